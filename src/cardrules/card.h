@@ -1,0 +1,39 @@
+// Cards as every game and the server know them: an index from 0 to 51, which is 4 * rank + suit.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace ZUVI::CARD {
+
+inline constexpr int kSuitCount = 4;
+inline constexpr int kRankCount = 13;
+inline constexpr int kCardCount = kSuitCount * kRankCount;
+
+using Cards = std::vector<int>;
+using Combinations = std::vector<Cards>;
+
+/// Spades, clubs, diamonds, hearts: weakest first.
+enum class Suit { Bich, Chuon, Ro, Co };
+
+constexpr bool IsCard(int index) { return index >= 0 && index < kCardCount; }
+
+/// A card index read with one game's order of ranks.
+template <class Rank>
+class BaseCard {
+ public:
+  constexpr explicit BaseCard(int index) : index_(index) {}
+  constexpr BaseCard(Rank rank, Suit suit) : index_(static_cast<int>(rank) * kSuitCount + static_cast<int>(suit)) {}
+
+  constexpr int GetIndex() const { return index_; }
+  constexpr Rank GetRank() const { return static_cast<Rank>(index_ / kSuitCount); }
+  constexpr Suit GetSuit() const { return static_cast<Suit>(index_ % kSuitCount); }
+
+ private:
+  int index_;
+};
+
+/// The order of the shedding games, in which the 2 (the Heo) is highest.
+enum class SheddingRank { _3, _4, _5, _6, _7, _8, _9, _10, _Jack, _Queen, _King, _Ace, _2 };
+
+}  // namespace ZUVI::CARD

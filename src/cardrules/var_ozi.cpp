@@ -1,0 +1,78 @@
+#include "cardrules/var_ozi.h"
+
+#include "cardrules/shedding.h"
+
+namespace ZUVI::CARD::VAROZI {
+namespace {
+
+using Type = TYPE::VarOzi;
+using enum TYPE::VarOzi;
+
+bool IsStraight(Type type) { return type >= Sanh3 && type <= Sanh10; }
+
+/// Two fours of a kind are no shape, since their ranks need not follow each other.
+Shape ShapeOf(Type type) {
+  switch (type) {
+    case Coc: return {.copies = 1};
+    case CocHeo: return {.copies = 1, .heo = true};
+    case Doi: return {.copies = 2};
+    case DoiHeo: return {.copies = 2, .heo = true};
+    case BaCay: return {.copies = 3};
+    case BaHeo: return {.copies = 3, .heo = true};
+    case TuQuy: return {.copies = 4};
+    case TuQuyHeo: return {.copies = 4, .heo = true};
+    default: return IsStraight(type) ? Shape{.copies = 1, .length = static_cast<int>(type), .lowRuns = true} : Shape{};
+  }
+}
+
+}  // namespace
+
+constexpr Rule<Type> RuleVarOzi = [] {
+  Rule<Type> rule;
+  rule.Beats(Coc, {Coc});
+  rule.Beats(CocHeo, {Coc});
+  rule.Beats(Doi, {Doi});
+  rule.Beats(DoiHeo, {Doi});
+  rule.Beats(BaCay, {BaCay});
+  rule.Beats(BaHeo, {BaCay});
+  rule.Beats(TuQuy, {CocHeo, TuQuy});
+  rule.Beats(DoiTuQuy, {DoiHeo, DoiTuQuy});
+  for (int length = 3; length <= 10; ++length) rule.Beats(Type{length}, {Type{length}});
+  return rule;
+}();
+
+Type VarOziUtils::DetectType(const Cards& cards) {
+  if (cards.size() == 8 && IsContain(DoiTuQuy, cards)) return DoiTuQuy;
+  return TypeByShape(cards, TuQuyHeo, ShapeOf);
+}
+
+std::uint64_t VarOziUtils::Value(Type type, const Cards& cards) {
+  const auto hand = Hand::Read(cards);
+  if (!hand || type == Unknown) return 0;
+  const bool lowStraight = IsStraight(type) && hand->CountOf(kHeo) > 0 && IsStraight(DetectType(cards));
+  const Run aceAndTwo{static_cast<int>(Rank::_Ace), 2};
+  return lowStraight ? hand->RankMask() & ~aceAndTwo.RankMask() : hand->RankMask();
+}
+
+bool VarOziUtils::IsRhsBiggerLhs(const Cards& rhs, const Cards& lhs) {
+  const Type type = DetectType(rhs);
+  const Type other = DetectType(lhs);
+  return type == other ? Value(type, rhs) > Value(type, lhs) : RuleVarOzi.IsRhsBiggerLhs(type, other);
+}
+
+bool VarOziUtils::IsContain(Type type, const Cards& hand) {
+  const auto held = Hand::Read(hand);
+  return held && (type == DoiTuQuy ? held->RankCount(4) >= 2 : ShapeOf(type).IsIn(*held));
+}
+
+Combinations VarOziUtils::GetContain(Type type, const Cards& hand) {
+  const auto held = Hand::Read(hand);
+  if (!held) return {};
+  if (type != DoiTuQuy) return ShapeOf(type).FindIn(*held);
+  Combinations fours = held->Sets(4);
+  if (fours.size() != 2) return {};
+  fours[0].insert(fours[0].end(), fours[1].begin(), fours[1].end());
+  return {fours[0]};
+}
+
+}  // namespace ZUVI::CARD::VAROZI
