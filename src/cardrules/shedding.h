@@ -11,9 +11,9 @@ namespace ZUVI::CARD {
 inline constexpr int kHeo = static_cast<int>(SheddingRank::_2);
 
 struct Shape {
-  int copies = 0;  ///< Cards of each rank; 0 for no shape at all.
-  int length = 1;  ///< Consecutive ranks.
-  bool heo = false;  ///< Made of 2s. A search for the plain shape finds 2s as well.
+  int copies = 0;        ///< Cards of each rank; 0 for no shape at all.
+  int length = 1;        ///< Consecutive ranks.
+  bool heo = false;      ///< Made of 2s. A search for the plain shape finds 2s as well.
   bool lowRuns = false;  ///< A run may also start with A-2 or with the 2.
 
   /// The runs of this length, weakest first.

@@ -147,7 +147,8 @@ TEST(BruteForce, AllFiveCardRowsGiveTheKnownCountsOfPokerHands) {
     for (row[1] = 0; row[1] < row[0]; ++row[1])
       for (row[2] = 0; row[2] < row[1]; ++row[2])
         for (row[3] = 0; row[3] < row[2]; ++row[3])
-          for (row[4] = 0; row[4] < row[3]; ++row[4]) ++counts[static_cast<int>(RAZOVUR::RazOvurUtils::DetectType(row))];
+          for (row[4] = 0; row[4] < row[3]; ++row[4])
+            ++counts[static_cast<int>(RAZOVUR::RazOvurUtils::DetectType(row))];
   EXPECT_EQ(counts, (std::array{0, 1302540, 1098240, 123552, 54912, 10200, 5108, 3744, 624, 40}));
 }
 

@@ -35,11 +35,18 @@ constexpr auto kThreePairs = "3s 3c 4s 4c 5s 5c";
 constexpr auto kFivePairs = "3s 3c 4s 4c 5s 5c 6s 6c 7s 7c";
 
 TEST(TienLen, TheHighestCardWinsAndBombsCutTwos) {
-  const std::tuple<const char*, const char*, bool> cases[] = {
-      {"3s 3h", "3c 3d", true},         {"3s 4s 5h", "3h 4h 5d", true}, {"3s 4s 5s 6s", "3h 4h 5h", false},
-      {"2s", "Ah", true},               {"3s", "3s", false},            {"3s 3c 3d 3h", "2s 2h", true},
-      {"3s 3c 3d 3h", "As", false},     {kThreePairs, "2h", true},      {kThreePairs, "2s 2h", false},
-      {"2s 2c 2d 2h", "As Ac Ad Ah", false}, {"Ks As 2s", "3s 4s 5s", false}, {"4s 5h", "3s 4h", false}};
+  const std::tuple<const char*, const char*, bool> cases[] = {{"3s 3h", "3c 3d", true},
+                                                              {"3s 4s 5h", "3h 4h 5d", true},
+                                                              {"3s 4s 5s 6s", "3h 4h 5h", false},
+                                                              {"2s", "Ah", true},
+                                                              {"3s", "3s", false},
+                                                              {"3s 3c 3d 3h", "2s 2h", true},
+                                                              {"3s 3c 3d 3h", "As", false},
+                                                              {kThreePairs, "2h", true},
+                                                              {kThreePairs, "2s 2h", false},
+                                                              {"2s 2c 2d 2h", "As Ac Ad Ah", false},
+                                                              {"Ks As 2s", "3s 4s 5s", false},
+                                                              {"4s 5h", "3s 4h", false}};
   for (const auto& [play, table, beats] : cases) {
     EXPECT_EQ(TienLenUtils::IsRhsBiggerLhs(Shed(play), Shed(table)), beats) << play << " over " << table;
     EXPECT_EQ(TienLenUtils::IsRhsSmallerLhs(Shed(table), Shed(play)), beats) << play << " over " << table;
@@ -50,7 +57,8 @@ TEST(TienLen, TheHighestCardWinsAndBombsCutTwos) {
 
 TEST(TienLen, SearchesKeepTheOrderThatTheDeskPicksFrom) {
   using enum TYPE::TienLen;
-  EXPECT_EQ(TienLenUtils::GetContain(Sanh3, {0, 3, 4, 8, 10}), (Combinations{{3, 4, 10}, {0, 4, 10}, {3, 4, 8}, {0, 4, 8}}));
+  EXPECT_EQ(TienLenUtils::GetContain(Sanh3, {0, 3, 4, 8, 10}),
+            (Combinations{{3, 4, 10}, {0, 4, 10}, {3, 4, 8}, {0, 4, 8}}));
   EXPECT_EQ(TienLenUtils::GetContain(BaDoiThong, {0, 1, 2, 4, 5, 8, 9}),
             (Combinations{{2, 1, 5, 4, 9, 8}, {2, 0, 5, 4, 9, 8}, {1, 0, 5, 4, 9, 8}}));
   EXPECT_EQ(TienLenUtils::GetContain(Doi, {48, 0, 1, 2, 3, 50}),
@@ -59,11 +67,16 @@ TEST(TienLen, SearchesKeepTheOrderThatTheDeskPicksFrom) {
 }
 
 TEST(VarOzi, RanksDecideAndStraightsMayStartBelowTheThree) {
-  const std::tuple<const char*, const char*, bool> cases[] = {
-      {"2s 3s 4s", "As 2h 3h", true}, {"3s 4s 5s", "2h 3h 4h", true},     {"2h", "2s", false},
-      {"2s", "Ah", true},             {"3s 3c 3d 3h", "2s", true},        {"3s 3c 3d 3h", "2s 2h", false},
-      {"2s 2c 2d", "As Ac Ad", true}, {"2s 2c 2d 2h", "3s 3c 3d 3h", false}, {"5s 5c 5d 5h 9s 9c 9d 9h", "2s 2h", true},
-      {"5s 5c 5d 5h 9s 9c 9d 9h", "Ks Kc Kd Kh", false}};
+  const std::tuple<const char*, const char*, bool> cases[] = {{"2s 3s 4s", "As 2h 3h", true},
+                                                              {"3s 4s 5s", "2h 3h 4h", true},
+                                                              {"2h", "2s", false},
+                                                              {"2s", "Ah", true},
+                                                              {"3s 3c 3d 3h", "2s", true},
+                                                              {"3s 3c 3d 3h", "2s 2h", false},
+                                                              {"2s 2c 2d", "As Ac Ad", true},
+                                                              {"2s 2c 2d 2h", "3s 3c 3d 3h", false},
+                                                              {"5s 5c 5d 5h 9s 9c 9d 9h", "2s 2h", true},
+                                                              {"5s 5c 5d 5h 9s 9c 9d 9h", "Ks Kc Kd Kh", false}};
   for (const auto& [play, table, beats] : cases) {
     EXPECT_EQ(VarOziUtils::IsRhsBiggerLhs(Shed(play), Shed(table)), beats) << play << " over " << table;
   }
