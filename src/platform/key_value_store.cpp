@@ -1,0 +1,123 @@
+#include "platform/key_value_store.h"
+
+#include <sqlite3.h>
+
+#include "base/log.h"
+#include "engine/scene/world.h"
+#include "platform/profile.h"
+
+namespace ZUVI {
+namespace {
+
+// With a write-ahead log, a commit outlives the process without making the frame wait for the disk.
+constexpr const char* kSchema =
+    "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA secure_delete = ON;"
+    "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+constexpr int kBusyMilliseconds = 200;
+
+class Statement {
+ public:
+  Statement(sqlite3* database, const char* sql) { sqlite3_prepare_v2(database, sql, -1, &handle_, nullptr); }
+  Statement(const Statement&) = delete;
+  ~Statement() { sqlite3_finalize(handle_); }
+
+  void Bind(std::int64_t value) { sqlite3_bind_int64(handle_, ++bound_, value); }
+  void Bind(double value) { sqlite3_bind_double(handle_, ++bound_, value); }
+  void Bind(std::string_view value) {
+    sqlite3_bind_text64(handle_, ++bound_, value.empty() ? "" : value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+  }
+  int Step() { return sqlite3_step(handle_); }
+
+  std::string Text(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(handle_, column));
+    return text ? std::string(text, sqlite3_column_bytes(handle_, column)) : std::string();
+  }
+  std::variant<std::int64_t, double, std::string> Value(int column) const {
+    switch (sqlite3_column_type(handle_, column)) {
+      case SQLITE_INTEGER: return std::int64_t{sqlite3_column_int64(handle_, column)};
+      case SQLITE_FLOAT: return sqlite3_column_double(handle_, column);
+      default: return Text(column);
+    }
+  }
+
+ private:
+  sqlite3_stmt* handle_ = nullptr;
+  int bound_ = 0;
+};
+
+}  // namespace
+
+KeyValueStore::KeyValueStore() : KeyValueStore(Service<Profile>().folder() / "store.db") {}
+
+KeyValueStore::KeyValueStore(const std::filesystem::path& file) {
+  int result = Open(file);
+  if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) {
+    Log::Warn("{} is damaged; starting with an empty store", file.string());
+    database_.reset();
+    std::error_code ignored;
+    std::filesystem::rename(file, file.string() + ".damaged", ignored);
+    result = Open(file);
+  }
+  if (result != SQLITE_OK) Log::Error("Cannot open {}: {}", file.string(), sqlite3_errstr(result));
+}
+
+int KeyValueStore::Open(const std::filesystem::path& file) {
+  sqlite3* database = nullptr;
+  int result = sqlite3_open(file.c_str(), &database);
+  database_.reset(database, sqlite3_close);
+  if (result != SQLITE_OK) return result;
+  sqlite3_busy_timeout(database, kBusyMilliseconds);
+  if (result = sqlite3_exec(database, kSchema, nullptr, nullptr, nullptr); result != SQLITE_OK) return result;
+
+  values_.clear();
+  Statement rows(database, "SELECT key, value FROM entries");
+  while ((result = rows.Step()) == SQLITE_ROW) values_[rows.Text(0)] = rows.Value(1);
+  return result == SQLITE_DONE ? SQLITE_OK : result;
+}
+
+template <class T>
+const T* KeyValueStore::Find(std::string_view key) const {
+  const auto found = values_.find(key);
+  return found == values_.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+std::int64_t KeyValueStore::GetLong(std::string_view key, std::int64_t fallback) const {
+  const auto* value = Find<std::int64_t>(key);
+  return value ? *value : fallback;
+}
+
+double KeyValueStore::GetReal(std::string_view key, double fallback) const {
+  const auto* value = Find<double>(key);
+  return value ? *value : fallback;
+}
+
+std::string KeyValueStore::GetString(std::string_view key, std::string_view fallback) const {
+  const auto* value = Find<std::string>(key);
+  return value ? *value : std::string(fallback);
+}
+
+bool KeyValueStore::Set(std::string_view key, Value value) {
+  const Value& kept = values_[std::string(key)] = std::move(value);
+  Statement write(database_.get(), "INSERT OR REPLACE INTO entries VALUES (?, ?)");
+  write.Bind(key);
+  std::visit([&](const auto& held) { write.Bind(held); }, kept);
+  if (write.Step() == SQLITE_DONE) return true;
+  Log::Warn("Cannot store {}: {}", key, sqlite3_errmsg(database_.get()));
+  return false;
+}
+
+void KeyValueStore::Delete(std::string_view key) {
+  values_.erase(std::string(key));
+  Statement erase(database_.get(), "DELETE FROM entries WHERE key = ?");
+  erase.Bind(key);
+  if (erase.Step() != SQLITE_DONE) Log::Warn("Cannot delete {}: {}", key, sqlite3_errmsg(database_.get()));
+}
+
+void KeyValueStore::DeleteAll() {
+  values_.clear();
+  if (Statement(database_.get(), "DELETE FROM entries").Step() != SQLITE_DONE) {
+    Log::Warn("Cannot empty the store: {}", sqlite3_errmsg(database_.get()));
+  }
+}
+
+}  // namespace ZUVI

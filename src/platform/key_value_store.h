@@ -1,0 +1,50 @@
+// The persistent key-value store: `Service<KeyValueStore>()`. Not for credentials, which go to `SecretStore`.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+
+namespace ZUVI {
+
+/// Reads come from memory. Each write is a transaction of its own, so there is nothing to save and a kill at any
+/// moment loses nothing that was written. A key read as another type than it holds gives the fallback.
+class KeyValueStore {
+ public:
+  /// The current profile's store.
+  KeyValueStore();
+  /// A damaged file is set aside and the store starts empty.
+  explicit KeyValueStore(const std::filesystem::path& file);
+
+  bool Has(std::string_view key) const { return values_.contains(key); }
+  int GetInt(std::string_view key, int fallback = 0) const { return static_cast<int>(GetLong(key, fallback)); }
+  std::int64_t GetLong(std::string_view key, std::int64_t fallback = 0) const;
+  double GetReal(std::string_view key, double fallback = 0) const;
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+
+  /// Each is false when the value could not be stored; it then holds for this run only.
+  bool SetInt(std::string_view key, std::int64_t value) { return Set(key, value); }
+  bool SetReal(std::string_view key, double value) { return Set(key, value); }
+  bool SetString(std::string_view key, std::string_view value) { return Set(key, std::string(value)); }
+  void Delete(std::string_view key);
+  void DeleteAll();
+
+ private:
+  using Value = std::variant<std::int64_t, double, std::string>;
+
+  int Open(const std::filesystem::path& file);
+  bool Set(std::string_view key, Value value);
+  template <class T>
+  const T* Find(std::string_view key) const;
+
+  std::shared_ptr<sqlite3> database_;
+  std::map<std::string, Value, std::less<>> values_;
+};
+
+}  // namespace ZUVI

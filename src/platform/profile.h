@@ -1,0 +1,30 @@
+// The folder that holds all that the client keeps between runs: `Service<Profile>()`.
+#pragma once
+
+#include <filesystem>
+
+namespace ZUVI {
+
+class Profile {
+ public:
+  /// A throw-away profile, removed again with this object.
+  Profile();
+  /// Makes the folder, for its owner only, if it is missing. Throws when it cannot.
+  explicit Profile(std::filesystem::path folder);
+  Profile(const Profile&) = delete;
+  Profile& operator=(const Profile&) = delete;
+  ~Profile();
+
+  /// `$XDG_DATA_HOME/zuvi`, or else `~/.local/share/zuvi`.
+  static std::filesystem::path DefaultFolder();
+
+  const std::filesystem::path& folder() const { return folder_; }
+  /// Downloads that can be fetched again.
+  std::filesystem::path cache() const { return folder_ / "cache"; }
+
+ private:
+  std::filesystem::path folder_;
+  bool temporary_ = false;
+};
+
+}  // namespace ZUVI
