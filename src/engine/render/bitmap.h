@@ -1,0 +1,48 @@
+// Pixels in memory, and the picture files that they are read from and written to.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/color.h"
+
+namespace ZUVI {
+
+/// A picture file that cannot be read or written. The message names it.
+class PictureError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// Four bytes a pixel (red, green, blue, alpha), premultiplied, top row first.
+struct Bitmap {
+  /// Files that claim more are refused before any memory is taken for them.
+  static constexpr int kMaxSide = 8192;
+
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;
+
+  static Bitmap Filled(int width, int height, const Color& color);
+  /// From the bytes of a PNG or JPEG file. `name` is for the message of the `PictureError`.
+  static Bitmap Decode(std::string_view bytes, std::string_view name);
+  static Bitmap Load(const std::filesystem::path& file);
+
+  bool empty() const { return pixels.empty(); }
+  /// With straight alpha; `y` counts from the top.
+  Color At(int x, int y) const;
+  /// The part that lies inside the bitmap; `y` counts from the top.
+  Bitmap Cropped(int x, int y, int croppedWidth, int croppedHeight) const;
+  Bitmap Resized(int newWidth, int newHeight) const;
+
+  std::string EncodePng() const;
+  std::string EncodeJpeg(int quality = 85) const;
+  /// A JPEG when the name ends in ".jpg" or ".jpeg", else a PNG.
+  void Save(const std::filesystem::path& file) const;
+};
+
+}  // namespace ZUVI

@@ -1,0 +1,127 @@
+// Textures, and pictures: the regions of them that everything on the screen is made of.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "base/math.h"
+#include "engine/render/bitmap.h"
+
+namespace ZUVI {
+
+/// Pixels for the graphics device, which asks for them when it first draws them. Always held by a shared pointer.
+class Texture : public std::enable_shared_from_this<Texture> {
+ public:
+  /// Gives a bitmap of the texture's size. When it throws, the error is logged and the texture stays clear.
+  using Source = std::function<Bitmap()>;
+  enum class Wrap { Clamp, Repeat };
+
+  /// Regions of one texture want 2 clear or repeated pixels around them, because it is also drawn at half size.
+  Texture(std::string name, int width, int height, Source source, Wrap wrap = Wrap::Clamp);
+  /// A texture that keeps its pixels, and so can be changed by `Write`.
+  Texture(std::string name, Bitmap bitmap, Wrap wrap = Wrap::Clamp);
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  ~Texture();
+
+  /// How many exist, drawn or not: for finding leaks.
+  static int LiveCount();
+
+  const std::string& name() const { return name_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  Wrap wrap() const { return wrap_; }
+
+  /// A copy of the pixels, decoded now if need be.
+  Bitmap Pixels() const;
+  /// Replaces the pixels under `patch`, whose top left corner goes to `x`, `y`.
+  void Write(int x, int y, const Bitmap& patch);
+
+ private:
+  friend class TextureCache;
+
+  std::string name_;
+  int width_;
+  int height_;
+  Wrap wrap_;
+  Source source_;
+  Bitmap kept_;
+  /// Never used twice, unlike an address.
+  std::uint64_t id_;
+  /// The number of writes, and for each row the last write that touched it.
+  std::uint32_t version_ = 0;
+  std::vector<std::uint32_t> row_versions_;
+};
+
+/// Distances inwards from the four edges of a rectangle.
+struct Insets {
+  float left = 0;
+  float top = 0;
+  float right = 0;
+  float bottom = 0;
+
+  bool operator==(const Insets&) const = default;
+};
+
+/// A cheap, shared handle to a region of a texture. An empty one tests false and has no size.
+class Picture {
+ public:
+  struct Definition {
+    std::string name;
+    std::shared_ptr<const Texture> texture;
+    /// In the texture's pixels, from its top left corner.
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    /// In logical pixels, as are the borders of a nine-slice.
+    Vec2 size{0};
+    Insets slice;
+    /// From 0 to 1, y up.
+    Vec2 pivot{0.5f};
+  };
+
+  Picture() = default;
+  Picture(std::nullptr_t) {}
+  explicit Picture(Definition definition);
+  /// As `Resources` hands pictures out; null gives an empty one.
+  Picture(const std::shared_ptr<const Picture>& picture) : data_(picture ? picture->data_ : nullptr) {}
+
+  /// The whole bitmap, at one logical pixel to the pixel.
+  static Picture FromBitmap(Bitmap bitmap, std::string name = {}, Texture::Wrap wrap = Texture::Wrap::Clamp);
+  /// From the bytes of a PNG or JPEG file from outside. Empty, with a warning that gives `name`, when they are not one.
+  static Picture Decode(std::string_view bytes, std::string_view name);
+
+  explicit operator bool() const { return data_ != nullptr; }
+  bool operator==(const Picture& other) const { return data_ == other.data_; }
+
+  const std::string& name() const { return data().name; }
+  const Texture* texture() const { return data().texture.get(); }
+  Vec2 size() const { return data().size; }
+  Vec2 pivot() const { return data().pivot; }
+  const Insets& slice() const { return data().slice; }
+  bool IsSliced() const { return slice() != Insets{}; }
+  /// The texture coordinates of the picture's bottom left (`min`) and top right (`max`) corners.
+  const Rect& uv() const { return data().uv; }
+  /// The texture coordinates of a point given from 0 to 1 across the picture, y up.
+  Vec2 UvAt(Vec2 fraction) const { return uv().min + uv().size() * fraction; }
+  /// The picture at its own size around its pivot.
+  Rect Bounds() const { return {-size() * pivot(), size() * (1.0f - pivot())}; }
+
+  Bitmap Pixels() const;
+
+ private:
+  struct Data : Definition {
+    Rect uv;
+  };
+
+  static const Data& Nothing();
+  const Data& data() const { return data_ ? *data_ : Nothing(); }
+
+  std::shared_ptr<const Data> data_;
+};
+
+}  // namespace ZUVI

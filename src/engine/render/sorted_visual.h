@@ -1,0 +1,22 @@
+// The base of visuals that can stand in the world by themselves: sprites, lines, meshes, particles.
+#pragma once
+
+#include "engine/scene/visual.h"
+
+namespace ZUVI {
+
+/// A camera draws by rising order, then from far to near, then in tree order. Solid meshes hide what lies behind them
+/// whatever its order. Inside a canvas only the tree order counts.
+class SortedVisual : public Visual {
+ public:
+  int order() const { return order_; }
+  void SetOrder(int order) { order_ = order; }
+
+  /// True for what goes by the depth buffer alone, and so is drawn ahead of everything that is sorted.
+  virtual bool IsSolid(float opacity) const { return false; }
+
+ private:
+  int order_ = 0;
+};
+
+}  // namespace ZUVI

@@ -1,0 +1,77 @@
+// The window, real or offscreen, and the frames that are drawn into it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "base/math.h"
+#include "engine/render/bitmap.h"
+
+union SDL_Event;
+
+namespace ZUVI {
+
+class World;
+
+/// What the last frame cost.
+struct FrameStats {
+  int drawCalls = 0;
+  int triangles = 0;
+  /// Those that the graphics device holds.
+  int textures = 0;
+};
+
+/// Shows the logical screen as large as fits, between black bars. To let game code capture the screen, provide the
+/// window to the world: `world.Provide<ScreenCapture>(std::make_unique<ScreenCapture>(window))`.
+class Window {
+ public:
+  struct Options {
+    std::string title = "ZUVI";
+    int width = static_cast<int>(kScreenWidth);
+    int height = static_cast<int>(kScreenHeight);
+    /// Needs no display, and touches neither SDL nor GL until the first frame is drawn.
+    bool offscreen = false;
+  };
+
+  /// Throws `std::runtime_error`, with a one-line reason, when a real window cannot be opened.
+  explicit Window(Options options);
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  ~Window();
+
+  /// Hands over every waiting event.
+  void PollEvents(const std::function<void(const SDL_Event&)>& handle);
+  /// A point as SDL's mouse events give it, in logical pixels from the bottom left.
+  Vec2 ToLogical(Vec2 windowPoint) const;
+  /// The inverse of `ToLogical`.
+  Vec2 FromLogical(Vec2 logicalPoint) const;
+
+  /// Draws the world and shows it. A real window waits for the display's next refresh where the driver can.
+  void Draw(World& world);
+  /// Draws the world at 1280x720 and returns the pixels, without showing them.
+  Bitmap Capture(World& world);
+  FrameStats stats() const;
+
+ private:
+  struct Surface;
+
+  Surface& Open();
+
+  Options options_;
+  std::unique_ptr<Surface> surface_;
+};
+
+/// The screen as game code sees it: `Service<ScreenCapture>().Take().EncodeJpeg()`.
+class ScreenCapture {
+ public:
+  /// `window` must outlive the world.
+  explicit ScreenCapture(Window& window) : window_(window) {}
+
+  Bitmap Take() const;
+
+ private:
+  Window& window_;
+};
+
+}  // namespace ZUVI
