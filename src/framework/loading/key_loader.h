@@ -1,0 +1,82 @@
+// Resource ids of the fish room's effects, bullets, guns and bosses, and of the game icons.
+#pragma once
+
+namespace ZUVI::KeyLoader {
+
+inline constexpr char LOADER_laserEffect[] = "plasma_beam_blue";
+inline constexpr char LOADER_laserCCEffect[] = "LaserCCEffect";
+inline constexpr char LOADER_boomEffect[] = "Explosion_001";
+inline constexpr char LOADER_boomCCEffect[] = "BoomCCEffect";
+inline constexpr char LOADER_boomBullet[] = "BoomBullet";
+inline constexpr char LOADER_singleWave[] = "SingleWave";
+inline constexpr char LOADER_centaurSkillEffect[] = "CentaurSkillParticle";
+inline constexpr char LOADER_boomTerpedoCC[] = "torpedoCC";
+inline constexpr char LOADER_boomTerpedo[] = "torpedo";
+inline constexpr char LOADER_bulletCerterus[] = "bulletCerberus";
+inline constexpr char LOADER_effectExtraTorpedo[] = "EffectExtraTorpedo";
+inline constexpr char LOADER_effectExtraLightning[] = "EffectExtraLightning";
+inline constexpr char LOADER_bulletLightning[] = "bulletLightning";
+inline constexpr char LOADER_mermaidSkillEffect[] = "MermaidSpecialEffect";
+inline constexpr char LOADER_BulletCentaurMoving[] = "BulletCentaurMoving";
+inline constexpr char LOADER_bulletDragonMoving[] = "BulletDragonMoving";
+inline constexpr char LOADER_bulletCCPrefab[] = "Bullet_CC_Remake";
+inline constexpr char LOADER_bulletPrefab[] = "Bullet 1";
+inline constexpr char LOADER_gun_0[] = "Gun0";
+inline constexpr char LOADER_gun_1[] = "Gun1";
+inline constexpr char LOADER_gun_2[] = "Gun2";
+inline constexpr char LOADER_gun_3[] = "Gun3";
+inline constexpr char LOADER_LoadingBufferScene[] = "Nembra.Loading_UI";
+inline constexpr char LOADER_TienNuCC[] = "TienNuCC";
+inline constexpr char LOADER_CerberusCC[] = "CerberusCC";
+inline constexpr char LOADER_MedusaCC[] = "MedusaCC";
+inline constexpr char LOADER_CentaurCC[] = "CentaurCC";
+inline constexpr char LOADER_DragonCC[] = "BossDragon";
+inline constexpr char LOADER_DatVuongCC[] = "DatVuongCC";
+inline constexpr char LOADER_TienNu[] = "TienNu";
+inline constexpr char LOADER_Cerberus[] = "Cerberus";
+inline constexpr char LOADER_Medusa[] = "Medusa";
+inline constexpr char LOADER_Centaur[] = "Centaur";
+inline constexpr char LOADER_Dragon[] = "BossDragon";
+inline constexpr char LOADER_ThanTai[] = "ThanTai";
+inline constexpr char LOADER_CausticCC[] = "CausticImage";
+inline constexpr char LOADER_BackgroundCC3[] = "BG_Static3";
+inline constexpr char LOADER_BackgroundCC4[] = "BG_Static4";
+inline constexpr char LOADER_ButtonBinhDan2D[] = "ButtonBinhDan2D";
+inline constexpr char LOADER_ButtonBinhDan3D[] = "ButtonBinhDan3D";
+inline constexpr char LOADER_ButtonDaiGia2D[] = "ButtonDaiGia2D";
+inline constexpr char LOADER_ButtonDaiGia3D[] = "ButtonDaiGia3D";
+inline constexpr char LOADER_PopupSetting[] = "PopupSetting";
+inline constexpr char LOADER_PopupShopV4_UI[] = "ZUVI.PopupShopV4_UI";
+inline constexpr char LOADER_PanelTopBox[] = "ZUVI.PanelTopBox";
+inline constexpr char LOADER_PopupUserOnline[] = "ZUVI.PopupUserOnline";
+inline constexpr char LOADER_PopupLuckWheelV4_UI[] = "ZUVI.PopupLuckWheelV4_UI_Global";
+inline constexpr char LOADER_PopupOrtherUserProfile_UI[] = "ZUVI.PopupOrtherUserProfile_UI";
+inline constexpr char LOADER_PopupNhiemVu[] = "PopupNhiemVu";
+inline constexpr char LOADER_PopupMessage[] = "ZUVI.PopupMessage";
+inline constexpr char LOADER_WheelGift_UI[] = "ZUVI.WheelGift_UI";
+inline constexpr char LOADER_PanelShowVipObtained[] = "ZUVI.PanelShowVipObtained";
+inline constexpr char LOADER_PanelShowGetRewardVipLevelUp[] = "ZUVI.PanelShowGetRewardVipLevelUp";
+inline constexpr char LOADER_PopupEventBannerDetail[] = "PopupEventBannerDetail";
+inline constexpr char LOADER_PanelEventProgress[] = "ZUVI.PanelEventProgress";
+inline constexpr char LOADER_PanelListEventProgress[] = "ZUVI.PanelListEventProgress";
+inline constexpr char LOADER_MemIconEventBoss[] = "ZUVI.MemIconEventBoss";
+inline constexpr char LOADER_Coin2dPrefab[] = "Coin2D";
+inline constexpr char LOADER_SuperMoneyTextPrefab[] = "SuperMoneyEffect";
+inline constexpr char LOADER_MemXarnAppIcon[] = "ZUVI.MemXarnAppIcon";
+inline constexpr char LOADER_pre_iconf88[] = "pre_iconf88";
+inline constexpr char LOADER_pre_iconhoaqua[] = "pre_iconhoaqua";
+inline constexpr char LOADER_pre_iconLuckSlot[] = "pre_iconLuckSlot";
+inline constexpr char LOADER_pre_iconrongvang[] = "pre_iconrongvang";
+inline constexpr char LOADER_pre_iconSamurai[] = "pre_iconSamurai";
+inline constexpr char LOADER_pre_iconzuvizov[] = "pre_iconzuvizov";
+inline constexpr char LOADER_pre_iconthantai[] = "pre_iconthantai";
+inline constexpr char LOADER_pre_iconrevirod[] = "pre_iconrevirod";
+inline constexpr char LOADER_pre_iconthodan[] = "pre_iconthodan";
+inline constexpr char LOADER_pre_iconVongQuayMayMan[] = "pre_iconVongQuayMayMan";
+inline constexpr char LOADER_pre_jackpot[] = "pre_jackpot";
+inline constexpr char LOADER_pre_super777[] = "pre_super777";
+inline constexpr char LOADER_pre_zarodididudi[] = "pre_zarodididudi";
+inline constexpr char LOADER_pre_taixiu[] = "pre_taixiu";
+inline constexpr char LOADER_pre_xocdia[] = "pre_xocdia";
+
+}  // namespace ZUVI::KeyLoader
