@@ -52,7 +52,7 @@ class Markup {
   Vec3 Vector3(std::string_view name, Vec3 fallback = Vec3(0)) const;
   /// "a b c d", "a b" for "a b a b", or one number for all four.
   glm::vec4 Vector4(std::string_view name, glm::vec4 fallback = glm::vec4(0)) const;
-  /// "#rgb", "#rgba", "#rrggbb", "#rrggbbaa", "white", "black" or "clear".
+  /// "#rgb", "#rgba", "#rrggbb", "#rrggbbaa", or a common name such as "white".
   Color Colour(std::string_view name, Color fallback = Color{1, 1, 1, 1}) const;
 
   /// Lists are separated by white space, and are empty when the attribute is absent.

@@ -12,13 +12,15 @@
 #include <vector>
 
 #include "engine/content/format/content_error.h"
+#include "engine/content/format/pack_index.h"
 
 namespace ZUVI {
 
 class Bundle;
+class Catalogue;
 class Markup;
 class Resources;
-struct PackEntry;
+struct MarkupElement;
 
 /// A file of an area's data/ folder, or a language file.
 struct RawData {
@@ -32,8 +34,7 @@ struct RawData {
 /// on first use and kept until its bundle is unloaded. Malformed content throws a ContentError that names it.
 class Resources {
  public:
-  /// The bundle name of the content that ships with the client.
-  static constexpr std::string_view kBuiltIn = "built-in";
+  static constexpr std::string_view kBuiltIn = kBuiltInBundle;
 
   Resources();
   ~Resources();
@@ -74,10 +75,15 @@ class Resources {
 
  private:
   friend class ResourceSource;
-  friend class Catalogue;
+  friend std::vector<std::string> CheckContent(Resources& resources);
 
-  std::unique_ptr<class Catalogue> catalogue_;
+  std::shared_ptr<const void> Load(Bundle& bundle, const PackEntry& entry);
+
+  std::unique_ptr<Catalogue> catalogue_;
 };
+
+/// Loads every resource and builds every prefab and scene apart from the world. Returns what is wrong, one line each.
+std::vector<std::string> CheckContent(Resources& resources);
 
 /// What a loader makes its resource from. Valid during the loader's call.
 class ResourceSource {
@@ -98,16 +104,18 @@ class ResourceSource {
   /// The element that defines the resource, for kinds written as XML: `<clip name="swim">`. Attributes and children
   /// that the loader leaves unread are errors.
   Markup ReadMarkup() const;
+  /// That element as a tree of nodes to build, with its styles applied.
+  std::shared_ptr<const MarkupElement> CompileNodes() const;
 
   [[noreturn]] void Fail(std::string_view problem) const;
 
  private:
-  friend class Catalogue;
+  friend class Resources;
 
   Resources& resources_;
   Bundle& bundle_;
   const PackEntry& entry_;
-  mutable std::shared_ptr<const struct MarkupElement> element_;
+  mutable std::shared_ptr<const MarkupElement> element_;
 };
 
 using ResourceLoader = std::function<std::shared_ptr<const void>(const ResourceSource&)>;

@@ -1,0 +1,34 @@
+// The zip file that a pack is.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+struct zip;
+
+namespace ZUVI {
+
+/// Everything throws a ContentError that names the archive.
+class Archive {
+ public:
+  Archive(std::string name, const std::filesystem::path& file);
+  Archive(std::string name, std::vector<std::uint8_t> bytes);
+  Archive(const Archive&) = delete;
+  Archive& operator=(const Archive&) = delete;
+  ~Archive();
+
+  std::string Read(const std::string& file) const;
+
+  /// The bytes of an archive of `files`, by name. The same files give the same bytes.
+  static std::string Write(const std::map<std::string, std::string>& files);
+
+ private:
+  std::string name_;
+  std::vector<std::uint8_t> bytes_;
+  zip* zip_ = nullptr;
+};
+
+}  // namespace ZUVI
