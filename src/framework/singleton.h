@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/scene/world.h"
-#include "framework/notify/element.h"
+#include "framework/remap/full_type_name.h"
 
 namespace ZUVI {
 

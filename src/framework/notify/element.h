@@ -1,7 +1,6 @@
 // The base of every view.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "engine/scene/component.h"
@@ -26,8 +25,5 @@ class Element : public Component {
  private:
   void SendOnTap(Node& button, int id, Args args);
 };
-
-/// A class as the server's configuration names it: "ZUVI.TopPanelView".
-std::string FullTypeName(const std::type_info& type);
 
 }  // namespace ZUVI

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/picture.h"
 #include "framework/notify/element.h"
 #include "framework/stores/country_model.h"
 
@@ -39,7 +38,10 @@ class PooledListView : public Component {
   std::vector<Ref<ListViewItem>> GetCurrentDisplayedItems() const { return {rows_.begin(), rows_.end()}; }
 
  private:
-  void OnLateUpdate() override;
+  void OnCreated() override;
+  float ViewHeight() const;
+  /// How far the top of the list lies above the top of the view.
+  float Scrolled() const;
   /// Makes the rows stand for the data in view.
   void UpdateContentBuffer();
   Ref<ListViewItem> ItemBorrow(int index);

@@ -17,7 +17,7 @@ class ScrollTextView : public Element {
  private:
   void OnEnabled() override;
   void Fit();
-  Task Slide(float overhang, float step);
+  Task Slide(float overhang, float speed);
 
   Ref<Node> mask_;
   Ref<Node> text_;

@@ -1,0 +1,92 @@
+#include "framework/language/language_manager.h"
+
+#include <algorithm>
+#include <boost/describe/enumerators.hpp>
+#include <boost/mp11/algorithm.hpp>
+
+#include "engine/content/resources.h"
+#include "engine/scene/world.h"
+#include "framework/language/language_file.h"
+#include "framework/xarn_game_type.h"
+
+namespace ZUVI {
+namespace {
+
+std::string ReadResource(std::string_view bundle, const std::string& name) {
+  const auto file = Service<Resources>().FindIn<RawData>(bundle, name);
+  return file ? file->bytes : std::string();
+}
+
+std::vector<std::string_view> GameNames() {
+  std::vector<std::string_view> names;
+  boost::mp11::mp_for_each<boost::describe::describe_enumerators<XarnGameType>>(
+      [&](auto game) { names.push_back(game.name); });
+  return names;
+}
+
+std::string FileName(std::string_view game, LANGType language) {
+  return fmt::format("Language-{}-{}", game, ToUpper(NameOf(language)));
+}
+
+}  // namespace
+
+LanguageManager& LanguageManager::Instance() { return Service<LanguageManager>(); }
+
+std::string LanguageManager::GetString(std::string_view key) {
+  const std::string* text = Find(key);
+  return text ? *text : std::string();
+}
+
+const std::string* LanguageManager::Find(std::string_view key) {
+  if (!has_reloaded_) Reload();
+  const auto found = texts_.find(key);
+  return found != texts_.end() ? &found->second : nullptr;
+}
+
+void LanguageManager::Reload(std::string_view bundle) { Reload(bundle, ReadResource); }
+
+void LanguageManager::Reload(std::string_view bundle,
+                             const std::function<std::string(std::string_view, const std::string&)>& read) {
+  const auto from_bundle = [&](const std::string& name) { return bundle.empty() ? std::string() : read(bundle, name); };
+  const auto built_in = [&](const std::string& name) { return read(Resources::kBuiltIn, name); };
+  const auto from_either = [&](const std::string& name) {
+    const std::string file = from_bundle(name);
+    return file.empty() ? built_in(name) : file;
+  };
+
+  texts_.clear();
+  const std::string conversion = from_either(ToUpper(NameOf(current_type_)) + "-DB");
+  if (!conversion.empty()) KhmerUtil::Init(conversion);
+  for (const std::string_view game : GameNames()) {
+    const std::string default_name = FileName(game, DefaultType);
+    const std::string current_name = FileName(game, current_type_);
+    if (const std::string delivered = from_bundle(default_name); !delivered.empty()) {
+      Merge(delivered, from_either(current_name), !conversion.empty());
+    } else {
+      Merge(built_in(default_name), built_in(current_name), !conversion.empty());
+    }
+  }
+  has_reloaded_ = true;
+  reloaded.Emit();
+}
+
+void LanguageManager::SetCurrentType(LANGType type) {
+  current_type_ = type;
+  current_key_ = type == LANGType::Unknown ? "en" : GetLANGKeyViaLANGType(type).value_or("en");
+}
+
+bool LanguageManager::IsSuportLANGType(LANGType type) const {
+  return type != LANGType::Unknown && std::ranges::find(typesSuport, type) != typesSuport.end();
+}
+
+void LanguageManager::Merge(std::string_view defaults, std::string_view current, bool convert) {
+  const auto add = [&](const LanguageTable& table) {
+    for (const auto& [key, text] : table.Entries()) texts_[key] = convert ? KhmerUtil::Convert(text) : text;
+  };
+  const LanguageTable default_texts = Detack(defaults);
+  if (default_texts.Empty()) return;
+  add(default_texts);
+  add(Detack(current));
+}
+
+}  // namespace ZUVI

@@ -1,0 +1,32 @@
+// The strip through which the server's announcements run, from right to left.
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace ZUVI {
+
+/// Its node is on while it runs. It needs a clipping `_strip` with a `_text`, both with their pivot on the left.
+class Ticker : public Component {
+ public:
+  void Queue(std::string message, int repeat);
+  /// What is still queued runs with the next announcement.
+  void StopNotify();
+
+ private:
+  struct NotifyItem {
+    int repeat;
+    std::string message;
+  };
+
+  void OnUpdate() override;
+  void UpdateNextMessage();
+
+  std::deque<NotifyItem> queue_;
+  float text_width_ = 0;
+  float offset_ = 0;  ///< How far on either side of the strip's left edge a text starts and ends.
+};
+
+}  // namespace ZUVI

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "engine/content/resources.h"
+#include "engine/scene/world.h"
+#include "framework/language/khmer_table.h"
+#include "framework/language/language_file.h"
+#include "framework/language/language_manager.h"
+#include "tests/support/logged_errors.h"
+
+namespace ZUVI {
+namespace {
+
+TEST(LanguageFile, IsReadAsItStands) {
+  const std::pair<const char*, std::vector<LanguageTable::Entry>> cases[] = {
+      {R"({"a\t":"x\n\"y\\", "b" : "two" , })", {{R"(a\t)", R"(x\n\"y\\)"}, {"b", "two"}}},
+      {"\xEF\xBB\xBF{\"a\":\"line\nbreak\",\"a\":\"second\"}", {{"a", "line\nbreak"}}},
+      {R"({"a":12,"b":{"c":["},",1]},"d":null,"e":"x"})", {{"a", ""}, {"b", ""}, {"d", ""}, {"e", "x"}}},
+      {R"({"a":"whole","b":"cut off\)", {{"a", "whole"}}},
+      {R"({"a":[1, )", {}},
+      {R"(["a","b"])", {}},
+      {"", {}},
+  };
+  for (const auto& [file, entries] : cases) EXPECT_EQ(Detack(file).Entries(), entries) << file;
+}
+
+TEST(KhmerConversion, TakesTheLongestKeyOfTwoToFiveUnitsOnce) {
+  KhmerUtilHandle table;
+  table.InitKhmer(R"({"gone":"!"})");
+  table.InitKhmer(R"({"ab":"1","abcde":"2","x":"3","uvwxyz":"4","pq":"ab","mno":"5","":"6","ក្រ":"᪻"})");
+  const std::pair<const char*, const char*> cases[] = {{"abcdef", "2f"}, {"abcd", "1cd"}, {"x uvwxyz", "x uvwxyz"},
+                                                       {"pq", "ab"},     {"mn", "mn"},    {"gone", "gone"},
+                                                       {"ក្រក", "᪻ក"}};
+  for (const auto& [text, converted] : cases) EXPECT_EQ(table.ConvertKhmer(text), converted);
+}
+
+class Languages : public testing::Test {
+ protected:
+  void Choose(LANGType language, std::string_view bundle = {}) {
+    manager.SetCurrentType(language);
+    manager.Reload(bundle, [this](std::string_view from, const std::string& name) {
+      return (from == Resources::kBuiltIn ? built_in : delivered)[name];
+    });
+  }
+
+  World world;
+  LanguageManager& manager = LanguageManager::Instance();
+  std::map<std::string, std::string> built_in{
+      {"Language-TienLen-ENGLISH", R"({"play":"Play","pass":"Pass {0} of {1}","shared":"TienLen"})"},
+      {"Language-TienLen-VIETNAMESE", R"({"play":"Đánh"})"},
+      {"Language-VongQuayMayMan-ENGLISH", R"({"shared":"Wheel"})"},
+      {"Language-Lather-ENGLISH", R"({"shared":"Lather"})"},
+      {"Language-Phom-VIETNAMESE", R"({"meld":"Hạ"})"}};
+  std::map<std::string, std::string> delivered;
+};
+
+TEST_F(Languages, FallBackToEnglishAndLetTheLaterGameWin) {
+  Choose(LANGType::Vietnamese);
+  EXPECT_EQ(Tr("play"), "Đánh");
+  EXPECT_EQ(Tr("pass", 1, "four"), "Pass 1 of four");
+  EXPECT_EQ(Tr("shared"), "Wheel");
+
+  const LoggedErrors errors;
+  EXPECT_EQ(manager.GetString("meld"), "");
+  EXPECT_TRUE(errors.lines.empty());
+  EXPECT_EQ(Tr("meld") + Tr("meld"), "");
+  EXPECT_EQ(errors.lines.size(), 1u);
+}
+
+TEST_F(Languages, ABundleOverridesAGameOnlyTogetherWithItsEnglishFile) {
+  delivered["Language-TienLen-VIETNAMESE"] = R"({"play":"Ra bài"})";
+  Choose(LANGType::Vietnamese, "language.u");
+  EXPECT_EQ(Tr("play"), "Đánh");
+
+  delivered["Language-TienLen-ENGLISH"] = R"({"play":"Lead"})";
+  Choose(LANGType::Vietnamese, "language.u");
+  EXPECT_EQ(Tr("play") + manager.GetString("pass"), "Ra bài");
+
+  delivered.erase("Language-TienLen-VIETNAMESE");
+  Choose(LANGType::Vietnamese, "language.u");
+  EXPECT_EQ(Tr("play"), "Đánh");
+}
+
+TEST_F(Languages, AConversionTableConvertsEveryTextAndStaysInForce) {
+  delivered["CAM-DB"] = R"({"la":"@"})";
+  Choose(LANGType::Cam, "language.u");
+  EXPECT_EQ(Tr("play"), "P@y");
+  Choose(LANGType::English, "language.u");
+  EXPECT_EQ(Tr("play") + KhmerUtil::Convert(" later"), "Play @ter");
+}
+
+TEST_F(Languages, KeepTheirStoredCodes) {
+  EXPECT_EQ(manager.CurrentLANGKey(), "");
+  const std::pair<LANGType, const char*> codes[] = {{LANGType::Cam, "km"},
+                                                    {LANGType::ChineseSingapore, "zh-TW"},
+                                                    {LANGType::Indonesian, "en"},
+                                                    {LANGType::Unknown, "en"}};
+  for (const auto& [language, code] : codes) {
+    manager.SetCurrentType(language);
+    EXPECT_EQ(manager.CurrentLANGKey(), code);
+  }
+  EXPECT_EQ(GetLANGTypeViaLANGKey("zh-TW"), LANGType::ChineseTaiwan);
+  EXPECT_EQ(GetLANGTypeViaLANGKey("fo"), LANGType::Estonian);
+  EXPECT_TRUE(manager.IsSuportLANGKey("en"));
+  manager.typesSuport.push_back(LANGType::Unknown);
+  for (const char* code : {"vi", "EN", "null", ""}) EXPECT_FALSE(manager.IsSuportLANGKey(code)) << code;
+}
+
+}  // namespace
+}  // namespace ZUVI
