@@ -88,6 +88,7 @@ class TextBlock {
 
  private:
   const TextLayout& Fitted(Vec2 box) const;
+  void Forget();
 
   std::string text_;
   TextStyle style_;

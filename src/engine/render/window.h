@@ -57,6 +57,7 @@ class Window {
   struct Surface;
 
   Surface& Open();
+  glm::ivec2 SizeInPoints() const;
 
   Options options_;
   std::unique_ptr<Surface> surface_;

@@ -1,0 +1,86 @@
+#include "engine/render/draw_order.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "engine/render/camera.h"
+#include "engine/render/canvas.h"
+#include "engine/render/sorted_visual.h"
+#include "engine/scene/world.h"
+
+namespace ZUVI {
+namespace {
+
+/// Depths closer than this count as equal, so that rounding cannot shuffle the parts of a flat figure.
+constexpr float kDepthStep = 1.0f / 1024;
+
+void Sort(std::vector<DrawItem>& items) {
+  const auto key = [](const DrawItem& item) {
+    return item.solid ? std::tuple(0, 0, item.depth, item.place) : std::tuple(1, item.order, -item.depth, item.place);
+  };
+  if (!std::ranges::is_sorted(items, {}, key)) std::ranges::sort(items, {}, key);
+}
+
+}  // namespace
+
+NodeScopes::NodeScopes(const Node& node) {
+  if (node.components().size() == node.visuals().size()) return;
+  for (const auto& component : node.components()) {
+    auto* const scope = dynamic_cast<DrawScope*>(component.get());
+    if (!scope) continue;
+    if (auto* const found = dynamic_cast<Canvas*>(scope)) {
+      canvas = found;
+    } else if (scope->enabled()) {
+      clipper = dynamic_cast<Clipper*>(scope);
+    }
+  }
+}
+
+void DrawOrder::Gather(World& world) {
+  world_.clear();
+  screen_.clear();
+  places_ = 0;
+  Visit(world.scene(), 1, nullptr);
+  Visit(world.persistent(), 1, nullptr);
+  Sort(screen_);
+}
+
+void DrawOrder::Visit(const Node& node, float opacity, const Canvas* outermost) {
+  if (!node.active()) return;
+  opacity *= node.opacity();
+
+  if (Canvas* const canvas = NodeScopes(node).canvas) {
+    if (!canvas->enabled()) return;
+    if (!outermost) outermost = canvas;
+    if (canvas == outermost || canvas->overrides_sorting()) {
+      (outermost->space() == Canvas::Space::Screen ? screen_ : world_)
+          .push_back({.canvas = canvas, .opacity = opacity, .order = canvas->order(), .place = places_++});
+    }
+  }
+  if (!outermost && opacity > 0) {
+    for (Visual* const visual : node.visuals()) {
+      if (!visual->enabled()) continue;
+      const auto* const sorted = dynamic_cast<const SortedVisual*>(visual);
+      world_.push_back({.visual = visual,
+                        .opacity = opacity,
+                        .solid = sorted && sorted->IsSolid(opacity),
+                        .order = sorted ? sorted->order() : 0,
+                        .place = places_++});
+    }
+  }
+  for (const auto& child : node.children()) Visit(*child, opacity, outermost);
+}
+
+std::span<const DrawItem> DrawOrder::SortedFor(const Camera* camera) {
+  const Vec3 forward = camera ? camera->node().WorldRotation() * kForward : kForward;
+  for (DrawItem& item : world_) {
+    const Node& node = item.visual ? item.visual->node() : item.canvas->node();
+    const float depth = glm::dot(node.WorldPosition(), forward);
+    item.depth = std::isfinite(depth) ? std::round(depth / kDepthStep) : 0;
+  }
+  Sort(world_);
+  return world_;
+}
+
+}  // namespace ZUVI

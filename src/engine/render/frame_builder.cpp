@@ -1,0 +1,134 @@
+#include "engine/render/frame_builder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace ZUVI {
+namespace {
+
+/// How far a swimming mesh may reach beyond its box, as a share of the box's diagonal.
+constexpr float kSwimMargin = 0.25f;
+
+/// Grows to the screen rectangle around the points it is given.
+class ScreenBounds {
+ public:
+  explicit ScreenBounds(const Mat4& toClip) : to_clip_(toClip) {}
+
+  void Add(const Vec3& point) {
+    const Vec4 clip = to_clip_ * Vec4(point, 1);
+    if (!(clip.w > 0)) {
+      behind_ = true;
+      return;
+    }
+    const Vec2 screen = (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(kScreenWidth, kScreenHeight);
+    rect_ = {glm::min(rect_.min, screen), glm::max(rect_.max, screen)};
+    ahead_ = true;
+  }
+
+  /// A shape that passes beside the eye may cover anything.
+  Rect rect() const { return behind_ && ahead_ ? Rect::Screen() : rect_; }
+
+ private:
+  const Mat4& to_clip_;
+  Rect rect_{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  bool ahead_ = false;
+  bool behind_ = false;
+};
+
+}  // namespace
+
+void FrameBuilder::Begin(float pixelScale) {
+  for (Batch& batch : std::span(batches_).first(batch_count_)) {
+    batch.texture.reset();
+    batch.mesh.reset();
+    batch.indices.clear();
+    batch.instances.clear();
+  }
+  batch_count_ = 0;
+  passes_.clear();
+  vertices_.clear();
+  pixel_scale_ = pixelScale;
+}
+
+void FrameBuilder::BeginPass(const View& view) {
+  passes_.push_back({.view = view, .firstBatch = batch_count_});
+  clips_.assign(1, Rect::Screen());
+  covered_by_.fill(0);
+  sorted_ = false;
+}
+
+void FrameBuilder::AddShape(Batch::Kind kind, const Texture* texture, std::span<const ShapeVertex> corners,
+                            std::span<const std::uint32_t> triangles) {
+  ScreenBounds bounds(view().viewProjection);
+  for (const ShapeVertex& corner : corners) bounds.Add(corner.position);
+  Batch* const batch = Place(kind, texture, nullptr, bounds.rect());
+  if (!batch) return;
+
+  const auto first = static_cast<std::uint32_t>(vertices_.size());
+  vertices_.insert(vertices_.end(), corners.begin(), corners.end());
+  for (const std::uint32_t index : triangles) batch->indices.push_back(first + index);
+}
+
+void FrameBuilder::AddMesh(const Mesh& mesh, const Texture* texture, const Mat4& world, const MeshInstance& instance) {
+  const Mat4 toClip = view().viewProjection * world;
+  const float margin = glm::distance(mesh.min(), mesh.max()) * kSwimMargin;
+  ScreenBounds bounds(toClip);
+  for (int corner = 0; corner < 8; ++corner) {
+    bounds.Add(glm::mix(mesh.min() - margin, mesh.max() + margin, glm::bvec3(corner & 1, corner & 2, corner & 4)));
+  }
+  const Batch::Kind kind = sorted_ ? Batch::Kind::SortedMeshes : Batch::Kind::SolidMeshes;
+  if (Batch* const batch = Place(kind, texture, &mesh, bounds.rect())) batch->instances.push_back(instance);
+}
+
+void FrameBuilder::PushClip(std::span<const Vec3> corners) {
+  ScreenBounds bounds(view().viewProjection);
+  for (const Vec3& corner : corners) bounds.Add(corner);
+  clips_.push_back(bounds.rect().Intersection(clips_.back()));
+}
+
+void FrameBuilder::PopClip() {
+  if (clips_.size() > 1) clips_.pop_back();
+}
+
+Batch* FrameBuilder::Place(Batch::Kind kind, const Texture* texture, const Mesh* mesh, const Rect& bounds) {
+  const Rect seen = bounds.Intersection(clips_.back());
+  // Written so that a shape with a coordinate that is not a number is dropped too.
+  if (!(seen.min.x < seen.max.x && seen.min.y < seen.max.y)) return nullptr;
+  const std::size_t first = passes_.back().firstBatch;
+  if (kind == Batch::Kind::SolidMeshes) return &batches_[first + BatchFrom(0, kind, texture, mesh)];
+
+  const glm::ivec2 from(seen.min / float{kCellSize});
+  const glm::ivec2 to(glm::ceil(seen.max / float{kCellSize}));
+  std::int32_t earliest = 0;
+  for (int row = from.y; row < to.y; ++row) {
+    const std::int32_t* cells = covered_by_.data() + row * kColumns;
+    for (int column = from.x; column < to.x; ++column) earliest = std::max(earliest, cells[column]);
+  }
+  const std::size_t number = BatchFrom(earliest, kind, texture, mesh);
+  for (int row = from.y; row < to.y; ++row) {
+    std::fill_n(covered_by_.data() + row * kColumns + from.x, to.x - from.x, static_cast<std::int32_t>(number));
+  }
+  return &batches_[first + number];
+}
+
+std::size_t FrameBuilder::BatchFrom(std::size_t earliest, Batch::Kind kind, const Texture* texture, const Mesh* mesh) {
+  Pass& pass = passes_.back();
+  for (std::size_t number = earliest; number < pass.batchCount; ++number) {
+    const Batch& batch = batches_[pass.firstBatch + number];
+    if (batch.texture.get() == texture && batch.kind == kind && batch.mesh.get() == mesh &&
+        batch.clip == clips_.back()) {
+      return number;
+    }
+  }
+  if (batch_count_ == batches_.size()) batches_.emplace_back();
+  Batch& batch = batches_[batch_count_];
+  batch.kind = kind;
+  batch.texture = texture ? texture->shared_from_this() : nullptr;
+  batch.mesh = mesh ? mesh->shared_from_this() : nullptr;
+  batch.clip = clips_.back();
+  ++batch_count_;
+  return pass.batchCount++;
+}
+
+}  // namespace ZUVI

@@ -1,0 +1,122 @@
+// One frame as the graphics device wants it: passes of batches over one array of vertices.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "base/color.h"
+#include "base/math.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh.h"
+
+namespace ZUVI {
+
+struct ShapeVertex {
+  Vec3 position;
+  Vec2 uv;
+  /// Premultiplied. Light is added by giving it no alpha, so both blends share a batch.
+  Vec4 color;
+};
+
+struct MeshInstance {
+  /// The first three rows of the world matrix.
+  std::array<Vec4, 3> world;
+  Vec4 tint;
+  /// w is 1 for a lit mesh.
+  Vec4 emission;
+  /// Sideways amount, upward amount, waves, phase.
+  Vec4 bend;
+  /// The origin and size of the picture in its texture.
+  Vec4 region;
+  /// The flap, and 1 when the picture is a skin.
+  Vec2 style;
+};
+
+/// One draw call.
+struct Batch {
+  enum class Kind : std::uint8_t {
+    Shapes,
+    GreyShapes,
+    /// Shapes whose texture is the image drawn so far.
+    Refraction,
+    SolidMeshes,
+    SortedMeshes,
+  };
+
+  Kind kind = Kind::Shapes;
+  /// Null for plain colour.
+  std::shared_ptr<const Texture> texture;
+  std::shared_ptr<const Mesh> mesh;
+  Rect clip;
+  std::vector<std::uint32_t> indices;
+  std::vector<MeshInstance> instances;
+};
+
+struct View {
+  Mat4 viewProjection{1};
+  Quat rotation = kNoRotation;
+  /// None for a parallel projection.
+  std::optional<Vec3> eye;
+  std::optional<Color> background;
+  /// Whether meshes hide the shapes behind them.
+  bool depthTested = false;
+  Lighting lighting;
+};
+
+struct Pass {
+  View view;
+  std::size_t firstBatch = 0;
+  std::size_t batchCount = 0;
+};
+
+/// A shape joins the earliest batch of its kind that nothing under it comes after. So labels and pictures that
+/// alternate in the tree still take two draw calls, as long as they lie side by side. All storage is kept from frame to
+/// frame.
+class FrameBuilder {
+ public:
+  /// `pixelScale` is the window's pixels to a logical one.
+  void Begin(float pixelScale);
+  void BeginPass(const View& view);
+  /// Ends the pass's solid meshes: from here on, order counts.
+  void BeginSorted() { sorted_ = true; }
+
+  /// Adds `triangles`, which index into `corners`, unless they are out of sight.
+  void AddShape(Batch::Kind kind, const Texture* texture, std::span<const ShapeVertex> corners,
+                std::span<const std::uint32_t> triangles);
+  void AddMesh(const Mesh& mesh, const Texture* texture, const Mat4& world, const MeshInstance& instance);
+
+  void PushClip(std::span<const Vec3> corners);
+  void PopClip();
+
+  const View& view() const { return passes_.back().view; }
+  float pixel_scale() const { return pixel_scale_; }
+  std::span<const Pass> passes() const { return passes_; }
+  std::span<const Batch> batches() const { return std::span(batches_).first(batch_count_); }
+  std::span<const ShapeVertex> vertices() const { return vertices_; }
+
+ private:
+  static constexpr int kCellSize = 16;
+  static constexpr int kColumns = static_cast<int>(kScreenWidth) / kCellSize;
+  static constexpr int kRows = static_cast<int>(kScreenHeight) / kCellSize;
+
+  /// Null when `bounds` are out of sight.
+  Batch* Place(Batch::Kind kind, const Texture* texture, const Mesh* mesh, const Rect& bounds);
+  /// The pass's first such batch from number `earliest` on, made if need be.
+  std::size_t BatchFrom(std::size_t earliest, Batch::Kind kind, const Texture* texture, const Mesh* mesh);
+
+  std::vector<Pass> passes_;
+  std::vector<Batch> batches_;
+  std::size_t batch_count_ = 0;
+  std::vector<ShapeVertex> vertices_;
+  std::vector<Rect> clips_;
+  /// For each cell of the screen, the number within the pass of the last batch that draws there.
+  std::array<std::int32_t, kColumns * kRows> covered_by_{};
+  float pixel_scale_ = 1;
+  bool sorted_ = false;
+};
+
+}  // namespace ZUVI

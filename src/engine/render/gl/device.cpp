@@ -1,0 +1,164 @@
+#include "engine/render/gl/device.h"
+
+#include <algorithm>
+#include <glm/gtc/type_ptr.hpp>
+#include <string_view>
+
+#include "base/text.h"
+
+namespace ZUVI {
+namespace {
+
+bool HasMeshes(std::span<const Batch> batches) {
+  return std::ranges::any_of(batches, [](const Batch& batch) { return batch.mesh != nullptr; });
+}
+
+void SetUniform(GLuint program, const char* name, const Vec3& value) {
+  glUniform3fv(glGetUniformLocation(program, name), 1, glm::value_ptr(value));
+}
+
+void SetUniform(GLuint program, const char* name, const Vec4& value) {
+  glUniform4fv(glGetUniformLocation(program, name), 1, glm::value_ptr(value));
+}
+
+void Clear(const Color& color) {
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(color.r, color.g, color.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+Device::Device() {
+  const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  is_software_ = Contains(renderer, "llvmpipe") || Contains(renderer, "softpipe");
+  glGetIntegerv(GL_MAX_SAMPLES, &smooth_samples_);
+  smooth_samples_ = std::min(smooth_samples_, 4);
+
+  glGenVertexArrays(1, &shape_array_);
+  glGenBuffers(1, &shape_vertices_);
+  glGenBuffers(1, &shape_indices_);
+  glBindVertexArray(shape_array_);
+  glBindBuffer(GL_ARRAY_BUFFER, shape_vertices_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, shape_indices_);
+  SetGlAttribute(0, 3, sizeof(ShapeVertex), offsetof(ShapeVertex, position));
+  SetGlAttribute(1, 2, sizeof(ShapeVertex), offsetof(ShapeVertex, uv));
+  SetGlAttribute(2, 4, sizeof(ShapeVertex), offsetof(ShapeVertex, color));
+}
+
+RenderTarget& Device::Draw(const FrameBuilder& frame, glm::ivec2 size, bool smooth) {
+  textures_.Sweep();
+  meshes_.Sweep();
+  stats_ = {};
+
+  const int samples = smooth && HasMeshes(frame.batches()) ? smooth_samples_ : 0;
+  if (!target_ || target_->size() != size || target_->samples() != samples) target_.emplace(size, samples);
+  target_->BindForDrawing();
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthFunc(GL_LEQUAL);
+  if (!frame.passes().front().view.background) Clear(kBlack);
+
+  UploadShapes(frame);
+  for (const Pass& pass : frame.passes())
+    DrawPass(pass.view, frame.batches().subspan(pass.firstBatch, pass.batchCount));
+  stats_.textures = textures_.count();
+  return *target_;
+}
+
+void Device::UploadShapes(const FrameBuilder& frame) {
+  indices_.clear();
+  indices_drawn_ = 0;
+  for (const Batch& batch : frame.batches())
+    indices_.insert(indices_.end(), batch.indices.begin(), batch.indices.end());
+  glBindVertexArray(shape_array_);
+  glBindBuffer(GL_ARRAY_BUFFER, shape_vertices_);
+  glBufferData(GL_ARRAY_BUFFER, frame.vertices().size_bytes(), frame.vertices().data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices_).size_bytes(), indices_.data(), GL_STREAM_DRAW);
+}
+
+void Device::DrawPass(const View& view, std::span<const Batch> batches) {
+  program_ = 0;
+  if (view.background) Clear(*view.background);
+  const bool hasMeshes = HasMeshes(batches);
+  if (hasMeshes) {
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  for (const Batch& batch : batches) {
+    if (batch.mesh) {
+      DrawMeshes(view, batch);
+    } else {
+      DrawShapes(view, batch, view.depthTested && hasMeshes);
+    }
+    ++stats_.drawCalls;
+  }
+}
+
+void Device::DrawShapes(const View& view, const Batch& batch, bool depthTested) {
+  if (batch.kind == Batch::Kind::Refraction) {
+    target_->BindSnapshot();
+  } else {
+    textures_.Bind(batch.texture.get());
+  }
+  Use(shaders_.Shapes(batch.kind == Batch::Kind::GreyShapes), view);
+  Clip(batch.clip);
+  depthTested ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glBindVertexArray(shape_array_);
+  glDrawElements(GL_TRIANGLES, batch.indices.size(), GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(indices_drawn_ * sizeof(std::uint32_t)));
+  indices_drawn_ += batch.indices.size();
+  stats_.triangles += batch.indices.size() / 3;
+}
+
+void Device::DrawMeshes(const View& view, const Batch& batch) {
+  const Mesh& mesh = *batch.mesh;
+  const GLuint program = shaders_.Meshes(batch.texture != nullptr, view.lighting.pattern.texture() != nullptr);
+  if (Use(program, view)) SetLighting(program, view);
+  if (batch.texture) textures_.Bind(batch.texture.get());
+  SetUniform(program, "boxMax", mesh.max());
+  SetUniform(program, "boxSize", glm::max(mesh.max() - mesh.min(), 1e-6f));
+  Clip(batch.clip);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  meshes_.Draw(mesh, batch.instances);
+  stats_.triangles += mesh.indices().size() / 3 * batch.instances.size();
+}
+
+void Device::SetLighting(GLuint program, const View& view) {
+  const Lighting& light = view.lighting;
+  SetUniform(program, "eye", view.eye ? Vec4(*view.eye, 1) : Vec4(view.rotation * -kForward, 0));
+  SetUniform(program, "toLight", -Normalized(light.direction));
+  SetUniform(program, "lightColor", Vec3(light.color.r, light.color.g, light.color.b));
+  SetUniform(program, "ambient", Vec3(light.ambient.r, light.ambient.g, light.ambient.b));
+  if (!light.pattern.texture()) return;
+
+  const Quat aim = LookRotation(light.direction);
+  const glm::mat2x3 axes(aim * kRight / light.patternSize, aim * kUp / light.patternSize);
+  glUniformMatrix2x3fv(glGetUniformLocation(program, "patternAxes"), 1, GL_FALSE, glm::value_ptr(axes));
+  SetUniform(program, "patternRegion", Vec4(light.pattern.uv().min, light.pattern.uv().size()));
+  glActiveTexture(GL_TEXTURE1);
+  textures_.Bind(light.pattern.texture());
+  glActiveTexture(GL_TEXTURE0);
+}
+
+bool Device::Use(GLuint program, const View& view) {
+  if (program == program_) return false;
+  program_ = program;
+  glUseProgram(program);
+  glUniformMatrix4fv(glGetUniformLocation(program, "viewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+  return true;
+}
+
+void Device::Clip(const Rect& clip) const {
+  if (clip == Rect::Screen()) return glDisable(GL_SCISSOR_TEST);
+  const Vec2 scale = Vec2(target_->size()) / Rect::Screen().size();
+  const glm::ivec2 from(glm::round(clip.min * scale));
+  const glm::ivec2 to(glm::round(clip.max * scale));
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
+}
+
+}  // namespace ZUVI

@@ -1,0 +1,57 @@
+// Draws frames with OpenGL ES 3.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/render/frame_builder.h"
+#include "engine/render/gl/mesh_cache.h"
+#include "engine/render/gl/render_target.h"
+#include "engine/render/gl/shaders.h"
+#include "engine/render/gl/texture_cache.h"
+#include "engine/render/window.h"
+
+namespace ZUVI {
+
+/// Its context must be current for every call, the destructor's too. What it leaves on the device goes with the
+/// context.
+class Device {
+ public:
+  Device();
+
+  /// `smooth` asks for smoothed edges on the frame's meshes. The image holds until the next call.
+  RenderTarget& Draw(const FrameBuilder& frame, glm::ivec2 size, bool smooth);
+
+  /// Whether the processor does the drawing, for want of a graphics card.
+  bool is_software() const { return is_software_; }
+  const FrameStats& stats() const { return stats_; }
+
+ private:
+  void UploadShapes(const FrameBuilder& frame);
+  void DrawPass(const View& view, std::span<const Batch> batches);
+  void DrawShapes(const View& view, const Batch& batch, bool depthTested);
+  void DrawMeshes(const View& view, const Batch& batch);
+  void SetLighting(GLuint program, const View& view);
+  /// True when the program was not yet in use in this pass.
+  bool Use(GLuint program, const View& view);
+  void Clip(const Rect& clip) const;
+
+  Shaders shaders_;
+  TextureCache textures_;
+  MeshCache meshes_;
+  std::optional<RenderTarget> target_;
+  GLuint shape_array_ = 0;
+  GLuint shape_vertices_ = 0;
+  GLuint shape_indices_ = 0;
+  std::vector<std::uint32_t> indices_;
+  std::size_t indices_drawn_ = 0;
+  GLuint program_ = 0;
+  int smooth_samples_ = 0;
+  bool is_software_ = false;
+  FrameStats stats_;
+};
+
+}  // namespace ZUVI

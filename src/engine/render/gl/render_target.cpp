@@ -1,0 +1,79 @@
+#include "engine/render/gl/render_target.h"
+
+#include <algorithm>
+
+#include "engine/render/gl/texture_cache.h"
+
+namespace ZUVI {
+
+RenderTarget::RenderTarget(glm::ivec2 size, int samples) : size_(size), samples_(samples) {
+  glGenFramebuffers(1, &framebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  const auto attach = [&](GLuint& buffer, GLenum attachment, GLenum format) {
+    glGenRenderbuffers(1, &buffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+  };
+  attach(color_, GL_COLOR_ATTACHMENT0, GL_RGBA8);
+  attach(depth_, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
+}
+
+RenderTarget::~RenderTarget() {
+  glDeleteFramebuffers(1, &framebuffer_);
+  glDeleteFramebuffers(1, &snapshot_framebuffer_);
+  glDeleteRenderbuffers(1, &color_);
+  glDeleteRenderbuffers(1, &depth_);
+  glDeleteTextures(1, &snapshot_);
+}
+
+void RenderTarget::BindForDrawing() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glViewport(0, 0, size_.x, size_.y);
+}
+
+void RenderTarget::Snapshot() {
+  if (!snapshot_) {
+    snapshot_ = MakeGlTexture(size_.x, size_.y, 1);
+    glGenFramebuffers(1, &snapshot_framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, snapshot_framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, snapshot_, 0);
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, snapshot_framebuffer_);
+  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void RenderTarget::BindSnapshot() {
+  Snapshot();
+  BindForDrawing();
+  glBindTexture(GL_TEXTURE_2D, snapshot_);
+}
+
+void RenderTarget::BindForReading() {
+  if (samples_ > 0) Snapshot();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, samples_ > 0 ? snapshot_framebuffer_ : framebuffer_);
+}
+
+void RenderTarget::Show(glm::ivec2 origin) {
+  BindForReading();
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  const glm::ivec2 end = origin + size_;
+  glBlitFramebuffer(0, 0, size_.x, size_.y, origin.x, origin.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+Bitmap RenderTarget::Read() {
+  BindForReading();
+  Bitmap bitmap = Bitmap::Filled(size_.x, size_.y, kClear);
+  glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  const auto row = [&](int y) { return bitmap.pixels.data() + y * size_.x * 4; };
+  for (int y = 0; y < size_.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(size_.y - 1 - y));
+  for (std::size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += 4) bitmap.pixels[alpha] = 255;
+  return bitmap;
+}
+
+}  // namespace ZUVI

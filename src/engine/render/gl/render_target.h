@@ -1,0 +1,42 @@
+// An image that a frame is drawn into before it is shown or read back.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include "base/math.h"
+#include "engine/render/bitmap.h"
+
+namespace ZUVI {
+
+class RenderTarget {
+ public:
+  /// `samples` above 0 smooths the edges of triangles.
+  RenderTarget(glm::ivec2 size, int samples);
+  RenderTarget(const RenderTarget&) = delete;
+  RenderTarget& operator=(const RenderTarget&) = delete;
+  ~RenderTarget();
+
+  glm::ivec2 size() const { return size_; }
+  int samples() const { return samples_; }
+
+  void BindForDrawing() const;
+  /// Binds a texture that holds what has been drawn so far, and goes on drawing.
+  void BindSnapshot();
+  /// Copies the image to the window, with its bottom left corner at `origin`.
+  void Show(glm::ivec2 origin);
+  Bitmap Read();
+
+ private:
+  void Snapshot();
+  void BindForReading();
+
+  glm::ivec2 size_;
+  int samples_;
+  GLuint framebuffer_ = 0;
+  GLuint color_ = 0;
+  GLuint depth_ = 0;
+  GLuint snapshot_framebuffer_ = 0;
+  GLuint snapshot_ = 0;
+};
+
+}  // namespace ZUVI

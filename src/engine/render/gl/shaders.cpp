@@ -1,0 +1,170 @@
+#include "engine/render/gl/shaders.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace ZUVI {
+namespace {
+
+constexpr const char* kShapeVertex = R"(
+uniform mat4 viewProjection;
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = uv;
+  vColor = color;
+  gl_Position = viewProjection * vec4(position, 1.0);
+})";
+
+constexpr const char* kShapeFragment = R"(
+uniform sampler2D picture;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 pixel;
+void main() {
+  // The bias keeps the full-size picture in use until it is drawn at less than half its size.
+  pixel = texture(picture, vUv, -0.55) * vColor;
+#if GREY
+  pixel.rgb = vec3(dot(pixel.rgb, vec3(0.299, 0.587, 0.114)));
+#endif
+})";
+
+constexpr const char* kMeshVertex = R"(
+uniform mat4 viewProjection;
+uniform vec3 boxMax;
+uniform vec3 boxSize;
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 uv;
+layout(location = 3) in vec4 color;
+layout(location = 4) in vec4 flap;
+layout(location = 5) in float glow;
+layout(location = 6) in mat3x4 world;
+layout(location = 9) in vec4 tint;
+layout(location = 10) in vec4 emission;
+layout(location = 11) in vec4 bend;
+layout(location = 12) in vec4 region;
+layout(location = 13) in vec2 style;
+out vec3 vPosition;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vEmission;
+flat out vec3 vTint;
+const float kTurn = 6.2831853;
+void main() {
+  vec3 fromCorner = (boxMax - position) / boxSize;
+  float along = fromCorner.z;
+  float wave = (0.1 + 0.9 * along * along) * sin((bend.w - along * bend.z) * kTurn);
+  vec3 bent = position + vec3(bend.xy * boxSize.z * wave, 0.0) + flap.xyz * style.x * sin((bend.w - flap.w) * kTurn);
+  vPosition = vec4(bent, 1.0) * world;
+  vNormal = vec4(normal, 0.0) * world;
+
+  // A skin is laid on slantwise, so that it shows from the side and from above, over the body's light and dark.
+  vec2 skinUv = vec2(along, 1.0 - 0.5 * (fromCorner.x + fromCorner.y));
+  vec3 underSkin = vec3(0.7 + 0.4 * dot(color.rgb, vec3(0.299, 0.587, 0.114)));
+  vUv = region.xy + region.zw * mix(uv, skinUv, style.y);
+  vColor = vec4(mix(color.rgb, underSkin, style.y), color.a * tint.a);
+  vEmission = vec4(emission.rgb, emission.w * (1.0 - glow));
+  vTint = tint.rgb;
+  gl_Position = viewProjection * vec4(vPosition, 1.0);
+})";
+
+constexpr const char* kMeshFragment = R"(
+uniform sampler2D picture;
+uniform sampler2D pattern;
+uniform vec4 patternRegion;
+uniform mat2x3 patternAxes;
+uniform vec4 eye;
+uniform vec3 toLight;
+uniform vec3 lightColor;
+uniform vec3 ambient;
+in vec3 vPosition;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vEmission;
+flat in vec3 vTint;
+out vec4 pixel;
+void main() {
+  vec3 toEye = normalize(eye.xyz - vPosition * eye.w);
+  vec3 facet = cross(dFdx(vPosition), dFdy(vPosition));
+  facet = dot(facet, toEye) < 0.0 ? -facet : facet;
+  vec3 normal = dot(vNormal, vNormal) == 0.0 ? facet : dot(vNormal, facet) < 0.0 ? -vNormal : vNormal;
+  normal *= inversesqrt(max(dot(normal, normal), 1e-30));
+
+  vec4 surface = vColor;
+#if TEXTURED
+  vec4 texel = texture(picture, vUv, -0.55);
+  if (texel.a < 0.1) discard;
+  surface *= vec4(texel.rgb / texel.a, texel.a);
+#endif
+
+  float facing = dot(normal, toLight);
+  float direct = clamp(facing * 0.75 + 0.25, 0.0, 1.0);
+  float rim = 1.0 - clamp(dot(normal, toEye), 0.0, 1.0);
+  float gloss = pow(max(dot(normal, normalize(toLight + toEye)), 0.0), 32.0);
+  vec3 lit = surface.rgb * (ambient + lightColor * direct) + lightColor * gloss * 0.35 + ambient * rim * rim * rim * 0.22;
+#if PATTERNED
+  vec2 spot = patternRegion.xy + patternRegion.zw * fract(vPosition * patternAxes);
+  lit += textureLod(pattern, spot, 0.0).rgb * lightColor * direct;
+#endif
+  pixel = vec4(min(mix(surface.rgb, lit, vEmission.w) * vTint + vEmission.rgb, 1.0), 1.0) * surface.a;
+})";
+
+void Attach(GLuint program, GLenum stage, const std::string& defines, const char* body) {
+  const GLuint shader = glCreateShader(stage);
+  const std::array<const char*, 3> source{"#version 300 es\nprecision highp float;\n", defines.c_str(), body};
+  glShaderSource(shader, source.size(), source.data(), nullptr);
+  glCompileShader(shader);
+  GLint compiled = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  if (!compiled) {
+    std::array<char, 1024> log{};
+    glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
+    throw std::runtime_error(fmt::format("A shader does not compile: {}", log.data()));
+  }
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+}
+
+GLuint Link(const std::string& defines, const char* vertex, const char* fragment) {
+  const GLuint program = glCreateProgram();
+  Attach(program, GL_VERTEX_SHADER, defines, vertex);
+  Attach(program, GL_FRAGMENT_SHADER, defines, fragment);
+  glLinkProgram(program);
+  GLint linked = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (!linked) {
+    std::array<char, 1024> log{};
+    glGetProgramInfoLog(program, log.size(), nullptr, log.data());
+    throw std::runtime_error(fmt::format("A shader program does not link: {}", log.data()));
+  }
+  glUseProgram(program);
+  glUniform1i(glGetUniformLocation(program, "pattern"), 1);
+  return program;
+}
+
+}  // namespace
+
+GLuint Shaders::Shapes(bool grey) {
+  GLuint& program = shapes_[grey];
+  if (!program) program = Link(fmt::format("#define GREY {:d}\n", grey), kShapeVertex, kShapeFragment);
+  return program;
+}
+
+GLuint Shaders::Meshes(bool textured, bool patterned) {
+  GLuint& program = meshes_[textured * 2 + patterned];
+  if (!program) {
+    program = Link(fmt::format("#define TEXTURED {:d}\n#define PATTERNED {:d}\n", textured, patterned), kMeshVertex,
+                   kMeshFragment);
+  }
+  return program;
+}
+
+}  // namespace ZUVI

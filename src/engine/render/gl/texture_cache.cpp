@@ -1,0 +1,66 @@
+#include "engine/render/gl/texture_cache.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace ZUVI {
+
+GLuint MakeGlTexture(int width, int height, int levels) {
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D, name);
+  glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return name;
+}
+
+void TextureCache::Bind(const Texture* texture) {
+  if (!texture) texture = white_.get();
+  Copy& copy = copies_[texture->id_];
+  if (!copy.name) return Upload(*texture, copy);
+  glBindTexture(GL_TEXTURE_2D, copy.name);
+  if (copy.version != texture->version_) Refresh(*texture, copy);
+}
+
+void TextureCache::Upload(const Texture& texture, Copy& copy) {
+  // Below half size the regions of an atlas would run into each other. A texture that is written to keeps one level.
+  const bool isAtlas = texture.source_ && texture.wrap() == Texture::Wrap::Clamp;
+  const int allLevels = std::bit_width(static_cast<unsigned>(std::max(texture.width(), texture.height())));
+  const int levels = texture.version_ > 0 ? 1 : isAtlas ? std::min(2, allLevels) : allLevels;
+
+  copy = {texture.weak_from_this(), MakeGlTexture(texture.width(), texture.height(), levels), texture.version_};
+  if (texture.wrap() == Texture::Wrap::Repeat) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  }
+  const Bitmap decoded = texture.source_ ? texture.Pixels() : Bitmap();
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width(), texture.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                  (texture.source_ ? decoded : texture.kept_).pixels.data());
+  if (levels > 1) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void TextureCache::Refresh(const Texture& texture, Copy& copy) {
+  const auto& rows = texture.row_versions_;
+  const auto isNew = [&](std::uint32_t version) { return version > copy.version; };
+  for (auto from = std::ranges::find_if(rows, isNew); from != rows.end();) {
+    const auto to = std::find_if_not(from, rows.end(), isNew);
+    const auto top = static_cast<int>(from - rows.begin());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture.width(), static_cast<int>(to - from), GL_RGBA, GL_UNSIGNED_BYTE,
+                    texture.kept_.pixels.data() + top * texture.width() * 4);
+    from = std::find_if(to, rows.end(), isNew);
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  copy.version = texture.version_;
+}
+
+void TextureCache::Sweep() {
+  std::erase_if(copies_, [](const auto& entry) {
+    const bool gone = entry.second.original.expired();
+    if (gone) glDeleteTextures(1, &entry.second.name);
+    return gone;
+  });
+}
+
+}  // namespace ZUVI

@@ -1,0 +1,39 @@
+// The graphics device's copies of the textures.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/picture.h"
+
+namespace ZUVI {
+
+/// Makes a texture with smooth filtering and clamped edges, and leaves it bound.
+GLuint MakeGlTexture(int width, int height, int levels);
+
+class TextureCache {
+ public:
+  /// Binds the texture to the active unit, uploading what is new of it. Null binds plain white.
+  void Bind(const Texture* texture);
+  /// Frees the copies of textures that are gone.
+  void Sweep();
+  int count() const { return static_cast<int>(copies_.size()); }
+
+ private:
+  struct Copy {
+    std::weak_ptr<const Texture> original;
+    GLuint name = 0;
+    std::uint32_t version = 0;
+  };
+
+  static void Upload(const Texture& texture, Copy& copy);
+  static void Refresh(const Texture& texture, Copy& copy);
+
+  std::shared_ptr<const Texture> white_ = std::make_shared<Texture>("white", Bitmap::Filled(1, 1, kWhite));
+  std::unordered_map<std::uint64_t, Copy> copies_;
+};
+
+}  // namespace ZUVI

@@ -1,0 +1,95 @@
+#include "engine/render/scene_painter.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "base/guard.h"
+#include "engine/render/camera.h"
+#include "engine/render/canvas.h"
+#include "engine/render/light.h"
+#include "engine/render/live_list.h"
+#include "engine/render/ripple.h"
+#include "engine/scene/visual.h"
+#include "engine/scene/world.h"
+
+namespace ZUVI {
+namespace {
+
+/// How far before and behind the screen a canvas may reach, in logical pixels.
+constexpr float kCanvasDepth = 10000;
+
+View ScreenView() {
+  return {.viewProjection = glm::orthoLH_NO(0.0f, kScreenWidth, 0.0f, kScreenHeight, -kCanvasDepth, kCanvasDepth)};
+}
+
+View ViewOf(const Camera& camera) {
+  View view{.viewProjection = camera.ViewProjection(),
+            .rotation = camera.node().WorldRotation(),
+            .background = camera.background,
+            .depthTested = true,
+            .lighting = Light::Current()};
+  if (camera.projection == Camera::Projection::Perspective) view.eye = camera.node().WorldPosition();
+  return view;
+}
+
+}  // namespace
+
+const FrameBuilder& ScenePainter::Build(World& world, float pixelScale) {
+  frame_.Begin(pixelScale);
+  order_.Gather(world);
+
+  cameras_.clear();
+  for (const Camera* camera : world.Service<LiveList<Camera>>().all) {
+    cameras_.insert(std::ranges::upper_bound(cameras_, camera->order, {}, &Camera::order), camera);
+  }
+  for (const Camera* camera : cameras_) PaintCamera(*camera);
+
+  frame_.BeginPass(ScreenView());
+  frame_.BeginSorted();
+  for (const DrawItem& item : order_.screen_canvases()) PaintItem(item);
+  return frame_;
+}
+
+void ScenePainter::PaintCamera(const Camera& camera) {
+  frame_.BeginPass(ViewOf(camera));
+  for (const DrawItem& item : order_.SortedFor(&camera)) {
+    const Node& node = item.visual ? item.visual->node() : item.canvas->node();
+    if (!(camera.layers >> (node.layer() & 31) & 1)) continue;
+    if (!item.solid) frame_.BeginSorted();
+    PaintItem(item);
+  }
+  if (const Ripple* ripple = camera.node().Peek<Ripple>(); ripple && ripple->enabled() && ripple->IsSpreading()) {
+    frame_.BeginPass(ScreenView());
+    ripple->Refract(frame_);
+  }
+}
+
+void ScenePainter::PaintItem(const DrawItem& item) {
+  if (item.visual) return PaintVisual(*item.visual, item.opacity);
+  PaintTree(item.canvas->node(), NodeScopes(item.canvas->node()), item.opacity);
+}
+
+void ScenePainter::PaintTree(const Node& node, const NodeScopes& scopes, float opacity) {
+  if (opacity <= 0) return;
+  for (Visual* const visual : node.visuals()) {
+    if (visual->enabled()) PaintVisual(*visual, opacity);
+  }
+  if (scopes.clipper) list_.PushClip(node.WorldMatrix(), scopes.clipper->ClipRect());
+  for (const auto& child : node.children()) {
+    if (!child->active()) continue;
+    const NodeScopes inner(*child);
+    if (inner.canvas && (!inner.canvas->enabled() || inner.canvas->overrides_sorting())) continue;
+    PaintTree(*child, inner, opacity * child->opacity());
+  }
+  if (scopes.clipper) list_.PopClip();
+}
+
+void ScenePainter::PaintVisual(Visual& visual, float opacity) {
+  try {
+    visual.Draw(list_, visual.node().WorldMatrix(), opacity);
+  } catch (...) {
+    LogCaught("drawing", &visual);
+  }
+}
+
+}  // namespace ZUVI

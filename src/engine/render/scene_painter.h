@@ -1,0 +1,29 @@
+// Turns the world into a frame: each camera's image, then the screen canvases. Needs no graphics device.
+#pragma once
+
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/draw_order.h"
+#include "engine/render/frame_builder.h"
+
+namespace ZUVI {
+
+class ScenePainter {
+ public:
+  /// The frame holds until the next call. `pixelScale` is the window's pixels to a logical one.
+  const FrameBuilder& Build(World& world, float pixelScale = 1);
+
+ private:
+  void PaintCamera(const Camera& camera);
+  void PaintItem(const DrawItem& item);
+  void PaintTree(const Node& node, const NodeScopes& scopes, float opacity);
+  void PaintVisual(Visual& visual, float opacity);
+
+  DrawOrder order_;
+  FrameBuilder frame_;
+  DrawList list_{frame_};
+  std::vector<const Camera*> cameras_;
+};
+
+}  // namespace ZUVI

@@ -1,0 +1,227 @@
+#include "engine/render/text_block.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/text/glyph_atlas.h"
+#include "engine/render/text/text_layout.h"
+
+namespace ZUVI {
+namespace {
+
+/// The share of the font size that a line may stick out of its box by: the air above and below its letters.
+constexpr float kLineAir = 0.2f;
+/// Where a gradient begins and ends, as shares of the font size above the baseline.
+constexpr float kGradientTop = 0.78f;
+constexpr float kGradientBottom = -0.04f;
+
+bool Fits(const TextLayout& layout, Vec2 box) {
+  return layout.size.x <= box.x + 0.5f && layout.size.y <= box.y + layout.fontSize * kLineAir;
+}
+
+float FullSize(const TextStyle& style) { return std::max(style.size, 0.01f); }
+
+/// The whole text in lines of at most `width`. Most texts need no wrapping, and then share one layout for all widths.
+std::shared_ptr<const TextLayout> Wrapped(std::string_view text, const TextStyle& style, LayoutLimits limits) {
+  auto unwrapped = LayOutText(text, style, {.fontSize = limits.fontSize});
+  return !style.wrap || unwrapped->size.x <= limits.width ? unwrapped : LayOutText(text, style, limits);
+}
+
+std::shared_ptr<const TextLayout> Shrunk(std::string_view text, const TextStyle& style, Vec2 box) {
+  const float full = FullSize(style);
+  const float least = std::clamp(style.minSize, 0.01f, full);
+  const auto smallerBy = [&](int step) {
+    return Wrapped(text, style, {.fontSize = std::max(full - step, least), .width = box.x, .keepWords = true});
+  };
+  if (auto layout = smallerBy(0); Fits(*layout, box)) return layout;
+
+  std::shared_ptr<const TextLayout> best;
+  for (int low = 1, high = static_cast<int>(std::ceil(full - least)); low <= high;) {
+    const int step = (low + high) / 2;
+    if (auto layout = smallerBy(step); Fits(*layout, box)) {
+      best = std::move(layout);
+      high = step - 1;
+    } else {
+      low = step + 1;
+    }
+  }
+  return best ? best : Wrapped(text, style, {.fontSize = least, .width = box.x});
+}
+
+std::shared_ptr<const TextLayout> Shortened(std::string_view text, const TextStyle& style, Vec2 box) {
+  auto whole = Wrapped(text, style, {.fontSize = FullSize(style), .width = box.x});
+  if (Fits(*whole, box)) return whole;
+  const auto lines = std::ranges::count_if(whole->lines, [&](const TextLayout::Line& line) {
+    return line.top + line.fontSize * (TextLayout::kLineHeight - kLineAir) <= box.y;
+  });
+  return LayOutText(text, style,
+                    {.fontSize = FullSize(style), .width = box.x, .maxLines = std::max(static_cast<int>(lines), 1)});
+}
+
+/// The rectangle of a line of a text that is aligned in `box`.
+Rect Place(const TextLayout& layout, const TextLayout::Line& line, const Rect& box, Vec2 align) {
+  const float left = box.min.x + (box.width() - line.width) * align.x;
+  const float top = box.min.y + (box.height() - layout.size.y) * align.y + layout.size.y - line.top;
+  return {{left, top - line.fontSize * TextLayout::kLineHeight}, {left + line.width, top}};
+}
+
+/// Small glyphs are kept at twice the size they are seen at, which keeps them sharp wherever they fall between the
+/// pixels. The zoom goes in octaves, so that a text that grows does not fill the atlas.
+int PixelSizeFor(float fontSize, float zoom) {
+  const float seen = fontSize * std::exp2(std::round(std::log2(zoom)));
+  return static_cast<int>(std::clamp(std::max(std::min(seen * 2, 80.0f), seen * 1.25f), 12.0f, 200.0f));
+}
+
+/// Draws one layout several times over: as shadow, as outline and as letters.
+class GlyphPainter {
+ public:
+  GlyphPainter(DrawList& list, const Mat4& world, const Rect& box, const TextLayout& layout, const TextStyle& style,
+               int pixelSize)
+      : list_(list), world_(world), box_(box), layout_(layout), style_(style), pixel_size_(pixelSize) {}
+
+  void Silhouette(Vec2 offset, const Paint& paint) const {
+    ForEachGlyph([&](const TextLayout::Line&, const TextLayout::Glyph& glyph, Vec2 origin) {
+      if (glyph.colorful) return;
+      const Placed placed = Locate(glyph, origin + offset, style_.outline);
+      if (placed.texture) list_.Region(*placed.texture, placed.uv, world_, placed.rect, paint);
+    });
+  }
+
+  void Letters(const Paint& paint) const {
+    ForEachGlyph([&](const TextLayout::Line& line, const TextLayout::Glyph& glyph, Vec2 origin) {
+      const Placed placed = Locate(glyph, origin, 0);
+      if (!placed.texture) return;
+      Paint own{.color = paint.color, .blend = paint.blend, .grey = paint.grey};
+      if (glyph.colorful || glyph.color) {
+        own.color = (glyph.colorful ? kWhite : *glyph.color) * kWhite.WithAlpha(paint.color.a);
+      } else {
+        const auto shadeAt = [&](float y) {
+          const float height = (y - origin.y) / line.fontSize;
+          return Lerp(style_.bottom, style_.top, (height - kGradientBottom) / (kGradientTop - kGradientBottom));
+        };
+        own.from = shadeAt(placed.rect.max.y);
+        own.to = shadeAt(placed.rect.min.y);
+      }
+      list_.Region(*placed.texture, placed.uv, world_, placed.rect, own);
+    });
+  }
+
+ private:
+  struct Placed {
+    const Texture* texture;
+    Rect uv;
+    Rect rect;
+  };
+
+  /// `origin` is where the glyph's baseline starts.
+  template <class Visit>
+  void ForEachGlyph(Visit visit) const {
+    for (const TextLayout::Line& line : layout_.lines) {
+      const Rect place = Place(layout_, line, box_, style_.align);
+      const Vec2 origin(place.min.x, place.max.y - line.fontSize * TextLayout::kBaseline);
+      for (const TextLayout::Glyph& glyph : line.glyphs) visit(line, glyph, origin);
+    }
+  }
+
+  Placed Locate(const TextLayout::Glyph& glyph, Vec2 origin, float outline) const {
+    const Vec2 at = origin + glyph.position;
+    if (const Picture& picture = glyph.picture) {
+      const float half = glyph.advance * picture.size().y / picture.size().x / 2;
+      return {picture.texture(), picture.uv(), {at - Vec2(0, half), at + Vec2(glyph.advance, half)}};
+    }
+    const float unit = layout_.fontSize / pixel_size_;
+    const GlyphAtlas::Entry& entry = GlyphAtlas::OfThread().Find(glyph, pixel_size_, outline / unit);
+    return {entry.texture.get(), entry.uv, {at + entry.bounds.min * unit, at + entry.bounds.max * unit}};
+  }
+
+  DrawList& list_;
+  const Mat4& world_;
+  const Rect& box_;
+  const TextLayout& layout_;
+  const TextStyle& style_;
+  int pixel_size_;
+};
+
+}  // namespace
+
+void TextBlock::SetText(std::string_view text) {
+  if (text == text_) return;
+  text_ = text;
+  Forget();
+}
+
+void TextBlock::SetStyle(const TextStyle& style) {
+  if (style == style_) return;
+  style_ = style;
+  Forget();
+}
+
+void TextBlock::Forget() {
+  fitted_.reset();
+  preferred_for_width_ = -1;
+}
+
+Vec2 TextBlock::PreferredSize(float width) const {
+  width = std::max(width, 0.0f);
+  if (width != preferred_for_width_) {
+    preferred_ = glm::ceil(Wrapped(text_, style_, {.fontSize = FullSize(style_), .width = width})->size);
+    preferred_for_width_ = width;
+  }
+  return preferred_;
+}
+
+const TextLayout& TextBlock::Fitted(Vec2 box) const {
+  if (fitted_ && box == fitted_box_) return *fitted_;
+  switch (style_.fit) {
+    case TextFit::Overflow: fitted_ = Wrapped(text_, style_, {.fontSize = FullSize(style_), .width = box.x}); break;
+    case TextFit::Shrink: fitted_ = Shrunk(text_, style_, box); break;
+    case TextFit::Ellipsis: fitted_ = Shortened(text_, style_, box); break;
+  }
+  fitted_box_ = box;
+  return *fitted_;
+}
+
+float TextBlock::FittedSize(Vec2 box) const { return Fitted(box).fontSize; }
+
+bool TextBlock::Overflows(Vec2 box) const { return !Fits(Fitted(box), box); }
+
+Rect TextBlock::Caret(const Rect& box, std::size_t index) const {
+  const TextLayout& layout = Fitted(box.size());
+  // Where a wrapped line ends the next begins, and the caret goes to the next.
+  const TextLayout::Line* line = &layout.lines.front();
+  for (const TextLayout::Line& candidate : layout.lines) {
+    if (candidate.stops.front().index <= index) line = &candidate;
+  }
+  const auto stop = std::ranges::find_if(line->stops, [&](const TextLayout::Stop& at) { return at.index >= index; });
+  const Rect place = Place(layout, *line, box, style_.align);
+  const float x = place.min.x + (stop == line->stops.end() ? line->width : stop->x);
+  return {{x, place.min.y}, {x, place.max.y}};
+}
+
+std::size_t TextBlock::IndexAt(const Rect& box, Vec2 point) const {
+  const TextLayout& layout = Fitted(box.size());
+  const TextLayout::Line& line = *std::ranges::min_element(layout.lines, {}, [&](const TextLayout::Line& candidate) {
+    return std::abs(Place(layout, candidate, box, style_.align).centre().y - point.y);
+  });
+  const float x = point.x - Place(layout, line, box, style_.align).min.x;
+  return std::ranges::min(line.stops, {}, [&](const TextLayout::Stop& stop) { return std::abs(stop.x - x); }).index;
+}
+
+void TextBlock::Draw(DrawList& list, const Mat4& world, const Rect& box, const Paint& paint) const {
+  const float zoom = list.PixelsPerUnit(world);
+  if (text_.empty() || paint.color.a <= 0 || !(zoom > 0)) return;
+  const TextLayout& layout = Fitted(box.size());
+  const GlyphPainter painter(list, world, box, layout, style_, PixelSizeFor(layout.fontSize, zoom));
+
+  // What lies under the letters fades faster than they do, or it would darken them as it shows through.
+  const Color fade = kWhite.WithAlpha(paint.color.a * paint.color.a);
+  if (style_.shadowColor.a > 0) {
+    painter.Silhouette(style_.shadow, {.color = style_.shadowColor * fade, .blend = paint.blend, .grey = paint.grey});
+  }
+  if (style_.outline > 0 && !style_.pictureFont) {
+    painter.Silhouette(Vec2(0), {.color = style_.outlineColor * fade, .blend = paint.blend, .grey = paint.grey});
+  }
+  painter.Letters(paint);
+}
+
+}  // namespace ZUVI

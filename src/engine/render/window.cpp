@@ -1,0 +1,131 @@
+#include "engine/render/window.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+
+#include "engine/render/gl/device.h"
+#include "engine/render/scene_painter.h"
+#include "engine/scene/world.h"
+
+namespace ZUVI {
+namespace {
+
+const Vec2 kLogicalSize{kScreenWidth, kScreenHeight};
+
+/// Where the logical screen lies in a window of `size`, in whole pixels.
+Rect Letterbox(glm::ivec2 size) {
+  const Vec2 room = Vec2(size) / kLogicalSize;
+  const Vec2 shown = glm::max(glm::round(kLogicalSize * std::min(room.x, room.y)), 1.0f);
+  const Vec2 origin = glm::floor((Vec2(size) - shown) / 2.0f);
+  return {origin, origin + shown};
+}
+
+[[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
+
+/// Holds SDL's video system open.
+struct Video {
+  explicit Video(bool offscreen) {
+    // SDL would turn an interrupt into an event, which nobody polls while a journey runs.
+    if (offscreen) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+  }
+  Video(const Video&) = delete;
+  Video& operator=(const Video&) = delete;
+  ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+}  // namespace
+
+struct Window::Surface {
+  explicit Surface(const Options& options) : video(options.offscreen) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+      SDL_GL_SetAttribute(channel, 8);
+    }
+    const Uint32 kind = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                  options.height, SDL_WINDOW_OPENGL | kind));
+    if (!window) Fail("The window cannot be opened");
+    context.reset(SDL_GL_CreateContext(window.get()));
+    if (!context) Fail("OpenGL ES 3 is not available");
+    if (!options.offscreen) SDL_GL_SetSwapInterval(1);
+    device.emplace();
+  }
+  ~Surface() { MakeCurrent(); }
+
+  void MakeCurrent() const { SDL_GL_MakeCurrent(window.get(), context.get()); }
+
+  RenderTarget& Draw(World& world, Vec2 size, bool smooth) {
+    MakeCurrent();
+    return device->Draw(painter.Build(world, size.y / kScreenHeight), size, smooth);
+  }
+
+  Video video;
+  std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
+  std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
+  std::optional<Device> device;
+  ScenePainter painter;
+};
+
+Window::Window(Options options) : options_(std::move(options)) {
+  if (!options_.offscreen) Open();
+}
+
+Window::~Window() = default;
+
+Window::Surface& Window::Open() {
+  if (!surface_) surface_ = std::make_unique<Surface>(options_);
+  return *surface_;
+}
+
+void Window::PollEvents(const std::function<void(const SDL_Event&)>& handle) {
+  if (!surface_) return;
+  for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+}
+
+glm::ivec2 Window::SizeInPoints() const {
+  glm::ivec2 size(options_.width, options_.height);
+  if (surface_) SDL_GetWindowSize(surface_->window.get(), &size.x, &size.y);
+  return size;
+}
+
+Vec2 Window::ToLogical(Vec2 windowPoint) const {
+  const glm::ivec2 size = SizeInPoints();
+  const Rect box = Letterbox(size);
+  return (Vec2(windowPoint.x, size.y - windowPoint.y) - box.min) / box.size() * kLogicalSize;
+}
+
+Vec2 Window::FromLogical(Vec2 logicalPoint) const {
+  const glm::ivec2 size = SizeInPoints();
+  const Rect box = Letterbox(size);
+  const Vec2 point = box.min + logicalPoint / kLogicalSize * box.size();
+  return {point.x, size.y - point.y};
+}
+
+void Window::Draw(World& world) {
+  Surface& surface = Open();
+  glm::ivec2 pixels;
+  SDL_GL_GetDrawableSize(surface.window.get(), &pixels.x, &pixels.y);
+  const Rect box = Letterbox(pixels);
+  // Smoothing costs a graphics card next to nothing, and the processor most of its frame.
+  RenderTarget& image = surface.Draw(world, box.size(), !surface.device->is_software());
+  if (options_.offscreen) return glFinish();
+  image.Show(box.min);
+  SDL_GL_SwapWindow(surface.window.get());
+}
+
+Bitmap Window::Capture(World& world) { return Open().Draw(world, kLogicalSize, true).Read(); }
+
+FrameStats Window::stats() const { return surface_ ? surface_->device->stats() : FrameStats{}; }
+
+Bitmap ScreenCapture::Take() const { return window_.Capture(World::Current()); }
+
+}  // namespace ZUVI
