@@ -8,9 +8,12 @@
 # program NAME_test, labelled with the area (the first folder under src/). A program is main.cpp unless SOURCES says
 # otherwise. OPTIMISED code is compiled with -O2 in every preset.
 #
-# `client_libraries` and `sandbox_libraries` stand for all the libraries under src/ and under sandbox/.
+# `feature_libraries` stands for all the libraries under src/ but the composition root, `client_libraries` for those
+# with it, and `sandbox_libraries` for all under sandbox/.
 
+add_library(feature_libraries INTERFACE)
 add_library(client_libraries INTERFACE)
+target_link_libraries(client_libraries INTERFACE app)
 add_library(sandbox_libraries INTERFACE)
 
 # Sets `result` to the sources under `folder`, which mirrors the current source folder.
@@ -62,8 +65,8 @@ function(zuvi_library name)
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE ${arg_USES} ${arg_LINKS})
   endif()
-  if(folder MATCHES "^src/")
-    target_link_libraries(client_libraries INTERFACE ${name})
+  if(folder MATCHES "^src/" AND NOT name STREQUAL app)
+    target_link_libraries(feature_libraries INTERFACE ${name})
   elseif(folder MATCHES "^sandbox/")
     target_link_libraries(sandbox_libraries INTERFACE ${name})
   endif()

@@ -7,7 +7,7 @@ import re
 import sys
 
 INCLUDE = re.compile(r'^#include "([^"]+)"', re.MULTILINE)
-GROUPS = {"client_libraries": "src/", "sandbox_libraries": "sandbox/"}
+GROUPS = {"feature_libraries": "src/", "client_libraries": "src/", "sandbox_libraries": "sandbox/"}
 
 
 def owner(path, names):

@@ -1,0 +1,82 @@
+#include "app/client.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "app/services.h"
+#include "base/log.h"
+#include "engine/content/prefab.h"
+#include "engine/scene/frame_rate.h"
+#include "platform/profile.h"
+#include "platform/settings.h"
+
+namespace ZUVI {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr std::chrono::milliseconds kMinimisedNap{50};
+
+void OpenProfile(World& world, const ClientOptions& options) {
+  if (!options.profile.empty()) world.Provide<Profile>(std::make_unique<Profile>(options.profile));
+  const std::filesystem::path& folder = world.Service<Profile>().folder();
+  Log::SetFile(folder / "zuvi.log");
+
+  Settings& settings = world.Service<Settings>();
+  settings.Load(folder / "settings.conf");
+  for (const std::string& assignment : options.settings) {
+    if (!settings.Assign(assignment)) throw std::runtime_error("a setting is written name=value");
+  }
+}
+
+}  // namespace
+
+std::filesystem::path ClientOptions::DefaultContentFolder() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
+}
+
+Client::Client(const ClientOptions& options) : window_({.offscreen = options.offscreen}), world_(options.seed) {
+  const auto now = std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
+  world_.clock().SetWallTime(options.wall_time.value_or(now));
+  world_.Provide<ScreenCapture>(std::make_unique<ScreenCapture>(window_));
+  OpenProfile(world_, options);
+  OpenContent(options.content);
+  StartServices(world_);
+}
+
+void Client::Run() {
+  SteadyClock::time_point last = SteadyClock::now();
+  while (!world_.quit_requested()) {
+    const SteadyClock::time_point now = SteadyClock::now();
+    double seconds = std::chrono::duration<double>(now - std::exchange(last, now)).count();
+    // The time away has passed by the moment that the components hear of the return.
+    if (world_.paused()) world_.clock().Skip(std::exchange(seconds, 0));
+
+    window_.PollEvents([this](const SDL_Event& event) { Handle(event); });
+    if (world_.paused()) {
+      std::this_thread::sleep_for(kMinimisedNap);
+      continue;
+    }
+    world_.Step(seconds);
+    Guard("Drawing", [this] { window_.Draw(world_); });
+    std::this_thread::sleep_until(now + std::chrono::duration<double>(1.0 / world_.Service<FrameRate>().limit));
+  }
+}
+
+void Client::Handle(const SDL_Event& event) {
+  if (event.type == SDL_QUIT) return world_.RequestQuit();
+  if (event.type != SDL_WINDOWEVENT) return;
+
+  // Only minimising counts as leaving the game, so that two windows side by side both play.
+  if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+    world_.SetFocused(false);
+    world_.SetPaused(true);
+  } else if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
+    world_.SetPaused(false);
+    world_.SetFocused(true);
+  }
+}
+
+}  // namespace ZUVI
