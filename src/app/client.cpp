@@ -7,6 +7,8 @@
 
 #include "app/services.h"
 #include "base/log.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/speakers.h"
 #include "engine/content/prefab.h"
 #include "engine/scene/frame_rate.h"
 #include "platform/profile.h"
@@ -38,6 +40,7 @@ std::filesystem::path ClientOptions::DefaultContentFolder() {
 }
 
 Client::Client(const ClientOptions& options) : window_({.offscreen = options.offscreen}), world_(options.seed) {
+  if (!options.offscreen) world_.Service<Audio>().SetSpeakers(OpenSpeakers());
   const auto now = std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
   world_.clock().SetWallTime(options.wall_time.value_or(now));
   world_.Provide<ScreenCapture>(std::make_unique<ScreenCapture>(window_));

@@ -1,0 +1,109 @@
+#include "engine/audio/speakers.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <future>
+#include <map>
+
+#include "base/log.h"
+#include "engine/audio/audio.h"
+
+namespace ZUVI {
+namespace {
+
+constexpr int kChannels = 48;
+/// A clip up to this long decodes within a frame.
+constexpr auto kQuickDecode = std::chrono::milliseconds(2);
+
+using Chunk = std::shared_ptr<Mix_Chunk>;
+
+Chunk Decode(const std::string& name, const std::string& bytes) {
+  Mix_Chunk* const chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+  if (!chunk) Log::Error("The sound {} cannot be decoded: {}", name, Mix_GetError());
+  return {chunk, Mix_FreeChunk};
+}
+
+class MixerSpeakers : public Speakers {
+ public:
+  ~MixerSpeakers() override {
+    Mix_HaltChannel(-1);
+    voices_.clear();
+    decoded_.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  void Start(int id, std::shared_ptr<const AudioClip> clip, bool loop) override {
+    // What nobody else holds any more came from a bundle that has been unloaded.
+    std::erase_if(decoded_, [](const auto& entry) { return entry.first.use_count() == 1; });
+    auto found = decoded_.find(clip);
+    if (found == decoded_.end()) {
+      found = decoded_.emplace(clip, std::async(std::launch::async, Decode, clip->name, clip->read())).first;
+      found->second.wait_for(kQuickDecode);
+    }
+    voices_[id] = {.chunk = found->second, .loop = loop};
+  }
+
+  void Update(int id, float gain, bool paused) override {
+    const auto found = voices_.find(id);
+    if (found == voices_.end()) return;
+    Voice& voice = found->second;
+    const bool starting = voice.channel < 0;
+    if (starting) {
+      if (paused || voice.chunk.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+      voice.channel = voice.chunk.get() ? FreeChannel() : -1;
+      if (voice.channel < 0) {
+        voices_.erase(found);
+        return;
+      }
+    }
+    Mix_Volume(voice.channel, static_cast<int>(gain * MIX_MAX_VOLUME));
+    if (starting) Mix_PlayChannel(voice.channel, voice.chunk.get().get(), voice.loop ? -1 : 0);
+    if (std::exchange(voice.paused, paused) != paused) paused ? Mix_Pause(voice.channel) : Mix_Resume(voice.channel);
+  }
+
+  void Stop(int id) override {
+    const auto voice = voices_.extract(id);
+    if (voice && voice.mapped().channel >= 0) Mix_HaltChannel(voice.mapped().channel);
+  }
+
+ private:
+  struct Voice {
+    std::shared_future<Chunk> chunk;
+    bool loop = false;
+    bool paused = false;
+    int channel = -1;
+  };
+
+  int FreeChannel() const {
+    for (int channel = 0; channel < kChannels; ++channel) {
+      if (std::ranges::none_of(voices_, [&](const auto& voice) { return voice.second.channel == channel; }))
+        return channel;
+    }
+    return -1;
+  }
+
+  std::map<std::shared_ptr<const AudioClip>, std::shared_future<Chunk>> decoded_;
+  std::map<int, Voice> voices_;
+};
+
+}  // namespace
+
+std::unique_ptr<Speakers> OpenSpeakers() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    // The rate of the packer's clips; SDL converts the mix if the device wants another.
+    if (Mix_OpenAudioDevice(32000, AUDIO_S16SYS, 1, 512, nullptr, 0) == 0) {
+      // Loaded here, so that the decoding threads do not race to do it.
+      Mix_Init(MIX_INIT_OGG);
+      Mix_AllocateChannels(kChannels);
+      return std::make_unique<MixerSpeakers>();
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  Log::Info("Playing without sound: {}", SDL_GetError());
+  return nullptr;
+}
+
+}  // namespace ZUVI
