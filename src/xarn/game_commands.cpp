@@ -1,0 +1,30 @@
+#include "xarn/game_commands.h"
+
+#include "base/log.h"
+#include "xarn/connection/server.h"
+#include "xarn/protocol/ids.h"
+
+namespace ZUVI::XARN {
+
+bool SendGameRequest(int cmd, json::Value parameters) {
+  auto& server = XarnBaseServer::Instance();
+  server.Send(
+      EXTENSION::Cid_EXTENSION, EXTENSION::Rid_EXTENSION,
+      WriteCommand(XarnCommandKey::CMDSlotGameRequest, WithCommandId(std::move(parameters), cmd), {.ascii = true}));
+  return server.IsConnect();
+}
+
+void XarnGameEventManager::AddCommamd(int cmd, const Object* owner, OnGameCommand handler) {
+  handlers_[cmd] = Owned(owner, std::move(handler));
+}
+
+void XarnGameEventManager::Excute(int cmd, const std::string& body) const {
+  const auto found = handlers_.find(cmd);
+  if (found == handlers_.end()) return;
+  const OnGameCommand handler = found->second;  // It may leave the game, which empties the table.
+  handler(cmd, body);
+}
+
+void XarnGameEventManager::Dropped(int cmd) { Log::Warn("Dropped an unreadable answer to the game command {}", cmd); }
+
+}  // namespace ZUVI::XARN

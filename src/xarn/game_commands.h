@@ -1,0 +1,55 @@
+// A game's own commands. Their records need no "cmd" member and no envelope:
+//   SendGameRequest(kSpin, SpinRequest{.bm = 2500, .ddc = 25});
+//   XarnGameEventManager::Instance().On(kSpinResult, this, &Machine::OnSpinResult);
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "base/object.h"
+#include "xarn/protocol/command.h"
+#include "xarn/shared.h"
+
+namespace ZUVI::XARN {
+
+/// False, and nothing is sent, while there is no connection.
+bool SendGameRequest(int cmd, json::Value parameters = json::Object());
+
+template <class Content>
+  requires boost::describe::has_describe_members<Content>::value
+bool SendGameRequest(int cmd, const Content& content) {
+  return SendGameRequest(cmd, json::ToValue(content));
+}
+
+/// One handler for each command id: a later one replaces the earlier, and each ends with its owner.
+class XarnGameEventManager : public Shared<XarnGameEventManager> {
+ public:
+  using OnGameCommand = std::function<void(int cmd, const std::string& body)>;
+
+  /// `handler` gets the whole answer as text.
+  void AddCommamd(int cmd, const Object* owner, OnGameCommand handler);
+
+  /// `handler` gets the answer's parameters. An answer that does not fit `Content` is logged and dropped.
+  template <class Content, class Handler>
+  void On(int cmd, const Object* owner, Handler handler) {
+    AddCommamd(cmd, owner, [handler](int id, const std::string& body) {
+      const std::optional<Content> content = ReadParameters<Content>(body);
+      content ? static_cast<void>(handler(*content)) : Dropped(id);
+    });
+  }
+  template <class Owner, class Class, class Content>
+  void On(int cmd, Owner* owner, void (Class::*method)(const Content&)) {
+    On<Content>(cmd, owner, [owner, method](const Content& content) { (owner->*method)(content); });
+  }
+
+  void Excute(int cmd, const std::string& body) const;
+  void RemoveAllCommand() { handlers_.clear(); }
+
+ private:
+  static void Dropped(int cmd);
+
+  std::map<int, OnGameCommand> handlers_;
+};
+
+}  // namespace ZUVI::XARN

@@ -1,0 +1,16 @@
+#include "xarn/protocol/command.h"
+
+namespace ZUVI::XARN {
+
+std::string WriteCommand(std::string_view key, json::Value parameters, json::Style style) {
+  json::Object command{{"c", key}};
+  if (!parameters.is_null()) command["p"] = std::move(parameters);
+  return json::SerializeValue(command, style);
+}
+
+json::Value WithCommandId(json::Value parameters, int cmd) {
+  parameters.as_object()["cmd"] = cmd;
+  return parameters;
+}
+
+}  // namespace ZUVI::XARN

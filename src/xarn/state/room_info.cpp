@@ -1,0 +1,76 @@
+#include "xarn/state/room_info.h"
+
+#include "base/log.h"
+#include "xarn/state/user_manager.h"
+
+namespace ZUVI::XARN {
+namespace {
+
+XarnUserInfo ReadListedUser(const json::Object& listed) {
+  constexpr std::pair<const char*, XarnValueType> kKeys[] = {
+      {"uid", TYPE_LONG},  {"nn", TYPE_STRING},  {"cu", TYPE_INT},   {"c", TYPE_LONG},
+      {"pos", TYPE_INT},   {"lvn", TYPE_STRING}, {"nEXP", TYPE_INT}, {"ava", TYPE_STRING},
+      {"an", TYPE_STRING}, {"gd", TYPE_INT},     {"es", TYPE_LONG},  {"onn", TYPE_STRING}};
+  XarnUserInfo user;
+  for (const auto& [key, type] : kKeys) {
+    if (const json::Value* value = listed.if_contains(key)) user.Update(XarnVariables{key, type, *value});
+  }
+  return user;
+}
+
+}  // namespace
+
+void XarnRoomInfo::OnText(std::string_view key, const std::string& text) {
+  if (key != "arn") return;
+  const auto list = json::Parse<std::vector<json::Object>>(text);
+  if (!list) return Log::Warn("Skipped the unreadable user list of room {}", RoomId);
+  Users.clear();
+  for (const json::Object& listed : *list) {
+    const XarnUserInfo user = ReadListedUser(listed);
+    if (!user.Contain("uid", TYPE_LONG)) continue;
+    Users[user.UserID()] = user.PositionInTable();
+    XarnUserManager::Instance().UpdateUser(user);
+  }
+}
+
+void XarnRoomInfo::Update(const XarnRoomStruct& room) {
+  const auto take = [](auto& field, auto stated) {
+    if (stated != -1) field = stated;
+  };
+  take(RoomId, room.RoomId);
+  if (ReferenceCount <= 0) Retain();
+  if (!room.Name.empty()) SetName(room.Name);
+  if (!room.GroupId.empty()) GroupId = room.GroupId;
+  IsPlayRoom = room.IsPlayRoom;
+  IsHavePassword = room.IsHavePassword;
+  if (room.PlayerCount != -1) SetTotalPlayer(room.PlayerCount);
+  take(MaxPlayers, room.MaxPlayers);
+  take(SpectatorCount, room.SpectatorCount);
+  take(MaxSpectator, room.MaxSpectator);
+  take(OwnerId, room.OwnerId);
+  for (const XarnVariables& variable : room.RoomVariablesList) Update(variable);
+}
+
+void XarnRoomInfo::Update(const XarnRoomInfo& room) {
+  XarnDicInfo::Update(room);
+  SetName(room.Name());
+  SetTotalPlayer(room.TotalPlayer());
+  ReferenceCount = room.ReferenceCount;
+  GroupId = room.GroupId;
+  IsPlayRoom = room.IsPlayRoom;
+  IsHavePassword = room.IsHavePassword;
+  MaxPlayers = room.MaxPlayers;
+  SpectatorCount = room.SpectatorCount;
+  MaxSpectator = room.MaxSpectator;
+  OwnerId = room.OwnerId;
+  for (const auto& [user, seat] : room.Users) Users[user] = seat;
+}
+
+void XarnRoomInfo::Reset() {
+  XarnDicInfo::Reset();
+  IsPlayRoom = IsHavePassword = false;
+  OwnerId = ReferenceCount = MaxPlayers = SpectatorCount = MaxSpectator = 0;
+  DicPublicMessage.clear();
+}
+
+}  // namespace ZUVI::XARN

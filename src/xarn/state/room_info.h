@@ -1,0 +1,58 @@
+// What the adapter knows of one room: a table, or the lobby of a game.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "xarn/protocol/positional.h"
+#include "xarn/state/chat_history.h"
+#include "xarn/state/dic_info.h"
+
+namespace ZUVI::XARN {
+
+class XarnRoomInfo : public XarnDicInfo {
+ public:
+  XARN_PROPERTY(Name, STRING, "rn")
+  XARN_PROPERTY(RoomTypeId, STRING, "rti")
+  XARN_PROPERTY(BetCoin, LONG, "bc")
+  XARN_PROPERTY(Password, INT, "pass")
+  XARN_PROPERTY(CustomMaxPlayer, INT, "cmp")
+  XARN_PROPERTY(Rules, STRING, "rules")
+  XARN_PROPERTY(IsGopGa, BOOL, "isGopGa")
+  XARN_PROPERTY(TotalPlayer, INT, "ttp")
+  XARN_PROPERTY(IsSolo, BOOL, "isolo")
+  XARN_PROPERTY(OwnerCoin, LONG, "owc")
+  XARN_PROPERTY(TimeOut, INT, "to")
+  XARN_PROPERTY(MatchID, LONG, "MID")
+  int PlayerCount() const { return TotalPlayer(); }
+
+  using XarnDicInfo::Update;
+  /// Takes what the record states, and keeps the rest.
+  void Update(const XarnRoomStruct& room);
+  /// Takes everything but the id.
+  void Update(const XarnRoomInfo& room);
+  /// Keeps the id, the group and the users.
+  void Reset() override;
+
+  void Retain() { ++ReferenceCount; }
+  void Release() { --ReferenceCount; }
+
+  int RoomId = -1;
+  int ReferenceCount = 0;  ///< Below 1 once the server has removed the room.
+  std::string GroupId;
+  bool IsPlayRoom = false;
+  bool IsHavePassword = false;
+  int MaxPlayers = 0;
+  int SpectatorCount = 0;
+  int MaxSpectator = 0;
+  std::int64_t OwnerId = 0;
+  std::map<std::int64_t, int> Users;  ///< Each user's seat, from 1; less for one who is not seated.
+  ChatHistory DicPublicMessage;
+
+ private:
+  /// The variable "arn" lists the room's users, as JSON text.
+  void OnText(std::string_view key, const std::string& text) override;
+};
+
+}  // namespace ZUVI::XARN

@@ -1,0 +1,192 @@
+#include "xarn/state/room_manager.h"
+
+#include "engine/scene/world.h"
+#include "xarn/events.h"
+#include "xarn/game_utils.h"
+#include "xarn/protocol/ids.h"
+#include "xarn/state/author_manager.h"
+#include "xarn/state/user_manager.h"
+
+namespace ZUVI::XARN {
+namespace {
+
+XarnDetailsEventListener& Details() { return XarnDetailsEventListener::Instance(); }
+XarnUserManager& Users() { return XarnUserManager::Instance(); }
+bool IsMe(const XarnUserStruct& user) { return user.Id == Users().Me().UserID(); }
+
+std::vector<XarnUserStruct> ReadUsers(const std::vector<json::Array>& list) {
+  std::vector<XarnUserStruct> users;
+  for (const json::Array& items : list) users.push_back(XarnUserStruct::From(items));
+  return users;
+}
+
+}  // namespace
+
+XarnRoomManager::XarnRoomManager() {
+  FollowRooms();
+  FollowUsers();
+}
+
+template <class Record, class Handler>
+void XarnRoomManager::On(Signal<XarnMessageBase>& event, Handler handler) {
+  event.Connect(this, [handler](const XarnMessageBase& message) {
+    if (const auto record = XarnGameUtils::ReadEvent<Record>(message)) handler(*record);
+  });
+}
+
+void XarnRoomManager::FollowRooms() {
+  auto& system = XarnSystemEventListener::Instance();
+  On<XarnOnJoinRoomSuccessInfo>(system.onJoinRoomSuccess, [this](const auto& event) { OnJoined(event); });
+  On<XarnOnUpdateRoomDataInfo>(system.onUpdateRoomData, [this](const auto& event) { OnRoomData(event); });
+  On<XarnOnRoomVariablesUpdateInfo>(system.onRoomVariablesUpdate, [this](const auto& event) { OnVariables(event); });
+  On<XarnOnReceivedLobbyRoomListInfo>(system.onReceivedLobbyRoomList, [this](const auto& event) {
+    for (const json::Array& room : event.rl) UpdateRoom(XarnRoomStruct::From(room));
+    Details().onReceivedLobbyRoomList.Emit();
+  });
+  On<XarnOnRoomAddedInfo>(system.onRoomAdded, [this](const auto& event) {
+    if (!event.r) return;
+    const auto room = XarnRoomStruct::From(*event.r);
+    UpdateRoom(room);
+    Details().onRoomAdded.Emit(room.RoomId);
+  });
+  On<XarnOnRoomRemovedInfo>(system.onRoomRemoved, [this](const auto& event) {
+    if (XarnRoomInfo* room = GetRoom(event.r)) room->Release();
+    Details().onRoomRemoved.Emit(event.r);
+  });
+  On<XarnOnRoomOwnerChangeInfo>(system.onRoomOwnerChange, [this](const auto& event) {
+    UpdateOwner(event.r, event.ron);
+    Details().onRoomOwnerChange.Emit(event.r, event.ron);
+  });
+  On<XarnOnReceivedPublicMessageInfo>(system.onReceivedPublicMessage, [this](const auto& event) {
+    const std::string sender = Users().SenderName(event.u);
+    const std::string text = XarnGameUtils::DecodeChatText(event.m);
+    if (XarnRoomInfo* room = GetRoom(event.r)) room->DicPublicMessage[sender].push_back({TheClock().wall_time(), text});
+    Details().onReceivedPublicMessage.Emit(text, sender, event.r);
+  });
+}
+
+void XarnRoomManager::FollowUsers() {
+  auto& system = XarnSystemEventListener::Instance();
+  On<XarnOnUserLostExitLogoutInfo>(system.onUserLostExitLogout, [this](const auto& event) { OnLost(event); });
+  On<XarnOnLobbyUpdateInfo>(system.onLobbyUpdate, [this](const auto& event) { OnLobbyUpdate(event); });
+  On<XarnOnUserEnterRoomInfo>(system.onUserEnterRoom, [this](const auto& event) {
+    if (event.r != -1) Enter(XarnUserStruct::From(event.u), event.r);
+  });
+  On<XarnOnUserLeaveRoomInfo>(system.onUserLeaveRoom, [this](const auto& event) {
+    UpdateOwner(event.r, event.ron);
+    Leave(XarnUserStruct::From(event.u), event.r);
+  });
+  const auto moved = [this](const XarnDetailsEventListener::RoomUserEvent& raised) {
+    return [this, &raised](const XarnOnPlayerToSpectatorInfo& event) {
+      Seat(event.r, event.u, event.p);
+      UpdateOwner(event.r, event.ron);
+      raised.Emit(event.r, event.u);
+    };
+  };
+  On<XarnOnPlayerToSpectatorInfo>(system.onPlayerToSpectator, moved(Details().onPlayerToSpectator));
+  On<XarnOnSpectatorToPlayerInfo>(system.onSpectatorToPlayer, moved(Details().onSpectatorToPlayer));
+}
+
+XarnRoomInfo* XarnRoomManager::GetRoom(int rid) {
+  const auto found = rooms_.find(rid);
+  return found == rooms_.end() ? nullptr : &found->second;
+}
+
+void XarnRoomManager::UpdateRoom(const XarnRoomStruct& room) {
+  if (room.RoomId != -1) rooms_[room.RoomId].Update(room);
+}
+
+void XarnRoomManager::UpdateRoom(const XarnRoomInfo& room) {
+  if (room.RoomId == -1) return;
+  if (const auto [stored, added] = rooms_.try_emplace(room.RoomId, room); !added) stored->second.Update(room);
+}
+
+void XarnRoomManager::OnJoined(const XarnOnJoinRoomSuccessInfo& joined) {
+  const auto room = XarnRoomStruct::From(joined.r);
+  UpdateRoom(room);
+  if (!joined.ul) return;
+  const std::vector<XarnUserStruct> users = ReadUsers(*joined.ul);
+  if (const auto me = std::ranges::find_if(users, IsMe); me != users.end()) {
+    Details().onJoinRoomSuccessMe.Emit(room.RoomId, me->Id);
+  }
+  for (const XarnUserStruct& user : users) {
+    Users().UpdateUser(user);
+    Seat(room.RoomId, user.Id, user.PlayerId);
+    Details().onJoinRoomSuccess.Emit(room.RoomId, user.Id);
+  }
+}
+
+void XarnRoomManager::OnRoomData(const XarnOnUpdateRoomDataInfo& data) {
+  UpdateRoom(XarnRoomStruct::From(data.r));
+  if (!data.ul) return;
+  const std::vector<XarnUserStruct> users = ReadUsers(*data.ul);
+  for (const XarnUserStruct& user : users) Users().UpdateUser(user);
+  XarnCardUniversalEventListener::Instance().onGetListUserInRoom.Emit(users);
+}
+
+void XarnRoomManager::OnVariables(const XarnOnRoomVariablesUpdateInfo& update) {
+  if (update.r == -1 || update.vl.empty()) return;
+  for (const XarnVariables& variable : XarnVariables::ReadList(update.vl)) {
+    XarnRoomInfo& room = rooms_[update.r];
+    room.RoomId = update.r;
+    room.Update(variable);
+    XarnSlotUniversalEventListener::Instance().onCMDUpdateMatchId.Emit(room.MatchID());
+  }
+  Details().onRoomVariablesUpdate.Emit(update.r);
+}
+
+void XarnRoomManager::OnLost(const XarnOnUserLostExitLogoutInfo& lost) {
+  Lose(XarnUserStruct::From(lost.u), lost.ljr);
+  if (lost.ljr.size() != lost.lro.size()) return;
+  for (std::size_t i = 0; i < lost.ljr.size(); ++i) UpdateOwner(lost.ljr[i], lost.lro[i]);
+}
+
+void XarnRoomManager::OnLobbyUpdate(const XarnOnLobbyUpdateInfo& update) {
+  for (const XarnUserUpdate& entry : update.ul) {
+    const auto user = XarnUserStruct::From(entry.u);
+    if (entry.a == SYSTEM::On_Rid_UserEnterRoom) Enter(user, entry.r);
+    if (entry.a == SYSTEM::On_Rid_UserLeaveRoom) Leave(user, entry.r);
+    if (entry.a == SYSTEM::On_Rid_UserLostExitLogout) Lose(user, {entry.r});
+  }
+}
+
+void XarnRoomManager::Enter(const XarnUserStruct& user, int roomId) {
+  Users().UpdateUser(user);
+  Seat(roomId, user.Id, user.PlayerId);
+  if (IsMe(user)) CurrentJoinRoomId = roomId;
+  Details().onUserEnterRoom.Emit(roomId, user.Id);
+}
+
+void XarnRoomManager::Leave(const XarnUserStruct& user, int roomId) {
+  Users().UpdateUser(user);
+  RemoveUserId(roomId, user.Id);
+  if (IsMe(user)) CurrentJoinRoomId = -1;
+  Details().onUserLeaveRoom.Emit(roomId, user.Id);
+}
+
+void XarnRoomManager::Lose(const XarnUserStruct& user, const std::vector<int>& roomIds) {
+  Users().UpdateUser(user);
+  if (IsMe(user)) {
+    CurrentJoinRoomId = -1;
+    Users().Me().Reset();
+    XarnAuthorManager::Instance().Reset();
+  }
+  for (const int roomId : roomIds) {
+    RemoveUserId(roomId, user.Id);
+    Details().onUserLostExitLogout.Emit(roomId, user.Id);
+  }
+}
+
+void XarnRoomManager::Seat(int roomId, std::int64_t userId, int seat) {
+  if (XarnRoomInfo* room = GetRoom(roomId)) room->Users[userId] = seat;
+}
+
+void XarnRoomManager::RemoveUserId(int roomId, std::int64_t userId) {
+  if (XarnRoomInfo* room = GetRoom(roomId)) room->Users.erase(userId);
+}
+
+void XarnRoomManager::UpdateOwner(int roomId, std::int64_t ownerId) {
+  if (XarnRoomInfo* room = GetRoom(roomId)) room->OwnerId = ownerId;
+}
+
+}  // namespace ZUVI::XARN
