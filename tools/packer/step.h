@@ -2,12 +2,14 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <pugixml.hpp>
 #include <source_location>
 #include <string>
 #include <string_view>
 
 #include "engine/content/format/content_error.h"
+#include "engine/content/format/xml.h"
 
 namespace ZUVI::tools {
 
@@ -18,8 +20,8 @@ struct Products;
 /// let the output depend on the input alone. Throw a ContentError (see Fail) for a bad source.
 class StepRun {
  public:
-  StepRun(const SourceFile& file, pugi::xml_node element, std::string_view codeDigest, Products& products)
-      : file_(file), element_(element), codeDigest_(codeDigest), products_(products) {}
+  /// `element` is null for a step that takes files.
+  StepRun(const SourceFile& file, const XmlNode* element, std::string_view codeDigest, Products& products);
 
   const std::string& Area() const;
   /// The file's name without its extension, or the element's `name`.
@@ -27,7 +29,7 @@ class StepRun {
   /// The file's bytes, or the element as text.
   std::string Text() const;
   /// The element, with `<repeat>` and `$parameters` expanded. Empty for a step that takes files.
-  pugi::xml_node Element() const { return element_; }
+  pugi::xml_node Element() const { return document_.document_element(); }
   const SourceFile& File() const { return file_; }
 
   /// Adds a resource of this area. Its loader in the client gets `bytes` and `details` (one line).
@@ -46,9 +48,13 @@ class StepRun {
   [[noreturn]] void Fail(std::string_view problem, pugi::xml_node at = {}) const;
 
  private:
+  void Mirror(const XmlNode& node, pugi::xml_node parent);
+
   const SourceFile& file_;
-  pugi::xml_node element_;
-  std::string_view codeDigest_;
+  const XmlNode* element_;
+  pugi::xml_document document_;
+  std::map<pugi::xml_node, int> lines_;
+  std::string_view code_digest_;
   Products& products_;
 };
 
