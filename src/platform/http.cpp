@@ -14,13 +14,16 @@ HttpRequest HttpRequest::Post(std::string url, std::string body, std::string con
 }
 
 HttpRequest HttpRequest::Form(std::string url, const HttpFields& fields) {
-  std::vector<std::string> pairs;
-  for (const auto& [name, value] : fields) pairs.push_back(PercentEncode(name) + '=' + PercentEncode(value));
-  return Post(std::move(url), Join(pairs, "&"), "application/x-www-form-urlencoded");
+  std::string body;
+  for (const auto& [name, value] : fields) {
+    body += (body.empty() ? "" : "&") + PercentEncode(name) + "=" + PercentEncode(value);
+  }
+  return Post(std::move(url), std::move(body), "application/x-www-form-urlencoded");
 }
 
 HttpRequest HttpRequest::Download(std::string url, std::filesystem::path file) {
-  return {.url = std::move(url), .file = std::move(file)};
+  constexpr std::uint64_t kLargestDownload = 512 << 20;
+  return {.url = std::move(url), .file = std::move(file), .maxBytes = kLargestDownload};
 }
 
 }  // namespace ZUVI

@@ -16,9 +16,6 @@ class Object;
 
 using HttpFields = std::vector<std::pair<std::string, std::string>>;
 
-/// Percent-encodes everything but letters, digits and `-_.~`.
-std::string UrlEncode(std::string_view text);
-
 struct HttpRequest {
   static HttpRequest Get(std::string url);
   static HttpRequest Post(std::string url, std::string body, std::string contentType);
