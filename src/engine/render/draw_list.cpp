@@ -73,7 +73,7 @@ class Sheet {
 
 /// Adds the part `shown` of a nine-slice.
 void AddSlices(const Sheet& sheet, const Picture& picture, Vec2 size, const Paint& paint, const Rect& shown) {
-  if (!picture.IsSliced()) return sheet.AddPatch(shown, shown);
+  if (!picture.IsSliced() || !picture.texture()) return sheet.AddPatch(shown, shown);
   if (size.x <= 0 || size.y <= 0) return;
 
   Vec2 low(picture.slice().left, picture.slice().bottom);
@@ -85,11 +85,16 @@ void AddSlices(const Sheet& sheet, const Picture& picture, Vec2 size, const Pain
   const float shrink = std::min(room.x, room.y);
   const std::array<Vec2, 4> places{Vec2(0), low * shrink / size, 1.0f - high * shrink / size, Vec2(1)};
   const std::array<Vec2, 4> spots{Vec2(0), low / picture.size(), 1.0f - high / picture.size(), Vec2(1)};
+  // The stretched middle keeps clear of the borders, whose colour would otherwise smear far into it.
+  const Vec2 halfTexel =
+      0.5f / glm::abs(picture.uv().size() * Vec2(picture.texture()->width(), picture.texture()->height()));
 
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       const Rect cell{{places[column].x, places[row].y}, {places[column + 1].x, places[row + 1].y}};
-      const Rect source{{spots[column].x, spots[row].y}, {spots[column + 1].x, spots[row + 1].y}};
+      const Vec2 inset = halfTexel * Vec2(column == 1, row == 1);
+      const Rect source{Vec2(spots[column].x, spots[row].y) + inset,
+                        Vec2(spots[column + 1].x, spots[row + 1].y) - inset};
       const Rect part = cell.Intersection(shown);
       if (part.empty()) continue;
       const auto spotOf = [&](Vec2 place) { return source.min + (place - cell.min) / cell.size() * source.size(); };

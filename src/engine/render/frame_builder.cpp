@@ -36,6 +36,13 @@ class ScreenBounds {
   bool behind_ = false;
 };
 
+/// The diagonal of the part of `texture` that a shape shows.
+float TexelsAcross(const Texture& texture, std::span<const ShapeVertex> corners) {
+  Rect uv{corners.front().uv, corners.front().uv};
+  for (const ShapeVertex& corner : corners) uv = {glm::min(uv.min, corner.uv), glm::max(uv.max, corner.uv)};
+  return glm::length(uv.size() * Vec2(texture.width(), texture.height()));
+}
+
 }  // namespace
 
 void FrameBuilder::Begin(float pixelScale) {
@@ -64,6 +71,9 @@ void FrameBuilder::AddShape(Batch::Kind kind, const Texture* texture, std::span<
   for (const ShapeVertex& corner : corners) bounds.Add(corner.position);
   Batch* const batch = Place(kind, texture, nullptr, bounds.rect());
   if (!batch) return;
+  if (texture && !batch->shrunk) {
+    batch->shrunk = TexelsAcross(*texture, corners) > 2 * glm::length(bounds.rect().size()) * pixel_scale_;
+  }
 
   const auto first = static_cast<std::uint32_t>(vertices_.size());
   vertices_.insert(vertices_.end(), corners.begin(), corners.end());
@@ -127,6 +137,7 @@ std::size_t FrameBuilder::BatchFrom(std::size_t earliest, Batch::Kind kind, cons
   batch.texture = texture ? texture->shared_from_this() : nullptr;
   batch.mesh = mesh ? mesh->shared_from_this() : nullptr;
   batch.clip = clips_.back();
+  batch.shrunk = false;
   ++batch_count_;
   return pass.batchCount++;
 }

@@ -52,6 +52,8 @@ struct Batch {
   std::shared_ptr<const Texture> texture;
   std::shared_ptr<const Mesh> mesh;
   Rect clip;
+  /// Whether a shape shows the texture at less than half its size, and so needs its smaller levels.
+  bool shrunk = false;
   std::vector<std::uint32_t> indices;
   std::vector<MeshInstance> instances;
 };

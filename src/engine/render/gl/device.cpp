@@ -100,7 +100,7 @@ void Device::DrawShapes(const View& view, const Batch& batch, bool depthTested) 
   if (batch.kind == Batch::Kind::Refraction) {
     target_->BindSnapshot();
   } else {
-    textures_.Bind(batch.texture.get());
+    textures_.Bind(batch.texture.get(), batch.shrunk);
   }
   Use(shaders_.Shapes(batch.kind == Batch::Kind::GreyShapes), view);
   Clip(batch.clip);
@@ -117,12 +117,19 @@ void Device::DrawMeshes(const View& view, const Batch& batch) {
   const Mesh& mesh = *batch.mesh;
   const GLuint program = shaders_.Meshes(batch.texture != nullptr, view.lighting.pattern.texture() != nullptr);
   if (Use(program, view)) SetLighting(program, view);
-  if (batch.texture) textures_.Bind(batch.texture.get());
+  if (batch.texture) textures_.Bind(batch.texture.get(), true);
   SetUniform(program, "boxMax", mesh.max());
   SetUniform(program, "boxSize", glm::max(mesh.max() - mesh.min(), 1e-6f));
   Clip(batch.clip);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
+  if (std::ranges::any_of(batch.instances, [](const MeshInstance& instance) { return instance.tint.a < 1; })) {
+    // Its depth goes first, so that a fading mesh shows its near side only.
+    glColorMask(false, false, false, false);
+    meshes_.Draw(mesh, batch.instances);
+    glColorMask(true, true, true, true);
+    ++stats_.drawCalls;
+  }
   meshes_.Draw(mesh, batch.instances);
   stats_.triangles += mesh.indices().size() / 3 * batch.instances.size();
 }
@@ -140,7 +147,7 @@ void Device::SetLighting(GLuint program, const View& view) {
   glUniformMatrix2x3fv(glGetUniformLocation(program, "patternAxes"), 1, GL_FALSE, glm::value_ptr(axes));
   SetUniform(program, "patternRegion", Vec4(light.pattern.uv().min, light.pattern.uv().size()));
   glActiveTexture(GL_TEXTURE1);
-  textures_.Bind(light.pattern.texture());
+  textures_.Bind(light.pattern.texture(), false);
   glActiveTexture(GL_TEXTURE0);
 }
 

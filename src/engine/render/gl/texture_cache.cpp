@@ -10,18 +10,20 @@ GLuint MakeGlTexture(int width, int height, int levels) {
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
   glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   return name;
 }
 
-void TextureCache::Bind(const Texture* texture) {
+void TextureCache::Bind(const Texture* texture, bool shrunk) {
   if (!texture) texture = white_.get();
   Copy& copy = copies_[texture->id_];
-  if (!copy.name) return Upload(*texture, copy);
+  if (!copy.name) Upload(*texture, copy);
   glBindTexture(GL_TEXTURE_2D, copy.name);
   if (copy.version != texture->version_) Refresh(*texture, copy);
+  const bool levelled = shrunk && texture->version_ == 0;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levelled ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
 void TextureCache::Upload(const Texture& texture, Copy& copy) {
@@ -51,7 +53,6 @@ void TextureCache::Refresh(const Texture& texture, Copy& copy) {
                     texture.kept_.pixels.data() + top * texture.width() * 4);
     from = std::find_if(to, rows.end(), isNew);
   }
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   copy.version = texture.version_;
 }
 

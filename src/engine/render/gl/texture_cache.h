@@ -17,7 +17,8 @@ GLuint MakeGlTexture(int width, int height, int levels);
 class TextureCache {
  public:
   /// Binds the texture to the active unit, uploading what is new of it. Null binds plain white.
-  void Bind(const Texture* texture);
+  /// Its smaller levels are used only when `shrunk`, because choosing among them slows software drawing by a third.
+  void Bind(const Texture* texture, bool shrunk);
   /// Frees the copies of textures that are gone.
   void Sweep();
   int count() const { return static_cast<int>(copies_.size()); }

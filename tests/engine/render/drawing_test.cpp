@@ -1,0 +1,254 @@
+// What reaches the screen, checked on the pixels of captured frames.
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/canvas.h"
+#include "engine/render/label.h"
+#include "engine/render/line.h"
+#include "engine/render/mesh_view.h"
+#include "engine/render/ripple.h"
+#include "engine/render/solid_text.h"
+#include "engine/render/sprite.h"
+#include "engine/render/window.h"
+#include "engine/scene/world.h"
+#include "tests/support/logged_errors.h"
+
+namespace ZUVI {
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
+
+struct Sketch : Visual {
+  explicit Sketch(std::function<void(DrawList&)> draw) : draw(std::move(draw)) {}
+  void Draw(DrawList& list, const Mat4&, float) override { draw(list); }
+  std::function<void(DrawList&)> draw;
+};
+
+struct SquareClipper : Clipper {
+  Rect ClipRect() const override { return Rect::Centred({0, 0}, {40, 40}); }
+};
+
+Picture Plain(const Color& color) { return Picture::FromBitmap(Bitmap::Filled(4, 4, color)); }
+
+std::shared_ptr<const Mesh> Plate(const Color& color) {
+  std::vector<MeshVertex> corners;
+  for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+    corners.push_back({.position = {corner, 0}, .color = color, .glow = 1});
+  }
+  return std::make_shared<Mesh>(corners, std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3});
+}
+
+class Drawing : public testing::Test {
+ protected:
+  template <class T, class... Args>
+  static T& Put(Node& parent, Vec3 position, Args&&... arguments) {
+    Node& node = parent.AddChild("node");
+    node.SetPosition(position);
+    return node.Add<T>(std::forward<Args>(arguments)...);
+  }
+  static Sprite& Square(Node& parent, Vec3 position, const Picture& picture, float side = 100) {
+    Sprite& sprite = Put<Sprite>(parent, position, picture);
+    sprite.size = Vec2(side);
+    return sprite;
+  }
+  Node& NewCanvas(int order = 0) { return Put<Canvas>(world_.scene(), {}, Canvas::Space::Screen, order).node(); }
+
+  void Capture() { image_ = window_.Capture(world_); }
+  testing::AssertionResult Shows(Vec2 point, const Color& wanted) const {
+    const Color seen = image_.At(static_cast<int>(point.x), static_cast<int>(kScreenHeight - point.y));
+    const Color off = seen - wanted;
+    if (std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b)}) < 0.03f) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "it shows " << seen.r << " " << seen.g << " " << seen.b;
+  }
+  void TearDown() override { EXPECT_EQ(errors_.lines, std::vector<std::string>()); }
+
+  LoggedErrors errors_;
+  Window window_{{.offscreen = true}};
+  World world_;
+  Bitmap image_;
+};
+
+TEST_F(Drawing, SharingBatchesNeverChangesWhatCoversWhat) {
+  const Picture red = Plain(kRed);
+  const Picture green = Plain(kGreen);
+  Node& canvas = NewCanvas();
+  for (float x = 100; x < 1200; x += 200) {
+    Square(canvas, {x, 100, 0}, red);
+    Square(canvas, {x, 100, 0}, green, 50);
+  }
+  Capture();
+  EXPECT_EQ(window_.stats().drawCalls, 2);
+
+  Square(canvas, {100, 100, 0}, red, 20);
+  Capture();
+  EXPECT_TRUE(Shows({100, 100}, kRed));
+  EXPECT_TRUE(Shows({120, 100}, kGreen));
+  EXPECT_TRUE(Shows({1100, 100}, kGreen));
+}
+
+TEST_F(Drawing, CanvasesSortFadeAndClip) {
+  Node& front = NewCanvas(2);
+  Square(front, {100, 100, 0}, Plain(kRed));
+  front.SetOpacity(0.5f);
+  Node& back = NewCanvas(1);
+  Square(back, {100, 100, 0}, Plain(kBlue));
+  Node& clipped = Put<SquareClipper>(back, {400, 100, 0}).node();
+  Square(clipped, {}, Plain(kGreen));
+  Canvas& escaping = Put<Canvas>(clipped, {0, 200, 0}, Canvas::Space::Screen, 3);
+  Square(escaping.node(), {}, Plain(kRed));
+  Capture();
+  EXPECT_TRUE(Shows({100, 100}, {0.5f, 0, 0.5f}));
+  EXPECT_TRUE(Shows({415, 115}, kGreen));
+  EXPECT_TRUE(Shows({425, 100}, kBlack));
+  EXPECT_TRUE(Shows({400, 300}, kRed));
+
+  escaping.SetOverrideSorting(false);
+  front.Need<Canvas>().SetEnabled(false);
+  Capture();
+  EXPECT_TRUE(Shows({400, 300}, kBlack));
+  EXPECT_TRUE(Shows({100, 100}, kBlue));
+}
+
+TEST_F(Drawing, SlicesFillsAndBlends) {
+  auto texture = std::make_shared<Texture>("frame", Bitmap::Filled(30, 30, kGreen));
+  texture->Write(0, 0, Bitmap::Filled(10, 10, kRed));
+  const Picture frame({.texture = texture, .width = 30, .height = 30, .size = Vec2(30), .slice = {10, 10, 10, 10}});
+  Put<Sketch>(NewCanvas(), {}, [&](DrawList& list) {
+    const Mat4 screen(1);
+    list.Sliced(frame, screen, {{0, 0}, {200, 200}});
+    list.Filled(frame, screen, {{300, 0}, {500, 200}}, Fill::Left, 0.25f);
+    list.Filled({}, screen, {{600, 0}, {800, 200}}, Fill::Clockwise, 0.3f);
+    list.Quad({}, screen, {{0, 300}, {100, 400}}, {.from = kRed, .to = kBlue});
+    list.Quad({}, screen, {{50, 300}, {100, 400}}, {.color = kGreen, .blend = Blend::Add});
+    list.Quad({}, screen, {{200, 300}, {300, 400}}, {.color = kRed, .grey = true});
+  });
+  Capture();
+  const std::pair<Vec2, Color> expected[] = {
+      {{5, 195}, kRed},     {{15, 195}, kGreen},  {{305, 195}, kRed},       {{345, 100}, kGreen},
+      {{355, 100}, kBlack}, {{790, 190}, kWhite}, {{790, 85}, kWhite},      {{790, 50}, kBlack},
+      {{690, 190}, kBlack}, {{20, 399}, kRed},    {{70, 350}, {.5, 1, .5}}, {{250, 350}, {.3, .3, .3}}};
+  for (const auto& [point, color] : expected) EXPECT_TRUE(Shows(point, color)) << point.x << "," << point.y;
+}
+
+TEST_F(Drawing, CamerasShowPointsWhereTheySayTheyAre) {
+  Camera& camera = Put<Camera>(world_.scene(), {3, 1, -3});
+  camera.node().SetEuler({20, -30, 10});
+  camera.halfHeight = 4;
+  Sprite& marker = Square(world_.scene(), {}, Plain(kRed), 0.2f);
+  for (const auto projection : {Camera::Projection::Perspective, Camera::Projection::Orthographic}) {
+    camera.projection = projection;
+    const Vec3 screen(1000, 200, 5);
+    const Vec3 point = camera.ScreenToWorld(screen);
+    marker.node().SetPosition(point);
+    Capture();
+    EXPECT_TRUE(Shows(screen, kRed));
+    EXPECT_LT(glm::distance(camera.WorldToScreen(point), screen), 0.01f);
+    const Ray ray = camera.ScreenRay(screen);
+    EXPECT_LT(glm::distance(ray.At(glm::distance(ray.origin, point)), point), 1e-3f);
+  }
+}
+
+TEST_F(Drawing, MeshesHideWhatIsBehindThemAndShareDrawCalls) {
+  const Camera& camera = Put<Camera>(world_.scene(), {});
+  const auto plate = Plate({0.1f, 0, 0});
+  Put<MeshView>(world_.scene(), {0, 0, 5}, plate).SetColor({10, 1, 1});
+  Put<MeshView>(world_.scene(), {1, 0, 6}, plate);
+  Square(world_.scene(), {0, 0, 9}, Plain(kBlue), 8).SetOrder(5);
+  Square(world_.scene(), {0, 0, 4}, Plain(kGreen), 0.5f);
+  Capture();
+  EXPECT_TRUE(Shows(camera.WorldToScreen({0, 0, 4}), kGreen));
+  EXPECT_TRUE(Shows(camera.WorldToScreen({0.8f, 0, 5}), kRed));
+  EXPECT_TRUE(Shows(camera.WorldToScreen({1.8f, 0, 6}), {0.1f, 0, 0}));
+  EXPECT_TRUE(Shows(camera.WorldToScreen({-3, 0, 9}), kBlue));
+
+  world_.scene().Child(1).Need<MeshView>().SetColor(kWhite);
+  world_.scene().Child(1).Need<MeshView>().look.skin = Plain(kGreen);
+  Capture();
+  EXPECT_TRUE(Shows(camera.WorldToScreen({0.8f, 0, 5}), {0, 0.71f, 0}));
+
+  std::vector<std::shared_ptr<const Mesh>> kinds;
+  for (int kind = 0; kind < 33; ++kind) kinds.push_back(Plate(kWhite));
+  for (int fish = 0; fish < 226; ++fish) Put<MeshView>(world_.scene(), {0, 0, 10 + fish * 0.1f}, kinds[fish % 33]);
+  Capture();
+  EXPECT_EQ(window_.stats().drawCalls, 33 + 4);
+}
+
+TEST_F(Drawing, ALineRepeatsAndScrollsItsPicture) {
+  auto page = std::make_shared<Texture>("page", Bitmap::Filled(64, 16, kBlue));
+  page->Write(16, 0, Bitmap::Filled(16, 16, kRed));
+  page->Write(32, 0, Bitmap::Filled(16, 16, kGreen));
+  Line& line = Put<Line>(NewCanvas(), {});
+  line.picture = Picture({.texture = page, .x = 16, .width = 32, .height = 16, .size = {32, 16}});
+  line.SetEnds({0, 100, 0}, {400, 100, 0});
+  line.SetWidth(20);
+  line.tileLength = 100;
+  line.scroll.SetRate(1);
+  Capture();
+  EXPECT_TRUE(Shows({325, 105}, kRed));
+  EXPECT_TRUE(Shows({325, 115}, kBlack));
+  world_.Run(0.5);
+  Capture();
+  EXPECT_TRUE(Shows({325, 105}, kGreen));
+}
+
+TEST_F(Drawing, ARippleDisturbsTheCameraImageAndPasses) {
+  Camera& camera = Put<Camera>(world_.scene(), {0, 0, -5});
+  camera.background = kBlue;
+  Put<SolidText>(world_.scene(), {0, 0, 100}).SetText("WIN");
+  Ripple& ripple = camera.node().Add<Ripple>();
+  const Bitmap calm = window_.Capture(world_);
+  ripple.Drop({0.5f, 0.5f});
+  world_.Run(0.2);
+  Capture();
+  EXPECT_NE(image_.pixels, calm.pixels);
+  EXPECT_TRUE(Shows({20, 360}, kBlue));
+  world_.Run(2);
+  EXPECT_EQ(window_.Capture(world_).pixels, calm.pixels);
+}
+
+TEST_F(Drawing, TextsShareOneTextureAndUnusedTexturesAreFreed) {
+  Node& canvas = NewCanvas();
+  Label& first = Put<Label>(canvas, {100, 100, 0});
+  first.SetStyle({.size = 100, .bold = true, .outline = 6, .outlineColor = kBlue});
+  Put<Label>(canvas, {600, 100, 0}).SetText("Việt 中文 ไทย ខ្មែរ");
+  Sprite& sprite = Square(canvas, {600, 400, 0}, Plain(kRed));
+  Capture();
+  EXPECT_EQ(window_.stats().textures, 2);
+
+  first.SetText("<color=#0f0>l</color>");
+  sprite.SetPicture({});
+  sprite.SetEnabled(false);
+  Capture();
+  EXPECT_TRUE(Shows({100, 100}, kGreen));
+  EXPECT_TRUE(Shows({110, 100}, kBlue));
+  EXPECT_EQ(window_.stats().drawCalls, 1);
+  EXPECT_EQ(window_.stats().textures, 1);
+}
+
+TEST(Window, ConvertsPointsAcrossItsBars) {
+  const Window window({.width = 640, .height = 560, .offscreen = true});
+  EXPECT_EQ(window.ToLogical({0, 100}), Vec2(0, 720));
+  EXPECT_EQ(window.FromLogical({1280, 0}), Vec2(640, 460));
+}
+
+TEST(Bitmap, SurvivesEncodingAndRefusesDamagedFilesByName) {
+  const Bitmap bitmap = Bitmap::Filled(9, 5, {1, 0.5f, 0, 0.6f});
+  const std::string png = bitmap.EncodePng();
+  EXPECT_EQ(Bitmap::Decode(png, "a.png").pixels, bitmap.pixels);
+  EXPECT_NEAR(Bitmap::Decode(bitmap.EncodeJpeg(), "a.jpg").At(4, 2).g, 0.5f, 0.05f);
+
+  const std::string huge = png.substr(0, 17) + '\x7f' + png.substr(18);
+  for (const std::string& bytes : {std::string(), std::string("<html>"), png.substr(0, 40), huge}) {
+    try {
+      Bitmap::Decode(bytes, "avatar.png");
+      ADD_FAILURE() << "decoded " << bytes.size() << " bytes";
+    } catch (const PictureError& error) {
+      EXPECT_TRUE(std::string_view(error.what()).starts_with("avatar.png"));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ZUVI

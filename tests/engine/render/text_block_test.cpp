@@ -1,0 +1,66 @@
+#include "engine/render/text_block.h"
+
+#include <gtest/gtest.h>
+
+namespace ZUVI {
+namespace {
+
+TextBlock Block(std::string_view text, const TextStyle& style = {}) {
+  TextBlock block;
+  block.SetText(text);
+  block.SetStyle(style);
+  return block;
+}
+
+TEST(TextBlock, ReadsTagsAndShowsEverythingElseAsWritten) {
+  const std::pair<std::string, std::string> cases[] = {{"<b>a<i>b</i></b>", "ab"},
+                                                       {"<color=#ff0000ff><size=30>a</size></color>", "a"},
+                                                       {"1 < 2 > 0 <3", "1 < 2 > 0 <3"},
+                                                       {"<size=big>a</size>", "<size=big>a</size>"},
+                                                       {"a\xff", "a\ufffd"}};
+  for (const auto& [text, shown] : cases) EXPECT_EQ(StripTags(text), shown);
+  for (const std::string typed : {"<size=400>x", "</b>", "<<b>b>", "<\u2060b>"}) {
+    EXPECT_EQ(StripTags("<b>" + EscapeTags(typed) + "</b>"), typed);
+  }
+  EXPECT_NEAR(Block("<size=48>Win</size>").PreferredSize().x, Block("Win", {.size = 48}).PreferredSize().x, 1);
+}
+
+TEST(TextBlock, WrapsAndFitsEveryScript) {
+  for (const char* text :
+       {"You received many coins today", "Bạn nhận được rất nhiều xu", "你今天获得了很多很多的金币奖励",
+        "วันนี้คุณได้รับเหรียญจำนวนมากมาย", "ថ្ងៃនេះអ្នកទទួលបានកាក់ជាច្រើនណាស់"}) {
+    SCOPED_TRACE(text);
+    const Vec2 whole = Block(text).PreferredSize();
+    EXPECT_EQ(whole.y, 30);
+    EXPECT_FALSE(Block(text).Overflows(whole));
+    const Vec2 wrapped = Block(text).PreferredSize(whole.x * 0.7f);
+    EXPECT_LE(wrapped.x, whole.x * 0.7f + 1.5f);
+    EXPECT_GE(wrapped.y, 60);
+
+    const Vec2 box(whole.x * 0.77f, 30);
+    EXPECT_TRUE(Block(text).Overflows(box));
+    EXPECT_EQ(Block(text, {.fit = TextFit::Shrink}).FittedSize(box), 18);
+    EXPECT_FALSE(Block(text, {.fit = TextFit::Ellipsis}).Overflows(box));
+    EXPECT_TRUE(Block(text, {.fit = TextFit::Shrink, .minSize = 22}).Overflows(box));
+  }
+}
+
+TEST(TextBlock, CaretsAndPointsAgree) {
+  const Rect box{{10, 10}, {300, 200}};
+  const TextBlock block = Block("fiệ中\n\nab");
+  for (const std::size_t index : {0, 1, 2, 5, 8, 9, 10, 12}) {
+    EXPECT_EQ(block.IndexAt(box, block.Caret(box, index).centre()), index);
+  }
+  EXPECT_EQ(Block("").Caret(box, 0).centre(), box.centre());
+}
+
+TEST(TextBlock, MeasuresAndShrinksPictureFonts) {
+  auto font = std::make_shared<PictureFont>(PictureFont{.height = 40, .spacing = -4});
+  font->glyphs['1'] = Picture::FromBitmap(Bitmap::Filled(24, 40, kWhite));
+  const TextBlock block = Block("111", {.size = 40, .fit = TextFit::Shrink, .pictureFont = font});
+  EXPECT_EQ(block.PreferredSize(), Vec2(64, 40));
+  EXPECT_EQ(block.FittedSize({32, 40}), 20);
+}
+
+}  // namespace
+}  // namespace ZUVI
