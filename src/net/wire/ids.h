@@ -25,6 +25,7 @@ inline constexpr MessageId kVerifyName{1595, 1};
 inline constexpr MessageId kVerifyPassword{1595, 2};
 inline constexpr MessageId kRequestCaptcha{1598, 0};
 inline constexpr MessageId kRegisterWithNickname{1731, 0};
+inline constexpr MessageId kRegistered{1599, 1};  ///< The handle code is the result.
 inline constexpr MessageId kChangePassword{1615, 3};
 inline constexpr MessageId kPasswordAccepted{1615, 5};
 inline constexpr MessageId kPasswordRefused{1615, 6};

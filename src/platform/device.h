@@ -1,0 +1,66 @@
+// The phone's own services, as far as a desktop has them: `Service<Device>()`. Its facts come from the settings.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/signal.h"
+
+namespace ZUVI {
+
+class Device : public Object {
+ public:
+  Device();
+
+  /// Made on the first run, and kept in the profile.
+  std::string id() const;
+  std::string model() const;
+  std::string operatingSystem() const;
+  int GetSDKLevel() const;
+  bool isEmulator() const;
+  /// Empty without a SIM.
+  std::string GetSimCountry() const;
+  bool IsPhoneInCountry(std::string_view code) const;
+  bool IsPhoneInVietNam() const { return IsPhoneInCountry("vn"); }
+  bool CanSendSMS() const { return false; }
+
+  /// A desktop asks for no permissions: it has storage unless the settings deny it, and no telephone.
+  bool IsHaveWriteExternalStorage() const;
+  void RequestWriteExternalStorage() { Record("request storage"); }
+  bool IsHavePhonePermission() const { return false; }
+  void RequestPhonePermission() { Record("request phone"); }
+
+  void CopyTextToClipboard(std::string text);
+  const std::string& lastTextClipboard() const { return clipboard_; }
+
+  /// Takes http, https, market and mailto links; false for any other.
+  bool OpenURL(std::string_view link);
+  void Phone(std::string_view number);
+  void SendSMS(std::string_view number, std::string_view message);
+  void Vibrate() { Record("vibrate"); }
+  void SetLandscapeOrientation() { Record("landscape"); }
+  /// Never runs the package.
+  void InstallApp(const std::filesystem::path& package) { Record("install " + package.string()); }
+  void PrintDebugMemoryInfo() const;
+
+  /// Answers in a later frame with the picture that the settings name, or with an empty path for "cancelled".
+  void PickImage(const Object* owner, std::function<void(const std::filesystem::path&)> picked);
+  /// Raises `deep_link` in a later frame when the program was started with a link.
+  void FetchDeepLinkNative();
+  Signal<std::string> deep_link;
+
+  /// What a phone would have done, oldest first: "open LINK", "vibrate" and so on.
+  const std::vector<std::string>& actions() const { return actions_; }
+
+ private:
+  void Record(std::string action);
+
+  std::string clipboard_;
+  std::vector<std::string> actions_;
+  std::vector<Action> answers_;
+};
+
+}  // namespace ZUVI
