@@ -1,18 +1,23 @@
 // The runtime configuration: built-in values, then the settings and the store, then the server's configuration.
 #pragma once
 
+#include <boost/describe/class.hpp>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
 
-#include "base/json.h"
 #include "net/wire/keys.h"
 
 namespace ZUVI {
 
 enum class EnumViewMode { View2D, View3D, ViewCC2D };
 enum class EnumDeviceQuality { VeryLow = 1, Low, Medium, High, VeryHigh, Ultra };
+
+struct JSONIpLookup {
+  std::string ip, city, region, country, loc, org;
+};
+BOOST_DESCRIBE_STRUCT(JSONIpLookup, (), (ip, city, region, country, loc, org))
 
 struct ExtendLink {
   struct Image {
@@ -95,7 +100,7 @@ class GameConfig {
   std::string InGameMiniRes;  ///< The link of the game resource list.
   std::string AttributionId;
   std::map<int, ExtendLink> MapExtendLink;  ///< By type.
-  json::Value IpLookup;                         ///< The last answer of `LinkCheckIP`.
+  JSONIpLookup IpLookup;                        ///< The last answer of `LinkCheckIP`.
   bool CanShowBettingUI() const { return !IsReview; }
 
   // The session.

@@ -1,0 +1,86 @@
+#include "sandbox/frames/frame_server.h"
+
+#include "net/wire/records/connection.h"
+
+namespace ZUVI::sandbox {
+namespace {
+
+constexpr std::int32_t kPlatform = 2;
+
+std::string NameOf(wire::ByteView bytes, bool) {
+  const auto header = wire::FromBytes<MessageHeader>(bytes);
+  return header ? fmt::format("{}/{}", header->MainID, header->AssistantID) : "?";
+}
+
+}  // namespace
+
+FrameServer::FrameServer(Sandbox& sandbox, std::string name, std::uint16_t port)
+    : Feature(sandbox), name_(std::move(name)) {
+  const auto open = [this](Connection& connection) {
+    const Peer& peer = peers_[connection.id()] = {connection.shared_from_this()};
+    peer.Send(wire::kConnectSuccess, MSG_S_ConnectSuccess{4, 3, {}, connection.id()});
+  };
+  const auto receive = [this](Connection& connection, wire::ByteView bytes) { Receive(peers_.at(connection.id()), bytes); };
+  const auto close = [this](Connection& connection) {
+    auto gone = peers_.extract(connection.id());
+    if (!gone || gone.mapped().user == 0) return;
+    for (const Listener& listener : onLeave_) listener(gone.mapped());
+  };
+  link_ = &sandbox.Listen(
+      {.name = name_, .port = port, .namer = NameOf, .onOpen = open, .onBinary = receive, .onClose = close});
+  On<MSG_GP_S_Change_Language>(
+      wire::kChangeLanguage, [](Peer& peer, const auto& change) { peer.language = change.languageKey.str(); },
+      Access::Anyone);
+  AddCommands();
+}
+
+void FrameServer::On(wire::MessageId id, Handler handler, Access access) { handlers_[id] = {std::move(handler), access}; }
+
+void FrameServer::Receive(Peer& peer, wire::ByteView bytes) {
+  const auto [kind, message] = wire::CutMessage(bytes);
+  const MessageHeader& header = message.Header;
+  if (kind != wire::Cut::Kind::Message || std::cmp_not_equal(header.MessageSize, bytes.size()) || header.Reserve != kPlatform) {
+    return Complain("{}: {} is not one whole frame with the platform id", name_, NameOf(bytes, true));
+  }
+  auto found = handlers_.find({header.MainID, header.AssistantID});
+  if (found == handlers_.end()) found = handlers_.find({header.MainID, kAnySub});
+  if (found == handlers_.end()) return Complain("{}: nothing handles {}", name_, NameOf(bytes, true));
+  const auto& [handler, access] = found->second;
+  if (access == Access::LoggedIn && peer.user == 0) return Complain("{}: {} before a login", name_, NameOf(bytes, true));
+  handler(peer, message);
+}
+
+void FrameServer::Admit(Peer& peer, UserId user) {
+  peer.user = user;
+  Use<Accounts>().SetCurrent(user);
+  for (const Listener& listener : onLogin_) listener(peer);
+}
+
+std::vector<Peer*> FrameServer::Peers() {
+  std::vector<Peer*> found;
+  for (auto& [id, peer] : peers_) {
+    if (peer.user != 0 && peer.connection->IsOpen()) found.push_back(&peer);
+  }
+  return found;
+}
+
+Peer* FrameServer::Find(UserId user) {
+  Peer* newest = nullptr;
+  for (Peer* peer : Peers()) newest = peer->user == user ? peer : newest;
+  return newest;
+}
+
+void FrameServer::AddCommands() {
+  Command(name_ + " players", "how many clients have logged in", [this] { return Peers().size(); });
+  Command(name_ + " language", "the language that the newest client has reported",
+          [this] { return peers_.empty() ? "" : peers_.rbegin()->second.language; });
+  Command(name_ + " message TEXT", "pushes a popup with an OK button",
+          [this](Arguments& arguments) { Push(wire::kNotifyPopup, CMD_S_CommonNotifyPopup{0, arguments.Word()}); });
+  Command(name_ + " award TYPE VALUE...", "pushes a list of awards", [this](Arguments& arguments) {
+    CMD_S_UserReceiveAward list;
+    while (!arguments.Empty()) list.Awards.push_back({arguments.Int(), arguments.Int()});
+    Push(wire::kUserReceiveAward, list);
+  });
+}
+
+}  // namespace ZUVI::sandbox

@@ -1,0 +1,26 @@
+// The master server: login, pings, room lists, notices and the password change.
+#pragma once
+
+#include "base/json.h"
+#include "sandbox/frames/frame_server.h"
+
+namespace ZUVI::sandbox {
+
+class Master : public FrameServer {
+ public:
+  explicit Master(Sandbox& sandbox);
+
+  /// The data of a web login's answer: a fresh web token, and this server's address with a ticket that can be reused.
+  json::Object WebLogin(UserId user);
+
+ private:
+  void Login(Peer& peer, std::optional<UserId> user, int refusal);
+  void ServeRoomLists();
+  void ServeNotices();
+
+  std::optional<int> refusal_;
+  bool hasRooms_ = true;
+  std::string notice_;
+};
+
+}  // namespace ZUVI::sandbox

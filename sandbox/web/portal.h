@@ -1,0 +1,88 @@
+// The portal's web service: it checks each call's signature and token, and routes it by its API name.
+//
+//   Use<Portal>().Api("VipInfoUser", [this](const ApiCall& call) { return VipInfo(call.user); });
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+#include "base/json.h"
+#include "net/wire/server_config.h"
+#include "sandbox/core/accounts.h"
+#include "sandbox/core/web_server.h"
+
+namespace ZUVI::sandbox {
+
+struct ApiCall {
+  const WebRequest& request;
+  UserId user = 0;  ///< The owner of the call's token, a token of kind "web"; 0 when it has none.
+  std::string device{};
+
+  /// A field of the link or the form; empty or 0 when it is missing.
+  std::string Text(std::string_view name) const;
+  std::int64_t Number(std::string_view name) const;
+};
+
+/// Thrown by a handler to refuse the call.
+struct ApiRefusal {
+  std::string Message{};
+  int Result = 0;
+  int Code = 0;
+};
+
+class Portal : public Feature {
+ public:
+  explicit Portal(Sandbox& sandbox);
+
+  /// What `handler(const ApiCall&)` returns, if anything, is the answer's data: a record, a list or a JSON value.
+  /// A call without a valid token is refused as an expired session. A later handler replaces an earlier one.
+  template <class Handler>
+  void Api(std::string name, Handler handler) {
+    apis_[std::move(name)] = {Erased(std::move(handler)), true};
+  }
+  /// The same for an API that is called before a login too.
+  template <class Handler>
+  void OpenApi(std::string name, Handler handler) {
+    apis_[std::move(name)] = {Erased(std::move(handler)), false};
+  }
+
+  /// What "GetConfigServer" answers. Features fill in what concerns them.
+  JSONServerConfigDataContent config;
+
+  /// From now on the user's id may sign calls, whichever user they name.
+  void NoteMasterLogin(UserId user) { signers_.insert(user); }
+
+ private:
+  using Answerer = std::function<json::Value(const ApiCall&)>;
+  struct Entry {
+    Answerer answer;
+    bool needsLogin = true;
+  };
+
+  template <class Handler>
+  static Answerer Erased(Handler handler) {
+    return [handler = std::move(handler)](const ApiCall& call) mutable {
+      if constexpr (std::is_void_v<decltype(handler(call))>) {
+        handler(call);
+        return json::Value();
+      } else {
+        return json::ToValue(handler(call));
+      }
+    };
+  }
+
+  WebResponse Serve(const WebRequest& request);
+  bool IsSigned(const WebRequest& request) const;
+  void ServeConfig();
+  void ServeLookups();
+
+  std::map<std::string, Entry> apis_;
+  std::set<UserId> signers_{-1};
+  bool scrambled_ = true;
+  std::string lookupUrl_;
+  std::string country_ = "VN";
+};
+
+}  // namespace ZUVI::sandbox

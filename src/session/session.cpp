@@ -1,0 +1,28 @@
+#include "session/session.h"
+
+#include "engine/scene/scenes.h"
+#include "net/config/app_config.h"
+#include "net/servers.h"
+
+namespace ZUVI {
+
+LoginProgress::LoginProgress() { Session::Instance().login = this; }
+
+Session& Session::Instance() { return Service<Session>(); }
+
+Session::Session() { World::Current().pause_changed.Connect(this, &Session::OnPause); }
+
+void Session::OnPause(bool paused) {
+  const auto since = std::exchange(paused_at_, paused ? std::optional(RealTime()) : std::nullopt);
+  if (paused || !since) return;
+  if (RealTime() >= *since + AppConfig::TimeNeedRestartApp) {
+    isLoggedIn = false;
+    MasterServer::Instance().Disconnect();
+    GameServer::Instance().Disconnect();
+    Service<Scenes>().Load(0);
+  } else if (SceneRoot().name() == "NewLobby") {
+    onAppPauseCallback.Emit(false);
+  }
+}
+
+}  // namespace ZUVI
