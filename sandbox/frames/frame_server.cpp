@@ -20,7 +20,9 @@ FrameServer::FrameServer(Sandbox& sandbox, std::string name, std::uint16_t port)
     const Peer& peer = peers_[connection.id()] = {connection.shared_from_this()};
     peer.Send(wire::kConnectSuccess, MSG_S_ConnectSuccess{4, 3, {}, connection.id()});
   };
-  const auto receive = [this](Connection& connection, wire::ByteView bytes) { Receive(peers_.at(connection.id()), bytes); };
+  const auto receive = [this](Connection& connection, wire::ByteView bytes) {
+    Receive(peers_.at(connection.id()), bytes);
+  };
   const auto close = [this](Connection& connection) {
     auto gone = peers_.extract(connection.id());
     if (!gone || gone.mapped().user == 0) return;
@@ -34,19 +36,23 @@ FrameServer::FrameServer(Sandbox& sandbox, std::string name, std::uint16_t port)
   AddCommands();
 }
 
-void FrameServer::On(wire::MessageId id, Handler handler, Access access) { handlers_[id] = {std::move(handler), access}; }
+void FrameServer::On(wire::MessageId id, Handler handler, Access access) {
+  handlers_[id] = {std::move(handler), access};
+}
 
 void FrameServer::Receive(Peer& peer, wire::ByteView bytes) {
   const auto [kind, message] = wire::CutMessage(bytes);
   const MessageHeader& header = message.Header;
-  if (kind != wire::Cut::Kind::Message || std::cmp_not_equal(header.MessageSize, bytes.size()) || header.Reserve != kPlatform) {
+  if (kind != wire::Cut::Kind::Message || std::cmp_not_equal(header.MessageSize, bytes.size()) ||
+      header.Reserve != kPlatform) {
     return Complain("{}: {} is not one whole frame with the platform id", name_, NameOf(bytes, true));
   }
   auto found = handlers_.find({header.MainID, header.AssistantID});
   if (found == handlers_.end()) found = handlers_.find({header.MainID, kAnySub});
   if (found == handlers_.end()) return Complain("{}: nothing handles {}", name_, NameOf(bytes, true));
   const auto& [handler, access] = found->second;
-  if (access == Access::LoggedIn && peer.user == 0) return Complain("{}: {} before a login", name_, NameOf(bytes, true));
+  if (access == Access::LoggedIn && peer.user == 0)
+    return Complain("{}: {} before a login", name_, NameOf(bytes, true));
   handler(peer, message);
 }
 

@@ -46,9 +46,12 @@ class FrameServer : public Feature {
   /// `handler(Peer&, const Record&)`; a body that is not exactly the record is a complaint.
   template <class Record, class Typed>
   void On(wire::MessageId id, Typed handler, Access access = Access::LoggedIn) {
-    On(id, [this, handler](Peer& peer, const MessageBase& message) {
-      if (const auto record = Read<Record>(message)) handler(peer, *record);
-    }, access);
+    On(
+        id,
+        [this, handler](Peer& peer, const MessageBase& message) {
+          if (const auto record = Read<Record>(message)) handler(peer, *record);
+        },
+        access);
   }
   template <class Record>
   std::optional<Record> Read(const MessageBase& message) const {

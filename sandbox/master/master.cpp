@@ -26,7 +26,8 @@ Master::Master(Sandbox& sandbox) : FrameServer(sandbox, "master", 8472) {
   };
   const auto byName = [&](Peer& peer, const MSG_GP_S_LogonByNameStruct& logon) {
     const auto account = accounts.FindByName(logon.szName.str());
-    if (account && accounts.CheckPassword(account->id, logon.szMD5Pass.str(), "master")) return Login(peer, account->id, 0);
+    if (account && accounts.CheckPassword(account->id, logon.szMD5Pass.str(), "master"))
+      return Login(peer, account->id, 0);
     Login(peer, std::nullopt, account ? kWrongPassword : kWrongName);
   };
   On<MSG_GP_S_LogonByFlashVars>(kLoginByTicket, byTicket, Access::Anyone);
@@ -54,8 +55,13 @@ json::Object Master::WebLogin(UserId user) {
                               {"Port", std::to_string(port())},
                               {"FlashVar", accounts.IssueToken(user, "ticket")},
                               {"token", token}};
-  return {{"raw", endpoint}, {"ws", endpoint},           {"wss", nullptr}, {"userid", user},
-          {"token", token},  {"nickname", account.name}, {"displayName", account.nickname}};
+  return {{"raw", endpoint},
+          {"ws", endpoint},
+          {"wss", nullptr},
+          {"userid", user},
+          {"token", token},
+          {"nickname", account.name},
+          {"displayName", account.nickname}};
 }
 
 void Master::Login(Peer& peer, std::optional<UserId> user, int refusal) {
@@ -92,15 +98,19 @@ void Master::ServeRoomLists() {
   });
   On<MSG_GP_SR_GetRoom2DStruct>(kRoom2D, [&](Peer& peer, const auto& asked) {
     game.wants3D[peer.user] = false;
-    const MSG_GP_ReceiveGetRoom2D room{asked.uKindID, asked.uNameID, Game::RoomOf(asked.uNameID), 0, game.port(), Link::kHost};
+    const MSG_GP_ReceiveGetRoom2D room{asked.uKindID, asked.uNameID, Game::RoomOf(asked.uNameID), 0,
+                                       game.port(),   Link::kHost};
     peer.Send(kRoom2D, room, hasRooms_ ? kRoomsFound : 0);
   });
-  Command("master rooms FLAG", "whether a room list holds a room", [this](Arguments& words) { hasRooms_ = words.Flag(); });
+  Command("master rooms FLAG", "whether a room list holds a room",
+          [this](Arguments& words) { hasRooms_ = words.Flag(); });
 }
 
 void Master::ServeNotices() {
-  On<MSG_GP_S_Alet_Info_Game>(kNotice, [this](Peer& peer, const auto&) { peer.Send(kNotice, MSG_GP_S_Alet_Info_Game{notice_}); });
-  On<MSG_GP_S_Alet_Info_Game>(kOldNotice, [this](Peer& peer, const auto&) { peer.Send(kOldNotice, MSG_GP_S_Old_Alet_Info{0, notice_}); });
+  On<MSG_GP_S_Alet_Info_Game>(
+      kNotice, [this](Peer& peer, const auto&) { peer.Send(kNotice, MSG_GP_S_Alet_Info_Game{notice_}); });
+  On<MSG_GP_S_Alet_Info_Game>(
+      kOldNotice, [this](Peer& peer, const auto&) { peer.Send(kOldNotice, MSG_GP_S_Old_Alet_Info{0, notice_}); });
   Command("master notice TEXT [TYPE]", "pushes a system notice", [this](Arguments& arguments) {
     notice_ = arguments.Word();
     Push(kNotice, MSG_GP_S_Alet_Info_Game{notice_, 0, static_cast<std::uint32_t>(arguments.Int(0))});

@@ -103,7 +103,8 @@ void Portal::ServeConfig() {
           [this](Arguments& arguments) {
             const std::string key = arguments.Word();
             const std::string text = arguments.Word();
-            const json::Value value = text.starts_with('[') ? json::ParseValue(text).value_or(false) : json::Value(text);
+            const json::Value value =
+                text.starts_with('[') ? json::ParseValue(text).value_or(false) : json::Value(text);
             if (!json::Find(json::ToValue(config), key) || !json::ReadInto(json::Object{{key, value}}, config)) {
               throw CommandError("the configuration has no {} that takes {}", key, text);
             }

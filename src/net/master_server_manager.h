@@ -19,6 +19,8 @@ class MasterServerManager {
   Signal<std::uint32_t, std::string> onNoticeSystemCallback;
   Signal<bool> onChangePasswordCallback;
   Signal<CMD_S_ShowPopupMaster> onMasterShowPopup;
+  /// From either server: a text to show with an OK button, whatever the scene.
+  Signal<std::string> onNotifyPopup;
   /// Only while the lobby is shown.
   Signal<std::uint32_t> onGetCountUserOnline;
   Signal<CMD_S_ChatLobby> onReceiveChatLobby;

@@ -12,8 +12,8 @@ namespace {
 
 constexpr double kFirstCheckSeconds = 2;
 constexpr double kRetrySeconds = 1;
-constexpr std::string_view kScenesThatNeedALogin[] = {"LoadingNembra",    "NewLobby",  "TestScene_kpd_updownview",
-                                                      "TestScene_kpd_CC", "TestScene", "BufferScene",
+constexpr std::string_view kScenesThatNeedALogin[] = {"LoadingNembra",       "NewLobby",  "TestScene_kpd_updownview",
+                                                      "TestScene_kpd_CC",    "TestScene", "BufferScene",
                                                       "FishingTutorialScene"};
 
 }  // namespace
@@ -47,7 +47,8 @@ void CheckPingPongLobbyController::OnFocus(bool focused) {
 }
 
 void CheckPingPongLobbyController::StartCheck() {
-  if (Session::Instance().isLoggedIn || std::ranges::count(kScenesThatNeedALogin, SceneRoot().name()) == 0) pinging_ = true;
+  if (Session::Instance().isLoggedIn || std::ranges::count(kScenesThatNeedALogin, SceneRoot().name()) == 0)
+    pinging_ = true;
 }
 
 void CheckPingPongLobbyController::OnFixedStep() {

@@ -100,7 +100,7 @@ class GameConfig {
   std::string InGameMiniRes;  ///< The link of the game resource list.
   std::string AttributionId;
   std::map<int, ExtendLink> MapExtendLink;  ///< By type.
-  JSONIpLookup IpLookup;                        ///< The last answer of `LinkCheckIP`.
+  JSONIpLookup IpLookup;                    ///< The last answer of `LinkCheckIP`.
   bool CanShowBettingUI() const { return !IsReview; }
 
   // The session.

@@ -5,7 +5,8 @@
 namespace ZUVI {
 
 void MobileSocketIO::Connect(const std::string& ip, int port) {
-  const std::string url = fmt::format("{}://{}:{}", server_.CurrentSocketType() == SocketType::WSS ? "wss" : "ws", ip, port);
+  const std::string url =
+      fmt::format("{}://{}:{}", server_.CurrentSocketType() == SocketType::WSS ? "wss" : "ws", ip, port);
   if (socket_ && !socket_->IsOpen() && url == url_) return;  // That attempt is still pending.
   // What was queued when the server closed is still meant for that server, and for no other.
   if (socket_ || url != url_) Disconnect();

@@ -68,7 +68,8 @@ BaseModule GameNotifyModule() {
   module.On(kSkillCatchFish.sub, onSkillCatchSpecialFishHandler);
   module.On(kLockFishTimeOut.sub, [](const MessageBase&) { Sink().dealLockFishTimeOut(); });
   module.On(kEndScene.sub, [](const MessageBase&) { Sink().dealEndScene(); });
-  for (const int sameAsBossBlood : {150, 152}) Forward(module, {kBossBlood.main, sameAsBossBlood}, &IGameCallback::updateBossFish);
+  for (const int sameAsBossBlood : {150, 152})
+    Forward(module, {kBossBlood.main, sameAsBossBlood}, &IGameCallback::updateBossFish);
   Forward(module, kGameConfig, &IGameCallback::dealSetGameConfig);
   Forward(module, kStockOperateResult, &IGameCallback::dealStockOperateResult);
   Forward(module, kControlList, &IGameCallback::dealUpdateContorlList);
@@ -87,7 +88,7 @@ BaseModule GameNotifyModule() {
   ForwardLeading(module, kDragonBullets, &IGameCallback::dealUserUseDragonSkill);
   Forward(module, kCatchFish, &IGameCallback::dealCatchFishSkill);
   Forward(module, kFreeAward, &IGameCallback::dealFreeAward);
-  ForwardLeading(module, kCatchRedFish, &IGameCallback::dealCatchSpecialFish, 0,kPaddedRedFishResult);
+  ForwardLeading(module, kCatchRedFish, &IGameCallback::dealCatchSpecialFish, 0, kPaddedRedFishResult);
   Forward(module, kCatchItemFish, &IGameCallback::dealCatchFishSpecial);
   Forward(module, kCatchSweepFish, &IGameCallback::dealCatchSweepFish);
   Forward(module, kCatchSweepFishResult, &IGameCallback::dealCatchSweepFishResult);
@@ -129,13 +130,13 @@ BaseModule GameGemOfBattleShipModule() {
 BaseModule GameMiniModule() {
   BaseModule module(kLuckySpin.main, "GameMini");
   module.OnExact<CMD_S_UserFire>(kArenaUserFire.sub, [](const auto& shot) { Sink().dealGameFire(shot, false); });
-  ForwardLeading(module, kLuckySpin, &IGameCallback::dealMiniGameDetail, wire::kSize<CMD_S_MiniGame_Header>+1);
+  ForwardLeading(module, kLuckySpin, &IGameCallback::dealMiniGameDetail, wire::kSize<CMD_S_MiniGame_Header> + 1);
   ForwardLeading(module, kDishBegin, &IGameCallback::dealXocRuaDetail);
   ForwardLeading(module, kDishResult, &IGameCallback::dealXocRuaResult);
-  ForwardLeading(module, kArenaBegin, &IGameCallback::dealAreaBonusDetail, wire::kSize<CMD_S_AreaBegin>+1);
-  ForwardLeading(module, kArenaEnd, &IGameCallback::dealAreaBonusEnd, wire::kSize<CMD_S_AreaEnd>+1);
+  ForwardLeading(module, kArenaBegin, &IGameCallback::dealAreaBonusDetail, wire::kSize<CMD_S_AreaBegin> + 1);
+  ForwardLeading(module, kArenaEnd, &IGameCallback::dealAreaBonusEnd, wire::kSize<CMD_S_AreaEnd> + 1);
   Forward(module, kArenaCatchFish, &IGameCallback::dealCatchFishSkill);
-  ForwardLeading(module, kArenaCatchRedFish, &IGameCallback::dealCatchSpecialFish, 0,kPaddedRedFishResult);
+  ForwardLeading(module, kArenaCatchRedFish, &IGameCallback::dealCatchSpecialFish, 0, kPaddedRedFishResult);
   Forward(module, kBonusGameInfo, &IGameCallback::dealMiniGameOpenImage);
   Forward(module, kBonusGameBegin, &IGameCallback::dealBonusGameBegin);
   Forward(module, kOpenImageResult, &IGameCallback::dealMiniGameOpenImageResult);
@@ -146,7 +147,8 @@ BaseModule GameMiniModule() {
 
 BaseModule MissionModule() {
   BaseModule module(kMissionList.main, "MissionModule");
-  ForwardLeading(module, kMissionList, &IGameCallback::dealReceiveMissionInfo, 4+wire::kSize<CMD_S_MissionInfoDetail>);
+  ForwardLeading(module, kMissionList, &IGameCallback::dealReceiveMissionInfo,
+                 4 + wire::kSize<CMD_S_MissionInfoDetail>);
   Forward(module, kMissionReward, &IGameCallback::dealReceiveMissionReward);
   Forward(module, kMissionProgress, &IGameCallback::dealUpdateMissionInfo);
   Forward(module, kDailyMissionProgress, &IGameCallback::dealUpdateDailyMissionInfo);

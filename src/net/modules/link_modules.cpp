@@ -36,7 +36,8 @@ BaseModule GameConnectModule() {
 }
 
 BaseModule PingModule() {
-  return PingModuleOf(wire::master::kServerPing, "Ping", [] { MasterServer::Instance().SendPingMessageBaseOnServer(); });
+  return PingModuleOf(wire::master::kServerPing, "Ping",
+                      [] { MasterServer::Instance().SendPingMessageBaseOnServer(); });
 }
 
 BaseModule PingBaseOnClientModule() {

@@ -1,5 +1,4 @@
 // The master server's room lists, notices, popups and chat.
-#include "framework/popups/popup_manager.h"
 #include "net/config/object_info_config.h"
 #include "net/game_callback.h"
 #include "net/master_server_manager.h"
@@ -70,8 +69,9 @@ BaseModule UserOnlineModule() {
 BaseModule AletInfoModule() {
   BaseModule module(kOldNotice.main, "AletInfo");
   for (const int sub : {kOldNotice.sub, 1}) {
-    module.OnExact<MSG_GP_S_Old_Alet_Info>(
-        sub, [](const auto& notice) { Master().onNoticeSystemCallback.Emit(notice.typeAlert, notice.infoAlert.str()); });
+    module.OnExact<MSG_GP_S_Old_Alet_Info>(sub, [](const auto& notice) {
+      Master().onNoticeSystemCallback.Emit(notice.typeAlert, notice.infoAlert.str());
+    });
   }
   return module;
 }
@@ -87,7 +87,8 @@ BaseModule AlertInfoModule() {
 BaseModule ShowPopupMasterModule() {
   BaseModule module(kShowPopup.main, "ShowPopupMasterModule");
   module.On(kShowPopup.sub, [](const MessageBase& message) {
-    if (const auto popup = wire::FromBytes<CMD_S_ShowPopupMaster>(message.Data)) Master().onMasterShowPopup.Emit(*popup);
+    if (const auto popup = wire::FromBytes<CMD_S_ShowPopupMaster>(message.Data))
+      Master().onMasterShowPopup.Emit(*popup);
   });
   return module;
 }
@@ -104,8 +105,7 @@ BaseModule CommonNotifyPopupModule() {
   BaseModule module(wire::kNotifyPopup.main, "CommonNotifyPopupModule");
   module.On(wire::kNotifyPopup.sub, [](const MessageBase& message) {
     const auto notice = wire::FromBytes<CMD_S_CommonNotifyPopup>(message.Data);
-    if (!notice) return;
-    if (const auto popup = PopupManager::Instance().CreatePopup_OK(notice->NotifyInfo)) popup->DismissOnAnyButton();
+    if (notice && !notice->NotifyInfo.empty()) Master().onNotifyPopup.Emit(notice->NotifyInfo);
   });
   module.On(wire::kUserReceiveAward.sub, [](const MessageBase& message) {
     const auto awards = wire::FromBytes<CMD_S_UserReceiveAward>(message.Data);

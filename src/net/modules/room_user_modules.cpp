@@ -84,7 +84,8 @@ void onSitErrorHandler(const MessageBase& message) {
 
 void onUserSitHandler(const MessageBase& message) {
   const auto sit = wire::FromExactBytes<MSG_GR_R_UserSit>(message.Data);
-  if (sit && message.Header.HandleCode == kSeatChanged) Events().onGameUserSitCallback.Emit(*sit, ChangeSeat(*sit, *sit));
+  if (sit && message.Header.HandleCode == kSeatChanged)
+    Events().onGameUserSitCallback.Emit(*sit, ChangeSeat(*sit, *sit));
 }
 
 void onUserUpHandler(const MessageBase& message) {

@@ -50,7 +50,8 @@ void ConfigFetch::RequestAlternativeLink(const Object* owner, std::function<void
   looked_up_.Connect(owner, std::move(found));
   if (lookup_) return;
   const auto ask = [this] {
-    lookup_->SendText(fmt::format(R"({{"a":"{}", "b": "{}", "c": "true"}})", GameConfig::AppName, GameConfig::AppNumber));
+    lookup_->SendText(
+        fmt::format(R"({{"a":"{}", "b": "{}", "c": "true"}})", GameConfig::AppName, GameConfig::AppNumber));
   };
   const auto read = [this](std::string_view text) {
     HasRequestAlternativeLink = true;

@@ -31,44 +31,32 @@ WebCall WebService::GetRewardFriendRequest(const WebValue& quantity) {
   return CallAPI("ApiName={0}&Quantity={1}", {"GetRewardFriendRequest", quantity});
 }
 
-WebCall WebService::GetInviteTitleFacebook() {
-  return CallAPI(APIDefaultFormat, {"GetInviteTitleFacebook"});
-}
+WebCall WebService::GetInviteTitleFacebook() { return CallAPI(APIDefaultFormat, {"GetInviteTitleFacebook"}); }
 
-WebCall WebService::GetInfoOfUser() {
-  return CallAPI(APIDefaultFormat, {"GetInfoOfUser"});
-}
+WebCall WebService::GetInfoOfUser() { return CallAPI(APIDefaultFormat, {"GetInfoOfUser"}); }
 
-WebCall WebService::EventAchievementFeatured() {
-  return CallAPI(APIDefaultFormat, {"EventAchievementFeatured"});
-}
+WebCall WebService::EventAchievementFeatured() { return CallAPI(APIDefaultFormat, {"EventAchievementFeatured"}); }
 
 WebCall WebService::EventAchievementFeaturedVia(const WebValue& userId) {
   return CallAPI("ApiName={0}&ViewedUserId={1}", {"EventAchievementFeaturedVia", userId});
 }
 
-WebCall WebService::EventAchievementSummary() {
-  return CallAPI(APIDefaultFormat, {"EventAchievementSummary"});
-}
+WebCall WebService::EventAchievementSummary() { return CallAPI(APIDefaultFormat, {"EventAchievementSummary"}); }
 
 WebCall WebService::EventAchievementUserInfoFillter(const WebValue& type, const WebValue& gameId) {
   return CallAPI("ApiName={0}&Type={1}&Gameid={2}", {"EventAchievementUserInfoFillter", type, gameId});
 }
 
-WebCall WebService::EventAchievementUserInfoFillterVia(const WebValue& type, const WebValue& gameId, const WebValue& userId) {
-  return CallAPI("ApiName={0}&Type={1}&GameID={2}&ViewedUserId={3}", {"EventAchievementUserInfoFillterVia", type, gameId, userId});
+WebCall WebService::EventAchievementUserInfoFillterVia(const WebValue& type, const WebValue& gameId,
+                                                       const WebValue& userId) {
+  return CallAPI("ApiName={0}&Type={1}&GameID={2}&ViewedUserId={3}",
+                 {"EventAchievementUserInfoFillterVia", type, gameId, userId});
 }
 
-WebCall WebService::GetListBannerLobby() {
-  return CallAPI(APIDefaultFormat, {"GetListBannerLobby"});
-}
+WebCall WebService::GetListBannerLobby() { return CallAPI(APIDefaultFormat, {"GetListBannerLobby"}); }
 
-WebCall WebService::Jackpot2GetAllTopLobby() {
-  return CallAPI(APIDefaultFormat, {"Jackpot2GetAllTop"});
-}
+WebCall WebService::Jackpot2GetAllTopLobby() { return CallAPI(APIDefaultFormat, {"Jackpot2GetAllTop"}); }
 
-WebCall WebService::GetLocalPush() {
-  return CallAPI(APIDefaultFormat, {"GetLocalPush"});
-}
+WebCall WebService::GetLocalPush() { return CallAPI(APIDefaultFormat, {"GetLocalPush"}); }
 
 }  // namespace ZUVI

@@ -14,8 +14,10 @@ class WebService : public BaseWebService {
   WebCall LoginApi(const WebValue& userName, const WebValue& password);
   WebCall LoginOpenProviderMobile(const WebValue& provider, const WebValue& accessToken);
   WebCall LinkAccountPlayNow(const WebValue& provider, const WebValue& accessToken);
-  WebCall RegisterApi(const WebValue& userName, const WebValue& displayName, const WebValue& password, const WebValue& captcha);
-  WebCall RegisterOpenProviderMobile(const WebValue& displayName, const WebValue& providerUserId, const WebValue& provider, const WebValue& email, const WebValue& accessToken);
+  WebCall RegisterApi(const WebValue& userName, const WebValue& displayName, const WebValue& password,
+                      const WebValue& captcha);
+  WebCall RegisterOpenProviderMobile(const WebValue& displayName, const WebValue& providerUserId,
+                                     const WebValue& provider, const WebValue& email, const WebValue& accessToken);
   WebCall RegisterInstantPlay(const WebValue& displayName);
   WebCall ChangeInstanceUserInfo(const WebValue& userName, const WebValue& displayName, const WebValue& password);
   WebCall CheckNickName(const WebValue& userName);
@@ -27,8 +29,12 @@ class WebService : public BaseWebService {
   WebCall GetUserInfoViaId(const WebValue& userId);
   WebCall GetLinkAvatar(const WebValue& userId);
   WebCall GetUserProfileForUpdate();
-  WebCall UpdateUserProfile(const WebValue& displayName, const WebValue& country, const WebValue& age, bool gender, const WebValue& captcha);
-  WebCall RequestUpdateFullDataMainUser(const WebValue& fullName, const WebValue& birthDate, const WebValue& captcha, const WebValue& address, const WebValue& identityCardNumber, const WebValue& cardDate, const WebValue& cardPlace, const WebValue& phone, const WebValue& privateEmail);
+  WebCall UpdateUserProfile(const WebValue& displayName, const WebValue& country, const WebValue& age, bool gender,
+                            const WebValue& captcha);
+  WebCall RequestUpdateFullDataMainUser(const WebValue& fullName, const WebValue& birthDate, const WebValue& captcha,
+                                        const WebValue& address, const WebValue& identityCardNumber,
+                                        const WebValue& cardDate, const WebValue& cardPlace, const WebValue& phone,
+                                        const WebValue& privateEmail);
   WebCall GetPhone();
   WebCall ChangePhone(const WebValue& phone);
   WebCall GetCMND();
@@ -63,7 +69,8 @@ class WebService : public BaseWebService {
   WebCall CreditGoogleV2(const WebValue& packageName, const WebValue& productId, const WebValue& purchaseToken);
   WebCall GetGetGoogleIapInfos();
   WebCall GetListChargeCardInfo();
-  WebCall ChargeCard(const WebValue& cardType, const WebValue& pinCode, const WebValue& serial, const WebValue& captcha);
+  WebCall ChargeCard(const WebValue& cardType, const WebValue& pinCode, const WebValue& serial,
+                     const WebValue& captcha);
   WebCall GetExChangeCardInfo();
   WebCall ExchangeCard(const WebValue& cardType, const WebValue& amount);
   WebCall GetTopExchangeCard(const WebValue& pageNumber, const WebValue& pageSize);
