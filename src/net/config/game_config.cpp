@@ -4,7 +4,7 @@
 #include "base/text.h"
 #include "engine/scene/world.h"
 #include "framework/language/language_manager.h"
-#include "platform/device.h"
+#include "platform/device_bridge.h"
 #include "platform/key_value_store.h"
 #include "platform/settings.h"
 
@@ -50,7 +50,7 @@ void GameConfig::ReadKeys() {
 }
 
 void GameConfig::InitPhoneInfos() {
-  const auto& device = Service<Device>();
+  const auto& device = Service<DeviceBridge>();
   DevideID = device.id();
   DeviceModel = device.model();
   DeviceVersion = device.operatingSystem();
@@ -94,10 +94,10 @@ std::string GameConfig::DeviceInfo() const {
   return fmt::format("{}|{}|{}|{}", BuildID, VersionGame, DeviceVersion, DevideID);
 }
 
-bool GameConfig::IsSimulator() const { return Service<Device>().isEmulator(); }
+bool GameConfig::IsSimulator() const { return Service<DeviceBridge>().isEmulator(); }
 
 std::string GameConfig::SimCountry() const {
-  const std::string country = Service<Device>().GetSimCountry();
+  const std::string country = Service<DeviceBridge>().GetSimCountry();
   return country.empty() ? "no_sim" : ToLower(country);
 }
 

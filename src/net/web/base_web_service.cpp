@@ -55,7 +55,7 @@ std::string BaseWebService::createRequestLink(std::string_view format, const Web
 }
 
 WebCall BaseWebService::createAPI(std::string link, HttpFields headers) {
-  HttpRequest request{std::move(link), true, kBody, {{"Content-Type", "application/json; charset=utf-8"}}};
+  HttpRequest request = HttpRequest::Post(std::move(link), kBody, "application/json; charset=utf-8");
   request.headers.insert(request.headers.end(), headers.begin(), headers.end());
   return {*this, std::move(request)};
 }
@@ -77,7 +77,7 @@ WebCall BaseWebService::CallSlotAPI(std::string_view format, const WebValues& va
                    wire::createAPIRequireForSlot(wire::Signature(texts, caller), caller));
 }
 
-WebCall BaseWebService::CheckIPVietNam() { return {*this, HttpRequest{GameConfig::Instance().LinkCheckIP}}; }
+WebCall BaseWebService::CheckIPVietNam() { return {*this, HttpRequest::Get(GameConfig::Instance().LinkCheckIP)}; }
 
 WebCall BaseWebService::UploadAvatarWebRequest(std::span<const std::uint8_t> image) {
   const WebValues values{"UploadAvatarMobile", "avatar.png"};
@@ -96,12 +96,7 @@ WebCall BaseWebService::UploadAvatarWebRequest(std::span<const std::uint8_t> ima
                         {"BundleID", caller.BundleID},
                         {"Lang", caller.Lang},
                         {"IsEmulator", caller.IsEmulator ? "1" : "0"}};
-  std::vector<std::string> fields;
-  for (const auto& [name, value] : form) fields.push_back(name + "=" + PercentEncode(value));
-  return {*this, HttpRequest{createRequestLink("ApiName={0}&FileName={1}", values, values),
-                             true,
-                             Join(fields, "&"),
-                             {{"Content-Type", "application/x-www-form-urlencoded"}}}};
+  return {*this, HttpRequest::Form(createRequestLink("ApiName={0}&FileName={1}", values, values), form)};
 }
 
 }  // namespace ZUVI

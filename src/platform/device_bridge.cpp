@@ -1,4 +1,4 @@
-#include "platform/device.h"
+#include "platform/device_bridge.h"
 
 #include <SDL.h>
 #include <sys/resource.h>
@@ -20,13 +20,13 @@ const Settings& TheSettings() { return Service<Settings>(); }
 
 }  // namespace
 
-Device::Device() {
+DeviceBridge::DeviceBridge() {
   World::Current().On(Phase::Network).Connect(this, [this] {
     for (const Action& answer : std::exchange(answers_, {})) Guard("a device service's answer", answer);
   });
 }
 
-std::string Device::id() const {
+std::string DeviceBridge::id() const {
   if (TheSettings().Has("device.id")) return TheSettings().Get("device.id");
   auto& store = Service<KeyValueStore>();
   if (!store.Has("device_id")) {
@@ -37,28 +37,28 @@ std::string Device::id() const {
   return store.GetString("device_id");
 }
 
-std::string Device::model() const { return TheSettings().Get("device.model", "Desktop"); }
+std::string DeviceBridge::model() const { return TheSettings().Get("device.model", "Desktop"); }
 
-std::string Device::operatingSystem() const { return TheSettings().Get("device.system", SDL_GetPlatform()); }
+std::string DeviceBridge::operatingSystem() const { return TheSettings().Get("device.system", SDL_GetPlatform()); }
 
-int Device::GetSDKLevel() const { return TheSettings().GetInt("device.api-level", 30); }
+int DeviceBridge::GetSDKLevel() const { return TheSettings().GetInt("device.api-level", 30); }
 
-bool Device::isEmulator() const { return TheSettings().GetBool("device.emulator", false); }
+bool DeviceBridge::isEmulator() const { return TheSettings().GetBool("device.emulator", false); }
 
-std::string Device::GetSimCountry() const { return TheSettings().Get("device.sim-country"); }
+std::string DeviceBridge::GetSimCountry() const { return TheSettings().Get("device.sim-country"); }
 
-bool Device::IsPhoneInCountry(std::string_view code) const {
+bool DeviceBridge::IsPhoneInCountry(std::string_view code) const {
   return !code.empty() && EqualsIgnoreCase(GetSimCountry(), code);
 }
 
-bool Device::IsHaveWriteExternalStorage() const { return TheSettings().GetBool("device.storage", true); }
+bool DeviceBridge::IsHaveWriteExternalStorage() const { return TheSettings().GetBool("device.storage", true); }
 
-void Device::CopyTextToClipboard(std::string text) {
+void DeviceBridge::CopyTextToClipboard(std::string text) {
   clipboard_ = std::move(text);
   if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetClipboardText(clipboard_.c_str());
 }
 
-bool Device::OpenURL(std::string_view link) {
+bool DeviceBridge::OpenURL(std::string_view link) {
   const bool web = IsHttpLink(link);
   if (!web && (HasControlCharacters(link) || !(link.starts_with("market://") || link.starts_with("mailto:")))) {
     Log::Warn("A link of an unknown kind was not opened");
@@ -69,30 +69,30 @@ bool Device::OpenURL(std::string_view link) {
   return true;
 }
 
-void Device::Phone(std::string_view number) {
+void DeviceBridge::Phone(std::string_view number) {
   Record((GetSDKLevel() < kFirstLevelWithPlainTelLinks ? "open tel://" : "open tel:") + PercentEncode(number));
 }
 
-void Device::SendSMS(std::string_view number, std::string_view message) {
+void DeviceBridge::SendSMS(std::string_view number, std::string_view message) {
   Record(fmt::format("open sms:{0}?body={1}", PercentEncode(number), PercentEncode(message)));
 }
 
-void Device::PrintDebugMemoryInfo() const {
+void DeviceBridge::PrintDebugMemoryInfo() const {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   Log::Info("Memory: at most {} of {} MB", usage.ru_maxrss / 1024, SDL_GetSystemRAM());
 }
 
-void Device::PickImage(const Object* owner, std::function<void(const std::filesystem::path&)> picked) {
+void DeviceBridge::PickImage(const Object* owner, std::function<void(const std::filesystem::path&)> picked) {
   answers_.emplace_back(Owned(owner, [picked = std::move(picked)] { picked(TheSettings().Get("device.picture")); }));
 }
 
-void Device::FetchDeepLinkNative() {
+void DeviceBridge::FetchDeepLinkNative() {
   if (!TheSettings().Has("device.deep-link")) return;
   answers_.emplace_back([this] { deep_link.Emit(TheSettings().Get("device.deep-link")); });
 }
 
 // Not logged, because links may carry tokens.
-void Device::Record(std::string action) { actions_.push_back(std::move(action)); }
+void DeviceBridge::Record(std::string action) { actions_.push_back(std::move(action)); }
 
 }  // namespace ZUVI

@@ -1,4 +1,4 @@
-// The phone's own services, as far as a desktop has them: `Service<Device>()`. Its facts come from the settings.
+// The phone's own services, as far as a desktop has them: `Service<DeviceBridge>()`. Its facts come from the settings.
 #pragma once
 
 #include <filesystem>
@@ -11,9 +11,9 @@
 
 namespace ZUVI {
 
-class Device : public Object {
+class DeviceBridge : public Object {
  public:
-  Device();
+  DeviceBridge();
 
   /// Made on the first run, and kept in the profile.
   std::string id() const;
