@@ -11,6 +11,7 @@
 #include "engine/audio/speakers.h"
 #include "engine/content/prefab.h"
 #include "engine/scene/frame_rate.h"
+#include "engine/ui/sdl_input.h"
 #include "platform/profile.h"
 #include "platform/settings.h"
 
@@ -63,6 +64,7 @@ void Client::Run() {
       continue;
     }
     world_.Step(seconds);
+    SyncTextInput(window_, world_.Service<Input>());
     Guard("Drawing", [this] { window_.Draw(world_); });
     std::this_thread::sleep_until(now + std::chrono::duration<double>(1.0 / world_.Service<FrameRate>().limit));
   }
@@ -70,7 +72,7 @@ void Client::Run() {
 
 void Client::Handle(const SDL_Event& event) {
   if (event.type == SDL_QUIT) return world_.RequestQuit();
-  if (event.type != SDL_WINDOWEVENT) return;
+  if (event.type != SDL_WINDOWEVENT) return FeedInput(event, window_, world_.Service<Input>());
 
   // Only minimising counts as leaving the game, so that two windows side by side both play.
   if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {

@@ -57,7 +57,7 @@ class GridLayout final : public Layout {
  public:
   /// A `cell` of 0 is as large as the largest child. With `rows` the grid fills column by column; with neither count
   /// it has as many columns as fit.
-  GridLayout(Vec2 cell, int columns, int rows) : cell_(cell), columns_(columns), rows_(rows) { SetAlign({0, 1}); }
+  GridLayout(Vec2 cell, int columns, int rows) : cell_(cell), columns_(columns), rows_(rows) {}
 
   void SetCell(Vec2 cell);
   void SetColumns(int columns);

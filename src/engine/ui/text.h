@@ -33,7 +33,7 @@ class Text final : public Graphic {
   bool Overflows() const;
   const TextBlock& Block() const { return block_; }
 
-  Vec2 ContentSize(float widthLimit) const override { return PreferredSize(widthLimit); }
+  Vec2 ContentSize(float widthLimit) const override;
   void Draw(DrawList& list, const Mat4& world, float opacity) override;
 
  private:

@@ -87,11 +87,12 @@ class UiRect final : public Component {
   // For layouts and for what is measured.
 
   bool IsFloating() const { return floating_; }
+  void SetFloating(bool floating);
   float Grow() const { return grow_; }
   /// The size it asks for when it may be `widthLimit` wide. A filling side asks for what its content needs.
   Vec2 WantedSize(float widthLimit) const;
-  /// Gives it this place in its parent's space.
-  void Occupy(const Rect& place);
+  /// Gives it a size, and a place for its bottom left corner in the parent's space.
+  void Occupy(Vec2 corner, Vec2 size);
   /// Has the content measured again before the next frame, if the size depends on it.
   void ContentChanged();
   /// Has it measured and its children arranged again before the next frame.
