@@ -1,9 +1,11 @@
 // What reaches the screen, checked on the pixels of captured frames.
 #include <gtest/gtest.h>
 
+#include "base/text.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/render/label.h"
+#include "engine/render/light.h"
 #include "engine/render/line.h"
 #include "engine/render/mesh_view.h"
 #include "engine/render/ripple.h"
@@ -173,6 +175,61 @@ TEST_F(Drawing, MeshesHideWhatIsBehindThemAndShareDrawCalls) {
   for (int fish = 0; fish < 226; ++fish) Put<MeshView>(world_.scene(), {0, 0, 10 + fish * 0.1f}, kinds[fish % 33]);
   Capture();
   EXPECT_EQ(window_.stats().drawCalls, 33 + 4);
+}
+
+TEST_F(Drawing, CamerasLieOverEachOtherAndShowTheirOwnLayers) {
+  Camera& upper = Put<Camera>(world_.scene(), {});
+  upper.order = 1;
+  upper.layers = 1 << 9;
+  Camera& lower = Put<Camera>(world_.scene(), {});
+  lower.background = kBlue;
+  lower.layers = 1;
+  Put<MeshView>(world_.scene(), {0, 0, 5}, Plate(kRed));
+  Node& sign = Put<Canvas>(world_.scene(), {0, 0, 20}, Canvas::Space::World).node();
+  sign.SetLayer(9);
+  Square(sign, {}, Plain(kGreen), 2);
+  Put<MeshView>(NewCanvas(), {100, 100, 0}, Plate(kWhite)).node().SetScale(20);
+  Capture();
+  EXPECT_TRUE(Shows({640, 360}, kGreen));
+  EXPECT_TRUE(Shows({740, 360}, kRed));
+  EXPECT_TRUE(Shows({1000, 360}, kBlue));
+  EXPECT_TRUE(Shows({115, 115}, kWhite));
+}
+
+TEST_F(Drawing, MeshesFlapAndCatchTheLightsPattern) {
+  const Camera& camera = Put<Camera>(world_.scene(), {});
+  Light& light = Put<Light>(world_.scene(), {});
+  light.direction = kForward;
+  light.ambient = kBlack;
+  light.color = kGreen;
+  light.pattern = Plain(kWhite);
+  std::vector<MeshVertex> corners = Plate(kBlack)->vertices();
+  for (MeshVertex& corner : corners) corner = {.position = corner.position, .color = kBlack, .flap = {0.6f, 0, 0}};
+  Put<MeshView>(world_.scene(), {0, 0, 5}, std::make_shared<Mesh>(corners, Plate(kBlack)->indices()))
+      .swim.SetPhase(0.25f);
+  Capture();
+  EXPECT_TRUE(Shows(camera.WorldToScreen({1.4f, 0, 5}), kGreen));
+  EXPECT_TRUE(Shows(camera.WorldToScreen({-0.6f, 0, 5}), kBlack));
+}
+
+TEST_F(Drawing, TextsSurviveAFullGlyphPage) {
+  Node& canvas = NewCanvas();
+  auto font = std::make_shared<PictureFont>(PictureFont{.height = 4, .glyphs = {{'1', Plain(kRed)}}});
+  Label& digits = Put<Label>(canvas, {300, 100, 0});
+  digits.SetStyle({.size = 40, .pictureFont = font});
+  digits.SetText("11");
+  Label& early = Put<Label>(canvas, {100, 100, 0});
+  early.SetStyle({.size = 100, .bold = true});
+  early.SetText("l");
+  Label& flood = Put<Label>(canvas, {640, 500, 0});
+  flood.SetStyle({.size = 180, .wrap = false});
+  std::u32string characters;
+  for (char32_t character = U'一'; characters.size() < 300; ++character) characters += character;
+  flood.SetText(ToUtf8(characters));
+  Capture();
+  EXPECT_TRUE(Shows({100, 100}, kWhite));
+  EXPECT_TRUE(Shows({335, 115}, kRed));
+  EXPECT_TRUE(Shows({345, 100}, kBlack));
 }
 
 TEST_F(Drawing, ALineRepeatsAndScrollsItsPicture) {
