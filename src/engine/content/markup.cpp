@@ -36,7 +36,7 @@ const MarkupAttribute* MarkupElement::Find(std::string_view name) const {
 
 void MarkupElement::FailOnUnread() const {
   for (const MarkupAttribute& attribute : attributes) {
-    if (attribute.read || attribute.consumed) continue;
+    if (attribute.read || attribute.consumed || attribute.from_style) continue;
     attribute.place.Fail(fmt::format("unknown attribute '{}' of <{}>", attribute.name, tag));
   }
   if (!content.empty() && !content_read) place.Fail(fmt::format("stray text '{}' in <{}>", content, tag));

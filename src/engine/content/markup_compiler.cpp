@@ -177,7 +177,7 @@ void MarkupCompiler::ApplyStyle(MarkupElement& element, const Definition& style,
   Take(*defaults, "name");
   const auto bases = Take(*defaults, "base");
   for (MarkupAttribute& attribute : defaults->attributes) {
-    attribute.consumed = true;
+    attribute.from_style = true;
     if (!element.Find(attribute.name)) element.attributes.push_back(std::move(attribute));
   }
   PrependDefaults(element.children, std::move(defaults->children));

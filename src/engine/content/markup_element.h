@@ -20,7 +20,9 @@ struct MarkupAttribute {
   SourcePlace place;
   /// The area in which it was written, which a piece or style need not share with its user.
   std::string home;
-  /// Need not be read: a style's parameter, or a style's own attribute, since a style serves several kinds of element.
+  /// A style serves several kinds of element, so each may leave some of its attributes unread.
+  bool from_style = false;
+  /// A style has taken it as a parameter.
   mutable bool consumed = false;
 
   // What earlier readings found.

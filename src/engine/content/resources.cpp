@@ -33,6 +33,23 @@ const std::string& KindOf(std::type_index type) {
   return found->second;
 }
 
+/// Finds the attributes of styles whose name means nothing to any element.
+struct StyleAudit {
+  std::set<std::string> read;
+  std::map<std::string, std::string> unread_at;
+
+  void Note(const MarkupElement& element) {
+    for (const MarkupAttribute& attribute : element.attributes) {
+      if (attribute.read || attribute.consumed) {
+        read.insert(attribute.name);
+      } else {
+        unread_at.emplace(attribute.name, attribute.place.Text());
+      }
+    }
+    for (const auto& child : element.children) Note(*child);
+  }
+};
+
 const bool kRegistered = RegisterResource<RawData>(
     "data", [](const ResourceSource& source) { return std::make_shared<const RawData>(source.ReadBytes()); });
 
@@ -110,17 +127,25 @@ std::vector<std::string> Resources::List(std::string_view kind) const {
 
 std::vector<std::string> CheckContent(Resources& resources) {
   std::set<std::string> problems;
+  StyleAudit styles;
   for (const auto& bundle : resources.catalogue_->bundles()) {
     for (const PackEntry& entry : bundle->index().entries) {
       // These two have no meaning of their own, and are checked wherever they are used.
       if (entry.kind == "style" || entry.kind == "piece") continue;
       try {
         const auto resource = resources.Load(*bundle, entry);
-        if (entry.kind == "prefab") std::static_pointer_cast<const Prefab>(resource)->Build();
-        if (entry.kind == "scene") std::static_pointer_cast<const SceneMarkup>(resource)->Build();
+        std::unique_ptr<Node> built;
+        if (entry.kind == "prefab") built = std::static_pointer_cast<const Prefab>(resource)->Build();
+        if (entry.kind == "scene") built = std::static_pointer_cast<const SceneMarkup>(resource)->Build();
+        if (built) styles.Note(dynamic_cast<const MarkupElement&>(*built->blueprint()));
       } catch (const std::exception& error) {
         problems.insert(fmt::format("{} (in the {} {})", error.what(), entry.kind, entry.Id()));
       }
+    }
+  }
+  for (const auto& [name, where] : styles.unread_at) {
+    if (!styles.read.contains(name)) {
+      problems.insert(fmt::format("{}: no element reads the style's attribute '{}'", where, name));
     }
   }
   return {problems.begin(), problems.end()};

@@ -1,0 +1,59 @@
+// Packs a few content sources in a throw-away folder. A test program that uses this links the library `packer`.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "base/files.h"
+#include "engine/content/format/content_error.h"
+#include "tools/packer/packer.h"
+
+namespace ZUVI {
+
+class PackedContent {
+ public:
+  /// By path below content/.
+  using Files = std::map<std::string, std::string>;
+
+  PackedContent() {
+    std::string folder = std::filesystem::temp_directory_path() / "zuvi-content-XXXXXX";
+    if (!mkdtemp(folder.data())) throw std::runtime_error("no temporary folder");
+    root_ = folder;
+    options = {root_ / "sources", root_ / "packed", root_ / "cache"};
+  }
+  explicit PackedContent(const Files& files) : PackedContent() { Pack(files); }
+  PackedContent(const PackedContent&) = delete;
+  PackedContent& operator=(const PackedContent&) = delete;
+  ~PackedContent() { std::filesystem::remove_all(root_); }
+
+  /// Adds or replaces the files, and packs.
+  void Pack(const Files& files = {}) const {
+    for (const auto& [path, text] : files) {
+      if (!WriteWholeFile(options.sources / path, text)) throw std::runtime_error(path + " cannot be written");
+    }
+    tools::Pack(options);
+  }
+
+  std::filesystem::path BundleFile(const std::string& name) const { return options.output / "served/bundles" / name; }
+
+  tools::PackOptions options;
+
+ private:
+  std::filesystem::path root_;
+};
+
+/// The message of the ContentError that `action` throws.
+template <class Action>
+std::string ContentErrorOf(Action&& action) {
+  try {
+    action();
+  } catch (const ContentError& error) {
+    return error.what();
+  }
+  return "no error";
+}
+
+}  // namespace ZUVI

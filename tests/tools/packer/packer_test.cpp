@@ -1,0 +1,183 @@
+#include "tools/packer/packer.h"
+
+#include <gmock/gmock.h>
+
+#include "base/digest.h"
+#include "base/json.h"
+#include "engine/content/format/listing.h"
+#include "engine/content/resources.h"
+#include "engine/render/picture_font.h"
+#include "net/wire/keys.h"
+#include "net/wire/scramble.h"
+#include "tests/support/packed_content.h"
+#include "tools/packer/step.h"
+
+namespace ZUVI::tools {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+const bool kRegistered = RegisterElementStep("swatch", [](StepRun& run) {
+  const pugi::xml_node paint = run.Element().child("paint");
+  if (!paint.attribute("fill")) run.Fail("no fill", paint);
+  run.AddSheet(
+      fmt::format(R"(<svg size="4"><rect width="4" height="4" fill="{}"/></svg>)", paint.attribute("fill").value()));
+});
+
+std::map<std::string, std::string> FilesIn(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) files[entry.path().lexically_relative(folder)] = MD5Hex(*ReadWholeFile(entry.path()));
+  }
+  return files;
+}
+
+class PackerTest : public testing::Test {
+ protected:
+  void Open(const PackedContent::Files& files) {
+    content.Pack(files);
+    resources.OpenFile(Resources::kBuiltIn, content.options.output / kBuiltInFile);
+  }
+  Picture Get(std::string_view id) { return resources.Get<Picture>(id); }
+
+  PackedContent content;
+  Resources resources;
+};
+
+TEST_F(PackerTest, DrawsSymbolsVariantsAndSharedDefinitions) {
+  Open({{"theme/a.svg", R"svg(<svg><defs>
+           <linearGradient id="paint"><stop stop-color="#00f"/></linearGradient>
+           <symbol id="square" size="8" params="with=url(#paint)"><rect width="8" height="8" fill="$with"/></symbol>
+         </defs></svg>)svg"},
+        {"shop/area.xml", R"(<area scale="2"/>)"},
+        {"shop/b.xml", R"(<swatch name="made"><paint fill="#0ff"/></swatch>)"},
+        {"shop/art/a.svg", R"svg(<svg>
+           <linearGradient id="paint"><stop stop-color="#0f0"/></linearGradient>
+           <symbol id="pair" size="16 8" slice="3 2" pivot="0 1">
+             <use href="#square"/><use href="#square" x="8" with="url(#paint)"/>
+           </symbol>
+           <variant id="fade" of="square" with="linear(#f00 40%, #ff0 60%)" size="20" scale="1"/>
+           <variant id="floor" of="square" with="#fff" tile="true"/>
+           <emoji id="apple" size="32">🍎</emoji>
+         </svg>)svg"}});
+  const Picture pair = Get("shop/pair");
+  EXPECT_EQ(pair.size(), Vec2(16, 8));
+  EXPECT_EQ(pair.slice(), (Insets{3, 2, 3, 2}));
+  EXPECT_EQ(pair.pivot(), Vec2(0, 1));
+  ASSERT_EQ(pair.Pixels().width, 32);
+  EXPECT_EQ(pair.Pixels().At(0, 0), Color::Hex(0x0000ff));
+  EXPECT_EQ(pair.Pixels().At(31, 15), Color::Hex(0x00ff00));
+  EXPECT_EQ(Get("shop/fade").Pixels().At(10, 2), Color::Hex(0xff0000));
+  EXPECT_EQ(Get("shop/fade").Pixels().At(10, 18), Color::Hex(0xffff00));
+  EXPECT_EQ(Get("shop/made").Pixels().At(0, 0), Color::Hex(0x00ffff));
+  const Color apple = Get("shop/apple").Pixels().At(32, 40);
+  EXPECT_GT(apple.r, apple.g + 0.3f);
+  EXPECT_EQ(Get("shop/fade").texture(), pair.texture());
+  EXPECT_EQ(Get("shop/floor").texture()->wrap(), Texture::Wrap::Repeat);
+  EXPECT_FALSE(resources.Find<Picture>("theme/square"));
+}
+
+TEST_F(PackerTest, PicturesThatFillSeveralPagesStayApart) {
+  Open({{"shop/a.svg", R"(<svg><repeat count="30"><let w="${500 + i * 3}" h="${300 + i * 7}"/>
+           <symbol id="p$i" size="$w $h"><rect width="$w" height="$h" fill="${mix(#000, #f00, i / 255)}"/></symbol>
+         </repeat></svg>)"}});
+  EXPECT_GT(resources.List("page").size(), 1u);
+  for (int i = 0; i < 30; ++i) {
+    const Bitmap expected = Bitmap::Filled(500 + i * 3, 300 + i * 7, Color::Bytes(i, 0, 0));
+    EXPECT_TRUE(Get(fmt::format("shop/p{}", i)).Pixels().pixels == expected.pixels) << i;
+  }
+}
+
+TEST_F(PackerTest, AFontsGlyphsAreCutToTheirInkAndItsDigitsShareAWidth) {
+  Open({{"shop/a.svg", R"(<svg><font id="gold" chars="18," size="64" spacing="-2">
+           <text x="32" y="50" font-size="50" text-anchor="middle">$char</text></font></svg>)"}});
+  const auto font = resources.Get<PictureFont>("shop/gold");
+  EXPECT_EQ(font->height, 64);
+  EXPECT_EQ(font->spacing, -2);
+  EXPECT_EQ(font->glyphs.at('1').size(), font->glyphs.at('8').size());
+  EXPECT_LT(font->glyphs.at(',').size().x, font->glyphs.at('8').size().x / 2);
+}
+
+TEST_F(PackerTest, WritesLanguageFilesWithoutEscapesIntoBothPacks) {
+  Open({{"cards/area.xml", R"(<area language="TienLen"/>)"},
+        {"cards/a.texts", "# Comment\nkey_a | Say \"{0}\"\\n\\|\\s | vi {0} | =\n  | km {0} | th {0}\n"}});
+  resources.OpenFile("language.u", content.BundleFile("language.u"));
+  for (const std::string_view bundle : {Resources::kBuiltIn, std::string_view("language.u")}) {
+    EXPECT_EQ(resources.FindIn<RawData>(bundle, "Language-TienLen-CHINESE")->bytes,
+              "{\n\"key_a\": \"Say “{0}”\n| \"\n}\n");
+    EXPECT_THAT(resources.FindIn<RawData>(bundle, "Language-TienLen-CAM")->bytes, HasSubstr("km {0}"));
+  }
+}
+
+TEST_F(PackerTest, ListsScrambledBundlesAndServedFilesWithTheirDigests) {
+  content.Pack({{"game/area.xml", R"(<area bundle="40" groups="Silent"/>)"},
+                {"game/data/rules.txt", "rules"},
+                {"sandbox/pages/terms.html", "<p>"},
+                {"sandbox/vip/all.svg", R"(<svg><symbol id="gold" size="6 4"/></svg>)"}});
+  const fs::path served = content.options.output / kServedFolder;
+  const Listing listing = *json::Parse<Listing>(*ReadWholeFile(served / kListingFile));
+  const ListedBundle& game = listing.bundles.at(0);
+  EXPECT_TRUE(game.scrambled);
+  EXPECT_THAT(game.groups, testing::ElementsAre("Silent"));
+  EXPECT_EQ(GetCheckSum(served / game.path), game.md5);
+  EXPECT_THROW(resources.OpenFile("40", served / game.path), ContentError);
+  resources.OpenMemory("40", *wire::DecryptFile(wire::Keys().KeyEncryptAssetBundle, served / game.path));
+  EXPECT_EQ(resources.Get<RawData>("rules")->bytes, "rules");
+
+  ASSERT_EQ(listing.files.size(), 2u);
+  for (const ListedFile& file : listing.files) EXPECT_EQ(GetCheckSum(served / file.path), file.md5);
+  EXPECT_EQ(Bitmap::Load(served / "vip/gold.png").width, 6);
+}
+
+TEST_F(PackerTest, RepacksOnlyWhatChangedAndEndsWithTheBytesOfAFreshRun) {
+  const auto sheet = [](std::string_view color) {
+    return fmt::format(R"svg(<svg><symbol id="a" size="4"><rect width="4" height="4" fill="url(#ink)"/></symbol>
+      <symbol id="b" size="4"/><linearGradient id="ink"><stop stop-color="{}"/></linearGradient></svg>)svg",
+                       color);
+  };
+  PackedContent::Files files{
+      {"shop/a.svg", sheet("red")}, {"fish/area.xml", R"(<area bundle="fish.u"/>)"}, {"fish/a.svg", sheet("green")}};
+  content.Pack(files);
+  content.Pack({{"sandbox/old.html", ""}});
+  const auto written = fs::last_write_time(content.BundleFile("fish.u"));
+  const std::size_t cached = FilesIn(content.options.cache).size();
+
+  fs::remove(content.options.sources / "sandbox/old.html");
+  files["shop/a.svg"] = sheet("blue");
+  content.Pack(files);
+  EXPECT_EQ(FilesIn(content.options.cache).size(), cached + 2) << "one picture and its page";
+  EXPECT_EQ(fs::last_write_time(content.BundleFile("fish.u")), written);
+
+  fs::remove(content.BundleFile("fish.u"));
+  content.Pack();
+  EXPECT_EQ(FilesIn(content.options.output), FilesIn(PackedContent(files).options.output));
+}
+
+TEST_F(PackerTest, AFaultySourceIsNamedWithItsLine) {
+  const std::array<const char*, 3> cases[] = {
+      {"a.texts", "\nkey | a | b | c | d", "'key' has no THAI text"},
+      {"a.texts", "\nkey | {0} | {0} | {1} | {0} | {0}", "other placeholders in CHINESE"},
+      {"a.texts", "key | a | = | = | = | =\nkey | b | = | = | = | =", "has other texts at content/shop/a.texts:1"},
+      {"a.xml", "<content>\n<prefab name='A'></content>", "malformed XML"},
+      {"a.xml", "<content><prefab name='A'/>\n<prefab name='A'/></content>", "also defined at content/shop/a.xml:1"},
+      {"a.xml", "<swatch name='a'>\n<paint/></swatch>", "no fill"},
+      {"area.xml", "\n<area uses='nowhere'/>", "unknown area 'nowhere'"},
+      {"a.svg", "<svg>\n<symbol id='a'/></svg>", "needs a 'size'"},
+      {"a.svg", "<svg>\n<symbol id='a' size='9000'/></svg>", "pixels a side"},
+      {"a.svg", "<svg>\n<symbol id='a' size='8' slice='5'/></svg>", "do not fit"},
+      {"a.svg", "<svg size='8'>\n<rect fill='url(#nope)'/></svg>", "unknown id '#nope'"},
+      {"a.svg", "<svg size='8'>\n<rect fill='linear(#fff, , #000)'/></svg>", "is not a gradient's stop"},
+      {"a.svg", "<svg size='8'>\n<circel/></svg>", "<circel> cannot be drawn"},
+      {"a.svg", "<svg><symbol id='a' size='8'/>\n<variant id='b' of='a' c='1'/></svg>", "has no parameter 'c'"},
+      {"a.svg", "<svg>\n<variant id='a' of='b'/><variant id='b' of='a'/></svg>", "refers to itself"},
+      {"a.svg", "<svg>\n<emoji id='a'>🦀🦀</emoji></svg>", "is not one emoji"},
+  };
+  for (const auto& [file, text, problem] : cases) {
+    const std::string error = ContentErrorOf([&] { PackedContent().Pack({{fmt::format("shop/{}", file), text}}); });
+    EXPECT_THAT(error, testing::AllOf(HasSubstr(fmt::format("content/shop/{}:2: ", file)), HasSubstr(problem)));
+  }
+}
+
+}  // namespace
+}  // namespace ZUVI::tools
