@@ -3,18 +3,25 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/node.h"
 #include "engine/scene/visual.h"
+#include "engine/ui/image.h"
 
 namespace ZUVI {
 namespace {
 
 /// Null for a node that shows no picture.
 const Picture* PictureOf(const Node& node) {
+  if (const auto* image = node.Peek<Image>()) return &image->GetPicture();
   if (const auto* sprite = node.Peek<Sprite>()) return &sprite->picture();
   return nullptr;
 }
 
 void ShowPicture(Node& node, const Picture& picture) {
-  if (auto* sprite = node.Peek<Sprite>()) sprite->SetPicture(picture);
+  if (auto* image = node.Peek<Image>()) {
+    // A new picture may have the layout measured again.
+    if (image->GetPicture() != picture) image->SetPicture(picture);
+  } else if (auto* sprite = node.Peek<Sprite>()) {
+    sprite->SetPicture(picture);
+  }
 }
 
 }  // namespace

@@ -19,13 +19,16 @@ struct Tweening : testing::Test {
 
 TEST(Eases, FollowTheUsualCurves) {
   const std::tuple<const char*, float, float> kCases[] = {
-      {"linear", 0.3f, 0.3f},       {"step", 0.99f, 0},           {"in-sine", 0.5f, 0.2929f},
-      {"out-quad", 0.5f, 0.75f},    {"in-out-cubic", 0.25f, 0.0625f}, {"out-quart", 0.5f, 0.9375f},
-      {"in-quint", 0.5f, 0.0313f},  {"out-expo", 0.5f, 0.9688f},  {"out-circ", 0.5f, 0.866f},
-      {"out-elastic", 0.15f, 1.3536f}, {"out-back", 0.5f, 1.0877f}, {"in-out-back", 0.25f, -0.0997f},
+      {"linear", 0.3f, 0.3f},           {"step", 0.99f, 0},
+      {"in-sine", 0.5f, 0.2929f},       {"out-quad", 0.5f, 0.75f},
+      {"in-out-cubic", 0.25f, 0.0625f}, {"out-quart", 0.5f, 0.9375f},
+      {"in-quint", 0.5f, 0.0313f},      {"out-expo", 0.5f, 0.9688f},
+      {"out-circ", 0.5f, 0.866f},       {"out-elastic", 0.15f, 1.3536f},
+      {"out-back", 0.5f, 1.0877f},      {"in-out-back", 0.25f, -0.0997f},
       {"out-bounce", 0.5f, 0.7656f},
   };
-  for (const auto& [name, t, expected] : kCases) EXPECT_NEAR(Evaluate(EaseNamed(name).value(), t), expected, 1e-3) << name;
+  for (const auto& [name, t, expected] : kCases)
+    EXPECT_NEAR(Evaluate(EaseNamed(name).value(), t), expected, 1e-3) << name;
   EXPECT_EQ(EaseNamed("in-out-bounce"), Ease::InOutBounce);
   EXPECT_FALSE(EaseNamed("out-"));
 }
