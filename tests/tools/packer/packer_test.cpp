@@ -5,7 +5,9 @@
 #include "base/digest.h"
 #include "base/json.h"
 #include "engine/content/format/listing.h"
+#include "engine/content/format/packed_mesh.h"
 #include "engine/content/resources.h"
+#include "engine/render/mesh.h"
 #include "engine/render/picture_font.h"
 #include "net/wire/keys.h"
 #include "net/wire/scramble.h"
@@ -23,6 +25,13 @@ const bool kRegistered = RegisterElementStep("swatch", [](StepRun& run) {
   if (!paint.attribute("fill")) run.Fail("no fill", paint);
   run.AddSheet(
       fmt::format(R"(<svg size="4"><rect width="4" height="4" fill="{}"/></svg>)", paint.attribute("fill").value()));
+});
+
+// A triangle, whose file holds the index of its last corner.
+const bool kTriangles = RegisterFileStep(".triangle", [](StepRun& run) {
+  const PackedMesh mesh{{{}, {.position = {1, 0, 0}}, {.position = {0, 2, 3}, .glow = 1}},
+                        {0, 1, static_cast<std::uint32_t>(std::stoul(run.Text()))}};
+  run.Add(kMeshKind, run.Name(), EncodeMesh(mesh), "scales");
 });
 
 std::map<std::string, std::string> FilesIn(const fs::path& folder) {
@@ -97,6 +106,15 @@ TEST_F(PackerTest, AFontsGlyphsAreCutToTheirInkAndItsDigitsShareAWidth) {
   EXPECT_EQ(font->spacing, -2);
   EXPECT_EQ(font->glyphs.at('1').size(), font->glyphs.at('8').size());
   EXPECT_LT(font->glyphs.at(',').size().x, font->glyphs.at('8').size().x / 2);
+}
+
+TEST_F(PackerTest, AStepsMeshReachesTheClientWithItsPicture) {
+  Open({{"fish/fin.triangle", "2"}, {"fish/torn.triangle", "3"}, {"fish/scales.svg", R"(<svg size="4"/>)"}});
+  const auto fin = resources.Get<Mesh>("fin");
+  EXPECT_EQ(fin->max(), Vec3(1, 2, 3));
+  EXPECT_EQ(fin->vertices().back().glow, 1);
+  EXPECT_EQ(fin->picture(), Get("fish/scales"));
+  EXPECT_EQ(ContentErrorOf([&] { resources.Get<Mesh>("torn"); }), "fish/torn: malformed mesh");
 }
 
 TEST_F(PackerTest, WritesLanguageFilesWithoutEscapesIntoBothPacks) {
