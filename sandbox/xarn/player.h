@@ -1,0 +1,70 @@
+// Someone on the Xarn server, human or bot, and what can be sent to them.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "base/json.h"
+#include "sandbox/core/link.h"
+#include "sandbox/core/wallet.h"
+
+namespace ZUVI::sandbox {
+
+class XarnGame;
+class XarnRoom;
+
+/// A player lives as long as the sandbox, so a game may keep a pointer to one who has left.
+class XarnPlayer {
+ public:
+  /// A bot has no wallet, and a purse of its own that is topped up when it runs out.
+  XarnPlayer(UserId id, Wallet* wallet) : id(id), wallet_(wallet) {}
+
+  bool IsBot() const { return wallet_ == nullptr; }
+  bool IsSeated() const { return seat > 0; }
+
+  // Each change of coins is pushed at once to the player and the player's room.
+  std::int64_t Coins() const { return wallet_ ? wallet_->Balance(id) : purse_; }
+  /// Takes nothing and returns false when the amount is negative or not covered.
+  [[nodiscard]] bool Debit(std::int64_t amount);
+  /// Adds a win or takes a loss, stopping at zero. Returns the change made.
+  std::int64_t Settle(std::int64_t change);
+  void PushCoins() const;
+
+  // Sending does nothing for a bot, or while the connection is down.
+  void SendEvent(std::uint8_t event, const json::Value& body) const;
+  /// An extension command: {"c": key, "p": parameters}.
+  void Push(std::string_view key, json::Value parameters = json::Object()) const;
+  /// A game's answer: "pm", with `cmd` among its parameters.
+  void Answer(int cmd, json::Value parameters = json::Object()) const;
+  void Error(std::string_view text) const;
+
+  /// The positional user record.
+  json::Array Record() const;
+
+  const UserId id;
+  std::string name;
+  std::string avatar;
+  int level = 1;
+  XarnGame* game = nullptr;
+  XarnRoom* room = nullptr;
+  int seat = 0;  ///< From 1; 0 for a spectator.
+
+  std::shared_ptr<Connection> connection;
+  std::string sessionToken;
+
+ private:
+  static constexpr std::int64_t kBotPurse = 5'000'000;
+
+  std::string LedgerReason() const;
+
+  Wallet* wallet_;
+  std::int64_t purse_ = kBotPurse + id % 7 * 1'234'500;
+};
+
+void SendFrame(Connection& connection, std::uint8_t controller, std::uint8_t request, std::string_view body);
+/// Chat goes out with one byte of its UTF-8 in each character.
+std::string BytePerCharacter(std::string_view text);
+
+}  // namespace ZUVI::sandbox

@@ -1,0 +1,82 @@
+#include "sandbox/xarn/requests.h"
+#include "sandbox/xarn/server.h"
+#include "xarn/protocol/ids.h"
+
+namespace ZUVI::sandbox {
+
+using namespace XARN;
+using namespace XARN::XarnCommandKey;
+
+namespace {
+
+json::Value JsonArgument(Arguments& arguments) {
+  const std::string text = arguments.Word("{}");
+  if (auto value = json::ParseValue(text)) return *value;
+  throw CommandError("{} is not JSON", text);
+}
+
+XarnRoom& RoomOf(const XarnPlayer& player) {
+  if (!player.room) throw CommandError("{} is in no room", player.name);
+  return *player.room;
+}
+
+XarnPlayer& BotIn(const XarnRoom* room) {
+  for (XarnPlayer* member : room ? room->members() : std::vector<XarnPlayer*>()) {
+    if (member->IsBot()) return *member;
+  }
+  throw CommandError("there is no bot to do that");
+}
+
+}  // namespace
+
+void XarnServer::AddFaultCommands() {
+  Command("xarn refuse-login [TEXT]", "refuses the next login",
+          [this](Arguments& arguments) { loginRefusal_ = arguments.Word("The server is full."); });
+  Command("xarn refuse-resume", "refuses the next resumption of a session", [this] { refuseResume_ = true; });
+  Command("xarn los", "tells the player of a login elsewhere", [this] { Current().Push(CMDUserLoginOtherSession); });
+  Command("xarn error TEXT", "sends a game error", [this](Arguments& arguments) { Current().Error(arguments.Word()); });
+  Command("xarn broadcast TEXT", "sends a line for the ticker", [this](Arguments& arguments) {
+    Current().Push(CMDBroadcast, json::ToValue(XarnBroadcastContent{{{arguments.Word(), 1}}}));
+  });
+  Command("xarn level-up LEVEL COINS", "announces a new level and pays its reward", [this](Arguments& arguments) {
+    const XarnNotifyUserLevelUpContent reward{arguments.Int(), arguments.Integer()};
+    Current().level = reward.ln;
+    Current().Settle(reward.c);
+    Current().Push(CMDUserLevelUp, json::ToValue(reward));
+  });
+  Command("xarn push KEY [JSON]", "sends any extension command", [this](Arguments& arguments) {
+    const std::string key = arguments.Word();
+    Current().Push(key, JsonArgument(arguments));
+  });
+  Command("xarn event ID [JSON]", "sends any system event", [this](Arguments& arguments) {
+    const auto event = static_cast<std::uint8_t>(arguments.Int());
+    Current().SendEvent(event, JsonArgument(arguments));
+  });
+}
+
+void XarnServer::AddRoomCommands() {
+  Command("xarn room", "the player's room: its id, or lobby", [this] {
+    const XarnRoom& room = RoomOf(Current());
+    return room.IsPlayRoom() ? std::to_string(room.id()) : "lobby";
+  });
+  Command("xarn seat", "the player's seat; 0 for none", [this] { return Current().seat; });
+  Command("xarn bots ON", "whether bots join a player who waits for company",
+          [this](Arguments& arguments) { botsJoin_ = arguments.Flag(); });
+  Command("xarn add-bot [SEAT]", "seats a bot at the player's table", [this](Arguments& arguments) {
+    if (!RoomOf(Current()).AddBot(arguments.Int(-1))) throw CommandError("there is no such free seat");
+  });
+  Command("xarn remove-bot", "has a bot leave the player's room",
+          [this] { RoomOf(Current()).Remove(BotIn(Current().room)); });
+  Command("xarn stand", "makes the player a spectator", [this] { RoomOf(Current()).StandUp(Current()); });
+  Command("xarn chat TEXT", "has a bot chat at the card table",
+          [this](Arguments& arguments) { TableChat(BotIn(Current().room), arguments.Word()); });
+  Command("xarn say TEXT", "has a bot chat on the system channel",
+          [this](Arguments& arguments) { RoomOf(Current()).Say(BotIn(Current().room), arguments.Word()); });
+  Command("xarn emote NAME", "has a bot show an emoticon",
+          [this](Arguments& arguments) { Emote(BotIn(Current().room), arguments.Word()); });
+  Command("xarn invite [BET]", "has a bot in the lobby invite the player", [this](Arguments& arguments) {
+    Invite(BotIn(Current().game->lobby()), {.bc = arguments.Int(100), .to = 15, .cmp = 4, .uid = Current().id});
+  });
+}
+
+}  // namespace ZUVI::sandbox
