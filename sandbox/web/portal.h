@@ -48,6 +48,8 @@ class Portal : public Feature {
     apis_[std::move(name)] = {Erased(std::move(handler)), false};
   }
 
+  bool HasApi(const std::string& name) const { return apis_.contains(name); }
+
   /// What "GetConfigServer" answers. Features fill in what concerns them.
   JSONServerConfigDataContent config;
 

@@ -1,0 +1,197 @@
+// The adapter against a scripted socket, so that what goes out is compared with literal bytes.
+#include <gtest/gtest.h>
+
+#include "base/digest.h"
+#include "platform/websocket.h"
+#include "tests/support/logged_errors.h"
+#include "xarn/connection/module_manager.h"
+#include "xarn/xarn.h"
+
+namespace ZUVI::XARN {
+namespace {
+
+using namespace std::string_literals;
+
+struct ScriptedSockets : WebSockets {
+  struct Socket : WebSocket {
+    explicit Socket(ScriptedSockets& script) : script(script) {}
+    bool IsOpen() const override { return script.open; }
+    bool Send(std::span<const std::uint8_t> message) override { return !script.sent.emplace_back(AsText(message)).empty(); }
+    bool SendText(std::string_view) override { return false; }
+    void Close() override {}
+    ScriptedSockets& script;
+  };
+
+  std::unique_ptr<WebSocket> Connect(Object&, std::string_view url, WebSocketEvents given, WebSocketOptions) override {
+    urls.emplace_back(url);
+    events = std::move(given);
+    return std::make_unique<Socket>(*this);
+  }
+  void Open() {
+    open = true;
+    events.onOpen();
+  }
+  void Break() {
+    open = false;
+    events.onError("broken");
+  }
+
+  bool open = false;
+  WebSocketEvents events;
+  std::vector<std::string> urls, sent;
+};
+
+class Adapter : public testing::Test, public Object {
+ protected:
+  Adapter() {
+    XarnBaseServer::Instance().Connect("host", 3168);
+    wire.Open();
+  }
+  ~Adapter() override { EXPECT_EQ(errors.lines, std::vector<std::string>()); }
+
+  void System(int event, const std::string& body) { wire.events.onBinary(AsBytes("\0"s + char(event) + body)); }
+  void Extension(const std::string& body) { wire.events.onBinary(AsBytes("\1\15" + body)); }
+  void LogIn() { System(1, R"({"id":42,"un":"An","st":"first","p":{"ud":{"uid":42,"nn":"An","c":1999.9,"lvn":3}}})"); }
+  /// Notes each raising of `event` as "name(arguments)".
+  template <class... Args>
+  void Trace(const char* name, Signal<Args...>& event) {
+    event.Connect(this, [this, name](const Args&... values) {
+      trace += fmt::format("{}({}) ", name, fmt::join(std::vector<std::string>{fmt::to_string(values)...}, ","));
+    });
+  }
+
+  LoggedErrors errors;
+  World world;
+  ScriptedSockets& wire = static_cast<ScriptedSockets&>(world.Provide<WebSockets>(std::make_unique<ScriptedSockets>()));
+  XarnDetailsEventListener& details = XarnDetailsEventListener::Instance();
+  XarnCardUniversalEventListener& cards = XarnCardUniversalEventListener::Instance();
+  XarnSlotUniversalEventListener& slots = XarnSlotUniversalEventListener::Instance();
+  XarnRoomManager& rooms = XarnRoomManager::Instance();
+  XarnUserManager& users = XarnUserManager::Instance();
+  std::string trace;
+};
+
+TEST_F(Adapter, RequestsGoOutAsTheServerExpectsThem) {
+  XarnAuthorManager::Instance().Login("Kelmo", "an", "", 42, "ticket", "", 40, "vi");
+  world.Step();
+  SendGameRequest(2, json::Object{{"bm", 2500}, {"st", "ệ"}});
+  rooms.RequestRoomStateInfo();
+  rooms.RequestSendChat(-2, "é");
+  XarnLobbyManager::Instance().RequestGetAllUsersInLobby();
+  XarnAuthorManager::Instance().Logout();
+
+  const std::string tail(4, '\0');
+  EXPECT_EQ(wire.urls, std::vector{"ws://host:3168"s});
+  EXPECT_EQ(wire.sent, (std::vector{
+      "\0\1"s + R"({"un":"an","pw":"","zn":"Kelmo","em":"","lang":"vi","ld":{"uid":42,"em":"","gid":40,"pass":"",)"
+                R"("fvar":"ticket","icmb":false,"uslot":true,"lang":"vi","ud":null}})" + tail,
+      "\1\15"s + R"({"c":"ping","p":{}})" + tail,
+      "\1\15"s + R"({"c":"g","p":{"bm":2500,"st":"\u1ec7","cmd":2}})" + tail,
+      "\1\15"s + R"({"c":"ggd"})" + tail,
+      "\1\15"s + R"({"c":"ch","p":{"uid":-2,"mess":"é","encript":true,"nn":" "}})" + tail,
+      "\1\15"s + R"({"c":"gauil","p":{"uifl":[],"ListUsers":[]}})" + tail,
+      "\0\2{}"s + tail}));
+}
+
+TEST_F(Adapter, RawFramesCarryTheirLength) {
+  EXPECT_EQ(WriteRequest({0, 2, "{}"}, XarnSocketType::Raw), "\10\0\0\0\0\2{}"s);
+  Trace("out", details.onLogoutSuccess);
+  auto& modules = XarnModuleManager::Instance();
+  EXPECT_EQ(modules.OnMessage("\10\0\0\0\0\2{}more"s, XarnSocketType::Raw), 8u);
+  for (const std::string& bad : {"\11\0\0\0\0\2{}"s, "\5\0\0\0\0\2{}"s, "\377\377\377\377\0\2"s, "\0"s}) {
+    EXPECT_EQ(modules.OnMessage(bad, XarnSocketType::Raw), 0u);
+  }
+  EXPECT_EQ(trace, "out() ");
+}
+
+TEST_F(Adapter, ALoginSucceedsOnlyWithAUserAndWithoutAnError) {
+  Trace("ok", details.onLoginSuccess);
+  Trace("fail", details.onLoginFail);
+  for (const char* answer : {"", R"({"id":42,"p":{}})", R"({"ec":3,"ep":"x"})", R"({"ep":"x"})"}) System(1, answer);
+  EXPECT_FALSE(XarnAuthorManager::Instance().IsLogin);
+  LogIn();
+  EXPECT_EQ(trace, "fail(28,) fail(28,) fail(3,x) fail(-1,x) ok(42) ");
+  EXPECT_EQ(users.Me().Coin(), 1999);
+  EXPECT_EQ(users.Me().Level(), "3");
+}
+
+TEST_F(Adapter, TheLatestVariableWinsAndABadOneCostsOnlyItself) {
+  LogIn();
+  System(12, R"({"u":42,"vl":[["c",4,2.5],["c",3,7000000000],["gd",2,"x"],["nn",7,"?"],[1],["lvn",2,12],["d",8,"1970-01-02T00:00:01"]]})");
+  EXPECT_EQ(users.Me().Coin(), 7000000000);
+  EXPECT_EQ(users.Me().Level(), "12");
+  EXPECT_EQ(users.Me().NickName(), "An");
+  EXPECT_EQ(users.Me().GetDATE("d").time_since_epoch().count(), 86401);
+
+  Trace("match", slots.onCMDUpdateMatchId);
+  Trace("room", details.onRoomVariablesUpdate);
+  System(11, R"({"r":9,"vl":[["arn",5,"[{\"uid\":42,\"c\":5,\"pos\":3},{\"uid\":7}]"],["arn",5,"{"],["MID",3,77]]})");
+  EXPECT_EQ(trace, "match(0) match(0) match(77) room(9) ");
+  EXPECT_EQ(rooms.GetRoom(9)->Users, (std::map<std::int64_t, int>{{7, 0}, {42, 3}}));
+  EXPECT_EQ(users.Me().Coin(), 5);
+}
+
+TEST_F(Adapter, RoomsFollowTheSystemEvents) {
+  LogIn();
+  Trace("me", details.onJoinRoomSuccessMe);
+  Trace("user", details.onJoinRoomSuccess);
+  Trace("said", details.onReceivedPublicMessage);
+  Trace("lost", details.onUserLostExitLogout);
+  System(4, R"({"r":[5,"T","g",true,false,false,2,4,[["bc",3,100]],0,9,7],"ul":[[7,"Bo",0,1,[]],[42,"",0,2,[]]]})");
+  EXPECT_EQ(rooms.CurrentJoinRoomId, -1);
+  System(41, R"({"r":5,"u":[42,"",0,2]})");
+  EXPECT_EQ(rooms.CurrentJoinRoomId, 5);
+  System(20, R"({"r":5,"u":"7","m":"\u00c3\u00a9"})");
+  System(43, R"({"u":[7],"ljr":[5],"lro":[42]})");
+  System(44, R"({"r":5})");
+  System(47, R"({"r":5,"ron":1,"ec":22})");
+  EXPECT_EQ(trace, "me(5,42) user(5,7) user(5,42) said(é,Bo,5) lost(5,7) ");
+  const XarnRoomInfo& room = *rooms.GetRoom(5);
+  EXPECT_EQ(std::tuple(room.BetCoin(), room.OwnerId, room.ReferenceCount, room.Users.size()), std::tuple(100, 42, 0, 1u));
+}
+
+TEST_F(Adapter, CommandsReachTheirListeners) {
+  Trace("pots", slots.onJackpotInfo);
+  XarnExtensionEventListener::Instance().onOtherEXTENSION.Connect(this, [this] { trace += "other "; });
+  cards.onPokerMatchResultInfo.Connect(this, [this] { trace += "poker "; });
+  XarnGameEventManager::Instance().On<XarnGameErrorContent>(9, this, [this](const auto& answer) {
+    trace += answer.msg;
+    ClearXarnData();
+  });
+  Extension(R"({"c":"jpin","p":{"jpd":[1,2.0]}})");
+  Extension(R"({"c":"umi","p":{"rid":5}})");
+  Extension(R"({"c":"em","p":{}})");
+  slots.onMathResultInfo.Connect(this, [this](const auto& result) { trace += result.rdData().at(0).NICK_NAME; });
+  Extension(R"({"c":"em","p":{"rd":[[1,2,3,4,5,"row "]]}})");
+  Unsubscribe(this);
+  Extension(R"({"c":"em","p":{}})");
+  Extension(R"({"c":"pm","p":{"cmd":9,"ec":[]}})");
+  Extension(R"({"c":"pm","p":{"cmd":9,"msg":"left"}})");
+  EXPECT_EQ(trace, "pots(1,2,0,0) other poker row left");
+  EXPECT_FALSE(SendGameRequest(2));
+}
+
+TEST_F(Adapter, TheWatchdogPingsAndRetriesEveryThreeSeconds) {
+  Trace("lost", XarnPingManager::Instance().onWaitPongTimeout);
+  Trace("back", XarnPingManager::Instance().onReceivePongOK);
+  world.Run(7);
+  EXPECT_EQ(wire.sent.size(), 3u);
+
+  wire.Break();
+  world.Run(1);
+  wire.Break();
+  world.Run(1);
+  EXPECT_EQ(wire.urls.size(), 2u);
+  world.Run(8);
+  EXPECT_EQ(wire.urls.size(), 3u) << "an attempt under way is not interrupted";
+  wire.Open();
+
+  XarnBaseServer::Instance().Disconnect();
+  ClearXarnData();
+  world.Run(4);
+  EXPECT_EQ(trace, "lost() lost() back() ");
+  EXPECT_EQ(wire.urls.size(), 3u);
+}
+
+}  // namespace
+}  // namespace ZUVI::XARN
