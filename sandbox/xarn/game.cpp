@@ -7,7 +7,8 @@ namespace ZUVI::sandbox {
 
 using namespace XARN;
 
-XarnGame::XarnGame(Sandbox& sandbox, XarnGameInfo info) : Feature(sandbox), info_(std::move(info)), server_(Use<XarnServer>()) {
+XarnGame::XarnGame(Sandbox& sandbox, XarnGameInfo info)
+    : Feature(sandbox), info_(std::move(info)), server_(Use<XarnServer>()) {
   server_.Register(*this);
 }
 

@@ -20,20 +20,23 @@ class XarnPortal : public Feature {
     portal.Api("GetFlashVarMobile", [this](const ApiCall& call) { return Admission(call.user, 0); });
     portal.Api("GetGameInfo", [this](const ApiCall&) {
       XarnJSONGameInfoData data;
-      for (const XarnGameInfo& game : server_.Games()) data.listGame.push_back({game.title, game.title, std::to_string(game.id)});
+      for (const XarnGameInfo& game : server_.Games())
+        data.listGame.push_back({game.title, game.title, std::to_string(game.id)});
       return data;
     });
     // The host calls these two as well, and the features that serve it answer with more.
     if (!portal.HasApi("GetUserBaseInfo")) {
       portal.Api("GetUserBaseInfo", [this](const ApiCall& call) {
         const Account account = accounts_.Get(call.user);
-        return XarnJSONGetUserBaseInfoData{static_cast<double>(Use<Wallet>().Balance(call.user)), account.level, account.experience};
+        return XarnJSONGetUserBaseInfoData{static_cast<double>(Use<Wallet>().Balance(call.user)), account.level,
+                                           account.experience};
       });
     }
     if (!portal.HasApi("LoginApiMobile")) {
       portal.OpenApi("LoginApiMobile", [this](const ApiCall& call) {
         const auto account = accounts_.FindByName(call.Text("username"));
-        if (!account || !accounts_.CheckPassword(account->id, call.Text("pass"))) throw ApiRefusal{"Wrong name or password."};
+        if (!account || !accounts_.CheckPassword(account->id, call.Text("pass")))
+          throw ApiRefusal{"Wrong name or password."};
         return Admission(account->id, 0);
       });
     }
@@ -46,7 +49,11 @@ class XarnPortal : public Feature {
   XarnJSONGetFlashVarGameViaGameIdData Admission(UserId user, int game) {
     const std::string nickname = accounts_.Get(user).nickname;
     return {.ws = {std::string(Link::kHost), std::to_string(server_.port()), server_.IssueTicket(user)},
-            .userid = user, .gameid = game, .token = accounts_.IssueToken(user, "web"), .nickname = nickname, .displayName = nickname};
+            .userid = user,
+            .gameid = game,
+            .token = accounts_.IssueToken(user, "web"),
+            .nickname = nickname,
+            .displayName = nickname};
   }
 
   XarnServer& server_;

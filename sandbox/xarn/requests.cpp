@@ -99,12 +99,21 @@ void Invite(XarnPlayer& inviter, const XarnSendInvitationContent& offer) {
   if (!guest || guest == &inviter || guest->game != inviter.game || AtTable(*guest)) {
     return inviter.Error("That player is not in the lobby.");
   }
-  if (guest->IsBot()) return Confirm(*guest, {inviter.id, offer.pos, offer.bc, offer.to, true, offer.rules, offer.isolo});
+  if (guest->IsBot())
+    return Confirm(*guest, {inviter.id, offer.pos, offer.bc, offer.to, true, offer.rules, offer.isolo});
   const XarnRoom* table = AtTable(inviter) ? inviter.room : nullptr;
-  guest->Push(CMDInvite, json::ToValue(XarnInviteContent{
-      .rules = offer.rules, .bc = offer.bc, .to = offer.to, .isolo = offer.isolo,
-      .ttp = table ? static_cast<int>(table->Seated().size()) : 1, .rid = table ? table->id() : -1, .pos = offer.pos,
-      .uid = inviter.id, .nn = inviter.name, .c = inviter.Coins(), .emn = inviter.avatar, .ln = inviter.level}));
+  guest->Push(CMDInvite, json::ToValue(XarnInviteContent{.rules = offer.rules,
+                                                         .bc = offer.bc,
+                                                         .to = offer.to,
+                                                         .isolo = offer.isolo,
+                                                         .ttp = table ? static_cast<int>(table->Seated().size()) : 1,
+                                                         .rid = table ? table->id() : -1,
+                                                         .pos = offer.pos,
+                                                         .uid = inviter.id,
+                                                         .nn = inviter.name,
+                                                         .c = inviter.Coins(),
+                                                         .emn = inviter.avatar,
+                                                         .ln = inviter.level}));
 }
 
 void HandleCommand(XarnPlayer& player, std::string_view key, const json::Value& parameters) {

@@ -18,7 +18,11 @@ constexpr int kMaxSpectators = 50;
 }  // namespace
 
 XarnRoom::XarnRoom(XarnGame& game, RoomSetup setup)
-    : timers(game.clock()), game_(game), setup_(std::move(setup)), id_(game.server().NextRoomId()), housekeeping_(game.clock()) {
+    : timers(game.clock()),
+      game_(game),
+      setup_(std::move(setup)),
+      id_(game.server().NextRoomId()),
+      housekeeping_(game.clock()) {
   random = game.sandbox().MakeRandom(fmt::format("xarn room {}", id_));
 }
 
@@ -60,12 +64,14 @@ void XarnRoom::Answer(int cmd, const json::Value& parameters) const {
 }
 
 void XarnRoom::Say(const XarnPlayer& sender, std::string_view text) const {
-  SendEvent(SYSTEM::On_Rid_ReceivedPublicMessage, json::Object{{"r", id_}, {"u", std::to_string(sender.id)}, {"m", BytePerCharacter(text)}});
+  SendEvent(SYSTEM::On_Rid_ReceivedPublicMessage,
+            json::Object{{"r", id_}, {"u", std::to_string(sender.id)}, {"m", BytePerCharacter(text)}});
 }
 
 void XarnRoom::NextMatch() {
   matchId_ = std::max<std::int64_t>(matchId_, id_ * 1000) + 1;
-  const json::Array variables{json::Value{"MID", int{TYPE_LONG}, matchId_}, json::Value{"bc", int{TYPE_LONG}, setup_.bet}};
+  const json::Array variables{json::Value{"MID", int{TYPE_LONG}, matchId_},
+                              json::Value{"bc", int{TYPE_LONG}, setup_.bet}};
   SendEvent(SYSTEM::On_Rid_RoomVariablesUpdate, json::Object{{"r", id_}, {"vl", variables}});
 }
 
@@ -75,7 +81,8 @@ void XarnRoom::Admit(XarnPlayer& player, int seat) {
     StandUp(player);
     if (seat == 0) return;
     player.seat = seat;
-    SendEvent(SYSTEM::On_Rid_SpectatorToPlayer, json::Object{{"r", id_}, {"u", player.id}, {"p", seat}, {"ron", OwnerId()}});
+    SendEvent(SYSTEM::On_Rid_SpectatorToPlayer,
+              json::Object{{"r", id_}, {"u", player.id}, {"p", seat}, {"ron", OwnerId()}});
     SeatsChanged();
     return OnSit(player);
   }
@@ -170,20 +177,38 @@ void XarnRoom::CallForBot() {
 json::Array XarnRoom::Variables() const {
   json::Array users;
   for (const XarnPlayer* member : members_) {
-    users.push_back(json::Object{{"uid", member->id}, {"nn", member->name}, {"c", member->Coins()},
-                                 {"pos", member->seat}, {"lvn", member->level}, {"ava", member->avatar}});
+    users.push_back(json::Object{{"uid", member->id},
+                                 {"nn", member->name},
+                                 {"c", member->Coins()},
+                                 {"pos", member->seat},
+                                 {"lvn", member->level},
+                                 {"ava", member->avatar}});
   }
-  return {{"MID", int{TYPE_LONG}, matchId_},         {"bc", int{TYPE_LONG}, setup_.bet},
-          {"rules", int{TYPE_STRING}, setup_.rules}, {"to", int{TYPE_INT}, setup_.turnSeconds},
-          {"isolo", int{TYPE_BOOL}, setup_.solo},    {"cmp", int{TYPE_INT}, SeatCount()},
-          {"ttp", int{TYPE_INT}, Seated().size()},   {"owc", int{TYPE_LONG}, owner_ ? owner_->Coins() : 0},
+  return {{"MID", int{TYPE_LONG}, matchId_},
+          {"bc", int{TYPE_LONG}, setup_.bet},
+          {"rules", int{TYPE_STRING}, setup_.rules},
+          {"to", int{TYPE_INT}, setup_.turnSeconds},
+          {"isolo", int{TYPE_BOOL}, setup_.solo},
+          {"cmp", int{TYPE_INT}, SeatCount()},
+          {"ttp", int{TYPE_INT}, Seated().size()},
+          {"owc", int{TYPE_LONG}, owner_ ? owner_->Coins() : 0},
           {"arn", int{TYPE_STRING}, json::SerializeValue(users)}};
 }
 
 json::Array XarnRoom::Record() const {
   const std::size_t seated = Seated().size();
-  return {id_, IsPlayRoom() ? fmt::format("Table {}", id_) : "Lobby", game_.GroupId(), IsPlayRoom(), false, false,
-          seated, SeatCount(), Variables(), members_.size() - seated, kMaxSpectators, OwnerId()};
+  return {id_,
+          IsPlayRoom() ? fmt::format("Table {}", id_) : "Lobby",
+          game_.GroupId(),
+          IsPlayRoom(),
+          false,
+          false,
+          seated,
+          SeatCount(),
+          Variables(),
+          members_.size() - seated,
+          kMaxSpectators,
+          OwnerId()};
 }
 
 json::Value XarnRoom::RecordWithUsers() const {

@@ -43,7 +43,9 @@ ZUVI_SANDBOX_FEATURE(XarnServer);
 
 XarnServer::XarnServer(Sandbox& sandbox)
     : Feature(sandbox),
-      link_(sandbox.Listen({.name = "xarn", .port = kPort, .namer = NameOf,
+      link_(sandbox.Listen({.name = "xarn",
+                            .port = kPort,
+                            .namer = NameOf,
                             .onBinary = [this](Connection& connection, auto bytes) { Receive(connection, bytes); },
                             .onClose = [this](Connection& connection) { OnClose(connection); }})) {
   Use<Wallet>().OnChange([this](const LedgerEntry& entry) {
@@ -129,7 +131,8 @@ void XarnServer::OnSystem(Connection& connection, std::uint8_t request, const js
     const auto line = Require<XarnSendPrivateMessageInfo>(body);
     const XarnPlayer* receiver = FindPlayer(line.rc);
     if (!receiver) return player->Error("That player has left.");
-    receiver->SendEvent(SYSTEM::On_Rid_ReceivedPrivateMessage, json::Object{{"u", std::to_string(player->id)}, {"m", line.m}});
+    receiver->SendEvent(SYSTEM::On_Rid_ReceivedPrivateMessage,
+                        json::Object{{"u", std::to_string(player->id)}, {"m", line.m}});
   } else {
     Complain("there is no Xarn request 0/{}", request);
   }
@@ -161,9 +164,21 @@ void XarnServer::Login(Connection& connection, const json::Value& body) {
   player.level = account.level;
   Bind(player, connection);
 
-  XarnOnLoginSuccessInfo answer{.id = player.id, .un = player.name, .zn = login.zn, .st = player.sessionToken, .p = login.ld, .gl = {game.GroupId()}};
-  answer.p.ud = XarnUserData{.nn = player.name, .c = static_cast<double>(player.Coins()), .lvn = player.level, .fn = player.name,
-                             .ep = player.avatar, .es = account.experience, .uid = player.id, .puid = player.id, .lang = login.lang};
+  XarnOnLoginSuccessInfo answer{.id = player.id,
+                                .un = player.name,
+                                .zn = login.zn,
+                                .st = player.sessionToken,
+                                .p = login.ld,
+                                .gl = {game.GroupId()}};
+  answer.p.ud = XarnUserData{.nn = player.name,
+                             .c = static_cast<double>(player.Coins()),
+                             .lvn = player.level,
+                             .fn = player.name,
+                             .ep = player.avatar,
+                             .es = account.experience,
+                             .uid = player.id,
+                             .puid = player.id,
+                             .lang = login.lang};
   Reply(connection, SYSTEM::On_Rid_Login, answer);
   player.PushCoins();
   game.Enter(player);
@@ -176,7 +191,8 @@ void XarnServer::Resume(Connection& connection, const json::Value& body) {
     return Reply(connection, SYSTEM::On_Rid_ReceiveReconnectInfo, XarnOnReceiveReconnectInfo{});
   }
   Bind(*player, connection);
-  Reply(connection, SYSTEM::On_Rid_ReceiveReconnectInfo, XarnOnReceiveReconnectInfo{.rs = true, .st = player->sessionToken});
+  Reply(connection, SYSTEM::On_Rid_ReceiveReconnectInfo,
+        XarnOnReceiveReconnectInfo{.rs = true, .st = player->sessionToken});
   player->PushCoins();
   Restore(*player);
 }

@@ -16,7 +16,9 @@ struct ScriptedSockets : WebSockets {
   struct Socket : WebSocket {
     explicit Socket(ScriptedSockets& script) : script(script) {}
     bool IsOpen() const override { return script.open; }
-    bool Send(std::span<const std::uint8_t> message) override { return !script.sent.emplace_back(AsText(message)).empty(); }
+    bool Send(std::span<const std::uint8_t> message) override {
+      return !script.sent.emplace_back(AsText(message)).empty();
+    }
     bool SendText(std::string_view) override { return false; }
     void Close() override {}
     ScriptedSockets& script;
@@ -82,15 +84,17 @@ TEST_F(Adapter, RequestsGoOutAsTheServerExpectsThem) {
 
   const std::string tail(4, '\0');
   EXPECT_EQ(wire.urls, std::vector{"ws://host:3168"s});
-  EXPECT_EQ(wire.sent, (std::vector{
-      "\0\1"s + R"({"un":"an","pw":"","zn":"Kelmo","em":"","lang":"vi","ld":{"uid":42,"em":"","gid":40,"pass":"",)"
-                R"("fvar":"ticket","icmb":false,"uslot":true,"lang":"vi","ud":null}})" + tail,
-      "\1\15"s + R"({"c":"ping","p":{}})" + tail,
-      "\1\15"s + R"({"c":"g","p":{"bm":2500,"st":"\u1ec7","cmd":2}})" + tail,
-      "\1\15"s + R"({"c":"ggd"})" + tail,
-      "\1\15"s + R"({"c":"ch","p":{"uid":-2,"mess":"é","encript":true,"nn":" "}})" + tail,
-      "\1\15"s + R"({"c":"gauil","p":{"uifl":[],"ListUsers":[]}})" + tail,
-      "\0\2{}"s + tail}));
+  EXPECT_EQ(
+      wire.sent,
+      (std::vector{
+          "\0\1"s +
+              R"({"un":"an","pw":"","zn":"Kelmo","em":"","lang":"vi","ld":{"uid":42,"em":"","gid":40,"pass":"",)"
+              R"("fvar":"ticket","icmb":false,"uslot":true,"lang":"vi","ud":null}})" +
+              tail,
+          "\1\15"s + R"({"c":"ping","p":{}})" + tail,
+          "\1\15"s + R"({"c":"g","p":{"bm":2500,"st":"\u1ec7","cmd":2}})" + tail, "\1\15"s + R"({"c":"ggd"})" + tail,
+          "\1\15"s + R"({"c":"ch","p":{"uid":-2,"mess":"é","encript":true,"nn":" "}})" + tail,
+          "\1\15"s + R"({"c":"gauil","p":{"uifl":[],"ListUsers":[]}})" + tail, "\0\2{}"s + tail}));
 }
 
 TEST_F(Adapter, RawFramesCarryTheirLength) {
@@ -117,7 +121,9 @@ TEST_F(Adapter, ALoginSucceedsOnlyWithAUserAndWithoutAnError) {
 
 TEST_F(Adapter, TheLatestVariableWinsAndABadOneCostsOnlyItself) {
   LogIn();
-  System(12, R"({"u":42,"vl":[["c",4,2.5],["c",3,7000000000],["gd",2,"x"],["nn",7,"?"],[1],["lvn",2,12],["d",8,"1970-01-02T00:00:01"]]})");
+  System(
+      12,
+      R"({"u":42,"vl":[["c",4,2.5],["c",3,7000000000],["gd",2,"x"],["nn",7,"?"],[1],["lvn",2,12],["d",8,"1970-01-02T00:00:01"]]})");
   EXPECT_EQ(users.Me().Coin(), 7000000000);
   EXPECT_EQ(users.Me().Level(), "12");
   EXPECT_EQ(users.Me().NickName(), "An");
@@ -147,7 +153,8 @@ TEST_F(Adapter, RoomsFollowTheSystemEvents) {
   System(47, R"({"r":5,"ron":1,"ec":22})");
   EXPECT_EQ(trace, "me(5,42) user(5,7) user(5,42) said(é,Bo,5) lost(5,7) ");
   const XarnRoomInfo& room = *rooms.GetRoom(5);
-  EXPECT_EQ(std::tuple(room.BetCoin(), room.OwnerId, room.ReferenceCount, room.Users.size()), std::tuple(100, 42, 0, 1u));
+  EXPECT_EQ(std::tuple(room.BetCoin(), room.OwnerId, room.ReferenceCount, room.Users.size()),
+            std::tuple(100, 42, 0, 1u));
 }
 
 TEST_F(Adapter, CommandsReachTheirListeners) {

@@ -33,9 +33,11 @@ TEST(XarnWebService, ValuesAreSignedRawAndSentEscaped) {
   web.UserId = 7;
   web.Token = "t";
   XarnGameConfig::Instance().DevideID = "d";
-  EXPECT_EQ(web.createRequestLink("ApiName={0}&username={1}", {"Api", "a&b=c"}),
-            "http://127.0.0.1:8470/portal?ApiName=Api&username=a%26b%3Dc&ChannelID=48&PlatformID=3&UserID=7&AppVersion=1.0"
-            "&HardwareID=d&Sign=" + MD5String("Apia&b=c371.0dt") + "&AppId=10&Token=t&Lang=vi");
+  EXPECT_EQ(
+      web.createRequestLink("ApiName={0}&username={1}", {"Api", "a&b=c"}),
+      "http://127.0.0.1:8470/portal?ApiName=Api&username=a%26b%3Dc&ChannelID=48&PlatformID=3&UserID=7&AppVersion=1.0"
+      "&HardwareID=d&Sign=" +
+          MD5String("Apia&b=c371.0dt") + "&AppId=10&Token=t&Lang=vi");
 }
 
 TEST(RecordDataUtil, SecretsStayOutOfTheRecording) {
@@ -44,7 +46,9 @@ TEST(RecordDataUtil, SecretsStayOutOfTheRecording) {
   RecordDataUtil::WriteSendMessage({1, 13, "{}"});
   std::stringstream file;
   file << std::ifstream(Service<Profile>().folder() / "Send.txt").rdbuf();
-  EXPECT_EQ(file.str(), "Time : 0.000 - Rid : 49 - Cid : 0 - Size : 6\nData : \nTime : 0.000 - Rid : 13 - Cid : 1 - Size : 2\nData : {}\n");
+  EXPECT_EQ(file.str(),
+            "Time : 0.000 - Rid : 49 - Cid : 0 - Size : 6\nData : \nTime : 0.000 - Rid : 13 - Cid : 1 - Size : 2\nData "
+            ": {}\n");
 }
 
 }  // namespace
