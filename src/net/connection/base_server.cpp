@@ -1,10 +1,13 @@
 #include "net/connection/base_server.h"
 
+#include "base/log.h"
 #include "base/text.h"
 #include "net/config/game_config.h"
 #include "net/connection/mobile_socket_io.h"
+#include "net/transports/transports.h"
 #include "net/wire/ids.h"
 #include "net/wire/records/connection.h"
+#include "platform/settings.h"
 
 namespace ZUVI {
 
@@ -13,6 +16,8 @@ BaseServer::BaseServer(std::string name) : name_(std::move(name)) {
     if (const auto socket = socket_) socket->Update();
   });
   World::Current().quit.Connect(this, &BaseServer::Disconnect);
+  const std::string transport = Service<Settings>().Get("transport", "websocket");
+  if (transport != "websocket" && !UseNamedTransport(*this, transport)) Log::Warn("There is no transport {}", transport);
 }
 
 BaseServer::~BaseServer() = default;

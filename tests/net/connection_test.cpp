@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "base/digest.h"
+#include "net/config/app_config.h"
+#include "net/servers.h"
+#include "tests/support/logged_errors.h"
+#include "tests/support/scripted_network.h"
+
+namespace ZUVI {
+namespace {
+
+using wire::Bytes;
+using Numbers = std::vector<int>;
+
+Bytes Numbered(int number, std::size_t size = 0) { return wire::Frame({7, 1}, Bytes(size), number); }
+Bytes operator+(Bytes a, const Bytes& b) { return a.insert(a.end(), b.begin(), b.end()), a; }
+
+struct Connection : testing::Test, Object {
+  Connection() {
+    BaseModule module(7, "Test");
+    module.On(1, [this](const MessageBase& message) {
+      heard.push_back(message.Header.HandleCode);
+      if (react) react();
+    });
+    server.modules().Register(std::move(module));
+    server.onSocketClose.Connect(this, [this] { heard.push_back(kClosed); });
+    server.onSocketError.Connect(this, [this] { heard.push_back(kFailed); });
+    server.Connect("host", 1);
+    line().Open();
+  }
+  ScriptedSockets::Line& line() { return sockets.lines.back(); }
+
+  static constexpr int kClosed = -1, kFailed = -2;
+  World world;
+  ScriptedSockets& sockets = ScriptedSockets::Install(world);
+  BaseServer server{"Test"};
+  Numbers heard;
+  Action react;
+};
+
+TEST_F(Connection, SteadySplitTrafficNeverFillsTheBuffer) {
+  const Bytes frame = Numbered(1, 980);
+  const Bytes head(frame.begin(), frame.begin() + 7), tail(frame.begin() + 7, frame.end());
+  line().Deliver(head);
+  for (int i = 0; i < 400; ++i) {
+    line().Deliver(tail + head);
+    if (i < 200) world.Run(0.04);  // The second half arrives in one frame, as after a pause.
+  }
+  world.Run(0.04);
+  EXPECT_EQ(heard, Numbers(400, 1));
+}
+
+TEST_F(Connection, GoesOnAfterUnknownCorruptAndFailingMessages) {
+  LoggedErrors errors;
+  line().Deliver(wire::GetBytes(MessageHeader{19, 7, 1}) + Numbered(9));
+  world.Run(0.04);
+  react = [&] {
+    if (heard.size() == 1) throw std::runtime_error("boom");
+  };
+  line().Deliver(wire::Frame({8, 1}) + wire::Frame({7, 2}) + Numbered(1) + Numbered(2));
+  world.Run(0.04);
+  EXPECT_EQ(heard, (Numbers{1, 2}));
+  ASSERT_EQ(errors.lines.size(), 1);
+  EXPECT_TRUE(errors.lines[0].starts_with("ModuleManager.OnMessage exception : boom"));
+}
+
+TEST_F(Connection, AHandlerMayDisconnectAndConnectElsewhere) {
+  react = [&] {
+    server.Disconnect();
+    server.Connect("other", 2);
+  };
+  auto& old = line();
+  old.Deliver(Numbered(1) + Numbered(2));
+  old.Close();
+  world.Run(0.1);
+  EXPECT_EQ(heard, Numbers{1});
+  EXPECT_EQ(line().url, "ws://other:2");
+}
+
+TEST_F(Connection, ConnectReplacesAnOpenSocketButNotAPendingAttempt) {
+  server.Connect("host", 1);
+  server.Connect("host", 1);
+  ASSERT_EQ(sockets.lines.size(), 2);
+  EXPECT_TRUE(sockets.lines[0].closedByClient);
+  ConfigManager::Instance().SetCurrentSocketType(SocketType::WSS);
+  server.Connect("secure", 3);
+  EXPECT_EQ(line().url, "wss://secure:3");
+  EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(Connection, SendsAtTheNextStepAndOnlyWhileConnected) {
+  server.Send({1600, 14}, std::uint8_t{0xAB}, 5);
+  EXPECT_TRUE(line().sent.empty());
+  world.Run(0.04);
+  EXPECT_EQ(ToHex(line().sent.at(0)), "15000000400600000e0000000500000002000000ab");
+  server.Send({1, 1});
+  line().Deliver(Bytes(AppConfig::SocketBufferSize + 1));
+  EXPECT_EQ(heard, Numbers{kFailed});
+  server.Send({1, 2});
+  server.Connect("host", 1);
+  line().Open();
+  world.Run(0.04);
+  EXPECT_TRUE(line().sent.empty());
+}
+
+}  // namespace
+}  // namespace ZUVI
