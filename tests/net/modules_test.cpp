@@ -20,7 +20,9 @@ using wire::GetBytes;
 struct Sink : IGameCallback {
   void Note(auto value) { heard += fmt::format("{};", value); }
   void dealAddFishInfo(std::span<const CMD_S_FishTrace> traces) override { Note(traces.size()); }
-  void dealAddChildFishInfo(int parent, std::span<const CMD_S_ChildFishTrace> all) override { Note(parent + all.size()); }
+  void dealAddChildFishInfo(int parent, std::span<const CMD_S_ChildFishTrace> all) override {
+    Note(parent + all.size());
+  }
   void dealGameFire(const CMD_S_UserFire&, bool) override { Note("fire"); }
   void dealCatchSpecialFish(const CMD_S_CatchRedFishResult&) override { Note("red"); }
   void dealSpecialSkillCatchFish(const CMD_S_SpecialSkillCatchFishResult& fish) override { Note(fish.user_score); }
@@ -52,16 +54,25 @@ struct Modules : testing::Test, Object {
 TEST_F(Modules, RoomNoticesReachTheSinkOnlyAtTheirSizes) {
   const auto score = [](auto value) { return GetBytes(std::array<int, 6>{}, value); };
   const std::tuple<wire::MessageId, Bytes, const char*> cases[] = {
-      {kFishTraces, Bytes(75), ""},          {kFishTraces, Bytes(100), "1;"},
-      {kFishTraces, Bytes(152), "2;"},       {kChildFishTraces, Bytes(36), ""},
+      {kFishTraces, Bytes(75), ""},
+      {kFishTraces, Bytes(100), "1;"},
+      {kFishTraces, Bytes(152), "2;"},
+      {kChildFishTraces, Bytes(36), ""},
       {kChildFishTraces, GetBytes(10, CMD_S_ChildFishTrace{}), "11;"},
-      {kUserFire, Bytes(33), "fire;"},       {kUserFire, Bytes(40), ""},
-      {kArenaUserFire, Bytes(33), "fire;"},  {kCatchRedFish, Bytes(188), "red;"},
-      {kCatchRedFish, Bytes(192), "red;"},   {kArenaCatchRedFish, Bytes(193), ""},
-      {kSkillCatchFish, score(-1), "-1;"},   {kSkillCatchFish, score(5'000'000'000), "5000000000;"},
-      {{1680, 152}, Bytes(20), "boss;"},     {{1680, 114}, Bytes(20), ""},
-      {kLuckySpin, Bytes(16), ""},           {kLuckySpin, Bytes(17), "0;"},
-      {kMissionList, Bytes(107), ""},        {kMissionList, Bytes(108), "0;"},
+      {kUserFire, Bytes(33), "fire;"},
+      {kUserFire, Bytes(40), ""},
+      {kArenaUserFire, Bytes(33), "fire;"},
+      {kCatchRedFish, Bytes(188), "red;"},
+      {kCatchRedFish, Bytes(192), "red;"},
+      {kArenaCatchRedFish, Bytes(193), ""},
+      {kSkillCatchFish, score(-1), "-1;"},
+      {kSkillCatchFish, score(5'000'000'000), "5000000000;"},
+      {{1680, 152}, Bytes(20), "boss;"},
+      {{1680, 114}, Bytes(20), ""},
+      {kLuckySpin, Bytes(16), ""},
+      {kLuckySpin, Bytes(17), "0;"},
+      {kMissionList, Bytes(107), ""},
+      {kMissionList, Bytes(108), "0;"},
       {kReceiveItem, GetBytes(CMD_S_ReceiveItem{.ItemType = 13}), "13;"},
       {kReceiveItem, GetBytes(CMD_S_ReceiveItem{.ItemType = 14}), ""},
       {kReceiveItem, GetBytes(CMD_S_ReceiveItem{.ItemType = 5}), ""},

@@ -74,7 +74,8 @@ TEST_F(Web, ADeadAddressIsLookedUpOnce) {
   sockets.lines.at(0).Open();
   EXPECT_EQ(sockets.lines[0].texts.at(0), R"({"a":"kpd", "b": "24", "c": "true"})");
   sockets.lines[0].events.onText(R"({"Url":"https://new/portal?"})");
-  EXPECT_THAT(http.requests.at(1).url, StartsWith("https://new/portal?ApiName=GetConfigServer&ConfigId=1&GameVersion=1.1&"));
+  EXPECT_THAT(http.requests.at(1).url,
+              StartsWith("https://new/portal?ApiName=GetConfigServer&ConfigId=1&GameVersion=1.1&"));
   http.Answer(Format(R"({"Result":1,"Data":{"IsEncrypt":true,"Content":"{0}"} })",
                      wire::Encrypt(wire::Keys().KeyWebService, R"({"ChanelName":"cá"})")));
   for (const char* body : {R"({"Result":1,"Data":{"Content":{"ChanelName":"plain"}}})", R"({"Result":0})", "<html>"}) {

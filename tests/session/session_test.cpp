@@ -54,7 +54,7 @@ TEST_F(KeepAlive, PingsInPairsWhileFocusedAndAnswersTheServersPing) {
   world.SetFocused(false);
   line().Deliver(wire::Frame({1728, 1}));
   world.Run(30);
-  EXPECT_EQ(line().sent, std::vector{answer});
+  EXPECT_EQ(line().sent, std::vector(1, answer));
 }
 
 TEST_F(KeepAlive, OneLoopTriesEachSecondUntilTheLoginTakesOver) {

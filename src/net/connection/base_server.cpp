@@ -17,7 +17,8 @@ BaseServer::BaseServer(std::string name) : name_(std::move(name)) {
   });
   World::Current().quit.Connect(this, &BaseServer::Disconnect);
   const std::string transport = Service<Settings>().Get("transport", "websocket");
-  if (transport != "websocket" && !UseNamedTransport(*this, transport)) Log::Warn("There is no transport {}", transport);
+  if (transport != "websocket" && !UseNamedTransport(*this, transport))
+    Log::Warn("There is no transport {}", transport);
 }
 
 BaseServer::~BaseServer() = default;

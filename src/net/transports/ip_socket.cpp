@@ -101,10 +101,16 @@ class IpSocket final : public BaseSocket {
 
 }  // namespace
 
-std::shared_ptr<BaseSocket> RawSocket(BaseServer& server) { return std::make_shared<IpSocket>(server, SOCK_STREAM, false); }
+std::shared_ptr<BaseSocket> RawSocket(BaseServer& server) {
+  return std::make_shared<IpSocket>(server, SOCK_STREAM, false);
+}
 
-std::shared_ptr<BaseSocket> TCPSocket(BaseServer& server) { return std::make_shared<IpSocket>(server, SOCK_STREAM, true); }
+std::shared_ptr<BaseSocket> TCPSocket(BaseServer& server) {
+  return std::make_shared<IpSocket>(server, SOCK_STREAM, true);
+}
 
-std::shared_ptr<BaseSocket> UDPSocket(BaseServer& server) { return std::make_shared<IpSocket>(server, SOCK_DGRAM, false); }
+std::shared_ptr<BaseSocket> UDPSocket(BaseServer& server) {
+  return std::make_shared<IpSocket>(server, SOCK_DGRAM, false);
+}
 
 }  // namespace ZUVI

@@ -42,7 +42,8 @@ void WebGLSocketIO::Disconnect() {
 void WebGLSocketIO::Update() {
   if (!connected_) return;
   for (const wire::Bytes& frame : std::exchange(queue_, {})) {
-    Evaluate(R"(if (window.socketIO{0}) window.socketIO{0}.emit("message", {1});)", wire::ByteArrayToStringFormat(frame));
+    Evaluate(R"(if (window.socketIO{0}) window.socketIO{0}.emit("message", {1});)",
+             wire::ByteArrayToStringFormat(frame));
   }
   handleMsg();
 }
