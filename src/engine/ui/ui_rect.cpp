@@ -243,8 +243,8 @@ void UiRect::FitContent() {
 
 void UiRect::JoinParent() {
   Start();
-  seen_parent_ = node().parent();
-  if (Vec2(node().position()) != placed_) frame_ = Frame();
+  // Only a new node goes to its anchor. One that changes parents, or that code has moved, keeps its position.
+  if (std::exchange(seen_parent_, node().parent()) || Vec2(node().position()) != placed_) frame_ = Frame();
   FollowFrame();
 }
 

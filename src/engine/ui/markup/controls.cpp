@@ -72,8 +72,14 @@ void FinishFace(Node& node, const Markup& markup) {
   ReadTouch(node, markup);
 }
 
+/// One that shows nothing of its own is an area to tap, and covers its parent.
+Sizing FaceSizing(const Markup& markup) {
+  const bool shows = HasWords(markup) || markup.Has("picture") || markup.Has("icon") || markup.Has("box");
+  return shows ? Sizing::Auto : Sizing::Fill;
+}
+
 void ReadButton(Node& node, const Markup& markup) {
-  Button& button = ReadControl<Button>(node, markup, Sizing::Auto, Sizing::Auto);
+  Button& button = ReadControl<Button>(node, markup, FaceSizing(markup), FaceSizing(markup));
   button.handler = ReadHandler(markup, "tap");
   if (markup.Has("press-scale")) button.SetPressScale(markup.Float("press-scale"));
   button.pictures = {.normal = markup.Resource<Picture>("picture"),
@@ -83,7 +89,7 @@ void ReadButton(Node& node, const Markup& markup) {
 }
 
 void ReadToggle(Node& node, const Markup& markup) {
-  Toggle& toggle = ReadControl<Toggle>(node, markup, Sizing::Auto, Sizing::Auto);
+  Toggle& toggle = ReadControl<Toggle>(node, markup, FaceSizing(markup), FaceSizing(markup));
   toggle.handler = ReadHandler(markup, markup.Has("tap") ? "tap" : "change");
   if (markup.Has("press-scale")) toggle.SetPressScale(markup.Float("press-scale"));
   toggle.SetGroup(markup.String("group"), markup.Bool("allow-off"));
