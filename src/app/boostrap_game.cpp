@@ -1,0 +1,23 @@
+// What a fish room binds.
+#include "engine/content/script.h"
+#include "framework/notify/boostrap.h"
+#include "framework/popups/mini_popup_controller.h"
+#include "framework/popups/pop_up_container_controller.h"
+#include "framework/sound/sound_manager.h"
+
+namespace ZUVI {
+
+class BoostrapGame : public Boostrap {
+  void Bind() override {
+    BindingModel<MiniPopupModel>();
+
+    BindingController<PopUpContainerController>();
+    BindingController<MiniPopupController>();
+  }
+
+  void Begin() override { SoundManager::Instance(); }
+};
+
+ZUVI_SCRIPT(BoostrapGame)
+
+}  // namespace ZUVI

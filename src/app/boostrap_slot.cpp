@@ -1,0 +1,21 @@
+// What the scene of a card, table or slot game binds.
+#include "engine/content/script.h"
+#include "framework/notify/boostrap.h"
+#include "framework/popups/mini_popup_controller.h"
+#include "framework/sound/sound_manager.h"
+
+namespace ZUVI {
+
+class BoostrapSlot : public Boostrap {
+  void Bind() override {
+    BindingModel<MiniPopupModel>();
+
+    BindingController<MiniPopupController>();
+  }
+
+  void Begin() override { SoundManager::Instance(); }
+};
+
+ZUVI_SCRIPT(BoostrapSlot)
+
+}  // namespace ZUVI

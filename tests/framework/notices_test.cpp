@@ -1,0 +1,52 @@
+#include "tests/framework/framework_world.h"
+
+namespace ZUVI {
+namespace {
+
+using Notices = FrameworkWorld;
+
+TEST_F(Notices, TickerTextsTakeTurnsAndItsEndLeavesToastsAlone) {
+  NotifyManager& notices = NotifyManager::Instance();
+  notices.Notify("A", 2);
+  notices.Notify("B");
+  const Node& ticker = *world.Find("Notices/Ticker");
+  std::string order;
+  for (float last_x = 0; ticker.active(); world.Step(0.1)) {
+    const float x = ticker.At("_strip/_text").position().x;
+    if (x > std::exchange(last_x, x)) order += Shown(ticker, "_strip/_text");
+    notices.ShowNotify("toast");
+    ASSERT_LT(GameTime(), 100);
+  }
+  EXPECT_EQ(order, "ABAA");
+  EXPECT_TRUE(world.Find("Toasts/Toast")->IsActive());
+}
+
+TEST_F(Notices, ToastsAreRefusedWithoutRoomAndAllLeaveInOrder) {
+  for (int i = 0; i < 12; ++i) ShowNotify(std::to_string(i));
+  const Node& toasts = *world.Find("Notices/Toasts");
+  EXPECT_EQ(toasts.ChildCount(), 7);
+  world.Run(1);
+  EXPECT_FLOAT_EQ(toasts.Child(0).WorldPosition().y, 252);
+  EXPECT_LT(toasts.Child(1).WorldPosition().y, 0);
+
+  world.Run(2);
+  const float height = toasts.Child(1).Need<UiRect>().Size().y;
+  EXPECT_GT(toasts.Child(0).WorldPosition().y, kScreenHeight);
+  EXPECT_FLOAT_EQ(toasts.Child(3).WorldPosition().y, 252 - 2 * height);
+  world.Run(14);
+  EXPECT_EQ(toasts.ChildCount(), 0);
+}
+
+TEST_F(Notices, AStaticNoticeReplacesTheLastAndStaysWhereItWasPut) {
+  NotifyManager& notices = NotifyManager::Instance();
+  const Ref<Node> first = notices.ShowStaticNotify("first", {100, 100});
+  const Ref<Node> second = notices.ShowStaticNotify("second", {300, 200});
+  world.Run(1);
+  EXPECT_FALSE(first);
+  EXPECT_EQ(Vec2(second->WorldPosition()), Vec2(300, 200));
+  world.Run(0.6);
+  EXPECT_FALSE(second);
+}
+
+}  // namespace
+}  // namespace ZUVI
