@@ -71,15 +71,15 @@ void WriteProperty(Node& node, Property property, const Vec4& numbers, const Pic
   }
 }
 
-const Key& Track::KeyAt(float time) const {
-  const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
+const Keyframe& Track::KeyAt(float time) const {
+  const auto next = std::ranges::upper_bound(keys, time, {}, &Keyframe::time);
   return next == keys.begin() ? *next : next[-1];
 }
 
 Vec4 Track::NumbersAt(float time) const {
-  const Key& from = KeyAt(time);
+  const Keyframe& from = KeyAt(time);
   if (&from == &keys.back() || time <= from.time) return from.value.numbers;
-  const Key& to = (&from)[1];
+  const Keyframe& to = (&from)[1];
   return glm::mix(from.value.numbers, to.value.numbers, Evaluate(to.ease, (time - from.time) / (to.time - from.time)));
 }
 

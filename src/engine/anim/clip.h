@@ -28,7 +28,7 @@ void WriteProperty(Node& node, Property property, const Vec4& numbers, const Pic
 /// False when the node lacks the visual that the property belongs to.
 bool HasProperty(const Node& node, Property property);
 
-struct Key {
+struct Keyframe {
   float time = 0;
   PropertyValue value;
   /// Of the way to this key from the one before.
@@ -40,10 +40,10 @@ struct Track {
   std::string node;
   Property property = Property::Position;
   /// At least one, in order of time.
-  std::vector<Key> keys;
+  std::vector<Keyframe> keys;
 
   /// The last key that is not after `time`, or else the first.
-  const Key& KeyAt(float time) const;
+  const Keyframe& KeyAt(float time) const;
   Vec4 NumbersAt(float time) const;
 };
 

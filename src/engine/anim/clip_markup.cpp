@@ -74,12 +74,12 @@ std::vector<std::string> PictureNames(const std::string& word) {
   return names;
 }
 
-std::vector<Key> ReadKeys(const Markup& markup, std::string_view attribute, Property property, Ease ease) {
-  std::vector<Key> keys;
+std::vector<Keyframe> ReadKeys(const Markup& markup, std::string_view attribute, Property property, Ease ease) {
+  std::vector<Keyframe> keys;
   std::istringstream list(markup.String(attribute));
   for (std::string text; std::getline(list, text, ',');) {
     const auto fail = [&] { markup.Fail(attribute, fmt::format("has a malformed key '{}'", Trim(text))); };
-    Key key{.time = kUntimed, .ease = property == Property::Active ? Ease::Step : ease};
+    Keyframe key{.time = kUntimed, .ease = property == Property::Active ? Ease::Step : ease};
     const auto colon = text.find(':');
     if (colon != text.npos) {
       key.time = ParseNumber<float>(Trim(text.substr(0, colon))).value_or(kUntimed);
@@ -112,7 +112,7 @@ std::vector<Key> ReadKeys(const Markup& markup, std::string_view attribute, Prop
 
 /// Spreads keys without a time evenly between their neighbours. Pictures and switches each get a share of the time.
 void SpreadKeys(Track& track, float length) {
-  std::vector<Key>& keys = track.keys;
+  std::vector<Keyframe>& keys = track.keys;
   const bool steps = track.property == Property::Picture || track.property == Property::Active;
   if (keys.front().time == kUntimed) keys.front().time = 0;
   if (keys.back().time == kUntimed && !steps) keys.back().time = length;
@@ -146,7 +146,7 @@ std::shared_ptr<const Clip> Clip::Read(const Markup& markup) {
     for (const auto& [attribute, property] : kProperties) {
       if (!element.Has(attribute)) continue;
       const Track& track = clip->tracks.emplace_back(node, property, ReadKeys(element, attribute, property, trackEase));
-      last = std::max(last, std::ranges::max(track.keys, {}, &Key::time).time);
+      last = std::max(last, std::ranges::max(track.keys, {}, &Keyframe::time).time);
       needsLength |= track.keys.size() > 1 && track.keys.back().time == kUntimed;
     }
   }
@@ -161,7 +161,7 @@ std::shared_ptr<const Clip> Clip::Read(const Markup& markup) {
   if (clip->length == 0 && needsLength) markup.Fail("keys without times need a 'length'");
   for (Track& track : clip->tracks) {
     SpreadKeys(track, clip->length);
-    if (!std::ranges::is_sorted(track.keys, {}, &Key::time)) markup.Fail("a track's keys are not in order of time");
+    if (!std::ranges::is_sorted(track.keys, {}, &Keyframe::time)) markup.Fail("a track's keys are not in order of time");
   }
   return clip;
 }
