@@ -4,6 +4,7 @@
 #include "framework/popups/mini_popup_controller.h"
 #include "framework/popups/pop_up_container_controller.h"
 #include "framework/sound/sound_manager.h"
+#include "session/check_ping_pong_lobby_controller.h"
 
 namespace ZUVI {
 
@@ -13,6 +14,7 @@ class BoostrapGame : public Boostrap {
 
     BindingController<PopUpContainerController>();
     BindingController<MiniPopupController>();
+    BindingController<CheckPingPongLobbyController>();
   }
 
   void Begin() override { SoundManager::Instance(); }

@@ -1,20 +1,19 @@
-// What the lobby binds.
+// What the lobby binds, and what it hears from the master server.
 #include "engine/content/script.h"
+#include "framework/duv_ez.h"
+#include "framework/notices/notify_manager.h"
 #include "framework/notify/boostrap.h"
 #include "framework/popups/mini_popup_controller.h"
 #include "framework/popups/pop_up_container_controller.h"
 #include "framework/sound/sound_controller.h"
 #include "framework/stores/static_model.h"
+#include "net/config/game_config.h"
+#include "net/master_server_manager.h"
+#include "net/servers.h"
+#include "session/check_ping_pong_lobby_controller.h"
+#include "session/session.h"
 
 namespace ZUVI {
-namespace {
-
-LobbyBackState ReadBackState() {
-  LobbyBackState state;
-  return state;
-}
-
-}  // namespace
 
 class BoostrapLobby : public Boostrap {
   void Bind() override {
@@ -23,12 +22,45 @@ class BoostrapLobby : public Boostrap {
 
     BindingController<PopUpContainerController>().lobbyState = ReadBackState;
     BindingController<MiniPopupController>();
+    BindingController<CheckPingPongLobbyController>();
     BindingController<SoundController>();
   }
 
-  void Begin() override { Notify(KeyAction::CheckResourcesLobby_CheckResources, nullptr, nullptr); }
+  void Begin() override {
+    Notify(KeyAction::CheckResourcesLobby_CheckResources, nullptr, nullptr);
+    GameServer::Instance().Disconnect();
+  }
 
   bool ShowsPopupNoBtn() const override { return true; }
+
+  static LobbyBackState ReadBackState() {
+    return {.loggedIn = Session::Instance().isLoggedIn, .fastPlay = GameConfig::Instance().IsLoginFastPlay};
+  }
+
+  void OnEnabled() override {
+    MasterServerManager& master = MasterServerManager::Instance();
+    master.onNoticeSystemCallback.Connect(
+        this, [](std::uint32_t, const std::string& info) { NotifyManager::Instance().Notify(info); });
+    master.onMasterShowPopup.Connect(this, [](const CMD_S_ShowPopupMaster& popup) {
+      if (const std::string text = DecodeFromUtf8(popup.MessageToShow.str()); !text.empty()) ShowPopupOneBtn(text);
+    });
+    Session::Instance().onAppPauseCallback.Connect(this, &BoostrapLobby::onAppPauseCallback);
+    if (Session::Instance().isLoggedIn) Notify(KeyAction::GetUserBaseInfo_CallAPIBase);
+  }
+
+  void OnDisabled() override {
+    MasterServerManager::Instance().onNoticeSystemCallback.Disconnect(this);
+    MasterServerManager::Instance().onMasterShowPopup.Disconnect(this);
+    Session::Instance().onAppPauseCallback.Disconnect(this);
+  }
+
+  void onAppPauseCallback(bool paused) {
+    // Nothing may pop up over the first-run tutorial.
+    const bool in_tutorial = DuvEz::Instance().GetData<int>(DuvEz::kTutorialProgressKey) > 0;
+    if (paused || in_tutorial) return;
+    Notify(KeyAction::EventLobby_CallAPI);
+    Notify(KeyAction::GetUserBaseInfo_CallAPIBase);
+  }
 };
 
 ZUVI_SCRIPT(BoostrapLobby)

@@ -3,6 +3,7 @@
 #include "framework/notify/boostrap.h"
 #include "framework/popups/mini_popup_controller.h"
 #include "framework/sound/sound_manager.h"
+#include "session/check_ping_pong_lobby_controller.h"
 
 namespace ZUVI {
 
@@ -11,6 +12,7 @@ class BoostrapSlot : public Boostrap {
     BindingModel<MiniPopupModel>();
 
     BindingController<MiniPopupController>();
+    BindingController<CheckPingPongLobbyController>();
   }
 
   void Begin() override { SoundManager::Instance(); }

@@ -61,7 +61,9 @@ class FrameworkWorld : public testing::Test {
   }
   ~FrameworkWorld() override { EXPECT_EQ(errors.lines, std::vector<std::string>()); }
 
-  static Node& Build(std::string_view prefab, Node& parent) { return Service<Resources>().Get<Prefab>(prefab)->Instantiate(parent); }
+  static Node& Build(std::string_view prefab, Node& parent) {
+    return Service<Resources>().Get<Prefab>(prefab)->Instantiate(parent);
+  }
   static std::string Shown(const Node& top, std::string_view path) { return top.At<Text>(path).GetText(); }
   HeldLoader& HoldLoads() { return static_cast<HeldLoader&>(world.Provide<Loader>(std::make_unique<HeldLoader>())); }
 

@@ -111,7 +111,8 @@ TEST_F(Actions, AreRedirectedWithTheServersArguments) {
       {"[]", "", "rooms 1 own"},
   };
   for (const auto& [targets, param, expected] : cases) {
-    const std::string remap = fmt::format(R"({{"MapActionOld": [505, 505], "MapActionNew": {}, "MapParam": [{{{}}}]}})", targets, param);
+    const std::string remap =
+        fmt::format(R"({{"MapActionOld": [505, 505], "MapActionNew": {}, "MapParam": [{{{}}}]}})", targets, param);
     ServerConfigModel::Instance().Init(json::Parse<ServerRemap>(remap).value());
     Notify(kOpenRooms, "own");
     EXPECT_EQ(heard, expected) << remap;
@@ -129,7 +130,8 @@ TEST_F(Actions, FromTheFacadeBringAPopupCanvasAndAnswerOnlyALivingCaller) {
   auto caller = std::make_unique<Object>();
   const auto hear = [&](const Hashtable& table) { heard += json::Get<std::string>(table, "Message").value(); };
   for (int i = 0; i < 2; ++i) {
-    DuvEz::Instance().CallGetDataServer(KeyAction::TransferSlot_KEY_ACCEPT_FRIEND, caller.get(), hear, Args::Of(7, true));
+    DuvEz::Instance().CallGetDataServer(KeyAction::TransferSlot_KEY_ACCEPT_FRIEND, caller.get(), hear,
+                                        Args::Of(7, true));
   }
   answer(json::Object{{"Message", " done"}});
   caller.reset();

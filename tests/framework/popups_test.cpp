@@ -79,24 +79,27 @@ TEST_F(Popups, AViewLoadsOnceAndRecoversFromACancelledOrFailedLoad) {
 TEST_F(Popups, TheServerReshapesAViewByItsClassName) {
   ASSERT_TRUE(WriteWholeFile(Service<Profile>().folder() / "Logpath.txt", "stale"));
   HeldLoader& loader = HoldLoads();
-  ServerConfigModel::Instance().Init({.ServerRemapView = {{
-      .NameView = "ZUVI.SampleView",
-      .ObjsHide = {"", "nowhere", "_vertical/_broupBtn/_btn2"},
-      .BtnsDisable = {"this", "_vertical/_broupBtn/_btn1"},
-      .ImgsUIReplace = {"_dim", "this"},
-      .ImgsLinkReplace = {"http://portal/dim.png"},
-      .TxtsUIReplace = {"_vertical/_txtHeader", "_vertical/_txtMessage", "_vertical/_broupBtn/_btn1/Text", "_dim"},
-      .TxtsParamReplace = {"key_HUY", "Plain words", "non", "key_HUY"}}}});
+  ServerConfigModel::Instance().Init(
+      {.ServerRemapView = {{.NameView = "ZUVI.SampleView",
+                            .ObjsHide = {"", "nowhere", "_vertical/_broupBtn/_btn2"},
+                            .BtnsDisable = {"this", "_vertical/_broupBtn/_btn1"},
+                            .ImgsUIReplace = {"_dim", "this"},
+                            .ImgsLinkReplace = {"http://portal/dim.png"},
+                            .TxtsUIReplace = {"_vertical/_txtHeader", "_vertical/_txtMessage",
+                                              "_vertical/_broupBtn/_btn1/Text", "_dim"},
+                            .TxtsParamReplace = {"key_HUY", "Plain words", "non", "key_HUY"}}}});
   Notify(KeyAction::Shop_ShowUI);
   loader.AnswerAll();
 
   const Node& box = shop.view().popup().At("_vertical");
   EXPECT_FALSE(box.At("_broupBtn/_btn2").active());
   EXPECT_FALSE(box.At<Button>("_broupBtn/_btn1").IsInteractable());
-  EXPECT_EQ(Shown(box, "_txtHeader") + Shown(box, "_txtMessage") + Shown(box, "_broupBtn/_btn1/Text"), "CancelPlain words");
+  EXPECT_EQ(Shown(box, "_txtHeader") + Shown(box, "_txtMessage") + Shown(box, "_broupBtn/_btn1/Text"),
+            "CancelPlain words");
   EXPECT_EQ(shop.view().popup().At<Image>("_dim").GetPicture().name(), "http://portal/dim.png");
-  EXPECT_TRUE(ReadWholeFile(Service<Profile>().folder() / "Logpath.txt")->starts_with(
-      "\n----------------\nZUVI.SampleView\n\n/NewLb_Pre_MiniPopupTwoBtn/_dim\n---------ZUVI."));
+  EXPECT_TRUE(
+      ReadWholeFile(Service<Profile>().folder() / "Logpath.txt")
+          ->starts_with("\n----------------\nZUVI.SampleView\n\n/NewLb_Pre_MiniPopupTwoBtn/_dim\n---------ZUVI."));
 }
 
 TEST_F(Popups, BackClosesTheNewestShownPopupAndThenStepsThroughTheLobby) {
@@ -134,7 +137,8 @@ TEST_F(Popups, BackClosesTheNewestShownPopupAndThenStepsThroughTheLobby) {
 TEST_F(Popups, ShowingOneBufferedTypeDropsTheOthers) {
   for (SampleView* view : {&shop.view(), &bag.view()}) view->Show();
   world.Step();
-  for (const char* type : {"SampleShop", "SampleBag", "SampleShop"}) Notify(KeyAction::PopUpContainer_AddBufferShow, DataPopup{type});
+  for (const char* type : {"SampleShop", "SampleBag", "SampleShop"})
+    Notify(KeyAction::PopUpContainer_AddBufferShow, DataPopup{type});
   Notify(KeyAction::PopUpContainer_Show, "Unknown");
   Notify(KeyAction::PopUpContainer_Show, "SampleShop");
   Notify(KeyAction::PopUpContainer_ShowAll);
@@ -163,7 +167,8 @@ TEST_F(Popups, MiniPopupsAreOnePerIdAndCloseTheWaitingBox) {
 
 TEST_F(Popups, TheButtonlessPopupSurvivesBeingShownWhileItFades) {
   const auto show = [](const char* message) {
-    Notify(KeyAction::MiniPopup_Show, DataMiniPopup{.id = "nobtn", .message = message, .typePopup = TypeMiniPopup::NoButton});
+    Notify(KeyAction::MiniPopup_Show,
+           DataMiniPopup{.id = "nobtn", .message = message, .typePopup = TypeMiniPopup::NoButton});
   };
   show("first");
   Notify(KeyAction::MiniPopup_HidePopupNoBtn);

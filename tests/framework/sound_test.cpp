@@ -17,14 +17,16 @@ TEST_F(Sound, EveryClipOfBothTablesIsInTheContent) {
   SoundManager& sound = SoundManager::Instance();
   for (const auto load : {&SoundManager::LoadDataSoundForLobby, &SoundManager::LoadDataSoundForGame}) {
     (sound.*load)();
-    for (const std::string& name : SplitNonEmpty(loader.AnswerAll())) EXPECT_TRUE(sound.GetAudioClipByPath(name)) << name;
+    for (const std::string& name : SplitNonEmpty(loader.AnswerAll()))
+      EXPECT_TRUE(sound.GetAudioClipByPath(name)) << name;
   }
   EXPECT_FALSE(sound.GetAudioClipByPath("sound_button"));
 }
 
 TEST_F(Sound, MusicAskedForEarlyStartsOnArrivalUnlessItWasStopped) {
   SoundManager& sound = SoundManager::Instance();
-  const std::tuple<const char*, bool, const char*> cases[] = {{"bgm2", true, ""}, {"bgm2_more", false, ""}, {"bgm2", false, "bgm2"}};
+  const std::tuple<const char*, bool, const char*> cases[] = {
+      {"bgm2", true, ""}, {"bgm2_more", false, ""}, {"bgm2", false, "bgm2"}};
   for (const auto& [name, stop, heard] : cases) {
     sound.LoadDataSoundForLobby();
     sound.LoadDataSoundForGame();

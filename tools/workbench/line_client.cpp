@@ -63,11 +63,12 @@ void TestConnect::OnUpdate() {
 }
 
 void TestConnect::Receive() {
-  connection_->socket.async_read_some(asio::buffer(connection_->incoming), [this](const Error& error, std::size_t size) {
-    if (Failed(error)) return;
-    received.Emit({connection_->incoming.data(), size});
-    Receive();
-  });
+  connection_->socket.async_read_some(asio::buffer(connection_->incoming),
+                                      [this](const Error& error, std::size_t size) {
+                                        if (Failed(error)) return;
+                                        received.Emit({connection_->incoming.data(), size});
+                                        Receive();
+                                      });
 }
 
 void TestConnect::Flush() {

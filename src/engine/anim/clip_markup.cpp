@@ -161,7 +161,8 @@ std::shared_ptr<const Clip> Clip::Read(const Markup& markup) {
   if (clip->length == 0 && needsLength) markup.Fail("keys without times need a 'length'");
   for (Track& track : clip->tracks) {
     SpreadKeys(track, clip->length);
-    if (!std::ranges::is_sorted(track.keys, {}, &Keyframe::time)) markup.Fail("a track's keys are not in order of time");
+    if (!std::ranges::is_sorted(track.keys, {}, &Keyframe::time))
+      markup.Fail("a track's keys are not in order of time");
   }
   return clip;
 }

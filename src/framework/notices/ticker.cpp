@@ -18,7 +18,7 @@ void Ticker::Queue(std::string message, int repeat) {
   if (node().active()) return;
   node().SetActive(true);
   node().SetOpacity(0);
-  UpdateNextMessage();
+  text_width_ = 0;
 }
 
 void Ticker::StopNotify() { node().SetActive(false); }

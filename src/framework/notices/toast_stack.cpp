@@ -33,7 +33,8 @@ ZUVI_SCRIPT(ToastStack)
 
 void ToastStack::Show(std::string_view message) {
   const bool alone = toasts_.empty();
-  const float room = alone ? kRestY : kRestY - kRoomPerToast * HeightOf(*toasts_.front()) * static_cast<float>(toasts_.size());
+  const float room =
+      alone ? kRestY : kRestY - kRoomPerToast * HeightOf(*toasts_.front()) * static_cast<float>(toasts_.size());
   if (room <= 0) return;
 
   Node& toast = Service<Resources>().Get<Prefab>("framework/Toast")->Instantiate(node());

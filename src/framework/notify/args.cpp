@@ -20,7 +20,10 @@ std::string Args::TextAt(std::size_t index) const {
 
 std::string Args::Describe() const {
   std::vector<std::string> types;
-  for (const std::any& value : values_) types.push_back(value.has_value() ? TypeName(value.type()) : "null");
+  for (const std::any& value : values_) {
+    const bool is_text = value.type() == typeid(std::string);
+    types.push_back(!value.has_value() ? "null" : is_text ? "text" : TypeName(value.type()));
+  }
   return "(" + Join(types, ", ") + ")";
 }
 

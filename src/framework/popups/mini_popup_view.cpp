@@ -25,7 +25,7 @@ PopupStyle StyleOf(TypeMiniPopup type) {
 }
 
 /// An empty text leaves the template's own, which is the usual title or label.
-void Fill(Node& popup, std::string_view path, std::string_view text) {
+void Overwrite(Node& popup, std::string_view path, std::string_view text) {
   if (!text.empty() && popup.Find(path)) SetText(popup, path, KhmerUtil::Convert(text));
 }
 
@@ -56,9 +56,10 @@ void MiniPopupView::Bind(Node& popup) {
 void MiniPopupView::OnShown() {
   ChangeMessage(std::string(request_.message));
   if (request_.typePopup != TypeMiniPopup::Waiting) {
-    Fill(popup(), "_vertical/_txtHeader", request_.title.empty() ? Tr("key_userprofile_tab_thong_tin") : request_.title);
-    Fill(popup(), kButton1, request_.keyButton_1);
-    Fill(popup(), kButton2, request_.keyButton_2);
+    Overwrite(popup(), "_vertical/_txtHeader",
+              request_.title.empty() ? Tr("key_userprofile_tab_thong_tin") : request_.title);
+    Overwrite(popup(), kButton1, request_.keyButton_1);
+    Overwrite(popup(), kButton2, request_.keyButton_2);
     return;
   }
   if (World::Current().FindTagged(kLoadingViewTag)) popup().GetOrAdd<Canvas>().SetOrder(kOrderWhileLoading);

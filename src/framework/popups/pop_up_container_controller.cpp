@@ -13,7 +13,9 @@ namespace {
 
 constexpr char kLogoutPopup[] = "LB.logout";
 
-IPopupController* AsPopup(const Ref<Controller>& controller) { return dynamic_cast<IPopupController*>(controller.get()); }
+IPopupController* AsPopup(const Ref<Controller>& controller) {
+  return dynamic_cast<IPopupController*>(controller.get());
+}
 
 void LogOut() {
   HidePopup(kLogoutPopup);

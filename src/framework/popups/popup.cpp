@@ -64,7 +64,8 @@ void Popup::DestroyOrDisable(double delay) {
 }
 
 void Popup::ResetAll() {
-  for (VoidMethod* callback : {&onPopupClickOKCallback, &onPopupClickCancelCallback, &onTapAnyWhereCallback, &onTimeOutCallback}) {
+  for (VoidMethod* callback :
+       {&onPopupClickOKCallback, &onPopupClickCancelCallback, &onTapAnyWhereCallback, &onTimeOutCallback}) {
     callback->DisconnectAll();
   }
 }

@@ -16,7 +16,9 @@ Node& Build(std::string_view prefab, Node& parent) {
   return Service<Resources>().Get<Prefab>(prefab, "framework")->Instantiate(parent);
 }
 
-void Label(Popup& popup, std::string_view name, std::string_view text) { SetText(*popup.node().FindNamed(name), "", text); }
+void Label(Popup& popup, std::string_view name, std::string_view text) {
+  SetText(*popup.node().FindNamed(name), "", text);
+}
 
 }  // namespace
 
@@ -44,7 +46,8 @@ Ref<Popup> PopupManager::CreatePopup_FLASH(std::string_view message, double time
   return popup;
 }
 
-Ref<Popup> PopupManager::CreatePopup_Customs_OneButton(std::string_view message, std::string_view keyButton, int fontSize) {
+Ref<Popup> PopupManager::CreatePopup_Customs_OneButton(std::string_view message, std::string_view keyButton,
+                                                       int fontSize) {
   if (message.empty()) return nullptr;
   Popup& popup = Open(Instantiate(kOneButton), message, fontSize);
   Label(popup, "_btnOK", keyButton);

@@ -8,13 +8,33 @@ namespace ZUVI {
 namespace {
 
 constexpr std::string_view kLobbyClips[] = {
-    "sound_button", "MusicDailyBonus", "CachCach", "CoinCollectSmall", "CoinCollectBig", "Ahihi", "BackgroundVQNT",
-    "WheelGiftCachCach", "Click", "MatLuot", "Sound_LucQuayXong", "Sound_Quay", "Trung_50", "Trung_100", "BGM_Sanh"};
+    "sound_button",   "MusicDailyBonus",   "CachCach", "CoinCollectSmall", "CoinCollectBig",    "Ahihi",
+    "BackgroundVQNT", "WheelGiftCachCach", "Click",    "MatLuot",          "Sound_LucQuayXong", "Sound_Quay",
+    "Trung_50",       "Trung_100",         "BGM_Sanh"};
 
-constexpr std::string_view kRoomClips[] = {
-    "bgm1", "bgm2", "bgm3", "bgm4", "bosscome", "thantai", "fire_me", "fire_another_player", "hit_normal_fish",
-    "hit_big_fish", "fish_dead", "CaDoChet", "Bomb_Explosion", "change_gun", "skill_laser", "skill_song_am",
-    "skill_bomb", "PoseidonBullet", "Sung_Lon_1", "Sung_Lon_2", "Sung_Lon_3", "Sung_Lon_4", "Sung_Lon_5"};
+constexpr std::string_view kRoomClips[] = {"bgm1",
+                                           "bgm2",
+                                           "bgm3",
+                                           "bgm4",
+                                           "bosscome",
+                                           "thantai",
+                                           "fire_me",
+                                           "fire_another_player",
+                                           "hit_normal_fish",
+                                           "hit_big_fish",
+                                           "fish_dead",
+                                           "CaDoChet",
+                                           "Bomb_Explosion",
+                                           "change_gun",
+                                           "skill_laser",
+                                           "skill_song_am",
+                                           "skill_bomb",
+                                           "PoseidonBullet",
+                                           "Sung_Lon_1",
+                                           "Sung_Lon_2",
+                                           "Sung_Lon_3",
+                                           "Sung_Lon_4",
+                                           "Sung_Lon_5"};
 
 }  // namespace
 

@@ -16,7 +16,8 @@ class ButtonAnim : public Component {
   void OnCreated() override {
     node().Need<Button>().SetPressScale(1);
     auto made = std::make_unique<Animator>();
-    for (const auto& [state, clip] : {std::pair{"still", "still"}, {"pressed", "ButtonAnim_pressed"}, {"released", "ButtonAnim_released"}}) {
+    for (const auto& [state, clip] :
+         {std::pair{"still", "still"}, {"pressed", "ButtonAnim_pressed"}, {"released", "ButtonAnim_released"}}) {
       made->AddState({.name = state, .clip = Service<Resources>().Get<Clip>(clip, "framework")});
     }
     node().Add(std::move(made));
@@ -93,11 +94,13 @@ class ParallaxBackground : public Component {
   float speed_ = 0;
 };
 
-/// Now and then lets one of `pictures` drift across a fish room. `view2d="true"` tilts it for the camera of the 2D view.
+/// Now and then lets one of `pictures` drift across a fish room. `view2d="true"` tilts it for the camera of the 2D
+/// view.
 class AssistBackground : public Component {
  public:
   void Read(const Markup& markup) {
-    for (const std::string& name : markup.Words("pictures")) pictures_.emplace_back(markup.ResourceNamed<Picture>(name));
+    for (const std::string& name : markup.Words("pictures"))
+      pictures_.emplace_back(markup.ResourceNamed<Picture>(name));
     view_2d_ = markup.Bool("view2d");
   }
 

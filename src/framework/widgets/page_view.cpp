@@ -57,7 +57,8 @@ void PageView::Glide(int pages) {
   ScrollView& scroll = node().Need<ScrollView>();
   scroll.StopMovement();
   const float target = static_cast<float>(page) / static_cast<float>(page_count_ - 1);
-  TweenValue(this, scroll.NormalizedPosition().x, target, kGlideSeconds, [&scroll](double x) { scroll.SetNormalizedPosition({x, 1}); })
+  TweenValue(this, scroll.NormalizedPosition().x, target, kGlideSeconds,
+             [&scroll](double x) { scroll.SetNormalizedPosition({x, 1}); })
       .Eased(Ease::OutBack)
       .OnComplete([this, page] {
         current_page_ = page;

@@ -46,7 +46,9 @@ void PooledListView::SetHighlight(std::string highlight) {
   for (std::size_t i = 0; i < rows_.size(); ++i) rows_[i]->Setup(data_[head_ + i], highlight_);
 }
 
-void PooledListView::OnCreated() { node().Need<ScrollView>().onValueChanged.Connect(this, [this] { UpdateContentBuffer(); }); }
+void PooledListView::OnCreated() {
+  node().Need<ScrollView>().onValueChanged.Connect(this, [this] { UpdateContentBuffer(); });
+}
 
 float PooledListView::ViewHeight() const { return node().Need<ScrollView>().Viewport().Need<UiRect>().Size().y; }
 
@@ -54,7 +56,8 @@ float PooledListView::Scrolled() const { return node().Need<ScrollView>().Conten
 
 void PooledListView::UpdateContentBuffer() {
   const int total = static_cast<int>(data_.size());
-  const int count = std::min({static_cast<int>(std::ceil(ViewHeight() / item_height_)) + buffer_size_, total, pool_size_});
+  const int count =
+      std::min({static_cast<int>(std::ceil(ViewHeight() / item_height_)) + buffer_size_, total, pool_size_});
   const int head = std::clamp(static_cast<int>(Scrolled() / item_height_) - (buffer_size_ - 1) / 2, 0, total - count);
   const auto tail = [this] { return head_ + static_cast<int>(rows_.size()); };
 
@@ -66,7 +69,8 @@ void PooledListView::UpdateContentBuffer() {
 }
 
 Ref<ListViewItem> PooledListView::ItemBorrow(int index) {
-  if (spare_.empty()) spare_.emplace_back(row_prefab_->Instantiate(node().Need<ScrollView>().Content()).Need<ListViewItem>());
+  if (spare_.empty())
+    spare_.emplace_back(row_prefab_->Instantiate(node().Need<ScrollView>().Content()).Need<ListViewItem>());
   const Ref<ListViewItem> row = spare_.back();
   spare_.pop_back();
   row->node().SetActive(true);

@@ -27,7 +27,8 @@ void TextGold::SetCoin(std::int64_t coin) {
 void TextGold::OnUpdate() {
   if (shown_ == target_) return;
   const auto share = static_cast<long double>(++frames_) / kFrames;
-  shown_ = frames_ == kFrames ? target_ : static_cast<std::int64_t>(from_ + (static_cast<long double>(target_) - from_) * share);
+  shown_ = frames_ == kFrames ? target_
+                              : static_cast<std::int64_t>(from_ + (static_cast<long double>(target_) - from_) * share);
   Show();
   if (shown_ == target_) Trigger("reset");
 }
