@@ -7,5 +7,14 @@
 namespace ZUVI {
 
 void StartServices(World& world) { InstallFramework(); }
+#include "platform/desktop/beast_websockets.h"
+#include "platform/desktop/curl_http.h"
+
+namespace ZUVI {
+
+void StartServices(World& world) {
+  world.Provide<Http>(MakeCurlHttp());
+  world.Provide<WebSockets>(MakeBeastWebSockets());
+}
 
 }  // namespace ZUVI

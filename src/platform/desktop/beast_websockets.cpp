@@ -29,12 +29,16 @@ struct Address {
 };
 
 std::optional<Address> ParseAddress(const std::string& url) {
-  static const std::regex pattern(R"((wss?)://(([\w.-]+|\[([\da-f:.]+)\])(?::(\d{1,5}))?)([/?][!-~]*)?)", std::regex::icase);
+  static const std::regex pattern(R"((wss?)://(([\w.-]+|\[([\da-f:.]+)\])(?::(\d{1,5}))?)([/?][!-~]*)?)",
+                                  std::regex::icase);
   std::smatch match;
   if (url.size() > 2048 || !std::regex_match(url, match, pattern)) return std::nullopt;
   const bool secure = match[1].length() == 3;
   const std::string target = match[6];
-  return Address{secure, match[2], match[match[4].matched ? 4 : 3], match[5].matched ? match[5].str() : secure ? "443" : "80",
+  return Address{secure, match[2], match[match[4].matched ? 4 : 3],
+                 match[5].matched ? match[5].str()
+                 : secure         ? "443"
+                                  : "80",
                  target.starts_with('/') ? target : "/" + target};
 }
 
@@ -110,6 +114,7 @@ class Channel : public std::enable_shared_from_this<Channel> {
     outbox_.pop_front();
     --traffic_.unwritten;
     ++traffic_.written;
+    ++written_;
     if (!outbox_.empty()) return Write();
     if (closed_by_game_) SayGoodbye();
   }
@@ -117,6 +122,8 @@ class Channel : public std::enable_shared_from_this<Channel> {
   void End(Kind kind, std::string error) {
     if (state_ == State::Ended) return;
     --(std::exchange(state_, State::Ended) == State::Open ? traffic_.sockets : traffic_.handshakes);
+    traffic_.written -= written_;
+    traffic_.read -= read_;
     traffic_.unwritten -= static_cast<int>(outbox_.size());
     ++traffic_.actions;
     Abort();
@@ -135,6 +142,8 @@ class Channel : public std::enable_shared_from_this<Channel> {
   Traffic& traffic_;
   WebSocketOptions options_;
   std::deque<Item> outbox_;
+  std::uint64_t written_ = 0;
+  std::uint64_t read_ = 0;
 
  private:
   void CloseIfOrphaned() {
@@ -169,14 +178,16 @@ template <class Socket>
 class Stream final : public Channel {
  public:
   template <class... Tls>
-  Stream(Traffic& traffic, Object& owner, WebSocketEvents events, WebSocketOptions options, asio::io_context& io, Tls&... tls)
+  Stream(Traffic& traffic, Object& owner, WebSocketEvents events, WebSocketOptions options, asio::io_context& io,
+         Tls&... tls)
       : Channel(traffic, owner, std::move(events), options), resolver_(io), stream_(io, tls...) {}
 
   void Connect(Address address) {
     address_ = std::move(address);
-    resolver_.async_resolve(address_.host, address_.port, tcp::resolver::numeric_service, Then([this](const auto& endpoints) {
-      asio::async_connect(Lowest(), endpoints, Then([this](const tcp::endpoint&) { Secure(); }));
-    }));
+    resolver_.async_resolve(
+        address_.host, address_.port, tcp::resolver::numeric_service, Then([this](const auto& endpoints) {
+          asio::async_connect(Lowest(), endpoints, Then([this](const tcp::endpoint&) { Secure(); }));
+        }));
   }
 
  private:
@@ -200,18 +211,20 @@ class Stream final : public Channel {
     stream_.read_message_max(options_.maxMessageBytes);
     stream_.auto_fragment(false);
     stream_.async_handshake(address_.authority, address_.target, Then([this] {
-      Opened();
-      Read();
-    }));
+                              Opened();
+                              Read();
+                            }));
   }
 
   void Read() {
     stream_.async_read(buffer_, Then([this](std::size_t size) {
-      ++traffic_.read;
-      Queue(stream_.got_text() ? Kind::Text : Kind::Binary, size ? std::string(static_cast<const char*>(buffer_.data().data()), size) : "");
-      buffer_.clear();
-      Read();
-    }));
+                         ++traffic_.read;
+                         ++read_;
+                         Queue(stream_.got_text() ? Kind::Text : Kind::Binary,
+                               size ? std::string(static_cast<const char*>(buffer_.data().data()), size) : "");
+                         buffer_.clear();
+                         Read();
+                       }));
   }
 
   void Write() override {
@@ -247,7 +260,9 @@ class Handle final : public WebSocket {
   bool Send(std::span<const std::uint8_t> message) override {
     return IsOpen() && channel_.lock()->Send({message.begin(), message.end()}, false);
   }
-  bool SendText(std::string_view message) override { return IsOpen() && channel_.lock()->Send(std::string(message), true); }
+  bool SendText(std::string_view message) override {
+    return IsOpen() && channel_.lock()->Send(std::string(message), true);
+  }
   void Close() override {
     if (const auto channel = channel_.lock()) channel->Close();
   }
@@ -268,14 +283,16 @@ class BeastWebSockets final : public WebSockets, public Object {
     Pump();
   }
 
-  std::unique_ptr<WebSocket> Connect(Object& owner, std::string_view url, WebSocketEvents events, WebSocketOptions options) override {
+  std::unique_ptr<WebSocket> Connect(Object& owner, std::string_view url, WebSocketEvents events,
+                                     WebSocketOptions options) override {
     const std::optional<Address> address = ParseAddress(std::string(url));
     const auto open = [&](auto stream) {
       channels_.push_back(stream);
       stream->Connect(*address);
     };
     if (!address) {
-      channels_.emplace_back(std::make_shared<Channel>(traffic_, owner, std::move(events), options))->Fail("not a WebSocket address");
+      channels_.emplace_back(std::make_shared<Channel>(traffic_, owner, std::move(events), options))
+          ->Fail("not a WebSocket address");
     } else if (address->secure) {
       open(std::make_shared<Stream<TlsSocket>>(traffic_, owner, std::move(events), options, io_, Tls()));
     } else {

@@ -58,9 +58,10 @@ class Transfer final : public HttpCall {
     curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_.get());
     curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, +[](char* data, std::size_t, std::size_t size, void* self) {
-      return static_cast<Transfer*>(self)->Receive({data, size}) ? size : 0;
-    });
+    curl_easy_setopt(
+        easy_, CURLOPT_WRITEFUNCTION, +[](char* data, std::size_t, std::size_t size, void* self) {
+          return static_cast<Transfer*>(self)->Receive({data, size}) ? size : 0;
+        });
     if (request_.post) {
       curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
       curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, request_.body.c_str());

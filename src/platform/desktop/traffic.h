@@ -20,7 +20,7 @@ struct Traffic {
   /// WebSockets that are open, and messages that they have yet to write.
   int sockets = 0;
   int unwritten = 0;
-  /// Whole WebSocket messages, since the start.
+  /// The whole messages that those open WebSockets have carried.
   std::uint64_t written = 0;
   std::uint64_t read = 0;
 };
