@@ -1,7 +1,9 @@
 #include "session/session.h"
 
 #include "engine/scene/scenes.h"
+#include "framework/popups/popup_manager.h"
 #include "net/config/app_config.h"
+#include "net/master_server_manager.h"
 #include "net/servers.h"
 
 namespace ZUVI {
@@ -10,7 +12,12 @@ LoginProgress::LoginProgress() { Session::Instance().login = this; }
 
 Session& Session::Instance() { return Service<Session>(); }
 
-Session::Session() { World::Current().pause_changed.Connect(this, &Session::OnPause); }
+Session::Session() {
+  World::Current().pause_changed.Connect(this, &Session::OnPause);
+  MasterServerManager::Instance().onNotifyPopup.Connect(this, [](const std::string& text) {
+    if (const auto popup = PopupManager::Instance().CreatePopup_OK(text)) popup->DismissOnAnyButton();
+  });
+}
 
 void Session::OnPause(bool paused) {
   const auto since = std::exchange(paused_at_, paused ? std::optional(RealTime()) : std::nullopt);

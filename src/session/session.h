@@ -17,7 +17,7 @@ class LoginProgress : public IModel {
   bool isCallLogin = false;
 };
 
-/// Made with the first login model. It also ends a session that has lain in the background for too long.
+/// It also shows the servers' messages, and ends a session that has lain in the background for too long.
 class Session : public Object {
  public:
   static Session& Instance();
