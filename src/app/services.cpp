@@ -1,20 +1,24 @@
 #include "app/services.h"
 
+#include "engine/scene/frame_rate.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "framework/install.h"
-
-namespace ZUVI {
-
-void StartServices(World& world) { InstallFramework(); }
 #include "platform/desktop/beast_websockets.h"
 #include "platform/desktop/curl_http.h"
+#include "platform/device_bridge.h"
+#include "platform/key_value_store.h"
+#include "session/session.h"
 
 namespace ZUVI {
 
 void StartServices(World& world) {
   world.Provide<Http>(MakeCurlHttp());
   world.Provide<WebSockets>(MakeBeastWebSockets());
+  InstallFramework();
+  world.Service<Session>();
+  world.Service<FrameRate>().limit = world.Service<KeyValueStore>().GetInt("fps_high", 1) == 1 ? 60 : 30;
+  world.Service<DeviceBridge>().SetLandscapeOrientation();
 }
 
 }  // namespace ZUVI
