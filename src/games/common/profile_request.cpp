@@ -1,0 +1,55 @@
+#include "games/common/profile_request.h"
+
+#include <utility>
+
+#include "base/log.h"
+#include "framework/duv_ez.h"
+#include "framework/notify/key_action.h"
+
+namespace ZUVI::GAMES {
+namespace {
+
+bool Succeeded(const Hashtable& answer) {
+  return json::Get<std::string>(answer, "error").value_or("").empty() && json::Get<int>(answer, "Result") == 1;
+}
+
+}  // namespace
+
+void RequestProfile(const Object* owner, std::int64_t userId, std::function<void(const PlayerProfile&)> onDone) {
+  DuvEz::Instance().CallGetDataServer(
+      KeyAction::TransferSlot_KEY_ORTHER_USER_DATA, owner,
+      [onDone = std::move(onDone)](const Hashtable& answer) {
+        if (!Succeeded(answer)) return;
+        PlayerProfile profile;
+        profile.country = json::Get<std::string>(answer, "Country").value_or("global");
+        if (profile.country.empty()) profile.country = "global";
+        profile.vipLevel = json::Get<int>(answer, "vipLevel").value_or(0);
+        profile.isFriend = json::Get<bool>(answer, "IsFriend").value_or(false);
+        profile.friendId = json::Get<std::int64_t>(answer, "FriendID").value_or(0);
+        profile.avatar = json::Get<std::string>(answer, "Avatar").value_or("");
+        onDone(profile);
+      },
+      Args::Of(static_cast<int>(userId)));
+}
+
+void RequestAddFriend(const Object* owner, std::int64_t userId) {
+  DuvEz::Instance().CallGetDataServer(
+      KeyAction::TransferSlot_KEY_ADD_FRIEND, owner,
+      [](const Hashtable& answer) {
+        if (!Succeeded(answer))
+          Log::Warn("The host did not add the friend: {}", json::Get<std::string>(answer, "error").value_or(""));
+      },
+      Args::Of(userId));
+}
+
+void RequestRemoveFriend(std::int64_t friendId) {
+  DuvEz::Instance().CallGetDataServer(KeyAction::TransferSlot_KEY_REMOVE_FRIEND, nullptr, nullptr,
+                                      Args::Of(static_cast<int>(friendId)));
+}
+
+void AnswerFriendRequest(std::int64_t userId, bool accept) {
+  DuvEz::Instance().CallGetDataServer(KeyAction::TransferSlot_KEY_ACCEPT_FRIEND, nullptr, nullptr,
+                                      Args::Of(userId, accept));
+}
+
+}  // namespace ZUVI::GAMES
