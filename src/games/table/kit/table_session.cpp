@@ -1,0 +1,77 @@
+#include "games/table/kit/table_session.h"
+
+#include "base/log.h"
+#include "xarn/game_utils.h"
+#include "xarn/xarn.h"
+
+namespace ZUVI::XARN::TABLE {
+
+void TableSession::OnEnabled() {
+  auto& details = XarnDetailsEventListener::Instance();
+  details.onLoginSuccess.Connect(this, [this] { events_.OnLoginSuccess(); });
+  details.onLogoutSuccess.Connect(this, [this] { events_.OnLogoutSuccess(); });
+  details.onReceivedLobbyRoomList.Connect(this, [this] { JoinPlayRoom(); });
+  details.onJoinRoomSuccessMe.Connect(this, [this](int, std::int64_t user) { events_.OnJoinRoomSuccessMe(user); });
+  details.onJoinRoomSuccess.Connect(this, [this](int room, std::int64_t user) {
+    if (!IsPlayRoom(room)) return;
+    const XarnRoomInfo* info = XarnRoomManager::Instance().GetRoom(room);
+    events_.OnUserJoined(user, info ? info->MatchID() : 0);
+  });
+  details.onUserEnterRoom.Connect(
+      this, [this](int room, std::int64_t user) { events_.OnUserEnterRoom(user, IsPlayRoom(room)); });
+  details.onUserLeaveRoom.Connect(
+      this, [this](int room, std::int64_t user) { events_.OnUserLeaveRoom(user, IsPlayRoom(room)); });
+  details.onUserLostExitLogout.Connect(
+      this, [this](int room, std::int64_t user) { events_.OnUserLost(user, IsPlayRoom(room)); });
+  details.onReceivedPublicMessage.Connect(
+      this, [this](const std::string& text, const std::string& sender, int) { events_.OnPublicMessage(sender, text); });
+  details.onUserVariablesUpdateMe.Connect(this, [this] { events_.OnMyVariables(); });
+
+  auto& universal = XarnUniversalEventListener::Instance();
+  universal.onGameErrorListener.Connect(this,
+                                        [this](int code, const std::string& text) { events_.OnGameError(code, text); });
+  universal.onUserLoginOtherSession.Connect(this, [this] { events_.OnLoginOtherSession(); });
+
+  auto& slot = XarnSlotUniversalEventListener::Instance();
+  slot.onGameData.Connect(this, [this](const XarnGameDataContent& data) { events_.OnGameData(data); });
+  slot.onMathResultInfo.Connect(this, [this](const XarnMathResultInfoContent& result) { events_.OnEndResult(result); });
+  slot.onCMDUpdateMatchId.Connect(this, [this](std::int64_t matchId) {
+    Log::Info("Update match ID: {}", matchId);
+    events_.OnMatchId(matchId);
+  });
+
+  XarnExtensionEventListener::Instance().onOtherEXTENSION.Connect(this, [](const XarnMessageBase& frame) {
+    Log::Info("A betting table ignored the extension frame {}/{}: {}", frame.ControllerId, frame.RequestId,
+              XarnGameUtils::CharArrayToStringUTF8(frame.Data));
+  });
+  XarnPingManager::Instance().onWaitPongTimeout.Connect(this, [this] {
+    if (profile_.stopWatchdogOnDrop) XarnPingManager::Instance().StopCheckPing();
+    events_.OnDisconnect();
+  });
+}
+
+void TableSession::OnStarted() {
+  // From here on both follow the system channel, whether or not the launcher made them already.
+  XarnRoomManager::Instance();
+  XarnUserManager::Instance();
+}
+
+void TableSession::OnDisabled() { Unsubscribe(this); }
+
+void TableSession::JoinPlayRoom() {
+  for (const auto& [id, room] : XarnRoomManager::Instance().RoomInfos()) {
+    if (!room.IsPlayRoom) continue;
+    Log::Info("Joining the table {} ({})", room.Name(), id);
+    XarnRoomManager::Instance().RequestJoinRoom(id, -1);
+    roomId_ = id;
+    events_.OnJoinRequested(id);
+    if (profile_.join == JoinPolicy::FirstPlayRoom) return;
+  }
+}
+
+bool TableSession::IsPlayRoom(int roomId) {
+  const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(roomId);
+  return room && room->IsPlayRoom;
+}
+
+}  // namespace ZUVI::XARN::TABLE

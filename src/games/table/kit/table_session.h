@@ -1,0 +1,67 @@
+// A betting table's stay on the Xarn adapter: it follows the hubs while enabled, joins its play room when the room
+// list comes, and hands each event to the game, with the play-room check done.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/scene/component.h"
+#include "xarn/protocol/extension_records.h"
+
+namespace ZUVI::XARN::TABLE {
+
+/// Which rooms of the list a table joins.
+enum class JoinPolicy { EveryPlayRoom, FirstPlayRoom };
+
+struct TableProfile {
+  JoinPolicy join = JoinPolicy::EveryPlayRoom;
+  bool stopWatchdogOnDrop = true;  ///< A lost connection is not resumed in the scene.
+};
+
+/// What a game does with the table's events. Each has a default that does nothing.
+class TableEvents {
+ public:
+  virtual ~TableEvents() = default;
+
+  virtual void OnLoginSuccess() {}
+  virtual void OnLogoutSuccess() {}
+  virtual void OnJoinRequested(int roomId) {}
+  virtual void OnJoinRoomSuccessMe(std::int64_t userId) {}
+  /// Once for each user of a joined play room, with the room's match id.
+  virtual void OnUserJoined(std::int64_t userId, std::int64_t matchId) {}
+  /// `playRoom` says whether the user came to, or left, a play room rather than a lobby.
+  virtual void OnUserEnterRoom(std::int64_t userId, bool playRoom) {}
+  virtual void OnUserLeaveRoom(std::int64_t userId, bool playRoom) {}
+  virtual void OnUserLost(std::int64_t userId, bool playRoom) {}
+  virtual void OnPublicMessage(const std::string& sender, const std::string& text) {}
+  virtual void OnMyVariables() {}
+  virtual void OnGameError(int code, const std::string& text) {}
+  virtual void OnLoginOtherSession() {}
+  virtual void OnGameData(const XarnGameDataContent& data) {}
+  virtual void OnEndResult(const XarnMathResultInfoContent& result) {}
+  virtual void OnMatchId(std::int64_t matchId) {}
+  /// The connection is gone.
+  virtual void OnDisconnect() {}
+};
+
+class TableSession : public Component {
+ public:
+  TableSession(TableEvents& events, TableProfile profile) : events_(events), profile_(profile) {}
+
+  /// The play room joined, -1 before.
+  int roomId() const { return roomId_; }
+
+ private:
+  void OnEnabled() override;
+  void OnStarted() override;
+  void OnDisabled() override;
+
+  void JoinPlayRoom();
+  static bool IsPlayRoom(int roomId);
+
+  TableEvents& events_;
+  TableProfile profile_;
+  int roomId_ = -1;
+};
+
+}  // namespace ZUVI::XARN::TABLE
