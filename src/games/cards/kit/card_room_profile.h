@@ -1,0 +1,40 @@
+// What sets one card game's room apart from another's: numbers, texts and choices, not code.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "framework/xarn_game_type.h"
+#include "games/common/chat_log.h"
+#include "games/common/host_bridge.h"
+#include "games/common/money_text.h"
+#include "games/common/popup_layer.h"
+
+namespace ZUVI::CARDS {
+
+struct CardRoomProfile {
+  XarnGameType game = XarnGameType::TienLen;
+  int seats = 4;
+  /// The turn times that a new table may have.
+  std::array<int, 3> turnSeconds{15, 20, 30};
+  std::span<const std::int64_t> bets{};
+  /// Between the result and the way back to the lobby, when the player asked to leave after the match.
+  float leaveAfterResult = 2.0f;
+  float emoticonSeconds = 3.0f;
+  /// A start that the server asks to confirm so soon after joining waits this long.
+  float confirmStartAfterJoin = 2.0f;
+  /// The room ping while at a table; 0 sends none.
+  float roomPingSeconds = 0;
+  /// A lobby/table change locks quick play and the chairs this long.
+  float transitionLock = 1.5f;
+  GAMES::MoneySign moneySign = GAMES::MoneySign::Kept;
+  GAMES::SoundOwner sound = GAMES::SoundOwner::Store;
+  GAMES::ChatRules chat{};
+  GAMES::PopupLayerStyle popups{};
+  /// Language keys are this game's prefix followed by the shell's role: "key_tienlen_" + "win".
+  std::string_view keyPrefix = "key_tienlen_";
+};
+
+}  // namespace ZUVI::CARDS

@@ -1,0 +1,40 @@
+#include "games/cards/kit/match_result.h"
+
+#include <charconv>
+
+#include "base/log.h"
+#include "base/text.h"
+
+namespace ZUVI::CARDS {
+
+int PlayerResult::Number(std::size_t index) const {
+  const std::string text = Field(index);
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
+int CountEntries(std::string_view rmi) { return rmi.empty() ? 0 : static_cast<int>(Split(rmi, '|').size()); }
+
+std::vector<PlayerResult> ReadResults(const XARN::XarnMathResultInfoContent& content, const ResultLayout& layout) {
+  const auto rows = content.rdData();
+  std::vector<PlayerResult> results;
+  if (content.rmi.empty()) return results;
+  const auto entries = Split(content.rmi, '|');
+  const int players = static_cast<int>(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    PlayerResult result;
+    for (const auto& field : Split(entries[i], ',')) result.fields.emplace_back(field);
+    const int place = result.Number(layout.place);
+    if (i >= rows.size() || result.fields.size() < layout.minFields || place < 1 || place > players) {
+      Log::Warn("Skipped the result entry \"{}\": it has no row, too few fields or no place", entries[i]);
+      continue;
+    }
+    result.userId = rows[i].USER_ID;
+    result.coins = rows[i].WIN_COIN;
+    results.push_back(std::move(result));
+  }
+  return results;
+}
+
+}  // namespace ZUVI::CARDS

@@ -1,0 +1,37 @@
+// The result of a match as the card servers send it: one text for each player, joined by "|", fields by ",", with
+// a parallel list of [user id, coin change] rows.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "xarn/protocol/extension_records.h"
+
+namespace ZUVI::CARDS {
+
+struct PlayerResult {
+  std::vector<std::string> fields;
+  std::int64_t userId = 0;
+  std::int64_t coins = 0;
+
+  std::string Field(std::size_t index) const { return index < fields.size() ? fields[index] : std::string(); }
+  int Number(std::size_t index) const;
+};
+
+/// Where a game keeps the name and the place in a player's fields.
+struct ResultLayout {
+  std::size_t name = 1;
+  std::size_t place = 11;
+  std::size_t minFields = 12;
+};
+
+/// The entries that have a row and the fields the layout needs, with a place from 1 to `players`: a bad entry is
+/// skipped and logged, so that it cannot put a row out of range.
+std::vector<PlayerResult> ReadResults(const XARN::XarnMathResultInfoContent& content, const ResultLayout& layout = {});
+/// What `rmi` holds, good or bad.
+int CountEntries(std::string_view rmi);
+
+}  // namespace ZUVI::CARDS

@@ -1,0 +1,134 @@
+#include "games/cards/kit/shedding_match.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace ZUVI::CARDS {
+
+void SheddingMatch::Sort(Cards& cards) const { std::ranges::sort(cards); }
+
+SheddingPlayer* SheddingMatch::Find(int pn) {
+  const auto found = std::ranges::find(players_, pn, &SheddingPlayer::pn);
+  return found == players_.end() ? nullptr : &*found;
+}
+
+const SheddingPlayer* SheddingMatch::Player(int pn) const { return const_cast<SheddingMatch*>(this)->Find(pn); }
+
+const SheddingPlayer* SheddingMatch::PlayerOf(std::int64_t uid) const {
+  const auto found = std::ranges::find(players_, uid, &SheddingPlayer::uid);
+  return found == players_.end() ? nullptr : &*found;
+}
+
+int SheddingMatch::PnOf(std::int64_t uid) const {
+  const SheddingPlayer* player = PlayerOf(uid);
+  return player ? player->pn : 0;
+}
+
+bool SheddingMatch::Deal(std::vector<SheddingPlayer> players, Cards ownCards, int firstPn, int cardsEach) {
+  if (players.size() < 2) return false;
+  players_ = std::move(players);
+  for (SheddingPlayer& player : players_) player.cardsLeft = cardsEach;
+  ownPn_ = PnOf(ownUid_);
+  hand_ = ownPn_ > 0 ? std::move(ownCards) : Cards{};
+  Sort(hand_);
+  if (SheddingPlayer* own = Find(ownPn_)) own->cardsLeft = static_cast<int>(hand_.size());
+  selection_.clear();
+  lastPlay_.clear();
+  isPlaying_ = true;
+  waiting_ = false;
+  turnPn_ = firstPn;
+  isPlayerTurn_ = ownPn_ > 0 && firstPn == ownPn_;
+  leads_ = isPlayerTurn_;
+  autoSelected_ = false;
+  return true;
+}
+
+void SheddingMatch::StartTurn(int pn, bool roundEnded) {
+  turnPn_ = pn;
+  autoSelected_ = false;
+  waiting_ = false;
+  if (roundEnded) lastPlay_.clear();
+  isPlayerTurn_ = ownPn_ > 0 && pn == ownPn_;
+  leads_ = isPlayerTurn_ && (roundEnded || lastPlay_.empty());
+}
+
+void SheddingMatch::Played(int pn, const Cards& cards) {
+  lastPlay_ = cards;
+  Sort(lastPlay_);
+  if (pn == ownPn_ && ownPn_ > 0) {
+    std::erase_if(hand_, [&](int card) { return std::ranges::find(cards, card) != cards.end(); });
+    std::erase_if(selection_, [&](int card) { return std::ranges::find(cards, card) != cards.end(); });
+    isPlayerTurn_ = false;
+    leads_ = false;
+    waiting_ = false;
+  }
+  if (SheddingPlayer* player = Find(pn)) {
+    player->cardsLeft =
+        pn == ownPn_ ? static_cast<int>(hand_.size()) : std::max(0, player->cardsLeft - static_cast<int>(cards.size()));
+  }
+}
+
+void SheddingMatch::Refused() { waiting_ = false; }
+
+void SheddingMatch::Passed(int pn) {
+  if (pn != ownPn_) return;
+  selection_.clear();
+  isPlayerTurn_ = false;
+  waiting_ = false;
+}
+
+void SheddingMatch::Restore(std::vector<SheddingPlayer> players, Cards ownCards, int turnPn, Cards table) {
+  players_ = std::move(players);
+  ownPn_ = PnOf(ownUid_);
+  hand_ = ownPn_ > 0 ? std::move(ownCards) : Cards{};
+  Sort(hand_);
+  lastPlay_ = std::move(table);
+  Sort(lastPlay_);
+  selection_.clear();
+  isPlaying_ = players_.size() >= 2;
+  waiting_ = false;
+  turnPn_ = turnPn;
+  autoSelected_ = false;
+  isPlayerTurn_ = ownPn_ > 0 && turnPn == ownPn_;
+  leads_ = isPlayerTurn_ && lastPlay_.empty();
+}
+
+void SheddingMatch::End() {
+  isPlaying_ = false;
+  isPlayerTurn_ = false;
+  leads_ = false;
+  waiting_ = false;
+  selection_.clear();
+}
+
+bool SheddingMatch::Toggle(int card) {
+  if (std::ranges::find(hand_, card) == hand_.end()) return false;
+  if (const auto selected = std::ranges::find(selection_, card); selected != selection_.end()) {
+    selection_.erase(selected);
+    return true;
+  }
+  selection_.push_back(card);
+  if (!isPlayerTurn_ || autoSelected_) return true;
+  Cards completed;
+  if (leads_ && selection_.size() == 2) completed = rules_->CompleteLead(hand_, selection_[0], selection_[1]);
+  if (!leads_ && selection_.size() == 1 && !lastPlay_.empty()) {
+    completed = rules_->CompleteFollow(hand_, lastPlay_, selection_[0]);
+  }
+  if (!completed.empty()) {
+    selection_ = std::move(completed);
+    autoSelected_ = true;
+  }
+  return true;
+}
+
+Cards SheddingMatch::TakeSelection() {
+  waiting_ = true;
+  return std::exchange(selection_, {});
+}
+
+bool SheddingMatch::CanPlay() const {
+  if (!isPlayerTurn_ || waiting_ || selection_.empty()) return false;
+  return leads_ ? rules_->CanLead(selection_) : rules_->CanBeat(lastPlay_, selection_);
+}
+
+}  // namespace ZUVI::CARDS

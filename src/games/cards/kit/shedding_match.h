@@ -1,0 +1,99 @@
+// A shedding match as the own client follows it: who plays in which order, the own hand and selection, the last play
+// and whose turn it is. Plain values, so that the desk, the screen and the tests share one truth.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "cardrules/card.h"
+
+namespace ZUVI::CARDS {
+
+using CARD::Cards;
+
+/// What a shedding game's rules say about the own selection. TienLen and BigTwo differ here.
+class SheddingRules {
+ public:
+  virtual ~SheddingRules() = default;
+  virtual bool CanLead(const Cards& selection) const = 0;
+  virtual bool CanBeat(const Cards& last, const Cards& selection) const = 0;
+  /// The combination to select when the leader has touched `first` and then `second`; empty for none.
+  virtual Cards CompleteLead(const Cards& hand, int first, int second) const = 0;
+  /// The combination to select when a follower has touched `card`; empty for none.
+  virtual Cards CompleteFollow(const Cards& hand, const Cards& last, int card) const = 0;
+};
+
+struct SheddingPlayer {
+  int pn = 0;  ///< From 1, in the order of play.
+  std::int64_t uid = 0;
+  int seat = 0;
+  int cardsLeft = 0;
+};
+
+class SheddingMatch {
+ public:
+  explicit SheddingMatch(const SheddingRules& rules, std::int64_t ownUid = 0) : rules_(&rules), ownUid_(ownUid) {}
+
+  void SetOwnUser(std::int64_t uid) { ownUid_ = uid; }
+  std::int64_t ownUser() const { return ownUid_; }
+
+  /// A new match. False, changing nothing, for fewer than two players.
+  bool Deal(std::vector<SheddingPlayer> players, Cards ownCards, int firstPn, int cardsEach = 13);
+  /// The turn passes to `pn`; `roundEnded` clears the table, and that player leads.
+  void StartTurn(int pn, bool roundEnded);
+  /// A play that the server accepted. Takes the cards from the own hand or from the player's count.
+  void Played(int pn, const Cards& cards);
+  /// After a refused play: the cards stay, and the turn's controls come back.
+  void Refused();
+  /// The own pass was accepted.
+  void Passed(int pn);
+  /// The match as a resumed session finds it. The own player leads only when nothing lies on the table.
+  void Restore(std::vector<SheddingPlayer> players, Cards ownCards, int turnPn, Cards table);
+  /// The result arrived.
+  void End();
+
+  /// Touching a card of the own hand selects it or puts it back. On the own turn the first touches of a turn may
+  /// complete a combination. Returns false for a card that is not in the hand.
+  bool Toggle(int card);
+  void ClearSelection() { selection_.clear(); }
+  /// After the own play was sent, the selection is gone and nothing more may be sent until the answer.
+  Cards TakeSelection();
+
+  bool CanPlay() const;
+  bool CanPass() const { return isPlayerTurn_ && !leads_ && !waiting_; }
+
+  int ownPn() const { return ownPn_; }
+  int turnPn() const { return turnPn_; }
+  bool isPlayerTurn() const { return isPlayerTurn_; }
+  bool leads() const { return leads_; }
+  bool isPlaying() const { return isPlaying_; }
+  const Cards& hand() const { return hand_; }
+  const Cards& selection() const { return selection_; }
+  const Cards& lastPlay() const { return lastPlay_; }
+  const std::vector<SheddingPlayer>& players() const { return players_; }
+  const SheddingPlayer* Player(int pn) const;
+  const SheddingPlayer* PlayerOf(std::int64_t uid) const;
+  /// 0 when the user plays no part.
+  int PnOf(std::int64_t uid) const;
+
+ private:
+  void Sort(Cards& cards) const;
+  SheddingPlayer* Find(int pn);
+
+  const SheddingRules* rules_;
+  std::int64_t ownUid_;
+  std::vector<SheddingPlayer> players_;
+  Cards hand_;
+  Cards selection_;
+  Cards lastPlay_;
+  int ownPn_ = 0;
+  int turnPn_ = 0;
+  bool isPlayerTurn_ = false;
+  bool leads_ = false;
+  bool autoSelected_ = false;
+  bool isPlaying_ = false;
+  bool waiting_ = false;  ///< The own play is on its way.
+};
+
+}  // namespace ZUVI::CARDS
