@@ -3,6 +3,7 @@
 #include "engine/scene/frame_rate.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "fish/room/fish_room_sink.h"
 #include "framework/install.h"
 #include "platform/desktop/beast_websockets.h"
 #include "platform/desktop/curl_http.h"
@@ -16,6 +17,7 @@ void StartServices(World& world) {
   world.Provide<Http>(MakeCurlHttp());
   world.Provide<WebSockets>(MakeBeastWebSockets());
   InstallFramework();
+  InstallFishRoom(world);
   world.Service<Session>();
   world.Service<FrameRate>().limit = world.Service<KeyValueStore>().GetInt("fps_high", 1) == 1 ? 60 : 30;
   world.Service<DeviceBridge>().SetLandscapeOrientation();

@@ -1,0 +1,109 @@
+#include "fish/objects/base_object.h"
+
+#include "engine/render/sprite.h"
+#include "engine/scene/node.h"
+#include "engine/tween/tween.h"
+#include "fish/objects/fish_manager.h"
+#include "fish/objects/fish_mover.h"
+
+namespace ZUVI {
+namespace {
+
+constexpr float kHurtSeconds = 0.12f;
+const Color kHurtColor{1.0f, 0.45f, 0.45f, 1.0f};
+const Color kIceColor{0.6f, 0.85f, 1.0f, 1.0f};
+const Color kRedColor{1.0f, 0.55f, 0.5f, 1.0f};
+
+}  // namespace
+
+void BaseObject::OnCreated() {
+  sprite_ = node().Get<Sprite>();
+  mover_ = node().Get<FishMover>();
+}
+
+void BaseObject::Load(int id, FishKind kind, bool isRed, int parentId) {
+  Stop("fish");
+  if (!sprite_) sprite_ = node().Get<Sprite>();
+  if (!mover_) mover_ = node().Get<FishMover>();
+  ++life_;
+  id_ = id;
+  kind_ = kind;
+  isRed_ = isRed;
+  parentId_ = parentId;
+  alive_ = true;
+  frozen_ = false;
+  hurt_ = false;
+  node().SetScale(1);
+  node().SetOpacity(1);
+  if (sprite_) sprite_->swim.SetRate(1.5f);
+  if (mover_) {
+    mover_->Reset();
+    mover_->turns = kind != 35;
+    mover_->onEnd = [this] { Leave(); };
+  }
+  Tint();
+}
+
+void BaseObject::Tint() {
+  if (!sprite_) return;
+  sprite_->SetColor(hurt_ ? kHurtColor : frozen_ ? kIceColor : isRed_ ? kRedColor : Color{1, 1, 1, 1});
+}
+
+void BaseObject::Hurt() {
+  if (!alive_) return;
+  hurt_ = true;
+  Tint();
+  After(kHurtSeconds, [this] { hurt_ = false, Tint(); }, "hurt");
+}
+
+void BaseObject::Freeze(float seconds) {
+  if (!alive_) return;
+  frozen_ = true;
+  if (mover_) mover_->SetPaused(true);
+  if (sprite_) sprite_->swim.SetRate(0);
+  Tint();
+  Stop("frozen");
+  After(
+      seconds,
+      [this] {
+        frozen_ = false;
+        if (mover_) mover_->SetPaused(false);
+        if (sprite_) sprite_->swim.SetRate(1.5f);
+        Tint();
+      },
+      "frozen");
+}
+
+void BaseObject::Die() {
+  if (!alive_) return;
+  alive_ = false;
+  if (mover_) mover_->SetPaused(true);
+  if (sprite_) sprite_->swim.SetRate(6);
+  SpinTo(node(), node().angle() + 720, kDeathSeconds).OwnedBy(this);
+  ScaleTo(node(), 0.6f, kDeathSeconds).OwnedBy(this);
+  FadeTo(node(), 0, kDeathSeconds).OwnedBy(this);
+  Release(kDeathSeconds);
+}
+
+void BaseObject::Leave() {
+  if (!alive_) return;
+  alive_ = false;
+  Release(0);
+}
+
+void BaseObject::Release(float after) {
+  const int life = life_;
+  const int id = id_;
+  After(kForgetSeconds, [this, id, life] { FishManager::Instance().Forget(id, *this, life); }, "fish");
+  After(
+      std::max(after, kForgetSeconds),
+      [this, life] {
+        if (life != life_) return;
+        if (mover_) mover_->Reset();
+        node().SetActive(false);
+        if (onReturn) onReturn(*this);
+      },
+      "fish");
+}
+
+}  // namespace ZUVI

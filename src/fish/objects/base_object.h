@@ -1,0 +1,61 @@
+// A fish on screen: its id and kind for this life, its hurt flash, its frozen state and its death.
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/component.h"
+#include "net/wire/records/kinds.h"
+
+namespace ZUVI {
+
+class FishMover;
+class Sprite;
+
+class BaseObject : public Component {
+ public:
+  /// Seconds from a catch until the object goes back to its pool, and until the registry forgets the id.
+  static constexpr float kDeathSeconds = 1.0f;
+  static constexpr float kForgetSeconds = 0.5f;
+
+  /// A new life of the pooled object.
+  void Load(int id, FishKind kind, bool isRed, int parentId);
+  int id() const { return id_; }
+  FishKind kind() const { return kind_; }
+  int parentId() const { return parentId_; }
+  bool isRed() const { return isRed_; }
+  int life() const { return life_; }
+  bool IsAlive() const { return alive_; }
+
+  /// A bullet's hit: a short red flash.
+  void Hurt();
+  /// Stops the fish where it is for `seconds`, tinted like ice. A later call sets the end.
+  void Freeze(float seconds);
+  bool IsFrozen() const { return frozen_; }
+  /// Caught: the fish turns and fades, then goes back to its pool.
+  void Die();
+  /// The end of its path: back to the pool without a death.
+  void Leave();
+
+  /// Called when the object is free for another life.
+  std::function<void(BaseObject&)> onReturn;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void Release(float after);
+  void Tint();
+
+  int id_ = 0;
+  FishKind kind_{};
+  int parentId_ = -1;
+  int life_ = 0;
+  bool isRed_ = false;
+  bool alive_ = false;
+  bool frozen_ = false;
+  bool hurt_ = false;
+  Ref<Sprite> sprite_;
+  Ref<FishMover> mover_;
+};
+
+}  // namespace ZUVI

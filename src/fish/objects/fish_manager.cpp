@@ -1,0 +1,40 @@
+#include "fish/objects/fish_manager.h"
+
+#include "fish/objects/base_object.h"
+
+namespace ZUVI {
+
+void FishManager::Register(BaseObject& fish) {
+  fishes_[fish.id()] = {fish.id(), fish.kind(), fish.parentId(), fish.life(), &fish};
+}
+
+BaseObject* FishManager::Find(int id) const {
+  const auto found = fishes_.find(id);
+  if (found == fishes_.end() || !found->second.fish) return nullptr;
+  BaseObject& fish = *found->second.fish;
+  return fish.life() == found->second.life && fish.IsAlive() ? &fish : nullptr;
+}
+
+void FishManager::Forget(int id, const BaseObject& fish, int life) {
+  const auto found = fishes_.find(id);
+  if (found == fishes_.end()) return;
+  const DataFish& data = found->second;
+  if (data.life == life && (!data.fish || data.fish.get() == &fish)) fishes_.erase(found);
+}
+
+std::vector<BaseObject*> FishManager::Living() const {
+  std::vector<BaseObject*> living;
+  living.reserve(fishes_.size());
+  for (const auto& [id, data] : fishes_) {
+    if (BaseObject* fish = Find(id)) living.push_back(fish);
+  }
+  return living;
+}
+
+std::vector<BaseObject*> FishManager::LivingOfKind(FishKind kind) const {
+  std::vector<BaseObject*> living = Living();
+  std::erase_if(living, [kind](const BaseObject* fish) { return fish->kind() != kind; });
+  return living;
+}
+
+}  // namespace ZUVI

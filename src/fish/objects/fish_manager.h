@@ -1,0 +1,49 @@
+// The registry of the fish that swim now, by the server's fish id.
+#pragma once
+
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/scene/world.h"
+#include "net/wire/records/kinds.h"
+
+namespace ZUVI {
+
+class BaseObject;
+
+/// One registered fish. `life` tells apart the lives of a pooled object, so that a late removal leaves a later life
+/// under the same id alone.
+struct DataFish {
+  int id = 0;
+  FishKind kind{};
+  int parentId = -1;
+  int life = 0;
+  Ref<BaseObject> fish;
+};
+
+class FishManager {
+ public:
+  static FishManager& Instance() { return Service<FishManager>(); }
+
+  /// A new room: forgets every fish.
+  void InitData() { fishes_.clear(); }
+  /// Replaces what the id held.
+  void Register(BaseObject& fish);
+  /// The living fish of that id, or null: a dying one counts as gone.
+  BaseObject* Find(int id) const;
+  /// Whether the id is registered, alive or dying.
+  bool Contains(int id) const { return fishes_.contains(id); }
+  /// Forgets the id if it still holds the same life of the same object.
+  void Forget(int id, const BaseObject& fish, int life);
+  /// The living fish, in no order.
+  std::vector<BaseObject*> Living() const;
+  /// The living fish of a kind.
+  std::vector<BaseObject*> LivingOfKind(FishKind kind) const;
+  int Count() const { return static_cast<int>(fishes_.size()); }
+
+ private:
+  std::unordered_map<int, DataFish> fishes_;
+};
+
+}  // namespace ZUVI

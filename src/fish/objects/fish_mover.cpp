@@ -1,0 +1,59 @@
+#include "fish/objects/fish_mover.h"
+
+#include <cmath>
+
+#include "engine/render/sprite.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+
+namespace ZUVI {
+
+void FishMover::Play(std::vector<Vec3> wayPoints, float duration, float delay) {
+  if (wayPoints.empty()) return Reset();
+  path_.emplace(std::move(wayPoints));
+  duration_ = std::max(duration, 0.1f);
+  delay_ = delay;
+  elapsed_ = 0;
+  paused_ = false;
+  Place(0);
+}
+
+void FishMover::Reset() {
+  path_.reset();
+  elapsed_ = 0;
+  delay_ = 0;
+  paused_ = false;
+  turns = true;
+}
+
+void FishMover::OnUpdate() {
+  if (!path_ || paused_) return;
+  const float step = DeltaTime();
+  if (delay_ > 0) {
+    delay_ -= step;
+    return;
+  }
+  elapsed_ += step;
+  if (elapsed_ >= duration_) {
+    Place(1);
+    path_.reset();
+    if (onEnd) onEnd();
+    return;
+  }
+  Place(elapsed_ / duration_);
+}
+
+void FishMover::Place(float fraction) {
+  const Vec3 here = path_->At(fraction);
+  node().SetPosition(here);
+  if (!turns) return;
+  // The look-ahead of the curve gives the heading; a fish keeps its belly down by mirroring, never by rolling over.
+  const Vec3 ahead = path_->At(std::min(fraction + 0.001f, 1.0f));
+  const Vec3 behind = path_->At(std::max(fraction - 0.001f, 0.0f));
+  const Vec2 heading(ahead.x - behind.x, ahead.y - behind.y);
+  if (glm::length(heading) < 1e-4f) return;
+  node().SetAngle(glm::degrees(std::atan2(heading.y, heading.x)));
+  if (Sprite* sprite = node().Peek<Sprite>()) sprite->flipY = heading.x < 0;
+}
+
+}  // namespace ZUVI

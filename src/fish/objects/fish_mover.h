@@ -1,0 +1,41 @@
+// Carries a fish along its way points, as a curve walked at an even speed over a duration.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/tween/path.h"
+
+namespace ZUVI {
+
+class FishMover : public Component {
+ public:
+  /// Starts after `delay` seconds of game time. The first way point is the start.
+  void Play(std::vector<Vec3> wayPoints, float duration, float delay = 0);
+  /// Forgets the path of the last life.
+  void Reset();
+  void SetPaused(bool paused) { paused_ = paused; }
+  bool paused() const { return paused_; }
+  /// Turns the object along its way; off for the gift box.
+  bool turns = true;
+  /// The share of the path walked, 0 to 1.
+  float progress() const { return duration_ > 0 ? std::min(elapsed_ / duration_, 1.0f) : 0; }
+  bool moving() const { return path_.has_value(); }
+
+  /// At the end of the path.
+  std::function<void()> onEnd;
+
+ private:
+  void OnUpdate() override;
+  void Place(float fraction);
+
+  std::optional<Path> path_;
+  float duration_ = 0;
+  float delay_ = 0;
+  float elapsed_ = 0;
+  bool paused_ = false;
+};
+
+}  // namespace ZUVI

@@ -1,0 +1,40 @@
+#include "fish/objects/object_pool.h"
+
+#include "engine/content/prefab.h"
+#include "engine/content/resources.h"
+#include "engine/scene/world.h"
+#include "fish/objects/base_object.h"
+#include "fish/objects/fish_kinds.h"
+#include "fish/objects/fish_mover.h"
+
+namespace ZUVI {
+
+bool ObjectPool::HasTemplate(int kind) const {
+  const auto known = known_.find(kind);
+  if (known != known_.end()) return known->second;
+  return known_[kind] = Service<Resources>().Find<Prefab>(FishTemplateName(view, kind)) != nullptr;
+}
+
+BaseObject* ObjectPool::Take(int kind) {
+  auto& free = free_[kind];
+  while (!free.empty()) {
+    const Ref<BaseObject> fish = free.back();
+    free.pop_back();
+    if (fish) return fish.get();
+  }
+  if (!HasTemplate(kind)) return nullptr;
+  Node& made = Service<Resources>().Get<Prefab>(FishTemplateName(view, kind))->Instantiate(node());
+  made.SetActive(false);
+  made.GetOrAdd<FishMover>();
+  BaseObject& fish = made.GetOrAdd<BaseObject>();
+  fish.onReturn = [this, kind](BaseObject& returned) { free_[kind].push_back(&returned); };
+  ++made_[kind];
+  return &fish;
+}
+
+int ObjectPool::Made(int kind) const {
+  const auto found = made_.find(kind);
+  return found == made_.end() ? 0 : found->second;
+}
+
+}  // namespace ZUVI

@@ -1,0 +1,50 @@
+// Turns the game server's fish traces into fish that swim: which way points, when, and for how long.
+#pragma once
+
+#include <span>
+
+#include "base/math.h"
+#include "engine/scene/component.h"
+#include "net/wire/records/fish.h"
+
+namespace ZUVI {
+
+class ObjectPool;
+
+class SpawnManager : public Component {
+ public:
+  /// The live spawner of the room, or null.
+  static SpawnManager* current();
+
+  /// `parentId` is -1 for free fish. A list whose parent is not registered is dropped.
+  void ReleaseFish(std::span<const CMD_S_FishTrace> traces, bool isRedFish = false, int parentId = -1);
+  /// The CC2D view's release: every trace needs three points of the 1440x900 design space.
+  void ReleaseFishCC2D(std::span<const CMD_S_FishTrace> traces, bool isRedFish, int parentId);
+  /// One fish on points already in world units.
+  void ReleaseOneFishCC2D(int fishId, FishKind kind, std::vector<Vec3> points, bool isRedFish, int parentId,
+                          int indexInGroup);
+
+  /// The server's fish end a tide; the tides set it.
+  bool isPlayCaTran = false;
+  /// While set the cannons do not fire.
+  bool isTimeScale = false;
+  bool isPlayingBoss = false;
+
+ private:
+  void OnCreated() override;
+  void OnDisabled() override;
+
+  Ref<ObjectPool> pool_;
+};
+
+/// The CC2D design space of the server's points, and the world that the view shows.
+inline constexpr Vec2 kCCDesign{1440, 900};
+inline constexpr Vec2 kCCWorld{1280, 720};
+
+/// The first pass of the CC2D release: pushes each trace's ends apart and spaces a group along its line. Writes into
+/// the traces. False when a trace has fewer than three points, and then no fish of the list swims.
+bool SpreadCC2DGroup(std::span<CMD_S_FishTrace> traces);
+/// Seconds that a CC2D fish swims.
+float CC2DDuration(FishKind kind, bool isRedFish, int indexInGroup);
+
+}  // namespace ZUVI

@@ -1,0 +1,45 @@
+#include "fish/room/fish_room_sink.h"
+
+#include "fish/room/game_table_ui.h"
+
+namespace ZUVI {
+namespace {
+
+GameTableUI* Table() {
+  GameTableUI* table = GameTableUI::Instance();
+  return table && table->sceneLoaded() ? table : nullptr;
+}
+
+}  // namespace
+
+void FishRoomSink::dealAddFishInfo(std::span<const CMD_S_FishTrace> traces) {
+  if (GameTableUI* table = Table()) table->dealAddFishInfo(traces);
+}
+void FishRoomSink::dealGameFire(const CMD_S_UserFire& shot, bool) {
+  if (GameTableUI* table = Table()) table->dealGameFire(shot);
+}
+void FishRoomSink::dealCatchFishSkill(const CMD_S_CatchFish_Skill& caught) {
+  if (GameTableUI* table = Table()) table->dealCatchFishSkill(caught);
+}
+void FishRoomSink::dealSetUserCannonNum(int seatNo, int value) {
+  if (seatNo >= 0 && seatNo < static_cast<int>(cannons.size())) cannons[seatNo] = value;
+  if (GameTableUI* table = Table()) table->dealSetUserCannonNum(seatNo, value);
+}
+void FishRoomSink::dealSetGameConfig(const CMD_S_GameConfig& given) {
+  config = given;
+  if (GameTableUI* table = Table()) table->dealSetGameConfig(given);
+}
+void FishRoomSink::dealUpdateUserCoin(const CMD_S_UpdateUserCoinIngame& coins) {
+  if (GameTableUI* table = Table()) table->dealUpdateUserCoin(coins);
+}
+void FishRoomSink::kickUser(const DL_GM_KickUser& kick) {
+  if (GameTableUI* table = Table()) table->kickUser(kick);
+}
+
+void InstallFishRoom(World& world) { world.Provide<IGameCallback>(std::make_unique<FishRoomSink>()); }
+
+FishRoomSink* TheFishRoomSink() {
+  return World::Exists() ? dynamic_cast<FishRoomSink*>(World::Current().FindService<IGameCallback>()) : nullptr;
+}
+
+}  // namespace ZUVI

@@ -1,0 +1,31 @@
+// Where the game server's fish-room notices arrive: it lets them through to the table while a room is loaded.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "net/game_callback.h"
+
+namespace ZUVI {
+
+class FishRoomSink : public IGameCallback {
+ public:
+  void dealAddFishInfo(std::span<const CMD_S_FishTrace> traces) override;
+  void dealGameFire(const CMD_S_UserFire& shot, bool bMeFire) override;
+  void dealCatchFishSkill(const CMD_S_CatchFish_Skill& caught) override;
+  void dealSetUserCannonNum(int seatNo, int value) override;
+  void dealSetGameConfig(const CMD_S_GameConfig& config) override;
+  void dealUpdateUserCoin(const CMD_S_UpdateUserCoinIngame& coins) override;
+  void kickUser(const DL_GM_KickUser& kick) override;
+
+  /// What the room was told before its scene had loaded, for the table to start from.
+  std::optional<CMD_S_GameConfig> config;
+  std::array<int, 6> cannons{};
+};
+
+/// Makes the sink the world's `IGameCallback`.
+void InstallFishRoom(World& world);
+/// The installed sink, or null.
+FishRoomSink* TheFishRoomSink();
+
+}  // namespace ZUVI

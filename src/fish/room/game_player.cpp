@@ -1,0 +1,57 @@
+#include "fish/room/game_player.h"
+
+#include "base/coin_text.h"
+#include "engine/scene/node.h"
+#include "engine/ui/ui.h"
+#include "fish/weapons/gun.h"
+
+namespace ZUVI {
+
+GamePlayer::GamePlayer(int seatNo, Ref<Gun> gun, Ref<Node> hud)
+    : seatNo_(seatNo), gun_(std::move(gun)), hud_(std::move(hud)) {
+  Clear();
+}
+
+Gun* GamePlayer::gun() const { return gun_.get(); }
+Node* GamePlayer::hud() const { return hud_.get(); }
+
+void GamePlayer::Sit(std::int32_t userId, std::string name, bool me) {
+  UserID = userId;
+  isMe = me;
+  name_ = std::move(name);
+  if (gun_) {
+    gun_->isMe = me;
+    gun_->node().SetActive(true);
+    if (const Ref<Node> mark = gun_->node().Find("MyBase")) mark->SetActive(me);
+  }
+  if (hud_) {
+    hud_->SetActive(true);
+    SetText(*hud_, "Name", name_);
+    if (const Ref<Node> bet = hud_->Find("BetButtons")) bet->SetActive(me);
+  }
+}
+
+void GamePlayer::Clear() {
+  UserID = kNobody;
+  isMe = false;
+  name_.clear();
+  money_ = 0;
+  if (gun_) gun_->node().SetActive(false);
+  if (hud_) hud_->SetActive(false);
+}
+
+void GamePlayer::SetMoney(std::int64_t money) {
+  money_ = money;
+  if (hud_) SetText(*hud_, "Coins", GoldToStringWithComma(money));
+}
+
+void GamePlayer::SetLevel(int level) {
+  if (hud_) SetText(*hud_, "Level", std::to_string(level));
+}
+
+void GamePlayer::SetBet(int bet) {
+  if (gun_) gun_->bet = bet;
+  if (hud_) SetText(*hud_, "Bet", GroupDigits(bet));
+}
+
+}  // namespace ZUVI

@@ -1,0 +1,45 @@
+// One of the six seats of the table and whoever sits there.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "base/object.h"
+
+namespace ZUVI {
+
+class Gun;
+class Node;
+
+class GamePlayer {
+ public:
+  static constexpr std::int32_t kNobody = 0;
+
+  GamePlayer(int seatNo, Ref<Gun> gun, Ref<Node> hud);
+
+  int SeatNo() const { return seatNo_; }
+  std::int32_t UserID = kNobody;
+  bool isMe = false;
+  bool IsSeated() const { return UserID != kNobody; }
+
+  void Sit(std::int32_t userId, std::string name, bool me);
+  /// Empties the seat: nobody's money can reach it afterwards.
+  void Clear();
+  std::int64_t money() const { return money_; }
+  void SetMoney(std::int64_t money);
+  void SetLevel(int level);
+  void SetBet(int bet);
+  const std::string& name() const { return name_; }
+
+  Gun* gun() const;
+  Node* hud() const;
+
+ private:
+  int seatNo_;
+  Ref<Gun> gun_;
+  Ref<Node> hud_;
+  std::string name_;
+  std::int64_t money_ = 0;
+};
+
+}  // namespace ZUVI

@@ -1,0 +1,297 @@
+#include "fish/room/game_table_ui.h"
+
+#include <algorithm>
+
+#include "base/log.h"
+#include "engine/content/script.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "fish/objects/base_object.h"
+#include "fish/objects/fish_kinds.h"
+#include "fish/objects/fish_manager.h"
+#include "fish/objects/spawn_manager.h"
+#include "fish/room/battle_manager.h"
+#include "fish/room/fish_room_sink.h"
+#include "fish/weapons/coin_effect.h"
+#include "fish/weapons/gun.h"
+#include "framework/language/tr.h"
+#include "framework/notices/notify_manager.h"
+#include "framework/notify/notify.h"
+#include "framework/scene_panels.h"
+#include "framework/sound/sound_manager.h"
+#include "net/game_server_manager.h"
+#include "net/gamer_manager.h"
+#include "platform/key_value_store.h"
+
+namespace ZUVI {
+namespace {
+
+/// The cannon node of each seat that has one.
+const char* GunNodeOf(int seat) {
+  switch (seat) {
+    case 0: return "Gun0";
+    case 2: return "Gun1";
+    case 3: return "Gun2";
+    case 5: return "Gun3";
+    default: return nullptr;
+  }
+}
+
+bool IsRoomScene(std::string_view scene) {
+  return scene == GameTableUI::kScene3D || scene == GameTableUI::kScene2D || scene == GameTableUI::kSceneCC;
+}
+
+}  // namespace
+
+GameTableUI* GameTableUI::Instance() {
+  return World::Exists() ? World::Current().FindComponent<GameTableUI>().get() : nullptr;
+}
+
+void GameTableUI::OnCreated() {
+  for (int seat = 0; seat < kSeats; ++seat) {
+    Ref<Gun> gun;
+    if (const char* name = GunNodeOf(seat)) {
+      if (const Ref<Node> found = World::Current().Find(name)) {
+        gun = &found->GetOrAdd<Gun>();
+        gun->seatNo = seat;
+        found->SetPosition(Vec3(SeatPosition(seat), found->position().z));
+        if (IsTopSeat(seat)) found->SetAngle(180);
+      }
+    }
+    const Ref<Node> hud = World::Current().Find(fmt::format("Seat{}", seat));
+    listPlayer_.emplace_back(seat, gun, hud);
+  }
+}
+
+void GameTableUI::OnSceneLoaded(const std::string& scene) {
+  if (!IsRoomScene(scene)) return;
+  KeyValueStore& store = Service<KeyValueStore>();
+  store.SetInt("key_is_first_fishing", 1);
+  viewMode = scene == kSceneCC   ? EnumViewMode::ViewCC2D
+             : scene == kScene2D ? EnumViewMode::View2D
+                                 : EnumViewMode::View3D;
+  GameServerManager& server = GameServerManager::Instance();
+  server.onGameUserSitCallback.Connect(this, [this](const MSG_GR_R_UserSit& sit, const UserInfoStruct& user) {
+    if (user.dwUserID == GamerManager::Instance().UserInfo.dwUserID) {
+      BattleManager::Instance().MySeatNo = sit.bDeskStation;
+      BattleManager::Instance().MyDeskNo = sit.bDeskIndex;
+    }
+    AddUser(sit.bDeskStation, user, user.dwUserID == GamerManager::Instance().UserInfo.dwUserID);
+  });
+  server.onGameUserUpCallback.Connect(this, [this](const MSG_GR_R_UserUp& up, const UserInfoStruct& user) {
+    if (user.dwUserID == GamerManager::Instance().UserInfo.dwUserID) BattleManager::Instance().MySeatNo = 255;
+    RemoveUser(up.bDeskStation);
+  });
+  StartRoom();
+}
+
+void GameTableUI::StartRoom() {
+  sceneLoaded_ = true;
+  leaving_ = false;
+  BattleManager::Instance().InitData();
+  FishManager::Instance().InitData();
+  BattleManager::Instance().SendGetSkillInfo();
+  const std::int32_t me = GamerManager::Instance().UserInfo.dwUserID;
+  for (const UserInfoStruct& user : GamerManager::Instance().Gamers()) {
+    if (user.bDeskStation == 255) continue;
+    AddUser(user.bDeskStation, user, user.dwUserID == me);
+    if (user.dwUserID == me) BattleManager::Instance().MySeatNo = user.bDeskStation;
+  }
+  if (const FishRoomSink* sink = TheFishRoomSink()) {
+    if (sink->config) dealSetGameConfig(*sink->config);
+    for (int seat = 0; seat < kSeats; ++seat) dealSetUserCannonNum(seat, sink->cannons[seat]);
+  }
+  TheClock().SetTimeScale(1);
+  if (BattleManager::Instance().GemGetWhenPlay > 0) BattleManager::Instance().GemGetWhenPlay = 0;
+  After(kPresenceDelay, [this] { CheckPresence(); }, "presence");
+}
+
+void GameTableUI::OnStarted() {
+  SoundManager& sound = SoundManager::Instance();
+  sound.LoadDataSoundForGame();
+  sound.StopBGM();
+  sound.SetGlobalVolume(1);
+  sound.SetBGMVolume(1);
+  sound.SetSFXVolume(0.6f);
+  sound.PlayBGM(fmt::format("bgm{}", Rng().Int(1, 5)));
+  EnableShots();
+}
+
+void GameTableUI::EnableShots() {
+  Stop("shots");
+  acceptOtherShots_ = false;
+  After(kShotDelay, [this] { acceptOtherShots_ = true; }, "shots");
+}
+
+void GameTableUI::OnFocus(bool focused) {
+  if (focused) return EnableShots();
+  Stop("shots");
+  acceptOtherShots_ = false;
+}
+
+void GameTableUI::OnDisabled() {
+  sceneLoaded_ = false;
+  StopAllTasks();
+  CancelAllCalls();
+  SoundManager::Instance().SetBGMVolume(0.6f);
+}
+
+void GameTableUI::CheckPresence() {
+  const std::int32_t me = GamerManager::Instance().UserInfo.dwUserID;
+  const GamePlayer* mine = getPlayerFromUserId(me);
+  if (GamerManager::Instance().Gamers().empty() || !GamerManager::Instance().Exist(me) || !mine || !mine->gun()) {
+    BackToLobbyScreen(false);
+  }
+}
+
+GamePlayer* GameTableUI::getPlayerFromSeatNo(int seatNo) {
+  return IsValidSeat(seatNo) && seatNo < static_cast<int>(listPlayer_.size()) ? &listPlayer_[seatNo] : nullptr;
+}
+
+int GameTableUI::getSeatNoFromUserId(std::int32_t userId) const {
+  for (const GamePlayer& player : listPlayer_)
+    if (player.IsSeated() && player.UserID == userId) return player.SeatNo();
+  return -1;
+}
+
+GamePlayer* GameTableUI::getPlayerFromUserId(std::int32_t userId) {
+  const int seat = getSeatNoFromUserId(userId);
+  return seat < 0 ? nullptr : &listPlayer_[seat];
+}
+
+GamePlayer* GameTableUI::Me() { return getPlayerFromSeatNo(BattleManager::Instance().MySeatNo); }
+
+void GameTableUI::AddUser(int seatNo, const UserInfoStruct& user, bool isMe) {
+  GamePlayer* player = getPlayerFromSeatNo(seatNo);
+  if (!player) return;
+  // One user sits once: a user who moves leaves the old seat empty.
+  for (GamePlayer& other : listPlayer_)
+    if (&other != player && other.UserID == user.dwUserID) other.Clear();
+  player->Sit(user.dwUserID, user.nickName.str(), isMe);
+  player->SetMoney(user.i64Money);
+  player->SetLevel(user.iLevelUserInfo);
+  const std::vector<int> bets = AllowedBets();
+  if (player->gun() && !bets.empty()) player->SetBet(std::clamp(player->gun()->bet, bets.front(), bets.back()));
+  if (isMe) BattleManager::Instance().CurrentMoney = user.i64Money;
+}
+
+void GameTableUI::RemoveUser(int seatNo) {
+  if (GamePlayer* player = getPlayerFromSeatNo(seatNo)) player->Clear();
+}
+
+void GameTableUI::dealAddFishInfo(std::span<const CMD_S_FishTrace> traces) {
+  if (SpawnManager* spawner = SpawnManager::current()) spawner->ReleaseFish(traces);
+}
+
+void GameTableUI::dealGameFire(const CMD_S_UserFire& shot) {
+  if (shot.chair_id == BattleManager::Instance().MySeatNo) return;  // Drawn when it was fired.
+  GamePlayer* player = getPlayerFromSeatNo(shot.chair_id);
+  if (!player || !player->IsSeated()) return;
+  player->SetMoney(shot.fish_score);
+  if (!acceptOtherShots_) return;
+  if (Gun* gun = player->gun()) {
+    gun->ShowShot(shot);
+    SoundManager::Instance().PlaySFX("fire_another_player");
+  }
+}
+
+void GameTableUI::dealCatchFishSkill(const CMD_S_CatchFish_Skill& caught) {
+  GamePlayer* player = getPlayerFromSeatNo(caught.chair_id);
+  const std::int64_t score = caught.detail.fish_score;
+  BaseObject* fish = FishManager::Instance().Find(caught.fish_id);
+  if (fish) {
+    const Vec2 from(fish->node().WorldPosition());
+    fish->Die();
+    if (player && player->gun() && fish->node().parent()) {
+      PlayCoinEffect(*fish->node().parent(), from, player->gun()->Position(), FishCoinCount(caught.fish_kind), score,
+                     player->isMe);
+    }
+    SoundManager::Instance().PlaySFX("fish_dead");
+  }
+  // The balance counts even when the fish has already left the screen.
+  if (!player || !player->IsSeated()) return;
+  player->SetMoney(caught.detail.i64UserFishScore_);
+  player->SetLevel(caught.detail.iUserLevel);
+  if (player->isMe) {
+    BattleManager& battle = BattleManager::Instance();
+    battle.CurrentMoney = caught.detail.i64UserFishScore_;
+    int& count = battle.mapFishDie[caught.fish_kind];
+    if (!battle.IsArenaPlaying) {
+      ++count;
+      battle.TotalCoinBulletFire += score;
+    }
+  }
+}
+
+void GameTableUI::dealSetUserCannonNum(int seatNo, int value) {
+  if (GamePlayer* player = getPlayerFromSeatNo(seatNo); player && value > 0) player->SetBet(value);
+}
+
+void GameTableUI::dealSetGameConfig(const CMD_S_GameConfig& config) {
+  if (config.min_bullet_multiple > 0) minBet_ = config.min_bullet_multiple;
+  if (config.max_bullet_multiple >= minBet_) maxBet_ = config.max_bullet_multiple;
+}
+
+void GameTableUI::dealUpdateUserCoin(const CMD_S_UpdateUserCoinIngame& coins) {
+  GamePlayer* player = getPlayerFromUserId(coins.UserID);
+  if (!player) return;
+  player->SetMoney(coins.UserFishScore);
+  if (player->isMe) BattleManager::Instance().CurrentMoney = coins.UserFishScore;
+}
+
+void GameTableUI::kickUser(const DL_GM_KickUser& kick) {
+  ShowPopupOneBtn(kick.cMsgText.str(), {}, [this] { BackToLobbyScreen(false); });
+}
+
+std::vector<int> GameTableUI::AllowedBets() const {
+  std::vector<int> bets;
+  for (const int bet : kBets)
+    if (bet >= minBet_ && bet <= maxBet_) bets.push_back(bet);
+  if (bets.empty()) bets.push_back(minBet_);
+  return bets;
+}
+
+void GameTableUI::ChangeBet(int step) {
+  GamePlayer* me = Me();
+  if (!me || !me->gun()) return;
+  const std::vector<int> bets = AllowedBets();
+  const auto at = std::ranges::lower_bound(bets, me->gun()->bet);
+  int index = static_cast<int>(at - bets.begin()) + step;
+  index = (index + static_cast<int>(bets.size())) % static_cast<int>(bets.size());
+  me->SetBet(bets[index]);
+  SoundManager::Instance().PlaySFX("change_gun");
+}
+
+void GameTableUI::OnTouch(Vec2 position, bool held) {
+  GamePlayer* me = Me();
+  if (!sceneLoaded_ || leaving_ || !me || !me->gun()) return;
+  Gun& gun = *me->gun();
+  const SpawnManager* spawner = SpawnManager::current();
+  gun.silenced = spawner && spawner->isTimeScale;
+  if (!held) return gun.AimAt(position);
+  const Gun::Refusal refusal = gun.Shoot(position, me->money());
+  if (refusal == Gun::Refusal::None) {
+    me->SetMoney(me->money() - gun.bet);
+    BattleManager::Instance().CurrentMoney = me->money();
+    SoundManager::Instance().PlaySFX("fire_me");
+  } else if (refusal == Gun::Refusal::NoMoney && !IsRunning("broke")) {
+    After(3, [] {}, "broke");
+    ShowNotify(Tr("key_not_enough_money"));
+  }
+}
+
+void GameTableUI::BackToLobbyScreen(bool) {
+  if (leaving_) return;
+  leaving_ = true;
+  BattleManager& battle = BattleManager::Instance();
+  battle.SendUserUp();
+  GamerManager::Instance().UserInfo.i64Money = battle.CurrentMoney;
+  battle.MySeatNo = BattleManager::kNoSeat;
+  StopAllTasks();
+  Service<Scenes>().Load(KeyScene::kLobby);
+}
+
+ZUVI_SCRIPT(GameTableUI)
+
+}  // namespace ZUVI

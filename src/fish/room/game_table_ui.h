@@ -1,0 +1,89 @@
+// The controller of a fish-room scene: the six seats, and the room's reactions to the game server's notices.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <set>
+#include <span>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "fish/room/game_player.h"
+#include "net/config/game_config.h"
+#include "net/game_callback.h"
+
+namespace ZUVI {
+
+class Gun;
+
+class GameTableUI : public Component {
+ public:
+  static constexpr int kSeats = 6;
+  /// The fish-room scenes of the three views.
+  static constexpr char kScene3D[] = "TestScene";
+  static constexpr char kScene2D[] = "TestScene_kpd_updownview";
+  static constexpr char kSceneCC[] = "TestScene_kpd_CC";
+  /// The bets that a cannon steps through, within the room's limits.
+  static constexpr std::array<int, 8> kBets{10, 20, 50, 100, 200, 500, 1000, 2000};
+  /// Seconds after the start until other seats' shots are shown.
+  static constexpr float kShotDelay = 3;
+  /// Seconds after the start by which the own seat must be in the room.
+  static constexpr float kPresenceDelay = 5;
+
+  /// The table of the current scene, or null.
+  static GameTableUI* Instance();
+
+  bool sceneLoaded() const { return sceneLoaded_; }
+  EnumViewMode viewMode = EnumViewMode::ViewCC2D;
+
+  static bool IsValidSeat(int seatNo) { return seatNo >= 0 && seatNo < kSeats; }
+  GamePlayer* getPlayerFromSeatNo(int seatNo);
+  int getSeatNoFromUserId(std::int32_t userId) const;
+  GamePlayer* getPlayerFromUserId(std::int32_t userId);
+  GamePlayer* Me();
+
+  void AddUser(int seatNo, const UserInfoStruct& user, bool isMe);
+  void RemoveUser(int seatNo);
+
+  // The notices, once the sink has let them through.
+  void dealAddFishInfo(std::span<const CMD_S_FishTrace> traces);
+  void dealGameFire(const CMD_S_UserFire& shot);
+  void dealCatchFishSkill(const CMD_S_CatchFish_Skill& caught);
+  void dealSetUserCannonNum(int seatNo, int value);
+  void dealSetGameConfig(const CMD_S_GameConfig& config);
+  void dealUpdateUserCoin(const CMD_S_UpdateUserCoinIngame& coins);
+  void kickUser(const DL_GM_KickUser& kick);
+
+  /// A finger on the sea: the own cannon aims there and fires while it is held.
+  void OnTouch(Vec2 position, bool held);
+  /// Steps the own bet up or down the list.
+  void ChangeBet(int step);
+  /// Stands up and goes back to the lobby, once.
+  void BackToLobbyScreen(bool showSummary);
+
+  /// Whether other seats' shots are shown yet.
+  bool acceptsOtherShots() const { return acceptOtherShots_; }
+
+ private:
+  void OnCreated() override;
+  void OnSceneLoaded(const std::string& scene) override;
+  void OnStarted() override;
+  void OnFocus(bool focused) override;
+  void OnDisabled() override;
+
+  void StartRoom();
+  void EnableShots();
+  void CheckPresence();
+  void PlayCoins(int seatNo, Vec2 from, std::int64_t score, int kind);
+  std::vector<int> AllowedBets() const;
+
+  std::vector<GamePlayer> listPlayer_;
+  bool sceneLoaded_ = false;
+  bool acceptOtherShots_ = false;
+  bool leaving_ = false;
+  int minBet_ = 1;
+  int maxBet_ = 1 << 30;
+};
+
+}  // namespace ZUVI

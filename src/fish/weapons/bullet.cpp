@@ -1,0 +1,101 @@
+#include "fish/weapons/bullet.h"
+
+#include <cmath>
+
+#include "engine/content/prefab.h"
+#include "engine/content/resources.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+#include "fish/objects/base_object.h"
+#include "fish/objects/fish_manager.h"
+#include "fish/room/battle_manager.h"
+#include "fish/weapons/gun.h"
+
+namespace ZUVI {
+namespace {
+
+constexpr Vec2 kScreen{1280, 720};
+constexpr float kNetSeconds = 0.45f;
+/// How fast a homing bullet turns towards its fish, in radians a second.
+constexpr float kHoming = 9;
+
+}  // namespace
+
+void Bullet::Fire(Gun& gun, int bulletId, BulletKind kind, int multiple, float angle, int lockFishId) {
+  gun_ = &gun;
+  bulletId_ = bulletId;
+  kind_ = kind;
+  multiple_ = multiple;
+  lockFishId_ = lockFishId;
+  age_ = 0;
+  flying_ = true;
+  const Vec2 direction(std::cos(angle), std::sin(angle));
+  velocity_ = direction * kSpeed;
+  node().SetPosition(Vec3(gun.Position() + direction * 60.0f, -1));
+  node().SetAngle(glm::degrees(angle) - 90);
+}
+
+void Bullet::OnUpdate() {
+  if (!flying_) return;
+  const float step = DeltaTime();
+  age_ += step;
+  if (age_ > kLifetime || !gun_) return End();
+  Vec2 position(node().position());
+  if (lockFishId_ != 0) {
+    if (BaseObject* target = FishManager::Instance().Find(lockFishId_)) {
+      const Vec2 wanted = glm::normalize(Vec2(target->node().WorldPosition()) - position + Vec2(1e-3f)) * kSpeed;
+      velocity_ = glm::normalize(velocity_ + (wanted - velocity_) * std::min(1.0f, kHoming * step)) * kSpeed;
+    } else {
+      lockFishId_ = 0;
+    }
+  }
+  position += velocity_ * step;
+  // Off an edge it comes back in, mirrored.
+  for (int axis = 0; axis < 2; ++axis) {
+    if (position[axis] < 0) position[axis] = -position[axis], velocity_[axis] = std::abs(velocity_[axis]);
+    if (position[axis] > kScreen[axis]) {
+      position[axis] = 2 * kScreen[axis] - position[axis];
+      velocity_[axis] = -std::abs(velocity_[axis]);
+    }
+  }
+  node().SetPosition(Vec3(position, node().position().z));
+  node().SetAngle(glm::degrees(std::atan2(velocity_.y, velocity_.x)) - 90);
+  if (BaseObject* fish = FishUnder()) Explode(*fish);
+}
+
+BaseObject* Bullet::FishUnder() const {
+  const Vec2 here(node().WorldPosition());
+  for (const Ref<Collider>& collider : Service<Physics>().AllAtPoint(here, QueryFilter(LayerBit(kFishLayer)))) {
+    const Ref<BaseObject> fish = collider->node().GetAbove<BaseObject>();
+    if (!fish || !fish->IsAlive()) continue;
+    // A locked bullet passes through every other fish.
+    if (lockFishId_ != 0 && fish->id() != lockFishId_) continue;
+    return fish.get();
+  }
+  return nullptr;
+}
+
+void Bullet::Explode(BaseObject& fish) {
+  fish.Hurt();
+  if (gun_ && gun_->isMe) BattleManager::Instance().SendHitFish(fish.id(), bulletId_, kind_, multiple_);
+  if (const auto net = Service<Resources>().Find<Prefab>("BulletNet")) {
+    Node& shown = net->Instantiate(*node().parent());
+    shown.SetPosition(node().position());
+    shown.SetScale(0.3f);
+    ScaleTo(shown, 1, kNetSeconds * 0.5f);
+    FadeTo(shown, 0, kNetSeconds).Delay(kNetSeconds * 0.4f);
+    shown.DestroyAfter(kNetSeconds * 1.5f);
+  }
+  End();
+}
+
+void Bullet::End() {
+  if (!flying_) return;
+  flying_ = false;
+  if (gun_) gun_->BulletEnded();
+  node().Destroy();
+}
+
+}  // namespace ZUVI

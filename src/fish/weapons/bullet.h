@@ -1,0 +1,43 @@
+// A bullet: it flies straight, bounces off the screen's edges or homes on a locked fish, and reports its hit.
+#pragma once
+
+#include "base/math.h"
+#include "engine/scene/component.h"
+#include "net/wire/records/kinds.h"
+
+namespace ZUVI {
+
+class BaseObject;
+class Gun;
+
+class Bullet : public Component {
+ public:
+  /// Pixels a second on a 1280 wide screen.
+  static constexpr float kSpeed = 900;
+  /// A bullet that hits nothing ends after this many seconds.
+  static constexpr float kLifetime = 12;
+  /// The layer of the fish colliders.
+  static constexpr int kFishLayer = 9;
+
+  void Fire(Gun& gun, int bulletId, BulletKind kind, int multiple, float angle, int lockFishId);
+
+  int bulletId() const { return bulletId_; }
+  int lockFishId() const { return lockFishId_; }
+
+ private:
+  void OnUpdate() override;
+  BaseObject* FishUnder() const;
+  void Explode(BaseObject& fish);
+  void End();
+
+  Ref<Gun> gun_;
+  Vec2 velocity_{0};
+  float age_ = 0;
+  int bulletId_ = 0;
+  BulletKind kind_{};
+  int multiple_ = 0;
+  int lockFishId_ = 0;
+  bool flying_ = false;
+};
+
+}  // namespace ZUVI

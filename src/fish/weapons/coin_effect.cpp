@@ -1,0 +1,47 @@
+#include "fish/weapons/coin_effect.h"
+
+#include "base/coin_text.h"
+#include "engine/content/prefab.h"
+#include "engine/content/resources.h"
+#include "engine/render/label.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+#include "framework/sound/sound_manager.h"
+
+namespace ZUVI {
+namespace {
+
+constexpr float kSpread = 46;
+constexpr float kRise = 70;
+constexpr float kTextSeconds = 1.3f;
+
+}  // namespace
+
+void PlayCoinEffect(Node& layer, Vec2 from, Vec2 to, int coins, std::int64_t score, bool mine) {
+  Resources& resources = Service<Resources>();
+  const auto coin = resources.Get<Prefab>(mine ? "My_PlayNormalCoin" : "Orther_PlayMediumCoin");
+  Random& random = Rng();
+  for (int i = 0; i < coins; ++i) {
+    Node& shown = coin->Instantiate(layer);
+    const Vec2 start = from + Vec2(random.Real(-kSpread, kSpread), random.Real(-kSpread, kSpread));
+    shown.SetPosition(Vec3(start, -2));
+    shown.SetScale(0.2f);
+    const float hop = 0.25f + 0.04f * static_cast<float>(i);
+    ScaleTo(shown, mine ? 1.0f : 0.75f, 0.2f).Eased(Ease::OutBack);
+    MoveTo(shown, Vec2(start + Vec2(0, 30)), hop).Eased(Ease::OutQuad);
+    MoveTo(shown, to, kCoinFlight).Delay(hop).Eased(Ease::InQuad);
+    shown.DestroyAfter(hop + kCoinFlight);
+  }
+  Node& text = resources.Get<Prefab>(mine ? "My_PlayNormalTextCoin" : "Orther_FontTextCoin")->Instantiate(layer);
+  text.SetPosition(Vec3(from, -3));
+  text.At<Label>("Amount").SetText("+" + GroupDigits(score));
+  text.SetScale(0.5f);
+  ScaleTo(text, 1, 0.25f).Eased(Ease::OutBack);
+  MoveTo(text, Vec2(from + Vec2(0, kRise)), kTextSeconds);
+  FadeTo(text, 0, 0.4f).Delay(kTextSeconds - 0.4f);
+  text.DestroyAfter(kTextSeconds);
+  if (mine) SoundManager::Instance().PlaySFX(coins > 4 ? "CoinCollectBig" : "CoinCollectSmall");
+}
+
+}  // namespace ZUVI

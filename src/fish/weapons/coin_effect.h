@@ -1,0 +1,18 @@
+// Coins that fly from a caught fish to the cannon of the seat that caught it, and the amount that rises over it.
+#pragma once
+
+#include <cstdint>
+
+#include "base/math.h"
+
+namespace ZUVI {
+
+class Node;
+
+/// Seconds that a coin takes to reach the cannon.
+inline constexpr float kCoinFlight = 0.8f;
+
+/// Under `layer`, in its coordinates. The own seat's coins and amount are larger and golder than another's.
+void PlayCoinEffect(Node& layer, Vec2 from, Vec2 to, int coins, std::int64_t score, bool mine);
+
+}  // namespace ZUVI

@@ -1,0 +1,94 @@
+#include "fish/weapons/gun.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/content/prefab.h"
+#include "engine/content/resources.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+#include "fish/room/battle_manager.h"
+#include "fish/weapons/bullet.h"
+
+namespace ZUVI {
+namespace {
+
+constexpr float kRecoil = 10;
+constexpr float kRecoilSeconds = 0.08f;
+
+}  // namespace
+
+Vec2 SeatPosition(int seat) {
+  constexpr float kLeft = 330, kRight = 950, kBottom = 44, kTop = 720 - 44;
+  switch (seat) {
+    case 0: return {kLeft, kBottom};
+    case 1: return {640, kBottom};
+    case 2: return {kRight, kBottom};
+    case 3: return {kRight, kTop};
+    case 4: return {640, kTop};
+    default: return {kLeft, kTop};
+  }
+}
+
+void Gun::SetBulletLimit(int limit) { bulletLimit_ = std::clamp(limit, 1, kBulletSlots); }
+
+Vec2 Gun::Position() const { return Vec2(node().WorldPosition()); }
+
+Node* Gun::Barrel() const {
+  const Ref<Node> barrel = node().Find("Barrel");
+  return barrel ? barrel.get() : &node();
+}
+
+void Gun::SetAngle(float degrees) {
+  // A bottom cannon points upwards, a top one downwards, never into its own edge.
+  degrees = IsTopSeat(seatNo) ? std::clamp(degrees, -175.0f, -5.0f) : std::clamp(degrees, 5.0f, 175.0f);
+  angle_ = degrees;
+  Barrel()->SetAngle(degrees - 90);
+}
+
+void Gun::AimAt(Vec2 target) {
+  const Vec2 from = Position();
+  if (glm::length(target - from) < 1) return;
+  SetAngle(glm::degrees(std::atan2(target.y - from.y, target.x - from.x)));
+}
+
+void Gun::OnUpdate() { cooldown_ = std::max(0.0f, cooldown_ - DeltaTime()); }
+
+Gun::Refusal Gun::Shoot(Vec2 target, std::int64_t money, int lockFishId) {
+  if (silenced) return Refusal::Silenced;
+  if (cooldown_ > 0) return Refusal::Cooling;
+  if (inFlight_ >= bulletLimit_) return Refusal::TooMany;
+  if (money < bet) return Refusal::NoMoney;
+  AimAt(target);
+  cooldown_ = kFireInterval;
+  const int bulletId = ++nextBulletId_;
+  const float radians = angle_ * 3.1415927f / 180;
+  Launch(bulletId, BULLET_KIND_1_NORMAL, bet, radians, lockFishId);
+  BattleManager::Instance().SendOpenFire({.bullet_kind = BULLET_KIND_1_NORMAL,
+                                          .angle = radians,
+                                          .bullet_mulriple = bet,
+                                          .lock_fishid = lockFishId,
+                                          .bullet_id = bulletId});
+  return Refusal::None;
+}
+
+void Gun::ShowShot(const CMD_S_UserFire& shot) {
+  if (inFlight_ >= bulletLimit_) return;
+  SetAngle(shot.angle * 180 / 3.1415927f);
+  Launch(shot.bullet_id, shot.bullet_kind, shot.bullet_mulriple, shot.angle, shot.lock_fishid);
+}
+
+void Gun::Launch(int bulletId, BulletKind kind, int multiple, float angle, int lockFishId) {
+  Node& made = Service<Resources>().Get<Prefab>("Bullet")->Instantiate(node().parent() ? *node().parent() : node());
+  ++inFlight_;
+  made.GetOrAdd<Bullet>().Fire(*this, bulletId, kind, multiple, angle, lockFishId);
+  Node& barrel = *Barrel();
+  if (const Ref<Node> body = barrel.Find("Body")) {
+    const Vec3 rest(0, 0, 0);
+    body->SetPosition(rest - Vec3(0, kRecoil, 0));
+    MoveTo(*body, rest, kRecoilSeconds).OwnedBy(this);
+  }
+}
+
+}  // namespace ZUVI

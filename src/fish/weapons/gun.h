@@ -1,0 +1,68 @@
+// A seat's cannon: it turns, keeps its bet and its bullets in flight, and fires.
+#pragma once
+
+#include <optional>
+
+#include "base/math.h"
+#include "engine/scene/component.h"
+#include "net/wire/records/shots.h"
+
+namespace ZUVI {
+
+class Bullet;
+
+class Gun : public Component {
+ public:
+  /// Seconds between two shots of a held finger.
+  static constexpr float kFireInterval = 0.15f;
+  /// Bullets of one seat in flight, unless the server allows fewer.
+  static constexpr int kMaxBullets = 30;
+  /// The slots that the server's limit may fill.
+  static constexpr int kBulletSlots = 30;
+
+  int seatNo = 0;
+  bool isMe = false;
+  int bet = 10;
+  /// The server's bullet limit, clamped to the slots; never below one.
+  void SetBulletLimit(int limit);
+  int bulletLimit() const { return bulletLimit_; }
+  int bulletsInFlight() const { return inFlight_; }
+
+  /// The muzzle's direction in degrees, anticlockwise from +x.
+  float angle() const { return angle_; }
+  void AimAt(Vec2 target);
+  void SetAngle(float degrees);
+
+  enum class Refusal { None, Cooling, TooMany, NoMoney, Silenced };
+  /// An own shot at a screen point. `money` is the seat's balance; on success the bet is to be paid.
+  Refusal Shoot(Vec2 target, std::int64_t money, int lockFishId = 0);
+  /// Another seat's shot, as the server tells it.
+  void ShowShot(const CMD_S_UserFire& shot);
+  /// The centre of the cannon on the screen.
+  Vec2 Position() const;
+
+  /// While set no shot leaves the cannon: a fish tide speeds up time.
+  bool silenced = false;
+
+ private:
+  friend class Bullet;
+  void OnUpdate() override;
+  void Launch(int bulletId, BulletKind kind, int multiple, float angle, int lockFishId);
+  void BulletEnded() { --inFlight_; }
+  Node* Barrel() const;
+
+  float angle_ = 90;
+  float cooldown_ = 0;
+  int inFlight_ = 0;
+  int bulletLimit_ = kMaxBullets;
+  int nextBulletId_ = 0;
+};
+
+/// The seats that have a cannon.
+constexpr bool HasCannon(int seat) { return seat == 0 || seat == 2 || seat == 3 || seat == 5; }
+/// Seats 3 to 5 sit at the top, turned half round.
+constexpr bool IsTopSeat(int seat) { return seat >= 3; }
+/// Where a seat's cannon stands on the 1280x720 screen.
+Vec2 SeatPosition(int seat);
+
+}  // namespace ZUVI

@@ -1,0 +1,40 @@
+#include "fish/weapons/touch_input.h"
+
+#include "engine/content/script.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "engine/ui/handlers.h"
+#include "engine/ui/input.h"
+#include "fish/room/game_table_ui.h"
+
+namespace ZUVI {
+
+void TouchInput::OnCreated() {
+  Service<Input>().onKey.Connect(this, [this](Key key) {
+    if (key != Key::Back || !IsLive()) return;
+    if (GameTableUI* table = GameTableUI::Instance()) table->BackToLobbyScreen(true);
+  });
+  Node& root = World::Current().scene();
+  BindTap(root, "OnTapBetUp", this, [] {
+    if (GameTableUI* table = GameTableUI::Instance()) table->ChangeBet(1);
+  });
+  BindTap(root, "OnTapBetDown", this, [] {
+    if (GameTableUI* table = GameTableUI::Instance()) table->ChangeBet(-1);
+  });
+  BindTap(root, "OnTapExit", this, [] {
+    if (GameTableUI* table = GameTableUI::Instance()) table->BackToLobbyScreen(true);
+  });
+}
+
+void TouchInput::OnUpdate() {
+  GameTableUI* table = GameTableUI::Instance();
+  if (!CanTouch || !table) return;
+  for (const Touch& touch : Service<Input>().Touches()) {
+    if (touch.beganOverUi) continue;
+    table->OnTouch(touch.position, !touch.IsOver());
+  }
+}
+
+ZUVI_SCRIPT(TouchInput)
+
+}  // namespace ZUVI
