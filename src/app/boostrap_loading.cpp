@@ -1,4 +1,8 @@
 // What the loading scene binds.
+#include "boot/get_config_controller.h"
+#include "boot/get_config_model.h"
+#include "boot/loading_controller.h"
+#include "boot/popup_choose_lang_controller.h"
 #include "engine/content/script.h"
 #include "framework/notify/boostrap.h"
 #include "framework/popups/mini_popup_controller.h"
@@ -8,9 +12,13 @@ namespace ZUVI {
 
 class BoostrapLoading : public Boostrap {
   void Bind() override {
+    BindingModel(GetConfigModel::Instance());
     BindingModel<MiniPopupModel>();
 
+    BindingController<GetConfigController>();
     BindingController<MiniPopupController>();
+    BindingController<LoadingController>();
+    BindingController<PopupChooseLangController>();
   }
 
   void Begin() override {

@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "fish/room/fish_room_sink.h"
 #include "framework/install.h"
+#include "framework/scene_panels.h"
 #include "platform/desktop/beast_websockets.h"
 #include "platform/desktop/curl_http.h"
 #include "platform/device_bridge.h"
@@ -21,6 +22,9 @@ void StartServices(World& world) {
   world.Service<Session>();
   world.Service<FrameRate>().limit = world.Service<KeyValueStore>().GetInt("fps_high", 1) == 1 ? 60 : 30;
   world.Service<DeviceBridge>().SetLandscapeOrientation();
+  // The first scene moves on to the next one in this order.
+  world.Service<Scenes>().SetBuildOrder({"SplitApk", KeyScene::kLoading, KeyScene::kLobby});
+  world.Service<Scenes>().Load(0);
 }
 
 }  // namespace ZUVI

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "boot/get_config_controller.h"
+#include "boot/get_config_model.h"
+#include "boot/popup_choose_lang_model.h"
+#include "engine/scene/world.h"
+#include "framework/language/language_manager.h"
+#include "net/config/config_manager.h"
+#include "net/config/game_config.h"
+#include "platform/settings.h"
+#include "tests/support/scripted_network.h"
+
+namespace ZUVI {
+namespace {
+
+JSONServerConfigDataContent Playable() {
+  JSONServerConfigDataContent config;
+  config.VersionAndroid = "1.1";
+  config.ForceUpdate = "0";
+  config.ConnectionType = "ws";
+  return config;
+}
+
+struct ServerConfig : testing::Test {
+  World world;
+  GetConfigModel& model = GetConfigModel::Instance();
+};
+
+TEST_F(ServerConfig, DecidesOnTheUpdateByTheExactVersionText) {
+  struct Case {
+    const char* version;
+    const char* force;
+    const char* decision;
+  };
+  for (const Case& row : {Case{"1.1", "0", "OK"}, Case{"1.1", "1", "mUpdate"}, Case{"1.10", "0", "sUpdate"},
+                          Case{"1.0", "", "sUpdate"}, Case{"", "0", "ERR"}}) {
+    JSONServerConfigDataContent config = Playable();
+    config.VersionAndroid = row.version;
+    config.ForceUpdate = row.force;
+    model.UpdateConfig(config);
+    EXPECT_EQ(model.stateShoudUpdate, row.decision) << row.version << " " << row.force;
+  }
+  model.UpdateConfig(std::nullopt);
+  EXPECT_EQ(model.stateShoudUpdate, "ERR");
+}
+
+TEST_F(ServerConfig, ReadsCoinListsAndKeepsThoseNotSent) {
+  EXPECT_EQ(ParseCoinList("100,abc,0,100,50"), (std::vector<int>{100, 50}));
+  EXPECT_TRUE(ParseCoinList("x,,-3").empty());
+  JSONServerConfigDataContent config = Playable();
+  config.ListCoinGunNormal = "20, 40";
+  config.LessPointFree = 0;
+  config.LessPointBigGun = 5000;
+  model.UpdateConfig(config);
+  EXPECT_EQ(model.ListCoinGunNormal, (std::vector<int>{20, 40}));
+  EXPECT_EQ(model.ListCoinGunVip, (std::vector<int>{1000, 2000, 5000, 8000, 10000}));
+  EXPECT_EQ(model.minCoinRoomNormal, 10);
+  EXPECT_EQ(model.minCoinRoomVip, 5000);
+  EXPECT_EQ(GameConfig::Instance().LessPointFree, 0);
+}
+
+TEST_F(ServerConfig, WithholdsBettingWhereTheSimCountryIsListedOrUnknown) {
+  struct Case {
+    const char* listed;
+    const char* sim;
+    bool betting;
+  };
+  for (const Case& row :
+       {Case{"", "", true}, Case{"vn,th", "vn", false}, Case{"vn,th", "", false}, Case{"vn,th", "us", true}}) {
+    world.Service<Settings>().Set("device.sim-country", row.sim);
+    JSONServerConfigDataContent config = Playable();
+    config.BettingCountry = row.listed;
+    model.UpdateConfig(config);
+    EXPECT_EQ(GameConfig::Instance().IsSimInBettingCountry, row.betting) << row.listed << " / " << row.sim;
+    EXPECT_EQ(GameConfig::Instance().IsPayment, row.betting);
+  }
+}
+
+TEST_F(ServerConfig, ChoosesTheTransportAndKeepsTheApiLinkWhenNoneIsSent) {
+  const std::string before = GameConfig::Instance().WsAPI();
+  JSONServerConfigDataContent config = Playable();
+  config.ConnectionType = "WSS";
+  model.UpdateConfig(config);
+  EXPECT_EQ(ConfigManager::Instance().CurrentSocketType(), SocketType::WS);
+  EXPECT_EQ(GameConfig::Instance().WsAPI(), before);
+  config.ConnectionType = "wss";
+  config.ApiUrl = "http://elsewhere.test/portal?";
+  model.UpdateConfig(config);
+  EXPECT_EQ(ConfigManager::Instance().CurrentSocketType(), SocketType::WSS);
+  EXPECT_EQ(GameConfig::Instance().WsAPI(), "http://elsewhere.test/portal?");
+}
+
+TEST_F(ServerConfig, ResetKeepsWhatWasParsed) {
+  model.txtJsonServer = "{}";
+  model.linkResources = "http://x";
+  model.dataJsonServer.data.SpLang = "vi";
+  model.ResetStartGame();
+  EXPECT_TRUE(model.txtJsonServer.empty());
+  EXPECT_TRUE(model.linkResources.empty());
+  EXPECT_EQ(model.dataJsonServer.data.SpLang, "vi");
+}
+
+TEST(LanguageChoice, TakesOnlyChineseThaiAndVietnameseFromTheSystem) {
+  for (const auto& [system, code] : std::vector<std::pair<std::string, std::string>>{
+           {"zh_CN.UTF-8", "zh"}, {"th_TH", "th"}, {"vi", "vi"}, {"km_KH", "en"}, {"", "en"}, {"fr", "en"}}) {
+    EXPECT_EQ(PopupChooseLangModel::CodeOfSystemLanguage(system), code) << system;
+  }
+}
+
+}  // namespace
+}  // namespace ZUVI
