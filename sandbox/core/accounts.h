@@ -1,6 +1,7 @@
 // The players the sandbox knows: who they are, how they prove it, and what features remember about them.
 #pragma once
 
+#include <boost/describe/class.hpp>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,6 +26,7 @@ struct Account {
   std::int64_t experience = 0;
   std::int64_t created = 0;  ///< Unix time.
 };
+BOOST_DESCRIBE_STRUCT(Account, (), (id, name, nickname, device, avatar, level, vip, experience, created))
 
 class Accounts : public Feature {
  public:
@@ -63,7 +65,10 @@ class Accounts : public Feature {
   template <class Key>
   std::optional<Account> FindWhere(std::string_view column, const Key& key) const;
   void AddCommands();
+  /// 32 hex digits from the seeded source.
+  std::string NewSecret();
 
+  Random random_;
   std::optional<UserId> current_;
 };
 

@@ -16,6 +16,7 @@
 
 namespace ZUVI::sandbox {
 
+class Acceptor;
 class Link;
 class Sandbox;
 class WebSocketChannel;
@@ -75,6 +76,9 @@ struct LinkOptions {
 class Link {
  public:
   Link(Sandbox& sandbox, LinkOptions options);
+  Link(const Link&) = delete;
+  Link& operator=(const Link&) = delete;
+  ~Link();
 
   static constexpr std::string_view kHost = "127.0.0.1";
   std::uint16_t port() const { return port_; }
@@ -86,6 +90,7 @@ class Link {
  private:
   friend class Connection;
 
+  void AcceptNext();
   void Admit(const std::shared_ptr<WebSocketChannel>& channel);
   void Receive(Connection& connection, std::string_view bytes, bool text);
   void Forget(int id);
@@ -103,6 +108,9 @@ class Link {
   std::map<int, std::shared_ptr<Connection>> connections_;
   std::map<std::string, int> received_;
   std::map<std::string, int> sent_;
+  std::shared_ptr<Acceptor> acceptor_;
+  /// False once the link is gone, for the network's handlers that are still queued.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace ZUVI::sandbox

@@ -17,6 +17,7 @@
 namespace ZUVI::sandbox {
 
 class HttpExchange;
+class Acceptor;
 
 /// Names and values in the order they were sent.
 struct Fields : std::vector<std::pair<std::string, std::string>> {
@@ -48,6 +49,7 @@ class WebServer : public Feature {
   using Namer = std::function<std::string(const WebRequest&)>;
 
   explicit WebServer(Sandbox& sandbox);
+  ~WebServer() override;
 
   /// Serves `path`, or everything below it when it ends in a slash. `namer` says what `web` commands call a request;
   /// without one it goes by the last part of its path.
@@ -73,6 +75,7 @@ class WebServer : public Feature {
     WebRequest last;
   };
 
+  void Accept();
   const Routed* FindRoute(const std::string& path) const;
   void Receive(const std::shared_ptr<HttpExchange>& exchange, const WebRequest& request);
   void Answer(HttpExchange& exchange, const WebRequest& request, const std::string& name);
@@ -87,6 +90,9 @@ class WebServer : public Feature {
   std::map<std::string, Routed> routes_;
   std::map<std::string, Calls> calls_;
   std::map<std::string, std::string, std::less<>> published_;
+  std::shared_ptr<Acceptor> acceptor_;
+  /// False once the server is gone, for the network's handlers that are still queued.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace ZUVI::sandbox

@@ -1,0 +1,304 @@
+#include "sandbox/core/web_server.h"
+
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http.hpp>
+#include <fstream>
+
+#include "base/text.h"
+#include "sandbox/core/network.h"
+#include "sandbox/core/wire_log.h"
+
+namespace ZUVI::sandbox {
+
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+using boost::system::error_code;
+using tcp = asio::ip::tcp;
+
+namespace {
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::string Decode(std::string_view text, bool form) {
+  std::string decoded;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '%' && i + 2 < text.size() + 0 && HexDigit(text[i + 1]) >= 0 && HexDigit(text[i + 2]) >= 0) {
+      decoded += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
+      i += 2;
+    } else {
+      decoded += form && c == '+' ? ' ' : c;
+    }
+  }
+  return decoded;
+}
+
+std::string_view MimeType(std::string_view path) {
+  const auto ends = [&](std::string_view tail) { return path.ends_with(tail); };
+  if (ends(".html") || ends(".htm")) return "text/html; charset=utf-8";
+  if (ends(".json")) return "application/json; charset=utf-8";
+  if (ends(".png")) return "image/png";
+  if (ends(".jpg") || ends(".jpeg")) return "image/jpeg";
+  if (ends(".svg")) return "image/svg+xml";
+  if (ends(".css")) return "text/css";
+  if (ends(".txt")) return "text/plain; charset=utf-8";
+  return "application/octet-stream";
+}
+
+constexpr std::string_view kFiles = "/files/";
+
+}  // namespace
+
+Fields Fields::Parse(std::string_view text, bool form) {
+  Fields fields;
+  for (const std::string& part : Split(text, '&')) {
+    if (part.empty()) continue;
+    const std::size_t equals = part.find('=');
+    const std::string_view name = std::string_view(part).substr(0, equals);
+    const std::string_view value =
+        equals == std::string::npos ? std::string_view() : std::string_view(part).substr(equals + 1);
+    fields.emplace_back(Decode(name, form), Decode(value, form));
+  }
+  return fields;
+}
+
+std::optional<std::string> Fields::Find(std::string_view name) const {
+  for (const auto& [key, value] : *this) {
+    if (EqualsIgnoreCase(key, name)) return value;
+  }
+  return std::nullopt;
+}
+
+/// One client's connection, which may carry many requests one after the other.
+class HttpExchange : public std::enable_shared_from_this<HttpExchange> {
+ public:
+  using OnRequest = std::function<void(const std::shared_ptr<HttpExchange>&, const WebRequest&)>;
+
+  HttpExchange(tcp::socket socket, OnRequest onRequest, std::shared_ptr<bool> alive)
+      : socket_(std::move(socket)), onRequest_(std::move(onRequest)), alive_(std::move(alive)) {}
+
+  void Read() {
+    request_.emplace();
+    request_->body_limit(64 << 20);
+    http::async_read(socket_, buffer_, *request_, [self = shared_from_this()](error_code failure, std::size_t) {
+      if (failure || !*self->alive_) return self->Drop();
+      const auto& message = self->request_->get();
+      WebRequest request{.method = std::string(message.method_string()),
+                         .target = std::string(message.target()),
+                         .body = message.body()};
+      const std::size_t question = request.target.find('?');
+      request.path = Decode(std::string_view(request.target).substr(0, question), false);
+      if (question != std::string::npos) request.query = Fields::Parse(request.target.substr(question + 1));
+      for (const auto& field : message) request.headers.emplace_back(field.name_string(), field.value());
+      if (Contains(ToLower(request.headers.Find("content-type").value_or("")), "x-www-form-urlencoded")) {
+        request.form = Fields::Parse(request.body, true);
+      }
+      self->keepAlive_ = message.keep_alive();
+      self->onRequest_(self, request);
+    });
+  }
+
+  void Answer(const WebResponse& answer) {
+    auto response = std::make_shared<http::response<http::string_body>>(static_cast<http::status>(answer.status), 11);
+    response->set(http::field::server, "zuvi-sandbox");
+    response->set(http::field::content_type, answer.contentType);
+    response->keep_alive(keepAlive_);
+    response->body() = answer.body;
+    response->prepare_payload();
+    http::async_write(socket_, *response, [self = shared_from_this(), response](error_code failure, std::size_t) {
+      if (failure || !self->keepAlive_ || !*self->alive_) return self->Drop();
+      self->Read();
+    });
+  }
+
+  void Drop() {
+    error_code ignored;
+    socket_.shutdown(tcp::socket::shutdown_both, ignored);
+    socket_.close(ignored);
+  }
+
+ private:
+  tcp::socket socket_;
+  boost::beast::flat_buffer buffer_;
+  std::optional<http::request_parser<http::string_body>> request_;
+  OnRequest onRequest_;
+  std::shared_ptr<bool> alive_;
+  bool keepAlive_ = true;
+};
+
+WebServer::WebServer(Sandbox& sandbox) : Feature(sandbox) {
+  auto acceptor = std::make_shared<Acceptor>(
+      sandbox.network().Listen(sandbox.options().fixedPorts ? sandbox.options().webPort : 0, "web"));
+  port_ = acceptor->local_endpoint().port();
+  acceptor_ = acceptor;
+  sandbox.Advertise("web", Url(""));
+  Accept();
+  AddCommands();
+}
+
+WebServer::~WebServer() {
+  *alive_ = false;
+  error_code ignored;
+  acceptor_->close(ignored);
+}
+
+void WebServer::Accept() {
+  acceptor_->async_accept([this, acceptor = acceptor_, alive = alive_](error_code failure, tcp::socket socket) {
+    if (!*alive || !acceptor->is_open()) return;
+    if (!failure) {
+      if (down_) {
+        error_code ignored;
+        socket.close(ignored);
+      } else {
+        const auto exchange = std::make_shared<HttpExchange>(
+            std::move(socket), [this](const auto& exchange, const WebRequest& request) { Receive(exchange, request); },
+            alive);
+        exchange->Read();
+      }
+    }
+    Accept();
+  });
+}
+
+void WebServer::Route(std::string path, Handler handler, Namer namer) {
+  routes_[std::move(path)] = {std::move(handler), std::move(namer)};
+}
+
+std::string WebServer::Url(std::string_view path) const {
+  return fmt::format("http://{}:{}{}", Link::kHost, port_, path);
+}
+
+std::string WebServer::FileUrl(std::string_view file) const { return Url(fmt::format("{}{}", kFiles, file)); }
+
+std::optional<std::string> WebServer::ReadFile(std::string_view file) const {
+  if (const auto found = published_.find(file); found != published_.end()) return found->second;
+  const std::filesystem::path relative = std::filesystem::path(file).lexically_normal();
+  if (file.empty() || relative.is_absolute() || relative.string().starts_with("..")) return std::nullopt;
+  std::ifstream in(sandbox().options().content / "served" / relative, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string WebServer::Publish(std::string file, std::string bytes) {
+  std::string url = FileUrl(file);
+  published_[std::move(file)] = std::move(bytes);
+  return url;
+}
+
+const WebServer::Routed* WebServer::FindRoute(const std::string& path) const {
+  if (const auto exact = routes_.find(path); exact != routes_.end()) return &exact->second;
+  const Routed* best = nullptr;
+  std::size_t length = 0;
+  for (const auto& [prefix, routed] : routes_) {
+    if (prefix.ends_with('/') && path.starts_with(prefix) && prefix.size() > length) {
+      best = &routed;
+      length = prefix.size();
+    }
+  }
+  return best;
+}
+
+void WebServer::Receive(const std::shared_ptr<HttpExchange>& exchange, const WebRequest& request) {
+  sandbox().wireLog().Request("web", true, request.target);
+  const Routed* routed = FindRoute(request.path);
+  std::string name;
+  if (routed && routed->namer) {
+    sandbox().Guard("naming a web request", [&] { name = routed->namer(request); });
+  }
+  if (name.empty()) {
+    const std::size_t slash = request.path.find_last_of('/');
+    name = slash == std::string::npos ? request.path : request.path.substr(slash + 1);
+  }
+  Calls& calls = calls_[name];
+  ++calls.count;
+  calls.order = ++received_;
+  calls.last = request;
+
+  if (faults_.Take("drop", name)) return exchange->Drop();
+  if (const auto delay = faults_.Take("delay", name)) {
+    After(delay->number, [this, exchange, request, name] { Answer(*exchange, request, name); });
+    return;
+  }
+  Answer(*exchange, request, name);
+}
+
+void WebServer::Answer(HttpExchange& exchange, const WebRequest& request, const std::string& name) {
+  WebResponse response = Respond(request, name);
+  if (const auto failure = faults_.Take("fail", name)) {
+    response = {.status = static_cast<int>(failure->number), .contentType = "text/plain", .body = failure->text};
+  }
+  if (faults_.Take("corrupt", name)) response.body.resize(response.body.size() / 2);
+  sandbox().wireLog().Request("web", false, request.target);
+  exchange.Answer(response);
+}
+
+WebResponse WebServer::Respond(const WebRequest& request, const std::string& name) {
+  if (request.path.starts_with(kFiles)) return ServeFile(request);
+  const Routed* routed = FindRoute(request.path);
+  if (!routed) {
+    Complain("web: nothing is served at {}", request.path);
+    return {.status = 404, .contentType = "text/plain", .body = "Not found"};
+  }
+  WebResponse response;
+  if (!sandbox().Guard(fmt::format("web: answering {}", name), [&] { response = routed->handler(request); })) {
+    return {.status = 500, .contentType = "text/plain", .body = "The sandbox failed"};
+  }
+  return response;
+}
+
+WebResponse WebServer::ServeFile(const WebRequest& request) const {
+  const std::string file = request.path.substr(kFiles.size());
+  if (const auto bytes = ReadFile(file)) return {.contentType = std::string(MimeType(file)), .body = *bytes};
+  Complain("web: there is no file {}", file);
+  return {.status = 404, .contentType = "text/plain", .body = "Not found"};
+}
+
+void WebServer::AddCommands() {
+  Command("web calls NAME", "how many requests of that name came; an API's name, or a file's",
+          [this](Arguments& arguments) {
+            const auto found = calls_.find(arguments.Word());
+            return found == calls_.end() ? 0 : found->second.count;
+          });
+  Command("web order NAME", "which request the last of that name was, counting from 1; 0 if none came",
+          [this](Arguments& arguments) {
+            const auto found = calls_.find(arguments.Word());
+            return found == calls_.end() ? 0 : found->second.order;
+          });
+  Command(
+      "web field NAME FIELD", "a field of the last such request: of its link, its form, or a header",
+      [this](Arguments& arguments) {
+        const std::string name = arguments.Word();
+        const std::string field = arguments.Word();
+        const auto found = calls_.find(name);
+        if (found == calls_.end()) throw CommandError("no request {} came", name);
+        const WebRequest& last = found->second.last;
+        return last.query.Find(field).value_or(last.form.Find(field).value_or(last.headers.Find(field).value_or("")));
+      });
+  const auto fault = [this](std::string kind, Arguments& arguments, bool number, bool text) {
+    Faults::Fault fault{.kind = std::move(kind), .pattern = arguments.Word()};
+    if (number) fault.number = arguments.Number();
+    if (text && !arguments.Empty() && arguments.Take("text")) fault.text = arguments.Word();
+    faults_.Add(std::move(fault), arguments);
+  };
+  Command("web fail NAME STATUS [text TEXT] [times N|always]", "answers such a request with that HTTP status",
+          [fault](Arguments& arguments) { fault("fail", arguments, true, true); });
+  Command("web delay NAME SECONDS [times N|always]", "answers such a request late",
+          [fault](Arguments& arguments) { fault("delay", arguments, true, false); });
+  Command("web drop NAME [times N|always]", "breaks the connection of such a request, with no answer",
+          [fault](Arguments& arguments) { fault("drop", arguments, false, false); });
+  Command("web corrupt NAME [times N|always]", "sends only the first half of the answer's body",
+          [fault](Arguments& arguments) { fault("corrupt", arguments, false, false); });
+  Command("web down FLAG", "while on, refuses every connection",
+          [this](Arguments& arguments) { down_ = arguments.Flag(); });
+  Command("web clear", "forgets the faults that are still waiting", [this] {
+    faults_.Clear();
+    down_ = false;
+  });
+}
+
+}  // namespace ZUVI::sandbox

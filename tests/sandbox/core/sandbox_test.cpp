@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <boost/asio/connect.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "base/digest.h"
+#include "sandbox/core/network.h"
+#include "sandbox/core/sandbox.h"
+#include "sandbox/core/wallet.h"
+#include "sandbox/core/web_server.h"
+
+namespace ZUVI::sandbox {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+using tcp = asio::ip::tcp;
+
+/// Runs a blocking client on a thread of its own while the sandbox is polled on this one.
+template <class Client>
+void WithClient(Sandbox& sandbox, Client client) {
+  std::atomic<bool> done = false;
+  std::exception_ptr failure;
+  std::thread thread([&] {
+    try {
+      client();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    done = true;
+  });
+  const auto start = std::chrono::steady_clock::now();
+  while (!done && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+    sandbox.network().Wait(0.01);
+    sandbox.AdvanceTo(sandbox.clock().Now() + 0.1);
+  }
+  thread.join();
+  if (failure) std::rethrow_exception(failure);
+}
+
+struct Socket {
+  asio::io_context io;
+  beast::websocket::stream<tcp::socket> stream{io};
+
+  explicit Socket(std::uint16_t port) {
+    stream.next_layer().connect({asio::ip::make_address("127.0.0.1"), port});
+    stream.handshake("127.0.0.1", "/");
+  }
+  void Send(std::string_view text) {
+    stream.binary(true);
+    stream.write(asio::buffer(text));
+  }
+  std::string Read() {
+    beast::flat_buffer buffer;
+    stream.read(buffer);
+    return beast::buffers_to_string(buffer.data());
+  }
+};
+
+std::string Get(std::uint16_t port, const std::string& target, int* status = nullptr) {
+  asio::io_context io;
+  tcp::socket socket(io);
+  socket.connect({asio::ip::make_address("127.0.0.1"), port});
+  beast::http::request<beast::http::string_body> request(beast::http::verb::get, target, 11);
+  request.set(beast::http::field::host, "127.0.0.1");
+  beast::http::write(socket, request);
+  beast::flat_buffer buffer;
+  beast::http::response<beast::http::string_body> response;
+  beast::http::read(socket, buffer, response);
+  if (status) *status = response.result_int();
+  return response.body();
+}
+
+std::uint16_t PortOf(const std::string& url) {
+  return static_cast<std::uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)));
+}
+
+TEST(Link, EchoesCountsAndDisturbsMessages) {
+  const auto log = std::filesystem::temp_directory_path() / "zuvi-sandbox-test-wire.log";
+  Sandbox sandbox({.wireLog = log});
+  std::vector<std::string> closed;
+  Link& link =
+      sandbox.Listen({.name = "echo",
+                      .namer = [](auto bytes, bool) { return std::string(AsText(bytes).substr(0, 1)); },
+                      .onBinary = [](Connection& connection, auto bytes) { connection.Send(bytes); },
+                      .onClose = [&](Connection& connection) { closed.push_back(std::to_string(connection.id())); }});
+  sandbox.Run("echo corrupt b");
+  sandbox.Run("echo ignore c");
+  WithClient(sandbox, [&] {
+    Socket socket(link.port());
+    socket.Send("abc");
+    EXPECT_EQ(socket.Read(), "abc");
+    socket.Send("bcdefg");
+    EXPECT_EQ(socket.Read(), "bcd");
+    socket.Send("c lost");
+    socket.Send("a again");
+    EXPECT_EQ(socket.Read(), "a again");
+    asio::post(sandbox.network().io, [&] { sandbox.Run("echo drop"); });
+    EXPECT_ANY_THROW(socket.Read());
+  });
+  EXPECT_EQ(sandbox.Run("echo received"), "4");
+  EXPECT_EQ(sandbox.Run("echo received a*"), "2");
+  EXPECT_EQ(sandbox.Run("echo sent"), "3");
+  EXPECT_EQ(closed, std::vector<std::string>{"1"});
+  EXPECT_TRUE(sandbox.TakeComplaints().empty());
+
+  std::ifstream in(log);
+  std::string first;
+  std::getline(in, first);
+  EXPECT_EQ(first, R"({"link":"echo","from":"client","hex":"616263"})");
+}
+
+TEST(Link, DelaysOnTheSandboxClockAndRefuses) {
+  Sandbox sandbox;
+  Link& link =
+      sandbox.Listen({.name = "echo", .onBinary = [](Connection& connection, auto bytes) { connection.Send(bytes); }});
+  sandbox.Run("echo delay * 5");
+  sandbox.Run("echo refuse");
+  WithClient(sandbox, [&] {
+    EXPECT_ANY_THROW(Socket refused(link.port()));
+    Socket socket(link.port());
+    const double sent = sandbox.clock().Now();
+    socket.Send("late");
+    socket.Send("next");
+    EXPECT_EQ(socket.Read(), "late");
+    EXPECT_GE(sandbox.clock().Now() - sent, 5);
+    EXPECT_EQ(socket.Read(), "next");
+  });
+  EXPECT_EQ(sandbox.Run("echo attempts"), "2");
+}
+
+TEST(Link, AnExceptionInAHandlerIsAComplaint) {
+  Sandbox sandbox;
+  Link& link = sandbox.Listen({.name = "bad", .onBinary = [](Connection&, auto) { throw std::runtime_error("boom"); }});
+  WithClient(sandbox, [&] {
+    Socket socket(link.port());
+    socket.Send("x");
+    socket.stream.close(beast::websocket::close_code::normal);
+  });
+  const auto complaints = sandbox.TakeComplaints();
+  ASSERT_EQ(complaints.size(), 1u);
+  EXPECT_NE(complaints[0].find("boom"), std::string::npos);
+}
+
+TEST(WebServer, RoutesFilesAndFaults) {
+  const auto content = std::filesystem::temp_directory_path() / "zuvi-sandbox-test-content";
+  std::filesystem::create_directories(content / "served/pages");
+  std::ofstream(content / "served/pages/terms.html") << "<p>Terms</p>";
+  Sandbox sandbox({.content = content});
+  auto& web = sandbox.Get<WebServer>();
+  web.Route("/api/", [](const WebRequest& request) {
+    return WebResponse{.body = request.path + " " + request.query.Find("name").value_or("?")};
+  });
+  web.Publish("news.txt", "fresh");
+  sandbox.Run("web fail hello 503 text down");
+  const std::uint16_t port = PortOf(web.Url(""));
+  WithClient(sandbox, [&] {
+    int status = 0;
+    EXPECT_EQ(Get(port, "/api/hello?name=Lan%20Anh"), "down");
+    EXPECT_EQ(Get(port, "/api/hello?name=Lan%20Anh", &status), "/api/hello Lan Anh");
+    EXPECT_EQ(status, 200);
+    EXPECT_EQ(Get(port, "/files/pages/terms.html"), "<p>Terms</p>");
+    EXPECT_EQ(Get(port, "/files/news.txt"), "fresh");
+    Get(port, "/files/../../etc/passwd", &status);
+    EXPECT_EQ(status, 404);
+  });
+  EXPECT_EQ(sandbox.Run("web calls hello"), "2");
+  EXPECT_EQ(sandbox.Run("web field hello name"), "Lan Anh");
+  EXPECT_EQ(sandbox.TakeComplaints().size(), 1u);
+}
+
+TEST(Accounts, PasswordsTokensAndTheWallet) {
+  Sandbox sandbox;
+  auto& accounts = sandbox.Get<Accounts>();
+  auto& wallet = sandbox.Get<Wallet>();
+  const auto lan = accounts.Create({.name = "Lan"});
+  ASSERT_TRUE(lan);
+  EXPECT_EQ(lan->nickname, "Lan");
+  EXPECT_FALSE(accounts.Create({.name = "LAN"}));
+  accounts.SetPassword(lan->id, "secret");
+  EXPECT_TRUE(accounts.CheckPassword(lan->id, "secret"));
+  EXPECT_FALSE(accounts.CheckPassword(lan->id, "secret", "master"));
+  EXPECT_FALSE(accounts.CheckPassword(lan->id, "Secret"));
+  const std::string token = accounts.IssueToken(lan->id, "web");
+  EXPECT_EQ(token.size(), 32u);
+  EXPECT_EQ(accounts.TokenOwner(token, "web"), lan->id);
+  EXPECT_FALSE(accounts.TokenOwner(token, "room"));
+  accounts.RevokeTokens(lan->id, "web");
+  EXPECT_FALSE(accounts.TokenOwner(token, "web"));
+
+  EXPECT_THROW(sandbox.Run("wallet balance"), CommandError);
+  accounts.SetCurrent(lan->id);
+  sandbox.Run("wallet set 500");
+  EXPECT_FALSE(wallet.Debit(lan->id, 501, "bet"));
+  EXPECT_FALSE(wallet.Debit(lan->id, -1, "bet"));
+  EXPECT_TRUE(wallet.Debit(lan->id, 200, "bet"));
+  EXPECT_EQ(wallet.Settle(lan->id, -1000, "loss"), -300);
+  EXPECT_EQ(sandbox.Run("wallet balance"), "0");
+  EXPECT_THROW(wallet.Credit(lan->id, -5, "gift"), std::invalid_argument);
+  EXPECT_EQ(wallet.Ledger(lan->id, 1).front().reason, "loss");
+  sandbox.Run("account set level 7");
+  EXPECT_EQ(sandbox.Run("account get level"), "7");
+}
+
+}  // namespace
+}  // namespace ZUVI::sandbox
