@@ -54,7 +54,9 @@ void ServerConfigModel::Init(ServerRemap remap) {
 }
 
 void ServerConfigModel::InitDataLobbyButton(std::span<const JSONGetListButtonLobbyDetail> icons) {
-  for (const auto& [button, state] : icons) button_states_[button] = state;
+  for (const auto& [button, state] : icons) {
+    button_states_[static_cast<LOBBY_BUTTON>(button)] = static_cast<STATE_LOBBY_BUTTON>(state);
+  }
 }
 
 void ServerConfigModel::InitDataLobbyButton(std::string_view json) {

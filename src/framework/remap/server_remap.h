@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/remap/lobby_button.h"
+#include "net/wire/server_config.h"
 
 namespace ZUVI {
 
@@ -39,12 +40,6 @@ struct ServerRemap {
   std::vector<ZUVI::ServerRemapView> ServerRemapView;
 };
 BOOST_DESCRIBE_STRUCT(ServerRemap, (), (MapActionOld, MapActionNew, MapParam, ServerRemapView))
-
-struct JSONGetListButtonLobbyDetail {
-  LOBBY_BUTTON Name = LOBBY_BUTTON::ButtonInventory;
-  STATE_LOBBY_BUTTON Value = STATE_LOBBY_BUTTON::Normal;
-};
-BOOST_DESCRIBE_STRUCT(JSONGetListButtonLobbyDetail, (), (Name, Value))
 
 struct JSONGetListButtonLobby {
   std::vector<JSONGetListButtonLobbyDetail> Icons;
