@@ -1,0 +1,119 @@
+// The workbench scene: a button for each kind of popup and notice, the widgets, and the developers' tools.
+#include <ranges>
+
+#include "engine/content/script.h"
+#include "engine/ui/ui.h"
+#include "framework/language/language_manager.h"
+#include "framework/language/tr.h"
+#include "framework/notices/notify_manager.h"
+#include "framework/notify/boostrap.h"
+#include "framework/popups/mini_popup_controller.h"
+#include "framework/popups/popup_manager.h"
+#include "framework/remap/server_config_model.h"
+#include "framework/remap/view_remap.h"
+#include "framework/sound/sound_controller.h"
+#include "framework/sound/sound_manager.h"
+#include "framework/stores/country_model.h"
+#include "framework/widgets/drop_down_extend.h"
+#include "framework/widgets/pooled_list_view.h"
+#include "net/web/config_fetch.h"
+#include "net/web/web_service.h"
+#include "session/check_ping_pong_lobby_controller.h"
+#include "tools/workbench/line_client.h"
+
+namespace ZUVI::tools {
+namespace {
+
+constexpr LANGType kLanguages[] = {LANGType::Vietnamese, LANGType::English, LANGType::ChineseSimplified, LANGType::Cam,
+                                   LANGType::Thai};
+
+/// Shows which country a row of the list sent.
+class WorkbenchController : public Controller {
+ public:
+  WorkbenchController() {
+    AddEvent(KeyAction::PopupChooseCountry_OnCountrySelectedChanged, [](const std::string& code) {
+      const OneDataCountry country = CountryModel::Instance().GetDataByCode(code);
+      SetText(SceneRoot(), "_chosenCountry", Tr("key_wb_chosen", code, country.NameShow));
+    });
+  }
+};
+
+class BoostrapWorkbench : public Boostrap {
+  void Bind() override {
+    BindingModel<MiniPopupModel>();
+    BindingController<MiniPopupController>();
+    BindingController<SoundController>();
+    BindingController<CheckPingPongLobbyController>();
+    BindingController<WorkbenchController>();
+  }
+
+  void Begin() override {
+    SoundManager::Instance().LoadDataSoundForLobby();
+    Node& root = SceneRoot();
+    BindTap(root, "OnTapOneButton", this, [] { ShowPopupOneBtn(Tr("key_wb_one_button_text")); });
+    BindTap(root, "OnTapTwoButtons", this, [] {
+      ShowPopupTwoBtn(
+          Tr("key_wb_two_buttons_text"), {}, [] { ShowNotify(Tr("key_DONGY")); }, [] { ShowNotify(Tr("key_HUY")); });
+    });
+    BindTap(root, "OnTapWaiting", this, [] { ShowWaiting([] { ShowNotify(Tr("key_wb_waited")); }); });
+    BindTap(root, "OnTapNoButton", this, [] { ShowPopupNoBtn(Tr("key_wb_no_button_text")); });
+    BindTap(root, "OnTapMessageBox", this,
+            [] { PopupManager::Instance().CreatePopup_OK(Tr("key_wb_message_box_text")); });
+    BindTap(root, "OnTapCardCode", this, [] {
+      PopupManager::Instance().CreatePopup_ExCardSuccess(Tr("key_wb_card_code_text"), "8207 5513 0946", "SV2026061501");
+    });
+    BindTap(root, "OnTapComingSoon", this, [] { ShowNotify(Tr("key_wb_inventory_opened")); });
+    BindTap(root, "OnTapToasts", this, [] {
+      for (int toast = 1; toast <= 3; ++toast) ShowNotify(Tr("key_wb_toast", toast));
+    });
+    BindTap(root, "OnTapTicker", this, [] { NotifyManager::Instance().Notify(Tr("key_wb_ticker_text")); });
+    BindTap(root, "OnTapTestClient", this, [this] {
+      Ref<Node> client = SceneRoot().FindNamed("_client");
+      if (!client) client = SceneRoot().AddChild("_client");
+      LineClient& lines = client->GetOrAdd<LineClient>();
+      lines.line.Connect(this, [](const std::string& text) { ShowNotify(EscapeTags(text)); });
+      ShowNotify(Tr("key_wb_connecting", lines.serverHost, lines.serverPort));
+    });
+
+    Toggle& sound = root.At<Toggle>("_togSound");
+    sound.SetOnSilently(SoundManager::IsSoundOn());
+    BindTap(root, "OnChangeSound", this, [&sound] { SoundManager::Instance().SwitchSound(sound.IsOn()); });
+    Dropdown& language = root.At<Dropdown>("_language");
+    const auto current = std::ranges::find(kLanguages, LanguageManager::Instance().CurrentType());
+    language.SetValueSilently(current == std::end(kLanguages) ? 1 : static_cast<int>(current - kLanguages));
+    BindTap(root, "OnChangeLanguage", this, [&language] {
+      LanguageManager::Instance().SetCurrentType(kLanguages[language.Value()]);
+      LanguageManager::Instance().Reload();
+    });
+
+    // The lobby's inventory button, as the server configures it.
+    ConfigFetch::Instance().onServerConfigHandler.Connect(this, [](const JSONServerConfigDataContent& config) {
+      ServerConfigModel::Instance().InitDataLobbyButton(config.Icons);
+      ApplyServerConfig(SceneRoot().At("_btnComingSoon"), "ZUVI.WorkbenchView", LOBBY_BUTTON::ButtonInventory);
+    });
+    ConfigFetch::Instance().GetConfig(false);
+    ShowCountries();
+  }
+
+  void ShowCountries() {
+    CountryModel::Instance().InitDefault();
+    WebService::Instance().GetListCountry().Then<std::vector<JSONCountryInfo>>(this, [](const auto& answer) {
+      if (answer.Ok()) CountryModel::Instance().Init(answer.Data);
+      const auto& countries = CountryModel::Instance().GetListCountrySupport();
+      SceneRoot().At<PooledListView>("_countries").Setup(countries, "");
+      std::vector<DropDownExtend::OptionData> flags;
+      for (const OneDataCountry& country : countries | std::views::take(8)) {
+        flags.push_back({country.sprite, country.NameShow});
+      }
+      DropDownExtend& dropDown = SceneRoot().At<DropDownExtend>("_flags");
+      dropDown.SetOptions(std::move(flags));
+      dropDown.Show();
+    });
+  }
+};
+
+}  // namespace
+
+ZUVI_SCRIPT(BoostrapWorkbench)
+
+}  // namespace ZUVI::tools
