@@ -1,11 +1,11 @@
 #include "games/table/kit/amounts.h"
 
-#include "base/coin_text.h"
+#include "games/common/money_text.h"
 #include "games/table/kit/end_result.h"
 
 namespace ZUVI::XARN::TABLE {
 
-std::string FormatNumber(std::int64_t amount) { return GroupDigits(amount, '.'); }
+std::string FormatNumber(std::int64_t amount) { return GAMES::FormatMoney(amount); }
 
 std::int64_t RevertTextToValue(std::string_view text) {
   std::string digits;

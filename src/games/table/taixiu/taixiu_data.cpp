@@ -1,0 +1,89 @@
+#include "games/table/taixiu/taixiu_data.h"
+
+#include "base/log.h"
+#include "engine/content/script.h"
+#include "games/table/taixiu/taixiu_game_manager.h"
+#include "games/table/taixiu/taixiu_panels.h"
+#include "games/table/taixiu/taixiu_ui_manager.h"
+#include "xarn/xarn.h"
+
+namespace ZUVI::XARN::TaiXiu {
+
+void TaiXiuDataSlotGame::UpdateGameData(const XarnGameDataContent& data) {
+  gameData = data;
+  if (!data.md5r.empty()) {
+    cmd3Content = {};
+    TaiXiuGameManager::instance()->round.Watch();
+    TaiXiuUIManager::instance()->UpdateGameData(data.wbt, data.md5r);
+  }
+  SendGameRequest(TaiXiuCmdIndex::GetInfoListBet, TaiXiuGetInfoBetContent{});
+}
+
+void TaiXiuDataSlotGame::UpdateStartGameContent(const TaiXiuStartGameContent& start) {
+  startGameContent = start;
+  cmd3Content = {};
+  TaiXiuUIManager::instance()->UpdateGameData(start.wbt, start.md5r);
+  TaiXiuUIManager::instance()->UpdateRoomInfo(start.wbt);
+}
+
+void TaiXiuDataSlotGame::UpdateDataUSerBetting(const TaiXiuUserBetResultContent& bet) {
+  userBetContent = bet;
+  auto& manager = *TaiXiuGameManager::instance();
+  if (bet.uid == yourID) {
+    manager.delayCreateYourCoinBet(bet.uid, bet.cid, bet.bco);
+  } else {
+    manager.delayCreateCoinBetOtherUser(bet.uid, bet.cid, bet.bco);
+  }
+}
+
+void TaiXiuDataSlotGame::UpdateUserJoinRoom(std::int64_t userId) {
+  const XarnUserInfo* user = XarnUserManager::Instance().GetUser(userId);
+  if (!user) return;
+  if (!listUsersInRoom.Add({userId, user->Coin(), user->NickName()})) return;
+  auto& view = *TaiXiuUIManager::instance();
+  view.UpdateUsersOnTable();
+  view.AddUserOnlineToDialog(userId, user->NickName(), user->Coin());
+}
+
+void TaiXiuDataSlotGame::UpdateUserLeaveRoom(std::int64_t userId) {
+  listUsersInRoom.Remove(userId);
+  auto& view = *TaiXiuUIManager::instance();
+  view.UpdateUsersOnTable();
+  view.RemoveUserOnlineToDialog(userId);
+}
+
+void TaiXiuDataSlotGame::UpdateInfoResult(const XarnMathResultInfoContent& result) {
+  infoResult = result;
+  lastResult = PareDataResult(result.rmi);
+  if (lastResult.listResultUserInfo.empty() && !lastResult.listKQLacXiNgau) {
+    Log::Warn("The dice table's end result could not be read: {}", result.rmi);
+  }
+  TaiXiuGameManager::instance()->UpdateHistory();
+}
+
+void TaiXiuDataSlotGame::UpdateHistory(const TaiXiuHistoryContent& history) {
+  historyContent = history;
+  listItemResultThongKe.clear();
+  for (const std::string& text : history.l5rr) {
+    if (const auto dice = ParseHistoryDice(text)) {
+      listItemResultThongKe.push_back(*dice);
+    } else {
+      Log::Warn("Skipped an unreadable round of the dice table's history: {}", text);
+    }
+  }
+  if (TaiXiuThongKe* statistics = TaiXiuThongKe::instance()) statistics->UpdateItemFollowData();
+}
+
+void TaiXiuDataSlotGame::UpdateDataCMD3(const TaiXiuCmd3Content& reveal) {
+  cmd3Content = reveal;
+  TaiXiuUIManager::instance()->SetKey(reveal.ek);
+}
+
+void TaiXiuDataSlotGame::SetMatchID(std::int64_t id) {
+  TaiXiuUIManager::instance()->UpdateTxtIDVan(id);
+  matchID = id;
+}
+
+ZUVI_SCRIPT(TaiXiuDataSlotGame)
+
+}  // namespace ZUVI::XARN::TaiXiu

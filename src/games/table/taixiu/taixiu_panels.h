@@ -1,0 +1,82 @@
+// The dice table's lists and its settings bar: the statistics of the recent rounds, the player's bet history, and the
+// bar with sound, statistics, history, guide and the way back to the portal.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/singleton.h"
+#include "games/table/taixiu/rules/taixiu_rules.h"
+
+namespace ZUVI::XARN::TaiXiu {
+
+/// The tallies of one round: exactly one of even and odd, one of big, small and triple, and the faces shown.
+struct TaiXiuTally {
+  int countChan = 0, countLe = 0, countTai = 0, countXiu = 0, countBao = 0;
+  std::array<int, 6> countDice{};
+
+  static TaiXiuTally Of(const Dice& dice);
+  TaiXiuTally& operator+=(const TaiXiuTally& other);
+};
+
+class TaiXiuThongKe : public SingletonBehaviour<TaiXiuThongKe> {
+ public:
+  /// Shows the rounds of the last history answer, one to a row; rows without a round are hidden.
+  void UpdateItemFollowData();
+
+  TaiXiuTally totals;
+};
+
+class TaiXiuLichSu : public SingletonBehaviour<TaiXiuLichSu> {
+ public:
+  struct Entry {
+    std::int64_t idVan = 0;
+    std::vector<int> listBet;
+    std::vector<std::int64_t> listCoinBet;
+    std::string md5;
+    std::string key;
+    std::optional<Dice> dice;
+    std::int64_t coinWin = 0;
+  };
+
+  void AddData(std::int64_t idVan, std::vector<int> listBet, std::vector<std::int64_t> listCoinBet, std::string md5,
+               std::string key, std::optional<Dice> dice, std::int64_t coinWin);
+  void HideMD5AllItem();
+  /// A tap on entry `index`: shows its digest and key, or hides them when they are shown.
+  void ShowMD5andKey(std::size_t index);
+
+  const std::vector<Entry>& entries() const { return entries_; }
+  int maxLichSu = 20;
+
+ private:
+  void OnStarted() override { Show(); }
+  void Show();
+
+  std::vector<Entry> entries_;
+  std::optional<std::size_t> open_;
+};
+
+class TaiXiuSetting : public Component {
+ public:
+  void ButtonOpenSetting();
+  void ClosePopupSetting();
+  void OnOffVolume();
+  void ButonClickShowThongKe();
+  void ButtonClickShowHistory();
+  void ButtonClickBackDuvEz();
+  void ButtonGuide();
+
+  bool keyShowPopup = false;
+  bool keyOnVolume = true;
+
+ private:
+  void OnCreated() override;
+  void OnStarted() override { ReadSound(); }
+  void OnUpdate() override;
+  void ReadSound();
+  void Slide(bool open);
+};
+
+}  // namespace ZUVI::XARN::TaiXiu

@@ -1,0 +1,422 @@
+#include "games/table/taixiu/taixiu_ui_manager.h"
+
+#include <cmath>
+
+#include "engine/anim/animator.h"
+#include "engine/content/resources.h"
+#include "engine/content/script.h"
+#include "engine/render/picture.h"
+#include "engine/render/text_block.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/ui.h"
+#include "framework/duv_ez.h"
+#include "framework/language/tr.h"
+#include "framework/widgets/scroll_text_view.h"
+#include "games/common/host_bridge.h"
+#include "games/common/popup_layer.h"
+#include "games/common/profile_request.h"
+#include "games/table/kit/amounts.h"
+#include "games/table/kit/betting_records.h"
+#include "games/table/kit/rolling_number.h"
+#include "games/table/taixiu/taixiu_data.h"
+#include "games/table/taixiu/taixiu_game_manager.h"
+#include "xarn/xarn.h"
+
+namespace ZUVI::XARN::TaiXiu {
+namespace {
+
+constexpr double kBannerDelay = 2, kBannerHold = 3;
+constexpr int kSeats = 6;
+constexpr char kTickTask[] = "ticks";
+
+TaiXiuGameManager& Manager() { return *TaiXiuGameManager::instance(); }
+std::string Amount(std::int64_t coin) { return TABLE::FormatNumber(coin * Manager().betRate); }
+
+/// Pictures of dice faces are named dice_1 to dice_6.
+std::string Face(int value) { return "dice_" + std::to_string(value); }
+
+std::string AvatarOf(std::int64_t userId) { return "avatar_" + std::to_string((userId % 8 + 8) % 8); }
+
+}  // namespace
+
+// Seats
+
+void TaiXiuChair::OnCreated() {
+  OnTap(node(), "Avatar", this, [this] { GetInforUser(); });
+  ResetChair();
+}
+
+void TaiXiuChair::ResetChair() {
+  userID = 0;
+  name.clear();
+  coin = 0;
+  SetText(node(), "Coin", "");
+  SetText(node(), "Name/Text", "");
+  SetVisible(node(), "Avatar/Face", false);
+  SetVisible(node(), "Empty", true);
+}
+
+void TaiXiuChair::Seat(std::int64_t id, std::int64_t coins, const std::string& nick) {
+  userID = id;
+  name = nick;
+  SetCoin(coins);
+  SetScrollingText(node(), "Name/Text", EscapeTags(nick));
+  SetPicture(node(), "Avatar/Face", AvatarOf(id));
+  SetVisible(node(), "Avatar/Face", true);
+  SetVisible(node(), "Empty", false);
+}
+
+void TaiXiuChair::SetCoin(std::int64_t coins) {
+  coin = coins;
+  SetText(node(), "Coin", Amount(coins));
+}
+
+void TaiXiuChair::UpdateMoney() {
+  if (const XarnUserInfo* user = XarnUserManager::Instance().GetUser(userID)) SetCoin(user->Coin());
+}
+
+void TaiXiuChair::ShowCoinResult(std::int64_t amount) {
+  if (amount != 0) {
+    Text& label = TextAt(node(), amount > 0 ? "Win" : "Loss");
+    label.SetText(amount > 0 ? "+" + Amount(amount) : Amount(amount));
+    Node& fly = label.node();
+    KillTweens(fly);
+    fly.SetActive(true);
+    fly.SetOpacity(1);
+    fly.SetPosition(0, 20);
+    ZUVI::MoveTo(fly, Vec2(0, 70), 1.6f).Eased(Ease::OutCubic);
+    FadeTo(fly, 0, 0.6f).Delay(1.8f).OnComplete([&fly] { fly.SetActive(false); });
+  }
+  UpdateMoney();
+}
+
+void TaiXiuChair::GetInforUser() {
+  if (userID <= 0) return;
+  const XarnUserInfo* user = XarnUserManager::Instance().GetUser(userID);
+  TaiXiuUIManager::instance()->ShowUserInfo(name, userID, coin, user ? user->Level() : "");
+}
+
+// The view
+
+void TaiXiuUIManager::OnInstanceCreated() {
+  Node& root = node();
+  BindTap(root, "ChooseCoin", this, [this](Node& chip) { ChooseCoinPhinh(std::stoi(chip.name().substr(4))); });
+  BindTap(root, "ClearCoin", this, [this] { ClearCoinPhinh(); });
+  BindTap(root, "TogglePage", this, [this] { ButtonClickCuocChinhPhu(); });
+  BindTap(root, "PageMain", this, [this] { node().At<ScrollView>("Canvas/Table/Spots").GoToPage(0); });
+  BindTap(root, "PageExtra", this, [this] { node().At<ScrollView>("Canvas/Table/Spots").GoToPage(1); });
+  BindTap(root, "CloseSystem", this, [this] { systemPopups().Close(); });
+  BindTap(root, "CloseContent", this, [this] { contentPopups().Close(); });
+  BindTap(root, "TopUp", this, [this] { ButtonCoDialogEnoughtMoney(); });
+  BindTap(root, "DisconnectOk", this, [] { GAMES::HostBridge::CallDisconecHandle(); });
+  BindTap(root, "ReturnToPortal", this, [this] {
+    if (XarnBaseServer::Instance().IsConnect()) {
+      XarnAuthorManager::Instance().Logout();
+    } else {
+      GAMES::HostBridge::CallBackDuvEz();
+    }
+    systemPopups().Close();
+  });
+  BindTap(root, "ToggleChat", this, [this] { OnButtonShowHideChatPanelPressed(); });
+  BindTap(root, "SendChat", this, [this] { UpdateChatPanel(); });
+  BindTap(root, "CopyId", this, [this] { OnButtonCopyID(); });
+  BindTap(root, "ShowOnline", this, [this] { ShowDialogUserOnline(); });
+  root.At<ScrollView>("Canvas/Table/Spots").onPageChanged.Connect(this, [this](int page) {
+    ChangeImageCuocChinhPhu(page);
+  });
+}
+
+void TaiXiuUIManager::OnStarted() {
+  CoinPhinhArray = Service<XarnGameConfigManager>().Config.TaiXiu.ListBet;
+  if (!CoinPhinhArray.empty()) SetText(Hud(), "TableBet/Value", Amount(CoinPhinhArray[0]));
+  for (std::size_t i = 0; i < kSeats; ++i) {
+    const Ref<Node> chip = node().Find("Canvas/Bar/Chips/Chip" + std::to_string(i));
+    if (!chip) continue;
+    chip->SetActive(i < CoinPhinhArray.size() && CoinPhinhArray[i] > 0);
+    if (chip->active()) SetText(*chip, "Label", std::to_string(TABLE::ChipLabel(CoinPhinhArray, i)));
+  }
+  ChangeImageCuocChinhPhu(0);
+  SetVisible(node(), "Canvas/Chat", false);
+  UpdateUsersOnTable();
+}
+
+Node& TaiXiuUIManager::Hud() const { return node().At("Canvas/Hud"); }
+GAMES::GamePopupLayer& TaiXiuUIManager::systemPopups() const {
+  return node().At<GAMES::GamePopupLayer>("Canvas/SystemPopups");
+}
+GAMES::GamePopupLayer& TaiXiuUIManager::contentPopups() const {
+  return node().At<GAMES::GamePopupLayer>("Canvas/ContentPopups");
+}
+
+void TaiXiuUIManager::UpdateGameData(double wbt, const std::string& md5) {
+  SetText(Hud(), "Md5", "MD5:" + md5);
+  SetText(Hud(), "Key", "");
+  clock_.Start(wbt);
+  lastShown_ = -1;
+  SetVisible(node(), "Canvas/Table/Watch", true);
+  Manager().HideHopXiNgau();
+  Manager().SetCoinBet(0);
+  Manager().ResetAllItem();
+  Manager().SetCoinWin(0);
+  if (wbt > 5) {
+    if (Ref<Animator> bowl = node().Find<Animator>("Canvas/Table/Bowl")) bowl->SetTrigger("open");
+  }
+  StopCorouTineSoundCountDown();
+  for (const double at : clock_.TickTimes(static_cast<int>(wbt))) {
+    After(at, [] { TaiXiuSoundFxManager::Play(TaiXiuSoundFxManager::soundTimeCountDown); }, kTickTask);
+  }
+}
+
+void TaiXiuUIManager::UpdateRoomInfo(int waitingTime) {
+  SetText(Hud(), "TableInfo", Tr("key_taixiu_banvip", waitingTime));
+}
+
+void TaiXiuUIManager::UpdateTxtIDVan(std::int64_t idVan) { SetText(Hud(), "IdVan/Value", "#" + std::to_string(idVan)); }
+
+void TaiXiuUIManager::SetKey(const std::string& key) { SetText(Hud(), "Key", "KEY:" + key); }
+
+void TaiXiuUIManager::StopCorouTineSoundCountDown() { Stop(kTickTask); }
+
+void TaiXiuUIManager::OnLateUpdate() {
+  if (!clock_.Running()) return;
+  if (clock_.Advance(TheClock().delta())) Manager().round.Close();
+  const int shown = clock_.Shown();
+  if (shown == lastShown_) return;
+  lastShown_ = shown;
+  Text& count = TextAt(node(), "Canvas/Table/Watch/Count");
+  count.SetText(std::to_string(shown));
+  count.SetColor(clock_.Urgent() ? Color{1, 0.25f, 0.2f, 1} : Color{1, 1, 1, 1});
+}
+
+void TaiXiuUIManager::ShowDice(const std::optional<Dice>& dice) {
+  for (int i = 0; i < 3; ++i) {
+    const std::string path = "Canvas/Table/Bowl/Dice/Die" + std::to_string(i);
+    SetVisible(node(), path, dice.has_value());
+    if (dice) SetPicture(node(), path, Face((*dice)[static_cast<std::size_t>(i)]));
+  }
+}
+
+void TaiXiuUIManager::ShowResultDiceInfo() {
+  const auto& dice = TaiXiuDataSlotGame::instance()->lastResult.listKQLacXiNgau;
+  if (!dice) return;
+  const char* verdict = IsTriple(*dice)   ? "Key_taixiu_bao"
+                        : Sum(*dice) < 11 ? "Key_taixiu_xiuthuong"
+                                          : "Key_taixiu_taithuong";
+  Start(ResultBanner(Sum(*dice), verdict));
+}
+
+Task TaiXiuUIManager::ResultBanner(int sum, std::string verdict) {
+  SetText(node(), "Canvas/Table/Banner/Text", std::to_string(sum) + " " + Tr("key_taixiu_diem") + " " + Tr(verdict));
+  co_await Seconds(kBannerDelay);
+  Node& banner = node().At("Canvas/Table/Banner");
+  banner.SetActive(true);
+  banner.SetScale(0.6f);
+  ScaleTo(banner, 1, 0.35f).Eased(Ease::OutBack);
+  co_await Seconds(kBannerHold);
+  banner.SetActive(false);
+}
+
+void TaiXiuUIManager::FlyAmount(std::string_view path, const std::string& text) {
+  Text& label = TextAt(node(), path);
+  label.SetText(text);
+  Node& fly = label.node();
+  KillTweens(fly);
+  fly.SetActive(true);
+  fly.SetOpacity(1);
+  fly.SetPosition(0, 0);
+  ZUVI::MoveTo(fly, Vec2(0, 90), 1.8f).Eased(Ease::OutCubic);
+  FadeTo(fly, 0, 0.6f).Delay(2.2f).OnComplete([&fly] { fly.SetActive(false); });
+}
+
+void TaiXiuUIManager::ShowResultCoinWin(std::int64_t coin) {
+  if (coin > 0) {
+    FlyAmount("Canvas/Table/MyResult/Win", "+" + Amount(coin));
+    TaiXiuSoundFxManager::Play(TaiXiuSoundFxManager::soundWin);
+  } else if (coin < 0) {
+    FlyAmount("Canvas/Table/MyResult/Loss", Amount(coin));
+    TaiXiuSoundFxManager::Play(TaiXiuSoundFxManager::soundLose);
+  }
+}
+
+void TaiXiuUIManager::Roll(std::string_view path, std::int64_t coin) {
+  TABLE::RollingNumber::Scroll(TextAt(node(), path), coin * Manager().betRate, 1, 0);
+}
+
+void TaiXiuUIManager::UpdateTextTotalCoin(std::int64_t coin) { Roll("Canvas/Bar/Purse/Value", coin); }
+void TaiXiuUIManager::UpdateTxtCoinWin(std::int64_t coin) { Roll("Canvas/Bar/Win/Value", coin); }
+void TaiXiuUIManager::UpdateTxtCoinBet(std::int64_t coin) { Roll("Canvas/Bar/Bet/Value", coin); }
+void TaiXiuUIManager::UpdateTxtCoinPhinh(std::int64_t coin) { Roll("Canvas/Bar/Stake/Value", coin); }
+
+void TaiXiuUIManager::ChooseCoinPhinh(int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= CoinPhinhArray.size()) return;
+  // The server hears of every chip tapped, also of one that the purse cannot cover.
+  SendGameRequest(TABLE::CmdIndex::ChooseRangeBet, TABLE::Request::ChooseBettingContent{index});
+  TaiXiuSoundFxManager::Play(TaiXiuSoundFxManager::soundClick);
+  std::int64_t stake = Manager().CoinPhinh();
+  switch (TABLE::ChooseChip(stake_, stake, Manager().TotalCoin(), CoinPhinhArray, index)) {
+    case TABLE::StakeAnswer::Changed: return Manager().SetCoinPhinh(stake);
+    case TABLE::StakeAnswer::NeedTopUp: return ShowPopupNapXu();
+    case TABLE::StakeAnswer::TooLarge: return ShowDialogErrorLocal(Tr("key_taixiu_stake_too_large"));
+  }
+}
+
+void TaiXiuUIManager::ClearCoinPhinh() { Manager().SetCoinPhinh(0); }
+
+void TaiXiuUIManager::ButtonClickCuocChinhPhu() {
+  TaiXiuSoundFxManager::Play(TaiXiuSoundFxManager::soundClick);
+  node().At<ScrollView>("Canvas/Table/Spots").GoToPage(keyCuocChinh ? 0 : 1);
+}
+
+void TaiXiuUIManager::ChangeImageCuocChinhPhu(int page) {
+  keyCuocChinh = page == 1;
+  SetTextKey(node(), "Canvas/Bar/Pages", keyCuocChinh ? "key_taixiu_cuocchinh" : "key_taixiu_cuocthem");
+  SetVisible(node(), "Canvas/Table/Left", keyCuocChinh);
+  SetVisible(node(), "Canvas/Table/Right", !keyCuocChinh);
+}
+
+void TaiXiuUIManager::UpdateUsersOnTable() {
+  const auto& users = TaiXiuDataSlotGame::instance()->listUsersInRoom.users();
+  SetText(Hud(), "Online/Text", std::to_string(users.size()) + " Online");
+  const auto& chairs = Manager().listChair;
+  for (const Ref<TaiXiuChair>& chair : chairs) {
+    if (chair) chair->ResetChair();
+  }
+  for (std::size_t i = 0; i < users.size() && i < chairs.size(); ++i) {
+    if (!chairs[i]) continue;
+    const XarnUserInfo* user = XarnUserManager::Instance().GetUser(users[i].userID);
+    chairs[i]->Seat(users[i].userID, user ? user->Coin() : users[i].coinOfUser, users[i].userName);
+  }
+}
+
+void TaiXiuUIManager::ShowDialogError(const std::string& content) { systemPopups().Show("Error", content); }
+void TaiXiuUIManager::ShowDialogErrorLocal(const std::string& content) { systemPopups().Show("ErrorLocal", content); }
+void TaiXiuUIManager::ShowDialogLoginOtherSesssion() { systemPopups().Show("LoginOtherSession"); }
+void TaiXiuUIManager::ShowPopupDisconnect() { systemPopups().Show("Disconnect"); }
+void TaiXiuUIManager::ShowPopupNapXu() { systemPopups().Show("NapXu"); }
+
+void TaiXiuUIManager::ButtonCoDialogEnoughtMoney() {
+  GAMES::HostBridge::CallRunOutMoneyHandle();
+  if (!XarnBaseServer::Instance().IsConnect()) {
+    GAMES::HostBridge::CallDisconecHandle();
+  } else {
+    XarnAuthorManager::Instance().Logout();
+  }
+}
+
+// Chat
+
+void TaiXiuUIManager::AddChatLine(const GAMES::ChatLine& line) {
+  chat_.Add(line);
+  ShowChat();
+}
+
+void TaiXiuUIManager::ShowChat() {
+  ScrollView& lines = node().At<ScrollView>("Canvas/Chat/Lines");
+  const auto& all = chat_.Lines();
+  FillList(lines.Content(), all.size(), [&](Node& row, std::size_t i) {
+    const GAMES::ChatLine& line = all[i];
+    const std::string name = "<color=#ffd75e>" + EscapeTags(line.name) + "</color>";
+    switch (line.kind) {
+      case GAMES::ChatLineKind::Joined: SetText(row, "Text", Tr("key_taixiu_chat_joined", name)); break;
+      case GAMES::ChatLineKind::Left: SetText(row, "Text", Tr("key_taixiu_chat_left", name)); break;
+      default: SetText(row, "Text", name + ": " + EscapeTags(line.text)); break;
+    }
+  });
+  lines.ScrollToBottom();
+  SetText(Hud(), "ChatToggle/Badge/Text", chat_.UnreadBadge());
+  SetVisible(Hud(), "ChatToggle/Badge", !chat_.UnreadBadge().empty());
+}
+
+void TaiXiuUIManager::OnReceivedPublicMessage(const std::string& userName, const std::string& msg) {
+  AddChatLine({GAMES::ChatLineKind::Other, userName, msg});
+}
+void TaiXiuUIManager::OnChatUserJoinRoom(const std::string& userName) {
+  AddChatLine({GAMES::ChatLineKind::Joined, userName, ""});
+}
+void TaiXiuUIManager::OnChatUserLeaveRoom(const std::string& userName) {
+  AddChatLine({GAMES::ChatLineKind::Left, userName, ""});
+}
+
+void TaiXiuUIManager::UpdateChatPanel() {
+  InputField& input = node().At<InputField>("Canvas/Chat/Input");
+  const std::string text = input.GetText();
+  if (text.empty()) return;
+  XarnMessageUtils::SendPublicMessage(TaiXiuDataSlotGame::instance()->roomId, text);
+  input.SetText("");
+}
+
+void TaiXiuUIManager::OnButtonShowHideChatPanelPressed() {
+  TaiXiuSoundFxManager::Play(TaiXiuSoundFxManager::soundClick);
+  isShowedChatPanel = !isShowedChatPanel;
+  chat_.SetOpen(isShowedChatPanel);
+  SetVisible(node(), "Canvas/Chat", isShowedChatPanel);
+  SetPicture(Hud(), "ChatToggle/Icon", isShowedChatPanel ? "glyph_close" : "glyph_chat");
+  ShowChat();
+}
+
+// The player card
+
+void TaiXiuUIManager::ShowUserInfo(const std::string& name, std::int64_t userId, std::int64_t coin,
+                                   const std::string& level) {
+  Node& card = *contentPopups().Show("UserInfo");
+  SetScrollingText(card, "_box/Name/Text", EscapeTags(name));
+  viaUserID = userId;
+  SetText(card, "_box/Id", "ID: " + std::to_string(userId));
+  SetText(card, "_box/Level", level);
+  SetText(card, "_box/Coin/Value", Amount(coin));
+  SetPicture(card, "_box/Avatar/Face", AvatarOf(userId));
+  TaiXiuSoundFxManager::Play(TaiXiuSoundFxManager::soundClick);
+  SetVisible(card, "_box/Flag", false);
+  SetVisible(card, "_box/Vip", false);
+  GAMES::RequestProfile(this, userId, [this](const GAMES::PlayerProfile& profile) {
+    Node& shown = contentPopups().node().At("UserInfo/_box");
+    auto& resources = Service<Resources>();
+    if (resources.Find<Picture>("flag_" + profile.country)) {
+      SetPicture(shown, "Flag", "flag_" + profile.country);
+      SetVisible(shown, "Flag", true);
+    }
+    if (resources.Find<Picture>("vip_" + std::to_string(profile.vipLevel))) {
+      SetPicture(shown, "Vip", "vip_" + std::to_string(profile.vipLevel));
+      SetVisible(shown, "Vip", true);
+    }
+  });
+}
+
+void TaiXiuUIManager::OnButtonCopyID() {
+  if (viaUserID == 0) return;
+  TaiXiuSoundFxManager::Play(TaiXiuSoundFxManager::soundClick);
+  ShowDialogError(Tr("key_taixiu_copysuccess", viaUserID));
+  DuvEz::Instance().CopyToTextToClipboard(std::to_string(viaUserID));
+}
+
+// Who is online
+
+void TaiXiuUIManager::AddUserOnlineToDialog(std::int64_t userId, const std::string& userName, std::int64_t coin) {
+  listUserOnline.push_back({userId, userName, coin});
+}
+
+void TaiXiuUIManager::RemoveUserOnlineToDialog(std::int64_t userId) {
+  const auto found = std::find_if(listUserOnline.begin(), listUserOnline.end(),
+                                  [&](const Online& user) { return user.userID == userId; });
+  if (found != listUserOnline.end()) listUserOnline.erase(found);
+}
+
+void TaiXiuUIManager::ShowDialogUserOnline() {
+  Node& dialog = *contentPopups().Show("UserOnline");
+  TaiXiuSoundFxManager::Play(TaiXiuSoundFxManager::soundClick);
+  for (Online& user : listUserOnline) {
+    const XarnUserInfo* info = XarnUserManager::Instance().GetUser(user.userID);
+    if (info && info->Coin() >= 0) user.coin = info->Coin();
+  }
+  FillList(dialog.At<ScrollView>("_box/List").Content(), listUserOnline.size(), [&](Node& row, std::size_t i) {
+    SetText(row, "Name", EscapeTags(listUserOnline[i].userName));
+    SetText(row, "Coin", Amount(listUserOnline[i].coin));
+    SetPicture(row, "Avatar", AvatarOf(listUserOnline[i].userID));
+  });
+}
+
+ZUVI_SCRIPT(TaiXiuChair)
+ZUVI_SCRIPT(TaiXiuUIManager)
+
+}  // namespace ZUVI::XARN::TaiXiu

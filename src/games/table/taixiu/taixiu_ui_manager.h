@@ -1,0 +1,119 @@
+// The dice table as the player sees it: digest and key, the countdown, the money labels, chips and pages, the seats,
+// the result banner, the chat, the player card and the list of who is online.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/singleton.h"
+#include "games/common/chat_log.h"
+#include "games/table/kit/betting_clock.h"
+#include "games/table/kit/stake.h"
+#include "games/table/taixiu/rules/taixiu_rules.h"
+
+namespace ZUVI::GAMES {
+class GamePopupLayer;
+}
+
+namespace ZUVI::XARN::TaiXiu {
+
+/// One seat of the table.
+class TaiXiuChair : public Component {
+ public:
+  void ResetChair();
+  void Seat(std::int64_t id, std::int64_t coin, const std::string& name);
+  void UpdateMoney();
+  void ShowCoinResult(std::int64_t coin);
+  void GetInforUser();
+  /// Where this seat's chips start and end.
+  Node& originalPos() const { return node().At("Avatar"); }
+
+  std::int64_t userID = 0;
+  std::string name;
+  std::int64_t coin = 0;
+
+ private:
+  void OnCreated() override;
+  void SetCoin(std::int64_t coin);
+};
+
+class TaiXiuUIManager : public SingletonBehaviour<TaiXiuUIManager> {
+ public:
+  // The round.
+  void UpdateGameData(double wbt, const std::string& md5);
+  void UpdateRoomInfo(int waitingTime);
+  void UpdateTxtIDVan(std::int64_t idVan);
+  void SetKey(const std::string& key);
+  void StopCorouTineSoundCountDown();
+  void ShowDice(const std::optional<Dice>& dice);
+  void ShowResultDiceInfo();
+  void ShowResultCoinWin(std::int64_t coin);
+
+  // The money labels.
+  void UpdateTextTotalCoin(std::int64_t coin);
+  void UpdateTxtCoinWin(std::int64_t coin);
+  void UpdateTxtCoinBet(std::int64_t coin);
+  void UpdateTxtCoinPhinh(std::int64_t coin);
+
+  // Chips and pages.
+  void ChooseCoinPhinh(int index);
+  void ClearCoinPhinh();
+  void ButtonClickCuocChinhPhu();
+  void ChangeImageCuocChinhPhu(int page);
+
+  // Seats and dialogs.
+  void UpdateUsersOnTable();
+  void ShowDialogError(const std::string& content);
+  void ShowDialogErrorLocal(const std::string& content);
+  void ShowDialogLoginOtherSesssion();
+  void ShowPopupDisconnect();
+  void ShowPopupNapXu();
+  void ButtonCoDialogEnoughtMoney();
+
+  // Chat, the player card and who is online.
+  void OnReceivedPublicMessage(const std::string& userName, const std::string& msg);
+  void OnChatUserJoinRoom(const std::string& userName);
+  void OnChatUserLeaveRoom(const std::string& userName);
+  void UpdateChatPanel();
+  void OnButtonShowHideChatPanelPressed();
+  void ShowUserInfo(const std::string& name, std::int64_t userId, std::int64_t coin, const std::string& level);
+  void OnButtonCopyID();
+  void AddUserOnlineToDialog(std::int64_t userId, const std::string& userName, std::int64_t coin);
+  void RemoveUserOnlineToDialog(std::int64_t userId);
+  void ShowDialogUserOnline();
+
+  GAMES::GamePopupLayer& systemPopups() const;
+  GAMES::GamePopupLayer& contentPopups() const;
+
+  std::vector<int> CoinPhinhArray;
+  bool keyCuocChinh = false;
+  bool isShowedChatPanel = false;
+  std::int64_t viaUserID = 0;
+
+ private:
+  void OnInstanceCreated() override;
+  void OnStarted() override;
+  void OnLateUpdate() override;
+
+  void Roll(std::string_view path, std::int64_t coin);
+  void AddChatLine(const GAMES::ChatLine& line);
+  void ShowChat();
+  Task ResultBanner(int sum, std::string verdict);
+  void FlyAmount(std::string_view path, const std::string& text);
+
+  Node& Hud() const;
+  TABLE::BettingClock clock_;
+  TABLE::AccumulatingStake stake_;
+  GAMES::ChatLog chat_;
+  struct Online {
+    std::int64_t userID = 0;
+    std::string userName;
+    std::int64_t coin = 0;
+  };
+  std::vector<Online> listUserOnline;
+  int lastShown_ = -1;
+};
+
+}  // namespace ZUVI::XARN::TaiXiu
