@@ -36,6 +36,18 @@ std::string Amount(std::int64_t coin) { return TABLE::FormatNumber(coin * Manage
 /// Pictures of dice faces are named dice_1 to dice_6.
 std::string Face(int value) { return "dice_" + std::to_string(value); }
 
+/// A win or a loss that rises `rise` over its place and fades.
+void FlyAmount(Text& label, const std::string& text, float rise) {
+  label.SetText(text);
+  Node& fly = label.node();
+  KillTweens(fly);
+  fly.SetActive(true);
+  fly.SetOpacity(1);
+  fly.SetPosition(0, 0);
+  ZUVI::MoveTo(fly, Vec2(0, rise), 1.8f).Eased(Ease::OutCubic);
+  FadeTo(fly, 0, 0.6f).Delay(2.2f).OnComplete([&fly] { fly.SetActive(false); });
+}
+
 std::string AvatarOf(std::int64_t userId) { return "avatar_" + std::to_string((userId % 8 + 8) % 8); }
 
 }  // namespace
@@ -78,15 +90,7 @@ void TaiXiuChair::UpdateMoney() {
 
 void TaiXiuChair::ShowCoinResult(std::int64_t amount) {
   if (amount != 0) {
-    Text& label = TextAt(node(), amount > 0 ? "Win" : "Loss");
-    label.SetText(amount > 0 ? "+" + Amount(amount) : Amount(amount));
-    Node& fly = label.node();
-    KillTweens(fly);
-    fly.SetActive(true);
-    fly.SetOpacity(1);
-    fly.SetPosition(0, 20);
-    ZUVI::MoveTo(fly, Vec2(0, 70), 1.6f).Eased(Ease::OutCubic);
-    FadeTo(fly, 0, 0.6f).Delay(1.8f).OnComplete([&fly] { fly.SetActive(false); });
+    FlyAmount(TextAt(node(), amount > 0 ? "Win" : "Loss"), amount > 0 ? "+" + Amount(amount) : Amount(amount), 50);
   }
   UpdateMoney();
 }
@@ -217,24 +221,12 @@ Task TaiXiuUIManager::ResultBanner(int sum, std::string verdict) {
   banner.SetActive(false);
 }
 
-void TaiXiuUIManager::FlyAmount(std::string_view path, const std::string& text) {
-  Text& label = TextAt(node(), path);
-  label.SetText(text);
-  Node& fly = label.node();
-  KillTweens(fly);
-  fly.SetActive(true);
-  fly.SetOpacity(1);
-  fly.SetPosition(0, 0);
-  ZUVI::MoveTo(fly, Vec2(0, 90), 1.8f).Eased(Ease::OutCubic);
-  FadeTo(fly, 0, 0.6f).Delay(2.2f).OnComplete([&fly] { fly.SetActive(false); });
-}
-
 void TaiXiuUIManager::ShowResultCoinWin(std::int64_t coin) {
   if (coin > 0) {
-    FlyAmount("Canvas/Table/MyResult/Win", "+" + Amount(coin));
+    FlyAmount(TextAt(node(), "Canvas/Table/MyResult/Win"), "+" + Amount(coin), 90);
     TaiXiuSoundFxManager::Play(TaiXiuSoundFxManager::soundWin);
   } else if (coin < 0) {
-    FlyAmount("Canvas/Table/MyResult/Loss", Amount(coin));
+    FlyAmount(TextAt(node(), "Canvas/Table/MyResult/Loss"), Amount(coin), 90);
     TaiXiuSoundFxManager::Play(TaiXiuSoundFxManager::soundLose);
   }
 }

@@ -101,7 +101,6 @@ class TaiXiuUIManager : public SingletonBehaviour<TaiXiuUIManager> {
   void AddChatLine(const GAMES::ChatLine& line);
   void ShowChat();
   Task ResultBanner(int sum, std::string verdict);
-  void FlyAmount(std::string_view path, const std::string& text);
 
   Node& Hud() const;
   TABLE::BettingClock clock_;
