@@ -70,6 +70,14 @@ TEST_F(Actions, RunOnlyWhenTheArgumentsFit) {
   EXPECT_EQ(heard, "1 free button false;2 rich button true;");
 }
 
+TEST_F(Actions, HaveAReceiverOnlyWhereAHandlerIsBound) {
+  EXPECT_FALSE(HasReceiver(kTapRoom));
+  rooms.AddEvent(kTapRoom, [] {});
+  EXPECT_TRUE(HasReceiver(kTapRoom));
+  EXPECT_FALSE(HasReceiver(kOpenRooms));
+  EXPECT_FALSE(HasReceiver(kTapSlot));
+}
+
 TEST_F(Actions, ReachOnlyTheNewestControllerOfTheNewestBootstrap) {
   rooms.AddEvent(kTapRoom, [&, word = std::string("first ")] {
     rooms.AddEvent(kTapRoom, [&] { heard += "replaced "; });

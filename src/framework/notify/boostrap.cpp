@@ -31,6 +31,13 @@ Object* Boostrap::Module(const std::type_info& type) const {
   return found != modules_.end() ? found->second.get() : nullptr;
 }
 
+bool Boostrap::Serves(int id) const {
+  const int remapped = ServerConfigModel::Instance().RemapAction(id);
+  return std::ranges::any_of(controllers_, [remapped](const Ref<Controller>& controller) {
+    return controller && controller->block() == BlockOfAction(remapped) && controller->Handles(remapped);
+  });
+}
+
 void Boostrap::ResetAll() {
   modules_.clear();
   controllers_.clear();

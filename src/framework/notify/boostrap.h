@@ -44,6 +44,8 @@ class Boostrap : public Component {
   /// Applies the server's remap, and hands the action to the controller that serves its block.
   void Route(int id, const Args& args);
   Object* Module(const std::type_info& type) const;
+  /// Whether an action of this id, after the remap, reaches a handler here.
+  bool Serves(int id) const;
   /// Unbinds everything.
   void ResetAll();
 

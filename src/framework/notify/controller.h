@@ -40,6 +40,7 @@ class Controller : public Component {
 
   /// Runs this controller's handler of `id`, if it has one, without the server's remap.
   void NotifySingle(int id, const Args& args);
+  bool Handles(int id) const { return handlers_.contains(id); }
   /// The block of the actions it serves; 0 while it serves none.
   int block() const { return handlers_.empty() ? 0 : BlockOfAction(handlers_.begin()->first); }
   /// Forgets every handler.

@@ -9,6 +9,11 @@ void NotifyWith(int id, const Args& args) {
   if (Boostrap* root = Boostrap::root()) root->Route(id, args);
 }
 
+bool HasReceiver(int id) {
+  const Boostrap* root = Boostrap::root();
+  return root && root->Serves(id);
+}
+
 Object* FindModule(const std::type_info& type) {
   const Boostrap* root = Boostrap::root();
   return root ? root->Module(type) : nullptr;

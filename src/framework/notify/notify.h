@@ -26,6 +26,9 @@ void Notify(int id, Values&&... values) {
   NotifyWith(id, Args::Of(std::forward<Values>(values)...));
 }
 
+/// Whether the current scene has a handler for action `id`: a sequence need not wait for an answer that nobody
+/// would give.
+bool HasReceiver(int id);
 Object* FindModule(const std::type_info& type);
 
 /// The controller or model that this scene bound as exactly `T`, or null.
