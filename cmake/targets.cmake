@@ -78,7 +78,7 @@ function(zuvi_library name)
     add_test(NAME ${name} COMMAND ${name}_test --gtest_brief=1 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
     string(REGEX REPLACE "/.*" "" area ${path})
     set_tests_properties(${name} PROPERTIES LABELS "${area};${name}" TIMEOUT 600
-      ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+      ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;${ZUVI_TEST_ENVIRONMENT}")
   endif()
 endfunction()
 

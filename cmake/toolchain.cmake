@@ -21,6 +21,8 @@ endif()
 if(ZUVI_SANITIZE)
   list(APPEND ZUVI_FLAGS -fsanitize=${ZUVI_SANITIZE} -fno-sanitize-recover=all)
   add_link_options(-fsanitize=${ZUVI_SANITIZE})
+  # What every test under the sanitizers runs with.
+  set(ZUVI_TEST_ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/leaks.supp:print_suppressions=0")
 endif()
 add_compile_options(${ZUVI_FLAGS} -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers)
 add_link_options(-pthread -fuse-ld=mold)

@@ -1,7 +1,9 @@
 #include "engine/render/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 
 #include <algorithm>
 #include <optional>
@@ -22,6 +24,18 @@ Rect Letterbox(glm::ivec2 size) {
   const Vec2 shown = glm::max(glm::round(kLogicalSize * std::min(room.x, room.y)), 1.0f);
   const Vec2 origin = glm::floor((Vec2(size) - shown) / 2.0f);
   return {origin, origin + shown};
+}
+
+/// Keeps every library that is loaded now loaded for the rest of the run. The GL driver is loaded with the first
+/// context and unloaded with the last; a journey restarts the client often, and each unloading loses what the driver
+/// had allocated, where no leak check can name it.
+void KeepLoadedLibraries() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
 }
 
 [[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
@@ -56,6 +70,8 @@ struct Window::Surface {
     if (!window) Fail("The window cannot be opened");
     context.reset(SDL_GL_CreateContext(window.get()));
     if (!context) Fail("OpenGL ES 3 is not available");
+    static const bool kKept = (KeepLoadedLibraries(), true);
+    (void)kKept;
     if (!options.offscreen) SDL_GL_SetSwapInterval(1);
     device.emplace();
   }
