@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/log.h"
+#include "engine/content/script.h"
 #include "engine/scene/node.h"
 #include "engine/tasks/task.h"
 #include "fish/objects/base_object.h"
@@ -105,5 +106,7 @@ void SpawnManager::ReleaseOneFishCC2D(int fishId, FishKind kind, std::vector<Vec
   const float wait = duration < 20 ? static_cast<float>(indexInGroup) * 0.2f : 0.0f;
   fish->node().Need<FishMover>().Play(std::move(points), duration, wait);
 }
+
+ZUVI_SCRIPT(SpawnManager)
 
 }  // namespace ZUVI

@@ -1,6 +1,7 @@
 #include "fish/room/game_player.h"
 
 #include "base/coin_text.h"
+#include "engine/render/label.h"
 #include "engine/scene/node.h"
 #include "engine/ui/ui.h"
 #include "fish/weapons/gun.h"
@@ -27,7 +28,8 @@ void GamePlayer::Sit(std::int32_t userId, std::string name, bool me) {
   if (hud_) {
     hud_->SetActive(true);
     SetText(*hud_, "Name", name_);
-    if (const Ref<Node> bet = hud_->Find("BetButtons")) bet->SetActive(me);
+    for (const char* button : {"BetDown", "BetUp"})
+      if (const Ref<Node> bet = hud_->Find(button)) bet->SetActive(me);
   }
 }
 
@@ -51,7 +53,8 @@ void GamePlayer::SetLevel(int level) {
 
 void GamePlayer::SetBet(int bet) {
   if (gun_) gun_->bet = bet;
-  if (hud_) SetText(*hud_, "Bet", GroupDigits(bet));
+  if (!gun_) return;
+  if (const Ref<Label> label = gun_->node().Find<Label>("Bet")) label->SetText(GroupDigits(bet));
 }
 
 }  // namespace ZUVI

@@ -56,7 +56,11 @@ void GameTableUI::OnCreated() {
         gun = &found->GetOrAdd<Gun>();
         gun->seatNo = seat;
         found->SetPosition(Vec3(SeatPosition(seat), found->position().z));
-        if (IsTopSeat(seat)) found->SetAngle(180);
+        if (IsTopSeat(seat)) {
+          found->SetAngle(180);
+          // Its bet reads the right way up for the player at the bottom.
+          if (const Ref<Node> bet = found->Find("Bet")) bet->SetAngle(180);
+        }
       }
     }
     const Ref<Node> hud = World::Current().Find(fmt::format("Seat{}", seat));

@@ -41,7 +41,7 @@ void PlayCoinEffect(Node& layer, Vec2 from, Vec2 to, int coins, std::int64_t sco
   MoveTo(text, Vec2(from + Vec2(0, kRise)), kTextSeconds);
   FadeTo(text, 0, 0.4f).Delay(kTextSeconds - 0.4f);
   text.DestroyAfter(kTextSeconds);
-  if (mine) SoundManager::Instance().PlaySFX(coins > 4 ? "CoinCollectBig" : "CoinCollectSmall");
+  if (mine) SoundManager::Instance().PlaySFX(coins > 4 ? "hit_big_fish" : "hit_normal_fish");
 }
 
 }  // namespace ZUVI

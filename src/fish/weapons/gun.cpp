@@ -20,7 +20,7 @@ constexpr float kRecoilSeconds = 0.08f;
 }  // namespace
 
 Vec2 SeatPosition(int seat) {
-  constexpr float kLeft = 330, kRight = 950, kBottom = 44, kTop = 720 - 44;
+  constexpr float kLeft = 260, kRight = 1020, kBottom = 44, kTop = 720 - 44;
   switch (seat) {
     case 0: return {kLeft, kBottom};
     case 1: return {640, kBottom};
@@ -44,7 +44,7 @@ void Gun::SetAngle(float degrees) {
   // A bottom cannon points upwards, a top one downwards, never into its own edge.
   degrees = IsTopSeat(seatNo) ? std::clamp(degrees, -175.0f, -5.0f) : std::clamp(degrees, 5.0f, 175.0f);
   angle_ = degrees;
-  Barrel()->SetAngle(degrees - 90);
+  Barrel()->SetAngle(degrees - 90 - node().angle());
 }
 
 void Gun::AimAt(Vec2 target) {

@@ -1,0 +1,123 @@
+// The CC2D room as the player sees it: traces swim, a held finger fires, a catch pays.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/client.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/input.h"
+#include "fish/objects/base_object.h"
+#include "fish/objects/fish_manager.h"
+#include "fish/room/battle_manager.h"
+#include "fish/room/game_table_ui.h"
+#include "fish/weapons/gun.h"
+#include "net/game_callback.h"
+#include "net/gamer_manager.h"
+
+namespace ZUVI {
+namespace {
+
+constexpr std::int32_t kMe = 501, kBot = 502;
+
+UserInfoStruct User(std::int32_t id, int seat, std::int64_t money, const char* name) {
+  UserInfoStruct user{.dwUserID = id, .i64Money = money, .bDeskNO = 0, .bDeskStation = static_cast<std::uint8_t>(seat)};
+  user.nickName = name;
+  return user;
+}
+
+CMD_S_FishTrace Trace(FishKind kind, int id, FPoint from, FPoint via, FPoint to) {
+  return {.init_pos = {from, via, to}, .init_count = 3, .fish_kind = kind, .fish_id = id};
+}
+
+struct Room : testing::Test {
+  Room() {
+    GamerManager& gamers = GamerManager::Instance();
+    gamers.UserInfo.dwUserID = kMe;
+    gamers.UpdateGamer(User(kMe, 0, 10'000, "Me"));
+    gamers.UpdateGamer(User(kBot, 3, 20'000, "Bot"));
+    BattleManager::Instance().MySeatNo = 0;
+    Service<Scenes>().Load(GameTableUI::kSceneCC);
+    world.Run(0.2);
+  }
+  IGameCallback& sink() { return Service<IGameCallback>(); }
+  GameTableUI& table() { return *GameTableUI::Instance(); }
+  void Shot(const char* name) {
+    if (const char* folder = std::getenv("ZUVI_SHOTS"))
+      client.window().Capture(world).Save(std::string(folder) + "/" + name);
+  }
+
+  Client client{ClientOptions{.offscreen = true}};
+  World& world = client.world();
+};
+
+TEST_F(Room, TheSeatsFillFromTheRoomsUsers) {
+  ASSERT_TRUE(GameTableUI::Instance());
+  EXPECT_EQ(table().Me()->money(), 10'000);
+  EXPECT_TRUE(table().getPlayerFromSeatNo(3)->IsSeated());
+  EXPECT_FALSE(table().getPlayerFromSeatNo(2)->IsSeated());
+  EXPECT_EQ(table().getSeatNoFromUserId(kBot), 3);
+}
+
+TEST_F(Room, AHeldFingerFiresAndACatchPaysTheSeat) {
+  std::vector<CMD_S_FishTrace> school;
+  for (int i = 0; i < 5; ++i) school.push_back(Trace(FISH_KIND_3, 10 + i, {-100, 500}, {720, 480}, {1540, 420}));
+  sink().dealAddFishInfo(school);
+  const std::vector<CMD_S_FishTrace> big{Trace(FISH_KIND_20, 40, {1540, 300}, {720, 250}, {-100, 320}),
+                                         Trace(FISH_KIND_25, 41, {-100, 200}, {700, 260}, {1540, 200})};
+  sink().dealAddFishInfo(std::span(big).first(1));
+  sink().dealAddFishInfo(std::span(big).last(1));
+  world.Run(6);
+  EXPECT_EQ(FishManager::Instance().Living().size(), 7u);
+
+  Input& input = Service<Input>();
+  input.PointerDown({640, 400});
+  world.Run(1.0);
+  Gun& gun = *table().Me()->gun();
+  EXPECT_GE(gun.bulletsInFlight(), 5);
+  EXPECT_LT(table().Me()->money(), 10'000);
+  Shot("fish-room-cc.png");
+  input.PointerUp({640, 400});
+
+  CMD_S_CatchFish_Skill caught{.chair_id = 0, .fish_id = 40, .fish_kind = FISH_KIND_20};
+  caught.detail.fish_score = 2000;
+  caught.detail.i64UserFishScore_ = 12'345;
+  sink().dealCatchFishSkill(caught);
+  world.Run(0.3);
+  Shot("fish-room-cc-catch.png");
+  EXPECT_EQ(table().Me()->money(), 12'345);
+  EXPECT_EQ(BattleManager::Instance().mapFishDie[FISH_KIND_20], 1);
+  EXPECT_EQ(FishManager::Instance().Find(40), nullptr);
+
+  caught.fish_id = 999;  // Gone already: the balance still counts.
+  caught.detail.i64UserFishScore_ = 13'000;
+  sink().dealCatchFishSkill(caught);
+  EXPECT_EQ(table().Me()->money(), 13'000);
+}
+
+TEST_F(Room, AnotherSeatsShotShowsAfterTheStartAndMovesItsBalance) {
+  world.Run(3.5);
+  sink().dealGameFire({.bullet_id = 1, .chair_id = 3, .angle = -1.2f, .bullet_mulriple = 50, .fish_score = 19'950},
+                      false);
+  world.Run(0.1);
+  EXPECT_EQ(table().getPlayerFromSeatNo(3)->gun()->bulletsInFlight(), 1);
+  EXPECT_EQ(table().getPlayerFromSeatNo(3)->money(), 19'950);
+  sink().dealGameFire({.bullet_id = 1, .chair_id = 4, .fish_score = 5}, false);  // Nobody sits there.
+}
+
+TEST_F(Room, TheBulletLimitRefusesTheNextShot) {
+  Gun& gun = *table().Me()->gun();
+  gun.SetBulletLimit(3);
+  Input& input = Service<Input>();
+  input.PointerDown({640, 700});
+  world.Run(2);
+  EXPECT_EQ(gun.bulletsInFlight(), 3);
+  input.PointerUp({640, 700});
+  gun.SetBulletLimit(0);
+  EXPECT_EQ(gun.bulletLimit(), 1);
+  gun.SetBulletLimit(500);
+  EXPECT_EQ(gun.bulletLimit(), Gun::kBulletSlots);
+}
+
+}  // namespace
+}  // namespace ZUVI
