@@ -136,7 +136,6 @@ WebServer::WebServer(Sandbox& sandbox) : Feature(sandbox) {
       sandbox.network().Listen(sandbox.options().fixedPorts ? sandbox.options().webPort : 0, "web"));
   port_ = acceptor->local_endpoint().port();
   acceptor_ = acceptor;
-  sandbox.Advertise("web", Url(""));
   Accept();
   AddCommands();
 }

@@ -1,0 +1,463 @@
+#include "tools/drive/driver.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <regex>
+
+#include "app/client.h"
+#include "base/text.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "engine/ui/hit_test.h"
+#include "engine/ui/input.h"
+#include "engine/ui/input_field.h"
+#include "framework/notify/key_action.h"
+#include "framework/notify/notify.h"
+#include "platform/desktop/traffic.h"
+#include "sandbox/core/network.h"
+#include "sandbox/core/sandbox.h"
+
+namespace ZUVI::drive {
+namespace {
+
+namespace fs = std::filesystem;
+using sandbox::Word;
+
+constexpr double kFrame = 1.0 / 60;
+/// How long `until`, `gone` and `scene` wait unless told.
+constexpr double kPatience = 10;
+/// Past this much real time of traffic that never settles, the frame goes on regardless.
+constexpr std::chrono::seconds kSettleLimit{5};
+
+[[noreturn]] void Fail(std::string reason) { throw StepFailure(std::move(reason)); }
+
+double Seconds(const std::vector<Word>& words, std::size_t index, double fallback) {
+  if (index >= words.size()) return fallback;
+  const auto value = sandbox::ToNumber(words[index].text);
+  if (!value || *value < 0) Fail(fmt::format("{} is not a number of seconds", words[index].text));
+  return *value;
+}
+
+void Need(const std::vector<Word>& words, std::size_t least, std::size_t most, std::string_view usage) {
+  if (words.size() < least || words.size() > most) Fail(fmt::format("write {}", usage));
+}
+
+std::string Describe(const Node& node) { return node.Path(); }
+
+std::string FormatRect(const Rect& rect) {
+  return fmt::format("{:.0f},{:.0f} {:.0f}x{:.0f}", rect.min.x, rect.min.y, rect.width(), rect.height());
+}
+
+template <class Visit>
+void WalkVisible(Node& node, int depth, const Visit& visit) {
+  if (!node.IsActive()) return;
+  visit(node, depth);
+  for (const auto& child : node.children()) WalkVisible(*child, depth + 1, visit);
+}
+
+std::vector<Node*> Roots() {
+  World& world = World::Current();
+  return {&world.scene(), &world.persistent()};
+}
+
+std::string Lower(const std::string& text) { return ToLower(text); }
+
+}  // namespace
+
+Driver::Driver(DriveOptions options) : options_(std::move(options)) {
+  listener_ = std::make_unique<Log::Listener>([this](Log::Level level, std::string_view line) {
+    if (level != Log::Level::Error) return;
+    const std::lock_guard lock(logMutex_);
+    errors_.emplace_back(line);
+  });
+  profile_ = options_.profile;
+  if (profile_.empty()) {
+    std::string pattern = (fs::temp_directory_path() / "zuvi-journey-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary profile folder can be made");
+    profile_ = pattern;
+    ownsProfile_ = true;
+  }
+  sandbox::SandboxOptions sandboxOptions{
+      .seed = options_.seed, .content = ClientOptions::DefaultContentFolder(), .wireLog = options_.wireLog};
+  sandbox_ = std::make_unique<sandbox::Sandbox>(sandboxOptions);
+  StartClient();
+}
+
+Driver::~Driver() {
+  client_.reset();
+  sandbox_.reset();
+  listener_.reset();
+  std::error_code ignored;
+  if (ownsProfile_) fs::remove_all(profile_, ignored);
+}
+
+void Driver::StartClient() {
+  ClientOptions options{.profile = profile_, .seed = options_.seed, .offscreen = true};
+  for (const auto& [name, value] : sandbox_->advertised()) options.settings.push_back(name + "=" + value);
+  const double wall = sandbox_->options().unixStart + elapsed_;
+  options.wall_time = Clock::WallTime(std::chrono::milliseconds(static_cast<std::int64_t>(wall * 1000)));
+  client_ = std::make_unique<Client>(options);
+  Frame();
+}
+
+bool Driver::Run(const std::vector<Step>& steps) {
+  for (const Step& step : steps) {
+    try {
+      Do(step);
+      CheckLogs();
+    } catch (const std::exception& failure) {
+      if (depth_ > 0) throw;
+      std::printf("%s: %s\n  failed: %s\n", step.Where().c_str(), step.text.c_str(), failure.what());
+      std::string tree;
+      try {
+        tree = Tree();
+        std::printf("The visible nodes:\n%s", tree.c_str());
+        std::printf("The screen: %s\n", Shot("failure").string().c_str());
+      } catch (const std::exception& also) {
+        std::printf("(and the screen could not be shown: %s)\n", also.what());
+      }
+      std::fflush(stdout);
+      return false;
+    }
+  }
+  if (depth_ == 0) {
+    for (const Expected& expected : expected_) {
+      if (expected.seen) continue;
+      std::printf("The journey ended without the expected %s \"%s\"\n", expected.complaint ? "complaint" : "error",
+                  expected.text.c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
+void Driver::Do(const Step& step) {
+  const std::vector<Word>& w = step.words;
+  const std::string command = w[0].text;
+  Input& input = Service<Input>();
+
+  if (command == "include") {
+    Need(w, 2, 2, "include NAME");
+    const fs::path file = options_.shared / (w[1].text + ".journey");
+    if (depth_ > 8) Fail("journeys include each other");
+    ++depth_;
+    try {
+      Run(ReadJourney(file));
+    } catch (const std::exception& failure) {
+      --depth_;
+      Fail(fmt::format("in {}: {}", file.string(), failure.what()));
+    }
+    --depth_;
+  } else if (command == "tap") {
+    Need(w, 2, 2, "tap TARGET");
+    Tap(TouchPoint(Resolve(w[1])));
+  } else if (command == "hold") {
+    Need(w, 3, 3, "hold TARGET SECONDS");
+    const Vec2 point = TouchPoint(Resolve(w[1]));
+    input.PointerDown(point);
+    Frames(Seconds(w, 2, 0));
+    input.PointerUp(point);
+    Frames(3 * kFrame);
+  } else if (command == "drag") {
+    Need(w, 3, 3, "drag FROM TO");
+    const Vec2 from = TouchPoint(Resolve(w[1]));
+    const Target to = Resolve(w[2]);
+    const Vec2 end = to.node ? VisibleRectOf(*to.node).centre() : to.point;
+    input.PointerDown(from);
+    Frame();
+    constexpr int kSteps = 12;
+    for (int i = 1; i <= kSteps; ++i) {
+      input.PointerMove(glm::mix(from, end, static_cast<float>(i) / kSteps));
+      Frame();
+    }
+    input.PointerUp(end);
+    Frames(3 * kFrame);
+  } else if (command == "type") {
+    Need(w, 2, 2, "type TEXT");
+    if (!input.Focused()) Fail("no field has the focus; tap one first");
+    input.TypeText(w[1].text);
+    Frames(2 * kFrame);
+  } else if (command == "key") {
+    Need(w, 2, 2, "key NAME");
+    const auto key = KeyNamed(w[1].text);
+    if (!key) Fail(fmt::format("there is no key {}", w[1].text));
+    input.PressKey(*key);
+    Frames(3 * kFrame);
+  } else if (command == "wait") {
+    Need(w, 2, 2, "wait SECONDS");
+    Frames(Seconds(w, 1, 0));
+  } else if (command == "until") {
+    Need(w, 2, 3, "until TARGET [SECONDS]");
+    Resolve(w[1], Seconds(w, 2, kPatience));
+  } else if (command == "gone") {
+    Need(w, 2, 3, "gone TARGET [SECONDS]");
+    const double seconds = Seconds(w, 2, kPatience);
+    if (!Within(seconds, [&] { return !Find(w[1]); })) {
+      Fail(fmt::format("{} is still to be seen after {} s", w[1].text, seconds));
+    }
+  } else if (command == "expect") {
+    Need(w, 3, 3, "expect TARGET \"TEXT\"");
+    if (!w[1].quoted && (w[1].text == "error" || w[1].text == "complaint")) {
+      expected_.push_back({w[1].text == "complaint", w[2].text});
+      return;
+    }
+    const Target target = Resolve(w[1]);
+    if (!target.node) Fail("expect needs a node, not a point");
+    std::optional<std::string> shown = ShownText(*target.node);
+    if (!shown) {
+      target.node->Walk([&](Node& below) {
+        if (!shown && IsVisible(below)) shown = ShownText(below);
+      });
+    }
+    if (shown.value_or("") != w[2].text) {
+      Fail(fmt::format("{} shows \"{}\", not \"{}\"", target.description, shown.value_or(""), w[2].text));
+    }
+  } else if (command == "shot") {
+    Need(w, 2, 2, "shot FILE");
+    std::printf("%s: %s\n", step.Where().c_str(), Shot(w[1].text).string().c_str());
+  } else if (command == "tree") {
+    Need(w, 1, 1, "tree");
+    std::printf("%s: the visible nodes:\n%s", step.Where().c_str(), Tree().c_str());
+  } else if (command == "server") {
+    Need(w, 2, 1000, "server WORDS...");
+    std::vector<std::string> words = sandbox::TextsOf(w);
+    words.erase(words.begin());
+    try {
+      const std::string printed = sandbox_->commands().Run(words);
+      if (!printed.empty()) std::printf("%s: %s\n", step.Where().c_str(), printed.c_str());
+    } catch (const sandbox::CommandError& failure) {
+      Fail(failure.what());
+    }
+    Frame();
+  } else if (command == "restart") {
+    Need(w, 1, 1, "restart");
+    client_.reset();
+    StartClient();
+  } else if (command == "pause") {
+    Need(w, 2, 2, "pause SECONDS");
+    World& world = World::Current();
+    world.SetFocused(false);
+    world.SetPaused(true);
+    // Away from the game, no frame runs, but the servers go on and the sockets stay open.
+    for (double left = Seconds(w, 1, 0); left > 0; left -= 0.1) {
+      const double slice = std::min(left, 0.1);
+      elapsed_ += slice;
+      world.clock().Skip(slice);
+      sandbox_->AdvanceTo(elapsed_);
+      Settle();
+    }
+    world.SetPaused(false);
+    world.SetFocused(true);
+    Frames(3 * kFrame);
+  } else if (command == "scene") {
+    Need(w, 2, 2, "scene NAME");
+    const SceneLoad load = Service<Scenes>().Load(w[1].text);
+    if (!Within(kPatience, [&] { return load.IsDone(); })) Fail(fmt::format("the scene {} did not load", w[1].text));
+    if (load.failed()) Fail(fmt::format("the scene {} could not be loaded", w[1].text));
+    Frames(2 * kFrame);
+  } else if (command == "notify") {
+    Need(w, 2, 100, "notify ID [ARGS...]");
+    std::optional<int> id = FindAction(w[1].text);
+    if (!id) id = ParseNumber<int>(w[1].text);
+    if (!id || NameOfAction(*id).empty()) Fail(fmt::format("there is no action {}", w[1].text));
+    Args args;
+    for (std::size_t i = 2; i < w.size(); ++i) {
+      if (const auto number = ParseNumber<std::int64_t>(w[i].text); number && !w[i].quoted) {
+        args.Add(*number);
+      } else {
+        args.Add(w[i].text);
+      }
+    }
+    NotifyWith(*id, args);
+    Frames(2 * kFrame);
+  } else if (command == "monkey") {
+    Need(w, 2, 2, "monkey SECONDS");
+    Monkey(Seconds(w, 1, 0));
+  } else {
+    Fail(fmt::format("there is no command {}", command));
+  }
+}
+
+// Time.
+
+void Driver::Settle() {
+  Traffic* traffic = World::Current().FindService<Traffic>();
+  sandbox::Network& network = sandbox_->network();
+  const auto state = [traffic] {
+    return traffic ? std::tuple(traffic->actions, traffic->read, traffic->written, traffic->requests,
+                                traffic->handshakes, traffic->unwritten)
+                   : std::tuple(std::uint64_t{0}, std::uint64_t{0}, std::uint64_t{0}, 0, 0, 0);
+  };
+  const auto start = std::chrono::steady_clock::now();
+  int quiet = 0;
+  while (quiet < 3 && std::chrono::steady_clock::now() - start < kSettleLimit) {
+    const auto before = state();
+    std::size_t ran = network.Poll();
+    if (traffic) traffic->pump.Emit();
+    ran += network.Poll();
+    const bool moved = ran > 0 || state() != before;
+    quiet = moved ? 0 : quiet + 1;
+    // A request or handshake under way that has not moved: give the other side a moment of real time.
+    if (!moved && traffic && (traffic->requests > 0 || traffic->handshakes > 0 || traffic->unwritten > 0)) {
+      network.Wait(0.002);
+    }
+  }
+}
+
+void Driver::Frame() {
+  Settle();
+  World::Current().Step(kFrame);
+  elapsed_ += kFrame;
+  sandbox_->AdvanceTo(elapsed_);
+  Settle();
+}
+
+void Driver::Frames(double seconds) {
+  for (double passed = 0; passed < seconds - 1e-9; passed += kFrame) Frame();
+}
+
+template <class Condition>
+bool Driver::Within(double seconds, Condition condition) {
+  for (double passed = 0;; passed += kFrame) {
+    if (condition()) return true;
+    if (passed >= seconds) return false;
+    Frame();
+  }
+}
+
+// Targets and input.
+
+std::optional<Driver::Target> Driver::Find(const Word& word) {
+  static const std::regex point(R"(^\s*(-?\d+(?:\.\d+)?)\s*,\s*(-?\d+(?:\.\d+)?)\s*$)");
+  std::smatch match;
+  if (!word.quoted && std::regex_match(word.text, match, point)) {
+    return Target{{}, Vec2(std::stof(match[1]), std::stof(match[2])), word.text};
+  }
+  const std::string suffix = "/" + word.text;
+  std::vector<Node*> found;
+  for (Node* root : Roots()) {
+    WalkVisible(*root, 0, [&](Node& node, int) {
+      if (!IsVisible(node)) return;
+      const bool fits = word.quoted
+                            ? ShownText(node) == word.text
+                            : node.name() == word.text || node.Path() == word.text || node.Path().ends_with(suffix);
+      if (fits) found.push_back(&node);
+    });
+  }
+  if (found.empty()) return std::nullopt;
+  // One that a finger can reach is better than one that is covered; the last drawn is on top.
+  Node* best = found.back();
+  for (auto it = found.rbegin(); it != found.rend(); ++it) {
+    const Ref<Node> hit = HitTest(VisibleRectOf(**it).centre());
+    if (hit && (hit.get() == *it || hit->IsInside(**it) || (*it)->IsInside(*hit))) {
+      best = *it;
+      break;
+    }
+  }
+  return Target{Ref<Node>(best), VisibleRectOf(*best).centre(),
+                word.quoted ? fmt::format("\"{}\" ({})", word.text, Describe(*best)) : Describe(*best)};
+}
+
+Driver::Target Driver::Resolve(const Word& word, double seconds) {
+  std::optional<Target> target;
+  if (!Within(seconds, [&] { return (target = Find(word)).has_value(); })) {
+    Fail(seconds > 0 ? fmt::format("{} is not to be seen after {} s", word.text, seconds)
+                     : fmt::format("{} is not to be seen", word.text));
+  }
+  return *target;
+}
+
+Vec2 Driver::TouchPoint(const Target& target) {
+  if (!target.node) return target.point;
+  const Vec2 point = VisibleRectOf(*target.node).centre();
+  const Ref<Node> hit = HitTest(point);
+  if (!hit) Fail(fmt::format("{} takes no touch at {:.0f},{:.0f}", target.description, point.x, point.y));
+  Node& node = *target.node;
+  if (hit.get() != &node && !hit->IsInside(node) && !node.IsInside(*hit)) {
+    Fail(fmt::format("{} is covered by {}", target.description, Describe(*hit)));
+  }
+  return point;
+}
+
+void Driver::Tap(Vec2 point) {
+  Input& input = Service<Input>();
+  input.PointerDown(point);
+  Frame();
+  input.PointerUp(point);
+  Frames(3 * kFrame);
+}
+
+void Driver::Monkey(double seconds) {
+  Random random(options_.seed ^ 0x6d6f6e6b6579);
+  Input& input = Service<Input>();
+  const auto somewhere = [&] { return Vec2(random.Real(0, kScreenWidth), random.Real(0, kScreenHeight)); };
+  for (double start = elapsed_; elapsed_ - start < seconds && !World::Current().quit_requested();) {
+    const float roll = random.Real();
+    if (roll < 0.7f) {
+      Tap(somewhere());
+    } else if (roll < 0.85f) {
+      const Vec2 from = somewhere(), to = somewhere();
+      input.PointerDown(from);
+      for (int i = 1; i <= 8; ++i) {
+        Frame();
+        input.PointerMove(glm::mix(from, to, i / 8.0f));
+      }
+      input.PointerUp(to);
+      Frame();
+    } else if (roll < 0.95f) {
+      input.PressKey(Key::Back);
+      Frame();
+    } else {
+      input.TypeText("monkey");
+      Frame();
+    }
+    Frames(random.Real(0.1f, 0.6f));
+    CheckLogs();
+  }
+}
+
+// What a step shows.
+
+std::string Driver::Tree() {
+  std::string text;
+  for (Node* root : Roots()) {
+    WalkVisible(*root, 0, [&](Node& node, int depth) {
+      if (depth == 0 || !IsVisible(node)) return;
+      const std::optional<std::string> shown = ShownText(node);
+      text += fmt::format("{:{}}{} [{}]{}\n", "", depth * 2 - 2, node.name(), FormatRect(VisibleRectOf(node)),
+                          shown ? fmt::format(" \"{}\"", ReplaceAll(*shown, "\n", "\\n")) : "");
+    });
+  }
+  return text;
+}
+
+fs::path Driver::Shot(const std::string& name) {
+  fs::path file = options_.shots / name;
+  if (!file.has_extension()) file += ".png";
+  fs::create_directories(file.parent_path());
+  client_->window().Capture(World::Current()).Save(file);
+  return fs::absolute(file);
+}
+
+void Driver::CheckLogs() {
+  std::vector<std::string> errors;
+  {
+    const std::lock_guard lock(logMutex_);
+    errors.swap(errors_);
+  }
+  const auto check = [&](const std::vector<std::string>& lines, bool complaint) {
+    for (const std::string& line : lines) {
+      bool expected = false;
+      for (Expected& wanted : expected_) {
+        if (wanted.complaint == complaint && Contains(Lower(line), Lower(wanted.text))) expected = wanted.seen = true;
+      }
+      if (!expected) Fail(fmt::format("{}: {}", complaint ? "the sandbox complains" : "an error was logged", line));
+    }
+  };
+  check(errors, false);
+  check(sandbox_->TakeComplaints(), true);
+}
+
+}  // namespace ZUVI::drive

@@ -1,0 +1,99 @@
+// Plays journeys: the client and the sandbox in one process, over real loopback sockets, on the virtual clock.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/log.h"
+#include "base/math.h"
+#include "engine/scene/node.h"
+#include "tools/drive/journey.h"
+
+namespace ZUVI {
+class Client;
+namespace sandbox {
+class Sandbox;
+}
+}  // namespace ZUVI
+
+namespace ZUVI::drive {
+
+struct DriveOptions {
+  /// Empty: a fresh one, removed at the end.
+  std::filesystem::path profile;
+  std::uint64_t seed = 1;
+  std::filesystem::path wireLog;
+  /// Where `shot` writes, and the picture of a failing step.
+  std::filesystem::path shots = "shots";
+  /// Where `include NAME` finds NAME.journey.
+  std::filesystem::path shared;
+};
+
+/// Thrown by a step that fails.
+class StepFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Driver {
+ public:
+  /// Starts the sandbox, then the client on a profile that leads to it. Throws when either cannot start.
+  explicit Driver(DriveOptions options);
+  ~Driver();
+
+  /// Plays the steps in order; prints why and stops at the first that fails.
+  bool Run(const std::vector<Step>& steps);
+
+ private:
+  struct Target {
+    Ref<Node> node;
+    Vec2 point{0};
+    std::string description;
+  };
+  struct Expected {
+    bool complaint;
+    std::string text;
+    bool seen = false;
+  };
+
+  void Do(const Step& step);
+  void StartClient();
+
+  // Time.
+  void Frame();
+  void Frames(double seconds);
+  void Settle();
+  template <class Condition>
+  bool Within(double seconds, Condition condition);
+
+  // Targets and input.
+  std::optional<Target> Find(const sandbox::Word& word);
+  Target Resolve(const sandbox::Word& word, double seconds = 0);
+  Vec2 TouchPoint(const Target& target);
+  void Tap(Vec2 point);
+  void Monkey(double seconds);
+
+  // What a step shows.
+  std::string Tree();
+  std::filesystem::path Shot(const std::string& name);
+  void CheckLogs();
+
+  DriveOptions options_;
+  std::filesystem::path profile_;
+  bool ownsProfile_ = false;
+  std::unique_ptr<sandbox::Sandbox> sandbox_;
+  std::unique_ptr<Client> client_;
+  double elapsed_ = 0;
+  std::vector<Expected> expected_;
+  std::mutex logMutex_;
+  std::vector<std::string> errors_;
+  std::unique_ptr<Log::Listener> listener_;
+  int depth_ = 0;
+};
+
+}  // namespace ZUVI::drive
