@@ -1,0 +1,324 @@
+#include "sandbox/fish/fish_room.h"
+
+#include <algorithm>
+#include <numbers>
+
+#include "net/wire/records/room_control.h"
+#include "net/wire/shot_codes.h"
+#include "sandbox/core/wallet.h"
+#include "sandbox/fish/fish_rules.h"
+#include "sandbox/game/game.h"
+
+namespace ZUVI::sandbox {
+
+using namespace wire::game;
+namespace shots = wire::shots;
+
+namespace {
+
+constexpr double kBotTick = 0.35;
+constexpr double kBotFires = 0.5;
+constexpr std::int64_t kBotCoins = 5'000'000;
+constexpr std::array<const char*, 6> kBotNames{"Ca Map", "Sao Bien", "Hai Au", "Ngoc Trai", "Rong Bien", "Ca Heo"};
+constexpr std::uint8_t kSitting = 2, kStanding = 1;
+constexpr int kMinBet = 10, kMaxBet = 2000;
+
+bool IsBet(int bet) { return bet >= kMinBet && bet <= kMaxBet; }
+
+}  // namespace
+
+FishRoom::FishRoom(Sandbox& sandbox) : Feature(sandbox), server_(Use<Game>()), random_(sandbox.MakeRandom("fish")) {
+  server_.OnLogin([this](Peer& peer) { Enter(peer); });
+  server_.OnLeave([this](Peer& peer) { Leave(peer); });
+  server_.On({kFireMain, FrameServer::kAnySub},
+             [this](Peer& peer, const MessageBase& message) { Fire(peer, message); });
+  server_.On({kHitMain, FrameServer::kAnySub}, [this](Peer& peer, const MessageBase& message) { Hit(peer, message); });
+  server_.On(kUserUp, [this](Peer& peer, const MessageBase&) {
+    int seat = 0;
+    if (Desk* desk = DeskOfUser(peer.user, &seat)) StandUp(*desk, seat);
+  });
+  server_.On(kSkillInfoRequest, [](Peer&, const MessageBase&) {});
+  server_.On(kRoomPlayers, [this](Peer& peer, const MessageBase&) {
+    InfoPlayersInRoomWhenReconnect answer{.RoomID = static_cast<std::int32_t>(Game::RoomOf(peer.game))};
+    if (const Desk* desk = DeskOfUser(peer.user)) {
+      for (int seat = 0; seat < 6; ++seat) {
+        const FishRoom::Seat& taken = desk->seats[seat];
+        if (taken.user != 0) answer.InfoUsers.push_back({taken.user, seat, Coins(*desk, seat), taken.name, 0, 1});
+      }
+    }
+    peer.Send(kRoomPlayers, answer);
+  });
+
+  Every(kReleaseEvery, [this] {
+    for (auto& [game, desk] : desks_) {
+      std::erase_if(desk.fish, [now = clock().Now()](const auto& fish) { return fish.second.until < now; });
+      if (!PeersAt(desk).empty() && desk.fish.size() < kMostFish) Release(desk);
+    }
+  });
+  Every(kBotTick, [this] {
+    for (auto& [game, desk] : desks_) BotsPlay(desk);
+  });
+
+  Command("fish bots COUNT", "how many bots sit down with a player who enters a fish room (0 to 3)",
+          [this](Arguments& arguments) { bots_ = std::clamp(arguments.Int(), 0, 3); });
+  Command("fish catch-next FLAG", "makes the next hit of a player catch its fish, or miss it",
+          [this](Arguments& arguments) { forcedCatch_ = arguments.Flag(); });
+  Command("fish release KIND [COUNT]", "releases fish of a kind on every desk now", [this](Arguments& arguments) {
+    const int kind = arguments.Int();
+    const int count = std::clamp(arguments.Int(1), 1, 7);
+    for (auto& [game, desk] : desks_) Release(desk, kind, count);
+  });
+  Command("fish count", "how many fish swim on the current player's desk", [this] {
+    const Desk* desk = DeskOfUser(Use<Accounts>().Current());
+    return desk ? desk->fish.size() : 0;
+  });
+  Command("fish seat", "the current player's seat, or -1", [this] {
+    int seat = -1;
+    DeskOfUser(Use<Accounts>().Current(), &seat);
+    return seat;
+  });
+  Command("fish kick TEXT...", "sends the current player out of the room with a message", [this](Arguments& arguments) {
+    std::string text;
+    for (const std::string& word : arguments.Rest()) text += (text.empty() ? "" : " ") + word;
+    Peer* peer = server_.Find(Use<Accounts>().Current());
+    if (!peer) throw CommandError("the current player is in no fish room");
+    DL_GM_KickUser kick{};
+    kick.cMsgText = text;
+    peer->Send(kKickUser, kick);
+  });
+}
+
+FishRoom::Desk& FishRoom::DeskOf(std::uint32_t game) {
+  Desk& desk = desks_[game];
+  desk.game = game;
+  return desk;
+}
+
+FishRoom::Desk* FishRoom::DeskOfUser(UserId user, int* seatOut) {
+  for (auto& [game, desk] : desks_) {
+    for (int seat = 0; seat < 6; ++seat) {
+      if (desk.seats[seat].user != user || user == 0) continue;
+      if (seatOut) *seatOut = seat;
+      return &desk;
+    }
+  }
+  return nullptr;
+}
+
+std::vector<Peer*> FishRoom::PeersAt(const Desk& desk) {
+  std::vector<Peer*> found;
+  for (Peer* peer : server_.Peers()) {
+    if (peer->game != desk.game) continue;
+    const bool seated =
+        std::ranges::any_of(desk.seats, [&](const FishRoom::Seat& seat) { return seat.user == peer->user; });
+    if (seated) found.push_back(peer);
+  }
+  return found;
+}
+
+std::int64_t FishRoom::Coins(const Desk& desk, int seat) const {
+  const FishRoom::Seat& taken = desk.seats[seat];
+  return taken.IsBot() ? taken.botCoins : Use<Wallet>().Balance(taken.user);
+}
+
+UserInfoStruct FishRoom::Record(const Desk& desk, int seat) const {
+  const FishRoom::Seat& taken = desk.seats[seat];
+  UserInfoStruct user =
+      taken.IsBot() ? UserInfoStruct{.dwUserID = taken.user, .iLevelUserInfo = 10} : server_.UserRecord(taken.user);
+  user.i64Money = Coins(desk, seat);
+  user.bDeskNO = 0;
+  user.bDeskStation = static_cast<std::uint8_t>(seat);
+  user.bUserState = kSitting;
+  user.isVirtual = taken.IsBot();
+  user.nickName = taken.name;
+  return user;
+}
+
+void FishRoom::Enter(Peer& peer) {
+  Desk& desk = DeskOf(peer.game);
+  int earlier = 0;
+  if (Desk* old = DeskOfUser(peer.user, &earlier)) StandUp(*old, earlier);  // A reconnect sits anew.
+  const auto free = std::ranges::find_if(kCannonSeats, [&](int seat) { return desk.seats[seat].user == 0; });
+  const auto bot = std::ranges::find_if(kCannonSeats, [&](int seat) { return desk.seats[seat].IsBot(); });
+  const int seat = free != kCannonSeats.end() ? *free : bot != kCannonSeats.end() ? *bot : -1;
+  if (seat < 0) return peer.Send(kSitError, wire::ByteView{}, 52);
+  if (desk.seats[seat].IsBot()) StandUp(desk, seat);
+  const Account account = Use<Accounts>().Get(peer.user);
+  SitDown(desk, seat, peer.user, account.nickname.empty() ? account.name : account.nickname);
+  FillWithBots(desk);
+
+  GameStation station{};
+  station.GameConfig.min_bullet_multiple = kMinBet;
+  station.GameConfig.max_bullet_multiple = kMaxBet;
+  station.GameConfig.exchange_ratio_userscore = 1;
+  station.GameConfig.exchange_ratio_fishscore = 1;
+  for (int i = 0; i < 6; ++i) station.GameStatus.iUserFireBase[i] = desk.seats[i].bet;
+  peer.Send(kGameStation, station);
+}
+
+void FishRoom::FillWithBots(Desk& desk) {
+  int bots =
+      static_cast<int>(std::ranges::count_if(desk.seats, [](const FishRoom::Seat& seat) { return seat.IsBot(); }));
+  for (const int seat : kCannonSeats) {
+    if (bots >= bots_) break;
+    if (desk.seats[seat].user != 0) continue;
+    const UserId bot = nextBot_--;
+    SitDown(desk, seat, bot, kBotNames[static_cast<std::size_t>(-bot) % kBotNames.size()]);
+    desk.seats[seat].botCoins = kBotCoins;
+    desk.seats[seat].bet = std::array{10, 20, 50, 100}[random_.Index(4)];
+    ++bots;
+  }
+}
+
+void FishRoom::SitDown(Desk& desk, int seat, UserId user, std::string name) {
+  desk.seats[seat] = {.user = user, .name = std::move(name)};
+  const UserInfoStruct record = Record(desk, seat);
+  const MSG_GR_R_UserSit sit{
+      .dwUserID = user, .bDeskIndex = 0, .bDeskStation = static_cast<std::uint8_t>(seat), .bUserState = kSitting};
+  for (Peer* peer : PeersAt(desk)) {
+    if (peer->user == user) {
+      std::vector<UserInfoStruct> everyone;
+      for (int other = 0; other < 6; ++other)
+        if (desk.seats[other].user != 0) everyone.push_back(Record(desk, other));
+      peer->Send(kUserList, wire::ListToBytes(everyone));
+    } else {
+      peer->Send(kUserCome, MSG_GR_R_UserCome{record});
+    }
+    peer->Send(kUserSit, sit, kSeatChanged);
+  }
+}
+
+void FishRoom::StandUp(Desk& desk, int seat) {
+  const UserId user = desk.seats[seat].user;
+  if (user == 0) return;
+  const MSG_GR_R_UserUp up{
+      .dwUserID = user, .bDeskIndex = 0, .bDeskStation = static_cast<std::uint8_t>(seat), .bUserState = kStanding};
+  Tell(desk, kUserUp, up, kSeatChanged);
+  desk.seats[seat] = {};
+  if (user < 0) Tell(desk, kUserLeft, MSG_GR_R_UserLeft{user});
+}
+
+void FishRoom::Leave(Peer& peer) {
+  int seat = 0;
+  Desk* desk = DeskOfUser(peer.user, &seat);
+  if (!desk || server_.Find(peer.user)) return;  // A newer connection of the same player keeps the seat.
+  StandUp(*desk, seat);
+  if (PeersAt(*desk).empty()) {
+    for (const int other : kCannonSeats) StandUp(*desk, other);
+    desk->fish.clear();
+  }
+}
+
+void FishRoom::Release(Desk& desk, std::optional<int> kind, int count) {
+  std::vector<CMD_S_FishTrace> release = fish::MakeRelease(desk.nextFishId, random_);
+  if (kind) {
+    const CMD_S_FishTrace path = fish::MakeTrace(static_cast<FishKind>(*kind), desk.nextFishId, random_);
+    release.assign(count, path);
+    for (int i = 0; i < count; ++i) release[i].fish_id = desk.nextFishId + i;
+  }
+  desk.nextFishId += static_cast<int>(release.size());
+  for (const CMD_S_FishTrace& trace : release)
+    desk.fish[trace.fish_id] = {trace.fish_kind, clock().Now() + fish::SwimSeconds(trace.fish_kind) + 5};
+  Tell(desk, kFishTraces, wire::ListToBytes(release));
+}
+
+void FishRoom::Fire(Peer& peer, const MessageBase& message) {
+  const auto shot = server_.Read<CMD_C_UserFire>(message);
+  if (!shot) return;
+  int seat = 0;
+  Desk* desk = DeskOfUser(peer.user, &seat);
+  if (!desk) return Complain("game: user {} fires without a seat", peer.user);
+  if (message.Header.AssistantID !=
+      shots::FireSub(shot->bullet_kind, shot->bullet_id, shot->lock_fishid, shot->bullet_mulriple)) {
+    return Complain("game: a shot of user {} has the wrong sub id {}", peer.user, message.Header.AssistantID);
+  }
+  if (!IsBet(shot->bullet_mulriple))
+    return Complain("game: a shot of {} coins is outside the room", shot->bullet_mulriple);
+  if (!Use<Wallet>().Debit(peer.user, shot->bullet_mulriple, "fish shot"))
+    return Complain("game: user {} fires without the coins", peer.user);
+  FishRoom::Seat& taken = desk->seats[seat];
+  taken.bet = shot->bullet_mulriple;
+  if (taken.bullets.size() >= kRememberedBullets) taken.bullets.erase(taken.bullets.begin());
+  taken.bullets[shot->bullet_id] = shot->bullet_mulriple;
+  Tell(*desk, kUserFire,
+       CMD_S_UserFire{.bullet_kind = shot->bullet_kind,
+                      .bullet_id = shot->bullet_id,
+                      .chair_id = static_cast<std::uint16_t>(seat),
+                      .angle = shot->angle,
+                      .bullet_mulriple = shot->bullet_mulriple,
+                      .lock_fishid = shot->lock_fishid,
+                      .fish_score = Coins(*desk, seat)});
+}
+
+void FishRoom::Hit(Peer& peer, const MessageBase& message) {
+  const auto hit = server_.Read<CMD_C_CatchFish>(message);
+  if (!hit) return;
+  int seat = 0;
+  Desk* desk = DeskOfUser(peer.user, &seat);
+  if (!desk) return;
+  if (message.Header.AssistantID !=
+          shots::HitSub(hit->fish_id, hit->bullet_id, hit->bullet_kind, hit->bullet_mulriple) ||
+      message.Header.HandleCode != shots::HitCheck(hit->bullet_id, hit->bullet_mulriple, hit->fish_id)) {
+    return Complain("game: a hit of user {} has a wrong sub id or check value", peer.user);
+  }
+  if (hit->chair_id != seat) return Complain("game: user {} reports a hit for seat {}", peer.user, hit->chair_id);
+  // Each bullet is charged and rolled once, whatever number of hits it reports.
+  FishRoom::Seat& taken = desk->seats[seat];
+  const auto bullet = taken.bullets.find(hit->bullet_id);
+  if (bullet == taken.bullets.end()) return;
+  const int bet = bullet->second;
+  taken.bullets.erase(bullet);
+  const auto fish = desk->fish.find(hit->fish_id);
+  if (fish == desk->fish.end()) return;
+  const int multiplier = fish::Multiplier(fish->second.kind, random_);
+  const bool caught = forcedCatch_ ? *forcedCatch_ : fish::Catches(multiplier, random_);
+  forcedCatch_.reset();
+  if (caught) Catch(*desk, seat, hit->fish_id, bet * multiplier);
+}
+
+void FishRoom::Catch(Desk& desk, int seat, int fishId, int score) {
+  const auto fish = desk.fish.find(fishId);
+  if (fish == desk.fish.end()) return;
+  const int kind = fish->second.kind;
+  desk.fish.erase(fish);
+  FishRoom::Seat& taken = desk.seats[seat];
+  std::int64_t balance = 0;
+  if (taken.IsBot()) {
+    balance = taken.botCoins += score;
+  } else {
+    balance = Use<Wallet>().Credit(taken.user, score, "fish catch");
+  }
+  CMD_S_CatchFish_Skill caught{
+      .chair_id = static_cast<std::uint16_t>(seat), .fish_id = fishId, .fish_kind = static_cast<FishKind>(kind)};
+  caught.detail.fish_score = score;
+  caught.detail.i64UserFishScore_ = balance;
+  caught.detail.iUserLevel = taken.IsBot() ? 10 : Use<Accounts>().Get(taken.user).level;
+  Tell(desk, kCatchFish, caught);
+}
+
+void FishRoom::BotsPlay(Desk& desk) {
+  if (PeersAt(desk).empty()) return;
+  for (int seat = 0; seat < 6; ++seat) {
+    FishRoom::Seat& bot = desk.seats[seat];
+    if (!bot.IsBot() || bot.botCoins < bot.bet || !random_.Chance(kBotFires)) continue;
+    bot.botCoins -= bot.bet;
+    const bool top = seat >= 3;
+    const float angle = random_.Real(0.35f, std::numbers::pi_v<float> - 0.35f) * (top ? -1.0f : 1.0f);
+    const int bulletId = ++desk.nextBotBullet;
+    Tell(desk, kUserFire,
+         CMD_S_UserFire{.bullet_kind = BULLET_KIND_1_NORMAL,
+                        .bullet_id = bulletId,
+                        .chair_id = static_cast<std::uint16_t>(seat),
+                        .angle = angle,
+                        .bullet_mulriple = bot.bet,
+                        .fish_score = bot.botCoins});
+    if (desk.fish.empty()) continue;
+    const auto fish = std::next(desk.fish.begin(), random_.Index(desk.fish.size()));
+    const int multiplier = fish::Multiplier(fish->second.kind, random_);
+    if (fish::Catches(multiplier, random_)) Catch(desk, seat, fish->first, bot.bet * multiplier);
+  }
+}
+
+ZUVI_SANDBOX_FEATURE(FishRoom);
+
+}  // namespace ZUVI::sandbox

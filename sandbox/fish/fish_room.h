@@ -1,0 +1,81 @@
+// The fish rooms of the game server: it seats players and bots at seats 0, 2, 3 and 5 of one desk a game, releases
+// fish, debits shots, rolls each bullet's catch once, and pays catches into the shared wallet.
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "base/random.h"
+#include "net/wire/records/catches.h"
+#include "net/wire/records/room.h"
+#include "net/wire/records/shots.h"
+#include "sandbox/frames/frame_server.h"
+
+namespace ZUVI::sandbox {
+
+class FishRoom : public Feature {
+ public:
+  /// The seats that have a cannon, in the order that players are given them.
+  static constexpr std::array<int, 4> kCannonSeats{0, 2, 3, 5};
+  /// Shots of one seat that the server remembers until their hits come.
+  static constexpr std::size_t kRememberedBullets = 64;
+  /// Seconds between two releases, and the most fish on a desk.
+  static constexpr double kReleaseEvery = 1.1;
+  static constexpr std::size_t kMostFish = 45;
+
+  explicit FishRoom(Sandbox& sandbox);
+
+ private:
+  struct Seat {
+    UserId user = 0;  ///< 0 for nobody; a bot has a negative id.
+    std::string name{};
+    int bet = 10;
+    std::int64_t botCoins = 0;
+    std::map<int, int> bullets{};  ///< Bullet id to its bet, until its first hit.
+    bool IsBot() const { return user < 0; }
+  };
+  struct Swimming {
+    int kind = 0;
+    double until = 0;
+  };
+  struct Desk {
+    std::uint32_t game = 0;
+    std::array<Seat, 6> seats{};
+    std::map<int, Swimming> fish{};
+    int nextFishId = 1;
+    int nextBotBullet = 0;
+  };
+
+  void Enter(Peer& peer);
+  void Leave(Peer& peer);
+  void Fire(Peer& peer, const MessageBase& message);
+  void Hit(Peer& peer, const MessageBase& message);
+  void Release(Desk& desk, std::optional<int> kind = {}, int count = 0);
+  void BotsPlay(Desk& desk);
+  void Catch(Desk& desk, int seat, int fishId, int bet);
+  void SitDown(Desk& desk, int seat, UserId user, std::string name);
+  void StandUp(Desk& desk, int seat);
+  void FillWithBots(Desk& desk);
+
+  Desk& DeskOf(std::uint32_t game);
+  Desk* DeskOfUser(UserId user, int* seat = nullptr);
+  std::int64_t Coins(const Desk& desk, int seat) const;
+  UserInfoStruct Record(const Desk& desk, int seat) const;
+  std::vector<Peer*> PeersAt(const Desk& desk);
+  template <class... Body>
+  void Tell(Desk& desk, wire::MessageId id, const Body&... body) {
+    for (Peer* peer : PeersAt(desk)) peer->Send(id, body...);
+  }
+
+  class Game& server_;
+  Random random_;
+  std::map<std::uint32_t, Desk> desks_;
+  int bots_ = 1;
+  int nextBot_ = -1;
+  std::optional<bool> forcedCatch_;
+};
+
+}  // namespace ZUVI::sandbox

@@ -1,0 +1,32 @@
+// The fish room's arithmetic on the server's side: what each kind pays, how likely a hit is to catch, and where new
+// fish swim.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "base/random.h"
+#include "net/wire/records/fish.h"
+
+namespace ZUVI::sandbox::fish {
+
+/// What a catch of the kind pays, as a multiple of the bet. A kind whose rate is a range pays a draw from it.
+int Multiplier(int kind, Random& random);
+/// The lowest multiple of the kind, 0 for a kind that the room does not release.
+int LeastMultiplier(int kind);
+/// The share of what is bet that comes back in the long run.
+inline constexpr double kReturn = 0.97;
+/// Whether one hit with the bet catches a fish that pays `multiplier` times: fair at `kReturn`.
+bool Catches(int multiplier, Random& random);
+
+/// The design space of the CC2D view's points, with the origin at the bottom left.
+inline constexpr float kWidth = 1440, kHeight = 900;
+/// A path from one side to the other: enters and leaves off screen, three points.
+CMD_S_FishTrace MakeTrace(FishKind kind, int id, Random& random);
+/// A release: one kind, one to seven fish that share a path, ids from `firstId` on.
+std::vector<CMD_S_FishTrace> MakeRelease(int firstId, Random& random);
+/// Seconds that a fish of the kind swims across in the CC2D view.
+double SwimSeconds(int kind);
+
+}  // namespace ZUVI::sandbox::fish
