@@ -1,12 +1,9 @@
 // A player at a fish desk, over a real socket: seated among bots, shots debited and echoed, a hit paid once.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <boost/asio/connect.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
-#include <chrono>
-#include <thread>
 
 #include "net/wire/frame.h"
 #include "net/wire/ids.h"
@@ -15,9 +12,9 @@
 #include "net/wire/records/room.h"
 #include "net/wire/records/shots.h"
 #include "net/wire/shot_codes.h"
-#include "sandbox/core/network.h"
 #include "sandbox/core/wallet.h"
 #include "sandbox/game/game.h"
+#include "tests/support/sandbox_client.h"
 
 namespace ZUVI::sandbox {
 namespace {
@@ -29,27 +26,6 @@ using namespace wire::game;
 namespace shots = wire::shots;
 
 constexpr std::int32_t kPlatform = 2;
-
-template <class Client>
-void WithClient(Sandbox& sandbox, Client client) {
-  std::atomic<bool> done = false;
-  std::exception_ptr failure;
-  std::thread thread([&] {
-    try {
-      client();
-    } catch (...) {
-      failure = std::current_exception();
-    }
-    done = true;
-  });
-  const auto start = std::chrono::steady_clock::now();
-  while (!done && std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) {
-    sandbox.network().Wait(0.01);
-    sandbox.AdvanceTo(sandbox.clock().Now() + 0.05);
-  }
-  thread.join();
-  if (failure) std::rethrow_exception(failure);
-}
 
 struct Player {
   asio::io_context io;
