@@ -44,6 +44,7 @@ Portal::Portal(Sandbox& sandbox) : Feature(sandbox) {
   sandbox.Advertise("portal", web.Url("/portal?"));
   ServeLookups();
   ServeConfig();
+  ServeCountries();
 }
 
 // The signature is rebuilt from the link alone, not with the client's code, so that the two cannot be wrong together.
@@ -109,6 +110,23 @@ void Portal::ServeConfig() {
               throw CommandError("the configuration has no {} that takes {}", key, text);
             }
           });
+}
+
+void Portal::ServeCountries() {
+  struct Country {
+    const char* code;
+    const char* name;
+  };
+  static constexpr Country kCountries[] = {
+#include "sandbox/web/countries.inc"
+  };
+  OpenApi("GetListCountry", [](const ApiCall&) {
+    json::Array list;
+    for (const auto& [code, name] : kCountries) {
+      list.push_back(json::Object{{"CodeCountry", code}, {"NameCountry", name}, {"LinkImg", ""}, {"ChecksumImg", ""}});
+    }
+    return list;
+  });
 }
 
 void Portal::ServeLookups() {

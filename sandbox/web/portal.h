@@ -79,6 +79,7 @@ class Portal : public Feature {
   bool IsSigned(const WebRequest& request) const;
   void ServeConfig();
   void ServeLookups();
+  void ServeCountries();
 
   std::map<std::string, Entry> apis_;
   std::set<UserId> signers_{-1};
