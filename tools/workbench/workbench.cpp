@@ -15,6 +15,7 @@
 #include "framework/sound/sound_manager.h"
 #include "framework/stores/country_model.h"
 #include "framework/widgets/drop_down_extend.h"
+#include "framework/widgets/font_utils.h"
 #include "framework/widgets/pooled_list_view.h"
 #include "net/web/config_fetch.h"
 #include "net/web/web_service.h"
@@ -65,6 +66,11 @@ class BoostrapWorkbench : public Boostrap {
     BindTap(root, "OnTapComingSoon", this, [] { ShowNotify(Tr("key_wb_inventory_opened")); });
     BindTap(root, "OnTapToasts", this, [] {
       for (int toast = 1; toast <= 3; ++toast) ShowNotify(Tr("key_wb_toast", toast));
+    });
+    BindTap(root, "OnTapFontReport", this, [] {
+      ReplaceFontUtils::CheckNotAsciiText();
+      const std::size_t fonts = SceneRoot().At<FindTextFont>("_fontFinder").FindObject().size();
+      ShowNotify(Tr("key_wb_fonts_found", fonts));
     });
     BindTap(root, "OnTapTicker", this, [] { NotifyManager::Instance().Notify(Tr("key_wb_ticker_text")); });
     BindTap(root, "OnTapTestClient", this, [this] {
