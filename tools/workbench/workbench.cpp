@@ -1,6 +1,7 @@
 // The workbench scene: a button for each kind of popup and notice, the widgets, and the developers' tools.
 #include <ranges>
 
+#include "base/log.h"
 #include "engine/content/script.h"
 #include "engine/ui/ui.h"
 #include "framework/language/language_manager.h"
@@ -19,13 +20,26 @@
 #include "framework/widgets/pooled_list_view.h"
 #include "net/web/config_fetch.h"
 #include "net/web/web_service.h"
+#include "platform/device_bridge.h"
 #include "session/check_ping_pong_lobby_controller.h"
 #include "tools/workbench/line_client.h"
 
 namespace ZUVI::tools {
 namespace {
 
-constexpr LANGType kLanguages[] = {LANGType::Vietnamese, LANGType::English, LANGType::ChineseSimplified, LANGType::Cam,
+/// A node of the workbench, wherever it lies.
+Node& Named(std::string_view name) {
+  const Ref<Node> found = SceneRoot().FindNamed(name);
+  if (!found) throw std::runtime_error(fmt::format("The workbench has no {}", name));
+  return *found;
+}
+
+constexpr char kTwoButtons[] = "wb_two";
+constexpr double kNoButtonSeconds = 3;
+constexpr std::string_view kCardPin = "8207 5513 0946";
+constexpr std::string_view kCardSerial = "SV2026061501";
+
+constexpr LANGType kLanguages[] = {LANGType::Vietnamese, LANGType::English, LANGType::Chinese, LANGType::Cam,
                                    LANGType::Thai};
 
 /// Shows which country a row of the list sent.
@@ -34,7 +48,7 @@ class WorkbenchController : public Controller {
   WorkbenchController() {
     AddEvent(KeyAction::PopupChooseCountry_OnCountrySelectedChanged, [](const std::string& code) {
       const OneDataCountry country = CountryModel::Instance().GetDataByCode(code);
-      SetText(SceneRoot(), "_chosenCountry", Tr("key_wb_chosen", code, country.NameShow));
+      SetText(Named("_chosenCountry"), "", Tr("key_wb_chosen", code, country.NameShow));
     });
   }
 };
@@ -53,15 +67,38 @@ class BoostrapWorkbench : public Boostrap {
     Node& root = SceneRoot();
     BindTap(root, "OnTapOneButton", this, [] { ShowPopupOneBtn(Tr("key_wb_one_button_text")); });
     BindTap(root, "OnTapTwoButtons", this, [] {
-      ShowPopupTwoBtn(
-          Tr("key_wb_two_buttons_text"), {}, [] { ShowNotify(Tr("key_DONGY")); }, [] { ShowNotify(Tr("key_HUY")); });
+      // A callback replaces the closing, so each closes the popup itself.
+      const auto answer = [](std::string key) {
+        return [key] {
+          HidePopup(kTwoButtons);
+          ShowNotify(Tr("key_wb_answered", Tr(key)));
+        };
+      };
+      ShowPopupTwoBtn(Tr("key_wb_two_buttons_text"), kTwoButtons, answer("key_DONGY"), answer("key_HUY"));
     });
-    BindTap(root, "OnTapWaiting", this, [] { ShowWaiting([] { ShowNotify(Tr("key_wb_waited")); }); });
-    BindTap(root, "OnTapNoButton", this, [] { ShowPopupNoBtn(Tr("key_wb_no_button_text")); });
-    BindTap(root, "OnTapMessageBox", this,
-            [] { PopupManager::Instance().CreatePopup_OK(Tr("key_wb_message_box_text")); });
+    BindTap(root, "OnTapWaiting", this, [] { ShowWaiting(); });
+    BindTap(root, "OnTapNoButton", this, [this] {
+      ShowPopupNoBtn(Tr("key_wb_no_button_text"));
+      Start(CloseNoButtonPopup(), "no button");
+    });
+    BindTap(root, "OnTapMessageBox", this, [] {
+      if (const Ref<Popup> box = PopupManager::Instance().CreatePopup_OK(Tr("key_wb_message_box_text"))) {
+        box->DismissOnAnyButton();
+      }
+    });
     BindTap(root, "OnTapCardCode", this, [] {
-      PopupManager::Instance().CreatePopup_ExCardSuccess(Tr("key_wb_card_code_text"), "8207 5513 0946", "SV2026061501");
+      const Ref<PopupExCardSuccess> card =
+          PopupManager::Instance().CreatePopup_ExCardSuccess(Tr("key_wb_card_code_text"), kCardPin, kCardSerial);
+      if (!card) return;
+      card->DismissOnAnyButton();
+      const auto copy = [](std::string_view text) {
+        return [text] {
+          Service<DeviceBridge>().CopyTextToClipboard(std::string(text));
+          ShowNotify(Tr("key_wb_copied", text));
+        };
+      };
+      card->onPopupClickCopyPinCallback.Connect(card.get(), copy(kCardPin));
+      card->onPopupClickCopySeriCallback.Connect(card.get(), copy(kCardSerial));
     });
     BindTap(root, "OnTapComingSoon", this, [] { ShowNotify(Tr("key_wb_inventory_opened")); });
     BindTap(root, "OnTapToasts", this, [] {
@@ -69,7 +106,7 @@ class BoostrapWorkbench : public Boostrap {
     });
     BindTap(root, "OnTapFontReport", this, [] {
       ReplaceFontUtils::CheckNotAsciiText();
-      const std::size_t fonts = SceneRoot().At<FindTextFont>("_fontFinder").FindObject().size();
+      const std::size_t fonts = Named("_fontFinder").Need<FindTextFont>().FindObject().size();
       ShowNotify(Tr("key_wb_fonts_found", fonts));
     });
     BindTap(root, "OnTapTicker", this, [] { NotifyManager::Instance().Notify(Tr("key_wb_ticker_text")); });
@@ -81,10 +118,10 @@ class BoostrapWorkbench : public Boostrap {
       ShowNotify(Tr("key_wb_connecting", lines.serverHost, lines.serverPort));
     });
 
-    Toggle& sound = root.At<Toggle>("_togSound");
+    Toggle& sound = Named("_togSound").Need<Toggle>();
     sound.SetOnSilently(SoundManager::IsSoundOn());
     BindTap(root, "OnChangeSound", this, [&sound] { SoundManager::Instance().SwitchSound(sound.IsOn()); });
-    Dropdown& language = root.At<Dropdown>("_language");
+    Dropdown& language = Named("_language").Need<Dropdown>();
     const auto current = std::ranges::find(kLanguages, LanguageManager::Instance().CurrentType());
     language.SetValueSilently(current == std::end(kLanguages) ? 1 : static_cast<int>(current - kLanguages));
     BindTap(root, "OnChangeLanguage", this, [&language] {
@@ -95,25 +132,36 @@ class BoostrapWorkbench : public Boostrap {
     // The lobby's inventory button, as the server configures it.
     ConfigFetch::Instance().onServerConfigHandler.Connect(this, [](const JSONServerConfigDataContent& config) {
       ServerConfigModel::Instance().InitDataLobbyButton(config.Icons);
-      ApplyServerConfig(SceneRoot().At("_btnComingSoon"), "ZUVI.WorkbenchView", LOBBY_BUTTON::ButtonInventory);
+      ApplyServerConfig(Named("_btnComingSoon"), "ZUVI.WorkbenchView", LOBBY_BUTTON::ButtonInventory);
     });
     ConfigFetch::Instance().GetConfig(false);
     ShowCountries();
   }
 
+  bool ShowsPopupNoBtn() const override { return true; }
+
+  static Task CloseNoButtonPopup() {
+    co_await Seconds(kNoButtonSeconds);
+    Notify(KeyAction::MiniPopup_HidePopupNoBtn);
+  }
+
   void ShowCountries() {
     CountryModel::Instance().InitDefault();
     WebService::Instance().GetListCountry().Then<std::vector<JSONCountryInfo>>(this, [](const auto& answer) {
-      if (answer.Ok()) CountryModel::Instance().Init(answer.Data);
+      if (answer.Ok()) {
+        CountryModel::Instance().Init(answer.Data);
+      } else {
+        Log::Warn("The list of countries failed: {} {}", answer.error, answer.Message);
+      }
       const auto& countries = CountryModel::Instance().GetListCountrySupport();
-      SceneRoot().At<PooledListView>("_countries").Setup(countries, "");
+      Named("_countries").Need<PooledListView>().Setup(countries, "");
       std::vector<DropDownExtend::OptionData> flags;
       for (const OneDataCountry& country : countries | std::views::take(8)) {
         flags.push_back({country.sprite, country.NameShow});
       }
-      DropDownExtend& dropDown = SceneRoot().At<DropDownExtend>("_flags");
+      DropDownExtend& dropDown = Named("_flags").Need<DropDownExtend>();
       dropDown.SetOptions(std::move(flags));
-      dropDown.Show();
+      dropDown.SetValue(0);
     });
   }
 };
