@@ -7,6 +7,13 @@
 #include "framework/popups/pop_up_container_controller.h"
 #include "framework/sound/sound_controller.h"
 #include "framework/stores/static_model.h"
+#include "lobby/bottom/bot_panel_controller.h"
+#include "lobby/bottom/bot_panel_model.h"
+#include "lobby/middle/center_panel_controller.h"
+#include "lobby/middle/center_slot_model.h"
+#include "lobby/middle/config_room_gillrun_model.h"
+#include "lobby/start/check_resources_lobby.h"
+#include "lobby/top/top_panel_controller.h"
 #include "net/config/game_config.h"
 #include "net/master_server_manager.h"
 #include "net/servers.h"
@@ -24,6 +31,18 @@ class BoostrapLobby : public Boostrap {
     BindingController<MiniPopupController>();
     BindingController<CheckPingPongLobbyController>();
     BindingController<SoundController>();
+    BindLobbyShell();
+  }
+
+  void BindLobbyShell() {
+    BindingModel<CheckResourcesLobbyModel>();
+    BindingModel<ConfigRoomGillrunModel>();
+    BindingModel<CenterSlotModel>();
+    BindingModel<BotPanelModel>();
+    BindingController<CheckResourcesLobbyController>();
+    BindingController<TopPanelController>();
+    BindingController<CenterPanelController>();
+    BindingController<BotPanelController>();
   }
 
   void Begin() override {
@@ -34,7 +53,12 @@ class BoostrapLobby : public Boostrap {
   bool ShowsPopupNoBtn() const override { return true; }
 
   static LobbyBackState ReadBackState() {
-    return {.loggedIn = Session::Instance().isLoggedIn, .fastPlay = GameConfig::Instance().IsLoginFastPlay};
+    const auto* rooms = GetModule<ConfigRoomGillrunModel>();
+    const auto* lists = GetModule<CenterSlotModel>();
+    return {.roomListShown = rooms && rooms->isShowInUI,
+            .cardListShown = lists && lists->StateViewShow == CenterSlotStateShow::Card,
+            .loggedIn = Session::Instance().isLoggedIn,
+            .fastPlay = GameConfig::Instance().IsLoginFastPlay};
   }
 
   void OnEnabled() override {

@@ -66,7 +66,10 @@ void Boostrap::Deliver(int id, const Args& args) {
   }
 }
 
-void CreateBoostrapLobby() { AddToScene("app/BoostrapLobby"); }
+void CreateBoostrapLobby() {
+  // The lobby scene carries its bootstrap, so that it also starts when it is loaded by name.
+  if (!SceneRoot().GetBelow<Boostrap>()) AddToScene("app/BoostrapLobby");
+}
 
 void EnsureBoostrapSlot() {
   if (!SceneRoot().GetBelow<Boostrap>()) AddToScene("app/Boostrap");

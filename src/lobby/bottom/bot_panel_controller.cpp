@@ -1,0 +1,128 @@
+#include "lobby/bottom/bot_panel_controller.h"
+
+#include "base/math.h"
+#include "framework/language/tr.h"
+#include "lobby/bottom/bot_panel_buttons.h"
+#include "lobby/bottom/bot_panel_model.h"
+#include "lobby/bottom/bot_panel_view.h"
+#include "lobby/lobby_element.h"
+#include "lobby/lobby_user.h"
+#include "lobby/start/check_resources_lobby.h"
+#include "net/config/game_config.h"
+#include "net/web/web_service.h"
+
+namespace ZUVI {
+namespace {
+
+struct JSONMiniGameInfoData {
+  int IsOpenNewTab = 0;
+  std::string link{};
+};
+BOOST_DESCRIBE_STRUCT(JSONMiniGameInfoData, (), (IsOpenNewTab, link))
+
+/// Sends `then` once the login gate is passed.
+auto Gated(int then) {
+  return [then] {
+    if (PassLoginGate()) Notify(then);
+  };
+}
+
+void ComingSoon() { ShowPopupOneBtn(Tr("key_coming_soon")); }
+
+}  // namespace
+
+BotPanelController::BotPanelController() {
+  AddEvent(KeyAction::BotPanel_OnLoadingShow, [this] {
+    if (botPanelView) botPanelView->HideOnLoading();
+  });
+  AddEvent(KeyAction::BotPanel_RenderNotLogin, [this] {
+    if (botPanelView) botPanelView->RenderNotLogin();
+  });
+  AddEvent(KeyAction::BotPanel_RenderAlreadyLogin, [this] {
+    const LobbyUser user = CurrentUser();
+    if (botPanelView) botPanelView->RenderAlreadyLogin(user.DisplayName, user.UserId, user.Avatar, user.AvatarChecksum);
+  });
+  AddEvent(KeyAction::BotPanel_ReceiveIncomingChat, [this](const std::string& text) {
+    if (!text.empty() && botPanelView && botPanelView->chatView) botPanelView->chatView->OnReceiveIncomingChat(text);
+  });
+  AddEvent(KeyAction::BotPanel_OnClickChat, [] {
+    if (!PassLoginGate()) return;
+    const BotPanelModel* model = GetModule<BotPanelModel>();
+    Notify(model && model->isChatShowing ? KeyAction::ChatLobby_Close : KeyAction::ChatLobby_ShowUI);
+  });
+  AddEvent(KeyAction::BotPanel_ReceiveMissionInfo, [this](const Args& args) {
+    if (PassLoginGate() && !args.empty() && botPanelView && botPanelView->missionView) {
+      botPanelView->missionView->OnReceiveMissionInfo();
+    }
+  });
+  AddEvent(KeyAction::BotPanel_OnClickCoinTransfer, &BotPanelController::ShowCoinTransfer);
+  AddEvent(KeyAction::BotPanel_OnClickVIP, Gated(KeyAction::PopupVip_Show));
+  AddEvent(KeyAction::BotPanel_OnClickForum, &BotPanelController::ShowForum);
+  AddEvent(KeyAction::BotPanel_OnClickGuild, &BotPanelController::ShowGuild);
+  AddEvent(KeyAction::BotPanel_OnClickShop, Gated(KeyAction::Shop_ShowUI));
+  AddEvent(KeyAction::BotPanel_OnClickInventory, Gated(KeyAction::Inventory_ShowUI));
+  AddEvent(KeyAction::BotPanel_OnClickLeaderBoard, Gated(KeyAction::TopPlayer_CallAPIAndShow));
+  AddEvent(KeyAction::BotPanel_ReceiveLeaderboardInfo, [] {});
+  AddEvent(KeyAction::BotPanel_OnClickProfile, Gated(KeyAction::PopupUserProfile_TabUserinfo));
+  AddEvent(KeyAction::BotPanel_OnClickMission, Gated(KeyAction::PopupUserProfile_TabAchievement));
+  AddEvent(KeyAction::BotPanel_OnClickBanner, ComingSoon);
+  AddEvent(KeyAction::BotPanel_OnClickCommingSoon, ComingSoon);
+  AddEvent(KeyAction::BotPanel_StoreProfilePosition, [](Vec3 position) {
+    if (BotPanelModel* model = GetModule<BotPanelModel>()) model->userProfilePosition = position;
+  });
+  AddEvent(KeyAction::BotPanel_OnClickEvents, Gated(KeyAction::PopupGroupTabEvents_TabEvents));
+  AddEvent(KeyAction::BotPanel_UpdateVIPinfo, [this](int level, const std::string& name, const std::string& link) {
+    if (botPanelView && botPanelView->vipView) botPanelView->vipView->BotPanel_UpdateVIPinfo(level, name, link);
+  });
+  AddEvent(KeyAction::BotPanel_LoadOk, &BotPanelController::LoadOk);
+  AddEvent(KeyAction::BotPanel_UpdateChatRedDot, [this] {
+    if (botPanelView && botPanelView->chatView) botPanelView->chatView->UpdateInfoChatText();
+  });
+  AddEvent(KeyAction::BotPanel_HideChatRedDot, [this] {
+    if (botPanelView && botPanelView->chatView) botPanelView->chatView->HideChatRedDotInfo();
+  });
+  AddEvent(KeyAction::BotPanel_Init, [this] {
+    if (botPanelView) botPanelView->BotPanel_Init();
+  });
+}
+
+void BotPanelController::OnCreated() { botPanelView = node().Add<BotPanelView>(); }
+
+void BotPanelController::LoadOk() {
+  if (CheckResourcesLobbyModel* check = GetModule<CheckResourcesLobbyModel>()) check->isBotReady = true;
+  if (!botPanelView) return;
+  const GameConfig& config = GameConfig::Instance();
+  if (!config.CanShowBettingUI() || config.LinkForum.empty()) botPanelView->DisableForum();
+  if (!config.CanShowBettingUI() || !config.IsEnableBangHoi || config.BangHoiLink.empty()) {
+    botPanelView->DisableGuild();
+  }
+}
+
+void BotPanelController::ShowForum() {
+  const GameConfig& config = GameConfig::Instance();
+  if (!config.CanShowBettingUI()) return ComingSoon();
+  if (!config.LinkForum.empty()) Notify(KeyAction::WebView_ShowPopup, config.LinkForum);
+}
+
+void BotPanelController::ShowGuild() {
+  const GameConfig& config = GameConfig::Instance();
+  if (config.CanShowBettingUI()) {
+    if (!PassLoginGate()) return;
+    if (!config.BangHoiLink.empty()) return Notify(KeyAction::WebView_ShowPopup, config.BangHoiLink);
+  }
+  ComingSoon();
+}
+
+void BotPanelController::ShowCoinTransfer() {
+  if (!PassLoginGate()) return;
+  const std::string& article = GameConfig::Instance().LinkTransferCoin;
+  if (article.empty()) return ComingSoon();
+  ShowWaiting();
+  WebService::Instance().GetMiniGameInfo("0", article).Then<JSONMiniGameInfoData>(this, [](const auto& answer) {
+    HideWaiting();
+    if (!answer.Ok() || answer.Data.link.empty()) return;
+    OpenServerLink(answer.Data.link);
+  });
+}
+
+}  // namespace ZUVI

@@ -1,0 +1,26 @@
+// The bottom bar's actions: each button's feature behind the login gate and the server's switches.
+#pragma once
+
+#include "framework/notify/controller.h"
+
+namespace ZUVI {
+
+class BotPanelView;
+
+class BotPanelController : public Controller {
+ public:
+  BotPanelController();
+
+  Ref<BotPanelView> botPanelView;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void LoadOk();
+  void ShowForum();
+  void ShowGuild();
+  void ShowCoinTransfer();
+};
+
+}  // namespace ZUVI

@@ -1,0 +1,25 @@
+// What the lobby shows of the signed-in player.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace ZUVI {
+
+struct LobbyUser {
+  bool isLoggedIn = false;
+  std::int32_t UserId = 0;
+  std::string DisplayName{};
+  std::int64_t Coin = 0;
+  std::string Avatar{};
+  std::string AvatarChecksum{};
+};
+
+/// The player as the session knows it now; all empty while nobody is signed in.
+LobbyUser CurrentUser();
+bool IsLoggedIn();
+
+/// Sends the login panel's action when nobody is signed in, and says whether somebody is.
+bool PassLoginGate();
+
+}  // namespace ZUVI
