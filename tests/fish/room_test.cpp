@@ -7,10 +7,12 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/input.h"
+#include "engine/ui/text.h"
 #include "fish/objects/base_object.h"
 #include "fish/objects/fish_manager.h"
 #include "fish/room/battle_manager.h"
 #include "fish/room/game_table_ui.h"
+#include "fish/room/room_reconnect.h"
 #include "fish/weapons/gun.h"
 #include "net/game_callback.h"
 #include "net/gamer_manager.h"
@@ -117,6 +119,38 @@ TEST_F(Room, TheBulletLimitRefusesTheNextShot) {
   EXPECT_EQ(gun.bulletLimit(), 1);
   gun.SetBulletLimit(500);
   EXPECT_EQ(gun.bulletLimit(), Gun::kBulletSlots);
+}
+
+TEST_F(Room, ThirtyQuietSecondsStartACountdownThatATouchCancels) {
+  const auto countdown = [&] { return world.Find("OutGameText")->IsActive(); };
+  world.Run(29);
+  EXPECT_FALSE(countdown());
+  world.Run(2);
+  ASSERT_TRUE(countdown());
+  EXPECT_NE(world.Find("OutGameText/Text")->Need<Text>().GetText().find(" 9 "), std::string::npos)
+      << world.Find("OutGameText/Text")->Need<Text>().GetText();
+  Input& input = Service<Input>();
+  input.PointerDown({640, 400});
+  world.Run(0.1);
+  EXPECT_FALSE(countdown());
+  input.PointerUp({640, 400});
+  world.Run(29);
+  EXPECT_FALSE(countdown()) << "lifting the finger starts a new wait";
+  world.Run(2);
+  EXPECT_TRUE(countdown());
+}
+
+TEST_F(Room, AReconnectListSeatsWhoeverSitsThereNow) {
+  InfoPlayersInRoomWhenReconnect info{.RoomID = static_cast<std::int32_t>(RoomReconnect::JoinedRoomId())};
+  info.InfoUsers = {{kMe, 0, 9'000, "Me", 0, 3}, {777, 2, 4'000, "New", 0, 5}};
+  sink().dealReceiveUserInfoWhenReconnect(info);
+  EXPECT_EQ(table().getSeatNoFromUserId(777), 2);
+  EXPECT_EQ(table().getSeatNoFromUserId(kBot), -1) << "the bot's seat was emptied";
+  EXPECT_EQ(table().Me()->money(), 9'000);
+  CMD_S_CatchFish_Skill caught{.chair_id = 2, .fish_id = 1};
+  caught.detail.i64UserFishScore_ = 4'500;
+  sink().dealCatchFishSkill(caught);
+  EXPECT_EQ(table().getPlayerFromUserId(777)->money(), 4'500);
 }
 
 }  // namespace

@@ -36,6 +36,10 @@ void FishRoomSink::kickUser(const DL_GM_KickUser& kick) {
   if (GameTableUI* table = Table()) table->kickUser(kick);
 }
 
+void FishRoomSink::dealReceiveUserInfoWhenReconnect(const InfoPlayersInRoomWhenReconnect& info) {
+  if (GameTableUI* table = Table()) table->dealReceiveUserInfoWhenReconnect(info);
+}
+
 void InstallFishRoom(World& world) { world.Provide<IGameCallback>(std::make_unique<FishRoomSink>()); }
 
 FishRoomSink* TheFishRoomSink() {

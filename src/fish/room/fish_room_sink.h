@@ -17,6 +17,7 @@ class FishRoomSink : public IGameCallback {
   void dealSetGameConfig(const CMD_S_GameConfig& config) override;
   void dealUpdateUserCoin(const CMD_S_UpdateUserCoinIngame& coins) override;
   void kickUser(const DL_GM_KickUser& kick) override;
+  void dealReceiveUserInfoWhenReconnect(const InfoPlayersInRoomWhenReconnect& info) override;
 
   /// What the room was told before its scene had loaded, for the table to start from.
   std::optional<CMD_S_GameConfig> config;

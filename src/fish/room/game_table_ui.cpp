@@ -13,15 +13,20 @@
 #include "fish/objects/spawn_manager.h"
 #include "fish/room/battle_manager.h"
 #include "fish/room/fish_room_sink.h"
+#include "fish/room/idle_exit.h"
+#include "fish/room/room_reconnect.h"
 #include "fish/weapons/coin_effect.h"
 #include "fish/weapons/gun.h"
 #include "framework/language/tr.h"
 #include "framework/notices/notify_manager.h"
 #include "framework/notify/notify.h"
+#include "framework/popups/popup.h"
+#include "framework/popups/popup_manager.h"
 #include "framework/scene_panels.h"
 #include "framework/sound/sound_manager.h"
 #include "net/game_server_manager.h"
 #include "net/gamer_manager.h"
+#include "net/servers.h"
 #include "platform/key_value_store.h"
 
 namespace ZUVI {
@@ -49,6 +54,8 @@ GameTableUI* GameTableUI::Instance() {
 }
 
 void GameTableUI::OnCreated() {
+  node().GetOrAdd<IdleExit>();
+  node().GetOrAdd<RoomReconnect>();
   for (int seat = 0; seat < kSeats; ++seat) {
     Ref<Gun> gun;
     if (const char* name = GunNodeOf(seat)) {
@@ -109,6 +116,7 @@ void GameTableUI::StartRoom() {
   TheClock().SetTimeScale(1);
   if (BattleManager::Instance().GemGetWhenPlay > 0) BattleManager::Instance().GemGetWhenPlay = 0;
   After(kPresenceDelay, [this] { CheckPresence(); }, "presence");
+  if (BattleManager::Instance().MyDeskNo != BattleManager::kNoSeat || Me()) node().Need<IdleExit>().Restart();
 }
 
 void GameTableUI::OnStarted() {
@@ -245,7 +253,9 @@ void GameTableUI::dealUpdateUserCoin(const CMD_S_UpdateUserCoinIngame& coins) {
 }
 
 void GameTableUI::kickUser(const DL_GM_KickUser& kick) {
-  ShowPopupOneBtn(kick.cMsgText.str(), {}, [this] { BackToLobbyScreen(false); });
+  const Ref<Popup> popup = PopupManager::Instance().CreatePopup_OK(kick.cMsgText.str(), 32);
+  if (!popup) return BackToLobbyScreen(true);
+  popup->onPopupClickOKCallback.Connect(this, [this] { BackToLobbyScreen(true); });
 }
 
 std::vector<int> GameTableUI::AllowedBets() const {
@@ -267,6 +277,12 @@ void GameTableUI::ChangeBet(int step) {
   SoundManager::Instance().PlaySFX("change_gun");
 }
 
+void GameTableUI::OnTouchPhase(bool down) {
+  IdleExit& idle = node().Need<IdleExit>();
+  if (down) return idle.TouchDown();
+  idle.TouchUp();
+}
+
 void GameTableUI::OnTouch(Vec2 position, bool held) {
   GamePlayer* me = Me();
   if (!sceneLoaded_ || leaving_ || !me || !me->gun()) return;
@@ -285,15 +301,50 @@ void GameTableUI::OnTouch(Vec2 position, bool held) {
   }
 }
 
-void GameTableUI::BackToLobbyScreen(bool) {
+void GameTableUI::BackToLobbyScreen(bool isKicked) {
   if (leaving_) return;
   leaving_ = true;
+  node().Need<IdleExit>().TouchDown();
   BattleManager& battle = BattleManager::Instance();
+  std::int64_t money = battle.CurrentMoney;
+  if (!isKicked) {
+    if (const GamePlayer* me = Me()) money = me->money();
+  }
+  money = std::max<std::int64_t>(money, 0);
+  battle.CurrentMoney = money;
+  GamerManager::Instance().UserInfo.i64Money = money;
+  PopupManager::Instance().DismissAllPopupImmediately();
   battle.SendUserUp();
-  GamerManager::Instance().UserInfo.i64Money = battle.CurrentMoney;
+  for (GamePlayer& player : listPlayer_) player.Clear();
   battle.MySeatNo = BattleManager::kNoSeat;
   StopAllTasks();
   Service<Scenes>().Load(KeyScene::kLobby);
+}
+
+void GameTableUI::OutRoomWhenDisconnect() {
+  BackToLobbyScreen(false);
+  GameServer::Instance().Disconnect();
+}
+
+void GameTableUI::RebuildSeats(std::span<const InfoEachPlayersInRoom> users) {
+  const std::int32_t me = GamerManager::Instance().UserInfo.dwUserID;
+  for (GamePlayer& player : listPlayer_) player.Clear();
+  for (const InfoEachPlayersInRoom& user : users) {
+    GamePlayer* player = getPlayerFromSeatNo(user.SeatNo);
+    if (!player || !player->gun()) continue;
+    // Whoever sits there now gets the seat's money: the id comes from the list, not from before the loss.
+    player->Sit(user.UserID, user.DisplayName, user.UserID == me);
+    player->SetMoney(user.CurrentCoin);
+    player->SetLevel(user.GameLevel);
+    if (user.UserID == me) {
+      BattleManager::Instance().MySeatNo = user.SeatNo;
+      BattleManager::Instance().CurrentMoney = user.CurrentCoin;
+    }
+  }
+}
+
+void GameTableUI::dealReceiveUserInfoWhenReconnect(const InfoPlayersInRoomWhenReconnect& info) {
+  node().Need<RoomReconnect>().HandleListUserWhenReconnect(info);
 }
 
 ZUVI_SCRIPT(GameTableUI)

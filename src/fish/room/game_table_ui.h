@@ -57,10 +57,18 @@ class GameTableUI : public Component {
 
   /// A finger on the sea: the own cannon aims there and fires while it is held.
   void OnTouch(Vec2 position, bool held);
+  /// Any finger going down or lifting, over the HUD too: it keeps the room from timing out.
+  void OnTouchPhase(bool down);
   /// Steps the own bet up or down the list.
   void ChangeBet(int step);
-  /// Stands up and goes back to the lobby, once.
-  void BackToLobbyScreen(bool showSummary);
+  /// Stands up and goes back to the lobby, once. A kicked player's money is the sender's.
+  void BackToLobbyScreen(bool isKicked);
+  /// Leaves after a connection that could not be restored, and lets the game server go.
+  void OutRoomWhenDisconnect();
+  bool leaving() const { return leaving_; }
+  /// Seats the players of the server's list after a reconnect; the other seats are emptied.
+  void RebuildSeats(std::span<const InfoEachPlayersInRoom> users);
+  void dealReceiveUserInfoWhenReconnect(const InfoPlayersInRoomWhenReconnect& info);
 
   /// Whether other seats' shots are shown yet.
   bool acceptsOtherShots() const { return acceptOtherShots_; }

@@ -30,6 +30,8 @@ void TouchInput::OnUpdate() {
   GameTableUI* table = GameTableUI::Instance();
   if (!CanTouch || !table) return;
   for (const Touch& touch : Service<Input>().Touches()) {
+    if (touch.phase == TouchPhase::Began) table->OnTouchPhase(true);
+    if (touch.IsOver()) table->OnTouchPhase(false);
     if (touch.beganOverUi) continue;
     table->OnTouch(touch.position, !touch.IsOver());
   }

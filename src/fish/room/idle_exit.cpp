@@ -1,0 +1,60 @@
+#include "fish/room/idle_exit.h"
+
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui.h"
+#include "fish/room/game_table_ui.h"
+#include "framework/language/tr.h"
+
+namespace ZUVI {
+namespace {
+
+constexpr char kLayer[] = "OutGameText";
+
+}  // namespace
+
+void IdleExit::TouchDown() {
+  counting_ = false;
+  Show(false);
+  Stop("idle");
+}
+
+void IdleExit::TouchUp() {
+  Stop("idle");
+  if (suspended_) return;
+  After(
+      kQuietSeconds,
+      [this] {
+        if (counting_ || suspended_) return;
+        counting_ = true;
+        Show(true);
+        Count(kCountdown);
+      },
+      "idle");
+}
+
+void IdleExit::SetSuspended(bool suspended) {
+  suspended_ = suspended;
+  if (suspended) return TouchDown();
+  TouchUp();
+}
+
+void IdleExit::Show(bool shown) {
+  if (const Ref<Node> layer = World::Current().Find(kLayer)) layer->SetActive(shown);
+}
+
+void IdleExit::Count(int left) {
+  if (const Ref<Node> layer = World::Current().Find(kLayer))
+    SetText(*layer, "Text", Tr("key_tit_outgame_overtime", left));
+  After(
+      1,
+      [this, left] {
+        if (!counting_) return Show(false);
+        if (left - 1 > 0) return Count(left - 1);
+        counting_ = false;
+        if (GameTableUI* table = GameTableUI::Instance()) table->BackToLobbyScreen(false);
+      },
+      "idle");
+}
+
+}  // namespace ZUVI

@@ -1,0 +1,31 @@
+// Leaves the room for a player who stops touching it: 30 s of quiet, then a 10 s countdown that any touch cancels.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace ZUVI {
+
+class IdleExit : public Component {
+ public:
+  static constexpr float kQuietSeconds = 30;
+  static constexpr int kCountdown = 10;
+
+  /// A finger went down: the countdown hides and the wait stops.
+  void TouchDown();
+  /// A finger lifted: the 30 s begin again.
+  void TouchUp();
+  /// While set (a bonus game plays) neither the wait nor the countdown runs.
+  void SetSuspended(bool suspended);
+  bool counting() const { return counting_; }
+  /// Starts the first wait: the room start-up calls it.
+  void Restart() { TouchUp(); }
+
+ private:
+  void Show(bool shown);
+  void Count(int left);
+
+  bool counting_ = false;
+  bool suspended_ = false;
+};
+
+}  // namespace ZUVI

@@ -1,0 +1,108 @@
+#include "fish/room/room_reconnect.h"
+
+#include "engine/scene/node.h"
+#include "fish/room/game_table_ui.h"
+#include "fish/room/idle_exit.h"
+#include "framework/language/tr.h"
+#include "framework/popups/popup.h"
+#include "framework/popups/popup_manager.h"
+#include "net/config/game_config.h"
+#include "net/game_server_manager.h"
+#include "net/master_server_manager.h"
+#include "net/room_manager.h"
+#include "net/servers.h"
+
+namespace ZUVI {
+namespace {
+
+constexpr int kFontSize = 32;
+
+}  // namespace
+
+std::uint32_t RoomReconnect::JoinedRoomId() {
+  const RoomManager& rooms = RoomManager::Instance();
+  return rooms.ComRoomInfos.empty() ? rooms.RoomInfo2D.uRoomID : rooms.ComRoomInfos.front().uRoomID;
+}
+
+void RoomReconnect::OnCreated() {
+  GameServer& game = GameServer::Instance();
+  game.onSocketClose.Connect(this, [this] { Start(); });
+  game.onSocketError.Connect(this, [this](const std::string&) { Start(); });
+  MasterServerManager::Instance().onMasterConfirmConnect.Connect(this, [this] { ConnectGame(); });
+  GameServerManager& rooms = GameServerManager::Instance();
+  rooms.onGameConfirmConnect.Connect(this, [this] {
+    if (waiting_) GameServerManager::Instance().LoginToListedRoom();
+  });
+  rooms.onGameLogonCallback.Connect(this, [this](bool success, int, const std::string&) {
+    if (waiting_) OnLogon(success);
+  });
+}
+
+void RoomReconnect::Start() {
+  GameTableUI* table = GameTableUI::Instance();
+  if (!table || !table->sceneLoaded() || table->leaving()) return;
+  if (IdleExit* idle = node().Peek<IdleExit>()) idle->TouchDown();
+  GameServer::Instance().IsPing = false;
+  if (waiting_) return;  // A close and an error of one loss make one reconnect.
+  waiting_ = true;
+  waitingDisconnect_ = PopupManager::Instance().CreatePopup_Wating(kGiveUpSeconds, Tr("key_error_and_reconnecting"));
+  if (waitingDisconnect_) waitingDisconnect_->onTimeOutCallback.Connect(this, [this] { Fail(); });
+  Every(
+      0, kRetrySeconds,
+      [this] {
+        if (GameServer::Instance().IsPing || !waiting_) return Stop("master");
+        const GameConfig& config = GameConfig::Instance();
+        // A lobby server that stayed up is not made anew; the game server is tried at once.
+        if (MasterServer::Instance().IsConnect()) return ConnectGame();
+        MasterServer::Instance().Connect(config.IpName(), config.IpPort());
+      },
+      "master");
+}
+
+void RoomReconnect::ConnectGame() {
+  if (!waiting_ || IsRunning("game")) return;
+  Stop("master");
+  Every(
+      0, kRetrySeconds,
+      [this] {
+        if (!waiting_) return Stop("game");
+        GameServer& server = GameServer::Instance();
+        if (!server.IsConnect()) server.Connect(server.IP(), server.Port());
+      },
+      "game");
+}
+
+void RoomReconnect::OnLogon(bool success) {
+  GameServer::Instance().IsPing = true;
+  waiting_ = false;
+  StopAllTasks();
+  PopupManager::Instance().DismissAllPopupImmediately();
+  if (success) return GameServer::Instance().SendReconectMessage();
+  Fail();
+}
+
+void RoomReconnect::Fail() {
+  waiting_ = false;
+  StopAllTasks();
+  PopupManager::Instance().DismissAllPopupImmediately();
+  const Ref<Popup> lost = PopupManager::Instance().CreatePopup_OK(Tr("key_network_lost_connect"), kFontSize);
+  if (!lost) return;
+  lost->onPopupClickOKCallback.Connect(this, [] {
+    PopupManager::Instance().DismissAllPopupImmediately();
+    if (GameTableUI* table = GameTableUI::Instance()) table->OutRoomWhenDisconnect();
+  });
+}
+
+void RoomReconnect::HandleListUserWhenReconnect(const InfoPlayersInRoomWhenReconnect& info) {
+  GameTableUI* table = GameTableUI::Instance();
+  if (!table) return;
+  // The room joined, in every view: a list of another room cannot seat anyone here.
+  if (info.InfoUsers.empty() || static_cast<std::uint32_t>(info.RoomID) != JoinedRoomId()) return Fail();
+  table->RebuildSeats(info.InfoUsers);
+  if (info.IsSwitchScene >= 1) {
+    if (const Ref<Popup> tide = PopupManager::Instance().CreatePopup_OK(Tr("key_ca_tran_is_playing"), kFontSize))
+      tide->DismissOnAnyButton();
+  }
+}
+
+}  // namespace ZUVI

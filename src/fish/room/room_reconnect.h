@@ -1,0 +1,34 @@
+// Brings a room back after its game-server socket closes or fails: one waiting popup for up to 60 s, the lobby server
+// and then the game server tried every second, the room logon, and the seats rebuilt from the server's list.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "net/wire/records/room.h"
+
+namespace ZUVI {
+
+class Popup;
+
+class RoomReconnect : public Component {
+ public:
+  static constexpr double kGiveUpSeconds = 60;
+  static constexpr double kRetrySeconds = 1;
+
+  bool running() const { return waiting_; }
+  /// The server's list of the room's players after the logon.
+  void HandleListUserWhenReconnect(const InfoPlayersInRoomWhenReconnect& info);
+  /// The room that the player joined: the one the room list named.
+  static std::uint32_t JoinedRoomId();
+
+ private:
+  void OnCreated() override;
+  void Start();
+  void ConnectGame();
+  void OnLogon(bool success);
+  void Fail();
+
+  Ref<Popup> waitingDisconnect_;
+  bool waiting_ = false;
+};
+
+}  // namespace ZUVI
