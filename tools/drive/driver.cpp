@@ -18,6 +18,7 @@
 #include "platform/desktop/traffic.h"
 #include "sandbox/core/network.h"
 #include "sandbox/core/sandbox.h"
+#include "tools/gallery/gallery.h"
 
 namespace ZUVI::drive {
 namespace {
@@ -99,6 +100,7 @@ void Driver::StartClient() {
   const double wall = sandbox_->options().unixStart + elapsed_;
   options.wall_time = Clock::WallTime(std::chrono::milliseconds(static_cast<std::int64_t>(wall * 1000)));
   client_ = std::make_unique<Client>(options);
+  InstallGallery(options.content);
   Frame();
 }
 
