@@ -1,10 +1,6 @@
 // A player at a fish desk, over a real socket: seated among bots, shots debited and echoed, a hit paid once.
 #include <gtest/gtest.h>
 
-#include <boost/asio/connect.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/websocket.hpp>
-
 #include "net/wire/frame.h"
 #include "net/wire/ids.h"
 #include "net/wire/records/catches.h"
@@ -19,44 +15,10 @@
 namespace ZUVI::sandbox {
 namespace {
 
-namespace asio = boost::asio;
-namespace beast = boost::beast;
-using tcp = asio::ip::tcp;
 using namespace wire::game;
 namespace shots = wire::shots;
 
-constexpr std::int32_t kPlatform = 2;
-
-struct Player {
-  asio::io_context io;
-  beast::websocket::stream<tcp::socket> stream{io};
-
-  explicit Player(std::uint16_t port) {
-    stream.next_layer().connect({asio::ip::make_address("127.0.0.1"), port});
-    stream.handshake("127.0.0.1", "/");
-    stream.binary(true);
-  }
-  void Send(wire::MessageId id, const wire::Bytes& body, std::int32_t code = 0) {
-    const wire::Bytes frame = wire::Frame(id, body, code, kPlatform);
-    stream.write(asio::buffer(frame));
-  }
-  /// The next message of that id; others are passed over.
-  MessageBase Next(wire::MessageId id, std::function<bool(const MessageBase&)> also = {}) {
-    for (int i = 0; i < 500; ++i) {
-      beast::flat_buffer buffer;
-      stream.read(buffer);
-      const std::string bytes = beast::buffers_to_string(buffer.data());
-      received.emplace_back(bytes.begin(), bytes.end());
-      const auto cut = wire::CutMessage(received.back());
-      if (cut.message.Header.MainID == id.main && cut.message.Header.AssistantID == id.sub &&
-          (!also || also(cut.message))) {
-        return cut.message;
-      }
-    }
-    throw std::runtime_error("never came");
-  }
-  std::deque<wire::Bytes> received;
-};
+using Player = FrameClient;
 
 template <class Record>
 Record Read(const MessageBase& message) {

@@ -1,0 +1,160 @@
+// The master server and the portal over real sockets: the greeting, the ticket login, the pings, the room list and
+// the web service's signature, checked byte by byte where the servers' layout matters.
+#include <gtest/gtest.h>
+
+#include <boost/beast/http.hpp>
+
+#include "base/digest.h"
+#include "net/wire/ids.h"
+#include "net/wire/records/account.h"
+#include "net/wire/records/lobby.h"
+#include "sandbox/core/accounts.h"
+#include "sandbox/core/web_server.h"
+#include "sandbox/game/game.h"
+#include "sandbox/master/master.h"
+#include "sandbox/web/portal.h"
+#include "tests/support/sandbox_client.h"
+
+namespace ZUVI::sandbox {
+namespace {
+
+using namespace wire::master;
+
+template <class T>
+T At(const MessageBase& message, std::size_t offset) {
+  T value{};
+  std::memcpy(&value, message.Data.data() + offset, sizeof value);
+  return value;
+}
+
+std::string TextAt(const MessageBase& message, std::size_t offset) {
+  return reinterpret_cast<const char*>(message.Data.data() + offset);
+}
+
+wire::Bytes Ticket(const std::string& ticket) {
+  MSG_GP_S_LogonByFlashVars logon;
+  logon.szFlashvar = ticket;
+  return wire::GetBytes(logon);
+}
+
+class MasterServer : public testing::Test {
+ protected:
+  Sandbox sandbox;
+  Master& master = sandbox.Get<Master>();
+  UserId me = sandbox.Get<Accounts>().Create({.name = "lan", .nickname = "Lan"})->id;
+  std::string ticket = json::Get<std::string>(master.WebLogin(me).at("raw"), "FlashVar").value();
+};
+
+TEST_F(MasterServer, SpeaksFirstAndTakesTheSameTicketTwice) {
+  WithClient(sandbox, [&] {
+    for (int visit = 0; visit < 2; ++visit) {
+      FrameClient client(master.port());
+      const MessageBase hello = client.Next(wire::kConnectSuccess);
+      EXPECT_EQ(hello.Header.MessageSize, 20 + 16);
+      EXPECT_EQ(hello.Data.size(), 16u);
+
+      client.Send(kLoginByTicket, Ticket(ticket));
+      const MessageBase user = client.Next(kLoginAccepted);
+      ASSERT_EQ(user.Data.size(), 1968u);
+      EXPECT_EQ(At<std::int32_t>(user, 0), me);
+      EXPECT_EQ(TextAt(user, 33), "lan");
+      EXPECT_EQ(TextAt(user, 272), "Lan");
+      EXPECT_FALSE(TextAt(user, 222).empty()) << "the room logon's credential";
+      EXPECT_FALSE(TextAt(user, 1424).empty()) << "the web service's token";
+    }
+  });
+  EXPECT_EQ(sandbox.Run("master players"), "0");
+}
+
+TEST_F(MasterServer, AnswersTheClientsPingButNeverItsOwn) {
+  WithClient(sandbox, [&] {
+    FrameClient client(master.port());
+    client.Send(kLoginByTicket, Ticket(ticket));
+    client.Next(kLoginAccepted);
+    client.Send(kServerPing);
+    client.Send(kClientPing);
+    const MessageBase pong = client.Next(kClientPing);
+    EXPECT_EQ(pong.Header.MessageSize, 20);
+    for (const wire::Bytes& bytes : client.received) {
+      const MessageHeader header = wire::CutMessage(bytes).message.Header;
+      EXPECT_FALSE(header.MainID == kServerPing.main && header.AssistantID == kServerPing.sub);
+    }
+  });
+  EXPECT_EQ(sandbox.Run("master received 1728/1"), "1");
+  EXPECT_EQ(sandbox.Run("master sent 1728/1"), "0");
+  EXPECT_TRUE(sandbox.TakeComplaints().empty());
+}
+
+TEST_F(MasterServer, RefusesAnUnknownTicketWithItsReasonInTheHandleCode) {
+  WithClient(sandbox, [&] {
+    FrameClient client(master.port());
+    client.Send(kLoginByTicket, Ticket("not a ticket"));
+    const MessageBase refusal = client.Next(kLoginRefused);
+    EXPECT_EQ(refusal.Header.HandleCode, 3);
+    EXPECT_TRUE(refusal.Data.empty());
+  });
+}
+
+TEST_F(MasterServer, NamesTheGameServerInTheTwoDimensionalRoomList) {
+  const std::uint16_t gamePort = sandbox.Get<Game>().port();
+  WithClient(sandbox, [&] {
+    FrameClient client(master.port());
+    client.Send(kLoginByTicket, Ticket(ticket));
+    client.Next(kLoginAccepted);
+    for (const auto& [game, room] : {std::pair{Game::kFreeGame, 1u}, std::pair{Game::kRichGame, 2u}}) {
+      const std::uint32_t kind = game == Game::kFreeGame ? 1 : 4;
+      client.Send(kRoom2D, wire::GetBytes(MSG_GP_SR_GetRoom2DStruct{kind, game, 1, 0}));
+      const MessageBase answer = client.Next(kRoom2D);
+      EXPECT_EQ(At<std::uint32_t>(answer, 0), kind);
+      EXPECT_EQ(At<std::uint32_t>(answer, 4), game);
+      EXPECT_EQ(At<std::uint32_t>(answer, 8), room);
+      EXPECT_EQ(At<std::uint32_t>(answer, 16), gamePort);
+      EXPECT_EQ(TextAt(answer, 20), "127.0.0.1");
+    }
+  });
+}
+
+/// A POST as the client sends it, signed as `signer` would sign it.
+std::string Call(Sandbox& sandbox, const std::string& api, const std::string& signer) {
+  namespace beast = boost::beast;
+  const std::string device = "d1";
+  const std::string sign = MD5String(api + "2" + signer + "1.1" + device);
+  const std::string target = fmt::format(
+      "/portal?ApiName={}&ChannelID=48&PlatformID=2&UserID=0&AppVersion=1.1&HardwareID={}&Sign={}&AppId=10&Token=", api,
+      device, sign);
+  const std::string base = sandbox.Get<WebServer>().Url("");
+  const auto port = static_cast<std::uint16_t>(std::stoi(base.substr(base.rfind(':') + 1)));
+  std::string body;
+  WithClient(sandbox, [&] {
+    boost::asio::io_context io;
+    boost::asio::ip::tcp::socket socket(io);
+    socket.connect({boost::asio::ip::make_address("127.0.0.1"), port});
+    beast::http::request<beast::http::string_body> request(beast::http::verb::post, target, 11);
+    request.set(beast::http::field::host, "127.0.0.1");
+    request.set(beast::http::field::content_type, "application/json; charset=utf-8");
+    request.body() = R"({"x":"x")";
+    request.prepare_payload();
+    beast::http::write(socket, request);
+    beast::flat_buffer buffer;
+    beast::http::response<beast::http::string_body> response;
+    beast::http::read(socket, buffer, response);
+    body = response.body();
+  });
+  return body;
+}
+
+TEST(Portal, TakesOnlyACallSignedByAUserThatMayBeNamed) {
+  Sandbox sandbox;
+  sandbox.Get<Portal>();
+  const json::Value listed = json::ParseValue(Call(sandbox, "GetListCountry", "-1")).value();
+  EXPECT_EQ(json::Get<int>(listed, "Result"), 1);
+  EXPECT_EQ(json::Find(listed, "Data")->as_array().size(), 200u);
+  EXPECT_TRUE(sandbox.TakeComplaints().empty());
+
+  const json::Value forged = json::ParseValue(Call(sandbox, "GetListCountry", "7")).value();
+  EXPECT_EQ(json::Get<int>(forged, "Result"), 0);
+  EXPECT_EQ(sandbox.TakeComplaints().size(), 1u);
+}
+
+}  // namespace
+}  // namespace ZUVI::sandbox
