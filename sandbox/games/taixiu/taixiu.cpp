@@ -19,8 +19,8 @@ namespace rules = XARN::TaiXiu;
 constexpr int kGameId = 48;
 constexpr int kChips[] = {1000, 5000, 10000, 50000, 100000, 500000};
 constexpr std::int64_t kMaxStake = 2'147'483'647;
-constexpr double kCloseBefore = 2;    ///< Bets that come later are refused.
-constexpr double kRevealPause = 12;   ///< The client's reveal takes 11 s.
+constexpr double kCloseBefore = 2;   ///< Bets that come later are refused.
+constexpr double kRevealPause = 12;  ///< The client's reveal takes 11 s.
 constexpr std::size_t kHistory = 20;
 
 struct Bet {
@@ -96,8 +96,8 @@ class TaiXiuTable : public XarnRoom {
     betting_ = true;
     const int seconds = settings_.bettingSeconds;
     closesAt_ = game().clock().Now() + seconds;
-    Answer(2, json::Object{{"md5r", digest_}, {"wbt", seconds}, {"ts", seconds}, {"mbc", kChips[0]},
-                           {"mxbc", kMaxStake}});
+    Answer(2,
+           json::Object{{"md5r", digest_}, {"wbt", seconds}, {"ts", seconds}, {"mbc", kChips[0]}, {"mxbc", kMaxStake}});
     if (settings_.botsBet) BotsBet(seconds);
     timers.After(seconds, [this] { Settle(); });
   }
@@ -219,7 +219,8 @@ class TaiXiu : public XarnGame {
     });
     Command("taixiu seconds SECONDS", "how long the next rounds take bets",
             [this](Arguments& arguments) { settings_.bettingSeconds = std::max(1, arguments.Int()); });
-    Command("taixiu bots FLAG", "whether the bots bet", [this](Arguments& arguments) { settings_.botsBet = arguments.Flag(); });
+    Command("taixiu bots FLAG", "whether the bots bet",
+            [this](Arguments& arguments) { settings_.botsBet = arguments.Flag(); });
     Command("taixiu start", "ends the round that takes bets, if any, and starts the next",
             [this] { CurrentRoom<TaiXiuTable>().StartNow(); });
     Command("taixiu close", "closes the bets of this round at once and shows its result",

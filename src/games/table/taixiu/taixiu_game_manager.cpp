@@ -47,7 +47,9 @@ void TaiXiuGameManager::OnStarted() {
   UpdatePhinh();
 }
 
-const std::vector<int>& TaiXiuGameManager::chips() const { return TaiXiuUIManager::instance()->CoinPhinhArray; }
+const std::vector<int>& TaiXiuGameManager::chips() const {
+  return Service<XarnGameConfigManager>().Config.TaiXiu.ListBet;
+}
 
 void TaiXiuGameManager::SetTotalCoin(std::int64_t coin) {
   totalCoin_ = coin;

@@ -281,8 +281,14 @@ void TaiXiuUIManager::UpdateUsersOnTable() {
   }
 }
 
-void TaiXiuUIManager::ShowDialogError(const std::string& content) { systemPopups().Show("Error", content); }
-void TaiXiuUIManager::ShowDialogErrorLocal(const std::string& content) { systemPopups().Show("ErrorLocal", content); }
+void TaiXiuUIManager::ShowDialogError(const std::string& content) {
+  SetText(systemPopups().node(), "Error/_box/_text", content);
+  systemPopups().Show("Error");
+}
+void TaiXiuUIManager::ShowDialogErrorLocal(const std::string& content) {
+  SetText(systemPopups().node(), "ErrorLocal/_box/_text", content);
+  systemPopups().Show("ErrorLocal");
+}
 void TaiXiuUIManager::ShowDialogLoginOtherSesssion() { systemPopups().Show("LoginOtherSession"); }
 void TaiXiuUIManager::ShowPopupDisconnect() { systemPopups().Show("Disconnect"); }
 void TaiXiuUIManager::ShowPopupNapXu() { systemPopups().Show("NapXu"); }
