@@ -8,6 +8,7 @@
 #include "sandbox/core/wallet.h"
 #include "sandbox/fish/fish_rules.h"
 #include "sandbox/game/game.h"
+#include "sandbox/web/portal.h"
 
 namespace ZUVI::sandbox {
 
@@ -48,6 +49,9 @@ FishRoom::FishRoom(Sandbox& sandbox) : Feature(sandbox), server_(Use<Game>()), r
     }
     peer.Send(kRoomPlayers, answer);
   });
+
+  // The bomb fish goes off when it is caught, so nobody may lock on it.
+  Use<Portal>().Api("GetCannotLockFishIds", [](const ApiCall&) { return json::Value(json::Array{23}); });
 
   Every(kReleaseEvery, [this] {
     for (auto& [game, desk] : desks_) {

@@ -14,6 +14,7 @@
 #include "fish/room/game_table_ui.h"
 #include "fish/room/room_reconnect.h"
 #include "fish/weapons/gun.h"
+#include "net/config/game_config.h"
 #include "net/game_callback.h"
 #include "net/gamer_manager.h"
 
@@ -151,6 +152,39 @@ TEST_F(Room, AReconnectListSeatsWhoeverSitsThereNow) {
   caught.detail.i64UserFishScore_ = 4'500;
   sink().dealCatchFishSkill(caught);
   EXPECT_EQ(table().getPlayerFromUserId(777)->money(), 4'500);
+}
+
+TEST_F(Room, ALockedCannonHomesOnItsFishAndAForbiddenKindIsRefused) {
+  GameConfig::Instance().MapCannotLockFishs = {23};
+  sink().dealAddFishInfo(std::vector{Trace(FISH_KIND_13, 60, {-100, 450}, {720, 450}, {1540, 450}),
+                                     Trace(FISH_KIND_24, 61, {1540, 250}, {720, 250}, {-100, 250})});
+  world.Run(8);
+  const Vec2 target(FishManager::Instance().Find(60)->node().WorldPosition());
+  const Vec2 bomb(FishManager::Instance().Find(61)->node().WorldPosition());
+  Input& input = Service<Input>();
+  table().lockFishReady();
+  EXPECT_TRUE(world.Find("LockFishLayer")->IsActive());
+  input.PointerDown(bomb);
+  world.Run(0.05);
+  input.PointerUp(bomb);
+  world.Run(0.05);
+  EXPECT_EQ(table().Me()->LockFishId, 0) << "the bomb fish cannot be locked";
+  EXPECT_TRUE(table().IsReadyLock());
+  input.PointerDown(target);
+  world.Run(0.05);
+  input.PointerUp(target);
+  world.Run(0.05);
+  EXPECT_EQ(table().Me()->LockFishId, 60);
+  EXPECT_FALSE(world.Find("LockFishLayer")->IsActive());
+  input.PointerDown({100, 600});  // Anywhere: the cannon fires at its fish.
+  world.Run(0.5);
+  input.PointerUp({100, 600});
+  Shot("fish-room-cc-lock.png");
+  EXPECT_GT(table().Me()->gun()->bulletsInFlight(), 0);
+  CMD_S_CatchFish_Skill caught{.chair_id = 3, .fish_id = 60, .fish_kind = FISH_KIND_13};
+  sink().dealCatchFishSkill(caught);
+  world.Run(0.1);
+  EXPECT_EQ(table().Me()->LockFishId, 0) << "the lock ends with its fish";
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ void GamePlayer::Sit(std::int32_t userId, std::string name, bool me) {
   if (hud_) {
     hud_->SetActive(true);
     SetText(*hud_, "Name", name_);
-    for (const char* button : {"BetDown", "BetUp"})
+    for (const char* button : {"BetDown", "BetUp", "LockButton"})
       if (const Ref<Node> bet = hud_->Find(button)) bet->SetActive(me);
   }
 }
@@ -36,10 +36,14 @@ void GamePlayer::Sit(std::int32_t userId, std::string name, bool me) {
 void GamePlayer::Clear() {
   UserID = kNobody;
   isMe = false;
+  LockFishId = 0;
   name_.clear();
   money_ = 0;
   if (gun_) gun_->node().SetActive(false);
-  if (hud_) hud_->SetActive(false);
+  if (hud_) {
+    hud_->SetActive(false);
+    if (const Ref<Node> unlock = hud_->Find("UnlockButton")) unlock->SetActive(false);
+  }
 }
 
 void GamePlayer::SetMoney(std::int64_t money) {

@@ -20,6 +20,8 @@ class GamePlayer {
   int SeatNo() const { return seatNo_; }
   std::int32_t UserID = kNobody;
   bool isMe = false;
+  /// The fish the seat is locked on; 0 for none.
+  int LockFishId = 0;
   bool IsSeated() const { return UserID != kNobody; }
 
   void Sit(std::int32_t userId, std::string name, bool me);

@@ -4,6 +4,8 @@
 
 #include "base/log.h"
 #include "engine/content/script.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -15,8 +17,10 @@
 #include "fish/room/fish_room_sink.h"
 #include "fish/room/idle_exit.h"
 #include "fish/room/room_reconnect.h"
+#include "fish/weapons/bullet.h"
 #include "fish/weapons/coin_effect.h"
 #include "fish/weapons/gun.h"
+#include "fish/weapons/lock_on.h"
 #include "framework/language/tr.h"
 #include "framework/notices/notify_manager.h"
 #include "framework/notify/notify.h"
@@ -27,6 +31,7 @@
 #include "net/game_server_manager.h"
 #include "net/gamer_manager.h"
 #include "net/servers.h"
+#include "net/web/web_service.h"
 #include "platform/key_value_store.h"
 
 namespace ZUVI {
@@ -56,6 +61,10 @@ GameTableUI* GameTableUI::Instance() {
 void GameTableUI::OnCreated() {
   node().GetOrAdd<IdleExit>();
   node().GetOrAdd<RoomReconnect>();
+  node().GetOrAdd<LockOnView>().onLost = [this](int seat, int) {
+    if (GamePlayer* player = getPlayerFromSeatNo(seat)) player->LockFishId = 0;
+    if (GamePlayer* me = Me(); me && me->SeatNo() == seat) SetLock(*me, 0);
+  };
   for (int seat = 0; seat < kSeats; ++seat) {
     Ref<Gun> gun;
     if (const char* name = GunNodeOf(seat)) {
@@ -103,6 +112,9 @@ void GameTableUI::StartRoom() {
   BattleManager::Instance().InitData();
   FishManager::Instance().InitData();
   BattleManager::Instance().SendGetSkillInfo();
+  isReadyLock_ = false;
+  ShowLockLayer(false);
+  LoadCannotLockKinds();
   const std::int32_t me = GamerManager::Instance().UserInfo.dwUserID;
   for (const UserInfoStruct& user : GamerManager::Instance().Gamers()) {
     if (user.bDeskStation == 255) continue;
@@ -201,6 +213,7 @@ void GameTableUI::dealGameFire(const CMD_S_UserFire& shot) {
   GamePlayer* player = getPlayerFromSeatNo(shot.chair_id);
   if (!player || !player->IsSeated()) return;
   player->SetMoney(shot.fish_score);
+  SetLock(*player, shot.lock_fishid != 0 && FishManager::Instance().Find(shot.lock_fishid) ? shot.lock_fishid : 0);
   if (!acceptOtherShots_) return;
   if (Gun* gun = player->gun()) {
     gun->ShowShot(shot);
@@ -289,8 +302,18 @@ void GameTableUI::OnTouch(Vec2 position, bool held) {
   Gun& gun = *me->gun();
   const SpawnManager* spawner = SpawnManager::current();
   gun.silenced = spawner && spawner->isTimeScale;
+  if (isReadyLock_) {
+    if (held) PickLockTarget(position);
+    return;
+  }
+  int lock = me->LockFishId;
+  if (const BaseObject* fish = lock ? FishManager::Instance().Find(lock) : nullptr) {
+    position = Vec2(fish->node().WorldPosition());
+  } else {
+    lock = 0;
+  }
   if (!held) return gun.AimAt(position);
-  const Gun::Refusal refusal = gun.Shoot(position, me->money());
+  const Gun::Refusal refusal = gun.Shoot(position, me->money(), lock);
   if (refusal == Gun::Refusal::None) {
     me->SetMoney(me->money() - gun.bet);
     BattleManager::Instance().CurrentMoney = me->money();
@@ -298,6 +321,67 @@ void GameTableUI::OnTouch(Vec2 position, bool held) {
   } else if (refusal == Gun::Refusal::NoMoney && !IsRunning("broke")) {
     After(3, [] {}, "broke");
     ShowNotify(Tr("key_not_enough_money"));
+  }
+}
+
+bool GameTableUI::CannotLock(int kind) { return GameConfig::Instance().MapCannotLockFishs.contains(kind); }
+
+void GameTableUI::LoadCannotLockKinds() {
+  WebService::Instance().GetCannotLockFish().Then(this, [](const WebAnswer<>& answer) {
+    if (!answer.Ok() || !answer.Data.is_array()) return;
+    for (const json::Value& kind : answer.Data.get_array()) {
+      // A value that is not a whole number names no kind, and must not make kind 0 unlockable.
+      if (kind.is_int64()) GameConfig::Instance().MapCannotLockFishs.insert(static_cast<int>(kind.get_int64()));
+    }
+  });
+}
+
+void GameTableUI::lockFishReady() {
+  GamePlayer* me = Me();
+  if (!me || !me->gun()) return;
+  isReadyLock_ = true;
+  ShowLockLayer(true);
+  if (Node* hud = me->hud()) {
+    if (const Ref<Node> lock = hud->Find("LockButton")) lock->SetActive(false);
+    if (const Ref<Node> unlock = hud->Find("UnlockButton")) unlock->SetActive(true);
+  }
+}
+
+void GameTableUI::onClickUnlockFish() {
+  isReadyLock_ = false;
+  ShowLockLayer(false);
+  if (GamePlayer* me = Me()) SetLock(*me, 0);
+}
+
+void GameTableUI::ShowLockLayer(bool shown) {
+  if (const Ref<Node> layer = World::Current().Find("LockFishLayer")) layer->SetActive(shown);
+}
+
+void GameTableUI::PickLockTarget(Vec2 position) {
+  GamePlayer* me = Me();
+  if (!me) return;
+  BaseObject* picked = nullptr;
+  for (const Ref<Collider>& collider :
+       Service<Physics>().AllAtPoint(position, QueryFilter(LayerBit(Bullet::kFishLayer)))) {
+    const Ref<BaseObject> fish = collider->node().GetAbove<BaseObject>();
+    if (fish && fish->IsAlive()) picked = fish.get();
+    if (picked) break;
+  }
+  if (!picked) return;
+  if (CannotLock(picked->kind()) || picked->isRed()) return ShowNotify(Tr("key_fish_cannot_lock"));
+  isReadyLock_ = false;
+  ShowLockLayer(false);
+  SetLock(*me, picked->id());
+}
+
+void GameTableUI::SetLock(GamePlayer& player, int fishId) {
+  player.LockFishId = fishId;
+  node().Need<LockOnView>().SetLock(player.SeatNo(), fishId);
+  if (!player.isMe) return;
+  if (Node* hud = player.hud()) {
+    const bool locked = fishId != 0 || isReadyLock_;
+    if (const Ref<Node> lock = hud->Find("LockButton")) lock->SetActive(!locked);
+    if (const Ref<Node> unlock = hud->Find("UnlockButton")) unlock->SetActive(locked);
   }
 }
 

@@ -70,6 +70,13 @@ class GameTableUI : public Component {
   void RebuildSeats(std::span<const InfoEachPlayersInRoom> users);
   void dealReceiveUserInfoWhenReconnect(const InfoPlayersInRoomWhenReconnect& info);
 
+  /// The lock button: the next touch on a fish locks the own cannon on it.
+  void lockFishReady();
+  void onClickUnlockFish();
+  bool IsReadyLock() const { return isReadyLock_; }
+  /// Kinds that the web service says cannot be locked on.
+  static bool CannotLock(int kind);
+
   /// Whether other seats' shots are shown yet.
   bool acceptsOtherShots() const { return acceptOtherShots_; }
 
@@ -85,11 +92,16 @@ class GameTableUI : public Component {
   void CheckPresence();
   void PlayCoins(int seatNo, Vec2 from, std::int64_t score, int kind);
   std::vector<int> AllowedBets() const;
+  void LoadCannotLockKinds();
+  void SetLock(GamePlayer& player, int fishId);
+  void PickLockTarget(Vec2 position);
+  void ShowLockLayer(bool shown);
 
   std::vector<GamePlayer> listPlayer_;
   bool sceneLoaded_ = false;
   bool acceptOtherShots_ = false;
   bool leaving_ = false;
+  bool isReadyLock_ = false;
   int minBet_ = 1;
   int maxBet_ = 1 << 30;
 };

@@ -21,6 +21,12 @@ void TouchInput::OnCreated() {
   BindTap(root, "OnTapBetDown", this, [] {
     if (GameTableUI* table = GameTableUI::Instance()) table->ChangeBet(-1);
   });
+  BindTap(root, "OnTapLock", this, [] {
+    if (GameTableUI* table = GameTableUI::Instance()) table->lockFishReady();
+  });
+  BindTap(root, "OnTapUnlock", this, [] {
+    if (GameTableUI* table = GameTableUI::Instance()) table->onClickUnlockFish();
+  });
   BindTap(root, "OnTapExit", this, [] {
     if (GameTableUI* table = GameTableUI::Instance()) table->BackToLobbyScreen(true);
   });
