@@ -1,0 +1,171 @@
+#include "sandbox/boot/boot.h"
+
+#include "base/files.h"
+#include "sandbox/core/web_server.h"
+#include "sandbox/web/portal.h"
+
+namespace ZUVI::sandbox {
+namespace {
+
+constexpr char kContentConfig[] = "/boot/content-config.json";
+constexpr char kGameResources[] = "/boot/game-resources.json";
+constexpr char kSlotConfig[] = "config_gp_slot";
+
+struct CatalogueGame {
+  int id;
+  const char* name;
+  bool card;  ///< In the card list, which holds the card and the table games, rather than the slot list.
+};
+
+/// The games that the sandbox offers, where the packer wrote a bundle for them.
+constexpr CatalogueGame kCatalogue[] = {
+    {34, "RazOvur", true},        {40, "TienLen", true},    {41, "Phom", true},         {42, "XiTo", true},
+    {48, "TaiXiu", true},         {209, "XocDia", true},    {430, "BigTwo", true},      {431, "Baccarat", true},
+    {425, "Poker", true},         {205, "VarOzi", true},    {402, "HoaQua", false},     {406, "Fortune88", false},
+    {407, "Jackpot", false},      {408, "Lucky", false},    {410, "RongVang", false},   {411, "ZuvIzov", false},
+    {416, "ReviRod", false},      {417, "ThanTai", false},  {419, "ThoDan", false},     {421, "Super777", false},
+    {422, "ZarodIdidudi", false}, {423, "Monopoly", false}, {424, "LockItLink", false}, {418, "Vazizuz", false},
+};
+
+WebResponse Json(const json::Value& value) { return {.body = json::SerializeValue(value)}; }
+
+}  // namespace
+
+Boot::Boot(Sandbox& sandbox) : Feature(sandbox) {
+  // The packer's listing of what it wrote: {"bundles": [{name, path, size, md5, scrambled, groups}], "files": [...]}.
+  const std::filesystem::path file = sandbox.options().content / "served" / "listing.json";
+  const std::optional<json::Value> listing = json::ParseValue(ReadWholeFile(file).value_or(""));
+  const json::Value* bundles = listing ? json::Find(*listing, "bundles") : nullptr;
+  if (bundles && bundles->is_array()) {
+    for (const json::Value& entry : bundles->as_array()) {
+      bundles_.push_back(
+          {.name = json::Get<std::string>(entry, "name").value_or(""),
+           .path = json::Get<std::string>(entry, "path").value_or(""),
+           .md5 = json::Get<std::string>(entry, "md5").value_or(""),
+           .size = json::Get<std::int64_t>(entry, "size").value_or(0),
+           .groups = json::Get<std::vector<std::string>>(entry, "groups").value_or(std::vector<std::string>{})});
+    }
+  }
+  if (bundles_.empty()) Complain("boot: no bundles are listed in {}", file.string());
+
+  auto& web = Use<WebServer>();
+  auto& portal = Use<Portal>();
+  web.Route(kContentConfig, [this](const WebRequest&) { return Json(ContentConfig()); });
+  web.Route(kGameResources, [this](const WebRequest&) { return Json(GameResources()); });
+  portal.OpenApi("GetResourceConfig3D",
+                 [&web](const ApiCall&) { return json::Object{{"link", web.Url(kContentConfig)}}; });
+  portal.OpenApi("GetListGame", [this](const ApiCall&) { return GameList(false); });
+  portal.OpenApi("GetListCardGame", [this](const ApiCall&) { return GameList(true); });
+  ServeLanguages();
+
+  // Playable defaults: a SIM-less desktop must not lose the card games, so no country withholds betting.
+  portal.config.BettingCountry.clear();
+  portal.config.ForceUpdate = "0";
+  portal.config.IsReview = false;
+  portal.config.InGameMiniRes = web.Url(kGameResources);
+  json::Array shown;
+  for (const CatalogueGame& game : kCatalogue) {
+    if (FindBundle(std::to_string(game.id))) shown.emplace_back(game.id);
+  }
+  portal.config.Slots =
+      json::SerializeValue(json::Object{{"New", json::Array()}, {"Normal", shown}, {"IgnoreExtCheck", json::Array()}});
+  AddCommands();
+}
+
+std::optional<Boot::Bundle> Boot::FindBundle(std::string_view name) const {
+  for (const Bundle& bundle : bundles_) {
+    if (bundle.name == name) return bundle;
+  }
+  return std::nullopt;
+}
+
+std::string Boot::BundleUrl(const Bundle& bundle) const { return Use<WebServer>().FileUrl(bundle.path); }
+
+json::Object Boot::ContentConfig() const {
+  json::Array entries, language;
+  for (const Bundle& bundle : bundles_) {
+    entries.push_back(json::Object{{"name", bundle.name},
+                                   {"link", BundleUrl(bundle)},
+                                   {"checksum", bundle.md5},
+                                   {"size", static_cast<double>(bundle.size) / 1024}});
+    if (std::ranges::find(bundle.groups, "Language") != bundle.groups.end()) language.emplace_back(bundle.name);
+  }
+  json::Array silent;
+  for (const std::string& name : silent_) silent.emplace_back(name);
+  const auto group = [this](std::string_view name) {
+    json::Array names;
+    for (const Bundle& bundle : bundles_) {
+      if (std::ranges::find(bundle.groups, name) != bundle.groups.end()) names.emplace_back(bundle.name);
+    }
+    return names;
+  };
+  return {{"data", json::Object{{"Default", entries},
+                                {"v002", json::Array()},
+                                {"Prefix", ""},
+                                {"Lobby", group("Lobby")},
+                                {"Game2D", group("Game2D")},
+                                {"Game3D", group("Game3D")},
+                                {"Silent", silent},
+                                {"Language", language},
+                                {"SpLang", languages_}}},
+          {"Remap", json::Object{}},
+          {"CountryConfig", json::Array()},
+          {"DisableOPTLogin", disableOtpLogin_}};
+}
+
+json::Object Boot::GameResources() const {
+  json::Array games;
+  for (const CatalogueGame& game : kCatalogue) {
+    if (const auto bundle = FindBundle(std::to_string(game.id))) {
+      games.push_back(json::Object{{"gameId", std::to_string(game.id)},
+                                   {"link", BundleUrl(*bundle)},
+                                   {"checksum", bundle->md5},
+                                   {"size", static_cast<double>(bundle->size) / 1024}});
+    }
+  }
+  json::Object config{{"gameId", kSlotConfig}, {"link", ""}, {"checksum", ""}, {"size", 0}};
+  if (const auto bundle = FindBundle(kSlotConfig)) {
+    config = {{"gameId", kSlotConfig}, {"link", BundleUrl(*bundle)}, {"checksum", bundle->md5}, {"size", bundle->size}};
+  }
+  return {{"Data", games}, {"ConfigFile", config}};
+}
+
+json::Array Boot::GameList(bool cards) const {
+  json::Array list;
+  int order = 0;
+  for (const CatalogueGame& game : kCatalogue) {
+    if (game.card != cards) continue;
+    list.push_back(json::Object{{"GameId", std::to_string(game.id)},
+                                {"FullName", game.name},
+                                {"Alias", game.name},
+                                {"GameType", game.id},
+                                {"StatusGame", 1},
+                                {"IsEnable", true},
+                                {"IsLight", false},
+                                {"OrderNo", ++order},
+                                {"TitleGame", game.name},
+                                {"LevelOfUser", 0}});
+  }
+  return list;
+}
+
+void Boot::ServeLanguages() {
+  Use<Portal>().OpenApi("GetListSupportLanguage",
+                        [this](const ApiCall&) { return json::Object{{"Languages", languages_}}; });
+}
+
+void Boot::AddCommands() {
+  Command("boot languages CODES", "the languages that the server supports, as \"vi,en\"; \"-\" for none",
+          [this](Arguments& words) {
+            languages_ = words.Word();
+            if (languages_ == "-") languages_.clear();
+          });
+  Command("boot silent NAME...", "the bundles that start-up downloads in the background",
+          [this](Arguments& words) { silent_ = words.Rest(); });
+  Command("boot disable-otp FLAG", "the content configuration's DisableOPTLogin",
+          [this](Arguments& words) { disableOtpLogin_ = words.Flag(); });
+}
+
+ZUVI_SANDBOX_FEATURE(Boot);
+
+}  // namespace ZUVI::sandbox
