@@ -1,4 +1,6 @@
 // What the loading scene binds.
+#include "account/police_controller.h"
+#include "boot/asset_bundle_controller.h"
 #include "boot/get_config_controller.h"
 #include "boot/get_config_model.h"
 #include "boot/loading_controller.h"
@@ -14,11 +16,14 @@ class BoostrapLoading : public Boostrap {
   void Bind() override {
     BindingModel(GetConfigModel::Instance());
     BindingModel<MiniPopupModel>();
+    BindingModel<PoliceModel>();
 
     BindingController<GetConfigController>();
     BindingController<MiniPopupController>();
     BindingController<LoadingController>();
     BindingController<PopupChooseLangController>();
+    BindingController<PoliceController>();
+    BindingController<AssetBundleController>();
   }
 
   void Begin() override {

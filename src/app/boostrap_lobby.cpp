@@ -1,4 +1,5 @@
 // What the lobby binds, and what it hears from the master server.
+#include "app/bind_account.h"
 #include "engine/content/script.h"
 #include "framework/duv_ez.h"
 #include "framework/notices/notify_manager.h"
@@ -32,6 +33,7 @@ class BoostrapLobby : public Boostrap {
     BindingController<CheckPingPongLobbyController>();
     BindingController<SoundController>();
     BindLobbyShell();
+    BindAccountInLobby(*this);
   }
 
   void BindLobbyShell() {

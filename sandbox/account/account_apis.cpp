@@ -1,0 +1,127 @@
+// The web service's account calls: quick play, logins by name and by social network, logout, and what the client
+// asks of the signed-in player.
+#include "base/digest.h"
+#include "base/json.h"
+#include "sandbox/core/wallet.h"
+#include "sandbox/master/master.h"
+#include "sandbox/web/portal.h"
+
+namespace ZUVI::sandbox {
+namespace {
+
+constexpr int kNoSocialAccount = 2;
+
+/// The desktop's social network hands out "social-USER-CHECK", CHECK being the start of the digest of "social" USER.
+std::optional<std::string> SocialUser(std::string_view token) {
+  if (!token.starts_with("social-") || token.size() != 7 + 16 + 1 + 8) return std::nullopt;
+  const std::string user(token.substr(7, 16));
+  if (token.substr(24) != MD5Hex("social" + user).substr(0, 8)) return std::nullopt;
+  return user;
+}
+
+}  // namespace
+
+class AccountApis : public Feature {
+ public:
+  explicit AccountApis(Sandbox& sandbox)
+      : Feature(sandbox), accounts_(Use<Accounts>()), random_(sandbox.MakeRandom("accounts")) {
+    Portal& portal = Use<Portal>();
+    portal.OpenApi("RegisterInstantPlayApi", [this](const ApiCall& call) { return InstantPlay(call); });
+    portal.OpenApi("LoginApiMobile", [this](const ApiCall& call) {
+      const auto account = accounts_.FindByName(call.Text("username"));
+      if (!account || !accounts_.CheckPassword(account->id, call.Text("pass"))) {
+        throw ApiRefusal{"key_user_password_error"};
+      }
+      return Login(account->id);
+    });
+    portal.OpenApi("LoginOpenProviderMobile", [this](const ApiCall& call) {
+      const auto user = SocialUser(call.Text("access_token"));
+      if (!user) throw ApiRefusal{"The social network's token is not valid."};
+      const auto account = accounts_.FindByName("fb_" + *user);
+      if (!account) throw ApiRefusal{.Message = "No account yet", .Result = kNoSocialAccount};
+      return Login(account->id);
+    });
+    portal.Api("LogoutApi", [this](const ApiCall& call) {
+      accounts_.RevokeTokens(call.user, "web");
+      return json::Value();
+    });
+    portal.Api("UserInfoFull", [this](const ApiCall& call) { return FullInfo(call.user); });
+    portal.Api("GetUserBaseInfo", [this](const ApiCall& call) { return BaseInfo(call.user); });
+    Command("account quick-play-refuse COUNT", "refuses the next quick plays with Result 2",
+            [this](Arguments& words) { refuseQuickPlay_ = words.Int(); });
+  }
+
+ private:
+  json::Object Login(UserId user) {
+    accounts_.SetCurrent(user);
+    return Use<Master>().WebLogin(user);
+  }
+
+  json::Object InstantPlay(const ApiCall& call) {
+    if (refuseQuickPlay_ > 0) {
+      --refuseQuickPlay_;
+      throw ApiRefusal{.Message = "Try another name", .Result = 2};
+    }
+    if (call.device.empty()) throw ApiRefusal{"A quick play needs the device's id."};
+    // One account per device; its password is handed out as the digest that the login then presents.
+    std::optional<Account> account = accounts_.FindByDevice(call.device);
+    bool created = false;
+    if (!account) {
+      const std::string display = call.Text("DisplayName");
+      for (int attempt = 0; !account; ++attempt) {
+        const std::string name = fmt::format("guest{}", 100000 + random_.Int(0, 899999) + attempt);
+        account = accounts_.Create({.name = name, .nickname = display.empty() ? name : display, .device = call.device});
+      }
+      created = true;
+    }
+    const std::string pass = MD5Hex(fmt::format("{}:{}:{}", account->name, call.device, random_.Int(0, 1 << 30)));
+    accounts_.SetPassword(account->id, pass);
+    return {{"status", 1},
+            {"IsNew", created},
+            {"username", account->name},
+            {"displayname", account->nickname},
+            {"pass", pass},
+            {"NotifyMessages", json::Array()}};
+  }
+
+  json::Object FullInfo(UserId user) const {
+    const Account account = accounts_.Get(user);
+    return {{"UserId", user},
+            {"DisplayName", account.nickname.empty() ? account.name : account.nickname},
+            {"Avatar", account.avatar},
+            {"AvatarCheckSum", account.avatar.empty() ? "" : MD5Hex(account.avatar)},
+            {"Level", account.level},
+            {"TotalExp", account.experience},
+            {"NextLevelExperience", 1000 * account.level},
+            {"Coin", Use<Wallet>().Balance(user)},
+            {"IsCompleteTutorial", true},
+            {"IsAllowedUpdatePhone", true},
+            {"IsReceiveDailyBonus", false},
+            {"Vip", json::Object{{"Name", fmt::format("VIP {}", account.vip)}, {"Level", account.vip}}},
+            {"Gender", accounts_.Load(user, "gender").value_or("") == "true"},
+            {"Age", std::stoi(accounts_.Load(user, "age").value_or("0"))}};
+  }
+
+  json::Object BaseInfo(UserId user) const {
+    const Account account = accounts_.Get(user);
+    return {
+        {"Gold", Use<Wallet>().Balance(user)},
+        {"Level", account.level},
+        {"Experience", account.experience},
+        {"IsReceiveDailyBonus", false},
+        {"Vip", json::Object{{"Name", fmt::format("VIP {}", account.vip)}, {"Level", account.vip}}},
+        {"InstanceInfo", json::Object{{"IsInstantUser", account.name.starts_with("guest")}, {"HasUpdateInfo", false}}},
+        {"Country", accounts_.Load(user, "country").value_or("vn")},
+        {"Link", account.name.starts_with("guest")},
+        {"AvatarUrl", account.avatar},
+        {"AvatarCheckSum", account.avatar.empty() ? "" : MD5Hex(account.avatar)}};
+  }
+
+  Accounts& accounts_;
+  Random random_;
+  int refuseQuickPlay_ = 0;
+};
+
+ZUVI_SANDBOX_FEATURE(AccountApis);
+
+}  // namespace ZUVI::sandbox

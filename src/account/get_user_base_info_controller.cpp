@@ -1,0 +1,65 @@
+#include "account/get_user_base_info_controller.h"
+
+#include "account/login_model.h"
+#include "account/user_model.h"
+#include "base/digest.h"
+#include "base/log.h"
+#include "net/web/web_service.h"
+
+namespace ZUVI {
+
+GetUserBaseInfoController::GetUserBaseInfoController() {
+  AddEvent(KeyAction::GetUserBaseInfo_CallAPIFull, &GetUserBaseInfoController::CallAPIFull);
+  AddEvent(KeyAction::GetUserBaseInfo_CallAPIBase, &GetUserBaseInfoController::CallAPIBase);
+  AddEvent(KeyAction::GetUserBaseInfo_RenewDataWhenUpdateProfile,
+           &GetUserBaseInfoController::RenewDataWhenUpdateProfile);
+  AddEvent(KeyAction::GetUserBaseInfo_UploadAvatarToServer, &GetUserBaseInfoController::UploadAvatarToServer);
+}
+
+void GetUserBaseInfoController::Redraw() {
+  Notify(KeyAction::TopPanel_RenderAlreadyLogin);
+  Notify(KeyAction::CenterPanel_RenderAlreadyLogin);
+  Notify(KeyAction::BotPanel_RenderAlreadyLogin);
+}
+
+void GetUserBaseInfoController::CallAPIFull() {
+  WebService::Instance().GetUserInfoFull().Then<JsonUserInfoFullDetail>(this, [this](const auto& answer) {
+    if (LoginModel* login = GetModule<LoginModel>()) login->GetUserBaseInfo_CallAPIFull = true;
+    UserModel* user = GetModule<UserModel>();
+    // A failed refresh keeps the last good record rather than showing a player without coins or id.
+    if (!answer.Ok() || !user) {
+      if (!answer.error.empty()) Log::Warn("The full user information could not be read: {}", answer.error);
+      return;
+    }
+    user->UpdateData(answer.Data);
+    Redraw();
+  });
+}
+
+void GetUserBaseInfoController::CallAPIBase() {
+  WebService::Instance().GetUserBaseInfo().Then<JSONGetUserBaseInfoData>(this, [this](const auto& answer) {
+    if (LoginModel* login = GetModule<LoginModel>()) login->GetUserBaseInfo_CallAPIBase = true;
+    UserModel* user = GetModule<UserModel>();
+    if (!answer.Ok() || !user) {
+      if (!answer.error.empty()) Log::Warn("The base user information could not be read: {}", answer.error);
+      return;
+    }
+    user->UpdateData(answer.Data);
+    Redraw();
+    Notify(KeyAction::BotPanel_OnAdsVideoRewardCompleted);
+  });
+}
+
+void GetUserBaseInfoController::RenewDataWhenUpdateProfile(const std::string& displayName, const std::string& country,
+                                                           int age, bool gender) {
+  if (UserModel* user = GetModule<UserModel>()) user->UpdateDisplayInfo(displayName, country, age, gender);
+}
+
+void GetUserBaseInfoController::UploadAvatarToServer(const std::string& pictureBytes) {
+  WebService::Instance().UploadAvatarWebRequest(AsBytes(pictureBytes)).Then(this, [](const WebAnswer<>& answer) {
+    if (!answer.Ok()) return Log::Warn("The avatar was not taken: {}", answer.Message);
+    Notify(KeyAction::GetUserBaseInfo_CallAPIFull);
+  });
+}
+
+}  // namespace ZUVI

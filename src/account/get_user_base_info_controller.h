@@ -1,0 +1,22 @@
+// Fetches the signed-in player's full and base information into `UserModel`, and has the lobby's bars redraw.
+#pragma once
+
+#include <string>
+
+#include "framework/notify/controller.h"
+
+namespace ZUVI {
+
+class GetUserBaseInfoController : public Controller {
+ public:
+  GetUserBaseInfoController();
+
+ private:
+  void CallAPIFull();
+  void CallAPIBase();
+  void RenewDataWhenUpdateProfile(const std::string& displayName, const std::string& country, int age, bool gender);
+  void UploadAvatarToServer(const std::string& pictureBytes);
+  void Redraw();
+};
+
+}  // namespace ZUVI

@@ -1,0 +1,87 @@
+// The after-login fetch: the lobby's features ask for the player's data one after another, and then the server's
+// queued popups show.
+#include "account/login_controller.h"
+#include "account/user_model.h"
+#include "base/text.h"
+#include "engine/scene/world.h"
+#include "net/config/game_config.h"
+#include "net/web/web_service.h"
+#include "platform/key_value_store.h"
+
+namespace ZUVI {
+namespace {
+
+/// A feature that answers nothing in time does not hold up the ones after it.
+constexpr double kStepSeconds = 15;
+
+}  // namespace
+
+Task LoginController::SendAndWait(int action, bool LoginModel::* flag) {
+  const bool answered = HasReceiver(action);
+  Notify(action);
+  if (!answered) co_return;
+  const double deadline = RealTime() + kStepSeconds;
+  co_await Until([this, flag, deadline] {
+    const LoginModel* login = model();
+    return !login || login->*flag || RealTime() >= deadline;
+  });
+}
+
+void LoginController::SendPendingPurchase() {
+  // The purchase is kept under the session's own user, which is known before the full user information arrives.
+  const std::string key = "key_token_iap-" + std::to_string(WebService::Instance().UserId());
+  const std::vector<std::string> parts = Split(Service<KeyValueStore>().GetString(key), '|');
+  if (parts.size() >= 3 && !parts[0].empty()) Notify(KeyAction::IAP_ConsumeCachedProduct, parts[0], parts[1], parts[2]);
+}
+
+void LoginController::getDataServer() {
+  GameConfig& config = GameConfig::Instance();
+  if (std::exchange(config.HaveToShowNapThe, false)) Notify(KeyAction::PopupGroupTabIAP_TabIAP);
+  for (const int action :
+       {KeyAction::GetUserBaseInfo_CallAPIBase, KeyAction::GetUserBaseInfo_CallAPIFull, KeyAction::EventLobby_CallAPI,
+        KeyAction::Inventory_CallAPI, KeyAction::TopPanel_GetVipData, KeyAction::DeepLink_Fecth,
+        KeyAction::Push_CallAPIGetLocalMessage, KeyAction::CenterSlot_GetDataAllSlot,
+        KeyAction::CenterSlot_GetDataAllCardGame, KeyAction::BotPanel_UpdateInfoGetReward}) {
+    Notify(action);
+  }
+  Notify(KeyAction::CheckPingPongLobby_StartCheck);
+  SendPendingPurchase();
+}
+
+Task LoginController::DelayGetDataServer() {
+  ShowWaiting();
+  GameConfig& config = GameConfig::Instance();
+  if (std::exchange(config.HaveToShowNapThe, false)) Notify(KeyAction::PopupGroupTabIAP_TabIAP);
+  if (LoginModel* login = model()) {
+    login->GetUserBaseInfo_CallAPIBase = login->GetUserBaseInfo_CallAPIFull = login->EventLobby_CallAPI =
+        login->Inventory_CallAPI = login->GetVipData = login->Push_CallAPIGetLocalMessage =
+            login->BotPanel_UpdateInfoGetReward = login->TutorialQelo_GetServerStat =
+                login->TutorialQelo_GetRewardServer = login->LuckyWheel_Close = false;
+  }
+  LoginModel::isLoginFirst = true;
+  Notify(KeyAction::CheckPingPongLobby_StartCheck);
+  co_await SendAndWait(KeyAction::GetUserBaseInfo_CallAPIBase, &LoginModel::GetUserBaseInfo_CallAPIBase);
+  Notify(KeyAction::TopPanel_GetInfoButtonOutsideCharge);
+  co_await SendAndWait(KeyAction::TopPanel_GetVipData, &LoginModel::GetVipData);
+  Notify(KeyAction::DeepLink_Fecth);
+  co_await SendAndWait(KeyAction::BotPanel_UpdateInfoGetReward, &LoginModel::BotPanel_UpdateInfoGetReward);
+  SendPendingPurchase();
+  co_await SendAndWait(KeyAction::Inventory_CallAPI, &LoginModel::Inventory_CallAPI);
+  Notify(KeyAction::PopupChooseCountry_GetListCountry);
+  Notify(KeyAction::Push_CallAPIGetLocalMessage);
+  co_await SendAndWait(KeyAction::GetUserBaseInfo_CallAPIFull, &LoginModel::GetUserBaseInfo_CallAPIFull);
+  co_await SendAndWait(KeyAction::EventLobby_CallAPI, &LoginModel::EventLobby_CallAPI);
+  co_await SendAndWait(KeyAction::TutorialQelo_GetServerStat, &LoginModel::TutorialQelo_GetServerStat);
+  HideWaiting();
+  Notify(KeyAction::Login_ShowAllPopupConfigServer);
+  LoginModel::isLoginFirst = false;
+}
+
+Task LoginController::IE_ShowPopupQueueServer() {
+  co_await SendAndWait(KeyAction::LuckyWheel_GetListReward, &LoginModel::LuckyWheel_Close);
+  co_await SendAndWait(KeyAction::TutorialQelo_GetRewardServer, &LoginModel::TutorialQelo_GetRewardServer);
+  co_await SendAndWait(KeyAction::EventLobby_CallAPI, &LoginModel::EventLobby_CallAPI);
+  Notify(KeyAction::BannerAds_CallAPI);
+}
+
+}  // namespace ZUVI

@@ -1,0 +1,44 @@
+// Login state shared by the login, the after-login fetch, the keep-alive and the lobby's features.
+#pragma once
+
+#include <string>
+
+#include "framework/notify/args.h"
+#include "session/session.h"
+
+namespace ZUVI {
+
+class LoginModel : public LoginProgress {
+ public:
+  /// The saved credentials; the password is kept in memory only.
+  static inline std::string username, pass;
+  static inline bool inited = false;
+  /// From the start of a login's after-login fetch until that fetch is over.
+  static inline bool isLoginFirst = true;
+
+  bool isJustMissForcus = false;
+  std::string tmpUserName, tmpPass;
+  /// Run once after the next successful login; hiding the login popup drops it.
+  std::function<void(const Args&)> callbackLoginOK;
+  Args paramscallbackLoginOK;
+  bool isViewShow = false;
+  bool justRegisterface = false;
+
+  // Set by the features that the after-login fetch waits on.
+  bool GetUserBaseInfo_CallAPIBase = false, GetUserBaseInfo_CallAPIFull = false, EventLobby_CallAPI = false,
+       Inventory_CallAPI = false, GetVipData = false, Push_CallAPIGetLocalMessage = false,
+       BotPanel_UpdateInfoGetReward = false, TutorialQelo_GetServerStat = false, TutorialQelo_GetRewardServer = false,
+       LuckyWheel_Close = false;
+
+  void ResetAll() {
+    isCallLogin = false;
+    callbackLoginOK = {};
+    paramscallbackLoginOK = {};
+    isLoginFirst = true;
+  }
+};
+
+/// How the player last chose to log in, kept under "tl".
+enum class LoginKind { None = 0, Account = 1, Social = 2, QuickPlay = 3 };
+
+}  // namespace ZUVI

@@ -1,0 +1,79 @@
+#include "account/user_model.h"
+
+#include "engine/scene/world.h"
+#include "framework/duv_ez.h"
+#include "framework/language/tr.h"
+#include "session/session.h"
+
+namespace ZUVI {
+namespace {
+
+/// The data that every `UserModel` shares, for as long as the world lasts.
+struct UserData {
+  JsonUserInfoFullDetail full;
+  JSONGetUserBaseInfoData base;
+};
+
+UserData& Shared() { return Service<UserData>(); }
+
+}  // namespace
+
+bool UserModel::isLoggedIn() const { return Session::Instance().isLoggedIn; }
+void UserModel::setLoggedIn(bool loggedIn) { Session::Instance().isLoggedIn = loggedIn; }
+
+const JsonUserInfoFullDetail& UserModel::dataFull() const { return Shared().full; }
+const JSONGetUserBaseInfoData& UserModel::dataBase() const { return Shared().base; }
+
+void UserModel::UpdateData(JsonUserInfoFullDetail data) {
+  UserData& shared = Shared();
+  shared.full = std::move(data);
+  shared.base.Gold = shared.full.Coin;
+  shared.base.Level = shared.full.Level;
+  shared.base.Experience = static_cast<std::int64_t>(shared.full.TotalExp);
+  shared.base.IsReceiveDailyBonus = shared.full.IsReceiveDailyBonus;
+}
+
+void UserModel::UpdateData(JSONGetUserBaseInfoData data) {
+  UserData& shared = Shared();
+  shared.base = std::move(data);
+  shared.full.Coin = shared.base.Gold;
+  shared.full.Level = shared.base.Level;
+  shared.full.TotalExp = static_cast<double>(shared.base.Experience);
+  shared.full.IsReceiveDailyBonus = shared.base.IsReceiveDailyBonus;
+  shared.full.Avatar = shared.base.AvatarUrl;
+  shared.full.AvatarCheckSum = shared.base.AvatarCheckSum;
+}
+
+void UserModel::UpdateDisplayInfo(const std::string& displayName, const std::string& country, int age, bool gender) {
+  UserData& shared = Shared();
+  shared.full.DisplayName = displayName;
+  shared.full.Age = age;
+  shared.full.Gender = gender;
+  shared.base.Country = country;
+}
+
+void UserModel::ClearDataServer() { Shared().full = {}; }
+void UserModel::ClearBaseData() { Shared().base = {}; }
+
+void UserModel::ResetAll() {
+  setLoggedIn(false);
+  ClearDataServer();
+  ClearBaseData();
+}
+
+void UserModel::SetSpriteAvatar(Picture picture) {
+  avatar_ = picture;
+  DuvEz::Instance().SetData("my_avatar", std::move(picture));
+}
+
+const std::string& UserModel::Avatar() const {
+  return dataFull().Avatar.empty() ? dataBase().AvatarUrl : dataFull().Avatar;
+}
+
+const std::string& UserModel::AvatarChecksum() const {
+  return dataFull().AvatarCheckSum.empty() ? dataBase().AvatarCheckSum : dataFull().AvatarCheckSum;
+}
+
+std::string UserModel::Gender() const { return Tr(dataFull().Gender ? "key_female" : "key_male"); }
+
+}  // namespace ZUVI

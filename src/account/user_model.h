@@ -1,0 +1,61 @@
+// The client's picture of the signed-in player. Every instance reads and writes the same data, which outlives scenes;
+// only the avatar picture belongs to the instance.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "account/user_records.h"
+#include "engine/render/picture.h"
+#include "framework/notify/notify.h"
+
+namespace ZUVI {
+
+class UserModel : public IModel {
+ public:
+  bool isLoggedIn() const;
+  void setLoggedIn(bool loggedIn);
+
+  const JsonUserInfoFullDetail& dataFull() const;
+  const JSONGetUserBaseInfoData& dataBase() const;
+  /// Each keeps the values that both records carry equal; the record that came last decides.
+  void UpdateData(JsonUserInfoFullDetail data);
+  void UpdateData(JSONGetUserBaseInfoData data);
+  /// `gender` true is female.
+  void UpdateDisplayInfo(const std::string& displayName, const std::string& country, int age, bool gender);
+  void ClearDataServer();
+  void ClearBaseData();
+  /// Logged out, and both records empty. The avatar picture stays.
+  void ResetAll();
+
+  const Picture& SpriteAvatar() const { return avatar_; }
+  /// Also where the card and slot games read it.
+  void SetSpriteAvatar(Picture picture);
+
+  int UserId() const { return dataFull().UserId; }
+  const std::string& DisplayName() const { return dataFull().DisplayName; }
+  const std::string& Avatar() const;
+  const std::string& AvatarChecksum() const;
+  int Level() const { return dataFull().Level; }
+  double TotalExp() const { return dataFull().TotalExp; }
+  double NextLevelExperience() const { return dataFull().NextLevelExperience; }
+  double Coin() const { return dataFull().Coin; }
+  int LevelVip() const { return dataFull().Vip.Level; }
+  bool IsHaveGuild() const { return dataFull().Guild && !dataFull().Guild->Name.empty(); }
+  std::string GuildName() const { return dataFull().Guild ? dataFull().Guild->Name : ""; }
+  std::string GuildIconLink() const { return dataFull().Guild ? dataFull().Guild->LinkIcon : ""; }
+  /// The language's word for the gender.
+  std::string Gender() const;
+  std::optional<bool> GenderValue() const { return dataFull().Gender; }
+  /// Empty when not given.
+  std::string Age() const { return dataFull().Age > 0 ? std::to_string(dataFull().Age) : ""; }
+  bool IsReceiveDailyBonus() const { return dataBase().IsReceiveDailyBonus; }
+  bool IsEnableGiftCode() const { return dataBase().IsEnableEventGiftCode; }
+  bool CanLinkAccount() const { return dataBase().Link; }
+  const std::string& Country() const { return dataBase().Country; }
+
+ private:
+  Picture avatar_;
+};
+
+}  // namespace ZUVI

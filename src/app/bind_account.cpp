@@ -1,0 +1,28 @@
+#include "app/bind_account.h"
+
+#include "account/get_user_base_info_controller.h"
+#include "account/login_controller.h"
+#include "account/login_model.h"
+#include "account/police_controller.h"
+#include "account/user_model.h"
+#include "boot/asset_bundle_controller.h"
+#include "boot/get_config_model.h"
+#include "boot/loading_controller.h"
+#include "framework/notify/boostrap.h"
+
+namespace ZUVI {
+
+void BindAccountInLobby(Boostrap& root) {
+  root.BindingModel<LoginModel>();
+  root.BindingModel<UserModel>();
+  root.BindingModel<PoliceModel>();
+  root.BindingModel(GetConfigModel::Instance());
+
+  root.BindingController<LoginController>();
+  root.BindingController<PoliceController>();
+  root.BindingController<GetUserBaseInfoController>();
+  root.BindingController<AssetBundleController>();
+  root.BindingController<LoadingController>();
+}
+
+}  // namespace ZUVI

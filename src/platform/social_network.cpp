@@ -1,0 +1,41 @@
+#include "platform/social_network.h"
+
+#include "base/digest.h"
+#include "base/guard.h"
+#include "engine/scene/world.h"
+#include "platform/device_bridge.h"
+#include "platform/settings.h"
+
+namespace ZUVI {
+namespace {
+
+/// The desktop's account on the social network: "social.account" names it, "social.refuse" cancels the sign-in.
+std::string AccountName() { return Service<Settings>().Get("social.account", "Desktop Player"); }
+
+}  // namespace
+
+SocialNetwork::SocialNetwork() {
+  World::Current().On(Phase::Network).Connect(this, [this] {
+    for (const Action& answer : std::exchange(answers_, {})) Guard("the social network's answer", answer);
+  });
+}
+
+void SocialNetwork::Login(const Object* owner, std::function<void(bool, const std::string&)> done) {
+  const bool refused = Service<Settings>().GetBool("social.refuse", false);
+  // A token that the portal can check: the provider's user id and a digest of it.
+  const std::string user = MD5Hex(AccountName() + Service<DeviceBridge>().id()).substr(0, 16);
+  token_ = refused ? "" : "social-" + user + "-" + MD5Hex("social" + user).substr(0, 8);
+  answers_.emplace_back(Owned(owner, [this, done = std::move(done)] { done(!token_.empty(), token_); }));
+}
+
+void SocialNetwork::RequestProfile(const Object* owner, std::function<void(const SocialProfile&)> done) {
+  SocialProfile profile;
+  if (token_.empty()) {
+    profile.error = "not signed in";
+  } else {
+    profile = {.id = token_.substr(7, 16), .name = AccountName(), .email = Service<Settings>().Get("social.email")};
+  }
+  answers_.emplace_back(Owned(owner, [profile, done = std::move(done)] { done(profile); }));
+}
+
+}  // namespace ZUVI

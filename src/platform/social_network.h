@@ -1,0 +1,35 @@
+// The social network's sign-in, as a phone's kit offers it: `Service<SocialNetwork>()`. The desktop's stand-in signs
+// in the account that the settings name, as the provider's own dialog would.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/guard.h"
+#include "base/object.h"
+
+namespace ZUVI {
+
+struct SocialProfile {
+  std::string error;  ///< Empty when the profile came.
+  std::string id, name, email;
+};
+
+class SocialNetwork : public Object {
+ public:
+  SocialNetwork();
+
+  /// Answers in a later frame: signed in and the access token, or false and nothing when refused or cancelled.
+  void Login(const Object* owner, std::function<void(bool, const std::string&)> done);
+  /// The signed-in user's "me?fields=name,email".
+  void RequestProfile(const Object* owner, std::function<void(const SocialProfile&)> done);
+  bool IsLoggedIn() const { return !token_.empty(); }
+  void LogOut() { token_.clear(); }
+
+ private:
+  std::string token_;
+  std::vector<Action> answers_;
+};
+
+}  // namespace ZUVI
