@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
 #include "tests/engine/ui/screen_fixture.h"
 
 namespace ZUVI {
@@ -67,6 +68,29 @@ TEST_F(UiControls, AnUnboundHandlerIsAnErrorAndAHandlerMayDestroyItsScreen) {
   BindTap(*screen, "Close", &owner, [](Node& sender) { sender.parent()->Destroy(); });
   Tap("B");
   EXPECT_FALSE(screen);
+  Tap(Vec2(640, 360));
+}
+
+TEST_F(UiControls, ATapMayChangeTheSceneAndUseItsSenderUntilTheFrameEnds) {
+  Show("<button name='B' size='100' tap='Next'/>");
+  int built = 0;
+  Service<Scenes>().SetSource([&](const std::string& name) {
+    auto scene = std::make_unique<Node>(name);
+    scene->AddChild("Built" + std::to_string(++built));
+    return scene;
+  });
+  Ref<Node> sender;
+  BindTap(*screen, "Next", &owner, [&](Node& button) {
+    Service<Scenes>().Load("Next");
+    Service<Scenes>().Load("Later");  // The newest request wins.
+    button.SetName("StillHere");
+    sender = Ref<Node>(&button);
+  });
+  Tap("B");
+  EXPECT_FALSE(sender);
+  EXPECT_FALSE(screen);
+  EXPECT_EQ(Service<Scenes>().current(), "Later");
+  EXPECT_TRUE(world.Find("Built1"));
   Tap(Vec2(640, 360));
 }
 

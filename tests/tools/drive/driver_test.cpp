@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "tools/drive/driver.h"
+
+namespace ZUVI::drive {
+namespace {
+
+class DriverTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+
+  /// Plays `text` in a driver of its own.
+  bool Play(std::string_view text) {
+    Driver driver({.shots = std::filesystem::temp_directory_path() / "zuvi-driver-test", .shared = shared});
+    return driver.Run(ParseJourney(text, "test.journey"));
+  }
+
+  std::filesystem::path shared = std::filesystem::temp_directory_path() / "zuvi-driver-test-shared";
+};
+
+TEST_F(DriverTest, PlaysTheGalleryByTapsHoldsKeysPausesAndRestarts) {
+  EXPECT_TRUE(Play(R"(
+    scene Gallery
+    tap TabMotion
+    until "Tap me"
+    tap "Tap me"
+    hold _btnTap 0.4
+    pause 30
+    expect Count "Tapped 2 times"
+    key back
+    tap 200,200
+    monkey 3
+    restart
+    until _title
+  )"));
+}
+
+TEST_F(DriverTest, FailsOnWhatIsNotThereOrNotTrue) {
+  for (const char* journey : {
+           "scene Gallery\nexpect _btnClaim \"Later\"",                   // another text
+           "scene Gallery\ntap _btnLater\ntap TabMotion\ntap _btnClaim",  // hidden by now
+           "scene Gallery\nuntil \"No such text\" 0.5",
+           "scene Gallery\ntype \"with no field\"",
+           "scene Nowhere",
+           "jump",
+           "key nothing",
+           "server no such command",
+           "server expect accounts = 3",
+           "server wallet balance",  // Nobody has logged in.
+           "expect complaint \"never comes\"",
+           "notify NoSuchAction",
+           "include missing",
+       }) {
+    EXPECT_FALSE(Play(journey)) << journey;
+  }
+}
+
+TEST_F(DriverTest, ACoveredNodeIsNotHit) {
+  testing::internal::CaptureStdout();
+  // The open list of languages lies over the bar below the field.
+  EXPECT_FALSE(Play("scene Gallery\ntap TabControls\ntap Language\nuntil Option2\ntap Loading"));
+  EXPECT_NE(testing::internal::GetCapturedStdout().find("is covered by"), std::string::npos);
+}
+
+TEST_F(DriverTest, IncludesASharedBeginning) {
+  std::filesystem::create_directories(shared);
+  std::ofstream(shared / "gallery.journey") << "scene Gallery\nuntil \"Treasure Chest\"\n";
+  EXPECT_TRUE(Play("include gallery\ntap _btnClaim"));
+}
+
+}  // namespace
+}  // namespace ZUVI::drive
