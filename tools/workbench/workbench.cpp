@@ -63,7 +63,7 @@ class BoostrapWorkbench : public Boostrap {
   }
 
   void Begin() override {
-    SoundManager::Instance().LoadDataSoundForLobby();
+    Notify(KeyAction::Sound_Init);
     Node& root = SceneRoot();
     BindTap(root, "OnTapOneButton", this, [] { ShowPopupOneBtn(Tr("key_wb_one_button_text")); });
     BindTap(root, "OnTapTwoButtons", this, [] {
@@ -120,7 +120,7 @@ class BoostrapWorkbench : public Boostrap {
 
     Toggle& sound = Named("_togSound").Need<Toggle>();
     sound.SetOnSilently(SoundManager::IsSoundOn());
-    BindTap(root, "OnChangeSound", this, [&sound] { SoundManager::Instance().SwitchSound(sound.IsOn()); });
+    BindTap(root, "OnChangeSound", this, [&sound] { Notify(KeyAction::Sound_ChanageStateSound, sound.IsOn()); });
     Dropdown& language = Named("_language").Need<Dropdown>();
     const auto current = std::ranges::find(kLanguages, LanguageManager::Instance().CurrentType());
     language.SetValueSilently(current == std::end(kLanguages) ? 1 : static_cast<int>(current - kLanguages));
