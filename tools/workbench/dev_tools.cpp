@@ -123,7 +123,7 @@ void ToolTest::OpenTool() { SetVisible(node(), "panelTool", true); }
 void ToolTest::CloseTool() { SetVisible(node(), "panelTool", false); }
 
 void ToolTest::Flip(const char* list, bool& shown) {
-  SetVisible(node(), list, !shown);
+  if (const Ref<Node> found = node().FindNamed(list)) found->SetActive(!shown);
   shown = !shown;
 }
 

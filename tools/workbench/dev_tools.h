@@ -80,9 +80,10 @@ class ToolTest : public Component {
   void Flip(const char* list, bool& shown);
   void Copy(Flag which, const std::string& toggle);
 
-  static constexpr const char* listToolLobby_ = "panelTool/listToolLobby";
-  static constexpr const char* listToolDuvEz2D_ = "panelTool/listToolDuvEz2D";
-  static constexpr const char* listToolTarnix_ = "panelTool/listToolTarnix";
+  /// Anywhere below the panel.
+  static constexpr const char* listToolLobby_ = "listToolLobby";
+  static constexpr const char* listToolDuvEz2D_ = "listToolDuvEz2D";
+  static constexpr const char* listToolTarnix_ = "listToolTarnix";
   bool keyCheckShowLobbyTool_ = false;
   bool keyCheckShow2DTool_ = false;
   bool keyCheckShow3DTool_ = false;

@@ -17,11 +17,14 @@
 #include "framework/stores/country_model.h"
 #include "framework/widgets/drop_down_extend.h"
 #include "framework/widgets/font_utils.h"
+#include "framework/widgets/multi_tab.h"
+#include "framework/widgets/page_view.h"
 #include "framework/widgets/pooled_list_view.h"
 #include "net/web/config_fetch.h"
 #include "net/web/web_service.h"
 #include "platform/device_bridge.h"
 #include "session/check_ping_pong_lobby_controller.h"
+#include "tools/workbench/dev_tools.h"
 #include "tools/workbench/line_client.h"
 
 namespace ZUVI::tools {
@@ -118,6 +121,13 @@ class BoostrapWorkbench : public Boostrap {
       ShowNotify(Tr("key_wb_connecting", lines.serverHost, lines.serverPort));
     });
 
+    BindTap(root, "OpenTool", this, [] {
+      if (ToolTest* tools = ToolTest::Instance()) tools->OpenTool();
+    });
+    BindTap(root, "OnTapPages", this, [] { SetVisible(Named("_pagesPanel"), "", true); });
+    BindTap(root, "OnTapClosePages", this, [] { SetVisible(Named("_pagesPanel"), "", false); });
+    SetUpTabs();
+
     Toggle& sound = Named("_togSound").Need<Toggle>();
     sound.SetOnSilently(SoundManager::IsSoundOn());
     BindTap(root, "OnChangeSound", this, [&sound] { Notify(KeyAction::Sound_ChanageStateSound, sound.IsOn()); });
@@ -139,6 +149,20 @@ class BoostrapWorkbench : public Boostrap {
   }
 
   bool ShowsPopupNoBtn() const override { return true; }
+
+  /// Three tabs, each of which glides the pages to its own.
+  void SetUpTabs() {
+    constexpr const char* kTabs[] = {"key_wb_tab_coins", "key_wb_tab_gems", "key_wb_tab_crowns"};
+    PageView& pages = Named("_pages").Need<PageView>();
+    std::vector<Ref<UIMultiTab_MemTab>> group;
+    for (int i = 0; i < 3; ++i) group.emplace_back(Named(fmt::format("_tab{}", i)).Need<UIMultiTab_MemTab>());
+    for (int i = 0; i < 3; ++i) {
+      UIMultiTab_MemTab& tab = *group[i];
+      tab.InitData({.nameShow = Tr(kTabs[i]), .groupMem = group}, Named("_tabs"));
+      tab.InitCalback({.onTapThisTab = [&pages, i] { pages.Start(pages.MoveToPage(i), "tab"); }});
+    }
+    group[0]->SetStateTab(true);
+  }
 
   static Task CloseNoButtonPopup() {
     co_await Seconds(kNoButtonSeconds);
