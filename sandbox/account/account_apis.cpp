@@ -47,6 +47,17 @@ class AccountApis : public Feature {
     });
     portal.Api("UserInfoFull", [this](const ApiCall& call) { return FullInfo(call.user); });
     portal.Api("GetUserBaseInfo", [this](const ApiCall& call) { return BaseInfo(call.user); });
+    Command("account register NAME PASSWORD", "makes an account that logs in by name with that password",
+            [this](Arguments& words) {
+              const std::string name = words.Word();
+              const std::string password = words.Word();
+              const auto account = accounts_.Create({.name = name, .nickname = name});
+              if (!account) throw CommandError("the name {} is taken", name);
+              // What the client sends for it: the web service gets one digest, the master server another.
+              accounts_.SetPassword(account->id, MD5_encode_utf16(password));
+              accounts_.SetPassword(account->id, MD5String(password), "master");
+              return account->id;
+            });
     Command("account quick-play-refuse COUNT", "refuses the next quick plays with Result 2",
             [this](Arguments& words) { refuseQuickPlay_ = words.Int(); });
   }

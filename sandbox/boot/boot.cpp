@@ -63,6 +63,7 @@ Boot::Boot(Sandbox& sandbox) : Feature(sandbox) {
   portal.config.ForceUpdate = "0";
   portal.config.IsReview = false;
   portal.config.InGameMiniRes = web.Url(kGameResources);
+  portal.config.AndroidLink = web.Url("/boot/store");
   json::Array shown;
   for (const CatalogueGame& game : kCatalogue) {
     if (FindBundle(std::to_string(game.id))) shown.emplace_back(game.id);

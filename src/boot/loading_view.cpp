@@ -113,7 +113,8 @@ void LoadingView::ShowError(std::string_view message) {
 void LoadingView::ShowMustUpdate() {
   const GetConfigModel& model = GetConfigModel::Instance();
   const std::string text = model.messageUpdate.empty() ? Tr("key_must_update") : model.messageUpdate;
-  const Ref<Popup> popup = PopupManager::Instance().CreatePopup_OK(text, kUpdateFontSize);
+  const Ref<Popup> popup =
+      PopupManager::Instance().CreatePopup_Customs_OneButton(text, Tr("key_update_now"), kUpdateFontSize);
   if (!popup) return;
   popup->onPopupClickOKCallback.Connect(popup.get(), [popup] {
     Service<DeviceBridge>().OpenURL(GetConfigModel::Instance().linkDownLoadUpdate);
@@ -124,7 +125,8 @@ void LoadingView::ShowMustUpdate() {
 void LoadingView::ShowShoudUpdate() {
   const GetConfigModel& model = GetConfigModel::Instance();
   const std::string text = model.messageUpdate.empty() ? Tr("key_should_update") : model.messageUpdate;
-  const Ref<Popup> popup = PopupManager::Instance().CreatePopup_TRY_CANCLE(text, kUpdateFontSize);
+  const Ref<Popup> popup = PopupManager::Instance().CreatePopup_Customs_TwoButton(text, Tr("key_update_now"),
+                                                                                  Tr("key_HUY"), kUpdateFontSize);
   // Without a popup nobody could answer, so the chain goes on as if declined.
   if (!popup) {
     GetConfigModel::Instance().stateShoudUpdate = GetConfigModel::OK;
