@@ -1,5 +1,8 @@
 #include "sandbox/frames/frame_server.h"
 
+#include <charconv>
+
+#include "base/text.h"
 #include "net/wire/records/connection.h"
 
 namespace ZUVI::sandbox {
@@ -82,6 +85,28 @@ void FrameServer::AddCommands() {
           [this] { return peers_.empty() ? "" : peers_.rbegin()->second.language; });
   Command(name_ + " message TEXT", "pushes a popup with an OK button",
           [this](Arguments& arguments) { Push(wire::kNotifyPopup, CMD_S_CommonNotifyPopup{0, arguments.Word()}); });
+  Command(name_ + " send MAIN/SUB [HEX] [CODE]",
+          "pushes any message, with its body in hexadecimal, to test what the client makes of a stranger",
+          [this](Arguments& arguments) {
+            const std::string id = arguments.Word();
+            const std::size_t slash = id.find('/');
+            const auto main = ParseNumber<std::int32_t>(id.substr(0, slash));
+            const auto sub =
+                slash == std::string::npos ? std::nullopt : ParseNumber<std::int32_t>(id.substr(slash + 1));
+            if (!main || !sub) throw CommandError("{} is not MAIN/SUB", id);
+            const std::string hex = arguments.Word("");
+            wire::Bytes body;
+            for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+              std::uint8_t byte = 0;
+              const char* digits = hex.data() + i;
+              if (std::from_chars(digits, digits + 2, byte, 16).ptr != digits + 2) {
+                throw CommandError("{} is not hexadecimal", hex);
+              }
+              body.push_back(byte);
+            }
+            if (hex.size() % 2 != 0) throw CommandError("{} has an odd number of digits", hex);
+            for (const Peer* peer : Peers()) peer->Send({*main, *sub}, body, arguments.Int(0));
+          });
   Command(name_ + " award TYPE VALUE...", "pushes a list of awards", [this](Arguments& arguments) {
     CMD_S_UserReceiveAward list;
     while (!arguments.Empty()) list.Awards.push_back({arguments.Int(), arguments.Int()});

@@ -85,6 +85,23 @@ TEST_F(MasterServer, AnswersTheClientsPingButNeverItsOwn) {
   EXPECT_TRUE(sandbox.TakeComplaints().empty());
 }
 
+TEST_F(MasterServer, PushesAnyMessageThatAJourneyAsksFor) {
+  std::optional<FrameClient> client;
+  WithClient(sandbox, [&] {
+    client.emplace(master.port());
+    client->Send(kLoginByTicket, Ticket(ticket));
+    client->Next(kLoginAccepted);
+  });
+  EXPECT_THROW(sandbox.Run("master send 9999 00"), CommandError);
+  EXPECT_THROW(sandbox.Run("master send 9999/7 0"), CommandError);
+  sandbox.Run("master send 9999/7 01ff 5");
+  WithClient(sandbox, [&] {
+    const MessageBase stranger = client->Next({9999, 7});
+    EXPECT_EQ(stranger.Header.HandleCode, 5);
+    EXPECT_EQ(wire::Bytes(stranger.Data.begin(), stranger.Data.end()), (wire::Bytes{0x01, 0xff}));
+  });
+}
+
 TEST_F(MasterServer, RefusesAnUnknownTicketWithItsReasonInTheHandleCode) {
   WithClient(sandbox, [&] {
     FrameClient client(master.port());
