@@ -23,6 +23,7 @@ constexpr std::int64_t kBotCoins = 5'000'000;
 constexpr std::array<const char*, 6> kBotNames{"Ca Map", "Sao Bien", "Hai Au", "Ngoc Trai", "Rong Bien", "Ca Heo"};
 constexpr std::uint8_t kSitting = 2, kStanding = 1;
 constexpr int kMinBet = 10, kMaxBet = 2000;
+constexpr int kBombFish = 23;
 
 bool IsBet(int bet) { return bet >= kMinBet && bet <= kMaxBet; }
 
@@ -38,6 +39,9 @@ FishRoom::FishRoom(Sandbox& sandbox) : Feature(sandbox), server_(Use<Game>()), r
     int seat = 0;
     if (Desk* desk = DeskOfUser(peer.user, &seat)) StandUp(*desk, seat);
   });
+  // Every client reports what a bomb or red fish took, whoever caught it; the first report counts.
+  for (const wire::MessageId id : {kRedFishHit, kArenaRedFishHit})
+    server_.On(id, [this](Peer& peer, const MessageBase& message) { SpecialCatch(peer, message); });
   server_.On(kSkillInfoRequest, [](Peer&, const MessageBase&) {});
   server_.On(kRoomPlayers, [this](Peer& peer, const MessageBase&) {
     InfoPlayersInRoomWhenReconnect answer{.RoomID = static_cast<std::int32_t>(Game::RoomOf(peer.game))};
@@ -221,9 +225,49 @@ void FishRoom::Release(Desk& desk, std::optional<int> kind, int count) {
     for (int i = 0; i < count; ++i) release[i].fish_id = desk.nextFishId + i;
   }
   desk.nextFishId += static_cast<int>(release.size());
+  if (!kind && ++desk.releases % kRedEvery == 0) ReleaseRed(desk);
   for (const CMD_S_FishTrace& trace : release)
     desk.fish[trace.fish_id] = {trace.fish_kind, clock().Now() + fish::SwimSeconds(trace.fish_kind) + 5};
   Tell(desk, kFishTraces, wire::ListToBytes(release));
+}
+
+void FishRoom::ReleaseRed(Desk& desk) {
+  // A red fish comes alone, on a path in the world's own units, and takes the fish of its kind when it is caught.
+  const int kind = random_.Int(0, 12);
+  CMD_S_FishTrace path = fish::MakeTrace(static_cast<FishKind>(kind), desk.nextFishId, random_);
+  CMD_S_RedFishTrace red{.fish_kind = static_cast<FishKind>(kind), .fish_id = desk.nextFishId++};
+  for (int i = 0; i < 3; ++i)
+    red.init_pos[i] = {path.init_pos[i].x * 1280 / fish::kWidth, path.init_pos[i].y * 720 / fish::kHeight};
+  desk.fish[red.fish_id] = {kind, clock().Now() + fish::SwimSeconds(kind) * 1.6 + 5, true};
+  Tell(desk, kRedFishTrace, red);
+}
+
+void FishRoom::SpecialCatch(Peer& peer, const MessageBase& message) {
+  const auto report = server_.Read<CMD_C_CatchRedFish>(message);
+  if (!report) return;
+  Desk* desk = DeskOfUser(peer.user);
+  if (!desk) return;
+  const auto pending = desk->specials.find(report->fish_id);
+  if (pending == desk->specials.end()) return;  // Another client's report came first.
+  const Special special = pending->second;
+  desk->specials.erase(pending);
+  CMD_S_CatchRedFishResult result{.user_id = desk->seats[special.seat].user, .fish_id = report->fish_id};
+  std::int64_t total = static_cast<std::int64_t>(special.bet) * fish::Multiplier(special.kind, random_);
+  for (int i = 0; i < report->fish_count; ++i) {
+    const int taken = report->dead_fish_ids[i];
+    const auto swimming = desk->fish.find(taken);
+    if (swimming == desk->fish.end() || taken == report->fish_id || desk->specials.contains(taken)) continue;
+    const int score = special.bet * fish::Multiplier(swimming->second.kind, random_);
+    result.dead_fishs[result.fish_count++] = {taken, score};
+    total += score;
+    desk->fish.erase(swimming);
+  }
+  desk->fish.erase(report->fish_id);
+  FishRoom::Seat& taken = desk->seats[special.seat];
+  if (taken.user == 0) return;
+  result.total_score = total;
+  result.user_score = taken.IsBot() ? (taken.botCoins += total) : Use<Wallet>().Credit(taken.user, total, "fish catch");
+  Tell(*desk, kCatchRedFish, result);
 }
 
 void FishRoom::Fire(Peer& peer, const MessageBase& message) {
@@ -277,21 +321,27 @@ void FishRoom::Hit(Peer& peer, const MessageBase& message) {
   const int multiplier = fish::Multiplier(fish->second.kind, random_);
   const bool caught = forcedCatch_ ? *forcedCatch_ : fish::Catches(multiplier, random_);
   forcedCatch_.reset();
-  if (caught) Catch(*desk, seat, hit->fish_id, bet * multiplier);
+  if (caught) Catch(*desk, seat, hit->fish_id, bet * multiplier, bet);
 }
 
-void FishRoom::Catch(Desk& desk, int seat, int fishId, int score) {
+void FishRoom::Catch(Desk& desk, int seat, int fishId, int score, int bet) {
   const auto fish = desk.fish.find(fishId);
-  if (fish == desk.fish.end()) return;
+  if (fish == desk.fish.end() || desk.specials.contains(fishId)) return;
   const int kind = fish->second.kind;
-  desk.fish.erase(fish);
   FishRoom::Seat& taken = desk.seats[seat];
   std::int64_t balance = 0;
-  if (taken.IsBot()) {
+  // A bomb or red fish pays with the result, once the clients have said what it took.
+  const bool special = kind == kBombFish || fish->second.red;
+  if (special) {
+    desk.specials[fishId] = {seat, bet, kind};
+    score = 0;
+    balance = Coins(desk, seat);
+  } else if (taken.IsBot()) {
     balance = taken.botCoins += score;
   } else {
     balance = Use<Wallet>().Credit(taken.user, score, "fish catch");
   }
+  if (!special) desk.fish.erase(fish);
   CMD_S_CatchFish_Skill caught{
       .chair_id = static_cast<std::uint16_t>(seat), .fish_id = fishId, .fish_kind = static_cast<FishKind>(kind)};
   caught.detail.fish_score = score;
@@ -319,7 +369,7 @@ void FishRoom::BotsPlay(Desk& desk) {
     if (desk.fish.empty()) continue;
     const auto fish = std::next(desk.fish.begin(), random_.Index(desk.fish.size()));
     const int multiplier = fish::Multiplier(fish->second.kind, random_);
-    if (fish::Catches(multiplier, random_)) Catch(desk, seat, fish->first, bot.bet * multiplier);
+    if (fish::Catches(multiplier, random_)) Catch(desk, seat, fish->first, bot.bet * multiplier, bot.bet);
   }
 }
 

@@ -22,6 +22,8 @@ class FishRoom : public Feature {
   static constexpr std::array<int, 4> kCannonSeats{0, 2, 3, 5};
   /// Shots of one seat that the server remembers until their hits come.
   static constexpr std::size_t kRememberedBullets = 64;
+  /// Every so many releases one is a red fish.
+  static constexpr int kRedEvery = 15;
   /// Seconds between two releases, and the most fish on a desk.
   static constexpr double kReleaseEvery = 1.1;
   static constexpr std::size_t kMostFish = 45;
@@ -40,6 +42,13 @@ class FishRoom : public Feature {
   struct Swimming {
     int kind = 0;
     double until = 0;
+    bool red = false;
+  };
+  /// A caught bomb or red fish, waiting for the clients to say what it took with it.
+  struct Special {
+    int seat = 0;
+    int bet = 0;
+    int kind = 0;
   };
   struct Desk {
     std::uint32_t game = 0;
@@ -47,6 +56,8 @@ class FishRoom : public Feature {
     std::map<int, Swimming> fish{};
     int nextFishId = 1;
     int nextBotBullet = 0;
+    int releases = 0;
+    std::map<int, Special> specials{};
   };
 
   void Enter(Peer& peer);
@@ -55,7 +66,9 @@ class FishRoom : public Feature {
   void Hit(Peer& peer, const MessageBase& message);
   void Release(Desk& desk, std::optional<int> kind = {}, int count = 0);
   void BotsPlay(Desk& desk);
-  void Catch(Desk& desk, int seat, int fishId, int bet);
+  void Catch(Desk& desk, int seat, int fishId, int score, int bet);
+  void SpecialCatch(Peer& peer, const MessageBase& message);
+  void ReleaseRed(Desk& desk);
   void SitDown(Desk& desk, int seat, UserId user, std::string name);
   void StandUp(Desk& desk, int seat);
   void FillWithBots(Desk& desk);

@@ -11,6 +11,7 @@
 #include "fish/objects/base_object.h"
 #include "fish/objects/fish_manager.h"
 #include "fish/room/battle_manager.h"
+#include "fish/room/catch_awards.h"
 #include "fish/room/game_table_ui.h"
 #include "fish/room/room_reconnect.h"
 #include "fish/weapons/gun.h"
@@ -185,6 +186,99 @@ TEST_F(Room, ALockedCannonHomesOnItsFishAndAForbiddenKindIsRefused) {
   sink().dealCatchFishSkill(caught);
   world.Run(0.1);
   EXPECT_EQ(table().Me()->LockFishId, 0) << "the lock ends with its fish";
+}
+
+CMD_S_CatchFish_Skill Caught(int seat, int fish, FishKind kind, std::int64_t score, std::int64_t total,
+                             std::string info = {}) {
+  CMD_S_CatchFish_Skill caught{.chair_id = static_cast<std::uint16_t>(seat), .fish_id = fish, .fish_kind = kind};
+  caught.detail.fish_score = score;
+  caught.detail.i64UserFishScore_ = total;
+  caught.detail.more_info = info;
+  return caught;
+}
+
+TEST_F(Room, ABombTakesItsNeighboursWhenTheServerSaysSo) {
+  sink().dealAddFishInfo(std::vector{Trace(FISH_KIND_24, 70, {-100, 450}, {720, 450}, {1540, 450})});
+  for (int i = 0; i < 3; ++i)
+    sink().dealAddFishInfo(std::vector{Trace(FISH_KIND_11, 71 + i, {-100, 420.0f + i * 40}, {720, 450}, {1540, 450})});
+  sink().dealAddFishInfo(std::vector{Trace(FISH_KIND_2, 80, {1540, 860}, {720, 860}, {-100, 860})});
+  world.Run(7);
+  BaseObject& bomb = *FishManager::Instance().Find(70);
+  EXPECT_EQ(CatchAwards::BombVictims(bomb), (std::vector<int>{71, 72, 73})) << "the fish far above is out of reach";
+  sink().dealCatchFishSkill(Caught(0, 70, FISH_KIND_24, 0, 10'000));
+  world.Run(0.5);
+  EXPECT_TRUE(bomb.IsAlive()) << "the bomb waits for the server's result";
+  CMD_S_CatchRedFishResult result{
+      .user_id = kMe, .fish_id = 70, .fish_count = 3, .total_score = 900, .user_score = 10'900};
+  result.dead_fishs[0] = {71, 100};
+  result.dead_fishs[1] = {72, 100};
+  result.dead_fishs[2] = {73, 100};
+  sink().dealCatchSpecialFish(result);
+  world.Run(0.3);
+  Shot("fish-room-cc-bomb.png");
+  world.Run(0.5);
+  for (const int id : {70, 71, 72, 73}) EXPECT_EQ(FishManager::Instance().Find(id), nullptr) << id;
+  EXPECT_NE(FishManager::Instance().Find(80), nullptr);
+  EXPECT_EQ(table().Me()->money(), 10'900);
+}
+
+TEST_F(Room, ARedFishTakesItsKindAndOneWithoutPartnersStillPays) {
+  sink().dealAddRedFishInfo(
+      {.init_pos = {{{-80, 400}, {640, 380}, {1360, 400}}}, .fish_kind = FISH_KIND_6, .fish_id = 90});
+  std::vector<CMD_S_FishTrace> kin;
+  for (int i = 0; i < 2; ++i) kin.push_back(Trace(FISH_KIND_6, 91 + i, {-100, 200}, {720, 300}, {1540, 200}));
+  sink().dealAddFishInfo(kin);
+  world.Run(6);
+  BaseObject& red = *FishManager::Instance().Find(90);
+  EXPECT_TRUE(red.isRed());
+  EXPECT_EQ(CatchAwards::RedVictims(red), (std::vector<int>{91, 92}));
+  sink().dealCatchFishSkill(Caught(3, 90, FISH_KIND_6, 0, 20'000));
+  CMD_S_CatchRedFishResult result{
+      .user_id = kBot, .fish_id = 90, .fish_count = 2, .total_score = 180, .user_score = 20'180};
+  result.dead_fishs[0] = {91, 60};
+  result.dead_fishs[1] = {92, 60};
+  sink().dealCatchSpecialFish(result);
+  world.Run(1);
+  Shot("fish-room-cc-red.png");
+  world.Run(3.5);
+  for (const int id : {90, 91, 92}) EXPECT_EQ(FishManager::Instance().Find(id), nullptr) << id;
+  EXPECT_EQ(table().getPlayerFromSeatNo(3)->money(), 20'180);
+
+  sink().dealAddRedFishInfo(
+      {.init_pos = {{{-80, 400}, {640, 380}, {1360, 400}}}, .fish_kind = FISH_KIND_12, .fish_id = 95});
+  world.Run(3);
+  sink().dealCatchSpecialFish(
+      {.user_id = kMe, .fish_id = 95, .fish_count = 0, .total_score = 150, .user_score = 10'150});
+  world.Run(0.1);
+  EXPECT_EQ(FishManager::Instance().Find(95), nullptr);
+  EXPECT_EQ(table().Me()->money(), 10'150);
+}
+
+TEST_F(Room, TheIceFishFreezesTheSeaForTenSeconds) {
+  sink().dealAddFishInfo(std::vector{Trace(FISH_KIND_19, 100, {-100, 450}, {720, 450}, {1540, 450}),
+                                     Trace(FISH_KIND_9, 101, {-100, 250}, {720, 250}, {1540, 250})});
+  world.Run(5);
+  sink().dealCatchFishSkill(Caught(0, 100, FISH_KIND_19, 500, 10'500));
+  world.Run(1);
+  BaseObject& other = *FishManager::Instance().Find(101);
+  EXPECT_FALSE(other.IsFrozen());
+  world.Run(1);
+  EXPECT_TRUE(other.IsFrozen());
+  world.Run(9.2);
+  EXPECT_TRUE(other.IsFrozen());
+  world.Run(0.6);
+  EXPECT_FALSE(other.IsFrozen());
+}
+
+TEST_F(Room, AGiftBoxFliesToTheMiddleAndOpens) {
+  sink().dealAddFishInfo(std::vector{Trace(FISH_BOSS_KIND_36, 110, {-100, 450}, {720, 450}, {1540, 450})});
+  world.Run(6);
+  sink().dealCatchFishSkill(Caught(0, 110, FISH_BOSS_KIND_36, 0, 10'000, "3|5000"));
+  world.Run(2.8);
+  Shot("fish-room-cc-gift.png");
+  const Ref<Node> panel = world.Find("GiftRewardPanel");
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->At<Text>("Value").GetText(), "5s");
 }
 
 }  // namespace

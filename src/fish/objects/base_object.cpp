@@ -32,6 +32,9 @@ void BaseObject::Load(int id, FishKind kind, bool isRed, int parentId) {
   parentId_ = parentId;
   alive_ = true;
   frozen_ = false;
+  deadFishIds.clear();
+  catchFishData.reset();
+  node().SetLayer(kFishLayer);
   hurt_ = false;
   node().SetScale(1);
   node().SetOpacity(1);
@@ -83,6 +86,46 @@ void BaseObject::Die() {
   ScaleTo(node(), 0.6f, kDeathSeconds).OwnedBy(this);
   FadeTo(node(), 0, kDeathSeconds).OwnedBy(this);
   Release(kDeathSeconds);
+}
+
+void BaseObject::Pause() {
+  if (mover_) mover_->SetPaused(true);
+  if (sprite_) sprite_->swim.SetRate(0);
+}
+
+void BaseObject::FlyAndDie(Vec3 target, float delay) {
+  Pause();
+  const int life = life_;
+  After(
+      delay,
+      [this, target, life] {
+        if (life != life_ || !alive_) return;
+        constexpr float kFlight = 0.6f;
+        MoveTo(node(), target, kFlight).Eased(Ease::InQuad).OwnedBy(this);
+        ScaleTo(node(), 0.1f, kFlight).OwnedBy(this);
+        After(
+            kFlight,
+            [this, life] {
+              if (life == life_) Die();
+            },
+            "fish");
+      },
+      "fish");
+}
+
+void BaseObject::FlyTo(Vec3 target, float scale, float seconds, std::function<void()> arrived) {
+  Pause();
+  // Off the fish layer: bullets pass it by while it flies.
+  node().SetLayer(0);
+  MoveTo(node(), target, seconds).Eased(Ease::Linear).OwnedBy(this);
+  ScaleTo(node(), scale, seconds).OwnedBy(this);
+  const int life = life_;
+  After(
+      seconds,
+      [this, life, arrived = std::move(arrived)] {
+        if (life == life_ && arrived) arrived();
+      },
+      "fish");
 }
 
 void BaseObject::Leave() {

@@ -2,9 +2,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <vector>
+
+#include "base/math.h"
 
 #include "engine/scene/component.h"
-#include "net/wire/records/kinds.h"
+#include "net/wire/records/catches.h"
 
 namespace ZUVI {
 
@@ -16,6 +20,8 @@ class BaseObject : public Component {
   /// Seconds from a catch until the object goes back to its pool, and until the registry forgets the id.
   static constexpr float kDeathSeconds = 1.0f;
   static constexpr float kForgetSeconds = 0.5f;
+  /// The layer of the fish that bullets and touches look for.
+  static constexpr int kFishLayer = 9;
 
   /// A new life of the pooled object.
   void Load(int id, FishKind kind, bool isRed, int parentId);
@@ -35,6 +41,17 @@ class BaseObject : public Component {
   void Die();
   /// The end of its path: back to the pool without a death.
   void Leave();
+
+  /// Stops it where it is, without a death: a bomb or red fish waits so for the server's result.
+  void Pause();
+  /// Shrinks and glides to a world point, and dies there.
+  void FlyAndDie(Vec3 target, float delay);
+  /// Flies to a point growing to `scale`, then runs `arrived`; the gift box's way of dying.
+  void FlyTo(Vec3 target, float scale, float seconds, std::function<void()> arrived);
+  /// The fish that the server says a bomb or red fish took with it.
+  std::vector<FishResult> deadFishIds;
+  /// A gift box's catch, kept until it opens.
+  std::optional<CMD_S_CatchFish_Skill> catchFishData;
 
   /// Called when the object is free for another life.
   std::function<void(BaseObject&)> onReturn;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <functional>
-#include <unordered_map>
+#include <map>
 #include <vector>
 
 #include "engine/scene/world.h"
@@ -36,14 +36,14 @@ class FishManager {
   bool Contains(int id) const { return fishes_.contains(id); }
   /// Forgets the id if it still holds the same life of the same object.
   void Forget(int id, const BaseObject& fish, int life);
-  /// The living fish, in no order.
+  /// The living fish, by id.
   std::vector<BaseObject*> Living() const;
   /// The living fish of a kind.
   std::vector<BaseObject*> LivingOfKind(FishKind kind) const;
   int Count() const { return static_cast<int>(fishes_.size()); }
 
  private:
-  std::unordered_map<int, DataFish> fishes_;
+  std::map<int, DataFish> fishes_;
 };
 
 }  // namespace ZUVI

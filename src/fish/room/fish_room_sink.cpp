@@ -21,6 +21,12 @@ void FishRoomSink::dealGameFire(const CMD_S_UserFire& shot, bool) {
 void FishRoomSink::dealCatchFishSkill(const CMD_S_CatchFish_Skill& caught) {
   if (GameTableUI* table = Table()) table->dealCatchFishSkill(caught);
 }
+void FishRoomSink::dealCatchSpecialFish(const CMD_S_CatchRedFishResult& result) {
+  if (GameTableUI* table = Table()) table->dealCatchSpecialFish(result);
+}
+void FishRoomSink::dealAddRedFishInfo(const CMD_S_RedFishTrace& trace) {
+  if (GameTableUI* table = Table()) table->dealAddRedFishInfo(trace);
+}
 void FishRoomSink::dealSetUserCannonNum(int seatNo, int value) {
   if (seatNo >= 0 && seatNo < static_cast<int>(cannons.size())) cannons[seatNo] = value;
   if (GameTableUI* table = Table()) table->dealSetUserCannonNum(seatNo, value);

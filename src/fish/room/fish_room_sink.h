@@ -13,6 +13,8 @@ class FishRoomSink : public IGameCallback {
   void dealAddFishInfo(std::span<const CMD_S_FishTrace> traces) override;
   void dealGameFire(const CMD_S_UserFire& shot, bool bMeFire) override;
   void dealCatchFishSkill(const CMD_S_CatchFish_Skill& caught) override;
+  void dealCatchSpecialFish(const CMD_S_CatchRedFishResult& result) override;
+  void dealAddRedFishInfo(const CMD_S_RedFishTrace& trace) override;
   void dealSetUserCannonNum(int seatNo, int value) override;
   void dealSetGameConfig(const CMD_S_GameConfig& config) override;
   void dealUpdateUserCoin(const CMD_S_UpdateUserCoinIngame& coins) override;

@@ -14,6 +14,7 @@
 #include "fish/objects/fish_manager.h"
 #include "fish/objects/spawn_manager.h"
 #include "fish/room/battle_manager.h"
+#include "fish/room/catch_awards.h"
 #include "fish/room/fish_room_sink.h"
 #include "fish/room/idle_exit.h"
 #include "fish/room/room_reconnect.h"
@@ -61,6 +62,7 @@ GameTableUI* GameTableUI::Instance() {
 void GameTableUI::OnCreated() {
   node().GetOrAdd<IdleExit>();
   node().GetOrAdd<RoomReconnect>();
+  node().GetOrAdd<CatchAwards>();
   node().GetOrAdd<LockOnView>().onLost = [this](int seat, int) {
     if (GamePlayer* player = getPlayerFromSeatNo(seat)) player->LockFishId = 0;
     if (GamePlayer* me = Me(); me && me->SeatNo() == seat) SetLock(*me, 0);
@@ -221,32 +223,34 @@ void GameTableUI::dealGameFire(const CMD_S_UserFire& shot) {
   }
 }
 
-void GameTableUI::dealCatchFishSkill(const CMD_S_CatchFish_Skill& caught) {
-  GamePlayer* player = getPlayerFromSeatNo(caught.chair_id);
-  const std::int64_t score = caught.detail.fish_score;
-  BaseObject* fish = FishManager::Instance().Find(caught.fish_id);
-  if (fish) {
-    const Vec2 from(fish->node().WorldPosition());
-    fish->Die();
-    if (player && player->gun() && fish->node().parent()) {
-      PlayCoinEffect(*fish->node().parent(), from, player->gun()->Position(), FishCoinCount(caught.fish_kind), score,
-                     player->isMe);
+void GameTableUI::dealCatchFishSkill(const CMD_S_CatchFish_Skill& caught) { node().Need<CatchAwards>().Catch(caught); }
+
+void GameTableUI::dealCatchSpecialFish(const CMD_S_CatchRedFishResult& result) {
+  if (result.fish_count == 0) {
+    // A red fish or bomb that took nothing with it still dies and pays.
+    if (BaseObject* fish = FishManager::Instance().Find(result.fish_id)) {
+      CMD_S_CatchFish_Skill caught{.fish_id = result.fish_id, .fish_kind = fish->kind()};
+      const int seat = getSeatNoFromUserId(result.user_id);
+      if (seat < 0) return;
+      caught.chair_id = static_cast<std::uint16_t>(seat);
+      caught.detail.fish_score = result.total_score;
+      caught.detail.i64UserFishScore_ = result.user_score;
+      fish->Die();
+      if (GamePlayer* player = getPlayerFromSeatNo(seat)) player->SetMoney(result.user_score);
+      if (GamePlayer* player = getPlayerFromSeatNo(seat); player && player->isMe)
+        BattleManager::Instance().CurrentMoney = result.user_score;
     }
-    SoundManager::Instance().PlaySFX("fish_dead");
+    return;
   }
-  // The balance counts even when the fish has already left the screen.
-  if (!player || !player->IsSeated()) return;
-  player->SetMoney(caught.detail.i64UserFishScore_);
-  player->SetLevel(caught.detail.iUserLevel);
-  if (player->isMe) {
-    BattleManager& battle = BattleManager::Instance();
-    battle.CurrentMoney = caught.detail.i64UserFishScore_;
-    int& count = battle.mapFishDie[caught.fish_kind];
-    if (!battle.IsArenaPlaying) {
-      ++count;
-      battle.TotalCoinBulletFire += score;
-    }
-  }
+  node().Need<CatchAwards>().SpecialResult(result);
+}
+
+void GameTableUI::dealAddRedFishInfo(const CMD_S_RedFishTrace& trace) {
+  SpawnManager* spawner = SpawnManager::current();
+  if (!spawner) return;
+  std::vector<Vec3> points;
+  for (const FPoint& point : trace.init_pos) points.emplace_back(point.x, point.y, 0);
+  spawner->ReleaseOneFishCC2D(trace.fish_id, trace.fish_kind, std::move(points), true, -1, 0);
 }
 
 void GameTableUI::dealSetUserCannonNum(int seatNo, int value) {

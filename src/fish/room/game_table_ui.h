@@ -50,6 +50,9 @@ class GameTableUI : public Component {
   void dealAddFishInfo(std::span<const CMD_S_FishTrace> traces);
   void dealGameFire(const CMD_S_UserFire& shot);
   void dealCatchFishSkill(const CMD_S_CatchFish_Skill& caught);
+  /// The server's result for a bomb or red fish that this table reported.
+  void dealCatchSpecialFish(const CMD_S_CatchRedFishResult& result);
+  void dealAddRedFishInfo(const CMD_S_RedFishTrace& trace);
   void dealSetUserCannonNum(int seatNo, int value);
   void dealSetGameConfig(const CMD_S_GameConfig& config);
   void dealUpdateUserCoin(const CMD_S_UpdateUserCoinIngame& coins);

@@ -1,5 +1,7 @@
 #include "fish/weapons/coin_effect.h"
 
+#include <algorithm>
+
 #include "base/coin_text.h"
 #include "engine/content/prefab.h"
 #include "engine/content/resources.h"
@@ -18,13 +20,21 @@ constexpr float kTextSeconds = 1.3f;
 
 }  // namespace
 
-void PlayCoinEffect(Node& layer, Vec2 from, Vec2 to, int coins, std::int64_t score, bool mine) {
+void PlayCoinEffect(Node& layer, Vec2 from, Vec2 to, int coins, std::int64_t score, bool mine, CoinTier tier) {
   Resources& resources = Service<Resources>();
+  switch (tier) {
+    case CoinTier::Normal: coins = std::clamp(coins, 1, 10); break;
+    case CoinTier::Medium: coins = 6; break;
+    case CoinTier::Big: coins = 10; break;
+    case CoinTier::Super: coins = 16; break;
+  }
+  const bool grand = tier == CoinTier::Super;
   const auto coin = resources.Get<Prefab>(mine ? "My_PlayNormalCoin" : "Orther_PlayMediumCoin");
   Random& random = Rng();
   for (int i = 0; i < coins; ++i) {
     Node& shown = coin->Instantiate(layer);
-    const Vec2 start = from + Vec2(random.Real(-kSpread, kSpread), random.Real(-kSpread, kSpread));
+    const float spread = grand ? kSpread * 2.5f : kSpread;
+    const Vec2 start = from + Vec2(random.Real(-spread, spread), random.Real(-spread, spread));
     shown.SetPosition(Vec3(start, -2));
     shown.SetScale(0.2f);
     const float hop = 0.25f + 0.04f * static_cast<float>(i);
@@ -33,7 +43,8 @@ void PlayCoinEffect(Node& layer, Vec2 from, Vec2 to, int coins, std::int64_t sco
     MoveTo(shown, to, kCoinFlight).Delay(hop).Eased(Ease::InQuad);
     shown.DestroyAfter(hop + kCoinFlight);
   }
-  Node& text = resources.Get<Prefab>(mine ? "My_PlayNormalTextCoin" : "Orther_FontTextCoin")->Instantiate(layer);
+  const char* font = grand ? "My_PlaySupperTextCoin" : mine ? "My_PlayNormalTextCoin" : "Orther_FontTextCoin";
+  Node& text = resources.Get<Prefab>(font)->Instantiate(layer);
   text.SetPosition(Vec3(from, -3));
   text.At<Label>("Amount").SetText("+" + GroupDigits(score));
   text.SetScale(0.5f);

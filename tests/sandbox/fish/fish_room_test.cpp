@@ -70,5 +70,57 @@ TEST(FishRoom, APlayerSitsAmongBotsAndAHitIsPaidOnce) {
   EXPECT_TRUE(sandbox.TakeComplaints().empty());
 }
 
+TEST(FishRoom, ABombPaysForWhatTheFirstReportSaysItTook) {
+  Sandbox sandbox;
+  sandbox.Run("fish bots 0");
+  Accounts& accounts = sandbox.Get<Accounts>();
+  const UserId me = accounts.Create({.name = "lan"})->id;
+  const std::string token = accounts.IssueToken(me, "room");
+  const std::int64_t opening = sandbox.Get<Wallet>().Balance(me);
+  std::int64_t total = 0;
+  WithClient(sandbox, [&] {
+    Player player(sandbox.Get<Game>().port());
+    MSG_GR_S_RoomLogon logon{.uNameID = Game::kFreeGame, .dwUserID = me};
+    logon.szMD5Pass = token;
+    player.Send(kLogon, wire::GetBytes(logon));
+    std::vector<CMD_S_FishTrace> neighbours;
+    ASSERT_TRUE(wire::ListFromBytes(player.Next(kFishTraces).Data, neighbours));
+    boost::asio::post(sandbox.network().io, [&] {
+      sandbox.Run("fish release 23");
+      sandbox.Run("fish catch-next on");
+    });
+    std::vector<CMD_S_FishTrace> bombs;
+    ASSERT_TRUE(wire::ListFromBytes(player
+                                        .Next(kFishTraces,
+                                              [](const MessageBase& message) {
+                                                std::vector<CMD_S_FishTrace> traces;
+                                                return wire::ListFromBytes(message.Data, traces) &&
+                                                       traces[0].fish_kind == 23;
+                                              })
+                                        .Data,
+                                    bombs));
+    const int bomb = bombs[0].fish_id;
+    const CMD_C_UserFire shot{.bullet_kind = BULLET_KIND_1_NORMAL, .bullet_mulriple = 10, .bullet_id = 7};
+    player.Send({kFireMain, shots::FireSub(shot.bullet_kind, 7, 0, 10)}, wire::GetBytes(shot));
+    const CMD_C_CatchFish hit{0, bomb, BULLET_KIND_1_NORMAL, 7, 10};
+    player.Send({kHitMain, shots::HitSub(bomb, 7, BULLET_KIND_1_NORMAL, 10)}, wire::GetBytes(hit),
+                shots::HitCheck(7, 10, bomb));
+    const auto caught = Read<CMD_S_CatchFish_Skill>(player.Next(kCatchFish));
+    EXPECT_EQ(caught.fish_id, bomb);
+    EXPECT_EQ(caught.detail.fish_score, 0) << "the bomb pays with its result";
+    CMD_C_CatchRedFish report{.fish_id = bomb, .fish_count = 1};
+    report.dead_fish_ids[0] = neighbours[0].fish_id;
+    for (int twice = 0; twice < 2; ++twice) player.Send(kRedFishHit, wire::GetBytes(report));
+    const auto result = Read<CMD_S_CatchRedFishResult>(player.Next(kCatchRedFish));
+    EXPECT_EQ(result.fish_count, 1);
+    EXPECT_EQ(result.dead_fishs[0].fish_id, neighbours[0].fish_id);
+    EXPECT_GE(result.total_score, 10 * 40 + result.dead_fishs[0].fish_score);
+    total = result.total_score;
+    EXPECT_EQ(result.user_score, opening - 10 + total);
+  });
+  EXPECT_EQ(sandbox.Get<Wallet>().Balance(me), opening - 10 + total) << "the second report paid nothing";
+  EXPECT_TRUE(sandbox.TakeComplaints().empty());
+}
+
 }  // namespace
 }  // namespace ZUVI::sandbox

@@ -1,0 +1,289 @@
+#include "fish/room/catch_awards.h"
+
+#include <algorithm>
+
+#include "base/coin_text.h"
+#include "base/text.h"
+#include "engine/content/prefab.h"
+#include "engine/content/resources.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui.h"
+#include "fish/objects/base_object.h"
+#include "fish/objects/fish_kinds.h"
+#include "fish/objects/fish_manager.h"
+#include "fish/room/battle_manager.h"
+#include "fish/room/game_table_ui.h"
+#include "fish/weapons/coin_effect.h"
+#include "fish/weapons/gun.h"
+#include "framework/language/tr.h"
+#include "framework/sound/sound_manager.h"
+#include "net/gamer_manager.h"
+
+namespace ZUVI {
+namespace {
+
+constexpr Vec2 kScreen{1280, 720};
+constexpr float kRedAwardDelay = 0.2f, kRedFlight = 2.75f, kRedFlightStep = 0.3f;
+constexpr float kBombResultDelay = 0.5f;
+constexpr float kGiftFlight = 1.0f, kGiftOpen = 1.5f;
+
+enum class GiftType { Coin, Card, BulletFree, BulletFast, BulletX2, Jackpot, Spin, Unknown };
+
+GiftType GiftOf(std::string_view key) {
+  if (key.size() != 1 || key[0] < '0' || key[0] > '6') return GiftType::Unknown;
+  return static_cast<GiftType>(key[0] - '0');
+}
+
+bool OnScreen(Vec2 point) { return point.x >= 0 && point.x <= kScreen.x && point.y >= 0 && point.y <= kScreen.y; }
+
+GameTableUI& Table() { return *GameTableUI::Instance(); }
+
+}  // namespace
+
+std::vector<int> CatchAwards::BombVictims(const BaseObject& bomb) {
+  std::vector<int> taken;
+  const Vec2 at(bomb.node().WorldPosition());
+  for (BaseObject* fish : FishManager::Instance().Living()) {
+    if (static_cast<int>(taken.size()) >= kMostTaken) break;
+    if (fish == &bomb || fish->isRed() || fish->kind() > 31 || fish->kind() == kBombFish) continue;
+    if (glm::distance(Vec2(fish->node().WorldPosition()), at) >= kBombReach * kScreen.y) continue;
+    taken.push_back(fish->id());
+  }
+  return taken;
+}
+
+std::vector<int> CatchAwards::RedVictims(const BaseObject& red) {
+  std::vector<int> taken;
+  for (BaseObject* fish : FishManager::Instance().LivingOfKind(red.kind())) {
+    if (static_cast<int>(taken.size()) >= kMostTaken) break;
+    if (fish == &red || fish->isRed() || fish->kind() > 11 || !OnScreen(Vec2(fish->node().WorldPosition()))) continue;
+    taken.push_back(fish->id());
+  }
+  return taken;
+}
+
+void CatchAwards::SetMoney(int seat, std::int64_t userMoney) {
+  GamePlayer* player = Table().getPlayerFromSeatNo(seat);
+  if (!player || !player->IsSeated()) return;
+  player->SetMoney(userMoney);
+  if (!player->isMe) return;
+  BattleManager::Instance().CurrentMoney = userMoney;
+  GamerManager::Instance().UserInfo.i64Money = userMoney;
+}
+
+void CatchAwards::Catch(const CMD_S_CatchFish_Skill& caught) {
+  if (caught.detail.i64UserExpInfo < 0 || caught.detail.iUserLevel < 0) return;
+  GamePlayer* player = Table().getPlayerFromSeatNo(caught.chair_id);
+  if (!player) return;
+  player->SetLevel(caught.detail.iUserLevel);
+  if (player->isMe) {
+    BattleManager& battle = BattleManager::Instance();
+    int& count = battle.mapFishDie[caught.fish_kind];
+    if (!battle.IsArenaPlaying) {
+      ++count;
+      battle.TotalCoinBulletFire += caught.detail.fish_score;
+    }
+  }
+  if (caught.fish_kind == kIceFish) FreezeAll();
+  BaseObject* fish = FishManager::Instance().Find(caught.fish_id);
+  // A fish that has already swum away still pays: the balance is the server's.
+  if (!fish) return SetMoney(caught.chair_id, caught.detail.i64UserFishScore_);
+  if (fish->kind() == kBombFish) {
+    SetMoney(caught.chair_id, caught.detail.i64UserFishScore_);
+    const std::vector<int> taken = BombVictims(*fish);
+    fish->Pause();
+    if (taken.empty())
+      Award(caught.chair_id, caught.detail.fish_score, caught.detail.i64UserFishScore_, *fish, {}, true);
+    if (BattleManager::Instance().IsArenaPlaying) {
+      BattleManager::Instance().SendHitSpecialFishArena(fish->id(), taken);
+    } else {
+      BattleManager::Instance().SendHitBombFish(fish->id(), taken);
+    }
+    SoundManager::Instance().PlaySFX("Bomb_Explosion");
+    return;
+  }
+  if (fish->isRed()) {
+    SetMoney(caught.chair_id, caught.detail.i64UserFishScore_);
+    const std::vector<int> taken = RedVictims(*fish);
+    fish->Pause();
+    if (BattleManager::Instance().IsArenaPlaying) {
+      BattleManager::Instance().SendHitSpecialFishArena(fish->id(), taken);
+    } else {
+      BattleManager::Instance().SendHitRedFish(fish->id(), taken);
+    }
+    return;
+  }
+  const std::string text = caught.detail.more_info.str();
+  Award(caught.chair_id, caught.detail.fish_score, caught.detail.i64UserFishScore_, *fish, text, true);
+}
+
+void CatchAwards::Award(int seat, std::int64_t money, std::int64_t userMoney, BaseObject& fish,
+                        std::string_view moreInfo, bool setDie) {
+  SetMoney(seat, userMoney);
+  const GamePlayer* player = Table().getPlayerFromSeatNo(seat);
+  const Gun* gun = player ? player->gun() : nullptr;
+  const bool mine = player && player->isMe;
+  if (fish.kind() == kGiftBox) {
+    CMD_S_CatchFish_Skill record{
+        .chair_id = static_cast<std::uint16_t>(seat), .fish_id = fish.id(), .fish_kind = fish.kind()};
+    record.detail.fish_score = money;
+    record.detail.i64UserFishScore_ = userMoney;
+    record.detail.more_info = std::string(moreInfo);
+    fish.catchFishData = record;
+    return SetFishDie(fish);
+  }
+  if (fish.kind() == kBombFish) return SetFishDie(fish);
+  const Vec2 from(fish.node().WorldPosition());
+  if (setDie) {
+    SetFishDie(fish);
+    if (mine || player) SoundManager::Instance().PlaySFX("fish_dead");
+  }
+  Node* layer = fish.node().parent();
+  if (!layer) return;
+  const Vec2 to = gun ? gun->Position() : MoneyPoint(seat);
+  PlayCoinEffect(*layer, from, to, FishCoinCount(fish.kind()), money, mine, CoinTierOf(fish.kind()));
+}
+
+void CatchAwards::SetFishDie(BaseObject& fish) {
+  if (fish.kind() != kGiftBox) {
+    if (fish.kind() == kBombFish) {
+      if (const auto boom = Service<Resources>().Find<Prefab>("BombBlast")) {
+        Node& blast = boom->Instantiate(*fish.node().parent());
+        blast.SetPosition(fish.node().position() - Vec3(0, 0, 3));
+        blast.DestroyAfter(1.2f);
+      }
+    }
+    return fish.Die();
+  }
+  const Vec3 centre(kScreen * 0.5f, fish.node().position().z - 6);
+  fish.FlyTo(centre, 2, kGiftFlight, [this, &fish] {
+    if (!fish.catchFishData) return fish.Die();
+    const CMD_S_CatchFish_Skill record = *fish.catchFishData;
+    fish.Die();
+    OpenGift(fish, record.chair_id, record.detail.fish_score, record.detail.more_info.str());
+  });
+}
+
+void CatchAwards::OpenGift(BaseObject& box, int seat, std::int64_t money, std::string moreInfo) {
+  if (const auto sparkle = Service<Resources>().Find<Prefab>("GiftOpen")) {
+    Node& shown = sparkle->Instantiate(*box.node().parent());
+    shown.SetPosition(Vec3(kScreen * 0.5f, -8));
+    shown.DestroyAfter(2);
+  }
+  After(
+      kGiftOpen,
+      [this, seat, money, moreInfo] {
+        const std::vector<std::string> pieces = Split(moreInfo, '|');
+        const GiftType type = pieces.empty() ? GiftType::Coin : GiftOf(pieces[0]);
+        const GamePlayer* player = Table().getPlayerFromSeatNo(seat);
+        const bool mine = player && player->isMe;
+        Node& layer = World::Current().scene();
+        if (type == GiftType::Coin || type == GiftType::Unknown) {
+          const Vec2 to = player && player->gun() ? player->gun()->Position() : MoneyPoint(seat);
+          return PlayCoinEffect(layer, kScreen * Vec2(0.5f, 0.6f), to, 1, money, mine, CoinTier::Super);
+        }
+        const auto panel = Service<Resources>().Find<Prefab>("GiftRewardPanel");
+        if (!panel) return;
+        std::string value = pieces.size() > 1 ? pieces[1] : "";
+        if (type == GiftType::BulletFree || type == GiftType::BulletFast || type == GiftType::BulletX2) {
+          value = fmt::format("{}s", ParseNumber<double>(value).value_or(0) / 1000);
+        } else if (type == GiftType::Card) {
+          value = GroupDigits(ParseNumber<std::int64_t>(value).value_or(0));
+        }
+        Node* canvas = World::Current().Find("HudCanvas").get();
+        if (!canvas) return;
+        Node& shown = panel->Instantiate(*canvas);
+        SetText(shown, "Title", Tr(fmt::format("key_gift_type_{}", static_cast<int>(type))));
+        SetText(shown, "Value", value);
+        SetText(shown, "Who", player ? player->name() : "");
+        shown.DestroyAfter(3);
+      },
+      "gift");
+}
+
+void CatchAwards::SpecialResult(const CMD_S_CatchRedFishResult& result) {
+  BaseObject* fish = FishManager::Instance().Find(result.fish_id);
+  if (!fish || !fish->node().IsActive()) return;
+  const int seat = Table().getSeatNoFromUserId(result.user_id);
+  if (seat < 0) return;
+  fish->deadFishIds.assign(result.dead_fishs.begin(), result.dead_fishs.begin() + result.fish_count);
+  if (fish->kind() == kBombFish) return BombResult(*fish, seat, result);
+  RedResult(*fish, seat, result);
+}
+
+void CatchAwards::BombResult(BaseObject& bomb, int seat, const CMD_S_CatchRedFishResult& result) {
+  bomb.Pause();
+  const std::vector<FishResult> taken = bomb.deadFishIds;
+  const std::int64_t total = result.user_score;
+  After(
+      kBombResultDelay,
+      [this, seat, taken, total] {
+        for (const FishResult& entry : taken) {
+          if (BaseObject* fish = FishManager::Instance().Find(entry.fish_id))
+            Award(seat, entry.fish_score, total, *fish, {}, true);
+        }
+      },
+      "bomb");
+  const std::int64_t own = taken.empty() ? result.total_score : taken.front().fish_score;
+  Award(seat, own, total, bomb, {}, true);
+}
+
+void CatchAwards::RedResult(BaseObject& red, int seat, const CMD_S_CatchRedFishResult& result) {
+  const Vec3 money(MoneyPoint(seat), red.node().position().z);
+  const std::int64_t each = result.fish_count > 0 ? result.dead_fishs[0].fish_score : result.total_score;
+  red.Pause();
+  std::vector<BaseObject*> chain{&red};
+  for (const FishResult& entry : red.deadFishIds) {
+    if (BaseObject* fish = FishManager::Instance().Find(entry.fish_id); fish && fish != &red) chain.push_back(fish);
+  }
+  if (const auto light = Service<Resources>().Find<Prefab>("RedChainLight")) {
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+      Node& line = light->Instantiate(*red.node().parent());
+      const Vec2 a(red.node().WorldPosition()), b(chain[i]->node().WorldPosition());
+      line.SetPosition(Vec3((a + b) * 0.5f, -3));
+      line.SetAngle(glm::degrees(std::atan2(b.y - a.y, b.x - a.x)));
+      line.SetScale(Vec3(glm::distance(a, b) / 100, 1, 1));
+      line.DestroyAfter(kRedFlight);
+    }
+  }
+  SetMoney(seat, result.user_score);
+  const GamePlayer* player = Table().getPlayerFromSeatNo(seat);
+  for (std::size_t i = 0; i < chain.size(); ++i) {
+    BaseObject& fish = *chain[i];
+    fish.Pause();
+    if (Node* layer = fish.node().parent(); layer && i > 0) {
+      const Vec2 from(fish.node().WorldPosition());
+      const bool mine = player && player->isMe;
+      After(
+          kRedAwardDelay,
+          [layer, from, money, each, mine, kind = fish.kind()] {
+            PlayCoinEffect(*layer, from, Vec2(money), FishCoinCount(kind), each, mine, CoinTierOf(kind));
+          },
+          "red");
+    }
+    fish.FlyAndDie(money, kRedFlight + kRedFlightStep * static_cast<float>(i));
+  }
+  if (Node* layer = red.node().parent()) {
+    PlayCoinEffect(*layer, Vec2(red.node().WorldPosition()), Vec2(money), FishCoinCount(red.kind()), each,
+                   player && player->isMe, CoinTierOf(red.kind()));
+  }
+  SoundManager::Instance().PlaySFX("CaDoChet");
+}
+
+void CatchAwards::FreezeAll() {
+  After(
+      kFreezeDelay,
+      [] {
+        for (BaseObject* fish : FishManager::Instance().Living()) fish->Freeze(kFreezeEnd - kFreezeDelay);
+      },
+      "freeze");
+}
+
+Vec2 CatchAwards::MoneyPoint(int seat) const {
+  const GamePlayer* player = Table().getPlayerFromSeatNo(seat);
+  if (player && player->gun()) return player->gun()->Position();
+  return {kScreen.x / 2, kScreen.y};
+}
+
+}  // namespace ZUVI

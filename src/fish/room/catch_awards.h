@@ -1,0 +1,48 @@
+// What a catch looks like: the seat's new money, the fish's death, the coins and the won amount; the bomb fish that
+// takes its neighbours, the red fish that takes its kind, the ice fish that freezes the sea and the gift box.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "base/math.h"
+#include "engine/scene/component.h"
+#include "net/wire/records/catches.h"
+
+namespace ZUVI {
+
+class BaseObject;
+class GamePlayer;
+
+class CatchAwards : public Component {
+ public:
+  static constexpr int kBombFish = 23;
+  static constexpr int kIceFish = 18;
+  static constexpr int kGiftBox = 35;
+  /// The most fish that a bomb or a red fish takes with it.
+  static constexpr int kMostTaken = 20;
+  /// A bomb takes the fish closer than this share of the screen's height.
+  static constexpr float kBombReach = 0.35f;
+  /// The ice fish freezes the sea after a moment, until this long after its catch.
+  static constexpr float kFreezeDelay = 1.5f, kFreezeEnd = 11.5f;
+
+  void Catch(const CMD_S_CatchFish_Skill& caught);
+  /// The server's answer to a bomb or red fish report.
+  void SpecialResult(const CMD_S_CatchRedFishResult& result);
+  /// The fish that a bomb at `bomb` takes, in registry order.
+  static std::vector<int> BombVictims(const BaseObject& bomb);
+  static std::vector<int> RedVictims(const BaseObject& red);
+
+ private:
+  void Award(int seat, std::int64_t money, std::int64_t userMoney, BaseObject& fish, std::string_view moreInfo,
+             bool setDie);
+  void SetMoney(int seat, std::int64_t userMoney);
+  void SetFishDie(BaseObject& fish);
+  void OpenGift(BaseObject& box, int seat, std::int64_t money, std::string moreInfo);
+  void BombResult(BaseObject& bomb, int seat, const CMD_S_CatchRedFishResult& result);
+  void RedResult(BaseObject& red, int seat, const CMD_S_CatchRedFishResult& result);
+  void FreezeAll();
+  Vec2 MoneyPoint(int seat) const;
+};
+
+}  // namespace ZUVI
