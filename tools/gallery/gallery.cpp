@@ -1,5 +1,8 @@
 #include "tools/gallery/gallery.h"
 
+#include "engine/ui/input.h"
+#include "tools/gallery/aquarium.h"
+
 #include "base/log.h"
 #include "engine/content/format/listing.h"
 #include "engine/content/resources.h"
@@ -17,7 +20,7 @@
 namespace ZUVI {
 namespace {
 
-constexpr const char* kPages[] = {"Theme", "Controls", "Texts", "Motion"};
+constexpr const char* kPages[] = {"Theme", "Controls", "Texts", "Motion", "Depth"};
 
 /// The code of the Gallery scene, on its root.
 class Gallery : public Component {
@@ -41,6 +44,9 @@ class Gallery : public Component {
       Named<ParticleEmitter>("CoinShower").Play();
     });
     Named<Text>("Count").SetText(Tr("key_gallery_tapped", 0));
+    BindTap(root, "OnTapDepth", this,
+            [this] { node().At<Aquarium>("Aquarium").Tap(Service<Input>().PointerPosition()); });
+    node().At("Aquarium").Add<Aquarium>();
     StartControls();
     StartMotion();
   }
@@ -59,6 +65,10 @@ class Gallery : public Component {
   void ShowPage(Node& tab) {
     if (!tab.Need<Toggle>().IsOn()) return;
     for (const char* page : kPages) SetVisible(node().At("Gallery"), page, tab.name() == std::string("Tab") + page);
+    // The world in depth shows where the sea is not drawn over it.
+    const bool depth = tab.name() == "TabDepth";
+    SetVisible(node().At("Gallery"), "_sea", !depth);
+    SetVisible(node().At("Gallery"), "_rays", !depth);
   }
 
   void StartControls() {
