@@ -1,0 +1,85 @@
+#include "games/slots/kit/slot_session.h"
+
+#include "base/log.h"
+#include "engine/content/script.h"
+#include "games/common/host_bridge.h"
+#include "xarn/xarn.h"
+
+namespace ZUVI::SLOTS {
+
+using namespace XARN;
+
+namespace {
+
+constexpr char kAnswerTask[] = "answer";
+
+}  // namespace
+
+bool SlotSession::Send(int cmd, const json::Value& parameters) {
+  const bool sent = SendGameRequest(cmd, parameters);
+  GAMES::HostBridge::SetTimerCallDisConnect([this] { onDisconnected.Emit(); });
+  return sent;
+}
+
+void SlotSession::SendChat(const std::string& text) { XarnMessageUtils::SendPublicMessage(roomId_, text); }
+
+void SlotSession::WatchAnswer() {
+  Stop(kAnswerTask);
+  if (options_.answerSeconds > 0) After(options_.answerSeconds, [this] { onDisconnected.Emit(); }, kAnswerTask);
+}
+
+void SlotSession::StopWatch() { Stop(kAnswerTask); }
+
+std::int64_t SlotSession::Coins() const { return XarnUserManager::Instance().Me().Coin(); }
+bool SlotSession::IsLoggedIn() const { return XarnAuthorManager::Instance().LoginUserId != 0; }
+std::string SlotSession::NickName() const { return XarnUserManager::Instance().Me().NickName(); }
+
+void SlotSession::OnEnabled() {
+  XarnRoomManager::Instance();
+  auto& details = XarnDetailsEventListener::Instance();
+  details.onLogoutSuccess.Connect(this, [this] {
+    onLoggedOut.Emit();
+    GAMES::HostBridge::CallBackDuvEz();
+  });
+  details.onJoinRoomSuccess.Connect(this, [this](int room, std::int64_t) { roomId_ = room; });
+  details.onRoomVariablesUpdate.Connect(this, [this](int room) { roomId_ = room; });
+  details.onUserVariablesUpdateMe.Connect(this, [this] { onCoins.Emit(Coins()); });
+  details.onReceivedPublicMessage.Connect(
+      this, [this](const std::string& text, const std::string& sender, int) { onChat.Emit(sender, text); });
+
+  auto& universal = XarnUniversalEventListener::Instance();
+  universal.onGameErrorListener.Connect(this, [this](int, const std::string& text) { onError.Emit(text); });
+  universal.onBroadcastListener.Connect(this, [this](const std::vector<XarnBroadCastDataDetails>& lines) {
+    for (const XarnBroadCastDataDetails& line : lines) onBroadcast.Emit(line.msg);
+  });
+  universal.onUserLoginOtherSession.Connect(this, [this] {
+    GAMES::HostBridge::CallBackDuvEz();
+    onOtherSession.Emit();
+  });
+
+  auto& slot = XarnSlotUniversalEventListener::Instance();
+  slot.onHuBetEachGameConfigInfo.Connect(this,
+                                         [this](const std::vector<std::int64_t>& bets) { onJackpotBets.Emit(bets); });
+  slot.onHuGameInfo.Connect(this, [this](const std::vector<std::int64_t>& amounts) {
+    if (amounts.size() < 4) return Log::Warn("Dropped a list of {} jackpots: four were expected", amounts.size());
+    onJackpots.Emit(amounts);
+  });
+  slot.onWinHuInfo.Connect(this, [this](std::int64_t coin) { onJackpotWon.Emit(coin); });
+  slot.onCMDUpdateMatchId.Connect(this, [this](std::int64_t id) { onMatchId.Emit(id); });
+
+  XarnExtensionEventListener::Instance().onOtherEXTENSION.Connect(this, [](const XarnMessageBase& message) {
+    Log::Info("Dropped an extension answer that no slot machine reads ({} bytes)", message.Data.size());
+  });
+  XarnPingManager::Instance().onWaitPongTimeout.Connect(this, [this] { Lost(); });
+}
+
+void SlotSession::OnDisabled() { Unsubscribe(this); }
+
+void SlotSession::Lost() {
+  XarnPingManager::Instance().StopCheckPing();
+  onDisconnected.Emit();
+}
+
+ZUVI_SCRIPT(SlotSession)
+
+}  // namespace ZUVI::SLOTS

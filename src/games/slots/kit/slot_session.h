@@ -1,0 +1,73 @@
+// A slot machine's stay on the adapter: the hubs it follows while its scene is enabled, its commands, the requests it
+// sends and the watch on a spin's answer. It turns the adapter's events into a few of its own, so that a machine's
+// screen listens here and nowhere else.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/json.h"
+#include "base/signal.h"
+#include "engine/scene/component.h"
+#include "xarn/game_commands.h"
+
+namespace ZUVI::SLOTS {
+
+struct SlotSessionOptions {
+  double answerSeconds = 10;  ///< A spin's answer watch; 0 for none.
+  double loginSeconds = 20;   ///< How long the scene waits for the adapter's login.
+};
+
+class SlotSession : public Component {
+ public:
+  void SetOptions(const SlotSessionOptions& options) { options_ = options; }
+  const SlotSessionOptions& options() const { return options_; }
+
+  /// A game command, read as `Content`; one that does not fit is logged and dropped. One handler an id.
+  template <class Content, class Handler>
+  void On(int cmd, Handler handler) {
+    XARN::XarnGameEventManager::Instance().On<Content>(cmd, this, std::move(handler));
+  }
+
+  /// Sends a game command. False when the connection is down: `onDisconnected` has been raised by then.
+  bool Send(int cmd, const json::Value& parameters);
+  template <class Content>
+  bool Send(int cmd, const Content& content) {
+    return Send(cmd, json::ToValue(content));
+  }
+  /// Room chat on the system channel.
+  void SendChat(const std::string& text);
+
+  /// Raises `onDisconnected` when no `StopWatch` comes within the answer time.
+  void WatchAnswer();
+  void StopWatch();
+  bool IsWatching() const { return IsRunning("answer"); }
+
+  int roomId() const { return roomId_; }
+  std::int64_t Coins() const;
+  bool IsLoggedIn() const;
+  std::string NickName() const;
+
+  Signal<std::int64_t> onCoins;                   ///< The player's coins, each time the server says.
+  Signal<std::string, std::string> onChat;        ///< Sender, text: both as written, to be escaped.
+  Signal<std::string> onError;                    ///< The server refused something.
+  Signal<std::string> onBroadcast;                ///< One line of the portal's news.
+  Signal<std::vector<std::int64_t>> onJackpots;   ///< Mini, minor, major, grand.
+  Signal<std::vector<std::int64_t>> onJackpotBets;  ///< The least total bet of each jackpot tier.
+  Signal<std::int64_t> onJackpotWon;
+  Signal<std::int64_t> onMatchId;
+  Signal<> onOtherSession;  ///< Logged in elsewhere: the host has been asked to take the player back.
+  Signal<> onLoggedOut;
+  Signal<> onDisconnected;  ///< The socket is gone, or an answer is late.
+
+ private:
+  void OnEnabled() override;
+  void OnDisabled() override;
+  void Lost();
+
+  SlotSessionOptions options_;
+  int roomId_ = -1;
+};
+
+}  // namespace ZUVI::SLOTS

@@ -1,0 +1,26 @@
+// The four jackpots: their running counters, the marker of the tier that the bet plays for, and the dialog of a win.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/singleton.h"
+
+namespace ZUVI::XARN::ZUVIZOV {
+
+class ZuvIzovJackpots : public SingletonBehaviour<ZuvIzovJackpots> {
+ public:
+  /// Each counter climbs the last 500 to its amount, over and over.
+  void StartCounters();
+  void UpdateTypeCurrentJackpot();
+  /// Until the dialog has closed.
+  Task ShowWinJackpot(std::int64_t amount);
+
+ private:
+  void OnInstanceCreated() override;
+  Task CountTier(int tier);
+  void HideWinJackpot();
+
+  bool isClosingJackpot = true;
+};
+
+}  // namespace ZUVI::XARN::ZUVIZOV

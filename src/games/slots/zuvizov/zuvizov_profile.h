@@ -1,0 +1,61 @@
+// The numbers that make ZuvIzov's scene what it is: reels, times, sounds and pictures.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "games/slots/kit/reel_set.h"
+#include "games/slots/zuvizov/rules/zuvizov_rules.h"
+
+namespace ZUVI::XARN::ZUVIZOV {
+
+inline const SLOTS::ReelProfile kZuvIzovReels{.columns = kReels,
+                                              .rows = kRows,
+                                              .columnPitch = 146,
+                                              .rowPitch = 124,
+                                              .speed = 2440,
+                                              .drop = 372,
+                                              .settleSeconds = 0.5f,
+                                              .sharpPicture = "zv_symbol_",
+                                              .blurPicture = "zv_blur_",
+                                              .fillerFirst = 2,
+                                              .fillerLast = 13};
+
+inline constexpr double kTimeOfSpin = 2.0;  ///< Seconds from the answer to the first reel's stop.
+inline constexpr double kStopStep = 0.25;
+/// With two scatters showing, the last two reels take this much longer for each reel past the third.
+inline constexpr double kAnticipationStep = 0.5;
+inline constexpr double kLandPause = 0.5;
+inline constexpr double kFreeLandPause = 2.0;
+inline constexpr double kWildChangeDelay = 1.0;  ///< Real seconds after the landing of a free spin.
+inline constexpr double kCompletionPause = 0.5;
+inline constexpr double kNextSpinPause = 1.0;
+inline constexpr double kFreeChoiceSeconds = 9.0;
+inline constexpr double kFreeChoiceNotice = 10.0;
+inline constexpr double kCanCloseWinAfter = 6.0;
+inline constexpr double kAmountSeconds = 0.75;
+
+/// When each reel stops, counted from the answer. Two scatters keep the player waiting for the last two reels.
+std::vector<double> ZuvIzovStops(int scatters);
+
+// The scene's sounds (content/games/slots/zuvizov/sounds).
+namespace ZuvIzovSound {
+inline constexpr char musicBackgroundMiniGame[] = "zv_music_minigame";
+inline constexpr char musicBackgroundMainGame[] = "zv_music_main";
+inline constexpr char musicBackgroundFreeSpin[] = "zv_music_free";
+inline constexpr char musicBigWin[] = "zv_music_bigwin";
+inline constexpr char musicWinJackpot[] = "zv_music_jackpot";
+inline constexpr char soundTap[] = "zv_tap";
+inline constexpr char soundScrollEnd[] = "zv_reel_stop";
+inline constexpr char soundCollectMiniGame[] = "zv_collect";
+inline constexpr char soundWinLine[] = "zv_win_line";
+inline constexpr char soundWinMiniGame[] = "zv_win_minigame";
+inline constexpr char soundFreeSpinBegin[] = "zv_free_begin";
+inline constexpr char ZuvIzovDragonFireBall[] = "zv_fireball";
+inline constexpr char ZuvIzovDragonBanner[] = "zv_banner";
+inline constexpr char ZuvIzovPhuc[] = "zv_scatter";
+inline constexpr char ZuvIzovPhucQuay[] = "zv_scatter_spin";
+inline constexpr char ZuvIzovWinDragon[] = "zv_win_wild";
+}  // namespace ZuvIzovSound
+
+}  // namespace ZUVI::XARN::ZUVIZOV
