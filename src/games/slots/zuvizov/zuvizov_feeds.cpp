@@ -58,13 +58,13 @@ void ZuvIzovFeeds::OnReceivedVinhDanh(const ZuvIzovVinhDanhResultContent& record
   std::ranges::replace(text, '\0', ' ');
   const bool special = record.typ <= SLOTS::HonourKind::kFreeSpin;
   After(kHonourDelay, [this, special, text] {
-    AddRow(special ? "Feed/Honour/Special/Content" : "Feed/Honour/Normal/Content", text,
+    AddRow(special ? "Feed/Honour/Special" : "Feed/Honour/Normal", text,
            special ? kMostSpecial : kMostNormal);
   });
 }
 
 void ZuvIzovFeeds::OnReceivedPublicMessage(const std::string& username, const std::string& msg) {
-  AddRow("Feed/Chat/Lines/Content", "<color=#ffd75e>" + EscapeTags(username) + ": </color>" + EscapeTags(msg),
+  AddRow("Feed/Chat/Lines", "<color=#ffd75e>" + EscapeTags(username) + ": </color>" + EscapeTags(msg),
          kMostChat);
 }
 

@@ -85,7 +85,7 @@ Task ZuvIzovJackpots::ShowWinJackpot(std::int64_t amount) {
   Node& box = dialog.At("Box");
   box.SetScale(0.3f);
   ScaleTo(box, 1, 0.5f).Eased(Ease::OutBack);
-  if (config.IsShake) Shake(node().At("Shaker"), Vec3(12, 12, 0), 2);
+  if (config.IsShake) Shake(node().At("Frame"), Vec3(12, 12, 0), 2);
   gui.PlayMusic(ZuvIzovSound::musicWinJackpot);
   if (const Ref<ParticleEmitter> coins = dialog.Find<ParticleEmitter>("Coins")) coins->Play();
   GAMES::CountingLabel::On(box.At("Amount")).Count(0, amount * ZuvIzovGame::FLAG_RATE_X10, 1.5f);
@@ -105,8 +105,7 @@ void ZuvIzovJackpots::HideWinJackpot() {
   if (!first) return;
   SetVisible(node(), "Jackpot/Close", false);
   if (const Ref<ParticleEmitter> coins = node().Find<ParticleEmitter>("Jackpot/Coins")) coins->Stop();
-  KillTweens(node().At("Shaker"));
-  node().At("Shaker").SetPosition(0, 0);
+  KillTweens(node().At("Frame"));
   ZuvIzovGUIManager::instance()->ClearAllNotifications();
   ZuvIzovGUIManager::instance()->PlayMusic(ZuvIzovSlotManager::instance()->keyScatter
                                                ? ZuvIzovSound::musicBackgroundFreeSpin

@@ -54,7 +54,7 @@ Task ZuvIzovWinPopups::ShowBigWin(std::int64_t winningMoney, bool superBig) {
       .Count(0, winningMoney * ZuvIzovGame::FLAG_RATE_X10, static_cast<float>(count));
   if (const Ref<ParticleEmitter> coins = popup.Find<ParticleEmitter>("Coins")) coins->Play();
   gui.PlayMusic(ZuvIzovSound::musicBigWin);
-  if (tier.IsShake) Shake(node().At("Shaker"), Vec3(12, 12, 0), 3);
+  if (tier.IsShake) Shake(node().At("Frame"), Vec3(12, 12, 0), 3);
   gui.ShowTimeCountdownNotification(Tr(kNotifyAutoOffBigWin), stay);
   After(kCanCloseWinAfter, [this] { canHideWinDialog = showing_; }, "can hide");
 
@@ -79,8 +79,7 @@ void ZuvIzovWinPopups::HideWinDialog() {
   ZuvIzovGUIManager& gui = *ZuvIzovGUIManager::instance();
   gui.ClearAllNotifications();
   gui.PlayMusic(slots.keyScatter ? ZuvIzovSound::musicBackgroundFreeSpin : ZuvIzovSound::musicBackgroundMainGame);
-  KillTweens(node().At("Shaker"));
-  node().At("Shaker").SetPosition(0, 0);
+  KillTweens(node().At("Frame"));
   for (const char* name : {"BigWin", "SuperBigWin"}) {
     Node& popup = node().At(name);
     if (!popup.active()) continue;

@@ -25,21 +25,22 @@ const SLOTS::LineRules& ZuvIzovLineRules() {
 
 const SLOTS::PayTable& ZuvIzovPayTable() {
   // item1 is the wild's, and serves every symbol without a list of its own; symbol k of 1 to 13 has item k + 1.
-  static const SLOTS::PayTable table{.items = {{{3, 50}, {4, 250}, {5, 1000}},  // item1: wild
-                                               {},  // item2: scatter, which pays in free spins
-                                               {{2, 2}, {3, 25}, {4, 100}, {5, 400}},  // item3: red hero
-                                               {{2, 2}, {3, 20}, {4, 80}, {5, 300}},   // item4: blue hero
-                                               {{2, 1}, {3, 15}, {4, 60}, {5, 250}},   // item5: green hero
-                                               {{3, 12}, {4, 40}, {5, 150}},           // item6: boat
-                                               {{3, 10}, {4, 30}, {5, 120}},           // item7: iron hat
-                                               {{3, 10}, {4, 30}, {5, 100}},           // item8: sword
-                                               {{3, 6}, {4, 20}, {5, 60}},             // item9: A
-                                               {{3, 5}, {4, 15}, {5, 50}},             // item10: K
-                                               {{3, 5}, {4, 15}, {5, 50}},             // item11: Q
-                                               {{3, 4}, {4, 10}, {5, 40}},             // item12: J
-                                               {{3, 4}, {4, 10}, {5, 30}},             // item13: 10
-                                               {{3, 3}, {4, 8}, {5, 25}}},             // item14: 9
-                                     .itemOfSymbol = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 0}};
+  static const SLOTS::PayTable table{
+      .items = {{{3, 150}, {4, 750}, {5, 3000}},        // item1: wild
+                {},                                     // item2: scatter, which pays in free spins
+                {{2, 8}, {3, 90}, {4, 375}, {5, 1500}},  // item3: red hero
+                {{2, 6}, {3, 75}, {4, 300}, {5, 1100}},   // item4: blue hero
+                {{2, 5}, {3, 60}, {4, 225}, {5, 900}},   // item5: green hero
+                {{3, 45}, {4, 150}, {5, 600}},           // item6: boat
+                {{3, 40}, {4, 120}, {5, 450}},            // item7: iron hat
+                {{3, 35}, {4, 110}, {5, 375}},            // item8: sword
+                {{3, 22}, {4, 75}, {5, 225}},            // item9: A
+                {{3, 18}, {4, 60}, {5, 180}},            // item10: K
+                {{3, 18}, {4, 60}, {5, 180}},            // item11: Q
+                {{3, 15}, {4, 40}, {5, 150}},            // item12: J
+                {{3, 15}, {4, 35}, {5, 120}},             // item13: 10
+                {{3, 12}, {4, 30}, {5, 90}}},             // item14: 9
+      .itemOfSymbol = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 0}};
   return table;
 }
 

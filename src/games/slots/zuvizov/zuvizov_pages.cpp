@@ -1,0 +1,105 @@
+#include "games/slots/zuvizov/zuvizov_pages.h"
+
+#include <algorithm>
+
+#include "engine/content/script.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/ui.h"
+#include "framework/duv_ez.h"
+#include "framework/xarn_game_type.h"
+#include "games/slots/zuvizov/rules/zuvizov_rules.h"
+#include "games/slots/zuvizov/zuvizov_gui_manager.h"
+
+namespace ZUVI::XARN::ZUVIZOV {
+namespace {
+
+constexpr char kHelp[] = "Help";
+constexpr char kPayTable[] = "PayTable";
+constexpr float kSlide = 0.4f;
+
+int PageCount(const Node& popup) {
+  int pages = 0;
+  while (popup.Find("PanelScroll/Page" + std::to_string(pages))) ++pages;
+  return pages;
+}
+
+}  // namespace
+
+void ZuvIzovPages::OnInstanceCreated() {
+  BindTap(node(), "OnHelp", this, [this] { ActiveDialogTutorial(); });
+  BindTap(node(), "OnPayTable", this, [this] { ShowPayTable(); });
+  for (const char* popup : {kHelp, kPayTable}) {
+    Node& root = node().At(popup);
+    root.SetActive(false);
+    BindTap(root, "OnPageNext", this, [this, popup] { Turn(popup, 1); });
+    BindTap(root, "OnPagePrevious", this, [this, popup] { Turn(popup, -1); });
+    BindTap(root, "OnPagesClose", this, [this, popup] { Close(popup); });
+  }
+}
+
+void ZuvIzovPages::ActiveDialogTutorial() {
+  ZuvIzovGUIManager::instance()->PlayTap();
+  Node& help = node().At(kHelp);
+  help.SetActive(true);
+  help.SetScale(0.8f);
+  ScaleTo(help, 1, kSlide).Eased(Ease::OutBack);
+  const std::string link = Service<DuvEz>().GetData<std::string>(DuvEz::HelpLinkKey(XarnGameType::ZuvIzovSlot));
+  const bool rules = !link.empty();
+  // The portal's rules page takes the place of the tutorial, inside the dialog's own frame.
+  for (const char* part : {"PanelScroll", "btnLeft", "btnRight"}) SetVisible(help, part, !rules);
+  if (rules) return Service<DuvEz>().WebViewShowIntoTransform(help.At("BG"), link);
+  ShowPage(kHelp, 0);
+}
+
+void ZuvIzovPages::ShowPayTable() {
+  ZuvIzovGUIManager::instance()->PlayTap();
+  Node& table = node().At(kPayTable);
+  table.SetActive(true);
+  const float rest = 0;
+  table.SetY(rest + 720);
+  MoveYTo(table, rest, 1).Eased(Ease::OutExpo);
+  ShowPage(kPayTable, 0);
+  // The pages say what the pay table pays, so the two cannot disagree.
+  for (int symbol = 0; symbol < kSymbolCount; ++symbol) {
+    const Ref<Node> pays = table.FindNamed("Pays" + std::to_string(symbol));
+    std::string text;
+    for (int count = kReels; count >= 2; --count) {
+      if (const int pay = ZuvIzovPayTable().PayOf(symbol, count)) text += (text.empty() ? "" : "\n") + std::to_string(count) + " - x" + std::to_string(pay);
+    }
+    if (pays && !text.empty()) SetText(*pays, "", text);
+  }
+}
+
+int ZuvIzovPages::Page(const char* popup) const {
+  const Node& root = node().At(popup);
+  for (int page = 0; page < PageCount(root); ++page) {
+    if (root.At("PanelScroll/Page" + std::to_string(page)).active()) return page;
+  }
+  return 0;
+}
+
+void ZuvIzovPages::Turn(const char* popup, int step) {
+  ZuvIzovGUIManager::instance()->PlayTap();
+  const int count = PageCount(node().At(popup));
+  const int page = Page(popup) + step;
+  if (page < 0 || page >= count) return;
+  ShowPage(popup, page);
+}
+
+void ZuvIzovPages::ShowPage(const char* popup, int page) {
+  Node& root = node().At(popup);
+  const int count = PageCount(root);
+  for (int each = 0; each < count; ++each) SetVisible(root, "PanelScroll/Page" + std::to_string(each), each == page);
+  SetVisible(root, "btnLeft", page > 0);
+  SetVisible(root, "btnRight", page + 1 < count);
+}
+
+void ZuvIzovPages::Close(const char* popup) {
+  ZuvIzovGUIManager::instance()->PlayTap();
+  if (popup == std::string_view(kHelp)) Service<DuvEz>().WebViewClose();
+  node().At(popup).SetActive(false);
+}
+
+ZUVI_SCRIPT(ZuvIzovPages)
+
+}  // namespace ZUVI::XARN::ZUVIZOV
