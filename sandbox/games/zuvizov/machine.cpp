@@ -15,9 +15,7 @@ const XARN::XarnBaseLineConfig& Config() {
   return config.ZuvIzov;
 }
 
-int Count(const SLOTS::Board& board, int symbol) {
-  return static_cast<int>(std::ranges::count(board.cells(), symbol));
-}
+int Count(const SLOTS::Board& board, int symbol) { return static_cast<int>(std::ranges::count(board.cells(), symbol)); }
 
 std::string LineList(int lines) {
   std::string list;
@@ -49,7 +47,8 @@ const std::array<std::vector<int>, kReels>& ZuvIzovMachine::Strips() {
     }};
     std::array<std::vector<int>, kReels> made;
     for (int reel = 0; reel < kReels; ++reel) {
-      for (int symbol = 0; symbol < kSymbolCount; ++symbol) made[reel].insert(made[reel].end(), counts[reel][symbol], symbol);
+      for (int symbol = 0; symbol < kSymbolCount; ++symbol)
+        made[reel].insert(made[reel].end(), counts[reel][symbol], symbol);
       Random shuffle(1009 + reel);
       shuffle.Shuffle(made[reel]);
     }
@@ -79,7 +78,8 @@ SLOTS::Board ZuvIzovMachine::Draw(Random& random) const {
 
 std::int64_t ZuvIzovMachine::Evaluate(const SLOTS::Board& board, int lines, std::int64_t betPerLine) const {
   const std::size_t selected = std::min<std::size_t>(lines_.size(), lines);
-  const auto wins = SLOTS::EvaluateLines(board, std::span(lines_).first(selected), ZuvIzovLineRules(), ZuvIzovPayTable());
+  const auto wins =
+      SLOTS::EvaluateLines(board, std::span(lines_).first(selected), ZuvIzovLineRules(), ZuvIzovPayTable());
   return SLOTS::LinePayout(wins, betPerLine);
 }
 
@@ -122,9 +122,8 @@ std::optional<ZuvIzovMachine::Spin> ZuvIzovMachine::Play(ZuvIzovSaved& saved, st
   if (saved.fstyp == 0) return std::nullopt;
 
   if (outcome == ZuvIzovOutcome::Envelopes) saved.migp = kCounterMax - 1;
-  const SLOTS::Board raw = outcome == ZuvIzovOutcome::Any || outcome == ZuvIzovOutcome::Envelopes
-                               ? Draw(random)
-                               : Shape(outcome, random);
+  const SLOTS::Board raw =
+      outcome == ZuvIzovOutcome::Any || outcome == ZuvIzovOutcome::Envelopes ? Draw(random) : Shape(outcome, random);
   SLOTS::Board final = raw;
   if (free) {
     // The free series' type turns a few plain cells wild on each spin.

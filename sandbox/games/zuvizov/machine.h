@@ -49,7 +49,7 @@ class ZuvIzovMachine {
   std::optional<int> ChooseFreeSpins(ZuvIzovSaved& saved, int type) const;
   /// The envelope picked, when the counter is full: what each held, and what the player wins.
   std::optional<XARN::ZUVIZOV::ZuvIzovChooseItemMiniGameResultContent> PickEnvelope(ZuvIzovSaved& saved, int index,
-                                                                                     Random& random) const;
+                                                                                    Random& random) const;
 
   const std::array<std::int64_t, 4>& jackpots() const { return jackpots_; }
   /// The highest tier that `total` plays for, or -1.

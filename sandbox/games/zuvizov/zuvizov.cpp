@@ -18,9 +18,7 @@ namespace {
 
 constexpr char kSavedKey[] = "zuvizov";
 
-std::vector<SLOTS::PayLine> ConfiguredLines() {
-  return PayLinesOf(XARN::XarnGamesConfig().ZuvIzov.Lines).value();
-}
+std::vector<SLOTS::PayLine> ConfiguredLines() { return PayLinesOf(XARN::XarnGamesConfig().ZuvIzov.Lines).value(); }
 
 }  // namespace
 
@@ -53,7 +51,7 @@ class ZuvIzov : public XarnGame {
                   words.Choice({"any", "lose", "line", "big", "super", "scatter", "jackpot", "envelopes"});
               using enum ZuvIzovOutcome;
               static const std::map<std::string, ZuvIzovOutcome> kOutcomes{
-                  {"any", Any},     {"lose", Lose},         {"line", Line},       {"big", Big},
+                  {"any", Any},     {"lose", Lose},       {"line", Line},       {"big", Big},
                   {"super", Super}, {"scatter", Scatter}, {"jackpot", Jackpot}, {"envelopes", Envelopes}};
               next = kOutcomes.at(outcome);
             });
@@ -62,7 +60,8 @@ class ZuvIzov : public XarnGame {
               const int type = words.Int();
               const int spins = words.Int();
               ZuvIzovSaved saved = Saved();
-              saved = {.fstyp = type, .fs = spins, .bm = 25'000, .lines = 25, .migp = saved.migp, .micoin = saved.micoin};
+              saved = {
+                  .fstyp = type, .fs = spins, .bm = 25'000, .lines = 25, .migp = saved.migp, .micoin = saved.micoin};
               Keep(saved);
             });
     Command("zuvizov counter POINTS", "the red-envelope counter, out of 40", [this](Arguments& words) {
@@ -71,9 +70,8 @@ class ZuvIzov : public XarnGame {
       saved.micoin = std::max<std::int64_t>(saved.micoin, 20'000);
       Keep(saved);
     });
-    Command("zuvizov state", "what the server keeps for the player", [this](Arguments&) {
-      return json::Serialize(Saved());
-    });
+    Command("zuvizov state", "what the server keeps for the player",
+            [this](Arguments&) { return json::Serialize(Saved()); });
     Command("zuvizov honour KIND NAME COINS", "someone's win in the winners' feed", [this](Arguments& words) {
       const int kind = words.Int();
       const std::string name = words.Word();

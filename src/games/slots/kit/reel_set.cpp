@@ -133,14 +133,11 @@ void ReelSet::Stop(Reel& reel, int column) {
   for (int row = 0; row < profile_.rows; ++row) Picture(*reel.cells[row + 1], board_.At(column, row), false);
   Place(reel);
   reel.column->SetY(profile_.drop);
-  MoveYTo(*reel.column, 0, profile_.settleSeconds)
-      .Eased(Ease::OutBack)
-      .OwnedBy(this)
-      .OnComplete([this, column] {
-        reels_[column].state = State::Still;
-        onReelLanded.Emit(column);
-        if (!IsMoving()) onLanded.Emit();
-      });
+  MoveYTo(*reel.column, 0, profile_.settleSeconds).Eased(Ease::OutBack).OwnedBy(this).OnComplete([this, column] {
+    reels_[column].state = State::Still;
+    onReelLanded.Emit(column);
+    if (!IsMoving()) onLanded.Emit();
+  });
 }
 
 std::vector<double> EvenStops(int columns, double first, double step) {

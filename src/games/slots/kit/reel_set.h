@@ -22,8 +22,8 @@ struct ReelProfile {
   int rows = 3;
   float columnPitch = 150;  ///< From one reel's centre to the next, in pixels.
   float rowPitch = 130;
-  float speed = 2600;       ///< Pixels a second while running.
-  float drop = 390;         ///< How far above its place a stopping reel lands from.
+  float speed = 2600;  ///< Pixels a second while running.
+  float drop = 390;    ///< How far above its place a stopping reel lands from.
   float settleSeconds = 0.5f;
   std::string sharpPicture = "symbol_";  ///< Followed by the symbol's index.
   std::string blurPicture = "symbol_blur_";

@@ -49,11 +49,11 @@ class SlotSession : public Component {
   bool IsLoggedIn() const;
   std::string NickName() const;
 
-  Signal<std::int64_t> onCoins;                   ///< The player's coins, each time the server says.
-  Signal<std::string, std::string> onChat;        ///< Sender, text: both as written, to be escaped.
-  Signal<std::string> onError;                    ///< The server refused something.
-  Signal<std::string> onBroadcast;                ///< One line of the portal's news.
-  Signal<std::vector<std::int64_t>> onJackpots;   ///< Mini, minor, major, grand.
+  Signal<std::int64_t> onCoins;                     ///< The player's coins, each time the server says.
+  Signal<std::string, std::string> onChat;          ///< Sender, text: both as written, to be escaped.
+  Signal<std::string> onError;                      ///< The server refused something.
+  Signal<std::string> onBroadcast;                  ///< One line of the portal's news.
+  Signal<std::vector<std::int64_t>> onJackpots;     ///< Mini, minor, major, grand.
   Signal<std::vector<std::int64_t>> onJackpotBets;  ///< The least total bet of each jackpot tier.
   Signal<std::int64_t> onJackpotWon;
   Signal<std::int64_t> onMatchId;

@@ -15,7 +15,8 @@ namespace ZUVI::SLOTS {
 
 enum class SpinState { Idle, Awaiting, Landing, Showing };
 
-/// One step after the landing: a big win, a jackpot, a bonus, free spins, the lines. It runs when it is due at its turn.
+/// One step after the landing: a big win, a jackpot, a bonus, free spins, the lines. It runs when it is due at its
+/// turn.
 struct SpinStage {
   std::string name;
   std::function<bool()> due;

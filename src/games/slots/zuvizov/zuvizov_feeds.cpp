@@ -58,14 +58,12 @@ void ZuvIzovFeeds::OnReceivedVinhDanh(const ZuvIzovVinhDanhResultContent& record
   std::ranges::replace(text, '\0', ' ');
   const bool special = record.typ <= SLOTS::HonourKind::kFreeSpin;
   After(kHonourDelay, [this, special, text] {
-    AddRow(special ? "Feed/Honour/Special" : "Feed/Honour/Normal", text,
-           special ? kMostSpecial : kMostNormal);
+    AddRow(special ? "Feed/Honour/Special" : "Feed/Honour/Normal", text, special ? kMostSpecial : kMostNormal);
   });
 }
 
 void ZuvIzovFeeds::OnReceivedPublicMessage(const std::string& username, const std::string& msg) {
-  AddRow("Feed/Chat/Lines", "<color=#ffd75e>" + EscapeTags(username) + ": </color>" + EscapeTags(msg),
-         kMostChat);
+  AddRow("Feed/Chat/Lines", "<color=#ffd75e>" + EscapeTags(username) + ": </color>" + EscapeTags(msg), kMostChat);
 }
 
 void ZuvIzovFeeds::AddRow(const std::string& list, const std::string& text, std::size_t most) {

@@ -81,7 +81,8 @@ void ZuvIzovFreeSpins::Choose(int type) {
   chosen_ = true;
   Stop(kAutoChoice);
   Gui().PlayTap();
-  for (int button = 1; button <= 3; ++button) SetInteractable(node(), "FreeChoice/Type" + std::to_string(button), false);
+  for (int button = 1; button <= 3; ++button)
+    SetInteractable(node(), "FreeChoice/Type" + std::to_string(button), false);
   ZuvIzovSlotHandleMessage::instance()->RequestChooseFreeSpin(type);
 }
 
@@ -124,8 +125,8 @@ Task ZuvIzovFreeSpins::ShowResultEndFreeSpin() {
   const XarnWinConfig big = config.BigWin.value_or(XarnWinConfig{10, 4, 15, true});
   const std::int64_t won = Slots().currentSpinWinningAmount;
   const std::int64_t multiples = std::max<std::int64_t>(1, SLOTS::WholeMultiples(won, Gui().bet().Total()));
-  const double count = SLOTS::ProportionalCount(multiples, big.DurationCountDown, normal.XTimeWinXu,
-                                                big.MaxDurationCountDown);
+  const double count =
+      SLOTS::ProportionalCount(multiples, big.DurationCountDown, normal.XTimeWinXu, big.MaxDurationCountDown);
   const int stay = static_cast<int>(std::nearbyint(count)) + 1;
   Node& panel = node().At("FreeEnd");
   panel.SetActive(true);

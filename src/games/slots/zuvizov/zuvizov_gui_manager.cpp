@@ -49,8 +49,9 @@ inline constexpr char MessageNotEnoughMinimumMoney[] = "key_slot_ZuvIzov_message
 }  // namespace MessageNotify
 
 /// The controls that a spin locks, and those of the bet among them.
-constexpr const char* kAllGuiButton[] = {"Bottom/Lines/Minus", "Bottom/Lines/Plus", "Bottom/Bet/Minus", "Bottom/Bet/Plus",
-                                         "Bottom/Max",         "Bottom/Spin",       "Top/PayTable"};
+constexpr const char* kAllGuiButton[] = {"Bottom/Lines/Minus", "Bottom/Lines/Plus", "Bottom/Bet/Minus",
+                                         "Bottom/Bet/Plus",    "Bottom/Max",        "Bottom/Spin",
+                                         "Top/PayTable"};
 constexpr const char* kAllBetButton[] = {"Bottom/Lines/Minus", "Bottom/Lines/Plus", "Bottom/Bet/Minus",
                                          "Bottom/Bet/Plus", "Bottom/Max"};
 
@@ -193,7 +194,8 @@ void ZuvIzovGUIManager::UpdateCoinAndLineUI() {
   GAMES::CountingLabel::On(node().At("Bottom/Total/Value"))
       .CountTo(bet_.Total() * ZuvIzovGame::FLAG_RATE_X10, static_cast<float>(kAmountSeconds));
   // The lines in play show on the reels while the bet is being chosen.
-  for (int line = 0; line < 25; ++line) SetVisible(node(), "Frame/Lines/Line" + std::to_string(line), line < bet_.Lines());
+  for (int line = 0; line < 25; ++line)
+    SetVisible(node(), "Frame/Lines/Line" + std::to_string(line), line < bet_.Lines());
 }
 
 void ZuvIzovGUIManager::OnButtonAutoSpin() {

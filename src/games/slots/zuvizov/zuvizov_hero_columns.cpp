@@ -14,7 +14,8 @@ namespace ZUVI::XARN::ZUVIZOV {
 void ZuvIzovHeroColumns::ResetAllColumn() {
   wins_ = {};
   for (int reel = 0; reel < kReels; ++reel) {
-    for (int type = 1; type <= 4; ++type) SetVisible(node(), "Hero" + std::to_string(reel) + "/Type" + std::to_string(type), false);
+    for (int type = 1; type <= 4; ++type)
+      SetVisible(node(), "Hero" + std::to_string(reel) + "/Type" + std::to_string(type), false);
   }
 }
 
@@ -29,7 +30,8 @@ void ZuvIzovHeroColumns::ReUpdateTypeColumn() {
     if (column.type < 1 || column.hero < kHeroFirst) continue;
     Node& picture = node().At("Hero" + std::to_string(reel) + "/Type" + std::to_string(column.type));
     picture.SetActive(true);
-    for (int hero = kHeroFirst; hero <= kHeroLast; ++hero) SetVisible(picture, "Hero" + std::to_string(hero), hero == column.hero);
+    for (int hero = kHeroFirst; hero <= kHeroLast; ++hero)
+      SetVisible(picture, "Hero" + std::to_string(hero), hero == column.hero);
     picture.SetScale(0.6f);
     ScaleTo(picture, 1, 0.35f).Eased(Ease::OutBack);
     if (const Ref<Animator> anim = picture.Get<Animator>()) anim->SetTrigger(std::to_string(column.hero));

@@ -76,7 +76,8 @@ void ZuvIzovJackpots::UpdateTypeCurrentJackpot() {
 }
 
 Task ZuvIzovJackpots::ShowWinJackpot(std::int64_t amount) {
-  const XarnWinConfig config = Service<XarnGameConfigManager>().Config.ZuvIzov.NoHu.value_or(XarnWinConfig{0, 4, 15, true});
+  const XarnWinConfig config =
+      Service<XarnGameConfigManager>().Config.ZuvIzov.NoHu.value_or(XarnWinConfig{0, 4, 15, true});
   ZuvIzovGUIManager& gui = *ZuvIzovGUIManager::instance();
   isClosingJackpot = false;
   Node& dialog = node().At("Jackpot");

@@ -68,9 +68,10 @@ Task ZuvIzovMiniGame::Play() {
     SetInteractable(envelope, "", true);
   }
   // The player has ten seconds; the last five are counted down, then one envelope is picked at random.
-  After(kPickSeconds - kCountdownFrom, [&gui] {
-    gui.ShowTimeCountdownNotification(Tr("key_slot_ZuvIzov_messageCountDownMiniGame"), kCountdownFrom);
-  }, kOpenTask);
+  After(
+      kPickSeconds - kCountdownFrom,
+      [&gui] { gui.ShowTimeCountdownNotification(Tr("key_slot_ZuvIzov_messageCountDownMiniGame"), kCountdownFrom); },
+      kOpenTask);
   After(kPickSeconds, [this] { ChooseBaoLiXi(World::Current().random().Int(0, kEnvelopes)); }, kOpenTask);
   co_await Until([this] { return revealed_; });
   co_await Reveal();

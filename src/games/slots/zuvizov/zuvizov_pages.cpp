@@ -64,7 +64,8 @@ void ZuvIzovPages::ShowPayTable() {
     const Ref<Node> pays = table.FindNamed("Pays" + std::to_string(symbol));
     std::string text;
     for (int count = kReels; count >= 2; --count) {
-      if (const int pay = ZuvIzovPayTable().PayOf(symbol, count)) text += (text.empty() ? "" : "\n") + std::to_string(count) + " - x" + std::to_string(pay);
+      if (const int pay = ZuvIzovPayTable().PayOf(symbol, count))
+        text += (text.empty() ? "" : "\n") + std::to_string(count) + " - x" + std::to_string(pay);
     }
     if (pays && !text.empty()) SetText(*pays, "", text);
   }

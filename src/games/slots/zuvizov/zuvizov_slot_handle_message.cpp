@@ -34,15 +34,16 @@ void ZuvIzovSlotHandleMessage::OnInstanceCreated() {
   XarnGameEventManager::Instance().RemoveAllCommand();
   SLOTS::SlotSession& game = session();
   game.On<ZuvIzovApplyFirstSlotInfoContent>(ZuvIzovApplyFirstSlotInfoCmdIndex,
-                                             [this](const auto& record) { onZuvIzovApplyFirstSlotInfo(record); });
+                                            [this](const auto& record) { onZuvIzovApplyFirstSlotInfo(record); });
   game.On<ZuvIzovSpinSlotResultContent>(ZuvIzovSpinSlotResultCmdIndex,
-                                         [this](const auto& record) { onZuvIzovSpinSlotResult(record); });
-  game.On<ZuvIzovChooseItemMiniGameResultContent>(
-      ZuvIzovChooseItemMiniGameResultCmdIndex, [this](const auto& record) { onZuvIzovChooseItemMiniGameResult(record); });
+                                        [this](const auto& record) { onZuvIzovSpinSlotResult(record); });
+  game.On<ZuvIzovChooseItemMiniGameResultContent>(ZuvIzovChooseItemMiniGameResultCmdIndex, [this](const auto& record) {
+    onZuvIzovChooseItemMiniGameResult(record);
+  });
   game.On<ZuvIzovTypeChooseFreeSpinResultContent>(ZuvIzovChooseTypeFreeSpinCmdIndex,
-                                                   [this](const auto& record) { onZuvIzovChooseTypeFreeSpin(record); });
+                                                  [this](const auto& record) { onZuvIzovChooseTypeFreeSpin(record); });
   game.On<ZuvIzovVinhDanhResultContent>(ZuvIzovVinhDanhResultCmdIndex,
-                                         [this](const auto& record) { onZuvIzovVinhDanhResult(record); });
+                                        [this](const auto& record) { onZuvIzovVinhDanhResult(record); });
 }
 
 void ZuvIzovSlotHandleMessage::OnEnabled() {
@@ -79,10 +80,9 @@ void ZuvIzovSlotHandleMessage::OnEnabled() {
 
 void ZuvIzovSlotHandleMessage::OnDisabled() {
   SLOTS::SlotSession& game = session();
-  for (SignalBase* signal : std::initializer_list<SignalBase*>{&game.onCoins, &game.onChat, &game.onError,
-                                                               &game.onBroadcast, &game.onJackpots, &game.onJackpotBets,
-                                                               &game.onJackpotWon, &game.onOtherSession,
-                                                               &game.onDisconnected}) {
+  for (SignalBase* signal : std::initializer_list<SignalBase*>{
+           &game.onCoins, &game.onChat, &game.onError, &game.onBroadcast, &game.onJackpots, &game.onJackpotBets,
+           &game.onJackpotWon, &game.onOtherSession, &game.onDisconnected}) {
     signal->Disconnect(this);
   }
 }

@@ -13,14 +13,14 @@
 #include "games/slots/zuvizov/zuvizov_data_slot_game.h"
 #include "games/slots/zuvizov/zuvizov_free_spins.h"
 #include "games/slots/zuvizov/zuvizov_game.h"
+#include "games/slots/zuvizov/zuvizov_gui_manager.h"
 #include "games/slots/zuvizov/zuvizov_hero_columns.h"
 #include "games/slots/zuvizov/zuvizov_jackpots.h"
 #include "games/slots/zuvizov/zuvizov_mini_game.h"
-#include "games/slots/zuvizov/zuvizov_slot_item_effects.h"
-#include "games/slots/zuvizov/zuvizov_win_popups.h"
-#include "games/slots/zuvizov/zuvizov_gui_manager.h"
 #include "games/slots/zuvizov/zuvizov_profile.h"
 #include "games/slots/zuvizov/zuvizov_slot_handle_message.h"
+#include "games/slots/zuvizov/zuvizov_slot_item_effects.h"
+#include "games/slots/zuvizov/zuvizov_win_popups.h"
 #include "xarn/config/games_config.h"
 
 namespace ZUVI::XARN::ZUVIZOV {
@@ -174,7 +174,8 @@ void ZuvIzovSlotManager::CheckJackpot() {
   }
   if (bows.size() < 3) return;
   keyShowWin = false;
-  for (const SLOTS::Cell& cell : bows) ZuvIzovSlotItemEffects::HighlightWithoutBox(reels().CellAt(cell.column, cell.row));
+  for (const SLOTS::Cell& cell : bows)
+    ZuvIzovSlotItemEffects::HighlightWithoutBox(reels().CellAt(cell.column, cell.row));
 }
 
 void ZuvIzovSlotManager::Check3HeroBonusGame() {
@@ -220,7 +221,8 @@ void ZuvIzovSlotManager::LightLine(const SLOTS::LineWin& win, bool on) {
     on ? ZuvIzovSlotItemEffects::HighlightEffect(item, reels().board().At(cell.column, cell.row))
        : ZuvIzovSlotItemEffects::UnHighlight(item);
     if (on && reels().board().At(cell.column, cell.row) != kWild && IsHero(reels().board().At(cell.column, cell.row))) {
-      ZuvIzovHeroColumns::instance()->CheckItemWinColumn(cell.column, cell.row, reels().board().At(cell.column, cell.row));
+      ZuvIzovHeroColumns::instance()->CheckItemWinColumn(cell.column, cell.row,
+                                                         reels().board().At(cell.column, cell.row));
     }
   }
   on ? Gui().ShowLine(win.line) : Gui().HideLine(win.line);
@@ -237,21 +239,21 @@ Task ZuvIzovSlotManager::ShowLines() {
   Gui().Play(ZuvIzovSound::soundWinLine);
   ZuvIzovHeroColumns::instance()->ResetAllColumn();
   const bool heroes = !keyScatter;
-  SLOTS::WinDisplayHooks hooks{
-      .light = [this](const SLOTS::LineWin& win, bool on) { LightLine(win, on); },
-      .single =
-          [this](const SLOTS::LineWin& win) {
-            if (std::ranges::any_of(win.cells, [&](const SLOTS::Cell& cell) {
-                  return reels().board().At(cell.column, cell.row) == kWild;
-                })) {
-              Gui().Play(ZuvIzovSound::ZuvIzovWinDragon);
-            }
-            Gui().ShowResultWin(win.line + 1, win.count, win.symbol,
-                                std::int64_t{win.multiplier} * Gui().bet().BetPerLine());
-          },
-      .together = [heroes] {
-        if (heroes) ZuvIzovHeroColumns::instance()->ReUpdateTypeColumn();
-      }};
+  SLOTS::WinDisplayHooks hooks{.light = [this](const SLOTS::LineWin& win, bool on) { LightLine(win, on); },
+                               .single =
+                                   [this](const SLOTS::LineWin& win) {
+                                     if (std::ranges::any_of(win.cells, [&](const SLOTS::Cell& cell) {
+                                           return reels().board().At(cell.column, cell.row) == kWild;
+                                         })) {
+                                       Gui().Play(ZuvIzovSound::ZuvIzovWinDragon);
+                                     }
+                                     Gui().ShowResultWin(win.line + 1, win.count, win.symbol,
+                                                         std::int64_t{win.multiplier} * Gui().bet().BetPerLine());
+                                   },
+                               .together =
+                                   [heroes] {
+                                     if (heroes) ZuvIzovHeroColumns::instance()->ReUpdateTypeColumn();
+                                   }};
   co_await SLOTS::ShowWins(wins_, hooks, {}, once);
 }
 

@@ -18,7 +18,6 @@ namespace {
 
 constexpr char kNotifyAutoOffBigWin[] = "key_slot_ZuvIzov_notifyAutoOffBigWin";
 
-
 }  // namespace
 
 void ZuvIzovWinPopups::OnInstanceCreated() {

@@ -65,7 +65,10 @@ class Machine : public testing::Test {
   }
   Node& Scene() { return SceneRoot().At("Game"); }
   std::string Shown(std::string_view path) { return TextAt(Scene(), path).GetText(); }
-  void Tap(std::string_view path) { Scene().At<Button>(path).Click(); world.Step(); }
+  void Tap(std::string_view path) {
+    Scene().At<Button>(path).Click();
+    world.Step();
+  }
   void Play() {
     Tap("Intro/Play");
     world.Run(1.5);
@@ -77,7 +80,8 @@ class Machine : public testing::Test {
   ScriptedSockets& sockets = ScriptedSockets::Install(world);
 };
 
-constexpr char kLosing[] = R"({"c":0,"scl":0,"fs":0,"tr":["6,9,10","7,11,12","8,13,14","9,6,7","10,8,9"],"migp":4,"migpmx":40,"micoin":1200})";
+constexpr char kLosing[] =
+    R"({"c":0,"scl":0,"fs":0,"tr":["6,9,10","7,11,12","8,13,14","9,6,7","10,8,9"],"migp":4,"migpmx":40,"micoin":1200})";
 
 TEST_F(Machine, ASpinSendsItsBetOnceAndLandsOnTheAnswer) {
   Play();

@@ -25,22 +25,21 @@ const SLOTS::LineRules& ZuvIzovLineRules() {
 
 const SLOTS::PayTable& ZuvIzovPayTable() {
   // item1 is the wild's, and serves every symbol without a list of its own; symbol k of 1 to 13 has item k + 1.
-  static const SLOTS::PayTable table{
-      .items = {{{3, 150}, {4, 750}, {5, 3000}},        // item1: wild
-                {},                                     // item2: scatter, which pays in free spins
-                {{2, 8}, {3, 90}, {4, 375}, {5, 1500}},  // item3: red hero
-                {{2, 6}, {3, 75}, {4, 300}, {5, 1100}},   // item4: blue hero
-                {{2, 5}, {3, 60}, {4, 225}, {5, 900}},   // item5: green hero
-                {{3, 45}, {4, 150}, {5, 600}},           // item6: boat
-                {{3, 40}, {4, 120}, {5, 450}},            // item7: iron hat
-                {{3, 35}, {4, 110}, {5, 375}},            // item8: sword
-                {{3, 22}, {4, 75}, {5, 225}},            // item9: A
-                {{3, 18}, {4, 60}, {5, 180}},            // item10: K
-                {{3, 18}, {4, 60}, {5, 180}},            // item11: Q
-                {{3, 15}, {4, 40}, {5, 150}},            // item12: J
-                {{3, 15}, {4, 35}, {5, 120}},             // item13: 10
-                {{3, 12}, {4, 30}, {5, 90}}},             // item14: 9
-      .itemOfSymbol = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 0}};
+  static const SLOTS::PayTable table{.items = {{{3, 150}, {4, 750}, {5, 3000}},  // item1: wild
+                                               {},  // item2: scatter, which pays in free spins
+                                               {{2, 8}, {3, 90}, {4, 375}, {5, 1500}},  // item3: red hero
+                                               {{2, 6}, {3, 75}, {4, 300}, {5, 1100}},  // item4: blue hero
+                                               {{2, 5}, {3, 60}, {4, 225}, {5, 900}},   // item5: green hero
+                                               {{3, 45}, {4, 150}, {5, 600}},           // item6: boat
+                                               {{3, 40}, {4, 120}, {5, 450}},           // item7: iron hat
+                                               {{3, 35}, {4, 110}, {5, 375}},           // item8: sword
+                                               {{3, 22}, {4, 75}, {5, 225}},            // item9: A
+                                               {{3, 18}, {4, 60}, {5, 180}},            // item10: K
+                                               {{3, 18}, {4, 60}, {5, 180}},            // item11: Q
+                                               {{3, 15}, {4, 40}, {5, 150}},            // item12: J
+                                               {{3, 15}, {4, 35}, {5, 120}},            // item13: 10
+                                               {{3, 12}, {4, 30}, {5, 90}}},            // item14: 9
+                                     .itemOfSymbol = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 0}};
   return table;
 }
 
