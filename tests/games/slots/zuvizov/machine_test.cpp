@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "base/digest.h"
 #include "engine/content/prefab.h"
 #include "engine/content/resources.h"
 #include "engine/scene/scenes.h"
@@ -16,6 +15,7 @@
 #include "games/slots/zuvizov/zuvizov_slot_manager.h"
 #include "tests/support/logged_errors.h"
 #include "tests/support/scripted_network.h"
+#include "tests/support/xarn_frames.h"
 #include "xarn/xarn.h"
 
 namespace ZUVI::XARN::ZUVIZOV {
@@ -32,37 +32,15 @@ class Machine : public testing::Test {
     world.Step();
     world.Step();
     XarnBaseServer::Instance().Connect("host", 3168);
-    wire().Open();
-    System(1, R"({"id":7,"un":"an","st":"s","p":{"ud":{"uid":7,"nn":"An","c":1000000}}})");
-    System(12, R"({"u":7,"vl":[["c",3,1000000],["nn",5,"An"]]})");
-    Answer(7, R"({"mb":0,"ifs":{"fstyp":-1,"fs":0,"bm":0,"ddc":""},"ing":{"micoin":1000,"migp":3,"migpmx":40}})");
+    xarn.wire().Open();
+    xarn.System(1, R"({"id":7,"un":"an","st":"s","p":{"ud":{"uid":7,"nn":"An","c":1000000}}})");
+    xarn.System(12, R"({"u":7,"vl":[["c",3,1000000],["nn",5,"An"]]})");
+    xarn.Answer(7, R"({"mb":0,"ifs":{"fstyp":-1,"fs":0,"bm":0,"ddc":""},"ing":{"micoin":1000,"migp":3,"migpmx":40}})");
     world.Run(1);
   }
   ~Machine() override { EXPECT_EQ(errors.lines, std::vector<std::string>()); }
 
-  ScriptedSockets::Line& wire() { return sockets.lines.back(); }
-  void System(int event, const std::string& body) {
-    wire().Deliver(AsBytes("\0"s + char(event) + body));
-    world.Step();
-  }
-  void Extension(const std::string& key, const std::string& parameters) {
-    wire().Deliver(AsBytes("\1\15"s + R"({"c":")" + key + R"(","p":)" + parameters + "}"));
-    world.Step();
-  }
-  void Answer(int cmd, const std::string& parameters) {
-    Extension("pm", parameters.substr(0, parameters.size() - 1) + (parameters.size() > 2 ? "," : "") +
-                        "\"cmd\":" + std::to_string(cmd) + "}");
-  }
-  void Coins(long long coins) { System(12, R"({"u":7,"vl":[["c",3,)" + std::to_string(coins) + "]]}"); }
-  std::vector<std::string> Sent() {
-    std::vector<std::string> bodies;
-    for (const auto& frame : wire().sent) {
-      const std::string text(frame.begin(), frame.end());
-      if (text.starts_with("\1\15{\"c\":\"g\"")) bodies.push_back(text.substr(2, text.size() - 6));
-    }
-    wire().sent.clear();
-    return bodies;
-  }
+  void Coins(long long coins) { xarn.System(12, R"({"u":7,"vl":[["c",3,)" + std::to_string(coins) + "]]}"); }
   Node& Scene() { return SceneRoot().At("Game"); }
   std::string Shown(std::string_view path) { return TextAt(Scene(), path).GetText(); }
   void Tap(std::string_view path) {
@@ -78,6 +56,7 @@ class Machine : public testing::Test {
   LoggedErrors errors;
   World world;
   ScriptedSockets& sockets = ScriptedSockets::Install(world);
+  XarnFrames xarn{world, sockets};
 };
 
 constexpr char kLosing[] =
@@ -86,11 +65,11 @@ constexpr char kLosing[] =
 TEST_F(Machine, ASpinSendsItsBetOnceAndLandsOnTheAnswer) {
   Play();
   EXPECT_EQ(Shown("Bottom/Coins/Value"), "1.000.000");
-  Sent();
+  xarn.Sent();
   Tap("Bottom/Spin");
   Tap("Bottom/Spin");
-  EXPECT_EQ(Sent(), std::vector{R"({"c":"g","p":{"bm":500,"ddc":5,"cmd":2}})"s});
-  Answer(9, kLosing);
+  EXPECT_EQ(xarn.Sent(), std::vector{R"({"c":"g","p":{"bm":500,"ddc":5,"cmd":2}})"s});
+  xarn.Answer(9, kLosing);
   world.Run(3.4);
   EXPECT_FALSE(slots().cycle().IsIdle()) << "the last reel stops 3 s after the answer";
   world.Run(1.5);
@@ -102,7 +81,8 @@ TEST_F(Machine, ASpinSendsItsBetOnceAndLandsOnTheAnswer) {
 TEST_F(Machine, AWinningLineIsShownAndTheWinCounted) {
   Play();
   Tap("Bottom/Spin");
-  Answer(9, R"({"c":1500,"scl":0,"fs":0,"tr":["9,9,10","7,9,12","8,9,14","9,6,7","10,8,9"],"migp":4,"migpmx":40})");
+  xarn.Answer(9,
+              R"({"c":1500,"scl":0,"fs":0,"tr":["9,9,10","7,9,12","8,9,14","9,6,7","10,8,9"],"migp":4,"migpmx":40})");
   world.Run(6);
   EXPECT_EQ(slots().wins().size(), 1u);
   EXPECT_EQ(Shown("Bottom/Win/Value"), "1.500");
@@ -112,7 +92,7 @@ TEST_F(Machine, AWinningLineIsShownAndTheWinCounted) {
 TEST_F(Machine, AnUnreadableResultIsRefusedAndTheMachineUnlocked) {
   Play();
   Tap("Bottom/Spin");
-  Answer(9, R"({"c":0,"tr":["1,2","3,4,5"]})");
+  xarn.Answer(9, R"({"c":0,"tr":["1,2","3,4,5"]})");
   world.Run(1);
   EXPECT_TRUE(slots().cycle().IsIdle());
   EXPECT_TRUE(Scene().At<GAMES::GamePopupLayer>("Popups").IsShown("Error"));
@@ -122,9 +102,9 @@ TEST_F(Machine, ABetAboveTheCoinsIsSteppedDownAndNothingSent) {
   Play();
   Tap("Bottom/Max");
   Coins(60000);
-  Sent();
+  xarn.Sent();
   Tap("Bottom/Spin");
-  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(xarn.Sent().empty());
   EXPECT_EQ(ZuvIzovGUIManager::instance()->bet().Total(), 50000);
 }
 

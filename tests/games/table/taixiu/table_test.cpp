@@ -17,6 +17,7 @@
 #include "games/table/taixiu/taixiu_ui_manager.h"
 #include "tests/support/logged_errors.h"
 #include "tests/support/scripted_network.h"
+#include "tests/support/xarn_frames.h"
 #include "xarn/xarn.h"
 
 namespace ZUVI::XARN::TaiXiu {
@@ -37,39 +38,16 @@ class Table : public testing::Test {
     world.Step();
     world.Step();
     XarnBaseServer::Instance().Connect("host", 3168);
-    wire().Open();
-    System(1, R"({"id":7,"un":"an","st":"s","p":{"ud":{"uid":7,"nn":"An","c":1000000}}})");
-    System(12, R"({"u":7,"vl":[["c",3,1000000]]})");
-    System(15, R"({"rl":[[3,"Table 3","lobby_48",true,false,false,2,30,[["MID",3,3001]],0,5,9]]})");
-    System(4, R"({"r":[3,"Table 3","lobby_48",true,false,false,2,30,[["MID",3,3001]],0,5,9],"ul":[)" +
-                  User(7, "An", 1000000) + "," + User(9, "Bo", 5000000) + "]}");
+    xarn.wire().Open();
+    xarn.System(1, R"({"id":7,"un":"an","st":"s","p":{"ud":{"uid":7,"nn":"An","c":1000000}}})");
+    xarn.System(12, R"({"u":7,"vl":[["c",3,1000000]]})");
+    xarn.System(15, R"({"rl":[[3,"Table 3","lobby_48",true,false,false,2,30,[["MID",3,3001]],0,5,9]]})");
+    xarn.System(4, R"({"r":[3,"Table 3","lobby_48",true,false,false,2,30,[["MID",3,3001]],0,5,9],"ul":[)" +
+                       User(7, "An", 1000000) + "," + User(9, "Bo", 5000000) + "]}");
     world.Run(1.5);
   }
   ~Table() override { EXPECT_EQ(errors.lines, std::vector<std::string>()); }
 
-  ScriptedSockets::Line& wire() { return sockets.lines.back(); }
-  void System(int event, const std::string& body) {
-    wire().Deliver(AsBytes("\0"s + char(event) + body));
-    world.Step();
-  }
-  void Extension(const std::string& key, const std::string& parameters) {
-    wire().Deliver(AsBytes("\1\15"s + R"({"c":")" + key + R"(","p":)" + parameters + "}"));
-    world.Step();
-  }
-  void Answer(int cmd, const std::string& parameters) {
-    Extension("pm", parameters.substr(0, parameters.size() - 1) + (parameters.size() > 2 ? "," : "") +
-                        "\"cmd\":" + std::to_string(cmd) + "}");
-  }
-  /// The game requests that went out since the last call.
-  std::vector<std::string> Sent() {
-    std::vector<std::string> bodies;
-    for (const auto& frame : wire().sent) {
-      const std::string text(frame.begin(), frame.end());
-      if (text.starts_with("\1\15{\"c\":\"g\"")) bodies.push_back(text.substr(2, text.size() - 6));
-    }
-    wire().sent.clear();
-    return bodies;
-  }
   Node& Scene() { return SceneRoot().At("TaiXiu"); }
   std::string Shown(std::string_view path) { return Scene().At<Text>(path).GetText(); }
   void Tap(std::string_view path) { Scene().At<Button>(path).Click(); }
@@ -85,6 +63,7 @@ class Table : public testing::Test {
   LoggedErrors errors;
   World world;
   ScriptedSockets& sockets = ScriptedSockets::Install(world);
+  XarnFrames xarn{world, sockets};
 };
 
 TEST_F(Table, ArrivingMidRoundWatchesUntilTheNextRound) {
@@ -93,25 +72,25 @@ TEST_F(Table, ArrivingMidRoundWatchesUntilTheNextRound) {
   EXPECT_EQ(Shown("Canvas/Hud/IdVan/Value"), "#3001");
   EXPECT_EQ(Shown("Canvas/Bar/Purse/Value"), "1.000.000");
   EXPECT_EQ(TaiXiuGameManager::instance()->listChair[0]->userID, 9);  // the richer sits first
-  Sent();
+  xarn.Sent();
 
-  Extension("gd", R"({"md5r":"d1g","wbt":9})");
+  xarn.Extension("gd", R"({"md5r":"d1g","wbt":9})");
   EXPECT_EQ(Shown("Canvas/Hud/Md5"), "MD5:d1g");
-  EXPECT_EQ(Sent(), std::vector{R"({"c":"g","p":{"cmd":1}})"s});
+  EXPECT_EQ(xarn.Sent(), std::vector{R"({"c":"g","p":{"cmd":1}})"s});
   Spot(1).StatusSelected();
-  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(xarn.Sent().empty());
 
-  Answer(2, R"({"md5r":"n3w","wbt":10})");
+  xarn.Answer(2, R"({"md5r":"n3w","wbt":10})");
   Spot(1).StatusSelected();
-  EXPECT_EQ(Sent(), std::vector{R"({"c":"g","p":{"cid":1,"bco":1000,"cmd":0}})"s});
+  EXPECT_EQ(xarn.Sent(), std::vector{R"({"c":"g","p":{"cid":1,"bco":1000,"cmd":0}})"s});
   world.Run(8.1);  // 1.9 s left: closed, though the count still runs
   EXPECT_EQ(Shown("Canvas/Table/Watch/Count"), "2");
   Spot(1).StatusSelected();
-  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(xarn.Sent().empty());
 }
 
 TEST_F(Table, ChipsAddUpToAStakeThatThePurseMustCover) {
-  Answer(2, R"({"md5r":"d","wbt":20})");
+  xarn.Answer(2, R"({"md5r":"d","wbt":20})");
   Tap("Canvas/Bar/Clear");
   Tap("Canvas/Bar/Chips/Chip1");
   Tap("Canvas/Bar/Chips/Chip0");
@@ -123,21 +102,21 @@ TEST_F(Table, ChipsAddUpToAStakeThatThePurseMustCover) {
   EXPECT_TRUE(TaiXiuUIManager::instance()->systemPopups().IsShown("NapXu"));
   EXPECT_EQ(TaiXiuGameManager::instance()->CoinPhinh(), 506000);
   // Each tap told the server of the chip, the refused one too.
-  EXPECT_EQ(Sent().size(), 4u);
+  EXPECT_EQ(xarn.Sent().size(), 4u);
 
   Tap("Canvas/Bar/Clear");
   world.Run(0.6);
   Spot(2).StatusSelected();
-  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(xarn.Sent().empty());
   EXPECT_TRUE(TaiXiuUIManager::instance()->systemPopups().IsShown("ErrorLocal"));
 }
 
 TEST_F(Table, BetsFlyAndTheRevealPaysAndClearsTheTable) {
-  Answer(2, R"({"md5r":"d","wbt":15})");
-  System(12, R"({"u":7,"vl":[["c",3,995000]]})");
-  Answer(0, R"({"uid":7,"cid":1,"bco":5000,"mco":995000})");
-  Answer(0, R"({"uid":9,"cid":2,"bco":10000,"mco":0})");
-  Answer(0, R"({"uid":44,"cid":20,"bco":1000,"mco":0})");
+  xarn.Answer(2, R"({"md5r":"d","wbt":15})");
+  xarn.System(12, R"({"u":7,"vl":[["c",3,995000]]})");
+  xarn.Answer(0, R"({"uid":7,"cid":1,"bco":5000,"mco":995000})");
+  xarn.Answer(0, R"({"uid":9,"cid":2,"bco":10000,"mco":0})");
+  xarn.Answer(0, R"({"uid":44,"cid":20,"bco":1000,"mco":0})");
   world.Run(1.5);
   EXPECT_EQ(Spot(1).parentContainCoins().ChildCount(), 3);
   EXPECT_EQ(Spot(1).CoinBetOFYou(), 5000);
@@ -147,10 +126,11 @@ TEST_F(Table, BetsFlyAndTheRevealPaysAndClearsTheTable) {
   EXPECT_EQ(Shown("Canvas/Bar/Purse/Value"), "995.000");
   EXPECT_EQ(ChipsOnTable(), 9);
 
-  Answer(3, R"({"ek":"k3y","md5r":"d"})");
+  xarn.Answer(3, R"({"ek":"k3y","md5r":"d"})");
   EXPECT_EQ(Shown("Canvas/Hud/Key"), "KEY:k3y");
-  Extension("em", R"({"rmi":"7,An,5000,5000,1:5000|9,Bo,-10000,0,2:10000|44,Cy,-1000,0,20:1000#1,4,14,15,16,#6,4,5"})");
-  System(12, R"({"u":7,"vl":[["c",3,1005000]]})");
+  xarn.Extension("em",
+                 R"({"rmi":"7,An,5000,5000,1:5000|9,Bo,-10000,0,2:10000|44,Cy,-1000,0,20:1000#1,4,14,15,16,#6,4,5"})");
+  xarn.System(12, R"({"u":7,"vl":[["c",3,1005000]]})");
   world.Run(7.2);  // the losers went to the bank
   EXPECT_EQ(Spot(2).Chips().size(), 0u);
   EXPECT_TRUE(Scene().At("Canvas/Table/Spots/Viewport/Content/Page0/Spot1/Win").active());
@@ -172,12 +152,12 @@ TEST_F(Table, BetsFlyAndTheRevealPaysAndClearsTheTable) {
 }
 
 TEST_F(Table, ANewRoundEndsTheLastRevealAndItsChips) {
-  Answer(2, R"({"md5r":"d","wbt":15})");
-  Answer(0, R"({"uid":7,"cid":3,"bco":1000,"mco":0})");
+  xarn.Answer(2, R"({"md5r":"d","wbt":15})");
+  xarn.Answer(0, R"({"uid":7,"cid":3,"bco":1000,"mco":0})");
   world.Run(1.5);
-  Extension("em", R"({"rmi":"7,An,-1000,0,3:1000#1,#5,5,1"})");
+  xarn.Extension("em", R"({"rmi":"7,An,-1000,0,3:1000#1,#5,5,1"})");
   world.Run(2);
-  Answer(2, R"({"md5r":"e","wbt":15})");
+  xarn.Answer(2, R"({"md5r":"e","wbt":15})");
   world.Run(12);
   EXPECT_EQ(ChipsOnTable(), 0);
   EXPECT_TRUE(TaiXiuGameManager::instance()->isBetting());
@@ -187,24 +167,24 @@ TEST_F(Table, ANewRoundEndsTheLastRevealAndItsChips) {
 }
 
 TEST_F(Table, StatisticsShowOnlyTheRoundsThatCame) {
-  Answer(99, R"({"l5rr":["1|4,3,3","2|5,4,2","3|2,2,2","bad"]})");
+  xarn.Answer(99, R"({"l5rr":["1|4,3,3","2|5,4,2","3|2,2,2","bad"]})");
   Node& rows = Scene().At("Canvas/ContentPopups/ThongKe/_box/Rows");
   EXPECT_TRUE(rows.Child(2).active());
   EXPECT_FALSE(rows.Child(3).active());
   EXPECT_EQ(TaiXiuThongKe::instance()->totals.countBao, 1);
   EXPECT_EQ(TaiXiuThongKe::instance()->totals.countDice[1], 4);
-  Answer(99, R"({"l5rr":["1|4,3,3"]})");
+  xarn.Answer(99, R"({"l5rr":["1|4,3,3"]})");
   EXPECT_FALSE(rows.Child(1).active());
   EXPECT_EQ(TaiXiuThongKe::instance()->totals.countXiu, 1);
 }
 
 TEST_F(Table, ChatIsShownAsWrittenAndErrorsAsSent) {
-  System(20, R"({"r":3,"u":"9","m":"<b>hi</b>"})");
+  xarn.System(20, R"({"r":3,"u":"9","m":"<b>hi</b>"})");
   Node& lines = Scene().At<ScrollView>("Canvas/Chat/Lines").Content();
   ASSERT_EQ(lines.ChildCount(), 2);  // the template and one line
   EXPECT_EQ(StripTags(lines.Child(1).At<Text>("Text").GetText()), StripTags("Bo: " + EscapeTags("<b>hi</b>")));
 
-  Extension("err", R"({"ec":5,"msg":"Betting is closed."})");
+  xarn.Extension("err", R"({"ec":5,"msg":"Betting is closed."})");
   EXPECT_TRUE(TaiXiuUIManager::instance()->systemPopups().IsShown("Error"));
   EXPECT_EQ(Shown("Canvas/SystemPopups/Error/_box/_text"), "Betting is closed.");
 }
