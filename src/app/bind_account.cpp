@@ -4,6 +4,7 @@
 #include "account/login_controller.h"
 #include "account/login_model.h"
 #include "account/police_controller.h"
+#include "account/register_controller.h"
 #include "account/user_model.h"
 #include "boot/asset_bundle_controller.h"
 #include "boot/get_config_model.h"
@@ -21,6 +22,7 @@ void BindAccountInLobby(Boostrap& root) {
   root.BindingController<LoginController>();
   root.BindingController<PoliceController>();
   root.BindingController<GetUserBaseInfoController>();
+  root.BindingController<RegisterController>();
   root.BindingController<AssetBundleController>();
   root.BindingController<LoadingController>();
 }
