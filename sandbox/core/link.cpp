@@ -73,7 +73,8 @@ class WebSocketChannel : public std::enable_shared_from_this<WebSocketChannel> {
     stream_.text(outbox_.front().second);
     stream_.async_write(asio::buffer(outbox_.front().first),
                         [self = shared_from_this()](error_code failure, std::size_t) {
-                          if (failure) return self->End();
+                          // A drop during the write leaves the message in place, as the write still reads it.
+                          if (failure || self->ended_) return self->End();
                           self->outbox_.pop_front();
                           if (!self->outbox_.empty()) return self->WriteFront();
                           if (self->closing_) self->SayGoodbye();
@@ -91,7 +92,6 @@ class WebSocketChannel : public std::enable_shared_from_this<WebSocketChannel> {
 
   void End() {
     if (std::exchange(ended_, true)) return;
-    outbox_.clear();
     if (auto onEnd = std::exchange(events_.onEnd, nullptr)) onEnd();
     events_ = {};
   }
