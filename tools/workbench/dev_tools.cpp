@@ -111,6 +111,10 @@ void ToolTest::OnCreated() {
   BindTap(node(), "buttonShowListToolLobby", this, &ToolTest::buttonShowListToolLobby);
   BindTap(node(), "ShowHideListCheckDuvEz2D", this, &ToolTest::ShowHideListCheckDuvEz2D);
   BindTap(node(), "ShowHideListChecktarnix", this, &ToolTest::ShowHideListChecktarnix);
+  BindTap(node(), "OnTapStartAgain", this, [this] {
+    CloseTool();
+    Navigator::NavigateTo(0);
+  });
   // The boss's switch has nothing to switch any more.
   BindTap(node(), "ClickThaBotMedusa2D", this, [] {});
   BindTap(node(), "ClickThaBotMedusa3D", this, [] {});
