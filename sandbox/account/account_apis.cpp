@@ -1,5 +1,7 @@
 // The web service's account calls: quick play, logins by name and by social network, logout, and what the client
 // asks of the signed-in player.
+#include <ctime>
+
 #include "base/digest.h"
 #include "base/json.h"
 #include "sandbox/core/wallet.h"
@@ -45,6 +47,7 @@ class AccountApis : public Feature {
       accounts_.RevokeTokens(call.user, "web");
       return json::Value();
     });
+    portal.Api("GetListHistoryCoin", [this](const ApiCall& call) { return History(call); });
     portal.Api("UserInfoFull", [this](const ApiCall& call) { return FullInfo(call.user); });
     portal.Api("GetUserBaseInfo", [this](const ApiCall& call) { return BaseInfo(call.user); });
     Command("account register NAME PASSWORD", "makes an account that logs in by name with that password",
@@ -93,6 +96,30 @@ class AccountApis : public Feature {
             {"displayname", account->nickname},
             {"pass", pass},
             {"NotifyMessages", json::Array()}};
+  }
+
+  /// One ledger for every game, newest first.
+  json::Object History(const ApiCall& call) const {
+    const int size = static_cast<int>(std::clamp<std::int64_t>(call.Number("PageSize"), 1, 200));
+    const int page = static_cast<int>(std::max<std::int64_t>(call.Number("PageNumber"), 0));
+    json::Array list;
+    int row = page * size;
+    for (const LedgerEntry& entry : Use<Wallet>().Ledger(call.user, size, page * size)) {
+      list.push_back(json::Object{{"Reason", entry.reason},
+                                  {"CurrentCoin", entry.balance},
+                                  {"ValueCoin", entry.change},
+                                  {"CreateDate", FormatTime(entry.time)},
+                                  {"RowNumber", ++row}});
+    }
+    return {{"list", list}, {"totalrow", row}};
+  }
+
+  static std::string FormatTime(std::int64_t unix) {
+    const std::time_t time = unix;
+    std::tm parts{};
+    gmtime_r(&time, &parts);
+    return fmt::format("{:02}/{:02}/{} {:02}:{:02}", parts.tm_mday, parts.tm_mon + 1, parts.tm_year + 1900,
+                       parts.tm_hour, parts.tm_min);
   }
 
   json::Object FullInfo(UserId user) const {

@@ -1,5 +1,6 @@
 #include "app/bind_account.h"
 
+#include "account/coin_history_controller.h"
 #include "account/get_user_base_info_controller.h"
 #include "account/login_controller.h"
 #include "account/login_model.h"
@@ -23,6 +24,8 @@ void BindAccountInLobby(Boostrap& root) {
   root.BindingController<PoliceController>();
   root.BindingController<GetUserBaseInfoController>();
   root.BindingController<RegisterController>();
+  root.BindingModel<CoinHistoryModel>();
+  root.BindingController<CoinHistoryController>();
   root.BindingController<AssetBundleController>();
   root.BindingController<LoadingController>();
 }

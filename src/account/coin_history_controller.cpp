@@ -1,0 +1,117 @@
+#include "account/coin_history_controller.h"
+
+#include "base/coin_text.h"
+#include "engine/render/text_block.h"
+#include "engine/ui/ui.h"
+#include "framework/language/tr.h"
+#include "framework/notices/notify_manager.h"
+#include "net/config/game_config.h"
+#include "net/web/web_service.h"
+
+namespace ZUVI {
+namespace {
+
+constexpr char kRows[] = "_BG/_BG/_Scroll View/_Viewport/_Content";
+
+struct JSONGetListHistoryCoinData {
+  std::vector<JSONGetListHistoryCoinItemData> list{};
+  int totalrow = 0;
+};
+BOOST_DESCRIBE_STRUCT(JSONGetListHistoryCoinData, (), (list, totalrow))
+
+}  // namespace
+
+void CoinHistoryView::Bind(Node& popup) {
+  NotifyOnTap(popup, "_BG/_btnClose", KeyAction::CoinHistory_HideUI);
+  SetTextKey(popup, "_BG/Label", "key_title_his_coin");
+  const std::pair<const char*, const char*> headers[] = {{"Stt", "key_STT"},
+                                                         {"CurentCoin", "key_setting_coin_now"},
+                                                         {"CoinChange", "key_setting_coin_chanage"},
+                                                         {"Time", "key_setting_time"},
+                                                         {"Note", "key_setting_note"}};
+  for (const auto& [name, key] : headers) {
+    if (popup.Find(std::string("_BG/_BG/Header/") + name))
+      SetTextKey(popup, std::string("_BG/_BG/Header/") + name, key);
+  }
+  Node& rows = popup.At(kRows);
+  rows.At("_Item1").SetActive(false);
+  rows.At("_Item2").SetActive(false);
+  ServerConfig(popup);
+}
+
+void CoinHistoryView::OnShown() {
+  Notify(KeyAction::CoinHistory_UpdateData);
+  Notify(KeyAction::CoinHistory_ShowOK);
+}
+
+void CoinHistoryView::Fill(const std::optional<std::map<int, JSONGetListHistoryCoinItemData>>& list) {
+  if (!IsLoaded()) return;
+  Node& rows = popup().At(kRows);
+  Node& even = rows.At("_Item1");
+  Node& odd = rows.At("_Item2");
+  for (const std::unique_ptr<Node>& row : rows.children()) {
+    if (row.get() != &even && row.get() != &odd) row->Destroy();
+  }
+  if (!list || list->empty()) return;
+  int position = 0;
+  for (const auto& [index, entry] : *list) {
+    Node& row = (position % 2 ? odd : even).Clone(rows);
+    row.SetName("_row" + std::to_string(position));
+    row.SetActive(true);
+    SetText(row, "_TextSTT", std::to_string(position + 1));
+    SetText(row, "_TextCrrentCoin", GoldToStringWithComma(entry.CurrentCoin));
+    SetText(row, "_TextChangeCoin", GoldToStringWithComma(entry.ValueCoin));
+    SetText(row, "_TextTime", EscapeTags(entry.CreateDate));
+    if (row.Find("_mask/_TextNote")) SetText(row, "_mask/_TextNote", EscapeTags(KhmerUtil::Convert(entry.Reason)));
+    ++position;
+  }
+  for (; position < kRowsShown; ++position) {
+    Node& filler = (position % 2 ? odd : even).Clone(rows);
+    filler.SetName("_filler" + std::to_string(position));
+    filler.SetActive(true);
+  }
+}
+
+CoinHistoryController::CoinHistoryController()
+    : PopupController(KeyAction::CoinHistory_ShowUI, KeyAction::CoinHistory_HideUI) {
+  AddEvent(KeyAction::CoinHistory_ShowUI, &CoinHistoryController::ShowUI);
+  AddEvent(KeyAction::CoinHistory_HideUI, [this] {
+    Close();
+    if (CoinHistoryModel* history = model()) history->isShowing = false;
+  });
+  AddEvent(KeyAction::CoinHistory_UpdateData, [this] {
+    CoinHistoryModel* history = model();
+    if (CoinHistoryView* view = Loaded(); view && history) view->Fill(history->ListData);
+  });
+  AddEvent(KeyAction::CoinHistory_ShowOK, [this](std::optional<bool> shown) {
+    if (CoinHistoryModel* history = model()) history->isShowing = shown.value_or(true);
+  });
+}
+
+bool CoinHistoryController::isShow() const {
+  const CoinHistoryModel* history = model();
+  return history && history->isShowing;
+}
+
+void CoinHistoryController::ShowUI() {
+  Open();
+  if (!GameConfig::Instance().CanShowBettingUI()) return ShowNotify(Tr("key_userprofile_noData"));
+  if (CoinHistoryModel* history = model()) history->ListData.reset();
+  WebService::Instance()
+      .GetListHistoryCoin("0", std::to_string(MAX_SIZE_PAGE_REQUEST_HIS_COIN))
+      .WhenDone(this, [this](const WebCall& call) {
+        CoinHistoryModel* history = model();
+        if (history && call.error().empty()) {
+          history->ListData.emplace();
+          const auto answer = call.Answer<JSONGetListHistoryCoinData>();
+          if (answer.Result == 1) {
+            for (std::size_t i = 0; i < answer.Data.list.size(); ++i) {
+              (*history->ListData)[static_cast<int>(i)] = answer.Data.list[i];
+            }
+          }
+        }
+        Notify(KeyAction::CoinHistory_UpdateData);
+      });
+}
+
+}  // namespace ZUVI
