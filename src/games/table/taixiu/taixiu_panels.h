@@ -27,6 +27,9 @@ class TaiXiuThongKe : public SingletonBehaviour<TaiXiuThongKe> {
   void UpdateItemFollowData();
 
   TaiXiuTally totals;
+
+ private:
+  void OnStarted() override { UpdateItemFollowData(); }
 };
 
 class TaiXiuLichSu : public SingletonBehaviour<TaiXiuLichSu> {

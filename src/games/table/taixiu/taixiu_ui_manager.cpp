@@ -66,7 +66,7 @@ void TaiXiuChair::ResetChair() {
   SetText(node(), "Coin", "");
   SetText(node(), "Name/Text", "");
   SetVisible(node(), "Avatar/Face", false);
-  SetVisible(node(), "Empty", true);
+  SetVisible(node(), "Avatar/Empty", true);
 }
 
 void TaiXiuChair::Seat(std::int64_t id, std::int64_t coins, const std::string& nick) {
@@ -76,7 +76,7 @@ void TaiXiuChair::Seat(std::int64_t id, std::int64_t coins, const std::string& n
   SetScrollingText(node(), "Name/Text", EscapeTags(nick));
   SetPicture(node(), "Avatar/Face", AvatarOf(id));
   SetVisible(node(), "Avatar/Face", true);
-  SetVisible(node(), "Empty", false);
+  SetVisible(node(), "Avatar/Empty", false);
 }
 
 void TaiXiuChair::SetCoin(std::int64_t coins) {
