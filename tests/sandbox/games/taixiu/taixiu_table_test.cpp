@@ -1,0 +1,161 @@
+// The sandbox's dice table over a real socket: the order of a round's messages, refused bets, and payouts that add up.
+#include <gtest/gtest.h>
+
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+#include <map>
+
+#include "base/digest.h"
+#include "base/json.h"
+#include "games/table/taixiu/rules/taixiu_rules.h"
+#include "sandbox/core/accounts.h"
+#include "sandbox/core/wallet.h"
+#include "sandbox/xarn/server.h"
+#include "tests/support/sandbox_client.h"
+
+namespace ZUVI::sandbox {
+namespace {
+
+/// A player of the dice table, which blocks: use it inside `WithClient`.
+struct DiceClient {
+  boost::asio::io_context io;
+  boost::beast::websocket::stream<boost::asio::ip::tcp::socket> stream{io};
+
+  DiceClient(std::uint16_t port, UserId user, const std::string& ticket) {
+    stream.next_layer().connect({boost::asio::ip::make_address("127.0.0.1"), port});
+    stream.handshake("127.0.0.1", "/");
+    stream.binary(true);
+    Send(0, 1,
+         fmt::format(R"({{"un":"lan","pw":"","zn":"Kelmo","ld":{{"uid":{},"gid":48,"fvar":"{}"}}}})", user, ticket));
+  }
+  void Send(int controller, int request, const std::string& body) {
+    std::string frame = std::string(1, char(controller)) + char(request) + body + std::string(4, '\0');
+    stream.write(boost::asio::buffer(frame));
+  }
+  void Game(const std::string& parameters) { Send(1, 13, R"({"c":"g","p":)" + parameters + "}"); }
+
+  /// Joins the first table of the room list, as the client does.
+  void Join() {
+    for (int i = 0; i < 50; ++i) {
+      boost::beast::flat_buffer buffer;
+      stream.read(buffer);
+      const std::string bytes = boost::beast::buffers_to_string(buffer.data());
+      if (bytes.size() < 2 || bytes[0] != 0 || bytes[1] != 15) continue;
+      const auto list = json::ParseValue(bytes.substr(2));
+      const std::int64_t room = list->at("rl").as_array().at(0).as_array().at(0).to_number<std::int64_t>();
+      return Send(1, 13, fmt::format(R"({{"c":"jr","p":{{"rid":{},"pos":-1}}}})", room));
+    }
+    throw std::runtime_error("no room list");
+  }
+
+  /// The next extension command `key` (for "pm", of game command `cmd`); the frames before it are noted in `seen`.
+  json::Value Next(const std::string& key, int cmd = -1) {
+    for (int i = 0; i < 2000; ++i) {
+      boost::beast::flat_buffer buffer;
+      stream.read(buffer);
+      const std::string bytes = boost::beast::buffers_to_string(buffer.data());
+      if (bytes.size() < 2 || bytes[0] != 1) continue;
+      const auto body = json::ParseValue(bytes.substr(2));
+      if (!body) continue;
+      const std::string c = json::Get<std::string>(*body, "c").value_or("");
+      const json::Value p = body->as_object().contains("p") ? body->at("p") : json::Value();
+      const int id = p.is_object() ? json::Get<int>(p, "cmd").value_or(-1) : -1;
+      seen.push_back(c == "pm" ? "pm/" + std::to_string(id) : c);
+      if (c == key && (cmd < 0 || id == cmd)) return p;
+    }
+    throw std::runtime_error("never came: " + key);
+  }
+
+  std::vector<std::string> seen;
+};
+
+class DiceTable : public testing::Test {
+ protected:
+  DiceTable() { sandbox.Run("taixiu seconds 6"); }
+
+  Sandbox sandbox;
+  XarnServer& server = sandbox.Get<XarnServer>();
+  UserId me = sandbox.Get<Accounts>().Create({.name = "lan", .nickname = "Lan"})->id;
+  std::string ticket = server.IssueTicket(me);
+  Wallet& wallet = sandbox.Get<Wallet>();
+};
+
+TEST_F(DiceTable, ARoundCommitsItsDiceAndRevealsTheKeyBeforeTheResult) {
+  const std::int64_t opening = wallet.Balance(me);
+  WithClient(
+      sandbox,
+      [&] {
+        DiceClient client(server.port(), me, ticket);
+        client.Join();
+        const json::Value data = client.Next("gd");
+        EXPECT_TRUE(data.as_object().contains("md5r"));
+        sandbox.Run("taixiu dice 6 4 5");
+        const json::Value start = client.Next("pm", 2);
+        const std::string digest = json::Get<std::string>(start, "md5r").value();
+
+        client.Game(R"({"cid":1,"bco":5000,"cmd":0})");   // big: wins 1:1
+        client.Game(R"({"cid":14,"bco":2000,"cmd":0})");  // one four: wins 1:1
+        client.Game(R"({"cid":20,"bco":1000,"cmd":0})");  // triple: loses
+        client.Game(R"({"cid":99,"bco":1000,"cmd":0})");
+        client.Game(R"({"cid":2,"bco":999999999999,"cmd":0})");
+        int mine = 0;
+        for (int errors = 0; errors < 2;) {
+          const json::Value p = client.Next("err");
+          ++errors;
+          EXPECT_FALSE(json::Get<std::string>(p, "msg").value_or("").empty());
+        }
+        for (const auto& seen : client.seen) mine += seen == "pm/0";
+        EXPECT_GE(mine, 3);
+
+        const json::Value reveal = client.Next("pm", 3);
+        const std::string key = json::Get<std::string>(reveal, "ek").value();
+        EXPECT_EQ(MD5String(key + ":6-4-5"), digest);
+        const json::Value end = client.Next("em");
+        const std::string rmi = json::Get<std::string>(end, "rmi").value();
+        EXPECT_NE(rmi.find(fmt::format("{},Lan,6000,7000,1:5000@14:2000@20:1000", me)), std::string::npos) << rmi;
+        EXPECT_TRUE(rmi.ends_with("#1,4,14,15,16,#6,4,5")) << rmi;
+        const json::Value history = client.Next("pm", 99);
+        EXPECT_TRUE(history.at("l5rr").as_array().back().as_string().subview().ends_with("|6,4,5"));
+
+        // Too late for this round, and the next one starts after the client's reveal.
+        client.Game(R"({"cid":1,"bco":1000,"cmd":0})");
+        client.Next("err");
+        client.Next("pm", 2);
+      },
+      0.1);
+  EXPECT_EQ(wallet.Balance(me), opening + 6000);
+}
+
+TEST_F(DiceTable, ManyRoundsOfRandomBetsSettleExactlyOnTheWallet) {
+  const std::int64_t opening = wallet.Balance(me);
+  std::int64_t expected = opening;
+  WithClient(
+      sandbox,
+      [&] {
+        DiceClient client(server.port(), me, ticket);
+        client.Join();
+        client.Next("gd");
+        Random random(5);
+        for (int round = 0; round < 20; ++round) {
+          client.Next("pm", 2);
+          const int bets = random.Int(0, 4);
+          for (int i = 0; i < bets; ++i) {
+            const auto& spot =
+                XARN::TaiXiu::kSpots[static_cast<std::size_t>(random.Index(XARN::TaiXiu::kSpots.size()))];
+            client.Game(fmt::format(R"({{"cid":{},"bco":{},"cmd":0}})", spot.id, 1000 * random.Int(1, 20)));
+          }
+          const std::string rmi = json::Get<std::string>(client.Next("em"), "rmi").value();
+          // Each player's entry is "uid,nick,net,returned,bets".
+          const std::string mine = "|" + rmi.substr(0, rmi.find('#'));
+          const auto at = mine.find("|" + std::to_string(me) + ",");
+          if (at == std::string::npos) continue;
+          const auto net = mine.find(',', mine.find(',', at) + 1) + 1;
+          expected += std::stoll(mine.substr(net, mine.find(',', net) - net));
+        }
+      },
+      0.5);
+  EXPECT_EQ(wallet.Balance(me), expected);
+}
+
+}  // namespace
+}  // namespace ZUVI::sandbox
