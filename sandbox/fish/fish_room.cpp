@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numbers>
 
+#include "net/wire/records/equipment.h"
 #include "net/wire/records/room_control.h"
 #include "net/wire/shot_codes.h"
 #include "sandbox/core/wallet.h"
@@ -42,7 +43,16 @@ FishRoom::FishRoom(Sandbox& sandbox) : Feature(sandbox), server_(Use<Game>()), r
   // Every client reports what a bomb or red fish took, whoever caught it; the first report counts.
   for (const wire::MessageId id : {kRedFishHit, kArenaRedFishHit})
     server_.On(id, [this](Peer& peer, const MessageBase& message) { SpecialCatch(peer, message); });
-  server_.On(kSkillInfoRequest, [](Peer&, const MessageBase&) {});
+  server_.On(kSkillInfoRequest, [](Peer& peer, const MessageBase&) {
+    CMD_S_Skill_GetInfo info{.iCurrentSkill = kSkill};
+    CMD_S_Skill_Info wave{.iID = kSkill, .iScoreGetSkill = static_cast<std::int32_t>(kSkillScore)};
+    wave.szName = "Sound wave";
+    info.iListSkill.push_back(wave);
+    peer.Send(kSkillInfo, info);
+  });
+  server_.On(kSkillFireRequest, [this](Peer& peer, const MessageBase& message) { SkillFire(peer, message); });
+  server_.On({kSkillHitMain, FrameServer::kAnySub},
+             [this](Peer& peer, const MessageBase& message) { SkillHit(peer, message); });
   server_.On(kRoomPlayers, [this](Peer& peer, const MessageBase&) {
     InfoPlayersInRoomWhenReconnect answer{.RoomID = static_cast<std::int32_t>(Game::RoomOf(peer.game))};
     if (const Desk* desk = DeskOfUser(peer.user)) {
@@ -268,6 +278,45 @@ void FishRoom::SpecialCatch(Peer& peer, const MessageBase& message) {
   result.total_score = total;
   result.user_score = taken.IsBot() ? (taken.botCoins += total) : Use<Wallet>().Credit(taken.user, total, "fish catch");
   Tell(*desk, kCatchRedFish, result);
+}
+
+void FishRoom::SkillFire(Peer& peer, const MessageBase& message) {
+  const auto shot = server_.Read<CMD_C_Skill_UserFire>(message);
+  if (!shot) return;
+  int seat = 0;
+  Desk* desk = DeskOfUser(peer.user, &seat);
+  if (!desk) return;
+  FishRoom::Seat& taken = desk->seats[seat];
+  if (taken.skillScore < kSkillScore || shot->skillKind != kSkill || shot->chair_id != seat) {
+    return Complain("game: user {} fires a skill that is not charged", peer.user);
+  }
+  taken.skillScore = 0;
+  taken.skillShots[shot->bullet_id] = std::clamp(shot->bullet_mulriple, kMinBet, kMaxBet);
+  Tell(*desk, kSkillFire,
+       CMD_S_Skill_UserFire{shot->chair_id, shot->bullet_id, shot->skillKind, shot->angle, shot->posX, shot->posY});
+}
+
+void FishRoom::SkillHit(Peer& peer, const MessageBase& message) {
+  const auto hit = server_.Read<CMD_C_Skill_CatchFish>(message);
+  if (!hit) return;
+  int seat = 0;
+  Desk* desk = DeskOfUser(peer.user, &seat);
+  if (!desk) return;
+  if (message.Header.AssistantID != shots::SkillHitSub(hit->fish_id, hit->bullet_kind, hit->bullet_id)) {
+    return Complain("game: a skill hit of user {} has the wrong sub id", peer.user);
+  }
+  FishRoom::Seat& taken = desk->seats[seat];
+  const auto shot = taken.skillShots.find(hit->bullet_id);
+  if (shot == taken.skillShots.end()) return;
+  const int bet = shot->second;
+  taken.skillShots.erase(shot);
+  // The wave is free, and takes each fish it reaches with twice a bullet's chance.
+  for (const std::int32_t id : hit->fish_id) {
+    const auto fish = desk->fish.find(id);
+    if (id == 0 || fish == desk->fish.end()) continue;
+    const int multiplier = fish::Multiplier(fish->second.kind, random_);
+    if (fish::Catches(std::max(1, multiplier / 2), random_)) Catch(*desk, seat, id, bet * multiplier, bet);
+  }
 }
 
 void FishRoom::Fire(Peer& peer, const MessageBase& message) {

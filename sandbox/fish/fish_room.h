@@ -22,6 +22,9 @@ class FishRoom : public Feature {
   static constexpr std::array<int, 4> kCannonSeats{0, 2, 3, 5};
   /// Shots of one seat that the server remembers until their hits come.
   static constexpr std::size_t kRememberedBullets = 64;
+  /// The one skill of the room, the sound wave, and the score of catches that charges it.
+  static constexpr int kSkill = 2;
+  static constexpr std::int64_t kSkillScore = 3000;
   /// Every so many releases one is a red fish.
   static constexpr int kRedEvery = 15;
   /// Seconds between two releases, and the most fish on a desk.
@@ -36,7 +39,9 @@ class FishRoom : public Feature {
     std::string name{};
     int bet = 10;
     std::int64_t botCoins = 0;
-    std::map<int, int> bullets{};  ///< Bullet id to its bet, until its first hit.
+    std::map<int, int> bullets{};     ///< Bullet id to its bet, until its first hit.
+    std::int64_t skillScore = 0;      ///< What the seat has caught towards its skill.
+    std::map<int, int> skillShots{};  ///< Skill bullet id to its bet, until its hit.
     bool IsBot() const { return user < 0; }
   };
   struct Swimming {
@@ -68,6 +73,8 @@ class FishRoom : public Feature {
   void BotsPlay(Desk& desk);
   void Catch(Desk& desk, int seat, int fishId, int score, int bet);
   void SpecialCatch(Peer& peer, const MessageBase& message);
+  void SkillFire(Peer& peer, const MessageBase& message);
+  void SkillHit(Peer& peer, const MessageBase& message);
   void ReleaseRed(Desk& desk);
   void SitDown(Desk& desk, int seat, UserId user, std::string name);
   void StandUp(Desk& desk, int seat);

@@ -11,9 +11,11 @@
 #include "fish/objects/base_object.h"
 #include "fish/objects/fish_manager.h"
 #include "fish/room/battle_manager.h"
+#include "fish/room/canvas_manager.h"
 #include "fish/room/catch_awards.h"
 #include "fish/room/game_table_ui.h"
 #include "fish/room/room_reconnect.h"
+#include "fish/room/table_skills.h"
 #include "fish/weapons/gun.h"
 #include "net/config/game_config.h"
 #include "net/game_callback.h"
@@ -279,6 +281,55 @@ TEST_F(Room, AGiftBoxFliesToTheMiddleAndOpens) {
   const Ref<Node> panel = world.Find("GiftRewardPanel");
   ASSERT_TRUE(panel);
   EXPECT_EQ(panel->At<Text>("Value").GetText(), "5s");
+}
+
+TEST_F(Room, TheMenuShowsRatesAndTheBackKeyTheVisitsSummary) {
+  CanvasManager& canvas = *CanvasManager::Instance();
+  canvas.onMenuButtonPressed();
+  world.Run(0.5);
+  EXPECT_TRUE(canvas.IsShowingMeneu());
+  canvas.OnTapRateGillrun();
+  world.Run(0.6);
+  Shot("fish-room-cc-rates.png");
+  const Ref<Node> rates = world.Find("UIGame_Ratepopup/MainPanel/pnlFish");
+  ASSERT_TRUE(rates);
+  EXPECT_EQ(rates->ChildCount(), 26);
+  world.Find("UIGame_Ratepopup")->Destroy();
+  world.Run(0.1);
+
+  BattleManager::Instance().mapFishDie[FISH_KIND_3] = 4;
+  BattleManager::Instance().TotalCoinBulletFire = 1'234;
+  Service<Input>().PressKey(Key::Back);
+  world.Run(0.7);
+  Shot("fish-room-cc-exit.png");
+  const Ref<Node> tiles = world.Find("UIGame_ExitPopup/MainPanel/pnlFish");
+  ASSERT_TRUE(tiles);
+  ASSERT_EQ(tiles->ChildCount(), 28);
+  EXPECT_EQ(tiles->Child(2).At<Text>("txtFishMoney").GetText(), "x4");
+  EXPECT_EQ(tiles->Child(0).At<Text>("txtFishMoney").GetText(), "x0");
+  EXPECT_NE(world.Find("UIGame_ExitPopup/MainPanel/txtFishMoney")->Need<Text>().GetText().find("1,234"),
+            std::string::npos);
+  Service<Input>().PressKey(Key::Back);
+  world.Run(0.7);
+  EXPECT_FALSE(world.Find("UIGame_ExitPopup"));
+}
+
+TEST_F(Room, AChargedSkillIsArmedAndFiresAtTheCentreAfterTenSeconds) {
+  sink().onReceiveSkillInfo({.iListSkill = {{.iID = 2, .iScoreGetSkill = 1000}}, .iCurrentSkill = 2});
+  sink().dealAddFishInfo(std::vector{Trace(FISH_KIND_3, 120, {-100, 450}, {720, 450}, {1540, 450})});
+  world.Run(4);
+  CMD_S_CatchFish_Skill caught = Caught(0, 120, FISH_KIND_3, 400, 10'400);
+  caught.detail.iScoreSkill = 1200;
+  sink().dealCatchFishSkill(caught);
+  world.Run(0.1);
+  TableSkills& skills = *world.FindComponent<TableSkills>();
+  EXPECT_TRUE(skills.armed());
+  EXPECT_TRUE(world.Find("ChargeSkill")->IsActive());
+  world.Run(9.5);
+  EXPECT_TRUE(skills.armed());
+  world.Run(1);
+  EXPECT_FALSE(skills.armed()) << "it went off by itself";
+  EXPECT_FALSE(world.Find("ChargeSkill")->IsActive());
 }
 
 }  // namespace

@@ -27,6 +27,12 @@ void FishRoomSink::dealCatchSpecialFish(const CMD_S_CatchRedFishResult& result) 
 void FishRoomSink::dealAddRedFishInfo(const CMD_S_RedFishTrace& trace) {
   if (GameTableUI* table = Table()) table->dealAddRedFishInfo(trace);
 }
+void FishRoomSink::onReceiveSkillInfo(const CMD_S_Skill_GetInfo& info) {
+  if (GameTableUI* table = Table()) table->onReceiveSkillInfo(info);
+}
+void FishRoomSink::dealGameSkillFire(const CMD_C_Skill_UserFire& shot, bool) {
+  if (GameTableUI* table = Table()) table->dealGameSkillFire(shot);
+}
 void FishRoomSink::dealSetUserCannonNum(int seatNo, int value) {
   if (seatNo >= 0 && seatNo < static_cast<int>(cannons.size())) cannons[seatNo] = value;
   if (GameTableUI* table = Table()) table->dealSetUserCannonNum(seatNo, value);

@@ -14,6 +14,8 @@ class FishRoomSink : public IGameCallback {
   void dealGameFire(const CMD_S_UserFire& shot, bool bMeFire) override;
   void dealCatchFishSkill(const CMD_S_CatchFish_Skill& caught) override;
   void dealCatchSpecialFish(const CMD_S_CatchRedFishResult& result) override;
+  void onReceiveSkillInfo(const CMD_S_Skill_GetInfo& info) override;
+  void dealGameSkillFire(const CMD_C_Skill_UserFire& shot, bool bMeFire) override;
   void dealAddRedFishInfo(const CMD_S_RedFishTrace& trace) override;
   void dealSetUserCannonNum(int seatNo, int value) override;
   void dealSetGameConfig(const CMD_S_GameConfig& config) override;

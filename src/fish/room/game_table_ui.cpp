@@ -18,6 +18,7 @@
 #include "fish/room/fish_room_sink.h"
 #include "fish/room/idle_exit.h"
 #include "fish/room/room_reconnect.h"
+#include "fish/room/table_skills.h"
 #include "fish/weapons/bullet.h"
 #include "fish/weapons/coin_effect.h"
 #include "fish/weapons/gun.h"
@@ -63,6 +64,7 @@ void GameTableUI::OnCreated() {
   node().GetOrAdd<IdleExit>();
   node().GetOrAdd<RoomReconnect>();
   node().GetOrAdd<CatchAwards>();
+  node().GetOrAdd<TableSkills>();
   node().GetOrAdd<LockOnView>().onLost = [this](int seat, int) {
     if (GamePlayer* player = getPlayerFromSeatNo(seat)) player->LockFishId = 0;
     if (GamePlayer* me = Me(); me && me->SeatNo() == seat) SetLock(*me, 0);
@@ -223,7 +225,21 @@ void GameTableUI::dealGameFire(const CMD_S_UserFire& shot) {
   }
 }
 
-void GameTableUI::dealCatchFishSkill(const CMD_S_CatchFish_Skill& caught) { node().Need<CatchAwards>().Catch(caught); }
+void GameTableUI::dealCatchFishSkill(const CMD_S_CatchFish_Skill& caught) {
+  node().Need<CatchAwards>().Catch(caught);
+  node().Need<TableSkills>().UpdateSkillScore(caught);
+}
+
+void GameTableUI::FireArmedSkill(Vec2 at) { node().Need<TableSkills>().Fire(at); }
+
+void GameTableUI::onReceiveSkillInfo(const CMD_S_Skill_GetInfo& info) {
+  node().Need<TableSkills>().onReceiveSkillInfo(info);
+}
+
+void GameTableUI::dealGameSkillFire(const CMD_C_Skill_UserFire& shot) {
+  if (shot.chair_id == BattleManager::Instance().MySeatNo) return;
+  node().Need<TableSkills>().dealGameSkillFire(shot, false);
+}
 
 void GameTableUI::dealCatchSpecialFish(const CMD_S_CatchRedFishResult& result) {
   if (result.fish_count == 0) {
@@ -310,6 +326,7 @@ void GameTableUI::OnTouch(Vec2 position, bool held) {
     if (held) PickLockTarget(position);
     return;
   }
+  if (held && node().Need<TableSkills>().Fire(position)) return;
   int lock = me->LockFishId;
   if (const BaseObject* fish = lock ? FishManager::Instance().Find(lock) : nullptr) {
     position = Vec2(fish->node().WorldPosition());

@@ -80,6 +80,11 @@ class GameTableUI : public Component {
   /// Kinds that the web service says cannot be locked on.
   static bool CannotLock(int kind);
 
+  /// Fires the own armed skill at a screen point: the countdown's end calls it with the centre.
+  void FireArmedSkill(Vec2 at);
+  void onReceiveSkillInfo(const CMD_S_Skill_GetInfo& info);
+  void dealGameSkillFire(const CMD_C_Skill_UserFire& shot);
+
   /// Whether other seats' shots are shown yet.
   bool acceptsOtherShots() const { return acceptOtherShots_; }
 

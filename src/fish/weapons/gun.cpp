@@ -20,7 +20,7 @@ constexpr float kRecoilSeconds = 0.08f;
 }  // namespace
 
 Vec2 SeatPosition(int seat) {
-  constexpr float kLeft = 260, kRight = 1020, kBottom = 44, kTop = 720 - 44;
+  constexpr float kLeft = 640 - 375, kRight = 640 + 375, kBottom = 44, kTop = 720 - 44;
   switch (seat) {
     case 0: return {kLeft, kBottom};
     case 1: return {640, kBottom};

@@ -10,10 +10,6 @@
 namespace ZUVI {
 
 void TouchInput::OnCreated() {
-  Service<Input>().onKey.Connect(this, [this](Key key) {
-    if (key != Key::Back || !IsLive()) return;
-    if (GameTableUI* table = GameTableUI::Instance()) table->BackToLobbyScreen(true);
-  });
   Node& root = World::Current().scene();
   BindTap(root, "OnTapBetUp", this, [] {
     if (GameTableUI* table = GameTableUI::Instance()) table->ChangeBet(1);
@@ -26,9 +22,6 @@ void TouchInput::OnCreated() {
   });
   BindTap(root, "OnTapUnlock", this, [] {
     if (GameTableUI* table = GameTableUI::Instance()) table->onClickUnlockFish();
-  });
-  BindTap(root, "OnTapExit", this, [] {
-    if (GameTableUI* table = GameTableUI::Instance()) table->BackToLobbyScreen(true);
   });
 }
 

@@ -1,0 +1,128 @@
+#include "fish/room/canvas_manager.h"
+
+#include "engine/content/script.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/handlers.h"
+#include "engine/ui/input.h"
+#include "engine/ui/ui.h"
+#include "fish/room/fish_summary_popups.h"
+#include "fish/room/game_table_ui.h"
+#include "framework/popups/popup_manager.h"
+#include "framework/sound/sound_manager.h"
+#include "net/config/game_config.h"
+#include "platform/key_value_store.h"
+
+namespace ZUVI {
+namespace {
+
+/// How far the menu slides, in logical pixels.
+constexpr float kMenuSlide = 260;
+constexpr double kLeavingWait = 30;
+
+}  // namespace
+
+CanvasManager* CanvasManager::Instance() {
+  return World::Exists() ? World::Current().FindComponent<CanvasManager>().get() : nullptr;
+}
+
+void CanvasManager::OnCreated() {
+  node().GetOrAdd<PopupRateGillrun>();
+  node().GetOrAdd<PopupExitGame>();
+  BindTap(node(), "OnTapMenu", this, [this] { onMenuButtonPressed(); });
+  BindTap(node(), "OnTapRate", this, [this] { OnTapRateGillrun(); });
+  BindTap(node(), "OnTapMusic", this, [this] { onClickMusicButton(); });
+  BindTap(node(), "OnTapBack", this, [this] { onBackButtonPressed(); });
+  Service<Input>().onKey.Connect(this, [this](Key key) {
+    if (key != Key::Back || !IsLive() || GameConfig::Instance().IsOnFakeFishDie) return;
+    if (hasShowExitGame_) {
+      node().Need<PopupExitGame>().Close();
+    } else {
+      onShowPopupExitGame();
+    }
+    hasShowExitGame_ = !hasShowExitGame_;
+  });
+  ShowMusic();
+}
+
+void CanvasManager::ShowMusic() {
+  const bool on = !SoundManager::Instance().isMuted();
+  if (const Ref<Node> button = node().FindNamed("MusicOn")) button->SetActive(on);
+  if (const Ref<Node> button = node().FindNamed("MusicOff")) button->SetActive(!on);
+}
+
+void CanvasManager::onMenuButtonPressed() {
+  SoundManager::Instance().PlaySoundButtonClick();
+  ToggleMenu();
+}
+
+void CanvasManager::ToggleMenu() {
+  const Ref<Node> button = node().FindNamed("MenuButton");
+  const Ref<Node> group = node().FindNamed("MenuGroup");
+  if (!button || !group || sliding_) return;
+  sliding_ = true;
+  const float way = showingMenu_ ? kMenuSlide : -kMenuSlide;
+  MoveXTo(*button, button->position().x + way, kSlideSeconds).Eased(Ease::Linear).OwnedBy(this);
+  RotateBy(*button, showingMenu_ ? -180.0f : 180.0f, kSlideSeconds).Eased(Ease::Linear).OwnedBy(this);
+  MoveXTo(*group, group->position().x + way, kSlideSeconds).Eased(Ease::Linear).OwnedBy(this);
+  After(kSlideSeconds, [this] { sliding_ = false; });
+  showingMenu_ = !showingMenu_;
+}
+
+void CanvasManager::onClickMusicButton() {
+  SoundManager& sound = SoundManager::Instance();
+  const bool on = sound.isMuted();
+  sound.SwitchSound(on);
+  Service<KeyValueStore>().SetInt(SoundManager::kStoreKey, on ? 1 : 0);
+  ShowMusic();
+}
+
+void CanvasManager::OnTapRateGillrun() {
+  SoundManager::Instance().PlaySoundButtonClick();
+  node().Need<PopupRateGillrun>().Show();
+}
+
+void CanvasManager::onShowPopupExitGame() {
+  SoundManager::Instance().PlaySoundButtonClick();
+  node().Need<PopupExitGame>().Show();
+}
+
+void CanvasManager::onBackButtonPressed() {
+  SoundManager::Instance().PlaySoundButtonClick();
+  PopupManager::Instance().CreatePopup_Wating(kLeavingWait, "");
+  if (GameTableUI* table = GameTableUI::Instance()) table->BackToLobbyScreen(false);
+}
+
+void CanvasManager::PlayChargingAnim() {
+  charging_ = true;
+  elapsed_ = 0;
+  count_ = kChargeCount;
+  if (const Ref<Node> text = node().FindNamed("ChargeSkill")) {
+    text->SetActive(true);
+    SetText(*text, "Text", std::to_string(count_));
+  }
+}
+
+void CanvasManager::StopChargingAnim() {
+  charging_ = false;
+  if (const Ref<Node> text = node().FindNamed("ChargeSkill")) text->SetActive(false);
+}
+
+void CanvasManager::OnUpdate() {
+  if (!charging_) return;
+  elapsed_ += DeltaTime();
+  while (elapsed_ >= 1 && count_ > 0) {
+    elapsed_ -= 1;
+    --count_;
+    if (const Ref<Node> text = node().FindNamed("ChargeSkill")) SetText(*text, "Text", std::to_string(count_));
+  }
+  if (count_ > 0) return;
+  if (GameTableUI* table = GameTableUI::Instance()) table->FireArmedSkill(Vec2(640, 360));
+  StopChargingAnim();
+  count_ = kChargeCount;
+}
+
+ZUVI_SCRIPT(CanvasManager)
+
+}  // namespace ZUVI

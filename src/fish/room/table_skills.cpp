@@ -1,0 +1,114 @@
+#include "fish/room/table_skills.h"
+
+#include "engine/content/prefab.h"
+#include "engine/content/resources.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/image.h"
+#include "fish/objects/base_object.h"
+#include "fish/objects/fish_manager.h"
+#include "fish/room/battle_manager.h"
+#include "fish/room/canvas_manager.h"
+#include "fish/room/game_table_ui.h"
+#include "fish/weapons/gun.h"
+#include "framework/language/tr.h"
+#include "framework/notices/notify_manager.h"
+#include "framework/sound/sound_manager.h"
+
+namespace ZUVI {
+namespace {
+
+constexpr float kWaveSeconds = 0.8f;
+
+}  // namespace
+
+void TableSkills::onReceiveSkillInfo(const CMD_S_Skill_GetInfo& info) {
+  mapSkillInfo_.clear();
+  for (const CMD_S_Skill_Info& skill : info.iListSkill) mapSkillInfo_[skill.iID] = skill;
+  if (mapSkillInfo_.contains(info.iCurrentSkill)) CurrentSkillID = static_cast<SkillKind>(info.iCurrentSkill);
+  ShowCharge();
+}
+
+float TableSkills::charge() const {
+  const auto skill = mapSkillInfo_.find(CurrentSkillID);
+  if (skill == mapSkillInfo_.end() || skill->second.iScoreGetSkill <= 0) return 0;
+  return std::clamp(static_cast<float>(score_) / static_cast<float>(skill->second.iScoreGetSkill), 0.0f, 1.0f);
+}
+
+void TableSkills::UpdateSkillScore(const CMD_S_CatchFish_Skill& caught) {
+  GameTableUI* table = GameTableUI::Instance();
+  if (!table || caught.chair_id != BattleManager::Instance().MySeatNo || caught.detail.iScoreSkill < 0) return;
+  const bool wasFull = charge() >= 1;
+  score_ = caught.detail.iScoreSkill;
+  ShowCharge();
+  if (!wasFull && charge() >= 1 && !armed_) {
+    ShowNotify(Tr("key_skill_ready"));
+    UseSkill();
+  }
+}
+
+void TableSkills::ShowCharge() {
+  const Ref<Node> bar = World::Current().Find("SkillBar/Fill");
+  if (bar) bar->Need<Image>().SetFillAmount(charge());
+}
+
+void TableSkills::UseSkill() {
+  if (charge() < 1) return;
+  armed_ = true;
+  if (CanvasManager* canvas = CanvasManager::Instance()) canvas->PlayChargingAnim();
+  if (const Ref<Node> sight = World::Current().Find("SkillArmed")) sight->SetActive(true);
+}
+
+bool TableSkills::Fire(Vec2 at) {
+  if (!armed_) return false;
+  armed_ = false;
+  score_ = 0;
+  ShowCharge();
+  if (CanvasManager* canvas = CanvasManager::Instance()) canvas->StopChargingAnim();
+  if (const Ref<Node> sight = World::Current().Find("SkillArmed")) sight->SetActive(false);
+  GameTableUI* table = GameTableUI::Instance();
+  const GamePlayer* me = table ? table->Me() : nullptr;
+  const int bet = me && me->gun() ? me->gun()->bet : 0;
+  const CMD_C_Skill_UserFire shot{.chair_id = static_cast<std::uint16_t>(BattleManager::Instance().MySeatNo),
+                                  .bullet_id = ++bulletId_,
+                                  .skillKind = CurrentSkillID,
+                                  .posX = at.x,
+                                  .posY = at.y,
+                                  .bullet_mulriple = bet};
+  BattleManager::Instance().SendOpenSkillFire(shot);
+  dealGameSkillFire(shot, true);
+  return true;
+}
+
+void TableSkills::dealGameSkillFire(const CMD_C_Skill_UserFire& shot, bool mine) {
+  const Vec2 at(shot.posX, shot.posY);
+  PlayWave(at);
+  if (!mine) return;
+  CMD_C_Skill_CatchFish hit{.chair_id = shot.chair_id,
+                            .bullet_kind = shot.skillKind,
+                            .bullet_id = shot.bullet_id,
+                            .bullet_mulriple = shot.bullet_mulriple};
+  int count = 0;
+  for (BaseObject* fish : FishManager::Instance().Living()) {
+    if (count >= kMostFish) break;
+    if (fish->kind() > 31 || glm::distance(Vec2(fish->node().WorldPosition()), at) > kWaveReach) continue;
+    hit.fish_id[count++] = fish->id();
+    fish->Hurt();
+  }
+  BattleManager::Instance().SendSkillHitFish(hit);
+}
+
+void TableSkills::PlayWave(Vec2 at) {
+  SoundManager::Instance().PlaySFX("skill_song_am");
+  const auto wave = Service<Resources>().Find<Prefab>("SkillWave");
+  if (!wave) return;
+  Node& shown = wave->Instantiate(World::Current().scene());
+  shown.SetPosition(Vec3(at, -6));
+  shown.SetScale(0.2f);
+  ScaleTo(shown, 1.2f, kWaveSeconds).Eased(Ease::OutQuad);
+  FadeTo(shown, 0, kWaveSeconds).Eased(Ease::InQuad);
+  shown.DestroyAfter(kWaveSeconds);
+}
+
+}  // namespace ZUVI

@@ -1,0 +1,44 @@
+// The own seat's skill: it charges with the score of catches, is armed when full, and fires a sound wave where the
+// player touches (or at the centre after ten seconds), taking the fish that the wave reaches.
+#pragma once
+
+#include <map>
+
+#include "base/math.h"
+#include "engine/scene/component.h"
+#include "net/wire/records/catches.h"
+#include "net/wire/records/equipment.h"
+#include "net/wire/records/shots.h"
+
+namespace ZUVI {
+
+class TableSkills : public Component {
+ public:
+  /// The wave takes the fish closer than this, in logical pixels, and at most 20 of them.
+  static constexpr float kWaveReach = 260;
+  static constexpr int kMostFish = 20;
+
+  void onReceiveSkillInfo(const CMD_S_Skill_GetInfo& info);
+  /// Every catch of the own seat carries the skill's score so far.
+  void UpdateSkillScore(const CMD_S_CatchFish_Skill& caught);
+  /// Arms the charged skill: the next touch fires it.
+  void UseSkill();
+  bool armed() const { return armed_; }
+  /// Fires the armed skill at a screen point; false when none is armed.
+  bool Fire(Vec2 at);
+  /// Another seat's skill shot.
+  void dealGameSkillFire(const CMD_C_Skill_UserFire& shot, bool mine);
+  float charge() const;
+  SkillKind CurrentSkillID = SKILL_KIND_SOUND_WAVE;
+
+ private:
+  void ShowCharge();
+  void PlayWave(Vec2 at);
+
+  std::map<int, CMD_S_Skill_Info> mapSkillInfo_;
+  std::int64_t score_ = 0;
+  bool armed_ = false;
+  int bulletId_ = 1'000'000;
+};
+
+}  // namespace ZUVI
