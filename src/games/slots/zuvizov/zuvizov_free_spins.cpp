@@ -67,7 +67,7 @@ Task ZuvIzovFreeSpins::StartEffectShowChooseTypeOfFreeSpin() {
   panel.SetActive(true);
   panel.SetScale(0.7f);
   ScaleTo(panel, 1, 0.4f).Eased(Ease::OutBack);
-  for (int type = 1; type <= 3; ++type) SetInteractable(panel, "Type" + std::to_string(type), true);
+  for (int type = 1; type <= 3; ++type) SetInteractable(*panel.FindNamed("Type" + std::to_string(type)), "", true);
   co_await Seconds(1);
   SetVisible(node(), "FreeIntro", false);
   choosing_ = true;
@@ -81,8 +81,9 @@ void ZuvIzovFreeSpins::Choose(int type) {
   chosen_ = true;
   Stop(kAutoChoice);
   Gui().PlayTap();
-  for (int button = 1; button <= 3; ++button)
-    SetInteractable(node(), "FreeChoice/Type" + std::to_string(button), false);
+  for (int button = 1; button <= 3; ++button) {
+    SetInteractable(*node().At("FreeChoice").FindNamed("Type" + std::to_string(button)), "", false);
+  }
   ZuvIzovSlotHandleMessage::instance()->RequestChooseFreeSpin(type);
 }
 
@@ -134,7 +135,8 @@ Task ZuvIzovFreeSpins::ShowResultEndFreeSpin() {
   ScaleTo(panel, 1, 0.4f).Eased(Ease::OutBack);
   isClosingFreeSpin = false;
   if (won < 1) Gui().ShowNotification(Tr("key_slot_ZuvIzov_maymanlansau"));
-  GAMES::CountingLabel::On(panel.At("Counter")).Count(0, won * ZuvIzovGame::FLAG_RATE_X10, static_cast<float>(count));
+  GAMES::CountingLabel::On(*panel.FindNamed("Counter"))
+      .Count(0, won * ZuvIzovGame::FLAG_RATE_X10, static_cast<float>(count));
   Gui().ShowTimeCountdownNotification(Tr("key_slot_ZuvIzov_notifyAutoOffBigWin"), stay);
   const double closeAt = World::Current().clock().game_time() + stay;
   co_await Until([this, closeAt] { return isClosingFreeSpin || World::Current().clock().game_time() >= closeAt; });

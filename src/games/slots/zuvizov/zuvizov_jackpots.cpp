@@ -89,7 +89,7 @@ Task ZuvIzovJackpots::ShowWinJackpot(std::int64_t amount) {
   if (config.IsShake) Shake(node().At("Frame"), Vec3(12, 12, 0), 2);
   gui.PlayMusic(ZuvIzovSound::musicWinJackpot);
   if (const Ref<ParticleEmitter> coins = dialog.Find<ParticleEmitter>("Coins")) coins->Play();
-  GAMES::CountingLabel::On(box.At("Amount")).Count(0, amount * ZuvIzovGame::FLAG_RATE_X10, 1.5f);
+  GAMES::CountingLabel::On(*box.FindNamed("Amount")).Count(0, amount * ZuvIzovGame::FLAG_RATE_X10, 1.5f);
   gui.ShowTimeCountdownNotification(Tr("key_slot_ZuvIzov_notifyAutoOffBigWin"), config.DurationCountDown);
   const double closeAt = World::Current().clock().game_time() + config.DurationCountDown;
   co_await Until([this, closeAt] { return isClosingJackpot || World::Current().clock().game_time() >= closeAt; });

@@ -56,7 +56,7 @@ Task ZuvIzovMiniGame::Play() {
   FadeTo(panel, 1, 0.5f);
   gui.Play(ZuvIzovSound::ZuvIzovDragonBanner);
   gui.PlayMusic(ZuvIzovSound::musicBackgroundMiniGame);
-  SetText(panel, "Won", "0");
+  SetText(*panel.FindNamed("Won"), "", "0");
   for (int index = 0; index < kEnvelopes; ++index) {
     Node& envelope = node().At(Envelope(index));
     envelope.SetActive(true);
@@ -115,7 +115,8 @@ Task ZuvIzovMiniGame::Reveal() {
   co_await Seconds(3);
   if (const Ref<ParticleEmitter> coins = node().Find<ParticleEmitter>("MiniGame/Coins")) coins->Play();
   co_await Seconds(2);
-  GAMES::CountingLabel::On(node().At("MiniGame/Won")).Count(0, result.c * ZuvIzovGame::FLAG_RATE_X10, 0.5f);
+  GAMES::CountingLabel::On(*node().At("MiniGame").FindNamed("Won"))
+      .Count(0, result.c * ZuvIzovGame::FLAG_RATE_X10, 0.5f);
   for (int index = 0; index < kEnvelopes; ++index) {
     Node& envelope = node().At(Envelope(index));
     ScaleTo(envelope, 0.01f, 0.5f).Eased(Ease::InBack).Delay(0.6f);

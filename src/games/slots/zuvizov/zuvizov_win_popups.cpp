@@ -49,7 +49,7 @@ Task ZuvIzovWinPopups::ShowBigWin(std::int64_t winningMoney, bool superBig) {
   ScaleTo(group, 1, 0.25f).Eased(Ease::OutBack);
   popup.SetOpacity(0);
   FadeTo(popup, 1, 0.2f);
-  GAMES::CountingLabel::On(popup.At("Group/Amount"))
+  GAMES::CountingLabel::On(*popup.FindNamed("Amount"))
       .Count(0, winningMoney * ZuvIzovGame::FLAG_RATE_X10, static_cast<float>(count));
   if (const Ref<ParticleEmitter> coins = popup.Find<ParticleEmitter>("Coins")) coins->Play();
   gui.PlayMusic(ZuvIzovSound::musicBigWin);

@@ -10,6 +10,7 @@
 #include "framework/install.h"
 #include "games/common/popup_layer.h"
 #include "games/slots/kit/reel_set.h"
+#include "games/slots/zuvizov/rules/zuvizov_rules.h"
 #include "games/slots/zuvizov/zuvizov_data_slot_game.h"
 #include "games/slots/zuvizov/zuvizov_gui_manager.h"
 #include "games/slots/zuvizov/zuvizov_slot_manager.h"
@@ -115,6 +116,146 @@ TEST_F(Machine, NoAnswerForTenSecondsShowsTheDisconnectPopup) {
   EXPECT_FALSE(Scene().At<GAMES::GamePopupLayer>("Popups").IsShown("Disconnect"));
   world.Run(0.2);
   EXPECT_TRUE(Scene().At<GAMES::GamePopupLayer>("Popups").IsShown("Disconnect"));
+}
+
+constexpr char kScatters[] =
+    R"({"c":0,"scl":3,"fs":0,"tr":["2,9,10","7,2,12","8,13,2","9,6,7","10,8,9"],"migp":4,"migpmx":40})";
+
+std::string FreeSpin(int left) {
+  return R"({"c":300,"scl":0,"fs":)" + std::to_string(left) +
+         R"(,"tr":["1,9,10","7,11,12","8,13,14","9,6,7","10,8,9"],"trr":["6,9,10","7,11,12","8,13,14","9,6,7","10,8,9"],"migp":4,"migpmx":40})";
+}
+
+TEST_F(Machine, ThreeScattersOfferFreeSpinsChosenForThePlayerAfterNineSeconds) {
+  Play();
+  Tap("Bottom/Spin");
+  xarn.Answer(9, kScatters);
+  world.Run(4.5);
+  while (!IsVisible(Scene().At("FreeChoice"))) world.Step();
+  world.Run(1);  // the choice is offered with its countdown a second after it shows
+  xarn.Sent();
+  world.Run(8.9);
+  EXPECT_TRUE(xarn.Sent().empty());
+  world.Run(0.2);
+  EXPECT_EQ(xarn.Sent(), std::vector{R"({"c":"g","p":{"fstyp":3,"cmd":20}})"s});
+  Scene().At("FreeChoice").FindNamed("Type1")->Need<Button>().Click();
+  world.Step();
+  EXPECT_TRUE(xarn.Sent().empty()) << "one choice only";
+
+  xarn.Answer(20, R"({"fstyp":3,"fs":2})");
+  world.Run(5.2);
+  EXPECT_EQ(xarn.Sent(), std::vector{R"({"c":"g","p":{"bm":500,"ddc":5,"cmd":2}})"s}) << "the first free spin";
+  xarn.Answer(9, FreeSpin(1));
+  world.Run(3.6);
+  EXPECT_EQ(slots().reels().board().At(0, 0), 5) << "the raw reels land first";
+  world.Run(1.2);
+  EXPECT_EQ(slots().reels().board().At(0, 0), kWild) << "then the changed cell turns wild";
+  world.Run(8);
+  EXPECT_EQ(xarn.Sent().size(), 1u);
+  Coins(10);  // a series goes on whatever the coins
+  xarn.Answer(9, FreeSpin(0));
+  world.Run(6.5);
+  EXPECT_TRUE(Scene().At("FreeEnd").IsActive());
+  EXPECT_EQ(TextAt(*Scene().At("FreeEnd").FindNamed("Counter"), "").GetText(), "600");
+  world.Run(5);
+  EXPECT_FALSE(Scene().At("FreeEnd").IsActive());
+  EXPECT_FALSE(slots().keyScatter);
+  EXPECT_TRUE(slots().cycle().IsIdle());
+  EXPECT_TRUE(xarn.Sent().empty());
+}
+
+TEST_F(Machine, ABigWinAndAJackpotShowBigWinFirst) {
+  Play();
+  Tap("Bottom/Spin");
+  xarn.Extension("nhi", R"({"c":80000})");
+  xarn.Answer(
+      9,
+      R"({"c":6000,"scl":0,"fs":0,"tr":["100,9,10","100,11,12","100,13,14","9,6,7","10,8,9"],"migp":4,"migpmx":40})");
+  world.Run(5);
+  EXPECT_TRUE(Scene().At("SuperBigWin").IsActive());
+  EXPECT_FALSE(Scene().At("Jackpot").IsActive());
+  world.Run(4);
+  Tap("SuperBigWin");  // five seconds in: a tap does nothing yet
+  EXPECT_TRUE(Scene().At("SuperBigWin").IsActive());
+  world.Run(1.5);
+  Tap("SuperBigWin");  // six seconds in: a tap closes it
+  world.Run(2);
+  EXPECT_FALSE(Scene().At("SuperBigWin").IsActive());
+  EXPECT_TRUE(Scene().At("Jackpot").IsActive());
+  world.Run(2);
+  EXPECT_EQ(TextAt(*Scene().At("Jackpot").FindNamed("Amount"), "").GetText(), "80.000");
+  world.Run(5);
+  EXPECT_FALSE(Scene().At("Jackpot").IsActive());
+  EXPECT_TRUE(slots().cycle().IsIdle());
+}
+
+TEST_F(Machine, AFullCounterOpensTheEnvelopesAndAPickIsSentOnce) {
+  Play();
+  Tap("Bottom/Spin");
+  xarn.Answer(
+      9,
+      R"({"c":0,"scl":0,"fs":0,"tr":["6,9,10","7,11,12","8,13,14","9,6,7","10,8,9"],"migp":40,"migpmx":40,"micoin":5000})");
+  world.Run(6);
+  EXPECT_TRUE(Scene().At("MiniGame").IsActive());
+  xarn.Sent();
+  Tap("MiniGame/Envelopes/Env2");
+  Tap("MiniGame/Envelopes/Env3");
+  EXPECT_EQ(xarn.Sent(), std::vector{R"({"c":"g","p":{"giidx":2,"cmd":21}})"s});
+  xarn.Answer(21, R"({"girev":2,"c":25000,"rd":[1,2,5,3,1,8,10,2]})");
+  world.Run(1.5);
+  EXPECT_EQ(Shown("MiniGame/Envelopes/Env2/Value"), "x5");
+  world.Run(8);
+  EXPECT_FALSE(Scene().At("MiniGame").IsActive());
+  EXPECT_FALSE(slots().keyCheckMiniGame);
+  EXPECT_TRUE(slots().cycle().IsIdle());
+}
+
+TEST_F(Machine, ACounterOfNothingOpensNoEnvelopes) {
+  ZuvIzovGUIManager::instance()->UpdateCountStartMiniGame(0, 0, 0);
+  EXPECT_FALSE(slots().keyCheckMiniGame);
+}
+
+TEST_F(Machine, FreeSpinsHeldOnEntryResumeAtTheirBet) {
+  xarn.Answer(
+      7,
+      R"({"ifs":{"fstyp":2,"fs":7,"bm":25000,"ddc":"1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25"},"ing":{"migp":3,"migpmx":40}})");
+  Play();
+  world.Run(4.5);
+  EXPECT_EQ(ZuvIzovGUIManager::instance()->bet().Lines(), 25);
+  EXPECT_EQ(ZuvIzovGUIManager::instance()->bet().BetPerLine(), 1000);
+  EXPECT_TRUE(slots().keyScatter);
+  EXPECT_EQ(xarn.Sent().back(), R"({"c":"g","p":{"bm":25000,"ddc":25,"cmd":2}})"s);
+}
+
+TEST_F(Machine, AutoSpinGoesOnByItselfAndStrayTapsSendNothing) {
+  Play();
+  Tap("Bottom/Auto");
+  Tap("Bottom/Spin");
+  xarn.Sent();
+  for (int spin = 0; spin < 3; ++spin) {
+    xarn.Answer(9, kLosing);
+    for (int tap = 0; tap < 10; ++tap) {
+      world.Run(0.6);
+      slots().StartPushingColumn();
+    }
+    EXPECT_EQ(xarn.Sent().size(), 1u) << "spin " << spin;
+  }
+  Tap("Bottom/Auto");
+  xarn.Answer(9, kLosing);
+  world.Run(8);
+  EXPECT_TRUE(xarn.Sent().empty());
+  EXPECT_TRUE(slots().cycle().IsIdle());
+}
+
+TEST_F(Machine, AServerRefusalStopsTheReelsAndUnlocks) {
+  Play();
+  Tap("Bottom/Spin");
+  xarn.Extension("err", R"({"ec":5,"ms":"Not enough coins"})");
+  world.Run(1);
+  EXPECT_TRUE(slots().cycle().IsIdle());
+  EXPECT_FALSE(slots().reels().IsMoving());
+  world.Run(12);
+  EXPECT_FALSE(Scene().At<GAMES::GamePopupLayer>("Popups").IsShown("Disconnect"));
 }
 
 }  // namespace
