@@ -1,6 +1,7 @@
 #include "games/slots/zuvizov/zuvizov_pages.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/content/script.h"
 #include "engine/tween/tween.h"
@@ -17,9 +18,16 @@ constexpr char kHelp[] = "Help";
 constexpr char kPayTable[] = "PayTable";
 constexpr float kSlide = 0.4f;
 
+/// The parts of a popup by name, wherever its layout puts them.
+Node& Part(const Node& popup, std::string_view name) {
+  const Ref<Node> part = popup.FindNamed(name);
+  if (!part) throw std::runtime_error(popup.Path() + " has no " + std::string(name));
+  return *part;
+}
+
 int PageCount(const Node& popup) {
   int pages = 0;
-  while (popup.Find("PanelScroll/Page" + std::to_string(pages))) ++pages;
+  while (Part(popup, "PanelScroll").Find("Page" + std::to_string(pages))) ++pages;
   return pages;
 }
 
@@ -46,8 +54,8 @@ void ZuvIzovPages::ActiveDialogTutorial() {
   const std::string link = Service<DuvEz>().GetData<std::string>(DuvEz::HelpLinkKey(XarnGameType::ZuvIzovSlot));
   const bool rules = !link.empty();
   // The portal's rules page takes the place of the tutorial, inside the dialog's own frame.
-  for (const char* part : {"PanelScroll", "btnLeft", "btnRight"}) SetVisible(help, part, !rules);
-  if (rules) return Service<DuvEz>().WebViewShowIntoTransform(help.At("BG"), link);
+  for (const char* part : {"PanelScroll", "btnLeft", "btnRight"}) Part(help, part).SetActive(!rules);
+  if (rules) return Service<DuvEz>().WebViewShowIntoTransform(Part(help, "BG"), link);
   ShowPage(kHelp, 0);
 }
 
@@ -74,7 +82,7 @@ void ZuvIzovPages::ShowPayTable() {
 int ZuvIzovPages::Page(const char* popup) const {
   const Node& root = node().At(popup);
   for (int page = 0; page < PageCount(root); ++page) {
-    if (root.At("PanelScroll/Page" + std::to_string(page)).active()) return page;
+    if (Part(root, "PanelScroll").At("Page" + std::to_string(page)).active()) return page;
   }
   return 0;
 }
@@ -90,9 +98,10 @@ void ZuvIzovPages::Turn(const char* popup, int step) {
 void ZuvIzovPages::ShowPage(const char* popup, int page) {
   Node& root = node().At(popup);
   const int count = PageCount(root);
-  for (int each = 0; each < count; ++each) SetVisible(root, "PanelScroll/Page" + std::to_string(each), each == page);
-  SetVisible(root, "btnLeft", page > 0);
-  SetVisible(root, "btnRight", page + 1 < count);
+  for (int each = 0; each < count; ++each)
+    Part(root, "PanelScroll").At("Page" + std::to_string(each)).SetActive(each == page);
+  Part(root, "btnLeft").SetActive(page > 0);
+  Part(root, "btnRight").SetActive(page + 1 < count);
 }
 
 void ZuvIzovPages::Close(const char* popup) {

@@ -13,6 +13,7 @@
 #include "games/slots/zuvizov/rules/zuvizov_rules.h"
 #include "games/slots/zuvizov/zuvizov_data_slot_game.h"
 #include "games/slots/zuvizov/zuvizov_gui_manager.h"
+#include "games/slots/zuvizov/zuvizov_intro_game.h"
 #include "games/slots/zuvizov/zuvizov_slot_manager.h"
 #include "tests/support/logged_errors.h"
 #include "tests/support/scripted_network.h"
@@ -256,6 +257,23 @@ TEST_F(Machine, AServerRefusalStopsTheReelsAndUnlocks) {
   EXPECT_FALSE(slots().reels().IsMoving());
   world.Run(12);
   EXPECT_FALSE(Scene().At<GAMES::GamePopupLayer>("Popups").IsShown("Disconnect"));
+}
+
+TEST_F(Machine, TheIntroShowsItsGroupsInTurnAndJumpsToATappedOne) {
+  ZuvIzovIntroGame& intro = Scene().At<ZuvIzovIntroGame>("Intro");
+  EXPECT_EQ(intro.currentIndex(), 0);
+  world.Run(15);
+  EXPECT_EQ(intro.currentIndex(), 1);
+  world.Run(9.6);
+  EXPECT_EQ(intro.currentIndex(), 2);
+  world.Run(7);
+  EXPECT_EQ(intro.currentIndex(), 0);
+  world.Run(4);
+  EXPECT_EQ(Shown("Intro/Group0/Count"), "40/40");
+  Tap("Intro/Group1");
+  EXPECT_EQ(intro.currentIndex(), 1);
+  EXPECT_EQ(Shown("Intro/Group0/Count"), "39/40");
+  EXPECT_EQ(Shown("Intro/Group0/Coins"), "50.000");
 }
 
 }  // namespace
