@@ -9,6 +9,7 @@
 #include "framework/notify/boostrap.h"
 #include "framework/popups/mini_popup_controller.h"
 #include "framework/sound/sound_manager.h"
+#include "launcher/xarn_app_manager.h"
 
 namespace ZUVI {
 
@@ -24,6 +25,7 @@ class BoostrapLoading : public Boostrap {
     BindingController<PopupChooseLangController>();
     BindingController<PoliceController>();
     BindingController<AssetBundleController>();
+    BindingController<XarnController>();
   }
 
   void Begin() override {

@@ -15,6 +15,7 @@
 #include "lobby/middle/config_room_gillrun_model.h"
 #include "lobby/start/check_resources_lobby.h"
 #include "lobby/top/top_panel_controller.h"
+#include "launcher/xarn_app_manager.h"
 #include "net/config/game_config.h"
 #include "net/master_server_manager.h"
 #include "net/servers.h"
@@ -45,6 +46,7 @@ class BoostrapLobby : public Boostrap {
     BindingController<TopPanelController>();
     BindingController<CenterPanelController>();
     BindingController<BotPanelController>();
+    BindingController<XarnController>();
   }
 
   void Begin() override {
