@@ -22,6 +22,7 @@ void GamePopupLayer::OnCreated() {
   for (const auto& child : node().children()) {
     if (child.get() != dim_.get()) child->SetActive(false);
   }
+  UpdateDim();
 }
 
 Node* GamePopupLayer::Box(Node& popup) const {
@@ -33,12 +34,11 @@ Node* GamePopupLayer::Show(std::string_view name, std::optional<std::string_view
   Node& popup = node().At(name);
   const bool shown = IsShown(name);
   if (style_.order == PopupLayerStyle::Order::FirstStays && AnyShown() && !shown) return nullptr;
-  if (shown && text && style_.refuseSameText && popup.Find("_text") && TextAt(popup, "_text").GetText() == *text) {
-    return nullptr;
-  }
+  const Ref<Node> label = popup.FindNamed("_text");
+  if (shown && text && style_.refuseSameText && label && TextAt(*label, "").GetText() == *text) return nullptr;
   Stop(kCloseTask);
   if (style_.order == PopupLayerStyle::Order::Replace) HideAll();
-  if (text) SetText(popup, "_text", *text);
+  if (text && label) SetText(*label, "", *text);
   std::erase_if(open_, [&](const Ref<Node>& open) { return !open || open.get() == &popup; });
   open_.emplace_back(popup);
   Open(popup);

@@ -4,7 +4,7 @@
 //   <panel name="Popups" script="GamePopupLayer">
 //     <panel name="_dim"/>
 //     <panel name="_waiting"/>
-//     <panel name="Error"><panel name="_box"><text name="_text"/>...</panel></panel>
+//     <panel name="Error"><panel name="_box"><text name="_text"/>...</panel></panel>   (the box scales or slides)
 //   </panel>
 #pragma once
 
@@ -46,8 +46,8 @@ class GamePopupLayer : public Component {
   void SetStyle(const PopupLayerStyle& style) { style_ = style; }
   const PopupLayerStyle& style() const { return style_; }
 
-  /// Opens the child popup `name`, with `text` in its `_text` when given. Null when the style refused it. Throws
-  /// when there is no such popup: that is a fault of the scene.
+  /// Opens the child popup `name`, with `text` in the `_text` below it when given. Null when the style refused it.
+  /// Throws when there is no such popup: that is a fault of the scene.
   Node* Show(std::string_view name, std::optional<std::string_view> text = std::nullopt);
   /// Closes the top popup with its motion.
   void Close();

@@ -1,0 +1,369 @@
+#include "sandbox/games/tienlen/tien_len_table.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+#include "games/cards/tienlen/protocol/tien_len_records.h"
+#include "sandbox/xarn/game.h"
+#include "sandbox/xarn/requests.h"
+#include "sandbox/xarn/server.h"
+#include "xarn/protocol/ids.h"
+#include "xarn/protocol/match_records.h"
+
+namespace ZUVI::sandbox::tienlen {
+namespace {
+
+using namespace XARN::TienLen;
+using namespace XARN::TienLen::TienLenCmdIndex;
+using XARN::XarnCommandKey::CMDChangeDealerUser;
+using XARN::XarnCommandKey::CMDGameData;
+using XARN::XarnCommandKey::CMDMatchResultInfo;
+using XARN::XarnCommandKey::CMDReconnect;
+
+constexpr double kBotStartSeconds = 4;
+constexpr double kConfirmWaitSeconds = 3;
+constexpr double kBotThinkSeconds = 1.2;
+/// The server waits a little past the client's countdown, so that a play sent at the last moment still counts.
+constexpr double kTurnGraceSeconds = 1;
+
+int C(int rank, int suit) { return rank * CARD::kSuitCount + suit; }
+
+std::string JoinCards(const Cards& cards) {
+  std::string text;
+  for (int card : cards) text += (text.empty() ? "" : ",") + std::to_string(card);
+  return text;
+}
+
+/// The hands of a forced deal: the first seat's is made to order, the others share what is left.
+std::vector<Hand> ForcedHands(ForcedDeal deal, const std::vector<XarnPlayer*>& seated, Random& random) {
+  Cards first;
+  switch (deal) {
+    case ForcedDeal::Leading:  // 3-4-5-6-7 and more, with the 3 of spades to lead
+    case ForcedDeal::Following:
+      first = {C(0, 0), C(1, 1), C(2, 2),  C(3, 3),  C(4, 0),  C(6, 1), C(7, 2),
+               C(8, 3), C(9, 0), C(10, 1), C(11, 2), C(11, 3), C(12, 1)};
+      break;
+    case ForcedDeal::FourPairs:  // four of a kind and four consecutive pairs
+      first = {C(1, 0), C(1, 1), C(2, 0), C(2, 1), C(3, 0), C(3, 1), C(4, 0),
+               C(4, 1), C(9, 0), C(9, 1), C(9, 2), C(9, 3), C(12, 2)};
+      break;
+    case ForcedDeal::InstantWin:  // four 2s
+      first = {C(12, 0), C(12, 1), C(12, 2), C(12, 3), C(1, 0),  C(2, 0), C(3, 1),
+               C(5, 2),  C(6, 0),  C(7, 1),  C(8, 2),  C(10, 3), C(11, 0)};
+      break;
+    case ForcedDeal::None: break;
+  }
+  Cards rest;
+  for (int card = 0; card < CARD::kCardCount; ++card) {
+    if (std::ranges::find(first, card) == first.end()) rest.push_back(card);
+  }
+  for (std::size_t i = rest.size() - 1; i > 0; --i) std::swap(rest[i], rest[random.Index(i + 1)]);
+  // Keep the others from holding an instant win of their own, which would end the match at once.
+  std::vector<Hand> hands;
+  std::size_t next = 0;
+  for (const XarnPlayer* player : seated) {
+    Hand hand{.uid = player->id, .seat = player->seat};
+    if (hands.empty()) {
+      hand.cards = first;
+    } else {
+      hand.cards.assign(rest.begin() + next, rest.begin() + next + 13);
+      next += 13;
+    }
+    hands.push_back(std::move(hand));
+  }
+  return hands;
+}
+
+/// A hand whose weakest play is the 3 of clubs alone: no other 3, no 4 or 5 to make a run with it. It takes from the
+/// hands other than the player's what it needs, and gives them what it had.
+Cards LeaderHand(std::vector<Hand>& hands, int player, int leader) {
+  Cards crafted;
+  Cards pool;
+  for (int i = 0; i < static_cast<int>(hands.size()); ++i) {
+    if (i != player) pool.insert(pool.end(), hands[i].cards.begin(), hands[i].cards.end());
+  }
+  std::ranges::sort(pool);
+  crafted = {C(0, 1)};
+  Cards others;
+  for (int card : pool) {
+    if (card == C(0, 1)) continue;
+    (card >= C(3, 0) && crafted.size() < 13 ? crafted : others).push_back(card);
+  }
+  std::size_t next = 0;
+  for (int i = 0; i < static_cast<int>(hands.size()); ++i) {
+    if (i == player || i == leader) continue;
+    hands[i].cards.assign(others.begin() + next, others.begin() + next + 13);
+    next += 13;
+  }
+  return crafted;
+}
+
+}  // namespace
+
+void TienLenTable::OnOpen() { ScheduleBotStart(); }
+
+void TienLenTable::OnJoin(XarnPlayer& player) {
+  if (!match_ || match_->ended()) return;
+  XARN::XarnTLMidGameDataContent mid;
+  for (const Hand& hand : match_->hands()) {
+    const XarnPlayer* who = PlayerOf(hand);
+    mid.mt.push_back({.pn = hand.pn,
+                      .uid = hand.uid,
+                      .pos = hand.seat,
+                      .name = who ? who->name : "",
+                      .nuc = static_cast<int>(hand.cards.size()),
+                      .pst = hand.place == 0 ? 0 : 1});
+  }
+  player.Push(CMDGameData, json::ToValue(mid));
+}
+
+void TienLenTable::OnSit(XarnPlayer&) { ScheduleBotStart(); }
+
+void TienLenTable::OnStand(XarnPlayer& player, int seat) {
+  if (!match_ || match_->ended()) return;
+  const Hand* hand = match_->Of(player.id);
+  if (!hand || hand->place != 0) return;
+  const int pn = hand->pn;
+  const bool onTurn = pn == match_->turnPn();
+  const Outcome outcome = match_->Forfeit(pn);
+  if (outcome.matchEnded) return End();
+  if (onTurn) AnnounceTurn(outcome.nextPn, outcome.roundEnded);
+}
+
+void TienLenTable::ScheduleBotStart() {
+  timers.Cancel(startTimer_);
+  if ((match_ && !match_->ended()) || Seated().size() < 2 || !owner() || !owner()->IsBot()) return;
+  startTimer_ = timers.After(kBotStartSeconds, [this] {
+    if (owner() && owner()->IsBot()) Start();
+  });
+}
+
+void TienLenTable::Start() {
+  if ((match_ && !match_->ended()) || starting_ || Seated().size() < 2) return;
+  starting_ = true;
+  XarnRoom::OnStartRequest(*owner());
+  timers.Cancel(startTimer_);
+  startTimer_ = timers.After(kConfirmWaitSeconds, [this] { Deal(); });
+}
+
+void TienLenTable::OnStartConfirm(XarnPlayer& player) {
+  if (!starting_) return;
+  // The humans who are seated have all confirmed once this one has: the deal need not wait any longer.
+  timers.Cancel(startTimer_);
+  startTimer_ = timers.After(0.5, [this] { Deal(); });
+}
+
+std::unique_ptr<TienLenMatch> TienLenTable::MakeMatch() {
+  const std::vector<XarnPlayer*> seated = Seated();
+  const ForcedDeal forced = std::exchange(forced_, ForcedDeal::None);
+  if (forced != ForcedDeal::None) {
+    // The first human seat gets the hand made to order.
+    std::vector<XarnPlayer*> order;
+    for (XarnPlayer* player : seated) {
+      if (!player->IsBot()) order.push_back(player);
+    }
+    for (XarnPlayer* player : seated) {
+      if (player->IsBot()) order.push_back(player);
+    }
+    std::vector<Hand> hands = ForcedHands(forced, order, random);
+    std::ranges::sort(hands, {}, &Hand::seat);
+    const int count = static_cast<int>(hands.size());
+    int first = 0;
+    for (int i = 0; i < count; ++i) {
+      if (hands[i].uid == order.front()->id) first = i;
+    }
+    if (forced == ForcedDeal::Following) {
+      // The seat before the player's leads a lone 3 of clubs, so that the player's first turn follows a single.
+      const int leader = (first - 1 + count) % count;
+      hands[leader].cards = LeaderHand(hands, first, leader);
+      first = leader;
+    }
+    first += 1;
+    return std::make_unique<TienLenMatch>(std::move(hands), setup().bet, first);
+  }
+  std::vector<std::pair<std::int64_t, int>> seats;
+  for (const XarnPlayer* player : seated) seats.emplace_back(player->id, player->seat);
+  return std::make_unique<TienLenMatch>(seats, setup().bet, random, lastWinner_);
+}
+
+void TienLenTable::Deal() {
+  starting_ = false;
+  if (Seated().size() < 2 || (match_ && !match_->ended())) return;
+  NextMatch();
+  match_ = MakeMatch();
+  std::vector<Response::PlayerInfo> upi;
+  for (const Hand& hand : match_->hands()) upi.push_back({.pn = hand.pn, .uid = hand.uid, .pos = hand.seat});
+  for (XarnPlayer* member : members()) {
+    const Hand* own = match_->Of(member->id);
+    member->Answer(TienLenReceiveCardListCmdIndex,
+                   json::ToValue(Response::TienLenReceiveCardListContent{
+                       .pgf = match_->firstPn(), .upi = upi, .lc = own ? own->cards : Cards{}}));
+  }
+  if (const auto instant = match_->instantWin()) {
+    Answer(TienLenReceiveAutoWinCmdIndex,
+           json::ToValue(Response::TienLenReceiveAutoWinContent{
+               .li = {{.pn = instant->first, .awk = static_cast<int>(instant->second)}}}));
+    return End();
+  }
+  ArmTurn();
+}
+
+void TienLenTable::OnCommand(XarnPlayer& player, int cmd, const json::Value& parameters) {
+  const Hand* hand = match_ && !match_->ended() ? match_->Of(player.id) : nullptr;
+  if (cmd == TienLenGetTurnCmdIndex) {
+    return player.Answer(TienLenReceiveGetTurnCmdIndex, json::Object{{"pn", hand ? hand->pn : 0}});
+  }
+  if (cmd != TienLenPlayCardCmdIndex && cmd != TienLenPassTurnCmdIndex)
+    return XarnRoom::OnCommand(player, cmd, parameters);
+  if (!hand) return player.Error("There is no match for you at this table.");
+  const int pn = hand->pn;
+  if (cmd == TienLenPassTurnCmdIndex) {
+    const auto pass = Require<Request::TienLenPassTurnContent>(parameters);
+    if (pass.pn != pn) game().Complain("TienLen: {} passed as player {}, but is player {}", player.name, pass.pn, pn);
+    const Outcome outcome = match_->Pass(pn);
+    if (!outcome.accepted) return player.Error(outcome.refusal);
+    return After(outcome, pn, false, {});
+  }
+  auto play = Require<Request::TienLenPlayCardContent>(parameters);
+  if (play.pn != pn) game().Complain("TienLen: {} played as player {}, but is player {}", player.name, play.pn, pn);
+  if (const auto refusal = std::exchange(refuseNext_, std::nullopt)) {
+    return player.Answer(TienLenReceivePlayCardsResultCmdIndex,
+                         json::Object{{"pn", pn}, {"lc", json::ToValue(play.c)}, {"em", *refusal}});
+  }
+  for (int card : play.c) {
+    if (std::ranges::find(hand->cards, card) == hand->cards.end()) {
+      game().Complain("TienLen: {} played card {}, which is not in the hand", player.name, card);
+    }
+  }
+  const Outcome outcome = match_->Play(pn, play.c);
+  if (!outcome.accepted) {
+    return player.Answer(TienLenReceivePlayCardsResultCmdIndex,
+                         json::Object{{"pn", pn}, {"lc", json::ToValue(play.c)}, {"em", outcome.refusal}});
+  }
+  After(outcome, pn, true, play.c);
+}
+
+void TienLenTable::After(const Outcome& outcome, int actor, bool played, const Cards& cards) {
+  timers.Cancel(turnTimer_);
+  timers.Cancel(botTimer_);
+  if (played) {
+    // An accepted play carries no `em`: its presence is what tells the client of a refusal.
+    Answer(TienLenReceivePlayCardsResultCmdIndex, json::Object{{"pn", actor}, {"lc", json::ToValue(cards)}});
+  } else {
+    Answer(TienLenReceivePassTurnResultCmdIndex, json::ToValue(Response::TienLenReceivePassTurnResultContent{
+                                                     .pn = actor, .np = outcome.nextPn, .ier = outcome.roundEnded}));
+  }
+  if (outcome.cut) {
+    const Hand* cutter = match_->ByPn(outcome.cut->cutterPn);
+    const Hand* cutted = match_->ByPn(outcome.cut->cuttedPn);
+    Answer(TienLenReceiveEndOfTurnResult,
+           json::ToValue(Response::TienLenReceiveEndOfTurnResultContent{.cuter = cutter ? cutter->seat : 0,
+                                                                        .cutee = cutted ? cutted->seat : 0,
+                                                                        .clo = -outcome.cut->coins,
+                                                                        .cwi = outcome.cut->coins}));
+  }
+  if (outcome.matchEnded) return End();
+  AnnounceTurn(outcome.nextPn, outcome.roundEnded);
+}
+
+void TienLenTable::AnnounceTurn(int pn, bool roundEnded) {
+  Answer(TienLenReceiveChangeTurnCmdIndex,
+         json::ToValue(Response::TienLenReceiveChangeTurnContent{.pn = pn, .ier = roundEnded, .iir = true}));
+  ArmTurn();
+}
+
+void TienLenTable::ArmTurn() {
+  timers.Cancel(turnTimer_);
+  timers.Cancel(botTimer_);
+  turnStarted_ = game().clock().Now();
+  turnTimer_ = timers.After(setup().turnSeconds + kTurnGraceSeconds, [this] { ExpireTurn(); });
+  const Hand* hand = match_->ByPn(match_->turnPn());
+  const XarnPlayer* player = hand ? PlayerOf(*hand) : nullptr;
+  if (!player || player->IsBot() || autoplay_) {
+    botTimer_ = timers.After(kBotThinkSeconds + random.Real(0, 0.8f), [this] { BotTurn(); });
+  }
+}
+
+void TienLenTable::ExpireTurn() {
+  if (!match_ || match_->ended()) return;
+  const int pn = match_->turnPn();
+  const bool leading = match_->table().empty();
+  const Hand* hand = match_->ByPn(pn);
+  const Cards lowest = hand && !hand->cards.empty() ? Cards{hand->cards.front()} : Cards{};
+  const Outcome outcome = match_->TimeOut();
+  if (outcome.accepted) After(outcome, pn, leading, lowest);
+}
+
+void TienLenTable::BotTurn() {
+  if (!match_ || match_->ended()) return;
+  const int pn = match_->turnPn();
+  const Cards choice = match_->BotChoice();
+  const Outcome outcome = choice.empty() ? match_->Pass(pn) : match_->Play(pn, choice);
+  if (outcome.accepted) return After(outcome, pn, !choice.empty(), choice);
+  ExpireTurn();
+}
+
+void TienLenTable::End() {
+  timers.Cancel(turnTimer_);
+  timers.Cancel(botTimer_);
+  // What each still held, by player number.
+  Response::TienLenReceiveUserCardLeftContent left;
+  for (const Hand& hand : match_->hands()) left.lc.push_back(hand.cards);
+  Answer(TienLenReceiveUserCardLeftCmdIndex, json::ToValue(left));
+
+  const std::vector<std::int64_t> changes = match_->Settlement();
+  std::string rmi;
+  json::Array rows;
+  for (std::size_t i = 0; i < match_->hands().size(); ++i) {
+    const Hand& hand = match_->hands()[i];
+    XarnPlayer* player = PlayerOf(hand);
+    const std::int64_t change = player ? player->Settle(changes[i]) : 0;
+    // Fields: 0 user id, 1 name, 4 the thirteen cards (1 won with them as dealt, -1 lost with all still in hand),
+    // 5 the 3 of spades (not scored here), 10 the coin change, 11 the place.
+    const bool instant = match_->instantWin() && match_->instantWin()->first == hand.pn;
+    const int thirteen = instant ? 1 : !match_->instantWin() && hand.cards.size() == 13 ? -1 : 0;
+    const std::string fields =
+        fmt::format("{},{},{},{},{},{},{},{},{},{},{},{}", hand.uid, player ? player->name : "", hand.pn, hand.seat,
+                    thirteen, 0, hand.cards.size(), 0, 0, 0, change, hand.place);
+    rmi += (rmi.empty() ? "" : "|") + fields;
+    rows.push_back(json::Array{hand.uid, change, player ? player->Coins() : 0});
+  }
+  Push(CMDMatchResultInfo, json::Object{{"suc", true}, {"mess", ""}, {"du", -1}, {"rd", rows}, {"rmi", rmi}});
+  lastWinner_ = match_->Winner();
+  if (owner()) Push(CMDChangeDealerUser, json::Object{{"uid", owner()->id}});
+  ScheduleBotStart();
+}
+
+void TienLenTable::OnRestore(XarnPlayer& player) {
+  Response::XarnTLRecMatchData data;
+  if (!match_ || match_->ended()) {
+    data.mt = std::vector<Response::XarnRecUpdatePlayerInfo>{};
+  } else {
+    std::vector<Response::XarnRecUpdatePlayerInfo> players;
+    for (const Hand& hand : match_->hands()) {
+      const XarnPlayer* who = PlayerOf(hand);
+      players.push_back({.pn = hand.pn,
+                         .uid = hand.uid,
+                         .pos = hand.seat,
+                         .Name = who ? who->name : "",
+                         .nuc = static_cast<int>(hand.cards.size()),
+                         .c = hand.uid == player.id ? hand.cards : Cards{},
+                         .pst = hand.place == 0 ? 0 : 1});
+    }
+    data.upi = std::move(players);
+    data.lc = JoinCards(match_->table());
+    data.cp = match_->turnPn();
+    const double left = setup().turnSeconds - (game().clock().Now() - turnStarted_);
+    data.tor = static_cast<int>(std::max(0.0, left) * 1000);
+  }
+  player.Push(CMDReconnect, json::ToValue(Response::XarnTLRecContent{.mt = data, .isp = player.IsSeated()}));
+}
+
+XarnPlayer* TienLenTable::PlayerOf(const Hand& hand) const {
+  for (XarnPlayer* member : members()) {
+    if (member->id == hand.uid) return member;
+  }
+  return game().server().FindPlayer(hand.uid);
+}
+
+}  // namespace ZUVI::sandbox::tienlen

@@ -1,0 +1,41 @@
+// What a card game tells the room shell, and what the shell tells the game. Everything that is not the game's own
+// (lobby, tables, seats, chat, emoticons, popups, resume) is the shell's.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "games/cards/kit/card_room_profile.h"
+#include "xarn/protocol/extension_records.h"
+
+namespace ZUVI::CARDS {
+
+class CardRoom;
+
+class CardGame {
+ public:
+  virtual ~CardGame() = default;
+
+  virtual const CardRoomProfile& Profile() const = 0;
+  /// Once, when the scene is made: the game's command handlers. The shell has cleared the table of commands.
+  virtual void RegisterCommands(CardRoom& room) = 0;
+
+  virtual void OnTableEntered() {}
+  virtual void OnTableLeft() {}
+  /// The seats were turned so that the own one is at the bottom; cards and boards follow them.
+  virtual void OnSeatsPlaced() {}
+  /// The own user went from watching to a seat while a match runs.
+  virtual void OnOwnSeatTaken() {}
+  /// A match runs in which the own player takes part: the back key asks before leaving.
+  virtual bool InMatch() const = 0;
+  /// While the room is enabled: the game's own hub events, such as its mid-game data. The room ends them.
+  virtual void Subscribe(CardRoom& room) {}
+  virtual void OnResult(const XARN::XarnMathResultInfoContent& result) = 0;
+  /// The whole "recodt" text after a resumed session.
+  virtual void OnReconnectData(const std::string& body) = 0;
+  virtual void OnConnectionLost() {}
+  /// A user stood up or left: their cards are folded.
+  virtual void OnPlayerGone(std::int64_t uid) {}
+};
+
+}  // namespace ZUVI::CARDS

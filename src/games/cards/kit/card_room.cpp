@@ -1,0 +1,843 @@
+#include "games/cards/kit/card_room.h"
+
+#include <algorithm>
+
+#include "base/log.h"
+#include "base/text.h"
+#include "engine/content/script.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/ui.h"
+#include "framework/do_main_thread.h"
+#include "framework/duv_ez.h"
+#include "framework/language/tr.h"
+#include "framework/notices/notify_manager.h"
+#include "framework/notify/key_action.h"
+#include "framework/sound/sound_manager.h"
+#include "framework/widgets/scroll_text_view.h"
+#include "games/cards/kit/seat_places.h"
+#include "games/common/host_bridge.h"
+#include "games/common/money_text.h"
+
+namespace ZUVI::CARDS {
+
+using namespace XARN;
+
+namespace {
+
+Node& TableRows(Node& lobby) { return lobby.At<ScrollView>("_tables").Content(); }
+Node& UserRows(Node& lobby) { return lobby.At<ScrollView>("_usersPanel/_users").Content(); }
+
+constexpr char kPingTask[] = "room-ping";
+constexpr char kJoinTask[] = "join-delay";
+constexpr char kNoticeTask[] = "notice";
+constexpr float kSeatTurnSeconds = 0.5f;
+constexpr float kMenuSeconds = 0.4f;
+constexpr int kEmoticonCount = 12;
+/// The chat's own user id: the server fills in the sender.
+constexpr std::int64_t kChatSender = -2;
+
+void Click() { SoundManager::Instance().PlaySoundButtonClick(); }
+
+}  // namespace
+
+std::string CardRoom::Key(std::string_view role) const {
+  return std::string(game_->Profile().keyPrefix) + std::string(role);
+}
+
+// ---------------------------------------------------------------------------------------------------- Set-up
+
+void CardRoom::OnCreated() {
+  game_ = node().Peek<CardGame>();
+  if (!game_) throw std::runtime_error("a CardRoom needs the game's component on its node");
+  const CardRoomProfile& profile = game_->Profile();
+  chat_ = GAMES::ChatLog(profile.chat);
+  lobby_ = node().Find("Lobby");
+  table_ = node().Find("Table");
+  popups_ = node().At("Popups").Get<GAMES::GamePopupLayer>();
+  popups_->SetStyle(profile.popups);
+  popups_->onWaitingTimedOut.Connect(this, [this] { ShowPopupDisconnect(); });
+
+  XarnGameEventManager::Instance().RemoveAllCommand();
+  game_->RegisterCommands(*this);
+
+  UserRows(*lobby_).Child(0).SetActive(false);
+  BindLobby();
+  BindTable();
+  BindPopups();
+  ShowLobby(true);
+}
+
+void CardRoom::OnEnabled() { Subscribe(); }
+void CardRoom::OnDisabled() { Unsubscribe(this); }
+
+void CardRoom::OnStarted() {
+  Start([this]() -> Task {
+    co_await EndOfFrame();
+    co_await Until([] { return !XarnUserManager::Instance().Me().NickName().empty(); });
+    started_ = true;
+    UpdateCurrentUserInfo();
+    RefreshTables();
+    XarnLobbyManager::Instance().RequestGetAllUsersInLobby();
+  });
+}
+
+void CardRoom::OnUpdate() {
+  if (!World::Current().Service<Input>().KeyDown(Key::Back) || isDisconnect_) return;
+  if (popups_->AnyShown()) return popups_->Close();
+  if (userInLobby_) return ShowPopup("BackToDuvEz");
+  ReturnToLobby();
+}
+
+void CardRoom::Subscribe() {
+  auto& details = XarnDetailsEventListener::Instance();
+  auto& universal = XarnUniversalEventListener::Instance();
+  auto& slot = XarnSlotUniversalEventListener::Instance();
+  auto& cards = XarnCardUniversalEventListener::Instance();
+  auto& ping = XarnPingManager::Instance();
+
+  // The socket may report from its own thread: the resume goes through the frame loop.
+  XarnBaseServer::Instance().onConnect.Connect(this, [this](bool success) {
+    if (!success) return;
+    World::Current().Service<DoMainThread>().Post(Owned(this, [] {
+      if (XarnAuthorManager::Instance().IsLogin) XarnReconectManager::Instance().SendRequestReconnect();
+    }));
+  });
+  details.onLogoutSuccess.Connect(this, [] { GAMES::HostBridge::CallBackDuvEz(); });
+  details.onReceivedLobbyRoomList.Connect(this, [this] {
+    RefreshTables();
+    SetPlaying(false);
+  });
+  details.onRoomAdded.Connect(this, [this](int rid) { RefreshTable(rid); });
+  details.onRoomRemoved.Connect(this, [this](int rid) { RemoveTable(rid); });
+  details.onJoinRoomSuccessMe.Connect(this, &CardRoom::OnJoinRoomMe);
+  details.onJoinRoomSuccess.Connect(this, &CardRoom::OnJoinRoomUser);
+  details.onUserEnterRoom.Connect(this, [this](int rid, std::int64_t uid) {
+    const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(rid);
+    if (room && !room->IsPlayRoom) return AddUserInLobby(uid);
+    if (room && uid != XarnUserManager::Instance().Me().UserID() && rid == roomId_) {
+      const XarnUserInfo* user = XarnUserManager::Instance().GetUser(uid);
+      AddChatLine({.kind = GAMES::ChatLineKind::Joined, .name = user ? user->NickName() : ""});
+    }
+  });
+  details.onUserLeaveRoom.Connect(this, [this](int rid, std::int64_t uid) {
+    const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(rid);
+    if (!room) return;
+    if (!room->IsPlayRoom) return RemoveUserInLobby(uid);
+    UserLeaveRoom(uid);
+    if (uid == XarnUserManager::Instance().Me().UserID()) return FromRoomJoinLobby();
+    if (rid == roomId_) {
+      spectators_.erase(uid);
+      const XarnUserInfo* user = XarnUserManager::Instance().GetUser(uid);
+      AddChatLine({.kind = GAMES::ChatLineKind::Left, .name = user ? user->NickName() : ""});
+    }
+  });
+  details.onRoomOwnerChange.Connect(this, [this](int rid, std::int64_t owner) {
+    if (rid != roomId_) return;
+    for (CardSeat* seat : Seats()) seat->SetOwner(seat->isTaken() && seat->uid() == owner);
+  });
+  details.onPlayerToSpectator.Connect(this, &CardRoom::PlayerToSpectator);
+  details.onSpectatorToPlayer.Connect(this, &CardRoom::SpectatorToPlayer);
+  details.onUserLostExitLogout.Connect(this, [this](int, std::int64_t uid) {
+    RemoveUserInLobby(uid);
+    UserLeaveRoom(uid);
+  });
+  details.onUserVariablesUpdateMe.Connect(this, [this](std::int64_t uid) {
+    UpdateCoins(uid);
+    UpdateCurrentUserInfo();
+  });
+  details.onUserVariablesUpdate.Connect(this, [this](std::int64_t uid) {
+    if (!userInLobby_) UpdateCoins(uid);
+  });
+  details.onRoomVariablesUpdate.Connect(this, [this](int rid) {
+    const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(rid);
+    if (!room || !room->IsPlayRoom) return;
+    userInLobby_ ? RefreshTable(rid) : UpdateRoomVariables(rid);
+  });
+
+  universal.onGameErrorListener.Connect(this, [this](int, const std::string& message) {
+    ShowPopupError(message);
+    popups_->HideWaiting();
+  });
+  universal.onBroadcastListener.Connect(this, [](const std::vector<XarnBroadCastDataDetails>& lines) {
+    for (const auto& line : lines) NotifyManager::Instance().Notify(line.msg, 0);
+  });
+  universal.onUserLoginOtherSession.Connect(this, [this] { ShowPopup("LoginOtherSession"); });
+
+  slot.onMathResultInfo.Connect(this, [this](const XarnMathResultInfoContent& result) {
+    SetPlaying(false);
+    game_->OnResult(result);
+  });
+  cards.onChangeDealerUser.Connect(this, [this](std::int64_t uid) {
+    if (uid == XarnUserManager::Instance().Me().UserID() && !isPlaying_) ShowStartButton(true);
+  });
+  cards.onCMDStartGameFromDealer.Connect(this, [this] { ConfirmAutoStart(); });
+  cards.onEmoticonReceived.Connect(this, [this](const XarnEmoticonReceivedContent& emoticon) {
+    CardSeat* seat = SeatOf(emoticon.uid);
+    // "7.swf" names picture emo_7.
+    const std::string name = "emo_" + emoticon.v.substr(0, emoticon.v.find('.'));
+    if (seat && std::ranges::all_of(name.substr(4), [](char c) { return c >= '0' && c <= '9'; }) && name.size() > 4) {
+      seat->PlayEmoticon(name, game_->Profile().emoticonSeconds);
+    }
+  });
+  cards.onGetAllUserLobby.Connect(this, [this](const XarnGetAllUserLobbyContent& content) {
+    if (userInLobby_) ShowAllUserInLobby(content);
+  });
+  cards.onNotifyUserLevelUp.Connect(this, [this](const XarnNotifyUserLevelUpContent& level) {
+    ShowPopupError(Tr(Key("notify_level_up"), level.ln, GAMES::FormatMoney(level.c)));
+  });
+  cards.onReceiveChatMessage.Connect(this, &CardRoom::OnChat);
+  cards.onReceiveReconnectData.Connect(this, [this](const std::string& body) {
+    popups_->HideAll();
+    popups_->HideWaiting();
+    endGame_ = false;
+    game_->OnReconnectData(body);
+  });
+  cards.onReconectFail.Connect(this, [this] { ShowPopupDisconnect(); });
+  cards.onGetListUserInRoom.Connect(this, &CardRoom::UpdateUserInRoom);
+  ping.onReceivePongOK.Connect(this, [this] { OnConnectionBack(); });
+  ping.onWaitPongTimeout.Connect(this, [this] { OnConnectionLost(); });
+  game_->Subscribe(*this);
+}
+
+// ---------------------------------------------------------------------------------------------------- Lobby
+
+void CardRoom::BindLobby() {
+  Node& lobby = *lobby_;
+  OnTap(lobby, "_header/_btnBack", this, [this] { ShowPopup("BackToDuvEz"); });
+  OnTap(lobby, "_header/_btnTopUp", this, [this] { ShowPopup("NapXu", Tr(Key("napxu"))); });
+  OnTap(lobby, "_header/_btnHelp", this, [this] {
+    DuvEz::Instance().Notify(KeyAction::WebView_ShowPopupSlot,
+                             DuvEz::Instance().GetData<std::string>(DuvEz::HelpLinkKey(game_->Profile().game)));
+  });
+  const auto sound = [this] {
+    GAMES::HostBridge::SetSound(!GAMES::HostBridge::SoundOn(), game_->Profile().sound);
+    SoundManager::Instance().SwitchSound(GAMES::HostBridge::SoundOn());
+    SetVisible(*lobby_, "_header/_btnSound/_off", !GAMES::HostBridge::SoundOn());
+    SetVisible(*table_, "Menu/_btnSound/_off", !GAMES::HostBridge::SoundOn());
+  };
+  OnTap(lobby, "_header/_btnSound", this, sound);
+  OnTap(*table_, "Menu/_btnSound", this, sound);
+  SetVisible(lobby, "_header/_btnSound/_off", !GAMES::HostBridge::SoundOn());
+  SetVisible(*table_, "Menu/_btnSound/_off", !GAMES::HostBridge::SoundOn());
+  OnTap(lobby, "_btnQuickPlay", this, [this] { QuickPlay(); });
+}
+
+void CardRoom::QuickPlay() {
+  if (isMovingRoom_) return;
+  Click();
+  XarnRoomManager::Instance().RequestQuickPlay();
+  popups_->ShowWaiting();
+}
+
+void CardRoom::SelectChair(int roomId, int chair) {
+  if (isMovingRoom_) return;
+  XarnRoomManager::Instance().RequestJoinRoom(roomId, chair);
+  popups_->ShowWaiting();
+}
+
+void CardRoom::RefreshTables() {
+  std::vector<int> rooms;
+  for (const auto& [id, room] : XarnRoomManager::Instance().RoomInfos()) {
+    if (room.IsPlayRoom && room.ReferenceCount > 0) rooms.push_back(id);
+  }
+  const int seats = game_->Profile().seats;
+  FillList(TableRows(*lobby_), rooms.size(), [&](Node& row, std::size_t i) {
+    const int rid = rooms[i];
+    row.SetName("Table" + std::to_string(rid));
+    const XarnRoomInfo& room = *XarnRoomManager::Instance().GetRoom(rid);
+    SetText(row, "_txtName", Tr(Key("table_name"), rid));
+    SetText(row, "_txtBet", GAMES::FormatMoney(room.BetCoin(), game_->Profile().moneySign));
+    for (int chair = 1; chair <= seats; ++chair) {
+      OnTap(row, "_chairs/Chair" + std::to_string(chair), this, [this, rid, chair] {
+        const XarnRoomInfo* known = XarnRoomManager::Instance().GetRoom(rid);
+        const auto taken =
+            known ? std::ranges::find_if(known->Users, [chair](const auto& user) { return user.second == chair; })
+                  : decltype(known->Users.end()){};
+        if (known && taken != known->Users.end()) return;  // a taken chair has its user's profile
+        Click();
+        SelectChair(rid, chair);
+      });
+    }
+  });
+  for (int rid : rooms) RefreshTable(rid);
+}
+
+void CardRoom::RefreshTable(int roomId) {
+  const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(roomId);
+  if (!room || !room->IsPlayRoom) return;
+  const Ref<Node> row = TableRows(*lobby_).Find("Table" + std::to_string(roomId));
+  if (!row) return RefreshTables();
+  for (int chair = 1; chair <= game_->Profile().seats; ++chair) {
+    Node& place = row->At("_chairs/Chair" + std::to_string(chair));
+    std::int64_t uid = -1;
+    for (const auto& [user, seat] : room->Users) {
+      if (seat == chair) uid = user;
+    }
+    const XarnUserInfo* user = uid >= 0 ? XarnUserManager::Instance().GetUser(uid) : nullptr;
+    SetVisible(place, "_free", uid < 0);
+    SetVisible(place, "_user", uid >= 0);
+    SetVisible(place, "_user/_owner", uid >= 0 && uid == room->OwnerId);
+    if (uid >= 0) {
+      SetScrollingText(place, "_user/_mask/_name", user ? EscapeTags(user->NickName()) : "");
+      SetText(place, "_user/_coin", user ? GAMES::FormatMoney(user->Coin(), game_->Profile().moneySign) : "");
+    }
+  }
+}
+
+void CardRoom::RemoveTable(int roomId) {
+  if (const Ref<Node> row = TableRows(*lobby_).Find("Table" + std::to_string(roomId))) row->Destroy();
+}
+
+void CardRoom::AddUserInLobby(std::int64_t uid) {
+  const XarnUserInfo* user = XarnUserManager::Instance().GetUser(uid);
+  if (user) AddUserInLobby(uid, user->NickName(), user->Coin());
+}
+
+void CardRoom::AddUserInLobby(std::int64_t uid, const std::string& nickName, std::int64_t coins) {
+  Node& rows = UserRows(*lobby_);
+  const std::string name = "User" + std::to_string(uid);
+  Ref<Node> row = rows.Find(name);
+  if (!row) {
+    row = rows.Child(0).Clone(rows);
+    row->SetName(name);
+    row->SetActive(true);
+    OnTap(*row, "", this, [uid] {
+      Click();
+      (void)uid;
+    });
+  }
+  SetScrollingText(*row, "_mask/_txtName", EscapeTags(nickName));
+  SetText(*row, "_txtCoin", GAMES::FormatMoney(coins, game_->Profile().moneySign));
+  // The own row stays at the top, under the hidden template.
+  if (const Ref<Node> own = rows.Find("User" + std::to_string(XarnUserManager::Instance().Me().UserID()))) {
+    own->SetSiblingIndex(1);
+  }
+}
+
+void CardRoom::RemoveUserInLobby(std::int64_t uid) {
+  if (const Ref<Node> row = UserRows(*lobby_).Find("User" + std::to_string(uid))) row->Destroy();
+}
+
+void CardRoom::ShowAllUserInLobby(const XarnGetAllUserLobbyContent& content) {
+  for (const auto& user : content.ListUsers()) AddUserInLobby(user.USER_ID, user.NICK_NAME, user.COIN);
+}
+
+void CardRoom::UpdateCurrentUserInfo() {
+  const XarnUserInfo& me = XarnUserManager::Instance().Me();
+  SetScrollingText(*lobby_, "_header/_me/_mask/_txtName", EscapeTags(me.NickName()), false);
+  SetText(*lobby_, "_header/_me/_txtCoin", GAMES::FormatMoney(me.Coin(), game_->Profile().moneySign));
+}
+
+void CardRoom::ShowLobby(bool shown) {
+  lobby_->SetActive(shown);
+  table_->SetActive(!shown);
+}
+
+void CardRoom::LockTransition() {
+  isMovingRoom_ = true;
+  After(game_->Profile().transitionLock, [this] { isMovingRoom_ = false; }, "transition");
+}
+
+// ---------------------------------------------------------------------------------------------------- Table
+
+void CardRoom::BindTable() {
+  Node& table = *table_;
+  const CardRoomProfile& profile = game_->Profile();
+  places_.assign(profile.seats, 0);
+  for (int seat = 1; seat <= profile.seats; ++seat) {
+    places_[seat - 1] = seat - 1;
+    table.At<CardSeat>("Seats/Seat" + std::to_string(seat))
+        .Setup(seat, profile.keyPrefix, profile.moneySign,
+               {.sit =
+                    [this](int number) {
+                      Click();
+                      if (roomId_ > 0) XarnRoomManager::Instance().RequestJoinRoom(roomId_, number);
+                    },
+                .invite =
+                    [](int) {
+                      Click();
+                      XarnLobbyManager::Instance().RequestGetAllUsersInLobby();
+                    },
+                .profile = [](std::int64_t) { Click(); }});
+  }
+  OnTap(table, "_btnBack", this, [this] { ReturnToLobby(); });
+  OnTap(table, "_controls/_btnStart", this, [this] {
+    const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(roomId_);
+    if (!room) return;
+    Click();
+    XarnRoomManager::Instance().RequestStartGameFromDealer(
+        {.bc = static_cast<int>(room->BetCoin()), .rules = room->Rules(), .to = room->TimeOut()});
+    ShowStartButton(false);
+  });
+  OnTap(table, "_btnMenu", this, [this] {
+    Click();
+    menuShown_ = !menuShown_;
+    Node& menu = table_->At("Menu");
+    menu.SetActive(true);
+    FadeTo(menu, menuShown_ ? 1 : 0, kMenuSeconds).OwnedBy(this).OnComplete([this] {
+      table_->At("Menu").SetActive(menuShown_);
+    });
+  });
+  table.At("Menu").SetActive(false);
+  OnTap(table, "_btnChat", this, [this] { ToggleChat(); });
+  OnTap(table, "Chat/_btnSend", this, [this] { SendChat(); });
+  table.At<InputField>("Chat/_input").onSubmit.Connect(this, [this] { SendChat(); });
+  table.At("Chat").SetActive(false);
+  OnTap(table, "_btnEmo", this, [this] { ShowEmoticons(!table_->At("Emoticons").active()); });
+  for (int i = 1; i <= kEmoticonCount; ++i) {
+    OnTap(table, "Emoticons/_grid/E" + std::to_string(i), this, [this, i] { SendEmoticon(i); });
+  }
+  table.At("Emoticons").SetActive(false);
+  SetVisible(table, "_notice", false);
+  SetVisible(table, "_btnChat/_redDot", false);
+  ShowStartButton(false);
+}
+
+void CardRoom::ShowStartButton(bool shown) { SetVisible(*table_, "_controls/_btnStart", shown); }
+
+std::vector<CardSeat*> CardRoom::Seats() const {
+  std::vector<CardSeat*> seats;
+  for (int seat = 1; seat <= game_->Profile().seats; ++seat) {
+    seats.push_back(&table_->At<CardSeat>("Seats/Seat" + std::to_string(seat)));
+  }
+  return seats;
+}
+
+CardSeat* CardRoom::SeatOf(std::int64_t uid) const {
+  for (CardSeat* seat : Seats()) {
+    if (seat->isTaken() && seat->uid() == uid) return seat;
+  }
+  return nullptr;
+}
+
+CardSeat* CardRoom::SeatWithNumber(int number) const {
+  return number >= 1 && number <= game_->Profile().seats ? Seats()[number - 1] : nullptr;
+}
+
+CardSeat* CardRoom::SeatWithPlayerNo(int pn) const {
+  if (pn <= 0) return nullptr;
+  for (CardSeat* seat : Seats()) {
+    if (seat->playerNo == pn) return seat;
+  }
+  return nullptr;
+}
+
+int CardRoom::PlaceOfSeat(int seat) const {
+  return seat >= 1 && seat <= static_cast<int>(places_.size()) ? places_[seat - 1] : -1;
+}
+
+bool CardRoom::ownUserSeated() const { return SeatOf(XarnUserManager::Instance().Me().UserID()) != nullptr; }
+
+void CardRoom::SetPlaying(bool playing) {
+  isPlaying_ = playing;
+  if (playing) ShowStartButton(false);
+}
+
+void CardRoom::OnJoinRoomMe(int roomId, std::int64_t) {
+  const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(roomId);
+  if (room && room->IsPlayRoom) {
+    userInLobby_ = false;
+    roomId_ = roomId;
+    LockTransition();
+    ShowLobby(false);
+    UserJoinRoom();
+    if (game_->Profile().roomPingSeconds > 0) {
+      Stop(kPingTask);
+      Every(0, game_->Profile().roomPingSeconds, [] { XarnRoomManager::Instance().RequestPing(); }, kPingTask);
+    }
+  } else {
+    userInLobby_ = true;
+    roomId_ = -1;
+    Stop(kPingTask);
+  }
+  popups_->HideWaiting();
+}
+
+void CardRoom::OnJoinRoomUser(int roomId, std::int64_t) {
+  const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(roomId);
+  if (!room) return;
+  groupId_ = room->GroupId;
+  if (room->IsPlayRoom && room->OwnerId == XarnUserManager::Instance().Me().UserID() && !isPlaying_) {
+    ShowStartButton(true);
+  }
+}
+
+void CardRoom::UserJoinRoom() {
+  popups_->HideAll();
+  for (CardSeat* seat : Seats()) seat->ResetValue(false);
+  chat_.SetOpen(false);
+  table_->At("Chat").SetActive(false);
+  backToLobbyWhenFinish_ = false;
+  requestedLobby_ = false;
+  endGame_ = true;
+  isPlaying_ = false;
+  spectators_.clear();
+  PlaceSeats(1);
+  canConfirmStart_ = false;
+  Stop(kJoinTask);
+  After(game_->Profile().confirmStartAfterJoin, [this] { canConfirmStart_ = true; }, kJoinTask);
+  game_->OnTableEntered();
+  UpdateRoomVariables(roomId_);
+}
+
+void CardRoom::FromRoomJoinLobby() {
+  Stop(kPingTask);
+  StopAllCountDown();
+  game_->OnTableLeft();
+  for (CardSeat* seat : Seats()) seat->ResetValue(false);
+  chat_.Clear();
+  table_->At<ScrollView>("Chat/_lines").Content().DestroyChildren();
+  popups_->HideAll();
+  userInLobby_ = true;
+  roomId_ = -1;
+  LockTransition();
+  ShowLobby(true);
+  UserRows(*lobby_);
+  Node& rows = UserRows(*lobby_);
+  for (int i = rows.ChildCount() - 1; i >= 1; --i) rows.Child(i).Destroy();
+  XarnLobbyManager::Instance().RequestGetAllUsersInLobby();
+  RefreshTables();
+}
+
+std::string CardRoom::RuleText(const XarnRoomInfo& room, bool emptyIsRuleZero) const {
+  const std::string rules = room.Rules();
+  if (rules.empty()) return emptyIsRuleZero ? Tr(Key("rule_0")) : "";
+  const auto first = Split(rules, ',').front();
+  return Tr(first == "1" ? Key("rule_1") : Key("rule_2"));
+}
+
+void CardRoom::UpdateRoomVariables(int roomId) {
+  const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(roomId);
+  if (!room || !room->IsPlayRoom) return;
+  Node& table = *table_;
+  SetText(table, "_info/_txtRoom", Tr(Key("room_name_room_id"), room->RoomId, room->MatchID()));
+  SetText(table, "_info/_txtTime", Tr(Key("time_out"), room->TimeOut()));
+  SetText(table, "_info/_txtBet",
+          Tr(Key("room_default_bet"), GAMES::FormatMoney(room->BetCoin(), game_->Profile().moneySign)));
+  SetText(table, "_info/_txtRule", RuleText(*room, false));
+  timeOut_ = room->TimeOut();
+  if (room->Users.empty()) return;
+  const std::int64_t me = XarnUserManager::Instance().Me().UserID();
+  for (const auto& [uid, seat] : room->Users) {
+    if (seat < 1 || spectators_.contains(uid)) continue;
+    if (CardSeat* shown = SeatOf(uid); shown && shown->seatNumber() == seat) continue;
+    if (CardSeat* shown = SeatOf(uid)) shown->ResetValue(ownUserSeated());
+    SeatUser(uid, seat);
+    if (uid == me) PlaceSeats(seat);
+  }
+  // A seat whose user the room no longer lists is free again.
+  for (CardSeat* seat : Seats()) {
+    const auto listed = room->Users.find(seat->uid());
+    if (seat->isTaken() && (listed == room->Users.end() || listed->second != seat->seatNumber())) {
+      seat->ResetValue(ownUserSeated());
+    }
+  }
+  SetVisible(table, "_inviteHint", ownUserSeated() && room->Users.size() < 2);
+  const bool seated = ownUserSeated();
+  for (CardSeat* seat : Seats()) {
+    if (!seat->isTaken()) seat->ShowFreeAs(seated ? CardSeat::State::Invite : CardSeat::State::SitDown);
+  }
+}
+
+void CardRoom::SeatUser(std::int64_t uid, int seatNumber) {
+  CardSeat* seat = SeatWithNumber(seatNumber);
+  if (!seat) return;
+  const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(roomId_);
+  seat->SitDown(uid, room && room->OwnerId == uid);
+}
+
+void CardRoom::PlaceSeats(int ownSeat) {
+  const int seats = game_->Profile().seats;
+  for (CardSeat* seat : Seats()) {
+    const int place = CARDS::PlaceOfSeat(seat->seatNumber(), ownSeat, seats);
+    places_[seat->seatNumber() - 1] = place;
+    seat->place = place;
+    const Ref<Node> anchor = table_->Find("Places/Place" + std::to_string(place));
+    if (anchor) MoveTo(seat->node(), anchor->position(), kSeatTurnSeconds).OwnedBy(this);
+  }
+  game_->OnSeatsPlaced();
+}
+
+void CardRoom::UserLeaveRoom(std::int64_t uid) {
+  CardSeat* seat = SeatOf(uid);
+  if (!seat) return;
+  game_->OnPlayerGone(uid);
+  seat->ResetValue(ownUserSeated() && uid != XarnUserManager::Instance().Me().UserID());
+}
+
+void CardRoom::PlayerToSpectator(int roomId, std::int64_t uid) {
+  if (roomId != roomId_) return;
+  const bool own = uid == XarnUserManager::Instance().Me().UserID();
+  CardSeat* seat = SeatOf(uid);
+  if (!seat) return;
+  game_->OnPlayerGone(uid);
+  spectators_.insert(uid);
+  seat->ResetValue(false);
+  for (CardSeat* free : Seats()) {
+    if (!free->isTaken())
+      free->ShowFreeAs(own || !ownUserSeated() ? CardSeat::State::SitDown : CardSeat::State::Invite);
+  }
+  if (own) PlaceSeats(1);
+}
+
+void CardRoom::SpectatorToPlayer(int roomId, std::int64_t uid) {
+  spectators_.erase(uid);
+  const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(roomId);
+  if (!room || roomId != roomId_) return;
+  const auto listed = room->Users.find(uid);
+  if (listed == room->Users.end() || listed->second < 1) return;
+  SeatUser(uid, listed->second);
+  if (uid != XarnUserManager::Instance().Me().UserID()) return;
+  PlaceSeats(listed->second);
+  const std::string text =
+      Tr(Key("room_info"), room->TimeOut(), GAMES::FormatMoney(room->BetCoin()), RuleText(*room, true));
+  if (!text.empty()) ShowPopup("SpectatorToPlayer", text);
+  for (CardSeat* free : Seats()) {
+    if (!free->isTaken()) free->ShowFreeAs(CardSeat::State::Invite);
+  }
+  game_->OnOwnSeatTaken();
+}
+
+void CardRoom::UpdateUserInRoom(const std::vector<XarnUserStruct>& users) {
+  const std::int64_t me = XarnUserManager::Instance().Me().UserID();
+  for (const XarnUserStruct& user : users) {
+    if (user.Id == me && user.PlayerId < 0 && SeatOf(me)) {
+      JoinLobby();
+      continue;
+    }
+    if (user.PlayerId > 0 && !SeatOf(user.Id)) {
+      SeatUser(user.Id, user.PlayerId);
+      if (user.Id == me) PlaceSeats(user.PlayerId);
+    }
+  }
+}
+
+void CardRoom::UpdateCoins(std::int64_t uid) {
+  const XarnUserInfo* user = XarnUserManager::Instance().GetUser(uid);
+  if (uid == XarnUserManager::Instance().Me().UserID()) user = &XarnUserManager::Instance().Me();
+  if (!user) return;
+  if (CardSeat* seat = SeatOf(uid)) seat->UpdateCoin(user->Coin());
+}
+
+void CardRoom::StartCountDownPlayerTurn(int pn, int remainingMs) {
+  StopAllCountDown();
+  if (timeOut_ <= 0) return;
+  if (CardSeat* seat = SeatWithPlayerNo(pn)) seat->StartCountDown(static_cast<float>(timeOut_), remainingMs);
+}
+
+void CardRoom::StopAllCountDown() {
+  for (CardSeat* seat : Seats()) seat->StopCountDown();
+}
+
+void CardRoom::ShowNotice(std::string_view text, float seconds) {
+  SetText(*table_, "_notice/_text", text);
+  SetVisible(*table_, "_notice", true);
+  Stop(kNoticeTask);
+  After(seconds, [this] { SetVisible(*table_, "_notice", false); }, kNoticeTask);
+}
+
+void CardRoom::ConfirmAutoStart() {
+  // A start asked for so soon after joining waits until the table has been laid.
+  if (canConfirmStart_) return XarnRoomManager::Instance().RequestStartGameAutoConfirm();
+  After(
+      game_->Profile().confirmStartAfterJoin, [] { XarnRoomManager::Instance().RequestStartGameAutoConfirm(); },
+      "confirm-start");
+}
+
+void CardRoom::JoinLobby() {
+  XarnLobbyManager::Instance().RequestJoinLobby(groupId_);
+  popups_->ShowWaiting();
+}
+
+void CardRoom::ReturnToLobby() {
+  if (isMovingRoom_ || userInLobby_) return;
+  Click();
+  const CardSeat* own = SeatOf(XarnUserManager::Instance().Me().UserID());
+  if (endGame_ || !game_->InMatch() || !own || own->playerNo < 1) {
+    JoinLobby();
+  } else {
+    backToLobbyWhenFinish_ = false;
+    requestedLobby_ = false;
+    ShowPopup("BackToLobby");
+    Node& popup = popups_->node().At("BackToLobby");
+    popup.At<Toggle>("_box/_options/_togNow").SetOnSilently(false);
+    popup.At<Toggle>("_box/_options/_togAfter").SetOnSilently(true);
+  }
+  if (menuShown_) {
+    menuShown_ = false;
+    table_->At("Menu").SetActive(false);
+  }
+}
+
+void CardRoom::OnResultShown() {
+  endGame_ = true;
+  StopAllCountDown();
+  if (!backToLobbyWhenFinish_) return;
+  After(
+      game_->Profile().leaveAfterResult,
+      [this] {
+        if (std::exchange(requestedLobby_, true)) return;
+        JoinLobby();
+      },
+      "leave-after-result");
+}
+
+// ---------------------------------------------------------------------------------------------------- Chat
+
+void CardRoom::SendChat() {
+  InputField& input = table_->At<InputField>("Chat/_input");
+  const std::string text = input.GetText();
+  if (roomId_ == -1 || text.empty()) return;
+  XarnRoomManager::Instance().RequestSendChat(kChatSender, text);
+  input.SetText("");
+}
+
+void CardRoom::OnChat(const XarnReceiveChatMessageContent& line) {
+  if (line.suc != 1) return AddChatLine({.kind = GAMES::ChatLineKind::System, .text = line.cc});
+  CardSeat* seat = SeatOf(line.uisr);
+  if (!seat) return AddChatLine({.kind = GAMES::ChatLineKind::System, .text = Tr(Key("chat_only_user_can_chat"))});
+  // The third identical line in a row from one seat becomes a notice, at every client alike.
+  if (line.cc == seat->lastChat) {
+    ++seat->repeats;
+  } else {
+    seat->lastChat = line.cc;
+    seat->repeats = 1;
+  }
+  if (seat->repeats >= game_->Profile().chat.spamRepeat) {
+    seat->lastChat.clear();
+    seat->repeats = 0;
+    return AddChatLine({.kind = GAMES::ChatLineKind::System, .text = Tr(Key("please_do_not_spam"))});
+  }
+  const bool own = line.uisr == XarnUserManager::Instance().Me().UserID();
+  AddChatLine({.kind = own ? GAMES::ChatLineKind::Own : GAMES::ChatLineKind::Other, .name = line.ns, .text = line.cc});
+}
+
+void CardRoom::AddChatLine(GAMES::ChatLine line) {
+  chat_.Add(line);
+  Node& lines = table_->At<ScrollView>("Chat/_lines").Content();
+  while (lines.ChildCount() > 1 && lines.ChildCount() > static_cast<int>(chat_.Lines().size()))
+    lines.Child(1).Destroy();
+  Node& row = lines.Child(0).Clone(lines);
+  row.SetActive(true);
+  std::string text;
+  switch (line.kind) {
+    case GAMES::ChatLineKind::Own:
+    case GAMES::ChatLineKind::Other:
+      text = fmt::format("<color={}>{}: </color>{}", line.kind == GAMES::ChatLineKind::Own ? "#ffe14d" : "#6fe3ff",
+                         EscapeTags(line.name), EscapeTags(line.text));
+      break;
+    case GAMES::ChatLineKind::System:
+      text = "<color=#ff6b6b>" + Tr(Key("chat_system")) + ": </color>" + EscapeTags(line.text);
+      break;
+    case GAMES::ChatLineKind::Joined:
+    case GAMES::ChatLineKind::Left:
+      text = "<color=#9be39b>" + EscapeTags(line.name) + "</color> " +
+             Tr(Key(line.kind == GAMES::ChatLineKind::Joined ? "chat_joined" : "chat_left"));
+      break;
+  }
+  SetText(row, "_text", text);
+  table_->At<ScrollView>("Chat/_lines").ScrollToBottom();
+  SetVisible(*table_, "_btnChat/_redDot", chat_.Unread() > 0);
+  SetText(*table_, "_btnChat/_redDot/_txtUnread", chat_.UnreadBadge());
+}
+
+void CardRoom::ToggleChat() {
+  Click();
+  chat_.SetOpen(!chat_.IsOpen());
+  table_->At("Chat").SetActive(chat_.IsOpen());
+  if (chat_.IsOpen()) {
+    ShowEmoticons(false);
+    SetVisible(*table_, "_btnChat/_redDot", false);
+  }
+}
+
+void CardRoom::ShowEmoticons(bool shown) { table_->At("Emoticons").SetActive(shown); }
+
+void CardRoom::SendEmoticon(int index) {
+  Click();
+  XarnUserManager::Instance().RequestSendEmoticon(XarnUserManager::Instance().Me().UserID(),
+                                                  std::to_string(index) + ".swf");
+  ShowEmoticons(false);
+}
+
+// ---------------------------------------------------------------------------------------------------- Popups
+
+void CardRoom::ShowPopup(std::string_view name, std::optional<std::string> text) {
+  if (text) {
+    popups_->Show(name, *text);
+  } else {
+    popups_->Show(name);
+  }
+}
+
+void CardRoom::ShowPopupError(std::string_view text) { ShowPopup("Error", EscapeTags(text)); }
+
+void CardRoom::ShowPopupDisconnect() {
+  popups_->HideWaiting();
+  ShowPopup("Disconnect");
+}
+
+void CardRoom::BindPopups() {
+  Node& layer = popups_->node();
+  const auto close = [this] {
+    Click();
+    popups_->Close();
+  };
+  for (const char* name : {"Error", "SpectatorToPlayer", "LevelUp"})
+    OnTap(layer, std::string(name) + "/_box/_buttons/_btnOk", this, close);
+  for (const char* name : {"NapXu", "BackToDuvEz", "BackToLobby", "RequestStartGame"}) {
+    OnTap(layer, std::string(name) + "/_box/_buttons/_btnClose", this, close);
+  }
+  OnTap(layer, "Disconnect/_box/_buttons/_btnOk", this, [] {
+    Click();
+    GAMES::HostBridge::CallDisconecHandle();
+  });
+  OnTap(layer, "LoginOtherSession/_box/_buttons/_btnOk", this, [this] {
+    Click();
+    GAMES::HostBridge::LeaveGame();
+    popups_->Close();
+  });
+  OnTap(layer, "NapXu/_box/_buttons/_btnOk", this, [this] {
+    Click();
+    GAMES::HostBridge::LeaveForTopUp();
+    popups_->Close();
+  });
+  OnTap(layer, "BackToDuvEz/_box/_buttons/_btnOk", this, [this] {
+    Click();
+    GAMES::HostBridge::LeaveGame();
+    popups_->HideAll();
+    popups_->ShowWaiting();
+  });
+  OnTap(layer, "BackToLobby/_box/_buttons/_btnOk", this, [this] { AcceptBackToLobby(); });
+  OnTap(layer, "RequestStartGame/_box/_buttons/_btnOk", this, [this] {
+    Click();
+    XarnRoomManager::Instance().RequestStartGameAutoConfirm();
+    popups_->Close();
+  });
+}
+
+void CardRoom::AcceptBackToLobby() {
+  Click();
+  Node& popup = popups_->node().At("BackToLobby");
+  if (popup.At<Toggle>("_box/_options/_togNow").IsOn()) {
+    JoinLobby();
+  } else if (popup.At<Toggle>("_box/_options/_togAfter").IsOn()) {
+    backToLobbyWhenFinish_ = true;
+  }
+  popups_->Close();
+}
+
+void CardRoom::OnConnectionLost() {
+  if (!isDisconnect_) game_->OnConnectionLost();
+  isDisconnect_ = true;
+  if (!popups_->IsShown("Reconnect")) ShowPopup("Reconnect");
+}
+
+void CardRoom::OnConnectionBack() {
+  if (popups_->IsShown("Reconnect")) popups_->Close();
+  isDisconnect_ = false;
+}
+
+ZUVI_SCRIPT(CardRoom)
+
+}  // namespace ZUVI::CARDS

@@ -1,0 +1,140 @@
+// The room shell of a card game: the lobby of tables and users, quick play, the table's seats, chat and emoticons,
+// the message popups and the waiting panel, the way back to the host, and the resumed session. It serves whichever
+// game sits on the same node (`CardGame`), reading what differs from the game's profile.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "framework/notify/element.h"
+#include "games/cards/kit/card_game.h"
+#include "games/cards/kit/card_seat.h"
+#include "games/common/chat_log.h"
+#include "games/common/popup_layer.h"
+#include "xarn/xarn.h"
+
+namespace ZUVI::CARDS {
+
+class CardRoom : public Element {
+ public:
+  /// The shell's role, as a language key of this game.
+  std::string Key(std::string_view role) const;
+
+  // What the game reads and asks for.
+  CardGame& game() const { return *game_; }
+  GAMES::GamePopupLayer& popups() const { return *popups_; }
+  int roomId() const { return roomId_; }
+  bool userInLobby() const { return userInLobby_; }
+  bool isDisconnect() const { return isDisconnect_; }
+  bool ownUserSeated() const;
+  int timeOut() const { return timeOut_; }
+  std::vector<CardSeat*> Seats() const;
+  CardSeat* SeatOf(std::int64_t uid) const;
+  CardSeat* SeatWithNumber(int seat) const;
+  CardSeat* SeatWithPlayerNo(int pn) const;
+  /// Where the table draws a seat number; -1 for none.
+  int PlaceOfSeat(int seat) const;
+  Node& table() const { return *table_; }
+
+  void SetPlaying(bool playing);
+  bool isPlaying() const { return isPlaying_; }
+  void SetEndGame(bool ended) { endGame_ = ended; }
+  bool endGame() const { return endGame_; }
+
+  /// The countdown of the seat with player number `pn`, with `remainingMs` left (0: a whole turn).
+  void StartCountDownPlayerTurn(int pn, int remainingMs);
+  void StopAllCountDown();
+  /// A notice over the table for `seconds`.
+  void ShowNotice(std::string_view text, float seconds);
+  void ShowStartButton(bool shown);
+
+  /// The result has been shown: leave now if the player asked to leave after the match.
+  void OnResultShown();
+  void ShowPopupError(std::string_view text);
+  void ShowPopupDisconnect();
+  void JoinLobby();
+
+ private:
+  void OnCreated() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
+  void OnStarted() override;
+  void OnUpdate() override;
+
+  void BindLobby();
+  void BindTable();
+  void BindPopups();
+  void Subscribe();
+
+  // Lobby
+  void RefreshTables();
+  void RefreshTable(int roomId);
+  void RemoveTable(int roomId);
+  void AddUserInLobby(std::int64_t uid);
+  void AddUserInLobby(std::int64_t uid, const std::string& nickName, std::int64_t coins);
+  void RemoveUserInLobby(std::int64_t uid);
+  void ShowAllUserInLobby(const XARN::XarnGetAllUserLobbyContent& content);
+  void UpdateCurrentUserInfo();
+  void SelectChair(int roomId, int chair);
+  void QuickPlay();
+  void ShowLobby(bool shown);
+  void LockTransition();
+
+  // Table
+  void OnJoinRoomMe(int roomId, std::int64_t uid);
+  void OnJoinRoomUser(int roomId, std::int64_t uid);
+  void UserJoinRoom();
+  void FromRoomJoinLobby();
+  void UpdateRoomVariables(int roomId);
+  void SeatUser(std::int64_t uid, int seat);
+  void PlaceSeats(int ownSeat);
+  void UserLeaveRoom(std::int64_t uid);
+  void PlayerToSpectator(int roomId, std::int64_t uid);
+  void SpectatorToPlayer(int roomId, std::int64_t uid);
+  void UpdateUserInRoom(const std::vector<XARN::XarnUserStruct>& users);
+  void UpdateCoins(std::int64_t uid);
+  void ReturnToLobby();
+  void ConfirmAutoStart();
+  std::string RuleText(const XARN::XarnRoomInfo& room, bool emptyIsRuleZero) const;
+
+  // Chat and emoticons
+  void SendChat();
+  void OnChat(const XARN::XarnReceiveChatMessageContent& line);
+  void AddChatLine(GAMES::ChatLine line);
+  void ToggleChat();
+  void ShowEmoticons(bool shown);
+  void SendEmoticon(int index);
+
+  // Popups
+  void ShowPopup(std::string_view name, std::optional<std::string> text = std::nullopt);
+  void AcceptBackToLobby();
+  void OnConnectionLost();
+  void OnConnectionBack();
+  void OnLoginElsewhere();
+
+  CardGame* game_ = nullptr;
+  Ref<GAMES::GamePopupLayer> popups_;
+  Ref<Node> lobby_;
+  Ref<Node> table_;
+  GAMES::ChatLog chat_;
+  int roomId_ = 0;
+  std::string groupId_;
+  int timeOut_ = 0;
+  bool userInLobby_ = true;
+  bool isDisconnect_ = false;
+  bool isMovingRoom_ = false;
+  bool isPlaying_ = false;
+  bool endGame_ = true;
+  bool backToLobbyWhenFinish_ = false;
+  bool requestedLobby_ = false;
+  bool canConfirmStart_ = false;
+  bool menuShown_ = false;
+  bool started_ = false;
+  std::set<std::int64_t> spectators_;
+  std::vector<int> places_;  ///< For each seat element, its place on the table.
+};
+
+}  // namespace ZUVI::CARDS

@@ -1,0 +1,186 @@
+#include "games/cards/kit/card_seat.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/content/script.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/ui.h"
+#include "framework/language/tr.h"
+#include "framework/widgets/scroll_text_view.h"
+#include "xarn/state/user_manager.h"
+
+namespace ZUVI::CARDS {
+namespace {
+
+constexpr char kCountDownTask[] = "countdown";
+constexpr char kEmoticonTask[] = "emoticon";
+constexpr float kFloatDelay = 2;
+constexpr float kFloatRise = 50;
+constexpr float kFloatSeconds = 2;
+
+}  // namespace
+
+void CardSeat::OnCreated() {
+  OnTap(node(), "_bg", this, [this] { OnTapped(); });
+  SetVisible(node(), "_user", false);
+  SetVisible(node(), "_ring", false);
+  SetVisible(node(), "_coinFloat", false);
+  SetVisible(node(), "_emo", false);
+  HideMarks();
+}
+
+void CardSeat::Setup(int seatNumber, std::string_view keyPrefix, GAMES::MoneySign sign, Handlers handlers) {
+  seat_ = seatNumber;
+  keyPrefix_ = keyPrefix;
+  sign_ = sign;
+  handlers_ = std::move(handlers);
+  ShowFreeAs(State::SitDown);
+}
+
+void CardSeat::OnTapped() {
+  if (state_ == State::Taken) {
+    if (handlers_.profile) handlers_.profile(uid_);
+  } else if (state_ == State::Invite) {
+    if (handlers_.invite) handlers_.invite(seat_);
+  } else if (handlers_.sit) {
+    handlers_.sit(seat_);
+  }
+}
+
+void CardSeat::SitDown(std::int64_t uid, bool owner) {
+  state_ = State::Taken;
+  uid_ = uid;
+  SetVisible(node(), "_free", false);
+  SetVisible(node(), "_user", true);
+  SetOwner(owner);
+  if (const XARN::XarnUserInfo* user = XARN::XarnUserManager::Instance().GetUser(uid)) {
+    SetScrollingText(node(), "_user/_mask/_txtName", EscapeTags(user->NickName()));
+    UpdateCoin(user->Coin());
+  }
+}
+
+void CardSeat::SetOwner(bool owner) {
+  owner_ = owner;
+  SetVisible(node(), "_user/_owner", owner);
+}
+
+void CardSeat::ResetValue(bool ownUserSeated) {
+  uid_ = -1;
+  playerNo = 0;
+  owner_ = false;
+  lastChat.clear();
+  repeats = 0;
+  SetVisible(node(), "_user", false);
+  SetText(node(), "_user/_mask/_txtName", "");
+  SetText(node(), "_user/_txtCoin", "");
+  SetVisible(node(), "_coinFloat", false);
+  StopCountDown();
+  HideMarks();
+  ShowFreeAs(ownUserSeated ? State::Invite : State::SitDown);
+}
+
+void CardSeat::ShowFreeAs(State state) {
+  if (state_ == State::Taken && uid_ != -1) return;
+  state_ = state;
+  SetVisible(node(), "_free", true);
+  SetVisible(node(), "_free/_sit", state == State::SitDown);
+  SetVisible(node(), "_free/_invite", state == State::Invite);
+  SetTextKey(node(), "_free/_state",
+             std::string(keyPrefix_) + (state == State::Invite ? "room_invite" : "room_sit_down"));
+}
+
+void CardSeat::UpdateCoin(std::int64_t coins) { SetText(node(), "_user/_txtCoin", GAMES::FormatMoney(coins, sign_)); }
+
+void CardSeat::StartCountDown(float turnSeconds, int remainingMs) {
+  StopCountDown();
+  if (turnSeconds <= 0) return;
+  Start(CountDown(TurnClock::Start(turnSeconds, remainingMs)), kCountDownTask);
+}
+
+Task CardSeat::CountDown(TurnClock clock) {
+  SetVisible(node(), "_ring", true);
+  Image& ring = node().At<Image>("_ring/_fill");
+  Text& seconds = TextAt(node(), "_ring/_badge/_txtCountDown");
+  const double started = World::Current().clock().real_time();
+  for (;;) {
+    const float elapsed = static_cast<float>(World::Current().clock().real_time() - started);
+    ring.SetFillAmount(1 - clock.Progress(elapsed));
+    seconds.SetText(std::to_string(clock.SecondsShown(elapsed)));
+    if (clock.IsOver(elapsed)) break;
+    co_await NextFrame();
+  }
+  SetVisible(node(), "_ring", false);
+}
+
+void CardSeat::StopCountDown() {
+  Stop(kCountDownTask);
+  SetVisible(node(), "_ring", false);
+}
+
+bool CardSeat::IsCounting() const { return IsRunning(kCountDownTask); }
+
+void CardSeat::FloatCoins(std::int64_t change) {
+  Node& label = node().At("_coinFloat");
+  KillTweens(label);
+  const Vec3 rest = place == 2 ? Vec3(200, 0, 0) : Vec3(0, 90, 0);
+  label.SetPosition(rest);
+  label.SetActive(true);
+  Text& text = TextAt(label, "");
+  text.SetText(change >= 1 ? "+" + GAMES::FormatMoney(change, GAMES::MoneySign::Dropped)
+                           : GAMES::FormatMoney(change, sign_));
+  text.SetColor(change >= 1 ? Color::Hex(0xffd75e) : Color::Hex(0xff7a6b));
+  const Ref<Node> target = label;
+  MoveBy(label, Vec3(0, kFloatRise, 0), kFloatSeconds).Delay(kFloatDelay).OwnedBy(this).OnComplete([target, rest] {
+    if (!target) return;
+    target->SetActive(false);
+    target->SetPosition(rest);
+  });
+}
+
+void CardSeat::PlaceMarks() {
+  // The seat at the top of the table shows its marks below it, where the screen has room.
+  const float side = place == 2 ? -1.0f : 1.0f;
+  for (const char* mark : {"_win", "_lose"}) node().At(mark).SetPosition(Vec2(0, side * 104));
+  node().At("_result").SetPosition(Vec2(0, side * 150));
+}
+
+void CardSeat::ShowWin(std::string_view text) {
+  HideMarks();
+  PlaceMarks();
+  SetVisible(node(), "_win", true);
+  SetText(node(), "_win/_txtWin", text);
+  PunchScale(node().At("_win"), 0.25f, 0.6f);
+}
+
+void CardSeat::ShowLose(std::string_view text) {
+  HideMarks();
+  PlaceMarks();
+  SetVisible(node(), "_lose", true);
+  SetText(node(), "_lose/_txtLose", text);
+}
+
+void CardSeat::ShowResultText(std::string_view text) {
+  SetVisible(node(), "_result", !text.empty());
+  SetText(node(), "_result/_text", text);
+}
+
+void CardSeat::HideMarks() {
+  SetVisible(node(), "_win", false);
+  SetVisible(node(), "_lose", false);
+  SetVisible(node(), "_result", false);
+}
+
+void CardSeat::PlayEmoticon(std::string_view name, float seconds) {
+  Stop(kEmoticonTask);
+  Node& emo = node().At("_emo");
+  emo.SetActive(true);
+  SetPicture(node(), "_emo", name);
+  PunchScale(emo, 0.3f, 0.5f);
+  After(seconds, [this] { SetVisible(node(), "_emo", false); }, kEmoticonTask);
+}
+
+ZUVI_SCRIPT(CardSeat)
+
+}  // namespace ZUVI::CARDS

@@ -1,0 +1,78 @@
+// One seat of a card table: free (to sit down, or to invite someone to), or a player with name, coins and owner mark,
+// the turn countdown, the coin changes that float up, the end-of-match marks and the emoticons.
+//
+//   <use piece="card_seat" name="Seat1"/>   (see content/games/cards/kit/prefabs/seat.xml for its parts)
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "framework/notify/element.h"
+#include "games/cards/kit/turn_clock.h"
+#include "games/common/money_text.h"
+
+namespace ZUVI::CARDS {
+
+class CardSeat : public Element {
+ public:
+  enum class State { SitDown, Invite, Taken };
+
+  /// Where the seat's taps go.
+  struct Handlers {
+    std::function<void(int seat)> sit;
+    std::function<void(int seat)> invite;
+    std::function<void(std::int64_t uid)> profile;
+  };
+
+  void Setup(int seatNumber, std::string_view keyPrefix, GAMES::MoneySign sign, Handlers handlers);
+
+  void SitDown(std::int64_t uid, bool owner);
+  /// Frees the seat, in the state that fits whether the own user is seated.
+  void ResetValue(bool ownUserSeated);
+  void ShowFreeAs(State state);
+  void UpdateCoin(std::int64_t coins);
+  void SetOwner(bool owner);
+
+  /// A turn of `turnSeconds`, of which `remainingMs` are left (0: all of it).
+  void StartCountDown(float turnSeconds, int remainingMs);
+  void StopCountDown();
+  bool IsCounting() const;
+
+  /// Floats `change` up from the seat.
+  void FloatCoins(std::int64_t change);
+  void ShowWin(std::string_view text);
+  void ShowLose(std::string_view text);
+  /// A special result, such as a win with the thirteen cards dealt, under the marks.
+  void ShowResultText(std::string_view text);
+  void HideMarks();
+  void PlayEmoticon(std::string_view name, float seconds);
+
+  int seatNumber() const { return seat_; }
+  std::int64_t uid() const { return uid_; }
+  bool isTaken() const { return state_ == State::Taken; }
+  State state() const { return state_; }
+  int playerNo = 0;  ///< In the current match; 0 for none.
+  int place = 0;     ///< Where the table draws it.
+
+  /// The chat state of the seat's user.
+  std::string lastChat;
+  int repeats = 0;
+
+ private:
+  void OnCreated() override;
+  void OnTapped();
+  Task CountDown(TurnClock clock);
+  void PlaceMarks();
+
+  int seat_ = 0;
+  std::string keyPrefix_;
+  GAMES::MoneySign sign_ = GAMES::MoneySign::Kept;
+  Handlers handlers_;
+  State state_ = State::SitDown;
+  std::int64_t uid_ = -1;
+  bool owner_ = false;
+};
+
+}  // namespace ZUVI::CARDS
