@@ -64,6 +64,7 @@ Boot::Boot(Sandbox& sandbox) : Feature(sandbox) {
   portal.config.IsReview = false;
   portal.config.InGameMiniRes = web.Url(kGameResources);
   portal.config.AndroidLink = web.Url("/boot/store");
+  portal.config.UrlPolicy = web.FileUrl("boot/policy.html");
   json::Array shown;
   for (const CatalogueGame& game : kCatalogue) {
     if (FindBundle(std::to_string(game.id))) shown.emplace_back(game.id);

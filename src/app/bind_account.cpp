@@ -9,7 +9,9 @@
 #include "account/user_model.h"
 #include "boot/asset_bundle_controller.h"
 #include "boot/get_config_model.h"
+#include "boot/hot_fix_controller.h"
 #include "boot/loading_controller.h"
+#include "boot/web_view_controller.h"
 #include "framework/notify/boostrap.h"
 
 namespace ZUVI {
@@ -28,6 +30,8 @@ void BindAccountInLobby(Boostrap& root) {
   root.BindingController<CoinHistoryController>();
   root.BindingController<AssetBundleController>();
   root.BindingController<LoadingController>();
+  root.BindingController<WebViewController>();
+  root.BindingController<HotFixController>();
 }
 
 }  // namespace ZUVI

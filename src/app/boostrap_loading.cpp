@@ -3,8 +3,10 @@
 #include "boot/asset_bundle_controller.h"
 #include "boot/get_config_controller.h"
 #include "boot/get_config_model.h"
+#include "boot/hot_fix_controller.h"
 #include "boot/loading_controller.h"
 #include "boot/popup_choose_lang_controller.h"
+#include "boot/web_view_controller.h"
 #include "engine/content/script.h"
 #include "framework/notify/boostrap.h"
 #include "framework/popups/mini_popup_controller.h"
@@ -26,6 +28,8 @@ class BoostrapLoading : public Boostrap {
     BindingController<PoliceController>();
     BindingController<AssetBundleController>();
     BindingController<XarnController>();
+    BindingController<WebViewController>();
+    BindingController<HotFixController>();
   }
 
   void Begin() override {

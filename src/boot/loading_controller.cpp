@@ -5,9 +5,11 @@
 #include "boot/loading_view.h"
 #include "boot/popup_choose_lang_controller.h"
 #include "boot/remap_apply.h"
+#include "boot/web_view_controller.h"
 #include "engine/content/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "framework/duv_ez.h"
 #include "framework/language/language_manager.h"
 #include "framework/scene_panels.h"
 #include "net/config/game_config.h"
@@ -31,6 +33,7 @@ LoadingController::LoadingController() {
 
 void LoadingController::OnStarted() {
   if (!view_) view_ = &LoadingView::Instance();
+  DuvEz::Instance().Init(WebView::Instance());
 }
 
 void LoadingController::OnFocus(bool focused) {

@@ -1,0 +1,240 @@
+#include "platform/html_page.h"
+
+#include <cairo.h>
+#include <litehtml/litehtml.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace ZUVI {
+namespace {
+
+/// What every page starts from: the usual look of the elements that a page of text uses.
+constexpr char kMasterCss[] = R"(
+html, address, blockquote, body, dd, div, dl, dt, fieldset, form, frame, frameset, h1, h2, h3, h4, h5, h6, noframes,
+ol, p, ul, center, dir, hr, menu, pre, header, footer, section, article, nav, main { display: block; }
+li { display: list-item; list-style-type: disc; margin-left: 1.5em; }
+head, script, style, title, link, meta { display: none; }
+body { margin: 16px; color: #1a2433; background-color: #ffffff; font-family: sans-serif; font-size: 20px; line-height: 1.4; }
+h1 { font-size: 2em; margin: .5em 0; font-weight: bold; }
+h2 { font-size: 1.5em; margin: .6em 0; font-weight: bold; }
+h3 { font-size: 1.2em; margin: .7em 0; font-weight: bold; }
+p { margin: .6em 0; }
+ul, ol { margin: .6em 0; padding-left: 1.5em; }
+b, strong { font-weight: bold; }
+i, em { font-style: italic; }
+a { color: #1565c0; text-decoration: underline; }
+hr { border-top: 1px solid #b0b8c4; margin: .6em 0; }
+table { display: table; border-collapse: separate; }
+tr { display: table-row; }
+td, th { display: table-cell; padding: 2px 6px; }
+th { font-weight: bold; }
+span, a, b, strong, i, em, font, small, big, u { display: inline; }
+br { display: block; }
+)";
+
+struct Font {
+  PangoFontDescription* description;
+  bool underline;
+};
+
+class Painter final : public litehtml::document_container {
+ public:
+  Painter(int width, int height) : width_(width), height_(height) {}
+
+  void SetContext(cairo_t* cairo) { cairo_ = cairo; }
+  std::string title;
+  std::vector<HtmlPicture::Link> links;
+
+  litehtml::uint_ptr create_font(const litehtml::tchar_t* faceName, int size, int weight, litehtml::font_style italic,
+                                 unsigned int decoration, litehtml::font_metrics* metrics) override {
+    auto* font = new Font{pango_font_description_new(), (decoration & litehtml::font_decoration_underline) != 0};
+    pango_font_description_set_family(font->description, faceName && *faceName ? "Noto Sans" : "Noto Sans");
+    pango_font_description_set_absolute_size(font->description, size * PANGO_SCALE);
+    pango_font_description_set_weight(font->description, static_cast<PangoWeight>(std::clamp(weight, 100, 900)));
+    pango_font_description_set_style(font->description,
+                                     italic == litehtml::fontStyleItalic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    if (metrics) {
+      PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+      PangoFontMetrics* measured = pango_context_get_metrics(context, font->description, nullptr);
+      metrics->ascent = pango_font_metrics_get_ascent(measured) / PANGO_SCALE;
+      metrics->descent = pango_font_metrics_get_descent(measured) / PANGO_SCALE;
+      metrics->height = metrics->ascent + metrics->descent;
+      metrics->x_height = metrics->ascent / 2;
+      pango_font_metrics_unref(measured);
+      g_object_unref(context);
+    }
+    return reinterpret_cast<litehtml::uint_ptr>(font);
+  }
+
+  void delete_font(litehtml::uint_ptr handle) override {
+    auto* font = reinterpret_cast<Font*>(handle);
+    pango_font_description_free(font->description);
+    delete font;
+  }
+
+  int text_width(const litehtml::tchar_t* text, litehtml::uint_ptr handle) override {
+    PangoLayout* layout = Layout(text, handle);
+    int width = 0;
+    pango_layout_get_pixel_size(layout, &width, nullptr);
+    g_object_unref(layout);
+    return width;
+  }
+
+  void draw_text(litehtml::uint_ptr, const litehtml::tchar_t* text, litehtml::uint_ptr handle,
+                 litehtml::web_color color, const litehtml::position& at) override {
+    if (!cairo_) return;
+    PangoLayout* layout = Layout(text, handle);
+    SetColor(color);
+    cairo_move_to(cairo_, at.x, at.y);
+    pango_cairo_show_layout(cairo_, layout);
+    if (reinterpret_cast<Font*>(handle)->underline) {
+      int width = 0, height = 0;
+      pango_layout_get_pixel_size(layout, &width, &height);
+      cairo_rectangle(cairo_, at.x, at.y + height - 2, width, 1);
+      cairo_fill(cairo_);
+    }
+    g_object_unref(layout);
+  }
+
+  int pt_to_px(int pt) const override { return pt * 96 / 72; }
+  int get_default_font_size() const override { return 20; }
+  const litehtml::tchar_t* get_default_font_name() const override { return "Noto Sans"; }
+
+  void draw_list_marker(litehtml::uint_ptr, const litehtml::list_marker& marker) override {
+    if (!cairo_) return;
+    SetColor(marker.color);
+    const double radius = std::max(2, marker.pos.width / 3);
+    cairo_arc(cairo_, marker.pos.x + marker.pos.width / 2.0, marker.pos.y + marker.pos.height / 2.0, radius, 0, 6.3);
+    cairo_fill(cairo_);
+  }
+
+  void load_image(const litehtml::tchar_t*, const litehtml::tchar_t*, bool) override {}
+  void get_image_size(const litehtml::tchar_t*, const litehtml::tchar_t*, litehtml::size& size) override {
+    size.width = size.height = 0;
+  }
+
+  void draw_background(litehtml::uint_ptr, const litehtml::background_paint& paint) override {
+    if (!cairo_ || paint.color.alpha == 0) return;
+    SetColor(paint.color);
+    cairo_rectangle(cairo_, paint.clip_box.x, paint.clip_box.y, paint.clip_box.width, paint.clip_box.height);
+    cairo_fill(cairo_);
+  }
+
+  void draw_borders(litehtml::uint_ptr, const litehtml::borders& borders, const litehtml::position& box,
+                    bool) override {
+    if (!cairo_) return;
+    const auto edge = [this](const litehtml::border& border, double x, double y, double w, double h) {
+      if (border.width <= 0 || border.style == litehtml::border_style_none ||
+          border.style == litehtml::border_style_hidden) {
+        return;
+      }
+      SetColor(border.color);
+      cairo_rectangle(cairo_, x, y, w, h);
+      cairo_fill(cairo_);
+    };
+    edge(borders.top, box.x, box.y, box.width, borders.top.width);
+    edge(borders.bottom, box.x, box.bottom() - borders.bottom.width, box.width, borders.bottom.width);
+    edge(borders.left, box.x, box.y, borders.left.width, box.height);
+    edge(borders.right, box.right() - borders.right.width, box.y, borders.right.width, box.height);
+  }
+
+  void set_caption(const litehtml::tchar_t* caption) override { title = caption ? caption : ""; }
+  void set_base_url(const litehtml::tchar_t*) override {}
+  void link(const std::shared_ptr<litehtml::document>&, const litehtml::element::ptr&) override {}
+  void on_anchor_click(const litehtml::tchar_t*, const litehtml::element::ptr&) override {}
+  void set_cursor(const litehtml::tchar_t*) override {}
+  void transform_text(litehtml::tstring& text, litehtml::text_transform transform) override {
+    if (transform == litehtml::text_transform_uppercase) {
+      for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+  }
+  void import_css(litehtml::tstring&, const litehtml::tstring&, litehtml::tstring&) override {}
+  void set_clip(const litehtml::position&, const litehtml::border_radiuses&, bool, bool) override {}
+  void del_clip() override {}
+  void get_client_rect(litehtml::position& client) const override { client = {0, 0, width_, height_}; }
+  std::shared_ptr<litehtml::element> create_element(const litehtml::tchar_t*, const litehtml::string_map&,
+                                                    const std::shared_ptr<litehtml::document>&) override {
+    return nullptr;
+  }
+  void get_media_features(litehtml::media_features& media) const override {
+    media.type = litehtml::media_type_screen;
+    media.width = media.device_width = width_;
+    media.height = media.device_height = height_;
+    media.color = 8;
+    media.resolution = 96;
+  }
+  void get_language(litehtml::tstring& language, litehtml::tstring& culture) const override {
+    language = "en";
+    culture.clear();
+  }
+
+ private:
+  PangoLayout* Layout(const char* text, litehtml::uint_ptr handle) {
+    if (!measure_) {
+      surface_.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1), cairo_surface_destroy);
+      measure_.reset(cairo_create(surface_.get()), cairo_destroy);
+    }
+    PangoLayout* layout = pango_cairo_create_layout(cairo_ ? cairo_ : measure_.get());
+    pango_layout_set_font_description(layout, reinterpret_cast<Font*>(handle)->description);
+    pango_layout_set_text(layout, text, -1);
+    return layout;
+  }
+
+  void SetColor(const litehtml::web_color& color) {
+    cairo_set_source_rgba(cairo_, color.red / 255.0, color.green / 255.0, color.blue / 255.0, color.alpha / 255.0);
+  }
+
+  int width_, height_;
+  cairo_t* cairo_ = nullptr;
+  std::shared_ptr<cairo_surface_t> surface_;
+  std::shared_ptr<cairo_t> measure_;
+};
+
+}  // namespace
+
+HtmlPicture RenderHtml(std::string_view html, int width, int minHeight) {
+  width = std::clamp(width, 16, Bitmap::kMaxSide);
+  Painter painter(width, std::max(minHeight, 16));
+  litehtml::context context;
+  context.load_master_stylesheet(kMasterCss);
+  const std::string text(html);
+  const litehtml::document::ptr document = litehtml::document::createFromString(text.c_str(), &painter, &context);
+  document->render(width);
+  const int height = std::clamp(std::max(document->height(), minHeight), 1, Bitmap::kMaxSide);
+
+  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
+  std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(surface.get()), cairo_destroy);
+  cairo_set_source_rgb(cairo.get(), 1, 1, 1);
+  cairo_paint(cairo.get());
+  painter.SetContext(cairo.get());
+  const litehtml::position clip{0, 0, width, height};
+  document->draw(0, 0, 0, &clip);
+  painter.SetContext(nullptr);
+  cairo_surface_flush(surface.get());
+
+  // Cairo's pixels are premultiplied BGRA words; a bitmap's are premultiplied RGBA bytes.
+  HtmlPicture picture;
+  picture.title = painter.title;
+  picture.bitmap.width = width;
+  picture.bitmap.height = height;
+  picture.bitmap.pixels.resize(static_cast<std::size_t>(width) * height * 4);
+  const unsigned char* data = cairo_image_surface_get_data(surface.get());
+  const int stride = cairo_image_surface_get_stride(surface.get());
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    std::uint8_t* out = &picture.bitmap.pixels[static_cast<std::size_t>(y) * width * 4];
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t pixel = row[x];
+      out[x * 4 + 0] = static_cast<std::uint8_t>(pixel >> 16);
+      out[x * 4 + 1] = static_cast<std::uint8_t>(pixel >> 8);
+      out[x * 4 + 2] = static_cast<std::uint8_t>(pixel);
+      out[x * 4 + 3] = static_cast<std::uint8_t>(pixel >> 24);
+    }
+  }
+  return picture;
+}
+
+}  // namespace ZUVI
