@@ -151,6 +151,15 @@ TEST_F(Table, BetsFlyAndTheRevealPaysAndClearsTheTable) {
   EXPECT_EQ(history[0].dice, (Dice{6, 4, 5}));
 }
 
+TEST_F(Table, TheOwnBetsOfARoundAddUpAcrossSpots) {
+  xarn.Answer(2, R"({"md5r":"d","wbt":15})");
+  xarn.Answer(0, R"({"uid":7,"cid":1,"bco":6000,"mco":0})");
+  xarn.Answer(0, R"({"uid":7,"cid":4,"bco":6000,"mco":0})");
+  world.Run(1.5);
+  EXPECT_EQ(Spot(4).CoinBetOFYou(), 6000);
+  EXPECT_EQ(TaiXiuGameManager::instance()->CoinBet(), 12000);
+}
+
 TEST_F(Table, ANewRoundEndsTheLastRevealAndItsChips) {
   xarn.Answer(2, R"({"md5r":"d","wbt":15})");
   xarn.Answer(0, R"({"uid":7,"cid":3,"bco":1000,"mco":0})");
