@@ -276,5 +276,44 @@ TEST_F(Machine, TheIntroShowsItsGroupsInTurnAndJumpsToATappedOne) {
   EXPECT_EQ(Shown("Intro/Group0/Coins"), "50.000");
 }
 
+TEST_F(Machine, TheWinnersFeedWaitsSevenSecondsKeepsItsNewestAndShowsNamesAsWritten) {
+  Play();
+  for (int win = 0; win < 23; ++win) {
+    xarn.Answer(22, R"({"typ":3,"un":"<b>Lan</b>","wcoin":)" + std::to_string(1000 + win) + R"(,"teff":"ZuvIzov"})");
+  }
+  xarn.Answer(22, R"({"typ":9,"un":"x","wcoin":1})");
+  Node& normal = *Scene().At("Feed").FindNamed("Normal");
+  EXPECT_EQ(normal.ChildCount(), 1);
+  world.Run(7.1);
+  EXPECT_EQ(normal.ChildCount(), 1 + 21);
+  const std::string last = TextAt(normal.Child(normal.ChildCount() - 1), "Text").GetText();
+  EXPECT_NE(last.find("Lan"), std::string::npos) << last;
+  EXPECT_EQ(last.find("<b>Lan"), std::string::npos) << "a name is no markup";
+  EXPECT_NE(last.find("1.022"), std::string::npos) << last;
+}
+
+TEST_F(Machine, BroadcastsPassOneAfterAnother) {
+  Play();
+  xarn.Extension("bcms", R"({"bcdt":[{"msg":"First news","rpt":1},{"msg":"Second news","rpt":1}]})");
+  EXPECT_TRUE(IsVisible(Scene().At("Broadcast")));
+  EXPECT_EQ(Shown("Broadcast/Window/Text"), "First news");
+  world.Run(12);
+  EXPECT_EQ(Shown("Broadcast/Window/Text"), "Second news");
+  world.Run(12);
+  EXPECT_FALSE(IsVisible(Scene().At("Broadcast")));
+}
+
+TEST_F(Machine, HeroesThatWinTogetherStandTallOverTheirReel) {
+  Play();
+  Tap("Bottom/Lines/Plus");
+  Tap("Bottom/Lines/Plus");  // 15 lines: the three rows and more
+  Tap("Bottom/Spin");
+  xarn.Answer(9,
+              R"({"c":300,"scl":0,"fs":0,"tr":["3,3,3","3,3,3","9,10,11","12,13,9","10,11,12"],"migp":4,"migpmx":40})");
+  world.Run(6);
+  EXPECT_TRUE(Scene().At("Frame/Heroes/Hero0/Type4").active()) << "two whole reels of one hero make one picture";
+  EXPECT_FALSE(Scene().At("Frame/Heroes/Hero1/Type3").active());
+}
+
 }  // namespace
 }  // namespace ZUVI::XARN::ZUVIZOV
