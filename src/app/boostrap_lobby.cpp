@@ -1,5 +1,6 @@
 // What the lobby binds, and what it hears from the master server.
 #include "app/bind_account.h"
+#include "boot/get_config_controller.h"
 #include "engine/content/script.h"
 #include "framework/duv_ez.h"
 #include "framework/notices/notify_manager.h"
@@ -12,6 +13,7 @@
 #include "lobby/bottom/bot_panel_controller.h"
 #include "lobby/bottom/bot_panel_model.h"
 #include "lobby/middle/center_panel_controller.h"
+#include "lobby/middle/center_slot_controller.h"
 #include "lobby/middle/center_slot_model.h"
 #include "lobby/middle/config_room_gillrun_model.h"
 #include "lobby/start/check_resources_lobby.h"
@@ -47,6 +49,8 @@ class BoostrapLobby : public Boostrap {
     BindingController<CenterPanelController>();
     BindingController<BotPanelController>();
     BindingController<XarnController>();
+    BindingController<CenterSlotController>();
+    BindingController<GetConfigController>();
   }
 
   void Begin() override {

@@ -3,7 +3,6 @@
 #include "framework/language/tr.h"
 #include "framework/notify/notify.h"
 #include "framework/popups/data_mini_popup.h"
-#include "lobby/start/lobby_downloads.h"
 
 namespace ZUVI {
 
@@ -15,7 +14,6 @@ void AskStopDownload(Action stopped) {
                                         .OnTapKey_2 =
                                             [stopped = std::move(stopped)] {
                                               Notify(KeyAction::AssetBundle_StopDownloadAll);
-                                              LobbyDownloads::Instance().Clear();
                                               if (stopped) stopped();
                                               HideAllPopup();
                                             },

@@ -15,7 +15,7 @@ struct LobbyUser {
   std::string AvatarChecksum{};
 };
 
-/// The player as the session knows it now; all empty while nobody is signed in.
+/// The player as the scene's user model knows it; all empty without one.
 LobbyUser CurrentUser();
 bool IsLoggedIn();
 

@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "framework/do_main_thread.h"
 #include "framework/loading/object_container.h"
+#include "framework/loading/web_download.h"
 
 namespace ZUVI {
 
@@ -20,7 +21,9 @@ void Loader::Fetch(std::type_index type, const std::string& id, Timing timing, A
   Service<DoMainThread>().Post(std::move(load));
 }
 
-void Loader::Download(std::type_index, const std::string&, const std::string&, Answer answer) { answer(nullptr); }
+void Loader::Download(std::type_index type, const std::string& link, const std::string& digest, Answer answer) {
+  DownloadFromWeb(type, link, digest, std::move(answer));
+}
 
 Loader::Answer Loader::Guarded(const Object* owner, Answer answer) {
   return Owned(owner, [answer = std::move(answer)](std::shared_ptr<const void> loaded) {

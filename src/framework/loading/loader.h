@@ -18,8 +18,8 @@ namespace ZUVI {
 /// A service. Each request answers `done(std::shared_ptr<const T>)`, with null on failure, unless `owner` is gone by
 /// then. The scene's `ObjectContainer` is asked first and answers at once.
 ///
-/// This class serves what is in the open content and downloads nothing. Start-up replaces it, through
-/// `World::Provide<Loader>`, by one that knows the resource table, the bundles and the web.
+/// This class serves what is in the open content, and downloads pictures and data by address. Start-up replaces it,
+/// through `World::Provide<Loader>`, by one that also knows the resource table and the bundles.
 class Loader : public Object {
  public:
   static Loader& Instance();

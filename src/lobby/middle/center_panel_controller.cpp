@@ -11,8 +11,8 @@
 #include "lobby/middle/center_panel_view.h"
 #include "lobby/middle/center_slot_model.h"
 #include "lobby/middle/config_room_gillrun_model.h"
+#include "lobby/start/bundles.h"
 #include "lobby/start/check_resources_lobby.h"
-#include "lobby/start/lobby_downloads.h"
 #include "net/config/fish_room_entry.h"
 #include "net/game_server_manager.h"
 #include "net/gamer_manager.h"
@@ -28,9 +28,9 @@ constexpr char kFirstFishingKey[] = "key_is_first_fishing";
 constexpr char kRoomListReturn[] = "bacbFBC";
 constexpr char kCardListReturn[] = "backFCard";
 
-/// What the bundle service calls back with: an error text, empty on success; and the part done, from 0 to 1.
+/// What a scene group's download calls back with: an error text, empty on success; and the part done, from 0 to 1.
 using GroupDone = std::function<void(const std::string&)>;
-using GroupProgress = std::function<void(double)>;
+using GroupProgress = std::function<void(float)>;
 
 std::string SceneOf(EnumViewMode view) {
   switch (view) {
@@ -134,8 +134,7 @@ void CenterPanelController::OpenRoom(const OneRoomGillrunDatal& room) {
       HideAllPopup();
     });
   }
-  LobbyDownloads& downloads = LobbyDownloads::Instance();
-  if (!downloads.nameSceneDuvEzDownloading.empty()) {
+  if (!DownloadingFishScene().empty()) {
     HideWaiting();
     return AskStopDownload([] {
       Notify(KeyAction::CenterPanel_UpdateViewCancleDownload);
@@ -145,13 +144,11 @@ void CenterPanelController::OpenRoom(const OneRoomGillrunDatal& room) {
   GameConfig::Instance().ViewMode = room.viewMode;
   const int index = room.index;
   const RoomGroup group = index > 1 ? RoomGroup::Group3D : RoomGroup::Group2D;
-  downloads.nameSceneDuvEzDownloading = SceneOf(room.viewMode);
   const Ref<CenterPanelController> self(this);
   GroupDone done = [self, index](const std::string& error) {
-    LobbyDownloads::Instance().nameSceneDuvEzDownloading.clear();
     if (self) self->OnRoomBundlesReady(index, error);
   };
-  GroupProgress progress = [self, group](double fraction) {
+  GroupProgress progress = [self, group](float fraction) {
     if (self && self->centerPanelView) self->centerPanelView->UpdatePercentDownload(group, fraction * 100);
   };
   HideWaiting();

@@ -1,0 +1,279 @@
+// The portal's lobby side: the game lists with their pictures, the jackpots, the tutorial's reward, the rewarded
+// videos, the top-up button, the VIP levels and the friends that a game's player card asks about.
+#include <map>
+#include <set>
+
+#include "base/digest.h"
+#include "sandbox/core/wallet.h"
+#include "sandbox/web/portal.h"
+#include "sandbox/xarn/server.h"
+
+namespace ZUVI::sandbox {
+namespace {
+
+constexpr int kTutorialGame = 500;
+constexpr int kTutorialId = 1;
+constexpr std::int64_t kTutorialReward = 50'000;
+constexpr double kJackpotStart = 1'200'000;
+constexpr double kJackpotPerSecond = 37;
+
+struct VideoState {
+  int TimeCountDown = 0;
+  int CountWatch = 3;
+  int MoneyReward = 2'000;
+  bool isFirstTimeInDay = false;
+};
+
+class Lobby : public Feature {
+ public:
+  explicit Lobby(Sandbox& sandbox) : Feature(sandbox) {
+    ServeGames();
+    ServeTutorial();
+    ServeVideos();
+    ServeProfile();
+    ServeFriends();
+  }
+
+ private:
+  /// A picture of the packed content, as the portal hands it out: its address and the digest of its bytes.
+  std::pair<std::string, std::string> Picture(const std::string& file) const {
+    auto& web = Use<WebServer>();
+    const std::optional<std::string> bytes = web.ReadFile(file);
+    if (!bytes) return {};
+    return {web.FileUrl(file), MD5String(*bytes)};
+  }
+
+  /// The games that the Xarn server hosts, and those that a test offers without a server.
+  std::vector<XarnGameInfo> Games() const {
+    std::vector<XarnGameInfo> games = Use<XarnServer>().Games();
+    for (const XarnGameInfo& offered : offered_) {
+      if (!Use<XarnServer>().HasGame(offered.id)) games.push_back(offered);
+    }
+    return games;
+  }
+
+  json::Array GameList(bool cards) const {
+    json::Array games;
+    int order = 0;
+    for (const XarnGameInfo& game : Games()) {
+      if (game.isCardGame != cards || hidden_.contains(game.id)) continue;
+      const std::string id = std::to_string(game.id);
+      const auto [icon, iconSum] = Picture("lobby/icon_" + id + ".png");
+      const auto [wide, wideSum] = Picture("lobby/wide_" + id + ".png");
+      games.push_back(json::Object{{"GameId", id},
+                                   {"FullName", game.title},
+                                   {"ImageUrl", icon},
+                                   {"ImageUrlCheckSum", iconSum},
+                                   {"HorizontalImageUrl", wide},
+                                   {"HorizontalImageUrlCheckSum", wideSum},
+                                   {"IsEnable", true},
+                                   {"IsLight", lit_.contains(game.id)},
+                                   {"OrderNo", ++order}});
+    }
+    return games;
+  }
+
+  void ServeGames() {
+    auto& portal = Use<Portal>();
+    portal.OpenApi("GetListGame", [this](const ApiCall&) { return GameList(false); });
+    portal.OpenApi("GetListCardGame", [this](const ApiCall&) { return GameList(true); });
+    portal.OpenApi("GetInfoJackPot", [this](const ApiCall&) {
+      json::Array pots;
+      const double grown = clock().Now() * kJackpotPerSecond;
+      for (const XarnGameInfo& game : Games()) {
+        if (game.isCardGame) continue;
+        const double grand =
+            jackpots_.contains(game.id) ? jackpots_.at(game.id) : kJackpotStart + game.id * 1000 + grown;
+        pots.push_back(json::Object{{"GameId", game.id},
+                                    {"Grand", grand},
+                                    {"Major", grand / 10},
+                                    {"Minor", grand / 50},
+                                    {"Mini", grand / 200}});
+      }
+      return pots;
+    });
+    portal.Api("GetCannotLockFishIds", [](const ApiCall&) { return json::Array{}; });
+    Command("lobby offer-game ID CARD TITLE", "lists a game that no server hosts, to test the lists with",
+            [this](Arguments& words) {
+              XarnGameInfo game{.id = words.Int()};
+              game.isCardGame = words.Flag();
+              game.title = words.Word();
+              offered_.push_back(game);
+            });
+    Command("lobby hide-game ID", "leaves a game out of the game lists",
+            [this](Arguments& words) { hidden_.insert(words.Int()); });
+    Command("lobby light-game ID", "gives a game the dragon's jackpot plate",
+            [this](Arguments& words) { lit_.insert(words.Int()); });
+    Command("lobby jackpot ID GRAND", "fixes a game's grand jackpot", [this](Arguments& words) {
+      const int id = words.Int();
+      jackpots_[id] = words.Int();
+    });
+  }
+
+  void ServeTutorial() {
+    auto& portal = Use<Portal>();
+    portal.Api("GetTutorialStat", [this](const ApiCall& call) {
+      if (call.Number("gameId") != kTutorialGame) throw ApiRefusal{"Unknown game"};
+      return json::Object{{"List", json::Array{json::Object{{"IdTutorial", kTutorialId},
+                                                            {"IsDone", done_.contains(call.user)},
+                                                            {"Reward", kTutorialReward}}}}};
+    });
+    portal.Api("GetRewardTutorial", [this](const ApiCall& call) {
+      if (call.Number("gameId") != kTutorialGame || call.Number("IdTutorial") != kTutorialId) {
+        throw ApiRefusal{"Unknown tutorial"};
+      }
+      const std::string skipped = call.Text("IsSkip");
+      if (skipped != "True" && skipped != "False") Complain("web: GetRewardTutorial has IsSkip \"{}\"", skipped);
+      lastSkip_ = skipped;
+      if (!done_.insert(call.user).second) throw ApiRefusal{"The tutorial's reward has been paid"};
+      const bool paid = skipped == "False";
+      if (paid) Use<Wallet>().Credit(call.user, kTutorialReward, "tutorial");
+      json::Array awards;
+      if (paid) awards.push_back(json::Object{{"Type", 0}, {"Value", kTutorialReward}, {"Title", "Coins"}});
+      return json::Object{{"Award", awards}};
+    });
+    Command("lobby tutorial-done FLAG", "whether new players have finished the tutorial", [this](Arguments& words) {
+      if (words.Flag()) {
+        for (const Account& account : Use<Accounts>().All()) done_.insert(account.id);
+      } else {
+        done_.clear();
+      }
+    });
+    Command("lobby expect tutorial-skip WORD", "checks what the last tutorial reward said of skipping",
+            [this](Arguments& words) {
+              const std::string expected = words.Word();
+              if (lastSkip_ != expected) throw CommandError("IsSkip was \"{}\", not \"{}\"", lastSkip_, expected);
+            });
+  }
+
+  void ServeVideos() {
+    auto& portal = Use<Portal>();
+    portal.Api("GetRemainVideoAdsByLocation", [this](const ApiCall& call) {
+      VideoState& state = Videos(call.user);
+      if (watched_.contains(call.user))
+        state.TimeCountDown = std::max(0, static_cast<int>(ready_[call.user] - clock().Now()));
+      return json::Object{{"TimeCountDown", state.TimeCountDown},
+                          {"CountWatch", state.CountWatch},
+                          {"MoneyReward", state.MoneyReward},
+                          {"isFirstTimeInDay", state.isFirstTimeInDay}};
+    });
+    portal.Api("GetRewardVideoAdsByLocation", [this](const ApiCall& call) {
+      VideoState& state = Videos(call.user);
+      if (state.CountWatch <= 0) throw ApiRefusal{"No video is left today"};
+      --state.CountWatch;
+      state.isFirstTimeInDay = false;
+      watched_.insert(call.user);
+      ready_[call.user] = clock().Now() + nextWait_;
+      Use<Wallet>().Credit(call.user, state.MoneyReward, "video");
+      return json::Array{json::Object{{"Award", json::Array{json::Object{{"Type", 0}, {"Value", state.MoneyReward}}}}}};
+    });
+    Command("lobby video COUNT SECONDS REWARD [FIRST]", "the rewarded videos of every player",
+            [this](Arguments& words) {
+              VideoState state{.CountWatch = words.Int()};
+              state.TimeCountDown = words.Int();
+              state.MoneyReward = words.Int();
+              state.isFirstTimeInDay = words.Flag(false);
+              for (const Account& account : Use<Accounts>().All()) videos_[account.id] = state;
+              defaults_ = state;
+              watched_.clear();
+            });
+  }
+
+  VideoState& Videos(UserId user) {
+    if (!videos_.contains(user)) videos_[user] = defaults_;
+    return videos_[user];
+  }
+
+  void ServeProfile() {
+    auto& portal = Use<Portal>();
+    portal.Api("GetOutsideChargeIcon", [this](const ApiCall&) {
+      if (chargeLink_.empty()) throw ApiRefusal{"No top-up today"};
+      const auto [image, sum] = Picture("lobby/icon_411.png");
+      return json::Object{{"Image", image}, {"Checksum", sum}, {"Link", chargeLink_}};
+    });
+    portal.Api("VipInfoUser", [this](const ApiCall& call) {
+      json::Array levels;
+      for (int level = 0; level < 7; ++level) {
+        const auto [image, sum] = Picture("lobby/vip_badge_" + std::to_string(level) + ".png");
+        levels.push_back(json::Object{{"Vip", level},
+                                      {"VipImage", image},
+                                      {"CheckSum", sum},
+                                      {"VipName", "VIP " + std::to_string(level)},
+                                      {"VipPoint", level * level * 100},
+                                      {"Bonus", json::Array{}},
+                                      {"Award", level * 1000}});
+      }
+      const int points = vipPoints_.contains(call.user) ? vipPoints_.at(call.user) : 40;
+      int level = 0;
+      while (level + 1 < 7 && points >= (level + 1) * (level + 1) * 100) ++level;
+      return json::Object{
+          {"UserVipInfo", json::Object{{"UserId", call.user}, {"VipPoint", points}, {"VipLevel", level}}},
+          {"VipInfo", levels}};
+    });
+    Command("lobby charge-link URL", "shows the external top-up button with this link",
+            [this](Arguments& words) { chargeLink_ = words.Word(); });
+    Command("lobby vip POINTS", "every player's VIP points", [this](Arguments& words) {
+      const int points = words.Int();
+      for (const Account& account : Use<Accounts>().All()) vipPoints_[account.id] = points;
+    });
+  }
+
+  void ServeFriends() {
+    auto& portal = Use<Portal>();
+    portal.Api("GetUserInfoViaId", [this](const ApiCall& call) {
+      const auto account = Use<Accounts>().Find(static_cast<UserId>(call.Number("ViewedUserId")));
+      if (!account) throw ApiRefusal{"No such player"};
+      const bool friends = friends_.contains({call.user, account->id});
+      return json::Object{{"UserId", account->id},
+                          {"DisplayName", account->nickname},
+                          {"Avatar", ""},
+                          {"Level", account->level},
+                          {"Coin", Use<Wallet>().Balance(account->id)},
+                          {"Gender", false},
+                          {"Age", 0},
+                          {"IsFriend", friends ? 1 : 0},
+                          {"FriendID", friends ? account->id : 0},
+                          {"Country", "VN"},
+                          {"Vip", json::Object{{"Level", 0}, {"Name", "VIP 0"}}}};
+    });
+    portal.Api("SendRequestFriend", [this](const ApiCall& call) {
+      const auto other = static_cast<UserId>(call.Number("UserSendID"));
+      if (!Use<Accounts>().Find(other) || other == call.user) throw ApiRefusal{"No such player"};
+      asked_.insert({call.user, other});
+    });
+    portal.Api("AcceptFriends", [this](const ApiCall& call) {
+      const auto other = static_cast<UserId>(call.Number("UserSendId"));
+      const std::string accept = call.Text("StatusAccept");
+      if (accept != "True" && accept != "False") Complain("web: AcceptFriends has StatusAccept \"{}\"", accept);
+      if (!asked_.erase({other, call.user})) throw ApiRefusal{"No request from that player"};
+      if (accept == "True") friends_.insert({call.user, other}), friends_.insert({other, call.user});
+    });
+    portal.Api("DeleteFriend", [this](const ApiCall& call) {
+      const auto other = static_cast<UserId>(call.Number("FriendID"));
+      if (!friends_.erase({call.user, other})) throw ApiRefusal{"Not a friend"};
+      friends_.erase({other, call.user});
+    });
+  }
+
+  std::vector<XarnGameInfo> offered_;
+  std::set<int> hidden_;
+  std::set<int> lit_;
+  std::map<int, double> jackpots_;
+  std::set<UserId> done_;
+  std::string lastSkip_;
+  std::map<UserId, VideoState> videos_;
+  std::map<UserId, double> ready_;
+  std::set<UserId> watched_;
+  VideoState defaults_;
+  double nextWait_ = 30;
+  std::string chargeLink_;
+  std::map<UserId, int> vipPoints_;
+  std::set<std::pair<UserId, UserId>> asked_;
+  std::set<std::pair<UserId, UserId>> friends_;
+};
+
+}  // namespace
+
+ZUVI_SANDBOX_FEATURE(Lobby);
+
+}  // namespace ZUVI::sandbox
