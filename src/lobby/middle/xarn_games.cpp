@@ -52,7 +52,7 @@ class StartUpXarnGames : public IXarnGames {
   std::vector<std::string> AllSlotOpenWeb() const override { return WebLinks(*Lists()[0]); }
   std::vector<std::string> AllCardOpenWeb() const override { return WebLinks(*Lists()[1]); }
 
-  void PlayXarnGame(int gameId) override { Notify(KeyAction::Xarn_LoadScene, gameId); }
+  void PlayXarnGame(int gameId) override { Notify(KeyAction::Xarn_PlayGame, gameId); }
 
  private:
   static std::array<const JSONAllSlotInfo*, 2> Lists() {

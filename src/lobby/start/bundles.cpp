@@ -7,9 +7,9 @@
 namespace ZUVI {
 
 std::optional<StateBundle> BundleStateOf(const std::string& name) {
+  // A game without a bundle of its own came with the client.
   const AssetBundleModel::BundleModel* bundle = AssetBundleModel::Instance().GetOneDataBundle(name);
-  if (!bundle) return std::nullopt;
-  return bundle->state;
+  return bundle ? bundle->state : StateBundle::ReadyToUse;
 }
 
 std::string DownloadingFishScene() { return AssetBundleModel::Instance().nameSceneDuvEzDownloading().value_or(""); }

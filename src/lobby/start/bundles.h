@@ -8,7 +8,7 @@
 
 namespace ZUVI {
 
-/// Nothing for a bundle that the content configuration does not list.
+/// A bundle that the content configuration does not list is part of the client, and ready.
 std::optional<StateBundle> BundleStateOf(const std::string& name);
 /// The game being downloaded, else the lobby or fish scene; empty when no download runs.
 std::string RunningDownload();
