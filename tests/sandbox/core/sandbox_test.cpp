@@ -10,6 +10,8 @@
 #include <fstream>
 #include <thread>
 
+#include <unistd.h>
+
 #include "base/digest.h"
 #include "sandbox/core/network.h"
 #include "sandbox/core/sandbox.h"
@@ -78,12 +80,17 @@ std::string Get(std::uint16_t port, const std::string& target, int* status = nul
   return response.body();
 }
 
+/// Of this process alone, since other checkouts run these tests too.
+std::filesystem::path TemporaryPath(std::string_view name) {
+  return std::filesystem::temp_directory_path() / fmt::format("zuvi-sandbox-test-{}-{}", getpid(), name);
+}
+
 std::uint16_t PortOf(const std::string& url) {
   return static_cast<std::uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)));
 }
 
 TEST(Link, EchoesCountsAndDisturbsMessages) {
-  const auto log = std::filesystem::temp_directory_path() / "zuvi-sandbox-test-wire.log";
+  const auto log = TemporaryPath("wire.log");
   Sandbox sandbox({.wireLog = log});
   std::vector<std::string> closed;
   Link& link =
@@ -115,6 +122,7 @@ TEST(Link, EchoesCountsAndDisturbsMessages) {
   std::string first;
   std::getline(in, first);
   EXPECT_EQ(first, R"({"link":"echo","from":"client","hex":"616263"})");
+  std::filesystem::remove(log);
 }
 
 TEST(Link, DelaysOnTheSandboxClockAndRefuses) {
@@ -150,7 +158,7 @@ TEST(Link, AnExceptionInAHandlerIsAComplaint) {
 }
 
 TEST(WebServer, RoutesFilesAndFaults) {
-  const auto content = std::filesystem::temp_directory_path() / "zuvi-sandbox-test-content";
+  const auto content = TemporaryPath("content");
   std::filesystem::create_directories(content / "served/pages");
   std::ofstream(content / "served/pages/terms.html") << "<p>Terms</p>";
   Sandbox sandbox({.content = content});
@@ -174,6 +182,7 @@ TEST(WebServer, RoutesFilesAndFaults) {
   EXPECT_EQ(sandbox.Run("web calls hello"), "2");
   EXPECT_EQ(sandbox.Run("web field hello name"), "Lan Anh");
   EXPECT_EQ(sandbox.TakeComplaints().size(), 1u);
+  std::filesystem::remove_all(content);
 }
 
 TEST(Accounts, PasswordsTokensAndTheWallet) {

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "tools/drive/driver.h"
 
 namespace ZUVI::drive {
@@ -15,13 +17,21 @@ class DriverTest : public testing::Test {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
 
+  void TearDown() override {
+    std::filesystem::remove_all(shots);
+    std::filesystem::remove_all(shared);
+  }
+
   /// Plays `text` in a driver of its own.
   bool Play(std::string_view text) {
-    Driver driver({.shots = std::filesystem::temp_directory_path() / "zuvi-driver-test", .shared = shared});
+    Driver driver({.shots = shots, .shared = shared});
     return driver.Run(ParseJourney(text, "test.journey"));
   }
 
-  std::filesystem::path shared = std::filesystem::temp_directory_path() / "zuvi-driver-test-shared";
+  std::filesystem::path shots =
+      std::filesystem::temp_directory_path() / ("zuvi-driver-test-" + std::to_string(getpid()));
+  std::filesystem::path shared =
+      std::filesystem::temp_directory_path() / ("zuvi-driver-test-shared-" + std::to_string(getpid()));
 };
 
 TEST_F(DriverTest, PlaysTheGalleryByTapsHoldsKeysPausesAndRestarts) {
