@@ -104,6 +104,7 @@ Task ZuvIzovFreeSpins::CountSpins() {
   Slots().keyScatter = true;
   Slots().countScatter = spins;
   Gui().PlayMusic(ZuvIzovSound::musicBackgroundFreeSpin);
+  Gui().Play(ZuvIzovSound::ZuvIzovPop8FreeStart);
   GAMES::CountingLabel::On(dialog.At("Count")).Count(0, spins, 0.5f, 0, 0.05f);
   UpdateTextCountFreeSpin(spins);
   co_await Seconds(3);

@@ -11,6 +11,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
+#include "framework/sound/sound_manager.h"
 #include "games/common/counting_label.h"
 #include "games/common/host_bridge.h"
 #include "games/common/money_text.h"
@@ -24,6 +25,7 @@
 #include "games/slots/zuvizov/zuvizov_slot_handle_message.h"
 #include "games/slots/zuvizov/zuvizov_slot_manager.h"
 #include "games/slots/zuvizov/zuvizov_win_popups.h"
+#include "platform/key_value_store.h"
 #include "xarn/config/games_config.h"
 
 namespace ZUVI::XARN::ZUVIZOV {
@@ -127,7 +129,7 @@ Task ZuvIzovGUIManager::StartScreen() {
   SetVisible(node(), "Intro", true);
   bet_ = SLOTS::BetLadder(Config().ListItemBet, Config().ListBet);
   Slots().keyAutoSpin = false;
-  ApplySound();
+  CheckVolumeFirst();
   PlayMusic(ZuvIzovSound::musicBackgroundMainGame);
   co_await Until([&session] { return !session.NickName().empty(); });
   UpdateCoinAndLineUI();
@@ -397,12 +399,22 @@ void ZuvIzovGUIManager::ApplySound() {
   if (const Ref<AudioSource> source = node().Find<AudioSource>("Music")) source->SetMuted(!ZuvIzovGame::isMusicEnabled);
 }
 
+void ZuvIzovGUIManager::CheckVolumeFirst() {
+  // The portal keeps the player's switch; where it keeps none, the game's own stands.
+  if (Service<KeyValueStore>().Has(SoundManager::kStoreKey)) ZuvIzovGame::isMusicEnabled = GAMES::HostBridge::SoundOn();
+  ApplySound();
+}
+
 void ZuvIzovGUIManager::OnButtonSoundPressed() {
   ZuvIzovGame::isMusicEnabled = !ZuvIzovGame::isMusicEnabled;
   GAMES::HostBridge::CallSoundHandle(ZuvIzovGame::isMusicEnabled);
+  CheckVolumeFirst();
   ZuvIzovGame::SaveGameSettings();
-  ApplySound();
   PlayTap();
+}
+
+void ZuvIzovGUIManager::UpdateTextMatchId(std::int64_t matchId) {
+  SetText(node(), "Top/MatchId", "#" + std::to_string(matchId));
 }
 
 // Taps on the machine and the back key.

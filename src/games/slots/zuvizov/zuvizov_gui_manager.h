@@ -64,6 +64,8 @@ class ZuvIzovGUIManager : public SingletonBehaviour<ZuvIzovGUIManager> {
   void PlayTap() const;
   void PlayMusic(std::string_view music);
   void ApplySound();
+  void CheckVolumeFirst();
+  void UpdateTextMatchId(std::int64_t matchId);
 
  private:
   void OnInstanceCreated() override;

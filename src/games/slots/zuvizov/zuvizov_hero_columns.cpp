@@ -7,6 +7,8 @@
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
+#include "games/slots/zuvizov/zuvizov_gui_manager.h"
+#include "games/slots/zuvizov/zuvizov_profile.h"
 
 namespace ZUVI::XARN::ZUVIZOV {
 
@@ -35,6 +37,7 @@ void ZuvIzovHeroColumns::ReUpdateTypeColumn() {
     picture.SetScale(0.6f);
     ScaleTo(picture, 1, 0.35f).Eased(Ease::OutBack);
     if (const Ref<Animator> anim = picture.Get<Animator>()) anim->SetTrigger(std::to_string(column.hero));
+    ZuvIzovGUIManager::instance()->Play(ZuvIzovSound::ZuvIzovGeranicWin[column.hero - kHeroFirst]);
   }
 }
 

@@ -87,6 +87,7 @@ Task ZuvIzovJackpots::ShowWinJackpot(std::int64_t amount) {
   box.SetScale(0.3f);
   ScaleTo(box, 1, 0.5f).Eased(Ease::OutBack);
   if (config.IsShake) Shake(node().At("Frame"), Vec3(12, 12, 0), 2);
+  gui.Play(ZuvIzovSound::soundOpenJackpotBowl);
   gui.PlayMusic(ZuvIzovSound::musicWinJackpot);
   if (const Ref<ParticleEmitter> coins = dialog.Find<ParticleEmitter>("Coins")) coins->Play();
   GAMES::CountingLabel::On(*box.FindNamed("Amount")).Count(0, amount * ZuvIzovGame::FLAG_RATE_X10, 1.5f);

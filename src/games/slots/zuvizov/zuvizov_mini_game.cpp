@@ -126,6 +126,7 @@ Task ZuvIzovMiniGame::Reveal() {
   FadeTo(panel, 0, 0.4f);
   co_await Seconds(0.5);
   panel.SetActive(false);
+  gui.Play(ZuvIzovSound::soundEndRoundMiniGame);
   ZuvIzovSlotManager::instance()->keyCheckMiniGame = false;
   ZuvIzovGame::isFirstTimePlayBonusGame = false;
   gui.PlayMusic(ZuvIzovSlotManager::instance()->keyScatter ? ZuvIzovSound::musicBackgroundFreeSpin

@@ -56,6 +56,13 @@ inline constexpr char ZuvIzovDragonBanner[] = "zv_banner";
 inline constexpr char ZuvIzovPhuc[] = "zv_scatter";
 inline constexpr char ZuvIzovPhucQuay[] = "zv_scatter_spin";
 inline constexpr char ZuvIzovWinDragon[] = "zv_win_wild";
+inline constexpr char ZuvIzovWinPhoenix[] = "zv_win_phoenix";
+inline constexpr char ZuvIzovWinMonkey[] = "zv_win_monkey";
+inline constexpr char soundEndRoundMiniGame[] = "zv_end_round_minigame";
+inline constexpr char soundOpenJackpotBowl[] = "zv_open_bowl";
+inline constexpr char ZuvIzovPop8FreeStart[] = "zv_free_count";
+/// A hero's column, by hero: red, blue, green.
+inline constexpr const char* ZuvIzovGeranicWin[] = {"zv_hero_red", "zv_hero_blue", "zv_hero_green"};
 }  // namespace ZuvIzovSound
 
 }  // namespace ZUVI::XARN::ZUVIZOV

@@ -75,6 +75,7 @@ void ZuvIzovSlotHandleMessage::OnEnabled() {
     slots.moneyFireBow = coin;
   });
   game.onOtherSession.Connect(this, [] { ZuvIzovGUIManager::instance()->ShowDialogLoginOtherSession(); });
+  game.onMatchId.Connect(this, [](std::int64_t id) { ZuvIzovGUIManager::instance()->UpdateTextMatchId(id); });
   game.onDisconnected.Connect(this, [] { ZuvIzovGUIManager::instance()->ShowPopupDisconnect(); });
 }
 
@@ -82,7 +83,7 @@ void ZuvIzovSlotHandleMessage::OnDisabled() {
   SLOTS::SlotSession& game = session();
   for (SignalBase* signal : std::initializer_list<SignalBase*>{
            &game.onCoins, &game.onChat, &game.onError, &game.onBroadcast, &game.onJackpots, &game.onJackpotBets,
-           &game.onJackpotWon, &game.onOtherSession, &game.onDisconnected}) {
+           &game.onJackpotWon, &game.onOtherSession, &game.onMatchId, &game.onDisconnected}) {
     signal->Disconnect(this);
   }
 }

@@ -315,5 +315,33 @@ TEST_F(Machine, HeroesThatWinTogetherStandTallOverTheirReel) {
   EXPECT_FALSE(Scene().At("Frame/Heroes/Hero1/Type3").active());
 }
 
+TEST_F(Machine, BelowTheLeastCoinsTheTopUpIsOfferedAndAutoSpinStops) {
+  Play();
+  Tap("Bottom/Auto");
+  Coins(999);
+  xarn.Sent();
+  Tap("Bottom/Spin");
+  EXPECT_TRUE(xarn.Sent().empty());
+  EXPECT_TRUE(Scene().At<GAMES::GamePopupLayer>("Popups").IsShown("NapXu"));
+  EXPECT_FALSE(slots().keyAutoSpin);
+  EXPECT_EQ(ZuvIzovGUIManager::instance()->bet().Total(), 500);
+}
+
+TEST_F(Machine, AnEnvelopeIsPickedForAPlayerWhoWaitsTenSeconds) {
+  Play();
+  Tap("Bottom/Spin");
+  xarn.Answer(
+      9,
+      R"({"c":0,"scl":0,"fs":0,"tr":["6,9,10","7,11,12","8,13,14","9,6,7","10,8,9"],"migp":40,"migpmx":40,"micoin":5000})");
+  world.Run(4.6);
+  xarn.Sent();
+  world.Run(9.8);
+  EXPECT_TRUE(xarn.Sent().empty());
+  world.Run(0.4);
+  const std::vector<std::string> sent = xarn.Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_NE(sent[0].find(R"("cmd":21)"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace ZUVI::XARN::ZUVIZOV
