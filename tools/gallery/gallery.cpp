@@ -11,11 +11,12 @@
 #include "engine/scene/world.h"
 #include "engine/tasks/task.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui.h"
-#include "framework/language/tr.h"
+#include "framework/language/language_manager.h"
 
 namespace ZUVI {
 namespace {
@@ -33,6 +34,7 @@ class Gallery : public Component {
       PunchScale(sender, 0.12f, 0.3f);
     });
     BindTap(root, "OnAnyChange", this, [](Node& sender) { Log::Info("Gallery: {} changed", sender.name()); });
+    BindTap(root, "OnLanguage", this, [](Node& sender) { ShowLanguage(sender.Need<Dropdown>().Value()); });
     BindTap(root, "OnTapCount", this, [this] {
       ++taps_;
       Log::Info("Gallery: tapped {} times", taps_);
@@ -69,6 +71,16 @@ class Gallery : public Component {
     const bool depth = tab.name() == "TabDepth";
     SetVisible(node().At("Gallery"), "_sea", !depth);
     SetVisible(node().At("Gallery"), "_rays", !depth);
+  }
+
+  /// In the order of the Gallery's list: every label that has a key changes with it.
+  static void ShowLanguage(int choice) {
+    constexpr LANGType kChoices[] = {LANGType::Vietnamese, LANGType::English, LANGType::Chinese, LANGType::Cam,
+                                     LANGType::Thai};
+    LanguageManager& languages = LanguageManager::Instance();
+    languages.typesSuport.assign(std::begin(kChoices), std::end(kChoices));
+    languages.SetCurrentType(kChoices[std::clamp(choice, 0, 4)]);
+    languages.Reload();
   }
 
   void StartControls() {
