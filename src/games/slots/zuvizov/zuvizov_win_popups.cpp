@@ -4,6 +4,7 @@
 #include "engine/particles/particle_emitter.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
+#include "framework/language/language_manager.h"
 #include "framework/language/tr.h"
 #include "games/common/counting_label.h"
 #include "games/slots/kit/rules/win_tiers.h"
@@ -28,6 +29,15 @@ void ZuvIzovWinPopups::OnInstanceCreated() {
   BindTap(node(), "OnTapBigWin", this, [this] { CheckAndHideWinDialog(); });
   SetVisible(node(), "BigWin", false);
   SetVisible(node(), "SuperBigWin", false);
+  InitImageBigWinLangugae();
+}
+
+void ZuvIzovWinPopups::InitImageBigWinLangugae() {
+  // The titles are lettered pictures: one set in Vietnamese, the other for every other language.
+  const std::string set = Service<LanguageManager>().CurrentType() == LANGType::Vietnamese ? "_vi" : "_en";
+  SetPicture(*node().At("BigWin").FindNamed("Title"), "", "zv_title_normal" + set);
+  SetPicture(*node().At("SuperBigWin").FindNamed("Title"), "", "zv_title_big" + set);
+  SetPicture(*node().At("Jackpot").FindNamed("Title"), "", "zv_title_jackpot" + set);
 }
 
 Task ZuvIzovWinPopups::ShowBigWin(std::int64_t winningMoney, bool superBig) {

@@ -15,6 +15,8 @@ class ZuvIzovWinPopups : public SingletonBehaviour<ZuvIzovWinPopups> {
   /// A tap on the popup, which closes it only after it has shown for six seconds.
   void CheckAndHideWinDialog();
   void HideWinDialog();
+  /// The popups' titles in the current language's set of pictures.
+  void InitImageBigWinLangugae();
   bool IsShowing() const { return showing_; }
 
  private:

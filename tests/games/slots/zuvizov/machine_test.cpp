@@ -8,6 +8,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui.h"
 #include "framework/install.h"
+#include "framework/language/language_manager.h"
 #include "games/common/popup_layer.h"
 #include "games/slots/kit/reel_set.h"
 #include "games/slots/zuvizov/rules/zuvizov_rules.h"
@@ -15,6 +16,7 @@
 #include "games/slots/zuvizov/zuvizov_gui_manager.h"
 #include "games/slots/zuvizov/zuvizov_intro_game.h"
 #include "games/slots/zuvizov/zuvizov_slot_manager.h"
+#include "games/slots/zuvizov/zuvizov_win_popups.h"
 #include "tests/support/logged_errors.h"
 #include "tests/support/scripted_network.h"
 #include "tests/support/xarn_frames.h"
@@ -341,6 +343,20 @@ TEST_F(Machine, AnEnvelopeIsPickedForAPlayerWhoWaitsTenSeconds) {
   const std::vector<std::string> sent = xarn.Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_NE(sent[0].find(R"("cmd":21)"), std::string::npos);
+}
+
+TEST_F(Machine, TheWinTitlesAreVietnameseOnlyInVietnamese) {
+  const auto title = [&](const char* popup) {
+    return Scene().At(popup).FindNamed("Title")->Need<Image>().GetPicture().name();
+  };
+  Service<LanguageManager>().SetCurrentType(LANGType::Vietnamese);
+  ZuvIzovWinPopups::instance()->InitImageBigWinLangugae();
+  EXPECT_NE(title("Jackpot").find("zv_title_jackpot_vi"), std::string::npos) << title("Jackpot");
+  for (const LANGType other : {LANGType::English, LANGType::Thai}) {
+    Service<LanguageManager>().SetCurrentType(other);
+    ZuvIzovWinPopups::instance()->InitImageBigWinLangugae();
+    EXPECT_NE(title("BigWin").find("zv_title_normal_en"), std::string::npos) << title("BigWin");
+  }
 }
 
 }  // namespace
