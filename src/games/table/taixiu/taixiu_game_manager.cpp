@@ -106,6 +106,7 @@ Node& TaiXiuGameManager::SearchPosCollectMoneyByUserId(std::int64_t userId) cons
 }
 
 Node& TaiXiuGameManager::Bank() const { return table_->At("Anchors/Bank"); }
+Node& TaiXiuGameManager::Flights() const { return table_->At("Flights"); }
 
 int TaiXiuGameManager::SearchTypeCoin(std::int64_t amount) const { return TABLE::ChipKindOf(chips(), amount); }
 
@@ -126,6 +127,7 @@ void TaiXiuGameManager::ResetAllItem() {
     spot->ClearChips();
     spot->ResetItem();
   }
+  Flights().DestroyChildren();
 }
 
 void TaiXiuGameManager::delayCreateYourCoinBet(std::int64_t userId, int spotId, std::int64_t amount) {
@@ -138,7 +140,8 @@ void TaiXiuGameManager::delayCreateCoinBetOtherUser(std::int64_t userId, int spo
 
 void TaiXiuGameManager::MakeChip(TaiXiuItem& spot, int kind, std::int64_t owner, Node& from, Vec3 landing,
                                  float seconds) {
-  Node& chip = Chip(kind).Clone(spot.parentContainCoins());
+  // The chip flies above the pages, which cut off what lies outside them, and then lies down on its spot.
+  Node& chip = Chip(kind).Clone(Flights());
   chip.SetActive(true);
   chip.SetWorldPosition(from.WorldPosition());
   TaiXiuPhinh& face = chip.Need<TaiXiuPhinh>();
@@ -146,7 +149,10 @@ void TaiXiuGameManager::MakeChip(TaiXiuItem& spot, int kind, std::int64_t owner,
   spot.AddCoinImageToList(face);
   const Vec3 scale = chip.scale();
   chip.SetScale(Vec3(2, 2, 1));
-  ZUVI::MoveTo(chip, landing, seconds).Eased(Ease::OutCubic);
+  const Ref<Node> coins = &spot.parentContainCoins();
+  ZUVI::MoveTo(chip, coins->ToWorld(landing), seconds, Space::World).Eased(Ease::OutCubic).OnComplete([&chip, coins] {
+    if (coins && chip.parent() != coins.get()) chip.SetParent(*coins, Node::Keep::World);
+  });
   ScaleTo(chip, scale, 1);
 }
 

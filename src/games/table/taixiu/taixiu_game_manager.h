@@ -52,6 +52,8 @@ class TaiXiuGameManager : public SingletonBehaviour<TaiXiuGameManager> {
   Node& SearchPosCollectMoneyByUserId(std::int64_t userId) const;
   /// Where lost chips go and payouts come from.
   Node& Bank() const;
+  /// The layer of chips in flight.
+  Node& Flights() const;
   int SearchTypeCoin(std::int64_t amount) const;
   void UpdateCoinChairUserID(std::int64_t userId);
   /// A new round: the spots are emptied, and whatever the last reveal had still to do is done at once.

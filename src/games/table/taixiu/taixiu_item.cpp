@@ -119,9 +119,11 @@ void TaiXiuItem::DelayCollectCoinWin() {
   listCoinOnItem.clear();
 }
 
+Node& TaiXiuItem::parentCoinCollect() const { return TaiXiuGameManager::instance()->Flights(); }
+
 void TaiXiuItem::ClearChips() {
+  for (const Ref<TaiXiuPhinh>& chip : Chips()) chip->node().Destroy();
   parentContainCoins().DestroyChildren();
-  parentCoinCollect().DestroyChildren();
   listCoinOnItem.clear();
 }
 

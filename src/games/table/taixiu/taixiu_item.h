@@ -46,7 +46,7 @@ class TaiXiuItem : public Component {
   void CollectCoins();
   /// Sends each chip to its owner, and destroys it when it arrives.
   void DelayCollectCoinWin();
-  /// Destroys what lies here, and every chip on its way out.
+  /// Destroys what lies here, and the chips on their way here.
   void ClearChips();
 
   std::int64_t CoinBetOFYou() const { return coinBetOfYou_; }
@@ -55,7 +55,8 @@ class TaiXiuItem : public Component {
   void SetTotalCoin(std::int64_t coin);
 
   Node& parentContainCoins() const { return node().At("Coins"); }
-  Node& parentCoinCollect() const { return node().At("Collect"); }
+  /// Where chips fly, above every page of spots, so that none is cut off on its way.
+  Node& parentCoinCollect() const;
 
   Put put;
   bool keyChooseItem = false;

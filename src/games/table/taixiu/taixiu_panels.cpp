@@ -163,7 +163,7 @@ void TaiXiuSetting::Slide(bool open) {
     bar.SetScale(Vec3(1, 0.2f, 1));
     ScaleTo(bar, 1, 0.25f).Eased(Ease::OutBack);
   } else {
-    ScaleTo(bar, Vec3(1, 0.2f, 1), 0.15f).OnComplete([&bar] { bar.SetActive(false); });
+    bar.SetActive(false);
   }
 }
 

@@ -337,7 +337,7 @@ void TaiXiuUIManager::OnChatUserLeaveRoom(const std::string& userName) {
 }
 
 void TaiXiuUIManager::UpdateChatPanel() {
-  InputField& input = node().At<InputField>("Canvas/Chat/Input");
+  InputField& input = node().At<InputField>("Canvas/Chat/Compose/Input");
   const std::string text = input.GetText();
   if (text.empty()) return;
   XarnMessageUtils::SendPublicMessage(TaiXiuDataSlotGame::instance()->roomId, text);

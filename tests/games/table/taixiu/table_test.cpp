@@ -55,9 +55,9 @@ class Table : public testing::Test {
   int ChipsOnTable() {
     int chips = 0;
     for (const Ref<TaiXiuItem>& spot : TaiXiuGameManager::instance()->listItemCuoc) {
-      chips += spot->parentContainCoins().ChildCount() + spot->parentCoinCollect().ChildCount();
+      chips += spot->parentContainCoins().ChildCount();
     }
-    return chips;
+    return chips + TaiXiuGameManager::instance()->Flights().ChildCount();
   }
 
   LoggedErrors errors;
@@ -118,6 +118,7 @@ TEST_F(Table, BetsFlyAndTheRevealPaysAndClearsTheTable) {
   xarn.Answer(0, R"({"uid":9,"cid":2,"bco":10000,"mco":0})");
   xarn.Answer(0, R"({"uid":44,"cid":20,"bco":1000,"mco":0})");
   world.Run(1.5);
+  EXPECT_EQ(Spot(1).Chips().size(), 3u);
   EXPECT_EQ(Spot(1).parentContainCoins().ChildCount(), 3);
   EXPECT_EQ(Spot(1).CoinBetOFYou(), 5000);
   EXPECT_EQ(Spot(2).TotalCoin(), 10000);
