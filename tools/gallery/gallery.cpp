@@ -51,6 +51,7 @@ class Gallery : public Component {
     node().At("Aquarium").Add<Aquarium>();
     StartControls();
     StartMotion();
+    Log::Info("Gallery: open");
   }
 
  private:
