@@ -16,6 +16,7 @@
 #include "lobby/middle/center_slot_controller.h"
 #include "lobby/middle/center_slot_model.h"
 #include "lobby/middle/config_room_gillrun_model.h"
+#include "lobby/popups/popup_setting_controller.h"
 #include "lobby/start/check_resources_lobby.h"
 #include "lobby/top/top_panel_controller.h"
 #include "net/config/game_config.h"
@@ -51,6 +52,7 @@ class BoostrapLobby : public Boostrap {
     BindingController<XarnController>();
     BindingController<CenterSlotController>();
     BindingController<GetConfigController>();
+    BindingController<PopupSettingController>();
   }
 
   void Begin() override {
