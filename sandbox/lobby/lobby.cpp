@@ -224,6 +224,11 @@ class Lobby : public Feature {
       const auto account = Use<Accounts>().Find(static_cast<UserId>(call.Number("ViewedUserId")));
       if (!account) throw ApiRefusal{"No such player"};
       const bool friends = friends_.contains({call.user, account->id});
+      // The card's friend button: 1 not friends, 2 asked by the viewer, 3 friends, 4 asked by the player shown.
+      const int state = friends                                     ? 3
+                        : asked_.contains({call.user, account->id}) ? 2
+                        : asked_.contains({account->id, call.user}) ? 4
+                                                                    : 1;
       return json::Object{{"UserId", account->id},
                           {"DisplayName", account->nickname},
                           {"Avatar", ""},
@@ -231,7 +236,7 @@ class Lobby : public Feature {
                           {"Coin", Use<Wallet>().Balance(account->id)},
                           {"Gender", false},
                           {"Age", 0},
-                          {"IsFriend", friends ? 1 : 0},
+                          {"IsFriend", state},
                           {"FriendID", friends ? account->id : 0},
                           {"Country", "VN"},
                           {"Vip", json::Object{{"Level", 0}, {"Name", "VIP 0"}}}};

@@ -14,10 +14,17 @@ namespace {
 /// A feature that answers nothing in time does not hold up the ones after it.
 constexpr double kStepSeconds = 15;
 
+/// The steps whose features set their flag of the login model.
+bool ReportsToLogin(bool LoginModel::* flag) {
+  return flag == &LoginModel::GetUserBaseInfo_CallAPIBase || flag == &LoginModel::GetUserBaseInfo_CallAPIFull;
+}
+
 }  // namespace
 
 Task LoginController::SendAndWait(int action, bool LoginModel::* flag) {
-  const bool answered = HasReceiver(action);
+  // A step waits only where the feature that answers it reports to the login model; the others go on at once, as
+  // they would wait for a report that never comes.
+  const bool answered = HasReceiver(action) && ReportsToLogin(flag);
   Notify(action);
   if (!answered) co_return;
   const double deadline = RealTime() + kStepSeconds;

@@ -2,9 +2,11 @@
 
 #include "account/coin_history_controller.h"
 #include "account/get_user_base_info_controller.h"
+#include "account/info_user_profile_controller.h"
 #include "account/login_controller.h"
 #include "account/login_model.h"
 #include "account/police_controller.h"
+#include "account/popup_user_profile_controller.h"
 #include "account/register_controller.h"
 #include "account/user_model.h"
 #include "boot/asset_bundle_controller.h"
@@ -26,6 +28,8 @@ void BindAccountInLobby(Boostrap& root) {
   root.BindingController<PoliceController>();
   root.BindingController<GetUserBaseInfoController>();
   root.BindingController<RegisterController>();
+  root.BindingController<PopupUserProfileController>();
+  root.BindingController<InfoUserProfileController>();
   root.BindingModel<CoinHistoryModel>();
   root.BindingController<CoinHistoryController>();
   root.BindingController<AssetBundleController>();

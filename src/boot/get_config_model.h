@@ -8,6 +8,7 @@
 
 #include "base/json.h"
 #include "framework/notify/notify.h"
+#include "framework/stores/country_model.h"
 #include "net/wire/server_config.h"
 
 namespace ZUVI {
@@ -26,11 +27,6 @@ struct JSONAssetBundlePackDefault {
 };
 BOOST_DESCRIBE_STRUCT(JSONAssetBundlePackDefault, (),
                       (Default, v002, Prefix, Lobby, Game2D, Game3D, Silent, Language, SpLang))
-
-struct JSONCountryInfo {
-  std::string CodeCountry{}, NameCountry{}, LinkImg{}, ChecksumImg{};
-};
-BOOST_DESCRIBE_STRUCT(JSONCountryInfo, (), (CodeCountry, NameCountry, LinkImg, ChecksumImg))
 
 /// The content configuration. `Remap` goes whole to the server's remap table.
 struct JSONAssetbundleManager {

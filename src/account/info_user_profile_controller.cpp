@@ -1,0 +1,220 @@
+#include "account/info_user_profile_controller.h"
+
+#include "account/user_model.h"
+#include "base/coin_text.h"
+#include "base/files.h"
+#include "base/log.h"
+#include "engine/content/prefab.h"
+#include "engine/content/resources.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/text_block.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui.h"
+#include "framework/language/tr.h"
+#include "framework/notices/notify_manager.h"
+#include "framework/stores/country_model.h"
+#include "net/web/web_service.h"
+#include "platform/device_bridge.h"
+
+namespace ZUVI {
+namespace {
+
+/// The side of an uploaded avatar, in pixels.
+constexpr int kAvatarSide = 512;
+
+std::string GenderText(bool female) { return Tr(female ? "key_female" : "key_male"); }
+
+/// The part at `path`, or else the one of its name anywhere in the card, so that a card may group its lines.
+Node* Part(Node& panel, std::string_view path) {
+  if (const Ref<Node> found = panel.Find(path)) return found.get();
+  const std::size_t slash = path.rfind('/');
+  const Ref<Node> named = panel.FindNamed(slash == std::string_view::npos ? path : path.substr(slash + 1));
+  return named ? named.get() : nullptr;
+}
+
+void Write(Node& panel, std::string_view path, std::string_view text) {
+  if (Node* part = Part(panel, path)) SetText(*part, "", text);
+}
+
+void Copy(const std::string& text) {
+  Service<DeviceBridge>().CopyTextToClipboard(text);
+  ShowNotify(Tr("key_copied"));
+}
+
+}  // namespace
+
+void InfoUserProfileView::Show(Node& host) {
+  if (manager_ && manager_->parent() == &host) return;
+  if (manager_) manager_->Destroy();
+  Node& panel = Service<Resources>().Get<Prefab>("NewLb_Pre_PanelInfoUser_Global")->Instantiate(host);
+  manager_ = panel;
+  NotifyOnTap(panel, "_btnCopy", KeyAction::InfoUserProfile_TapCoppy);
+  NotifyOnTap(panel, "_bg1/_Item/_imgBgName", KeyAction::InfoUserProfile_TapCoppyDisplayName);
+  NotifyOnTap(panel, "_bg1/_Item/_imgMaskAvatar/_imgAvatar", KeyAction::InfoUserProfile_TapMyAvatar);
+  NotifyOnTap(panel, "_g1/_btnCountry", KeyAction::InfoUserProfile_TapCountry);
+  NotifyOnTap(panel, "_g1/_btnVip", KeyAction::InfoUserProfile_TapVip);
+  NotifyOnTap(panel, "_btnInventory", KeyAction::InfoUserProfile_TapInventory);
+  NotifyOnTap(panel, "_btnEdit", KeyAction::PopupUpdateUserProfile_Show);
+  NotifyOnTap(panel, "_btnLinkAcc", KeyAction::PopupUpdateUserProfile_LinkAccount);
+  NotifyOnTap(panel, "_btnFriend", KeyAction::InfoUserProfile_TapAddFriend);
+  ServerConfig(panel);
+}
+
+void InfoUserProfileView::Hide() {
+  if (manager_) manager_->Destroy();
+  manager_ = {};
+}
+
+void InfoUserProfileView::Fill(const ShownProfile& profile) {
+  if (!manager_) return;
+  Node& panel = *manager_;
+  Write(panel, "_bg1/_Item/_imgBgName/_mask/_txtName", EscapeTags(profile.userName));
+  Write(panel, "_txtID", profile.id ? fmt::format("ID: {}", profile.id) : "");
+  Write(panel, "_bg1/_Item/_imgLevel/_txtLevel", profile.level);
+  Write(panel, "_txtCoin", GoldToStringWithComma(profile.gold));
+  Write(panel, "_bg1/_groupInfo/_ten", EscapeTags(profile.userName));
+  Write(panel, "_bg1/_groupInfo/_gioitinh", profile.id ? profile.gender : "");
+  Write(panel, "_bg1/_groupInfo/_tuoi", profile.age.empty() ? "-" : profile.age);
+  const OneDataCountry country = CountryModel::Instance().GetDataByCode(profile.country);
+  Write(panel, "_g1/_btnCountry/Text", country.NameShow);
+  if (country.sprite) SetPicture(panel, "_g1/_btnCountry/_img", country.sprite);
+  Write(panel, "_g1/_btnVip/_txtMain",
+        profile.nameVip.empty() ? fmt::format("VIP {}", profile.vipLevel) : profile.nameVip);
+  if (Node* guild = Part(panel, "_bg1/_banghoi")) guild->SetActive(!profile.guildName.empty());
+  if (!profile.guildName.empty()) SetText(panel, "_bg1/_banghoi/_ten", EscapeTags(profile.guildName));
+
+  // The own card's actions, or the friend button of another player's.
+  for (const char* own : {"_btnEdit", "_btnInventory", "_g1/_btnCountry"}) SetVisible(panel, own, profile.own);
+  SetVisible(panel, "_btnLinkAcc", profile.own && profile.canLinkAccount);
+  const char* label = nullptr;
+  switch (static_cast<FriendState>(profile.isFriend)) {
+    case FriendState::None:
+    case FriendState::AskedViewer: label = "key_TimBan"; break;
+    case FriendState::Pending: label = "key_friendpending"; break;
+    case FriendState::Friends: label = "key_removefriend"; break;
+  }
+  SetVisible(panel, "_btnFriend", !profile.own && label);
+  if (!profile.own && label) SetTextKey(panel, "_btnFriend/Text", label);
+}
+
+InfoUserProfileController::InfoUserProfileController() {
+  AddEvent(KeyAction::InfoUserProfile_ShowUI, &InfoUserProfileController::ShowOwn);
+  AddEvent(KeyAction::InfoUserProfile_ShowUIOrther, &InfoUserProfileController::ShowOther);
+  AddEvent(KeyAction::InfoUserProfile_HideUI, [this] {
+    if (view_) view_->Hide();
+  });
+  AddEvent(KeyAction::InfoUserProfile_UpdateData, &InfoUserProfileController::UpdateData);
+  AddEvent(KeyAction::InfoUserProfile_MyViP, [this](int level, const std::string& name) {
+    vipLevel_ = level;
+    vipName_ = name;
+    if (!other_) UpdateData();
+  });
+  AddEvent(KeyAction::InfoUserProfile_TapCoppy, [this] { Copy(std::to_string(other_ ? other_->UserId : Own().id)); });
+  AddEvent(KeyAction::InfoUserProfile_TapCoppyDisplayName,
+           [this] { Copy(other_ ? other_->DisplayName : Own().userName); });
+  AddEvent(KeyAction::InfoUserProfile_TapCountry, [] { Notify(KeyAction::PopupUpdateUserProfile_Show); });
+  AddEvent(KeyAction::InfoUserProfile_TapVip, [] { Notify(KeyAction::PopupVip_Show); });
+  AddEvent(KeyAction::InfoUserProfile_TapInventory, [] { Notify(KeyAction::Inventory_ShowUI); });
+  AddEvent(KeyAction::InfoUserProfile_TapMyAvatar, [this] {
+    if (!other_) PickAvatar();
+  });
+  AddEvent(KeyAction::InfoUserProfile_TapAddFriend, [this] {
+    if (!other_) return;
+    switch (static_cast<FriendState>(other_->IsFriend)) {
+      case FriendState::None: return Notify(KeyAction::FriendsPopupConnect_AddFriends, std::to_string(other_->UserId));
+      case FriendState::Friends: return Notify(KeyAction::Friends_RemoveFriends, other_->FriendID);
+      case FriendState::AskedViewer:
+        return Notify(KeyAction::FriendsPopupRequested_AcceptFriends, other_->UserId, true);
+      case FriendState::Pending: return;
+    }
+  });
+  AddEvent(KeyAction::InfoUserProfile_HideBtnAddFriend, [this] {
+    if (view_ && view_->IsShown() && other_) {
+      other_->IsFriend = static_cast<int>(FriendState::Pending);
+      UpdateData();
+    }
+  });
+}
+
+InfoUserProfileView& InfoUserProfileController::view() {
+  if (!view_) view_ = &node().Add<InfoUserProfileView>();
+  return *view_;
+}
+
+ShownProfile InfoUserProfileController::Own() const {
+  const UserModel* user = GetModule<UserModel>();
+  if (!user) return {};
+  return {.own = true,
+          .id = user->UserId(),
+          .userName = user->DisplayName(),
+          .level = std::to_string(user->Level()),
+          .linkAvatar = user->Avatar(),
+          .guildName = user->GuildName(),
+          .gender = user->Gender(),
+          .age = user->Age(),
+          .country = user->Country(),
+          .nameVip = vipName_,
+          .gold = user->Coin(),
+          .vipLevel = vipLevel_ ? vipLevel_ : user->LevelVip(),
+          .canLinkAccount = user->CanLinkAccount()};
+}
+
+void InfoUserProfileController::ShowOwn(Node& host) {
+  other_.reset();
+  view().Show(host);
+  UpdateData();
+  Notify(KeyAction::GetUserBaseInfo_CallAPIFull);
+}
+
+void InfoUserProfileController::ShowOther(Node& host, int id) {
+  // Until the answer comes, the card shows nobody rather than the player shown before.
+  other_ = JSONGetUserInfoViaIdData{};
+  requested_ = id;
+  view().Show(host);
+  UpdateData();
+  WebService::Instance().GetUserInfoViaId(id).Then<JSONGetUserInfoViaIdData>(this, [this, id](const auto& answer) {
+    if (id != requested_ || !other_) return;
+    if (!answer.Ok()) return ShowNotify(answer.Message.empty() ? Tr("key_popup_err_network") : answer.Message);
+    other_ = answer.Data;
+    UpdateData();
+  });
+}
+
+void InfoUserProfileController::UpdateData() {
+  if (!view_ || !view_->IsShown()) return;
+  if (!other_) return view_->Fill(Own());
+  const JSONGetUserInfoViaIdData& data = *other_;
+  view_->Fill({.own = false,
+               .id = data.UserId,
+               .userName = data.DisplayName,
+               .level = data.UserId ? std::to_string(data.Level) : "",
+               .linkAvatar = data.Avatar,
+               .guildName = data.Guild ? data.Guild->Name : "",
+               .gender = GenderText(data.Gender),
+               .age = data.Age >= 1 ? std::to_string(data.Age) : "",
+               .country = data.UserId ? data.Country : "",
+               .nameVip = data.Vip.Name,
+               .gold = data.Coin,
+               .vipLevel = data.Vip.Level,
+               .isFriend = data.UserId ? data.IsFriend : 0,
+               .friendId = data.FriendID});
+}
+
+void InfoUserProfileController::PickAvatar() {
+  Service<DeviceBridge>().PickImage(this, [](const std::filesystem::path& picked) {
+    if (picked.empty()) return;
+    try {
+      const Bitmap bitmap = Bitmap::Load(picked);
+      // A square from the middle of the picture, at the size the portal keeps.
+      const int side = std::min(bitmap.width, bitmap.height);
+      const Bitmap square = bitmap.Cropped((bitmap.width - side) / 2, (bitmap.height - side) / 2, side, side)
+                                .Resized(kAvatarSide, kAvatarSide);
+      Notify(KeyAction::GetUserBaseInfo_UploadAvatarToServer, square.EncodePng());
+    } catch (const std::exception& failure) {
+      Log::Warn("The picked picture could not be read: {}", failure.what());
+      ShowNotify(Tr("key_avatar_unreadable"));
+    }
+  });
+}
+
+}  // namespace ZUVI

@@ -1,0 +1,44 @@
+// What the web service tells of another player, for the profile panel.
+#pragma once
+
+#include <boost/describe/class.hpp>
+#include <string>
+#include <vector>
+
+#include "account/user_records.h"
+
+namespace ZUVI {
+
+/// The viewer's friendship with the player shown.
+enum class FriendState { None = 1, Pending = 2, Friends = 3, AskedViewer = 4 };
+
+struct JSONGetUserInfoViaIdData {
+  int UserId = 0;
+  std::string DisplayName{}, Avatar{};
+  int Level = 0;
+  double TotalExp = 0, NextLevelExperience = 0, Coin = 0;
+  std::optional<GuildInfo> Guild{};
+  VipInfo Vip{};
+  bool Gender = false;
+  int Age = 0;
+  int IsFriend = 0;
+  int FriendID = 0;
+  std::string Country{};
+};
+BOOST_DESCRIBE_STRUCT(JSONGetUserInfoViaIdData, (),
+                      (UserId, DisplayName, Avatar, Level, TotalExp, NextLevelExperience, Coin, Guild, Vip, Gender, Age,
+                       IsFriend, FriendID, Country))
+
+/// What the profile panel shows of a player, the signed-in one or another.
+struct ShownProfile {
+  bool own = true;
+  int id = 0;
+  std::string userName, level, linkAvatar, guildName, gender, age, country, nameVip;
+  double gold = 0;
+  int vipLevel = 0;
+  int isFriend = 0;
+  int friendId = 0;
+  bool canLinkAccount = false;
+};
+
+}  // namespace ZUVI
