@@ -159,6 +159,7 @@ class BoostrapWorkbench : public Boostrap {
     for (int i = 0; i < 3; ++i) {
       UIMultiTab_MemTab& tab = *group[i];
       tab.InitData({.nameShow = Tr(kTabs[i]), .groupMem = group}, Named("_tabs"));
+      SetTextKey(tab.node(), "", kTabs[i]);  // and follow the language from now on
       tab.InitCalback({.onTapThisTab = [&pages, i] { pages.Start(pages.MoveToPage(i), "tab"); }});
     }
     group[0]->SetStateTab(true);
