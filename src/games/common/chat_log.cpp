@@ -5,9 +5,11 @@
 
 namespace ZUVI::GAMES {
 
+void ChatLog::Received(bool own) {
+  if (!open_ && (!own || rules_.ownLinesUnread)) ++unread_;
+}
+
 void ChatLog::Add(ChatLine line) {
-  const bool player = line.kind == ChatLineKind::Other || line.kind == ChatLineKind::Own;
-  if (player && !open_ && (line.kind == ChatLineKind::Other || rules_.ownLinesUnread)) ++unread_;
   while (!lines_.empty() && lines_.size() >= rules_.maxLines) lines_.pop_front();
   lines_.push_back(std::move(line));
 }

@@ -31,8 +31,10 @@ class ChatLog {
  public:
   explicit ChatLog(ChatRules rules = {}) : rules_(rules) {}
 
-  /// Drops the oldest line to make room; a player's line counts as unread while the panel is closed.
+  /// Drops the oldest line to make room.
   void Add(ChatLine line);
+  /// A player's line arrived, whether it is shown or replaced by a notice: unread while the panel is closed.
+  void Received(bool own);
   void Clear() { lines_.clear(); }
 
   void SetOpen(bool open);

@@ -30,7 +30,11 @@ TEST(MoneyText, GroupsWithDotsExactlyAndKeepsOrDropsTheSign) {
 
 TEST(ChatLog, KeepsTheNewestLinesAndCountsUnreadPlayerLines) {
   ChatLog log;
-  for (int i = 0; i < 60; ++i) log.Add({.kind = ChatLineKind::Other, .text = std::to_string(i)});
+  const auto receive = [&](ChatLineKind kind, std::string text = {}) {
+    log.Received(kind == ChatLineKind::Own);
+    log.Add({.kind = kind, .text = std::move(text)});
+  };
+  for (int i = 0; i < 60; ++i) receive(ChatLineKind::Other, std::to_string(i));
   ASSERT_EQ(log.Lines().size(), 51u);
   EXPECT_EQ(log.Lines().front().text, "9");
   EXPECT_EQ(log.UnreadBadge(), "5+");
@@ -41,19 +45,19 @@ TEST(ChatLog, KeepsTheNewestLinesAndCountsUnreadPlayerLines) {
   log.Add({.kind = ChatLineKind::System, .text = "s"});
   log.Add({.kind = ChatLineKind::Joined, .name = "an"});
   EXPECT_EQ(log.Unread(), 0);
-  for (int i = 0; i < 5; ++i) log.Add({.kind = ChatLineKind::Other});
+  for (int i = 0; i < 5; ++i) receive(ChatLineKind::Other);
   EXPECT_EQ(log.UnreadBadge(), "5");
-  log.Add({.kind = ChatLineKind::Own});
+  receive(ChatLineKind::Own);
   EXPECT_EQ(log.UnreadBadge(), "5+");
 }
 
 TEST(ChatLog, OwnLinesNeedNotCountAndTheBadgeMayStartEarlier) {
   ChatLog log({.badgeFrom = 5, .ownLinesUnread = false});
-  for (int i = 0; i < 4; ++i) log.Add({.kind = ChatLineKind::Own});
+  for (int i = 0; i < 4; ++i) log.Received(true);
   EXPECT_EQ(log.Unread(), 0);
-  for (int i = 0; i < 4; ++i) log.Add({.kind = ChatLineKind::Other});
+  for (int i = 0; i < 4; ++i) log.Received(false);
   EXPECT_EQ(log.UnreadBadge(), "4");
-  log.Add({.kind = ChatLineKind::Other});
+  log.Received(false);
   EXPECT_EQ(log.UnreadBadge(), "4+");
 }
 

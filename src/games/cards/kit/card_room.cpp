@@ -51,6 +51,7 @@ void CardRoom::OnCreated() {
   if (!game_) throw std::runtime_error("a CardRoom needs the game's component on its node");
   const CardRoomProfile& profile = game_->Profile();
   chat_ = GAMES::ChatLog(profile.chat);
+  spam_ = GAMES::RepeatGuard(profile.chat.spamRepeat);
   lobby_ = node().Find("Lobby");
   table_ = node().Find("Table");
   popups_ = node().At("Popups").Get<GAMES::GamePopupLayer>();
@@ -562,6 +563,7 @@ void CardRoom::UserLeaveRoom(std::int64_t uid) {
   CardSeat* seat = SeatOf(uid);
   if (!seat) return;
   game_->OnPlayerGone(uid);
+  spam_.Forget(uid);
   seat->ResetValue(ownUserSeated() && uid != XarnUserManager::Instance().Me().UserID());
 }
 
@@ -694,21 +696,14 @@ void CardRoom::SendChat() {
 
 void CardRoom::OnChat(const XarnReceiveChatMessageContent& line) {
   if (line.suc != 1) return AddChatLine({.kind = GAMES::ChatLineKind::System, .text = line.cc});
+  const bool own = line.uisr == XarnUserManager::Instance().Me().UserID();
+  chat_.Received(own);
   CardSeat* seat = SeatOf(line.uisr);
   if (!seat) return AddChatLine({.kind = GAMES::ChatLineKind::System, .text = Tr(Key("chat_only_user_can_chat"))});
   // The third identical line in a row from one seat becomes a notice, at every client alike.
-  if (line.cc == seat->lastChat) {
-    ++seat->repeats;
-  } else {
-    seat->lastChat = line.cc;
-    seat->repeats = 1;
-  }
-  if (seat->repeats >= game_->Profile().chat.spamRepeat) {
-    seat->lastChat.clear();
-    seat->repeats = 0;
+  if (spam_.IsSpam(line.uisr, line.cc)) {
     return AddChatLine({.kind = GAMES::ChatLineKind::System, .text = Tr(Key("please_do_not_spam"))});
   }
-  const bool own = line.uisr == XarnUserManager::Instance().Me().UserID();
   AddChatLine({.kind = own ? GAMES::ChatLineKind::Own : GAMES::ChatLineKind::Other, .name = line.ns, .text = line.cc});
 }
 
@@ -735,7 +730,7 @@ void CardRoom::AddChatLine(GAMES::ChatLine line) {
              Tr(Key(line.kind == GAMES::ChatLineKind::Joined ? "chat_joined" : "chat_left"));
       break;
   }
-  SetText(row, "_text", text);
+  SetText(row, "", text);
   table_->At<ScrollView>("Chat/_lines").ScrollToBottom();
   SetVisible(*table_, "_btnChat/_redDot", chat_.Unread() > 0);
   SetText(*table_, "_btnChat/_redDot/_txtUnread", chat_.UnreadBadge());

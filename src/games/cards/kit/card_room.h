@@ -120,6 +120,7 @@ class CardRoom : public Element {
   Ref<Node> lobby_;
   Ref<Node> table_;
   GAMES::ChatLog chat_;
+  GAMES::RepeatGuard spam_;
   int roomId_ = 0;
   std::string groupId_;
   int timeOut_ = 0;

@@ -70,8 +70,6 @@ void CardSeat::ResetValue(bool ownUserSeated) {
   uid_ = -1;
   playerNo = 0;
   owner_ = false;
-  lastChat.clear();
-  repeats = 0;
   SetVisible(node(), "_user", false);
   SetText(node(), "_user/_mask/_txtName", "");
   SetText(node(), "_user/_txtCoin", "");

@@ -56,10 +56,6 @@ class CardSeat : public Element {
   int playerNo = 0;  ///< In the current match; 0 for none.
   int place = 0;     ///< Where the table draws it.
 
-  /// The chat state of the seat's user.
-  std::string lastChat;
-  int repeats = 0;
-
  private:
   void OnCreated() override;
   void OnTapped();
