@@ -62,6 +62,7 @@ void CardRoom::OnCreated() {
   game_->RegisterCommands(*this);
 
   UserRows(*lobby_).Child(0).SetActive(false);
+  cardPopups_.Bind(*this, node().At<GAMES::GamePopupLayer>("CardPopups"));
   BindLobby();
   BindTable();
   BindPopups();
@@ -181,8 +182,10 @@ void CardRoom::Subscribe() {
     }
   });
   cards.onGetAllUserLobby.Connect(this, [this](const XarnGetAllUserLobbyContent& content) {
-    if (userInLobby_) ShowAllUserInLobby(content);
+    userInLobby_ ? ShowAllUserInLobby(content) : cardPopups_.ShowRoomInvite(content);
   });
+  cards.onInvitationReceived.Connect(
+      this, [this](const XarnInviteContent& invitation) { cardPopups_.ShowInvitation(invitation); });
   cards.onNotifyUserLevelUp.Connect(this, [this](const XarnNotifyUserLevelUpContent& level) {
     ShowPopupError(Tr(Key("notify_level_up"), level.ln, GAMES::FormatMoney(level.c)));
   });
@@ -221,6 +224,10 @@ void CardRoom::BindLobby() {
   SetVisible(lobby, "_header/_btnSound/_off", !GAMES::HostBridge::SoundOn());
   SetVisible(*table_, "Menu/_btnSound/_off", !GAMES::HostBridge::SoundOn());
   OnTap(lobby, "_btnQuickPlay", this, [this] { QuickPlay(); });
+  OnTap(lobby, "_btnCreate", this, [this] {
+    Click();
+    cardPopups_.ShowCreateTable();
+  });
 }
 
 void CardRoom::QuickPlay() {
@@ -254,7 +261,7 @@ void CardRoom::RefreshTables() {
         const auto taken =
             known ? std::ranges::find_if(known->Users, [chair](const auto& user) { return user.second == chair; })
                   : decltype(known->Users.end()){};
-        if (known && taken != known->Users.end()) return;  // a taken chair has its user's profile
+        if (known && taken != known->Users.end()) return cardPopups_.ShowUserInfo(taken->first, false);
         Click();
         SelectChair(rid, chair);
       });

@@ -11,6 +11,7 @@
 
 #include "framework/notify/element.h"
 #include "games/cards/kit/card_game.h"
+#include "games/cards/kit/card_room_popups.h"
 #include "games/cards/kit/card_seat.h"
 #include "games/common/chat_log.h"
 #include "games/common/popup_layer.h"
@@ -26,6 +27,7 @@ class CardRoom : public Element {
   // What the game reads and asks for.
   CardGame& game() const { return *game_; }
   GAMES::GamePopupLayer& popups() const { return *popups_; }
+  CardRoomPopups& cardPopups() { return cardPopups_; }
   int roomId() const { return roomId_; }
   bool userInLobby() const { return userInLobby_; }
   bool isDisconnect() const { return isDisconnect_; }
@@ -117,6 +119,7 @@ class CardRoom : public Element {
 
   CardGame* game_ = nullptr;
   Ref<GAMES::GamePopupLayer> popups_;
+  CardRoomPopups cardPopups_;
   Ref<Node> lobby_;
   Ref<Node> table_;
   GAMES::ChatLog chat_;

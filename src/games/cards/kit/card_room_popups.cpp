@@ -1,0 +1,213 @@
+#include "games/cards/kit/card_room_popups.h"
+
+#include <fmt/format.h>
+
+#include <string>
+
+#include "engine/ui/ui.h"
+#include "framework/duv_ez.h"
+#include "framework/language/tr.h"
+#include "framework/sound/sound_manager.h"
+#include "framework/widgets/scroll_text_view.h"
+#include "games/cards/kit/card_room.h"
+#include "games/common/money_text.h"
+#include "games/common/profile_request.h"
+#include "xarn/xarn.h"
+
+namespace ZUVI::CARDS {
+
+using namespace XARN;
+using namespace GAMES;
+
+namespace {
+
+constexpr int kMaxPlayers = 4;
+
+void Click() { SoundManager::Instance().PlaySoundButtonClick(); }
+
+}  // namespace
+
+std::string CardRoomPopups::RuleText() const { return fmt::format("{},{}", rule_, 0); }
+
+void CardRoomPopups::Bind(CardRoom& room, GAMES::GamePopupLayer& layer) {
+  room_ = &room;
+  layer_ = &layer;
+  const CardRoomProfile& profile = room.game().Profile();
+  Node& create = layer.node().At("CreateTable/_box");
+  std::vector<std::string> bets;
+  for (const std::int64_t bet : profile.bets) bets.push_back(GAMES::FormatMoney(bet, profile.moneySign));
+  Dropdown& dropdown = create.At<Dropdown>("_bet");
+  dropdown.SetOptions(bets);
+  dropdown.SetValueSilently(0);
+  dropdown.onValueChanged.Connect(&room, [this](int index) { bet_ = index; });
+  for (int i = 0; i < static_cast<int>(profile.turnSeconds.size()); ++i) {
+    Toggle& toggle = create.At<Toggle>("_times/Time" + std::to_string(i));
+    SetText(toggle.node(), "", Tr(room.Key("time_seconds"), profile.turnSeconds[i]));
+    toggle.SetOnSilently(i == 0);
+    toggle.onValueChanged.Connect(&room, [this, i](bool on) {
+      if (on) time_ = i;
+    });
+  }
+  for (int i = 0; i < 2; ++i) {
+    Toggle& toggle = create.At<Toggle>("_rules/Rule" + std::to_string(i));
+    toggle.SetOnSilently(i == rule_);
+    toggle.onValueChanged.Connect(&room, [this, i](bool on) {
+      if (on) rule_ = i;
+    });
+  }
+  create.At<Toggle>("_solo").onValueChanged.Connect(&room, [this](bool on) { solo_ = on; });
+  OnTap(create, "_btnCreate", &room, [this] { CreateTable(); });
+  OnTap(create, "_btnInvite", &room, [this] { InviteToNewTable(); });
+  for (const char* popup : {"CreateTable", "RoomInvite", "ConfirmInvite", "UserInfo"}) {
+    OnTap(layer.node(), std::string(popup) + "/_box/_btnClose", &room, [this] {
+      Click();
+      userIdToInvite_ = -1;
+      layer_->Close();
+    });
+  }
+  OnTap(layer.node(), "ConfirmInvite/_box/_btnAccept", &room, [this] { Accept(); });
+  Node& info = layer.node().At("UserInfo/_box/_actions");
+  OnTap(info, "_btnCopy", &room, [this] {
+    if (shownUser_ < 0) return;
+    Click();
+    DuvEz::Instance().CopyToTextToClipboard(std::to_string(shownUser_));
+    room_->ShowPopupError(Tr(room_->Key("copied_id"), shownUser_));
+  });
+  OnTap(info, "_btnInvite", &room, [this] {
+    const std::int64_t uid = shownUser_;
+    layer_->Close();
+    ShowCreateTable(uid);
+  });
+  OnTap(info, "_btnAddFriend", &room, [this] {
+    Click();
+    RequestAddFriend(room_, shownUser_);
+    SetVisible(layer_->node(), "UserInfo/_box/_actions/_btnAddFriend", false);
+    SetVisible(layer_->node(), "UserInfo/_box/_actions/_requestSent", true);
+  });
+  OnTap(info, "_btnRemove", &room, [this] {
+    Click();
+    // The friendship's own id, from the profile's answer; the user's id would remove someone else.
+    if (friendId_ > 0) RequestRemoveFriend(friendId_);
+    SetVisible(layer_->node(), "UserInfo/_box/_actions/_btnRemove", false);
+    SetVisible(layer_->node(), "UserInfo/_box/_actions/_btnAddFriend", true);
+  });
+}
+
+void CardRoomPopups::ShowCreateTable(std::optional<std::int64_t> uid) {
+  userIdToInvite_ = uid.value_or(-1);
+  Node& popup = *layer_->Show("CreateTable");
+  SetVisible(popup, "_box/_btnCreate", !uid);
+  SetVisible(popup, "_box/_btnInvite", uid.has_value());
+}
+
+void CardRoomPopups::CreateTable() {
+  Click();
+  const CardRoomProfile& profile = room_->game().Profile();
+  const auto bet = static_cast<int>(profile.bets[std::min<std::size_t>(bet_, profile.bets.size() - 1)]);
+  XarnRoomManager::Instance().RequestCreateRoom(bet, RuleText(), profile.turnSeconds[time_], kMaxPlayers, solo_);
+  layer_->Close();
+  room_->popups().ShowWaiting();
+}
+
+void CardRoomPopups::InviteToNewTable() {
+  if (userIdToInvite_ == -1) return;
+  const CardRoomProfile& profile = room_->game().Profile();
+  XarnUserManager::Instance().RequestSendInvitation(
+      {.rules = RuleText(),
+       .bc = static_cast<int>(profile.bets[std::min<std::size_t>(bet_, profile.bets.size() - 1)]),
+       .to = profile.turnSeconds[time_],
+       .isolo = solo_,
+       .cmp = kMaxPlayers,
+       .uid = userIdToInvite_,
+       .emn = "",
+       .ln = 1});
+  userIdToInvite_ = -1;
+  // The create popup stays as it is on the layer: only this popup closes.
+  layer_->Close();
+}
+
+void CardRoomPopups::ShowRoomInvite(const XarnGetAllUserLobbyContent& content) {
+  Node& popup = *layer_->Show("RoomInvite");
+  const auto users = content.ListUsers();
+  SetVisible(popup, "_box/_nobody", users.empty());
+  const int roomId = room_->roomId();
+  FillList(popup.At<ScrollView>("_box/_users").Content(), users.size(), [&](Node& row, std::size_t i) {
+    const XarnLobbyUser user = users[i];
+    SetScrollingText(row, "_mask/_txtName", EscapeTags(user.NICK_NAME));
+    SetText(row, "_txtCoin", GAMES::FormatMoney(user.COIN, room_->game().Profile().moneySign));
+    OnTap(row, "_btnInvite", room_, [this, user, roomId] {
+      const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(roomId);
+      const auto level = ParseNumber<int>(user.LEVEL);
+      if (!room || !level) return;
+      Click();
+      XarnUserManager::Instance().RequestSendInvitation({.rules = room->Rules(),
+                                                         .bc = static_cast<int>(room->BetCoin()),
+                                                         .to = room->TimeOut(),
+                                                         .isolo = room->IsSolo(),
+                                                         .cmp = kMaxPlayers,
+                                                         .pos = invitePos_,
+                                                         .uid = user.USER_ID,
+                                                         .emn = user.AVATAR_PATH,
+                                                         .ln = *level});
+      layer_->Close();
+    });
+  });
+}
+
+void CardRoomPopups::ShowInvitation(const XarnInviteContent& invitation) {
+  invitation_ = invitation;
+  Node& popup = *layer_->Show("ConfirmInvite");
+  Node& box = popup.At("_box");
+  SetText(box, "_terms/_txtBet", Tr(room_->Key("room_coin"), GAMES::FormatMoney(invitation.bc)));
+  SetText(box, "_terms/_txtTime", Tr(room_->Key("room_time_out"), invitation.to));
+  SetVisible(box, "_terms/_txtRule", !invitation.rules.empty());
+  SetText(box, "_terms/_txtRule", Tr(room_->Key(invitation.rules == "1,0" ? "room_rule_1" : "room_rule_2")));
+  SetVisible(box, "_terms/_solo", invitation.isolo);
+  const XarnUserInfo* inviter = XarnUserManager::Instance().GetUser(invitation.uid);
+  SetScrollingText(box, "_mask/_txtName", inviter ? EscapeTags(inviter->NickName()) : EscapeTags(invitation.nn));
+  SetText(box, "_txtCoin", GAMES::FormatMoney(inviter ? inviter->Coin() : invitation.c));
+}
+
+void CardRoomPopups::Accept() {
+  Click();
+  XarnUserManager::Instance().RequestConfirmInvitation({.uid = invitation_.uid,
+                                                        .pos = invitation_.pos,
+                                                        .bc = invitation_.bc,
+                                                        .to = invitation_.to,
+                                                        .cft = true,
+                                                        .rules = invitation_.rules,
+                                                        .isolo = invitation_.isolo});
+  layer_->Close();
+}
+
+void CardRoomPopups::ShowUserInfo(std::int64_t uid, bool fromLobbyList) {
+  const XarnUserInfo* user = XarnUserManager::Instance().GetUser(uid);
+  if (!user) return;
+  shownUser_ = uid;
+  friendId_ = 0;
+  Node& popup = *layer_->Show("UserInfo");
+  Node& box = popup.At("_box");
+  SetScrollingText(box, "_mask/_txtName", EscapeTags(user->NickName()));
+  SetText(box, "_txtId", Tr(room_->Key("user_id"), uid));
+  SetText(box, "_txtCoin", GAMES::FormatMoney(user->Coin(), room_->game().Profile().moneySign));
+  SetText(box, "_txtLevel", Tr(room_->Key("user_level"), user->Level().empty() ? "1" : user->Level()));
+  const bool own = uid == XarnUserManager::Instance().Me().UserID();
+  SetVisible(box, "_actions/_btnInvite", fromLobbyList && !own);
+  SetVisible(box, "_actions/_btnAddFriend", false);
+  SetVisible(box, "_actions/_btnRemove", false);
+  SetVisible(box, "_actions/_requestSent", false);
+  SetVisible(box, "_flag", false);
+  RequestProfile(room_, uid, [this, uid, own](const PlayerProfile& profile) {
+    if (shownUser_ != uid || !layer_->IsShown("UserInfo")) return;
+    Node& shown = layer_->node().At("UserInfo/_box");
+    friendId_ = profile.friendId;
+    SetVisible(shown, "_actions/_btnAddFriend", !own && !profile.isFriend);
+    SetVisible(shown, "_actions/_btnRemove", !own && profile.isFriend);
+    const Picture flag = DuvEz::Instance().GetData<Picture>("flag_" + profile.country);
+    SetVisible(shown, "_flag", static_cast<bool>(flag));
+    if (flag) SetPicture(shown, "_flag", flag);
+    SetText(shown, "_txtVip", Tr(room_->Key("user_vip"), profile.vipLevel));
+  });
+}
+
+}  // namespace ZUVI::CARDS
