@@ -182,7 +182,10 @@ void CardRoom::Subscribe() {
     }
   });
   cards.onGetAllUserLobby.Connect(this, [this](const XarnGetAllUserLobbyContent& content) {
-    userInLobby_ ? ShowAllUserInLobby(content) : cardPopups_.ShowRoomInvite(content);
+    // At a table the list is for an invitation, and only one that the player asked for: the lobby's own request
+    // may still be answered after the player sat down.
+    if (userInLobby_) return ShowAllUserInLobby(content);
+    if (std::exchange(inviteAsked_, false)) cardPopups_.ShowRoomInvite(content);
   });
   cards.onInvitationReceived.Connect(
       this, [this](const XarnInviteContent& invitation) { cardPopups_.ShowInvitation(invitation); });
@@ -309,9 +312,9 @@ void CardRoom::AddUserInLobby(std::int64_t uid, const std::string& nickName, std
     row = rows.Child(0).Clone(rows);
     row->SetName(name);
     row->SetActive(true);
-    OnTap(*row, "", this, [uid] {
+    OnTap(*row, "", this, [this, uid] {
       Click();
-      (void)uid;
+      cardPopups_.ShowUserInfo(uid, true);
     });
   }
   SetScrollingText(*row, "_mask/_txtName", EscapeTags(nickName));
@@ -362,11 +365,17 @@ void CardRoom::BindTable() {
                       if (roomId_ > 0) XarnRoomManager::Instance().RequestJoinRoom(roomId_, number);
                     },
                 .invite =
-                    [](int) {
+                    [this](int number) {
                       Click();
+                      cardPopups_.SetInvitePosition(number);
+                      inviteAsked_ = true;
                       XarnLobbyManager::Instance().RequestGetAllUsersInLobby();
                     },
-                .profile = [](std::int64_t) { Click(); }});
+                .profile =
+                    [this](std::int64_t uid) {
+                      Click();
+                      cardPopups_.ShowUserInfo(uid, false);
+                    }});
   }
   OnTap(table, "_btnBack", this, [this] { ReturnToLobby(); });
   OnTap(table, "_controls/_btnStart", this, [this] {

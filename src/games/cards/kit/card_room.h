@@ -137,6 +137,7 @@ class CardRoom : public Element {
   bool canConfirmStart_ = false;
   bool menuShown_ = false;
   bool started_ = false;
+  bool inviteAsked_ = false;
   std::set<std::int64_t> spectators_;
   std::vector<int> places_;  ///< For each seat element, its place on the table.
 };

@@ -188,9 +188,9 @@ void CardRoomPopups::ShowUserInfo(std::int64_t uid, bool fromLobbyList) {
   Node& popup = *layer_->Show("UserInfo");
   Node& box = popup.At("_box");
   SetScrollingText(box, "_mask/_txtName", EscapeTags(user->NickName()));
-  SetText(box, "_txtId", Tr(room_->Key("user_id"), uid));
-  SetText(box, "_txtCoin", GAMES::FormatMoney(user->Coin(), room_->game().Profile().moneySign));
-  SetText(box, "_txtLevel", Tr(room_->Key("user_level"), user->Level().empty() ? "1" : user->Level()));
+  SetText(box, "_details/_txtId", Tr(room_->Key("user_id"), uid));
+  SetText(box, "_coins/_txtCoin", GAMES::FormatMoney(user->Coin(), room_->game().Profile().moneySign));
+  SetText(box, "_details/_txtLevel", Tr(room_->Key("user_level"), user->Level().empty() ? "1" : user->Level()));
   const bool own = uid == XarnUserManager::Instance().Me().UserID();
   SetVisible(box, "_actions/_btnInvite", fromLobbyList && !own);
   SetVisible(box, "_actions/_btnAddFriend", false);
@@ -206,7 +206,7 @@ void CardRoomPopups::ShowUserInfo(std::int64_t uid, bool fromLobbyList) {
     const Picture flag = DuvEz::Instance().GetData<Picture>("flag_" + profile.country);
     SetVisible(shown, "_flag", static_cast<bool>(flag));
     if (flag) SetPicture(shown, "_flag", flag);
-    SetText(shown, "_txtVip", Tr(room_->Key("user_vip"), profile.vipLevel));
+    SetText(shown, "_details/_txtVip", Tr(room_->Key("user_vip"), profile.vipLevel));
   });
 }
 
