@@ -4,6 +4,7 @@
 #include "tools/gallery/aquarium.h"
 
 #include "base/log.h"
+#include "engine/anim/animator.h"
 #include "engine/content/format/listing.h"
 #include "engine/content/resources.h"
 #include "engine/particles/particle_emitter.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui.h"
 #include "framework/language/language_manager.h"
+#include "framework/sound/sound_manager.h"
 
 namespace ZUVI {
 namespace {
@@ -41,9 +43,19 @@ class Gallery : public Component {
       Named<Text>("Count").SetText(Tr("key_gallery_tapped", taps_));
       PunchScale(Named("Count"), 0.25f, 0.4f);
     });
-    BindTap(root, "OnTapBurst", this, [this] {
+    BindTap(root, "OnTapBurst", this, [this] { Named<Animator>("Jumper").SetTrigger("jump"); });
+    Named<Animator>("Jumper").OnEvent(this, "landed", [this](int) {
       Named<ParticleEmitter>("Burst").Emit(40);
       Named<ParticleEmitter>("CoinShower").Play();
+      SoundManager::Instance().PlaySFX("CoinCollectBig");
+      Log::Info("Gallery: the pile landed");
+    });
+    SoundManager::Instance().LoadDataSoundForLobby();
+    BindTap(root, "OnSound", this,
+            [](Node& toggle) { SoundManager::Instance().SwitchSound(toggle.Need<Toggle>().IsOn()); });
+    BindTap(root, "OnMusic", this, [](Node& toggle) {
+      if (toggle.Need<Toggle>().IsOn()) return SoundManager::Instance().PlayBGM("BGM_Sanh");
+      SoundManager::Instance().StopBGM();
     });
     Named<Text>("Count").SetText(Tr("key_gallery_tapped", 0));
     BindTap(root, "OnTapDepth", this,
