@@ -24,7 +24,11 @@ class WebSocketChannel : public std::enable_shared_from_this<WebSocketChannel> {
     std::function<void()> onEnd;
   };
 
-  explicit WebSocketChannel(tcp::socket socket) : stream_(std::move(socket)) {}
+  explicit WebSocketChannel(tcp::socket socket) : stream_(std::move(socket)) {
+    // A message that a timer sends must not wait for the client's next one to carry the acknowledgement.
+    error_code ignored;
+    stream_.next_layer().set_option(tcp::no_delay(true), ignored);
+  }
 
   void Accept(std::function<void(bool accepted)> then) {
     stream_.read_message_max(16 << 20);
