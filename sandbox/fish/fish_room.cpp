@@ -181,15 +181,14 @@ void FishRoom::FillWithBots(Desk& desk) {
     if (bots >= bots_) break;
     if (desk.seats[seat].user != 0) continue;
     const UserId bot = nextBot_--;
-    SitDown(desk, seat, bot, kBotNames[static_cast<std::size_t>(-bot) % kBotNames.size()]);
-    desk.seats[seat].botCoins = kBotCoins;
-    desk.seats[seat].bet = std::array{10, 20, 50, 100}[random_.Index(4)];
+    SitDown(desk, seat, bot, kBotNames[static_cast<std::size_t>(-bot) % kBotNames.size()], kBotCoins);
     ++bots;
   }
 }
 
-void FishRoom::SitDown(Desk& desk, int seat, UserId user, std::string name) {
-  desk.seats[seat] = {.user = user, .name = std::move(name)};
+void FishRoom::SitDown(Desk& desk, int seat, UserId user, std::string name, std::int64_t botCoins) {
+  desk.seats[seat] = {.user = user, .name = std::move(name), .botCoins = botCoins};
+  if (user < 0) desk.seats[seat].bet = std::array{10, 20, 50, 100}[random_.Index(4)];
   const UserInfoStruct record = Record(desk, seat);
   const MSG_GR_R_UserSit sit{
       .dwUserID = user, .bDeskIndex = 0, .bDeskStation = static_cast<std::uint8_t>(seat), .bUserState = kSitting};

@@ -28,8 +28,8 @@ class FishRoom : public Feature {
   /// Every so many releases one is a red fish.
   static constexpr int kRedEvery = 15;
   /// Seconds between two releases, and the most fish on a desk.
-  static constexpr double kReleaseEvery = 1.1;
-  static constexpr std::size_t kMostFish = 45;
+  static constexpr double kReleaseEvery = 0.6;
+  static constexpr std::size_t kMostFish = 60;
 
   explicit FishRoom(Sandbox& sandbox);
 
@@ -76,7 +76,7 @@ class FishRoom : public Feature {
   void SkillFire(Peer& peer, const MessageBase& message);
   void SkillHit(Peer& peer, const MessageBase& message);
   void ReleaseRed(Desk& desk);
-  void SitDown(Desk& desk, int seat, UserId user, std::string name);
+  void SitDown(Desk& desk, int seat, UserId user, std::string name, std::int64_t botCoins = 0);
   void StandUp(Desk& desk, int seat);
   void FillWithBots(Desk& desk);
 

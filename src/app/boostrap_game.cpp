@@ -1,5 +1,6 @@
 // What a fish room binds.
 #include "engine/content/script.h"
+#include "fish/room/fishing_tutorial.h"
 #include "framework/notify/boostrap.h"
 #include "framework/popups/mini_popup_controller.h"
 #include "framework/popups/pop_up_container_controller.h"
@@ -15,6 +16,7 @@ class BoostrapGame : public Boostrap {
     BindingController<PopUpContainerController>();
     BindingController<MiniPopupController>();
     BindingController<CheckPingPongLobbyController>();
+    BindingController<FishingTutorialController>();
   }
 
   void Begin() override { SoundManager::Instance(); }

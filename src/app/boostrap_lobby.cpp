@@ -2,6 +2,7 @@
 #include "app/bind_account.h"
 #include "boot/get_config_controller.h"
 #include "engine/content/script.h"
+#include "fish/room/fishing_tutorial.h"
 #include "framework/duv_ez.h"
 #include "framework/notices/notify_manager.h"
 #include "framework/notify/boostrap.h"
@@ -48,6 +49,7 @@ class BoostrapLobby : public Boostrap {
     BindingController<CheckResourcesLobbyController>();
     BindingController<TopPanelController>();
     BindingController<CenterPanelController>();
+    BindingController<FishingTutorialController>();
     BindingController<BotPanelController>();
     BindingController<XarnController>();
     BindingController<CenterSlotController>();

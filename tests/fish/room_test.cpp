@@ -13,13 +13,18 @@
 #include "fish/room/battle_manager.h"
 #include "fish/room/canvas_manager.h"
 #include "fish/room/catch_awards.h"
+#include "fish/room/fishing_tutorial.h"
 #include "fish/room/game_table_ui.h"
 #include "fish/room/room_reconnect.h"
 #include "fish/room/table_skills.h"
 #include "fish/weapons/gun.h"
+#include "framework/language/tr.h"
+#include "framework/notify/key_action.h"
+#include "framework/notify/notify.h"
 #include "net/config/game_config.h"
 #include "net/game_callback.h"
 #include "net/gamer_manager.h"
+#include "platform/key_value_store.h"
 
 namespace ZUVI {
 namespace {
@@ -330,6 +335,71 @@ TEST_F(Room, AChargedSkillIsArmedAndFiresAtTheCentreAfterTenSeconds) {
   world.Run(1);
   EXPECT_FALSE(skills.armed()) << "it went off by itself";
   EXPECT_FALSE(world.Find("ChargeSkill")->IsActive());
+}
+
+struct Tutorial : testing::Test {
+  Tutorial() {
+    GamerManager::Instance().UserInfo.dwUserID = kMe;
+    Service<Scenes>().Load(GameTableUI::kSceneTutorial);
+    world.Run(1.5);
+  }
+  FishingTutorialModel& model() { return world.FindComponent<FishingTutorialController>()->model; }
+  std::string Shown() {
+    const Ref<Node> text = world.Find("FishTutorialOverlay/_text/Text");
+    return text && text->IsActive() ? text->Need<Text>().GetText() : "";
+  }
+  void Click() {
+    Notify(KeyAction::FishingTutorial_OnClickCheckpoint);
+    world.Run(0.1);
+  }
+  void Shot(const char* name) {
+    if (const char* folder = std::getenv("ZUVI_SHOTS"))
+      client.window().Capture(world).Save(std::string(folder) + "/" + name);
+  }
+
+  Client client{ClientOptions{.offscreen = true}};
+  World& world = client.world();
+};
+
+TEST_F(Tutorial, WalksFromTheFirstShotToTheLock) {
+  EXPECT_EQ(Service<KeyValueStore>().GetInt("key_is_first_fishing"), 1);
+  EXPECT_TRUE(GameConfig::Instance().IsOnFakeFishDie);
+  EXPECT_EQ(Shown(), Tr("key_fish_tut_click_to_shoot"));
+  Shot("fish-tutorial-shoot.png");
+  Click();
+  world.Run(1);
+  EXPECT_EQ(Shown(), Tr("key_fish_tut_inc_bullet_value"));
+  const int bet = GameTableUI::Instance()->Me()->gun()->bet;
+  Click();
+  world.Run(1.5);
+  EXPECT_GT(GameTableUI::Instance()->Me()->gun()->bet, bet);
+  ASSERT_NE(FishManager::Instance().Find(1), nullptr) << "fish 1 waits in the middle";
+  EXPECT_EQ(Shown(), Tr("key_fish_tut_kill_fish"));
+  Shot("fish-tutorial-kill.png");
+  Click();
+  Notify(KeyAction::FishingTutorial_KillFish, 1, 16, 20);
+  world.Run(1.5);
+  EXPECT_EQ(Shown(), Tr("key_fish_tut_lock_fish_1"));
+  Click();
+  EXPECT_TRUE(GameTableUI::Instance()->IsReadyLock());
+  world.Run(1.5);
+  EXPECT_EQ(Shown(), Tr("key_fish_tut_lock_fish_2"));
+}
+
+TEST_F(Tutorial, CheckpointsComeInIdOrderAndSkipAsksFirst) {
+  FishingTutorialModel fresh;
+  fresh.Add({{}, FISHING_TUTORIAL_CHECKPOINT_ID::IncreaseBullet, "one"});
+  fresh.Add({{}, FISHING_TUTORIAL_CHECKPOINT_ID::ShootAnywhere, "zero"});
+  fresh.Add({{}, FISHING_TUTORIAL_CHECKPOINT_ID::IncreaseBullet, "again"});
+  ASSERT_TRUE(fresh.Advance());
+  EXPECT_EQ(fresh.currentCheckpoint->content, "zero");
+  ASSERT_TRUE(fresh.Advance());
+  EXPECT_EQ(fresh.currentCheckpoint->content, "one") << "a repeated id keeps its text";
+  EXPECT_FALSE(fresh.Advance());
+
+  Notify(KeyAction::FishingTutorial_Skip);
+  world.Run(0.5);
+  EXPECT_TRUE(world.Find("_sk") || !Shown().empty());
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "fish/weapons/lock_on.h"
 #include "framework/language/tr.h"
 #include "framework/notices/notify_manager.h"
+#include "framework/notify/key_action.h"
 #include "framework/notify/notify.h"
 #include "framework/popups/popup.h"
 #include "framework/popups/popup_manager.h"
@@ -89,6 +90,11 @@ void GameTableUI::OnCreated() {
 }
 
 void GameTableUI::OnSceneLoaded(const std::string& scene) {
+  if (scene == kSceneTutorial) {
+    sceneLoaded_ = true;
+    Service<KeyValueStore>().SetInt("key_is_first_fishing", 1);
+    return InitDataForTutorial();
+  }
   if (!IsRoomScene(scene)) return;
   KeyValueStore& store = Service<KeyValueStore>();
   store.SetInt("key_is_first_fishing", 1);
@@ -110,8 +116,32 @@ void GameTableUI::OnSceneLoaded(const std::string& scene) {
   StartRoom();
 }
 
+void GameTableUI::InitDataForTutorial() {
+  viewMode = EnumViewMode::ViewCC2D;
+  leaving_ = false;
+  BattleManager& battle = BattleManager::Instance();
+  battle.InitData();
+  battle.MySeatNo = 0;
+  FishManager::Instance().InitData();
+  UserInfoStruct me{.dwUserID = GamerManager::Instance().UserInfo.dwUserID, .i64Money = 100'000};
+  me.nickName = GamerManager::Instance().UserInfo.nickName.str();
+  AddUser(0, me, true);
+  Start(
+      [this]() -> Task {
+        co_await NextFrame();
+        co_await NextFrame();
+        Notify(KeyAction::FishingTutorial_AddCheckpoint, Ref<Node>(), 0, Tr("key_fish_tut_click_to_shoot"));
+        const GamePlayer* mine = Me();
+        const Ref<Node> plus = mine && mine->hud() ? mine->hud()->Find("BetUp") : Ref<Node>();
+        Notify(KeyAction::FishingTutorial_AddCheckpoint, plus, 1, Tr("key_fish_tut_inc_bullet_value"));
+        Notify(KeyAction::FishingTutorial_Show);
+      },
+      "tutorial");
+}
+
 void GameTableUI::StartRoom() {
   sceneLoaded_ = true;
+  GameConfig::Instance().IsOnFakeFishDie = false;
   leaving_ = false;
   BattleManager::Instance().InitData();
   FishManager::Instance().InitData();
@@ -411,8 +441,10 @@ void GameTableUI::BackToLobbyScreen(bool isKicked) {
   leaving_ = true;
   node().Need<IdleExit>().TouchDown();
   BattleManager& battle = BattleManager::Instance();
-  std::int64_t money = battle.CurrentMoney;
-  if (!isKicked) {
+  // The tutorial's coins are made up: the lobby keeps its own.
+  const bool tutorial = std::exchange(GameConfig::Instance().IsOnFakeFishDie, false);
+  std::int64_t money = tutorial ? GamerManager::Instance().UserInfo.i64Money : battle.CurrentMoney;
+  if (!isKicked && !tutorial) {
     if (const GamePlayer* me = Me()) money = me->money();
   }
   money = std::max<std::int64_t>(money, 0);

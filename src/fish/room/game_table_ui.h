@@ -24,6 +24,7 @@ class GameTableUI : public Component {
   static constexpr char kScene3D[] = "TestScene";
   static constexpr char kScene2D[] = "TestScene_kpd_updownview";
   static constexpr char kSceneCC[] = "TestScene_kpd_CC";
+  static constexpr char kSceneTutorial[] = "FishingTutorialScene";
   /// The bets that a cannon steps through, within the room's limits.
   static constexpr std::array<int, 8> kBets{10, 20, 50, 100, 200, 500, 1000, 2000};
   /// Seconds after the start until other seats' shots are shown.
@@ -96,6 +97,8 @@ class GameTableUI : public Component {
   void OnDisabled() override;
 
   void StartRoom();
+  /// The tutorial's room: one seat, made-up coins and no server.
+  void InitDataForTutorial();
   void EnableShots();
   void CheckPresence();
   void PlayCoins(int seatNo, Vec2 from, std::int64_t score, int kind);

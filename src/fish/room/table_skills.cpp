@@ -14,7 +14,10 @@
 #include "fish/weapons/gun.h"
 #include "framework/language/tr.h"
 #include "framework/notices/notify_manager.h"
+#include "framework/notify/key_action.h"
+#include "framework/notify/notify.h"
 #include "framework/sound/sound_manager.h"
+#include "net/config/game_config.h"
 
 namespace ZUVI {
 namespace {
@@ -56,7 +59,11 @@ void TableSkills::ShowCharge() {
 void TableSkills::UseSkill() {
   if (charge() < 1) return;
   armed_ = true;
-  if (CanvasManager* canvas = CanvasManager::Instance()) canvas->PlayChargingAnim();
+  if (GameConfig::Instance().IsOnFakeFishDie) {
+    After(2, [] { Notify(KeyAction::FishingTutorial_HowToFireSkill); });
+  } else if (CanvasManager* canvas = CanvasManager::Instance()) {
+    canvas->PlayChargingAnim();
+  }
   if (const Ref<Node> sight = World::Current().Find("SkillArmed")) sight->SetActive(true);
 }
 
@@ -96,7 +103,9 @@ void TableSkills::dealGameSkillFire(const CMD_C_Skill_UserFire& shot, bool mine)
     hit.fish_id[count++] = fish->id();
     fish->Hurt();
   }
-  BattleManager::Instance().SendSkillHitFish(hit);
+  if (!GameConfig::Instance().IsOnFakeFishDie) return BattleManager::Instance().SendSkillHitFish(hit);
+  for (int i = 0; i < count; ++i) Notify(KeyAction::FishingTutorial_KillFish, hit.fish_id[i]);
+  Notify(KeyAction::FishingTutorial_FireSkillComplete);
 }
 
 void TableSkills::PlayWave(Vec2 at) {

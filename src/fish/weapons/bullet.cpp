@@ -12,6 +12,9 @@
 #include "fish/objects/fish_manager.h"
 #include "fish/room/battle_manager.h"
 #include "fish/weapons/gun.h"
+#include "framework/notify/key_action.h"
+#include "framework/notify/notify.h"
+#include "net/config/game_config.h"
 
 namespace ZUVI {
 namespace {
@@ -79,7 +82,15 @@ BaseObject* Bullet::FishUnder() const {
 
 void Bullet::Explode(BaseObject& fish) {
   fish.Hurt();
-  if (gun_ && gun_->isMe) BattleManager::Instance().SendHitFish(fish.id(), bulletId_, kind_, multiple_);
+  if (gun_ && gun_->isMe) {
+    // The tutorial makes up its catches: from the sixth bullet on, a hit kills.
+    if (GameConfig::Instance().IsOnFakeFishDie) {
+      if (bulletId_ >= kTutorialKillingBullet)
+        Notify(KeyAction::FishingTutorial_KillFish, fish.id(), static_cast<int>(fish.kind()), multiple_);
+    } else {
+      BattleManager::Instance().SendHitFish(fish.id(), bulletId_, kind_, multiple_);
+    }
+  }
   if (const auto net = Service<Resources>().Find<Prefab>("BulletNet")) {
     Node& shown = net->Instantiate(*node().parent());
     shown.SetPosition(node().position());

@@ -18,6 +18,7 @@ class Bullet : public Component {
   static constexpr float kLifetime = 12;
   /// The layer of the fish colliders.
   static constexpr int kFishLayer = 9;
+  static constexpr int kTutorialKillingBullet = 6;
 
   void Fire(Gun& gun, int bulletId, BulletKind kind, int multiple, float angle, int lockFishId);
 
