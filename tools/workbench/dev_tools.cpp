@@ -10,8 +10,10 @@
 #include "engine/ui/ui.h"
 #include "framework/language/khmer_table.h"
 #include "framework/language/tr.h"
+#include "framework/notices/notify_manager.h"
 #include "net/web/web_service.h"
 #include "platform/device_bridge.h"
+#include "tools/workbench/filter_offline_data.h"
 #include "xarn/session.h"
 
 namespace ZUVI::tools {
@@ -111,6 +113,11 @@ void ToolTest::OnCreated() {
   BindTap(node(), "buttonShowListToolLobby", this, &ToolTest::buttonShowListToolLobby);
   BindTap(node(), "ShowHideListCheckDuvEz2D", this, &ToolTest::ShowHideListCheckDuvEz2D);
   BindTap(node(), "ShowHideListChecktarnix", this, &ToolTest::ShowHideListChecktarnix);
+  BindTap(node(), "OnTapFilterData", this, [this] {
+    if (const Ref<FilterOfflineDataTool> filter = node().GetBelow<FilterOfflineDataTool>()) {
+      ShowNotify(Tr("key_wb_filtered", filter->FilterData()));
+    }
+  });
   BindTap(node(), "OnTapStartAgain", this, [this] {
     CloseTool();
     Navigator::NavigateTo(0);

@@ -1,8 +1,15 @@
 #include "tools/workbench/filter_offline_data.h"
 
+#include <fstream>
+
 #include "base/json.h"
 #include "base/log.h"
 #include "base/text.h"
+#include "engine/content/markup.h"
+#include "engine/content/resources.h"
+#include "engine/content/script.h"
+#include "engine/scene/world.h"
+#include "platform/profile.h"
 
 namespace ZUVI::tools {
 
@@ -23,6 +30,22 @@ std::string FilterOfflineData(std::string_view capture) {
     }
   }
   return kept;
+}
+
+// The markup knows it by the name of what it does.
+[[maybe_unused]] static const bool kScriptFilterOfflineData =
+    RegisterScript("FilterOfflineData", AddScript<FilterOfflineDataTool>);
+
+void FilterOfflineDataTool::Read(const Markup& markup) { fileData = markup.Resource<RawData>("data"); }
+
+std::size_t FilterOfflineDataTool::FilterData() {
+  if (!fileData) return 0;
+  const std::string kept = FilterOfflineData(fileData->bytes);
+  const std::filesystem::path file = Service<Profile>().folder() / "Filtered.txt";
+  std::ofstream out(file, std::ios::binary);
+  out << kept;
+  if (!out.flush()) Log::Warn("Cannot write {}", file.string());
+  return static_cast<std::size_t>(std::ranges::count(kept, '\n'));
 }
 
 }  // namespace ZUVI::tools

@@ -1,5 +1,6 @@
 #include "tools/workbench/dev_tools.h"
 #include "tests/engine/ui/screen_fixture.h"
+#include "tools/workbench/filter_offline_data.h"
 #include "tools/workbench/team_color_config.h"
 
 namespace ZUVI::tools {
@@ -55,6 +56,14 @@ TEST_F(DevTools, TheSwitchPanelShowsAListOnTheFirstPressAndEachSwitchSetsOnlyIts
   tools.buttonShowListToolLobby();
   Settle();
   EXPECT_FALSE(panel.At("panelTool/listToolLobby").active());
+}
+
+TEST(OfflineData, KeepsOnlySpinResultsWithReels) {
+  EXPECT_EQ(FilterOfflineData(""), "");
+  const std::string spin = R"({"c":"pm","p":{"cmd":9,"tr":["1,2,3"]}})";
+  const std::string capture =
+      spin + "\n" + R"({"c":"pm","p":{"cmd":9,"tr":[]}})" + "\n" + R"({"c":"ok"})" + "\nnot json\n" + spin;
+  EXPECT_EQ(FilterOfflineData(capture), spin + "\n" + spin + "\n");
 }
 
 TEST(TeamColors, AnUnknownUserIsWhiteAndTheLastColourWins) {
