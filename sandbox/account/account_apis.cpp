@@ -4,6 +4,8 @@
 
 #include "base/digest.h"
 #include "base/json.h"
+#include "base/text.h"
+#include "sandbox/account/captchas.h"
 #include "sandbox/core/wallet.h"
 #include "sandbox/master/master.h"
 #include "sandbox/web/portal.h"
@@ -47,6 +49,8 @@ class AccountApis : public Feature {
       accounts_.RevokeTokens(call.user, "web");
       return json::Value();
     });
+    portal.Api("GetUserProfile", [this](const ApiCall& call) { return ProfileForUpdate(call.user); });
+    portal.Api("UpdateUserProfile", [this](const ApiCall& call) { UpdateProfile(call); });
     portal.Api("GetListHistoryCoin", [this](const ApiCall& call) { return History(call); });
     portal.Api("UserInfoFull", [this](const ApiCall& call) { return FullInfo(call.user); });
     portal.Api("GetUserBaseInfo", [this](const ApiCall& call) { return BaseInfo(call.user); });
@@ -122,6 +126,38 @@ class AccountApis : public Feature {
                        parts.tm_hour, parts.tm_min);
   }
 
+  json::Object ProfileForUpdate(UserId user) const {
+    const Account account = accounts_.Get(user);
+    return {{"UserID", user},
+            {"DisplayName", account.nickname.empty() ? account.name : account.nickname},
+            {"Country", accounts_.Load(user, "country").value_or("VN")},
+            {"Gender", accounts_.Load(user, "gender").value_or("") == "true"},
+            {"CanEdit", true},
+            {"Age", std::stoi(accounts_.Load(user, "age").value_or("0"))}};
+  }
+
+  /// The record comes as JSON in the header "UpdateProfile", its gender as "True" or "False".
+  void UpdateProfile(const ApiCall& call) {
+    const auto header = call.request.headers.Find("UpdateProfile");
+    const std::optional<json::Value> record = header ? json::ParseValue(*header) : std::nullopt;
+    if (!record) {
+      Complain("web: UpdateUserProfile came without its record");
+      throw ApiRefusal{"The request is not complete."};
+    }
+    const auto field = [&](std::string_view name) { return json::Get<std::string>(*record, name).value_or(""); };
+    if (!Use<Captchas>().Take(call.device, field("Captcha"))) throw ApiRefusal{"The code does not match the picture."};
+    const std::string gender = field("Gender");
+    if (gender != "True" && gender != "False") Complain("web: UpdateUserProfile has Gender \"{}\"", gender);
+    const std::optional<int> age = ParseNumber<int>(field("Age"));
+    if (!field("Age").empty() && (!age || *age < 1 || *age > 120)) throw ApiRefusal{"The age is not valid."};
+    Account account = accounts_.Get(call.user);
+    if (!field("Displayname").empty()) account.nickname = field("Displayname");
+    accounts_.Update(account);
+    accounts_.Store(call.user, "gender", gender == "True" ? "true" : "false");
+    accounts_.Store(call.user, "age", std::to_string(age.value_or(0)));
+    if (!field("Country").empty()) accounts_.Store(call.user, "country", field("Country"));
+  }
+
   json::Object FullInfo(UserId user) const {
     const Account account = accounts_.Get(user);
     return {{"UserId", user},
@@ -149,7 +185,7 @@ class AccountApis : public Feature {
         {"IsReceiveDailyBonus", false},
         {"Vip", json::Object{{"Name", fmt::format("VIP {}", account.vip)}, {"Level", account.vip}}},
         {"InstanceInfo", json::Object{{"IsInstantUser", account.name.starts_with("guest")}, {"HasUpdateInfo", false}}},
-        {"Country", accounts_.Load(user, "country").value_or("vn")},
+        {"Country", accounts_.Load(user, "country").value_or("VN")},
         {"Link", account.name.starts_with("guest")},
         {"AvatarUrl", account.avatar},
         {"AvatarCheckSum", account.avatar.empty() ? "" : MD5Hex(account.avatar)}};

@@ -22,7 +22,24 @@ bool Kept(char32_t c) {
   return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'z') || c == U'!' || c == U'@' || c == U'#';
 }
 
+char32_t BaseLetter(char32_t c) {
+  for (const auto& [base, marked] : kVowels) {
+    if (marked.find(c) != std::u32string_view::npos) return static_cast<char32_t>(base);
+  }
+  return c;
+}
+
 }  // namespace
+
+std::string FoldForSearch(std::string_view text) {
+  std::u32string folded;
+  for (char32_t c : ToUtf32(text)) {
+    if (c >= U'A' && c <= U'Z') c += U'a' - U'A';
+    if (c == U'đ' || c == U'Đ') c = U'd';
+    folded.push_back(BaseLetter(c));
+  }
+  return ToUtf8(folded);
+}
 
 std::string CleanDisplayName(std::string_view name, bool social) {
   std::u32string letters;
@@ -32,11 +49,7 @@ std::string CleanDisplayName(std::string_view name, bool social) {
   if (letters.size() > 20) letters.resize(20);
   std::string out;
   for (char32_t c : letters) {
-    if (social) {
-      for (const auto& [base, marked] : kVowels) {
-        if (marked.find(c) != std::u32string_view::npos) c = static_cast<char32_t>(base);
-      }
-    }
+    if (social) c = BaseLetter(c);
     if (Kept(c)) out.push_back(static_cast<char>(c));
   }
   return out;

@@ -10,4 +10,7 @@ namespace ZUVI {
 /// `social` first turns marked Vietnamese lower-case vowels into their base letters.
 std::string CleanDisplayName(std::string_view name, bool social);
 
+/// The text in lower case, with marked Vietnamese vowels and "đ" as their base letters: for searching by name.
+std::string FoldForSearch(std::string_view text);
+
 }  // namespace ZUVI

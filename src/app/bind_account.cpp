@@ -1,5 +1,6 @@
 #include "app/bind_account.h"
 
+#include "account/choose_country_controller.h"
 #include "account/coin_history_controller.h"
 #include "account/get_user_base_info_controller.h"
 #include "account/info_user_profile_controller.h"
@@ -8,6 +9,7 @@
 #include "account/police_controller.h"
 #include "account/popup_user_profile_controller.h"
 #include "account/register_controller.h"
+#include "account/update_profile_controller.h"
 #include "account/user_model.h"
 #include "boot/asset_bundle_controller.h"
 #include "boot/get_config_model.h"
@@ -30,6 +32,8 @@ void BindAccountInLobby(Boostrap& root) {
   root.BindingController<RegisterController>();
   root.BindingController<PopupUserProfileController>();
   root.BindingController<InfoUserProfileController>();
+  root.BindingController<PopupUpdateProfileController>();
+  root.BindingController<PopupChooseCountryController>();
   root.BindingModel<CoinHistoryModel>();
   root.BindingController<CoinHistoryController>();
   root.BindingController<AssetBundleController>();

@@ -27,6 +27,12 @@ TEST(DisplayName, DropsBlanksCutsAtTwentyAndKeepsOnlyThePatternsCharacters) {
   }
 }
 
+TEST(DisplayName, FoldsCaseAndVietnameseMarksForSearching) {
+  EXPECT_EQ(FoldForSearch("Việt Nam"), "viet nam");
+  EXPECT_EQ(FoldForSearch("VIET"), "viet");
+  EXPECT_EQ(FoldForSearch("Đà Nẵng"), "da nang");
+}
+
 TEST(LoginAnswer, ChoosesTheEndpointOfTheTransportAndRefusesAnUnusableOne) {
   JSONLoginApiData data;
   data.raw = JSONLoginApiDataBySocketType{"10.0.0.1", "9000", "raw-ticket", ""};
