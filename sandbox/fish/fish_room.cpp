@@ -79,6 +79,11 @@ FishRoom::FishRoom(Sandbox& sandbox) : Feature(sandbox), server_(Use<Game>()), r
 
   Command("fish bots COUNT", "how many bots sit down with a player who enters a fish room (0 to 3)",
           [this](Arguments& arguments) { bots_ = std::clamp(arguments.Int(), 0, 3); });
+  Command("fish catches MODE", "how hits of players roll from now on: random, always or never",
+          [this](Arguments& arguments) {
+            const std::string mode = arguments.Choice({"random", "always", "never"});
+            standingCatch_ = mode == "random" ? std::nullopt : std::optional<bool>(mode == "always");
+          });
   Command("fish catch-next FLAG", "makes the next hit of a player catch its fish, or miss it",
           [this](Arguments& arguments) { forcedCatch_ = arguments.Flag(); });
   Command("fish release KIND [COUNT]", "releases fish of a kind on every desk now", [this](Arguments& arguments) {
@@ -367,7 +372,8 @@ void FishRoom::Hit(Peer& peer, const MessageBase& message) {
   const auto fish = desk->fish.find(hit->fish_id);
   if (fish == desk->fish.end()) return;
   const int multiplier = fish::Multiplier(fish->second.kind, random_);
-  const bool caught = forcedCatch_ ? *forcedCatch_ : fish::Catches(multiplier, random_);
+  const std::optional<bool> forced = forcedCatch_ ? forcedCatch_ : standingCatch_;
+  const bool caught = forced ? *forced : fish::Catches(multiplier, random_);
   forcedCatch_.reset();
   if (caught) Catch(*desk, seat, hit->fish_id, bet * multiplier, bet);
 }

@@ -96,6 +96,7 @@ class FishRoom : public Feature {
   int bots_ = 1;
   int nextBot_ = -1;
   std::optional<bool> forcedCatch_;
+  std::optional<bool> standingCatch_;
 };
 
 }  // namespace ZUVI::sandbox
