@@ -113,6 +113,13 @@ void ToolTest::OnCreated() {
   BindTap(node(), "buttonShowListToolLobby", this, &ToolTest::buttonShowListToolLobby);
   BindTap(node(), "ShowHideListCheckDuvEz2D", this, &ToolTest::ShowHideListCheckDuvEz2D);
   BindTap(node(), "ShowHideListChecktarnix", this, &ToolTest::ShowHideListChecktarnix);
+  BindTap(node(), "OnToggleMemoryReport", this, [this](Node& sender) {
+    if (!sender.Need<Toggle>().IsOn()) {
+      if (StatProfiler* profiler = node().Peek<StatProfiler>()) profiler->Remove();
+    } else if (!node().Peek<StatProfiler>()) {
+      node().Add<StatProfiler>();
+    }
+  });
   BindTap(node(), "OnTapFilterData", this, [this] {
     if (const Ref<FilterOfflineDataTool> filter = node().GetBelow<FilterOfflineDataTool>()) {
       ShowNotify(Tr("key_wb_filtered", filter->FilterData()));
