@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "sandbox/account/captchas.h"
 #include "sandbox/core/wallet.h"
+#include "sandbox/core/web_server.h"
 #include "sandbox/master/master.h"
 #include "sandbox/web/portal.h"
 
@@ -44,6 +45,27 @@ class AccountApis : public Feature {
       const auto account = accounts_.FindByName("fb_" + *user);
       if (!account) throw ApiRefusal{.Message = "No account yet", .Result = kNoSocialAccount};
       return Login(account->id);
+    });
+    portal.OpenApi("RegisterOpenProviderMobile", [this](const ApiCall& call) {
+      const auto user = SocialUser(call.Text("access_token"));
+      if (!user || call.Text("OpenProviderID") != *user) throw ApiRefusal{"The social network's token is not valid."};
+      const std::string display = call.Text("DisplayName");
+      if (display.empty()) throw ApiRefusal{"key_register_displayname_empty"};
+      const auto account = accounts_.Create({.name = "fb_" + *user,
+                                             .nickname = display,
+                                             .avatar = Use<WebServer>().FileUrl("account/social_avatar.png")});
+      if (!account) throw ApiRefusal{"This social account is registered already."};
+      // The client takes a registration as made only when `Code` is 1 as well.
+      throw ApiRefusal{.Message = "", .Result = 1, .Code = 1};
+    });
+    portal.Api("LinkAccountPlayNow", [this](const ApiCall& call) {
+      const auto user = SocialUser(call.Text("access_token"));
+      if (!user) throw ApiRefusal{"The social network's token is not valid."};
+      if (accounts_.FindByName("fb_" + *user)) {
+        throw ApiRefusal{.Message = "This social account has an account of its own. Switch to it?", .Result = 9999};
+      }
+      accounts_.Store(call.user, "social", *user);
+      throw ApiRefusal{.Message = "Your account is now linked.", .Result = 1};
     });
     portal.Api("LogoutApi", [this](const ApiCall& call) {
       accounts_.RevokeTokens(call.user, "web");

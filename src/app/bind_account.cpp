@@ -9,6 +9,7 @@
 #include "account/police_controller.h"
 #include "account/popup_user_profile_controller.h"
 #include "account/register_controller.h"
+#include "account/register_face_controller.h"
 #include "account/update_profile_controller.h"
 #include "account/user_model.h"
 #include "boot/asset_bundle_controller.h"
@@ -30,6 +31,7 @@ void BindAccountInLobby(Boostrap& root) {
   root.BindingController<PoliceController>();
   root.BindingController<GetUserBaseInfoController>();
   root.BindingController<RegisterController>();
+  root.BindingController<RegisterFaceController>();
   root.BindingController<PopupUserProfileController>();
   root.BindingController<InfoUserProfileController>();
   root.BindingController<PopupUpdateProfileController>();
