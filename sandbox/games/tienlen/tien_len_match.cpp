@@ -200,6 +200,30 @@ Outcome TienLenMatch::TimeOut() {
   return Pass(turnPn_);
 }
 
+std::vector<int> TienLenMatch::CanTakeTurn() const {
+  std::vector<int> holders;
+  const Type beaten = table_.empty() ? Type::Unknown : TienLenUtils::DetectType(table_);
+  if (!HoldsTwos(beaten) && beaten != Type::BonDoiThong) return holders;
+  for (const Hand& hand : hands_) {
+    if (hand.pn == turnPn_ || hand.pn == tablePn_ || hand.place != 0) continue;
+    for (const Cards& run : TienLenUtils::GetContain(Type::BonDoiThong, hand.cards)) {
+      if (TienLenUtils::IsRhsSmallerLhs(table_, run)) {
+        holders.push_back(hand.pn);
+        break;
+      }
+    }
+  }
+  return holders;
+}
+
+bool TienLenMatch::TakeTurn(int pn) {
+  const std::vector<int> holders = CanTakeTurn();
+  if (std::ranges::find(holders, pn) == holders.end()) return false;
+  if (Hand* hand = Find(pn)) hand->passed = false;
+  turnPn_ = pn;
+  return true;
+}
+
 Outcome TienLenMatch::Forfeit(int pn) {
   Hand* hand = Find(pn);
   if (ended_ || !hand || hand->place != 0) return {};

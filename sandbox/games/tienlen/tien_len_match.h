@@ -67,6 +67,10 @@ class TienLenMatch {
   Outcome Pass(int pn);
   /// What the player on turn does when the time runs out: the lowest card when leading, else a pass.
   Outcome TimeOut();
+  /// Four consecutive pairs may cut a 2 out of turn: the holders of a set that beats the table.
+  std::vector<int> CanTakeTurn() const;
+  /// Gives the turn to `pn`, who holds such a set. False, changing nothing, otherwise.
+  bool TakeTurn(int pn);
   /// A player who left is out: their cards count as lost.
   Outcome Forfeit(int pn);
 

@@ -211,7 +211,9 @@ void TienLenTable::Deal() {
 void TienLenTable::OnCommand(XarnPlayer& player, int cmd, const json::Value& parameters) {
   const Hand* hand = match_ && !match_->ended() ? match_->Of(player.id) : nullptr;
   if (cmd == TienLenGetTurnCmdIndex) {
-    return player.Answer(TienLenReceiveGetTurnCmdIndex, json::Object{{"pn", hand ? hand->pn : 0}});
+    if (!hand || !match_->TakeTurn(hand->pn)) return player.Error("You cannot take the turn now.");
+    Answer(TienLenReceiveGetTurnCmdIndex, json::Object{{"pn", hand->pn}});
+    return AnnounceTurn(hand->pn, false);
   }
   if (cmd != TienLenPlayCardCmdIndex && cmd != TienLenPassTurnCmdIndex)
     return XarnRoom::OnCommand(player, cmd, parameters);
@@ -264,6 +266,12 @@ void TienLenTable::After(const Outcome& outcome, int actor, bool played, const C
   }
   if (outcome.matchEnded) return End();
   AnnounceTurn(outcome.nextPn, outcome.roundEnded);
+  // Whoever could cut the 2s out of turn is told so.
+  for (const int pn : match_->CanTakeTurn()) {
+    if (const Hand* holder = match_->ByPn(pn); XarnPlayer* who = holder ? PlayerOf(*holder) : nullptr) {
+      who->Answer(TienLenReCeiveGetTurnFourPairsCmdIndex);
+    }
+  }
 }
 
 void TienLenTable::AnnounceTurn(int pn, bool roundEnded) {
