@@ -1,5 +1,7 @@
 #include "launcher/xarn_app_manager.h"
 
+#include "launcher/xarn_model.h"
+
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/scene/scenes.h"
@@ -241,6 +243,7 @@ void XarnAppManager::onSoundHandler(bool status) {
 }
 
 XarnController::XarnController() {
+  AddEvent(KeyAction::Xarn_Init, [] { XarnModel::Instance().Init(); });
   AddEvent(KeyAction::Xarn_LoadScene, [](std::string id) { XarnAppManager::Instance().LoadScene(id); });
   AddEvent(KeyAction::Xarn_PlayGame,
            [](int type) { XarnAppManager::Instance().PlayXarnGame(static_cast<XarnGameType>(type)); });
