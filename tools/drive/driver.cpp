@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "app/client.h"
+#include "base/digest.h"
 #include "base/text.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -31,6 +32,8 @@ constexpr double kFrame = 1.0 / 60;
 constexpr double kPatience = 10;
 /// Past this much real time of traffic that never settles, the frame goes on regardless.
 constexpr std::chrono::seconds kSettleLimit{5};
+/// How long a frame waits for a WebSocket handshake that is under way.
+constexpr std::chrono::milliseconds kResolveLimit{100};
 
 [[noreturn]] void Fail(std::string reason) { throw StepFailure(std::move(reason)); }
 
@@ -97,6 +100,8 @@ Driver::~Driver() {
 void Driver::StartClient() {
   ClientOptions options{.profile = profile_, .seed = options_.seed, .offscreen = true};
   for (const auto& [name, value] : sandbox_->advertised()) options.settings.push_back(name + "=" + value);
+  // A fresh profile stands for the same device on every run of a seed, so that runs can be compared.
+  if (ownsProfile_) options.settings.push_back("device.id=" + MD5String(fmt::format("zuvi-journey-{}", options_.seed)));
   const double wall = sandbox_->options().unixStart + elapsed_;
   options.wall_time = Clock::WallTime(std::chrono::milliseconds(static_cast<std::int64_t>(wall * 1000)));
   client_ = std::make_unique<Client>(options);
@@ -300,10 +305,13 @@ void Driver::Settle() {
     if (traffic) traffic->pump.Emit();
     ran += network.Poll();
     const bool moved = ran > 0 || state() != before;
-    quiet = moved ? 0 : quiet + 1;
+    // A handshake looks its address up on a thread of its own, so it may be quiet for a moment without being stuck.
+    const bool resolving =
+        traffic && traffic->handshakes > 0 && std::chrono::steady_clock::now() - start < kResolveLimit;
+    quiet = moved || resolving ? 0 : quiet + 1;
     // A request or handshake under way that has not moved: give the other side a moment of real time.
     if (!moved && traffic && (traffic->requests > 0 || traffic->handshakes > 0 || traffic->unwritten > 0)) {
-      network.Wait(0.002);
+      network.Wait(0.001);
     }
   }
 }
