@@ -64,6 +64,7 @@ Boot::Boot(Sandbox& sandbox) : Feature(sandbox) {
   portal.config.IsReview = false;
   portal.config.InGameMiniRes = web.Url(kGameResources);
   portal.config.AndroidLink = web.Url("/boot/store");
+  portal.config.TrackingGG = portal.config.TrackingFB = true;
   portal.config.UrlPolicy = web.FileUrl("boot/policy.html");
   json::Array shown;
   for (const CatalogueGame& game : kCatalogue) {

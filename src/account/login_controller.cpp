@@ -7,6 +7,7 @@
 #include "base/digest.h"
 #include "base/log.h"
 #include "boot/get_config_model.h"
+#include "boot/tracking.h"
 #include "engine/scene/world.h"
 #include "framework/language/tr.h"
 #include "framework/popups/popup_manager.h"
@@ -201,7 +202,7 @@ void LoginController::onLoginApi(const WebCall& call) {
     return author.onLoginFailCallback.Emit(answer.Message, false, 0);
   }
   if (!StartMasterLogin(answer.Data)) return author.onLoginFailCallback.Emit("key_cannot_connect_to_server", true, 0);
-  Log::Info("Analytics: QELO_LOGIN LoginType=System");
+  Tracking::LogEvent("QELO_LOGIN", std::nullopt, "LoginType", std::string("System"));
 }
 
 void LoginController::onMasterConfirmConnect() {
@@ -393,7 +394,7 @@ void LoginController::IE_RegisterInstantPlay(const WebCall& call, bool retried) 
     return ShowPopupOneBtn(answer.Message.empty() ? Tr("key_account_unknow_error") : answer.Message);
   }
   GameConfig::Instance().IsLoginFastPlay = true;
-  Log::Info("Analytics: QELO_QUICK_REGISTRATION");
+  Tracking::LogEvent("QELO_QUICK_REGISTRATION", std::nullopt, "MethodName", std::string("QELO_QUICK_REGISTRATION"));
   AuthorManager& author = AuthorManager::Instance();
   author.TempUsername = answer.Data.username;
   author.TempPassword = answer.Data.pass;
@@ -455,7 +456,7 @@ void LoginController::onLoginOpenProviderMobile(const WebCall& call) {
     Store().Delete(kUsername);
     Secrets().Delete(kPassword);
     Secrets().Set(kTokenFace, answer.Data.token);
-    Log::Info("Analytics: QELO_LOGIN LoginType=Facebook");
+    Tracking::LogEvent("QELO_LOGIN", std::nullopt, "LoginType", std::string("Facebook"));
     return;
   }
   if (answer.Result == 2) {

@@ -3,6 +3,7 @@
 #include "account/login_controller.h"
 #include "account/user_model.h"
 #include "base/text.h"
+#include "boot/tracking.h"
 #include "engine/scene/world.h"
 #include "net/config/game_config.h"
 #include "net/web/web_service.h"
@@ -43,7 +44,11 @@ void LoginController::SendPendingPurchase() {
 
 void LoginController::getDataServer() {
   GameConfig& config = GameConfig::Instance();
-  if (std::exchange(config.HaveToShowNapThe, false)) Notify(KeyAction::PopupGroupTabIAP_TabIAP);
+  if (std::exchange(config.HaveToShowNapThe, false)) {
+    Notify(KeyAction::PopupGroupTabIAP_TabIAP);
+    Tracking::LogEvent("QELO_USER_OUTOFMONEY", std::nullopt, "GameCode",
+                       Tracking::GetGameCodeFromGameID(Tracking::LastGamePlay));
+  }
   for (const int action :
        {KeyAction::GetUserBaseInfo_CallAPIBase, KeyAction::GetUserBaseInfo_CallAPIFull, KeyAction::EventLobby_CallAPI,
         KeyAction::Inventory_CallAPI, KeyAction::TopPanel_GetVipData, KeyAction::DeepLink_Fecth,

@@ -2,6 +2,7 @@
 
 #include "base/digest.h"
 #include "base/log.h"
+#include "boot/tracking.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/ui.h"
@@ -178,7 +179,7 @@ void RegisterController::TapRegister() {
         const WebAnswer<> answer = call.Answer();
         if (answer.Result == 1 && answer.Code == 1) {
           Notify(KeyAction::Login_TapLogin, userName, pass);
-          Log::Info("Analytics: QELO_COMPLETED_REGISTRATION MethodName=System");
+          Tracking::LogEvent("QELO_COMPLETED_REGISTRATION", std::nullopt, "MethodName", std::string("System"));
           return Notify(KeyAction::Register_HideRegisterPanel);
         }
         ShowPopupOneBtn(answer.Message);

@@ -2,6 +2,7 @@
 
 #include "account/login_model.h"
 #include "base/log.h"
+#include "boot/tracking.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
@@ -62,7 +63,7 @@ void RegisterFaceController::Register(const std::string& name) {
         HideAllPopup();
         if (auto* login = GetModule<LoginModel>()) login->justRegisterface = true;
         Close();
-        Log::Info("Analytics: QELO_COMPLETED_REGISTRATION MethodName=Facebook");
+        Tracking::LogEvent("QELO_COMPLETED_REGISTRATION", std::nullopt, "MethodName", std::string("Facebook"));
         Notify(KeyAction::Login_TapLoginFace);
       });
 }

@@ -4,6 +4,7 @@
 #include "base/digest.h"
 #include "base/log.h"
 #include "base/text.h"
+#include "boot/tracking.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui.h"
@@ -80,7 +81,7 @@ void PopupUpdateProfileView::ShowCaptcha(const Picture& picture) {
 PopupUpdateProfileController::PopupUpdateProfileController()
     : PopupController(KeyAction::PopupUpdateUserProfile_Show, KeyAction::PopupUpdateUserProfile_Hide) {
   AddEvent(KeyAction::PopupUpdateUserProfile_Show, [this] {
-    Log::Info("Analytics: QELO_SHOW_UPDATE_PROFILE");
+    Tracking::LogEvent("QELO_SHOW_UPDATE_PROFILE");
     Notify(KeyAction::PopupUpdateUserProfile_UpdateData);
     Open();
   });

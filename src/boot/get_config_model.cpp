@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "boot/remap_apply.h"
+#include "boot/tracking.h"
 #include "engine/scene/world.h"
 #include "net/config/config_manager.h"
 #include "net/config/game_config.h"
@@ -85,6 +86,8 @@ void GetConfigModel::UpdateConfig(const std::optional<JSONServerConfigDataConten
   }
   game.Slot = config.Slots;
   game.InGameMiniRes = config.InGameMiniRes;
+  Tracking::useFacebook = config.TrackingFB;
+  Tracking::useAnalytics = config.TrackingGG;
   game.FloatAppVersion = ParseNumber<float>(config.VersionAndroid).value_or(0);
 
   newVersionNameGame = config.VersionAndroid;

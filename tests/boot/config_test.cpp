@@ -3,10 +3,12 @@
 #include "boot/get_config_controller.h"
 #include "boot/get_config_model.h"
 #include "boot/popup_choose_lang_model.h"
+#include "boot/tracking.h"
 #include "engine/scene/world.h"
 #include "framework/language/language_manager.h"
 #include "net/config/config_manager.h"
 #include "net/config/game_config.h"
+#include "platform/event_log.h"
 #include "platform/settings.h"
 #include "tests/support/scripted_network.h"
 
@@ -98,6 +100,28 @@ TEST_F(ServerConfig, ResetKeepsWhatWasParsed) {
   EXPECT_TRUE(model.txtJsonServer.empty());
   EXPECT_TRUE(model.linkResources.empty());
   EXPECT_EQ(model.dataJsonServer.data.SpLang, "vi");
+}
+
+TEST_F(ServerConfig, SwitchesEachEventServiceAndSplitsParametersForTheAnalytics) {
+  JSONServerConfigDataContent config = Playable();
+  config.TrackingGG = true;
+  model.UpdateConfig(config);
+  Tracking::LogEvent("QELO_LOGIN", std::nullopt, "LoginType", std::string("System"));
+  Tracking::LogEvent("QELO_BUY", 2.5f, {{"Pack", std::string("gold")}, {"Coins", 5000}});
+  Tracking::LogEvent("QELO_OPEN", std::nullopt, "Where", std::string());
+  Tracking::LogPurchase(0.99f, "");
+  const std::vector<std::string>& lines = world.Service<EventLog>().lines();
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_NE(lines[0].find(R"("service":"analytics","event":"QELO_LOGIN")"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find(R"("parameters":{"LoginType":"System"})"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find(R"({"Coins":5000})"), std::string::npos) << lines[1];
+  EXPECT_NE(lines[2].find(R"({"Pack":"gold"})"), std::string::npos) << lines[2];
+  EXPECT_EQ(lines[3].find("parameters"), std::string::npos) << lines[3];
+  EXPECT_NE(lines[4].find(R"("service":"social","event":"purchase")"), std::string::npos) << lines[4];
+  EXPECT_NE(lines[4].find(R"("currency":"USD")"), std::string::npos) << lines[4];
+  EXPECT_EQ(Tracking::GetGameCodeFromGameID("411"), "ThreeKingdom");
+  EXPECT_EQ(Tracking::GetGameCodeFromGameID("x"), "");
+  Tracking::useAnalytics = Tracking::useFacebook = false;
 }
 
 TEST(LanguageChoice, TakesOnlyChineseThaiAndVietnameseFromTheSystem) {

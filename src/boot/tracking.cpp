@@ -1,0 +1,66 @@
+#include "boot/tracking.h"
+
+#include "base/text.h"
+#include "engine/scene/world.h"
+#include "platform/event_log.h"
+
+namespace ZUVI {
+namespace {
+
+json::Value ToJson(const Tracking::Value& value) {
+  return std::visit([](const auto& held) { return json::Value(held); }, value);
+}
+
+bool IsEmpty(const Tracking::Value& value) {
+  const auto* text = std::get_if<std::string>(&value);
+  return text && text->empty();
+}
+
+constexpr std::pair<int, const char*> kGameCodes[] = {
+    {500, "ShotFish"},     {504, "ShotFish"}, {406, "Gong88"},        {410, "GoldenFang"},   {408, "Lucky"},
+    {402, "Bar"},          {420, "Sumurai"},  {422, "SupperFortune"}, {411, "ThreeKingdom"}, {419, "Indian"},
+    {416, "GoldenDragon"}, {48, "TaiXiu"},    {209, "XocDia"},        {41, "Phom"},          {40, "TienLen"},
+    {34, "RazOvur"},       {425, "Poker"},    {42, "XiTo"},           {201, "Sam"},          {424, "Diamond"},
+    {423, "Monopoly"},     {421, "Super777"},
+};
+
+}  // namespace
+
+void Tracking::LogEvent(std::string_view eventName, std::optional<float> valueToSum, std::string_view paramKey,
+                        const Value& paramValue) {
+  EventLog& log = Service<EventLog>();
+  const bool bare = paramKey.empty() || IsEmpty(paramValue);
+  const json::Value parameters = bare ? json::Value() : json::Object{{paramKey, ToJson(paramValue)}};
+  if (useFacebook) log.Record("social", eventName, parameters, bare ? std::nullopt : valueToSum);
+  if (useAnalytics) log.Record("analytics", eventName, parameters);
+}
+
+void Tracking::LogEvent(std::string_view eventName, std::optional<float> valueToSum,
+                        const std::map<std::string, Value>& parameters) {
+  EventLog& log = Service<EventLog>();
+  json::Object all;
+  for (const auto& [key, value] : parameters) all[key] = ToJson(value);
+  if (useFacebook) log.Record("social", eventName, all, valueToSum);
+  if (!useAnalytics) return;
+  if (parameters.empty()) return log.Record("analytics", eventName, nullptr);
+  for (const auto& [key, value] : parameters) log.Record("analytics", eventName, json::Object{{key, ToJson(value)}});
+}
+
+void Tracking::LogPurchase(float price, std::string_view currency) {
+  Service<EventLog>().Record("social", "purchase",
+                             json::Object{{"price", price}, {"currency", currency.empty() ? "USD" : currency}});
+}
+
+std::string Tracking::GetGameCodeFromGameID(XarnGameType type) {
+  for (const auto& [id, code] : kGameCodes) {
+    if (id == static_cast<int>(type)) return code;
+  }
+  return "";
+}
+
+std::string Tracking::GetGameCodeFromGameID(std::string_view id) {
+  const std::optional<int> number = ParseNumber<int>(id);
+  return number ? GetGameCodeFromGameID(static_cast<XarnGameType>(*number)) : "";
+}
+
+}  // namespace ZUVI
