@@ -14,6 +14,7 @@
 #include "fish/objects/fish_manager.h"
 #include "fish/room/battle_manager.h"
 #include "fish/room/game_table_ui.h"
+#include "fish/room/pos_converter.h"
 #include "fish/weapons/coin_effect.h"
 #include "fish/weapons/gun.h"
 #include "framework/language/tr.h"
@@ -43,11 +44,11 @@ GameTableUI& Table() { return *GameTableUI::Instance(); }
 
 std::vector<int> CatchAwards::BombVictims(const BaseObject& bomb) {
   std::vector<int> taken;
-  const Vec2 at(bomb.node().WorldPosition());
+  const Vec2 at = PosConverter::ScreenOf(bomb);
   for (BaseObject* fish : FishManager::Instance().Living()) {
     if (static_cast<int>(taken.size()) >= kMostTaken) break;
     if (fish == &bomb || fish->isRed() || fish->kind() > 31 || fish->kind() == kBombFish) continue;
-    if (glm::distance(Vec2(fish->node().WorldPosition()), at) >= kBombReach * kScreen.y) continue;
+    if (glm::distance(PosConverter::ScreenOf(*fish), at) >= kBombReach * kScreen.y) continue;
     taken.push_back(fish->id());
   }
   return taken;
@@ -57,7 +58,7 @@ std::vector<int> CatchAwards::RedVictims(const BaseObject& red) {
   std::vector<int> taken;
   for (BaseObject* fish : FishManager::Instance().LivingOfKind(red.kind())) {
     if (static_cast<int>(taken.size()) >= kMostTaken) break;
-    if (fish == &red || fish->isRed() || fish->kind() > 11 || !OnScreen(Vec2(fish->node().WorldPosition()))) continue;
+    if (fish == &red || fish->isRed() || fish->kind() > 11 || !OnScreen(PosConverter::ScreenOf(*fish))) continue;
     taken.push_back(fish->id());
   }
   return taken;
@@ -134,29 +135,29 @@ void CatchAwards::Award(int seat, std::int64_t money, std::int64_t userMoney, Ba
     return SetFishDie(fish);
   }
   if (fish.kind() == kBombFish) return SetFishDie(fish);
-  const Vec2 from(fish.node().WorldPosition());
+  const Vec2 from = PosConverter::ScreenOf(fish);
   if (setDie) {
     SetFishDie(fish);
     if (mine || player) SoundManager::Instance().PlaySFX("fish_dead");
   }
-  Node* layer = fish.node().parent();
-  if (!layer) return;
   const Vec2 to = gun ? gun->Position() : MoneyPoint(seat);
-  PlayCoinEffect(*layer, from, to, FishCoinCount(fish.kind()), money, mine, CoinTierOf(fish.kind()));
+  PlayCoinEffect(EffectLayer(), from, to, FishCoinCount(fish.kind()), money, mine, CoinTierOf(fish.kind()));
 }
 
 void CatchAwards::SetFishDie(BaseObject& fish) {
   if (fish.kind() != kGiftBox) {
     if (fish.kind() == kBombFish) {
       if (const auto boom = Service<Resources>().Find<Prefab>("BombBlast")) {
-        Node& blast = boom->Instantiate(*fish.node().parent());
-        blast.SetPosition(fish.node().position() - Vec3(0, 0, 3));
+        Node& blast = boom->Instantiate(EffectLayer());
+        PosConverter::AdoptLayer(blast);
+        blast.SetPosition(Vec3(PosConverter::ScreenOf(fish), -3));
         blast.DestroyAfter(1.2f);
       }
     }
     return fish.Die();
   }
-  const Vec3 centre(kScreen * 0.5f, fish.node().position().z - 6);
+  // The 3D view's box comes to a point before the camera, the flat views' to the middle of the screen.
+  const Vec3 centre = PosConverter::Is3D() ? Vec3(0, 0.5f, 0) : Vec3(kScreen * 0.5f, fish.node().position().z - 6);
   fish.FlyTo(centre, 2, kGiftFlight, [this, &fish] {
     if (!fish.catchFishData) return fish.Die();
     const CMD_S_CatchFish_Skill record = *fish.catchFishData;
@@ -167,7 +168,8 @@ void CatchAwards::SetFishDie(BaseObject& fish) {
 
 void CatchAwards::OpenGift(BaseObject& box, int seat, std::int64_t money, std::string moreInfo) {
   if (const auto sparkle = Service<Resources>().Find<Prefab>("GiftOpen")) {
-    Node& shown = sparkle->Instantiate(*box.node().parent());
+    Node& shown = sparkle->Instantiate(EffectLayer());
+    PosConverter::AdoptLayer(shown);
     shown.SetPosition(Vec3(kScreen * 0.5f, -8));
     shown.DestroyAfter(2);
   }
@@ -230,7 +232,9 @@ void CatchAwards::BombResult(BaseObject& bomb, int seat, const CMD_S_CatchRedFis
 }
 
 void CatchAwards::RedResult(BaseObject& red, int seat, const CMD_S_CatchRedFishResult& result) {
-  const Vec3 money(MoneyPoint(seat), red.node().position().z);
+  const Vec3 money = PosConverter::Is3D() ? PosConverter::WorldOf(MoneyPoint(seat), PosConverter::kNearest)
+                                          : Vec3(MoneyPoint(seat), red.node().position().z);
+  const Vec2 moneyOnScreen = MoneyPoint(seat);
   const std::int64_t each = result.fish_count > 0 ? result.dead_fishs[0].fish_score : result.total_score;
   red.Pause();
   std::vector<BaseObject*> chain{&red};
@@ -239,8 +243,9 @@ void CatchAwards::RedResult(BaseObject& red, int seat, const CMD_S_CatchRedFishR
   }
   if (const auto light = Service<Resources>().Find<Prefab>("RedChainLight")) {
     for (std::size_t i = 1; i < chain.size(); ++i) {
-      Node& line = light->Instantiate(*red.node().parent());
-      const Vec2 a(red.node().WorldPosition()), b(chain[i]->node().WorldPosition());
+      Node& line = light->Instantiate(EffectLayer());
+      PosConverter::AdoptLayer(line);
+      const Vec2 a = PosConverter::ScreenOf(red), b = PosConverter::ScreenOf(*chain[i]);
       line.SetPosition(Vec3((a + b) * 0.5f, -3));
       line.SetAngle(glm::degrees(std::atan2(b.y - a.y, b.x - a.x)));
       line.SetScale(Vec3(glm::distance(a, b) / 100, 1, 1));
@@ -252,20 +257,20 @@ void CatchAwards::RedResult(BaseObject& red, int seat, const CMD_S_CatchRedFishR
   for (std::size_t i = 0; i < chain.size(); ++i) {
     BaseObject& fish = *chain[i];
     fish.Pause();
-    if (Node* layer = fish.node().parent(); layer && i > 0) {
-      const Vec2 from(fish.node().WorldPosition());
+    if (Node* layer = &EffectLayer(); i > 0) {
+      const Vec2 from = PosConverter::ScreenOf(fish);
       const bool mine = player && player->isMe;
       After(
           kRedAwardDelay,
-          [layer, from, money, each, mine, kind = fish.kind()] {
-            PlayCoinEffect(*layer, from, Vec2(money), FishCoinCount(kind), each, mine, CoinTierOf(kind));
+          [layer, from, moneyOnScreen, each, mine, kind = fish.kind()] {
+            PlayCoinEffect(*layer, from, moneyOnScreen, FishCoinCount(kind), each, mine, CoinTierOf(kind));
           },
           "red");
     }
     fish.FlyAndDie(money, kRedFlight + kRedFlightStep * static_cast<float>(i));
   }
-  if (Node* layer = red.node().parent()) {
-    PlayCoinEffect(*layer, Vec2(red.node().WorldPosition()), Vec2(money), FishCoinCount(red.kind()), each,
+  {
+    PlayCoinEffect(EffectLayer(), PosConverter::ScreenOf(red), moneyOnScreen, FishCoinCount(red.kind()), each,
                    player && player->isMe, CoinTierOf(red.kind()));
   }
   SoundManager::Instance().PlaySFX("CaDoChet");

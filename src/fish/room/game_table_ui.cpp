@@ -17,6 +17,7 @@
 #include "fish/room/catch_awards.h"
 #include "fish/room/fish_room_sink.h"
 #include "fish/room/idle_exit.h"
+#include "fish/room/pos_converter.h"
 #include "fish/room/room_reconnect.h"
 #include "fish/room/table_skills.h"
 #include "fish/weapons/bullet.h"
@@ -359,7 +360,7 @@ void GameTableUI::OnTouch(Vec2 position, bool held) {
   if (held && node().Need<TableSkills>().Fire(position)) return;
   int lock = me->LockFishId;
   if (const BaseObject* fish = lock ? FishManager::Instance().Find(lock) : nullptr) {
-    position = Vec2(fish->node().WorldPosition());
+    position = PosConverter::ScreenOf(*fish);
   } else {
     lock = 0;
   }
@@ -410,14 +411,7 @@ void GameTableUI::ShowLockLayer(bool shown) {
 
 void GameTableUI::PickLockTarget(Vec2 position) {
   GamePlayer* me = Me();
-  if (!me) return;
-  BaseObject* picked = nullptr;
-  for (const Ref<Collider>& collider :
-       Service<Physics>().AllAtPoint(position, QueryFilter(LayerBit(Bullet::kFishLayer)))) {
-    const Ref<BaseObject> fish = collider->node().GetAbove<BaseObject>();
-    if (fish && fish->IsAlive()) picked = fish.get();
-    if (picked) break;
-  }
+  BaseObject* picked = me ? PosConverter::FishAt(position) : nullptr;
   if (!picked) return;
   if (CannotLock(picked->kind()) || picked->isRed()) return ShowNotify(Tr("key_fish_cannot_lock"));
   isReadyLock_ = false;

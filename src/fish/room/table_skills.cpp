@@ -11,6 +11,7 @@
 #include "fish/room/battle_manager.h"
 #include "fish/room/canvas_manager.h"
 #include "fish/room/game_table_ui.h"
+#include "fish/room/pos_converter.h"
 #include "fish/weapons/gun.h"
 #include "framework/language/tr.h"
 #include "framework/notices/notify_manager.h"
@@ -99,7 +100,7 @@ void TableSkills::dealGameSkillFire(const CMD_C_Skill_UserFire& shot, bool mine)
   int count = 0;
   for (BaseObject* fish : FishManager::Instance().Living()) {
     if (count >= kMostFish) break;
-    if (fish->kind() > 31 || glm::distance(Vec2(fish->node().WorldPosition()), at) > kWaveReach) continue;
+    if (fish->kind() > 31 || glm::distance(PosConverter::ScreenOf(*fish), at) > kWaveReach) continue;
     hit.fish_id[count++] = fish->id();
     fish->Hurt();
   }
@@ -112,7 +113,8 @@ void TableSkills::PlayWave(Vec2 at) {
   SoundManager::Instance().PlaySFX("skill_song_am");
   const auto wave = Service<Resources>().Find<Prefab>("SkillWave");
   if (!wave) return;
-  Node& shown = wave->Instantiate(World::Current().scene());
+  Node& shown = wave->Instantiate(EffectLayer());
+  PosConverter::AdoptLayer(shown);
   shown.SetPosition(Vec3(at, -6));
   shown.SetScale(0.2f);
   ScaleTo(shown, 1.2f, kWaveSeconds).Eased(Ease::OutQuad);

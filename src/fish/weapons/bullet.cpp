@@ -11,6 +11,7 @@
 #include "fish/objects/base_object.h"
 #include "fish/objects/fish_manager.h"
 #include "fish/room/battle_manager.h"
+#include "fish/room/pos_converter.h"
 #include "fish/weapons/gun.h"
 #include "framework/notify/key_action.h"
 #include "framework/notify/notify.h"
@@ -48,7 +49,7 @@ void Bullet::OnUpdate() {
   Vec2 position(node().position());
   if (lockFishId_ != 0) {
     if (BaseObject* target = FishManager::Instance().Find(lockFishId_)) {
-      const Vec2 wanted = glm::normalize(Vec2(target->node().WorldPosition()) - position + Vec2(1e-3f)) * kSpeed;
+      const Vec2 wanted = glm::normalize(PosConverter::ScreenOf(*target) - position + Vec2(1e-3f)) * kSpeed;
       velocity_ = glm::normalize(velocity_ + (wanted - velocity_) * std::min(1.0f, kHoming * step)) * kSpeed;
     } else {
       lockFishId_ = 0;
@@ -68,17 +69,7 @@ void Bullet::OnUpdate() {
   if (BaseObject* fish = FishUnder()) Explode(*fish);
 }
 
-BaseObject* Bullet::FishUnder() const {
-  const Vec2 here(node().WorldPosition());
-  for (const Ref<Collider>& collider : Service<Physics>().AllAtPoint(here, QueryFilter(LayerBit(kFishLayer)))) {
-    const Ref<BaseObject> fish = collider->node().GetAbove<BaseObject>();
-    if (!fish || !fish->IsAlive()) continue;
-    // A locked bullet passes through every other fish.
-    if (lockFishId_ != 0 && fish->id() != lockFishId_) continue;
-    return fish.get();
-  }
-  return nullptr;
-}
+BaseObject* Bullet::FishUnder() const { return PosConverter::FishAt(Vec2(node().WorldPosition()), lockFishId_); }
 
 void Bullet::Explode(BaseObject& fish) {
   fish.Hurt();
@@ -93,6 +84,7 @@ void Bullet::Explode(BaseObject& fish) {
   }
   if (const auto net = Service<Resources>().Find<Prefab>("BulletNet")) {
     Node& shown = net->Instantiate(*node().parent());
+    PosConverter::AdoptLayer(shown);
     shown.SetPosition(node().position());
     shown.SetScale(0.3f);
     ScaleTo(shown, 1, kNetSeconds * 0.5f);

@@ -9,6 +9,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
+#include "fish/room/pos_converter.h"
 #include "framework/sound/sound_manager.h"
 
 namespace ZUVI {
@@ -33,6 +34,7 @@ void PlayCoinEffect(Node& layer, Vec2 from, Vec2 to, int coins, std::int64_t sco
   Random& random = Rng();
   for (int i = 0; i < coins; ++i) {
     Node& shown = coin->Instantiate(layer);
+    PosConverter::AdoptLayer(shown);
     const float spread = grand ? kSpread * 2.5f : kSpread;
     const Vec2 start = from + Vec2(random.Real(-spread, spread), random.Real(-spread, spread));
     shown.SetPosition(Vec3(start, -2));
@@ -45,6 +47,7 @@ void PlayCoinEffect(Node& layer, Vec2 from, Vec2 to, int coins, std::int64_t sco
   }
   const char* font = grand ? "My_PlaySupperTextCoin" : mine ? "My_PlayNormalTextCoin" : "Orther_FontTextCoin";
   Node& text = resources.Get<Prefab>(font)->Instantiate(layer);
+  PosConverter::AdoptLayer(text);
   text.SetPosition(Vec3(from, -3));
   text.At<Label>("Amount").SetText("+" + GroupDigits(score));
   text.SetScale(0.5f);

@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "fish/room/battle_manager.h"
+#include "fish/room/pos_converter.h"
 #include "fish/weapons/bullet.h"
 
 namespace ZUVI {
@@ -81,6 +82,7 @@ void Gun::ShowShot(const CMD_S_UserFire& shot) {
 
 void Gun::Launch(int bulletId, BulletKind kind, int multiple, float angle, int lockFishId) {
   Node& made = Service<Resources>().Get<Prefab>("Bullet")->Instantiate(node().parent() ? *node().parent() : node());
+  PosConverter::AdoptLayer(made);
   ++inFlight_;
   made.GetOrAdd<Bullet>().Fire(*this, bulletId, kind, multiple, angle, lockFishId);
   Node& barrel = *Barrel();

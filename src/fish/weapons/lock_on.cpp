@@ -7,6 +7,7 @@
 #include "fish/objects/base_object.h"
 #include "fish/objects/fish_manager.h"
 #include "fish/room/game_table_ui.h"
+#include "fish/room/pos_converter.h"
 #include "fish/weapons/gun.h"
 
 namespace ZUVI {
@@ -15,14 +16,16 @@ LockOnView::Marks& LockOnView::MarksOf(int seat) {
   Marks& marks = marks_[seat];
   if (marks.icon) return marks;
   Resources& resources = Service<Resources>();
-  Node& layer = World::Current().scene();
+  Node& layer = EffectLayer();
   for (int i = 0; i < kDots; ++i) {
     Node& dot = resources.Get<Prefab>("LockDot")->Instantiate(layer);
     dot.SetActive(false);
+    PosConverter::AdoptLayer(dot);
     marks.dots.push_back(&dot);
   }
   Node& icon = resources.Get<Prefab>("LockFishIcon")->Instantiate(layer);
   icon.SetActive(false);
+  PosConverter::AdoptLayer(icon);
   marks.icon = &icon;
   return marks;
 }
@@ -53,7 +56,7 @@ void LockOnView::OnUpdate() {
       if (onLost) onLost(seat, fishId);
       continue;
     }
-    const Vec2 from = player->gun()->Position(), to(fish->node().WorldPosition());
+    const Vec2 from = player->gun()->Position(), to = PosConverter::ScreenOf(*fish);
     Marks& marks = marks_[seat];
     // The dots creep towards the fish, so the line reads as a pull.
     const float creep = static_cast<float>(std::fmod(GameTime() * 1.5, 1.0));

@@ -1,0 +1,74 @@
+#include "fish/room/pos_converter.h"
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "fish/objects/base_object.h"
+#include "fish/room/game_table_ui.h"
+
+namespace ZUVI::PosConverter {
+namespace {
+
+/// A bullet's ray reaches this far into the sea.
+constexpr float kRayLength = 20;
+
+BaseObject* Living(const Collider& collider, int lockFishId) {
+  const Ref<BaseObject> fish = collider.node().GetAbove<BaseObject>();
+  if (!fish || !fish->IsAlive()) return nullptr;
+  if (lockFishId != 0 && fish->id() != lockFishId) return nullptr;
+  return fish.get();
+}
+
+}  // namespace
+
+bool Is3D() {
+  const GameTableUI* table = GameTableUI::Instance();
+  return table && table->viewMode == EnumViewMode::View3D;
+}
+
+Vec2 ScreenOf(const BaseObject& fish) {
+  const Vec3 world = fish.node().WorldPosition();
+  if (!Is3D()) return Vec2(world);
+  const Ref<Camera> camera = Camera::Main();
+  return camera ? Vec2(camera->WorldToScreen(world)) : Vec2(world);
+}
+
+Vec3 WorldOf(Vec2 screen, float depth) {
+  const Ref<Camera> camera = Camera::Main();
+  return camera ? camera->ScreenToWorld(Vec3(screen, depth)) : Vec3(screen, 0);
+}
+
+BaseObject* FishAt(Vec2 screen, int lockFishId) {
+  Physics& physics = Service<Physics>();
+  const QueryFilter filter(LayerBit(BaseObject::kFishLayer));
+  if (!Is3D()) {
+    for (const Ref<Collider>& collider : physics.AllAtPoint(screen, filter)) {
+      if (BaseObject* fish = Living(*collider, lockFishId)) return fish;
+    }
+    return nullptr;
+  }
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return nullptr;
+  for (const RayHit& hit : physics.RaycastAll(camera->ScreenRay(screen), kRayLength, filter)) {
+    if (BaseObject* fish = Living(*hit.collider, lockFishId)) return fish;
+  }
+  return nullptr;
+}
+
+void AdoptLayer(Node& node) {
+  const int layer = node.parent() ? node.parent()->layer() : 0;
+  node.Walk([layer](Node& each) { each.SetLayer(layer); });
+}
+
+}  // namespace ZUVI::PosConverter
+
+namespace ZUVI {
+
+Node& EffectLayer() {
+  const Ref<Node> effects = World::Current().Find("Effects");
+  return effects ? *effects : World::Current().scene();
+}
+
+}  // namespace ZUVI
