@@ -15,6 +15,7 @@
 #include "fish/room/catch_awards.h"
 #include "fish/room/fishing_tutorial.h"
 #include "fish/room/game_table_ui.h"
+#include "fish/room/pos_converter.h"
 #include "fish/room/room_reconnect.h"
 #include "fish/room/table_skills.h"
 #include "fish/weapons/gun.h"
@@ -400,6 +401,34 @@ TEST_F(Tutorial, CheckpointsComeInIdOrderAndSkipAsksFirst) {
   Notify(KeyAction::FishingTutorial_Skip);
   world.Run(0.5);
   EXPECT_TRUE(world.Find("_sk") || !Shown().empty());
+}
+
+struct Room3D : Room {
+  Room3D() {
+    Service<Scenes>().Load(GameTableUI::kScene3D);
+    world.Run(0.3);
+  }
+};
+
+TEST_F(Room3D, FishSwimInDepthAndABulletFindsThemThroughTheCamera) {
+  ASSERT_EQ(table().viewMode, EnumViewMode::View3D);
+  for (int kind = 0; kind < 24; ++kind) {
+    const float y = 120.0f + static_cast<float>(kind % 8) * 80;
+    sink().dealAddFishInfo(std::vector{Trace(static_cast<FishKind>(kind), 200 + kind, {kind % 2 ? 1540.0f : -100.0f, y},
+                                             {720, y + 20}, {kind % 2 ? -100.0f : 1540.0f, y})});
+  }
+  world.Run(7);
+  EXPECT_GE(FishManager::Instance().Living().size(), 20u);
+  BaseObject& fish = *FishManager::Instance().Find(210);
+  EXPECT_GT(fish.node().WorldPosition().z, 1) << "out in the sea, in front of the camera";
+  const Vec2 seen = PosConverter::ScreenOf(fish);
+  EXPECT_EQ(PosConverter::FishAt(seen), &fish);
+  Input& input = Service<Input>();
+  input.PointerDown({640, 400});
+  world.Run(1.0);
+  input.PointerUp({640, 400});
+  Shot("fish-room-3d.png");
+  EXPECT_GT(table().Me()->gun()->bulletsInFlight(), 0);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ void FishMover::Reset() {
   delay_ = 0;
   paused_ = false;
   turns = true;
+  face3D = false;
 }
 
 void FishMover::OnUpdate() {
@@ -50,6 +51,10 @@ void FishMover::Place(float fraction) {
   // The look-ahead of the curve gives the heading; a fish keeps its belly down by mirroring, never by rolling over.
   const Vec3 ahead = path_->At(std::min(fraction + 0.001f, 1.0f));
   const Vec3 behind = path_->At(std::max(fraction - 0.001f, 0.0f));
+  if (face3D) {
+    if (glm::length(ahead - behind) > 1e-5f) node().LookAt(here + (ahead - behind));
+    return;
+  }
   const Vec2 heading(ahead.x - behind.x, ahead.y - behind.y);
   if (glm::length(heading) < 1e-4f) return;
   node().SetAngle(glm::degrees(std::atan2(heading.y, heading.x)));

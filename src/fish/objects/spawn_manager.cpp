@@ -13,6 +13,8 @@
 #include "fish/objects/fish_manager.h"
 #include "fish/objects/fish_mover.h"
 #include "fish/objects/object_pool.h"
+#include "fish/room/game_table_ui.h"
+#include "fish/room/pos_converter.h"
 
 namespace ZUVI {
 namespace {
@@ -72,6 +74,7 @@ float CC2DDuration(FishKind kind, bool isRedFish, int indexInGroup) {
 }
 
 void SpawnManager::ReleaseFish(std::span<const CMD_S_FishTrace> traces, bool isRedFish, int parentId) {
+  if (const GameTableUI* table = GameTableUI::Instance(); table && pool_) pool_->view = table->viewMode;
   if (parentId != -1 && !FishManager::Instance().Contains(parentId)) return;
   ReleaseFishCC2D(traces, isRedFish, parentId);
 }
@@ -94,6 +97,12 @@ void SpawnManager::ReleaseOneFishCC2D(int fishId, FishKind kind, std::vector<Vec
   if (!pool_ || points.empty() || !pool_->HasTemplate(kind)) return;
   BaseObject* fish = pool_->Take(kind);
   if (!fish) return;
+  const bool deep = PosConverter::Is3D();
+  if (deep) {
+    // The 3D view lays the screen's path into the sea at a depth of the fish's own: nearer fish cover farther ones.
+    const float depth = Rng().Real(PosConverter::kNearest, PosConverter::kFarthest);
+    for (Vec3& point : points) point = PosConverter::WorldOf(Vec2(point), depth);
+  }
   fish->Load(fishId, kind, isRedFish, parentId);
   fish->node().SetPosition(points.front());
   const float duration = CC2DDuration(kind, isRedFish, indexInGroup);
@@ -104,7 +113,9 @@ void SpawnManager::ReleaseOneFishCC2D(int fishId, FishKind kind, std::vector<Vec
     return;
   }
   const float wait = duration < 20 ? static_cast<float>(indexInGroup) * 0.2f : 0.0f;
-  fish->node().Need<FishMover>().Play(std::move(points), duration, wait);
+  FishMover& mover = fish->node().Need<FishMover>();
+  mover.face3D = deep;
+  mover.Play(std::move(points), duration, wait);
 }
 
 ZUVI_SCRIPT(SpawnManager)

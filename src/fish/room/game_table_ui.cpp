@@ -63,6 +63,10 @@ GameTableUI* GameTableUI::Instance() {
 }
 
 void GameTableUI::OnCreated() {
+  // What the 3D view shows in screen pixels is drawn by a camera of its own.
+  if (const Ref<Node> screen = World::Current().Find("Screen")) {
+    screen->Walk([](Node& each) { each.SetLayer(PosConverter::kScreenLayer); });
+  }
   node().GetOrAdd<IdleExit>();
   node().GetOrAdd<RoomReconnect>();
   node().GetOrAdd<CatchAwards>();
