@@ -23,6 +23,16 @@ constexpr char kAutoChoice[] = "auto choice";
 constexpr char kCountTask[] = "count spins";
 
 ZuvIzovGUIManager& Gui() { return *ZuvIzovGUIManager::instance(); }
+
+/// Shows a panel, its box growing into place while the shade behind it stays still.
+void PopIn(Node& panel) {
+  panel.SetActive(true);
+  const Ref<Node> box = panel.FindNamed("Box");
+  Node& grows = box ? *box : panel;
+  KillTweens(grows);
+  grows.SetScale(0.7f);
+  ScaleTo(grows, 1, 0.4f).Eased(Ease::OutBack);
+}
 ZuvIzovSlotManager& Slots() { return *ZuvIzovSlotManager::instance(); }
 
 }  // namespace
@@ -64,9 +74,7 @@ Task ZuvIzovFreeSpins::StartEffectShowChooseTypeOfFreeSpin() {
   co_await Seconds(0.5);
   Gui().PlayMusic(ZuvIzovSound::musicBackgroundFreeSpin);
   Node& panel = node().At("FreeChoice");
-  panel.SetActive(true);
-  panel.SetScale(0.7f);
-  ScaleTo(panel, 1, 0.4f).Eased(Ease::OutBack);
+  PopIn(panel);
   for (int type = 1; type <= 3; ++type) SetInteractable(*panel.FindNamed("Type" + std::to_string(type)), "", true);
   co_await Seconds(1);
   SetVisible(node(), "FreeIntro", false);
@@ -98,9 +106,7 @@ Task ZuvIzovFreeSpins::CountSpins() {
   const int spins = ZuvIzovDataSlotGame::instance()->freeSpinCount;
   SetVisible(node(), "FreeChoice", false);
   Node& dialog = node().At("FreeCount");
-  dialog.SetActive(true);
-  dialog.SetScale(0.7f);
-  ScaleTo(dialog, 1, 0.4f).Eased(Ease::OutBack);
+  PopIn(dialog);
   Slots().keyScatter = true;
   Slots().countScatter = spins;
   Gui().PlayMusic(ZuvIzovSound::musicBackgroundFreeSpin);
@@ -131,9 +137,7 @@ Task ZuvIzovFreeSpins::ShowResultEndFreeSpin() {
       SLOTS::ProportionalCount(multiples, big.DurationCountDown, normal.XTimeWinXu, big.MaxDurationCountDown);
   const int stay = static_cast<int>(std::nearbyint(count)) + 1;
   Node& panel = node().At("FreeEnd");
-  panel.SetActive(true);
-  panel.SetScale(0.7f);
-  ScaleTo(panel, 1, 0.4f).Eased(Ease::OutBack);
+  PopIn(panel);
   isClosingFreeSpin = false;
   if (won < 1) Gui().ShowNotification(Tr("key_slot_ZuvIzov_maymanlansau"));
   GAMES::CountingLabel::On(*panel.FindNamed("Counter"))

@@ -34,6 +34,7 @@ namespace {
 constexpr char kNotices[] = "Notices";
 constexpr double kNoticeLife = 3;
 constexpr std::size_t kMostNotices = 6;
+constexpr double kFirstInfoSeconds = 10;
 
 const XarnBaseLineConfig& Config() { return Service<XarnGameConfigManager>().Config.ZuvIzov; }
 ZuvIzovSlotManager& Slots() { return *ZuvIzovSlotManager::instance(); }
@@ -151,6 +152,11 @@ Task ZuvIzovGUIManager::ShowPanelStartGame() {
   co_await Seconds(1);
   SetVisible(node(), "StartGame", false);
   ZuvIzovDataSlotGame& data = *ZuvIzovDataSlotGame::instance();
+  // The server's first info may come after the player is already past the intro.
+  const double asked = World::Current().clock().game_time();
+  co_await Until([&data, asked] {
+    return data.hasFirstSlotInfo || World::Current().clock().game_time() - asked > kFirstInfoSeconds;
+  });
   if (!data.hasFirstSlotInfo) co_return;
   const ZuvIzovInfoFreeSpin& pending = data.applyFirstSlotInfo.ifs;
   if (pending.fstyp < 0) co_return;
