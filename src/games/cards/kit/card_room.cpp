@@ -86,6 +86,7 @@ void CardRoom::OnStarted() {
 void CardRoom::OnUpdate() {
   if (!World::Current().Service<Input>().KeyDown(Key::Back) || isDisconnect_) return;
   if (popups_->AnyShown()) return popups_->Close();
+  if (node().At("Tutorial").active()) return ShowTutorial(false);
   if (userInLobby_) return ShowPopup("BackToDuvEz");
   ReturnToLobby();
 }
@@ -396,6 +397,15 @@ void CardRoom::BindTable() {
     });
   });
   table.At("Menu").SetActive(false);
+  OnTap(table, "Menu/_btnTutorial", this, [this] {
+    Click();
+    ShowTutorial(true);
+  });
+  OnTap(node(), "Tutorial/_box/_btnClose", this, [this] {
+    Click();
+    ShowTutorial(false);
+  });
+  node().At("Tutorial").SetActive(false);
   OnTap(table, "_btnChat", this, [this] { ToggleChat(); });
   OnTap(table, "Chat/_btnSend", this, [this] { SendChat(); });
   table.At<InputField>("Chat/_input").onSubmit.Connect(this, [this] { SendChat(); });
@@ -408,6 +418,26 @@ void CardRoom::BindTable() {
   SetVisible(table, "_notice", false);
   SetVisible(table, "_btnChat/_redDot", false);
   ShowStartButton(false);
+}
+
+void CardRoom::ShowTutorial(bool shown) {
+  Node& tutorial = node().At("Tutorial");
+  Node& box = tutorial.At("_box");
+  KillTweens(box);
+  if (shown) {
+    tutorial.SetActive(true);
+    tutorial.MoveToFront();
+    box.SetPosition(Vec2(0, -720));
+    MoveTo(box, Vec2(0, 0), kMenuSeconds).Eased(Ease::OutBack).OwnedBy(this);
+  } else {
+    MoveTo(box, Vec2(0, -720), kMenuSeconds).Eased(Ease::InCubic).OwnedBy(this).OnComplete([this] {
+      node().At("Tutorial").SetActive(false);
+    });
+  }
+  if (menuShown_) {
+    menuShown_ = false;
+    table_->At("Menu").SetActive(false);
+  }
 }
 
 void CardRoom::ShowStartButton(bool shown) { SetVisible(*table_, "_controls/_btnStart", shown); }
@@ -648,9 +678,10 @@ void CardRoom::StopAllCountDown() {
 }
 
 void CardRoom::ShowNotice(std::string_view text, float seconds) {
-  SetText(*table_, "_notice/_text", text);
-  SetVisible(*table_, "_notice", true);
   Stop(kNoticeTask);
+  SetText(*table_, "_notice/_text", text);
+  SetVisible(*table_, "_notice", !text.empty());
+  if (text.empty()) return;
   After(seconds, [this] { SetVisible(*table_, "_notice", false); }, kNoticeTask);
 }
 

@@ -49,9 +49,11 @@ class CardRoom : public Element {
   /// The countdown of the seat with player number `pn`, with `remainingMs` left (0: a whole turn).
   void StartCountDownPlayerTurn(int pn, int remainingMs);
   void StopAllCountDown();
-  /// A notice over the table for `seconds`.
+  /// A notice over the table for `seconds`; the empty text takes it away.
   void ShowNotice(std::string_view text, float seconds);
   void ShowStartButton(bool shown);
+  /// The help panel.
+  void ShowTutorial(bool shown);
 
   /// The result has been shown: leave now if the player asked to leave after the match.
   void OnResultShown();

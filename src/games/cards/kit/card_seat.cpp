@@ -141,7 +141,9 @@ void CardSeat::PlaceMarks() {
   // The seat at the top of the table shows its marks below it, where the screen has room.
   const float side = place == 2 ? -1.0f : 1.0f;
   for (const char* mark : {"_win", "_lose"}) node().At(mark).SetPosition(Vec2(0, side * 104));
-  node().At("_result").SetPosition(Vec2(0, side * 150));
+  // The seats at the screen's sides keep their long result text on the screen.
+  const float inward = place == 0 || place == 3 ? 70.0f : place == 1 ? -70.0f : 0.0f;
+  node().At("_result").SetPosition(Vec2(inward, side * 150));
 }
 
 void CardSeat::ShowWin(std::string_view text) {
@@ -160,6 +162,7 @@ void CardSeat::ShowLose(std::string_view text) {
 }
 
 void CardSeat::ShowResultText(std::string_view text) {
+  PlaceMarks();
   SetVisible(node(), "_result", !text.empty());
   SetText(node(), "_result/_text", text);
 }

@@ -211,8 +211,9 @@ void TienLenSlotManager::OnReceiveCardList(const Response::TienLenReceiveCardLis
     dealing_ = false;
     Sound("xepBai");
     desk_->ShowHand(match_.hand(), match_.selection());
-    room_->StartCountDownPlayerTurn(first, 0);
     UpdateControls();
+    // An instant win may have ended the match while the cards were still flying.
+    if (match_.isPlaying()) room_->StartCountDownPlayerTurn(first, 0);
   });
   if (match_.ownPn() > 0 && deal.pgf == match_.ownPn())
     room_->ShowNotice(Tr("key_tienlen_room_you_can_go_first"), kGoFirstNotice);
@@ -254,6 +255,7 @@ void TienLenSlotManager::StartTurn(int pn, bool roundEnded) {
 
 void TienLenSlotManager::OnReceiveAutoWinResult(const Response::TienLenReceiveAutoWinContent& win) {
   desk_->SetInteractable(false);
+  room_->ShowNotice("", 0);
   isAutoWin_ = true;
   for (const auto& entry : win.li) {
     for (CARDS::CardSeat* seat : room_->Seats()) {
