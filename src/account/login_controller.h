@@ -62,6 +62,7 @@ class LoginController : public Controller, public IPopupController {
   // The after-login fetch.
   void getDataServer();
   Task DelayGetDataServer();
+  void ContinueTutorial();
   Task IE_ShowPopupQueueServer();
   /// Sends `id`, and waits for `flag` unless nobody in this scene answers `id`.
   Task SendAndWait(int id, bool LoginModel::* flag);

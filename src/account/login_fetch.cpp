@@ -1,10 +1,12 @@
 // The after-login fetch: the lobby's features ask for the player's data one after another, and then the server's
 // queued popups show.
 #include "account/login_controller.h"
+
 #include "account/user_model.h"
 #include "base/text.h"
 #include "boot/tracking.h"
 #include "engine/scene/world.h"
+#include "framework/duv_ez.h"
 #include "net/config/game_config.h"
 #include "net/web/web_service.h"
 #include "platform/key_value_store.h"
@@ -17,7 +19,9 @@ constexpr double kStepSeconds = 15;
 
 /// The steps whose features set their flag of the login model.
 bool ReportsToLogin(bool LoginModel::* flag) {
-  return flag == &LoginModel::GetUserBaseInfo_CallAPIBase || flag == &LoginModel::GetUserBaseInfo_CallAPIFull;
+  return flag == &LoginModel::GetUserBaseInfo_CallAPIBase || flag == &LoginModel::GetUserBaseInfo_CallAPIFull ||
+         flag == &LoginModel::GetVipData || flag == &LoginModel::TutorialQelo_GetServerStat ||
+         flag == &LoginModel::TutorialQelo_GetRewardServer;
 }
 
 }  // namespace
@@ -85,8 +89,21 @@ Task LoginController::DelayGetDataServer() {
   co_await SendAndWait(KeyAction::EventLobby_CallAPI, &LoginModel::EventLobby_CallAPI);
   co_await SendAndWait(KeyAction::TutorialQelo_GetServerStat, &LoginModel::TutorialQelo_GetServerStat);
   HideWaiting();
-  Notify(KeyAction::Login_ShowAllPopupConfigServer);
+  ContinueTutorial();
   LoginModel::isLoginFirst = false;
+}
+
+void LoginController::ContinueTutorial() {
+  // The first-run tutorial's checkpoints, by number: it is due (104), or waits in the fish-room list (102) or in the
+  // slot machine (202, 203). The login's own popups come once it is over.
+  constexpr int kDue = 104, kFishRoom = 102, kSlotSpin = 202, kSlotBack = 203, kLobbyEvent = 301;
+  switch (DuvEz::Instance().GetData<int>(DuvEz::kTutorialProgressKey)) {
+    case kDue: return Notify(KeyAction::TutorialQelo_ShowOpenChooseDuvEz_Slot);
+    case kFishRoom: Notify(KeyAction::CenterPanel_OnTapButtonOpenListRoomGillrun); [[fallthrough]];
+    case kSlotSpin:
+    case kSlotBack: return Notify(KeyAction::TutorialQelo_ShowFocus, kLobbyEvent);
+    default: return Notify(KeyAction::Login_ShowAllPopupConfigServer);
+  }
 }
 
 Task LoginController::IE_ShowPopupQueueServer() {

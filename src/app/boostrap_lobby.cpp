@@ -20,6 +20,7 @@
 #include "lobby/popups/popup_setting_controller.h"
 #include "lobby/start/check_resources_lobby.h"
 #include "lobby/top/top_panel_controller.h"
+#include "lobby/tutorial/tutorial_qelo_controller.h"
 #include "net/config/game_config.h"
 #include "net/master_server_manager.h"
 #include "net/servers.h"
@@ -55,6 +56,7 @@ class BoostrapLobby : public Boostrap {
     BindingController<CenterSlotController>();
     BindingController<GetConfigController>();
     BindingController<PopupSettingController>();
+    BindingController<TutorialQeloController>();
   }
 
   void Begin() override {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "account/login_model.h"
 #include "engine/content/prefab.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
@@ -27,6 +28,10 @@ constexpr char kOutsideBundle[] = "btnoutside.u";
 
 /// What the bundle service calls back with: the bundle's name and an error text, empty on success.
 using BundleDone = std::function<void(const std::string&, const std::string&)>;
+
+void MarkVipFetched() {
+  if (LoginModel* login = GetModule<LoginModel>()) login->GetVipData = true;
+}
 
 }  // namespace
 
@@ -69,7 +74,12 @@ TopPanelController::TopPanelController() : model_(std::make_unique<TopPanelModel
     if (auto* check = GetModule<CheckResourcesLobbyModel>()) check->isTopReady = true;
   });
   AddEvent(KeyAction::TopPanel_ClickChargeCard, [] { Notify(KeyAction::TopPanel_ShowIAP); });
-  AddEvent(KeyAction::TopPanel_GetVipData, [] { Notify(KeyAction::PopupVip_GetData); });
+  AddEvent(KeyAction::TopPanel_GetVipData, [] {
+    // The login waits for the VIP data: when nothing fetches it, or the fetch fails, it must not wait in vain.
+    const bool fetched = HasReceiver(KeyAction::PopupVip_GetData);
+    Notify(KeyAction::PopupVip_GetData);
+    if (!fetched) MarkVipFetched();
+  });
   AddEvent(KeyAction::TopPanel_UpdateVipView, [this] {
     if (topPanelView && topPanelView->vipView) {
       topPanelView->vipView->UpdateVipInfo(model_->sprCurVip, model_->sprNextVip, model_->requireNextVip,
@@ -112,6 +122,7 @@ void TopPanelController::onGetCountUserOnlineCallback(std::uint32_t count) {
 }
 
 void TopPanelController::ConvertVip(const JSONVipInfoUser& answer) {
+  MarkVipFetched();
   const std::optional<VipProgress> progress = ZUVI::ConvertVip(answer);
   if (!progress) return;
   const auto& levels = answer.Data.VipInfo;

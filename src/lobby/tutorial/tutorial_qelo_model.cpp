@@ -1,0 +1,48 @@
+#include "lobby/tutorial/tutorial_qelo_model.h"
+
+#include "framework/duv_ez.h"
+#include "framework/notify/key_action.h"
+
+namespace ZUVI {
+
+TutorialQeloModel::TutorialQeloModel() {
+  using T = TUT_CHECKPOINT;
+  const auto add = [this](TutorialQeloCheckpoint checkpoint) { mapCheckpointAction[checkpoint.ID] = checkpoint; };
+  add({.ID = T::LoginHightLightPolice, .isIngoreSaveState = true, .isHideSkipBtn = true});
+  add({.ID = T::FocusGillrun, .NextID = T::Focus2DNor, .delayShowNext = 1.2f});
+  add({.ID = T::FocusRongVang});
+  add({.ID = T::Focus2DNor, .IDAction = KeyAction::FishingTutorial_Start});
+  add({.ID = T::FocusRongVang_Spin, .IDAction = KeyAction::TutorialQelo_CompleteTutorial});
+  add({.ID = T::FocusRongVang_BackDuvEz, .isHideSkipBtn = true});
+  add({.ID = T::RoomDuvEz_BackLobby});
+  add({.ID = T::FocusLobby_Event, .IDAction = KeyAction::Login_ShowAllPopupConfigServer, .isHideSkipBtn = true});
+}
+
+int TutorialQeloModel::lastCheckpoint() { return LastTutorialCheckpoint(); }
+
+void TutorialQeloModel::setLastCheckpoint(int checkpoint) {
+  DuvEz::Instance().SetData(DuvEz::kTutorialProgressKey, checkpoint);
+}
+
+TutorialQeloCheckpoint* TutorialQeloModel::GetCheckpoint(TUT_CHECKPOINT id) {
+  const auto found = mapCheckpointAction.find(id);
+  return found == mapCheckpointAction.end() ? nullptr : &found->second;
+}
+
+void TutorialQeloModel::AddCheckpoint(Node* target, TUT_CHECKPOINT id, std::string text) {
+  if (TutorialQeloCheckpoint* checkpoint = GetCheckpoint(id)) {
+    checkpoint->trans = target ? Ref<Node>(*target) : Ref<Node>();
+    checkpoint->content = std::move(text);
+  }
+}
+
+void TutorialQeloModel::SetProgressTutorial(const JSONGetTutorialStart_Data& record) {
+  if (record.IdTutorial > 0) mapData[record.IdTutorial] = record;
+}
+
+JSONGetTutorialStart_Data TutorialQeloModel::getProgressTutorial(int id) const {
+  const auto found = mapData.find(id);
+  return found == mapData.end() ? JSONGetTutorialStart_Data{} : found->second;
+}
+
+}  // namespace ZUVI

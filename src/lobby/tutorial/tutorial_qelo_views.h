@@ -1,0 +1,47 @@
+// The first-run tutorial's two views: the overlay that rings a button and catches the tap, and the panel that asks
+// which game to begin with.
+#pragma once
+
+#include <functional>
+
+#include "framework/notify/element.h"
+#include "lobby/tutorial/tutorial_qelo_model.h"
+
+namespace ZUVI {
+
+class TutorialQeloHightlightView : public Element {
+ public:
+  TutorialQeloCheckpoint curent;
+
+  void Init(std::function<void()> loadDone);
+  void Show(const TutorialQeloCheckpoint& checkpoint);
+  void TutMoveDone();
+  void HideWhithCover();
+  void DisableActionClick();
+  void DestroyObject();
+  bool IsShown() const { return static_cast<bool>(popup); }
+
+ private:
+  Ref<Node> popup;
+  bool isProgressInit = false;
+  Ref<Node> highlightTrans;
+  Ref<Node> clickAnim;
+  Ref<Node> txtInfo;
+  Ref<Node> buttonHighlight;
+};
+
+class TutorialQeloPanelChooseDuvEz_SlotView : public Element {
+ public:
+  void Init(std::function<void()> loadDone);
+  void Show();
+  void Hide();
+  bool IsShown() const { return static_cast<bool>(popup); }
+
+ private:
+  Ref<Node> popup;
+  bool isProgressInit = false;
+  Ref<Node> btnDuvEz;
+  Ref<Node> btnSlot;
+};
+
+}  // namespace ZUVI
