@@ -8,6 +8,8 @@
 #include "engine/content/format/listing.h"
 #include "engine/content/resources.h"
 #include "engine/particles/particle_emitter.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/solid_text.h"
 #include "engine/scene/world.h"
 #include "engine/tasks/task.h"
@@ -51,6 +53,13 @@ class Gallery : public Component {
       Log::Info("Gallery: the pile landed");
     });
     SoundManager::Instance().LoadDataSoundForLobby();
+    BindTap(root, "OnTapSpin", this,
+            [this] { Named<RigidBody>("Wheel").SetAngularVelocity(720 + Rng().Real(0, 360)); });
+    Named<Collider>("Pointer").entered.Connect(this, [this](const Ref<Collider>&) {
+      PunchAngle(Named("Pointer"), 14, 0.18f, 1);
+      Log::Info("Gallery: the wheel ticked");
+      SoundManager::Instance().PlaySFX("Click");
+    });
     BindTap(root, "OnSound", this,
             [](Node& toggle) { SoundManager::Instance().SwitchSound(toggle.Need<Toggle>().IsOn()); });
     BindTap(root, "OnMusic", this, [](Node& toggle) {

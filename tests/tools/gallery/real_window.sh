@@ -24,7 +24,7 @@ click() {
 for _ in $(seq 100); do grep -q "Gallery: open" "$work/gallery.log" && break; sleep 0.2; done
 sleep 0.5
 click 658 676   # the Motion tab
-click 356 80    # "Tap me"
+click 488 80    # "Tap me"
 for _ in $(seq 50); do
   grep -q "tapped 1 times" "$work/gallery.log" && { echo "The Gallery answered a real click"; exit 0; }
   sleep 0.2
