@@ -1,10 +1,14 @@
 // What the after-login fetch asks of the lobby's features, answered plainly so that a login completes; the features'
 // own parts of the sandbox replace these answers with their own.
+#include <ctime>
+
 #include "sandbox/web/portal.h"
 
 namespace ZUVI::sandbox {
 
 class AfterLoginApis : public Feature {
+  int pushDelay_ = 120;
+
  public:
   explicit AfterLoginApis(Sandbox& sandbox) : Feature(sandbox) {
     Portal& portal = Use<Portal>();
@@ -12,6 +16,23 @@ class AfterLoginApis : public Feature {
       if (!portal.HasApi(name)) portal.Api(name, [answer](const ApiCall&) { return answer; });
     };
     fallback("GetOutsideChargeIcon", json::Object{{"Image", ""}, {"Checksum", ""}, {"Link", ""}});
+    // Reminders: one two minutes after the login, opening the shop on its item 12.
+    portal.Api("GetLocalPush", [this](const ApiCall&) {
+      const auto at = static_cast<std::time_t>(clock().UnixTime()) + pushDelay_;
+      std::tm parts{};
+      gmtime_r(&at, &parts);
+      char shown[32];
+      std::strftime(shown, sizeof shown, "%d/%m/%Y %H:%M:%S", &parts);
+      return json::Array{json::Object{
+          {"Content",
+           json::Array{"en", "A gift waits for you in the shop.", "vi", "Một món quà đang chờ bạn trong cửa hàng."}},
+          {"Title", json::Array{"en", "Gift", "vi", "Quà tặng"}},
+          {"DelayRepeat", 0},
+          {"TimeShow", shown},
+          {"Params", json::Array{json::Object{{"Action", 3001}, {"Param", json::Array{"12"}}}}}}};
+    });
+    Command("push delay SECONDS", "how long after the schedule is fetched its reminder falls due",
+            [this](Arguments& words) { pushDelay_ = words.Int(); });
   }
 };
 

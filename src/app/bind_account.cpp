@@ -16,6 +16,7 @@
 #include "boot/get_config_model.h"
 #include "boot/hot_fix_controller.h"
 #include "boot/loading_controller.h"
+#include "boot/push_controller.h"
 #include "boot/web_view_controller.h"
 #include "framework/notify/boostrap.h"
 
@@ -42,6 +43,8 @@ void BindAccountInLobby(Boostrap& root) {
   root.BindingController<LoadingController>();
   root.BindingController<WebViewController>();
   root.BindingController<HotFixController>();
+  root.BindingController<PushController>();
+  StartPushService();
 }
 
 }  // namespace ZUVI
