@@ -7,6 +7,7 @@
 #include "games/table/taixiu/taixiu_data.h"
 #include "games/table/taixiu/taixiu_game_manager.h"
 #include "games/table/taixiu/taixiu_ui_manager.h"
+#include "platform/device_bridge.h"
 #include "platform/key_value_store.h"
 #include "xarn/xarn.h"
 
@@ -96,6 +97,9 @@ void TaiXiuSlotGameLogin::OnEndResult(const XarnMathResultInfoContent& result) {
 void TaiXiuSlotGameLogin::OnMatchId(std::int64_t matchId) { Data().SetMatchID(matchId); }
 
 void TaiXiuSlotGameLogin::OnDisconnect() { View().ShowPopupDisconnect(); }
+
+// Either landscape, never portrait. A desktop window keeps the screen awake by itself.
+void TaiXiuGame::OnCreated() { Service<DeviceBridge>().SetLandscapeOrientation(); }
 
 void TaiXiuGame::OnStarted() {
   auto& store = Service<KeyValueStore>();

@@ -39,6 +39,7 @@ class TaiXiuGame : public Component {
   static inline bool isFirstTimePlayBonusGame = true;
 
  private:
+  void OnCreated() override;
   void OnStarted() override;
   void OnDestroyed() override;
 };

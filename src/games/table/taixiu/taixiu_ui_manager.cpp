@@ -340,7 +340,7 @@ void TaiXiuUIManager::UpdateChatPanel() {
   InputField& input = node().At<InputField>("Canvas/Chat/Compose/Input");
   const std::string text = input.GetText();
   if (text.empty()) return;
-  XarnMessageUtils::SendPublicMessage(TaiXiuDataSlotGame::instance()->roomId, text);
+  chatTransport_.Send(TaiXiuDataSlotGame::instance()->roomId, text);
   input.SetText("");
 }
 

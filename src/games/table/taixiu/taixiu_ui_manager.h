@@ -10,6 +10,7 @@
 #include "framework/singleton.h"
 #include "games/common/chat_log.h"
 #include "games/table/kit/betting_clock.h"
+#include "games/table/kit/chat_transport.h"
 #include "games/table/kit/stake.h"
 #include "games/table/taixiu/rules/taixiu_rules.h"
 
@@ -106,6 +107,7 @@ class TaiXiuUIManager : public SingletonBehaviour<TaiXiuUIManager> {
   TABLE::BettingClock clock_;
   TABLE::AccumulatingStake stake_;
   GAMES::ChatLog chat_;
+  TABLE::RoomChat chatTransport_;
   struct Online {
     std::int64_t userID = 0;
     std::string userName;
