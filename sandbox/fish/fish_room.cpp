@@ -70,7 +70,12 @@ FishRoom::FishRoom(Sandbox& sandbox) : Feature(sandbox), server_(Use<Game>()), r
   Every(kReleaseEvery, [this] {
     for (auto& [game, desk] : desks_) {
       std::erase_if(desk.fish, [now = clock().Now()](const auto& fish) { return fish.second.until < now; });
-      if (!PeersAt(desk).empty() && desk.fish.size() < kMostFish) Release(desk);
+      if (PeersAt(desk).empty() || clock().Now() < desk.tideUntil) continue;
+      if (++desk.releases % kTideEvery == 0) {
+        Tide(desk, random_.Int(0, 9));
+      } else if (desk.fish.size() < kMostFish) {
+        Release(desk);
+      }
     }
   });
   Every(kBotTick, [this] {
@@ -84,6 +89,10 @@ FishRoom::FishRoom(Sandbox& sandbox) : Feature(sandbox), server_(Use<Game>()), r
             const std::string mode = arguments.Choice({"random", "always", "never"});
             standingCatch_ = mode == "random" ? std::nullopt : std::optional<bool>(mode == "always");
           });
+  Command("fish tide [KIND]", "sends a fish tide of a scene kind, 0 to 8, to every desk", [this](Arguments& arguments) {
+    const int kind = std::clamp(arguments.Int(random_.Int(0, 9)), 0, 8);
+    for (auto& [game, desk] : desks_) Tide(desk, kind);
+  });
   Command("fish catch-next FLAG", "makes the next hit of a player catch its fish, or miss it",
           [this](Arguments& arguments) { forcedCatch_ = arguments.Flag(); });
   Command("fish release KIND [COUNT]", "releases fish of a kind on every desk now", [this](Arguments& arguments) {
@@ -239,10 +248,25 @@ void FishRoom::Release(Desk& desk, std::optional<int> kind, int count) {
     for (int i = 0; i < count; ++i) release[i].fish_id = desk.nextFishId + i;
   }
   desk.nextFishId += static_cast<int>(release.size());
-  if (!kind && ++desk.releases % kRedEvery == 0) ReleaseRed(desk);
+  if (!kind && desk.releases % kRedEvery == 0) ReleaseRed(desk);
   for (const CMD_S_FishTrace& trace : release)
     desk.fish[trace.fish_id] = {trace.fish_kind, clock().Now() + fish::SwimSeconds(trace.fish_kind) + 5};
   Tell(desk, kFishTraces, wire::ListToBytes(release));
+}
+
+void FishRoom::Tide(Desk& desk, int sceneKind) {
+  CMD_S_SwitchScene tide{.scene_kind = static_cast<SceneKind>(sceneKind)};
+  // Scene kind 3 has no formation of its own; the others bring a great school of small and middling fish.
+  tide.fish_count = sceneKind == 2 ? 0 : kTideFish;
+  desk.fish.clear();
+  for (int i = 0; i < tide.fish_count; ++i) {
+    const int kind = i % 12 == 11 ? 12 + random_.Int(0, 6) : random_.Int(0, 8);
+    tide.fish_id[i] = desk.nextFishId++;
+    tide.fish_kind[i] = static_cast<FishKind>(kind);
+    desk.fish[tide.fish_id[i]] = {kind, clock().Now() + kTideSeconds};
+  }
+  desk.tideUntil = clock().Now() + kTideSeconds / 2;
+  Tell(desk, kSwitchScene, tide);
 }
 
 void FishRoom::ReleaseRed(Desk& desk) {

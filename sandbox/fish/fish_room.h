@@ -25,6 +25,10 @@ class FishRoom : public Feature {
   /// The one skill of the room, the sound wave, and the score of catches that charges it.
   static constexpr int kSkill = 2;
   static constexpr std::int64_t kSkillScore = 3000;
+  /// A tide's formation, how long it swims, and how many releases come between two tides.
+  static constexpr int kTideFish = 120;
+  static constexpr double kTideSeconds = 60;
+  static constexpr int kTideEvery = 400;
   /// Every so many releases one is a red fish.
   static constexpr int kRedEvery = 15;
   /// Seconds between two releases, and the most fish on a desk.
@@ -62,6 +66,7 @@ class FishRoom : public Feature {
     int nextFishId = 1;
     int nextBotBullet = 0;
     int releases = 0;
+    double tideUntil = 0;  ///< No other fish come while a tide's formation swims.
     std::map<int, Special> specials{};
   };
 
@@ -76,6 +81,7 @@ class FishRoom : public Feature {
   void SkillFire(Peer& peer, const MessageBase& message);
   void SkillHit(Peer& peer, const MessageBase& message);
   void ReleaseRed(Desk& desk);
+  void Tide(Desk& desk, int sceneKind);
   void SitDown(Desk& desk, int seat, UserId user, std::string name, std::int64_t botCoins = 0);
   void StandUp(Desk& desk, int seat);
   void FillWithBots(Desk& desk);

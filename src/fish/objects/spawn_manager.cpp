@@ -9,6 +9,7 @@
 #include "engine/scene/node.h"
 #include "engine/tasks/task.h"
 #include "fish/objects/base_object.h"
+#include "fish/objects/ca_tran.h"
 #include "fish/objects/fish_kinds.h"
 #include "fish/objects/fish_manager.h"
 #include "fish/objects/fish_mover.h"
@@ -35,7 +36,61 @@ void SpawnManager::OnCreated() {
   if (!pool_) pool_ = &node().Add<ObjectPool>();
 }
 
-void SpawnManager::OnDisabled() { StopAllTasks(); }
+void SpawnManager::OnDisabled() {
+  StopAllTasks();
+  EndTideRush();
+}
+
+void SpawnManager::EndTideRush() {
+  if (!isTimeScale) return;
+  isTimeScale = false;
+  TheClock().SetTimeScale(1);
+}
+
+void SpawnManager::ReleaseCaTran(const CMD_S_SwitchScene& given) {
+  Stop("tide");
+  EndTideRush();
+  const CMD_S_SwitchScene tide = given;
+  isPlayCaTran = true;
+  isTimeScale = true;
+  TheClock().SetTimeScale(kTideTimeScale);
+  Start(
+      [this, tide]() -> Task {
+        co_await RealSeconds(kTideRushSeconds);
+        // What has not left yet goes now, so that the formation has the sea to itself.
+        for (BaseObject* fish : FishManager::Instance().Living()) fish->Leave();
+        EndTideRush();
+        const int count = std::clamp(tide.fish_count, 0, static_cast<int>(tide.fish_id.size()));
+        const std::vector<TideTrace> traces = MakeTideFormation(tide.scene_kind, count);
+        const bool deep = PosConverter::Is3D();
+        for (int i = 0; i < static_cast<int>(traces.size()); ++i) {
+          const FishKind kind = tide.fish_kind[i];
+          if (!pool_ || !pool_->HasTemplate(kind)) continue;
+          BaseObject* fish = pool_->Take(kind);
+          if (!fish) continue;
+          std::vector<Vec3> points;
+          float length = 0;
+          for (std::size_t p = 0; p < traces[i].size(); ++p) {
+            if (p > 0) length += glm::distance(traces[i][p], traces[i][p - 1]);
+            points.emplace_back(traces[i][p], 0);
+          }
+          if (deep) {
+            const float depth = PosConverter::kNearest + std::fmod(static_cast<float>(i) * 0.37f,
+                                                                   PosConverter::kFarthest - PosConverter::kNearest);
+            for (Vec3& point : points) point = PosConverter::WorldOf(Vec2(point), depth);
+          }
+          fish->Load(tide.fish_id[i], kind, false, -1);
+          fish->node().SetPosition(points.front());
+          fish->node().SetActive(true);
+          FishManager::Instance().Register(*fish);
+          FishMover& mover = fish->node().Need<FishMover>();
+          mover.face3D = deep;
+          mover.Play(std::move(points), std::max(length / kTideSpeed, 1.0f));
+        }
+        isPlayCaTran = false;
+      },
+      "tide");
+}
 
 bool SpreadCC2DGroup(std::span<CMD_S_FishTrace> traces) {
   const float n = static_cast<float>(traces.size());

@@ -24,6 +24,9 @@ class SpawnManager : public Component {
   void ReleaseOneFishCC2D(int fishId, FishKind kind, std::vector<Vec3> points, bool isRedFish, int parentId,
                           int indexInGroup);
 
+  /// The tide: the sea is cleared at three times the speed with the cannons silent, then the formation swims in.
+  void ReleaseCaTran(const CMD_S_SwitchScene& tide);
+
   /// The server's fish end a tide; the tides set it.
   bool isPlayCaTran = false;
   /// While set the cannons do not fire.
@@ -33,6 +36,8 @@ class SpawnManager : public Component {
  private:
   void OnCreated() override;
   void OnDisabled() override;
+  /// A tide always gives back the normal speed, whatever stops it.
+  void EndTideRush();
 
   Ref<ObjectPool> pool_;
 };

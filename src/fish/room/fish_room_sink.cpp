@@ -27,6 +27,9 @@ void FishRoomSink::dealCatchSpecialFish(const CMD_S_CatchRedFishResult& result) 
 void FishRoomSink::dealAddRedFishInfo(const CMD_S_RedFishTrace& trace) {
   if (GameTableUI* table = Table()) table->dealAddRedFishInfo(trace);
 }
+void FishRoomSink::dealSwitchScene(const CMD_S_SwitchScene& tide) {
+  if (GameTableUI* table = Table()) table->dealSwitchScene(tide);
+}
 void FishRoomSink::onReceiveSkillInfo(const CMD_S_Skill_GetInfo& info) {
   if (GameTableUI* table = Table()) table->onReceiveSkillInfo(info);
 }

@@ -15,6 +15,7 @@ class FishRoomSink : public IGameCallback {
   void dealCatchFishSkill(const CMD_S_CatchFish_Skill& caught) override;
   void dealCatchSpecialFish(const CMD_S_CatchRedFishResult& result) override;
   void onReceiveSkillInfo(const CMD_S_Skill_GetInfo& info) override;
+  void dealSwitchScene(const CMD_S_SwitchScene& tide) override;
   void dealGameSkillFire(const CMD_C_Skill_UserFire& shot, bool bMeFire) override;
   void dealAddRedFishInfo(const CMD_S_RedFishTrace& trace) override;
   void dealSetUserCannonNum(int seatNo, int value) override;

@@ -3,13 +3,17 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "engine/content/prefab.h"
+#include "engine/content/resources.h"
 #include "engine/content/script.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tween.h"
 #include "fish/objects/base_object.h"
+#include "fish/objects/ca_tran.h"
 #include "fish/objects/fish_kinds.h"
 #include "fish/objects/fish_manager.h"
 #include "fish/objects/spawn_manager.h"
@@ -294,6 +298,20 @@ void GameTableUI::dealCatchSpecialFish(const CMD_S_CatchRedFishResult& result) {
     return;
   }
   node().Need<CatchAwards>().SpecialResult(result);
+}
+
+void GameTableUI::dealSwitchScene(const CMD_S_SwitchScene& tide) {
+  if (const auto banner = Service<Resources>().Find<Prefab>("CaTranComing")) {
+    if (const Ref<Node> canvas = World::Current().Find("HudCanvas")) {
+      Node& shown = banner->Instantiate(*canvas);
+      constexpr float kCross = 3.5f;
+      shown.SetPosition(Vec3(1100, 120, 0));
+      MoveXTo(shown, -1100, kCross).Eased(Ease::Linear).Unscaled();
+      shown.DestroyAfter(kCross * kTideTimeScale);
+    }
+  }
+  SoundManager::Instance().PlaySFX("bosscome");
+  if (SpawnManager* spawner = SpawnManager::current()) spawner->ReleaseCaTran(tide);
 }
 
 void GameTableUI::dealAddRedFishInfo(const CMD_S_RedFishTrace& trace) {

@@ -54,6 +54,8 @@ class GameTableUI : public Component {
   /// The server's result for a bomb or red fish that this table reported.
   void dealCatchSpecialFish(const CMD_S_CatchRedFishResult& result);
   void dealAddRedFishInfo(const CMD_S_RedFishTrace& trace);
+  /// The fish tide: its banner, and the spawner's rush and formation.
+  void dealSwitchScene(const CMD_S_SwitchScene& tide);
   void dealSetUserCannonNum(int seatNo, int value);
   void dealSetGameConfig(const CMD_S_GameConfig& config);
   void dealUpdateUserCoin(const CMD_S_UpdateUserCoinIngame& coins);
