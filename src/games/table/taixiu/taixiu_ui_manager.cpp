@@ -1,6 +1,8 @@
 #include "games/table/taixiu/taixiu_ui_manager.h"
 
+#include <cctype>
 #include <cmath>
+#include <map>
 
 #include "engine/anim/animator.h"
 #include "engine/content/resources.h"
@@ -46,6 +48,15 @@ void FlyAmount(Text& label, const std::string& text, float rise) {
   fly.SetPosition(0, 0);
   ZUVI::MoveTo(fly, Vec2(0, rise), 1.8f).Eased(Ease::OutCubic);
   FadeTo(fly, 0, 0.6f).Delay(2.2f).OnComplete([&fly] { fly.SetActive(false); });
+}
+
+/// The host names countries by code; the flags are drawn by name.
+std::string FlagOf(std::string country) {
+  for (char& c : country) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  static const std::map<std::string, std::string, std::less<>> kFlags{
+      {"vn", "vietnam"}, {"kh", "khmer"}, {"th", "thailand"}, {"cn", "china"}, {"us", "en"}, {"gb", "en"}};
+  const auto found = kFlags.find(country);
+  return "flag_" + (found != kFlags.end() ? found->second : country);
 }
 
 std::string AvatarOf(std::int64_t userId) { return "avatar_" + std::to_string((userId % 8 + 8) % 8); }
@@ -361,7 +372,7 @@ void TaiXiuUIManager::ShowUserInfo(const std::string& name, std::int64_t userId,
   SetScrollingText(card, "_box/Name/Text", EscapeTags(name));
   viaUserID = userId;
   SetText(card, "_box/Id", "ID: " + std::to_string(userId));
-  SetText(card, "_box/Level", level);
+  SetText(card, "_box/Level", level.empty() ? "" : Tr("key_taixiu_level", level));
   SetText(card, "_box/Coin/Value", Amount(coin));
   SetPicture(card, "_box/Avatar/Face", AvatarOf(userId));
   TaiXiuSoundFxManager::Play(TaiXiuSoundFxManager::soundClick);
@@ -370,8 +381,8 @@ void TaiXiuUIManager::ShowUserInfo(const std::string& name, std::int64_t userId,
   GAMES::RequestProfile(this, userId, [this](const GAMES::PlayerProfile& profile) {
     Node& shown = contentPopups().node().At("UserInfo/_box");
     auto& resources = Service<Resources>();
-    if (resources.Find<Picture>("flag_" + profile.country)) {
-      SetPicture(shown, "Flag", "flag_" + profile.country);
+    if (resources.Find<Picture>(FlagOf(profile.country))) {
+      SetPicture(shown, "Flag", FlagOf(profile.country));
       SetVisible(shown, "Flag", true);
     }
     if (resources.Find<Picture>("vip_" + std::to_string(profile.vipLevel))) {
