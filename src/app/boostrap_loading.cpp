@@ -12,6 +12,7 @@
 #include "framework/popups/mini_popup_controller.h"
 #include "framework/sound/sound_manager.h"
 #include "launcher/xarn_app_manager.h"
+#include "lobby/popups/transfer_slot_controller.h"
 
 namespace ZUVI {
 
@@ -29,6 +30,7 @@ class BoostrapLoading : public Boostrap {
     BindingController<AssetBundleController>();
     BindingController<XarnController>();
     BindingController<WebViewController>();
+    BindingController<TransferSlotController>();
     BindingController<HotFixController>();
   }
 

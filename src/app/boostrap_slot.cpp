@@ -3,6 +3,8 @@
 #include "framework/notify/boostrap.h"
 #include "framework/popups/mini_popup_controller.h"
 #include "framework/sound/sound_manager.h"
+#include "lobby/popups/transfer_slot_controller.h"
+#include "lobby/tutorial/tutorial_qelo_controller.h"
 #include "session/check_ping_pong_lobby_controller.h"
 
 namespace ZUVI {
@@ -13,6 +15,8 @@ class BoostrapSlot : public Boostrap {
 
     BindingController<MiniPopupController>();
     BindingController<CheckPingPongLobbyController>();
+    BindingController<TransferSlotController>();
+    BindingController<TutorialQeloController>();
   }
 
   void Begin() override { SoundManager::Instance(); }
