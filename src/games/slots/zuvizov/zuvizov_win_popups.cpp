@@ -52,6 +52,7 @@ Task ZuvIzovWinPopups::ShowBigWin(std::int64_t winningMoney, bool superBig) {
   const int stay = SLOTS::StaySeconds(count);
   Node& popup = node().At(superBig ? "SuperBigWin" : "BigWin");
   popup.SetActive(true);
+  SetTouchable(popup, true);
   showing_ = true;
   canHideWinDialog = false;
   Node& group = popup.At("Group");
@@ -92,6 +93,7 @@ void ZuvIzovWinPopups::HideWinDialog() {
   for (const char* name : {"BigWin", "SuperBigWin"}) {
     Node& popup = node().At(name);
     if (!popup.active()) continue;
+    SetTouchable(popup, false);  // a closing popup no longer stands in the way of the machine
     if (const Ref<ParticleEmitter> coins = popup.Find<ParticleEmitter>("Coins")) coins->Stop();
     ScaleTo(popup.At("Group"), 0.01f, 0.2f).Eased(Ease::InBack);
     FadeTo(popup, 0, 0.4f).OnComplete([&popup] { popup.SetActive(false); });
