@@ -125,7 +125,7 @@ void TaiXiuLichSu::Show() {
   SetVisible(node(), "_box/Empty", entries_.empty());
   FillList(list.Content(), entries_.size(), [&](Node& row, std::size_t i) {
     const Entry& entry = entries_[i];
-    SetText(row, "Head/IdVan", "#" + std::to_string(entry.idVan));
+    SetText(row, "Head/IdVan", std::to_string(entry.idVan));
     ShowSigned(TextAt(row, "Head/Result"), entry.coinWin);
     ShowDice(row.At("Head"), entry.dice);
     FillList(row.At("Bets"), entry.listBet.size(), [&](Node& line, std::size_t k) {

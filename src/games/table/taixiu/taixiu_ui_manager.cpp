@@ -187,7 +187,7 @@ void TaiXiuUIManager::UpdateRoomInfo(int waitingTime) {
   SetText(Hud(), "TableInfo", Tr("key_taixiu_banvip", waitingTime));
 }
 
-void TaiXiuUIManager::UpdateTxtIDVan(std::int64_t idVan) { SetText(Hud(), "IdVan/Value", "#" + std::to_string(idVan)); }
+void TaiXiuUIManager::UpdateTxtIDVan(std::int64_t idVan) { SetText(Hud(), "IdVan/Value", std::to_string(idVan)); }
 
 void TaiXiuUIManager::SetKey(const std::string& key) { SetText(Hud(), "Key", "KEY:" + key); }
 

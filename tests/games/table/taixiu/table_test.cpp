@@ -69,7 +69,7 @@ class Table : public testing::Test {
 TEST_F(Table, ArrivingMidRoundWatchesUntilTheNextRound) {
   EXPECT_EQ(TaiXiuDataSlotGame::instance()->yourID, 7);
   EXPECT_EQ(TaiXiuDataSlotGame::instance()->roomId, 3);
-  EXPECT_EQ(Shown("Canvas/Hud/IdVan/Value"), "#3001");
+  EXPECT_EQ(Shown("Canvas/Hud/IdVan/Value"), "3001");
   EXPECT_EQ(Shown("Canvas/Bar/Purse/Value"), "1.000.000");
   EXPECT_EQ(TaiXiuGameManager::instance()->listChair[0]->userID, 9);  // the richer sits first
   xarn.Sent();
