@@ -85,6 +85,21 @@ class HttpExchange : public std::enable_shared_from_this<HttpExchange> {
   void Read() {
     request_.emplace();
     request_->body_limit(64 << 20);
+    http::async_read_header(socket_, buffer_, *request_, [self = shared_from_this()](error_code failure, std::size_t) {
+      if (failure || !*self->alive_) return self->Drop();
+      // A client that asks first waits for this before it sends a long body.
+      if (EqualsIgnoreCase(self->request_->get()[http::field::expect], "100-continue")) {
+        auto go_on = std::make_shared<http::response<http::empty_body>>(http::status::continue_, 11);
+        return http::async_write(self->socket_, *go_on, [self, go_on](error_code failure, std::size_t) {
+          if (failure) return self->Drop();
+          self->ReadBody();
+        });
+      }
+      self->ReadBody();
+    });
+  }
+
+  void ReadBody() {
     http::async_read(socket_, buffer_, *request_, [self = shared_from_this()](error_code failure, std::size_t) {
       if (failure || !*self->alive_) return self->Drop();
       const auto& message = self->request_->get();

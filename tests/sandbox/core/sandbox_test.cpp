@@ -185,6 +185,29 @@ TEST(WebServer, RoutesFilesAndFaults) {
   std::filesystem::remove_all(content);
 }
 
+TEST(WebServer, LetsAClientThatAsksFirstSendItsBody) {
+  Sandbox sandbox;
+  auto& web = sandbox.Get<WebServer>();
+  web.Route("/echo",
+            [](const WebRequest& request) { return WebResponse{.body = request.form.Find("a").value_or("")}; });
+  WithClient(sandbox, [&] {
+    asio::io_context io;
+    tcp::socket socket(io);
+    socket.connect({asio::ip::make_address("127.0.0.1"), PortOf(web.Url(""))});
+    asio::write(socket, asio::buffer(std::string_view(
+                            "POST /echo HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                            "Content-Length: 7\r\nExpect: 100-continue\r\n\r\n")));
+    beast::flat_buffer buffer;
+    beast::http::response<beast::http::empty_body> go_on;
+    beast::http::read(socket, buffer, go_on);
+    EXPECT_EQ(go_on.result(), beast::http::status::continue_);
+    asio::write(socket, asio::buffer(std::string_view("a=hello")));
+    beast::http::response<beast::http::string_body> response;
+    beast::http::read(socket, buffer, response);
+    EXPECT_EQ(response.body(), "hello");
+  });
+}
+
 TEST(Accounts, PasswordsTokensAndTheWallet) {
   Sandbox sandbox;
   auto& accounts = sandbox.Get<Accounts>();
