@@ -2,12 +2,16 @@
 // own parts of the sandbox replace these answers with their own.
 #include <ctime>
 
+#include "sandbox/core/wallet.h"
 #include "sandbox/web/portal.h"
 
 namespace ZUVI::sandbox {
 
 class AfterLoginApis : public Feature {
+  static constexpr int kVideosADay = 5;
+  static constexpr std::int64_t kVideoReward = 5000;
   int pushDelay_ = 120;
+  std::map<std::pair<UserId, std::int64_t>, int> claimed_;
 
  public:
   explicit AfterLoginApis(Sandbox& sandbox) : Feature(sandbox) {
@@ -30,6 +34,21 @@ class AfterLoginApis : public Feature {
           {"DelayRepeat", 0},
           {"TimeShow", shown},
           {"Params", json::Array{json::Object{{"Action", 3001}, {"Param", json::Array{"12"}}}}}}};
+    });
+    // Rewarded videos: the bottom panel's through the first network, the shop's through the second, five a day each.
+    portal.Api("GetAdsProviderByLocation", [](const ApiCall&) {
+      return json::Array{json::Object{{"Location", 0}, {"Channel", 1}}, json::Object{{"Location", 1}, {"Channel", 2}}};
+    });
+    portal.Api("GetRemainVideoAdsByLocation", [this](const ApiCall& call) {
+      return json::Object{{"Remain", kVideosADay - claimed_[{call.user, call.Number("Location")}]},
+                          {"Reward", kVideoReward}};
+    });
+    portal.Api("GetRewardVideoAdsByLocation", [this](const ApiCall& call) {
+      int& claimed = claimed_[{call.user, call.Number("Location")}];
+      if (claimed >= kVideosADay) throw ApiRefusal{"No more videos today."};
+      ++claimed;
+      const std::int64_t balance = Use<Wallet>().Credit(call.user, kVideoReward, "video reward");
+      return json::Object{{"Reward", kVideoReward}, {"Coin", balance}, {"Remain", kVideosADay - claimed}};
     });
     Command("push delay SECONDS", "how long after the schedule is fetched its reminder falls due",
             [this](Arguments& words) { pushDelay_ = words.Int(); });

@@ -4,6 +4,7 @@
 
 #include "account/user_model.h"
 #include "base/text.h"
+#include "boot/ads_controller.h"
 #include "boot/tracking.h"
 #include "engine/scene/world.h"
 #include "framework/duv_ez.h"
@@ -60,6 +61,7 @@ void LoginController::getDataServer() {
         KeyAction::CenterSlot_GetDataAllCardGame, KeyAction::BotPanel_UpdateInfoGetReward}) {
     Notify(action);
   }
+  AdsController::Instance().Init(TypeAds::None, AdsModel::LOCATION_BOT);
   Notify(KeyAction::CheckPingPongLobby_StartCheck);
   SendPendingPurchase();
 }
@@ -75,6 +77,7 @@ Task LoginController::DelayGetDataServer() {
                 login->TutorialQelo_GetRewardServer = login->LuckyWheel_Close = false;
   }
   LoginModel::isLoginFirst = true;
+  AdsController::Instance().Init(TypeAds::None, AdsModel::LOCATION_BOT);
   Notify(KeyAction::CheckPingPongLobby_StartCheck);
   co_await SendAndWait(KeyAction::GetUserBaseInfo_CallAPIBase, &LoginModel::GetUserBaseInfo_CallAPIBase);
   Notify(KeyAction::TopPanel_GetInfoButtonOutsideCharge);

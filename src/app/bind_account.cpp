@@ -12,6 +12,7 @@
 #include "account/register_face_controller.h"
 #include "account/update_profile_controller.h"
 #include "account/user_model.h"
+#include "boot/ads_controller.h"
 #include "boot/asset_bundle_controller.h"
 #include "boot/get_config_model.h"
 #include "boot/hot_fix_controller.h"
@@ -44,6 +45,8 @@ void BindAccountInLobby(Boostrap& root) {
   root.BindingController<WebViewController>();
   root.BindingController<HotFixController>();
   root.BindingController<PushController>();
+  root.BindingModel(AdsModel::Instance());
+  root.BindingController(AdsController::Instance());
   StartPushService();
 }
 
