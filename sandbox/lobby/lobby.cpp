@@ -1,5 +1,6 @@
 // The portal's lobby side: the game lists with their pictures, the jackpots, the tutorial's reward, the rewarded
 // videos, the top-up button, the VIP levels and the friends that a game's player card asks about.
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -210,6 +211,20 @@ class Lobby : public Feature {
           {"UserVipInfo", json::Object{{"UserId", call.user}, {"VipPoint", points}, {"VipLevel", level}}},
           {"VipInfo", levels}};
     });
+    portal.Api("GetListBannerLobby", [this](const ApiCall&) {
+      json::Array banners;
+      for (int i = 0; i < banners_; ++i) {
+        const auto [image, sum] = Picture("lobby/banner_" + std::to_string(i) + ".png");
+        banners.push_back(json::Object{{"Thumbnail", image},
+                                       {"CheckSum", sum},
+                                       {"Type", 0},
+                                       {"Link", "https://example.com/event/" + std::to_string(i)},
+                                       {"FunctionName", ""}});
+      }
+      return banners;
+    });
+    Command("lobby banners COUNT", "how many event banners the lobby lists, up to 3",
+            [this](Arguments& words) { banners_ = std::clamp(words.Int(), 0, 3); });
     Command("lobby charge-link URL", "shows the external top-up button with this link",
             [this](Arguments& words) { chargeLink_ = words.Word(); });
     Command("lobby vip POINTS", "every player's VIP points", [this](Arguments& words) {
@@ -272,6 +287,7 @@ class Lobby : public Feature {
   VideoState defaults_;
   double nextWait_ = 30;
   std::string chargeLink_;
+  int banners_ = 2;
   std::map<UserId, int> vipPoints_;
   std::set<std::pair<UserId, UserId>> asked_;
   std::set<std::pair<UserId, UserId>> friends_;

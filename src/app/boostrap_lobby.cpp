@@ -11,6 +11,7 @@
 #include "framework/sound/sound_controller.h"
 #include "framework/stores/static_model.h"
 #include "launcher/xarn_app_manager.h"
+#include "lobby/bottom/bot_banner_events.h"
 #include "lobby/bottom/bot_panel_controller.h"
 #include "lobby/bottom/bot_panel_model.h"
 #include "lobby/middle/center_panel_controller.h"
@@ -57,6 +58,7 @@ class BoostrapLobby : public Boostrap {
     BindingController<GetConfigController>();
     BindingController<PopupSettingController>();
     BindingController<TutorialQeloController>();
+    BindingController<BotBannerEventsController>();
   }
 
   void Begin() override {
