@@ -89,6 +89,21 @@ TEST_F(Table, ArrivingMidRoundWatchesUntilTheNextRound) {
   EXPECT_TRUE(xarn.Sent().empty());
 }
 
+TEST_F(Table, LobbiesAreNeitherJoinedNorSeated) {
+  xarn.wire().sent.clear();
+  xarn.System(15, R"({"rl":[[5,"Lobby","lobby_48",false,false,false,0,30,[],0,5,-1]]})");
+  std::vector<std::string> joins;
+  for (const auto& frame : xarn.wire().sent) {
+    const std::string text(frame.begin(), frame.end());
+    if (text.find(R"("c":"jr")") != std::string::npos) joins.push_back(text.substr(2, text.size() - 6));
+  }
+  EXPECT_EQ(joins, std::vector{R"({"c":"jr","p":{"rid":3,"pos":-1}})"s});  // the table it knows, not the lobby
+  xarn.System(4, R"({"r":[5,"Lobby","lobby_48",false,false,false,0,30,[["MID",3,77]],0,5,-1],"ul":[)" +
+                     User(11, "Cy", 9000000) + "]}");
+  EXPECT_EQ(TaiXiuDataSlotGame::instance()->listUsersInRoom.size(), 2u);
+  EXPECT_EQ(TaiXiuDataSlotGame::instance()->matchID, 3001);
+}
+
 TEST_F(Table, ChipsAddUpToAStakeThatThePurseMustCover) {
   xarn.Answer(2, R"({"md5r":"d","wbt":20})");
   Tap("Canvas/Bar/Clear");
