@@ -108,7 +108,7 @@ Task ZuvIzovMiniGame::Reveal() {
       SetText(shown, "Value", value);
       TextAt(shown, "Value").SetColor(picked ? Color::Hex(0xfff1a0) : Color::Hex(0xd9c3b0));
       SetVisible(shown, "Halo", picked);
-      if (picked) PunchScale(shown, 0.25f, 0.5f);
+      if (picked) ScaleTo(shown, 1.15f, 0.3f).Eased(Ease::OutBack);
     });
   }
   gui.Play(ZuvIzovSound::soundWinMiniGame);
