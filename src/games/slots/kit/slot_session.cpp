@@ -52,8 +52,9 @@ void SlotSession::OnEnabled() {
   universal.onBroadcastListener.Connect(this, [this](const std::vector<XarnBroadCastDataDetails>& lines) {
     for (const XarnBroadCastDataDetails& line : lines) onBroadcast.Emit(line.msg);
   });
+  // The machine says why before it goes: the host's way back would take the notice with the scene.
   universal.onUserLoginOtherSession.Connect(this, [this] {
-    GAMES::HostBridge::CallBackDuvEz();
+    XarnPingManager::Instance().StopCheckPing();
     onOtherSession.Emit();
   });
 

@@ -57,7 +57,7 @@ class SlotSession : public Component {
   Signal<std::vector<std::int64_t>> onJackpotBets;  ///< The least total bet of each jackpot tier.
   Signal<std::int64_t> onJackpotWon;
   Signal<std::int64_t> onMatchId;
-  Signal<> onOtherSession;  ///< Logged in elsewhere: the host has been asked to take the player back.
+  Signal<> onOtherSession;  ///< Logged in elsewhere: tell the player, then go back to the host.
   Signal<> onLoggedOut;
   Signal<> onDisconnected;  ///< The socket is gone, or an answer is late.
 

@@ -108,6 +108,10 @@ void ZuvIzovGUIManager::BindControls() {
     popups().Close();
     GAMES::HostBridge::LeaveGame();
   });
+  BindTap(root, "OnOtherSessionOk", this, [this] {
+    popups().Close();
+    GAMES::HostBridge::CallBackDuvEz();
+  });
   BindTap(root, "OnNapXuAccept", this, [this] {
     popups().Close();
     GAMES::HostBridge::LeaveForTopUp();
