@@ -171,6 +171,7 @@ void TaiXiuUIManager::UpdateGameData(double wbt, const std::string& md5) {
   lastShown_ = -1;
   SetVisible(node(), "Canvas/Table/Watch", true);
   Manager().HideHopXiNgau();
+  ShowDice(std::nullopt);  // the last round's dice are not to be seen when the bowl opens for bets
   Manager().SetCoinBet(0);
   Manager().ResetAllItem();
   Manager().SetCoinWin(0);
