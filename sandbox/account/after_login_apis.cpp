@@ -50,6 +50,8 @@ class AfterLoginApis : public Feature {
       const std::int64_t balance = Use<Wallet>().Credit(call.user, kVideoReward, "video reward");
       return json::Object{{"Reward", kVideoReward}, {"Coin", balance}, {"Remain", kVideosADay - claimed}};
     });
+    Command("push open ACTION", "the client's next start is from a notification that carries this JSON action",
+            [this](Arguments& words) { Feature::sandbox().Advertise("device.notification", words.Word()); });
     Command("push delay SECONDS", "how long after the schedule is fetched its reminder falls due",
             [this](Arguments& words) { pushDelay_ = words.Int(); });
   }

@@ -6,6 +6,7 @@
 #include "account/user_model.h"
 #include "base/digest.h"
 #include "base/log.h"
+#include "boot/deep_link_controller.h"
 #include "boot/get_config_model.h"
 #include "boot/tracking.h"
 #include "engine/scene/world.h"
@@ -269,6 +270,7 @@ void LoginController::LoginPanel_SuccessLogin() {
     const auto callback = std::exchange(login->callbackLoginOK, {});
     callback(std::exchange(login->paramscallbackLoginOK, {}));
   }
+  DeepLinkModel::Instance().ResetAll();
   Stop("after-login");
   if (GetConfigModel::Instance().dataJsonServer.DisableOPTLogin) {
     getDataServer();

@@ -114,6 +114,8 @@ Task LoginController::IE_ShowPopupQueueServer() {
   co_await SendAndWait(KeyAction::TutorialQelo_GetRewardServer, &LoginModel::TutorialQelo_GetRewardServer);
   co_await SendAndWait(KeyAction::EventLobby_CallAPI, &LoginModel::EventLobby_CallAPI);
   Notify(KeyAction::BannerAds_CallAPI);
+  // The banners hand on an opened reminder's action; without them the queue does.
+  if (!HasReceiver(KeyAction::BannerAds_Show)) Notify(KeyAction::DeepLink_FecthPushLink);
 }
 
 }  // namespace ZUVI

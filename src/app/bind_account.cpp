@@ -14,6 +14,7 @@
 #include "account/user_model.h"
 #include "boot/ads_controller.h"
 #include "boot/asset_bundle_controller.h"
+#include "boot/deep_link_controller.h"
 #include "boot/get_config_model.h"
 #include "boot/hot_fix_controller.h"
 #include "boot/loading_controller.h"
@@ -45,6 +46,8 @@ void BindAccountInLobby(Boostrap& root) {
   root.BindingController<WebViewController>();
   root.BindingController<HotFixController>();
   root.BindingController<PushController>();
+  root.BindingModel(DeepLinkModel::Instance());
+  root.BindingController<DeepLinkController>();
   root.BindingModel(AdsModel::Instance());
   root.BindingController(AdsController::Instance());
   StartPushService();

@@ -10,6 +10,7 @@
 #include "base/json.h"
 #include "base/log.h"
 #include "base/text.h"
+#include "boot/deep_link_controller.h"
 #include "boot/tracking.h"
 #include "engine/scene/world.h"
 #include "framework/language/tr.h"
@@ -18,6 +19,7 @@
 #include "platform/key_value_store.h"
 #include "platform/local_notifications.h"
 #include "platform/profile.h"
+#include "platform/settings.h"
 
 namespace ZUVI {
 namespace {
@@ -203,8 +205,12 @@ void StartPushService() {
   notifications.onShown = [](const LocalNotification& shown) { ShowNotify(shown.title + ": " + shown.text); };
   notifications.onOpened = [](const std::string& action) {
     Tracking::LogEvent("QELO_OPEN_PUSH", std::nullopt, "Action", action);
-    Notify(KeyAction::DeepLink_FecthPushLink, action);
+    DeepLinkModel::Instance().AddAcctionFromPush(action);
   };
+  // A game opened from a notification is told so once, as a phone tells it.
+  static bool opened = false;
+  const std::string injected = Service<Settings>().Get("device.notification");
+  if (!injected.empty() && !std::exchange(opened, true)) notifications.Open(injected);
 }
 
 }  // namespace ZUVI

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "boot/deep_link_controller.h"
 #include "boot/get_config_controller.h"
 #include "boot/get_config_model.h"
 #include "boot/popup_choose_lang_model.h"
@@ -122,6 +123,27 @@ TEST_F(ServerConfig, SwitchesEachEventServiceAndSplitsParametersForTheAnalytics)
   EXPECT_EQ(Tracking::GetGameCodeFromGameID("411"), "ThreeKingdom");
   EXPECT_EQ(Tracking::GetGameCodeFromGameID("x"), "");
   Tracking::useAnalytics = Tracking::useFacebook = false;
+}
+
+TEST_F(ServerConfig, TakesAReminderActionUpToItsFirstMissingParameter) {
+  DeepLinkModel& links = DeepLinkModel::Instance();
+  struct Case {
+    const char* data;
+    std::vector<std::string> pending;
+  };
+  for (const Case& row :
+       {Case{R"({"action":"3001","param_1":"12"})", {"3001", "12"}},
+        Case{R"({"action":"2202","param_2":"x"})", {"2202"}}, Case{R"({"param_1":"12"})", {}},
+        Case{R"({"action":"506","param_1":"2","param_2":"3","param_3":"4"})", {"506", "2", "3", "4"}}}) {
+    links.AddAcctionFromPush(row.data);
+    EXPECT_EQ(links.dataActionFromPush, row.pending) << row.data;
+  }
+  links.AddAcctionFromPush("not json");
+  EXPECT_EQ(links.dataActionFromPush.size(), 4u) << "an unreadable action keeps the one that waits";
+  links.idTargetShop = 12;
+  links.ResetAll();
+  EXPECT_EQ(links.idTargetShop, 0);
+  EXPECT_EQ(links.dataActionFromPush.size(), 4u);
 }
 
 TEST(LanguageChoice, TakesOnlyChineseThaiAndVietnameseFromTheSystem) {
