@@ -80,7 +80,11 @@ class HttpExchange : public std::enable_shared_from_this<HttpExchange> {
   using OnRequest = std::function<void(const std::shared_ptr<HttpExchange>&, const WebRequest&)>;
 
   HttpExchange(tcp::socket socket, OnRequest onRequest, std::shared_ptr<bool> alive)
-      : socket_(std::move(socket)), onRequest_(std::move(onRequest)), alive_(std::move(alive)) {}
+      : socket_(std::move(socket)), onRequest_(std::move(onRequest)), alive_(std::move(alive)) {
+    // An answer in parts must not wait for the client's acknowledgement of the first.
+    error_code ignored;
+    socket_.set_option(tcp::no_delay(true), ignored);
+  }
 
   void Read() {
     request_.emplace();

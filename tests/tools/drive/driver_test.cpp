@@ -78,6 +78,22 @@ TEST_F(DriverTest, ACoveredNodeIsNotHit) {
   EXPECT_NE(testing::internal::GetCapturedStdout().find("is covered by"), std::string::npos);
 }
 
+TEST_F(DriverTest, TwoRunsOfASeedSendTheSameBytes) {
+  std::vector<std::string> logs;
+  for (int run = 0; run < 2; ++run) {
+    const std::filesystem::path log = shots / fmt::format("wire-{}.jsonl", run);
+    std::filesystem::create_directories(shots);
+    {
+      Driver driver({.seed = 7, .wireLog = log, .shots = shots, .shared = shared});
+      driver.Run(ParseJourney("wait 4", "test.journey"));
+    }
+    std::ifstream in(log);
+    logs.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  EXPECT_NE(logs[0].find(R"("link":"web")"), std::string::npos);
+  EXPECT_EQ(logs[0], logs[1]);
+}
+
 TEST_F(DriverTest, IncludesASharedBeginning) {
   std::filesystem::create_directories(shared);
   std::ofstream(shared / "gallery.journey") << "scene Gallery\nuntil \"Treasure Chest\"\n";
