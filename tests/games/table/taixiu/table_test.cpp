@@ -104,6 +104,27 @@ TEST_F(Table, LobbiesAreNeitherJoinedNorSeated) {
   EXPECT_EQ(TaiXiuDataSlotGame::instance()->matchID, 3001);
 }
 
+TEST_F(Table, TheHistoryKeepsTwentyRoundsAndOneOpenDigest) {
+  TaiXiuLichSu& history = *TaiXiuLichSu::instance();
+  for (int round = 1; round <= 21; ++round) {
+    history.AddData(round, {1}, {1000}, "d" + std::to_string(round), "k", Dice{1, 2, 3}, round % 2 ? 1000 : -1000);
+  }
+  ASSERT_EQ(history.entries().size(), 20u);
+  EXPECT_EQ(history.entries().front().idVan, 2);
+  Node& list = Scene().At<ScrollView>("Canvas/ContentPopups/History/_box/List").Content();
+  history.ShowMD5andKey(3);
+  history.ShowMD5andKey(5);
+  world.Step();
+  int open = 0;
+  for (int i = 0; i < 20; ++i) open += list.At("Row" + std::to_string(i) + "/Digest").active();
+  EXPECT_EQ(open, 1);
+  EXPECT_EQ(list.At<Text>("Row5/Digest/Md5").GetText(), "MD5:d7");
+  EXPECT_EQ(list.At<Text>("Row0/Head/Result").GetText(), "-1.000");
+  history.ShowMD5andKey(5);
+  world.Step();
+  EXPECT_FALSE(list.At("Row5/Digest").active());
+}
+
 TEST_F(Table, ChipsAddUpToAStakeThatThePurseMustCover) {
   xarn.Answer(2, R"({"md5r":"d","wbt":20})");
   Tap("Canvas/Bar/Clear");
