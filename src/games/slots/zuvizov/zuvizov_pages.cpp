@@ -10,6 +10,7 @@
 #include "framework/xarn_game_type.h"
 #include "games/slots/zuvizov/rules/zuvizov_rules.h"
 #include "games/slots/zuvizov/zuvizov_gui_manager.h"
+#include "games/slots/zuvizov/zuvizov_tutorial.h"
 
 namespace ZUVI::XARN::ZUVIZOV {
 namespace {
@@ -56,7 +57,7 @@ void ZuvIzovPages::ActiveDialogTutorial() {
   // The portal's rules page takes the place of the tutorial, inside the dialog's own frame.
   for (const char* part : {"PanelScroll", "btnLeft", "btnRight"}) Part(help, part).SetActive(!rules);
   if (rules) return Service<DuvEz>().WebViewShowIntoTransform(Part(help, "BG"), link);
-  ShowPage(kHelp, 0);
+  Part(help, "PanelScroll").Need<ZuvIzovTutorialScrollRectScript>().Reset();
 }
 
 void ZuvIzovPages::ShowPayTable() {

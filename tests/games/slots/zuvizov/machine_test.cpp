@@ -16,6 +16,7 @@
 #include "games/slots/zuvizov/zuvizov_gui_manager.h"
 #include "games/slots/zuvizov/zuvizov_intro_game.h"
 #include "games/slots/zuvizov/zuvizov_slot_manager.h"
+#include "games/slots/zuvizov/zuvizov_tutorial.h"
 #include "games/slots/zuvizov/zuvizov_win_popups.h"
 #include "tests/support/logged_errors.h"
 #include "tests/support/scripted_network.h"
@@ -357,6 +358,45 @@ TEST_F(Machine, TheWinTitlesAreVietnameseOnlyInVietnamese) {
     ZuvIzovWinPopups::instance()->InitImageBigWinLangugae();
     EXPECT_NE(title("BigWin").find("zv_title_normal_en"), std::string::npos) << title("BigWin");
   }
+}
+
+TEST(ZuvIzovTutorial, ADragGlidesOnInItsDirectionAndBackFromBeyondTheEdges) {
+  struct Case {
+    float position, from;
+    TutorialGlide glide;
+  };
+  const Case cases[] = {
+      {0.5f, 0.33f, {2, 0.66f, true}},                                   // on from page 1
+      {0.5f, 0.66f, {1, 0.33f, false}},                                  // back from page 2
+      {0.2f, 0.0f, {1, 0.33f, true}},   {1.2f, 1.0f, {3, 1.0f, false}},  // beyond the right edge
+      {-0.2f, 0.0f, {0, 0.0f, true}},                                    // beyond the left edge
+      {0.7f, 0.9f, {2, 0.66f, false}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(GlideAfterDrag(c.position, c.from), c.glide) << c.position << " " << c.from;
+}
+
+TEST_F(Machine, TheTutorialPagesGlideAndTheirButtonsFollow) {
+  Play();
+  Tap("Top/Help");
+  ZuvIzovTutorialScrollRectScript& pages =
+      *Scene().At("Help").FindNamed("PanelScroll")->Get<ZuvIzovTutorialScrollRectScript>();
+  Button& next = Scene().At("Help").FindNamed("btnRight")->Need<Button>();
+  Button& previous = Scene().At("Help").FindNamed("btnLeft")->Need<Button>();
+  EXPECT_FALSE(previous.IsInteractable());
+  for (int page = 1; page <= 3; ++page) {
+    next.Click();
+    world.Run(0.5);
+  }
+  EXPECT_EQ(pages.currentIndex(), 3);
+  EXPECT_FLOAT_EQ(pages.position(), 1);
+  EXPECT_FALSE(next.IsInteractable());
+  next.Click();
+  world.Step();
+  EXPECT_EQ(pages.currentIndex(), 3);
+  previous.Click();
+  world.Run(0.5);
+  EXPECT_FLOAT_EQ(pages.position(), 0.66f);
+  EXPECT_TRUE(next.IsInteractable());
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+// The tutorial's pages in the help dialog: dragged, or turned by their buttons, they glide to the nearest page in the
+// direction of the drag, crossing the whole width in a second.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace ZUVI::XARN::ZUVIZOV {
+
+/// Where a drag that ends at `position` (0 the first page, 1 the last) glides to, having begun at `from`.
+struct TutorialGlide {
+  int page = 0;
+  float target = 0;
+  bool higher = true;  ///< Towards the later pages.
+  bool operator==(const TutorialGlide&) const = default;
+};
+TutorialGlide GlideAfterDrag(float position, float from);
+
+class ZuvIzovTutorialScrollRectScript : public Component {
+ public:
+  static constexpr int kPages = 4;
+
+  void ButtonNextClick();
+  void ButtonPreClick();
+  /// Back to the first page, at once.
+  void Reset();
+  int currentIndex() const { return currentIndex_; }
+  float position() const { return position_; }
+
+ private:
+  void OnCreated() override;
+  void OnUpdate() override;
+  void Place();
+  void GlideTo(int page, bool higher);
+  void UpdateTutorialButton();
+
+  int currentIndex_ = 0;
+  float position_ = 0;
+  float valueEndDrag = 0;
+  bool keyCheckCongTru = true;
+  bool keyCheckBeginDrag = true;  ///< True while dragged or at rest.
+};
+
+}  // namespace ZUVI::XARN::ZUVIZOV
