@@ -77,7 +77,8 @@ WebResponse Portal::Serve(const WebRequest& request) {
                      Field(request, "HardwareID")};
   if (api->second.needsLogin && call.user == 0) return Envelope(0, kSessionExpired, "The session has expired", nullptr);
   try {
-    return Envelope(1, 0, "", api->second.answer(call));
+    json::Value data = api->second.answer(call);
+    return Envelope(1, call.successCode, call.successMessage, std::move(data));
   } catch (const ApiRefusal& refusal) {
     return Envelope(refusal.Result, refusal.Code, refusal.Message, nullptr);
   }

@@ -19,6 +19,9 @@ struct ApiCall {
   const WebRequest& request;
   UserId user = 0;  ///< The owner of the call's token, a token of kind "web"; 0 when it has none.
   std::string device{};
+  /// What a successful answer carries beside its data; some APIs succeed only with Code 1, or say how.
+  mutable int successCode = 0;
+  mutable std::string successMessage{};
 
   /// A field of the link or the form; empty or 0 when it is missing.
   std::string Text(std::string_view name) const;
