@@ -14,6 +14,7 @@
 #include "lobby/bottom/bot_banner_events.h"
 #include "lobby/bottom/bot_panel_controller.h"
 #include "lobby/bottom/bot_panel_model.h"
+#include "lobby/commerce/commerce.h"
 #include "lobby/middle/center_panel_controller.h"
 #include "lobby/middle/center_slot_controller.h"
 #include "lobby/middle/center_slot_model.h"
@@ -40,6 +41,7 @@ class BoostrapLobby : public Boostrap {
     BindingController<CheckPingPongLobbyController>();
     BindingController<SoundController>();
     BindLobbyShell();
+    BindCommerce(*this);
     BindAccountInLobby(*this);
   }
 

@@ -1,0 +1,62 @@
+// The coin shop's popup: tabs of item tiles, the chosen item's detail, the coins and the renewal countdown.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/tasks/task.h"
+#include "framework/popups/popup_view.h"
+#include "lobby/commerce/shop/shop_model.h"
+
+namespace ZUVI {
+
+/// One tile: an offer with its quantity chooser.
+class ShopItemView : public Element {
+ public:
+  void UpdateDataItem(const JSONSHOP_ItemInfoData& offer);
+  void Select(bool selected);
+
+  int ItemID = 0;
+  int ID = 0;
+  ItemShopInfoDetail ItemInfo{};
+  ShopQuantity quantity{};
+  Ref<Node> flyParent;
+
+ private:
+  void ShowQuantity();
+  void ConfirmBuy();
+};
+
+class ShopView : public PopupView {
+ public:
+  ShopView();
+
+  void RebuildTabs(const ShopModel& model);
+  void ShowPage(const std::vector<JSONSHOP_ItemInfoData>& offers);
+  void SelectItem(int itemId);
+  void FillDetail(const JSONSHOP_ItemInfoData& offer);
+  void ShowCoin(double coin);
+  void FlyToBag(int itemId);
+  void StartCountdown(int seconds);
+
+  bool HasTile(int itemId) const { return items_.contains(itemId); }
+
+ private:
+  void Bind(Node& popup) override;
+  void OnShown() override;
+  void OnHidden() override;
+  Task CountDown();
+
+  Ref<Node> content_;
+  Ref<Node> template_;
+  Ref<Node> tabBar_;
+  Ref<Node> tabTemplate_;
+  Ref<Node> bag_;
+  std::vector<std::pair<int, Ref<ShopItemView>>> order_;
+  std::map<int, Ref<ShopItemView>> items_;
+  std::map<std::string, Ref<Node>> listTab_;
+  int timeCountDown_ = 0;
+};
+
+}  // namespace ZUVI
