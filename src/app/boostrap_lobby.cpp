@@ -14,6 +14,7 @@
 #include "lobby/bottom/bot_banner_events.h"
 #include "lobby/bottom/bot_panel_controller.h"
 #include "lobby/bottom/bot_panel_model.h"
+#include "lobby/bottom/bot_panel_reward.h"
 #include "lobby/commerce/commerce.h"
 #include "lobby/middle/center_panel_controller.h"
 #include "lobby/middle/center_slot_controller.h"
@@ -50,6 +51,7 @@ class BoostrapLobby : public Boostrap {
     BindingModel<ConfigRoomGillrunModel>();
     BindingModel<CenterSlotModel>();
     BindingModel<BotPanelModel>();
+    BindingModel<GetRewardAdsModel>();
     BindingController<CheckResourcesLobbyController>();
     BindingController<TopPanelController>();
     BindingController<CenterPanelController>();

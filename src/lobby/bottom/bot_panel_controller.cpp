@@ -1,12 +1,17 @@
 #include "lobby/bottom/bot_panel_controller.h"
 
+#include "account/login_model.h"
 #include "base/math.h"
+#include "boot/ads_controller.h"
+#include "engine/tasks/task.h"
 #include "framework/language/tr.h"
 #include "lobby/bottom/bot_panel_buttons.h"
 #include "lobby/bottom/bot_panel_model.h"
+#include "lobby/bottom/bot_panel_reward.h"
 #include "lobby/bottom/bot_panel_view.h"
 #include "lobby/lobby_element.h"
 #include "lobby/lobby_user.h"
+#include "lobby/reward_records.h"
 #include "lobby/start/check_resources_lobby.h"
 #include "net/config/game_config.h"
 #include "net/web/web_service.h"
@@ -28,6 +33,9 @@ auto Gated(int then) {
 }
 
 void ComingSoon() { ShowPopupOneBtn(Tr("key_coming_soon")); }
+
+constexpr int kVideoPlace = AdsModel::LOCATION_BOT;
+constexpr double kNextVideoAfter = 4;
 
 }  // namespace
 
@@ -81,9 +89,73 @@ BotPanelController::BotPanelController() {
   AddEvent(KeyAction::BotPanel_HideChatRedDot, [this] {
     if (botPanelView && botPanelView->chatView) botPanelView->chatView->HideChatRedDotInfo();
   });
+  AddEvent(KeyAction::BotPanel_UpdateInfoGetReward, &BotPanelController::UpdateInfoReward);
+  AddEvent(KeyAction::BotPanel_ResetGetReward, [this] {
+    if (!botPanelView) return;
+    if (botPanelView->reward) botPanelView->reward->ResetCountDown();
+    if (auto* rewards = GetModule<GetRewardAdsModel>()) rewards->ResetAll();
+  });
+  AddEvent(KeyAction::BotPanel_OnAdsVideoRewardCompleted, &BotPanelController::ClaimReward);
   AddEvent(KeyAction::BotPanel_Init, [this] {
     if (botPanelView) botPanelView->BotPanel_Init();
   });
+}
+
+void BotPanelController::UpdateInfoReward() {
+  const auto channel = static_cast<int>(AdsModel::Instance().Get_TypeAdsLocation(kVideoPlace));
+  WebService::Instance()
+      .GetRemainVideoAds(channel, kVideoPlace)
+      .Then<JSONGetRemainVideoAdsData>(this, [this](const auto& answer) {
+        if (LoginModel* login = GetModule<LoginModel>()) login->BotPanel_UpdateInfoGetReward = true;
+        if (!answer.error.empty() && answer.Result == 0 && answer.Code == 0) return;
+        // A refused answer stores zeros, so that the button offers nothing.
+        const JSONGetRemainVideoAdsData data = answer.Result == 1 ? answer.Data : JSONGetRemainVideoAdsData{};
+        if (auto* rewards = GetModule<GetRewardAdsModel>()) rewards->UpdateDataReward(data, kVideoPlace);
+        if (botPanelView && botPanelView->reward)
+          botPanelView->reward->UpdateInfoShowAds(data.TimeCountDown, data.CountWatch);
+      });
+}
+
+void BotPanelController::ClaimReward(std::optional<bool> firstOfDay) {
+  HideWaiting();
+  AdsModel& ads = AdsModel::Instance();
+  if (!firstOfDay.value_or(false)) {
+    const LobbyUser user = CurrentUser();
+    if (!user.isLoggedIn || ads.userIDPlayedAds == 0 || ads.userIDPlayedAds != user.UserId ||
+        ads.Get_isWatingRewardInLocation(kVideoPlace)) {
+      return;
+    }
+  }
+  ads.Set_isWatingRewardInLocation(kVideoPlace, true);
+  if (botPanelView && botPanelView->reward) botPanelView->reward->DisableTap();
+  const auto channel = static_cast<int>(ads.Get_TypeAdsLocation(kVideoPlace));
+  WebService::Instance()
+      .GetRewardVideoAds(channel, kVideoPlace)
+      .Then<std::vector<VipObtainedData>>(this, [this](const auto& answer) {
+        AdsModel& ads = AdsModel::Instance();
+        const bool arrived = answer.error.empty() || answer.Result != 0;
+        if (arrived) {
+          ads.userIDPlayedAds = 0;
+          BotPanelView_GetReward* button = botPanelView ? botPanelView->reward.get() : nullptr;
+          if (button) button->EffectSpineOpenOK();
+          if (answer.Ok()) {
+            for (int i = CountCoinAwards(answer.Data); i > 0; --i) {
+              if (button) button->PlayAnimCoinFly();
+            }
+          } else {
+            ShowPopupOneBtn(answer.Message.empty() ? Tr("key_error_open_game_slot") : answer.Message);
+          }
+          Notify(KeyAction::GetUserBaseInfo_CallAPIBase);
+        }
+        ads.Set_isWatingRewardInLocation(kVideoPlace, false);
+        Start(
+            []() -> Task {
+              co_await RealSeconds(kNextVideoAfter);
+              Notify(KeyAction::BotPanel_UpdateInfoGetReward);
+              Notify(KeyAction::PopupGroupTabIAP_VideoAdsUpdateInfoGetReward);
+            },
+            "nextVideo");
+      });
 }
 
 void BotPanelController::OnCreated() { botPanelView = node().Add<BotPanelView>(); }

@@ -1,6 +1,8 @@
 // The bottom bar's actions: each button's feature behind the login gate and the server's switches.
 #pragma once
 
+#include <optional>
+
 #include "framework/notify/controller.h"
 
 namespace ZUVI {
@@ -21,6 +23,8 @@ class BotPanelController : public Controller {
   void ShowForum();
   void ShowGuild();
   void ShowCoinTransfer();
+  void UpdateInfoReward();
+  void ClaimReward(std::optional<bool> firstOfDay);
 };
 
 }  // namespace ZUVI

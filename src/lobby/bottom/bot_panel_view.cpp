@@ -7,6 +7,7 @@
 #include "framework/scene_panels.h"
 #include "lobby/bottom/bot_panel_buttons.h"
 #include "lobby/bottom/bot_panel_profile.h"
+#include "lobby/bottom/bot_panel_reward.h"
 #include "lobby/lobby_language_chanage.h"
 #include "lobby/lobby_user.h"
 
@@ -65,6 +66,7 @@ void BotPanelView::Build(Node& bar) {
                                   B::ButtonEvent);
   social = Attach<BotPanelButton>(bar, "_BotBar/_leftLayout/_socialView", "key_lobby_SOCIAL",
                                   KeyAction::Friends_ShowPopup, B::ButtonSocial);
+  reward = Attach<BotPanelView_GetReward>(bar, "_BotBar/_leftLayout/_adsView", "");
   if (Ref<Node> online = bar.Find("_BotBar/_UserOnline")) {
     NotifyOnTap(*online, "", KeyAction::PopupUsersOnline_Show);
     if (Ref<Text> count = online->Find<Text>("_Count")) {

@@ -9,6 +9,7 @@ namespace ZUVI {
 
 class BotPanelButton;
 class BotPanelView_Chat;
+class BotPanelView_GetReward;
 class BotPanelView_Leaderboard;
 class BotPanelView_Mission;
 class BotPanelView_Profile;
@@ -29,6 +30,7 @@ class BotPanelView : public Element {
   Ref<BotPanelButton> commingSoonView;
   Ref<BotPanelButton> events;
   Ref<BotPanelButton> social;
+  Ref<BotPanelView_GetReward> reward;
   /// The bar has no profile block of its own; the top bar carries it.
   Ref<BotPanelView_Profile> profileView;
 
