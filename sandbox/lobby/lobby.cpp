@@ -201,7 +201,7 @@ class Lobby : public Feature {
                                       {"CheckSum", sum},
                                       {"VipName", "VIP " + std::to_string(level)},
                                       {"VipPoint", level * level * 100},
-                                      {"Bonus", json::Array{}},
+                                      {"Bonus", VipBonus(level)},
                                       {"Award", level * 1000}});
       }
       const int points = vipPoints_.contains(call.user) ? vipPoints_.at(call.user) : 40;
@@ -231,6 +231,16 @@ class Lobby : public Feature {
       const int points = words.Int();
       for (const Account& account : Use<Accounts>().All()) vipPoints_[account.id] = points;
     });
+  }
+
+  /// What each VIP level brings, as the VIP table lists it.
+  static json::Array VipBonus(int level) {
+    json::Array bonus{
+        json::Object{{"Name", "Daily gift"}, {"Value", std::to_string(1'000 * (level + 1) * (level + 1))}},
+        json::Object{{"Name", "Top-up bonus"}, {"Value", std::to_string(level * 5) + "%"}}};
+    if (level >= 2) bonus.push_back(json::Object{{"Name", "Coin transfer"}, {"Value", "Yes"}});
+    if (level >= 4) bonus.push_back(json::Object{{"Name", "Own advisor"}, {"Value", "24/7"}});
+    return bonus;
   }
 
   void ServeFriends() {
