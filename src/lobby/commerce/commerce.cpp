@@ -2,9 +2,13 @@
 
 #include "framework/notify/boostrap.h"
 #include "lobby/commerce/shop/shop_controller.h"
+#include "lobby/commerce/vip/popup_vip_controller.h"
 
 namespace ZUVI {
 
-void BindCommerce(Boostrap& boostrap) { boostrap.BindingController<ShopController>(); }
+void BindCommerce(Boostrap& boostrap) {
+  boostrap.BindingController<ShopController>();
+  boostrap.BindingController<PopupVipController>();
+}
 
 }  // namespace ZUVI
