@@ -10,6 +10,7 @@
 #include "lobby/popups/transfer_slot_controller.h"
 #include "lobby/reward_records.h"
 #include "lobby/top/vip_records.h"
+#include "lobby/tutorial/tutorial_controller.h"
 #include "lobby/tutorial/tutorial_qelo_model.h"
 #include "platform/key_value_store.h"
 
@@ -131,6 +132,33 @@ TEST(Tutorial, ChainsTheFishGameToItsFirstRoomAndIgnoresUnknownTargets) {
   model.SetProgressTutorial({.IdTutorial = 0, .IsDone = true});
   EXPECT_TRUE(model.mapData.empty());
   EXPECT_EQ(model.getProgressTutorial(1).IdTutorial, 0);
+}
+
+}  // namespace
+}  // namespace ZUVI
+
+namespace ZUVI {
+namespace {
+
+TEST(CheckpointTutorial, WalksItsCheckpointsInTheOrderOfTheirIds) {
+  World world;
+  TutorialModel model;
+  Node close("close");
+  Node show("show");
+  model.AddCheckpoint(&close, TUTORIAL_CHECKPOINT_ID::PopupSettingClose, "close it");
+  model.AddCheckpoint(&show, TUTORIAL_CHECKPOINT_ID::PopupSettingShow, "open it");
+  model.AddCheckpoint(&show, TUTORIAL_CHECKPOINT_ID::PopupSettingClose, "ignored");
+  ASSERT_EQ(model.listCheckpoint.size(), 2u);
+  const auto first = model.TakeNext();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->ID, TUTORIAL_CHECKPOINT_ID::PopupSettingShow);
+  EXPECT_EQ(model.ActionOf(first->ID), KeyAction::PopupSetting_Show);
+  const auto second = model.TakeNext();
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->content, "close it");
+  EXPECT_EQ(second->trans.get(), &show);
+  EXPECT_FALSE(model.TakeNext());
+  EXPECT_EQ(model.ActionOf(TUTORIAL_CHECKPOINT_ID::SpinSlot), -1);
 }
 
 }  // namespace
