@@ -69,7 +69,8 @@ class Lobby : public Feature {
                                    {"HorizontalImageUrlCheckSum", wideSum},
                                    {"IsEnable", true},
                                    {"IsLight", lit_.contains(game.id)},
-                                   {"OrderNo", ++order}});
+                                   {"OrderNo", ++order},
+                                   {"UrlIns", Picture("games/" + game.title + ".html").first}});
     }
     return games;
   }
