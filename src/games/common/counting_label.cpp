@@ -36,7 +36,8 @@ void CountingLabel::Count(std::int64_t from, std::int64_t to, float seconds, flo
   // The last step lands exactly on `to`, whatever the rounding of the ones before.
   steps_ = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(seconds / tick - 1e-6)));
   counting_ = from != to;
-  if (!counting_) return Write(to);
+  Write(from);
+  if (!counting_) return;
   Every(delay + tick, tick, [this] { Step(); }, kCountTask);
 }
 

@@ -399,5 +399,38 @@ TEST_F(Machine, TheTutorialPagesGlideAndTheirButtonsFollow) {
   EXPECT_TRUE(next.IsInteractable());
 }
 
+TEST_F(Machine, TheJackpotsClimbTheirLastFiveHundredAndTheBetMarksItsTier) {
+  xarn.Extension("hin", R"({"c":[499,600000,3000000,1000000]})");
+  Play();
+  // Every 10 s the grand drops back 500 and climbs again; the mini, below 500, climbs from 0 every 3 s.
+  bool dropped = false;
+  for (int frame = 0; frame < 12 * 60 && !dropped; ++frame) {
+    world.Step();
+    dropped = Shown("Top/Jackpots/Tier3/Amount") == "999.500";
+  }
+  EXPECT_TRUE(dropped);
+  world.Run(5);
+  const std::string climbing = Shown("Top/Jackpots/Tier3/Amount");
+  EXPECT_TRUE(climbing > "999.500" && climbing < "999.999") << climbing;
+  EXPECT_LE(Shown("Top/Jackpots/Tier0/Amount").size(), 3u);
+
+  const auto marked = [&] {
+    int tier = -1;
+    for (int t = 0; t < 4; ++t) {
+      if (Scene().At("Top/Jackpots/Tier" + std::to_string(t) + "/Mark").active()) tier = t;
+    }
+    return tier;
+  };
+  EXPECT_EQ(marked(), -1) << "no thresholds, no marker";
+  xarn.Extension("hbcf", R"({"c":[1000,5000,25000,100000]})");
+  EXPECT_EQ(marked(), 0) << "below the first threshold";
+  Tap("Bottom/Max");  // 25 lines at 10.000: past the last threshold
+  EXPECT_EQ(marked(), 3);
+  Tap("Bottom/Bet/Plus");  // wraps to 100 a line: 2.500
+  EXPECT_EQ(marked(), 0);
+  for (int step = 0; step < 2; ++step) Tap("Bottom/Bet/Plus");  // 1.000 a line: 25.000
+  EXPECT_EQ(marked(), 2);
+}
+
 }  // namespace
 }  // namespace ZUVI::XARN::ZUVIZOV
