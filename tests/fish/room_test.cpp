@@ -403,6 +403,17 @@ TEST_F(Tutorial, CheckpointsComeInIdOrderAndSkipAsksFirst) {
   EXPECT_TRUE(world.Find("_sk") || !Shown().empty());
 }
 
+TEST_F(Room, BelowTheRoomsMinimumAShotAsksWhetherToLeave) {
+  GameConfig::Instance().CurrentMinCoin = 50'000;
+  Input& input = Service<Input>();
+  input.PointerDown({640, 400});
+  world.Run(0.3);
+  input.PointerUp({640, 400});
+  world.Run(0.5);
+  ASSERT_TRUE(world.Find("NewLb_Pre_MiniPopupTwoBtn") || world.Find("outOfMoney"));
+  GameConfig::Instance().CurrentMinCoin = 10;
+}
+
 struct Room3D : Room {
   Room3D() {
     Service<Scenes>().Load(GameTableUI::kScene3D);

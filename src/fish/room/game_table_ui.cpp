@@ -36,6 +36,7 @@
 #include "framework/popups/popup_manager.h"
 #include "framework/scene_panels.h"
 #include "framework/sound/sound_manager.h"
+#include "net/config/fish_room_entry.h"
 #include "net/game_server_manager.h"
 #include "net/gamer_manager.h"
 #include "net/servers.h"
@@ -346,6 +347,10 @@ void GameTableUI::kickUser(const DL_GM_KickUser& kick) {
 
 std::vector<int> GameTableUI::AllowedBets() const {
   std::vector<int> bets;
+  // The room list gives each room its own values.
+  for (const int value : FishRoomEntry::Instance().listBulletValue)
+    if (value >= minBet_ && value <= maxBet_) bets.push_back(value);
+  if (!bets.empty()) return bets;
   for (const int bet : kBets)
     if (bet >= minBet_ && bet <= maxBet_) bets.push_back(bet);
   if (bets.empty()) bets.push_back(minBet_);
@@ -380,6 +385,22 @@ void GameTableUI::OnTouch(Vec2 position, bool held) {
     return;
   }
   if (held && node().Need<TableSkills>().Fire(position)) return;
+  // Below the room's minimum the player is asked once whether to leave for the shop; staying asks again next time.
+  const std::int64_t least = GameConfig::Instance().CurrentMinCoin;
+  if (held && me->money() < least && !showedOutOfMoney_ && !BattleManager::Instance().IsArenaPlaying) {
+    showedOutOfMoney_ = true;
+    ShowPopupTwoBtn(
+        Tr("key_run_out_of_coin"), "outOfMoney",
+        [this] {
+          HidePopup("outOfMoney");
+          BackToLobbyScreen(false);
+        },
+        [this] {
+          HidePopup("outOfMoney");
+          showedOutOfMoney_ = false;
+        });
+    return;
+  }
   int lock = me->LockFishId;
   if (const BaseObject* fish = lock ? FishManager::Instance().Find(lock) : nullptr) {
     position = PosConverter::ScreenOf(*fish);

@@ -115,6 +115,7 @@ class GameTableUI : public Component {
   bool acceptOtherShots_ = false;
   bool leaving_ = false;
   bool isReadyLock_ = false;
+  bool showedOutOfMoney_ = false;
   int minBet_ = 1;
   int maxBet_ = 1 << 30;
 };
