@@ -43,7 +43,13 @@ Vec3 WorldOf(Vec2 screen, float depth) {
 BaseObject* FishAt(Vec2 screen, int lockFishId) {
   Physics& physics = Service<Physics>();
   const QueryFilter filter(LayerBit(BaseObject::kFishLayer));
+  // The usual case, an unlocked bullet over a living fish, asks for the nearest alone, which allocates nothing.
   if (!Is3D()) {
+    if (lockFishId == 0) {
+      const Ref<Collider> nearest = physics.AtPoint(screen, filter);
+      if (!nearest) return nullptr;
+      if (BaseObject* fish = Living(*nearest, 0)) return fish;
+    }
     for (const Ref<Collider>& collider : physics.AllAtPoint(screen, filter)) {
       if (BaseObject* fish = Living(*collider, lockFishId)) return fish;
     }
@@ -51,6 +57,11 @@ BaseObject* FishAt(Vec2 screen, int lockFishId) {
   }
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return nullptr;
+  if (lockFishId == 0) {
+    const std::optional<RayHit> nearest = physics.Raycast(camera->ScreenRay(screen), kRayLength, filter);
+    if (!nearest) return nullptr;
+    if (BaseObject* fish = Living(*nearest->collider, 0)) return fish;
+  }
   for (const RayHit& hit : physics.RaycastAll(camera->ScreenRay(screen), kRayLength, filter)) {
     if (BaseObject* fish = Living(*hit.collider, lockFishId)) return fish;
   }
