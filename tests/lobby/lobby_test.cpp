@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/bitmap.h"
 #include "engine/scene/world.h"
+#include "engine/ui/image.h"
 #include "framework/notify/args.h"
 #include "lobby/lobby_language_chanage.h"
 #include "lobby/middle/center_slot_model.h"
@@ -9,6 +11,7 @@
 #include "lobby/popups/popup_setting_model.h"
 #include "lobby/popups/transfer_slot_controller.h"
 #include "lobby/reward_records.h"
+#include "lobby/top/mem_mini_game_icon.h"
 #include "lobby/top/vip_records.h"
 #include "lobby/tutorial/tutorial_controller.h"
 #include "lobby/tutorial/tutorial_qelo_model.h"
@@ -159,6 +162,30 @@ TEST(CheckpointTutorial, WalksItsCheckpointsInTheOrderOfTheirIds) {
   EXPECT_EQ(second->trans.get(), &show);
   EXPECT_FALSE(model.TakeNext());
   EXPECT_EQ(model.ActionOf(TUTORIAL_CHECKPOINT_ID::SpinSlot), -1);
+}
+
+}  // namespace
+}  // namespace ZUVI
+
+namespace ZUVI {
+namespace {
+
+TEST(MoreGamesIcon, CyclesItsNormalFramesUntilPressed) {
+  World world;
+  std::vector<Picture> frames;
+  for (int i = 0; i < 3; ++i) frames.push_back(Picture::FromBitmap(Bitmap::Filled(2, 2, Color{0.1f * i, 0, 0, 1})));
+  Node& node = world.scene().AddChild("icon");
+  node.Add<Image>();
+  MemMiniGameIcon& icon = node.Add<MemMiniGameIcon>();
+  icon.SetData(frames, {frames[0]}, "7");
+  world.Step(0.01);
+  const Picture first = icon.ShownFrame();
+  world.Step(0.2);
+  EXPECT_FALSE(icon.ShownFrame() == first);
+  icon.SetStateNormal(false);
+  const Picture pressed = icon.ShownFrame();
+  world.Step(0.4);
+  EXPECT_TRUE(icon.ShownFrame() == pressed) << "one pressed frame does not animate";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "account/login_model.h"
 #include "base/math.h"
 #include "boot/ads_controller.h"
+#include "boot/tracking.h"
 #include "engine/tasks/task.h"
 #include "framework/language/tr.h"
 #include "lobby/bottom/bot_panel_buttons.h"
@@ -25,10 +26,12 @@ struct JSONMiniGameInfoData {
 };
 BOOST_DESCRIBE_STRUCT(JSONMiniGameInfoData, (), (IsOpenNewTab, link))
 
-/// Sends `then` once the login gate is passed.
-auto Gated(int then) {
-  return [then] {
-    if (PassLoginGate()) Notify(then);
+/// Sends `then` once the login gate is passed, and logs `event` when there is one.
+auto Gated(int then, std::string_view event = {}) {
+  return [then, event] {
+    if (!PassLoginGate()) return;
+    Notify(then);
+    if (!event.empty()) Tracking::LogEvent(event, std::nullopt, "MethodName", std::string(event));
   };
 }
 
@@ -64,21 +67,21 @@ BotPanelController::BotPanelController() {
     }
   });
   AddEvent(KeyAction::BotPanel_OnClickCoinTransfer, &BotPanelController::ShowCoinTransfer);
-  AddEvent(KeyAction::BotPanel_OnClickVIP, Gated(KeyAction::PopupVip_Show));
+  AddEvent(KeyAction::BotPanel_OnClickVIP, Gated(KeyAction::PopupVip_Show, "QELO_VIEW_VIP_INFO"));
   AddEvent(KeyAction::BotPanel_OnClickForum, &BotPanelController::ShowForum);
   AddEvent(KeyAction::BotPanel_OnClickGuild, &BotPanelController::ShowGuild);
   AddEvent(KeyAction::BotPanel_OnClickShop, Gated(KeyAction::Shop_ShowUI));
-  AddEvent(KeyAction::BotPanel_OnClickInventory, Gated(KeyAction::Inventory_ShowUI));
+  AddEvent(KeyAction::BotPanel_OnClickInventory, Gated(KeyAction::Inventory_ShowUI, "QELO_VIEW_ITEMS"));
   AddEvent(KeyAction::BotPanel_OnClickLeaderBoard, Gated(KeyAction::TopPlayer_CallAPIAndShow));
   AddEvent(KeyAction::BotPanel_ReceiveLeaderboardInfo, [] {});
-  AddEvent(KeyAction::BotPanel_OnClickProfile, Gated(KeyAction::PopupUserProfile_TabUserinfo));
-  AddEvent(KeyAction::BotPanel_OnClickMission, Gated(KeyAction::PopupUserProfile_TabAchievement));
+  AddEvent(KeyAction::BotPanel_OnClickProfile, Gated(KeyAction::PopupUserProfile_TabUserinfo, "QELO_SHOW_PROFILE"));
+  AddEvent(KeyAction::BotPanel_OnClickMission, Gated(KeyAction::PopupUserProfile_TabAchievement, "QELO_VIEW_MISSIONS"));
   AddEvent(KeyAction::BotPanel_OnClickBanner, ComingSoon);
   AddEvent(KeyAction::BotPanel_OnClickCommingSoon, ComingSoon);
   AddEvent(KeyAction::BotPanel_StoreProfilePosition, [](Vec3 position) {
     if (BotPanelModel* model = GetModule<BotPanelModel>()) model->userProfilePosition = position;
   });
-  AddEvent(KeyAction::BotPanel_OnClickEvents, Gated(KeyAction::PopupGroupTabEvents_TabEvents));
+  AddEvent(KeyAction::BotPanel_OnClickEvents, Gated(KeyAction::PopupGroupTabEvents_TabEvents, "QELO_VIEW_EVENTS"));
   AddEvent(KeyAction::BotPanel_UpdateVIPinfo, [this](int level, const std::string& name, const std::string& link) {
     if (botPanelView && botPanelView->vipView) botPanelView->vipView->BotPanel_UpdateVIPinfo(level, name, link);
   });
@@ -171,6 +174,7 @@ void BotPanelController::LoadOk() {
 }
 
 void BotPanelController::ShowForum() {
+  Tracking::LogEvent("QELO_SHOW_FORUM");
   const GameConfig& config = GameConfig::Instance();
   if (!config.CanShowBettingUI()) return ComingSoon();
   if (!config.LinkForum.empty()) Notify(KeyAction::WebView_ShowPopup, config.LinkForum);

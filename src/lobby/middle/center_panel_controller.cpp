@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "base/log.h"
+#include "boot/tracking.h"
 #include "framework/language/language_manager.h"
 #include "framework/language/tr.h"
 #include "framework/stores/static_model.h"
@@ -109,6 +110,7 @@ void CenterPanelController::OnDisabled() {
 }
 
 void CenterPanelController::OnTapButtonOpenListRoomGillrun() {
+  Tracking::LogEvent("QELO_SHOW_FISH_ROOM");
   auto* rooms = GetModule<ConfigRoomGillrunModel>();
   if (centerPanelView && rooms) centerPanelView->OnTapButtonOpenListRoomGillrun(*rooms);
   Notify(KeyAction::CenterSlot_HideAll);
@@ -177,6 +179,10 @@ void CenterPanelController::OnRoomBundlesReady(int index, const std::string& err
     HideWaiting();
     ShowPopupOneBtn(Tr("key_error_open_game_slot"));
   });
+  const bool flat = room.viewMode == EnumViewMode::ViewCC2D;
+  const std::string event = room.isDaiGia ? (flat ? "QELO_PLAY_2DVIP_SHOTFISH" : "QELO_PLAY_3DVIP_SHOTFISH")
+                                          : (flat ? "QELO_PLAY_2D_SHOTFISH" : "QELO_PLAY_3D_SHOTFISH");
+  Tracking::LogEvent(event, std::nullopt, "MethodName", event);
   if (room.isDaiGia) {
     MasterServerManager::Instance().GetRichRoomList(room.viewMode);
   } else {

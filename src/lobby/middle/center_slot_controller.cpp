@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "boot/get_config_model.h"
+#include "boot/tracking.h"
 #include "engine/content/prefab.h"
 #include "engine/tasks/task.h"
 #include "framework/language/tr.h"
@@ -59,7 +60,9 @@ CenterSlotController::CenterSlotController() {
     if (listCardView) listCardView->Hide();
   });
   AddEvent(KeyAction::CenterSlot_OnTapListCard, [] {
-    if (GetModule<CenterSlotModel>()) Notify(KeyAction::CenterSlot_ShowListCardGame);
+    if (!GetModule<CenterSlotModel>()) return;
+    Tracking::LogEvent("QELO_SHOW_CARD_GAME");
+    Notify(KeyAction::CenterSlot_ShowListCardGame);
   });
   AddEvent(KeyAction::CenterSlot_ShowListCardGameOK, [] {
     if (auto* model = GetModule<CenterSlotModel>()) model->StateViewShow = CenterSlotStateShow::Card;

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "account/login_model.h"
+#include "boot/tracking.h"
 #include "engine/content/prefab.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
@@ -59,6 +60,7 @@ TopPanelController::TopPanelController() : model_(std::make_unique<TopPanelModel
   });
   AddEvent(KeyAction::TopPanel_ShowEvent, [] {
     if (PassLoginGate()) Notify(KeyAction::BannerAds_ForceShow);
+    Tracking::LogEvent("QELO_SHOW_BANNER");
   });
   AddEvent(KeyAction::TopPanel_ShowGift, [] {
     if (PassLoginGate()) Notify(KeyAction::PopupGroupTabEvents_TabGiftCode);
@@ -73,7 +75,10 @@ TopPanelController::TopPanelController() : model_(std::make_unique<TopPanelModel
   AddEvent(KeyAction::TopPanel_LoadOk, [] {
     if (auto* check = GetModule<CheckResourcesLobbyModel>()) check->isTopReady = true;
   });
-  AddEvent(KeyAction::TopPanel_ClickChargeCard, [] { Notify(KeyAction::TopPanel_ShowIAP); });
+  AddEvent(KeyAction::TopPanel_ClickChargeCard, [] {
+    Notify(KeyAction::TopPanel_ShowIAP);
+    Tracking::LogEvent("QELO_SHOW_PAYMENT_INFO", std::nullopt, "PaymentType", std::string("LOCAL"));
+  });
   AddEvent(KeyAction::TopPanel_GetVipData, [] {
     // The login waits for the VIP data: when nothing fetches it, or the fetch fails, it must not wait in vain.
     const bool fetched = HasReceiver(KeyAction::PopupVip_GetData);
