@@ -73,6 +73,29 @@ class AccountApis : public Feature {
     });
     portal.Api("GetUserProfile", [this](const ApiCall& call) { return ProfileForUpdate(call.user); });
     portal.Api("UpdateUserProfile", [this](const ApiCall& call) { UpdateProfile(call); });
+    portal.Api("GetInfoOfUser", [this](const ApiCall& call) {
+      json::Object details{{"UserID", call.user}};
+      for (const char* field :
+           {"FullName", "DateOfBirth", "Address", "CMND", "CMNDCreateDate", "CMNDFroom", "Phone", "PrivateEmail"}) {
+        details[field] = accounts_.Load(call.user, std::string("details.") + field).value_or("");
+      }
+      return details;
+    });
+    portal.Api("UpdateInfoOfUser", [this](const ApiCall& call) {
+      const auto header = call.request.headers.Find("UpdateProfile");
+      const std::optional<json::Value> record = header ? json::ParseValue(*header) : std::nullopt;
+      if (!record) throw ApiRefusal{"The request is not complete."};
+      const auto field = [&](std::string_view name) { return json::Get<std::string>(*record, name).value_or(""); };
+      if (!Use<Captchas>().Take(call.device, field("captcha"))) {
+        return json::Object{{"Result", 0}, {"Message", "The code does not match the picture."}};
+      }
+      const std::pair<const char*, const char*> stored[] = {
+          {"fullName", "FullName"}, {"dateOfBirth", "DateOfBirth"},       {"address", "Address"},
+          {"cmnd", "CMND"},         {"cmndcreateDate", "CMNDCreateDate"}, {"cmndFrom", "CMNDFroom"},
+          {"phone", "Phone"},       {"privateEmail", "PrivateEmail"}};
+      for (const auto& [sent, kept] : stored) accounts_.Store(call.user, std::string("details.") + kept, field(sent));
+      return json::Object{{"Result", 1}, {"Message", "Your details have been saved."}};
+    });
     portal.Api("GetListHistoryCoin", [this](const ApiCall& call) { return History(call); });
     portal.Api("UserInfoFull", [this](const ApiCall& call) { return FullInfo(call.user); });
     portal.Api("GetUserBaseInfo", [this](const ApiCall& call) { return BaseInfo(call.user); });

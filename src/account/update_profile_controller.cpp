@@ -38,6 +38,9 @@ void OnEnd(Node& popup, std::string_view path, Object* owner, int action) {
 }  // namespace
 
 void PopupUpdateProfileView::Bind(Node& popup) {
+  // The popup also holds the personal details form, which this one never shows.
+  if (const Ref<Node> other = popup.Find("_bg")) other->SetActive(false);
+  if (const Ref<Node> close = popup.Find("_btnClose")) close->SetActive(false);
   NotifyOnTap(popup, "_BG/_btnClose", KeyAction::PopupUpdateUserProfile_Hide);
   NotifyOnTap(popup, "_BG/_btnCountry", KeyAction::PopupUpdateUserProfile_ClickChangeCountry);
   NotifyOnTap(popup, "_BG/_btnSave", KeyAction::PopupUpdateUserProfile_SaveChange);

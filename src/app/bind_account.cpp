@@ -6,6 +6,7 @@
 #include "account/info_user_profile_controller.h"
 #include "account/login_controller.h"
 #include "account/login_model.h"
+#include "account/personal_details_controller.h"
 #include "account/police_controller.h"
 #include "account/popup_user_profile_controller.h"
 #include "account/register_controller.h"
@@ -38,6 +39,7 @@ void BindAccountInLobby(Boostrap& root) {
   root.BindingController<PopupUserProfileController>();
   root.BindingController<InfoUserProfileController>();
   root.BindingController<PopupUpdateProfileController>();
+  root.BindingController<UpdateUserProfileController>();
   root.BindingController<PopupChooseCountryController>();
   root.BindingModel<CoinHistoryModel>();
   root.BindingController<CoinHistoryController>();
