@@ -1,6 +1,7 @@
 #include "games/common/popup_layer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/content/script.h"
 #include "engine/tween/tween.h"
@@ -36,7 +37,7 @@ Node* GamePopupLayer::Show(std::string_view name, std::optional<std::string_view
   if (style_.order == PopupLayerStyle::Order::FirstStays && AnyShown() && !shown) return nullptr;
   const Ref<Node> label = popup.FindNamed("_text");
   if (shown && text && style_.refuseSameText && label && TextAt(*label, "").GetText() == *text) return nullptr;
-  Stop(kCloseTask);
+  FinishClosing();
   if (style_.order == PopupLayerStyle::Order::Replace) HideAll();
   if (text && label) SetText(*label, "", *text);
   std::erase_if(open_, [&](const Ref<Node>& open) { return !open || open.get() == &popup; });
@@ -81,13 +82,19 @@ void GamePopupLayer::Close() {
     MoveTo(box, Rest(box) - Vec3(0, kSlideFrom, 0), style_.hideSeconds).Eased(Ease::InCubic);
   }
   FadeTo(popup, 0, style_.hideSeconds).Eased(Ease::InBack);
-  const Ref<Node> closing = popup;
-  After(
-      style_.hideSeconds,
-      [this, closing] {
-        if (closing && !IsShown(closing->name())) Finish(*closing);
-      },
-      kCloseTask);
+  FinishClosing();
+  closing_ = popup;
+  After(style_.hideSeconds, [this] { PutAwayClosing(); }, kCloseTask);
+}
+
+void GamePopupLayer::FinishClosing() {
+  Stop(kCloseTask);
+  PutAwayClosing();
+}
+
+void GamePopupLayer::PutAwayClosing() {
+  const Ref<Node> closing = std::exchange(closing_, nullptr);
+  if (closing && !IsShown(closing->name())) Finish(*closing);
 }
 
 Vec3 GamePopupLayer::Rest(Node& box) { return rests_.try_emplace(&box, box.position()).first->second; }
@@ -101,7 +108,7 @@ void GamePopupLayer::Finish(Node& popup) {
 }
 
 void GamePopupLayer::HideAll() {
-  Stop(kCloseTask);
+  FinishClosing();
   for (const Ref<Node>& open : open_) {
     if (open) Finish(*open);
   }

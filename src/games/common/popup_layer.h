@@ -71,6 +71,9 @@ class GamePopupLayer : public Component {
   void OnCreated() override;
   void Open(Node& popup);
   void Finish(Node& popup);
+  /// A popup still fading out is put away at once, so that no later popup leaves it half shown.
+  void FinishClosing();
+  void PutAwayClosing();
   void UpdateDim();
   Node* Box(Node& popup) const;
   /// Where a sliding box stands while open.
@@ -80,6 +83,7 @@ class GamePopupLayer : public Component {
   std::vector<Ref<Node>> open_;
   Ref<Node> dim_;
   Ref<Node> waiting_;
+  Ref<Node> closing_;
   std::map<const Node*, Vec3> rests_;
 };
 

@@ -74,9 +74,8 @@ void CardRoomPopups::Bind(CardRoom& room, GAMES::GamePopupLayer& layer) {
     room_->ShowPopupError(Tr(room_->Key("copied_id"), shownUser_));
   });
   OnTap(info, "_btnInvite", &room, [this] {
-    const std::int64_t uid = shownUser_;
-    layer_->Close();
-    ShowCreateTable(uid);
+    // The create popup takes the profile's place on the layer, which stays open.
+    ShowCreateTable(shownUser_);
   });
   OnTap(info, "_btnAddFriend", &room, [this] {
     Click();
