@@ -43,13 +43,7 @@ FishRoom::FishRoom(Sandbox& sandbox) : Feature(sandbox), server_(Use<Game>()), r
   // Every client reports what a bomb or red fish took, whoever caught it; the first report counts.
   for (const wire::MessageId id : {kRedFishHit, kArenaRedFishHit})
     server_.On(id, [this](Peer& peer, const MessageBase& message) { SpecialCatch(peer, message); });
-  server_.On(kSkillInfoRequest, [](Peer& peer, const MessageBase&) {
-    CMD_S_Skill_GetInfo info{.iCurrentSkill = kSkill};
-    CMD_S_Skill_Info wave{.iID = kSkill, .iScoreGetSkill = static_cast<std::int32_t>(kSkillScore)};
-    wave.szName = "Sound wave";
-    info.iListSkill.push_back(wave);
-    peer.Send(kSkillInfo, info);
-  });
+  server_.On(kSkillInfoRequest, [this](Peer& peer, const MessageBase&) { peer.Send(kSkillInfo, SkillInfo()); });
   server_.On(kSkillFireRequest, [this](Peer& peer, const MessageBase& message) { SkillFire(peer, message); });
   server_.On({kSkillHitMain, FrameServer::kAnySub},
              [this](Peer& peer, const MessageBase& message) { SkillHit(peer, message); });
@@ -108,6 +102,19 @@ FishRoom::FishRoom(Sandbox& sandbox) : Feature(sandbox), server_(Use<Game>()), r
     int seat = -1;
     DeskOfUser(Use<Accounts>().Current(), &seat);
     return seat;
+  });
+  Command("fish skill KIND", "the skill that every seat charges from now on: 1 laser, 2 sound wave, 3 bomb",
+          [this](Arguments& arguments) {
+            const int kind = arguments.Int();
+            if (std::ranges::find(kSkills, kind) == kSkills.end()) throw CommandError("no such skill");
+            skill_ = kind;
+            for (auto& [game, desk] : desks_) Tell(desk, kSkillInfo, SkillInfo());
+          });
+  Command("fish charge", "fills the current player's skill: the next catch arms it", [this] {
+    int seat = 0;
+    Desk* desk = DeskOfUser(Use<Accounts>().Current(), &seat);
+    if (!desk) throw CommandError("the current player is in no fish room");
+    desk->seats[seat].skillScore = kSkillScore;
   });
   Command("fish kick TEXT...", "sends the current player out of the room with a message", [this](Arguments& arguments) {
     std::string text;
@@ -308,6 +315,17 @@ void FishRoom::SpecialCatch(Peer& peer, const MessageBase& message) {
   Tell(*desk, kCatchRedFish, result);
 }
 
+CMD_S_Skill_GetInfo FishRoom::SkillInfo() const {
+  static constexpr std::array<const char*, 3> kNames{"Laser", "Sound wave", "Bomb"};
+  CMD_S_Skill_GetInfo info{.iCurrentSkill = skill_};
+  for (std::size_t i = 0; i < kSkills.size(); ++i) {
+    CMD_S_Skill_Info skill{.iID = kSkills[i], .iScoreGetSkill = static_cast<std::int32_t>(kSkillScore)};
+    skill.szName = kNames[i];
+    info.iListSkill.push_back(skill);
+  }
+  return info;
+}
+
 void FishRoom::SkillFire(Peer& peer, const MessageBase& message) {
   const auto shot = server_.Read<CMD_C_Skill_UserFire>(message);
   if (!shot) return;
@@ -315,7 +333,7 @@ void FishRoom::SkillFire(Peer& peer, const MessageBase& message) {
   Desk* desk = DeskOfUser(peer.user, &seat);
   if (!desk) return;
   FishRoom::Seat& taken = desk->seats[seat];
-  if (taken.skillScore < kSkillScore || shot->skillKind != kSkill || shot->chair_id != seat) {
+  if (taken.skillScore < kSkillScore || shot->skillKind != skill_ || shot->chair_id != seat) {
     return Complain("game: user {} fires a skill that is not charged", peer.user);
   }
   taken.skillScore = 0;
@@ -338,7 +356,7 @@ void FishRoom::SkillHit(Peer& peer, const MessageBase& message) {
   if (shot == taken.skillShots.end()) return;
   const int bet = shot->second;
   taken.skillShots.erase(shot);
-  // The wave is free, and takes each fish it reaches with twice a bullet's chance.
+  // A skill is free, and takes each fish it reaches with twice a bullet's chance.
   for (const std::int32_t id : hit->fish_id) {
     const auto fish = desk->fish.find(id);
     if (id == 0 || fish == desk->fish.end()) continue;
@@ -425,6 +443,10 @@ void FishRoom::Catch(Desk& desk, int seat, int fishId, int score, int bet) {
   caught.detail.fish_score = score;
   caught.detail.i64UserFishScore_ = balance;
   caught.detail.iUserLevel = taken.IsBot() ? 10 : Use<Accounts>().Get(taken.user).level;
+  // Every catch charges the seat's skill, up to full.
+  taken.skillScore = std::min(kSkillScore, taken.skillScore + score);
+  caught.detail.iScoreSkill = static_cast<std::int32_t>(taken.skillScore);
+  caught.detail.skill_kind = static_cast<SkillKind>(skill_);
   Tell(desk, kCatchFish, caught);
 }
 

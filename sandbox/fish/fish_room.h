@@ -10,6 +10,7 @@
 
 #include "base/random.h"
 #include "net/wire/records/catches.h"
+#include "net/wire/records/equipment.h"
 #include "net/wire/records/room.h"
 #include "net/wire/records/shots.h"
 #include "sandbox/frames/frame_server.h"
@@ -22,8 +23,8 @@ class FishRoom : public Feature {
   static constexpr std::array<int, 4> kCannonSeats{0, 2, 3, 5};
   /// Shots of one seat that the server remembers until their hits come.
   static constexpr std::size_t kRememberedBullets = 64;
-  /// The one skill of the room, the sound wave, and the score of catches that charges it.
-  static constexpr int kSkill = 2;
+  /// The skills that a seat may charge (laser, sound wave, bomb), and the score of catches that charges one.
+  static constexpr std::array<int, 3> kSkills{1, 2, 3};
   static constexpr std::int64_t kSkillScore = 3000;
   /// A tide's formation, how long it swims, and how many releases come between two tides.
   static constexpr int kTideFish = 120;
@@ -80,6 +81,7 @@ class FishRoom : public Feature {
   void SpecialCatch(Peer& peer, const MessageBase& message);
   void SkillFire(Peer& peer, const MessageBase& message);
   void SkillHit(Peer& peer, const MessageBase& message);
+  CMD_S_Skill_GetInfo SkillInfo() const;
   void ReleaseRed(Desk& desk);
   void Tide(Desk& desk, int sceneKind);
   void SitDown(Desk& desk, int seat, UserId user, std::string name, std::int64_t botCoins = 0);
@@ -100,6 +102,8 @@ class FishRoom : public Feature {
   Random random_;
   std::map<std::uint32_t, Desk> desks_;
   int bots_ = 1;
+  /// The skill that every seat charges now.
+  int skill_ = 1;
   int nextBot_ = -1;
   std::optional<bool> forcedCatch_;
   std::optional<bool> standingCatch_;

@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
+#include "fish/bosses/skill_manager.h"
 #include "fish/objects/base_object.h"
 #include "fish/objects/fish_manager.h"
 #include "fish/room/battle_manager.h"
@@ -21,12 +22,6 @@
 #include "net/config/game_config.h"
 
 namespace ZUVI {
-namespace {
-
-constexpr float kWaveSeconds = 0.8f;
-
-}  // namespace
-
 void TableSkills::onReceiveSkillInfo(const CMD_S_Skill_GetInfo& info) {
   mapSkillInfo_.clear();
   for (const CMD_S_Skill_Info& skill : info.iListSkill) mapSkillInfo_[skill.iID] = skill;
@@ -44,6 +39,8 @@ void TableSkills::UpdateSkillScore(const CMD_S_CatchFish_Skill& caught) {
   GameTableUI* table = GameTableUI::Instance();
   if (!table || caught.chair_id != BattleManager::Instance().MySeatNo || caught.detail.iScoreSkill < 0) return;
   const bool wasFull = charge() >= 1;
+  // The catch names the skill that the score charges.
+  if (!armed_ && mapSkillInfo_.contains(caught.detail.skill_kind)) CurrentSkillID = caught.detail.skill_kind;
   score_ = caught.detail.iScoreSkill;
   ShowCharge();
   if (!wasFull && charge() >= 1 && !armed_) {
@@ -91,35 +88,31 @@ bool TableSkills::Fire(Vec2 at) {
 
 void TableSkills::dealGameSkillFire(const CMD_C_Skill_UserFire& shot, bool mine) {
   const Vec2 at(shot.posX, shot.posY);
-  PlayWave(at);
-  if (!mine) return;
+  SkillManager* skills = SkillManager::Instance();
+  if (!skills) return;
+  // Another seat's shot is only drawn; the own shot reports what it took once its effect is over.
+  std::function<void()> report;
+  if (mine) report = [shot, at] { ReportHit(shot, at); };
+  skills->PlaySkillEffect(shot.chair_id, shot.skillKind, at, std::move(report));
+}
+
+void TableSkills::ReportHit(const CMD_C_Skill_UserFire& shot, Vec2 at) {
+  GameTableUI* table = GameTableUI::Instance();
+  GamePlayer* me = table ? table->getPlayerFromSeatNo(shot.chair_id) : nullptr;
+  if (!me || !me->gun()) return;
   CMD_C_Skill_CatchFish hit{.chair_id = shot.chair_id,
                             .bullet_kind = shot.skillKind,
                             .bullet_id = shot.bullet_id,
                             .bullet_mulriple = shot.bullet_mulriple};
   int count = 0;
-  for (BaseObject* fish : FishManager::Instance().Living()) {
+  for (BaseObject* fish : SkillManager::HitFish(shot.skillKind, SkillManager::MuzzleOf(*me->gun()), at)) {
     if (count >= kMostFish) break;
-    if (fish->kind() > 31 || glm::distance(PosConverter::ScreenOf(*fish), at) > kWaveReach) continue;
     hit.fish_id[count++] = fish->id();
     fish->Hurt();
   }
   if (!GameConfig::Instance().IsOnFakeFishDie) return BattleManager::Instance().SendSkillHitFish(hit);
   for (int i = 0; i < count; ++i) Notify(KeyAction::FishingTutorial_KillFish, hit.fish_id[i]);
   Notify(KeyAction::FishingTutorial_FireSkillComplete);
-}
-
-void TableSkills::PlayWave(Vec2 at) {
-  SoundManager::Instance().PlaySFX("skill_song_am");
-  const auto wave = Service<Resources>().Find<Prefab>("SkillWave");
-  if (!wave) return;
-  Node& shown = wave->Instantiate(EffectLayer());
-  PosConverter::AdoptLayer(shown);
-  shown.SetPosition(Vec3(at, -6));
-  shown.SetScale(0.2f);
-  ScaleTo(shown, 1.2f, kWaveSeconds).Eased(Ease::OutQuad);
-  FadeTo(shown, 0, kWaveSeconds).Eased(Ease::InQuad);
-  shown.DestroyAfter(kWaveSeconds);
 }
 
 }  // namespace ZUVI

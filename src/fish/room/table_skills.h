@@ -1,5 +1,5 @@
-// The own seat's skill: it charges with the score of catches, is armed when full, and fires a sound wave where the
-// player touches (or at the centre after ten seconds), taking the fish that the wave reaches.
+// The own seat's skill: it charges with the score of catches, is armed when full, and fires where the player touches
+// (or at the centre after ten seconds), taking the fish that the skill's effect reaches.
 #pragma once
 
 #include <map>
@@ -14,8 +14,7 @@ namespace ZUVI {
 
 class TableSkills : public Component {
  public:
-  /// The wave takes the fish closer than this, in logical pixels, and at most 20 of them.
-  static constexpr float kWaveReach = 260;
+  /// A skill shot reports at most this many fish.
   static constexpr int kMostFish = 20;
 
   void onReceiveSkillInfo(const CMD_S_Skill_GetInfo& info);
@@ -33,7 +32,8 @@ class TableSkills : public Component {
 
  private:
   void ShowCharge();
-  void PlayWave(Vec2 at);
+  /// The own shot's hit fish, once its effect is over.
+  static void ReportHit(const CMD_C_Skill_UserFire& shot, Vec2 at);
 
   std::map<int, CMD_S_Skill_Info> mapSkillInfo_;
   std::int64_t score_ = 0;

@@ -57,7 +57,7 @@ void Gun::AimAt(Vec2 target) {
 void Gun::OnUpdate() { cooldown_ = std::max(0.0f, cooldown_ - DeltaTime()); }
 
 Gun::Refusal Gun::Shoot(Vec2 target, std::int64_t money, int lockFishId) {
-  if (silenced) return Refusal::Silenced;
+  if (silenced || usingSkill) return Refusal::Silenced;
   if (cooldown_ > 0) return Refusal::Cooling;
   if (inFlight_ >= bulletLimit_) return Refusal::TooMany;
   if (money < bet) return Refusal::NoMoney;

@@ -43,6 +43,8 @@ class Gun : public Component {
 
   /// While set no shot leaves the cannon: a fish tide speeds up time.
   bool silenced = false;
+  /// While set the own skill's effect plays, and the cannon waits for it.
+  bool usingSkill = false;
 
  private:
   friend class Bullet;

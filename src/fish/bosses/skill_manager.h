@@ -1,0 +1,60 @@
+// The room's player of skill shots: it turns the seat's cannon, draws the skill's effect, keeps the own cannon quiet
+// while an own effect plays, and tells the shot's owner when the effect is over so that it can report the hit fish.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "base/math.h"
+#include "engine/scene/component.h"
+#include "net/wire/records/kinds.h"
+
+namespace ZUVI {
+
+class BaseObject;
+class Gun;
+
+class SkillManager : public Component {
+ public:
+  /// The manager of the current room's table, made on first use; null outside a fish room.
+  static SkillManager* Instance();
+
+  /// When an effect ends and when its cannon may fire again, in seconds after the shot.
+  struct Timing {
+    float completion = 1;
+    float gunRelease = 0;
+  };
+  static Timing TimingOf(SkillKind kind, bool cc2d);
+
+  /// Half the width of the laser's beam and the bomb's reach, in logical pixels.
+  static constexpr float kBeamHalfWidth = 70;
+  static constexpr float kBombReach = 240;
+  static constexpr float kWaveReach = 260;
+  /// A skill takes at most this many fish.
+  static constexpr int kMostFish = 20;
+
+  /// While an own effect plays, the own cannon does not fire and every further skill shot is only dropped.
+  bool IsPlayingEffect() const { return playing_; }
+  void SetIsPlayingEffect(bool playing) { playing_ = playing; }
+
+  /// Plays a seat's skill shot at a screen point. `completed` runs once, when this shot's effect is over; it is
+  /// where the own seat reports its hit fish. False when the shot was dropped: nothing is drawn and nothing runs.
+  bool PlaySkillEffect(int seatNo, SkillKind kind, Vec2 pos, std::function<void()> completed = {});
+
+  /// The living fish that a skill fired from a muzzle at a point takes, nearest first, at most `kMostFish`.
+  static std::vector<BaseObject*> HitFish(SkillKind kind, Vec2 muzzle, Vec2 pos);
+
+  /// Where a gun's shots leave it.
+  static Vec2 MuzzleOf(const Gun& gun);
+
+ private:
+  void PlayLaser(Vec2 muzzle, float angle, bool cc2d);
+  void PlayWaves(Vec2 muzzle, float angle);
+  void PlayBomb(Vec2 muzzle, Vec2 pos);
+  /// Darkens the sea behind the effect for a while and brings the light back.
+  void DimSea(float hold);
+
+  bool playing_ = false;
+};
+
+}  // namespace ZUVI

@@ -1,0 +1,112 @@
+// Skill shots in the CC2D room: what they draw, how long they keep the own cannon quiet, and whom they take.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "app/client.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
+#include "fish/bosses/skill_manager.h"
+#include "fish/objects/base_object.h"
+#include "fish/objects/fish_manager.h"
+#include "fish/room/battle_manager.h"
+#include "fish/room/game_player.h"
+#include "fish/room/game_table_ui.h"
+#include "fish/weapons/gun.h"
+#include "net/game_callback.h"
+#include "net/gamer_manager.h"
+
+namespace ZUVI {
+namespace {
+
+constexpr std::int32_t kMe = 601, kOther = 602;
+
+UserInfoStruct User(std::int32_t id, int seat) {
+  UserInfoStruct user{
+      .dwUserID = id, .i64Money = 50'000, .bDeskNO = 0, .bDeskStation = static_cast<std::uint8_t>(seat)};
+  user.nickName = "Seat";
+  return user;
+}
+
+CMD_S_FishTrace Trace(FishKind kind, int id, FPoint from, FPoint via, FPoint to) {
+  return {.init_pos = {from, via, to}, .init_count = 3, .fish_kind = kind, .fish_id = id};
+}
+
+struct Skills : testing::Test {
+  Skills() {
+    GamerManager& gamers = GamerManager::Instance();
+    gamers.UserInfo.dwUserID = kMe;
+    gamers.UpdateGamer(User(kMe, 0));
+    gamers.UpdateGamer(User(kOther, 3));
+    BattleManager::Instance().MySeatNo = 0;
+    Service<Scenes>().Load(GameTableUI::kSceneCC);
+    world.Run(0.2);
+  }
+  SkillManager& skills() { return *SkillManager::Instance(); }
+  Gun& MyGun() { return *GameTableUI::Instance()->Me()->gun(); }
+
+  Client client{ClientOptions{.offscreen = true}};
+  World& world = client.world();
+};
+
+TEST_F(Skills, AnOwnLaserKeepsTheCannonQuietAndEndsOnceWhileOtherShotsAreDropped) {
+  int mine = 0, theirs = 0;
+  ASSERT_TRUE(skills().PlaySkillEffect(0, SKILL_KIND_LAZER, {640, 500}, [&] { ++mine; }));
+  world.Run(0.1);
+  EXPECT_TRUE(world.Find("SkillLaser"));
+  EXPECT_TRUE(skills().IsPlayingEffect());
+  EXPECT_EQ(MyGun().Shoot({640, 400}, 50'000), Gun::Refusal::Silenced);
+  EXPECT_FALSE(skills().PlaySkillEffect(3, SKILL_KIND_BOMB, {640, 300}, [&] { ++theirs; }));
+
+  world.Run(0.95);
+  EXPECT_EQ(mine, 1) << "the effect is over after a second";
+  EXPECT_TRUE(skills().IsPlayingEffect()) << "the CC2D laser holds the cannon for 1.1 s";
+  world.Run(0.1);
+  EXPECT_FALSE(skills().IsPlayingEffect());
+  EXPECT_EQ(MyGun().Shoot({640, 400}, 50'000), Gun::Refusal::None);
+
+  // Another seat's shot only draws: the own cannon goes on firing, and the first shot's ending does not run again.
+  ASSERT_TRUE(skills().PlaySkillEffect(3, SKILL_KIND_BOMB, {640, 300}, [&] { ++theirs; }));
+  EXPECT_FALSE(skills().IsPlayingEffect());
+  world.Run(1.2);
+  EXPECT_EQ(mine, 1);
+  EXPECT_EQ(theirs, 1);
+  EXPECT_FALSE(world.Find("SkillLaser")) << "the beam is gone";
+}
+
+TEST_F(Skills, TheReleaseOfEachKindAndView) {
+  EXPECT_FLOAT_EQ(SkillManager::TimingOf(SKILL_KIND_LAZER, true).gunRelease, 1.1f);
+  EXPECT_FLOAT_EQ(SkillManager::TimingOf(SKILL_KIND_LAZER, false).gunRelease, 2.0f);
+  EXPECT_FLOAT_EQ(SkillManager::TimingOf(SKILL_KIND_SOUND_WAVE, false).gunRelease, 2.0f);
+  EXPECT_FLOAT_EQ(SkillManager::TimingOf(SKILL_KIND_TORPEDO, true).gunRelease, 0.1f);
+  for (const SkillKind kind : {SKILL_KIND_LAZER, SKILL_KIND_BOMB, SKILL_UNKNOW, static_cast<SkillKind>(6)})
+    EXPECT_FLOAT_EQ(SkillManager::TimingOf(kind, true).completion, 1.0f);
+}
+
+TEST_F(Skills, TheLaserTakesWhatLiesOnItsBeamAndTheBombWhatLiesNearIt) {
+  const std::map<int, Vec2> places{
+      {10, {640, 300}}, {11, {640, 600}}, {12, {1000, 300}}, {13, {200, 650}}, {14, {640, 450}}};
+  std::vector<CMD_S_FishTrace> traces;
+  for (const auto& [id, at] : places)
+    traces.push_back(Trace(id == 14 ? FISH_BOSS_KIND_36 : FISH_KIND_3, id, {-100, 360}, {640, 360}, {1380, 360}));
+  Service<IGameCallback>().dealAddFishInfo(traces);
+  world.Run(0.5);
+  // Held still where the case wants them.
+  for (BaseObject* fish : FishManager::Instance().Living()) {
+    fish->Pause();
+    fish->node().SetPosition(places.at(fish->id()));
+  }
+  auto ids = [](const std::vector<BaseObject*>& fish) {
+    std::vector<int> taken;
+    for (const BaseObject* each : fish) taken.push_back(each->id());
+    return taken;
+  };
+  // From a cannon at the bottom centre straight up: the two fish above it, the nearer first; never the boss.
+  EXPECT_EQ(ids(SkillManager::HitFish(SKILL_KIND_LAZER, {640, 80}, {640, 400})), (std::vector{10, 11}));
+  EXPECT_EQ(ids(SkillManager::HitFish(SKILL_KIND_LAZER, {640, 80}, {200, 80})), std::vector<int>{})
+      << "nothing lies along the bottom";
+  EXPECT_EQ(ids(SkillManager::HitFish(SKILL_KIND_BOMB, {640, 80}, {1050, 320})), std::vector{12});
+}
+
+}  // namespace
+}  // namespace ZUVI
