@@ -97,7 +97,7 @@ void Bullet::Explode(BaseObject& fish) {
 void Bullet::End() {
   if (!flying_) return;
   flying_ = false;
-  if (gun_) gun_->BulletEnded();
+  if (gun_) return gun_->BulletEnded(*this);
   node().Destroy();
 }
 

@@ -54,6 +54,12 @@ void Gun::AimAt(Vec2 target) {
   SetAngle(glm::degrees(std::atan2(target.y - from.y, target.x - from.x)));
 }
 
+void Gun::BulletEnded(Bullet& bullet) {
+  --inFlight_;
+  bullet.node().SetActive(false);
+  free_.push_back(&bullet);
+}
+
 void Gun::OnUpdate() { cooldown_ = std::max(0.0f, cooldown_ - DeltaTime()); }
 
 Gun::Refusal Gun::Shoot(Vec2 target, std::int64_t money, int lockFishId) {
@@ -81,10 +87,19 @@ void Gun::ShowShot(const CMD_S_UserFire& shot) {
 }
 
 void Gun::Launch(int bulletId, BulletKind kind, int multiple, float angle, int lockFishId) {
-  Node& made = Service<Resources>().Get<Prefab>("Bullet")->Instantiate(node().parent() ? *node().parent() : node());
-  PosConverter::AdoptLayer(made);
+  Bullet* bullet = nullptr;
+  while (!free_.empty() && !bullet) {
+    bullet = free_.back().get();
+    free_.pop_back();
+  }
+  if (!bullet) {
+    Node& made = Service<Resources>().Get<Prefab>("Bullet")->Instantiate(node().parent() ? *node().parent() : node());
+    PosConverter::AdoptLayer(made);
+    bullet = &made.GetOrAdd<Bullet>();
+  }
   ++inFlight_;
-  made.GetOrAdd<Bullet>().Fire(*this, bulletId, kind, multiple, angle, lockFishId);
+  bullet->node().SetActive(true);
+  bullet->Fire(*this, bulletId, kind, multiple, angle, lockFishId);
   Node& barrel = *Barrel();
   if (const Ref<Node> body = barrel.Find("Body")) {
     const Vec3 rest(0, 0, 0);

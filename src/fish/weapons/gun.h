@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "base/math.h"
 #include "engine/scene/component.h"
@@ -50,7 +51,8 @@ class Gun : public Component {
   friend class Bullet;
   void OnUpdate() override;
   void Launch(int bulletId, BulletKind kind, int multiple, float angle, int lockFishId);
-  void BulletEnded() { --inFlight_; }
+  /// The bullet goes back to this cannon's pool.
+  void BulletEnded(Bullet& bullet);
   Node* Barrel() const;
 
   float angle_ = 90;
@@ -58,6 +60,8 @@ class Gun : public Component {
   int inFlight_ = 0;
   int bulletLimit_ = kMaxBullets;
   int nextBulletId_ = 0;
+  /// Bullets made once and reused: a hidden one is free.
+  std::vector<Ref<Bullet>> free_;
 };
 
 /// The seats that have a cannon.
