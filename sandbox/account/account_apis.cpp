@@ -203,6 +203,12 @@ class AccountApis : public Feature {
     if (!field("Country").empty()) accounts_.Store(call.user, "country", field("Country"));
   }
 
+  /// Sent whatever it is: a missing flag would read as received. The daily wheel notes the day of its spin.
+  bool ReceivedDailyBonus(UserId user) const {
+    const std::string today = std::to_string(static_cast<std::int64_t>(clock().Now() / 86'400));
+    return accounts_.Load(user, "daily_bonus_day").value_or("") == today;
+  }
+
   json::Object FullInfo(UserId user) const {
     const Account account = accounts_.Get(user);
     return {{"UserId", user},
@@ -215,7 +221,7 @@ class AccountApis : public Feature {
             {"Coin", Use<Wallet>().Balance(user)},
             {"IsCompleteTutorial", true},
             {"IsAllowedUpdatePhone", true},
-            {"IsReceiveDailyBonus", false},
+            {"IsReceiveDailyBonus", ReceivedDailyBonus(user)},
             {"Vip", json::Object{{"Name", fmt::format("VIP {}", account.vip)}, {"Level", account.vip}}},
             {"Gender", accounts_.Load(user, "gender").value_or("") == "true"},
             {"Age", std::stoi(accounts_.Load(user, "age").value_or("0"))}};
@@ -227,7 +233,7 @@ class AccountApis : public Feature {
         {"Gold", Use<Wallet>().Balance(user)},
         {"Level", account.level},
         {"Experience", account.experience},
-        {"IsReceiveDailyBonus", false},
+        {"IsReceiveDailyBonus", ReceivedDailyBonus(user)},
         {"Vip", json::Object{{"Name", fmt::format("VIP {}", account.vip)}, {"Level", account.vip}}},
         {"InstanceInfo", json::Object{{"IsInstantUser", account.name.starts_with("guest")}, {"HasUpdateInfo", false}}},
         {"Country", accounts_.Load(user, "country").value_or("VN")},
