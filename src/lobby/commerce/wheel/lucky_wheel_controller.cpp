@@ -1,0 +1,72 @@
+#include "lobby/commerce/wheel/lucky_wheel_controller.h"
+
+#include "account/login_model.h"
+#include "account/user_model.h"
+#include "engine/scene/world.h"
+#include "net/web/web_service.h"
+
+namespace ZUVI {
+
+LuckyWheelController::LuckyWheelController()
+    : PopupController(KeyAction::LuckyWheel_Show, KeyAction::LuckyWheel_Close) {
+  AddEvent(KeyAction::LuckyWheel_Show, [this] { Open(); });
+  AddEvent(KeyAction::LuckyWheel_Close, &LuckyWheelController::CloseWheel);
+  AddEvent(KeyAction::LuckyWheel_GetListReward, &LuckyWheelController::GetListReward);
+  AddEvent(KeyAction::LuckyWheel_Spin, &LuckyWheelController::Spin);
+  AddEvent(KeyAction::LuckyWheel_UpdateUIListReward, [this] {
+    if (LuckyWheelView* view = Loaded()) view->LuckyWheel_UpdateUIListReward(model_.jsonListReward);
+  });
+  AddEvent(KeyAction::LuckyWheel_UpdateUIBonusDaily, [this] {
+    if (LuckyWheelView* view = Loaded()) view->LuckyWheel_UpdateUIBonusDaily(model_.jsonDailyGet);
+  });
+  AddEvent(KeyAction::LuckyWheel_TapButtonGetReward, [this] {
+    if (LuckyWheelView* view = Loaded()) view->LuckyWheel_TapButtonGetReward(model_.jsonDailyGet);
+  });
+  AddEvent(KeyAction::LuckyWheel_ViewVIPBonus, [this] {
+    if (LuckyWheelView* view = Loaded()) view->LuckyWheel_ViewVIPBonus();
+  });
+}
+
+void LuckyWheelController::GetListReward() {
+  model_.isDoneWheel = false;
+  WebService::Instance().GetInfoOfUserBonusDailyDay().WhenDone(this, [this](const WebCall& call) {
+    if (call.error().empty() && !call.text().empty()) {
+      const auto answer = json::Parse<JsonDataGetInfoOfUserBonusDailyDay_Wrapper>(call.text());
+      const auto* user = GetModule<UserModel>();
+      if (answer) model_.jsonListReward = *answer;
+      // The wheel has sixteen slots and the track seven days: other lists are a broken answer.
+      const auto& bonus = model_.jsonListReward.Data.Bonus;
+      const bool whole = answer && answer->Result == 1 && !bonus.LoginBonus.empty() && bonus.LoginBonus.size() <= 7 &&
+                         bonus.RotateRingBonus.size() == PopupLuckWheelV4_Wheel::kSlots;
+      if (whole && user && !user->IsReceiveDailyBonus()) return Notify(KeyAction::LuckyWheel_Show);
+    }
+    if (LoginModel* login = GetModule<LoginModel>()) login->LuckyWheel_Close = true;
+    model_.isDoneWheel = true;
+  });
+}
+
+void LuckyWheelController::Spin() {
+  WebService::Instance().BonusDailyDay().WhenDone(this, [this](const WebCall& call) {
+    if (call.error().empty() && !call.text().empty()) {
+      const auto answer = json::Parse<JsonBonusDailyDay_Wapper>(call.text());
+      if (answer && answer->Result == 1 && answer->Data.RotationID >= 1 &&
+          answer->Data.RotationID <= PopupLuckWheelV4_Wheel::kSlots) {
+        model_.jsonDailyGet = *answer;
+        return Notify(KeyAction::LuckyWheel_UpdateUIBonusDaily);
+      }
+    }
+    Notify(KeyAction::LuckyWheel_Close);
+  });
+}
+
+void LuckyWheelController::CloseWheel() {
+  if (model_.isDoneWheel) return;
+  if (LoginModel* login = GetModule<LoginModel>()) login->LuckyWheel_Close = true;
+  TheClock().SetTimeScale(1);
+  Notify(KeyAction::GetUserBaseInfo_CallAPIBase);
+  Close();
+  model_.isDoneWheel = true;
+  Notify(KeyAction::Ads_ShowBaner);
+}
+
+}  // namespace ZUVI

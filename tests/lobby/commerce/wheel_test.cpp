@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/world.h"
+#include "lobby/commerce/wheel/lucky_wheel_records.h"
+#include "lobby/commerce/wheel/wheel_parts.h"
+
+namespace ZUVI {
+namespace {
+
+/// How far the slot lies from the pointer once the wheel has stopped, in degrees.
+float Miss(float wheelAngle, int slot) {
+  const float at = wheelAngle + PopupLuckWheelV4_Wheel::SlotAngle(slot);
+  return std::abs(std::remainder(at, 360.0f));
+}
+
+TEST(LuckyWheel, RestsOnEverySlotWonAlsoWhenFastForwarded) {
+  for (const bool fast : {false, true}) {
+    for (int rotation = 1; rotation <= PopupLuckWheelV4_Wheel::kSlots; ++rotation) {
+      World world;
+      Node& node = world.scene().AddChild("Content");
+      node.Add<RigidBody>(1.0f);
+      auto& wheel = node.Add<PopupLuckWheelV4_Wheel>();
+      world.Step();
+      bool done = false;
+      ASSERT_TRUE(wheel.ButtonSpin(rotation, [&] { done = true; }));
+      if (fast) {
+        world.Run(1);
+        wheel.ForceDoneSpin();
+        EXPECT_EQ(world.clock().time_scale(), 20);
+      }
+      for (int second = 0; second < 60 && !done; ++second) world.Run(1);
+      ASSERT_TRUE(done) << rotation;
+      world.Run(3);
+      EXPECT_LT(Miss(node.Need<RigidBody>().angle(), rotation - 1), 7) << "slot " << rotation << (fast ? " fast" : "");
+      EXPECT_EQ(world.clock().time_scale(), 1);
+    }
+  }
+}
+
+TEST(LuckyWheel, RefusesASlotThatIsNotOnTheWheel) {
+  World world;
+  Node& node = world.scene().AddChild("Content");
+  node.Add<RigidBody>(1.0f);
+  auto& wheel = node.Add<PopupLuckWheelV4_Wheel>();
+  world.Step();
+  for (const int rotation : {0, 17, -1}) EXPECT_FALSE(wheel.ButtonSpin(rotation, [] {})) << rotation;
+  EXPECT_EQ(world.clock().time_scale(), 1);
+}
+
+TEST(LuckyWheel, StopsTheFastClockWhenTheWheelGoesAway) {
+  World world;
+  Node& node = world.scene().AddChild("Content");
+  node.Add<RigidBody>(1.0f);
+  auto& wheel = node.Add<PopupLuckWheelV4_Wheel>();
+  world.Step();
+  bool done = false;
+  ASSERT_TRUE(wheel.ButtonSpin(3, [&] { done = true; }));
+  world.Run(1);
+  EXPECT_EQ(world.clock().time_scale(), 3);
+  node.SetActive(false);
+  EXPECT_EQ(world.clock().time_scale(), 1);
+  world.Run(30);
+  EXPECT_FALSE(done);
+}
+
+TEST(LuckyWheel, GroupsSlotCoinsWithDots) {
+  EXPECT_EQ(WheelSlotText(1234567), "1.234.567");
+  EXPECT_EQ(WheelSlotText(250000), "250.000");
+  EXPECT_EQ(WheelSlotText(999), "999");
+}
+
+}  // namespace
+}  // namespace ZUVI
