@@ -16,14 +16,21 @@ float Miss(float wheelAngle, int slot) {
   return std::abs(std::remainder(at, 360.0f));
 }
 
+/// A wheel on its body, as the popup has it.
+struct Rig {
+  World world;
+  Node& node = world.scene().AddChild("Content");
+  RigidBody& body = node.Add<RigidBody>(1.0f);
+  PopupLuckWheelV4_Wheel& wheel = node.Add<PopupLuckWheelV4_Wheel>();
+
+  Rig() { world.Step(); }
+};
+
 TEST(LuckyWheel, RestsOnEverySlotWonAlsoWhenFastForwarded) {
   for (const bool fast : {false, true}) {
     for (int rotation = 1; rotation <= PopupLuckWheelV4_Wheel::kSlots; ++rotation) {
-      World world;
-      Node& node = world.scene().AddChild("Content");
-      node.Add<RigidBody>(1.0f);
-      auto& wheel = node.Add<PopupLuckWheelV4_Wheel>();
-      world.Step();
+      Rig rig;
+      auto& [world, node, body, wheel] = rig;
       bool done = false;
       ASSERT_TRUE(wheel.ButtonSpin(rotation, [&] { done = true; }));
       if (fast) {
@@ -34,28 +41,22 @@ TEST(LuckyWheel, RestsOnEverySlotWonAlsoWhenFastForwarded) {
       for (int second = 0; second < 60 && !done; ++second) world.Run(1);
       ASSERT_TRUE(done) << rotation;
       world.Run(3);
-      EXPECT_LT(Miss(node.Need<RigidBody>().angle(), rotation - 1), 7) << "slot " << rotation << (fast ? " fast" : "");
+      EXPECT_LT(Miss(body.angle(), rotation - 1), 7) << "slot " << rotation << (fast ? " fast" : "");
       EXPECT_EQ(world.clock().time_scale(), 1);
     }
   }
 }
 
 TEST(LuckyWheel, RefusesASlotThatIsNotOnTheWheel) {
-  World world;
-  Node& node = world.scene().AddChild("Content");
-  node.Add<RigidBody>(1.0f);
-  auto& wheel = node.Add<PopupLuckWheelV4_Wheel>();
-  world.Step();
+  Rig rig;
+  auto& [world, node, body, wheel] = rig;
   for (const int rotation : {0, 17, -1}) EXPECT_FALSE(wheel.ButtonSpin(rotation, [] {})) << rotation;
   EXPECT_EQ(world.clock().time_scale(), 1);
 }
 
 TEST(LuckyWheel, StopsTheFastClockWhenTheWheelGoesAway) {
-  World world;
-  Node& node = world.scene().AddChild("Content");
-  node.Add<RigidBody>(1.0f);
-  auto& wheel = node.Add<PopupLuckWheelV4_Wheel>();
-  world.Step();
+  Rig rig;
+  auto& [world, node, body, wheel] = rig;
   bool done = false;
   ASSERT_TRUE(wheel.ButtonSpin(3, [&] { done = true; }));
   world.Run(1);
