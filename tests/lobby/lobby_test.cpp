@@ -15,6 +15,7 @@
 #include "lobby/top/vip_records.h"
 #include "lobby/tutorial/tutorial_controller.h"
 #include "lobby/tutorial/tutorial_qelo_model.h"
+#include "lobby/web_records.h"
 #include "platform/key_value_store.h"
 
 namespace ZUVI {
@@ -186,6 +187,27 @@ TEST(MoreGamesIcon, CyclesItsNormalFramesUntilPressed) {
   const Picture pressed = icon.ShownFrame();
   world.Step(0.4);
   EXPECT_TRUE(icon.ShownFrame() == pressed) << "one pressed frame does not animate";
+}
+
+}  // namespace
+}  // namespace ZUVI
+
+namespace ZUVI {
+namespace {
+
+TEST(WebRecords, KeepTheirDefaultsForWhatAnAnswerLeavesOut) {
+  const auto guild = json::Parse<JSONFaction>(R"({"Name":"Sharks"})");
+  ASSERT_TRUE(guild);
+  EXPECT_EQ(guild->Faction, -1);
+  EXPECT_EQ(guild->Name, "Sharks");
+  const auto bonus = json::Parse<JsonBonusDailyDay>(R"({"Coin":500})");
+  ASSERT_TRUE(bonus);
+  EXPECT_EQ(bonus->RotationID, -1);
+  EXPECT_EQ(bonus->Coin, 500);
+  const auto featured = json::Parse<JsonDataLastAchieMents_Wraper>(R"({"Result":1,"Data":[{"Name":"Hunter"}]})");
+  ASSERT_TRUE(featured);
+  ASSERT_EQ(featured->Data.size(), 1u);
+  EXPECT_EQ(featured->Data[0].NumberRequired, 0);
 }
 
 }  // namespace
