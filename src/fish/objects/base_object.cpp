@@ -54,9 +54,17 @@ void BaseObject::Tint() {
 
 void BaseObject::Hurt() {
   if (!alive_) return;
+  // Hits come many times a second: the flash is a deadline, not a timer.
+  hurtUntil_ = GameTime() + kHurtSeconds;
+  if (hurt_) return;
   hurt_ = true;
   Tint();
-  After(kHurtSeconds, [this] { hurt_ = false, Tint(); }, "hurt");
+}
+
+void BaseObject::OnUpdate() {
+  if (!hurt_ || GameTime() < hurtUntil_) return;
+  hurt_ = false;
+  Tint();
 }
 
 void BaseObject::Freeze(float seconds) {

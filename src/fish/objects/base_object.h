@@ -60,6 +60,7 @@ class BaseObject : public Component {
   void OnCreated() override;
 
  private:
+  void OnUpdate() override;
   void Release(float after);
   void Tint();
 
@@ -71,6 +72,7 @@ class BaseObject : public Component {
   bool alive_ = false;
   bool frozen_ = false;
   bool hurt_ = false;
+  double hurtUntil_ = 0;
   Ref<Sprite> sprite_;
   Ref<FishMover> mover_;
 };

@@ -13,6 +13,7 @@
 #include "fish/room/battle_manager.h"
 #include "fish/room/pos_converter.h"
 #include "fish/weapons/gun.h"
+#include "fish/weapons/net_fade.h"
 #include "framework/notify/key_action.h"
 #include "framework/notify/notify.h"
 #include "net/config/game_config.h"
@@ -21,7 +22,6 @@ namespace ZUVI {
 namespace {
 
 constexpr Vec2 kScreen{1280, 720};
-constexpr float kNetSeconds = 0.45f;
 /// How fast a homing bullet turns towards its fish, in radians a second.
 constexpr float kHoming = 9;
 
@@ -82,16 +82,30 @@ void Bullet::Explode(BaseObject& fish) {
       BattleManager::Instance().SendHitFish(fish.id(), bulletId_, kind_, multiple_);
     }
   }
-  if (const auto net = Service<Resources>().Find<Prefab>("BulletNet")) {
-    Node& shown = net->Instantiate(*node().parent());
-    PosConverter::AdoptLayer(shown);
-    shown.SetPosition(node().position());
-    shown.SetScale(0.3f);
-    ScaleTo(shown, 1, kNetSeconds * 0.5f);
-    FadeTo(shown, 0, kNetSeconds).Delay(kNetSeconds * 0.4f);
-    shown.DestroyAfter(kNetSeconds * 1.5f);
-  }
+  ShowNet(Vec2(node().position()));
   End();
+}
+
+void Bullet::ShowNet(Vec2 at) {
+  // Nets are reused: the oldest one that has faded comes back.
+  Node& layer = EffectLayer();
+  Node* net = nullptr;
+  for (const auto& child : layer.children()) {
+    if (child->name() == "BulletNet" && !child->active()) {
+      net = child.get();
+      break;
+    }
+  }
+  if (!net) {
+    const auto made = Service<Resources>().Find<Prefab>("BulletNet");
+    if (!made) return;
+    net = &made->Instantiate(layer);
+    net->SetName("BulletNet");
+    PosConverter::AdoptLayer(*net);
+  }
+  net->SetActive(true);
+  net->SetPosition(Vec3(at, -1));
+  net->Need<NetFade>().Play();
 }
 
 void Bullet::End() {

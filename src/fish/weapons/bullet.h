@@ -30,6 +30,7 @@ class Bullet : public Component {
   BaseObject* FishUnder() const;
   void Explode(BaseObject& fish);
   void End();
+  void ShowNet(Vec2 at);
 
   Ref<Gun> gun_;
   Vec2 velocity_{0};
