@@ -62,7 +62,7 @@ void CanvasManager::ToggleMenu() {
   const Ref<Node> group = node().FindNamed("MenuGroup");
   if (!button || !group || sliding_) return;
   sliding_ = true;
-  const float way = showingMenu_ ? kMenuSlide : -kMenuSlide;
+  const float way = showingMenu_ ? -kMenuSlide : kMenuSlide;
   MoveXTo(*button, button->position().x + way, kSlideSeconds).Eased(Ease::Linear).OwnedBy(this);
   RotateBy(*button, showingMenu_ ? -180.0f : 180.0f, kSlideSeconds).Eased(Ease::Linear).OwnedBy(this);
   MoveXTo(*group, group->position().x + way, kSlideSeconds).Eased(Ease::Linear).OwnedBy(this);
