@@ -15,6 +15,7 @@
 #include "lobby/lobby_language_chanage.h"
 #include "lobby/lobby_user.h"
 #include "lobby/middle/center_slot_model.h"
+#include "lobby/middle/config_room_gillrun_model.h"
 #include "lobby/middle/game_list_view.h"
 #include "lobby/middle/xarn_games.h"
 #include "lobby/start/bundles.h"
@@ -240,6 +241,8 @@ void CenterSlotController::AttachSlotList(std::function<void()> followUp) {
 void CenterSlotController::ShowSlots() {
   CenterSlotModel* model = GetModule<CenterSlotModel>();
   if (!model) return;
+  // While the fish-room list is up, a late request for the slot list would show both at once.
+  if (const auto* rooms = GetModule<ConfigRoomGillrunModel>(); rooms && rooms->isShowInUI) return;
   model->StateViewShow = CenterSlotStateShow::Slot;
   if (!listSlotView) {
     AttachSlotList([] {
