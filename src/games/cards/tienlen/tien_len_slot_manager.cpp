@@ -234,7 +234,10 @@ void TienLenSlotManager::OnReceivePlayCardsResult(const Response::TienLenReceive
   match_.Played(play.pn, play.lc);
   const CARDS::SheddingPlayer* player = match_.Player(play.pn);
   desk_->PlayCard(PlaceOfPlayer(play.pn), play.lc, player ? player->cardsLeft : 0);
-  if (play.pn == match_.ownPn()) desk_->ShowHand(match_.hand(), match_.selection());
+  if (play.pn == match_.ownPn()) {
+    desk_->ShowHand(match_.hand(), match_.selection());
+    room_->ShowNotice("", 0);  // the lead is taken
+  }
   UpdateControls();
 }
 
