@@ -43,8 +43,14 @@ Task LoginController::SendAndWait(int action, bool LoginModel::* flag) {
 void LoginController::SendPendingPurchase() {
   // The purchase is kept under the session's own user, which is known before the full user information arrives.
   const std::string key = "key_token_iap-" + std::to_string(WebService::Instance().UserId());
-  const std::vector<std::string> parts = Split(Service<KeyValueStore>().GetString(key), '|');
-  if (parts.size() >= 3 && !parts[0].empty()) Notify(KeyAction::IAP_ConsumeCachedProduct, parts[0], parts[1], parts[2]);
+  // One purchase a line, "package|product|token"; a token may itself hold "|".
+  for (const std::string& line : Split(Service<KeyValueStore>().GetString(key), '\n')) {
+    const std::size_t first = line.find('|');
+    const std::size_t second = first == std::string::npos ? first : line.find('|', first + 1);
+    if (second == std::string::npos || first == 0) continue;
+    Notify(KeyAction::IAP_ConsumeCachedProduct, line.substr(0, first), line.substr(first + 1, second - first - 1),
+           line.substr(second + 1));
+  }
 }
 
 void LoginController::getDataServer() {
