@@ -1,9 +1,13 @@
 #include "lobby/commerce/commerce.h"
 
+#include "engine/scene/world.h"
 #include "framework/notify/boostrap.h"
+#include "lobby/commerce/iap/iap_controller.h"
+#include "lobby/commerce/iap/popup_group_tab_iap.h"
 #include "lobby/commerce/shop/shop_controller.h"
 #include "lobby/commerce/vip/popup_vip_controller.h"
 #include "lobby/commerce/wheel/lucky_wheel_controller.h"
+#include "platform/billing.h"
 
 namespace ZUVI {
 
@@ -11,6 +15,9 @@ void BindCommerce(Boostrap& boostrap) {
   boostrap.BindingController<ShopController>();
   boostrap.BindingController<PopupVipController>();
   boostrap.BindingController<LuckyWheelController>();
+  boostrap.BindingController<PopupGroupTabIAPController>();
+  boostrap.BindingController<IAPController>();
+  Service<StoreBilling>().askToPay = AskToPayLocally;
 }
 
 }  // namespace ZUVI
