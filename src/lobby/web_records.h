@@ -1,5 +1,5 @@
-// Records of the web service's answers that the lobby's features read: another player's guild, the lucky wheel's
-// daily bonus and the profile's featured achievements. The player's own base and full information are the account's.
+// Records of the web service's answers that the lobby's features read: another player's guild and the profile's
+// featured achievements. The player's own information is the account's, the daily bonus the lucky wheel's.
 #pragma once
 
 #include <string>
@@ -17,20 +17,6 @@ struct JSONFaction {
   std::string LinkIcon{};
 };
 BOOST_DESCRIBE_STRUCT(JSONFaction, (), (Faction, FactionName, Name, LinkIcon))
-
-struct JsonBonusDailyDay {
-  /// -1: the wheel has not stopped anywhere.
-  int RotationID = -1;
-  double BonusMoney = 0;
-  double Coin = 0;
-  double TotalPoint = 0;
-  double Total = 0;
-  double TotalBasicAward = 0;
-  double TotalCombo = 0;
-  double TotalVip = 0;
-};
-BOOST_DESCRIBE_STRUCT(JsonBonusDailyDay, (),
-                      (RotationID, BonusMoney, Coin, TotalPoint, Total, TotalBasicAward, TotalCombo, TotalVip))
 
 struct JsonDataLastAchieMents {
   int UserID = 0;

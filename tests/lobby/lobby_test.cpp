@@ -200,10 +200,6 @@ TEST(WebRecords, KeepTheirDefaultsForWhatAnAnswerLeavesOut) {
   ASSERT_TRUE(guild);
   EXPECT_EQ(guild->Faction, -1);
   EXPECT_EQ(guild->Name, "Sharks");
-  const auto bonus = json::Parse<JsonBonusDailyDay>(R"({"Coin":500})");
-  ASSERT_TRUE(bonus);
-  EXPECT_EQ(bonus->RotationID, -1);
-  EXPECT_EQ(bonus->Coin, 500);
   const auto featured = json::Parse<JsonDataLastAchieMents_Wraper>(R"({"Result":1,"Data":[{"Name":"Hunter"}]})");
   ASSERT_TRUE(featured);
   ASSERT_EQ(featured->Data.size(), 1u);
