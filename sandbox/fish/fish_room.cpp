@@ -67,6 +67,8 @@ FishRoom::FishRoom(Sandbox& sandbox) : Feature(sandbox), server_(Use<Game>()), r
       if (PeersAt(desk).empty() || clock().Now() < desk.tideUntil) continue;
       if (++desk.releases % kTideEvery == 0) {
         Tide(desk, random_.Int(0, 9));
+      } else if (desk.releases % kBossEvery == 0 && clock().Now() > desk.bossUntil) {
+        SendBoss(desk, fish::kBosses[random_.Int(0, fish::kBosses.size())], random_.Int(0, 2));
       } else if (desk.fish.size() < kMostFish) {
         Release(desk);
       }
@@ -116,6 +118,15 @@ FishRoom::FishRoom(Sandbox& sandbox) : Feature(sandbox), server_(Use<Game>()), r
     if (!desk) throw CommandError("the current player is in no fish room");
     desk->seats[seat].skillScore = kSkillScore;
   });
+  Command("fish boss KIND [SIDE]",
+          "sends a boss of a kind (33, 51, 52, 102 or 105) to every desk, from the right (0) "
+          "or the left (1)",
+          [this](Arguments& arguments) {
+            const int kind = arguments.Int();
+            if (!fish::IsBoss(kind)) throw CommandError("no such boss");
+            const int side = std::clamp(arguments.Int(0), 0, 1);
+            for (auto& [game, desk] : desks_) SendBoss(desk, kind, side);
+          });
   Command("fish kick TEXT...", "sends the current player out of the room with a message", [this](Arguments& arguments) {
     std::string text;
     for (const std::string& word : arguments.Rest()) text += (text.empty() ? "" : " ") + word;
@@ -276,6 +287,28 @@ void FishRoom::Tide(Desk& desk, int sceneKind) {
   Tell(desk, kSwitchScene, tide);
 }
 
+void FishRoom::SendBoss(Desk& desk, int kind, int side) {
+  const CMD_S_BossFishTrace boss{
+      .bossType = kind, .bossID = desk.nextFishId++, .pathID = static_cast<BossTraceType>(side)};
+  desk.fish[boss.bossID] = {kind, clock().Now() + fish::kBossStay};
+  desk.bossUntil = clock().Now() + fish::kBossStay;
+  Tell(desk, kBossFishTrace, boss);
+}
+
+void FishRoom::BossDies(Desk& desk, int seat, int fishId, int score) {
+  FishRoom::Seat& taken = desk.seats[seat];
+  const std::int64_t balance =
+      taken.IsBot() ? (taken.botCoins += score) : Use<Wallet>().Credit(taken.user, score, "boss catch");
+  desk.fish.erase(fishId);
+  desk.bossUntil = 0;
+  CMD_S_BossFishDie death{.bossID = fishId,
+                          .userID = static_cast<std::int32_t>(taken.user),
+                          .fishScore = score,
+                          .userFishScore = static_cast<std::int32_t>(std::min<std::int64_t>(balance, INT32_MAX))};
+  death.userName = taken.name;
+  Tell(desk, kBossFishDie, death);
+}
+
 void FishRoom::ReleaseRed(Desk& desk) {
   // A red fish comes alone, on a path in the world's own units, and takes the fish of its kind when it is caught.
   const int kind = random_.Int(0, 12);
@@ -413,7 +446,8 @@ void FishRoom::Hit(Peer& peer, const MessageBase& message) {
   taken.bullets.erase(bullet);
   const auto fish = desk->fish.find(hit->fish_id);
   if (fish == desk->fish.end()) return;
-  const int multiplier = fish::Multiplier(fish->second.kind, random_);
+  const int kind = fish->second.kind;
+  const int multiplier = fish::IsBoss(kind) ? fish::BossMultiplier(random_) : fish::Multiplier(kind, random_);
   const std::optional<bool> forced = forcedCatch_ ? forcedCatch_ : standingCatch_;
   const bool caught = forced ? *forced : fish::Catches(multiplier, random_);
   forcedCatch_.reset();
@@ -424,6 +458,7 @@ void FishRoom::Catch(Desk& desk, int seat, int fishId, int score, int bet) {
   const auto fish = desk.fish.find(fishId);
   if (fish == desk.fish.end() || desk.specials.contains(fishId)) return;
   const int kind = fish->second.kind;
+  if (fish::IsBoss(kind)) return BossDies(desk, seat, fishId, score);
   FishRoom::Seat& taken = desk.seats[seat];
   std::int64_t balance = 0;
   // A bomb or red fish pays with the result, once the clients have said what it took.

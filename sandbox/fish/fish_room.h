@@ -30,6 +30,8 @@ class FishRoom : public Feature {
   static constexpr int kTideFish = 120;
   static constexpr double kTideSeconds = 60;
   static constexpr int kTideEvery = 400;
+  /// Every so many releases a boss comes, unless one is there.
+  static constexpr int kBossEvery = 250;
   /// Every so many releases one is a red fish.
   static constexpr int kRedEvery = 15;
   /// Seconds between two releases, and the most fish on a desk.
@@ -68,6 +70,7 @@ class FishRoom : public Feature {
     int nextBotBullet = 0;
     int releases = 0;
     double tideUntil = 0;  ///< No other fish come while a tide's formation swims.
+    double bossUntil = 0;  ///< One boss at a time.
     std::map<int, Special> specials{};
   };
 
@@ -78,6 +81,9 @@ class FishRoom : public Feature {
   void Release(Desk& desk, std::optional<int> kind = {}, int count = 0);
   void BotsPlay(Desk& desk);
   void Catch(Desk& desk, int seat, int fishId, int score, int bet);
+  /// A boss's notice to every seat; it swims until its visit ends, unannounced.
+  void SendBoss(Desk& desk, int kind, int side);
+  void BossDies(Desk& desk, int seat, int fishId, int score);
   void SpecialCatch(Peer& peer, const MessageBase& message);
   void SkillFire(Peer& peer, const MessageBase& message);
   void SkillHit(Peer& peer, const MessageBase& message);

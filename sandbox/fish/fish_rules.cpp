@@ -26,6 +26,10 @@ int Weight(int kind) {
 
 }  // namespace
 
+bool IsBoss(int kind) { return std::ranges::find(kBosses, kind) != kBosses.end(); }
+
+int BossMultiplier(Random& random) { return random.Int(kBossLeast, kBossMost + 1); }
+
 int LeastMultiplier(int kind) {
   if (kind == kGiftBox) return kGiftBoxMultiple;
   return kind >= 0 && kind < static_cast<int>(kRates.size()) ? kRates[kind].first : 0;

@@ -15,6 +15,14 @@ namespace ZUVI::sandbox::fish {
 int Multiplier(int kind, Random& random);
 /// The lowest multiple of the kind, 0 for a kind that the room does not release.
 int LeastMultiplier(int kind);
+/// The bosses that the room sends, how much one pays, and how long one stays from its notice to its exit.
+inline constexpr std::array<int, 5> kBosses{33, 51, 52, 102, 105};
+inline constexpr int kBossLeast = 300, kBossMost = 500;
+inline constexpr double kBossStay = 5 + 100;
+bool IsBoss(int kind);
+/// A boss is no ordinary catch: what one pays, as a multiple of the bet.
+int BossMultiplier(Random& random);
+
 /// The share of what is bet that comes back in the long run.
 inline constexpr double kReturn = 0.97;
 /// Whether one hit with the bet catches a fish that pays `multiplier` times: fair at `kReturn`.

@@ -44,6 +44,9 @@ class SkillManager : public Component {
   /// The living fish that a skill fired from a muzzle at a point takes, nearest first, at most `kMostFish`.
   static std::vector<BaseObject*> HitFish(SkillKind kind, Vec2 muzzle, Vec2 pos);
 
+  /// Darkens the sea for a while and brings the light back: behind a skill, and under a boss's attack.
+  void DimSea(float hold);
+
   /// Where a gun's shots leave it.
   static Vec2 MuzzleOf(const Gun& gun);
 
@@ -51,8 +54,6 @@ class SkillManager : public Component {
   void PlayLaser(Vec2 muzzle, float angle, bool cc2d);
   void PlayWaves(Vec2 muzzle, float angle);
   void PlayBomb(Vec2 muzzle, Vec2 pos);
-  /// Darkens the sea behind the effect for a while and brings the light back.
-  void DimSea(float hold);
 
   bool playing_ = false;
 };

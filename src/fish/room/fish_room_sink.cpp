@@ -1,5 +1,6 @@
 #include "fish/room/fish_room_sink.h"
 
+#include "fish/bosses/boss_spawner.h"
 #include "fish/room/game_table_ui.h"
 
 namespace ZUVI {
@@ -26,6 +27,12 @@ void FishRoomSink::dealCatchSpecialFish(const CMD_S_CatchRedFishResult& result) 
 }
 void FishRoomSink::dealAddRedFishInfo(const CMD_S_RedFishTrace& trace) {
   if (GameTableUI* table = Table()) table->dealAddRedFishInfo(trace);
+}
+void FishRoomSink::dealAddBossFishInfo(const CMD_S_BossFishTrace& boss) {
+  if (Table()) BossSpawner::dealAddBossFishInfo(boss);
+}
+void FishRoomSink::dealBossFishDie(const CMD_S_BossFishDie& death) {
+  if (Table()) BossSpawner::dealBossFishDie(death);
 }
 void FishRoomSink::dealSwitchScene(const CMD_S_SwitchScene& tide) {
   if (GameTableUI* table = Table()) table->dealSwitchScene(tide);

@@ -18,6 +18,8 @@ class FishRoomSink : public IGameCallback {
   void dealSwitchScene(const CMD_S_SwitchScene& tide) override;
   void dealGameSkillFire(const CMD_C_Skill_UserFire& shot, bool bMeFire) override;
   void dealAddRedFishInfo(const CMD_S_RedFishTrace& trace) override;
+  void dealAddBossFishInfo(const CMD_S_BossFishTrace& boss) override;
+  void dealBossFishDie(const CMD_S_BossFishDie& death) override;
   void dealSetUserCannonNum(int seatNo, int value) override;
   void dealSetGameConfig(const CMD_S_GameConfig& config) override;
   void dealUpdateUserCoin(const CMD_S_UpdateUserCoinIngame& coins) override;

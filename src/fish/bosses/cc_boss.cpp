@@ -1,0 +1,172 @@
+#include "fish/bosses/cc_boss.h"
+
+#include "base/random.h"
+#include "engine/content/prefab.h"
+#include "engine/content/resources.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+#include "fish/bosses/boss_spawner.h"
+#include "fish/bosses/skill_manager.h"
+#include "fish/objects/base_object.h"
+#include "fish/objects/fish_manager.h"
+#include "fish/room/pos_converter.h"
+
+namespace ZUVI {
+namespace {
+
+constexpr char kMoving[] = "PlayAnimMoving";
+constexpr float kHeight = 720;
+
+Node* Spawn(std::string_view prefab, Node& parent) {
+  const auto found = Service<Resources>().Find<Prefab>(prefab);
+  if (!found) return nullptr;
+  Node& made = found->Instantiate(parent);
+  PosConverter::AdoptLayer(made);
+  return &made;
+}
+
+}  // namespace
+
+BaseObject* BaseBoss::body() const {
+  const Ref<Node> hit = node().Find("Hit");
+  return hit ? hit->Get<BaseObject>().get() : nullptr;
+}
+
+std::vector<CCBoss::Step> CCBoss::StepsOf(Design design, Vec2 size, float width) {
+  const float w = size.x, h = size.y;
+  const Vec2 center(width / 2, kHeight / 2);
+  switch (design) {
+    case Design::Centaur: {
+      const Vec2 left(-w, 360), right(width + w, 360);
+      return {{Act::Place, left},
+              {Act::Move, center, 20, 20},
+              {Act::Attack, {}, 0, 5.2f},
+              {Act::Move, right, 20, 25},
+              {Act::Turn},
+              {Act::Place, right},
+              {Act::Move, center, 20, 20},
+              {Act::Attack, {}, 0, 5.2f},
+              {Act::Move, left, 20, 20},
+              {Act::End}};
+    }
+    case Design::Cerberus:
+    case Design::TienNu: {
+      const Vec2 start(-30 - w, h + 750), out1(width + w + 30, 360), out2(-30 - w, 360);
+      const float attack = design == Design::Cerberus ? 4 : 5;
+      return {{Act::Place, start},
+              {Act::Move, center, 15, 15},
+              {Act::Attack, {}, 0, attack},
+              {Act::Move, out1, 15, 20},
+              {Act::Turn},
+              {Act::Place, out1},
+              {Act::Move, center, 15, 15},
+              {Act::Attack, {}, 0, attack},
+              {Act::Move, out2, 15, 16},
+              {Act::End}};
+    }
+    case Design::DatVuong: {
+      const Vec2 left(-10 - w, 360), right(width + w + 10, 360);
+      return {{Act::Place, left},  {Act::Move, right, 30, 35}, {Act::Turn},
+              {Act::Place, right}, {Act::Move, left, 30, 31},  {Act::End}};
+    }
+  }
+  return {};
+}
+
+void CCBoss::OnStarted() {
+  isFirstMove = true;
+  const Ref<Collider> collider = node().Find<Collider>("Hit");
+  const Vec2 size = collider ? Vec2(collider->size()) : Vec2(300, 300);
+  steps_ = StepsOf(design, size, 1280);
+  step_ = 0;
+  RepairUI();
+  // The body breathes while it walks.
+  if (const Ref<Node> look = node().Find("Look")) PunchScale(*look, 0.04f, 1.6f, 1).Loop().OwnedBy(this);
+  RunStep();
+}
+
+void CCBoss::RunStep() {
+  BaseObject* fish = body();
+  if (!fish || !fish->IsAlive() || step_ >= std::ssize(steps_)) return BossSpawner::EndOfPath(*this);
+  const Step& now = steps_[step_++];
+  switch (now.act) {
+    case Act::Place: node().SetPosition(now.point); break;
+    case Act::Move: MoveTo(node(), now.point, now.seconds).OwnedBy(this); break;
+    case Act::Attack: Attack(); break;
+    case Act::Turn:
+      isFirstMove = false;
+      RepairUI();
+      break;
+    case Act::End: return BossSpawner::EndOfPath(*this);
+  }
+  After(now.wait, [this] { RunStep(); }, kMoving);
+}
+
+void CCBoss::RepairUI() {
+  // The art faces right: the first leg goes right, the second comes back.
+  if (const Ref<Node> look = node().Find("Look")) look->SetEuler(Vec3(0, isFirstMove ? 0 : 180, 0));
+}
+
+void CCBoss::Attack() {
+  Node& room = *node().parent();
+  if (Node* burst = Spawn(design == Design::Cerberus ? "BossFireAura" : "BossShockwave", room)) {
+    burst->SetPosition(Vec3(Vec2(node().position()), -2));
+    burst->SetScale(0.2f);
+    ScaleTo(*burst, 2.6f, 1.2f).Eased(Ease::OutQuad);
+    FadeTo(*burst, 0, 0.6f).Delay(0.8f);
+    burst->DestroyAfter(1.4f);
+  }
+  PunchScale(node(), 0.12f, 0.8f);
+  if (SkillManager* skills = SkillManager::Instance()) skills->DimSea(3.2f);
+  // Every fish but the bosses stands stunned for a while.
+  for (BaseObject* fish : FishManager::Instance().Living()) {
+    if (!IsBossKind(fish->kind())) fish->Freeze(kStunSeconds);
+  }
+  if (design != Design::Centaur) return;
+  Random& random = Rng();
+  for (int i = 0; i < kThunderStrikes; ++i) {
+    const Vec2 at(random.Int(50, 1280 - 51), random.Int(50, 720 - 51));
+    After(2 + random.Int(20, 99) / 50.0, [at] {
+      Node* strike = Spawn("BossThunder", EffectLayer());
+      if (!strike) return;
+      strike->SetPosition(Vec3(at + Vec2(0, 180), -5));
+      FadeTo(*strike, 0, 0.5f).Delay(0.3f);
+      strike->DestroyAfter(0.8f);
+    });
+  }
+}
+
+void CCBoss::SetDead() {
+  if (dead_) return;
+  dead_ = true;
+  Stop(kMoving);
+  KillTweensBelow(node());
+  if (const Ref<Collider> collider = node().Find<Collider>("Hit")) collider->SetEnabled(false);
+  // It blinks red, faster and faster, and fades where it stands.
+  const Ref<Node> look = node().Find("Look");
+  if (!look) return node().DestroyAfter(0.5);
+  float at = 0, interval = 0.5f;
+  for (int change = 0; change < 21; ++change) {
+    const bool red = change % 2 == 0;
+    After(at, [look, red] {
+      look->Walk([red](Node& each) {
+        if (const Ref<Sprite> sprite = each.Get<Sprite>())
+          sprite->SetColor(red ? Color{1, 0.25f, 0.25f, 1} : Color{1, 1, 1, 1});
+      });
+    });
+    at += interval;
+    interval *= 0.9f;
+  }
+  FadeTo(*look, 0, 4).Delay(0.5f);
+  node().DestroyAfter(4.5);
+}
+
+void CCBoss::OnDisabled() {
+  Stop(kMoving);
+  BossSpawner::BossGone(*this);
+}
+
+}  // namespace ZUVI

@@ -1,0 +1,109 @@
+// The bosses of the CC2D room: their visits, their deaths and what they leave behind.
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "app/client.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
+#include "fish/bosses/cc_boss.h"
+#include "fish/objects/base_object.h"
+#include "fish/objects/fish_manager.h"
+#include "fish/objects/spawn_manager.h"
+#include "fish/room/battle_manager.h"
+#include "fish/room/game_player.h"
+#include "fish/room/game_table_ui.h"
+#include "fish/room/idle_exit.h"
+#include "net/game_callback.h"
+#include "net/gamer_manager.h"
+
+namespace ZUVI {
+namespace {
+
+constexpr std::int32_t kMe = 701;
+
+float Stay(const std::vector<CCBoss::Step>& steps) {
+  return std::accumulate(steps.begin(), steps.end(), 0.0f,
+                         [](float sum, const CCBoss::Step& step) { return sum + step.wait; });
+}
+
+TEST(CCBossSteps, EachDesignCrossesTwiceAndStaysItsTime) {
+  const Vec2 size(300, 260);
+  const auto centaur = CCBoss::StepsOf(CCBoss::Design::Centaur, size, 1440);
+  EXPECT_EQ(centaur.front().point, Vec2(-300, 360));
+  EXPECT_EQ(centaur[1].point, Vec2(720, 360)) << "it stops in the middle of a wide screen";
+  EXPECT_EQ(centaur[3].point, Vec2(1440 + 300, 360));
+  EXPECT_EQ(std::ranges::count(centaur, CCBoss::Act::Attack, &CCBoss::Step::act), 2);
+  EXPECT_EQ(Stay(CCBoss::StepsOf(CCBoss::Design::DatVuong, size, 1280)), 66);
+  EXPECT_EQ(std::ranges::count(CCBoss::StepsOf(CCBoss::Design::DatVuong, size, 1280), CCBoss::Act::Attack,
+                               &CCBoss::Step::act),
+            0);
+  const auto tiennu = CCBoss::StepsOf(CCBoss::Design::TienNu, size, 1280);
+  EXPECT_EQ(tiennu.front().point, Vec2(-330, 260 + 750)) << "above the top-left corner";
+  EXPECT_EQ(tiennu.back().act, CCBoss::Act::End);
+}
+
+struct Bosses : testing::Test {
+  Bosses() {
+    GamerManager& gamers = GamerManager::Instance();
+    gamers.UserInfo.dwUserID = kMe;
+    UserInfoStruct me{.dwUserID = kMe, .i64Money = 10'000, .bDeskNO = 0, .bDeskStation = 0};
+    me.nickName = "Me";
+    gamers.UpdateGamer(me);
+    BattleManager::Instance().MySeatNo = 0;
+    Service<Scenes>().Load(GameTableUI::kSceneCC);
+    world.Run(0.2);
+    // A visit is longer than a quiet player may stay.
+    world.FindComponent<IdleExit>()->SetSuspended(true);
+  }
+  IGameCallback& sink() { return Service<IGameCallback>(); }
+  Ref<CCBoss> Boss() const { return world.FindComponent<CCBoss>(); }
+
+  Client client{ClientOptions{.offscreen = true}};
+  World& world = client.world();
+};
+
+TEST_F(Bosses, ABossComesFiveSecondsAfterItsNoticeAndFallsToTheServersWord) {
+  sink().dealAddBossFishInfo({.bossType = FISH_BOSS_KIND_102, .bossID = 900, .pathID = BOS_BEGIN_LEFT_SIDE});
+  world.Run(4.8);
+  EXPECT_FALSE(Boss());
+  world.Run(0.4);
+  ASSERT_TRUE(Boss());
+  EXPECT_TRUE(SpawnManager::current()->isPlayingBoss);
+  ASSERT_TRUE(FishManager::Instance().Find(900));
+  EXPECT_EQ(FishManager::Instance().Find(900)->kind(), FISH_BOSS_KIND_102);
+  world.Run(21);
+  EXPECT_NEAR(Boss()->node().position().x, 640, 1) << "in the middle for its attack";
+
+  sink().dealBossFishDie({.bossID = 900, .userID = kMe, .fishScore = 4000, .userFishScore = 14'000});
+  EXPECT_EQ(GameTableUI::Instance()->Me()->money(), 14'000);
+  EXPECT_FALSE(FishManager::Instance().Find(900)) << "no more hits";
+  const float x = Boss()->node().position().x;
+  world.Run(2);
+  ASSERT_TRUE(Boss());
+  EXPECT_EQ(Boss()->node().position().x, x) << "it dies where it stands";
+  world.Run(3);
+  EXPECT_FALSE(Boss());
+  EXPECT_FALSE(SpawnManager::current()->isPlayingBoss);
+}
+
+TEST_F(Bosses, AnUnkilledBossLeavesOnTimeAndUnknownKindsAreIgnored) {
+  sink().dealAddBossFishInfo({.bossType = 7, .bossID = 901});
+  sink().dealAddBossFishInfo({.bossType = FISH_BOSS_KIND_59, .bossID = 902});
+  world.Run(6);
+  EXPECT_FALSE(Boss()) << "no boss of those kinds in the CC2D view";
+
+  sink().dealAddBossFishInfo({.bossType = FISH_BOSS_KIND_51, .bossID = 903});
+  world.Run(5.5);
+  ASSERT_TRUE(Boss());
+  world.Run(64);
+  EXPECT_TRUE(FishManager::Instance().Find(903));
+  world.Run(3);
+  EXPECT_FALSE(FishManager::Instance().Contains(903)) << "let go as not dead";
+  EXPECT_FALSE(Boss());
+  sink().dealBossFishDie({.bossID = 903, .userID = kMe, .fishScore = 1, .userFishScore = 1});
+  EXPECT_EQ(GameTableUI::Instance()->Me()->money(), 10'000) << "a late death of a gone boss pays nothing here";
+}
+
+}  // namespace
+}  // namespace ZUVI
