@@ -1,5 +1,7 @@
 // TienLen on the sandbox's Xarn server: a lobby of lasting tables with bots, and the control commands that a
 // journey uses to steer a match.
+#include <algorithm>
+
 #include "games/cards/tienlen/protocol/tien_len_records.h"
 #include "sandbox/games/tienlen/tien_len_table.h"
 #include "sandbox/xarn/game.h"
@@ -33,6 +35,8 @@ class TienLen : public XarnGame {
             [this](Arguments& words) { Table().RefuseNext(Join(words.Rest())); });
     Command("tienlen autoplay FLAG", "plays the humans' turns at the player's table as the bots do",
             [this](Arguments& words) { Table().SetAutoplay(words.Flag()); });
+    Command("tienlen think SECONDS", "how long the bots at the player's table think before they play (1.2)",
+            [this](Arguments& words) { Table().SetThinkSeconds(std::max(0.05, words.Number())); });
     Command("tienlen expire", "ends the current turn as its time would", [this] { Table().ExpireTurn(); });
     Command("tienlen hand", "prints how many cards the player holds", [this]() -> std::string {
       const TienLenMatch* match = Table().match();

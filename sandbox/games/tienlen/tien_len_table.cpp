@@ -22,7 +22,6 @@ using XARN::XarnCommandKey::CMDReconnect;
 
 constexpr double kBotStartSeconds = 4;
 constexpr double kConfirmWaitSeconds = 3;
-constexpr double kBotThinkSeconds = 1.2;
 /// The server waits a little past the client's countdown, so that a play sent at the last moment still counts.
 constexpr double kTurnGraceSeconds = 1;
 
@@ -288,7 +287,7 @@ void TienLenTable::ArmTurn() {
   const Hand* hand = match_->ByPn(match_->turnPn());
   const XarnPlayer* player = hand ? PlayerOf(*hand) : nullptr;
   if (!player || player->IsBot() || autoplay_) {
-    botTimer_ = timers.After(kBotThinkSeconds + random.Real(0, 0.8f), [this] { BotTurn(); });
+    botTimer_ = timers.After(think_ * (1 + random.Real(0, 0.6f)), [this] { BotTurn(); });
   }
 }
 

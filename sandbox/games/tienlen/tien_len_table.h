@@ -26,6 +26,8 @@ class TienLenTable : public XarnRoom {
   void ExpireTurn();
   /// Plays the humans' turns as the bots do, a second after each begins.
   void SetAutoplay(bool on) { autoplay_ = on; }
+  /// How long a bot thinks before it plays.
+  void SetThinkSeconds(double seconds) { think_ = seconds; }
   const TienLenMatch* match() const { return match_.get(); }
 
   void OnOpen() override;
@@ -54,6 +56,7 @@ class TienLenTable : public XarnRoom {
   std::optional<std::string> refuseNext_;
   bool starting_ = false;
   bool autoplay_ = false;
+  double think_ = 1.2;
   TimerId turnTimer_ = 0;
   TimerId botTimer_ = 0;
   TimerId startTimer_ = 0;
