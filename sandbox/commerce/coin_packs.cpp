@@ -45,6 +45,12 @@ class CoinPacks : public Feature {
       return json::Object{{"Id", transactions_}, {"UserID", call.user}, {"TransID", id}, {"TransDate", "2026-12-28"}};
     });
     portal.Api("CreditGoogleV2", [this](const ApiCall& call) { return Credit(call); });
+    // What has been credited since the player last asked: handed out once, with no claim call.
+    portal.Api("EventLobby", [this](const ApiCall& call) {
+      json::Array announced = std::move(announced_[call.user]);
+      announced_.erase(call.user);
+      return announced;
+    });
     Command("packs expect credited COUNT", "checks how many store purchases have been credited",
             [this](Arguments& words) {
               const auto count = static_cast<std::size_t>(words.Int());
@@ -74,11 +80,50 @@ class CoinPacks : public Feature {
     }
     const auto coins = static_cast<std::int64_t>(pack->coins * (100 + pack->percent) / 100);
     Use<Wallet>().Credit(call.user, coins, "coin pack");
+    Announce(call.user, *pack, coins);
     call.successMessage = GroupDigits(coins) + " coins have been added to your account.";
     return json::Object{{"Consume", "done"}};
   }
 
+  /// A purchase brings a VIP point for each cent.
+  void Announce(UserId user, const Pack& pack, std::int64_t coins) {
+    const int points = static_cast<int>(pack.dollars * 100);
+    const int before = points_[user];
+    points_[user] += points;
+    const auto level = [](int total) { return total >= 1'000 ? 2 : total >= 100 ? 1 : 0; };
+    const auto vip = [](int number) {
+      return json::Object{{"VipName", "VIP " + std::to_string(number)},
+                          {"VipPoint", number == 0   ? 0
+                                       : number == 1 ? 100
+                                                     : 1'000},
+                          {"Image", ""},
+                          {"CheckSum", ""},
+                          {"VipLevel", number}};
+    };
+    const int current = level(points_[user]);
+    json::Object record{{"Award", json::Array{json::Object{{"Type", 0},
+                                                           {"Title", "Coins"},
+                                                           {"ItemID", 1},
+                                                           {"Value", coins},
+                                                           {"ItemType", 2},
+                                                           {"ItemAmount", pack.dollars},
+                                                           {"Currency", "USD"}}}},
+                        {"CurrentVipPoint", points_[user]},
+                        {"VipPoint", points},
+                        {"CurrentVip", vip(current)},
+                        {"NextVip", vip(std::min(current + 1, 2))}};
+    if (level(before) != current) {
+      record["NewLevelVip"] =
+          json::Object{{"VipLevel", current},
+                       {"VipName", "VIP " + std::to_string(current)},
+                       {"Info", json::Array{json::Object{{"Title", "Daily gift"}, {"Value", "x2"}}}}};
+    }
+    announced_[user].push_back(std::move(record));
+  }
+
   int transactions_ = 0;
+  std::map<UserId, int> points_;
+  std::map<UserId, json::Array> announced_;
   std::set<std::string> credited_;
 };
 

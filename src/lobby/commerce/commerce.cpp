@@ -4,6 +4,7 @@
 #include "framework/notify/boostrap.h"
 #include "lobby/commerce/iap/iap_controller.h"
 #include "lobby/commerce/iap/popup_group_tab_iap.h"
+#include "lobby/commerce/reward/event_lobby.h"
 #include "lobby/commerce/shop/shop_controller.h"
 #include "lobby/commerce/vip/popup_vip_controller.h"
 #include "lobby/commerce/wheel/lucky_wheel_controller.h"
@@ -17,6 +18,7 @@ void BindCommerce(Boostrap& boostrap) {
   boostrap.BindingController<LuckyWheelController>();
   boostrap.BindingController<PopupGroupTabIAPController>();
   boostrap.BindingController<IAPController>();
+  boostrap.BindingController<EventLobbyController>();
   Service<StoreBilling>().askToPay = AskToPayLocally;
 }
 

@@ -1,0 +1,226 @@
+#include "lobby/commerce/reward/event_lobby.h"
+
+#include "account/login_model.h"
+#include "base/coin_text.h"
+#include "boot/tracking.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/ui.h"
+#include "framework/language/tr.h"
+#include "framework/loading/web_picture.h"
+#include "lobby/bottom/bot_panel_model.h"
+#include "lobby/tutorial/tutorial_qelo_model.h"
+#include "net/web/web_service.h"
+
+namespace ZUVI {
+namespace {
+
+constexpr char kContent[] = "_BG/_Rewards/_Viewport/_Content";
+constexpr float kTileGap = 0.25f;
+constexpr float kClaimSeconds = 2.5f;
+
+}  // namespace
+
+bool MergeTutorialReward(JsonVipObtained_Wrapper& answer, const std::vector<VipObtainAwardItemDetail>& tutorial,
+                         const std::string& tutorialMessage) {
+  if (!tutorial.empty()) {
+    if (answer.Result != 1) answer.Message = tutorialMessage;
+    if (!answer.Data.empty() && !answer.Data.front().Award.empty()) {
+      auto& awards = answer.Data.front().Award;
+      awards.insert(awards.end(), tutorial.begin(), tutorial.end());
+    } else {
+      answer.Data = {EventVipObtained{.Award = tutorial}};
+    }
+  } else if (answer.Result != 1) {
+    return false;
+  }
+  return !answer.Data.empty() && !answer.Data.front().Award.empty();
+}
+
+void EventLobbyView::Bind(Node& popup) {
+  if (popup.Find("_BG/_Label")) SetText(popup, "_BG/_Label", Tr("key_vip_point_obtained"));
+  if (popup.Find("_BG/ButtonGet")) {
+    if (popup.Find("_BG/ButtonGet/Text")) SetText(popup, "_BG/ButtonGet/Text", Tr("key_diemdanh_nhan"));
+    OnTap(popup, "_BG/ButtonGet", this, [this] {
+      if (IsLoaded()) SetInteractable(PopupView::popup(), "_BG/ButtonGet", false);
+      Notify(KeyAction::EventLobby_GetReward);
+    });
+  }
+  for (const char* icon : {"_BG/CurrentVip/IconVipCurrent/Aura", "_BG/CurrentVip/IconVipNext/Aura"}) {
+    if (Ref<Node> aura = popup.Find(icon)) aura->SetActive(true);
+  }
+}
+
+void EventLobbyView::OnHidden() {
+  for (const Ref<Node>& tile : tiles_) {
+    if (tile) tile->Destroy();
+  }
+  tiles_.clear();
+}
+
+void EventLobbyView::Fill(const JsonVipObtained_Wrapper& record) {
+  if (!IsLoaded() || !popup().Find(kContent)) return;
+  Node& content = popup().At(kContent);
+  const Ref<Node> tile = content.Find("_tile");
+  if (!tile) return;
+  tile->SetActive(false);
+  for (const EventVipObtained& element : record.Data) {
+    const bool vip = !element.CurrentVip.VipName.empty() && !element.NextVip.VipName.empty();
+    if (popup().Find("_BG/CurrentVip")) {
+      Node& block = popup().At("_BG/CurrentVip");
+      block.SetActive(vip);
+      const auto icon = [&](const char* path, const VipInfoDetail& level) {
+        const Ref<Node> image = block.Find(path);
+        if (!image) return;
+        if (level.Image.empty() || level.CheckSum.empty()) {
+          SetPicture(*image, "", "vip_" + std::to_string(std::clamp(level.VipLevel, 0, 6)));
+        } else {
+          ShowWebPicture(*image, level.Image, level.CheckSum);
+        }
+      };
+      icon("IconVipCurrent/IconVip", element.CurrentVip);
+      icon("IconVipNext/IconVip", element.NextVip);
+      if (block.Find("_infoLayout/TextReceive")) {
+        SetVisible(block, "_infoLayout/TextReceive", element.VipPoint >= 1);
+        SetText(block, "_infoLayout/TextReceive", Tr("key_vip_point_receive", element.VipPoint));
+      }
+      const int needed = element.NextVip.VipPoint - element.CurrentVipPoint;
+      if (block.Find("_infoLayout/TextRequire")) {
+        SetVisible(block, "_infoLayout/TextRequire", needed >= 1);
+        SetText(block, "_infoLayout/TextRequire", Tr("key_vip_point_to_next_level", needed));
+      }
+    }
+    for (const VipObtainAwardItemDetail& award : element.Award) {
+      Node& made = tile->Clone(content);
+      made.SetName("_reward" + std::to_string(tiles_.size()));
+      made.SetActive(true);
+      SetText(made, "_TextLabelBonus", KhmerUtil::Convert(award.Title));
+      SetText(made, "_TextCoin", GoldToStringWithComma(award.Value));
+      if (Ref<Node> picture = made.Find("_ImageReward"); picture && !award.CheckSum.empty()) {
+        ShowWebPicture(*picture, award.Image, award.CheckSum);
+      }
+      tiles_.push_back(made);
+    }
+  }
+}
+
+int EventLobbyView::FlyTiles(Vec3 target) {
+  int moved = 0;
+  for (const Ref<Node>& tile : tiles_) {
+    if (!tile || !IsLoaded()) continue;
+    ++moved;
+    const Vec3 from = tile->WorldPosition();
+    tile->SetParent(*popup().parent());
+    tile->SetWorldPosition(from);
+    Node& flying = *tile;
+    MoveTo(flying, target, 0.5f, Space::World)
+        .Eased(Ease::Linear)
+        .Delay(kTileGap * moved)
+        .OwnedBy(&flying)
+        .OnComplete([tile] {
+          if (!tile) return;
+          ScaleTo(*tile, 0, 1).Eased(Ease::OutBack).Delay(0.25f).OwnedBy(tile.get());
+          tile->DestroyAfter(1.5);
+        });
+  }
+  tiles_.clear();
+  if (IsLoaded()) {
+    if (Ref<Node> effect = popup().Find("_BG/_eff")) effect->SetActive(true);
+  }
+  return moved;
+}
+
+EventLobbyController::EventLobbyController() : PopupController(KeyAction::EventLobby_Show, KeyAction::EventLobby_Hide) {
+  AddEvent(KeyAction::EventLobby_CallAPI, &EventLobbyController::CallAPI);
+  AddEvent(KeyAction::EventLobby_Show, [this](const Args& args) {
+    const auto record = args.Get<JsonVipObtained_Wrapper>(0);
+    const auto message = args.Get<std::string>(1);
+    if (!record || !message) return MarkDone();
+    obtainData_ = *record;
+    message_ = *message;
+    Notify(KeyAction::PopupGroupTabIAP_HideAll);
+    Open();
+  });
+  AddEvent(KeyAction::EventLobby_Hide, [this] {
+    Close();
+    isShowing_ = false;
+    MarkDone();
+  });
+  AddEvent(KeyAction::EventLobby_ShowResult, [this](bool built) {
+    EventLobbyView* view = Loaded();
+    if (!built || !view) return MarkDone();
+    isShowing_ = true;
+    view->Fill(obtainData_);
+    Report();
+  });
+  AddEvent(KeyAction::EventLobby_GetReward, [this] {
+    MarkDone();
+    EventLobbyView* view = Loaded();
+    const auto* bar = GetModule<BotPanelModel>();
+    if (!view || !bar || obtainData_.Data.empty()) return;
+    if (obtainData_.Data.front().Award.empty()) return Notify(KeyAction::EventLobby_Hide);
+    Notify(KeyAction::GetUserBaseInfo_CallAPIBase);
+    const int moved = view->FlyTiles(bar->userProfilePosition);
+    Start(EndClaim(kClaimSeconds + kTileGap * static_cast<float>(moved)), "claim");
+  });
+  AddEvent(KeyAction::EventLobby_GetRewardDone, [this] {
+    MarkDone();
+    Notify(KeyAction::EventLobby_Hide);
+  });
+}
+
+Task EventLobbyController::EndClaim(float seconds) {
+  co_await Seconds(seconds);
+  Notify(KeyAction::EventLobby_GetRewardDone);
+}
+
+void EventLobbyController::MarkDone() {
+  if (LoginModel* login = GetModule<LoginModel>()) login->EventLobby_CallAPI = true;
+}
+
+void EventLobbyController::CallAPI() {
+  WebService::Instance().GetEventVipObtainReceive().WhenDone(this, [this](const WebCall& call) {
+    if (!call.error().empty()) return MarkDone();
+    JsonVipObtained_Wrapper answer =
+        json::Parse<JsonVipObtained_Wrapper>(call.text()).value_or(JsonVipObtained_Wrapper{});
+    // A reward that the first-run tutorial paid comes with the server's.
+    std::vector<VipObtainAwardItemDetail> tutorial;
+    std::string tutorialMessage;
+    auto* tutor = GetModule<TutorialQeloModel>();
+    if (tutor && tutor->listReward.Result == 1) {
+      tutorial = tutor->listReward.Data.Award;
+      tutorialMessage = tutor->listReward.Message;
+    }
+    if (!MergeTutorialReward(answer, tutorial, tutorialMessage)) return MarkDone();
+    if (tutor) tutor->listReward = {};
+    answer.Result = 1;
+    Notify(KeyAction::EventLobby_Show, answer, answer.Message);
+  });
+}
+
+void EventLobbyController::Report() const {
+  if (obtainData_.Result != 1 || obtainData_.Data.empty()) return;
+  for (const VipObtainAwardItemDetail& award : obtainData_.Data.front().Award) {
+    const auto amount = static_cast<float>(award.ItemAmount);
+    switch (award.ItemType) {
+      case 2:
+        Tracking::LogEvent("INAPP_PURCHASE", 0.0f,
+                           {{"product_name", 0},
+                            {"value", 0.0},
+                            {"price", 0.0},
+                            {"product_id", 0},
+                            {"quantity", 1},
+                            {"currency", award.ItemID != 0 ? award.Currency : std::string()}});
+        Tracking::LogPurchase(amount, award.Currency);
+        break;
+      case 118:
+      case 174:
+        Tracking::LogEvent(award.ItemType == 118 ? "QELO_PY_CC" : "QELO_PY_SS", amount, "ChargeAmount",
+                           static_cast<double>(amount));
+        Tracking::LogPurchase(amount, award.Currency);
+        break;
+      default: break;
+    }
+  }
+}
+
+}  // namespace ZUVI
