@@ -27,6 +27,13 @@ constexpr double kTurnGraceSeconds = 1;
 
 int C(int rank, int suit) { return rank * CARD::kSuitCount + suit; }
 
+/// A name inside the result text, whose fields are joined by "," and players by "|".
+std::string ResultField(std::string name) {
+  std::ranges::replace(name, ',', ' ');
+  std::ranges::replace(name, '|', ' ');
+  return name;
+}
+
 std::string JoinCards(const Cards& cards) {
   std::string text;
   for (int card : cards) text += (text.empty() ? "" : ",") + std::to_string(card);
@@ -330,8 +337,8 @@ void TienLenTable::End() {
     const bool instant = match_->instantWin() && match_->instantWin()->first == hand.pn;
     const int thirteen = instant ? 1 : !match_->instantWin() && hand.cards.size() == 13 ? -1 : 0;
     const std::string fields =
-        fmt::format("{},{},{},{},{},{},{},{},{},{},{},{}", hand.uid, player ? player->name : "", hand.pn, hand.seat,
-                    thirteen, 0, hand.cards.size(), 0, 0, 0, change, hand.place);
+        fmt::format("{},{},{},{},{},{},{},{},{},{},{},{}", hand.uid, ResultField(player ? player->name : ""), hand.pn,
+                    hand.seat, thirteen, 0, hand.cards.size(), 0, 0, 0, change, hand.place);
     rmi += (rmi.empty() ? "" : "|") + fields;
     rows.push_back(json::Array{hand.uid, change, player ? player->Coins() : 0});
   }
