@@ -410,7 +410,8 @@ void FishRoom::Fire(Peer& peer, const MessageBase& message) {
   }
   if (!IsBet(shot->bullet_mulriple))
     return Complain("game: a shot of {} coins is outside the room", shot->bullet_mulriple);
-  if (!Use<Wallet>().Debit(peer.user, shot->bullet_mulriple, "fish shot"))
+  const bool free = freeShot && freeShot(peer.user);
+  if (!free && !Use<Wallet>().Debit(peer.user, shot->bullet_mulriple, "fish shot"))
     return Complain("game: user {} fires without the coins", peer.user);
   FishRoom::Seat& taken = desk->seats[seat];
   taken.bet = shot->bullet_mulriple;
@@ -506,6 +507,19 @@ void FishRoom::BotsPlay(Desk& desk) {
     const int multiplier = fish::Multiplier(fish->second.kind, random_);
     if (fish::Catches(multiplier, random_)) Catch(desk, seat, fish->first, bot.bet * multiplier, bot.bet);
   }
+}
+
+std::optional<int> FishRoom::SeatOf(UserId user) {
+  int seat = 0;
+  if (!DeskOfUser(user, &seat)) return {};
+  return seat;
+}
+
+std::array<UserId, 6> FishRoom::DeskMates(UserId user) {
+  std::array<UserId, 6> mates{};
+  if (const Desk* desk = DeskOfUser(user))
+    for (int seat = 0; seat < 6; ++seat) mates[seat] = desk->seats[seat].user;
+  return mates;
 }
 
 ZUVI_SANDBOX_FEATURE(FishRoom);

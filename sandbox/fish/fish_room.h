@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -39,6 +40,18 @@ class FishRoom : public Feature {
   static constexpr std::size_t kMostFish = 60;
 
   explicit FishRoom(Sandbox& sandbox);
+
+  /// The seat of `user`, or nothing when the user sits at no desk.
+  std::optional<int> SeatOf(UserId user);
+  /// Who sits at each seat of the desk of `user` (0 for nobody, a bot negative); all 0 when the user sits nowhere.
+  std::array<UserId, 6> DeskMates(UserId user);
+  /// Sends a notice to every player at the desk of `user`.
+  template <class Body>
+  void TellDeskOf(UserId user, wire::MessageId id, const Body& body) {
+    if (Desk* desk = DeskOfUser(user)) Tell(*desk, id, body);
+  }
+  /// Whether a shot of the user costs nothing: a free-fire item runs.
+  std::function<bool(UserId)> freeShot;
 
  private:
   struct Seat {

@@ -32,6 +32,9 @@ class CatchAwards : public Component {
   /// The fish that a bomb at `bomb` takes, in registry order.
   static std::vector<int> BombVictims(const BaseObject& bomb);
   static std::vector<int> RedVictims(const BaseObject& red);
+  /// Every fish freezes after `kFreezeDelay` and thaws at `kFreezeEnd`, with the ice's fall: the ice fish and the
+  /// freeze item.
+  void FreezeAll();
 
  private:
   void Award(int seat, std::int64_t money, std::int64_t userMoney, BaseObject& fish, std::string_view moreInfo,
@@ -41,7 +44,6 @@ class CatchAwards : public Component {
   void OpenGift(BaseObject& box, int seat, std::int64_t money, std::string moreInfo);
   void BombResult(BaseObject& bomb, int seat, const CMD_S_CatchRedFishResult& result);
   void RedResult(BaseObject& red, int seat, const CMD_S_CatchRedFishResult& result);
-  void FreezeAll();
   Vec2 MoneyPoint(int seat) const;
 };
 

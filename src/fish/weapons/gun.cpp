@@ -68,7 +68,7 @@ Gun::Refusal Gun::Shoot(Vec2 target, std::int64_t money, int lockFishId) {
   if (inFlight_ >= bulletLimit_) return Refusal::TooMany;
   if (money < bet) return Refusal::NoMoney;
   AimAt(target);
-  cooldown_ = kFireInterval;
+  cooldown_ = fireInterval;
   const int bulletId = ++nextBulletId_;
   const float radians = angle_ * 3.1415927f / 180;
   Launch(bulletId, BULLET_KIND_1_NORMAL, bet, radians, lockFishId);

@@ -42,6 +42,8 @@ class Gun : public Component {
   /// The centre of the cannon on the screen.
   Vec2 Position() const;
 
+  /// Seconds between two own shots: a fast-fire item or gift changes it for a while.
+  float fireInterval = kFireInterval;
   /// While set no shot leaves the cannon: a fish tide speeds up time.
   bool silenced = false;
   /// While set the own skill's effect plays, and the cannon waits for it.
