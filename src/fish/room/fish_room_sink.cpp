@@ -2,6 +2,7 @@
 
 #include "fish/bosses/boss_spawner.h"
 #include "fish/room/game_table_ui.h"
+#include "fish/room/item_ingame_manager.h"
 
 namespace ZUVI {
 namespace {
@@ -60,6 +61,16 @@ void FishRoomSink::kickUser(const DL_GM_KickUser& kick) {
 
 void FishRoomSink::dealReceiveUserInfoWhenReconnect(const InfoPlayersInRoomWhenReconnect& info) {
   if (GameTableUI* table = Table()) table->dealReceiveUserInfoWhenReconnect(info);
+}
+
+void FishRoomSink::dealUserUseItem(const CMD_S_UserUseItem& item) {
+  if (GameTableUI* table = Table()) table->node().Need<ItemIngameManager>().dealUserUseItem(item);
+}
+void FishRoomSink::dealUserUseItemWithTarget(const CMD_S_UserUseItemWithTarget& item) {
+  if (GameTableUI* table = Table()) table->node().Need<ItemIngameManager>().dealUserUseItemWithTarget(item);
+}
+void FishRoomSink::dealUserReceiveItem(const CMD_S_ReceiveItem& item) {
+  if (GameTableUI* table = Table()) table->node().Need<ItemIngameManager>().dealUserReceiveItem(item);
 }
 
 void InstallFishRoom(World& world) { world.Provide<IGameCallback>(std::make_unique<FishRoomSink>()); }

@@ -25,6 +25,9 @@ class FishRoomSink : public IGameCallback {
   void dealUpdateUserCoin(const CMD_S_UpdateUserCoinIngame& coins) override;
   void kickUser(const DL_GM_KickUser& kick) override;
   void dealReceiveUserInfoWhenReconnect(const InfoPlayersInRoomWhenReconnect& info) override;
+  void dealUserUseItem(const CMD_S_UserUseItem& item) override;
+  void dealUserUseItemWithTarget(const CMD_S_UserUseItemWithTarget& item) override;
+  void dealUserReceiveItem(const CMD_S_ReceiveItem& item) override;
 
   /// What the room was told before its scene had loaded, for the table to start from.
   std::optional<CMD_S_GameConfig> config;

@@ -18,9 +18,11 @@
 #include "fish/objects/fish_manager.h"
 #include "fish/objects/spawn_manager.h"
 #include "fish/room/battle_manager.h"
+#include "fish/room/button_item_ingame.h"
 #include "fish/room/catch_awards.h"
 #include "fish/room/fish_room_sink.h"
 #include "fish/room/idle_exit.h"
+#include "fish/room/item_ingame_manager.h"
 #include "fish/room/pos_converter.h"
 #include "fish/room/room_reconnect.h"
 #include "fish/room/table_skills.h"
@@ -76,6 +78,7 @@ void GameTableUI::OnCreated() {
   node().GetOrAdd<RoomReconnect>();
   node().GetOrAdd<CatchAwards>();
   node().GetOrAdd<TableSkills>();
+  node().GetOrAdd<ItemIngameManager>();
   node().GetOrAdd<LockOnView>().onLost = [this](int seat, int) {
     if (GamePlayer* player = getPlayerFromSeatNo(seat)) player->LockFishId = 0;
     if (GamePlayer* me = Me(); me && me->SeatNo() == seat) SetLock(*me, 0);
@@ -242,6 +245,8 @@ void GameTableUI::AddUser(int seatNo, const UserInfoStruct& user, bool isMe) {
   const std::vector<int> bets = AllowedBets();
   if (player->gun() && !bets.empty()) player->SetBet(std::clamp(player->gun()->bet, bets.front(), bets.back()));
   if (isMe) BattleManager::Instance().CurrentMoney = user.i64Money;
+  if (isMe)
+    if (ButtonItemIngame* bag = ButtonItemIngame::Instance()) bag->Init();
 }
 
 void GameTableUI::RemoveUser(int seatNo) {
@@ -410,7 +415,7 @@ void GameTableUI::OnTouch(Vec2 position, bool held) {
   if (!held) return gun.AimAt(position);
   const Gun::Refusal refusal = gun.Shoot(position, me->money(), lock);
   if (refusal == Gun::Refusal::None) {
-    me->SetMoney(me->money() - gun.bet);
+    if (!IsFreeFire) me->SetMoney(me->money() - gun.bet);
     BattleManager::Instance().CurrentMoney = me->money();
     SoundManager::Instance().PlaySFX("fire_me");
   } else if (refusal == Gun::Refusal::NoMoney && !IsRunning("broke")) {

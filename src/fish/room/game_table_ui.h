@@ -88,6 +88,9 @@ class GameTableUI : public Component {
   void onReceiveSkillInfo(const CMD_S_Skill_GetInfo& info);
   void dealGameSkillFire(const CMD_C_Skill_UserFire& shot);
 
+  /// While set the own shots cost nothing: a free-fire item or gift runs.
+  bool IsFreeFire = false;
+
   /// Whether other seats' shots are shown yet.
   bool acceptsOtherShots() const { return acceptOtherShots_; }
 

@@ -1,0 +1,196 @@
+// The items that players use in a fish room: each player's bag, a use told to the desk, free shots while a free-fire
+// item runs, throws at another seat, and items that a caught fish drops.
+#include <map>
+
+#include "net/wire/ids.h"
+#include "net/wire/records/equipment.h"
+#include "net/wire/records/kinds.h"
+#include "sandbox/fish/fish_room.h"
+#include "sandbox/game/game.h"
+#include "sandbox/web/portal.h"
+
+namespace ZUVI::sandbox {
+namespace {
+
+using wire::game::kReceiveItem;
+using wire::game::kUseItem;
+using wire::game::kUseItemWithTarget;
+
+struct Kind {
+  int id;
+  ITEM_TYPE type;
+  int group;
+  const char* groupName;
+  const char* name;
+  int level;
+  int effectMs;
+  int start;  ///< How many a new player's bag holds.
+  const char* detail;
+};
+
+constexpr Kind kKinds[] = {
+    {1, ITEM_TYPE::FreeBullet, 1, "Bullets", "Free Bullets", 1, 10'000, 3, "Your shots cost nothing for ten seconds."},
+    {2, ITEM_TYPE::SpeedBullet, 1, "Bullets", "Rapid Bullets", 1, 15'000, 3, "Fire faster for fifteen seconds."},
+    {3, ITEM_TYPE::Stun, 2, "Skills", "Ice Shell", 2, 10'000, 3, "Every fish in the sea freezes for ten seconds."},
+    {4, ITEM_TYPE::Tomato, 3, "Throws", "Tomato", 0, 0, 5, "Throw a ripe tomato at another player."},
+    {5, ITEM_TYPE::Brick, 3, "Throws", "Brick", 0, 0, 3, "Throw a brick at another player's screen."},
+};
+
+const Kind* KindOf(int id) {
+  for (const Kind& kind : kKinds)
+    if (kind.id == id) return &kind;
+  return nullptr;
+}
+
+class RoomItems : public Feature {
+ public:
+  explicit RoomItems(Sandbox& sandbox) : Feature(sandbox), game_(Use<Game>()), room_(Use<FishRoom>()) {
+    Use<Portal>().Api("ItemUserGetInfo", [this](const ApiCall& call) { return Info(call.user); });
+    game_.OnLogin([this](Peer& peer) { player_ = peer.user; });
+    game_.On(kUseItem, [this](Peer& peer, const MessageBase& message) { UseItem(peer, message); });
+    game_.On(kUseItemWithTarget, [this](Peer& peer, const MessageBase& message) { Throw(peer, message); });
+    room_.freeShot = [this](UserId user) {
+      const auto until = freeUntil_.find(user);
+      return until != freeUntil_.end() && clock().Now() < until->second;
+    };
+
+    Command("fish items give ITEM COUNT", "sets how many of an item the last player's bag holds",
+            [this](Arguments& words) {
+              const Kind& kind = Known(words.Int());
+              BagOf(player_)[kind.id] = words.Int();
+            });
+    Command("fish items expect ITEM COUNT", "checks how many of an item the last player's bag holds",
+            [this](Arguments& words) {
+              const Kind& kind = Known(words.Int());
+              const int count = words.Int();
+              const int held = BagOf(player_)[kind.id];
+              if (held != count) throw CommandError("the bag holds {} of item {}, not {}", held, kind.id, count);
+            });
+    Command("fish items throw ITEM", "has a bot at the last player's desk throw a tomato or brick at the player",
+            [this](Arguments& words) {
+              const Kind& kind = Known(words.Int());
+              const std::array<UserId, 6> mates = room_.DeskMates(player_);
+              for (const UserId mate : mates) {
+                if (mate >= 0) continue;
+                return TellThrow(mate, player_, kind, BagOf(player_)[kind.id]);
+              }
+              throw CommandError("no bot sits at the desk of user {}", player_);
+            });
+    Command("fish items drop ITEM", "has a caught fish drop an item for the last player", [this](Arguments& words) {
+      const Kind& kind = Known(words.Int());
+      const int held = ++BagOf(player_)[kind.id];
+      CMD_S_ReceiveItem item{.UserID = player_,
+                             .ItemID = kind.id,
+                             .ItemType = static_cast<std::int32_t>(kind.type),
+                             .EffectTime = kind.effectMs,
+                             .Quantity = held};
+      item.ItemName = kind.name;
+      room_.TellDeskOf(player_, kReceiveItem, item);
+    });
+  }
+
+ private:
+  static const Kind& Known(int id) {
+    const Kind* kind = KindOf(id);
+    if (!kind) throw CommandError("no item {}", id);
+    return *kind;
+  }
+
+  std::map<int, int>& BagOf(UserId user) {
+    auto [bag, made] = bags_.try_emplace(user);
+    if (made)
+      for (const Kind& kind : kKinds) bag->second[kind.id] = kind.start;
+    return bag->second;
+  }
+
+  json::Array Info(UserId user) {
+    player_ = user;
+    json::Array items;
+    for (const auto& [id, quantity] : BagOf(user)) {
+      const Kind& kind = *KindOf(id);
+      items.push_back(json::Object{{"ID", kind.id},
+                                   {"Type", static_cast<int>(kind.type)},
+                                   {"Name", kind.name},
+                                   {"Quantity", quantity},
+                                   {"ItemLevel", kind.level},
+                                   {"GroupID", kind.group},
+                                   {"GroupName", kind.groupName},
+                                   {"Image", ""},
+                                   {"CheckSum", ""},
+                                   {"ItemInfo", json::Object{{"ItemID", kind.id}, {"DetailInfo", kind.detail}}}});
+    }
+    return items;
+  }
+
+  /// Takes one of the item from the user's bag; nothing when the user holds none.
+  const Kind* Take(UserId user, int id) {
+    const Kind* kind = KindOf(id);
+    if (!kind) {
+      Complain("game: user {} uses item {}, which does not exist", user, id);
+      return nullptr;
+    }
+    int& held = BagOf(user)[id];
+    if (held < 1) {
+      Complain("game: user {} uses item {} without holding one", user, id);
+      return nullptr;
+    }
+    --held;
+    return kind;
+  }
+
+  void UseItem(Peer& peer, const MessageBase& message) {
+    const auto use = game_.Read<CMD_C_UserUseItem>(message);
+    if (!use) return;
+    if (!room_.SeatOf(peer.user)) return Complain("game: user {} uses an item without a seat", peer.user);
+    const Kind* kind = KindOf(use->ItemID);
+    if (kind && (kind->type == ITEM_TYPE::Tomato || kind->type == ITEM_TYPE::Brick))
+      return Complain("game: user {} throws item {} at nobody", peer.user, use->ItemID);
+    kind = Take(peer.user, use->ItemID);
+    if (!kind) return;
+    if (kind->type == ITEM_TYPE::FreeBullet) freeUntil_[peer.user] = clock().Now() + kind->effectMs / 1000.0;
+    CMD_S_UserUseItem used{.UserID = peer.user,
+                           .ItemID = kind->id,
+                           .ItemType = static_cast<std::int32_t>(kind->type),
+                           .EffectTime = kind->effectMs,
+                           .Quantity = BagOf(peer.user)[kind->id]};
+    used.ItemName = kind->name;
+    room_.TellDeskOf(peer.user, kUseItem, used);
+  }
+
+  void Throw(Peer& peer, const MessageBase& message) {
+    const auto use = game_.Read<CMD_C_UserUseItemWithTarget>(message);
+    if (!use) return;
+    const std::array<UserId, 6> mates = room_.DeskMates(peer.user);
+    if (!room_.SeatOf(peer.user)) return Complain("game: user {} throws an item without a seat", peer.user);
+    if (use->UserID == 0 || std::ranges::find(mates, use->UserID) == mates.end())
+      return Complain("game: user {} throws at user {}, who is not at the desk", peer.user, use->UserID);
+    const Kind* thrown = KindOf(use->ItemID);
+    if (!thrown || (thrown->type != ITEM_TYPE::Tomato && thrown->type != ITEM_TYPE::Brick))
+      return Complain("game: user {} throws item {}, which cannot be thrown", peer.user, use->ItemID);
+    if (!Take(peer.user, use->ItemID)) return;
+    TellThrow(peer.user, use->UserID, *thrown, BagOf(peer.user)[thrown->id]);
+  }
+
+  void TellThrow(UserId from, UserId to, const Kind& kind, int quantity) {
+    CMD_S_UserUseItemWithTarget thrown{.UserIDSend = from,
+                                       .UserIDReceive = to,
+                                       .ItemID = kind.id,
+                                       .ItemType = static_cast<std::int32_t>(kind.type),
+                                       .EffectTime = kind.effectMs,
+                                       .Quantity = quantity};
+    thrown.ItemName = kind.name;
+    room_.TellDeskOf(to, kUseItemWithTarget, thrown);
+  }
+
+  Game& game_;
+  FishRoom& room_;
+  UserId player_ = 0;
+  std::map<UserId, std::map<int, int>> bags_;
+  std::map<UserId, double> freeUntil_;
+};
+
+}  // namespace
+
+ZUVI_SANDBOX_FEATURE(RoomItems);
+
+}  // namespace ZUVI::sandbox

@@ -1,0 +1,196 @@
+#include "fish/room/button_item_ingame.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/content/script.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/handlers.h"
+#include "engine/ui/ui.h"
+#include "fish/room/game_table_ui.h"
+#include "fish/room/item_ingame_manager.h"
+#include "fish/weapons/gun.h"
+#include "framework/language/tr.h"
+#include "framework/notices/notify_manager.h"
+#include "framework/popups/popup_manager.h"
+#include "framework/sound/sound_manager.h"
+#include "net/web/web_service.h"
+
+namespace ZUVI {
+namespace {
+
+constexpr Vec2 kScreen{1280, 720};
+/// The bag stands beside the own seat's plate, a little into the sea.
+constexpr float kBesideCannon = 320, kIntoSea = 92;
+/// The panel opens over the bag, towards the middle of the screen.
+constexpr float kPanelRise = 220;
+
+ItemIngameManager* Items() { return ItemIngameManager::Instance(); }
+
+}  // namespace
+
+ButtonItemIngame* ButtonItemIngame::Instance() {
+  return World::Exists() ? World::Current().FindComponent<ButtonItemIngame>().get() : nullptr;
+}
+
+void ButtonItemIngame::OnCreated() {
+  BindTap(node(), "OnTapItemBag", this, [this] { onClickButtonItem(); });
+  if (const Ref<Node> panel = node().FindNamed("popupPanel")) panel->SetActive(false);
+  SetVisible(node(), "buttonItem", false);
+}
+
+void ButtonItemIngame::OnStarted() { Init(); }
+
+void ButtonItemIngame::Init() {
+  GameTableUI* table = GameTableUI::Instance();
+  const GamePlayer* me = table ? table->Me() : nullptr;
+  if (!me || !HasCannon(me->SeatNo())) return SetVisible(node(), "buttonItem", false);
+  const int seat = me->SeatNo();
+  const bool left = seat == 0 || seat == 5;
+  const Vec2 at =
+      SeatPosition(seat) + Vec2(left ? kBesideCannon : -kBesideCannon, IsTopSeat(seat) ? -kIntoSea : kIntoSea);
+  node().SetPosition(Vec3(at - kScreen * 0.5f, 0));
+  if (const Ref<Node> panel = node().FindNamed("popupPanel"))
+    panel->SetPosition(Vec3(0, IsTopSeat(seat) ? -kPanelRise : kPanelRise, 0));
+  SetVisible(node(), "buttonItem", true);
+}
+
+void ButtonItemIngame::SetButtonClickable(bool clickable) { SetInteractable(node(), "buttonItem", clickable); }
+
+void ButtonItemIngame::onClickButtonItem() {
+  if (isGettingData_ || isPlayingAnim_) return;
+  SoundManager::Instance().PlaySoundButtonClick();
+  if (isShowing_) return ToggleUI();
+  ItemIngameManager* items = Items();
+  if (items && items->loaded && !items->UserItemInfo.empty()) return SetData(items->UserItemInfo);
+  const Ref<Popup> waiting = PopupManager::Instance().CreatePopup_Wating(kFetchWait, "");
+  isGettingData_ = true;
+  WebService::Instance().GetItemUserGetInfo().Then<std::vector<ItemUserGetInfoData>>(
+      this, [this, waiting](const auto& answer) {
+        isGettingData_ = false;
+        if (waiting) PopupManager::Instance().RemovePopup(*waiting, true);
+        if (!answer.error.empty() && answer.Result == 0) {
+          PopupManager::Instance().CreatePopup_OK(answer.error);
+        } else if (answer.Ok()) {
+          SetData(answer.Data);
+        } else {
+          PopupManager::Instance().CreatePopup_ErrNetwork();
+        }
+      });
+}
+
+void ButtonItemIngame::SetData(std::vector<ItemUserGetInfoData> items) {
+  if (ItemIngameManager* manager = Items()) {
+    manager->UserItemInfo = items;
+    manager->loaded = true;
+  }
+  shown_.clear();
+  for (const ItemUserGetInfoData& item : items)
+    if (IsShownInBag(item)) shown_.push_back(item);
+  groups_.clear();
+  for (const ItemUserGetInfoData& item : shown_)
+    if (std::ranges::find(groups_, item.GroupID) == groups_.end()) groups_.push_back(item.GroupID);
+  if (const Ref<Node> tabs = node().FindNamed("Tabs")) {
+    FillList(*tabs, groups_.size(), [this](Node& tab, std::size_t index) {
+      const int group = groups_[index];
+      for (const ItemUserGetInfoData& item : shown_)
+        if (item.GroupID == group) SetText(tab, "Label", item.GroupName);
+      OnTap(tab, "", this, [this, group] { onSelectTab(group); });
+    });
+  }
+  if (std::ranges::find(groups_, currentGroupSelected_) == groups_.end()) currentGroupSelected_ = -1;
+  SetVisible(node(), "popupPanel/NoItem", shown_.empty());
+  if (shown_.empty()) return ShowNotify(Tr("key_not_have_any_item"));
+  if (currentGroupSelected_ < 0) {
+    currentGroupSelected_ = groups_.front() - 1;  // So that selecting it is not "again".
+    onSelectTab(groups_.front());
+  } else {
+    FillSlots();
+  }
+  if (!isShowing_) ToggleUI();
+}
+
+void ButtonItemIngame::onSelectTab(int groupId) {
+  if (groupId == currentGroupSelected_) return;
+  currentGroupSelected_ = groupId;
+  if (const Ref<Node> tabs = node().FindNamed("Tabs")) {
+    for (std::size_t i = 0; i < groups_.size(); ++i) {
+      const Ref<Node> tab = tabs->Find(fmt::format("Row{}", i));
+      if (!tab) continue;
+      tab->SetScale(Vec3(groups_[i] == groupId ? 1.15f : 1.0f));
+      SetVisible(*tab, "Selected", groups_[i] == groupId);
+    }
+  }
+  FillSlots();
+}
+
+void ButtonItemIngame::FillSlots() {
+  std::vector<const ItemUserGetInfoData*> slots;
+  for (const ItemUserGetInfoData& item : shown_)
+    if (item.GroupID == currentGroupSelected_) slots.push_back(&item);
+  const Ref<Node> row = node().FindNamed("Slots");
+  if (!row) return;
+  FillList(*row, slots.size(), [this, &slots](Node& slot, std::size_t index) {
+    const ItemUserGetInfoData& item = *slots[index];
+    SetPicture(slot, "Picture", ItemPicture(item.Type));
+    SetPicture(slot, "Frame", fmt::format("item_frame_{}", FrameIndex(item.ItemLevel, 3)));
+    SetText(slot, "Name", item.Name);
+    SetText(slot, "Quantity", fmt::format("x{}", item.Quantity));
+    SetInteractable(slot, "", item.Quantity > 0);
+    OnTap(slot, "", this, [this, id = item.ID] { onClickItemIngame(id); });
+  });
+}
+
+void ButtonItemIngame::ToggleUI() {
+  const Ref<Node> panel = node().FindNamed("popupPanel");
+  if (!panel || isPlayingAnim_) return;
+  if (!isShowing_ && shown_.empty()) return ShowNotify(Tr("key_not_have_any_item"));
+  isPlayingAnim_ = true;
+  panel->SetActive(true);
+  if (!isShowing_) panel->SetScale(Vec3(0, 0, 1));
+  ScaleTo(*panel, isShowing_ ? 0.0f : 1.0f, kToggleSeconds)
+      .Eased(isShowing_ ? Ease::InBack : Ease::OutBack)
+      .OwnedBy(this)
+      .OnComplete([this, panel] {
+        isPlayingAnim_ = false;
+        isShowing_ = !isShowing_;
+        if (ItemIngameManager* items = Items()) items->IsShowingItemPanel = isShowing_;
+        if (!isShowing_ && panel) panel->SetActive(false);
+        if (std::exchange(pendingClose_, false) && isShowing_) ToggleUI();
+      });
+}
+
+void ButtonItemIngame::Close() {
+  if (isPlayingAnim_) {
+    pendingClose_ = true;
+  } else if (isShowing_) {
+    ToggleUI();
+  }
+}
+
+void ButtonItemIngame::onClickItemIngame(int itemId) {
+  ItemIngameManager* items = Items();
+  const auto slot = std::ranges::find(shown_, itemId, &ItemUserGetInfoData::ID);
+  if (!items || slot == shown_.end() || slot->Quantity <= 0 || !items->CanClickUseItem) return;
+  SoundManager::Instance().PlaySoundButtonClick();
+  ItemUserGetInfoData* entry = items->FindItem(itemId);
+  if (entry) --entry->Quantity;
+  --slot->Quantity;
+  FillSlots();
+  items->currentItemIDSelect = itemId;
+  if (entry && IsThrowingItem(TypeItemSuport(entry->Type))) {
+    Close();
+    items->DisplayPanelSelectTargetUser();
+  } else {
+    items->SendUserUseItem(itemId);
+  }
+  items->CanClickUseItem = false;
+}
+
+ZUVI_SCRIPT(ButtonItemIngame)
+
+}  // namespace ZUVI
