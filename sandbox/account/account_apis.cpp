@@ -222,6 +222,7 @@ class AccountApis : public Feature {
             {"IsCompleteTutorial", true},
             {"IsAllowedUpdatePhone", true},
             {"IsReceiveDailyBonus", ReceivedDailyBonus(user)},
+            {"IsEnableEventGiftCode", true},
             {"Vip", json::Object{{"Name", fmt::format("VIP {}", account.vip)}, {"Level", account.vip}}},
             {"Gender", accounts_.Load(user, "gender").value_or("") == "true"},
             {"Age", std::stoi(accounts_.Load(user, "age").value_or("0"))}};
@@ -234,6 +235,7 @@ class AccountApis : public Feature {
         {"Level", account.level},
         {"Experience", account.experience},
         {"IsReceiveDailyBonus", ReceivedDailyBonus(user)},
+        {"IsEnableEventGiftCode", true},
         {"Vip", json::Object{{"Name", fmt::format("VIP {}", account.vip)}, {"Level", account.vip}}},
         {"InstanceInfo", json::Object{{"IsInstantUser", account.name.starts_with("guest")}, {"HasUpdateInfo", false}}},
         {"Country", accounts_.Load(user, "country").value_or("VN")},
