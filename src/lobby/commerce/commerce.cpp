@@ -2,6 +2,8 @@
 
 #include "engine/scene/world.h"
 #include "framework/notify/boostrap.h"
+#include "lobby/commerce/events/gift_code.h"
+#include "lobby/commerce/events/popup_group_tab_events.h"
 #include "lobby/commerce/iap/iap_controller.h"
 #include "lobby/commerce/iap/popup_group_tab_iap.h"
 #include "lobby/commerce/reward/event_lobby.h"
@@ -19,6 +21,8 @@ void BindCommerce(Boostrap& boostrap) {
   boostrap.BindingController<PopupGroupTabIAPController>();
   boostrap.BindingController<IAPController>();
   boostrap.BindingController<EventLobbyController>();
+  boostrap.BindingController<PopupGroupTabEventsController>();
+  boostrap.BindingController<GiftCodeController>();
   Service<StoreBilling>().askToPay = AskToPayLocally;
 }
 
