@@ -81,6 +81,31 @@ void Master::Login(Peer& peer, std::optional<UserId> user, int refusal) {
                                             .iExperence = account.experience});
   Use<Portal>().NoteMasterLogin(*user);
   Admit(peer, *user);
+  SendCatalogue(peer);
+}
+
+void Master::SendCatalogue(Peer& peer) {
+  // The two kinds of fish room that the lobby opens, each with its one game.
+  constexpr std::uint32_t kFreeKind = 1;
+  constexpr std::uint32_t kRichKind = 4;
+  const std::vector<ComKindInfo> kinds{
+      {.Head = {wire::kSize<ComKindInfo>}, .uKindID = kFreeKind, .szKindName = "Fish rooms"},
+      {.Head = {wire::kSize<ComKindInfo>}, .uKindID = kRichKind, .szKindName = "Rich fish rooms"}};
+  const auto online = static_cast<std::uint32_t>(Peers().size());
+  const std::vector<ComNameInfo> games{{.Head = {wire::kSize<ComNameInfo>},
+                                        .uKindID = kFreeKind,
+                                        .uNameID = Game::kFreeGame,
+                                        .szGameName = "Fish",
+                                        .szGameProcess = "fish",
+                                        .m_uOnLineCount = online},
+                                       {.Head = {wire::kSize<ComNameInfo>},
+                                        .uKindID = kRichKind,
+                                        .uNameID = Game::kRichGame,
+                                        .szGameName = "Rich fish",
+                                        .szGameProcess = "fish",
+                                        .m_uOnLineCount = online}};
+  peer.Send(kKindList, wire::ListToBytes(kinds));
+  peer.Send(kGameList, wire::ListToBytes(games));
 }
 
 void Master::ServeRoomLists() {

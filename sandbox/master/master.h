@@ -16,6 +16,8 @@ class Master : public FrameServer {
  private:
   void Login(Peer& peer, std::optional<UserId> user, int refusal);
   void ServeRoomLists();
+  /// The room kinds and the games of each, as the master server sends them after a login.
+  void SendCatalogue(Peer& peer);
   void ServeNotices();
 
   std::optional<int> refusal_;

@@ -131,6 +131,27 @@ TEST_F(Modules, NoticesAreCutAtNulAndRoomListsAlwaysAnswer) {
   EXPECT_EQ(Feed(master, kRoom2D, Bytes(46), kRoomsFound), "false;");
 }
 
+TEST_F(Modules, RoomKindsAndGamesAreWholeRecordsInBodyOrder) {
+  using namespace wire::master;
+  auto& rooms = RoomManager::Instance();
+  Listen(rooms.onGetListKindCallback);
+  Listen(rooms.onGetListGameCallback);
+  EXPECT_EQ(Feed(master, kKindList, GetBytes(ComKindInfo{.uKindID = 1, .szKindName = "a"})), "true;");
+  ASSERT_EQ(rooms.RoomsKind.size(), 1u);
+  EXPECT_EQ(rooms.RoomsKind[0].szKindName.str(), "a");
+  for (const std::size_t size : {87u, 89u, 0u}) {
+    SCOPED_TRACE(size);
+    EXPECT_EQ(Feed(master, kKindList, Bytes(size)), "false;");
+    EXPECT_TRUE(rooms.RoomsKind.empty());
+  }
+  const wire::Bytes three = GetBytes(ComNameInfo{.uNameID = 7}, ComNameInfo{.uNameID = 8}, ComNameInfo{.uNameID = 9});
+  EXPECT_EQ(Feed(master, kGameList, three), "true;");
+  ASSERT_EQ(rooms.RoomsName.size(), 3u);
+  EXPECT_EQ(rooms.RoomsName[2].uNameID, 9u);
+  EXPECT_EQ(Feed(master, kGameList, Bytes(148 + 1)), "false;");
+  EXPECT_TRUE(rooms.RoomsName.empty());
+}
+
 TEST_F(Modules, ObjectDescriptionsAreStoredByType) {
   master.modules().Register(ConfigModule());
   Feed(master, {10000, 4}, GetBytes(BulletConfigInfo{7, 1}));

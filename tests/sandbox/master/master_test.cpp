@@ -131,6 +131,28 @@ TEST_F(MasterServer, NamesTheGameServerInTheTwoDimensionalRoomList) {
   });
 }
 
+TEST_F(MasterServer, ListsTheRoomKindsAndTheirGamesAfterALogin) {
+  WithClient(sandbox, [&] {
+    FrameClient client(master.port());
+    client.Send(kLoginByTicket, Ticket(ticket));
+    client.Next(kLoginAccepted);
+    const MessageBase kinds = client.Next(kKindList);
+    ASSERT_EQ(kinds.Data.size(), 2u * 88);
+    EXPECT_EQ(At<std::uint32_t>(kinds, 0), 88u);
+    EXPECT_EQ(At<std::uint32_t>(kinds, 8), 1u);
+    EXPECT_EQ(TextAt(kinds, 12), "Fish rooms");
+    EXPECT_EQ(At<std::uint32_t>(kinds, 88 + 8), 4u);
+    const MessageBase games = client.Next(kGameList);
+    ASSERT_EQ(games.Data.size(), 2u * 148);
+    EXPECT_EQ(At<std::uint32_t>(games, 8), 1u);
+    EXPECT_EQ(At<std::uint32_t>(games, 12), Game::kFreeGame);
+    EXPECT_EQ(At<std::uint32_t>(games, 148 + 8), 4u);
+    EXPECT_EQ(At<std::uint32_t>(games, 148 + 12), Game::kRichGame);
+    EXPECT_EQ(TextAt(games, 148 + 16), "Rich fish");
+    EXPECT_EQ(At<std::uint32_t>(games, 140), 1u) << "the player itself is online";
+  });
+}
+
 /// A POST as the client sends it, signed as `signer` would sign it.
 std::string Call(Sandbox& sandbox, const std::string& api, const std::string& signer) {
   namespace beast = boost::beast;
