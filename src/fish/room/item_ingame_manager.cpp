@@ -28,7 +28,9 @@ using enum ITEM_TYPE;
 
 constexpr Vec2 kScreen{1280, 720};
 constexpr float kBadgeShrink = 1, kBadgeGrow = 0.5f;
-constexpr float kThrowFlight = 0.8f, kSplatHold = 3;
+constexpr float kThrowFlight = 1.8f, kThrowLanding = 0.1f, kThrowGrowth = 6;
+constexpr int kFewestSplats = 10, kMostSplats = 14;
+constexpr float kSplatStep = 0.1f, kSplatHold = 3;
 
 std::int32_t MyUserId() { return GamerManager::Instance().UserInfo.dwUserID; }
 
@@ -97,7 +99,12 @@ void ItemIngameManager::DisplayPanelSelectTargetUser() {
     currentItemIDSelect = -1;
     HidePanelSelectTargetUser();
   });
-  SetVisible(*panel, "Nobody", targets == 0);
+  if (targets > 0) return;
+  // Nobody to throw at: the item stays in the bag.
+  if (ItemUserGetInfoData* item = FindItem(currentItemIDSelect)) ++item->Quantity;
+  currentItemIDSelect = -1;
+  HidePanelSelectTargetUser();
+  ShowNotify(Tr("key_no_user_active"));
 }
 
 void ItemIngameManager::CallbackSelectTargetUser(int seatNo) {
@@ -240,7 +247,7 @@ void ItemIngameManager::dealUserUseItemWithTarget(const CMD_S_UserUseItemWithTar
     const int from = table ? table->getSeatNoFromUserId(item.UserIDSend) : -1;
     const int to = table ? table->getSeatNoFromUserId(item.UserIDReceive) : -1;
     if (from != to) PlayThrowItemToOtherUser(type, from, to);
-    if (item.UserIDReceive == me) After(kSplatDelay, [this, type] { PlaySplats(type); });
+    if (item.UserIDReceive == me) PlaySplats(type, kSplatDelay);
   }
   const std::string name = WithoutNul(item.ItemName.raw());
   if (item.UserIDSend == me) {
@@ -253,26 +260,32 @@ void ItemIngameManager::dealUserUseItemWithTarget(const CMD_S_UserUseItemWithTar
 }
 
 void ItemIngameManager::PlayThrowItemToOtherUser(ITEM_TYPE type, int fromSeat, int toSeat) {
-  if (!GameTableUI::IsValidSeat(fromSeat) || !GameTableUI::IsValidSeat(toSeat)) return;
+  if (!GameTableUI::IsValidSeat(fromSeat) || !GameTableUI::IsValidSeat(toSeat) || !IsThrowingItem(type)) return;
   Node* thrown = Make(type == Brick ? "ThrownBrick" : "ThrownTomato", EffectLayer());
   if (!thrown) return;
   PosConverter::AdoptLayer(*thrown);
-  const Vec2 from = SeatPosition(fromSeat) + UpOf(fromSeat) * 60.0f, to = SeatPosition(toSeat) + UpOf(toSeat) * 60.0f;
-  const Vec2 top = (from + to) * 0.5f + Vec2(0, 140);
-  thrown->SetPosition(Vec3(from, -6));
-  FollowPath(*thrown, {Vec3(from, -6), Vec3(top, -6), Vec3(to, -6)}, kThrowFlight).Eased(Ease::Linear).OwnedBy(thrown);
-  RotateBy(*thrown, 540.0f, kThrowFlight).OwnedBy(thrown);
-  thrown->DestroyAfter(kThrowFlight);
+  // It comes at the player's face: it grows as it flies, and lands.
+  thrown->SetPosition(Vec3(SeatPosition(fromSeat), -6));
+  MoveTo(*thrown, Vec3(SeatPosition(toSeat), -6), kThrowFlight).Eased(Ease::Linear).OwnedBy(thrown);
+  ScaleTo(*thrown, kThrowGrowth, kThrowFlight - kThrowLanding).Eased(Ease::Linear).OwnedBy(thrown);
+  ScaleTo(*thrown, 1, kThrowLanding).Delay(kThrowFlight - kThrowLanding).Eased(Ease::Linear).OwnedBy(thrown);
+  thrown->DestroyAfter(kThrowFlight + kThrowLanding);
   SoundManager::Instance().PlaySFX("item_throw");
 }
 
-void ItemIngameManager::PlaySplats(ITEM_TYPE type) {
-  Node* hud = Hud();
-  Node* splat = hud ? Make(type == Brick ? "BrickSplats" : "TomatoSplats", *hud) : nullptr;
-  if (!splat) return;
-  FadeTo(*splat, 0, 1).Delay(kSplatHold).OwnedBy(splat);
-  splat->DestroyAfter(kSplatHold + 1);
-  SoundManager::Instance().PlaySFX(type == Brick ? "item_brick" : "item_splat");
+void ItemIngameManager::PlaySplats(ITEM_TYPE type, float delay) {
+  const int count = Rng().Int(kFewestSplats, kMostSplats + 1);
+  for (int i = 0; i < count; ++i) {
+    After(delay + kSplatStep * i, [type, i] {
+      Node* hud = Hud();
+      Node* splat = hud ? Make(type == Brick ? "BrickSplat" : "TomatoSplat", *hud) : nullptr;
+      if (!splat) return;
+      PlaceOnHud(*splat, Vec2(Rng().Real(0.1f, 0.9f), Rng().Real(0.1f, 0.9f)) * kScreen);
+      FadeTo(*splat, 0, 1).Delay(kSplatHold).OwnedBy(splat);
+      splat->DestroyAfter(kSplatHold + 1);
+      if (i == 0) SoundManager::Instance().PlaySFX(type == Brick ? "item_brick" : "item_splat");
+    });
+  }
 }
 
 void ItemIngameManager::dealUserReceiveItem(const CMD_S_ReceiveItem& item) {

@@ -59,7 +59,8 @@ class ItemIngameManager : public Component {
   void ReEnableAfter(int seconds);
   void SetBagClickable(bool clickable);
   void PlayThrowItemToOtherUser(ITEM_TYPE type, int fromSeat, int toSeat);
-  void PlaySplats(ITEM_TYPE type);
+  /// 10 to 14 splats over the own screen, from `delay` on, one every 0.1 s.
+  void PlaySplats(ITEM_TYPE type, float delay);
   void PlayEffectItemMoveToUser(Node& card, int fishId, std::int32_t userId, int itemId, bool scaleFromZero,
                                 bool destroyItem);
   std::string FullNameOf(std::int32_t userId) const;
