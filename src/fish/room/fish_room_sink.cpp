@@ -1,5 +1,6 @@
 #include "fish/room/fish_room_sink.h"
 
+#include "fish/bonus/zuvizov_pick.h"
 #include "fish/bosses/boss_spawner.h"
 #include "fish/room/game_table_ui.h"
 #include "fish/room/item_ingame_manager.h"
@@ -34,6 +35,12 @@ void FishRoomSink::dealAddBossFishInfo(const CMD_S_BossFishTrace& boss) {
 }
 void FishRoomSink::dealBossFishDie(const CMD_S_BossFishDie& death) {
   if (Table()) BossSpawner::dealBossFishDie(death);
+}
+void FishRoomSink::dealBonusGameBegin(const CMD_S_BonusGameBegin& begin) {
+  if (Table()) BonusGames::dealBonusGameBegin(begin);
+}
+void FishRoomSink::dealBonusGameZuvIzovResult(const CMD_S_BonusGameZuvIzovResult& result) {
+  if (Table()) BonusGames::dealBonusGameZuvIzovResult(result);
 }
 void FishRoomSink::dealSwitchScene(const CMD_S_SwitchScene& tide) {
   if (GameTableUI* table = Table()) table->dealSwitchScene(tide);

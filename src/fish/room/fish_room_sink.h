@@ -20,6 +20,8 @@ class FishRoomSink : public IGameCallback {
   void dealAddRedFishInfo(const CMD_S_RedFishTrace& trace) override;
   void dealAddBossFishInfo(const CMD_S_BossFishTrace& boss) override;
   void dealBossFishDie(const CMD_S_BossFishDie& death) override;
+  void dealBonusGameBegin(const CMD_S_BonusGameBegin& begin) override;
+  void dealBonusGameZuvIzovResult(const CMD_S_BonusGameZuvIzovResult& result) override;
   void dealSetUserCannonNum(int seatNo, int value) override;
   void dealSetGameConfig(const CMD_S_GameConfig& config) override;
   void dealUpdateUserCoin(const CMD_S_UpdateUserCoinIngame& coins) override;

@@ -3,7 +3,6 @@
 
 #include <numeric>
 
-#include "app/client.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "fish/bosses/cc_boss.h"
@@ -16,6 +15,7 @@
 #include "fish/room/idle_exit.h"
 #include "net/game_callback.h"
 #include "net/gamer_manager.h"
+#include "tests/fish/cc_room_fixture.h"
 
 namespace ZUVI {
 namespace {
@@ -43,24 +43,12 @@ TEST(CCBossSteps, EachDesignCrossesTwiceAndStaysItsTime) {
   EXPECT_EQ(tiennu.back().act, CCBoss::Act::End);
 }
 
-struct Bosses : testing::Test {
-  Bosses() {
-    GamerManager& gamers = GamerManager::Instance();
-    gamers.UserInfo.dwUserID = kMe;
-    UserInfoStruct me{.dwUserID = kMe, .i64Money = 10'000, .bDeskNO = 0, .bDeskStation = 0};
-    me.nickName = "Me";
-    gamers.UpdateGamer(me);
-    BattleManager::Instance().MySeatNo = 0;
-    Service<Scenes>().Load(GameTableUI::kSceneCC);
-    world.Run(0.2);
+struct Bosses : CCRoom {
+  Bosses() : CCRoom(kMe) {
     // A visit is longer than a quiet player may stay.
     world.FindComponent<IdleExit>()->SetSuspended(true);
   }
-  IGameCallback& sink() { return Service<IGameCallback>(); }
   Ref<CCBoss> Boss() const { return world.FindComponent<CCBoss>(); }
-
-  Client client{ClientOptions{.offscreen = true}};
-  World& world = client.world();
 };
 
 TEST_F(Bosses, ABossComesFiveSecondsAfterItsNoticeAndFallsToTheServersWord) {

@@ -3,7 +3,6 @@
 
 #include <map>
 
-#include "app/client.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "fish/bosses/skill_manager.h"
@@ -15,38 +14,21 @@
 #include "fish/weapons/gun.h"
 #include "net/game_callback.h"
 #include "net/gamer_manager.h"
+#include "tests/fish/cc_room_fixture.h"
 
 namespace ZUVI {
 namespace {
 
 constexpr std::int32_t kMe = 601, kOther = 602;
 
-UserInfoStruct User(std::int32_t id, int seat) {
-  UserInfoStruct user{
-      .dwUserID = id, .i64Money = 50'000, .bDeskNO = 0, .bDeskStation = static_cast<std::uint8_t>(seat)};
-  user.nickName = "Seat";
-  return user;
-}
-
 CMD_S_FishTrace Trace(FishKind kind, int id, FPoint from, FPoint via, FPoint to) {
   return {.init_pos = {from, via, to}, .init_count = 3, .fish_kind = kind, .fish_id = id};
 }
 
-struct Skills : testing::Test {
-  Skills() {
-    GamerManager& gamers = GamerManager::Instance();
-    gamers.UserInfo.dwUserID = kMe;
-    gamers.UpdateGamer(User(kMe, 0));
-    gamers.UpdateGamer(User(kOther, 3));
-    BattleManager::Instance().MySeatNo = 0;
-    Service<Scenes>().Load(GameTableUI::kSceneCC);
-    world.Run(0.2);
-  }
+struct Skills : CCRoom {
+  Skills() : CCRoom(kMe, {{kOther, 3}}) {}
   SkillManager& skills() { return *SkillManager::Instance(); }
   Gun& MyGun() { return *GameTableUI::Instance()->Me()->gun(); }
-
-  Client client{ClientOptions{.offscreen = true}};
-  World& world = client.world();
 };
 
 TEST_F(Skills, AnOwnLaserKeepsTheCannonQuietAndEndsOnceWhileOtherShotsAreDropped) {
@@ -89,7 +71,7 @@ TEST_F(Skills, TheLaserTakesWhatLiesOnItsBeamAndTheBombWhatLiesNearIt) {
   std::vector<CMD_S_FishTrace> traces;
   for (const auto& [id, at] : places)
     traces.push_back(Trace(id == 14 ? FISH_BOSS_KIND_36 : FISH_KIND_3, id, {-100, 360}, {640, 360}, {1380, 360}));
-  Service<IGameCallback>().dealAddFishInfo(traces);
+  sink().dealAddFishInfo(traces);
   world.Run(0.5);
   // Held still where the case wants them.
   for (BaseObject* fish : FishManager::Instance().Living()) {

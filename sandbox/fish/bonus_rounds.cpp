@@ -1,0 +1,63 @@
+#include "sandbox/fish/bonus_rounds.h"
+
+#include <algorithm>
+#include <string>
+
+#include "net/wire/ids.h"
+#include "sandbox/core/accounts.h"
+#include "sandbox/core/wallet.h"
+#include "sandbox/game/game.h"
+
+namespace ZUVI::sandbox {
+
+using namespace wire::game;
+
+BonusRounds::BonusRounds(Sandbox& sandbox)
+    : Feature(sandbox), server_(Use<Game>()), random_(sandbox.MakeRandom("bonus")) {
+  server_.On<CMD_C_BonusGameZuvIzovChoice>(
+      kZuvIzovChoice, [this](Peer& peer, const CMD_C_BonusGameZuvIzovChoice& choice) { Pick(peer.user, choice); });
+  server_.OnLeave([this](Peer& peer) { pending_.erase(peer.user); });
+
+  // Only the player of the round hears of it: whoever receives it may pick.
+  Command("fish bonus pick [STAKE]", "starts a treasure pick for the current player, worth STAKE times its multiplier",
+          [this](Arguments& arguments) {
+            const UserId user = Use<Accounts>().Current();
+            Peer* peer = server_.Find(user);
+            if (!peer) throw CommandError("the current player is not at a game server");
+            const std::int64_t stake = std::clamp(arguments.Int(1000), 1, 1'000'000);
+            const Pending round{nextBonus_++, stake};
+            pending_[user] = round;
+            peer->Send(kBonusGameBegin, CMD_S_BonusGameBegin{.UserID = user,
+                                                             .Type = kPickType,
+                                                             .BonusID = round.bonusId,
+                                                             .Point = static_cast<std::int32_t>(stake),
+                                                             .ArrayMulti = "2,3,5,8,10"});
+          });
+}
+
+void BonusRounds::Pick(UserId user, const CMD_C_BonusGameZuvIzovChoice& choice) {
+  const auto round = pending_.find(user);
+  if (round == pending_.end() || round->second.bonusId != choice.BonusID)
+    return Complain("game: user {} picks in a bonus that is not running", user);
+  if (choice.ItemID < 0 || choice.ItemID >= kPickItems)
+    return Complain("game: user {} picks item {} of a treasure pick", user, choice.ItemID);
+  const std::int64_t stake = round->second.stake;
+  pending_.erase(round);
+  std::array<int, kPickItems> values = kPickMultipliers;
+  for (int i = kPickItems - 1; i > 0; --i) std::swap(values[i], values[random_.Int(0, i + 1)]);
+  std::string list;
+  for (const int value : values) list += (list.empty() ? "" : ",") + std::to_string(value);
+  const std::int64_t score = stake * values[choice.ItemID];
+  CMD_S_BonusGameZuvIzovResult result{.UserID = user,
+                                      .ItemID = choice.ItemID,
+                                      .ItemValue = values[choice.ItemID],
+                                      .Result = 1,
+                                      .Score = score,
+                                      .FishScore = Use<Wallet>().Credit(user, score, "treasure pick")};
+  result.ListValue = list;
+  if (Peer* peer = server_.Find(user)) peer->Send(kZuvIzovResult, result);
+}
+
+ZUVI_SANDBOX_FEATURE(BonusRounds);
+
+}  // namespace ZUVI::sandbox

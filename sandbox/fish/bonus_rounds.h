@@ -1,0 +1,37 @@
+// The bonus rounds of the fish rooms: a pick bonus that a control command starts for the current player, settled
+// when the player picks.
+#pragma once
+
+#include <map>
+
+#include "base/random.h"
+#include "net/wire/records/bonus.h"
+#include "sandbox/core/accounts.h"
+#include "sandbox/core/sandbox.h"
+#include "sandbox/game/game.h"
+
+namespace ZUVI::sandbox {
+
+class BonusRounds : public Feature {
+ public:
+  /// The items of the treasure pick and the multipliers that they hide.
+  static constexpr int kPickItems = 5;
+  static constexpr std::array<int, 5> kPickMultipliers{2, 3, 5, 8, 10};
+  static constexpr int kPickType = 3;
+
+  explicit BonusRounds(Sandbox& sandbox);
+
+ private:
+  struct Pending {
+    std::int32_t bonusId = 0;
+    std::int64_t stake = 0;
+  };
+  void Pick(UserId user, const CMD_C_BonusGameZuvIzovChoice& choice);
+
+  Game& server_;
+  Random random_;
+  std::map<UserId, Pending> pending_;
+  std::int32_t nextBonus_ = 1;
+};
+
+}  // namespace ZUVI::sandbox

@@ -1,0 +1,19 @@
+// What the bonus panels see of the fish room's table: the seat of a user, its money, where its gun takes coins, and
+// the room's idle check, which a bonus holds off.
+#pragma once
+
+#include <cstdint>
+
+#include "base/math.h"
+
+namespace ZUVI::BonusTable {
+
+/// The seat of a user at the table, or -1.
+int SeatOf(std::int32_t userId);
+void SetMoney(int seat, std::int64_t money);
+/// Where coins fly to for a seat; above the top of the screen for no seat.
+Vec2 GunPoint(int seat);
+/// While suspended, a quiet player is not sent out of the room.
+void SuspendIdle(bool suspended);
+
+}  // namespace ZUVI::BonusTable

@@ -1,0 +1,185 @@
+#include "fish/bonus/pick_panel.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "base/coin_text.h"
+#include "engine/scene/node.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "fish/bonus/bonus_table.h"
+#include "fish/room/pos_converter.h"
+#include "fish/weapons/coin_effect.h"
+
+namespace ZUVI {
+namespace {
+
+constexpr char kCountdownTask[] = "countdown";
+constexpr char kWinTask[] = "win";
+
+Text* TextAt(const Node& root, std::string_view path) {
+  const Ref<Text> text = root.Find<Text>(path);
+  return text.get();
+}
+
+}  // namespace
+
+std::optional<std::vector<int>> PickPanel::ParseValues(std::string_view text, int most) {
+  text = text.substr(0, text.find('\0'));
+  std::vector<int> values;
+  while (!text.empty()) {
+    const std::size_t comma = text.find(',');
+    const std::string_view entry = text.substr(0, comma);
+    int value = 0;
+    const auto [end, error] = std::from_chars(entry.data(), entry.data() + entry.size(), value);
+    if (error != std::errc() || end != entry.data() + entry.size() || value < 0) return std::nullopt;
+    values.push_back(value);
+    if (std::ssize(values) > most) return std::nullopt;
+    if (comma == std::string_view::npos) break;
+    text.remove_prefix(comma + 1);
+  }
+  return values;
+}
+
+void PickPanel::OnStarted() {
+  items_.clear();
+  for (int i = 0;; ++i) {
+    const Ref<Node> item = node().Find("Board/Items/Item" + std::to_string(i));
+    if (!item) break;
+    items_.push_back(item.get());
+    if (const Ref<Button> button = item->Get<Button>()) button->onClick.Connect(this, [this, i] { onItemClick(i); });
+  }
+  open_.assign(items_.size(), false);
+  if (Text* instruction = TextAt(node(), "Board/Instruction")) instruction->SetKey(InstructionKey());
+}
+
+void PickPanel::OnDisabled() {
+  Stop(kCountdownTask);
+  Stop(kWinTask);
+}
+
+void PickPanel::SetData(std::int32_t userId, std::int32_t bonusId, std::int64_t stake) {
+  if (items_.empty()) OnStarted();
+  // A new round cancels whatever the last one still had to do.
+  Stop(kCountdownTask);
+  Stop(kWinTask);
+  KillTweensBelow(node());
+  userId_ = userId;
+  bonusId_ = bonusId;
+  stake_ = stake;
+  locked_ = false;
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    open_[i] = false;
+    Node& item = *items_[i];
+    if (const Ref<Image> picture = item.Find<Image>("Picture")) picture->SetPictureNamed("bonus_chest_closed");
+    if (const Ref<Node> value = item.Find("Value")) {
+      value->SetScale(0);
+      value->SetOpacity(0);
+    }
+  }
+  if (const Ref<Node> money = node().Find("Board/Money")) {
+    money->SetScale(1);
+    money->SetOpacity(1);
+  }
+  ShowMoney(stake);
+}
+
+void PickPanel::Show() {
+  node().SetActive(true);
+  node().SetOpacity(1);
+  if (const Ref<Node> board = node().Find("Board")) {
+    board->SetScale(0.4f);
+    ScaleTo(*board, 1, 0.5f).Eased(Ease::OutBack).OwnedBy(this);
+  }
+  Countdown(kCountdown);
+}
+
+void PickPanel::Countdown(int left) {
+  if (Text* text = TextAt(node(), "Board/Countdown")) text->SetText(std::to_string(left) + "s");
+  if (left <= 0) return OnCountdownEnd();
+  After(1, [this, left] { Countdown(left - 1); }, kCountdownTask);
+}
+
+void PickPanel::StopCountdown() { Stop(kCountdownTask); }
+
+void PickPanel::onItemClick(int index) {
+  if (index < 0 || index >= itemCount() || locked_) return;
+  // Locked, not greyed: the chests keep their colours while the answer comes.
+  locked_ = true;
+  SendPick(bonusId_, index);
+}
+
+bool PickPanel::IsItemOpen(int index) const { return index >= 0 && index < itemCount() && open_[index]; }
+
+std::string PickPanel::ItemText(int index) const {
+  if (!IsItemOpen(index)) return {};
+  const Ref<Text> text = items_[index]->Find<Text>("Value");
+  return text ? text->GetText() : std::string();
+}
+
+void PickPanel::SetItemText(int index, int value) {
+  if (index < 0 || index >= itemCount()) return;
+  if (const Ref<Text> text = items_[index]->Find<Text>("Value")) text->SetText("x" + std::to_string(value));
+}
+
+void PickPanel::SetItemTexts(const std::vector<int>& values) {
+  for (int i = 0; i < std::min(itemCount(), static_cast<int>(values.size())); ++i) SetItemText(i, values[i]);
+}
+
+void PickPanel::OpenItem(int index) {
+  if (index < 0 || index >= itemCount()) return;
+  open_[index] = true;
+  Node& item = *items_[index];
+  if (const Ref<Image> picture = item.Find<Image>("Picture")) picture->SetPictureNamed("bonus_chest_open");
+  if (const Ref<Node> value = item.Find("Value")) {
+    ScaleTo(*value, 1, 1).OwnedBy(this);
+    FadeTo(*value, 1, 1).OwnedBy(this);
+  }
+}
+
+void PickPanel::ShowMoney(std::int64_t money) {
+  money_ = money;
+  if (Text* text = TextAt(node(), "Board/Money")) text->SetText(GroupDigits(money));
+}
+
+void PickPanel::PlayWin(int picked, std::int64_t score) {
+  OpenItem(picked);
+  if (const Ref<Node> value = items_[picked]->Find("Value")) {
+    PunchScale(*value, 0.5f, 2, 1).Delay(0.5f).Loop().OwnedBy(this);
+  }
+  After(
+      kOthersOpen,
+      [this, picked] {
+        for (int i = 0; i < itemCount(); ++i) {
+          if (i != picked) OpenItem(i);
+        }
+      },
+      kWinTask);
+  // The win counts up from the stake; a negative score counts to nothing.
+  const std::int64_t from = stake_, to = std::max<std::int64_t>(0, score);
+  TweenValue(this, static_cast<double>(from), static_cast<double>(to), kCountSeconds, [this](double value) {
+    ShowMoney(static_cast<std::int64_t>(value));
+  }).OwnedBy(this);
+  After(kCountSeconds + 1, [this] { FlyWinToPlayer(); }, kWinTask);
+}
+
+void PickPanel::FlyWinToPlayer() {
+  const int seat = BonusTable::SeatOf(userId_);
+  const Vec2 to = BonusTable::GunPoint(seat);
+  if (seat >= 0)
+    PlayCoinEffect(EffectLayer(), {kScreenWidth / 2, kScreenHeight / 2}, to, 10, money_, true, CoinTier::Big);
+  if (const Ref<Node> money = node().Find("Board/Money")) {
+    MoveTo(*money, Vec3(to - Vec2(kScreenWidth / 2, kScreenHeight / 2), 0), 1).OwnedBy(this);
+    ScaleTo(*money, 0, 1).OwnedBy(this);
+  }
+  Hide(1);
+}
+
+void PickPanel::Hide(float delay) {
+  FadeTo(node(), 0, 0.5f).Delay(delay).OwnedBy(this);
+  After(delay + 0.5f, [this] { node().SetActive(false); }, kWinTask);
+}
+
+}  // namespace ZUVI

@@ -1,0 +1,75 @@
+// The board of a pick bonus: closed items that hide multipliers, a 30 s countdown, the stake that counts up to the
+// win, and the win that flies to the winner's gun. The bonus games differ in what a pick sends and what the server
+// answers; this is what they share.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace ZUVI {
+
+class Node;
+
+class PickPanel : public Component {
+ public:
+  static constexpr int kCountdown = 30;
+  /// Seconds that the win takes to count up, and that the other items wait before they open.
+  static constexpr float kCountSeconds = 2, kOthersOpen = 1;
+
+  /// A new round: every item closed and open to a tap, the stake shown.
+  void SetData(std::int32_t userId, std::int32_t bonusId, std::int64_t stake);
+  /// Shows the board and starts the countdown.
+  void Show();
+  /// The player's tap on an item: every item locks, and the pick goes to the server.
+  void onItemClick(int index);
+
+  int itemCount() const { return static_cast<int>(items_.size()); }
+  bool locked() const { return locked_; }
+  bool IsItemOpen(int index) const;
+  /// What the item's multiplier reads, empty while closed.
+  std::string ItemText(int index) const;
+  std::int64_t shownMoney() const { return money_; }
+
+  /// Multipliers written as decimal numbers between commas; nothing when an entry is not a number or when there are
+  /// more entries than `most`.
+  static std::optional<std::vector<int>> ParseValues(std::string_view text, int most);
+
+ protected:
+  void OnStarted() override;
+  void OnDisabled() override;
+  /// Sends the pick of an item.
+  virtual void SendPick(std::int32_t bonusId, int index) = 0;
+  /// The language key of the line that says how to play.
+  virtual std::string_view InstructionKey() const = 0;
+  /// When the countdown runs out.
+  virtual void OnCountdownEnd() {}
+
+  void StopCountdown();
+  void SetItemTexts(const std::vector<int>& values);
+  void SetItemText(int index, int value);
+  void OpenItem(int index);
+  /// The picked item opens at once, the others a second later; the win counts up, then flies to the winner.
+  void PlayWin(int picked, std::int64_t score);
+  void Hide(float delay);
+
+  std::int32_t userId_ = 0;
+  std::int32_t bonusId_ = 0;
+  std::int64_t stake_ = 0;
+
+ private:
+  void ShowMoney(std::int64_t money);
+  void Countdown(int left);
+  void FlyWinToPlayer();
+
+  std::vector<Node*> items_;
+  std::vector<bool> open_;
+  bool locked_ = false;
+  std::int64_t money_ = 0;
+};
+
+}  // namespace ZUVI

@@ -1,0 +1,61 @@
+#include "fish/bonus/zuvizov_pick.h"
+
+#include "engine/content/prefab.h"
+#include "engine/content/resources.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "fish/bonus/bonus_table.h"
+#include "fish/room/battle_manager.h"
+#include "framework/scene_panels.h"
+
+namespace ZUVI {
+namespace {
+
+constexpr int kZuvIzovType = 3;
+
+BonusGameZuvIzovManager* Panel(bool make) {
+  const Ref<Node> shown = World::Current().Find("BonusGameZuvIzov");
+  if (shown) return shown->Get<BonusGameZuvIzovManager>().get();
+  const Ref<Node> container = GetParentContainerForPopup();
+  const auto prefab = Service<Resources>().Find<Prefab>("BonusGameZuvIzov");
+  if (!make || !container || !prefab) return nullptr;
+  Node& made = prefab->Instantiate(*container);
+  return &made.GetOrAdd<BonusGameZuvIzovManager>();
+}
+
+}  // namespace
+
+void BonusGameZuvIzovManager::SendPick(std::int32_t bonusId, int index) {
+  BattleManager::Instance().SendZuvIzovChoice({.BonusID = bonusId, .ItemID = index});
+}
+
+void BonusGameZuvIzovManager::ShowResultChoice(const CMD_S_BonusGameZuvIzovResult& result) {
+  StopCountdown();
+  // A list that is not one number an item is dropped: the items keep what they showed.
+  if (const auto values = ParseValues(result.ListValue.raw(), itemCount()); values && !values->empty())
+    SetItemTexts(*values);
+  if (result.ItemID < 0 || result.ItemID >= itemCount()) return;
+  SetItemText(result.ItemID, result.ItemValue);
+  PlayWin(result.ItemID, result.Score);
+}
+
+namespace BonusGames {
+
+void dealBonusGameBegin(const CMD_S_BonusGameBegin& begin) {
+  if (begin.Type != kZuvIzovType) return;
+  BonusGameZuvIzovManager* panel = Panel(true);
+  if (!panel) return;
+  BonusTable::SuspendIdle(true);
+  panel->SetData(begin.UserID, begin.BonusID, begin.Point);
+  panel->Show();
+}
+
+void dealBonusGameZuvIzovResult(const CMD_S_BonusGameZuvIzovResult& result) {
+  // Every result ends the round, and the seat's money is the server's, whether or not a board is shown.
+  if (BonusGameZuvIzovManager* panel = Panel(false); panel && panel->node().IsActive()) panel->ShowResultChoice(result);
+  BonusTable::SetMoney(BonusTable::SeatOf(result.UserID), result.FishScore);
+  BonusTable::SuspendIdle(false);
+}
+
+}  // namespace BonusGames
+}  // namespace ZUVI

@@ -1,0 +1,29 @@
+// The ZuvIzov pick bonus: one pick, one answer with every item's multiplier, and the round is over.
+#pragma once
+
+#include "fish/bonus/pick_panel.h"
+#include "net/wire/records/bonus.h"
+
+namespace ZUVI {
+
+class BonusGameZuvIzovManager : public PickPanel {
+ public:
+  /// The item that the countdown's end opens on the screen: the fifth.
+  static constexpr int kAutoOpenItem = 4;
+
+  void ShowResultChoice(const CMD_S_BonusGameZuvIzovResult& result);
+
+ protected:
+  void SendPick(std::int32_t bonusId, int index) override;
+  void OnCountdownEnd() override { OpenItem(kAutoOpenItem); }
+  std::string_view InstructionKey() const override { return "key_bonusgame_zuvizov_instruction"; }
+};
+
+namespace BonusGames {
+
+/// The server's start of a pick bonus; a type that this room does not play is dropped.
+void dealBonusGameBegin(const CMD_S_BonusGameBegin& begin);
+void dealBonusGameZuvIzovResult(const CMD_S_BonusGameZuvIzovResult& result);
+
+}  // namespace BonusGames
+}  // namespace ZUVI

@@ -1,0 +1,87 @@
+// The treasure pick in the CC2D room: the board, the pick, the answer and what it pays.
+#include <gtest/gtest.h>
+
+#include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
+#include "fish/bonus/zuvizov_pick.h"
+#include "fish/room/battle_manager.h"
+#include "fish/room/game_player.h"
+#include "fish/room/game_table_ui.h"
+#include "net/game_callback.h"
+#include "net/gamer_manager.h"
+#include "tests/fish/cc_room_fixture.h"
+
+namespace ZUVI {
+namespace {
+
+constexpr std::int32_t kMe = 801;
+
+TEST(PickValues, OnlyAListOfNumbersWithinTheItemsCounts) {
+  using Values = std::optional<std::vector<int>>;
+  EXPECT_EQ(PickPanel::ParseValues("2,3,5,8,10", 5), (Values{{2, 3, 5, 8, 10}}));
+  EXPECT_EQ(PickPanel::ParseValues(std::string_view("7\0\0\0", 4), 5), (Values{{7}}));
+  EXPECT_EQ(PickPanel::ParseValues("", 5), (Values{std::vector<int>{}}));
+  for (const std::string_view bad : {"2,x,3", "2,,3", "1,2,3,4,5,6", "-1", "3.5", "99999999999"})
+    EXPECT_EQ(PickPanel::ParseValues(bad, 5), std::nullopt) << bad;
+}
+
+struct Pick : CCRoom {
+  Pick() : CCRoom(kMe) {}
+  BonusGameZuvIzovManager& panel() { return *world.FindComponent<BonusGameZuvIzovManager>(); }
+  void Begin(int bonusId, int type = 3) {
+    sink().dealBonusGameBegin({.UserID = kMe, .Type = type, .BonusID = bonusId, .Point = 1000});
+    world.Run(0.6);
+  }
+  CMD_S_BonusGameZuvIzovResult Result(int item, int value, std::int64_t score, const char* list) {
+    CMD_S_BonusGameZuvIzovResult result{
+        .UserID = kMe, .ItemID = item, .ItemValue = value, .Result = 1, .Score = score, .FishScore = 10'000 + score};
+    result.ListValue = list;
+    return result;
+  }
+};
+
+TEST_F(Pick, OnePickLocksTheBoardAndTheAnswerOpensThePickedChestFirst) {
+  Begin(5);
+  ASSERT_TRUE(world.FindComponent<BonusGameZuvIzovManager>());
+  EXPECT_EQ(panel().itemCount(), 5);
+  EXPECT_EQ(panel().shownMoney(), 1000);
+  panel().onItemClick(2);
+  EXPECT_TRUE(panel().locked());
+
+  // The picked chest shows what the server says it won, even where the list says otherwise.
+  sink().dealBonusGameZuvIzovResult(Result(2, 7, 7000, "2,3,5,8,10"));
+  world.Run(0.5);
+  EXPECT_EQ(panel().ItemText(2), "x7");
+  EXPECT_FALSE(panel().IsItemOpen(0));
+  world.Run(0.6);
+  EXPECT_EQ(panel().ItemText(0), "x2");
+  EXPECT_EQ(panel().ItemText(4), "x10");
+  world.Run(1);
+  EXPECT_EQ(panel().shownMoney(), 7000);
+  EXPECT_EQ(GameTableUI::Instance()->Me()->money(), 17'000);
+  world.Run(4);
+  EXPECT_FALSE(panel().node().IsActive()) << "the board goes once the win has flown";
+}
+
+TEST_F(Pick, AStrayAnswerOpensNothingAndANewRoundOutlivesTheLastOnesEnd) {
+  Begin(6, 2);
+  EXPECT_FALSE(world.FindComponent<BonusGameZuvIzovManager>()) << "the floors are another board";
+  Begin(6);
+  sink().dealBonusGameZuvIzovResult(Result(9, 7, 7000, "2,3,x"));
+  world.Run(1.5);
+  for (int i = 0; i < 5; ++i) EXPECT_FALSE(panel().IsItemOpen(i));
+  EXPECT_TRUE(panel().node().IsActive());
+
+  sink().dealBonusGameZuvIzovResult(Result(1, 3, -5, ""));
+  world.Run(2.5);
+  EXPECT_EQ(panel().shownMoney(), 0) << "a negative win counts to nothing";
+  // A new round starts while the last one is on its way out: it stays.
+  Begin(7);
+  world.Run(5);
+  EXPECT_TRUE(panel().node().IsActive());
+  EXPECT_FALSE(panel().locked());
+  EXPECT_FALSE(panel().IsItemOpen(1));
+}
+
+}  // namespace
+}  // namespace ZUVI
