@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "framework/notify/boostrap.h"
+#include "lobby/commerce/events/events.h"
 #include "lobby/commerce/events/gift_code.h"
 #include "lobby/commerce/events/popup_group_tab_events.h"
 #include "lobby/commerce/iap/iap_controller.h"
@@ -23,6 +24,7 @@ void BindCommerce(Boostrap& boostrap) {
   boostrap.BindingController<EventLobbyController>();
   boostrap.BindingController<PopupGroupTabEventsController>();
   boostrap.BindingController<GiftCodeController>();
+  boostrap.BindingController<EventsController>();
   Service<StoreBilling>().askToPay = AskToPayLocally;
 }
 
