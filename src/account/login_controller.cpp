@@ -25,6 +25,7 @@
 #include "platform/settings.h"
 #include "platform/social_network.h"
 #include "session/check_ping_pong_lobby_controller.h"
+#include "session/session.h"
 
 namespace ZUVI {
 namespace {
@@ -330,6 +331,7 @@ void LoginController::LoginPanel_LogOut() {
   Secrets().Delete(kTokenFace);
   GameServer::Instance().Disconnect();
   MasterServer::Instance().Disconnect();
+  Session::Instance().onLogOut.Emit();
   Notify(KeyAction::BotPanel_ResetGetReward);
   if (Service<SocialNetwork>().IsLoggedIn()) Service<SocialNetwork>().LogOut();
   LoginModel::isLoginFirst = true;

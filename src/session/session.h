@@ -28,6 +28,8 @@ class Session : public Object {
   Ref<LoginProgress> login;
   /// Raised with false when the lobby comes back after a short pause.
   Signal<bool> onAppPauseCallback;
+  /// Raised when the player logs out, once the servers are disconnected.
+  Signal<> onLogOut;
 
  private:
   void OnPause(bool paused);
