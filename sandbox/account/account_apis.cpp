@@ -211,6 +211,14 @@ class AccountApis : public Feature {
 
   json::Object FullInfo(UserId user) const {
     const Account account = accounts_.Get(user);
+    json::Object info = FullInfoOf(user, account);
+    // Set by the guilds of the lobby's social features.
+    if (const auto guild = accounts_.Load(user, "guild"); guild && !guild->empty())
+      info["Guild"] = json::Object{{"Faction", 1}, {"FactionName", ""}, {"Name", *guild}, {"LinkIcon", ""}};
+    return info;
+  }
+
+  json::Object FullInfoOf(UserId user, const Account& account) const {
     return {{"UserId", user},
             {"DisplayName", account.nickname.empty() ? account.name : account.nickname},
             {"Avatar", account.avatar},
