@@ -21,6 +21,7 @@
 #include "lobby/middle/center_slot_model.h"
 #include "lobby/middle/config_room_gillrun_model.h"
 #include "lobby/popups/popup_setting_controller.h"
+#include "lobby/social/social.h"
 #include "lobby/start/check_resources_lobby.h"
 #include "lobby/top/top_panel_controller.h"
 #include "lobby/tutorial/tutorial_qelo_controller.h"
@@ -43,6 +44,7 @@ class BoostrapLobby : public Boostrap {
     BindingController<SoundController>();
     BindLobbyShell();
     BindCommerce(*this);
+    BindSocial(*this);
     BindAccountInLobby(*this);
   }
 

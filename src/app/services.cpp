@@ -6,6 +6,7 @@
 #include "fish/room/fish_room_sink.h"
 #include "framework/install.h"
 #include "framework/scene_panels.h"
+#include "lobby/social/chat/chat_lobby_data.h"
 #include "platform/desktop/beast_websockets.h"
 #include "platform/desktop/curl_http.h"
 #include "platform/device_bridge.h"
@@ -20,6 +21,7 @@ void StartServices(World& world) {
   InstallFramework();
   InstallFishRoom(world);
   world.Service<Session>();
+  ChatLobbyManager::Instance();
   world.Service<FrameRate>().limit = world.Service<KeyValueStore>().GetInt("fps_high", 1) == 1 ? 60 : 30;
   world.Service<DeviceBridge>().SetLandscapeOrientation();
   // The first scene moves on to the next one in this order.

@@ -1,0 +1,11 @@
+// What the lobby binds of its social and information features.
+#pragma once
+
+namespace ZUVI {
+
+class Boostrap;
+
+/// The chat, the friends, the mail, the bag, the guides and the boards, in the lobby scene.
+void BindSocial(Boostrap& boostrap);
+
+}  // namespace ZUVI
