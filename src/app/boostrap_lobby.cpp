@@ -24,6 +24,7 @@
 #include "lobby/social/social.h"
 #include "lobby/start/check_resources_lobby.h"
 #include "lobby/top/top_panel_controller.h"
+#include "lobby/tutorial/tutorial_controller.h"
 #include "lobby/tutorial/tutorial_qelo_controller.h"
 #include "net/config/game_config.h"
 #include "net/master_server_manager.h"
@@ -64,6 +65,8 @@ class BoostrapLobby : public Boostrap {
     BindingController<GetConfigController>();
     BindingController<PopupSettingController>();
     BindingController<TutorialQeloController>();
+    // The older checkpoint walk: the top bar, the settings and the lucky wheel register their buttons with it.
+    BindingController<TutorialController>();
     BindingController<BotBannerEventsController>();
   }
 

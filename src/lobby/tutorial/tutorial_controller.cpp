@@ -8,6 +8,7 @@
 #include "engine/ui/ui.h"
 #include "framework/loading/loader.h"
 #include "framework/scene_panels.h"
+#include "lobby/tutorial/tutorial_qelo_views.h"
 #include "platform/key_value_store.h"
 
 namespace ZUVI {
@@ -100,11 +101,10 @@ void TutorialView::UpdateHighlightPosition(Vec3 position) {
   MoveTo(*ring, Vec2(position), kMoveSeconds, Space::World).Eased(Ease::Linear).OwnedBy(this).OnComplete([this] {
     if (!overlay_) return;
     const Ref<Node> ring = overlay_->Find("_highlight");
-    for (const char* part : {"_text", "_clickHere", "_btn"}) {
-      if (Ref<Node> shown = overlay_->Find(part); shown && ring) {
-        shown->SetWorldPosition(Vec2(ring->WorldPosition()));
-        shown->SetActive(true);
-      }
+    const Ref<Node> text = overlay_->Find("_text");
+    if (ring) {
+      PlaceTutorialHint(*ring, text.get(), text && text->Peek<Text>() && !text->Peek<Text>()->GetText().empty(),
+                        overlay_->Find("_clickHere").get(), overlay_->Find("_btn").get());
     }
   });
 }

@@ -1,5 +1,5 @@
-// The older checkpoint tutorial: buttons register under a checkpoint, and a highlight walks over them in order. No
-// scene binds it, so its actions are dropped; a scene that binds it gets the walk.
+// The older checkpoint tutorial: buttons register under a checkpoint, and a highlight walks over them in order. The
+// lobby binds it; in a scene that does not, its actions are dropped.
 #pragma once
 
 #include <map>

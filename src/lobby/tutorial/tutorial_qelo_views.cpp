@@ -1,5 +1,7 @@
 #include "lobby/tutorial/tutorial_qelo_views.h"
 
+#include <algorithm>
+
 #include "engine/content/prefab.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
@@ -74,20 +76,37 @@ void TutorialQeloHightlightView::Show(const TutorialQeloCheckpoint& checkpoint) 
   ScaleTo(*highlightTrans, 1, kRingSeconds).Eased(Ease::Linear).OwnedBy(this).OnComplete([this] { TutMoveDone(); });
 }
 
+void PlaceTutorialHint(const Node& ring, Node* text, bool showText, Node* hand, Node* tapArea) {
+  static constexpr float kMargin = 8;
+  constexpr float kEdgeShare = 0.15f;
+  const Vec3 at = ring.WorldPosition();
+  if (text) {
+    const Vec2 size = text->Peek<UiRect>() ? text->Peek<UiRect>()->Size() : Vec2();
+    const float ringHalf = ring.Peek<UiRect>() ? ring.Peek<UiRect>()->Size().y / 2 : 0;
+    const float side = at.x > kScreenWidth / 2 ? -1.0f : 1.0f;
+    Vec2 place(at.x + side * (size.x / 2 + kTextGap), at.y);
+    // A ring near the top or the bottom edge, where the bars and the titles are, has its text under or over it.
+    if (at.y > kScreenHeight * (1 - kEdgeShare)) place = Vec2(at.x, at.y - ringHalf - size.y / 2);
+    if (at.y < kScreenHeight * kEdgeShare) place = Vec2(at.x, at.y + ringHalf + size.y / 2);
+    const auto inside = [](float value, float half, float length) {
+      return std::clamp(value, half + kMargin, std::max(half + kMargin, length - half - kMargin));
+    };
+    text->SetWorldPosition(Vec2(inside(place.x, size.x / 2, kScreenWidth), inside(place.y, size.y / 2, kScreenHeight)));
+    text->SetActive(showText);
+  }
+  if (hand) {
+    hand->SetWorldPosition(Vec2(at));
+    hand->SetActive(true);
+  }
+  if (tapArea) {
+    tapArea->SetWorldPosition(Vec2(at));
+    tapArea->SetActive(true);
+  }
+}
+
 void TutorialQeloHightlightView::TutMoveDone() {
   if (!highlightTrans) return;
-  const Vec3 ring = highlightTrans->WorldPosition();
-  if (txtInfo) {
-    const float width = txtInfo->Peek<UiRect>() ? txtInfo->Peek<UiRect>()->Size().x : 0;
-    const float side = ring.x > kScreenWidth / 2 ? -1.0f : 1.0f;
-    txtInfo->SetWorldPosition(Vec2(ring.x + side * (width / 2 + kTextGap), ring.y));
-    txtInfo->SetActive(!curent.content.empty());
-  }
-  if (clickAnim) {
-    clickAnim->SetWorldPosition(Vec2(ring));
-    clickAnim->SetActive(true);
-  }
-  if (buttonHighlight) buttonHighlight->SetWorldPosition(Vec2(ring));
+  PlaceTutorialHint(*highlightTrans, txtInfo.get(), !curent.content.empty(), clickAnim.get(), buttonHighlight.get());
 }
 
 void TutorialQeloHightlightView::HideWhithCover() {

@@ -9,6 +9,9 @@
 
 namespace ZUVI {
 
+/// Puts the hand and the tap area on the ring, and the text beside it, inside the screen; both tutorials' overlays.
+void PlaceTutorialHint(const Node& ring, Node* text, bool showText, Node* hand, Node* tapArea);
+
 class TutorialQeloHightlightView : public Element {
  public:
   TutorialQeloCheckpoint curent;
