@@ -1,6 +1,7 @@
 #include "lobby/commerce/events/events.h"
 
 #include "base/log.h"
+#include "boot/deep_link_controller.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
 #include "framework/notices/notify_manager.h"
@@ -141,11 +142,12 @@ void EventsController::GetAll() {
   WebService::Instance().GetEventInfos().WhenDone(this, [this](const WebCall& call) {
     if (call.error().empty()) model_.UpdateOverViewEvents(call.text());
     model_.pageCurent = 0;
-    if (idTargetEvent != 0) {
+    // An article that a link named waits until a list holds it.
+    if (int& target = DeepLinkModel::Instance().idTargetEvent; target != 0) {
       for (const auto& [position, entry] : model_.ListData) {
-        if (entry.ArticleID != idTargetEvent) continue;
+        if (entry.ArticleID != target) continue;
         model_.pageCurent = position / EventsModel::kPerPage;
-        idTargetEvent = 0;
+        target = 0;
         TapPage(model_.pageCurent);
         return Notify(KeyAction::Events_TapDetail, position);
       }

@@ -64,9 +64,6 @@ class EventsController : public Controller {
  public:
   EventsController();
 
-  /// An article that a link named, opened once the list holds it.
-  int idTargetEvent = 0;
-
  private:
   void GetAll();
   void GetDetail(int articleId);

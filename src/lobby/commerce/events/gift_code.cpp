@@ -2,6 +2,7 @@
 
 #include "base/digest.h"
 #include "base/log.h"
+#include "boot/deep_link_controller.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
 #include "net/web/web_service.h"
@@ -48,7 +49,8 @@ void GiftCodeView::ShowCaptcha(const Picture& picture) {
 GiftCodeController::GiftCodeController() {
   AddEvent(KeyAction::GiftCode_ShowUI, [this](Node& panel) {
     if (!view_) view_ = panel.Add<GiftCodeView>();
-    if (!deepLinkCode.empty()) view_->pendingCode = std::exchange(deepLinkCode, {});
+    if (std::string& code = DeepLinkModel::Instance().giftCode; !code.empty())
+      view_->pendingCode = std::exchange(code, {});
     view_->ShowIn(panel);
     Notify(KeyAction::GiftCode_RequestCapcha);
   });

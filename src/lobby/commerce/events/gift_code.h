@@ -25,9 +25,6 @@ class GiftCodeController : public Controller {
  public:
   GiftCodeController();
 
-  /// A code that a link brought, for the next opening of the panel.
-  std::string deepLinkCode;
-
  private:
   void Redeem(const Args& args);
   void RequestCaptcha();

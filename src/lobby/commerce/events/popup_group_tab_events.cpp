@@ -43,8 +43,8 @@ void PopupGroupTabEventsView::ShowTab(int shown) {
 
 PopupGroupTabEventsController::PopupGroupTabEventsController()
     : PopupController(KeyAction::PopupGroupTabEvents_TabEvents, KeyAction::PopupGroupTabEvents_HideAll) {
-  AddEvent(KeyAction::PopupGroupTabEvents_TabEvents, [this] { OpenOn(0); });
-  AddEvent(KeyAction::PopupGroupTabEvents_TabGiftCode, [this] { OpenOn(1); });
+  AddEvent(KeyAction::PopupGroupTabEvents_TabEvents, [this](const Args&) { OpenOn(0); });
+  AddEvent(KeyAction::PopupGroupTabEvents_TabGiftCode, [this](const Args&) { OpenOn(1); });
   AddEvent(KeyAction::PopupGroupTabEvents_HideAll, [this] {
     Close();
     Notify(KeyAction::BannerAds_Show);

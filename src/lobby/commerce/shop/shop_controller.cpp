@@ -1,16 +1,15 @@
 #include "lobby/commerce/shop/shop_controller.h"
 
 #include "account/user_model.h"
+#include "boot/deep_link_controller.h"
 #include "framework/language/tr.h"
 #include "net/web/web_service.h"
 
 namespace ZUVI {
 
 ShopController::ShopController() : PopupController(KeyAction::Shop_ShowUI, KeyAction::Shop_HideUI) {
-  AddEvent(KeyAction::Shop_ShowUI, [this](std::optional<int> itemId) {
-    if (itemId) pendingItem_ = *itemId;
-    ShowUI();
-  });
+  // A link's item waits in the deep-link model.
+  AddEvent(KeyAction::Shop_ShowUI, [this](const Args&) { ShowUI(); });
   AddEvent(KeyAction::Shop_HideUI, &ShopController::HideUI);
   AddEvent(KeyAction::Shop_CallAPI, &ShopController::CallAPI);
   AddEvent(KeyAction::Shop_UpdateData, &ShopController::UpdateData);
@@ -113,9 +112,10 @@ void ShopController::Renew() {
 }
 
 void ShopController::ApplyDeepLink() {
-  if (pendingItem_ == 0 || !model_.isViewShow || !Loaded() || model_.ListData.empty()) return;
-  const JSONSHOP_ItemInfoData offer = model_.Find(pendingItem_);
-  pendingItem_ = 0;
+  int& target = DeepLinkModel::Instance().idTargetShop;
+  if (target == 0 || !model_.isViewShow || !Loaded() || model_.ListData.empty()) return;
+  const JSONSHOP_ItemInfoData offer = model_.Find(target);
+  target = 0;
   if (offer.ItemID == 0 && offer.ID == 0) return;
   TapTabType(offer.GroupName);
   Notify(KeyAction::Shop_TapItem, offer.ItemID);

@@ -26,7 +26,6 @@ class ShopController : public PopupController<ShopView> {
   void ApplyDeepLink();
 
   ShopModel model_;
-  int pendingItem_ = 0;  ///< The item that a link opened the shop on, until the offer is there.
 };
 
 }  // namespace ZUVI
