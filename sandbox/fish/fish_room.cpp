@@ -474,6 +474,7 @@ void FishRoom::Catch(Desk& desk, int seat, int fishId, int score, int bet) {
     balance = Use<Wallet>().Credit(taken.user, score, "fish catch");
   }
   if (!special) desk.fish.erase(fish);
+  if (onCatch && !special && !taken.IsBot()) onCatch(taken.user, kind);
   CMD_S_CatchFish_Skill caught{
       .chair_id = static_cast<std::uint16_t>(seat), .fish_id = fishId, .fish_kind = static_cast<FishKind>(kind)};
   caught.detail.fish_score = score;

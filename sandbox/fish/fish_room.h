@@ -52,6 +52,8 @@ class FishRoom : public Feature {
   }
   /// Whether a shot of the user costs nothing: a free-fire item runs.
   std::function<bool(UserId)> freeShot;
+  /// A player's catch of an ordinary fish of `kind`, once it is paid.
+  std::function<void(UserId, int kind)> onCatch;
 
  private:
   struct Seat {
