@@ -4,6 +4,8 @@
 #include "fish/bosses/boss_spawner.h"
 #include "fish/room/game_table_ui.h"
 #include "fish/room/item_ingame_manager.h"
+#include "fish/room/mission_manager.h"
+#include "fish/room/ui_mission_ingame.h"
 
 namespace ZUVI {
 namespace {
@@ -78,6 +80,23 @@ void FishRoomSink::dealUserUseItemWithTarget(const CMD_S_UserUseItemWithTarget& 
 }
 void FishRoomSink::dealUserReceiveItem(const CMD_S_ReceiveItem& item) {
   if (GameTableUI* table = Table()) table->node().Need<ItemIngameManager>().dealUserReceiveItem(item);
+}
+
+void FishRoomSink::dealReceiveMissionInfo(const CMD_S_MissionInfo& list) {
+  MissionManager* missions = MissionManager::Instance();
+  if (Table() && missions) return missions->ProcessMissionInfo(list.MissionDetail);
+  MissionManager::SetMissionInfo(list.MissionDetail);
+}
+void FishRoomSink::dealReceiveMissionReward(const CMD_S_MissionRewardInfo& reward) {
+  if (MissionManager* missions = MissionManager::Instance()) missions->ProcessMissionReward(reward);
+}
+void FishRoomSink::dealUpdateMissionInfo(const CMD_S_UpdateMissionInfo& update) {
+  if (MissionManager* missions = MissionManager::Instance())
+    missions->UpdateMissionInfo(update.UserID, update.MissionType, update.MissionInfo.raw());
+}
+void FishRoomSink::dealUpdateDailyMissionInfo(const CMD_S_UpdateDailyMissionInfo& update) {
+  if (!Table()) return;
+  if (UIMissionInGameManager* cards = UIMissionInGameManager::Instance()) cards->AddItem(update);
 }
 
 void InstallFishRoom(World& world) { world.Provide<IGameCallback>(std::make_unique<FishRoomSink>()); }

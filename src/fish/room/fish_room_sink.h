@@ -30,6 +30,10 @@ class FishRoomSink : public IGameCallback {
   void dealUserUseItem(const CMD_S_UserUseItem& item) override;
   void dealUserUseItemWithTarget(const CMD_S_UserUseItemWithTarget& item) override;
   void dealUserReceiveItem(const CMD_S_ReceiveItem& item) override;
+  void dealReceiveMissionInfo(const CMD_S_MissionInfo& list) override;
+  void dealReceiveMissionReward(const CMD_S_MissionRewardInfo& reward) override;
+  void dealUpdateMissionInfo(const CMD_S_UpdateMissionInfo& update) override;
+  void dealUpdateDailyMissionInfo(const CMD_S_UpdateDailyMissionInfo& update) override;
 
   /// What the room was told before its scene had loaded, for the table to start from.
   std::optional<CMD_S_GameConfig> config;
