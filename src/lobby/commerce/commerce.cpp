@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "framework/notify/boostrap.h"
+#include "lobby/commerce/banners/banner_ads.h"
 #include "lobby/commerce/events/events.h"
 #include "lobby/commerce/events/gift_code.h"
 #include "lobby/commerce/events/popup_group_tab_events.h"
@@ -25,6 +26,7 @@ void BindCommerce(Boostrap& boostrap) {
   boostrap.BindingController<PopupGroupTabEventsController>();
   boostrap.BindingController<GiftCodeController>();
   boostrap.BindingController<EventsController>();
+  boostrap.BindingController<BannerAdsController>();
   Service<StoreBilling>().askToPay = AskToPayLocally;
 }
 
