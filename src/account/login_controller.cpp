@@ -11,6 +11,7 @@
 #include "boot/tracking.h"
 #include "engine/scene/world.h"
 #include "framework/language/tr.h"
+#include "framework/loading/loading_logic.h"
 #include "framework/popups/popup_manager.h"
 #include "framework/stores/static_model.h"
 #include "net/author_manager.h"
@@ -230,6 +231,7 @@ void LoginController::onLoginFailCallback(const std::string& error, bool, int) {
 }
 
 Task LoginController::IEonLoginFailCallback(std::string error) {
+  Loading_Logic::ReportReady();
   Notify(KeyAction::Loading_Destroy);
   co_await NextFrame();
   co_await NextFrame();
@@ -245,6 +247,7 @@ Task LoginController::IEonLoginFailCallback(std::string error) {
 void LoginController::LoginPanel_SuccessLogin() {
   Notify(KeyAction::MiniPopup_HidePopupNoBtn);
   Store().SetInt(kFirstTime, 1);
+  Loading_Logic::ReportReady();
   Notify(KeyAction::Loading_Destroy);
   if (LoginModel* login = model()) login->isJustMissForcus = false;
   Stop("focus");
@@ -289,6 +292,7 @@ void LoginController::LoginPanel_AutoLogin() {
   const auto reset = [] {
     SetLoginKind(LoginKind::None);
     Notify(KeyAction::Login_ShowLoginPanel);
+    Loading_Logic::ReportReady();
     Notify(KeyAction::Loading_Destroy);
   };
   const int kind = Store().GetInt(kLoginKind);

@@ -4,7 +4,7 @@
 #include "boot/get_config_model.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
-#include "framework/popups/popup_manager.h"
+#include "framework/loading/loading_logic.h"
 
 namespace ZUVI {
 namespace {
@@ -125,8 +125,9 @@ void AssetBundleController::LoadSceneGroup(std::vector<std::string>* group, cons
   });
   // Only once, after every member is open.
   const auto change = [scene] {
-    Service<Scenes>().LoadAsync(scene);
-    PopupManager::Instance().DismissAllPopup();
+    // The change closes the old scene's popups. Those that the new scene opened behind the overlay, such as a
+    // reconnect's wait, are its own and stay.
+    Loading_Logic::Instance().LoadScene(scene);
   };
   auto waiting = std::make_shared<std::size_t>(0);
   for (const std::string& name : *group) {

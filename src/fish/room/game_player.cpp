@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/ui.h"
 #include "fish/weapons/gun.h"
+#include "framework/loading/loading_logic.h"
 
 namespace ZUVI {
 
@@ -24,6 +25,8 @@ void GamePlayer::Sit(std::int32_t userId, std::string name, bool me) {
     gun_->isMe = me;
     gun_->node().SetActive(true);
     if (const Ref<Node> mark = gun_->node().Find("MyBase")) mark->SetActive(me);
+    // The own cannon is ready: the room may be seen.
+    if (me) Loading_Logic::ReportReady();
   }
   if (hud_) {
     hud_->SetActive(true);

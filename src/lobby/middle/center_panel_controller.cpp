@@ -6,6 +6,7 @@
 #include "boot/tracking.h"
 #include "framework/language/language_manager.h"
 #include "framework/language/tr.h"
+#include "framework/loading/loading_logic.h"
 #include "framework/stores/static_model.h"
 #include "lobby/ask_stop_download.h"
 #include "lobby/lobby_user.h"
@@ -98,6 +99,12 @@ void CenterPanelController::OnEnabled() {
   game.onGameLoginFinishCallback.Connect(this, [] {});
   RoomManager::Instance().onGetListRoomCallback.Connect(this, &CenterPanelController::onGetListRoomCallback);
   game.onGameLogonCallback.Connect(this, &CenterPanelController::onGameLogonCallback);
+  Loading_Logic::Instance().onLoadingTimeOut.Connect(this, [] {
+    ShowPopupOneBtn(Tr("key_error_open_game_slot"), {}, [] {
+      Loading_Logic::Instance().HideLoadingUI();
+      HideAllPopup();
+    });
+  });
 }
 
 void CenterPanelController::OnDisabled() {
@@ -107,6 +114,7 @@ void CenterPanelController::OnDisabled() {
   game.onGameLoginFinishCallback.Disconnect(this);
   RoomManager::Instance().onGetListRoomCallback.Disconnect(this);
   game.onGameLogonCallback.Disconnect(this);
+  if (Loading_Logic* loading = Loading_Logic::Find()) loading->onLoadingTimeOut.Disconnect(this);
 }
 
 void CenterPanelController::OnTapButtonOpenListRoomGillrun() {

@@ -1,6 +1,7 @@
 #include "lobby/start/check_resources_lobby.h"
 
 #include "engine/tasks/task.h"
+#include "framework/loading/loading_logic.h"
 
 namespace ZUVI {
 
@@ -23,6 +24,7 @@ void CheckResourcesLobbyController::CheckResources() {
         Notify(KeyAction::CenterSlot_GetDataAllCardGame);
         Notify(KeyAction::Sound_Init);
         Notify(KeyAction::Login_AutoLogin);
+        Loading_Logic::ReportReady();
         Notify(KeyAction::Loading_Destroy);
       },
       "check");
