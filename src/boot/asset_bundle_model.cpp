@@ -294,4 +294,12 @@ std::optional<std::string> AssetBundleModel::nameSceneDuvEzDownloading() const {
   return std::nullopt;
 }
 
+std::optional<std::string> AssetBundleModel::nameSceneXarnGameDownloading(
+    const std::vector<std::string>& shownGames) const {
+  for (const DownloadContent& pack : DownloadContents) {
+    if (std::ranges::find(shownGames, pack.NamePack) != shownGames.end()) return pack.NamePack;
+  }
+  return std::nullopt;
+}
+
 }  // namespace ZUVI

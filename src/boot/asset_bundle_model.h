@@ -59,6 +59,8 @@ class AssetBundleModel : public Component {
   std::vector<std::string> listDownLoadCurent() const;
   /// The lobby or fish scene that a queued download serves, if any.
   std::optional<std::string> nameSceneDuvEzDownloading() const;
+  /// The first queued download that is one of the shown games, which the game catalogue lists.
+  std::optional<std::string> nameSceneXarnGameDownloading(const std::vector<std::string>& shownGames) const;
 
   /// Where the bundle's copy is kept.
   static std::filesystem::path PathOf(const std::string& name);

@@ -1,7 +1,5 @@
 #include "lobby/start/bundles.h"
 
-#include <algorithm>
-
 #include "lobby/middle/xarn_games.h"
 
 namespace ZUVI {
@@ -15,10 +13,8 @@ std::optional<StateBundle> BundleStateOf(const std::string& name) {
 std::string DownloadingFishScene() { return AssetBundleModel::Instance().nameSceneDuvEzDownloading().value_or(""); }
 
 std::string RunningDownload() {
-  const std::vector<std::string> games = XarnGames().GetListShowGame();
-  for (const std::string& name : AssetBundleModel::Instance().listDownLoadCurent()) {
-    if (std::ranges::find(games, name) != games.end()) return name;
-  }
+  if (auto game = AssetBundleModel::Instance().nameSceneXarnGameDownloading(XarnGames().GetListShowGame()))
+    return *game;
   return DownloadingFishScene();
 }
 
