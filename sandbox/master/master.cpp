@@ -45,7 +45,12 @@ Master::Master(Sandbox& sandbox) : FrameServer(sandbox, "master", 8472) {
   Command("master ping", "pings every client", [this] { Push(kServerPing); });
   ServeRoomLists();
   ServeNotices();
+  // Everyone in the lobby hears how many are online whenever a player comes or goes.
+  OnLogin([this](Peer&) { PushOnline(); });
+  OnLeave([this](Peer&) { PushOnline(); });
 }
+
+void Master::PushOnline() { Push(kOnlineCount, ONLINEUSERSCOUNT{static_cast<std::uint32_t>(Peers().size())}); }
 
 json::Object Master::WebLogin(UserId user) {
   auto& accounts = Use<Accounts>();

@@ -19,6 +19,7 @@ class Master : public FrameServer {
   /// The room kinds and the games of each, as the master server sends them after a login.
   void SendCatalogue(Peer& peer);
   void ServeNotices();
+  void PushOnline();
 
   std::optional<int> refusal_;
   bool hasRooms_ = true;

@@ -131,11 +131,12 @@ TEST_F(MasterServer, NamesTheGameServerInTheTwoDimensionalRoomList) {
   });
 }
 
-TEST_F(MasterServer, ListsTheRoomKindsAndTheirGamesAfterALogin) {
+TEST_F(MasterServer, CountsThePlayersOnlineAndListsTheRoomKindsAndTheirGamesAfterALogin) {
   WithClient(sandbox, [&] {
     FrameClient client(master.port());
     client.Send(kLoginByTicket, Ticket(ticket));
     client.Next(kLoginAccepted);
+    EXPECT_EQ(At<std::uint32_t>(client.Next(kOnlineCount), 0), 1u);
     const MessageBase kinds = client.Next(kKindList);
     ASSERT_EQ(kinds.Data.size(), 2u * 88);
     EXPECT_EQ(At<std::uint32_t>(kinds, 0), 88u);
