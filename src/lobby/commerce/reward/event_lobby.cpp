@@ -8,6 +8,7 @@
 #include "framework/language/tr.h"
 #include "framework/loading/web_picture.h"
 #include "lobby/bottom/bot_panel_model.h"
+#include "lobby/commerce/reward/vip_level_up.h"
 #include "lobby/tutorial/tutorial_qelo_model.h"
 #include "net/web/web_service.h"
 
@@ -165,6 +166,22 @@ EventLobbyController::EventLobbyController() : PopupController(KeyAction::EventL
   AddEvent(KeyAction::EventLobby_GetRewardDone, [this] {
     MarkDone();
     Notify(KeyAction::EventLobby_Hide);
+    if (!obtainData_.Data.empty() && !obtainData_.Data.front().NewLevelVip.Info.empty()) {
+      Notify(KeyAction::EventLobby_ShowVipLevelUp);
+    }
+  });
+  AddEvent(KeyAction::EventLobby_ShowVipLevelUp, [this] {
+    if (!levelUp_) levelUp_ = node().Add<PopupVIPLevelUpView>();
+    levelUp_->Show();
+  });
+  AddEvent(KeyAction::EventLobby_ShowVipLevelUpDone, [this] {
+    if (levelUp_ && obtainData_.Result == 1 && !obtainData_.Data.empty()) {
+      levelUp_->UpdateData(obtainData_.Data.front().NewLevelVip);
+    }
+  });
+  AddEvent(KeyAction::EventLobby_HideVipLevelUp, [this] {
+    if (levelUp_) levelUp_->Hide();
+    Notify(KeyAction::BannerAds_Show);
   });
 }
 

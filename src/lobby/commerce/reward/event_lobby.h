@@ -84,6 +84,7 @@ class EventLobbyController : public PopupController<EventLobbyView> {
   JsonVipObtained_Wrapper obtainData_{};
   std::string message_;
   bool isShowing_ = false;
+  Ref<class PopupVIPLevelUpView> levelUp_;
 };
 
 }  // namespace ZUVI
