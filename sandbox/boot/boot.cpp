@@ -67,9 +67,8 @@ Boot::Boot(Sandbox& sandbox) : Feature(sandbox) {
   portal.config.TrackingGG = portal.config.TrackingFB = true;
   portal.config.UrlPolicy = web.FileUrl("boot/policy.html");
   json::Array shown;
-  for (const CatalogueGame& game : kCatalogue) {
-    if (FindBundle(std::to_string(game.id))) shown.emplace_back(game.id);
-  }
+  // Every game of the catalogue is open in this version: the client carries those that have no bundle here.
+  for (const CatalogueGame& game : kCatalogue) shown.emplace_back(game.id);
   portal.config.Slots =
       json::SerializeValue(json::Object{{"New", json::Array()}, {"Normal", shown}, {"IgnoreExtCheck", json::Array()}});
   AddCommands();

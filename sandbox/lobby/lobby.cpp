@@ -63,6 +63,7 @@ class Lobby : public Feature {
       const auto [wide, wideSum] = Picture("lobby/wide_" + id + ".png");
       games.push_back(json::Object{{"GameId", id},
                                    {"FullName", game.title},
+                                   {"TitleGame", game.title},
                                    {"ImageUrl", icon},
                                    {"ImageUrlCheckSum", iconSum},
                                    {"HorizontalImageUrl", wide},

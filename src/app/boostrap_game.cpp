@@ -5,6 +5,7 @@
 #include "framework/popups/mini_popup_controller.h"
 #include "framework/popups/pop_up_container_controller.h"
 #include "framework/sound/sound_manager.h"
+#include "launcher/xarn_model.h"
 #include "session/check_ping_pong_lobby_controller.h"
 
 namespace ZUVI {
@@ -12,6 +13,7 @@ namespace ZUVI {
 class BoostrapGame : public Boostrap {
   void Bind() override {
     BindingModel<MiniPopupModel>();
+    BindingModel<IXarnGames>(XarnModel::Instance());
 
     BindingController<PopUpContainerController>();
     BindingController<MiniPopupController>();

@@ -12,6 +12,7 @@
 #include "framework/popups/mini_popup_controller.h"
 #include "framework/sound/sound_manager.h"
 #include "launcher/xarn_app_manager.h"
+#include "launcher/xarn_model.h"
 #include "lobby/popups/transfer_slot_controller.h"
 
 namespace ZUVI {
@@ -21,6 +22,7 @@ class BoostrapLoading : public Boostrap {
     BindingModel(GetConfigModel::Instance());
     BindingModel<MiniPopupModel>();
     BindingModel<PoliceModel>();
+    BindingModel<IXarnGames>(XarnModel::Instance());
 
     BindingController<GetConfigController>();
     BindingController<MiniPopupController>();

@@ -11,6 +11,7 @@
 #include "framework/sound/sound_controller.h"
 #include "framework/stores/static_model.h"
 #include "launcher/xarn_app_manager.h"
+#include "launcher/xarn_model.h"
 #include "lobby/bottom/bot_banner_events.h"
 #include "lobby/bottom/bot_panel_controller.h"
 #include "lobby/bottom/bot_panel_model.h"
@@ -38,6 +39,7 @@ class BoostrapLobby : public Boostrap {
   void Bind() override {
     BindingModel<MiniPopupModel>();
     BindingModel(StaticModel::Instance());
+    BindingModel<IXarnGames>(XarnModel::Instance());
 
     BindingController<PopUpContainerController>().lobbyState = ReadBackState;
     BindingController<MiniPopupController>();

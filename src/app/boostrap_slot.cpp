@@ -3,6 +3,7 @@
 #include "framework/notify/boostrap.h"
 #include "framework/popups/mini_popup_controller.h"
 #include "framework/sound/sound_manager.h"
+#include "launcher/xarn_model.h"
 #include "lobby/popups/transfer_slot_controller.h"
 #include "lobby/tutorial/tutorial_qelo_controller.h"
 #include "session/check_ping_pong_lobby_controller.h"
@@ -12,6 +13,7 @@ namespace ZUVI {
 class BoostrapSlot : public Boostrap {
   void Bind() override {
     BindingModel<MiniPopupModel>();
+    BindingModel<IXarnGames>(XarnModel::Instance());
 
     BindingController<MiniPopupController>();
     BindingController<CheckPingPongLobbyController>();

@@ -63,15 +63,17 @@ void XarnModel::Init() {
   links(config.dataJSONAllCardInfo, true);
 
   const XarnGameOpenByVersion& open = config.dataJsonConfigIgnoreSlot;
-  const auto games = [&](const JSONAllSlotInfo& list, const std::vector<std::string>& supported) {
+  // 48, 209, 430 and 431 run from either list, and show in the list that the portal puts them in.
+  const auto games = [&](const JSONAllSlotInfo& list, const std::vector<std::string>& supported, bool cards) {
     for (const JSONAllSlotInfoDetail& entry : list.Data) {
       const auto id = ParseNumber<int>(entry.GameId);
       if (!id || !Contains(supported, entry.GameId)) continue;
       const auto& bundles = config.dataJsonResourcesXarnGame.Data;
+      // A game that the list of bundles leaves out came with the client; one listed without a link cannot be had.
       const auto bundle = std::ranges::find(bundles, entry.GameId, &JSONMiniGameResources::gameId);
-      if (bundle == bundles.end() || bundle->gameId.empty() || bundle->link.empty()) continue;
+      if (bundle != bundles.end() && bundle->link.empty()) continue;
       XarnModelGame game{
-          .data = {entry.TitleGame, entry.GameId, entry.GameId, Contains(listCardSupport, entry.GameId)},
+          .data = {entry.TitleGame, entry.GameId, entry.GameId, cards},
           .isNewGame = Contains(open.New, *id),
           .isCleanGame = Contains(open.IgnoreExtCheck, *id),
           .isSupportGame = Contains(listSupport, entry.GameId) || Contains(listCardSupport, entry.GameId),
@@ -80,8 +82,8 @@ void XarnModel::Init() {
       if (game.isAvailable && !known) map_.push_back(std::move(game));
     }
   };
-  games(config.dataJSONAllSlotInfo, listSupport);
-  games(config.dataJSONAllCardInfo, listCardSupport);
+  games(config.dataJSONAllSlotInfo, listSupport, false);
+  games(config.dataJSONAllCardInfo, listCardSupport, true);
 }
 
 std::vector<std::string> XarnModel::GetListShowGame() const {
