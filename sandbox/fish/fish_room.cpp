@@ -516,6 +516,21 @@ std::optional<int> FishRoom::SeatOf(UserId user) {
   return seat;
 }
 
+std::optional<int> FishRoom::FishAt(UserId user, int fishId, bool take) {
+  Desk* desk = DeskOfUser(user);
+  const auto fish = desk ? desk->fish.find(fishId) : decltype(desk->fish.end()){};
+  if (!desk || fish == desk->fish.end() || fish->second.red) return {};
+  const int kind = fish->second.kind;
+  if (take) desk->fish.erase(fish);
+  return kind;
+}
+
+std::pair<std::string, std::int64_t> FishRoom::SeatOfDesk(UserId user, int seat) {
+  const Desk* desk = DeskOfUser(user);
+  if (!desk || seat < 0 || seat >= 6) return {};
+  return {desk->seats[seat].name, Coins(*desk, seat)};
+}
+
 std::array<UserId, 6> FishRoom::DeskMates(UserId user) {
   std::array<UserId, 6> mates{};
   if (const Desk* desk = DeskOfUser(user))

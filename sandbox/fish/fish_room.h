@@ -45,6 +45,8 @@ class FishRoom : public Feature {
   std::optional<int> SeatOf(UserId user);
   /// Who sits at each seat of the desk of `user` (0 for nobody, a bot negative); all 0 when the user sits nowhere.
   std::array<UserId, 6> DeskMates(UserId user);
+  /// The name and the money of who sits at `seat` of the desk of `user`.
+  std::pair<std::string, std::int64_t> SeatOfDesk(UserId user, int seat);
   /// Sends a notice to every player at the desk of `user`.
   template <class Body>
   void TellDeskOf(UserId user, wire::MessageId id, const Body& body) {
@@ -52,6 +54,8 @@ class FishRoom : public Feature {
   }
   /// Whether a shot of the user costs nothing: a free-fire item runs.
   std::function<bool(UserId)> freeShot;
+  /// The kind of a fish that swims at the desk of `user`, which takes it out of the sea when `take` is set.
+  std::optional<int> FishAt(UserId user, int fishId, bool take = false);
   /// A player's catch of an ordinary fish of `kind`, once it is paid.
   std::function<void(UserId, int kind)> onCatch;
 

@@ -72,11 +72,18 @@ Gun::Refusal Gun::Shoot(Vec2 target, std::int64_t money, int lockFishId) {
   const int bulletId = ++nextBulletId_;
   const float radians = angle_ * 3.1415927f / 180;
   Launch(bulletId, BULLET_KIND_1_NORMAL, bet, radians, lockFishId);
-  BattleManager::Instance().SendOpenFire({.bullet_kind = BULLET_KIND_1_NORMAL,
-                                          .angle = radians,
-                                          .bullet_mulriple = bet,
-                                          .lock_fishid = lockFishId,
-                                          .bullet_id = bulletId});
+  const CMD_C_UserFire shot{.bullet_kind = BULLET_KIND_1_NORMAL,
+                            .angle = radians,
+                            .bullet_mulriple = bet,
+                            .lock_fishid = lockFishId,
+                            .bullet_id = bulletId};
+  // An arena match has shots of its own, paid from the match's coins.
+  BattleManager& battle = BattleManager::Instance();
+  if (battle.IsArenaPlaying) {
+    battle.SendOpenFireArena(shot);
+  } else {
+    battle.SendOpenFire(shot);
+  }
   return Refusal::None;
 }
 
