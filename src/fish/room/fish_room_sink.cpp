@@ -2,6 +2,7 @@
 
 #include "fish/bonus/zuvizov_pick.h"
 #include "fish/bosses/boss_spawner.h"
+#include "fish/room/arena_layer.h"
 #include "fish/room/game_table_ui.h"
 #include "fish/room/item_ingame_manager.h"
 #include "fish/room/mission_manager.h"
@@ -82,6 +83,12 @@ void FishRoomSink::dealUserReceiveItem(const CMD_S_ReceiveItem& item) {
   if (GameTableUI* table = Table()) table->node().Need<ItemIngameManager>().dealUserReceiveItem(item);
 }
 
+void FishRoomSink::dealAreaBonusDetail(const CMD_S_AreaBegin& begin) {
+  if (GameTableUI* table = Table()) table->node().GetOrAdd<ArenaMatch>().playAreaAnimationBegin(begin, begin.users);
+}
+void FishRoomSink::dealAreaBonusEnd(const CMD_S_AreaEnd& end) {
+  if (GameTableUI* table = Table()) table->node().GetOrAdd<ArenaMatch>().playAreaAnimationEnd(end, end.users);
+}
 void FishRoomSink::dealReceiveMissionInfo(const CMD_S_MissionInfo& list) {
   MissionManager* missions = MissionManager::Instance();
   if (Table() && missions) return missions->ProcessMissionInfo(list.MissionDetail);

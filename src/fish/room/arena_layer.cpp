@@ -1,0 +1,183 @@
+#include "fish/room/arena_layer.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "base/coin_text.h"
+#include "engine/content/script.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui.h"
+#include "fish/room/battle_manager.h"
+#include "fish/room/game_table_ui.h"
+#include "fish/room/pos_converter.h"
+#include "fish/weapons/coin_effect.h"
+#include "fish/weapons/gun.h"
+#include "framework/language/tr.h"
+#include "framework/sound/sound_manager.h"
+
+namespace ZUVI {
+namespace {
+
+constexpr Vec2 kScreen{1280, 720};
+constexpr Color kArenaMoney{1, 0.55f, 0.85f, 1}, kNormalMoney{1, 0.82f, 0.35f, 1};
+constexpr int kAwardCoins = 12;
+
+void ColourMoney(GamePlayer& player, bool normal) {
+  if (Node* hud = player.hud(); hud && hud->Find("Coins"))
+    hud->At<Text>("Coins").SetColor(normal ? kNormalMoney : kArenaMoney);
+}
+
+}  // namespace
+
+DauTruongLayer* DauTruongLayer::Instance() {
+  return World::Exists() ? World::Current().FindComponent<DauTruongLayer>().get() : nullptr;
+}
+
+void DauTruongLayer::OnCreated() {
+  for (const char* part : {"Ready", "Playing", "Result"}) SetVisible(node(), part, false);
+}
+
+void DauTruongLayer::CountDown(std::string_view path, int seconds, std::function<void()> onEnd, std::string_view name) {
+  Stop(name);
+  SetText(node(), path, std::to_string(std::max(seconds, 0)));
+  const std::string shown(path);
+  for (int left = seconds - 1; left >= 0; --left)
+    After(seconds - left, [this, shown, left] { SetText(node(), shown, std::to_string(left)); }, name);
+  After(
+      std::max(seconds, 0),
+      [onEnd = std::move(onEnd)] {
+        if (onEnd) onEnd();
+      },
+      name);
+}
+
+void DauTruongLayer::StartReady(int seconds, std::int64_t award, std::int64_t startCoin, std::function<void()> onEnd) {
+  SetVisible(node(), "Result", false);
+  SetVisible(node(), "Ready", true);
+  SetText(node(), "Ready/Award", Tr("key_arena_award", GroupDigits(award)));
+  SetText(node(), "Ready/StartCoins", Tr("key_arena_start_coins", GroupDigits(startCoin)));
+  SoundManager::Instance().PlaySFX("ice_fall");
+  CountDown(
+      "Ready/Countdown", seconds,
+      [this, onEnd = std::move(onEnd)] {
+        SetVisible(node(), "Ready", false);
+        if (onEnd) onEnd();
+      },
+      "ready");
+}
+
+void DauTruongLayer::StartPlaying(int seconds) {
+  SetVisible(node(), "Playing", true);
+  CountDown("Playing/Timer", seconds, {}, "playing");
+}
+
+void DauTruongLayer::HidePlaying() {
+  Stop("playing");
+  SetVisible(node(), "Playing", false);
+}
+
+void DauTruongLayer::ShowResult(int seconds, std::int64_t award, std::vector<CMD_S_Area_UserInfo> users,
+                                std::function<void()> onEnd) {
+  SetVisible(node(), "Ready", false);
+  SetVisible(node(), "Result", true);
+  std::ranges::sort(
+      users, [](const auto& a, const auto& b) { return std::pair(a.isWin, a.score) > std::pair(b.isWin, b.score); });
+  if (const Ref<Node> rows = node().Find("Result/Rows")) {
+    FillList(*rows, users.size(), [&users](Node& row, std::size_t index) {
+      const CMD_S_Area_UserInfo& user = users[index];
+      SetText(row, "Name", user.userName);
+      SetText(row, "Score", GroupDigits(user.score));
+      SetVisible(row, "Crown", user.isWin == 1);
+    });
+  }
+  SetText(node(), "Result/Award", Tr("key_arena_award", GroupDigits(award)));
+  CountDown(
+      "Result/Timer", seconds,
+      [this, onEnd = std::move(onEnd)] {
+        SetVisible(node(), "Result", false);
+        if (onEnd) onEnd();
+      },
+      "result");
+}
+
+void ArenaMatch::playAreaAnimationBegin(const CMD_S_AreaBegin& header, std::span<const CMD_S_MiniGame_UserInfo> users) {
+  const std::int64_t startCoin = header.startScore;
+  const int timePlay = users.size() == 1 ? 0 : header.timePlay / 1000;
+  DauTruongLayer* layer = DauTruongLayer::Instance();
+  if (!layer) return MatchStart(startCoin, timePlay);
+  layer->StartReady(header.timeReady / 1000, header.awardValue, startCoin,
+                    [this, startCoin, timePlay] { MatchStart(startCoin, timePlay); });
+}
+
+void ArenaMatch::MatchStart(std::int64_t startCoin, int timePlay) {
+  GameTableUI* table = GameTableUI::Instance();
+  if (!table) return;
+  BattleManager& battle = BattleManager::Instance();
+  battle.IsArenaPlaying = true;
+  for (int seat = 0; seat < GameTableUI::kSeats; ++seat) {
+    GamePlayer* player = table->getPlayerFromSeatNo(seat);
+    if (!player || !player->IsSeated()) continue;
+    if (player->isMe) {
+      battle.CurrentMoney = startCoin;
+      player->SetBet(GameTableUI::kBets.front());
+    }
+    player->SetMoney(startCoin);
+    ColourMoney(*player, false);
+  }
+  if (timePlay > 0)
+    if (DauTruongLayer* layer = DauTruongLayer::Instance()) layer->StartPlaying(timePlay);
+}
+
+void ArenaMatch::playAreaAnimationEnd(const CMD_S_AreaEnd& header, std::span<const CMD_S_Area_UserInfo> users) {
+  DauTruongLayer* layer = DauTruongLayer::Instance();
+  const std::vector<CMD_S_Area_UserInfo> list(users.begin(), users.end());
+  if (layer) {
+    layer->HidePlaying();
+    layer->ShowResult(header.timeShowEffect / 1000, header.awardValue, list, [this, list] { MatchEnd(list); });
+  }
+  GameTableUI* table = GameTableUI::Instance();
+  float delay = static_cast<float>(header.timeShowEffect / 1000);
+  for (const CMD_S_Area_UserInfo& user : list) {
+    if (user.isWin != 1) continue;
+    const int seat = table ? table->getSeatNoFromUserId(user.userID) : -1;
+    GamePlayer* player = table ? table->getPlayerFromSeatNo(seat) : nullptr;
+    if (player && player->isMe)
+      BattleManager::Instance().CurrentMoney = std::max<std::int64_t>(0, user.userCoin + header.awardValue);
+    const Vec2 to = player && player->gun() ? player->gun()->Position() : kScreen * 0.5f;
+    delay += kAwardStep;
+    const std::int64_t award = header.awardValue, money = user.userCoin + header.awardValue;
+    After(delay, [seat, to, award, money] {
+      GameTableUI* now = GameTableUI::Instance();
+      GamePlayer* winner = now ? now->getPlayerFromSeatNo(seat) : nullptr;
+      if (!winner || !winner->IsSeated()) return;
+      winner->SetMoney(money);
+      PlayCoinEffect(EffectLayer(), kScreen * 0.5f, to, kAwardCoins, award, winner->isMe, CoinTier::Super);
+    });
+  }
+  if (!layer) MatchEnd(list);
+}
+
+void ArenaMatch::MatchEnd(std::vector<CMD_S_Area_UserInfo> users) {
+  GameTableUI* table = GameTableUI::Instance();
+  BattleManager& battle = BattleManager::Instance();
+  for (int seat = 0; table && seat < GameTableUI::kSeats; ++seat) {
+    GamePlayer* player = table->getPlayerFromSeatNo(seat);
+    if (!player || !player->IsSeated()) continue;
+    ColourMoney(*player, true);
+    const auto entry = std::ranges::find(users, player->UserID, &CMD_S_Area_UserInfo::userID);
+    if (entry != users.end()) {
+      player->SetMoney(entry->userCoin);
+      if (player->isMe) battle.CurrentMoney = entry->userCoin;
+    }
+    if (player->isMe) player->SetBet(GameTableUI::kBets.front());
+  }
+  battle.IsArenaPlaying = false;
+}
+
+ZUVI_SCRIPT(DauTruongLayer)
+
+}  // namespace ZUVI
