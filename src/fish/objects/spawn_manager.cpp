@@ -16,6 +16,7 @@
 #include "fish/objects/object_pool.h"
 #include "fish/room/game_table_ui.h"
 #include "fish/room/pos_converter.h"
+#include "net/config/game_config.h"
 
 namespace ZUVI {
 namespace {
@@ -128,8 +129,20 @@ float CC2DDuration(FishKind kind, bool isRedFish, int indexInGroup) {
   return duration;
 }
 
+bool SpawnManager::LoadPaths(EnumViewMode view) {
+  if (pathsView_ == view) return pathsLoaded_;
+  pathsView_ = view;
+  const std::string failure = paths_.Load(view, FishPathData::Installed());
+  pathsLoaded_ = failure.empty();
+  if (!pathsLoaded_) Log::Error("fish paths: {}", failure);
+  return pathsLoaded_;
+}
+
 void SpawnManager::ReleaseFish(std::span<const CMD_S_FishTrace> traces, bool isRedFish, int parentId) {
-  if (const GameTableUI* table = GameTableUI::Instance(); table && pool_) pool_->view = table->viewMode;
+  if (const GameTableUI* table = GameTableUI::Instance(); table && pool_) {
+    pool_->view = table->viewMode;
+    if (table->viewMode != EnumViewMode::ViewCC2D) LoadPaths(table->viewMode);
+  }
   if (parentId != -1 && !FishManager::Instance().Contains(parentId)) return;
   ReleaseFishCC2D(traces, isRedFish, parentId);
 }

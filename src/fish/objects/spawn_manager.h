@@ -5,6 +5,7 @@
 
 #include "base/math.h"
 #include "engine/scene/component.h"
+#include "fish/objects/path_data.h"
 #include "net/wire/records/fish.h"
 
 namespace ZUVI {
@@ -33,6 +34,11 @@ class SpawnManager : public Component {
   bool isTimeScale = false;
   bool isPlayingBoss = false;
 
+  /// The paths and formations of the 2D and 3D views, loaded when the spawner first serves such a view.
+  const FishPathData& paths() const { return paths_; }
+  /// Loads them for the view once; false, with the reason logged, when a text is missing or broken.
+  bool LoadPaths(EnumViewMode view);
+
  private:
   void OnCreated() override;
   void OnDisabled() override;
@@ -40,6 +46,9 @@ class SpawnManager : public Component {
   void EndTideRush();
 
   Ref<ObjectPool> pool_;
+  FishPathData paths_;
+  std::optional<EnumViewMode> pathsView_;
+  bool pathsLoaded_ = false;
 };
 
 /// The CC2D design space of the server's points, and the world that the view shows.

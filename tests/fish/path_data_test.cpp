@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "app/client.h"
+#include "engine/content/resources.h"
+#include "engine/scene/world.h"
+#include "fish/objects/path_data.h"
+#include "net/config/game_config.h"
+
+namespace ZUVI {
+namespace {
+
+std::string Paths(std::string_view prefix, int count) {
+  std::string text = R"({"data":[)";
+  for (int i = 0; i < count; ++i)
+    text += (i ? "," : "") + std::string(R"({"pathID":")") + std::string(prefix) + std::to_string(i) +
+            R"(","pathList":[{"x":7,"y":0,"z":5},{"x":-7,"y":1,"z":5}],"timeScalePoint":3})";
+  return text + "]}";
+}
+
+std::string Variants(int size) {
+  std::string text = R"({"data":[)";
+  for (int v = 0; v < 3; ++v) {
+    text += (v ? "," : "") + std::string(R"({"fishSpeed":)") + std::to_string(20 + v) + R"(,"listOffsets":[)";
+    for (int i = 0; i < size; ++i) text += (i ? "," : "") + std::string(R"({"x":)") + std::to_string(i) + "}";
+    text += R"(],"listDelaytimes":[)";
+    for (int i = 0; i < size; ++i) text += (i ? ",0.5" : "0");
+    text += "]}";
+  }
+  return text + "]}";
+}
+
+/// Every text of both views, under the names a view asks for.
+struct Texts {
+  Texts() {
+    for (int i = 0; i < kSpecialPathCount; ++i) bundle[PathSetName(static_cast<SpecialPath>(i))] = Paths("set", 4);
+    for (const char* folder : {"fish/Game/", "fish/Game2D/"}) {
+      const std::string f = folder;
+      builtIn[f + "oneFish"] = R"({"fishSpeed":18,"listOffsets":[{"x":0}],"listDelaytimes":[0]})";
+      for (int size = 2; size <= 7; ++size) builtIn[f + "array" + std::to_string(size) + "Fishs"] = Variants(size);
+      builtIn[f + "arrayAllPath"] = Paths("all", 6);
+      builtIn[f + "arrayScreenBrokenPath"] = Paths("broken", 2);
+      builtIn[f + "DragonPath"] = Paths("dragon", 3);
+      builtIn[f + "arrayPathsTimeline"] = R"({"data":[5,4,3]})";
+      builtIn[f + "arrayPathsTimelineForBigFish"] = R"({"data":[1,2]})";
+      builtIn[f + "arrayNemoPath"] = Paths("nemo", 2);
+      builtIn[f + "arraySpiralPath"] = Paths("spiral", 2);
+      builtIn[f + "arraySpiralAdditionValue"] = R"({"data":[{"pathList":[{"x":1}]}]})";
+      builtIn[f + "positionCaTranID1"] = R"({"data":[{"x":1,"y":2,"z":3}]})";
+      builtIn[f + "rotationCaTranID1"] = R"({"data":[{"z":90}]})";
+    }
+  }
+  FishPathData::Sources sources() {
+    const auto from = [](std::map<std::string, std::string>& texts) {
+      return [&texts](std::string_view name) -> std::optional<std::string> {
+        const auto found = texts.find(std::string(name));
+        return found == texts.end() ? std::nullopt : std::optional(found->second);
+      };
+    };
+    return {.bundle = from(bundle), .builtIn = from(builtIn)};
+  }
+  std::map<std::string, std::string> bundle, builtIn;
+};
+
+TEST(FishPaths, TheThreeDViewPicksByTimelineAndDragonsByTheirOwnSet) {
+  Texts texts;
+  FishPathData data;
+  ASSERT_EQ(data.Load(EnumViewMode::View3D, texts.sources()), "");
+  EXPECT_EQ(data.ReturnPath(EnumViewMode::View3D, 3, 4)->pathID, "all4") << "timeline[4 mod 3] = 4";
+  EXPECT_EQ(data.ReturnPath(EnumViewMode::View3D, 12, 3)->pathID, "all2") << "the big fish's timeline";
+  EXPECT_EQ(data.ReturnPath(EnumViewMode::View3D, 20, 4)->pathID, "dragon1");
+  EXPECT_EQ(data.ReturnPath(EnumViewMode::View3D, 21, 2)->pathID, "dragon2");
+  EXPECT_EQ(data.ReturnPath(EnumViewMode::ViewCC2D, 3, 4), nullptr);
+  EXPECT_TRUE(data.MapPath.empty()) << "the 3D view reads no 2D set";
+  EXPECT_EQ(data.positionCaTranID1.at(0).z, 3);
+  EXPECT_EQ(data.ReturnPath(EnumViewMode::View3D, 3, 4)->pathList.at(1).vec(), Vec3(-7, 1, 5));
+}
+
+TEST(FishPaths, FormationsFollowTheFishIdAndAnyOtherSizeIsOneFish) {
+  Texts texts;
+  FishPathData data;
+  ASSERT_EQ(data.Load(EnumViewMode::View3D, texts.sources()), "");
+  const std::tuple<int, int, bool, int> cases[] = {
+      {4, 34, false, 21},  // 34 mod 17 = 0: variant 34 mod 3 = 1
+      {4, 35, false, 20},  // variant 0
+      {5, 51, false, 20},  // 51 mod 3 = 0
+      {3, 35, true, 22},   // the special nemo group
+      {8, 34, false, 18},  // no formation of 8: one fish
+      {1, 34, false, 18},
+  };
+  for (const auto& [count, id, nemo, speed] : cases)
+    EXPECT_EQ(data.ReturnFishToSpawn(count, id, nemo)->fishSpeed, speed) << count << " " << id;
+}
+
+TEST(FishPaths, TheTwoDViewTakesItsSetsFromTheBundleOnly) {
+  Texts texts;
+  texts.bundle[PathSetName(SpecialPath::Rong)] = Paths("rong", 3);
+  texts.bundle[PathSetName(SpecialPath::BachTuot)] = Paths("octopus", 2);
+  texts.bundle["NormalAll"] = Paths("normal", 6);
+  texts.bundle["oneFish"] = R"({"fishSpeed":30})";
+  FishPathData data;
+  ASSERT_EQ(data.Load(EnumViewMode::View2D, texts.sources()), "");
+  EXPECT_EQ(data.oneFish.fishSpeed, 30) << "the bundle's text is taken before the client's own";
+  EXPECT_EQ(data.ReturnPath(EnumViewMode::View2D, 25, 5)->pathID, "octopus1");
+  EXPECT_EQ(data.ReturnPath(EnumViewMode::View2D, 20, 5)->pathID, "rong2");
+  EXPECT_EQ(data.ReturnPath(EnumViewMode::View2D, 2, 1)->pathID, "normal4");
+  EXPECT_EQ(data.GroupSetPath(SpecialPath::CaDoi, 6)->pathID, "set2");
+  EXPECT_TRUE(data.arrayAllPath.empty()) << "the 2D view has no 3D paths";
+
+  texts.bundle.erase("CaDoiAll");
+  texts.builtIn["fish/Game2D/CaDoiAll"] = Paths("x", 1);
+  EXPECT_EQ(FishPathData().Load(EnumViewMode::View2D, texts.sources()), "the path text 'CaDoiAll' is missing");
+}
+
+TEST(FishPaths, ABrokenTextStopsTheLoadAndABadIndexFailsOnlyThatPick) {
+  Texts texts;
+  texts.builtIn["fish/Game/DragonPath"] = "{not json";
+  FishPathData data;
+  EXPECT_EQ(data.Load(EnumViewMode::View3D, texts.sources()), "the path text 'DragonPath' is not valid");
+  EXPECT_TRUE(data.arrayNemoPath.empty()) << "what follows is not read";
+
+  Texts other;
+  other.builtIn["fish/Game/arrayPathsTimeline"] = R"({"data":[0,9]})";
+  other.builtIn["fish/Game/array3Fishs"] = R"({"data":[{"fishSpeed":1}]})";
+  FishPathData loaded;
+  ASSERT_EQ(loaded.Load(EnumViewMode::View3D, other.sources()), "");
+  EXPECT_EQ(loaded.ReturnPath(EnumViewMode::View3D, 1, 1), nullptr) << "index 9 of six paths";
+  EXPECT_NE(loaded.ReturnPath(EnumViewMode::View3D, 1, 0), nullptr);
+  EXPECT_EQ(loaded.ReturnFishToSpawn(3, 34, false), nullptr) << "variant 1 of one";
+}
+
+TEST(FishPaths, TheClientsOwnTextsAndThePathBundleServeBothViews) {
+  Client client{ClientOptions{.offscreen = true}};
+  FishPathData deep;
+  ASSERT_EQ(deep.Load(EnumViewMode::View3D, FishPathData::Installed()), "");
+  EXPECT_GE(deep.arrayAllPath.size(), 26u);
+  EXPECT_EQ(deep.arraySpiralPath.size(), 2u);
+  EXPECT_EQ(deep.arraySpiralPath[0].pathList.size(), 14u);
+  EXPECT_EQ(deep.positionCaTranID1.size(), 112u);
+  for (int id = 0; id < 200; ++id) {
+    for (const int kind : {0, 9, 10, 20, 25}) ASSERT_NE(deep.ReturnPath(EnumViewMode::View3D, kind, id), nullptr);
+    for (int count = 1; count <= 8; ++count) {
+      const FishToSpawnData* formation = deep.ReturnFishToSpawn(count, id, id % 6 == 0);
+      ASSERT_NE(formation, nullptr);
+      EXPECT_GE(formation->listOffsets.size(), count <= 7 ? static_cast<std::size_t>(count) : 1u);
+      EXPECT_GE(formation->listDelaytimes.size(), formation->listOffsets.size() > 1 ? 2u : 1u);
+    }
+  }
+
+  FishPathData flat;
+  EXPECT_EQ(flat.Load(EnumViewMode::View2D, FishPathData::Installed()), "the path text 'NormalAll' is missing");
+  Resources& resources = client.world().Service<Resources>();
+  resources.OpenFile("fishpath.u", ClientOptions::DefaultContentFolder() / "served/bundles/fishpath.u");
+  ASSERT_EQ(flat.Load(EnumViewMode::View2D, FishPathData::Installed()), "");
+  for (int id = 0; id < 100; ++id)
+    for (const int kind : {0, 12, 20, 25}) ASSERT_NE(flat.ReturnPath(EnumViewMode::View2D, kind, id), nullptr);
+}
+
+}  // namespace
+}  // namespace ZUVI
