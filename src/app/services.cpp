@@ -1,5 +1,6 @@
 #include "app/services.h"
 
+#include "boot/boot_loader.h"
 #include "engine/scene/frame_rate.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -19,6 +20,7 @@ void StartServices(World& world) {
   world.Provide<Http>(MakeCurlHttp());
   world.Provide<WebSockets>(MakeBeastWebSockets());
   InstallFramework();
+  world.Provide<Loader>(std::make_unique<BootLoader>());
   InstallFishRoom(world);
   world.Service<Session>();
   ChatLobbyManager::Instance();
