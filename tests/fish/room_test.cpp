@@ -329,6 +329,8 @@ TEST_F(Room, AChargedSkillIsArmedAndFiresAtTheCentreAfterTenSeconds) {
   sink().dealCatchFishSkill(caught);
   world.Run(0.1);
   TableSkills& skills = *world.FindComponent<TableSkills>();
+  EXPECT_FALSE(skills.armed()) << "the banner plays first";
+  world.Run(TableSkills::kArmDelay);
   EXPECT_TRUE(skills.armed());
   EXPECT_TRUE(world.Find("ChargeSkill")->IsActive());
   world.Run(9.5);

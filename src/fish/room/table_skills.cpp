@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
+#include "fish/bosses/skill_come.h"
 #include "fish/bosses/skill_manager.h"
 #include "fish/objects/base_object.h"
 #include "fish/objects/fish_manager.h"
@@ -44,8 +45,12 @@ void TableSkills::UpdateSkillScore(const CMD_S_CatchFish_Skill& caught) {
   score_ = caught.detail.iScoreSkill;
   ShowCharge();
   if (!wasFull && charge() >= 1 && !armed_) {
-    ShowNotify(Tr("key_skill_ready"));
-    UseSkill();
+    // The banner first; the skill is armed once it has had its moment.
+    SkillCome::PlaySkillComeEffect(CurrentSkillID);
+    After(kArmDelay, [this] {
+      ShowNotify(Tr("key_skill_ready"));
+      UseSkill();
+    });
   }
 }
 

@@ -14,6 +14,8 @@ namespace ZUVI {
 
 class TableSkills : public Component {
  public:
+  /// Seconds from the full bar, and its banner, until the skill is armed.
+  static constexpr float kArmDelay = 2;
   /// A skill shot reports at most this many fish.
   static constexpr int kMostFish = 20;
 

@@ -1,0 +1,73 @@
+#include "fish/bosses/skill_come.h"
+
+#include <string>
+
+#include "engine/content/prefab.h"
+#include "engine/content/resources.h"
+#include "engine/render/label.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+#include "fish/bosses/skill_manager.h"
+#include "fish/room/pos_converter.h"
+#include "framework/language/tr.h"
+
+namespace ZUVI::SkillCome {
+namespace {
+
+constexpr float kStreakWidth = 220, kEmblemWidth = 620;
+
+Node* Spawn(std::string_view prefab) {
+  const auto found = Service<Resources>().Find<Prefab>(prefab);
+  if (!found) return nullptr;
+  Node& made = found->Instantiate(EffectLayer());
+  PosConverter::AdoptLayer(made);
+  return &made;
+}
+
+void Streaks(SkillKind kind) {
+  const std::string prefab = "SkillStreak" + std::to_string(static_cast<int>(kind));
+  Random& random = Rng();
+  for (int i = 0; i < kStreaks; ++i) {
+    Node* streak = Spawn(prefab);
+    if (!streak) return;
+    const float y = static_cast<float>(random.Int(0, static_cast<int>(kScreenHeight)));
+    const float flight = random.Real(0.3f, 1.25f);
+    const float delay = random.Real(0.0f, 1.25f) + static_cast<float>(i / 100);
+    streak->SetPosition(Vec3(kStreakWidth + kScreenWidth, y, -9));
+    MoveTo(*streak, Vec2(-kStreakWidth, y), flight).Delay(delay);
+    streak->DestroyAfter(flight + delay);
+  }
+}
+
+}  // namespace
+
+void PlaySkillComeEffect(SkillKind kind) {
+  if (kind != SKILL_KIND_LAZER && kind != SKILL_KIND_SOUND_WAVE && kind != SKILL_KIND_BOMB) return;
+  if (SkillManager* skills = SkillManager::Instance()) skills->DimSea(2.2f);
+  Streaks(kind);
+  Node* emblem = Spawn("SkillCome" + std::to_string(static_cast<int>(kind)));
+  if (!emblem) return;
+  if (const Ref<Label> name = emblem->Find<Label>("Name")) name->SetText(Tr("key_skill_name_" + std::to_string(kind)));
+  const Vec2 middle(kScreenWidth / 2, kScreenHeight / 2);
+  if (kind == SKILL_KIND_LAZER) {
+    // Slides in from the right, sways, and slides out to the left.
+    emblem->SetPosition(Vec3(kEmblemWidth + kScreenWidth, middle.y, -10));
+    MoveTo(*emblem, middle, 0.75f).Eased(Ease::OutBack);
+    MoveXTo(*emblem, -kEmblemWidth, 0.75f).Delay(1.9f).Eased(Ease::InOutBack);
+    emblem->DestroyAfter(2.7);
+    return;
+  }
+  // Shrinks in from five times its size, pulses, and leaves: the wave grows away, the bomb shrinks to nothing.
+  emblem->SetPosition(Vec3(middle, -10));
+  emblem->SetScale(5);
+  emblem->SetOpacity(0);
+  ScaleTo(*emblem, 1, 0.75f).Eased(Ease::InQuad);
+  FadeTo(*emblem, 1, 0.65f);
+  PunchScale(*emblem, 0.2f, 1.4f, 1).Delay(0.75f);
+  ScaleTo(*emblem, kind == SKILL_KIND_SOUND_WAVE ? 5.0f : 0.0f, 0.75f).Delay(2.25f);
+  FadeTo(*emblem, 0, 0.65f).Delay(2.25f);
+  emblem->DestroyAfter(3.1);
+}
+
+}  // namespace ZUVI::SkillCome
