@@ -32,7 +32,6 @@ class Lobby : public Feature {
     ServeTutorial();
     ServeVideos();
     ServeProfile();
-    ServeFriends();
   }
 
  private:
@@ -245,48 +244,6 @@ class Lobby : public Feature {
     return bonus;
   }
 
-  void ServeFriends() {
-    auto& portal = Use<Portal>();
-    portal.Api("GetUserInfoViaId", [this](const ApiCall& call) {
-      const auto account = Use<Accounts>().Find(static_cast<UserId>(call.Number("ViewedUserId")));
-      if (!account) throw ApiRefusal{"No such player"};
-      const bool friends = friends_.contains({call.user, account->id});
-      // The card's friend button: 1 not friends, 2 asked by the viewer, 3 friends, 4 asked by the player shown.
-      const int state = friends                                     ? 3
-                        : asked_.contains({call.user, account->id}) ? 2
-                        : asked_.contains({account->id, call.user}) ? 4
-                                                                    : 1;
-      return json::Object{{"UserId", account->id},
-                          {"DisplayName", account->nickname},
-                          {"Avatar", ""},
-                          {"Level", account->level},
-                          {"Coin", Use<Wallet>().Balance(account->id)},
-                          {"Gender", false},
-                          {"Age", 0},
-                          {"IsFriend", state},
-                          {"FriendID", friends ? account->id : 0},
-                          {"Country", "VN"},
-                          {"Vip", json::Object{{"Level", 0}, {"Name", "VIP 0"}}}};
-    });
-    portal.Api("SendRequestFriend", [this](const ApiCall& call) {
-      const auto other = static_cast<UserId>(call.Number("UserSendID"));
-      if (!Use<Accounts>().Find(other) || other == call.user) throw ApiRefusal{"No such player"};
-      asked_.insert({call.user, other});
-    });
-    portal.Api("AcceptFriends", [this](const ApiCall& call) {
-      const auto other = static_cast<UserId>(call.Number("UserSendId"));
-      const std::string accept = call.Text("StatusAccept");
-      if (accept != "True" && accept != "False") Complain("web: AcceptFriends has StatusAccept \"{}\"", accept);
-      if (!asked_.erase({other, call.user})) throw ApiRefusal{"No request from that player"};
-      if (accept == "True") friends_.insert({call.user, other}), friends_.insert({other, call.user});
-    });
-    portal.Api("DeleteFriend", [this](const ApiCall& call) {
-      const auto other = static_cast<UserId>(call.Number("FriendID"));
-      if (!friends_.erase({call.user, other})) throw ApiRefusal{"Not a friend"};
-      friends_.erase({other, call.user});
-    });
-  }
-
   std::vector<XarnGameInfo> offered_;
   std::set<int> hidden_;
   std::set<int> lit_;
@@ -301,8 +258,6 @@ class Lobby : public Feature {
   std::string chargeLink_;
   int banners_ = 2;
   std::map<UserId, int> vipPoints_;
-  std::set<std::pair<UserId, UserId>> asked_;
-  std::set<std::pair<UserId, UserId>> friends_;
 };
 
 }  // namespace
