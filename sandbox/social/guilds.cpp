@@ -12,4 +12,7 @@ std::string Guilds::Of(UserId user) const { return Use<Accounts>().Load(user, "g
 
 void Guilds::Join(UserId user, const std::string& guild) { Use<Accounts>().Store(user, "guild", guild); }
 
+// Started with the sandbox, as a feature that a command first uses would add commands while one runs.
+ZUVI_SANDBOX_FEATURE(Guilds);
+
 }  // namespace ZUVI::sandbox

@@ -2,12 +2,18 @@
 
 #include "framework/notify/boostrap.h"
 #include "lobby/social/chat/chat_lobby_controller.h"
+#include "lobby/social/friends/friends_controller.h"
+#include "lobby/social/friends/friends_find_controller.h"
+#include "lobby/social/friends/friends_requested_controller.h"
 
 namespace ZUVI {
 
 void BindSocial(Boostrap& boostrap) {
   boostrap.BindingModel<ChatLobbyModel>();
   boostrap.BindingController<ChatLobbyController>();
+  boostrap.BindingController<FriendsController>();
+  boostrap.BindingController<FriendsPopupConnectController>();
+  boostrap.BindingController<FriendsPopupRequestedController>();
 }
 
 }  // namespace ZUVI
