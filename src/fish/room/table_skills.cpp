@@ -45,7 +45,11 @@ void TableSkills::UpdateSkillScore(const CMD_S_CatchFish_Skill& caught) {
   score_ = caught.detail.iScoreSkill;
   ShowCharge();
   if (!wasFull && charge() >= 1 && !armed_) {
-    // The banner first; the skill is armed once it has had its moment.
+    // The banner first; the skill is armed once it has had its moment. The tutorial guides the player at once.
+    if (GameConfig::Instance().IsOnFakeFishDie) {
+      ShowNotify(Tr("key_skill_ready"));
+      return UseSkill();
+    }
     SkillCome::PlaySkillComeEffect(CurrentSkillID);
     After(kArmDelay, [this] {
       ShowNotify(Tr("key_skill_ready"));
