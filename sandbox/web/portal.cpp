@@ -80,7 +80,7 @@ WebResponse Portal::Serve(const WebRequest& request) {
     json::Value data = api->second.answer(call);
     return Envelope(1, call.successCode, call.successMessage, std::move(data));
   } catch (const ApiRefusal& refusal) {
-    return Envelope(refusal.Result, refusal.Code, refusal.Message, nullptr);
+    return Envelope(refusal.Result, refusal.Code, refusal.Message, refusal.Data);
   }
 }
 

@@ -33,6 +33,7 @@ struct ApiRefusal {
   std::string Message{};
   int Result = 0;
   int Code = 0;
+  json::Value Data = nullptr;  ///< Some refusals carry a record all the same.
 };
 
 class Portal : public Feature {

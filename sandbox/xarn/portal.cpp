@@ -1,6 +1,9 @@
 // The calls of the portal's web service that lead to the Xarn server.
 #include "sandbox/web/portal.h"
 
+#include <optional>
+#include <utility>
+
 #include "sandbox/xarn/server.h"
 #include "xarn/protocol/web_records.h"
 
@@ -15,8 +18,15 @@ class XarnPortal : public Feature {
     portal.Api("GetFlashVarGameViaGameId", [this](const ApiCall& call) {
       const auto game = static_cast<int>(call.Number("GameId"));
       if (!server_.HasGame(game)) throw ApiRefusal{.Message = "This game is closed.", .Code = kGameClosed};
+      if (auto refusal = std::exchange(ticketRefusal_, std::nullopt)) throw *refusal;
       return Admission(call.user, game);
     });
+    Command("xarn refuse-ticket CODE [TEXT]", "refuses the next game's ticket with that code; 0 logs the player out",
+            [this](Arguments& arguments) {
+              const int code = arguments.Int();
+              // The portal's refusals of a ticket come with an empty admission.
+              ticketRefusal_ = ApiRefusal{.Message = arguments.Word(""), .Code = code, .Data = json::Object{}};
+            });
     portal.Api("GetFlashVarMobile", [this](const ApiCall& call) { return Admission(call.user, 0); });
     portal.Api("GetGameInfo", [this](const ApiCall&) {
       XarnJSONGameInfoData data;
@@ -58,6 +68,7 @@ class XarnPortal : public Feature {
 
   XarnServer& server_;
   Accounts& accounts_;
+  std::optional<ApiRefusal> ticketRefusal_;
 };
 
 ZUVI_SANDBOX_FEATURE(XarnPortal);
