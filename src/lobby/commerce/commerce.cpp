@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "framework/notify/boostrap.h"
+#include "lobby/commerce/achievements/achievements.h"
 #include "lobby/commerce/banners/banner_ads.h"
 #include "lobby/commerce/events/events.h"
 #include "lobby/commerce/events/gift_code.h"
@@ -27,6 +28,7 @@ void BindCommerce(Boostrap& boostrap) {
   boostrap.BindingController<GiftCodeController>();
   boostrap.BindingController<EventsController>();
   boostrap.BindingController<BannerAdsController>();
+  boostrap.BindingController<AchievementController>();
   Service<StoreBilling>().askToPay = AskToPayLocally;
 }
 
