@@ -6,6 +6,7 @@
 #include "engine/content/resources.h"
 #include "engine/scene/world.h"
 #include "fish/objects/path_data.h"
+#include "fish/objects/spawn_manager.h"
 #include "net/config/game_config.h"
 
 namespace ZUVI {
@@ -128,6 +129,57 @@ TEST(FishPaths, ABrokenTextStopsTheLoadAndABadIndexFailsOnlyThatPick) {
   EXPECT_EQ(loaded.ReturnPath(EnumViewMode::View3D, 1, 1), nullptr) << "index 9 of six paths";
   EXPECT_NE(loaded.ReturnPath(EnumViewMode::View3D, 1, 0), nullptr);
   EXPECT_EQ(loaded.ReturnFishToSpawn(3, 34, false), nullptr) << "variant 1 of one";
+}
+
+std::vector<CMD_S_FishTrace> Traces(std::initializer_list<std::pair<int, int>> kindsAndIds) {
+  std::vector<CMD_S_FishTrace> traces;
+  for (const auto& [kind, id] : kindsAndIds)
+    traces.push_back({.init_count = 3, .fish_kind = static_cast<FishKind>(kind), .fish_id = id});
+  return traces;
+}
+
+TEST(FishRelease, GroupsSwimInFormationAndOthersOneByOne) {
+  Texts texts;
+  texts.bundle["oneFish"] = R"({"fishSpeed":20,"listOffsets":[{"x":0.5}],"listDelaytimes":[0.25]})";
+  texts.bundle["NormalAll"] = Paths("normal", 6);
+  FishPathData flat, deep;
+  ASSERT_EQ(flat.Load(EnumViewMode::View2D, texts.sources()), "");
+  ASSERT_EQ(deep.Load(EnumViewMode::View3D, texts.sources()), "");
+
+  const auto group = PlanPathRelease(EnumViewMode::View2D, flat, Traces({{0, 1}, {0, 2}, {0, 3}}), false, false);
+  ASSERT_EQ(group.size(), 3u);
+  EXPECT_FLOAT_EQ(group[0].delay, 0.5f);
+  EXPECT_FLOAT_EQ(group[1].delay, 1.5f);
+  EXPECT_FLOAT_EQ(group[2].delay, 3.0f);
+  EXPECT_FLOAT_EQ(group[2].points[0].x, 7 + 2 * 1.4f) << "the offset, scaled for the kind";
+  EXPECT_FLOAT_EQ(group[1].duration, 20) << "variant 0's time";
+
+  const auto deepGroup = PlanPathRelease(EnumViewMode::View3D, deep, Traces({{4, 1}, {4, 2}}), false, false);
+  ASSERT_EQ(deepGroup.size(), 2u);
+  EXPECT_FLOAT_EQ(deepGroup[1].delay, 2 * 0.5f);
+
+  const auto red = PlanPathRelease(EnumViewMode::View2D, flat, Traces({{10, 4}}), true, false);
+  ASSERT_EQ(red.size(), 1u);
+  EXPECT_NEAR(red[0].duration, 20 * 1.2f * 1.6f, 1e-4);
+  EXPECT_FLOAT_EQ(red[0].delay, 0.25f);
+  EXPECT_FLOAT_EQ(red[0].points[0].x, 7.5f);
+
+  EXPECT_TRUE(PlanPathRelease(EnumViewMode::View2D, flat, Traces({{17, 7}}), false, false).empty());
+  const auto single = PlanPathRelease(EnumViewMode::View3D, deep, Traces({{17, 7}, {20, 3}}), false, false);
+  ASSERT_EQ(single.size(), 2u);
+  EXPECT_FLOAT_EQ(single[1].duration, 30) << "a dragon takes its time";
+  const auto broken = PlanPathRelease(EnumViewMode::View3D, deep, Traces({{29, 6}}), false, false);
+  ASSERT_EQ(broken.size(), 1u);
+  EXPECT_EQ(broken[0].points[0], Vec3(7.5f, 0, 5)) << "the broken-screen path";
+}
+
+TEST(FishRelease, PathsCrossTheScreenFromBeyondOneSideToBeyondTheOther) {
+  const auto screen = PathToScreen({{6, 9, 5}, {0, 2, 5}, {-3, -1, 5}});
+  ASSERT_EQ(screen.size(), 3u);
+  EXPECT_GT(screen[0].x, 640);
+  EXPECT_LT(screen[2].x, -640) << "pinned beyond the far side";
+  EXPECT_EQ(screen[0].y, 360) << "clamped into the view";
+  EXPECT_NEAR(screen[1].y, 2 / 4.0f * 360, 1e-3);
 }
 
 TEST(FishPaths, TheClientsOwnTextsAndThePathBundleServeBothViews) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/client.h"
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/input.h"
@@ -434,8 +435,12 @@ TEST_F(Room3D, FishSwimInDepthAndABulletFindsThemThroughTheCamera) {
   EXPECT_GE(FishManager::Instance().Living().size(), 20u);
   BaseObject& fish = *FishManager::Instance().Find(210);
   EXPECT_GT(fish.node().WorldPosition().z, 1) << "out in the sea, in front of the camera";
+  // Fish of a path's group can cover one another: the ray answers the nearest under the point.
   const Vec2 seen = PosConverter::ScreenOf(fish);
-  EXPECT_EQ(PosConverter::FishAt(seen), &fish);
+  BaseObject* found = PosConverter::FishAt(seen);
+  ASSERT_TRUE(found);
+  EXPECT_LE(glm::distance(Camera::Main()->node().WorldPosition(), found->node().WorldPosition()),
+            glm::distance(Camera::Main()->node().WorldPosition(), fish.node().WorldPosition()) + 0.5f);
   Input& input = Service<Input>();
   input.PointerDown({640, 400});
   world.Run(1.0);

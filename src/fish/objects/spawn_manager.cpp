@@ -138,13 +138,132 @@ bool SpawnManager::LoadPaths(EnumViewMode view) {
   return pathsLoaded_;
 }
 
+namespace {
+
+float OffsetScale(int kind) { return kind <= 2 ? 1.4f : kind <= 4 ? 1.6f : 1.8f; }
+float DelayScale3D(int kind) { return kind <= 2 ? 1.5f : kind <= 5 ? 2.0f : 3.0f; }
+float DelayScale2D(int kind) { return kind <= 2 ? 3.0f : kind <= 5 ? 4.0f : 6.0f; }
+float SwimTime2D(int kind) {
+  constexpr float kTimes[] = {0.5f, 1.0f, 1.333f, 0.533f, 1.667f, 1.5f, 0.933f, 0.833f, 1.333f};
+  return kind >= 0 && kind < 9 ? kTimes[kind] : 1.0f;
+}
+float DurationFactor2D(int kind) {
+  if (kind >= 10 && kind <= 14) return 1.2f;
+  if ((kind >= 15 && kind <= 18) || kind == 22 || (kind >= 26 && kind <= 29)) return 1.4f;
+  if (kind == 20 || kind == 21 || kind == 24 || kind == 25) return 1.6f;
+  if (kind == 23 || kind == 30 || kind == 31) return 1.2f;
+  return 1.0f;
+}
+bool BreaksScreen(int kind) { return kind == 17 || kind == 29; }
+
+/// Path units that span the sea: x from -7 to 7 and y from -4 to 4 cover the screen.
+constexpr Vec2 kPathHalfSpan{7, 4};
+/// How far beyond the side a fish enters and leaves, in screen units.
+constexpr float kBeyondSide = 90;
+
+}  // namespace
+
+std::vector<PlannedFish> PlanPathRelease(EnumViewMode view, const FishPathData& paths,
+                                         std::span<const CMD_S_FishTrace> traces, bool isRedFish, bool isPlayingBoss) {
+  std::vector<PlannedFish> planned;
+  if (traces.empty() || view == EnumViewMode::ViewCC2D) return planned;
+  const bool flat = view == EnumViewMode::View2D;
+  const auto duration = [&](int kind, float given) {
+    float seconds = kind == 20 || kind == 21 ? 30.0f : given;
+    if (flat) seconds *= DurationFactor2D(kind);
+    return isRedFish ? seconds * kRedSlowdown : seconds;
+  };
+  const auto along = [](const PathEditorData& path, Vec3 offset) {
+    std::vector<Vec3> points;
+    for (const PathPoint& point : path.pathList) points.push_back(point.vec() + offset);
+    return points;
+  };
+  const int kind0 = traces[0].fish_kind, id0 = traces[0].fish_id;
+  const bool group =
+      traces.size() >= 2 && std::ranges::all_of(traces, [&](const auto& trace) { return trace.fish_kind == kind0; });
+  if (group) {
+    const int n = static_cast<int>(traces.size());
+    const FishToSpawnData* formation = paths.ReturnFishToSpawn(n, id0, false);
+    const PathEditorData* path = paths.ReturnPath(view, kind0, id0);
+    if (!formation || !path || static_cast<int>(formation->listOffsets.size()) < std::min(n, 7) ||
+        formation->listOffsets.size() != formation->listDelaytimes.size())
+      return planned;
+    for (int i = 0; i < n; ++i) {
+      // Past the formation's size, fish follow its last place, a little later each.
+      const int at = std::min(i, static_cast<int>(formation->listOffsets.size()) - 1);
+      const Vec3 offset = formation->listOffsets[at].vec() * (i == 0 ? 1.0f : OffsetScale(kind0));
+      float delay = 0;
+      if (flat) {
+        delay = i == 0 ? SwimTime2D(kind0) : DelayScale2D(kind0) * SwimTime2D(traces[i].fish_kind) * i;
+      } else {
+        delay = i == 0 ? formation->listDelaytimes[0] : DelayScale3D(kind0) * formation->listDelaytimes[at];
+        delay += static_cast<float>(i - at) * 0.5f;
+      }
+      planned.push_back({traces[i].fish_id, static_cast<FishKind>(kind0), along(*path, offset),
+                         duration(kind0, static_cast<float>(formation->fishSpeed)), delay});
+    }
+    return planned;
+  }
+  for (const CMD_S_FishTrace& trace : traces) {
+    const int kind = trace.fish_kind, id = trace.fish_id;
+    const bool broken = BreaksScreen(kind) && id % 6 == 0 && !isPlayingBoss;
+    if (BreaksScreen(kind) && !broken && flat) continue;
+    const PathEditorData* path = broken ? paths.ScreenBrokenPath(id) : paths.ReturnPath(view, kind, id);
+    const FishToSpawnData& one = paths.oneFish;
+    if (!path || one.listOffsets.empty() || one.listDelaytimes.empty()) continue;
+    planned.push_back({id, trace.fish_kind, along(*path, one.listOffsets[0].vec()),
+                       duration(kind, static_cast<float>(one.fishSpeed)), one.listDelaytimes[0]});
+  }
+  return planned;
+}
+
+std::vector<Vec2> PathToScreen(const std::vector<Vec3>& points) {
+  const Vec2 half = kCCWorld / 2.0f;
+  std::vector<Vec2> screen;
+  for (const Vec3& point : points) screen.push_back(glm::clamp(Vec2(point) / kPathHalfSpan * half, -half, half));
+  if (screen.size() >= 2) {
+    const float side = screen.front().x >= 0 ? 1.0f : -1.0f;
+    screen.front().x = side * (half.x + kBeyondSide);
+    screen.back().x = -side * (half.x + kBeyondSide);
+  }
+  return screen;
+}
+
 void SpawnManager::ReleaseFish(std::span<const CMD_S_FishTrace> traces, bool isRedFish, int parentId) {
+  EnumViewMode view = EnumViewMode::ViewCC2D;
   if (const GameTableUI* table = GameTableUI::Instance(); table && pool_) {
     pool_->view = table->viewMode;
-    if (table->viewMode != EnumViewMode::ViewCC2D) LoadPaths(table->viewMode);
+    view = table->viewMode;
   }
   if (parentId != -1 && !FishManager::Instance().Contains(parentId)) return;
-  ReleaseFishCC2D(traces, isRedFish, parentId);
+  // Bosses' children and the CC2D view follow the server's own points.
+  if (view == EnumViewMode::ViewCC2D || parentId != -1 || !LoadPaths(view)) {
+    ReleaseFishCC2D(traces, isRedFish, parentId);
+    return;
+  }
+  for (PlannedFish& planned : PlanPathRelease(view, paths_, traces, isRedFish, isPlayingBoss)) {
+    if (!pool_->HasTemplate(planned.kind)) continue;
+    BaseObject* fish = pool_->Take(planned.kind);
+    if (!fish) continue;
+    std::vector<Vec3> points;
+    const std::vector<Vec2> screen = PathToScreen(planned.points);
+    for (std::size_t p = 0; p < screen.size(); ++p) {
+      if (view == EnumViewMode::View3D) {
+        const float depth = std::clamp(planned.points[p].z, PosConverter::kNearest, PosConverter::kFarthest);
+        points.push_back(PosConverter::WorldOf(screen[p], depth));
+      } else {
+        points.emplace_back(screen[p], 0);
+      }
+    }
+    if (points.empty()) continue;
+    fish->Load(planned.fishId, planned.kind, isRedFish, -1);
+    fish->node().SetPosition(points.front());
+    fish->node().SetActive(true);
+    FishManager::Instance().Register(*fish);
+    FishMover& mover = fish->node().Need<FishMover>();
+    mover.face3D = view == EnumViewMode::View3D;
+    mover.Play(std::move(points), std::max(planned.duration, 1.0f), planned.delay);
+  }
 }
 
 void SpawnManager::ReleaseFishCC2D(std::span<const CMD_S_FishTrace> given, bool isRedFish, int parentId) {

@@ -51,6 +51,21 @@ class SpawnManager : public Component {
   bool pathsLoaded_ = false;
 };
 
+/// One fish of the 2D or 3D release: its way points in path units, with its group's offset, and its timing.
+struct PlannedFish {
+  int fishId = 0;
+  FishKind kind{};
+  std::vector<Vec3> points;
+  float duration = 0;
+  float delay = 0;
+};
+/// How the 2D and 3D views release a list of traces along the authored paths: a list of one kind is a group in a
+/// formation, any other list fish by fish. Empty when the paths cannot serve it.
+std::vector<PlannedFish> PlanPathRelease(EnumViewMode view, const FishPathData& paths,
+                                         std::span<const CMD_S_FishTrace> traces, bool isRedFish, bool isPlayingBoss);
+/// The screen point (centred, 1280x720) of a path point; the ends are pinned beyond the sides.
+std::vector<Vec2> PathToScreen(const std::vector<Vec3>& points);
+
 /// The CC2D design space of the server's points, and the world that the view shows.
 inline constexpr Vec2 kCCDesign{1440, 900};
 inline constexpr Vec2 kCCWorld{1280, 720};
