@@ -1,10 +1,12 @@
-// The fish room's missions: each player gets a kill-fish mission as they enter, counts its catches towards the
-// target, claims the reward once it is reached and gets the next one; a daily mission counts catches of its own kind.
+// The fish room's missions and awards: each player gets a kill-fish mission as they enter, counts its catches towards
+// the target, claims the reward once it is reached and gets the next one; a daily mission counts catches of its own
+// kind.
 #include <fmt/format.h>
 
 #include <map>
 
 #include "net/wire/ids.h"
+#include "net/wire/records/connection.h"
 #include "net/wire/records/equipment.h"
 #include "sandbox/core/wallet.h"
 #include "sandbox/fish/fish_room.h"
@@ -43,6 +45,17 @@ class Missions : public Feature {
       if (MissionOf(player_).current != count)
         throw CommandError("the mission counts {}, not {}", MissionOf(player_).current, count);
     });
+    Command("fish award TYPE VALUE...", "hands the last player awards in the room; type 1 is coins, paid at once",
+            [this](Arguments& words) {
+              CMD_S_UserReceiveAward awards;
+              while (!words.Empty()) {
+                const int type = words.Int();
+                const int value = words.Int();
+                if (type == 1) Use<Wallet>().Credit(player_, value, "fish award");
+                awards.Awards.push_back({type, value});
+              }
+              Tell(player_, wire::kUserReceiveAward, awards);
+            });
     Command("fish mission daily KIND CURRENT TARGET", "tells the last player the progress of a daily mission",
             [this](Arguments& words) {
               CMD_S_UpdateDailyMissionInfo daily{.MissionType = kKillFish};

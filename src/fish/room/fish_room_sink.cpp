@@ -6,6 +6,7 @@
 #include "fish/room/game_table_ui.h"
 #include "fish/room/item_ingame_manager.h"
 #include "fish/room/mission_manager.h"
+#include "fish/room/reward_panel.h"
 #include "fish/room/ui_mission_ingame.h"
 
 namespace ZUVI {
@@ -83,6 +84,9 @@ void FishRoomSink::dealUserReceiveItem(const CMD_S_ReceiveItem& item) {
   if (GameTableUI* table = Table()) table->node().Need<ItemIngameManager>().dealUserReceiveItem(item);
 }
 
+void FishRoomSink::dealUserReceiveAwardCommon(const CMD_S_UserReceiveAward& awards) {
+  if (Table()) ShowRewardNotLevelUp(RewardsOfAwards(awards.Awards), false);
+}
 void FishRoomSink::dealAreaBonusDetail(const CMD_S_AreaBegin& begin) {
   if (GameTableUI* table = Table()) table->node().GetOrAdd<ArenaMatch>().playAreaAnimationBegin(begin, begin.users);
 }

@@ -30,6 +30,7 @@ class FishRoomSink : public IGameCallback {
   void dealUserUseItem(const CMD_S_UserUseItem& item) override;
   void dealUserUseItemWithTarget(const CMD_S_UserUseItemWithTarget& item) override;
   void dealUserReceiveItem(const CMD_S_ReceiveItem& item) override;
+  void dealUserReceiveAwardCommon(const CMD_S_UserReceiveAward& awards) override;
   void dealAreaBonusDetail(const CMD_S_AreaBegin& begin) override;
   void dealAreaBonusEnd(const CMD_S_AreaEnd& end) override;
   void dealReceiveMissionInfo(const CMD_S_MissionInfo& list) override;

@@ -1,0 +1,231 @@
+#include "fish/room/reward_panel.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "base/coin_text.h"
+#include "base/text.h"
+#include "engine/content/prefab.h"
+#include "engine/content/resources.h"
+#include "engine/content/script.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/handlers.h"
+#include "engine/ui/ui.h"
+#include "engine/ui/ui_rect.h"
+#include "fish/room/game_table_ui.h"
+#include "fish/room/pos_converter.h"
+#include "fish/weapons/coin_effect.h"
+#include "fish/weapons/gun.h"
+#include "framework/language/tr.h"
+#include "framework/notify/notify.h"
+#include "framework/sound/sound_manager.h"
+#include "net/gamer_manager.h"
+
+namespace ZUVI {
+namespace {
+
+constexpr Vec2 kScreen{1280, 720};
+constexpr float kCollectFlight = 0.8f;
+constexpr int kRewardCoins = 14;
+
+bool IsCoins(int type) { return type == 0 || type == -4; }
+
+// The panels' parts are found by name wherever their look puts them.
+void SetNamed(const Node& root, std::string_view name, std::string_view text) {
+  if (const Ref<Node> found = root.FindNamed(name)) SetText(*found, "", text);
+}
+void ShowNamed(const Node& root, std::string_view name, bool shown) {
+  if (const Ref<Node> found = root.FindNamed(name)) found->SetActive(shown);
+}
+
+}  // namespace
+
+RewardGrid LayOutRewards(int count, Vec2 gridSize, Vec2 gridPos, float screenHeight) {
+  constexpr int kCols = PanelShowGetRewardEvent::MAX_COL;
+  RewardGrid grid;
+  const int rows = (count + kCols - 1) / kCols;
+  const float k = screenHeight / 720;
+  grid.cell = rows > 0 ? std::min(k * gridSize.y / rows, screenHeight / 5) : screenHeight / 5;
+  const float c = grid.cell;
+  const Vec2 origin = gridPos + Vec2(-3 * c, gridSize.y / 2);
+  for (int i = 0; i < count; ++i)
+    grid.positions.push_back(origin + Vec2(c * (i % kCols + 0.5f), -c * (i / kCols + 0.5f)));
+  if (const int r = count % kCols; r > 0)
+    for (int i = count - r; i < count; ++i) grid.positions[i].x += (kCols * c - r * c) / 2;
+  if (count > 0) {
+    const float shift = gridPos.y - (grid.positions.front().y + grid.positions.back().y) / 2;
+    for (Vec2& at : grid.positions) at.y += shift;
+  }
+  return grid;
+}
+
+std::string RewardPicture(int type) {
+  switch (type) {
+    case 0:
+    case -4: return "coin_pile";
+    case 1: return "star";
+    case 2: return "item_plain";
+    case 3: return "glyph_lock";
+    case 4: return "glyph_refresh";
+    case 5: return "vip_1";
+    default: return "item_plain";
+  }
+}
+
+void PanelShowGetRewardEvent::OnCreated() {
+  BindTap(node(), "OnTapGetReward", this, [this] { GetReward(); });
+}
+
+void PanelShowGetRewardEvent::OnShown() {
+  SetNamed(node(), "key_have_mini_boss_reward", ToUpper(Tr("key_have_mini_boss_reward")));
+  SetNamed(node(), "key_game_mision_Nhan", Tr("key_game_mision_Nhan"));
+  PlayEffect();
+}
+
+void PanelShowGetRewardEvent::PlayEffect() {
+  struct Star {
+    const char* path;
+    float scale;
+    float seconds;
+  };
+  for (const Star star :
+       {Star{"_content/_star_1", 1.5f, 1}, {"_content/_star_2", 1.2f, 1.5f}, {"_content/_star_3", 1.5f, 1.3f}})
+    if (const Ref<Node> shown = node().Find(star.path))
+      ScaleTo(*shown, star.scale, star.seconds).Eased(Ease::OutBack).PingPong().OwnedBy(this);
+  if (const Ref<Node> aura = node().FindNamed("_auraImg"))
+    RotateBy(*aura, -360.0f, 6).Eased(Ease::Linear).Loop().OwnedBy(this);
+  if (const Ref<Node> circle = node().FindNamed("_starCircle")) {
+    ScaleTo(*circle, 2, 3).Eased(Ease::Linear).Loop().OwnedBy(this);
+    FadeTo(*circle, 0, 3).Eased(Ease::Linear).Loop().OwnedBy(this);
+  }
+}
+
+void PanelShowGetRewardEvent::OnUpdate() {}
+
+void PanelShowGetRewardEvent::Show(std::vector<JSONEventReachLevelReceiveNode> data, Node& parent, bool fromApi) {
+  const Ref<Node> area = node().FindNamed("_rectParentItemContent");
+  if (!area) return node().Destroy();
+  ShowNamed(node(), "_btnGet", true);
+  node().SetParent(parent);
+  node().SetPosition(Vec3(0));
+  node().SetScale(Vec3(1));
+  for (const Ref<Node>& old : _listMemItemRewardPanel)
+    if (old) old->Destroy();
+  _listMemItemRewardPanel.clear();
+  // An entry whose item id is below 1 is not shown.
+  std::erase_if(data, [fromApi](const JSONEventReachLevelReceiveNode& entry) { return !fromApi && entry.ItemID < 1; });
+  data_ = std::move(data);
+  const Vec2 size = area->Need<UiRect>().Size();
+  const RewardGrid grid = LayOutRewards(static_cast<int>(data_.size()), size, Vec2(0), kScreen.y);
+  const auto prefab = Service<Resources>().Find<Prefab>("MemItemRewardPanel");
+  for (std::size_t i = 0; prefab && i < data_.size(); ++i) {
+    const JSONEventReachLevelReceiveNode& entry = data_[i];
+    Node& tile = prefab->Instantiate(*area);
+    tile.SetPosition(Vec3(grid.positions[i], 0));
+    tile.SetScale(Vec3(grid.cell / 150, grid.cell / 150, 1));
+    SetPicture(tile, "Picture", RewardPicture(entry.Type));
+    const auto value = static_cast<std::int64_t>(std::llround(entry.Value));
+    SetText(tile, "Value", IsCoins(entry.Type) ? GroupDigits(value) : fmt::format("x{}", GroupDigits(value)));
+    SetText(tile, "Title",
+            entry.Title.empty()
+                ? Tr(fmt::format("key_reward_type_{}", IsCoins(entry.Type) ? 0 : std::clamp(entry.Type, 0, 5)))
+                : entry.Title);
+    _listMemItemRewardPanel.push_back(&tile);
+  }
+  if (const Ref<Node> content = node().FindNamed("_content")) {
+    content->SetScale(Vec3(0.5f, 0.5f, 1));
+    ScaleTo(*content, 1, 1).Eased(Ease::OutBack).OwnedBy(this);
+  }
+  OnShown();
+}
+
+void PanelShowGetRewardEvent::GetReward() {
+  SoundManager::Instance().PlaySoundButtonClick();
+  GameTableUI* table = GameTableUI::Instance();
+  GamePlayer* me = table ? table->Me() : nullptr;
+  const Vec2 target = me && me->gun() ? me->gun()->Position() : Vec2(kScreen.x / 2, 0);
+  for (std::size_t i = 0; i < _listMemItemRewardPanel.size(); ++i) {
+    const Ref<Node>& tile = _listMemItemRewardPanel[i];
+    if (!tile || i >= data_.size()) continue;
+    const JSONEventReachLevelReceiveNode& entry = data_[i];
+    if (IsCoins(entry.Type)) {
+      PlayCoinEffect(EffectLayer(), Vec2(tile->position()) + kScreen * 0.5f, target, kRewardCoins,
+                     static_cast<std::int64_t>(entry.Value), true, CoinTier::Big);
+      Notify(KeyAction::DuvEzCoinEffect_PlayBigCoin, true);
+      Notify(KeyAction::DuvEzCoinEffect_PlaySupperTextCoin, static_cast<std::int64_t>(entry.Value), true);
+    }
+    // The tiles stand in the grid area, which stands from the middle of the screen.
+    const Vec2 area = tile->parent() ? Vec2(tile->parent()->position()) : Vec2(0);
+    MoveTo(*tile, Vec3(target - kScreen * 0.5f - area, 0), kCollectFlight).Eased(Ease::InQuad).OwnedBy(tile.get());
+    ScaleTo(*tile, 0.2f, kCollectFlight).OwnedBy(tile.get());
+  }
+  for (const std::function<void()>& callback : onTapGetReward)
+    if (callback) callback();
+  ShowNamed(node(), "_btnGet", false);
+  node().DestroyAfter(_listMemItemRewardPanel.empty() ? 0 : 1);
+}
+
+void PanelShowGetRewardLevelUp::Show(std::vector<JSONEventReachLevelReceiveNode> data, Node& parent, bool) {
+  PanelShowGetRewardEvent::Show(std::move(data), parent, true);
+  if (const Ref<Node> level = node().FindNamed("_levelNumber")) {
+    SetText(*level, "", std::to_string(GamerManager::Instance().UserInfo.iLevel));
+    ScaleTo(*level, 1.5f, 1).Eased(Ease::Linear).PingPong().OwnedBy(this);
+  }
+}
+
+void PanelShowGetRewardLevelUp::OnShown() {
+  PanelShowGetRewardEvent::OnShown();
+  SetNamed(node(), "key_level_up", Tr("key_level_up"));
+  if (const Ref<Node> aura = node().FindNamed("_imgCircleAuraUpLevel"))
+    ScaleTo(*aura, 1.5f, 1.3f).Eased(Ease::OutBack).PingPong().OwnedBy(this);
+}
+
+void PanelShowGetRewardLevelUp::OnUpdate() {
+  PanelShowGetRewardEvent::OnUpdate();
+  _timeLastFade += DeltaTime();
+  if (_timeLastFade < 3) return;
+  _timeLastFade = 0;
+  auraTopBright_ = !auraTopBright_;
+  if (const Ref<Node> top = node().FindNamed("_imgAuraTop"))
+    FadeTo(*top, auraTopBright_ ? 1.0f : 0.0f, 3).OwnedBy(this);
+}
+
+namespace {
+
+template <class Panel>
+void OpenPanel(std::string_view prefab, std::vector<JSONEventReachLevelReceiveNode> list, bool fromApi) {
+  const Ref<Node> hud = World::Current().Find("HudCanvas");
+  const auto made = Service<Resources>().Find<Prefab>(prefab);
+  if (!hud || !made) return;
+  Node& shown = made->Instantiate(*hud);
+  Panel* panel = shown.Peek<Panel>();
+  if (!panel) return shown.Destroy();
+  panel->Show(std::move(list), *hud, fromApi);
+}
+
+}  // namespace
+
+void ShowRewardNotLevelUp(std::vector<JSONEventReachLevelReceiveNode> list, bool fromApi) {
+  OpenPanel<PanelShowGetRewardEvent>("PanelShowGetRewardEvent", std::move(list), fromApi);
+}
+
+void ShowReward(std::vector<JSONEventReachLevelReceiveNode> list, bool fromApi) {
+  OpenPanel<PanelShowGetRewardLevelUp>("PanelShowGetRewardLevelUp", std::move(list), fromApi);
+}
+
+std::vector<JSONEventReachLevelReceiveNode> RewardsOfAwards(std::span<const AwardElement> awards) {
+  std::vector<JSONEventReachLevelReceiveNode> list;
+  for (std::size_t i = 0; i < awards.size(); ++i)
+    list.push_back({.Type = awards[i].AwardType - 1,
+                    .Value = static_cast<float>(awards[i].AwardValue),
+                    .ItemID = static_cast<int>(i) + 1});
+  return list;
+}
+
+ZUVI_SCRIPT(PanelShowGetRewardEvent)
+ZUVI_SCRIPT(PanelShowGetRewardLevelUp)
+
+}  // namespace ZUVI

@@ -1,0 +1,77 @@
+// The full-screen reward panels of the fish room: the rewards in rows of six under a turning aura and stars, collected
+// by a tap, when they fly to the own cannon; the level-up panel adds the new level.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "base/json.h"
+#include "base/math.h"
+#include "engine/scene/component.h"
+#include "net/wire/records/connection.h"
+
+namespace ZUVI {
+
+/// One reward: `Type` 0 or -4 coins, 1 experience, 2 an item, 3 an unlock, 4 lucky-wheel turns, 5 VIP points.
+struct JSONEventReachLevelReceiveNode {
+  int Type = 0;
+  float Value = 0;
+  int ItemID = 0;
+  std::string Image{};
+  std::string CheckSum{};
+  std::string Title{};
+};
+BOOST_DESCRIBE_STRUCT(JSONEventReachLevelReceiveNode, (), (Type, Value, ItemID, Image, CheckSum, Title))
+
+struct RewardGrid {
+  float cell = 0;
+  std::vector<Vec2> positions;
+};
+/// Where `count` rewards stand in rows of six over a grid area of `gridSize` at `gridPos` on a screen `screenHeight`
+/// high: square cells, a short last row centred, and the rows centred on the area.
+RewardGrid LayOutRewards(int count, Vec2 gridSize, Vec2 gridPos, float screenHeight);
+
+class PanelShowGetRewardEvent : public Component {
+ public:
+  static constexpr int MAX_COL = 6;
+
+  virtual void Show(std::vector<JSONEventReachLevelReceiveNode> data, Node& parent, bool fromApi);
+  void SetCalbackOntapGet(std::function<void()> callback) { onTapGetReward.push_back(std::move(callback)); }
+  virtual void GetReward();
+
+ protected:
+  void OnCreated() override;
+  void OnUpdate() override;
+  virtual void OnShown();
+  void PlayEffect();
+
+  std::vector<std::function<void()>> onTapGetReward;
+  std::vector<JSONEventReachLevelReceiveNode> data_;
+  std::vector<Ref<Node>> _listMemItemRewardPanel;
+};
+
+class PanelShowGetRewardLevelUp : public PanelShowGetRewardEvent {
+ public:
+  void Show(std::vector<JSONEventReachLevelReceiveNode> data, Node& parent, bool fromApi) override;
+
+ protected:
+  void OnShown() override;
+  void OnUpdate() override;
+
+ private:
+  float _timeLastFade = 0;
+  bool auraTopBright_ = false;
+};
+
+/// Opens the event reward panel, or the level-up one, over the room; collecting closes it.
+void ShowRewardNotLevelUp(std::vector<JSONEventReachLevelReceiveNode> list, bool fromApi);
+void ShowReward(std::vector<JSONEventReachLevelReceiveNode> list, bool fromApi);
+/// The room's award notice as reward entries: an entry per award, its type one less, its item id its place from 1.
+std::vector<JSONEventReachLevelReceiveNode> RewardsOfAwards(std::span<const AwardElement> awards);
+
+/// The pictures of a reward by its type.
+std::string RewardPicture(int type);
+
+}  // namespace ZUVI
