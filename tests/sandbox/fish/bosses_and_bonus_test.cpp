@@ -1,0 +1,96 @@
+// A player at a fish desk meets a boss and a treasure pick, over a real socket: both pay into the wallet once.
+#include <gtest/gtest.h>
+
+#include "net/wire/frame.h"
+#include "net/wire/ids.h"
+#include "net/wire/records/bonus.h"
+#include "net/wire/records/fish.h"
+#include "net/wire/records/room.h"
+#include "net/wire/records/shots.h"
+#include "net/wire/shot_codes.h"
+#include "sandbox/core/wallet.h"
+#include "sandbox/game/game.h"
+#include "tests/support/sandbox_client.h"
+
+namespace ZUVI::sandbox {
+namespace {
+
+using namespace wire::game;
+namespace shots = wire::shots;
+
+template <class Record>
+Record Read(const MessageBase& message) {
+  return wire::FromExactBytes<Record>(message.Data).value();
+}
+
+struct Seated {
+  Sandbox sandbox;
+  UserId me = 0;
+  std::string token;
+  Seated() {
+    sandbox.Run("fish bots 0");
+    Accounts& accounts = sandbox.Get<Accounts>();
+    me = accounts.Create({.name = "minh", .nickname = "Minh"})->id;
+    token = accounts.IssueToken(me, "room");
+    accounts.SetCurrent(me);
+  }
+  void SitDown(FrameClient& player) const {
+    MSG_GR_S_RoomLogon logon{.uNameID = Game::kFreeGame, .dwUserID = me};
+    logon.szMD5Pass = token;
+    player.Send(kLogon, wire::GetBytes(logon));
+    player.Next(kGameStation);
+  }
+};
+
+TEST(FishBosses, ABossComesOnCommandAndItsCatchTellsTheDeskWhoWon) {
+  Seated desk;
+  const std::int64_t opening = desk.sandbox.Get<Wallet>().Balance(desk.me);
+  WithClient(desk.sandbox, [&] {
+    FrameClient player(desk.sandbox.Get<Game>().port());
+    desk.SitDown(player);
+    desk.sandbox.Run("fish boss 102 1");
+    const auto boss = Read<CMD_S_BossFishTrace>(player.Next(kBossFishTrace));
+    EXPECT_EQ(boss.bossType, 102);
+    EXPECT_EQ(boss.pathID, BOS_BEGIN_LEFT_SIDE);
+
+    desk.sandbox.Run("fish catch-next on");
+    const CMD_C_UserFire shot{
+        .bullet_kind = BULLET_KIND_1_NORMAL, .angle = 1.2f, .bullet_mulriple = 10, .bullet_id = 1};
+    player.Send({kFireMain, shots::FireSub(shot.bullet_kind, 1, 0, 10)}, wire::GetBytes(shot));
+    const CMD_C_CatchFish hit{0, boss.bossID, BULLET_KIND_1_NORMAL, 1, 10};
+    player.Send({kHitMain, shots::HitSub(boss.bossID, 1, BULLET_KIND_1_NORMAL, 10)}, wire::GetBytes(hit),
+                shots::HitCheck(1, 10, boss.bossID));
+    const auto death = Read<CMD_S_BossFishDie>(player.Next(kBossFishDie));
+    EXPECT_EQ(death.bossID, boss.bossID);
+    EXPECT_EQ(death.userID, desk.me);
+    EXPECT_GE(death.fishScore, 10 * 300);
+    EXPECT_EQ(death.userFishScore, opening - 10 + death.fishScore);
+  });
+  EXPECT_TRUE(desk.sandbox.TakeComplaints().empty());
+}
+
+TEST(FishBonus, ATreasurePickPaysItsMultiplierOnceAndAStrayPickIsAComplaint) {
+  Seated desk;
+  const std::int64_t opening = desk.sandbox.Get<Wallet>().Balance(desk.me);
+  WithClient(desk.sandbox, [&] {
+    FrameClient player(desk.sandbox.Get<Game>().port());
+    desk.SitDown(player);
+    desk.sandbox.Run("fish bonus pick 500");
+    const auto begin = Read<CMD_S_BonusGameBegin>(player.Next(kBonusGameBegin));
+    EXPECT_EQ(begin.Type, 3);
+    EXPECT_EQ(begin.Point, 500);
+    const CMD_C_BonusGameZuvIzovChoice pick{.BonusID = begin.BonusID, .ItemID = 3};
+    player.Send(kZuvIzovChoice, wire::GetBytes(pick));
+    const auto result = Read<CMD_S_BonusGameZuvIzovResult>(player.Next(kZuvIzovResult));
+    EXPECT_EQ(result.ItemID, 3);
+    EXPECT_EQ(result.Score, 500 * result.ItemValue);
+    EXPECT_EQ(result.FishScore, opening + result.Score);
+    EXPECT_EQ(std::ranges::count(result.ListValue.str(), ','), 4) << result.ListValue.str();
+    player.Send(kZuvIzovChoice, wire::GetBytes(pick));
+    player.Send(kZuvIzovChoice, wire::GetBytes(CMD_C_BonusGameZuvIzovChoice{}));
+  });
+  EXPECT_EQ(desk.sandbox.TakeComplaints().size(), 2u);
+}
+
+}  // namespace
+}  // namespace ZUVI::sandbox
