@@ -113,6 +113,17 @@ glm::ivec2 Window::SizeInPoints() const {
   return size;
 }
 
+void Window::Resize(glm::ivec2 size) {
+  size = glm::max(size, glm::ivec2(1));
+  options_.width = size.x;
+  options_.height = size.y;
+  if (surface_) SDL_SetWindowSize(surface_->window.get(), size.x, size.y);
+}
+
+void Screen::SetResolution(glm::ivec2 size, bool, int) { size_ = glm::max(size, glm::ivec2(1)); }
+
+void WindowScreen::SetResolution(glm::ivec2 size, bool, int) { window_.Resize(size); }
+
 Vec2 Window::ToLogical(Vec2 windowPoint) const {
   const glm::ivec2 size = SizeInPoints();
   const Rect box = Letterbox(size);

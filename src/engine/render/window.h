@@ -53,6 +53,10 @@ class Window {
   Bitmap Capture(World& world);
   FrameStats stats() const;
 
+  /// In points.
+  glm::ivec2 size() const { return SizeInPoints(); }
+  void Resize(glm::ivec2 size);
+
  private:
   struct Surface;
 
@@ -61,6 +65,31 @@ class Window {
 
   Options options_;
   std::unique_ptr<Surface> surface_;
+};
+
+/// The size that game code renders at: `Service<Screen>()`. Without a window it only keeps the size that it was given.
+class Screen {
+ public:
+  virtual ~Screen() = default;
+  virtual glm::ivec2 Size() const { return size_; }
+  /// `refreshRate` is the rate preferred, in Hz.
+  virtual void SetResolution(glm::ivec2 size, bool fullScreen, int refreshRate);
+
+ private:
+  glm::ivec2 size_{static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight)};
+};
+
+/// A window's screen: `world.Provide<Screen>(std::make_unique<WindowScreen>(window))`. On the desktop the window is the
+/// game's screen, so a change of resolution resizes it and leaves the rest of the desktop as it is.
+class WindowScreen : public Screen {
+ public:
+  /// `window` must outlive the world.
+  explicit WindowScreen(Window& window) : window_(window) {}
+  glm::ivec2 Size() const override { return window_.size(); }
+  void SetResolution(glm::ivec2 size, bool fullScreen, int refreshRate) override;
+
+ private:
+  Window& window_;
 };
 
 /// The screen as game code sees it: `Service<ScreenCapture>().Take().EncodeJpeg()`.
