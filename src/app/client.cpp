@@ -45,6 +45,7 @@ Client::Client(const ClientOptions& options) : window_({.offscreen = options.off
   const auto now = std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
   world_.clock().SetWallTime(options.wall_time.value_or(now));
   world_.Provide<ScreenCapture>(std::make_unique<ScreenCapture>(window_));
+  world_.Provide<Screen>(std::make_unique<WindowScreen>(window_));
   OpenProfile(world_, options);
   OpenContent(options.content);
   StartServices(world_);
