@@ -5,6 +5,7 @@
 #include "boot/loading_view.h"
 #include "boot/popup_choose_lang_controller.h"
 #include "boot/remap_apply.h"
+#include "boot/resolution_settting.h"
 #include "boot/web_view_controller.h"
 #include "engine/content/resources.h"
 #include "engine/scene/scenes.h"
@@ -72,6 +73,9 @@ Task LoadingController::IE_StartGame() {
   bool ok = false;
 
   if (model.isFirstPlayGame) {
+    ResolutionSettting& resolution = ResolutionSettting::Instance();
+    resolution.Init();
+    resolution.SetResolution(static_cast<int>(resolution.config.CurentResolution()));
     LoadingView::isFirst = true;
     if (!WriteWholeFile(Service<Profile>().folder() / "tmp.txt", "\n")) Start(IE_RequestPermission(), "permission");
 

@@ -1,6 +1,7 @@
 #include "lobby/popups/popup_setting_controller.h"
 
 #include "boot/popup_choose_lang_model.h"
+#include "boot/resolution_settting.h"
 #include "engine/scene/frame_rate.h"
 #include "engine/scene/scenes.h"
 #include "framework/language/language_manager.h"
@@ -84,7 +85,7 @@ void PopupSettingController::ToggleFPS() {
 
 void PopupSettingController::ToggleGraphic() {
   model_->IsHighGraphicOn = !model_->IsHighGraphicOn;
-  Service<KeyValueStore>().SetInt(PopupSettingModel::kGraphicKey, model_->IsHighGraphicOn ? 1 : 0);
+  ResolutionSettting::Instance().SetResolution(model_->IsHighGraphicOn ? 1 : 0);
   RestartFromFirstScene();
 }
 
