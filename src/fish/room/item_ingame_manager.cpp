@@ -215,12 +215,15 @@ void ItemIngameManager::ShowBadge(std::int32_t userId, ITEM_TYPE type, int secon
   } else {
     badge->SetActive(false);
   }
-  const Ref<Node> shown = badge;
-  for (int left = seconds - 1; left >= 0; --left) {
-    After(seconds - left, [shown, left] {
-      if (shown) SetText(*shown, "TextTime", std::to_string(left));
-    });
-  }
+  // The count goes by the clock on the wall, whatever speed the sea plays at.
+  Start(
+      [shown = Ref<Node>(badge), seconds]() -> Task {
+        for (int left = seconds; left > 0 && shown;) {
+          co_await RealSeconds(1);
+          if (shown) SetText(*shown, "TextTime", std::to_string(--left));
+        }
+      },
+      "CountdownText");
   HideUserItem(*badge, static_cast<float>(seconds));
 }
 
