@@ -2,6 +2,7 @@
 
 #include "base/coin_text.h"
 #include "boot/ads_controller.h"
+#include "boot/tracking.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
 #include "lobby/bottom/bot_panel_reward.h"
@@ -71,6 +72,10 @@ void PopupGroupTabIAPView::OnShown() {
 
 PopupGroupTabIAPController::PopupGroupTabIAPController()
     : PopupController(KeyAction::PopupGroupTabIAP_TabIAP, KeyAction::PopupGroupTabIAP_HideAll) {
+  AddEvent(KeyAction::PopupGroupTabIAP_TabIAP, [this] {
+    Tracking::LogEvent("QELO_SHOW_PAYMENT_INFO");
+    Open();
+  });
   AddEvent(KeyAction::PopupGroupTabIAP_HideAll, [this] {
     Close();
     Notify(KeyAction::BannerAds_Show);

@@ -2,6 +2,7 @@
 
 #include "account/user_model.h"
 #include "boot/deep_link_controller.h"
+#include "boot/tracking.h"
 #include "framework/language/tr.h"
 #include "net/web/web_service.h"
 
@@ -41,6 +42,7 @@ ShopController::ShopController() : PopupController(KeyAction::Shop_ShowUI, KeyAc
 }
 
 void ShopController::ShowUI() {
+  Tracking::LogEvent("QELO_SHOW_SHOP");
   Open();
   Notify(KeyAction::Shop_CallAPI);
 }
