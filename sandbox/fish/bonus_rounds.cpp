@@ -18,21 +18,35 @@ BonusRounds::BonusRounds(Sandbox& sandbox)
       kZuvIzovChoice, [this](Peer& peer, const CMD_C_BonusGameZuvIzovChoice& choice) { Pick(peer.user, choice); });
   server_.OnLeave([this](Peer& peer) { pending_.erase(peer.user); });
 
+  // Now and then every player at the game server gets a pick of their own.
+  Every(kPickEvery, [this] {
+    for (Peer* peer : server_.Peers()) {
+      if (!pending_.contains(peer->user)) Begin(*peer, kPickStake);
+    }
+  });
   // Only the player of the round hears of it: whoever receives it may pick.
   Command("fish bonus pick [STAKE]", "starts a treasure pick for the current player, worth STAKE times its multiplier",
           [this](Arguments& arguments) {
             const UserId user = Use<Accounts>().Current();
             Peer* peer = server_.Find(user);
             if (!peer) throw CommandError("the current player is not at a game server");
-            const std::int64_t stake = std::clamp(arguments.Int(1000), 1, 1'000'000);
-            const Pending round{nextBonus_++, stake};
-            pending_[user] = round;
-            peer->Send(kBonusGameBegin, CMD_S_BonusGameBegin{.UserID = user,
-                                                             .Type = kPickType,
-                                                             .BonusID = round.bonusId,
-                                                             .Point = static_cast<std::int32_t>(stake),
-                                                             .ArrayMulti = "2,3,5,8,10"});
+            Begin(*peer, std::clamp(arguments.Int(1000), 1, 1'000'000));
           });
+}
+
+void BonusRounds::Begin(Peer& peer, std::int64_t stake) {
+  const Pending round{nextBonus_++, stake};
+  pending_[peer.user] = round;
+  peer.Send(kBonusGameBegin, CMD_S_BonusGameBegin{.UserID = peer.user,
+                                                  .Type = kPickType,
+                                                  .BonusID = round.bonusId,
+                                                  .Point = static_cast<std::int32_t>(stake),
+                                                  .ArrayMulti = "2,3,5,8,10"});
+  // A player who never picks gets the fifth chest when the board's time is up.
+  After(kPickSeconds, [this, user = peer.user, bonus = round.bonusId] {
+    const auto open = pending_.find(user);
+    if (open != pending_.end() && open->second.bonusId == bonus) Pick(user, {.BonusID = bonus, .ItemID = 4});
+  });
 }
 
 void BonusRounds::Pick(UserId user, const CMD_C_BonusGameZuvIzovChoice& choice) {

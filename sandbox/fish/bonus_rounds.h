@@ -18,6 +18,11 @@ class BonusRounds : public Feature {
   static constexpr int kPickItems = 5;
   static constexpr std::array<int, 5> kPickMultipliers{2, 3, 5, 8, 10};
   static constexpr int kPickType = 3;
+  /// Seconds between the picks that come by themselves, and their stake.
+  static constexpr double kPickEvery = 300;
+  static constexpr std::int64_t kPickStake = 1000;
+  /// The board's 30 s and a second's grace.
+  static constexpr double kPickSeconds = 31;
 
   explicit BonusRounds(Sandbox& sandbox);
 
@@ -26,6 +31,7 @@ class BonusRounds : public Feature {
     std::int32_t bonusId = 0;
     std::int64_t stake = 0;
   };
+  void Begin(Peer& peer, std::int64_t stake);
   void Pick(UserId user, const CMD_C_BonusGameZuvIzovChoice& choice);
 
   Game& server_;

@@ -92,5 +92,19 @@ TEST(FishBonus, ATreasurePickPaysItsMultiplierOnceAndAStrayPickIsAComplaint) {
   EXPECT_EQ(desk.sandbox.TakeComplaints().size(), 2u);
 }
 
+TEST(FishBonus, AnUnpickedBoardIsSettledWhenItsTimeIsUp) {
+  Seated desk;
+  WithClient(desk.sandbox, [&] {
+    FrameClient player(desk.sandbox.Get<Game>().port());
+    desk.SitDown(player);
+    desk.sandbox.Run("fish bonus pick 100");
+    player.Next(kBonusGameBegin);
+    const auto result = Read<CMD_S_BonusGameZuvIzovResult>(player.Next(kZuvIzovResult));
+    EXPECT_EQ(result.ItemID, 4);
+    EXPECT_EQ(result.Score, 100 * result.ItemValue);
+  });
+  EXPECT_TRUE(desk.sandbox.TakeComplaints().empty());
+}
+
 }  // namespace
 }  // namespace ZUVI::sandbox
