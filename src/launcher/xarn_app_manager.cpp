@@ -87,7 +87,7 @@ void XarnAppManager::OnFlashVars(const std::string& error, const std::string& bo
   if (!Enter(*answer->Data)) Fail(-1, "");
 }
 
-bool XarnAppManager::Enter(const XarnJSONGetFlashVarGameViaGameIdData& admission) {
+bool XarnAppManager::Enter(const XarnJSONGetFlashVarGameViaGameIdData& admission, XarnSocketType socketType) {
   const auto port = ParseNumber<int>(admission.ws.Port);
   if (!port) return false;
   auto& portal = XarnWebService::Instance();
@@ -105,7 +105,7 @@ bool XarnAppManager::Enter(const XarnJSONGetFlashVarGameViaGameIdData& admission
     World::Current().Service<DoMainThread>().Post(Owned(this, [this, success] { OnConnect(success); }));
   });
   StartWatchdog();
-  server.Connect(config.IpName, config.IpPort, XarnSocketType::WS);
+  server.Connect(config.IpName, config.IpPort, socketType);
   return true;
 }
 

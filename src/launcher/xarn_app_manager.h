@@ -9,6 +9,7 @@
 #include "framework/notify/controller.h"
 #include "framework/singleton.h"
 #include "framework/xarn_game_type.h"
+#include "xarn/protocol/frame.h"
 #include "xarn/protocol/web_records.h"
 
 namespace ZUVI {
@@ -25,7 +26,9 @@ class XarnAppManager : public Singleton<XarnAppManager, Controller> {
   /// `Enter`.
   void Prepare(XarnGameType type);
   /// Connects with what the portal handed out for the game. False, doing nothing, for an address it cannot use.
-  bool Enter(const XARN::XarnJSONGetFlashVarGameViaGameIdData& admission);
+  /// With `XarnSocketType::Offline` the adapter answers the login and the spins itself.
+  bool Enter(const XARN::XarnJSONGetFlashVarGameViaGameIdData& admission,
+             XARN::XarnSocketType socketType = XARN::XarnSocketType::WS);
   void DisconnectServer();
   void ClearXarnData();
 
