@@ -31,6 +31,8 @@ class AccountApis : public Feature {
   explicit AccountApis(Sandbox& sandbox)
       : Feature(sandbox), accounts_(Use<Accounts>()), random_(sandbox.MakeRandom("accounts")) {
     Portal& portal = Use<Portal>();
+    // The desktop's social network shows its players this picture.
+    sandbox.Advertise("social.picture", Use<WebServer>().FileUrl("account/social_avatar.png"));
     portal.OpenApi("RegisterInstantPlayApi", [this](const ApiCall& call) { return InstantPlay(call); });
     portal.OpenApi("LoginApiMobile", [this](const ApiCall& call) {
       const auto account = accounts_.FindByName(call.Text("username"));
@@ -51,9 +53,8 @@ class AccountApis : public Feature {
       if (!user || call.Text("OpenProviderID") != *user) throw ApiRefusal{"The social network's token is not valid."};
       const std::string display = call.Text("DisplayName");
       if (display.empty()) throw ApiRefusal{"key_register_displayname_empty"};
-      const auto account = accounts_.Create({.name = "fb_" + *user,
-                                             .nickname = display,
-                                             .avatar = Use<WebServer>().FileUrl("account/social_avatar.png")});
+      // The client adopts the social network's picture itself, by uploading it.
+      const auto account = accounts_.Create({.name = "fb_" + *user, .nickname = display});
       if (!account) throw ApiRefusal{"This social account is registered already."};
       // The client takes a registration as made only when `Code` is 1 as well.
       throw ApiRefusal{.Message = "", .Result = 1, .Code = 1};
@@ -99,6 +100,7 @@ class AccountApis : public Feature {
     portal.Api("GetListHistoryCoin", [this](const ApiCall& call) { return History(call); });
     portal.Api("UserInfoFull", [this](const ApiCall& call) { return FullInfo(call.user); });
     portal.Api("GetUserBaseInfo", [this](const ApiCall& call) { return BaseInfo(call.user); });
+    portal.Api("UploadAvatarMobile", [this](const ApiCall& call) { return UploadAvatar(call); });
     Command("account register NAME PASSWORD", "makes an account that logs in by name with that password",
             [this](Arguments& words) {
               const std::string name = words.Word();
@@ -115,6 +117,17 @@ class AccountApis : public Feature {
   }
 
  private:
+  /// A PNG of at most 1 MB becomes the player's avatar, served under a name of its own.
+  json::Value UploadAvatar(const ApiCall& call) {
+    const std::optional<std::string> bytes = Base64Decode(call.Text("AvatarData"));
+    constexpr std::string_view kPng = "\x89PNG\r\n\x1a\n";
+    if (!bytes || !bytes->starts_with(kPng) || bytes->size() > (1 << 20)) throw ApiRefusal{"The picture is not a PNG."};
+    Account account = accounts_.Get(call.user);
+    account.avatar = Use<WebServer>().Publish(fmt::format("avatars/{}-{}.png", call.user, MD5Hex(*bytes)), *bytes);
+    accounts_.Update(account);
+    return json::Object{{"IsSuccess", true}, {"Message", ""}, {"ImagePath", account.avatar}};
+  }
+
   json::Object Login(UserId user) {
     accounts_.SetCurrent(user);
     return Use<Master>().WebLogin(user);

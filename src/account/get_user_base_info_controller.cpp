@@ -4,7 +4,10 @@
 #include "account/user_model.h"
 #include "base/digest.h"
 #include "base/log.h"
+#include "engine/scene/world.h"
 #include "net/web/web_service.h"
+#include "platform/http.h"
+#include "platform/social_network.h"
 
 namespace ZUVI {
 
@@ -33,6 +36,22 @@ void GetUserBaseInfoController::CallAPIFull() {
     }
     user->UpdateData(answer.Data);
     Redraw();
+    AdoptSocialPicture();
+  });
+}
+
+void GetUserBaseInfoController::AdoptSocialPicture() {
+  LoginModel* login = GetModule<LoginModel>();
+  SocialNetwork& social = Service<SocialNetwork>();
+  if (!login || !login->justRegisterface || !social.IsLoggedIn()) return;
+  login->justRegisterface = false;
+  social.RequestPicture(this, [this](const std::string& error, const std::string& url) {
+    if (!error.empty()) return Log::Warn("The social network gave no picture: {}", error);
+    if (url.empty()) return;
+    Service<Http>().Send(*this, HttpRequest::Get(url), [](const HttpResponse& response) {
+      if (!response.Ok()) return Log::Warn("The social network's picture did not arrive: {}", response.error);
+      Notify(KeyAction::GetUserBaseInfo_UploadAvatarToServer, response.body);
+    });
   });
 }
 

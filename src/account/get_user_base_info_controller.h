@@ -17,6 +17,8 @@ class GetUserBaseInfoController : public Controller {
   void RenewDataWhenUpdateProfile(const std::string& displayName, const std::string& country, int age, bool gender);
   void UploadAvatarToServer(const std::string& pictureBytes);
   void Redraw();
+  /// Once, right after a registration through the social network: its picture becomes the avatar.
+  void AdoptSocialPicture();
 };
 
 }  // namespace ZUVI

@@ -38,4 +38,11 @@ void SocialNetwork::RequestProfile(const Object* owner, std::function<void(const
   answers_.emplace_back(Owned(owner, [profile, done = std::move(done)] { done(profile); }));
 }
 
+void SocialNetwork::RequestPicture(const Object* owner,
+                                   std::function<void(const std::string&, const std::string&)> done) {
+  const std::string error = token_.empty() ? "not signed in" : "";
+  const std::string url = token_.empty() ? "" : Service<Settings>().Get("social.picture");
+  answers_.emplace_back(Owned(owner, [error, url, done = std::move(done)] { done(error, url); }));
+}
+
 }  // namespace ZUVI

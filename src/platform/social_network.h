@@ -24,6 +24,9 @@ class SocialNetwork : public Object {
   void Login(const Object* owner, std::function<void(bool, const std::string&)> done);
   /// The signed-in user's "me?fields=name,email".
   void RequestProfile(const Object* owner, std::function<void(const SocialProfile&)> done);
+  /// The signed-in user's "me/picture?width=512&height=512&type=square&redirect=false": the link of the picture, or
+  /// an error text. The desktop's account shows the picture that the setting "social.picture" names, if any.
+  void RequestPicture(const Object* owner, std::function<void(const std::string& error, const std::string& url)> done);
   bool IsLoggedIn() const { return !token_.empty(); }
   void LogOut() { token_.clear(); }
 
