@@ -150,7 +150,7 @@ WebCall WebService::GetOfflineMessage() {
   return CallAPI("ApiName={0}&MessageType={1}&PageNumber={2}&PageSize={3}", {"GetOfflineMessage", "-1", "1", "100"});
 }
 
-WebCall WebService::GetOfflineMessageDetail(int messageId) {
+WebCall WebService::GetOfflineMessageDetail(std::int64_t messageId) {
   return CallAPI("ApiName={0}&MessageId={1}", {"GetOfflineMessageDetails", messageId});
 }
 

@@ -44,7 +44,7 @@ class WebService : public BaseWebService {
   WebCall GetListCountry();
   WebCall GetListHistoryCoin(const WebValue& pageNumber, const WebValue& pageSize);
   WebCall GetOfflineMessage();
-  WebCall GetOfflineMessageDetail(int messageId);
+  WebCall GetOfflineMessageDetail(std::int64_t messageId);
 
   // Start-up.
   /// `ConfigFetch` makes this call and reads its answer.
