@@ -5,6 +5,8 @@
 #include "lobby/social/friends/friends_controller.h"
 #include "lobby/social/friends/friends_find_controller.h"
 #include "lobby/social/friends/friends_requested_controller.h"
+#include "lobby/social/mail/email_controller.h"
+#include "lobby/social/mail/popup_email_gift_code.h"
 
 namespace ZUVI {
 
@@ -14,6 +16,8 @@ void BindSocial(Boostrap& boostrap) {
   boostrap.BindingController<FriendsController>();
   boostrap.BindingController<FriendsPopupConnectController>();
   boostrap.BindingController<FriendsPopupRequestedController>();
+  boostrap.BindingController<EmailController>();
+  boostrap.BindingController<PopupEmailGiftCodeController>();
 }
 
 }  // namespace ZUVI
