@@ -10,7 +10,9 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/handlers.h"
+#include "engine/ui/pointer.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/ui_rect.h"
 #include "fish/room/game_table_ui.h"
 #include "fish/room/item_ingame_manager.h"
 #include "fish/weapons/gun.h"
@@ -141,7 +143,33 @@ void ButtonItemIngame::FillSlots() {
     SetText(slot, "Name", item.Name);
     SetText(slot, "Quantity", fmt::format("x{}", item.Quantity));
     SetInteractable(slot, "", item.Quantity > 0);
-    OnTap(slot, "", this, [this, id = item.ID] { onClickItemIngame(id); });
+    OnTap(slot, "", this, [this, id = item.ID] {
+      // A finger that was held to read the item lifts without using it.
+      if (!std::exchange(describing_, false)) onClickItemIngame(id);
+    });
+    // A finger held on an item shows what it does, just over the slot.
+    PointerEvents& pointer = slot.GetOrAdd<PointerEvents>();
+    pointer.onDown.Connect(this, [this, detail = item.ItemInfo.DetailInfo, at = Ref<Node>(&slot)](const PointerEvent&) {
+      if (currentHold_ || !at) return;
+      currentHold_ = true;
+      describing_ = false;
+      After(
+          kHoldToDescribe,
+          [this, detail, at] {
+            if (!currentHold_ || !at) return;
+            describing_ = true;
+            const float height = at->Get<UiRect>() ? at->Get<UiRect>()->Size().y : 0;
+            description_ =
+                NotifyManager::Instance().ShowStaticNotify(detail, Vec2(at->WorldPosition()) + Vec2(0, height));
+          },
+          "hold");
+    });
+    pointer.onUp.Connect(this, [this](const PointerEvent&) {
+      currentHold_ = false;
+      Stop("hold");
+      if (description_) description_->Destroy();
+      description_ = {};
+    });
   });
 }
 

@@ -13,6 +13,8 @@ class ButtonItemIngame : public Component {
  public:
   static constexpr float kToggleSeconds = 0.5f;
   static constexpr double kFetchWait = 30;
+  /// Seconds that a finger rests on an item before its description shows.
+  static constexpr double kHoldToDescribe = 0.4;
 
   static ButtonItemIngame* Instance();
 
@@ -43,6 +45,9 @@ class ButtonItemIngame : public Component {
   bool isPlayingAnim_ = false;
   bool isGettingData_ = false;
   bool pendingClose_ = false;
+  bool currentHold_ = false;
+  bool describing_ = false;
+  Ref<Node> description_;
   int currentGroupSelected_ = -1;
 };
 
