@@ -1,5 +1,6 @@
 // The older scene pair that talks to the master server alone: a login by name or a registration with a numeric
 // captcha, and a bare lobby after it.
+#include "account/facebook_manager.h"
 #include "base/digest.h"
 #include "base/text.h"
 #include "engine/content/script.h"
@@ -56,6 +57,7 @@ class LoginScene : public Component {
   }
 
   void OnEnabled() override {
+    FacebookManager::Init();
     AuthorManager& author = AuthorManager::Instance();
     MasterServer::Instance().onConnect.Connect(this, [](bool) {
       // Raised on the socket's thread; the login goes out on the main one.

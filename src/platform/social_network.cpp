@@ -45,4 +45,9 @@ void SocialNetwork::RequestPicture(const Object* owner,
   answers_.emplace_back(Owned(owner, [error, url, done = std::move(done)] { done(error, url); }));
 }
 
+void SocialNetwork::FetchDeferredAppLink(const Object* owner, std::function<void(const std::string&)> done) {
+  const std::string url = Service<Settings>().Get("social.deferred-link");
+  answers_.emplace_back(Owned(owner, [url, done = std::move(done)] { done(url); }));
+}
+
 }  // namespace ZUVI

@@ -27,6 +27,9 @@ class SocialNetwork : public Object {
   /// The signed-in user's "me/picture?width=512&height=512&type=square&redirect=false": the link of the picture, or
   /// an error text. The desktop's account shows the picture that the setting "social.picture" names, if any.
   void RequestPicture(const Object* owner, std::function<void(const std::string& error, const std::string& url)> done);
+  /// The deferred app link that an install campaign left, in a later frame; empty without one. The desktop's is the
+  /// setting "social.deferred-link".
+  void FetchDeferredAppLink(const Object* owner, std::function<void(const std::string& url)> done);
   bool IsLoggedIn() const { return !token_.empty(); }
   void LogOut() { token_.clear(); }
 
