@@ -19,6 +19,9 @@ namespace ZUVI {
 /// Records and lists are valid only during the call.
 class IGameCallback : public Object {
  public:
+  /// Set for good by the first template notice of a game server: fish-trace templates are in use.
+  static inline bool enableContextFishTemplate = false;
+
   // Entering and reconnecting.
   virtual void dealSetSceneStyle(SceneStyle) {}
   virtual void dealSetUserCannonNum(int /*seatNo*/, int /*value*/) {}

@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include "engine/content/format/expansion.h"
+#include "net/wire/keys.h"
+#include "net/wire/scramble.h"
 #include "tools/packer/parallel.h"
 #include "tools/packer/products.h"
 
@@ -58,7 +60,12 @@ void Process(const SourceFile& file, Products& products) {
     products.served[file.name.substr(std::string_view("content/sandbox/").size())] = Blob::Of(file.bytes);
   } else if (*file.path.begin() == "data") {
     const std::string name = file.path.lexically_relative("data").replace_extension().string();
-    products.Add({"data", file.area, name}, Blob::Of(file.bytes), file.name);
+    std::string bytes = file.bytes;
+    // Fish-trace templates ship scrambled, as the game server's own would.
+    if (name.starts_with("Game/TemplateFishTrace/"))
+      wire::DecryptBytesMiniFile(wire::Keys().KeyEncryptMiniFile,
+                                 {reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()});
+    products.Add({"data", file.area, name}, Blob::Of(std::move(bytes)), file.name);
   } else if (extension == ".svg") {
     products.sheets.push_back(file);
   } else if (extension == ".xml") {

@@ -1,7 +1,9 @@
 #include "fish/room/fish_room_sink.h"
 
+#include "engine/scene/world.h"
 #include "fish/bonus/zuvizov_pick.h"
 #include "fish/bosses/boss_spawner.h"
+#include "fish/objects/context_fish_trace_manager.h"
 #include "fish/room/arena_layer.h"
 #include "fish/room/game_table_ui.h"
 #include "fish/room/item_ingame_manager.h"
@@ -21,6 +23,14 @@ GameTableUI* Table() {
 
 void FishRoomSink::dealAddFishInfo(std::span<const CMD_S_FishTrace> traces) {
   if (GameTableUI* table = Table()) table->dealAddFishInfo(traces);
+}
+void FishRoomSink::dealListContextTemplate(const CMD_S_ListContextTemplate& list) {
+  if (enableContextFishTemplate && World::Exists())
+    ContextFishTraceManager::Instance().HandleListContextTemplate(list.FileNames.str());
+}
+void FishRoomSink::dealCurrentContextTemplate(const CMD_S_CurrentContextTemplate& current) {
+  if (enableContextFishTemplate && World::Exists())
+    ContextFishTraceManager::Instance().HandleCurrentContextTemplate(current);
 }
 void FishRoomSink::dealGameFire(const CMD_S_UserFire& shot, bool) {
   if (GameTableUI* table = Table()) table->dealGameFire(shot);

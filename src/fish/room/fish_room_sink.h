@@ -11,6 +11,8 @@ namespace ZUVI {
 class FishRoomSink : public IGameCallback {
  public:
   void dealAddFishInfo(std::span<const CMD_S_FishTrace> traces) override;
+  void dealListContextTemplate(const CMD_S_ListContextTemplate& list) override;
+  void dealCurrentContextTemplate(const CMD_S_CurrentContextTemplate& current) override;
   void dealGameFire(const CMD_S_UserFire& shot, bool bMeFire) override;
   void dealCatchFishSkill(const CMD_S_CatchFish_Skill& caught) override;
   void dealCatchSpecialFish(const CMD_S_CatchRedFishResult& result) override;

@@ -159,8 +159,18 @@ BaseModule GameExtContextModule() {
   BaseModule module(kContextSetup.main, "GameExtContext");
   ForwardLeading(module, kContextSetup, &IGameCallback::dealContextSetup);
   Forward(module, kContextFishTrace, &IGameCallback::dealContextFishTrace);
-  Forward(module, kContextTemplateList, &IGameCallback::dealListContextTemplate);
-  Forward(module, kCurrentContextTemplate, &IGameCallback::dealCurrentContextTemplate);
+  // A template notice switches the templates on before it is told.
+  for (const wire::MessageId id : {kContextTemplateList, kCurrentContextTemplate}) {
+    module.On(id.sub, [id](const MessageBase& message) {
+      IGameCallback::enableContextFishTemplate = true;
+      if (id.sub == kContextTemplateList.sub) {
+        if (const auto record = wire::FromExactBytes<CMD_S_ListContextTemplate>(message.Data))
+          Sink().dealListContextTemplate(*record);
+      } else if (const auto record = wire::FromExactBytes<CMD_S_CurrentContextTemplate>(message.Data)) {
+        Sink().dealCurrentContextTemplate(*record);
+      }
+    });
+  }
   return module;
 }
 
