@@ -6,6 +6,7 @@
 #include <map>
 
 #include "net/wire/ids.h"
+#include "net/wire/records/catches.h"
 #include "net/wire/records/connection.h"
 #include "net/wire/records/equipment.h"
 #include "sandbox/core/wallet.h"
@@ -55,6 +56,15 @@ class Missions : public Feature {
                 awards.Awards.push_back({type, value});
               }
               Tell(player_, wire::kUserReceiveAward, awards);
+            });
+    Command("fish level-up LEVEL AWARD", "raises the last player to LEVEL in the room and pays AWARD",
+            [this](Arguments& words) {
+              const int level = words.Int();
+              const int award = words.Int();
+              const std::int64_t balance = Use<Wallet>().Credit(player_, award, "fish level-up");
+              room_.TellDeskOf(player_, kLevelUp,
+                               CMD_S_LevelUp{player_, level, award,
+                                             static_cast<std::int32_t>(std::min<std::int64_t>(balance, INT32_MAX))});
             });
     Command("fish mission daily KIND CURRENT TARGET", "tells the last player the progress of a daily mission",
             [this](Arguments& words) {

@@ -94,6 +94,9 @@ void FishRoomSink::dealUserReceiveItem(const CMD_S_ReceiveItem& item) {
   if (GameTableUI* table = Table()) table->node().Need<ItemIngameManager>().dealUserReceiveItem(item);
 }
 
+void FishRoomSink::dealLevelUpAward(const CMD_S_LevelUp& info) {
+  if (Table()) ZUVI::dealLevelUpAward(info);
+}
 void FishRoomSink::dealUserReceiveAwardCommon(const CMD_S_UserReceiveAward& awards) {
   if (Table()) ShowRewardNotLevelUp(RewardsOfAwards(awards.Awards), false);
 }

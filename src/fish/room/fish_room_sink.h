@@ -32,6 +32,7 @@ class FishRoomSink : public IGameCallback {
   void dealUserUseItem(const CMD_S_UserUseItem& item) override;
   void dealUserUseItemWithTarget(const CMD_S_UserUseItemWithTarget& item) override;
   void dealUserReceiveItem(const CMD_S_ReceiveItem& item) override;
+  void dealLevelUpAward(const CMD_S_LevelUp& info) override;
   void dealUserReceiveAwardCommon(const CMD_S_UserReceiveAward& awards) override;
   void dealAreaBonusDetail(const CMD_S_AreaBegin& begin) override;
   void dealAreaBonusEnd(const CMD_S_AreaEnd& end) override;

@@ -216,6 +216,20 @@ void ShowReward(std::vector<JSONEventReachLevelReceiveNode> list, bool fromApi) 
   OpenPanel<PanelShowGetRewardLevelUp>("PanelShowGetRewardLevelUp", std::move(list), fromApi);
 }
 
+void dealLevelUpAward(const CMD_S_LevelUp& info) {
+  GameTableUI* table = GameTableUI::Instance();
+  GamePlayer* player = table ? table->getPlayerFromUserId(info.userIdLVUP) : nullptr;
+  if (!player || !player->isMe) return;
+  auto& me = GamerManager::Instance().UserInfo;
+  if (me.iLevel < info.levelLVUP) {
+    me.iLevel = info.levelLVUP;
+    player->SetLevel(info.levelLVUP);
+    ShowReward({{.Type = 0, .Value = static_cast<float>(info.awardLVUP), .ItemID = 1}}, true);
+  }
+  player->SetMoney(info.coinLVUP);
+  me.i64Money = info.coinLVUP;
+}
+
 std::vector<JSONEventReachLevelReceiveNode> RewardsOfAwards(std::span<const AwardElement> awards) {
   std::vector<JSONEventReachLevelReceiveNode> list;
   for (std::size_t i = 0; i < awards.size(); ++i)

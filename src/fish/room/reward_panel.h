@@ -10,6 +10,7 @@
 #include "base/json.h"
 #include "base/math.h"
 #include "engine/scene/component.h"
+#include "net/wire/records/catches.h"
 #include "net/wire/records/connection.h"
 
 namespace ZUVI {
@@ -68,6 +69,8 @@ class PanelShowGetRewardLevelUp : public PanelShowGetRewardEvent {
 /// Opens the event reward panel, or the level-up one, over the room; collecting closes it.
 void ShowRewardNotLevelUp(std::vector<JSONEventReachLevelReceiveNode> list, bool fromApi);
 void ShowReward(std::vector<JSONEventReachLevelReceiveNode> list, bool fromApi);
+/// The own seat's new level: its award on the level-up panel, and the money after it.
+void dealLevelUpAward(const CMD_S_LevelUp& info);
 /// The room's award notice as reward entries: an entry per award, its type one less, its item id its place from 1.
 std::vector<JSONEventReachLevelReceiveNode> RewardsOfAwards(std::span<const AwardElement> awards);
 
