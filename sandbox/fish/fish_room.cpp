@@ -292,6 +292,7 @@ void FishRoom::SendBoss(Desk& desk, int kind, int side) {
       .bossType = kind, .bossID = desk.nextFishId++, .pathID = static_cast<BossTraceType>(side)};
   desk.fish[boss.bossID] = {kind, clock().Now() + fish::kBossStay};
   desk.bossUntil = clock().Now() + fish::kBossStay;
+  desk.bossBlood = fish::kBossBlood;
   Tell(desk, kBossFishTrace, boss);
 }
 
@@ -452,7 +453,12 @@ void FishRoom::Hit(Peer& peer, const MessageBase& message) {
   const std::optional<bool> forced = forcedCatch_ ? forcedCatch_ : standingCatch_;
   const bool caught = forced ? *forced : fish::Catches(multiplier, random_);
   forcedCatch_.reset();
-  if (caught) Catch(*desk, seat, hit->fish_id, bet * multiplier, bet);
+  if (caught) return Catch(*desk, seat, hit->fish_id, bet * multiplier, bet);
+  // A boss that takes a hit shows the desk what blood it has left; the last of it is never shot away.
+  if (fish::IsBoss(kind)) {
+    desk->bossBlood = std::max<std::int64_t>(1, desk->bossBlood - 1);
+    Tell(*desk, kBossBlood, CMD_S_InfoHitBoss{desk->bossBlood, fish::kBossBlood, 0});
+  }
 }
 
 void FishRoom::Catch(Desk& desk, int seat, int fishId, int score, int bet) {

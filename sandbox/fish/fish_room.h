@@ -90,6 +90,7 @@ class FishRoom : public Feature {
     int releases = 0;
     double tideUntil = 0;  ///< No other fish come while a tide's formation swims.
     double bossUntil = 0;  ///< One boss at a time.
+    std::int64_t bossBlood = 0;
     std::map<int, Special> specials{};
   };
 

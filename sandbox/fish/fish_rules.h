@@ -19,6 +19,8 @@ int LeastMultiplier(int kind);
 inline constexpr std::array<int, 5> kBosses{33, 51, 52, 102, 105};
 inline constexpr int kBossLeast = 300, kBossMost = 500;
 inline constexpr double kBossStay = 5 + 100;
+/// The blood that the health bars of a boss start from: one a hit.
+inline constexpr std::int64_t kBossBlood = 200;
 bool IsBoss(int kind);
 /// A boss is no ordinary catch: what one pays, as a multiple of the bet.
 int BossMultiplier(Random& random);

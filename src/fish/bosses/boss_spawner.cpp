@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "fish/bosses/base_boss.h"
+#include "fish/bosses/boss_hp.h"
 #include "fish/bosses/cc_boss.h"
 #include "fish/objects/base_object.h"
 #include "fish/objects/fish_manager.h"
@@ -55,6 +56,10 @@ void Appear(const BossKind& kind, int id) {
   body.Load(id, kind.kind, false, -1);
   FishManager::Instance().Register(body);
   made.Add<CCBoss>().design = DesignOf(kind.kind);
+  if (BossHP* bar = BossHP::Current()) {
+    bar->node().SetActive(true);
+    bar->SetBossHP(100);
+  }
 }
 
 }  // namespace
@@ -107,6 +112,7 @@ void BossGone(BaseBoss& boss) {
       boss.node().parent()->IsDoomed())
     return;
   if (SpawnManager* spawner = SpawnManager::current()) spawner->isPlayingBoss = false;
+  if (BossHP* bar = BossHP::Current()) bar->node().SetActive(false);
   SoundManager& sound = SoundManager::Instance();
   sound.PlayBGM("bgm" + std::to_string(Rng().Int(1, 5)));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "fish/bonus/zuvizov_pick.h"
+#include "fish/bosses/boss_hp.h"
 #include "fish/bosses/boss_spawner.h"
 #include "fish/objects/context_fish_trace_manager.h"
 #include "fish/room/arena_layer.h"
@@ -55,6 +56,9 @@ void FishRoomSink::dealBonusGameBegin(const CMD_S_BonusGameBegin& begin) {
 }
 void FishRoomSink::dealBonusGameZuvIzovResult(const CMD_S_BonusGameZuvIzovResult& result) {
   if (Table()) BonusGames::dealBonusGameZuvIzovResult(result);
+}
+void FishRoomSink::updateBossFish(const CMD_S_InfoHitBoss& blood) {
+  if (Table()) BossHP::Show(blood);
 }
 void FishRoomSink::dealSwitchScene(const CMD_S_SwitchScene& tide) {
   if (GameTableUI* table = Table()) table->dealSwitchScene(tide);

@@ -22,6 +22,7 @@ class FishRoomSink : public IGameCallback {
   void dealAddRedFishInfo(const CMD_S_RedFishTrace& trace) override;
   void dealAddBossFishInfo(const CMD_S_BossFishTrace& boss) override;
   void dealBossFishDie(const CMD_S_BossFishDie& death) override;
+  void updateBossFish(const CMD_S_InfoHitBoss& blood) override;
   void dealBonusGameBegin(const CMD_S_BonusGameBegin& begin) override;
   void dealBonusGameZuvIzovResult(const CMD_S_BonusGameZuvIzovResult& result) override;
   void dealSetUserCannonNum(int seatNo, int value) override;

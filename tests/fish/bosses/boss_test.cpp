@@ -5,6 +5,8 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/text.h"
+#include "fish/bosses/boss_hp.h"
 #include "fish/bosses/cc_boss.h"
 #include "fish/objects/base_object.h"
 #include "fish/objects/fish_manager.h"
@@ -91,6 +93,31 @@ TEST_F(Bosses, AnUnkilledBossLeavesOnTimeAndUnknownKindsAreIgnored) {
   EXPECT_FALSE(Boss());
   sink().dealBossFishDie({.bossID = 903, .userID = kMe, .fishScore = 1, .userFishScore = 1});
   EXPECT_EQ(GameTableUI::Instance()->Me()->money(), 10'000) << "a late death of a gone boss pays nothing here";
+}
+
+TEST_F(Bosses, TheHealthBarFollowsTheServersBloodInThreeColours) {
+  for (const auto& [percent, picture] : std::vector<std::pair<int, std::string>>{{150, "boss_hp_green"},
+                                                                                 {50, "boss_hp_green"},
+                                                                                 {49, "boss_hp_yellow"},
+                                                                                 {20, "boss_hp_yellow"},
+                                                                                 {19, "boss_hp_red"},
+                                                                                 {-5, "boss_hp_red"}})
+    EXPECT_EQ(BossHP::PictureOf(std::clamp(percent, 0, 100)), picture) << percent;
+  sink().dealAddBossFishInfo({.bossType = FISH_BOSS_KIND_105, .bossID = 904});
+  world.Run(5.2);
+  BossHP* bar = BossHP::Current();
+  ASSERT_TRUE(bar);
+  EXPECT_TRUE(bar->node().IsActive());
+  sink().updateBossFish({.iCurrentBlood = 30, .iFullBlood = 200});
+  EXPECT_EQ(bar->percent(), 15);
+  EXPECT_EQ(world.Find("BossHealthBar/Text")->Need<Text>().GetText(), "15 %");
+  sink().updateBossFish({.iCurrentBlood = 300, .iFullBlood = 200});
+  EXPECT_EQ(bar->percent(), 100);
+  sink().updateBossFish({.iCurrentBlood = 5, .iFullBlood = 0});
+  EXPECT_EQ(bar->percent(), 100) << "a report without a full blood is dropped";
+  sink().dealBossFishDie({.bossID = 904, .userID = kMe, .fishScore = 1, .userFishScore = 10'001});
+  world.Run(5);
+  EXPECT_FALSE(bar->node().IsActive());
 }
 
 }  // namespace
