@@ -7,6 +7,7 @@
 #include "lobby/social/friends/friends_requested_controller.h"
 #include "lobby/social/mail/email_controller.h"
 #include "lobby/social/mail/popup_email_gift_code.h"
+#include "lobby/social/online/popup_users_online.h"
 
 namespace ZUVI {
 
@@ -18,6 +19,7 @@ void BindSocial(Boostrap& boostrap) {
   boostrap.BindingController<FriendsPopupRequestedController>();
   boostrap.BindingController<EmailController>();
   boostrap.BindingController<PopupEmailGiftCodeController>();
+  boostrap.BindingController<PopupUsersOnlineController>();
 }
 
 }  // namespace ZUVI
