@@ -65,9 +65,15 @@ AdsController::AdsController() {
   AddEvent(KeyAction::Ads_StopCacheInterstitial,
            [](int, bool) { AdsModel::Instance().isShowInterstitialWhenAlivable = false; });
   AddEvent(KeyAction::Ads_StopCacheVideoRewardl, [](int, bool) {});
-  // The desktop's networks have no banner.
-  AddEvent(KeyAction::Ads_RequestBaner, [](int) {});
-  AddEvent(KeyAction::Ads_ShowBaner, [](int) {});
+  // Only the second network offers banners; hiding one is left to the network.
+  AddEvent(KeyAction::Ads_RequestBaner, [this, location](int place) {
+    if (location(place) != TypeAds::NetworkTwoAds) return;
+    if (AdNetwork* network = Network(TypeAds::NetworkTwoAds)) network->RequestBanner();
+  });
+  AddEvent(KeyAction::Ads_ShowBaner, [this, location](int place) {
+    if (location(place) != TypeAds::NetworkTwoAds) return;
+    if (AdNetwork* network = Network(TypeAds::NetworkTwoAds)) network->ShowBanner();
+  });
   AddEvent(KeyAction::Ads_HideBaner, [](int) {});
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui.h"
+#include "framework/do_main_thread.h"
 #include "framework/language/tr.h"
 #include "platform/settings.h"
 
@@ -60,6 +61,23 @@ class DesktopAdNetwork final : public AdNetwork {
     if (interstitialCached_ && onInterstitialLoaded) onInterstitialLoaded();
   }
   bool IsInterstitialReady() const override { return interstitialCached_; }
+  void RequestBanner() override {
+    if (banner_) banner_->Destroy();
+    Node& banner = Service<Resources>().Get<Prefab>("AdsBanner")->Instantiate(World::Current().persistent());
+    SetText(banner, "_bar/_txtNetwork", name_);
+    OnTap(banner, "_bar/_btnClose", &banner, [banner = Ref<Node>(banner)] {
+      if (banner) banner->Destroy();
+    });
+    banner.SetActive(false);
+    banner_ = banner;
+    // It loads in the next frame, and shows once loaded.
+    Service<DoMainThread>().Post([banner = banner_] {
+      if (banner) banner->SetActive(true);
+    });
+  }
+  void ShowBanner() override {
+    if (banner_) banner_->SetActive(true);
+  }
   void ShowInterstitial() override {
     if (!interstitialCached_) return;
     interstitialCached_ = false;
@@ -80,6 +98,7 @@ class DesktopAdNetwork final : public AdNetwork {
   bool initialised_ = false;
   bool videoCached_ = false;
   bool interstitialCached_ = false;
+  Ref<Node> banner_;
 };
 
 }  // namespace

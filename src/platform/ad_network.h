@@ -18,6 +18,10 @@ class AdNetwork {
   virtual void CacheInterstitial() = 0;
   virtual bool IsInterstitialReady() const = 0;
   virtual void ShowInterstitial() = 0;
+  /// A banner at the top of the screen, in place of an earlier one; it shows once it has loaded. A network without
+  /// banners does nothing.
+  virtual void RequestBanner() {}
+  virtual void ShowBanner() {}
 
   /// The video ran to its end, so it earns its reward.
   std::function<void()> onVideoCompleted;
