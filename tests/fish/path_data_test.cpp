@@ -176,10 +176,11 @@ TEST(FishRelease, GroupsSwimInFormationAndOthersOneByOne) {
 TEST(FishRelease, PathsCrossTheScreenFromBeyondOneSideToBeyondTheOther) {
   const auto screen = PathToScreen({{6, 9, 5}, {0, 2, 5}, {-3, -1, 5}});
   ASSERT_EQ(screen.size(), 3u);
-  EXPECT_GT(screen[0].x, 640);
-  EXPECT_LT(screen[2].x, -640) << "pinned beyond the far side";
-  EXPECT_EQ(screen[0].y, 360) << "clamped into the view";
-  EXPECT_NEAR(screen[1].y, 2 / 4.0f * 360, 1e-3);
+  EXPECT_GT(screen[0].x, 1280);
+  EXPECT_LT(screen[2].x, 0) << "pinned beyond the far side";
+  EXPECT_EQ(screen[0].y, 720) << "clamped into the view";
+  EXPECT_NEAR(screen[1].y, 360 + 2 / 4.0f * 360, 1e-3);
+  EXPECT_NEAR(screen[1].x, 640, 1e-3);
 }
 
 TEST(FishPaths, TheClientsOwnTextsAndThePathBundleServeBothViews) {

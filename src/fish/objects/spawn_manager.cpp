@@ -226,6 +226,7 @@ std::vector<Vec2> PathToScreen(const std::vector<Vec3>& points) {
     screen.front().x = side * (half.x + kBeyondSide);
     screen.back().x = -side * (half.x + kBeyondSide);
   }
+  for (Vec2& point : screen) point += half;
   return screen;
 }
 

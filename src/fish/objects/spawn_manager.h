@@ -63,7 +63,7 @@ struct PlannedFish {
 /// formation, any other list fish by fish. Empty when the paths cannot serve it.
 std::vector<PlannedFish> PlanPathRelease(EnumViewMode view, const FishPathData& paths,
                                          std::span<const CMD_S_FishTrace> traces, bool isRedFish, bool isPlayingBoss);
-/// The screen point (centred, 1280x720) of a path point; the ends are pinned beyond the sides.
+/// The screen point (1280x720, as the server's traces) of a path point; the ends are pinned beyond the sides.
 std::vector<Vec2> PathToScreen(const std::vector<Vec3>& points);
 
 /// The CC2D design space of the server's points, and the world that the view shows.
