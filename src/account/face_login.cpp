@@ -1,0 +1,140 @@
+// The older scene's social login panel: the social network's token becomes a portal login, and the master server is
+// reached at the address that the answer names, with its one-time ticket. A display-name form serves a first
+// registration through the social network.
+#include "account/facebook_manager.h"
+#include "account/login_answer.h"
+#include "boot/tracking.h"
+#include "engine/content/script.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui.h"
+#include "framework/language/tr.h"
+#include "framework/notify/notify.h"
+#include "framework/popups/popup_manager.h"
+#include "framework/sound/sound_manager.h"
+#include "net/author_manager.h"
+#include "net/config/game_config.h"
+#include "net/web/web_service.h"
+#include "platform/key_value_store.h"
+#include "platform/secret_store.h"
+#include "platform/social_network.h"
+
+namespace ZUVI {
+
+class FaceLogin : public Component {
+ public:
+  enum class ProviderName { Web = 0, Yahoo = 1, Google = 2, Facebook = 3, Mobile = 4 };
+
+  void LogginRequest() {
+    loop = true;
+    email.clear();
+    id.clear();
+    token.clear();
+    Service<SocialNetwork>().Login(this, [this](bool ok, const std::string& given) { LoginOK(ok, given); });
+  }
+
+  void LoginOK(bool ok, const std::string& given) {
+    if (!ok) return PopupManager::Instance().CreatePopup_WrongFormat(Tr("key_fail_login_face"));
+    token = given;
+    PopupManager::Instance().DismissAllPopupImmediately();
+    ShowWaiting();
+    WebService::Instance().LoginOpenProviderMobile(kProvider, token).WhenDone(this, [](const WebCall& call) {
+      PopupManager::Instance().DismissAllPopupImmediately();
+      if (!call.error().empty()) return ShowPopupOneBtn(Tr("key_popup_err_network"));
+      const WebAnswer<JSONLoginApiData> answer = call.Answer<JSONLoginApiData>();
+      if (answer.Result != 1) return PopupManager::Instance().CreatePopup_WrongFormat();
+      AuthorManager& author = AuthorManager::Instance();
+      author.TempPassword.clear();
+      if (!StartMasterLogin(answer.Data)) {
+        return author.onLoginFailCallback.Emit("key_cannot_connect_to_server", true, 0);
+      }
+      Service<KeyValueStore>().Delete("key_username");
+      Service<SecretStore>().Delete("key_password");
+      Service<SecretStore>().Set("key_tokenFace", answer.Data.token);
+      Tracking::LogEvent("QELO_LOGIN", std::nullopt, "LoginType", std::string(kProvider));
+    });
+  }
+
+  void Show() {
+    enoughConditionDisplayName = false;
+    if (!_content) return;
+    _content->SetActive(true);
+    _content->SetPosition(_ori + Vec3(0, kSlide, 0));
+    MoveTo(*_content, _ori, 0.75f);
+  }
+
+  void Close() {
+    SoundManager::Instance().PlaySoundButtonClick();
+    if (!_content) return;
+    MoveTo(*_content, _ori - Vec3(0, kSlide, 0), 0.5f);
+    After(0.75, [this] { setActive(); }, "hide");
+  }
+  void setActive() {
+    if (_content) _content->SetActive(false);
+  }
+
+  void onInputDisplayNameDone(const std::string& name) {
+    WebService::Instance().CheckDisplayName(name).WhenDone(this, [this](const WebCall& call) {
+      if (!call.error().empty()) return;
+      const WebAnswer<> answer = call.Answer();
+      enoughConditionDisplayName = answer.Result == 1 || answer.Code == 1;
+      if (txtNoteForUser) txtNoteForUser->SetText(enoughConditionDisplayName ? "" : answer.Message);
+    });
+  }
+
+  void LogOn() {
+    SoundManager::Instance().PlaySoundButtonClick();
+    const std::string name = inputDisplayName ? inputDisplayName->GetText() : "";
+    if (name.empty()) {
+      if (txtNoteForUser) txtNoteForUser->SetText(Tr("key_register_displayname_empty"));
+      return;
+    }
+    if (!enoughConditionDisplayName) return;
+    PopupManager::Instance().DismissAllPopupImmediately();
+    Close();
+    ShowWaiting();
+    WebService::Instance()
+        .RegisterOpenProviderMobile(name, id, kProvider, email, token)
+        .WhenDone(this, [this](const WebCall& call) {
+          PopupManager::Instance().DismissAllPopupImmediately();
+          if (!call.error().empty()) return ShowPopupOneBtn(Tr("key_popup_err_network"));
+          if (call.Answer().Result != 1) return PopupManager::Instance().CreatePopup_WrongFormat();
+          Tracking::LogEvent("QELO_COMPLETED_REGISTRATION", std::nullopt, "MethodName", std::string(kProvider));
+          Service<SocialNetwork>().Login(this, [this](bool ok, const std::string& given) { LoginOK(ok, given); });
+        });
+  }
+
+ private:
+  static constexpr char kProvider[] = "Facebook";
+  static constexpr float kSlide = 1000;
+
+  void OnEnabled() override {
+    FacebookManager::Init();
+    Node& root = node();
+    _content = root.Find("_content");
+    if (_content) {
+      txtNoteForUser = _content->Find<Text>("txtNoteForUser");
+      inputDisplayName = _content->Find<InputField>("inputDisplayName");
+      if (inputDisplayName)
+        inputDisplayName->onEndEdit.Connect(this, [this](const std::string& name) { onInputDisplayNameDone(name); });
+      if (_content->Find("btnLogOn")) OnTap(*_content, "btnLogOn", this, [this] { LogOn(); });
+      if (_content->Find("btnClose")) OnTap(*_content, "btnClose", this, [this] { Close(); });
+      _ori = _content->position();
+    }
+    if (root.Find("btnFacebook")) OnTap(root, "btnFacebook", this, [this] { LogginRequest(); });
+  }
+
+  bool loop = false;
+  std::string token, email, id, nameFace;
+  Ref<Node> _content;
+  Ref<Text> txtNoteForUser;
+  Ref<InputField> inputDisplayName;
+  Vec3 _ori{0};
+  bool enoughConditionDisplayName = false;
+};
+
+ZUVI_SCRIPT(FaceLogin)
+
+}  // namespace ZUVI
