@@ -106,6 +106,8 @@ void LoginController::ContinueTutorial() {
   // The first-run tutorial's checkpoints, by number: it is due (104), or waits in the fish-room list (102) or in the
   // slot machine (202, 203). The login's own popups come once it is over.
   constexpr int kDue = 104, kFishRoom = 102, kSlotSpin = 202, kSlotBack = 203, kLobbyEvent = 301;
+  // A scene without the tutorial goes straight on to the login's popups.
+  if (!HasReceiver(KeyAction::TutorialQelo_ShowFocus)) return Notify(KeyAction::Login_ShowAllPopupConfigServer);
   switch (DuvEz::Instance().GetData<int>(DuvEz::kTutorialProgressKey)) {
     case kDue: return Notify(KeyAction::TutorialQelo_ShowOpenChooseDuvEz_Slot);
     case kFishRoom: Notify(KeyAction::CenterPanel_OnTapButtonOpenListRoomGillrun); [[fallthrough]];
