@@ -16,6 +16,13 @@ std::optional<int> Number(const std::string& field) {
   return value;
 }
 
+/// Sets `target` from a numeric field and says whether it could.
+bool Take(int& target, const std::string& field) {
+  const std::optional<int> value = Number(field);
+  if (value) target = *value;
+  return value.has_value();
+}
+
 void Flag(bool& flag, const std::string& field) {
   if (field == "true") flag = true;
   if (field == "false") flag = false;
@@ -28,22 +35,11 @@ std::vector<std::string> Fields(std::string_view text) { return Split(WithoutNul
 bool ApplyKillFishMission(KillFishMission& mission, std::string_view text) {
   const std::vector<std::string> fields = Fields(text);
   if (text.empty() || fields.size() != 6) return false;
-  bool whole = true;
-  if (const auto kind = Number(fields[0])) {
-    mission.fishKind = *kind;
-  } else {
-    whole = false;
-  }
-  if (const auto current = Number(fields[1])) {
-    mission.current = *current;
-  } else {
-    whole = false;
-  }
-  if (const auto target = Number(fields[2])) {
-    mission.target = *target;
-  } else {
-    whole = false;
-  }
+  // Every field is taken that can be, even when another one is bad.
+  const bool kind = Take(mission.fishKind, fields[0]);
+  const bool current = Take(mission.current, fields[1]);
+  const bool target = Take(mission.target, fields[2]);
+  const bool whole = kind && current && target;
   Flag(mission.finished, fields[3]);
   Flag(mission.awardTaken, fields[4]);
   Flag(mission.completed, fields[5]);
@@ -53,17 +49,9 @@ bool ApplyKillFishMission(KillFishMission& mission, std::string_view text) {
 bool ApplyKillFishProgress(KillFishMission& mission, std::string_view text) {
   const std::vector<std::string> fields = Fields(text);
   if (text.empty() || fields.size() != 3) return false;
-  bool whole = true;
-  if (const auto current = Number(fields[0])) {
-    mission.current = *current;
-  } else {
-    whole = false;
-  }
-  if (const auto target = Number(fields[1])) {
-    mission.target = *target;
-  } else {
-    whole = false;
-  }
+  const bool current = Take(mission.current, fields[0]);
+  const bool target = Take(mission.target, fields[1]);
+  const bool whole = current && target;
   Flag(mission.finished, fields[2]);
   return whole;
 }

@@ -5,6 +5,7 @@
 
 #include "framework/popups/popup_controller.h"
 #include "lobby/social/friends/friends_item_view.h"
+#include "lobby/social/friends/friends_sub_popup.h"
 
 namespace ZUVI {
 
@@ -53,8 +54,5 @@ class FriendsController : public PopupController<FriendsView> {
   /// False after sending the login panel.
   bool LoggedIn(bool closeFirst);
 };
-
-/// Whether the scene's player has signed in.
-bool IsPlayerLoggedIn();
 
 }  // namespace ZUVI

@@ -47,27 +47,10 @@ void FriendsPopupConnectView::OnHidden() {
 }
 
 FriendsPopupConnectController::FriendsPopupConnectController()
-    : PopupController(KeyAction::FriendsPopupConnect_ShowPopup, KeyAction::FriendsPopupConnect_HidePopup) {
-  AddEvent(KeyAction::FriendsPopupConnect_ShowPopup, [this] {
-    if (!IsPlayerLoggedIn()) return Notify(KeyAction::Login_ShowLoginPanel);
-    Open();
-  });
-  AddEvent(KeyAction::FriendsPopupConnect_HidePopup, [this] {
-    model.isViewShow = false;
-    Close();
-    Notify(KeyAction::Friends_ShowPopup);
-  });
-  AddEvent(KeyAction::FriendsPopupConnect_ShowPopupOK, [this] { model.isViewShow = true; });
+    : FriendsSubPopupController(KeyAction::FriendsPopupConnect_ShowPopup, KeyAction::FriendsPopupConnect_HidePopup,
+                                KeyAction::FriendsPopupConnect_ShowPopupOK) {
   AddEvent(KeyAction::FriendsPopupConnect_FindFriends, &FriendsPopupConnectController::FindFriends);
   AddEvent(KeyAction::FriendsPopupConnect_AddFriends, &FriendsPopupConnectController::AddFriends);
-}
-
-bool FriendsPopupConnectController::LoggedIn() {
-  if (IsPlayerLoggedIn()) return true;
-  Notify(KeyAction::FriendsPopupConnect_HidePopup);
-  Notify(KeyAction::Friends_HidePopup);
-  Notify(KeyAction::Login_ShowLoginPanel);
-  return false;
 }
 
 std::optional<std::int32_t> FriendsPopupConnectController::SearchedId(std::string_view text) {

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "engine/ui/input_field.h"
-#include "framework/popups/popup_controller.h"
 #include "lobby/social/friends/friends_records.h"
+#include "lobby/social/friends/friends_sub_popup.h"
 
 namespace ZUVI {
 
@@ -28,13 +28,10 @@ class FriendsPopupConnectView : public PopupView {
   Ref<InputField> _input;
 };
 
-class FriendsPopupConnectController : public PopupController<FriendsPopupConnectView> {
+class FriendsPopupConnectController
+    : public FriendsSubPopupController<FriendsPopupConnectView, FriendsPopupConnectModel> {
  public:
   FriendsPopupConnectController();
-
-  bool isShow() const override { return model.isViewShow; }
-
-  FriendsPopupConnectModel model;
 
   /// The id that a search text asks for: a 32-bit decimal other than 0, spaces and one sign allowed around it.
   static std::optional<std::int32_t> SearchedId(std::string_view text);
@@ -42,7 +39,6 @@ class FriendsPopupConnectController : public PopupController<FriendsPopupConnect
  private:
   void FindFriends(const std::string& text);
   void AddFriends(const std::string& user);
-  bool LoggedIn();
 };
 
 }  // namespace ZUVI

@@ -34,27 +34,10 @@ void FriendsPopupRequestedView::UpdateRows(const FriendList& requests) {
 }
 
 FriendsPopupRequestedController::FriendsPopupRequestedController()
-    : PopupController(KeyAction::FriendsPopupRequested_ShowPopup, KeyAction::FriendsPopupRequested_HidePopup) {
-  AddEvent(KeyAction::FriendsPopupRequested_ShowPopup, [this] {
-    if (!IsPlayerLoggedIn()) return Notify(KeyAction::Login_ShowLoginPanel);
-    Open();
-  });
-  AddEvent(KeyAction::FriendsPopupRequested_HidePopup, [this] {
-    model.isViewShow = false;
-    Close();
-    Notify(KeyAction::Friends_ShowPopup);
-  });
-  AddEvent(KeyAction::FriendsPopupRequested_ShowPopupOK, [this] { model.isViewShow = true; });
+    : FriendsSubPopupController(KeyAction::FriendsPopupRequested_ShowPopup, KeyAction::FriendsPopupRequested_HidePopup,
+                                KeyAction::FriendsPopupRequested_ShowPopupOK) {
   AddEvent(KeyAction::FriendsPopupRequested_AcceptFriends, &FriendsPopupRequestedController::AcceptFriends);
   AddEvent(KeyAction::FriendsPopupRequested_CallAPIGetRequested, &FriendsPopupRequestedController::CallAPIGetRequested);
-}
-
-bool FriendsPopupRequestedController::LoggedIn() {
-  if (IsPlayerLoggedIn()) return true;
-  Notify(KeyAction::FriendsPopupRequested_HidePopup);
-  Notify(KeyAction::Friends_HidePopup);
-  Notify(KeyAction::Login_ShowLoginPanel);
-  return false;
 }
 
 void FriendsPopupRequestedController::CallAPIGetRequested() {

@@ -1,8 +1,8 @@
 // The friend-request popup: who asked to be the player's friend, each with accept and refuse.
 #pragma once
 
-#include "framework/popups/popup_controller.h"
 #include "lobby/social/friends/friends_item_view.h"
+#include "lobby/social/friends/friends_sub_popup.h"
 
 namespace ZUVI {
 
@@ -30,18 +30,14 @@ class FriendsPopupRequestedView : public PopupView {
   Ref<Node> _txtMessageNoHaveFriend;
 };
 
-class FriendsPopupRequestedController : public PopupController<FriendsPopupRequestedView> {
+class FriendsPopupRequestedController
+    : public FriendsSubPopupController<FriendsPopupRequestedView, FriendsPopupRequestedModel> {
  public:
   FriendsPopupRequestedController();
-
-  bool isShow() const override { return model.isViewShow; }
-
-  FriendsPopupRequestedModel model;
 
  private:
   void CallAPIGetRequested();
   void AcceptFriends(int user, bool accept);
-  bool LoggedIn();
 };
 
 }  // namespace ZUVI
