@@ -1,4 +1,5 @@
 // What the scene of a card, table or slot game binds.
+#include "boot/web_view_controller.h"
 #include "engine/content/script.h"
 #include "framework/notify/boostrap.h"
 #include "framework/popups/mini_popup_controller.h"
@@ -19,6 +20,8 @@ class BoostrapSlot : public Boostrap {
     BindingController<CheckPingPongLobbyController>();
     BindingController<TransferSlotController>();
     BindingController<TutorialQeloController>();
+    // A game's rules page, which the game asks for by its help link.
+    BindingController<WebViewController>();
   }
 
   void Begin() override { SoundManager::Instance(); }
