@@ -209,6 +209,7 @@ class TaiXiu : public XarnGame {
   explicit TaiXiu(Sandbox& sandbox)
       : XarnGame(sandbox, {.id = kGameId,
                            .title = "TaiXiu",
+                           .isCardGame = true,  // the portal lists the table games with the card games
                            .entry = XarnEntry::RoomList,
                            .seats = 30,
                            .tables = {{.bet = kChips[0], .bots = 5}}}) {
