@@ -63,15 +63,10 @@ void TaiXiuDataSlotGame::UpdateInfoResult(const XarnMathResultInfoContent& resul
 
 void TaiXiuDataSlotGame::UpdateHistory(const TaiXiuHistoryContent& history) {
   historyContent = history;
-  listItemResultThongKe.clear();
-  for (const std::string& text : history.l5rr) {
-    if (const auto dice = ParseHistoryDice(text)) {
-      listItemResultThongKe.push_back(*dice);
-    } else {
-      Log::Warn("Skipped an unreadable round of the dice table's history: {}", text);
-    }
-  }
-  if (TaiXiuThongKe* statistics = TaiXiuThongKe::instance()) statistics->UpdateItemFollowData();
+  if (!statistics.OnHistory(history)) return;
+  if (statistics.skipped() > 0)
+    Log::Warn("Skipped {} unreadable rounds of the dice table's history", statistics.skipped());
+  if (TaiXiuThongKe* panel = TaiXiuThongKe::instance()) panel->UpdateItemFollowData();
 }
 
 void TaiXiuDataSlotGame::UpdateDataCMD3(const TaiXiuCmd3Content& reveal) {

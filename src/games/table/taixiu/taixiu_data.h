@@ -6,6 +6,7 @@
 
 #include "framework/singleton.h"
 #include "games/table/kit/roster.h"
+#include "games/table/kit/round_statistics.h"
 #include "games/table/taixiu/taixiu_records.h"
 #include "games/table/taixiu/taixiu_result.h"
 #include "xarn/protocol/extension_records.h"
@@ -38,7 +39,9 @@ class TaiXiuDataSlotGame : public SingletonBehaviour<TaiXiuDataSlotGame> {
   int roomId = -1;
   TABLE::Roster listUsersInRoom;
   TaiXiuEndResult lastResult;
-  std::vector<Dice> listItemResultThongKe;
+  /// The dice of the server's recent rounds, in its order.
+  TABLE::ServerHistory<Dice> statistics{ParseHistoryDice};
+  const std::vector<Dice>& listItemResultThongKe() const { return statistics.Rounds(); }
 };
 
 }  // namespace ZUVI::XARN::TaiXiu

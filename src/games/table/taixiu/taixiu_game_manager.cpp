@@ -17,7 +17,6 @@
 namespace ZUVI::XARN::TaiXiu {
 namespace {
 
-constexpr int kChipsPerBet = 3;
 constexpr double kChipGap = 0.1;
 constexpr float kFlySeconds = 1;
 constexpr float kPayoutSeconds = 1.5f;
@@ -46,6 +45,8 @@ void TaiXiuGameManager::OnStarted() {
   SetCoinBet(0);
   UpdatePhinh();
 }
+
+bool TaiXiuGameManager::isBetting() const { return gate_.Accepts(round, TaiXiuUIManager::instance()->clock()); }
 
 const std::vector<int>& TaiXiuGameManager::chips() const {
   return Service<XarnGameConfigManager>().Config.TaiXiu.ListBet;
@@ -172,11 +173,10 @@ Task TaiXiuGameManager::FlyBet(std::int64_t userId, int spotId, std::int64_t amo
     spot->UpdateStatusSelected();
   }
   const Vec3 landing = spot->returnRanPos();
-  const int kind = SearchTypeCoin(amount);
   const Ref<TaiXiuItem> target = spot;
   Node& from = own ? table_->At("Anchors/Purse") : SearchPosByUserId(userId);
   const Ref<Node> start = &from;
-  for (int i = 0; i < kChipsPerBet; ++i) {
+  for (const int kind : chipLayer_.BetChips(chips(), amount)) {
     if (target && start) MakeChip(*target, kind, userId, *start, landing, kFlySeconds);
     co_await Seconds(kChipGap);
   }
@@ -255,17 +255,17 @@ void TaiXiuGameManager::CollectMoneyItemLost() {
 void TaiXiuGameManager::TraTienItemTrung() {
   for (const Ref<TaiXiuItem>& spot : listItemCuoc) {
     if (!spot || !Won(*spot) || !spot->keyCoCuoc) continue;
-    // Each bet lies as three chips; the bank matches every bet with three of its kind.
-    const std::vector<Ref<TaiXiuPhinh>> chips = spot->Chips();
-    for (std::size_t i = kChipsPerBet - 1; i < chips.size(); i += kChipsPerBet) {
-      const int kind = chips[i]->indexType;
-      const std::int64_t owner = chips[i]->userID;
+    const std::vector<Ref<TaiXiuPhinh>> lying = spot->Chips();
+    std::vector<int> kinds;
+    for (const Ref<TaiXiuPhinh>& chip : lying) kinds.push_back(chip->indexType);
+    for (const TABLE::PayoutChips& payout : chipLayer_.Payout(kinds)) {
+      const std::int64_t owner = lying[payout.matches]->userID;
       const Vec3 landing = spot->returnRanPos();
       const Ref<TaiXiuItem> target = spot;
       Start(
-          [this, target, kind, owner, landing]() -> Task {
-            for (int k = 0; k < kChipsPerBet; ++k) {
-              if (target) MakeChip(*target, kind, owner, Bank(), landing, kPayoutSeconds);
+          [this, target, payout, owner, landing]() -> Task {
+            for (int k = 0; k < payout.count; ++k) {
+              if (target) MakeChip(*target, payout.kind, owner, Bank(), landing, kPayoutSeconds);
               co_await Seconds(kChipGap);
             }
           },

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "framework/singleton.h"
+#include "games/table/kit/bet_gate.h"
+#include "games/table/kit/chip_layer.h"
 #include "games/table/kit/round_state.h"
 #include "games/table/taixiu/taixiu_item.h"
 
@@ -41,7 +43,8 @@ class TaiXiuGameManager : public SingletonBehaviour<TaiXiuGameManager> {
   std::int64_t CoinPhinh() const { return coinPhinh_; }
   void SetCoinPhinh(std::int64_t coin);
 
-  bool isBetting() const { return round.isBetting(); }
+  /// Whether a tap on a spot sends a bet now.
+  bool isBetting() const;
   const std::vector<int>& chips() const;
 
   void UpdatePhinh();
@@ -84,6 +87,9 @@ class TaiXiuGameManager : public SingletonBehaviour<TaiXiuGameManager> {
   void UpdateCoinAllUsers();
   void Bowl(std::string_view trigger);
 
+  /// Three chips of one kind a bet, and three from the bank for each winning bet.
+  TABLE::ChipsPerBet chipLayer_{3};
+  TABLE::OpenUntilClose gate_;
   std::int64_t totalCoin_ = 0;
   std::int64_t coinWin_ = 0;
   std::int64_t coinBet_ = 0;

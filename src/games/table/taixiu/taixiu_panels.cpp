@@ -69,7 +69,7 @@ TaiXiuTally& TaiXiuTally::operator+=(const TaiXiuTally& other) {
 }
 
 void TaiXiuThongKe::UpdateItemFollowData() {
-  const auto& rounds = TaiXiuDataSlotGame::instance()->listItemResultThongKe;
+  const auto& rounds = TaiXiuDataSlotGame::instance()->listItemResultThongKe();
   Node& rows = node().At("_box/Rows");
   totals = {};
   for (int i = 0; i < rows.ChildCount(); ++i) {

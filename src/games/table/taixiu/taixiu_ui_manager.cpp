@@ -283,13 +283,19 @@ void TaiXiuUIManager::UpdateUsersOnTable() {
   const auto& users = TaiXiuDataSlotGame::instance()->listUsersInRoom.users();
   SetText(Hud(), "Online/Text", std::to_string(users.size()) + " Online");
   const auto& chairs = Manager().listChair;
+  std::vector<std::int64_t> current;
+  for (const Ref<TaiXiuChair>& chair : chairs) current.push_back(chair ? chair->userID : 0);
+  const std::vector<std::int64_t> seated =
+      seating_.Seat(users, TaiXiuDataSlotGame::instance()->yourID, current, chairs.size());
   for (const Ref<TaiXiuChair>& chair : chairs) {
     if (chair) chair->ResetChair();
   }
-  for (std::size_t i = 0; i < users.size() && i < chairs.size(); ++i) {
-    if (!chairs[i]) continue;
-    const XarnUserInfo* user = XarnUserManager::Instance().GetUser(users[i].userID);
-    chairs[i]->Seat(users[i].userID, user ? user->Coin() : users[i].coinOfUser, users[i].userName);
+  for (std::size_t i = 0; i < chairs.size(); ++i) {
+    const auto user =
+        std::find_if(users.begin(), users.end(), [&](const UserInRoom& u) { return u.userID == seated[i]; });
+    if (!chairs[i] || user == users.end()) continue;
+    const XarnUserInfo* info = XarnUserManager::Instance().GetUser(user->userID);
+    chairs[i]->Seat(user->userID, info ? info->Coin() : user->coinOfUser, user->userName);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "games/common/chat_log.h"
 #include "games/table/kit/betting_clock.h"
 #include "games/table/kit/chat_transport.h"
+#include "games/table/kit/seating.h"
 #include "games/table/kit/stake.h"
 #include "games/table/taixiu/rules/taixiu_rules.h"
 
@@ -85,6 +86,7 @@ class TaiXiuUIManager : public SingletonBehaviour<TaiXiuUIManager> {
   void RemoveUserOnlineToDialog(std::int64_t userId);
   void ShowDialogUserOnline();
 
+  const TABLE::BettingClock& clock() const { return clock_; }
   GAMES::GamePopupLayer& systemPopups() const;
   GAMES::GamePopupLayer& contentPopups() const;
 
@@ -106,6 +108,7 @@ class TaiXiuUIManager : public SingletonBehaviour<TaiXiuUIManager> {
   Node& Hud() const;
   TABLE::BettingClock clock_;
   TABLE::AccumulatingStake stake_;
+  TABLE::RichestFirst seating_;
   GAMES::ChatLog chat_;
   TABLE::RoomChat chatTransport_;
   struct Online {
