@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "engine/render/text/text_layout.h"
+
 namespace ZUVI {
 namespace {
 
@@ -42,6 +46,23 @@ TEST(TextBlock, WrapsAndFitsEveryScript) {
     EXPECT_EQ(Block(text, {.fit = TextFit::Shrink}).FittedSize(box), 18);
     EXPECT_FALSE(Block(text, {.fit = TextFit::Ellipsis}).Overflows(box));
     EXPECT_TRUE(Block(text, {.fit = TextFit::Shrink, .minSize = 22}).Overflows(box));
+  }
+}
+
+TEST(TextBlock, BreaksKhmerOnlyBetweenWords) {
+  // "Coming soon!": will | arrive | soon (with its repeat sign) | this!, and so in a longer text.
+  const std::pair<std::string, std::set<std::size_t>> cases[] = {
+      {"នឹងមកដល់ឆាប់ៗនេះ!", {0, 9, 15, 24, 39}},
+      {"ថ្ងៃនេះអ្នកទទួលបានកាក់ជាច្រើនណាស់", {0, 21, 45, 54, 66, 87}},
+  };
+  for (const auto& [text, words] : cases) {
+    SCOPED_TRACE(text);
+    const float whole = LayOutText(text, {}, {.fontSize = 30})->size.x;
+    for (float share = 0.2f; share < 1; share += 0.05f) {
+      const auto layout = LayOutText(text, {.wrap = true}, {.fontSize = 30, .width = whole * share});
+      EXPECT_GT(layout->lines.size(), 1u);
+      for (const TextLayout::Line& line : layout->lines) EXPECT_TRUE(words.contains(line.stops.front().index));
+    }
   }
 }
 

@@ -1,6 +1,8 @@
 #include "engine/render/text/shaper.h"
 
 #include <pango/pangocairo.h>
+#include <unicode/brkiter.h>
+#include <unicode/utext.h>
 
 #include <algorithm>
 #include <cmath>
@@ -18,8 +20,8 @@ constexpr const char* kSerif = "Noto Serif,Noto Serif Thai,Noto Serif Khmer,Noto
 // Thai and Khmer stack marks above and below their letters, so their lines need more room between them.
 constexpr float kThaiPitch = 1.4f;
 constexpr float kKhmerPitch = 1.55f;
-/// Hangs the next Khmer consonant under the one before. Pango would break a line between them.
-constexpr std::string_view kCoeng = "\u17d2";
+/// Repeats the word before it, so it never begins a line.
+constexpr std::string_view kKhmerRepeat = "\u17d7";
 /// So that a text still fits the width that it was measured at.
 constexpr float kWrapSlack = 0.25f;
 
@@ -63,6 +65,33 @@ class Fonts {
 bool HasThai(std::string_view text) { return Contains(text, "\xe0\xb8"); }
 bool HasKhmer(std::string_view text) { return Contains(text, "\xe1\x9e"); }
 
+/// The stretches of a text between two places where ICU's dictionary lets a line break, for those that hold Khmer.
+/// Khmer puts no spaces between its words, and Pango alone would break a line inside one, even inside a syllable.
+std::vector<std::pair<std::size_t, std::size_t>> KhmerWords(std::string_view text) {
+  thread_local const std::unique_ptr<icu::BreakIterator> lines = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> made(icu::BreakIterator::createLineInstance(icu::Locale("km"), status));
+    return U_FAILURE(status) ? nullptr : std::move(made);
+  }();
+  std::vector<std::pair<std::size_t, std::size_t>> words;
+  if (!lines) return words;
+  UErrorCode status = U_ZERO_ERROR;
+  const Owner<UText, utext_close> utf8(
+      utext_openUTF8(nullptr, text.data(), static_cast<std::int64_t>(text.size()), &status));
+  lines->setText(utf8.get(), status);
+  if (U_FAILURE(status)) return words;
+  std::size_t begin = 0;
+  for (std::int32_t at = lines->next(); at != icu::BreakIterator::DONE; at = lines->next()) {
+    const auto end = static_cast<std::size_t>(at);
+    if (text.substr(end).starts_with(kKhmerRepeat)) continue;
+    if (HasKhmer(text.substr(begin, end - begin))) words.emplace_back(begin, end);
+    begin = end;
+  }
+  // The iterator reads the text in place.
+  lines->setText(icu::UnicodeString());
+  return words;
+}
+
 /// A span's size as a multiple of the text's, in steps coarse enough to need few fonts.
 float RelativeSize(const RichText::Span& span, const TextStyle& style) {
   if (!span.size) return 1;
@@ -79,8 +108,8 @@ void SetAttributes(PangoLayout* layout, const RichText& text, const TextStyle& s
   const std::string& shown = text.shown;
   add(pango_attr_insert_hyphens_new(false), 0, shown.size());
   add(pango_attr_font_features_new("liga=0"), 0, shown.size());
-  for (std::size_t at = shown.find(kCoeng); at != shown.npos; at = shown.find(kCoeng, at + 1)) {
-    add(pango_attr_allow_breaks_new(false), at, std::min(at + 2 * kCoeng.size(), shown.size()));
+  if (HasKhmer(shown)) {
+    for (const auto [begin, end] : KhmerWords(shown)) add(pango_attr_allow_breaks_new(false), begin, end);
   }
   for (std::size_t i = 0; i < text.spans.size(); ++i) {
     const RichText::Span& span = text.spans[i];
@@ -158,7 +187,7 @@ TextLayout Shape(const RichText& text, const TextStyle& style, const LayoutLimit
   if (limits.width < TextBlock::kUnbounded) {
     const float width = std::clamp((limits.width + kWrapSlack) * kShapingSize / limits.fontSize, 1.0f, 1e6f);
     pango_layout_set_width(pango.get(), static_cast<int>(width * PANGO_SCALE));
-    // Khmer puts no spaces between its words, and Pango has no dictionary of them.
+    // A Khmer word may break only where the dictionary says; its words are rarely too long for a line.
     pango_layout_set_wrap(pango.get(), limits.keepWords && !khmer ? PANGO_WRAP_WORD : PANGO_WRAP_WORD_CHAR);
   }
   if (limits.maxLines > 0) {
