@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/content/script.h"
+#include "engine/render/window.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
 #include "framework/duv_ez.h"
@@ -18,6 +19,10 @@ namespace {
 constexpr char kHelp[] = "Help";
 constexpr char kPayTable[] = "PayTable";
 constexpr float kSlide = 0.4f;
+constexpr char kPageTask[] = "rules page";
+constexpr double kPageDelay = 1;
+/// Narrower screens than this take the rules page over most of the screen rather than inside the dialog.
+constexpr float kNarrowAspect = 1.7582417f;
 
 /// The parts of a popup by name, wherever its layout puts them.
 Node& Part(const Node& popup, std::string_view name) {
@@ -54,10 +59,32 @@ void ZuvIzovPages::ActiveDialogTutorial() {
   ScaleTo(help, 1, kSlide).Eased(Ease::OutBack);
   const std::string link = Service<DuvEz>().GetData<std::string>(DuvEz::HelpLinkKey(XarnGameType::ZuvIzovSlot));
   const bool rules = !link.empty();
-  // The portal's rules page takes the place of the tutorial, inside the dialog's own frame.
+  // The portal's rules page takes the place of the tutorial; without one the tutorial's pages are the help.
   for (const char* part : {"PanelScroll", "btnLeft", "btnRight"}) Part(help, part).SetActive(!rules);
-  if (rules) return Service<DuvEz>().WebViewShowIntoTransform(Part(help, "BG"), link);
-  Part(help, "PanelScroll").Need<ZuvIzovTutorialScrollRectScript>().Reset();
+  Stop(kPageTask);
+  if (!rules) return Part(help, "PanelScroll").Need<ZuvIzovTutorialScrollRectScript>().Reset();
+  After(kPageDelay, [this, link] { ShowRulesPage(link); }, kPageTask);
+}
+
+RulesPagePlace RulesPagePlaceFor(glm::ivec2 screen) {
+  const float aspect = screen.y > 0 ? static_cast<float>(screen.x) / static_cast<float>(screen.y) : 0;
+  if (aspect >= kNarrowAspect) return {};
+  // Whatever the device's pixels, the page is laid on the logical screen.
+  return {.inside = false,
+          .left = static_cast<int>(kScreenWidth / 10),
+          .top = static_cast<int>(kScreenHeight / 6),
+          .right = static_cast<int>(kScreenWidth / 10),
+          .bottom = static_cast<int>(kScreenHeight * 0.25f)};
+}
+
+void ZuvIzovPages::ShowRulesPage(const std::string& link) {
+  Node& area = Part(node().At(kHelp), "BG");
+  const RulesPagePlace place = RulesPagePlaceFor(Service<Screen>().Size());
+  if (!place.inside) {
+    return Service<DuvEz>().WebViewShowIntoOffset(place.left, place.top, place.right, place.bottom, link);
+  }
+  area.SetScale(0.9f);
+  Service<DuvEz>().WebViewShowIntoTransform(area, link);
 }
 
 void ZuvIzovPages::ShowPayTable() {
@@ -107,7 +134,10 @@ void ZuvIzovPages::ShowPage(const char* popup, int page) {
 
 void ZuvIzovPages::Close(const char* popup) {
   ZuvIzovGUIManager::instance()->PlayTap();
-  if (popup == std::string_view(kHelp)) Service<DuvEz>().WebViewClose();
+  if (popup == std::string_view(kHelp)) {
+    Stop(kPageTask);
+    Service<DuvEz>().WebViewClose();
+  }
   node().At(popup).SetActive(false);
 }
 

@@ -1,9 +1,20 @@
 // The help dialog, with its tutorial pages or the portal's rules page, and the pay table's pages.
 #pragma once
 
+#include <string>
+
+#include "base/math.h"
 #include "framework/singleton.h"
 
 namespace ZUVI::XARN::ZUVIZOV {
+
+/// Where the rules page goes: inside the dialog, or on a narrow screen over the screen less these logical insets.
+struct RulesPagePlace {
+  bool inside = true;
+  int left = 0, top = 0, right = 0, bottom = 0;
+  bool operator==(const RulesPagePlace&) const = default;
+};
+RulesPagePlace RulesPagePlaceFor(glm::ivec2 screen);
 
 class ZuvIzovPages : public SingletonBehaviour<ZuvIzovPages> {
  public:
@@ -15,6 +26,7 @@ class ZuvIzovPages : public SingletonBehaviour<ZuvIzovPages> {
 
  private:
   void OnInstanceCreated() override;
+  void ShowRulesPage(const std::string& link);
   void ShowPage(const char* popup, int page);
   void Close(const char* popup);
 };
