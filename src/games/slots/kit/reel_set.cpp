@@ -19,11 +19,10 @@ void ReelSet::Build(const ReelProfile& profile, Random random) {
   Node& cellTemplate = node().At("_cell");
   cellTemplate.SetActive(false);
   board_ = Board(profile.columns, profile.rows);
-  const float left = -(profile.columns - 1) * profile.columnPitch / 2;
   for (int column = 0; column < profile.columns; ++column) {
     Reel& reel = reels_.emplace_back();
     Node& columnNode = node().AddChild("Reel" + std::to_string(column));
-    columnNode.SetPosition(left + column * profile.columnPitch, 0);
+    columnNode.SetPosition(ColumnX(column), 0);
     reel.column = columnNode;
     for (int k = 0; k < profile.rows + 2; ++k) {
       Node& cell = cellTemplate.Clone(columnNode);
@@ -36,6 +35,10 @@ void ReelSet::Build(const ReelProfile& profile, Random random) {
     }
     Place(reel);
   }
+}
+
+float ReelSet::ColumnX(int column) const {
+  return (static_cast<float>(column) - static_cast<float>(profile_.columns - 1) / 2) * profile_.columnPitch;
 }
 
 int ReelSet::Filler() { return random_.Int(profile_.fillerFirst, profile_.fillerLast + 1); }
@@ -97,6 +100,26 @@ Node& ReelSet::CellAt(int column, int row) const { return *reels_.at(column).cel
 void ReelSet::SetSymbol(int column, int row, int symbol) {
   board_.Set(column, row, symbol);
   Picture(CellAt(column, row), symbol, false);
+}
+
+void ReelSet::ShiftColumnsToTheRight(float seconds) {
+  // A still machine shifts: a settling reel keeps its own tween.
+  if (reels_.empty() || IsMoving()) return;
+  std::rotate(reels_.rbegin(), reels_.rbegin() + 1, reels_.rend());
+  Board shifted(profile_.columns, profile_.rows);
+  for (int column = 0; column < profile_.columns; ++column) {
+    for (int row = 0; row < profile_.rows; ++row) {
+      shifted.Set((column + 1) % profile_.columns, row, board_.At(column, row));
+    }
+  }
+  board_ = std::move(shifted);
+  // Every reel slides one place on; the one that went off the right then stands in the first place.
+  for (std::size_t column = 0; column < reels_.size(); ++column) {
+    Node& reel = *reels_[column].column;
+    KillTweens(reel);
+    Tween slide = MoveXTo(reel, reel.position().x + profile_.columnPitch, seconds).Eased(Ease::Linear).OwnedBy(this);
+    if (column == 0) slide.OnComplete([this] { reels_.front().column->SetX(ColumnX(0)); });
+  }
 }
 
 void ReelSet::OnUpdate() {

@@ -49,6 +49,9 @@ class ReelSet : public Component {
   /// A visible cell: row 0 is the top.
   Node& CellAt(int column, int row) const;
   void SetSymbol(int column, int row, int symbol);
+  /// The reels move one place to the right, the last coming round to the first place, and their symbols with them.
+  /// The slide takes `seconds`; the board is the shifted one at once.
+  void ShiftColumnsToTheRight(float seconds = 0.25f);
 
   Signal<int> onReelStopping;  ///< A reel's time has come.
   Signal<int> onReelLanded;
@@ -69,6 +72,7 @@ class ReelSet : public Component {
   void Stop(Reel& reel, int column);
   void Place(Reel& reel) const;
   void Picture(Node& cell, int symbol, bool blurred) const;
+  float ColumnX(int column) const;
   int Filler();
 
   ReelProfile profile_;

@@ -7,6 +7,7 @@
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
 #include "games/common/counting_label.h"
+#include "games/slots/kit/panel_free_spin.h"
 #include "games/slots/kit/rules/win_tiers.h"
 #include "games/slots/zuvizov/zuvizov_data_slot_game.h"
 #include "games/slots/zuvizov/zuvizov_game.h"
@@ -123,7 +124,7 @@ Task ZuvIzovFreeSpins::CountSpins() {
 
 void ZuvIzovFreeSpins::UpdateTextCountFreeSpin(int count) {
   SetVisible(node(), "Bottom/Spin/Icon", false);
-  SetVisible(node(), "Bottom/Spin/Free", true);
+  node().At<SLOTS::PanelFreeSpinScript>("FreeSwitch").ActivePanelFreeSpin();
   SetText(node(), "Bottom/Spin/Free/Count", std::to_string(std::max(count, 0)));
 }
 
@@ -154,7 +155,7 @@ void ZuvIzovFreeSpins::CloseFreeSpinPanel() {
   SetVisible(node(), "FreeEnd", false);
   SetVisible(node(), "FreeChoice", false);
   SetVisible(node(), "Bottom/Spin/Icon", true);
-  SetVisible(node(), "Bottom/Spin/Free", false);
+  node().At<SLOTS::PanelFreeSpinScript>("FreeSwitch").DeactivePanelFreeSpin();
   Slots().keyScatter = false;
   Slots().countScatter = -1;
   Gui().PlayMusic(ZuvIzovSound::musicBackgroundMainGame);

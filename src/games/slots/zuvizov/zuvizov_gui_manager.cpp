@@ -306,6 +306,14 @@ void ZuvIzovGUIManager::ShowHideEffectPhucColumn(int reel, bool show) {
   SetVisible(node(), "Frame/Glow" + std::to_string(reel), show);
 }
 
+void ZuvIzovGUIManager::RunColumnWinEffect() {
+  Node& effect = node().At("Frame/ColumnWin");
+  effect.SetActive(true);
+  if (const Ref<Animator> anim = effect.Get<Animator>()) anim->SetTrigger("show");
+}
+
+void ZuvIzovGUIManager::StopColumnWinEffect() { SetVisible(node(), "Frame/ColumnWin", false); }
+
 // The lines over the reels, and the strip that names one.
 
 void ZuvIzovGUIManager::ResetShowLine() {

@@ -43,6 +43,9 @@ class ZuvIzovGUIManager : public SingletonBehaviour<ZuvIzovGUIManager> {
   void UpdateCountStartMiniGame(int countMini, int maxStartMini, std::int64_t coinMiniGame);
   void ShowEffectMiniGame();
   void ShowHideEffectPhucColumn(int reel, bool show);
+  /// The glow round the reels while heroes stand tall over them.
+  void RunColumnWinEffect();
+  void StopColumnWinEffect();
 
   void ResetShowLine();
   void ShowLine(int index);

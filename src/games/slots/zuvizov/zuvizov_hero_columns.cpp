@@ -15,6 +15,7 @@ namespace ZUVI::XARN::ZUVIZOV {
 // Each reel's node Hero<reel> holds the pictures Type1 to Type4, whose own children Hero2 to Hero4 are the heroes.
 void ZuvIzovHeroColumns::ResetAllColumn() {
   wins_ = {};
+  ZuvIzovGUIManager::instance()->StopColumnWinEffect();
   for (int reel = 0; reel < kReels; ++reel) {
     for (int type = 1; type <= 4; ++type)
       SetVisible(node(), "Hero" + std::to_string(reel) + "/Type" + std::to_string(type), false);
@@ -38,6 +39,7 @@ void ZuvIzovHeroColumns::ReUpdateTypeColumn() {
     ScaleTo(picture, 1, 0.35f).Eased(Ease::OutBack);
     if (const Ref<Animator> anim = picture.Get<Animator>()) anim->SetTrigger(std::to_string(column.hero));
     ZuvIzovGUIManager::instance()->Play(ZuvIzovSound::ZuvIzovGeranicWin[column.hero - kHeroFirst]);
+    ZuvIzovGUIManager::instance()->RunColumnWinEffect();
   }
 }
 

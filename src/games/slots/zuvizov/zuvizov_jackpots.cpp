@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "base/text.h"
+
 #include "engine/content/script.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/tween/tween.h"
@@ -39,11 +41,22 @@ void ZuvIzovJackpots::OnInstanceCreated() {
     ZuvIzovGUIManager::instance()->PlayTap();
     HideWinJackpot();
   });
+  BindTap(node(), "OnJackpotTier", this, [this](Node& sender) {
+    if (const std::optional<int> tier = ParseNumber<int>(sender.name().substr(4))) CountAgain(*tier);
+  });
   SetVisible(node(), "Jackpot", false);
 }
 
 void ZuvIzovJackpots::StartCounters() {
-  for (const int tier : {3, 2, 0, 1}) Start(CountTier(tier), "counter" + std::to_string(tier));
+  for (const int tier : {3, 2, 0, 1}) CountAgain(tier);
+}
+
+void ZuvIzovJackpots::CountAgain(int tier) {
+  // One loop a tier: a second one would fight the first for the label.
+  if (tier < 0 || tier >= 4) return;
+  const std::string name = "counter" + std::to_string(tier);
+  Stop(name);
+  Start(CountTier(tier), name);
 }
 
 Task ZuvIzovJackpots::CountTier(int tier) {

@@ -44,6 +44,8 @@ inline constexpr char musicBackgroundMiniGame[] = "zv_music_minigame";
 inline constexpr char musicBackgroundMainGame[] = "zv_music_main";
 inline constexpr char musicBackgroundFreeSpin[] = "zv_music_free";
 inline constexpr char musicBigWin[] = "zv_music_bigwin";
+/// A plain win has no music of its own on this machine; the sound is the set's, for the scene to use.
+inline constexpr char musicNormalWin[] = "zv_music_normalwin";
 inline constexpr char musicWinJackpot[] = "zv_music_jackpot";
 inline constexpr char soundTap[] = "zv_tap";
 inline constexpr char soundScrollEnd[] = "zv_reel_stop";

@@ -9,12 +9,14 @@
 #include "engine/ui/ui.h"
 #include "framework/install.h"
 #include "framework/language/language_manager.h"
+#include "framework/widgets/set_resolution.h"
 #include "games/common/popup_layer.h"
 #include "games/slots/kit/reel_set.h"
 #include "games/slots/zuvizov/rules/zuvizov_rules.h"
 #include "games/slots/zuvizov/zuvizov_data_slot_game.h"
 #include "games/slots/zuvizov/zuvizov_gui_manager.h"
 #include "games/slots/zuvizov/zuvizov_intro_game.h"
+#include "games/slots/zuvizov/zuvizov_pages.h"
 #include "games/slots/zuvizov/zuvizov_slot_manager.h"
 #include "games/slots/zuvizov/zuvizov_tutorial.h"
 #include "games/slots/zuvizov/zuvizov_win_popups.h"
@@ -316,6 +318,31 @@ TEST_F(Machine, HeroesThatWinTogetherStandTallOverTheirReel) {
   world.Run(6);
   EXPECT_TRUE(Scene().At("Frame/Heroes/Hero0/Type4").active()) << "two whole reels of one hero make one picture";
   EXPECT_FALSE(Scene().At("Frame/Heroes/Hero1/Type3").active());
+  EXPECT_TRUE(Scene().At("Frame/ColumnWin").active()) << "the reels glow while heroes stand over them";
+  Tap("Bottom/Spin");
+  EXPECT_FALSE(Scene().At("Frame/ColumnWin").active());
+}
+
+TEST_F(Machine, TheReelsShiftRightWithTheirSymbols) {
+  Play();
+  SLOTS::ReelSet& reels = slots().reels();
+  SLOTS::Board board(kReels, kRows);
+  for (int column = 0; column < kReels; ++column) {
+    for (int row = 0; row < kRows; ++row) board.Set(column, row, 5 + column);
+  }
+  reels.Show(board);
+  const float first = reels.CellAt(0, 0).parent()->position().x;
+  const float step = reels.profile().columnPitch;
+  reels.ShiftColumnsToTheRight();
+  EXPECT_EQ(reels.board().At(0, 1), 9) << "the last reel comes round to the first place";
+  EXPECT_EQ(reels.board().At(1, 1), 5);
+  world.Run(0.1);
+  EXPECT_GT(reels.CellAt(1, 0).parent()->position().x, first) << "sliding on";
+  world.Run(0.3);
+  for (int column = 0; column < kReels; ++column) {
+    EXPECT_FLOAT_EQ(reels.CellAt(column, 0).parent()->position().x, first + column * step) << column;
+  }
+  EXPECT_EQ(Scene().At("Frame/Reels/Reel4").position().x, first) << "the reel that went off the right stands first";
 }
 
 TEST_F(Machine, BelowTheLeastCoinsTheTopUpIsOfferedAndAutoSpinStops) {
@@ -358,6 +385,18 @@ TEST_F(Machine, TheWinTitlesAreVietnameseOnlyInVietnamese) {
     ZuvIzovWinPopups::instance()->InitImageBigWinLangugae();
     EXPECT_NE(title("BigWin").find("zv_title_normal_en"), std::string::npos) << title("BigWin");
   }
+}
+
+TEST(ZuvIzovScreen, TheCameraFitsTheScreensShapeAndTheRulesPageAvoidsANarrowOne) {
+  const std::pair<float, float> fits[] = {{16.f / 9, 3}, {1.6f, 3.35f}, {1.5f, 3.56f}, {4.f / 3, 4},
+                                          {1.2f, 4.3f},  {1.4f, 3},     {1.72f, 3},    {1.65f, 3.21f}};
+  for (const auto& [aspect, half] : fits) EXPECT_FLOAT_EQ(HalfHeightForAspect(aspect), half) << aspect;
+
+  EXPECT_EQ(RulesPagePlaceFor({1280, 720}), RulesPagePlace{}) << "16:9 keeps the page inside the dialog";
+  EXPECT_EQ(RulesPagePlaceFor({2340, 1080}), RulesPagePlace{});
+  const RulesPagePlace narrow{.inside = false, .left = 128, .top = 120, .right = 128, .bottom = 180};
+  EXPECT_EQ(RulesPagePlaceFor({1024, 768}), narrow);
+  EXPECT_EQ(RulesPagePlaceFor({1920, 1200}), narrow);
 }
 
 TEST(ZuvIzovTutorial, ADragGlidesOnInItsDirectionAndBackFromBeyondTheEdges) {
