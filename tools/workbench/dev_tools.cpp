@@ -152,7 +152,10 @@ void ToolTest::Copy(Flag which, const std::string& toggle) {
 void TestUI::OnStarted() {
   World::Current().Provide<KhmerUtilHandle>(std::make_unique<KhmerUtilHandle>());
   WebService::Instance().GetShop(0).WhenDone(this, [this](const WebCall& call) {
-    if (!call.Answer().Ok()) return Log::Warn("The test view's shop list failed: {}", call.Answer().error);
+    if (const auto answer = call.Answer(); !answer.Ok()) {
+      // Signed out, the shop refuses: the workbench opened before the lobby.
+      return Log::Info("The test view's shop list failed: {}", answer.error.empty() ? answer.Message : answer.error);
+    }
     if (Text* text = node().Peek<Text>()) text->SetText(KhmerUtil::Convert(call.text()));
   });
 }
