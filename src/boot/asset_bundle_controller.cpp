@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "framework/loading/loading_logic.h"
+#include "net/config/game_config.h"
 
 namespace ZUVI {
 namespace {
@@ -39,8 +40,11 @@ AssetBundleController::AssetBundleController() {
            [this, &data] { LoadSceneGroup(&data.Lobby, "NewLobby", false); });
   AddEvent(KeyAction::AssetBundle_Add2Ram_LoadScene3DGame,
            [this, &data] { LoadSceneGroup(&data.Game3D, "TestScene", true); });
-  AddEvent(KeyAction::AssetBundle_Add2Ram_LoadScene2DGame,
-           [this, &data] { LoadSceneGroup(&data.Game2D, "TestScene_kpd_CC", true); });
+  AddEvent(KeyAction::AssetBundle_Add2Ram_LoadScene2DGame, [this, &data] {
+    // The 2D view and the CC2D view share their bundles and this action.
+    const bool fromAbove = GameConfig::Instance().ViewMode == EnumViewMode::View2D;
+    LoadSceneGroup(&data.Game2D, fromAbove ? "TestScene_kpd_updownview" : "TestScene_kpd_CC", true);
+  });
   AddEvent(KeyAction::AssetBundle_Add2Ram_LoadSceneFishingTutorial,
            [this, &data] { LoadSceneGroup(&data.Game2D, "FishingTutorialScene", true); });
 }
