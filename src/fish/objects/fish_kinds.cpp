@@ -59,6 +59,15 @@ CoinTier CoinTierOf(int kind) {
   return CoinTier::Normal;
 }
 
+float TopFishScale(int kind) {
+  // clang-format off
+  constexpr std::array<float, 30> kScales{1.5f, 1.5f, 1.8f, 1.8f, 2, 1.5f, 1.3f, 1.8f, 1.5f, 2, 1.6f, 1.4f, 1.7f, 1.5f,
+                                          1.5f, 1.6f, 1.5f, 1.7f, 1.5f, 1.3f, 3.8f, 3.8f, 1.4f, 1, 1, 1.8f, 1.9f, 1.5f,
+                                          1, 2};
+  // clang-format on
+  return kind >= 0 && kind < static_cast<int>(kScales.size()) ? kScales[kind] : 1.0f;
+}
+
 std::string RateLabel(int kind) {
   return kind >= 0 && kind < static_cast<int>(kRateLabels.size()) ? kRateLabels[kind] : "";
 }

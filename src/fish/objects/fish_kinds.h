@@ -29,6 +29,9 @@ CoinTier CoinTierOf(int kind);
 /// The payout label of a kind, "x2" or "x(9-45)"; empty for a kind without one.
 std::string RateLabel(int kind);
 
+/// How much larger than its template a kind swims in the 2D view; 1 for a kind not listed.
+float TopFishScale(int kind);
+
 /// The name of the kind's template in a view: "CCFish12", "fish12" or "topfish12".
 std::string FishTemplateName(EnumViewMode view, int kind);
 

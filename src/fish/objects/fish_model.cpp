@@ -52,7 +52,9 @@ void Quad(std::vector<std::uint32_t>& indices, std::uint32_t a, std::uint32_t b,
   indices.insert(indices.end(), {a, b, c, a, c, d});
 }
 
-std::shared_ptr<const Mesh> Build(const FishShape& shape) {
+std::shared_ptr<const Mesh> Build(FishShape shape, bool fromAbove) {
+  // Seen from above a body reads by its breadth and a tail that spreads flat.
+  if (fromAbove) shape.width = std::min(shape.width * 1.6f, 2.5f);
   std::vector<MeshVertex> vertices;
   std::vector<std::uint32_t> indices;
   const float length = shape.length, half = length / 2;
@@ -86,10 +88,11 @@ std::shared_ptr<const Mesh> Build(const FishShape& shape) {
     return static_cast<std::uint32_t>(vertices.size() - 1);
   };
   const float h = shape.height * length / 2;
-  // The tail fin, which beats from side to side.
+  // The tail fin, which beats from side to side: upright, or lying flat when the fish is seen from above.
+  const Vec3 spread = fromAbove ? Vec3(h * 1.3f, 0, 0) : Vec3(0, h * 1.3f, 0);
   const std::uint32_t root = add({0, 0, -half + 0.02f}, fin);
-  const std::uint32_t upper = add({0, h * 1.3f, -half - length * 0.22f}, fin, {length * 0.08f, 0, 0}, 0.3f);
-  const std::uint32_t lower = add({0, -h * 1.3f, -half - length * 0.22f}, fin, {length * 0.08f, 0, 0}, 0.3f);
+  const std::uint32_t upper = add(spread + Vec3(0, 0, -half - length * 0.22f), fin, {length * 0.08f, 0, 0}, 0.3f);
+  const std::uint32_t lower = add(-spread + Vec3(0, 0, -half - length * 0.22f), fin, {length * 0.08f, 0, 0}, 0.3f);
   const std::uint32_t notch = add({0, 0, -half - length * 0.12f}, fin, {length * 0.06f, 0, 0}, 0.3f);
   indices.insert(indices.end(), {root, upper, notch, root, notch, lower});
   // The fin on the back, and one at each side that flaps.
@@ -115,9 +118,9 @@ std::shared_ptr<const Mesh> Build(const FishShape& shape) {
   return std::make_shared<const Mesh>(std::move(vertices), std::move(indices));
 }
 
-/// One mesh a kind, for the run.
+/// One mesh a kind and a side it is seen from, for the run.
 struct FishMeshes {
-  std::map<int, std::shared_ptr<const Mesh>> made;
+  std::map<std::pair<int, bool>, std::shared_ptr<const Mesh>> made;
 };
 
 }  // namespace
@@ -126,19 +129,22 @@ const FishShape& ShapeOf(int kind) {
   return kShapes[static_cast<std::size_t>(std::clamp(kind, 0, static_cast<int>(kShapes.size()) - 1))];
 }
 
-std::shared_ptr<const Mesh> FishMesh(int kind) {
+std::shared_ptr<const Mesh> FishMesh(int kind, bool fromAbove) {
   auto& made = Service<FishMeshes>().made;
-  auto& mesh = made[kind];
-  if (!mesh) mesh = Build(ShapeOf(kind));
+  auto& mesh = made[{kind, fromAbove}];
+  if (!mesh) mesh = Build(ShapeOf(kind), fromAbove);
   return mesh;
 }
 
-void FishModel::Read(const Markup& markup) { kind = markup.Int("kind", 0); }
+void FishModel::Read(const Markup& markup) {
+  kind = markup.Int("kind", 0);
+  fromAbove = markup.Bool("above", false);
+}
 
 void FishModel::OnCreated() {
   const FishShape& shape = ShapeOf(kind);
   MeshView& view = node().GetOrAdd<MeshView>();
-  view.SetMesh(FishMesh(kind));
+  view.SetMesh(FishMesh(kind, fromAbove));
   view.look.bend = {.amount = kind == 20 || kind == 21 ? 0.25f : 0.12f, .waves = 0.8f};
   view.swim.SetRate(1.6f + 1.2f / shape.length);
   if (!node().Peek<Collider>()) node().Add<Collider>(shape.length * 0.35f);

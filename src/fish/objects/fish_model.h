@@ -22,14 +22,16 @@ struct FishShape {
 
 /// The shape of each kind that the 3D view shows.
 const FishShape& ShapeOf(int kind);
-/// Made once a kind, and shared by every fish of it.
-std::shared_ptr<const Mesh> FishMesh(int kind);
+/// Made once a kind, and shared by every fish of it. Seen from above, a body is broader and its tail lies flat.
+std::shared_ptr<const Mesh> FishMesh(int kind, bool fromAbove = false);
 
-/// `<script class="FishModel" kind="12"/>`: gives the node its kind's mesh, swimming, and a collider that fits it.
+/// `<script class="FishModel" kind="12" above="true"/>`: gives the node its kind's mesh, swimming, and a collider that
+/// fits it; `above` for the view from above.
 class FishModel : public Component {
  public:
   void Read(const Markup& markup);
   int kind = 0;
+  bool fromAbove = false;
 
  private:
   void OnCreated() override;

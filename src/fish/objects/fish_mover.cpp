@@ -25,6 +25,7 @@ void FishMover::Reset() {
   paused_ = false;
   turns = true;
   face3D = false;
+  fromAbove = false;
 }
 
 void FishMover::OnUpdate() {
@@ -53,6 +54,12 @@ void FishMover::Place(float fraction) {
   const Vec3 behind = path_->At(std::max(fraction - 0.001f, 0.0f));
   if (face3D) {
     if (glm::length(ahead - behind) > 1e-5f) node().LookAt(here + (ahead - behind));
+    return;
+  }
+  if (fromAbove) {
+    // The camera looks along +z, so a back turned to -z faces it.
+    const Vec3 heading(ahead.x - behind.x, ahead.y - behind.y, 0);
+    if (glm::length(heading) > 1e-4f) node().LookAt(here + heading, Vec3(0, 0, -1));
     return;
   }
   const Vec2 heading(ahead.x - behind.x, ahead.y - behind.y);

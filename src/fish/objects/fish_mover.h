@@ -22,6 +22,8 @@ class FishMover : public Component {
   bool turns = true;
   /// Points the body's +z along the way, in the 3D view, in place of turning in the screen's plane.
   bool face3D = false;
+  /// Seen from above, in the 2D view: the body's +z along the way and its back, +y, towards the camera.
+  bool fromAbove = false;
   /// The share of the path walked, 0 to 1.
   float progress() const { return duration_ > 0 ? std::min(elapsed_ / duration_, 1.0f) : 0; }
   bool moving() const { return path_.has_value(); }

@@ -85,7 +85,7 @@ void SpawnManager::ReleaseCaTran(const CMD_S_SwitchScene& given) {
           fish->node().SetActive(true);
           FishManager::Instance().Register(*fish);
           FishMover& mover = fish->node().Need<FishMover>();
-          mover.face3D = deep;
+          if (const GameTableUI* table = GameTableUI::Instance()) FaceForView(*fish, table->viewMode);
           mover.Play(std::move(points), std::max(length / kTideSpeed, 1.0f));
         }
         isPlayCaTran = false;
@@ -230,6 +230,13 @@ std::vector<Vec2> PathToScreen(const std::vector<Vec3>& points) {
   return screen;
 }
 
+void FaceForView(BaseObject& fish, EnumViewMode view) {
+  FishMover& mover = fish.node().Need<FishMover>();
+  mover.face3D = view == EnumViewMode::View3D;
+  mover.fromAbove = view == EnumViewMode::View2D;
+  if (mover.fromAbove) fish.node().SetScale(kTopViewUnit * TopFishScale(fish.kind()));
+}
+
 void SpawnManager::ReleaseFish(std::span<const CMD_S_FishTrace> traces, bool isRedFish, int parentId) {
   EnumViewMode view = EnumViewMode::ViewCC2D;
   if (const GameTableUI* table = GameTableUI::Instance(); table && pool_) {
@@ -262,7 +269,7 @@ void SpawnManager::ReleaseFish(std::span<const CMD_S_FishTrace> traces, bool isR
     fish->node().SetActive(true);
     FishManager::Instance().Register(*fish);
     FishMover& mover = fish->node().Need<FishMover>();
-    mover.face3D = view == EnumViewMode::View3D;
+    FaceForView(*fish, view);
     mover.Play(std::move(points), std::max(planned.duration, 1.0f), planned.delay);
   }
 }
@@ -302,7 +309,7 @@ void SpawnManager::ReleaseOneFishCC2D(int fishId, FishKind kind, std::vector<Vec
   }
   const float wait = duration < 20 ? static_cast<float>(indexInGroup) * 0.2f : 0.0f;
   FishMover& mover = fish->node().Need<FishMover>();
-  mover.face3D = deep;
+  if (const GameTableUI* table = GameTableUI::Instance()) FaceForView(*fish, table->viewMode);
   mover.Play(std::move(points), duration, wait);
 }
 

@@ -10,6 +10,7 @@
 
 namespace ZUVI {
 
+class BaseObject;
 class ObjectPool;
 
 class SpawnManager : public Component {
@@ -65,6 +66,11 @@ std::vector<PlannedFish> PlanPathRelease(EnumViewMode view, const FishPathData& 
                                          std::span<const CMD_S_FishTrace> traces, bool isRedFish, bool isPlayingBoss);
 /// The screen point (1280x720, as the server's traces) of a path point; the ends are pinned beyond the sides.
 std::vector<Vec2> PathToScreen(const std::vector<Vec3>& points);
+
+/// Pixels a mesh unit in the 2D view, whose sea is the screen seen from above.
+inline constexpr float kTopViewUnit = 48;
+/// Turns a released fish the way its view shows it: along the screen, in depth, or from above at its kind's size.
+void FaceForView(BaseObject& fish, EnumViewMode view);
 
 /// The CC2D design space of the server's points, and the world that the view shows.
 inline constexpr Vec2 kCCDesign{1440, 900};
