@@ -138,7 +138,12 @@ void ButtonItemIngame::FillSlots() {
   if (!row) return;
   FillList(*row, slots.size(), [this, &slots](Node& slot, std::size_t index) {
     const ItemUserGetInfoData& item = *slots[index];
-    SetPicture(slot, "Picture", ItemPicture(item.Type));
+    // The lobby's bag may have brought the server's own icon of the type.
+    const auto& icons = Service<UserItemStore>().pictures;
+    if (const auto icon = icons.find(item.Type); icon != icons.end() && icon->second)
+      SetPicture(slot, "Picture", icon->second);
+    else
+      SetPicture(slot, "Picture", ItemPicture(item.Type));
     SetPicture(slot, "Frame", fmt::format("item_frame_{}", FrameIndex(item.ItemLevel, 3)));
     SetText(slot, "Name", item.Name);
     SetText(slot, "Quantity", fmt::format("x{}", item.Quantity));

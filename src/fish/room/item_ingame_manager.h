@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/world.h"
 #include "fish/room/item_rules.h"
 #include "net/wire/records/equipment.h"
 
@@ -25,9 +26,9 @@ class ItemIngameManager : public Component {
   /// The manager of the room on screen, or null.
   static ItemIngameManager* Instance();
 
-  /// The own bag as last fetched; `loaded` once an answer with a list came.
-  bool loaded = false;
-  std::vector<ItemUserGetInfoData> UserItemInfo;
+  /// The own bag as last fetched, by the lobby's bag or the room's; `loaded` once an answer with a list came.
+  bool& loaded = Service<UserItemStore>().loaded;
+  std::vector<ItemUserGetInfoData>& UserItemInfo = Service<UserItemStore>().items;
   bool IsShowingItemPanel = false;
   /// Off from a use until the server has answered it.
   bool CanClickUseItem = true;

@@ -5,31 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "base/json.h"
+#include "net/items/user_items.h"
 #include "net/wire/records/kinds.h"
 
 namespace ZUVI {
-
-struct ItemUserGetInfoDetail {
-  std::string DetailInfo{};
-};
-BOOST_DESCRIBE_STRUCT(ItemUserGetInfoDetail, (), (DetailInfo))
-
-/// One entry of the own bag, as the web service lists it.
-struct ItemUserGetInfoData {
-  int ID = 0;
-  int Type = 0;  ///< An `ITEM_TYPE`.
-  std::string Name{};
-  int Quantity = 0;
-  int ItemLevel = 0;
-  int GroupID = 0;
-  std::string GroupName{};
-  std::string Image{};
-  std::string CheckSum{};
-  ItemUserGetInfoDetail ItemInfo{};
-};
-BOOST_DESCRIBE_STRUCT(ItemUserGetInfoData, (),
-                      (ID, Type, Name, Quantity, ItemLevel, GroupID, GroupName, Image, CheckSum, ItemInfo))
 
 /// The cannons that a boss fight hands out: the bag never shows them.
 bool IsBossGun(ITEM_TYPE type);
