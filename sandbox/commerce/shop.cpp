@@ -3,6 +3,7 @@
 
 #include "base/digest.h"
 #include "sandbox/core/wallet.h"
+#include "sandbox/web/bag.h"
 #include "sandbox/web/portal.h"
 
 namespace ZUVI::sandbox {
@@ -43,12 +44,25 @@ constexpr Offer kOffers[] = {
 };
 
 constexpr int kRenewSeconds = 3725;
+constexpr int kCharms = 5;
+constexpr int kCharmSeconds = 3725;
 constexpr int kRenewals = 3;
 
 class Shop : public Feature {
  public:
   explicit Shop(Sandbox& sandbox) : Feature(sandbox) {
     auto& portal = Use<Portal>();
+    // Charms work for a while once activated from the bag; cannons and bullets are used in a fish room.
+    for (const Offer& offer : kOffers) {
+      Use<Bag>().Add({.id = offer.item,
+                      .group = offer.group,
+                      .groupName = offer.groupName,
+                      .name = offer.name,
+                      .level = 1,
+                      .picture = std::string("commerce/") + offer.picture + ".png",
+                      .detail = offer.detail,
+                      .activeSeconds = offer.group == kCharms ? kCharmSeconds : 0});
+    }
     portal.Api("ShopOnlineGetInfo", [this](const ApiCall& call) { return Info(call.user); });
     portal.Api("ShopOnlineBuyItem", [this](const ApiCall& call) { return Buy(call); });
     Command("shop refuse MESSAGE", "refuses the next purchase with MESSAGE",
@@ -57,13 +71,10 @@ class Shop : public Feature {
             [this](Arguments& words) {
               const int item = words.Int();
               const int count = words.Int();
-              const int held = bags_[lastBuyer_][item];
+              const int held = Use<Bag>().Of(lastBuyer_)[item];
               if (held != count) throw CommandError("the bag holds {} of item {}, not {}", held, item, count);
             });
   }
-
-  /// The player's bag, shared with the inventory's answers.
-  std::map<int, int>& Bag(UserId user) { return bags_[user]; }
 
  private:
   std::pair<std::string, std::string> Picture(const std::string& id) const {
@@ -120,7 +131,7 @@ class Shop : public Feature {
     const double unit = offer->promotion > 0 ? offer->promotion : offer->price;
     const auto price = static_cast<std::int64_t>(unit) * quantity;
     if (!Use<Wallet>().Debit(call.user, price, "shop")) throw ApiRefusal{"You do not have enough coins."};
-    bags_[call.user][offer->item] += static_cast<int>(quantity);
+    Use<Bag>().Of(call.user)[offer->item] += static_cast<int>(quantity);
     lastBuyer_ = call.user;
     call.successCode = 1;
     return json::Object{{"Coin", Use<Wallet>().Balance(call.user)},
@@ -132,7 +143,6 @@ class Shop : public Feature {
   }
 
   std::map<UserId, int> loads_;
-  std::map<UserId, std::map<int, int>> bags_;
   UserId lastBuyer_ = 0;
   std::string refusal_;
 };

@@ -7,7 +7,7 @@
 #include "net/wire/records/kinds.h"
 #include "sandbox/fish/fish_room.h"
 #include "sandbox/game/game.h"
-#include "sandbox/web/portal.h"
+#include "sandbox/web/bag.h"
 
 namespace ZUVI::sandbox {
 namespace {
@@ -26,14 +26,18 @@ struct Kind {
   int effectMs;
   int start;  ///< How many a new player's bag holds.
   const char* detail;
+  const char* picture;
 };
 
 constexpr Kind kKinds[] = {
-    {1, ITEM_TYPE::FreeBullet, 1, "Bullets", "Free Bullets", 1, 10'000, 3, "Your shots cost nothing for ten seconds."},
-    {2, ITEM_TYPE::SpeedBullet, 1, "Bullets", "Rapid Bullets", 1, 15'000, 3, "Fire faster for fifteen seconds."},
-    {3, ITEM_TYPE::Stun, 2, "Skills", "Ice Shell", 2, 10'000, 3, "Every fish in the sea freezes for ten seconds."},
-    {4, ITEM_TYPE::Tomato, 3, "Throws", "Tomato", 0, 0, 5, "Throw a ripe tomato at another player."},
-    {5, ITEM_TYPE::Brick, 3, "Throws", "Brick", 0, 0, 3, "Throw a brick at another player's screen."},
+    {1, ITEM_TYPE::FreeBullet, 1, "Bullets", "Free Bullets", 1, 10'000, 3, "Your shots cost nothing for ten seconds.",
+     "item_free"},
+    {2, ITEM_TYPE::SpeedBullet, 1, "Bullets", "Rapid Bullets", 1, 15'000, 3, "Fire faster for fifteen seconds.",
+     "item_rapid"},
+    {3, ITEM_TYPE::Stun, 2, "Skills", "Ice Shell", 2, 10'000, 3, "Every fish in the sea freezes for ten seconds.",
+     "item_ice"},
+    {4, ITEM_TYPE::Tomato, 3, "Throws", "Tomato", 0, 0, 5, "Throw a ripe tomato at another player.", "item_tomato"},
+    {5, ITEM_TYPE::Brick, 3, "Throws", "Brick", 0, 0, 3, "Throw a brick at another player's screen.", "item_brick"},
 };
 
 const Kind* KindOf(int id) {
@@ -45,7 +49,17 @@ const Kind* KindOf(int id) {
 class RoomItems : public Feature {
  public:
   explicit RoomItems(Sandbox& sandbox) : Feature(sandbox), game_(Use<Game>()), room_(Use<FishRoom>()) {
-    Use<Portal>().Api("ItemUserGetInfo", [this](const ApiCall& call) { return Info(call.user); });
+    for (const Kind& kind : kKinds) {
+      Use<Bag>().Add({.id = kind.id,
+                      .type = static_cast<int>(kind.type),
+                      .group = kind.group,
+                      .groupName = kind.groupName,
+                      .name = kind.name,
+                      .level = kind.level,
+                      .picture = std::string("commerce/") + kind.picture + ".png",
+                      .detail = kind.detail,
+                      .start = kind.start});
+    }
     game_.OnLogin([this](Peer& peer) { player_ = peer.user; });
     game_.On(kUseItem, [this](Peer& peer, const MessageBase& message) { UseItem(peer, message); });
     game_.On(kUseItemWithTarget, [this](Peer& peer, const MessageBase& message) { Throw(peer, message); });
@@ -96,31 +110,7 @@ class RoomItems : public Feature {
     return *kind;
   }
 
-  std::map<int, int>& BagOf(UserId user) {
-    auto [bag, made] = bags_.try_emplace(user);
-    if (made)
-      for (const Kind& kind : kKinds) bag->second[kind.id] = kind.start;
-    return bag->second;
-  }
-
-  json::Array Info(UserId user) {
-    player_ = user;
-    json::Array items;
-    for (const auto& [id, quantity] : BagOf(user)) {
-      const Kind& kind = *KindOf(id);
-      items.push_back(json::Object{{"ID", kind.id},
-                                   {"Type", static_cast<int>(kind.type)},
-                                   {"Name", kind.name},
-                                   {"Quantity", quantity},
-                                   {"ItemLevel", kind.level},
-                                   {"GroupID", kind.group},
-                                   {"GroupName", kind.groupName},
-                                   {"Image", ""},
-                                   {"CheckSum", ""},
-                                   {"ItemInfo", json::Object{{"ItemID", kind.id}, {"DetailInfo", kind.detail}}}});
-    }
-    return items;
-  }
+  std::map<int, int>& BagOf(UserId user) { return Use<Bag>().Of(user); }
 
   /// Takes one of the item from the user's bag; nothing when the user holds none.
   const Kind* Take(UserId user, int id) {
@@ -185,7 +175,6 @@ class RoomItems : public Feature {
   Game& game_;
   FishRoom& room_;
   UserId player_ = 0;
-  std::map<UserId, std::map<int, int>> bags_;
   std::map<UserId, double> freeUntil_;
 };
 

@@ -1,0 +1,92 @@
+#include "sandbox/web/bag.h"
+
+#include <algorithm>
+
+#include "base/digest.h"
+#include "sandbox/core/web_server.h"
+#include "sandbox/web/portal.h"
+
+namespace ZUVI::sandbox {
+
+Bag::Bag(Sandbox& sandbox) : Feature(sandbox) {
+  Use<Portal>().Api("ItemUserGetInfo", [this](const ApiCall& call) {
+    last_ = call.user;
+    auto& web = Use<WebServer>();
+    json::Array items;
+    for (const BagItem& kind : kinds_) {
+      const int held = Of(call.user)[kind.id];
+      double left = 0;
+      if (const auto until = activeUntil_.find({call.user, kind.id}); until != activeUntil_.end())
+        left = std::max(0.0, until->second - clock().Now());
+      // Goods of the shop show while the player has some, or one is working.
+      if (held < 1 && kind.start < 1 && left <= 0) continue;
+      std::string image, sum;
+      if (const auto bytes = kind.picture.empty() ? std::nullopt : web.ReadFile(kind.picture)) {
+        image = web.FileUrl(kind.picture);
+        sum = MD5String(*bytes);
+      }
+      items.push_back(json::Object{{"ID", kind.id},
+                                   {"Type", kind.type},
+                                   {"Name", kind.name},
+                                   {"Quantity", held},
+                                   {"IsActiveItem", kind.activeSeconds > 0},
+                                   {"ItemLevel", kind.level},
+                                   {"GroupID", kind.group},
+                                   {"GroupName", kind.groupName},
+                                   {"Image", image},
+                                   {"CheckSum", sum},
+                                   {"ExpiredDate", left},
+                                   {"ItemInfo", json::Object{{"ItemID", kind.id},
+                                                             {"EffectTime", kind.activeSeconds},
+                                                             {"DetailInfo", kind.detail},
+                                                             {"Image", image},
+                                                             {"CheckSum", sum}}}});
+    }
+    return items;
+  });
+  Use<Portal>().Api("ItemUserActiveItem", [this](const ApiCall& call) {
+    last_ = call.user;
+    if (call.Text("DisplayName").empty()) Complain("web: ItemUserActiveItem names no player");
+    const BagItem* kind = Kind(static_cast<int>(call.Number("ItemID")));
+    if (!kind || kind->activeSeconds <= 0) throw ApiRefusal{"This item cannot be activated."};
+    if (!refusal_.empty()) throw ApiRefusal{std::exchange(refusal_, {})};
+    int& held = Of(call.user)[kind->id];
+    double& until = activeUntil_[{call.user, kind->id}];
+    if (until > clock().Now()) throw ApiRefusal{"This item is already working."};
+    if (held < 1) throw ApiRefusal{"You have none of this item left."};
+    --held;
+    until = clock().Now() + kind->activeSeconds;
+    return json::Object{{"ExpiredTime", static_cast<double>(kind->activeSeconds)}};
+  });
+  Command("bag refuse MESSAGE", "refuses the next activation of an item with MESSAGE",
+          [this](Arguments& words) { refusal_ = words.Word(); });
+  Command("bag give ITEM COUNT", "sets how many of an item the last player's bag holds", [this](Arguments& words) {
+    const int id = words.Int();
+    if (!Kind(id)) throw CommandError("no item {}", id);
+    Of(last_)[id] = words.Int();
+  });
+  Command("bag expect ITEM COUNT", "checks how many of an item the last player's bag holds", [this](Arguments& words) {
+    const int id = words.Int();
+    const int count = words.Int();
+    const int held = Of(last_)[id];
+    if (held != count) throw CommandError("the bag holds {} of item {}, not {}", held, id, count);
+  });
+}
+
+void Bag::Add(BagItem kind) {
+  if (!Kind(kind.id)) kinds_.push_back(std::move(kind));
+}
+
+const BagItem* Bag::Kind(int id) const {
+  const auto found = std::ranges::find(kinds_, id, &BagItem::id);
+  return found == kinds_.end() ? nullptr : &*found;
+}
+
+std::map<int, int>& Bag::Of(UserId user) {
+  auto [bag, made] = bags_.try_emplace(user);
+  if (made)
+    for (const BagItem& kind : kinds_) bag->second[kind.id] = kind.start;
+  return bag->second;
+}
+
+}  // namespace ZUVI::sandbox
