@@ -5,6 +5,7 @@
 #include "lobby/social/friends/friends_controller.h"
 #include "lobby/social/friends/friends_find_controller.h"
 #include "lobby/social/friends/friends_requested_controller.h"
+#include "lobby/social/inventory/inventory_controller.h"
 #include "lobby/social/mail/email_controller.h"
 #include "lobby/social/mail/popup_email_gift_code.h"
 #include "lobby/social/online/popup_users_online.h"
@@ -20,6 +21,7 @@ void BindSocial(Boostrap& boostrap) {
   boostrap.BindingController<EmailController>();
   boostrap.BindingController<PopupEmailGiftCodeController>();
   boostrap.BindingController<PopupUsersOnlineController>();
+  boostrap.BindingController<InventoryController>();
 }
 
 }  // namespace ZUVI
