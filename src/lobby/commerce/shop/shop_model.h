@@ -8,21 +8,12 @@
 #include <vector>
 
 #include "base/json.h"
+#include "net/items/user_items.h"
 
 namespace ZUVI {
 
-struct ItemShopInfoDetail {
-  int ItemID = 0;  ///< 1 or more when the item has a detail.
-  int EffectTime = 0;
-  std::string RatioBonusMoney{};
-  std::string RatioBonusExp{};
-  std::string Probability{};
-  std::string DetailInfo{};
-  std::string Image{};
-  std::string CheckSum{};
-};
-BOOST_DESCRIBE_STRUCT(ItemShopInfoDetail, (),
-                      (ItemID, EffectTime, RatioBonusMoney, RatioBonusExp, Probability, DetailInfo, Image, CheckSum))
+/// The shop describes its goods as the bag does.
+using ItemShopInfoDetail = ItemInfoDetail;
 
 struct JSONSHOP_ItemInfoData {
   int ID = 0;      ///< The offer, which a purchase names.
