@@ -127,6 +127,7 @@ FishRoom::FishRoom(Sandbox& sandbox) : Feature(sandbox), server_(Use<Game>()), r
             const int side = std::clamp(arguments.Int(0), 0, 1);
             for (auto& [game, desk] : desks_) SendBoss(desk, kind, side);
           });
+  BossGunCommands();
   Command("fish kick TEXT...", "sends the current player out of the room with a message", [this](Arguments& arguments) {
     std::string text;
     for (const std::string& word : arguments.Rest()) text += (text.empty() ? "" : " ") + word;
@@ -367,6 +368,8 @@ void FishRoom::SkillFire(Peer& peer, const MessageBase& message) {
   Desk* desk = DeskOfUser(peer.user, &seat);
   if (!desk) return;
   FishRoom::Seat& taken = desk->seats[seat];
+  if (shot->skillKind >= GUN_SKILL_MEDUSA && shot->skillKind <= GUN_SKILL_DRAGON && shot->chair_id == seat)
+    return FireBossGun(*desk, seat, *shot);
   if (taken.skillScore < kSkillScore || shot->skillKind != skill_ || shot->chair_id != seat) {
     return Complain("game: user {} fires a skill that is not charged", peer.user);
   }
@@ -386,16 +389,28 @@ void FishRoom::SkillHit(Peer& peer, const MessageBase& message) {
     return Complain("game: a skill hit of user {} has the wrong sub id", peer.user);
   }
   FishRoom::Seat& taken = desk->seats[seat];
-  const auto shot = taken.skillShots.find(hit->bullet_id);
-  if (shot == taken.skillShots.end()) return;
-  const int bet = shot->second;
-  taken.skillShots.erase(shot);
-  // A skill is free, and takes each fish it reaches with twice a bullet's chance.
-  for (const std::int32_t id : hit->fish_id) {
-    const auto fish = desk->fish.find(id);
-    if (id == 0 || fish == desk->fish.end()) continue;
+  // A skill is free, and takes each fish it reaches with twice a bullet's chance; a boss gun with a bullet's.
+  int bet = 0;
+  int chance = 2;
+  if (const auto gunShot = taken.gunShots.find(hit->bullet_id); gunShot != taken.gunShots.end()) {
+    bet = gunShot->second.bet;
+    chance = 1;
+    taken.gunShots.erase(gunShot);
+  } else if (const auto shot = taken.skillShots.find(hit->bullet_id); shot != taken.skillShots.end()) {
+    bet = shot->second;
+    taken.skillShots.erase(shot);
+  } else {
+    return;
+  }
+  RollCatches(*desk, seat, hit->fish_id, bet, chance);
+}
+
+void FishRoom::RollCatches(Desk& desk, int seat, std::span<const std::int32_t> ids, int bet, int chance) {
+  for (const std::int32_t id : ids) {
+    const auto fish = desk.fish.find(id);
+    if (id == 0 || fish == desk.fish.end()) continue;
     const int multiplier = fish::Multiplier(fish->second.kind, random_);
-    if (fish::Catches(std::max(1, multiplier / 2), random_)) Catch(*desk, seat, id, bet * multiplier, bet);
+    if (fish::Catches(std::max(1, multiplier / chance), random_)) Catch(desk, seat, id, bet * multiplier, bet);
   }
 }
 
@@ -440,6 +455,9 @@ void FishRoom::Hit(Peer& peer, const MessageBase& message) {
     return Complain("game: a hit of user {} has a wrong sub id or check value", peer.user);
   }
   if (hit->chair_id != seat) return Complain("game: user {} reports a hit for seat {}", peer.user, hit->chair_id);
+  if (hit->bullet_kind == BULLET_KIND_BOSS_1 || hit->bullet_kind == BULLET_KIND_BOSS_3) {
+    if (BossGunHit(*desk, seat, hit->bullet_id, hit->fish_id)) return;
+  }
   // Each bullet is charged and rolled once, whatever number of hits it reports.
   FishRoom::Seat& taken = desk->seats[seat];
   const auto bullet = taken.bullets.find(hit->bullet_id);

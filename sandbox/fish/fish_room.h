@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 
 #include "base/random.h"
@@ -60,14 +61,20 @@ class FishRoom : public Feature {
   std::function<void(UserId, int kind)> onCatch;
 
  private:
+  struct GunShot {
+    int kind = 0;
+    int bet = 0;
+  };
   struct Seat {
     UserId user = 0;  ///< 0 for nobody; a bot has a negative id.
     std::string name{};
     int bet = 10;
     std::int64_t botCoins = 0;
-    std::map<int, int> bullets{};     ///< Bullet id to its bet, until its first hit.
-    std::int64_t skillScore = 0;      ///< What the seat has caught towards its skill.
-    std::map<int, int> skillShots{};  ///< Skill bullet id to its bet, until its hit.
+    std::map<int, int> bullets{};       ///< Bullet id to its bet, until its first hit.
+    std::int64_t skillScore = 0;        ///< What the seat has caught towards its skill.
+    std::map<int, int> skillShots{};    ///< Skill bullet id to its bet, until its hit.
+    std::map<int, bool> guns{};         ///< The boss guns that the seat owns, and whether each may fire.
+    std::map<int, GunShot> gunShots{};  ///< A boss gun's bullet id, until its hit.
     bool IsBot() const { return user < 0; }
   };
   struct Swimming {
@@ -107,7 +114,19 @@ class FishRoom : public Feature {
   void SpecialCatch(Peer& peer, const MessageBase& message);
   void SkillFire(Peer& peer, const MessageBase& message);
   void SkillHit(Peer& peer, const MessageBase& message);
+  /// Rolls each listed fish of the desk with `chance` times a bullet's chance, and pays the catches at `bet`.
+  void RollCatches(Desk& desk, int seat, std::span<const std::int32_t> ids, int bet, int chance);
   CMD_S_Skill_GetInfo SkillInfo() const;
+  /// Boss guns: the control commands, the list told to the desk, an own shot, its hit, and a bot's shot.
+  void BossGunCommands();
+  void TellGuns(Desk& desk, int seat);
+  void FireBossGun(Desk& desk, int seat, const CMD_C_Skill_UserFire& shot);
+  /// A spent gun is told to the desk, and made ready again a few seconds later.
+  void RearmGun(Desk& desk, int seat, int kind);
+  bool BossGunHit(Desk& desk, int seat, int bulletId, int fishId);
+  void BotBossGun(Desk& desk, int kind);
+  /// Fish of the desk, chosen at random, that a boss gun's bullet takes with the one it hit.
+  std::vector<int> AroundFish(const Desk& desk, int fishId, int count);
   void ReleaseRed(Desk& desk);
   void Tide(Desk& desk, int sceneKind);
   void SitDown(Desk& desk, int seat, UserId user, std::string name, std::int64_t botCoins = 0);

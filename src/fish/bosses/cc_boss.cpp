@@ -1,4 +1,5 @@
 #include "fish/bosses/cc_boss.h"
+#include "fish/bosses/effect_spawn.h"
 
 #include "base/random.h"
 #include "engine/content/prefab.h"
@@ -19,14 +20,6 @@ namespace {
 
 constexpr char kMoving[] = "PlayAnimMoving";
 constexpr float kHeight = 720;
-
-Node* Spawn(std::string_view prefab, Node& parent) {
-  const auto found = Service<Resources>().Find<Prefab>(prefab);
-  if (!found) return nullptr;
-  Node& made = found->Instantiate(parent);
-  PosConverter::AdoptLayer(made);
-  return &made;
-}
 
 }  // namespace
 
@@ -112,7 +105,7 @@ void CCBoss::RepairUI() {
 
 void CCBoss::Attack() {
   Node& room = *node().parent();
-  if (Node* burst = Spawn(design == Design::Cerberus ? "BossFireAura" : "BossShockwave", room)) {
+  if (Node* burst = SpawnEffect(design == Design::Cerberus ? "BossFireAura" : "BossShockwave", &room)) {
     burst->SetPosition(Vec3(Vec2(node().position()), -2));
     burst->SetScale(0.2f);
     ScaleTo(*burst, 2.6f, 1.2f).Eased(Ease::OutQuad);
@@ -130,7 +123,7 @@ void CCBoss::Attack() {
   for (int i = 0; i < kThunderStrikes; ++i) {
     const Vec2 at(random.Int(50, 1280 - 51), random.Int(50, 720 - 51));
     After(2 + random.Int(20, 99) / 50.0, [at] {
-      Node* strike = Spawn("BossThunder", EffectLayer());
+      Node* strike = SpawnEffect("BossThunder");
       if (!strike) return;
       strike->SetPosition(Vec3(at + Vec2(0, 180), -5));
       FadeTo(*strike, 0, 0.5f).Delay(0.3f);

@@ -1,4 +1,5 @@
 #include "fish/bosses/skill_come.h"
+#include "fish/bosses/effect_spawn.h"
 
 #include <string>
 
@@ -17,19 +18,11 @@ namespace {
 
 constexpr float kStreakWidth = 220, kEmblemWidth = 620;
 
-Node* Spawn(std::string_view prefab) {
-  const auto found = Service<Resources>().Find<Prefab>(prefab);
-  if (!found) return nullptr;
-  Node& made = found->Instantiate(EffectLayer());
-  PosConverter::AdoptLayer(made);
-  return &made;
-}
-
 void Streaks(SkillKind kind) {
   const std::string prefab = "SkillStreak" + std::to_string(static_cast<int>(kind));
   Random& random = Rng();
   for (int i = 0; i < kStreaks; ++i) {
-    Node* streak = Spawn(prefab);
+    Node* streak = SpawnEffect(prefab);
     if (!streak) return;
     const float y = static_cast<float>(random.Int(0, static_cast<int>(kScreenHeight)));
     const float flight = random.Real(0.3f, 1.25f);
@@ -46,7 +39,7 @@ void PlaySkillComeEffect(SkillKind kind) {
   if (kind != SKILL_KIND_LAZER && kind != SKILL_KIND_SOUND_WAVE && kind != SKILL_KIND_BOMB) return;
   if (SkillManager* skills = SkillManager::Instance()) skills->DimSea(2.2f);
   Streaks(kind);
-  Node* emblem = Spawn("SkillCome" + std::to_string(static_cast<int>(kind)));
+  Node* emblem = SpawnEffect("SkillCome" + std::to_string(static_cast<int>(kind)));
   if (!emblem) return;
   if (const Ref<Label> name = emblem->Find<Label>("Name")) name->SetText(Tr("key_skill_name_" + std::to_string(kind)));
   const Vec2 middle(kScreenWidth / 2, kScreenHeight / 2);

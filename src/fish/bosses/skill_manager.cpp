@@ -1,4 +1,5 @@
 #include "fish/bosses/skill_manager.h"
+#include "fish/bosses/effect_spawn.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,13 +8,18 @@
 #include "engine/content/resources.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
+#include "fish/bosses/boss_gun_effects.h"
 #include "fish/objects/base_object.h"
 #include "fish/objects/fish_manager.h"
+#include "fish/room/battle_manager.h"
 #include "fish/room/game_player.h"
 #include "fish/room/game_table_ui.h"
 #include "fish/room/pos_converter.h"
 #include "fish/weapons/gun.h"
+#include "framework/notify/key_action.h"
+#include "framework/notify/notify.h"
 #include "framework/sound/sound_manager.h"
+#include "net/config/game_config.h"
 
 namespace ZUVI {
 namespace {
@@ -26,14 +32,6 @@ constexpr int kWaves = 10;
 Vec2 Direction(float degrees) {
   const float radians = glm::radians(degrees);
   return {std::cos(radians), std::sin(radians)};
-}
-
-Node* Spawn(std::string_view prefab) {
-  const auto found = Service<Resources>().Find<Prefab>(prefab);
-  if (!found) return nullptr;
-  Node& shown = found->Instantiate(EffectLayer());
-  PosConverter::AdoptLayer(shown);
-  return &shown;
 }
 
 float DistanceToRay(Vec2 point, Vec2 from, Vec2 direction, float* along) {
@@ -54,7 +52,11 @@ SkillManager::Timing SkillManager::TimingOf(SkillKind kind, bool cc2d) {
     case SKILL_KIND_LAZER: return {.completion = 1, .gunRelease = cc2d ? 1.1f : 2.0f};
     case SKILL_KIND_SOUND_WAVE: return {.completion = 1, .gunRelease = 2};
     case SKILL_KIND_BOMB: return {.completion = 1, .gunRelease = 1.2f};
-    case SKILL_KIND_TORPEDO: return {.completion = 1, .gunRelease = 0.1f};
+    case SKILL_KIND_TORPEDO:
+    case GUN_SKILL_CERBERUS: return {.completion = 1, .gunRelease = 0.1f};
+    case GUN_SKILL_CENTAUR: return {.completion = 0.875f, .gunRelease = 1.075f};
+    case GUN_SKILL_MERMAID: return {.completion = 1, .gunRelease = 1.5f};
+    case GUN_SKILL_DRAGON: return {.completion = 0.5f, .gunRelease = 0.7f};
     default: return {.completion = 1, .gunRelease = 0};
   }
 }
@@ -83,6 +85,8 @@ bool SkillManager::PlaySkillEffect(int seatNo, SkillKind kind, Vec2 pos, std::fu
       SoundManager::Instance().PlaySFX("skill_bomb");
       PlayBomb(muzzle, pos);
       break;
+    case GUN_SKILL_CENTAUR: PlayCentaur(muzzle, pos, player->isMe); break;
+    case GUN_SKILL_MERMAID: PlayMermaid(muzzle, gun->angle()); break;
     default: break;
   }
   const Timing timing = TimingOf(kind, cc2d);
@@ -121,9 +125,20 @@ std::vector<BaseObject*> SkillManager::HitFish(SkillKind kind, Vec2 muzzle, Vec2
         distance = along;
         break;
       }
+      case GUN_SKILL_MERMAID: {
+        float along = 0;
+        if (DistanceToRay(at, muzzle, direction, &along) > kBeamHalfWidth || along < 0 || along > kScreenWidth)
+          continue;
+        distance = along;
+        break;
+      }
       case SKILL_KIND_BOMB:
         distance = glm::distance(at, pos);
         if (distance > kBombReach) continue;
+        break;
+      case GUN_SKILL_CENTAUR:
+        distance = glm::distance(at, pos);
+        if (distance > kCentaurReach) continue;
         break;
       default:
         distance = glm::distance(at, pos);
@@ -133,9 +148,12 @@ std::vector<BaseObject*> SkillManager::HitFish(SkillKind kind, Vec2 muzzle, Vec2
     near.push_back({distance, fish});
   }
   std::ranges::sort(near, {}, &Near::distance);
+  // The Centaur's arrow splits onto a few of the fish around where it lands, whichever they are.
+  if (kind == GUN_SKILL_CENTAUR) Rng().Shuffle(near);
+  const int most = kind == GUN_SKILL_CENTAUR ? kCentaurTargets : kMostFish;
   std::vector<BaseObject*> taken;
   for (const Near& each : near) {
-    if (std::ssize(taken) == kMostFish) break;
+    if (std::ssize(taken) == most) break;
     taken.push_back(each.fish);
   }
   return taken;
@@ -144,7 +162,7 @@ std::vector<BaseObject*> SkillManager::HitFish(SkillKind kind, Vec2 muzzle, Vec2
 void SkillManager::PlayLaser(Vec2 muzzle, float angle, bool cc2d) {
   const float shown = cc2d ? 1.0f : 2.0f;
   DimSea(shown - 0.6f);
-  Node* beam = Spawn("SkillLaser");
+  Node* beam = SpawnEffect("SkillLaser");
   if (!beam) return;
   const Vec2 direction = Direction(angle);
   beam->SetPosition(Vec3(muzzle + direction * (kBeamLength / 2), -4));
@@ -155,7 +173,7 @@ void SkillManager::PlayLaser(Vec2 muzzle, float angle, bool cc2d) {
   ScaleTo(*beam, Vec3(1, 0.1f, 1), 0.35f).Delay(shown - 0.35f).Eased(Ease::InQuad);
   FadeTo(*beam, 0, 0.35f).Delay(shown - 0.35f);
   beam->DestroyAfter(shown);
-  if (Node* flash = Spawn("SkillLaserFlash")) {
+  if (Node* flash = SpawnEffect("SkillLaserFlash")) {
     flash->SetPosition(Vec3(muzzle, -3));
     flash->SetScale(0.4f);
     ScaleTo(*flash, 1.2f, 0.2f).Eased(Ease::OutBack);
@@ -170,7 +188,7 @@ void SkillManager::PlayWaves(Vec2 muzzle, float angle) {
     // The scales run 8, 8, 7, 7 ... 4, 4 of a tenth each: the later waves are the smaller ones.
     const float scale = static_cast<float>(8 - i / 2) / 5;
     After(0.1 * (i + 1), [muzzle, direction, scale] {
-      Node* wave = Spawn("SkillWave");
+      Node* wave = SpawnEffect("SkillWave");
       if (!wave) return;
       wave->SetPosition(Vec3(muzzle, -6));
       wave->SetScale(0.15f);
@@ -183,14 +201,14 @@ void SkillManager::PlayWaves(Vec2 muzzle, float angle) {
 }
 
 void SkillManager::PlayBomb(Vec2 muzzle, Vec2 pos) {
-  Node* bomb = Spawn("SkillBomb");
+  Node* bomb = SpawnEffect("SkillBomb");
   if (!bomb) return;
   bomb->SetPosition(Vec3(muzzle, -4));
   const float seconds = std::max(0.2f, glm::distance(muzzle, pos) / kScreenHeight);
   SpinTo(*bomb, 720, seconds);
   MoveTo(*bomb, pos, seconds).Eased(Ease::InQuad).OnComplete([this, pos] {
     DimSea(0.3f);
-    if (Node* blast = Spawn("SkillBombBlast")) {
+    if (Node* blast = SpawnEffect("SkillBombBlast")) {
       blast->SetPosition(Vec3(pos, -4));
       blast->SetScale(0.2f);
       ScaleTo(*blast, 1.4f, 0.5f).Eased(Ease::OutQuad);
@@ -201,8 +219,47 @@ void SkillManager::PlayBomb(Vec2 muzzle, Vec2 pos) {
   bomb->DestroyAfter(seconds + 0.01f);
 }
 
+void SkillManager::PlayCentaur(Vec2 muzzle, Vec2 pos, bool mine) {
+  PlayCentaurArrow(muzzle, pos, kCentaurFlight);
+  // Where it lands, it splits onto the fish around; the own shot reports those same fish.
+  After(kCentaurFlight, [this, muzzle, pos, mine] {
+    std::vector<int> targets;
+    for (BaseObject* fish : HitFish(GUN_SKILL_CENTAUR, muzzle, pos)) {
+      targets.push_back(fish->id());
+      PlayCentaurArrow(pos, PosConverter::ScreenOf(*fish), kCentaurSplitFlight);
+    }
+    if (mine) deadFishListOfCentaur = std::move(targets);
+  });
+}
+
+void SkillManager::ReportHit(const CMD_C_Skill_UserFire& shot, Vec2 at) {
+  GameTableUI* table = GameTableUI::Instance();
+  GamePlayer* me = table ? table->getPlayerFromSeatNo(shot.chair_id) : nullptr;
+  SkillManager* skills = Instance();
+  if (!me || !me->gun() || !skills) return;
+  CMD_C_Skill_CatchFish hit{.chair_id = shot.chair_id,
+                            .bullet_kind = shot.skillKind,
+                            .bullet_id = shot.bullet_id,
+                            .bullet_mulriple = shot.bullet_mulriple};
+  std::vector<int> ids;
+  if (shot.skillKind == GUN_SKILL_CENTAUR) ids = std::exchange(skills->deadFishListOfCentaur, {});
+  if (ids.empty()) {
+    for (BaseObject* fish : HitFish(shot.skillKind, MuzzleOf(*me->gun()), at)) ids.push_back(fish->id());
+  }
+  int count = 0;
+  for (const int id : ids) {
+    BaseObject* fish = FishManager::Instance().Find(id);
+    if (count >= kMostFish || !fish || !fish->IsAlive()) continue;
+    hit.fish_id[count++] = id;
+    fish->Hurt();
+  }
+  if (!GameConfig::Instance().IsOnFakeFishDie) return BattleManager::Instance().SendSkillHitFish(hit);
+  for (int i = 0; i < count; ++i) Notify(KeyAction::FishingTutorial_KillFish, hit.fish_id[i]);
+  Notify(KeyAction::FishingTutorial_FireSkillComplete);
+}
+
 void SkillManager::DimSea(float hold) {
-  Node* dim = Spawn("SkillDim");
+  Node* dim = SpawnEffect("SkillDim");
   if (!dim) return;
   dim->SetPosition(Vec3(kScreenWidth / 2, kScreenHeight / 2, -7));
   dim->SetOpacity(0);

@@ -8,6 +8,7 @@
 #include "base/math.h"
 #include "engine/scene/component.h"
 #include "net/wire/records/kinds.h"
+#include "net/wire/records/shots.h"
 
 namespace ZUVI {
 
@@ -32,6 +33,9 @@ class SkillManager : public Component {
   static constexpr float kWaveReach = 260;
   /// A skill takes at most this many fish.
   static constexpr int kMostFish = 20;
+  /// Around where the Centaur's arrow lands, it splits onto this many of the fish within its reach.
+  static constexpr float kCentaurReach = 0.35f * kScreenHeight;
+  static constexpr int kCentaurTargets = 5;
 
   /// While an own effect plays, the own cannon does not fire and every further skill shot is only dropped.
   bool IsPlayingEffect() const { return playing_; }
@@ -44,6 +48,11 @@ class SkillManager : public Component {
   /// The living fish that a skill fired from a muzzle at a point takes, nearest first, at most `kMostFish`.
   static std::vector<BaseObject*> HitFish(SkillKind kind, Vec2 muzzle, Vec2 pos);
 
+  /// The own shot's report of the fish it took, once its effect is over.
+  static void ReportHit(const CMD_C_Skill_UserFire& shot, Vec2 at);
+  /// The fish that the own Centaur arrow split onto, until its report takes them.
+  std::vector<int> deadFishListOfCentaur;
+
   /// Darkens the sea for a while and brings the light back: behind a skill, and under a boss's attack.
   void DimSea(float hold);
 
@@ -54,6 +63,7 @@ class SkillManager : public Component {
   void PlayLaser(Vec2 muzzle, float angle, bool cc2d);
   void PlayWaves(Vec2 muzzle, float angle);
   void PlayBomb(Vec2 muzzle, Vec2 pos);
+  void PlayCentaur(Vec2 muzzle, Vec2 pos, bool mine);
 
   bool playing_ = false;
 };

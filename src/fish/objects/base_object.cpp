@@ -13,6 +13,7 @@ constexpr float kHurtSeconds = 0.12f;
 const Color kHurtColor{1.0f, 0.45f, 0.45f, 1.0f};
 const Color kIceColor{0.6f, 0.85f, 1.0f, 1.0f};
 const Color kRedColor{1.0f, 0.55f, 0.5f, 1.0f};
+const Color kStoneColor{0.42f, 0.4f, 0.36f, 1.0f};
 
 }  // namespace
 
@@ -23,6 +24,8 @@ void BaseObject::OnCreated() {
 
 void BaseObject::Load(int id, FishKind kind, bool isRed, int parentId) {
   Stop("fish");
+  Stop("frozen");
+  Stop("stone");
   if (!sprite_) sprite_ = node().Get<Sprite>();
   if (!mover_) mover_ = node().Get<FishMover>();
   ++life_;
@@ -32,6 +35,7 @@ void BaseObject::Load(int id, FishKind kind, bool isRed, int parentId) {
   parentId_ = parentId;
   alive_ = true;
   frozen_ = false;
+  stone_ = false;
   deadFishIds.clear();
   catchFishData.reset();
   node().SetLayer(kFishLayer);
@@ -49,7 +53,11 @@ void BaseObject::Load(int id, FishKind kind, bool isRed, int parentId) {
 
 void BaseObject::Tint() {
   if (!sprite_) return;
-  sprite_->SetColor(hurt_ ? kHurtColor : frozen_ ? kIceColor : isRed_ ? kRedColor : Color{1, 1, 1, 1});
+  sprite_->SetColor(stone_    ? kStoneColor
+                    : hurt_   ? kHurtColor
+                    : frozen_ ? kIceColor
+                    : isRed_  ? kRedColor
+                              : Color{1, 1, 1, 1});
 }
 
 void BaseObject::Hurt() {
@@ -67,22 +75,28 @@ void BaseObject::OnUpdate() {
   Tint();
 }
 
-void BaseObject::Freeze(float seconds) {
+void BaseObject::Freeze(float seconds) { HoldStill(frozen_, seconds, "frozen"); }
+
+void BaseObject::Stone(float seconds) { HoldStill(stone_, seconds, "stone"); }
+
+void BaseObject::HoldStill(bool& state, float seconds, const char* task) {
   if (!alive_) return;
-  frozen_ = true;
+  state = true;
   if (mover_) mover_->SetPaused(true);
   if (sprite_) sprite_->swim.SetRate(0);
   Tint();
-  Stop("frozen");
+  Stop(task);
   After(
       seconds,
-      [this] {
-        frozen_ = false;
+      [this, &state] {
+        state = false;
+        // The other hold may still keep it where it is.
+        if (frozen_ || stone_) return Tint();
         if (mover_) mover_->SetPaused(false);
         if (sprite_) sprite_->swim.SetRate(1.5f);
         Tint();
       },
-      "frozen");
+      task);
 }
 
 void BaseObject::Die() {

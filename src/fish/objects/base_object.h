@@ -37,6 +37,9 @@ class BaseObject : public Component {
   /// Stops the fish where it is for `seconds`, tinted like ice. A later call sets the end.
   void Freeze(float seconds);
   bool IsFrozen() const { return frozen_; }
+  /// Turns the fish to stone where it is for `seconds`: it neither swims nor flashes. A later call sets the end.
+  void Stone(float seconds);
+  bool IsStone() const { return stone_; }
   /// Caught: the fish turns and fades, then goes back to its pool.
   void Die();
   /// The end of its path: back to the pool without a death.
@@ -63,6 +66,8 @@ class BaseObject : public Component {
   void OnUpdate() override;
   void Release(float after);
   void Tint();
+  /// Stops the fish for a while under one of its holds (frozen, stone); it swims on once none holds it.
+  void HoldStill(bool& state, float seconds, const char* task);
 
   int id_ = 0;
   FishKind kind_{};
@@ -71,6 +76,7 @@ class BaseObject : public Component {
   bool isRed_ = false;
   bool alive_ = false;
   bool frozen_ = false;
+  bool stone_ = false;
   bool hurt_ = false;
   double hurtUntil_ = 0;
   Ref<Sprite> sprite_;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "fish/bonus/zuvizov_pick.h"
+#include "fish/bosses/boss_guns.h"
 #include "fish/bosses/boss_hp.h"
 #include "fish/bosses/boss_spawner.h"
 #include "fish/objects/context_fish_trace_manager.h"
@@ -68,6 +69,12 @@ void FishRoomSink::onReceiveSkillInfo(const CMD_S_Skill_GetInfo& info) {
 }
 void FishRoomSink::dealGameSkillFire(const CMD_C_Skill_UserFire& shot, bool) {
   if (GameTableUI* table = Table()) table->dealGameSkillFire(shot);
+}
+void FishRoomSink::dealListSpecialGunsInfoDetail(const CMD_S_ListSpecialGunInfoDetail& list) {
+  if (Table()) BossGuns::Instance()->dealListSpecialGunsInfoDetail(list);
+}
+void FishRoomSink::dealUserUseSkillGunBoss(const CMD_S_UseSkillGunBossSpecial& result) {
+  if (Table()) BossGuns::Instance()->dealUserUseSkillGunBoss(result);
 }
 void FishRoomSink::dealSetUserCannonNum(int seatNo, int value) {
   if (seatNo >= 0 && seatNo < static_cast<int>(cannons.size())) cannons[seatNo] = value;

@@ -23,6 +23,8 @@ class FishRoomSink : public IGameCallback {
   void dealAddBossFishInfo(const CMD_S_BossFishTrace& boss) override;
   void dealBossFishDie(const CMD_S_BossFishDie& death) override;
   void updateBossFish(const CMD_S_InfoHitBoss& blood) override;
+  void dealListSpecialGunsInfoDetail(const CMD_S_ListSpecialGunInfoDetail& list) override;
+  void dealUserUseSkillGunBoss(const CMD_S_UseSkillGunBossSpecial& result) override;
   void dealBonusGameBegin(const CMD_S_BonusGameBegin& begin) override;
   void dealBonusGameZuvIzovResult(const CMD_S_BonusGameZuvIzovResult& result) override;
   void dealSetUserCannonNum(int seatNo, int value) override;

@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
+#include "fish/bosses/boss_guns.h"
 #include "fish/objects/base_object.h"
 #include "fish/objects/ca_tran.h"
 #include "fish/objects/fish_kinds.h"
@@ -251,6 +252,7 @@ void GameTableUI::AddUser(int seatNo, const UserInfoStruct& user, bool isMe) {
 
 void GameTableUI::RemoveUser(int seatNo) {
   if (GamePlayer* player = getPlayerFromSeatNo(seatNo)) player->Clear();
+  node().GetOrAdd<BossGuns>().ClearSeat(seatNo);
 }
 
 void GameTableUI::dealAddFishInfo(std::span<const CMD_S_FishTrace> traces) {
@@ -283,6 +285,7 @@ void GameTableUI::onReceiveSkillInfo(const CMD_S_Skill_GetInfo& info) {
 
 void GameTableUI::dealGameSkillFire(const CMD_C_Skill_UserFire& shot) {
   if (shot.chair_id == BattleManager::Instance().MySeatNo) return;
+  if (BossGuns::IsBossGun(shot.skillKind)) return node().GetOrAdd<BossGuns>().DrawShot(shot, false);
   node().Need<TableSkills>().dealGameSkillFire(shot, false);
 }
 
@@ -390,6 +393,7 @@ void GameTableUI::OnTouch(Vec2 position, bool held) {
     return;
   }
   if (held && node().Need<TableSkills>().Fire(position)) return;
+  if (held && node().GetOrAdd<BossGuns>().FireByTouch(position)) return;
   // Below the room's minimum the player is asked once whether to leave for the shop; staying asks again next time.
   const std::int64_t least = GameConfig::Instance().CurrentMinCoin;
   if (held && me->money() < least && !showedOutOfMoney_ && !BattleManager::Instance().IsArenaPlaying) {

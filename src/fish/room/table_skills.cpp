@@ -101,27 +101,8 @@ void TableSkills::dealGameSkillFire(const CMD_C_Skill_UserFire& shot, bool mine)
   if (!skills) return;
   // Another seat's shot is only drawn; the own shot reports what it took once its effect is over.
   std::function<void()> report;
-  if (mine) report = [shot, at] { ReportHit(shot, at); };
+  if (mine) report = [shot, at] { SkillManager::ReportHit(shot, at); };
   skills->PlaySkillEffect(shot.chair_id, shot.skillKind, at, std::move(report));
-}
-
-void TableSkills::ReportHit(const CMD_C_Skill_UserFire& shot, Vec2 at) {
-  GameTableUI* table = GameTableUI::Instance();
-  GamePlayer* me = table ? table->getPlayerFromSeatNo(shot.chair_id) : nullptr;
-  if (!me || !me->gun()) return;
-  CMD_C_Skill_CatchFish hit{.chair_id = shot.chair_id,
-                            .bullet_kind = shot.skillKind,
-                            .bullet_id = shot.bullet_id,
-                            .bullet_mulriple = shot.bullet_mulriple};
-  int count = 0;
-  for (BaseObject* fish : SkillManager::HitFish(shot.skillKind, SkillManager::MuzzleOf(*me->gun()), at)) {
-    if (count >= kMostFish) break;
-    hit.fish_id[count++] = fish->id();
-    fish->Hurt();
-  }
-  if (!GameConfig::Instance().IsOnFakeFishDie) return BattleManager::Instance().SendSkillHitFish(hit);
-  for (int i = 0; i < count; ++i) Notify(KeyAction::FishingTutorial_KillFish, hit.fish_id[i]);
-  Notify(KeyAction::FishingTutorial_FireSkillComplete);
 }
 
 }  // namespace ZUVI

@@ -34,8 +34,6 @@ class TableSkills : public Component {
 
  private:
   void ShowCharge();
-  /// The own shot's hit fish, once its effect is over.
-  static void ReportHit(const CMD_C_Skill_UserFire& shot, Vec2 at);
 
   std::map<int, CMD_S_Skill_Info> mapSkillInfo_;
   std::int64_t score_ = 0;

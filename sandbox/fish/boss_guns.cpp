@@ -1,0 +1,152 @@
+// The boss guns of the fish rooms: a control command gives the current player one, each shot spends it for a while,
+// the Medusa's and the Poseidon's bullets turn what they hit to stone or chain it, and a bot can fire one.
+#include <algorithm>
+#include <numbers>
+
+#include "net/wire/ids.h"
+#include "net/wire/records/equipment.h"
+#include "sandbox/core/accounts.h"
+#include "sandbox/fish/fish_room.h"
+#include "sandbox/fish/fish_rules.h"
+#include "sandbox/game/game.h"
+
+namespace ZUVI::sandbox {
+namespace {
+
+using namespace wire::game;
+
+/// Seconds until a spent boss gun may fire again.
+constexpr double kGunRearm = 3;
+/// The Medusa's bullet turns this many fish to stone; the Poseidon's chain reaches this many.
+constexpr int kMedusaFish = 5;
+constexpr int kPoseidonFish = 5;
+
+bool IsBossGun(int kind) { return kind >= GUN_SKILL_MEDUSA && kind <= GUN_SKILL_DRAGON; }
+
+}  // namespace
+
+void FishRoom::BossGunCommands() {
+  Command("fish gun KIND [STATE]",
+          "gives the current player a boss gun (101 Medusa .. 107 dragon): ready (the default), spent or gone",
+          [this](Arguments& arguments) {
+            const int kind = arguments.Int();
+            if (!IsBossGun(kind)) throw CommandError("no such boss gun");
+            const std::string state = arguments.Empty() ? "ready" : arguments.Choice({"ready", "spent", "gone"});
+            int seat = 0;
+            Desk* desk = DeskOfUser(Use<Accounts>().Current(), &seat);
+            if (!desk) throw CommandError("the current player is in no fish room");
+            std::map<int, bool>& guns = desk->seats[seat].guns;
+            if (state == "gone") {
+              guns.erase(kind);
+            } else {
+              guns[kind] = state == "ready";
+            }
+            TellGuns(*desk, seat);
+          });
+  Command("fish bot-gun KIND", "a bot on the current player's desk fires a boss gun (101 to 106) into the sea",
+          [this](Arguments& arguments) {
+            const int kind = arguments.Int();
+            if (!IsBossGun(kind) || kind == GUN_SKILL_DRAGON) throw CommandError("no such boss gun");
+            Desk* desk = DeskOfUser(Use<Accounts>().Current());
+            if (!desk) throw CommandError("the current player is in no fish room");
+            BotBossGun(*desk, kind);
+          });
+}
+
+void FishRoom::TellGuns(Desk& desk, int seat) {
+  const Seat& taken = desk.seats[seat];
+  CMD_S_ListSpecialGunInfoDetail list{.userID = static_cast<std::int32_t>(taken.user)};
+  for (const auto& [kind, ready] : taken.guns)
+    list.guns.push_back({.idGun = kind, .typeGun = kind, .isAvaliable = ready, .bulletLeft = 1, .timeLeft = 600});
+  Tell(desk, kSpecialGunDetails, list);
+}
+
+void FishRoom::RearmGun(Desk& desk, int seat, int kind) {
+  TellGuns(desk, seat);
+  After(kGunRearm, [this, game = desk.game, seat, kind, user = desk.seats[seat].user] {
+    Desk& now = DeskOf(game);
+    Seat& still = now.seats[seat];
+    if (still.user != user || !still.guns.contains(kind)) return;
+    still.guns[kind] = true;
+    TellGuns(now, seat);
+  });
+}
+
+void FishRoom::FireBossGun(Desk& desk, int seat, const CMD_C_Skill_UserFire& shot) {
+  Seat& taken = desk.seats[seat];
+  const auto gun = taken.guns.find(shot.skillKind);
+  if (gun == taken.guns.end() || !gun->second) {
+    return Complain("game: user {} fires boss gun {} that is not ready", taken.user, static_cast<int>(shot.skillKind));
+  }
+  // The gun is spent until the server makes it ready again; the Medusa and the Poseidon once their bullet has hit.
+  const int kind = shot.skillKind;
+  if (kind != GUN_SKILL_MEDUSA && kind != GUN_SKILL_POSEIDON) {
+    gun->second = false;
+    RearmGun(desk, seat, kind);
+  }
+  if (taken.gunShots.size() >= kRememberedBullets) taken.gunShots.erase(taken.gunShots.begin());
+  taken.gunShots[shot.bullet_id] = {kind, std::clamp(shot.bullet_mulriple, 10, 2000)};
+  Tell(desk, kSkillFire,
+       CMD_S_Skill_UserFire{shot.chair_id, shot.bullet_id, shot.skillKind, shot.angle, shot.posX, shot.posY});
+}
+
+std::vector<int> FishRoom::AroundFish(const Desk& desk, int fishId, int count) {
+  std::vector<int> others;
+  for (const auto& [id, fish] : desk.fish)
+    if (id != fishId && !fish.red && !fish::IsBoss(fish.kind) && fish.kind != 23) others.push_back(id);
+  random_.Shuffle(others);
+  std::vector<int> taken{fishId};
+  for (const int id : others) {
+    if (std::ssize(taken) >= count) break;
+    taken.push_back(id);
+  }
+  return taken;
+}
+
+bool FishRoom::BossGunHit(Desk& desk, int seat, int bulletId, int fishId) {
+  Seat& taken = desk.seats[seat];
+  const auto shot = taken.gunShots.find(bulletId);
+  if (shot == taken.gunShots.end()) return false;
+  const GunShot fired = shot->second;
+  taken.gunShots.erase(shot);
+  if (!desk.fish.contains(fishId)) return true;
+  const bool medusa = fired.kind == GUN_SKILL_MEDUSA;
+  CMD_S_UseSkillGunBossSpecial result{
+      .chair_id = static_cast<std::uint8_t>(seat), .bullet_id = bulletId, .bullet_type = fired.kind};
+  for (const int id : AroundFish(desk, fishId, medusa ? kMedusaFish : kPoseidonFish)) result.fishIds.push_back(id);
+  Tell(desk, kBossGunSkill, result);
+  // The stone only holds the fish; the chain's lightning may catch what it reaches, once it has leapt there.
+  if (!medusa) RollCatches(desk, seat, result.fishIds, fired.bet, 2);
+  // The gun has had its shot; it is ready again in a while.
+  if (const auto gun = taken.guns.find(fired.kind); gun != taken.guns.end()) {
+    gun->second = false;
+    RearmGun(desk, seat, fired.kind);
+  }
+  return true;
+}
+
+void FishRoom::BotBossGun(Desk& desk, int kind) {
+  int seat = -1;
+  for (int each = 0; each < 6; ++each)
+    if (desk.seats[each].IsBot()) seat = each;
+  if (seat < 0) throw CommandError("no bot sits at the desk");
+  // Aimed at the middle of the sea, from the bot's side of it.
+  const float y = seat >= 3 ? 300.0f : 420.0f;
+  const int bulletId = ++desk.nextBotBullet;
+  Tell(desk, kSkillFire,
+       CMD_S_Skill_UserFire{static_cast<std::uint16_t>(seat), bulletId, static_cast<SkillKind>(kind), 0, 640, y});
+  if (kind != GUN_SKILL_MEDUSA && kind != GUN_SKILL_POSEIDON) return;
+  // Its bullet meets a fish on the way; what it turns to stone or chains is told to the desk a moment later.
+  After(0.6, [this, game = desk.game, seat, bulletId, kind] {
+    Desk& now = DeskOf(game);
+    if (now.fish.empty()) return;
+    const int fishId = std::next(now.fish.begin(), random_.Index(now.fish.size()))->first;
+    CMD_S_UseSkillGunBossSpecial result{
+        .chair_id = static_cast<std::uint8_t>(seat), .bullet_id = bulletId, .bullet_type = kind};
+    for (const int id : AroundFish(now, fishId, kind == GUN_SKILL_MEDUSA ? kMedusaFish : kPoseidonFish))
+      result.fishIds.push_back(id);
+    Tell(now, kBossGunSkill, result);
+  });
+}
+
+}  // namespace ZUVI::sandbox

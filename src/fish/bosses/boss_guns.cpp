@@ -1,0 +1,240 @@
+#include "fish/bosses/boss_guns.h"
+
+#include <cmath>
+
+#include "engine/content/resources.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "fish/bosses/boss_gun_effects.h"
+#include "fish/bosses/skill_manager.h"
+#include "fish/objects/base_object.h"
+#include "fish/objects/fish_manager.h"
+#include "fish/room/battle_manager.h"
+#include "fish/room/game_table_ui.h"
+#include "fish/room/pos_converter.h"
+#include "fish/weapons/gun.h"
+#include "framework/language/tr.h"
+#include "framework/notices/notify_manager.h"
+#include "framework/sound/sound_manager.h"
+
+namespace ZUVI {
+namespace {
+
+bool ValidSeat(int seatNo) { return seatNo >= 0 && seatNo < GameTableUI::kSeats; }
+
+/// Only small fish take a state: not the bomb fish, not a red fish, not a boss.
+bool TakesState(const BaseObject& fish) {
+  return fish.IsAlive() && fish.kind() <= FISH_KIND_31 && fish.kind() != FISH_KIND_23 && !fish.isRed();
+}
+
+Gun* GunOf(int seatNo) {
+  GameTableUI* table = GameTableUI::Instance();
+  GamePlayer* player = table ? table->getPlayerFromSeatNo(seatNo) : nullptr;
+  return player ? player->gun() : nullptr;
+}
+
+/// The cannon shows the gun in its hands: a boss gun's own barrel, or the seat's normal one.
+void ShowGunLook(Gun& gun, int type) {
+  const Ref<Node> body = gun.node().Find("Barrel/Body");
+  if (!body) return;
+  const Ref<Sprite> sprite = body->Get<Sprite>();
+  if (!sprite) return;
+  const Ref<Node> normal = gun.node().Find("Barrel/Normal");
+  if (type == 0) {
+    if (normal && normal->Get<Sprite>()) sprite->SetPicture(normal->Get<Sprite>()->picture());
+    return;
+  }
+  if (!normal) {
+    // The normal barrel is kept, hidden, for the way back.
+    Node& kept = body->parent()->AddChild("Normal");
+    kept.Add<Sprite>(sprite->picture());
+    kept.SetActive(false);
+  }
+  if (const auto picture = Service<Resources>().Find<Picture>(fmt::format("boss_gun_{}", type), "fish")) {
+    sprite->SetPicture(*picture);
+  }
+}
+
+}  // namespace
+
+BossGuns* BossGuns::Instance() {
+  GameTableUI* table = GameTableUI::Instance();
+  return table ? &table->node().GetOrAdd<BossGuns>() : nullptr;
+}
+
+const char* BossGuns::NameKey(int type) {
+  switch (type) {
+    case GUN_SKILL_MEDUSA: return "key_medusa";
+    case GUN_SKILL_CENTAUR: return "key_centaur";
+    case GUN_SKILL_POSEIDON: return "key_poseidon";
+    case GUN_SKILL_MERMAID: return "key_mermaid";
+    case GUN_SKILL_CERBERUS: return "key_cerberus";
+    case GUN_SKILL_LIGHTNING: return "key_lightning_gun";
+    case GUN_SKILL_DRAGON: return "key_dragon_gun";
+    default: return "";
+  }
+}
+
+void BossGuns::dealListSpecialGunsInfoDetail(const CMD_S_ListSpecialGunInfoDetail& list) {
+  GameTableUI* table = GameTableUI::Instance();
+  const int seatNo = table ? table->getSeatNoFromUserId(list.userID) : -1;
+  if (!ValidSeat(seatNo)) return;
+  std::vector<int> listed;
+  for (const CMD_S_SpecialGunInfoDetail& gun : list.guns) {
+    if (!IsBossGun(gun.typeGun)) continue;
+    AddSpecialGun(seatNo, gun);
+    listed.push_back(gun.typeGun);
+  }
+  std::vector<int> gone;
+  for (const auto& [type, gun] : seats_[seatNo].guns)
+    if (std::ranges::find(listed, type) == listed.end()) gone.push_back(type);
+  for (const int type : gone) RemoveSpecialGun(seatNo, type);
+}
+
+void BossGuns::AddSpecialGun(int seatNo, CMD_S_SpecialGunInfoDetail gun) {
+  // A gun that fired a moment ago stays blocked, whatever the server says of it meanwhile.
+  if (gun.isAvaliable && seatNo == BattleManager::Instance().MySeatNo && !CanPlaySpecialBullet(gun.typeGun))
+    gun.isAvaliable = false;
+  seats_[seatNo].guns[gun.typeGun] = gun;
+}
+
+void BossGuns::RemoveSpecialGun(int seatNo, int type) {
+  seats_[seatNo].guns.erase(type);
+  ShowNotify(Tr("key_special_gun_expired", Tr(NameKey(type))));
+  if (seats_[seatNo].gunType == type) SetGun(seatNo, 0);
+}
+
+void BossGuns::ClearSeat(int seatNo) {
+  if (!ValidSeat(seatNo)) return;
+  seats_[seatNo] = {};
+  if (Gun* gun = GunOf(seatNo)) ShowGunLook(*gun, 0);
+}
+
+bool BossGuns::Has(int seatNo, int type) const { return ValidSeat(seatNo) && seats_[seatNo].guns.contains(type); }
+
+bool BossGuns::IsReady(int seatNo, int type) const {
+  if (!Has(seatNo, type)) return false;
+  return seats_[seatNo].guns.at(type).isAvaliable;
+}
+
+int BossGuns::GunType(int seatNo) const { return ValidSeat(seatNo) ? seats_[seatNo].gunType : 0; }
+
+void BossGuns::SetGun(int seatNo, int type) {
+  if (!ValidSeat(seatNo) || (type != 0 && !IsBossGun(type))) return;
+  // The own seat takes only a gun that it owns; another seat's gun is as the server shows it.
+  if (type != 0 && seatNo == BattleManager::Instance().MySeatNo && !Has(seatNo, type)) return;
+  if (seats_[seatNo].gunType == type) return;
+  seats_[seatNo].gunType = type;
+  if (Gun* gun = GunOf(seatNo)) ShowGunLook(*gun, type);
+}
+
+bool BossGuns::CanPlaySpecialBullet(int type) const {
+  const auto blocked = blocked_.find(type);
+  return blocked == blocked_.end() || !blocked->second;
+}
+
+void BossGuns::StartBlock(int type) {
+  blocked_[type] = true;
+  Stop(fmt::format("block{}", type));
+  After(kBlockSeconds, [this, type] { blocked_[type] = false; }, fmt::format("block{}", type));
+}
+
+bool BossGuns::IsHasBossSkillFire() {
+  const int me = BattleManager::Instance().MySeatNo;
+  if (armed_ != 0 || !ValidSeat(me)) return false;
+  const int type = seats_[me].gunType;
+  if (!IsBossGun(type) || !IsReady(me, type) || !CanPlaySpecialBullet(type)) return false;
+  // The Medusa and the Poseidon stay ready until their bullet has hit; the others are spent when armed.
+  if (type != GUN_SKILL_MEDUSA && type != GUN_SKILL_POSEIDON) seats_[me].guns[type].isAvaliable = false;
+  armed_ = type;
+  return true;
+}
+
+bool BossGuns::FireByTouch(Vec2 at) {
+  GameTableUI* table = GameTableUI::Instance();
+  GamePlayer* me = table ? table->Me() : nullptr;
+  SkillManager* skills = SkillManager::Instance();
+  if (!me || !me->gun() || !skills || skills->IsPlayingEffect() || !IsHasBossSkillFire()) return false;
+  const int kind = armed_;
+  StartBlock(kind);
+  const CMD_C_Skill_UserFire shot{.chair_id = static_cast<std::uint16_t>(me->SeatNo()),
+                                  .bullet_id = ++bulletId_,
+                                  .skillKind = static_cast<SkillKind>(kind),
+                                  .posX = at.x,
+                                  .posY = at.y,
+                                  .bullet_mulriple = me->gun()->bet};
+  BattleManager::Instance().SendOpenSkillFire(shot);
+  DrawShot(shot, true);
+  // The gun is the player's again once its effect is over.
+  const SkillManager::Timing timing = SkillManager::TimingOf(shot.skillKind, table->viewMode == EnumViewMode::ViewCC2D);
+  After(std::max(timing.completion, timing.gunRelease), [this] { armed_ = 0; }, "armed");
+  return true;
+}
+
+void BossGuns::DrawShot(const CMD_C_Skill_UserFire& shot, bool mine) {
+  const int seatNo = shot.chair_id & 0xff;
+  if (!ValidSeat(seatNo)) return;
+  if (!mine) SetGun(seatNo, shot.skillKind);
+  Gun* gun = GunOf(seatNo);
+  SkillManager* skills = SkillManager::Instance();
+  if (!gun || !skills) return;
+  const Vec2 at(shot.posX, shot.posY);
+  std::function<void()> report;
+  if (mine) report = [shot, at] { SkillManager::ReportHit(shot, at); };
+  if (!skills->PlaySkillEffect(seatNo, shot.skillKind, at, std::move(report))) return;
+  if (shot.skillKind != GUN_SKILL_MEDUSA && shot.skillKind != GUN_SKILL_POSEIDON) return;
+  // The Medusa and the Poseidon fire a real bullet of their kind, which hits like any other.
+  SoundManager::Instance().PlaySFX(shot.skillKind == GUN_SKILL_POSEIDON ? "PoseidonBullet" : "fire_another_player");
+  gun->ShowShot({.bullet_kind = static_cast<BulletKind>(shot.skillKind),
+                 .bullet_id = shot.bullet_id,
+                 .chair_id = shot.chair_id,
+                 .angle = glm::radians(gun->angle()),
+                 .bullet_mulriple = shot.bullet_mulriple});
+}
+
+void BossGuns::dealUserUseSkillGunBoss(const CMD_S_UseSkillGunBossSpecial& result) {
+  if (result.fishIds.empty()) return;
+  if (result.bullet_type == GUN_SKILL_MEDUSA) return PlayMedusa(result);
+  if (result.bullet_type == GUN_SKILL_POSEIDON) return PlayPoseidon(result);
+}
+
+void BossGuns::PlayMedusa(const CMD_S_UseSkillGunBossSpecial& result) {
+  for (const std::int32_t id : result.fishIds) {
+    BaseObject* fish = FishManager::Instance().Find(id);
+    if (!fish || !TakesState(*fish)) continue;
+    fish->Stone(kStateSeconds);
+    PlayStoneDust(PosConverter::ScreenOf(*fish));
+  }
+}
+
+void BossGuns::PlayPoseidon(const CMD_S_UseSkillGunBossSpecial& result) {
+  Gun* gun = GunOf(result.chair_id);
+  if (!gun) return;
+  const bool cc2d = GameTableUI::Instance()->viewMode == EnumViewMode::ViewCC2D;
+  Vec2 from = SkillManager::MuzzleOf(*gun);
+  for (std::size_t i = 0; i < result.fishIds.size(); ++i) {
+    BaseObject* fish = FishManager::Instance().Find(result.fishIds[i]);
+    if (!fish || !fish->IsAlive()) continue;
+    const int id = fish->id();
+    const int life = fish->life();
+    const Vec2 start = from;
+    // Each link leaps from the last fish reached to the next, a fifth of a second apart.
+    After(kChainStep * static_cast<float>(i), [start, id, life, cc2d] {
+      BaseObject* reached = FishManager::Instance().Find(id);
+      if (!reached || reached->life() != life || !reached->IsAlive()) return;
+      PlayChainLink(start, PosConverter::ScreenOf(*reached));
+      if (!TakesState(*reached)) return;
+      // The CC2D view's fish are stunned by it, those of the other views turned to stone.
+      if (cc2d) {
+        reached->Freeze(kStateSeconds);
+      } else {
+        reached->Stone(kStateSeconds);
+        PlayStoneDust(PosConverter::ScreenOf(*reached));
+      }
+    });
+    from = PosConverter::ScreenOf(*fish);
+  }
+}
+
+}  // namespace ZUVI

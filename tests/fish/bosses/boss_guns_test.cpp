@@ -1,0 +1,138 @@
+// Boss guns in the CC2D room: which a seat owns, how the own gun is armed and spent, what other seats' shots draw,
+// and what the server's Medusa and Poseidon results do to the fish.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/scene/node.h"
+#include "fish/bosses/boss_guns.h"
+#include "fish/bosses/skill_manager.h"
+#include "fish/objects/base_object.h"
+#include "fish/objects/fish_manager.h"
+#include "fish/room/game_table_ui.h"
+#include "fish/weapons/gun.h"
+#include "tests/fish/cc_room_fixture.h"
+
+namespace ZUVI {
+namespace {
+
+constexpr std::int32_t kMe = 701, kOther = 702;
+
+CMD_S_SpecialGunInfoDetail Gun(int type, bool ready) {
+  return {.idGun = type, .typeGun = type, .isAvaliable = ready, .bulletLeft = 1, .timeLeft = 60};
+}
+
+struct BossGunRoom : CCRoom {
+  BossGunRoom() : CCRoom(kMe, {{kOther, 3}}) {}
+  BossGuns& guns() { return *BossGuns::Instance(); }
+  /// Fish of a kind held still at screen points, by id.
+  void Fish(const std::map<int, std::pair<FishKind, Vec2>>& places) {
+    std::vector<CMD_S_FishTrace> traces;
+    for (const auto& [id, place] : places)
+      traces.push_back({.init_pos = {{{-100, 360}, {640, 360}, {1380, 360}}},
+                        .init_count = 3,
+                        .fish_kind = place.first,
+                        .fish_id = id});
+    sink().dealAddFishInfo(traces);
+    world.Run(0.5);
+    for (BaseObject* fish : FishManager::Instance().Living()) {
+      fish->Pause();
+      fish->node().SetPosition(places.at(fish->id()).second);
+    }
+  }
+  BaseObject& Find(int id) { return *FishManager::Instance().Find(id); }
+};
+
+TEST_F(BossGunRoom, TheServersListGivesAndTakesTheGunsAndTheCannonTakesOnlyAnOwnedOne) {
+  sink().dealListSpecialGunsInfoDetail({.userID = kMe, .guns = {Gun(102, true), Gun(101, false), Gun(7, true)}});
+  EXPECT_TRUE(guns().IsReady(0, 102));
+  EXPECT_TRUE(guns().Has(0, 101));
+  EXPECT_FALSE(guns().IsReady(0, 101));
+  EXPECT_FALSE(guns().Has(0, 7)) << "not a boss gun";
+  EXPECT_FALSE(guns().Has(3, 102)) << "another seat's list is its own";
+
+  guns().SetGun(0, 105);
+  EXPECT_EQ(guns().GunType(0), 0) << "a gun the seat does not own";
+  guns().SetGun(0, 102);
+  EXPECT_EQ(guns().GunType(0), 102);
+
+  // The next list leaves the Centaur out: it is gone, and the cannon is the normal one again.
+  sink().dealListSpecialGunsInfoDetail({.userID = kMe, .guns = {Gun(101, true)}});
+  EXPECT_FALSE(guns().Has(0, 102));
+  EXPECT_EQ(guns().GunType(0), 0);
+}
+
+TEST_F(BossGunRoom, AnArmedGunFiresOnceAndIsSpentWhileTheMedusaStaysReadyButBlocked) {
+  sink().dealListSpecialGunsInfoDetail({.userID = kMe, .guns = {Gun(102, true), Gun(101, true)}});
+  guns().SetGun(0, 102);
+  ASSERT_TRUE(guns().FireByTouch({640, 400}));
+  EXPECT_EQ(guns().armed(), 102);
+  EXPECT_FALSE(guns().IsReady(0, 102)) << "the Centaur is spent when armed";
+  EXPECT_FALSE(guns().FireByTouch({640, 400})) << "one shot at a time";
+  world.Run(0.2);
+  EXPECT_TRUE(world.Find("BulletCentaurMoving"));
+  world.Run(1.0);
+  EXPECT_EQ(guns().armed(), 0);
+  // The server's next list says it is ready: within its block it stays spent.
+  sink().dealListSpecialGunsInfoDetail({.userID = kMe, .guns = {Gun(102, true), Gun(101, true)}});
+  EXPECT_FALSE(guns().IsReady(0, 102));
+  world.Run(1.0);
+  sink().dealListSpecialGunsInfoDetail({.userID = kMe, .guns = {Gun(102, true), Gun(101, true)}});
+  EXPECT_TRUE(guns().IsReady(0, 102)) << "two seconds later it may fire again";
+
+  guns().SetGun(0, 101);
+  ASSERT_TRUE(guns().FireByTouch({640, 400}));
+  EXPECT_TRUE(guns().IsReady(0, 101)) << "the Medusa stays ready until its bullet hits";
+  world.Run(0.5);
+  EXPECT_FALSE(guns().FireByTouch({640, 400})) << "but not within its block";
+  world.Run(2);
+  EXPECT_TRUE(guns().FireByTouch({640, 400}));
+}
+
+TEST_F(BossGunRoom, TheMedusaStonesSmallFishForTenSecondsAndThePoseidonChainsThemInTurn) {
+  Fish({{10, {FISH_KIND_3, {400, 300}}},
+        {11, {FISH_KIND_5, {800, 300}}},
+        {12, {FISH_KIND_23, {900, 500}}},
+        {13, {FISH_BOSS_KIND_36, {300, 500}}}});
+  sink().dealUserUseSkillGunBoss({.chair_id = 3, .bullet_id = 5, .bullet_type = 101, .fishIds = {10, 12, 13, 99}});
+  EXPECT_TRUE(Find(10).IsStone());
+  EXPECT_FALSE(Find(12).IsStone()) << "the bomb fish takes no state";
+  EXPECT_FALSE(Find(13).IsStone()) << "nor does a boss";
+  world.Run(9.5);
+  EXPECT_TRUE(Find(10).IsStone());
+  world.Run(0.6);
+  EXPECT_FALSE(Find(10).IsStone());
+
+  // The chain leaps from seat 3's cannon to each fish in turn, a fifth of a second apart, and stuns it in CC2D.
+  sink().dealUserUseSkillGunBoss({.chair_id = 3, .bullet_id = 6, .bullet_type = 103, .fishIds = {10, 11}});
+  world.Run(0.05);
+  EXPECT_TRUE(Find(10).IsFrozen());
+  EXPECT_FALSE(Find(11).IsFrozen());
+  EXPECT_TRUE(world.Find("PoseidonChain"));
+  world.Run(0.2);
+  EXPECT_TRUE(Find(11).IsFrozen());
+
+  // An empty result changes nothing.
+  sink().dealUserUseSkillGunBoss({.chair_id = 3, .bullet_id = 7, .bullet_type = 101});
+}
+
+TEST_F(BossGunRoom, AnotherSeatsShotDrawsWithItsGunAndLeavesTheOwnTargetsAlone) {
+  Fish({{20, {FISH_KIND_3, {640, 420}}}, {21, {FISH_KIND_4, {700, 380}}}});
+  sink().dealGameSkillFire({.chair_id = 3, .bullet_id = 9, .skillKind = GUN_SKILL_CENTAUR, .posX = 640, .posY = 400},
+                           false);
+  EXPECT_EQ(guns().GunType(3), 102) << "the seat takes the gun it fires";
+  world.Run(0.2);
+  EXPECT_TRUE(world.Find("BulletCentaurMoving"));
+  world.Run(0.4);
+  EXPECT_TRUE(SkillManager::Instance()->deadFishListOfCentaur.empty());
+  EXPECT_FALSE(SkillManager::Instance()->IsPlayingEffect());
+
+  sink().dealGameSkillFire({.chair_id = 3, .bullet_id = 10, .skillKind = GUN_SKILL_MERMAID, .posX = 640, .posY = 300},
+                           false);
+  world.Run(0.3);
+  EXPECT_TRUE(world.Find("MermaidSpecialEffect"));
+  EXPECT_EQ(guns().GunType(3), 104);
+}
+
+}  // namespace
+}  // namespace ZUVI
