@@ -1,8 +1,12 @@
-// Free spins: the choice of a type, chosen for the player when time runs out; the dialog that counts the spins won and
-// starts them; the count on the spin button; and the panel of the series' total.
+// ZuvIzov's free spins on the kit's series: the three kinds of series, the sounds and texts of its dialogs, and the
+// machine's flags that a series sets and clears.
 #pragma once
 
 #include "framework/singleton.h"
+
+namespace ZUVI::SLOTS {
+class FreeSpinSeries;
+}
 
 namespace ZUVI::XARN::ZUVIZOV {
 
@@ -20,15 +24,7 @@ class ZuvIzovFreeSpins : public SingletonBehaviour<ZuvIzovFreeSpins> {
 
  private:
   void OnInstanceCreated() override;
-  Task StartEffectShowChooseTypeOfFreeSpin();
-  Task CountSpins();
-  void Choose(int type);
-  void CloseFreeSpinPanel();
-
-  bool choosing_ = false;
-  bool chosen_ = false;
-  bool counted_ = false;
-  bool isClosingFreeSpin = true;
+  SLOTS::FreeSpinSeries& series() const;
 };
 
 }  // namespace ZUVI::XARN::ZUVIZOV

@@ -17,6 +17,7 @@
 #include "games/common/money_text.h"
 #include "games/common/popup_layer.h"
 #include "games/slots/kit/reel_set.h"
+#include "games/slots/kit/slot_notices.h"
 #include "games/slots/zuvizov/zuvizov_data_slot_game.h"
 #include "games/slots/zuvizov/zuvizov_free_spins.h"
 #include "games/slots/zuvizov/zuvizov_game.h"
@@ -32,8 +33,6 @@ namespace ZUVI::XARN::ZUVIZOV {
 namespace {
 
 constexpr char kNotices[] = "Notices";
-constexpr double kNoticeLife = 3;
-constexpr std::size_t kMostNotices = 6;
 constexpr double kFirstInfoSeconds = 10;
 
 const XarnBaseLineConfig& Config() { return Service<XarnGameConfigManager>().Config.ZuvIzov; }
@@ -176,7 +175,7 @@ Task ZuvIzovGUIManager::ShowPanelStartGame() {
     data.freeSpinCount = pending.fs;
     ZuvIzovFreeSpins::instance()->ShowDialogFreeSpinTypeSelected();
   } else {
-    ZuvIzovFreeSpins::instance()->StartChoiceFromIdle();
+    Slots().PreparingFreeSpin();
   }
 }
 
@@ -343,45 +342,14 @@ void ZuvIzovGUIManager::ClearResultWin() {
   SetText(node(), "Strip/Text", "");
 }
 
-// Notices: at most six, the oldest going first; a countdown keeps its seconds up to date.
+// Notices, on the kit's list of them.
 
-void ZuvIzovGUIManager::ShowNotification(const std::string& text) {
-  Node& list = node().At(kNotices);
-  std::vector<Ref<Node>> shown;
-  for (const Ref<Node>& child : list.ChildList()) {
-    if (child->name() != "_notice" && child->name() != "_countdown" && !child->IsDoomed()) shown.push_back(child);
-  }
-  if (shown.size() >= kMostNotices) shown.front()->Destroy();
-  Node& item = list.At("_notice").Clone(list);
-  item.SetName("Notice");
-  item.SetActive(true);
-  SetText(item, "Text", text);
-  item.DestroyAfter(kNoticeLife);
-}
-
+SLOTS::SlotNotices& ZuvIzovGUIManager::notices() const { return node().At<SLOTS::SlotNotices>(kNotices); }
+void ZuvIzovGUIManager::ShowNotification(const std::string& text) { notices().Show(text); }
 void ZuvIzovGUIManager::ShowTimeCountdownNotification(const std::string& content, double seconds) {
-  Node& list = node().At(kNotices);
-  Node& item = list.At("_countdown").Clone(list);
-  item.SetName("Countdown");
-  item.SetActive(true);
-  const Ref<Node> held = item;
-  const double end = World::Current().clock().game_time() + seconds;
-  const auto write = [held, content, end] {
-    if (!held) return;
-    const double left = std::max(0.0, end - World::Current().clock().game_time());
-    SetText(*held, "Text", content + "  <color=#ff5a4a>" + std::to_string(std::lround(left)) + "s</color>");
-    if (left <= 0) held->Destroy();
-  };
-  write();
-  Every(0.1, 0.1, write, "countdown");
+  notices().Countdown(content, seconds);
 }
-
-void ZuvIzovGUIManager::ClearAllNotifications() {
-  Node& list = node().At(kNotices);
-  for (const Ref<Node>& child : list.ChildList()) {
-    if (child->name() != "_notice" && child->name() != "_countdown") child->Destroy();
-  }
-}
+void ZuvIzovGUIManager::ClearAllNotifications() { notices().Clear(); }
 
 // Popups and the ways out.
 

@@ -12,6 +12,9 @@
 namespace ZUVI::GAMES {
 class GamePopupLayer;
 }
+namespace ZUVI::SLOTS {
+class SlotNotices;
+}
 
 namespace ZUVI::XARN::ZUVIZOV {
 
@@ -84,6 +87,7 @@ class ZuvIzovGUIManager : public SingletonBehaviour<ZuvIzovGUIManager> {
   void FloorStep();
   void CheckAndHideLines();
   GAMES::GamePopupLayer& popups() const;
+  SLOTS::SlotNotices& notices() const;
 
   SLOTS::BetLadder bet_{{5}, {100}};
   std::int64_t minCoinToPlay_ = 1000;

@@ -1,8 +1,12 @@
-// The red envelopes: eight of them, of which the player picks one, or one is picked when time runs out; the server
-// says what each held, and the panel counts the win before the spins go on.
+// ZuvIzov's red envelopes on the kit's pick bonus: eight of them, opened when the counter is full, whose pick and
+// answer go through the machine's own command 21.
 #pragma once
 
 #include "framework/singleton.h"
+
+namespace ZUVI::SLOTS {
+class PickBonus;
+}
 
 namespace ZUVI::XARN::ZUVIZOV {
 
@@ -18,11 +22,7 @@ class ZuvIzovMiniGame : public SingletonBehaviour<ZuvIzovMiniGame> {
 
  private:
   void OnInstanceCreated() override;
-  Task Reveal();
-
-  bool open_ = false;
-  bool keyCheckChoose = false;
-  bool revealed_ = false;
+  SLOTS::PickBonus& bonus() const;
 };
 
 }  // namespace ZUVI::XARN::ZUVIZOV

@@ -68,6 +68,13 @@ void ZuvIzovSlotManager::RefuseSpin() {
   cycle().Refuse();
 }
 
+Task ZuvIzovSlotManager::ShowChooseTypeOfFreeSpin() { return ZuvIzovFreeSpins::instance()->ChooseType(); }
+
+void ZuvIzovSlotManager::PreparingFreeSpin() {
+  Gui().SetGuiButtonState(false);
+  ZuvIzovFreeSpins::instance()->StartChoiceFromIdle();
+}
+
 void ZuvIzovSlotManager::ResetAllAmount() {
   currentSpinWinningAmount = 0;
   Gui().UpdateGUI();
@@ -288,7 +295,7 @@ std::vector<SLOTS::SpinStage> ZuvIzovSlotManager::Stages() {
        [this]() -> Task {
          keyCheck3Scatter = false;
          co_await Seconds(kCompletionPause);
-         co_await ZuvIzovFreeSpins::instance()->ChooseType();
+         co_await ShowChooseTypeOfFreeSpin();
        }},
       {"lines", [this] { return keyShowWin && !wins_.empty(); },
        [this]() -> Task {

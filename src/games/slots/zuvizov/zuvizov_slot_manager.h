@@ -26,6 +26,10 @@ class ZuvIzovSlotManager : public SingletonBehaviour<ZuvIzovSlotManager>, public
   void ExecuteSpinSlot();
   /// The server refused the spin that is out.
   void RefuseSpin();
+  /// The choice of free spins, inside the spin cycle: until the spins won have been counted.
+  Task ShowChooseTypeOfFreeSpin();
+  /// A series that waits for its type on entry: the machine locks and offers the choice, then spins.
+  void PreparingFreeSpin();
 
   bool IsSpinning() const;
   SLOTS::SpinCycle& cycle() const;

@@ -1,0 +1,92 @@
+// A machine's free spins: the choice of a kind of series, made for the player when time runs out; the dialog that
+// counts the spins won; the count on the spin button; and the panel of the series' total. A series won in a spin goes
+// on inside that spin's cycle; one that the server still holds on entry starts the cycle itself.
+//
+// Its node holds the panels "FreeIntro" (shown while the choice is called), "FreeChoice" (with the buttons "Type1"...),
+// "FreeCount" (with the text "Count") and "FreeEnd" (with the text "Counter"), and a `PanelFreeSpinScript` "FreeSwitch"
+// for the count on the spin button, whose text is `FreeSpinProfile::counter`.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/component.h"
+
+namespace ZUVI::SLOTS {
+
+class SlotNotices;
+class SpinCycle;
+
+struct FreeSpinProfile {
+  int types = 3;        ///< Buttons "Type1" to "Type<types>".
+  int defaultType = 3;  ///< Asked for when the player lets the choice run out.
+  double choiceSeconds = 9;
+  double choiceNoticeSeconds = 10;
+  double introSeconds[3] = {1.5, 0.5, 1};  ///< The call before the panel: fireball, banner, panel.
+  double countSeconds = 3;                 ///< The dialog of the spins won, then a pause before the first spin.
+  double afterCount = 1;
+  /// The end panel counts the total for `countPerMultiple` seconds every `multiple` total bets, at most `countCap`, and
+  /// stays a second longer than the count, rounded.
+  double countPerMultiple = 4;
+  int multiple = 5;
+  double countCap = 15;
+  int rate = 1;  ///< Every amount shown is the stored one times this.
+  std::string counter = "Bottom/Spin/Free/Count";
+  std::string spinIcon = "Bottom/Spin/Icon";
+  // Language keys.
+  std::string choiceNotice, endNotice, nothingWon;
+  // Sounds.
+  std::string soundBegin, soundFireball, soundBanner, soundCount;
+};
+
+/// What the series needs of its machine.
+struct FreeSpinHooks {
+  std::function<void(int type)> send;  ///< The player's choice, to the server.
+  std::function<void(std::string_view)> play;
+  std::function<void(bool free)> music;  ///< The series' music, or the machine's own again.
+  std::function<void()> lock;            ///< No bet or spin while the choice is on.
+  std::function<void()> tap;
+  std::function<void(int spins)> started;  ///< The series is on, with this many spins.
+  std::function<std::int64_t()> won;       ///< The series' total so far.
+  std::function<std::int64_t()> totalBet;
+  std::function<void()> ended;  ///< The end panel has closed.
+  SlotNotices* notices = nullptr;
+  SpinCycle* cycle = nullptr;
+};
+
+class FreeSpinSeries : public Component {
+ public:
+  void Setup(FreeSpinProfile profile, FreeSpinHooks hooks);
+
+  /// Inside a spin's cycle: until the spins won have been counted, ready for the first.
+  Task Choose();
+  /// A series that waits for its kind on entry: chosen from an idle machine, which then spins.
+  void ChooseFromIdle();
+  /// The player's choice; a second one, or the time-out after one, sends nothing.
+  void Pick(int type);
+  /// The server's answer to the choice, or a series resumed on entry: the spins are counted, then the first is spun.
+  void Granted(int spins);
+  void ShowCount(int left);
+  /// Until the end panel has closed.
+  Task End();
+  void CloseEnd();
+  bool IsChoosing() const { return choosing_; }
+
+ private:
+  Task Call();
+  Task Count(int spins);
+
+  FreeSpinProfile profile_;
+  FreeSpinHooks hooks_;
+  bool choosing_ = false;
+  bool chosen_ = false;
+  bool counted_ = false;
+  bool closing_ = true;
+};
+
+/// How long an end panel counts a series' total, and how long it stays.
+double FreeSpinEndCount(std::int64_t won, std::int64_t totalBet, const FreeSpinProfile& profile);
+
+}  // namespace ZUVI::SLOTS

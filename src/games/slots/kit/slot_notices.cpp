@@ -1,0 +1,64 @@
+#include "games/slots/kit/slot_notices.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/content/script.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui.h"
+
+namespace ZUVI::SLOTS {
+namespace {
+
+constexpr char kNotice[] = "_notice";
+constexpr char kCountdown[] = "_countdown";
+
+bool IsTemplate(const Node& child) { return child.name() == kNotice || child.name() == kCountdown; }
+
+}  // namespace
+
+void SlotNotices::Show(const std::string& text) {
+  std::vector<Ref<Node>> shown;
+  for (const Ref<Node>& child : node().ChildList()) {
+    if (!IsTemplate(*child) && !child->IsDoomed()) shown.push_back(child);
+  }
+  if (shown.size() >= profile_.most) shown.front()->Destroy();
+  Node& item = node().At(kNotice).Clone(node());
+  item.SetName("Notice");
+  item.SetActive(true);
+  SetText(item, "Text", text);
+  item.DestroyAfter(profile_.life);
+}
+
+void SlotNotices::Countdown(const std::string& text, double seconds) {
+  Node& item = node().At(kCountdown).Clone(node());
+  item.SetName("Countdown");
+  item.SetActive(true);
+  const Ref<Node> held = item;
+  const double end = World::Current().clock().game_time() + seconds;
+  const std::string colour = profile_.secondsColour;
+  // The count lives as long as its line: a cleared line takes its count with it.
+  Start([held, text, end, colour]() -> Task {
+    while (held && !held->IsDoomed()) {
+      const double left = std::max(0.0, end - World::Current().clock().game_time());
+      SetText(*held, "Text", text + "  <color=" + colour + ">" + std::to_string(std::lround(left)) + "s</color>");
+      if (left <= 0) {
+        held->Destroy();
+        break;
+      }
+      co_await Seconds(0.1);
+    }
+  });
+}
+
+void SlotNotices::Clear() {
+  for (const Ref<Node>& child : node().ChildList()) {
+    if (!IsTemplate(*child)) child->Destroy();
+  }
+}
+
+ZUVI_SCRIPT(SlotNotices)
+
+}  // namespace ZUVI::SLOTS

@@ -1,0 +1,34 @@
+// A machine's notices over its reels: short lines that leave by themselves, the oldest making room for a new one, and
+// countdowns that say how many seconds are left of something.
+//   <column name="Notices" script="SlotNotices">
+//     <panel name="_notice"><text name="Text"/></panel>
+//     <panel name="_countdown"><text name="Text"/></panel>
+//   </column>
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace ZUVI::SLOTS {
+
+struct NoticeProfile {
+  std::size_t most = 6;  ///< Lines on show at once; a new plain notice makes room, a countdown does not.
+  double life = 3;
+  std::string secondsColour = "#ff5a4a";
+};
+
+class SlotNotices : public Component {
+ public:
+  void SetProfile(const NoticeProfile& profile) { profile_ = profile; }
+  void Show(const std::string& text);
+  /// `text` followed by the whole seconds left, until none are.
+  void Countdown(const std::string& text, double seconds);
+  void Clear();
+
+ private:
+  NoticeProfile profile_;
+};
+
+}  // namespace ZUVI::SLOTS
