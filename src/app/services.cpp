@@ -6,7 +6,9 @@
 #include "engine/scene/world.h"
 #include "fish/room/fish_room_sink.h"
 #include "framework/install.h"
+#include "framework/loading/loading_logic.h"
 #include "framework/scene_panels.h"
+#include "launcher/xarn_app_manager.h"
 #include "lobby/social/chat/chat_lobby_data.h"
 #include "platform/desktop/beast_websockets.h"
 #include "platform/desktop/curl_http.h"
@@ -22,6 +24,10 @@ void StartServices(World& world) {
   InstallFramework();
   world.Provide<Loader>(std::make_unique<BootLoader>());
   InstallFishRoom(world);
+  Loading_Logic::closeXarnGame = [] {
+    XarnAppManager::Instance().DisconnectServer();
+    XarnAppManager::Instance().ClearXarnData();
+  };
   world.Service<Session>();
   ChatLobbyManager::Instance();
   world.Service<FrameRate>().limit = world.Service<KeyValueStore>().GetInt("fps_high", 1) == 1 ? 60 : 30;

@@ -1,6 +1,8 @@
 #include "framework/loading/loading_logic.h"
 
 #include "engine/scene/scenes.h"
+#include "framework/popups/popup.h"
+#include "framework/popups/popup_manager.h"
 #include "tests/framework/framework_world.h"
 
 namespace ZUVI {
@@ -20,6 +22,7 @@ class SceneChanges : public FrameworkWorld {
     logic.LoadScene(
         scene, [this] { trace += "up "; }, [this](const std::string& name) { trace += "done:" + name + " "; });
   }
+  static void PressOk() { World::Current().persistent().GetBelow<Popup>()->onPopupClickOKCallback.Emit(); }
   bool OverlayUp() const { return static_cast<bool>(World::Current().persistent().Find("Nembra.Loading_UI")); }
 };
 
@@ -105,6 +108,53 @@ TEST_F(SceneChanges, OnlyShowUiPutsTheOverlayUpOnceWithoutAChangeOfScene) {
   logic.HideLoadingUI();
   world.Step();
   EXPECT_FALSE(OverlayUp());
+}
+
+// A game opened from a link shows its download on the overlay; one that does not open in 30 s after it is given up,
+// and so is one whose download failed, each for the first scene.
+TEST_F(SceneChanges, TheDeepLinkModeShowsTheDownloadAndGivesUpAGameThatNeverOpens) {
+  int closed = 0;
+  Loading_Logic::closeXarnGame = [&] { ++closed; };
+  Service<Scenes>().SetBuildOrder({"BufferScene", "NewLobby"});
+  Service<Scenes>().Load("TestScene");
+  world.Step();
+
+  logic.StartDeepLinkDownload();
+  ASSERT_TRUE(logic.ui());
+  EXPECT_TRUE(logic.isDeepLinkFastPlay());
+  logic.UpdateDeepLinkProgressDownload(0.4f);
+  EXPECT_FLOAT_EQ(logic.ui()->Value(), 40);
+  logic.EndDeepLinkDownload();
+  EXPECT_FLOAT_EQ(logic.ui()->Value(), 100);
+  world.Run(29);
+  EXPECT_FALSE(PopupManager::Instance().HasOpenPopup());
+  world.Run(2);
+  ASSERT_TRUE(PopupManager::Instance().HasOpenPopup());
+  PressOk();
+  world.Step();
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(logic.isDeepLinkFastPlay());
+  EXPECT_FALSE(OverlayUp());
+  EXPECT_EQ(World::Current().scene().name(), "BufferScene");
+
+  // A failed download asks for a restart and leaves the games' connection alone.
+  logic.StartDeepLinkDownload();
+  logic.OnDeepLinkDownloadError();
+  ASSERT_TRUE(PopupManager::Instance().HasOpenPopup());
+  PressOk();
+  world.Step();
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(OverlayUp());
+
+  // A game that opens in time ends the mode, and with it the timer.
+  logic.StartDeepLinkDownload();
+  logic.EndDeepLinkDownload();
+  Go("FishingTutorialScene");
+  world.Run(2);
+  EXPECT_FALSE(logic.isDeepLinkFastPlay());
+  world.Run(40);
+  EXPECT_EQ(closed, 1);
+  Loading_Logic::closeXarnGame = {};
 }
 
 }  // namespace

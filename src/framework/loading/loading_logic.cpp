@@ -26,6 +26,10 @@ namespace {
 constexpr char kNode[] = "ZUVI.Loading_Logic";
 constexpr char kTransition[] = "transition";
 constexpr char kTimeOut[] = "timeout";
+constexpr char kDeepLinkError[] = "deeplink-error";
+/// How long a game opened from a link may take, after its download, to take the overlay down.
+constexpr double kDeepLinkWait = 30;
+constexpr int kDeepLinkFontSize = 32;
 
 /// The client's own scenes; any other is a game's, which needs the games' bootstrap.
 constexpr std::array<std::string_view, 7> kKnownScenes = {
@@ -121,6 +125,8 @@ Task Loading_Logic::Transition(std::string nameNextScene, std::function<void()> 
   DestroyOverlay();
   if (onLoadDone) onLoadDone(nameNextScene);
   isLoadding_ = false;
+  isDeepLinkFastPlay_ = false;
+  Stop(kDeepLinkError);
 }
 
 Task Loading_Logic::WaitCountObjectNotLoaded(double waitTime) {
@@ -172,8 +178,55 @@ void Loading_Logic::DestroyOverlay() {
   ui_ = {};
 }
 
+void Loading_Logic::ShowOverlayNow(float start) {
+  if (!ui_) {
+    Loader::Instance().Load<Prefab>(KeyLoader::LOADER_LoadingBufferScene, this,
+                                    [this](std::shared_ptr<const Prefab> prefab) {
+                                      if (!prefab || ui_) return;
+                                      Node& overlay = prefab->Instantiate(World::Current().persistent());
+                                      _uiObject = overlay;
+                                      ui_ = overlay.Get<Loading_UI>();
+                                    });
+  }
+  if (ui_) ui_->Show(start);
+}
+
+void Loading_Logic::StartDeepLinkDownload() {
+  Stop(kDeepLinkError);
+  isDeepLinkFastPlay_ = true;
+  ShowOverlayNow(1);
+}
+
+void Loading_Logic::UpdateDeepLinkProgressDownload(float progress) {
+  if (ui_) ui_->SetValue(progress * 100);
+}
+
+void Loading_Logic::EndDeepLinkDownload(bool error) {
+  Stop(kDeepLinkError);
+  Start(
+      [this]() -> Task {
+        co_await RealSeconds(kDeepLinkWait);
+        if (isDeepLinkFastPlay_) GiveUpDeepLink("key_error_open_game_slot", true);
+      },
+      kDeepLinkError);
+  if (!error && ui_) ui_->SetValue(100);
+}
+
+void Loading_Logic::OnDeepLinkDownloadError() { GiveUpDeepLink("key_error_ask_restart_game", false); }
+
+void Loading_Logic::GiveUpDeepLink(const char* key, bool closeGame) {
+  const Ref<Popup> popup = PopupManager::Instance().CreatePopup_OK(Tr(key), kDeepLinkFontSize);
+  if (!popup) return;
+  popup->onPopupClickOKCallback.Connect(this, [this, closeGame] {
+    isDeepLinkFastPlay_ = false;
+    if (closeGame && closeXarnGame) closeXarnGame();
+    Service<Scenes>().Load(0);
+    DestroyOverlay();
+  });
+}
+
 void Loading_Logic::OnFixedStep() {
-  if (!ui_ || !asynParam) return;
+  if (isDeepLinkFastPlay_ || !ui_ || !asynParam) return;
   const float target = asynParam->IsDone() ? 100 : asynParam->progress() * 100;
   ui_->SetValue(MoveTowards(ui_->Value(), target, Clock::kFixedStep * 100));
 }

@@ -59,6 +59,17 @@ class Loading_Logic : public Component {
   void HideLoadingUI();
   void SetStartfloatUI(float start) { startUI = start; }
 
+  /// The deep-link download mode: a game opened from a link shows its download on the overlay, and a game that has
+  /// not opened 30 s after its download ended is given up behind a popup. Nothing in the client opens games so yet.
+  void StartDeepLinkDownload();
+  void UpdateDeepLinkProgressDownload(float progress);
+  void EndDeepLinkDownload(bool error = false);
+  void OnDeepLinkDownloadError();
+  bool isDeepLinkFastPlay() const { return isDeepLinkFastPlay_; }
+  /// Disconnects the games' server and forgets its data, for a game given up in the deep-link mode. The composition
+  /// root sets it, since the games' connection stands above this layer.
+  static inline std::function<void()> closeXarnGame;
+
   bool isLoadding() const { return isLoadding_; }
   Loading_UI* ui() const { return ui_.get(); }
 
@@ -78,11 +89,16 @@ class Loading_Logic : public Component {
   /// Asks the resource loader for the overlay; `done` runs when it has answered, either way.
   void RequestOverlay(std::function<void()> done);
   void DestroyOverlay();
+  /// Puts the overlay up at once, from the resource loader's open content.
+  void ShowOverlayNow(float start);
+  /// Leaves the deep-link mode for the first scene, behind a popup with this text.
+  void GiveUpDeepLink(const char* key, bool closeGame);
 
   Ref<Loading_UI> ui_;
   Ref<Node> _uiObject;
   std::optional<SceneLoad> asynParam;
   bool isLoadding_ = false;
+  bool isDeepLinkFastPlay_ = false;
   float startUI = 0;
 };
 
