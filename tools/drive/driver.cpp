@@ -159,17 +159,17 @@ void Driver::Do(const Step& step) {
     --depth_;
   } else if (command == "tap") {
     Need(w, 2, 2, "tap TARGET");
-    Tap(TouchPoint(Resolve(w[1])));
+    Tap(TouchPoint(w[1]));
   } else if (command == "hold") {
     Need(w, 3, 3, "hold TARGET SECONDS");
-    const Vec2 point = TouchPoint(Resolve(w[1]));
+    const Vec2 point = TouchPoint(w[1]);
     input.PointerDown(point);
     Frames(Seconds(w, 2, 0));
     input.PointerUp(point);
     Frames(3 * kFrame);
   } else if (command == "drag") {
     Need(w, 3, 3, "drag FROM TO");
-    const Vec2 from = TouchPoint(Resolve(w[1]));
+    const Vec2 from = TouchPoint(w[1]);
     const Target to = Resolve(w[2]);
     const Vec2 end = to.node ? VisibleRectOf(*to.node).centre() : to.point;
     input.PointerDown(from);
@@ -379,16 +379,21 @@ Driver::Target Driver::Resolve(const Word& word, double seconds) {
   return *target;
 }
 
-Vec2 Driver::TouchPoint(const Target& target) {
-  if (!target.node) return target.point;
-  const Vec2 point = VisibleRectOf(*target.node).centre();
-  const Ref<Node> hit = HitTest(point);
-  if (!hit) Fail(fmt::format("{} takes no touch at {:.0f},{:.0f}", target.description, point.x, point.y));
-  Node& node = *target.node;
-  if (hit.get() != &node && !hit->IsInside(node) && !node.IsInside(*hit)) {
-    Fail(fmt::format("{} is covered by {}", target.description, Describe(*hit)));
-  }
-  return point;
+Vec2 Driver::TouchPoint(const Word& word) {
+  // A finger waits for what covers its target to go, as a player waits out a loading screen.
+  Target target;
+  Ref<Node> hit;
+  const auto reachable = [&] {
+    target = Resolve(word);
+    if (!target.node) return true;
+    target.point = VisibleRectOf(*target.node).centre();
+    hit = HitTest(target.point);
+    Node& node = *target.node;
+    return hit && (hit.get() == &node || hit->IsInside(node) || node.IsInside(*hit));
+  };
+  if (Within(kPatience, reachable)) return target.point;
+  if (!hit) Fail(fmt::format("{} takes no touch at {:.0f},{:.0f}", target.description, target.point.x, target.point.y));
+  Fail(fmt::format("{} is covered by {}", target.description, Describe(*hit)));
 }
 
 void Driver::Tap(Vec2 point) {

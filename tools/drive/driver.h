@@ -74,7 +74,8 @@ class Driver {
   // Targets and input.
   std::optional<Target> Find(const sandbox::Word& word);
   Target Resolve(const sandbox::Word& word, double seconds = 0);
-  Vec2 TouchPoint(const Target& target);
+  /// Where to touch the target, once it is in sight and nothing covers it.
+  Vec2 TouchPoint(const sandbox::Word& word);
   void Tap(Vec2 point);
   void Monkey(double seconds);
 

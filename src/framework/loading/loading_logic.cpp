@@ -163,7 +163,7 @@ void Loading_Logic::OnlyShowUI(std::function<void()> onShowOK) {
 }
 
 void Loading_Logic::HideLoadingUI() {
-  if (!_uiObject) return;
+  if (!_uiObject && !isLoadding_) return;
   DestroyOverlay();
   StopAllTasks();
   // The transition that this cuts short would otherwise refuse every later change of scene.
