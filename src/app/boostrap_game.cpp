@@ -1,4 +1,5 @@
 // What a fish room binds.
+#include "boot/asset_bundle_controller.h"
 #include "engine/content/script.h"
 #include "fish/room/fishing_tutorial.h"
 #include "framework/notify/boostrap.h"
@@ -19,6 +20,7 @@ class BoostrapGame : public Boostrap {
     BindingController<MiniPopupController>();
     BindingController<CheckPingPongLobbyController>();
     BindingController<FishingTutorialController>();
+    BindingController<AssetBundleController>();
   }
 
   void Begin() override { SoundManager::Instance(); }

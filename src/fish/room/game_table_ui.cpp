@@ -32,7 +32,9 @@
 #include "fish/weapons/gun.h"
 #include "fish/weapons/lock_on.h"
 #include "framework/language/tr.h"
+#include "framework/loading/loading_logic.h"
 #include "framework/notices/notify_manager.h"
+#include "framework/notify/boostrap.h"
 #include "framework/notify/key_action.h"
 #include "framework/notify/notify.h"
 #include "framework/popups/popup.h"
@@ -501,7 +503,14 @@ void GameTableUI::BackToLobbyScreen(bool isKicked) {
   for (GamePlayer& player : listPlayer_) player.Clear();
   battle.MySeatNo = BattleManager::kNoSeat;
   StopAllTasks();
-  Service<Scenes>().Load(KeyScene::kLobby);
+  // The way in may still be filling its bar; it is over, since the room is here, and it would refuse the way out.
+  if (Loading_Logic* loading = Loading_Logic::Find(); loading && loading->isLoadding()) loading->HideLoadingUI();
+  // The scene loader's overlay covers the way back; a room without the bundles' controller goes straight there.
+  if (Boostrap::root() && Boostrap::root()->Serves(KeyAction::AssetBundle_Add2Ram_LoadSceneLobby)) {
+    Notify(KeyAction::AssetBundle_Add2Ram_LoadSceneLobby);
+  } else {
+    Service<Scenes>().Load(KeyScene::kLobby);
+  }
 }
 
 void GameTableUI::OutRoomWhenDisconnect() {
