@@ -63,10 +63,16 @@ class LoginController : public Controller, public IPopupController {
   void getDataServer();
   Task DelayGetDataServer();
   void ContinueTutorial();
+  /// The first-run tutorial is bound and waits for its first step.
+  bool IsTutorialDue() const;
   Task IE_ShowPopupQueueServer();
   /// Sends `id`, and waits for `flag` unless nobody in this scene answers `id`.
   Task SendAndWait(int id, bool LoginModel::* flag);
   void SendPendingPurchase();
+
+  static constexpr int kTutorialDue = 104;
+  /// The event's reward popup is seen this long before the tutorial begins.
+  static constexpr double kTutorialAfterEventPopup = 1.5;
 
   Ref<LoginView> loginView_;
   bool loop = true;

@@ -98,14 +98,21 @@ Task LoginController::DelayGetDataServer() {
   co_await SendAndWait(KeyAction::EventLobby_CallAPI, &LoginModel::EventLobby_CallAPI);
   co_await SendAndWait(KeyAction::TutorialQelo_GetServerStat, &LoginModel::TutorialQelo_GetServerStat);
   HideWaiting();
+  // The event's reward popup comes before the first-run tutorial's first step.
+  if (IsTutorialDue() && model() && model()->EventLobby_isHaveShowPopup) co_await Seconds(kTutorialAfterEventPopup);
   ContinueTutorial();
   LoginModel::isLoginFirst = false;
+}
+
+bool LoginController::IsTutorialDue() const {
+  return HasReceiver(KeyAction::TutorialQelo_ShowFocus) &&
+         DuvEz::Instance().GetData<int>(DuvEz::kTutorialProgressKey) == kTutorialDue;
 }
 
 void LoginController::ContinueTutorial() {
   // The first-run tutorial's checkpoints, by number: it is due (104), or waits in the fish-room list (102) or in the
   // slot machine (202, 203). The login's own popups come once it is over.
-  constexpr int kDue = 104, kFishRoom = 102, kSlotSpin = 202, kSlotBack = 203, kLobbyEvent = 301;
+  constexpr int kDue = kTutorialDue, kFishRoom = 102, kSlotSpin = 202, kSlotBack = 203, kLobbyEvent = 301;
   // A scene without the tutorial goes straight on to the login's popups.
   if (!HasReceiver(KeyAction::TutorialQelo_ShowFocus)) return Notify(KeyAction::Login_ShowAllPopupConfigServer);
   switch (DuvEz::Instance().GetData<int>(DuvEz::kTutorialProgressKey)) {

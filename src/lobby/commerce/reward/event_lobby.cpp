@@ -195,6 +195,7 @@ void EventLobbyController::MarkDone() {
 }
 
 void EventLobbyController::CallAPI() {
+  if (LoginModel* login = GetModule<LoginModel>()) login->EventLobby_isHaveShowPopup = false;
   WebService::Instance().GetEventVipObtainReceive().WhenDone(this, [this](const WebCall& call) {
     if (!call.error().empty()) return MarkDone();
     JsonVipObtained_Wrapper answer =
@@ -210,6 +211,7 @@ void EventLobbyController::CallAPI() {
     if (!MergeTutorialReward(answer, tutorial, tutorialMessage)) return MarkDone();
     if (tutor) tutor->listReward = {};
     answer.Result = 1;
+    if (LoginModel* login = GetModule<LoginModel>()) login->EventLobby_isHaveShowPopup = true;
     Notify(KeyAction::EventLobby_Show, answer, answer.Message);
   });
 }
