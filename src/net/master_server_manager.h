@@ -1,6 +1,7 @@
 // What the master server tells the lobby, and a few requests to it.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/signal.h"
@@ -23,6 +24,8 @@ class MasterServerManager {
   Signal<std::string> onNotifyPopup;
   /// Only while the lobby is shown.
   Signal<std::uint32_t> onGetCountUserOnline;
+  /// The last count that the server sent, in whatever scene; a lobby built later shows it at once.
+  std::optional<std::uint32_t> countUserOnline;
   Signal<CMD_S_ChatLobby> onReceiveChatLobby;
 
   void RequestNoticeSystem1();

@@ -131,6 +131,17 @@ TEST_F(Modules, NoticesAreCutAtNulAndRoomListsAlwaysAnswer) {
   EXPECT_EQ(Feed(master, kRoom2D, Bytes(46), kRoomsFound), "false;");
 }
 
+TEST_F(Modules, TheOnlineCountIsKeptInAnySceneAndToldOnlyToTheLobby) {
+  Listen(MasterServerManager::Instance().onGetCountUserOnline);
+  SceneRoot().SetName("Loading");
+  EXPECT_EQ(Feed(master, wire::master::kOnlineCount, GetBytes(std::uint32_t{7})), "");
+  EXPECT_EQ(MasterServerManager::Instance().countUserOnline, 7u);
+  SceneRoot().SetName("NewLobby");
+  EXPECT_EQ(Feed(master, wire::master::kOnlineCount, GetBytes(std::uint32_t{9}, std::uint8_t{0})), "");
+  EXPECT_EQ(Feed(master, wire::master::kOnlineCount, GetBytes(std::uint32_t{9})), "9;");
+  EXPECT_EQ(MasterServerManager::Instance().countUserOnline, 9u);
+}
+
 TEST_F(Modules, RoomKindsAndGamesAreWholeRecordsInBodyOrder) {
   using namespace wire::master;
   auto& rooms = RoomManager::Instance();

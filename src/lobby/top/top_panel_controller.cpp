@@ -69,7 +69,10 @@ TopPanelController::TopPanelController() : model_(std::make_unique<TopPanelModel
     const std::string& link = GameConfig::Instance().LinkFanpage;
     if (link.empty() || !OpenServerLink(link)) ShowPopupOneBtn(Tr("key_coming_soon"));
   });
-  AddEvent(KeyAction::TopPanel_SaveRefCountUserOnline, [this](Text& label) { model_->textCountUserOnline = label; });
+  AddEvent(KeyAction::TopPanel_SaveRefCountUserOnline, [this](Text& label) {
+    model_->textCountUserOnline = label;
+    if (const auto count = MasterServerManager::Instance().countUserOnline) onGetCountUserOnlineCallback(*count);
+  });
   AddEvent(KeyAction::TopPanel_SaveRefPanelMiniGame, [this](Node& row) { model_->_PanelMiniIcon = row; });
   AddEvent(KeyAction::TopPanel_UpdateTopIconMiniGame, &TopPanelController::UpdateTopIconMiniGame);
   AddEvent(KeyAction::TopPanel_LoadOk, [] {

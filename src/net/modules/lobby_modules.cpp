@@ -61,6 +61,7 @@ BaseModule RoomListModule() {
 BaseModule UserOnlineModule() {
   BaseModule module(kOnlineCount.main, "UserOnline");
   module.OnExact<ONLINEUSERSCOUNT>(kOnlineCount.sub, [](const auto& online) {
+    Master().countUserOnline = online.uiLogonPeopCount;
     if (SceneRoot().name() == "NewLobby") Master().onGetCountUserOnline.Emit(online.uiLogonPeopCount);
   });
   return module;
