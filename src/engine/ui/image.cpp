@@ -21,6 +21,13 @@ void Image::SetNativeSize() { node().Need<UiRect>().SetSize(picture_.size()); }
 void Image::SetGradient(Color top, Color bottom) {
   top_ = top;
   bottom_ = bottom;
+  horizontal_ = false;
+}
+
+void Image::SetHorizontalGradient(Color left, Color right) {
+  top_ = left;
+  bottom_ = right;
+  horizontal_ = true;
 }
 
 void Image::SetFlip(bool x, bool y) {
@@ -47,6 +54,7 @@ void Image::Draw(DrawList& list, const Mat4& world, float opacity) {
   Paint paint = BasePaint(opacity);
   paint.from = top_;
   paint.to = bottom_;
+  paint.horizontal = horizontal_;
   paint.flipX = flip_x_;
   paint.flipY = flip_y_;
   if (amount_ < 1) {

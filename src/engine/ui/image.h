@@ -25,6 +25,8 @@ class Image final : public Graphic {
   void SetSolid(bool solid) { solid_ = solid; }
   void SetKeepAspect(bool keep) { keep_aspect_ = keep; }
   void SetGradient(Color top, Color bottom);
+  /// From the left to the right.
+  void SetHorizontalGradient(Color left, Color right);
   void SetFlip(bool x, bool y);
 
   void SetFill(Fill fill) { fill_ = fill; }
@@ -47,6 +49,7 @@ class Image final : public Graphic {
   bool keep_aspect_ = false;
   bool flip_x_ = false;
   bool flip_y_ = false;
+  bool horizontal_ = false;
 };
 
 }  // namespace ZUVI
