@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/log.h"
 #include "engine/content/script.h"
 #include "engine/render/camera.h"
 
@@ -20,6 +21,7 @@ float HalfHeightForAspect(float aspect) {
 }
 
 void SetResolution::OnEnabled() {
+  Log::Info("aspect : {}", kScreenWidth / kScreenHeight);
   if (Camera* camera = node().Peek<Camera>()) camera->halfHeight = HalfHeightForAspect(kScreenWidth / kScreenHeight);
 }
 
