@@ -23,6 +23,7 @@
 #include "games/table/kit/rolling_number.h"
 #include "games/table/taixiu/taixiu_data.h"
 #include "games/table/taixiu/taixiu_game_manager.h"
+#include "games/table/taixiu/taixiu_notification.h"
 #include "xarn/xarn.h"
 
 namespace ZUVI::XARN::TaiXiu {
@@ -261,7 +262,7 @@ void TaiXiuUIManager::ChooseCoinPhinh(int index) {
   switch (TABLE::ChooseChip(stake_, stake, Manager().TotalCoin(), CoinPhinhArray, index)) {
     case TABLE::StakeAnswer::Changed: return Manager().SetCoinPhinh(stake);
     case TABLE::StakeAnswer::NeedTopUp: return ShowPopupNapXu();
-    case TABLE::StakeAnswer::TooLarge: return ShowDialogErrorLocal(Tr("key_taixiu_stake_too_large"));
+    case TABLE::StakeAnswer::TooLarge: return ShowNotice(Tr("key_taixiu_stake_too_large"));
   }
 }
 
@@ -310,6 +311,15 @@ void TaiXiuUIManager::ShowDialogErrorLocal(const std::string& content) {
 void TaiXiuUIManager::ShowDialogLoginOtherSesssion() { systemPopups().Show("LoginOtherSession"); }
 void TaiXiuUIManager::ShowPopupDisconnect() { systemPopups().Show("Disconnect"); }
 void TaiXiuUIManager::ShowPopupNapXu() { systemPopups().Show("NapXu"); }
+
+void TaiXiuUIManager::ShowNotice(const std::string& text) {
+  // The same refusal again replaces its notice rather than stacking another.
+  Node& notices = node().At("Canvas/Notices");
+  notices.DestroyChildren();
+  Node& notice = node().At("Canvas/NoticeTemplates/Notice").Clone(notices);
+  notice.SetActive(true);
+  notice.Need<TaiXiuNotification>().SetInfoNotifi(text);
+}
 
 void TaiXiuUIManager::ButtonCoDialogEnoughtMoney() {
   GAMES::HostBridge::CallRunOutMoneyHandle();

@@ -72,6 +72,8 @@ class TaiXiuUIManager : public SingletonBehaviour<TaiXiuUIManager> {
   void ShowDialogLoginOtherSesssion();
   void ShowPopupDisconnect();
   void ShowPopupNapXu();
+  /// A short notice that goes by itself.
+  void ShowNotice(const std::string& text);
   void ButtonCoDialogEnoughtMoney();
 
   // Chat, the player card and who is online.

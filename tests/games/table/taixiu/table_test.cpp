@@ -147,6 +147,24 @@ TEST_F(Table, ChipsAddUpToAStakeThatThePurseMustCover) {
   EXPECT_TRUE(TaiXiuUIManager::instance()->systemPopups().IsShown("ErrorLocal"));
 }
 
+TEST_F(Table, AStakeBeyondTheWireIsRefusedWithANoticeThatGoesByItself) {
+  xarn.System(12, R"({"u":7,"vl":[["c",3,9000000000]]})");
+  xarn.Answer(2, R"({"md5r":"d","wbt":20})");
+  auto& manager = *TaiXiuGameManager::instance();
+  manager.SetTotalCoin(9'000'000'000);
+  manager.SetCoinPhinh(TABLE::kMaxWireStake - 1000);
+  Tap("Canvas/Bar/Chips/Chip1");
+  EXPECT_EQ(manager.CoinPhinh(), TABLE::kMaxWireStake - 1000);
+  Node& notices = Scene().At("Canvas/Notices");
+  ASSERT_EQ(notices.ChildCount(), 1);
+  EXPECT_EQ(notices.Child(0).At<Text>("Text").GetText(), "That stake is too large for one bet.");
+  world.Run(0.5);
+  // The box takes the height of its text, and a margin more.
+  EXPECT_FLOAT_EQ(notices.Child(0).Need<UiRect>().Size().y, notices.Child(0).At<UiRect>("Text").Size().y + 30);
+  world.Run(3);
+  EXPECT_EQ(notices.ChildCount(), 0);
+}
+
 TEST_F(Table, BetsFlyAndTheRevealPaysAndClearsTheTable) {
   xarn.Answer(2, R"({"md5r":"d","wbt":15})");
   xarn.System(12, R"({"u":7,"vl":[["c",3,995000]]})");
