@@ -2,12 +2,15 @@
 // table (0), the key (3), the end result ("em"), the recent rounds (99), and a pause for the client's reveal.
 #include <fmt/format.h>
 
+#include <cctype>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 
 #include "base/digest.h"
 #include "games/table/taixiu/rules/taixiu_rules.h"
+#include "sandbox/core/web_server.h"
 #include "sandbox/xarn/game.h"
 #include "sandbox/xarn/requests.h"
 
@@ -35,6 +38,8 @@ struct Choice {
 BOOST_DESCRIBE_STRUCT(Choice, (), (bird))
 
 struct Settings {
+  /// The link of a bot's picture, by its name; empty when there is none.
+  std::function<std::string(const std::string&)> botAvatar;
   int bettingSeconds = 20;
   std::optional<rules::Dice> nextDice;
   bool botsBet = true;
@@ -44,9 +49,13 @@ class TaiXiuTable : public XarnRoom {
  public:
   TaiXiuTable(XarnGame& game, RoomSetup setup, Settings& settings) : XarnRoom(game, setup), settings_(settings) {}
 
-  void OnOpen() override { Start(); }
+  void OnOpen() override {
+    GiveBotsFaces();
+    Start();
+  }
 
   void OnJoin(XarnPlayer& player) override {
+    GiveBotsFaces();
     json::Object data{{"mbc", kChips[0]}, {"mxbc", kMaxStake}, {"wbt", Remaining()}, {"mid", matchId()}};
     data["md5r"] = betting_ ? json::Value(digest_) : json::Value(nullptr);
     player.Push("gd", data);
@@ -83,6 +92,13 @@ class TaiXiuTable : public XarnRoom {
   }
 
  private:
+  void GiveBotsFaces() {
+    for (XarnPlayer* member : members()) {
+      if (member->IsBot() && member->avatar.empty() && settings_.botAvatar)
+        member->avatar = settings_.botAvatar(member->name);
+    }
+  }
+
   double Remaining() const { return betting_ ? std::max(0.0, closesAt_ - game().clock().Now()) : 0; }
 
   void Start() {
@@ -213,6 +229,13 @@ class TaiXiu : public XarnGame {
                            .entry = XarnEntry::RoomList,
                            .seats = 30,
                            .tables = {{.bet = kChips[0], .bots = 5}}}) {
+    settings_.botAvatar = [this](const std::string& name) {
+      std::string file = "games/bot_" + name;
+      for (char& c : file) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      file += ".png";
+      auto& web = Use<WebServer>();
+      return web.ReadFile(file) ? web.FileUrl(file) : std::string();
+    };
     Command("taixiu dice D1 D2 D3", "the dice of the next round", [this](Arguments& arguments) {
       const rules::Dice dice{arguments.Int(), arguments.Int(), arguments.Int()};
       if (!rules::IsValid(dice)) throw CommandError("dice show 1 to 6");

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "base/digest.h"
 #include "engine/anim/animator.h"
 #include "engine/content/resources.h"
 #include "engine/content/script.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/ui.h"
 #include "framework/duv_ez.h"
 #include "framework/language/tr.h"
+#include "framework/loading/loader.h"
 #include "framework/widgets/scroll_text_view.h"
 #include "games/common/host_bridge.h"
 #include "games/common/popup_layer.h"
@@ -81,14 +83,28 @@ void TaiXiuChair::ResetChair() {
   SetVisible(node(), "Avatar/Empty", true);
 }
 
-void TaiXiuChair::Seat(std::int64_t id, std::int64_t coins, const std::string& nick) {
+void TaiXiuChair::Seat(std::int64_t id, std::int64_t coins, const std::string& nick, const std::string& avatar) {
   userID = id;
   name = nick;
+  urlAvatar = avatar;
+  tempSprite.reset();
   SetCoin(coins);
   SetScrollingText(node(), "Name/Text", EscapeTags(nick));
   SetPicture(node(), "Avatar/Face", AvatarOf(id));
-  SetVisible(node(), "Avatar/Face", true);
   SetVisible(node(), "Avatar/Empty", false);
+  DownloadAvatar();
+}
+
+void TaiXiuChair::DownloadAvatar() {
+  SetVisible(node(), "Avatar/Face", true);
+  if (urlAvatar.empty()) return;
+  // The link names the picture, so it keys the cache too. A seat given to someone else meanwhile ignores the answer.
+  Loader::Instance().DownloadRuntime<Picture>(urlAvatar, MD5Hex(urlAvatar), this,
+                                              [this, link = urlAvatar](std::shared_ptr<const Picture> picture) {
+                                                if (!picture || link != urlAvatar) return;
+                                                tempSprite = *picture;
+                                                node().At<Image>("Avatar/Face").SetPicture(*picture);
+                                              });
 }
 
 void TaiXiuChair::SetCoin(std::int64_t coins) {
@@ -110,7 +126,7 @@ void TaiXiuChair::ShowCoinResult(std::int64_t amount) {
 void TaiXiuChair::GetInforUser() {
   if (userID <= 0) return;
   const XarnUserInfo* user = XarnUserManager::Instance().GetUser(userID);
-  TaiXiuUIManager::instance()->ShowUserInfo(name, userID, coin, user ? user->Level() : "");
+  TaiXiuUIManager::instance()->ShowUserInfo(name, userID, coin, user ? user->Level() : "", tempSprite);
 }
 
 // The view
@@ -296,7 +312,8 @@ void TaiXiuUIManager::UpdateUsersOnTable() {
         std::find_if(users.begin(), users.end(), [&](const UserInRoom& u) { return u.userID == seated[i]; });
     if (!chairs[i] || user == users.end()) continue;
     const XarnUserInfo* info = XarnUserManager::Instance().GetUser(user->userID);
-    chairs[i]->Seat(user->userID, info ? info->Coin() : user->coinOfUser, user->userName);
+    chairs[i]->Seat(user->userID, info ? info->Coin() : user->coinOfUser, user->userName,
+                    info ? info->Avatar() : std::string());
   }
 }
 
@@ -384,14 +401,18 @@ void TaiXiuUIManager::OnButtonShowHideChatPanelPressed() {
 // The player card
 
 void TaiXiuUIManager::ShowUserInfo(const std::string& name, std::int64_t userId, std::int64_t coin,
-                                   const std::string& level) {
+                                   const std::string& level, const std::optional<Picture>& avatar) {
   Node& card = *contentPopups().Show("UserInfo");
   SetScrollingText(card, "_box/Name/Text", EscapeTags(name));
   viaUserID = userId;
   SetText(card, "_box/Id", "ID: " + std::to_string(userId));
   SetText(card, "_box/Level", level.empty() ? "" : Tr("key_taixiu_level", level));
   SetText(card, "_box/Coin/Value", Amount(coin));
-  SetPicture(card, "_box/Avatar/Face", AvatarOf(userId));
+  if (avatar) {
+    card.At<Image>("_box/Avatar/Face").SetPicture(*avatar);
+  } else {
+    SetPicture(card, "_box/Avatar/Face", AvatarOf(userId));
+  }
   TaiXiuSoundFxManager::Play(TaiXiuSoundFxManager::soundClick);
   SetVisible(card, "_box/Flag", false);
   SetVisible(card, "_box/Vip", false);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/picture.h"
 #include "framework/singleton.h"
 #include "games/common/chat_log.h"
 #include "games/table/kit/betting_clock.h"
@@ -25,7 +26,10 @@ namespace ZUVI::XARN::TaiXiu {
 class TaiXiuChair : public Component {
  public:
   void ResetChair();
-  void Seat(std::int64_t id, std::int64_t coin, const std::string& name);
+  /// `avatar` is the link of the user's picture, empty when there is none.
+  void Seat(std::int64_t id, std::int64_t coin, const std::string& name, const std::string& avatar);
+  /// Shows the picture at `urlAvatar`; the seat keeps the face it shows when there is none or it cannot be had.
+  void DownloadAvatar();
   void UpdateMoney();
   void ShowCoinResult(std::int64_t coin);
   void GetInforUser();
@@ -35,6 +39,9 @@ class TaiXiuChair : public Component {
   std::int64_t userID = 0;
   std::string name;
   std::int64_t coin = 0;
+  std::string urlAvatar;
+  /// The last picture downloaded for the seat.
+  std::optional<Picture> tempSprite;
 
  private:
   void OnCreated() override;
@@ -82,7 +89,8 @@ class TaiXiuUIManager : public SingletonBehaviour<TaiXiuUIManager> {
   void OnChatUserLeaveRoom(const std::string& userName);
   void UpdateChatPanel();
   void OnButtonShowHideChatPanelPressed();
-  void ShowUserInfo(const std::string& name, std::int64_t userId, std::int64_t coin, const std::string& level);
+  void ShowUserInfo(const std::string& name, std::int64_t userId, std::int64_t coin, const std::string& level,
+                    const std::optional<Picture>& avatar);
   void OnButtonCopyID();
   void AddUserOnlineToDialog(std::int64_t userId, const std::string& userName, std::int64_t coin);
   void RemoveUserOnlineToDialog(std::int64_t userId);
