@@ -16,6 +16,7 @@
 #include "games/common/host_bridge.h"
 #include "games/common/money_text.h"
 #include "games/common/popup_layer.h"
+#include "games/slots/kit/bet_drop_up.h"
 #include "games/slots/kit/reel_set.h"
 #include "games/slots/kit/slot_notices.h"
 #include "games/slots/zuvizov/zuvizov_data_slot_game.h"
@@ -79,6 +80,9 @@ void ZuvIzovGUIManager::BindControls() {
   BindTap(root, "OnBetMinus", this, [this] { OnBetMinusButtonClicked(); });
   BindTap(root, "OnMax", this, [this] { OnMaxLineButtonClicked(); });
   BindTap(root, "OnAutoSpin", this, [this] { OnButtonAutoSpin(); });
+  BindTap(root, "OnDropUp", this, [this] { TryShowHideDropUpLineBet(); });
+  dropUp().onLines.Connect(this, &ZuvIzovGUIManager::OnButtonLineBetLevelPressed);
+  dropUp().onBet.Connect(this, &ZuvIzovGUIManager::OnButtonCoinBetLevelPressed);
   BindTap(root, "OnSpin", this, [this] { OnSpinButtonClicked(); });
   BindTap(root, "OnSound", this, [this] { OnButtonSoundPressed(); });
   BindTap(root, "OnIntroPlay", this, [this] { OnIntroPlayOnButtonPressed(); });
@@ -199,7 +203,24 @@ void ZuvIzovGUIManager::OnBetPlusButtonClicked() { ChangeBet(bet_.lineIndex(), b
 void ZuvIzovGUIManager::OnBetMinusButtonClicked() { ChangeBet(bet_.lineIndex(), bet_.PreviousBetIndex()); }
 void ZuvIzovGUIManager::OnMaxLineButtonClicked() { ChangeBet(bet_.LastLineIndex(), bet_.LastBetIndex()); }
 
+SLOTS::BetDropUp& ZuvIzovGUIManager::dropUp() const { return node().At<SLOTS::BetDropUp>("DropUp"); }
+
+void ZuvIzovGUIManager::TryShowHideDropUpLineBet() {
+  // The bet stands still while a spin is out or the machine plays by itself.
+  if (!dropUp().IsOpen() && (!guiEnabled_ || Slots().keyAutoSpin || !Slots().cycle().IsIdle())) return;
+  dropUp().SetChoices(bet_, [](std::int64_t bet) { return Amount(bet); });
+  dropUp().Toggle();
+}
+
+void ZuvIzovGUIManager::OnButtonLineBetLevelPressed(int index) {
+  ChangeBet(index, bet_.betIndex());
+  PlayTap();
+}
+
+void ZuvIzovGUIManager::OnButtonCoinBetLevelPressed(int index) { ChangeBet(bet_.lineIndex(), index); }
+
 void ZuvIzovGUIManager::UpdateCoinAndLineUI() {
+  dropUp().Mark(bet_);
   SetText(node(), "Bottom/Lines/Value", std::to_string(bet_.Lines()));
   SetText(node(), "Bottom/Bet/Value", Amount(bet_.BetPerLine()));
   GAMES::CountingLabel::On(node().At("Bottom/Total/Value"))
@@ -255,6 +276,7 @@ void ZuvIzovGUIManager::TryDecreaseBetMoney() {
 
 void ZuvIzovGUIManager::SetGuiButtonState(bool enable) {
   guiEnabled_ = enable;
+  if (!enable) dropUp().Close();
   for (const char* path : kAllGuiButton) SetInteractable(node(), path, enable);
   SetBetButtonState(enable);
 }

@@ -13,8 +13,9 @@ namespace ZUVI::GAMES {
 class GamePopupLayer;
 }
 namespace ZUVI::SLOTS {
+class BetDropUp;
 class SlotNotices;
-}
+}  // namespace ZUVI::SLOTS
 
 namespace ZUVI::XARN::ZUVIZOV {
 
@@ -29,6 +30,10 @@ class ZuvIzovGUIManager : public SingletonBehaviour<ZuvIzovGUIManager> {
   void OnBetPlusButtonClicked();
   void OnBetMinusButtonClicked();
   void OnMaxLineButtonClicked();
+  /// The drop-up lists of line counts and bets, over the bar.
+  void TryShowHideDropUpLineBet();
+  void OnButtonLineBetLevelPressed(int index);
+  void OnButtonCoinBetLevelPressed(int index);
   void OnButtonAutoSpin();
   void OnSpinButtonClicked();
   void OnButtonSoundPressed();
@@ -88,6 +93,7 @@ class ZuvIzovGUIManager : public SingletonBehaviour<ZuvIzovGUIManager> {
   void CheckAndHideLines();
   GAMES::GamePopupLayer& popups() const;
   SLOTS::SlotNotices& notices() const;
+  SLOTS::BetDropUp& dropUp() const;
 
   SLOTS::BetLadder bet_{{5}, {100}};
   std::int64_t minCoinToPlay_ = 1000;
