@@ -202,6 +202,9 @@ void Link::AcceptNext() {
       if (down_ || faults_.Take("refuse", "*")) {
         error_code ignored;
         socket.close(ignored);
+      } else if (silent_) {
+        // Taken, and never answered: the client's handshake waits until it gives up.
+        held_.push_back(std::make_shared<tcp::socket>(std::move(socket)));
       } else {
         auto channel = std::make_shared<WebSocketChannel>(std::move(socket));
         channel->Accept([this, channel, alive](bool accepted) {
@@ -295,6 +298,11 @@ void Link::AddCommands() {
   });
   commands.Add(n + " down FLAG", "while on, refuses every new connection",
                [this](Arguments& arguments) { down_ = arguments.Flag(); });
+  commands.Add(n + " silent FLAG", "while on, takes every new connection and never answers it",
+               [this](Arguments& arguments) {
+                 silent_ = arguments.Flag();
+                 if (!silent_) held_.clear();
+               });
   commands.Add(n + " refuse [times N|always]", "refuses the next connection",
                [this](Arguments& arguments) { faults_.Add({.kind = "refuse"}, arguments); });
   commands.Add(n + " drop-on PATTERN [times N|always]", "breaks the connection on which such a message arrives",
@@ -308,7 +316,8 @@ void Link::AddCommands() {
                [fault](Arguments& arguments) { fault("corrupt", arguments, false); });
   commands.Add(n + " clear", "forgets the faults that are still waiting", [this] {
     faults_.Clear();
-    down_ = false;
+    down_ = silent_ = false;
+    held_.clear();
   });
 }
 

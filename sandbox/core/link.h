@@ -103,6 +103,9 @@ class Link {
   Faults faults_;
   std::uint16_t port_ = 0;
   bool down_ = false;
+  bool silent_ = false;
+  /// The sockets that a silent link took; they close when it speaks again.
+  std::vector<std::shared_ptr<void>> held_;
   int attempts_ = 0;
   int lastId_ = 0;
   std::map<int, std::shared_ptr<Connection>> connections_;

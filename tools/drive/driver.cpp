@@ -32,7 +32,8 @@ constexpr double kFrame = 1.0 / 60;
 constexpr double kPatience = 10;
 /// Past this much real time of traffic that never settles, the frame goes on regardless.
 constexpr std::chrono::seconds kSettleLimit{5};
-/// How long a frame waits for a WebSocket handshake that is under way.
+/// How long frames wait for a WebSocket handshake that is under way and does not move. A server that takes the
+/// connection and never answers would otherwise cost every frame this much.
 constexpr std::chrono::milliseconds kResolveLimit{100};
 
 [[noreturn]] void Fail(std::string reason) { throw StepFailure(std::move(reason)); }
@@ -298,6 +299,7 @@ void Driver::Settle() {
                    : std::tuple(std::uint64_t{0}, std::uint64_t{0}, std::uint64_t{0}, 0, 0, 0);
   };
   const auto start = std::chrono::steady_clock::now();
+  if (state() != lastTraffic_) lastMove_ = start;
   int quiet = 0;
   while (quiet < 3 && std::chrono::steady_clock::now() - start < kSettleLimit) {
     const auto before = state();
@@ -305,15 +307,17 @@ void Driver::Settle() {
     if (traffic) traffic->pump.Emit();
     ran += network.Poll();
     const bool moved = ran > 0 || state() != before;
+    if (moved) lastMove_ = std::chrono::steady_clock::now();
     // A handshake looks its address up on a thread of its own, so it may be quiet for a moment without being stuck.
     const bool resolving =
-        traffic && traffic->handshakes > 0 && std::chrono::steady_clock::now() - start < kResolveLimit;
+        traffic && traffic->handshakes > 0 && std::chrono::steady_clock::now() - lastMove_ < kResolveLimit;
     quiet = moved || resolving ? 0 : quiet + 1;
     // A request or handshake under way that has not moved: give the other side a moment of real time.
     if (!moved && traffic && (traffic->requests > 0 || traffic->handshakes > 0 || traffic->unwritten > 0)) {
       network.Wait(0.001);
     }
   }
+  lastTraffic_ = state();
 }
 
 void Driver::Frame() {

@@ -1,12 +1,14 @@
 // Plays journeys: the client and the sandbox in one process, over real loopback sockets, on the virtual clock.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/log.h"
@@ -90,6 +92,9 @@ class Driver {
   std::unique_ptr<sandbox::Sandbox> sandbox_;
   std::unique_ptr<Client> client_;
   double elapsed_ = 0;
+  /// The traffic as the last frame left it, and when it last moved.
+  std::tuple<std::uint64_t, std::uint64_t, std::uint64_t, int, int, int> lastTraffic_{};
+  std::chrono::steady_clock::time_point lastMove_{};
   std::vector<Expected> expected_;
   std::mutex logMutex_;
   std::vector<std::string> errors_;
