@@ -9,6 +9,7 @@
 #include "framework/do_main_thread.h"
 #include "framework/language/language_manager.h"
 #include "framework/language/tr.h"
+#include "framework/loading/loading_logic.h"
 #include "framework/notify/boostrap.h"
 #include "framework/notify/key_action.h"
 #include "framework/popups/popup.h"
@@ -176,8 +177,8 @@ void XarnAppManager::LoadScene(const std::string& id) {
   if (!type) return;
   SoundManager::Instance().StopBGM();
   SoundManager::Instance().DisableSoundImmediate();
-  PopupManager::Instance().DismissAllPopupImmediately();
-  World::Current().Service<Scenes>().Load(SceneOf(static_cast<XarnGameType>(*type)));
+  // Behind the loading overlay, which closes the lobby's popups; the login waits for the game's scene.
+  Loading_Logic::Instance().LoadScene(SceneOf(static_cast<XarnGameType>(*type)));
   Service<KeyValueStore>().SetString(kLastGameKey, id);
 }
 

@@ -76,6 +76,8 @@ class Adapter : public testing::Test, public Object {
 TEST_F(Adapter, RequestsGoOutAsTheServerExpectsThem) {
   XarnAuthorManager::Instance().Login("Kelmo", "an", "", 42, "ticket", "", 40, "vi");
   world.Step();
+  XarnPingManager::Instance().SetCurrentXarnServer(true);  // as a successful login has it
+  world.Step();
   SendGameRequest(2, json::Object{{"bm", 2500}, {"st", "ệ"}});
   rooms.RequestRoomStateInfo();
   rooms.RequestSendChat(-2, "é");
@@ -181,6 +183,10 @@ TEST_F(Adapter, CommandsReachTheirListeners) {
 TEST_F(Adapter, TheWatchdogPingsAndRetriesEveryThreeSeconds) {
   Trace("lost", XarnPingManager::Instance().onWaitPongTimeout);
   Trace("back", XarnPingManager::Instance().onReceivePongOK);
+  world.Run(4);
+  EXPECT_EQ(wire.sent.size(), 0u) << "nothing is pinged before the login";
+  LogIn();
+  XarnPingManager::Instance().SetCurrentXarnServer(true);
   world.Run(7);
   EXPECT_EQ(wire.sent.size(), 3u);
 

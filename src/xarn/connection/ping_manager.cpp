@@ -12,7 +12,11 @@ namespace ZUVI::XARN {
 
 XarnPingManager::XarnPingManager() {
   auto& server = XarnBaseServer::Instance();
-  server.onOpened.Connect(this, [this] { SetCurrentXarnServer(true); });
+  // A first connection is pinged from the login on (the launcher and the games start it then); one that comes back
+  // after a loss is pinged at once, since its session is resumed without a new login.
+  server.onOpened.Connect(this, [this] {
+    SetCurrentXarnServer(XarnAuthorManager::Instance().IsLogin || state_ == NETWORK_STATE::Reconnecting);
+  });
   server.onDisconnect.Connect(this, &XarnPingManager::OnXarnServerDisconnect);
   server.onSocketError.Connect(this, [this] { OnXarnServerDisconnect(); });
   auto& router = XarnGameDataFilterManager::Instance();
