@@ -4,6 +4,8 @@
 #include "engine/render/label.h"
 #include "engine/scene/node.h"
 #include "engine/ui/ui.h"
+#include "fish/room/game_menu_gun.h"
+#include "fish/room/game_table_ui.h"
 #include "fish/weapons/gun.h"
 #include "framework/loading/loading_logic.h"
 
@@ -62,6 +64,9 @@ void GamePlayer::SetBet(int bet) {
   if (gun_) gun_->bet = bet;
   if (!gun_) return;
   if (const Ref<Label> label = gun_->node().Find<Label>("Bet")) label->SetText(GroupDigits(bet));
+  if (const GameTableUI* table = GameTableUI::Instance()) CurrentCannonType = table->CannonTypeOf(bet);
+  if (isMe)
+    if (GameMenuGun* menu = GameMenuGun::Instance()) menu->UpdateSpriteGun();
 }
 
 }  // namespace ZUVI

@@ -32,6 +32,8 @@ class GamePlayer {
   void SetLevel(int level);
   void SetBet(int bet);
   const std::string& name() const { return name_; }
+  /// The place of the bet in the room's list: the normal cannon's level.
+  int CurrentCannonType = 0;
 
   Gun* gun() const;
   Node* hud() const;

@@ -22,6 +22,7 @@
 #include "fish/room/button_item_ingame.h"
 #include "fish/room/catch_awards.h"
 #include "fish/room/fish_room_sink.h"
+#include "fish/room/game_menu_gun.h"
 #include "fish/room/idle_exit.h"
 #include "fish/room/item_ingame_manager.h"
 #include "fish/room/pos_converter.h"
@@ -250,6 +251,15 @@ void GameTableUI::AddUser(int seatNo, const UserInfoStruct& user, bool isMe) {
   if (isMe) BattleManager::Instance().CurrentMoney = user.i64Money;
   if (isMe)
     if (ButtonItemIngame* bag = ButtonItemIngame::Instance()) bag->Init();
+  if (isMe && player->gun())
+    if (GameMenuGun* menu = GameMenuGun::Instance()) menu->SetData(*player->gun());
+}
+
+int GameTableUI::CannonTypeOf(int bet) const {
+  const std::vector<int> bets = AllowedBets();
+  for (int i = static_cast<int>(bets.size()) - 1; i >= 0; --i)
+    if (bets[static_cast<std::size_t>(i)] == bet) return i;
+  return 0;
 }
 
 void GameTableUI::RemoveUser(int seatNo) {

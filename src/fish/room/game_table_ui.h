@@ -67,6 +67,8 @@ class GameTableUI : public Component {
   void OnTouchPhase(bool down);
   /// Steps the own bet up or down the list.
   void ChangeBet(int step);
+  /// The cannon's level of a bet: its last place in the room's list, 0 for a bet not in it.
+  int CannonTypeOf(int bet) const;
   /// Stands up and goes back to the lobby, once. A kicked player's money is the sender's.
   void BackToLobbyScreen(bool isKicked);
   /// Leaves after a connection that could not be restored, and lets the game server go.
