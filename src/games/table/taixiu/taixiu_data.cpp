@@ -15,6 +15,7 @@ void TaiXiuDataSlotGame::UpdateGameData(const XarnGameDataContent& data) {
     cmd3Content = {};
     TaiXiuGameManager::instance()->round.Watch();
     TaiXiuUIManager::instance()->UpdateGameData(data.wbt, data.md5r);
+    TaiXiuUIManager::instance()->ShowStatus("");
   }
   SendGameRequest(TaiXiuCmdIndex::GetInfoListBet, TaiXiuGetInfoBetContent{});
 }
@@ -24,6 +25,7 @@ void TaiXiuDataSlotGame::UpdateStartGameContent(const TaiXiuStartGameContent& st
   cmd3Content = {};
   TaiXiuUIManager::instance()->UpdateGameData(start.wbt, start.md5r);
   TaiXiuUIManager::instance()->UpdateRoomInfo(start.wbt);
+  TaiXiuUIManager::instance()->ShowStatus("key_taixiu_datvo");
 }
 
 void TaiXiuDataSlotGame::UpdateDataUSerBetting(const TaiXiuUserBetResultContent& bet) {

@@ -209,6 +209,7 @@ void TaiXiuGameManager::ShowLacXiNgau() {
   SetVisible(*table_, "Watch", false);
   TaiXiuUIManager::instance()->ShowDice(TaiXiuDataSlotGame::instance()->lastResult.listKQLacXiNgau);
   TaiXiuUIManager::instance()->StopCorouTineSoundCountDown();
+  TaiXiuUIManager::instance()->ShowStatus("key_taixiu_lacxingau");
   round.Reveal();
   Start(Reveal(round.serial()), kRevealTask);
 }

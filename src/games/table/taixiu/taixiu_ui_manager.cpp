@@ -135,6 +135,8 @@ void TaiXiuUIManager::OnInstanceCreated() {
   Node& root = node();
   BindTap(root, "ChooseCoin", this, [this](Node& chip) { ChooseCoinPhinh(std::stoi(chip.name().substr(4))); });
   BindTap(root, "ClearCoin", this, [this] { ClearCoinPhinh(); });
+  BindTap(root, "TestButtonRequest", this, [this] { TestButtonRequest(); });
+  BindTap(root, "TestRequestInfoBest", this, [this] { testRequestInfoBest(); });
   BindTap(root, "TogglePage", this, [this] { ButtonClickCuocChinhPhu(); });
   BindTap(root, "PageMain", this, [this] { node().At<ScrollView>("Canvas/Table/Spots").GoToPage(0); });
   BindTap(root, "PageExtra", this, [this] { node().At<ScrollView>("Canvas/Table/Spots").GoToPage(1); });
@@ -207,13 +209,21 @@ void TaiXiuUIManager::UpdateRoomInfo(int waitingTime) {
 
 void TaiXiuUIManager::UpdateTxtIDVan(std::int64_t idVan) { SetText(Hud(), "IdVan/Value", std::to_string(idVan)); }
 
+void TaiXiuUIManager::ShowStatus(std::string_view key) {
+  if (key.empty()) return SetText(node(), "Canvas/Table/Status", "");
+  SetTextKey(node(), "Canvas/Table/Status", std::string(key));
+}
+
 void TaiXiuUIManager::SetKey(const std::string& key) { SetText(Hud(), "Key", "KEY:" + key); }
 
 void TaiXiuUIManager::StopCorouTineSoundCountDown() { Stop(kTickTask); }
 
 void TaiXiuUIManager::OnLateUpdate() {
   if (!clock_.Running()) return;
-  if (clock_.Advance(TheClock().delta())) Manager().round.Close();
+  if (clock_.Advance(TheClock().delta())) {
+    Manager().round.Close();
+    ShowStatus("");
+  }
   const int shown = clock_.Shown();
   if (shown == lastShown_) return;
   lastShown_ = shown;
@@ -236,6 +246,7 @@ void TaiXiuUIManager::ShowResultDiceInfo() {
   const char* verdict = IsTriple(*dice)   ? "Key_taixiu_bao"
                         : Sum(*dice) < 11 ? "Key_taixiu_xiuthuong"
                                           : "Key_taixiu_taithuong";
+  ShowStatus("");
   Start(ResultBanner(Sum(*dice), verdict));
 }
 
@@ -283,6 +294,14 @@ void TaiXiuUIManager::ChooseCoinPhinh(int index) {
 }
 
 void TaiXiuUIManager::ClearCoinPhinh() { Manager().SetCoinPhinh(0); }
+
+void TaiXiuUIManager::TestButtonRequest() {
+  SendGameRequest(TABLE::CmdIndex::ChooseRangeBet, TABLE::Request::ChooseBettingContent{2});
+}
+
+void TaiXiuUIManager::testRequestInfoBest() {
+  SendGameRequest(TABLE::CmdIndex::GetInfoListBet, TABLE::Request::GetInfoBetContent{});
+}
 
 void TaiXiuUIManager::ButtonClickCuocChinhPhu() {
   TaiXiuSoundFxManager::Play(TaiXiuSoundFxManager::soundClick);
@@ -457,9 +476,21 @@ void TaiXiuUIManager::ShowDialogUserOnline() {
     if (info && info->Coin() >= 0) user.coin = info->Coin();
   }
   FillList(dialog.At<ScrollView>("_box/List").Content(), listUserOnline.size(), [&](Node& row, std::size_t i) {
-    SetText(row, "Name", EscapeTags(listUserOnline[i].userName));
-    SetText(row, "Coin", Amount(listUserOnline[i].coin));
-    SetPicture(row, "Avatar", AvatarOf(listUserOnline[i].userID));
+    const Online& user = listUserOnline[i];
+    SetText(row, "Name", EscapeTags(user.userName));
+    SetText(row, "Coin", Amount(user.coin));
+    SetPicture(row, "Avatar", AvatarOf(user.userID));
+    const XarnUserInfo* info = XarnUserManager::Instance().GetUser(user.userID);
+    const std::string link = info ? info->Avatar() : std::string();
+    if (link.empty()) return;
+    // The row shows the user's own picture once it has come, unless the list changed meanwhile.
+    Loader::Instance().DownloadRuntime<Picture>(
+        link, MD5Hex(link), this,
+        [this, face = Ref<Image>(&row.At<Image>("Avatar")), i,
+         id = user.userID](std::shared_ptr<const Picture> picture) {
+          if (picture && face && i < listUserOnline.size() && listUserOnline[i].userID == id)
+            face->SetPicture(*picture);
+        });
   });
 }
 

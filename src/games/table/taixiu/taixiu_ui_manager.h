@@ -54,6 +54,8 @@ class TaiXiuUIManager : public SingletonBehaviour<TaiXiuUIManager> {
   void UpdateGameData(double wbt, const std::string& md5);
   void UpdateRoomInfo(int waitingTime);
   void UpdateTxtIDVan(std::int64_t idVan);
+  /// The caption beside the bowl: the key of what the table is doing, or nothing.
+  void ShowStatus(std::string_view key);
   void SetKey(const std::string& key);
   void StopCorouTineSoundCountDown();
   void ShowDice(const std::optional<Dice>& dice);
@@ -69,6 +71,9 @@ class TaiXiuUIManager : public SingletonBehaviour<TaiXiuUIManager> {
   // Chips and pages.
   void ChooseCoinPhinh(int index);
   void ClearCoinPhinh();
+  /// Fixed requests for trying the server: the bet range 2, and the bets of the running round.
+  void TestButtonRequest();
+  void testRequestInfoBest();
   void ButtonClickCuocChinhPhu();
   void ChangeImageCuocChinhPhu(int page);
 
