@@ -125,6 +125,13 @@ TEST_F(Table, TheHistoryKeepsTwentyRoundsAndOneOpenDigest) {
   EXPECT_FALSE(list.At("Row5/Digest").active());
 }
 
+TEST_F(Table, TheTestRequestsSendTheirFixedContent) {
+  xarn.Sent();
+  TaiXiuUIManager::instance()->TestButtonRequest();
+  TaiXiuUIManager::instance()->testRequestInfoBest();
+  EXPECT_EQ(xarn.Sent(), (std::vector{R"({"c":"g","p":{"bird":2,"cmd":21}})"s, R"({"c":"g","p":{"cmd":1}})"s}));
+}
+
 TEST_F(Table, ChipsAddUpToAStakeThatThePurseMustCover) {
   xarn.Answer(2, R"({"md5r":"d","wbt":20})");
   Tap("Canvas/Bar/Clear");
