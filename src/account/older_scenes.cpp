@@ -13,10 +13,13 @@
 #include "framework/sound/sound_manager.h"
 #include "net/author_manager.h"
 #include "net/config/game_config.h"
+#include "net/game_server_manager.h"
 #include "net/gamer_manager.h"
 #include "net/master_server_manager.h"
+#include "net/room_manager.h"
 #include "net/servers.h"
 #include "net/web/web_service.h"
+#include "platform/billing.h"
 
 namespace ZUVI {
 namespace {
@@ -120,12 +123,56 @@ class LoginScene : public Component {
 
 ZUVI_SCRIPT(LoginScene)
 
-/// The bare lobby of the older pair: it greets the player and asks the master server for its notice.
+/// The bare lobby of the older pair: it greets the player, sends the portal a fixed round of calls whose answers it
+/// reads and drops, asks the master server for its notice, and logs on to the first room of any room list that comes.
 class LobbyScene : public Component {
+  // Test values of the scene's start-up calls.
+  static constexpr std::int64_t kArticleId = 1;
+  static constexpr char kTestProduct[] = "qvmr.iap1";
+  static constexpr char kTestPurchaseToken[] = "abcdef";
+
   void OnStarted() override {
     SetText(SceneRoot(), "_canvas/txtWelcome", AuthorManager::Instance().Username);
-    OnTap(SceneRoot(), "_canvas/btnBinhDan", this, [] {});
-    OnTap(SceneRoot(), "_canvas/btnDaiGia", this, [] {});
+    if (SceneRoot().Find("_canvas/btnBinhDan")) OnTap(SceneRoot(), "_canvas/btnBinhDan", this, [] {});
+    if (SceneRoot().Find("_canvas/btnDaiGia")) OnTap(SceneRoot(), "_canvas/btnDaiGia", this, [] {});
+    WebService& web = WebService::Instance();
+    const std::string user = std::to_string(web.UserId());
+    for (const WebCall& call : {
+             web.GetOfflineMessage(),
+             web.GetEventInfos(),
+             web.GetEventInfoDetail(kArticleId),
+             web.GetLinkAvatar(user),
+             web.GetUsersOnlineApi("0", "20"),
+             web.GetPhone(),
+             web.GetCMND(),
+             web.GetForumLink(),
+             web.GetListHistoryCoin("0", "20"),
+             web.GetUserBaseInfo(),
+             web.InitCreditTrans(""),
+             web.CreditGoogleV2(StoreBilling::kPackageName, kTestProduct, kTestPurchaseToken),
+         }) {
+      call.WhenDone(this, [](const WebCall& answer) {
+        if (answer.error().empty()) (void)answer.Answer();
+      });
+    }
+    MasterServerManager::Instance().RequestNoticeSystem2();
+  }
+
+  void OnEnabled() override {
+    GameServer::Instance().onConnect.Connect(this, [](bool success) {
+      // Raised on the socket's thread; the logon goes out on the main one.
+      if (success) Service<DoMainThread>().Post([] { GameServerManager::Instance().LoginToListedRoom(); });
+    });
+    RoomManager::Instance().onGetListRoomCallback.Connect(this, [](bool success) {
+      const std::vector<ComRoomInfo>& rooms = RoomManager::Instance().ComRoomInfos;
+      if (!success || rooms.empty()) return;
+      GameServer::Instance().Connect(rooms.front().szServiceIP.str(), static_cast<int>(rooms.front().uServicePort));
+    });
+  }
+
+  void OnDisabled() override {
+    GameServer::Instance().onConnect.Disconnect(this);
+    RoomManager::Instance().onGetListRoomCallback.Disconnect(this);
   }
 };
 
