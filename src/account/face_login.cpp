@@ -40,10 +40,12 @@ class FaceLogin : public Component {
     token = given;
     PopupManager::Instance().DismissAllPopupImmediately();
     ShowWaiting();
-    WebService::Instance().LoginOpenProviderMobile(kProvider, token).WhenDone(this, [](const WebCall& call) {
+    WebService::Instance().LoginOpenProviderMobile(kProvider, token).WhenDone(this, [this](const WebCall& call) {
       PopupManager::Instance().DismissAllPopupImmediately();
       if (!call.error().empty()) return ShowPopupOneBtn(Tr("key_popup_err_network"));
       const WebAnswer<JSONLoginApiData> answer = call.Answer<JSONLoginApiData>();
+      // A player new to the portal is asked for a display name, starting from the social network's own.
+      if (answer.Result == kNewPlayer) return RequestProfile();
       if (answer.Result != 1) return PopupManager::Instance().CreatePopup_WrongFormat();
       AuthorManager& author = AuthorManager::Instance();
       author.TempPassword.clear();
@@ -54,6 +56,29 @@ class FaceLogin : public Component {
       Service<SecretStore>().Delete("key_password");
       Service<SecretStore>().Set("key_tokenFace", answer.Data.token);
       Tracking::LogEvent("QELO_LOGIN", std::nullopt, "LoginType", std::string(kProvider));
+    });
+  }
+
+  void RequestProfile() {
+    Service<SocialNetwork>().RequestProfile(this, [this](const SocialProfile& profile) { OnProfile(profile); });
+  }
+
+  void OnProfile(const SocialProfile& profile) {
+    if (!profile.error.empty() || !loop) {
+      return ShowPopupOneBtn(Tr("key_login_fb_error_unknown"));
+    }
+    if (!profile.email.empty()) email = profile.email;
+    id = profile.id;
+    nameFace = profile.name;
+    PopupManager::Instance().DismissAllPopupImmediately();
+    loop = false;
+    WebService::Instance().CheckDisplayName(nameFace).WhenDone(this, [this](const WebCall& call) {
+      const WebAnswer<> answer = call.Answer();
+      if (!answer.error.empty()) return ShowPopupOneBtn(Tr("key_popup_err_network"));
+      if (answer.Result == 1 && answer.Code == 1 && HasReceiver(KeyAction::RegisterFace_ClickRegisterFace)) {
+        return Notify(KeyAction::RegisterFace_ClickRegisterFace, nameFace);
+      }
+      Show();
     });
   }
 
@@ -108,6 +133,8 @@ class FaceLogin : public Component {
 
  private:
   static constexpr char kProvider[] = "Facebook";
+  /// The portal's answer for a social account that it does not know yet.
+  static constexpr int kNewPlayer = 2;
   static constexpr float kSlide = 1000;
 
   void OnEnabled() override {
@@ -115,12 +142,14 @@ class FaceLogin : public Component {
     Node& root = node();
     _content = root.Find("_content");
     if (_content) {
-      txtNoteForUser = _content->Find<Text>("txtNoteForUser");
-      inputDisplayName = _content->Find<InputField>("inputDisplayName");
+      txtNoteForUser = _content->Find<Text>("_dialog/txtNoteForUser");
+      inputDisplayName = _content->Find<InputField>("_dialog/inputDisplayName");
       if (inputDisplayName)
         inputDisplayName->onEndEdit.Connect(this, [this](const std::string& name) { onInputDisplayNameDone(name); });
-      if (_content->Find("btnLogOn")) OnTap(*_content, "btnLogOn", this, [this] { LogOn(); });
-      if (_content->Find("btnClose")) OnTap(*_content, "btnClose", this, [this] { Close(); });
+      if (_content->Find("_dialog/_buttons/btnLogOn"))
+        OnTap(*_content, "_dialog/_buttons/btnLogOn", this, [this] { LogOn(); });
+      if (_content->Find("_dialog/_buttons/btnClose"))
+        OnTap(*_content, "_dialog/_buttons/btnClose", this, [this] { Close(); });
       _ori = _content->position();
     }
     if (root.Find("btnFacebook")) OnTap(root, "btnFacebook", this, [this] { LogginRequest(); });
