@@ -2,12 +2,15 @@
 
 #include "base/digest.h"
 #include "base/guard.h"
+#include "base/log.h"
 #include "engine/scene/world.h"
 #include "platform/device_bridge.h"
 #include "platform/settings.h"
 
 namespace ZUVI {
 namespace {
+
+constexpr int kFirstRequest = 100000;
 
 /// The desktop's account on the social network: "social.account" names it, "social.refuse" cancels the sign-in.
 std::string AccountName() { return Service<Settings>().Get("social.account", "Desktop Player"); }
@@ -43,6 +46,22 @@ void SocialNetwork::RequestPicture(const Object* owner,
   const std::string error = token_.empty() ? "not signed in" : "";
   const std::string url = token_.empty() ? "" : Service<Settings>().Get("social.picture");
   answers_.emplace_back(Owned(owner, [error, url, done = std::move(done)] { done(error, url); }));
+}
+
+void SocialNetwork::AppRequest(const Object* owner, const std::string& message, const std::string& title,
+                               const std::string& data, std::function<void(const AppRequestResult&)> done) {
+  AppRequestResult result;
+  if (token_.empty()) {
+    result.error = "not signed in";
+  } else if (Service<Settings>().GetBool("social.refuse-request", false)) {
+    result.cancelled = true;
+  } else {
+    // The provider numbers its requests; the desktop's count from a round number.
+    result.requestId = std::to_string(kFirstRequest + ++requests_);
+    Log::Info("The social network sends the request \"{}\" ({}, {} bytes of data)", title, result.requestId,
+              data.size());
+  }
+  answers_.emplace_back(Owned(owner, [result, done = std::move(done)] { done(result); }));
 }
 
 void SocialNetwork::FetchDeferredAppLink(const Object* owner, std::function<void(const std::string&)> done) {

@@ -16,6 +16,13 @@ struct SocialProfile {
   std::string id, name, email;
 };
 
+/// What the app-request dialog gave back.
+struct AppRequestResult {
+  std::string error{};  ///< Empty when the dialog went through.
+  bool cancelled = false;
+  std::string requestId{};
+};
+
 class SocialNetwork : public Object {
  public:
   SocialNetwork();
@@ -30,12 +37,17 @@ class SocialNetwork : public Object {
   /// The deferred app link that an install campaign left, in a later frame; empty without one. The desktop's is the
   /// setting "social.deferred-link".
   void FetchDeferredAppLink(const Object* owner, std::function<void(const std::string& url)> done);
+  /// The app-request dialog, which sends `message` and `data` under `title` to the friends that the player picks, in a
+  /// later frame. The desktop's player picks their friends at once, unless the setting "social.refuse-request" is set.
+  void AppRequest(const Object* owner, const std::string& message, const std::string& title, const std::string& data,
+                  std::function<void(const AppRequestResult&)> done);
   bool IsLoggedIn() const { return !token_.empty(); }
   void LogOut() { token_.clear(); }
 
  private:
   std::string token_;
   std::vector<Action> answers_;
+  int requests_ = 0;
 };
 
 }  // namespace ZUVI
