@@ -1,5 +1,6 @@
 // The workbench scene: a button for each kind of popup and notice, the widgets, and the developers' tools.
 #include <ranges>
+#include "account/user_model.h"
 
 #include "base/log.h"
 #include "engine/content/script.h"
@@ -59,6 +60,8 @@ class WorkbenchController : public Controller {
 class BoostrapWorkbench : public Boostrap {
   void Bind() override {
     BindingModel<MiniPopupModel>();
+    // The player of the live login, if one has logged in, for the social network's invite.
+    BindingModel<UserModel>();
     BindingController<MiniPopupController>();
     BindingController<SoundController>();
     BindingController<CheckPingPongLobbyController>();
