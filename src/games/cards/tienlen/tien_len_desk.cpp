@@ -22,6 +22,11 @@ constexpr float kHandSpacing = 64;
 constexpr float kSelectedRise = 30;
 constexpr float kBackSpacing = 14;
 constexpr float kPlayedSpacing = 50;
+/// Where the first card of a play lies, from the middle of the table (the desk's "Played" node is 10 above it).
+constexpr Vec3 kPlayedFirst{-90, 15, 0};
+constexpr float kPlayedRise = 1.2f;
+constexpr float kPlayedRiseSeconds = 0.25f;
+constexpr float kPlayedShrinkSeconds = 0.5f;
 constexpr int kCardsEach = 13;
 
 }  // namespace
@@ -169,10 +174,11 @@ void TienLenDeskManager::PlayCard(int place, const CARD::Cards& cards, int place
     Node& card = NewCard(*played_, sorted[i], true);
     card.SetName("Play" + std::to_string(playCount_) + "_" + std::to_string(i));
     card.SetWorldPosition(from);
-    const float x = (static_cast<float>(i) - (sorted.size() - 1) / 2.0f) * kPlayedSpacing;
-    MoveTo(card, Vec3(x, 0, 0), kPlaySeconds * 0.5f).Eased(Ease::OutCubic);
-    card.SetScale(1.2f);
-    ScaleTo(card, kPlayedScale, kPlaySeconds * 0.5f);
+    // Fixed steps from the left of the middle, however many cards, so that a longer play reaches further right.
+    MoveTo(card, kPlayedFirst + Vec3(kPlayedSpacing * static_cast<float>(i), 0, 0), kPlaySeconds);
+    card.SetScale(1);
+    ScaleTo(card, kPlayedRise, kPlayedRiseSeconds);
+    ScaleTo(card, kPlayedScale, kPlayedShrinkSeconds).Delay(kPlayedRiseSeconds);
   }
   if (place > 0 && place < 4) LayBacks(place, placeCardsLeft);
 }
