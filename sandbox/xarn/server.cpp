@@ -19,6 +19,11 @@ constexpr std::string_view kSession = "xarn-session";
 constexpr std::string_view kBotNames[] = {"Minh", "Lan",  "Sokha", "Mali", "Wei",  "Hoa",   "Dara", "Niran",
                                           "Mei",  "Tuan", "Bopha", "Arun", "Linh", "Vanna", "Kai",  "Ploy"};
 
+std::string Lowercase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
 /// "0/49" on the system channel; "ping", or with a game's command id "g/2", on the extension channel.
 std::string NameOf(std::span<const std::uint8_t> bytes, bool fromClient) {
   auto message = ReadFrame(AsText(bytes));
@@ -81,12 +86,21 @@ XarnPlayer* XarnServer::PlayerOn(const Connection& connection) const {
 }
 
 // Bots are not reused, since a match may still remember one that has left it.
+// Each is an account as well ("bot.minh"), so that the portal shows its profile and takes friend requests for it.
 XarnPlayer& XarnServer::NewBot() {
   const int number = botCount_++;
-  XarnPlayer& bot = *(players_[kFirstBotId + number] = std::make_unique<XarnPlayer>(kFirstBotId + number, nullptr));
   const int round = number / std::ssize(kBotNames);
-  bot.name = fmt::format("{}{}", kBotNames[number % std::ssize(kBotNames)], round ? std::to_string(round + 1) : "");
-  bot.level = 3 + number * 7 % 23;
+  const std::string name =
+      fmt::format("{}{}", kBotNames[number % std::ssize(kBotNames)], round ? std::to_string(round + 1) : "");
+  const int level = 3 + number * 7 % 23;
+  const std::string login = "bot." + Lowercase(name);
+  auto& accounts = Use<Accounts>();
+  std::optional<Account> account = accounts.FindByName(login);
+  if (!account) account = accounts.Create({.name = login, .nickname = name, .level = level});
+  const UserId id = account ? account->id : kFirstBotId + number;
+  XarnPlayer& bot = *(players_[id] = std::make_unique<XarnPlayer>(id, nullptr));
+  bot.name = name;
+  bot.level = level;
   return bot;
 }
 

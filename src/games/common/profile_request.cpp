@@ -9,6 +9,9 @@
 namespace ZUVI::GAMES {
 namespace {
 
+constexpr int kAskedByViewer = 2;
+constexpr int kFriends = 3;
+
 bool Succeeded(const Hashtable& answer) {
   return json::Get<std::string>(answer, "error").value_or("").empty() && json::Get<int>(answer, "Result") == 1;
 }
@@ -24,7 +27,10 @@ void RequestProfile(const Object* owner, std::int64_t userId, std::function<void
         profile.country = json::Get<std::string>(answer, "Country").value_or("global");
         if (profile.country.empty()) profile.country = "global";
         profile.vipLevel = json::Get<int>(answer, "vipLevel").value_or(0);
-        profile.isFriend = json::Get<bool>(answer, "IsFriend").value_or(false);
+        // The portal's friendship: 1 none, 2 asked by the viewer, 3 friends, 4 asked by the player shown.
+        const int friendship = json::Get<int>(answer, "IsFriend").value_or(0);
+        profile.isFriend = friendship == kFriends;
+        profile.requestSent = friendship == kAskedByViewer;
         profile.friendId = json::Get<std::int64_t>(answer, "FriendID").value_or(0);
         profile.avatar = json::Get<std::string>(answer, "Avatar").value_or("");
         onDone(profile);

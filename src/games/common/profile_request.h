@@ -13,6 +13,8 @@ struct PlayerProfile {
   std::string country = "global";
   int vipLevel = 0;
   bool isFriend = false;
+  /// The viewer has asked to be friends, and has no answer yet.
+  bool requestSent = false;
   std::int64_t friendId = 0;
   std::string avatar{};
 };

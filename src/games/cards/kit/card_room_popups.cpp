@@ -200,8 +200,9 @@ void CardRoomPopups::ShowUserInfo(std::int64_t uid, bool fromLobbyList) {
     if (shownUser_ != uid || !layer_->IsShown("UserInfo")) return;
     Node& shown = layer_->node().At("UserInfo/_box");
     friendId_ = profile.friendId;
-    SetVisible(shown, "_actions/_btnAddFriend", !own && !profile.isFriend);
+    SetVisible(shown, "_actions/_btnAddFriend", !own && !profile.isFriend && !profile.requestSent);
     SetVisible(shown, "_actions/_btnRemove", !own && profile.isFriend);
+    SetVisible(shown, "_actions/_requestSent", !own && profile.requestSent);
     const Picture flag = DuvEz::Instance().GetData<Picture>("flag_" + profile.country);
     SetVisible(shown, "_flag", static_cast<bool>(flag));
     if (flag) SetPicture(shown, "_flag", flag);
