@@ -20,6 +20,8 @@ constexpr double kGunRearm = 3;
 /// The Medusa's bullet turns this many fish to stone; the Poseidon's chain reaches this many.
 constexpr int kMedusaFish = 5;
 constexpr int kPoseidonFish = 5;
+/// Seconds that the lightning gun's announced beam may hold.
+constexpr double kLightningHold = 50;
 
 bool IsBossGun(int kind) { return kind >= GUN_SKILL_MEDUSA && kind <= GUN_SKILL_DRAGON; }
 
@@ -75,11 +77,18 @@ void FishRoom::RearmGun(Desk& desk, int seat, int kind) {
 void FishRoom::FireBossGun(Desk& desk, int seat, const CMD_C_Skill_UserFire& shot) {
   Seat& taken = desk.seats[seat];
   const auto gun = taken.guns.find(shot.skillKind);
+  // The lightning gun's announced beam goes on sending its shots while it holds on a boss.
+  const bool beamGoesOn = shot.skillKind == GUN_SKILL_LIGHTNING && clock().Now() < taken.lightningUntil;
+  if (beamGoesOn) {
+    taken.gunShots[shot.bullet_id] = {shot.skillKind, std::clamp(shot.bullet_mulriple, 10, 2000)};
+    return;
+  }
   if (gun == taken.guns.end() || !gun->second) {
     return Complain("game: user {} fires boss gun {} that is not ready", taken.user, static_cast<int>(shot.skillKind));
   }
   // The gun is spent until the server makes it ready again; the Medusa and the Poseidon once their bullet has hit.
   const int kind = shot.skillKind;
+  if (kind == GUN_SKILL_LIGHTNING) taken.lightningUntil = clock().Now() + kLightningHold;
   if (kind != GUN_SKILL_MEDUSA && kind != GUN_SKILL_POSEIDON) {
     gun->second = false;
     RearmGun(desk, seat, kind);
@@ -133,8 +142,14 @@ void FishRoom::BotBossGun(Desk& desk, int kind) {
   // Aimed at the middle of the sea, from the bot's side of it.
   const float y = seat >= 3 ? 300.0f : 420.0f;
   const int bulletId = ++desk.nextBotBullet;
+  // The lightning gun's shot names the fish its beam is on.
+  float angle = 0;
+  if (kind == GUN_SKILL_LIGHTNING) {
+    if (desk.fish.empty()) throw CommandError("no fish for the beam");
+    angle = static_cast<float>(std::next(desk.fish.begin(), random_.Index(desk.fish.size()))->first);
+  }
   Tell(desk, kSkillFire,
-       CMD_S_Skill_UserFire{static_cast<std::uint16_t>(seat), bulletId, static_cast<SkillKind>(kind), 0, 640, y});
+       CMD_S_Skill_UserFire{static_cast<std::uint16_t>(seat), bulletId, static_cast<SkillKind>(kind), angle, 640, y});
   if (kind != GUN_SKILL_MEDUSA && kind != GUN_SKILL_POSEIDON) return;
   // Its bullet meets a fish on the way; what it turns to stone or chains is told to the desk a moment later.
   After(0.6, [this, game = desk.game, seat, bulletId, kind] {

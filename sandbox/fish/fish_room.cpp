@@ -105,7 +105,7 @@ FishRoom::FishRoom(Sandbox& sandbox) : Feature(sandbox), server_(Use<Game>()), r
     DeskOfUser(Use<Accounts>().Current(), &seat);
     return seat;
   });
-  Command("fish skill KIND", "the skill that every seat charges from now on: 1 laser, 2 sound wave, 3 bomb",
+  Command("fish skill KIND", "the skill that every seat charges from now on: 1 laser, 2 sound wave, 3 bomb, 4 torpedo",
           [this](Arguments& arguments) {
             const int kind = arguments.Int();
             if (std::ranges::find(kSkills, kind) == kSkills.end()) throw CommandError("no such skill");
@@ -351,7 +351,7 @@ void FishRoom::SpecialCatch(Peer& peer, const MessageBase& message) {
 }
 
 CMD_S_Skill_GetInfo FishRoom::SkillInfo() const {
-  static constexpr std::array<const char*, 3> kNames{"Laser", "Sound wave", "Bomb"};
+  static constexpr std::array<const char*, 4> kNames{"Laser", "Sound wave", "Bomb", "Torpedo"};
   CMD_S_Skill_GetInfo info{.iCurrentSkill = skill_};
   for (std::size_t i = 0; i < kSkills.size(); ++i) {
     CMD_S_Skill_Info skill{.iID = kSkills[i], .iScoreGetSkill = static_cast<std::int32_t>(kSkillScore)};
@@ -375,6 +375,12 @@ void FishRoom::SkillFire(Peer& peer, const MessageBase& message) {
   }
   taken.skillScore = 0;
   taken.skillShots[shot->bullet_id] = std::clamp(shot->bullet_mulriple, kMinBet, kMaxBet);
+  // A torpedo reports each fish it meets on its own, and its burst at the end: its shot lasts its flight.
+  if (shot->skillKind == SKILL_KIND_TORPEDO) {
+    taken.torpedoMet.clear();
+    After(kTorpedoSeconds,
+          [this, game = desk->game, seat, id = shot->bullet_id] { DeskOf(game).seats[seat].skillShots.erase(id); });
+  }
   Tell(*desk, kSkillFire,
        CMD_S_Skill_UserFire{shot->chair_id, shot->bullet_id, shot->skillKind, shot->angle, shot->posX, shot->posY});
 }
@@ -398,11 +404,16 @@ void FishRoom::SkillHit(Peer& peer, const MessageBase& message) {
     taken.gunShots.erase(gunShot);
   } else if (const auto shot = taken.skillShots.find(hit->bullet_id); shot != taken.skillShots.end()) {
     bet = shot->second;
-    taken.skillShots.erase(shot);
+    if (hit->bullet_kind != SKILL_KIND_TORPEDO) taken.skillShots.erase(shot);
   } else {
     return;
   }
-  RollCatches(*desk, seat, hit->fish_id, bet, chance);
+  if (hit->bullet_kind != SKILL_KIND_TORPEDO) return RollCatches(*desk, seat, hit->fish_id, bet, chance);
+  // Each fish rolls once for a torpedo, however often it is reported.
+  std::vector<std::int32_t> fresh;
+  for (const std::int32_t id : hit->fish_id)
+    if (id != 0 && taken.torpedoMet.insert(id).second) fresh.push_back(id);
+  RollCatches(*desk, seat, fresh, bet, chance);
 }
 
 void FishRoom::RollCatches(Desk& desk, int seat, std::span<const std::int32_t> ids, int bet, int chance) {

@@ -25,8 +25,10 @@ class FishRoom : public Feature {
   static constexpr std::array<int, 4> kCannonSeats{0, 2, 3, 5};
   /// Shots of one seat that the server remembers until their hits come.
   static constexpr std::size_t kRememberedBullets = 64;
-  /// The skills that a seat may charge (laser, sound wave, bomb), and the score of catches that charges one.
-  static constexpr std::array<int, 3> kSkills{1, 2, 3};
+  /// The skills that a seat may charge (laser, sound wave, bomb, torpedo), and the score of catches that charges one.
+  static constexpr std::array<int, 4> kSkills{1, 2, 3, 4};
+  /// Seconds that a torpedo's hits are taken, from its shot: it bounces for 10 s and bursts 5 s later.
+  static constexpr double kTorpedoSeconds = 17;
   static constexpr std::int64_t kSkillScore = 3000;
   /// A tide's formation, how long it swims, and how many releases come between two tides.
   static constexpr int kTideFish = 120;
@@ -73,6 +75,8 @@ class FishRoom : public Feature {
     std::map<int, int> bullets{};       ///< Bullet id to its bet, until its first hit.
     std::int64_t skillScore = 0;        ///< What the seat has caught towards its skill.
     std::map<int, int> skillShots{};    ///< Skill bullet id to its bet, until its hit.
+    std::set<int> torpedoMet{};         ///< Fish that the seat's torpedo has already rolled.
+    double lightningUntil = 0;          ///< The lightning gun's announced beam goes on until then.
     std::map<int, bool> guns{};         ///< The boss guns that the seat owns, and whether each may fire.
     std::map<int, GunShot> gunShots{};  ///< A boss gun's bullet id, until its hit.
     bool IsBot() const { return user < 0; }

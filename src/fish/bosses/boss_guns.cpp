@@ -7,6 +7,9 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "fish/bosses/boss_gun_effects.h"
+#include "fish/bosses/effect_spawn.h"
+#include "fish/bosses/lightning_beam.h"
+#include "fish/bosses/skill_bullets.h"
 #include "fish/bosses/skill_manager.h"
 #include "fish/objects/base_object.h"
 #include "fish/objects/fish_manager.h"
@@ -22,11 +25,6 @@ namespace ZUVI {
 namespace {
 
 bool ValidSeat(int seatNo) { return seatNo >= 0 && seatNo < GameTableUI::kSeats; }
-
-/// Only small fish take a state: not the bomb fish, not a red fish, not a boss.
-bool TakesState(const BaseObject& fish) {
-  return fish.IsAlive() && fish.kind() <= FISH_KIND_31 && fish.kind() != FISH_KIND_23 && !fish.isRed();
-}
 
 Gun* GunOf(int seatNo) {
   GameTableUI* table = GameTableUI::Instance();
@@ -105,8 +103,28 @@ void BossGuns::RemoveSpecialGun(int seatNo, int type) {
   if (seats_[seatNo].gunType == type) SetGun(seatNo, 0);
 }
 
+LightningBeam& BossGuns::LightningOf(int seatNo) {
+  Ref<LightningBeam>& beam = beams_.at(seatNo);
+  if (!beam) {
+    Node* made = SpawnEffect("bulletLightning");
+    if (!made) made = &EffectLayer().AddChild("bulletLightning");
+    beam = &made->GetOrAdd<LightningBeam>();
+    beam->seatNo = seatNo;
+    beam->mine = seatNo == BattleManager::Instance().MySeatNo;
+    made->SetActive(false);
+  }
+  return *beam;
+}
+
+void BossGuns::ShowLightningShot(int seatNo, int fishId) {
+  if (!ValidSeat(seatNo)) return;
+  SetGun(seatNo, GUN_SKILL_LIGHTNING);
+  LightningOf(seatNo).Target(fishId, false);
+}
+
 void BossGuns::ClearSeat(int seatNo) {
   if (!ValidSeat(seatNo)) return;
+  if (beams_[seatNo]) beams_[seatNo]->Clear();
   seats_[seatNo] = {};
   if (Gun* gun = GunOf(seatNo)) ShowGunLook(*gun, 0);
 }
@@ -155,11 +173,22 @@ bool BossGuns::FireByTouch(Vec2 at) {
   GameTableUI* table = GameTableUI::Instance();
   GamePlayer* me = table ? table->Me() : nullptr;
   SkillManager* skills = SkillManager::Instance();
-  if (!me || !me->gun() || !skills || skills->IsPlayingEffect() || !IsHasBossSkillFire()) return false;
+  if (!me || !me->gun() || !skills || skills->IsPlayingEffect()) return false;
+  if (seats_[me->SeatNo()].gunType == GUN_SKILL_LIGHTNING) {
+    // The lightning gun has no bullets: every touch aims its beam, a ready gun's first one as its announced shot.
+    const bool special = IsHasBossSkillFire();
+    if (special) {
+      StartBlock(GUN_SKILL_LIGHTNING);
+      After(SkillManager::TimingOf(GUN_SKILL_LIGHTNING, true).completion, [this] { armed_ = 0; }, "armed");
+    }
+    LightningOf(me->SeatNo()).Aim(at, special);
+    return true;
+  }
+  if (!IsHasBossSkillFire()) return false;
   const int kind = armed_;
   StartBlock(kind);
   const CMD_C_Skill_UserFire shot{.chair_id = static_cast<std::uint16_t>(me->SeatNo()),
-                                  .bullet_id = ++bulletId_,
+                                  .bullet_id = NextBulletId(),
                                   .skillKind = static_cast<SkillKind>(kind),
                                   .posX = at.x,
                                   .posY = at.y,
@@ -180,9 +209,19 @@ void BossGuns::DrawShot(const CMD_C_Skill_UserFire& shot, bool mine) {
   SkillManager* skills = SkillManager::Instance();
   if (!gun || !skills) return;
   const Vec2 at(shot.posX, shot.posY);
+  // The Centaur and the Mermaid report once their effect is over; the other guns' bullets and beams report alone.
   std::function<void()> report;
-  if (mine) report = [shot, at] { SkillManager::ReportHit(shot, at); };
+  const bool reportsAtEnd = shot.skillKind == GUN_SKILL_CENTAUR || shot.skillKind == GUN_SKILL_MERMAID;
+  if (mine && reportsAtEnd) report = [shot, at] { SkillManager::ReportHit(shot, at); };
   if (!skills->PlaySkillEffect(seatNo, shot.skillKind, at, std::move(report))) return;
+  if (shot.skillKind == GUN_SKILL_CERBERUS) {
+    SkillBullet::Launch(GUN_SKILL_CERBERUS, *gun, shot.bullet_id, shot.bullet_mulriple, mine);
+    return;
+  }
+  if (shot.skillKind == GUN_SKILL_LIGHTNING) {
+    LightningOf(seatNo).Target(static_cast<int>(shot.angle), true);
+    return;
+  }
   if (shot.skillKind != GUN_SKILL_MEDUSA && shot.skillKind != GUN_SKILL_POSEIDON) return;
   // The Medusa and the Poseidon fire a real bullet of their kind, which hits like any other.
   SoundManager::Instance().PlaySFX(shot.skillKind == GUN_SKILL_POSEIDON ? "PoseidonBullet" : "fire_another_player");
@@ -202,7 +241,7 @@ void BossGuns::dealUserUseSkillGunBoss(const CMD_S_UseSkillGunBossSpecial& resul
 void BossGuns::PlayMedusa(const CMD_S_UseSkillGunBossSpecial& result) {
   for (const std::int32_t id : result.fishIds) {
     BaseObject* fish = FishManager::Instance().Find(id);
-    if (!fish || !TakesState(*fish)) continue;
+    if (!fish || !CanTakeSkill(*fish)) continue;
     fish->Stone(kStateSeconds);
     PlayStoneDust(PosConverter::ScreenOf(*fish));
   }
@@ -224,7 +263,7 @@ void BossGuns::PlayPoseidon(const CMD_S_UseSkillGunBossSpecial& result) {
       BaseObject* reached = FishManager::Instance().Find(id);
       if (!reached || reached->life() != life || !reached->IsAlive()) return;
       PlayChainLink(start, PosConverter::ScreenOf(*reached));
-      if (!TakesState(*reached)) return;
+      if (!CanTakeSkill(*reached)) return;
       // The CC2D view's fish are stunned by it, those of the other views turned to stone.
       if (cc2d) {
         reached->Freeze(kStateSeconds);

@@ -12,6 +12,8 @@
 
 namespace ZUVI {
 
+class LightningBeam;
+
 class BossGuns : public Component {
  public:
   /// The guns of the current room's table, made on first use; null outside a fish room.
@@ -50,6 +52,13 @@ class BossGuns : public Component {
   /// The server's result of a boss gun's bullet: the fish it turned to stone or chained.
   void dealUserUseSkillGunBoss(const CMD_S_UseSkillGunBossSpecial& result);
 
+  /// Another seat's shot of the lightning gun at a fish: its beam goes there.
+  void ShowLightningShot(int seatNo, int fishId);
+  /// The seat's lightning beam, made on first use.
+  LightningBeam& LightningOf(int seatNo);
+  /// The next id of an own boss-gun shot.
+  int NextBulletId() { return ++bulletId_; }
+
   /// A seat leaves: it owns nothing any more.
   void ClearSeat(int seatNo);
 
@@ -68,6 +77,7 @@ class BossGuns : public Component {
   void PlayPoseidon(const CMD_S_UseSkillGunBossSpecial& result);
 
   std::array<SeatGuns, 6> seats_{};
+  std::array<Ref<LightningBeam>, 6> beams_{};
   /// Gun types of the own seat in their block after a shot.
   std::map<int, bool> blocked_;
   int armed_ = 0;

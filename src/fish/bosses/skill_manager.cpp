@@ -42,6 +42,10 @@ float DistanceToRay(Vec2 point, Vec2 from, Vec2 direction, float* along) {
 
 }  // namespace
 
+bool CanTakeSkill(const BaseObject& fish) {
+  return fish.IsAlive() && fish.kind() <= FISH_KIND_31 && fish.kind() != FISH_KIND_23 && !fish.isRed();
+}
+
 SkillManager* SkillManager::Instance() {
   GameTableUI* table = GameTableUI::Instance();
   return table ? &table->node().GetOrAdd<SkillManager>() : nullptr;
@@ -114,7 +118,7 @@ std::vector<BaseObject*> SkillManager::HitFish(SkillKind kind, Vec2 muzzle, Vec2
   std::vector<Near> near;
   const Vec2 direction = glm::length(pos - muzzle) < 1 ? Vec2(0, 1) : glm::normalize(pos - muzzle);
   for (BaseObject* fish : FishManager::Instance().Living()) {
-    if (fish->kind() > 31) continue;
+    if (!CanTakeSkill(*fish)) continue;
     const Vec2 at = PosConverter::ScreenOf(*fish);
     if (at.x < 0 || at.x > kScreenWidth || at.y < 0 || at.y > kScreenHeight) continue;
     float distance = 0;

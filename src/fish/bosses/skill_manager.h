@@ -15,6 +15,9 @@ namespace ZUVI {
 class BaseObject;
 class Gun;
 
+/// Whether skills, boss guns and their states may take a fish: a living small fish, not the bomb fish nor a red one.
+bool CanTakeSkill(const BaseObject& fish);
+
 class SkillManager : public Component {
  public:
   /// The manager of the current room's table, made on first use; null outside a fish room.

@@ -276,6 +276,9 @@ void GameTableUI::dealGameFire(const CMD_S_UserFire& shot) {
   GamePlayer* player = getPlayerFromSeatNo(shot.chair_id);
   if (!player || !player->IsSeated()) return;
   player->SetMoney(shot.fish_score);
+  // The lightning gun's shot is its beam on the fish whose id it carries.
+  if (shot.bullet_kind == BULLET_KIND_BOSS_6)
+    return node().GetOrAdd<BossGuns>().ShowLightningShot(shot.chair_id, shot.lock_fishid);
   SetLock(*player, shot.lock_fishid != 0 && FishManager::Instance().Find(shot.lock_fishid) ? shot.lock_fishid : 0);
   if (!acceptOtherShots_) return;
   if (Gun* gun = player->gun()) {

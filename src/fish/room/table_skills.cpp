@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
+#include "fish/bosses/skill_bullets.h"
 #include "fish/bosses/skill_come.h"
 #include "fish/bosses/skill_manager.h"
 #include "fish/objects/base_object.h"
@@ -101,8 +102,14 @@ void TableSkills::dealGameSkillFire(const CMD_C_Skill_UserFire& shot, bool mine)
   if (!skills) return;
   // Another seat's shot is only drawn; the own shot reports what it took once its effect is over.
   std::function<void()> report;
-  if (mine) report = [shot, at] { SkillManager::ReportHit(shot, at); };
-  skills->PlaySkillEffect(shot.chair_id, shot.skillKind, at, std::move(report));
+  // The torpedo is a bullet that reports what it meets by itself.
+  const bool torpedo = shot.skillKind == SKILL_KIND_TORPEDO;
+  if (mine && !torpedo) report = [shot, at] { SkillManager::ReportHit(shot, at); };
+  if (!skills->PlaySkillEffect(shot.chair_id, shot.skillKind, at, std::move(report)) || !torpedo) return;
+  GameTableUI* table = GameTableUI::Instance();
+  GamePlayer* seat = table ? table->getPlayerFromSeatNo(shot.chair_id) : nullptr;
+  if (seat && seat->gun())
+    SkillBullet::Launch(SKILL_KIND_TORPEDO, *seat->gun(), shot.bullet_id, shot.bullet_mulriple, mine);
 }
 
 }  // namespace ZUVI

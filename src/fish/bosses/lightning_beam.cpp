@@ -1,0 +1,142 @@
+#include "fish/bosses/lightning_beam.h"
+
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "fish/bosses/base_boss.h"
+#include "fish/bosses/boss_guns.h"
+#include "fish/bosses/skill_manager.h"
+#include "fish/objects/base_object.h"
+#include "fish/objects/fish_manager.h"
+#include "fish/room/battle_manager.h"
+#include "fish/room/game_table_ui.h"
+#include "fish/room/pos_converter.h"
+#include "fish/weapons/gun.h"
+
+namespace ZUVI {
+namespace {
+
+/// How far a bolt's kinks stray from the straight line, in pixels, and its picture's length before stretching.
+constexpr float kJitter = 26;
+constexpr float kBoltLength = 400;
+
+bool OnScreen(Vec2 at) { return at.x >= 0 && at.x <= kScreenWidth && at.y >= 0 && at.y <= kScreenHeight; }
+
+GamePlayer* SeatOf(int seatNo) {
+  GameTableUI* table = GameTableUI::Instance();
+  return table ? table->getPlayerFromSeatNo(seatNo) : nullptr;
+}
+
+}  // namespace
+
+void LightningBeam::Aim(Vec2 at, bool special) {
+  BaseObject* fish = PosConverter::FishAt(at);
+  if (!fish) return Clear();
+  Target(fish->id(), special || special_);
+}
+
+void LightningBeam::Target(int fishId, bool special) {
+  const BaseObject* fish = FishManager::Instance().Find(fishId);
+  if (!fish || !fish->IsAlive()) return Clear();
+  target_ = fishId;
+  life_ = fish->life();
+  special_ = special;
+  until_ = GameTime() + kHold;
+  if (GamePlayer* seat = SeatOf(seatNo)) seat->LockFishId = fishId;
+  node().SetActive(true);
+}
+
+void LightningBeam::Clear() {
+  if (target_ != 0 && mine) {
+    if (GamePlayer* seat = SeatOf(seatNo)) seat->LockFishId = 0;
+  }
+  target_ = 0;
+  special_ = false;
+  node().SetActive(false);
+}
+
+void LightningBeam::OnDisabled() { target_ = 0; }
+
+bool LightningBeam::StillHolds(const BaseObject* fish) const {
+  if (!fish || !fish->IsAlive() || fish->life() != life_ || GameTime() > until_) return false;
+  const BossGuns* guns = BossGuns::Instance();
+  return guns && guns->GunType(seatNo) == GUN_SKILL_LIGHTNING && OnScreen(PosConverter::ScreenOf(*fish));
+}
+
+void LightningBeam::OnUpdate() {
+  GamePlayer* seat = SeatOf(seatNo);
+  const BaseObject* fish = target_ ? FishManager::Instance().Find(target_) : nullptr;
+  if (!seat || !seat->gun() || !StillHolds(fish)) return Clear();
+  Gun& gun = *seat->gun();
+  const Vec2 to = PosConverter::ScreenOf(*fish);
+  gun.AimAt(to);
+  Draw(SkillManager::MuzzleOf(gun), to);
+  if (mine && GameTime() >= nextReport_) {
+    nextReport_ = GameTime() + kTick;
+    Report(*fish);
+  }
+}
+
+void LightningBeam::Draw(Vec2 from, Vec2 to) {
+  Random& random = Rng();
+  const Vec2 span = to - from;
+  const float length = std::max(1.0f, glm::length(span));
+  const Vec2 side = Vec2(-span.y, span.x) / length;
+  // Each bolt runs from muzzle to fish by a kink of its own, drawn anew each frame so that the beam crackles.
+  for (int i = 0; i < kBolts; ++i) {
+    const Ref<Node> bolt = node().Find("Bolt" + std::to_string(i));
+    if (!bolt) continue;
+    const Vec2 kink = from + span * random.Real(0.3f, 0.7f) + side * random.Real(-kJitter, kJitter);
+    const bool first = i % 2 == 0;
+    const Vec2 a = first ? from : kink, b = first ? kink : to;
+    bolt->SetPosition(Vec3((a + b) / 2.0f, -5 - 0.01f * static_cast<float>(i)));
+    bolt->SetAngle(AngleOf(b - a));
+    bolt->SetScale(Vec3(glm::length(b - a) / kBoltLength, random.Real(0.5f, 1.0f), 1));
+  }
+  if (const Ref<Node> spark = node().Find("SparkFish")) {
+    spark->SetPosition(Vec3(to, -4));
+    spark->SetAngle(random.Real(0, 360));
+  }
+  if (const Ref<Node> spark = node().Find("SparkMuzzle")) {
+    spark->SetPosition(Vec3(from, -4));
+    spark->SetScale(0.5f);
+  }
+}
+
+void LightningBeam::Report(const BaseObject& fish) {
+  GamePlayer* seat = SeatOf(seatNo);
+  BossGuns* guns = BossGuns::Instance();
+  GameTableUI* table = GameTableUI::Instance();
+  if (!seat || !seat->gun() || !guns || !table) return;
+  const int bet = seat->gun()->bet;
+  if (!table->IsFreeFire && seat->money() < bet) return;
+  // Each report is a shot: it costs its bet here as any other shot does.
+  if (!table->IsFreeFire) seat->SetMoney(seat->money() - bet);
+  const int bulletId = guns->NextBulletId();
+  const bool boss = IsBossKind(fish.kind());
+  BattleManager& battle = BattleManager::Instance();
+  if (special_) {
+    battle.SendOpenSkillFire({.chair_id = static_cast<std::uint16_t>(seatNo),
+                              .bullet_id = bulletId,
+                              .skillKind = GUN_SKILL_LIGHTNING,
+                              .angle = static_cast<float>(fish.id()),
+                              .bullet_mulriple = bet});
+  } else {
+    battle.SendOpenFire({.bullet_kind = BULLET_KIND_BOSS_6,
+                         .angle = static_cast<float>(fish.id()),
+                         .bullet_mulriple = bet,
+                         .lock_fishid = fish.id(),
+                         .bullet_id = bulletId});
+  }
+  if (boss) return battle.SendHitBossFish(0, fish.id(), bulletId, bet);
+  if (!special_) return battle.SendHitFish(fish.id(), bulletId, BULLET_KIND_BOSS_6, bet);
+  CMD_C_Skill_CatchFish hit{.chair_id = static_cast<std::uint16_t>(seatNo),
+                            .bullet_kind = GUN_SKILL_LIGHTNING,
+                            .bullet_id = bulletId,
+                            .bullet_mulriple = bet};
+  hit.fish_id[0] = fish.id();
+  battle.SendSkillHitFish(hit);
+  // The announced shot has had its hit on a fish; the beam goes on as plain shots.
+  special_ = false;
+}
+
+}  // namespace ZUVI

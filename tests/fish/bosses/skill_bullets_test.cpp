@@ -1,0 +1,94 @@
+// The large skill bullets in the CC2D room: the torpedo meets each fish once, bounces and bursts on time; the
+// Cerberus probe gathers what lies across its path; the lightning beam holds on its fish and lets go of open water.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/scene/node.h"
+#include "fish/bosses/boss_guns.h"
+#include "fish/bosses/lightning_beam.h"
+#include "fish/bosses/skill_bullets.h"
+#include "fish/objects/base_object.h"
+#include "fish/objects/fish_manager.h"
+#include "fish/room/game_table_ui.h"
+#include "fish/weapons/gun.h"
+#include "tests/fish/cc_room_fixture.h"
+
+namespace ZUVI {
+namespace {
+
+constexpr std::int32_t kMe = 801;
+
+struct BulletRoom : CCRoom {
+  BulletRoom() : CCRoom(kMe) {}
+  void Fish(const std::map<int, Vec2>& places) {
+    std::vector<CMD_S_FishTrace> traces;
+    for (const auto& [id, at] : places)
+      traces.push_back({.init_pos = {{{-100, 360}, {640, 360}, {1380, 360}}},
+                        .init_count = 3,
+                        .fish_kind = FISH_KIND_3,
+                        .fish_id = id});
+    sink().dealAddFishInfo(traces);
+    world.Run(0.5);
+    for (BaseObject* fish : FishManager::Instance().Living()) {
+      fish->Pause();
+      fish->node().SetPosition(places.at(fish->id()));
+    }
+  }
+  Gun& MyGun() { return *GameTableUI::Instance()->Me()->gun(); }
+};
+
+TEST_F(BulletRoom, TheTorpedoMeetsEachFishOnceBouncesAndBurstsAfterFifteenSeconds) {
+  const float x = MyGun().Position().x;
+  Fish({{10, {x, 300}}, {11, {x, 500}}, {12, {x + 400, 650}}});
+  MyGun().AimAt({x, 700});
+  Ref<SkillBullet> torpedo = SkillBullet::Launch(SKILL_KIND_TORPEDO, MyGun(), 40, 10, true);
+  ASSERT_TRUE(torpedo);
+  world.Run(3);
+  // Straight up through both fish, off the top edge and back down through them again.
+  EXPECT_EQ(torpedo->met(), (std::vector<int>{10, 11}));
+  EXPECT_EQ(torpedo->state(), SkillBullet::State::Moving);
+  world.Run(7.2);
+  EXPECT_NE(torpedo->state(), SkillBullet::State::Moving) << "out of energy after ten seconds";
+  world.Run(5);
+  EXPECT_FALSE(torpedo) << "it burst";
+  EXPECT_TRUE(world.Find("SkillBombBlast"));
+}
+
+TEST_F(BulletRoom, TheCerberusProbeGathersWhatLiesAcrossItsPathAndEndsBeyondTheScreen) {
+  const float x = MyGun().Position().x;
+  Fish({{20, {x, 300}}, {21, {x + 100, 200}}, {22, {x + 400, 300}}});
+  MyGun().AimAt({x, 700});
+  Ref<SkillBullet> probe = SkillBullet::Launch(GUN_SKILL_CERBERUS, MyGun(), 41, 10, true);
+  ASSERT_TRUE(probe);
+  world.Run(1.5);
+  EXPECT_EQ(probe->met(), (std::vector<int>{21, 20})) << "within its five probes, never the far one";
+  world.Run(2);
+  EXPECT_FALSE(probe) << "gone once well past the edge";
+}
+
+TEST_F(BulletRoom, TheOwnBeamHoldsOnItsFishAfterTheFingerAndOpenWaterEndsIt) {
+  Fish({{30, {640, 400}}});
+  sink().dealListSpecialGunsInfoDetail({.userID = kMe, .guns = {{.idGun = 106, .typeGun = 106, .isAvaliable = true}}});
+  BossGuns& guns = *BossGuns::Instance();
+  guns.SetGun(0, GUN_SKILL_LIGHTNING);
+  ASSERT_TRUE(guns.FireByTouch({640, 400}));
+  LightningBeam& beam = guns.LightningOf(0);
+  EXPECT_EQ(beam.target(), 30);
+  EXPECT_TRUE(beam.special()) << "the ready gun's announced shot";
+  EXPECT_FALSE(guns.IsReady(0, GUN_SKILL_LIGHTNING));
+  world.Run(1);
+  EXPECT_EQ(beam.target(), 30) << "it holds with no finger on the sea";
+  EXPECT_EQ(GameTableUI::Instance()->Me()->LockFishId, 30);
+  guns.FireByTouch({200, 200});
+  EXPECT_EQ(beam.target(), 0) << "open water ends it";
+  EXPECT_EQ(GameTableUI::Instance()->Me()->LockFishId, 0);
+  guns.FireByTouch({640, 400});
+  EXPECT_FALSE(beam.special()) << "a spent gun's beam is plain shots";
+  guns.SetGun(0, 0);
+  world.Run(0.1);
+  EXPECT_EQ(beam.target(), 0) << "it ends with the gun";
+}
+
+}  // namespace
+}  // namespace ZUVI
