@@ -23,8 +23,9 @@ void ZuvIzovSlotItemEffects::HighlightEffect(Node& cell, int symbol) {
   if (const Ref<Node> light = cell.Find("Light")) light->SetActive(symbol != kWild && symbol != kScatter);
 }
 
-void ZuvIzovSlotItemEffects::HighlightWithoutBox(Node& cell) {
-  if (const Ref<Animator> anim = cell.Get<Animator>()) anim->SetTrigger("Glow");
+void ZuvIzovSlotItemEffects::HighlightWithoutBox(Node& cell, int symbol) {
+  if (const Ref<Node> light = cell.Find("Light")) light->SetActive(false);
+  Animate(cell, symbol);
 }
 
 void ZuvIzovSlotItemEffects::UnHighlight(Node& cell) {

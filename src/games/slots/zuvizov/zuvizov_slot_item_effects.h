@@ -11,7 +11,7 @@ struct ZuvIzovSlotItemEffects {
   /// A winning line's cell: animated, and framed unless it is a wild or a scatter.
   static void HighlightEffect(Node& cell, int symbol);
   /// Animated without the frame: scatters, heroes and jackpot bows.
-  static void HighlightWithoutBox(Node& cell);
+  static void HighlightWithoutBox(Node& cell, int symbol);
   static void UnHighlight(Node& cell);
 };
 

@@ -182,7 +182,7 @@ void ZuvIzovSlotManager::CheckJackpot() {
   if (bows.size() < 3) return;
   keyShowWin = false;
   for (const SLOTS::Cell& cell : bows)
-    ZuvIzovSlotItemEffects::HighlightWithoutBox(reels().CellAt(cell.column, cell.row));
+    ZuvIzovSlotItemEffects::HighlightWithoutBox(reels().CellAt(cell.column, cell.row), kJackpot);
 }
 
 void ZuvIzovSlotManager::Check3HeroBonusGame() {
@@ -191,7 +191,9 @@ void ZuvIzovSlotManager::Check3HeroBonusGame() {
   if (!shows(2) || !shows(3) || !shows(4)) return;
   for (int column = 0; column < kReels; ++column) {
     for (int row = 0; row < kRows; ++row) {
-      if (IsHero(board.At(column, row))) ZuvIzovSlotItemEffects::HighlightWithoutBox(reels().CellAt(column, row));
+      if (IsHero(board.At(column, row))) {
+        ZuvIzovSlotItemEffects::HighlightWithoutBox(reels().CellAt(column, row), board.At(column, row));
+      }
     }
   }
   Gui().ShowEffectMiniGame();
@@ -201,7 +203,7 @@ void ZuvIzovSlotManager::CheckScatter() {
   for (int column = 0; column < kReels; ++column) {
     for (int row = 0; row < kRows; ++row) {
       if (reels().board().At(column, row) != kScatter) continue;
-      ZuvIzovSlotItemEffects::HighlightWithoutBox(reels().CellAt(column, row));
+      ZuvIzovSlotItemEffects::HighlightWithoutBox(reels().CellAt(column, row), kScatter);
       Gui().Play(ZuvIzovSound::ZuvIzovPhuc);
     }
   }
