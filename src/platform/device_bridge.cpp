@@ -39,6 +39,11 @@ std::string DeviceBridge::id() const {
 
 std::string DeviceBridge::model() const { return TheSettings().Get("device.model", "Desktop"); }
 
+void DeviceBridge::KeepScreenOn() {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_DisableScreenSaver();
+  Record("keep screen on");
+}
+
 std::string DeviceBridge::operatingSystem() const { return TheSettings().Get("device.system", SDL_GetPlatform()); }
 
 int DeviceBridge::GetSDKLevel() const { return TheSettings().GetInt("device.api-level", 30); }

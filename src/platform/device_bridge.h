@@ -42,6 +42,8 @@ class DeviceBridge : public Object {
   void SendSMS(std::string_view number, std::string_view message);
   void Vibrate() { Record("vibrate"); }
   void SetLandscapeOrientation() { Record("landscape"); }
+  /// The screen does not dim or sleep while the app is in front.
+  void KeepScreenOn();
   /// Never runs the package.
   void InstallApp(const std::filesystem::path& package) { Record("install " + package.string()); }
   void PrintDebugMemoryInfo() const;
