@@ -98,10 +98,11 @@ void TaiXiuSlotGameLogin::OnMatchId(std::int64_t matchId) { Data().SetMatchID(ma
 
 void TaiXiuSlotGameLogin::OnDisconnect() { View().ShowPopupDisconnect(); }
 
-// Either landscape, never portrait. A desktop window keeps the screen awake by itself.
+// Either landscape, never portrait.
 void TaiXiuGame::OnCreated() { Service<DeviceBridge>().SetLandscapeOrientation(); }
 
 void TaiXiuGame::OnStarted() {
+  Service<DeviceBridge>().KeepScreenOn();
   auto& store = Service<KeyValueStore>();
   isMusicEnabled = store.GetInt("is_music_enabled", 1) != 0;
   isFirstTimePlayBonusGame = store.GetInt("is_first_time_play_bonus_game", 1) != 0;

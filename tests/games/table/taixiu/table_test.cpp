@@ -15,6 +15,7 @@
 #include "games/table/taixiu/taixiu_game_manager.h"
 #include "games/table/taixiu/taixiu_panels.h"
 #include "games/table/taixiu/taixiu_ui_manager.h"
+#include "platform/device_bridge.h"
 #include "tests/support/logged_errors.h"
 #include "tests/support/scripted_network.h"
 #include "tests/support/xarn_frames.h"
@@ -70,6 +71,9 @@ TEST_F(Table, ArrivingMidRoundWatchesUntilTheNextRound) {
   EXPECT_EQ(TaiXiuDataSlotGame::instance()->yourID, 7);
   EXPECT_EQ(TaiXiuDataSlotGame::instance()->roomId, 3);
   EXPECT_EQ(Shown("Canvas/Hud/IdVan/Value"), "3001");
+  EXPECT_EQ(Scene().At("Canvas/Hud/IdVan").GetBelow<Text>()->GetText(), "Round: ");
+  const auto& device = Service<DeviceBridge>().actions();
+  EXPECT_NE(std::find(device.begin(), device.end(), "keep screen on"), device.end());
   EXPECT_EQ(Shown("Canvas/Bar/Purse/Value"), "1.000.000");
   EXPECT_EQ(TaiXiuGameManager::instance()->listChair[0]->userID, 9);  // the richer sits first
   xarn.Sent();
