@@ -206,10 +206,23 @@ void Driver::Do(const Step& step) {
       Fail(fmt::format("{} is still to be seen after {} s", w[1].text, seconds));
     }
   } else if (command == "expect") {
-    Need(w, 3, 3, "expect TARGET \"TEXT\"");
-    if (!w[1].quoted && (w[1].text == "error" || w[1].text == "complaint")) {
+    Need(w, 3, 1000, "expect TARGET \"TEXT\", or expect TARGET server WORDS...");
+    if (!w[1].quoted && (w[1].text == "error" || w[1].text == "complaint") && w.size() == 3) {
       expected_.push_back({w[1].text == "complaint", w[2].text});
       return;
+    }
+    // What the sandbox prints for a command, such as a player's hand or coins, is the text wanted.
+    std::string wanted = w[2].text;
+    if (!w[2].quoted && w[2].text == "server" && w.size() > 3) {
+      std::vector<std::string> words = sandbox::TextsOf(w);
+      words.erase(words.begin(), words.begin() + 3);
+      try {
+        wanted = sandbox_->commands().Run(words);
+      } catch (const sandbox::CommandError& failure) {
+        Fail(failure.what());
+      }
+    } else if (w.size() != 3) {
+      Fail("expect TARGET \"TEXT\", or expect TARGET server WORDS...");
     }
     const Target target = Resolve(w[1]);
     if (!target.node) Fail("expect needs a node, not a point");
@@ -219,8 +232,8 @@ void Driver::Do(const Step& step) {
         if (!shown && IsVisible(below)) shown = ShownText(below);
       });
     }
-    if (shown.value_or("") != w[2].text) {
-      Fail(fmt::format("{} shows \"{}\", not \"{}\"", target.description, shown.value_or(""), w[2].text));
+    if (shown.value_or("") != wanted) {
+      Fail(fmt::format("{} shows \"{}\", not \"{}\"", target.description, shown.value_or(""), wanted));
     }
   } else if (command == "shot") {
     Need(w, 2, 2, "shot FILE");
