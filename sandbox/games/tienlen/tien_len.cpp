@@ -43,6 +43,8 @@ class TienLen : public XarnGame {
       const Hand* hand = match ? match->Of(server().Current().id) : nullptr;
       return hand ? std::to_string(hand->cards.size()) : "0";
     });
+    Command("tienlen coins", "prints the player's coins as the table shows them: 1.234.567",
+            [this] { return Dotted(server().Current().Coins()); });
     Command("tienlen playing", "prints whether a match is running at the player's table", [this]() -> std::string {
       const TienLenMatch* match = Table().match();
       return match && !match->ended() ? "yes" : "no";
@@ -50,6 +52,11 @@ class TienLen : public XarnGame {
   }
 
  private:
+  static std::string Dotted(std::int64_t coins) {
+    std::string digits = std::to_string(coins < 0 ? -coins : coins);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ".");
+    return coins < 0 ? "-" + digits : digits;
+  }
   static std::string Join(const std::vector<std::string>& words) {
     std::string text;
     for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
