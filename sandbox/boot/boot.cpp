@@ -110,7 +110,7 @@ json::Object Boot::ContentConfig() const {
                                 {"Silent", silent},
                                 {"Language", language},
                                 {"SpLang", languages_}}},
-          {"Remap", json::Object{}},
+          {"Remap", remap_},
           {"CountryConfig", json::Array()},
           {"DisableOPTLogin", disableOtpLogin_}};
 }
@@ -166,6 +166,13 @@ void Boot::AddCommands() {
           [this](Arguments& words) { silent_ = words.Rest(); });
   Command("boot disable-otp FLAG", "the content configuration's DisableOPTLogin",
           [this](Arguments& words) { disableOtpLogin_ = words.Flag(); });
+  Command("boot remap JSON", "the server's remap of actions and views that start-up hands the client",
+          [this](Arguments& words) {
+            const std::string text = words.Word();
+            const auto remap = json::ParseValue(text);
+            if (!remap || !remap->is_object()) throw CommandError("the remap {} is no JSON object", text);
+            remap_ = *remap;
+          });
 }
 
 ZUVI_SANDBOX_FEATURE(Boot);

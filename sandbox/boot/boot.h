@@ -36,6 +36,7 @@ class Boot : public Feature {
   std::string languages_ = "vi,en,zh,km,th";
   std::vector<std::string> silent_;
   bool disableOtpLogin_ = false;
+  json::Value remap_ = json::Object{};
 };
 
 }  // namespace ZUVI::sandbox
