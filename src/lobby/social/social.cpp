@@ -1,6 +1,8 @@
 #include "lobby/social/social.h"
 
 #include "framework/notify/boostrap.h"
+#include "lobby/social/boards/top_jackpot.h"
+#include "lobby/social/boards/top_player_controller.h"
 #include "lobby/social/chat/chat_lobby_controller.h"
 #include "lobby/social/friends/friends_controller.h"
 #include "lobby/social/friends/friends_find_controller.h"
@@ -22,6 +24,8 @@ void BindSocial(Boostrap& boostrap) {
   boostrap.BindingController<PopupEmailGiftCodeController>();
   boostrap.BindingController<PopupUsersOnlineController>();
   boostrap.BindingController<InventoryController>();
+  boostrap.BindingController<TopPlayerController>();
+  boostrap.BindingController<TopJackpotController>();
 }
 
 }  // namespace ZUVI
