@@ -70,8 +70,9 @@ void BotPanelView::Build(Node& bar) {
   if (Ref<Node> online = bar.Find("_BotBar/_UserOnline")) {
     NotifyOnTap(*online, "", KeyAction::PopupUsersOnline_Show);
     if (Ref<Text> count = online->Find<Text>("_Count")) {
-      Notify(KeyAction::TopPanel_SaveRefCountUserOnline, count.get());
+      // Hidden until a count is known, which may be at once.
       count->node().SetActive(false);
+      Notify(KeyAction::TopPanel_SaveRefCountUserOnline, count.get());
     }
     ServerConfig(*online, B::ButtonUsersOnline);
   }
