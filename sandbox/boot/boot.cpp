@@ -1,6 +1,8 @@
 #include "sandbox/boot/boot.h"
 
+#include "base/digest.h"
 #include "base/files.h"
+#include "sandbox/boot/language_bundle.h"
 #include "sandbox/core/web_server.h"
 #include "sandbox/web/portal.h"
 
@@ -172,6 +174,19 @@ void Boot::AddCommands() {
             const auto remap = json::ParseValue(text);
             if (!remap || !remap->is_object()) throw CommandError("the remap {} is no JSON object", text);
             remap_ = *remap;
+          });
+  Command("boot drop-text KEY LANGUAGE",
+          "serves the language bundle without KEY in its LANGUAGE files (\"VIETNAMESE\")", [this](Arguments& words) {
+            const std::string key = words.Word();
+            const std::string language = words.Word();
+            auto& web = Use<WebServer>();
+            for (Bundle& bundle : bundles_) {
+              if (std::ranges::find(bundle.groups, "Language") == bundle.groups.end()) continue;
+              std::string bytes = WithoutText(web.ReadFile(bundle.path).value_or(""), key, language);
+              bundle.md5 = MD5Hex(bytes);
+              bundle.size = std::ssize(bytes);
+              web.Publish(bundle.path, std::move(bytes));
+            }
           });
 }
 
