@@ -1,10 +1,14 @@
-// The big-win and super-big-win popups: a count of the win that lasts longer the more bets it holds, and closes by
-// itself, by its button, or by a tap once it has shown for a while.
+// ZuvIzov's big-win and super-big-win popups, on the kit's: the configuration's tiers, the titles lettered in the
+// player's language, and the machine's flags that a closed popup spends.
 #pragma once
 
 #include <cstdint>
 
 #include "framework/singleton.h"
+
+namespace ZUVI::SLOTS {
+class WinPopups;
+}
 
 namespace ZUVI::XARN::ZUVIZOV {
 
@@ -17,13 +21,11 @@ class ZuvIzovWinPopups : public SingletonBehaviour<ZuvIzovWinPopups> {
   void HideWinDialog();
   /// The popups' titles in the current language's set of pictures.
   void InitImageBigWinLangugae();
-  bool IsShowing() const { return showing_; }
+  bool IsShowing() const;
 
  private:
   void OnInstanceCreated() override;
-
-  bool showing_ = false;
-  bool canHideWinDialog = false;
+  SLOTS::WinPopups& popups() const;
 };
 
 }  // namespace ZUVI::XARN::ZUVIZOV

@@ -1,0 +1,96 @@
+#include "games/slots/kit/slot_feeds.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "base/text.h"
+#include "engine/content/script.h"
+#include "engine/render/text_block.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/ui.h"
+#include "framework/language/tr.h"
+#include "games/common/money_text.h"
+#include "games/slots/kit/slot_session.h"
+
+namespace ZUVI::SLOTS {
+
+void SlotFeeds::Setup(FeedProfile profile, SlotSession& session) {
+  profile_ = std::move(profile);
+  session_ = &session;
+  BindTap(node(), "OnSendChat", this, [this] {
+    InputField& input = node().At<InputField>("Feed/Chat/Input");
+    const std::string text(Trim(input.GetText()));
+    if (text.empty()) return;
+    session_->SendChat(text);
+    input.SetText("");
+  });
+  BindTap(node(), "OnFeedTab", this, [this](Node& sender) {
+    const bool chat = sender.name() == "ChatTab";
+    SetVisible(node(), "Feed/Honour", !chat);
+    SetVisible(node(), "Feed/Chat", chat);
+  });
+  SetVisible(node(), "Broadcast", false);
+}
+
+void SlotFeeds::OnHonour(const HonourContent& record) {
+  if (record.typ < HonourKind::kMiniGame || record.typ > HonourKind::kLarge) return;
+  const std::string name = "<color=" + profile_.nameColour + ">" + EscapeTags(record.un) + "</color>";
+  std::string text = Tr(profile_.honourKeys[record.typ - HonourKind::kMiniGame], EscapeTags(record.teff), name,
+                        GAMES::FormatMoney(record.wcoin * profile_.rate), record.fs);
+  std::ranges::replace(text, '\0', ' ');
+  const bool special = record.typ <= HonourKind::kFreeSpin;
+  After(profile_.honourDelay, [this, special, text] {
+    AddRow(special ? "Feed/Honour/Special" : "Feed/Honour/Normal", text,
+           special ? profile_.mostSpecial : profile_.mostNormal);
+  });
+}
+
+void SlotFeeds::OnChat(const std::string& sender, const std::string& text) {
+  AddRow("Feed/Chat/Lines",
+         "<color=" + profile_.nameColour + ">" + EscapeTags(sender) + ": </color>" + EscapeTags(text),
+         profile_.mostChat);
+}
+
+void SlotFeeds::AddRow(const std::string& list, const std::string& text, std::size_t most) {
+  Node& content = node().At(list);
+  std::vector<Ref<Node>> rows;
+  for (const Ref<Node>& child : content.ChildList()) {
+    if (child->name() != "_row" && !child->IsDoomed()) rows.push_back(child);
+  }
+  if (rows.size() >= most) rows.front()->Destroy();
+  Node& row = content.At("_row").Clone(content);
+  row.SetName("Row");
+  row.SetActive(true);
+  SetText(row, "Text", text);
+}
+
+void SlotFeeds::AddBroadcast(const std::string& text) {
+  broadcasts_.push_back(text);
+  if (!showing_) ShowBroadcast();
+}
+
+void SlotFeeds::ShowBroadcast() {
+  if (broadcasts_.empty()) {
+    showing_ = false;
+    return SetVisible(node(), "Broadcast", false);
+  }
+  showing_ = true;
+  Node& strip = node().At("Broadcast");
+  strip.SetActive(true);
+  Node& text = strip.At("Window/Text");
+  SetText(text, "", EscapeTags(broadcasts_.front()));
+  LayoutNow(strip);
+  const float window = strip.At<UiRect>("Window").Size().x;
+  const float width = TextAt(text, "").PreferredSize().x;
+  text.SetX(window / 2 + width / 2);
+  MoveXTo(text, -window / 2 - width / 2, (window + width) / profile_.broadcastSpeed)
+      .Eased(Ease::Linear)
+      .OnComplete([this] {
+        broadcasts_.pop_front();
+        ShowBroadcast();
+      });
+}
+
+ZUVI_SCRIPT(SlotFeeds)
+
+}  // namespace ZUVI::SLOTS

@@ -1,0 +1,52 @@
+// What others say and win beside a machine: the winners' feed in two lists, the room chat and the portal's news strip.
+// Names and texts from other players are shown as written, never as markup.
+//
+// Its node holds "Feed/Honour/Special", "Feed/Honour/Normal" and "Feed/Chat/Lines", each with a row template "_row"
+// holding a text "Text"; the chat's "Feed/Chat/Input"; the tabs "HonourTab" and "ChatTab"; and the strip "Broadcast"
+// with "Window/Text".
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <deque>
+#include <string>
+
+#include "engine/scene/component.h"
+#include "games/slots/kit/rules/records.h"
+
+namespace ZUVI::SLOTS {
+
+class SlotSession;
+
+struct FeedProfile {
+  /// The language key of each kind of winners' line, from `HonourKind::kMiniGame` to `kLarge`: {0} the effect, {1} the
+  /// name, {2} the amount, {3} the free spins.
+  std::array<std::string, 5> honourKeys;
+  double honourDelay = 7;  ///< As the big screens of the hall show a win, a while after it.
+  std::size_t mostSpecial = 11;
+  std::size_t mostNormal = 21;
+  std::size_t mostChat = 51;
+  float broadcastSpeed = 110;  ///< Pixels a second.
+  int rate = 1;
+  std::string nameColour = "#ffd75e";
+};
+
+class SlotFeeds : public Component {
+ public:
+  void Setup(FeedProfile profile, SlotSession& session);
+  void OnHonour(const HonourContent& record);
+  void OnChat(const std::string& sender, const std::string& text);
+  /// Queued behind the news on show.
+  void AddBroadcast(const std::string& text);
+
+ private:
+  void AddRow(const std::string& list, const std::string& text, std::size_t most);
+  void ShowBroadcast();
+
+  FeedProfile profile_;
+  SlotSession* session_ = nullptr;
+  std::deque<std::string> broadcasts_;
+  bool showing_ = false;
+};
+
+}  // namespace ZUVI::SLOTS

@@ -1,0 +1,86 @@
+#include "games/slots/kit/win_popups.h"
+
+#include "engine/content/script.h"
+#include "engine/particles/particle_emitter.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/ui.h"
+#include "framework/language/tr.h"
+#include "games/common/counting_label.h"
+#include "games/slots/kit/rules/win_tiers.h"
+#include "games/slots/kit/slot_notices.h"
+
+namespace ZUVI::SLOTS {
+namespace {
+
+constexpr char kCanHide[] = "can hide";
+
+}  // namespace
+
+void WinPopups::Setup(WinPopupProfile profile, WinPopupHooks hooks) {
+  profile_ = std::move(profile);
+  hooks_ = std::move(hooks);
+  BindTap(node(), "OnCloseBigWin", this, [this] {
+    hooks_.tap();
+    Hide();
+  });
+  BindTap(node(), "OnTapBigWin", this, [this] { TapToClose(); });
+  SetVisible(node(), profile_.big, false);
+  SetVisible(node(), profile_.superBig, false);
+}
+
+Task WinPopups::Show(std::int64_t won, bool superBig) {
+  const double count =
+      ProportionalCount(WholeMultiples(won, hooks_.totalBet()), superBig ? profile_.superCount : profile_.bigCount,
+                        profile_.multiple, profile_.cap);
+  const int stay = StaySeconds(count);
+  Node& popup = node().At(superBig ? profile_.superBig : profile_.big);
+  popup.SetActive(true);
+  SetTouchable(popup, true);
+  showing_ = true;
+  canHide_ = false;
+  Node& group = popup.At("Group");
+  group.SetScale(0.01f);
+  ScaleTo(group, 1, 0.25f).Eased(Ease::OutBack);
+  popup.SetOpacity(0);
+  FadeTo(popup, 1, 0.2f);
+  GAMES::CountingLabel::On(*popup.FindNamed("Amount")).Count(0, won * profile_.rate, static_cast<float>(count));
+  if (const Ref<ParticleEmitter> coins = popup.Find<ParticleEmitter>("Coins")) coins->Play();
+  hooks_.music(true);
+  if (superBig ? profile_.superShakes : profile_.bigShakes) Shake(node().At(profile_.shakes), Vec3(12, 12, 0), 3);
+  hooks_.notices->Countdown(Tr(profile_.countdown), stay);
+  After(profile_.canCloseAfter, [this] { canHide_ = showing_; }, kCanHide);
+
+  const double closeAt = World::Current().clock().game_time() + stay;
+  co_await Until([this, closeAt] { return !showing_ || World::Current().clock().game_time() >= closeAt; });
+  if (showing_) Hide();
+  co_await Seconds(0.5);
+}
+
+void WinPopups::TapToClose() {
+  if (showing_ && canHide_) Hide();
+}
+
+void WinPopups::Hide() {
+  if (!showing_) return;
+  showing_ = false;
+  canHide_ = false;
+  Stop(kCanHide);
+  hooks_.closed();
+  hooks_.notices->Clear();
+  hooks_.music(false);
+  KillTweens(node().At(profile_.shakes));
+  for (const std::string& name : {profile_.big, profile_.superBig}) {
+    Node& popup = node().At(name);
+    if (!popup.active()) continue;
+    SetTouchable(popup, false);  // a closing popup no longer stands in the way of the machine
+    if (const Ref<ParticleEmitter> coins = popup.Find<ParticleEmitter>("Coins")) coins->Stop();
+    ScaleTo(popup.At("Group"), 0.01f, 0.2f).Eased(Ease::InBack);
+    FadeTo(popup, 0, 0.4f).OnComplete([&popup] { popup.SetActive(false); });
+  }
+}
+
+ZUVI_SCRIPT(WinPopups)
+
+}  // namespace ZUVI::SLOTS

@@ -1,0 +1,59 @@
+// The big-win and super-big-win popups of a machine: a count of the win that lasts longer the more bets it holds, then
+// a second to read it; they close by themselves, by their button, or by a tap once they have shown for a while.
+//
+// Its node holds the panels `big` and `superBig`, each with a "Group" holding an "Amount" text, and "Coins" particles;
+// the node `shakes` shakes under a popup that shakes.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace ZUVI::SLOTS {
+
+class SlotNotices;
+
+struct WinPopupProfile {
+  /// Seconds of counting for each `multiple` total bets won, by popup; both stop at `cap`.
+  double bigCount = 4;
+  double superCount = 4;
+  int multiple = 5;
+  double cap = 15;
+  bool bigShakes = false;
+  bool superShakes = true;
+  double canCloseAfter = 6;  ///< A tap closes a popup only after this.
+  int rate = 1;
+  std::string big = "BigWin";
+  std::string superBig = "SuperBigWin";
+  std::string shakes = "Frame";
+  std::string countdown;  ///< Language key of the notice that counts down to the close.
+};
+
+struct WinPopupHooks {
+  std::function<void(bool on)> music;  ///< The win's music, or the machine's own again.
+  std::function<void()> tap;
+  std::function<std::int64_t()> totalBet;
+  std::function<void()> closed;  ///< The machine's win flags are spent.
+  SlotNotices* notices = nullptr;
+};
+
+class WinPopups : public Component {
+ public:
+  void Setup(WinPopupProfile profile, WinPopupHooks hooks);
+  /// Until the popup has closed.
+  Task Show(std::int64_t won, bool superBig);
+  /// A tap on the popup: it closes only once it may.
+  void TapToClose();
+  void Hide();
+  bool IsShowing() const { return showing_; }
+
+ private:
+  WinPopupProfile profile_;
+  WinPopupHooks hooks_;
+  bool showing_ = false;
+  bool canHide_ = false;
+};
+
+}  // namespace ZUVI::SLOTS
