@@ -7,6 +7,7 @@
 #include "lobby/social/friends/friends_controller.h"
 #include "lobby/social/friends/friends_find_controller.h"
 #include "lobby/social/friends/friends_requested_controller.h"
+#include "lobby/social/guides/instruction.h"
 #include "lobby/social/inventory/inventory_controller.h"
 #include "lobby/social/mail/email_controller.h"
 #include "lobby/social/mail/popup_email_gift_code.h"
@@ -26,6 +27,7 @@ void BindSocial(Boostrap& boostrap) {
   boostrap.BindingController<InventoryController>();
   boostrap.BindingController<TopPlayerController>();
   boostrap.BindingController<TopJackpotController>();
+  boostrap.BindingController<InstructionController>();
 }
 
 }  // namespace ZUVI
