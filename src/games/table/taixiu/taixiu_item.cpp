@@ -1,5 +1,6 @@
 #include "games/table/taixiu/taixiu_item.h"
 
+#include "base/log.h"
 #include "engine/content/markup.h"
 #include "engine/content/script.h"
 #include "engine/scene/world.h"
@@ -8,6 +9,7 @@
 #include "framework/language/tr.h"
 #include "games/table/kit/amounts.h"
 #include "games/table/kit/betting_records.h"
+#include "games/table/taixiu/rules/taixiu_rules.h"
 #include "games/table/taixiu/taixiu_game_manager.h"
 #include "games/table/taixiu/taixiu_ui_manager.h"
 #include "xarn/game_commands.h"
@@ -31,6 +33,10 @@ void TaiXiuItem::Read(const Markup& markup) { put.id = markup.Int("spot"); }
 
 void TaiXiuItem::OnCreated() {
   OnTap(node(), "", this, [this] { StatusSelected(); });
+  // What a spot pays is the rules' to say, which the server deals by too.
+  const Spot* spot = FindSpot(put.id);
+  if (!spot) Log::Error("{}: the dice table has no spot {}", node().Path(), put.id);
+  if (spot && node().Find("Odds")) SetText(node(), "Odds", "1 : " + std::to_string(spot->pays));
   ResetItem();
 }
 

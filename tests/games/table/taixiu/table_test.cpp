@@ -72,6 +72,7 @@ TEST_F(Table, ArrivingMidRoundWatchesUntilTheNextRound) {
   EXPECT_EQ(TaiXiuDataSlotGame::instance()->roomId, 3);
   EXPECT_EQ(Shown("Canvas/Hud/IdVan/Value"), "3001");
   EXPECT_EQ(Scene().At("Canvas/Hud/IdVan").GetBelow<Text>()->GetText(), "Round: ");
+  EXPECT_EQ(Spot(1).node().At<Text>("Odds").GetText(), "1 : 1");
   const auto& device = Service<DeviceBridge>().actions();
   EXPECT_NE(std::find(device.begin(), device.end(), "keep screen on"), device.end());
   EXPECT_EQ(Shown("Canvas/Bar/Purse/Value"), "1.000.000");
