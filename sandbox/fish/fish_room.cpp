@@ -52,7 +52,11 @@ FishRoom::FishRoom(Sandbox& sandbox) : Feature(sandbox), server_(Use<Game>()), r
     if (const Desk* desk = DeskOfUser(peer.user)) {
       for (int seat = 0; seat < 6; ++seat) {
         const FishRoom::Seat& taken = desk->seats[seat];
-        if (taken.user != 0) answer.InfoUsers.push_back({taken.user, seat, Coins(*desk, seat), taken.name, 0, 1});
+        if (taken.user == 0) continue;
+        // A player shows the account's VIP level; a bot one of its seat's.
+        const std::optional<Account> account = taken.user > 0 ? Use<Accounts>().Find(taken.user) : std::nullopt;
+        const int vip = account ? account->vip : 1 + seat % 3;
+        answer.InfoUsers.push_back({taken.user, seat, Coins(*desk, seat), taken.name, vip, 1});
       }
     }
     peer.Send(kRoomPlayers, answer);

@@ -7,6 +7,7 @@
 #include "fish/bosses/boss_spawner.h"
 #include "fish/objects/context_fish_trace_manager.h"
 #include "fish/room/arena_layer.h"
+#include "fish/room/battle_manager.h"
 #include "fish/room/game_table_ui.h"
 #include "fish/room/item_ingame_manager.h"
 #include "fish/room/mission_manager.h"
@@ -33,6 +34,15 @@ void FishRoomSink::dealListContextTemplate(const CMD_S_ListContextTemplate& list
 void FishRoomSink::dealCurrentContextTemplate(const CMD_S_CurrentContextTemplate& current) {
   if (enableContextFishTemplate && World::Exists())
     ContextFishTraceManager::Instance().HandleCurrentContextTemplate(current);
+}
+void FishRoomSink::dealGemUp(const CMD_S_GemUp& gems) {
+  if (GameTableUI* table = Table())
+    if (GamePlayer* seat = table->getPlayerFromUserId(gems.iUserID)) seat->SetGem(gems.iTotalGem);
+}
+void FishRoomSink::dealGemLeaveRoom(const CMD_S_GemLeaveRoom& gems) {
+  GameTableUI* table = Table();
+  const GamePlayer* mine = table ? table->Me() : nullptr;
+  if (mine && mine->UserID == gems.iUserID) BattleManager::Instance().GemGetWhenPlay = gems.iTotalGem;
 }
 void FishRoomSink::dealGameFire(const CMD_S_UserFire& shot, bool) {
   if (GameTableUI* table = Table()) table->dealGameFire(shot);

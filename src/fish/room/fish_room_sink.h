@@ -39,6 +39,8 @@ class FishRoomSink : public IGameCallback {
   void dealUserReceiveAwardCommon(const CMD_S_UserReceiveAward& awards) override;
   void dealAreaBonusDetail(const CMD_S_AreaBegin& begin) override;
   void dealAreaBonusEnd(const CMD_S_AreaEnd& end) override;
+  void dealGemUp(const CMD_S_GemUp& gems) override;
+  void dealGemLeaveRoom(const CMD_S_GemLeaveRoom& gems) override;
   void dealReceiveMissionInfo(const CMD_S_MissionInfo& list) override;
   void dealReceiveMissionReward(const CMD_S_MissionRewardInfo& reward) override;
   void dealUpdateMissionInfo(const CMD_S_UpdateMissionInfo& update) override;

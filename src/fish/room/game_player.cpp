@@ -1,8 +1,11 @@
 #include "fish/room/game_player.h"
 
+#include <fmt/format.h>
+
 #include "base/coin_text.h"
 #include "engine/render/label.h"
 #include "engine/scene/node.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui.h"
 #include "fish/room/game_menu_gun.h"
 #include "fish/room/game_table_ui.h"
@@ -44,6 +47,8 @@ void GamePlayer::Clear() {
   LockFishId = 0;
   name_.clear();
   money_ = 0;
+  SetGem(0);
+  SetVip(0);
   if (gun_) gun_->node().SetActive(false);
   if (hud_) {
     hud_->SetActive(false);
@@ -57,7 +62,26 @@ void GamePlayer::SetMoney(std::int64_t money) {
 }
 
 void GamePlayer::SetLevel(int level) {
-  if (hud_) SetText(*hud_, "Level", std::to_string(level));
+  if (!hud_) return;
+  SetText(*hud_, "LevelBadge/Level", std::to_string(level));
+  if (const Ref<Image> badge = hud_->Find<Image>("LevelBadge"))
+    badge->SetPictureNamed(fmt::format("level_band_{}", LevelBand(level)));
+}
+
+void GamePlayer::SetGem(int gem) {
+  gem_ = std::max(gem, 0);
+  if (!hud_) return;
+  if (const Ref<Node> box = hud_->Find("GemBox")) box->SetActive(gem_ > 0);
+  SetText(*hud_, "GemBox/Gem", GroupDigits(gem_));
+}
+
+void GamePlayer::SetVip(int level) {
+  if (!hud_) return;
+  const Ref<Image> icon = hud_->Find<Image>("IconVip");
+  if (!icon) return;
+  icon->node().SetActive(level > 0);
+  // The badges run to the richest; a higher level shows that one.
+  if (level > 0) icon->SetPictureNamed(fmt::format("vip_{}", std::min(level, kVipBadges - 1)));
 }
 
 void GamePlayer::SetBet(int bet) {

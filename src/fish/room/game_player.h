@@ -1,6 +1,7 @@
 // One of the six seats of the table and whoever sits there.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -14,6 +15,8 @@ class Node;
 class GamePlayer {
  public:
   static constexpr std::int32_t kNobody = 0;
+  /// The VIP badges that the theme draws, vip_0 to vip_6.
+  static constexpr int kVipBadges = 7;
 
   GamePlayer(int seatNo, Ref<Gun> gun, Ref<Node> hud);
 
@@ -30,6 +33,13 @@ class GamePlayer {
   std::int64_t money() const { return money_; }
   void SetMoney(std::int64_t money);
   void SetLevel(int level);
+  /// Shown only while the seat has any; a negative count is 0.
+  void SetGem(int gem);
+  int gem() const { return gem_; }
+  /// The seat's VIP badge; level 0 hides it.
+  void SetVip(int level);
+  /// The level badge of a level: one for each band of three, the last from 15 on.
+  static int LevelBand(int level) { return std::clamp(level / 3, 0, 5); }
   void SetBet(int bet);
   const std::string& name() const { return name_; }
   /// The place of the bet in the room's list: the normal cannon's level.
@@ -44,6 +54,7 @@ class GamePlayer {
   Ref<Node> hud_;
   std::string name_;
   std::int64_t money_ = 0;
+  int gem_ = 0;
 };
 
 }  // namespace ZUVI

@@ -1,6 +1,7 @@
 #include "fish/room/game_table_ui.h"
 
 #include <algorithm>
+#include <map>
 
 #include "base/log.h"
 #include "engine/content/prefab.h"
@@ -533,7 +534,12 @@ void GameTableUI::OutRoomWhenDisconnect() {
 
 void GameTableUI::RebuildSeats(std::span<const InfoEachPlayersInRoom> users) {
   const std::int32_t me = GamerManager::Instance().UserInfo.dwUserID;
-  for (GamePlayer& player : listPlayer_) player.Clear();
+  // The list tells no gems: a player who sits on keeps the count shown.
+  std::map<std::int32_t, int> gems;
+  for (GamePlayer& player : listPlayer_) {
+    if (player.IsSeated()) gems[player.UserID] = player.gem();
+    player.Clear();
+  }
   for (const InfoEachPlayersInRoom& user : users) {
     GamePlayer* player = getPlayerFromSeatNo(user.SeatNo);
     if (!player || !player->gun()) continue;
@@ -541,6 +547,8 @@ void GameTableUI::RebuildSeats(std::span<const InfoEachPlayersInRoom> users) {
     player->Sit(user.UserID, user.DisplayName, user.UserID == me);
     player->SetMoney(user.CurrentCoin);
     player->SetLevel(user.GameLevel);
+    player->SetVip(user.VipLevel);
+    if (const auto kept = gems.find(user.UserID); kept != gems.end()) player->SetGem(kept->second);
     if (user.UserID == me) {
       BattleManager::Instance().MySeatNo = user.SeatNo;
       BattleManager::Instance().CurrentMoney = user.CurrentCoin;
