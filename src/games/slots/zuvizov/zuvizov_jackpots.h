@@ -1,32 +1,28 @@
-// The four jackpots: their running counters, the marker of the tier that the bet plays for, and the dialog of a win.
+// ZuvIzov's four jackpots, on the kit's board: its counters climb their last 500 again and again, the bet marks its
+// tier by the server's thresholds, and a jackpot won opens the bowl's dialog.
 #pragma once
 
 #include <cstdint>
 
 #include "framework/singleton.h"
 
+namespace ZUVI::SLOTS {
+class JackpotBoard;
+}
+
 namespace ZUVI::XARN::ZUVIZOV {
 
 class ZuvIzovJackpots : public SingletonBehaviour<ZuvIzovJackpots> {
  public:
-  /// Each counter climbs the last 500 to its amount, over and over.
   void StartCounters();
+  /// The machine's jackpot amounts and the server's thresholds, as they stand.
   void UpdateTypeCurrentJackpot();
-  /// A tier's counter climbs again from the start, as when the player taps it.
-  void UpdateTxtGrandJackpot() { CountAgain(3); }
-  void UpdateTxtMajorJackpot() { CountAgain(2); }
-  void UpdatetxtMinorJackpot() { CountAgain(1); }
-  void UpdatetxtMiniJackpot() { CountAgain(0); }
   /// Until the dialog has closed.
   Task ShowWinJackpot(std::int64_t amount);
 
  private:
   void OnInstanceCreated() override;
-  Task CountTier(int tier);
-  void CountAgain(int tier);
-  void HideWinJackpot();
-
-  bool isClosingJackpot = true;
+  SLOTS::JackpotBoard& board() const;
 };
 
 }  // namespace ZUVI::XARN::ZUVIZOV

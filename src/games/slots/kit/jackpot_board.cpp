@@ -1,0 +1,140 @@
+#include "games/slots/kit/jackpot_board.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+#include "engine/content/script.h"
+#include "engine/particles/particle_emitter.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/ui.h"
+#include "framework/language/tr.h"
+#include "games/common/counting_label.h"
+#include "games/slots/kit/slot_notices.h"
+
+namespace ZUVI::SLOTS {
+namespace {
+
+constexpr int kTiers = 4;
+constexpr double kCloseSeconds = 0.25;
+/// A drifting counter wanders between these shares of its amount.
+constexpr double kDriftLow = 0.97;
+
+std::string TierPath(int tier) { return "Top/Jackpots/Tier" + std::to_string(tier); }
+
+}  // namespace
+
+int JackpotTierOf(const std::vector<std::int64_t>& thresholds, std::int64_t totalBet) {
+  for (int tier = std::min<int>(kTiers, static_cast<int>(thresholds.size())) - 1; tier >= 0; --tier) {
+    if (thresholds[tier] <= totalBet) return tier;
+  }
+  return 0;
+}
+
+void JackpotBoard::Setup(JackpotProfile profile, JackpotHooks hooks) {
+  profile_ = std::move(profile);
+  hooks_ = std::move(hooks);
+  BindTap(node(), "OnCloseJackpot", this, [this] {
+    hooks_.tap();
+    Close();
+  });
+  BindTap(node(), "OnJackpotTier", this, [this](Node& sender) {
+    if (const std::optional<int> tier = ParseNumber<int>(sender.name().substr(4))) CountAgain(*tier);
+  });
+  SetVisible(node(), "Jackpot", false);
+}
+
+void JackpotBoard::SetAmounts(const std::vector<std::int64_t>& amounts) {
+  for (int tier = 0; tier < kTiers && tier < static_cast<int>(amounts.size()); ++tier) amounts_[tier] = amounts[tier];
+  MarkTier();
+}
+
+void JackpotBoard::SetThresholds(std::vector<std::int64_t> thresholds) {
+  thresholds_ = std::move(thresholds);
+  MarkTier();
+}
+
+void JackpotBoard::StartCounters() {
+  for (const int tier : {3, 2, 0, 1}) CountAgain(tier);
+}
+
+void JackpotBoard::CountAgain(int tier) {
+  // One loop a tier: a second one would fight the first for the label.
+  if (tier < 0 || tier >= kTiers) return;
+  const std::string name = "counter" + std::to_string(tier);
+  Stop(name);
+  Start(CountTier(tier), name);
+}
+
+Task JackpotBoard::CountTier(int tier) {
+  GAMES::CountingLabel& label = GAMES::CountingLabel::On(node().At(TierPath(tier) + "/Amount"));
+  while (true) {
+    co_await NextFrame();
+    const std::int64_t amount = amounts_[tier] * profile_.rate;
+    switch (profile_.counting) {
+      case JackpotCounting::Climb: {
+        const bool climbs = amount >= profile_.climb;
+        const double seconds = climbs ? profile_.climbSeconds : profile_.shortClimbSeconds;
+        label.Count(climbs ? amount - profile_.climb : 0, amount, static_cast<float>(seconds));
+        co_await Seconds(seconds);
+        break;
+      }
+      case JackpotCounting::Drift: {
+        const double share = kDriftLow + (1 - kDriftLow) * World::Current().random().Real();
+        label.CountTo(static_cast<std::int64_t>(static_cast<double>(amount) * share),
+                      static_cast<float>(profile_.shortClimbSeconds));
+        co_await Seconds(profile_.shortClimbSeconds);
+        break;
+      }
+      case JackpotCounting::Hold:
+        label.Show(amount);
+        co_await Seconds(profile_.shortClimbSeconds);
+        break;
+    }
+  }
+}
+
+void JackpotBoard::MarkTier() {
+  if (thresholds_.empty()) return;
+  const int marked = JackpotTierOf(thresholds_, hooks_.totalBet());
+  for (int tier = 0; tier < kTiers; ++tier) {
+    SetVisible(node(), TierPath(tier) + "/Mark", tier == marked);
+    TextAt(node(), TierPath(tier) + "/Name").SetColor(tier == marked ? Color::Hex(0xffe45c) : Color::Hex(0xffffff));
+  }
+}
+
+Task JackpotBoard::ShowWon(std::int64_t amount) {
+  closing_ = false;
+  Node& dialog = node().At("Jackpot");
+  dialog.SetActive(true);
+  SetVisible(dialog, "Close", true);
+  Node& box = dialog.At("Box");
+  box.SetScale(0.3f);
+  ScaleTo(box, 1, 0.5f).Eased(Ease::OutBack);
+  if (profile_.shakes) Shake(node().At(profile_.shakeNode), Vec3(12, 12, 0), 2);
+  hooks_.music(true);
+  if (const Ref<ParticleEmitter> coins = dialog.Find<ParticleEmitter>("Coins")) coins->Play();
+  GAMES::CountingLabel::On(*box.FindNamed("Amount")).Count(0, amount * profile_.rate, 1.5f);
+  hooks_.notices->Countdown(Tr(profile_.countdown), profile_.dialogSeconds);
+  const double closeAt = World::Current().clock().game_time() + profile_.dialogSeconds;
+  co_await Until([this, closeAt] { return closing_ || World::Current().clock().game_time() >= closeAt; });
+  Close();
+  co_await Seconds(kCloseSeconds);
+  dialog.SetActive(false);
+}
+
+void JackpotBoard::Close() {
+  // The button and the dialog's own time both lead here; the closing runs once.
+  if (closing_) return;
+  closing_ = true;
+  SetVisible(node(), "Jackpot/Close", false);
+  if (const Ref<ParticleEmitter> coins = node().Find<ParticleEmitter>("Jackpot/Coins")) coins->Stop();
+  KillTweens(node().At(profile_.shakeNode));
+  hooks_.notices->Clear();
+  hooks_.music(false);
+}
+
+ZUVI_SCRIPT(JackpotBoard)
+
+}  // namespace ZUVI::SLOTS

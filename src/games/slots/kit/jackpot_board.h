@@ -1,0 +1,74 @@
+// A machine's four jackpots beside its reels: the counters, the marker of the tier that the bet plays for, and the
+// dialog of a jackpot won. How a counter moves is the machine's: climbing its last stretch again and again, drifting
+// just below the amount, or holding it.
+//
+// Its node holds "Top/Jackpots/Tier0" (mini) to "Tier3" (grand), each with "Amount", "Name" and "Mark", and the dialog
+// "Jackpot" with "Box" (holding "Amount"), "Close" and the particles "Coins".
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace ZUVI::SLOTS {
+
+class SlotNotices;
+
+enum class JackpotCounting { Climb, Drift, Hold };
+
+struct JackpotProfile {
+  JackpotCounting counting = JackpotCounting::Climb;
+  std::int64_t climb = 500;  ///< Climb: the stretch counted again.
+  double climbSeconds = 10;
+  double shortClimbSeconds = 3;  ///< An amount below the stretch climbs from nothing, this fast.
+  double dialogSeconds = 4;      ///< The dialog closes by itself after this.
+  bool shakes = true;
+  int rate = 1;
+  std::string shakeNode = "Frame";
+  std::string countdown;  ///< Language key.
+  std::string soundOpen;
+};
+
+struct JackpotHooks {
+  std::function<void(bool on)> music;
+  std::function<void()> tap;
+  std::function<std::int64_t()> totalBet;
+  SlotNotices* notices = nullptr;
+};
+
+class JackpotBoard : public Component {
+ public:
+  void Setup(JackpotProfile profile, JackpotHooks hooks);
+  /// Mini, minor, major, grand.
+  void SetAmounts(const std::vector<std::int64_t>& amounts);
+  /// The least total bet of each tier.
+  void SetThresholds(std::vector<std::int64_t> thresholds);
+  std::int64_t Amount(int tier) const { return amounts_.at(tier); }
+
+  void StartCounters();
+  /// A tier's counter starts afresh.
+  void CountAgain(int tier);
+  /// Marks the highest tier whose least bet the total bet reaches.
+  void MarkTier();
+  /// Until the dialog has closed, by itself or by its button.
+  Task ShowWon(std::int64_t amount);
+
+ private:
+  Task CountTier(int tier);
+  void Close();
+
+  JackpotProfile profile_;
+  JackpotHooks hooks_;
+  std::array<std::int64_t, 4> amounts_{};
+  std::vector<std::int64_t> thresholds_;
+  bool closing_ = true;
+};
+
+/// The tier that a total bet plays for: the highest whose least bet it reaches, 0 when it reaches none.
+int JackpotTierOf(const std::vector<std::int64_t>& thresholds, std::int64_t totalBet);
+
+}  // namespace ZUVI::SLOTS
