@@ -41,7 +41,12 @@ void Click() { SoundManager::Instance().PlaySoundButtonClick(); }
 }  // namespace
 
 std::string CardRoom::Key(std::string_view role) const {
-  return std::string(game_->Profile().keyPrefix) + std::string(role);
+  for (const RoleKey& entry : game_->Profile().keys) {
+    if (entry.role == role) return std::string(entry.key);
+  }
+  // The role then shows as a missing language key, which a journey notices.
+  Log::Error("The card room's profile has no language key for \"{}\"", role);
+  return std::string(role);
 }
 
 // ---------------------------------------------------------------------------------------------------- Set-up
@@ -359,7 +364,7 @@ void CardRoom::BindTable() {
   for (int seat = 1; seat <= profile.seats; ++seat) {
     places_[seat - 1] = seat - 1;
     table.At<CardSeat>("Seats/Seat" + std::to_string(seat))
-        .Setup(seat, profile.keyPrefix, profile.moneySign,
+        .Setup(seat, {.sit = Key("room_sit_down"), .invite = Key("room_invite")}, profile.moneySign,
                {.sit =
                     [this](int number) {
                       Click();

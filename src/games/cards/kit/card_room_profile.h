@@ -14,6 +14,12 @@
 
 namespace ZUVI::CARDS {
 
+/// The language key of a text that the shell shows, by what the text is for; each game names its keys its own way.
+struct RoleKey {
+  std::string_view role;
+  std::string_view key;
+};
+
 struct CardRoomProfile {
   XarnGameType game = XarnGameType::TienLen;
   int seats = 4;
@@ -33,8 +39,8 @@ struct CardRoomProfile {
   GAMES::SoundOwner sound = GAMES::SoundOwner::Store;
   GAMES::ChatRules chat{};
   GAMES::PopupLayerStyle popups{};
-  /// Language keys are this game's prefix followed by the shell's role: "key_tienlen_" + "win".
-  std::string_view keyPrefix = "key_tienlen_";
+  /// Every role that the shell asks for: "room_sit_down", "chat_system", "user_level" and the like.
+  std::span<const RoleKey> keys{};
 };
 
 }  // namespace ZUVI::CARDS

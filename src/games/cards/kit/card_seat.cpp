@@ -31,9 +31,9 @@ void CardSeat::OnCreated() {
   HideMarks();
 }
 
-void CardSeat::Setup(int seatNumber, std::string_view keyPrefix, GAMES::MoneySign sign, Handlers handlers) {
+void CardSeat::Setup(int seatNumber, FreeSeatKeys keys, GAMES::MoneySign sign, Handlers handlers) {
   seat_ = seatNumber;
-  keyPrefix_ = keyPrefix;
+  freeKeys_ = std::move(keys);
   sign_ = sign;
   handlers_ = std::move(handlers);
   ShowFreeAs(State::SitDown);
@@ -85,8 +85,7 @@ void CardSeat::ShowFreeAs(State state) {
   SetVisible(node(), "_free", true);
   SetVisible(node(), "_free/_sit", state == State::SitDown);
   SetVisible(node(), "_free/_invite", state == State::Invite);
-  SetTextKey(node(), "_free/_state",
-             std::string(keyPrefix_) + (state == State::Invite ? "room_invite" : "room_sit_down"));
+  SetTextKey(node(), "_free/_state", state == State::Invite ? freeKeys_.invite : freeKeys_.sit);
 }
 
 void CardSeat::UpdateCoin(std::int64_t coins) { SetText(node(), "_user/_txtCoin", GAMES::FormatMoney(coins, sign_)); }

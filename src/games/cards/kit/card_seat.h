@@ -26,7 +26,12 @@ class CardSeat : public Element {
     std::function<void(std::int64_t uid)> profile;
   };
 
-  void Setup(int seatNumber, std::string_view keyPrefix, GAMES::MoneySign sign, Handlers handlers);
+  /// The language keys of a free seat's caption.
+  struct FreeSeatKeys {
+    std::string sit;
+    std::string invite;
+  };
+  void Setup(int seatNumber, FreeSeatKeys keys, GAMES::MoneySign sign, Handlers handlers);
 
   void SitDown(std::int64_t uid, bool owner);
   /// Frees the seat, in the state that fits whether the own user is seated.
@@ -63,7 +68,7 @@ class CardSeat : public Element {
   void PlaceMarks();
 
   int seat_ = 0;
-  std::string keyPrefix_;
+  FreeSeatKeys freeKeys_;
   GAMES::MoneySign sign_ = GAMES::MoneySign::Kept;
   Handlers handlers_;
   State state_ = State::SitDown;
