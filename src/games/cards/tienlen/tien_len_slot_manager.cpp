@@ -29,6 +29,18 @@ namespace {
 constexpr std::array<std::int64_t, 11> kBets{1000,   2000,   5000,   10000,   20000,  50000,
                                              100000, 200000, 500000, 1000000, 2000000};
 constexpr float kGoFirstNotice = 5;
+/// How long a new match, and a play of consecutive pairs or four of a kind, is announced.
+constexpr float kEffectSeconds = 2;
+
+/// The announcement of a play, for the kinds that have one.
+const char* EffectOf(Type type) {
+  switch (type) {
+    case Type::BaDoiThong: return "key_tienlen_auto_win_with_three_pair_continuous";
+    case Type::TuQuy: return "key_tienlen_auto_win_with_four_of_a_kind";
+    case Type::BonDoiThong: return "key_tienlen_auto_win_with_four_pair_continuous";
+    default: return nullptr;
+  }
+}
 
 std::string Now() {
   const auto now = std::chrono::floor<std::chrono::seconds>(World::Current().clock().wall_time());
@@ -41,6 +53,36 @@ void Disconnected() {
       room->ShowPopupDisconnect();
   });
 }
+
+/// What the shell shows, by role.
+constexpr CARDS::RoleKey kTienLenKeys[] = {
+    {"chat_joined", "key_tienlen_chat_joined"},
+    {"chat_left", "key_tienlen_chat_left"},
+    {"chat_only_user_can_chat", "key_tienlen_chat_only_user_can_chat"},
+    {"chat_system", "key_tienlen_chat_system"},
+    {"copied_id", "key_tienlen_copied_id"},
+    {"napxu", "key_tienlen_napxu"},
+    {"notify_level_up", "key_tienlen_notify_level_up"},
+    {"please_do_not_spam", "key_tienlen_please_do_not_spam"},
+    {"room_coin", "key_tienlen_room_coin"},
+    {"room_default_bet", "key_tienlen_room_default_bet"},
+    {"room_info", "key_tienlen_room_info"},
+    {"room_invite", "key_tienlen_room_invite"},
+    {"room_name_room_id", "key_tienlen_room_name_room_id"},
+    {"room_rule_1", "key_tienlen_room_rule_1"},
+    {"room_rule_2", "key_tienlen_room_rule_2"},
+    {"room_sit_down", "key_tienlen_room_sit_down"},
+    {"room_time_out", "key_tienlen_room_time_out"},
+    {"rule_0", "key_tienlen_rule_0"},
+    {"rule_1", "key_tienlen_rule_1"},
+    {"rule_2", "key_tienlen_rule_2"},
+    {"table_name", "key_tienlen_table_name"},
+    {"time_out", "key_tienlen_time_out"},
+    {"time_seconds", "key_tienlen_time_seconds"},
+    {"user_id", "key_tienlen_user_id"},
+    {"user_level", "key_tienlen_user_level"},
+    {"user_vip", "key_tienlen_user_vip"},
+};
 
 }  // namespace
 
@@ -64,7 +106,7 @@ const CARDS::CardRoomProfile& TienLenRoomProfile() {
                  .hideSeconds = 0.5f,
                  .waitingLinger = 1.0f,
                  .waitingTimeout = 10.0f},
-      .keyPrefix = "key_tienlen_",
+      .keys = kTienLenKeys,
   };
   return profile;
 }
@@ -213,10 +255,12 @@ void TienLenSlotManager::OnReceiveCardList(const Response::TienLenReceiveCardLis
     desk_->ShowHand(match_.hand(), match_.selection());
     UpdateControls();
     // An instant win may have ended the match while the cards were still flying.
-    if (match_.isPlaying()) room_->StartCountDownPlayerTurn(first, 0);
+    if (!match_.isPlaying()) return;
+    room_->StartCountDownPlayerTurn(first, 0);
+    if (match_.ownPn() > 0 && first == match_.ownPn())
+      room_->ShowNotice(Tr("key_tienlen_room_you_can_go_first"), kGoFirstNotice);
   });
-  if (match_.ownPn() > 0 && deal.pgf == match_.ownPn())
-    room_->ShowNotice(Tr("key_tienlen_room_you_can_go_first"), kGoFirstNotice);
+  room_->ShowNotice(Tr("key_tienlen_new_match"), kEffectSeconds);
 }
 
 void TienLenSlotManager::OnReceivePlayCardsResult(const Response::TienLenReceivePlayCardsResultContent& play) {
@@ -227,9 +271,7 @@ void TienLenSlotManager::OnReceivePlayCardsResult(const Response::TienLenReceive
     return UpdateControls();
   }
   const Type type = TienLenUtils::DetectType(play.lc);
-  if (type == Type::BaDoiThong || type == Type::TuQuy || type == Type::BonDoiThong) {
-    room_->ShowNotice(Tr(type == Type::TuQuy ? "key_tienlen_effect_four_of_kind" : "key_tienlen_effect_pairs"), 1.5f);
-  }
+  if (const char* effect = EffectOf(type)) room_->ShowNotice(Tr(effect), kEffectSeconds);
   Sound(play.lc.size() > 5 ? "downCardHard" : play.lc.size() >= 3 ? "downCardSoft" : "downCard");
   match_.Played(play.pn, play.lc);
   const CARDS::SheddingPlayer* player = match_.Player(play.pn);
