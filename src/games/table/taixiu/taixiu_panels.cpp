@@ -8,6 +8,7 @@
 #include "framework/duv_ez.h"
 #include "framework/language/tr.h"
 #include "framework/notify/key_action.h"
+#include "framework/scene_panels.h"
 #include "framework/sound/sound_manager.h"
 #include "games/common/host_bridge.h"
 #include "games/common/popup_layer.h"
@@ -217,7 +218,13 @@ void TaiXiuSetting::ButtonGuide() {
 }
 
 void TaiXiuSetting::OnUpdate() {
-  if (Service<Input>().KeyDown(Key::Back)) ButtonClickBackDuvEz();
+  if (!Service<Input>().KeyDown(Key::Back)) return;
+  // The host's rules page, over the table, closes by itself on the back key; the player stays at the table.
+  if (const Ref<Node> popups = GetParentContainerForPopup()) {
+    const Ref<Node> page = popups->FindNamed("_webView");
+    if (page && IsVisible(*page)) return;
+  }
+  ButtonClickBackDuvEz();
 }
 
 ZUVI_SCRIPT(TaiXiuThongKe)
