@@ -374,6 +374,13 @@ void FishRoom::SkillFire(Peer& peer, const MessageBase& message) {
   FishRoom::Seat& taken = desk->seats[seat];
   if (shot->skillKind >= GUN_SKILL_MEDUSA && shot->skillKind <= GUN_SKILL_DRAGON && shot->chair_id == seat)
     return FireBossGun(*desk, seat, *shot);
+  const bool chain = shot->skillKind == SKILL_KIND_LIGHTNING_CHAIN && chainRuns && chainRuns(peer.user);
+  if (chain && shot->chair_id == seat) {
+    taken.skillShots[shot->bullet_id] = std::clamp(shot->bullet_mulriple, kMinBet, kMaxBet);
+    Tell(*desk, kSkillFire,
+         CMD_S_Skill_UserFire{shot->chair_id, shot->bullet_id, shot->skillKind, shot->angle, shot->posX, shot->posY});
+    return;
+  }
   if (taken.skillScore < kSkillScore || shot->skillKind != skill_ || shot->chair_id != seat) {
     return Complain("game: user {} fires a skill that is not charged", peer.user);
   }
@@ -408,6 +415,8 @@ void FishRoom::SkillHit(Peer& peer, const MessageBase& message) {
     taken.gunShots.erase(gunShot);
   } else if (const auto shot = taken.skillShots.find(hit->bullet_id); shot != taken.skillShots.end()) {
     bet = shot->second;
+    // A torpedo and a chain report many times under one shot.
+    if (hit->bullet_kind == SKILL_KIND_LIGHTNING_CHAIN) return ChainCatch(*desk, seat, hit->fish_id[0], bet);
     if (hit->bullet_kind != SKILL_KIND_TORPEDO) taken.skillShots.erase(shot);
   } else {
     return;
@@ -418,6 +427,40 @@ void FishRoom::SkillHit(Peer& peer, const MessageBase& message) {
   for (const std::int32_t id : hit->fish_id)
     if (id != 0 && taken.torpedoMet.insert(id).second) fresh.push_back(id);
   RollCatches(*desk, seat, fresh, bet, chance);
+}
+
+void FishRoom::ChainCatch(Desk& desk, int seat, int fishId, int bet) {
+  const auto fish = desk.fish.find(fishId);
+  if (fishId == 0 || fish == desk.fish.end() || fish->second.red || fish::IsBoss(fish->second.kind)) return;
+  const int multiplier = fish::Multiplier(fish->second.kind, random_);
+  const std::optional<bool> forced = forcedCatch_ ? forcedCatch_ : standingCatch_;
+  forcedCatch_.reset();
+  if (!(forced ? *forced : fish::Catches(std::max(1, multiplier / 2), random_))) return;
+  // The lightning takes the picked fish and leaps on to a few more of the desk, one after another.
+  std::vector<int> chained{fishId};
+  for (const auto& [id, other] : desk.fish) {
+    if (std::ssize(chained) > kChainLeaps) break;
+    if (id != fishId && !other.red && !fish::IsBoss(other.kind) && other.kind <= 15 && random_.Chance(0.3))
+      chained.push_back(id);
+  }
+  for (std::size_t i = 0; i < chained.size(); ++i) {
+    After(kChainStep * static_cast<double>(i), [this, game = desk.game, seat, bet, id = chained[i]] {
+      Desk& now = DeskOf(game);
+      const auto taken = now.fish.find(id);
+      const Seat& owner = now.seats[seat];
+      if (taken == now.fish.end() || owner.user <= 0) return;
+      const int score = bet * fish::Multiplier(taken->second.kind, random_);
+      CMD_S_SpecialSkillCatchFishResult caught{.user_id = static_cast<std::int32_t>(owner.user),
+                                               .chair_id = seat,
+                                               .fish_id = id,
+                                               .fish_kind = taken->second.kind,
+                                               .skill_kind = SKILL_KIND_LIGHTNING_CHAIN,
+                                               .fish_score = score};
+      now.fish.erase(taken);
+      caught.user_score = Use<Wallet>().Credit(owner.user, score, "lightning chain");
+      Tell(now, kSkillCatchFish, caught);
+    });
+  }
 }
 
 void FishRoom::RollCatches(Desk& desk, int seat, std::span<const std::int32_t> ids, int bet, int chance) {

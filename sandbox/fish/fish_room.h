@@ -29,6 +29,9 @@ class FishRoom : public Feature {
   static constexpr std::array<int, 4> kSkills{1, 2, 3, 4};
   /// Seconds that a torpedo's hits are taken, from its shot: it bounces for 10 s and bursts 5 s later.
   static constexpr double kTorpedoSeconds = 17;
+  /// A lightning chain's pick leaps on to at most this many more fish, this many seconds apart.
+  static constexpr int kChainLeaps = 4;
+  static constexpr double kChainStep = 0.4;
   static constexpr std::int64_t kSkillScore = 3000;
   /// A tide's formation, how long it swims, and how many releases come between two tides.
   static constexpr int kTideFish = 120;
@@ -59,6 +62,8 @@ class FishRoom : public Feature {
   std::function<bool(UserId)> freeShot;
   /// The kind of a fish that swims at the desk of `user`, which takes it out of the sea when `take` is set.
   std::optional<int> FishAt(UserId user, int fishId, bool take = false);
+  /// Whether a lightning chain item of the user runs now: its skill shot and its picks are taken.
+  std::function<bool(UserId)> chainRuns;
   /// A player's catch of an ordinary fish of `kind`, once it is paid.
   std::function<void(UserId, int kind)> onCatch;
 
@@ -120,6 +125,8 @@ class FishRoom : public Feature {
   void SkillHit(Peer& peer, const MessageBase& message);
   /// Rolls each listed fish of the desk with `chance` times a bullet's chance, and pays the catches at `bet`.
   void RollCatches(Desk& desk, int seat, std::span<const std::int32_t> ids, int bet, int chance);
+  /// A lightning chain's pick: a fish it catches is paid now and told to the desk as the chain's.
+  void ChainCatch(Desk& desk, int seat, int fishId, int bet);
   CMD_S_Skill_GetInfo SkillInfo() const;
   /// Boss guns: the control commands, the list told to the desk, an own shot, its hit, and a bot's shot.
   void BossGunCommands();

@@ -38,6 +38,8 @@ constexpr Kind kKinds[] = {
      "item_ice"},
     {4, ITEM_TYPE::Tomato, 3, "Throws", "Tomato", 0, 0, 5, "Throw a ripe tomato at another player.", "item_tomato"},
     {5, ITEM_TYPE::Brick, 3, "Throws", "Brick", 0, 0, 3, "Throw a brick at another player's screen.", "item_brick"},
+    {6, ITEM_TYPE::LightningChain, 2, "Skills", "Lightning Chain", 2, 15'000, 2,
+     "Lightning leaps from fish to fish for fifteen seconds.", "item_chain"},
 };
 
 const Kind* KindOf(int id) {
@@ -63,6 +65,10 @@ class RoomItems : public Feature {
     game_.OnLogin([this](Peer& peer) { player_ = peer.user; });
     game_.On(kUseItem, [this](Peer& peer, const MessageBase& message) { UseItem(peer, message); });
     game_.On(kUseItemWithTarget, [this](Peer& peer, const MessageBase& message) { Throw(peer, message); });
+    room_.chainRuns = [this](UserId user) {
+      const auto until = chainUntil_.find(user);
+      return until != chainUntil_.end() && clock().Now() < until->second;
+    };
     room_.freeShot = [this](UserId user) {
       const auto until = freeUntil_.find(user);
       return until != freeUntil_.end() && clock().Now() < until->second;
@@ -138,6 +144,7 @@ class RoomItems : public Feature {
     kind = Take(peer.user, use->ItemID);
     if (!kind) return;
     if (kind->type == ITEM_TYPE::FreeBullet) freeUntil_[peer.user] = clock().Now() + kind->effectMs / 1000.0;
+    if (kind->type == ITEM_TYPE::LightningChain) chainUntil_[peer.user] = clock().Now() + kind->effectMs / 1000.0 + 1;
     CMD_S_UserUseItem used{.UserID = peer.user,
                            .ItemID = kind->id,
                            .ItemType = static_cast<std::int32_t>(kind->type),
@@ -176,6 +183,7 @@ class RoomItems : public Feature {
   FishRoom& room_;
   UserId player_ = 0;
   std::map<UserId, double> freeUntil_;
+  std::map<UserId, double> chainUntil_;
 };
 
 }  // namespace

@@ -65,8 +65,8 @@ void PlayStoneDust(Vec2 at) {
   dust->DestroyAfter(0.7f);
 }
 
-void PlayChainLink(Vec2 from, Vec2 to) {
-  Node* link = SpawnEffect("PoseidonChain");
+void PlayChainLink(Vec2 from, Vec2 to, std::string_view prefab) {
+  Node* link = SpawnEffect(prefab);
   if (!link) return;
   const Vec2 span = to - from;
   link->SetPosition(Vec3((from + to) / 2.0f, -5));

@@ -2,6 +2,8 @@
 // the Medusa's stone and the Poseidon's chain between two points.
 #pragma once
 
+#include <string_view>
+
 #include "base/math.h"
 
 namespace ZUVI {
@@ -16,7 +18,7 @@ void PlayCentaurArrow(Vec2 from, Vec2 to, float seconds);
 void PlayMermaid(Vec2 muzzle, float angle);
 /// A puff of grey dust where a fish turns to stone.
 void PlayStoneDust(Vec2 at);
-/// One link of the Poseidon's chain.
-void PlayChainLink(Vec2 from, Vec2 to);
+/// One link of a chain of lightning, stretched from one point to another: the Poseidon's unless told otherwise.
+void PlayChainLink(Vec2 from, Vec2 to, std::string_view prefab = "PoseidonChain");
 
 }  // namespace ZUVI

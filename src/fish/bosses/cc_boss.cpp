@@ -1,5 +1,4 @@
 #include "fish/bosses/cc_boss.h"
-#include "fish/bosses/effect_spawn.h"
 
 #include "base/random.h"
 #include "engine/content/prefab.h"
@@ -10,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "fish/bosses/boss_spawner.h"
+#include "fish/bosses/effect_spawn.h"
 #include "fish/bosses/skill_manager.h"
 #include "fish/objects/base_object.h"
 #include "fish/objects/fish_manager.h"

@@ -1,5 +1,4 @@
 #include "fish/bosses/skill_come.h"
-#include "fish/bosses/effect_spawn.h"
 
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
+#include "fish/bosses/effect_spawn.h"
 #include "fish/bosses/skill_manager.h"
 #include "fish/room/pos_converter.h"
 #include "framework/language/tr.h"

@@ -1,5 +1,4 @@
 #include "fish/bosses/skill_manager.h"
-#include "fish/bosses/effect_spawn.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +8,7 @@
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 #include "fish/bosses/boss_gun_effects.h"
+#include "fish/bosses/effect_spawn.h"
 #include "fish/objects/base_object.h"
 #include "fish/objects/fish_manager.h"
 #include "fish/room/battle_manager.h"

@@ -73,6 +73,12 @@ void CatchAwards::SetMoney(int seat, std::int64_t userMoney) {
   GamerManager::Instance().UserInfo.i64Money = userMoney;
 }
 
+void CatchAwards::PlayAward(int seat, std::int64_t money, std::int64_t userMoney, int fishId) {
+  BaseObject* fish = FishManager::Instance().Find(fishId);
+  if (!fish || !fish->IsAlive()) return SetMoney(seat, userMoney);
+  Award(seat, money, userMoney, *fish, {}, true);
+}
+
 void CatchAwards::Catch(const CMD_S_CatchFish_Skill& caught) {
   if (caught.detail.i64UserExpInfo < 0 || caught.detail.iUserLevel < 0) return;
   GamePlayer* player = Table().getPlayerFromSeatNo(caught.chair_id);

@@ -35,6 +35,8 @@ class CatchAwards : public Component {
   /// Every fish freezes after `kFreezeDelay` and thaws at `kFreezeEnd`, with the ice's fall: the ice fish and the
   /// freeze item.
   void FreezeAll();
+  /// Pays a catch that was kept for later, as a catch pays: the lightning chain's fish at its end.
+  void PlayAward(int seat, std::int64_t money, std::int64_t userMoney, int fishId);
 
  private:
   void Award(int seat, std::int64_t money, std::int64_t userMoney, BaseObject& fish, std::string_view moreInfo,

@@ -5,6 +5,7 @@
 #include "fish/bosses/boss_guns.h"
 #include "fish/bosses/boss_hp.h"
 #include "fish/bosses/boss_spawner.h"
+#include "fish/bosses/lightning_chain.h"
 #include "fish/objects/context_fish_trace_manager.h"
 #include "fish/room/arena_layer.h"
 #include "fish/room/battle_manager.h"
@@ -82,6 +83,9 @@ void FishRoomSink::dealGameSkillFire(const CMD_C_Skill_UserFire& shot, bool) {
 }
 void FishRoomSink::dealListSpecialGunsInfoDetail(const CMD_S_ListSpecialGunInfoDetail& list) {
   if (Table()) BossGuns::Instance()->dealListSpecialGunsInfoDetail(list);
+}
+void FishRoomSink::dealSpecialSkillCatchFish(const CMD_S_SpecialSkillCatchFishResult& result) {
+  if (Table()) LightningChain::Instance()->dealSpecialSkillCatchFish(result);
 }
 void FishRoomSink::dealUserUseSkillGunBoss(const CMD_S_UseSkillGunBossSpecial& result) {
   if (Table()) BossGuns::Instance()->dealUserUseSkillGunBoss(result);

@@ -24,6 +24,7 @@ class FishRoomSink : public IGameCallback {
   void dealBossFishDie(const CMD_S_BossFishDie& death) override;
   void updateBossFish(const CMD_S_InfoHitBoss& blood) override;
   void dealListSpecialGunsInfoDetail(const CMD_S_ListSpecialGunInfoDetail& list) override;
+  void dealSpecialSkillCatchFish(const CMD_S_SpecialSkillCatchFishResult& result) override;
   void dealUserUseSkillGunBoss(const CMD_S_UseSkillGunBossSpecial& result) override;
   void dealBonusGameBegin(const CMD_S_BonusGameBegin& begin) override;
   void dealBonusGameZuvIzovResult(const CMD_S_BonusGameZuvIzovResult& result) override;

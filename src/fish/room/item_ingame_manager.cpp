@@ -1,4 +1,5 @@
 #include "fish/room/item_ingame_manager.h"
+#include "fish/bosses/lightning_chain.h"
 
 #include <fmt/format.h>
 
@@ -179,6 +180,10 @@ void ItemIngameManager::dealUserUseItem(const CMD_S_UserUseItem& item) {
           },
           "DelayTurnOffFastFire");
       ReEnableAfter(seconds);
+      break;
+    case ITEM_TYPE::LightningChain:
+      if (mine) ReEnableAfter(seconds);
+      if (table) ZUVI::LightningChain::Instance()->ItemUsed(item.UserID, seconds);
       break;
     case Stun:
       if (mine) ReEnableAfter(seconds);

@@ -40,7 +40,8 @@ std::string ItemPicture(int type) {
     case SpeedBullet:
     case Stun:
     case Tomato:
-    case Brick: return "item_" + std::to_string(type);
+    case Brick:
+    case LightningChain: return "item_" + std::to_string(type);
     default: return "item_plain";
   }
 }

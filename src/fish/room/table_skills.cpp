@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
+#include "fish/bosses/lightning_chain.h"
 #include "fish/bosses/skill_bullets.h"
 #include "fish/bosses/skill_come.h"
 #include "fish/bosses/skill_manager.h"
@@ -100,6 +101,12 @@ void TableSkills::dealGameSkillFire(const CMD_C_Skill_UserFire& shot, bool mine)
   const Vec2 at(shot.posX, shot.posY);
   SkillManager* skills = SkillManager::Instance();
   if (!skills) return;
+  if (shot.skillKind == SKILL_KIND_LIGHTNING_CHAIN) {
+    GameTableUI* table = GameTableUI::Instance();
+    GamePlayer* seat = table ? table->getPlayerFromSeatNo(shot.chair_id) : nullptr;
+    if (seat && seat->IsSeated()) LightningChain::Instance()->UseLightningChain(shot.bullet_id, seat->UserID);
+    return;
+  }
   // Another seat's shot is only drawn; the own shot reports what it took once its effect is over.
   std::function<void()> report;
   // The torpedo is a bullet that reports what it meets by itself.
