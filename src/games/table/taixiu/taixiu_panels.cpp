@@ -87,6 +87,7 @@ void TaiXiuThongKe::UpdateItemFollowData() {
     SetTextKey(row, "TaiXiu", Sum(dice) >= 11 ? "key_taixiu_taithuong" : "key_taixiu_xiuthuong");
     SetVisible(row, "Triple", tally.countBao == 1);
   }
+  SetVisible(node(), "_box/Empty", rounds.empty());
   Node& box = node().At("_box/Totals");
   SetText(box, "Chan", Tr("key_taixiu_eventhuong") + ": " + std::to_string(totals.countChan));
   SetText(box, "Le", Tr("key_taixiu_oddthuong") + ": " + std::to_string(totals.countLe));
