@@ -47,9 +47,13 @@ void GetUserBaseInfoController::AdoptSocialPicture() {
   login->justRegisterface = false;
   social.RequestPicture(this, [this](const std::string& error, const std::string& url) {
     if (!error.empty()) return Log::Warn("The social network gave no picture: {}", error);
-    if (url.empty()) return;
+    // The upload is told of a picture that did not come, with a null entry, and does nothing then.
+    if (url.empty()) return Notify(KeyAction::GetUserBaseInfo_UploadAvatarToServer, nullptr);
     Service<Http>().Send(*this, HttpRequest::Get(url), [](const HttpResponse& response) {
-      if (!response.Ok()) return Log::Warn("The social network's picture did not arrive: {}", response.error);
+      if (!response.Ok()) {
+        Log::Warn("The social network's picture did not arrive: {}", response.error);
+        return Notify(KeyAction::GetUserBaseInfo_UploadAvatarToServer, nullptr);
+      }
       Notify(KeyAction::GetUserBaseInfo_UploadAvatarToServer, response.body);
     });
   });
@@ -74,8 +78,10 @@ void GetUserBaseInfoController::RenewDataWhenUpdateProfile(const std::string& di
   if (UserModel* user = GetModule<UserModel>()) user->UpdateDisplayInfo(displayName, country, age, gender);
 }
 
-void GetUserBaseInfoController::UploadAvatarToServer(const std::string& pictureBytes) {
-  WebService::Instance().UploadAvatarWebRequest(AsBytes(pictureBytes)).Then(this, [](const WebAnswer<>& answer) {
+void GetUserBaseInfoController::UploadAvatarToServer(const Args& args) {
+  const std::optional<std::string> pictureBytes = args.Get<std::string>(0);
+  if (!pictureBytes) return;
+  WebService::Instance().UploadAvatarWebRequest(AsBytes(*pictureBytes)).Then(this, [](const WebAnswer<>& answer) {
     if (!answer.Ok()) return Log::Warn("The avatar was not taken: {}", answer.Message);
     Notify(KeyAction::GetUserBaseInfo_CallAPIFull);
   });

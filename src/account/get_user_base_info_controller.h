@@ -15,7 +15,8 @@ class GetUserBaseInfoController : public Controller {
   void CallAPIFull();
   void CallAPIBase();
   void RenewDataWhenUpdateProfile(const std::string& displayName, const std::string& country, int age, bool gender);
-  void UploadAvatarToServer(const std::string& pictureBytes);
+  /// Takes the picture's bytes; a null entry, for a picture that did not come, does nothing.
+  void UploadAvatarToServer(const Args& args);
   void Redraw();
   /// Once, right after a registration through the social network: its picture becomes the avatar.
   void AdoptSocialPicture();
