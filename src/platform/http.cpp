@@ -26,4 +26,29 @@ HttpRequest HttpRequest::Download(std::string url, std::filesystem::path file) {
   return {.url = std::move(url), .file = std::move(file), .maxBytes = kLargestDownload};
 }
 
+void HttpPending::Cancel() const {
+  if (state_->done) return;
+  if (state_->call) state_->call->Cancel();
+  state_->response = {.error = "cancelled"};
+  state_->done = true;
+}
+
+HttpPending Http::Await(Object& owner, HttpRequest request) {
+  HttpPending pending;
+  const std::weak_ptr<HttpPending::State> weak = pending.state_;
+  pending.state_->call = Send(
+      owner, std::move(request),
+      [weak](const HttpResponse& response) {
+        const auto state = weak.lock();
+        if (!state || state->done) return;
+        state->response = response;
+        state->progress = 1;
+        state->done = true;
+      },
+      [weak](float fraction) {
+        if (const auto state = weak.lock()) state->progress = fraction;
+      });
+  return pending;
+}
+
 }  // namespace ZUVI

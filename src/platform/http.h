@@ -61,6 +61,29 @@ class HttpCall {
   virtual void Cancel() = 0;
 };
 
+/// A request that a task waits for: `const HttpPending page = Service<Http>().Await(*this, request); co_await page;`.
+/// Copies share the one request.
+class HttpPending {
+ public:
+  bool IsDone() const { return state_->done; }
+  /// Complete once `IsDone()`.
+  const HttpResponse& Response() const { return state_->response; }
+  /// From 0 to 1; 0 while the length is unknown.
+  float Progress() const { return state_->progress; }
+  /// Ends the request at once, with an error.
+  void Cancel() const;
+
+ private:
+  friend class Http;
+  struct State {
+    bool done = false;
+    float progress = 0;
+    HttpResponse response;
+    std::shared_ptr<HttpCall> call;
+  };
+  std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
 class Http {
  public:
   using OnDone = std::function<void(const HttpResponse&)>;
@@ -71,6 +94,8 @@ class Http {
   /// The callbacks run on the main thread at the start of a later frame. The request is cancelled when `owner` ends.
   virtual std::shared_ptr<HttpCall> Send(Object& owner, HttpRequest request, OnDone onDone = {},
                                          OnProgress onProgress = {}) = 0;
+  /// The request as something to wait for. It is cancelled when `owner` ends, which is then never done.
+  HttpPending Await(Object& owner, HttpRequest request);
 };
 
 }  // namespace ZUVI
