@@ -117,6 +117,20 @@ TEST_F(PackerTest, AStepsMeshReachesTheClientWithItsPicture) {
   EXPECT_EQ(ContentErrorOf([&] { resources.Get<Mesh>("torn"); }), "fish/torn: malformed mesh");
 }
 
+// A body plan becomes a mesh seen from the side and a broader one seen from above, with its head at half its length
+// and its tail fin behind the body.
+TEST_F(PackerTest, ACreaturesBodyPlanBecomesTwoMeshes) {
+  Open({{"fish/c.xml", R"(<content><creature name="cod" length="2" height="0.4" width="0.5" back="#204080"
+           belly="#ffffff" fin="#ff0000" stripes="true"/></content>)"}});
+  const auto side = resources.Get<Mesh>("fish/cod");
+  const auto above = resources.Get<Mesh>("fish/cod_above");
+  EXPECT_FLOAT_EQ(side->max().z, 1);
+  EXPECT_LT(side->min().z, -1.4f);
+  EXPECT_GT(above->max().x - above->min().x, side->max().x - side->min().x);
+  EXPECT_GT(side->max().y - side->min().y, above->max().y - above->min().y);
+  EXPECT_EQ(side->indices().size() % 3, 0u);
+}
+
 TEST_F(PackerTest, WritesLanguageFilesWithoutEscapesIntoBothPacks) {
   Open({{"cards/area.xml", R"(<area language="TienLen"/>)"},
         {"cards/a.texts", "# Comment\nkey_a | Say \"{0}\"\\n\\|\\s | vi {0} | =\n  | km {0} | th {0}\n"}});
@@ -180,6 +194,10 @@ TEST_F(PackerTest, AFaultySourceIsNamedWithItsLine) {
       {"a.xml", "<content>\n<prefab name='A'></content>", "malformed XML"},
       {"a.xml", "<content><prefab name='A'/>\n<prefab name='A'/></content>", "also defined at content/shop/a.xml:1"},
       {"a.xml", "<swatch name='a'>\n<paint/></swatch>", "no fill"},
+      {"a.xml",
+       "<content>\n<creature name='c' length='1' height='0.4' width='0.5' back='#fff' belly='#fff'/></content>",
+       "'fin' must be a colour"},
+      {"a.xml", "<content>\n<creature name='c' length='-1'/></content>", "'length' must be a number"},
       {"area.xml", "\n<area uses='nowhere'/>", "unknown area 'nowhere'"},
       {"a.svg", "<svg>\n<symbol id='a'/></svg>", "needs a 'size'"},
       {"a.svg", "<svg>\n<symbol id='a' size='9000'/></svg>", "pixels a side"},

@@ -1,0 +1,56 @@
+// Packs each `<creature>` body plan as two meshes: NAME, seen from the side, and NAME_above, seen from over its back.
+//
+//   <creature name="creature_5" length="1.0" height="0.48" width="0.45" back="#ffe05a" belly="#fff8d8" fin="#3060ff"
+//             stripes="true"/>
+#include <fmt/format.h>
+
+#include <charconv>
+#include <set>
+#include <string>
+
+#include "tools/packer/creatures/body_plan.h"
+#include "tools/packer/step.h"
+
+namespace ZUVI::tools {
+namespace {
+
+float Number(const StepRun& run, pugi::xml_node element, const char* name, float least, float most) {
+  const std::string_view text = element.attribute(name).as_string();
+  float value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < least || value > most) {
+    run.Fail(fmt::format("'{}' must be a number from {} to {}", name, least, most), element);
+  }
+  return value;
+}
+
+Color Colour(const StepRun& run, pugi::xml_node element, const char* name) {
+  const std::optional<Color> colour = Color::Parse(element.attribute(name).as_string());
+  if (!colour) run.Fail(fmt::format("'{}' must be a colour", name), element);
+  return *colour;
+}
+
+void PackCreature(StepRun& run) {
+  const pugi::xml_node element = run.Element();
+  static const std::set<std::string_view> kKnown{"name", "length", "height", "width",
+                                                 "back", "belly",  "fin",    "stripes"};
+  for (const pugi::xml_attribute attribute : element.attributes()) {
+    if (!kKnown.contains(attribute.name())) {
+      run.Fail(fmt::format("<creature> has no attribute '{}'", attribute.name()), element);
+    }
+  }
+  const BodyPlan plan{.length = Number(run, element, "length", 0.1f, 20),
+                      .height = Number(run, element, "height", 0.05f, 2),
+                      .width = Number(run, element, "width", 0.1f, 4),
+                      .back = Colour(run, element, "back"),
+                      .belly = Colour(run, element, "belly"),
+                      .fin = Colour(run, element, "fin"),
+                      .stripes = element.attribute("stripes").as_bool(false)};
+  run.Add(kMeshKind, run.Name(), EncodeMesh(BuildBody(plan, false)));
+  run.Add(kMeshKind, run.Name() + "_above", EncodeMesh(BuildBody(plan, true)));
+}
+
+const bool kRegistered = RegisterElementStep("creature", PackCreature);
+
+}  // namespace
+}  // namespace ZUVI::tools
