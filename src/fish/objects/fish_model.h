@@ -1,4 +1,4 @@
-// The 3D view's creatures: low-poly bodies made from a few parameters a kind, whose tails and fins beat as they swim.
+// The 3D view's creatures: the packer's low-poly bodies, one a kind, whose tails and fins beat as they swim.
 #pragma once
 
 #include <map>
@@ -11,18 +11,7 @@ namespace ZUVI {
 class Mesh;
 class Markup;
 
-/// The shape and colours of a kind.
-struct FishShape {
-  float length = 1;     ///< World units, head to tail.
-  float height = 0.4f;  ///< Of the body, as a share of the length.
-  float width = 0.5f;   ///< Of the body, as a share of its height.
-  std::uint32_t back = 0xff9a2eff, belly = 0xfff1c8ff, fin = 0xff5a1eff;
-  bool stripes = false;
-};
-
-/// The shape of each kind that the 3D view shows.
-const FishShape& ShapeOf(int kind);
-/// Made once a kind, and shared by every fish of it. Seen from above, a body is broader and its tail lies flat.
+/// Loaded once a kind, and shared by every fish of it. Seen from above, a body is broader and its tail lies flat.
 std::shared_ptr<const Mesh> FishMesh(int kind, bool fromAbove = false);
 
 /// `<script class="FishModel" kind="12" above="true"/>`: gives the node its kind's mesh, swimming, and a collider that
