@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "base/log.h"
 #include "engine/content/prefab.h"
 #include "engine/content/resources.h"
 #include "engine/content/script.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/hit_test.h"
 #include "engine/ui/ui.h"
 
 namespace ZUVI::XARN::TienLen {
@@ -28,6 +30,12 @@ constexpr float kPlayedRise = 1.2f;
 constexpr float kPlayedRiseSeconds = 0.25f;
 constexpr float kPlayedShrinkSeconds = 0.5f;
 constexpr int kCardsEach = 13;
+constexpr float kLeftRowDrop = -36;
+
+/// A card that has left the own hand answers no touch.
+void Untappable(Node& view) {
+  if (Button* button = view.Peek<Button>()) button->SetInteractable(false);
+}
 
 }  // namespace
 
@@ -38,6 +46,10 @@ void TienLenDeskManager::OnCreated() {
   played_ = node().At("Played");
   deck_ = node().At("Deck");
   places_ = {hand_, node().At("Place1"), node().At("Place2"), node().At("Place3")};
+  const auto prefab = World::Current().Service<Resources>().Get<Prefab>("TienLenCard");
+  listFullCards_.resize(kPoolSize);
+  for (PoolCard& card : listFullCards_) card.view = prefab->Instantiate(*deck_);
+  for (int i = 0; i < kPoolSize; ++i) ResetCard(i);
   CollectCards();
 }
 
@@ -48,42 +60,95 @@ Vec3 TienLenDeskManager::SlotOf(int place, int index, int count) {
   return {0, -offset * kBackSpacing, 0};
 }
 
-Node& TienLenDeskManager::NewCard(Node& parent, int card, bool faceUp) {
-  Node& view = World::Current().Service<Resources>().Get<Prefab>("TienLenCard")->Instantiate(parent);
-  SetPicture(view, "", faceUp ? CardPicture(card) : CardPicture(-1));
+void TienLenDeskManager::ResetCard(int index) {
+  PoolCard& card = listFullCards_[index];
+  Node& view = *card.view;
+  KillTweensBelow(view);
+  view.SetParent(*deck_);
+  view.SetName("Pool" + std::to_string(index));
+  view.SetPosition({0, 0, 0});
+  view.SetAngle(0);
+  view.SetScale(kPlayedScale);
+  view.SetOpacity(1);
+  SetPicture(view, "", CardPicture(-1));
   SetVisible(view, "_glow", false);
-  return view;
+  Untappable(view);
+  view.SetActive(false);
+  card.card = -1;
+  card.inUse = false;
+}
+
+Node* TienLenDeskManager::Take(Node& parent, int card, bool faceUp) {
+  const auto free = std::ranges::find(listFullCards_, false, &PoolCard::inUse);
+  if (free == listFullCards_.end()) {
+    Log::Warn("The table has no card object left for card {}", card);
+    return nullptr;
+  }
+  free->inUse = true;
+  free->card = card;
+  Node& view = *free->view;
+  view.SetParent(parent);
+  view.SetActive(true);
+  SetPicture(view, "", faceUp ? CardPicture(card) : CardPicture(-1));
+  return &view;
+}
+
+int TienLenDeskManager::IndexOf(const Node& view) const {
+  for (int i = 0; i < kPoolSize; ++i) {
+    if (listFullCards_[i].view.get() == &view) return i;
+  }
+  return -1;
+}
+
+void TienLenDeskManager::ReleasePlace(int place) {
+  for (int index : held_[place]) ResetCard(index);
+  held_[place].clear();
 }
 
 void TienLenDeskManager::CollectCards() {
-  KillTweensBelow(node());
-  for (const Ref<Node>& place : places_) {
-    for (const Ref<Node>& child : place->ChildList()) {
-      if (child->name() != "Count") child->Destroy();
-    }
+  for (int i = 0; i < kPoolSize; ++i) {
+    if (listFullCards_[i].inUse) ResetCard(i);
   }
-  played_->DestroyChildren();
-  SetVisible(*hand_, "Count", false);
+  for (auto& held : held_) held.clear();
+  hitCards_.clear();
+  removable_.clear();
+  for (const Ref<Node>& place : places_) SetVisible(*place, "Count", false);
   playCount_ = 0;
 }
 
 void TienLenDeskManager::SetInteractable(bool interactable) { SetTouchable(*hand_, interactable); }
 
 void TienLenDeskManager::ShowHand(const CARD::Cards& hand, const CARD::Cards& selection) {
-  for (const Ref<Node>& child : hand_->ChildList()) {
-    if (child->name() != "Count") child->Destroy();
+  // A watcher has the backs of the player shown at the bottom there, which stay.
+  if (!ownSeated_ && hand.empty()) return;
+  std::vector<int>& held = held_[0];
+  std::vector<int> kept;
+  for (int index : held) {
+    if (std::ranges::find(hand, listFullCards_[index].card) == hand.end()) {
+      ResetCard(index);
+    } else {
+      kept.push_back(index);
+    }
   }
+  held.clear();
   for (std::size_t i = 0; i < hand.size(); ++i) {
     const int card = hand[i];
-    Node& view = NewCard(*hand_, card, true);
-    view.SetName("Card" + std::to_string(i));
+    const auto found = std::ranges::find_if(kept, [&](int index) { return listFullCards_[index].card == card; });
+    Node* view = found != kept.end() ? listFullCards_[*found].view.get() : Take(*hand_, card, true);
+    if (!view) continue;
+    held.push_back(IndexOf(*view));
+    KillTweensBelow(*view);
+    view->SetName("Card" + std::to_string(i));
+    view->SetScale(1);
+    view->SetAngle(0);
+    SetPicture(*view, "", CardPicture(card));
     const bool raised = std::ranges::find(selection, card) != selection.end();
-    view.SetPosition(SlotOf(0, static_cast<int>(i), static_cast<int>(hand.size())) +
-                     Vec3(0, raised ? kSelectedRise : 0, 0));
-    SetVisible(view, "_glow", raised);
-    OnTap(view, "", this, [this, card] {
+    view->SetPosition(SlotOf(0, static_cast<int>(i), static_cast<int>(hand.size())) +
+                      Vec3(0, raised ? kSelectedRise : 0, 0));
+    SetVisible(*view, "_glow", raised);
+    OnTap(*view, "", this, [this, card] {
       if (onCardTouched) onCardTouched(card);
-    });
+    }).SetInteractable(true);
   }
   SetText(*hand_, "Count", std::to_string(hand.size()));
   SetVisible(*hand_, "Count", !hand.empty());
@@ -91,14 +156,23 @@ void TienLenDeskManager::ShowHand(const CARD::Cards& hand, const CARD::Cards& se
 
 void TienLenDeskManager::LayBacks(int place, int count) {
   Node& parent = *places_[place];
-  for (const Ref<Node>& child : parent.ChildList()) {
-    if (child->name() != "Count") child->Destroy();
+  std::vector<int>& held = held_[place];
+  while (std::ssize(held) > count) {
+    ResetCard(held.back());
+    held.pop_back();
   }
-  for (int i = 0; i < count; ++i) {
-    Node& back = NewCard(parent, -1, false);
+  while (std::ssize(held) < count) {
+    Node* back = Take(parent, -1, false);
+    if (!back) break;
+    held.push_back(IndexOf(*back));
+  }
+  for (int i = 0; i < std::ssize(held); ++i) {
+    Node& back = *listFullCards_[held[i]].view;
+    KillTweensBelow(back);
+    back.SetName("Back" + std::to_string(i));
     back.SetScale(kBackScale);
-    back.SetPosition(SlotOf(place, i, count));
-    if (place == 1 || place == 3) back.SetAngle(90);
+    back.SetPosition(SlotOf(place, i, static_cast<int>(held.size())));
+    back.SetAngle(place == 1 || place == 3 ? 90 : 0);
   }
   SetVisible(parent, "Count", count > 0);
   SetText(parent, "Count", std::to_string(count));
@@ -107,24 +181,28 @@ void TienLenDeskManager::LayBacks(int place, int count) {
 void TienLenDeskManager::SendCards(std::vector<int> places, CARD::Cards ownCards, bool ownSeated,
                                    std::function<void()> done) {
   CollectCards();
+  ownSeated_ = ownSeated;
   std::ranges::sort(places);
   std::ranges::sort(ownCards);
+  // The card objects go out in list order, one to each place in turn.
   int step = 0;
   for (int i = 0; i < kCardsEach; ++i) {
     for (int place : places) {
       if (place < 0 || place > 3) continue;
-      const bool own = place == 0 && ownSeated;
-      Node& card = NewCard(place == 0 && !own ? *places_[0] : *places_[place], own ? ownCards[i] : -1, false);
-      card.SetName(own ? "Card" + std::to_string(i) : "Back" + std::to_string(i));
-      const Vec3 target = place == 0 && own ? SlotOf(0, i, kCardsEach) : SlotOf(place == 0 ? 2 : place, i, kCardsEach);
-      card.SetWorldPosition(deck_->WorldPosition());
-      card.SetScale(kBackScale);
+      const bool own = place == 0 && ownSeated && i < std::ssize(ownCards);
+      Node* card = Take(*places_[place], own ? ownCards[i] : -1, false);
+      if (!card) continue;
+      held_[place].push_back(IndexOf(*card));
+      card->SetName(own ? "Card" + std::to_string(i) : "Back" + std::to_string(i));
+      const Vec3 target = own ? SlotOf(0, i, kCardsEach) : SlotOf(place == 0 ? 2 : place, i, kCardsEach);
+      card->SetWorldPosition(deck_->WorldPosition());
+      card->SetScale(kBackScale);
       const float delay = step++ * kDealStep;
-      MoveTo(card, target, kDealSeconds).Delay(delay);
-      ScaleTo(card, own ? 1.0f : kBackScale, kDealSeconds).Delay(delay);
-      if (place == 1 || place == 3) RotateTo(card, 90, kDealSeconds).Delay(delay);
+      MoveTo(*card, target, kDealSeconds).Delay(delay);
+      ScaleTo(*card, own ? 1.0f : kBackScale, kDealSeconds).Delay(delay);
+      if (place == 1 || place == 3) RotateTo(*card, 90, kDealSeconds).Delay(delay);
       if (own) {
-        const Ref<Node> view = card;
+        const Ref<Node> view = *card;
         const int index = ownCards[i];
         After(delay + kDealSeconds, [view, index] {
           if (view) SetPicture(*view, "", CardPicture(index));
@@ -148,61 +226,92 @@ void TienLenDeskManager::SendCards(std::vector<int> places, CARD::Cards ownCards
 void TienLenDeskManager::LayHands(const std::vector<std::pair<int, int>>& placeCounts, const CARD::Cards& ownCards,
                                   bool ownSeated) {
   CollectCards();
+  ownSeated_ = ownSeated;
   for (const auto& [place, count] : placeCounts) {
     if (place < 0 || place > 3) continue;
     if (place == 0 && ownSeated) {
       ShowHand(ownCards, {});
     } else {
-      LayBacks(place == 0 ? 0 : place, count);
+      LayBacks(place, count);
     }
   }
 }
 
 void TienLenDeskManager::PlayCard(int place, const CARD::Cards& cards, int placeCardsLeft) {
-  // The play before is pushed aside and dimmed; it stays until the round ends.
-  for (const Ref<Node>& old : played_->ChildList()) {
-    if (old->name().starts_with("Old")) continue;
-    old->SetName("Old" + old->name());
-    MoveBy(*old, Vec3(World::Current().random().Real(-60, 60), World::Current().random().Real(20, 50), 0), 0.3f);
-    FadeTo(*old, 0.55f, 0.3f);
+  // The play before is pushed aside once, scattered; it stays until the round ends.
+  for (int index : hitCards_) {
+    if (std::ranges::find(removable_, index) != removable_.end()) continue;
+    removable_.push_back(index);
+    Node& old = *listFullCards_[index].view;
+    old.SetName("Old" + old.name());
+    auto& random = World::Current().random();
+    MoveBy(old, Vec3(random.Real(-60, 60), random.Real(20, 50), 0), 0.3f);
+    RotateTo(old, random.Real(-25, 25), 0.3f);
   }
   ++playCount_;
   CARD::Cards sorted = cards;
   std::ranges::sort(sorted);
-  const Vec3 from = place >= 0 && place < 4 ? places_[place]->WorldPosition() : deck_->WorldPosition();
+  const bool known = place >= 0 && place < 4;
+  const bool own = place == 0 && ownSeated_;
   for (std::size_t i = 0; i < sorted.size(); ++i) {
-    Node& card = NewCard(*played_, sorted[i], true);
-    card.SetName("Play" + std::to_string(playCount_) + "_" + std::to_string(i));
-    card.SetWorldPosition(from);
+    Node* card = nullptr;
+    if (!known) {
+      // A play that was on the table before we came: from the deck.
+      card = Take(*played_, sorted[i], true);
+      if (card) card->SetWorldPosition(deck_->WorldPosition());
+    } else {
+      std::vector<int>& held = held_[place];
+      // The own card of that index; for another player, the first of the backs. Neither there: not shown.
+      const auto found =
+          own ? std::ranges::find_if(held, [&](int index) { return listFullCards_[index].card == sorted[i]; })
+              : held.begin();
+      if (found == held.end()) continue;
+      card = listFullCards_[*found].view.get();
+      listFullCards_[*found].card = sorted[i];
+      held.erase(found);
+      card->SetParent(*played_, Node::Keep::World);
+    }
+    if (!card) continue;
+    const int index = IndexOf(*card);
+    hitCards_.push_back(index);
+    KillTweensBelow(*card);
+    card->SetName("Play" + std::to_string(playCount_) + "_" + std::to_string(i));
+    SetPicture(*card, "", CardPicture(sorted[i]));
+    SetVisible(*card, "_glow", false);
+    Untappable(*card);
+    card->SetAngle(0);
+    card->SetScale(1);
     // Fixed steps from the left of the middle, however many cards, so that a longer play reaches further right.
-    MoveTo(card, kPlayedFirst + Vec3(kPlayedSpacing * static_cast<float>(i), 0, 0), kPlaySeconds);
-    card.SetScale(1);
-    ScaleTo(card, kPlayedRise, kPlayedRiseSeconds);
-    ScaleTo(card, kPlayedScale, kPlayedShrinkSeconds).Delay(kPlayedRiseSeconds);
+    MoveTo(*card, kPlayedFirst + Vec3(kPlayedSpacing * static_cast<float>(i), 0, 0), kPlaySeconds);
+    ScaleTo(*card, kPlayedRise, kPlayedRiseSeconds);
+    ScaleTo(*card, kPlayedScale, kPlayedShrinkSeconds).Delay(kPlayedRiseSeconds);
   }
   if (place > 0 && place < 4) LayBacks(place, placeCardsLeft);
 }
 
 void TienLenDeskManager::ResetAllHitedCard() {
-  for (const Ref<Node>& card : played_->ChildList()) {
-    FadeTo(*card, 0, 0.3f);
-    card->DestroyAfter(0.3);
+  for (int index : std::exchange(hitCards_, {})) {
+    FadeTo(*listFullCards_[index].view, 0, 0.3f).OwnedBy(this).OnComplete([this, index] { ResetCard(index); });
   }
+  removable_.clear();
 }
 
 void TienLenDeskManager::ShowCardsLeft(int place, const CARD::Cards& cards) {
   if (place < 0 || place > 3 || cards.empty()) return;
   Node& parent = *places_[place];
-  for (const Ref<Node>& child : parent.ChildList()) {
-    if (child->name() != "Count") child->Destroy();
-  }
+  ReleasePlace(place);
   CARD::Cards sorted = cards;
   std::ranges::sort(sorted);
   for (std::size_t i = 0; i < sorted.size(); ++i) {
-    Node& card = NewCard(parent, sorted[i], true);
-    card.SetScale(place == 0 ? 1.0f : 0.6f);
+    Node* card = Take(parent, sorted[i], true);
+    if (!card) break;
+    held_[place].push_back(IndexOf(*card));
+    card->SetName("Left" + std::to_string(i));
+    card->SetScale(place == 0 ? 1.0f : 0.6f);
     const float spacing = place == 0 ? kHandSpacing : 28;
-    card.SetPosition({(static_cast<float>(i) - (sorted.size() - 1) / 2.0f) * spacing, 0, 0});
+    // Across the table the row sits lower, clear of the seat's place badge.
+    const float y = place == 2 ? kLeftRowDrop : 0;
+    card->SetPosition({(static_cast<float>(i) - (sorted.size() - 1) / 2.0f) * spacing, y, 0});
   }
   SetVisible(parent, "Count", false);
 }

@@ -2,6 +2,7 @@
 // the plays in the middle and, at the end, what each player still held.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -12,8 +13,11 @@
 
 namespace ZUVI::XARN::TienLen {
 
+/// The table's 52 card objects: each deal, rebuild and play takes them from the deck and puts them back.
 class TienLenDeskManager : public Component {
  public:
+  static constexpr int kPoolSize = 52;
+
   /// Where the own hand's touches go.
   std::function<void(int card)> onCardTouched;
 
@@ -36,16 +40,37 @@ class TienLenDeskManager : public Component {
   void SetInteractable(bool interactable);
 
  private:
+  /// One of the table's card objects, and the index it shows (-1 for its back).
+  struct PoolCard {
+    Ref<Node> view;
+    int card = -1;
+    bool inUse = false;
+  };
+
   void OnCreated() override;
-  Node& NewCard(Node& parent, int card, bool faceUp);
+  /// The first card object that is not on the table, in list order; none once all 52 are out.
+  Node* Take(Node& parent, int card, bool faceUp);
+  /// Puts a card object back into the deck: its back, unturned, at 0.7, hidden.
+  void ResetCard(int index);
+  int IndexOf(const Node& view) const;
+  /// The backs at a place become `count`, laid in their slots.
   void LayBacks(int place, int count);
+  void ReleasePlace(int place);
   static Vec3 SlotOf(int place, int index, int count);
 
   Ref<Node> hand_;
   Ref<Node> played_;
   Ref<Node> deck_;
   std::vector<Ref<Node>> places_;
+  std::vector<PoolCard> listFullCards_;
+  /// The card objects held at each of the four places, in slot order.
+  std::array<std::vector<int>, 4> held_;
+  /// The card objects of the plays on the table, the current one last.
+  std::vector<int> hitCards_;
+  /// Those of `hitCards_` that a later play has pushed aside.
+  std::vector<int> removable_;
   int playCount_ = 0;
+  bool ownSeated_ = false;
 };
 
 /// The face of a card index, or the back.
