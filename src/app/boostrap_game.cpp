@@ -7,6 +7,7 @@
 #include "framework/popups/pop_up_container_controller.h"
 #include "framework/sound/sound_manager.h"
 #include "launcher/xarn_model.h"
+#include "lobby/social/more_games/popup_mini_game.h"
 #include "session/check_ping_pong_lobby_controller.h"
 
 namespace ZUVI {
@@ -21,6 +22,7 @@ class BoostrapGame : public Boostrap {
     BindingController<CheckPingPongLobbyController>();
     BindingController<FishingTutorialController>();
     BindingController<AssetBundleController>();
+    BindingController<PopupMiniGameController>();
   }
 
   void Begin() override { SoundManager::Instance(); }
