@@ -23,6 +23,12 @@ class Articles : public Feature {
       return list;
     });
     portal.Api("GetEventInfoDetail", [this](const ApiCall& call) {
+      // The more-games icons ask for a game's page by their link type, with article 0.
+      if (const std::string type = call.Text("ArticleType"); !type.empty() && type != "5") {
+        if (call.Text("ArticleId") != "0") Complain("web: a game's page asks for article {}", call.Text("ArticleId"));
+        return json::Object{{"IsOpenNewTab", 1},
+                            {"link", Use<WebServer>().FileUrl("social/guide.html") + "?game=" + type}};
+      }
       const std::int64_t id = call.Number("ArticleID");
       if (id < 100 || id >= 100 + count_) throw ApiRefusal{"No such article."};
       return json::Object{{"IsOpenNewTab", 0}, {"link", Use<WebServer>().FileUrl("commerce/article.html")}};

@@ -11,6 +11,7 @@
 #include "lobby/social/inventory/inventory_controller.h"
 #include "lobby/social/mail/email_controller.h"
 #include "lobby/social/mail/popup_email_gift_code.h"
+#include "lobby/social/more_games/popup_mini_game.h"
 #include "lobby/social/online/popup_users_online.h"
 
 namespace ZUVI {
@@ -28,6 +29,7 @@ void BindSocial(Boostrap& boostrap) {
   boostrap.BindingController<TopPlayerController>();
   boostrap.BindingController<TopJackpotController>();
   boostrap.BindingController<InstructionController>();
+  boostrap.BindingController<PopupMiniGameController>();
 }
 
 }  // namespace ZUVI
