@@ -277,6 +277,30 @@ void FishRoom::Release(Desk& desk, std::optional<int> kind, int count) {
   Tell(desk, kFishTraces, wire::ListToBytes(release));
 }
 
+std::optional<int> FishRoom::ReleaseCarrier(UserId user, int kind, int itemId) {
+  Desk* desk = DeskOfUser(user);
+  if (!desk) return std::nullopt;
+  // Straight across the middle of the sea, where a player's shots find it.
+  CMD_S_FishTrace trace = fish::MakeTrace(static_cast<FishKind>(kind), desk->nextFishId++, random_);
+  trace.init_pos[0] = {-150, 450};
+  trace.init_pos[1] = {720, 450};
+  trace.init_pos[2] = {1590, 450};
+  desk->fish[trace.fish_id] = {trace.fish_kind, clock().Now() + fish::SwimSeconds(trace.fish_kind) + 5};
+  desk->carriers[trace.fish_id] = itemId;
+  CMD_S_AddFishSpecial carrier{.x0 = trace.init_pos[0].x,
+                               .y0 = trace.init_pos[0].y,
+                               .x1 = trace.init_pos[1].x,
+                               .y1 = trace.init_pos[1].y,
+                               .x2 = trace.init_pos[2].x,
+                               .y2 = trace.init_pos[2].y,
+                               .fishKind = kind,
+                               .fishID = trace.fish_id,
+                               .Type = 3};
+  carrier.more_info = std::to_string(itemId);
+  Tell(*desk, kAddItemFish, carrier);
+  return trace.fish_id;
+}
+
 void FishRoom::Tide(Desk& desk, int sceneKind) {
   CMD_S_SwitchScene tide{.scene_kind = static_cast<SceneKind>(sceneKind)};
   // Scene kind 3 has no formation of its own; the others bring a great school of small and middling fish.
@@ -557,6 +581,14 @@ void FishRoom::Catch(Desk& desk, int seat, int fishId, int score, int bet) {
   }
   if (!special) desk.fish.erase(fish);
   if (onCatch && !special && !taken.IsBot()) onCatch(taken.user, kind);
+  if (const auto carried = desk.carriers.find(fishId); carried != desk.carriers.end()) {
+    CMD_S_CatchFishSpecial won{
+        .userId = static_cast<std::int32_t>(taken.user), .fishId = fishId, .Type = 3, .fishScore = score};
+    won.more_info = std::to_string(carried->second);
+    Tell(desk, kCatchItemFish, won);
+    if (onCarrierCaught && !taken.IsBot()) onCarrierCaught(taken.user, carried->second);
+    desk.carriers.erase(carried);
+  }
   CMD_S_CatchFish_Skill caught{
       .chair_id = static_cast<std::uint16_t>(seat), .fish_id = fishId, .fish_kind = static_cast<FishKind>(kind)};
   caught.detail.fish_score = score;

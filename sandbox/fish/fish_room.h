@@ -66,6 +66,11 @@ class FishRoom : public Feature {
   std::function<bool(UserId)> chainRuns;
   /// A player's catch of an ordinary fish of `kind`, once it is paid.
   std::function<void(UserId, int kind)> onCatch;
+  /// Releases a fish of `kind` at the desk of `user` that carries the item `itemId`; its id, or nothing when the user
+  /// sits nowhere.
+  std::optional<int> ReleaseCarrier(UserId user, int kind, int itemId);
+  /// A player has caught a fish that carried an item; the desk has been told.
+  std::function<void(UserId, int itemId)> onCarrierCaught;
 
  private:
   struct GunShot {
@@ -108,6 +113,8 @@ class FishRoom : public Feature {
     double bossUntil = 0;  ///< One boss at a time.
     std::int64_t bossBlood = 0;
     std::map<int, Special> specials{};
+    /// Fish that carry an item, and the item.
+    std::map<int, int> carriers{};
   };
 
   void Enter(Peer& peer);

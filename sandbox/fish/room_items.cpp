@@ -96,6 +96,15 @@ class RoomItems : public Feature {
               }
               throw CommandError("no bot sits at the desk of user {}", player_);
             });
+    room_.onCarrierCaught = [this](UserId user, int item) {
+      if (KindOf(item)) ++BagOf(user)[item];
+    };
+    Command("fish items carry ITEM [KIND]", "a fish swims in with an item on it, which its catcher wins",
+            [this](Arguments& words) {
+              const Kind& kind = Known(words.Int());
+              const int fishKind = words.Empty() ? 12 : words.Int();
+              if (!room_.ReleaseCarrier(player_, fishKind, kind.id)) throw CommandError("the player sits at no desk");
+            });
     Command("fish items drop ITEM", "has a caught fish drop an item for the last player", [this](Arguments& words) {
       const Kind& kind = Known(words.Int());
       const int held = ++BagOf(player_)[kind.id];

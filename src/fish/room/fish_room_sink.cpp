@@ -11,6 +11,7 @@
 #include "fish/room/battle_manager.h"
 #include "fish/room/game_table_ui.h"
 #include "fish/room/item_ingame_manager.h"
+#include "fish/room/item_on_fish.h"
 #include "fish/room/mission_manager.h"
 #include "fish/room/reward_panel.h"
 #include "fish/room/ui_mission_ingame.h"
@@ -35,6 +36,22 @@ void FishRoomSink::dealListContextTemplate(const CMD_S_ListContextTemplate& list
 void FishRoomSink::dealCurrentContextTemplate(const CMD_S_CurrentContextTemplate& current) {
   if (enableContextFishTemplate && World::Exists())
     ContextFishTraceManager::Instance().HandleCurrentContextTemplate(current);
+}
+void FishRoomSink::dealAddFishSpecial(const CMD_S_AddFishSpecial& fish) {
+  GameTableUI* table = Table();
+  if (!table) return;
+  CMD_S_FishTrace trace{.init_count = 3, .fish_kind = static_cast<FishKind>(fish.fishKind), .fish_id = fish.fishID};
+  trace.init_pos[0] = {fish.x0, fish.y0};
+  trace.init_pos[1] = {fish.x1, fish.y1};
+  trace.init_pos[2] = {fish.x2, fish.y2};
+  table->dealAddFishInfo(std::span(&trace, 1));
+  if (ItemOnFish* items = ItemOnFish::Instance())
+    items->AddItemToFish(fish.fishID, fish.fishKind, ItemOnFish::ItemIdOf(fish.more_info.raw()));
+}
+void FishRoomSink::dealCatchFishSpecial(const CMD_S_CatchFishSpecial& fish) {
+  if (!Table() || fish.Type != 3) return;
+  if (ItemOnFish* items = ItemOnFish::Instance())
+    items->dealCatchFishWithItem(fish, ItemOnFish::ItemIdOf(fish.more_info.raw()));
 }
 void FishRoomSink::dealGemUp(const CMD_S_GemUp& gems) {
   if (GameTableUI* table = Table())

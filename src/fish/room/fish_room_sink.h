@@ -40,6 +40,8 @@ class FishRoomSink : public IGameCallback {
   void dealUserReceiveAwardCommon(const CMD_S_UserReceiveAward& awards) override;
   void dealAreaBonusDetail(const CMD_S_AreaBegin& begin) override;
   void dealAreaBonusEnd(const CMD_S_AreaEnd& end) override;
+  void dealAddFishSpecial(const CMD_S_AddFishSpecial& fish) override;
+  void dealCatchFishSpecial(const CMD_S_CatchFishSpecial& fish) override;
   void dealGemUp(const CMD_S_GemUp& gems) override;
   void dealGemLeaveRoom(const CMD_S_GemLeaveRoom& gems) override;
   void dealReceiveMissionInfo(const CMD_S_MissionInfo& list) override;

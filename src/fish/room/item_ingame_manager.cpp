@@ -320,9 +320,9 @@ void ItemIngameManager::dealUserReceiveItem(const CMD_S_ReceiveItem& item) {
 }
 
 void ItemIngameManager::PlayEffectItemMoveToUser(Node& card, int fishId, std::int32_t userId, int itemId,
-                                                 bool scaleFromZero, bool destroyItem) {
+                                                 bool scaleFromZero, bool destroyItem, std::optional<Vec2> from) {
   const BaseObject* fish = FishManager::Instance().Find(fishId);
-  const Vec2 start = fish ? PosConverter::ScreenOf(*fish) : kScreen * 0.5f;
+  const Vec2 start = from ? *from : fish ? PosConverter::ScreenOf(*fish) : kScreen * 0.5f;
   GameTableUI* table = Table();
   const int seat = table ? table->getSeatNoFromUserId(userId) : -1;
   const Vec2 end = GameTableUI::IsValidSeat(seat) && HasCannon(seat) ? SeatPosition(seat) : start + Vec2(0, kScreen.y);

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
+#include "base/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"
 #include "fish/room/item_rules.h"
@@ -50,6 +52,11 @@ class ItemIngameManager : public Component {
   ItemUserGetInfoData GetItemInfoViaId(int itemId) const;
   ItemUserGetInfoData* FindItem(int itemId);
 
+  /// Flies an item's card from its fish, or from `from` when given, to the cannon of `userId`; the own bag counts
+  /// one more of it.
+  void PlayEffectItemMoveToUser(Node& card, int fishId, std::int32_t userId, int itemId, bool scaleFromZero,
+                                bool destroyItem, std::optional<Vec2> from = std::nullopt);
+
  private:
   void OnCreated() override;
   void OnDisabled() override;
@@ -62,8 +69,6 @@ class ItemIngameManager : public Component {
   void PlayThrowItemToOtherUser(ITEM_TYPE type, int fromSeat, int toSeat);
   /// 10 to 14 splats over the own screen, from `delay` on, one every 0.1 s.
   void PlaySplats(ITEM_TYPE type, float delay);
-  void PlayEffectItemMoveToUser(Node& card, int fishId, std::int32_t userId, int itemId, bool scaleFromZero,
-                                bool destroyItem);
   std::string FullNameOf(std::int32_t userId) const;
 
   std::map<std::int32_t, Ref<Node>> MapItemDisplay;
