@@ -20,6 +20,9 @@ constexpr double kGunRearm = 3;
 /// The Medusa's bullet turns this many fish to stone; the Poseidon's chain reaches this many.
 constexpr int kMedusaFish = 5;
 constexpr int kPoseidonFish = 5;
+/// Shots in a charged dragon gun, and the bullets of each.
+constexpr int kDragonShots = 3;
+constexpr int kDragonFan = 5;
 /// Seconds that the lightning gun's announced beam may hold.
 constexpr double kLightningHold = 50;
 
@@ -43,12 +46,14 @@ void FishRoom::BossGunCommands() {
             } else {
               guns[kind] = state == "ready";
             }
+            if (kind == GUN_SKILL_DRAGON) desk->seats[seat].dragonShots = state == "ready" ? kDragonShots : 0;
             TellGuns(*desk, seat);
+            if (kind == GUN_SKILL_DRAGON) TellDragon(*desk, seat);
           });
-  Command("fish bot-gun KIND", "a bot on the current player's desk fires a boss gun (101 to 106) into the sea",
+  Command("fish bot-gun KIND", "a bot on the current player's desk fires a boss gun (101 to 107) into the sea",
           [this](Arguments& arguments) {
             const int kind = arguments.Int();
-            if (!IsBossGun(kind) || kind == GUN_SKILL_DRAGON) throw CommandError("no such boss gun");
+            if (!IsBossGun(kind)) throw CommandError("no such boss gun");
             Desk* desk = DeskOfUser(Use<Accounts>().Current());
             if (!desk) throw CommandError("the current player is in no fish room");
             BotBossGun(*desk, kind);
@@ -134,11 +139,69 @@ bool FishRoom::BossGunHit(Desk& desk, int seat, int bulletId, int fishId) {
   return true;
 }
 
+void FishRoom::TellDragon(Desk& desk, int seat) {
+  const Seat& taken = desk.seats[seat];
+  const bool ready = taken.dragonShots > 0 && taken.guns.contains(GUN_SKILL_DRAGON);
+  Tell(desk, kDragonGunUsed,
+       CMD_S_NormalDragonBulletUse{.UserID = static_cast<std::int32_t>(taken.user),
+                                   .Count = ready ? 10 : 0,
+                                   .Target = 10,
+                                   .CurrentLevel = ready ? 3 : 0,
+                                   .IsAvailable = ready,
+                                   .LimitTimeUse = 600,
+                                   .LimitBullet = kDragonFan});
+}
+
+void FishRoom::FireDragon(Peer& peer, const MessageBase& message) {
+  const auto shot = server_.Read<CMD_C_SendSpecialDragonBullet>(message);
+  if (!shot) return;
+  int seat = 0;
+  Desk* desk = DeskOfUser(peer.user, &seat);
+  if (!desk) return;
+  Seat& taken = desk->seats[seat];
+  if (shot->ChairID != seat || shot->SkillKind != GUN_SKILL_DRAGON || shot->Length < 1 || shot->Length > 15)
+    return Complain("game: user {} fires a malformed dragon shot", peer.user);
+  if (taken.dragonShots <= 0) return Complain("game: user {} fires a dragon gun that is not ready", peer.user);
+  CMD_S_ReceiveSpecialDragonBullet told{.ChairID = seat,
+                                        .SkillKind = GUN_SKILL_DRAGON,
+                                        .angleX = shot->angleX,
+                                        .angleY = shot->angleY,
+                                        .BulletMultiple = shot->BulletMultiple,
+                                        .RemainQuantity = --taken.dragonShots};
+  for (int i = 0; i < shot->Length; ++i) {
+    told.BulletID.push_back(shot->BulletID[i]);
+    if (taken.gunShots.size() >= kRememberedBullets) taken.gunShots.erase(taken.gunShots.begin());
+    taken.gunShots[shot->BulletID[i]] = {GUN_SKILL_DRAGON, std::clamp(shot->BulletMultiple, 10, 2000)};
+  }
+  Tell(*desk, kDragonBullets, told);
+  if (taken.dragonShots > 0) return;
+  // The last shot is gone: the gun is empty until it has charged again.
+  TellDragon(*desk, seat);
+  After(kGunRearm, [this, game = desk->game, seat, user = taken.user] {
+    Desk& now = DeskOf(game);
+    Seat& still = now.seats[seat];
+    if (still.user != user || !still.guns.contains(GUN_SKILL_DRAGON)) return;
+    still.dragonShots = kDragonShots;
+    TellDragon(now, seat);
+  });
+}
+
 void FishRoom::BotBossGun(Desk& desk, int kind) {
   int seat = -1;
   for (int each = 0; each < 6; ++each)
     if (desk.seats[each].IsBot()) seat = each;
   if (seat < 0) throw CommandError("no bot sits at the desk");
+  if (kind == GUN_SKILL_DRAGON) {
+    CMD_S_ReceiveSpecialDragonBullet told{.ChairID = seat,
+                                          .SkillKind = GUN_SKILL_DRAGON,
+                                          .angleX = 640,
+                                          .angleY = seat >= 3 ? 300 : 420,
+                                          .BulletMultiple = 100,
+                                          .RemainQuantity = 2};
+    for (int i = 0; i < kDragonFan; ++i) told.BulletID.push_back(++desk.nextBotBullet);
+    Tell(desk, kDragonBullets, told);
+    return;
+  }
   // Aimed at the middle of the sea, from the bot's side of it.
   const float y = seat >= 3 ? 300.0f : 420.0f;
   const int bulletId = ++desk.nextBotBullet;

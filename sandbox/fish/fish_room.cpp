@@ -45,6 +45,7 @@ FishRoom::FishRoom(Sandbox& sandbox) : Feature(sandbox), server_(Use<Game>()), r
     server_.On(id, [this](Peer& peer, const MessageBase& message) { SpecialCatch(peer, message); });
   server_.On(kSkillInfoRequest, [this](Peer& peer, const MessageBase&) { peer.Send(kSkillInfo, SkillInfo()); });
   server_.On(kSkillFireRequest, [this](Peer& peer, const MessageBase& message) { SkillFire(peer, message); });
+  server_.On(kDragonBullets, [this](Peer& peer, const MessageBase& message) { FireDragon(peer, message); });
   server_.On({kSkillHitMain, FrameServer::kAnySub},
              [this](Peer& peer, const MessageBase& message) { SkillHit(peer, message); });
   server_.On(kRoomPlayers, [this](Peer& peer, const MessageBase&) {

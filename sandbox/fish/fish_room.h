@@ -87,6 +87,7 @@ class FishRoom : public Feature {
     std::map<int, int> skillShots{};    ///< Skill bullet id to its bet, until its hit.
     std::set<int> torpedoMet{};         ///< Fish that the seat's torpedo has already rolled.
     double lightningUntil = 0;          ///< The lightning gun's announced beam goes on until then.
+    int dragonShots = 0;                ///< Shots left in the seat's dragon gun.
     std::map<int, bool> guns{};         ///< The boss guns that the seat owns, and whether each may fire.
     std::map<int, GunShot> gunShots{};  ///< A boss gun's bullet id, until its hit.
     bool IsBot() const { return user < 0; }
@@ -143,6 +144,9 @@ class FishRoom : public Feature {
   void RearmGun(Desk& desk, int seat, int kind);
   bool BossGunHit(Desk& desk, int seat, int bulletId, int fishId);
   void BotBossGun(Desk& desk, int kind);
+  /// The dragon gun: its charge told to the desk, and a fan of bullets fired by the seat.
+  void TellDragon(Desk& desk, int seat);
+  void FireDragon(Peer& peer, const MessageBase& message);
   /// Fish of the desk, chosen at random, that a boss gun's bullet takes with the one it hit.
   std::vector<int> AroundFish(const Desk& desk, int fishId, int count);
   void ReleaseRed(Desk& desk);

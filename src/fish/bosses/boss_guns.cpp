@@ -3,10 +3,13 @@
 #include <cmath>
 
 #include "engine/content/resources.h"
+#include "engine/render/label.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tween.h"
 #include "fish/bosses/boss_gun_effects.h"
+#include "fish/bosses/dragon_bullet.h"
 #include "fish/bosses/effect_spawn.h"
 #include "fish/bosses/lightning_beam.h"
 #include "fish/bosses/skill_bullets.h"
@@ -132,6 +135,7 @@ void BossGuns::ClearSeat(int seatNo) {
 bool BossGuns::Has(int seatNo, int type) const { return ValidSeat(seatNo) && seats_[seatNo].guns.contains(type); }
 
 bool BossGuns::IsReady(int seatNo, int type) const {
+  if (type == GUN_SKILL_DRAGON && ValidSeat(seatNo)) return seats_[seatNo].dragon.IsAvailable;
   if (!Has(seatNo, type)) return false;
   return seats_[seatNo].guns.at(type).isAvaliable;
 }
@@ -145,6 +149,7 @@ void BossGuns::SetGun(int seatNo, int type) {
   if (seats_[seatNo].gunType == type) return;
   seats_[seatNo].gunType = type;
   if (Gun* gun = GunOf(seatNo)) ShowGunLook(*gun, type);
+  if (seatNo == BattleManager::Instance().MySeatNo) ShowDragonProgress();
 }
 
 bool BossGuns::CanPlaySpecialBullet(int type) const {
@@ -163,8 +168,10 @@ bool BossGuns::IsHasBossSkillFire() {
   if (armed_ != 0 || !ValidSeat(me)) return false;
   const int type = seats_[me].gunType;
   if (!IsBossGun(type) || !IsReady(me, type) || !CanPlaySpecialBullet(type)) return false;
-  // The Medusa and the Poseidon stay ready until their bullet has hit; the others are spent when armed.
-  if (type != GUN_SKILL_MEDUSA && type != GUN_SKILL_POSEIDON) seats_[me].guns[type].isAvaliable = false;
+  // The Medusa and the Poseidon stay ready until their bullet has hit, the dragon until its bullets are gone; the
+  // others are spent when armed.
+  if (type != GUN_SKILL_MEDUSA && type != GUN_SKILL_POSEIDON && type != GUN_SKILL_DRAGON)
+    seats_[me].guns[type].isAvaliable = false;
   armed_ = type;
   return true;
 }
@@ -186,6 +193,10 @@ bool BossGuns::FireByTouch(Vec2 at) {
   }
   if (!IsHasBossSkillFire()) return false;
   const int kind = armed_;
+  if (kind == GUN_SKILL_DRAGON) {
+    FireDragon(*me, at);
+    return true;
+  }
   StartBlock(kind);
   const CMD_C_Skill_UserFire shot{.chair_id = static_cast<std::uint16_t>(me->SeatNo()),
                                   .bullet_id = NextBulletId(),
@@ -230,6 +241,91 @@ void BossGuns::DrawShot(const CMD_C_Skill_UserFire& shot, bool mine) {
                  .chair_id = shot.chair_id,
                  .angle = glm::radians(gun->angle()),
                  .bullet_mulriple = shot.bullet_mulriple});
+}
+
+int BossGuns::DragonBullets(int limit) {
+  return std::clamp(limit, 1, static_cast<int>(std::tuple_size_v<decltype(CMD_C_SendSpecialDragonBullet::BulletID)>));
+}
+
+void BossGuns::dealUserUseDragonGun(const CMD_S_NormalDragonBulletUse& info) {
+  GameTableUI* table = GameTableUI::Instance();
+  const int seatNo = table ? table->getSeatNoFromUserId(info.UserID) : -1;
+  if (!ValidSeat(seatNo)) return;
+  seats_[seatNo].dragon = info;
+  CMD_S_SpecialGunInfoDetail gun{.idGun = GUN_SKILL_DRAGON, .typeGun = GUN_SKILL_DRAGON};
+  if (const auto known = seats_[seatNo].guns.find(GUN_SKILL_DRAGON); known != seats_[seatNo].guns.end())
+    gun = known->second;
+  gun.isAvaliable = info.IsAvailable;
+  AddSpecialGun(seatNo, gun);
+  if (seatNo == BattleManager::Instance().MySeatNo) ShowDragonProgress();
+}
+
+void BossGuns::ShowDragonProgress() {
+  GameTableUI* table = GameTableUI::Instance();
+  GamePlayer* me = table ? table->Me() : nullptr;
+  const bool shown = me && me->gun() && seats_[me->SeatNo()].gunType == GUN_SKILL_DRAGON;
+  Ref<Node> view = EffectLayer().Find("DragonGunProgress");
+  if (!view && shown) {
+    if (Node* made = SpawnEffect("DragonGunProgress")) view = made;
+  }
+  if (!view) return;
+  view->SetActive(shown);
+  if (!shown) return;
+  const CMD_S_NormalDragonBulletUse& dragon = seats_[me->SeatNo()].dragon;
+  // A gun that is ready and has no level is shown full, at the top level.
+  const bool full = dragon.CurrentLevel == 0 && dragon.IsAvailable;
+  const int level = full ? 3 : dragon.CurrentLevel;
+  const float progress =
+      full                ? 1.0f
+      : dragon.Target > 0 ? std::clamp(static_cast<float>(dragon.Count) / static_cast<float>(dragon.Target), 0.0f, 1.0f)
+                          : 0.0f;
+  view->SetPosition(Vec3(me->gun()->Position() + Vec2(0, IsTopSeat(me->SeatNo()) ? -150.0f : 150.0f), -3));
+  if (const Ref<Node> fill = view->Find("Fill")) ScaleTo(*fill, Vec3(progress, 1, 1), 0.3f);
+  if (const Ref<Label> text = view->Find<Label>("Level")) text->SetText(Tr("key_dragon_level", level));
+}
+
+void BossGuns::FireDragon(GamePlayer& me, Vec2 at) {
+  const int count = DragonBullets(seats_[me.SeatNo()].dragon.LimitBullet);
+  CMD_C_SendSpecialDragonBullet shot{.ChairID = me.SeatNo(),
+                                     .SkillKind = GUN_SKILL_DRAGON,
+                                     .angleX = static_cast<std::int32_t>(at.x),
+                                     .angleY = static_cast<std::int32_t>(at.y),
+                                     .BulletMultiple = me.gun()->bet,
+                                     .Length = count};
+  std::vector<int> ids;
+  for (int i = 0; i < count; ++i) ids.push_back(shot.BulletID[i] = NextBulletId());
+  BattleManager::Instance().SendOpenFireDragonSpecial(shot);
+  DrawDragon(me.SeatNo(), at, ids, true);
+  After(SkillManager::TimingOf(GUN_SKILL_DRAGON, true).gunRelease, [this] { armed_ = 0; }, "armed");
+}
+
+void BossGuns::dealUserUseDragonSkill(const CMD_S_ReceiveSpecialDragonBullet& shot) {
+  const int seatNo = shot.ChairID & 0xff;
+  if (!ValidSeat(seatNo) || !GunOf(seatNo)) return;
+  CMD_S_NormalDragonBulletUse& dragon = seats_[seatNo].dragon;
+  dragon.LimitBullet = static_cast<std::int32_t>(shot.BulletID.size());
+  if (shot.RemainQuantity == 0) {
+    dragon.IsAvailable = false;
+    if (const auto gun = seats_[seatNo].guns.find(GUN_SKILL_DRAGON); gun != seats_[seatNo].guns.end())
+      gun->second.isAvaliable = false;
+    if (seatNo == BattleManager::Instance().MySeatNo) ShowDragonProgress();
+    return;
+  }
+  // The own fan was drawn when it was fired.
+  if (seatNo == BattleManager::Instance().MySeatNo) return;
+  SetGun(seatNo, GUN_SKILL_DRAGON);
+  std::vector<int> ids(shot.BulletID.begin(), shot.BulletID.end());
+  if (ids.size() > 15) ids.resize(15);
+  DrawDragon(seatNo, Vec2(shot.angleX, shot.angleY), ids, false);
+}
+
+void BossGuns::DrawDragon(int seatNo, Vec2 at, std::span<const int> ids, bool mine) {
+  SkillManager* skills = SkillManager::Instance();
+  Gun* gun = GunOf(seatNo);
+  if (!skills || !gun || ids.empty()) return;
+  if (!skills->PlaySkillEffect(seatNo, GUN_SKILL_DRAGON, at)) return;
+  SoundManager::Instance().PlaySFX("skill_bomb");
+  BulletDragon::Fan(*gun, at, ids, mine);
 }
 
 void BossGuns::dealUserUseSkillGunBoss(const CMD_S_UseSkillGunBossSpecial& result) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <map>
+#include <span>
 
 #include "base/math.h"
 #include "engine/scene/component.h"
@@ -12,6 +13,7 @@
 
 namespace ZUVI {
 
+class GamePlayer;
 class LightningBeam;
 
 class BossGuns : public Component {
@@ -52,6 +54,13 @@ class BossGuns : public Component {
   /// The server's result of a boss gun's bullet: the fish it turned to stone or chained.
   void dealUserUseSkillGunBoss(const CMD_S_UseSkillGunBossSpecial& result);
 
+  /// The dragon gun: a user's charge, a seat's shot as the server tells it, and the own fan.
+  void dealUserUseDragonGun(const CMD_S_NormalDragonBulletUse& info);
+  void dealUserUseDragonSkill(const CMD_S_ReceiveSpecialDragonBullet& shot);
+  const CMD_S_NormalDragonBulletUse& DragonOf(int seatNo) const { return seats_.at(seatNo).dragon; }
+  /// Bullets of one dragon shot: the seat's allowance within what the record holds.
+  static int DragonBullets(int limit);
+
   /// Another seat's shot of the lightning gun at a fish: its beam goes there.
   void ShowLightningShot(int seatNo, int fishId);
   /// The seat's lightning beam, made on first use.
@@ -66,6 +75,7 @@ class BossGuns : public Component {
   struct SeatGuns {
     std::map<int, CMD_S_SpecialGunInfoDetail> guns;
     int gunType = 0;
+    CMD_S_NormalDragonBulletUse dragon{};
   };
 
   void AddSpecialGun(int seatNo, CMD_S_SpecialGunInfoDetail gun);
@@ -75,6 +85,10 @@ class BossGuns : public Component {
   void StartBlock(int type);
   void PlayMedusa(const CMD_S_UseSkillGunBossSpecial& result);
   void PlayPoseidon(const CMD_S_UseSkillGunBossSpecial& result);
+  void FireDragon(GamePlayer& me, Vec2 at);
+  void DrawDragon(int seatNo, Vec2 at, std::span<const int> ids, bool mine);
+  /// The own dragon gun's charge over the cannon, while it is in the own hands.
+  void ShowDragonProgress();
 
   std::array<SeatGuns, 6> seats_{};
   std::array<Ref<LightningBeam>, 6> beams_{};

@@ -101,6 +101,12 @@ void FishRoomSink::dealGameSkillFire(const CMD_C_Skill_UserFire& shot, bool) {
 void FishRoomSink::dealListSpecialGunsInfoDetail(const CMD_S_ListSpecialGunInfoDetail& list) {
   if (Table()) BossGuns::Instance()->dealListSpecialGunsInfoDetail(list);
 }
+void FishRoomSink::dealUserUseDragonGun(const CMD_S_NormalDragonBulletUse& info) {
+  if (Table()) BossGuns::Instance()->dealUserUseDragonGun(info);
+}
+void FishRoomSink::dealUserUseDragonSkill(const CMD_S_ReceiveSpecialDragonBullet& shot) {
+  if (Table()) BossGuns::Instance()->dealUserUseDragonSkill(shot);
+}
 void FishRoomSink::dealSpecialSkillCatchFish(const CMD_S_SpecialSkillCatchFishResult& result) {
   if (Table()) LightningChain::Instance()->dealSpecialSkillCatchFish(result);
 }

@@ -24,6 +24,8 @@ class FishRoomSink : public IGameCallback {
   void dealBossFishDie(const CMD_S_BossFishDie& death) override;
   void updateBossFish(const CMD_S_InfoHitBoss& blood) override;
   void dealListSpecialGunsInfoDetail(const CMD_S_ListSpecialGunInfoDetail& list) override;
+  void dealUserUseDragonGun(const CMD_S_NormalDragonBulletUse& info) override;
+  void dealUserUseDragonSkill(const CMD_S_ReceiveSpecialDragonBullet& shot) override;
   void dealSpecialSkillCatchFish(const CMD_S_SpecialSkillCatchFishResult& result) override;
   void dealUserUseSkillGunBoss(const CMD_S_UseSkillGunBossSpecial& result) override;
   void dealBonusGameBegin(const CMD_S_BonusGameBegin& begin) override;

@@ -4,8 +4,10 @@
 
 #include <map>
 
+#include "engine/render/label.h"
 #include "engine/scene/node.h"
 #include "fish/bosses/boss_guns.h"
+#include "fish/bosses/dragon_bullet.h"
 #include "fish/bosses/skill_manager.h"
 #include "fish/objects/base_object.h"
 #include "fish/objects/fish_manager.h"
@@ -132,6 +134,45 @@ TEST_F(BossGunRoom, AnotherSeatsShotDrawsWithItsGunAndLeavesTheOwnTargetsAlone) 
   world.Run(0.3);
   EXPECT_TRUE(world.Find("MermaidSpecialEffect"));
   EXPECT_EQ(guns().GunType(3), 104);
+}
+
+}  // namespace
+}  // namespace ZUVI
+
+namespace ZUVI {
+namespace {
+
+TEST_F(BossGunRoom, TheDragonGunShowsItsChargeWhileInHandAndFansItsAllowance) {
+  sink().dealUserUseDragonGun(
+      {.UserID = kMe, .Count = 3, .Target = 4, .CurrentLevel = 2, .IsAvailable = true, .LimitBullet = 3});
+  EXPECT_TRUE(guns().IsReady(0, GUN_SKILL_DRAGON));
+  guns().SetGun(0, GUN_SKILL_DRAGON);
+  world.Run(0.4);
+  const Ref<Node> view = world.Find("DragonGunProgress");
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->Find<Label>("Level")->text(), "Dragon gun · level 2");
+  EXPECT_NEAR(view->Find("Fill")->scale().x, 0.75f, 0.01f);
+
+  ASSERT_TRUE(guns().FireByTouch({640, 400}));
+  world.Run(0.3);
+  int bullets = 0;
+  world.scene().Walk([&](Node& node) { bullets += node.Peek<BulletDragon>() != nullptr; });
+  EXPECT_EQ(bullets, 3);
+  EXPECT_TRUE(guns().IsReady(0, GUN_SKILL_DRAGON)) << "ready until the server says its bullets are gone";
+  sink().dealUserUseDragonSkill({.ChairID = 0, .SkillKind = 107, .RemainQuantity = 0, .BulletID = {1, 2, 3}});
+  EXPECT_FALSE(guns().IsReady(0, GUN_SKILL_DRAGON));
+}
+
+TEST(DragonFan, TurnsEachBulletOfItsFanEvenlyAroundTheAim) {
+  EXPECT_FLOAT_EQ(BulletDragon::TurnOf(0, 1), 0);
+  EXPECT_FLOAT_EQ(BulletDragon::TurnOf(0, 3), 0);
+  EXPECT_FLOAT_EQ(BulletDragon::TurnOf(1, 3), -60);
+  EXPECT_FLOAT_EQ(BulletDragon::TurnOf(2, 3), 60);
+  EXPECT_FLOAT_EQ(BulletDragon::TurnOf(1, 4), 0);
+  EXPECT_FLOAT_EQ(BulletDragon::TurnOf(2, 4), 40);
+  EXPECT_FLOAT_EQ(BulletDragon::TurnOf(3, 4), -40);
+  EXPECT_EQ(BossGuns::DragonBullets(0), 1) << "a fan has at least one bullet";
+  EXPECT_EQ(BossGuns::DragonBullets(40), 15) << "and no more than the record holds";
 }
 
 }  // namespace
