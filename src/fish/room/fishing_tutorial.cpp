@@ -10,6 +10,7 @@
 #include "engine/ui/pointer.h"
 #include "engine/ui/ui.h"
 #include "fish/objects/base_object.h"
+#include "fish/objects/context_fish_trace_manager.h"
 #include "fish/objects/fish_manager.h"
 #include "fish/room/canvas_manager.h"
 #include "fish/room/game_table_ui.h"
@@ -31,6 +32,9 @@ using Id = FISHING_TUTORIAL_CHECKPOINT_ID;
 constexpr Vec2 kScreenCentre{640, 360};
 /// The tutorial's lone fish swims in from the middle, and is held there.
 constexpr FishKind kTutorialFish = FISH_KIND_17;
+/// The trace template that fills the sea once the second fish is caught, and the id its fish count down from.
+constexpr char kTemplate[] = "5";
+constexpr int kTemplateFirstId = 1000;
 
 void SetCanTouch(bool can) {
   if (TouchInput* input = World::Current().FindComponent<TouchInput>().get()) input->CanTouch = can;
@@ -352,16 +356,13 @@ void FishingTutorialController::KillFish(const Args& args) {
 }
 
 void FishingTutorialController::KillLockFish() {
-  // A school to practise on while the skill charges.
-  std::vector<CMD_S_FishTrace> school;
-  for (int i = 0; i < 6; ++i) {
-    const float y = 250.0f + 80.0f * static_cast<float>(i % 3);
-    school.push_back({.init_pos = {{{-120, y}, {720, y + 40}, {1560, y}}},
-                      .init_count = 3,
-                      .fish_kind = static_cast<FishKind>(i % 3),
-                      .fish_id = 10 + i});
-    Service<IGameCallback>().dealAddFishInfo(std::span(&school.back(), 1));
-  }
+  // The built-in trace template gives the sea to practise on while the skill charges, from its start, with ids well
+  // above the tutorial's own fish.
+  ContextFishTraceManager& templates = ContextFishTraceManager::Instance();
+  templates.currentMaxFishID = kTemplateFirstId;
+  templates.currentTime = 0;
+  templates.ReadDataFromResource(kTemplate);
+  templates.ReleaseAllFishInData();
   AddAt(Find("SkillBar"), Id::PointToSkill, "key_fish_tut_point_skill");
   Next(0.5f);
 }
