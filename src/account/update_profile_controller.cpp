@@ -159,6 +159,7 @@ void PopupUpdateProfileController::RequestCaptcha() {
 }
 
 void PopupUpdateProfileController::Save() {
+  if (model_.editName.empty()) return ShowPopupOneBtn(Tr("key_login_tooltip_showname"));
   // The age is checked before anything is sent, so that a typing slip costs no captcha.
   const std::optional<int> age = ParseNumber<int>(model_.editAge);
   if (!model_.editAge.empty() && (!age || *age < 1 || *age > kOldest)) return ShowPopupOneBtn(Tr("key_age_invalid"));
@@ -166,9 +167,12 @@ void PopupUpdateProfileController::Save() {
   const std::string name = model_.editName, country = model_.editCountry;
   const bool gender = model_.editGender.value_or(false);
   const int shownAge = age.value_or(0);
+  ShowWaiting();
+  Tracking::LogEvent("QELO_UPDATE_INFO");
   WebService::Instance()
       .UpdateUserProfile(name, country, model_.editAge, gender, model_.editCaptcha)
       .WhenDone(this, [this, name, country, gender, shownAge](const WebCall& call) {
+        HideWaiting();
         RequestCaptcha();
         if (!call.error().empty()) return ShowPopupOneBtn(Tr("key_popup_err_network"));
         const WebAnswer<> answer = call.Answer();
