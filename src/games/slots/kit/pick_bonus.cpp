@@ -34,6 +34,7 @@ Task PickBonus::Play() {
   open_ = true;
   picked_ = revealed_ = false;
   hooks_.lock();
+  co_await Seconds(profile_.openAfter);
   Node& panel = node().At(profile_.panel);
   panel.SetActive(true);
   panel.SetOpacity(0);
@@ -48,8 +49,10 @@ Task PickBonus::Play() {
     ScaleTo(item, 1, 0.4f).Eased(Ease::OutBack).Delay(0.5f + 0.08f * static_cast<float>(index));
     SetVisible(item, "Value", false);
     SetVisible(item, "Halo", false);
-    SetInteractable(item, "", true);
+    SetInteractable(item, "", false);
   }
+  co_await Seconds(profile_.liveAfter);
+  for (int index = 0; index < profile_.items; ++index) SetInteractable(node(), Item(index), !picked_);
   After(
       profile_.pickSeconds - profile_.countdownFrom,
       [this] { hooks_.notices->Countdown(Tr(profile_.countdown), profile_.countdownFrom); }, kPickTask);

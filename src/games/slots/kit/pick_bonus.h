@@ -20,7 +20,9 @@ class SlotNotices;
 
 struct PickBonusProfile {
   int items = 8;
-  double pickSeconds = 10;
+  double openAfter = 3;      ///< The machine stands a moment before the panel comes.
+  double liveAfter = 1.5;    ///< The items come in, then may be picked.
+  double pickSeconds = 10;   ///< From then on.
   double countdownFrom = 5;  ///< The last seconds of the pick are counted down.
   double othersAfter = 1;    ///< The other items show their values this long after the picked one.
   double coinsAfter = 3;

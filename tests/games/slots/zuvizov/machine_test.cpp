@@ -202,6 +202,8 @@ TEST_F(Machine, AFullCounterOpensTheEnvelopesAndAPickIsSentOnce) {
       9,
       R"({"c":0,"scl":0,"fs":0,"tr":["6,9,10","7,11,12","8,13,14","9,6,7","10,8,9"],"migp":40,"migpmx":40,"micoin":5000})");
   world.Run(6);
+  EXPECT_FALSE(Scene().At("MiniGame").IsActive()) << "the machine stands a moment first";
+  world.Run(3.5);
   EXPECT_TRUE(Scene().At("MiniGame").IsActive());
   xarn.Sent();
   Tap("MiniGame/Envelopes/Env2");
@@ -365,9 +367,9 @@ TEST_F(Machine, AnEnvelopeIsPickedForAPlayerWhoWaitsTenSeconds) {
       R"({"c":0,"scl":0,"fs":0,"tr":["6,9,10","7,11,12","8,13,14","9,6,7","10,8,9"],"migp":40,"migpmx":40,"micoin":5000})");
   world.Run(4.6);
   xarn.Sent();
-  world.Run(9.8);
+  world.Run(14.2);
   EXPECT_TRUE(xarn.Sent().empty());
-  world.Run(0.4);
+  world.Run(0.6);
   const std::vector<std::string> sent = xarn.Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_NE(sent[0].find(R"("cmd":21)"), std::string::npos);
