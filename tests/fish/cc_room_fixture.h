@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <map>
 #include <utility>
 
 #include "app/client.h"
+#include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
+#include "fish/objects/base_object.h"
+#include "fish/objects/fish_manager.h"
 #include "fish/room/battle_manager.h"
 #include "fish/room/game_table_ui.h"
 #include "net/game_callback.h"
@@ -33,6 +37,27 @@ struct CCRoom : testing::Test {
     return user;
   }
   IGameCallback& sink() { return Service<IGameCallback>(); }
+  /// Fish of a kind released and then held still at screen points, by id.
+  void HoldFish(const std::map<int, Vec2>& places, FishKind kind = FISH_KIND_3) {
+    std::map<int, std::pair<FishKind, Vec2>> kinds;
+    for (const auto& [id, at] : places) kinds[id] = {kind, at};
+    HoldFish(kinds);
+  }
+  void HoldFish(const std::map<int, std::pair<FishKind, Vec2>>& places) {
+    std::vector<CMD_S_FishTrace> traces;
+    for (const auto& [id, place] : places)
+      traces.push_back({.init_pos = {{{-100, 360}, {640, 360}, {1380, 360}}},
+                        .init_count = 3,
+                        .fish_kind = place.first,
+                        .fish_id = id});
+    sink().dealAddFishInfo(traces);
+    world.Run(0.5);
+    for (BaseObject* fish : FishManager::Instance().Living()) {
+      if (!places.contains(fish->id())) continue;
+      fish->Pause();
+      fish->node().SetPosition(places.at(fish->id()).second);
+    }
+  }
 
   Client client{ClientOptions{.offscreen = true}};
   World& world = client.world();

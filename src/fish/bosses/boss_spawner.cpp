@@ -24,17 +24,19 @@
 namespace ZUVI {
 namespace {
 
-constexpr std::array<BossKind, 5> kBosses{{{FISH_BOSS_KIND_34, "TienNuCC", "bosscome"},
+constexpr std::array<BossKind, 6> kBosses{{{FISH_BOSS_KIND_34, "TienNuCC", "bosscome"},
                                            {FISH_BOSS_KIND_52, "TienNuCC", "bosscome"},
                                            {FISH_BOSS_KIND_51, "DatVuongCC", "bosscome"},
                                            {FISH_BOSS_KIND_102, "CentaurCC", "bosscome"},
-                                           {FISH_BOSS_KIND_105, "CerberusCC", "bosscome"}}};
+                                           {FISH_BOSS_KIND_105, "CerberusCC", "bosscome"},
+                                           {FISH_BOSS_KIND_101, "MedusaCC", "bosscome"}}};
 
 CCBoss::Design DesignOf(FishKind kind) {
   switch (kind) {
     case FISH_BOSS_KIND_102: return CCBoss::Design::Centaur;
     case FISH_BOSS_KIND_105: return CCBoss::Design::Cerberus;
     case FISH_BOSS_KIND_51: return CCBoss::Design::DatVuong;
+    case FISH_BOSS_KIND_101: return CCBoss::Design::Medusa;
     default: return CCBoss::Design::TienNu;
   }
 }

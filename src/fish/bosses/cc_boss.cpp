@@ -8,6 +8,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
+#include "fish/bosses/boss_room_effects.h"
 #include "fish/bosses/boss_spawner.h"
 #include "fish/bosses/effect_spawn.h"
 #include "fish/bosses/skill_manager.h"
@@ -60,6 +61,15 @@ std::vector<CCBoss::Step> CCBoss::StepsOf(Design design, Vec2 size, float width)
               {Act::Move, out2, 15, 16},
               {Act::End}};
     }
+    case Design::Medusa: {
+      // From the left: her arrows strike rightwards first, her gaze falls on the bottom row first.
+      const float y = 360;
+      return {{Act::Place, {-30 - w, y}},     {Act::Move, {width / 4, y}, 10, 10},      {Act::Attack, {}, 0, 2},
+              {Act::Arrows, {}, 0, 0, true},  {Act::Move, {width / 2, y}, 5, 5},        {Act::Attack, {}, 0, 2.5f},
+              {Act::Gaze, {}, 0, 0, true},    {Act::Move, {width * 3 / 4, y}, 5, 5},    {Act::Attack, {}, 0, 2},
+              {Act::Arrows, {}, 0, 0, false}, {Act::Move, {width / 2, y}, 5, 5},        {Act::Attack, {}, 0, 1.5f},
+              {Act::Gaze, {}, 0, 0, false},   {Act::Move, {width + w + 30, y}, 10, 10}, {Act::End}};
+    }
     case Design::DatVuong: {
       const Vec2 left(-10 - w, 360), right(width + w + 10, 360);
       return {{Act::Place, left},  {Act::Move, right, 30, 35}, {Act::Turn},
@@ -89,6 +99,13 @@ void CCBoss::RunStep() {
     case Act::Place: node().SetPosition(now.point); break;
     case Act::Move: MoveTo(node(), now.point, now.seconds).OwnedBy(this); break;
     case Act::Attack: Attack(); break;
+    case Act::Arrows:
+      if (BossRoomEffects* effects = BossRoomEffects::Instance())
+        effects->PlayFishTurnStonedEffectWhenShot(Vec2(node().position()), now.toward);
+      break;
+    case Act::Gaze:
+      if (BossRoomEffects* effects = BossRoomEffects::Instance()) effects->SetPlayerToStone(now.toward, true);
+      break;
     case Act::Turn:
       isFirstMove = false;
       RepairUI();
@@ -105,6 +122,12 @@ void CCBoss::RepairUI() {
 
 void CCBoss::Attack() {
   Node& room = *node().parent();
+  // The Medusa only readies her bow or her eyes: her arrows and her gaze follow.
+  if (design == Design::Medusa) {
+    PunchScale(node(), 0.08f, 0.6f);
+    if (const Ref<Node> look = node().Find("Look")) PunchAngle(*look, 6, 0.8f).OwnedBy(this);
+    return;
+  }
   if (Node* burst = SpawnEffect(design == Design::Cerberus ? "BossFireAura" : "BossShockwave", &room)) {
     burst->SetPosition(Vec3(Vec2(node().position()), -2));
     burst->SetScale(0.2f);

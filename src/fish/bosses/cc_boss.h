@@ -1,6 +1,6 @@
-// The four bosses of the CC2D view that share one design: they come in, stop in the middle to attack the whole room,
-// walk out, come back from the other side for a second attack and leave. Only their points, times and attacks
-// differ, and those are a table.
+// The bosses of the CC2D view. Four share one design: they come in, stop in the middle to attack the whole room, walk
+// out, come back from the other side for a second attack and leave. The Medusa crosses once, stopping four times to
+// turn fish and cannons to stone. Only their points, times and attacks differ, and those are a table.
 #pragma once
 
 #include <string>
@@ -13,13 +13,16 @@ namespace ZUVI {
 
 class CCBoss : public BaseBoss {
  public:
-  enum class Design { Centaur, Cerberus, TienNu, DatVuong };
-  enum class Act { Place, Move, Attack, Turn, End };
+  enum class Design { Centaur, Cerberus, TienNu, DatVuong, Medusa };
+  /// The Medusa's attacks: her volley of arrows, toward the right when `toward` is set, and her gaze on the bottom row
+  /// of cannons when `toward` is set, on the top one otherwise.
+  enum class Act { Place, Move, Attack, Turn, Arrows, Gaze, End };
   struct Step {
     Act act;
     Vec2 point{0};
     float seconds = 0;  ///< How long a move takes.
     float wait = 0;     ///< Before the next step.
+    bool toward = false;
   };
   /// The visit of a design, for a boss of that width and height on a screen W wide.
   static std::vector<Step> StepsOf(Design design, Vec2 size, float width);

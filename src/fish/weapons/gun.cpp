@@ -63,7 +63,7 @@ void Gun::BulletEnded(Bullet& bullet) {
 void Gun::OnUpdate() { cooldown_ = std::max(0.0f, cooldown_ - DeltaTime()); }
 
 Gun::Refusal Gun::Shoot(Vec2 target, std::int64_t money, int lockFishId) {
-  if (silenced || usingSkill) return Refusal::Silenced;
+  if (silenced || usingSkill || stoned) return Refusal::Silenced;
   if (cooldown_ > 0) return Refusal::Cooling;
   if (inFlight_ >= bulletLimit_) return Refusal::TooMany;
   if (money < bet) return Refusal::NoMoney;

@@ -48,6 +48,8 @@ class Gun : public Component {
   bool silenced = false;
   /// While set the own skill's effect plays, and the cannon waits for it.
   bool usingSkill = false;
+  /// While set the cannon has been turned to stone by a boss and cannot fire.
+  bool stoned = false;
 
  private:
   friend class Bullet;

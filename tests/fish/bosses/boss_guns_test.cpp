@@ -27,21 +27,6 @@ CMD_S_SpecialGunInfoDetail Gun(int type, bool ready) {
 struct BossGunRoom : CCRoom {
   BossGunRoom() : CCRoom(kMe, {{kOther, 3}}) {}
   BossGuns& guns() { return *BossGuns::Instance(); }
-  /// Fish of a kind held still at screen points, by id.
-  void Fish(const std::map<int, std::pair<FishKind, Vec2>>& places) {
-    std::vector<CMD_S_FishTrace> traces;
-    for (const auto& [id, place] : places)
-      traces.push_back({.init_pos = {{{-100, 360}, {640, 360}, {1380, 360}}},
-                        .init_count = 3,
-                        .fish_kind = place.first,
-                        .fish_id = id});
-    sink().dealAddFishInfo(traces);
-    world.Run(0.5);
-    for (BaseObject* fish : FishManager::Instance().Living()) {
-      fish->Pause();
-      fish->node().SetPosition(places.at(fish->id()).second);
-    }
-  }
   BaseObject& Find(int id) { return *FishManager::Instance().Find(id); }
 };
 
@@ -92,10 +77,10 @@ TEST_F(BossGunRoom, AnArmedGunFiresOnceAndIsSpentWhileTheMedusaStaysReadyButBloc
 }
 
 TEST_F(BossGunRoom, TheMedusaStonesSmallFishForTenSecondsAndThePoseidonChainsThemInTurn) {
-  Fish({{10, {FISH_KIND_3, {400, 300}}},
-        {11, {FISH_KIND_5, {800, 300}}},
-        {12, {FISH_KIND_23, {900, 500}}},
-        {13, {FISH_BOSS_KIND_36, {300, 500}}}});
+  HoldFish(std::map<int, std::pair<FishKind, Vec2>>{{10, {FISH_KIND_3, {400, 300}}},
+                                                    {11, {FISH_KIND_5, {800, 300}}},
+                                                    {12, {FISH_KIND_23, {900, 500}}},
+                                                    {13, {FISH_BOSS_KIND_36, {300, 500}}}});
   sink().dealUserUseSkillGunBoss({.chair_id = 3, .bullet_id = 5, .bullet_type = 101, .fishIds = {10, 12, 13, 99}});
   EXPECT_TRUE(Find(10).IsStone());
   EXPECT_FALSE(Find(12).IsStone()) << "the bomb fish takes no state";
@@ -119,7 +104,7 @@ TEST_F(BossGunRoom, TheMedusaStonesSmallFishForTenSecondsAndThePoseidonChainsThe
 }
 
 TEST_F(BossGunRoom, AnotherSeatsShotDrawsWithItsGunAndLeavesTheOwnTargetsAlone) {
-  Fish({{20, {FISH_KIND_3, {640, 420}}}, {21, {FISH_KIND_4, {700, 380}}}});
+  HoldFish(std::map<int, std::pair<FishKind, Vec2>>{{20, {FISH_KIND_3, {640, 420}}}, {21, {FISH_KIND_4, {700, 380}}}});
   sink().dealGameSkillFire({.chair_id = 3, .bullet_id = 9, .skillKind = GUN_SKILL_CENTAUR, .posX = 640, .posY = 400},
                            false);
   EXPECT_EQ(guns().GunType(3), 102) << "the seat takes the gun it fires";

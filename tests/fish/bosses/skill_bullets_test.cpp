@@ -21,26 +21,12 @@ constexpr std::int32_t kMe = 801;
 
 struct BulletRoom : CCRoom {
   BulletRoom() : CCRoom(kMe) {}
-  void Fish(const std::map<int, Vec2>& places) {
-    std::vector<CMD_S_FishTrace> traces;
-    for (const auto& [id, at] : places)
-      traces.push_back({.init_pos = {{{-100, 360}, {640, 360}, {1380, 360}}},
-                        .init_count = 3,
-                        .fish_kind = FISH_KIND_3,
-                        .fish_id = id});
-    sink().dealAddFishInfo(traces);
-    world.Run(0.5);
-    for (BaseObject* fish : FishManager::Instance().Living()) {
-      fish->Pause();
-      fish->node().SetPosition(places.at(fish->id()));
-    }
-  }
   Gun& MyGun() { return *GameTableUI::Instance()->Me()->gun(); }
 };
 
 TEST_F(BulletRoom, TheTorpedoMeetsEachFishOnceBouncesAndBurstsAfterFifteenSeconds) {
   const float x = MyGun().Position().x;
-  Fish({{10, {x, 300}}, {11, {x, 500}}, {12, {x + 400, 650}}});
+  HoldFish({{10, {x, 300}}, {11, {x, 500}}, {12, {x + 400, 650}}});
   MyGun().AimAt({x, 700});
   Ref<SkillBullet> torpedo = SkillBullet::Launch(SKILL_KIND_TORPEDO, MyGun(), 40, 10, true);
   ASSERT_TRUE(torpedo);
@@ -57,7 +43,7 @@ TEST_F(BulletRoom, TheTorpedoMeetsEachFishOnceBouncesAndBurstsAfterFifteenSecond
 
 TEST_F(BulletRoom, TheCerberusProbeGathersWhatLiesAcrossItsPathAndEndsBeyondTheScreen) {
   const float x = MyGun().Position().x;
-  Fish({{20, {x, 300}}, {21, {x + 100, 200}}, {22, {x + 400, 300}}});
+  HoldFish({{20, {x, 300}}, {21, {x + 100, 200}}, {22, {x + 400, 300}}});
   MyGun().AimAt({x, 700});
   Ref<SkillBullet> probe = SkillBullet::Launch(GUN_SKILL_CERBERUS, MyGun(), 41, 10, true);
   ASSERT_TRUE(probe);
@@ -68,7 +54,7 @@ TEST_F(BulletRoom, TheCerberusProbeGathersWhatLiesAcrossItsPathAndEndsBeyondTheS
 }
 
 TEST_F(BulletRoom, TheOwnBeamHoldsOnItsFishAfterTheFingerAndOpenWaterEndsIt) {
-  Fish({{30, {640, 400}}});
+  HoldFish({{30, {640, 400}}});
   sink().dealListSpecialGunsInfoDetail({.userID = kMe, .guns = {{.idGun = 106, .typeGun = 106, .isAvaliable = true}}});
   BossGuns& guns = *BossGuns::Instance();
   guns.SetGun(0, GUN_SKILL_LIGHTNING);

@@ -1,0 +1,92 @@
+#include "fish/bosses/boss_room_effects.h"
+
+#include "engine/render/sprite.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+#include "fish/bosses/boss_gun_effects.h"
+#include "fish/bosses/effect_spawn.h"
+#include "fish/bosses/skill_manager.h"
+#include "fish/objects/base_object.h"
+#include "fish/objects/fish_manager.h"
+#include "fish/room/game_player.h"
+#include "fish/room/game_table_ui.h"
+#include "fish/room/pos_converter.h"
+#include "fish/weapons/gun.h"
+#include "framework/sound/sound_manager.h"
+
+namespace ZUVI {
+namespace {
+
+constexpr int kArrows = 9;
+constexpr float kArrowFlight = 0.9f;
+const Color kStoneLook{0.5f, 0.5f, 0.47f, 1};
+
+void Tint(Node& root, Color color) {
+  root.Walk([color](Node& each) {
+    if (const Ref<Sprite> sprite = each.Get<Sprite>()) sprite->SetColor(color);
+  });
+}
+
+}  // namespace
+
+BossRoomEffects* BossRoomEffects::Instance() {
+  GameTableUI* table = GameTableUI::Instance();
+  return table ? &table->node().GetOrAdd<BossRoomEffects>() : nullptr;
+}
+
+void BossRoomEffects::PlayFishTurnStonedEffectWhenShot(Vec2 start, bool fromLeft) {
+  const Vec2 direction(fromLeft ? 1.0f : -1.0f, 0);
+  // A volley of arrows fans out over the side she looks at.
+  Random& random = Rng();
+  for (int i = 0; i < kArrows; ++i) {
+    Node* arrow = SpawnEffect("MedusaArrow");
+    if (!arrow) break;
+    const float spread = (static_cast<float>(i) / (kArrows - 1) - 0.5f) * 80;
+    const Vec2 way = DirectionOf(AngleOf(direction) + spread);
+    arrow->SetPosition(Vec3(start, -5));
+    arrow->SetAngle(AngleOf(way));
+    MoveTo(*arrow, start + way * (kScreenWidth * random.Real(0.9f, 1.2f)), kArrowFlight).Delay(0.04f * i);
+    arrow->DestroyAfter(kArrowFlight + 0.04f * i);
+  }
+  SoundManager::Instance().PlaySFX("fire_another_player");
+  for (BaseObject* fish : FishManager::Instance().Living()) {
+    const Vec2 to = PosConverter::ScreenOf(*fish) - start;
+    if (glm::length(to) < 1 || glm::dot(glm::normalize(to), direction) <= kArrowCone || !CanTakeSkill(*fish)) continue;
+    fish->Stone(kStoneSeconds);
+    PlayStoneDust(PosConverter::ScreenOf(*fish));
+  }
+}
+
+void BossRoomEffects::SetPlayerToStone(bool toBottom, bool isStone) {
+  GameTableUI* table = GameTableUI::Instance();
+  if (!table) return;
+  const int first = toBottom ? 0 : 3;
+  for (int seatNo = first; seatNo < first + 3; ++seatNo) {
+    GamePlayer* seat = table->getPlayerFromSeatNo(seatNo);
+    Gun* gun = seat ? seat->gun() : nullptr;
+    if (!gun) continue;
+    if (seat->isMe) seat->LockFishId = 0;
+    stone_[seatNo] = isStone;
+    gun->stoned = isStone;
+    Tint(gun->node(), isStone ? kStoneLook : Color{1, 1, 1, 1});
+    if (!isStone) continue;
+    // Her gaze sweeps the cannon as it turns.
+    if (Node* gaze = SpawnEffect("MedusaGaze")) {
+      gaze->SetPosition(Vec3(gun->Position() + Vec2(0, toBottom ? 300.0f : -300.0f), -6));
+      gaze->SetOpacity(0);
+      FadeTo(*gaze, 1, 0.2f);
+      FadeTo(*gaze, 0, 0.4f).Delay(0.6f);
+      gaze->DestroyAfter(1);
+    }
+    PlayStoneDust(gun->Position());
+  }
+  if (!isStone) return;
+  const std::string task = toBottom ? "stoneBottom" : "stoneTop";
+  Stop(task);
+  After(kStoneSeconds, [this, toBottom] { SetPlayerToStone(toBottom, false); }, task);
+}
+
+bool BossRoomEffects::IsStone(int seatNo) const { return seatNo >= 0 && seatNo < 6 && stone_[seatNo]; }
+
+}  // namespace ZUVI

@@ -1,0 +1,44 @@
+// What the Medusa does to the CC2D room: her arrows stone the fish on the side she looks at, and her gaze stones a
+// row of cannons, which cannot fire until the stone ends ten seconds later.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/scene/node.h"
+#include "fish/bosses/boss_room_effects.h"
+#include "fish/objects/base_object.h"
+#include "fish/objects/fish_manager.h"
+#include "fish/room/game_table_ui.h"
+#include "fish/weapons/gun.h"
+#include "tests/fish/cc_room_fixture.h"
+
+namespace ZUVI {
+namespace {
+
+constexpr std::int32_t kMe = 1001, kOther = 1002;
+
+struct MedusaRoom : CCRoom {
+  MedusaRoom() : CCRoom(kMe, {{kOther, 3}}) {}
+};
+
+TEST_F(MedusaRoom, HerArrowsStoneTheFishOnTheSideSheLooksAtAndHerGazeARowOfCannons) {
+  HoldFish({{10, {900, 360}}, {11, {300, 360}}, {12, {700, 650}}});
+  BossRoomEffects& effects = *BossRoomEffects::Instance();
+  effects.PlayFishTurnStonedEffectWhenShot({600, 360}, true);
+  EXPECT_TRUE(FishManager::Instance().Find(10)->IsStone());
+  EXPECT_FALSE(FishManager::Instance().Find(11)->IsStone()) << "behind her";
+  EXPECT_FALSE(FishManager::Instance().Find(12)->IsStone()) << "outside the cone";
+
+  effects.SetPlayerToStone(true, true);
+  Gun& mine = *GameTableUI::Instance()->Me()->gun();
+  EXPECT_TRUE(effects.IsStone(0));
+  EXPECT_FALSE(effects.IsStone(3)) << "the top row is untouched";
+  EXPECT_EQ(mine.Shoot({640, 400}, 50'000), Gun::Refusal::Silenced);
+  world.Run(10.1);
+  EXPECT_FALSE(effects.IsStone(0));
+  EXPECT_FALSE(FishManager::Instance().Find(10)->IsStone());
+  EXPECT_EQ(mine.Shoot({640, 400}, 50'000), Gun::Refusal::None);
+}
+
+}  // namespace
+}  // namespace ZUVI
