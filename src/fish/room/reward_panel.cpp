@@ -2,13 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <array>
 #include <cmath>
-#include <map>
 
 #include "base/coin_text.h"
 #include "base/text.h"
-#include "boot/tracking.h"
 #include "engine/content/prefab.h"
 #include "engine/content/resources.h"
 #include "engine/content/script.h"
@@ -231,13 +228,6 @@ void dealLevelUpAward(const CMD_S_LevelUp& info) {
   }
   player->SetMoney(info.coinLVUP);
   me.i64Money = info.coinLVUP;
-  // Every notice is reported, also one of a level already reached.
-  Tracking::LogEvent("QELO_ACHIEVED_LEVEL", std::nullopt, "Level", info.levelLVUP);
-  constexpr std::array<std::pair<int, const char*>, 3> kMilestones{
-      {{10, "QELO_ACHIEVED_LEVEL_TEN"}, {50, "QELO_ACHIEVED_LEVEL_FIFTY"}, {80, "QELO_ACHIEVED_LEVEL_EIGHTY"}}};
-  for (const auto& [level, event] : kMilestones) {
-    if (info.levelLVUP == level) Tracking::LogEvent(event, std::nullopt, std::map<std::string, Tracking::Value>{});
-  }
 }
 
 std::vector<JSONEventReachLevelReceiveNode> RewardsOfAwards(std::span<const AwardElement> awards) {
