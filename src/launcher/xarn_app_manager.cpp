@@ -40,6 +40,12 @@ bool IsOtherScene(const std::string& scene) { return scene == "LoadingNembra" ||
 
 std::string CurrentScene() { return World::Current().Service<Scenes>().current(); }
 
+/// A launch that fails before the game's scene ends the first-run tutorial and takes down the loading view.
+void EndWaiting() {
+  Notify(KeyAction::TutorialQelo_Skip, true);
+  if (Loading_Logic* loading = Loading_Logic::Find()) loading->HideLoadingUI();
+}
+
 }  // namespace
 
 void XarnAppManager::OnInstanceCreated() {
@@ -111,7 +117,7 @@ bool XarnAppManager::Enter(const XarnJSONGetFlashVarGameViaGameIdData& admission
 }
 
 void XarnAppManager::Fail(int code, std::string message) {
-  Notify(KeyAction::TutorialQelo_Skip, true);
+  EndWaiting();
   const Ref<Popup> popup =
       PopupManager::Instance().CreatePopup_OK(message.empty() ? Tr(kFailureKey) : message, kPopupFontSize);
   if (!popup) return;
@@ -129,7 +135,7 @@ void XarnAppManager::StartWatchdog() {
   After(
       kConnectSeconds,
       [this] {
-        Notify(KeyAction::TutorialQelo_Skip, true);
+        EndWaiting();
         if (!InLobby()) return;
         const Ref<Popup> popup = PopupManager::Instance().CreatePopup_OK(Tr(kFailureKey), kPopupFontSize);
         if (popup) {
@@ -157,7 +163,7 @@ void XarnAppManager::OnConnect(bool success) {
   Stop(kWatchdogTask);
   if (!InLobby()) return;
   if (!success) {
-    Notify(KeyAction::TutorialQelo_Skip, true);
+    EndWaiting();
     DisconnectServer();
     const Ref<Popup> popup = PopupManager::Instance().CreatePopup_OK(Tr(kFailureKey), kPopupFontSize);
     if (popup) {
