@@ -235,6 +235,24 @@ TEST_F(Machine, FreeSpinsHeldOnEntryResumeAtTheirBet) {
   EXPECT_EQ(xarn.Sent().back(), R"({"c":"g","p":{"bm":25000,"ddc":25,"cmd":2}})"s);
 }
 
+TEST_F(Machine, ASeriesThatWaitsForItsKindOnEntryOffersTheChoiceThenSpins) {
+  xarn.Answer(7, R"({"ifs":{"fstyp":0,"fs":0,"bm":5000,"ddc":"1,2,3,4,5,6,7,8,9,10"},"ing":{"migp":3,"migpmx":40}})");
+  Play();
+  world.Run(4);
+  EXPECT_TRUE(Scene().At("FreeChoice").IsActive());
+  EXPECT_EQ(ZuvIzovGUIManager::instance()->bet().Lines(), 10);
+  EXPECT_FALSE(Scene().At<Button>("Bottom/Spin").IsInteractable()) << "no spin while the choice is on";
+  xarn.Sent();
+  Scene().At("FreeChoice").FindNamed("Type2")->Need<Button>().Click();
+  world.Step();
+  EXPECT_EQ(xarn.Sent(), std::vector{R"({"c":"g","p":{"fstyp":2,"cmd":20}})"s});
+  xarn.Answer(20, R"({"fstyp":2,"fs":12})");
+  world.Run(4.5);
+  EXPECT_TRUE(slots().keyScatter);
+  EXPECT_EQ(Shown("Bottom/Spin/Free/Count"), "12");
+  EXPECT_EQ(xarn.Sent().back(), R"({"c":"g","p":{"bm":5000,"ddc":10,"cmd":2}})"s);
+}
+
 TEST_F(Machine, AutoSpinGoesOnByItselfAndStrayTapsSendNothing) {
   Play();
   Tap("Bottom/Auto");
