@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numbers>
 
+#include "base/text.h"
 #include "net/wire/records/equipment.h"
 #include "net/wire/records/room_control.h"
 #include "net/wire/shot_codes.h"
@@ -25,6 +26,9 @@ constexpr std::array<const char*, 6> kBotNames{"Ca Map", "Sao Bien", "Hai Au", "
 constexpr std::uint8_t kSitting = 2, kStanding = 1;
 constexpr int kMinBet = 10, kMaxBet = 2000;
 constexpr int kBombFish = 23;
+constexpr int kGiftBoxKind = 35;
+/// Seconds from a gift box's catch until its gift reaches the seat and its bonus starts.
+constexpr double kGiftFlightSeconds = 7;
 
 bool IsBet(int bet) { return bet >= kMinBet && bet <= kMaxBet; }
 
@@ -94,6 +98,12 @@ FishRoom::FishRoom(Sandbox& sandbox) : Feature(sandbox), server_(Use<Game>()), r
     const int kind = std::clamp(arguments.Int(random_.Int(0, 9)), 0, 8);
     for (auto& [game, desk] : desks_) Tide(desk, kind);
   });
+  Command("fish gift TEXT", "what the next caught gift box gives: \"type|value|notice|factor\", type 0 to 6",
+          [this](Arguments& arguments) {
+            std::string text;
+            for (const std::string& word : arguments.Rest()) text += (text.empty() ? "" : " ") + word;
+            nextGift = text;
+          });
   Command("fish catch-next FLAG", "makes the next hit of a player catch its fish, or miss it",
           [this](Arguments& arguments) { forcedCatch_ = arguments.Flag(); });
   Command("fish release KIND [COUNT]", "releases fish of a kind on every desk now", [this](Arguments& arguments) {
@@ -509,7 +519,7 @@ void FishRoom::Fire(Peer& peer, const MessageBase& message) {
   }
   if (!IsBet(shot->bullet_mulriple))
     return Complain("game: a shot of {} coins is outside the room", shot->bullet_mulriple);
-  const bool free = freeShot && freeShot(peer.user);
+  const bool free = (freeShot && freeShot(peer.user)) || clock().Now() < desk->seats[seat].giftFreeUntil;
   if (!free && !Use<Wallet>().Debit(peer.user, shot->bullet_mulriple, "fish shot"))
     return Complain("game: user {} fires without the coins", peer.user);
   FishRoom::Seat& taken = desk->seats[seat];
@@ -599,7 +609,28 @@ void FishRoom::Catch(Desk& desk, int seat, int fishId, int score, int bet) {
   taken.skillScore = std::min(kSkillScore, taken.skillScore + score);
   caught.detail.iScoreSkill = static_cast<std::int32_t>(taken.skillScore);
   caught.detail.skill_kind = static_cast<SkillKind>(skill_);
+  if (kind == kGiftBoxKind) {
+    caught.detail.more_info = GiftFor(taken, score);
+  }
   Tell(desk, kCatchFish, caught);
+}
+
+std::string FishRoom::GiftFor(Seat& seat, std::int64_t score) {
+  std::string gift = std::exchange(nextGift, {});
+  if (gift.empty()) {
+    const int type = random_.Int(0, 7);
+    gift = type == 0   ? fmt::format("0|{}", score)
+           : type <= 1 ? "1|50000|A gift card for the shop!"
+           : type <= 4 ? fmt::format("{}|10000|Bullets of luck for ten seconds!|2", type)
+                       : fmt::format("{}|1", type);
+  }
+  // A free-bullet gift lets the seat fire for nothing while it runs.
+  if (gift.starts_with("2|")) {
+    const std::vector<std::string> fields = Split(gift, '|');
+    const double seconds = fields.size() > 1 ? ParseNumber<double>(fields[1]).value_or(0) / 1000 : 0;
+    seat.giftFreeUntil = clock().Now() + seconds + kGiftFlightSeconds;
+  }
+  return gift;
 }
 
 void FishRoom::BotsPlay(Desk& desk) {

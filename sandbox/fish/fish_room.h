@@ -71,6 +71,8 @@ class FishRoom : public Feature {
   std::optional<int> ReleaseCarrier(UserId user, int kind, int itemId);
   /// A player has caught a fish that carried an item; the desk has been told.
   std::function<void(UserId, int itemId)> onCarrierCaught;
+  /// What a caught gift box gives: "type|value|notice|factor", type 0 coins to 6; chosen at random when empty.
+  std::string nextGift;
 
  private:
   struct GunShot {
@@ -90,6 +92,7 @@ class FishRoom : public Feature {
     int dragonShots = 0;                ///< Shots left in the seat's dragon gun.
     std::map<int, bool> guns{};         ///< The boss guns that the seat owns, and whether each may fire.
     std::map<int, GunShot> gunShots{};  ///< A boss gun's bullet id, until its hit.
+    double giftFreeUntil = 0;           ///< A free-bullet gift makes the seat's shots free until then.
     bool IsBot() const { return user < 0; }
   };
   struct Swimming {
@@ -123,6 +126,8 @@ class FishRoom : public Feature {
   void Fire(Peer& peer, const MessageBase& message);
   void Hit(Peer& peer, const MessageBase& message);
   void Release(Desk& desk, std::optional<int> kind = {}, int count = 0);
+  /// The text of what a caught gift box gives the seat.
+  std::string GiftFor(Seat& seat, std::int64_t score);
   void BotsPlay(Desk& desk);
   void Catch(Desk& desk, int seat, int fishId, int score, int bet);
   /// A boss's notice to every seat; it swims until its visit ends, unannounced.

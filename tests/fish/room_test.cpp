@@ -285,9 +285,28 @@ TEST_F(Room, AGiftBoxFliesToTheMiddleAndOpens) {
   sink().dealCatchFishSkill(Caught(0, 110, FISH_BOSS_KIND_36, 0, 10'000, "3|5000"));
   world.Run(2.8);
   Shot("fish-room-cc-gift.png");
-  const Ref<Node> panel = world.Find("GiftRewardPanel");
+  const Ref<Node> panel = world.Find("GiftAwardItem");
   ASSERT_TRUE(panel);
   EXPECT_EQ(panel->At<Text>("Value").GetText(), "5s");
+}
+
+TEST_F(Room, AFreeBulletGiftFliesToItsCornerAndCountsItsSecondsDownWhileShotsAreFree) {
+  sink().dealAddFishInfo(std::vector{Trace(FISH_BOSS_KIND_36, 111, {-100, 450}, {720, 450}, {1540, 450})});
+  world.Run(6);
+  sink().dealCatchFishSkill(Caught(0, 111, FISH_BOSS_KIND_36, 0, 10'000, "2|3000|Free bullets!"));
+  world.Run(2.6 + 5);
+  GameTableUI& table = *GameTableUI::Instance();
+  const Ref<Node> gift = world.Find("GiftAwardItem");
+  ASSERT_TRUE(gift);
+  world.Run(0.6);
+  Shot("fish-room-cc-gift-corner.png");
+  EXPECT_TRUE(table.IsFreeFire);
+  EXPECT_EQ(gift->At<Text>("Value").GetText(), "3s");
+  EXPECT_NEAR(gift->position().x + 640, 140, 1) << "seat 0 is in the lower left quarter";
+  world.Run(3.2);
+  EXPECT_FALSE(table.IsFreeFire) << "the bonus ends on 0s";
+  world.Run(1);
+  EXPECT_FALSE(world.Find("GiftAwardItem"));
 }
 
 TEST_F(Room, TheMenuShowsRatesAndTheBackKeyTheVisitsSummary) {

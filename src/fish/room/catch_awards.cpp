@@ -1,5 +1,7 @@
 #include "fish/room/catch_awards.h"
 
+#include "fish/weapons/gift_award_item.h"
+
 #include <algorithm>
 
 #include "base/coin_text.h"
@@ -29,11 +31,10 @@ constexpr float kRedAwardDelay = 0.2f, kRedFlight = 2.75f, kRedFlightStep = 0.3f
 constexpr float kBombResultDelay = 0.5f;
 constexpr float kGiftFlight = 1.0f, kGiftOpen = 1.5f;
 
-enum class GiftType { Coin, Card, BulletFree, BulletFast, BulletX2, Jackpot, Spin, Unknown };
-
-GiftType GiftOf(std::string_view key) {
-  if (key.size() != 1 || key[0] < '0' || key[0] > '6') return GiftType::Unknown;
-  return static_cast<GiftType>(key[0] - '0');
+/// The gift of a catch's text: its first field, a digit 0 to 6; -1 for anything else.
+int GiftOf(std::string_view key) {
+  if (key.size() != 1 || key[0] < '0' || key[0] > '6') return -1;
+  return key[0] - '0';
 }
 
 bool OnScreen(Vec2 point) { return point.x >= 0 && point.x <= kScreen.x && point.y >= 0 && point.y <= kScreen.y; }
@@ -183,29 +184,26 @@ void CatchAwards::OpenGift(BaseObject& box, int seat, std::int64_t money, std::s
       kGiftOpen,
       [this, seat, money, moreInfo] {
         const std::vector<std::string> pieces = Split(moreInfo, '|');
-        const GiftType type = pieces.empty() ? GiftType::Coin : GiftOf(pieces[0]);
+        const int type = pieces.empty() ? 0 : GiftOf(pieces[0]);
         const GamePlayer* player = Table().getPlayerFromSeatNo(seat);
         const bool mine = player && player->isMe;
         Node& layer = World::Current().scene();
-        if (type == GiftType::Coin || type == GiftType::Unknown) {
+        if (type <= static_cast<int>(GiftType::GiftCoin)) {
           const Vec2 to = player && player->gun() ? player->gun()->Position() : MoneyPoint(seat);
           return PlayCoinEffect(layer, kScreen * Vec2(0.5f, 0.6f), to, 1, money, mine, CoinTier::Super);
         }
-        const auto panel = Service<Resources>().Find<Prefab>("GiftRewardPanel");
-        if (!panel) return;
-        std::string value = pieces.size() > 1 ? pieces[1] : "";
-        if (type == GiftType::BulletFree || type == GiftType::BulletFast || type == GiftType::BulletX2) {
-          value = fmt::format("{}s", ParseNumber<double>(value).value_or(0) / 1000);
-        } else if (type == GiftType::Card) {
-          value = GroupDigits(ParseNumber<std::int64_t>(value).value_or(0));
-        }
+        const auto panel = Service<Resources>().Find<Prefab>("GiftAwardItem");
         Node* canvas = World::Current().Find("HudCanvas").get();
-        if (!canvas) return;
+        if (!panel || !canvas) return;
+        const std::string value = pieces.size() > 1 ? pieces[1] : "";
+        const GiftType gift = static_cast<GiftType>(type);
+        const float seconds =
+            GiftAwardItem::IsBulletGift(gift) ? static_cast<float>(ParseNumber<double>(value).value_or(0) / 1000) : 0;
         Node& shown = panel->Instantiate(*canvas);
         SetText(shown, "Title", Tr(fmt::format("key_gift_type_{}", static_cast<int>(type))));
-        SetText(shown, "Value", value);
         SetText(shown, "Who", player ? player->name() : "");
-        shown.DestroyAfter(3);
+        shown.GetOrAdd<GiftAwardItem>().InitData(pieces, !GameTableUI::IsValidSeat(seat), seconds,
+                                                 GiftAwardItem::ValueText(gift, value), gift, seat);
       },
       "gift");
 }

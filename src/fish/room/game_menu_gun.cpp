@@ -117,7 +117,7 @@ void GameMenuGun::Init() {
 void GameMenuGun::Show() {
   const GameTableUI* table = GameTableUI::Instance();
   GamePlayer* seat = Seat();
-  if (!menu_ || !seat || !gun_ || (table && table->IsFreeFire) || gun_->fireInterval < Gun::kFireInterval) return;
+  if (!menu_ || !seat || !gun_ || (table && (table->IsFreeFire || table->IsOnGiftBulletFastOrX2))) return;
   Stop("hide");
   const BossGuns* guns = BossGuns::Instance();
   menu_->SetActive(true);

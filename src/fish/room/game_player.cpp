@@ -5,6 +5,7 @@
 #include "base/coin_text.h"
 #include "engine/render/label.h"
 #include "engine/scene/node.h"
+#include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui.h"
 #include "fish/room/game_menu_gun.h"
@@ -66,6 +67,12 @@ void GamePlayer::SetLevel(int level) {
   SetText(*hud_, "LevelBadge/Level", std::to_string(level));
   if (const Ref<Image> badge = hud_->Find<Image>("LevelBadge"))
     badge->SetPictureNamed(fmt::format("level_band_{}", LevelBand(level)));
+}
+
+void GamePlayer::SetCanChangeGun(bool can) {
+  if (!hud_) return;
+  for (const char* name : {"BetDown", "BetUp"})
+    if (const Ref<Control> button = hud_->Find<Control>(name)) button->SetInteractable(can);
 }
 
 void GamePlayer::SetGem(int gem) {

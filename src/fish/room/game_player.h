@@ -33,6 +33,8 @@ class GamePlayer {
   std::int64_t money() const { return money_; }
   void SetMoney(std::int64_t money);
   void SetLevel(int level);
+  /// Whether the bet buttons may change the bet: not while a bullet gift runs.
+  void SetCanChangeGun(bool can);
   /// Shown only while the seat has any; a negative count is 0.
   void SetGem(int gem);
   int gem() const { return gem_; }

@@ -159,6 +159,9 @@ void GameTableUI::InitDataForTutorial() {
 
 void GameTableUI::StartRoom() {
   sceneLoaded_ = true;
+  IsFreeFire = false;
+  IsOnGiftBulletFastOrX2 = false;
+  AwardBulletValue = 1;
   GameConfig::Instance().IsOnFakeFishDie = false;
   leaving_ = false;
   BattleManager::Instance().InitData();
@@ -254,6 +257,10 @@ void GameTableUI::AddUser(int seatNo, const UserInfoStruct& user, bool isMe) {
     if (ButtonItemIngame* bag = ButtonItemIngame::Instance()) bag->Init();
   if (isMe && player->gun())
     if (GameMenuGun* menu = GameMenuGun::Instance()) menu->SetData(*player->gun());
+}
+
+void GameTableUI::ReloadAwardValueForGun() {
+  if (Gun* gun = Me() ? Me()->gun() : nullptr) gun->fireInterval = Gun::kFireInterval / std::max(AwardBulletValue, 1);
 }
 
 int GameTableUI::CannonTypeOf(int bet) const {

@@ -92,6 +92,12 @@ class GameTableUI : public Component {
 
   /// While set the own shots cost nothing: a free-fire item or gift runs.
   bool IsFreeFire = false;
+  /// While a fast or double bullet gift runs; the gun ring stays shut.
+  bool IsOnGiftBulletFastOrX2 = false;
+  /// A fast bullet gift's factor on the own rate of fire; 1 without one.
+  int AwardBulletValue = 1;
+  /// The own cannon fires at the rate that the gift gives.
+  void ReloadAwardValueForGun();
 
   /// Whether other seats' shots are shown yet.
   bool acceptsOtherShots() const { return acceptOtherShots_; }

@@ -162,6 +162,7 @@ void ItemIngameManager::dealUserUseItem(const CMD_S_UserUseItem& item) {
     case FreeBullet:
       if (!mine || !table) break;
       table->IsFreeFire = true;
+      Stop("DelayTurnOffFreeFire");
       After(
           seconds,
           [table = Ref<GameTableUI>(table)] {
@@ -172,7 +173,9 @@ void ItemIngameManager::dealUserUseItem(const CMD_S_UserUseItem& item) {
       break;
     case SpeedBullet:
       if (!mine || !table) break;
-      if (Gun* gun = table->Me() ? table->Me()->gun() : nullptr) gun->fireInterval = Gun::kFireInterval / kSpeedFactor;
+      // A second use starts the time again.
+      Stop("DelayTurnOffFastFire");
+      if (Gun* gun = table->Me() ? table->Me()->gun() : nullptr) gun->fireInterval = Gun::kFireInterval * kSpeedFactor;
       After(
           seconds,
           [table = Ref<GameTableUI>(table)] {

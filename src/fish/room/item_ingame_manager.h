@@ -20,7 +20,7 @@ class ItemIngameManager : public Component {
  public:
   /// Seconds after a freeze item's notice until the sea freezes, and until it thaws.
   static constexpr float kFreezeDelay = 1.5f, kFreezeEnd = 11.5f;
-  /// A fast-fire item's factor on the rate of fire: the interval is the usual one divided by it.
+  /// A fast-fire item's factor on the interval between shots: 0.15 s becomes 0.105 s.
   static constexpr float kSpeedFactor = 0.7f;
   /// Seconds from a throw's notice until its splats cover the hit player's screen.
   static constexpr float kSplatDelay = 1.8f;
