@@ -1,0 +1,317 @@
+#include "games/cards/kit/shedding_desk.h"
+
+#include <algorithm>
+#include <string>
+
+#include "base/log.h"
+#include "engine/content/prefab.h"
+#include "engine/content/resources.h"
+#include "engine/content/script.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/hit_test.h"
+#include "engine/ui/ui.h"
+
+namespace ZUVI::CARDS {
+namespace {
+
+constexpr int kCardsEach = 13;
+constexpr float kAsideSeconds = 0.3f;
+constexpr float kDimmed = 0.55f;
+
+/// A card that has left the own hand answers no touch.
+void Untappable(Node& view) {
+  if (Button* button = view.Peek<Button>()) button->SetInteractable(false);
+}
+
+}  // namespace
+
+std::string SheddingDesk::CardPicture(int card) const {
+  return CARD::IsCard(card) ? "card_" + std::to_string(card) : "card_back";
+}
+
+void SheddingDesk::OnCreated() {
+  hand_ = node().At("Hand");
+  played_ = node().At("Played");
+  deck_ = node().At("Deck");
+  places_ = {hand_, node().At("Place1"), node().At("Place2"), node().At("Place3")};
+  layout_ = Layout();
+  const auto prefab = World::Current().Service<Resources>().Get<Prefab>(std::string(layout_.cardPrefab));
+  listFullCards_.resize(kPoolSize);
+  for (PoolCard& card : listFullCards_) card.view = prefab->Instantiate(*deck_);
+  for (int i = 0; i < kPoolSize; ++i) ResetCard(i);
+  CollectCards();
+}
+
+Vec3 SheddingDesk::SlotOf(int place, int index, int count) const {
+  const float offset = index - (count - 1) / 2.0f;
+  if (place == 0) return {offset * layout_.handSpacing, 0, 0};
+  if (place == 2) return {offset * layout_.backSpacing, 0, 0};
+  return {0, -offset * layout_.backSpacing, 0};
+}
+
+void SheddingDesk::ResetCard(int index) {
+  PoolCard& card = listFullCards_[index];
+  Node& view = *card.view;
+  KillTweensBelow(view);
+  view.SetParent(*deck_);
+  view.SetName("Pool" + std::to_string(index));
+  view.SetPosition({0, 0, 0});
+  view.SetAngle(0);
+  view.SetScale(layout_.playedScale);
+  view.SetOpacity(1);
+  SetPicture(view, "", CardPicture(-1));
+  SetVisible(view, "_glow", false);
+  Untappable(view);
+  view.SetActive(false);
+  card.card = -1;
+  card.inUse = false;
+}
+
+Node* SheddingDesk::Take(Node& parent, int card, bool faceUp) {
+  const auto free = std::ranges::find(listFullCards_, false, &PoolCard::inUse);
+  if (free == listFullCards_.end()) {
+    Log::Warn("The table has no card object left for card {}", card);
+    return nullptr;
+  }
+  free->inUse = true;
+  free->card = card;
+  Node& view = *free->view;
+  view.SetParent(parent);
+  view.SetActive(true);
+  SetPicture(view, "", faceUp ? CardPicture(card) : CardPicture(-1));
+  return &view;
+}
+
+int SheddingDesk::IndexOf(const Node& view) const {
+  for (int i = 0; i < kPoolSize; ++i) {
+    if (listFullCards_[i].view.get() == &view) return i;
+  }
+  return -1;
+}
+
+void SheddingDesk::ReleasePlace(int place) {
+  for (int index : held_[place]) ResetCard(index);
+  held_[place].clear();
+}
+
+void SheddingDesk::CollectCards() {
+  for (int i = 0; i < kPoolSize; ++i) {
+    if (listFullCards_[i].inUse) ResetCard(i);
+  }
+  for (auto& held : held_) held.clear();
+  hitCards_.clear();
+  removable_.clear();
+  for (const Ref<Node>& place : places_) SetVisible(*place, "Count", false);
+  playCount_ = 0;
+}
+
+void SheddingDesk::SetInteractable(bool interactable) { SetTouchable(*hand_, interactable); }
+
+void SheddingDesk::ShowHand(const CARD::Cards& hand, const CARD::Cards& selection) {
+  // A watcher has the backs of the player shown at the bottom there, which stay.
+  if (!ownSeated_ && hand.empty()) return;
+  std::vector<int>& held = held_[0];
+  std::vector<int> kept;
+  for (int index : held) {
+    if (std::ranges::find(hand, listFullCards_[index].card) == hand.end()) {
+      ResetCard(index);
+    } else {
+      kept.push_back(index);
+    }
+  }
+  held.clear();
+  for (std::size_t i = 0; i < hand.size(); ++i) {
+    const int card = hand[i];
+    const auto found = std::ranges::find_if(kept, [&](int index) { return listFullCards_[index].card == card; });
+    Node* view = found != kept.end() ? listFullCards_[*found].view.get() : Take(*hand_, card, true);
+    if (!view) continue;
+    held.push_back(IndexOf(*view));
+    KillTweensBelow(*view);
+    view->SetName("Card" + std::to_string(i));
+    view->SetScale(1);
+    view->SetAngle(0);
+    SetPicture(*view, "", CardPicture(card));
+    const bool raised = std::ranges::find(selection, card) != selection.end();
+    view->SetPosition(SlotOf(0, static_cast<int>(i), static_cast<int>(hand.size())) +
+                      Vec3(0, raised ? layout_.selectedRise : 0, 0));
+    SetVisible(*view, "_glow", raised);
+    OnTap(*view, "", this, [this, card] {
+      if (onCardTouched) onCardTouched(card);
+    }).SetInteractable(true);
+  }
+  SetText(*hand_, "Count", std::to_string(hand.size()));
+  SetVisible(*hand_, "Count", !hand.empty());
+}
+
+void SheddingDesk::LayBacks(int place, int count) {
+  Node& parent = *places_[place];
+  std::vector<int>& held = held_[place];
+  while (std::ssize(held) > count) {
+    ResetCard(held.back());
+    held.pop_back();
+  }
+  while (std::ssize(held) < count) {
+    Node* back = Take(parent, -1, false);
+    if (!back) break;
+    held.push_back(IndexOf(*back));
+  }
+  for (int i = 0; i < std::ssize(held); ++i) {
+    Node& back = *listFullCards_[held[i]].view;
+    KillTweensBelow(back);
+    back.SetName("Back" + std::to_string(i));
+    back.SetScale(layout_.backScale);
+    back.SetPosition(SlotOf(place, i, static_cast<int>(held.size())));
+    back.SetAngle(place == 1 || place == 3 ? 90 : 0);
+  }
+  SetVisible(parent, "Count", count > 0);
+  SetText(parent, "Count", std::to_string(count));
+}
+
+void SheddingDesk::SendCards(std::vector<int> places, CARD::Cards ownCards, bool ownSeated,
+                             std::function<void()> done) {
+  CollectCards();
+  ownSeated_ = ownSeated;
+  std::ranges::sort(places);
+  std::ranges::sort(ownCards);
+  // The card objects go out in list order, one to each place in turn.
+  int step = 0;
+  for (int i = 0; i < kCardsEach; ++i) {
+    for (int place : places) {
+      if (place < 0 || place > 3) continue;
+      const bool own = place == 0 && ownSeated && i < std::ssize(ownCards);
+      Node* card = Take(*places_[place], own ? ownCards[i] : -1, false);
+      if (!card) continue;
+      held_[place].push_back(IndexOf(*card));
+      card->SetName(own ? "Card" + std::to_string(i) : "Back" + std::to_string(i));
+      const Vec3 target = own ? SlotOf(0, i, kCardsEach) : SlotOf(place == 0 ? 2 : place, i, kCardsEach);
+      card->SetWorldPosition(deck_->WorldPosition());
+      card->SetScale(layout_.backScale);
+      const float delay = step++ * layout_.dealStep;
+      MoveTo(*card, target, layout_.dealSeconds).Delay(delay);
+      ScaleTo(*card, own ? 1.0f : layout_.backScale, layout_.dealSeconds).Delay(delay);
+      if (place == 1 || place == 3) RotateTo(*card, 90, layout_.dealSeconds).Delay(delay);
+      if (own) {
+        const Ref<Node> view = *card;
+        After(delay + layout_.dealSeconds, [view, face = CardPicture(ownCards[i])] {
+          if (view) SetPicture(*view, "", face);
+        });
+      }
+    }
+  }
+  for (int place : places) {
+    if (place <= 0 || place > 3) continue;
+    SetVisible(*places_[place], "Count", true);
+    SetText(*places_[place], "Count", std::to_string(kCardsEach));
+  }
+  After(
+      step * layout_.dealStep + layout_.dealSeconds + 0.2,
+      [done = std::move(done)] {
+        if (done) done();
+      },
+      "deal");
+}
+
+void SheddingDesk::LayHands(const std::vector<std::pair<int, int>>& placeCounts, const CARD::Cards& ownCards,
+                            bool ownSeated) {
+  CollectCards();
+  ownSeated_ = ownSeated;
+  for (const auto& [place, count] : placeCounts) {
+    if (place < 0 || place > 3) continue;
+    if (place == 0 && ownSeated) {
+      ShowHand(ownCards, {});
+    } else {
+      LayBacks(place, count);
+    }
+  }
+}
+
+void SheddingDesk::PlayCard(int place, const CARD::Cards& cards, int placeCardsLeft) {
+  // The play before is pushed aside once, scattered or dimmed; it stays until the round ends.
+  for (int index : hitCards_) {
+    if (std::ranges::find(removable_, index) != removable_.end()) continue;
+    removable_.push_back(index);
+    Node& old = *listFullCards_[index].view;
+    old.SetName("Old" + old.name());
+    if (layout_.playBefore == SheddingDeskLayout::PlayBefore::DimmedInPlace) {
+      FadeTo(old, kDimmed, kAsideSeconds);
+      continue;
+    }
+    auto& random = World::Current().random();
+    MoveBy(old, Vec3(random.Real(-60, 60), random.Real(20, 50), 0), kAsideSeconds);
+    RotateTo(old, random.Real(-25, 25), kAsideSeconds);
+  }
+  ++playCount_;
+  CARD::Cards sorted = cards;
+  std::ranges::sort(sorted);
+  const bool known = place >= 0 && place < 4;
+  const bool own = place == 0 && ownSeated_;
+  for (std::size_t i = 0; i < sorted.size(); ++i) {
+    Node* card = nullptr;
+    if (!known) {
+      // A play that was on the table before we came: from the deck.
+      card = Take(*played_, sorted[i], true);
+      if (card) card->SetWorldPosition(deck_->WorldPosition());
+    } else {
+      std::vector<int>& held = held_[place];
+      // The own card of that index; for another player, the first of the backs. Neither there: not shown.
+      const auto found =
+          own ? std::ranges::find_if(held, [&](int index) { return listFullCards_[index].card == sorted[i]; })
+              : held.begin();
+      if (found == held.end()) continue;
+      card = listFullCards_[*found].view.get();
+      listFullCards_[*found].card = sorted[i];
+      held.erase(found);
+      card->SetParent(*played_, Node::Keep::World);
+    }
+    if (!card) continue;
+    const int index = IndexOf(*card);
+    hitCards_.push_back(index);
+    KillTweensBelow(*card);
+    card->SetName("Play" + std::to_string(playCount_) + "_" + std::to_string(i));
+    SetPicture(*card, "", CardPicture(sorted[i]));
+    SetVisible(*card, "_glow", false);
+    Untappable(*card);
+    card->SetAngle(0);
+    card->SetScale(1);
+    // Fixed steps from the left of the middle, however many cards, so that a longer play reaches further right.
+    MoveTo(*card, layout_.playedFirst + Vec3(layout_.playedSpacing * static_cast<float>(i), 0, 0), layout_.playSeconds);
+    ScaleTo(*card, layout_.playedRise, layout_.playedRiseSeconds);
+    ScaleTo(*card, layout_.playedScale, layout_.playedShrinkSeconds).Delay(layout_.playedRiseSeconds);
+  }
+  if (place > 0 && place < 4) LayBacks(place, placeCardsLeft);
+}
+
+void SheddingDesk::ResetAllHitedCard() {
+  for (int index : std::exchange(hitCards_, {})) {
+    FadeTo(*listFullCards_[index].view, 0, 0.3f).OwnedBy(this).OnComplete([this, index] { ResetCard(index); });
+  }
+  removable_.clear();
+}
+
+void SheddingDesk::ShowCardsLeft(int place, const CARD::Cards& cards) {
+  if (place < 0 || place > 3 || cards.empty()) return;
+  Node& parent = *places_[place];
+  ReleasePlace(place);
+  CARD::Cards sorted = cards;
+  std::ranges::sort(sorted);
+  for (std::size_t i = 0; i < sorted.size(); ++i) {
+    Node* card = Take(parent, sorted[i], true);
+    if (!card) break;
+    held_[place].push_back(IndexOf(*card));
+    card->SetName("Left" + std::to_string(i));
+    card->SetScale(place == 0 ? 1.0f : 0.6f);
+    const float spacing = place == 0 ? layout_.handSpacing : 28;
+    // Across the table the row sits lower, clear of the seat's place badge.
+    const float y = place == 2 ? layout_.leftRowDrop : 0;
+    card->SetPosition({(static_cast<float>(i) - (sorted.size() - 1) / 2.0f) * spacing, y, 0});
+  }
+  SetVisible(parent, "Count", false);
+}
+
+void SheddingDesk::UserFoldCard(int place) {
+  if (place <= 0 || place > 3) return;
+  LayBacks(place, 0);
+}
+
+}  // namespace ZUVI::CARDS

@@ -1,0 +1,112 @@
+// The cards on a shedding game's table: the deal, the own hand that the player touches, the backs of the others'
+// hands, the plays in the middle and, at the end, what each player still held.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/math.h"
+#include "cardrules/card.h"
+#include "engine/scene/component.h"
+#include "engine/scene/node.h"
+
+namespace ZUVI::CARDS {
+
+/// Where and how a game lays its cards, in the desk's own units and seconds.
+struct SheddingDeskLayout {
+  /// What the earlier play does when the next one lands.
+  enum class PlayBefore { Scattered, DimmedInPlace };
+
+  std::string_view cardPrefab = "TienLenCard";
+  float dealSeconds = 0.5f;
+  /// Between one card of the deal and the next.
+  float dealStep = 0.04f;
+  float handSpacing = 64;
+  float selectedRise = 30;
+  float backSpacing = 14;
+  float backScale = 0.55f;
+  /// The first card of a play, from the desk's "Played" node, and the step to the next.
+  Vec3 playedFirst{0, 0, 0};
+  float playedSpacing = 50;
+  float playSeconds = 0.8f;
+  /// A played card grows to `playedRise`, then settles at `playedScale`.
+  float playedRise = 1.2f;
+  float playedRiseSeconds = 0.25f;
+  float playedScale = 0.7f;
+  float playedShrinkSeconds = 0.5f;
+  PlayBefore playBefore = PlayBefore::Scattered;
+  /// The row of cards left across the table is this much lower, clear of that seat's marks.
+  float leftRowDrop = 0;
+};
+
+/// The table's 52 card objects: each deal, rebuild and play takes them from the deck and puts them back.
+class SheddingDesk : public Component {
+ public:
+  static constexpr int kPoolSize = 52;
+
+  /// Where the own hand's touches go.
+  std::function<void(int card)> onCardTouched;
+
+  /// Deals `ownCards` to place 0 and backs to the other places in turn, 13 each; `done` when the last has landed.
+  void SendCards(std::vector<int> places, CARD::Cards ownCards, bool ownSeated, std::function<void()> done);
+  /// Lays the hands again at once: each place with its count, the own cards face up.
+  void LayHands(const std::vector<std::pair<int, int>>& placeCounts, const CARD::Cards& ownCards, bool ownSeated);
+  /// Shows the own hand as it is, with `selection` raised.
+  void ShowHand(const CARD::Cards& hand, const CARD::Cards& selection);
+  /// A play: the cards leave their place for the middle; earlier plays are pushed aside.
+  void PlayCard(int place, const CARD::Cards& cards, int placeCardsLeft);
+  /// Clears the middle at the end of a round.
+  void ResetAllHitedCard();
+  /// The cards a player still held, face up at that place.
+  void ShowCardsLeft(int place, const CARD::Cards& cards);
+  /// A player has gone: the backs at that place are folded away.
+  void UserFoldCard(int place);
+  /// Everything back into the deck.
+  void CollectCards();
+  void SetInteractable(bool interactable);
+
+ protected:
+  virtual SheddingDeskLayout Layout() const { return {}; }
+  /// The picture of a card index, or the back for any other number.
+  virtual std::string CardPicture(int card) const;
+
+ private:
+  /// One of the table's card objects, and the index it shows (-1 for its back).
+  struct PoolCard {
+    Ref<Node> view;
+    int card = -1;
+    bool inUse = false;
+  };
+
+  void OnCreated() override;
+  /// The first card object that is not on the table, in list order; none once all 52 are out.
+  Node* Take(Node& parent, int card, bool faceUp);
+  /// Puts a card object back into the deck: its back, unturned, at 0.7, hidden.
+  void ResetCard(int index);
+  int IndexOf(const Node& view) const;
+  /// The backs at a place become `count`, laid in their slots.
+  void LayBacks(int place, int count);
+  void ReleasePlace(int place);
+  Vec3 SlotOf(int place, int index, int count) const;
+
+  Ref<Node> hand_;
+  Ref<Node> played_;
+  Ref<Node> deck_;
+  std::vector<Ref<Node>> places_;
+  std::vector<PoolCard> listFullCards_;
+  /// The card objects held at each of the four places, in slot order.
+  std::array<std::vector<int>, 4> held_;
+  /// The card objects of the plays on the table, the current one last.
+  std::vector<int> hitCards_;
+  /// Those of `hitCards_` that a later play has pushed aside.
+  std::vector<int> removable_;
+  SheddingDeskLayout layout_;
+  int playCount_ = 0;
+  bool ownSeated_ = false;
+};
+
+}  // namespace ZUVI::CARDS
