@@ -19,6 +19,7 @@
 #include "games/slots/kit/bet_drop_up.h"
 #include "games/slots/kit/reel_set.h"
 #include "games/slots/kit/slot_notices.h"
+#include "games/slots/kit/slot_start_up.h"
 #include "games/slots/zuvizov/zuvizov_data_slot_game.h"
 #include "games/slots/zuvizov/zuvizov_free_spins.h"
 #include "games/slots/zuvizov/zuvizov_game.h"
@@ -68,9 +69,8 @@ void ZuvIzovGUIManager::OnInstanceCreated() {
   bet_ = SLOTS::BetLadder(Config().ListItemBet, Config().ListBet);
   minCoinToPlay_ = Config().MinXuPlayGame > 0 ? Config().MinXuPlayGame : 1000;
   BindControls();
+  SetUpStart();
 }
-
-void ZuvIzovGUIManager::OnStarted() { Start(StartScreen(), "start"); }
 
 void ZuvIzovGUIManager::BindControls() {
   Node& root = node();
@@ -85,7 +85,6 @@ void ZuvIzovGUIManager::BindControls() {
   dropUp().onBet.Connect(this, &ZuvIzovGUIManager::OnButtonCoinBetLevelPressed);
   BindTap(root, "OnSpin", this, [this] { OnSpinButtonClicked(); });
   BindTap(root, "OnSound", this, [this] { OnButtonSoundPressed(); });
-  BindTap(root, "OnIntroPlay", this, [this] { OnIntroPlayOnButtonPressed(); });
   BindTap(root, "OnBack", this, [this] {
     PlayTap();
     ShowDialogBackToDuvEz();
@@ -121,52 +120,40 @@ void ZuvIzovGUIManager::BindControls() {
   });
 }
 
-Task ZuvIzovGUIManager::StartScreen() {
+void ZuvIzovGUIManager::SetUpStart() {
   SLOTS::SlotSession& session = ZuvIzovSlotHandleMessage::instance()->session();
-  const double started = World::Current().clock().game_time();
-  SetVisible(node(), "Loading", true);
-  SetVisible(node(), "Intro", false);
-  while (!session.IsLoggedIn() && World::Current().clock().game_time() - started < session.options().loginSeconds) {
-    co_await NextFrame();
-  }
-  SetVisible(node(), "Loading", false);
-  if (!session.IsLoggedIn()) {
-    GAMES::HostBridge::CallDisconecHandle();
-    co_return;
-  }
-  SetVisible(node(), "Intro", true);
-  bet_ = SLOTS::BetLadder(Config().ListItemBet, Config().ListBet);
-  Slots().keyAutoSpin = false;
-  CheckVolumeFirst();
-  PlayMusic(ZuvIzovSound::musicBackgroundMainGame);
-  co_await Until([&session] { return !session.NickName().empty(); });
-  UpdateCoinAndLineUI();
-  UpdateGUI();
-  ZuvIzovJackpots::instance()->StartCounters();
+  node().Need<SLOTS::SlotStartUp>().Setup(
+      {.loginSeconds = session.options().loginSeconds, .firstInfoSeconds = kFirstInfoSeconds},
+      {.loggedIn =
+           [this] {
+             bet_ = SLOTS::BetLadder(Config().ListItemBet, Config().ListBet);
+             Slots().keyAutoSpin = false;
+             CheckVolumeFirst();
+             PlayMusic(ZuvIzovSound::musicBackgroundMainGame);
+           },
+       .named =
+           [this] {
+             UpdateCoinAndLineUI();
+             UpdateGUI();
+             ZuvIzovJackpots::instance()->StartCounters();
+           },
+       .play = [this] { OnIntroPlayOnButtonPressed(); },
+       .hasFirstInfo = [] { return ZuvIzovDataSlotGame::instance()->hasFirstSlotInfo; },
+       .resume = [this] { ShowPanelStartGame(); }},
+      session);
 }
 
 void ZuvIzovGUIManager::OnIntroPlayOnButtonPressed() {
   PlayTap();
-  if (const Ref<Node> intro = node().Find("Intro")) intro->Destroy();
   if (Coins() < minCoinToPlay_) {
     popups().Show("CheckEnoughMoney", Tr(MessageNotify::MessageNotEnoughMinimumMoney, minCoinToPlay_));
   }
-  Start(ShowPanelStartGame(), "restore");
 }
 
-Task ZuvIzovGUIManager::ShowPanelStartGame() {
-  SetVisible(node(), "StartGame", true);
-  co_await Seconds(1);
-  SetVisible(node(), "StartGame", false);
+void ZuvIzovGUIManager::ShowPanelStartGame() {
   ZuvIzovDataSlotGame& data = *ZuvIzovDataSlotGame::instance();
-  // The server's first info may come after the player is already past the intro.
-  const double asked = World::Current().clock().game_time();
-  co_await Until([&data, asked] {
-    return data.hasFirstSlotInfo || World::Current().clock().game_time() - asked > kFirstInfoSeconds;
-  });
-  if (!data.hasFirstSlotInfo) co_return;
   const ZuvIzovInfoFreeSpin& pending = data.applyFirstSlotInfo.ifs;
-  if (pending.fstyp < 0) co_return;
+  if (pending.fstyp < 0) return;
   const int lines = static_cast<int>(SplitNonEmpty(pending.ddc, ",").size());
   if (!bet_.Restore(lines, pending.bm)) {
     Log::Warn("The pending free spins' {} lines at {} are no choice of the lists: they go on at the bet shown", lines,

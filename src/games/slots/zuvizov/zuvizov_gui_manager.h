@@ -80,11 +80,11 @@ class ZuvIzovGUIManager : public SingletonBehaviour<ZuvIzovGUIManager> {
 
  private:
   void OnInstanceCreated() override;
-  void OnStarted() override;
   void OnUpdate() override;
 
-  Task StartScreen();
-  Task ShowPanelStartGame();
+  void SetUpStart();
+  /// A series that the server still holds on entry goes on at its bet.
+  void ShowPanelStartGame();
   void BindControls();
   void ChangeBet(int lineIndex, int betIndex);
   void UpdateCoinAndLineUI();

@@ -1,0 +1,46 @@
+// How a machine's scene starts: the loading panel until the adapter's login (the host takes the player back when none
+// comes), the intro if the machine has one, the wait for the player's name, and after the intro's Play the check of
+// the least coins and the server's first info, with which a series that the server still holds goes on.
+//
+// Its node holds the panels "Loading", "Intro" (with a button bound to "OnIntroPlay") and "StartGame".
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/component.h"
+
+namespace ZUVI::SLOTS {
+
+class SlotSession;
+
+struct StartUpProfile {
+  bool intro = true;
+  double loginSeconds = 20;
+  double startSeconds = 1;       ///< The "good luck" panel after Play.
+  double firstInfoSeconds = 10;  ///< How long the first info may come after Play.
+};
+
+struct StartUpHooks {
+  std::function<void()> loggedIn;  ///< The bet and the music, while the intro shows.
+  std::function<void()> named;     ///< The player's name has come: the labels and counters.
+  std::function<void()> play;      ///< Play was tapped: the least coins are checked.
+  std::function<bool()> hasFirstInfo;
+  std::function<void()> resume;  ///< The first info has come: a series it holds goes on.
+};
+
+class SlotStartUp : public Component {
+ public:
+  void Setup(StartUpProfile profile, StartUpHooks hooks, SlotSession& session);
+  void OnIntroPlay();
+
+ private:
+  void OnStarted() override;
+  Task Start();
+  Task Restore();
+
+  StartUpProfile profile_;
+  StartUpHooks hooks_;
+  SlotSession* session_ = nullptr;
+};
+
+}  // namespace ZUVI::SLOTS
