@@ -106,11 +106,21 @@ FishRoom::FishRoom(Sandbox& sandbox) : Feature(sandbox), server_(Use<Game>()), r
           });
   Command("fish catch-next FLAG", "makes the next hit of a player catch its fish, or miss it",
           [this](Arguments& arguments) { forcedCatch_ = arguments.Flag(); });
-  Command("fish release KIND [COUNT]", "releases fish of a kind on every desk now", [this](Arguments& arguments) {
-    const int kind = arguments.Int();
-    const int count = std::clamp(arguments.Int(1), 1, 7);
-    for (auto& [game, desk] : desks_) Release(desk, kind, count);
-  });
+  Command("fish release KIND [COUNT] [FIRST_ID]",
+          "releases fish of a kind on every desk now; a first id past those used picks a figure",
+          [this](Arguments& arguments) {
+            const int kind = arguments.Int();
+            const int count = std::clamp(arguments.Int(1), 1, 7);
+            const int first = arguments.Int(-1);
+            for (auto& [game, desk] : desks_) {
+              if (first >= 0) {
+                // Ids are never reused while a desk lives, so the client's registry cannot confuse two lives.
+                if (first < desk.nextFishId) throw CommandError("that id was used already");
+                desk.nextFishId = first;
+              }
+              Release(desk, kind, count);
+            }
+          });
   Command("fish count", "how many fish swim on the current player's desk", [this] {
     const Desk* desk = DeskOfUser(Use<Accounts>().Current());
     return desk ? desk->fish.size() : 0;

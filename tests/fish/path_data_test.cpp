@@ -170,7 +170,9 @@ TEST(FishRelease, GroupsSwimInFormationAndOthersOneByOne) {
   EXPECT_FLOAT_EQ(single[1].duration, 30) << "a dragon takes its time";
   const auto broken = PlanPathRelease(EnumViewMode::View3D, deep, Traces({{29, 6}}), false, false);
   ASSERT_EQ(broken.size(), 1u);
-  EXPECT_EQ(broken[0].points[0], Vec3(7.5f, 0, 5)) << "the broken-screen path";
+  EXPECT_EQ(broken[0].points[0], Vec3(7, 0, 5)) << "the broken-screen path, without the single fish's offset";
+  EXPECT_TRUE(broken[0].brokenScreen);
+  EXPECT_EQ(broken[0].exit, Vec3(-7, 1, 1)) << "it leaves by the far side";
 }
 
 TEST(FishRelease, PathsCrossTheScreenFromBeyondOneSideToBeyondTheOther) {

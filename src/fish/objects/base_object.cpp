@@ -2,14 +2,21 @@
 
 #include "engine/render/sprite.h"
 #include "engine/scene/node.h"
+#include "engine/tasks/task.h"
 #include "engine/tween/tween.h"
 #include "fish/objects/fish_manager.h"
 #include "fish/objects/fish_mover.h"
+#include "fish/objects/screen_broken.h"
+#include "fish/room/pos_converter.h"
 
 namespace ZUVI {
 namespace {
 
 constexpr float kHurtSeconds = 0.12f;
+/// A glass-breaker sinks back by a third of a unit a second: away from the camera in the 3D view, down the screen in
+/// the flat views.
+constexpr float kFallBackDistance = 3;
+constexpr float kFallBackPixels = 30;
 const Color kHurtColor{1.0f, 0.45f, 0.45f, 1.0f};
 const Color kIceColor{0.6f, 0.85f, 1.0f, 1.0f};
 const Color kRedColor{1.0f, 0.55f, 0.5f, 1.0f};
@@ -37,6 +44,8 @@ void BaseObject::Load(int id, FishKind kind, bool isRed, int parentId) {
   frozen_ = false;
   stone_ = false;
   deadFishIds.clear();
+  isBrokenScreen_ = false;
+  isSpecialNemo = false;
   catchFishData.reset();
   node().SetLayer(kFishLayer);
   hurt_ = false;
@@ -146,6 +155,46 @@ void BaseObject::FlyTo(Vec3 target, float scale, float seconds, std::function<vo
       seconds,
       [this, life, arrived = std::move(arrived)] {
         if (life == life_ && arrived) arrived();
+      },
+      "fish");
+}
+
+void BaseObject::SetBrokenScreen(Vec3 exit) {
+  isBrokenScreen_ = true;
+  exit_ = exit;
+  if (mover_) mover_->onEnd = [this] { BreakGlass(); };
+}
+
+void BaseObject::BreakGlass() {
+  if (!alive_ || !mover_) return;
+  ScreenBroken::BrokenScreen(PosConverter::ScreenOf(*this));
+  // Stunned against the glass: it neither swims nor turns until it sets off again.
+  if (sprite_) sprite_->swim.SetRate(0);
+  const int life = life_;
+  Start(
+      [this, life]() -> Task {
+        const bool deep = PosConverter::Is3D();
+        // It sinks away from the glass by itself, not through its path, so a freeze does not hold it there.
+        for (float left = kFallBackSeconds, waited = 0; waited < kMoveOutWait;) {
+          co_await NextFrame();
+          const float step = DeltaTime();
+          waited += step;
+          if (left <= 0) continue;
+          left -= step;
+          Vec3 place = node().position();
+          if (deep) {
+            place.z += step / kFallBackDistance;
+          } else {
+            place.y -= step * kFallBackPixels;
+          }
+          node().SetPosition(place);
+        }
+        while (frozen_ || stone_) co_await NextFrame();
+        if (life != life_ || !alive_) co_return;
+        isBrokenScreen_ = false;
+        if (sprite_) sprite_->swim.SetRate(1.5f);
+        mover_->onEnd = [this] { Leave(); };
+        mover_->Play({node().position(), exit_}, kMoveOutSeconds);
       },
       "fish");
 }

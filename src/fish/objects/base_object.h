@@ -45,6 +45,14 @@ class BaseObject : public Component {
   /// The end of its path: back to the pool without a death.
   void Leave();
 
+  /// Flies at the glass: at the end of its path it cracks the screen, stands stunned while it sinks back, and after
+  /// `kMoveOutWait` swims off to `exit` (a world point) in `kMoveOutSeconds`.
+  void SetBrokenScreen(Vec3 exit);
+  bool isBrokenScreen() const { return isBrokenScreen_; }
+  static constexpr float kFallBackSeconds = 2, kMoveOutWait = 3, kMoveOutSeconds = 5;
+  /// One of the stopping school of clown fish: it crawls through a stretch of its path.
+  bool isSpecialNemo = false;
+
   /// Stops it where it is, without a death: a bomb or red fish waits so for the server's result.
   void Pause();
   /// Shrinks and glides to a world point, and dies there.
@@ -68,6 +76,7 @@ class BaseObject : public Component {
   void Tint();
   /// Stops the fish for a while under one of its holds (frozen, stone); it swims on once none holds it.
   void HoldStill(bool& state, float seconds, const char* task);
+  void BreakGlass();
 
   int id_ = 0;
   FishKind kind_{};
@@ -78,6 +87,8 @@ class BaseObject : public Component {
   bool frozen_ = false;
   bool stone_ = false;
   bool hurt_ = false;
+  bool isBrokenScreen_ = false;
+  Vec3 exit_{0};
   double hurtUntil_ = 0;
   Ref<Sprite> sprite_;
   Ref<FishMover> mover_;

@@ -26,6 +26,7 @@ void FishMover::Reset() {
   turns = true;
   face3D = false;
   fromAbove = false;
+  nemoStopMovingPoint = -1;
 }
 
 void FishMover::OnUpdate() {
@@ -35,7 +36,7 @@ void FishMover::OnUpdate() {
     delay_ -= step;
     return;
   }
-  elapsed_ += step;
+  elapsed_ += step * Rate();
   if (elapsed_ >= duration_) {
     Place(1);
     path_.reset();
@@ -43,6 +44,13 @@ void FishMover::OnUpdate() {
     return;
   }
   Place(elapsed_ / duration_);
+}
+
+float FishMover::Rate() const {
+  const int stop = nemoStopMovingPoint;
+  if (stop < 1 || stop + 1 >= path_->WayPointCount()) return 1;
+  const float walked = elapsed_ / duration_;
+  return walked >= path_->FractionOf(stop) && walked < path_->FractionOf(stop + 1) ? kNemoRate : 1;
 }
 
 void FishMover::Place(float fraction) {

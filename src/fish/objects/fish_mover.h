@@ -24,6 +24,8 @@ class FishMover : public Component {
   bool face3D = false;
   /// Seen from above, in the 2D view: the body's +z along the way and its back, +y, towards the camera.
   bool fromAbove = false;
+  /// The way point from which the fish crawls to the next at a fifth of its speed; -1 for none.
+  int nemoStopMovingPoint = -1;
   /// The share of the path walked, 0 to 1.
   float progress() const { return duration_ > 0 ? std::min(elapsed_ / duration_, 1.0f) : 0; }
   bool moving() const { return path_.has_value(); }
@@ -34,6 +36,8 @@ class FishMover : public Component {
  private:
   void OnUpdate() override;
   void Place(float fraction);
+  float Rate() const;
+  static constexpr float kNemoRate = 0.2f;
 
   std::optional<Path> path_;
   float duration_ = 0;

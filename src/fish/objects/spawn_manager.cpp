@@ -14,9 +14,11 @@
 #include "fish/objects/fish_manager.h"
 #include "fish/objects/fish_mover.h"
 #include "fish/objects/object_pool.h"
+#include "fish/objects/special_groups.h"
 #include "fish/room/game_table_ui.h"
 #include "fish/room/pos_converter.h"
 #include "net/config/game_config.h"
+#include "net/game_callback.h"
 
 namespace ZUVI {
 namespace {
@@ -138,10 +140,11 @@ bool SpawnManager::LoadPaths(EnumViewMode view) {
   return pathsLoaded_;
 }
 
+float FishOffsetScale(int kind) { return kind <= 2 ? 1.4f : kind <= 4 ? 1.6f : 1.8f; }
+float FishDelayScale3D(int kind) { return kind <= 2 ? 1.5f : kind <= 5 ? 2.0f : 3.0f; }
+
 namespace {
 
-float OffsetScale(int kind) { return kind <= 2 ? 1.4f : kind <= 4 ? 1.6f : 1.8f; }
-float DelayScale3D(int kind) { return kind <= 2 ? 1.5f : kind <= 5 ? 2.0f : 3.0f; }
 float DelayScale2D(int kind) { return kind <= 2 ? 3.0f : kind <= 5 ? 4.0f : 6.0f; }
 float SwimTime2D(int kind) {
   constexpr float kTimes[] = {0.5f, 1.0f, 1.333f, 0.533f, 1.667f, 1.5f, 0.933f, 0.833f, 1.333f};
@@ -160,19 +163,40 @@ bool BreaksScreen(int kind) { return kind == 17 || kind == 29; }
 constexpr Vec2 kPathHalfSpan{7, 4};
 /// How far beyond the side a fish enters and leaves, in screen units.
 constexpr float kBeyondSide = 90;
+/// A glass-breaker comes from further out, and a spiral's second and third points swing out by these path units.
+constexpr float kBrokenEntry = 9;
+constexpr Vec2 kSpiralSwing{3, 1.5f};
+/// How near the camera a glass-breaker comes in the 3D view.
+constexpr float kGlassDepth = 1.6f;
 
 }  // namespace
 
 std::vector<PlannedFish> PlanPathRelease(EnumViewMode view, const FishPathData& paths,
-                                         std::span<const CMD_S_FishTrace> traces, bool isRedFish, bool isPlayingBoss) {
+                                         std::span<const CMD_S_FishTrace> traces, bool isRedFish, bool isPlayingBoss,
+                                         bool isPlayCaTran) {
   std::vector<PlannedFish> planned;
   if (traces.empty() || view == EnumViewMode::ViewCC2D) return planned;
   const bool flat = view == EnumViewMode::View2D;
-  const auto duration = [&](int kind, float given) {
+  const auto duration = [&](int kind, float given, bool red = true) {
     float seconds = kind == 20 || kind == 21 ? 30.0f : given;
     if (flat) seconds *= DurationFactor2D(kind);
-    return isRedFish ? seconds * kRedSlowdown : seconds;
+    return red && isRedFish ? seconds * kRedSlowdown : seconds;
   };
+  // The ring and the spiral keep the list's red flag; the other figures never swim red.
+  const auto timed = [&](std::vector<PlannedFish> figure, bool takesRed) {
+    for (PlannedFish& fish : figure) {
+      fish.duration = duration(fish.kind, fish.duration, takesRed);
+      fish.red = takesRed && isRedFish;
+    }
+    return figure;
+  };
+  switch (PickSpecialGroup(view, traces)) {
+    case SpecialGroup::Spiral: return timed(ReleaseSpiralFish(paths, traces), true);
+    case SpecialGroup::FunRing: return timed(ReleaseGroupFunFish(paths, traces), true);
+    case SpecialGroup::SpecialNemo: return isPlayCaTran ? planned : timed(ReleaseSpecialNemo(paths, traces), false);
+    case SpecialGroup::Fireworks: return timed(ReleaseCaPhaoHoa(paths, traces), false);
+    case SpecialGroup::None: break;
+  }
   const auto along = [](const PathEditorData& path, Vec3 offset) {
     std::vector<Vec3> points;
     for (const PathPoint& point : path.pathList) points.push_back(point.vec() + offset);
@@ -191,16 +215,16 @@ std::vector<PlannedFish> PlanPathRelease(EnumViewMode view, const FishPathData& 
     for (int i = 0; i < n; ++i) {
       // Past the formation's size, fish follow its last place, a little later each.
       const int at = std::min(i, static_cast<int>(formation->listOffsets.size()) - 1);
-      const Vec3 offset = formation->listOffsets[at].vec() * (i == 0 ? 1.0f : OffsetScale(kind0));
+      const Vec3 offset = formation->listOffsets[at].vec() * (i == 0 ? 1.0f : FishOffsetScale(kind0));
       float delay = 0;
       if (flat) {
         delay = i == 0 ? SwimTime2D(kind0) : DelayScale2D(kind0) * SwimTime2D(traces[i].fish_kind) * i;
       } else {
-        delay = i == 0 ? formation->listDelaytimes[0] : DelayScale3D(kind0) * formation->listDelaytimes[at];
+        delay = i == 0 ? formation->listDelaytimes[0] : FishDelayScale3D(kind0) * formation->listDelaytimes[at];
         delay += static_cast<float>(i - at) * 0.5f;
       }
       planned.push_back({traces[i].fish_id, static_cast<FishKind>(kind0), along(*path, offset),
-                         duration(kind0, static_cast<float>(formation->fishSpeed)), delay});
+                         duration(kind0, static_cast<float>(formation->fishSpeed)), delay, isRedFish});
     }
     return planned;
   }
@@ -208,23 +232,37 @@ std::vector<PlannedFish> PlanPathRelease(EnumViewMode view, const FishPathData& 
     const int kind = trace.fish_kind, id = trace.fish_id;
     const bool broken = BreaksScreen(kind) && id % 6 == 0 && !isPlayingBoss;
     if (BreaksScreen(kind) && !broken && flat) continue;
-    const PathEditorData* path = broken ? paths.ScreenBrokenPath(id) : paths.ReturnPath(view, kind, id);
+    if (broken) {
+      if (isPlayCaTran) continue;
+      for (PlannedFish& fish : timed(ReleaseFishBrokenScreen(paths, trace), false)) planned.push_back(std::move(fish));
+      continue;
+    }
+    const PathEditorData* path = paths.ReturnPath(view, kind, id);
     const FishToSpawnData& one = paths.oneFish;
     if (!path || one.listOffsets.empty() || one.listDelaytimes.empty()) continue;
     planned.push_back({id, trace.fish_kind, along(*path, one.listOffsets[0].vec()),
-                       duration(kind, static_cast<float>(one.fishSpeed)), one.listDelaytimes[0]});
+                       duration(kind, static_cast<float>(one.fishSpeed)), one.listDelaytimes[0], isRedFish});
   }
   return planned;
 }
 
-std::vector<Vec2> PathToScreen(const std::vector<Vec3>& points) {
+std::vector<Vec2> PathToScreen(const std::vector<Vec3>& points, bool brokenScreen, bool spiral) {
   const Vec2 half = kCCWorld / 2.0f;
+  const float unit = half.x / kPathHalfSpan.x;
   std::vector<Vec2> screen;
   for (const Vec3& point : points) screen.push_back(glm::clamp(Vec2(point) / kPathHalfSpan * half, -half, half));
   if (screen.size() >= 2) {
     const float side = screen.front().x >= 0 ? 1.0f : -1.0f;
-    screen.front().x = side * (half.x + kBeyondSide);
-    screen.back().x = -side * (half.x + kBeyondSide);
+    if (brokenScreen) {
+      screen.front().x = side * kBrokenEntry * unit;
+    } else {
+      screen.front().x = side * (half.x + kBeyondSide);
+      screen.back().x = -side * (half.x + kBeyondSide);
+    }
+    if (spiral && screen.size() >= 3) {
+      screen[1].x += side * kSpiralSwing.x * unit;
+      screen[2].x += side * kSpiralSwing.y * unit;
+    }
   }
   for (Vec2& point : screen) point += half;
   return screen;
@@ -249,27 +287,38 @@ void SpawnManager::ReleaseFish(std::span<const CMD_S_FishTrace> traces, bool isR
     ReleaseFishCC2D(traces, isRedFish, parentId);
     return;
   }
-  for (PlannedFish& planned : PlanPathRelease(view, paths_, traces, isRedFish, isPlayingBoss)) {
+  // The server's fish end a tide, unless its templates hold the sea.
+  if (isPlayCaTran && !IGameCallback::enableContextFishTemplate) isPlayCaTran = false;
+  for (PlannedFish& planned : PlanPathRelease(view, paths_, traces, isRedFish, isPlayingBoss, isPlayCaTran)) {
     if (!pool_->HasTemplate(planned.kind)) continue;
     BaseObject* fish = pool_->Take(planned.kind);
     if (!fish) continue;
     std::vector<Vec3> points;
-    const std::vector<Vec2> screen = PathToScreen(planned.points);
-    for (std::size_t p = 0; p < screen.size(); ++p) {
-      if (view == EnumViewMode::View3D) {
-        const float depth = std::clamp(planned.points[p].z, PosConverter::kNearest, PosConverter::kFarthest);
-        points.push_back(PosConverter::WorldOf(screen[p], depth));
-      } else {
-        points.emplace_back(screen[p], 0);
-      }
-    }
+    const std::vector<Vec2> screen = PathToScreen(planned.points, planned.brokenScreen, planned.spiral);
+    const auto world = [&](Vec2 at, float z) {
+      if (view != EnumViewMode::View3D) return Vec3(at, 0);
+      // A glass-breaker comes right up to the glass; other fish keep to the sea.
+      const float nearest = planned.brokenScreen ? kGlassDepth : PosConverter::kNearest;
+      return PosConverter::WorldOf(at, std::clamp(z, nearest, PosConverter::kFarthest));
+    };
+    for (std::size_t p = 0; p < screen.size(); ++p) points.push_back(world(screen[p], planned.points[p].z));
     if (points.empty()) continue;
-    fish->Load(planned.fishId, planned.kind, isRedFish, -1);
+    fish->Load(planned.fishId, planned.kind, planned.red, -1);
     fish->node().SetPosition(points.front());
     fish->node().SetActive(true);
     FishManager::Instance().Register(*fish);
     FishMover& mover = fish->node().Need<FishMover>();
     FaceForView(*fish, view);
+    if (planned.brokenScreen) {
+      // It leaves beyond the side it did not come from.
+      Vec2 exit = PathToScreen({planned.exit}).front();
+      exit.x = planned.exit.x < 0 ? -kBeyondSide : kCCWorld.x + kBeyondSide;
+      fish->SetBrokenScreen(world(exit, PosConverter::kNearest + planned.exit.z));
+    }
+    if (planned.nemoStopPoint >= 0) {
+      fish->isSpecialNemo = true;
+      mover.nemoStopMovingPoint = planned.nemoStopPoint;
+    }
     mover.Play(std::move(points), std::max(planned.duration, 1.0f), planned.delay);
   }
 }

@@ -59,13 +59,28 @@ struct PlannedFish {
   std::vector<Vec3> points;
   float duration = 0;
   float delay = 0;
+  bool red = false;
+  /// Flies at the glass and cracks it at the end of its path, then swims off to `exit`.
+  bool brokenScreen = false;
+  Vec3 exit{0};
+  /// A spiral fish sweeps wider on its first points.
+  bool spiral = false;
+  /// The way point from which a clown fish of the stopping school crawls to the next; -1 for none.
+  int nemoStopPoint = -1;
 };
 /// How the 2D and 3D views release a list of traces along the authored paths: a list of one kind is a group in a
-/// formation, any other list fish by fish. Empty when the paths cannot serve it.
+/// formation or one of the figures, any other list fish by fish. Empty when the paths cannot serve it. During a tide
+/// the stopping school and the glass-breaker are not shown.
 std::vector<PlannedFish> PlanPathRelease(EnumViewMode view, const FishPathData& paths,
-                                         std::span<const CMD_S_FishTrace> traces, bool isRedFish, bool isPlayingBoss);
-/// The screen point (1280x720, as the server's traces) of a path point; the ends are pinned beyond the sides.
-std::vector<Vec2> PathToScreen(const std::vector<Vec3>& points);
+                                         std::span<const CMD_S_FishTrace> traces, bool isRedFish, bool isPlayingBoss,
+                                         bool isPlayCaTran = false);
+/// The screen point (1280x720, as the server's traces) of a path point; the ends are pinned beyond the sides. A
+/// glass-breaker enters from further out and ends where its path does; a spiral fish's first turns swing wider.
+std::vector<Vec2> PathToScreen(const std::vector<Vec3>& points, bool brokenScreen = false, bool spiral = false);
+
+/// A group's offsets grow with the first fish's kind, and so do its start delays in the 3D view.
+float FishOffsetScale(int kind);
+float FishDelayScale3D(int kind);
 
 /// Pixels a mesh unit in the 2D view, whose sea is the screen seen from above.
 inline constexpr float kTopViewUnit = 48;
