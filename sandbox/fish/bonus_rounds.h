@@ -24,6 +24,12 @@ class BonusRounds : public Feature {
   /// The board's 30 s and a second's grace.
   static constexpr double kPickSeconds = 31;
 
+  /// The card flip: its cards, the faces' multipliers, and how many cards of a face end it.
+  static constexpr int kFlipCards = 15;
+  static constexpr std::array<int, 5> kFlipMultipliers{2, 3, 5, 8, 10};
+  static constexpr int kFlipType = 1;
+  static constexpr int kFlipEnds = 3;
+
   explicit BonusRounds(Sandbox& sandbox);
 
  private:
@@ -33,6 +39,16 @@ class BonusRounds : public Feature {
   };
   void Begin(Peer& peer, std::int64_t stake);
   void Pick(UserId user, const CMD_C_BonusGameZuvIzovChoice& choice);
+  struct Flip {
+    std::int32_t bonusId = 0;
+    std::int64_t point = 0;
+    std::array<int, 5> count{};
+    std::array<bool, kFlipCards> picked{};
+    bool over = false;  ///< Picks that were on their way when it ended are let be.
+  };
+  void BeginFlip(Peer& peer, std::int64_t point);
+  void FlipCard(UserId user, const CMD_C_OpenImageChoice& choice);
+  std::map<UserId, Flip> flips_;
 
   Game& server_;
   Random random_;

@@ -4,7 +4,10 @@
 #include <charconv>
 
 #include "base/coin_text.h"
+#include "engine/content/prefab.h"
+#include "engine/content/resources.h"
 #include "engine/scene/node.h"
+#include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -12,6 +15,7 @@
 #include "fish/bonus/bonus_table.h"
 #include "fish/room/pos_converter.h"
 #include "fish/weapons/coin_effect.h"
+#include "framework/scene_panels.h"
 
 namespace ZUVI {
 namespace {
@@ -25,6 +29,14 @@ Text* TextAt(const Node& root, std::string_view path) {
 }
 
 }  // namespace
+
+Node* FindOrMakeBoard(std::string_view prefab, bool make) {
+  if (const Ref<Node> shown = World::Current().Find(prefab)) return shown.get();
+  const Ref<Node> container = GetParentContainerForPopup();
+  const auto found = Service<Resources>().Find<Prefab>(prefab);
+  if (!make || !container || !found) return nullptr;
+  return &found->Instantiate(*container);
+}
 
 std::optional<std::vector<int>> PickPanel::ParseValues(std::string_view text, int most) {
   text = text.substr(0, text.find('\0'));
@@ -52,6 +64,7 @@ void PickPanel::OnStarted() {
     if (const Ref<Button> button = item->Get<Button>()) button->onClick.Connect(this, [this, i] { onItemClick(i); });
   }
   open_.assign(items_.size(), false);
+  if (const Ref<Node> money = node().Find("Board/Money")) moneyHome_ = money->position();
   if (Text* instruction = TextAt(node(), "Board/Instruction")) instruction->SetKey(InstructionKey());
 }
 
@@ -73,13 +86,15 @@ void PickPanel::SetData(std::int32_t userId, std::int32_t bonusId, std::int64_t 
   for (std::size_t i = 0; i < items_.size(); ++i) {
     open_[i] = false;
     Node& item = *items_[i];
-    if (const Ref<Image> picture = item.Find<Image>("Picture")) picture->SetPictureNamed("bonus_chest_closed");
+    if (const Ref<Image> picture = item.Find<Image>("Picture")) picture->SetPictureNamed(ClosedPicture());
     if (const Ref<Node> value = item.Find("Value")) {
       value->SetScale(0);
       value->SetOpacity(0);
     }
   }
+  // The last round's win flew off to a gun: it comes back to its plate.
   if (const Ref<Node> money = node().Find("Board/Money")) {
+    money->SetPosition(moneyHome_);
     money->SetScale(1);
     money->SetOpacity(1);
   }
@@ -132,7 +147,7 @@ void PickPanel::OpenItem(int index) {
   if (index < 0 || index >= itemCount()) return;
   open_[index] = true;
   Node& item = *items_[index];
-  if (const Ref<Image> picture = item.Find<Image>("Picture")) picture->SetPictureNamed("bonus_chest_open");
+  if (const Ref<Image> picture = item.Find<Image>("Picture")) picture->SetPictureNamed(OpenPicture());
   if (const Ref<Node> value = item.Find("Value")) {
     ScaleTo(*value, 1, 1).OwnedBy(this);
     FadeTo(*value, 1, 1).OwnedBy(this);
@@ -157,6 +172,10 @@ void PickPanel::PlayWin(int picked, std::int64_t score) {
         }
       },
       kWinTask);
+  CountWinAndFly(score);
+}
+
+void PickPanel::CountWinAndFly(std::int64_t score) {
   // The win counts up from the stake; a negative score counts to nothing.
   const std::int64_t from = stake_, to = std::max<std::int64_t>(0, score);
   TweenValue(this, static_cast<double>(from), static_cast<double>(to), kCountSeconds, [this](double value) {

@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "base/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace ZUVI {
-
-class Node;
 
 class PickPanel : public Component {
  public:
@@ -26,7 +26,7 @@ class PickPanel : public Component {
   /// Shows the board and starts the countdown.
   void Show();
   /// The player's tap on an item: every item locks, and the pick goes to the server.
-  void onItemClick(int index);
+  virtual void onItemClick(int index);
 
   int itemCount() const { return static_cast<int>(items_.size()); }
   bool locked() const { return locked_; }
@@ -48,6 +48,11 @@ class PickPanel : public Component {
   virtual std::string_view InstructionKey() const = 0;
   /// When the countdown runs out.
   virtual void OnCountdownEnd() {}
+  /// The picture of an item before and after it opens.
+  virtual std::string_view ClosedPicture() const { return "bonus_chest_closed"; }
+  virtual std::string_view OpenPicture() const { return "bonus_chest_open"; }
+  /// The items, in order.
+  Node* ItemAt(int index) const { return index >= 0 && index < itemCount() ? items_[index] : nullptr; }
 
   void StopCountdown();
   void SetItemTexts(const std::vector<int>& values);
@@ -55,6 +60,8 @@ class PickPanel : public Component {
   void OpenItem(int index);
   /// The picked item opens at once, the others a second later; the win counts up, then flies to the winner.
   void PlayWin(int picked, std::int64_t score);
+  /// The win counts up from the stake to `score`, then flies to the winner's gun and the board goes.
+  void CountWinAndFly(std::int64_t score);
   void Hide(float delay);
 
   std::int32_t userId_ = 0;
@@ -70,6 +77,15 @@ class PickPanel : public Component {
   std::vector<bool> open_;
   bool locked_ = false;
   std::int64_t money_ = 0;
+  Vec3 moneyHome_{0};
 };
+
+/// The board of a bonus, by its prefab's name: the one shown, or (with `make`) a new one over the room.
+Node* FindOrMakeBoard(std::string_view prefab, bool make);
+template <class Panel>
+Panel* FindOrMakePanel(std::string_view prefab, bool make) {
+  Node* board = FindOrMakeBoard(prefab, make);
+  return board ? &board->GetOrAdd<Panel>() : nullptr;
+}
 
 }  // namespace ZUVI

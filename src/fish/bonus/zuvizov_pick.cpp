@@ -1,27 +1,18 @@
 #include "fish/bonus/zuvizov_pick.h"
 
-#include "engine/content/prefab.h"
-#include "engine/content/resources.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "fish/bonus/bonus_table.h"
+#include "fish/bonus/lat_hinh.h"
 #include "fish/room/battle_manager.h"
-#include "framework/scene_panels.h"
 
 namespace ZUVI {
 namespace {
 
+constexpr int kLatHinhType = 1;
 constexpr int kZuvIzovType = 3;
 
-BonusGameZuvIzovManager* Panel(bool make) {
-  const Ref<Node> shown = World::Current().Find("BonusGameZuvIzov");
-  if (shown) return shown->Get<BonusGameZuvIzovManager>().get();
-  const Ref<Node> container = GetParentContainerForPopup();
-  const auto prefab = Service<Resources>().Find<Prefab>("BonusGameZuvIzov");
-  if (!make || !container || !prefab) return nullptr;
-  Node& made = prefab->Instantiate(*container);
-  return &made.GetOrAdd<BonusGameZuvIzovManager>();
-}
+BonusGameZuvIzovManager* Panel(bool make) { return FindOrMakePanel<BonusGameZuvIzovManager>("BonusGameZuvIzov", make); }
 
 }  // namespace
 
@@ -42,6 +33,7 @@ void BonusGameZuvIzovManager::ShowResultChoice(const CMD_S_BonusGameZuvIzovResul
 namespace BonusGames {
 
 void dealBonusGameBegin(const CMD_S_BonusGameBegin& begin) {
+  if (begin.Type == kLatHinhType) return BeginLatHinh(begin);
   if (begin.Type != kZuvIzovType) return;
   BonusGameZuvIzovManager* panel = Panel(true);
   if (!panel) return;

@@ -1,6 +1,7 @@
 #include "fish/room/fish_room_sink.h"
 
 #include "engine/scene/world.h"
+#include "fish/bonus/lat_hinh.h"
 #include "fish/bonus/zuvizov_pick.h"
 #include "fish/bosses/boss_guns.h"
 #include "fish/bosses/boss_hp.h"
@@ -82,6 +83,9 @@ void FishRoomSink::dealBossFishDie(const CMD_S_BossFishDie& death) {
 }
 void FishRoomSink::dealBonusGameBegin(const CMD_S_BonusGameBegin& begin) {
   if (Table()) BonusGames::dealBonusGameBegin(begin);
+}
+void FishRoomSink::dealMiniGameOpenImageResult(const CMD_S_OpenImageResult& result) {
+  if (Table()) BonusGames::dealMiniGameOpenImageResult(result);
 }
 void FishRoomSink::dealBonusGameZuvIzovResult(const CMD_S_BonusGameZuvIzovResult& result) {
   if (Table()) BonusGames::dealBonusGameZuvIzovResult(result);

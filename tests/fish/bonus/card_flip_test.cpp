@@ -1,0 +1,76 @@
+// The card flip in the CC2D room: the faces' rewards, the slots that each answer fills, the automatic picks after the
+// countdown, and the end that pays the seat.
+#include <gtest/gtest.h>
+
+#include "engine/scene/node.h"
+#include "fish/bonus/lat_hinh.h"
+#include "fish/room/game_table_ui.h"
+#include "tests/fish/cc_room_fixture.h"
+
+namespace ZUVI {
+namespace {
+
+constexpr std::int32_t kMe = 811;
+
+struct CardFlip : CCRoom {
+  CardFlip() : CCRoom(kMe) {}
+  LatHinhManager& panel() { return *world.FindComponent<LatHinhManager>(); }
+  void Begin(std::int32_t point, const char* multipliers) {
+    CMD_S_BonusGameBegin begin{.UserID = kMe, .Type = 1, .BonusID = 5, .Point = point};
+    begin.ArrayMulti = multipliers;
+    sink().dealBonusGameBegin(begin);
+    world.Run(0.6);
+  }
+  void Answer(int card, int value, int result = 0, std::int64_t score = 0) {
+    sink().dealMiniGameOpenImageResult(
+        {.UserID = kMe, .ItemID = card, .ItemValue = value, .Result = result, .Score = score, .FishScore = 77'000});
+  }
+};
+
+TEST_F(CardFlip, TheFacesPayTheirMultipleOfThePointWhateverItsSize) {
+  Begin(40, "2,3,5,8,10");
+  EXPECT_EQ(panel().multiplier(4), 10);
+  EXPECT_EQ(panel().reward(0), 80);
+  EXPECT_EQ(panel().reward(4), 400);
+  Begin(40, "2,3");
+  EXPECT_EQ(panel().multiplier(2), 1) << "a face not given pays its point once";
+  EXPECT_EQ(panel().reward(2), 40);
+  Begin(2'000'000'000, "2,x,5");
+  EXPECT_EQ(panel().multiplier(0), 1) << "a list that is not all numbers is not read";
+  Begin(2'000'000'000, "10");
+  EXPECT_EQ(panel().reward(0), 20'000'000'000) << "in 64 bits";
+}
+
+TEST_F(CardFlip, EachAnswerFillsItsFacesNextSlotAndBadAnswersChangeNothing) {
+  Begin(100, "2,3,5,8,10");
+  Answer(0, 3);
+  Answer(1, 3);
+  Answer(2, 9);
+  Answer(20, 3);
+  EXPECT_EQ(panel().filled(2), 2);
+  Answer(3, 3);
+  Answer(4, 3);
+  EXPECT_EQ(panel().filled(2), 3) << "three slots a face";
+  EXPECT_EQ(panel().NextAutoPick(), 2) << "the lowest card without a good answer";
+}
+
+TEST_F(CardFlip, TheCountdownHandsThePicksOverAndTheEndPaysTheSeat) {
+  Begin(100, "2,3,5,8,10");
+  Answer(0, 1);
+  world.Run(31);
+  EXPECT_TRUE(panel().autoOpen());
+  EXPECT_EQ(panel().NextAutoPick(), 1);
+  Answer(1, 2);
+  Answer(2, 2, 1, 300);
+  EXPECT_EQ(GameTableUI::Instance()->Me()->money(), 77'000);
+  world.Run(6);
+  EXPECT_FALSE(panel().node().IsActive()) << "the board goes once its win has flown";
+  // A new round is not closed by the last one's leaving.
+  Begin(100, "2,3,5,8,10");
+  world.Run(3);
+  EXPECT_TRUE(panel().node().IsActive());
+  EXPECT_FALSE(panel().autoOpen());
+}
+
+}  // namespace
+}  // namespace ZUVI
