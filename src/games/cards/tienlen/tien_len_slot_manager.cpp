@@ -248,14 +248,16 @@ void TienLenSlotManager::OnReceiveCardList(const Response::TienLenReceiveCardLis
   std::vector<int> places;
   for (const auto& player : match_.players()) places.push_back(PlaceOfPlayer(player.pn));
   dealing_ = true;
+  turnsSinceDeal_ = 0;
   UpdateControls();
   desk_->SendCards(places, match_.hand(), match_.ownPn() > 0, [this, first = deal.pgf] {
     dealing_ = false;
     Sound("xepBai");
     desk_->ShowHand(match_.hand(), match_.selection());
     UpdateControls();
-    // An instant win may have ended the match while the cards were still flying.
-    if (!match_.isPlaying()) return;
+    // An instant win may have ended the match while the cards were still flying, and a turn that has begun since
+    // has its own countdown already.
+    if (!match_.isPlaying() || turnsSinceDeal_ > 0) return;
     room_->StartCountDownPlayerTurn(first, 0);
     if (match_.ownPn() > 0 && first == match_.ownPn())
       room_->ShowNotice(Tr("key_tienlen_room_you_can_go_first"), kGoFirstNotice);
@@ -291,6 +293,7 @@ void TienLenSlotManager::OnReceivePassTurnResult(const Response::TienLenReceiveP
 }
 
 void TienLenSlotManager::StartTurn(int pn, bool roundEnded) {
+  ++turnsSinceDeal_;
   room_->StartCountDownPlayerTurn(pn, 0);
   match_.StartTurn(pn, roundEnded);
   ShowControl("_btnGetTurn", false);

@@ -76,6 +76,8 @@ class TienLenSlotManager : public Component, public CARDS::CardGame {
   Ref<TienLenDeskManager> desk_;
   bool isAutoWin_ = false;
   bool dealing_ = false;
+  /// The turns that have started since the deal; the server may hand one on while the cards are still flying.
+  int turnsSinceDeal_ = 0;
   std::vector<int> cardsLeftShown_;
   std::optional<XarnMathResultInfoContent> lastResult_;
 };
