@@ -1,5 +1,7 @@
 #include "platform/social_network.h"
 
+#include <fmt/ranges.h>
+
 #include "base/digest.h"
 #include "base/guard.h"
 #include "base/log.h"
@@ -11,6 +13,8 @@ namespace ZUVI {
 namespace {
 
 constexpr int kFirstRequest = 100000;
+/// How many friends the desktop picks when nobody is asked.
+constexpr int kPickedAtOnce = 3;
 
 /// The desktop's account on the social network: "social.account" names it, "social.refuse" cancels the sign-in.
 std::string AccountName() { return Service<Settings>().Get("social.account", "Desktop Player"); }
@@ -49,19 +53,39 @@ void SocialNetwork::RequestPicture(const Object* owner,
 }
 
 void SocialNetwork::AppRequest(const Object* owner, const std::string& message, const std::string& title,
-                               const std::string& data, std::function<void(const AppRequestResult&)> done) {
-  AppRequestResult result;
-  if (token_.empty()) {
-    result.error = "not signed in";
-  } else if (Service<Settings>().GetBool("social.refuse-request", false)) {
-    result.cancelled = true;
-  } else {
-    // The provider numbers its requests; the desktop's count from a round number.
-    result.requestId = std::to_string(kFirstRequest + ++requests_);
-    Log::Info("The social network sends the request \"{}\" ({}, {} bytes of data)", title, result.requestId,
-              data.size());
-  }
-  answers_.emplace_back(Owned(owner, [result, done = std::move(done)] { done(result); }));
+                               const std::string& data, std::function<void(const AppRequestResult&)> done,
+                               std::vector<std::string> filters) {
+  const auto answer = [this, owner, title, data, done = std::move(done)](int picked) {
+    AppRequestResult result;
+    if (token_.empty()) {
+      result.error = "not signed in";
+    } else if (picked <= 0 || Service<Settings>().GetBool("social.refuse-request", false)) {
+      result.cancelled = true;
+    } else {
+      // The provider numbers its requests; the desktop's count from a round number.
+      result.requestId = std::to_string(kFirstRequest + ++requests_);
+      for (int friendNo = 1; friendNo <= picked; ++friendNo) result.to.push_back("friend-" + std::to_string(friendNo));
+      Log::Info("The social network sends the request \"{}\" ({}, {} bytes of data) to {} friends", title,
+                result.requestId, data.size(), picked);
+    }
+    answers_.emplace_back(Owned(owner, [result, done] { done(result); }));
+  };
+  if (!filters.empty()) Log::Info("The invitation offers only: {}", fmt::join(filters, ", "));
+  if (askToInvite && !token_.empty()) return askToInvite(message, answer);
+  answer(Service<Settings>().GetInt("social.invite-count", kPickedAtOnce));
+}
+
+void SocialNetwork::ShareLink(const Object* owner, const std::string& link, const std::string& title,
+                              const std::string& description, const std::string& picture,
+                              std::function<void(const ShareResult&)> done) {
+  const auto answer = [this, owner, link, done = std::move(done)](bool shared) {
+    ShareResult result{.cancelled = !shared};
+    if (shared) Log::Info("The social network shares {}", link);
+    answers_.emplace_back(Owned(owner, [result, done] { done(result); }));
+  };
+  (void)title, (void)description, (void)picture;
+  if (askToShare) return askToShare(link, answer);
+  answer(!Service<Settings>().GetBool("social.refuse-share", false));
 }
 
 void SocialNetwork::FetchDeferredAppLink(const Object* owner, std::function<void(const std::string&)> done) {

@@ -21,6 +21,14 @@ struct AppRequestResult {
   std::string error{};  ///< Empty when the dialog went through.
   bool cancelled = false;
   std::string requestId{};
+  std::vector<std::string> to{};  ///< The ids of the people the player picked.
+};
+
+/// What the link-share dialog gave back.
+struct ShareResult {
+  bool cancelled = false;
+  std::string error{};
+  std::string postId{};  ///< Some providers name the post; most do not.
 };
 
 class SocialNetwork : public Object {
@@ -39,8 +47,18 @@ class SocialNetwork : public Object {
   void FetchDeferredAppLink(const Object* owner, std::function<void(const std::string& url)> done);
   /// The app-request dialog, which sends `message` and `data` under `title` to the friends that the player picks, in a
   /// later frame. The desktop's player picks their friends at once, unless the setting "social.refuse-request" is set.
+  /// `filters` narrow down whom the dialog offers. When `askToInvite` is set, the desktop asks the player instead.
   void AppRequest(const Object* owner, const std::string& message, const std::string& title, const std::string& data,
-                  std::function<void(const AppRequestResult&)> done);
+                  std::function<void(const AppRequestResult&)> done, std::vector<std::string> filters = {});
+  /// The link-share dialog: posts `link` with a title, a description and a picture, in a later frame. The desktop
+  /// asks the player through `askToShare`, and posts nothing anywhere.
+  void ShareLink(const Object* owner, const std::string& link, const std::string& title, const std::string& description,
+                 const std::string& picture, std::function<void(const ShareResult&)> done);
+
+  /// The desktop's stand-ins for the provider's dialogs: say how many friends the player picked (0 for none), and
+  /// whether the player shared.
+  std::function<void(const std::string& message, std::function<void(int picked)>)> askToInvite;
+  std::function<void(const std::string& link, std::function<void(bool shared)>)> askToShare;
   bool IsLoggedIn() const { return !token_.empty(); }
   void LogOut() { token_.clear(); }
 
