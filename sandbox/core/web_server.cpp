@@ -89,6 +89,8 @@ class HttpExchange : public std::enable_shared_from_this<HttpExchange> {
   void Read() {
     request_.emplace();
     request_->body_limit(64 << 20);
+    // A screenshot travels in a header, as base64.
+    request_->header_limit(1 << 20);
     http::async_read_header(socket_, buffer_, *request_, [self = shared_from_this()](error_code failure, std::size_t) {
       if (failure || !*self->alive_) return self->Drop();
       // A client that asks first waits for this before it sends a long body.
