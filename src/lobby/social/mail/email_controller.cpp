@@ -66,6 +66,8 @@ void EmailView::Bind(Node& panel) {
 void EmailView::OnShown() { Notify(KeyAction::Email_TapPage, 0); }
 
 void EmailView::OnHidden() {
+  // A message's page goes with the box, whichever way the box is left.
+  Notify(KeyAction::WebView_Hide);
   listMem.clear();
   listButtonPage.clear();
   _groupOver = _groupDetail = _btnCopyPinCode = nullptr;
@@ -108,8 +110,13 @@ void EmailView::Mail_TapMail() {
 void EmailView::Mail_UpdateDatDetailMail(const JSONGetOfflineMessageItemData& mail) {
   if (!IsLoaded() || !_groupDetail) return;
   Node& detail = *_groupDetail;
-  if (_btnCopyPinCode)
-    _btnCopyPinCode->SetActive(mail.MessageId != 0 && !mail.PinCode.empty() && mail.MessageType == 0);
+  if (_btnCopyPinCode) {
+    const bool pin = mail.MessageId != 0 && !mail.PinCode.empty() && mail.MessageType == 0;
+    _btnCopyPinCode->SetActive(pin);
+    // The code is shown as well as copied: a player may want to type it elsewhere.
+    if (pin && _btnCopyPinCode->Find("Text"))
+      SetText(*_btnCopyPinCode, "Text", Tr("key_copy_pin_code", KhmerUtil::Convert(mail.PinCode)));
+  }
   const std::string content = mail.MessageId != 0 ? mail.MessageContent : "";
   const std::string date = mail.MessageId != 0 ? mail.SendDate : "";
   if (detail.Find("_txtDate")) SetText(detail, "_txtDate", KhmerUtil::Convert(date));

@@ -60,6 +60,8 @@ PopupEmailGiftCodeController::PopupEmailGiftCodeController()
   });
   AddEvent(KeyAction::PopupEmailGiftCode_HideAll, [this] {
     isShowing = false;
+    // The back key closes the popup this way too: a message's page must not stay open over the lobby.
+    Notify(KeyAction::WebView_Hide);
     Close();
     Notify(KeyAction::BannerAds_Show);
   });
