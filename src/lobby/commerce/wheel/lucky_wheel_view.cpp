@@ -14,13 +14,17 @@ namespace {
 constexpr int kDays = 7;
 constexpr double kRedSlot = 100'000;
 constexpr float kCountSeconds = 1;
-constexpr float kCloseDelay = 2.6f;
 constexpr char kBot[] = "Main/BotBar/";
 constexpr char kTop[] = "Main/TopBar/";
 
 }  // namespace
 
 LuckyWheelView::LuckyWheelView() : PopupView(PopupStyle{.prefab = "ZUVI.PopupLuckWheelV4_UI_Global", .box = "Main"}) {}
+
+void LuckyWheelView::Send(int action) const {
+  if (play_.send) return play_.send(action);
+  Notify(action);
+}
 
 void LuckyWheelView::Bind(Node& popup) {
   wheel_ = popup.Find<PopupLuckWheelV4_Wheel>("Main/Wheel/Content");
@@ -43,10 +47,10 @@ void LuckyWheelView::Bind(Node& popup) {
   }
   if (popup.Find("Main/ButtonSpin")) OnTap(popup, "Main/ButtonSpin", this, [this] { TapSpin(); });
   if (popup.Find("Main/BotBar/ButtonCollect")) {
-    NotifyOnTap(popup, "Main/BotBar/ButtonCollect", KeyAction::LuckyWheel_TapButtonGetReward);
+    OnTap(popup, "Main/BotBar/ButtonCollect", this, [this] { Send(KeyAction::LuckyWheel_TapButtonGetReward); });
   }
   for (const char* path : {"Main/Vipdetail/_btnClose", "Main/BotBar/btnDetailVip"}) {
-    if (popup.Find(path)) NotifyOnTap(popup, path, KeyAction::LuckyWheel_ViewVIPBonus);
+    if (popup.Find(path)) OnTap(popup, path, this, [this] { Send(KeyAction::LuckyWheel_ViewVIPBonus); });
   }
   if (Ref<Node> row = popup.Find("Main/Vipdetail/_transViewVIPBonus/_item")) row->SetActive(false);
 }
@@ -60,7 +64,8 @@ void LuckyWheelView::OnShown() {
   shown_ = true;
   popup().MoveToFront();
   if (popup().Find("Main/Vipdetail")) SetVisible(popup(), "Main/Vipdetail", false);
-  Notify(KeyAction::LuckyWheel_UpdateUIListReward);
+  secondAutoSpin_ = play_.autoSpinSeconds;
+  Send(KeyAction::LuckyWheel_UpdateUIListReward);
   Start(CountDown(), "countdown");
 }
 
@@ -68,7 +73,7 @@ void LuckyWheelView::OnHidden() {
   TheClock().SetTimeScale(1);
   wheel_ = nullptr;
   // A popup that could not be built is a step of the login that failed: the queue goes on.
-  if (!std::exchange(shown_, false)) Notify(KeyAction::LuckyWheel_Close);
+  if (!std::exchange(shown_, false)) Send(KeyAction::LuckyWheel_Close);
 }
 
 void LuckyWheelView::OnDisabled() {
@@ -124,32 +129,34 @@ void LuckyWheelView::LuckyWheel_UpdateUIListReward(const JsonDataGetInfoOfUserBo
 Task LuckyWheelView::CountDown() {
   const std::string path = "Main/_txtAutoSpin";
   while (secondAutoSpin_ > 0) {
-    if (IsLoaded() && popup().Find(path)) SetText(popup(), path, Tr("key_luckywheel_autospin", secondAutoSpin_));
+    if (play_.countdownText && IsLoaded() && popup().Find(path))
+      SetText(popup(), path, Tr("key_luckywheel_autospin", secondAutoSpin_));
     co_await Seconds(1);
     --secondAutoSpin_;
   }
   if (IsLoaded() && popup().Find(path)) SetText(popup(), path, "");
+  if (play_.autoSpinOnlyInLobby && !HasReceiver(KeyAction::BannerAds_Show)) co_return;
   TapSpin();
 }
 
 void LuckyWheelView::TapSpin() {
   if (state_ != StateSpin::NotSpin) return;
   state_ = StateSpin::Spinning;
-  Notify(KeyAction::LuckyWheel_Spin);
+  Send(KeyAction::LuckyWheel_Spin);
 }
 
 void LuckyWheelView::LuckyWheel_UpdateUIBonusDaily(const JsonBonusDailyDay_Wapper& spin) {
   state_ = StateSpin::Spinning;
   SetCollectable(true);
   if (!wheel_ || !wheel_->ButtonSpin(spin.Data.RotationID, [this, spin] { Start(ShowResult(spin), "result"); })) {
-    Notify(KeyAction::LuckyWheel_Close);
+    Send(KeyAction::LuckyWheel_Close);
   }
 }
 
 Task LuckyWheelView::ShowResult(JsonBonusDailyDay_Wapper spin) {
   state_ = StateSpin::SpinDone;
   if (spin.Result != 1) {
-    Notify(KeyAction::LuckyWheel_Close);
+    Send(KeyAction::LuckyWheel_Close);
     co_return;
   }
   SetCollectable(true);
@@ -182,7 +189,7 @@ Task LuckyWheelView::CountUp(std::string path, double amount) {
 void LuckyWheelView::LuckyWheel_TapButtonGetReward(const JsonBonusDailyDay_Wapper& spin) {
   switch (state_) {
     case StateSpin::Spinning:
-      if (wheel_) wheel_->ForceDoneSpin();
+      if (wheel_ && play_.fastForward) wheel_->ForceDoneSpin();
       return;
     case StateSpin::NotSpin: return ShowNotify(Tr("key_dailybonus_spintoreward"));
     case StateSpin::SpinDone: break;
@@ -204,8 +211,8 @@ void LuckyWheelView::LuckyWheel_TapButtonGetReward(const JsonBonusDailyDay_Wappe
 }
 
 Task LuckyWheelView::CloseSoon() {
-  co_await Seconds(kCloseDelay);
-  Notify(KeyAction::LuckyWheel_Close);
+  if (play_.closeDelay > 0) co_await Seconds(play_.closeDelay);
+  Send(KeyAction::LuckyWheel_Close);
 }
 
 void LuckyWheelView::LuckyWheel_ViewVIPBonus() {
