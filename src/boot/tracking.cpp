@@ -1,5 +1,7 @@
 #include "boot/tracking.h"
 
+#include <array>
+
 #include "base/text.h"
 #include "engine/scene/world.h"
 #include "platform/event_log.h"
@@ -61,6 +63,15 @@ std::string Tracking::GetGameCodeFromGameID(XarnGameType type) {
 std::string Tracking::GetGameCodeFromGameID(std::string_view id) {
   const std::optional<int> number = ParseNumber<int>(id);
   return number ? GetGameCodeFromGameID(static_cast<XarnGameType>(*number)) : "";
+}
+
+void Tracking::LogLevelUp(int level) {
+  LogEvent("QELO_ACHIEVED_LEVEL", std::nullopt, "Level", level);
+  constexpr std::array<std::pair<int, const char*>, 3> kMilestones{
+      {{10, "QELO_ACHIEVED_LEVEL_TEN"}, {50, "QELO_ACHIEVED_LEVEL_FIFTY"}, {80, "QELO_ACHIEVED_LEVEL_EIGHTY"}}};
+  for (const auto& [milestone, event] : kMilestones) {
+    if (level == milestone) LogEvent(event, std::nullopt, std::map<std::string, Value>{});
+  }
 }
 
 }  // namespace ZUVI

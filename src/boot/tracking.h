@@ -27,6 +27,8 @@ class Tracking {
   /// The analytics receive one event for each parameter.
   static void LogEvent(std::string_view eventName, std::optional<float> valueToSum,
                        const std::map<std::string, Value>& parameters);
+  /// The own player's new level in a fish room: every one, and the tenth, fiftieth and eightieth by names of their own.
+  static void LogLevelUp(int level);
   /// Always to the social network, whatever its switch says.
   static void LogPurchase(float price, std::string_view currency);
 
