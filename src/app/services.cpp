@@ -1,10 +1,12 @@
 #include "app/services.h"
 
 #include "boot/boot_loader.h"
+#include "boot/tracking.h"
 #include "engine/scene/frame_rate.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "fish/room/fish_room_sink.h"
+#include "fish/room/room_reports.h"
 #include "framework/install.h"
 #include "framework/loading/loading_logic.h"
 #include "framework/scene_panels.h"
@@ -24,6 +26,8 @@ void StartServices(World& world) {
   InstallFramework();
   world.Provide<Loader>(std::make_unique<BootLoader>());
   InstallFishRoom(world);
+  RoomReports& reports = world.Service<RoomReports>();
+  reports.ownLevelUp.Connect(&reports, [](int level) { Tracking::LogLevelUp(level); });
   Loading_Logic::closeXarnGame = [] {
     XarnAppManager::Instance().DisconnectServer();
     XarnAppManager::Instance().ClearXarnData();

@@ -17,6 +17,7 @@
 #include "engine/ui/ui_rect.h"
 #include "fish/room/game_table_ui.h"
 #include "fish/room/pos_converter.h"
+#include "fish/room/room_reports.h"
 #include "fish/weapons/coin_effect.h"
 #include "fish/weapons/gun.h"
 #include "framework/language/tr.h"
@@ -228,6 +229,7 @@ void dealLevelUpAward(const CMD_S_LevelUp& info) {
   }
   player->SetMoney(info.coinLVUP);
   me.i64Money = info.coinLVUP;
+  Service<RoomReports>().ownLevelUp.Emit(info.levelLVUP);
 }
 
 std::vector<JSONEventReachLevelReceiveNode> RewardsOfAwards(std::span<const AwardElement> awards) {
