@@ -18,9 +18,12 @@ BonusRounds::BonusRounds(Sandbox& sandbox)
       kZuvIzovChoice, [this](Peer& peer, const CMD_C_BonusGameZuvIzovChoice& choice) { Pick(peer.user, choice); });
   server_.On<CMD_C_OpenImageChoice>(
       kOpenImageChoice, [this](Peer& peer, const CMD_C_OpenImageChoice& choice) { FlipCard(peer.user, choice); });
+  server_.On<CMD_C_BonusGameThanTaiChoice>(
+      kThanTaiChoice, [this](Peer& peer, const CMD_C_BonusGameThanTaiChoice& choice) { OpenShell(peer.user, choice); });
   server_.OnLeave([this](Peer& peer) {
     pending_.erase(peer.user);
     flips_.erase(peer.user);
+    floors_.erase(peer.user);
   });
 
   // Now and then every player at the game server gets a pick of their own.
@@ -37,6 +40,11 @@ BonusRounds::BonusRounds(Sandbox& sandbox)
             if (!peer) throw CommandError("the current player is not at a game server");
             Begin(*peer, std::clamp(arguments.Int(1000), 1, 1'000'000));
           });
+  Command("fish bonus floors [STAKE]", "starts a floors bonus for the current player", [this](Arguments& arguments) {
+    Peer* peer = server_.Find(Use<Accounts>().Current());
+    if (!peer) throw CommandError("the current player is not at a game server");
+    BeginFloors(*peer, std::clamp(arguments.Int(100), 1, 1'000'000));
+  });
   Command("fish bonus flip [POINT]",
           "starts a card flip for the current player, each face worth POINT times its multiplier",
           [this](Arguments& arguments) {
@@ -76,6 +84,55 @@ void BonusRounds::FlipCard(UserId user, const CMD_C_OpenImageChoice& choice) {
     flip.over = true;
   }
   if (Peer* peer = server_.Find(user)) peer->Send(kOpenImageResult, result);
+}
+
+void BonusRounds::LayFloor(Floors& floors) {
+  static constexpr std::array<int, 9> kRates{2, 2, 3, 3, 5, 5, 8, 10, 15};
+  for (std::size_t i = 0; i < floors.values.size(); ++i) floors.values[i] = kRates[i % kRates.size()];
+  // Every floor but the top one hides one arrow up.
+  if (floors.floor < 4) floors.values[9] = 0;
+  for (int i = 9; i > 0; --i) std::swap(floors.values[i], floors.values[random_.Int(0, i + 1)]);
+  floors.opened.fill(false);
+}
+
+void BonusRounds::BeginFloors(Peer& peer, std::int64_t stake) {
+  Floors& floors = floors_[peer.user] = {.bonusId = nextBonus_++, .stake = stake};
+  LayFloor(floors);
+  peer.Send(kBonusGameBegin,
+            CMD_S_BonusGameBegin{
+                .UserID = peer.user, .Type = 2, .BonusID = floors.bonusId, .Point = static_cast<std::int32_t>(stake)});
+}
+
+void BonusRounds::OpenShell(UserId user, const CMD_C_BonusGameThanTaiChoice& choice) {
+  const auto round = floors_.find(user);
+  if (round == floors_.end() || round->second.bonusId != choice.BonusID)
+    return Complain("game: user {} opens a shell of a floors bonus that is not running", user);
+  Floors& floors = round->second;
+  if (floors.over) return;
+  if (choice.ItemID < 0 || choice.ItemID >= std::ssize(floors.values))
+    return Complain("game: user {} opens shell {} of a floors bonus", user, choice.ItemID);
+  if (floors.opened[choice.ItemID]) return;
+  const int value = floors.values[choice.ItemID];
+  // A rate found a second time on the floor ends the round with it; the arrow climbs.
+  bool again = false;
+  for (std::size_t i = 0; i < floors.values.size(); ++i)
+    again = again || (floors.opened[i] && floors.values[i] == value && value > 0);
+  floors.opened[choice.ItemID] = true;
+  CMD_S_BonusGameThanTaiResult result{.UserID = user, .ItemID = choice.ItemID, .ItemValue = value};
+  std::string list;
+  for (const int each : floors.values) list += (list.empty() ? "" : ",") + std::to_string(each);
+  result.ListValue = list;
+  if (value == 0) {
+    result.Result = 2;
+    ++floors.floor;
+    LayFloor(floors);
+  } else if (again) {
+    result.Result = 1;
+    result.Score = floors.stake * value * (floors.floor + 1);
+    result.FishScore = Use<Wallet>().Credit(user, result.Score, "floors bonus");
+    floors.over = true;
+  }
+  if (Peer* peer = server_.Find(user)) peer->Send(kThanTaiResult, result);
 }
 
 void BonusRounds::Begin(Peer& peer, std::int64_t stake) {

@@ -47,6 +47,19 @@ class BonusRounds : public Feature {
     bool over = false;  ///< Picks that were on their way when it ended are let be.
   };
   void BeginFlip(Peer& peer, std::int64_t point);
+  /// The floors bonus: ten shells a floor, one of them the arrow up (none on the top floor), the others rates.
+  struct Floors {
+    std::int32_t bonusId = 0;
+    std::int64_t stake = 0;
+    int floor = 0;
+    std::array<int, 10> values{};
+    std::array<bool, 10> opened{};
+    bool over = false;
+  };
+  void BeginFloors(Peer& peer, std::int64_t stake);
+  void LayFloor(Floors& floors);
+  void OpenShell(UserId user, const CMD_C_BonusGameThanTaiChoice& choice);
+  std::map<UserId, Floors> floors_;
   void FlipCard(UserId user, const CMD_C_OpenImageChoice& choice);
   std::map<UserId, Flip> flips_;
 

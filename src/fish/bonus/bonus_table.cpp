@@ -33,4 +33,9 @@ void SuspendIdle(bool suspended) {
   }
 }
 
+void EndRound(std::int32_t userId, std::int64_t money) {
+  SetMoney(SeatOf(userId), money);
+  SuspendIdle(false);
+}
+
 }  // namespace ZUVI::BonusTable

@@ -133,8 +133,7 @@ void dealMiniGameOpenImageResult(const CMD_S_OpenImageResult& result) {
   if (result.Result != 1) return;
   if (shown) panel->ShowResultEndGame(result.Score);
   // The round's end pays the seat, whether or not a board is shown.
-  BonusTable::SetMoney(BonusTable::SeatOf(result.UserID), result.FishScore);
-  BonusTable::SuspendIdle(false);
+  BonusTable::EndRound(result.UserID, result.FishScore);
 }
 
 }  // namespace BonusGames

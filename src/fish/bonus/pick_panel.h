@@ -55,6 +55,8 @@ class PickPanel : public Component {
   Node* ItemAt(int index) const { return index >= 0 && index < itemCount() ? items_[index] : nullptr; }
 
   void StopCountdown();
+  /// A fresh 30 s.
+  void StartCountdown() { Countdown(kCountdown); }
   void SetItemTexts(const std::vector<int>& values);
   void SetItemText(int index, int value);
   void OpenItem(int index);

@@ -4,12 +4,14 @@
 #include "engine/scene/world.h"
 #include "fish/bonus/bonus_table.h"
 #include "fish/bonus/lat_hinh.h"
+#include "fish/bonus/than_tai_floors.h"
 #include "fish/room/battle_manager.h"
 
 namespace ZUVI {
 namespace {
 
 constexpr int kLatHinhType = 1;
+constexpr int kThanTaiType = 2;
 constexpr int kZuvIzovType = 3;
 
 BonusGameZuvIzovManager* Panel(bool make) { return FindOrMakePanel<BonusGameZuvIzovManager>("BonusGameZuvIzov", make); }
@@ -34,6 +36,7 @@ namespace BonusGames {
 
 void dealBonusGameBegin(const CMD_S_BonusGameBegin& begin) {
   if (begin.Type == kLatHinhType) return BeginLatHinh(begin);
+  if (begin.Type == kThanTaiType) return BeginThanTai(begin);
   if (begin.Type != kZuvIzovType) return;
   BonusGameZuvIzovManager* panel = Panel(true);
   if (!panel) return;
@@ -45,8 +48,7 @@ void dealBonusGameBegin(const CMD_S_BonusGameBegin& begin) {
 void dealBonusGameZuvIzovResult(const CMD_S_BonusGameZuvIzovResult& result) {
   // Every result ends the round, and the seat's money is the server's, whether or not a board is shown.
   if (BonusGameZuvIzovManager* panel = Panel(false); panel && panel->node().IsActive()) panel->ShowResultChoice(result);
-  BonusTable::SetMoney(BonusTable::SeatOf(result.UserID), result.FishScore);
-  BonusTable::SuspendIdle(false);
+  BonusTable::EndRound(result.UserID, result.FishScore);
 }
 
 }  // namespace BonusGames

@@ -1,0 +1,58 @@
+// The floors bonus in the CC2D room: arrows fill their slots and no more, a floor change opens the floor and closes it
+// again for the next with a fresh countdown, and the end pays the seat.
+#include <gtest/gtest.h>
+
+#include "engine/scene/node.h"
+#include "fish/bonus/than_tai_floors.h"
+#include "fish/room/game_table_ui.h"
+#include "tests/fish/cc_room_fixture.h"
+
+namespace ZUVI {
+namespace {
+
+constexpr std::int32_t kMe = 821;
+
+struct Floors : CCRoom {
+  Floors() : CCRoom(kMe) {
+    sink().dealBonusGameBegin({.UserID = kMe, .Type = 2, .BonusID = 9, .Point = 100});
+    world.Run(0.6);
+  }
+  BonusGameThanTaiManager& panel() { return *world.FindComponent<BonusGameThanTaiManager>(); }
+  void Answer(int shell, int value, int result = 0, const char* list = "", std::int64_t score = 0) {
+    CMD_S_BonusGameThanTaiResult answer{
+        .UserID = kMe, .ItemID = shell, .ItemValue = value, .Result = result, .Score = score, .FishScore = 55'000};
+    answer.ListValue = list;
+    sink().dealBonusGameThanTaiResult(answer);
+  }
+};
+
+TEST_F(Floors, AnArrowClimbsAFloorAndTheNextFloorIsClosedAgain) {
+  Answer(3, 5);
+  Answer(4, 0, 2, "2,3,2,5,0,8,10,15,3,5");
+  EXPECT_EQ(panel().arrows(), 1);
+  EXPECT_TRUE(panel().answered(9)) << "the floor opens whole";
+  world.Run(2.1);
+  EXPECT_EQ(panel().floor(), 1);
+  world.Run(2);
+  EXPECT_FALSE(panel().answered(3)) << "and comes back closed";
+  // More arrows than slots, and lists that are short or not all numbers, are borne.
+  for (int climb = 0; climb < 5; ++climb) {
+    Answer(0, 0, 2, climb % 2 ? "x,1" : "0");
+    world.Run(4.1);
+  }
+  EXPECT_EQ(panel().arrows(), BonusGameThanTaiManager::kArrowSlots);
+  EXPECT_EQ(panel().floor(), BonusGameThanTaiManager::kFloors - 1);
+}
+
+TEST_F(Floors, TheCountdownOpensTheShellsInTurnAndTheEndPaysTheSeat) {
+  world.Run(31);
+  EXPECT_EQ(panel().NextAutoPick(), 0);
+  Answer(0, 3);
+  EXPECT_EQ(panel().NextAutoPick(), 1);
+  Answer(1, 3, 1, "3,3,2,5,0,8,10,15,2,5", 300);
+  EXPECT_EQ(GameTableUI::Instance()->Me()->money(), 55'000);
+  EXPECT_EQ(panel().NextAutoPick(), -1) << "the end opens the rest";
+}
+
+}  // namespace
+}  // namespace ZUVI
