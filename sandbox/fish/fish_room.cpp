@@ -74,10 +74,14 @@ FishRoom::FishRoom(Sandbox& sandbox) : Feature(sandbox), server_(Use<Game>()), r
     for (auto& [game, desk] : desks_) {
       std::erase_if(desk.fish, [now = clock().Now()](const auto& fish) { return fish.second.until < now; });
       if (PeersAt(desk).empty() || clock().Now() < desk.tideUntil) continue;
+      if (desk.running && clock().Now() < desk.running->until) continue;
+      desk.running.reset();
       if (++desk.releases % kTideEvery == 0) {
         Tide(desk, random_.Int(0, 9));
       } else if (desk.releases % kBossEvery == 0 && clock().Now() > desk.bossUntil) {
         SendBoss(desk, fish::kBosses[random_.Int(0, fish::kBosses.size())], random_.Int(0, 2));
+      } else if (desk.releases % kTemplateEvery == 0) {
+        if (!StartTemplate(desk, std::to_string(1 + random_.Index(10)))) Release(desk);
       } else if (desk.fish.size() < kMostFish) {
         Release(desk);
       }
@@ -153,6 +157,7 @@ FishRoom::FishRoom(Sandbox& sandbox) : Feature(sandbox), server_(Use<Game>()), r
             for (auto& [game, desk] : desks_) SendBoss(desk, kind, side);
           });
   BossGunCommands();
+  TemplateCommands();
   Command("fish kick TEXT...", "sends the current player out of the room with a message", [this](Arguments& arguments) {
     std::string text;
     for (const std::string& word : arguments.Rest()) text += (text.empty() ? "" : " ") + word;
@@ -230,6 +235,13 @@ void FishRoom::Enter(Peer& peer) {
   station.GameConfig.exchange_ratio_fishscore = 1;
   for (int i = 0; i < 6; ++i) station.GameStatus.iUserFireBase[i] = desk.seats[i].bet;
   peer.Send(kGameStation, station);
+  if (desk.running) {
+    After(kTemplateTellDelay, [this, user = peer.user, game = peer.game] {
+      Peer* now = server_.Find(user);
+      const Desk* at = DeskOfUser(user);
+      if (now && at && at->game == game) TellTemplate(*at, *now);
+    });
+  }
 }
 
 void FishRoom::FillWithBots(Desk& desk) {
@@ -280,7 +292,11 @@ void FishRoom::Leave(Peer& peer) {
   StandUp(*desk, seat);
   if (PeersAt(*desk).empty()) {
     for (const int other : kCannonSeats) StandUp(*desk, other);
-    desk->fish.clear();
+    // A running template goes on without players, so its fish stay the desk's for whoever comes back.
+    const std::optional<Desk::Template>& running = desk->running;
+    std::erase_if(desk->fish, [&](const auto& fish) {
+      return !running || fish.first < running->firstFishId || fish.first > running->maxFishId;
+    });
   }
 }
 

@@ -13,6 +13,7 @@
 #include "base/random.h"
 #include "net/wire/records/catches.h"
 #include "net/wire/records/equipment.h"
+#include "net/wire/records/fish_template.h"
 #include "net/wire/records/room.h"
 #include "net/wire/records/shots.h"
 #include "sandbox/frames/frame_server.h"
@@ -44,6 +45,12 @@ class FishRoom : public Feature {
   /// Seconds between two releases, and the most fish on a desk.
   static constexpr double kReleaseEvery = 0.6;
   static constexpr std::size_t kMostFish = 60;
+  /// Every so many releases the desk runs a fish-trace template in place of traces, for the template's length.
+  static constexpr int kTemplateEvery = 150;
+  /// The templates that the desk may run, as named to the clients.
+  static constexpr std::string_view kTemplateNames = "1,2,3,4,5,6,7,8,9,10";
+  /// Seconds after a player enters until a running template is told to it: its room must have loaded first.
+  static constexpr double kTemplateTellDelay = 2;
 
   explicit FishRoom(Sandbox& sandbox);
 
@@ -119,6 +126,15 @@ class FishRoom : public Feature {
     std::map<int, Special> specials{};
     /// Fish that carry an item, and the item.
     std::map<int, int> carriers{};
+    /// The fish-trace template that runs in place of traces: the clients release its fish themselves.
+    struct Template {
+      std::string name{};
+      int firstFishId = 0;
+      int maxFishId = 0;
+      double started = 0;
+      double until = 0;
+    };
+    std::optional<Template> running{};
   };
 
   void Enter(Peer& peer);
@@ -156,6 +172,12 @@ class FishRoom : public Feature {
   std::vector<int> AroundFish(const Desk& desk, int fishId, int count);
   void ReleaseRed(Desk& desk);
   void Tide(Desk& desk, int sceneKind);
+  /// Runs a template on the desk: its fish are the desk's, with ids counted down from the highest, and every player
+  /// is told. False, with nothing changed, when no template has that name.
+  bool StartTemplate(Desk& desk, const std::string& name);
+  /// While a template runs, tells a player the templates and how far into it the desk is.
+  void TellTemplate(const Desk& desk, Peer& peer);
+  void TemplateCommands();
   void SitDown(Desk& desk, int seat, UserId user, std::string name, std::int64_t botCoins = 0);
   void StandUp(Desk& desk, int seat);
   void FillWithBots(Desk& desk);
@@ -179,6 +201,8 @@ class FishRoom : public Feature {
   int nextBot_ = -1;
   std::optional<bool> forcedCatch_;
   std::optional<bool> standingCatch_;
+  /// The templates read from the packed content, by name; read on first use.
+  std::optional<std::map<std::string, ContextFishTrace>> templates_;
 };
 
 }  // namespace ZUVI::sandbox

@@ -10,29 +10,9 @@
 
 #include "engine/scene/component.h"
 #include "net/wire/records/fish.h"
+#include "net/wire/records/fish_template.h"
 
 namespace ZUVI {
-
-struct Point2D {
-  std::int32_t x = 0, y = 0;
-};
-BOOST_DESCRIBE_STRUCT(Point2D, (), (x, y))
-
-/// Fish of one kind that appear `time` milliseconds into the template, on a path of the CC2D design space.
-struct ContextFishTraceInfo {
-  std::int32_t fishType = 0;
-  std::int32_t quantity = 0;
-  std::int32_t time = 0;
-  std::vector<Point2D> path;
-};
-BOOST_DESCRIBE_STRUCT(ContextFishTraceInfo, (), (fishType, quantity, time, path))
-
-struct ContextFishTrace {
-  std::int32_t contextID = 0;
-  std::int32_t runningTime = 0;
-  std::vector<ContextFishTraceInfo> fishes;
-};
-BOOST_DESCRIBE_STRUCT(ContextFishTrace, (), (contextID, runningTime, fishes))
 
 /// One batch of a template: its traces and the seconds until they swim.
 struct TemplateBatch {
