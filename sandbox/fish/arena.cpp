@@ -28,6 +28,10 @@ class Arena : public Feature {
     game_.OnLogin([this](Peer& peer) { player_ = peer.user; });
     game_.On(kArenaFireRequest, [this](Peer& peer, const MessageBase& message) { Fire(peer, message); });
     game_.On(kArenaHit, [this](Peer& peer, const MessageBase& message) { Hit(peer, message); });
+    room_.arenaScore = [this](UserId bot) -> std::int64_t* {
+      const auto score = scores_.find(bot);
+      return playing_ && score != scores_.end() ? &score->second : nullptr;
+    };
     Command("fish arena start [READY] [PLAY]",
             "starts an arena match at the last player's desk: READY and PLAY seconds (5 and 60)",
             [this](Arguments& words) {
@@ -114,10 +118,7 @@ class Arena : public Feature {
   void End(UserId host) {
     playing_ = false;
     const std::array<UserId, 6> mates = room_.DeskMates(host);
-    // Bots play their match too; the command may have decided who wins.
-    for (auto& [user, score] : scores_) {
-      if (user < 0) score += random_.Int(-4'000, 8'000);
-    }
+    // Bots have played their match with their match coins; the command may have decided who wins.
     UserId best = 0;
     for (const auto& [user, score] : scores_)
       if (best == 0 || score > scores_[best]) best = user;

@@ -663,7 +663,12 @@ void FishRoom::BotsPlay(Desk& desk) {
   if (PeersAt(desk).empty()) return;
   for (int seat = 0; seat < 6; ++seat) {
     FishRoom::Seat& bot = desk.seats[seat];
-    if (!bot.IsBot() || bot.botCoins < bot.bet || !random_.Chance(kBotFires)) continue;
+    if (!bot.IsBot() || !random_.Chance(kBotFires)) continue;
+    if (std::int64_t* score = arenaScore ? arenaScore(bot.user) : nullptr) {
+      BotArenaShot(desk, seat, *score);
+      continue;
+    }
+    if (bot.botCoins < bot.bet) continue;
     bot.botCoins -= bot.bet;
     const bool top = seat >= 3;
     const float angle = random_.Real(0.35f, std::numbers::pi_v<float> - 0.35f) * (top ? -1.0f : 1.0f);
@@ -680,6 +685,33 @@ void FishRoom::BotsPlay(Desk& desk) {
     const int multiplier = fish::Multiplier(fish->second.kind, random_);
     if (fish::Catches(multiplier, random_)) Catch(desk, seat, fish->first, bot.bet * multiplier, bot.bet);
   }
+}
+
+void FishRoom::BotArenaShot(Desk& desk, int seat, std::int64_t& score) {
+  const int bet = desk.seats[seat].bet;
+  if (score < bet) return;
+  score -= bet;
+  const float angle = random_.Real(0.35f, std::numbers::pi_v<float> - 0.35f) * (seat >= 3 ? -1.0f : 1.0f);
+  Tell(desk, kArenaUserFire,
+       CMD_S_UserFire{.bullet_kind = BULLET_KIND_1_NORMAL,
+                      .bullet_id = ++desk.nextBotBullet,
+                      .chair_id = static_cast<std::uint16_t>(seat),
+                      .angle = angle,
+                      .bullet_mulriple = bet,
+                      .fish_score = score});
+  if (desk.fish.empty()) return;
+  const auto fish = std::next(desk.fish.begin(), random_.Index(desk.fish.size()));
+  const int kind = fish->second.kind;
+  const int multiplier = fish::Multiplier(kind, random_);
+  if (fish::IsBoss(kind) || fish->second.red || kind == kBombFish || !fish::Catches(multiplier, random_)) return;
+  const int fishId = fish->first;
+  desk.fish.erase(fish);
+  score += std::int64_t{bet} * multiplier;
+  CMD_S_CatchFish_Skill caught{
+      .chair_id = static_cast<std::uint16_t>(seat), .fish_id = fishId, .fish_kind = static_cast<FishKind>(kind)};
+  caught.detail.fish_score = std::int64_t{bet} * multiplier;
+  caught.detail.i64UserFishScore_ = score;
+  Tell(desk, kArenaCatchFish, caught);
 }
 
 std::optional<int> FishRoom::SeatOf(UserId user) {

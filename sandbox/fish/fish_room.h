@@ -78,6 +78,8 @@ class FishRoom : public Feature {
   std::optional<int> ReleaseCarrier(UserId user, int kind, int itemId);
   /// A player has caught a fish that carried an item; the desk has been told.
   std::function<void(UserId, int itemId)> onCarrierCaught;
+  /// While an arena match runs, a bot's shots and catches are the match's: its match score, or null outside a match.
+  std::function<std::int64_t*(UserId bot)> arenaScore;
   /// What a caught gift box gives: "type|value|notice|factor", type 0 coins to 6; chosen at random when empty.
   std::string nextGift;
 
@@ -145,6 +147,8 @@ class FishRoom : public Feature {
   /// The text of what a caught gift box gives the seat.
   std::string GiftFor(Seat& seat, std::int64_t score);
   void BotsPlay(Desk& desk);
+  /// A bot's shot in an arena match, paid from and into its match score.
+  void BotArenaShot(Desk& desk, int seat, std::int64_t& score);
   void Catch(Desk& desk, int seat, int fishId, int score, int bet);
   /// A boss's notice to every seat; it swims until its visit ends, unannounced.
   void SendBoss(Desk& desk, int kind, int side);
