@@ -14,13 +14,6 @@ namespace {
 
 constexpr char kPopup[] = "iap";
 
-std::optional<PendingPurchases> PendingOf() {
-  const auto* user = GetModule<UserModel>();
-  const int id = user && user->UserId() ? user->UserId() : WebService::Instance().UserId();
-  if (id == 0) return std::nullopt;
-  return PendingPurchases(Service<KeyValueStore>(), id);
-}
-
 }  // namespace
 
 void IAPView::Draw(const std::map<int, JSONGoogleIapItem>& packs) {
@@ -78,7 +71,7 @@ void IAPController::OnEnabled() {
     // Paid before the application ended, and never consumed: kept first, so that a failed crediting loses nothing.
     for (const StorePurchase& purchase : owned) {
       if (purchase.state != 0) continue;
-      if (auto pending = PendingOf()) pending->Add(purchase);
+      if (auto pending = PendingOfPlayer()) pending->Add(purchase);
       Billing().Consume(purchase);
     }
   });
@@ -150,14 +143,16 @@ void IAPController::BuyProduct(const std::string& productId) {
 void IAPController::Paid(const StorePurchase& purchase) {
   storedPurchase = purchase;
   // Kept before it is consumed: whatever happens next, the next login credits it.
-  if (auto pending = PendingOf()) pending->Add(purchase);
+  if (auto pending = PendingOfPlayer()) pending->Add(purchase);
   Billing().Consume(purchase);
 }
 
 void IAPController::Credit(const StorePurchase& purchase) {
+  if (!Service<CreditsUnderWay>().Begin(purchase.token)) return;
   WebService::Instance()
       .CreditGoogleV2(purchase.packageName, purchase.productId, purchase.token)
       .WhenDone(this, [token = purchase.token](const WebCall& call) {
+        Service<CreditsUnderWay>().End(token);
         HideWaiting();
         const auto answer = call.Answer<json::Value>();
         if (!call.error().empty()) {
@@ -168,7 +163,7 @@ void IAPController::Credit(const StorePurchase& purchase) {
         if (answer.Result == 1) {
           ShowPopupOneBtn(KhmerUtil::Convert(answer.Message), kPopup);
           Notify(KeyAction::GetUserBaseInfo_CallAPIBase);
-          if (auto pending = PendingOf()) pending->Remove(token);
+          if (auto pending = PendingOfPlayer()) pending->Remove(token);
         } else if (answer.Message.empty()) {
           ShowPopupOneBtn(Tr("key_error_open_game_slot"), kPopup, [] {
             Notify(KeyAction::EventLobby_CallAPI);

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "account/user_model.h"
 #include "base/text.h"
+#include "engine/scene/world.h"
+#include "framework/notify/controller.h"
+#include "net/web/web_service.h"
 #include "platform/key_value_store.h"
 
 namespace ZUVI {
@@ -45,6 +49,13 @@ void PendingPurchases::Write(const std::vector<StorePurchase>& purchases) {
     value += purchase.packageName + "|" + purchase.productId + "|" + purchase.token;
   }
   store_.SetString(key_, value);
+}
+
+std::optional<PendingPurchases> PendingOfPlayer() {
+  const auto* user = GetModule<UserModel>();
+  const int id = user && user->UserId() ? user->UserId() : WebService::Instance().UserId();
+  if (id == 0) return std::nullopt;
+  return PendingPurchases(Service<KeyValueStore>(), id);
 }
 
 }  // namespace ZUVI

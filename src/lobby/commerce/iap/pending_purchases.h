@@ -2,6 +2,8 @@
 // them: one line "package|product|token" each, under "key_token_iap-" and the player's id.
 #pragma once
 
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,5 +29,17 @@ class PendingPurchases {
   KeyValueStore& store_;
   std::string key_;
 };
+
+/// The tokens being credited right now, a service of the world: where two components hear the same store, a purchase
+/// goes to the web service once.
+struct CreditsUnderWay {
+  std::set<std::string> tokens;
+  /// False when the token is being credited already.
+  bool Begin(const std::string& token) { return tokens.insert(token).second; }
+  void End(const std::string& token) { tokens.erase(token); }
+};
+
+/// The kept purchases of the player signed in, or nothing before a sign-in.
+std::optional<PendingPurchases> PendingOfPlayer();
 
 }  // namespace ZUVI

@@ -98,7 +98,8 @@ void PopupLuckWheelV4_Data::SpinAnswered(const JsonBonusDailyDay_Wapper& spin) {
   // The wheel has slots 1 to 16: any other is a refusal, shown as the server's message or the network's.
   const bool slot = spin.Data.RotationID >= 1 && spin.Data.RotationID <= PopupLuckWheelV4_Wheel::kSlots;
   if (spin.Result == 1 && slot && ui_) return ui_->LuckyWheel_UpdateUIBonusDaily(spin);
-  ShowNotify(spin.Result == 0 || spin.Message.empty() ? Tr("key_popup_err_network") : spin.Message);
+  // A failed request leaves the answer empty; a refusal says why, whatever its result.
+  ShowNotify(spin.Message.empty() ? Tr("key_popup_err_network") : KhmerUtil::Convert(spin.Message));
   CloseFast();
 }
 
@@ -106,6 +107,7 @@ void PopupLuckWheelV4_Data::Close() {
   if (!ui_) return;
   TheClock().SetTimeScale(1);
   ui_->Hide();
+  filled_ = false;
   Start(
       [this]() -> Task {
         co_await Seconds(kFadeSeconds);
@@ -118,6 +120,7 @@ void PopupLuckWheelV4_Data::Close() {
 void PopupLuckWheelV4_Data::CloseFast() {
   TheClock().SetTimeScale(1);
   if (ui_) ui_->Hide();
+  filled_ = false;
 }
 
 ZUVI_SCRIPT(PopupLuckWheelV4_Data)
