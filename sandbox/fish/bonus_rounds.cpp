@@ -6,6 +6,7 @@
 #include "net/wire/ids.h"
 #include "sandbox/core/accounts.h"
 #include "sandbox/core/wallet.h"
+#include "sandbox/fish/fish_room.h"
 #include "sandbox/game/game.h"
 
 namespace ZUVI::sandbox {
@@ -45,6 +46,29 @@ BonusRounds::BonusRounds(Sandbox& sandbox)
     if (!peer) throw CommandError("the current player is not at a game server");
     BeginFloors(*peer, std::clamp(arguments.Int(100), 1, 1'000'000));
   });
+  Command(
+      "fish bonus spin [GOLD] [WINNER]",
+      "a lucky spin for the current player's desk, among at most four of its seats: `me` (the default) or `bot` wins",
+      [this](Arguments& arguments) {
+        const UserId user = Use<Accounts>().Current();
+        FishRoom& room = Use<FishRoom>();
+        const std::int64_t gold = std::clamp<std::int64_t>(arguments.Integer(5000), 1, 1'000'000);
+        const bool mine = arguments.Empty() || arguments.Choice({"me", "bot"}) == "me";
+        CMD_S_MiniGame_Header spin{.typeBonus = 1, .totalGold = static_cast<std::int32_t>(gold)};
+        const std::array<UserId, 6> mates = room.DeskMates(user);
+        for (int seat = 0; seat < 6 && spin.users.size() < 4; ++seat) {
+          if (mates[seat] == 0) continue;
+          spin.users.push_back(
+              {.userID = static_cast<std::int32_t>(mates[seat]), .userName = room.SeatOfDesk(user, seat).first});
+          if (!mine && mates[seat] < 0) spin.userIdWin = static_cast<std::int32_t>(mates[seat]);
+        }
+        if (spin.users.empty()) throw CommandError("the current player is in no fish room");
+        if (mine) {
+          spin.userIdWin = static_cast<std::int32_t>(user);
+          Use<Wallet>().Credit(user, gold, "lucky spin");
+        }
+        room.TellDeskOf(user, kLuckySpin, spin);
+      });
   Command("fish bonus flip [POINT]",
           "starts a card flip for the current player, each face worth POINT times its multiplier",
           [this](Arguments& arguments) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "fish/bonus/lat_hinh.h"
+#include "fish/bonus/spin_lucky.h"
 #include "fish/bonus/than_tai_floors.h"
 #include "fish/bonus/zuvizov_pick.h"
 #include "fish/bosses/boss_guns.h"
@@ -84,6 +85,9 @@ void FishRoomSink::dealBossFishDie(const CMD_S_BossFishDie& death) {
 }
 void FishRoomSink::dealBonusGameBegin(const CMD_S_BonusGameBegin& begin) {
   if (Table()) BonusGames::dealBonusGameBegin(begin);
+}
+void FishRoomSink::dealMiniGameDetail(const CMD_S_MiniGame_Header& header) {
+  if (Table()) BonusGames::dealMiniGameDetail(header);
 }
 void FishRoomSink::dealBonusGameThanTaiResult(const CMD_S_BonusGameThanTaiResult& result) {
   if (Table()) BonusGames::dealBonusGameThanTaiResult(result);

@@ -1,0 +1,37 @@
+// The lucky spin's wheel: two opposite segments a user, at most four users, and the winner's later segment is the
+// one that comes to rest under the pointer.
+#include <gtest/gtest.h>
+
+#include "engine/scene/node.h"
+#include "fish/bonus/spin_lucky.h"
+#include "tests/fish/cc_room_fixture.h"
+
+namespace ZUVI {
+namespace {
+
+struct LuckySpin : CCRoom {
+  LuckySpin() : CCRoom(831) {}
+  SpinLucky& wheel() { return *world.FindComponent<SpinLucky>(); }
+  void Spin(int users, std::int32_t winner) {
+    CMD_S_MiniGame_Header spin{.typeBonus = 1, .totalGold = 5000, .userIdWin = winner};
+    for (int i = 0; i < users; ++i) spin.users.push_back({.userID = 100 + i, .userName = "P" + std::to_string(i)});
+    sink().dealMiniGameDetail(spin);
+    world.Run(0.1);
+  }
+};
+
+TEST_F(LuckySpin, EachUserHasTwoOppositeSegmentsAndTheWinnersLaterOneStopsUnderThePointer) {
+  Spin(2, 101);
+  EXPECT_EQ(wheel().segments(), 4);
+  EXPECT_FLOAT_EQ(wheel().unitStep(), 90);
+  EXPECT_EQ(wheel().segmentUsers(), (std::vector<std::int32_t>{100, 101, 100, 101}));
+  EXPECT_FLOAT_EQ(wheel().rotationWiner(), 315);
+  Spin(6, 103);
+  EXPECT_EQ(wheel().segments(), 8) << "the wheel has room for four";
+  EXPECT_FLOAT_EQ(wheel().rotationWiner(), 7 * 45 + 22.5f);
+  world.Run(16);
+  EXPECT_FALSE(wheel().node().IsActive()) << "gone into the winner's cannon";
+}
+
+}  // namespace
+}  // namespace ZUVI
