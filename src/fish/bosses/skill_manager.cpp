@@ -15,6 +15,7 @@
 #include "fish/room/game_player.h"
 #include "fish/room/game_table_ui.h"
 #include "fish/room/pos_converter.h"
+#include "fish/room/table_background.h"
 #include "fish/weapons/gun.h"
 #include "framework/notify/key_action.h"
 #include "framework/notify/notify.h"
@@ -263,6 +264,11 @@ void SkillManager::ReportHit(const CMD_C_Skill_UserFire& shot, Vec2 at) {
 }
 
 void SkillManager::DimSea(float hold) {
+  // The sea itself darkens too, where the view has a sea that can: brighter again once the dimming is over.
+  if (TableBackground* sea = TableBackground::Instance()) {
+    sea->MakeBackgroundDarker();
+    sea->MakeBackgroundBrighter(0.25f + hold);
+  }
   Node* dim = SpawnEffect("SkillDim");
   if (!dim) return;
   dim->SetPosition(Vec3(kScreenWidth / 2, kScreenHeight / 2, -7));
