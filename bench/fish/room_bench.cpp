@@ -46,11 +46,12 @@ void ReleaseTide(IGameCallback& sink) {
 }
 
 void FishRoomAtPeak(benchmark::State& state) {
-  const bool deep = state.range(0) == 1;
+  // 0 the CC2D view, 1 the 3D view, 2 the 2D view from above.
+  const char* const scenes[] = {GameTableUI::kSceneCC, GameTableUI::kScene3D, GameTableUI::kScene2D};
   Client client(ClientOptions{.offscreen = true});
   World& world = client.world();
   SeatEveryone();
-  Service<Scenes>().Load(deep ? GameTableUI::kScene3D : GameTableUI::kSceneCC);
+  Service<Scenes>().Load(scenes[state.range(0)]);
   world.Run(3.5);  // Other seats' shots are shown from 3 s on.
   IGameCallback& sink = Service<IGameCallback>();
   ReleaseTide(sink);
@@ -108,7 +109,7 @@ void FishRoomAtPeak(benchmark::State& state) {
   state.counters["allocations-moving"] = static_cast<double>(moving);
   state.counters["allocations"] = static_cast<double>(allocations);
 }
-BENCHMARK(FishRoomAtPeak)->Arg(0)->Arg(1)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(FishRoomAtPeak)->Arg(0)->Arg(1)->Arg(2)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ZUVI
