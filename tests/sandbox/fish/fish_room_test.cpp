@@ -3,6 +3,7 @@
 
 #include "net/wire/frame.h"
 #include "net/wire/ids.h"
+#include "net/wire/records/bonus.h"
 #include "net/wire/records/catches.h"
 #include "net/wire/records/fish.h"
 #include "net/wire/records/room.h"
@@ -119,6 +120,66 @@ TEST(FishRoom, ABombPaysForWhatTheFirstReportSaysItTook) {
     EXPECT_EQ(result.user_score, opening - 10 + total);
   });
   EXPECT_EQ(sandbox.Get<Wallet>().Balance(me), opening - 10 + total) << "the second report paid nothing";
+  EXPECT_TRUE(sandbox.TakeComplaints().empty());
+}
+
+}  // namespace
+}  // namespace ZUVI::sandbox
+
+namespace ZUVI::sandbox {
+namespace {
+
+TEST(FishArena, BotsPlayTheMatchFromItsCoinsAndKeepTheirOwn) {
+  Sandbox sandbox;
+  sandbox.Run("fish bots 1");
+  Accounts& accounts = sandbox.Get<Accounts>();
+  const UserId me = accounts.Create({.name = "lan"})->id;
+  const std::string token = accounts.IssueToken(me, "room");
+  accounts.SetCurrent(me);
+  WithClient(sandbox, [&] {
+    Player player(sandbox.Get<Game>().port());
+    MSG_GR_S_RoomLogon logon{.uNameID = Game::kFreeGame, .dwUserID = me};
+    logon.szMD5Pass = token;
+    player.Send(kLogon, wire::GetBytes(logon));
+    player.Next(kGameStation);
+    sandbox.Run("fish arena winner me");
+    sandbox.Run("fish arena start 0 2");
+    std::optional<std::int64_t> ownCoins;
+    int arenaShots = 0, ownShotsInMatch = 0;
+    bool begun = false;
+    for (;;) {
+      boost::beast::flat_buffer buffer;
+      player.stream.read(buffer);
+      const std::string bytes = boost::beast::buffers_to_string(buffer.data());
+      const wire::Bytes frame(bytes.begin(), bytes.end());
+      const MessageBase message = wire::CutMessage(frame).message;
+      const wire::MessageId id{message.Header.MainID, message.Header.AssistantID};
+      if (id == kArenaBegin) begun = true;
+      if (id == kUserFire) {
+        const auto shot = Read<CMD_S_UserFire>(message);
+        if (shot.chair_id == 0) continue;
+        ownCoins = shot.fish_score;
+        if (arenaShots > 0) ++ownShotsInMatch;
+      }
+      if (id == kArenaUserFire && begun) {
+        const auto shot = Read<CMD_S_UserFire>(message);
+        EXPECT_NE(shot.chair_id, 0) << "only the bot fires";
+        EXPECT_LT(shot.fish_score, 10'000) << "from the match's start coins";
+        ++arenaShots;
+      }
+      if (id != kArenaEnd) continue;
+      const auto end = wire::FromBytes<CMD_S_AreaEnd>(message.Data).value();
+      ASSERT_EQ(end.users.size(), 2u);
+      for (const CMD_S_Area_UserInfo& user : end.users) {
+        if (user.userID > 0) continue;
+        EXPECT_EQ(user.isWin, 0);
+        if (ownCoins) EXPECT_EQ(user.userCoin, *ownCoins) << "the bot's own coins did not move in the match";
+      }
+      break;
+    }
+    EXPECT_GT(arenaShots, 0);
+    EXPECT_EQ(ownShotsInMatch, 0);
+  });
   EXPECT_TRUE(sandbox.TakeComplaints().empty());
 }
 
