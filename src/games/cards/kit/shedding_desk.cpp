@@ -300,11 +300,14 @@ void SheddingDesk::ShowCardsLeft(int place, const CARD::Cards& cards) {
     if (!card) break;
     held_[place].push_back(IndexOf(*card));
     card->SetName("Left" + std::to_string(i));
-    card->SetScale(place == 0 ? 1.0f : 0.6f);
-    const float spacing = place == 0 ? layout_.handSpacing : 28;
-    // Across the table the row sits lower, clear of the seat's place badge.
-    const float y = place == 2 ? layout_.leftRowDrop : 0;
-    card->SetPosition({(static_cast<float>(i) - (sorted.size() - 1) / 2.0f) * spacing, y, 0});
+    const bool side = place == 1 || place == 3;
+    card->SetScale(place == 0 ? 1.0f : side ? layout_.sideLeftScale : layout_.leftScale);
+    const float spacing = place == 0 ? layout_.handSpacing : side ? layout_.sideLeftSpacing : layout_.leftSpacing;
+    // Across the table the row sits lower, clear of the seat's place badge; at the sides it reaches in from the
+    // seat, clear of its name.
+    const float y = place == 2 ? layout_.leftRowDrop : side ? layout_.leftRowLift : 0;
+    const float x = place == 1 ? -layout_.leftRowInward : place == 3 ? layout_.leftRowInward : 0;
+    card->SetPosition({x + (static_cast<float>(i) - (sorted.size() - 1) / 2.0f) * spacing, y, 0});
   }
   SetVisible(parent, "Count", false);
 }

@@ -39,8 +39,15 @@ struct SheddingDeskLayout {
   float playedScale = 0.7f;
   float playedShrinkSeconds = 0.5f;
   PlayBefore playBefore = PlayBefore::Scattered;
-  /// The row of cards left across the table is this much lower, clear of that seat's marks.
+  /// What another player still held at the end: the row across the table, this much lower, clear of that seat's
+  /// marks; the rows at the sides, smaller, this far in from their place and this much higher.
+  float leftScale = 0.6f;
+  float leftSpacing = 28;
   float leftRowDrop = 0;
+  float sideLeftScale = 0.6f;
+  float sideLeftSpacing = 28;
+  float leftRowInward = 0;
+  float leftRowLift = 0;
 };
 
 /// The table's 52 card objects: each deal, rebuild and play takes them from the deck and puts them back.

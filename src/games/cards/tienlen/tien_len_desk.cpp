@@ -11,7 +11,11 @@ CARDS::SheddingDeskLayout TienLenDeskManager::Layout() const {
           .playedSpacing = 50,
           .playedScale = 0.7f,
           .playBefore = CARDS::SheddingDeskLayout::PlayBefore::Scattered,
-          .leftRowDrop = -36};
+          .leftRowDrop = -52,
+          .sideLeftScale = 0.5f,
+          .sideLeftSpacing = 22,
+          .leftRowInward = 100,
+          .leftRowLift = -40};
 }
 
 ZUVI_SCRIPT(TienLenDeskManager)

@@ -305,6 +305,8 @@ void TienLenSlotManager::OnReceiveAutoWinResult(const Response::TienLenReceiveAu
   desk_->SetInteractable(false);
   room_->ShowNotice("", 0);
   isAutoWin_ = true;
+  // It may come while the cards are still flying: the own hand lands at once, to be seen.
+  if (match_.ownPn() > 0) desk_->ShowHand(match_.hand(), {});
   for (const auto& entry : win.li) {
     for (CARDS::CardSeat* seat : room_->Seats()) {
       if (seat->playerNo <= 0) continue;
