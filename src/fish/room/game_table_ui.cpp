@@ -16,6 +16,7 @@
 #include "fish/bosses/boss_guns.h"
 #include "fish/objects/base_object.h"
 #include "fish/objects/ca_tran.h"
+#include "fish/objects/ca_tran_coming.h"
 #include "fish/objects/fish_kinds.h"
 #include "fish/objects/fish_manager.h"
 #include "fish/objects/spawn_manager.h"
@@ -335,11 +336,13 @@ void GameTableUI::dealCatchSpecialFish(const CMD_S_CatchRedFishResult& result) {
 void GameTableUI::dealSwitchScene(const CMD_S_SwitchScene& tide) {
   if (const auto banner = Service<Resources>().Find<Prefab>("CaTranComing")) {
     if (const Ref<Node> canvas = World::Current().Find("HudCanvas")) {
+      // It slides in from the right to three quarters of the height, stands, and slides out to the left, all on
+      // the screen's own time, so that the tide's speed does not hurry it past unread.
+      constexpr float kLife = 20;
       Node& shown = banner->Instantiate(*canvas);
-      constexpr float kCross = 3.5f;
-      shown.SetPosition(Vec3(1100, 120, 0));
-      MoveXTo(shown, -1100, kCross).Eased(Ease::Linear).Unscaled();
-      shown.DestroyAfter(kCross * kTideTimeScale);
+      shown.SetPosition(Vec3(kScreenWidth, kScreenHeight * 0.25f, 0));
+      shown.GetOrAdd<CaTranComing>().Play(viewMode == EnumViewMode::ViewCC2D ? 6.0f : 4.0f);
+      shown.DestroyAfter(kLife);
     }
   }
   SoundManager::Instance().PlaySFX("bosscome");
