@@ -1,4 +1,6 @@
 // What a fish room binds.
+#include "account/info_user_profile_controller.h"
+#include "account/popup_user_profile_controller.h"
 #include "boot/asset_bundle_controller.h"
 #include "engine/content/script.h"
 #include "fish/room/fishing_tutorial.h"
@@ -7,6 +9,7 @@
 #include "framework/popups/pop_up_container_controller.h"
 #include "framework/sound/sound_manager.h"
 #include "launcher/xarn_model.h"
+#include "lobby/commerce/achievements/achievements.h"
 #include "lobby/social/more_games/popup_mini_game.h"
 #include "session/check_ping_pong_lobby_controller.h"
 
@@ -23,6 +26,10 @@ class BoostrapGame : public Boostrap {
     BindingController<FishingTutorialController>();
     BindingController<AssetBundleController>();
     BindingController<PopupMiniGameController>();
+    // A player's profile, with the achievements, opens in the room too.
+    BindingController<PopupUserProfileController>();
+    BindingController<InfoUserProfileController>();
+    BindingController<AchievementController>();
   }
 
   void Begin() override { SoundManager::Instance(); }
