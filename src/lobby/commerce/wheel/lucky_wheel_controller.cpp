@@ -3,6 +3,7 @@
 #include "account/login_model.h"
 #include "account/user_model.h"
 #include "engine/scene/world.h"
+#include "framework/duv_ez.h"
 #include "net/web/web_service.h"
 
 namespace ZUVI {
@@ -66,6 +67,7 @@ void LuckyWheelController::CloseWheel() {
   Notify(KeyAction::GetUserBaseInfo_CallAPIBase);
   Close();
   model_.isDoneWheel = true;
+  if (DuvEz::Instance().GetData<int>(DuvEz::kTutorialProgressKey) > 0) Notify(KeyAction::Tutorial_NextCheckpoint);
   Notify(KeyAction::Ads_ShowBaner);
 }
 

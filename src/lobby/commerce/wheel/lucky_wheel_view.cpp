@@ -3,10 +3,12 @@
 #include "base/coin_text.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
+#include "framework/duv_ez.h"
 #include "framework/language/tr.h"
 #include "framework/notices/notify_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "lobby/commerce/wheel/wheel_parts.h"
+#include "lobby/tutorial/tut_checkpoint.h"
 
 namespace ZUVI {
 namespace {
@@ -20,6 +22,11 @@ constexpr char kTop[] = "Main/TopBar/";
 }  // namespace
 
 LuckyWheelView::LuckyWheelView() : PopupView(PopupStyle{.prefab = "ZUVI.PopupLuckWheelV4_UI_Global", .box = "Main"}) {}
+
+bool LuckyWheelView::InCheckpointWalk() const {
+  // Only the first-run tutorial walks the wheel's Collect; a player past it is shown no hint.
+  return play_.checkpoints && DuvEz::Instance().GetData<int>(DuvEz::kTutorialProgressKey) > 0;
+}
 
 void LuckyWheelView::Send(int action) const {
   if (play_.send) return play_.send(action);
@@ -53,6 +60,10 @@ void LuckyWheelView::Bind(Node& popup) {
     if (popup.Find(path)) OnTap(popup, path, this, [this] { Send(KeyAction::LuckyWheel_ViewVIPBonus); });
   }
   if (Ref<Node> row = popup.Find("Main/Vipdetail/_transViewVIPBonus/_item")) row->SetActive(false);
+  if (Ref<Node> collect = popup.Find("Main/BotBar/ButtonCollect"); collect && InCheckpointWalk()) {
+    Notify(KeyAction::Tutorial_AddCheckpoint, collect.get(), TUTORIAL_CHECKPOINT_ID::LuckyWheel,
+           Tr("key_tutorial_getreward_luckywheel"));
+  }
 }
 
 void LuckyWheelView::SetCollectable(bool on) {
@@ -155,6 +166,7 @@ void LuckyWheelView::LuckyWheel_UpdateUIBonusDaily(const JsonBonusDailyDay_Wappe
 
 Task LuckyWheelView::ShowResult(JsonBonusDailyDay_Wapper spin) {
   state_ = StateSpin::SpinDone;
+  if (InCheckpointWalk()) Notify(KeyAction::Tutorial_Show);
   if (spin.Result != 1) {
     Send(KeyAction::LuckyWheel_Close);
     co_return;

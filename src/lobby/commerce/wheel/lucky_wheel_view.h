@@ -21,6 +21,8 @@ struct WheelPlay {
   float closeDelay = 2.6f;
   /// Spins by itself only where the lobby shows its banners.
   bool autoSpinOnlyInLobby = false;
+  /// Tells the first-run tutorial's checkpoint walk of the Collect control, and when the wheel has stopped.
+  bool checkpoints = true;
 };
 
 class LuckyWheelView : public PopupView {
@@ -50,6 +52,7 @@ class LuckyWheelView : public PopupView {
   Task CloseSoon();
 
   void Send(int action) const;
+  bool InCheckpointWalk() const;
 
   WheelPlay play_;
   Ref<PopupLuckWheelV4_Wheel> wheel_;

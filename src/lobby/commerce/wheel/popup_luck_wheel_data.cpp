@@ -53,7 +53,8 @@ void PopupLuckWheelV4_Data::Show() {
                         .countdownText = false,
                         .fastForward = false,
                         .closeDelay = 0,
-                        .autoSpinOnlyInLobby = true});
+                        .autoSpinOnlyInLobby = true,
+                        .checkpoints = false});
           filled_ = false;
         }
         onWeekDailyBonusDay.Emit(week_);
