@@ -9,6 +9,7 @@
 #include "framework/loading/web_picture.h"
 #include "lobby/bottom/bot_panel_model.h"
 #include "lobby/commerce/reward/vip_level_up.h"
+#include "lobby/commerce/vip/vip_sprite_container.h"
 #include "lobby/tutorial/tutorial_qelo_model.h"
 #include "net/web/web_service.h"
 
@@ -73,7 +74,7 @@ void EventLobbyView::Fill(const JsonVipObtained_Wrapper& record) {
         const Ref<Node> image = block.Find(path);
         if (!image) return;
         if (level.Image.empty() || level.CheckSum.empty()) {
-          SetPicture(*image, "", "vip_" + std::to_string(std::clamp(level.VipLevel, 0, 6)));
+          NembraSpriteContainer::ShowVipSpriteByVipLevel(*image, level.VipLevel, this);
         } else {
           ShowWebPicture(*image, level.Image, level.CheckSum);
         }

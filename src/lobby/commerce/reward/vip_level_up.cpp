@@ -4,6 +4,7 @@
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
 #include "framework/loading/loader.h"
+#include "lobby/commerce/vip/vip_sprite_container.h"
 
 namespace ZUVI {
 namespace {
@@ -23,8 +24,8 @@ void PopupVIPLevelUpView::Bind(Node& popup) {
 
 void PopupVIPLevelUpView::UpdateData(const NewLevelVipDetail& level) {
   if (level.VipName.empty() || !IsLoaded()) return;
-  if (popup().Find("_Bg/_Gem"))
-    SetPicture(popup(), "_Bg/_Gem", "vip_" + std::to_string(std::clamp(level.VipLevel, 0, 6)));
+  if (Ref<Node> gem = popup().Find("_Bg/_Gem"))
+    NembraSpriteContainer::ShowVipSpriteByVipLevel(*gem, level.VipLevel, this);
   if (popup().Find("_Bg/_name")) SetText(popup(), "_Bg/_name", KhmerUtil::Convert(level.VipName));
   Loader::Instance().LoadAsync<Prefab>("QZ_RewardVIPLevelUp", this, [this, level](std::shared_ptr<const Prefab> row) {
     if (!row || !IsLoaded() || !popup().Find(kContent)) return;
