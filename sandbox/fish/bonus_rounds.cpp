@@ -21,6 +21,8 @@ BonusRounds::BonusRounds(Sandbox& sandbox)
       kOpenImageChoice, [this](Peer& peer, const CMD_C_OpenImageChoice& choice) { FlipCard(peer.user, choice); });
   server_.On<CMD_C_BonusGameThanTaiChoice>(
       kThanTaiChoice, [this](Peer& peer, const CMD_C_BonusGameThanTaiChoice& choice) { OpenShell(peer.user, choice); });
+  server_.On<CMD_C_XocRuaChoice>(
+      kDishChoice, [this](Peer& peer, const CMD_C_XocRuaChoice& choice) { PickDish(peer.user, choice.index); });
   server_.OnLeave([this](Peer& peer) {
     pending_.erase(peer.user);
     flips_.erase(peer.user);
@@ -68,6 +70,14 @@ BonusRounds::BonusRounds(Sandbox& sandbox)
           Use<Wallet>().Credit(user, gold, "lucky spin");
         }
         room.TellDeskOf(user, kLuckySpin, spin);
+      });
+  Command(
+      "fish bonus dish [GOLD] [PLAYER]",
+      "a shell game for the current player's desk, played by `me` (the default) or by a `bot` while the player watches",
+      [this](Arguments& arguments) {
+        const std::int64_t gold = std::clamp<std::int64_t>(arguments.Integer(2000), 1, 1'000'000);
+        const bool mine = arguments.Empty() || arguments.Choice({"me", "bot"}) == "me";
+        BeginDish(Use<Accounts>().Current(), mine, gold);
       });
   Command("fish bonus flip [POINT]",
           "starts a card flip for the current player, each face worth POINT times its multiplier",
@@ -157,6 +167,50 @@ void BonusRounds::OpenShell(UserId user, const CMD_C_BonusGameThanTaiChoice& cho
     floors.over = true;
   }
   if (Peer* peer = server_.Find(user)) peer->Send(kThanTaiResult, result);
+}
+
+void BonusRounds::BeginDish(UserId watcher, bool mine, std::int64_t gold) {
+  FishRoom& room = Use<FishRoom>();
+  const std::array<UserId, 6> mates = room.DeskMates(watcher);
+  int seat = -1;
+  for (int each = 0; each < 6; ++each)
+    if (mates[each] != 0 && (mine ? mates[each] == watcher : mates[each] < 0)) seat = each;
+  if (seat < 0 && mine) throw CommandError("the current player is in no fish room");
+  if (seat < 0) throw CommandError("no bot sits at the desk");
+  dish_ = {.player = mates[seat], .watcher = watcher, .turtle = random_.Int(1, 4), .gold = gold, .over = false};
+  CMD_S_XocRuaBonus start{.typeBonus = 1,
+                          .totalGold = static_cast<std::int32_t>(gold),
+                          .userIdWin = static_cast<std::int32_t>(dish_.player),
+                          .index = dish_.turtle};
+  start.userName = room.SeatOfDesk(watcher, seat).first;
+  // Six swaps of two different dishes.
+  for (int i = 0; i < 6; ++i) {
+    const int a = random_.Int(1, 4);
+    start.arrStep.push_back(a);
+    start.arrStep.push_back(a % 3 + 1);
+  }
+  room.TellDeskOf(watcher, kDishBegin, start);
+  // A bot takes its time, then picks at random.
+  if (!mine) After(12, [this, bot = dish_.player] { PickDish(bot, random_.Int(1, 4)); });
+}
+
+void BonusRounds::PickDish(UserId user, int dish) {
+  if (dish_.over || user != dish_.player) return Complain("game: user {} picks a dish in a round not theirs", user);
+  if (dish < 1 || dish > 3) return Complain("game: user {} picks dish {}", user, dish);
+  dish_.over = true;
+  const bool won = dish == dish_.turtle;
+  FishRoom& room = Use<FishRoom>();
+  std::int64_t coins = 0;
+  if (user > 0) {
+    coins = won ? Use<Wallet>().Credit(user, dish_.gold, "shell game") : Use<Wallet>().Balance(user);
+  } else if (const auto seat = room.SeatOf(user)) {
+    coins = room.SeatOfDesk(dish_.watcher, *seat).second;
+  }
+  room.TellDeskOf(
+      dish_.watcher, kDishResult,
+      CMD_S_XocRuaBonusResult{.userChoice = dish,
+                              .result = dish_.turtle,
+                              .userCoin = static_cast<std::int32_t>(std::min<std::int64_t>(coins, INT32_MAX))});
 }
 
 void BonusRounds::Begin(Peer& peer, std::int64_t stake) {

@@ -60,6 +60,17 @@ class BonusRounds : public Feature {
   void LayFloor(Floors& floors);
   void OpenShell(UserId user, const CMD_C_BonusGameThanTaiChoice& choice);
   std::map<UserId, Floors> floors_;
+  /// The shell game: whose round it is, the dish of the turtle and what it pays.
+  struct Dish {
+    UserId player = 0;
+    UserId watcher = 0;  ///< The current player, at whose desk the round is told.
+    int turtle = 0;
+    std::int64_t gold = 0;
+    bool over = true;
+  };
+  void BeginDish(UserId watcher, bool mine, std::int64_t gold);
+  void PickDish(UserId user, int dish);
+  Dish dish_{};
   void FlipCard(UserId user, const CMD_C_OpenImageChoice& choice);
   std::map<UserId, Flip> flips_;
 

@@ -4,6 +4,7 @@
 #include "fish/bonus/lat_hinh.h"
 #include "fish/bonus/spin_lucky.h"
 #include "fish/bonus/than_tai_floors.h"
+#include "fish/bonus/xoc_rua.h"
 #include "fish/bonus/zuvizov_pick.h"
 #include "fish/bosses/boss_guns.h"
 #include "fish/bosses/boss_hp.h"
@@ -85,6 +86,12 @@ void FishRoomSink::dealBossFishDie(const CMD_S_BossFishDie& death) {
 }
 void FishRoomSink::dealBonusGameBegin(const CMD_S_BonusGameBegin& begin) {
   if (Table()) BonusGames::dealBonusGameBegin(begin);
+}
+void FishRoomSink::dealXocRuaDetail(const CMD_S_XocRuaBonus& start) {
+  if (Table()) BonusGames::dealXocRuaDetail(start);
+}
+void FishRoomSink::dealXocRuaResult(const CMD_S_XocRuaBonusResult& result) {
+  if (Table()) BonusGames::dealXocRuaResult(result);
 }
 void FishRoomSink::dealMiniGameDetail(const CMD_S_MiniGame_Header& header) {
   if (Table()) BonusGames::dealMiniGameDetail(header);

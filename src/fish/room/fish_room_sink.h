@@ -29,6 +29,8 @@ class FishRoomSink : public IGameCallback {
   void dealSpecialSkillCatchFish(const CMD_S_SpecialSkillCatchFishResult& result) override;
   void dealUserUseSkillGunBoss(const CMD_S_UseSkillGunBossSpecial& result) override;
   void dealBonusGameBegin(const CMD_S_BonusGameBegin& begin) override;
+  void dealXocRuaDetail(const CMD_S_XocRuaBonus& start) override;
+  void dealXocRuaResult(const CMD_S_XocRuaBonusResult& result) override;
   void dealMiniGameDetail(const CMD_S_MiniGame_Header& header) override;
   void dealBonusGameThanTaiResult(const CMD_S_BonusGameThanTaiResult& result) override;
   void dealMiniGameOpenImageResult(const CMD_S_OpenImageResult& result) override;
