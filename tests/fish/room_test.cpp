@@ -1,6 +1,9 @@
 // The CC2D room as the player sees it: traces swim, a held finger fires, a catch pays.
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
+#include "engine/render/ripple.h"
+
 #include <cstdlib>
 
 #include "app/client.h"
@@ -225,10 +228,15 @@ TEST_F(Room, ABombTakesItsNeighboursWhenTheServerSaysSo) {
   sink().dealCatchSpecialFish(result);
   world.Run(0.3);
   Shot("fish-room-cc-bomb.png");
+  const Ripple* ripple = Camera::Main()->node().Peek<Ripple>();
+  ASSERT_TRUE(ripple);
+  EXPECT_TRUE(ripple->enabled() && ripple->IsSpreading()) << "the sea ripples out from the blast";
   world.Run(0.5);
   for (const int id : {70, 71, 72, 73}) EXPECT_EQ(FishManager::Instance().Find(id), nullptr) << id;
   EXPECT_NE(FishManager::Instance().Find(80), nullptr);
   EXPECT_EQ(table().Me()->money(), 10'900);
+  world.Run(2);
+  EXPECT_FALSE(ripple->enabled()) << "and calms after two and a half seconds";
 }
 
 TEST_F(Room, ARedFishTakesItsKindAndOneWithoutPartnersStillPays) {

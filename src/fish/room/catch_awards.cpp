@@ -1,6 +1,9 @@
 #include "fish/room/catch_awards.h"
 
+#include "engine/render/camera.h"
+#include "engine/render/ripple.h"
 #include "fish/weapons/gift_award_item.h"
+#include "net/config/game_config.h"
 
 #include <algorithm>
 
@@ -29,6 +32,8 @@ namespace {
 constexpr Vec2 kScreen{1280, 720};
 constexpr float kRedAwardDelay = 0.2f, kRedFlight = 2.75f, kRedFlightStep = 0.3f;
 constexpr float kBombResultDelay = 0.5f;
+/// Seconds that a bomb's ripple runs over the sea.
+constexpr float kRippleSeconds = 2.5f;
 constexpr float kGiftFlight = 1.0f, kGiftOpen = 1.5f;
 
 /// The gift of a catch's text: its first field, a digit 0 to 6; -1 for anything else.
@@ -160,6 +165,7 @@ void CatchAwards::SetFishDie(BaseObject& fish) {
         blast.SetPosition(Vec3(PosConverter::ScreenOf(fish), -3));
         blast.DestroyAfter(1.2f);
       }
+      PlayFishBombEffect(PosConverter::ScreenOf(fish));
     }
     return fish.Die();
   }
@@ -216,6 +222,23 @@ void CatchAwards::SpecialResult(const CMD_S_CatchRedFishResult& result) {
   fish->deadFishIds.assign(result.dead_fishs.begin(), result.dead_fishs.begin() + result.fish_count);
   if (fish->kind() == kBombFish) return BombResult(*fish, seat, result);
   RedResult(*fish, seat, result);
+}
+
+void CatchAwards::PlayFishBombEffect(Vec2 screen) {
+  // The sea ripples out from the blast on devices that can draw it.
+  if (GameConfig::Instance().DeviceQuality < EnumDeviceQuality::Medium) return;
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return;
+  Ripple& ripple = camera->node().GetOrAdd<Ripple>();
+  ripple.SetEnabled(true);
+  ripple.Drop(screen / kScreen);
+  Stop("ripple");
+  After(
+      kRippleSeconds,
+      [ripple = Ref<Ripple>(&ripple)] {
+        if (ripple) ripple->SetEnabled(false);
+      },
+      "ripple");
 }
 
 void CatchAwards::BombResult(BaseObject& bomb, int seat, const CMD_S_CatchRedFishResult& result) {

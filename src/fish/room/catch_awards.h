@@ -45,6 +45,8 @@ class CatchAwards : public Component {
   void SetFishDie(BaseObject& fish);
   void OpenGift(BaseObject& box, int seat, std::int64_t money, std::string moreInfo);
   void BombResult(BaseObject& bomb, int seat, const CMD_S_CatchRedFishResult& result);
+  /// The sea ripples out from a bomb's blast for a while, on devices of medium quality or better.
+  void PlayFishBombEffect(Vec2 screen);
   void RedResult(BaseObject& red, int seat, const CMD_S_CatchRedFishResult& result);
   Vec2 MoneyPoint(int seat) const;
 };
