@@ -137,7 +137,8 @@ void ArenaMatch::playAreaAnimationEnd(const CMD_S_AreaEnd& header, std::span<con
   const std::vector<CMD_S_Area_UserInfo> list(users.begin(), users.end());
   if (layer) {
     layer->HidePlaying();
-    layer->ShowResult(header.timeShowEffect / 1000, header.awardValue, list, [this, list] { MatchEnd(list); });
+    layer->ShowResult(header.timeShowEffect / 1000, header.awardValue, list,
+                      [this, list, award = header.awardValue] { MatchEnd(list, award); });
   }
   GameTableUI* table = GameTableUI::Instance();
   float delay = static_cast<float>(header.timeShowEffect / 1000);
@@ -158,10 +159,10 @@ void ArenaMatch::playAreaAnimationEnd(const CMD_S_AreaEnd& header, std::span<con
       PlayCoinEffect(EffectLayer(), kScreen * 0.5f, to, kAwardCoins, award, winner->isMe, CoinTier::Super);
     });
   }
-  if (!layer) MatchEnd(list);
+  if (!layer) MatchEnd(list, header.awardValue);
 }
 
-void ArenaMatch::MatchEnd(std::vector<CMD_S_Area_UserInfo> users) {
+void ArenaMatch::MatchEnd(std::vector<CMD_S_Area_UserInfo> users, std::int64_t award) {
   GameTableUI* table = GameTableUI::Instance();
   BattleManager& battle = BattleManager::Instance();
   for (int seat = 0; table && seat < GameTableUI::kSeats; ++seat) {
@@ -170,8 +171,10 @@ void ArenaMatch::MatchEnd(std::vector<CMD_S_Area_UserInfo> users) {
     ColourMoney(*player, true);
     const auto entry = std::ranges::find(users, player->UserID, &CMD_S_Area_UserInfo::userID);
     if (entry != users.end()) {
-      player->SetMoney(entry->userCoin);
-      if (player->isMe) battle.CurrentMoney = entry->userCoin;
+      // A winner keeps the award that was added to its coins: the match's end does not take it back.
+      const std::int64_t money = std::max<std::int64_t>(0, entry->userCoin + (entry->isWin == 1 ? award : 0));
+      player->SetMoney(money);
+      if (player->isMe) battle.CurrentMoney = money;
     }
     if (player->isMe) player->SetBet(GameTableUI::kBets.front());
   }

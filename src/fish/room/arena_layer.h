@@ -36,7 +36,7 @@ class ArenaMatch : public Component {
 
  private:
   void MatchStart(std::int64_t startCoin, int timePlay);
-  void MatchEnd(std::vector<CMD_S_Area_UserInfo> users);
+  void MatchEnd(std::vector<CMD_S_Area_UserInfo> users, std::int64_t award);
 };
 
 }  // namespace ZUVI
