@@ -7,6 +7,7 @@
 #include "framework/language/language_manager.h"
 #include "framework/language/tr.h"
 #include "framework/loading/loading_logic.h"
+#include "framework/popups/popup_manager.h"
 #include "framework/stores/static_model.h"
 #include "lobby/ask_stop_download.h"
 #include "lobby/lobby_user.h"
@@ -99,9 +100,13 @@ void CenterPanelController::OnEnabled() {
   game.onGameLoginFinishCallback.Connect(this, [] {});
   RoomManager::Instance().onGetListRoomCallback.Connect(this, &CenterPanelController::onGetListRoomCallback);
   game.onGameLogonCallback.Connect(this, &CenterPanelController::onGameLogonCallback);
-  Loading_Logic::Instance().onLoadingTimeOut.Connect(this, [] {
-    ShowPopupOneBtn(Tr("key_error_open_game_slot"), {}, [] {
+  // The popup windows stand above the loading overlay; the lobby's own popups lie under it.
+  Loading_Logic::Instance().onLoadingTimeOut.Connect(this, [this] {
+    const Ref<Popup> popup = PopupManager::Instance().CreatePopup_OK(Tr("key_error_open_game_slot"));
+    if (!popup) return;
+    popup->onPopupClickOKCallback.Connect(this, [] {
       Loading_Logic::Instance().HideLoadingUI();
+      PopupManager::Instance().DismissAllPopup();
       HideAllPopup();
     });
   });
