@@ -115,7 +115,11 @@ void AchievementView::Bind(Node& popup) {
   sub_ = tabs_ ? tabs_->Find("_typeSub") : nullptr;
   rows_ = popup.Find("_infoAchiement/_viewportAchiement/_listDetail");
   row_ = rows_ ? rows_->Find("_memSlider") : nullptr;
-  for (const Ref<Node>& hidden : {master_, sub_, row_}) {
+  pre_Header = rows_ ? rows_->Find("_memLabel") : nullptr;
+  pre_OverView_Slider = rows_ ? rows_->Find("_memOverSlider") : nullptr;
+  pre_ListIcon = rows_ ? rows_->Find("_memListIcon") : nullptr;
+  pre_Icon = rows_ ? rows_->Find("_memIcon") : nullptr;
+  for (const Ref<Node>& hidden : {master_, sub_, row_, pre_Header, pre_OverView_Slider, pre_ListIcon, pre_Icon}) {
     if (hidden) hidden->SetActive(false);
   }
   if (popup.Find("_txtNoData")) SetVisible(popup, "_txtNoData", false);
@@ -150,7 +154,9 @@ void AchievementView::ShowTabs(const AchievementModel& model, const std::string&
 void AchievementView::ShowRows(const std::vector<AchievementRow>* rows) {
   if (!IsLoaded() || !rows_ || !row_) return;
   for (const Ref<Node>& child : rows_->ChildList()) {
-    if (child != row_) child->Destroy();
+    if (child != row_ && child != pre_Header && child != pre_OverView_Slider && child != pre_ListIcon &&
+        child != pre_Icon)
+      child->Destroy();
   }
   if (popup().Find("_txtNoData")) {
     SetVisible(popup(), "_txtNoData", !rows || rows->empty());
@@ -159,21 +165,34 @@ void AchievementView::ShowRows(const std::vector<AchievementRow>* rows) {
   if (!rows) return;
   int index = 0;
   for (const AchievementRow& data : *rows) {
-    Node& row = row_->Clone(*rows_);
+    const Ref<Node>& pattern = data.typeAchie == TypeMemAchievement::Header             ? pre_Header
+                               : data.typeAchie == TypeMemAchievement::Detail_Icon_Slider ? row_
+                               : data.typeAchie == TypeMemAchievement::OverView_Slider    ? pre_OverView_Slider
+                                                                                          : pre_ListIcon;
+    if (!pattern) continue;
+    Node& row = pattern->Clone(*rows_);
     row.SetName("_row" + std::to_string(index++));
     row.SetActive(true);
-    SetText(row, "_name", KhmerUtil::Convert(data.header));
-    SetText(row, "_progress", data.progress);
-    if (Ref<ProgressBar> bar = row.Find<ProgressBar>("_slider")) {
-      bar->SetValue(data.maxValue > 0 ? static_cast<float>(data.minValue) / static_cast<float>(data.maxValue) : 0);
-    }
-    if (row.Find("_gold")) {
-      SetVisible(row, "_gold", data.gold.has_value());
-      if (data.gold) SetText(row, "_gold/_txt", GoldToStringWithComma(*data.gold));
-    }
-    if (Ref<Node> icon = row.Find("_icon"); icon && !data.checksum.empty())
-      ShowWebPicture(*icon, data.linkIcon, data.checksum);
+    if (data.typeAchie == TypeMemAchievement::Detail_Icon_Slider) FillDetail(row, data);
+    // A heading says what follows; the overview and the icon list stay as their templates draw them.
+    if (data.typeAchie == TypeMemAchievement::Header && row.Find("_txtMain"))
+      SetText(row, "_txtMain", KhmerUtil::Convert(data.header));
+    ServerConfig(row);
   }
+}
+
+void AchievementView::FillDetail(Node& row, const AchievementRow& data) {
+  SetText(row, "_name", KhmerUtil::Convert(data.header));
+  SetText(row, "_progress", data.progress);
+  if (Ref<ProgressBar> bar = row.Find<ProgressBar>("_slider")) {
+    bar->SetValue(data.maxValue > 0 ? static_cast<float>(data.minValue) / static_cast<float>(data.maxValue) : 0);
+  }
+  if (row.Find("_gold")) {
+    SetVisible(row, "_gold", data.gold.has_value());
+    if (data.gold) SetText(row, "_gold/_txt", GoldToStringWithComma(*data.gold));
+  }
+  if (Ref<Node> icon = row.Find("_icon"); icon && !data.checksum.empty())
+    ShowWebPicture(*icon, data.linkIcon, data.checksum);
 }
 
 AchievementController::AchievementController() {

@@ -18,7 +18,11 @@ struct AchieKey {
   int ShowNode = 0;
 };
 
+/// The kinds of achievement row; the server's answers make `Detail_Icon_Slider` rows.
+enum class TypeMemAchievement { Header = 0, Detail_Icon_Slider = 1, OverView_Slider = 2, ListIcon = 3 };
+
 struct AchievementRow {
+  TypeMemAchievement typeAchie = TypeMemAchievement::Detail_Icon_Slider;
   std::string header, linkIcon, checksum, progress;
   int minValue = 0, maxValue = 0, canGetAward = 0;
   std::optional<int> gold;
@@ -51,7 +55,11 @@ class AchievementView : public PopupView {
   void Bind(Node& popup) override;
   void OnShown() override { Notify(KeyAction::Achievement_CallAPIGetTabType, 0); }
 
+  void FillDetail(Node& row, const AchievementRow& data);
+
   Ref<Node> tabs_, master_, sub_, rows_, row_;
+  /// The templates of the other kinds: a heading, an overview bar and a list of icons; and an icon, never used.
+  Ref<Node> pre_Header, pre_OverView_Slider, pre_ListIcon, pre_Icon;
 };
 
 class AchievementController : public Controller {
