@@ -13,6 +13,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/handlers.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_rect.h"
 #include "fish/room/game_table_ui.h"
@@ -23,6 +24,7 @@
 #include "framework/language/tr.h"
 #include "framework/notify/notify.h"
 #include "framework/sound/sound_manager.h"
+#include "framework/widgets/event_progress_icon_fly.h"
 #include "net/gamer_manager.h"
 
 namespace ZUVI {
@@ -33,6 +35,7 @@ constexpr float kCollectFlight = 0.8f;
 constexpr int kRewardCoins = 14;
 
 bool IsCoins(int type) { return type == 0 || type == -4; }
+constexpr int kExpReward = 1;
 
 // The panels' parts are found by name wherever their look puts them.
 void SetNamed(const Node& root, std::string_view name, std::string_view text) {
@@ -157,6 +160,13 @@ void PanelShowGetRewardEvent::GetReward() {
                      static_cast<std::int64_t>(entry.Value), true, CoinTier::Big);
       Notify(KeyAction::DuvEzCoinEffect_PlayBigCoin, true);
       Notify(KeyAction::DuvEzCoinEffect_PlaySupperTextCoin, static_cast<std::int64_t>(entry.Value), true);
+    }
+    // Other rewards send their icon to the cannon: experience arcs down, the others up.
+    if (const Ref<Node> picture = tile->Find("Picture"); picture && !IsCoins(entry.Type) && picture->Peek<Image>()) {
+      EventProgressIconFly& icon = EventProgressIconFly::InitWithOutMoving(
+          EffectLayer(), picture->Peek<Image>()->GetPicture(), Vec3(target, 0), Vec2(96, 96), picture->WorldPosition());
+      entry.Type == kExpReward ? icon.MovingDown() : icon.MovingUp();
+      picture->SetActive(false);
     }
     // The tiles stand in the grid area, which stands from the middle of the screen.
     const Vec2 area = tile->parent() ? Vec2(tile->parent()->position()) : Vec2(0);
