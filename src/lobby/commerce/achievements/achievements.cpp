@@ -165,7 +165,7 @@ void AchievementView::ShowRows(const std::vector<AchievementRow>* rows) {
   if (!rows) return;
   int index = 0;
   for (const AchievementRow& data : *rows) {
-    const Ref<Node>& pattern = data.typeAchie == TypeMemAchievement::Header             ? pre_Header
+    const Ref<Node>& pattern = data.typeAchie == TypeMemAchievement::Header               ? pre_Header
                                : data.typeAchie == TypeMemAchievement::Detail_Icon_Slider ? row_
                                : data.typeAchie == TypeMemAchievement::OverView_Slider    ? pre_OverView_Slider
                                                                                           : pre_ListIcon;
