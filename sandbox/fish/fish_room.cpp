@@ -340,14 +340,26 @@ std::optional<int> FishRoom::ReleaseCarrier(UserId user, int kind, int itemId) {
 
 void FishRoom::Tide(Desk& desk, int sceneKind) {
   CMD_S_SwitchScene tide{.scene_kind = static_cast<SceneKind>(sceneKind)};
-  // Scene kind 3 has no formation of its own; the others bring a great school of small and middling fish.
+  // Scene kind 3 has no formation of its own; the others bring a great school of small and middling fish. The CC2D
+  // view's formation takes the counted entries; the other views' choreographies take entries up to the record's
+  // last, and swim grand fish at a few of them.
   tide.fish_count = sceneKind == 2 ? 0 : kTideFish;
+  const auto grand = [sceneKind](int entry) {
+    switch (sceneKind) {
+      case 0: return entry >= 210 && entry <= 220;
+      case 1: return entry == 120 || entry == 242;
+      case 4: return entry == 160;
+      case 6: return entry >= 105 && entry <= 107;
+      default: return false;
+    }
+  };
   desk.fish.clear();
-  for (int i = 0; i < tide.fish_count; ++i) {
-    const int kind = i % 12 == 11 ? 12 + random_.Int(0, 6) : random_.Int(0, 8);
+  const int entries = sceneKind == 2 ? 0 : kTideEntries;
+  for (int i = 0; i < entries; ++i) {
+    const int kind = grand(i) ? 15 + random_.Int(0, 5) : i % 12 == 11 ? 12 + random_.Int(0, 6) : random_.Int(0, 8);
     tide.fish_id[i] = desk.nextFishId++;
     tide.fish_kind[i] = static_cast<FishKind>(kind);
-    desk.fish[tide.fish_id[i]] = {kind, clock().Now() + kTideSeconds};
+    desk.fish[tide.fish_id[i]] = {kind, clock().Now() + kTideStays};
   }
   desk.tideUntil = clock().Now() + kTideSeconds / 2;
   Tell(desk, kSwitchScene, tide);

@@ -37,6 +37,9 @@ class FishRoom : public Feature {
   /// A tide's formation, how long it swims, and how many releases come between two tides.
   static constexpr int kTideFish = 120;
   static constexpr double kTideSeconds = 60;
+  /// The entries of a tide record that the 2D and 3D views' choreographies use, and how long their fish may swim.
+  static constexpr int kTideEntries = 245;
+  static constexpr double kTideStays = 150;
   static constexpr int kTideEvery = 400;
   /// Every so many releases a boss comes, unless one is there.
   static constexpr int kBossEvery = 250;

@@ -60,18 +60,21 @@ void FishMover::Place(float fraction) {
   // The look-ahead of the curve gives the heading; a fish keeps its belly down by mirroring, never by rolling over.
   const Vec3 ahead = path_->At(std::min(fraction + 0.001f, 1.0f));
   const Vec3 behind = path_->At(std::max(fraction - 0.001f, 0.0f));
+  Face(here, ahead - behind);
+}
+
+void FishMover::Face(Vec3 here, Vec3 heading) {
   if (face3D) {
-    if (glm::length(ahead - behind) > 1e-5f) node().LookAt(here + (ahead - behind));
+    if (glm::length(heading) > 1e-5f) node().LookAt(here + heading);
     return;
   }
   if (fromAbove) {
     // The camera looks along +z, so a back turned to -z faces it.
-    const Vec3 heading(ahead.x - behind.x, ahead.y - behind.y, 0);
-    if (glm::length(heading) > 1e-4f) node().LookAt(here + heading, Vec3(0, 0, -1));
+    const Vec3 flat(heading.x, heading.y, 0);
+    if (glm::length(flat) > 1e-4f) node().LookAt(here + flat, Vec3(0, 0, -1));
     return;
   }
-  const Vec2 heading(ahead.x - behind.x, ahead.y - behind.y);
-  if (glm::length(heading) < 1e-4f) return;
+  if (glm::length(Vec2(heading)) < 1e-4f) return;
   node().SetAngle(glm::degrees(std::atan2(heading.y, heading.x)));
   if (Sprite* sprite = node().Peek<Sprite>()) sprite->flipY = heading.x < 0;
 }

@@ -30,6 +30,9 @@ class FishMover : public Component {
   float progress() const { return duration_ > 0 ? std::min(elapsed_ / duration_, 1.0f) : 0; }
   bool moving() const { return path_.has_value(); }
 
+  /// Turns the object to head along `heading` from `here`, the way its view shows a swimming fish.
+  void Face(Vec3 here, Vec3 heading);
+
   /// At the end of the path.
   std::function<void()> onEnd;
 

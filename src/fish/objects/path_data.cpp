@@ -95,6 +95,19 @@ std::string FishPathData::Load(EnumViewMode view, const Sources& sources) {
   return failure;
 }
 
+std::string FishPathData::LoadTidePaths(EnumViewMode view, const Sources& sources) {
+  if (view == EnumViewMode::ViewCC2D || !pathForCaTran.empty()) return {};
+  const bool flat = view == EnumViewMode::View2D;
+  const std::string name = flat ? "pathForCaTran2D" : "pathForCaTran";
+  std::optional<std::string> text = sources.bundle ? sources.bundle(name) : std::nullopt;
+  if (!text && sources.builtIn) text = sources.builtIn((flat ? kBuiltIn2D : kBuiltIn3D) + name);
+  if (!text) return "the path text '" + name + "' is missing";
+  auto parsed = json::Parse<PathEditorDataWrapper>(*text);
+  if (!parsed) return "the path text '" + name + "' is not valid";
+  pathForCaTran = std::move(parsed->data);
+  return {};
+}
+
 const PathEditorData* FishPathData::ReturnPath(EnumViewMode view, int kind, int fishID) const {
   if (view == EnumViewMode::ViewCC2D || fishID < 0) return nullptr;
   const bool dragon = kind == 20 || kind == 21;

@@ -138,6 +138,9 @@ struct FishPathData {
   /// else what failed; the texts after it are not loaded.
   std::string Load(EnumViewMode view, const Sources& sources);
 
+  /// The tide paths, "pathForCaTran" or "pathForCaTran2D", read on the first tide and kept. Empty on success.
+  std::string LoadTidePaths(EnumViewMode view, const Sources& sources);
+
   /// The path of a kind for a fish id; null in the CC2D view or when the sets cannot answer.
   const PathEditorData* ReturnPath(EnumViewMode view, int kind, int fishID) const;
   /// The formation of a group; null when the variant is missing.
@@ -161,6 +164,7 @@ struct FishPathData {
   std::vector<PathEditorData> arrayNemoPath;
   std::vector<PathEditorData> arraySpiralPath;
   std::vector<SpiralPathListAdditionValueData> arrayAdditionValue;
+  std::vector<PathEditorData> pathForCaTran;
   std::vector<PathPoint> positionCaTranID1;
   std::vector<PathPoint> rotationCaTranID1;
 };

@@ -10,11 +10,13 @@
 #include "engine/tasks/task.h"
 #include "fish/objects/base_object.h"
 #include "fish/objects/ca_tran.h"
+#include "fish/objects/ca_tran_waves.h"
 #include "fish/objects/fish_kinds.h"
 #include "fish/objects/fish_manager.h"
 #include "fish/objects/fish_mover.h"
 #include "fish/objects/object_pool.h"
 #include "fish/objects/special_groups.h"
+#include "fish/objects/tide_school.h"
 #include "fish/room/game_table_ui.h"
 #include "fish/room/pos_converter.h"
 #include "net/config/game_config.h"
@@ -28,6 +30,22 @@ constexpr Vec3 kParked{100, 100, 100};
 /// A red fish swims slower, so that it can be chased.
 constexpr float kRedSlowdown = 1.6f;
 
+/// Path units that span the sea: x from -7 to 7 and y from -4 to 4 cover the screen.
+constexpr Vec2 kPathHalfSpan{7, 4};
+/// How far beyond the side a fish enters and leaves, in screen units.
+constexpr float kBeyondSide = 90;
+/// A glass-breaker comes from further out, and a spiral's second and third points swing out by these path units.
+constexpr float kBrokenEntry = 9;
+constexpr Vec2 kSpiralSwing{3, 1.5f};
+/// How near the camera a glass-breaker comes in the 3D view.
+constexpr float kGlassDepth = 1.6f;
+/// The entries of a tide record.
+constexpr int kTideEntries = static_cast<int>(std::tuple_size_v<decltype(CMD_S_SwitchScene::fish_id)>);
+/// The schools' tide: where a school's middle starts beyond the side and at what height (path units), how far its
+/// fish spread about it, its depth in the 3D view, and the seconds it takes to cross.
+constexpr float kSchoolStart = 11, kSchoolHeight = 1.3f, kSchoolSpread = 0.42f, kSchoolDepth = 6.5f;
+constexpr float kSchoolSeconds = 40;
+
 }  // namespace
 
 SpawnManager* SpawnManager::current() {
@@ -37,6 +55,10 @@ SpawnManager* SpawnManager::current() {
 void SpawnManager::OnCreated() {
   pool_ = node().GetBelow<ObjectPool>();
   if (!pool_) pool_ = &node().Add<ObjectPool>();
+}
+
+void SpawnManager::OnUpdate() {
+  if (isPlayCaTran) timeElapsedCaTran += DeltaTime();
 }
 
 void SpawnManager::OnDisabled() {
@@ -51,6 +73,103 @@ void SpawnManager::EndTideRush() {
 }
 
 void SpawnManager::ReleaseCaTran(const CMD_S_SwitchScene& given) {
+  const GameTableUI* table = GameTableUI::Instance();
+  const EnumViewMode view = table ? table->viewMode : EnumViewMode::ViewCC2D;
+  if (view != EnumViewMode::ViewCC2D && LoadPaths(view)) return ReleaseCaTranPaths(given, view);
+  ReleaseCaTranCC2D(given);
+}
+
+void SpawnManager::ReleaseCaTranPaths(const CMD_S_SwitchScene& given, EnumViewMode view) {
+  Stop("tide");
+  const CMD_S_SwitchScene tide = given;
+  Start(
+      [this, tide, view]() -> Task {
+        co_await Seconds(kTideStartWait);
+        if (const std::string failure = paths_.LoadTidePaths(view, FishPathData::Installed()); !failure.empty()) {
+          Log::Error("fish tide: {}", failure);
+          co_return;
+        }
+        // A new tide drops what an earlier one still had to release, and always gives back the normal speed.
+        Stop("tide-waves");
+        Stop("tide-rush");
+        EndTideRush();
+        timeElapsedCaTran = 0;
+        const bool flat = view == EnumViewMode::View2D;
+        std::vector<TideWaveFish> waves = PlanCaTranWaves(tide.scene_kind, flat);
+        const bool schools = tide.scene_kind == SCENE_KIND_2;
+        if (tide.scene_kind > SCENE_KIND_9 || tide.scene_kind == SCENE_KIND_3) co_return;
+        isPlayCaTran = true;
+        isTimeScale = true;
+        TheClock().SetTimeScale(kTideTimeScale);
+        Start(
+            [this, flat]() -> Task {
+              co_await Seconds(flat ? kTideSpeedUp2D : kTideSpeedUp3D);
+              EndTideRush();
+            },
+            "tide-rush");
+        if (schools) ReleaseTideSchools(tide, view);
+        std::ranges::sort(waves, [](const TideWaveFish& a, const TideWaveFish& b) {
+          return a.delay != b.delay ? a.delay < b.delay : a.entry < b.entry;
+        });
+        Start(
+            [this, tide, view, flat, waves = std::move(waves)]() -> Task {
+              // Each tide drifts its own copy of the one path whose fish start further out one after another.
+              std::vector<PathEditorData> tidePaths = paths_.pathForCaTran;
+              float waited = 0;
+              for (const TideWaveFish& wave : waves) {
+                if (wave.delay > waited) co_await Seconds(wave.delay - waited);
+                waited = std::max(waited, wave.delay);
+                if (flat && timeElapsedCaTran > kTideLateCut2D) continue;
+                if (wave.path >= static_cast<int>(tidePaths.size()) || wave.entry >= kTideEntries) continue;
+                PathEditorData& path = tidePaths[wave.path];
+                if (wave.path == kDriftingPath && !path.pathList.empty()) path.pathList.front().x -= kDriftStep;
+                PlannedFish fish{
+                    .fishId = tide.fish_id[wave.entry], .kind = tide.fish_kind[wave.entry], .duration = wave.duration};
+                for (const PathPoint& point : path.pathList) fish.points.push_back(point.vec());
+                Launch(fish, view);
+              }
+            },
+            "tide-waves");
+      },
+      "tide");
+}
+
+void SpawnManager::ReleaseTideSchools(const CMD_S_SwitchScene& tide, EnumViewMode view) {
+  const bool deep = view == EnumViewMode::View3D;
+  const auto& places = paths_.positionCaTranID1;
+  if (pool_) pool_->view = view;
+  for (int carrier = 0; carrier < 2; ++carrier) {
+    // The two schools cross in opposite directions, one above the other.
+    const float side = carrier == 0 ? -1.0f : 1.0f;
+    const Vec3 from(side * kSchoolStart, side * kSchoolHeight, 0), to(-side * kSchoolStart, side * kSchoolHeight, 0);
+    for (int place = 0; place < kSchoolPlaces && place < static_cast<int>(places.size()); ++place) {
+      const int entry = SchoolEntry(carrier, place);
+      if (entry < 0 || entry >= kTideEntries) continue;
+      const FishKind kind = tide.fish_kind[entry];
+      if (!pool_ || !pool_->HasTemplate(kind)) continue;
+      BaseObject* fish = pool_->Take(kind);
+      if (!fish) continue;
+      fish->Load(tide.fish_id[entry], kind, false, -1);
+      fish->node().SetActive(true);
+      FishManager::Instance().Register(*fish);
+      FaceForView(*fish, view);
+      const Vec3 offset = places[place].vec() * kSchoolSpread;
+      // In depth the school turns about the upright axis; seen from above, about the one that faces the camera.
+      const auto world = [&](Vec3 point) {
+        const Vec2 screen = kCCWorld * 0.5f + Vec2(point) / kPathHalfSpan * (kCCWorld * 0.5f);
+        return deep ? PosConverter::WorldOf(screen, kSchoolDepth + point.z) : Vec3(screen, 0);
+      };
+      const Vec3 start = world(from), end = world(to);
+      const Vec3 placed = world(from + (deep ? Vec3(offset.x, offset.y, 0) : offset)) - start;
+      const Vec3 axis = deep ? kUp : kForward;
+      TideSchool* school = fish->node().Peek<TideSchool>();
+      if (!school) school = &fish->node().Add<TideSchool>();
+      school->Swim(start, end, placed, axis, kSchoolOrbit, kSchoolSeconds);
+    }
+  }
+}
+
+void SpawnManager::ReleaseCaTranCC2D(const CMD_S_SwitchScene& given) {
   Stop("tide");
   EndTideRush();
   const CMD_S_SwitchScene tide = given;
@@ -158,16 +277,6 @@ float DurationFactor2D(int kind) {
   return 1.0f;
 }
 bool BreaksScreen(int kind) { return kind == 17 || kind == 29; }
-
-/// Path units that span the sea: x from -7 to 7 and y from -4 to 4 cover the screen.
-constexpr Vec2 kPathHalfSpan{7, 4};
-/// How far beyond the side a fish enters and leaves, in screen units.
-constexpr float kBeyondSide = 90;
-/// A glass-breaker comes from further out, and a spiral's second and third points swing out by these path units.
-constexpr float kBrokenEntry = 9;
-constexpr Vec2 kSpiralSwing{3, 1.5f};
-/// How near the camera a glass-breaker comes in the 3D view.
-constexpr float kGlassDepth = 1.6f;
 
 }  // namespace
 
@@ -289,38 +398,49 @@ void SpawnManager::ReleaseFish(std::span<const CMD_S_FishTrace> traces, bool isR
   }
   // The server's fish end a tide, unless its templates hold the sea.
   if (isPlayCaTran && !IGameCallback::enableContextFishTemplate) isPlayCaTran = false;
-  for (PlannedFish& planned : PlanPathRelease(view, paths_, traces, isRedFish, isPlayingBoss, isPlayCaTran)) {
-    if (!pool_->HasTemplate(planned.kind)) continue;
-    BaseObject* fish = pool_->Take(planned.kind);
-    if (!fish) continue;
-    std::vector<Vec3> points;
-    const std::vector<Vec2> screen = PathToScreen(planned.points, planned.brokenScreen, planned.spiral);
-    const auto world = [&](Vec2 at, float z) {
-      if (view != EnumViewMode::View3D) return Vec3(at, 0);
-      // A glass-breaker comes right up to the glass; other fish keep to the sea.
-      const float nearest = planned.brokenScreen ? kGlassDepth : PosConverter::kNearest;
-      return PosConverter::WorldOf(at, std::clamp(z, nearest, PosConverter::kFarthest));
-    };
-    for (std::size_t p = 0; p < screen.size(); ++p) points.push_back(world(screen[p], planned.points[p].z));
-    if (points.empty()) continue;
-    fish->Load(planned.fishId, planned.kind, planned.red, -1);
-    fish->node().SetPosition(points.front());
-    fish->node().SetActive(true);
-    FishManager::Instance().Register(*fish);
-    FishMover& mover = fish->node().Need<FishMover>();
-    FaceForView(*fish, view);
-    if (planned.brokenScreen) {
-      // It leaves beyond the side it did not come from.
-      Vec2 exit = PathToScreen({planned.exit}).front();
-      exit.x = planned.exit.x < 0 ? -kBeyondSide : kCCWorld.x + kBeyondSide;
-      fish->SetBrokenScreen(world(exit, PosConverter::kNearest + planned.exit.z));
-    }
-    if (planned.nemoStopPoint >= 0) {
-      fish->isSpecialNemo = true;
-      mover.nemoStopMovingPoint = planned.nemoStopPoint;
-    }
-    mover.Play(std::move(points), std::max(planned.duration, 1.0f), planned.delay);
+  for (const PlannedFish& planned : PlanPathRelease(view, paths_, traces, isRedFish, isPlayingBoss, isPlayCaTran))
+    Launch(planned, view);
+}
+
+BaseObject* SpawnManager::Launch(const PlannedFish& planned, EnumViewMode view) {
+  if (!pool_) return nullptr;
+  // The pool makes the view's own bodies: meshes in depth and from above, sprites in the CC2D view.
+  pool_->view = view;
+  if (!pool_->HasTemplate(planned.kind)) return nullptr;
+  BaseObject* fish = pool_->Take(planned.kind);
+  if (!fish) return nullptr;
+  std::vector<Vec3> points;
+  const std::vector<Vec2> screen = PathToScreen(planned.points, planned.brokenScreen, planned.spiral);
+  const auto world = [&](Vec2 at, float z) {
+    if (view != EnumViewMode::View3D) return Vec3(at, 0);
+    // A glass-breaker comes right up to the glass; other fish keep to the sea.
+    const float nearest = planned.brokenScreen ? kGlassDepth : PosConverter::kNearest;
+    return PosConverter::WorldOf(at, std::clamp(z, nearest, PosConverter::kFarthest));
+  };
+  for (std::size_t p = 0; p < screen.size(); ++p) points.push_back(world(screen[p], planned.points[p].z));
+  if (points.empty()) {
+    fish->node().SetActive(false);
+    if (fish->onReturn) fish->onReturn(*fish);
+    return nullptr;
   }
+  fish->Load(planned.fishId, planned.kind, planned.red, -1);
+  fish->node().SetPosition(points.front());
+  fish->node().SetActive(true);
+  FishManager::Instance().Register(*fish);
+  FishMover& mover = fish->node().Need<FishMover>();
+  FaceForView(*fish, view);
+  if (planned.brokenScreen) {
+    // It leaves beyond the side it did not come from.
+    Vec2 exit = PathToScreen({planned.exit}).front();
+    exit.x = planned.exit.x < 0 ? -kBeyondSide : kCCWorld.x + kBeyondSide;
+    fish->SetBrokenScreen(world(exit, PosConverter::kNearest + planned.exit.z));
+  }
+  if (planned.nemoStopPoint >= 0) {
+    fish->isSpecialNemo = true;
+    mover.nemoStopMovingPoint = planned.nemoStopPoint;
+  }
+  mover.Play(std::move(points), std::max(planned.duration, 1.0f), planned.delay);
+  return fish;
 }
 
 void SpawnManager::ReleaseFishCC2D(std::span<const CMD_S_FishTrace> given, bool isRedFish, int parentId) {

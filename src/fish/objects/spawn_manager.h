@@ -12,6 +12,7 @@ namespace ZUVI {
 
 class BaseObject;
 class ObjectPool;
+struct PlannedFish;
 
 class SpawnManager : public Component {
  public:
@@ -26,8 +27,11 @@ class SpawnManager : public Component {
   void ReleaseOneFishCC2D(int fishId, FishKind kind, std::vector<Vec3> points, bool isRedFish, int parentId,
                           int indexInGroup);
 
-  /// The tide: the sea is cleared at three times the speed with the cannons silent, then the formation swims in.
+  /// The tide: time runs at three times the speed with the cannons silent, so that the sea clears, while the
+  /// tide's choreography swims in (the 2D and 3D views) or, in the CC2D view, its formation follows the rush.
   void ReleaseCaTran(const CMD_S_SwitchScene& tide);
+  /// Seconds of game time since the current tide's waves were scheduled.
+  float timeElapsedCaTran = 0;
 
   /// The server's fish end a tide; the tides set it.
   bool isPlayCaTran = false;
@@ -42,7 +46,14 @@ class SpawnManager : public Component {
 
  private:
   void OnCreated() override;
+  void OnUpdate() override;
   void OnDisabled() override;
+  void ReleaseCaTranCC2D(const CMD_S_SwitchScene& tide);
+  void ReleaseCaTranPaths(const CMD_S_SwitchScene& tide, EnumViewMode view);
+  /// The schools' tide: two schools of 112 cross in opposite directions, each turning about its middle.
+  void ReleaseTideSchools(const CMD_S_SwitchScene& tide, EnumViewMode view);
+  /// Puts a planned fish of the 2D or 3D view into the sea and starts it; null when it cannot swim.
+  BaseObject* Launch(const PlannedFish& planned, EnumViewMode view);
   /// A tide always gives back the normal speed, whatever stops it.
   void EndTideRush();
 
