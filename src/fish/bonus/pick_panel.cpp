@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "fish/bonus/bonus_table.h"
 #include "fish/room/pos_converter.h"
+#include "fish/room/table_effects.h"
 #include "fish/weapons/coin_effect.h"
 #include "framework/scene_panels.h"
 
@@ -187,6 +188,7 @@ void PickPanel::CountWinAndFly(std::int64_t score) {
 void PickPanel::FlyWinToPlayer() {
   const int seat = BonusTable::SeatOf(userId_);
   const Vec2 to = BonusTable::GunPoint(seat);
+  TableEffects::PlayCashCoinEffect();
   if (seat >= 0)
     PlayCoinEffect(EffectLayer(), {kScreenWidth / 2, kScreenHeight / 2}, to, 10, money_, true, CoinTier::Big);
   if (const Ref<Node> money = node().Find("Board/Money")) {

@@ -11,6 +11,7 @@
 #include "fish/bonus/bonus_table.h"
 #include "fish/bonus/pick_panel.h"
 #include "fish/room/pos_converter.h"
+#include "fish/room/table_effects.h"
 #include "fish/weapons/coin_effect.h"
 
 namespace ZUVI {
@@ -95,6 +96,7 @@ void SpinLucky::Rotate() {
         const int seat = BonusTable::SeatOf(winner_);
         const Vec2 to = BonusTable::GunPoint(seat);
         const Vec2 middle(kScreenWidth / 2, kScreenHeight / 2);
+        TableEffects::PlayCashCoinEffect();
         PlayCoinEffect(EffectLayer(), middle, seat >= 0 ? to : middle + Vec2(0, 300), 12, moneyGet_, true,
                        CoinTier::Big);
         PunchScale(*wheel, 0.1f, 0.6f).OwnedBy(this);

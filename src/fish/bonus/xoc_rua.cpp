@@ -10,6 +10,7 @@
 #include "fish/bonus/pick_panel.h"
 #include "fish/room/battle_manager.h"
 #include "fish/room/pos_converter.h"
+#include "fish/room/table_effects.h"
 #include "fish/weapons/coin_effect.h"
 #include "framework/language/tr.h"
 #include "framework/notices/notify_manager.h"
@@ -204,6 +205,7 @@ void dealXocRuaResult(const CMD_S_XocRuaBonusResult& result) {
   layer->setDataResult(result);
   if (result.userChoice != result.result) return;
   const int seat = BonusTable::SeatOf(layer->userId());
+  TableEffects::PlayCashCoinEffect();
   PlayCoinEffect(EffectLayer(), {kScreenWidth / 2, kScreenHeight / 2}, BonusTable::GunPoint(seat), 10,
                  layer->moneyWin(), true, CoinTier::Big);
 }

@@ -8,9 +8,13 @@
 #include "fish/objects/fish_mover.h"
 #include "fish/objects/screen_broken.h"
 #include "fish/room/pos_converter.h"
+#include "fish/room/table_effects.h"
 
 namespace ZUVI {
 namespace {
+
+/// Seconds between two clouds of a hit octopus's ink.
+constexpr double kInkEvery = 1.5;
 
 constexpr float kHurtSeconds = 0.12f;
 /// A glass-breaker sinks back by a third of a unit a second: away from the camera in the 3D view, down the screen in
@@ -76,6 +80,11 @@ void BaseObject::Hurt() {
   if (hurt_) return;
   hurt_ = true;
   Tint();
+  // The octopus answers a fresh hit with a cloud of ink.
+  if (kind_ == FISH_KIND_26 && GameTime() >= inkAfter_) {
+    inkAfter_ = GameTime() + kInkEvery;
+    TableEffects::SpillInkForOctopusWhenHit(*this);
+  }
 }
 
 void BaseObject::OnUpdate() {

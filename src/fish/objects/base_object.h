@@ -90,6 +90,8 @@ class BaseObject : public Component {
   bool isBrokenScreen_ = false;
   Vec3 exit_{0};
   double hurtUntil_ = 0;
+  /// A hit octopus spills ink at most this often.
+  double inkAfter_ = 0;
   Ref<Sprite> sprite_;
   Ref<FishMover> mover_;
 };

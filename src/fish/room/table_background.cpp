@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "fish/room/game_table_ui.h"
+#include "fish/room/table_effects.h"
 #include "fish/weapons/background_dynamic_2d.h"
 
 namespace ZUVI {
@@ -35,6 +36,8 @@ void TableBackground::MakeBackgroundDarker() {
   Stop("brighten");
   isBackgroundDark = true;
   if (table->viewMode == EnumViewMode::View2D) {
+    // The waves' light goes with the brightness.
+    TableEffects::ActiveHardProcessLighting(false);
     if (BackgrounDynamic2D* floor = Floor()) {
       floor->SetAutoLoopEffectLight2Dark(false);
       floor->TweenBright(ModeSpeedBrightChange::Slow, ModeBright::Dark_Full);
@@ -56,6 +59,7 @@ Task TableBackground::Darken() {
     Shade(*sea, level);
     co_await NextFrame();
   }
+  TableEffects::ActiveHardProcessLighting(false);
 }
 
 Task TableBackground::Brighten(float delay) {
@@ -67,7 +71,9 @@ Task TableBackground::Brighten(float delay) {
     floor->SetAutoLoopEffectLight2Dark(true);
     const Ref<TableBackground> self(this);
     floor->TweenBright(ModeSpeedBrightChange::Slow, ModeBright::Light_Full, [self] {
-      if (self) self->isBackgroundDark = false;
+      if (!self) return;
+      self->isBackgroundDark = false;
+      TableEffects::ActiveHardProcessLighting(true);
     });
     co_return;
   }
@@ -78,6 +84,7 @@ Task TableBackground::Brighten(float delay) {
     if (level >= 1) break;
     co_await NextFrame();
   }
+  TableEffects::ActiveHardProcessLighting(true);
   isBackgroundDark = false;
 }
 
