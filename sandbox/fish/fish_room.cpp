@@ -148,7 +148,7 @@ FishRoom::FishRoom(Sandbox& sandbox) : Feature(sandbox), server_(Use<Game>()), r
     desk->seats[seat].skillScore = kSkillScore;
   });
   Command("fish boss KIND [SIDE]",
-          "sends a boss of a kind (33, 51, 52, 101, 102 or 105) to every desk, from the right (0) "
+          "sends a boss of a kind (33, 51, 52, 54, 101, 102 or 105) to every desk, from the right (0) "
           "or the left (1)",
           [this](Arguments& arguments) {
             const int kind = arguments.Int();

@@ -18,6 +18,10 @@ class BaseBoss : public Component {
 
   /// The part of the boss that bullets hit and the fish registry holds.
   BaseObject* body() const;
+
+ protected:
+  /// The death of every boss: it blinks red, ever faster, and fades where it stands.
+  void BlinkAndFade();
 };
 
 /// Where the boss fish of the CC2D view come from and what they play on arrival; null for a kind without one.

@@ -11,6 +11,7 @@
 #include "fish/bosses/base_boss.h"
 #include "fish/bosses/boss_hp.h"
 #include "fish/bosses/cc_boss.h"
+#include "fish/bosses/dragon_boss.h"
 #include "fish/objects/base_object.h"
 #include "fish/objects/fish_manager.h"
 #include "fish/objects/spawn_manager.h"
@@ -24,12 +25,13 @@
 namespace ZUVI {
 namespace {
 
-constexpr std::array<BossKind, 6> kBosses{{{FISH_BOSS_KIND_34, "TienNuCC", "bosscome"},
+constexpr std::array<BossKind, 7> kBosses{{{FISH_BOSS_KIND_34, "TienNuCC", "bosscome"},
                                            {FISH_BOSS_KIND_52, "TienNuCC", "bosscome"},
                                            {FISH_BOSS_KIND_51, "DatVuongCC", "bosscome"},
                                            {FISH_BOSS_KIND_102, "CentaurCC", "bosscome"},
                                            {FISH_BOSS_KIND_105, "CerberusCC", "bosscome"},
-                                           {FISH_BOSS_KIND_101, "MedusaCC", "bosscome"}}};
+                                           {FISH_BOSS_KIND_101, "MedusaCC", "bosscome"},
+                                           {FISH_BOSS_KIND_54, "BossDragon", "bosscome"}}};
 
 CCBoss::Design DesignOf(FishKind kind) {
   switch (kind) {
@@ -57,7 +59,12 @@ void Appear(const BossKind& kind, int id) {
   BaseObject& body = hit->GetOrAdd<BaseObject>();
   body.Load(id, kind.kind, false, -1);
   FishManager::Instance().Register(body);
-  made.Add<CCBoss>().design = DesignOf(kind.kind);
+  // The dragon flies its own way; the others walk a table of steps.
+  if (kind.kind == FISH_BOSS_KIND_54) {
+    made.Add<DragonBoss>().startFrom = DragonBoss::FirstStart(id);
+  } else {
+    made.Add<CCBoss>().design = DesignOf(kind.kind);
+  }
   if (BossHP* bar = BossHP::Current()) {
     bar->node().SetActive(true);
     bar->SetBossHP(100);

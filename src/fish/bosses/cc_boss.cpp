@@ -24,11 +24,6 @@ constexpr float kHeight = 720;
 
 }  // namespace
 
-BaseObject* BaseBoss::body() const {
-  const Ref<Node> hit = node().Find("Hit");
-  return hit ? hit->Get<BaseObject>().get() : nullptr;
-}
-
 std::vector<CCBoss::Step> CCBoss::StepsOf(Design design, Vec2 size, float width) {
   const float w = size.x, h = size.y;
   const Vec2 center(width / 2, kHeight / 2);
@@ -161,23 +156,7 @@ void CCBoss::SetDead() {
   Stop(kMoving);
   KillTweensBelow(node());
   if (const Ref<Collider> collider = node().Find<Collider>("Hit")) collider->SetEnabled(false);
-  // It blinks red, faster and faster, and fades where it stands.
-  const Ref<Node> look = node().Find("Look");
-  if (!look) return node().DestroyAfter(0.5);
-  float at = 0, interval = 0.5f;
-  for (int change = 0; change < 21; ++change) {
-    const bool red = change % 2 == 0;
-    After(at, [look, red] {
-      look->Walk([red](Node& each) {
-        if (const Ref<Sprite> sprite = each.Get<Sprite>())
-          sprite->SetColor(red ? Color{1, 0.25f, 0.25f, 1} : Color{1, 1, 1, 1});
-      });
-    });
-    at += interval;
-    interval *= 0.9f;
-  }
-  FadeTo(*look, 0, 4).Delay(0.5f);
-  node().DestroyAfter(4.5);
+  BlinkAndFade();
 }
 
 void CCBoss::OnDisabled() {
