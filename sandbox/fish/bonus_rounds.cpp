@@ -4,6 +4,7 @@
 #include <string>
 
 #include "net/wire/ids.h"
+#include "net/wire/records/catches.h"
 #include "sandbox/core/accounts.h"
 #include "sandbox/core/wallet.h"
 #include "sandbox/fish/fish_room.h"
@@ -48,37 +49,22 @@ BonusRounds::BonusRounds(Sandbox& sandbox)
     if (!peer) throw CommandError("the current player is not at a game server");
     BeginFloors(*peer, std::clamp(arguments.Int(100), 1, 1'000'000));
   });
-  Command(
-      "fish bonus spin [GOLD] [WINNER]",
-      "a lucky spin for the current player's desk, among at most four of its seats: `me` (the default) or `bot` wins",
-      [this](Arguments& arguments) {
-        const UserId user = Use<Accounts>().Current();
-        FishRoom& room = Use<FishRoom>();
-        const std::int64_t gold = std::clamp<std::int64_t>(arguments.Integer(5000), 1, 1'000'000);
-        const bool mine = arguments.Empty() || arguments.Choice({"me", "bot"}) == "me";
-        CMD_S_MiniGame_Header spin{.typeBonus = 1, .totalGold = static_cast<std::int32_t>(gold)};
-        const std::array<UserId, 6> mates = room.DeskMates(user);
-        for (int seat = 0; seat < 6 && spin.users.size() < 4; ++seat) {
-          if (mates[seat] == 0) continue;
-          spin.users.push_back(
-              {.userID = static_cast<std::int32_t>(mates[seat]), .userName = room.SeatOfDesk(user, seat).first});
-          if (!mine && mates[seat] < 0) spin.userIdWin = static_cast<std::int32_t>(mates[seat]);
-        }
-        if (spin.users.empty()) throw CommandError("the current player is in no fish room");
-        if (mine) {
-          spin.userIdWin = static_cast<std::int32_t>(user);
-          Use<Wallet>().Credit(user, gold, "lucky spin");
-        }
-        room.TellDeskOf(user, kLuckySpin, spin);
-      });
-  Command(
-      "fish bonus dish [GOLD] [PLAYER]",
-      "a shell game for the current player's desk, played by `me` (the default) or by a `bot` while the player watches",
-      [this](Arguments& arguments) {
-        const std::int64_t gold = std::clamp<std::int64_t>(arguments.Integer(2000), 1, 1'000'000);
-        const bool mine = arguments.Empty() || arguments.Choice({"me", "bot"}) == "me";
-        BeginDish(Use<Accounts>().Current(), mine, gold);
-      });
+  Command("fish bonus spin [GOLD] [WINNER]",
+          "a lucky spin for the current player's desk, among at most four of its seats: `me` (the default) or `bot` "
+          "wins",
+          [this](Arguments& arguments) {
+            const std::int64_t gold = std::clamp<std::int64_t>(arguments.Integer(5000), 1, 1'000'000);
+            const bool mine = arguments.Empty() || arguments.Choice({"me", "bot"}) == "me";
+            Spin(Use<Accounts>().Current(), static_cast<std::int32_t>(gold), mine);
+          });
+  // Now and then each desk with a player spins the wheel for its first player.
+  Every(kSpinEvery, [this] {
+    for (Peer* peer : server_.Peers()) {
+      const std::array<UserId, 6> mates = Use<FishRoom>().DeskMates(peer->user);
+      const auto first = std::ranges::find_if(mates, [](UserId user) { return user > 0; });
+      if (first != mates.end() && *first == peer->user) Spin(peer->user, kSpinGold, true);
+    }
+  });
   Command("fish bonus flip [POINT]",
           "starts a card flip for the current player, each face worth POINT times its multiplier",
           [this](Arguments& arguments) {
@@ -86,6 +72,30 @@ BonusRounds::BonusRounds(Sandbox& sandbox)
             if (!peer) throw CommandError("the current player is not at a game server");
             BeginFlip(*peer, std::clamp(arguments.Int(100), 1, 1'000'000));
           });
+}
+
+void BonusRounds::Spin(UserId user, std::int32_t gold, bool mine) {
+  FishRoom& room = Use<FishRoom>();
+  CMD_S_MiniGame_Header spin{.typeBonus = 1, .totalGold = gold};
+  const std::array<UserId, 6> mates = room.DeskMates(user);
+  for (int seat = 0; seat < 6 && spin.users.size() < kSpinUsers; ++seat) {
+    if (mates[seat] == 0) continue;
+    spin.users.push_back(
+        {.userID = static_cast<std::int32_t>(mates[seat]), .userName = room.SeatOfDesk(user, seat).first});
+    if (!mine && mates[seat] < 0) spin.userIdWin = static_cast<std::int32_t>(mates[seat]);
+  }
+  if (spin.users.empty()) throw CommandError("the current player is in no fish room");
+  if (mine) {
+    spin.userIdWin = static_cast<std::int32_t>(user);
+    Use<Wallet>().Credit(user, gold, "lucky spin");
+    // The wheel changes no seat's money: the desk hears of the prize once the wheel has shown it.
+    After(kSpinSeconds, [this, user, gold] {
+      const CMD_S_UpdateUserCoinIngame coins{
+          .UserID = static_cast<std::int32_t>(user), .UpdateMoney = gold, .UserFishScore = Use<Wallet>().Balance(user)};
+      Use<FishRoom>().TellDeskOf(user, kUpdateUserCoin, coins);
+    });
+  }
+  room.TellDeskOf(user, kLuckySpin, spin);
 }
 
 void BonusRounds::BeginFlip(Peer& peer, std::int64_t point) {

@@ -30,6 +30,13 @@ class BonusRounds : public Feature {
   static constexpr int kFlipType = 1;
   static constexpr int kFlipEnds = 3;
 
+  /// The lucky spin: at most this many users on the wheel, the seconds from its start until the wheel has shown the
+  /// win, and the seconds between the spins that come to each desk by themselves, with their prize.
+  static constexpr std::size_t kSpinUsers = 4;
+  static constexpr double kSpinSeconds = 13;
+  static constexpr double kSpinEvery = 420;
+  static constexpr std::int32_t kSpinGold = 5000;
+
   explicit BonusRounds(Sandbox& sandbox);
 
  private:
@@ -38,6 +45,8 @@ class BonusRounds : public Feature {
     std::int64_t stake = 0;
   };
   void Begin(Peer& peer, std::int64_t stake);
+  /// Spins the wheel for the desk of `user`, who wins it, or else one of the desk's bots.
+  void Spin(UserId user, std::int32_t gold, bool mine);
   void Pick(UserId user, const CMD_C_BonusGameZuvIzovChoice& choice);
   struct Flip {
     std::int32_t bonusId = 0;

@@ -13,13 +13,14 @@
 #include "fish/room/pos_converter.h"
 #include "fish/room/table_effects.h"
 #include "fish/weapons/coin_effect.h"
+#include "framework/sound/sound_manager.h"
 
 namespace ZUVI {
 namespace {
 
 constexpr char kSpinTask[] = "spin";
 /// How far from the wheel's middle a segment's name sits, in pixels.
-constexpr float kNameRange = 150;
+constexpr float kNameRange = 132;
 
 }  // namespace
 
@@ -72,6 +73,7 @@ void SpinLucky::Show() {
   if (const Ref<Node> turn = wheel->Find("Turn")) turn->SetAngle(0);
   Init();
   ScaleTo(*wheel, 1, kGrow).Eased(Ease::OutBack).OwnedBy(this);
+  SoundManager::Instance().PlaySFX("lucky_spin_open");
   After(kGrow, [this] { Rotate(); }, kSpinTask);
 }
 
@@ -83,11 +85,13 @@ void SpinLucky::Rotate() {
   // Whole turns first, clockwise; then the winner's segment is brought under the pointer.
   const float first = -360.0f * static_cast<float>(random.Int(8, 15));
   SpinTo(*turn, first, kFirstTurn).Eased(Ease::InQuint).OwnedBy(this);
+  SoundManager::Instance().PlaySFX("lucky_spin_roll");
   After(
       kFirstTurn,
       [this, turn] {
         const float last = -360.0f * static_cast<float>(Rng().Int(8, 15)) - rotationWiner_;
         SpinTo(*turn, last, kSecondTurn).Eased(Ease::OutCubic).OwnedBy(this);
+        SoundManager::Instance().PlaySFX("lucky_spin_roll");
       },
       kSpinTask);
   After(
@@ -100,6 +104,7 @@ void SpinLucky::Rotate() {
         PlayCoinEffect(EffectLayer(), middle, seat >= 0 ? to : middle + Vec2(0, 300), 12, moneyGet_, true,
                        CoinTier::Big);
         PunchScale(*wheel, 0.1f, 0.6f).OwnedBy(this);
+        SoundManager::Instance().PlaySFX("lucky_spin_win");
         After(
             kShowWin,
             [this, wheel, to, middle] {
