@@ -49,8 +49,9 @@ void TopPlayerView::TopPlayer_UpdateData(const std::map<int, DataTopPlayer>* map
   for (const auto& [key, entry] : mapData) {
     Loader::Instance().DownloadRuntime<Picture>(entry.Image, entry.Checksum, this,
                                                 [this, key](std::shared_ptr<const Picture> picture) {
-                                                  if (!picture || !IsSetUp()) return;
-                                                  mapSprite[key] = Picture(picture);
+                                                  if (!IsSetUp()) return;
+                                                  if (picture) mapSprite[key] = Picture(picture);
+                                                  // A first face that does not come still lets the strip turn.
                                                   if (key == 0) RestartFromFirst();
                                                 });
   }
