@@ -24,7 +24,6 @@ constexpr char kOwn[] = "BG/BGBlack/Table/YourInfo";
 constexpr const char* kPlaces[] = {"BG/BGBlack/1st", "BG/BGBlack/2nd", "BG/BGBlack/3rd"};
 constexpr Color kChosen{1, 1, 1, 1};
 constexpr Color kOther{0.5f, 0.5f, 0.5f, 1};
-constexpr int kHighestVip = 6;
 
 void SetIf(Node& root, std::string_view path, std::string_view text) {
   if (root.Find(path)) SetText(root, path, text);
@@ -47,15 +46,6 @@ void FillColumns(Node& row, const JsonEventBoxTopDetail& entry, bool centred) {
 }
 
 }  // namespace
-
-void ShowVipIcon(Node& image, int level) {
-  const Picture fetched = DuvEz::Instance().GetData<Picture>("vip_" + std::to_string(level));
-  image.SetActive(true);
-  if (fetched)
-    SetPicture(image, "", fetched);
-  else
-    SetPicture(image, "", "vip_" + std::to_string(std::clamp(level, 0, kHighestVip)));
-}
 
 void PopupTopTotalWin_ItemView::UpdateInfoItem(const JsonEventBoxTopDetail& data) {
   if (!std::exchange(isSetupDone, true)) ServerConfig(node());

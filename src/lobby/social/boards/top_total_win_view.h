@@ -8,6 +8,7 @@
 
 #include "framework/popups/popup_view.h"
 #include "lobby/social/boards/top_player_model.h"
+#include "lobby/social/vip_icon.h"
 
 namespace ZUVI {
 
@@ -44,8 +45,5 @@ class PopupTopTotalWinView : public PopupView {
   std::map<std::string, Ref<Node>> listButtonType;
   bool announced_ = false;
 };
-
-/// The player's VIP icon of that level: the server's when the VIP popup has fetched it, else the theme's.
-void ShowVipIcon(Node& image, int level);
 
 }  // namespace ZUVI

@@ -7,6 +7,7 @@
 #include "framework/language/tr.h"
 #include "framework/loading/loader.h"
 #include "framework/loading/web_picture.h"
+#include "lobby/social/vip_icon.h"
 #include "net/web/web_service.h"
 
 namespace ZUVI {
@@ -55,8 +56,13 @@ void PopupUsersOnlineView::Fill(const Prefab& row, const JSONGetUsersOnlineApiDa
     if (copy.Find("_Num")) SetText(copy, "_Num", std::to_string(p + 1));
     if (Ref<Node> face = copy.Find("_ImgAva"); face && !user.Avatar.empty())
       ShowWebPicture(*face, user.Avatar, user.AvatarCheckSum);
-    if (Ref<Node> vip = copy.Find("_ImgVipIcon"); vip && !user.VipImage.empty())
-      ShowWebPicture(*vip, user.VipImage, user.VipImageCheckSum);
+    if (Ref<Node> vip = copy.Find("_ImgVipIcon")) {
+      // A level that the server sends no picture of takes the one that the game has.
+      if (user.VipImage.empty())
+        ShowVipIcon(*vip, user.VipLevel);
+      else
+        ShowWebPicture(*vip, user.VipImage, user.VipImageCheckSum);
+    }
     if (copy.Find("_TextName")) SetText(copy, "_TextName", KhmerUtil::Convert(user.DisplayName));
     if (copy.Find("_TextVip")) SetText(copy, "_TextVip", Tr("key_VIP_nor") + std::to_string(user.VipLevel));
     if (copy.Find("_TextGold")) SetText(copy, "_TextGold", user.CoinCurrentStr);
