@@ -92,3 +92,25 @@ TEST_F(Skills, TheLaserTakesWhatLiesOnItsBeamAndTheBombWhatLiesNearIt) {
 
 }  // namespace
 }  // namespace ZUVI
+
+#include "fish/bosses/cc_caustic.h"
+
+namespace ZUVI {
+namespace {
+
+struct Caustic : CCRoom {
+  Caustic() : CCRoom(kMe) {}
+};
+
+TEST_F(Caustic, TheLightOverTheSeaCyclesItsEightFramesTwentyTimesASecond) {
+  const Ref<CCCaustic> caustic = world.FindComponent<CCCaustic>();
+  ASSERT_TRUE(caustic);
+  const int now = caustic->frameIndex();
+  world.Run(0.05 * 4 + 0.01);
+  EXPECT_EQ(caustic->frameIndex(), (now + 4) % 8);
+  world.Run(0.05 * 4);
+  EXPECT_EQ(caustic->frameIndex(), now) << "and starts again at the first";
+}
+
+}  // namespace
+}  // namespace ZUVI
