@@ -343,9 +343,12 @@ void FishRoom::Tide(Desk& desk, int sceneKind) {
   // Scene kind 3 has no formation of its own; the others bring a great school of small and middling fish. The CC2D
   // view's formation takes the counted entries; the other views' choreographies take entries up to the record's
   // last, and swim grand fish at a few of them.
-  tide.fish_count = sceneKind == 2 ? 0 : kTideFish;
+  // The CC2D view swims a formation only when the count matches its traces.
+  constexpr std::array<int, 9> kFormationSizes{234, 244, 0, 232, 161, 124, 108, 46, 136};
+  tide.fish_count = kFormationSizes[sceneKind];
   const auto grand = [sceneKind](int entry) {
     switch (sceneKind) {
+      case 5: return entry >= 110 && entry <= 123;
       case 0: return entry >= 210 && entry <= 220;
       case 1: return entry == 120 || entry == 242;
       case 4: return entry == 160;
@@ -356,7 +359,10 @@ void FishRoom::Tide(Desk& desk, int sceneKind) {
   desk.fish.clear();
   const int entries = sceneKind == 2 ? 0 : kTideEntries;
   for (int i = 0; i < entries; ++i) {
-    const int kind = grand(i) ? 15 + random_.Int(0, 5) : i % 12 == 11 ? 12 + random_.Int(0, 6) : random_.Int(0, 8);
+    const int small = sceneKind == 5 ? random_.Int(0, 2) : random_.Int(0, 8);
+    const int kind = grand(i)                         ? 15 + random_.Int(0, 5)
+                     : i % 12 == 11 && sceneKind != 5 ? 12 + random_.Int(0, 6)
+                                                      : small;
     tide.fish_id[i] = desk.nextFishId++;
     tide.fish_kind[i] = static_cast<FishKind>(kind);
     desk.fish[tide.fish_id[i]] = {kind, clock().Now() + kTideStays};

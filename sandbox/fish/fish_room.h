@@ -35,7 +35,6 @@ class FishRoom : public Feature {
   static constexpr double kChainStep = 0.4;
   static constexpr std::int64_t kSkillScore = 3000;
   /// A tide's formation, how long it swims, and how many releases come between two tides.
-  static constexpr int kTideFish = 120;
   static constexpr double kTideSeconds = 60;
   /// The entries of a tide record that the 2D and 3D views' choreographies use, and how long their fish may swim.
   static constexpr int kTideEntries = 245;

@@ -100,3 +100,50 @@ TEST(TideWaves, TheTwoSchoolsTakeTheirOwnEntries) {
 
 }  // namespace
 }  // namespace ZUVI
+
+#include "fish/objects/ca_tran.h"
+
+namespace ZUVI {
+namespace {
+
+TEST(CCTideFormations, EachSceneKindHasOneTraceAnEntryAndTheSameEveryTime) {
+  const Vec2 world{1280, 720};
+  const std::pair<SceneKind, std::size_t> sizes[] = {{SCENE_KIND_1, 234}, {SCENE_KIND_2, 244}, {SCENE_KIND_3, 0},
+                                                     {SCENE_KIND_4, 232}, {SCENE_KIND_5, 161}, {SCENE_KIND_6, 124},
+                                                     {SCENE_KIND_7, 108}, {SCENE_KIND_8, 46},  {SCENE_KIND_9, 136}};
+  for (const auto& [kind, size] : sizes) {
+    const auto traces = BuildCaTranCC(kind, world);
+    EXPECT_EQ(traces.size(), size) << kind;
+    for (const TideTrace& trace : traces) EXPECT_GE(trace.size(), 2u) << kind;
+    EXPECT_EQ(traces, BuildCaTranCC(kind, world)) << "a second tide of the room swims the same";
+  }
+  int total = 0;
+  for (int burst = 0; burst < kTideBursts; ++burst) {
+    EXPECT_EQ(CaTranBurst(burst).first, total);
+    total += CaTranBurst(burst).count;
+  }
+  EXPECT_EQ(total, 234);
+  EXPECT_EQ(CaTranBurst(14).count, 14);
+  EXPECT_EQ(CaTranBurst(15).count, 10);
+}
+
+TEST(CCTideFormations, KindSixHoldsItsSmallFishAndKindNineTurnsAboutTheNearerPivot) {
+  const Vec2 world{1280, 720};
+  const auto traces = BuildCaTranCC(SCENE_KIND_6, world);
+  const CC6Entrance entrance = BuildCC6Entrance(world);
+  ASSERT_EQ(entrance.stopIndex.size(), 110u);
+  const float h = 720.0f / 900;
+  const TideTrace& up = traces[20];
+  EXPECT_GE(up.back().y, 720 + 65) << "swims up and out through the top";
+  EXPECT_LT(up.front().y, up.back().y);
+  EXPECT_GE(up[entrance.stopIndex[20]].y, 180 * h);
+  EXPECT_LT(up[entrance.stopIndex[20] - 1].y, 180 * h) << "the first point past the line";
+  EXPECT_LE(traces[60].back().y, -65) << "the second half swims down";
+  EXPECT_NEAR(entrance.holdCount * 0.045f, 74, 1.5f) << "seconds that the small fish hold";
+
+  EXPECT_EQ(CC9Pivot({640, 100}), Vec2(960, 360)) << "equally near both: the right one";
+  EXPECT_EQ(CC9Pivot({500, 100}), Vec2(320, 360));
+}
+
+}  // namespace
+}  // namespace ZUVI

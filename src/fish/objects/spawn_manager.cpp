@@ -94,6 +94,7 @@ void SpawnManager::ReleaseCaTranPaths(const CMD_S_SwitchScene& given, EnumViewMo
         Stop("tide-rush");
         EndTideRush();
         timeElapsedCaTran = 0;
+        SwitchOffCaTranLater(tide.scene_kind);
         const bool flat = view == EnumViewMode::View2D;
         std::vector<TideWaveFish> waves = PlanCaTranWaves(tide.scene_kind, flat);
         const bool schools = tide.scene_kind == SCENE_KIND_2;
@@ -171,47 +172,187 @@ void SpawnManager::ReleaseTideSchools(const CMD_S_SwitchScene& tide, EnumViewMod
 
 void SpawnManager::ReleaseCaTranCC2D(const CMD_S_SwitchScene& given) {
   Stop("tide");
-  EndTideRush();
   const CMD_S_SwitchScene tide = given;
-  isPlayCaTran = true;
-  isTimeScale = true;
-  TheClock().SetTimeScale(kTideTimeScale);
   Start(
       [this, tide]() -> Task {
-        co_await RealSeconds(kTideRushSeconds);
-        // What has not left yet goes now, so that the formation has the sea to itself.
-        for (BaseObject* fish : FishManager::Instance().Living()) fish->Leave();
+        co_await Seconds(kTideStartWaitCC2D);
+        Stop("tide-waves");
+        Stop("tide-rush");
         EndTideRush();
-        const int count = std::clamp(tide.fish_count, 0, static_cast<int>(tide.fish_id.size()));
-        const std::vector<TideTrace> traces = MakeTideFormation(tide.scene_kind, count);
-        const bool deep = PosConverter::Is3D();
-        for (int i = 0; i < static_cast<int>(traces.size()); ++i) {
-          const FishKind kind = tide.fish_kind[i];
-          if (!pool_ || !pool_->HasTemplate(kind)) continue;
-          BaseObject* fish = pool_->Take(kind);
-          if (!fish) continue;
-          std::vector<Vec3> points;
-          float length = 0;
-          for (std::size_t p = 0; p < traces[i].size(); ++p) {
-            if (p > 0) length += glm::distance(traces[i][p], traces[i][p - 1]);
-            points.emplace_back(traces[i][p], 0);
+        timeElapsedCaTran = 0;
+        SwitchOffCaTranLater(tide.scene_kind);
+        if (tide.scene_kind > SCENE_KIND_9 || tide.scene_kind == SCENE_KIND_3) co_return;
+        isPlayCaTran = true;
+        isTimeScale = true;
+        TheClock().SetTimeScale(kTideTimeScale);
+        // The formation enters as the speed-up ends and the sea is clear.
+        co_await Seconds(kTideSpeedUpCC2D);
+        EndTideRush();
+        const std::vector<TideTrace> traces = BuildCaTranCC(tide.scene_kind, kCCWorld);
+        const int count = tide.fish_count;
+        const int entries = static_cast<int>(tide.fish_id.size());
+        // Each trace belongs to one entry of the record: a formation that the record does not fill swims not at all.
+        const bool counted = count > 0 && count == static_cast<int>(traces.size()) && count <= entries;
+        const auto straight = [&](int n, float delay) {
+          const TideTrace& trace = traces[n];
+          if (trace.size() < 2) return;
+          const float length = glm::distance(trace[0], trace[1]);
+          LaunchCC2D(tide.fish_id[n], tide.fish_kind[n], {trace[0], trace[1]}, length / kTideSpeed, delay);
+        };
+        switch (tide.scene_kind) {
+          case SCENE_KIND_1:
+            if (static_cast<int>(traces.size()) > entries) break;
+            for (int burst = 0; burst < kTideBursts; ++burst) {
+              const TideBurst run = CaTranBurst(burst);
+              for (int n = run.first; n < run.first + run.count; ++n)
+                straight(n, static_cast<float>(burst) * kTideBurstEvery);
+            }
+            break;
+          case SCENE_KIND_2:
+            if (!counted) break;
+            for (int n = 0; n < count; ++n) {
+              const TideTrace& trace = traces[n];
+              if (trace.size() < 2) continue;
+              LaunchCC2D(tide.fish_id[n], tide.fish_kind[n], trace,
+                         glm::distance(trace.front(), trace.back()) / kTideSpeed, 0);
+            }
+            break;
+          case SCENE_KIND_5:
+            if (counted)
+              for (int n = count - 1; n >= 0; --n) straight(n, 0);
+            break;
+          case SCENE_KIND_6: {
+            if (!counted) break;
+            const CC6Entrance entrance = BuildCC6Entrance(kCCWorld);
+            for (int n = 0; n < count; ++n) {
+              const int kind = tide.fish_kind[n];
+              if (kind > 1 || n >= kCC6SmallFish) {
+                const TideTrace& trace = traces[n];
+                const float across = std::abs(trace.back().x - trace.front().x);
+                LaunchCC2D(tide.fish_id[n], tide.fish_kind[n], {trace.front(), trace.back()}, across / kTideSpeed, 0);
+                continue;
+              }
+              EnterAndHold(tide.fish_id[n], tide.fish_kind[n], traces[n], entrance.stopIndex[n], entrance.holdCount);
+            }
+            break;
           }
-          if (deep) {
-            const float depth = PosConverter::kNearest + std::fmod(static_cast<float>(i) * 0.37f,
-                                                                   PosConverter::kFarthest - PosConverter::kNearest);
-            for (Vec3& point : points) point = PosConverter::WorldOf(Vec2(point), depth);
-          }
-          fish->Load(tide.fish_id[i], kind, false, -1);
-          fish->node().SetPosition(points.front());
-          fish->node().SetActive(true);
-          FishManager::Instance().Register(*fish);
-          FishMover& mover = fish->node().Need<FishMover>();
-          if (const GameTableUI* table = GameTableUI::Instance()) FaceForView(*fish, table->viewMode);
-          mover.Play(std::move(points), std::max(length / kTideSpeed, 1.0f));
+          case SCENE_KIND_9:
+            if (!counted) break;
+            for (int n = 0; n < count; ++n) {
+              const TideTrace& trace = traces[n];
+              const float seconds = glm::distance(trace[0], trace[1]) / kTideSpeed;
+              if (BaseObject* fish =
+                      LaunchCC2D(tide.fish_id[n], tide.fish_kind[n], {trace[0], trace[1]}, seconds, 0, false))
+                CircleThenSwim(*fish, CC9Pivot(trace[0]), seconds);
+            }
+            break;
+          default:
+            if (counted)
+              for (int n = 0; n < count; ++n) straight(n, 0);
+            break;
         }
-        isPlayCaTran = false;
       },
       "tide");
+}
+
+BaseObject* SpawnManager::LaunchCC2D(int fishId, FishKind kind, const TideTrace& trace, float duration, float delay,
+                                     bool start) {
+  if (!pool_ || trace.empty()) return nullptr;
+  pool_->view = EnumViewMode::ViewCC2D;
+  if (const GameTableUI* table = GameTableUI::Instance()) pool_->view = table->viewMode;
+  if (!pool_->HasTemplate(kind)) return nullptr;
+  BaseObject* fish = pool_->Take(kind);
+  if (!fish) return nullptr;
+  std::vector<Vec3> points;
+  for (const Vec2& point : trace) points.emplace_back(point, 0);
+  // Without the other views' paths, the 3D view lays the formation into the sea at a depth of each fish's own.
+  if (PosConverter::Is3D()) {
+    const float depth = Rng().Real(PosConverter::kNearest, PosConverter::kFarthest);
+    for (Vec3& point : points) point = PosConverter::WorldOf(Vec2(point), depth);
+  }
+  fish->Load(fishId, kind, false, -1);
+  fish->node().SetPosition(points.front());
+  fish->node().SetActive(true);
+  FishManager::Instance().Register(*fish);
+  FishMover& mover = fish->node().Need<FishMover>();
+  if (const GameTableUI* table = GameTableUI::Instance()) FaceForView(*fish, table->viewMode);
+  const float seconds = duration > 0 ? duration : static_cast<float>(points.size()) * 0.05f;
+  if (start) mover.Play(std::move(points), seconds, delay);
+  return fish;
+}
+
+void SpawnManager::EnterAndHold(int fishId, FishKind kind, const TideTrace& trace, int stop, int holdCount) {
+  if (trace.size() < 2) return;
+  stop = std::clamp(stop, 0, static_cast<int>(trace.size()) - 1);
+  const TideTrace entrance{trace.front(), trace[stop]};
+  TideTrace rest(trace.begin() + stop, trace.end());
+  if (rest.size() < 2) rest.push_back(trace.back());
+  BaseObject* fish = LaunchCC2D(fishId, kind, entrance, static_cast<float>(stop + 1) * 0.05f, 0);
+  if (!fish) return;
+  // The fish swims in to its stop, holds there, then crosses at a pace of its own.
+  const float pace = Rng().Real(0.85f, 1.25f);
+  const float seconds = std::abs(rest.back().y - rest.front().y) / kTideSpeed * pace;
+  FishMover& mover = fish->node().Need<FishMover>();
+  mover.onEnd = {};
+  const int life = fish->life();
+  Ref<BaseObject> held = fish;
+  Start(
+      [held, life, rest, seconds, hold = static_cast<float>(holdCount) * 0.045f,
+       in = static_cast<float>(stop + 1) * 0.05f]() -> Task {
+        co_await Seconds(in + hold);
+        if (!held || held->life() != life || !held->IsAlive()) co_return;
+        BaseObject& fish = *held;
+        while (fish.IsFrozen() || fish.IsStone()) co_await NextFrame();
+        std::vector<Vec3> points;
+        for (const Vec2& point : rest) points.emplace_back(point, 0);
+        FishMover& mover = fish.node().Need<FishMover>();
+        mover.onEnd = [&fish] { fish.Leave(); };
+        mover.Play(std::move(points), std::max(seconds, 1.0f));
+      },
+      "tide-waves");
+}
+
+void SpawnManager::CircleThenSwim(BaseObject& fish, Vec2 pivot, float seconds) {
+  const int life = fish.life();
+  Ref<BaseObject> held = &fish;
+  const Vec3 start = fish.node().position();
+  Start(
+      [held, life, pivot, seconds, start]() -> Task {
+        float turned = 0;
+        while (turned < 360) {
+          co_await NextFrame();
+          if (!held || held->life() != life || !held->IsAlive()) co_return;
+          if (held->IsFrozen() || held->IsStone()) continue;
+          const float step = std::min(kCC9TurnSpeed * DeltaTime(), 360 - turned);
+          turned += step;
+          Node& node = held->node();
+          const Vec2 from = Vec2(node.position()) - pivot;
+          const float radians = glm::radians(step);
+          const Vec2 to(from.x * std::cos(radians) - from.y * std::sin(radians),
+                        from.x * std::sin(radians) + from.y * std::cos(radians));
+          node.SetPosition(Vec3(pivot + to, node.position().z));
+          if (FishMover* mover = node.Peek<FishMover>()) {
+            mover->Face(node.position(), Vec3(-to.y, to.x, 0));
+          }
+        }
+        // Back where it began, it leaves along its trace, straight out beside its pivot.
+        const Vec3 out(pivot.x < kCCWorld.x / 2 ? -300 : kCCWorld.x + 300, start.y, start.z);
+        held->node().Need<FishMover>().Play({held->node().position(), out}, std::max(seconds, 1.0f));
+      },
+      "tide-waves");
+}
+
+void SpawnManager::SwitchOffCaTranLater(SceneKind kind) {
+  if (!IGameCallback::enableContextFishTemplate) return;
+  // How long each scene kind's tide lasts, in seconds; with templates on, the tide's flag is cleared after it.
+  constexpr std::array<float, 9> kTideLength{80, 82, 0, 78, 85, 82, 85, 85, 88};
+  if (kind < SCENE_KIND_1 || kind > SCENE_KIND_9) return;
+  Start(
+      [this, seconds = kTideLength[kind] + 5]() -> Task {
+        co_await Seconds(seconds);
+        isPlayCaTran = false;
+      },
+      "tide-rush");
 }
 
 bool SpreadCC2DGroup(std::span<CMD_S_FishTrace> traces) {

@@ -52,6 +52,15 @@ class SpawnManager : public Component {
   void ReleaseCaTranPaths(const CMD_S_SwitchScene& tide, EnumViewMode view);
   /// The schools' tide: two schools of 112 cross in opposite directions, each turning about its middle.
   void ReleaseTideSchools(const CMD_S_SwitchScene& tide, EnumViewMode view);
+  /// A CC2D tide fish on its trace, started after `delay` unless `start` is clear; null when it cannot swim.
+  BaseObject* LaunchCC2D(int fishId, FishKind kind, const std::vector<Vec2>& trace, float duration, float delay,
+                         bool start = true);
+  /// Scene kind 6's small fish: in to the stop point, a hold, then across.
+  void EnterAndHold(int fishId, FishKind kind, const std::vector<Vec2>& trace, int stop, int holdCount);
+  /// Scene kind 9's fish: once about the pivot, then along its trace.
+  void CircleThenSwim(BaseObject& fish, Vec2 pivot, float seconds);
+  /// With trace templates on, the tide's flag is cleared when the tide has had its time.
+  void SwitchOffCaTranLater(SceneKind kind);
   /// Puts a planned fish of the 2D or 3D view into the sea and starts it; null when it cannot swim.
   BaseObject* Launch(const PlannedFish& planned, EnumViewMode view);
   /// A tide always gives back the normal speed, whatever stops it.
