@@ -55,16 +55,32 @@ void DauTruongLayer::CountDown(std::string_view path, int seconds, std::function
       name);
 }
 
+void DauTruongLayer::Open(std::string_view page, std::string_view other) {
+  SetVisible(node(), other, false);
+  SetVisible(node(), page, true);
+  Node& shown = *node().Find(page);
+  KillTweensBelow(shown);
+  shown.SetScale(0);
+  ScaleTo(shown, 1, kGrow).Eased(Ease::OutBack).OwnedBy(this);
+}
+
+void DauTruongLayer::Close(std::string_view page) {
+  Node& shown = *node().Find(page);
+  KillTweensBelow(shown);
+  ScaleTo(shown, 0, kGrow).Eased(Ease::InBack).OwnedBy(this);
+  After(kGrow, [this, name = std::string(page)] { SetVisible(node(), name, false); }, std::string(page) + "-close");
+}
+
 void DauTruongLayer::StartReady(int seconds, std::int64_t award, std::int64_t startCoin, std::function<void()> onEnd) {
-  SetVisible(node(), "Result", false);
-  SetVisible(node(), "Ready", true);
+  Stop("Result-close");
+  Open("Ready", "Result");
   SetText(node(), "Ready/Award", Tr("key_arena_award", GroupDigits(award)));
   SetText(node(), "Ready/StartCoins", Tr("key_arena_start_coins", GroupDigits(startCoin)));
   SoundManager::Instance().PlaySFX("ice_fall");
   CountDown(
       "Ready/Countdown", seconds,
       [this, onEnd = std::move(onEnd)] {
-        SetVisible(node(), "Ready", false);
+        Close("Ready");
         if (onEnd) onEnd();
       },
       "ready");
@@ -82,23 +98,34 @@ void DauTruongLayer::HidePlaying() {
 
 void DauTruongLayer::ShowResult(int seconds, std::int64_t award, std::vector<CMD_S_Area_UserInfo> users,
                                 std::function<void()> onEnd) {
-  SetVisible(node(), "Ready", false);
-  SetVisible(node(), "Result", true);
+  // An end while the ready countdown runs takes its place: the match it would have started never starts.
+  Stop("ready");
+  Stop("Ready-close");
+  Stop("Result-close");
+  Open("Result", "Ready");
+  std::string winners;
+  for (const CMD_S_Area_UserInfo& user : users) {
+    if (user.isWin == 1) winners += (winners.empty() ? "" : ", ") + user.userName;
+  }
   std::ranges::sort(
       users, [](const auto& a, const auto& b) { return std::pair(a.isWin, a.score) > std::pair(b.isWin, b.score); });
+  if (users.size() > kResultRows) users.resize(kResultRows);
   if (const Ref<Node> rows = node().Find("Result/Rows")) {
     FillList(*rows, users.size(), [&users](Node& row, std::size_t index) {
       const CMD_S_Area_UserInfo& user = users[index];
       SetText(row, "Name", user.userName);
       SetText(row, "Score", GroupDigits(user.score));
-      SetVisible(row, "Crown", user.isWin == 1);
+      SetPicture(row, "Emotion",
+                 user.isWin == 1 ? std::string("crown") : "arena_face_" + std::to_string(Rng().Int(1, kFaces + 1)));
     });
   }
-  SetText(node(), "Result/Award", Tr("key_arena_award", GroupDigits(award)));
+  // A match without a winner says so, rather than keeping the last match's winners.
+  SetText(node(), "Result/Winners",
+          winners.empty() ? Tr("key_arena_no_winner") : Tr("key_arena_winners", winners, GroupDigits(award)));
   CountDown(
       "Result/Timer", seconds,
       [this, onEnd = std::move(onEnd)] {
-        SetVisible(node(), "Result", false);
+        Close("Result");
         if (onEnd) onEnd();
       },
       "result");

@@ -12,18 +12,30 @@ namespace ZUVI {
 
 class DauTruongLayer : public Component {
  public:
+  /// The result shows one row a seat; further entries are not shown.
+  static constexpr std::size_t kResultRows = 6;
+  /// The faces of the players who did not win, after the winners' crown.
+  static constexpr int kFaces = 3;
+  /// Seconds that a page takes to grow in and to shrink away.
+  static constexpr float kGrow = 1;
+
   static DauTruongLayer* Instance();
 
   /// Counts `seconds` down, then calls `onEnd`.
   void StartReady(int seconds, std::int64_t award, std::int64_t startCoin, std::function<void()> onEnd);
   void StartPlaying(int seconds);
   void HidePlaying();
-  /// Shows the scores for `seconds`, winners first marked, then calls `onEnd`.
+  /// Shows the scores for `seconds`, winners first and crowned, the others with a face, and the winners' line (none
+  /// without a winner); then calls `onEnd`.
   void ShowResult(int seconds, std::int64_t award, std::vector<CMD_S_Area_UserInfo> users, std::function<void()> onEnd);
 
  private:
   void OnCreated() override;
   void CountDown(std::string_view path, int seconds, std::function<void()> onEnd, std::string_view name);
+  /// Shows a page, growing, and hides the other.
+  void Open(std::string_view page, std::string_view other);
+  /// Shrinks a page away.
+  void Close(std::string_view page);
 };
 
 /// The table's side of an arena match: every seat plays from the start coins, and the winners are paid.

@@ -1,0 +1,73 @@
+// The arena's panels: the result crowns its winners and names them, says so when nobody wins rather than keeping the
+// last match's line, shows one row a seat, and an end that comes during the ready countdown starts no match.
+#include <gtest/gtest.h>
+
+#include "engine/scene/node.h"
+#include "engine/ui/ui.h"
+#include "fish/room/arena_layer.h"
+#include "fish/room/battle_manager.h"
+#include "fish/room/game_table_ui.h"
+#include "framework/language/tr.h"
+#include "tests/fish/cc_room_fixture.h"
+
+namespace ZUVI {
+namespace {
+
+constexpr std::int32_t kMe = 841, kOther = 842;
+
+struct Arena : CCRoom {
+  Arena() : CCRoom(kMe, {{kOther, 3}}) {}
+  DauTruongLayer& layer() { return *DauTruongLayer::Instance(); }
+  void Begin(int ready = 5) {
+    CMD_S_AreaBegin begin{.awardValue = 50'000, .startScore = 10'000, .timeReady = ready * 1000, .timePlay = 60'000};
+    begin.users = {{kMe, "Me"}, {kOther, "Other"}};
+    sink().dealAreaBonusDetail(begin);
+  }
+  void End(std::vector<CMD_S_Area_UserInfo> users) {
+    CMD_S_AreaEnd end{.awardValue = 50'000, .timeShowEffect = 5000};
+    end.users = std::move(users);
+    sink().dealAreaBonusEnd(end);
+  }
+  std::string Winners() { return TextAt(layer().node(), "Result/Winners").GetText(); }
+  int RowsShown() {
+    int shown = 0;
+    for (const Ref<Node>& row : layer().node().Find("Result/Rows")->ChildList()) shown += row->active();
+    return shown;
+  }
+};
+
+TEST_F(Arena, TheResultNamesItsWinnersAndAMatchWithoutOneSaysSo) {
+  Begin();
+  world.Run(5.5);
+  EXPECT_TRUE(BattleManager::Instance().IsArenaPlaying);
+  End({{kOther, 900, 1, 4'000'000, "Other"}, {kMe, 300, 0, 90'000, "Me"}});
+  world.Run(0.1);
+  EXPECT_EQ(Winners(), Tr("key_arena_winners", "Other", "50,000"));
+  EXPECT_EQ(RowsShown(), 2);
+  world.Run(6.1);
+  EXPECT_FALSE(BattleManager::Instance().IsArenaPlaying);
+  EXPECT_EQ(GameTableUI::Instance()->Me()->money(), 90'000);
+
+  Begin();
+  world.Run(5.5);
+  std::vector<CMD_S_Area_UserInfo> many;
+  for (int i = 0; i < 9; ++i) many.push_back({kOther + i, 100 * i, 0, 1000, "P" + std::to_string(i)});
+  End(many);
+  world.Run(0.1);
+  EXPECT_EQ(Winners(), Tr("key_arena_no_winner"));
+  EXPECT_EQ(RowsShown(), static_cast<int>(DauTruongLayer::kResultRows));
+}
+
+TEST_F(Arena, AnEndDuringTheReadyCountdownStartsNoMatchAndPaysTheOwnWinnerAtOnce) {
+  Begin();
+  world.Run(2);
+  End({{kMe, 500, 1, 20'000, "Me"}});
+  EXPECT_EQ(BattleManager::Instance().CurrentMoney, 70'000) << "the award is spendable at once";
+  world.Run(4);
+  EXPECT_FALSE(BattleManager::Instance().IsArenaPlaying) << "the ready countdown was replaced";
+  world.Run(3.1);
+  EXPECT_EQ(GameTableUI::Instance()->Me()->money(), 70'000) << "the coins show it with the award's coins";
+}
+
+}  // namespace
+}  // namespace ZUVI
