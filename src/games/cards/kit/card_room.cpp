@@ -538,7 +538,9 @@ void CardRoom::FromRoomJoinLobby() {
   game_->OnTableLeft();
   for (CardSeat* seat : Seats()) seat->ResetValue(false);
   chat_.Clear();
-  table_->At<ScrollView>("Chat/_lines").Content().DestroyChildren();
+  // The first row is the template that lines are cloned from: it stays.
+  Node& lines = table_->At<ScrollView>("Chat/_lines").Content();
+  for (int i = 1; i < lines.ChildCount(); ++i) lines.Child(i).Destroy();
   popups_->HideAll();
   userInLobby_ = true;
   roomId_ = -1;
@@ -762,8 +764,12 @@ void CardRoom::OnChat(const XarnReceiveChatMessageContent& line) {
 void CardRoom::AddChatLine(GAMES::ChatLine line) {
   chat_.Add(line);
   Node& lines = table_->At<ScrollView>("Chat/_lines").Content();
-  while (lines.ChildCount() > 1 && lines.ChildCount() > static_cast<int>(chat_.Lines().size()))
-    lines.Child(1).Destroy();
+  // Rows go at the end of the frame, so those already on their way out are not counted.
+  std::vector<Node*> rows;
+  for (int i = 1; i < lines.ChildCount(); ++i) {
+    if (!lines.Child(i).IsDoomed()) rows.push_back(&lines.Child(i));
+  }
+  for (std::size_t i = 0; i + chat_.Lines().size() <= rows.size(); ++i) rows[i]->Destroy();
   Node& row = lines.Child(0).Clone(lines);
   row.SetActive(true);
   std::string text;
