@@ -213,7 +213,8 @@ void Driver::Do(const Step& step) {
     }
     // What the sandbox prints for a command, such as a player's hand or coins, is the text wanted.
     std::string wanted = w[2].text;
-    if (!w[2].quoted && w[2].text == "server" && w.size() > 3) {
+    const bool fromServer = !w[2].quoted && w[2].text == "server" && w.size() > 3;
+    if (fromServer) {
       std::vector<std::string> words = sandbox::TextsOf(w);
       words.erase(words.begin(), words.begin() + 3);
       try {
@@ -232,7 +233,14 @@ void Driver::Do(const Step& step) {
         if (!shown && IsVisible(below)) shown = ShownText(below);
       });
     }
-    if (shown.value_or("") != wanted) {
+    // A number from the sandbox matches the screen's figure with its thousands marks, whichever the screen uses.
+    const auto digits = [](std::string text) {
+      std::erase_if(text, [](char c) { return c == '.' || c == ',' || c == ' '; });
+      return text;
+    };
+    const bool plainNumber =
+        fromServer && !wanted.empty() && wanted.find_first_not_of("-0123456789") == std::string::npos;
+    if (shown.value_or("") != wanted && !(plainNumber && digits(shown.value_or("")) == wanted)) {
       Fail(fmt::format("{} shows \"{}\", not \"{}\"", target.description, shown.value_or(""), wanted));
     }
   } else if (command == "shot") {
@@ -294,8 +302,10 @@ void Driver::Do(const Step& step) {
     NotifyWith(*id, args);
     Frames(2 * kFrame);
   } else if (command == "monkey") {
-    Need(w, 2, 2, "monkey SECONDS");
-    Monkey(Seconds(w, 1, 0));
+    Need(w, 2, 3, "monkey SECONDS [SEED]");
+    std::optional<std::uint64_t> seed = options_.seed;
+    if (w.size() == 3 && !(seed = ParseNumber<std::uint64_t>(w[2].text))) Fail(fmt::format("{} is no seed", w[2].text));
+    Monkey(Seconds(w, 1, 0), *seed);
   } else {
     Fail(fmt::format("there is no command {}", command));
   }
@@ -421,11 +431,25 @@ void Driver::Tap(Vec2 point) {
   Frames(3 * kFrame);
 }
 
-void Driver::Monkey(double seconds) {
-  Random random(options_.seed ^ 0x6d6f6e6b6579);
-  Input& input = Service<Input>();
+void Driver::Monkey(double seconds, std::uint64_t seed) {
+  Random random(seed ^ 0x6d6f6e6b6579);
   const auto somewhere = [&] { return Vec2(random.Real(0, kScreenWidth), random.Real(0, kScreenHeight)); };
-  for (double start = elapsed_; elapsed_ - start < seconds && !World::Current().quit_requested();) {
+  int actions = 0, restarts = 0;
+  std::vector<std::string> scenes;
+  const auto note = [&] {
+    const std::string& scene = Service<Scenes>().current();
+    if (scenes.empty() || scenes.back() != scene) scenes.push_back(scene);
+  };
+  note();
+  for (double start = elapsed_; elapsed_ - start < seconds;) {
+    // A tap on "quit" ends the client as it would end the app; the player starts it again.
+    if (World::Current().quit_requested()) {
+      client_.reset();
+      StartClient();
+      ++restarts;
+    }
+    Input& input = Service<Input>();
+    ++actions;
     const float roll = random.Real();
     if (roll < 0.7f) {
       Tap(somewhere());
@@ -446,8 +470,10 @@ void Driver::Monkey(double seconds) {
       Frame();
     }
     Frames(random.Real(0.1f, 0.6f));
+    note();
     CheckLogs();
   }
+  std::printf("monkey: %d actions, %d restarts, scenes %s\n", actions, restarts, Join(scenes, " > ").c_str());
 }
 
 // What a step shows.

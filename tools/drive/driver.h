@@ -79,7 +79,8 @@ class Driver {
   /// Where to touch the target, once it is in sight and nothing covers it.
   Vec2 TouchPoint(const sandbox::Word& word);
   void Tap(Vec2 point);
-  void Monkey(double seconds);
+  /// Random taps, drags, back keys and typing; a quit starts the client again, as a player would.
+  void Monkey(double seconds, std::uint64_t seed);
 
   // What a step shows.
   std::string Tree();
