@@ -460,10 +460,12 @@ void FishRoom::SkillFire(Peer& peer, const MessageBase& message) {
          CMD_S_Skill_UserFire{shot->chair_id, shot->bullet_id, shot->skillKind, shot->angle, shot->posX, shot->posY});
     return;
   }
-  if (taken.skillScore < kSkillScore || shot->skillKind != skill_ || shot->chair_id != seat) {
+  // A skill item fires its skill without touching the seat's own charge.
+  const bool fromItem = shot->chair_id == seat && itemSkill && itemSkill(peer.user, shot->skillKind);
+  if (!fromItem && (taken.skillScore < kSkillScore || shot->skillKind != skill_ || shot->chair_id != seat)) {
     return Complain("game: user {} fires a skill that is not charged", peer.user);
   }
-  taken.skillScore = 0;
+  if (!fromItem) taken.skillScore = 0;
   taken.skillShots[shot->bullet_id] = std::clamp(shot->bullet_mulriple, kMinBet, kMaxBet);
   // A torpedo reports each fish it meets on its own, and its burst at the end: its shot lasts its flight.
   if (shot->skillKind == SKILL_KIND_TORPEDO) {

@@ -73,6 +73,8 @@ class FishRoom : public Feature {
   std::optional<int> FishAt(UserId user, int fishId, bool take = false);
   /// Whether a lightning chain item of the user runs now: its skill shot and its picks are taken.
   std::function<bool(UserId)> chainRuns;
+  /// Whether a used skill item lets the user fire a skill of `kind` now; a yes spends it.
+  std::function<bool(UserId, int kind)> itemSkill;
   /// A player's catch of an ordinary fish of `kind`, once it is paid.
   std::function<void(UserId, int kind)> onCatch;
   /// Releases a fish of `kind` at the desk of `user` that carries the item `itemId`; its id, or nothing when the user

@@ -40,7 +40,25 @@ constexpr Kind kKinds[] = {
     {5, ITEM_TYPE::Brick, 3, "Throws", "Brick", 0, 0, 3, "Throw a brick at another player's screen.", "item_brick"},
     {6, ITEM_TYPE::LightningChain, 2, "Skills", "Lightning Chain", 2, 15'000, 2,
      "Lightning leaps from fish to fish for fifteen seconds.", "item_chain"},
+    {7, ITEM_TYPE::Skill_Laze, 2, "Skills", "Laser", 1, 12'000, 1, "A laser beam sweeps the fish before your cannon.",
+     "item_laser"},
+    {8, ITEM_TYPE::Skill_Electric, 2, "Skills", "Sound Wave", 1, 12'000, 1, "Waves of sound roll out over the sea.",
+     "item_wave"},
+    {9, ITEM_TYPE::Skill_Bom, 2, "Skills", "Bomb", 1, 12'000, 1, "A bomb bursts where you touch the sea.", "item_bomb"},
+    {10, ITEM_TYPE::Torpedo, 2, "Skills", "Torpedo", 2, 12'000, 1, "A torpedo bounces through the fish.",
+     "item_torpedo"},
 };
+
+/// The skill that a skill item fires: the laser 1, the sound wave 2, the bomb 3, the torpedo 4; 0 for another item.
+int SkillOf(ITEM_TYPE type) {
+  switch (type) {
+    case ITEM_TYPE::Skill_Laze: return 1;
+    case ITEM_TYPE::Skill_Electric: return 2;
+    case ITEM_TYPE::Skill_Bom: return 3;
+    case ITEM_TYPE::Torpedo: return 4;
+    default: return 0;
+  }
+}
 
 const Kind* KindOf(int id) {
   for (const Kind& kind : kKinds)
@@ -65,6 +83,12 @@ class RoomItems : public Feature {
     game_.OnLogin([this](Peer& peer) { player_ = peer.user; });
     game_.On(kUseItem, [this](Peer& peer, const MessageBase& message) { UseItem(peer, message); });
     game_.On(kUseItemWithTarget, [this](Peer& peer, const MessageBase& message) { Throw(peer, message); });
+    room_.itemSkill = [this](UserId user, int kind) {
+      const auto granted = skillItems_.find(user);
+      if (granted == skillItems_.end() || granted->second != kind) return false;
+      skillItems_.erase(granted);
+      return true;
+    };
     room_.chainRuns = [this](UserId user) {
       const auto until = chainUntil_.find(user);
       return until != chainUntil_.end() && clock().Now() < until->second;
@@ -154,6 +178,7 @@ class RoomItems : public Feature {
     if (!kind) return;
     if (kind->type == ITEM_TYPE::FreeBullet) freeUntil_[peer.user] = clock().Now() + kind->effectMs / 1000.0;
     if (kind->type == ITEM_TYPE::LightningChain) chainUntil_[peer.user] = clock().Now() + kind->effectMs / 1000.0 + 1;
+    if (const int skill = SkillOf(kind->type)) skillItems_[peer.user] = skill;
     CMD_S_UserUseItem used{.UserID = peer.user,
                            .ItemID = kind->id,
                            .ItemType = static_cast<std::int32_t>(kind->type),
@@ -192,6 +217,8 @@ class RoomItems : public Feature {
   FishRoom& room_;
   UserId player_ = 0;
   std::map<UserId, double> freeUntil_;
+  /// The skill that a used skill item lets a user fire once.
+  std::map<UserId, int> skillItems_;
   std::map<UserId, double> chainUntil_;
 };
 

@@ -1,5 +1,7 @@
 #include "fish/room/item_ingame_manager.h"
+
 #include "fish/bosses/lightning_chain.h"
+#include "fish/room/table_skills.h"
 
 #include <fmt/format.h>
 
@@ -195,6 +197,13 @@ void ItemIngameManager::dealUserUseItem(const CMD_S_UserUseItem& item) {
       break;
     case DoubleBullet:
     case DoubleExp:
+      if (mine) ReEnableAfter(seconds);
+      break;
+    case Skill_Laze:
+    case Skill_Electric:
+    case Skill_Bom:
+    case Torpedo:
+      if (mine && table) table->node().Need<TableSkills>().UseSkillItem(static_cast<SkillKind>(SkillOfItem(type)));
       if (mine) ReEnableAfter(seconds);
       break;
     default:

@@ -41,7 +41,11 @@ std::string ItemPicture(int type) {
     case Stun:
     case Tomato:
     case Brick:
-    case LightningChain: return "item_" + std::to_string(type);
+    case LightningChain:
+    case Skill_Laze:
+    case Skill_Electric:
+    case Skill_Bom:
+    case Torpedo: return "item_" + std::to_string(type);
     default: return "item_plain";
   }
 }

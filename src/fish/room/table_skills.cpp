@@ -33,6 +33,7 @@ void TableSkills::onReceiveSkillInfo(const CMD_S_Skill_GetInfo& info) {
 }
 
 float TableSkills::charge() const {
+  if (useSkillFromItem) return 1;
   const auto skill = mapSkillInfo_.find(CurrentSkillID);
   if (skill == mapSkillInfo_.end() || skill->second.iScoreGetSkill <= 0) return 0;
   return std::clamp(static_cast<float>(score_) / static_cast<float>(skill->second.iScoreGetSkill), 0.0f, 1.0f);
@@ -60,6 +61,26 @@ void TableSkills::UpdateSkillScore(const CMD_S_CatchFish_Skill& caught) {
   }
 }
 
+void TableSkills::UseSkillItem(SkillKind kind) {
+  if (armed_ && useSkillFromItem) return;
+  if (!useSkillFromItem) {
+    currentSkillScore_ = score_;
+    skillBeforeItem_ = CurrentSkillID;
+  }
+  useSkillFromItem = true;
+  CurrentSkillID = kind;
+  Stop("arm");
+  ShowCharge();
+  SkillCome::PlaySkillComeEffect(kind);
+  After(
+      kArmDelay,
+      [this] {
+        ShowNotify(Tr("key_skill_ready"));
+        UseSkill();
+      },
+      "arm");
+}
+
 void TableSkills::ShowCharge() {
   const Ref<Node> bar = World::Current().Find("SkillBar/Fill");
   if (bar) bar->Need<Image>().SetFillAmount(charge());
@@ -79,7 +100,14 @@ void TableSkills::UseSkill() {
 bool TableSkills::Fire(Vec2 at) {
   if (!armed_) return false;
   armed_ = false;
+  const SkillKind fired = CurrentSkillID;
   score_ = 0;
+  if (useSkillFromItem) {
+    // The item's skill is spent: the bar has its own skill and charge again.
+    useSkillFromItem = false;
+    score_ = currentSkillScore_;
+    CurrentSkillID = skillBeforeItem_;
+  }
   ShowCharge();
   if (CanvasManager* canvas = CanvasManager::Instance()) canvas->StopChargingAnim();
   if (const Ref<Node> sight = World::Current().Find("SkillArmed")) sight->SetActive(false);
@@ -88,7 +116,7 @@ bool TableSkills::Fire(Vec2 at) {
   const int bet = me && me->gun() ? me->gun()->bet : 0;
   const CMD_C_Skill_UserFire shot{.chair_id = static_cast<std::uint16_t>(BattleManager::Instance().MySeatNo),
                                   .bullet_id = ++bulletId_,
-                                  .skillKind = CurrentSkillID,
+                                  .skillKind = fired,
                                   .posX = at.x,
                                   .posY = at.y,
                                   .bullet_mulriple = bet};

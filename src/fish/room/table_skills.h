@@ -31,12 +31,18 @@ class TableSkills : public Component {
   void dealGameSkillFire(const CMD_C_Skill_UserFire& shot, bool mine);
   float charge() const;
   SkillKind CurrentSkillID = SKILL_KIND_SOUND_WAVE;
+  /// A skill item: the bar fills with the item's skill, which is armed after its banner; once it is fired the bar
+  /// goes back to the skill and the charge that it had.
+  void UseSkillItem(SkillKind kind);
+  bool useSkillFromItem = false;
 
  private:
   void ShowCharge();
 
   std::map<int, CMD_S_Skill_Info> mapSkillInfo_;
   std::int64_t score_ = 0;
+  std::int64_t currentSkillScore_ = 0;
+  SkillKind skillBeforeItem_ = SKILL_KIND_SOUND_WAVE;
   bool armed_ = false;
   int bulletId_ = 1'000'000;
 };
