@@ -66,6 +66,10 @@ void GameMenuGun::OnCreated() {
   });
 }
 
+void GameMenuGun::OnUpdate() {
+  if (gun_ && gun_->stoned && IsVisible()) Close();
+}
+
 Vec2 GameMenuGun::RingPlace(int index, Vec2 up) {
   // From the left of the cannon over its top to its right, as the player looks at it.
   const float facing = glm::degrees(std::atan2(up.y, up.x));
@@ -117,7 +121,8 @@ void GameMenuGun::Init() {
 void GameMenuGun::Show() {
   const GameTableUI* table = GameTableUI::Instance();
   GamePlayer* seat = Seat();
-  if (!menu_ || !seat || !gun_ || (table && (table->IsFreeFire || table->IsOnGiftBulletFastOrX2))) return;
+  if (!menu_ || !seat || !gun_ || gun_->stoned || (table && (table->IsFreeFire || table->IsOnGiftBulletFastOrX2)))
+    return;
   Stop("hide");
   const BossGuns* guns = BossGuns::Instance();
   menu_->SetActive(true);

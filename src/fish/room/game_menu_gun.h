@@ -62,6 +62,8 @@ class GameMenuGun : public Component {
 
  private:
   void OnCreated() override;
+  /// A cannon turned to stone closes its ring.
+  void OnUpdate() override;
   void OnTap(MemMenuGun& button);
   GamePlayer* Seat() const;
 
