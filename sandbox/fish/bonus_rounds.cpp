@@ -57,6 +57,14 @@ BonusRounds::BonusRounds(Sandbox& sandbox)
             const bool mine = arguments.Empty() || arguments.Choice({"me", "bot"}) == "me";
             Spin(Use<Accounts>().Current(), static_cast<std::int32_t>(gold), mine);
           });
+  Command(
+      "fish bonus dish [GOLD] [PLAYER]",
+      "a shell game for the current player's desk, played by `me` (the default) or by a `bot` while the player watches",
+      [this](Arguments& arguments) {
+        const std::int64_t gold = std::clamp<std::int64_t>(arguments.Integer(2000), 1, 1'000'000);
+        const bool mine = arguments.Empty() || arguments.Choice({"me", "bot"}) == "me";
+        BeginDish(Use<Accounts>().Current(), mine, gold);
+      });
   // Now and then each desk with a player spins the wheel for its first player.
   Every(kSpinEvery, [this] {
     for (Peer* peer : server_.Peers()) {
