@@ -30,6 +30,20 @@ BonusRounds::BonusRounds(Sandbox& sandbox)
     floors_.erase(peer.user);
   });
 
+  // Catches lead to a pick bonus; the room's other features hear of them too.
+  FishRoom& room = Use<FishRoom>();
+  room.onCatch = [this, earlier = room.onCatch](UserId user, int kind) {
+    if (earlier) earlier(user, kind);
+    Caught(user);
+  };
+  Command("fish bonus progress COUNT", "sets the current player's way to the next pick bonus to COUNT catches",
+          [this](Arguments& arguments) {
+            const UserId user = Use<Accounts>().Current();
+            Progress& progress = progress_[user];
+            progress.count = std::clamp(arguments.Int(), 0, kProgressTarget - 1);
+            progress.points = progress.count * kProgressPoints;
+            TellProgress(user);
+          });
   // Now and then every player at the game server gets a pick of their own.
   Every(kPickEvery, [this] {
     for (Peer* peer : server_.Peers()) {
@@ -80,6 +94,40 @@ BonusRounds::BonusRounds(Sandbox& sandbox)
             if (!peer) throw CommandError("the current player is not at a game server");
             BeginFlip(*peer, std::clamp(arguments.Int(100), 1, 1'000'000));
           });
+}
+
+bool BonusRounds::Playing(UserId user) const {
+  const auto flip = flips_.find(user);
+  const auto floors = floors_.find(user);
+  return pending_.contains(user) || (flip != flips_.end() && !flip->second.over) ||
+         (floors != floors_.end() && !floors->second.over);
+}
+
+void BonusRounds::TellProgress(UserId user) {
+  const Progress& progress = progress_[user];
+  if (Peer* peer = server_.Find(user))
+    peer->Send(kBonusGameInfo, CMD_S_BonusGameInfo{.UserID = static_cast<std::int32_t>(user),
+                                                   .Count = progress.count,
+                                                   .Point = static_cast<std::int32_t>(progress.points),
+                                                   .TargetCount = kProgressTarget});
+}
+
+void BonusRounds::Caught(UserId user) {
+  Peer* peer = server_.Find(user);
+  if (!peer || Playing(user)) return;
+  Progress& progress = progress_[user];
+  ++progress.count;
+  progress.points += kProgressPoints;
+  TellProgress(user);
+  if (progress.count < kProgressTarget) return;
+  // The target starts one of the three pick bonuses for the points gathered.
+  const std::int64_t points = progress.points;
+  progress = {};
+  switch (random_.Int(0, 3)) {
+    case 0: return BeginFlip(*peer, points / 10);
+    case 1: return BeginFloors(*peer, points / 10);
+    default: return Begin(*peer, points);
+  }
 }
 
 void BonusRounds::Spin(UserId user, std::int32_t gold, bool mine) {

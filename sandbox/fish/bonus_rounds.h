@@ -37,6 +37,10 @@ class BonusRounds : public Feature {
   static constexpr double kSpinEvery = 420;
   static constexpr std::int32_t kSpinGold = 5000;
 
+  /// The player's way to a pick bonus: catches needed, and the points that each catch adds to its stake.
+  static constexpr int kProgressTarget = 40;
+  static constexpr std::int64_t kProgressPoints = 50;
+
   explicit BonusRounds(Sandbox& sandbox);
 
  private:
@@ -45,6 +49,16 @@ class BonusRounds : public Feature {
     std::int64_t stake = 0;
   };
   void Begin(Peer& peer, std::int64_t stake);
+  /// A catch of the player's counts towards the next pick bonus, which it starts at the target.
+  void Caught(UserId user);
+  void TellProgress(UserId user);
+  /// Whether a pick bonus of the user's is being played.
+  bool Playing(UserId user) const;
+  struct Progress {
+    int count = 0;
+    std::int64_t points = 0;
+  };
+  std::map<UserId, Progress> progress_;
   /// Spins the wheel for the desk of `user`, who wins it, or else one of the desk's bots.
   void Spin(UserId user, std::int32_t gold, bool mine);
   void Pick(UserId user, const CMD_C_BonusGameZuvIzovChoice& choice);

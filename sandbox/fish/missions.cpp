@@ -33,7 +33,10 @@ class Missions : public Feature {
       Tell(peer.user, kMissionList, List(MissionOf(peer.user)));
     });
     game_.On(kMissionRewardRequest, [this](Peer& peer, const MessageBase& message) { Claim(peer, message); });
-    room_.onCatch = [this](UserId user, int kind) { Caught(user, kind); };
+    room_.onCatch = [this, earlier = room_.onCatch](UserId user, int kind) {
+      if (earlier) earlier(user, kind);
+      Caught(user, kind);
+    };
 
     Command("fish mission progress COUNT", "sets the last player's killed fish to COUNT, and tells the room",
             [this](Arguments& words) {

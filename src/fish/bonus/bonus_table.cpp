@@ -1,5 +1,7 @@
 #include "fish/bonus/bonus_table.h"
 
+#include "fish/bonus/bonus_progress.h"
+
 #include "engine/scene/node.h"
 #include "fish/room/game_player.h"
 #include "fish/room/game_table_ui.h"
@@ -36,6 +38,7 @@ void SuspendIdle(bool suspended) {
 void EndRound(std::int32_t userId, std::int64_t money) {
   SetMoney(SeatOf(userId), money);
   SuspendIdle(false);
+  BonusProgress::Empty();
 }
 
 }  // namespace ZUVI::BonusTable

@@ -15,7 +15,7 @@ void SetMoney(int seat, std::int64_t money);
 Vec2 GunPoint(int seat);
 /// While suspended, a quiet player is not sent out of the room.
 void SuspendIdle(bool suspended);
-/// A round's end: the user's seat has the server's money, and the idle check runs again.
+/// A round's end: the user's seat has the server's money, the idle check runs again and the progress bar empties.
 void EndRound(std::int32_t userId, std::int64_t money);
 
 }  // namespace ZUVI::BonusTable

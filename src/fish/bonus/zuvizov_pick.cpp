@@ -2,6 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "fish/bonus/bonus_progress.h"
 #include "fish/bonus/bonus_table.h"
 #include "fish/bonus/lat_hinh.h"
 #include "fish/bonus/than_tai_floors.h"
@@ -35,6 +36,8 @@ void BonusGameZuvIzovManager::ShowResultChoice(const CMD_S_BonusGameZuvIzovResul
 namespace BonusGames {
 
 void dealBonusGameBegin(const CMD_S_BonusGameBegin& begin) {
+  // Any start fills the progress frame, even of a bonus that this room does not play.
+  BonusProgress::Fill(begin.Point);
   if (begin.Type == kLatHinhType) return BeginLatHinh(begin);
   if (begin.Type == kThanTaiType) return BeginThanTai(begin);
   if (begin.Type != kZuvIzovType) return;

@@ -1,6 +1,7 @@
 #include "fish/room/fish_room_sink.h"
 
 #include "engine/scene/world.h"
+#include "fish/bonus/bonus_progress.h"
 #include "fish/bonus/lat_hinh.h"
 #include "fish/bonus/spin_lucky.h"
 #include "fish/bonus/than_tai_floors.h"
@@ -83,6 +84,9 @@ void FishRoomSink::dealAddBossFishInfo(const CMD_S_BossFishTrace& boss) {
 }
 void FishRoomSink::dealBossFishDie(const CMD_S_BossFishDie& death) {
   if (Table()) BossSpawner::dealBossFishDie(death);
+}
+void FishRoomSink::dealMiniGameOpenImage(const CMD_S_BonusGameInfo& info) {
+  if (Table()) BonusProgress::ShowInfo(info);
 }
 void FishRoomSink::dealBonusGameBegin(const CMD_S_BonusGameBegin& begin) {
   if (Table()) BonusGames::dealBonusGameBegin(begin);

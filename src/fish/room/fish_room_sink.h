@@ -28,6 +28,7 @@ class FishRoomSink : public IGameCallback {
   void dealUserUseDragonSkill(const CMD_S_ReceiveSpecialDragonBullet& shot) override;
   void dealSpecialSkillCatchFish(const CMD_S_SpecialSkillCatchFishResult& result) override;
   void dealUserUseSkillGunBoss(const CMD_S_UseSkillGunBossSpecial& result) override;
+  void dealMiniGameOpenImage(const CMD_S_BonusGameInfo& info) override;
   void dealBonusGameBegin(const CMD_S_BonusGameBegin& begin) override;
   void dealXocRuaDetail(const CMD_S_XocRuaBonus& start) override;
   void dealXocRuaResult(const CMD_S_XocRuaBonusResult& result) override;

@@ -1,0 +1,57 @@
+#include "fish/bonus/bonus_progress.h"
+
+#include <algorithm>
+
+#include "base/coin_text.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "net/gamer_manager.h"
+
+namespace ZUVI::BonusProgress {
+namespace {
+
+constexpr char kFrame[] = "BonusProgress";
+
+Node* Frame() {
+  if (!World::Exists()) return nullptr;
+  const Ref<Node> frame = World::Current().Find(kFrame);
+  return frame.get();
+}
+
+void Show(float share, std::int64_t points) {
+  Node* frame = Frame();
+  if (!frame) return;
+  frame->SetActive(true);
+  if (const Ref<Image> fill = frame->Find<Image>("Bar/Fill")) fill->SetFillAmount(share);
+  if (const Ref<Text> text = frame->Find<Text>("Points")) text->SetText(GroupDigits(points));
+  // A full bar pulses while its bonus plays.
+  if (const Ref<Node> icon = frame->Find("Icon"); icon && share >= 1) PunchScale(*icon, 0.3f, 0.8f, 3);
+}
+
+}  // namespace
+
+void ShowInfo(const CMD_S_BonusGameInfo& info) {
+  if (info.UserID != static_cast<std::int32_t>(GamerManager::Instance().UserInfo.dwUserID)) return;
+  // A target of nothing, or a count past it, shows an empty or a full bar rather than dividing by zero.
+  const float share =
+      info.TargetCount > 0 ? std::clamp(static_cast<float>(info.Count) / info.TargetCount, 0.0f, 1.0f) : 0;
+  Show(share, info.Point);
+}
+
+void Fill(std::int64_t points) { Show(1, points); }
+
+void Empty() {
+  if (Node* frame = Frame())
+    if (const Ref<Image> fill = frame->Find<Image>("Bar/Fill")) fill->SetFillAmount(0);
+}
+
+float Shown() {
+  Node* frame = Frame();
+  const Ref<Image> fill = frame ? frame->Find<Image>("Bar/Fill") : Ref<Image>();
+  return fill ? fill->FillAmount() : -1;
+}
+
+}  // namespace ZUVI::BonusProgress
