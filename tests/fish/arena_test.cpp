@@ -1,9 +1,11 @@
-// The arena's panels: the result crowns its winners and names them, says so when nobody wins rather than keeping the
-// last match's line, shows one row a seat, and an end that comes during the ready countdown starts no match.
+// The arena's panels: the match is played with the normal cannon in every hand; the result crowns its winners and names
+// them, says so when nobody wins rather than keeping the last match's line, and shows one row a seat; an end that comes
+// during the ready countdown starts no match.
 #include <gtest/gtest.h>
 
 #include "engine/scene/node.h"
 #include "engine/ui/ui.h"
+#include "fish/bosses/boss_guns.h"
 #include "fish/room/arena_layer.h"
 #include "fish/room/battle_manager.h"
 #include "fish/room/game_table_ui.h"
@@ -37,9 +39,11 @@ struct Arena : CCRoom {
 };
 
 TEST_F(Arena, TheResultNamesItsWinnersAndAMatchWithoutOneSaysSo) {
+  BossGuns::Instance()->SetGun(3, GUN_SKILL_MEDUSA);
   Begin();
   world.Run(5.5);
   EXPECT_TRUE(BattleManager::Instance().IsArenaPlaying);
+  EXPECT_EQ(BossGuns::Instance()->GunType(3), 0) << "the match is played with the normal cannon";
   End({{kOther, 900, 1, 4'000'000, "Other"}, {kMe, 300, 0, 90'000, "Me"}});
   world.Run(0.1);
   EXPECT_EQ(Winners(), Tr("key_arena_winners", "Other", "50,000"));

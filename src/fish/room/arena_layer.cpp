@@ -11,6 +11,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
+#include "fish/bosses/boss_guns.h"
 #include "fish/room/battle_manager.h"
 #include "fish/room/game_table_ui.h"
 #include "fish/room/pos_converter.h"
@@ -25,6 +26,11 @@ namespace {
 constexpr Vec2 kScreen{1280, 720};
 constexpr Color kArenaMoney{1, 0.55f, 0.85f, 1}, kNormalMoney{1, 0.82f, 0.35f, 1};
 constexpr int kAwardCoins = 12;
+
+/// A match is played, and left, with the normal cannon in every seat's hands.
+void GiveNormalCannon(int seat) {
+  if (BossGuns* guns = BossGuns::Instance()) guns->SetGun(seat, 0);
+}
 
 void ColourMoney(GamePlayer& player, bool normal) {
   if (Node* hud = player.hud(); hud && hud->Find("Coins"))
@@ -153,6 +159,7 @@ void ArenaMatch::MatchStart(std::int64_t startCoin, int timePlay) {
       player->SetBet(GameTableUI::kBets.front());
     }
     player->SetMoney(startCoin);
+    GiveNormalCannon(seat);
     ColourMoney(*player, false);
   }
   if (timePlay > 0)
@@ -204,6 +211,7 @@ void ArenaMatch::MatchEnd(std::vector<CMD_S_Area_UserInfo> users, std::int64_t a
       if (player->isMe) battle.CurrentMoney = money;
     }
     if (player->isMe) player->SetBet(GameTableUI::kBets.front());
+    GiveNormalCannon(seat);
   }
   battle.IsArenaPlaying = false;
 }
