@@ -16,6 +16,12 @@ int SeatOf(std::int32_t userId) {
   return GameTableUI::IsValidSeat(seat) ? seat : -1;
 }
 
+bool IsOwnSeat(int seat) {
+  GameTableUI* table = GameTableUI::Instance();
+  const GamePlayer* player = table && GameTableUI::IsValidSeat(seat) ? table->getPlayerFromSeatNo(seat) : nullptr;
+  return player && player->isMe;
+}
+
 void SetMoney(int seat, std::int64_t money) {
   GameTableUI* table = GameTableUI::Instance();
   if (GamePlayer* player = table && GameTableUI::IsValidSeat(seat) ? table->getPlayerFromSeatNo(seat) : nullptr)

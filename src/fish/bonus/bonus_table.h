@@ -10,6 +10,8 @@ namespace ZUVI::BonusTable {
 
 /// The seat of a user at the table, or -1.
 int SeatOf(std::int32_t userId);
+/// Whether the seat is the own player's.
+bool IsOwnSeat(int seat);
 void SetMoney(int seat, std::int64_t money);
 /// Where coins fly to for a seat; above the top of the screen for no seat.
 Vec2 GunPoint(int seat);

@@ -101,8 +101,9 @@ void SpinLucky::Rotate() {
         const Vec2 to = BonusTable::GunPoint(seat);
         const Vec2 middle(kScreenWidth / 2, kScreenHeight / 2);
         TableEffects::PlayCashCoinEffect();
-        PlayCoinEffect(EffectLayer(), middle, seat >= 0 ? to : middle + Vec2(0, 300), 12, moneyGet_, true,
-                       CoinTier::Big);
+        // Another seat's win is drawn as another seat's catch is, smaller and paler than the own.
+        PlayCoinEffect(EffectLayer(), middle, seat >= 0 ? to : middle + Vec2(0, 300), 12, moneyGet_,
+                       BonusTable::IsOwnSeat(seat), CoinTier::Big);
         PunchScale(*wheel, 0.1f, 0.6f).OwnedBy(this);
         SoundManager::Instance().PlaySFX("lucky_spin_win");
         After(

@@ -207,7 +207,7 @@ void dealXocRuaResult(const CMD_S_XocRuaBonusResult& result) {
   const int seat = BonusTable::SeatOf(layer->userId());
   TableEffects::PlayCashCoinEffect();
   PlayCoinEffect(EffectLayer(), {kScreenWidth / 2, kScreenHeight / 2}, BonusTable::GunPoint(seat), 10,
-                 layer->moneyWin(), true, CoinTier::Big);
+                 layer->moneyWin(), BonusTable::IsOwnSeat(seat), CoinTier::Big);
 }
 
 }  // namespace BonusGames
