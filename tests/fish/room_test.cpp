@@ -23,6 +23,7 @@
 #include "fish/room/room_reconnect.h"
 #include "fish/room/table_skills.h"
 #include "fish/weapons/gun.h"
+#include "fish/weapons/lock_on.h"
 #include "framework/language/tr.h"
 #include "framework/notify/key_action.h"
 #include "framework/notify/notify.h"
@@ -189,6 +190,21 @@ TEST_F(Room, ALockedCannonHomesOnItsFishAndAForbiddenKindIsRefused) {
   world.Run(0.05);
   EXPECT_EQ(table().Me()->LockFishId, 60);
   EXPECT_FALSE(world.Find("LockFishLayer")->IsActive());
+  // The dotted line grows towards the fish a dot a frame, one dot for each spacing of its length.
+  const auto dots = [] {
+    int count = 0;
+    for (const auto& child : EffectLayer().children())
+      if (child->name() == "LockDot") ++count;
+    return count;
+  };
+  const int grown = dots();
+  EXPECT_GT(grown, 0);
+  world.Run(0.02);
+  EXPECT_EQ(dots(), grown + 1) << "one more a frame";
+  world.Run(2);
+  const float length =
+      glm::distance(table().Me()->gun()->Position(), PosConverter::ScreenOf(*FishManager::Instance().Find(60)));
+  EXPECT_NEAR(dots(), LockOnView::DotCount(length, 18), 1);
   input.PointerDown({100, 600});  // Anywhere: the cannon fires at its fish.
   world.Run(0.5);
   input.PointerUp({100, 600});
@@ -198,6 +214,17 @@ TEST_F(Room, ALockedCannonHomesOnItsFishAndAForbiddenKindIsRefused) {
   sink().dealCatchFishSkill(caught);
   world.Run(0.1);
   EXPECT_EQ(table().Me()->LockFishId, 0) << "the lock ends with its fish";
+  world.Run(0.05);
+  EXPECT_EQ(dots(), 0) << "and its line with it";
+}
+
+TEST(LockOnLine, DotsFollowTheLengthAndAFishBeyondTheMarginIsOffTheScreen) {
+  EXPECT_EQ(LockOnView::DotCount(300, 20), 6);
+  EXPECT_EQ(LockOnView::DotCount(400, 20), 8);
+  EXPECT_EQ(LockOnView::DotCount(0, 20), 0);
+  EXPECT_FALSE(LockOnView::OffScreen({1408, 360}));
+  EXPECT_TRUE(LockOnView::OffScreen({1408.5f, 360}));
+  EXPECT_TRUE(LockOnView::OffScreen({640, -73}));
 }
 
 CMD_S_CatchFish_Skill Caught(int seat, int fish, FishKind kind, std::int64_t score, std::int64_t total,

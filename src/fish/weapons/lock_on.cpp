@@ -2,6 +2,7 @@
 
 #include "engine/content/prefab.h"
 #include "engine/content/resources.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "fish/objects/base_object.h"
@@ -9,25 +10,60 @@
 #include "fish/room/game_table_ui.h"
 #include "fish/room/pos_converter.h"
 #include "fish/weapons/gun.h"
+#include "net/config/game_config.h"
 
 namespace ZUVI {
+
+namespace {
+
+/// The dot's height, as drawn.
+constexpr float kDotHeight = 18;
+/// The CC2D world with a tenth of margin: a fish beyond it is off the screen.
+constexpr float kWorldLeft = -128, kWorldRight = 1408, kWorldBottom = -72, kWorldTop = 792;
+
+}  // namespace
+
+int LockOnView::DotCount(float distance, float dotHeight) {
+  const float spacing = dotHeight + kDotGap;
+  return distance > 0 && spacing > 0 ? static_cast<int>(distance / spacing) : 0;
+}
+
+bool LockOnView::OffScreen(Vec2 world) {
+  return world.x > kWorldRight || world.x < kWorldLeft || world.y > kWorldTop || world.y < kWorldBottom;
+}
 
 LockOnView::Marks& LockOnView::MarksOf(int seat) {
   Marks& marks = marks_[seat];
   if (marks.icon) return marks;
-  Resources& resources = Service<Resources>();
-  Node& layer = EffectLayer();
-  for (int i = 0; i < kDots; ++i) {
-    Node& dot = resources.Get<Prefab>("LockDot")->Instantiate(layer);
-    dot.SetActive(false);
-    PosConverter::AdoptLayer(dot);
-    marks.dots.push_back(&dot);
-  }
-  Node& icon = resources.Get<Prefab>("LockFishIcon")->Instantiate(layer);
+  Node& icon = Service<Resources>().Get<Prefab>("LockFishIcon")->Instantiate(EffectLayer());
   icon.SetActive(false);
   PosConverter::AdoptLayer(icon);
   marks.icon = &icon;
   return marks;
+}
+
+void LockOnView::FitDots(Marks& marks, int wanted) {
+  std::erase_if(marks.dots, [](const Ref<Node>& dot) { return !dot; });
+  while (static_cast<int>(marks.dots.size()) > wanted) {
+    marks.dots.back()->Destroy();
+    marks.dots.pop_back();
+  }
+  if (static_cast<int>(marks.dots.size()) < wanted) {
+    Node& dot = Service<Resources>().Get<Prefab>("LockDot")->Instantiate(EffectLayer());
+    PosConverter::AdoptLayer(dot);
+    marks.dots.push_back(&dot);
+  }
+}
+
+void LockOnView::Shine(Marks& marks) {
+  const int count = static_cast<int>(marks.dots.size());
+  if (count == 0) return;
+  Resources& resources = Service<Resources>();
+  const int bright = ++marks.shine % count, normal = (marks.shine - 1) % count;
+  if (Sprite* sprite = marks.dots[normal]->Peek<Sprite>())
+    sprite->SetPicture(Picture(*resources.Get<Picture>("lock_dot", "fish")));
+  if (Sprite* sprite = marks.dots[bright]->Peek<Sprite>())
+    sprite->SetPicture(Picture(*resources.Get<Picture>("lock_dot_light", "fish")));
 }
 
 void LockOnView::SetLock(int seat, int fishId) {
@@ -39,8 +75,12 @@ void LockOnView::SetLock(int seat, int fishId) {
 
 void LockOnView::Show(int seat, bool shown) {
   Marks& marks = MarksOf(seat);
-  for (const Ref<Node>& dot : marks.dots)
-    if (dot) dot->SetActive(shown);
+  if (!shown) {
+    // A new lock grows its line again from the muzzle.
+    FitDots(marks, 0);
+    marks.shine = 0;
+    marks.sinceStep = 0;
+  }
   if (marks.icon) marks.icon->SetActive(shown);
 }
 
@@ -51,18 +91,28 @@ void LockOnView::OnUpdate() {
     if (fishId == 0) continue;
     const BaseObject* fish = FishManager::Instance().Find(fishId);
     const GamePlayer* player = table ? table->getPlayerFromSeatNo(seat) : nullptr;
-    if (!fish || !player || !player->gun()) {
+    const bool away = fish && !PosConverter::Is3D() && table && table->viewMode == EnumViewMode::ViewCC2D &&
+                      OffScreen(Vec2(fish->node().position()));
+    if (!fish || !player || !player->gun() || !fish->node().active() || away) {
       SetLock(seat, 0);
       if (onLost) onLost(seat, fishId);
       continue;
     }
     const Vec2 from = player->gun()->Position(), to = PosConverter::ScreenOf(*fish);
     Marks& marks = marks_[seat];
-    // The dots creep towards the fish, so the line reads as a pull.
-    const float creep = static_cast<float>(std::fmod(GameTime() * 1.5, 1.0));
-    for (int i = 0; i < kDots; ++i) {
-      const float along = (static_cast<float>(i) + creep) / static_cast<float>(kDots);
-      if (marks.dots[i]) marks.dots[i]->SetPosition(Vec3(glm::mix(from, to, along), -4));
+    FitDots(marks, DotCount(glm::distance(from, to), kDotHeight));
+    // The dots stand from the muzzle outward, turned with the line towards the fish.
+    const Vec2 along = Normalized(to - from);
+    const float angle = glm::degrees(std::atan2(along.y, along.x)) - 90;
+    for (std::size_t i = 0; i < marks.dots.size(); ++i) {
+      const float at = (static_cast<float>(i) + 1) * (kDotHeight + kDotGap);
+      marks.dots[i]->SetPosition(Vec3(from + along * at, -4));
+      marks.dots[i]->SetAngle(angle);
+    }
+    marks.sinceStep += DeltaTime();
+    if (marks.sinceStep >= kShineStep) {
+      marks.sinceStep -= kShineStep;
+      Shine(marks);
     }
     if (marks.icon) {
       marks.icon->SetPosition(Vec3(to, -5));

@@ -4,15 +4,21 @@
 #include <array>
 #include <vector>
 
+#include "base/math.h"
 #include "engine/scene/component.h"
 
 namespace ZUVI {
 
 class LockOnView : public Component {
  public:
-  static constexpr int kDots = 14;
+  /// Pixels between two dots beyond the dot's own height, and the seconds that the bright dot takes for a step out.
+  static constexpr float kDotGap = 30, kShineStep = 0.2f;
   /// Degrees a second; the icon turns clockwise.
   static constexpr float kIconSpin = -180;
+  /// How many dots a line of `distance` pixels has, with dots `dotHeight` high.
+  static int DotCount(float distance, float dotHeight);
+  /// A CC2D fish this far outside the 1280x720 world is off the screen, and its lock ends.
+  static bool OffScreen(Vec2 world);
 
   /// Draws the seat's line and icon while its fish lives; 0 clears them.
   void SetLock(int seat, int fishId);
@@ -24,7 +30,13 @@ class LockOnView : public Component {
   struct Marks {
     std::vector<Ref<Node>> dots;
     Ref<Node> icon;
+    /// The dot that shines now, counting steps; the dot before it goes back to normal.
+    int shine = 0;
+    float sinceStep = 0;
   };
+  /// Grows the line by at most one dot a frame, or cuts the surplus at once.
+  void FitDots(Marks& marks, int wanted);
+  void Shine(Marks& marks);
   void OnUpdate() override;
   Marks& MarksOf(int seat);
   void Show(int seat, bool shown);
