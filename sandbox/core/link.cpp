@@ -130,6 +130,8 @@ void Connection::Queue(std::string bytes, bool text) {
   if (!delayed_.empty()) due = std::max(due, delayed_.back().due);
   if (link_.faults_.Take("corrupt", name)) bytes.resize(bytes.size() / 2);
   ++link_.sent_[name];
+  // A network that delivers a message twice, right after itself.
+  if (link_.faults_.Take("repeat", name)) delayed_.push_back({due, bytes, text});
   delayed_.push_back({due, std::move(bytes), text});
   if (due > now) {
     link_.timers_.After(due - now, [self = weak_from_this()] {
@@ -314,6 +316,8 @@ void Link::AddCommands() {
                [fault](Arguments& arguments) { fault("delay", arguments, true); });
   commands.Add(n + " corrupt PATTERN [times N|always]", "sends only the first half of such a message",
                [fault](Arguments& arguments) { fault("corrupt", arguments, false); });
+  commands.Add(n + " repeat PATTERN [times N|always]", "sends such a message twice in a row",
+               [fault](Arguments& arguments) { fault("repeat", arguments, false); });
   commands.Add(n + " clear", "forgets the faults that are still waiting", [this] {
     faults_.Clear();
     down_ = silent_ = false;

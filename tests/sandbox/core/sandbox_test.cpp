@@ -100,10 +100,14 @@ TEST(Link, EchoesCountsAndDisturbsMessages) {
                       .onClose = [&](Connection& connection) { closed.push_back(std::to_string(connection.id())); }});
   sandbox.Run("echo corrupt b");
   sandbox.Run("echo ignore c");
+  sandbox.Run("echo repeat d");
   WithClient(sandbox, [&] {
     Socket socket(link.port());
     socket.Send("abc");
     EXPECT_EQ(socket.Read(), "abc");
+    socket.Send("dd");
+    EXPECT_EQ(socket.Read(), "dd");
+    EXPECT_EQ(socket.Read(), "dd");
     socket.Send("bcdefg");
     EXPECT_EQ(socket.Read(), "bcd");
     socket.Send("c lost");
@@ -112,9 +116,9 @@ TEST(Link, EchoesCountsAndDisturbsMessages) {
     asio::post(sandbox.network().io, [&] { sandbox.Run("echo drop"); });
     EXPECT_ANY_THROW(socket.Read());
   });
-  EXPECT_EQ(sandbox.Run("echo received"), "4");
+  EXPECT_EQ(sandbox.Run("echo received"), "5");
   EXPECT_EQ(sandbox.Run("echo received a*"), "2");
-  EXPECT_EQ(sandbox.Run("echo sent"), "3");
+  EXPECT_EQ(sandbox.Run("echo sent"), "4");
   EXPECT_EQ(closed, std::vector<std::string>{"1"});
   EXPECT_TRUE(sandbox.TakeComplaints().empty());
 
