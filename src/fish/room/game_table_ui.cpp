@@ -125,6 +125,7 @@ void GameTableUI::OnSceneLoaded(const std::string& scene) {
     if (user.dwUserID == GamerManager::Instance().UserInfo.dwUserID) {
       BattleManager::Instance().MySeatNo = sit.bDeskStation;
       BattleManager::Instance().MyDeskNo = sit.bDeskIndex;
+      node().Need<TableSkills>().Reset();
     }
     AddUser(sit.bDeskStation, user, user.dwUserID == GamerManager::Instance().UserInfo.dwUserID);
   });

@@ -54,10 +54,13 @@ void TableSkills::UpdateSkillScore(const CMD_S_CatchFish_Skill& caught) {
       return UseSkill();
     }
     SkillCome::PlaySkillComeEffect(CurrentSkillID);
-    After(kArmDelay, [this] {
-      ShowNotify(Tr("key_skill_ready"));
-      UseSkill();
-    });
+    After(
+        kArmDelay,
+        [this] {
+          ShowNotify(Tr("key_skill_ready"));
+          UseSkill();
+        },
+        "arm");
   }
 }
 
@@ -95,6 +98,19 @@ void TableSkills::UseSkill() {
     canvas->PlayChargingAnim();
   }
   if (const Ref<Node> sight = World::Current().Find("SkillArmed")) sight->SetActive(true);
+}
+
+void TableSkills::Reset() {
+  Stop("arm");
+  armed_ = false;
+  score_ = 0;
+  if (useSkillFromItem) {
+    useSkillFromItem = false;
+    CurrentSkillID = skillBeforeItem_;
+  }
+  ShowCharge();
+  if (CanvasManager* canvas = CanvasManager::Instance()) canvas->StopChargingAnim();
+  if (const Ref<Node> sight = World::Current().Find("SkillArmed")) sight->SetActive(false);
 }
 
 bool TableSkills::Fire(Vec2 at) {
