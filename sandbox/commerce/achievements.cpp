@@ -42,6 +42,11 @@ class Achievements : public Feature {
   json::Array Rows(UserId user, std::int64_t type, std::int64_t game) const {
     auto& web = Use<WebServer>();
     json::Array rows;
+    // The category of each tab opens with a heading, a summary bar and the row of its medals, as the portal's does.
+    const std::string category = type == 1 ? "Ocean Hunter" : type == 2 ? "Card Master" : "Fortune";
+    rows.push_back(json::Object{{"ID", 100}, {"Type", type}, {"Name", category}, {"TypeMem", 0}});
+    rows.push_back(json::Object{{"ID", 101}, {"Type", type}, {"Name", category}, {"TypeMem", 2}});
+    rows.push_back(json::Object{{"ID", 102}, {"Type", type}, {"Name", category}, {"TypeMem", 3}});
     for (int i = 0; i < 5; ++i) {
       const int required = (i + 1) * 100 * static_cast<int>(type);
       const int current = static_cast<int>((user * 37 + i * 53 + game) % (required + 1));

@@ -48,10 +48,12 @@ struct AchievementDetailData {
   std::string Image{}, CheckSum{}, Name{}, Description{};
   int Star = 0, Status = 0, NumberCurrent = 0, NumberRequired = 0;
   std::vector<AchievementDetail_AwardData> Award{};
+  /// The kind of row that shows it (`TypeMemAchievement`); an achievement with a bar when absent.
+  int TypeMem = static_cast<int>(TypeMemAchievement::Detail_Icon_Slider);
 };
 BOOST_DESCRIBE_STRUCT(AchievementDetailData, (),
                       (ID, Type, DestinationType, GameName, SlotType, Image, CheckSum, Name, Description, Star, Status,
-                       NumberCurrent, NumberRequired, Award))
+                       NumberCurrent, NumberRequired, Award, TypeMem))
 
 struct Envelope {
   int Result = 0;
@@ -95,13 +97,18 @@ void AchievementModel::UpdateDetailData(const std::string& id, std::string_view 
   if (const auto answer = json::Parse<Envelope>(text)) {
     for (const AchievementDetailData& detail : json::FromValue<std::vector<AchievementDetailData>>(answer->Data)
                                                    .value_or(std::vector<AchievementDetailData>{})) {
-      AchievementRow row{.header = detail.Name,
-                         .linkIcon = detail.Image,
-                         .checksum = detail.CheckSum,
-                         .progress = ShortGold(detail.NumberCurrent) + "/" + ShortGold(detail.NumberRequired),
-                         .minValue = detail.NumberCurrent,
-                         .maxValue = detail.NumberRequired,
-                         .canGetAward = detail.Status};
+      // A kind that no row knows is shown as an achievement with a bar.
+      const bool known = detail.TypeMem >= static_cast<int>(TypeMemAchievement::Header) &&
+                         detail.TypeMem <= static_cast<int>(TypeMemAchievement::ListIcon);
+      AchievementRow row{
+          .typeAchie = known ? static_cast<TypeMemAchievement>(detail.TypeMem) : TypeMemAchievement::Detail_Icon_Slider,
+          .header = detail.Name,
+          .linkIcon = detail.Image,
+          .checksum = detail.CheckSum,
+          .progress = ShortGold(detail.NumberCurrent) + "/" + ShortGold(detail.NumberRequired),
+          .minValue = detail.NumberCurrent,
+          .maxValue = detail.NumberRequired,
+          .canGetAward = detail.Status};
       if (!detail.Award.empty()) row.gold = detail.Award.front().AwardValue;
       rows.push_back(std::move(row));
     }

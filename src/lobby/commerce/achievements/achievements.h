@@ -18,7 +18,7 @@ struct AchieKey {
   int ShowNode = 0;
 };
 
-/// The kinds of achievement row; the server's answers make `Detail_Icon_Slider` rows.
+/// The kinds of achievement row; an answer's row names its kind, and is a `Detail_Icon_Slider` when it does not.
 enum class TypeMemAchievement { Header = 0, Detail_Icon_Slider = 1, OverView_Slider = 2, ListIcon = 3 };
 
 struct AchievementRow {

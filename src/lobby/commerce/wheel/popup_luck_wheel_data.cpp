@@ -27,6 +27,21 @@ void PopupLuckWheelV4_Data::OnCreated() {
   OnTap(node(), "", this, [this] { Show(); });
 }
 
+void PopupLuckWheelV4_Data::Read(const Markup& markup) { _buttonQuaDiemDanh = markup.String("check-in"); }
+
+void PopupLuckWheelV4_Data::OnEnabled() { DropCheckInButton(); }
+
+// The button may stand after this control in the scene, so it is looked for again once the scene is whole.
+void PopupLuckWheelV4_Data::OnStarted() { DropCheckInButton(); }
+
+void PopupLuckWheelV4_Data::DropCheckInButton() {
+  if (_buttonQuaDiemDanh.empty() || !node().parent()) return;
+  if (const Ref<Node> button = node().parent()->Find(_buttonQuaDiemDanh)) {
+    button->Destroy();
+    _buttonQuaDiemDanh.clear();
+  }
+}
+
 void PopupLuckWheelV4_Data::OnDisabled() { StopAllTasks(); }
 
 void PopupLuckWheelV4_Data::Show() {

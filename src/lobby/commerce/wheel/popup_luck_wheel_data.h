@@ -3,7 +3,10 @@
 // on Collect. The lobby's own daily wheel is `LuckyWheelController`.
 #pragma once
 
+#include <string>
+
 #include "base/signal.h"
+#include "engine/content/markup.h"
 #include "framework/notify/element.h"
 #include "lobby/commerce/wheel/lucky_wheel_records.h"
 #include "lobby/commerce/wheel/lucky_wheel_view.h"
@@ -27,12 +30,18 @@ class PopupLuckWheelV4_Data : public Element {
   bool isShow() const { return isShow_; }
   LuckyWheelView* ui() const { return ui_.get(); }
 
+  /// `check-in="PATH"`: a daily check-in button of the scene, beside this control, that goes once this is enabled.
+  void Read(const Markup& markup);
+
  protected:
   void OnCreated() override;
+  void OnEnabled() override;
+  void OnStarted() override;
   void OnDisabled() override;
 
  private:
   void Receive(int action);
+  void DropCheckInButton();
   void SpinAnswered(const JsonBonusDailyDay_Wapper& spin);
 
   JsonDataGetInfoOfUserBonusDailyDay_Wrapper week_;
@@ -40,6 +49,7 @@ class PopupLuckWheelV4_Data : public Element {
   Ref<LuckyWheelView> ui_;
   bool isShow_ = false;
   bool filled_ = false;
+  std::string _buttonQuaDiemDanh;
 };
 
 }  // namespace ZUVI
