@@ -21,14 +21,18 @@ void BindCommerce(Boostrap& boostrap) {
   boostrap.BindingController<ShopController>();
   boostrap.BindingController<PopupVipController>();
   boostrap.BindingController<LuckyWheelController>();
-  boostrap.BindingController<PopupGroupTabIAPController>();
-  boostrap.BindingController<IAPController>();
+  BindCoinPacks(boostrap);
   boostrap.BindingController<EventLobbyController>();
   boostrap.BindingController<PopupGroupTabEventsController>();
   boostrap.BindingController<GiftCodeController>();
   boostrap.BindingController<EventsController>();
   boostrap.BindingController<BannerAdsController>();
   boostrap.BindingController<AchievementController>();
+}
+
+void BindCoinPacks(Boostrap& boostrap) {
+  boostrap.BindingController<PopupGroupTabIAPController>();
+  boostrap.BindingController<IAPController>();
   Service<StoreBilling>().askToPay = AskToPayLocally;
 }
 
