@@ -44,6 +44,10 @@ constexpr double kFocusGrace = 2;
 KeyValueStore& Store() { return Service<KeyValueStore>(); }
 SecretStore& Secrets() { return Service<SecretStore>(); }
 void SetLoginKind(LoginKind kind) { Store().SetInt(kLoginKind, static_cast<int>(kind)); }
+/// The way of the login under way. It becomes the next start's way only once it succeeds: a refused or abandoned
+/// attempt leaves the player to sign in as before.
+LoginKind attemptKind = LoginKind::None;
+void AttemptLogin(LoginKind kind) { attemptKind = kind; }
 
 struct JSONRegisterInstantPlayApi_Data {
   int status = 0;
@@ -169,7 +173,7 @@ void LoginController::LoginPanel_TapForgetPass() {
 }
 
 void LoginController::LoginPanel_TapLogin(const Args& args) {
-  SetLoginKind(LoginKind::Account);
+  AttemptLogin(LoginKind::Account);
   LoginModel* login = model();
   if (args.size() < 2 || !login) return;
   login->tmpUserName = args.Get<std::string>(0).value_or("");
@@ -266,6 +270,7 @@ void LoginController::LoginPanel_SuccessLogin() {
   author.Password = LoginModel::pass = author.TempPassword;
   StaticModel::Instance().updateValue("userName", LoginModel::username);
   StaticModel::Instance().updateValue("userID", web.UserId());
+  if (attemptKind != LoginKind::None) SetLoginKind(std::exchange(attemptKind, LoginKind::None));
   if (Store().GetInt(kLoginKind) == static_cast<int>(LoginKind::Account)) {
     Store().SetString(kUsername, LoginModel::username);
     Secrets().Set(kPassword, LoginModel::pass);
@@ -369,12 +374,12 @@ void LoginController::LoginMasterViaFlashVar() {
 // Quick play.
 
 void LoginController::LoginPanel_TapLoginFast() {
-  SetLoginKind(LoginKind::QuickPlay);
+  AttemptLogin(LoginKind::QuickPlay);
   RegisterInstantPlay(CleanDisplayName(GameConfig::Instance().DeviceModel, false));
 }
 
 void LoginController::Login_TapLoginFastWithWaiting() {
-  SetLoginKind(LoginKind::QuickPlay);
+  AttemptLogin(LoginKind::QuickPlay);
   ShowWaiting([] {
     HideAllPopup();
     ShowPopupOneBtn(Tr("key_error_open_game_slot"));
@@ -414,7 +419,7 @@ void LoginController::IE_RegisterInstantPlay(const WebCall& call, bool retried) 
 // The social network.
 
 void LoginController::LoginPanel_TapLoginFace() {
-  SetLoginKind(LoginKind::Social);
+  AttemptLogin(LoginKind::Social);
   loop = true;
   Service<SocialNetwork>().Login(this, [this](bool isOK, const std::string& got) { LoginOK(isOK, got); });
 }
