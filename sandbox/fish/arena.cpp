@@ -38,8 +38,8 @@ class Arena : public Feature {
               const double ready = words.Number(5), play = words.Number(60);
               Begin(ready, play);
             });
-    Command("fish arena winner WHO", "decides the next match: me (the last player) or bot",
-            [this](Arguments& words) { winner_ = words.Choice({"me", "bot"}); });
+    Command("fish arena winner WHO", "decides the next match: me (the last player), bot or none",
+            [this](Arguments& words) { winner_ = words.Choice({"me", "bot", "none"}); });
     Command("fish arena expect score SCORE", "checks the last player's score in the match", [this](Arguments& words) {
       const std::int64_t score = words.Integer();
       if (scores_[player_] != score) throw CommandError("the match score is {}, not {}", scores_[player_], score);
@@ -126,6 +126,7 @@ class Arena : public Feature {
     if (winner_ == "bot")
       for (const auto& [user, score] : scores_)
         if (user < 0) best = user;
+    if (winner_ == "none") best = 0;
     winner_.clear();
     if (best > 0) Use<Wallet>().Credit(best, kAward, "fish arena");
     CMD_S_AreaEnd end{.awardType = 0,
