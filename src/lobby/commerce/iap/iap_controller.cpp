@@ -159,7 +159,7 @@ void IAPController::Credit(const StorePurchase& purchase) {
           ShowPopupOneBtn(Tr("key_error_open_game_slot"), kPopup);
           return Notify(KeyAction::GetUserBaseInfo_CallAPIBase);
         }
-        if (!answer.error.empty() && answer.Result == 0 && answer.Message.empty()) return;
+        // An answer that cannot be read is a refusal without a message: the player is told, the purchase stays.
         if (answer.Result == 1) {
           ShowPopupOneBtn(KhmerUtil::Convert(answer.Message), kPopup);
           Notify(KeyAction::GetUserBaseInfo_CallAPIBase);
