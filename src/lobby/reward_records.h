@@ -1,6 +1,8 @@
 // The awards that the web service pays out: for a VIP level, a rewarded video or the first-run tutorial.
 #pragma once
 
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,17 @@ inline int CountCoinAwards(const std::vector<VipObtainedData>& rewards) {
   int coins = 0;
   for (const VipObtainedData& reward : rewards) {
     for (const VipObtainAwardItemDetail& award : reward.Award) coins += award.Type == 0;
+  }
+  return coins;
+}
+
+/// The coins that a list of obtained rewards pays, summed over its coin awards.
+inline std::int64_t SumCoinAwards(const std::vector<VipObtainedData>& rewards) {
+  std::int64_t coins = 0;
+  for (const VipObtainedData& reward : rewards) {
+    for (const VipObtainAwardItemDetail& award : reward.Award) {
+      if (award.Type == 0) coins += std::llround(award.Value);
+    }
   }
   return coins;
 }

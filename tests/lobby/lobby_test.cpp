@@ -80,9 +80,12 @@ TEST(Vip, ShowsTheNextLevelAndAFullBarAtTheTop) {
   EXPECT_FALSE(ConvertVip(refused));
 }
 
-TEST(Rewards, CountOneCoinEffectForEachCoinAward) {
-  const std::vector<VipObtainedData> rewards{{.Award = {{.Type = 0}, {.Type = 3}}}, {.Award = {{.Type = 0}}}};
+TEST(Rewards, CountOneCoinEffectForEachCoinAwardAndSumOnlyTheirCoins) {
+  const std::vector<VipObtainedData> rewards{{.Award = {{.Value = 1500, .Type = 0}, {.Value = 7, .Type = 3}}},
+                                             {.Award = {{.Value = 3000000000.0, .Type = 0}}}};
   EXPECT_EQ(CountCoinAwards(rewards), 2);
+  EXPECT_EQ(SumCoinAwards(rewards), 3000001500);
+  EXPECT_EQ(SumCoinAwards({}), 0);
 }
 
 TEST(Labels, ShowTheKeyTheyAreNamedAfter) {

@@ -142,6 +142,9 @@ void BotPanelController::ClaimReward(std::optional<bool> firstOfDay) {
           BotPanelView_GetReward* button = botPanelView ? botPanelView->reward.get() : nullptr;
           if (button) button->EffectSpineOpenOK();
           if (answer.Ok()) {
+            // The bottom bar's timed reward is the lobby's reward for time spent online.
+            Tracking::LogEvent("QELO_RECIEVE_BONUS", static_cast<float>(SumCoinAwards(answer.Data)), "MethodName",
+                               std::string("QELO_RECIEVE_BONUS"));
             for (int i = CountCoinAwards(answer.Data); i > 0; --i) {
               if (button) button->PlayAnimCoinFly();
             }
