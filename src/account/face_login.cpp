@@ -105,8 +105,12 @@ class FaceLogin : public Component {
       if (!call.error().empty()) return;
       const WebAnswer<> answer = call.Answer();
       enoughConditionDisplayName = answer.Result == 1 || answer.Code == 1;
-      if (txtNoteForUser) txtNoteForUser->SetText(enoughConditionDisplayName ? "" : answer.Message);
+      AuthorManager::Instance().onVerifyDisplayNameCallback.Emit(enoughConditionDisplayName ? "" : answer.Message, 0);
     });
+  }
+
+  void _onVerifyDisplayNameCallback(const std::string& info, int) {
+    if (txtNoteForUser) txtNoteForUser->SetText(info);
   }
 
   void LogOn() {
@@ -139,6 +143,7 @@ class FaceLogin : public Component {
 
   void OnEnabled() override {
     FacebookManager::Init();
+    AuthorManager::Instance().onVerifyDisplayNameCallback.Connect(this, &FaceLogin::_onVerifyDisplayNameCallback);
     Node& root = node();
     _content = root.Find("_content");
     if (_content) {
@@ -154,6 +159,7 @@ class FaceLogin : public Component {
     }
     if (root.Find("btnFacebook")) OnTap(root, "btnFacebook", this, [this] { LogginRequest(); });
   }
+  void OnDisabled() override { AuthorManager::Instance().onVerifyDisplayNameCallback.Disconnect(this); }
 
   bool loop = false;
   std::string token, email, id, nameFace;

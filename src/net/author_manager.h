@@ -45,7 +45,7 @@ class AuthorManager {
   /// The captcha, and whether it is text.
   Signal<std::string, bool> onCaptcharCallback;
   /// The server's objection, if any, and the type of the check.
-  Signal<std::string, int> onVerifyUsernameCallback, onVerifyPassCallback;
+  Signal<std::string, int> onVerifyUsernameCallback, onVerifyDisplayNameCallback, onVerifyPassCallback;
   Signal<Registration> onRegisterCallback;
 };
 
