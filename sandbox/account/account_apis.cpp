@@ -114,6 +114,13 @@ class AccountApis : public Feature {
             });
     Command("account quick-play-refuse COUNT", "refuses the next quick plays with Result 2",
             [this](Arguments& words) { refuseQuickPlay_ = words.Int(); });
+    Command("social sign-in CHOICE",
+            "refuse or accept: from the client's next start, its social network refuses its sign-in or not",
+            [&sandbox](Arguments& words) {
+              const std::string choice = words.Word();
+              if (choice != "refuse" && choice != "accept") throw CommandError("refuse or accept, not {}", choice);
+              sandbox.Advertise("social.refuse", choice == "refuse" ? "1" : "0");
+            });
   }
 
  private:
