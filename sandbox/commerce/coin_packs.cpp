@@ -1,6 +1,7 @@
 // The portal's coin packs: a transaction opened for each store purchase, and each store token credited once.
 #include <map>
 #include <set>
+#include <utility>
 
 #include "base/coin_text.h"
 #include "sandbox/core/wallet.h"
@@ -47,10 +48,21 @@ class CoinPacks : public Feature {
     portal.Api("CreditGoogleV2", [this](const ApiCall& call) { return Credit(call); });
     // What has been credited since the player last asked: handed out once, with no claim call.
     portal.Api("EventLobby", [this](const ApiCall& call) {
+      // A player's first visit may bring a gift that a journey queued.
+      if (askedBefore_.insert(call.user).second && firstVisitGift_ > 0) {
+        const std::int64_t coins = std::exchange(firstVisitGift_, 0);
+        Use<Wallet>().Credit(call.user, coins, "event gift");
+        announced_[call.user].push_back(json::Object{
+            {"Award", json::Array{json::Object{{"Type", 0}, {"Title", "Coins"}, {"ItemID", 1}, {"Value", coins}}}}});
+      }
       json::Array announced = std::move(announced_[call.user]);
       announced_.erase(call.user);
       return announced;
     });
+    Command("event first-visit-gift COINS",
+            "the next player who asks for the lobby's events for the first time gets "
+            "this many coins, announced in the events' reward popup",
+            [this](Arguments& words) { firstVisitGift_ = words.Int(); });
     Command("packs expect credited COUNT", "checks how many store purchases have been credited",
             [this](Arguments& words) {
               const auto count = static_cast<std::size_t>(words.Int());
@@ -125,6 +137,8 @@ class CoinPacks : public Feature {
   std::map<UserId, int> points_;
   std::map<UserId, json::Array> announced_;
   std::set<std::string> credited_;
+  std::set<UserId> askedBefore_;
+  std::int64_t firstVisitGift_ = 0;
 };
 
 }  // namespace

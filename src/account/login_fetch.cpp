@@ -98,8 +98,12 @@ Task LoginController::DelayGetDataServer() {
   co_await SendAndWait(KeyAction::EventLobby_CallAPI, &LoginModel::EventLobby_CallAPI);
   co_await SendAndWait(KeyAction::TutorialQelo_GetServerStat, &LoginModel::TutorialQelo_GetServerStat);
   HideWaiting();
-  // The event's reward popup comes before the first-run tutorial's first step.
-  if (IsTutorialDue() && model() && model()->EventLobby_isHaveShowPopup) co_await Seconds(kTutorialAfterEventPopup);
+  // The event's reward popup comes before the first-run tutorial's first step. The tutorial covers the whole screen,
+  // so it waits for the popup to be claimed or closed.
+  if (IsTutorialDue() && model() && model()->EventLobby_isHaveShowPopup) {
+    co_await Until([this] { return !model() || !model()->EventLobby_isHaveShowPopup; });
+    co_await Seconds(kTutorialAfterEventPopup);
+  }
   ContinueTutorial();
   LoginModel::isLoginFirst = false;
 }

@@ -29,8 +29,8 @@ class LoginModel : public LoginProgress {
        Inventory_CallAPI = false, GetVipData = false, Push_CallAPIGetLocalMessage = false,
        BotPanel_UpdateInfoGetReward = false, TutorialQelo_GetServerStat = false, TutorialQelo_GetRewardServer = false,
        LuckyWheel_Close = false;
-  /// The lobby's events put up their reward popup in their last fetch; the first-run tutorial then starts a little
-  /// later, so that the popup is seen first.
+  /// The lobby's events' reward popup is on screen, from their fetch until it closes; the first-run tutorial starts
+  /// a little after it has gone, so that the popup is seen, and claimed, first.
   bool EventLobby_isHaveShowPopup = false;
 
   void ResetAll() {

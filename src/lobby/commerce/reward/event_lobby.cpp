@@ -136,7 +136,7 @@ EventLobbyController::EventLobbyController() : PopupController(KeyAction::EventL
   AddEvent(KeyAction::EventLobby_Show, [this](const Args& args) {
     const auto record = args.Get<JsonVipObtained_Wrapper>(0);
     const auto message = args.Get<std::string>(1);
-    if (!record || !message) return MarkDone();
+    if (!record || !message) return PopupGone();
     obtainData_ = *record;
     message_ = *message;
     Notify(KeyAction::PopupGroupTabIAP_HideAll);
@@ -145,11 +145,11 @@ EventLobbyController::EventLobbyController() : PopupController(KeyAction::EventL
   AddEvent(KeyAction::EventLobby_Hide, [this] {
     Close();
     isShowing_ = false;
-    MarkDone();
+    PopupGone();
   });
   AddEvent(KeyAction::EventLobby_ShowResult, [this](bool built) {
     EventLobbyView* view = Loaded();
-    if (!built || !view) return MarkDone();
+    if (!built || !view) return PopupGone();
     isShowing_ = true;
     view->Fill(obtainData_);
     Report();
@@ -193,6 +193,11 @@ Task EventLobbyController::EndClaim(float seconds) {
 
 void EventLobbyController::MarkDone() {
   if (LoginModel* login = GetModule<LoginModel>()) login->EventLobby_CallAPI = true;
+}
+
+void EventLobbyController::PopupGone() {
+  if (LoginModel* login = GetModule<LoginModel>()) login->EventLobby_isHaveShowPopup = false;
+  MarkDone();
 }
 
 void EventLobbyController::CallAPI() {

@@ -78,6 +78,8 @@ class EventLobbyController : public PopupController<EventLobbyView> {
  private:
   void CallAPI();
   void MarkDone();
+  /// The reward popup has left the screen, or never reached it.
+  void PopupGone();
   void Report() const;
   Task EndClaim(float seconds);
 
