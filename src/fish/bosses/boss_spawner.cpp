@@ -12,6 +12,7 @@
 #include "fish/bosses/boss_hp.h"
 #include "fish/bosses/cc_boss.h"
 #include "fish/bosses/dragon_boss.h"
+#include "fish/bosses/text3d_gold_effect.h"
 #include "fish/objects/base_object.h"
 #include "fish/objects/fish_manager.h"
 #include "fish/objects/spawn_manager.h"
@@ -102,6 +103,7 @@ void dealBossFishDie(const CMD_S_BossFishDie& death) {
     const Vec2 to = killer->gun() ? killer->gun()->Position() : SeatPosition(seat);
     PlayCoinEffect(EffectLayer(), PosConverter::ScreenOf(*body), to, 12, death.fishScore, killer->isMe,
                    CoinTier::Super);
+    if (killer->isMe) ShowGoldText(std::to_string(death.fishScore), PosConverter::ScreenOf(*body), to);
   }
   SoundManager::Instance().PlaySFX("fish_dead");
   const Ref<BaseBoss> boss = body->node().GetAbove<BaseBoss>();
