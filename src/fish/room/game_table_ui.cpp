@@ -13,6 +13,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/ui.h"
 #include "fish/bosses/boss_guns.h"
 #include "fish/objects/base_object.h"
 #include "fish/objects/ca_tran.h"
@@ -105,6 +106,13 @@ void GameTableUI::OnCreated() {
     }
     const Ref<Node> hud = World::Current().Find(fmt::format("Seat{}", seat));
     listPlayer_.emplace_back(seat, gun, hud);
+    // A tap on a seat's plate opens the profile of whoever sits there.
+    if (hud) {
+      OnTap(*hud, "", this, [this, seat] {
+        if (const GamePlayer* player = getPlayerFromSeatNo(seat); player && player->IsSeated())
+          Notify(KeyAction::PopupUserProfile_TabUserInfoViaID, player->UserID);
+      });
+    }
   }
 }
 
