@@ -25,7 +25,11 @@ void PopupUserProfileView::Bind(Node& popup) {
     if (id_) return Notify(KeyAction::PopupUserProfile_TabUserInfoViaID, *id_);
     Notify(KeyAction::PopupUserProfile_TabUserinfo);
   });
-  NotifyOnTap(popup, kTabAchievements, KeyAction::PopupUserProfile_TabAchievement);
+  // Between the tabs of another player's profile, the player stays the one shown.
+  OnTap(popup, kTabAchievements, this, [this] {
+    if (id_) return Open(Tab::Achievements, id_);
+    Notify(KeyAction::PopupUserProfile_TabAchievement);
+  });
   ServerConfig(popup);
 }
 
