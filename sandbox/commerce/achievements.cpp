@@ -49,7 +49,9 @@ class Achievements : public Feature {
     rows.push_back(json::Object{{"ID", 102}, {"Type", type}, {"Name", category}, {"TypeMem", 3}});
     for (int i = 0; i < 5; ++i) {
       const int required = (i + 1) * 100 * static_cast<int>(type);
-      const int current = static_cast<int>((user * 37 + i * 53 + game) % (required + 1));
+      // A bot of a fish room has a negative id; its progress is as far on as anyone's.
+      const auto place = (user * 37 + i * 53 + game) % (required + 1);
+      const int current = static_cast<int>(place < 0 ? place + required + 1 : place);
       const std::string file = std::string("commerce/") + kIcons[(i + type) % 5] + ".png";
       const std::optional<std::string> bytes = web.ReadFile(file);
       std::string name = kGoals[(i + type) % 5];

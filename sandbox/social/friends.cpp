@@ -5,6 +5,7 @@
 
 #include "base/digest.h"
 #include "sandbox/core/wallet.h"
+#include "sandbox/fish/fish_room.h"
 #include "sandbox/social/guilds.h"
 #include "sandbox/web/portal.h"
 
@@ -18,9 +19,17 @@ class Friends : public Feature {
   explicit Friends(Sandbox& sandbox) : Feature(sandbox) {
     auto& portal = Use<Portal>();
     portal.Api("GetUserInfoViaId", [this](const ApiCall& call) {
-      const auto account = Use<Accounts>().Find(static_cast<UserId>(call.Number("ViewedUserId")));
-      if (!account) throw ApiRefusal{"No such player"};
-      return Card(call.user, *account);
+      const auto viewed = static_cast<UserId>(call.Number("ViewedUserId"));
+      const auto account = Use<Accounts>().Find(viewed);
+      if (account) return Card(call.user, *account);
+      // The bots of the viewer's fish room stand for other players, and have a card too.
+      const std::array<UserId, 6> mates = Use<FishRoom>().DeskMates(call.user);
+      const auto seat = std::ranges::find(mates, viewed);
+      if (viewed >= 0 || seat == mates.end()) throw ApiRefusal{"No such player"};
+      const auto [name, coins] = Use<FishRoom>().SeatOfDesk(call.user, static_cast<int>(seat - mates.begin()));
+      json::Object card = Card(call.user, Account{.id = viewed, .name = name, .level = 12, .vip = 2});
+      card["Coin"] = coins;
+      return card;
     });
     portal.Api("GetUserInfoViaName", [this](const ApiCall& call) {
       const std::string keyword = Lower(call.Text("keyword"));
