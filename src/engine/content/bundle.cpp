@@ -23,14 +23,20 @@ Bundle::Bundle(std::string name, std::shared_ptr<const Archive> archive)
 }
 
 const PackEntry* Bundle::FindById(std::string_view kind, std::string_view id) const {
-  const auto found = by_id_.find(Key(kind, id));
+  const auto found = by_id_.find(LookUpKey(kind, id));
   return found == by_id_.end() ? nullptr : found->second;
 }
 
 std::vector<const PackEntry*> Bundle::FindByName(std::string_view kind, std::string_view name) const {
   std::vector<const PackEntry*> entries;
-  for (auto [at, end] = by_name_.equal_range(Key(kind, name)); at != end; ++at) entries.push_back(at->second);
+  ForEachNamed(kind, name, [&](const PackEntry& entry) { entries.push_back(&entry); });
   return entries;
+}
+
+const std::string& Bundle::LookUpKey(std::string_view kind, std::string_view id) {
+  thread_local std::string key;
+  key.assign(kind).append("\t").append(id);
+  return key;
 }
 
 const Definition& Bundle::DefinitionOf(const PackEntry& entry) {

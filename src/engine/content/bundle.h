@@ -31,6 +31,11 @@ class Bundle {
   const PackEntry* FindById(std::string_view kind, std::string_view id) const;
   /// The entries of that name, in whatever area.
   std::vector<const PackEntry*> FindByName(std::string_view kind, std::string_view name) const;
+  /// The same entries, one at a time, without gathering them.
+  template <class Visit>
+  void ForEachNamed(std::string_view kind, std::string_view name, Visit&& visit) const {
+    for (auto [at, end] = by_name_.equal_range(LookUpKey(kind, name)); at != end; ++at) visit(*at->second);
+  }
 
   /// Parses the entry's source file the first time one of its definitions is asked for.
   const Definition& DefinitionOf(const PackEntry& entry);
@@ -39,6 +44,9 @@ class Bundle {
   std::shared_ptr<const void>& Loaded(const PackEntry& entry) { return loaded_[&entry]; }
 
  private:
+  /// The index's key, built in a buffer that each thread reuses, so that a look-up allocates nothing.
+  static const std::string& LookUpKey(std::string_view kind, std::string_view id);
+
   std::string name_;
   std::shared_ptr<const Archive> archive_;
   PackIndex index_;

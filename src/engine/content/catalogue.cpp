@@ -30,47 +30,71 @@ Bundle* Catalogue::FindBundle(std::string_view name) const {
   return found == bundles_.end() ? nullptr : found->get();
 }
 
-std::vector<std::string> Catalogue::LookUpsOf(std::string_view area) const {
+const std::vector<std::string>& Catalogue::LookUpsOf(std::string_view area) const {
+  static const std::vector<std::string> theme{std::string(kThemeArea)};
   for (; !area.empty(); area = ParentArea(area)) {
     for (const auto& bundle : bundles_) {
       const auto& lookups = bundle->index().lookups;
       if (const auto found = lookups.find(area); found != lookups.end()) return found->second;
     }
   }
-  return {std::string(kThemeArea)};
+  return theme;
+}
+
+template <class Take>
+void Catalogue::Visit(std::string_view kind, std::string_view id, std::string_view area, Take&& take) const {
+  // Reused by each thread, so that finding a resource allocates nothing.
+  thread_local std::string fullId;
+  bool found = false;
+  // Whether to go on.
+  const auto tryId = [&](std::string_view candidate) {
+    for (const auto& bundle : bundles_) {
+      if (const PackEntry* entry = bundle->FindById(kind, candidate)) {
+        found = true;
+        return take(Match{bundle.get(), entry});
+      }
+    }
+    return true;
+  };
+  for (const std::string& lookup : LookUpsOf(area)) {
+    fullId.assign(lookup).append("/").append(id);
+    if (!tryId(fullId)) return;
+  }
+  if (!tryId(id)) return;
+  if (!found && !IsLocalKind(kind)) {
+    if (const auto unique = FindUnique(kind, id)) take(*unique);
+  }
 }
 
 std::vector<Catalogue::Match> Catalogue::FindAll(std::string_view kind, std::string_view id,
                                                  std::string_view area) const {
   std::vector<Match> matches;
-  const auto tryId = [&](std::string_view fullId) {
-    for (const auto& bundle : bundles_) {
-      if (const PackEntry* entry = bundle->FindById(kind, fullId)) return matches.push_back({bundle.get(), entry});
-    }
-  };
-  for (std::string& candidate : LookUpsOf(area)) tryId(candidate.append("/").append(id));
-  tryId(id);
-  if (matches.empty() && !IsLocalKind(kind)) {
-    if (const auto unique = FindUnique(kind, id)) matches.push_back(*unique);
-  }
+  Visit(kind, id, area, [&](const Match& match) {
+    matches.push_back(match);
+    return true;
+  });
   return matches;
 }
 
 std::optional<Catalogue::Match> Catalogue::Find(std::string_view kind, std::string_view id,
                                                 std::string_view area) const {
-  const std::vector<Match> matches = FindAll(kind, id, area);
-  return matches.empty() ? std::nullopt : std::optional(matches.front());
+  std::optional<Match> first;
+  Visit(kind, id, area, [&](const Match& match) {
+    first = match;
+    return false;
+  });
+  return first;
 }
 
 std::optional<Catalogue::Match> Catalogue::FindUnique(std::string_view kind, std::string_view name) const {
   std::optional<Match> unique;
   for (const auto& bundle : bundles_) {
-    for (const PackEntry* entry : bundle->FindByName(kind, name)) {
-      if (!unique) unique = {bundle.get(), entry};
-      if (entry->area != unique->entry->area) {
-        throw ContentError(fmt::format("the {} '{}' could be {} or {}", kind, name, unique->entry->Id(), entry->Id()));
+    bundle->ForEachNamed(kind, name, [&](const PackEntry& entry) {
+      if (!unique) unique = {bundle.get(), &entry};
+      if (entry.area != unique->entry->area) {
+        throw ContentError(fmt::format("the {} '{}' could be {} or {}", kind, name, unique->entry->Id(), entry.Id()));
       }
-    }
+    });
   }
   return unique;
 }

@@ -29,7 +29,10 @@ class Catalogue {
   std::optional<Match> Find(std::string_view kind, std::string_view id, std::string_view area) const;
 
  private:
-  std::vector<std::string> LookUpsOf(std::string_view area) const;
+  const std::vector<std::string>& LookUpsOf(std::string_view area) const;
+  /// Hands `take` each match, nearest first, for as long as it returns true.
+  template <class Take>
+  void Visit(std::string_view kind, std::string_view id, std::string_view area, Take&& take) const;
   std::optional<Match> FindUnique(std::string_view kind, std::string_view name) const;
 
   std::vector<std::unique_ptr<Bundle>> bundles_;
