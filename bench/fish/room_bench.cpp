@@ -7,6 +7,7 @@
 
 #include "app/client.h"
 #include "bench/allocations.h"
+#include "engine/content/resources.h"
 #include "engine/scene/scenes.h"
 #include "fish/objects/base_object.h"
 #include "fish/objects/fish_manager.h"
@@ -50,6 +51,9 @@ void FishRoomAtPeak(benchmark::State& state) {
   const char* const scenes[] = {GameTableUI::kSceneCC, GameTableUI::kScene3D, GameTableUI::kScene2D};
   Client client(ClientOptions{.offscreen = true});
   World& world = client.world();
+  // The client downloads the path bundle before it opens a fish room; the 2D view's paths come only from it.
+  world.Service<Resources>().OpenFile("fishpath.u",
+                                      ClientOptions::DefaultContentFolder() / "served/bundles/fishpath.u");
   SeatEveryone();
   Service<Scenes>().Load(scenes[state.range(0)]);
   world.Run(3.5);  // Other seats' shots are shown from 3 s on.
