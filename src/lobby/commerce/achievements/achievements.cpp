@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "base/coin_text.h"
+#include "engine/scene/world.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/ui_rect.h"
 #include "framework/language/tr.h"
 #include "framework/loading/web_picture.h"
 #include "net/web/web_service.h"
@@ -62,6 +64,29 @@ struct Envelope {
 BOOST_DESCRIBE_STRUCT(Envelope, (), (Result, Data))
 
 }  // namespace
+
+/// The tab of one game under its category. It opens downwards: 20 higher each frame, from nothing to its full height.
+class TabListSubTypeAchievement : public Component {
+ public:
+  void Grow(float full) {
+    height = full;
+    Start(
+        [this]() -> Task {
+          const Ref<UiRect> rect = node().Get<UiRect>();
+          if (!rect) co_return;
+          float offset = 0;
+          rect->SetHeight(0);
+          while (offset < height) {
+            co_await NextFrame();
+            offset += 20;
+            rect->SetHeight(std::min(height, offset));
+          }
+        },
+        "grow");
+  }
+
+  float height = 0;
+};
 
 void AchievementModel::UpdateTabTypeData(std::string_view text) {
   mapTypeAchivements.clear();
@@ -154,8 +179,12 @@ void AchievementView::ShowTabs(const AchievementModel& model, const std::string&
       SetText(row, "_txt", KhmerUtil::Convert(key.NameShow));
       if (row.Find("_on")) SetVisible(row, "_on", key.ID == selected);
       NotifyOnTap(row, "", KeyAction::Achievement_onTapSubTabType, key.ID);
+      if (open != grown_) {
+        if (const Ref<UiRect> rect = sub_->Get<UiRect>()) row.Add<TabListSubTypeAchievement>().Grow(rect->Size().y);
+      }
     }
   }
+  grown_ = open;
 }
 
 void AchievementView::ShowRows(const std::vector<AchievementRow>* rows) {

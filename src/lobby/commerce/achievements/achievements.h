@@ -58,6 +58,8 @@ class AchievementView : public PopupView {
   void FillDetail(Node& row, const AchievementRow& data);
 
   Ref<Node> tabs_, master_, sub_, rows_, row_;
+  /// The category whose games were last opened: they grow into place only when it opens.
+  std::string grown_;
   /// The templates of the other kinds: a heading, an overview bar and a list of icons; and an icon, never used.
   Ref<Node> pre_Header, pre_OverView_Slider, pre_ListIcon, pre_Icon;
 };
