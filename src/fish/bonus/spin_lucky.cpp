@@ -12,6 +12,7 @@
 #include "fish/bonus/pick_panel.h"
 #include "fish/room/pos_converter.h"
 #include "fish/room/table_effects.h"
+#include "fish/weapons/coin_burst.h"
 #include "fish/weapons/coin_effect.h"
 #include "framework/sound/sound_manager.h"
 
@@ -101,6 +102,7 @@ void SpinLucky::Rotate() {
         const Vec2 to = BonusTable::GunPoint(seat);
         const Vec2 middle(kScreenWidth / 2, kScreenHeight / 2);
         TableEffects::PlayCashCoinEffect();
+        InstantiateCoinUI::Instance().CoinExplossion();
         // Another seat's win is drawn as another seat's catch is, smaller and paler than the own.
         PlayCoinEffect(EffectLayer(), middle, seat >= 0 ? to : middle + Vec2(0, 300), 12, moneyGet_,
                        BonusTable::IsOwnSeat(seat), CoinTier::Big);
@@ -109,6 +111,7 @@ void SpinLucky::Rotate() {
         After(
             kShowWin,
             [this, wheel, to, middle] {
+              InstantiateCoinUI::Instance().DisableAllCoin();
               MoveTo(*wheel, to - middle, kClose).OwnedBy(this);
               ScaleTo(*wheel, 0, kClose).OwnedBy(this);
               After(kClose, [this] { node().SetActive(false); }, kSpinTask);

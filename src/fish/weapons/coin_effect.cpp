@@ -10,6 +10,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "fish/room/pos_converter.h"
+#include "fish/weapons/coin_burst.h"
 #include "framework/sound/sound_manager.h"
 
 namespace ZUVI {
@@ -18,6 +19,8 @@ namespace {
 constexpr float kSpread = 46;
 constexpr float kRise = 70;
 constexpr float kTextSeconds = 1.3f;
+/// Pixels of one unit of a bouncing coin.
+constexpr float kCoinUnit = 60;
 
 }  // namespace
 
@@ -39,8 +42,15 @@ void PlayCoinEffect(Node& layer, Vec2 from, Vec2 to, int coins, std::int64_t sco
     const Vec2 start = from + Vec2(random.Real(-spread, spread), random.Real(-spread, spread));
     shown.SetPosition(Vec3(start, -2));
     shown.SetScale(0.2f);
-    const float hop = 0.25f + 0.04f * static_cast<float>(i);
     ScaleTo(shown, mine ? 1.0f : 0.75f, 0.2f).Eased(Ease::OutBack);
+    if (grand) {
+      // A grand catch's coins bounce where the fish was before they fly, curving, to the cannon.
+      CoinEffect& bounce = shown.Add<CoinEffect>();
+      bounce.unit = kCoinUnit;
+      bounce.gunPos = Vec3(to, -2);
+      continue;
+    }
+    const float hop = 0.25f + 0.04f * static_cast<float>(i);
     MoveTo(shown, Vec2(start + Vec2(0, 30)), hop).Eased(Ease::OutQuad);
     MoveTo(shown, to, kCoinFlight).Delay(hop).Eased(Ease::InQuad);
     shown.DestroyAfter(hop + kCoinFlight);
