@@ -1,9 +1,23 @@
 #include "tools/drive/driver.h"
 
+#include <malloc.h>
 #include <unistd.h>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZUVI_DRIVE_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) && !defined(ZUVI_DRIVE_ASAN)
+#define ZUVI_DRIVE_ASAN 1
+#endif
+#ifdef ZUVI_DRIVE_ASAN
+#include <sanitizer/allocator_interface.h>
+#endif
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <regex>
 
 #include "app/client.h"
@@ -11,6 +25,7 @@
 #include "base/text.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/tasks/scheduler.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/input.h"
 #include "engine/ui/input_field.h"
@@ -301,6 +316,34 @@ void Driver::Do(const Step& step) {
     }
     NotifyWith(*id, args);
     Frames(2 * kFrame);
+  } else if (command == "counts") {
+    Need(w, 1, 3, "counts, counts level PERCENT or counts peak MEGABYTES");
+    const Counts now = Measure();
+    std::printf("%s: %s\n", step.Where().c_str(), now.Describe().c_str());
+    if (w.size() == 1) {
+      if (!mark_) mark_ = now;
+      return;
+    }
+    if (w.size() != 3) Fail("write counts level PERCENT or counts peak MEGABYTES");
+    const double figure = Seconds(w, 2, 0);
+    if (w[1].text == "peak") {
+#ifdef ZUVI_DRIVE_ASAN
+      // The sanitizer's shadow and quarantine double what the client holds: only a plain build is judged.
+      return;
+#endif
+      if (now.peakMegabytes > figure) Fail(fmt::format("the resident memory peaked at {:.0f} MB", now.peakMegabytes));
+    } else if (w[1].text == "level") {
+      if (!mark_) Fail("counts level compares with an earlier counts");
+      const auto over = [&](std::string_view what, double was, double is) {
+        if (is > was * (1 + figure / 100) + 0.5) Fail(fmt::format("{} grew from {:.0f} to {:.0f}", what, was, is));
+      };
+      over("the nodes", mark_->nodes, now.nodes);
+      over("the tasks", mark_->tasks, now.tasks);
+      over("the textures", mark_->textures, now.textures);
+      over("the heap (MB)", mark_->heapMegabytes, now.heapMegabytes);
+    } else {
+      Fail("write counts level PERCENT or counts peak MEGABYTES");
+    }
   } else if (command == "monkey") {
     Need(w, 2, 3, "monkey SECONDS [SEED]");
     std::optional<std::uint64_t> seed = options_.seed;
@@ -477,6 +520,34 @@ void Driver::Monkey(double seconds, std::uint64_t seed) {
 }
 
 // What a step shows.
+
+std::string Driver::Counts::Describe() const {
+  return fmt::format("nodes {} tasks {} textures {} heap {:.1f} MB resident {:.0f} MB peak {:.0f} MB", nodes, tasks,
+                     textures, heapMegabytes, residentMegabytes, peakMegabytes);
+}
+
+Driver::Counts Driver::Measure() {
+  // What the last frame left behind is gone, and the textures are those that a drawn frame holds.
+  Frames(3 * kFrame);
+  client_->window().Capture(World::Current());
+  Counts counts;
+  for (Node* root : Roots()) root->Walk([&](Node&) { ++counts.nodes; });
+  counts.tasks = static_cast<int>(World::Current().scheduler().count());
+  counts.textures = client_->window().stats().textures;
+  constexpr double kMegabyte = 1024.0 * 1024.0;
+#ifdef ZUVI_DRIVE_ASAN
+  counts.heapMegabytes = static_cast<double>(__sanitizer_get_current_allocated_bytes()) / kMegabyte;
+#else
+  counts.heapMegabytes = static_cast<double>(mallinfo2().uordblks) / kMegabyte;
+#endif
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    const auto kilobytes = [&] { return std::stod(line.substr(line.find(':') + 1)) / 1024; };
+    if (line.starts_with("VmRSS:")) counts.residentMegabytes = kilobytes();
+    if (line.starts_with("VmHWM:")) counts.peakMegabytes = kilobytes();
+  }
+  return counts;
+}
 
 std::string Driver::Tree() {
   std::string text;

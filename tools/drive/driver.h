@@ -83,6 +83,17 @@ class Driver {
   void Monkey(double seconds, std::uint64_t seed);
 
   // What a step shows.
+  /// What the client holds: to see that going somewhere and back leaves it as it was.
+  struct Counts {
+    int nodes = 0;
+    int tasks = 0;
+    int textures = 0;
+    double heapMegabytes = 0;
+    double residentMegabytes = 0;
+    double peakMegabytes = 0;
+    std::string Describe() const;
+  };
+  Counts Measure();
   std::string Tree();
   std::filesystem::path Shot(const std::string& name);
   void CheckLogs();
@@ -101,6 +112,8 @@ class Driver {
   std::vector<std::string> errors_;
   std::unique_ptr<Log::Listener> listener_;
   int depth_ = 0;
+  /// The journey's first `counts`, which `counts level` compares with.
+  std::optional<Counts> mark_;
 };
 
 }  // namespace ZUVI::drive
