@@ -334,13 +334,17 @@ void Driver::Do(const Step& step) {
       if (now.peakMegabytes > figure) Fail(fmt::format("the resident memory peaked at {:.0f} MB", now.peakMegabytes));
     } else if (w[1].text == "level") {
       if (!mark_) Fail("counts level compares with an earlier counts");
-      const auto over = [&](std::string_view what, double was, double is) {
-        if (is > was * (1 + figure / 100) + 0.5) Fail(fmt::format("{} grew from {:.0f} to {:.0f}", what, was, is));
+      // Screens start and end a few tasks and textures of their own as time goes: a count may move by ten either
+      // way, which a leak of one a trip soon passes.
+      const auto over = [&](std::string_view what, double was, double is, double slack) {
+        if (is > std::max(was * (1 + figure / 100), was + slack) + 0.5) {
+          Fail(fmt::format("{} grew from {:.0f} to {:.0f}", what, was, is));
+        }
       };
-      over("the nodes", mark_->nodes, now.nodes);
-      over("the tasks", mark_->tasks, now.tasks);
-      over("the textures", mark_->textures, now.textures);
-      over("the heap (MB)", mark_->heapMegabytes, now.heapMegabytes);
+      over("the nodes", mark_->nodes, now.nodes, 10);
+      over("the tasks", mark_->tasks, now.tasks, 10);
+      over("the textures", mark_->textures, now.textures, 10);
+      over("the heap (MB)", mark_->heapMegabytes, now.heapMegabytes, 0);
     } else {
       Fail("write counts level PERCENT or counts peak MEGABYTES");
     }
