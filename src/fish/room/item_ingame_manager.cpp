@@ -18,6 +18,7 @@
 #include "fish/room/game_table_ui.h"
 #include "fish/room/pos_converter.h"
 #include "fish/weapons/gun.h"
+#include "fish/weapons/hit_effects.h"
 #include "framework/language/tr.h"
 #include "framework/notices/notify_manager.h"
 #include "framework/sound/sound_manager.h"
@@ -33,7 +34,7 @@ constexpr Vec2 kScreen{1280, 720};
 constexpr float kBadgeShrink = 1, kBadgeGrow = 0.5f;
 constexpr float kThrowFlight = 1.8f, kThrowLanding = 0.1f, kThrowGrowth = 6;
 constexpr int kFewestSplats = 10, kMostSplats = 14;
-constexpr float kSplatStep = 0.1f, kSplatHold = 3;
+constexpr float kSplatStep = 0.1f;
 
 std::int32_t MyUserId() { return GamerManager::Instance().UserInfo.dwUserID; }
 
@@ -298,11 +299,13 @@ void ItemIngameManager::PlaySplats(ITEM_TYPE type, float delay) {
   for (int i = 0; i < count; ++i) {
     After(delay + kSplatStep * i, [type, i] {
       Node* hud = Hud();
-      Node* splat = hud ? Make(type == Brick ? "BrickSplat" : "TomatoSplat", *hud) : nullptr;
-      if (!splat) return;
-      PlaceOnHud(*splat, Vec2(Rng().Real(0.1f, 0.9f), Rng().Real(0.1f, 0.9f)) * kScreen);
-      FadeTo(*splat, 0, 1).Delay(kSplatHold).OwnedBy(splat);
-      splat->DestroyAfter(kSplatHold + 1);
+      if (!hud) return;
+      Node& thrown = hud->AddChild(type == Brick ? "BrickEffect" : "TomatoEffect");
+      if (type == Brick) {
+        thrown.Add<BrickEffect>();
+      } else {
+        thrown.Add<TomatoEffect>();
+      }
       if (i == 0) SoundManager::Instance().PlaySFX(type == Brick ? "item_brick" : "item_splat");
     });
   }

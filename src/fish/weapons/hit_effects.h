@@ -1,0 +1,31 @@
+// Small effects that run by themselves from the moment they are made: a thrown tomato's or brick's splat.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace ZUVI {
+
+/// A thrown tomato: made on the HUD, it leaves one splat somewhere over the middle of the screen, which grows from
+/// nothing to one to four times its size and goes after a while; the throw itself goes at once.
+class TomatoEffect : public Component {
+ public:
+  static constexpr float kGrow = 0.25f, kHold = 3;
+
+  explicit TomatoEffect(std::string splat = "TomatoSplat") : splashEffect(std::move(splat)) {}
+
+  /// The splat's prefab.
+  std::string splashEffect;
+
+ private:
+  void OnStarted() override;
+};
+
+/// A thrown brick: the same, with the brick's splat.
+class BrickEffect : public TomatoEffect {
+ public:
+  BrickEffect() : TomatoEffect("BrickSplat") {}
+};
+
+}  // namespace ZUVI
