@@ -37,30 +37,45 @@ void Streaks(SkillKind kind) {
 
 void PlaySkillComeEffect(SkillKind kind) {
   if (kind != SKILL_KIND_LAZER && kind != SKILL_KIND_SOUND_WAVE && kind != SKILL_KIND_BOMB) return;
-  if (SkillManager* skills = SkillManager::Instance()) skills->DimSea(2.2f);
+  SkillManager* skills = SkillManager::Instance();
+  if (skills) skills->DimSea(2.2f);
   Streaks(kind);
   Node* emblem = SpawnEffect("SkillCome" + std::to_string(static_cast<int>(kind)));
   if (!emblem) return;
+  emblem->DestroyAfter(kind == SKILL_KIND_LAZER ? 2.5 : 3.25);
   if (const Ref<Label> name = emblem->Find<Label>("Name")) name->SetText(Tr("key_skill_name_" + std::to_string(kind)));
   const Vec2 middle(kScreenWidth / 2, kScreenHeight / 2);
   if (kind == SKILL_KIND_LAZER) {
-    // Slides in from the right, sways, and slides out to the left.
+    // Slides in from the right, sways between the middle and 30 pixels to its left, and slides out to the left.
     emblem->SetPosition(Vec3(kEmblemWidth + kScreenWidth, middle.y, -10));
-    MoveTo(*emblem, middle, 0.75f).Eased(Ease::OutBack);
-    MoveXTo(*emblem, -kEmblemWidth, 0.75f).Delay(1.9f).Eased(Ease::InOutBack);
-    emblem->DestroyAfter(2.7);
+    const Ref<Node> held = emblem;
+    MoveTo(*emblem, middle, 0.75f).Eased(Ease::OutBack).OnComplete([held] {
+      if (held) MoveBy(*held, Vec2(-30, 0), 0.4f).Eased(Ease::Linear).PingPong();
+    });
+    if (skills)
+      skills->After(1.5, [held] {
+        if (!held) return;
+        KillTweens(*held);
+        MoveXTo(*held, -kEmblemWidth, 0.75f).Eased(Ease::InOutBack);
+      });
     return;
   }
   // Shrinks in from five times its size, pulses, and leaves: the wave grows away, the bomb shrinks to nothing.
   emblem->SetPosition(Vec3(middle, -10));
   emblem->SetScale(5);
   emblem->SetOpacity(0);
-  ScaleTo(*emblem, 1, 0.75f).Eased(Ease::InQuad);
-  FadeTo(*emblem, 1, 0.65f);
-  PunchScale(*emblem, 0.2f, 1.4f, 1).Delay(0.75f);
-  ScaleTo(*emblem, kind == SKILL_KIND_SOUND_WAVE ? 5.0f : 0.0f, 0.75f).Delay(2.25f);
-  FadeTo(*emblem, 0, 0.65f).Delay(2.25f);
-  emblem->DestroyAfter(3.1);
+  const Ref<Node> held = emblem;
+  ScaleTo(*emblem, 1, 0.75f).Eased(Ease::InQuad).OnComplete([held] {
+    if (held) ScaleTo(*held, Vec3(1.2f, 1.2f, 1), 0.7f).Eased(Ease::Linear).PingPong();
+  });
+  FadeTo(*emblem, 1, 0.65f).Eased(Ease::Linear);
+  if (skills)
+    skills->After(2.25, [held, kind] {
+      if (!held) return;
+      KillTweens(*held);
+      ScaleTo(*held, kind == SKILL_KIND_SOUND_WAVE ? 5.0f : 0.0f, 0.75f).Eased(Ease::Linear);
+      FadeTo(*held, 0, 0.65f).Eased(Ease::Linear);
+    });
 }
 
 }  // namespace ZUVI::SkillCome
