@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "engine/tasks/task.h"
 #include "engine/tween/tween.h"
+#include "fish/bosses/cc_effect_stone.h"
 #include "fish/objects/fish_manager.h"
 #include "fish/objects/fish_mover.h"
 #include "fish/objects/screen_broken.h"
@@ -29,7 +30,7 @@ const Color kStoneColor{0.42f, 0.4f, 0.36f, 1.0f};
 }  // namespace
 
 void BaseObject::OnCreated() {
-  sprite_ = node().Get<Sprite>();
+  sprite_ = node().GetBelow<Sprite>();
   mover_ = node().Get<FishMover>();
 }
 
@@ -37,7 +38,7 @@ void BaseObject::Load(int id, FishKind kind, bool isRed, int parentId) {
   Stop("fish");
   Stop("frozen");
   Stop("stone");
-  if (!sprite_) sprite_ = node().Get<Sprite>();
+  if (!sprite_) sprite_ = node().GetBelow<Sprite>();
   if (!mover_) mover_ = node().Get<FishMover>();
   ++life_;
   id_ = id;
@@ -66,6 +67,15 @@ void BaseObject::Load(int id, FishKind kind, bool isRed, int parentId) {
 
 void BaseObject::Tint() {
   if (!sprite_) return;
+  // In the CC2D view a stone fish shows its kind's stone picture, where there is one.
+  const CCEffectStone* stones = stone_ ? CCEffectStone::instance() : nullptr;
+  if (const auto stoneLook = stones ? stones->StoneOf(kind_) : std::nullopt) {
+    if (!normalLook_) normalLook_ = sprite_->picture();
+    sprite_->SetPicture(*stoneLook);
+    sprite_->SetColor(Color{1, 1, 1, 1});
+    return;
+  }
+  if (normalLook_) sprite_->SetPicture(*std::exchange(normalLook_, std::nullopt));
   sprite_->SetColor(stone_    ? kStoneColor
                     : hurt_   ? kHurtColor
                     : frozen_ ? kIceColor

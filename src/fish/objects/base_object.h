@@ -7,6 +7,7 @@
 
 #include "base/math.h"
 
+#include "engine/render/picture.h"
 #include "engine/scene/component.h"
 #include "net/wire/records/catches.h"
 
@@ -93,6 +94,8 @@ class BaseObject : public Component {
   /// A hit octopus spills ink at most this often.
   double inkAfter_ = 0;
   Ref<Sprite> sprite_;
+  /// The own picture while a stone one stands in for it.
+  std::optional<Picture> normalLook_;
   Ref<FishMover> mover_;
 };
 
