@@ -66,6 +66,11 @@ const char* GunNodeOf(int seat) {
   }
 }
 
+/// The world's table, once found.
+struct FoundTable {
+  Ref<GameTableUI> table;
+};
+
 bool IsRoomScene(std::string_view scene) {
   return scene == GameTableUI::kScene3D || scene == GameTableUI::kScene2D || scene == GameTableUI::kSceneCC;
 }
@@ -73,7 +78,12 @@ bool IsRoomScene(std::string_view scene) {
 }  // namespace
 
 GameTableUI* GameTableUI::Instance() {
-  return World::Exists() ? World::Current().FindComponent<GameTableUI>().get() : nullptr;
+  if (!World::Exists()) return nullptr;
+  // Bullets and fish ask for the table every frame: it is searched for once, and again only when it is gone.
+  World& world = World::Current();
+  Ref<GameTableUI>& found = world.Service<FoundTable>().table;
+  if (!found) found = world.FindComponent<GameTableUI>();
+  return found.get();
 }
 
 void GameTableUI::OnCreated() {
