@@ -232,18 +232,23 @@ void Node::RefreshFlags(std::vector<Component*>& changed) {
 
 void Node::Finish() {
   // A last callback may still add to the tree or move parts of it, so collect until nothing is left.
-  std::vector<Component*> left;
+  // Nested calls each work on their own stretch of this stack, which keeps its room from one frame to the next.
+  static std::vector<Component*> left;
+  const std::size_t first = left.size();
+  std::size_t end = first;
   do {
-    left.clear();
+    left.resize(first);
     Walk([&](Node& node) {
       for (const auto& component : node.components_) {
         if (!component->finished_) left.push_back(component.get());
       }
     });
-    for (Component* component : left) {
-      if (component->node_->IsInside(*this)) component->Finish();
+    end = left.size();
+    for (std::size_t i = first; i < end; ++i) {
+      if (left[i]->node_->IsInside(*this)) left[i]->Finish();
     }
-  } while (!left.empty());
+  } while (end > first);
+  left.resize(first);
 }
 
 void Node::ExpireTree() {
