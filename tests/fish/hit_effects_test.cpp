@@ -1,8 +1,10 @@
-// A thrown tomato or brick leaves one splat over the middle of the screen that grows from nothing and goes.
+// A thrown tomato or brick leaves one splat over the middle of the screen that grows from nothing and goes; a gift
+// box's glow turns.
 #include <gtest/gtest.h>
 
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "fish/objects/fish_manager.h"
 #include "fish/weapons/hit_effects.h"
 #include "tests/fish/cc_room_fixture.h"
 
@@ -36,6 +38,17 @@ TEST_F(ThrownItems, ATomatoOrBrickLeavesOneGrowingSplatAndGoesAtOnce) {
     world.Run(3);
     EXPECT_FALSE(made) << "gone after its time";
   }
+}
+
+TEST_F(ThrownItems, AGiftBoxsGlowTurnsOnceASecond) {
+  HoldFish({{7, {640, 360}}}, static_cast<FishKind>(35));
+  Ref<Node> aura;
+  for (BaseObject* fish : FishManager::Instance().Living())
+    if (fish->id() == 7) aura = fish->node().Find("Aura");
+  ASSERT_TRUE(aura);
+  const float before = aura->angle();
+  world.Run(0.25);
+  EXPECT_NEAR(std::remainder(aura->angle() - before + 90, 360.0f), 0, 2) << "a quarter turn clockwise";
 }
 
 }  // namespace

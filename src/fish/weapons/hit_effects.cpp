@@ -2,7 +2,9 @@
 
 #include "engine/content/prefab.h"
 #include "engine/content/resources.h"
+#include "engine/content/script.h"
 #include "engine/scene/node.h"
+#include "engine/scene/visual.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 
@@ -24,5 +26,13 @@ void TomatoEffect::OnStarted() {
   }
   node().Destroy();
 }
+
+void GiftBoxAura::OnStarted() {
+  if (!node().GetBelow<Visual>()) SetEnabled(false);
+}
+
+void GiftBoxAura::OnUpdate() { node().SetRotation(node().rotation() * AngleAxis(rotateSpeed * DeltaTime(), kForward)); }
+
+ZUVI_SCRIPT(GiftBoxAura)
 
 }  // namespace ZUVI

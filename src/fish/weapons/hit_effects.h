@@ -1,4 +1,5 @@
-// Small effects that run by themselves from the moment they are made: a thrown tomato's or brick's splat.
+// Small effects that run by themselves from the moment they are made: a thrown tomato's or brick's splat, the aura
+// that turns round a gift box.
 #pragma once
 
 #include <string>
@@ -26,6 +27,17 @@ class TomatoEffect : public Component {
 class BrickEffect : public TomatoEffect {
  public:
   BrickEffect() : TomatoEffect("BrickSplat") {}
+};
+
+/// The glow round a gift box, one full turn a second; without a picture of its own it does nothing.
+class GiftBoxAura : public Component {
+ public:
+  /// Degrees a second about the screen's axis.
+  float rotateSpeed = -360;
+
+ private:
+  void OnStarted() override;
+  void OnUpdate() override;
 };
 
 }  // namespace ZUVI
