@@ -362,7 +362,7 @@ void BossGuns::PlayPoseidon(const CMD_S_UseSkillGunBossSpecial& result) {
       if (!CanTakeSkill(*reached)) return;
       // The CC2D view's fish are stunned by it, those of the other views turned to stone.
       if (cc2d) {
-        reached->Freeze(kStateSeconds);
+        reached->Stun(kStateSeconds);
       } else {
         reached->Stone(kStateSeconds);
         PlayStoneDust(PosConverter::ScreenOf(*reached));

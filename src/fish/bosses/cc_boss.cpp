@@ -134,7 +134,7 @@ void CCBoss::Attack() {
   if (SkillManager* skills = SkillManager::Instance()) skills->DimSea(3.2f);
   // Every fish but the bosses stands stunned for a while.
   for (BaseObject* fish : FishManager::Instance().Living()) {
-    if (!IsBossKind(fish->kind())) fish->Freeze(kStunSeconds);
+    if (!IsBossKind(fish->kind())) fish->Stun(kStunSeconds);
   }
   if (design != Design::Centaur) return;
   Random& random = Rng();

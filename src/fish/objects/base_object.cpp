@@ -1,5 +1,8 @@
 #include "fish/objects/base_object.h"
 
+#include "engine/content/prefab.h"
+#include "engine/content/resources.h"
+#include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/node.h"
 #include "engine/tasks/task.h"
@@ -48,6 +51,9 @@ void BaseObject::Load(int id, FishKind kind, bool isRed, int parentId) {
   alive_ = true;
   frozen_ = false;
   stone_ = false;
+  stunned_ = false;
+  Stop("stunned");
+  DropStunMark();
   deadFishIds.clear();
   isBrokenScreen_ = false;
   isSpecialNemo = false;
@@ -107,6 +113,27 @@ void BaseObject::Freeze(float seconds) { HoldStill(frozen_, seconds, "frozen"); 
 
 void BaseObject::Stone(float seconds) { HoldStill(stone_, seconds, "stone"); }
 
+void BaseObject::Stun(float seconds) {
+  if (!alive_) return;
+  HoldStill(stunned_, seconds, "stunned");
+  After(seconds, [this] { DropStunMark(); }, "stunned");
+  if (stunMark_) return;
+  const auto prefab = Service<Resources>().Find<Prefab>("Effect_DebuffStun");
+  if (!prefab) return;
+  Node& mark = prefab->Instantiate(EffectLayer());
+  PosConverter::AdoptLayer(mark);
+  // Over the fish's head: half its height above its middle; it stands still meanwhile.
+  const Collider* body = node().Peek<Collider>();
+  const float half = body ? body->size().y * node().WorldScale().y / 2 : 20;
+  mark.SetPosition(Vec3(PosConverter::ScreenOf(*this) + Vec2(0, half), -4));
+  stunMark_ = &mark;
+}
+
+void BaseObject::DropStunMark() {
+  if (stunMark_) stunMark_->Destroy();
+  stunMark_ = nullptr;
+}
+
 void BaseObject::HoldStill(bool& state, float seconds, const char* task) {
   if (!alive_) return;
   state = true;
@@ -119,7 +146,7 @@ void BaseObject::HoldStill(bool& state, float seconds, const char* task) {
       [this, &state] {
         state = false;
         // The other hold may still keep it where it is.
-        if (frozen_ || stone_) return Tint();
+        if (frozen_ || stone_ || stunned_) return Tint();
         if (mover_) mover_->SetPaused(false);
         if (sprite_) sprite_->swim.SetRate(1.5f);
         Tint();
@@ -130,6 +157,7 @@ void BaseObject::HoldStill(bool& state, float seconds, const char* task) {
 void BaseObject::Die() {
   if (!alive_) return;
   alive_ = false;
+  DropStunMark();
   if (mover_) mover_->SetPaused(true);
   if (sprite_) sprite_->swim.SetRate(6);
   SpinTo(node(), node().angle() + 720, kDeathSeconds).OwnedBy(this);
@@ -221,6 +249,7 @@ void BaseObject::BreakGlass() {
 void BaseObject::Leave() {
   if (!alive_) return;
   alive_ = false;
+  DropStunMark();
   Release(0);
 }
 

@@ -38,6 +38,9 @@ class BaseObject : public Component {
   /// Stops the fish where it is for `seconds`, tinted like ice. A later call sets the end.
   void Freeze(float seconds);
   bool IsFrozen() const { return frozen_; }
+  /// Stuns the fish where it is for `seconds`, stars circling over its head. A later call sets the end.
+  void Stun(float seconds);
+  bool IsStunned() const { return stunned_; }
   /// Turns the fish to stone where it is for `seconds`: it neither swims nor flashes. A later call sets the end.
   void Stone(float seconds);
   bool IsStone() const { return stone_; }
@@ -87,6 +90,7 @@ class BaseObject : public Component {
   bool alive_ = false;
   bool frozen_ = false;
   bool stone_ = false;
+  bool stunned_ = false;
   bool hurt_ = false;
   bool isBrokenScreen_ = false;
   Vec3 exit_{0};
@@ -96,6 +100,9 @@ class BaseObject : public Component {
   Ref<Sprite> sprite_;
   /// The own picture while a stone one stands in for it.
   std::optional<Picture> normalLook_;
+  /// The stars over a stunned fish, on the effect layer.
+  Ref<Node> stunMark_;
+  void DropStunMark();
   Ref<FishMover> mover_;
 };
 

@@ -93,11 +93,17 @@ TEST_F(BossGunRoom, TheMedusaStonesSmallFishForTenSecondsAndThePoseidonChainsThe
   // The chain leaps from seat 3's cannon to each fish in turn, a fifth of a second apart, and stuns it in CC2D.
   sink().dealUserUseSkillGunBoss({.chair_id = 3, .bullet_id = 6, .bullet_type = 103, .fishIds = {10, 11}});
   world.Run(0.05);
-  EXPECT_TRUE(Find(10).IsFrozen());
-  EXPECT_FALSE(Find(11).IsFrozen());
+  EXPECT_TRUE(Find(10).IsStunned());
+  EXPECT_FALSE(Find(10).IsFrozen()) << "stunned, not iced";
+  EXPECT_FALSE(Find(11).IsStunned());
   EXPECT_TRUE(world.Find("PoseidonChain"));
+  EXPECT_TRUE(world.Find("Effect_DebuffStun")) << "stars over its head";
   world.Run(0.2);
-  EXPECT_TRUE(Find(11).IsFrozen());
+  EXPECT_TRUE(Find(11).IsStunned());
+  Find(11).Die();
+  world.Run(BossGuns::kStateSeconds);
+  EXPECT_FALSE(Find(10).IsStunned());
+  EXPECT_FALSE(world.Find("Effect_DebuffStun")) << "the stars go with the stun, or with the fish";
 
   // An empty result changes nothing.
   sink().dealUserUseSkillGunBoss({.chair_id = 3, .bullet_id = 7, .bullet_type = 101});
