@@ -257,13 +257,14 @@ TEST_F(Room, ABombTakesItsNeighboursWhenTheServerSaysSo) {
   Shot("fish-room-cc-bomb.png");
   const Ripple* ripple = Camera::Main()->node().Peek<Ripple>();
   ASSERT_TRUE(ripple);
-  EXPECT_TRUE(ripple->enabled() && ripple->IsSpreading()) << "the sea ripples out from the blast";
+  EXPECT_TRUE(ripple->enabled() && !ripple->IsSpreading()) << "the drop falls half a second after the blast";
   world.Run(0.5);
+  EXPECT_TRUE(ripple->IsSpreading()) << "the sea ripples out from the blast";
   for (const int id : {70, 71, 72, 73}) EXPECT_EQ(FishManager::Instance().Find(id), nullptr) << id;
   EXPECT_NE(FishManager::Instance().Find(80), nullptr);
   EXPECT_EQ(table().Me()->money(), 10'900);
-  world.Run(2);
-  EXPECT_FALSE(ripple->enabled()) << "and calms after two and a half seconds";
+  world.Run(2.3);
+  EXPECT_FALSE(ripple->enabled()) << "and calms three seconds after the blast";
 }
 
 TEST_F(Room, ARedFishTakesItsKindAndOneWithoutPartnersStillPays) {

@@ -1,7 +1,6 @@
 #include "fish/room/catch_awards.h"
 
 #include "engine/render/camera.h"
-#include "engine/render/ripple.h"
 #include "fish/weapons/gift_award_item.h"
 #include "net/config/game_config.h"
 
@@ -14,6 +13,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui.h"
+#include "fish/bosses/ripple_effect_of_boom.h"
 #include "fish/objects/base_object.h"
 #include "fish/objects/fish_kinds.h"
 #include "fish/objects/fish_manager.h"
@@ -33,7 +33,7 @@ constexpr Vec2 kScreen{1280, 720};
 constexpr float kRedAwardDelay = 0.2f, kRedFlight = 2.75f, kRedFlightStep = 0.3f;
 constexpr float kBombResultDelay = 0.5f;
 /// Seconds that a bomb's ripple runs over the sea.
-constexpr float kRippleSeconds = 2.5f;
+constexpr float kRippleSeconds = 3;
 constexpr float kGiftFlight = 1.0f, kGiftOpen = 1.5f;
 
 /// The gift of a catch's text: its first field, a digit 0 to 6; -1 for anything else.
@@ -225,17 +225,17 @@ void CatchAwards::SpecialResult(const CMD_S_CatchRedFishResult& result) {
 }
 
 void CatchAwards::PlayFishBombEffect(Vec2 screen) {
-  // The sea ripples out from the blast on devices that can draw it.
+  // The sea ripples out from the blast on devices that can draw it, half a second after it.
   if (GameConfig::Instance().DeviceQuality < EnumDeviceQuality::Medium) return;
-  const Ref<Camera> camera = Camera::Main();
-  if (!camera) return;
-  Ripple& ripple = camera->node().GetOrAdd<Ripple>();
-  ripple.SetEnabled(true);
-  ripple.Drop(screen / kScreen);
+  RippleEffectOfBoom* ripple = RippleEffectOfBoom::OnMainCamera();
+  if (!ripple) return;
+  ripple->SetEnabled(false);
+  ripple->startPos = screen / kScreen;
+  ripple->SetEnabled(true);
   Stop("ripple");
   After(
       kRippleSeconds,
-      [ripple = Ref<Ripple>(&ripple)] {
+      [ripple = Ref<RippleEffectOfBoom>(ripple)] {
         if (ripple) ripple->SetEnabled(false);
       },
       "ripple");
