@@ -77,9 +77,21 @@ void AdoptLayer(Node& node) {
 
 namespace ZUVI {
 
+namespace {
+
+/// The world's effect layer, once found.
+struct FoundEffectLayer {
+  Ref<Node> layer;
+};
+
+}  // namespace
+
 Node& EffectLayer() {
-  const Ref<Node> effects = World::Current().Find("Effects");
-  return effects ? *effects : World::Current().scene();
+  // Each net and coin asks for it: the scene is searched once, and again only when the layer is gone.
+  World& world = World::Current();
+  Ref<Node>& effects = world.Service<FoundEffectLayer>().layer;
+  if (!effects) effects = world.Find("Effects");
+  return effects ? *effects : world.scene();
 }
 
 }  // namespace ZUVI
