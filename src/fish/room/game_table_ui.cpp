@@ -275,8 +275,25 @@ void GameTableUI::AddUser(int seatNo, const UserInfoStruct& user, bool isMe) {
   if (isMe) BattleManager::Instance().CurrentMoney = user.i64Money;
   if (isMe)
     if (ButtonItemIngame* bag = ButtonItemIngame::Instance()) bag->Init();
-  if (isMe && player->gun())
+  if (isMe && player->gun()) {
+    ShowMyBaseEffect(*player->gun(), seatNo);
     if (GameMenuGun* menu = GameMenuGun::Instance()) menu->SetData(*player->gun());
+  }
+}
+
+void GameTableUI::ShowMyBaseEffect(const Gun& gun, int seat) {
+  if (myBaseEffect) myBaseEffect->Destroy();
+  myBaseEffect = nullptr;
+  Node* layer = gun.node().parent();
+  const auto prefab = Service<Resources>().Find<Prefab>("MyBaseEffect");
+  if (!layer || !prefab) return;
+  Node& hint = prefab->Instantiate(*layer);
+  PosConverter::AdoptLayer(hint);
+  // Behind the cannon, a little below its muzzle.
+  const Vec2 up = IsTopSeat(seat) ? Vec2(0, -1) : Vec2(0, 1);
+  hint.SetPosition(Vec3(Vec2(gun.node().position()) - up * 30.0f, gun.node().position().z + 1));
+  if (IsTopSeat(seat)) hint.SetAngle(180);
+  myBaseEffect = &hint;
 }
 
 void GameTableUI::ReloadAwardValueForGun() {
@@ -300,7 +317,11 @@ void GameTableUI::dealAddFishInfo(std::span<const CMD_S_FishTrace> traces) {
 }
 
 void GameTableUI::dealGameFire(const CMD_S_UserFire& shot) {
-  if (shot.chair_id == BattleManager::Instance().MySeatNo) return;  // Drawn when it was fired.
+  if (shot.chair_id == BattleManager::Instance().MySeatNo) {
+    if (myBaseEffect) myBaseEffect->Destroy();
+    myBaseEffect = nullptr;
+    return;  // Drawn when it was fired.
+  }
   GamePlayer* player = getPlayerFromSeatNo(shot.chair_id);
   if (!player || !player->IsSeated()) return;
   player->SetMoney(shot.fish_score);

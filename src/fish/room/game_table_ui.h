@@ -99,6 +99,9 @@ class GameTableUI : public Component {
   /// The own cannon fires at the rate that the gift gives.
   void ReloadAwardValueForGun();
 
+  /// The hint round the own cannon, there until the server echoes the own seat's first shot.
+  Ref<Node> myBaseEffect;
+
   /// Whether other seats' shots are shown yet.
   bool acceptsOtherShots() const { return acceptOtherShots_; }
 
@@ -120,6 +123,7 @@ class GameTableUI : public Component {
   void SetLock(GamePlayer& player, int fishId);
   void PickLockTarget(Vec2 position);
   void ShowLockLayer(bool shown);
+  void ShowMyBaseEffect(const Gun& gun, int seat);
 
   std::vector<GamePlayer> listPlayer_;
   bool sceneLoaded_ = false;

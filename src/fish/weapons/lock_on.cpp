@@ -2,6 +2,7 @@
 
 #include "engine/content/prefab.h"
 #include "engine/content/resources.h"
+#include "engine/content/script.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
@@ -120,5 +121,29 @@ void LockOnView::OnUpdate() {
     }
   }
 }
+
+void FirstShootEffect::OnStarted() {
+  rect_ = node().Find("Rect");
+  if (!rect_) SetEnabled(false);
+}
+
+void FirstShootEffect::OnUpdate() {
+  if (!rect_) return;
+  rect_->SetRotation(rect_->rotation() * AngleAxis(rotateSpeed * DeltaTime(), kForward));
+  const auto next = [this](std::string_view child, const std::vector<std::string>& pictures, int& frames, int limit,
+                           int& shown) {
+    if (++frames <= limit) return;
+    frames = 0;
+    if (pictures.empty()) return;
+    shown = (shown + 1) % static_cast<int>(pictures.size());
+    if (const Ref<Sprite> sprite = rect_->Find<Sprite>(child))
+      if (const auto picture = Service<Resources>().Find<Picture>(pictures[static_cast<std::size_t>(shown)], "fish"))
+        sprite->SetPicture(Picture(*picture));
+  };
+  next("Halo", listSpriteHalo, haloFrames, kFramesToChangeHalo, haloSprite);
+  next("Arrow", listSpriteArrow, arrowFrames, kFramesToChangeArrow, arrowSprite);
+}
+
+ZUVI_SCRIPT(FirstShootEffect)
 
 }  // namespace ZUVI

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "base/math.h"
@@ -43,6 +44,24 @@ class LockOnView : public Component {
 
   std::array<int, 6> locks_{};
   std::array<Marks, 6> marks_{};
+};
+
+/// The hint round the own cannon until its first shot: a turning ring, one turn a second clockwise, whose halo and
+/// arrow change pictures every 31 and every 6 frames.
+class FirstShootEffect : public Component {
+ public:
+  static constexpr int kFramesToChangeHalo = 30, kFramesToChangeArrow = 5;
+
+  std::vector<std::string> listSpriteHalo{"first_shot_halo_0", "first_shot_halo_1"};
+  std::vector<std::string> listSpriteArrow{"first_shot_arrow_0", "first_shot_arrow_1"};
+  float rotateSpeed = -360;
+  int haloSprite = 0, arrowSprite = 0;
+  int haloFrames = 0, arrowFrames = 0;
+
+ private:
+  void OnStarted() override;
+  void OnUpdate() override;
+  Ref<Node> rect_;
 };
 
 }  // namespace ZUVI
