@@ -20,13 +20,6 @@ namespace {
 
 constexpr int kArrows = 9;
 constexpr float kArrowFlight = 0.9f;
-const Color kStoneLook{0.5f, 0.5f, 0.47f, 1};
-
-void Tint(Node& root, Color color) {
-  root.Walk([color](Node& each) {
-    if (const Ref<Sprite> sprite = each.Get<Sprite>()) sprite->SetColor(color);
-  });
-}
 
 }  // namespace
 
@@ -67,9 +60,7 @@ void BossRoomEffects::SetPlayerToStone(bool toBottom, bool isStone) {
     Gun* gun = seat ? seat->gun() : nullptr;
     if (!gun) continue;
     if (seat->isMe) seat->LockFishId = 0;
-    stone_[seatNo] = isStone;
-    gun->stoned = isStone;
-    Tint(gun->node(), isStone ? kStoneLook : Color{1, 1, 1, 1});
+    seat->ChangeToStoneState(isStone);
     if (!isStone) continue;
     // Her gaze sweeps the cannon as it turns.
     if (Node* gaze = SpawnEffect("MedusaGaze")) {
@@ -87,6 +78,10 @@ void BossRoomEffects::SetPlayerToStone(bool toBottom, bool isStone) {
   After(kStoneSeconds, [this, toBottom] { SetPlayerToStone(toBottom, false); }, task);
 }
 
-bool BossRoomEffects::IsStone(int seatNo) const { return seatNo >= 0 && seatNo < 6 && stone_[seatNo]; }
+bool BossRoomEffects::IsStone(int seatNo) const {
+  GameTableUI* table = GameTableUI::Instance();
+  const GamePlayer* seat = table && seatNo >= 0 && seatNo < 6 ? table->getPlayerFromSeatNo(seatNo) : nullptr;
+  return seat && seat->StoneState;
+}
 
 }  // namespace ZUVI

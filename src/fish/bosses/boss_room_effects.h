@@ -23,9 +23,6 @@ class BossRoomEffects : public Component {
   /// back again ten seconds later.
   void SetPlayerToStone(bool toBottom, bool isStone);
   bool IsStone(int seatNo) const;
-
- private:
-  bool stone_[6]{};
 };
 
 }  // namespace ZUVI

@@ -23,7 +23,15 @@ GamePlayer::GamePlayer(int seatNo, Ref<Gun> gun, Ref<Node> hud)
 Gun* GamePlayer::gun() const { return gun_.get(); }
 Node* GamePlayer::hud() const { return hud_.get(); }
 
+void GamePlayer::ChangeToStoneState(bool isStone) {
+  Gun* cannon = gun();
+  if (!cannon) return;
+  cannon->SetGunToStoneState(isStone);
+  StoneState = isStone;
+}
+
 void GamePlayer::Sit(std::int32_t userId, std::string name, bool me) {
+  ChangeToStoneState(false);
   UserID = userId;
   isMe = me;
   name_ = std::move(name);

@@ -50,6 +50,11 @@ class GamePlayer {
   Gun* gun() const;
   Node* hud() const;
 
+  /// The seat's cannon has been turned to stone.
+  bool StoneState = false;
+  /// Turns the seat's cannon to stone or back; a seat without a cannon keeps its state.
+  void ChangeToStoneState(bool isStone);
+
  private:
   int seatNo_;
   Ref<Gun> gun_;

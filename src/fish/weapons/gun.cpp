@@ -5,6 +5,7 @@
 
 #include "engine/content/prefab.h"
 #include "engine/content/resources.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
@@ -113,6 +114,14 @@ void Gun::Launch(int bulletId, BulletKind kind, int multiple, float angle, int l
     body->SetPosition(rest - Vec3(0, kRecoil, 0));
     MoveTo(*body, rest, kRecoilSeconds).OwnedBy(this);
   }
+}
+
+void Gun::SetGunToStoneState(bool isStone) {
+  stoned = isStone;
+  const Color look = isStone ? Color{0.5f, 0.5f, 0.47f, 1} : Color{1, 1, 1, 1};
+  node().Walk([look](Node& each) {
+    if (const Ref<Sprite> sprite = each.Get<Sprite>()) sprite->SetColor(look);
+  });
 }
 
 }  // namespace ZUVI

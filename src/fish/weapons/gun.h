@@ -50,6 +50,8 @@ class Gun : public Component {
   bool usingSkill = false;
   /// While set the cannon has been turned to stone by a boss and cannot fire.
   bool stoned = false;
+  /// Turns the cannon to stone, in the grey of rock, or back.
+  void SetGunToStoneState(bool isStone);
 
  private:
   friend class Bullet;

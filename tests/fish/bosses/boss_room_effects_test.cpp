@@ -32,6 +32,7 @@ TEST_F(MedusaRoom, HerArrowsStoneTheFishOnTheSideSheLooksAtAndHerGazeARowOfCanno
   effects.SetPlayerToStone(true, true);
   Gun& mine = *GameTableUI::Instance()->Me()->gun();
   EXPECT_TRUE(effects.IsStone(0));
+  EXPECT_TRUE(GameTableUI::Instance()->Me()->StoneState);
   EXPECT_FALSE(effects.IsStone(3)) << "the top row is untouched";
   EXPECT_EQ(mine.Shoot({640, 400}, 50'000), Gun::Refusal::Silenced);
   world.Run(10.1);
