@@ -8,6 +8,7 @@
 #include "engine/ui/ui_rect.h"
 #include "framework/language/tr.h"
 #include "framework/loading/web_picture.h"
+#include "lobby/commerce/achievements/tab_list_sub_type_achievement.h"
 #include "net/web/web_service.h"
 
 namespace ZUVI {
@@ -64,29 +65,6 @@ struct Envelope {
 BOOST_DESCRIBE_STRUCT(Envelope, (), (Result, Data))
 
 }  // namespace
-
-/// The tab of one game under its category. It opens downwards: 20 higher each frame, from nothing to its full height.
-class TabListSubTypeAchievement : public Component {
- public:
-  void Grow(float full) {
-    height = full;
-    Start(
-        [this]() -> Task {
-          const Ref<UiRect> rect = node().Get<UiRect>();
-          if (!rect) co_return;
-          float offset = 0;
-          rect->SetHeight(0);
-          while (offset < height) {
-            co_await NextFrame();
-            offset += 20;
-            rect->SetHeight(std::min(height, offset));
-          }
-        },
-        "grow");
-  }
-
-  float height = 0;
-};
 
 void AchievementModel::UpdateTabTypeData(std::string_view text) {
   mapTypeAchivements.clear();
@@ -159,8 +137,17 @@ void AchievementView::Bind(Node& popup) {
 
 void AchievementView::ShowTabs(const AchievementModel& model, const std::string& open) {
   if (!IsLoaded() || !tabs_ || !master_ || !sub_) return;
+  // The games of a category that closes fold away under it before they go; a redrawn list goes at once.
+  const bool closing = open != grown_;
+  std::vector<Ref<Node>> folding;
   for (const Ref<Node>& child : tabs_->ChildList()) {
-    if (child != master_ && child != sub_) child->Destroy();
+    if (child == master_ || child == sub_) continue;
+    if (const Ref<TabListSubTypeAchievement> row = child->Get<TabListSubTypeAchievement>(); row && closing) {
+      row->DestroyObject();
+      folding.push_back(child);
+    } else {
+      child->Destroy();
+    }
   }
   const std::string& selected = model.Selected();
   for (const auto& [master, subs] : model.mapTypeAchivements) {
@@ -171,6 +158,10 @@ void AchievementView::ShowTabs(const AchievementModel& model, const std::string&
     if (tab.Find("_on")) SetVisible(tab, "_on", master.ID == selected || master.ID == open);
     if (tab.Find("_mark")) SetVisible(tab, "_mark", master.ShowNode == 1);
     NotifyOnTap(tab, "", KeyAction::Achievement_onTapTabType, master.ID);
+    if (master.ID == grown_) {
+      for (auto going = folding.rbegin(); going != folding.rend(); ++going)
+        (*going)->SetSiblingIndex(tab.SiblingIndex());
+    }
     if (master.ID != open) continue;
     for (const AchieKey& key : subs) {
       Node& row = sub_->Clone(*tabs_);
@@ -179,9 +170,8 @@ void AchievementView::ShowTabs(const AchievementModel& model, const std::string&
       SetText(row, "_txt", KhmerUtil::Convert(key.NameShow));
       if (row.Find("_on")) SetVisible(row, "_on", key.ID == selected);
       NotifyOnTap(row, "", KeyAction::Achievement_onTapSubTabType, key.ID);
-      if (open != grown_) {
-        if (const Ref<UiRect> rect = sub_->Get<UiRect>()) row.Add<TabListSubTypeAchievement>().Grow(rect->Size().y);
-      }
+      TabListSubTypeAchievement& drawer = row.Add<TabListSubTypeAchievement>();
+      if (closing) drawer.Grow();
     }
   }
   grown_ = open;
