@@ -5,10 +5,12 @@
 
 #include "engine/content/prefab.h"
 #include "engine/content/resources.h"
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 #include "fish/bosses/boss_gun_effects.h"
 #include "fish/bosses/effect_spawn.h"
+#include "fish/bosses/ripple_effect_of_boom.h"
 #include "fish/objects/base_object.h"
 #include "fish/objects/fish_manager.h"
 #include "fish/room/battle_manager.h"
@@ -211,8 +213,27 @@ void SkillManager::PlayBomb(Vec2 muzzle, Vec2 pos) {
   bomb->SetPosition(Vec3(muzzle, -4));
   const float seconds = std::max(0.2f, glm::distance(muzzle, pos) / kScreenHeight);
   SpinTo(*bomb, 720, seconds);
-  MoveTo(*bomb, pos, seconds).Eased(Ease::InQuad).OnComplete([this, pos] {
+  // Outside the CC2D view the blast ripples the sea, on devices that can draw it, and the ripple stops three seconds
+  // after the throw.
+  const GameTableUI* table = GameTableUI::Instance();
+  const bool ripples = table && table->viewMode != EnumViewMode::ViewCC2D &&
+                       GameConfig::Instance().DeviceQuality >= EnumDeviceQuality::Medium;
+  if (ripples) {
+    After(
+        3,
+        [] {
+          if (const Ref<Camera> camera = Camera::Main())
+            if (RippleEffectOfBoom* ripple = camera->node().Peek<RippleEffectOfBoom>()) ripple->SetEnabled(false);
+        },
+        "bomb ripple");
+  }
+  MoveTo(*bomb, pos, seconds).Eased(Ease::InQuad).OnComplete([this, pos, ripples] {
     DimSea(0.3f);
+    if (RippleEffectOfBoom* ripple = ripples ? RippleEffectOfBoom::OnMainCamera() : nullptr) {
+      ripple->SetEnabled(false);
+      ripple->startPos = pos / Vec2(kScreenWidth, kScreenHeight);
+      ripple->SetEnabled(true);
+    }
     if (Node* blast = SpawnEffect("SkillBombBlast")) {
       blast->SetPosition(Vec3(pos, -4));
       blast->SetScale(0.2f);
