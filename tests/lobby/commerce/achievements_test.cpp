@@ -2,12 +2,18 @@
 
 #include <vector>
 
+#include "engine/render/bitmap.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
 #include "lobby/commerce/achievements/tab_list_sub_type_achievement.h"
+#include "lobby/commerce/achievements/tab_list_type_achievement.h"
 
 namespace ZUVI {
 namespace {
+
+Picture Plain(const Color& color) { return Picture::FromBitmap(Bitmap::Filled(4, 4, color)); }
 
 /// A game's tab as the panel has it, 48 high from its template.
 struct SubRig {
@@ -57,6 +63,25 @@ TEST(AchievementSubTab, AClosingTabStopsOpening) {
   EXPECT_EQ(rig.Heights(node, 3), (std::vector<float>{20, 53, 33, 13}));
   rig.world.Step();
   EXPECT_FALSE(node);
+}
+
+TEST(AchievementTab, ShowsItsListButtonsNormalLookOpenAndPressedLookClosedTakenOnce) {
+  World world;
+  Node& tab = world.scene().AddChild("_tab");
+  TabListTypeAchievement& row = tab.Add<TabListTypeAchievement>();
+  Node& list = tab.AddChild("_listBtn");
+  const Picture normal = Plain({1, 0, 0, 1}), pressed = Plain({0, 1, 0, 1});
+  Image& image = list.Add<Image>(normal);
+  list.Add<Button>().pictures.pressed = pressed;
+  world.Step();
+
+  row.Show();
+  image.SetPicture(Plain({0, 0, 1, 1}));
+  row.Show();
+  row.ViewShowUnTap();
+  EXPECT_EQ(image.GetPicture(), pressed);
+  row.ViewShowOnTap();
+  EXPECT_EQ(image.GetPicture(), normal);
 }
 
 }  // namespace

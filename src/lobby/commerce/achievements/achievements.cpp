@@ -9,6 +9,7 @@
 #include "framework/language/tr.h"
 #include "framework/loading/web_picture.h"
 #include "lobby/commerce/achievements/tab_list_sub_type_achievement.h"
+#include "lobby/commerce/achievements/tab_list_type_achievement.h"
 #include "net/web/web_service.h"
 
 namespace ZUVI {
@@ -158,6 +159,9 @@ void AchievementView::ShowTabs(const AchievementModel& model, const std::string&
     if (tab.Find("_on")) SetVisible(tab, "_on", master.ID == selected || master.ID == open);
     if (tab.Find("_mark")) SetVisible(tab, "_mark", master.ShowNode == 1);
     NotifyOnTap(tab, "", KeyAction::Achievement_onTapTabType, master.ID);
+    TabListTypeAchievement& list = tab.Add<TabListTypeAchievement>();
+    list.Show();
+    master.ID == open ? list.ViewShowOnTap() : list.ViewShowUnTap();
     if (master.ID == grown_) {
       for (auto going = folding.rbegin(); going != folding.rend(); ++going)
         (*going)->SetSiblingIndex(tab.SiblingIndex());
