@@ -203,7 +203,11 @@ void AchievementView::ShowRows(const std::vector<AchievementRow>* rows) {
     Node& row = pattern->Clone(*rows_);
     row.SetName("_row" + std::to_string(index++));
     row.SetActive(true);
-    if (data.typeAchie == TypeMemAchievement::Detail_Icon_Slider) FillDetail(row, data);
+    if (data.typeAchie == TypeMemAchievement::Detail_Icon_Slider) {
+      FillDetail(row, data);
+      // Its tap would only click: the award is not claimed from the panel.
+      if (row.Find("_btnCollect")) SetVisible(row, "_btnCollect", false);
+    }
     // A heading says what follows; the overview and the icon list stay as their templates draw them.
     if (data.typeAchie == TypeMemAchievement::Header && row.Find("_txtMain"))
       SetText(row, "_txtMain", KhmerUtil::Convert(data.header));
