@@ -42,6 +42,12 @@ float TableSkills::charge() const {
 void TableSkills::UpdateSkillScore(const CMD_S_CatchFish_Skill& caught) {
   GameTableUI* table = GameTableUI::Instance();
   if (!table || caught.chair_id != BattleManager::Instance().MySeatNo || caught.detail.iScoreSkill < 0) return;
+  if (useSkillFromItem) {
+    // The item's skill holds the bar until it is fired; the catch charges the seat's own skill behind it.
+    if (mapSkillInfo_.contains(caught.detail.skill_kind)) skillBeforeItem_ = caught.detail.skill_kind;
+    currentSkillScore_ = caught.detail.iScoreSkill;
+    return;
+  }
   const bool wasFull = charge() >= 1;
   // The catch names the skill that the score charges.
   if (!armed_ && mapSkillInfo_.contains(caught.detail.skill_kind)) CurrentSkillID = caught.detail.skill_kind;
