@@ -72,11 +72,7 @@ void LatHinhManager::OnCountdownEnd() {
   StartAutoOpen();
 }
 
-int LatHinhManager::NextAutoPick() const {
-  for (int card = 0; card < kCards && card < itemCount(); ++card)
-    if (!answered_[card]) return card;
-  return -1;
-}
+int LatHinhManager::NextAutoPick() const { return FirstUnanswered(answered_, itemCount()); }
 
 void LatHinhManager::StartAutoOpen() {
   if (const int card = NextAutoPick(); card >= 0) Pick(card);
@@ -110,28 +106,15 @@ void LatHinhManager::ShowResultEndGame(std::int64_t money) {
   CountWinAndFly(money);
 }
 
-namespace {
-
-LatHinhManager* Panel(bool make) { return FindOrMakePanel<LatHinhManager>("BonusGameLatHinh", make); }
-
-}  // namespace
-
 namespace BonusGames {
 
-void BeginLatHinh(const CMD_S_BonusGameBegin& begin) {
-  LatHinhManager* panel = Panel(true);
-  if (!panel) return;
-  BonusTable::SuspendIdle(true);
-  panel->SetData(begin);
-  panel->Show();
-}
+void BeginLatHinh(const CMD_S_BonusGameBegin& begin) { BeginRound<LatHinhManager>(begin); }
 
 void dealMiniGameOpenImageResult(const CMD_S_OpenImageResult& result) {
-  LatHinhManager* panel = Panel(false);
-  const bool shown = panel && panel->node().IsActive();
-  if (shown) panel->ShowResultChoice(result.ItemID, result.ItemValue, result.Result == 1);
+  LatHinhManager* panel = ShownPanel<LatHinhManager>();
+  if (panel) panel->ShowResultChoice(result.ItemID, result.ItemValue, result.Result == 1);
   if (result.Result != 1) return;
-  if (shown) panel->ShowResultEndGame(result.Score);
+  if (panel) panel->ShowResultEndGame(result.Score);
   // The round's end pays the seat, whether or not a board is shown.
   BonusTable::EndRound(result.UserID, result.FishScore);
 }

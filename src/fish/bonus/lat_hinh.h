@@ -12,6 +12,7 @@ namespace ZUVI {
 
 class LatHinhManager : public PickPanel {
  public:
+  static constexpr std::string_view kPrefab = "BonusGameLatHinh";
   static constexpr int kCards = 15;
   static constexpr int kFaces = 5;
   static constexpr int kSlotsPerFace = 3;

@@ -39,6 +39,8 @@ Node* FindOrMakeBoard(std::string_view prefab, bool make) {
   return &found->Instantiate(*container);
 }
 
+void HoldIdleForRound() { BonusTable::SuspendIdle(true); }
+
 std::optional<std::vector<int>> PickPanel::ParseValues(std::string_view text, int most) {
   text = text.substr(0, text.find('\0'));
   std::vector<int> values;

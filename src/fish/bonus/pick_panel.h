@@ -90,4 +90,33 @@ Panel* FindOrMakePanel(std::string_view prefab, bool make) {
   return board ? &board->GetOrAdd<Panel>() : nullptr;
 }
 
+/// The first of the `count` items whose answer has not come, or -1: the one that a round runs out of time on.
+template <class Answered>
+int FirstUnanswered(const Answered& answered, int count) {
+  for (int item = 0; item < count && item < static_cast<int>(answered.size()); ++item)
+    if (!answered[item]) return item;
+  return -1;
+}
+
+/// Holds off the room's idle check until the round ends.
+void HoldIdleForRound();
+
+/// A new round of a pick bonus on its board (the prefab `Panel::kPrefab`) over the room: the board takes the server's
+/// start and shows itself.
+template <class Panel, class Begin>
+void BeginRound(const Begin& begin) {
+  Panel* panel = FindOrMakePanel<Panel>(Panel::kPrefab, true);
+  if (!panel) return;
+  HoldIdleForRound();
+  panel->SetData(begin);
+  panel->Show();
+}
+
+/// The round's board while it is on the screen; null otherwise.
+template <class Panel>
+Panel* ShownPanel() {
+  Panel* panel = FindOrMakePanel<Panel>(Panel::kPrefab, false);
+  return panel && panel->node().IsActive() ? panel : nullptr;
+}
+
 }  // namespace ZUVI

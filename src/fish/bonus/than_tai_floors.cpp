@@ -83,11 +83,7 @@ void BonusGameThanTaiManager::OnCountdownEnd() {
   }
 }
 
-int BonusGameThanTaiManager::NextAutoPick() const {
-  for (int shell = 0; shell < itemCount(); ++shell)
-    if (!answered_[shell]) return shell;
-  return -1;
-}
+int BonusGameThanTaiManager::NextAutoPick() const { return FirstUnanswered(answered_, itemCount()); }
 
 void BonusGameThanTaiManager::Reveal(int index, int value) {
   Node& item = *ItemAt(index);
@@ -187,30 +183,17 @@ void BonusGameThanTaiManager::ShowResultEndGame(const CMD_S_BonusGameThanTaiResu
   CountWinAndFly(result.Score);
 }
 
-namespace {
-
-BonusGameThanTaiManager* Panel(bool make) { return FindOrMakePanel<BonusGameThanTaiManager>("BonusGameThanTai", make); }
-
-}  // namespace
-
 namespace BonusGames {
 
-void BeginThanTai(const CMD_S_BonusGameBegin& begin) {
-  BonusGameThanTaiManager* panel = Panel(true);
-  if (!panel) return;
-  BonusTable::SuspendIdle(true);
-  panel->SetData(begin);
-  panel->Show();
-}
+void BeginThanTai(const CMD_S_BonusGameBegin& begin) { BeginRound<BonusGameThanTaiManager>(begin); }
 
 void dealBonusGameThanTaiResult(const CMD_S_BonusGameThanTaiResult& result) {
-  BonusGameThanTaiManager* panel = Panel(false);
-  const bool shown = panel && panel->node().IsActive();
+  BonusGameThanTaiManager* panel = ShownPanel<BonusGameThanTaiManager>();
   const bool end = result.Result == BonusGameThanTaiManager::kEnd;
-  if (shown) panel->ShowResultChoice(result.ItemID, result.ItemValue, end);
-  if (shown && result.Result == BonusGameThanTaiManager::kNextFloor) panel->PlayNextFloorAnim(result);
+  if (panel) panel->ShowResultChoice(result.ItemID, result.ItemValue, end);
+  if (panel && result.Result == BonusGameThanTaiManager::kNextFloor) panel->PlayNextFloorAnim(result);
   if (!end) return;
-  if (shown) panel->ShowResultEndGame(result);
+  if (panel) panel->ShowResultEndGame(result);
   BonusTable::EndRound(result.UserID, result.FishScore);
 }
 

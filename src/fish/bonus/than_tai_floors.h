@@ -12,6 +12,7 @@ namespace ZUVI {
 
 class BonusGameThanTaiManager : public PickPanel {
  public:
+  static constexpr std::string_view kPrefab = "BonusGameThanTai";
   static constexpr int kFloors = 5;
   static constexpr int kArrowSlots = 4;
   /// The server's word in a result: the round ends, or the bonus goes up a floor.

@@ -15,8 +15,6 @@ constexpr int kLatHinhType = 1;
 constexpr int kThanTaiType = 2;
 constexpr int kZuvIzovType = 3;
 
-BonusGameZuvIzovManager* Panel(bool make) { return FindOrMakePanel<BonusGameZuvIzovManager>("BonusGameZuvIzov", make); }
-
 }  // namespace
 
 void BonusGameZuvIzovManager::SendPick(std::int32_t bonusId, int index) {
@@ -40,17 +38,12 @@ void dealBonusGameBegin(const CMD_S_BonusGameBegin& begin) {
   BonusProgress::Fill(begin.Point);
   if (begin.Type == kLatHinhType) return BeginLatHinh(begin);
   if (begin.Type == kThanTaiType) return BeginThanTai(begin);
-  if (begin.Type != kZuvIzovType) return;
-  BonusGameZuvIzovManager* panel = Panel(true);
-  if (!panel) return;
-  BonusTable::SuspendIdle(true);
-  panel->SetData(begin.UserID, begin.BonusID, begin.Point);
-  panel->Show();
+  if (begin.Type == kZuvIzovType) BeginRound<BonusGameZuvIzovManager>(begin);
 }
 
 void dealBonusGameZuvIzovResult(const CMD_S_BonusGameZuvIzovResult& result) {
   // Every result ends the round, and the seat's money is the server's, whether or not a board is shown.
-  if (BonusGameZuvIzovManager* panel = Panel(false); panel && panel->node().IsActive()) panel->ShowResultChoice(result);
+  if (BonusGameZuvIzovManager* panel = ShownPanel<BonusGameZuvIzovManager>()) panel->ShowResultChoice(result);
   BonusTable::EndRound(result.UserID, result.FishScore);
 }
 

@@ -8,9 +8,12 @@ namespace ZUVI {
 
 class BonusGameZuvIzovManager : public PickPanel {
  public:
+  static constexpr std::string_view kPrefab = "BonusGameZuvIzov";
   /// The item that the countdown's end opens on the screen: the fifth.
   static constexpr int kAutoOpenItem = 4;
 
+  /// A new round: the stake and the round's ids from the server's start.
+  void SetData(const CMD_S_BonusGameBegin& begin) { PickPanel::SetData(begin.UserID, begin.BonusID, begin.Point); }
   void ShowResultChoice(const CMD_S_BonusGameZuvIzovResult& result);
 
  protected:
