@@ -46,6 +46,8 @@ TEST_F(ThrownItems, AGiftBoxsGlowTurnsOnceASecond) {
   for (BaseObject* fish : FishManager::Instance().Living())
     if (fish->id() == 7) aura = fish->node().Find("Aura");
   ASSERT_TRUE(aura);
+  world.Step();  // The box came in from beyond the edge, where its glow is hidden until it is on the screen.
+  ASSERT_TRUE(aura->active());
   const float before = aura->angle();
   world.Run(0.25);
   EXPECT_NEAR(std::remainder(aura->angle() - before + 90, 360.0f), 0, 2) << "a quarter turn clockwise";

@@ -326,6 +326,27 @@ TEST_F(Room, AGiftBoxFliesToTheMiddleAndOpens) {
   EXPECT_EQ(panel->At<Text>("Value").GetText(), "5s");
 }
 
+TEST_F(Room, AFishsPartsAreHiddenWhileItIsBeyondTheScreensMargin) {
+  sink().dealAddFishInfo(std::vector{Trace(FISH_BOSS_KIND_36, 112, {-600, 450}, {720, 450}, {1540, 450})});
+  world.Run(0.1);
+  BaseObject* box = FishManager::Instance().Find(112);
+  ASSERT_TRUE(box);
+  const Ref<Node> aura = box->node().Find("Aura");
+  ASSERT_TRUE(aura);
+  EXPECT_FALSE(aura->active()) << "still beyond the left edge";
+  box->Pause();
+  const std::pair<float, bool> places[] = {{1408, true}, {1408.5f, false}, {640, true}, {-128.5f, false}};
+  for (const auto& [x, shown] : places) {
+    box->node().SetPosition(Vec3(x, 450, 0));
+    world.Step();
+    EXPECT_EQ(aura->active(), shown) << x;
+  }
+  box->node().SetPosition(Vec3(640, 792.5f, 0));
+  world.Step();
+  EXPECT_FALSE(aura->active()) << "above the top";
+  EXPECT_TRUE(box->node().active()) << "the fish itself stays";
+}
+
 TEST_F(Room, AFreeBulletGiftFliesToItsCornerAndCountsItsSecondsDownWhileShotsAreFree) {
   sink().dealAddFishInfo(std::vector{Trace(FISH_BOSS_KIND_36, 111, {-100, 450}, {720, 450}, {1540, 450})});
   world.Run(6);

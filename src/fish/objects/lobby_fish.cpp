@@ -56,6 +56,7 @@ void SpawnFishLobbyScene::OnCreated() {
   Node& pool = node().AddChild("LobbyFishPool");
   pool_ = &pool.Add<ObjectPool>();
   pool_->view = EnumViewMode::ViewCC2D;
+  pool_->hideOffScreenParts = false;
 }
 
 void SpawnFishLobbyScene::OnStarted() {

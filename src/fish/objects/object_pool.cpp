@@ -4,6 +4,7 @@
 #include "engine/content/resources.h"
 #include "engine/scene/world.h"
 #include "fish/objects/base_object.h"
+#include "fish/objects/fish_cc_hiden.h"
 #include "fish/objects/fish_kinds.h"
 #include "fish/objects/fish_mover.h"
 
@@ -26,6 +27,7 @@ BaseObject* ObjectPool::Take(int kind) {
   Node& made = Service<Resources>().Get<Prefab>(FishTemplateName(view, kind))->Instantiate(node());
   made.SetActive(false);
   made.GetOrAdd<FishMover>();
+  if (view == EnumViewMode::ViewCC2D && hideOffScreenParts) made.GetOrAdd<FishCC_Hiden>();
   BaseObject& fish = made.GetOrAdd<BaseObject>();
   fish.onReturn = [this, kind](BaseObject& returned) { free_[kind].push_back(&returned); };
   ++made_[kind];

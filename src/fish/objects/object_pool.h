@@ -22,6 +22,8 @@ class ObjectPool : public Component {
   int Made(int kind) const;
 
   EnumViewMode view = EnumViewMode::ViewCC2D;
+  /// The CC2D room's fish hide their parts beyond the screen; the lobby's sea is laid out otherwise.
+  bool hideOffScreenParts = true;
 
  private:
   std::map<int, std::vector<Ref<BaseObject>>> free_;
