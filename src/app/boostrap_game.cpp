@@ -3,6 +3,7 @@
 #include "account/popup_user_profile_controller.h"
 #include "boot/asset_bundle_controller.h"
 #include "engine/content/script.h"
+#include "fish/bosses/duv_ez_skill_controller.h"
 #include "fish/room/fishing_tutorial.h"
 #include "framework/notify/boostrap.h"
 #include "framework/popups/mini_popup_controller.h"
@@ -24,6 +25,7 @@ class BoostrapGame : public Boostrap {
     BindingController<MiniPopupController>();
     BindingController<CheckPingPongLobbyController>();
     BindingController<FishingTutorialController>();
+    BindingController<DuvEzSkillController>();
     BindingController<AssetBundleController>();
     BindingController<PopupMiniGameController>();
     // A player's profile, with the achievements, opens in the room too.

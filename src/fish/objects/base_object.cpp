@@ -13,6 +13,7 @@
 #include "fish/objects/screen_broken.h"
 #include "fish/room/pos_converter.h"
 #include "fish/room/table_effects.h"
+#include "framework/notify/notify.h"
 
 namespace ZUVI {
 namespace {
@@ -37,7 +38,10 @@ void BaseObject::OnCreated() {
   mover_ = node().Get<FishMover>();
 }
 
+void BaseObject::OnDestroyed() { DropLooks(); }
+
 void BaseObject::Load(int id, FishKind kind, bool isRed, int parentId) {
+  DropLooks();
   Stop("fish");
   Stop("frozen");
   Stop("stone");
@@ -52,8 +56,8 @@ void BaseObject::Load(int id, FishKind kind, bool isRed, int parentId) {
   frozen_ = false;
   stone_ = false;
   stunned_ = false;
+  burning_ = false;
   Stop("stunned");
-  DropStunMark();
   deadFishIds.clear();
   isBrokenScreen_ = false;
   isSpecialNemo = false;
@@ -109,32 +113,52 @@ void BaseObject::OnUpdate() {
   Tint();
 }
 
-void BaseObject::Freeze(float seconds) { HoldStill(frozen_, seconds, "frozen"); }
+bool BaseObject::TakesStates() const {
+  const int kind = static_cast<int>(kind_);
+  return !isRed_ && kind <= 30 && kind != 23;
+}
 
-void BaseObject::Stone(float seconds) { HoldStill(stone_, seconds, "stone"); }
+// The effects that show a state are drawn by the room's state view, told of each change by an action.
+void BaseObject::Freeze(float seconds) {
+  if (!alive_) return;
+  Burn(false);
+  const bool starts = !frozen_;
+  HoldStill(frozen_, seconds, "frozen", KeyAction::DuvEzSkill_FreezeDeactive);
+  if (starts) Notify(KeyAction::DuvEzSkill_FreezeActive, &node());
+}
+
+void BaseObject::Stone(float seconds) {
+  Burn(false);
+  HoldStill(stone_, seconds, "stone");
+}
 
 void BaseObject::Stun(float seconds) {
   if (!alive_) return;
-  HoldStill(stunned_, seconds, "stunned");
-  After(seconds, [this] { DropStunMark(); }, "stunned");
-  if (stunMark_) return;
-  const auto prefab = Service<Resources>().Find<Prefab>("Effect_DebuffStun");
-  if (!prefab) return;
-  Node& mark = prefab->Instantiate(EffectLayer());
-  PosConverter::AdoptLayer(mark);
-  // Over the fish's head: half its height above its middle; it stands still meanwhile.
-  const Collider* body = node().Peek<Collider>();
-  const float half = body ? body->size().y * node().WorldScale().y / 2 : 20;
-  mark.SetPosition(Vec3(PosConverter::ScreenOf(*this) + Vec2(0, half), -4));
-  stunMark_ = &mark;
+  Burn(false);
+  const bool starts = !stunned_;
+  HoldStill(stunned_, seconds, "stunned", KeyAction::DuvEzSkill_StunDeactive);
+  if (starts) Notify(KeyAction::DuvEzSkill_StunActive, &node());
 }
 
-void BaseObject::DropStunMark() {
-  if (stunMark_) stunMark_->Destroy();
-  stunMark_ = nullptr;
+void BaseObject::Burn(bool burning) {
+  if (burning == burning_) return;
+  if (burning && (!alive_ || !TakesStates() || frozen_ || stone_ || stunned_)) return;
+  burning_ = burning;
+  if (mover_) mover_->speed = burning ? 2.0f : 1.0f;
+  Notify(burning ? KeyAction::DuvEzSkill_BurnActive : KeyAction::DuvEzSkill_BurnDeactive, &node());
 }
 
-void BaseObject::HoldStill(bool& state, float seconds, const char* task) {
+void BaseObject::DropLooks() {
+  if (burning_) {
+    burning_ = false;
+    if (mover_) mover_->speed = 1;
+    Notify(KeyAction::DuvEzSkill_BurnDeactive, &node());
+  }
+  if (stunned_) Notify(KeyAction::DuvEzSkill_StunDeactive, &node());
+  if (frozen_) Notify(KeyAction::DuvEzSkill_FreezeDeactive, &node());
+}
+
+void BaseObject::HoldStill(bool& state, float seconds, const char* task, int endAction) {
   if (!alive_) return;
   state = true;
   if (mover_) mover_->SetPaused(true);
@@ -143,8 +167,9 @@ void BaseObject::HoldStill(bool& state, float seconds, const char* task) {
   Stop(task);
   After(
       seconds,
-      [this, &state] {
+      [this, &state, endAction] {
         state = false;
+        if (endAction) Notify(endAction, &node());
         // The other hold may still keep it where it is.
         if (frozen_ || stone_ || stunned_) return Tint();
         if (mover_) mover_->SetPaused(false);
@@ -157,7 +182,7 @@ void BaseObject::HoldStill(bool& state, float seconds, const char* task) {
 void BaseObject::Die() {
   if (!alive_) return;
   alive_ = false;
-  DropStunMark();
+  DropLooks();
   if (mover_) mover_->SetPaused(true);
   if (sprite_) sprite_->swim.SetRate(6);
   SpinTo(node(), node().angle() + 720, kDeathSeconds).OwnedBy(this);
@@ -249,7 +274,7 @@ void BaseObject::BreakGlass() {
 void BaseObject::Leave() {
   if (!alive_) return;
   alive_ = false;
-  DropStunMark();
+  DropLooks();
   Release(0);
 }
 

@@ -44,6 +44,12 @@ class BaseObject : public Component {
   /// Turns the fish to stone where it is for `seconds`: it neither swims nor flashes. A later call sets the end.
   void Stone(float seconds);
   bool IsStone() const { return stone_; }
+  /// Sets the fish burning, at twice its speed, until it is put out. The bomb fish, red fish and kinds above 30 do
+  /// not burn, nor does a fish that is held still; a stun or a freeze puts the fire out.
+  void Burn(bool burning);
+  bool IsBurning() const { return burning_; }
+  /// Whether the fish may take a burn, stun or freeze: not the bomb fish, a red fish or kinds above 30.
+  bool TakesStates() const;
   /// Caught: the fish turns and fades, then goes back to its pool.
   void Die();
   /// The end of its path: back to the pool without a death.
@@ -73,13 +79,16 @@ class BaseObject : public Component {
 
  protected:
   void OnCreated() override;
+  void OnDestroyed() override;
 
  private:
   void OnUpdate() override;
   void Release(float after);
   void Tint();
   /// Stops the fish for a while under one of its holds (frozen, stone); it swims on once none holds it.
-  void HoldStill(bool& state, float seconds, const char* task);
+  void HoldStill(bool& state, float seconds, const char* task, int endAction = 0);
+  /// Takes every state's effect off the fish, as it dies, leaves or starts a new life.
+  void DropLooks();
   void BreakGlass();
 
   int id_ = 0;
@@ -91,6 +100,7 @@ class BaseObject : public Component {
   bool frozen_ = false;
   bool stone_ = false;
   bool stunned_ = false;
+  bool burning_ = false;
   bool hurt_ = false;
   bool isBrokenScreen_ = false;
   Vec3 exit_{0};
@@ -100,9 +110,6 @@ class BaseObject : public Component {
   Ref<Sprite> sprite_;
   /// The own picture while a stone one stands in for it.
   std::optional<Picture> normalLook_;
-  /// The stars over a stunned fish, on the effect layer.
-  Ref<Node> stunMark_;
-  void DropStunMark();
   Ref<FishMover> mover_;
 };
 

@@ -20,6 +20,7 @@ void FishMover::Play(std::vector<Vec3> wayPoints, float duration, float delay) {
 
 void FishMover::Reset() {
   path_.reset();
+  speed = 1;
   elapsed_ = 0;
   delay_ = 0;
   paused_ = false;
@@ -36,7 +37,7 @@ void FishMover::OnUpdate() {
     delay_ -= step;
     return;
   }
-  elapsed_ += step * Rate();
+  elapsed_ += step * Rate() * speed;
   if (elapsed_ >= duration_) {
     Place(1);
     path_.reset();

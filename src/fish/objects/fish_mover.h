@@ -18,6 +18,8 @@ class FishMover : public Component {
   void Reset();
   void SetPaused(bool paused) { paused_ = paused; }
   bool paused() const { return paused_; }
+  /// How much faster than its own pace it swims: a burning fish goes at twice its speed.
+  float speed = 1;
   /// Turns the object along its way; off for the gift box.
   bool turns = true;
   /// Points the body's +z along the way, in the 3D view, in place of turning in the screen's plane.

@@ -103,7 +103,8 @@ TEST_F(BossGunRoom, TheMedusaStonesSmallFishForTenSecondsAndThePoseidonChainsThe
   Find(11).Die();
   world.Run(BossGuns::kStateSeconds);
   EXPECT_FALSE(Find(10).IsStunned());
-  EXPECT_FALSE(world.Find("Effect_DebuffStun")) << "the stars go with the stun, or with the fish";
+  const Ref<Node> stars = world.Find("Effect_DebuffStun");
+  EXPECT_TRUE(!stars || !stars->IsActive()) << "the stars go with the stun, or with the fish";
 
   // An empty result changes nothing.
   sink().dealUserUseSkillGunBoss({.chair_id = 3, .bullet_id = 7, .bullet_type = 101});
