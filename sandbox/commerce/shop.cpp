@@ -78,11 +78,7 @@ class Shop : public Feature {
 
  private:
   std::pair<std::string, std::string> Picture(const std::string& id) const {
-    auto& web = Use<WebServer>();
-    const std::string file = "commerce/" + std::string(id) + ".png";
-    const std::optional<std::string> bytes = web.ReadFile(file);
-    if (!bytes) return {};
-    return {web.FileUrl(file), MD5String(*bytes)};
+    return Use<WebServer>().Picture("commerce/" + id + ".png");
   }
 
   json::Object Info(UserId user) {

@@ -4,6 +4,7 @@
 #include <boost/beast/http.hpp>
 #include <fstream>
 
+#include "base/digest.h"
 #include "base/text.h"
 #include "sandbox/core/network.h"
 #include "sandbox/core/wire_log.h"
@@ -202,6 +203,12 @@ std::optional<std::string> WebServer::ReadFile(std::string_view file) const {
   std::ifstream in(sandbox().options().content / "served" / relative, std::ios::binary);
   if (!in) return std::nullopt;
   return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::pair<std::string, std::string> WebServer::Picture(std::string_view file) const {
+  const std::optional<std::string> bytes = ReadFile(file);
+  if (!bytes) return {};
+  return {FileUrl(file), MD5String(*bytes)};
 }
 
 std::string WebServer::Publish(std::string file, std::string bytes) {

@@ -61,6 +61,9 @@ class WebServer : public Feature {
   std::string FileUrl(std::string_view file) const;
   /// The bytes served at `FileUrl(file)`.
   std::optional<std::string> ReadFile(std::string_view file) const;
+  /// A picture as the portal hands it out: its address and the digest of its bytes; both empty when there is no such
+  /// file.
+  std::pair<std::string, std::string> Picture(std::string_view file) const;
   /// Serves `bytes` at `FileUrl(file)`, in place of any packed file, and returns that address.
   std::string Publish(std::string file, std::string bytes);
 

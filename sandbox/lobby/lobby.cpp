@@ -35,13 +35,7 @@ class Lobby : public Feature {
   }
 
  private:
-  /// A picture of the packed content, as the portal hands it out: its address and the digest of its bytes.
-  std::pair<std::string, std::string> Picture(const std::string& file) const {
-    auto& web = Use<WebServer>();
-    const std::optional<std::string> bytes = web.ReadFile(file);
-    if (!bytes) return {};
-    return {web.FileUrl(file), MD5String(*bytes)};
-  }
+  std::pair<std::string, std::string> Picture(const std::string& file) const { return Use<WebServer>().Picture(file); }
 
   /// The games that the Xarn server hosts, and those that a test offers without a server.
   std::vector<XarnGameInfo> Games() const {
