@@ -156,6 +156,12 @@ class Friends : public Feature {
     return {{"ListFriends", list}, {"TotalRow", total}};
   }
 
+  /// The VIP block of a card, with the badge that the lobby's VIP table shows for that level.
+  json::Object Vip(int level) const {
+    const auto [image, sum] = Use<WebServer>().Picture(fmt::format("lobby/vip_badge_{}.png", level));
+    return {{"Level", level}, {"Name", fmt::format("VIP {}", level)}, {"Image", image}, {"CheckSum", sum}};
+  }
+
   json::Object Card(UserId viewer, const Account& account) const {
     const bool friends = friends_.contains({viewer, account.id});
     // The card's friend button: 1 not friends, 2 asked by the viewer, 3 friends, 4 asked by the player shown.
@@ -173,7 +179,7 @@ class Friends : public Feature {
                       {"IsFriend", state},
                       {"FriendID", friends ? account.id : 0},
                       {"Country", "VN"},
-                      {"Vip", json::Object{{"Level", account.vip}, {"Name", fmt::format("VIP {}", account.vip)}}}};
+                      {"Vip", Vip(account.vip)}};
     if (const std::string guild = Use<Guilds>().Of(account.id); !guild.empty())
       card["Guild"] = json::Object{{"Faction", 1}, {"FactionName", ""}, {"Name", guild}, {"LinkIcon", ""}};
     return card;

@@ -2,6 +2,7 @@
 
 #include "account/user_model.h"
 #include "base/coin_text.h"
+#include "base/digest.h"
 #include "base/files.h"
 #include "base/log.h"
 #include "engine/content/prefab.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
+#include "framework/loading/web_picture.h"
 #include "framework/notices/notify_manager.h"
 #include "framework/stores/country_model.h"
 #include "net/web/web_service.h"
@@ -38,7 +40,18 @@ void Write(Node& panel, std::string_view path, std::string_view text) {
 
 void Copy(const std::string& text) {
   Service<DeviceBridge>().CopyTextToClipboard(text);
-  ShowNotify(Tr("key_copied"));
+  ShowNotify(Tr("key_copy_acc_code", text));
+}
+
+/// The picture at `link` in the part at `path`. Without a link, and until the picture of a newly shown player
+/// arrives, the card's own picture stands there, so that one player's card never shows the last one's face.
+void ShowPicture(Node& panel, std::string_view path, const std::string& link, const std::string& digest,
+                 std::string_view standIn, bool newPlayer) {
+  Node* part = Part(panel, path);
+  if (!part) return;
+  if (link.empty() || newPlayer) SetPicture(*part, "", standIn);
+  // An empty link still forgets a download on its way for the player shown before.
+  ShowWebPicture(*part, link, digest);
 }
 
 }  // namespace
@@ -46,6 +59,7 @@ void Copy(const std::string& text) {
 void InfoUserProfileView::Show(Node& host) {
   if (manager_ && manager_->parent() == &host) return;
   if (manager_) manager_->Destroy();
+  shownId_ = -1;
   Node& panel = Service<Resources>().Get<Prefab>("NewLb_Pre_PanelInfoUser_Global")->Instantiate(host);
   manager_ = panel;
   NotifyOnTap(panel, "_btnCopy", KeyAction::InfoUserProfile_TapCoppy);
@@ -80,11 +94,23 @@ void InfoUserProfileView::Fill(const ShownProfile& profile) {
   if (country.sprite) SetPicture(panel, "_g1/_btnCountry/_img", country.sprite);
   Write(panel, "_g1/_btnVip/_txtMain",
         profile.nameVip.empty() ? fmt::format("VIP {}", profile.vipLevel) : profile.nameVip);
+  const bool newPlayer = std::exchange(shownId_, profile.id) != profile.id;
+  ShowPicture(panel, "_bg1/_Item/_imgMaskAvatar/_imgAvatar", profile.linkAvatar, MD5String(profile.linkAvatar),
+              "avatar_default", newPlayer);
+  ShowPicture(panel, "_g1/_btnVip/_imgIcon", profile.linkImgVip, profile.checksumVip, "crown", newPlayer);
   if (Node* guild = Part(panel, "_bg1/_banghoi")) guild->SetActive(!profile.guildName.empty());
-  if (!profile.guildName.empty()) SetText(panel, "_bg1/_banghoi/_ten", EscapeTags(profile.guildName));
+  if (!profile.guildName.empty()) {
+    SetText(panel, "_bg1/_banghoi/_ten", EscapeTags(profile.guildName));
+    ShowPicture(panel, "_bg1/_banghoi/_avatar", profile.guildIconLink, MD5String(profile.guildIconLink), "crown",
+                newPlayer);
+  }
 
   // The own card's actions, or the friend button of another player's.
-  for (const char* own : {"_btnEdit", "_btnInventory", "_g1/_btnCountry"}) SetVisible(panel, own, profile.own);
+  for (const char* own : {"_btnEdit", "_btnInventory", "_g1/_btnCountry", "_bg1/_Item/_imgMaskAvatar/_camera"})
+    SetVisible(panel, own, profile.own);
+  // Another player's badge and face are shown, not opened.
+  SetInteractable(panel, "_g1/_btnVip", profile.own);
+  SetInteractable(panel, "_bg1/_Item/_imgMaskAvatar/_imgAvatar", profile.own);
   SetVisible(panel, "_btnLinkAcc", profile.own && profile.canLinkAccount);
   const char* label = nullptr;
   switch (static_cast<FriendState>(profile.isFriend)) {
@@ -104,11 +130,13 @@ InfoUserProfileController::InfoUserProfileController() {
     if (view_) view_->Hide();
   });
   AddEvent(KeyAction::InfoUserProfile_UpdateData, &InfoUserProfileController::UpdateData);
-  AddEvent(KeyAction::InfoUserProfile_MyViP, [this](int level, const std::string& name) {
-    vipLevel_ = level;
-    vipName_ = name;
-    if (!other_) UpdateData();
-  });
+  AddEvent(KeyAction::InfoUserProfile_MyViP,
+           [this](int level, const std::string& name, const std::optional<std::string>& link) {
+             vipLevel_ = level;
+             vipName_ = name;
+             if (link) vipImage_ = *link;
+             if (!other_) UpdateData();
+           });
   AddEvent(KeyAction::InfoUserProfile_TapCoppy, [this] { Copy(std::to_string(other_ ? other_->UserId : Own().id)); });
   AddEvent(KeyAction::InfoUserProfile_TapCoppyDisplayName,
            [this] { Copy(other_ ? other_->DisplayName : Own().userName); });
@@ -154,6 +182,9 @@ ShownProfile InfoUserProfileController::Own() const {
           .age = user->Age(),
           .country = user->Country(),
           .nameVip = vipName_,
+          .guildIconLink = user->GuildIconLink(),
+          .linkImgVip = vipImage_,
+          .checksumVip = MD5String(vipImage_),
           .gold = user->Coin(),
           .vipLevel = vipLevel_ ? vipLevel_ : user->LevelVip(),
           .canLinkAccount = user->CanLinkAccount()};
@@ -194,6 +225,9 @@ void InfoUserProfileController::UpdateData() {
                .age = data.Age >= 1 ? std::to_string(data.Age) : "",
                .country = data.UserId ? data.Country : "",
                .nameVip = data.Vip.Name,
+               .guildIconLink = data.Guild ? data.Guild->LinkIcon : "",
+               .linkImgVip = data.Vip.Image,
+               .checksumVip = data.Vip.CheckSum,
                .gold = data.Coin,
                .vipLevel = data.Vip.Level,
                .isFriend = data.UserId ? data.IsFriend : 0,

@@ -20,6 +20,8 @@ class InfoUserProfileView : public Element {
 
  private:
   Ref<Node> manager_;
+  /// The player whose pictures the card holds.
+  int shownId_ = -1;
 };
 
 class InfoUserProfileController : public Controller {
@@ -36,7 +38,7 @@ class InfoUserProfileController : public Controller {
 
   Ref<InfoUserProfileView> view_;
   std::optional<JSONGetUserInfoViaIdData> other_;
-  std::string vipName_;
+  std::string vipName_, vipImage_;
   int vipLevel_ = 0;
   int requested_ = 0;
 };

@@ -34,6 +34,8 @@ struct ShownProfile {
   bool own = true;
   int id = 0;
   std::string userName, level, linkAvatar, guildName, gender, age, country, nameVip;
+  /// The guild's icon, and the VIP badge's picture with the digest it is kept under.
+  std::string guildIconLink, linkImgVip, checksumVip;
   double gold = 0;
   int vipLevel = 0;
   int isFriend = 0;
