@@ -6,9 +6,14 @@
 #include "base/json.h"
 #include "engine/content/format/listing.h"
 #include "engine/content/format/packed_mesh.h"
+#include "engine/content/format/packed_model.h"
 #include "engine/content/resources.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_view.h"
+#include "engine/render/model.h"
 #include "engine/render/picture_font.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
 #include "net/wire/keys.h"
 #include "net/wire/scramble.h"
 #include "tests/support/packed_content.h"
@@ -131,6 +136,59 @@ TEST_F(PackerTest, ACreaturesBodyPlanBecomesTwoMeshes) {
   EXPECT_EQ(side->indices().size() % 3, 0u);
 }
 
+// A model keeps its tree of named nodes, each with its place, turn and scale; nodes with parts have a mesh that fits
+// the parts, and marking nodes have none. Built, the tree hangs below a node.
+TEST_F(PackerTest, AModelBecomesATreeOfNodesWithTheirPartsAsMeshes) {
+  Open({{"fish/m.xml", R"(<content><model name="dog">
+           <node name="Body" pos="0 1 0" scale="2">
+             <part shape="box" size="1 2 4" color="#ff0000" top="#0000ff"/>
+             <node name="Head" pos="0 0 2" rot="0 90 0">
+               <part shape="ellipsoid" size="1" pos="0 0 0.5"/><part shape="torus" size="1 0.2 1"/>
+               <node name="Eye"/>
+             </node>
+           </node>
+           <node name="Tail"><part shape="cone" size="0.2 1 0.2" sides="5"/><part shape="capsule" size="0.2 1 0.2"/>
+             <part shape="cylinder" size="0.2 1 0.2" taper="0.5"/></node>
+         </model></content>)"}});
+  const auto model = resources.Get<Model>("fish/dog");
+  ASSERT_EQ(model->parts().size(), 4u);
+  const Model::Part& body = model->parts()[0];
+  const Model::Part& head = model->parts()[1];
+  EXPECT_EQ(body.name, "Body");
+  EXPECT_EQ(body.parent, -1);
+  EXPECT_EQ(body.scale, Vec3(2));
+  EXPECT_EQ(body.mesh->min(), Vec3(-0.5f, -1, -2));
+  EXPECT_EQ(body.mesh->max(), Vec3(0.5f, 1, 2));
+  EXPECT_EQ(head.parent, 0);
+  EXPECT_NEAR(glm::length(head.rotation * kForward - kRight), 0, 1e-5f);
+  EXPECT_NEAR(head.mesh->max().z, 1, 1e-5f);
+  EXPECT_EQ(model->parts()[2].name, "Eye");
+  EXPECT_EQ(model->parts()[2].mesh, nullptr);
+  EXPECT_EQ(model->parts()[3].parent, -1);
+  EXPECT_NEAR(model->parts()[3].mesh->max().y, 0.5f, 1e-5f);
+  // The box's colour runs from the bottom's to the top's.
+  const auto& vertices = body.mesh->vertices();
+  const auto lowest = std::ranges::min_element(vertices, {}, [](const MeshVertex& v) { return v.position.y; });
+  EXPECT_EQ(lowest->color, Color::Parse("#ff0000"));
+
+  World world;
+  Node& root = world.scene();
+  model->Build(root);
+  const Ref<Node> eye = root.Find("Body/Head/Eye");
+  ASSERT_TRUE(eye);
+  EXPECT_NEAR(glm::length(eye->WorldPosition() - Vec3(0, 1, 4)), 0, 1e-4f);
+  EXPECT_TRUE(root.Find("Body/Head")->Peek<MeshView>());
+  EXPECT_FALSE(eye->Peek<MeshView>());
+
+  // Bytes cut short, or a parent that comes after its child, are refused.
+  PackedModel packed{{{.name = "a", .parent = -1}, {.name = "b", .parent = 0}}};
+  const std::string bytes = EncodeModel(packed);
+  EXPECT_EQ(DecodeModel(bytes, "m").nodes[1].parent, 0);
+  EXPECT_THAT(ContentErrorOf([&] { DecodeModel(bytes.substr(0, bytes.size() - 3), "m"); }), HasSubstr("m: malformed"));
+  packed.nodes[0].parent = 1;
+  EXPECT_THAT(ContentErrorOf([&] { DecodeModel(EncodeModel(packed), "m"); }), HasSubstr("malformed model"));
+}
+
 TEST_F(PackerTest, WritesLanguageFilesWithoutEscapesIntoBothPacks) {
   Open({{"cards/area.xml", R"(<area language="TienLen"/>)"},
         {"cards/a.texts", "# Comment\nkey_a | Say \"{0}\"\\n\\|\\s | vi {0} | =\n  | km {0} | th {0}\n"}});
@@ -198,6 +256,12 @@ TEST_F(PackerTest, AFaultySourceIsNamedWithItsLine) {
        "<content>\n<creature name='c' length='1' height='0.4' width='0.5' back='#fff' belly='#fff'/></content>",
        "'fin' must be a colour"},
       {"a.xml", "<content>\n<creature name='c' length='-1'/></content>", "'length' must be a number"},
+      {"a.xml", "<content>\n<model name='m'><node name='a'><part shape='blob'/></node></model></content>",
+       "not a shape"},
+      {"a.xml", "<content>\n<model name='m'><node name='a'/><node name='a'/></model></content>", "two nodes named 'a'"},
+      {"a.xml", "<content>\n<model name='m'><node name='a'><part shape='box' size='1 0 1'/></node></model></content>",
+       "'size' must be above 0"},
+      {"a.xml", "<content>\n<model name='m'/></content>", "at least one <node>"},
       {"area.xml", "\n<area uses='nowhere'/>", "unknown area 'nowhere'"},
       {"a.svg", "<svg>\n<symbol id='a'/></svg>", "needs a 'size'"},
       {"a.svg", "<svg>\n<symbol id='a' size='9000'/></svg>", "pixels a side"},

@@ -1,0 +1,81 @@
+#include "fish/bosses/boss_walk.h"
+
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+#include "fish/room/game_table_ui.h"
+#include "fish/room/pos_converter.h"
+
+namespace ZUVI::BossWalk {
+namespace {
+
+constexpr const char* kWalk = "boss-walk";
+const Vec2 kMiddle(kScreenWidth / 2, kScreenHeight / 2);
+
+}  // namespace
+
+bool IsTopView() {
+  const GameTableUI* table = GameTableUI::Instance();
+  return table && table->viewMode == EnumViewMode::View2D;
+}
+
+Vec3 Place(Vec3 point) {
+  if (!IsTopView()) return point;
+  return Vec3(kMiddle + Vec2(point) * kTopViewStep, point.z * kTopViewStep);
+}
+
+Vec3 UnderScreen(Vec2 screen, float depth) {
+  if (IsTopView()) return Vec3(screen, 0);
+  return PosConverter::WorldOf(screen, depth);
+}
+
+float XUnderScreen(float screenX) {
+  const Vec3 world = UnderScreen(Vec2(screenX, kScreenHeight / 2), 3);
+  return IsTopView() ? (world.x - kMiddle.x) / kTopViewStep : world.x;
+}
+
+Tween WalkTo(Node& boss, Vec3 point, float seconds) {
+  return MoveTo(boss, Place(point), seconds).Eased(Ease::Linear).Id(kWalk);
+}
+
+void StopWalking(Node& boss) { KillTweens({boss, kWalk}); }
+
+Tween TurnTo(Node& boss, Vec3 angles, float seconds, Space space) {
+  if (seconds <= 0) {
+    boss.SetEuler(angles);
+    return {};
+  }
+  return RotateTo(boss, angles, seconds, space);
+}
+
+Tween LookAlong(Node& boss, Vec3 direction, float seconds) {
+  return TurnTowards(boss, boss.WorldPosition() + direction, seconds);
+}
+
+Tween Spin(Node& boss, float degrees, float seconds, Space space) {
+  return RotateBy(boss, Vec3(0, degrees, 0), seconds, space).Eased(Ease::Linear);
+}
+
+Tween TurnBy(Node& node, Vec3 angles, float seconds, Space space) { return RotateBy(node, angles, seconds, space); }
+
+void DropTilt(Node& boss) {
+  Quat turn = boss.rotation();
+  turn.x = 0;
+  const float length = glm::length(turn);
+  boss.SetRotation(length > 1e-6f ? turn / length : kNoRotation);
+}
+
+Vec3 AnglesOf(Heading heading, float side) {
+  const float s = side < 0 ? -1.0f : 1.0f;
+  if (IsTopView()) {
+    if (heading == Heading::Players) return {-45, 180, 0};
+    return {0, 90 * s, 45 * s};
+  }
+  switch (heading) {
+    case Heading::Entry: return {0, 135 * s, 0};
+    case Heading::Exit: return {0, 45 * s, 0};
+    case Heading::Players: return {0, 180, 0};
+  }
+  return {};
+}
+
+}  // namespace ZUVI::BossWalk
