@@ -35,28 +35,6 @@ Gun* GunOf(int seatNo) {
   return player ? player->gun() : nullptr;
 }
 
-/// The cannon shows the gun in its hands: a boss gun's own barrel, or the seat's normal one.
-void ShowGunLook(Gun& gun, int type) {
-  const Ref<Node> body = gun.node().Find("Barrel/Body");
-  if (!body) return;
-  const Ref<Sprite> sprite = body->Get<Sprite>();
-  if (!sprite) return;
-  const Ref<Node> normal = gun.node().Find("Barrel/Normal");
-  if (type == 0) {
-    if (normal && normal->Get<Sprite>()) sprite->SetPicture(normal->Get<Sprite>()->picture());
-    return;
-  }
-  if (!normal) {
-    // The normal barrel is kept, hidden, for the way back.
-    Node& kept = body->parent()->AddChild("Normal");
-    kept.Add<Sprite>(sprite->picture());
-    kept.SetActive(false);
-  }
-  if (const auto picture = Service<Resources>().Find<Picture>(fmt::format("boss_gun_{}", type), "fish")) {
-    sprite->SetPicture(*picture);
-  }
-}
-
 }  // namespace
 
 BossGuns* BossGuns::Instance() {
@@ -129,7 +107,8 @@ void BossGuns::ClearSeat(int seatNo) {
   if (!ValidSeat(seatNo)) return;
   if (beams_[seatNo]) beams_[seatNo]->Clear();
   seats_[seatNo] = {};
-  if (Gun* gun = GunOf(seatNo)) ShowGunLook(*gun, 0);
+  GameTableUI* table = GameTableUI::Instance();
+  if (GamePlayer* player = table ? table->getPlayerFromSeatNo(seatNo) : nullptr) player->setSkillGunType(0);
 }
 
 bool BossGuns::Has(int seatNo, int type) const { return ValidSeat(seatNo) && seats_[seatNo].guns.contains(type); }
@@ -148,7 +127,8 @@ void BossGuns::SetGun(int seatNo, int type) {
   if (type != 0 && seatNo == BattleManager::Instance().MySeatNo && !Has(seatNo, type)) return;
   if (seats_[seatNo].gunType == type) return;
   seats_[seatNo].gunType = type;
-  if (Gun* gun = GunOf(seatNo)) ShowGunLook(*gun, type);
+  GameTableUI* table = GameTableUI::Instance();
+  if (GamePlayer* player = table ? table->getPlayerFromSeatNo(seatNo) : nullptr) player->setSkillGunType(type);
   if (seatNo == BattleManager::Instance().MySeatNo) ShowDragonProgress();
 }
 

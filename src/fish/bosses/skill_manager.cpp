@@ -27,7 +27,6 @@
 namespace ZUVI {
 namespace {
 
-constexpr float kMuzzleLength = 62;
 /// The beam reaches past the far corner of the screen from any cannon.
 constexpr float kBeamLength = 1500;
 constexpr int kWaves = 10;
@@ -68,7 +67,7 @@ SkillManager::Timing SkillManager::TimingOf(SkillKind kind, bool cc2d) {
   }
 }
 
-Vec2 SkillManager::MuzzleOf(const Gun& gun) { return gun.Position() + Direction(gun.angle()) * kMuzzleLength; }
+Vec2 SkillManager::MuzzleOf(const Gun& gun) { return gun.Position() + Direction(gun.angle()) * Gun::kMuzzleLength; }
 
 bool SkillManager::PlaySkillEffect(int seatNo, SkillKind kind, Vec2 pos, std::function<void()> completed) {
   if (playing_) return false;
@@ -110,6 +109,13 @@ bool SkillManager::PlaySkillEffect(int seatNo, SkillKind kind, Vec2 pos, std::fu
     });
   }
   if (completed) After(timing.completion, std::move(completed));
+  // The cannon wears the skill's look until the skill has gone, and then the gun in its hands again.
+  if (kind >= SKILL_KIND_LAZER && kind <= SKILL_KIND_TORPEDO) {
+    After(std::max(timing.gunRelease, timing.completion), [seatNo] {
+      GameTableUI* now = GameTableUI::Instance();
+      if (GamePlayer* seat = now ? now->getPlayerFromSeatNo(seatNo) : nullptr) seat->ResetSkillGunType();
+    });
+  }
   return true;
 }
 

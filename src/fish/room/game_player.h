@@ -50,6 +50,15 @@ class GamePlayer {
   Gun* gun() const;
   Node* hud() const;
 
+  /// Gives the cannon the look of a skill gun: a charged skill's barrel (1 to 4) with, for the torpedo, its glow at
+  /// the muzzle, or the lightning gun's glow (106). `ResetSkillGunType` gives back the look of the gun in its hands.
+  void setSkillGunType(int kind);
+  void ResetSkillGunType();
+  /// Takes the muzzle glows away.
+  void ResetExtraEffect();
+  Ref<Node> effectExtraForLightning;
+  Ref<Node> effectExtraForGunTorpedo;
+
   /// The seat's cannon has been turned to stone.
   bool StoneState = false;
   /// Turns the seat's cannon to stone or back; a seat without a cannon keeps its state.

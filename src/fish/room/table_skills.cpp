@@ -104,6 +104,8 @@ void TableSkills::UseSkill() {
     canvas->PlayChargingAnim();
   }
   if (const Ref<Node> sight = World::Current().Find("SkillArmed")) sight->SetActive(true);
+  if (GamePlayer* me = GameTableUI::Instance() ? GameTableUI::Instance()->Me() : nullptr)
+    me->setSkillGunType(CurrentSkillID);
 }
 
 void TableSkills::Reset() {
@@ -117,6 +119,7 @@ void TableSkills::Reset() {
   ShowCharge();
   if (CanvasManager* canvas = CanvasManager::Instance()) canvas->StopChargingAnim();
   if (const Ref<Node> sight = World::Current().Find("SkillArmed")) sight->SetActive(false);
+  if (GamePlayer* me = GameTableUI::Instance() ? GameTableUI::Instance()->Me() : nullptr) me->ResetSkillGunType();
 }
 
 bool TableSkills::Fire(Vec2 at) {
@@ -159,6 +162,12 @@ void TableSkills::dealGameSkillFire(const CMD_C_Skill_UserFire& shot, bool mine)
   }
   // Another seat's shot is only drawn; the own shot reports what it took once its effect is over.
   std::function<void()> report;
+  // The own cannon took the skill's look when the skill was armed; another seat's takes it as it fires.
+  if (!mine) {
+    GameTableUI* table = GameTableUI::Instance();
+    if (GamePlayer* seat = table ? table->getPlayerFromSeatNo(shot.chair_id) : nullptr)
+      seat->setSkillGunType(shot.skillKind);
+  }
   // The torpedo is a bullet that reports what it meets by itself.
   const bool torpedo = shot.skillKind == SKILL_KIND_TORPEDO;
   if (mine && !torpedo) report = [shot, at] { SkillManager::ReportHit(shot, at); };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/content/prefab.h"
 #include "engine/content/resources.h"
 #include "engine/render/sprite.h"
@@ -40,6 +42,34 @@ Vec2 Gun::Position() const { return Vec2(node().WorldPosition()); }
 Node* Gun::Barrel() const {
   const Ref<Node> barrel = node().Find("Barrel");
   return barrel ? barrel.get() : &node();
+}
+
+void Gun::ShowLook(int type) {
+  const Ref<Node> body = node().Find("Barrel/Body");
+  const Ref<Sprite> sprite = body ? body->Get<Sprite>() : nullptr;
+  if (!sprite) return;
+  const Ref<Node> normal = node().Find("Barrel/Normal");
+  if (type == 0) {
+    if (normal && normal->Get<Sprite>()) sprite->SetPicture(normal->Get<Sprite>()->picture());
+    return;
+  }
+  const auto picture =
+      Service<Resources>().Find<Picture>(fmt::format("{}_{}", type > 100 ? "boss_gun" : "skill_gun", type), "fish");
+  if (!picture) return;
+  if (!normal) {
+    Node& kept = body->parent()->AddChild("Normal");
+    kept.Add<Sprite>(sprite->picture());
+    kept.SetActive(false);
+  }
+  sprite->SetPicture(*picture);
+}
+
+Node& Gun::Muzzle() {
+  if (const Ref<Node> muzzle = node().Find("Barrel/Muzzle")) return *muzzle;
+  // Where the barrel ends, as far from the cannon's middle as the shots start.
+  Node& muzzle = Barrel()->AddChild("Muzzle");
+  muzzle.SetPosition(Vec3(0, kMuzzleLength - 6, -0.2f));
+  return muzzle;
 }
 
 void Gun::SetAngle(float degrees) {

@@ -16,6 +16,8 @@ class Gun : public Component {
  public:
   /// Seconds between two shots of a held finger.
   static constexpr float kFireInterval = 0.15f;
+  /// From the cannon's middle to where its shots leave the barrel, in logical pixels.
+  static constexpr float kMuzzleLength = 62;
   /// Bullets of one seat in flight, unless the server allows fewer.
   static constexpr int kMaxBullets = 30;
   /// The slots that the server's limit may fill.
@@ -52,6 +54,11 @@ class Gun : public Component {
   bool stoned = false;
   /// Turns the cannon to stone, in the grey of rock, or back.
   void SetGunToStoneState(bool isStone);
+  /// The barrel of the gun in the seat's hands: 0 the seat's normal one, a charged skill's (1 to 4) or a boss gun's
+  /// (101 to 107) in its colours. The normal barrel is kept for the way back.
+  void ShowLook(int type);
+  /// Where the barrel's shots leave it, a node that turns with it.
+  Node& Muzzle();
 
  private:
   friend class Bullet;

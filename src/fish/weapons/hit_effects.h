@@ -1,12 +1,16 @@
 // Small effects that run by themselves from the moment they are made: a thrown tomato's or brick's splat, the aura
-// that turns round a gift box.
+// that turns round a gift box, the shafts of light that come one by one, a flame that flares again and again.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 
 namespace ZUVI {
+
+class Markup;
+class ParticleEmitter;
 
 /// A thrown tomato: made on the HUD, it leaves one splat somewhere over the middle of the screen, which grows from
 /// nothing to one to four times its size and goes after a while; the throw itself goes at once.
@@ -38,6 +42,31 @@ class GiftBoxAura : public Component {
  private:
   void OnStarted() override;
   void OnUpdate() override;
+};
+
+/// Shafts of light through the water: all hidden at first, then shown one by one, in order, two to four whole seconds
+/// apart; a shown ray stays. Its rays are its children, or the nodes named in `listRay`.
+class EffectGodRay : public Component {
+ public:
+  void Read(const Markup& markup);
+  std::vector<Ref<Node>> listRay;
+
+ private:
+  void OnStarted() override;
+  std::vector<std::string> names_;
+};
+
+/// Plays the first particle system below it again every `delayTime` seconds; without one it does nothing.
+class DelayShowFlame : public Component {
+ public:
+  void Read(const Markup& markup);
+  float delayTime = 4;
+  float elapsedTime = 0;
+
+ private:
+  void OnStarted() override;
+  void OnUpdate() override;
+  Ref<ParticleEmitter> particle;
 };
 
 }  // namespace ZUVI
