@@ -15,6 +15,7 @@
 #include "framework/loading/web_picture.h"
 #include "framework/notices/notify_manager.h"
 #include "framework/stores/country_model.h"
+#include "framework/widgets/scroll_text_view.h"
 #include "net/web/web_service.h"
 #include "platform/device_bridge.h"
 
@@ -82,7 +83,9 @@ void InfoUserProfileView::Hide() {
 void InfoUserProfileView::Fill(const ShownProfile& profile) {
   if (!manager_) return;
   Node& panel = *manager_;
-  Write(panel, "_bg1/_Item/_imgBgName/_mask/_txtName", EscapeTags(profile.userName));
+  // A name wider than its plate slides back and forth inside it.
+  if (panel.Find("_bg1/_Item/_imgBgName/_mask/_txtName"))
+    SetScrollingText(panel, "_bg1/_Item/_imgBgName/_mask/_txtName", EscapeTags(profile.userName), false);
   Write(panel, "_txtID", profile.id ? fmt::format("ID: {}", profile.id) : "");
   Write(panel, "_bg1/_Item/_imgLevel/_txtLevel", profile.level);
   Write(panel, "_txtCoin", GoldToStringWithComma(profile.gold));
@@ -108,9 +111,6 @@ void InfoUserProfileView::Fill(const ShownProfile& profile) {
   // The own card's actions, or the friend button of another player's.
   for (const char* own : {"_btnEdit", "_btnInventory", "_g1/_btnCountry", "_bg1/_Item/_imgMaskAvatar/_camera"})
     SetVisible(panel, own, profile.own);
-  // Another player's badge and face are shown, not opened.
-  SetInteractable(panel, "_g1/_btnVip", profile.own);
-  SetInteractable(panel, "_bg1/_Item/_imgMaskAvatar/_imgAvatar", profile.own);
   SetVisible(panel, "_btnLinkAcc", profile.own && profile.canLinkAccount);
   const char* label = nullptr;
   switch (static_cast<FriendState>(profile.isFriend)) {
@@ -141,7 +141,10 @@ InfoUserProfileController::InfoUserProfileController() {
   AddEvent(KeyAction::InfoUserProfile_TapCoppyDisplayName,
            [this] { Copy(other_ ? other_->DisplayName : Own().userName); });
   AddEvent(KeyAction::InfoUserProfile_TapCountry, [] { Notify(KeyAction::PopupUpdateUserProfile_Show); });
-  AddEvent(KeyAction::InfoUserProfile_TapVip, [] { Notify(KeyAction::PopupVip_Show); });
+  // Another player's badge and face are shown in full colour, but open nothing.
+  AddEvent(KeyAction::InfoUserProfile_TapVip, [this] {
+    if (!other_) Notify(KeyAction::PopupVip_Show);
+  });
   AddEvent(KeyAction::InfoUserProfile_TapInventory, [] { Notify(KeyAction::Inventory_ShowUI); });
   AddEvent(KeyAction::InfoUserProfile_TapMyAvatar, [this] {
     if (!other_) PickAvatar();

@@ -11,6 +11,7 @@
 #include "framework/language/tr.h"
 #include "framework/stores/country_model.h"
 #include "framework/stores/static_model.h"
+#include "framework/widgets/scroll_text_view.h"
 #include "net/web/web_service.h"
 
 namespace ZUVI {
@@ -59,7 +60,8 @@ void PopupUpdateProfileView::Bind(Node& popup) {
 void PopupUpdateProfileView::Fill(const PopupUpdateProfileModel& model, int level) {
   if (!IsLoaded()) return;
   Node& popup = this->popup();
-  SetText(popup, "_BG/_avatar/_imgBgName/_mask/_txtName", KhmerUtil::Convert(model.editName));
+  SetScrollingText(popup, "_BG/_avatar/_imgBgName/_mask/_txtName", EscapeTags(KhmerUtil::Convert(model.editName)),
+                   false);
   SetText(popup, "_BG/_txtID", Tr("key_userprofile_MA_TK", model.gotUserID));
   SetText(popup, "_BG/_avatar/_imgLevel/_txtLevel", std::to_string(level));
   InputField& name = *popup.Find<InputField>("_BG/_inpName");
