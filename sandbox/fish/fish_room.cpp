@@ -73,7 +73,7 @@ FishRoom::FishRoom(Sandbox& sandbox) : Feature(sandbox), server_(Use<Game>()), r
   Every(kReleaseEvery, [this] {
     for (auto& [game, desk] : desks_) {
       std::erase_if(desk.fish, [now = clock().Now()](const auto& fish) { return fish.second.until < now; });
-      if (PeersAt(desk).empty() || clock().Now() < desk.tideUntil) continue;
+      if (!releasing_ || PeersAt(desk).empty() || clock().Now() < desk.tideUntil) continue;
       if (desk.running && clock().Now() < desk.running->until) continue;
       desk.running.reset();
       if (++desk.releases % kTideEvery == 0) {
@@ -98,6 +98,8 @@ FishRoom::FishRoom(Sandbox& sandbox) : Feature(sandbox), server_(Use<Game>()), r
             const std::string mode = arguments.Choice({"random", "always", "never"});
             standingCatch_ = mode == "random" ? std::nullopt : std::optional<bool>(mode == "always");
           });
+  Command("fish releases FLAG", "whether the desks release fish of their own (commands still release theirs)",
+          [this](Arguments& arguments) { releasing_ = arguments.Flag(); });
   Command("fish tide [KIND]", "sends a fish tide of a scene kind, 0 to 8, to every desk", [this](Arguments& arguments) {
     const int kind = std::clamp(arguments.Int(random_.Int(0, 9)), 0, 8);
     for (auto& [game, desk] : desks_) Tide(desk, kind);

@@ -209,6 +209,8 @@ class FishRoom : public Feature {
   int nextBot_ = -1;
   std::optional<bool> forcedCatch_;
   std::optional<bool> standingCatch_;
+  /// While off the desks release nothing of their own: a journey empties the sea this way.
+  bool releasing_ = true;
   /// The templates read from the packed content, by name; read on first use.
   std::optional<std::map<std::string, ContextFishTrace>> templates_;
 };

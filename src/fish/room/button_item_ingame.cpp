@@ -76,7 +76,8 @@ void ButtonItemIngame::onClickButtonItem() {
         isGettingData_ = false;
         if (waiting) PopupManager::Instance().RemovePopup(*waiting, true);
         if (!answer.error.empty() && answer.Result == 0) {
-          PopupManager::Instance().CreatePopup_OK(answer.error);
+          if (const Ref<Popup> failed = PopupManager::Instance().CreatePopup_OK(answer.error))
+            failed->DismissOnAnyButton();
         } else if (answer.Ok()) {
           SetData(answer.Data);
         } else {

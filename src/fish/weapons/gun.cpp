@@ -95,7 +95,8 @@ void Gun::OnUpdate() { cooldown_ = std::max(0.0f, cooldown_ - DeltaTime()); }
 
 Gun::Refusal Gun::Shoot(Vec2 target, std::int64_t money, int lockFishId) {
   if (silenced || usingSkill || stoned) return Refusal::Silenced;
-  if (cooldown_ > 0) return Refusal::Cooling;
+  // Frame times do not add up exactly to the interval; without the slack a shot would wait one frame more.
+  if (cooldown_ > kCooldownSlack) return Refusal::Cooling;
   if (inFlight_ >= bulletLimit_) return Refusal::TooMany;
   if (money < bet) return Refusal::NoMoney;
   AimAt(target);

@@ -18,6 +18,8 @@ class Gun : public Component {
   static constexpr float kFireInterval = 0.15f;
   /// From the cannon's middle to where its shots leave the barrel, in logical pixels.
   static constexpr float kMuzzleLength = 62;
+  /// Seconds of cool-down left that count as none.
+  static constexpr float kCooldownSlack = 0.0005f;
   /// Bullets of one seat in flight, unless the server allows fewer.
   static constexpr int kMaxBullets = 30;
   /// The slots that the server's limit may fill.
