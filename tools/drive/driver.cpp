@@ -26,6 +26,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/tasks/scheduler.h"
+#include "engine/tween/transition.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/input.h"
 #include "engine/ui/input_field.h"
@@ -50,6 +52,9 @@ constexpr std::chrono::seconds kSettleLimit{5};
 /// How long frames wait for a WebSocket handshake that is under way and does not move. A server that takes the
 /// connection and never answers would otherwise cost every frame this much.
 constexpr std::chrono::milliseconds kResolveLimit{100};
+/// The longest a picture waits for a scene to come in or a popup to open or close: a screen that is still fading
+/// would be judged by a picture of half of it.
+constexpr double kTransitionPatience = 2;
 
 [[noreturn]] void Fail(std::string reason) { throw StepFailure(std::move(reason)); }
 
@@ -260,6 +265,8 @@ void Driver::Do(const Step& step) {
     }
   } else if (command == "shot") {
     Need(w, 2, 2, "shot FILE");
+    Within(kTransitionPatience,
+           [] { return !Service<Scenes>().IsLoading() && !IsTweening(TweenFilter(kTransitionTween)); });
     std::printf("%s: %s\n", step.Where().c_str(), Shot(w[1].text).string().c_str());
   } else if (command == "tree") {
     Need(w, 1, 1, "tree");

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "engine/content/prefab.h"
+#include "engine/tween/transition.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
 #include "framework/loading/loader.h"
@@ -14,19 +15,19 @@ void AnimatePopupOpen(Node& popup, Node* box, float scaleSeconds) {
   if (box) {
     KillTweens(*box);
     box->SetScale(POPUP_SCALE_MIN);
-    ScaleTo(*box, 1, scaleSeconds).Eased(Ease::OutCirc);
+    ScaleTo(*box, 1, scaleSeconds).Eased(Ease::OutCirc).Id(kTransitionTween);
   }
   popup.SetOpacity(POPUP_ALPHA_MIN);
-  FadeTo(popup, 1, TIME_SHOW_POPUP).Eased(Ease::OutCirc);
+  FadeTo(popup, 1, TIME_SHOW_POPUP).Eased(Ease::OutCirc).Id(kTransitionTween);
 }
 
 void AnimatePopupClose(Node& popup, Node* box) {
   KillTweens(popup);
   if (box) {
     KillTweens(*box);
-    ScaleTo(*box, POPUP_SCALE_MIN, TIME_HIDE_POPUP).Eased(Ease::InBack);
+    ScaleTo(*box, POPUP_SCALE_MIN, TIME_HIDE_POPUP).Eased(Ease::InBack).Id(kTransitionTween);
   }
-  FadeTo(popup, POPUP_ALPHA_MIN, TIME_HIDE_POPUP).Eased(Ease::InBack);
+  FadeTo(popup, POPUP_ALPHA_MIN, TIME_HIDE_POPUP).Eased(Ease::InBack).Id(kTransitionTween);
 }
 
 void PopupView::Show() {
