@@ -131,6 +131,19 @@ FishRoom::FishRoom(Sandbox& sandbox) : Feature(sandbox), server_(Use<Game>()), r
     const Desk* desk = DeskOfUser(Use<Accounts>().Current());
     return desk ? desk->fish.size() : 0;
   });
+  Command("fish bot WHAT", "the first bot at the current player's desk: its name, its coins, or leave (it stands up)",
+          [this](Arguments& arguments) -> std::string {
+            const std::string what = arguments.Choice({"name", "coins", "leave"});
+            Desk* desk = DeskOfUser(Use<Accounts>().Current());
+            if (!desk) throw CommandError("the player sits at no desk");
+            const auto bot = std::ranges::find_if(desk->seats, &Seat::IsBot);
+            if (bot == desk->seats.end()) throw CommandError("no bot sits at the desk");
+            const int seat = static_cast<int>(bot - desk->seats.begin());
+            if (what == "name") return bot->name;
+            if (what == "coins") return std::to_string(Coins(*desk, seat));
+            StandUp(*desk, seat);
+            return "";
+          });
   Command("fish seat", "the current player's seat, or -1", [this] {
     int seat = -1;
     DeskOfUser(Use<Accounts>().Current(), &seat);
