@@ -21,13 +21,15 @@ namespace ZUVI {
 
 struct CCRoom : testing::Test {
   /// The own user first, at seat 0; then others as (user, seat).
-  explicit CCRoom(std::int32_t me, std::initializer_list<std::pair<std::int32_t, int>> others = {}) {
+  /// In the CC2D room unless another of the room's scenes is named.
+  explicit CCRoom(std::int32_t me, std::initializer_list<std::pair<std::int32_t, int>> others = {},
+                  const char* scene = GameTableUI::kSceneCC) {
     GamerManager& gamers = GamerManager::Instance();
     gamers.UserInfo.dwUserID = me;
     gamers.UpdateGamer(User(me, 0));
     for (const auto& [user, seat] : others) gamers.UpdateGamer(User(user, seat));
     BattleManager::Instance().MySeatNo = 0;
-    Service<Scenes>().Load(GameTableUI::kSceneCC);
+    Service<Scenes>().Load(scene);
     world.Run(0.2);
   }
   static UserInfoStruct User(std::int32_t id, int seat) {

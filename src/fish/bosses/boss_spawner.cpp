@@ -1,6 +1,7 @@
 #include "fish/bosses/boss_spawner.h"
 
 #include <array>
+#include <span>
 
 #include "base/random.h"
 #include "engine/content/prefab.h"
@@ -26,13 +27,39 @@
 namespace ZUVI {
 namespace {
 
-constexpr std::array<BossKind, 7> kBosses{{{FISH_BOSS_KIND_34, "TienNuCC", "bosscome"},
+constexpr std::array<BossKind, 7> kCCBosses{{{FISH_BOSS_KIND_34, "TienNuCC", "bosscome"},
                                            {FISH_BOSS_KIND_52, "TienNuCC", "bosscome"},
                                            {FISH_BOSS_KIND_51, "DatVuongCC", "bosscome"},
                                            {FISH_BOSS_KIND_102, "CentaurCC", "bosscome"},
                                            {FISH_BOSS_KIND_105, "CerberusCC", "bosscome"},
                                            {FISH_BOSS_KIND_101, "MedusaCC", "bosscome"},
                                            {FISH_BOSS_KIND_54, "BossDragon", "bosscome"}}};
+/// The bosses of the 2D and 3D views, which share their models: the 2D view shows them from above.
+constexpr std::array<BossKind, 1> kDeepBosses{{{FISH_BOSS_KIND_54, "BossDragon", "bosscome"}}};
+
+/// The dragon flies its own way from the middle of the sea; its size is its model's in the 3D view, and in the flat
+/// views a unit of the model is this many pixels (with less depth, to stay between the sea and the screen).
+constexpr float kDragonPixels = 100, kDragonDepthPixels = 20;
+
+void PlaceDragon(Node& made, int id, EnumViewMode view) {
+  BaseObject* body = made.Find("Hit") ? made.Find("Hit")->Get<BaseObject>().get() : nullptr;
+  if (body) body->playsOwnDeath = true;
+  DragonBoss& dragon = made.GetOrAdd<DragonBoss>();
+  if (view == EnumViewMode::View3D) {
+    made.SetPosition(Vec3(0, 1, 2));
+  } else {
+    made.SetPosition(Vec3(kScreenWidth / 2, kScreenHeight / 2, 0));
+    made.SetScale(Vec3(kDragonPixels, kDragonPixels, kDragonDepthPixels));
+  }
+  // The 2D view shows it from above: the look of each part rolls about the dragon's length until its back faces
+  // the camera, which looks along +z.
+  if (view == EnumViewMode::View2D) {
+    made.Walk([](Node& part) {
+      if (part.name() == "Look") part.SetRotation(AngleAxis(-90, Vec3(1, 0, 0)) * part.rotation());
+    });
+  }
+  dragon.startFrom = DragonBoss::FirstStart(id, view != EnumViewMode::View3D);
+}
 
 CCBoss::Design DesignOf(FishKind kind) {
   switch (kind) {
@@ -62,7 +89,7 @@ void Appear(const BossKind& kind, int id) {
   FishManager::Instance().Register(body);
   // The dragon flies its own way; the others walk a table of steps.
   if (kind.kind == FISH_BOSS_KIND_54) {
-    made.Add<DragonBoss>().startFrom = DragonBoss::FirstStart(id);
+    PlaceDragon(made, id, table->viewMode);
   } else {
     made.Add<CCBoss>().design = DesignOf(kind.kind);
   }
@@ -75,8 +102,7 @@ void Appear(const BossKind& kind, int id) {
 }  // namespace
 
 const BossKind* FindBossKind(int kind, bool cc2d) {
-  if (!cc2d) return nullptr;
-  for (const BossKind& each : kBosses) {
+  for (const BossKind& each : cc2d ? std::span<const BossKind>(kCCBosses) : std::span<const BossKind>(kDeepBosses)) {
     if (each.kind == kind) return &each;
   }
   return nullptr;
@@ -124,6 +150,9 @@ void BossGone(BaseBoss& boss) {
     return;
   if (SpawnManager* spawner = SpawnManager::current()) spawner->isPlayingBoss = false;
   if (BossHP* bar = BossHP::Current()) bar->node().SetActive(false);
+  // The fish that came with a boss go with it.
+  for (BaseObject* fish : FishManager::Instance().Living())
+    if (fish->parentId() != -1) fish->Leave();
   SoundManager& sound = SoundManager::Instance();
   sound.PlayBGM("bgm" + std::to_string(Rng().Int(1, 5)));
 }

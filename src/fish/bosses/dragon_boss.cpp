@@ -1,24 +1,50 @@
 #include "fish/bosses/dragon_boss.h"
 
-#include <cmath>
-
+#include "engine/anim/animator.h"
+#include "engine/content/markup.h"
+#include "engine/content/script.h"
 #include "engine/render/label.h"
 #include "engine/scene/node.h"
+#include "engine/scene/visual.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "fish/bosses/boss_spawner.h"
+#include "fish/bosses/dragon_spine.h"
 #include "fish/bosses/effect_spawn.h"
 #include "fish/objects/base_object.h"
+#include "fish/room/game_table_ui.h"
+#include "fish/room/table_background.h"
+#include "fish/weapons/background_dynamic_2d.h"
 #include "framework/language/tr.h"
 
 namespace ZUVI {
 namespace {
 
 constexpr char kPassTask[] = "PlayDragonAnim";
-/// How far past the corners a pass begins and ends, and how wide its body sways.
-constexpr float kBeyond = 260, kSway = 70;
+constexpr char kBlinkTask[] = "DelayBlinkTexture";
+
+EnumViewMode View() {
+  const GameTableUI* table = GameTableUI::Instance();
+  return table ? table->viewMode : EnumViewMode::ViewCC2D;
+}
+
+void LightShadow(bool on) {
+  if (View() != EnumViewMode::View2D) return;
+  if (BackgrounDynamic2D* floor = World::Current().FindComponent<BackgrounDynamic2D>().get())
+    floor->ControlLightShadow(on);
+}
 
 }  // namespace
+
+void DragonBoss::Read(const Markup& markup) {
+  timeTrailer = markup.Float("trailer", timeTrailer);
+  timeOneAnim = markup.Float("pass", timeOneAnim);
+  clip_ = markup.String("clip", clip_);
+}
+
+DragonBoss::StartFrom DragonBoss::FirstStart(int bossId, bool fromLeft) {
+  return static_cast<StartFrom>((fromLeft ? 0 : 1) + 2 * (bossId % 2 != 0 ? 1 : 0));
+}
 
 DragonBoss::StartFrom DragonBoss::NextStart(StartFrom first, StartFrom current) {
   const bool fromBottom = first == BOTTOM_LEFT || first == BOTTOM_RIGHT;
@@ -31,20 +57,96 @@ DragonBoss::StartFrom DragonBoss::NextStart(StartFrom first, StartFrom current) 
   return BOTTOM_LEFT;
 }
 
-std::array<Vec2, 2> DragonBoss::PassOf(StartFrom from) {
-  const Vec2 bottomLeft(-kBeyond, -kBeyond * 0.6f), upperRight(kScreenWidth + kBeyond, kScreenHeight + kBeyond * 0.6f);
-  const Vec2 bottomRight(upperRight.x, bottomLeft.y), upperLeft(bottomLeft.x, upperRight.y);
+float DragonBoss::TurnOf(StartFrom from) {
   switch (from) {
-    case BOTTOM_LEFT: return {bottomLeft, upperRight};
-    case BOTTOM_RIGHT: return {bottomRight, upperLeft};
-    case UPPER_LEFT: return {upperLeft, bottomRight};
-    case UPPER_RIGHT: return {upperRight, bottomLeft};
+    case BOTTOM_LEFT: return 45;
+    case UPPER_LEFT: return -45;
+    case BOTTOM_RIGHT: return 135;
+    case UPPER_RIGHT: return -135;
   }
-  return {bottomLeft, upperRight};
+  return 45;
 }
 
+void DragonBoss::SetRotate() { node().SetEuler(Vec3(0, 0, TurnOf(current_))); }
+
+void DragonBoss::OnEnabled() { LightShadow(false); }
+
 void DragonBoss::OnStarted() {
-  // Walls of fire stand at the four edges while it visits: bottom, right, top and left.
+  anim_ = node().GetBelow<Animator>();
+  if (const Ref<Visual> skin = node().GetBelow<Visual>()) defaultColor = skin->color();
+  defaultColorMaxRedWhenDead = Color{1, 0.5f, 0.5f, defaultColor.a};
+  Start(PlayDragonAnim(), kPassTask);
+  MakeWalls();
+  MakeTrailer();
+}
+
+void DragonBoss::FlyClip(float speed, bool restart) {
+  if (!anim_) return;
+  anim_->SetSpeed(speed);
+  if (restart && anim_->HasState(clip_)) anim_->Play(clip_);
+  // A new start corner is a jump of the head, not a flight: the body lies behind it again.
+  if (restart)
+    if (const Ref<DragonSpine> spine = node().GetBelow<DragonSpine>()) spine->Straighten();
+}
+
+Task DragonBoss::PlayDragonAnim() {
+  if (TableBackground* sea = TableBackground::Instance()) sea->MakeBackgroundDarker();
+  // The dragon waits beyond its first corner, frozen, while its banner plays.
+  current_ = startFrom;
+  SetRotate();
+  FlyClip(0, true);
+  co_await Seconds(timeTrailer);
+  for (pass_ = 1; pass_ <= kPasses; ++pass_) {
+    if (pass_ > 1) current_ = GetNextStart();
+    SetRotate();
+    FlyClip(1, true);
+    co_await Seconds(timeOneAnim);
+  }
+  pass_ = kPasses;
+  if (TableBackground* sea = TableBackground::Instance()) sea->MakeBackgroundBrighter(0);
+  BossSpawner::EndOfPath(*this);
+}
+
+void DragonBoss::SetDead() {
+  if (dead_) return;
+  dead_ = true;
+  FlyClip(0, false);
+  Stop(kPassTask);
+  StartBlinkTexture();
+  if (TableBackground* sea = TableBackground::Instance()) sea->MakeBackgroundBrighter(0);
+  // It goes once the blink has ended red.
+  node().DestroyAfter(kDeathStay);
+}
+
+void DragonBoss::StartBlinkTexture() {
+  Stop(kBlinkTask);
+  Start(DelayBlinkTexture(kFirstBlink, false), kBlinkTask);
+}
+
+Task DragonBoss::DelayBlinkTexture(float delay, bool normal) {
+  // Each change keeps to its own time, so that the frames' rounding does not add up over the blink.
+  const double start = GameTime();
+  double next = 0;
+  for (int change = 0; change < kBlinks; ++change) {
+    Tint(normal ? defaultColor : defaultColorMaxRedWhenDead);
+    next += delay;
+    co_await Seconds(std::max(0.0, next - (GameTime() - start)));
+    normal = !normal;
+    delay *= kBlinkShrink;
+  }
+  // It ends red.
+  Tint(defaultColorMaxRedWhenDead);
+}
+
+void DragonBoss::Tint(const Color& colour) {
+  node().Walk([&colour](Node& each) {
+    for (const auto& component : each.components())
+      if (auto* visual = dynamic_cast<Visual*>(component.get())) visual->SetColor(colour);
+  });
+}
+
+void DragonBoss::MakeWalls() {
+  // Walls of fire stand at the four edges while it visits: bottom, right, top and left, each turned to face in.
   const std::array<Vec2, 4> edges{Vec2(kScreenWidth / 2, 0), Vec2(kScreenWidth, kScreenHeight / 2),
                                   Vec2(kScreenWidth / 2, kScreenHeight), Vec2(0, kScreenHeight / 2)};
   for (int i = 0; i < 4; ++i) {
@@ -54,90 +156,53 @@ void DragonBoss::OnStarted() {
     wall->SetAngle(90.0f * static_cast<float>(i));
     wall->SetOpacity(0);
     FadeTo(*wall, 1, 1).OwnedBy(this);
-    walls_[i] = wall;
+    listFirewall[i] = wall;
   }
-  if (Node* dim = SpawnEffect("SkillDim")) {
-    dim->SetPosition(Vec3(kScreenWidth / 2, kScreenHeight / 2, -7));
-    dim->SetOpacity(0);
-    FadeTo(*dim, 0.6f, 1).OwnedBy(this);
-    dim_ = dim;
+}
+
+void DragonBoss::MakeTrailer() {
+  Node* banner = SpawnEffect("DragonBossTrailer");
+  if (!banner) return;
+  // Over the darker sea and the walls of fire.
+  banner->SetPosition(Vec3(kScreenWidth / 2, kScreenHeight / 2, -9));
+  if (const Ref<Label> text = banner->Find<Label>("Golden/Text")) text->SetText(Tr("key_dragon_boss_golden"));
+  if (const Ref<Label> text = banner->Find<Label>("Dragon/Text")) text->SetText(Tr("key_dragon_boss_dragon"));
+  // The golden plate comes from the left and the dragon's from the right, overshooting a little; two seconds later
+  // they go back the way they came, and the emblem grows and shrinks with them.
+  constexpr float kIn = 1, kHold = 2, kOut = 1, kBeyond = 100;
+  const float plate = 420;
+  const float golden = -kScreenWidth / 2 - plate / 2 - kBeyond, dragon = kScreenWidth / 2 + plate / 2 + kBeyond;
+  if (const Ref<Node> part = banner->Find("Golden")) {
+    part->SetX(golden);
+    MoveXTo(*part, -plate / 4, kIn).Eased(Ease::OutBack);
+    MoveXTo(*part, golden, kOut).Delay(kIn + kHold).Eased(Ease::InBack);
   }
-  if (Node* banner = SpawnEffect("DragonBossTrailer")) {
-    // Over the darker sea, which is nearer than the fish.
-    banner->SetPosition(Vec3(kScreenWidth / 2, kScreenHeight / 2, -9));
-    if (const Ref<Label> text = banner->Find<Label>("Golden/Text")) text->SetText(Tr("key_dragon_boss_golden"));
-    if (const Ref<Label> text = banner->Find<Label>("Dragon/Text")) text->SetText(Tr("key_dragon_boss_dragon"));
-    if (const Ref<Node> golden = banner->Find("Golden")) {
-      golden->SetX(-900);
-      MoveXTo(*golden, -300, 1).Eased(Ease::OutBack);
-      MoveXTo(*golden, -900, 1).Delay(3).Eased(Ease::InBack);
+  if (const Ref<Node> part = banner->Find("Dragon")) {
+    part->SetX(dragon);
+    MoveXTo(*part, plate / 4, kIn).Eased(Ease::OutBack);
+    MoveXTo(*part, dragon, kOut).Delay(kIn + kHold).Eased(Ease::InBack);
+  }
+  for (const char* name : {"Emblem", "Spark"}) {
+    if (const Ref<Node> part = banner->Find(name)) {
+      part->SetScale(0);
+      ScaleTo(*part, 1, kIn).Eased(Ease::OutBack);
+      ScaleTo(*part, 0, kOut).Delay(kIn + kHold).Eased(Ease::InBack);
     }
-    if (const Ref<Node> dragon = banner->Find("Dragon")) {
-      dragon->SetX(900);
-      MoveXTo(*dragon, 300, 1).Eased(Ease::OutBack);
-      MoveXTo(*dragon, 900, 1).Delay(3).Eased(Ease::InBack);
-    }
-    if (const Ref<Node> emblem = banner->Find("Emblem")) {
-      emblem->SetScale(0);
-      ScaleTo(*emblem, 1, 1).Eased(Ease::OutBack);
-      ScaleTo(*emblem, 0, 1).Delay(3).Eased(Ease::InBack);
-    }
-    banner->DestroyAfter(kTrailer);
   }
-  node().SetPosition(Vec3(PassOf(startFrom)[0], node().position().z));
-  After(kTrailer, [this] { NextPass(); }, kPassTask);
-}
-
-void DragonBoss::NextPass() {
-  if (pass_ >= kPasses) {
-    flying_ = false;
-    Brighten();
-    return BossSpawner::EndOfPath(*this);
-  }
-  current_ = pass_ == 0 ? startFrom : NextStart(startFrom, current_);
-  ++pass_;
-  flying_ = true;
-  passStarted_ = GameTime();
-  After(kOnePass, [this] { NextPass(); }, kPassTask);
-}
-
-void DragonBoss::OnUpdate() {
-  if (!flying_ || dead_) return;
-  // The flight is the dragon's own: along the diagonal, its body swaying about it, its head leading.
-  const std::array<Vec2, 2> pass = PassOf(current_);
-  const float t = std::clamp(static_cast<float>((GameTime() - passStarted_) / kOnePass), 0.0f, 1.0f);
-  const Vec2 along = pass[1] - pass[0];
-  const Vec2 side = glm::normalize(Vec2(-along.y, along.x));
-  const float wave = std::sin(t * 6 * 3.1415927f);
-  node().SetPosition(Vec3(pass[0] + along * t + side * (wave * kSway), node().position().z));
-  const float heading = AngleOf(along) + 25 * std::cos(t * 6 * 3.1415927f);
-  if (const Ref<Node> look = node().Find("Look")) look->SetAngle(heading);
-  if (const Ref<Node> hit = node().Find("Hit")) hit->SetAngle(heading);
-}
-
-void DragonBoss::Brighten() {
-  if (!dim_) return;
-  KillTweens({dim_.get()});
-  FadeTo(*dim_, 0, 0.6f);
-  dim_->DestroyAfter(0.6f);
-  dim_ = nullptr;
-}
-
-void DragonBoss::SetDead() {
-  if (dead_) return;
-  dead_ = true;
-  flying_ = false;
-  Stop(kPassTask);
-  Brighten();
-  BlinkAndFade();
+  banner->DestroyAfter(kTrailer);
 }
 
 void DragonBoss::OnDisabled() {
   Stop(kPassTask);
-  for (Ref<Node>& wall : walls_)
+  LightShadow(true);
+  for (Ref<Node>& wall : listFirewall)
     if (wall) wall->Destroy();
-  Brighten();
+  // A dragon taken away mid-visit leaves no dark sea behind.
+  if (TableBackground* sea = TableBackground::Instance(); sea && !node().IsDoomed() && sea->isHeldDark())
+    sea->MakeBackgroundBrighter(0);
   BossSpawner::BossGone(*this);
 }
+
+ZUVI_SCRIPT(DragonBoss)
 
 }  // namespace ZUVI

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/random.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
@@ -52,21 +53,21 @@ std::vector<BulletDragon*> BulletDragon::Fan(const Gun& gun, Vec2 target, std::s
 
 void BulletDragon::OnUpdate() {
   if (exploded_ || GameTime() - started_ < kFirstLook) return;
-  const Vec2 at(node().position());
-  BaseObject* met = nullptr;
-  for (BaseObject* fish : FishManager::Instance().Living()) {
-    if (glm::distance(PosConverter::ScreenOf(*fish), at) < kReachFish + (IsBossKind(fish->kind()) ? 100.0f : 0.0f)) {
-      met = fish;
-      break;
-    }
-  }
+  // What lies under the bullet: a ray into the 3D sea, a point of the flat ones. Any part of the dragon counts as
+  // the dragon.
+  BaseObject* met = PosConverter::FishAt(Vec2(node().position()));
   if (!met) return;
   met->Hurt();
   if (isMe) {
     BattleManager& battle = BattleManager::Instance();
     // A boss takes a plain boss hit; the dragon's carries no value, as the server expects of it.
     if (IsBossKind(met->kind())) {
-      battle.SendHitBossFish(0, met->id(), bulletId, 0);
+      // The hit names one of the boss's own fish, when it has some.
+      std::vector<int> children;
+      for (const BaseObject* fish : FishManager::Instance().Living())
+        if (fish->parentId() == met->id()) children.push_back(fish->id());
+      const int child = children.empty() ? 0 : children[Rng().Int(0, static_cast<int>(children.size()))];
+      battle.SendHitBossFish(child, met->id(), bulletId, 0);
     } else {
       CMD_C_Skill_CatchFish hit{
           .chair_id = static_cast<std::uint16_t>(seatNo), .bullet_kind = GUN_SKILL_DRAGON, .bullet_id = bulletId};

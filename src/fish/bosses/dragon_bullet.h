@@ -20,8 +20,6 @@ class BulletDragon : public Component {
   static constexpr float kReach = 1.5f;
   static constexpr float kFlight = 1.5f;
   static constexpr float kFirstLook = 0.1f;
-  /// How near a fish's middle must be to the bullet to be met, in pixels.
-  static constexpr float kReachFish = 50;
 
   /// The turn of bullet `index` of a fan of `count`, in degrees: 0 first, then alternately right and left.
   static float TurnOf(int index, int count);

@@ -290,11 +290,15 @@ void SkillManager::ReportHit(const CMD_C_Skill_UserFire& shot, Vec2 at) {
   Notify(KeyAction::FishingTutorial_FireSkillComplete);
 }
 
-void SkillManager::DimSea(float hold) {
-  // The sea itself darkens too, where the view has a sea that can: brighter again once the dimming is over.
-  if (TableBackground* sea = TableBackground::Instance()) {
-    sea->MakeBackgroundDarker();
-    sea->MakeBackgroundBrighter(0.25f + hold);
+void SkillManager::DimSea(float hold, const Dimming& how) {
+  // The sea itself darkens, where the view has a sea that can: brighter again once the dimming is over.
+  const GameTableUI* table = GameTableUI::Instance();
+  if (table && table->viewMode != EnumViewMode::ViewCC2D) {
+    if (TableBackground* sea = TableBackground::Instance()) {
+      sea->MakeBackgroundDarker(how);
+      sea->MakeBackgroundBrighter(0.25f + hold, how);
+    }
+    return;
   }
   Node* dim = SpawnEffect("SkillDim");
   if (!dim) return;

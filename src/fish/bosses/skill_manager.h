@@ -7,6 +7,7 @@
 
 #include "base/math.h"
 #include "engine/scene/component.h"
+#include "fish/room/table_background.h"
 #include "net/wire/records/kinds.h"
 #include "net/wire/records/shots.h"
 
@@ -56,8 +57,9 @@ class SkillManager : public Component {
   /// The fish that the own Centaur arrow split onto, until its report takes them.
   std::vector<int> deadFishListOfCentaur;
 
-  /// Darkens the sea for a while and brings the light back: behind a skill, and under a boss's attack.
-  void DimSea(float hold);
+  /// Darkens the sea for a while and brings the light back: behind a skill, and under a boss's attack. The CC2D
+  /// view's sea cannot dim, so a veil darkens it there.
+  void DimSea(float hold, const Dimming& how = kLaserDimming);
 
   /// Where a gun's shots leave it.
   static Vec2 MuzzleOf(const Gun& gun);

@@ -184,6 +184,12 @@ void BaseObject::Die() {
   alive_ = false;
   DropLooks();
   if (mover_) mover_->SetPaused(true);
+  if (playsOwnDeath) {
+    const int life = life_;
+    const int id = id_;
+    After(kForgetSeconds, [this, id, life] { FishManager::Instance().Forget(id, *this, life); }, "fish");
+    return;
+  }
   if (sprite_) sprite_->swim.SetRate(6);
   SpinTo(node(), node().angle() + 720, kDeathSeconds).OwnedBy(this);
   ScaleTo(node(), 0.6f, kDeathSeconds).OwnedBy(this);

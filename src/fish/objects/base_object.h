@@ -62,6 +62,9 @@ class BaseObject : public Component {
   static constexpr float kFallBackSeconds = 2, kMoveOutWait = 3, kMoveOutSeconds = 5;
   /// One of the stopping school of clown fish: it crawls through a stretch of its path.
   bool isSpecialNemo = false;
+  /// A boss that plays its own death: a catch only ends its life and its place in the registry, and the boss
+  /// takes its object away.
+  bool playsOwnDeath = false;
 
   /// Stops it where it is, without a death: a bomb or red fish waits so for the server's result.
   void Pause();

@@ -5,7 +5,6 @@
 #include "engine/scene/world.h"
 #include "fish/room/game_table_ui.h"
 #include "fish/room/table_effects.h"
-#include "fish/weapons/background_dynamic_2d.h"
 
 namespace ZUVI {
 namespace {
@@ -23,6 +22,11 @@ void Shade(Sprite& sea, float level) {
   sea.SetColor(colour);
 }
 
+EnumViewMode View() {
+  const GameTableUI* table = GameTableUI::Instance();
+  return table ? table->viewMode : EnumViewMode::ViewCC2D;
+}
+
 }  // namespace
 
 TableBackground* TableBackground::Instance() {
@@ -30,47 +34,62 @@ TableBackground* TableBackground::Instance() {
   return table ? &table->node().GetOrAdd<TableBackground>() : nullptr;
 }
 
-void TableBackground::MakeBackgroundDarker() {
-  const GameTableUI* table = GameTableUI::Instance();
-  if (isBackgroundDark || !table || table->viewMode == EnumViewMode::ViewCC2D) return;
+bool TableBackground::MakeBackgroundDarker(const Dimming& how) {
+  if (View() == EnumViewMode::ViewCC2D) return false;
+  if (how.held && !held_) {
+    held_ = true;
+    // A skill's brightening that still waits would take the light back from under the hold.
+    if (isBackgroundDark) Stop("brighten");
+  }
+  if (isBackgroundDark) return false;
   Stop("brighten");
   isBackgroundDark = true;
-  if (table->viewMode == EnumViewMode::View2D) {
-    // The waves' light goes with the brightness.
-    TableEffects::ActiveHardProcessLighting(false);
-    if (BackgrounDynamic2D* floor = Floor()) {
-      floor->SetAutoLoopEffectLight2Dark(false);
-      floor->TweenBright(ModeSpeedBrightChange::Slow, ModeBright::Dark_Full);
-    }
-    return;
+  if (View() == EnumViewMode::View2D) {
+    BackgrounDynamic2D* floor = Floor();
+    if (!floor) return true;
+    floor->SetAutoLoopEffectLight2Dark(false);
+    const Ref<TableBackground> self(this);
+    // The waves' light goes once the floor is dark.
+    floor->TweenBright(how.darken2D, how.dark2D, [self] {
+      if (self && self->isBackgroundDark) TableEffects::ActiveHardProcessLighting(false);
+    });
+    return true;
   }
-  Start(Darken(), "darken");
+  Start(Darken(how), "darken");
+  return true;
 }
 
-void TableBackground::MakeBackgroundBrighter(float delay) {
+void TableBackground::MakeBackgroundBrighter(float delay, const Dimming& how) {
+  if (!how.held && held_) return;
+  if (how.held) held_ = false;
   Stop("brighten");
-  Start(Brighten(delay), "brighten");
+  Start(Brighten(delay, how), "brighten");
 }
 
-Task TableBackground::Darken() {
+Task TableBackground::Darken(Dimming how) {
   while (Sprite* sea = SeaSprite()) {
-    const float level = sea->color().r - kDarkenRate * DeltaTime();
-    if (level <= kDarkest) break;
+    const float level = sea->color().r - how.darkenRate * DeltaTime();
+    if (level <= how.darkest) {
+      Shade(*sea, how.darkest);
+      break;
+    }
     Shade(*sea, level);
     co_await NextFrame();
   }
   TableEffects::ActiveHardProcessLighting(false);
 }
 
-Task TableBackground::Brighten(float delay) {
+Task TableBackground::Brighten(float delay, Dimming how) {
   co_await Seconds(delay);
-  const GameTableUI* table = GameTableUI::Instance();
-  if (table && table->viewMode == EnumViewMode::View2D) {
+  if (View() == EnumViewMode::View2D) {
     BackgrounDynamic2D* floor = Floor();
-    if (!floor) co_return;
+    if (!floor) {
+      isBackgroundDark = false;
+      co_return;
+    }
     floor->SetAutoLoopEffectLight2Dark(true);
     const Ref<TableBackground> self(this);
-    floor->TweenBright(ModeSpeedBrightChange::Slow, ModeBright::Light_Full, [self] {
+    floor->TweenBright(how.brighten2D, ModeBright::Light_Full, [self] {
       if (!self) return;
       self->isBackgroundDark = false;
       TableEffects::ActiveHardProcessLighting(true);
@@ -79,7 +98,7 @@ Task TableBackground::Brighten(float delay) {
   }
   Stop("darken");
   while (Sprite* sea = SeaSprite()) {
-    const float level = std::min(1.0f, sea->color().r + kBrightenRate * DeltaTime());
+    const float level = std::min(1.0f, sea->color().r + how.brightenRate * DeltaTime());
     Shade(*sea, level);
     if (level >= 1) break;
     co_await NextFrame();
