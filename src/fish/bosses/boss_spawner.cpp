@@ -39,7 +39,7 @@ constexpr std::array<BossKind, 1> kDeepBosses{{{FISH_BOSS_KIND_54, "BossDragon",
 
 /// The dragon flies its own way from the middle of the sea; its size is its model's in the 3D view, and in the flat
 /// views a unit of the model is this many pixels (with less depth, to stay between the sea and the screen).
-constexpr float kDragonPixels = 100, kDragonDepthPixels = 20;
+constexpr float kDragonPixels = 125, kDragonDepthPixels = 20;
 
 void PlaceDragon(Node& made, int id, EnumViewMode view) {
   BaseObject* body = made.Find("Hit") ? made.Find("Hit")->Get<BaseObject>().get() : nullptr;
