@@ -28,12 +28,12 @@ namespace ZUVI {
 namespace {
 
 constexpr std::array<BossKind, 7> kCCBosses{{{FISH_BOSS_KIND_34, "TienNuCC", "bosscome"},
-                                           {FISH_BOSS_KIND_52, "TienNuCC", "bosscome"},
-                                           {FISH_BOSS_KIND_51, "DatVuongCC", "bosscome"},
-                                           {FISH_BOSS_KIND_102, "CentaurCC", "bosscome"},
-                                           {FISH_BOSS_KIND_105, "CerberusCC", "bosscome"},
-                                           {FISH_BOSS_KIND_101, "MedusaCC", "bosscome"},
-                                           {FISH_BOSS_KIND_54, "BossDragon", "bosscome"}}};
+                                             {FISH_BOSS_KIND_52, "TienNuCC", "bosscome"},
+                                             {FISH_BOSS_KIND_51, "DatVuongCC", "bosscome"},
+                                             {FISH_BOSS_KIND_102, "CentaurCC", "bosscome"},
+                                             {FISH_BOSS_KIND_105, "CerberusCC", "bosscome"},
+                                             {FISH_BOSS_KIND_101, "MedusaCC", "bosscome"},
+                                             {FISH_BOSS_KIND_54, "BossDragon", "bosscome"}}};
 /// The bosses of the 2D and 3D views, which share their models: the 2D view shows them from above.
 constexpr std::array<BossKind, 1> kDeepBosses{{{FISH_BOSS_KIND_54, "BossDragon", "bosscome"}}};
 

@@ -81,8 +81,7 @@ TEST_P(DragonVisit, FliesFourPassesAfterItsBannerAndLeavesTheRoomAsItWas) {
   EXPECT_EQ(Head().position(), waiting);
   EXPECT_EQ(Dragon()->pass(), 0);
 
-  const std::vector<DragonBoss::StartFrom> expected =
-      Passes(view() == EnumViewMode::View3D ? UPPER_RIGHT : UPPER_LEFT);
+  const std::vector<DragonBoss::StartFrom> expected = Passes(view() == EnumViewMode::View3D ? UPPER_RIGHT : UPPER_LEFT);
   for (int pass = 0; pass < DragonBoss::kPasses; ++pass) {
     world.Run(pass == 0 ? 1.1 : 17);
     ASSERT_TRUE(Dragon());
@@ -135,7 +134,9 @@ TEST_P(DragonVisit, KilledDuringItsEntranceItNeverFliesAndBlinksRedAsTheLightCom
 
 INSTANTIATE_TEST_SUITE_P(Views, DragonVisit,
                          testing::Values(GameTableUI::kScene3D, GameTableUI::kScene2D, GameTableUI::kSceneCC),
-                         [](const auto& info) { return std::string(info.param).substr(0, 12) + std::to_string(info.index); });
+                         [](const auto& info) {
+                           return std::string(info.param).substr(0, 12) + std::to_string(info.index);
+                         });
 
 }  // namespace
 }  // namespace ZUVI
