@@ -48,6 +48,8 @@ void PlaceDragon(Node& made, int id, EnumViewMode view) {
   if (view == EnumViewMode::View3D) {
     made.SetPosition(Vec3(0, 1, 2));
   } else {
+    // The pearl circles in depth, which the flat seas have too little of.
+    if (const Ref<Node> pearl = made.Find("Hit/Pearl")) pearl->SetActive(false);
     made.SetPosition(Vec3(kScreenWidth / 2, kScreenHeight / 2, 0));
     made.SetScale(Vec3(kDragonPixels, kDragonPixels, kDragonDepthPixels));
   }
