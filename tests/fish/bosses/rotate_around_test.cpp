@@ -27,7 +27,6 @@ TEST(RotateAround, CirclesItsMovingParentRoundTheUpAxisAtItsOwnSpeed) {
   const Vec3 later = pearl.WorldPosition() - parent.WorldPosition();
   EXPECT_NEAR(glm::length(Vec2(later.x, later.z)), 1, 1e-3);
   EXPECT_NEAR(later.x, -1, 0.05f) << "half a turn from where it began";
-
 }
 
 }  // namespace
