@@ -68,6 +68,7 @@ Boot::Boot(Sandbox& sandbox) : Feature(sandbox) {
   portal.config.AndroidLink = web.Url("/boot/store");
   portal.config.TrackingGG = portal.config.TrackingFB = true;
   portal.config.UrlPolicy = web.FileUrl("boot/policy.html");
+  portal.config.LinkForum = web.FileUrl("social/forum.html");
   json::Array shown;
   // Every game of the catalogue is open in this version: the client carries those that have no bundle here.
   for (const CatalogueGame& game : kCatalogue) shown.emplace_back(game.id);

@@ -101,16 +101,19 @@ void Portal::ServeConfig() {
   });
   Command("config scrambled FLAG", "whether the server configuration is sent scrambled",
           [this](Arguments& arguments) { scrambled_ = arguments.Flag(); });
-  Command("config set KEY VALUE", "changes the server configuration; VALUE is a text, or a JSON list",
-          [this](Arguments& arguments) {
-            const std::string key = arguments.Word();
-            const std::string text = arguments.Word();
-            const json::Value value =
-                text.starts_with('[') ? json::ParseValue(text).value_or(false) : json::Value(text);
-            if (!json::Find(json::ToValue(config), key) || !json::ReadInto(json::Object{{key, value}}, config)) {
-              throw CommandError("the configuration has no {} that takes {}", key, text);
-            }
-          });
+  Command(
+      "config set KEY VALUE",
+      "changes the server configuration; VALUE is a text, or a JSON list, flag or number where the key takes one",
+      [this](Arguments& arguments) {
+        const std::string key = arguments.Word();
+        const std::string text = arguments.Word();
+        const json::Value value = text.starts_with('[') ? json::ParseValue(text).value_or(false) : json::Value(text);
+        const auto takes = [&](const json::Value& given) { return json::ReadInto(json::Object{{key, given}}, config); };
+        if (!json::Find(json::ToValue(config), key) ||
+            !(takes(value) || takes(json::ParseValue(text).value_or(json::Value(text))))) {
+          throw CommandError("the configuration has no {} that takes {}", key, text);
+        }
+      });
 }
 
 void Portal::ServeCountries() {
