@@ -1,5 +1,9 @@
 #include "fish/bosses/lightning_beam.h"
 
+#include <algorithm>
+#include <string>
+
+#include "engine/physics/collider.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "fish/bosses/base_boss.h"
@@ -10,6 +14,7 @@
 #include "fish/room/battle_manager.h"
 #include "fish/room/game_table_ui.h"
 #include "fish/room/pos_converter.h"
+#include "fish/weapons/extra_effects.h"
 #include "fish/weapons/gun.h"
 
 namespace ZUVI {
@@ -18,6 +23,14 @@ namespace {
 /// How far a bolt's kinks stray from the straight line, in pixels, and its picture's length before stretching.
 constexpr float kJitter = 26;
 constexpr float kBoltLength = 400;
+
+/// One of the fish that a boss brought with it, at random; 0 when it has none.
+int RandomChildOf(int bossId) {
+  std::vector<int> children;
+  for (const BaseObject* fish : FishManager::Instance().Living())
+    if (fish->parentId() == bossId) children.push_back(fish->id());
+  return children.empty() ? 0 : Rng().Pick(children);
+}
 
 bool OnScreen(Vec2 at) { return at.x >= 0 && at.x <= kScreenWidth && at.y >= 0 && at.y <= kScreenHeight; }
 
@@ -69,21 +82,33 @@ void LightningBeam::OnUpdate() {
   Gun& gun = *seat->gun();
   const Vec2 to = PosConverter::ScreenOf(*fish);
   gun.AimAt(to);
-  Draw(SkillManager::MuzzleOf(gun), to);
+  Draw(SkillManager::MuzzleOf(gun), to, *fish);
   if (mine && GameTime() >= nextReport_) {
     nextReport_ = GameTime() + kTick;
     Report(*fish);
   }
 }
 
-void LightningBeam::Draw(Vec2 from, Vec2 to) {
+void LightningBeam::Prepare() {
+  if (prepared_) return;
+  prepared_ = true;
+  for (int i = 0; i < kBolts; ++i) bolts_[i] = node().Find("Bolt" + std::to_string(i));
+  sparkFish_ = node().Find("SparkFish");
+  sparkMuzzle_ = node().Find("SparkMuzzle");
+  // Both sparks are squares sized to the screen, under the beam.
+  for (const Ref<Node>& spark : {sparkFish_, sparkMuzzle_})
+    if (spark) spark->GetOrAdd<EffectLightningHitFish>().Init(node());
+}
+
+void LightningBeam::Draw(Vec2 from, Vec2 to, const BaseObject& fish) {
+  Prepare();
   Random& random = Rng();
   const Vec2 span = to - from;
   const float length = std::max(1.0f, glm::length(span));
   const Vec2 side = Vec2(-span.y, span.x) / length;
   // Each bolt runs from muzzle to fish by a kink of its own, drawn anew each frame so that the beam crackles.
   for (int i = 0; i < kBolts; ++i) {
-    const Ref<Node> bolt = node().Find("Bolt" + std::to_string(i));
+    const Ref<Node>& bolt = bolts_[i];
     if (!bolt) continue;
     const Vec2 kink = from + span * random.Real(0.3f, 0.7f) + side * random.Real(-kJitter, kJitter);
     const bool first = i % 2 == 0;
@@ -92,13 +117,19 @@ void LightningBeam::Draw(Vec2 from, Vec2 to) {
     bolt->SetAngle(AngleOf(b - a));
     bolt->SetScale(Vec3(glm::length(b - a) / kBoltLength, random.Real(0.5f, 1.0f), 1));
   }
-  if (const Ref<Node> spark = node().Find("SparkFish")) {
-    spark->SetPosition(Vec3(to, -4));
-    spark->SetAngle(random.Real(0, 360));
+  if (sparkFish_) {
+    sparkFish_->SetPosition(Vec3(to, -4));
+    sparkFish_->SetAngle(random.Real(0, 360));
+    // A creature of the 3D view takes a spark as broad as itself, never larger than the square.
+    if (PosConverter::Is3D()) {
+      const Collider* body = fish.node().Peek<Collider>();
+      if (!body) body = fish.node().GetBelow<Collider>().get();
+      if (body) sparkFish_->SetScale(std::clamp(0.7f * std::max(body->size().x, body->size().z), 0.0f, 1.0f));
+    }
   }
-  if (const Ref<Node> spark = node().Find("SparkMuzzle")) {
-    spark->SetPosition(Vec3(from, -4));
-    spark->SetScale(0.5f);
+  if (sparkMuzzle_) {
+    sparkMuzzle_->SetPosition(Vec3(from, -4));
+    sparkMuzzle_->SetScale(0.5f);
   }
 }
 
@@ -127,7 +158,7 @@ void LightningBeam::Report(const BaseObject& fish) {
                          .lock_fishid = fish.id(),
                          .bullet_id = bulletId});
   }
-  if (boss) return battle.SendHitBossFish(0, fish.id(), bulletId, bet);
+  if (boss) return battle.SendHitBossFish(RandomChildOf(fish.id()), fish.id(), bulletId, bet);
   if (!special_) return battle.SendHitFish(fish.id(), bulletId, BULLET_KIND_BOSS_6, bet);
   CMD_C_Skill_CatchFish hit{.chair_id = static_cast<std::uint16_t>(seatNo),
                             .bullet_kind = GUN_SKILL_LIGHTNING,

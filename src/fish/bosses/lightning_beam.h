@@ -3,6 +3,8 @@
 // hit on it five times a second; touching open water ends it. Another seat's beam goes where the server says.
 #pragma once
 
+#include <array>
+
 #include "base/math.h"
 #include "engine/scene/component.h"
 
@@ -33,7 +35,9 @@ class LightningBeam : public Component {
   void OnUpdate() override;
   void OnDisabled() override;
   bool StillHolds(const BaseObject* fish) const;
-  void Draw(Vec2 from, Vec2 to);
+  /// Finds the bolts and sizes the sparks, once.
+  void Prepare();
+  void Draw(Vec2 from, Vec2 to, const BaseObject& fish);
   void Report(const BaseObject& fish);
 
   int target_ = 0;
@@ -41,6 +45,9 @@ class LightningBeam : public Component {
   bool special_ = false;
   double until_ = 0;
   double nextReport_ = 0;
+  bool prepared_ = false;
+  std::array<Ref<Node>, kBolts> bolts_;
+  Ref<Node> sparkFish_, sparkMuzzle_;
 };
 
 }  // namespace ZUVI

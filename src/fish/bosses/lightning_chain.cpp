@@ -10,6 +10,7 @@
 #include "fish/bosses/boss_gun_effects.h"
 #include "fish/bosses/boss_guns.h"
 #include "fish/bosses/effect_spawn.h"
+#include "fish/bosses/lightning_chain_ray.h"
 #include "fish/bosses/skill_manager.h"
 #include "fish/objects/base_object.h"
 #include "fish/objects/fish_manager.h"
@@ -143,8 +144,11 @@ void LightningChain::dealCatchFishByLightningChain(int chairId, int fishId) {
   // The first ray leaps from the cannon, the others from the fish before.
   const BaseObject* from = previous >= 0 ? FishManager::Instance().Find(previous) : nullptr;
   if (to && seat->gun()) {
-    PlayChainLink(from ? PosConverter::ScreenOf(*from) : SkillManager::MuzzleOf(*seat->gun()),
-                  PosConverter::ScreenOf(*to), "LightningChainRay");
+    if (Node* ray = SpawnEffect("LightningChainRay")) {
+      ray->GetOrAdd<LightningChainRay>().PlayChainEffect(
+          from ? PosConverter::ScreenOf(*from) : SkillManager::MuzzleOf(*seat->gun()), PosConverter::ScreenOf(*to),
+          to->node(), chain.counter.get());
+    }
   }
   // The server leaps on from fish to fish itself; the own client picks again only when nothing comes.
   if (seat->isMe) caughtSincePick_ = true;
@@ -232,6 +236,10 @@ void LightningChain::ClearDataAboutLightningChain(std::int32_t userId) {
   for (auto& [id, sphere] : chain->second.spheres)
     if (sphere) sphere->Destroy();
   chains_.erase(chain);
+}
+
+void LightningChain::SendFishAffectByLightningChain(int fishId) {
+  if (BaseObject* fish = FishManager::Instance().Find(fishId)) fish->AffectByLightningChain();
 }
 
 std::vector<int> LightningChain::ChainOf(std::int32_t userId) const {

@@ -44,6 +44,8 @@ class LightningChain : public Component {
   /// (Re)starts the end of a user's chain: its awards are paid `effectTime` and a moment later.
   void EndEffectOfLightningChain(std::int32_t userId, float effectTime);
   void ClearDataAboutLightningChain(std::int32_t userId);
+  /// A ray has pulled the fish into the chain, which holds it until the chain pays.
+  void SendFishAffectByLightningChain(int fishId);
 
   /// The fish of a user's chain, in the order they were confirmed.
   std::vector<int> ChainOf(std::int32_t userId) const;

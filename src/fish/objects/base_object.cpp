@@ -57,6 +57,8 @@ void BaseObject::Load(int id, FishKind kind, bool isRed, int parentId) {
   stone_ = false;
   stunned_ = false;
   burning_ = false;
+  chained_ = false;
+  chainSpin_.Kill();
   Stop("stunned");
   deadFishIds.clear();
   isBrokenScreen_ = false;
@@ -119,8 +121,19 @@ bool BaseObject::TakesStates() const {
 }
 
 // The effects that show a state are drawn by the room's state view, told of each change by an action.
+void BaseObject::AffectByLightningChain() {
+  if (!alive_ || chained_) return;
+  chained_ = true;
+  Pause();
+  node().SetLayer(0);
+  // Ten thousand degrees in fifty seconds about the axis that points up out of the sea.
+  chainSpin_ = (PosConverter::Is3D() ? RotateBy(node(), Vec3(0, 10000, 0), 50) : RotateBy(node(), 10000, 50))
+                   .Eased(Ease::Linear)
+                   .OwnedBy(this);
+}
+
 void BaseObject::Freeze(float seconds) {
-  if (!alive_) return;
+  if (!alive_ || chained_) return;
   Burn(false);
   const bool starts = !frozen_;
   HoldStill(frozen_, seconds, "frozen", KeyAction::DuvEzSkill_FreezeDeactive);
@@ -133,7 +146,7 @@ void BaseObject::Stone(float seconds) {
 }
 
 void BaseObject::Stun(float seconds) {
-  if (!alive_) return;
+  if (!alive_ || chained_) return;
   Burn(false);
   const bool starts = !stunned_;
   HoldStill(stunned_, seconds, "stunned", KeyAction::DuvEzSkill_StunDeactive);
@@ -142,7 +155,7 @@ void BaseObject::Stun(float seconds) {
 
 void BaseObject::Burn(bool burning) {
   if (burning == burning_) return;
-  if (burning && (!alive_ || !TakesStates() || frozen_ || stone_ || stunned_)) return;
+  if (burning && (!alive_ || !TakesStates() || frozen_ || stone_ || stunned_ || chained_)) return;
   burning_ = burning;
   if (mover_) mover_->speed = burning ? 2.0f : 1.0f;
   Notify(burning ? KeyAction::DuvEzSkill_BurnActive : KeyAction::DuvEzSkill_BurnDeactive, &node());

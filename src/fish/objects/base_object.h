@@ -9,6 +9,7 @@
 
 #include "engine/render/picture.h"
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 #include "net/wire/records/catches.h"
 
 namespace ZUVI {
@@ -50,6 +51,10 @@ class BaseObject : public Component {
   bool IsBurning() const { return burning_; }
   /// Whether the fish may take a burn, stun or freeze: not the bomb fish, a red fish or kinds above 30.
   bool TakesStates() const;
+  /// Held by a lightning chain until it is paid: it stops, spins slowly where it is, bullets pass it by and it takes
+  /// no burn, stun or freeze.
+  void AffectByLightningChain();
+  bool IsAffectByLightningChain() const { return chained_; }
   /// Caught: the fish turns and fades, then goes back to its pool.
   void Die();
   /// The end of its path: back to the pool without a death.
@@ -104,6 +109,8 @@ class BaseObject : public Component {
   bool stone_ = false;
   bool stunned_ = false;
   bool burning_ = false;
+  bool chained_ = false;
+  Tween chainSpin_;
   bool hurt_ = false;
   bool isBrokenScreen_ = false;
   Vec3 exit_{0};
