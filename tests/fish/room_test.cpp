@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/ripple.h"
+#include "engine/render/sprite.h"
 
 #include <cstdlib>
 
@@ -21,6 +23,7 @@
 #include "fish/room/game_table_ui.h"
 #include "fish/room/pos_converter.h"
 #include "fish/room/room_reconnect.h"
+#include "fish/room/table_background.h"
 #include "fish/room/table_skills.h"
 #include "fish/weapons/gun.h"
 #include "fish/weapons/lock_on.h"
@@ -523,6 +526,28 @@ TEST_F(Room3D, FishSwimInDepthAndABulletFindsThemThroughTheCamera) {
   input.PointerUp({640, 400});
   Shot("fish-room-3d.png");
   EXPECT_GT(table().Me()->gun()->bulletsInFlight(), 0);
+}
+
+TEST_F(Room3D, EachOfTheSeasThreeLayersDimsAndBrightensAndTheWavesLightGoesWithThem) {
+  std::vector<Sprite*> layers;
+  world.Find("Background")->Walk([&](Node& part) {
+    if (Sprite* sprite = part.Peek<Sprite>()) layers.push_back(sprite);
+  });
+  ASSERT_EQ(layers.size(), TableBackground::kSeaLayers);
+  const Light& light = *world.FindComponent<Light>();
+  EXPECT_TRUE(light.pattern) << "the waves' light falls over the fish";
+  layers[1]->SetColor({0.5f, 0.5f, 0.5f, 1});
+  TableBackground::Instance()->MakeBackgroundDarker();
+  world.Run(0.5);
+  EXPECT_LT(layers[1]->color().r, layers[0]->color().r) << "each layer from its own colour";
+  world.Run(3);
+  for (Sprite* layer : layers) EXPECT_LE(layer->color().r, 0.11f);
+  EXPECT_FALSE(light.pattern) << "no waves' light in a dim sea";
+  TableBackground::Instance()->MakeBackgroundBrighter(0);
+  world.Run(2);
+  for (Sprite* layer : layers) EXPECT_EQ(layer->color().r, 1);
+  EXPECT_TRUE(light.pattern);
+  EXPECT_FALSE(TableBackground::Instance()->isBackgroundDark);
 }
 
 }  // namespace

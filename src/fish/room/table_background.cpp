@@ -1,5 +1,7 @@
 #include "fish/room/table_background.h"
 
+#include <vector>
+
 #include "engine/render/sprite.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
@@ -9,9 +11,16 @@
 namespace ZUVI {
 namespace {
 
-Sprite* SeaSprite() {
+/// The sea's renderers: the first three under the background, or its own picture where it is one.
+std::vector<Sprite*> SeaSprites() {
+  std::vector<Sprite*> sprites;
   const Ref<Node> background = World::Current().Find("Background");
-  return background ? background->Peek<Sprite>() : nullptr;
+  if (!background) return sprites;
+  background->Walk([&](Node& part) {
+    if (Sprite* sprite = part.Peek<Sprite>(); sprite && sprites.size() < TableBackground::kSeaLayers)
+      sprites.push_back(sprite);
+  });
+  return sprites;
 }
 
 BackgrounDynamic2D* Floor() { return World::Current().FindComponent<BackgrounDynamic2D>().get(); }
@@ -67,14 +76,15 @@ void TableBackground::MakeBackgroundBrighter(float delay, const Dimming& how) {
 }
 
 Task TableBackground::Darken(Dimming how) {
-  while (Sprite* sea = SeaSprite()) {
-    const float level = sea->color().r - how.darkenRate * DeltaTime();
-    if (level <= how.darkest) {
-      Shade(*sea, how.darkest);
-      break;
+  // Each layer fades from its own colour, so a layer that is brighter than the rest stays so until it is dark.
+  for (bool fading = true; fading;) {
+    fading = false;
+    for (Sprite* sea : SeaSprites()) {
+      if (sea->color().r <= how.darkest) continue;
+      Shade(*sea, std::max(how.darkest, sea->color().r - how.darkenRate * DeltaTime()));
+      fading = true;
     }
-    Shade(*sea, level);
-    co_await NextFrame();
+    if (fading) co_await NextFrame();
   }
   TableEffects::ActiveHardProcessLighting(false);
 }
@@ -97,11 +107,14 @@ Task TableBackground::Brighten(float delay, Dimming how) {
     co_return;
   }
   Stop("darken");
-  while (Sprite* sea = SeaSprite()) {
-    const float level = std::min(1.0f, sea->color().r + how.brightenRate * DeltaTime());
-    Shade(*sea, level);
-    if (level >= 1) break;
-    co_await NextFrame();
+  for (bool fading = true; fading;) {
+    fading = false;
+    for (Sprite* sea : SeaSprites()) {
+      if (sea->color().r >= 1) continue;
+      Shade(*sea, std::min(1.0f, sea->color().r + how.brightenRate * DeltaTime()));
+      fading = true;
+    }
+    if (fading) co_await NextFrame();
   }
   TableEffects::ActiveHardProcessLighting(true);
   isBackgroundDark = false;

@@ -1,5 +1,5 @@
 // The sea behind the fish, dimmed while a skill or a boss plays and brightened again: the 2D view's floor fades as a
-// whole, the 3D view's sea darkens its colour, and the CC2D view stays as it is.
+// whole, each of the 3D view's three sea layers darkens its colour, and the CC2D view stays as it is.
 //
 // The sea goes light, darkening, dark, brightening and light again. A boss, the lightning chain or the table holds
 // it dark until it asks for the light back; a skill's own dimming comes and goes by itself, and never brightens a
@@ -46,6 +46,8 @@ class TableBackground : public Component {
   /// The room's own rates, per second, of the sea's colour in the 3D view.
   static constexpr float kDarkenRate = kRoomDimming.darkenRate, kBrightenRate = kRoomDimming.brightenRate,
                          kDarkest = kRoomDimming.darkest;
+  /// How many of the 3D sea's renderers are dimmed: its water, its far reef and its floor.
+  static constexpr std::size_t kSeaLayers = 3;
 
   /// The table's background, made on first use; null outside a fish room.
   static TableBackground* Instance();
