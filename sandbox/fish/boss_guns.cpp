@@ -20,9 +20,10 @@ constexpr double kGunRearm = 3;
 /// The Medusa's bullet turns this many fish to stone; the Poseidon's chain reaches this many.
 constexpr int kMedusaFish = 5;
 constexpr int kPoseidonFish = 5;
-/// Shots in a charged dragon gun, and the bullets of each.
+/// Shots in a charged dragon gun, and the bullets of each unless a command sets them.
 constexpr int kDragonShots = 3;
 constexpr int kDragonFan = 5;
+constexpr int kMostDragonFan = 15;
 /// Seconds that the lightning gun's announced beam may hold.
 constexpr double kLightningHold = 50;
 
@@ -49,6 +50,16 @@ void FishRoom::BossGunCommands() {
             if (kind == GUN_SKILL_DRAGON) desk->seats[seat].dragonShots = state == "ready" ? kDragonShots : 0;
             TellGuns(*desk, seat);
             if (kind == GUN_SKILL_DRAGON) TellDragon(*desk, seat);
+          });
+  Command("fish dragon-fan COUNT", "the bullets of each shot of the current player's dragon gun, 1 to 15 (5 at first)",
+          [this](Arguments& arguments) {
+            const int count = arguments.Int();
+            if (count < 1 || count > kMostDragonFan) throw CommandError("a dragon shot has 1 to 15 bullets");
+            int seat = 0;
+            Desk* desk = DeskOfUser(Use<Accounts>().Current(), &seat);
+            if (!desk) throw CommandError("the current player is in no fish room");
+            desk->seats[seat].dragonFan = count;
+            TellDragon(*desk, seat);
           });
   Command("fish bot-gun KIND", "a bot on the current player's desk fires a boss gun (101 to 107) into the sea",
           [this](Arguments& arguments) {
@@ -149,7 +160,7 @@ void FishRoom::TellDragon(Desk& desk, int seat) {
                                    .CurrentLevel = ready ? 3 : 0,
                                    .IsAvailable = ready,
                                    .LimitTimeUse = 600,
-                                   .LimitBullet = kDragonFan});
+                                   .LimitBullet = taken.dragonFan});
 }
 
 void FishRoom::FireDragon(Peer& peer, const MessageBase& message) {
@@ -159,8 +170,12 @@ void FishRoom::FireDragon(Peer& peer, const MessageBase& message) {
   Desk* desk = DeskOfUser(peer.user, &seat);
   if (!desk) return;
   Seat& taken = desk->seats[seat];
-  if (shot->ChairID != seat || shot->SkillKind != GUN_SKILL_DRAGON || shot->Length < 1 || shot->Length > 15)
+  if (shot->ChairID != seat || shot->SkillKind != GUN_SKILL_DRAGON || shot->Length < 1 ||
+      shot->Length > kMostDragonFan)
     return Complain("game: user {} fires a malformed dragon shot", peer.user);
+  if (shot->Length != taken.dragonFan)
+    return Complain("game: user {} fires a dragon shot of {} bullets, not the gun's {}", peer.user, shot->Length,
+                    taken.dragonFan);
   if (taken.dragonShots <= 0) return Complain("game: user {} fires a dragon gun that is not ready", peer.user);
   CMD_S_ReceiveSpecialDragonBullet told{.ChairID = seat,
                                         .SkillKind = GUN_SKILL_DRAGON,

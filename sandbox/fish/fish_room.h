@@ -103,6 +103,7 @@ class FishRoom : public Feature {
     std::set<int> torpedoMet{};         ///< Fish that the seat's torpedo has already rolled.
     double lightningUntil = 0;          ///< The lightning gun's announced beam goes on until then.
     int dragonShots = 0;                ///< Shots left in the seat's dragon gun.
+    int dragonFan = 5;                  ///< The bullets of each of its shots, 1 to 15.
     std::map<int, bool> guns{};         ///< The boss guns that the seat owns, and whether each may fire.
     std::map<int, GunShot> gunShots{};  ///< A boss gun's bullet id, until its hit.
     double giftFreeUntil = 0;           ///< A free-bullet gift makes the seat's shots free until then.

@@ -8,6 +8,7 @@
 #include "net/wire/records/room.h"
 #include "net/wire/records/shots.h"
 #include "net/wire/shot_codes.h"
+#include "sandbox/core/commands.h"
 #include "sandbox/core/wallet.h"
 #include "sandbox/game/game.h"
 #include "tests/support/sandbox_client.h"
@@ -67,6 +68,32 @@ TEST(FishBosses, ABossComesOnCommandAndItsCatchTellsTheDeskWhoWon) {
     EXPECT_EQ(death.userFishScore, opening - 10 + death.fishScore);
   });
   EXPECT_TRUE(desk.sandbox.TakeComplaints().empty());
+}
+
+TEST(FishBossGuns, EachDragonShotCarriesTheGunsAllowanceOfOneToFifteenBullets) {
+  Seated desk;
+  WithClient(desk.sandbox, [&] {
+    FrameClient player(desk.sandbox.Get<Game>().port());
+    desk.SitDown(player);
+    desk.sandbox.Run("fish gun 107");
+    EXPECT_EQ(Read<CMD_S_NormalDragonBulletUse>(player.Next(kDragonGunUsed)).LimitBullet, 5);
+    desk.sandbox.Run("fish dragon-fan 1");
+    EXPECT_EQ(Read<CMD_S_NormalDragonBulletUse>(player.Next(kDragonGunUsed)).LimitBullet, 1);
+    CMD_C_SendSpecialDragonBullet shot{.SkillKind = GUN_SKILL_DRAGON, .BulletMultiple = 10, .Length = 1};
+    shot.BulletID[0] = 41;
+    player.Send(kDragonBullets, wire::GetBytes(shot));
+    const auto fan = Read<CMD_S_ReceiveSpecialDragonBullet>(player.Next(kDragonBullets));
+    EXPECT_EQ(fan.BulletID, std::vector<std::int32_t>{41});
+    EXPECT_EQ(fan.RemainQuantity, 2);
+    // A fan wider than the gun's allowance is refused.
+    shot.Length = 5;
+    player.Send(kDragonBullets, wire::GetBytes(shot));
+    desk.sandbox.Run("fish dragon-fan 15");
+    EXPECT_EQ(Read<CMD_S_NormalDragonBulletUse>(player.Next(kDragonGunUsed)).LimitBullet, 15);
+  });
+  EXPECT_EQ(desk.sandbox.TakeComplaints().size(), 1u);
+  for (const char* wrong : {"fish dragon-fan 0", "fish dragon-fan 16"})
+    EXPECT_THROW(desk.sandbox.Run(wrong), CommandError) << wrong;
 }
 
 TEST(FishBonus, ATreasurePickPaysItsMultiplierOnceAndAStrayPickIsAComplaint) {
