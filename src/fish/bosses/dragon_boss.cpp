@@ -171,16 +171,17 @@ void DragonBoss::MakeTrailer() {
   // The golden plate comes from the left and the dragon's from the right, overshooting a little; two seconds later
   // they go back the way they came, and the emblem grows and shrinks with them.
   constexpr float kIn = 1, kHold = 2, kOut = 1, kBeyond = 100;
-  const float plate = 420;
+  // Each plate's text stands clear of the emblem between them.
+  constexpr float plate = 420, kPlateApart = 230;
   const float golden = -kScreenWidth / 2 - plate / 2 - kBeyond, dragon = kScreenWidth / 2 + plate / 2 + kBeyond;
   if (const Ref<Node> part = banner->Find("Golden")) {
     part->SetX(golden);
-    MoveXTo(*part, -plate / 4, kIn).Eased(Ease::OutBack);
+    MoveXTo(*part, -kPlateApart, kIn).Eased(Ease::OutBack);
     MoveXTo(*part, golden, kOut).Delay(kIn + kHold).Eased(Ease::InBack);
   }
   if (const Ref<Node> part = banner->Find("Dragon")) {
     part->SetX(dragon);
-    MoveXTo(*part, plate / 4, kIn).Eased(Ease::OutBack);
+    MoveXTo(*part, kPlateApart, kIn).Eased(Ease::OutBack);
     MoveXTo(*part, dragon, kOut).Delay(kIn + kHold).Eased(Ease::InBack);
   }
   for (const char* name : {"Emblem", "Spark"}) {
