@@ -170,8 +170,7 @@ void FishRoom::FireDragon(Peer& peer, const MessageBase& message) {
   Desk* desk = DeskOfUser(peer.user, &seat);
   if (!desk) return;
   Seat& taken = desk->seats[seat];
-  if (shot->ChairID != seat || shot->SkillKind != GUN_SKILL_DRAGON || shot->Length < 1 ||
-      shot->Length > kMostDragonFan)
+  if (shot->ChairID != seat || shot->SkillKind != GUN_SKILL_DRAGON || shot->Length < 1 || shot->Length > kMostDragonFan)
     return Complain("game: user {} fires a malformed dragon shot", peer.user);
   if (shot->Length != taken.dragonFan)
     return Complain("game: user {} fires a dragon shot of {} bullets, not the gun's {}", peer.user, shot->Length,
