@@ -114,6 +114,14 @@ class AccountApis : public Feature {
             });
     Command("account quick-play-refuse COUNT", "refuses the next quick plays with Result 2",
             [this](Arguments& words) { refuseQuickPlay_ = words.Int(); });
+    Command("device picture FILE",
+            "from the client's next start, its gallery gives this served picture; \"-\" for none",
+            [this, &sandbox](Arguments& words) {
+              const std::string file = words.Word();
+              if (file == "-") return sandbox.Advertise("device.picture", "");
+              if (!Use<WebServer>().ReadFile(file)) throw CommandError("no served file {}", file);
+              sandbox.Advertise("device.picture", (sandbox.options().content / "served" / file).string());
+            });
     Command("social sign-in CHOICE",
             "refuse or accept: from the client's next start, its social network refuses its sign-in or not",
             [&sandbox](Arguments& words) {

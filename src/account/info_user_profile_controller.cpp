@@ -238,20 +238,45 @@ void InfoUserProfileController::UpdateData() {
 }
 
 void InfoUserProfileController::PickAvatar() {
-  Service<DeviceBridge>().PickImage(this, [](const std::filesystem::path& picked) {
+  if (!Service<DeviceBridge>().CanPickImage()) return ShowNotify(Tr("key_no_gallery"));
+  Service<DeviceBridge>().PickImage(this, [this](const std::filesystem::path& picked) {
     if (picked.empty()) return;
+    std::string png;
     try {
       const Bitmap bitmap = Bitmap::Load(picked);
       // A square from the middle of the picture, at the size the portal keeps.
       const int side = std::min(bitmap.width, bitmap.height);
-      const Bitmap square = bitmap.Cropped((bitmap.width - side) / 2, (bitmap.height - side) / 2, side, side)
-                                .Resized(kAvatarSide, kAvatarSide);
-      Notify(KeyAction::GetUserBaseInfo_UploadAvatarToServer, square.EncodePng());
+      png = bitmap.Cropped((bitmap.width - side) / 2, (bitmap.height - side) / 2, side, side)
+                .Resized(kAvatarSide, kAvatarSide)
+                .EncodePng();
     } catch (const std::exception& failure) {
       Log::Warn("The picked picture could not be read: {}", failure.what());
-      ShowNotify(Tr("key_avatar_unreadable"));
+      return ShowNotify(Tr("key_avatar_unreadable"));
     }
+    UploadAvatar(png);
   });
+}
+
+void InfoUserProfileController::UploadAvatar(const std::string& png) {
+  WebService::Instance()
+      .UploadAvatarWebRequest(AsBytes(png))
+      .Then<JSONUploadAvatarMobileData>(this, [](const auto& answer) {
+        if (!answer.error.empty() && answer.Result == 0) return ShowNotify(Tr("key_error_open_game_slot"));
+        UserModel* user = GetModule<UserModel>();
+        if (answer.Ok() && user && !answer.Data.ImagePath.empty()) {
+          JsonUserInfoFullDetail full = user->dataFull();
+          full.Avatar = answer.Data.ImagePath;
+          // The picture is kept under its link's digest, so that the old face is not taken from the cache.
+          full.AvatarCheckSum = MD5String(full.Avatar);
+          user->UpdateData(std::move(full));
+          Notify(KeyAction::BotPanel_RenderAlreadyLogin);
+          Notify(KeyAction::TopPanel_RenderAlreadyLogin);
+          Notify(KeyAction::InfoUserProfile_UpdateData);
+        }
+        // The portal's word on it, whatever it decided; a refusal without one still says that it failed.
+        if (!answer.Message.empty()) return ShowNotify(answer.Message);
+        if (!answer.Ok()) ShowNotify(Tr("key_error_open_game_slot"));
+      });
 }
 
 }  // namespace ZUVI

@@ -35,6 +35,7 @@ class InfoUserProfileController : public Controller {
   ShownProfile Own() const;
   InfoUserProfileView& view();
   void PickAvatar();
+  void UploadAvatar(const std::string& png);
 
   Ref<InfoUserProfileView> view_;
   std::optional<JSONGetUserInfoViaIdData> other_;

@@ -29,6 +29,12 @@ BOOST_DESCRIBE_STRUCT(JSONGetUserInfoViaIdData, (),
                       (UserId, DisplayName, Avatar, Level, TotalExp, NextLevelExperience, Coin, Guild, Vip, Gender, Age,
                        IsFriend, FriendID, Country))
 
+/// The portal's answer to a new avatar: where the picture is now served.
+struct JSONUploadAvatarMobileData {
+  std::string ImagePath{};
+};
+BOOST_DESCRIBE_STRUCT(JSONUploadAvatarMobileData, (), (ImagePath))
+
 /// What the profile panel shows of a player, the signed-in one or another.
 struct ShownProfile {
   bool own = true;

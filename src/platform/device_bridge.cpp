@@ -88,6 +88,8 @@ void DeviceBridge::PrintDebugMemoryInfo() const {
   Log::Info("Memory: at most {} of {} MB", usage.ru_maxrss / 1024, SDL_GetSystemRAM());
 }
 
+bool DeviceBridge::CanPickImage() const { return !TheSettings().Get("device.picture").empty(); }
+
 void DeviceBridge::PickImage(const Object* owner, std::function<void(const std::filesystem::path&)> picked) {
   answers_.emplace_back(Owned(owner, [picked = std::move(picked)] { picked(TheSettings().Get("device.picture")); }));
 }

@@ -48,6 +48,8 @@ class DeviceBridge : public Object {
   void InstallApp(const std::filesystem::path& package) { Record("install " + package.string()); }
   void PrintDebugMemoryInfo() const;
 
+  /// Whether there is a gallery to pick from: on a desktop, a picture that the settings name.
+  bool CanPickImage() const;
   /// Answers in a later frame with the picture that the settings name, or with an empty path for "cancelled".
   void PickImage(const Object* owner, std::function<void(const std::filesystem::path&)> picked);
   /// Raises `deep_link` in a later frame when the program was started with a link.
