@@ -21,6 +21,7 @@
 #include "fish/room/catch_awards.h"
 #include "fish/room/fishing_tutorial.h"
 #include "fish/room/game_table_ui.h"
+#include "fish/room/idle_exit.h"
 #include "fish/room/pos_converter.h"
 #include "fish/room/room_reconnect.h"
 #include "fish/room/table_background.h"
@@ -155,6 +156,22 @@ TEST_F(Room, ThirtyQuietSecondsStartACountdownThatATouchCancels) {
   world.Run(29);
   EXPECT_FALSE(countdown()) << "lifting the finger starts a new wait";
   world.Run(2);
+  EXPECT_TRUE(countdown());
+}
+
+TEST_F(Room, AFingerHeldThroughABonusRoundKeepsThePlayerInTheRoom) {
+  const auto countdown = [&] { return world.Find("OutGameText")->IsActive(); };
+  IdleExit& idle = *world.FindComponent<IdleExit>();
+  Input& input = Service<Input>();
+  input.PointerDown({640, 400});
+  world.Run(1);
+  idle.SetSuspended(true);
+  world.Run(20);
+  idle.SetSuspended(false);
+  world.Run(45);
+  EXPECT_FALSE(countdown()) << "the finger is still down";
+  input.PointerUp({640, 400});
+  world.Run(31);
   EXPECT_TRUE(countdown());
 }
 

@@ -442,11 +442,7 @@ void GameTableUI::ChangeBet(int step) {
   SoundManager::Instance().PlaySFX("change_gun");
 }
 
-void GameTableUI::OnTouchPhase(bool down) {
-  IdleExit& idle = node().Need<IdleExit>();
-  if (down) return idle.TouchDown();
-  idle.TouchUp();
-}
+void GameTableUI::OnTouchPhase(bool down) { node().Need<IdleExit>().SetFingerDown(down); }
 
 void GameTableUI::OnTouch(Vec2 position, bool held) {
   GamePlayer* me = Me();

@@ -33,9 +33,16 @@ void IdleExit::TouchUp() {
       "idle");
 }
 
+void IdleExit::SetFingerDown(bool down) {
+  fingerDown_ = down;
+  if (down) return TouchDown();
+  TouchUp();
+}
+
 void IdleExit::SetSuspended(bool suspended) {
   suspended_ = suspended;
-  if (suspended) return TouchDown();
+  // A player who holds fire through a bonus round is still there when it ends.
+  if (suspended || fingerDown_) return TouchDown();
   TouchUp();
 }
 

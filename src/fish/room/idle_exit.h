@@ -14,7 +14,10 @@ class IdleExit : public Component {
   void TouchDown();
   /// A finger lifted: the 30 s begin again.
   void TouchUp();
-  /// While set (a bonus game plays) neither the wait nor the countdown runs.
+  /// The player's finger on the room, which the touch phases tell: while it is held down the player is there.
+  void SetFingerDown(bool down);
+  /// While set (a bonus game plays) neither the wait nor the countdown runs; the wait begins again after it, unless
+  /// a finger is held down.
   void SetSuspended(bool suspended);
   bool counting() const { return counting_; }
   /// Starts the first wait: the room start-up calls it.
@@ -26,6 +29,7 @@ class IdleExit : public Component {
 
   bool counting_ = false;
   bool suspended_ = false;
+  bool fingerDown_ = false;
 };
 
 }  // namespace ZUVI
