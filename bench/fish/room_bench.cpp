@@ -1,4 +1,6 @@
-// A fish room at its peak, in each view: a tide of 220 fish, four cannons with 30 bullets each, coins flying.
+// A fish room at its peak, in each view: a tide of fish, four cannons with 30 bullets each, coins flying, and in one
+// variant a boss and another seat's skills on screen. The frames in which only fish and bullets move must allocate
+// nothing: the benchmark fails when one does.
 #include <benchmark/benchmark.h>
 
 #include <fmt/format.h>
@@ -9,6 +11,7 @@
 #include "bench/allocations.h"
 #include "engine/content/resources.h"
 #include "engine/scene/scenes.h"
+#include "fish/bosses/skill_manager.h"
 #include "fish/objects/base_object.h"
 #include "fish/objects/fish_manager.h"
 #include "fish/room/game_table_ui.h"
@@ -19,8 +22,13 @@
 namespace ZUVI {
 namespace {
 
-constexpr int kFish = 220;
 constexpr int kSeatsWithCannons[] = {0, 2, 3, 5};
+constexpr int kBossId = 9000;
+/// Frames between two catches, and between two skills of the boss variant.
+constexpr int kCatchEvery = 30, kSkillEvery = 240;
+/// Frames after an event that still count as its own: the coins it throws; a skill's effects come one after another
+/// for two seconds.
+constexpr int kEventFrames = 3, kSkillFrames = 120;
 
 void SeatEveryone() {
   GamerManager& gamers = GamerManager::Instance();
@@ -34,21 +42,41 @@ void SeatEveryone() {
   }
 }
 
-void ReleaseTide(IGameCallback& sink) {
+void ReleaseTide(IGameCallback& sink, int fish) {
   std::vector<CMD_S_FishTrace> traces;
-  for (int i = 0; i < kFish; ++i) {
+  traces.reserve(static_cast<std::size_t>(fish));
+  for (int i = 0; i < fish; ++i) {
     const float y = 80 + static_cast<float>(i % 22) * 34;
     const bool left = i % 2 == 0;
-    CMD_S_FishTrace trace{.init_count = 3, .fish_kind = static_cast<FishKind>(i % 24), .fish_id = 1 + i};
+    // Ids that are no multiple of 6, 10 or 100 pick no figure, as in a tide, which shows none.
+    CMD_S_FishTrace trace{.init_count = 3, .fish_kind = static_cast<FishKind>(i % 24), .fish_id = 6 * i + 1};
     trace.init_pos = {{{left ? -100.0f : 1540.0f, y}, {720, y + 30}, {left ? 1540.0f : -100.0f, y}}};
     traces.push_back(trace);
     sink.dealAddFishInfo(std::span(&traces.back(), 1));
   }
 }
 
+/// Which of the fish objects show now, in the order they were made.
+void NoteShown(const Node& fishes, std::vector<char>& shown) {
+  shown.resize(static_cast<std::size_t>(fishes.ChildCount()));
+  for (int i = 0; i < fishes.ChildCount(); ++i) shown[static_cast<std::size_t>(i)] = fishes.Child(i).active();
+}
+
+/// Whether a fish object shows now that did not before, or is new.
+bool SomeCameIn(const Node& fishes, const std::vector<char>& before) {
+  if (static_cast<std::size_t>(fishes.ChildCount()) > before.size()) return true;
+  for (int i = 0; i < fishes.ChildCount(); ++i) {
+    if (fishes.Child(i).active() && !before[static_cast<std::size_t>(i)]) return true;
+  }
+  return false;
+}
+
 void FishRoomAtPeak(benchmark::State& state) {
-  // 0 the CC2D view, 1 the 3D view, 2 the 2D view from above.
+  // The view: 0 the CC2D view, 1 the 3D view, 2 the 2D view from above. Then the fish of the tide, and whether a boss
+  // swims among them while another seat fires skills.
   const char* const scenes[] = {GameTableUI::kSceneCC, GameTableUI::kScene3D, GameTableUI::kScene2D};
+  const int fishCount = static_cast<int>(state.range(1));
+  const bool boss = state.range(2) != 0;
   Client client(ClientOptions{.offscreen = true});
   World& world = client.world();
   // The client downloads the path bundle before it opens a fish room; the 2D view's paths come only from it.
@@ -58,7 +86,12 @@ void FishRoomAtPeak(benchmark::State& state) {
   Service<Scenes>().Load(scenes[state.range(0)]);
   world.Run(3.5);  // Other seats' shots are shown from 3 s on.
   IGameCallback& sink = Service<IGameCallback>();
-  ReleaseTide(sink);
+  if (boss) {
+    // The fish rush away at a boss's notice, and the boss comes 5 s after it.
+    sink.dealAddBossFishInfo({.bossType = FISH_BOSS_KIND_102, .bossID = kBossId, .pathID = BOS_BEGIN_LEFT_SIDE});
+    world.Run(6);
+  }
+  ReleaseTide(sink, fishCount);
   world.Run(4);
   GameTableUI& table = *GameTableUI::Instance();
   int bullet = 0;
@@ -78,14 +111,20 @@ void FishRoomAtPeak(benchmark::State& state) {
     }
   };
   std::vector<double> frames;
-  std::int64_t allocations = 0, moving = 0;
-  int frame = 0;
+  frames.reserve(static_cast<std::size_t>(state.max_iterations));
+  std::vector<BaseObject*> living;
+  const Node& fishes = *world.Find("Fishes");
+  std::vector<char> shown;
+  std::int64_t allocations = 0, moving = 0, movingFrames = 0, worstMoving = 0, inFlight = 0;
+  int frame = 0, lastEvent = -kEventFrames - 1, lastSkill = -kSkillFrames - 1;
   for ([[maybe_unused]] auto step : state) {
-    // Every half second a catch throws coins; in between only fish and bullets move.
-    const bool busy = frame % 30 == 0;
-    if (busy) {
+    // Every half second a catch throws coins, and in the boss variant every two seconds a skill plays; in between
+    // only fish and bullets move.
+    if (frame % kCatchEvery == 0) {
+      lastEvent = frame;
       fire();
-      const std::vector<BaseObject*> living = FishManager::Instance().Living();
+      living = FishManager::Instance().Living();
+      std::erase_if(living, [](const BaseObject* fish) { return fish->id() == kBossId; });
       if (!living.empty()) {
         CMD_S_CatchFish_Skill caught{.chair_id = 2, .fish_id = living[frame % living.size()]->id()};
         caught.detail.fish_score = 100;
@@ -93,27 +132,64 @@ void FishRoomAtPeak(benchmark::State& state) {
         sink.dealCatchFishSkill(caught);
       }
     }
+    if (boss && frame % kSkillEvery == kCatchEvery / 2) {
+      lastSkill = frame;
+      const SkillKind kinds[] = {SKILL_KIND_LAZER, SKILL_KIND_BOMB, SKILL_KIND_SOUND_WAVE};
+      if (SkillManager* skills = SkillManager::Instance())
+        skills->PlaySkillEffect(3, kinds[(frame / kSkillEvery) % 3], {640, 400});
+    }
+    NoteShown(fishes, shown);
+    const bool event = frame - lastEvent <= kEventFrames || frame - lastSkill <= kSkillFrames;
+    bench::TraceAllocations(!event);
     const std::int64_t before = bench::AllocationCount();
     const auto start = std::chrono::steady_clock::now();
     world.Step(1.0 / 60);
-    frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    const auto end = std::chrono::steady_clock::now();
     const std::int64_t made = bench::AllocationCount() - before;
+    bench::TraceAllocations(false);
+    for (const int seat : kSeatsWithCannons) inFlight += table.getPlayerFromSeatNo(seat)->gun()->bulletsInFlight();
+    frames.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     allocations += made;
-    if (!busy && frame % 30 > 3) moving += made;
+    // A fish that comes in is not a moving one: the 2D and 3D views release a tide's entries one after another.
+    if (!event && !SomeCameIn(fishes, shown)) {
+      ++movingFrames;
+      moving += made;
+      worstMoving = std::max(worstMoving, made);
+    }
     ++frame;
   }
+  bench::PrintAllocationSites();
   client.window().Capture(world);
   std::ranges::sort(frames);
   double sum = 0;
   for (const double ms : frames) sum += ms;
-  state.counters["fish"] = static_cast<double>(FishManager::Instance().Count());
-  state.counters["logic-ms-mean"] = sum / static_cast<double>(frames.size());
+  const double mean = sum / static_cast<double>(frames.size());
+  const int fish = FishManager::Instance().Count();
+  state.counters["fish"] = static_cast<double>(fish);
+  state.counters["logic-ms-mean"] = mean;
   state.counters["logic-ms-p99"] = frames[frames.size() * 99 / 100];
+  state.counters["logic-us-per-fish"] = fish > 0 ? mean * 1000 / fish : 0;
+  state.counters["bullets-a-frame"] = static_cast<double>(inFlight) / static_cast<double>(frames.size());
   state.counters["draw-calls"] = client.window().stats().drawCalls;
+  state.counters["moving-frames"] = static_cast<double>(movingFrames);
   state.counters["allocations-moving"] = static_cast<double>(moving);
   state.counters["allocations"] = static_cast<double>(allocations);
+  if (boss && !FishManager::Instance().Find(kBossId)) state.SkipWithError("the boss was not on screen");
+  if (moving > 0) {
+    const std::string why =
+        fmt::format("{} allocations in {} frames in which only fish and bullets moved, up to {} in one", moving,
+                    movingFrames, worstMoving);
+    state.SkipWithError(why.c_str());
+  }
 }
-BENCHMARK(FishRoomAtPeak)->Arg(0)->Arg(1)->Arg(2)->Iterations(300)->Unit(benchmark::kMillisecond);
+// At its peak in each view, alone and with a boss and skills; and with fewer fish, to see the logic grow no faster
+// than the fish.
+BENCHMARK(FishRoomAtPeak)
+    ->ArgsProduct({{0, 1, 2}, {220}, {0}})
+    ->Args({0, 220, 1})
+    ->ArgsProduct({{0, 1, 2}, {50, 100}, {0}})
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ZUVI

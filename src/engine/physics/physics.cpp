@@ -63,9 +63,14 @@ std::optional<RayHit> Physics::Raycast(const Ray& ray, float length, QueryFilter
 
 std::vector<RayHit> Physics::RaycastAll(const Ray& ray, float length, QueryFilter filter) {
   std::vector<RayHit> hits;
+  RaycastAll(ray, length, hits, filter);
+  return hits;
+}
+
+void Physics::RaycastAll(const Ray& ray, float length, std::vector<RayHit>& hits, QueryFilter filter) {
+  hits.clear();
   AlongRay(ray, length, filter, [&](RayHit hit) { hits.push_back(std::move(hit)); });
   std::ranges::sort(hits, {}, &RayHit::distance);
-  return hits;
 }
 
 Ref<Collider> Physics::AtPoint(Vec2 point, QueryFilter filter) {
@@ -78,9 +83,14 @@ Ref<Collider> Physics::AtPoint(Vec2 point, QueryFilter filter) {
 
 std::vector<Ref<Collider>> Physics::AllAtPoint(Vec2 point, QueryFilter filter) {
   std::vector<Ref<Collider>> found;
+  AllAtPoint(point, found, filter);
+  return found;
+}
+
+void Physics::AllAtPoint(Vec2 point, std::vector<Ref<Collider>>& found, QueryFilter filter) {
+  found.clear();
   UnderPoint(point, filter, [&](const Entry& entry) { found.emplace_back(entry.collider); });
   std::ranges::sort(found, {}, [](const Ref<Collider>& collider) { return collider->WorldCentre().z; });
-  return found;
 }
 
 std::vector<Ref<Collider>> Physics::Triggers() const {

@@ -33,11 +33,15 @@ class Physics : public Object {
   std::optional<RayHit> Raycast(const Ray& ray, float length, QueryFilter filter = {});
   /// Nearest first.
   std::vector<RayHit> RaycastAll(const Ray& ray, float length, QueryFilter filter = {});
+  /// The same into `hits`, which is emptied first; a list kept from one call to the next saves allocating each time.
+  void RaycastAll(const Ray& ray, float length, std::vector<RayHit>& hits, QueryFilter filter = {});
 
   /// The collider with the lowest z that covers a point of the world's x-y plane.
   Ref<Collider> AtPoint(Vec2 point, QueryFilter filter = {});
   /// Lowest z first.
   std::vector<Ref<Collider>> AllAtPoint(Vec2 point, QueryFilter filter = {});
+  /// The same into `found`, which is emptied first.
+  void AllAtPoint(Vec2 point, std::vector<Ref<Collider>>& found, QueryFilter filter = {});
 
   /// The live colliders whose `entered` somebody listens to.
   std::vector<Ref<Collider>> Triggers() const;

@@ -30,7 +30,8 @@ BaseObject* ObjectPool::Take(int kind) {
   if (view == EnumViewMode::ViewCC2D && hideOffScreenParts) made.GetOrAdd<FishCC_Hiden>();
   BaseObject& fish = made.GetOrAdd<BaseObject>();
   fish.onReturn = [this, kind](BaseObject& returned) { free_[kind].push_back(&returned); };
-  ++made_[kind];
+  // Room for every object of the kind, so that a fish coming back never grows the list in the middle of play.
+  free.reserve(static_cast<std::size_t>(++made_[kind]));
   return &fish;
 }
 

@@ -215,6 +215,9 @@ void GameTableUI::OnStarted() {
   sound.SetSFXVolume(0.6f);
   sound.PlayBGM(fmt::format("bgm{}", Rng().Int(1, 5)));
   EnableShots();
+  // Made now, so that no frame of play has to.
+  Bullet::PrewarmNets();
+  PrewarmCoinEffects(EffectLayer());
 }
 
 void GameTableUI::EnableShots() {

@@ -14,6 +14,20 @@ namespace {
 /// A bullet's ray reaches this far into the sea.
 constexpr float kRayLength = 20;
 
+// Kept from one query to the next: bullets ask every frame, and a fresh list would allocate each time.
+/// Room for more fish under one point than ever swim over each other.
+constexpr std::size_t kStacked = 64;
+
+template <class T>
+std::vector<T> Reserved() {
+  std::vector<T> list;
+  list.reserve(kStacked);
+  return list;
+}
+
+std::vector<Ref<Collider>> under_point = Reserved<Ref<Collider>>();
+std::vector<RayHit> along_ray = Reserved<RayHit>();
+
 BaseObject* Living(const Collider& collider, int lockFishId) {
   const Ref<BaseObject> fish = collider.node().GetAbove<BaseObject>();
   if (!fish || !fish->IsAlive()) return nullptr;
@@ -43,17 +57,21 @@ Vec3 WorldOf(Vec2 screen, float depth) {
 BaseObject* FishAt(Vec2 screen, int lockFishId) {
   Physics& physics = Service<Physics>();
   const QueryFilter filter(LayerBit(BaseObject::kFishLayer));
-  // The usual case, an unlocked bullet over a living fish, asks for the nearest alone, which allocates nothing.
+  // The usual case, an unlocked bullet over a living fish, asks for the nearest alone.
   if (!Is3D()) {
     if (lockFishId == 0) {
       const Ref<Collider> nearest = physics.AtPoint(screen, filter);
       if (!nearest) return nullptr;
       if (BaseObject* fish = Living(*nearest, 0)) return fish;
     }
-    for (const Ref<Collider>& collider : physics.AllAtPoint(screen, filter)) {
-      if (BaseObject* fish = Living(*collider, lockFishId)) return fish;
+    std::vector<Ref<Collider>>& found = under_point;
+    physics.AllAtPoint(screen, found, filter);
+    BaseObject* hit = nullptr;
+    for (const Ref<Collider>& collider : found) {
+      if ((hit = Living(*collider, lockFishId))) break;
     }
-    return nullptr;
+    found.clear();
+    return hit;
   }
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return nullptr;
@@ -62,10 +80,15 @@ BaseObject* FishAt(Vec2 screen, int lockFishId) {
     if (!nearest) return nullptr;
     if (BaseObject* fish = Living(*nearest->collider, 0)) return fish;
   }
-  for (const RayHit& hit : physics.RaycastAll(camera->ScreenRay(screen), kRayLength, filter)) {
-    if (BaseObject* fish = Living(*hit.collider, lockFishId)) return fish;
+  std::vector<RayHit>& hits = along_ray;
+  physics.RaycastAll(camera->ScreenRay(screen), kRayLength, hits, filter);
+  BaseObject* fish = nullptr;
+  for (const RayHit& hit : hits) {
+    if ((fish = Living(*hit.collider, lockFishId))) break;
   }
-  return nullptr;
+  // Emptied now, so that the list holds no handle to a collider between frames.
+  hits.clear();
+  return fish;
 }
 
 void AdoptLayer(Node& node) {

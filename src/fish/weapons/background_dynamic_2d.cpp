@@ -114,17 +114,21 @@ Task MemBackgrounDynamic2D::Flicker() {
 Task MemBackgrounDynamic2D::Bubbles() {
   if (bubblePoints_.empty() || bubbleTemplate.empty()) co_return;
   const std::shared_ptr<const Prefab> bubble = Service<Resources>().Get<Prefab>(bubbleTemplate);
+  // Each vent's bubble is made now, hidden, so that play need not make it.
+  for (const Ref<Node>& point : bubblePoints_) {
+    if (!point) continue;
+    Ref<Node>& alive = mapCloneBubble_[point.get()];
+    if (!alive) alive = &bubble->Instantiate(*point);
+    alive->SetActive(false);
+  }
   for (;;) {
     co_await Seconds(Rng().Real(3.0f, 7.0f));
     for (const Ref<Node>& point : bubblePoints_) {
       if (!point) continue;
+      // Each vent keeps its bubble, shown or hidden, rather than making one each time it comes back.
       Ref<Node>& alive = mapCloneBubble_[point.get()];
-      if (Rng().Int(0, 10) >= 5) {
-        if (alive) alive->Destroy();
-        alive = {};
-      } else if (!alive) {
-        alive = &bubble->Instantiate(*point);
-      }
+      if (!alive) alive = &bubble->Instantiate(*point);
+      alive->SetActive(Rng().Int(0, 10) < 5);
     }
   }
 }

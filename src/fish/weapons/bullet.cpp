@@ -12,6 +12,7 @@
 #include "fish/objects/fish_manager.h"
 #include "fish/room/battle_manager.h"
 #include "fish/room/pos_converter.h"
+#include "fish/weapons/effect_pool.h"
 #include "fish/weapons/gun.h"
 #include "fish/weapons/net_fade.h"
 #include "framework/notify/key_action.h"
@@ -22,6 +23,9 @@ namespace ZUVI {
 namespace {
 
 constexpr Vec2 kScreen{1280, 720};
+constexpr char kNet[] = "BulletNet";
+/// A net for every bullet that four cannons can have in flight.
+constexpr int kNets = 4 * Gun::kMaxBullets;
 /// How fast a homing bullet turns towards its fish, in radians a second.
 constexpr float kHoming = 9;
 
@@ -86,24 +90,12 @@ void Bullet::Explode(BaseObject& fish) {
   End();
 }
 
+void Bullet::PrewarmNets() { Service<EffectPool>().Prewarm(kNet, EffectLayer(), kNets); }
+
 void Bullet::ShowNet(Vec2 at) {
-  // Nets are reused: the oldest one that has faded comes back.
-  Node& layer = EffectLayer();
-  Node* net = nullptr;
-  for (const auto& child : layer.children()) {
-    if (child->name() == "BulletNet" && !child->active()) {
-      net = child.get();
-      break;
-    }
-  }
-  if (!net) {
-    const auto made = Service<Resources>().Find<Prefab>("BulletNet");
-    if (!made) return;
-    net = &made->Instantiate(layer);
-    net->SetName("BulletNet");
-    PosConverter::AdoptLayer(*net);
-  }
-  net->SetActive(true);
+  // Nets are reused: the oldest one that has faded comes back, or at the most the oldest of all, nearly faded.
+  Node* const net = Service<EffectPool>().Take(kNet, EffectLayer(), kNets);
+  if (!net) return;
   net->SetPosition(Vec3(at, -1));
   net->Need<NetFade>().Play();
 }

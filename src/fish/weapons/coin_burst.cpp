@@ -126,6 +126,21 @@ std::array<Vec3, 4> CoinEffect::ControlPoints(Vec3 p, Vec3 g) {
 }
 
 void CoinEffect::OnStarted() {
+  started_ = true;
+  Begin();
+}
+
+void CoinEffect::Replay() {
+  reused_ = true;
+  SetEnabled(true);
+  // A component that has not started yet begins when it does.
+  if (started_) Begin();
+}
+
+void CoinEffect::Begin() {
+  bouncing = true;
+  outTime = false;
+  currentPathPercent = 0;
   Node& coin = node();
   const Vec3 at = coin.position() / unit;
   groundPos = at.y;
@@ -143,7 +158,7 @@ void CoinEffect::OnStarted() {
   After(kBounceTime, [this] {
     const float distance = glm::length(gunPos / unit - node().position() / unit);
     const float dt = std::max(DeltaTime(), 1e-3f);
-    ScaleTo(node(), 0.2f, distance / (coinMoveSpeed * dt)).OwnedBy(this);
+    shrink_ = ScaleTo(node(), 0.2f, distance / (coinMoveSpeed * dt)).OwnedBy(this);
   });
   After(kBounceTime, [this] { outTime = true; });
 }
@@ -172,7 +187,11 @@ void CoinEffect::Bounce(float dt) {
 void CoinEffect::Fly(float dt) {
   currentPathPercent = std::min(1.0f, currentPathPercent + percentsPerSecond * dt);
   node().SetPosition(PointOnCurve(waypointArray, currentPathPercent) * unit);
-  if (currentPathPercent >= 1) node().Destroy();
+  if (currentPathPercent < 1) return;
+  if (!reused_) return node().Destroy();
+  shrink_.Kill();
+  SetEnabled(false);
+  node().SetActive(false);
 }
 
 Vec3 PointOnCurve(const std::vector<Vec3>& points, float t) {

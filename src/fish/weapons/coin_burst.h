@@ -9,6 +9,7 @@
 
 #include "base/math.h"
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 
 namespace ZUVI {
 
@@ -75,6 +76,10 @@ class CoinEffect : public Component {
  public:
   static constexpr float kBounceTime = 1.5f;
 
+  /// Bounces again from where the coin is now, for a coin that is used again: at the cannon it switches itself and
+  /// its node off in place of going.
+  void Replay();
+
   /// The curve's four control points from the coin at `from` to the cannon at `to`.
   static std::array<Vec3, 4> ControlPoints(Vec3 from, Vec3 to);
 
@@ -96,8 +101,13 @@ class CoinEffect : public Component {
  private:
   void OnStarted() override;
   void OnUpdate() override;
+  void Begin();
   void Bounce(float dt);
   void Fly(float dt);
+
+  bool started_ = false;
+  bool reused_ = false;
+  Tween shrink_;
 };
 
 /// The point at `t` (0 to 1) of a smooth curve through `points`, each span taking an equal share of `t`.

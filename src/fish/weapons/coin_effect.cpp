@@ -11,6 +11,7 @@
 #include "engine/tween/tween.h"
 #include "fish/room/pos_converter.h"
 #include "fish/weapons/coin_burst.h"
+#include "fish/weapons/effect_pool.h"
 #include "framework/sound/sound_manager.h"
 
 namespace ZUVI {
@@ -21,8 +22,20 @@ constexpr float kRise = 70;
 constexpr float kTextSeconds = 1.3f;
 /// Pixels of one unit of a bouncing coin.
 constexpr float kCoinUnit = 60;
+constexpr char kMyCoin[] = "My_PlayNormalCoin", kOtherCoin[] = "Orther_PlayMediumCoin";
+constexpr char kMyAmount[] = "My_PlayNormalTextCoin", kOtherAmount[] = "Orther_FontTextCoin",
+               kGrandAmount[] = "My_PlaySupperTextCoin";
+/// Enough for a few catches at once; a busier moment makes more, which stay for the rest of the visit.
+constexpr int kPrewarmedCoins = 48, kPrewarmedAmounts = 6;
 
 }  // namespace
+
+void PrewarmCoinEffects(Node& layer) {
+  EffectPool& pool = Service<EffectPool>();
+  for (const char* const coin : {kMyCoin, kOtherCoin}) pool.Prewarm(coin, layer, kPrewarmedCoins);
+  for (const char* const amount : {kMyAmount, kOtherAmount, kGrandAmount})
+    pool.Prewarm(amount, layer, kPrewarmedAmounts);
+}
 
 void PlayCoinEffect(Node& layer, Vec2 from, Vec2 to, int coins, std::int64_t score, bool mine, CoinTier tier) {
   Resources& resources = Service<Resources>();
@@ -33,11 +46,15 @@ void PlayCoinEffect(Node& layer, Vec2 from, Vec2 to, int coins, std::int64_t sco
     case CoinTier::Super: coins = 16; break;
   }
   const bool grand = tier == CoinTier::Super;
-  const auto coin = resources.Get<Prefab>(mine ? "My_PlayNormalCoin" : "Orther_PlayMediumCoin");
+  const char* const coinPrefab = mine ? kMyCoin : kOtherCoin;
+  resources.Get<Prefab>(coinPrefab);  // Names it in the error when it is missing.
+  EffectPool& pool = Service<EffectPool>();
   Random& random = Rng();
   for (int i = 0; i < coins; ++i) {
-    Node& shown = coin->Instantiate(layer);
-    PosConverter::AdoptLayer(shown);
+    // A coin goes back to the pool when it reaches the cannon.
+    Node& shown = *pool.Take(coinPrefab, layer);
+    CoinEffect* const bounce = grand ? &shown.GetOrAdd<CoinEffect>() : shown.Peek<CoinEffect>();
+    if (bounce && !grand) bounce->SetEnabled(false);
     const float spread = grand ? kSpread * 2.5f : kSpread;
     const Vec2 start = from + Vec2(random.Real(-spread, spread), random.Real(-spread, spread));
     shown.SetPosition(Vec3(start, -2));
@@ -45,26 +62,25 @@ void PlayCoinEffect(Node& layer, Vec2 from, Vec2 to, int coins, std::int64_t sco
     ScaleTo(shown, mine ? 1.0f : 0.75f, 0.2f).Eased(Ease::OutBack);
     if (grand) {
       // A grand catch's coins bounce where the fish was before they fly, curving, to the cannon.
-      CoinEffect& bounce = shown.Add<CoinEffect>();
-      bounce.unit = kCoinUnit;
-      bounce.gunPos = Vec3(to, -2);
+      bounce->unit = kCoinUnit;
+      bounce->gunPos = Vec3(to, -2);
+      bounce->Replay();
       continue;
     }
     const float hop = 0.25f + 0.04f * static_cast<float>(i);
     MoveTo(shown, Vec2(start + Vec2(0, 30)), hop).Eased(Ease::OutQuad);
-    MoveTo(shown, to, kCoinFlight).Delay(hop).Eased(Ease::InQuad);
-    shown.DestroyAfter(hop + kCoinFlight);
+    MoveTo(shown, to, kCoinFlight).Delay(hop).Eased(Ease::InQuad).OnComplete([&shown] { shown.SetActive(false); });
   }
-  const char* font = grand ? "My_PlaySupperTextCoin" : mine ? "My_PlayNormalTextCoin" : "Orther_FontTextCoin";
-  Node& text = resources.Get<Prefab>(font)->Instantiate(layer);
-  PosConverter::AdoptLayer(text);
+  const char* font = grand ? kGrandAmount : mine ? kMyAmount : kOtherAmount;
+  resources.Get<Prefab>(font);  // Names it in the error when it is missing.
+  Node& text = *pool.Take(font, layer);
+  text.SetOpacity(1);
   text.SetPosition(Vec3(from, -3));
   text.At<Label>("Amount").SetText("+" + GroupDigits(score));
   text.SetScale(0.5f);
   ScaleTo(text, 1, 0.25f).Eased(Ease::OutBack);
   MoveTo(text, Vec2(from + Vec2(0, kRise)), kTextSeconds);
-  FadeTo(text, 0, 0.4f).Delay(kTextSeconds - 0.4f);
-  text.DestroyAfter(kTextSeconds);
+  FadeTo(text, 0, 0.4f).Delay(kTextSeconds - 0.4f).OnComplete([&text] { text.SetActive(false); });
   if (mine) SoundManager::Instance().PlaySFX(coins > 4 ? "hit_big_fish" : "hit_normal_fish");
 }
 

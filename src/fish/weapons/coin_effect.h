@@ -13,6 +13,9 @@ class Node;
 /// Seconds that a coin takes to reach the cannon.
 inline constexpr float kCoinFlight = 0.8f;
 
+/// Makes the coins and amounts that catches show, so that the first catches need not.
+void PrewarmCoinEffects(Node& layer);
+
 /// Under `layer`, in its coordinates. The own seat's coins and amount are larger and golder than another's; a bigger
 /// tier throws more coins and a grander amount. `coins` counts for the normal tier only.
 void PlayCoinEffect(Node& layer, Vec2 from, Vec2 to, int coins, std::int64_t score, bool mine,

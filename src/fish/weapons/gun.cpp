@@ -135,6 +135,8 @@ void Gun::Launch(int bulletId, BulletKind kind, int multiple, float angle, int l
     Node& made = Service<Resources>().Get<Prefab>("Bullet")->Instantiate(node().parent() ? *node().parent() : node());
     PosConverter::AdoptLayer(made);
     bullet = &made.GetOrAdd<Bullet>();
+    // Room for them all, so that a bullet coming back never grows the list.
+    free_.reserve(kMaxBullets);
   }
   ++inFlight_;
   bullet->node().SetActive(true);
