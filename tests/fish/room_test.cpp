@@ -99,6 +99,12 @@ TEST_F(Room, AHeldFingerFiresAndACatchPaysTheSeat) {
   EXPECT_LT(table().Me()->money(), 10'000);
   Shot("fish-room-cc.png");
   input.PointerUp({640, 400});
+  // The server echoes each shot with the balance after it.
+  const std::int64_t spent = 10'000 - table().Me()->money();
+  for (int id = 1; id <= gun.lastBulletId(); ++id)
+    sink().dealGameFire(
+        {.bullet_id = id, .chair_id = 0, .bullet_mulriple = gun.bet, .fish_score = 10'000 - id * gun.bet}, false);
+  EXPECT_EQ(table().Me()->money(), 10'000 - spent);
 
   CMD_S_CatchFish_Skill caught{.chair_id = 0, .fish_id = 40, .fish_kind = FISH_KIND_20};
   caught.detail.fish_score = 2000;
@@ -114,6 +120,35 @@ TEST_F(Room, AHeldFingerFiresAndACatchPaysTheSeat) {
   caught.detail.i64UserFishScore_ = 13'000;
   sink().dealCatchFishSkill(caught);
   EXPECT_EQ(table().Me()->money(), 13'000);
+}
+
+TEST_F(Room, ABalanceTheServerCountedBeforeTheLatestShotsStillPaysForThem) {
+  Input& input = Service<Input>();
+  input.PointerDown({640, 400});
+  world.Run(0.5);
+  input.PointerUp({640, 400});
+  Gun& gun = *table().Me()->gun();
+  const int fired = gun.lastBulletId();
+  ASSERT_GE(fired, 3);
+  const std::int64_t bet = gun.bet;
+  const auto echo = [&](int id, std::int64_t balance) {
+    sink().dealGameFire({.bullet_id = id, .chair_id = 0, .bullet_mulriple = gun.bet, .fish_score = balance}, false);
+  };
+  // The server has counted the first shot when a catch pays; the others reach it after.
+  echo(1, 10'000 - bet);
+  CMD_S_CatchFish_Skill caught{.chair_id = 0, .fish_id = 999, .fish_kind = FISH_KIND_3};
+  caught.detail.i64UserFishScore_ = 10'000 - bet + 500;
+  sink().dealCatchFishSkill(caught);
+  EXPECT_EQ(table().Me()->money(), 10'000 + 500 - fired * bet);
+  // Their echoes come in order; the last one's balance is the server's and nothing is owed.
+  for (int id = 2; id <= fired; ++id) echo(id, 10'000 + 500 - id * bet);
+  EXPECT_EQ(table().Me()->money(), 10'000 + 500 - fired * bet);
+  // An echo may pass over shots that the server refused: they no longer hold coins back.
+  input.PointerDown({640, 400});
+  world.Run(0.5);
+  input.PointerUp({640, 400});
+  echo(gun.lastBulletId(), 7'000);
+  EXPECT_EQ(table().Me()->money(), 7'000);
 }
 
 TEST_F(Room, AnotherSeatsShotShowsAfterTheStartAndMovesItsBalance) {

@@ -141,7 +141,7 @@ void LightningBeam::Report(const BaseObject& fish) {
   const int bet = seat->gun()->bet;
   if (!table->IsFreeFire && seat->money() < bet) return;
   // Each report is a shot: it costs its bet here as any other shot does.
-  if (!table->IsFreeFire) seat->SetMoney(seat->money() - bet);
+  if (!table->IsFreeFire) seat->Spend(bet);
   const int bulletId = guns->NextBulletId();
   const bool boss = IsBossKind(fish.kind());
   BattleManager& battle = BattleManager::Instance();

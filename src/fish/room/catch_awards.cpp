@@ -75,8 +75,8 @@ void CatchAwards::SetMoney(int seat, std::int64_t userMoney) {
   if (!player || !player->IsSeated()) return;
   player->SetMoney(userMoney);
   if (!player->isMe) return;
-  BattleManager::Instance().CurrentMoney = userMoney;
-  GamerManager::Instance().UserInfo.i64Money = userMoney;
+  BattleManager::Instance().CurrentMoney = player->money();
+  GamerManager::Instance().UserInfo.i64Money = player->money();
 }
 
 void CatchAwards::PlayAward(int seat, std::int64_t money, std::int64_t userMoney, int fishId) {

@@ -1,6 +1,7 @@
 #include "fish/room/game_player.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "base/coin_text.h"
 #include "engine/render/label.h"
@@ -14,6 +15,12 @@
 #include "framework/loading/loading_logic.h"
 
 namespace ZUVI {
+namespace {
+
+/// Far more shots than can be on their way to the server at once.
+constexpr std::size_t kMostUnanswered = 256;
+
+}  // namespace
 
 GamePlayer::GamePlayer(int seatNo, Ref<Gun> gun, Ref<Node> hud)
     : seatNo_(seatNo), gun_(std::move(gun)), hud_(std::move(hud)) {
@@ -34,6 +41,7 @@ void GamePlayer::Sit(std::int32_t userId, std::string name, bool me) {
   ChangeToStoneState(false);
   UserID = userId;
   isMe = me;
+  unanswered_.clear();
   name_ = std::move(name);
   if (gun_) {
     gun_->isMe = me;
@@ -56,6 +64,7 @@ void GamePlayer::Clear() {
   LockFishId = 0;
   name_.clear();
   money_ = 0;
+  unanswered_.clear();
   SetGem(0);
   SetVip(0);
   if (gun_) gun_->node().SetActive(false);
@@ -65,7 +74,27 @@ void GamePlayer::Clear() {
   }
 }
 
-void GamePlayer::SetMoney(std::int64_t money) {
+void GamePlayer::SetMoney(std::int64_t balance) {
+  for (const UnansweredShot& shot : unanswered_) balance -= shot.cost;
+  Show(balance);
+}
+
+void GamePlayer::Spend(std::int64_t cost) { Show(money_ - cost); }
+
+void GamePlayer::PayShot(int bulletId, std::int64_t cost) {
+  // Shots that never come back (the server refused them) must not hold coins back for ever.
+  if (unanswered_.size() >= kMostUnanswered) unanswered_.erase(unanswered_.begin());
+  unanswered_.push_back({bulletId, cost});
+  Spend(cost);
+}
+
+void GamePlayer::AnswerShot(int bulletId, std::int64_t balance) {
+  const auto answered = std::ranges::find(unanswered_, bulletId, &UnansweredShot::bulletId);
+  if (answered != unanswered_.end()) unanswered_.erase(unanswered_.begin(), answered + 1);
+  SetMoney(balance);
+}
+
+void GamePlayer::Show(std::int64_t money) {
   money_ = money;
   if (hud_) SetText(*hud_, "Coins", GoldToStringWithComma(money));
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/object.h"
 
@@ -31,7 +32,15 @@ class GamePlayer {
   /// Empties the seat: nobody's money can reach it afterwards.
   void Clear();
   std::int64_t money() const { return money_; }
-  void SetMoney(std::int64_t money);
+  /// The seat's coins as the server counts them. The own shots that it had not counted yet when it sent them are
+  /// taken off: they are still to pay.
+  void SetMoney(std::int64_t balance);
+  /// Coins that the seat spends here before the server hears of it.
+  void Spend(std::int64_t cost);
+  /// An own shot, paid here at once: until the server echoes it, balances that the server sends do not count it.
+  void PayShot(int bulletId, std::int64_t cost);
+  /// The server's echo of an own shot with the seat's coins after it: that shot and every earlier one are counted.
+  void AnswerShot(int bulletId, std::int64_t balance);
   void SetLevel(int level);
   /// Whether the bet buttons may change the bet: not while a bullet gift runs.
   void SetCanChangeGun(bool can);
@@ -69,8 +78,16 @@ class GamePlayer {
   Ref<Gun> gun_;
   Ref<Node> hud_;
   std::string name_;
+  void Show(std::int64_t money);
+
   std::int64_t money_ = 0;
   int gem_ = 0;
+  struct UnansweredShot {
+    int bulletId;
+    std::int64_t cost;
+  };
+  /// Oldest first; the server answers shots in the order they were sent.
+  std::vector<UnansweredShot> unanswered_;
 };
 
 }  // namespace ZUVI

@@ -323,7 +323,12 @@ void GameTableUI::dealGameFire(const CMD_S_UserFire& shot) {
   if (shot.chair_id == BattleManager::Instance().MySeatNo) {
     if (myBaseEffect) myBaseEffect->Destroy();
     myBaseEffect = nullptr;
-    return;  // Drawn when it was fired.
+    // Drawn when it was fired; its echo says what the server counts.
+    if (GamePlayer* me = Me(); me && me->SeatNo() == shot.chair_id) {
+      me->AnswerShot(shot.bullet_id, shot.fish_score);
+      BattleManager::Instance().CurrentMoney = me->money();
+    }
+    return;
   }
   GamePlayer* player = getPlayerFromSeatNo(shot.chair_id);
   if (!player || !player->IsSeated()) return;
@@ -484,7 +489,7 @@ void GameTableUI::OnTouch(Vec2 position, bool held) {
   if (!held) return gun.AimAt(position);
   const Gun::Refusal refusal = gun.Shoot(position, me->money(), lock);
   if (refusal == Gun::Refusal::None) {
-    if (!IsFreeFire) me->SetMoney(me->money() - gun.bet);
+    me->PayShot(gun.lastBulletId(), IsFreeFire ? 0 : gun.bet);
     BattleManager::Instance().CurrentMoney = me->money();
     SoundManager::Instance().PlaySFX("fire_me");
   } else if (refusal == Gun::Refusal::NoMoney && !IsRunning("broke")) {

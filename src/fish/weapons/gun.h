@@ -32,6 +32,8 @@ class Gun : public Component {
   void SetBulletLimit(int limit);
   int bulletLimit() const { return bulletLimit_; }
   int bulletsInFlight() const { return inFlight_; }
+  /// The id of the last own shot.
+  int lastBulletId() const { return nextBulletId_; }
 
   /// The muzzle's direction in degrees, anticlockwise from +x.
   float angle() const { return angle_; }
