@@ -10,6 +10,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/visual.h"
 #include "fish/bosses/dragon_boss.h"
+#include "fish/bosses/skill_manager.h"
 #include "fish/objects/base_object.h"
 #include "fish/objects/fish_manager.h"
 #include "fish/objects/spawn_manager.h"
@@ -130,6 +131,22 @@ TEST_P(DragonVisit, KilledDuringItsEntranceItNeverFliesAndBlinksRedAsTheLightCom
   world.Run(0.2);
   EXPECT_FALSE(Dragon());
   EXPECT_FALSE(SpawnManager::current()->isPlayingBoss);
+}
+
+TEST_P(DragonVisit, ASkillDuringTheVisitDimsNoFurtherAndNeverBringsTheLightBack) {
+  if (view() == EnumViewMode::ViewCC2D) GTEST_SKIP() << "the CC2D sea does not dim";
+  world.Run(2.5);
+  ASSERT_TRUE(SeaDark());
+  // A laser's dimming brightens by itself a moment later, but only a sea that it darkened.
+  SkillManager::Instance()->DimSea(0.3f);
+  world.Run(4);
+  EXPECT_TRUE(SeaDark());
+  EXPECT_TRUE(TableBackground::Instance()->isHeldDark());
+  // The dragon's own end brings it back.
+  sink().dealBossFishDie({.bossID = kDragonId, .userID = kMe, .fishScore = 5000, .userFishScore = 15'000});
+  world.Run(4);
+  EXPECT_FALSE(SeaDark());
+  EXPECT_FALSE(TableBackground::Instance()->isHeldDark());
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, DragonVisit,
