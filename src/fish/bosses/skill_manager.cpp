@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
+#include "fish/bosses/boom_skill.h"
 #include "fish/bosses/boss_gun_effects.h"
 #include "fish/bosses/effect_spawn.h"
 #include "fish/bosses/ripple_effect_of_boom.h"
@@ -78,6 +79,7 @@ bool SkillManager::PlaySkillEffect(int seatNo, SkillKind kind, Vec2 pos, std::fu
   gun->AimAt(pos);
   const Vec2 muzzle = MuzzleOf(*gun);
   const bool cc2d = table->viewMode == EnumViewMode::ViewCC2D;
+  float bombFlight = 0;
   switch (kind) {
     case SKILL_KIND_LAZER:
       SoundManager::Instance().PlaySFX("skill_laser");
@@ -89,7 +91,7 @@ bool SkillManager::PlaySkillEffect(int seatNo, SkillKind kind, Vec2 pos, std::fu
       break;
     case SKILL_KIND_BOMB:
       SoundManager::Instance().PlaySFX("skill_bomb");
-      PlayBomb(muzzle, pos);
+      bombFlight = PlayBomb(seatNo, player->isMe, muzzle, pos);
       break;
     case GUN_SKILL_CENTAUR: PlayCentaur(muzzle, pos, player->isMe); break;
     case GUN_SKILL_MERMAID: PlayMermaid(muzzle, gun->angle()); break;
@@ -100,18 +102,22 @@ bool SkillManager::PlaySkillEffect(int seatNo, SkillKind kind, Vec2 pos, std::fu
   if (mine) {
     playing_ = true;
     gun->usingSkill = true;
-    // The release may come from a gun that is gone by then: look it up again.
-    After(timing.gunRelease, [this, seatNo] {
-      GameTableUI* now = GameTableUI::Instance();
-      GamePlayer* seat = now ? now->getPlayerFromSeatNo(seatNo) : nullptr;
-      if (Gun* released = seat ? seat->gun() : nullptr) released->usingSkill = false;
-      playing_ = false;
-    });
+    // The bomb's blast lets the cannon go itself, a moment after it lands; the release may come from a gun that is
+    // gone by then: look it up again.
+    if (kind != SKILL_KIND_BOMB) {
+      After(timing.gunRelease, [this, seatNo] {
+        GameTableUI* now = GameTableUI::Instance();
+        GamePlayer* seat = now ? now->getPlayerFromSeatNo(seatNo) : nullptr;
+        if (Gun* released = seat ? seat->gun() : nullptr) released->usingSkill = false;
+        playing_ = false;
+      });
+    }
   }
   if (completed) After(timing.completion, std::move(completed));
   // The cannon wears the skill's look until the skill has gone, and then the gun in its hands again.
   if (kind >= SKILL_KIND_LAZER && kind <= SKILL_KIND_TORPEDO) {
-    After(std::max(timing.gunRelease, timing.completion), [seatNo] {
+    const float release = kind == SKILL_KIND_BOMB ? bombFlight + BoomSkill::kReleaseAfter : timing.gunRelease;
+    After(std::max(release, timing.completion), [seatNo] {
       GameTableUI* now = GameTableUI::Instance();
       if (GamePlayer* seat = now ? now->getPlayerFromSeatNo(seatNo) : nullptr) seat->ResetSkillGunType();
     });
@@ -213,18 +219,20 @@ void SkillManager::PlayWaves(Vec2 muzzle, float angle) {
   }
 }
 
-void SkillManager::PlayBomb(Vec2 muzzle, Vec2 pos) {
-  Node* bomb = SpawnEffect("SkillBomb");
-  if (!bomb) return;
-  bomb->SetPosition(Vec3(muzzle, -4));
+float SkillManager::PlayBomb(int seatNo, bool mine, Vec2 muzzle, Vec2 pos) {
+  // A screen height a second, quicker and quicker.
   const float seconds = std::max(0.2f, glm::distance(muzzle, pos) / kScreenHeight);
-  SpinTo(*bomb, 720, seconds);
-  // Outside the CC2D view the blast ripples the sea, on devices that can draw it, and the ripple stops three seconds
-  // after the throw.
+  Node* bomb = SpawnEffect("BoomBullet");
+  if (!bomb) return seconds;
+  BoomSkill& boom = bomb->GetOrAdd<BoomSkill>();
+  boom.seatNo = seatNo;
+  boom.mine = mine;
+  bomb->SetPosition(Vec3(muzzle, -4));
+  // Its head leads and its burning tail follows.
+  bomb->SetAngle(AngleOf(pos - muzzle) + 90);
+  // Outside the CC2D view the ripple of the blast stops three seconds after the throw.
   const GameTableUI* table = GameTableUI::Instance();
-  const bool ripples = table && table->viewMode != EnumViewMode::ViewCC2D &&
-                       GameConfig::Instance().DeviceQuality >= EnumDeviceQuality::Medium;
-  if (ripples) {
+  if (table && table->viewMode != EnumViewMode::ViewCC2D) {
     After(
         3,
         [] {
@@ -233,22 +241,12 @@ void SkillManager::PlayBomb(Vec2 muzzle, Vec2 pos) {
         },
         "bomb ripple");
   }
-  MoveTo(*bomb, pos, seconds).Eased(Ease::InQuad).OnComplete([this, pos, ripples] {
+  const Ref<BoomSkill> held = &boom;
+  MoveTo(*bomb, pos, seconds).Eased(Ease::InQuad).OnComplete([this, held] {
     DimSea(0.3f);
-    if (RippleEffectOfBoom* ripple = ripples ? RippleEffectOfBoom::OnMainCamera() : nullptr) {
-      ripple->SetEnabled(false);
-      ripple->startPos = pos / Vec2(kScreenWidth, kScreenHeight);
-      ripple->SetEnabled(true);
-    }
-    if (Node* blast = SpawnEffect("SkillBombBlast")) {
-      blast->SetPosition(Vec3(pos, -4));
-      blast->SetScale(0.2f);
-      ScaleTo(*blast, 1.4f, 0.5f).Eased(Ease::OutQuad);
-      FadeTo(*blast, 0, 0.4f).Delay(0.4f);
-      blast->DestroyAfter(0.8f);
-    }
+    if (held) held->onBoomReleaseCallback(held->node());
   });
-  bomb->DestroyAfter(seconds + 0.01f);
+  return seconds;
 }
 
 void SkillManager::PlayCentaur(Vec2 muzzle, Vec2 pos, bool mine) {

@@ -67,7 +67,8 @@ class SkillManager : public Component {
  private:
   void PlayLaser(Vec2 muzzle, float angle, bool cc2d);
   void PlayWaves(Vec2 muzzle, float angle);
-  void PlayBomb(Vec2 muzzle, Vec2 pos);
+  /// The bomb's flight, in seconds.
+  float PlayBomb(int seatNo, bool mine, Vec2 muzzle, Vec2 pos);
   void PlayCentaur(Vec2 muzzle, Vec2 pos, bool mine);
 
   bool playing_ = false;

@@ -37,6 +37,9 @@ class CatchAwards : public Component {
   void FreezeAll();
   /// Pays a catch that was kept for later, as a catch pays: the lightning chain's fish at its end.
   void PlayAward(int seat, std::int64_t money, std::int64_t userMoney, int fishId);
+  /// The sea ripples out from a bomb's blast for a while, on devices of medium quality or better: a bomb fish's and
+  /// the bomb skill's.
+  void PlayFishBombEffect(Vec2 screen);
 
  private:
   void Award(int seat, std::int64_t money, std::int64_t userMoney, BaseObject& fish, std::string_view moreInfo,
@@ -45,8 +48,6 @@ class CatchAwards : public Component {
   void SetFishDie(BaseObject& fish);
   void OpenGift(BaseObject& box, int seat, std::int64_t money, std::string moreInfo);
   void BombResult(BaseObject& bomb, int seat, const CMD_S_CatchRedFishResult& result);
-  /// The sea ripples out from a bomb's blast for a while, on devices of medium quality or better.
-  void PlayFishBombEffect(Vec2 screen);
   void RedResult(BaseObject& red, int seat, const CMD_S_CatchRedFishResult& result);
   Vec2 MoneyPoint(int seat) const;
 };
