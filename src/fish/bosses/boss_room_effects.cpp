@@ -1,10 +1,12 @@
 #include "fish/bosses/boss_room_effects.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "fish/bosses/boss_gun_effects.h"
+#include "fish/bosses/boss_walk.h"
 #include "fish/bosses/effect_spawn.h"
 #include "fish/bosses/skill_manager.h"
 #include "fish/objects/base_object.h"
@@ -13,6 +15,7 @@
 #include "fish/room/game_table_ui.h"
 #include "fish/room/pos_converter.h"
 #include "fish/weapons/gun.h"
+#include "framework/notify/notify.h"
 #include "framework/sound/sound_manager.h"
 
 namespace ZUVI {
@@ -28,11 +31,11 @@ BossRoomEffects* BossRoomEffects::Instance() {
   return table ? &table->node().GetOrAdd<BossRoomEffects>() : nullptr;
 }
 
-void BossRoomEffects::PlayFishTurnStonedEffectWhenShot(Vec2 start, bool fromLeft) {
+void BossRoomEffects::PlayFishTurnStonedEffectWhenShot(Vec2 start, bool fromLeft, bool drawVolley) {
   const Vec2 direction(fromLeft ? 1.0f : -1.0f, 0);
   // A volley of arrows fans out over the side she looks at.
   Random& random = Rng();
-  for (int i = 0; i < kArrows; ++i) {
+  for (int i = 0; drawVolley && i < kArrows; ++i) {
     Node* arrow = SpawnEffect("MedusaArrow");
     if (!arrow) break;
     const float spread = (static_cast<float>(i) / (kArrows - 1) - 0.5f) * 80;
@@ -43,9 +46,17 @@ void BossRoomEffects::PlayFishTurnStonedEffectWhenShot(Vec2 start, bool fromLeft
     arrow->DestroyAfter(kArrowFlight + 0.04f * i);
   }
   SoundManager::Instance().PlaySFX("fire_another_player");
+  StoneAlong(start, direction, kArrowCone);
+}
+
+void BossRoomEffects::PlayFishTurnStonedEffectWhenLaser(Vec2 start, bool toBottom) {
+  After(0.5, [this, start, toBottom] { StoneAlong(start, Vec2(0, toBottom ? -1.0f : 1.0f), kGazeCone); });
+}
+
+void BossRoomEffects::StoneAlong(Vec2 start, Vec2 direction, float cone) {
   for (BaseObject* fish : FishManager::Instance().Living()) {
     const Vec2 to = PosConverter::ScreenOf(*fish) - start;
-    if (glm::length(to) < 1 || glm::dot(glm::normalize(to), direction) <= kArrowCone || !CanTakeSkill(*fish)) continue;
+    if (glm::length(to) < 1 || glm::dot(glm::normalize(to), direction) <= cone || !CanTakeSkill(*fish)) continue;
     fish->Stone(kStoneSeconds);
     PlayStoneDust(PosConverter::ScreenOf(*fish));
   }
@@ -76,6 +87,30 @@ void BossRoomEffects::SetPlayerToStone(bool toBottom, bool isStone) {
   const std::string task = toBottom ? "stoneBottom" : "stoneTop";
   Stop(task);
   After(kStoneSeconds, [this, toBottom] { SetPlayerToStone(toBottom, false); }, task);
+}
+
+void BossRoomEffects::SetAllFishBurn() {
+  for (BaseObject* fish : FishManager::Instance().Living()) {
+    if (static_cast<int>(fish->kind()) <= 31 && !fish->IsBurning()) fish->Burn(true);
+  }
+}
+
+void BossRoomEffects::handleRemoveBurnAllFish(float delay) {
+  Stop("burn");
+  After(
+      delay,
+      [] {
+        for (BaseObject* fish : FishManager::Instance().Living()) fish->Burn(false);
+        Notify(KeyAction::DuvEzSkill_RemoveAllBurns);
+      },
+      "burn");
+}
+
+void BossRoomEffects::ShakeEffect(float seconds) {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return;
+  const float strength = BossWalk::IsTopView() ? 10.0f : 0.12f;
+  Shake(camera->node(), Vec3(strength, strength, 0), seconds);
 }
 
 bool BossRoomEffects::IsStone(int seatNo) const {

@@ -12,7 +12,9 @@
 #include "fish/bosses/base_boss.h"
 #include "fish/bosses/boss_hp.h"
 #include "fish/bosses/cc_boss.h"
+#include "fish/bosses/cerberus.h"
 #include "fish/bosses/dragon_boss.h"
+#include "fish/bosses/medusa.h"
 #include "fish/bosses/text3d_gold_effect.h"
 #include "fish/objects/base_object.h"
 #include "fish/objects/fish_manager.h"
@@ -35,7 +37,9 @@ constexpr std::array<BossKind, 7> kCCBosses{{{FISH_BOSS_KIND_34, "TienNuCC", "bo
                                              {FISH_BOSS_KIND_101, "MedusaCC", "bosscome"},
                                              {FISH_BOSS_KIND_54, "BossDragon", "bosscome"}}};
 /// The bosses of the 2D and 3D views, which share their models: the 2D view shows them from above.
-constexpr std::array<BossKind, 1> kDeepBosses{{{FISH_BOSS_KIND_54, "BossDragon", "bosscome"}}};
+constexpr std::array<BossKind, 3> kDeepBosses{{{FISH_BOSS_KIND_54, "BossDragon", "bosscome"},
+                                              {FISH_BOSS_KIND_101, "Medusa", "bosscome"},
+                                              {FISH_BOSS_KIND_105, "Cerberus", "bosscome"}}};
 
 /// The dragon flies its own way from the middle of the sea; its size is its model's in the 3D view, and in the flat
 /// views a unit of the model is this many pixels (with less depth, to stay between the sea and the screen).
@@ -63,6 +67,12 @@ void PlaceDragon(Node& made, int id, EnumViewMode view) {
   dragon.startFrom = DragonBoss::FirstStart(id, view != EnumViewMode::View3D);
 }
 
+/// Gives a boss of the 2D and 3D views that plays a script of its own its behaviour and the side it enters from: any side but 0 is the left.
+void Script(Node& made, FishKind kind, bool fromLeft) {
+  if (kind == FISH_BOSS_KIND_101) made.Add<Medusa>().moveFromLeft = fromLeft;
+  if (kind == FISH_BOSS_KIND_105) made.Add<Cerberus>().moveFromLeft = fromLeft;
+}
+
 CCBoss::Design DesignOf(FishKind kind) {
   switch (kind) {
     case FISH_BOSS_KIND_102: return CCBoss::Design::Centaur;
@@ -73,7 +83,7 @@ CCBoss::Design DesignOf(FishKind kind) {
   }
 }
 
-void Appear(const BossKind& kind, int id) {
+void Appear(const BossKind& kind, int id, bool fromLeft) {
   GameTableUI* table = GameTableUI::Instance();
   const Ref<Node> fishes = World::Current().Find("Fishes");
   const auto prefab = Service<Resources>().Find<Prefab>(kind.prefab);
@@ -92,6 +102,8 @@ void Appear(const BossKind& kind, int id) {
   // The dragon flies its own way; the others walk a table of steps.
   if (kind.kind == FISH_BOSS_KIND_54) {
     PlaceDragon(made, id, table->viewMode);
+  } else if (table->viewMode != EnumViewMode::ViewCC2D) {
+    Script(made, kind.kind, fromLeft);
   } else {
     made.Add<CCBoss>().design = DesignOf(kind.kind);
   }
@@ -118,7 +130,8 @@ void dealAddBossFishInfo(const CMD_S_BossFishTrace& boss) {
   const BossKind* kind = FindBossKind(boss.bossType, table->viewMode == EnumViewMode::ViewCC2D);
   if (!kind || boss.bossID == 0) return;
   const int id = boss.bossID;
-  table->After(kArrivalDelay, [kind, id] { Appear(*kind, id); });
+  const bool fromLeft = boss.pathID != BOSS_BEGIN_RIGHT_SIDE;
+  table->After(kArrivalDelay, [kind, id, fromLeft] { Appear(*kind, id, fromLeft); });
 }
 
 void dealBossFishDie(const CMD_S_BossFishDie& death) {

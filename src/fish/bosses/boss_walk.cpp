@@ -20,13 +20,21 @@ bool IsTopView() {
 
 Vec3 Place(Vec3 point) {
   if (!IsTopView()) return point;
-  return Vec3(kMiddle + Vec2(point) * kTopViewStep, point.z * kTopViewStep);
+  return Vec3(kMiddle + Vec2(point) * kTopViewStep, point.z * kTopViewStep - kTopViewLift);
 }
 
 Vec3 UnderScreen(Vec2 screen, float depth) {
   if (IsTopView()) return Vec3(screen, 0);
   return PosConverter::WorldOf(screen, depth);
 }
+
+Vec2 ScreenOf(Vec3 world) {
+  if (IsTopView()) return Vec2(world);
+  const Ref<Camera> camera = Camera::Main();
+  return camera ? Vec2(camera->WorldToScreen(world)) : Vec2(world);
+}
+
+float FigureScale() { return IsTopView() ? kTopViewFigure : 1; }
 
 float XUnderScreen(float screenX) {
   const Vec3 world = UnderScreen(Vec2(screenX, kScreenHeight / 2), 3);

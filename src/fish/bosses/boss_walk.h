@@ -18,8 +18,12 @@ inline constexpr float kFront = 3, kFar = 10;
 inline constexpr float kOutOfSight = 18;
 /// Pixels of the 2D view to a unit of a walk.
 inline constexpr float kTopViewStep = 100;
-/// Pixels of the 2D view to a unit of a boss's figure.
-inline constexpr float kTopViewFigure = 110;
+/// Pixels of the 2D view to a unit of a boss's figure and its effects.
+inline constexpr float kTopViewFigure = 160;
+/// How far in front of the fish of the 2D view the bosses walk.
+inline constexpr float kTopViewLift = 300;
+/// How big a boss's figure and effects are in the current view: 1 in the 3D view.
+float FigureScale();
 
 /// Whether the room shows the 2D view from above; the 3D view otherwise.
 bool IsTopView();
@@ -29,6 +33,8 @@ Vec3 Place(Vec3 point);
 /// The world point under a screen point (logical pixels) at a distance from the 3D view's camera; the point itself in
 /// the 2D view.
 Vec3 UnderScreen(Vec2 screen, float depth);
+/// The screen point (logical pixels) of a world point.
+Vec2 ScreenOf(Vec3 world);
 /// The x of a walk's point under a screen point at depth 3, in walk units of the current view.
 float XUnderScreen(float screenX);
 
