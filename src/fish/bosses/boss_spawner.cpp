@@ -38,8 +38,8 @@ constexpr std::array<BossKind, 7> kCCBosses{{{FISH_BOSS_KIND_34, "TienNuCC", "bo
                                              {FISH_BOSS_KIND_54, "BossDragon", "bosscome"}}};
 /// The bosses of the 2D and 3D views, which share their models: the 2D view shows them from above.
 constexpr std::array<BossKind, 3> kDeepBosses{{{FISH_BOSS_KIND_54, "BossDragon", "bosscome"},
-                                              {FISH_BOSS_KIND_101, "Medusa", "bosscome"},
-                                              {FISH_BOSS_KIND_105, "Cerberus", "bosscome"}}};
+                                               {FISH_BOSS_KIND_101, "Medusa", "bosscome"},
+                                               {FISH_BOSS_KIND_105, "Cerberus", "bosscome"}}};
 
 /// The dragon flies its own way from the middle of the sea; its size is its model's in the 3D view, and in the flat
 /// views a unit of the model is this many pixels (with less depth, to stay between the sea and the screen).
@@ -67,7 +67,8 @@ void PlaceDragon(Node& made, int id, EnumViewMode view) {
   dragon.startFrom = DragonBoss::FirstStart(id, view != EnumViewMode::View3D);
 }
 
-/// Gives a boss of the 2D and 3D views that plays a script of its own its behaviour and the side it enters from: any side but 0 is the left.
+/// Gives a boss of the 2D and 3D views that plays a script of its own its behaviour and the side it enters from: any
+/// side but 0 is the left.
 void Script(Node& made, FishKind kind, bool fromLeft) {
   if (kind == FISH_BOSS_KIND_101) made.Add<Medusa>().moveFromLeft = fromLeft;
   if (kind == FISH_BOSS_KIND_105) made.Add<Cerberus>().moveFromLeft = fromLeft;
