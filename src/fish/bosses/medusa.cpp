@@ -129,31 +129,18 @@ Task Medusa::PlayMedusaAnim() {
       StationsOf(BossWalk::IsTopView(), BossWalk::XUnderScreen(width / 10), BossWalk::XUnderScreen(width * 9 / 10));
   if (!IsAliveInRoom()) co_return;
   const Stations& s = stations_;
-  if (moveFromLeft) {
-    co_await MoveIn1();
-    co_await Seconds(s.timeMoveToPos1);
-  } else {
-    co_await MoveIn2();
-    co_await Seconds(s.timeMoveToPos1);
+  // Two halves: in to a side station (the near one first), a volley, to the middle, the gaze.
+  for (int half = 0; half < 2; ++half) {
+    const bool toPos1 = half == 0 ? moveFromLeft : !atPos1;
+    co_await (toPos1 ? MoveIn1() : MoveIn2());
+    co_await Seconds(half == 0 ? s.timeMoveToPos1 : s.timeMoveToCenter);
+    co_await Attack();
+    co_await Seconds(s.timeArrow);
+    co_await MoveToCenter();
+    co_await Seconds(s.timeMoveToCenter);
+    co_await Skill();
+    co_await Seconds(s.timeLaser);
   }
-  co_await Attack();
-  co_await Seconds(s.timeArrow);
-  co_await MoveToCenter();
-  co_await Seconds(s.timeMoveToCenter);
-  co_await Skill();
-  co_await Seconds(s.timeLaser);
-  if (atPos1) {
-    co_await MoveIn2();
-  } else {
-    co_await MoveIn1();
-  }
-  co_await Seconds(s.timeMoveToCenter);
-  co_await Attack();
-  co_await Seconds(s.timeArrow);
-  co_await MoveToCenter();
-  co_await Seconds(s.timeMoveToCenter);
-  co_await Skill();
-  co_await Seconds(s.timeLaser);
   co_await MoveOut();
   co_await Seconds(s.timeMoveOut);
   EndVisit();
