@@ -162,15 +162,17 @@ FishRoom::FishRoom(Sandbox& sandbox) : Feature(sandbox), server_(Use<Game>()), r
     if (!desk) throw CommandError("the current player is in no fish room");
     desk->seats[seat].skillScore = kSkillScore;
   });
-  Command("fish boss KIND [SIDE]",
-          "sends a boss of a kind (33, 51, 52, 54, 101, 102 or 105) to every desk, from the right (0) "
-          "or the left (1)",
+  Command("fish boss KIND [SIDE] [CHILDREN]",
+          "sends a boss of a kind (33, 51, 52, 54, 59, 101, 102 or 105) to every desk, from the right (0) "
+          "or the left (1), carrying some fish (3 unless told, at most 10)",
           [this](Arguments& arguments) {
             const int kind = arguments.Int();
             if (!fish::IsBoss(kind)) throw CommandError("no such boss");
             const int side = std::clamp(arguments.Int(0), 0, 1);
-            for (auto& [game, desk] : desks_) SendBoss(desk, kind, side);
+            const int children = std::clamp(arguments.Int(kBossChildren), 0, kMostBossChildren);
+            for (auto& [game, desk] : desks_) SendBoss(desk, kind, side, children);
           });
+  BossCommands();
   BossGunCommands();
   TemplateCommands();
   Command("fish kick TEXT...", "sends the current player out of the room with a message", [this](Arguments& arguments) {
@@ -317,6 +319,9 @@ void FishRoom::Leave(Peer& peer) {
 
 void FishRoom::Release(Desk& desk, std::optional<int> kind, int count) {
   std::vector<CMD_S_FishTrace> release = fish::MakeRelease(desk.nextFishId, random_);
+  // The god of wealth draws the small fish, which it keeps until its rain of gold gives them back.
+  const bool thanTai = !kind && ThanTaiVisits(desk);
+  if (thanTai) kind = random_.Int(0, 3), count = random_.Int(2, 5);
   if (kind) {
     const CMD_S_FishTrace path = fish::MakeTrace(static_cast<FishKind>(*kind), desk.nextFishId, random_);
     release.assign(count, path);
@@ -324,8 +329,13 @@ void FishRoom::Release(Desk& desk, std::optional<int> kind, int count) {
   }
   desk.nextFishId += static_cast<int>(release.size());
   if (!kind && desk.releases % kRedEvery == 0) ReleaseRed(desk);
-  for (const CMD_S_FishTrace& trace : release)
-    desk.fish[trace.fish_id] = {trace.fish_kind, clock().Now() + fish::SwimSeconds(trace.fish_kind) + 5};
+  // A kept fish swims as a gold bar once the visit's rain comes, for a while after the boss has gone.
+  const double kept = thanTai ? desk.bossUntil + kGoldBarSwims : 0;
+  for (const CMD_S_FishTrace& trace : release) {
+    desk.fish[trace.fish_id] = {trace.fish_kind,
+                                std::max(kept, clock().Now() + fish::SwimSeconds(trace.fish_kind) + 5)};
+    if (thanTai) desk.goldBarFish.insert(trace.fish_id);
+  }
   Tell(desk, kFishTraces, wire::ListToBytes(release));
 }
 
@@ -384,29 +394,6 @@ void FishRoom::Tide(Desk& desk, int sceneKind) {
   }
   desk.tideUntil = clock().Now() + kTideSeconds / 2;
   Tell(desk, kSwitchScene, tide);
-}
-
-void FishRoom::SendBoss(Desk& desk, int kind, int side) {
-  const CMD_S_BossFishTrace boss{
-      .bossType = kind, .bossID = desk.nextFishId++, .pathID = static_cast<BossTraceType>(side)};
-  desk.fish[boss.bossID] = {kind, clock().Now() + fish::kBossStay};
-  desk.bossUntil = clock().Now() + fish::kBossStay;
-  desk.bossBlood = fish::kBossBlood;
-  Tell(desk, kBossFishTrace, boss);
-}
-
-void FishRoom::BossDies(Desk& desk, int seat, int fishId, int score) {
-  FishRoom::Seat& taken = desk.seats[seat];
-  const std::int64_t balance =
-      taken.IsBot() ? (taken.botCoins += score) : Use<Wallet>().Credit(taken.user, score, "boss catch");
-  desk.fish.erase(fishId);
-  desk.bossUntil = 0;
-  CMD_S_BossFishDie death{.bossID = fishId,
-                          .userID = static_cast<std::int32_t>(taken.user),
-                          .fishScore = score,
-                          .userFishScore = static_cast<std::int32_t>(std::min<std::int64_t>(balance, INT32_MAX))};
-  death.userName = taken.name;
-  Tell(desk, kBossFishDie, death);
 }
 
 void FishRoom::ReleaseRed(Desk& desk) {
@@ -652,6 +639,7 @@ void FishRoom::Catch(Desk& desk, int seat, int fishId, int score, int bet) {
     balance = Use<Wallet>().Credit(taken.user, score, "fish catch");
   }
   if (!special) desk.fish.erase(fish);
+  if (desk.goldBarFish.erase(fishId) && !taken.IsBot()) ++desk.goldBarsCaught;
   if (onCatch && !special && !taken.IsBot()) onCatch(taken.user, kind);
   if (const auto carried = desk.carriers.find(fishId); carried != desk.carriers.end()) {
     CMD_S_CatchFishSpecial won{

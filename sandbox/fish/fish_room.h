@@ -42,6 +42,13 @@ class FishRoom : public Feature {
   static constexpr int kTideEvery = 400;
   /// Every so many releases a boss comes, unless one is there.
   static constexpr int kBossEvery = 250;
+  /// The fish that a boss carries unless told otherwise, and the most it may carry.
+  static constexpr int kBossChildren = 3;
+  static constexpr int kMostBossChildren = 10;
+  /// Seconds after its notice that a boss's fish are told: the boss is in the room by then.
+  static constexpr double kChildrenAfter = 6;
+  /// Seconds that a small fish kept by the god of wealth lives on after the visit: the swim of its gold bar.
+  static constexpr double kGoldBarSwims = 15;
   /// Every so many releases one is a red fish.
   static constexpr int kRedEvery = 15;
   /// Seconds between two releases, and the most fish on a desk.
@@ -130,6 +137,15 @@ class FishRoom : public Feature {
     double tideUntil = 0;  ///< No other fish come while a tide's formation swims.
     double bossUntil = 0;  ///< One boss at a time.
     std::int64_t bossBlood = 0;
+    int bossId = 0;
+    int bossKind = 0;
+    /// The fish that the boss carries, which its hits name.
+    std::set<int> bossChildren{};
+    int bossHits = 0;
+    /// The small fish released while the god of wealth visits, which clients turn into gold bars, and how many of
+    /// them players have caught.
+    std::set<int> goldBarFish{};
+    int goldBarsCaught = 0;
     std::map<int, Special> specials{};
     /// Fish that carry an item, and the item.
     std::map<int, int> carriers{};
@@ -156,8 +172,13 @@ class FishRoom : public Feature {
   void BotArenaShot(Desk& desk, int seat, std::int64_t& score);
   void Catch(Desk& desk, int seat, int fishId, int score, int bet);
   /// A boss's notice to every seat; it swims until its visit ends, unannounced.
-  void SendBoss(Desk& desk, int kind, int side);
+  void SendBoss(Desk& desk, int kind, int side, int children = kBossChildren);
   void BossDies(Desk& desk, int seat, int fishId, int score);
+  /// The boss commands beside `fish boss`, and a player's boss hit, which must name the boss and one of its children.
+  void BossCommands();
+  void BossHit(Peer& peer, const MessageBase& message);
+  /// Whether a god of wealth visits the desk now: its releases are then the small fish that it turns to gold.
+  bool ThanTaiVisits(const Desk& desk) const;
   void SpecialCatch(Peer& peer, const MessageBase& message);
   void SkillFire(Peer& peer, const MessageBase& message);
   void SkillHit(Peer& peer, const MessageBase& message);

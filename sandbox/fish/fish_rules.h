@@ -16,7 +16,9 @@ int Multiplier(int kind, Random& random);
 /// The lowest multiple of the kind, 0 for a kind that the room does not release.
 int LeastMultiplier(int kind);
 /// The bosses that the room sends, how much one pays, and how long one stays from its notice to its exit.
-inline constexpr std::array<int, 7> kBosses{33, 51, 52, 54, 101, 102, 105};
+inline constexpr std::array<int, 8> kBosses{33, 51, 52, 54, 59, 101, 102, 105};
+/// The god of wealth, whose visit turns small fish into gold bars.
+inline constexpr int kThanTai = 59;
 inline constexpr int kBossLeast = 300, kBossMost = 500;
 inline constexpr double kBossStay = 5 + 100;
 /// The blood that the health bars of a boss start from: one a hit.

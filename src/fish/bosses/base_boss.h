@@ -41,7 +41,7 @@ class BaseBoss : public Component {
   bool IsAliveInRoom() const;
 };
 
-/// Where the boss fish of the CC2D view come from and what they play on arrival; null for a kind without one.
+/// Where the boss fish of a view come from and what they play on arrival; null for a kind without one there.
 struct BossKind {
   FishKind kind;
   std::string_view prefab;

@@ -16,6 +16,7 @@
 #include "fish/bosses/dragon_boss.h"
 #include "fish/bosses/medusa.h"
 #include "fish/bosses/text3d_gold_effect.h"
+#include "fish/bosses/walking_boss.h"
 #include "fish/objects/base_object.h"
 #include "fish/objects/fish_manager.h"
 #include "fish/objects/spawn_manager.h"
@@ -37,9 +38,13 @@ constexpr std::array<BossKind, 7> kCCBosses{{{FISH_BOSS_KIND_34, "TienNuCC", "bo
                                              {FISH_BOSS_KIND_101, "MedusaCC", "bosscome"},
                                              {FISH_BOSS_KIND_54, "BossDragon", "bosscome"}}};
 /// The bosses of the 2D and 3D views, which share their models: the 2D view shows them from above.
-constexpr std::array<BossKind, 3> kDeepBosses{{{FISH_BOSS_KIND_54, "BossDragon", "bosscome"},
+constexpr std::array<BossKind, 7> kDeepBosses{{{FISH_BOSS_KIND_54, "BossDragon", "bosscome"},
                                                {FISH_BOSS_KIND_101, "Medusa", "bosscome"},
-                                               {FISH_BOSS_KIND_105, "Cerberus", "bosscome"}}};
+                                               {FISH_BOSS_KIND_105, "Cerberus", "bosscome"},
+                                               {FISH_BOSS_KIND_34, "TienNu", "bosscome"},
+                                               {FISH_BOSS_KIND_52, "TienNu", "bosscome"},
+                                               {FISH_BOSS_KIND_59, "ThanTai", "thantai"},
+                                               {FISH_BOSS_KIND_102, "Centaur", "bosscome"}}};
 
 /// The dragon flies its own way from the middle of the sea; its size is its model's in the 3D view, and in the flat
 /// views a unit of the model is this many pixels (with less depth, to stay between the sea and the screen).
@@ -67,11 +72,16 @@ void PlaceDragon(Node& made, int id, EnumViewMode view) {
   dragon.startFrom = DragonBoss::FirstStart(id, view != EnumViewMode::View3D);
 }
 
-/// Gives a boss of the 2D and 3D views that plays a script of its own its behaviour and the side it enters from: any
-/// side but 0 is the left.
+/// Gives a boss of the 2D and 3D views its behaviour and the side it enters from: any side but 0 is the left. The
+/// Medusa and the Cerberus play scripts of their own; the others walk one walk.
 void Script(Node& made, FishKind kind, bool fromLeft) {
   if (kind == FISH_BOSS_KIND_101) made.Add<Medusa>().moveFromLeft = fromLeft;
   if (kind == FISH_BOSS_KIND_105) made.Add<Cerberus>().moveFromLeft = fromLeft;
+  WalkingBoss* walker = nullptr;
+  if (kind == FISH_BOSS_KIND_102) walker = &made.Add<Centaur>();
+  if (kind == FISH_BOSS_KIND_59) walker = &made.Add<ThanTai>();
+  if (kind == FISH_BOSS_KIND_34 || kind == FISH_BOSS_KIND_52) walker = &made.Add<TienNu>();
+  if (walker) walker->moveFromLeft = fromLeft;
 }
 
 CCBoss::Design DesignOf(FishKind kind) {
@@ -90,6 +100,7 @@ void Appear(const BossKind& kind, int id, bool fromLeft) {
   const auto prefab = Service<Resources>().Find<Prefab>(kind.prefab);
   if (!table || !fishes || FishManager::Instance().Contains(id)) return;
   if (SpawnManager* spawner = SpawnManager::current()) spawner->isPlayingBoss = true;
+  SoundManager::Instance().SetBGMVolume(1);
   SoundManager::Instance().PlayBGM(kind.music);
   if (!prefab) return;
   Node& made = prefab->Instantiate(*fishes);
@@ -132,6 +143,9 @@ void dealAddBossFishInfo(const CMD_S_BossFishTrace& boss) {
   if (!kind || boss.bossID == 0) return;
   const int id = boss.bossID;
   const bool fromLeft = boss.pathID != BOSS_BEGIN_RIGHT_SIDE;
+  // The god of wealth keeps the small fish that come while he is announced, for his rain of gold bars.
+  if (SpawnManager* spawner = SpawnManager::current(); spawner && kind->kind == FISH_BOSS_KIND_59)
+    spawner->isCollectingFishForGoldBar = true;
   table->After(kArrivalDelay, [kind, id, fromLeft] { Appear(*kind, id, fromLeft); });
 }
 
@@ -170,6 +184,7 @@ void BossGone(BaseBoss& boss) {
   for (BaseObject* fish : FishManager::Instance().Living())
     if (fish->parentId() != -1) fish->Leave();
   SoundManager& sound = SoundManager::Instance();
+  sound.SetBGMVolume(0.6f);
   sound.PlayBGM("bgm" + std::to_string(Rng().Int(1, 5)));
 }
 

@@ -37,4 +37,21 @@ std::vector<BaseObject*> FishManager::LivingOfKind(FishKind kind) const {
   return living;
 }
 
+std::vector<int> FishManager::ChildrenOf(int parentId) const {
+  std::vector<int> children;
+  for (const auto& [id, data] : fishes_) {
+    if (data.parentId == parentId && parentId != -1 && Find(id)) children.push_back(id);
+  }
+  return children;
+}
+
+void FishManager::RemoveAllChildFishOfBoss() {
+  std::vector<BaseObject*> children;
+  for (const auto& [id, data] : fishes_) {
+    if (data.parentId == -1) continue;
+    if (BaseObject* child = Find(id)) children.push_back(child);
+  }
+  for (BaseObject* child : children) child->Leave();
+}
+
 }  // namespace ZUVI

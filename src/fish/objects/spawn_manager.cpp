@@ -532,6 +532,12 @@ void SpawnManager::ReleaseFish(std::span<const CMD_S_FishTrace> traces, bool isR
     view = table->viewMode;
   }
   if (parentId != -1 && !FishManager::Instance().Contains(parentId)) return;
+  std::vector<CMD_S_FishTrace> shown;
+  if (isCollectingFishForGoldBar && parentId == -1 && !isRedFish) {
+    shown = KeepForGoldBars(traces);
+    traces = shown;
+    if (traces.empty()) return;
+  }
   // Bosses' children and the CC2D view follow the server's own points.
   if (view == EnumViewMode::ViewCC2D || parentId != -1 || !LoadPaths(view)) {
     ReleaseFishCC2D(traces, isRedFish, parentId);

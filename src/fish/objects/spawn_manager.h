@@ -27,6 +27,19 @@ class SpawnManager : public Component {
   void ReleaseOneFishCC2D(int fishId, FishKind kind, std::vector<Vec3> points, bool isRedFish, int parentId,
                           int indexInGroup);
 
+  /// The fish that a boss carries: parked off the sea, they stand for the boss in its hits. Dropped when the parent is
+  /// not registered.
+  void ReleaseChildFish(int parentId, std::span<const CMD_S_ChildFishTrace> children);
+
+  /// While the god of wealth visits, the small fish (kinds 0 to 2) that the server releases are kept, up to this many,
+  /// and come out of its gold point as gold bars that stand for them.
+  static constexpr std::size_t CountFishNeedToKeepForGoldBar = 15;
+  bool isCollectingFishForGoldBar = false;
+  std::vector<std::pair<int, FishKind>> listFishBecomeGoldBar;
+  /// Turns the oldest kept fish into a gold bar that flies from `startPos` to `endPos`, world points of the view,
+  /// and then swims away as that fish. Null when none is kept or the bar cannot be made.
+  BaseObject* SpawnGoldBar(Vec3 startPos, Vec3 endPos);
+
   /// The tide: time runs at three times the speed with the cannons silent, so that the sea clears, while the
   /// tide's choreography swims in (the 2D and 3D views) or, in the CC2D view, its formation follows the rush.
   void ReleaseCaTran(const CMD_S_SwitchScene& tide);
@@ -52,6 +65,8 @@ class SpawnManager : public Component {
   void ReleaseCaTranPaths(const CMD_S_SwitchScene& tide, EnumViewMode view);
   /// The schools' tide: two schools of 112 cross in opposite directions, each turning about its middle.
   void ReleaseTideSchools(const CMD_S_SwitchScene& tide, EnumViewMode view);
+  /// Takes out of a release the small fish that the god of wealth keeps for its gold bars.
+  std::vector<CMD_S_FishTrace> KeepForGoldBars(std::span<const CMD_S_FishTrace> traces);
   /// A CC2D tide fish on its trace, started after `delay` unless `start` is clear; null when it cannot swim.
   BaseObject* LaunchCC2D(int fishId, FishKind kind, const std::vector<Vec2>& trace, float duration, float delay,
                          bool start = true);

@@ -12,6 +12,7 @@
 #include "fish/bosses/boss_spawner.h"
 #include "fish/bosses/lightning_chain.h"
 #include "fish/objects/context_fish_trace_manager.h"
+#include "fish/objects/spawn_manager.h"
 #include "fish/room/arena_layer.h"
 #include "fish/room/battle_manager.h"
 #include "fish/room/game_table_ui.h"
@@ -81,6 +82,11 @@ void FishRoomSink::dealAddRedFishInfo(const CMD_S_RedFishTrace& trace) {
 }
 void FishRoomSink::dealAddBossFishInfo(const CMD_S_BossFishTrace& boss) {
   if (Table()) BossSpawner::dealAddBossFishInfo(boss);
+}
+void FishRoomSink::dealAddChildFishInfo(int parentId, std::span<const CMD_S_ChildFishTrace> children) {
+  const GameTableUI* table = Table();
+  if (!table || table->viewMode == EnumViewMode::ViewCC2D) return;
+  if (SpawnManager* spawner = SpawnManager::current()) spawner->ReleaseChildFish(parentId, children);
 }
 void FishRoomSink::dealBossFishDie(const CMD_S_BossFishDie& death) {
   if (Table()) BossSpawner::dealBossFishDie(death);

@@ -21,6 +21,7 @@ class FishRoomSink : public IGameCallback {
   void dealGameSkillFire(const CMD_C_Skill_UserFire& shot, bool bMeFire) override;
   void dealAddRedFishInfo(const CMD_S_RedFishTrace& trace) override;
   void dealAddBossFishInfo(const CMD_S_BossFishTrace& boss) override;
+  void dealAddChildFishInfo(int parentId, std::span<const CMD_S_ChildFishTrace> children) override;
   void dealBossFishDie(const CMD_S_BossFishDie& death) override;
   void updateBossFish(const CMD_S_InfoHitBoss& blood) override;
   void dealListSpecialGunsInfoDetail(const CMD_S_ListSpecialGunInfoDetail& list) override;

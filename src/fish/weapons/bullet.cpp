@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "base/random.h"
 #include "engine/content/prefab.h"
 #include "engine/content/resources.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
+#include "fish/bosses/base_boss.h"
 #include "fish/objects/base_object.h"
 #include "fish/objects/fish_manager.h"
 #include "fish/room/battle_manager.h"
@@ -83,7 +85,14 @@ void Bullet::Explode(BaseObject& fish) {
       if (bulletId_ >= kTutorialKillingBullet)
         Notify(KeyAction::FishingTutorial_KillFish, fish.id(), static_cast<int>(fish.kind()), multiple_);
     } else {
-      BattleManager::Instance().SendHitFish(fish.id(), bulletId_, kind_, multiple_);
+      BattleManager& battle = BattleManager::Instance();
+      // A boss's hit names one of the fish it carries, and is followed by the hit of the bullet itself.
+      if (IsBossKind(fish.kind())) {
+        const std::vector<int> children = FishManager::Instance().ChildrenOf(fish.id());
+        const int child = children.empty() ? 0 : children[Rng().Index(children.size())];
+        battle.SendHitBossFish(child, fish.id(), bulletId_, multiple_);
+      }
+      battle.SendHitFish(fish.id(), bulletId_, kind_, multiple_);
     }
   }
   ShowNet(Vec2(node().position()));

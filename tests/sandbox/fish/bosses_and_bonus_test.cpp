@@ -96,6 +96,43 @@ TEST(FishBossGuns, EachDragonShotCarriesTheGunsAllowanceOfOneToFifteenBullets) {
     EXPECT_THROW(desk.sandbox.Run(wrong), CommandError) << wrong;
 }
 
+TEST(FishBosses, ABossCarriesFishThatItsHitsMustNameAndDiesOnCommand) {
+  Seated desk;
+  WithClient(desk.sandbox, [&] {
+    FrameClient player(desk.sandbox.Get<Game>().port());
+    desk.SitDown(player);
+    desk.sandbox.Run("fish boss 59 0 2");
+    const auto boss = Read<CMD_S_BossFishTrace>(player.Next(kBossFishTrace));
+    EXPECT_EQ(boss.bossType, 59);
+    // The carried fish come once the boss is in the room: its id, then one record a fish.
+    const MessageBase carried = player.Next(kChildFishTraces);
+    ASSERT_EQ(carried.Data.size(), sizeof(std::int32_t) + 2 * wire::kSize<CMD_S_ChildFishTrace>);
+    EXPECT_EQ(wire::FromBytes<std::int32_t>(carried.Data).value(), boss.bossID);
+    std::vector<CMD_S_ChildFishTrace> children;
+    ASSERT_TRUE(wire::ListFromBytes(carried.Data.subspan(sizeof(std::int32_t)), children));
+    const auto hitBoss = [&](int child, int bullet) {
+      const CMD_C_CatchBossFish hit{child, boss.bossID, bullet, 10};
+      player.Send({kBossHitMain, shots::BossHitSub(boss.bossID, bullet, 10)}, wire::GetBytes(hit),
+                  shots::BossHitCheck(child, bullet, 10, boss.bossID));
+    };
+    hitBoss(children[1].fish_id, 1);
+    hitBoss(0, 2);
+    hitBoss(boss.bossID + 100, 3);
+    // The god of wealth draws small fish while he visits.
+    const auto release = player.Next(kFishTraces);
+    std::vector<CMD_S_FishTrace> traces;
+    ASSERT_TRUE(wire::ListFromBytes(release.Data, traces));
+    for (const CMD_S_FishTrace& trace : traces) EXPECT_LE(trace.fish_kind, FISH_KIND_3);
+    EXPECT_EQ(desk.sandbox.Run("fish boss-hits"), "2") << "a hit that names a fish the boss does not carry counts not";
+    desk.sandbox.Run("fish boss-die");
+    const auto death = Read<CMD_S_BossFishDie>(player.Next(kBossFishDie));
+    EXPECT_EQ(death.bossID, boss.bossID);
+    EXPECT_EQ(death.userID, desk.me);
+    EXPECT_THROW(desk.sandbox.Run("fish boss-die"), CommandError) << "no boss any more";
+  });
+  EXPECT_EQ(desk.sandbox.TakeComplaints().size(), 1u);
+}
+
 TEST(FishBonus, ATreasurePickPaysItsMultiplierOnceAndAStrayPickIsAComplaint) {
   Seated desk;
   const std::int64_t opening = desk.sandbox.Get<Wallet>().Balance(desk.me);

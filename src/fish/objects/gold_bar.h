@@ -1,0 +1,37 @@
+// A gold bar of the god of wealth: it flies from the boss's gold point along a curve that rises and falls, and then
+// swims away like the small fish that it stands for, which is what a shot on it hits.
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/component.h"
+#include "engine/tween/path.h"
+
+namespace ZUVI {
+
+class GoldBar : public Component {
+ public:
+  static constexpr char kPrefab[] = "GoldBar";
+  /// The flight takes 1 / 1.1 s of game time; the swim away ten seconds.
+  static constexpr float kFlightRate = 1.1f;
+  static constexpr float kSwimSeconds = 10;
+  /// The bar's size seen from above, in mesh units.
+  static constexpr float kTopScale = 1.4f;
+  /// Seen from above the swim ends beyond the screen's sides.
+  static constexpr float kFlatLeftExit = -160, kFlatRightExit = 1280 + 160;
+
+  /// From where it stands now to `endPos`; `flat` in the view from above, whose units are pixels.
+  void Fly(Vec3 endPos, bool flat);
+  bool flying() const { return flight_.has_value(); }
+
+ private:
+  void OnUpdate() override;
+  void SwimAway();
+
+  std::optional<Path> flight_;
+  float progress_ = 0;
+  bool rightToLeft_ = false;
+  bool flat_ = false;
+};
+
+}  // namespace ZUVI
