@@ -112,6 +112,14 @@ FishRoom::FishRoom(Sandbox& sandbox) : Feature(sandbox), server_(Use<Game>()), r
           });
   Command("fish catch-next FLAG", "makes the next hit of a player catch its fish, or miss it",
           [this](Arguments& arguments) { forcedCatch_ = arguments.Flag(); });
+  Command("fish cross KIND [red]", "one fish of a kind straight across the middle of the player's sea, red or not",
+          [this](Arguments& arguments) {
+            const int kind = std::clamp(arguments.Int(), 0, 39);
+            const bool red = !arguments.Empty() && arguments.Choice({"red"}) == "red";
+            Desk* desk = DeskOfUser(Use<Accounts>().Current());
+            if (!desk) throw CommandError("the player sits at no desk");
+            ReleaseAcross(*desk, kind, red);
+          });
   Command("fish release KIND [COUNT] [FIRST_ID]",
           "releases fish of a kind on every desk now; a first id past those used picks a figure",
           [this](Arguments& arguments) {
@@ -405,6 +413,24 @@ void FishRoom::ReleaseRed(Desk& desk) {
     red.init_pos[i] = {path.init_pos[i].x * 1280 / fish::kWidth, path.init_pos[i].y * 720 / fish::kHeight};
   desk.fish[red.fish_id] = {kind, clock().Now() + fish::SwimSeconds(kind) * 1.6 + 5, true};
   Tell(desk, kRedFishTrace, red);
+}
+
+void FishRoom::ReleaseAcross(Desk& desk, int kind, bool red) {
+  const FishKind fishKind = static_cast<FishKind>(kind);
+  const int id = desk.nextFishId++;
+  if (red) {
+    CMD_S_RedFishTrace trace{.fish_kind = fishKind, .fish_id = id};
+    trace.init_pos = {{{-130, 360}, {640, 360}, {1410, 360}}};
+    desk.fish[id] = {kind, clock().Now() + fish::SwimSeconds(kind) * 1.6 + 5, true};
+    return Tell(desk, kRedFishTrace, trace);
+  }
+  CMD_S_FishTrace trace = fish::MakeTrace(fishKind, id, random_);
+  trace.init_pos[0] = {-150, 450};
+  trace.init_pos[1] = {720, 450};
+  trace.init_pos[2] = {1590, 450};
+  trace.init_count = 3;
+  desk.fish[id] = {kind, clock().Now() + fish::SwimSeconds(kind) + 5};
+  Tell(desk, kFishTraces, wire::ListToBytes(std::vector{trace}));
 }
 
 void FishRoom::SpecialCatch(Peer& peer, const MessageBase& message) {

@@ -201,6 +201,8 @@ class FishRoom : public Feature {
   /// Fish of the desk, chosen at random, that a boss gun's bullet takes with the one it hit.
   std::vector<int> AroundFish(const Desk& desk, int fishId, int count);
   void ReleaseRed(Desk& desk);
+  /// One fish straight across the middle of the sea, red or not, so that a finger can find it on its line.
+  void ReleaseAcross(Desk& desk, int kind, bool red);
   void Tide(Desk& desk, int sceneKind);
   /// Runs a template on the desk: its fish are the desk's, with ids counted down from the highest, and every player
   /// is told. False, with nothing changed, when no template has that name.

@@ -88,7 +88,6 @@ class Lobby : public Feature {
       }
       return pots;
     });
-    portal.Api("GetCannotLockFishIds", [](const ApiCall&) { return json::Array{}; });
     Command("lobby offer-game ID CARD TITLE", "lists a game that no server hosts, to test the lists with",
             [this](Arguments& words) {
               XarnGameInfo game{.id = words.Int()};

@@ -23,6 +23,7 @@
 #include "app/client.h"
 #include "base/digest.h"
 #include "base/text.h"
+#include "engine/render/canvas.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/tasks/scheduler.h"
@@ -470,6 +471,8 @@ Vec2 Driver::TouchPoint(const Word& word) {
     target.point = VisibleRectOf(*target.node).centre();
     hit = HitTest(target.point);
     Node& node = *target.node;
+    // A thing of the world, such as a fish, takes no touch of its own: the finger lands on the sea where it swims.
+    if (!hit && !node.GetAbove<Canvas>()) return true;
     return hit && (hit.get() == &node || hit->IsInside(node) || node.IsInside(*hit));
   };
   if (Within(kPatience, reachable)) return target.point;
