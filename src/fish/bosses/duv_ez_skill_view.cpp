@@ -165,7 +165,7 @@ void DuvEzSkillView::DuvEzSkill_FreezeActive(Node& fish) {
   // A creature drawn as a mesh is covered by the ice picture, on its own views only.
   if (std::vector<Ref<MeshView>> meshes = fish.GetAllBelow<MeshView>(); !meshes.empty()) {
     if (!iceSkinLooked_) {
-      if (const auto picture = Service<Resources>().Find<Picture>("Effect_Pic3DViewIce")) iceSkin_ = *picture;
+      if (const auto picture = Service<Resources>().Find<Picture>("Effect_Pic3DViewIce", "fish")) iceSkin_ = *picture;
       iceSkinLooked_ = true;
     }
     if (!iceSkin_ || icedMeshes_.contains(&fish)) return;

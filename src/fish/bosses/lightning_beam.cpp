@@ -26,9 +26,7 @@ constexpr float kBoltLength = 400;
 
 /// One of the fish that a boss brought with it, at random; 0 when it has none.
 int RandomChildOf(int bossId) {
-  std::vector<int> children;
-  for (const BaseObject* fish : FishManager::Instance().Living())
-    if (fish->parentId() == bossId) children.push_back(fish->id());
+  std::vector<int> children = FishManager::Instance().ChildrenOf(bossId);
   return children.empty() ? 0 : Rng().Pick(children);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/content/prefab.h"
 #include "engine/content/resources.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_view.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/node.h"
 #include "engine/tasks/task.h"
@@ -69,6 +70,7 @@ void BaseObject::Load(int id, FishKind kind, bool isRed, int parentId) {
   node().SetScale(1);
   node().SetOpacity(1);
   if (sprite_) sprite_->swim.SetRate(1.5f);
+  if (mesh_ && meshRate_ > 0) mesh_->swim.SetRate(meshRate_);
   if (mover_) {
     mover_->Reset();
     mover_->turns = kind != 35;
@@ -125,6 +127,7 @@ void BaseObject::AffectByLightningChain() {
   if (!alive_ || chained_) return;
   chained_ = true;
   Pause();
+  SetSwimming(false);
   node().SetLayer(0);
   // Ten thousand degrees in fifty seconds about the axis that points up out of the sea.
   chainSpin_ = (PosConverter::Is3D() ? RotateBy(node(), Vec3(0, 10000, 0), 50) : RotateBy(node(), 10000, 50))
@@ -153,6 +156,27 @@ void BaseObject::Stun(float seconds) {
   if (starts) Notify(KeyAction::DuvEzSkill_StunActive, &node());
 }
 
+void BaseObject::EndStun() {
+  if (!stunned_) return;
+  Stop("stunned");
+  stunned_ = false;
+  Notify(KeyAction::DuvEzSkill_StunDeactive, &node());
+  if (frozen_ || stone_ || chained_) return Tint();
+  if (mover_) mover_->SetPaused(false);
+  SetSwimming(true);
+  Tint();
+}
+
+void BaseObject::SetSwimming(bool swimming) {
+  if (sprite_) sprite_->swim.SetRate(swimming ? 1.5f : 0);
+  // A creature of meshes keeps its own pace, which comes back with it.
+  if (!mesh_) mesh_ = node().GetBelow<MeshView>();
+  if (!mesh_) return;
+  if (!swimming && mesh_->swim.rate() > 0) meshRate_ = mesh_->swim.rate();
+  if (swimming && meshRate_ > 0) mesh_->swim.SetRate(meshRate_);
+  if (!swimming) mesh_->swim.SetRate(0);
+}
+
 void BaseObject::Burn(bool burning) {
   if (burning == burning_) return;
   if (burning && (!alive_ || !TakesStates() || frozen_ || stone_ || stunned_ || chained_)) return;
@@ -175,7 +199,7 @@ void BaseObject::HoldStill(bool& state, float seconds, const char* task, int end
   if (!alive_) return;
   state = true;
   if (mover_) mover_->SetPaused(true);
-  if (sprite_) sprite_->swim.SetRate(0);
+  SetSwimming(false);
   Tint();
   Stop(task);
   After(
@@ -184,9 +208,9 @@ void BaseObject::HoldStill(bool& state, float seconds, const char* task, int end
         state = false;
         if (endAction) Notify(endAction, &node());
         // The other hold may still keep it where it is.
-        if (frozen_ || stone_ || stunned_) return Tint();
+        if (frozen_ || stone_ || stunned_ || chained_) return Tint();
         if (mover_) mover_->SetPaused(false);
-        if (sprite_) sprite_->swim.SetRate(1.5f);
+        SetSwimming(true);
         Tint();
       },
       task);

@@ -15,6 +15,7 @@
 namespace ZUVI {
 
 class FishMover;
+class MeshView;
 class Sprite;
 
 class BaseObject : public Component {
@@ -42,6 +43,8 @@ class BaseObject : public Component {
   /// Stuns the fish where it is for `seconds`, stars circling over its head. A later call sets the end.
   void Stun(float seconds);
   bool IsStunned() const { return stunned_; }
+  /// Ends a stun now; the fish swims on unless something else holds it.
+  void EndStun();
   /// Turns the fish to stone where it is for `seconds`: it neither swims nor flashes. A later call sets the end.
   void Stone(float seconds);
   bool IsStone() const { return stone_; }
@@ -97,6 +100,8 @@ class BaseObject : public Component {
   void HoldStill(bool& state, float seconds, const char* task, int endAction = 0);
   /// Takes every state's effect off the fish, as it dies, leaves or starts a new life.
   void DropLooks();
+  /// Beats its fins and tail, or holds them still.
+  void SetSwimming(bool swimming);
   void BreakGlass();
 
   int id_ = 0;
@@ -121,6 +126,8 @@ class BaseObject : public Component {
   /// The own picture while a stone one stands in for it.
   std::optional<Picture> normalLook_;
   Ref<FishMover> mover_;
+  Ref<MeshView> mesh_;
+  float meshRate_ = 0;
 };
 
 }  // namespace ZUVI

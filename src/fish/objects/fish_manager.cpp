@@ -54,4 +54,24 @@ void FishManager::RemoveAllChildFishOfBoss() {
   for (BaseObject* child : children) child->Leave();
 }
 
+void FishManager::SetAllFishBurnAnimation(bool isBurn) {
+  for (const auto& [id, data] : fishes_) {
+    BaseObject* fish = Find(id);
+    if (fish && static_cast<int>(fish->kind()) <= 31) fish->Burn(isBurn);
+  }
+}
+
+void FishManager::SetAllFishStunAnimation(bool isStun, float seconds) {
+  for (const auto& [id, data] : fishes_) {
+    BaseObject* fish = Find(id);
+    const int kind = fish ? static_cast<int>(fish->kind()) : -1;
+    if (!fish || !(kind < 32 || kind == 35)) continue;
+    if (isStun) {
+      fish->Stun(seconds);
+    } else {
+      fish->EndStun();
+    }
+  }
+}
+
 }  // namespace ZUVI

@@ -46,6 +46,11 @@ class FishManager {
   /// A boss has gone: the fish that bosses carried go with it.
   void RemoveAllChildFishOfBoss();
 
+  /// Sets every living fish of kind 31 or lower burning, or puts every fire out: a boss that sets the sea alight.
+  void SetAllFishBurnAnimation(bool isBurn);
+  /// Stuns every living fish below kind 32 and the gift box for `seconds`, or ends every stun.
+  void SetAllFishStunAnimation(bool isStun, float seconds = 10);
+
  private:
   std::map<int, DataFish> fishes_;
 };

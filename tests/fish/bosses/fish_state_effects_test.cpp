@@ -118,5 +118,52 @@ TEST_F(FishStates, IceCoversAFrozenSpriteAndTheDebuffEndLeavesStonesAlone) {
   EXPECT_FALSE(ice->IsActive());
 }
 
+struct FishStates3D : FishStates {
+  FishStates3D() {
+    Service<Scenes>().Load(GameTableUI::kScene3D);
+    world.Run(0.3);
+    std::vector<CMD_S_FishTrace> traces;
+    for (int id = 40; id < 44; ++id)
+      traces.push_back({.init_pos = {{{-100, 200.0f + id * 5}, {720, 400}, {1540, 300}}},
+                        .init_count = 3,
+                        .fish_kind = FishKind(id - 40 + 2),
+                        .fish_id = id});
+    sink().dealAddFishInfo(traces);
+    world.Run(4);
+  }
+};
+
+TEST_F(FishStates3D, ABurningSeaPutsFireOnEachFishAndTheIceCoversOnlyTheFrozenOnesOwnMeshes) {
+  ASSERT_EQ(GameTableUI::Instance()->viewMode, EnumViewMode::View3D);
+  DuvEzSkillView& states = view();
+  FishManager::Instance().SetAllFishBurnAnimation(true);
+  for (int id = 40; id < 44; ++id) {
+    ASSERT_TRUE(FishManager::Instance().Find(id)) << id;
+    EXPECT_TRUE(Fish(id).IsBurning());
+    Node* fire = states.EffectOn(FishState::Burn, Fish(id).node());
+    ASSERT_TRUE(fire) << id;
+    EXPECT_TRUE(fire->IsActive());
+  }
+  world.Run(0.1);
+  Node* fire = states.EffectOn(FishState::Burn, Fish(40).node());
+  EXPECT_NEAR(glm::distance(fire->WorldPosition(), Fish(40).node().WorldPosition()), 0, 1e-3) << "on its fish";
+  FishManager::Instance().SetAllFishBurnAnimation(false);
+  EXPECT_EQ(states.ShownCount(FishState::Burn), 0);
+  EXPECT_EQ(states.PoolCount(FishState::Burn), 4);
+
+  // Ice on one fish leaves another of the same kind and mesh as it was.
+  MeshView& frozen = *Fish(40).node().GetBelow<MeshView>();
+  MeshView& other = *Fish(41).node().GetBelow<MeshView>();
+  const Picture before = other.look.skin;
+  Fish(40).Freeze(1);
+  EXPECT_TRUE(frozen.look.skin);
+  EXPECT_NE(frozen.look.skin, before);
+  EXPECT_EQ(other.look.skin, before);
+  EXPECT_EQ(frozen.swim.rate(), 0) << "its tail stops";
+  world.Run(1.1);
+  EXPECT_EQ(frozen.look.skin, before) << "its own skin comes back";
+  EXPECT_GT(frozen.swim.rate(), 0);
+}
+
 }  // namespace
 }  // namespace ZUVI
