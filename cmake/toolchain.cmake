@@ -25,7 +25,8 @@ if(ZUVI_SANITIZE)
   set(ZUVI_TEST_ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/leaks.supp:print_suppressions=0")
 endif()
 add_compile_options(${ZUVI_FLAGS} -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers)
-add_link_options(-pthread -fuse-ld=mold)
+# Compressed debug sections halve every program on disk; the debuggers and the sanitizers read them as they are.
+add_link_options(-pthread -fuse-ld=mold -Wl,--compress-debug-sections=zlib)
 include_directories(${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
 
 # With paths made relative to the checkout, separate checkouts share their hits.
