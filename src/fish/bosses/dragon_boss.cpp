@@ -200,8 +200,8 @@ void DragonBoss::OnDisabled() {
   for (Ref<Node>& wall : listFirewall)
     if (wall) wall->Destroy();
   // A dragon taken away mid-visit leaves no dark sea behind.
-  if (TableBackground* sea = TableBackground::Instance(); sea && !node().IsDoomed() && sea->isHeldDark())
-    sea->MakeBackgroundBrighter(0);
+  if (!node().IsDoomed())
+    if (TableBackground* sea = TableBackground::Instance(); sea && sea->isHeldDark()) sea->MakeBackgroundBrighter(0);
   BossSpawner::BossGone(*this);
 }
 
