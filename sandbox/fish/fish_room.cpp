@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numbers>
+#include <ranges>
 
 #include "base/text.h"
 #include "net/wire/records/equipment.h"

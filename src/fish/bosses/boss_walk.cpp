@@ -76,7 +76,8 @@ Vec3 AnglesOf(Heading heading, float side) {
   const float s = side < 0 ? -1.0f : 1.0f;
   if (IsTopView()) {
     if (heading == Heading::Players) return {-45, 180, 0};
-    return {0, 90 * s, 45 * s};
+    // Rolled towards the camera, which looks along +z, so that the back shows.
+    return {0, 90 * s, -45 * s};
   }
   switch (heading) {
     case Heading::Entry: return {0, 135 * s, 0};

@@ -98,7 +98,8 @@ Cerberus::Stations Cerberus::StationsOf(bool topView) {
 
 Vec3 Cerberus::AnglesOf(Turn turn, bool topView, bool fromLeft) {
   const float s = fromLeft ? 1.0f : -1.0f;
-  if (topView) return {0, 90 * s, 60 * s};
+  // Seen from above it walks rolled towards the camera, which looks along +z, so that its back shows.
+  if (topView) return {0, 90 * s, -60 * s};
   switch (turn) {
     case Turn::WalkIn: return {0, 135 * s, 0};
     case Turn::SpinEnd:

@@ -31,8 +31,9 @@ constexpr char kRock[] = "fish/Effect_Pic3DViewRock";
 constexpr float kAtOnce = 0.001f;
 
 const Vec3 kLookRight(1, 0, 0), kLookLeft(-1, 0, 0), kAhead(0, 0, 1), kBack(0, 0, -1);
-/// The 2D view's turns: facing right, facing left, facing the viewer.
-const Vec3 kFaceRight(0, 90, 45), kFaceLeft(0, -90, -45), kFaceViewer(0, 0, 0);
+/// The 2D view's turns: facing right and facing left, rolled towards the camera (which looks along +z) so that her
+/// back shows, and facing the viewer.
+const Vec3 kFaceRight(0, 90, -45), kFaceLeft(0, -90, 45), kFaceViewer(0, 0, 0);
 
 }  // namespace
 

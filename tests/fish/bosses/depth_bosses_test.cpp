@@ -159,7 +159,7 @@ TEST_P(DepthBosses, TheCerberusKilledMidSpinLosesItsFiresBlinksRedAndBrightensTh
 TEST(CerberusWalk, ItsPawsStrikeInPairsAndItsTurnsFollowTheView) {
   EXPECT_EQ(Cerberus::AnglesOf(Cerberus::Turn::WalkIn, false, true), Vec3(0, 135, 0));
   EXPECT_EQ(Cerberus::AnglesOf(Cerberus::Turn::Cross, false, false), Vec3(0, -90, 0));
-  EXPECT_EQ(Cerberus::AnglesOf(Cerberus::Turn::WalkOut, true, false), Vec3(0, -90, -60));
+  EXPECT_EQ(Cerberus::AnglesOf(Cerberus::Turn::WalkOut, true, false), Vec3(0, -90, 60));
   const Cerberus::Stations stations = Cerberus::StationsOf(false);
   EXPECT_EQ(stations.posOutLeft, Vec3(-18, 0, 10));
   EXPECT_EQ(stations.posInRight, Vec3(10, 0, 3));
