@@ -20,10 +20,12 @@
 namespace ZUVI {
 
 float BulletDragon::TurnOf(int index, int count) {
-  // A fan of one has no spacing; every other fan spreads its bullets evenly over the spread.
+  // Bullet 0 flies straight at the aim; the others take turns right and left of it, each pair a step further out.
+  // An odd fan's last pair lies on the spread's edges; an even fan's last bullet, which has no partner, lies on one
+  // edge, so that no two bullets share a lane.
   if (count <= 1 || index <= 0) return 0;
-  const float spacing = kSpread / static_cast<float>(count - 1);
-  const int step = count % 2 == 1 ? (index + 1) / 2 : index / 2;
+  const float spacing = kSpread / static_cast<float>(count % 2 == 1 ? count - 1 : count);
+  const int step = (index + 1) / 2;
   return (index % 2 == 1 ? -1.0f : 1.0f) * static_cast<float>(step) * spacing;
 }
 

@@ -21,7 +21,8 @@ class BulletDragon : public Component {
   static constexpr float kFlight = 1.5f;
   static constexpr float kFirstLook = 0.1f;
 
-  /// The turn of bullet `index` of a fan of `count`, in degrees: 0 first, then alternately right and left.
+  /// The turn of bullet `index` of a fan of `count`, in degrees: 0 first, then alternately right and left, each in a
+  /// lane of its own within the spread.
   static float TurnOf(int index, int count);
   /// Fires a seat's fan toward `target`: one bullet for each id (the own ids report; another seat's draw only).
   static std::vector<BulletDragon*> Fan(const Gun& gun, Vec2 target, std::span<const int> ids, bool mine);

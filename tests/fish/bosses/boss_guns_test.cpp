@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
+#include <vector>
 
 #include "engine/render/label.h"
 #include "engine/scene/node.h"
@@ -155,14 +157,22 @@ TEST_F(BossGunRoom, TheDragonGunShowsItsChargeWhileInHandAndFansItsAllowance) {
   EXPECT_FALSE(guns().IsReady(0, GUN_SKILL_DRAGON));
 }
 
-TEST(DragonFan, TurnsEachBulletOfItsFanEvenlyAroundTheAim) {
-  EXPECT_FLOAT_EQ(BulletDragon::TurnOf(0, 1), 0);
-  EXPECT_FLOAT_EQ(BulletDragon::TurnOf(0, 3), 0);
-  EXPECT_FLOAT_EQ(BulletDragon::TurnOf(1, 3), -60);
-  EXPECT_FLOAT_EQ(BulletDragon::TurnOf(2, 3), 60);
-  EXPECT_FLOAT_EQ(BulletDragon::TurnOf(1, 4), 0);
-  EXPECT_FLOAT_EQ(BulletDragon::TurnOf(2, 4), 40);
-  EXPECT_FLOAT_EQ(BulletDragon::TurnOf(3, 4), -40);
+TEST(DragonFan, TurnsEachBulletOfItsFanIntoALaneOfItsOwnAroundTheAim) {
+  // count -> the turn of each bullet
+  const std::vector<std::pair<int, std::vector<float>>> fans{
+      {1, {0}}, {2, {0, -60}}, {3, {0, -60, 60}}, {4, {0, -30, 30, -60}}, {5, {0, -30, 30, -60, 60}}};
+  for (const auto& [count, turns] : fans) {
+    for (int i = 0; i < count; ++i) EXPECT_FLOAT_EQ(BulletDragon::TurnOf(i, count), turns[i]) << count << " " << i;
+  }
+  // However wide, a fan keeps inside its 120 degrees, each bullet in a lane of its own.
+  for (int count = 1; count <= 15; ++count) {
+    std::set<float> lanes;
+    for (int i = 0; i < count; ++i) {
+      lanes.insert(BulletDragon::TurnOf(i, count));
+      EXPECT_LE(std::abs(BulletDragon::TurnOf(i, count)), BulletDragon::kSpread / 2 + 1e-3f) << count;
+    }
+    EXPECT_EQ(std::ssize(lanes), count);
+  }
   EXPECT_EQ(BossGuns::DragonBullets(0), 1) << "a fan has at least one bullet";
   EXPECT_EQ(BossGuns::DragonBullets(40), 15) << "and no more than the record holds";
 }
