@@ -20,9 +20,7 @@
 namespace ZUVI {
 namespace {
 
-constexpr char kChoreography[] = "PlayCerberusAnim";
-constexpr char kAuraTemplate[] = "CerberusAura", kSlamTemplate[] = "CerberusSlam",
-               kSparkleTemplate[] = "CerberusSparkle", kMeteorTemplate[] = "CerberusMeteor";
+constexpr char kChoreography[] = "Cor_PlayCerberusAnim";
 constexpr float kBurnSeconds = 10, kStunSeconds = 10;
 /// The dead look's red.
 constexpr float kDeadRed = 10;
@@ -144,7 +142,7 @@ Task Cerberus::StartUp() {
   node().SetPosition(BossWalk::Place(moveFromLeft ? stations_.posOutLeft : stations_.posOutRight));
   co_await Seconds(1);
   if (auraPosition) {
-    aura_ = SpawnEffect(kAuraTemplate, &node());
+    aura_ = SpawnEffect(auraTemplate, &node());
     if (aura_) {
       aura_->SetPosition(auraPosition->position());
       aura_->SetActive(false);
@@ -223,7 +221,7 @@ Task Cerberus::Attack() {
   BossWalk::Spin(node(), kSpin, s.timePlaySkill - s.timeDelayBeforeFire, topView_ ? Space::Local : Space::World);
   ShowFires(true);
   if (!sparkle_) {
-    sparkle_ = SpawnEffect(kSparkleTemplate, &node());
+    sparkle_ = SpawnEffect(sparkleTemplate, &node());
     if (sparkle_) sparkle_->SetPosition(Vec3(0, 1, 0));
   } else {
     sparkle_->SetActive(true);
@@ -244,7 +242,7 @@ void Cerberus::MeteorShower(float delay) {
       delay,
       [this] {
         if (!meteor_) {
-          meteor_ = SpawnEffect(kMeteorTemplate, node().parent());
+          meteor_ = SpawnEffect(meteorTemplate, node().parent());
           if (meteor_) {
             meteor_->SetPosition(BossWalk::Place(topView_ ? Vec3(0, 3, 0) : Vec3(0, 6, 5)));
             meteor_->SetScale(BossWalk::FigureScale());
@@ -270,7 +268,8 @@ void Cerberus::OnCerberusSlam(int i) {
     default: break;
   }
   for (const Ref<Node>* foot : feet) {
-    const Vec3 at = foot && *foot ? (*foot)->WorldPosition() - Vec3(0, 0.3f * BossWalk::FigureScale(), 0) : Vec3(0);
+    const Vec3 paw = foot && *foot ? (*foot)->WorldPosition() : Vec3(0);
+    const Vec3 at = paw - Vec3(0, 0.3f * BossWalk::FigureScale(), 0);
     if (Node* slam = Slam()) slam->SetPosition(at);
   }
 }
@@ -282,7 +281,7 @@ Node* Cerberus::Slam() {
       return slam.get();
     }
   }
-  Node* made = SpawnEffect(kSlamTemplate, node().parent());
+  Node* made = SpawnEffect(slamTemplate, node().parent());
   if (!made) return nullptr;
   made->SetScale(BossWalk::FigureScale());
   slams_.emplace_back(made);

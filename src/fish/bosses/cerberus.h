@@ -4,6 +4,7 @@
 // paws raise dust where they strike. Dying, it falls and blinks red.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "base/color.h"
@@ -65,6 +66,10 @@ class Cerberus : public BaseBoss {
   enum class Turn { WalkIn, SpinEnd, WalkOut, Cross };
   /// The angles of a turn for a view, by the side that it walks from as the turn starts.
   static Vec3 AnglesOf(Turn turn, bool topView, bool fromLeft);
+
+  /// Its templates, by prefab: its aura, the dust of a paw, the sparks of its spin and its meteor shower.
+  std::string auraTemplate = "CerberusAura", slamTemplate = "CerberusSlam", sparkleTemplate = "CerberusSparkle",
+              meteorTemplate = "CerberusMeteor";
 
   /// True when it enters from the left; the spawner sets it, and each walk flips it.
   bool moveFromLeft = false;

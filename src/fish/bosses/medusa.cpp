@@ -19,12 +19,9 @@
 namespace ZUVI {
 namespace {
 
-constexpr char kChoreography[] = "PlayMedusaAnim";
+constexpr char kChoreography[] = "Cor_PlayMedusaAnim";
 constexpr char kVolley[] = "DelayShot";
 constexpr char kLasersOff[] = "DisableLaser";
-/// Her templates.
-constexpr char kArrowTemplate[] = "MedusaArrow3D", kLaserTemplate[] = "MedusaLaser", kAuraTemplate[] = "MedusaAura",
-               kDieEffectTemplate[] = "MedusaDie";
 /// The skin of stone that her death blinks with.
 constexpr char kRock[] = "fish/Effect_Pic3DViewRock";
 /// How long a turn takes that the 3D view makes at once.
@@ -85,7 +82,8 @@ Task Medusa::StartUp() {
   auraPosition = node().FindNamed("Aura");
   anim = look ? look->Get<Animator>() : nullptr;
   if (look) ForEachMeshView(*look, [this](MeshView& view) { mainRen.emplace_back(&view); });
-  const bool hasArrow = Service<Resources>().Find<Prefab>(kArrowTemplate) != nullptr;
+  if (!mainRen.empty()) normalTexture = mainRen.front()->look.skin;
+  const bool hasArrow = Service<Resources>().Find<Prefab>(arrowTemplate) != nullptr;
   if (!bowTransform || !hasArrow) {
     // Without her bow she does nothing more.
     SetEnabled(false);
@@ -102,7 +100,7 @@ Task Medusa::StartUp() {
   }
   co_await Seconds(1);
   if (auraPosition) {
-    aura_ = SpawnEffect(kAuraTemplate, node().parent());
+    aura_ = SpawnEffect(auraTemplate, node().parent());
     if (aura_) {
       aura_->SetPosition(auraPosition->WorldPosition());
       aura_->SetScale(BossWalk::FigureScale());
@@ -115,7 +113,7 @@ Task Medusa::StartUp() {
   }
   co_await Seconds(1);
   for (Ref<Node>* laser : {&leftLaser_, &rightLaser_}) {
-    Node* made = SpawnEffect(kLaserTemplate, node().parent());
+    Node* made = SpawnEffect(laserTemplate, node().parent());
     if (!made) continue;
     made->SetPosition(Vec3(0));
     made->SetScale(BossWalk::FigureScale());
@@ -228,7 +226,7 @@ Node* Medusa::Arrow() {
       return arrow.get();
     }
   }
-  Node* made = SpawnEffect(kArrowTemplate, node().parent());
+  Node* made = SpawnEffect(arrowTemplate, node().parent());
   if (made) arrows_.emplace_back(made);
   return made;
 }
@@ -249,10 +247,7 @@ void Medusa::Shot(bool fromLeft) {
     if (!topView_) at.y += raise[i];
     arrow->SetPosition(at);
     arrow->SetEuler(topView_ ? turns2D[i] : turns3D[i]);
-    const Ref<Node> shot = arrow;
-    After(kArrowLife, [shot] {
-      if (shot) shot->SetActive(false);
-    });
+    DisableArrowAfter(kArrowLife, *arrow);
   }
 }
 
@@ -290,6 +285,13 @@ void Medusa::DisableLaserAfter(float delay) {
         if (rightLaser_) rightLaser_->SetActive(false);
       },
       kLasersOff);
+}
+
+void Medusa::DisableArrowAfter(float time, Node& arrow) {
+  const Ref<Node> shot = &arrow;
+  After(time, [shot] {
+    if (shot) shot->SetActive(false);
+  });
 }
 
 void Medusa::StopTasksOfMedusa() { Stop(kChoreography); }
@@ -331,7 +333,7 @@ void Medusa::SetDead() {
 }
 
 void Medusa::StartBlinkTexture() {
-  if (Node* effect = SpawnEffect(kDieEffectTemplate, node().parent())) {
+  if (Node* effect = SpawnEffect(dieEffectTemplate, node().parent())) {
     effect->SetPosition(node().WorldPosition());
     effect->SetScale(BossWalk::FigureScale());
     effect->DestroyAfter(3);
@@ -342,7 +344,7 @@ void Medusa::StartBlinkTexture() {
     Blink(
         [this, stone](bool dead) {
           for (const Ref<MeshView>& view : mainRen) {
-            if (view) view->look.skin = dead ? stone : Picture{};
+            if (view) view->look.skin = dead ? stone : normalTexture;
           }
         },
         false);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/math.h"
+#include "engine/render/picture.h"
 #include "engine/scene/component.h"
 #include "fish/bosses/base_boss.h"
 
@@ -60,6 +61,11 @@ class Medusa : public BaseBoss {
   /// Seconds that an arrow flies before it is put away.
   static constexpr float kArrowLife = 3;
 
+  /// Her templates, by prefab: her arrow (which flies by itself), her laser (with a `MedusaLaser`), her aura and the
+  /// burst of her death.
+  std::string arrowTemplate = "MedusaArrow3D", laserTemplate = "MedusaLaser", auraTemplate = "MedusaAura",
+              dieEffectTemplate = "MedusaDie";
+
   /// True when she enters from the left; the spawner sets it, and her walk out flips it.
   bool moveFromLeft = false;
   bool atPos1 = false;
@@ -80,6 +86,7 @@ class Medusa : public BaseBoss {
   void Shot(bool fromLeft);
   void PlayLaserEffect(bool toBottom);
   void DisableLaserAfter(float delay);
+  void DisableArrowAfter(float time, Node& arrow);
   void StopTasksOfMedusa();
   void StartBlinkTexture();
 
@@ -112,6 +119,8 @@ class Medusa : public BaseBoss {
   Ref<Node> aura_, leftLaser_, rightLaser_;
   std::vector<Ref<Node>> arrows_;
   std::vector<Ref<MeshView>> mainRen;
+  /// Her own look, which her figure's parts wear when they are not stone.
+  Picture normalTexture;
 };
 
 }  // namespace ZUVI

@@ -2,6 +2,8 @@
 // deaths, and the room as it was once they have gone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/mesh_view.h"
 #include "engine/render/model.h"
 #include "engine/scene/node.h"
@@ -154,6 +156,34 @@ TEST_P(DepthBosses, TheCerberusKilledMidSpinLosesItsFiresBlinksRedAndBrightensTh
   world.Run(3);
   EXPECT_FALSE(world.FindComponent<Cerberus>());
   ExpectTheRoomNormal();
+}
+
+TEST_P(DepthBosses, TheCerberussPawsRaiseDustInPairsReusedOnceItHasSettled) {
+  Cerberus* cerberus = Arrive<Cerberus>(FISH_BOSS_KIND_105, BOS_BEGIN_LEFT_SIDE);
+  ASSERT_TRUE(cerberus);
+  // Its trot raises dust by itself; what counts here is what each call adds.
+  const auto count = [&] { return cerberus->listSlamEffect().size(); };
+  world.Run(1);
+  const std::size_t before = count();
+  cerberus->OnCerberusSlam(3);
+  EXPECT_EQ(count(), before) << "3 strikes nothing";
+  cerberus->OnCerberusSlam(1);
+  const std::vector<Ref<Node>>& slams = cerberus->listSlamEffect();
+  ASSERT_GE(slams.size(), 2u);
+  const float drop = 0.3f * BossWalk::FigureScale();
+  const Vec3 paw = cerberus->node().FindNamed("Foot2")->WorldPosition() - Vec3(0, drop, 0);
+  const bool atPaw = std::ranges::any_of(slams, [&](const Ref<Node>& slam) {
+    return slam->active() && glm::distance(slam->WorldPosition(), paw) < 1e-3f * BossWalk::FigureScale();
+  });
+  EXPECT_TRUE(atPaw);
+  cerberus->OnCerberusSlam(6);
+  EXPECT_TRUE(std::ranges::any_of(slams, [&](const Ref<Node>& slam) {
+    return slam->active() && glm::distance(slam->WorldPosition(), Vec3(0, -drop, 0)) < 1e-3f;
+  })) << "any other value strikes below the world's origin";
+  world.Run(1);
+  const std::size_t settled = count();
+  cerberus->OnCerberusSlam(2);
+  EXPECT_EQ(count(), settled) << "settled dust is used again";
 }
 
 TEST(CerberusWalk, ItsPawsStrikeInPairsAndItsTurnsFollowTheView) {
