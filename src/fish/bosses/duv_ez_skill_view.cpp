@@ -49,8 +49,17 @@ void TellTakeOff(Node& effect) {
 
 }  // namespace
 
+DuvEzSkillView::Kind DuvEzSkillView::Of(FishState state) {
+  switch (state) {
+    case FishState::Burn: return {mapFishBurn, listBurnPool};
+    case FishState::Freeze: return {mapFishFreeze, listFreezePool};
+    case FishState::Stun: return {mapFishStun, listStunPool};
+    default: return {mapFishStone, listStonePool};
+  }
+}
+
 Node* DuvEzSkillView::EffectOn(FishState state, const Node& fish) const {
-  const Kind& kind = Of(state);
+  const Kind kind = Of(state);
   const auto found = kind.shown.find(&fish);
   return found == kind.shown.end() ? nullptr : found->second.get();
 }
@@ -73,7 +82,7 @@ Node& DuvEzSkillView::PoolLayer() {
 }
 
 Node* DuvEzSkillView::Acquire(FishState state, Node& fish, Node& parent) {
-  Kind& kind = Of(state);
+  const Kind kind = Of(state);
   if (const auto found = kind.shown.find(&fish); found != kind.shown.end()) {
     if (found->second) return found->second.get();
     kind.shown.erase(found);
@@ -95,7 +104,7 @@ Node* DuvEzSkillView::Acquire(FishState state, Node& fish, Node& parent) {
 }
 
 void DuvEzSkillView::Deactivate(FishState state, const Node* fish) {
-  Kind& kind = Of(state);
+  const Kind kind = Of(state);
   const auto found = kind.shown.find(fish);
   if (found == kind.shown.end()) return;
   Ref<Node> effect = found->second;
@@ -104,7 +113,7 @@ void DuvEzSkillView::Deactivate(FishState state, const Node* fish) {
   Release(kind, *effect);
 }
 
-void DuvEzSkillView::Release(Kind& kind, Node& effect) {
+void DuvEzSkillView::Release(Kind kind, Node& effect) {
   TellTakeOff(effect);
   // A full pool lets the effect go.
   if (static_cast<int>(kind.pool.size()) >= MAX_COUNT_POOL) {
@@ -117,7 +126,7 @@ void DuvEzSkillView::Release(Kind& kind, Node& effect) {
 }
 
 void DuvEzSkillView::RemoveAll(FishState state) {
-  Kind& kind = Of(state);
+  const Kind kind = Of(state);
   while (!kind.shown.empty()) Deactivate(state, kind.shown.begin()->first);
 }
 

@@ -48,16 +48,17 @@ class DuvEzSkillView : public Element {
   int PoolCount(FishState state) const { return static_cast<int>(Of(state).pool.size()); }
 
  private:
+  /// One state's shown effects and idle pool.
   struct Kind {
-    std::map<const Node*, Ref<Node>> shown;
-    std::vector<Ref<Node>> pool;
+    std::map<const Node*, Ref<Node>>& shown;
+    std::vector<Ref<Node>>& pool;
   };
-  Kind& Of(FishState state) { return kinds_[static_cast<int>(state)]; }
-  const Kind& Of(FishState state) const { return kinds_[static_cast<int>(state)]; }
+  Kind Of(FishState state);
+  Kind Of(FishState state) const { return const_cast<DuvEzSkillView*>(this)->Of(state); }
 
   /// The effect for the fish: the one it wears, else one from the pool, else a new one made under `parent`.
   Node* Acquire(FishState state, Node& fish, Node& parent);
-  void Release(Kind& kind, Node& effect);
+  void Release(Kind kind, Node& effect);
   /// Takes the state's effect off the fish at that address, which may be gone already.
   void Deactivate(FishState state, const Node* fish);
   void Thaw(const Node* fish);
@@ -66,7 +67,8 @@ class DuvEzSkillView : public Element {
   /// The pool's layer: idle effects wait there, out of sight.
   Node& PoolLayer();
 
-  std::array<Kind, 4> kinds_;
+  std::map<const Node*, Ref<Node>> mapFishBurn, mapFishFreeze, mapFishStun, mapFishStone;
+  std::vector<Ref<Node>> listBurnPool, listFreezePool, listStunPool, listStonePool;
   std::array<std::shared_ptr<const Prefab>, 4> templates_;
   std::array<bool, 4> looked_{};
   /// Width and height of the ice block's picture; looked at again while 0.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "fish/bosses/base_boss.h"
@@ -39,16 +40,40 @@ GamePlayer* SeatOf(int seatNo) {
 
 }  // namespace
 
+namespace {
+
+/// The dragon's tagged body part nearest to a screen point, or null for any other fish.
+Ref<Node> NearestPart(const BaseObject& fish, Vec2 at) {
+  Ref<Node> nearest;
+  float best = 0;
+  fish.node().Walk([&](Node& part) {
+    if (part.tag() != "ChildBossDragon" || !part.IsActive()) return;
+    Vec2 seen(part.WorldPosition());
+    if (PosConverter::Is3D())
+      if (const Ref<Camera> camera = Camera::Main()) seen = Vec2(camera->WorldToScreen(part.WorldPosition()));
+    const float distance = glm::distance(seen, at);
+    if (!nearest || distance < best) {
+      nearest = &part;
+      best = distance;
+    }
+  });
+  return nearest;
+}
+
+}  // namespace
+
 void LightningBeam::Aim(Vec2 at, bool special) {
   BaseObject* fish = PosConverter::FishAt(at);
   if (!fish) return Clear();
   Target(fish->id(), special || special_);
+  realTarget_ = fish->kind() == FISH_BOSS_KIND_54 ? NearestPart(*fish, at) : nullptr;
 }
 
 void LightningBeam::Target(int fishId, bool special) {
   const BaseObject* fish = FishManager::Instance().Find(fishId);
   if (!fish || !fish->IsAlive()) return Clear();
   target_ = fishId;
+  realTarget_ = nullptr;
   life_ = fish->life();
   special_ = special;
   until_ = GameTime() + kHold;
@@ -78,7 +103,12 @@ void LightningBeam::OnUpdate() {
   const BaseObject* fish = target_ ? FishManager::Instance().Find(target_) : nullptr;
   if (!seat || !seat->gun() || !StillHolds(fish)) return Clear();
   Gun& gun = *seat->gun();
-  const Vec2 to = PosConverter::ScreenOf(*fish);
+  Vec2 to = PosConverter::ScreenOf(*fish);
+  if (realTarget_) {
+    to = Vec2(realTarget_->WorldPosition());
+    if (PosConverter::Is3D())
+      if (const Ref<Camera> camera = Camera::Main()) to = Vec2(camera->WorldToScreen(realTarget_->WorldPosition()));
+  }
   gun.AimAt(to);
   Draw(SkillManager::MuzzleOf(gun), to, *fish);
   if (mine && GameTime() >= nextReport_) {

@@ -48,6 +48,8 @@ class LightningBeam : public Component {
   bool prepared_ = false;
   std::array<Ref<Node>, kBolts> bolts_;
   Ref<Node> sparkFish_, sparkMuzzle_;
+  /// On the dragon, the part of its body that the finger touched: the beam ends there as the body flies.
+  Ref<Node> realTarget_;
 };
 
 }  // namespace ZUVI
