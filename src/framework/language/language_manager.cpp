@@ -60,10 +60,12 @@ void LanguageManager::Reload(std::string_view bundle,
   for (const std::string_view game : GameNames()) {
     const std::string default_name = FileName(game, DefaultType);
     const std::string current_name = FileName(game, current_type_);
+    // In the default language the one file is both; it is read once.
+    const bool same = current_name == default_name;
     if (const std::string delivered = from_bundle(default_name); !delivered.empty()) {
-      Merge(delivered, from_either(current_name), !conversion.empty());
+      Merge(delivered, same ? std::string() : from_either(current_name), !conversion.empty());
     } else {
-      Merge(built_in(default_name), built_in(current_name), !conversion.empty());
+      Merge(built_in(default_name), same ? std::string() : built_in(current_name), !conversion.empty());
     }
   }
   has_reloaded_ = true;
