@@ -1,5 +1,6 @@
 #include "sandbox/core/web_server.h"
 
+#include <algorithm>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
 #include <fstream>
@@ -200,18 +201,26 @@ std::optional<std::string> WebServer::ReadFile(std::string_view file) const {
   if (const auto found = published_.find(file); found != published_.end()) return found->second;
   const std::filesystem::path relative = std::filesystem::path(file).lexically_normal();
   if (file.empty() || relative.is_absolute() || relative.string().starts_with("..")) return std::nullopt;
-  std::ifstream in(sandbox().options().content / "served" / relative, std::ios::binary);
+  std::ifstream in(sandbox().options().content / "served" / relative, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+  in.seekg(0);
+  if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return std::nullopt;
+  return bytes;
 }
 
 std::pair<std::string, std::string> WebServer::Picture(std::string_view file) const {
-  const std::optional<std::string> bytes = ReadFile(file);
-  if (!bytes) return {};
-  return {FileUrl(file), MD5String(*bytes)};
+  auto digest = digests_.find(file);
+  if (digest == digests_.end()) {
+    const std::optional<std::string> bytes = ReadFile(file);
+    if (!bytes) return {};
+    digest = digests_.emplace(std::string(file), MD5String(*bytes)).first;
+  }
+  return {FileUrl(file), digest->second};
 }
 
 std::string WebServer::Publish(std::string file, std::string bytes) {
+  digests_.erase(file);
   std::string url = FileUrl(file);
   published_[std::move(file)] = std::move(bytes);
   return url;

@@ -93,6 +93,8 @@ class WebServer : public Feature {
   std::map<std::string, Routed> routes_;
   std::map<std::string, Calls> calls_;
   std::map<std::string, std::string, std::less<>> published_;
+  /// The digests of the pictures handed out so far: every list of games names each of its pictures.
+  mutable std::map<std::string, std::string, std::less<>> digests_;
   std::shared_ptr<Acceptor> acceptor_;
   /// False once the server is gone, for the network's handlers that are still queued.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
