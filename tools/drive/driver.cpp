@@ -428,14 +428,16 @@ std::optional<Driver::Target> Driver::Find(const Word& word) {
     return Target{{}, Vec2(std::stof(match[1]), std::stof(match[2])), word.text};
   }
   const std::string suffix = "/" + word.text;
+  const bool path = word.text.find('/') != std::string::npos;
   std::vector<Node*> found;
   for (Node* root : Roots()) {
     WalkVisible(*root, 0, [&](Node& node, int) {
-      if (!IsVisible(node)) return;
-      const bool fits = word.quoted
-                            ? ShownText(node) == word.text
-                            : node.name() == word.text || node.Path() == word.text || node.Path().ends_with(suffix);
-      if (fits) found.push_back(&node);
+      // What fits is cheap to tell and rare, so it is asked before whether the node can be seen. A word without a
+      // slash fits by the node's own name alone.
+      const bool fits = word.quoted ? ShownText(node) == word.text
+                                    : node.name() == word.text ||
+                                          (path && (node.Path() == word.text || node.Path().ends_with(suffix)));
+      if (fits && IsVisible(node)) found.push_back(&node);
     });
   }
   if (found.empty()) return std::nullopt;
