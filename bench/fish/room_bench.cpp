@@ -88,7 +88,9 @@ void FishRoomAtPeak(benchmark::State& state) {
   IGameCallback& sink = Service<IGameCallback>();
   if (boss) {
     // The fish rush away at a boss's notice, and the boss comes 5 s after it.
-    sink.dealAddBossFishInfo({.bossType = FISH_BOSS_KIND_102, .bossID = kBossId, .pathID = BOS_BEGIN_LEFT_SIDE});
+    // The CC2D view's walking Centaur; the other views have the dragon so far.
+    const FishKind kind = state.range(0) == 0 ? FISH_BOSS_KIND_102 : FISH_BOSS_KIND_54;
+    sink.dealAddBossFishInfo({.bossType = kind, .bossID = kBossId, .pathID = BOS_BEGIN_LEFT_SIDE});
     world.Run(6);
   }
   ReleaseTide(sink, fishCount);
@@ -185,8 +187,7 @@ void FishRoomAtPeak(benchmark::State& state) {
 // At its peak in each view, alone and with a boss and skills; and with fewer fish, to see the logic grow no faster
 // than the fish.
 BENCHMARK(FishRoomAtPeak)
-    ->ArgsProduct({{0, 1, 2}, {220}, {0}})
-    ->Args({0, 220, 1})
+    ->ArgsProduct({{0, 1, 2}, {220}, {0, 1}})
     ->ArgsProduct({{0, 1, 2}, {50, 100}, {0}})
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond);
