@@ -28,6 +28,8 @@ constexpr FieldPath kFields[] = {
     {"_bg/_group/_gEmailPhone/phone", "_inputphone", "key_phone"},
     {"_bg/_group/_gEmailPhone/privateEmail", "_inputprivateEmail", "key_privateEmail"},
 };
+/// The captcha, the identity card's number and the private e-mail, by their place in `kFields`.
+constexpr std::size_t kRequired[] = {2, 4, 8};
 /// The longest text that a field sends; the portal keeps no more.
 constexpr std::size_t kLongestField = 200;
 
@@ -69,6 +71,10 @@ void UpdateUserProfileView::Bind(Node& popup) {
   OnTap(popup, "_bg/_btnUpdate", this, [this] {
     Args fields;
     for (const FieldPath& field : kFields) fields.Add(FieldInput(this->popup(), field).GetText());
+    // The captcha, the identity card's number and the private e-mail must be given; the others may stay empty.
+    for (const std::size_t required : kRequired) {
+      if (fields.TextAt(required).empty()) return ShowNotify(Tr("key_note_input_true_form"));
+    }
     NotifyWith(KeyAction::UpdateUserProfile_TapUpdate, fields);
   });
   ServerConfig(popup);
@@ -80,7 +86,10 @@ void UpdateUserProfileView::Fill(const UpdateInfoOfUser_Data& data) {
   const std::string values[] = {data.FullName,       data.DateOfBirth, "",         data.Address,     data.CMND,
                                 data.CMNDCreateDate, data.CMNDFroom,   data.Phone, data.PrivateEmail};
   for (std::size_t i = 0; i < std::size(kFields); ++i) {
-    if (i != 2) FieldInput(form, kFields[i]).SetTextSilently(values[i]);
+    InputField& input = FieldInput(form, kFields[i]);
+    // A detail that the portal does not keep leaves what was typed, and asks for it.
+    if (values[i].empty()) input.Placeholder().SetText(Tr("key_userprofile_input_pls"));
+    if (i != 2 && !values[i].empty()) input.SetTextSilently(values[i]);
   }
 }
 
@@ -152,9 +161,10 @@ void UpdateUserProfileController::Update(const Args& fields) {
       .WhenDone(this, [](const WebCall& call) {
         Notify(KeyAction::UpdateUserProfile_CallAPIGetData);
         Notify(KeyAction::UpdateUserProfile_getCapcha);
-        if (!call.error().empty()) return;
+        // The portal's own words tell whether the update took; a lost or wordless answer still says something.
+        if (!call.error().empty()) return ShowNotify(Tr("key_popup_err_network"));
         const std::string message = call.Answer<JSONUpdateProfile_Data>().Data.Message;
-        if (!message.empty()) ShowPopupOneBtn(message);
+        ShowNotify(message.empty() ? Tr("key_unknows_error") : message);
       });
 }
 
