@@ -256,8 +256,11 @@ void Medusa::PlayLaserEffect(bool toBottom) {
   leftLaser_->SetPosition(leftEyeTransform->WorldPosition());
   rightLaser_->SetPosition(rightEyeTransform->WorldPosition());
   if (topView_) {
-    leftLaser_->SetEuler(Vec3(-30, toBottom ? 95 : -95, 0));
-    rightLaser_->SetEuler(Vec3(-30, toBottom ? 100 : -100, 0));
+    // Seen from above the beams lie in the plane of the screen: they start well to one side of straight down (or
+    // up) and sweep across the row of cannons.
+    const Vec3 way(0, toBottom ? -1.0f : 1.0f, 0), camera(0, 0, -1);
+    leftLaser_->SetRotation(AngleAxis(-85, kForward) * LookRotation(way, camera));
+    rightLaser_->SetRotation(AngleAxis(-80, kForward) * LookRotation(way, camera));
     laserRotateDelta = 90;
   } else {
     leftLaser_->SetEuler(toBottom ? Vec3(160, -20, 0) : Vec3(0, -90, 0));
@@ -304,8 +307,13 @@ void Medusa::OnUpdate() {
   rightLaser_->SetPosition(rightEyeTransform->WorldPosition());
   const float step = laserRotateDelta * static_cast<float>(DeltaTime());
   for (Node* laser : {leftLaser_.get(), rightLaser_.get()}) {
-    // About the laser's own down, right or up axis.
-    const Vec3 turn = topView_ ? Vec3(0, step, 0) : rotateLaserFromRightToLeft ? Vec3(0, -step, 0) : Vec3(-step, 0, 0);
+    // About the laser's own down or right axis.
+    if (topView_) {
+      // About the camera's axis, across the screen.
+      laser->SetRotation(AngleAxis(step, kForward) * laser->rotation());
+      continue;
+    }
+    const Vec3 turn = rotateLaserFromRightToLeft ? Vec3(0, -step, 0) : Vec3(-step, 0, 0);
     laser->SetRotation(laser->rotation() * FromEuler(turn));
   }
 }
