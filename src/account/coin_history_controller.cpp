@@ -5,6 +5,7 @@
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
 #include "framework/notices/notify_manager.h"
+#include "framework/widgets/scroll_text_view.h"
 #include "net/config/game_config.h"
 #include "net/web/web_service.h"
 
@@ -62,7 +63,9 @@ void CoinHistoryView::Fill(const std::optional<std::map<int, JSONGetListHistoryC
     SetText(row, "_TextCrrentCoin", GoldToStringWithComma(entry.CurrentCoin));
     SetText(row, "_TextChangeCoin", GoldToStringWithComma(entry.ValueCoin));
     SetText(row, "_TextTime", EscapeTags(entry.CreateDate));
-    if (row.Find("_mask/_TextNote")) SetText(row, "_mask/_TextNote", EscapeTags(KhmerUtil::Convert(entry.Reason)));
+    // A note wider than its column slides inside it.
+    if (row.Find("_mask/_TextNote"))
+      SetScrollingText(row, "_mask/_TextNote", EscapeTags(KhmerUtil::Convert(entry.Reason)));
     ++position;
   }
   for (; position < kRowsShown; ++position) {
