@@ -77,6 +77,7 @@ bool SkillManager::PlaySkillEffect(int seatNo, SkillKind kind, Vec2 pos, std::fu
   Gun* gun = player ? player->gun() : nullptr;
   if (!gun) return false;
   gun->AimAt(pos);
+  gun->PlayGunFireAnimSkill(kind);
   const Vec2 muzzle = MuzzleOf(*gun);
   const bool cc2d = table->viewMode == EnumViewMode::ViewCC2D;
   float bombFlight = 0;

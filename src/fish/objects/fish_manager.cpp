@@ -1,6 +1,7 @@
 #include "fish/objects/fish_manager.h"
 
 #include "fish/objects/base_object.h"
+#include "framework/notify/notify.h"
 
 namespace ZUVI {
 
@@ -59,6 +60,8 @@ void FishManager::SetAllFishBurnAnimation(bool isBurn) {
     BaseObject* fish = Find(id);
     if (fish && static_cast<int>(fish->kind()) <= 31) fish->Burn(isBurn);
   }
+  // Whatever still burns, by whatever way it caught fire, is put out too.
+  if (!isBurn) Notify(KeyAction::DuvEzSkill_RemoveAllBurns);
 }
 
 void FishManager::SetAllFishStunAnimation(bool isStun, float seconds) {
@@ -72,6 +75,7 @@ void FishManager::SetAllFishStunAnimation(bool isStun, float seconds) {
       fish->EndStun();
     }
   }
+  if (!isStun) Notify(KeyAction::DuvEzSkill_RemoveAllStuns);
 }
 
 }  // namespace ZUVI

@@ -149,6 +149,31 @@ void Gun::Launch(int bulletId, BulletKind kind, int multiple, float angle, int l
   }
 }
 
+void Gun::PlayGunFireAnimSkill(int kind) {
+  if (const Ref<Node> body = Barrel()->Find("Body")) {
+    const Vec3 rest(0, 0, 0);
+    body->SetPosition(rest - Vec3(0, 3 * kRecoil, 0));
+    MoveTo(*body, rest, 4 * kRecoilSeconds).Eased(Ease::OutBack).OwnedBy(this);
+  }
+  const auto prefab = Service<Resources>().Find<Prefab>("GunSkillFire");
+  if (!prefab) return;
+  Node& flash = prefab->Instantiate(Muzzle());
+  PosConverter::AdoptLayer(flash);
+  // The skill's own colour: the laser blue, the waves green, the bomb and the dragon fire, the rest their boss's.
+  Color tint{1, 1, 1, 1};
+  switch (kind) {
+    case 1: tint = {0.55f, 0.85f, 1, 1}; break;
+    case 2: tint = {0.5f, 1, 0.85f, 1}; break;
+    case 3:
+    case 107: tint = {1, 0.6f, 0.25f, 1}; break;
+    case 105: tint = {1, 0.35f, 0.2f, 1}; break;
+    case 106: tint = {0.75f, 0.6f, 1, 1}; break;
+    default: break;
+  }
+  if (const Ref<Sprite> sprite = flash.GetBelow<Sprite>()) sprite->SetColor(tint);
+  flash.DestroyAfter(0.5);
+}
+
 void Gun::SetGunToStoneState(bool isStone) {
   stoned = isStone;
   const Color look = isStone ? Color{0.5f, 0.5f, 0.47f, 1} : Color{1, 1, 1, 1};

@@ -63,6 +63,8 @@ class Gun : public Component {
   void ShowLook(int type);
   /// Where the barrel's shots leave it, a node that turns with it.
   Node& Muzzle();
+  /// The kick of a skill leaving the barrel: a deep recoil and a flash at the muzzle in the skill's colour.
+  void PlayGunFireAnimSkill(int kind);
 
  private:
   friend class Bullet;
