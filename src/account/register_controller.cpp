@@ -175,14 +175,18 @@ void RegisterController::TapRegister() {
   WebService::Instance()
       .RegisterApi(userName, model_.displayName, MD5_encode_utf16(pass), model_.txtCapcha)
       .WhenDone(this, [this, userName, pass](const WebCall& call) {
-        if (!call.error().empty()) return RefreshCapcha();
+        // A lost answer says so rather than leaving the tap without effect; either way the captcha is spent.
+        if (!call.error().empty()) {
+          ShowPopupOneBtn(Tr("key_popup_err_network"));
+          return RefreshCapcha();
+        }
         const WebAnswer<> answer = call.Answer();
         if (answer.Result == 1 && answer.Code == 1) {
           Notify(KeyAction::Login_TapLogin, userName, pass);
           Tracking::LogEvent("QELO_COMPLETED_REGISTRATION", std::nullopt, "MethodName", std::string("System"));
           return Notify(KeyAction::Register_HideRegisterPanel);
         }
-        ShowPopupOneBtn(answer.Message);
+        ShowPopupOneBtn(answer.Message.empty() ? Tr("key_unknows_error") : answer.Message);
         RefreshCapcha();
       });
 }
