@@ -63,28 +63,11 @@ Tween Spin(Node& boss, float degrees, float seconds, Space space) {
   return RotateBy(boss, Vec3(0, degrees, 0), seconds, space).Eased(Ease::Linear);
 }
 
-Tween TurnBy(Node& node, Vec3 angles, float seconds, Space space) { return RotateBy(node, angles, seconds, space); }
-
 void DropTilt(Node& boss) {
   Quat turn = boss.rotation();
   turn.x = 0;
   const float length = glm::length(turn);
   boss.SetRotation(length > 1e-6f ? turn / length : kNoRotation);
-}
-
-Vec3 AnglesOf(Heading heading, float side) {
-  const float s = side < 0 ? -1.0f : 1.0f;
-  if (IsTopView()) {
-    if (heading == Heading::Players) return {-45, 180, 0};
-    // Rolled towards the camera, which looks along +z, so that the back shows.
-    return {0, 90 * s, -45 * s};
-  }
-  switch (heading) {
-    case Heading::Entry: return {0, 135 * s, 0};
-    case Heading::Exit: return {0, 45 * s, 0};
-    case Heading::Players: return {0, 180, 0};
-  }
-  return {};
 }
 
 }  // namespace ZUVI::BossWalk

@@ -49,16 +49,8 @@ Tween TurnTo(Node& boss, Vec3 angles, float seconds, Space space = Space::Local)
 Tween LookAlong(Node& boss, Vec3 direction, float seconds);
 /// Adds turns about the up axis, the world's or the boss's own: a spin of 600 degrees turns it one and two-thirds.
 Tween Spin(Node& boss, float degrees, float seconds, Space space);
-/// Adds a turn, about the world's axes or the node's own.
-Tween TurnBy(Node& node, Vec3 angles, float seconds, Space space);
 /// Writes the turn as it stands without its tilt about x: the quaternion's x is dropped, and the rest made whole.
 void DropTilt(Node& boss);
-
-/// The turns of the walking bosses, for the current view and a side (+1 for a walk towards the right, -1 towards the
-/// left): `Entry` for the first walk in and the walk to the middle, `Exit` for a walk out, `Players` to face the
-/// players (either side).
-enum class Heading { Entry, Exit, Players };
-Vec3 AnglesOf(Heading heading, float side);
 
 }  // namespace BossWalk
 }  // namespace ZUVI

@@ -58,12 +58,5 @@ TEST(BossWalk, DroppingTheTiltKeepsAWholeTurn) {
   EXPECT_EQ(boss.rotation(), kNoRotation) << "nothing left of the turn";
 }
 
-TEST(BossWalk, TheWalkingBossesTurnsOutsideTheTopView) {
-  EXPECT_EQ(BossWalk::AnglesOf(BossWalk::Heading::Entry, 1), Vec3(0, 135, 0));
-  EXPECT_EQ(BossWalk::AnglesOf(BossWalk::Heading::Entry, -1), Vec3(0, -135, 0));
-  EXPECT_EQ(BossWalk::AnglesOf(BossWalk::Heading::Exit, -1), Vec3(0, -45, 0));
-  EXPECT_EQ(BossWalk::AnglesOf(BossWalk::Heading::Players, -1), Vec3(0, 180, 0));
-}
-
 }  // namespace
 }  // namespace ZUVI

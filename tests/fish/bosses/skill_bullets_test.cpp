@@ -41,6 +41,23 @@ TEST_F(BulletRoom, TheTorpedoMeetsEachFishOnceBouncesAndBurstsAfterFifteenSecond
   EXPECT_TRUE(world.Find("SkillBombBlast"));
 }
 
+TEST_F(BulletRoom, AnotherSeatsTorpedoBurstsWhereItIsAndLeavesNothingBehind) {
+  const float x = MyGun().Position().x;
+  MyGun().AimAt({x + 300, 700});
+  Ref<SkillBullet> torpedo = SkillBullet::Launch(SKILL_KIND_TORPEDO, MyGun(), 42, 10, false);
+  ASSERT_TRUE(torpedo);
+  world.Run(14.95);
+  ASSERT_TRUE(torpedo);
+  const Vec2 last(torpedo->node().position());
+  world.Run(0.2);
+  EXPECT_FALSE(torpedo);
+  const Ref<Node> blast = world.Find("SkillBombBlast");
+  ASSERT_TRUE(blast);
+  EXPECT_LT(glm::distance(Vec2(blast->position()), last), 30) << "placed where the torpedo burst, as for the own seat";
+  world.Run(1);
+  EXPECT_FALSE(world.Find("SkillBombBlast")) << "and gone";
+}
+
 TEST_F(BulletRoom, TheCerberusProbeGathersWhatLiesAcrossItsPathAndEndsBeyondTheScreen) {
   const float x = MyGun().Position().x;
   HoldFish({{20, {x, 300}}, {21, {x + 100, 200}}, {22, {x + 400, 300}}});
