@@ -1,6 +1,7 @@
 // The CC2D room as the player sees it: traces swim, a held finger fires, a catch pays.
 #include <gtest/gtest.h>
 
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/ripple.h"
@@ -23,6 +24,7 @@
 #include "fish/room/game_table_ui.h"
 #include "fish/room/idle_exit.h"
 #include "fish/room/pos_converter.h"
+#include "fish/room/red_fish_line.h"
 #include "fish/room/room_reconnect.h"
 #include "fish/room/table_background.h"
 #include "fish/room/table_skills.h"
@@ -331,6 +333,9 @@ TEST_F(Room, ARedFishTakesItsKindAndOneWithoutPartnersStillPays) {
   world.Run(6);
   BaseObject& red = *FishManager::Instance().Find(90);
   EXPECT_TRUE(red.isRed());
+  EXPECT_TRUE(red.node().Find("RedFishEffect")) << "a red fish glows";
+  EXPECT_EQ(red.node().GetBelow<Sprite>()->color(), (Color{1, 0, 0, 1})) << "and is tinted red";
+  EXPECT_FALSE(FishManager::Instance().Find(91)->node().Find("RedFishEffect"));
   EXPECT_EQ(CatchAwards::RedVictims(red), (std::vector<int>{91, 92}));
   sink().dealCatchFishSkill(Caught(3, 90, FISH_KIND_6, 0, 20'000));
   CMD_S_CatchRedFishResult result{
@@ -338,8 +343,22 @@ TEST_F(Room, ARedFishTakesItsKindAndOneWithoutPartnersStillPays) {
   result.dead_fishs[0] = {91, 60};
   result.dead_fishs[1] = {92, 60};
   sink().dealCatchSpecialFish(result);
-  world.Run(1);
+  world.Run(0.3);
+  BaseObject& taken = *FishManager::Instance().Find(91);
+  EXPECT_TRUE(taken.node().Find("RedFishEffect")) << "a fish that the red fish takes wears its glow";
+  world.Run(0.7);
   Shot("fish-room-cc-red.png");
+  // Each light line runs from a taken fish to the red fish, wherever the two have glided.
+  std::vector<float> expected, laid;
+  for (const int id : {91, 92})
+    expected.push_back(
+        glm::distance(PosConverter::ScreenOf(red), PosConverter::ScreenOf(*FishManager::Instance().Find(id))));
+  for (const auto& child : EffectLayer().children())
+    if (child->name() == "RedChainLight") laid.push_back(child->scale().x * RedFishLine::kPictureLength);
+  std::ranges::sort(expected);
+  std::ranges::sort(laid);
+  ASSERT_EQ(laid.size(), 2u);
+  for (std::size_t i = 0; i < laid.size(); ++i) EXPECT_NEAR(laid[i], expected[i], 1.0f);
   world.Run(3.5);
   for (const int id : {90, 91, 92}) EXPECT_EQ(FishManager::Instance().Find(id), nullptr) << id;
   EXPECT_EQ(table().getPlayerFromSeatNo(3)->money(), 20'180);
@@ -347,6 +366,7 @@ TEST_F(Room, ARedFishTakesItsKindAndOneWithoutPartnersStillPays) {
   sink().dealAddRedFishInfo(
       {.init_pos = {{{-80, 400}, {640, 380}, {1360, 400}}}, .fish_kind = FISH_KIND_12, .fish_id = 95});
   world.Run(3);
+  EXPECT_TRUE(FishManager::Instance().Find(95)->node().Find("RedFishEffect"));
   sink().dealCatchSpecialFish(
       {.user_id = kMe, .fish_id = 95, .fish_count = 0, .total_score = 150, .user_score = 10'150});
   world.Run(0.1);

@@ -1,5 +1,7 @@
 #include "fish/objects/base_object.h"
 
+#include "fish/objects/color_fish.h"
+
 #include "engine/content/prefab.h"
 #include "engine/content/resources.h"
 #include "engine/physics/collider.h"
@@ -29,7 +31,7 @@ constexpr float kFallBackDistance = 3;
 constexpr float kFallBackPixels = 30;
 const Color kHurtColor{1.0f, 0.45f, 0.45f, 1.0f};
 const Color kIceColor{0.6f, 0.85f, 1.0f, 1.0f};
-const Color kRedColor{1.0f, 0.55f, 0.5f, 1.0f};
+const Color kRedColor{1.0f, 0.0f, 0.0f, 1.0f};
 const Color kStoneColor{0.42f, 0.4f, 0.36f, 1.0f};
 
 }  // namespace
@@ -77,6 +79,7 @@ void BaseObject::Load(int id, FishKind kind, bool isRed, int parentId) {
     mover_->onEnd = [this] { Leave(); };
   }
   Tint();
+  ColorFish::ChanageColor(*this, isRed);
 }
 
 void BaseObject::Tint() {

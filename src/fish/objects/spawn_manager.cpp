@@ -605,7 +605,10 @@ void SpawnManager::ReleaseFishCC2D(std::span<const CMD_S_FishTrace> given, bool 
 
 void SpawnManager::ReleaseOneFishCC2D(int fishId, FishKind kind, std::vector<Vec3> points, bool isRedFish, int parentId,
                                       int indexInGroup) {
-  if (!pool_ || points.empty() || !pool_->HasTemplate(kind)) return;
+  if (!pool_ || points.empty()) return;
+  // A red fish or a boss's child may be the first fish of the room: the pool must make the view's own bodies.
+  if (const GameTableUI* table = GameTableUI::Instance()) pool_->view = table->viewMode;
+  if (!pool_->HasTemplate(kind)) return;
   BaseObject* fish = pool_->Take(kind);
   if (!fish) return;
   const bool deep = PosConverter::Is3D();

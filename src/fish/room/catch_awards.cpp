@@ -15,11 +15,13 @@
 #include "engine/ui/ui.h"
 #include "fish/bosses/ripple_effect_of_boom.h"
 #include "fish/objects/base_object.h"
+#include "fish/objects/color_fish.h"
 #include "fish/objects/fish_kinds.h"
 #include "fish/objects/fish_manager.h"
 #include "fish/room/battle_manager.h"
 #include "fish/room/game_table_ui.h"
 #include "fish/room/pos_converter.h"
+#include "fish/room/red_fish_line.h"
 #include "fish/weapons/coin_effect.h"
 #include "fish/weapons/gun.h"
 #include "framework/language/tr.h"
@@ -272,10 +274,8 @@ void CatchAwards::RedResult(BaseObject& red, int seat, const CMD_S_CatchRedFishR
     for (std::size_t i = 1; i < chain.size(); ++i) {
       Node& line = light->Instantiate(EffectLayer());
       PosConverter::AdoptLayer(line);
-      const Vec2 a = PosConverter::ScreenOf(red), b = PosConverter::ScreenOf(*chain[i]);
-      line.SetPosition(Vec3((a + b) * 0.5f, -3));
-      line.SetAngle(glm::degrees(std::atan2(b.y - a.y, b.x - a.x)));
-      line.SetScale(Vec3(glm::distance(a, b) / 100, 1, 1));
+      line.SetPosition(Vec3(0, 0, -3));
+      line.Add<RedFishLine>().Join(red, *chain[i]);
       line.DestroyAfter(kRedFlight);
     }
   }
@@ -289,8 +289,9 @@ void CatchAwards::RedResult(BaseObject& red, int seat, const CMD_S_CatchRedFishR
       const bool mine = player && player->isMe;
       After(
           kRedAwardDelay,
-          [layer, from, moneyOnScreen, each, mine, kind = fish.kind()] {
+          [layer, from, moneyOnScreen, each, mine, kind = fish.kind(), taken = Ref<BaseObject>(&fish)] {
             PlayCoinEffect(*layer, from, moneyOnScreen, FishCoinCount(kind), each, mine, CoinTierOf(kind));
+            if (taken && taken->IsAlive()) ColorFish::Show_OnlyRedEffect(*taken, true);
           },
           "red");
     }
