@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 #include "engine/render/mesh_view.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scenes.h"
 #include "fish/bosses/duv_ez_skill_controller.h"
 #include "fish/bosses/duv_ez_skill_view.h"
@@ -145,8 +148,14 @@ TEST_F(FishStates3D, ABurningSeaPutsFireOnEachFishAndTheIceCoversOnlyTheFrozenOn
     EXPECT_TRUE(fire->IsActive());
   }
   world.Run(0.1);
+  if (const char* folder = std::getenv("ZUVI_SHOTS"))
+    client.window().Capture(world).Save(std::string(folder) + "/fish-burning-3d.png");
   Node* fire = states.EffectOn(FishState::Burn, Fish(40).node());
   EXPECT_NEAR(glm::distance(fire->WorldPosition(), Fish(40).node().WorldPosition()), 0, 1e-3) << "on its fish";
+  // As large as the fish, not the sea: its flame is a few tenths of a unit across.
+  const Ref<Sprite> flame = fire->GetBelow<Sprite>();
+  ASSERT_TRUE(flame);
+  EXPECT_LT(flame->picture().size().x * flame->node().WorldScale().x, 1.5f);
   FishManager::Instance().SetAllFishBurnAnimation(false);
   EXPECT_EQ(states.ShownCount(FishState::Burn), 0);
   EXPECT_EQ(states.PoolCount(FishState::Burn), 4);
