@@ -82,7 +82,9 @@ void DragonBoss::OnStarted() {
 
 void DragonBoss::FlyClip(float speed, bool restart) {
   // The legs paddle with clips of their own, which freeze and play with the flight.
-  for (const Ref<Animator>& clip : node().GetAllBelow<Animator>()) clip->SetSpeed(speed);
+  node().Walk([speed](Node& part) {
+    if (Animator* clip = part.Peek<Animator>()) clip->SetSpeed(speed);
+  });
   if (!anim_) return;
   if (restart && anim_->HasState(clip_)) anim_->Play(clip_);
   // A new start corner is a jump of the head, not a flight: the body lies behind it again.

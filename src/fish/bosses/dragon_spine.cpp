@@ -1,5 +1,6 @@
 #include "fish/bosses/dragon_spine.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/content/markup.h"
@@ -24,13 +25,22 @@ void DragonSpine::OnStarted() {
   Follow();
 }
 
-void DragonSpine::Straighten() { trail_.assign(1, node().position()); }
+void DragonSpine::Straighten() {
+  count_ = 0;
+  Push(node().position());
+}
+
+void DragonSpine::Push(const Vec3& point) {
+  newest_ = (newest_ + 1) % kTrail;
+  trail_[newest_] = point;
+  count_ = std::min(count_ + 1, kTrail);
+}
 
 DragonSpine::Place DragonSpine::PlaceAt(float distance) const {
-  if (trail_.empty()) return {};
+  if (Count() == 0) return {};
   float left = distance;
-  for (std::size_t i = 1; i < trail_.size(); ++i) {
-    const Vec3 ahead = trail_[i - 1], behind = trail_[i];
+  for (std::size_t i = 1; i < Count(); ++i) {
+    const Vec3 ahead = Point(i - 1), behind = Point(i);
     const float step = glm::distance(ahead, behind);
     if (step <= 0) continue;
     const Vec3 along = (ahead - behind) / step;
@@ -39,29 +49,29 @@ DragonSpine::Place DragonSpine::PlaceAt(float distance) const {
   }
   // Past the flown way the body goes on straight, the way the last stretch pointed.
   Vec3 along(1, 0, 0);
-  for (std::size_t i = trail_.size() - 1; i > 0; --i) {
-    const Vec3 step = trail_[i - 1] - trail_[i];
+  for (std::size_t i = Count() - 1; i > 0; --i) {
+    const Vec3 step = Point(i - 1) - Point(i);
     if (glm::length(step) > 1e-5f) {
       along = glm::normalize(step);
       break;
     }
   }
-  return {trail_.back() - along * left, glm::degrees(std::atan2(along.y, along.x))};
+  return {Point(Count() - 1) - along * left, glm::degrees(std::atan2(along.y, along.x))};
 }
 
 void DragonSpine::OnLateUpdate() {
   const Vec3 head = node().position();
-  if (trail_.empty() || glm::distance(head, trail_.front()) > jump) {
+  if (Count() == 0 || glm::distance(head, Point(0)) > jump) {
     Straighten();
-  } else if (glm::distance(head, trail_.front()) > spacing * 0.1f) {
-    trail_.push_front(head);
+  } else if (glm::distance(head, Point(0)) > spacing * 0.1f) {
+    Push(head);
     // What lies beyond the tail is no longer needed.
     const float reach = spacing * static_cast<float>(segments_.size() + 2);
     float length = 0;
-    for (std::size_t i = 1; i < trail_.size(); ++i) {
-      length += glm::distance(trail_[i - 1], trail_[i]);
+    for (std::size_t i = 1; i < Count(); ++i) {
+      length += glm::distance(Point(i - 1), Point(i));
       if (length > reach) {
-        trail_.resize(i + 1);
+        count_ = i + 1;
         break;
       }
     }

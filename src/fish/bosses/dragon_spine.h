@@ -2,7 +2,8 @@
 // the whole body winds along the head's flight. A head that freezes holds the body where it is.
 #pragma once
 
-#include <deque>
+#include <array>
+#include <cstddef>
 #include <vector>
 
 #include "base/math.h"
@@ -38,8 +39,15 @@ class DragonSpine : public Component {
   void OnLateUpdate() override;
   void Follow();
 
-  /// Newest first, in the parent's frame.
-  std::deque<Vec3> trail_;
+  /// The flown way, newest first, in the parent's frame: a ring that forgets its oldest points, so that a flight
+  /// allocates nothing. It holds ten points for each segment's spacing and more.
+  static constexpr std::size_t kTrail = 512;
+  std::size_t Count() const { return count_; }
+  const Vec3& Point(std::size_t age) const { return trail_[(newest_ + kTrail - age) % kTrail]; }
+  void Push(const Vec3& point);
+
+  std::array<Vec3, kTrail> trail_{};
+  std::size_t newest_ = 0, count_ = 0;
   std::vector<Ref<Node>> segments_;
 };
 
