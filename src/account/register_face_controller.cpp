@@ -55,7 +55,8 @@ void RegisterFaceController::Register(const std::string& name) {
       .RegisterOpenProviderMobile(name, id, "Facebook", email, token)
       .WhenDone(this, [this](const WebCall& call) {
         HideWaiting();
-        if (!call.error().empty()) return;
+        // A lost answer and a wordless refusal both say that the game could not reach its server; the form stays.
+        if (!call.error().empty()) return ShowPopupOneBtn(Tr("key_error_open_game_slot"));
         const WebAnswer<> answer = call.Answer();
         if (answer.Result != 1) {
           return ShowPopupOneBtn(answer.Message.empty() ? Tr("key_error_open_game_slot") : answer.Message);
