@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/content/script.h"
+#include "engine/tween/transition.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
 
@@ -56,14 +57,14 @@ void GamePopupLayer::Open(Node& popup) {
   KillTweens(box);
   if (style_.motion == PopupLayerStyle::Motion::ScaleFade) {
     box.SetScale(kScaleFrom);
-    ScaleTo(box, 1, style_.showSeconds).Eased(Ease::OutCirc);
+    ScaleTo(box, 1, style_.showSeconds).Eased(Ease::OutCirc).Id(kTransitionTween);
   } else {
     const Vec3 rest = Rest(box);
     box.SetPosition(rest - Vec3(0, kSlideFrom, 0));
-    MoveTo(box, rest, style_.showSeconds).Eased(Ease::OutCubic);
+    MoveTo(box, rest, style_.showSeconds).Eased(Ease::OutCubic).Id(kTransitionTween);
   }
   popup.SetOpacity(0);
-  FadeTo(popup, 1, style_.showSeconds).Eased(Ease::OutCirc);
+  FadeTo(popup, 1, style_.showSeconds).Eased(Ease::OutCirc).Id(kTransitionTween);
   UpdateDim();
 }
 
@@ -77,11 +78,11 @@ void GamePopupLayer::Close() {
   SetTouchable(popup, false);
   Node& box = *Box(popup);
   if (style_.motion == PopupLayerStyle::Motion::ScaleFade) {
-    ScaleTo(box, kScaleFrom, style_.hideSeconds).Eased(Ease::InBack);
+    ScaleTo(box, kScaleFrom, style_.hideSeconds).Eased(Ease::InBack).Id(kTransitionTween);
   } else {
-    MoveTo(box, Rest(box) - Vec3(0, kSlideFrom, 0), style_.hideSeconds).Eased(Ease::InCubic);
+    MoveTo(box, Rest(box) - Vec3(0, kSlideFrom, 0), style_.hideSeconds).Eased(Ease::InCubic).Id(kTransitionTween);
   }
-  FadeTo(popup, 0, style_.hideSeconds).Eased(Ease::InBack);
+  FadeTo(popup, 0, style_.hideSeconds).Eased(Ease::InBack).Id(kTransitionTween);
   FinishClosing();
   closing_ = popup;
   After(style_.hideSeconds, [this] { PutAwayClosing(); }, kCloseTask);
