@@ -1,5 +1,7 @@
 #include "lobby/commerce/iap/iap_controller.h"
 
+#include <algorithm>
+
 #include "account/user_model.h"
 #include "base/coin_text.h"
 #include "boot/tracking.h"
@@ -26,6 +28,8 @@ void IAPView::Draw(const std::map<int, JSONGoogleIapItem>& packs) {
     const JSONGoogleIapItem& pack = *shown[i];
     row.SetName("_pack" + std::to_string(i));
     SetText(row, "_txtGold", GoldToStringWithComma(pack.Gold));
+    // The packs come cheapest first; each dearer one shows a bigger heap, up to the chest.
+    SetPicture(row, "_pile", fmt::format("coin_pack_{}", std::min<std::size_t>(i, 5)));
     SetVisible(row, "_bonus", pack.PercentBonus > 0);
     SetText(row, "_bonus/_txt", "+" + std::to_string(pack.PercentBonus) + "%");
     SetText(row, "_btnBuy", fmt::format("US$ {:.2f}", pack.Amount));
