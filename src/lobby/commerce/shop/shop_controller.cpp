@@ -80,7 +80,10 @@ void ShopController::TapTabType(const std::string& name) {
   model_.currentTab = name;
   const std::vector<JSONSHOP_ItemInfoData> offers = model_.OffersOf(name);
   model_.idItemViewDetailCurent = offers.empty() ? 0 : offers.front().ID;
-  if (ShopView* view = Loaded()) view->ShowPage(offers);
+  if (ShopView* view = Loaded()) {
+    view->MarkTab(name);
+    view->ShowPage(offers);
+  }
 }
 
 void ShopController::UpdateRightPanel(std::optional<int> itemId) {

@@ -2,6 +2,7 @@
 
 #include "base/coin_text.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/toggle.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
 #include "framework/loading/web_picture.h"
@@ -163,6 +164,12 @@ void ShopView::OnHidden() {
   order_.clear();
   listTab_.clear();
   content_ = template_ = tabBar_ = tabTemplate_ = bag_ = nullptr;
+}
+
+void ShopView::MarkTab(const std::string& name) {
+  for (auto& [tabName, tab] : listTab_) {
+    if (Ref<Toggle> toggle = tab ? tab->Get<Toggle>() : nullptr) toggle->SetOnSilently(tabName == name);
+  }
 }
 
 void ShopView::RebuildTabs(const ShopModel& model) {

@@ -34,6 +34,8 @@ class ShopView : public PopupView {
 
   void RebuildTabs(const ShopModel& model);
   void ShowPage(const std::vector<JSONSHOP_ItemInfoData>& offers);
+  /// Shows the tab of that name pressed, and the others not.
+  void MarkTab(const std::string& name);
   void SelectItem(int itemId);
   void FillDetail(const JSONSHOP_ItemInfoData& offer);
   void ShowCoin(double coin);
