@@ -27,7 +27,7 @@ void FriendsView::Bind(Node& popup) {
   _listLeftTab.clear();
   if (popup.Find("_btnTapAny")) NotifyOnTap(popup, "_btnTapAny", KeyAction::Friends_HidePopup);
   if (popup.Find("_btnHome")) NotifyOnTap(popup, "_btnHome", KeyAction::Friends_HidePopup);
-  _txtMessageNoHaveFriend = popup.Find("_bg/_txtNoData");
+  _txtMessageNoHaveFriend = popup.Find("_txtNoData");
   _transParentItem = popup.Find(kRows);
   _itemTemplate =
       _transParentItem && _transParentItem->ChildCount() > 0 ? Ref<Node>(_transParentItem->Child(0)) : nullptr;

@@ -13,7 +13,7 @@ FriendsPopupRequestedView::FriendsPopupRequestedView() : PopupView(KeyResLobby::
 void FriendsPopupRequestedView::Bind(Node& popup) {
   if (popup.Find("_btnClose")) NotifyOnTap(popup, "_btnClose", KeyAction::FriendsPopupRequested_HidePopup);
   if (popup.Find("_bg/_txtHeader")) SetTextKey(popup, "_bg/_txtHeader", "key_friendrequest_title");
-  _txtMessageNoHaveFriend = popup.Find("_bg/_txtNoData");
+  _txtMessageNoHaveFriend = popup.Find("_txtNoData");
   _transParentItem = popup.Find("_Scroll View/_Viewport/_Content");
   _itemTemplate =
       _transParentItem && _transParentItem->ChildCount() > 0 ? Ref<Node>(_transParentItem->Child(0)) : nullptr;
