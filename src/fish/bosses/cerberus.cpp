@@ -108,14 +108,18 @@ Vec3 Cerberus::AnglesOf(Turn turn, bool topView, bool fromLeft) {
 }
 
 void Cerberus::OnEnabled() {
-  Stop(kChoreography);
-  Start(PlayCerberusAnim(), kChoreography);
+  // Its visit starts once it stands in the room, registered and told its side; enabled again later, it starts anew.
+  if (startedUp_) {
+    Stop(kChoreography);
+    Start(PlayCerberusAnim(), kChoreography);
+  }
   EnableInRoom();
 }
 
 void Cerberus::OnStarted() { Start(StartUp(), "StartUp"); }
 
 Task Cerberus::StartUp() {
+  startedUp_ = true;
   topView_ = BossWalk::IsTopView();
   stations_ = StationsOf(topView_);
   if (topView_) node().SetScale(0.7f * BossWalk::FigureScale());

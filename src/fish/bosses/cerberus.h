@@ -106,6 +106,7 @@ class Cerberus : public BaseBoss {
   Stations stations_;
   bool topView_ = false;
   bool dead_ = false;
+  bool startedUp_ = false;
   Ref<Animator> anim;
   std::vector<Ref<MeshView>> meshRend;
   std::vector<Color> defaultColor;

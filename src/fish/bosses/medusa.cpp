@@ -68,12 +68,17 @@ Medusa::Stations Medusa::StationsOf(bool topView, float xLeft, float xRight) {
 
 void Medusa::OnEnabled() {
   EnableInRoom();
-  Start(PlayMedusaAnim(), kChoreography);
+  // Her visit starts once she stands in the room, registered and told her side; enabled again later, it starts anew.
+  if (startedUp_) {
+    Stop(kChoreography);
+    Start(PlayMedusaAnim(), kChoreography);
+  }
 }
 
 void Medusa::OnStarted() { Start(StartUp(), "StartUp"); }
 
 Task Medusa::StartUp() {
+  startedUp_ = true;
   topView_ = BossWalk::IsTopView();
   const Ref<Node> look = node().Find("Look");
   bowTransform = node().FindNamed("Bow");

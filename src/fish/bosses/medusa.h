@@ -114,6 +114,7 @@ class Medusa : public BaseBoss {
   Stations stations_;
   bool topView_ = false;
   bool dead_ = false;
+  bool startedUp_ = false;
   Ref<Node> bowTransform, leftEyeTransform, rightEyeTransform, auraPosition;
   Ref<Animator> anim;
   Ref<Node> aura_, leftLaser_, rightLaser_;
