@@ -98,7 +98,8 @@ PopupMiniGameController::PopupMiniGameController()
         .Then<JSONMiniGameInfoDetail>(this, [this](const auto& answer) {
           HideWaiting();
           if (!answer.error.empty() && answer.Result == 0) return ShowPopupOneBtn(Tr("key_disconnected_from_network"));
-          if (answer.Result != 1) return ShowPopupOneBtn(answer.Message);
+          if (answer.Result != 1)
+            return ShowPopupOneBtn(answer.Message.empty() ? Tr("key_unknows_error") : answer.Message);
           if (answer.Data.link.empty()) return;
           Start(
               [link = answer.Data.link]() -> Task {
