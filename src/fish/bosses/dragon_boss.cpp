@@ -67,7 +67,17 @@ float DragonBoss::TurnOf(StartFrom from) {
   return 45;
 }
 
-void DragonBoss::SetRotate() { node().SetEuler(Vec3(0, 0, TurnOf(current_))); }
+void DragonBoss::SetRotate() {
+  const float turn = TurnOf(current_);
+  const bool leftwards = current_ == BOTTOM_RIGHT || current_ == UPPER_RIGHT;
+  // Seen from the side, a dragon turned past the upright would fly on its back: one that flies leftwards turns
+  // round its own up axis as well, so that its back stays up. Seen from above, its back faces the camera either way.
+  if (leftwards && View() != EnumViewMode::View2D) {
+    node().SetRotation(AngleAxis(turn + 180, kForward) * AngleAxis(180, kUp));
+  } else {
+    node().SetRotation(AngleAxis(turn, kForward));
+  }
+}
 
 void DragonBoss::OnEnabled() { LightShadow(false); }
 

@@ -87,7 +87,11 @@ TEST_P(DragonVisit, FliesFourPassesAfterItsBannerAndLeavesTheRoomAsItWas) {
     world.Run(pass == 0 ? 1.1 : 17);
     ASSERT_TRUE(Dragon());
     EXPECT_EQ(Dragon()->currentStart(), expected[pass]) << pass;
-    EXPECT_NEAR(Dragon()->node().euler().z, std::fmod(DragonBoss::TurnOf(expected[pass]) + 360, 360), 0.01f);
+    // Turned toward the corner's way across the sea; seen from the side, with its back up.
+    const Quat turn = Dragon()->node().rotation();
+    const Vec3 way = AngleAxis(DragonBoss::TurnOf(expected[pass]), kForward) * Vec3(1, 0, 0);
+    EXPECT_GT(glm::dot(turn * Vec3(1, 0, 0), way), 0.999f) << pass;
+    if (view() != EnumViewMode::View2D) EXPECT_GT((turn * Vec3(0, 1, 0)).y, 0.5f) << pass;
   }
   // Halfway through the last pass it crosses the middle, and a bullet on any part of its body hits the dragon.
   world.Run(8.4);
