@@ -125,6 +125,25 @@ void Appear(const BossKind& kind, int id, bool fromLeft) {
   }
 }
 
+/// While a boss is announced every tween and every fish's way runs four times as fast for five seconds of real time,
+/// so that the sea clears for it. The table holds the rush: a room that goes takes it with it.
+class BossRush : public Component {
+ public:
+  void Run() {
+    SetTweenTimeScale(BossSpawner::kRushSpeed);
+    Stop("rush");
+    Start(
+        []() -> Task {
+          co_await RealSeconds(BossSpawner::kArrivalDelay);
+          SetTweenTimeScale(1);
+        },
+        "rush");
+  }
+
+ private:
+  void OnDisabled() override { SetTweenTimeScale(1); }
+};
+
 }  // namespace
 
 const BossKind* FindBossKind(int kind, bool cc2d) {
@@ -141,6 +160,7 @@ void dealAddBossFishInfo(const CMD_S_BossFishTrace& boss) {
   if (!table) return;
   const BossKind* kind = FindBossKind(boss.bossType, table->viewMode == EnumViewMode::ViewCC2D);
   if (!kind || boss.bossID == 0) return;
+  table->node().GetOrAdd<BossRush>().Run();
   const int id = boss.bossID;
   const bool fromLeft = boss.pathID != BOSS_BEGIN_RIGHT_SIDE;
   // The god of wealth keeps the small fish that come while he is announced, for his rain of gold bars.

@@ -10,8 +10,9 @@ class BaseBoss;
 
 namespace BossSpawner {
 
-/// Seconds between the server's notice and the boss's entry.
+/// Seconds between the server's notice and the boss's entry, while the fish on the sea hurry away this much faster.
 inline constexpr double kArrivalDelay = 5;
+inline constexpr float kRushSpeed = 4;
 
 void dealAddBossFishInfo(const CMD_S_BossFishTrace& boss);
 void dealBossFishDie(const CMD_S_BossFishDie& death);

@@ -5,6 +5,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tween.h"
 
 namespace ZUVI {
 
@@ -32,7 +33,8 @@ void FishMover::Reset() {
 
 void FishMover::OnUpdate() {
   if (!path_ || paused_) return;
-  const float step = DeltaTime();
+  // A fish's way runs with the tweens: faster while the sea clears for a boss.
+  const float step = DeltaTime() * TweenTimeScale();
   if (delay_ > 0) {
     delay_ -= step;
     return;
