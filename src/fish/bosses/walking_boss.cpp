@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "fish/bosses/boss_spawner.h"
+#include "fish/bosses/boss_walk.h"
 #include "fish/objects/base_object.h"
 #include "fish/objects/fish_manager.h"
 #include "fish/objects/spawn_manager.h"
@@ -22,13 +23,9 @@ constexpr char kWalk[] = "walk";
 constexpr char kSkillFlag[] = "isPlayingSkill";
 /// Seconds that an attack's stun holds every fish.
 constexpr float kStunSeconds = 10;
-/// The middle of the view from above, where its walk's points are counted from.
-constexpr Vec2 kFlatMiddle{640, 360};
-
-bool ViewFromAbove() {
-  const GameTableUI* table = GameTableUI::Instance();
-  return table && table->viewMode == EnumViewMode::View2D;
-}
+bool ViewFromAbove() { return BossWalk::IsTopView(); }
+/// Seen from above the walkers are a little smaller than their tables say, so that the centaur clears the cannons.
+constexpr float kFlatFigure = 0.8f;
 
 /// The 2D view's moving light is switched off while a boss stands over the floor.
 void LightShadow(bool on) {
@@ -61,12 +58,14 @@ WalkingBoss::Walk WalkingBoss::WalkOf(Design design, bool fromAbove) {
   return walk;
 }
 
-Vec3 WalkingBoss::AnglesOf(Move move, bool fromAbove, bool fromLeft) {
+Vec3 WalkingBoss::AnglesOf(Move move, bool fromLeft) {
   const float side = fromLeft ? 1.0f : -1.0f;
+  // Seen from above a walker lies tilted toward the camera on its way, and leans over the players when it attacks.
+  if (ViewFromAbove()) return move == Move::Attack ? Vec3(-45, 180, 0) : Vec3(0, 90 * side, 45 * side);
   switch (move) {
-    case Move::In: return fromAbove ? Vec3(0, 90 * side, 45 * side) : Vec3(0, 135 * side, 0);
-    case Move::Out: return fromAbove ? Vec3(0, 90 * side, 45 * side) : Vec3(0, 45 * side, 0);
-    case Move::Attack: return fromAbove ? Vec3(-45, 180, 0) : Vec3(0, 180, 0);
+    case Move::In: return Vec3(0, 135 * side, 0);
+    case Move::Out: return Vec3(0, 45 * side, 0);
+    case Move::Attack: return Vec3(0, 180, 0);
   }
   return Vec3(0);
 }
@@ -85,10 +84,7 @@ float WalkingBoss::StayOf(Design design) {
          walk.timeMoveToCenter;
 }
 
-Vec3 WalkingBoss::ScenePoint(Vec3 point) const {
-  if (!fromAbove_) return point;
-  return Vec3(kFlatMiddle + Vec2(point) * kTopViewUnit, point.z * kTopViewUnit);
-}
+Vec3 WalkingBoss::ScenePoint(Vec3 point) const { return BossWalk::Place(point); }
 
 void WalkingBoss::OnCreated() {
   fromAbove_ = ViewFromAbove();
@@ -101,7 +97,7 @@ void WalkingBoss::OnEnabled() {
   node().SetPosition(ScenePoint(moveFromLeft ? walk_.posOutLeft : walk_.posOutRight));
   hasComeBack = false;
   gone_ = false;
-  if (fromAbove_ && walk_.scale > 0) node().SetScale(walk_.scale * kTopViewUnit);
+  if (fromAbove_ && walk_.scale > 0) node().SetScale(walk_.scale * kFlatFigure * BossWalk::kTopViewFigure);
   Start(PlayWalk(), kWalk);
   // The start runs once, a frame later, when the spawner has given the side.
   if (!readColors_) {
@@ -131,7 +127,7 @@ Task WalkingBoss::PlayWalk() {
 
 Task WalkingBoss::WalkTo(Move move, Vec3 target, float seconds) {
   co_await Turn(move);
-  ZUVI::MoveTo(node(), ScenePoint(target), seconds).Eased(Ease::Linear).Id("walk").OwnedBy(this);
+  BossWalk::WalkTo(node(), target, seconds).OwnedBy(this);
   if (move == Move::Out) {
     hasComeBack = true;
     moveFromLeft = !moveFromLeft;
@@ -140,13 +136,9 @@ Task WalkingBoss::WalkTo(Move move, Vec3 target, float seconds) {
 }
 
 Task WalkingBoss::Turn(Move move) {
-  const Vec3 angles = AnglesOf(move, fromAbove_, moveFromLeft);
-  if (!walk_.tweenTurns) {
-    node().SetEuler(angles);
-    co_return;
-  }
-  RotateTo(node(), angles, timeRotate).Eased(Ease::InOutQuad).OwnedBy(this);
-  co_await Seconds(timeRotate);
+  const float seconds = walk_.tweenTurns ? timeRotate : 0;
+  BossWalk::TurnTo(node(), AnglesOf(move, moveFromLeft), seconds).OwnedBy(this);
+  if (seconds > 0) co_await Seconds(seconds);
 }
 
 Animator* WalkingBoss::Anim() const {
@@ -168,7 +160,7 @@ Node* WalkingBoss::MakeEffect(const std::string& prefab, Vec3 at, Vec3 angles, b
   Node& effect = made->Instantiate(*node().parent());
   effect.SetPosition(ScenePoint(at));
   effect.SetEuler(angles);
-  if (fromAbove_) effect.SetScale(kTopViewUnit * (walk_.scale > 0 ? walk_.scale : 1));
+  effect.SetScale(BossWalk::FigureScale() * (walk_.scale > 0 ? walk_.scale * kFlatFigure : 1));
   effect.SetActive(!hidden);
   effects_.emplace_back(&effect);
   return &effect;
@@ -217,7 +209,7 @@ void WalkingBoss::SetDead() {
   dead_ = true;
   StopAllTasks();
   CancelAllCalls();
-  KillTweens({&node(), "walk"});
+  BossWalk::StopWalking(node());
   PlayState("Die");
   OnDeath();
   Start(Blink(), "blink");
@@ -230,7 +222,7 @@ void WalkingBoss::OnDisabled() {
   if (gone_) return;
   gone_ = true;
   LightShadow(true);
-  KillTweens({&node(), "walk"});
+  BossWalk::StopWalking(node());
   OnGone();
   for (const Ref<Node>& effect : effects_) {
     if (effect) effect->Destroy();
@@ -268,7 +260,7 @@ Task Centaur::Attack() {
     if (!skill_ || skill_->active()) return;
     skill_->SetActive(true);
     if (const Ref<Animator> play = skill_->Get<Animator>()) play->Play("Default");
-    PunchPosition(node(), Vec3(0.15f, 0, 0) * (fromAbove() ? kTopViewUnit : 1), 1.5f, 8).OwnedBy(this);
+    PunchPosition(node(), Vec3(0.15f, 0, 0) * (fromAbove() ? BossWalk::kTopViewStep : 1), 1.5f, 8).OwnedBy(this);
   });
   After(1.5, [] { StunAllFish(); });
   After(4, [this] {
@@ -310,7 +302,7 @@ Task TienNu::Attack() {
   });
   After(7.5, [] { StunAllFish(); });
   After(9, [this] {
-    RotateTo(node(), AnglesOf(Move::Out, fromAbove(), moveFromLeft), timeRotate).OwnedBy(this);
+    BossWalk::TurnTo(node(), AnglesOf(Move::Out, moveFromLeft), timeRotate).OwnedBy(this);
     if (Animator* anim = Anim()) anim->SetSpeed(1);
     SetFlag(kSkillFlag, false);
     After(0.75, [this] {
@@ -373,7 +365,7 @@ Task ThanTai::Rain() {
   co_await NextFrame();
   if (skill_) skill_->SetActive(true);
   const int waves = i_ % 2 == 0 ? 3 : 4;
-  const float unit = fromAbove() ? kTopViewUnit : 1;
+  const float unit = fromAbove() ? BossWalk::kTopViewStep : 1;
   for (int wave = 0; wave < waves; ++wave) {
     const int bars = wave % 2 == 0 ? 3 : 4;
     for (int k = 0; k < bars; ++k) {

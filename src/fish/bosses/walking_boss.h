@@ -20,8 +20,8 @@ class Node;
 class WalkingBoss : public BaseBoss {
  public:
   enum class Design { Centaur, TienNu, ThanTai };
-  /// The walk's points, in world units of the 3D view (the view from above counts units of `kTopViewUnit` pixels
-  /// from the middle of the screen), its size and its times.
+  /// The walk's points, in world units of the 3D view (the view from above counts them as `BossWalk::Place` does),
+  /// its size and its times.
   struct Walk {
     Vec3 posCenter, posInLeft, posInRight, posOutLeft, posOutRight;
     /// Seen from above; 0 keeps the size the boss was made at.
@@ -32,8 +32,8 @@ class WalkingBoss : public BaseBoss {
   };
   static Walk WalkOf(Design design, bool fromAbove);
   enum class Move { In, Out, Attack };
-  /// The Euler angles of a move, by the side that the boss stands on as the move starts.
-  static Vec3 AnglesOf(Move move, bool fromAbove, bool fromLeft);
+  /// The Euler angles of a move in the current view, by the side that the boss stands on as the move starts.
+  static Vec3 AnglesOf(Move move, bool fromLeft);
   /// Where a walk-out goes: the inner point of the far side the first time, its outer point the second.
   static Vec3 WalkOutTarget(const Walk& walk, bool fromLeft, bool hasComeBack);
   /// Seconds from the start of the walk to the boss's removal when nobody kills it: 71, 81 and 65.

@@ -15,12 +15,12 @@ class GoldBar : public Component {
   /// The flight takes 1 / 1.1 s of game time; the swim away ten seconds.
   static constexpr float kFlightRate = 1.1f;
   static constexpr float kSwimSeconds = 10;
-  /// The bar's size seen from above, in mesh units.
-  static constexpr float kTopScale = 1.4f;
+  /// The bar's size seen from above, as a share of a boss figure's.
+  static constexpr float kTopScale = 0.8f;
   /// Seen from above the swim ends beyond the screen's sides.
   static constexpr float kFlatLeftExit = -160, kFlatRightExit = 1280 + 160;
 
-  /// From where it stands now to `endPos`; `flat` in the view from above, whose units are pixels.
+  /// From where it stands now to `endPos`; `flat` in the view from above, whose units are pixels (a boss's step).
   void Fly(Vec3 endPos, bool flat);
   bool flying() const { return flight_.has_value(); }
 

@@ -6,6 +6,7 @@
 #include "engine/content/resources.h"
 #include "engine/scene/node.h"
 #include "engine/tween/path.h"
+#include "fish/bosses/boss_walk.h"
 #include "fish/objects/base_object.h"
 #include "fish/objects/fish_manager.h"
 #include "fish/objects/fish_mover.h"
@@ -75,7 +76,7 @@ BaseObject* SpawnManager::SpawnGoldBar(Vec3 startPos, Vec3 endPos) {
   const EnumViewMode view = ViewNow();
   Node& bar = made->Instantiate(node());
   bar.SetPosition(startPos);
-  if (view == EnumViewMode::View2D) bar.SetScale(kTopViewUnit * GoldBar::kTopScale);
+  if (view == EnumViewMode::View2D) bar.SetScale(BossWalk::kTopViewFigure * GoldBar::kTopScale);
   BaseObject& fish = bar.GetOrAdd<BaseObject>();
   bar.GetOrAdd<FishMover>();
   fish.Load(id, kind, false, -1);
@@ -89,7 +90,7 @@ BaseObject* SpawnManager::SpawnGoldBar(Vec3 startPos, Vec3 endPos) {
 void GoldBar::Fly(Vec3 endPos, bool flat) {
   const Vec3 p = node().position();
   const Vec3 e = endPos;
-  const float unit = flat ? kTopViewUnit : 1;
+  const float unit = flat ? BossWalk::kTopViewStep : 1;
   const float zm = (e.z + p.z) / 2;
   rightToLeft_ = e.x < p.x;
   flat_ = flat;
@@ -122,7 +123,7 @@ void GoldBar::SwimAway() {
   Vec3 q1, q2;
   if (flat_) {
     // Seen from above the way out ends past the side of the screen.
-    const float u = kTopViewUnit, out = rightToLeft_ ? kFlatRightExit : kFlatLeftExit;
+    const float u = BossWalk::kTopViewStep, out = rightToLeft_ ? kFlatRightExit : kFlatLeftExit;
     q1 = rightToLeft_ ? Vec3(x + 2 * u, y + u, z - u) : Vec3(x - 2 * u, y - u, z + u);
     q2 = rightToLeft_ ? Vec3(out, y - u, z + 0.5f * u) : Vec3(out, y + u, z - 0.5f * u);
   } else {

@@ -5,6 +5,8 @@
 #include "engine/render/mesh_view.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
+#include "engine/tween/tween.h"
+#include "fish/bosses/boss_walk.h"
 #include "fish/bosses/walking_boss.h"
 #include "fish/objects/base_object.h"
 #include "fish/objects/fish_manager.h"
@@ -23,7 +25,6 @@ namespace {
 
 constexpr std::int32_t kMe = 702;
 using Design = WalkingBoss::Design;
-using Move = WalkingBoss::Move;
 
 TEST(WalkingBossTables, EachBossWalksItsOwnPointsAndTimes) {
   EXPECT_EQ(WalkingBoss::StayOf(Design::Centaur), 71);
@@ -42,13 +43,11 @@ TEST(WalkingBossTables, EachBossWalksItsOwnPointsAndTimes) {
   // From the left the first walk-out ends at the right's inner point, the second at the left's outer one.
   EXPECT_EQ(WalkingBoss::WalkOutTarget(centaur, true, false), centaur.posInRight);
   EXPECT_EQ(WalkingBoss::WalkOutTarget(centaur, false, true), centaur.posOutLeft);
-  // move, from above, from the left -> angles
-  const std::tuple<Move, bool, bool, Vec3> turns[] = {
-      {Move::In, false, true, {0, 135, 0}},      {Move::In, false, false, {0, -135, 0}},
-      {Move::Out, false, true, {0, 45, 0}},      {Move::Out, true, false, {0, -90, -45}},
-      {Move::Attack, true, true, {-45, 180, 0}}, {Move::Attack, false, false, {0, 180, 0}}};
-  for (const auto& [move, above, left, angles] : turns)
-    EXPECT_EQ(WalkingBoss::AnglesOf(move, above, left), angles) << int(move) << above << left;
+  // In the 3D view: by the move and the side the boss stands on.
+  EXPECT_EQ(WalkingBoss::AnglesOf(WalkingBoss::Move::In, true), Vec3(0, 135, 0));
+  EXPECT_EQ(WalkingBoss::AnglesOf(WalkingBoss::Move::In, false), Vec3(0, -135, 0));
+  EXPECT_EQ(WalkingBoss::AnglesOf(WalkingBoss::Move::Out, false), Vec3(0, -45, 0));
+  EXPECT_EQ(WalkingBoss::AnglesOf(WalkingBoss::Move::Attack, true), Vec3(0, 180, 0));
   EXPECT_EQ(ThanTai::BarEnd(Vec3(1, 1, 3), 0, 1), Vec3(3, 1.5f, 3));
   EXPECT_EQ(ThanTai::BarEnd(Vec3(1, 1, 3), 1, 1), Vec3(-1, 0.5f, 3));
   EXPECT_EQ(ThanTai::BarEnd(Vec3(0), 3, 10), Vec3(-20, 5, 0));
@@ -99,7 +98,7 @@ TEST_F(Walkers, EveryWalkerRunsItsWholeStayInBothViewsAndLeavesTheRoomAsItWas) {
     EXPECT_TRUE(SpawnManager::current()->isPlayingBoss);
     EXPECT_EQ(SoundManager::Instance().GetBGMVolume(), 1);
     const WalkingBoss::Walk& walk = Boss()->walk();
-    const float unit = flat ? kTopViewUnit : 1;
+    const float unit = flat ? BossWalk::kTopViewStep : 1;
     EXPECT_NEAR(Boss()->node().position().x, Boss()->ScenePoint(walk.posOutLeft).x, unit / 2)
         << "it enters from the left";
     world.Run(stunAt > 0 ? stunAt - 0.3f : 13);
@@ -129,6 +128,18 @@ TEST_F(Walkers, EveryWalkerRunsItsWholeStayInBothViewsAndLeavesTheRoomAsItWas) {
     world.Run(3);
     EXPECT_FALSE(TableBackground::Instance()->isBackgroundDark) << "the sea is light again";
   }
+}
+
+TEST_F(Walkers, TheSeaClearsFourTimesAsFastWhileABossIsAnnouncedAndNotAfterTheRoomHasGone) {
+  sink().dealAddBossFishInfo({.bossType = FISH_BOSS_KIND_102, .bossID = 905});
+  EXPECT_EQ(TweenTimeScale(), 4);
+  world.Run(5.1);
+  EXPECT_EQ(TweenTimeScale(), 1);
+  sink().dealAddBossFishInfo({.bossType = FISH_BOSS_KIND_59, .bossID = 906});
+  world.Run(1);
+  Service<Scenes>().Load(GameTableUI::kSceneCC);
+  world.Run(0.3);
+  EXPECT_EQ(TweenTimeScale(), 1) << "a room left during the rush leaves no rush behind";
 }
 
 TEST_F(Walkers, AFairyKilledMidAttackFallsAtHerDeathPointBlinksRedAndLightsTheSea) {
