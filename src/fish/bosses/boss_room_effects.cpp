@@ -89,21 +89,11 @@ void BossRoomEffects::SetPlayerToStone(bool toBottom, bool isStone) {
   After(kStoneSeconds, [this, toBottom] { SetPlayerToStone(toBottom, false); }, task);
 }
 
-void BossRoomEffects::SetAllFishBurn() {
-  for (BaseObject* fish : FishManager::Instance().Living()) {
-    if (static_cast<int>(fish->kind()) <= 31 && !fish->IsBurning()) fish->Burn(true);
-  }
-}
+void BossRoomEffects::SetAllFishBurn() { FishManager::Instance().SetAllFishBurnAnimation(true); }
 
 void BossRoomEffects::handleRemoveBurnAllFish(float delay) {
   Stop("burn");
-  After(
-      delay,
-      [] {
-        for (BaseObject* fish : FishManager::Instance().Living()) fish->Burn(false);
-        Notify(KeyAction::DuvEzSkill_RemoveAllBurns);
-      },
-      "burn");
+  After(delay, [] { FishManager::Instance().SetAllFishBurnAnimation(false); }, "burn");
 }
 
 void BossRoomEffects::ShakeEffect(float seconds) {

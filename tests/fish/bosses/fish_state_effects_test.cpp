@@ -115,6 +115,8 @@ TEST_F(FishStates, IceCoversAFrozenSpriteAndTheDebuffEndLeavesStonesAlone) {
   Fish(30).Burn(true);
   EXPECT_FALSE(Fish(30).IsBurning()) << "a frozen fish does not catch fire";
 
+  if (const char* folder = std::getenv("ZUVI_SHOTS"))
+    client.window().Capture(world).Save(std::string(folder) + "/fish-ice-and-stars-cc.png");
   Notify(KeyAction::DuvEzSkill_RemoveAllDebuff);
   EXPECT_EQ(states.ShownCount(FishState::Freeze), 0);
   EXPECT_EQ(states.ShownCount(FishState::Stun), 0);
