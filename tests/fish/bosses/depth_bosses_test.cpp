@@ -50,9 +50,8 @@ struct DepthBosses : CCRoom, testing::WithParamInterface<const char*> {
   void ExpectTheRoomNormal() {
     EXPECT_FALSE(SpawnManager::current()->isPlayingBoss);
     EXPECT_FALSE(TableBackground::Instance()->isBackgroundDark);
-    EXPECT_FALSE(world.Find("MedusaArrow3D")) << "her arrows go with her";
-    EXPECT_FALSE(world.Find("MedusaLaser"));
-    EXPECT_FALSE(world.Find("CerberusMeteor"));
+    for (const char* made : {"MedusaArrow3D", "MedusaLaser", "MedusaAura", "CerberusMeteor", "CerberusSlam"})
+      EXPECT_FALSE(world.scene().FindNamed(made)) << made << " goes with its boss";
     for (int seat = 0; seat < 6; ++seat) EXPECT_FALSE(BossRoomEffects::Instance()->IsStone(seat)) << seat;
   }
 };
@@ -76,6 +75,7 @@ TEST_P(DepthBosses, TheMedusaFromTheLeftStonesTheFishToHerRightThenTheBottomCann
   EXPECT_FALSE(Stone(2));
   EXPECT_FALSE(medusa->listArrowShot().empty());
   EXPECT_LE(medusa->listArrowShot().size(), 15u);
+  EXPECT_TRUE(world.scene().FindNamed("MedusaArrow3D")) << "her arrows fly free in the sea";
 
   // In the middle her gaze falls on the bottom row of cannons.
   world.Run(17.9);
