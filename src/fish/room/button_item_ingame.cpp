@@ -216,13 +216,14 @@ void ButtonItemIngame::onClickItemIngame(int itemId) {
   --slot->Quantity;
   FillSlots();
   items->currentItemIDSelect = itemId;
+  // Before the target panel opens: with nobody to throw at, it gives the item back and lets the bag be used again.
+  items->CanClickUseItem = false;
   if (entry && IsThrowingItem(TypeItemSuport(entry->Type))) {
     Close();
     items->DisplayPanelSelectTargetUser();
   } else {
     items->SendUserUseItem(itemId);
   }
-  items->CanClickUseItem = false;
 }
 
 ZUVI_SCRIPT(ButtonItemIngame)

@@ -117,6 +117,8 @@ void ItemIngameManager::CallbackSelectTargetUser(int seatNo) {
   if (const GamePlayer* player = table ? table->getPlayerFromSeatNo(seatNo) : nullptr; player && player->IsSeated()) {
     SendUserUseItemWithTarget(currentItemIDSelect, player->UserID);
     currentItemIDSelect = -1;
+    // Until the server answers the throw.
+    CanClickUseItem = false;
   }
   HidePanelSelectTargetUser();
 }
