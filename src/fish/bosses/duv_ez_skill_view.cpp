@@ -18,6 +18,9 @@ namespace {
 
 constexpr const char* kTemplates[] = {"Effect_DebuffBurn", "Effect_PrefabsCCViewIce", "Effect_DebuffStun", ""};
 
+/// The stars' scale in the 3D view for each unit of the fish's breadth, plus one.
+constexpr float kStarsPerUnit = 0.55f;
+
 EnumViewMode ViewMode() {
   const GameTableUI* table = GameTableUI::Instance();
   return table ? table->viewMode : EnumViewMode::ViewCC2D;
@@ -155,8 +158,9 @@ void DuvEzSkillView::DuvEzSkill_StunActive(Node& fish) {
   const BaseObject* object = fish.Peek<BaseObject>();
   const Vec2 screen = object ? PosConverter::ScreenOf(*object) : Vec2(fish.WorldPosition());
   if (ViewMode() == EnumViewMode::View3D) {
-    // Over the fish's head: a twentieth of the screen above its middle, as large as the fish is broad.
-    effect->SetScale(BodyBreadth(fish) + 1);
+    // Over the fish's head: a twentieth of the screen above its middle, growing with the fish's breadth. The stars
+    // are drawn for the flat views' fish; a creature of one unit takes them a little over their own size.
+    effect->SetScale(kStarsPerUnit * (BodyBreadth(fish) + 1));
     effect->SetPosition(Vec3(screen + Vec2(0, kScreenHeight / 20), -4));
   } else {
     // Half its height above its middle; it stands still meanwhile, so the stars are placed once.

@@ -171,6 +171,10 @@ TEST_F(FishStates3D, ABurningSeaPutsFireOnEachFishAndTheIceCoversOnlyTheFrozenOn
   EXPECT_NE(frozen.look.skin, before);
   EXPECT_EQ(other.look.skin, before);
   EXPECT_EQ(frozen.swim.rate(), 0) << "its tail stops";
+  Fish(42).Stun(1);
+  Fish(43).Stun(1);
+  if (const char* folder = std::getenv("ZUVI_SHOTS"))
+    client.window().Capture(world).Save(std::string(folder) + "/fish-ice-and-stars-3d.png");
   world.Run(1.1);
   EXPECT_EQ(frozen.look.skin, before) << "its own skin comes back";
   EXPECT_GT(frozen.swim.rate(), 0);
