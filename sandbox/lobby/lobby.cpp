@@ -54,17 +54,18 @@ class Lobby : public Feature {
       const std::string id = std::to_string(game.id);
       const auto [icon, iconSum] = Picture("lobby/icon_" + id + ".png");
       const auto [wide, wideSum] = Picture("lobby/wide_" + id + ".png");
-      games.push_back(json::Object{{"GameId", id},
-                                   {"FullName", game.title},
-                                   {"TitleGame", game.title},
-                                   {"ImageUrl", icon},
-                                   {"ImageUrlCheckSum", iconSum},
-                                   {"HorizontalImageUrl", wide},
-                                   {"HorizontalImageUrlCheckSum", wideSum},
-                                   {"IsEnable", true},
-                                   {"IsLight", lit_.contains(game.id)},
-                                   {"OrderNo", ++order},
-                                   {"UrlIns", Picture("games/" + game.title + ".html").first}});
+      games.push_back(json::Object{
+          {"GameId", id},
+          {"FullName", game.title},
+          {"TitleGame", game.title},
+          {"ImageUrl", icon},
+          {"ImageUrlCheckSum", iconSum},
+          {"HorizontalImageUrl", wide},
+          {"HorizontalImageUrlCheckSum", wideSum},
+          {"IsEnable", true},
+          {"IsLight", lit_.contains(game.id)},
+          {"OrderNo", ++order},
+          {"UrlIns", unruled_.contains(game.id) ? std::string{} : Picture("games/" + game.title + ".html").first}});
     }
     return games;
   }
@@ -97,6 +98,8 @@ class Lobby : public Feature {
             });
     Command("lobby hide-game ID", "leaves a game out of the game lists",
             [this](Arguments& words) { hidden_.insert(words.Int()); });
+    Command("lobby no-rules ID", "gives a game no rules page, so that it shows its own help",
+            [this](Arguments& words) { unruled_.insert(words.Int()); });
     Command("lobby light-game ID", "gives a game the dragon's jackpot plate",
             [this](Arguments& words) { lit_.insert(words.Int()); });
     Command("lobby jackpot ID GRAND", "fixes a game's grand jackpot", [this](Arguments& words) {
@@ -240,6 +243,7 @@ class Lobby : public Feature {
   std::vector<XarnGameInfo> offered_;
   std::set<int> hidden_;
   std::set<int> lit_;
+  std::set<int> unruled_;
   std::map<int, double> jackpots_;
   std::set<UserId> done_;
   std::string lastSkip_;
