@@ -59,7 +59,8 @@ void PlaceDragon(Node& made, int id, EnumViewMode view) {
   } else {
     // The pearl circles in depth, which the flat seas have too little of.
     if (const Ref<Node> pearl = made.Find("Hit/Pearl")) pearl->SetActive(false);
-    made.SetPosition(Vec3(kScreenWidth / 2, kScreenHeight / 2, 0));
+    // Over the fish: the 2D view's bodies stand deep, the CC2D view has little room before its camera.
+    made.SetPosition(Vec3(kScreenWidth / 2, kScreenHeight / 2, view == EnumViewMode::View2D ? -150.0f : -8.0f));
     made.SetScale(Vec3(kDragonPixels, kDragonPixels, kDragonDepthPixels));
   }
   // The 2D view shows it from above: the look of each part rolls about the dragon's length until its back faces
