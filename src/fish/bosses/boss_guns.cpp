@@ -9,9 +9,9 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "fish/bosses/boss_gun_effects.h"
+#include "fish/bosses/bullet_lightning.h"
 #include "fish/bosses/dragon_bullet.h"
 #include "fish/bosses/effect_spawn.h"
-#include "fish/bosses/lightning_beam.h"
 #include "fish/bosses/skill_bullets.h"
 #include "fish/bosses/skill_manager.h"
 #include "fish/objects/base_object.h"
@@ -84,14 +84,17 @@ void BossGuns::RemoveSpecialGun(int seatNo, int type) {
   if (seats_[seatNo].gunType == type) SetGun(seatNo, 0);
 }
 
-LightningBeam& BossGuns::LightningOf(int seatNo) {
-  Ref<LightningBeam>& beam = beams_.at(seatNo);
+BulletLightning& BossGuns::LightningOf(int seatNo) {
+  Ref<BulletLightning>& beam = beams_.at(seatNo);
   if (!beam) {
     Node* made = SpawnEffect("bulletLightning");
     if (!made) made = &EffectLayer().AddChild("bulletLightning");
-    beam = &made->GetOrAdd<LightningBeam>();
-    beam->seatNo = seatNo;
-    beam->mine = seatNo == BattleManager::Instance().MySeatNo;
+    beam = &made->GetOrAdd<BulletLightning>();
+    if (seatNo == BattleManager::Instance().MySeatNo) {
+      beam->InitForIsMe(seatNo);
+    } else {
+      beam->InitForOrtherUser(seatNo, -1);
+    }
     made->SetActive(false);
   }
   return *beam;
@@ -100,7 +103,7 @@ LightningBeam& BossGuns::LightningOf(int seatNo) {
 void BossGuns::ShowLightningShot(int seatNo, int fishId) {
   if (!ValidSeat(seatNo)) return;
   SetGun(seatNo, GUN_SKILL_LIGHTNING);
-  LightningOf(seatNo).Target(fishId, false);
+  LightningOf(seatNo).InitForOrtherUser(seatNo, fishId);
 }
 
 void BossGuns::ClearSeat(int seatNo) {
@@ -210,7 +213,7 @@ void BossGuns::DrawShot(const CMD_C_Skill_UserFire& shot, bool mine) {
     return;
   }
   if (shot.skillKind == GUN_SKILL_LIGHTNING) {
-    LightningOf(seatNo).Target(static_cast<int>(shot.angle), true);
+    LightningOf(seatNo).SetFishTarget(static_cast<int>(shot.angle), true);
     return;
   }
   if (shot.skillKind != GUN_SKILL_MEDUSA && shot.skillKind != GUN_SKILL_POSEIDON) return;

@@ -14,7 +14,7 @@
 namespace ZUVI {
 
 class GamePlayer;
-class LightningBeam;
+class BulletLightning;
 
 class BossGuns : public Component {
  public:
@@ -64,7 +64,7 @@ class BossGuns : public Component {
   /// Another seat's shot of the lightning gun at a fish: its beam goes there.
   void ShowLightningShot(int seatNo, int fishId);
   /// The seat's lightning beam, made on first use.
-  LightningBeam& LightningOf(int seatNo);
+  BulletLightning& LightningOf(int seatNo);
   /// The next id of an own boss-gun shot.
   int NextBulletId() { return ++bulletId_; }
 
@@ -91,7 +91,7 @@ class BossGuns : public Component {
   void ShowDragonProgress();
 
   std::array<SeatGuns, 6> seats_{};
-  std::array<Ref<LightningBeam>, 6> beams_{};
+  std::array<Ref<BulletLightning>, 6> beams_{};
   /// Gun types of the own seat in their block after a shot.
   std::map<int, bool> blocked_;
   int armed_ = 0;

@@ -6,7 +6,7 @@
 
 #include "engine/scene/node.h"
 #include "fish/bosses/boss_guns.h"
-#include "fish/bosses/lightning_beam.h"
+#include "fish/bosses/bullet_lightning.h"
 #include "fish/bosses/skill_bullets.h"
 #include "fish/objects/base_object.h"
 #include "fish/objects/fish_manager.h"
@@ -76,8 +76,9 @@ TEST_F(BulletRoom, TheOwnBeamHoldsOnItsFishAfterTheFingerAndOpenWaterEndsIt) {
   BossGuns& guns = *BossGuns::Instance();
   guns.SetGun(0, GUN_SKILL_LIGHTNING);
   ASSERT_TRUE(guns.FireByTouch({640, 400}));
-  LightningBeam& beam = guns.LightningOf(0);
+  BulletLightning& beam = guns.LightningOf(0);
   EXPECT_EQ(beam.target(), 30);
+  EXPECT_EQ(beam.state(), StateBulletLightning::Fire);
   EXPECT_TRUE(beam.special()) << "the ready gun's announced shot";
   EXPECT_FALSE(guns.IsReady(0, GUN_SKILL_LIGHTNING));
   world.Run(1);
@@ -85,6 +86,7 @@ TEST_F(BulletRoom, TheOwnBeamHoldsOnItsFishAfterTheFingerAndOpenWaterEndsIt) {
   EXPECT_EQ(GameTableUI::Instance()->Me()->LockFishId, 30);
   guns.FireByTouch({200, 200});
   EXPECT_EQ(beam.target(), 0) << "open water ends it";
+  EXPECT_EQ(beam.state(), StateBulletLightning::WaitingTarget) << "and the beam waits for the finger again";
   EXPECT_EQ(GameTableUI::Instance()->Me()->LockFishId, 0);
   guns.FireByTouch({640, 400});
   EXPECT_FALSE(beam.special()) << "a spent gun's beam is plain shots";

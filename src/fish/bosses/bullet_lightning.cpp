@@ -1,4 +1,4 @@
-#include "fish/bosses/lightning_beam.h"
+#include "fish/bosses/bullet_lightning.h"
 
 #include <algorithm>
 #include <string>
@@ -62,43 +62,58 @@ Ref<Node> NearestPart(const BaseObject& fish, Vec2 at) {
 
 }  // namespace
 
-void LightningBeam::Aim(Vec2 at, bool special) {
+void BulletLightning::Aim(Vec2 at, bool special) {
   BaseObject* fish = PosConverter::FishAt(at);
   if (!fish) return Clear();
-  Target(fish->id(), special || special_);
+  SetFishTarget(fish->id(), special || special_);
   realTarget_ = fish->kind() == FISH_BOSS_KIND_54 ? NearestPart(*fish, at) : nullptr;
 }
 
-void LightningBeam::Target(int fishId, bool special) {
+void BulletLightning::InitForIsMe(int seat) {
+  seatNo = seat;
+  mine = true;
+  _state = StateBulletLightning::WaitingTarget;
+}
+
+void BulletLightning::InitForOrtherUser(int seat, int fishId) {
+  seatNo = seat;
+  mine = false;
+  _state = StateBulletLightning::WaitingTarget;
+  SetFishTarget(fishId, false);
+}
+
+void BulletLightning::SetFishTarget(int fishId, bool special) {
   const BaseObject* fish = FishManager::Instance().Find(fishId);
   if (!fish || !fish->IsAlive()) return Clear();
+  _state = StateBulletLightning::Fire;
   target_ = fishId;
   realTarget_ = nullptr;
   life_ = fish->life();
   special_ = special;
-  until_ = GameTime() + kHold;
+  until_ = GameTime() + TIME_DURATION;
   if (GamePlayer* seat = SeatOf(seatNo)) seat->LockFishId = fishId;
   node().SetActive(true);
 }
 
-void LightningBeam::Clear() {
+void BulletLightning::Clear() {
   if (target_ != 0 && mine) {
     if (GamePlayer* seat = SeatOf(seatNo)) seat->LockFishId = 0;
   }
   target_ = 0;
   special_ = false;
+  if (_state != StateBulletLightning::non) _state = StateBulletLightning::WaitingTarget;
   node().SetActive(false);
 }
 
-void LightningBeam::OnDisabled() { target_ = 0; }
+void BulletLightning::OnDisabled() { target_ = 0; }
 
-bool LightningBeam::StillHolds(const BaseObject* fish) const {
+bool BulletLightning::StillHolds(const BaseObject* fish) const {
   if (!fish || !fish->IsAlive() || fish->life() != life_ || GameTime() > until_) return false;
   const BossGuns* guns = BossGuns::Instance();
   return guns && guns->GunType(seatNo) == GUN_SKILL_LIGHTNING && OnScreen(PosConverter::ScreenOf(*fish));
 }
 
-void LightningBeam::OnUpdate() {
+void BulletLightning::OnUpdate() {
   GamePlayer* seat = SeatOf(seatNo);
   const BaseObject* fish = target_ ? FishManager::Instance().Find(target_) : nullptr;
   if (!seat || !seat->gun() || !StillHolds(fish)) return Clear();
@@ -112,15 +127,15 @@ void LightningBeam::OnUpdate() {
   gun.AimAt(to);
   Draw(SkillManager::MuzzleOf(gun), to, *fish);
   if (mine && GameTime() >= nextReport_) {
-    nextReport_ = GameTime() + kTick;
+    nextReport_ = GameTime() + TICK_SEND;
     Report(*fish);
   }
 }
 
-void LightningBeam::Prepare() {
+void BulletLightning::Prepare() {
   if (prepared_) return;
   prepared_ = true;
-  for (int i = 0; i < kBolts; ++i) bolts_[i] = node().Find("Bolt" + std::to_string(i));
+  for (int i = 0; i < COUNT_LINE_RENDER; ++i) bolts_[i] = node().Find("Bolt" + std::to_string(i));
   sparkFish_ = node().Find("SparkFish");
   sparkMuzzle_ = node().Find("SparkMuzzle");
   // Both sparks are squares sized to the screen, under the beam.
@@ -128,14 +143,14 @@ void LightningBeam::Prepare() {
     if (spark) spark->GetOrAdd<EffectLightningHitFish>().Init(node());
 }
 
-void LightningBeam::Draw(Vec2 from, Vec2 to, const BaseObject& fish) {
+void BulletLightning::Draw(Vec2 from, Vec2 to, const BaseObject& fish) {
   Prepare();
   Random& random = Rng();
   const Vec2 span = to - from;
   const float length = std::max(1.0f, glm::length(span));
   const Vec2 side = Vec2(-span.y, span.x) / length;
   // Each bolt runs from muzzle to fish by a kink of its own, drawn anew each frame so that the beam crackles.
-  for (int i = 0; i < kBolts; ++i) {
+  for (int i = 0; i < COUNT_LINE_RENDER; ++i) {
     const Ref<Node>& bolt = bolts_[i];
     if (!bolt) continue;
     const Vec2 kink = from + span * random.Real(0.3f, 0.7f) + side * random.Real(-kJitter, kJitter);
@@ -161,7 +176,7 @@ void LightningBeam::Draw(Vec2 from, Vec2 to, const BaseObject& fish) {
   }
 }
 
-void LightningBeam::Report(const BaseObject& fish) {
+void BulletLightning::Report(const BaseObject& fish) {
   GamePlayer* seat = SeatOf(seatNo);
   BossGuns* guns = BossGuns::Instance();
   GameTableUI* table = GameTableUI::Instance();

@@ -12,23 +12,32 @@ namespace ZUVI {
 
 class BaseObject;
 
-class LightningBeam : public Component {
+/// `non` until set up, `WaitingTarget` while the own finger finds no fish, `Fire` while the beam holds a fish.
+enum class StateBulletLightning { non, WaitingTarget, Fire };
+
+class BulletLightning : public Component {
  public:
   /// Seconds that a beam holds after its fish was last chosen, and between two reports.
-  static constexpr float kHold = 50;
-  static constexpr float kTick = 0.2f;
-  static constexpr int kBolts = 5;
+  static constexpr float TIME_DURATION = 50;
+  static constexpr float TICK_SEND = 0.2f;
+  static constexpr int COUNT_LINE_RENDER = 5;
 
   int seatNo = 0;
   bool mine = false;
+
+  /// Sets the beam up for the own seat's gun: it waits for the finger.
+  void InitForIsMe(int seat);
+  /// Sets the beam up for another seat's gun, on the fish that the server names; -1, or a fish that is gone, ends it.
+  void InitForOrtherUser(int seat, int fishId);
 
   /// The own finger at a screen point: the fish under it becomes the target, open water ends the beam. `special`
   /// marks the server-announced shot of a ready gun, whose reports are skill shots until it has hit a fish.
   void Aim(Vec2 at, bool special);
   /// Puts the beam on a fish by id; an unknown fish ends it.
-  void Target(int fishId, bool special);
+  void SetFishTarget(int fishId, bool special);
   void Clear();
   int target() const { return target_; }
+  StateBulletLightning state() const { return _state; }
   bool special() const { return special_; }
 
  private:
@@ -40,13 +49,14 @@ class LightningBeam : public Component {
   void Draw(Vec2 from, Vec2 to, const BaseObject& fish);
   void Report(const BaseObject& fish);
 
+  StateBulletLightning _state = StateBulletLightning::non;
   int target_ = 0;
   int life_ = 0;
   bool special_ = false;
   double until_ = 0;
   double nextReport_ = 0;
   bool prepared_ = false;
-  std::array<Ref<Node>, kBolts> bolts_;
+  std::array<Ref<Node>, COUNT_LINE_RENDER> bolts_;
   Ref<Node> sparkFish_, sparkMuzzle_;
   /// On the dragon, the part of its body that the finger touched: the beam ends there as the body flies.
   Ref<Node> realTarget_;
