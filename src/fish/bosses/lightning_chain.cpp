@@ -162,8 +162,9 @@ void LightningChain::dealCatchFishByLightningChain(int chairId, int fishId) {
 void LightningChain::AddSphere(Chain& chain, int fishId) {
   BaseObject* fish = FishManager::Instance().Find(fishId);
   if (!fish || !fish->IsAlive()) return;
-  // The fish is held where the lightning caught it until the chain pays.
-  fish->Pause();
+  // The fish is held where the lightning caught it until the chain pays: bullets pass it by, and no burn, stun or
+  // freeze takes it meanwhile.
+  fish->AffectByLightningChain();
   if (Node* sphere = SpawnEffect("LightningChainSphere")) {
     sphere->SetPosition(Vec3(PosConverter::ScreenOf(*fish), -5));
     sphere->SetScale(0.2f);
