@@ -338,6 +338,7 @@ Task ThanTai::StartSequence() {
   if (const auto made = Service<Resources>().Find<Prefab>("ThanTaiAura")) {
     aura_ = &made->Instantiate(Point("AuraPoint"));
     aura_->SetEuler(Vec3(-90, 0, 0));
+    if (fromAbove()) aura_->SetScale(0.5f);
   }
   co_await Seconds(1);
   if (const auto made = Service<Resources>().Find<Prefab>("ThanTaiRain")) {

@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
 #include "fish/bosses/boss_walk.h"
+#include "fish/bosses/skill_manager.h"
 #include "fish/bosses/walking_boss.h"
 #include "fish/objects/base_object.h"
 #include "fish/objects/fish_manager.h"
@@ -187,6 +188,26 @@ TEST_F(Walkers, TheCarriedFishWaitOutOfSightAndGoWithTheirBoss) {
   world.Run(6);
   EXPECT_TRUE(FishManager::Instance().ChildrenOf(920).empty());
   EXPECT_FALSE(FishManager::Instance().Find(951));
+}
+
+struct SeatsIn3D : CCRoom {
+  SeatsIn3D() : CCRoom(kMe, {{703, 3}}, GameTableUI::kScene3D) {}
+};
+
+TEST_F(SeatsIn3D, OnlyTheOwnCentaurShotFillsTheOwnTargetsAndHoldsTheCannon) {
+  HoldFish({{30, Vec2(0)}, {31, Vec2(0)}});
+  // In the sea, under the screen points where the arrows land.
+  FishManager::Instance().Find(30)->node().SetPosition(PosConverter::WorldOf(Vec2(640, 400), 6));
+  FishManager::Instance().Find(31)->node().SetPosition(PosConverter::WorldOf(Vec2(700, 380), 6));
+  SkillManager& skills = *SkillManager::Instance();
+  ASSERT_TRUE(skills.PlaySkillEffect(3, GUN_SKILL_CENTAUR, {640, 400}, {}));
+  world.Run(1);
+  EXPECT_TRUE(skills.deadFishListOfCentaur.empty()) << "another seat's arrow only draws";
+  EXPECT_FALSE(skills.IsPlayingEffect());
+  ASSERT_TRUE(skills.PlaySkillEffect(0, GUN_SKILL_CENTAUR, {640, 400}, {}));
+  EXPECT_TRUE(skills.IsPlayingEffect());
+  world.Run(0.9);
+  EXPECT_EQ(skills.deadFishListOfCentaur.size(), 2u) << "the own arrow splits onto the fish around it";
 }
 
 std::vector<CMD_S_FishTrace> Small(int firstId, int count, FishKind kind) {
