@@ -47,7 +47,7 @@ void FishRoom::BossCommands() {
 void FishRoom::SendBoss(Desk& desk, int kind, int side, int children) {
   const CMD_S_BossFishTrace boss{
       .bossType = kind, .bossID = desk.nextFishId++, .pathID = static_cast<BossTraceType>(side)};
-  const double until = clock().Now() + fish::kBossStay;
+  const double until = clock().Now() + (kind == fish::kThanTai ? fish::kThanTaiStay : fish::kBossStay);
   desk.fish[boss.bossID] = {kind, until};
   desk.bossUntil = until;
   desk.bossBlood = fish::kBossBlood;

@@ -21,6 +21,8 @@ inline constexpr std::array<int, 8> kBosses{33, 51, 52, 54, 59, 101, 102, 105};
 inline constexpr int kThanTai = 59;
 inline constexpr int kBossLeast = 300, kBossMost = 500;
 inline constexpr double kBossStay = 5 + 100;
+/// The god of wealth, who visits only the 2D and 3D views, stays exactly his walk.
+inline constexpr double kThanTaiStay = 5 + 65 + 1;
 /// The blood that the health bars of a boss start from: one a hit.
 inline constexpr std::int64_t kBossBlood = 200;
 bool IsBoss(int kind);
