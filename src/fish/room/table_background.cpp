@@ -11,9 +11,11 @@
 namespace ZUVI {
 namespace {
 
-/// The sea's renderers: the first three under the background, or its own picture where it is one.
-std::vector<Sprite*> SeaSprites() {
-  std::vector<Sprite*> sprites;
+/// The sea's renderers: the first three under the background, or its own picture where it is one. Found into one list
+/// that each fading frame fills again, so that a fade allocates nothing.
+const std::vector<Sprite*>& SeaSprites() {
+  static std::vector<Sprite*> sprites;
+  sprites.clear();
   const Ref<Node> background = World::Current().Find("Background");
   if (!background) return sprites;
   background->Walk([&](Node& part) {
