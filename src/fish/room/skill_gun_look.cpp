@@ -1,11 +1,13 @@
 // The look of a seat's cannon while it holds a skill: the barrel of the charged skill or of the boss gun, and the
 // glows at its muzzle.
 #include "engine/scene/node.h"
+#include "engine/tween/tween.h"
 #include "fish/bosses/boss_guns.h"
 #include "fish/bosses/effect_spawn.h"
 #include "fish/room/game_player.h"
 #include "fish/weapons/extra_effects.h"
 #include "fish/weapons/gun.h"
+#include "framework/sound/sound_manager.h"
 #include "net/wire/records/kinds.h"
 
 namespace ZUVI {
@@ -22,6 +24,11 @@ void GamePlayer::setSkillGunType(int kind) {
   Gun* cannon = gun();
   if (!cannon) return;
   cannon->ShowLook(kind);
+  if (kind != 0) {
+    // The new barrel swells into place.
+    if (const Ref<Node> barrel = cannon->node().Find("Barrel")) PunchScale(*barrel, 0.25f, 0.35f);
+    if (isMe) SoundManager::Instance().PlaySFX("change_gun");
+  }
   if (kind == GUN_SKILL_LIGHTNING) {
     if (Node* glow = SpawnEffect("EffectExtraLightning", &cannon->Muzzle())) {
       glow->GetOrAdd<EffectExtraLightning>().Init(*this);
