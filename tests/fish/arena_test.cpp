@@ -8,6 +8,7 @@
 #include "fish/bosses/boss_guns.h"
 #include "fish/room/arena_layer.h"
 #include "fish/room/battle_manager.h"
+#include "fish/room/game_player.h"
 #include "fish/room/game_table_ui.h"
 #include "framework/language/tr.h"
 #include "tests/fish/cc_room_fixture.h"
@@ -71,6 +72,21 @@ TEST_F(Arena, AnEndDuringTheReadyCountdownStartsNoMatchAndPaysTheOwnWinnerAtOnce
   EXPECT_FALSE(BattleManager::Instance().IsArenaPlaying) << "the ready countdown was replaced";
   world.Run(3.1);
   EXPECT_EQ(GameTableUI::Instance()->Me()->money(), 70'000) << "the coins show it with the award's coins";
+}
+
+TEST_F(Arena, TheMatchsCoinsOweNothingForOwnShotsFiredBeforeIt) {
+  GamePlayer& me = *GameTableUI::Instance()->Me();
+  // Two shots that the server has not echoed yet were paid from the seat's own coins.
+  me.PayShot(1, 10);
+  me.PayShot(2, 10);
+  Begin(1);
+  world.Run(1.5);
+  ASSERT_TRUE(BattleManager::Instance().IsArenaPlaying);
+  EXPECT_EQ(me.money(), 10'000) << "the start coins, whole";
+  // After the match the seat's own coins come back as the server counts them.
+  End({{kMe, 500, 0, 99'980, "Me"}});
+  world.Run(6);
+  EXPECT_EQ(me.money(), 99'980);
 }
 
 }  // namespace

@@ -158,7 +158,7 @@ void ArenaMatch::MatchStart(std::int64_t startCoin, int timePlay) {
       battle.CurrentMoney = startCoin;
       player->SetBet(GameTableUI::kBets.front());
     }
-    player->SetMoney(startCoin);
+    player->ResetMoney(startCoin);
     GiveNormalCannon(seat);
     ColourMoney(*player, false);
   }
@@ -189,7 +189,7 @@ void ArenaMatch::playAreaAnimationEnd(const CMD_S_AreaEnd& header, std::span<con
       GameTableUI* now = GameTableUI::Instance();
       GamePlayer* winner = now ? now->getPlayerFromSeatNo(seat) : nullptr;
       if (!winner || !winner->IsSeated()) return;
-      winner->SetMoney(money);
+      winner->ResetMoney(money);
       PlayCoinEffect(EffectLayer(), kScreen * 0.5f, to, kAwardCoins, award, winner->isMe, CoinTier::Super);
     });
   }
@@ -207,7 +207,7 @@ void ArenaMatch::MatchEnd(std::vector<CMD_S_Area_UserInfo> users, std::int64_t a
     if (entry != users.end()) {
       // A winner keeps the award that was added to its coins: the match's end does not take it back.
       const std::int64_t money = std::max<std::int64_t>(0, entry->userCoin + (entry->isWin == 1 ? award : 0));
-      player->SetMoney(money);
+      player->ResetMoney(money);
       if (player->isMe) battle.CurrentMoney = money;
     }
     if (player->isMe) player->SetBet(GameTableUI::kBets.front());

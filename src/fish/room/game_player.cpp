@@ -79,6 +79,11 @@ void GamePlayer::SetMoney(std::int64_t balance) {
   Show(balance);
 }
 
+void GamePlayer::ResetMoney(std::int64_t balance) {
+  unanswered_.clear();
+  Show(balance);
+}
+
 void GamePlayer::Spend(std::int64_t cost) { Show(money_ - cost); }
 
 void GamePlayer::PayShot(int bulletId, std::int64_t cost) {

@@ -35,6 +35,9 @@ class GamePlayer {
   /// The seat's coins as the server counts them. The own shots that it had not counted yet when it sent them are
   /// taken off: they are still to pay.
   void SetMoney(std::int64_t balance);
+  /// The coins of a new count, such as an arena match's start coins or the seat's own again after it: the shots not
+  /// yet echoed were paid from the old one.
+  void ResetMoney(std::int64_t balance);
   /// Coins that the seat spends here before the server hears of it.
   void Spend(std::int64_t cost);
   /// An own shot, paid here at once: until the server echoes it, balances that the server sends do not count it.
