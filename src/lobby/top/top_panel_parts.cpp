@@ -1,13 +1,23 @@
 #include "lobby/top/top_panel_parts.h"
 
 #include "base/text.h"
+#include "engine/scene/world.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
+#include "framework/loading/key_res_lobby.h"
 #include "framework/widgets/text_gold.h"
 #include "lobby/lobby_user.h"
 #include "lobby/tutorial/tut_checkpoint.h"
 
 namespace ZUVI {
+namespace {
+
+bool TutorialRingShown() {
+  const Ref<Node> ring = SceneRoot().FindNamed(KeyResLobby::LOADER_TutorialPanel);
+  return ring && ring->IsActive() && !ring->IsDoomed();
+}
+
+}  // namespace
 
 void TopPanel_BuyButton::OnStarted() {
   OnTap(node(), "", this, [] { Notify(KeyAction::TopPanel_ClickChargeCard); });
@@ -50,8 +60,9 @@ void TopPanel_ListButton::OnStarted() {
 }
 
 void TopPanel_ListButton::TopPanel_ShowEvent() {
-  // While the tutorial points at this button, its tap belongs to the tutorial.
-  if (LastTutorialCheckpoint() == static_cast<int>(TUT_CHECKPOINT::FocusLobby_Event)) return;
+  // While the tutorial points at this button, its tap belongs to the tutorial. A tutorial left before its end keeps
+  // that checkpoint until the next start, so once its ring has gone the button opens the events again.
+  if (LastTutorialCheckpoint() == static_cast<int>(TUT_CHECKPOINT::FocusLobby_Event) && TutorialRingShown()) return;
   Notify(KeyAction::TopPanel_ShowEvent);
 }
 
