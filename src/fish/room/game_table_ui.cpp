@@ -535,7 +535,7 @@ void GameTableUI::PickLockTarget(Vec2 position) {
   GamePlayer* me = Me();
   BaseObject* picked = me ? PosConverter::FishAt(position) : nullptr;
   if (!picked) return;
-  if (CannotLock(picked->kind()) || picked->isRed()) return ShowNotify(Tr("key_fish_cannot_lock"));
+  if (CannotLock(picked->kind()) || picked->isRed()) return ShowNotify(Tr("key_cannot_lock_fish_kind"));
   isReadyLock_ = false;
   ShowLockLayer(false);
   SetLock(*me, picked->id());

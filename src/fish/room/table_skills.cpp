@@ -56,14 +56,14 @@ void TableSkills::UpdateSkillScore(const CMD_S_CatchFish_Skill& caught) {
   if (!wasFull && charge() >= 1 && !armed_) {
     // The banner first; the skill is armed once it has had its moment. The tutorial guides the player at once.
     if (GameConfig::Instance().IsOnFakeFishDie) {
-      ShowNotify(Tr("key_skill_ready"));
+      ShowNotify(Tr("key_noti_skill_active", CanvasManager::kChargeCount, CanvasManager::kChargeCount));
       return UseSkill();
     }
     SkillCome::PlaySkillComeEffect(CurrentSkillID);
     After(
         kArmDelay,
         [this] {
-          ShowNotify(Tr("key_skill_ready"));
+          ShowNotify(Tr("key_noti_skill_active", CanvasManager::kChargeCount, CanvasManager::kChargeCount));
           UseSkill();
         },
         "arm");
@@ -84,7 +84,7 @@ void TableSkills::UseSkillItem(SkillKind kind) {
   After(
       kArmDelay,
       [this] {
-        ShowNotify(Tr("key_skill_ready"));
+        ShowNotify(Tr("key_noti_skill_active", CanvasManager::kChargeCount, CanvasManager::kChargeCount));
         UseSkill();
       },
       "arm");
