@@ -251,11 +251,20 @@ struct GoldBars : Walkers {
     ASSERT_TRUE(bar) << "a bar is registered as its fish";
     EXPECT_EQ(bar->kind(), FISH_KIND_2);
     EXPECT_FALSE(bar->node().Need<GoldBar>().flying()) << "it has landed and swims away";
+    // The second rain begins half a minute later, out of the five fish left; killed in it, he rains no more.
+    world.Run(15 + 15 - 0.2f);
+    EXPECT_EQ(Bars(), 0) << "the first rain's bars have swum away";
+    world.Run(0.7f);
+    const int made = Bars();
+    EXPECT_GT(made, 0);
+    EXPECT_LT(made, 5) << "the rain is under way";
     sink().dealBossFishDie({.bossID = 930, .userID = kMe, .fishScore = 1, .userFishScore = 10'001});
-    world.Run(5.5);
+    world.Run(2);
+    EXPECT_EQ(Bars(), made) << "a rain stops where it is";
+    world.Run(3.5);
     EXPECT_FALSE(spawner.isCollectingFishForGoldBar);
     EXPECT_TRUE(spawner.listFishBecomeGoldBar.empty()) << "what became no bar is forgotten";
-    EXPECT_EQ(Bars(), 10) << "the bars made swim on";
+    EXPECT_EQ(Bars(), made) << "the bars made swim on";
     world.Run(6);
     EXPECT_EQ(Bars(), 0) << "and leave at the end of their way";
   }
