@@ -19,9 +19,12 @@ constexpr int kCardsEach = 13;
 constexpr float kAsideSeconds = 0.3f;
 constexpr float kDimmed = 0.55f;
 
-/// A card that has left the own hand answers no touch.
+/// A card that has left the own hand answers no touch, and keeps its colours: a played heart stays red.
 void Untappable(Node& view) {
-  if (Button* button = view.Peek<Button>()) button->SetInteractable(false);
+  if (Button* button = view.Peek<Button>()) {
+    button->SetGreysOut(false);
+    button->SetInteractable(false);
+  }
 }
 
 }  // namespace
