@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "base/log.h"
 #include "engine/content/prefab.h"
@@ -105,6 +106,7 @@ void SheddingDesk::CollectCards() {
   for (auto& held : held_) held.clear();
   hitCards_.clear();
   removable_.clear();
+  keepPlayed_ = false;
   for (const Ref<Node>& place : places_) SetVisible(*place, "Count", false);
   playCount_ = 0;
 }
@@ -286,6 +288,7 @@ void SheddingDesk::PlayCard(int place, const CARD::Cards& cards, int placeCardsL
 }
 
 void SheddingDesk::ResetAllHitedCard() {
+  if (std::exchange(keepPlayed_, false)) return;
   for (int index : std::exchange(hitCards_, {})) {
     FadeTo(*listFullCards_[index].view, 0, 0.3f).OwnedBy(this).OnComplete([this, index] { ResetCard(index); });
   }

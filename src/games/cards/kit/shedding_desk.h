@@ -66,8 +66,10 @@ class SheddingDesk : public Component {
   void ShowHand(const CARD::Cards& hand, const CARD::Cards& selection);
   /// A play: the cards leave their place for the middle; earlier plays are pushed aside.
   void PlayCard(int place, const CARD::Cards& cards, int placeCardsLeft);
-  /// Clears the middle at the end of a round.
+  /// Clears the middle at the end of a round, unless the last play is to stay in view once (`KeepPlayedOnce`).
   void ResetAllHitedCard();
+  /// The next clearing of the middle leaves the cards where they are, and only takes this back.
+  void KeepPlayedOnce() { keepPlayed_ = true; }
   /// The cards a player still held, face up at that place.
   void ShowCardsLeft(int place, const CARD::Cards& cards);
   /// A player has gone: the backs at that place are folded away.
@@ -111,6 +113,7 @@ class SheddingDesk : public Component {
   std::vector<int> hitCards_;
   /// Those of `hitCards_` that a later play has pushed aside.
   std::vector<int> removable_;
+  bool keepPlayed_ = false;
   SheddingDeskLayout layout_;
   int playCount_ = 0;
   bool ownSeated_ = false;

@@ -16,6 +16,8 @@ bool Holds(const Cards& combination, int card) { return std::ranges::find(combin
 
 bool IsStraight(Type type) { return type >= Type::Sanh3 && type <= Type::Sanh12; }
 
+constexpr int kAceOfHearts = CARD::TIENLEN::Card(CARD::SheddingRank::_Ace, CARD::Suit::Co).GetIndex();
+
 /// What may answer a play of `last`, tried in this order; only the first kind that the hand holds is searched.
 std::vector<Type> Answers(Type last) {
   switch (last) {
@@ -68,6 +70,11 @@ Cards TienLenPlayRules::CompleteFollow(const Cards& hand, const Cards& last, int
     return {};
   }
   return {};
+}
+
+bool TienLenPlayRules::StaysInView(const Cards& play) {
+  const Type type = TienLenUtils::DetectType(play);
+  return type == Type::BaHeo || (IsStraight(type) && Holds(play, kAceOfHearts));
 }
 
 }  // namespace ZUVI::XARN::TienLen

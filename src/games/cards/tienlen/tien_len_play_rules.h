@@ -14,6 +14,9 @@ class TienLenPlayRules final : public CARDS::SheddingRules {
   CARD::Cards CompleteLead(const CARD::Cards& hand, int first, int second) const override;
   /// The first combination of the kind that may answer the last play, holding `card`, that beats it.
   CARD::Cards CompleteFollow(const CARD::Cards& hand, const CARD::Cards& last, int card) const override;
+
+  /// Three 2s, or a straight that holds the Ace of hearts: the play stays on the table past the end of its round.
+  static bool StaysInView(const CARD::Cards& play);
 };
 
 }  // namespace ZUVI::XARN::TienLen

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "base/log.h"
 #include "base/text.h"
@@ -31,6 +33,7 @@ constexpr std::array<std::int64_t, 11> kBets{1000,   2000,   5000,   10000,   20
 constexpr float kGoFirstNotice = 5;
 /// How long a new match, and a play of consecutive pairs or four of a kind, is announced.
 constexpr float kEffectSeconds = 2;
+constexpr float kCardsLeftDelay = 1.2f;
 
 /// The announcement of a play, for the kinds that have one.
 const char* EffectOf(Type type) {
@@ -278,6 +281,7 @@ void TienLenSlotManager::OnReceivePlayCardsResult(const Response::TienLenReceive
   match_.Played(play.pn, play.lc);
   const CARDS::SheddingPlayer* player = match_.Player(play.pn);
   desk_->PlayCard(PlaceOfPlayer(play.pn), play.lc, player ? player->cardsLeft : 0);
+  if (TienLenPlayRules::StaysInView(play.lc)) desk_->KeepPlayedOnce();
   if (play.pn == match_.ownPn()) {
     desk_->ShowHand(match_.hand(), match_.selection());
     room_->ShowNotice("", 0);  // the lead is taken
@@ -351,15 +355,23 @@ void TienLenSlotManager::OnReceiveEndOfTurnResult(const Response::TienLenReceive
 }
 
 void TienLenSlotManager::OnReceiveUserCardLeftResult(const Response::TienLenReceiveUserCardLeftContent& left) {
+  bool shown = false;
+  std::vector<std::pair<int, Cards>> rows;
   for (std::size_t i = 0; i < left.lc.size(); ++i) {
     const int pn = static_cast<int>(i) + 1;
     if (left.lc[i].empty() || std::ranges::find(cardsLeftShown_, pn) != cardsLeftShown_.end()) continue;
     if (!match_.Player(pn)) continue;
     cardsLeftShown_.push_back(pn);
-    const int place = PlaceOfPlayer(pn);
+    shown = true;
     if (pn == match_.ownPn()) continue;  // the own hand is in view already
-    After(0.5, [this, place, cards = left.lc[i]] { desk_->ShowCardsLeft(place, cards); });
+    rows.emplace_back(PlaceOfPlayer(pn), left.lc[i]);
   }
+  if (!shown) return;
+  // The last play has been seen by then; the middle is cleared for the cards still held, unless that play stays.
+  After(kCardsLeftDelay, [this, rows = std::move(rows)] {
+    desk_->ResetAllHitedCard();
+    for (const auto& [place, cards] : rows) desk_->ShowCardsLeft(place, cards);
+  });
 }
 
 void TienLenSlotManager::OnReceiveMidGameData(const XarnTLMidGameDataContent& data) {

@@ -138,5 +138,21 @@ TEST(TienLenDesk, AWatcherHasNoHandAndAOnePlayerDealChangesNothing) {
   EXPECT_EQ(match.Player(1)->cardsLeft, 12);
 }
 
+TEST(TienLenDesk, WhatStaysOnTheTablePastTheEndOfItsRound) {
+  struct Case {
+    Cards play;
+    bool stays;
+  } cases[] = {
+      {{C(7, 0), C(8, 1), C(9, 2), C(10, 0), C(11, 3)}, true},   // 10-J-Q-K with the Ace of hearts
+      {{C(7, 0), C(8, 1), C(9, 2), C(10, 0), C(11, 2)}, false},  // the same straight up to the Ace of diamonds
+      {{C(9, 0), C(10, 1), C(11, 3)}, true},
+      {{C(12, 0), C(12, 1), C(12, 3)}, true},  // three 2s
+      {{C(12, 0), C(12, 3)}, false},
+      {{C(11, 0), C(11, 1), C(11, 3)}, false},  // three Aces, one of them the Ace of hearts
+      {{C(11, 3)}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TienLenPlayRules::StaysInView(c.play), c.stays) << c.play.size();
+}
+
 }  // namespace
 }  // namespace ZUVI::XARN::TienLen
