@@ -7,14 +7,12 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
-#include "fish/bosses/boss_spawner.h"
 #include "fish/bosses/boss_walk.h"
 #include "fish/objects/base_object.h"
 #include "fish/objects/fish_manager.h"
 #include "fish/objects/spawn_manager.h"
 #include "fish/room/game_table_ui.h"
 #include "fish/room/table_background.h"
-#include "fish/weapons/background_dynamic_2d.h"
 
 namespace ZUVI {
 namespace {
@@ -26,13 +24,6 @@ constexpr float kStunSeconds = 10;
 bool ViewFromAbove() { return BossWalk::IsTopView(); }
 /// Seen from above the walkers are a little smaller than their tables say, so that the centaur clears the cannons.
 constexpr float kFlatFigure = 0.8f;
-
-/// The 2D view's moving light is switched off while a boss stands over the floor.
-void LightShadow(bool on) {
-  if (!ViewFromAbove()) return;
-  if (const Ref<BackgrounDynamic2D> floor = World::Current().FindComponent<BackgrounDynamic2D>())
-    floor->ControlLightShadow(on);
-}
 
 }  // namespace
 
@@ -92,7 +83,7 @@ void WalkingBoss::OnCreated() {
 }
 
 void WalkingBoss::OnEnabled() {
-  LightShadow(false);
+  EnableInRoom();
   // Each time it is shown it walks in anew from the outer point of its side.
   node().SetPosition(ScenePoint(moveFromLeft ? walk_.posOutLeft : walk_.posOutRight));
   hasComeBack = false;
@@ -112,8 +103,7 @@ void WalkingBoss::OnEnabled() {
 Task WalkingBoss::PlayWalk() {
   // The spawner gives the side once the boss stands in the registry; the walk starts a frame after that.
   co_await NextFrame();
-  const BaseObject* fish = body();
-  if (!fish || !fish->IsAlive()) co_return;
+  if (!IsAliveInRoom()) co_return;
   node().SetPosition(ScenePoint(moveFromLeft ? walk_.posOutLeft : walk_.posOutRight));
   co_await WalkTo(Move::In, walk_.posCenter, walk_.timeFirstMoveIn);
   for (int round = 0; round < 2; ++round) {
@@ -122,7 +112,7 @@ Task WalkingBoss::PlayWalk() {
     co_await WalkTo(Move::Out, WalkOutTarget(walk_, moveFromLeft, hasComeBack), walk_.timeMoveOut);
     if (round == 0) co_await WalkTo(Move::In, walk_.posCenter, walk_.timeMoveToCenter);
   }
-  BossSpawner::EndOfPath(*this);
+  EndVisit();
 }
 
 Task WalkingBoss::WalkTo(Move move, Vec3 target, float seconds) {
@@ -193,17 +183,6 @@ void WalkingBoss::Tint(bool dead) {
   }
 }
 
-Task WalkingBoss::Blink() {
-  bool normal = false;
-  double delay = 0.5;
-  for (int change = 0; change < kBlinkChanges; ++change) {
-    Tint(!normal);
-    co_await Seconds(delay);
-    normal = !normal;
-    delay *= 0.9;
-  }
-}
-
 void WalkingBoss::SetDead() {
   if (dead_) return;
   dead_ = true;
@@ -212,7 +191,7 @@ void WalkingBoss::SetDead() {
   BossWalk::StopWalking(node());
   PlayState("Die");
   OnDeath();
-  Start(Blink(), "blink");
+  Blink([this](bool dead) { Tint(dead); }, true);
   // The room's death takes the boss away once it has blinked its last.
   if (const Ref<Node> look = node().Find("Look")) FadeTo(*look, 0, 0.6f).Delay(4.5f).OwnedBy(this);
   node().DestroyAfter(5.2);
@@ -221,7 +200,6 @@ void WalkingBoss::SetDead() {
 void WalkingBoss::OnDisabled() {
   if (gone_) return;
   gone_ = true;
-  LightShadow(true);
   BossWalk::StopWalking(node());
   OnGone();
   for (const Ref<Node>& effect : effects_) {
@@ -229,7 +207,7 @@ void WalkingBoss::OnDisabled() {
   }
   effects_.clear();
   FishManager::Instance().RemoveAllChildFishOfBoss();
-  BossSpawner::BossGone(*this);
+  DisableInRoom();
   StopAllTasks();
 }
 

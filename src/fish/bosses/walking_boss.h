@@ -42,8 +42,6 @@ class WalkingBoss : public BaseBoss {
   static constexpr float timeRotate = 1;
   /// The dead look's red.
   static constexpr float kDeadRed = 10;
-  /// The death blink: 21 changes, the first after half a second, each wait a tenth shorter than the one before.
-  static constexpr int kBlinkChanges = 21;
 
   Design design = Design::Centaur;
   /// The side the boss stands on, or walks from next; the spawner sets it, and every walk-out flips it.
@@ -86,7 +84,6 @@ class WalkingBoss : public BaseBoss {
   void OnDisabled() override;
   Task PlayWalk();
   Task WalkTo(Move move, Vec3 target, float seconds);
-  Task Blink();
   void Tint(bool dead);
 
   Walk walk_{};

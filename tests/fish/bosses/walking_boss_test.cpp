@@ -161,6 +161,7 @@ TEST_F(Walkers, AFairyKilledMidAttackFallsAtHerDeathPointBlinksRedAndLightsTheSe
   EXPECT_EQ(Boss()->node().position(), Vec3(2, 0, 6));
   const Ref<MeshView> mesh = Boss()->node().GetBelow<MeshView>();
   ASSERT_TRUE(mesh);
+  world.Run(0.02);
   EXPECT_EQ(mesh->color().r, WalkingBoss::kDeadRed) << "the blink starts on the dead look";
   world.Run(0.6);
   EXPECT_LT(mesh->color().r, 2) << "then the normal look";
