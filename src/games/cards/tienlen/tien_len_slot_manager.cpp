@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,7 @@ constexpr float kGoFirstNotice = 5;
 /// How long a new match, and a play of consecutive pairs or four of a kind, is announced.
 constexpr float kEffectSeconds = 2;
 constexpr float kCardsLeftDelay = 1.2f;
+constexpr std::string_view kCardsLeftTask = "cardsLeft";
 
 /// The announcement of a play, for the kinds that have one.
 const char* EffectOf(Type type) {
@@ -232,6 +234,8 @@ void TienLenSlotManager::OnPlayerGone(std::int64_t uid) {
 
 void TienLenSlotManager::OnReceiveCardList(const Response::TienLenReceiveCardListContent& deal) {
   if (deal.upi.size() < 2) return;
+  // The rows of the match before must not land on the new hands.
+  Stop(kCardsLeftTask);
   room_->SetEndGame(false);
   isAutoWin_ = false;
   cardsLeftShown_.clear();
@@ -368,14 +372,18 @@ void TienLenSlotManager::OnReceiveUserCardLeftResult(const Response::TienLenRece
   }
   if (!shown) return;
   // The last play has been seen by then; the middle is cleared for the cards still held, unless that play stays.
-  After(kCardsLeftDelay, [this, rows = std::move(rows)] {
-    desk_->ResetAllHitedCard();
-    for (const auto& [place, cards] : rows) desk_->ShowCardsLeft(place, cards);
-  });
+  After(
+      kCardsLeftDelay,
+      [this, rows = std::move(rows)] {
+        desk_->ResetAllHitedCard();
+        for (const auto& [place, cards] : rows) desk_->ShowCardsLeft(place, cards);
+      },
+      kCardsLeftTask);
 }
 
 void TienLenSlotManager::OnReceiveMidGameData(const XarnTLMidGameDataContent& data) {
   if (data.mt.empty()) return;
+  Stop(kCardsLeftTask);
   room_->SetEndGame(false);
   std::vector<CARDS::SheddingPlayer> players;
   for (const auto& entry : data.mt) {
