@@ -1,6 +1,7 @@
 // One row of an achievement list: its kind, and the values that the row shows.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -9,6 +10,7 @@
 
 namespace ZUVI {
 
+/// The kinds of achievement row; an answer's row names its kind, and is a `Detail_Icon_Slider` when it does not.
 enum class TypeMemAchievement : std::int32_t { Header = 0, Detail_Icon_Slider = 1, OverView_Slider = 2, ListIcon = 3 };
 
 class OneAchievementsModel : public IModel {

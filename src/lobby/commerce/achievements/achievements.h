@@ -7,6 +7,7 @@
 
 #include "framework/notify/controller.h"
 #include "framework/popups/popup_view.h"
+#include "lobby/one_achievements_model.h"
 
 namespace ZUVI {
 
@@ -17,9 +18,6 @@ struct AchieKey {
   int Type = 0;
   int ShowNode = 0;
 };
-
-/// The kinds of achievement row; an answer's row names its kind, and is a `Detail_Icon_Slider` when it does not.
-enum class TypeMemAchievement { Header = 0, Detail_Icon_Slider = 1, OverView_Slider = 2, ListIcon = 3 };
 
 struct AchievementRow {
   TypeMemAchievement typeAchie = TypeMemAchievement::Detail_Icon_Slider;
