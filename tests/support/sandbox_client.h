@@ -1,42 +1,16 @@
-// A blocking client on a thread of its own, while the test's thread runs the sandbox.
+// A blocking client of the master or a game server, for tests that run the sandbox.
 #pragma once
 
-#include <atomic>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
-#include <chrono>
 #include <deque>
-#include <exception>
 #include <functional>
-#include <thread>
 
 #include "net/wire/frame.h"
-#include "sandbox/core/network.h"
 #include "sandbox/core/sandbox.h"
+#include "tests/support/with_client.h"
 
 namespace ZUVI::sandbox {
-
-/// Polls the sandbox and moves its clock by `step` at a time until `client` returns, for 20 s at most.
-template <class Client>
-void WithClient(Sandbox& sandbox, Client client, double step = 0.05) {
-  std::atomic<bool> done = false;
-  std::exception_ptr failure;
-  std::thread thread([&] {
-    try {
-      client();
-    } catch (...) {
-      failure = std::current_exception();
-    }
-    done = true;
-  });
-  const auto start = std::chrono::steady_clock::now();
-  while (!done && std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) {
-    sandbox.network().Wait(0.01);
-    sandbox.AdvanceTo(sandbox.clock().Now() + step);
-  }
-  thread.join();
-  if (failure) std::rethrow_exception(failure);
-}
 
 /// A client of the master or the game server, which blocks: use it inside `WithClient`.
 struct FrameClient {

@@ -17,6 +17,7 @@
 #include "sandbox/core/sandbox.h"
 #include "sandbox/core/wallet.h"
 #include "sandbox/core/web_server.h"
+#include "tests/support/with_client.h"
 
 namespace ZUVI::sandbox {
 namespace {
@@ -24,28 +25,6 @@ namespace {
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 using tcp = asio::ip::tcp;
-
-/// Runs a blocking client on a thread of its own while the sandbox is polled on this one.
-template <class Client>
-void WithClient(Sandbox& sandbox, Client client) {
-  std::atomic<bool> done = false;
-  std::exception_ptr failure;
-  std::thread thread([&] {
-    try {
-      client();
-    } catch (...) {
-      failure = std::current_exception();
-    }
-    done = true;
-  });
-  const auto start = std::chrono::steady_clock::now();
-  while (!done && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
-    sandbox.network().Wait(0.01);
-    sandbox.AdvanceTo(sandbox.clock().Now() + 0.1);
-  }
-  thread.join();
-  if (failure) std::rethrow_exception(failure);
-}
 
 struct Socket {
   asio::io_context io;
@@ -101,21 +80,24 @@ TEST(Link, EchoesCountsAndDisturbsMessages) {
   sandbox.Run("echo corrupt b");
   sandbox.Run("echo ignore c");
   sandbox.Run("echo repeat d");
-  WithClient(sandbox, [&] {
-    Socket socket(link.port());
-    socket.Send("abc");
-    EXPECT_EQ(socket.Read(), "abc");
-    socket.Send("dd");
-    EXPECT_EQ(socket.Read(), "dd");
-    EXPECT_EQ(socket.Read(), "dd");
-    socket.Send("bcdefg");
-    EXPECT_EQ(socket.Read(), "bcd");
-    socket.Send("c lost");
-    socket.Send("a again");
-    EXPECT_EQ(socket.Read(), "a again");
-    asio::post(sandbox.network().io, [&] { sandbox.Run("echo drop"); });
-    EXPECT_ANY_THROW(socket.Read());
-  });
+  WithClient(
+      sandbox,
+      [&] {
+        Socket socket(link.port());
+        socket.Send("abc");
+        EXPECT_EQ(socket.Read(), "abc");
+        socket.Send("dd");
+        EXPECT_EQ(socket.Read(), "dd");
+        EXPECT_EQ(socket.Read(), "dd");
+        socket.Send("bcdefg");
+        EXPECT_EQ(socket.Read(), "bcd");
+        socket.Send("c lost");
+        socket.Send("a again");
+        EXPECT_EQ(socket.Read(), "a again");
+        asio::post(sandbox.network().io, [&] { sandbox.Run("echo drop"); });
+        EXPECT_ANY_THROW(socket.Read());
+      },
+      0.1);
   EXPECT_EQ(sandbox.Run("echo received"), "5");
   EXPECT_EQ(sandbox.Run("echo received a*"), "2");
   EXPECT_EQ(sandbox.Run("echo sent"), "4");
@@ -135,27 +117,33 @@ TEST(Link, DelaysOnTheSandboxClockAndRefuses) {
       sandbox.Listen({.name = "echo", .onBinary = [](Connection& connection, auto bytes) { connection.Send(bytes); }});
   sandbox.Run("echo delay * 5");
   sandbox.Run("echo refuse");
-  WithClient(sandbox, [&] {
-    EXPECT_ANY_THROW(Socket refused(link.port()));
-    Socket socket(link.port());
-    const double sent = sandbox.clock().Now();
-    socket.Send("late");
-    socket.Send("next");
-    EXPECT_EQ(socket.Read(), "late");
-    EXPECT_GE(sandbox.clock().Now() - sent, 5);
-    EXPECT_EQ(socket.Read(), "next");
-  });
+  WithClient(
+      sandbox,
+      [&] {
+        EXPECT_ANY_THROW(Socket refused(link.port()));
+        Socket socket(link.port());
+        const double sent = sandbox.clock().Now();
+        socket.Send("late");
+        socket.Send("next");
+        EXPECT_EQ(socket.Read(), "late");
+        EXPECT_GE(sandbox.clock().Now() - sent, 5);
+        EXPECT_EQ(socket.Read(), "next");
+      },
+      0.1);
   EXPECT_EQ(sandbox.Run("echo attempts"), "2");
 }
 
 TEST(Link, AnExceptionInAHandlerIsAComplaint) {
   Sandbox sandbox;
   Link& link = sandbox.Listen({.name = "bad", .onBinary = [](Connection&, auto) { throw std::runtime_error("boom"); }});
-  WithClient(sandbox, [&] {
-    Socket socket(link.port());
-    socket.Send("x");
-    socket.stream.close(beast::websocket::close_code::normal);
-  });
+  WithClient(
+      sandbox,
+      [&] {
+        Socket socket(link.port());
+        socket.Send("x");
+        socket.stream.close(beast::websocket::close_code::normal);
+      },
+      0.1);
   const auto complaints = sandbox.TakeComplaints();
   ASSERT_EQ(complaints.size(), 1u);
   EXPECT_NE(complaints[0].find("boom"), std::string::npos);
@@ -173,16 +161,19 @@ TEST(WebServer, RoutesFilesAndFaults) {
   web.Publish("news.txt", "fresh");
   sandbox.Run("web fail hello 503 text down");
   const std::uint16_t port = PortOf(web.Url(""));
-  WithClient(sandbox, [&] {
-    int status = 0;
-    EXPECT_EQ(Get(port, "/api/hello?name=Lan%20Anh"), "down");
-    EXPECT_EQ(Get(port, "/api/hello?name=Lan%20Anh", &status), "/api/hello Lan Anh");
-    EXPECT_EQ(status, 200);
-    EXPECT_EQ(Get(port, "/files/pages/terms.html"), "<p>Terms</p>");
-    EXPECT_EQ(Get(port, "/files/news.txt"), "fresh");
-    Get(port, "/files/../../etc/passwd", &status);
-    EXPECT_EQ(status, 404);
-  });
+  WithClient(
+      sandbox,
+      [&] {
+        int status = 0;
+        EXPECT_EQ(Get(port, "/api/hello?name=Lan%20Anh"), "down");
+        EXPECT_EQ(Get(port, "/api/hello?name=Lan%20Anh", &status), "/api/hello Lan Anh");
+        EXPECT_EQ(status, 200);
+        EXPECT_EQ(Get(port, "/files/pages/terms.html"), "<p>Terms</p>");
+        EXPECT_EQ(Get(port, "/files/news.txt"), "fresh");
+        Get(port, "/files/../../etc/passwd", &status);
+        EXPECT_EQ(status, 404);
+      },
+      0.1);
   EXPECT_EQ(sandbox.Run("web calls hello"), "2");
   EXPECT_EQ(sandbox.Run("web field hello name"), "Lan Anh");
   EXPECT_EQ(sandbox.TakeComplaints().size(), 1u);
@@ -194,22 +185,25 @@ TEST(WebServer, LetsAClientThatAsksFirstSendItsBody) {
   auto& web = sandbox.Get<WebServer>();
   web.Route("/echo",
             [](const WebRequest& request) { return WebResponse{.body = request.form.Find("a").value_or("")}; });
-  WithClient(sandbox, [&] {
-    asio::io_context io;
-    tcp::socket socket(io);
-    socket.connect({asio::ip::make_address("127.0.0.1"), PortOf(web.Url(""))});
-    asio::write(socket, asio::buffer(std::string_view(
-                            "POST /echo HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
-                            "Content-Length: 7\r\nExpect: 100-continue\r\n\r\n")));
-    beast::flat_buffer buffer;
-    beast::http::response<beast::http::empty_body> go_on;
-    beast::http::read(socket, buffer, go_on);
-    EXPECT_EQ(go_on.result(), beast::http::status::continue_);
-    asio::write(socket, asio::buffer(std::string_view("a=hello")));
-    beast::http::response<beast::http::string_body> response;
-    beast::http::read(socket, buffer, response);
-    EXPECT_EQ(response.body(), "hello");
-  });
+  WithClient(
+      sandbox,
+      [&] {
+        asio::io_context io;
+        tcp::socket socket(io);
+        socket.connect({asio::ip::make_address("127.0.0.1"), PortOf(web.Url(""))});
+        asio::write(socket, asio::buffer(std::string_view(
+                                "POST /echo HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                                "Content-Length: 7\r\nExpect: 100-continue\r\n\r\n")));
+        beast::flat_buffer buffer;
+        beast::http::response<beast::http::empty_body> go_on;
+        beast::http::read(socket, buffer, go_on);
+        EXPECT_EQ(go_on.result(), beast::http::status::continue_);
+        asio::write(socket, asio::buffer(std::string_view("a=hello")));
+        beast::http::response<beast::http::string_body> response;
+        beast::http::read(socket, buffer, response);
+        EXPECT_EQ(response.body(), "hello");
+      },
+      0.1);
 }
 
 TEST(Accounts, PasswordsTokensAndTheWallet) {
