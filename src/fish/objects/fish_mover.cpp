@@ -1,6 +1,7 @@
 #include "fish/objects/fish_mover.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/render/sprite.h"
 #include "engine/scene/node.h"
@@ -79,7 +80,8 @@ void FishMover::Face(Vec3 here, Vec3 heading) {
   }
   if (glm::length(Vec2(heading)) < 1e-4f) return;
   node().SetAngle(glm::degrees(std::atan2(heading.y, heading.x)));
-  if (Sprite* sprite = node().Peek<Sprite>()) sprite->flipY = heading.x < 0;
+  if (!std::exchange(spriteSought_, true)) sprite_ = node().Peek<Sprite>();
+  if (sprite_) sprite_->flipY = heading.x < 0;
 }
 
 }  // namespace ZUVI

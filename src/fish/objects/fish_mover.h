@@ -10,6 +10,8 @@
 
 namespace ZUVI {
 
+class Sprite;
+
 class FishMover : public Component {
  public:
   /// Starts after `delay` seconds of game time. The first way point is the start.
@@ -44,6 +46,9 @@ class FishMover : public Component {
   float Rate() const;
   static constexpr float kNemoRate = 0.2f;
 
+  /// The sprite on the object itself, if it has one, looked for once: it is asked for at every step.
+  Ref<Sprite> sprite_;
+  bool spriteSought_ = false;
   std::optional<Path> path_;
   float duration_ = 0;
   float delay_ = 0;

@@ -46,10 +46,20 @@ constexpr int kTideEntries = static_cast<int>(std::tuple_size_v<decltype(CMD_S_S
 constexpr float kSchoolStart = 11, kSchoolHeight = 1.3f, kSchoolSpread = 0.42f, kSchoolDepth = 6.5f;
 constexpr float kSchoolSeconds = 40;
 
+/// The world's spawner, once found.
+struct FoundSpawner {
+  Ref<SpawnManager> spawner;
+};
+
 }  // namespace
 
 SpawnManager* SpawnManager::current() {
-  return World::Exists() ? World::Current().FindComponent<SpawnManager>().get() : nullptr;
+  if (!World::Exists()) return nullptr;
+  // Fish and effects ask for it every frame: the scene is searched once, and again only when it is gone.
+  World& world = World::Current();
+  Ref<SpawnManager>& found = world.Service<FoundSpawner>().spawner;
+  if (!found) found = world.FindComponent<SpawnManager>();
+  return found.get();
 }
 
 void SpawnManager::OnCreated() {
