@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/control.h"
 #include "engine/ui/input.h"
 #include "engine/ui/text.h"
 #include "fish/objects/base_object.h"
@@ -482,6 +483,10 @@ TEST_F(Room, AChargedSkillIsArmedAndFiresAtTheCentreAfterTenSeconds) {
   world.Run(0.1);
   TableSkills& skills = *world.FindComponent<TableSkills>();
   EXPECT_FALSE(skills.armed()) << "the banner plays first";
+  Gun& gun = *table().Me()->gun();
+  const auto betUp = [&] { return world.Find("Seat0/BetUp")->Need<Control>().IsInteractable(); };
+  EXPECT_EQ(gun.Shoot({640, 400}, 10'000), Gun::Refusal::Cooling) << "the cannon rests during the banner";
+  EXPECT_FALSE(betUp()) << "and the bet stays put";
   world.Run(TableSkills::kArmDelay);
   EXPECT_TRUE(skills.armed());
   EXPECT_TRUE(world.Find("ChargeSkill")->IsActive());
@@ -490,6 +495,8 @@ TEST_F(Room, AChargedSkillIsArmedAndFiresAtTheCentreAfterTenSeconds) {
   world.Run(1);
   EXPECT_FALSE(skills.armed()) << "it went off by itself";
   EXPECT_FALSE(world.Find("ChargeSkill")->IsActive());
+  world.Run(5);
+  EXPECT_TRUE(betUp()) << "the bet is free again once the skill is over";
 }
 
 struct Tutorial : testing::Test {

@@ -16,6 +16,7 @@
 #include "fish/room/canvas_manager.h"
 #include "fish/room/game_table_ui.h"
 #include "fish/room/pos_converter.h"
+#include "fish/weapons/gift_award_item.h"
 #include "fish/weapons/gun.h"
 #include "framework/language/tr.h"
 #include "framework/notices/notify_manager.h"
@@ -54,6 +55,12 @@ void TableSkills::UpdateSkillScore(const CMD_S_CatchFish_Skill& caught) {
   score_ = caught.detail.iScoreSkill;
   ShowCharge();
   if (!wasFull && charge() >= 1 && !armed_) {
+    // The cannon rests while the banner plays, and the bet stays put until the skill has gone off.
+    if (GamePlayer* me = table->Me()) {
+      if (Gun* gun = me->gun()) gun->DisableShootInTime(kArmDelay);
+      me->SetCanChangeGun(false);
+      betsHeld_ = true;
+    }
     // The banner first; the skill is armed once it has had its moment. The tutorial guides the player at once.
     if (GameConfig::Instance().IsOnFakeFishDie) {
       ShowNotify(Tr("key_noti_skill_active", CanvasManager::kChargeCount, CanvasManager::kChargeCount));
@@ -119,7 +126,19 @@ void TableSkills::Reset() {
   ShowCharge();
   if (CanvasManager* canvas = CanvasManager::Instance()) canvas->StopChargingAnim();
   if (const Ref<Node> sight = World::Current().Find("SkillArmed")) sight->SetActive(false);
-  if (GamePlayer* me = GameTableUI::Instance() ? GameTableUI::Instance()->Me() : nullptr) me->ResetSkillGunType();
+  GameTableUI* table = GameTableUI::Instance();
+  if (GamePlayer* me = table ? table->Me() : nullptr) me->ResetSkillGunType();
+  ReleaseBets();
+}
+
+void TableSkills::ReleaseBets() {
+  GameTableUI* table = GameTableUI::Instance();
+  GamePlayer* me = table ? table->Me() : nullptr;
+  if (!me || !std::exchange(betsHeld_, false)) return;
+  // A gift's bullet bonus holds the bet too, until its own end.
+  const bool giftHolds =
+      table->IsOnGiftBulletFastOrX2 || (table->IsFreeFire && World::Current().FindComponent<GiftAwardItem>());
+  if (!giftHolds) me->SetCanChangeGun(true);
 }
 
 bool TableSkills::Fire(Vec2 at) {
@@ -136,6 +155,7 @@ bool TableSkills::Fire(Vec2 at) {
   ShowCharge();
   if (CanvasManager* canvas = CanvasManager::Instance()) canvas->StopChargingAnim();
   if (const Ref<Node> sight = World::Current().Find("SkillArmed")) sight->SetActive(false);
+  ReleaseBets();
   GameTableUI* table = GameTableUI::Instance();
   const GamePlayer* me = table ? table->Me() : nullptr;
   const int bet = me && me->gun() ? me->gun()->bet : 0;

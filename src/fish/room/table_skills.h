@@ -45,7 +45,11 @@ class TableSkills : public Component {
   std::int64_t score_ = 0;
   std::int64_t currentSkillScore_ = 0;
   SkillKind skillBeforeItem_ = SKILL_KIND_SOUND_WAVE;
+  /// Gives the own bet buttons back, unless a gift's bullet bonus still holds them.
+  void ReleaseBets();
   bool armed_ = false;
+  /// The full charge holds the own bet buttons until the skill is over.
+  bool betsHeld_ = false;
   int bulletId_ = 1'000'000;
 };
 
