@@ -15,7 +15,7 @@ CARDS::SheddingDeskLayout TienLenDeskManager::Layout() const {
           .sideLeftScale = 0.5f,
           .sideLeftSpacing = 22,
           .leftRowInward = 100,
-          .leftRowLift = -40};
+          .leftRowLift = -68};
 }
 
 ZUVI_SCRIPT(TienLenDeskManager)
