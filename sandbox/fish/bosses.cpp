@@ -54,7 +54,7 @@ void FishRoom::SendBoss(Desk& desk, int kind, int side, int children) {
   desk.bossId = boss.bossID;
   desk.bossKind = kind;
   desk.bossHits = 0;
-  desk.bossChildren.clear();
+  std::erase_if(desk.bossChildren, [&](const auto& each) { return !desk.fish.contains(each.first); });
   if (kind == fish::kThanTai) desk.goldBarFish.clear(), desk.goldBarsCaught = 0;
   Tell(desk, kBossFishTrace, boss);
   if (children <= 0) return;
@@ -64,7 +64,7 @@ void FishRoom::SendBoss(Desk& desk, int kind, int side, int children) {
   for (int i = 0; i < children; ++i) {
     const int kind = random_.Int(0, 10);
     carried.push_back({.init_count = 3, .fish_kind = static_cast<FishKind>(kind), .fish_id = desk.nextFishId});
-    desk.bossChildren.insert(desk.nextFishId);
+    desk.bossChildren[boss.bossID].insert(desk.nextFishId);
     desk.fish[desk.nextFishId++] = {kind, until};
   }
   After(kChildrenAfter, [this, game = desk.game, bossId = boss.bossID, carried] {
@@ -83,11 +83,11 @@ void FishRoom::BossDies(Desk& desk, int seat, int fishId, int score) {
       taken.IsBot() ? (taken.botCoins += score) : Use<Wallet>().Credit(taken.user, score, "boss catch");
   desk.fish.erase(fishId);
   desk.bossUntil = 0;
-  if (fishId == desk.bossId) {
-    for (const int child : desk.bossChildren) desk.fish.erase(child);
-    desk.bossChildren.clear();
-    desk.bossId = 0;
+  if (const auto carried = desk.bossChildren.find(fishId); carried != desk.bossChildren.end()) {
+    for (const int child : carried->second) desk.fish.erase(child);
+    desk.bossChildren.erase(carried);
   }
+  if (fishId == desk.bossId) desk.bossId = 0;
   CMD_S_BossFishDie death{.bossID = fishId,
                           .userID = static_cast<std::int32_t>(taken.user),
                           .fishScore = score,
@@ -111,7 +111,8 @@ void FishRoom::BossHit(Peer& peer, const MessageBase& message) {
   if (boss == desk->fish.end()) return;
   if (!fish::IsBoss(boss->second.kind)) return Complain("game: user {} hits fish {} as a boss", peer.user, hit->bossID);
   // The hit names one of the boss's fish, or none: the CC2D view keeps none of them.
-  const bool named = hit->bossID == desk->bossId && desk->bossChildren.contains(hit->fishID);
+  const auto carried = desk->bossChildren.find(hit->bossID);
+  const bool named = carried != desk->bossChildren.end() && carried->second.contains(hit->fishID);
   if (hit->fishID != 0 && !named)
     return Complain("game: a boss hit of user {} names fish {}, which boss {} does not carry", peer.user, hit->fishID,
                     hit->bossID);

@@ -139,8 +139,9 @@ class FishRoom : public Feature {
     std::int64_t bossBlood = 0;
     int bossId = 0;
     int bossKind = 0;
-    /// The fish that the boss carries, which its hits name.
-    std::set<int> bossChildren{};
+    /// The fish that each boss carries, which its hits name. A boss sent while another still swims leaves the first
+    /// one's fish with it, as the client still shows them.
+    std::map<int, std::set<int>> bossChildren{};
     int bossHits = 0;
     /// The small fish released while the god of wealth visits, which clients turn into gold bars, and how many of
     /// them players have caught.

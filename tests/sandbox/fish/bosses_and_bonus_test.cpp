@@ -24,6 +24,13 @@ Record Read(const MessageBase& message) {
   return wire::FromExactBytes<Record>(message.Data).value();
 }
 
+/// A player's bullet of power 10 on a boss, naming one of the fish that it carries, or none.
+void HitBoss(FrameClient& player, int bossId, int child, int bullet) {
+  const CMD_C_CatchBossFish hit{child, bossId, bullet, 10};
+  player.Send({kBossHitMain, shots::BossHitSub(bossId, bullet, 10)}, wire::GetBytes(hit),
+              shots::BossHitCheck(child, bullet, 10, bossId));
+}
+
 struct Seated {
   Sandbox sandbox;
   UserId me = 0;
@@ -110,11 +117,7 @@ TEST(FishBosses, ABossCarriesFishThatItsHitsMustNameAndDiesOnCommand) {
     EXPECT_EQ(wire::FromBytes<std::int32_t>(carried.Data).value(), boss.bossID);
     std::vector<CMD_S_ChildFishTrace> children;
     ASSERT_TRUE(wire::ListFromBytes(carried.Data.subspan(sizeof(std::int32_t)), children));
-    const auto hitBoss = [&](int child, int bullet) {
-      const CMD_C_CatchBossFish hit{child, boss.bossID, bullet, 10};
-      player.Send({kBossHitMain, shots::BossHitSub(boss.bossID, bullet, 10)}, wire::GetBytes(hit),
-                  shots::BossHitCheck(child, bullet, 10, boss.bossID));
-    };
+    const auto hitBoss = [&](int child, int bullet) { HitBoss(player, boss.bossID, child, bullet); };
     hitBoss(children[1].fish_id, 1);
     hitBoss(0, 2);
     hitBoss(boss.bossID + 100, 3);
@@ -129,6 +132,33 @@ TEST(FishBosses, ABossCarriesFishThatItsHitsMustNameAndDiesOnCommand) {
     EXPECT_EQ(death.bossID, boss.bossID);
     EXPECT_EQ(death.userID, desk.me);
     EXPECT_THROW(desk.sandbox.Run("fish boss-die"), CommandError) << "no boss any more";
+  });
+  EXPECT_EQ(desk.sandbox.TakeComplaints().size(), 1u);
+}
+
+TEST(FishBosses, ABossSentWhileAnotherSwimsLeavesTheFirstOneItsFish) {
+  Seated desk;
+  WithClient(desk.sandbox, [&] {
+    FrameClient player(desk.sandbox.Get<Game>().port());
+    desk.SitDown(player);
+    desk.sandbox.Run("fish boss 33 0 2");
+    const auto first = Read<CMD_S_BossFishTrace>(player.Next(kBossFishTrace));
+    const MessageBase carried = player.Next(kChildFishTraces);
+    std::vector<CMD_S_ChildFishTrace> children;
+    ASSERT_TRUE(wire::ListFromBytes(carried.Data.subspan(sizeof(std::int32_t)), children));
+    ASSERT_EQ(children.size(), 2u);
+    desk.sandbox.Run("fish boss 52 1 1");
+    const auto second = Read<CMD_S_BossFishTrace>(player.Next(kBossFishTrace));
+    const auto hit = [&](int bossId, int child, int bullet) { HitBoss(player, bossId, child, bullet); };
+    // The first boss still swims in the client, with its fish: hits on them are sound.
+    hit(first.bossID, children[0].fish_id, 1);
+    hit(first.bossID, children[1].fish_id, 2);
+    // A fish of the first boss named as the second one's is not.
+    hit(second.bossID, children[0].fish_id, 3);
+    hit(second.bossID, 0, 4);
+    // Its own fish come later, once the hits above have been read.
+    player.Next(kChildFishTraces);
+    EXPECT_EQ(desk.sandbox.Run("fish boss-hits"), "3");
   });
   EXPECT_EQ(desk.sandbox.TakeComplaints().size(), 1u);
 }
