@@ -28,9 +28,11 @@ float LargestSize(const Node& fish, bool flat) {
 
 }  // namespace
 
-void RedFishEffect::OnStart(BaseObject& fish, bool follow) {
+void RedFishEffect::OnStart(BaseObject& fish, bool follow, float largest, bool deep) {
   transFish = &fish;
   follow_ = follow;
+  largest_ = largest;
+  deep_ = deep;
   isStart = true;
   // The fish may still wait to come out of the pool: the glow watches it from the next frame on.
   Follow();
@@ -47,6 +49,11 @@ void RedFishEffect::Follow() {
   Vec3 at = transFish->node().WorldPosition();
   at.z += kBehind3D;
   node().SetWorldPosition(at);
+  // Seen in depth the body covers the glow's middle, so it reaches further out: up to twice the body, one unit more.
+  // The view from above counts in pixels, as the CC2D view does.
+  const float size = largest_ * std::abs(transFish->node().WorldScale().x);
+  const float across = deep_ ? std::min(2 * size, size + 1) : kWidthOfFish * size;
+  if (const Ref<Sprite> sprite = node().GetBelow<Sprite>()) sprite->size = Vec2(across);
 }
 
 void ColorFish::ChanageColor(BaseObject& fish, bool isRed) {
@@ -72,14 +79,13 @@ void ColorFish::SetGlow(BaseObject& fish, bool on) {
   // In the CC2D view the glow turns with its fish as its child; bodies that turn in depth would tip it over.
   Node& parent = flat || !fish.node().parent() ? fish.node() : *fish.node().parent();
   Node& made = glow->Instantiate(parent);
-  const float scale = flat ? 1 : std::abs(fish.node().WorldScale().x);
-  // Seen in depth the body covers the glow's middle, so it reaches further out: up to twice the body, one unit more.
-  const float size = largest * scale;
-  const float across = flat ? RedFishEffect::kWidthOfFish * size : std::min(2 * size, size + 1);
-  if (const Ref<Sprite> sprite = made.GetBelow<Sprite>()) sprite->size = Vec2(across);
+  if (flat) {
+    if (const Ref<Sprite> sprite = made.GetBelow<Sprite>()) sprite->size = Vec2(RedFishEffect::kWidthOfFish * largest);
+    made.SetPosition(Vec3(0, 0, 1));
+  }
   made.SetLayer(0);
-  if (flat) made.SetPosition(Vec3(0, 0, 1));
-  made.GetOrAdd<RedFishEffect>().OnStart(fish, !flat);
+  const bool deep = table && table->viewMode == EnumViewMode::View3D;
+  made.GetOrAdd<RedFishEffect>().OnStart(fish, !flat, largest, deep);
   effect = made;
   isReded = true;
 }

@@ -13,8 +13,9 @@ class RedFishEffect : public Component {
  public:
   /// The glow's width across in the CC2D view, as a share of the fish's largest size.
   static constexpr float kWidthOfFish = 1.6f;
-  /// `follow` is for a glow that is not the fish's child, in the views whose bodies turn in depth.
-  void OnStart(BaseObject& fish, bool follow);
+  /// `follow` is for a glow that is not the fish's child, in the views whose bodies turn in depth; it keeps to the
+  /// fish's place and to its size, `largest` in the fish's own units, as the view scales the body.
+  void OnStart(BaseObject& fish, bool follow, float largest, bool deep);
 
  private:
   void OnLateUpdate() override;
@@ -22,6 +23,8 @@ class RedFishEffect : public Component {
   Ref<BaseObject> transFish;
   bool isStart = false;
   bool follow_ = false;
+  bool deep_ = false;
+  float largest_ = 0;
 };
 
 class ColorFish : public Component {
