@@ -16,9 +16,11 @@ bool Answers(const Animator::State& state, std::string_view trigger) {
 
 std::string_view FlagOf(std::string_view condition) { return condition.substr(condition.starts_with('!') ? 1 : 0); }
 
+/// By number and a copy of each, since a node's callbacks may bind again and add to `bindings`.
 template <class Bindings>
-void Undo(const Bindings bindings) {
-  for (const auto& bound : bindings) {
+void Undo(const Bindings& bindings) {
+  for (std::size_t i = 0; i < bindings.size(); ++i) {
+    const auto bound = bindings[i];
     if (bound.node) WriteProperty(*bound.node, bound.property, bound.before.numbers, bound.before.picture);
   }
 }
@@ -31,7 +33,16 @@ bool Playback::IsDone() const {
   return !animator_ || animator_->stay_ != stay_ || animator_->passes_ > 0 || !animator_->node().IsActive();
 }
 
-void Animator::AddState(State state) { states_.push_back(std::move(state)); }
+void Animator::AddState(State state) {
+  // Room for the longest clip's bindings and for every flag, so that playing allocates nothing.
+  const std::size_t tracks = state.clip->tracks.size();
+  if (bound_.capacity() < tracks) {
+    bound_.reserve(tracks);
+    spare_.reserve(tracks);
+  }
+  flags_.reserve(flags_.capacity() + state.when.size());
+  states_.push_back(std::move(state));
+}
 
 bool Animator::HasTrigger(std::string_view trigger) const {
   return std::ranges::any_of(states_, [&](const State& state) { return Answers(state, trigger); });
@@ -155,7 +166,13 @@ void Animator::Bind() {
   bound_stay_ = stay_;
   // An offset is always taken back, or each interrupted play would start from where the last had got to.
   if (!undo_bound_) std::erase_if(bound_, [](const Binding& bound) { return bound.property != Property::Offset; });
-  Undo(std::exchange(bound_, {}));
+  // Undoing runs the nodes' callbacks, which may bind again, so the old bindings are undone from a list of their
+  // own; the two lists take turns, and neither gives up its room.
+  std::vector<Binding> undoing = std::exchange(spare_, {});
+  undoing.swap(bound_);
+  Undo(undoing);
+  undoing.clear();
+  if (spare_.capacity() < undoing.capacity()) spare_ = std::move(undoing);
   if (states_[current_].reset) Undo(rest_);
 
   undo_bound_ = CurrentClip().loop;

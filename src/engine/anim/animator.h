@@ -114,6 +114,8 @@ class Animator : public Component {
   std::vector<Binding> bound_;
   /// Everything that it has ever changed.
   std::vector<Binding> rest_;
+  /// The room of the bindings last undone, kept for the next.
+  std::vector<Binding> spare_;
   Signal<std::string, int> event_;
   int current_ = 0;
   unsigned stay_ = 0;

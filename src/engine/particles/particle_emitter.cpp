@@ -1,5 +1,6 @@
 #include "engine/particles/particle_emitter.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -60,6 +61,12 @@ void ParticleEmitter::Play() {
   next_burst_ = settings_.burst > 0 ? start : kNever;
   ends_ = settings_.duration > 0 ? start + settings_.duration : kNever;
   emitting_ = awaiting_end_ = true;
+  // Room for as many as can fly at once, so that filling up allocates only on the first play.
+  const float life = settings_.life.high;
+  float most = settings_.rate * life + 1;
+  if (settings_.burst > 0)
+    most += static_cast<float>(settings_.burst) * (settings_.interval > 0 ? life / settings_.interval + 1 : 1);
+  particles_.reserve(static_cast<std::size_t>(std::clamp(most, 0.0f, float{kMostParticles})));
 }
 
 void ParticleEmitter::Emit(int count) {

@@ -43,6 +43,52 @@ float TexelsAcross(const Texture& texture, std::span<const ShapeVertex> corners)
   return glm::length(uv.size() * Vec2(texture.width(), texture.height()));
 }
 
+bool Joinable(const Batch& batch) {
+  return batch.kind == Batch::Kind::JoinedMeshes ||
+         (batch.kind == Batch::Kind::SolidMeshes && batch.instances.size() == 1);
+}
+
+bool LookAlike(const Batch& one, const Batch& other) {
+  const MeshInstance& a = one.instances.front();
+  const MeshInstance& b = other.instances.front();
+  return one.texture == other.texture && one.clip == other.clip && a.tint == b.tint && a.emission == b.emission;
+}
+
+/// Adds the mesh of `from` to `into` as the mesh shader would place, bend and colour it.
+void Join(const Batch& from, Batch& into) {
+  constexpr float kTurn = 6.2831853f;
+  const Mesh& mesh = *from.mesh;
+  const MeshInstance& instance = from.instances.front();
+  const Vec3 boxMax = mesh.max();
+  const Vec3 boxSize = glm::max(mesh.max() - mesh.min(), 1e-6f);
+  const Vec4& bend = instance.bend;
+  const Vec4& region = instance.region;
+  const Vec2& style = instance.style;
+  const auto place = [&](const Vec4& point) {
+    return Vec3(glm::dot(point, instance.world[0]), glm::dot(point, instance.world[1]),
+                glm::dot(point, instance.world[2]));
+  };
+  const auto first = static_cast<std::uint32_t>(into.meshVertices.size());
+  for (const MeshVertex& vertex : mesh.vertices()) {
+    const Vec3 fromCorner = (boxMax - vertex.position) / boxSize;
+    const float along = fromCorner.z;
+    const float wave = (0.1f + 0.9f * along * along) * std::sin((bend.w - along * bend.z) * kTurn);
+    const Vec3 bent = vertex.position + Vec3(Vec2(bend) * boxSize.z * wave, 0) +
+                      vertex.flap * style.x * std::sin((bend.w - vertex.flapLag) * kTurn);
+    const Vec2 skinUv(along, 1 - 0.5f * (fromCorner.x + fromCorner.y));
+    const float underSkin =
+        0.7f + 0.4f * glm::dot(Vec3(vertex.color.r, vertex.color.g, vertex.color.b), Vec3(0.299f, 0.587f, 0.114f));
+    MeshVertex& joined = into.meshVertices.emplace_back();
+    joined.position = place(Vec4(bent, 1));
+    joined.normal = place(Vec4(vertex.normal, 0));
+    joined.uv = Vec2(region) + Vec2(region.z, region.w) * glm::mix(vertex.uv, skinUv, style.y);
+    joined.color = {glm::mix(vertex.color.r, underSkin, style.y), glm::mix(vertex.color.g, underSkin, style.y),
+                    glm::mix(vertex.color.b, underSkin, style.y), vertex.color.a};
+    joined.glow = vertex.glow;
+  }
+  for (const std::uint32_t index : mesh.indices()) into.meshIndices.push_back(first + index);
+}
+
 }  // namespace
 
 void FrameBuilder::Begin(float pixelScale) {
@@ -51,6 +97,8 @@ void FrameBuilder::Begin(float pixelScale) {
     batch.mesh.reset();
     batch.indices.clear();
     batch.instances.clear();
+    batch.meshVertices.clear();
+    batch.meshIndices.clear();
   }
   batch_count_ = 0;
   passes_.clear();
@@ -59,10 +107,16 @@ void FrameBuilder::Begin(float pixelScale) {
 }
 
 void FrameBuilder::BeginPass(const View& view) {
+  if (!passes_.empty() && !sorted_) JoinSolidMeshes();
   passes_.push_back({.view = view, .firstBatch = batch_count_});
   clips_.assign(1, Rect::Screen());
   covered_by_.fill(0);
   sorted_ = false;
+}
+
+void FrameBuilder::BeginSorted() {
+  if (!sorted_ && !passes_.empty()) JoinSolidMeshes();
+  sorted_ = true;
 }
 
 void FrameBuilder::AddShape(Batch::Kind kind, const Texture* texture, std::span<const ShapeVertex> corners,
@@ -120,6 +174,40 @@ Batch* FrameBuilder::Place(Batch::Kind kind, const Texture* texture, const Mesh*
     std::fill_n(covered_by_.data() + row * kColumns + from.x, to.x - from.x, static_cast<std::int32_t>(number));
   }
   return &batches_[first + number];
+}
+
+void FrameBuilder::JoinSolidMeshes() {
+  Pass& pass = passes_.back();
+  const std::span<Batch> batches = std::span(batches_).subspan(pass.firstBatch, pass.batchCount);
+  std::size_t kept = 0;
+  for (Batch& batch : batches) {
+    Batch* const into = !Joinable(batch) ? nullptr : [&]() -> Batch* {
+      for (Batch& earlier : batches.first(kept)) {
+        if (Joinable(earlier) && LookAlike(earlier, batch)) return &earlier;
+      }
+      return nullptr;
+    }();
+    if (!into) {
+      std::swap(batches[kept++], batch);
+      continue;
+    }
+    if (into->kind == Batch::Kind::SolidMeshes) {
+      Join(*into, *into);
+      into->kind = Batch::Kind::JoinedMeshes;
+      into->mesh.reset();
+      MeshInstance& instance = into->instances.front();
+      instance.world = {Vec4(1, 0, 0, 0), Vec4(0, 1, 0, 0), Vec4(0, 0, 1, 0)};
+      instance.bend = Vec4(0);
+      instance.region = {0, 0, 1, 1};
+      instance.style = Vec2(0);
+    }
+    Join(batch, *into);
+    batch.texture.reset();
+    batch.mesh.reset();
+    batch.instances.clear();
+  }
+  batch_count_ -= pass.batchCount - kept;
+  pass.batchCount = kept;
 }
 
 std::size_t FrameBuilder::BatchFrom(std::size_t earliest, Batch::Kind kind, const Texture* texture, const Mesh* mesh) {

@@ -45,6 +45,9 @@ struct Batch {
     Refraction,
     SolidMeshes,
     SortedMeshes,
+    /// Solid meshes that were each drawn once, of one texture and look, joined in world space: a figure of many parts
+    /// takes one draw call.
+    JoinedMeshes,
   };
 
   Kind kind = Kind::Shapes;
@@ -56,6 +59,11 @@ struct Batch {
   bool shrunk = false;
   std::vector<std::uint32_t> indices;
   std::vector<MeshInstance> instances;
+  /// Of joined meshes, whose one instance stands in the world as it is.
+  std::vector<MeshVertex> meshVertices;
+  std::vector<std::uint32_t> meshIndices;
+
+  bool HasMeshes() const { return mesh != nullptr || kind == Kind::JoinedMeshes; }
 };
 
 struct View {
@@ -84,7 +92,7 @@ class FrameBuilder {
   void Begin(float pixelScale);
   void BeginPass(const View& view);
   /// Ends the pass's solid meshes: from here on, order counts.
-  void BeginSorted() { sorted_ = true; }
+  void BeginSorted();
 
   /// Adds `triangles`, which index into `corners`, unless they are out of sight.
   void AddShape(Batch::Kind kind, const Texture* texture, std::span<const ShapeVertex> corners,
@@ -107,6 +115,9 @@ class FrameBuilder {
 
   /// Null when `bounds` are out of sight.
   Batch* Place(Batch::Kind kind, const Texture* texture, const Mesh* mesh, const Rect& bounds);
+  /// Joins the pass's solid meshes that are drawn once each and look alike into one batch each, so that a figure of
+  /// many parts is one draw call while a shoal of one kind stays one instanced call.
+  void JoinSolidMeshes();
   /// The pass's first such batch from number `earliest` on, made if need be.
   std::size_t BatchFrom(std::size_t earliest, Batch::Kind kind, const Texture* texture, const Mesh* mesh);
 

@@ -177,6 +177,35 @@ TEST_F(Drawing, MeshesHideWhatIsBehindThemAndShareDrawCalls) {
   EXPECT_EQ(window_.stats().drawCalls, 33 + 4);
 }
 
+TEST_F(Drawing, PartsDrawnOnceEachJoinIntoOneDrawCallAndLookAsTheyWouldAlone) {
+  const Camera& camera = Put<Camera>(world_.scene(), {});
+  Node& figure = world_.scene().AddChild("figure");
+  figure.SetPosition({0, 0, 10});
+  Put<MeshView>(figure, {-2.5f, 0, 0}, Plate(kRed));
+  Put<MeshView>(figure, {0, 0, 0}, Plate(kGreen));
+  std::vector<MeshVertex> corners = Plate(kBlue)->vertices();
+  for (MeshVertex& corner : corners) corner.flap = {0.6f, 0, 0};
+  Put<MeshView>(figure, {2.5f, 0, 0}, std::make_shared<Mesh>(corners, Plate(kBlue)->indices())).swim.SetPhase(0.25f);
+  const auto at = [&](float x) { return camera.WorldToScreen({x, 0, 10}); };
+  Capture();
+  EXPECT_EQ(window_.stats().drawCalls, 1);
+  EXPECT_TRUE(Shows(at(-2.5f), kRed));
+  EXPECT_TRUE(Shows(at(0.5f), kGreen));
+  EXPECT_TRUE(Shows(at(3.9f), kBlue));
+  EXPECT_TRUE(Shows(at(1.8f), kBlack));
+
+  // Parts in one skin join apart from the rest, and a part tinted on its own stays alone.
+  const Picture stone = Plain(kGreen);
+  figure.Child(0).Need<MeshView>().look.skin = stone;
+  figure.Child(1).Need<MeshView>().look.skin = stone;
+  figure.Child(2).Need<MeshView>().SetColor({0.5f, 0.5f, 0.5f});
+  Capture();
+  EXPECT_EQ(window_.stats().drawCalls, 2);
+  EXPECT_TRUE(Shows(at(-2.5f), {0, 0.82f, 0}));
+  EXPECT_TRUE(Shows(at(0.5f), {0, 0.935f, 0}));
+  EXPECT_TRUE(Shows(at(3.9f), {0, 0, 0.5f}));
+}
+
 TEST_F(Drawing, CamerasLieOverEachOtherAndShowTheirOwnLayers) {
   Camera& upper = Put<Camera>(world_.scene(), {});
   upper.order = 1;

@@ -9,9 +9,7 @@
 namespace ZUVI {
 namespace {
 
-bool HasMeshes(std::span<const Batch> batches) {
-  return std::ranges::any_of(batches, [](const Batch& batch) { return batch.mesh != nullptr; });
-}
+bool HasMeshes(std::span<const Batch> batches) { return std::ranges::any_of(batches, &Batch::HasMeshes); }
 
 void SetUniform(GLuint program, const char* name, const Vec3& value) {
   glUniform3fv(glGetUniformLocation(program, name), 1, glm::value_ptr(value));
@@ -87,7 +85,7 @@ void Device::DrawPass(const View& view, std::span<const Batch> batches) {
     glClear(GL_DEPTH_BUFFER_BIT);
   }
   for (const Batch& batch : batches) {
-    if (batch.mesh) {
+    if (batch.HasMeshes()) {
       DrawMeshes(view, batch);
     } else {
       DrawShapes(view, batch, view.depthTested && hasMeshes);
@@ -114,24 +112,29 @@ void Device::DrawShapes(const View& view, const Batch& batch, bool depthTested) 
 }
 
 void Device::DrawMeshes(const View& view, const Batch& batch) {
-  const Mesh& mesh = *batch.mesh;
   const GLuint program = shaders_.Meshes(batch.texture != nullptr, view.lighting.pattern.texture() != nullptr);
   if (Use(program, view)) SetLighting(program, view);
   if (batch.texture) textures_.Bind(batch.texture.get(), true);
-  SetUniform(program, "boxMax", mesh.max());
-  SetUniform(program, "boxSize", glm::max(mesh.max() - mesh.min(), 1e-6f));
+  // Joined meshes stand bent and placed already, so their box only has to be of some size.
+  SetUniform(program, "boxMax", batch.mesh ? batch.mesh->max() : Vec3(0));
+  SetUniform(program, "boxSize", batch.mesh ? glm::max(batch.mesh->max() - batch.mesh->min(), 1e-6f) : Vec3(1));
   Clip(batch.clip);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
+  const auto draw = [&] {
+    if (batch.mesh) return meshes_.Draw(*batch.mesh, batch.instances);
+    meshes_.Draw(batch.meshVertices, batch.meshIndices, batch.instances.front());
+  };
   if (std::ranges::any_of(batch.instances, [](const MeshInstance& instance) { return instance.tint.a < 1; })) {
     // Its depth goes first, so that a fading mesh shows its near side only.
     glColorMask(false, false, false, false);
-    meshes_.Draw(mesh, batch.instances);
+    draw();
     glColorMask(true, true, true, true);
     ++stats_.drawCalls;
   }
-  meshes_.Draw(mesh, batch.instances);
-  stats_.triangles += mesh.indices().size() / 3 * batch.instances.size();
+  draw();
+  const std::size_t indices = batch.mesh ? batch.mesh->indices().size() : batch.meshIndices.size();
+  stats_.triangles += indices / 3 * batch.instances.size();
 }
 
 void Device::SetLighting(GLuint program, const View& view) {

@@ -20,6 +20,8 @@ class MeshCache {
  public:
   /// One draw call, with the program that is in use.
   void Draw(const Mesh& mesh, std::span<const MeshInstance> instances);
+  /// One draw call of vertices that change from frame to frame.
+  void Draw(std::span<const MeshVertex> vertices, std::span<const std::uint32_t> indices, const MeshInstance& instance);
   /// Frees the copies of meshes that are gone.
   void Sweep();
 
@@ -32,6 +34,9 @@ class MeshCache {
   };
 
   static void Upload(const Mesh& mesh, Copy& copy);
+  static void Layout(Copy& copy);
+
+  Copy stream_;
 
   std::unordered_map<std::uint64_t, Copy> copies_;
 };
