@@ -72,11 +72,12 @@ bool SomeCameIn(const Node& fishes, const std::vector<char>& before) {
 }
 
 void FishRoomAtPeak(benchmark::State& state) {
-  // The view: 0 the CC2D view, 1 the 3D view, 2 the 2D view from above. Then the fish of the tide, and whether a boss
-  // swims among them while another seat fires skills.
+  // The view: 0 the CC2D view, 1 the 3D view, 2 the 2D view from above. Then the fish of the tide, and the kind of
+  // the boss that swims among them while another seat fires skills, or 0 for none.
   const char* const scenes[] = {GameTableUI::kSceneCC, GameTableUI::kScene3D, GameTableUI::kScene2D};
   const int fishCount = static_cast<int>(state.range(1));
-  const bool boss = state.range(2) != 0;
+  const auto bossKind = static_cast<FishKind>(state.range(2));
+  const bool boss = bossKind != 0;
   Client client(ClientOptions{.offscreen = true});
   World& world = client.world();
   // The client downloads the path bundle before it opens a fish room; the 2D view's paths come only from it.
@@ -88,9 +89,7 @@ void FishRoomAtPeak(benchmark::State& state) {
   IGameCallback& sink = Service<IGameCallback>();
   if (boss) {
     // The fish rush away at a boss's notice, and the boss comes 5 s after it.
-    // The CC2D view's walking Centaur; the other views have the dragon so far.
-    const FishKind kind = state.range(0) == 0 ? FISH_BOSS_KIND_102 : FISH_BOSS_KIND_54;
-    sink.dealAddBossFishInfo({.bossType = kind, .bossID = kBossId, .pathID = BOS_BEGIN_LEFT_SIDE});
+    sink.dealAddBossFishInfo({.bossType = bossKind, .bossID = kBossId, .pathID = BOS_BEGIN_LEFT_SIDE});
     world.Run(6);
   }
   ReleaseTide(sink, fishCount);
@@ -184,10 +183,17 @@ void FishRoomAtPeak(benchmark::State& state) {
     state.SkipWithError(why.c_str());
   }
 }
-// At its peak in each view, alone and with a boss and skills; and with fewer fish, to see the logic grow no faster
-// than the fish.
+// At its peak in each view, alone and with each of the view's bosses and skills; and with fewer fish, to see the
+// logic grow no faster than the fish.
 BENCHMARK(FishRoomAtPeak)
-    ->ArgsProduct({{0, 1, 2}, {220}, {0, 1}})
+    ->ArgsProduct({{0},
+                   {220},
+                   {0, FISH_BOSS_KIND_102, FISH_BOSS_KIND_101, FISH_BOSS_KIND_105, FISH_BOSS_KIND_52,
+                    FISH_BOSS_KIND_54}})
+    ->ArgsProduct({{1, 2},
+                   {220},
+                   {0, FISH_BOSS_KIND_54, FISH_BOSS_KIND_101, FISH_BOSS_KIND_105, FISH_BOSS_KIND_102, FISH_BOSS_KIND_52,
+                    FISH_BOSS_KIND_59}})
     ->ArgsProduct({{0, 1, 2}, {50, 100}, {0}})
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond);
