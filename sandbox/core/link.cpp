@@ -154,6 +154,8 @@ void Connection::Flush(bool everything) {
 
 void Connection::End(bool orderly) {
   if (!std::exchange(open_, false)) return;
+  // A dropped channel tells its link at once, which forgets this connection: it must last until the end of this call.
+  const auto self = shared_from_this();
   if (orderly) {
     // What is delayed goes first, as a server that closes after its last message would have it.
     open_ = true;

@@ -111,6 +111,30 @@ TEST(Link, EchoesCountsAndDisturbsMessages) {
   std::filesystem::remove(log);
 }
 
+TEST(Link, BreaksTheConnectionOnWhichAMessageArrives) {
+  Sandbox sandbox;
+  int closed = 0;
+  Link& link = sandbox.Listen({.name = "echo",
+                               .onBinary = [](Connection& connection, auto bytes) { connection.Send(bytes); },
+                               .onClose = [&](Connection&) { ++closed; }});
+  sandbox.Run("echo drop-on *");
+  WithClient(
+      sandbox,
+      [&] {
+        Socket socket(link.port());
+        socket.Send("breaks");
+        EXPECT_ANY_THROW(socket.Read());
+        Socket again(link.port());
+        again.Send("echoed");
+        EXPECT_EQ(again.Read(), "echoed");
+      },
+      0.1);
+  // The broken connection, then the second one as its client goes.
+  EXPECT_EQ(closed, 2);
+  EXPECT_EQ(sandbox.Run("echo received"), "2");
+  EXPECT_TRUE(sandbox.TakeComplaints().empty());
+}
+
 TEST(Link, DelaysOnTheSandboxClockAndRefuses) {
   Sandbox sandbox;
   Link& link =
