@@ -13,11 +13,4 @@ void EffectHideObject::ShowObject() {
 
 void EffectHideObject::CloseObject() { node().SetActive(false); }
 
-void EffectHideObject::CloseAfter(double seconds) {
-  Start([this, seconds]() -> Task {
-    co_await Seconds(seconds);
-    CloseObject();
-  });
-}
-
 }  // namespace ZUVI

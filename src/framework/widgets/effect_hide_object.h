@@ -10,8 +10,6 @@ class EffectHideObject : public Component {
   /// At its natural scale.
   void ShowObject();
   void CloseObject();
-  /// Hides the node after `seconds`, unless it is hidden before.
-  void CloseAfter(double seconds);
 };
 
 }  // namespace ZUVI

@@ -27,8 +27,6 @@ class XarnAuthorManager : public Object, public XarnSession, public Shared<XarnA
              std::string pass, int gameId, std::string langKey);
   /// Logs in to the current game with what the portal handed out for it, as a launch does.
   void Login(std::string username);
-  /// Logs in again under the name of the last login.
-  void LoginAgain() { Login(username_); }
   void Logout();
   void Reset() { static_cast<XarnSession&>(*this) = {}; }
 
