@@ -79,24 +79,10 @@ void Animator::SetFlag(std::string_view flag, bool on) {
 
 bool Animator::Flag(std::string_view flag) const { return Contains(flags_, flag); }
 
-void Animator::Rebind() {
-  waiting_.clear();
-  flags_.clear();
-  bound_.clear();
-  Undo(std::exchange(rest_, {}));
-  if (!states_.empty()) Enter(0);
-}
-
 float Animator::NormalisedTime() const {
   const Clip& clip = CurrentClip();
   if (clip.length <= 0) return 1;
   return time_ / clip.length + static_cast<float>(clip.loop ? passes_ : 0);
-}
-
-float Animator::ClipLength(std::string_view state) const {
-  if (!HasState(state)) return Unknown("state", state), 0;
-  const State& found = states_[IndexOf(state)];
-  return found.clip->length / found.speed;
 }
 
 void Animator::OnEvent(const Object* owner, std::string name, std::function<void(int)> call) {

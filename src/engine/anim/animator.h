@@ -64,8 +64,6 @@ class Animator : public Component {
   /// Enters the first state whose flags all hold; the first state of all when none does any more.
   void SetFlag(std::string_view flag, bool on);
   bool Flag(std::string_view flag) const;
-  /// Undoes all that it has changed, forgets flags and triggers, and starts again.
-  void Rebind();
 
   float speed() const { return speed_; }
   void SetSpeed(float speed) { speed_ = std::max(0.0f, speed); }
@@ -75,8 +73,6 @@ class Animator : public Component {
   const std::string& CurrentState() const { return states_.at(current_).name; }
   /// Passes through the current clip: 1 at its end, and more for one that loops.
   float NormalisedTime() const;
-  /// In seconds, at speed 1.
-  float ClipLength(std::string_view state) const;
   Playback Current() { return {*this, stay_}; }
 
   /// Calls `call` with the event's value whenever a clip passes an `<event>` of that name.

@@ -99,8 +99,6 @@ std::vector<std::string> Audio::Audible() const {
   return names;
 }
 
-bool Audio::IsAudible(std::string_view name) const { return std::ranges::count(Audible(), name) > 0; }
-
 int Audio::TimesPlayed(std::string_view name) const {
   const auto found = played_.find(name);
   return found == played_.end() ? 0 : found->second;

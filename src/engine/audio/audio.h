@@ -85,10 +85,8 @@ class Audio : public Object {
 
   /// The clips that could be heard now: running, not muted, not at volume 0.
   std::vector<std::string> Audible() const;
-  bool IsAudible(std::string_view name) const;
   /// How often the clip has been started audibly.
   int TimesPlayed(std::string_view name) const;
-  void ForgetPlayed() { played_.clear(); }
 
  private:
   friend class AudioSource;

@@ -66,11 +66,6 @@ void Boostrap::Deliver(int id, const Args& args) {
   }
 }
 
-void CreateBoostrapLobby() {
-  // The lobby scene carries its bootstrap, so that it also starts when it is loaded by name.
-  if (!SceneRoot().GetBelow<Boostrap>()) AddToScene("app/BoostrapLobby");
-}
-
 void EnsureBoostrapSlot() {
   if (!SceneRoot().GetBelow<Boostrap>()) AddToScene("app/Boostrap");
 }

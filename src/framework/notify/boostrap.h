@@ -69,8 +69,6 @@ class Boostrap : public Component {
   std::vector<std::unique_ptr<IModel>> own_models_;
 };
 
-/// Puts the lobby's bootstrap into the current scene.
-void CreateBoostrapLobby();
 /// Puts the bootstrap of the card, table and slot games into the current scene, unless that has a bootstrap.
 void EnsureBoostrapSlot();
 
