@@ -6,7 +6,8 @@ It reports
 - each library whose folder no row of the layers' table covers,
 - each library that uses one of a row below its own (a row covers its folder and those below it, unless a deeper row
   names them), so that the table's order is the order of the layers,
-- each include that reaches into a library which its own library does not use.
+- each include that reaches into a library which its own library does not use,
+- each test source that no test program takes in: tests/ mirrors the libraries' folders, less the leading src/.
 """
 import os
 import re
@@ -79,6 +80,19 @@ def include_errors(names, uses):
                         yield f'{folder}/{file}: error: "{header}" belongs to {other}, which {library} does not use'
 
 
+def orphan_tests(names):
+    mirrored = {re.sub(r"^src/", "", folder) for folder in names}
+    for folder, _, files in os.walk("tests"):
+        for file in files:
+            if not file.endswith(".cpp"):
+                continue
+            place = os.path.relpath(folder, "tests")
+            while place not in mirrored and place != "." and not os.path.exists(f"tests/{place}/CMakeLists.txt"):
+                place = os.path.dirname(place) or "."
+            if place == ".":
+                yield f"{folder}/{file}: error: no library's folder matches it, so no test program builds it"
+
+
 def main():
     with open(sys.argv[1], encoding="utf-8") as layers:
         rows = [line.split() for line in layers if line.strip()]
@@ -88,6 +102,7 @@ def main():
     for group, prefix in GROUPS.items():
         uses[group] = [name for folder, name in names.items() if folder.startswith(prefix)]
     errors += include_errors(names, uses)
+    errors += orphan_tests(names)
     sys.exit("\n".join(errors) or None)
 
 
