@@ -1,6 +1,7 @@
 #include "framework/notices/ticker.h"
 
 #include "engine/content/script.h"
+#include "engine/scene/world.h"
 #include "engine/ui/ui.h"
 
 namespace ZUVI {
@@ -8,6 +9,7 @@ namespace {
 
 constexpr float kSpeedToScroll = 100;
 constexpr float kFadeSeconds = 0.3f;
+constexpr float kFitSeconds = 0.25f;
 
 }  // namespace
 
@@ -24,6 +26,8 @@ void Ticker::Queue(std::string message, int repeat) {
 void Ticker::StopNotify() { node().SetActive(false); }
 
 void Ticker::OnUpdate() {
+  since_fit_ += DeltaTime();
+  if (since_fit_ >= kFitSeconds) FitToPlace();
   Node& text = node().At("_strip/_text");
   const float right_end = text.position().x + text_width_;
   if (text_width_ <= 0 || right_end < -offset_) return UpdateNextMessage();
@@ -39,6 +43,7 @@ void Ticker::UpdateNextMessage() {
   NotifyItem item = std::move(queue_.front());
   queue_.pop_front();
 
+  FitToPlace();
   Text& text = node().At<Text>("_strip/_text");
   text.SetText(item.message);
   LayoutNow(node());
@@ -46,6 +51,30 @@ void Ticker::UpdateNextMessage() {
   offset_ = std::max(node().At<UiRect>("_strip").Size().x, text_width_);
   text.node().SetX(offset_);
   if (item.repeat > 0) queue_.push_back({item.repeat - 1, std::move(item.message)});
+}
+
+void Ticker::FitToPlace() {
+  since_fit_ = 0;
+  UiRect& rect = node().Need<UiRect>();
+  UiRect& strip = node().At<UiRect>("_strip");
+  if (home_width_ <= 0) {
+    home_ = rect.AnchoredPosition();
+    home_width_ = rect.Size().x;
+  }
+  const Ref<Node> place = World::Current().scene().FindTagged("TickerPlace");
+  const bool placed = place && place->IsActive();
+  if (!placed && !placed_) return;
+  placed_ = placed;
+  const float margins = rect.Size().x - strip.Size().x;
+  const float width = placed ? place->Need<UiRect>().Size().x : home_width_;
+  rect.SetSize(Vec2(width, rect.Size().y));
+  strip.SetSize(Vec2(width - margins, strip.Size().y));
+  if (placed) {
+    LayoutNow(node());
+    node().SetWorldPosition(Vec2(place->WorldPosition()));
+  } else {
+    rect.SetAnchoredPosition(home_);
+  }
 }
 
 }  // namespace ZUVI

@@ -4,11 +4,14 @@
 #include <deque>
 #include <string>
 
+#include "base/math.h"
 #include "engine/scene/component.h"
 
 namespace ZUVI {
 
 /// Its node is on while it runs. It needs a clipping `_strip` with a `_text`, both with their pivot on the left.
+/// A scene whose top has no room for it marks a place with a node tagged `TickerPlace`: while that node is on, the
+/// strip runs there, as wide as it.
 class Ticker : public Component {
  public:
   void Queue(std::string message, int repeat);
@@ -23,10 +26,15 @@ class Ticker : public Component {
 
   void OnUpdate() override;
   void UpdateNextMessage();
+  void FitToPlace();
 
   std::deque<NotifyItem> queue_;
   float text_width_ = 0;
   float offset_ = 0;  ///< How far on either side of the strip's left edge a text starts and ends.
+  float since_fit_ = 0;
+  bool placed_ = false;
+  Vec2 home_{0};  ///< Where the markup puts it, and its width.
+  float home_width_ = 0;
 };
 
 }  // namespace ZUVI
