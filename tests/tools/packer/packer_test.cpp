@@ -17,6 +17,7 @@
 #include "net/wire/keys.h"
 #include "net/wire/scramble.h"
 #include "tests/support/packed_content.h"
+#include "tools/packer/creatures/body_plan.h"
 #include "tools/packer/step.h"
 
 namespace ZUVI::tools {
@@ -134,6 +135,46 @@ TEST_F(PackerTest, ACreaturesBodyPlanBecomesTwoMeshes) {
   EXPECT_GT(above->max().x - above->min().x, side->max().x - side->min().x);
   EXPECT_GT(side->max().y - side->min().y, above->max().y - above->min().y);
   EXPECT_EQ(side->indices().size() % 3, 0u);
+}
+
+// Every shape of body is a whole mesh that stays near its length, and has parts that swing as it swims; a ray and a
+// turtle and an octopus seen from above are nearly as broad as they are long, and arms trail behind their head.
+TEST(BodyPlanTest, EveryShapeIsAWholeMeshThatMovesAsItSwims) {
+  struct Case {
+    Shape shape;
+    float height, width;
+    bool broad;
+  };
+  const Case cases[] = {
+      {Shape::Fish, 0.4f, 0.5f, false},   {Shape::Shark, 0.26f, 0.6f, false}, {Shape::Serpent, 0.15f, 0.9f, false},
+      {Shape::Squid, 0.56f, 0.8f, false}, {Shape::Octopus, 0.6f, 0.9f, true}, {Shape::Turtle, 0.46f, 0.9f, true},
+      {Shape::Ray, 0.18f, 2.2f, true},    {Shape::Bomb, 0.9f, 1, false},      {Shape::Gift, 0.7f, 1, false}};
+  for (const auto& [shape, height, width, broad] : cases) {
+    SCOPED_TRACE(static_cast<int>(shape));
+    const BodyPlan plan{.shape = shape,
+                        .length = 2,
+                        .height = height,
+                        .width = width,
+                        .back = Color{1, 0, 0, 1},
+                        .belly = Color{1, 1, 1, 1},
+                        .fin = Color{0, 0, 1, 1}};
+    for (const bool above : {false, true}) {
+      const PackedMesh mesh = BuildBody(plan, above);
+      ASSERT_FALSE(mesh.indices.empty());
+      EXPECT_EQ(mesh.indices.size() % 3, 0u);
+      for (const std::uint32_t index : mesh.indices) ASSERT_LT(index, mesh.vertices.size());
+      Vec3 low(0), high(0);
+      bool swings = false;
+      for (const PackedVertex& vertex : mesh.vertices) {
+        low = glm::min(low, vertex.position), high = glm::max(high, vertex.position);
+        swings |= vertex.flap != Vec3(0);
+      }
+      EXPECT_TRUE(swings);
+      EXPECT_LT(glm::max(glm::length(low), glm::length(high)), 2 * plan.length);
+      if (above && broad) EXPECT_GE(high.x - low.x, 0.8f * plan.length);
+      if (shape == Shape::Squid || shape == Shape::Octopus) EXPECT_LT(low.z, -0.5f * plan.length);
+    }
+  }
 }
 
 // A model keeps its tree of named nodes, each with its place, turn and scale; nodes with parts have a mesh that fits
@@ -256,6 +297,7 @@ TEST_F(PackerTest, AFaultySourceIsNamedWithItsLine) {
        "<content>\n<creature name='c' length='1' height='0.4' width='0.5' back='#fff' belly='#fff'/></content>",
        "'fin' must be a colour"},
       {"a.xml", "<content>\n<creature name='c' length='-1'/></content>", "'length' must be a number"},
+      {"a.xml", "<content>\n<creature name='c' shape='whale'/></content>", "'shape' must be fish"},
       {"a.xml", "<content>\n<model name='m'><node name='a'><part shape='blob'/></node></model></content>",
        "not a shape"},
       {"a.xml", "<content>\n<model name='m'><node name='a'/><node name='a'/></model></content>", "two nodes named 'a'"},

@@ -2,81 +2,348 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace ZUVI::tools {
 namespace {
 
-constexpr int kRings = 10, kSides = 10;
+constexpr int kRings = 10, kSides = 10, kLatitudes = 8;
 constexpr float kPi = 3.14159265f;
+const Color kDark{0.05f, 0.05f, 0.1f, 1};
+const Color kBand{0.1f, 0.12f, 0.2f, 1};
 
-void Quad(std::vector<std::uint32_t>& indices, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
-  indices.insert(indices.end(), {a, b, c, a, c, d});
+Color Shade(const BodyPlan& plan, float up) { return (plan.belly + (plan.back - plan.belly) * up).WithAlpha(1); }
+
+/// Adds vertices and triangles to one mesh.
+class Builder {
+ public:
+  explicit Builder(PackedMesh& mesh) : vertices_(mesh.vertices), indices_(mesh.indices) {}
+
+  std::uint32_t Add(Vec3 position, Color colour, Vec3 flap = Vec3(0), float lag = 0, Vec3 normal = Vec3(0)) {
+    vertices_.push_back({.position = position, .normal = normal, .color = colour, .flap = flap, .flapLag = lag});
+    return static_cast<std::uint32_t>(vertices_.size() - 1);
+  }
+  void Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) { indices_.insert(indices_.end(), {a, b, c}); }
+  void Quad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+    indices_.insert(indices_.end(), {a, b, c, a, c, d});
+  }
+  PackedVertex& operator[](std::uint32_t index) { return vertices_[index]; }
+
+  /// A tube along z from `tail` to `tail + length`, `radius(t)` thick at each share t of the way; shaded from the
+  /// belly up to the back, with dark bands at `bands`.
+  void Tube(const BodyPlan& plan, float tail, float length, int rings, const std::function<float(float)>& radius,
+            const std::function<bool(int)>& band) {
+    const std::uint32_t first = static_cast<std::uint32_t>(vertices_.size());
+    for (int ring = 0; ring <= rings; ++ring) {
+      const float t = static_cast<float>(ring) / rings, r = radius(t);
+      for (int side = 0; side < kSides; ++side) {
+        const float angle = 2 * kPi * static_cast<float>(side) / kSides;
+        const Vec3 normal(std::cos(angle) * plan.width, std::sin(angle), 0);
+        const Color colour = band(ring) ? kBand : Shade(plan, (std::sin(angle) + 1) / 2);
+        Add(Vec3(normal.x * r, normal.y * r, tail + t * length), colour, Vec3(0), 0,
+            glm::normalize(normal + Vec3(0, 0, 0.0001f)));
+      }
+    }
+    for (int ring = 0; ring < rings; ++ring) {
+      for (int side = 0; side < kSides; ++side) {
+        const auto at = [&](int r, int s) { return first + static_cast<std::uint32_t>(r * kSides + (s % kSides)); };
+        Quad(at(ring, side), at(ring + 1, side), at(ring + 1, side + 1), at(ring, side + 1));
+      }
+    }
+  }
+
+  /// A closed ellipsoid round `centre`, shaded from `below` to `above`; gives the first of its vertices.
+  std::uint32_t Blob(Vec3 centre, Vec3 radii, Color above, Color below, Vec3 flap = Vec3(0), float lag = 0) {
+    const std::uint32_t first = static_cast<std::uint32_t>(vertices_.size());
+    for (int ring = 0; ring <= kLatitudes; ++ring) {
+      const float theta = kPi * static_cast<float>(ring) / kLatitudes;
+      for (int side = 0; side < kSides; ++side) {
+        const float angle = 2 * kPi * static_cast<float>(side) / kSides;
+        const Vec3 unit(std::cos(angle) * std::sin(theta), std::sin(angle) * std::sin(theta), -std::cos(theta));
+        const Color colour = (below + (above - below) * ((unit.y + 1) / 2)).WithAlpha(1);
+        Add(centre + unit * radii, colour, flap, lag, glm::normalize(unit / radii + Vec3(0, 0, 0.0001f)));
+      }
+    }
+    for (int ring = 0; ring < kLatitudes; ++ring) {
+      for (int side = 0; side < kSides; ++side) {
+        const auto at = [&](int r, int s) { return first + static_cast<std::uint32_t>(r * kSides + (s % kSides)); };
+        Quad(at(ring, side), at(ring + 1, side), at(ring + 1, side + 1), at(ring, side + 1));
+      }
+    }
+    return first;
+  }
+
+  /// A flat fin whose tip swings by `flap`.
+  void Fin(Vec3 a, Vec3 b, Vec3 tip, Color colour, Vec3 flap = Vec3(0), float lag = 0) {
+    Triangle(Add(a, colour), Add(b, colour), Add(tip, colour, flap, lag));
+  }
+
+  /// A strip from `root` to `tip`, narrowing, each point further out swinging more and later: an arm or a tail.
+  void Arm(Vec3 root, Vec3 tip, Vec3 across, Color colour, Vec3 flap, float lag = 0) {
+    constexpr int kSegments = 4;
+    std::uint32_t last[2] = {0, 0};
+    for (int i = 0; i <= kSegments; ++i) {
+      const float t = static_cast<float>(i) / kSegments;
+      const Vec3 at = root + (tip - root) * t;
+      const Vec3 side = across * (1 - 0.8f * t);
+      const std::uint32_t a = Add(at + side, colour, flap * t, lag + t * 0.5f);
+      const std::uint32_t b = Add(at - side, colour, flap * t, lag + t * 0.5f);
+      if (i > 0) Quad(last[0], a, b, last[1]);
+      last[0] = a, last[1] = b;
+    }
+  }
+
+  /// Dark diamonds on both sides that shine a little, `size` across.
+  void Eyes(float x, float y, float z, float size) {
+    for (const float sign : {-1.0f, 1.0f}) {
+      const Vec3 eye(sign * x, y, z);
+      const std::uint32_t e0 = Add(eye + Vec3(0, size, 0), kDark), e1 = Add(eye + Vec3(0, 0, size), kDark);
+      const std::uint32_t e2 = Add(eye + Vec3(0, -size, 0), kDark), e3 = Add(eye + Vec3(0, 0, -size), kDark);
+      Quad(e0, e1, e2, e3);
+      vertices_[e0].glow = 0.3f;
+    }
+  }
+
+ private:
+  std::vector<PackedVertex>& vertices_;
+  std::vector<std::uint32_t>& indices_;
+};
+
+void BuildFish(const BodyPlan& plan, bool fromAbove, Builder& body) {
+  const bool shark = plan.shape == Shape::Shark;
+  const float length = plan.length, half = length / 2, h = plan.height * length / 2;
+  // The body: rings from the tail (-z) to the head (+z), fuller towards the head.
+  body.Tube(
+      plan, -half, length, kRings,
+      [&](float t) { return h * std::pow(std::sin(kPi * std::clamp(t * 0.92f + 0.04f, 0.0f, 1.0f)), 0.7f); },
+      [&](int ring) { return plan.stripes && (ring == 4 || ring == 6); });
+  const Color fin = plan.fin;
+  // The tail fin, which beats from side to side: upright, or lying flat when the creature is seen from above. A
+  // shark's upper lobe is the longer.
+  const Vec3 spread = fromAbove ? Vec3(h * 1.3f, 0, 0) : Vec3(0, h * 1.3f, 0);
+  const Vec3 beat(length * 0.08f, 0, 0);
+  const std::uint32_t root = body.Add({0, 0, -half + 0.02f}, fin);
+  const std::uint32_t upper =
+      body.Add(spread * (shark ? 1.8f : 1.0f) + Vec3(0, 0, -half - length * 0.22f), fin, beat, 0.3f);
+  const std::uint32_t lower = body.Add(-spread + Vec3(0, 0, -half - length * 0.22f), fin, beat, 0.3f);
+  const std::uint32_t notch = body.Add({0, 0, -half - length * 0.12f}, fin, beat * 0.75f, 0.3f);
+  body.Triangle(root, upper, notch);
+  body.Triangle(root, notch, lower);
+  // The fin on the back, tall and swept on a shark, and one at each side that flaps.
+  body.Fin({0, h * 0.9f, -length * 0.15f}, {0, h * 0.9f, length * 0.2f},
+           {0, h * (shark ? 3.0f : 1.7f), shark ? -length * 0.12f : -length * 0.08f}, fin, {length * 0.02f, 0, 0});
+  for (const float x : {-1.0f, 1.0f}) {
+    body.Fin({x * h * plan.width * 0.9f, -h * 0.3f, length * 0.1f},
+             {x * h * plan.width * 0.9f, -h * 0.3f, length * 0.25f},
+             {x * h * (plan.width + (shark ? 1.6f : 0.8f)), -h * 0.8f, length * 0.05f}, fin, {0, h * 0.4f, 0}, 0.5f);
+  }
+  body.Eyes(h * plan.width * 0.82f, h * 0.25f, half - length * 0.12f, std::max(0.035f, h * 0.18f));
+}
+
+/// A long, even body that the view bends into waves, a crest of spikes along its back, a broad head with horns and
+/// whiskers that trail.
+void BuildSerpent(const BodyPlan& plan, Builder& body) {
+  const float length = plan.length, half = length / 2, h = plan.height * length / 2;
+  constexpr int kSerpentRings = 24;
+  body.Tube(
+      plan, -half, length, kSerpentRings,
+      [&](float t) {
+        if (t < 0.35f) return h * (0.25f + 0.75f * t / 0.35f);
+        if (t > 0.97f) return h * 0.9f;
+        return t > 0.82f ? h * 1.45f : h;
+      },
+      [&](int ring) { return plan.stripes && ring % 4 == 2 && ring < 19; });
+  const Color fin = plan.fin;
+  for (int spike = 0; spike < 11; ++spike) {
+    const float z = -half + length * (0.08f + spike * 0.07f);
+    const float top = h * (spike < 5 ? 0.3f + spike * 0.14f : 1.0f) * 0.95f;
+    body.Fin({0, top, z - length * 0.025f}, {0, top, z + length * 0.025f}, {0, top + h * 1.3f, z - length * 0.03f}, fin,
+             {h * 0.2f, 0, 0}, spike * 0.08f);
+  }
+  // The tail ends in a tuft.
+  body.Fin({0, 0, -half}, {0, h * 0.2f, -half + length * 0.03f}, {0, h * 1.6f, -half - length * 0.06f}, fin,
+           {length * 0.03f, 0, 0}, 0.3f);
+  body.Fin({0, 0, -half}, {0, -h * 0.2f, -half + length * 0.03f}, {0, -h * 1.6f, -half - length * 0.06f}, fin,
+           {length * 0.03f, 0, 0}, 0.3f);
+  const float head = half - length * 0.06f;
+  for (const float x : {-1.0f, 1.0f}) {
+    // Horns that sweep back, and whiskers that trail and wave.
+    body.Fin({x * h * 0.5f, h * 1.2f, head}, {x * h * 0.3f, h * 1.2f, head - length * 0.04f},
+             {x * h * 1.3f, h * 3.2f, head - length * 0.1f}, plan.belly);
+    body.Arm({x * h * 0.8f, -h * 0.3f, half}, {x * h * 3.5f, -h * 1.5f, half - length * 0.14f}, Vec3(0, h * 0.12f, 0),
+             fin, {0, h * 1.2f, 0}, x > 0 ? 0 : 0.25f);
+  }
+  body.Eyes(h * plan.width * 1.2f, h * 0.65f, head, std::max(0.04f, h * 0.3f));
+}
+
+/// A rounded head in front and arms that trail behind it and wave, each a little after the one before.
+void BuildArms(const BodyPlan& plan, Builder& body, bool octopus) {
+  const float length = plan.length, h = plan.height * length / 2;
+  const Vec3 head(0, octopus ? h * 0.15f : 0, length * (octopus ? 0.18f : 0.12f));
+  const Vec3 radii(h * plan.width, h, length * (octopus ? 0.3f : 0.36f));
+  body.Blob(head, radii, plan.back, plan.belly);
+  const int arms = octopus ? 8 : 6;
+  for (int arm = 0; arm < arms; ++arm) {
+    const float angle = 2 * kPi * (static_cast<float>(arm) + 0.5f) / arms;
+    const Vec3 out(std::cos(angle) * plan.width, std::sin(angle), 0);
+    const Vec3 root = Vec3(out.x * h * 0.55f, out.y * h * 0.55f, head.z - radii.z * 0.75f);
+    const float spread = octopus ? 1.6f : 0.7f;
+    const Vec3 tip = Vec3(out.x * h * spread, out.y * h * spread, -length * (octopus ? 0.55f : 0.6f));
+    const Vec3 across = glm::normalize(Vec3(-out.y, out.x, 0)) * h * (octopus ? 0.28f : 0.16f);
+    body.Arm(root, tip, across, arm % 2 ? plan.fin : Shade(plan, 0.4f), out * h * 0.5f + Vec3(h * 0.3f, 0, 0),
+             static_cast<float>(arm) / arms);
+  }
+  if (!octopus) {
+    // A squid's two fins at the back of its mantle, which ripple.
+    for (const float x : {-1.0f, 1.0f}) {
+      body.Fin({0, 0, head.z + radii.z * 0.2f}, {0, 0, head.z + radii.z * 0.9f},
+               {x * h * (plan.width + 0.9f), 0, head.z + radii.z * 0.3f}, plan.fin, {0, h * 0.35f, 0}, 0.2f);
+    }
+  }
+  body.Eyes(radii.x * 0.8f, head.y + h * 0.3f, head.z + radii.z * 0.45f, std::max(0.04f, h * 0.24f));
+}
+
+/// A domed shell over a flat belly, a head reaching out, and four flippers that row, the front ones wide.
+void BuildTurtle(const BodyPlan& plan, Builder& body) {
+  const float length = plan.length, h = plan.height * length / 2;
+  const Vec3 shell(length * 0.42f * std::min(plan.width, 1.0f), h, length * 0.42f);
+  body.Blob({0, 0, 0}, shell, plan.back, plan.belly);
+  // The plates on the shell: a darker ridge down the middle and one each side.
+  for (const float x : {-0.45f, 0.0f, 0.45f}) {
+    body.Fin({shell.x * x, shell.y * 1.02f, shell.z * 0.55f}, {shell.x * x, shell.y * 1.02f, -shell.z * 0.55f},
+             {shell.x * (x + 0.12f), shell.y * 1.02f, 0}, (plan.back * 0.6f).WithAlpha(1));
+  }
+  const Color skin = plan.fin;
+  body.Blob({0, h * 0.1f, length * 0.5f}, {length * 0.1f, length * 0.09f, length * 0.13f}, skin,
+            (skin + Color{0.3f, 0.3f, 0.3f, 0}).WithAlpha(1));
+  body.Eyes(length * 0.08f, h * 0.1f + length * 0.04f, length * 0.56f, std::max(0.03f, length * 0.025f));
+  for (const float x : {-1.0f, 1.0f}) {
+    body.Fin({x * shell.x * 0.7f, 0, length * 0.22f}, {x * shell.x * 0.8f, 0, length * 0.05f},
+             {x * shell.x * 1.9f, -h * 0.2f, -length * 0.02f}, skin, {0, h * 0.9f, length * 0.1f}, 0);
+    body.Fin({x * shell.x * 0.7f, 0, -length * 0.25f}, {x * shell.x * 0.5f, 0, -length * 0.38f},
+             {x * shell.x * 1.2f, -h * 0.2f, -length * 0.5f}, skin, {0, h * 0.5f, 0}, 0.5f);
+  }
+  body.Fin({-length * 0.03f, 0, -shell.z * 0.9f}, {length * 0.03f, 0, -shell.z * 0.9f}, {0, 0, -length * 0.56f}, skin);
+}
+
+/// A flat body with wings that beat slowly up and down, and a long thin tail.
+void BuildRay(const BodyPlan& plan, Builder& body) {
+  const float length = plan.length, half = length / 2;
+  const float span = length * 0.3f * std::clamp(plan.width, 1.0f, 2.5f);
+  const float thick = plan.height * length / 2;
+  body.Blob({0, 0, length * 0.02f}, {length * 0.14f, thick, length * 0.36f}, plan.back, plan.belly);
+  for (const float x : {-1.0f, 1.0f}) {
+    const Vec3 beat(0, span * 0.35f, 0);
+    const std::uint32_t front = body.Add({x * length * 0.08f, 0, length * 0.34f}, plan.back);
+    const std::uint32_t back = body.Add({x * length * 0.08f, 0, -length * 0.3f}, plan.back);
+    const std::uint32_t middle = body.Add({x * span * 0.5f, 0, length * 0.06f}, plan.back, beat * 0.4f, 0.1f);
+    const std::uint32_t tip = body.Add({x * span, 0, -length * 0.08f}, plan.fin, beat, 0.25f);
+    body.Triangle(front, middle, back);
+    body.Triangle(front, tip, middle);
+    body.Triangle(middle, tip, back);
+  }
+  body.Arm({0, 0, -length * 0.3f}, {0, 0, -half - length * 0.55f}, Vec3(length * 0.025f, 0, 0), plan.fin,
+           {length * 0.12f, 0, 0}, 0.3f);
+  body.Eyes(length * 0.08f, thick * 0.9f, length * 0.25f, std::max(0.03f, length * 0.02f));
+}
+
+/// A dark ball bristling with spikes that pulse, and a fuse whose end burns.
+void BuildBomb(const BodyPlan& plan, Builder& body) {
+  const float radius = plan.length * 0.38f;
+  body.Blob({0, 0, 0}, Vec3(radius), plan.back, plan.belly);
+  // A band round its middle, in the colour of its fins.
+  BodyPlan band = plan;
+  band.back = band.belly = plan.fin;
+  band.width = 1;
+  body.Tube(band, -radius * 0.12f, radius * 0.24f, 1, [&](float) { return radius * 1.03f; }, [](int) { return false; });
+  constexpr int kSpikes = 16;
+  for (int spike = 0; spike < kSpikes; ++spike) {
+    // Spread evenly over the ball, spiralling from pole to pole.
+    const float y = 1 - 2 * (static_cast<float>(spike) + 0.5f) / kSpikes;
+    const float ring = std::sqrt(1 - y * y), turn = 2.4f * static_cast<float>(spike);
+    const Vec3 out(std::cos(turn) * ring, y, std::sin(turn) * ring);
+    const Vec3 across = glm::normalize(glm::cross(out, std::abs(out.y) > 0.9f ? Vec3(1, 0, 0) : Vec3(0, 1, 0)));
+    const Vec3 other = glm::cross(out, across);
+    for (const Vec3& side : {across, other}) {
+      body.Fin(out * radius * 0.9f + side * radius * 0.16f, out * radius * 0.9f - side * radius * 0.16f,
+               out * radius * 1.45f, Shade(plan, 0.8f), out * radius * 0.1f, static_cast<float>(spike) * 0.05f);
+    }
+  }
+  body.Arm({0, radius * 0.95f, 0}, {0, radius * 1.4f, -radius * 0.35f}, Vec3(radius * 0.06f, 0, 0),
+           Color{0.55f, 0.4f, 0.25f, 1}, {radius * 0.08f, 0, 0});
+  const std::uint32_t spark =
+      body.Blob({0, radius * 1.42f, -radius * 0.38f}, Vec3(radius * 0.12f), Color{1, 0.95f, 0.4f, 1},
+                Color{1, 0.5f, 0.1f, 1}, {radius * 0.05f, radius * 0.05f, 0}, 0.2f);
+  for (std::uint32_t i = 0; i < (kLatitudes + 1) * kSides; ++i) body[spark + i].glow = 1;
+}
+
+/// A wrapped box with ribbons round it and a bow on top that wobbles.
+void BuildGift(const BodyPlan& plan, Builder& body) {
+  const float s = plan.length * 0.34f;
+  const Vec3 size(s, s * plan.height / 0.7f, s);
+  const auto face = [&](Vec3 normal, Vec3 u, Vec3 v, Vec3 extent, Color colour) {
+    const Vec3 centre = normal * extent;
+    const Vec3 a = u * extent, b = v * extent;
+    body.Quad(
+        body.Add(centre - a - b, colour, Vec3(0), 0, normal), body.Add(centre + a - b, colour, Vec3(0), 0, normal),
+        body.Add(centre + a + b, colour, Vec3(0), 0, normal), body.Add(centre - a + b, colour, Vec3(0), 0, normal));
+  };
+  const Vec3 x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
+  const std::pair<Vec3, std::pair<Vec3, Vec3>> sides[] = {{x, {y, z}},  {-x, {y, z}}, {y, {x, z}},
+                                                          {-y, {x, z}}, {z, {x, y}},  {-z, {x, y}}};
+  for (const auto& [normal, axes] : sides) {
+    face(normal, axes.first, axes.second, size, normal.y > 0 ? plan.back : Shade(plan, 0.5f + normal.y * 0.3f));
+    // The two ribbons that cross on each face, standing just off it.
+    const Vec3 lifted = size * 1.01f;
+    for (const Vec3& along : {axes.first, axes.second}) {
+      const Vec3 narrow = along == axes.first ? axes.second : axes.first;
+      const Vec3 centre = normal * lifted, a = along * lifted, b = narrow * (s * 0.14f);
+      body.Quad(body.Add(centre - a - b, plan.fin, Vec3(0), 0, normal),
+                body.Add(centre + a - b, plan.fin, Vec3(0), 0, normal),
+                body.Add(centre + a + b, plan.fin, Vec3(0), 0, normal),
+                body.Add(centre - a + b, plan.fin, Vec3(0), 0, normal));
+    }
+  }
+  for (const float side : {-1.0f, 1.0f}) {
+    const Vec3 knot(0, size.y * 1.02f, 0);
+    const Vec3 wobble(0, s * 0.15f, side * s * 0.05f);
+    body.Fin(knot + Vec3(0, 0, s * 0.12f), knot - Vec3(0, 0, s * 0.12f), knot + Vec3(side * s * 0.9f, s * 0.8f, 0),
+             plan.fin, wobble, side > 0 ? 0 : 0.25f);
+    body.Fin(knot, knot + Vec3(side * s * 0.2f, 0, s * 0.05f), knot + Vec3(side * s * 0.35f, -s * 0.05f, s * 0.6f),
+             plan.belly, wobble * 0.5f, 0.4f);
+  }
 }
 
 }  // namespace
 
 PackedMesh BuildBody(BodyPlan plan, bool fromAbove) {
-  // Seen from above a body reads by its breadth and a tail that spreads flat.
-  if (fromAbove) plan.width = std::min(plan.width * 1.6f, 2.5f);
+  // Seen from above a fish reads by its breadth and a tail that spreads flat.
+  const bool finned = plan.shape == Shape::Fish || plan.shape == Shape::Shark;
+  if (fromAbove && finned) plan.width = std::min(plan.width * 1.6f, 2.5f);
   PackedMesh mesh;
-  std::vector<PackedVertex>& vertices = mesh.vertices;
-  std::vector<std::uint32_t>& indices = mesh.indices;
-  const float length = plan.length, half = length / 2;
-  // The body: rings from the tail (-z) to the head (+z), fuller towards the head.
-  for (int ring = 0; ring <= kRings; ++ring) {
-    const float t = static_cast<float>(ring) / kRings;
-    const float radius =
-        plan.height * length / 2 * std::pow(std::sin(kPi * std::clamp(t * 0.92f + 0.04f, 0.0f, 1.0f)), 0.7f);
-    const bool band = plan.stripes && (ring == 4 || ring == 6);
-    for (int side = 0; side < kSides; ++side) {
-      const float angle = 2 * kPi * static_cast<float>(side) / kSides;
-      const Vec3 normal(std::cos(angle) * plan.width, std::sin(angle), 0);
-      const float up = (std::sin(angle) + 1) / 2;
-      const Color colour =
-          band ? Color{0.1f, 0.12f, 0.2f, 1} : (plan.belly + (plan.back - plan.belly) * up).WithAlpha(1);
-      vertices.push_back({.position = Vec3(normal.x * radius, normal.y * radius, -half + t * length),
-                          .normal = glm::normalize(normal + Vec3(0, 0, 0.0001f)),
-                          .color = colour});
-    }
+  Builder body(mesh);
+  switch (plan.shape) {
+    case Shape::Fish:
+    case Shape::Shark: BuildFish(plan, fromAbove, body); break;
+    case Shape::Serpent: BuildSerpent(plan, body); break;
+    case Shape::Squid: BuildArms(plan, body, false); break;
+    case Shape::Octopus: BuildArms(plan, body, true); break;
+    case Shape::Turtle: BuildTurtle(plan, body); break;
+    case Shape::Ray: BuildRay(plan, body); break;
+    case Shape::Bomb: BuildBomb(plan, body); break;
+    case Shape::Gift: BuildGift(plan, body); break;
   }
-  for (int ring = 0; ring < kRings; ++ring) {
-    for (int side = 0; side < kSides; ++side) {
-      const auto at = [](int r, int s) { return static_cast<std::uint32_t>(r * kSides + (s % kSides)); };
-      Quad(indices, at(ring, side), at(ring + 1, side), at(ring + 1, side + 1), at(ring, side + 1));
+  // Seen from the side, a ray and a turtle roll their backs towards the eye and a gift turns a corner to it, so that
+  // they read by their breadth there too.
+  const float roll = fromAbove ? 0 : plan.shape == Shape::Ray ? 0.7f : plan.shape == Shape::Turtle ? 0.6f : 0;
+  const float turn = !fromAbove && plan.shape == Shape::Gift ? 0.6f : 0;
+  if (roll != 0 || turn != 0) {
+    const Quat rotation = glm::angleAxis(turn, Vec3(0, 1, 0)) * glm::angleAxis(roll, Vec3(0, 0, 1));
+    for (PackedVertex& vertex : mesh.vertices) {
+      vertex.position = rotation * vertex.position;
+      vertex.normal = rotation * vertex.normal;
+      vertex.flap = rotation * vertex.flap;
     }
-  }
-  const auto add = [&](Vec3 position, Color colour, Vec3 flap = Vec3(0), float lag = 0) {
-    vertices.push_back({.position = position, .color = colour, .flap = flap, .flapLag = lag});
-    return static_cast<std::uint32_t>(vertices.size() - 1);
-  };
-  const float h = plan.height * length / 2;
-  const Color fin = plan.fin;
-  // The tail fin, which beats from side to side: upright, or lying flat when the creature is seen from above.
-  const Vec3 spread = fromAbove ? Vec3(h * 1.3f, 0, 0) : Vec3(0, h * 1.3f, 0);
-  const std::uint32_t root = add({0, 0, -half + 0.02f}, fin);
-  const std::uint32_t upper = add(spread + Vec3(0, 0, -half - length * 0.22f), fin, {length * 0.08f, 0, 0}, 0.3f);
-  const std::uint32_t lower = add(-spread + Vec3(0, 0, -half - length * 0.22f), fin, {length * 0.08f, 0, 0}, 0.3f);
-  const std::uint32_t notch = add({0, 0, -half - length * 0.12f}, fin, {length * 0.06f, 0, 0}, 0.3f);
-  indices.insert(indices.end(), {root, upper, notch, root, notch, lower});
-  // The fin on the back, and one at each side that flaps.
-  const std::uint32_t d0 = add({0, h * 0.9f, -length * 0.15f}, fin), d1 = add({0, h * 0.9f, length * 0.2f}, fin);
-  const std::uint32_t d2 = add({0, h * 1.7f, -length * 0.08f}, fin, {length * 0.02f, 0, 0});
-  indices.insert(indices.end(), {d0, d1, d2});
-  for (const float x : {-1.0f, 1.0f}) {
-    const std::uint32_t p0 = add({x * h * plan.width * 0.9f, -h * 0.3f, length * 0.1f}, fin);
-    const std::uint32_t p1 = add({x * h * plan.width * 0.9f, -h * 0.3f, length * 0.25f}, fin);
-    const std::uint32_t p2 = add({x * h * (plan.width + 0.8f), -h * 0.8f, length * 0.05f}, fin, {0, h * 0.4f, 0}, 0.5f);
-    indices.insert(indices.end(), {p0, p1, p2});
-    // The eye: a dark diamond that shines a little.
-    const Vec3 eye(x * h * plan.width * 0.82f, h * 0.25f, half - length * 0.12f);
-    const float e = std::max(0.035f, h * 0.18f);
-    const Color dark{0.05f, 0.05f, 0.1f, 1};
-    const std::uint32_t e0 = add(eye + Vec3(0, e, 0), dark);
-    const std::uint32_t e1 = add(eye + Vec3(0, 0, e), dark);
-    const std::uint32_t e2 = add(eye + Vec3(0, -e, 0), dark);
-    const std::uint32_t e3 = add(eye + Vec3(0, 0, -e), dark);
-    Quad(indices, e0, e1, e2, e3);
-    vertices[e0].glow = 0.3f;
   }
   return mesh;
 }

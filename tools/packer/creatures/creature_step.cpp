@@ -2,9 +2,13 @@
 //
 //   <creature name="creature_5" length="1.0" height="0.48" width="0.45" back="#ffe05a" belly="#fff8d8" fin="#3060ff"
 //             stripes="true"/>
+//   <creature name="creature_12" shape="turtle" .../>
+//
+// A shape is one of fish (the default), shark, serpent, squid, octopus, turtle, ray, bomb and gift.
 #include <fmt/format.h>
 
 #include <charconv>
+#include <map>
 #include <set>
 #include <string>
 
@@ -32,14 +36,22 @@ Color Colour(const StepRun& run, pugi::xml_node element, const char* name) {
 
 void PackCreature(StepRun& run) {
   const pugi::xml_node element = run.Element();
-  static const std::set<std::string_view> kKnown{"name", "length", "height", "width",
-                                                 "back", "belly",  "fin",    "stripes"};
+  static const std::set<std::string_view> kKnown{"name", "shape", "length", "height", "width",
+                                                 "back", "belly", "fin",    "stripes"};
+  static const std::map<std::string_view, Shape> kShapes{
+      {"fish", Shape::Fish},   {"shark", Shape::Shark},     {"serpent", Shape::Serpent},
+      {"squid", Shape::Squid}, {"octopus", Shape::Octopus}, {"turtle", Shape::Turtle},
+      {"ray", Shape::Ray},     {"bomb", Shape::Bomb},       {"gift", Shape::Gift}};
   for (const pugi::xml_attribute attribute : element.attributes()) {
     if (!kKnown.contains(attribute.name())) {
       run.Fail(fmt::format("<creature> has no attribute '{}'", attribute.name()), element);
     }
   }
-  const BodyPlan plan{.length = Number(run, element, "length", 0.1f, 20),
+  const auto shape = kShapes.find(element.attribute("shape").as_string("fish"));
+  if (shape == kShapes.end())
+    run.Fail("'shape' must be fish, shark, serpent, squid, octopus, turtle, ray, bomb or gift", element);
+  const BodyPlan plan{.shape = shape->second,
+                      .length = Number(run, element, "length", 0.1f, 20),
                       .height = Number(run, element, "height", 0.05f, 2),
                       .width = Number(run, element, "width", 0.1f, 4),
                       .back = Colour(run, element, "back"),
