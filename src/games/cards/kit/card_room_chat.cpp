@@ -1,0 +1,95 @@
+// The card table's chat: lines sent and received, the unread badge, and the emoticons.
+#include "games/cards/kit/card_room.h"
+
+#include "base/text.h"
+#include "engine/ui/ui.h"
+#include "framework/language/tr.h"
+#include "framework/sound/sound_manager.h"
+
+namespace ZUVI::CARDS {
+
+using namespace XARN;
+
+namespace {
+
+/// The chat's own user id: the server fills in the sender.
+constexpr std::int64_t kChatSender = -2;
+
+void Click() { SoundManager::Instance().PlaySoundButtonClick(); }
+
+}  // namespace
+
+void CardRoom::SendChat() {
+  InputField& input = table_->At<InputField>("Chat/_input");
+  const std::string text = input.GetText();
+  if (roomId_ == -1 || text.empty()) return;
+  XarnRoomManager::Instance().RequestSendChat(kChatSender, text);
+  input.SetText("");
+}
+
+void CardRoom::OnChat(const XarnReceiveChatMessageContent& line) {
+  if (line.suc != 1) return AddChatLine({.kind = GAMES::ChatLineKind::System, .text = line.cc});
+  const bool own = line.uisr == XarnUserManager::Instance().Me().UserID();
+  chat_.Received(own);
+  CardSeat* seat = SeatOf(line.uisr);
+  if (!seat) return AddChatLine({.kind = GAMES::ChatLineKind::System, .text = Tr(Key("chat_only_user_can_chat"))});
+  // The third identical line in a row from one seat becomes a notice, at every client alike.
+  if (spam_.IsSpam(line.uisr, line.cc)) {
+    return AddChatLine({.kind = GAMES::ChatLineKind::System, .text = Tr(Key("please_do_not_spam"))});
+  }
+  AddChatLine({.kind = own ? GAMES::ChatLineKind::Own : GAMES::ChatLineKind::Other, .name = line.ns, .text = line.cc});
+}
+
+void CardRoom::AddChatLine(GAMES::ChatLine line) {
+  chat_.Add(line);
+  Node& lines = table_->At<ScrollView>("Chat/_lines").Content();
+  // Rows go at the end of the frame, so those already on their way out are not counted.
+  std::vector<Node*> rows;
+  for (int i = 1; i < lines.ChildCount(); ++i) {
+    if (!lines.Child(i).IsDoomed()) rows.push_back(&lines.Child(i));
+  }
+  for (std::size_t i = 0; i + chat_.Lines().size() <= rows.size(); ++i) rows[i]->Destroy();
+  Node& row = lines.Child(0).Clone(lines);
+  row.SetActive(true);
+  std::string text;
+  switch (line.kind) {
+    case GAMES::ChatLineKind::Own:
+    case GAMES::ChatLineKind::Other:
+      text = fmt::format("<color={}>{}: </color>{}", line.kind == GAMES::ChatLineKind::Own ? "#ffe14d" : "#6fe3ff",
+                         EscapeTags(line.name), EscapeTags(line.text));
+      break;
+    case GAMES::ChatLineKind::System:
+      text = "<color=#ff6b6b>" + Tr(Key("chat_system")) + ": </color>" + EscapeTags(line.text);
+      break;
+    case GAMES::ChatLineKind::Joined:
+    case GAMES::ChatLineKind::Left:
+      text = "<color=#9be39b>" + EscapeTags(line.name) + "</color> " +
+             Tr(Key(line.kind == GAMES::ChatLineKind::Joined ? "chat_joined" : "chat_left"));
+      break;
+  }
+  SetText(row, "", text);
+  table_->At<ScrollView>("Chat/_lines").ScrollToBottom();
+  SetVisible(*table_, "_btnChat/_redDot", chat_.Unread() > 0);
+  SetText(*table_, "_btnChat/_redDot/_txtUnread", chat_.UnreadBadge());
+}
+
+void CardRoom::ToggleChat() {
+  Click();
+  chat_.SetOpen(!chat_.IsOpen());
+  table_->At("Chat").SetActive(chat_.IsOpen());
+  if (chat_.IsOpen()) {
+    ShowEmoticons(false);
+    SetVisible(*table_, "_btnChat/_redDot", false);
+  }
+}
+
+void CardRoom::ShowEmoticons(bool shown) { table_->At("Emoticons").SetActive(shown); }
+
+void CardRoom::SendEmoticon(int index) {
+  Click();
+  XarnUserManager::Instance().RequestSendEmoticon(XarnUserManager::Instance().Me().UserID(),
+                                                  std::to_string(index) + ".swf");
+  ShowEmoticons(false);
+}
+
+}  // namespace ZUVI::CARDS
