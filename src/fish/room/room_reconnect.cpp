@@ -1,6 +1,10 @@
 #include "fish/room/room_reconnect.h"
 
 #include "engine/scene/node.h"
+#include "fish/bonus/bonus_table.h"
+#include "fish/bonus/lat_hinh.h"
+#include "fish/bonus/than_tai_floors.h"
+#include "fish/bonus/zuvizov_pick.h"
 #include "fish/room/game_table_ui.h"
 #include "fish/room/idle_exit.h"
 #include "framework/language/tr.h"
@@ -16,6 +20,18 @@ namespace ZUVI {
 namespace {
 
 constexpr int kFontSize = 32;
+
+/// The server seats a reconnected player afresh, without the pick rounds of the lost connection: their boards go.
+void CloseLostRounds() {
+  bool closed = false;
+  const auto close = [&](auto* panel) {
+    if (panel) panel->node().SetActive(false), closed = true;
+  };
+  close(ShownPanel<LatHinhManager>());
+  close(ShownPanel<BonusGameThanTaiManager>());
+  close(ShownPanel<BonusGameZuvIzovManager>());
+  if (closed) BonusTable::SuspendIdle(false);
+}
 
 }  // namespace
 
@@ -77,8 +93,9 @@ void RoomReconnect::OnLogon(bool success) {
   waiting_ = false;
   StopAllTasks();
   PopupManager::Instance().DismissAllPopupImmediately();
-  if (success) return GameServer::Instance().SendReconectMessage();
-  Fail();
+  if (!success) return Fail();
+  CloseLostRounds();
+  GameServer::Instance().SendReconectMessage();
 }
 
 void RoomReconnect::Fail() {
