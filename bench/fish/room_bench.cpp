@@ -18,6 +18,7 @@
 #include "fish/weapons/gun.h"
 #include "net/game_callback.h"
 #include "net/gamer_manager.h"
+#include "tests/support/offline_client.h"
 
 namespace ZUVI {
 namespace {
@@ -78,7 +79,7 @@ void FishRoomAtPeak(benchmark::State& state) {
   const int fishCount = static_cast<int>(state.range(1));
   const auto bossKind = static_cast<FishKind>(state.range(2));
   const bool boss = bossKind != 0;
-  Client client(ClientOptions{.offscreen = true});
+  OfflineClient client;
   World& world = client.world();
   // The client downloads the path bundle before it opens a fish room; the 2D view's paths come only from it.
   world.Service<Resources>().OpenFile("fishpath.u",

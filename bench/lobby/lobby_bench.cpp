@@ -4,6 +4,7 @@
 
 #include "app/client.h"
 #include "engine/scene/scenes.h"
+#include "tests/support/offline_client.h"
 
 namespace ZUVI {
 namespace {
@@ -13,7 +14,7 @@ constexpr double kFrame = 1.0 / 60;
 constexpr int kSettleFrames = 240;
 
 void LobbyIdle(benchmark::State& state) {
-  Client client({.offscreen = true});
+  OfflineClient client;
   World& world = client.world();
   world.Step(kFrame);
   world.Service<Scenes>().Load("NewLobby");

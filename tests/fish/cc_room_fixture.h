@@ -16,6 +16,7 @@
 #include "fish/room/game_table_ui.h"
 #include "net/game_callback.h"
 #include "net/gamer_manager.h"
+#include "tests/support/offline_client.h"
 
 namespace ZUVI {
 
@@ -61,7 +62,7 @@ struct CCRoom : testing::Test {
     }
   }
 
-  Client client{ClientOptions{.offscreen = true}};
+  OfflineClient client;
   World& world = client.world();
 };
 

@@ -8,6 +8,7 @@
 #include "fish/objects/path_data.h"
 #include "fish/objects/spawn_manager.h"
 #include "net/config/game_config.h"
+#include "tests/support/offline_client.h"
 
 namespace ZUVI {
 namespace {
@@ -186,7 +187,7 @@ TEST(FishRelease, PathsCrossTheScreenFromBeyondOneSideToBeyondTheOther) {
 }
 
 TEST(FishPaths, TheClientsOwnTextsAndThePathBundleServeBothViews) {
-  Client client{ClientOptions{.offscreen = true}};
+  OfflineClient client;
   FishPathData deep;
   ASSERT_EQ(deep.Load(EnumViewMode::View3D, FishPathData::Installed()), "");
   EXPECT_GE(deep.arrayAllPath.size(), 26u);

@@ -7,6 +7,7 @@
 #include "engine/render/ripple.h"
 #include "engine/render/sprite.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/client.h"
@@ -38,6 +39,7 @@
 #include "net/game_callback.h"
 #include "net/gamer_manager.h"
 #include "platform/key_value_store.h"
+#include "tests/support/offline_client.h"
 
 namespace ZUVI {
 namespace {
@@ -71,7 +73,7 @@ struct Room : testing::Test {
       client.window().Capture(world).Save(std::string(folder) + "/" + name);
   }
 
-  Client client{ClientOptions{.offscreen = true}};
+  OfflineClient client;
   World& world = client.world();
 };
 
@@ -81,6 +83,20 @@ TEST_F(Room, TheSeatsFillFromTheRoomsUsers) {
   EXPECT_TRUE(table().getPlayerFromSeatNo(3)->IsSeated());
   EXPECT_FALSE(table().getPlayerFromSeatNo(2)->IsSeated());
   EXPECT_EQ(table().getSeatNoFromUserId(kBot), 3);
+}
+
+TEST_F(Room, AsksOnceForTheKindsThatCannotBeLockedAndTakesNoRefusalForAnAnswer) {
+  const auto asked = [this] {
+    return std::ranges::count_if(client.http.requests, [](const HttpRequest& request) {
+      return request.url.find("GetCannotLockFishIds") != std::string::npos;
+    });
+  };
+  EXPECT_EQ(asked(), 1);
+  GameConfig::Instance().MapCannotLockFishs.clear();
+  client.http.FailAll();
+  world.Run(30);
+  EXPECT_EQ(asked(), 1) << "a refused fetch waits for the next room";
+  EXPECT_TRUE(GameConfig::Instance().MapCannotLockFishs.empty());
 }
 
 TEST_F(Room, AHeldFingerFiresAndACatchPaysTheSeat) {
@@ -519,7 +535,7 @@ struct Tutorial : testing::Test {
       client.window().Capture(world).Save(std::string(folder) + "/" + name);
   }
 
-  Client client{ClientOptions{.offscreen = true}};
+  OfflineClient client;
   World& world = client.world();
 };
 

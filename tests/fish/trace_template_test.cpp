@@ -2,6 +2,7 @@
 
 #include "app/client.h"
 #include "fish/objects/context_fish_trace_manager.h"
+#include "tests/support/offline_client.h"
 
 namespace ZUVI {
 namespace {
@@ -28,7 +29,7 @@ TEST(TraceTemplates, TheRestOfATemplateSwimsWithTheIdsTheServerExpects) {
 }
 
 TEST(TraceTemplates, TheClientsTemplatesAreScrambledAndReadable) {
-  Client client{ClientOptions{.offscreen = true}};
+  OfflineClient client;
   for (int name = 1; name <= 10; ++name) {
     const ContextFishTrace trace = ReadTemplateResource(std::to_string(name));
     ASSERT_FALSE(trace.fishes.empty()) << name;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <utility>
 
 #include "engine/scene/world.h"
 #include "net/wire/frame.h"
@@ -76,6 +77,10 @@ class ScriptedHttp : public Http {
   /// Each ends the newest request.
   void Answer(std::string body) { answers_.back()({200, std::move(body), ""}); }
   void Fail() { answers_.back()({0, "", "refused"}); }
+  /// Ends every request still open, as a machine with no server at the address would.
+  void FailAll() {
+    for (OnDone& onDone : std::exchange(answers_, {})) onDone({0, "", "refused"});
+  }
 
   std::deque<HttpRequest> requests;
 

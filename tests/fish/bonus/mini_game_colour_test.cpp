@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "fish/bonus/mini_game_colour.h"
 #include "platform/key_value_store.h"
+#include "tests/support/offline_client.h"
 
 namespace ZUVI {
 namespace {
@@ -39,7 +40,7 @@ struct Gems : testing::Test {
     world.Run(0.6);
   }
 
-  Client client{ClientOptions{.offscreen = true}};
+  OfflineClient client;
   World& world = client.world();
 };
 
