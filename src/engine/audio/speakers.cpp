@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
+#include <cstdarg>
+#include <cstdio>
 #include <future>
 #include <map>
 
@@ -22,6 +25,31 @@ Chunk Decode(const std::string& name, const std::string& bytes) {
   Mix_Chunk* const chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
   if (!chunk) Log::Error("The sound {} cannot be decoded: {}", name, Mix_GetError());
   return {chunk, Mix_FreeChunk};
+}
+
+// The sound library that SDL may open on Linux writes its complaints, such as a missing card, to the terminal. They
+// go to the log instead, as debug lines: the one line that matters is ours, "Playing without sound".
+using AlsaComplaint = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+
+void LogAlsaComplaint(const char* file, int line, const char*, int, const char* format, ...) {
+  char text[512];
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(text, sizeof text, format, arguments);
+  va_end(arguments);
+  Log::Debug("ALSA {}:{}: {}", file ? file : "", line, text);
+}
+
+void RouteAlsaComplaints() {
+  static const bool routed = [] {
+    // Kept open for the whole run, so that the library that SDL opens later is this one, with the handler set.
+    void* const alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!alsa) return false;
+    using SetHandler = int (*)(AlsaComplaint);
+    const auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+    return set && set(LogAlsaComplaint) == 0;
+  }();
+  (void)routed;
 }
 
 class MixerSpeakers : public Speakers {
@@ -92,6 +120,7 @@ class MixerSpeakers : public Speakers {
 }  // namespace
 
 std::unique_ptr<Speakers> OpenSpeakers() {
+  RouteAlsaComplaints();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     // The rate of the packer's clips; SDL converts the mix if the device wants another.
     if (Mix_OpenAudioDevice(32000, AUDIO_S16SYS, 1, 512, nullptr, 0) == 0) {
