@@ -152,7 +152,9 @@ void CardRoom::Subscribe() {
     UpdateCurrentUserInfo();
   });
   details.onUserVariablesUpdate.Connect(this, [this](std::int64_t uid) {
-    if (!userInLobby_) UpdateCoins(uid);
+    if (!userInLobby_) return UpdateCoins(uid);
+    // A row of the lobby's list follows the coins, such as the own row once a match that was left is settled.
+    if (UserRows(*lobby_).Find("User" + std::to_string(uid))) AddUserInLobby(uid);
   });
   details.onRoomVariablesUpdate.Connect(this, [this](int rid) {
     const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(rid);
