@@ -6,6 +6,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/handlers.h"
 #include "engine/ui/input.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 #include "fish/room/fish_summary_popups.h"
 #include "fish/room/game_table_ui.h"
@@ -44,6 +45,9 @@ void CanvasManager::OnCreated() {
     hasShowExitGame_ = !hasShowExitGame_;
   });
   ShowMusic();
+  // The reminder that the room's coins are for play only, where the canvas has a place for it.
+  const Ref<Node> notice = node().FindNamed("key_notice_fake_money");
+  if (Text* text = notice ? notice->Peek<Text>() : nullptr) text->SetKey("key_notice_fake_money");
 }
 
 void CanvasManager::ShowMusic() {

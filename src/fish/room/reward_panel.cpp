@@ -79,6 +79,19 @@ std::string RewardPicture(int type) {
   }
 }
 
+std::string RewardCount(int type, std::int64_t value) {
+  constexpr std::int64_t kVipRoom = 4;
+  switch (type) {
+    case 0:
+    case -4: return fmt::format("{} {}", GroupDigits(value), Tr("key_coin"));
+    case 1: return fmt::format("{} {}", GroupDigits(value), Tr("key_exp"));
+    case 3: return value == kVipRoom ? Tr("key_vip_room") : std::string();
+    case 4:
+    case 5: return std::to_string(value);
+    default: return fmt::format("x{}", GroupDigits(value));
+  }
+}
+
 void PanelShowGetRewardEvent::OnCreated() {
   BindTap(node(), "OnTapGetReward", this, [this] { GetReward(); });
 }
@@ -132,7 +145,7 @@ void PanelShowGetRewardEvent::Show(std::vector<JSONEventReachLevelReceiveNode> d
     tile.SetScale(Vec3(grid.cell / 150, grid.cell / 150, 1));
     SetPicture(tile, "Picture", RewardPicture(entry.Type));
     const auto value = static_cast<std::int64_t>(std::llround(entry.Value));
-    SetText(tile, "Value", IsCoins(entry.Type) ? GroupDigits(value) : fmt::format("x{}", GroupDigits(value)));
+    if (const std::string count = RewardCount(entry.Type, value); !count.empty()) SetText(tile, "Value", count);
     SetText(tile, "Title",
             entry.Title.empty()
                 ? Tr(fmt::format("key_reward_type_{}", IsCoins(entry.Type) ? 0 : std::clamp(entry.Type, 0, 5)))

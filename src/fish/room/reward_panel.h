@@ -2,6 +2,7 @@
 // by a tap, when they fly to the own cannon; the level-up panel adds the new level.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -76,5 +77,8 @@ std::vector<JSONEventReachLevelReceiveNode> RewardsOfAwards(std::span<const Awar
 
 /// The pictures of a reward by its type.
 std::string RewardPicture(int type);
+/// The count a reward tile shows: coins and experience with their unit, the VIP room by name, items as "x" and the
+/// count. Empty where the tile keeps the text it was made with.
+std::string RewardCount(int type, std::int64_t value);
 
 }  // namespace ZUVI
