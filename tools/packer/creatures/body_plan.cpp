@@ -231,7 +231,7 @@ void BuildRay(const BodyPlan& plan, Builder& body) {
   const float length = plan.length, half = length / 2;
   const float span = length * 0.3f * std::clamp(plan.width, 1.0f, 2.5f);
   const float thick = plan.height * length / 2;
-  body.Blob({0, 0, length * 0.02f}, {length * 0.14f, thick, length * 0.36f}, plan.back, plan.belly);
+  body.Blob({0, 0, length * 0.02f}, {length * 0.2f, thick, length * 0.36f}, plan.back, plan.belly);
   for (const float x : {-1.0f, 1.0f}) {
     const Vec3 beat(0, span * 0.35f, 0);
     const std::uint32_t front = body.Add({x * length * 0.08f, 0, length * 0.34f}, plan.back);
@@ -335,7 +335,7 @@ PackedMesh BuildBody(BodyPlan plan, bool fromAbove) {
   }
   // Seen from the side, a ray and a turtle roll their backs towards the eye and a gift turns a corner to it, so that
   // they read by their breadth there too.
-  const float roll = fromAbove ? 0 : plan.shape == Shape::Ray ? 0.7f : plan.shape == Shape::Turtle ? 0.6f : 0;
+  const float roll = fromAbove ? 0 : plan.shape == Shape::Ray ? 1.1f : plan.shape == Shape::Turtle ? 0.6f : 0;
   const float turn = !fromAbove && plan.shape == Shape::Gift ? 0.6f : 0;
   if (roll != 0 || turn != 0) {
     const Quat rotation = glm::angleAxis(turn, Vec3(0, 1, 0)) * glm::angleAxis(roll, Vec3(0, 0, 1));
