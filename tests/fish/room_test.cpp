@@ -363,20 +363,36 @@ TEST_F(Room, ARedFishTakesItsKindAndOneWithoutPartnersStillPays) {
   world.Run(0.3);
   BaseObject& taken = *FishManager::Instance().Find(91);
   EXPECT_TRUE(taken.node().Find("RedFishEffect")) << "a fish that the red fish takes wears its glow";
+  std::vector<RedFishLine*> lines;
+  for (const auto& child : EffectLayer().children())
+    if (child->name() == "RedChainLight") lines.push_back(child->Peek<RedFishLine>());
+  ASSERT_EQ(lines.size(), 2u);
+  std::vector<Vec2> caughtAt;
+  for (RedFishLine* line : lines) {
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->Rows() * line->Columns(), 8) << "the sheet has eight frames";
+    caughtAt.push_back(line->From());
+  }
+  const int frameBefore = lines[0]->frame();
   world.Run(0.7);
   Shot("fish-room-cc-red.png");
-  // Each light line runs from a taken fish to the red fish, wherever the two have glided.
-  std::vector<float> expected, laid;
-  for (const int id : {91, 92})
-    expected.push_back(
-        glm::distance(PosConverter::ScreenOf(red), PosConverter::ScreenOf(*FishManager::Instance().Find(id))));
-  for (const auto& child : EffectLayer().children())
-    if (child->name() == "RedChainLight") laid.push_back(child->scale().x * RedFishLine::kPictureLength);
-  std::ranges::sort(expected);
-  std::ranges::sort(laid);
-  ASSERT_EQ(laid.size(), 2u);
-  for (std::size_t i = 0; i < laid.size(); ++i) EXPECT_NEAR(laid[i], expected[i], 1.0f);
-  world.Run(3.5);
+  EXPECT_NE(lines[0]->frame(), frameBefore) << "the light crackles through its frames";
+  // Each light line runs to the red fish from its taken fish, whose end goes after it at fifteen pixels a second.
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_NEAR(lines[i]->node().scale().x * RedFishLine::kPictureLength,
+                glm::distance(PosConverter::ScreenOf(red), lines[i]->From()), 1.0f);
+    EXPECT_NEAR(glm::distance(lines[i]->From(), caughtAt[i]), 0, 0.5f) << "a still fish holds its end";
+  }
+  RedFishLine& trailing = *lines[0];
+  // The fish of the first line, moved at a stroke: its end comes after it, not with it.
+  BaseObject& other = *FishManager::Instance().Find(92);
+  BaseObject& jumped = glm::distance(caughtAt[0], PosConverter::ScreenOf(taken)) < 1 ? taken : other;
+  jumped.node().SetPosition(jumped.node().position() + Vec3(200, 0, 0));
+  world.Run(1);
+  EXPECT_NEAR(glm::distance(trailing.From(), caughtAt[0]), RedFishLine::speed, 1.5f);
+  EXPECT_NEAR(trailing.node().scale().x * RedFishLine::kPictureLength,
+              glm::distance(PosConverter::ScreenOf(red), trailing.From()), 1.0f);
+  world.Run(2.5);
   for (const int id : {90, 91, 92}) EXPECT_EQ(FishManager::Instance().Find(id), nullptr) << id;
   EXPECT_EQ(table().getPlayerFromSeatNo(3)->money(), 20'180);
 

@@ -275,7 +275,7 @@ void CatchAwards::RedResult(BaseObject& red, int seat, const CMD_S_CatchRedFishR
       Node& line = light->Instantiate(EffectLayer());
       PosConverter::AdoptLayer(line);
       line.SetPosition(Vec3(0, 0, -3));
-      line.Add<RedFishLine>().Join(red, *chain[i]);
+      line.GetOrAdd<RedFishLine>().Join(red, *chain[i]);
       line.DestroyAfter(kRedFlight);
     }
   }

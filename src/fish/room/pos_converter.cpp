@@ -42,8 +42,9 @@ bool Is3D() {
   return table && table->viewMode == EnumViewMode::View3D;
 }
 
-Vec2 ScreenOf(const BaseObject& fish) {
-  const Vec3 world = fish.node().WorldPosition();
+Vec2 ScreenOf(const BaseObject& fish) { return ScreenOf(fish.node().WorldPosition()); }
+
+Vec2 ScreenOf(Vec3 world) {
   if (!Is3D()) return Vec2(world);
   const Ref<Camera> camera = Camera::Main();
   return camera ? Vec2(camera->WorldToScreen(world)) : Vec2(world);

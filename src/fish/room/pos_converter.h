@@ -22,6 +22,8 @@ inline constexpr float kNearest = 4.5f, kFarthest = 8.5f;
 bool Is3D();
 /// A fish's place on the screen, in logical pixels.
 Vec2 ScreenOf(const BaseObject& fish);
+/// A point of the fish's world on the screen, in logical pixels.
+Vec2 ScreenOf(Vec3 world);
 /// The world point under a screen point at a distance from the camera.
 Vec3 WorldOf(Vec2 screen, float depth);
 /// The nearest living fish under a screen point; with a lock, only that fish.
