@@ -13,8 +13,8 @@ struct Offer {
   int id;
   int item;
   int group;
-  const char* groupName;
-  const char* name;
+  Texts groupName;
+  Texts name;
   const char* picture;
   double price;
   double promotion;
@@ -22,25 +22,115 @@ struct Offer {
   int bullets;
   double days;
   int most;
-  const char* detail;
+  Texts detail;
 };
 
 // Three groups, listed out of their order so that the client sorts them.
+constexpr Texts kCannons{"Súng", "Cannons", "炮台", "កាំភ្លើងធំ", "ปืนใหญ่"};
+constexpr Texts kBullets{"Đạn", "Bullets", "子弹", "គ្រាប់កាំភ្លើង", "กระสุน"};
+constexpr Texts kCharmGroup{"Bùa may mắn", "Charms", "护身符", "គ្រឿងរាសី", "เครื่องราง"};
+
 constexpr Offer kOffers[] = {
-    {15, 101, 7, "Cannons", "Coral Cannon", "gun_coral", 100'000, 80'000, 20, 500, 7, 3,
-     "A cannon of coral and brass. Its shots spread a little."},
-    {16, 102, 7, "Cannons", "Storm Cannon", "gun_storm", 250'000, 0, 0, 1'000, 15, 2,
-     "Lightning runs along the barrel. Each shot strikes twice."},
-    {17, 103, 7, "Cannons", "Dragon Cannon", "gun_dragon", 900'000, 750'000, 17, 3'000, 30, 1,
-     "The dragon's breath burns through a whole shoal."},
-    {21, 201, 3, "Bullets", "Pearl Bullets", "bullet_pearl", 20'000, 0, 0, 200, 0, 10,
-     "Two hundred pearls for any cannon."},
-    {22, 202, 3, "Bullets", "Gold Bullets", "bullet_gold", 60'000, 50'000, 16, 800, 0, 10,
-     "Eight hundred golden shots."},
-    {31, 301, 5, "Charms", "Lucky Shell", "charm_shell", 40'000, 0, 0, 0, 3, 5,
-     "Catches bring a little more for three days."},
-    {32, 302, 5, "Charms", "Jade Turtle", "charm_turtle", 120'000, 0, 0, 0, 7, 5,
-     "The turtle guards your coins for a week."},
+    {15,
+     101,
+     7,
+     kCannons,
+     {"Súng San Hô", "Coral Cannon", "珊瑚炮", "កាំភ្លើងផ្កាថ្ម", "ปืนใหญ่ปะการัง"},
+     "gun_coral",
+     100'000,
+     80'000,
+     20,
+     500,
+     7,
+     3,
+     {"Khẩu súng bằng san hô và đồng thau. Đạn bắn ra hơi tỏa rộng.",
+      "A cannon of coral and brass. Its shots spread a little.", "由珊瑚与黄铜打造的炮台，炮弹会稍稍散开。",
+      "កាំភ្លើងធំធ្វើពីផ្កាថ្ម និងលង្ហិន។ គ្រាប់របស់វារាយចេញបន្តិច។", "ปืนใหญ่จากปะการังและทองเหลือง กระสุนกระจายออกเล็กน้อย"}},
+    {16,
+     102,
+     7,
+     kCannons,
+     {"Súng Bão Tố", "Storm Cannon", "风暴炮", "កាំភ្លើងព្យុះ", "ปืนใหญ่พายุ"},
+     "gun_storm",
+     250'000,
+     0,
+     0,
+     1'000,
+     15,
+     2,
+     {"Tia sét chạy dọc nòng súng. Mỗi phát bắn trúng hai lần.",
+      "Lightning runs along the barrel. Each shot strikes twice.", "闪电沿着炮管奔流，每一发都会击中两次。",
+      "រន្ទះរត់តាមបំពង់កាំភ្លើង។ គ្រាប់នីមួយៗវាយពីរដង។", "สายฟ้าวิ่งไปตามลำกล้อง ยิงแต่ละนัดโดนสองครั้ง"}},
+    {17,
+     103,
+     7,
+     kCannons,
+     {"Súng Rồng", "Dragon Cannon", "神龙炮", "កាំភ្លើងនាគ", "ปืนใหญ่มังกร"},
+     "gun_dragon",
+     900'000,
+     750'000,
+     17,
+     3'000,
+     30,
+     1,
+     {"Hơi thở của rồng thiêu rụi cả một đàn cá.", "The dragon's breath burns through a whole shoal.",
+      "龙息能烧穿整个鱼群。", "ដង្ហើមនាគដុតឆេះហ្វូងត្រីទាំងមូល។", "ลมหายใจมังกรเผาผ่านฝูงปลาทั้งฝูง"}},
+    {21,
+     201,
+     3,
+     kBullets,
+     {"Đạn Ngọc Trai", "Pearl Bullets", "珍珠子弹", "គ្រាប់គុជ", "กระสุนไข่มุก"},
+     "bullet_pearl",
+     20'000,
+     0,
+     0,
+     200,
+     0,
+     10,
+     {"Hai trăm viên ngọc trai cho mọi khẩu súng.", "Two hundred pearls for any cannon.",
+      "两百颗珍珠，任何炮台都能用。", "គុជពីររយគ្រាប់ សម្រាប់កាំភ្លើងណាក៏បាន។", "ไข่มุกสองร้อยเม็ด ใช้ได้กับปืนใหญ่ทุกกระบอก"}},
+    {22,
+     202,
+     3,
+     kBullets,
+     {"Đạn Vàng", "Gold Bullets", "黄金子弹", "គ្រាប់មាស", "กระสุนทองคำ"},
+     "bullet_gold",
+     60'000,
+     50'000,
+     16,
+     800,
+     0,
+     10,
+     {"Tám trăm phát đạn vàng.", "Eight hundred golden shots.", "八百发黄金炮弹。", "គ្រាប់មាសប្រាំបីរយគ្រាប់។",
+      "กระสุนทองคำแปดร้อยนัด"}},
+    {31,
+     301,
+     5,
+     kCharmGroup,
+     {"Vỏ Sò May Mắn", "Lucky Shell", "幸运贝壳", "សំបកខ្យងសំណាង", "เปลือกหอยนำโชค"},
+     "charm_shell",
+     40'000,
+     0,
+     0,
+     0,
+     3,
+     5,
+     {"Mỗi lần bắt cá được thêm một chút trong ba ngày.", "Catches bring a little more for three days.",
+      "三天内每次捕获都多得一些。", "ការចាប់ត្រីបានច្រើនជាងមុនបន្តិច រយៈពេលបីថ្ងៃ។", "จับปลาได้เพิ่มขึ้นเล็กน้อยเป็นเวลาสามวัน"}},
+    {32,
+     302,
+     5,
+     kCharmGroup,
+     {"Rùa Ngọc Bích", "Jade Turtle", "翡翠龟", "អណ្តើកត្បូងមរកត", "เต่าหยก"},
+     "charm_turtle",
+     120'000,
+     0,
+     0,
+     0,
+     7,
+     5,
+     {"Chú rùa canh giữ xu của bạn trong một tuần.", "The turtle guards your coins for a week.",
+      "神龟守护你的金币一周。", "អណ្តើកការពារកាក់របស់អ្នករយៈពេលមួយសប្តាហ៍។", "เต่าคอยปกป้องเหรียญของคุณเป็นเวลาหนึ่งสัปดาห์"}},
 };
 
 constexpr int kRenewSeconds = 3725;
@@ -63,7 +153,7 @@ class Shop : public Feature {
                       .detail = offer.detail,
                       .activeSeconds = offer.group == kCharms ? kCharmSeconds : 0});
     }
-    portal.Api("ShopOnlineGetInfo", [this](const ApiCall& call) { return Info(call.user); });
+    portal.Api("ShopOnlineGetInfo", [this](const ApiCall& call) { return Info(call); });
     portal.Api("ShopOnlineBuyItem", [this](const ApiCall& call) { return Buy(call); });
     Command("shop refuse MESSAGE", "refuses the next purchase with MESSAGE",
             [this](Arguments& words) { refusal_ = words.Word(); });
@@ -81,7 +171,7 @@ class Shop : public Feature {
     return Use<WebServer>().Picture("commerce/" + id + ".png");
   }
 
-  json::Object Info(UserId user) {
+  json::Object Info(const ApiCall& call) {
     json::Array items;
     for (const Offer& offer : kOffers) {
       const auto [image, sum] = Picture(offer.picture);
@@ -89,14 +179,15 @@ class Shop : public Feature {
           {"ID", offer.id},
           {"ItemID", offer.item},
           {"Type", 1},
-          {"Name", offer.name},
+          {"Name", call.In(offer.name)},
           {"Price", offer.price},
           {"Promotion", offer.promotion},
           {"NumberPromotion", offer.percent},
           {"ItemInfo",
-           json::Object{{"ItemID", offer.item}, {"DetailInfo", offer.detail}, {"Image", image}, {"CheckSum", sum}}},
+           json::Object{
+               {"ItemID", offer.item}, {"DetailInfo", call.In(offer.detail)}, {"Image", image}, {"CheckSum", sum}}},
           {"GroupID", offer.group},
-          {"GroupName", offer.groupName},
+          {"GroupName", call.In(offer.groupName)},
           {"ExpiredDate", offer.days},
           {"NumberBullet", offer.bullets},
           {"NumberBuy", offer.most},
@@ -107,7 +198,7 @@ class Shop : public Feature {
     return json::Object{{"ItemData", items},
                         {"TimeCountDown", kRenewSeconds},
                         {"TotalReset", kRenewals},
-                        {"CurrentReset", ++loads_[user]},
+                        {"CurrentReset", ++loads_[call.user]},
                         {"TimeCountDownSeconds", kRenewSeconds}};
   }
 
@@ -132,7 +223,7 @@ class Shop : public Feature {
     call.successCode = 1;
     return json::Object{{"Coin", Use<Wallet>().Balance(call.user)},
                         {"ItemID", offer->item},
-                        {"ItemName", offer->name},
+                        {"ItemName", call.In(offer->name)},
                         {"Price", price},
                         {"IsBuy", true},
                         {"NumberBuy", quantity}};

@@ -8,6 +8,7 @@
 #include "sandbox/fish/fish_room.h"
 #include "sandbox/game/game.h"
 #include "sandbox/web/bag.h"
+#include "sandbox/web/portal.h"
 
 namespace ZUVI::sandbox {
 namespace {
@@ -20,32 +21,130 @@ struct Kind {
   int id;
   ITEM_TYPE type;
   int group;
-  const char* groupName;
-  const char* name;
+  Texts groupName;
+  Texts name;
   int level;
   int effectMs;
   int start;  ///< How many a new player's bag holds.
-  const char* detail;
+  Texts detail;
   const char* picture;
 };
 
+constexpr Texts kBullets{"Đạn", "Bullets", "子弹", "គ្រាប់កាំភ្លើង", "กระสุน"};
+constexpr Texts kSkills{"Kỹ năng", "Skills", "技能", "ជំនាញ", "สกิล"};
+constexpr Texts kThrows{"Đồ ném", "Throws", "投掷", "របស់គប់", "ของขว้าง"};
+
 constexpr Kind kKinds[] = {
-    {1, ITEM_TYPE::FreeBullet, 1, "Bullets", "Free Bullets", 1, 10'000, 3, "Your shots cost nothing for ten seconds.",
+    {1,
+     ITEM_TYPE::FreeBullet,
+     1,
+     kBullets,
+     {"Đạn Miễn Phí", "Free Bullets", "免费子弹", "គ្រាប់ឥតគិតថ្លៃ", "กระสุนฟรี"},
+     1,
+     10'000,
+     3,
+     {"Bắn không tốn xu trong mười giây.", "Your shots cost nothing for ten seconds.", "十秒内射击不花钱。",
+      "ការបាញ់របស់អ្នកមិនអស់ប្រាក់រយៈពេលដប់វិនាទី។", "ยิงฟรีไม่เสียเหรียญเป็นเวลาสิบวินาที"},
      "item_free"},
-    {2, ITEM_TYPE::SpeedBullet, 1, "Bullets", "Rapid Bullets", 1, 15'000, 3, "Fire faster for fifteen seconds.",
+    {2,
+     ITEM_TYPE::SpeedBullet,
+     1,
+     kBullets,
+     {"Đạn Siêu Tốc", "Rapid Bullets", "急速子弹", "គ្រាប់រហ័ស", "กระสุนรัว"},
+     1,
+     15'000,
+     3,
+     {"Bắn nhanh hơn trong mười lăm giây.", "Fire faster for fifteen seconds.", "十五秒内射速加快。",
+      "បាញ់លឿនជាងមុនរយៈពេលដប់ប្រាំវិនាទី។", "ยิงเร็วขึ้นเป็นเวลาสิบห้าวินาที"},
      "item_rapid"},
-    {3, ITEM_TYPE::Stun, 2, "Skills", "Ice Shell", 2, 10'000, 3, "Every fish in the sea freezes for ten seconds.",
+    {3,
+     ITEM_TYPE::Stun,
+     2,
+     kSkills,
+     {"Vỏ Sò Băng", "Ice Shell", "冰冻贝壳", "សំបកខ្យងទឹកកក", "เปลือกหอยน้ำแข็ง"},
+     2,
+     10'000,
+     3,
+     {"Mọi con cá trên biển đóng băng trong mười giây.", "Every fish in the sea freezes for ten seconds.",
+      "海里所有的鱼冰冻十秒。", "ត្រីទាំងអស់ក្នុងសមុទ្រកកអស់ដប់វិនាទី។", "ปลาทุกตัวในทะเลถูกแช่แข็งเป็นเวลาสิบวินาที"},
      "item_ice"},
-    {4, ITEM_TYPE::Tomato, 3, "Throws", "Tomato", 0, 0, 5, "Throw a ripe tomato at another player.", "item_tomato"},
-    {5, ITEM_TYPE::Brick, 3, "Throws", "Brick", 0, 0, 3, "Throw a brick at another player's screen.", "item_brick"},
-    {6, ITEM_TYPE::LightningChain, 2, "Skills", "Lightning Chain", 2, 15'000, 2,
-     "Lightning leaps from fish to fish for fifteen seconds.", "item_chain"},
-    {7, ITEM_TYPE::Skill_Laze, 2, "Skills", "Laser", 1, 12'000, 1, "A laser beam sweeps the fish before your cannon.",
+    {4,
+     ITEM_TYPE::Tomato,
+     3,
+     kThrows,
+     {"Cà Chua", "Tomato", "番茄", "ប៉េងប៉ោះ", "มะเขือเทศ"},
+     0,
+     0,
+     5,
+     {"Ném một quả cà chua chín vào người chơi khác.", "Throw a ripe tomato at another player.",
+      "向其他玩家扔一个熟透的番茄。", "គប់ប៉េងប៉ោះទុំទៅអ្នកលេងម្នាក់ទៀត។", "ขว้างมะเขือเทศสุกใส่ผู้เล่นคนอื่น"},
+     "item_tomato"},
+    {5,
+     ITEM_TYPE::Brick,
+     3,
+     kThrows,
+     {"Cục Gạch", "Brick", "砖头", "ឥដ្ឋ", "ก้อนอิฐ"},
+     0,
+     0,
+     3,
+     {"Ném cục gạch vào màn hình của người chơi khác.", "Throw a brick at another player's screen.",
+      "向其他玩家的屏幕扔一块砖头。", "គប់ឥដ្ឋទៅលើអេក្រង់របស់អ្នកលេងម្នាក់ទៀត។", "ขว้างก้อนอิฐใส่หน้าจอของผู้เล่นคนอื่น"},
+     "item_brick"},
+    {6,
+     ITEM_TYPE::LightningChain,
+     2,
+     kSkills,
+     {"Chuỗi Sét", "Lightning Chain", "闪电链", "ខ្សែរន្ទះ", "โซ่สายฟ้า"},
+     2,
+     15'000,
+     2,
+     {"Tia sét nhảy từ cá này sang cá khác trong mười lăm giây.",
+      "Lightning leaps from fish to fish for fifteen seconds.", "十五秒内闪电在鱼与鱼之间跳跃。",
+      "រន្ទះលោតពីត្រីមួយទៅត្រីមួយរយៈពេលដប់ប្រាំវិនាទី។", "สายฟ้ากระโดดจากปลาตัวหนึ่งไปอีกตัวเป็นเวลาสิบห้าวินาที"},
+     "item_chain"},
+    {7,
+     ITEM_TYPE::Skill_Laze,
+     2,
+     kSkills,
+     {"Tia Laser", "Laser", "激光", "ឡាស៊ែរ", "เลเซอร์"},
+     1,
+     12'000,
+     1,
+     {"Một tia laser quét sạch cá trước nòng súng của bạn.", "A laser beam sweeps the fish before your cannon.",
+      "一道激光扫过你炮口前的鱼。", "កាំរស្មីឡាស៊ែរបោសត្រីនៅមុខកាំភ្លើងរបស់អ្នក។", "ลำแสงเลเซอร์กวาดปลาที่อยู่หน้าปืนใหญ่ของคุณ"},
      "item_laser"},
-    {8, ITEM_TYPE::Skill_Electric, 2, "Skills", "Sound Wave", 1, 12'000, 1, "Waves of sound roll out over the sea.",
+    {8,
+     ITEM_TYPE::Skill_Electric,
+     2,
+     kSkills,
+     {"Sóng Âm", "Sound Wave", "声波", "រលកសំឡេង", "คลื่นเสียง"},
+     1,
+     12'000,
+     1,
+     {"Những đợt sóng âm lan tỏa khắp mặt biển.", "Waves of sound roll out over the sea.", "一波波声浪滚过海面。",
+      "រលកសំឡេងរាលដាលពាសពេញសមុទ្រ។", "คลื่นเสียงแผ่กระจายไปทั่วท้องทะเล"},
      "item_wave"},
-    {9, ITEM_TYPE::Skill_Bom, 2, "Skills", "Bomb", 1, 12'000, 1, "A bomb bursts where you touch the sea.", "item_bomb"},
-    {10, ITEM_TYPE::Torpedo, 2, "Skills", "Torpedo", 2, 12'000, 1, "A torpedo bounces through the fish.",
+    {9,
+     ITEM_TYPE::Skill_Bom,
+     2,
+     kSkills,
+     {"Bom", "Bomb", "炸弹", "គ្រាប់បែក", "ระเบิด"},
+     1,
+     12'000,
+     1,
+     {"Một quả bom nổ tung ở nơi bạn chạm vào mặt biển.", "A bomb bursts where you touch the sea.",
+      "炸弹在你点击的海面炸开。", "គ្រាប់បែកផ្ទុះនៅកន្លែងដែលអ្នកប៉ះសមុទ្រ។", "ระเบิดแตกตรงจุดที่คุณแตะทะเล"},
+     "item_bomb"},
+    {10,
+     ITEM_TYPE::Torpedo,
+     2,
+     kSkills,
+     {"Ngư Lôi", "Torpedo", "鱼雷", "គ្រាប់ទ័រពីដូ", "ตอร์ปิโด"},
+     2,
+     12'000,
+     1,
+     {"Quả ngư lôi nảy qua lại giữa đàn cá.", "A torpedo bounces through the fish.", "鱼雷在鱼群中来回弹射。",
+      "គ្រាប់ទ័រពីដូលោតឆ្លងកាត់ហ្វូងត្រី។", "ตอร์ปิโดเด้งไปมาผ่านฝูงปลา"},
      "item_torpedo"},
 };
 
@@ -137,12 +236,18 @@ class RoomItems : public Feature {
                              .ItemType = static_cast<std::int32_t>(kind.type),
                              .EffectTime = kind.effectMs,
                              .Quantity = held};
-      item.ItemName = kind.name;
+      item.ItemName = NameFor(player_, kind);
       room_.TellDeskOf(player_, kReceiveItem, item);
     });
   }
 
  private:
+  /// The kind's name in the language that the receiving player's game reported.
+  std::string NameFor(UserId user, const Kind& kind) {
+    const Peer* peer = game_.Find(user);
+    return InLanguage(peer ? peer->language : "", kind.name);
+  }
+
   static const Kind& Known(int id) {
     const Kind* kind = KindOf(id);
     if (!kind) throw CommandError("no item {}", id);
@@ -184,7 +289,7 @@ class RoomItems : public Feature {
                            .ItemType = static_cast<std::int32_t>(kind->type),
                            .EffectTime = kind->effectMs,
                            .Quantity = BagOf(peer.user)[kind->id]};
-    used.ItemName = kind->name;
+    used.ItemName = NameFor(peer.user, *kind);
     room_.TellDeskOf(peer.user, kUseItem, used);
   }
 
@@ -209,7 +314,7 @@ class RoomItems : public Feature {
                                        .ItemType = static_cast<std::int32_t>(kind.type),
                                        .EffectTime = kind.effectMs,
                                        .Quantity = quantity};
-    thrown.ItemName = kind.name;
+    thrown.ItemName = NameFor(to, kind);
     room_.TellDeskOf(to, kUseItemWithTarget, thrown);
   }
 

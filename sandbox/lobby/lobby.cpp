@@ -198,7 +198,7 @@ class Lobby : public Feature {
                                       {"CheckSum", sum},
                                       {"VipName", "VIP " + std::to_string(level)},
                                       {"VipPoint", level * level * 100},
-                                      {"Bonus", VipBonus(level)},
+                                      {"Bonus", VipBonus(call, level)},
                                       {"Award", level * 1000}});
       }
       const int points = vipPoints_.contains(call.user) ? vipPoints_.at(call.user) : 40;
@@ -231,12 +231,19 @@ class Lobby : public Feature {
   }
 
   /// What each VIP level brings, as the VIP table lists it.
-  static json::Array VipBonus(int level) {
-    json::Array bonus{
-        json::Object{{"Name", "Daily gift"}, {"Value", std::to_string(1'000 * (level + 1) * (level + 1))}},
-        json::Object{{"Name", "Top-up bonus"}, {"Value", std::to_string(level * 5) + "%"}}};
-    if (level >= 2) bonus.push_back(json::Object{{"Name", "Coin transfer"}, {"Value", "Yes"}});
-    if (level >= 4) bonus.push_back(json::Object{{"Name", "Own advisor"}, {"Value", "24/7"}});
+  static json::Array VipBonus(const ApiCall& call, int level) {
+    const auto row = [&](const Texts& name, std::string value) {
+      return json::Object{{"Name", call.In(name)}, {"Value", std::move(value)}};
+    };
+    json::Array bonus{row({"Quà hằng ngày", "Daily gift", "每日礼物", "អំណោយប្រចាំថ្ងៃ", "ของขวัญประจำวัน"},
+                          std::to_string(1'000 * (level + 1) * (level + 1))),
+                      row({"Thưởng nạp thẻ", "Top-up bonus", "充值奖励", "ប្រាក់រង្វាន់បញ្ចូលលុយ", "โบนัสเติมเงิน"},
+                          std::to_string(level * 5) + "%")};
+    if (level >= 2)
+      bonus.push_back(row({"Chuyển xu", "Coin transfer", "金币转账", "ផ្ទេរកាក់", "โอนเหรียญ"},
+                          call.In({"Có", "Yes", "有", "មាន", "มี"})));
+    if (level >= 4)
+      bonus.push_back(row({"Chuyên viên riêng", "Own advisor", "专属顾问", "ទីប្រឹក្សាផ្ទាល់ខ្លួន", "ที่ปรึกษาส่วนตัว"}, "24/7"));
     return bonus;
   }
 

@@ -24,17 +24,19 @@ constexpr Player kCast[] = {
 
 struct Board {
   const char* type;
-  const char* title;
+  Texts title;
   bool active;
   int ownPlace;  ///< Where the current player stands, from 1; 0 for not on the board.
   std::int64_t top;
 };
 
+constexpr Texts kTopWinners{"Cao thủ thắng lớn", "Top winners", "赢家榜", "អ្នកឈ្នះកំពូល", "ผู้ชนะสูงสุด"};
+
 constexpr Board kBoards[] = {
-    {"TOTALWIN", "Top winners", true, 5, 48'500'000},
-    {"BOSSHUNT", "Boss hunters", true, 2, 1'260'000},
-    {"TOTALWIN_Y", "Top winners", false, 0, 39'900'000},
-    {"JACKPOT_Y", "Jackpot kings", false, 7, 250'000'000},
+    {"TOTALWIN", kTopWinners, true, 5, 48'500'000},
+    {"BOSSHUNT", {"Thợ săn Boss", "Boss hunters", "猎Boss榜", "អ្នកប្រមាញ់ Boss", "นักล่าบอส"}, true, 2, 1'260'000},
+    {"TOTALWIN_Y", kTopWinners, false, 0, 39'900'000},
+    {"JACKPOT_Y", {"Vua nổ hũ", "Jackpot kings", "大奖之王", "ស្តេចជែកផត", "ราชาแจ็กพอต"}, false, 7, 250'000'000},
 };
 
 class Boards : public Feature {
@@ -43,7 +45,7 @@ class Boards : public Feature {
     Use<Portal>().Api("EventBoxTop", [this](const ApiCall& call) {
       json::Array boards;
       if (!open_) return boards;
-      for (const Board& board : kBoards) boards.push_back(BoardOf(board, call.user));
+      for (const Board& board : kBoards) boards.push_back(BoardOf(board, call));
       return boards;
     });
     Use<Portal>().Api("Jackpot2GetAllTop", [this](const ApiCall&) {
@@ -79,7 +81,8 @@ class Boards : public Feature {
     return *account;
   }
 
-  json::Object BoardOf(const Board& board, UserId user) {
+  json::Object BoardOf(const Board& board, const ApiCall& call) {
+    const UserId user = call.user;
     json::Array entries;
     std::size_t cast = 0;
     const int places = static_cast<int>(std::size(kCast)) + (board.ownPlace > 0 ? 1 : 0);
@@ -101,8 +104,12 @@ class Boards : public Feature {
                                      {"VipLevel", account.vip},
                                      {"Coin", static_cast<double>(Use<Wallet>().Balance(account.id))}});
     }
-    return json::Object{{"Type", board.type},    {"Title", board.title}, {"IsActive", board.active},
-                        {"CurrentUserId", user}, {"Unit", "xu"},         {"Data", entries}};
+    return json::Object{{"Type", board.type},
+                        {"Title", call.In(board.title)},
+                        {"IsActive", board.active},
+                        {"CurrentUserId", user},
+                        {"Unit", "xu"},
+                        {"Data", entries}};
   }
 
   bool open_ = true;

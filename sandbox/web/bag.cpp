@@ -27,18 +27,18 @@ Bag::Bag(Sandbox& sandbox) : Feature(sandbox) {
       }
       items.push_back(json::Object{{"ID", kind.id},
                                    {"Type", kind.type},
-                                   {"Name", kind.name},
+                                   {"Name", call.In(kind.name)},
                                    {"Quantity", held},
                                    {"IsActiveItem", kind.activeSeconds > 0},
                                    {"ItemLevel", kind.level},
                                    {"GroupID", kind.group},
-                                   {"GroupName", kind.groupName},
+                                   {"GroupName", call.In(kind.groupName)},
                                    {"Image", image},
                                    {"CheckSum", sum},
                                    {"ExpiredDate", left},
                                    {"ItemInfo", json::Object{{"ItemID", kind.id},
                                                              {"EffectTime", kind.activeSeconds},
-                                                             {"DetailInfo", kind.detail},
+                                                             {"DetailInfo", call.In(kind.detail)},
                                                              {"Image", image},
                                                              {"CheckSum", sum}}}});
     }

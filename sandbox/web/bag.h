@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "sandbox/core/accounts.h"
+#include "sandbox/web/portal.h"
 
 namespace ZUVI::sandbox {
 
@@ -14,11 +15,11 @@ struct BagItem {
   int id = 0;
   int type = 0;  ///< The fish room's item type.
   int group = 0;
-  std::string groupName;
-  std::string name;
+  Texts groupName{};
+  Texts name{};
   int level = 0;
   std::string picture;  ///< A file the web server serves; empty for none.
-  std::string detail;
+  Texts detail{};
   /// Seconds that an activation from the lobby's bag lasts; 0 for an item that is not activated there.
   int activeSeconds = 0;
   int start = 0;  ///< How many a new player's bag holds.

@@ -38,6 +38,14 @@ std::string ApiCall::Text(std::string_view name) const {
 
 std::int64_t ApiCall::Number(std::string_view name) const { return ParseNumber<std::int64_t>(Text(name)).value_or(0); }
 
+std::string InLanguage(std::string_view language, const Texts& texts) {
+  if (language == "vi") return texts.vi;
+  if (language == "zh") return texts.zh;
+  if (language == "km") return texts.km;
+  if (language == "th") return texts.th;
+  return texts.en;
+}
+
 Portal::Portal(Sandbox& sandbox) : Feature(sandbox) {
   auto& web = Use<WebServer>();
   web.Route("/portal", [this](const WebRequest& request) { return Serve(request); }, NameOf);

@@ -15,6 +15,18 @@
 
 namespace ZUVI::sandbox {
 
+/// A text of the portal's own, in each language that the client speaks.
+struct Texts {
+  const char* vi;
+  const char* en;
+  const char* zh;
+  const char* km;
+  const char* th;
+};
+
+/// The text in a language of the client, by its key ("vi"); English for one that the portal does not know.
+std::string InLanguage(std::string_view language, const Texts& texts);
+
 struct ApiCall {
   const WebRequest& request;
   UserId user = 0;  ///< The owner of the call's token, a token of kind "web"; 0 when it has none.
@@ -26,6 +38,8 @@ struct ApiCall {
   /// A field of the link or the form; empty or 0 when it is missing.
   std::string Text(std::string_view name) const;
   std::int64_t Number(std::string_view name) const;
+  /// The text in the language that the call is made in (its "Lang").
+  std::string In(const Texts& texts) const { return InLanguage(Text("Lang"), texts); }
 };
 
 /// Thrown by a handler to refuse the call.
