@@ -12,7 +12,7 @@ trap '[ -z "$app" ] || kill "$app" 2>/dev/null; [ -z "$server" ] || kill "$serve
 
 fail() {
   echo "$1; the sandbox said:" >&2
-  grep -v '^complaint: web: "GetCannotLockFishIds"' "$work/sandbox.log" | tail -20 >&2
+  tail -20 "$work/sandbox.log" >&2
   echo "The game said:" >&2
   tail -20 "$work/client.log" >&2
   head -12 "$work/sandbox.log" >&2
