@@ -91,12 +91,6 @@ Tween Tween::Resume() const {
 
 float Tween::time_scale() const { return Live() ? Live()->time_scale_ : 1; }
 
-Tween Tween::TimeScaleTo(float scale, float seconds) const {
-  if (!Live()) return {};
-  return TweenValue(Live(), time_scale(), scale, seconds,
-                    [*this](double now) { SetTimeScale(static_cast<float>(now)); });
-}
-
 void Tween::Kill() const {
   if (RunningTween* tween = Live()) tween->Kill();
 }

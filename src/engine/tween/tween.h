@@ -56,8 +56,6 @@ class Tween {
 
   Tween SetTimeScale(float scale) const;
   float time_scale() const;
-  /// Eases this tween's time scale, with a tween of its own.
-  Tween TimeScaleTo(float scale, float seconds) const;
 
   Tween Pause() const;
   Tween Resume() const;

@@ -279,13 +279,6 @@ Node& AddBox(Node& parent, std::string name, const Placement& placement) {
   return box;
 }
 
-Node& AddCanvas(Node& parent, std::string name, int order) {
-  Node& canvas = parent.AddChild(std::move(name));
-  canvas.Add<Canvas>(Canvas::Space::Screen, order);
-  AddRect(canvas);
-  return canvas;
-}
-
 void LayoutNow(Node& node) {
   Node* top = &node;
   while (top->parent() && ActiveLayout(*top->parent())) top = top->parent();

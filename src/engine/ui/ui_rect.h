@@ -151,8 +151,6 @@ class UiRect final : public Component {
 UiRect& AddRect(Node& node, const Placement& placement = {});
 /// A new last child of `parent` with a rectangle.
 Node& AddBox(Node& parent, std::string name, const Placement& placement = {});
-/// A new last child of `parent` that is a canvas as large as the screen.
-Node& AddCanvas(Node& parent, std::string name, int order = 0);
 
 /// Settles sizes and places under `node`, and in the layouts it is part of, now instead of before the next frame.
 void LayoutNow(Node& node);

@@ -53,9 +53,4 @@ void RequestRemoveFriend(std::int64_t friendId) {
                                       Args::Of(static_cast<int>(friendId)));
 }
 
-void AnswerFriendRequest(std::int64_t userId, bool accept) {
-  DuvEz::Instance().CallGetDataServer(KeyAction::TransferSlot_KEY_ACCEPT_FRIEND, nullptr, nullptr,
-                                      Args::Of(userId, accept));
-}
-
 }  // namespace ZUVI::GAMES

@@ -26,6 +26,5 @@ void RequestProfile(const Object* owner, std::int64_t userId, std::function<void
 void RequestAddFriend(const Object* owner, std::int64_t userId);
 /// Takes the id that the profile's answer gave, not the user's.
 void RequestRemoveFriend(std::int64_t friendId);
-void AnswerFriendRequest(std::int64_t userId, bool accept);
 
 }  // namespace ZUVI::GAMES
