@@ -12,14 +12,47 @@ namespace {
 
 struct Mail {
   std::int64_t id;
-  int type;     ///< 0 text, 1 web content
-  int content;  ///< 0 text, 1 link, 2 HTML
-  std::string text;
+  int type;          ///< 0 text, 1 web content
+  int content;       ///< 0 text, 1 link, 2 HTML
+  std::string text;  ///< A link, or a text that a command sent; `texts` are used when they are set.
   std::string pin;
   std::string date;
   bool read = false;
   bool toNobody = false;
+  Texts texts{};
 };
+
+constexpr Texts kWelcome{
+    "Chào mừng bạn đến với đại dương! Đây là mã quà tặng khởi đầu dành cho bạn.",
+    "Welcome to the ocean! Here is a starter gift code for you.", "欢迎来到海洋！这是送给你的新手礼包码。",
+    "សូមស្វាគមន៍មកកាន់មហាសមុទ្រ! នេះជាលេខកូដអំណោយចាប់ផ្តើមសម្រាប់អ្នក។", "ยินดีต้อนรับสู่มหาสมุทร! นี่คือรหัสของขวัญเริ่มต้นสำหรับคุณ"};
+constexpr Texts kGoldenTide{
+    "<h2>Cuối tuần thủy triều vàng</h2><p>Mọi con cá vàng đều trả gấp đôi đến tối Chủ nhật.</p>",
+    "<h2>Golden tide weekend</h2><p>Every golden fish pays double until Sunday night.</p>",
+    "<h2>黄金潮汐周末</h2><p>周日晚上之前，每条金鱼都双倍奖励。</p>",
+    "<h2>ចុងសប្តាហ៍ជំនោរមាស</h2><p>ត្រីមាសគ្រប់ក្បាលផ្តល់ទ្វេដង រហូតដល់យប់ថ្ងៃអាទិត្យ។</p>",
+    "<h2>สุดสัปดาห์กระแสน้ำทองคำ</h2><p>ปลาทองทุกตัวจ่ายสองเท่าจนถึงคืนวันอาทิตย์</p>"};
+constexpr Texts kNotes[] = {
+    {"Hạng tuần của bạn: thứ 12 ở Biển San Hô.", "Your weekly rank: 12th in the Coral Sea.",
+     "你的周排名：珊瑚海第12名。", "ចំណាត់ថ្នាក់ប្រចាំសប្តាហ៍របស់អ្នក៖ ទី១២ នៅសមុទ្រផ្កាថ្ម។",
+     "อันดับประจำสัปดาห์ของคุณ: อันดับที่ 12 ในทะเลปะการัง"},
+    {"Mai đã gửi cho bạn 2.000 xu.", "Mai sent you 2,000 coins.", "Mai 送给你 2,000 金币。",
+     "Mai បានផ្ញើកាក់ 2,000 ឱ្យអ្នក។", "Mai ส่ง 2,000 เหรียญให้คุณ"},
+    {"Súng Rồng hôm nay giảm giá 20%.", "The Dragon Cannon is 20% off today.", "神龙炮今天八折优惠。",
+     "កាំភ្លើងនាគបញ្ចុះតម្លៃ 20% ថ្ងៃនេះ។", "ปืนใหญ่มังกรลดราคา 20% วันนี้"},
+    {"Điểm VIP của bạn tăng thêm 60.", "Your VIP points grew by 60.", "你的VIP积分增加了60。",
+     "ពិន្ទុ VIP របស់អ្នកកើនឡើង 60។", "คะแนน VIP ของคุณเพิ่มขึ้น 60"},
+    {"Bao đã chấp nhận lời mời kết bạn của bạn.", "Bao accepted your friend request.", "Bao 接受了你的好友请求。",
+     "Bao បានទទួលយកសំណើសុំជាមិត្តរបស់អ្នក។", "Bao ตอบรับคำขอเป็นเพื่อนของคุณแล้ว"},
+    {"Đấu trường mở cửa lúc 20:00 tối nay.", "The arena opens at 20:00 tonight.", "竞技场今晚20:00开放。",
+     "សង្វៀនបើកនៅម៉ោង 20:00 យប់នេះ។", "สนามประลองเปิดเวลา 20:00 คืนนี้"},
+    {"Cảm ơn bạn đã chơi: tặng bạn 500 xu.", "Thank you for playing: a gift of 500 coins.",
+     "感谢你的游玩：赠送500金币。", "សូមអរគុណសម្រាប់ការលេង៖ អំណោយកាក់ 500។", "ขอบคุณที่ร่วมเล่น: ของขวัญ 500 เหรียญ"},
+};
+constexpr Texts kMoving{"Tối nay máy chủ sẽ chuyển sang một máy nhanh hơn.",
+                        "The server moves to a faster machine tonight.", "今晚服务器将迁移到一台更快的机器。",
+                        "យប់នេះម៉ាស៊ីនមេនឹងផ្លាស់ទៅម៉ាស៊ីនលឿនជាងមុន។", "คืนนี้เซิร์ฟเวอร์จะย้ายไปยังเครื่องที่เร็วกว่า"};
+constexpr Texts kEveryone{"Mọi người", "Everyone", "所有人", "គ្រប់គ្នា", "ทุกคน"};
 
 class MailBox : public Feature {
  public:
@@ -30,7 +63,7 @@ class MailBox : public Feature {
         Complain("web: GetOfflineMessage asks for type {} page {}", call.Text("MessageType"), call.Text("PageNumber"));
       json::Array list;
       int row = 0;
-      for (const Mail& mail : Box(call.user)) list.push_back(Record(call.user, mail, ++row));
+      for (const Mail& mail : Box(call.user)) list.push_back(Record(call, mail, ++row));
       return json::Object{{"TotalRows", row}, {"ListData", list}};
     });
     portal.Api("GetOfflineMessageDetails", [this](const ApiCall& call) {
@@ -38,7 +71,7 @@ class MailBox : public Feature {
       for (Mail& mail : Box(call.user)) {
         if (mail.id != id) continue;
         mail.read = true;
-        return Record(call.user, mail, 0);
+        return Record(call, mail, 0);
       }
       throw ApiRefusal{"No such message"};
     });
@@ -61,40 +94,35 @@ class MailBox : public Feature {
     if (!added) return found->second;
     auto& box = found->second;
     const std::string page = Use<WebServer>().FileUrl("social/mail_news.html");
-    box.push_back({NextId(), 0, 0, "Welcome to the ocean! Here is a starter gift code for you.", "ZUVI-5K-WELCOME",
-                   "28/06/2026 08:15"});
+    box.push_back({NextId(), 0, 0, "", "ZUVI-5K-WELCOME", "28/06/2026 08:15", false, false, kWelcome});
     box.push_back({NextId(), 1, 1, page, "", "27/06/2026 19:40"});
-    box.push_back({NextId(), 1, 2,
-                   "<h2>Golden tide weekend</h2><p>Every golden fish pays double until Sunday night.</p>", "",
-                   "27/06/2026 10:02"});
-    const char* kNotes[] = {"Your weekly rank: 12th in the Coral Sea.",   "Mai sent you 2,000 coins.",
-                            "The Dragon Cannon is 20% off today.",        "Your VIP points grew by 60.",
-                            "Bao accepted your friend request.",          "The arena opens at 20:00 tonight.",
-                            "Thank you for playing: a gift of 500 coins."};
+    box.push_back({NextId(), 1, 2, "", "", "27/06/2026 10:02", false, false, kGoldenTide});
     int day = 26;
-    for (const char* note : kNotes) {
-      Mail mail{NextId(), 0, 0, note, "", fmt::format("{:02}/06/2026 {:02}:30", day, 8 + day % 10)};
+    for (const Texts& note : kNotes) {
+      Mail mail{NextId(), 0, 0, "", "", fmt::format("{:02}/06/2026 {:02}:30", day, 8 + day % 10), false, false, note};
       mail.read = day % 3 == 0;
       box.push_back(mail);
       --day;
     }
     // A broadcast that names no receiver: the client asks no detail for it.
-    Mail broadcast{NextId(), 0, 0, "The server moves to a faster machine tonight.", "", "15/06/2026 12:00"};
+    Mail broadcast{NextId(), 0, 0, "", "", "15/06/2026 12:00", false, false, kMoving};
     broadcast.toNobody = true;
     box.push_back(broadcast);
     return box;
   }
 
-  json::Object Record(UserId user, const Mail& mail, int row) const {
+  json::Object Record(const ApiCall& call, const Mail& mail, int row) const {
+    const UserId user = call.user;
     const Account account = Use<Accounts>().Get(user);
     return {{"RowNumber", row},
             {"MessageId", mail.id},
             {"SenderId", 0},
             {"SenderName", "ZUVI"},
             {"ReceiverId", mail.toNobody ? 0 : static_cast<std::int64_t>(user)},
-            {"ReceiverName", mail.toNobody ? "Everyone" : (account.nickname.empty() ? account.name : account.nickname)},
+            {"ReceiverName",
+             mail.toNobody ? call.In(kEveryone) : (account.nickname.empty() ? account.name : account.nickname)},
             {"MessageType", mail.type},
-            {"MessageContent", mail.text},
+            {"MessageContent", mail.texts.en ? call.In(mail.texts) : mail.text},
             {"SendDate", mail.date},
             {"ReadDate", mail.read ? mail.date : ""},
             {"IsRead", mail.read},
