@@ -1,5 +1,8 @@
 #include "lobby/social/mail/email_controller.h"
 
+#include <string>
+#include <string_view>
+
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
 #include "net/web/web_service.h"
@@ -7,6 +10,24 @@
 
 namespace ZUVI {
 namespace {
+
+/// The words of an HTML text: its tags become spaces, and runs of blanks one space.
+std::string HtmlWords(std::string_view html) {
+  std::string words;
+  bool inTag = false;
+  for (const char c : html) {
+    if (c == '<') inTag = true;
+    const bool blank = inTag || c == ' ' || c == '\n' || c == '\t' || c == '\r';
+    if (c == '>') inTag = false;
+    if (blank) {
+      if (!words.empty() && words.back() != ' ') words += ' ';
+    } else {
+      words += c;
+    }
+  }
+  while (!words.empty() && words.back() == ' ') words.pop_back();
+  return words;
+}
 
 constexpr Color kReadText{208 / 255.0f, 208 / 255.0f, 208 / 255.0f, 1};
 
@@ -91,9 +112,10 @@ void EmailView::Mail_TapPage(const std::map<int, JSONGetOfflineMessageItemData>&
     row.SetActive(true);
     NotifyOnTap(row, "", KeyAction::Email_TapMail, position);
     const Color color = mail.IsRead ? kReadText : kWhite;
-    for (const auto& [path, text] :
-         {std::pair{"_txtSender", &mail.ReceiverName}, std::pair{"_txtTitle", &mail.MessageContent},
-          std::pair{"_txtDate", &mail.SendDate}}) {
+    // A page of HTML is named in the list by its words, not by its markup.
+    const std::string title = mail.TypeContent == 2 ? HtmlWords(mail.MessageContent) : mail.MessageContent;
+    for (const auto& [path, text] : {std::pair{"_txtSender", &mail.ReceiverName}, std::pair{"_txtTitle", &title},
+                                     std::pair{"_txtDate", &mail.SendDate}}) {
       if (!row.Find(path)) continue;
       SetText(row, path, KhmerUtil::Convert(*text));
       TextAt(row, path).SetColor(color);
