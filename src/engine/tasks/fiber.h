@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "base/block_pool.h"
 #include "base/object.h"
 #include "engine/tasks/clock.h"
 #include "engine/tasks/task.h"
@@ -18,6 +19,8 @@ class Fiber : public Object {
  public:
   /// A task stops when its node is deactivated; a delayed call only with its owner.
   enum class Kind { Task, Call };
+
+  ZUVI_POOLED
 
   Fiber(Task task, const Object& owner, Kind kind, std::string_view name, const Clock& clock);
 

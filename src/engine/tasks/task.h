@@ -7,6 +7,7 @@
 #include <functional>
 #include <utility>
 
+#include "base/block_pool.h"
 #include "base/object.h"
 
 namespace ZUVI {
@@ -58,6 +59,8 @@ class [[nodiscard]] Task {
 
 class Task::promise_type {
  public:
+  ZUVI_POOLED
+
   struct Pause {
     bool await_ready() const { return false; }
     bool await_suspend(Handle task);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/block_pool.h"
 #include "engine/tween/tween.h"
 
 namespace ZUVI {
@@ -12,6 +13,8 @@ namespace ZUVI {
 /// The timing of a tween. A derived class says what it changes.
 class RunningTween : public Object {
  public:
+  ZUVI_POOLED
+
   RunningTween(const Object& target, float seconds) : target_(target), seconds_(seconds) {}
 
   /// Lets filters find the tween by `node` too.

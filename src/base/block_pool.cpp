@@ -1,0 +1,57 @@
+#include "base/block_pool.h"
+
+#include <array>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ZUVI_PLAIN_BLOCKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZUVI_PLAIN_BLOCKS 1
+#endif
+#endif
+
+namespace ZUVI::BlockPool {
+namespace {
+
+constexpr std::size_t kStep = 64;
+constexpr std::size_t kLargest = 4096;
+
+struct FreeBlock {
+  FreeBlock* next;
+};
+
+/// The blocks given back, by size: list n holds blocks of (n + 1) steps.
+thread_local std::array<FreeBlock*, kLargest / kStep> free_blocks{};
+
+std::size_t ListOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / kStep; }
+
+}  // namespace
+
+void* Take(std::size_t size) {
+#ifdef ZUVI_PLAIN_BLOCKS
+  // The address checker then sees each block's life on its own.
+  return ::operator new(size);
+#else
+  if (size > kLargest) return ::operator new(size);
+  FreeBlock*& head = free_blocks[ListOf(size)];
+  if (FreeBlock* const block = head) {
+    head = block->next;
+    return block;
+  }
+  return ::operator new((ListOf(size) + 1) * kStep);
+#endif
+}
+
+void Give(void* block, std::size_t size) noexcept {
+  if (!block) return;
+#ifdef ZUVI_PLAIN_BLOCKS
+  ::operator delete(block);
+#else
+  if (size > kLargest) return ::operator delete(block);
+  FreeBlock*& head = free_blocks[ListOf(size)];
+  head = new (block) FreeBlock{head};
+#endif
+}
+
+}  // namespace ZUVI::BlockPool
