@@ -1,6 +1,6 @@
 // A fish room at its peak, in each view: a tide of fish, four cannons with 30 bullets each, coins flying, and in one
 // variant a boss and another seat's skills on screen. The frames in which only fish and bullets move must allocate
-// nothing: the benchmark fails when one does.
+// nothing, and the frame may take at most 60 draw calls: the benchmark fails otherwise.
 #include <benchmark/benchmark.h>
 
 #include <fmt/format.h>
@@ -30,6 +30,8 @@ constexpr int kCatchEvery = 30, kSkillEvery = 240;
 /// Frames after an event that still count as its own: the coins it throws; a skill's effects come one after another
 /// for two seconds.
 constexpr int kEventFrames = 3, kSkillFrames = 120;
+/// What a frame at the peak may cost the graphics device.
+constexpr int kMostDrawCalls = 60;
 
 void SeatEveryone() {
   GamerManager& gamers = GamerManager::Instance();
@@ -177,6 +179,10 @@ void FishRoomAtPeak(benchmark::State& state) {
   state.counters["allocations-moving"] = static_cast<double>(moving);
   state.counters["allocations"] = static_cast<double>(allocations);
   if (boss && !FishManager::Instance().Find(kBossId)) state.SkipWithError("the boss was not on screen");
+  if (client.window().stats().drawCalls > kMostDrawCalls) {
+    const std::string why = fmt::format("{} draw calls", client.window().stats().drawCalls);
+    state.SkipWithError(why.c_str());
+  }
   if (moving > 0) {
     const std::string why =
         fmt::format("{} allocations in {} frames in which only fish and bullets moved, up to {} in one", moving,
