@@ -6,7 +6,11 @@ namespace ZUVI {
 
 // Running or unwinding a task can start others, so the loops below go by index.
 
+/// Room for the tasks of a busy scene, so that starting one seldom grows the list.
+constexpr std::size_t kTasksAtOnce = 512;
+
 TaskHandle Scheduler::Start(const Object& owner, Task task, Fiber::Kind kind, std::string_view name) {
+  if (fibers_.capacity() < kTasksAtOnce) fibers_.reserve(kTasksAtOnce);
   Fiber& fiber = *fibers_.emplace_back(std::make_unique<Fiber>(std::move(task), owner, kind, name, clock_));
   fiber.Run();
   return TaskHandle(fiber);

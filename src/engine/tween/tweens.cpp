@@ -71,7 +71,11 @@ void RunningTween::Kill() {
   if (begun_) Abandon();
 }
 
-Tweens::Tweens() { World::Current().On(Phase::Update).Connect(this, &Tweens::Advance); }
+Tweens::Tweens() {
+  // Room for the tweens of a busy scene, so that adding one seldom grows the list.
+  running_.reserve(256);
+  World::Current().On(Phase::Update).Connect(this, &Tweens::Advance);
+}
 
 Tween Tweens::Add(std::unique_ptr<RunningTween> tween) { return Tween(*running_.emplace_back(std::move(tween))); }
 
