@@ -118,5 +118,17 @@ TEST_F(Sender, ANewVisitKeepsTheMoney) {
   EXPECT_TRUE(battle.mapFishDie.empty());
 }
 
+TEST_F(Sender, NothingGoesOutWhileTheRoomIsJoinedAgain) {
+  battle.Rejoining = true;
+  battle.SendHitFish(41, 3, BULLET_KIND_1_NORMAL, 50);
+  battle.SendOpenFire({.bullet_kind = BULLET_KIND_1_NORMAL, .bullet_mulriple = 50, .bullet_id = 4});
+  EXPECT_TRUE(Sent().empty()) << "a new connection takes no play before its logon";
+
+  battle.InitData();
+  EXPECT_FALSE(battle.Rejoining) << "a new visit never starts held back";
+  battle.SendHitFish(41, 3, BULLET_KIND_1_NORMAL, 50);
+  EXPECT_EQ(Sent().size(), 1u);
+}
+
 }  // namespace
 }  // namespace ZUVI

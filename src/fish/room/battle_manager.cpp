@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "net/servers.h"
 #include "net/wire/shot_codes.h"
 
@@ -12,8 +13,15 @@ namespace shots = wire::shots;
 
 BattleManager& BattleManager::Instance() { return Service<BattleManager>(); }
 
+template <class... Args>
+void BattleManager::Send(wire::MessageId id, Args&&... args) {
+  if (Rejoining) return Log::Info("fish room: {}/{} not sent while the room is joined again", id.main, id.sub);
+  GameServer::Instance().Send(id, std::forward<Args>(args)...);
+}
+
 void BattleManager::InitData() {
   IsArenaPlaying = false;
+  Rejoining = false;
   TotalCoinBulletFire = 0;
   GemGetWhenPlay = 0;
   mapFishDie.clear();
@@ -22,39 +30,37 @@ void BattleManager::InitData() {
 void BattleManager::SendOpenFire(CMD_C_UserFire shot) {
   shot.bIsRobot = false;  // The server reads the robot byte as 0 from every client.
   const int sub = shots::FireSub(shot.bullet_kind, shot.bullet_id, shot.lock_fishid, shot.bullet_mulriple);
-  GameServer::Instance().Send({kFireMain, sub}, shot);
+  Send({kFireMain, sub}, shot);
 }
 
 void BattleManager::SendOpenFireArena(CMD_C_UserFire shot) {
   shot.bIsRobot = false;
-  GameServer::Instance().Send(kArenaFireRequest, shot);
+  Send(kArenaFireRequest, shot);
 }
 
 void BattleManager::SendHitFish(int fishId, int bulletId, BulletKind bulletKind, int bulletMultiple) {
   if (IsArenaPlaying) return SendHitFishArena(fishId, bulletId, bulletKind, bulletMultiple);
   const CMD_C_CatchFish hit{static_cast<std::uint16_t>(MySeatNo), fishId, bulletKind, bulletId, bulletMultiple};
-  GameServer::Instance().Send({kHitMain, shots::HitSub(fishId, bulletId, bulletKind, bulletMultiple)}, hit,
-                              shots::HitCheck(bulletId, bulletMultiple, fishId));
+  Send({kHitMain, shots::HitSub(fishId, bulletId, bulletKind, bulletMultiple)}, hit,
+       shots::HitCheck(bulletId, bulletMultiple, fishId));
 }
 
 void BattleManager::SendHitFishArena(int fishId, int bulletId, BulletKind bulletKind, int bulletMultiple) {
   const CMD_C_CatchFish hit{static_cast<std::uint16_t>(MySeatNo), fishId, bulletKind, bulletId, bulletMultiple};
-  GameServer::Instance().Send(kArenaHit, hit, shots::ArenaHitCheck(fishId, bulletId, bulletMultiple));
+  Send(kArenaHit, hit, shots::ArenaHitCheck(fishId, bulletId, bulletMultiple));
 }
 
 void BattleManager::SendHitBossFish(int fishId, int bossId, int bulletId, int bulletMultiple) {
   const CMD_C_CatchBossFish hit{fishId, bossId, bulletId, bulletMultiple};
-  GameServer::Instance().Send({kBossHitMain, shots::BossHitSub(bossId, bulletId, bulletMultiple)}, hit,
-                              shots::BossHitCheck(fishId, bulletId, bulletMultiple, bossId));
+  Send({kBossHitMain, shots::BossHitSub(bossId, bulletId, bulletMultiple)}, hit,
+       shots::BossHitCheck(fishId, bulletId, bulletMultiple, bossId));
 }
 
 void BattleManager::SendSkillHitFish(const CMD_C_Skill_CatchFish& hit) {
-  GameServer::Instance().Send({kSkillHitMain, shots::SkillHitSub(hit.fish_id, hit.bullet_kind, hit.bullet_id)}, hit);
+  Send({kSkillHitMain, shots::SkillHitSub(hit.fish_id, hit.bullet_kind, hit.bullet_id)}, hit);
 }
 
-void BattleManager::SendOpenSkillFire(const CMD_C_Skill_UserFire& shot) {
-  GameServer::Instance().Send(kSkillFireRequest, shot);
-}
+void BattleManager::SendOpenSkillFire(const CMD_C_Skill_UserFire& shot) { Send(kSkillFireRequest, shot); }
 
 void BattleManager::SendOpenFireDragonSpecial(const CMD_C_SendSpecialDragonBullet& shot) {
   const int length = std::clamp(shot.Length, 0, static_cast<int>(dragon_.BulletID.size()));
@@ -63,14 +69,14 @@ void BattleManager::SendOpenFireDragonSpecial(const CMD_C_SendSpecialDragonBulle
   dragon_.Length = length;
   dragon_.BulletID = kept;
   std::copy_n(shot.BulletID.begin(), length, dragon_.BulletID.begin());
-  GameServer::Instance().Send(kDragonBullets, dragon_);
+  Send(kDragonBullets, dragon_);
 }
 
 void BattleManager::SendCatch(wire::MessageId id, int fishId, std::span<const std::int32_t> deadFishIds) {
   CMD_C_CatchRedFish caught{.fish_id = fishId};
   caught.fish_count = static_cast<int>(std::min(deadFishIds.size(), caught.dead_fish_ids.size()));
   std::copy_n(deadFishIds.begin(), caught.fish_count, caught.dead_fish_ids.begin());
-  GameServer::Instance().Send(id, caught);
+  Send(id, caught);
 }
 
 void BattleManager::SendHitRedFish(int fishId, std::span<const std::int32_t> ids) {
@@ -83,17 +89,11 @@ void BattleManager::SendHitSpecialFishArena(int fishId, std::span<const std::int
   SendCatch(kArenaRedFishHit, fishId, ids);
 }
 
-void BattleManager::SendXocRuaChoice(int index) { GameServer::Instance().Send(kDishChoice, CMD_C_XocRuaChoice{index}); }
-void BattleManager::SendLatHinhChoice(const CMD_C_OpenImageChoice& choice) {
-  GameServer::Instance().Send(kOpenImageChoice, choice);
-}
-void BattleManager::SendThanTaiChoice(const CMD_C_BonusGameThanTaiChoice& choice) {
-  GameServer::Instance().Send(kThanTaiChoice, choice);
-}
-void BattleManager::SendZuvIzovChoice(const CMD_C_BonusGameZuvIzovChoice& choice) {
-  GameServer::Instance().Send(kZuvIzovChoice, choice);
-}
-void BattleManager::SendGetSkillInfo() { GameServer::Instance().Send(kSkillInfoRequest); }
-void BattleManager::SendUserUp() { GameServer::Instance().Send(kUserUp); }
+void BattleManager::SendXocRuaChoice(int index) { Send(kDishChoice, CMD_C_XocRuaChoice{index}); }
+void BattleManager::SendLatHinhChoice(const CMD_C_OpenImageChoice& choice) { Send(kOpenImageChoice, choice); }
+void BattleManager::SendThanTaiChoice(const CMD_C_BonusGameThanTaiChoice& choice) { Send(kThanTaiChoice, choice); }
+void BattleManager::SendZuvIzovChoice(const CMD_C_BonusGameZuvIzovChoice& choice) { Send(kZuvIzovChoice, choice); }
+void BattleManager::SendGetSkillInfo() { Send(kSkillInfoRequest); }
+void BattleManager::SendUserUp() { Send(kUserUp); }
 
 }  // namespace ZUVI

@@ -47,6 +47,9 @@ class BattleManager {
   std::int64_t TotalCoinBulletFire = 0;
   std::int64_t CurrentMoney = 0;
   bool IsArenaPlaying = false;
+  /// While the room is joined again after a lost connection: nothing goes out, since a new connection takes no play
+  /// before its logon (a bullet still in flight that meets a fish then is dropped with a log line).
+  bool Rejoining = false;
   int GemGetWhenPlay = 0;
   std::map<int, CMD_S_SpecialGunInfoDetail> MySpecialGuns;
   /// Own catches of this visit by kind, outside arena rounds.
@@ -54,6 +57,8 @@ class BattleManager {
 
  private:
   void SendCatch(wire::MessageId id, int fishId, std::span<const std::int32_t> deadFishIds);
+  template <class... Args>
+  void Send(wire::MessageId id, Args&&... args);
 
   CMD_C_SendSpecialDragonBullet dragon_{};
 };

@@ -5,6 +5,7 @@
 #include "fish/bonus/lat_hinh.h"
 #include "fish/bonus/than_tai_floors.h"
 #include "fish/bonus/zuvizov_pick.h"
+#include "fish/room/battle_manager.h"
 #include "fish/room/game_table_ui.h"
 #include "fish/room/idle_exit.h"
 #include "framework/language/tr.h"
@@ -61,6 +62,7 @@ void RoomReconnect::Start() {
   GameServer::Instance().IsPing = false;
   if (waiting_) return;  // A close and an error of one loss make one reconnect.
   waiting_ = true;
+  BattleManager::Instance().Rejoining = true;
   waitingDisconnect_ = PopupManager::Instance().CreatePopup_Wating(kGiveUpSeconds, Tr("key_error_and_reconnecting"));
   if (waitingDisconnect_) waitingDisconnect_->onTimeOutCallback.Connect(this, [this] { Fail(); });
   Every(
@@ -91,6 +93,7 @@ void RoomReconnect::ConnectGame() {
 void RoomReconnect::OnLogon(bool success) {
   GameServer::Instance().IsPing = true;
   waiting_ = false;
+  BattleManager::Instance().Rejoining = false;
   StopAllTasks();
   PopupManager::Instance().DismissAllPopupImmediately();
   if (!success) return Fail();
@@ -100,6 +103,7 @@ void RoomReconnect::OnLogon(bool success) {
 
 void RoomReconnect::Fail() {
   waiting_ = false;
+  BattleManager::Instance().Rejoining = false;
   StopAllTasks();
   PopupManager::Instance().DismissAllPopupImmediately();
   const Ref<Popup> lost = PopupManager::Instance().CreatePopup_OK(Tr("key_network_lost_connect"), kFontSize);
