@@ -12,6 +12,7 @@
 #endif
 
 namespace ZUVI::BlockPool {
+#ifndef ZUVI_PLAIN_BLOCKS
 namespace {
 
 constexpr std::size_t kStep = 64;
@@ -27,6 +28,7 @@ thread_local std::array<FreeBlock*, kLargest / kStep> free_blocks{};
 std::size_t ListOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / kStep; }
 
 }  // namespace
+#endif
 
 void* Take(std::size_t size) {
 #ifdef ZUVI_PLAIN_BLOCKS
