@@ -1,7 +1,12 @@
 // The items that players use in a fish room: each player's bag, a use told to the desk, free shots while a free-fire
 // item runs, throws at another seat, and items that a caught fish drops.
+#include <deque>
 #include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "base/log.h"
 #include "net/wire/ids.h"
 #include "net/wire/records/equipment.h"
 #include "net/wire/records/kinds.h"
@@ -27,126 +32,12 @@ struct Kind {
   int effectMs;
   int start;  ///< How many a new player's bag holds.
   Texts detail;
-  const char* picture;
+  std::string picture;
 };
 
-constexpr Texts kBullets{"Đạn", "Bullets", "子弹", "គ្រាប់កាំភ្លើង", "กระสุน"};
-constexpr Texts kSkills{"Kỹ năng", "Skills", "技能", "ជំនាញ", "สกิล"};
-constexpr Texts kThrows{"Đồ ném", "Throws", "投掷", "របស់គប់", "ของขว้าง"};
-
-constexpr Kind kKinds[] = {
-    {1,
-     ITEM_TYPE::FreeBullet,
-     1,
-     kBullets,
-     {"Đạn Miễn Phí", "Free Bullets", "免费子弹", "គ្រាប់ឥតគិតថ្លៃ", "กระสุนฟรี"},
-     1,
-     10'000,
-     3,
-     {"Bắn không tốn xu trong mười giây.", "Your shots cost nothing for ten seconds.", "十秒内射击不花钱。",
-      "ការបាញ់របស់អ្នកមិនអស់ប្រាក់រយៈពេលដប់វិនាទី។", "ยิงฟรีไม่เสียเหรียญเป็นเวลาสิบวินาที"},
-     "item_free"},
-    {2,
-     ITEM_TYPE::SpeedBullet,
-     1,
-     kBullets,
-     {"Đạn Siêu Tốc", "Rapid Bullets", "急速子弹", "គ្រាប់រហ័ស", "กระสุนรัว"},
-     1,
-     15'000,
-     3,
-     {"Bắn nhanh hơn trong mười lăm giây.", "Fire faster for fifteen seconds.", "十五秒内射速加快。",
-      "បាញ់លឿនជាងមុនរយៈពេលដប់ប្រាំវិនាទី។", "ยิงเร็วขึ้นเป็นเวลาสิบห้าวินาที"},
-     "item_rapid"},
-    {3,
-     ITEM_TYPE::Stun,
-     2,
-     kSkills,
-     {"Vỏ Sò Băng", "Ice Shell", "冰冻贝壳", "សំបកខ្យងទឹកកក", "เปลือกหอยน้ำแข็ง"},
-     2,
-     10'000,
-     3,
-     {"Mọi con cá trên biển đóng băng trong mười giây.", "Every fish in the sea freezes for ten seconds.",
-      "海里所有的鱼冰冻十秒。", "ត្រីទាំងអស់ក្នុងសមុទ្រកកអស់ដប់វិនាទី។", "ปลาทุกตัวในทะเลถูกแช่แข็งเป็นเวลาสิบวินาที"},
-     "item_ice"},
-    {4,
-     ITEM_TYPE::Tomato,
-     3,
-     kThrows,
-     {"Cà Chua", "Tomato", "番茄", "ប៉េងប៉ោះ", "มะเขือเทศ"},
-     0,
-     0,
-     5,
-     {"Ném một quả cà chua chín vào người chơi khác.", "Throw a ripe tomato at another player.",
-      "向其他玩家扔一个熟透的番茄。", "គប់ប៉េងប៉ោះទុំទៅអ្នកលេងម្នាក់ទៀត។", "ขว้างมะเขือเทศสุกใส่ผู้เล่นคนอื่น"},
-     "item_tomato"},
-    {5,
-     ITEM_TYPE::Brick,
-     3,
-     kThrows,
-     {"Cục Gạch", "Brick", "砖头", "ឥដ្ឋ", "ก้อนอิฐ"},
-     0,
-     0,
-     3,
-     {"Ném cục gạch vào màn hình của người chơi khác.", "Throw a brick at another player's screen.",
-      "向其他玩家的屏幕扔一块砖头。", "គប់ឥដ្ឋទៅលើអេក្រង់របស់អ្នកលេងម្នាក់ទៀត។", "ขว้างก้อนอิฐใส่หน้าจอของผู้เล่นคนอื่น"},
-     "item_brick"},
-    {6,
-     ITEM_TYPE::LightningChain,
-     2,
-     kSkills,
-     {"Chuỗi Sét", "Lightning Chain", "闪电链", "ខ្សែរន្ទះ", "โซ่สายฟ้า"},
-     2,
-     15'000,
-     2,
-     {"Tia sét nhảy từ cá này sang cá khác trong mười lăm giây.",
-      "Lightning leaps from fish to fish for fifteen seconds.", "十五秒内闪电在鱼与鱼之间跳跃。",
-      "រន្ទះលោតពីត្រីមួយទៅត្រីមួយរយៈពេលដប់ប្រាំវិនាទី។", "สายฟ้ากระโดดจากปลาตัวหนึ่งไปอีกตัวเป็นเวลาสิบห้าวินาที"},
-     "item_chain"},
-    {7,
-     ITEM_TYPE::Skill_Laze,
-     2,
-     kSkills,
-     {"Tia Laser", "Laser", "激光", "ឡាស៊ែរ", "เลเซอร์"},
-     1,
-     12'000,
-     1,
-     {"Một tia laser quét sạch cá trước nòng súng của bạn.", "A laser beam sweeps the fish before your cannon.",
-      "一道激光扫过你炮口前的鱼。", "កាំរស្មីឡាស៊ែរបោសត្រីនៅមុខកាំភ្លើងរបស់អ្នក។", "ลำแสงเลเซอร์กวาดปลาที่อยู่หน้าปืนใหญ่ของคุณ"},
-     "item_laser"},
-    {8,
-     ITEM_TYPE::Skill_Electric,
-     2,
-     kSkills,
-     {"Sóng Âm", "Sound Wave", "声波", "រលកសំឡេង", "คลื่นเสียง"},
-     1,
-     12'000,
-     1,
-     {"Những đợt sóng âm lan tỏa khắp mặt biển.", "Waves of sound roll out over the sea.", "一波波声浪滚过海面。",
-      "រលកសំឡេងរាលដាលពាសពេញសមុទ្រ។", "คลื่นเสียงแผ่กระจายไปทั่วท้องทะเล"},
-     "item_wave"},
-    {9,
-     ITEM_TYPE::Skill_Bom,
-     2,
-     kSkills,
-     {"Bom", "Bomb", "炸弹", "គ្រាប់បែក", "ระเบิด"},
-     1,
-     12'000,
-     1,
-     {"Một quả bom nổ tung ở nơi bạn chạm vào mặt biển.", "A bomb bursts where you touch the sea.",
-      "炸弹在你点击的海面炸开。", "គ្រាប់បែកផ្ទុះនៅកន្លែងដែលអ្នកប៉ះសមុទ្រ។", "ระเบิดแตกตรงจุดที่คุณแตะทะเล"},
-     "item_bomb"},
-    {10,
-     ITEM_TYPE::Torpedo,
-     2,
-     kSkills,
-     {"Ngư Lôi", "Torpedo", "鱼雷", "គ្រាប់ទ័រពីដូ", "ตอร์ปิโด"},
-     2,
-     12'000,
-     1,
-     {"Quả ngư lôi nảy qua lại giữa đàn cá.", "A torpedo bounces through the fish.", "鱼雷在鱼群中来回弹射。",
-      "គ្រាប់ទ័រពីដូលោតឆ្លងកាត់ហ្វូងត្រី។", "ตอร์ปิโดเด้งไปมาผ่านฝูงปลา"},
-     "item_torpedo"},
-};
+/// Where the sandbox keeps the fish room's items, as the portal's shop lists them: id, type, group, level, the
+/// effect's length, a new bag's count, the picture and the texts in each language.
+constexpr char kCatalogue[] = "commerce/fish-items.json";
 
 /// The skill that a skill item fires: the laser 1, the sound wave 2, the bomb 3, the torpedo 4; 0 for another item.
 int SkillOf(ITEM_TYPE type) {
@@ -159,16 +50,11 @@ int SkillOf(ITEM_TYPE type) {
   }
 }
 
-const Kind* KindOf(int id) {
-  for (const Kind& kind : kKinds)
-    if (kind.id == id) return &kind;
-  return nullptr;
-}
-
 class RoomItems : public Feature {
  public:
   explicit RoomItems(Sandbox& sandbox) : Feature(sandbox), game_(Use<Game>()), room_(Use<FishRoom>()) {
-    for (const Kind& kind : kKinds) {
+    ReadCatalogue();
+    for (const Kind& kind : kinds_) {
       Use<Bag>().Add({.id = kind.id,
                       .type = static_cast<int>(kind.type),
                       .group = kind.group,
@@ -248,11 +134,53 @@ class RoomItems : public Feature {
     return InLanguage(peer ? peer->language : "", kind.name);
   }
 
-  static const Kind& Known(int id) {
+  void ReadCatalogue() {
+    const std::optional<json::Value> items = json::ParseValue(Use<WebServer>().ReadFile(kCatalogue).value_or(""));
+    // Without the packed content (as in the unit tests) the room simply has no items.
+    if (!items || !items->is_array()) return Log::Warn("sandbox: no fish items, {} is not served", kCatalogue);
+    // The bag keeps the texts as pointers, so they stay here for the sandbox's life.
+    const auto text = [this](const json::Value& item, std::string_view field) {
+      const json::Value empty = json::Object{};
+      const json::Value* each = json::Find(item, field);
+      const auto word = [&](std::string_view language) {
+        return words_.emplace_back(json::Get<std::string>(each ? *each : empty, language).value_or("")).c_str();
+      };
+      return Texts{word("vi"), word("en"), word("zh"), word("km"), word("th")};
+    };
+    for (const json::Value& item : items->as_array()) {
+      const ITEM_TYPE type = TypeItemSuport(json::Get<int>(item, "type").value_or(0));
+      const int id = json::Get<int>(item, "id").value_or(0);
+      if (type == ITEM_TYPE::UnSuport || id <= 0) {
+        Complain("fish items: item {} of {} has no known type", id, kCatalogue);
+        continue;
+      }
+      kinds_.push_back({.id = id,
+                        .type = type,
+                        .group = json::Get<int>(item, "group").value_or(0),
+                        .groupName = text(item, "groupName"),
+                        .name = text(item, "name"),
+                        .level = json::Get<int>(item, "level").value_or(0),
+                        .effectMs = json::Get<int>(item, "effectMs").value_or(0),
+                        .start = json::Get<int>(item, "start").value_or(0),
+                        .detail = text(item, "detail"),
+                        .picture = json::Get<std::string>(item, "picture").value_or("")});
+    }
+  }
+
+  const Kind* KindOf(int id) const {
+    for (const Kind& kind : kinds_)
+      if (kind.id == id) return &kind;
+    return nullptr;
+  }
+
+  const Kind& Known(int id) const {
     const Kind* kind = KindOf(id);
     if (!kind) throw CommandError("no item {}", id);
     return *kind;
   }
+
+  std::vector<Kind> kinds_;
+  std::deque<std::string> words_;
 
   std::map<int, int>& BagOf(UserId user) { return Use<Bag>().Of(user); }
 
