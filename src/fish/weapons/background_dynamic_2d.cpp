@@ -46,7 +46,9 @@ void MemBackgrounDynamic2D::OnCreated() {
 
 void MemBackgrounDynamic2D::OnStarted() {
   Start(Bubbles(), "bubbles");
-  if (isChanageLight2DarkLoop) Start(Flicker(), "loop");
+  // One flicker for the background's life, idle while switched off or fading, so that a boss's darkness coming and
+  // going starts no new task.
+  Start(Flicker(), "loop");
 }
 
 void MemBackgrounDynamic2D::OnDisabled() { StopAllTasks(); }
@@ -57,17 +59,15 @@ void MemBackgrounDynamic2D::TweenBright(ModeSpeedBrightChange speed, ModeBright 
                        : mode == ModeBright::Dark_Half ? colorHalfDark
                                                        : colorDark;
   oncompleted_ = std::move(done);
+  fading_ = true;
   Start(Fade(target, speed == ModeSpeedBrightChange::Fast ? SPEED_FAST : SPEED_SLOW), "fade");
 }
 
-void MemBackgrounDynamic2D::SetAutoLoopEffectLight2Dark(bool on) {
-  isChanageLight2DarkLoop = on;
-  if (!on) Stop("loop");
-}
+void MemBackgrounDynamic2D::SetAutoLoopEffectLight2Dark(bool on) { isChanageLight2DarkLoop = on; }
 
 void MemBackgrounDynamic2D::Reset() {
   Stop("fade");
-  Stop("loop");
+  fading_ = false;
 }
 
 void MemBackgrounDynamic2D::Paint(const Color& colour) {
@@ -89,19 +89,21 @@ Task MemBackgrounDynamic2D::Fade(Color target, float rate) {
   }
   co_await NextFrame();
   std::function<void()> done = std::move(oncompleted_);
-  Stop("loop");
-  if (isChanageLight2DarkLoop) Start(Flicker(), "loop");
+  fading_ = false;
+  if (!IsRunning("loop")) Start(Flicker(), "loop");
   if (done) done();
 }
 
 Task MemBackgrounDynamic2D::Flicker() {
-  if (!isChanageLight2DarkLoop || rateLoopEffect <= 0 || listObjectLerp_.empty()) co_return;
+  if (rateLoopEffect <= 0 || listObjectLerp_.empty()) co_return;
   Color goal = alphaLightEffectLoop;
   double turn = GameTime() + Rng().Real(rateLoopEffect / 2, rateLoopEffect);
-  while (isChanageLight2DarkLoop) {
+  for (;;) {
     const float step = TheClock().real_delta();
-    for (const Ref<Sprite>& sprite : listObjectLerp_) {
-      if (sprite) sprite->SetColor(Toward(sprite->color(), goal, step));
+    if (isChanageLight2DarkLoop && !fading_) {
+      for (const Ref<Sprite>& sprite : listObjectLerp_) {
+        if (sprite) sprite->SetColor(Toward(sprite->color(), goal, step));
+      }
     }
     if (GameTime() > turn) {
       goal = goal == alphaLightEffectLoop ? alphaDarkEffectLoop : alphaLightEffectLoop;

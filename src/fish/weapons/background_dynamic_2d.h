@@ -57,6 +57,7 @@ class MemBackgrounDynamic2D : public Component {
   std::vector<Ref<Node>> bubblePoints_;
   std::map<const Node*, Ref<Node>> mapCloneBubble_;
   std::function<void()> oncompleted_;
+  bool fading_ = false;
 };
 
 /// `<node script="BackgrounDynamic2D" templates="A B C"/>`: makes one of its templates, chosen by the clock's second,
