@@ -13,6 +13,7 @@ namespace ZUVI {
 namespace {
 
 constexpr char kRows[] = "_BG/_BG/_Scroll View/_Viewport/_Content";
+constexpr float kFillerOpacity = 0.25f;
 
 struct JSONGetListHistoryCoinData {
   std::vector<JSONGetListHistoryCoinItemData> list{};
@@ -68,10 +69,12 @@ void CoinHistoryView::Fill(const std::optional<std::map<int, JSONGetListHistoryC
       SetScrollingText(row, "_mask/_TextNote", EscapeTags(KhmerUtil::Convert(entry.Reason)));
     ++position;
   }
+  // The rows that fill the table up are faint, so that they read as room for more rather than as empty entries.
   for (; position < kRowsShown; ++position) {
     Node& filler = (position % 2 ? odd : even).Clone(rows);
     filler.SetName("_filler" + std::to_string(position));
     filler.SetActive(true);
+    filler.SetOpacity(kFillerOpacity);
   }
 }
 

@@ -12,6 +12,7 @@ namespace ZUVI {
 namespace {
 
 constexpr char kList[] = "_BG/_BG/_groupData/_Viewport/_Content";
+constexpr float kBlankRowOpacity = 0.25f;
 
 }  // namespace
 
@@ -84,9 +85,11 @@ void InstructionView::UpdateData(const InstructionModel& model) {
     if (row.Find("_txtTitle")) SetText(row, "_txtTitle", KhmerUtil::Convert(guide.Title));
     NotifyOnTap(row, "", KeyAction::Instruction_TapItem, position);
   }
+  // The rows that fill the list up are faint, so that they read as room for more rather than as guides to tap.
   while (rows < InstructionModel::kRows) {
     Node& blank = add(rows++);
     if (blank.Find("_txtOpen")) SetVisible(blank, "_txtOpen", false);
+    blank.SetOpacity(kBlankRowOpacity);
   }
 }
 
