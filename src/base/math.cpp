@@ -33,11 +33,6 @@ Vec3 MoveTowards(Vec3 from, Vec3 to, float step) {
   return glm::distance(from, to) <= step ? to : from + Normalized(to - from) * step;
 }
 
-float DeltaAngle(float from, float to) {
-  const float turn = Wrap360(to - from);
-  return turn > 180 ? turn - 360 : turn;
-}
-
 float AngleOf(Vec2 direction) { return glm::degrees(std::atan2(direction.y, direction.x)); }
 
 Vec2 DirectionOf(float angle) { return {std::cos(glm::radians(angle)), std::sin(glm::radians(angle))}; }
@@ -74,15 +69,6 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
   Vec3 x = Normalized(glm::cross(up, z));
   if (x == Vec3(0)) x = AnyPerpendicular(z);
   return glm::quat_cast(glm::mat3(x, glm::cross(z, x), z));
-}
-
-Vec3 Slerp(Vec3 from, Vec3 to, float t) {
-  const Vec3 start = Normalized(from);
-  const Vec3 end = Normalized(to);
-  if (start == Vec3(0) || end == Vec3(0)) return Lerp(from, to, t);
-  Vec3 axis = Normalized(glm::cross(start, end));
-  if (axis == Vec3(0)) axis = AnyPerpendicular(start);
-  return AngleAxis(AngleBetween(start, end) * Clamp01(t), axis) * start * Lerp(glm::length(from), glm::length(to), t);
 }
 
 }  // namespace ZUVI

@@ -38,8 +38,6 @@ Vec3 Normalized(Vec3 vector);
 float MoveTowards(float from, float to, float step);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float step);
 
-/// The shortest turn from one angle to another, in -180..180.
-float DeltaAngle(float from, float to);
 /// The angle of `direction`, anticlockwise from +x, and its inverse.
 float AngleOf(Vec2 direction);
 Vec2 DirectionOf(float angle);
@@ -53,8 +51,6 @@ Vec3 ToEuler(Quat rotation);
 Quat AngleAxis(float angle, Vec3 axis);
 /// The rotation that points +z along `forward`, with +y as near `up` as it can be.
 Quat LookRotation(Vec3 forward, Vec3 up = kUp);
-/// Turns the direction evenly and blends the length; `t` is clamped.
-Vec3 Slerp(Vec3 from, Vec3 to, float t);
 
 struct Rect {
   Vec2 min;
@@ -73,7 +69,6 @@ struct Rect {
     return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
   }
   Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
-  bool Overlaps(const Rect& other) const { return !Intersection(other).empty(); }
 
   bool operator==(const Rect&) const = default;
 };
