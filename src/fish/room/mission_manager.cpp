@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <string>
+
 #include "base/coin_text.h"
 #include "engine/content/script.h"
 #include "engine/scene/node.h"
@@ -31,6 +33,12 @@ std::vector<CMD_S_MissionInfoDetail>& Stored() {
 }
 
 Ref<Node> Hud() { return World::Current().Find("HudCanvas"); }
+
+/// The caught kind's name in the player's language; a kind without a name in the table has none in any language.
+std::string CaughtKindName(int kind) {
+  if (GetFishNameByKind(kind).empty()) return {};
+  return Tr(fmt::format("key_fish_name_{}", kind));
+}
 
 }  // namespace
 
@@ -120,7 +128,7 @@ void MissionManager::ProcessMissionReward(const CMD_S_MissionRewardInfo& reward)
   const Ref<Node> hud = Hud();
   if (const Ref<Node> complete = hud ? hud->FindNamed("txtComplete") : Ref<Node>{}) {
     SetText(*complete, "",
-            Tr("key_complete_mission_reward", GetFishNameByKind(mission_.fishKind), GroupDigits(reward.AwardValue)));
+            Tr("key_complete_mission_reward", CaughtKindName(mission_.fishKind), GroupDigits(reward.AwardValue)));
     complete->SetPosition(Vec3(0, 0, 0));
     complete->SetActive(true);
     complete->SetScale(Vec3(0, 0, 1));
