@@ -1,6 +1,8 @@
 // The scripts that a scene puts on its nodes and that no code talks to.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/content/prefab.h"
 #include "engine/content/resources.h"
 #include "engine/render/sprite.h"
@@ -66,6 +68,28 @@ TEST_F(AmbientScripts, AssistBackgroundLetsAtMostTenDecorationsDriftByAndGo) {
   EXPECT_LE(most, 10);
   EXPECT_TRUE(drifted);
   EXPECT_TRUE(left);
+}
+
+TEST_F(AmbientScripts, ScreenshotSpotHoldsTheCameraWhileShownAndGivesItBack) {
+  Node& root = Build(R"(<node name="_btnScreenshot" pos="30 200"/>
+                        <node name="Table" active="false"><node name="Spot" pos="600 500" script="ScreenshotSpot"/></node>)");
+  Node& button = root.At("_btnScreenshot");
+  Node& table = root.At("Table");
+  const auto at = [&button](float x, float y) {
+    const Vec3 position = button.WorldPosition();
+    return std::abs(position.x - x) < 0.5f && std::abs(position.y - y) < 0.5f;
+  };
+  world_.Run(0.1);
+  EXPECT_TRUE(at(30, 200)) << "a hidden spot leaves the camera where it is";
+  // Shown and hidden again, twice over, as a table is opened and left for its lobby.
+  for (int visit = 0; visit < 2; ++visit) {
+    table.SetActive(true);
+    world_.Run(0.1);
+    EXPECT_TRUE(at(600, 500)) << visit;
+    table.SetActive(false);
+    world_.Run(0.1);
+    EXPECT_TRUE(at(30, 200)) << visit;
+  }
 }
 
 }  // namespace
