@@ -196,7 +196,10 @@ FishingTutorialController::FishingTutorialController() {
   AddEvent(KeyAction::FishingTutorial_NextCheckpoint, [this](const Args& args) { Next(args.Get<float>(0)); });
   AddEvent(KeyAction::FishingTutorial_AddCheckpoint, [this](const Args& args) { AddCheckpoint(args); });
   AddEvent(KeyAction::FishingTutorial_OnClickCheckpoint, [this] { OnClick(); });
-  AddEvent(KeyAction::FishingTutorial_CompleteTutorial, [] {});
+  // The lobby asks for the tutorial's reward with this once it is back; without it the server never hears that the
+  // tutorial is over, and offers it again at the next start.
+  AddEvent(KeyAction::FishingTutorial_CompleteTutorial,
+           [] { StaticModel::Instance().updateValue(KeySatticModel::tutorialResult, 1); });
   AddEvent(KeyAction::FishingTutorial_ShootAnywhere, [this] {
     GameTableUI* table = Table();
     FishingTutorialView* view = View();
@@ -387,6 +390,7 @@ void FishingTutorialController::Skip() {
       Tr("key_fish_tut_confirm_skip"), "_sk",
       [] {
         HidePopup("_sk");
+        StaticModel::Instance().updateValue(KeySatticModel::tutorialResult, -1);
         StaticModel::Instance().updateValue(KeySatticModel::isBackFromDuvEz, true);
         SetCanTouch(false);
         if (CanvasManager* canvas = CanvasManager::Instance()) canvas->onBackButtonPressed();

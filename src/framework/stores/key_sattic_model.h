@@ -16,5 +16,8 @@ inline constexpr char dataSlot[] = "dataSlot";
 inline constexpr char dataCard[] = "dataCard";
 inline constexpr char userName[] = "userName";
 inline constexpr char userID[] = "userID";
+/// How the first-run tutorial ended, for its reward's request: 1 finished, -1 skipped, absent when it is not over.
+/// The fish room's tutorial sets it too, and cannot see the lobby's tutorial model.
+inline constexpr char tutorialResult[] = "tutResult";
 
 }  // namespace ZUVI::KeySatticModel

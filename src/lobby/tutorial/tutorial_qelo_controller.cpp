@@ -44,7 +44,7 @@ TutorialQeloController::TutorialQeloController() : model_(std::make_unique<Tutor
     if (choose_) choose_->Hide();
     if (highlight_) highlight_->DestroyObject();
   });
-  AddEvent(KeyAction::TutorialQelo_CompleteTutorial, [] { TutorialQeloModel::isCanGetRewardServer = true; });
+  AddEvent(KeyAction::TutorialQelo_CompleteTutorial, [] { TutorialQeloModel::setCanGetRewardServer(true); });
 }
 
 TutorialQeloController::~TutorialQeloController() = default;
@@ -145,7 +145,8 @@ void TutorialQeloController::TapCheckPoint(const Args& args) {
 }
 
 void TutorialQeloController::GetRewardServer() {
-  const std::optional<bool> finished = std::exchange(TutorialQeloModel::isCanGetRewardServer, std::nullopt);
+  const std::optional<bool> finished = TutorialQeloModel::isCanGetRewardServer();
+  TutorialQeloModel::setCanGetRewardServer(std::nullopt);
   if (!finished || TutorialQeloModel::lastCheckpoint() == -1 || !InLobby()) {
     return SetLoginFlag(&LoginModel::TutorialQelo_GetRewardServer);
   }
@@ -172,7 +173,7 @@ void TutorialQeloController::Skip(std::optional<bool> now) {
 }
 
 void TutorialQeloController::SkipNow() {
-  TutorialQeloModel::isCanGetRewardServer = false;
+  TutorialQeloModel::setCanGetRewardServer(false);
   if (InLobby()) Notify(KeyAction::Login_ShowAllPopupConfigServer);
   if (choose_) choose_->Hide();
   if (highlight_) highlight_->DestroyObject();

@@ -2,6 +2,7 @@
 
 #include "framework/duv_ez.h"
 #include "framework/notify/key_action.h"
+#include "framework/stores/static_model.h"
 
 namespace ZUVI {
 
@@ -19,6 +20,17 @@ TutorialQeloModel::TutorialQeloModel() {
 }
 
 int TutorialQeloModel::lastCheckpoint() { return LastTutorialCheckpoint(); }
+
+std::optional<bool> TutorialQeloModel::isCanGetRewardServer() {
+  const int result = StaticModel::Instance().getValue<int>(KeySatticModel::tutorialResult);
+  if (result == 0) return std::nullopt;
+  return result > 0;
+}
+
+void TutorialQeloModel::setCanGetRewardServer(std::optional<bool> finished) {
+  if (!finished) return StaticModel::Instance().RemoveKey(KeySatticModel::tutorialResult);
+  StaticModel::Instance().updateValue(KeySatticModel::tutorialResult, *finished ? 1 : -1);
+}
 
 void TutorialQeloModel::setLastCheckpoint(int checkpoint) {
   DuvEz::Instance().SetData(DuvEz::kTutorialProgressKey, checkpoint);

@@ -47,8 +47,10 @@ struct JSONGetRewardTutorial_Wraper {
 class TutorialQeloModel : public IModel {
  public:
   static constexpr int ID_DUVEZ_TUTORIAL = 1;
-  /// Set by a finished tutorial, cleared by a skipped one, and taken by the reward's request.
-  static inline std::optional<bool> isCanGetRewardServer;
+  /// Set by a finished tutorial, cleared by a skipped one, and taken by the reward's request. It is kept in
+  /// `StaticModel` under `KeySatticModel::tutorialResult`, where the fish room's tutorial sets it.
+  static std::optional<bool> isCanGetRewardServer();
+  static void setCanGetRewardServer(std::optional<bool> finished);
 
   TutorialQeloModel();
 
