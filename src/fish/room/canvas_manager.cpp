@@ -37,6 +37,12 @@ void CanvasManager::OnCreated() {
   BindTap(node(), "OnTapBack", this, [this] { onBackButtonPressed(); });
   Service<Input>().onKey.Connect(this, [this](Key key) {
     if (key != Key::Back || !IsLive() || GameConfig::Instance().IsOnFakeFishDie) return;
+    // The payout rates, over the room, go first; the summary may have been closed by its own button since.
+    if (PopupRateGillrun& rates = node().Need<PopupRateGillrun>(); rates.IsShown()) {
+      rates.Hide();
+      return;
+    }
+    hasShowExitGame_ = node().Need<PopupExitGame>().IsShown();
     if (hasShowExitGame_) {
       node().Need<PopupExitGame>().Close();
     } else {
