@@ -163,7 +163,11 @@ FishRoom::FishRoom(Sandbox& sandbox) : Feature(sandbox), server_(Use<Game>()), r
             const int kind = arguments.Int();
             if (std::ranges::find(kSkills, kind) == kSkills.end()) throw CommandError("no such skill");
             skill_ = kind;
-            for (auto& [game, desk] : desks_) Tell(desk, kSkillInfo, SkillInfo());
+            for (auto& [game, desk] : desks_) {
+              for (Seat& seat : desk.seats)
+                if (seat.skillScore >= kSkillScore) seat.skillsNamed.insert(kind);
+              Tell(desk, kSkillInfo, SkillInfo());
+            }
           });
   Command("fish charge", "fills the current player's skill: the next catch arms it", [this] {
     int seat = 0;
@@ -491,10 +495,14 @@ void FishRoom::SkillFire(Peer& peer, const MessageBase& message) {
   }
   // A skill item fires its skill without touching the seat's own charge.
   const bool fromItem = shot->chair_id == seat && itemSkill && itemSkill(peer.user, shot->skillKind);
-  if (!fromItem && (taken.skillScore < kSkillScore || shot->skillKind != skill_ || shot->chair_id != seat)) {
+  if (!fromItem &&
+      (taken.skillScore < kSkillScore || !taken.skillsNamed.contains(shot->skillKind) || shot->chair_id != seat)) {
     return Complain("game: user {} fires a skill that is not charged", peer.user);
   }
-  if (!fromItem) taken.skillScore = 0;
+  if (!fromItem) {
+    taken.skillScore = 0;
+    taken.skillsNamed.clear();
+  }
   taken.skillShots[shot->bullet_id] = std::clamp(shot->bullet_mulriple, kMinBet, kMaxBet);
   // A torpedo reports each fish it meets on its own, and its burst at the end: its shot lasts its flight.
   if (shot->skillKind == SKILL_KIND_TORPEDO) {
@@ -683,6 +691,7 @@ void FishRoom::Catch(Desk& desk, int seat, int fishId, int score, int bet) {
   caught.detail.iUserLevel = taken.IsBot() ? 10 : Use<Accounts>().Get(taken.user).level;
   // Every catch charges the seat's skill, up to full.
   taken.skillScore = std::min(kSkillScore, taken.skillScore + score);
+  if (taken.skillScore >= kSkillScore) taken.skillsNamed.insert(skill_);
   caught.detail.iScoreSkill = static_cast<std::int32_t>(taken.skillScore);
   caught.detail.skill_kind = static_cast<SkillKind>(skill_);
   if (kind == kGiftBoxKind) {

@@ -104,8 +104,11 @@ class FishRoom : public Feature {
     std::string name{};
     int bet = 10;
     std::int64_t botCoins = 0;
-    std::map<int, int> bullets{};       ///< Bullet id to its bet, until its first hit.
-    std::int64_t skillScore = 0;        ///< What the seat has caught towards its skill.
+    std::map<int, int> bullets{};  ///< Bullet id to its bet, until its first hit.
+    std::int64_t skillScore = 0;   ///< What the seat has caught towards its skill.
+    /// The skills named to the seat since its charge filled. Its shot may be any of them: the room's change of skill
+    /// can cross the shot of the skill that the catch named on the way.
+    std::set<int> skillsNamed{};
     std::map<int, int> skillShots{};    ///< Skill bullet id to its bet, until its hit.
     std::set<int> torpedoMet{};         ///< Fish that the seat's torpedo has already rolled.
     double lightningUntil = 0;          ///< The lightning gun's announced beam goes on until then.

@@ -183,5 +183,54 @@ TEST(FishArena, BotsPlayTheMatchFromItsCoinsAndKeepTheirOwn) {
   EXPECT_TRUE(sandbox.TakeComplaints().empty());
 }
 
+TEST(FishRoom, AChargedSkillFiresAsTheCatchNamedItThoughTheRoomChangedSkillSince) {
+  Sandbox sandbox;
+  sandbox.Run("fish bots 0");
+  sandbox.Run("fish skill 1");
+  Accounts& accounts = sandbox.Get<Accounts>();
+  const UserId me = accounts.Create({.name = "lan"})->id;
+  const std::string token = accounts.IssueToken(me, "room");
+  std::vector<int> fired;
+  WithClient(sandbox, [&] {
+    Player player(sandbox.Get<Game>().port());
+    MSG_GR_S_RoomLogon logon{.uNameID = Game::kFreeGame, .dwUserID = me};
+    logon.szMD5Pass = token;
+    player.Send(kLogon, wire::GetBytes(logon));
+    std::vector<CMD_S_FishTrace> traces;
+    ASSERT_TRUE(wire::ListFromBytes(player.Next(kFishTraces).Data, traces));
+    const int fish = traces.front().fish_id;
+    boost::asio::post(sandbox.network().io, [&] {
+      sandbox.Run("fish charge");
+      sandbox.Run("fish catch-next on");
+    });
+    const CMD_C_UserFire shot{.bullet_kind = BULLET_KIND_1_NORMAL, .bullet_mulriple = 10, .bullet_id = 1};
+    player.Send({kFireMain, shots::FireSub(shot.bullet_kind, 1, 0, 10)}, wire::GetBytes(shot));
+    player.Send({kHitMain, shots::HitSub(fish, 1, BULLET_KIND_1_NORMAL, 10)},
+                wire::GetBytes(CMD_C_CatchFish{0, fish, BULLET_KIND_1_NORMAL, 1, 10}), shots::HitCheck(1, 10, fish));
+    const auto caught = Read<CMD_S_CatchFish_Skill>(player.Next(kCatchFish));
+    EXPECT_EQ(caught.detail.skill_kind, SKILL_KIND_LAZER);
+    // The room's new skill is on its way while the player fires the laser that the catch armed.
+    boost::asio::post(sandbox.network().io, [&] { sandbox.Run("fish skill 3"); });
+    player.Next(kSkillInfo);
+    const auto fire = [&](SkillKind kind, int id) {
+      player.Send(kSkillFireRequest,
+                  wire::GetBytes(CMD_C_Skill_UserFire{.bullet_id = id, .skillKind = kind, .bullet_mulriple = 10}));
+    };
+    fire(SKILL_KIND_TORPEDO, 2);  // never named to the seat
+    fire(SKILL_KIND_LAZER, 3);
+    fire(SKILL_KIND_LAZER, 4);  // spent
+    player.Send(kSkillInfoRequest);
+    player.Next(kSkillInfo);
+    for (const wire::Bytes& bytes : player.received) {
+      const MessageBase message = wire::CutMessage(bytes).message;
+      if (message.Header.MainID == kSkillFire.main && message.Header.AssistantID == kSkillFire.sub)
+        fired.push_back(Read<CMD_S_Skill_UserFire>(message).bullet_id);
+    }
+  });
+  EXPECT_EQ(fired, std::vector<int>{3}) << "the laser that the catch armed fires once";
+  const std::vector<std::string> complaints = sandbox.TakeComplaints();
+  EXPECT_EQ(complaints, std::vector<std::string>(2, "game: user 1 fires a skill that is not charged"));
+}
+
 }  // namespace
 }  // namespace ZUVI::sandbox
