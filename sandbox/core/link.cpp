@@ -128,7 +128,13 @@ void Connection::Queue(std::string bytes, bool text) {
   double due = now;
   if (const auto delay = link_.faults_.Take("delay", name)) due += delay->number;
   if (!delayed_.empty()) due = std::max(due, delayed_.back().due);
-  if (link_.faults_.Take("corrupt", name)) bytes.resize(bytes.size() / 2);
+  if (link_.faults_.Take("corrupt", name)) {
+    if (link_.options_.cutter) {
+      link_.options_.cutter(bytes);
+    } else {
+      bytes.resize(bytes.size() / 2);
+    }
+  }
   ++link_.sent_[name];
   // A network that delivers a message twice, right after itself.
   if (link_.faults_.Take("repeat", name)) delayed_.push_back({due, bytes, text});

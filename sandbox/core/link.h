@@ -64,6 +64,8 @@ struct LinkOptions {
   std::uint16_t port = 0;
   /// What control commands call a message, such as "1600/14". Without one, only `*` matches it.
   std::function<std::string(std::span<const std::uint8_t> message, bool fromClient)> namer{};
+  /// How `corrupt` cuts a message to the client: to its first half unless told.
+  std::function<void(std::string& message)> cutter{};
   std::function<void(Connection&)> onOpen{};
   std::function<void(Connection&, std::span<const std::uint8_t>)> onBinary{};
   /// A message of a kind that has no handler is a complaint.

@@ -1,7 +1,9 @@
 #include "sandbox/frames/frame_server.h"
 
+#include <algorithm>
 #include <charconv>
 
+#include "base/digest.h"
 #include "base/text.h"
 #include "net/wire/records/connection.h"
 
@@ -13,6 +15,17 @@ constexpr std::int32_t kPlatform = 2;
 std::string NameOf(wire::ByteView bytes, bool) {
   const auto header = wire::FromBytes<MessageHeader>(bytes);
   return header ? fmt::format("{}/{}", header->MainID, header->AssistantID) : "?";
+}
+
+/// A client cuts the frames out of one stream, whatever the messages that carry it: a frame that ends before its
+/// header says would take the next frame's bytes as its own. A cut frame keeps its header, which gives its new size,
+/// and the first half of its body, as a server that wrote a short record would send it.
+void CutFrame(std::string& bytes) {
+  auto header = wire::FromBytes<MessageHeader>(AsBytes(bytes));
+  if (!header) return bytes.resize(bytes.size() / 2);
+  bytes.resize(wire::kHeaderSize + (bytes.size() - wire::kHeaderSize) / 2);
+  header->MessageSize = static_cast<std::int32_t>(bytes.size());
+  std::ranges::copy(AsText(wire::GetBytes(*header)), bytes.begin());
 }
 
 }  // namespace
@@ -31,8 +44,13 @@ FrameServer::FrameServer(Sandbox& sandbox, std::string name, std::uint16_t port)
     if (!gone || gone.mapped().user == 0) return;
     for (const Listener& listener : onLeave_) listener(gone.mapped());
   };
-  link_ = &sandbox.Listen(
-      {.name = name_, .port = port, .namer = NameOf, .onOpen = open, .onBinary = receive, .onClose = close});
+  link_ = &sandbox.Listen({.name = name_,
+                           .port = port,
+                           .namer = NameOf,
+                           .cutter = CutFrame,
+                           .onOpen = open,
+                           .onBinary = receive,
+                           .onClose = close});
   On<MSG_GP_S_Change_Language>(
       wire::kChangeLanguage, [](Peer& peer, const auto& change) { peer.language = change.languageKey.str(); },
       Access::Anyone);

@@ -102,6 +102,27 @@ TEST_F(MasterServer, PushesAnyMessageThatAJourneyAsksFor) {
   });
 }
 
+TEST_F(MasterServer, CutsACorruptedFrameToAShortFrameThatTheNextOneFollowsWhole) {
+  std::optional<FrameClient> client;
+  WithClient(sandbox, [&] {
+    client.emplace(master.port());
+    client->Send(kLoginByTicket, Ticket(ticket));
+    client->Next(kLoginAccepted);
+  });
+  sandbox.Run("master corrupt 9999/7");
+  sandbox.Run("master send 9999/7 01020304 5");
+  sandbox.Run("master send 9999/7 0a0b");
+  WithClient(sandbox, [&] {
+    const MessageBase cut = client->Next({9999, 7});
+    EXPECT_EQ(cut.Header.MessageSize, 22);
+    EXPECT_EQ(cut.Header.HandleCode, 5);
+    EXPECT_EQ(wire::Bytes(cut.Data.begin(), cut.Data.end()), (wire::Bytes{0x01, 0x02}));
+    EXPECT_EQ(client->received.back().size(), 22u);
+    const MessageBase whole = client->Next({9999, 7});
+    EXPECT_EQ(wire::Bytes(whole.Data.begin(), whole.Data.end()), (wire::Bytes{0x0a, 0x0b}));
+  });
+}
+
 TEST_F(MasterServer, RefusesAnUnknownTicketWithItsReasonInTheHandleCode) {
   WithClient(sandbox, [&] {
     FrameClient client(master.port());
