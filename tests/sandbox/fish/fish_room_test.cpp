@@ -26,6 +26,12 @@ Record Read(const MessageBase& message) {
   return wire::FromExactBytes<Record>(message.Data).value();
 }
 
+void LogOn(Player& player, UserId me, const std::string& token) {
+  MSG_GR_S_RoomLogon logon{.uNameID = Game::kFreeGame, .dwUserID = me};
+  logon.szMD5Pass = token;
+  player.Send(kLogon, wire::GetBytes(logon));
+}
+
 TEST(FishRoom, APlayerSitsAmongBotsAndAHitIsPaidOnce) {
   Sandbox sandbox;
   sandbox.Run("fish bots 2");
@@ -37,9 +43,7 @@ TEST(FishRoom, APlayerSitsAmongBotsAndAHitIsPaidOnce) {
   std::int64_t paid = 0;
   WithClient(sandbox, [&] {
     Player player(sandbox.Get<Game>().port());
-    MSG_GR_S_RoomLogon logon{.uNameID = Game::kFreeGame, .dwUserID = me};
-    logon.szMD5Pass = token;
-    player.Send(kLogon, wire::GetBytes(logon));
+    LogOn(player, me, token);
 
     const MSG_GR_R_UserSit sit = Read<MSG_GR_R_UserSit>(player.Next(
         kUserSit, [&](const MessageBase& message) { return Read<MSG_GR_R_UserSit>(message).dwUserID == me; }));
@@ -81,9 +85,7 @@ TEST(FishRoom, ABombPaysForWhatTheFirstReportSaysItTook) {
   std::int64_t total = 0;
   WithClient(sandbox, [&] {
     Player player(sandbox.Get<Game>().port());
-    MSG_GR_S_RoomLogon logon{.uNameID = Game::kFreeGame, .dwUserID = me};
-    logon.szMD5Pass = token;
-    player.Send(kLogon, wire::GetBytes(logon));
+    LogOn(player, me, token);
     std::vector<CMD_S_FishTrace> neighbours;
     ASSERT_TRUE(wire::ListFromBytes(player.Next(kFishTraces).Data, neighbours));
     boost::asio::post(sandbox.network().io, [&] {
@@ -138,9 +140,7 @@ TEST(FishArena, BotsPlayTheMatchFromItsCoinsAndKeepTheirOwn) {
   accounts.SetCurrent(me);
   WithClient(sandbox, [&] {
     Player player(sandbox.Get<Game>().port());
-    MSG_GR_S_RoomLogon logon{.uNameID = Game::kFreeGame, .dwUserID = me};
-    logon.szMD5Pass = token;
-    player.Send(kLogon, wire::GetBytes(logon));
+    LogOn(player, me, token);
     player.Next(kGameStation);
     sandbox.Run("fish arena winner me");
     sandbox.Run("fish arena start 0 2");
@@ -193,9 +193,7 @@ TEST(FishRoom, AChargedSkillFiresAsTheCatchNamedItThoughTheRoomChangedSkillSince
   std::vector<int> fired;
   WithClient(sandbox, [&] {
     Player player(sandbox.Get<Game>().port());
-    MSG_GR_S_RoomLogon logon{.uNameID = Game::kFreeGame, .dwUserID = me};
-    logon.szMD5Pass = token;
-    player.Send(kLogon, wire::GetBytes(logon));
+    LogOn(player, me, token);
     std::vector<CMD_S_FishTrace> traces;
     ASSERT_TRUE(wire::ListFromBytes(player.Next(kFishTraces).Data, traces));
     const int fish = traces.front().fish_id;
