@@ -1,12 +1,12 @@
 #include "fish/bosses/boss_room_effects.h"
 
-#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "fish/bosses/boss_gun_effects.h"
 #include "fish/bosses/boss_walk.h"
+#include "fish/bosses/camera_shake.h"
 #include "fish/bosses/effect_spawn.h"
 #include "fish/bosses/skill_manager.h"
 #include "fish/objects/base_object.h"
@@ -97,10 +97,10 @@ void BossRoomEffects::handleRemoveBurnAllFish(float delay) {
 }
 
 void BossRoomEffects::ShakeEffect(float seconds) {
-  const Ref<Camera> camera = Camera::Main();
-  if (!camera) return;
+  CameraShake* shake = CameraShake::OfMainCamera();
+  if (!shake) return;
   const float strength = BossWalk::IsTopView() ? 10.0f : 0.12f;
-  Shake(camera->node(), Vec3(strength, strength, 0), seconds);
+  shake->Shake(Vec3(strength, strength, 0), seconds);
 }
 
 bool BossRoomEffects::IsStone(int seatNo) const {

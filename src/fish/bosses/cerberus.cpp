@@ -12,6 +12,7 @@
 #include "fish/bosses/boss_room_effects.h"
 #include "fish/bosses/boss_spawner.h"
 #include "fish/bosses/boss_walk.h"
+#include "fish/bosses/camera_shake.h"
 #include "fish/bosses/effect_spawn.h"
 #include "fish/objects/base_object.h"
 #include "fish/objects/fish_manager.h"
@@ -29,22 +30,81 @@ constexpr float kDeadRed = 10;
 
 void CerberusFireMeteor::Read(const Markup& markup) { fireball = markup.String("fireball", "CerberusFireball"); }
 
-void CerberusFireMeteor::OnStarted() { PlayMeteor(); }
+void CerberusFireMeteor::OnStarted() {
+  if (playOnStart) PlayMeteor();
+}
 
-void CerberusFireMeteor::PlayMeteor() { Start(Shower()); }
+void CerberusFireMeteor::Prepare() {
+  std::erase_if(listFireball, [](const Ref<Node>& each) { return !each; });
+  listFireball.reserve(kMostFireballs);
+  while (listFireball.size() < kMostFireballs) {
+    Node* ball = MakeFireball();
+    if (!ball) return;
+    if (const Ref<CerberusFireball> flight = ball->Get<CerberusFireball>()) flight->Warm();
+    ball->SetActive(false);
+  }
+}
 
-Task CerberusFireMeteor::Shower() {
+void CerberusFireMeteor::PlayMeteor(float delay) {
+  if (delay > 0) {
+    waiting_ = delay;
+    return;
+  }
+  waiting_ = -1;
+  BeginShower();
+}
+
+void CerberusFireMeteor::OnUpdate() {
+  const double seconds = DeltaTime();
+  if (waiting_ >= 0 && (waiting_ -= seconds) <= 0) {
+    waiting_ = -1;
+    BeginShower();
+  } else if (left_ > 0 && (next_ -= seconds) <= 0) {
+    DropFireball();
+  }
+}
+
+void CerberusFireMeteor::BeginShower() {
+  left_ = Rng().Int(6, 10);
+  DropFireball();
+}
+
+void CerberusFireMeteor::DropFireball() {
   Random& random = Rng();
-  const int count = random.Int(6, 10);
-  for (int i = 0; i < count; ++i) {
-    Node* ball = SpawnEffect(fireball, node().parent());
-    if (!ball) co_return;
-    const float scale = node().scale().x;
-    ball->SetScale(scale);
-    ball->SetPosition(node().position() + Vec3(random.Real(-kWidth, kWidth) * scale, 0, 0));
-    std::erase_if(listFireball, [](const Ref<Node>& each) { return !each; });
-    listFireball.emplace_back(ball);
-    co_await Seconds(random.Real(0.0f, 0.3f));
+  Node* ball = FreeFireball();
+  if (!ball) {
+    left_ = 0;
+    return;
+  }
+  const float scale = node().scale().x;
+  ball->SetScale(scale);
+  ball->SetPosition(node().position() + Vec3(random.Real(-kWidth, kWidth) * scale, 0, 0));
+  ball->SetActive(true);
+  --left_;
+  next_ = random.Real(0.0f, 0.3f);
+}
+
+Node* CerberusFireMeteor::FreeFireball() {
+  for (const Ref<Node>& ball : listFireball) {
+    if (ball && !ball->active() && !ball->IsDoomed()) return ball.get();
+  }
+  // More fall at once than were prepared: the new one joins the others for later showers.
+  Node* made = MakeFireball();
+  if (made) made->SetActive(false);
+  return made;
+}
+
+Node* CerberusFireMeteor::MakeFireball() {
+  Node* ball = SpawnEffect(fireball, node().parent());
+  if (!ball) return nullptr;
+  std::erase_if(listFireball, [](const Ref<Node>& each) { return !each; });
+  listFireball.emplace_back(ball);
+  return ball;
+}
+
+void CerberusFireMeteor::OnDestroyed() {
+  for (const Ref<Node>& ball : listFireball) {
+    if (ball) ball->Destroy();
   }
 }
 
@@ -55,27 +115,41 @@ void CerberusFireball::Read(const Markup& markup) {
   speed = markup.Float("speed", speed);
 }
 
-void CerberusFireball::OnStarted() {
+void CerberusFireball::OnCreated() {
+  firstEffect = node().Find("Flight");
+  explodeEffect = node().Find("Explode");
+}
+
+void CerberusFireball::Warm() {
+  if (!explodeEffect) return;
+  explodeEffect->SetActive(true);
+  explodeEffect->SetActive(false);
+}
+
+void CerberusFireball::OnEnabled() {
   Random& random = Rng();
   direction = Vec3(random.Real(-2.0f, 0.0f), -8, random.Real(-2.0f, 2.0f));
   elapsedTime = 0;
-  firstEffect = node().Find("Flight");
-  explodeEffect = node().Find("Explode");
+  exploded_ = false;
   if (explodeEffect) explodeEffect->SetActive(false);
   if (firstEffect) firstEffect->SetActive(true);
 }
 
 void CerberusFireball::OnUpdate() {
-  if (exploded_) return;
   elapsedTime += DeltaTime();
+  if (exploded_) {
+    if (elapsedTime >= lifeTime + kBurstSeconds) node().SetActive(false);
+    return;
+  }
   if (elapsedTime < lifeTime) {
     node().SetPosition(node().position() + direction * (DeltaTime() * speed * node().scale().x));
     return;
   }
   exploded_ = true;
+  // The burst's 1.5 s count from the frame in which the life is reached.
+  elapsedTime = lifeTime;
   if (explodeEffect) explodeEffect->SetActive(true);
   if (firstEffect) firstEffect->SetActive(false);
-  node().DestroyAfter(1.5);
 }
 
 ZUVI_SCRIPT(CerberusFireball)
@@ -139,6 +213,7 @@ Task Cerberus::StartUp() {
     for (const Ref<Node>& fire : fires->ChildList()) fires_.push_back(fire);
   }
   if (anim) anim->OnEvent(this, "slam", [this](int value) { OnCerberusSlam(value); });
+  PrepareEffects();
   if (TableBackground* background = TableBackground::Instance()) background->MakeBackgroundDarker();
   Stop(kChoreography);
   Start(PlayCerberusAnim(), kChoreography);
@@ -177,16 +252,6 @@ Task Cerberus::PlayCerberusAnim() {
   MeteorShower(s.timeMoveToCenter * 0.5f);
   co_await Seconds(s.timeMoveToCenter);
   co_await Attack();
-  After(
-      s.timeDelayBeforeFire + 2,
-      [] {
-        if (BossRoomEffects* room = BossRoomEffects::Instance()) {
-          room->SetAllFishBurn();
-          room->handleRemoveBurnAllFish(kBurnSeconds);
-        }
-      },
-      "burn");
-  co_await Seconds(s.timePlaySkill + s.timeDelayBeforeFire - 1);
   TurnTo(Turn::WalkOut);
   co_await Seconds(timeRotate);
   BossWalk::WalkTo(node(), moveFromLeft ? s.posOutRight : s.posOutLeft, s.timeMoveToCenter);
@@ -213,14 +278,19 @@ Task Cerberus::MoveCerberusToCenter() {
 
 Task Cerberus::Attack() {
   const Stations& s = stations_;
+  // Its steps, in seconds from the start of the attack. They follow one another here, so that none of them needs a
+  // timer of its own while it howls.
+  const float spinStart = s.timeDelayBeforeFire;
+  const float burn = spinStart + s.timeDelayBeforeFire + 2;
+  const float spinEnd = s.timePlaySkill + s.timeDelayBeforeFire;
+  const float walkOut = spinStart + s.timePlaySkill + s.timeDelayBeforeFire - 1;
   SetFlag("isPlayingSkill", true);
   SetFlag("isRunning", false);
   if (aura_) {
     aura_->SetActive(true);
     if (auraPosition) aura_->SetPosition(auraPosition->position());
   }
-  After(s.timePlaySkill + s.timeDelayBeforeFire, [this] { EndOfSpin(); }, "spin");
-  co_await Seconds(s.timeDelayBeforeFire);
+  co_await Seconds(spinStart);
   // The spin runs to its end, whatever comes.
   BossWalk::Spin(node(), kSpin, s.timePlaySkill - s.timeDelayBeforeFire, topView_ ? Space::Local : Space::World);
   ShowFires(true);
@@ -230,6 +300,14 @@ Task Cerberus::Attack() {
   } else {
     sparkle_->SetActive(true);
   }
+  co_await Seconds(burn - spinStart);
+  if (BossRoomEffects* room = BossRoomEffects::Instance()) {
+    room->SetAllFishBurn();
+    room->handleRemoveBurnAllFish(kBurnSeconds);
+  }
+  co_await Seconds(spinEnd - burn);
+  EndOfSpin();
+  co_await Seconds(walkOut - spinEnd);
 }
 
 void Cerberus::EndOfSpin() {
@@ -241,21 +319,31 @@ void Cerberus::EndOfSpin() {
   if (aura_) aura_->SetActive(false);
 }
 
+void Cerberus::PrepareEffects() {
+  meteor_ = SpawnEffect(meteorTemplate, node().parent());
+  if (meteor_) {
+    meteor_->SetPosition(BossWalk::Place(topView_ ? Vec3(0, 3, 0) : Vec3(0, 6, 5)));
+    meteor_->SetScale(BossWalk::FigureScale());
+    if (const Ref<CerberusFireMeteor> shower = meteor_->Get<CerberusFireMeteor>()) {
+      shower->playOnStart = false;
+      shower->Prepare();
+    }
+  }
+  sparkle_ = SpawnEffect(sparkleTemplate, &node());
+  if (sparkle_) {
+    sparkle_->SetPosition(Vec3(0, 1, 0));
+    sparkle_->SetActive(false);
+  }
+  slams_.reserve(kSlamsAtOnce);
+  for (int i = 0; i < kSlamsAtOnce; ++i) {
+    if (Node* slam = MakeSlam()) slam->SetActive(false);
+  }
+  CameraShake::OfMainCamera();
+}
+
 void Cerberus::MeteorShower(float delay) {
-  After(
-      delay,
-      [this] {
-        if (!meteor_) {
-          meteor_ = SpawnEffect(meteorTemplate, node().parent());
-          if (meteor_) {
-            meteor_->SetPosition(BossWalk::Place(topView_ ? Vec3(0, 3, 0) : Vec3(0, 6, 5)));
-            meteor_->SetScale(BossWalk::FigureScale());
-          }
-        } else if (const Ref<CerberusFireMeteor> shower = meteor_->Get<CerberusFireMeteor>()) {
-          shower->PlayMeteor();
-        }
-      },
-      "meteor");
+  if (!meteor_) return;
+  if (const Ref<CerberusFireMeteor> shower = meteor_->Get<CerberusFireMeteor>()) shower->PlayMeteor(delay);
 }
 
 void Cerberus::OnCerberusSlam(int i) {
@@ -285,6 +373,10 @@ Node* Cerberus::Slam() {
       return slam.get();
     }
   }
+  return MakeSlam();
+}
+
+Node* Cerberus::MakeSlam() {
   Node* made = SpawnEffect(slamTemplate, node().parent());
   if (!made) return nullptr;
   made->SetScale(BossWalk::FigureScale());
@@ -309,9 +401,9 @@ void Cerberus::SetDead() {
   dead_ = true;
   Stop(kChoreography);
   Stop("StartUp");
-  Stop("spin");
-  Stop("burn");
-  Stop("meteor");
+  if (meteor_) {
+    if (const Ref<CerberusFireMeteor> shower = meteor_->Get<CerberusFireMeteor>()) shower->CancelWaiting();
+  }
   for (const Ref<Node>& fire : fires_) {
     if (fire) fire->Destroy();
   }
@@ -346,14 +438,8 @@ void Cerberus::OnDisabled() {
   ShowLightShadow(true);
   if (aura_) aura_->SetActive(false);
   if (sparkle_) sparkle_->Destroy();
-  if (meteor_) {
-    if (const Ref<CerberusFireMeteor> shower = meteor_->Get<CerberusFireMeteor>()) {
-      for (const Ref<Node>& ball : shower->listFireball) {
-        if (ball) ball->Destroy();
-      }
-    }
-    meteor_->Destroy();
-  }
+  // Its fireballs go with it.
+  if (meteor_) meteor_->Destroy();
   ShowFires(true);
   for (const Ref<Node>& slam : slams_) {
     if (slam) slam->Destroy();

@@ -19,33 +19,63 @@ class Markup;
 class MeshView;
 
 /// `<script class="CerberusFireMeteor" fireball="CerberusFireball"/>`: a shower of six to nine fireballs that fall
-/// from across its width, one when it starts and one for each `PlayMeteor`.
+/// from across its width, one when it starts and one for each `PlayMeteor`. Its fireballs are made once and fall
+/// again in later showers; they go when it goes.
 class CerberusFireMeteor : public Component {
  public:
   void Read(const Markup& markup);
-  void PlayMeteor();
+  /// Makes fireballs, hidden, until there are enough for a shower, so that showers make nothing.
+  void Prepare();
+  /// A shower `delay` seconds on; a shower that waits already is put off to then.
+  void PlayMeteor(float delay = 0);
+  /// Forgets a shower that has not begun; the fireballs of one that has go on falling.
+  void CancelWaiting() { waiting_ = -1; }
+  bool IsWaiting() const { return waiting_ >= 0; }
   std::string fireball;
+  /// Whether it plays a shower when it starts.
+  bool playOnStart = true;
+  /// Every fireball it has made, falling or hidden.
   std::vector<Ref<Node>> listFireball;
   /// How far to either side of the meteor a fireball may start, in units of its size.
   static constexpr float kWidth = 7;
+  /// The most fireballs of a shower.
+  static constexpr int kMostFireballs = 9;
 
  private:
   void OnStarted() override;
-  Task Shower();
+  void OnUpdate() override;
+  void OnDestroyed() override;
+  void BeginShower();
+  void DropFireball();
+  /// A hidden fireball, or a new one.
+  Node* FreeFireball();
+  Node* MakeFireball();
+
+  /// Seconds until a shower begins; below 0 when none waits.
+  double waiting_ = -1;
+  /// The fireballs still to fall in this shower, and the seconds until the next.
+  int left_ = 0;
+  double next_ = 0;
 };
 
-/// `<script class="CerberusFireball" life="1.2" speed="1"/>` with children "Flight" and "Explode": it falls until its
-/// life is over, then bursts and is gone 1.5 s later.
+/// `<script class="CerberusFireball" life="1.2" speed="1"/>` with children "Flight" and "Explode": switched on, it
+/// falls until its life is over, then bursts and is hidden 1.5 s later, ready to fall again.
 class CerberusFireball : public Component {
  public:
   void Read(const Markup& markup);
+  /// Has the burst's effects start once, hidden, so that its first burst makes nothing.
+  void Warm();
+  bool exploded() const { return exploded_; }
   float lifeTime = 1.2f;
   float speed = 1;
   float elapsedTime = 0;
   Vec3 direction{0};
+  /// Seconds that the burst shows.
+  static constexpr float kBurstSeconds = 1.5f;
 
  private:
-  void OnStarted() override;
+  void OnCreated() override;
+  void OnEnabled() override;
   void OnUpdate() override;
   Ref<Node> firstEffect, explodeEffect;
   bool exploded_ = false;
@@ -87,6 +117,9 @@ class Cerberus : public BaseBoss {
   const std::vector<Ref<Node>>& listSlamEffect() const { return slams_; }
   const std::vector<Ref<Node>>& listFire() const { return fires_; }
   Node* meteor() const { return meteor_.get(); }
+  Node* sparkle() const { return sparkle_.get(); }
+  /// Dust effects made as it comes in: two paws strike each 0.45 s of its trot, and the dust lasts 0.6 s.
+  static constexpr int kSlamsAtOnce = 4;
 
  private:
   void OnEnabled() override;
@@ -97,11 +130,16 @@ class Cerberus : public BaseBoss {
   Task PlayCerberusAnim();
   Task Attack();
   void EndOfSpin();
+  /// Makes its effects, hidden, as it comes in: its showers, the sparks of its spin and the dust of its paws then
+  /// make nothing.
+  void PrepareEffects();
   void MeteorShower(float delay);
   void ShowFires(bool on);
   void TurnTo(Turn turn);
   void SetFlag(const char* flag, bool on);
+  /// A settled dust effect switched on, or a new one.
   Node* Slam();
+  Node* MakeSlam();
 
   Stations stations_;
   bool topView_ = false;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/render/camera.h"
 #include "engine/render/mesh_view.h"
 #include "engine/render/model.h"
 #include "engine/scene/node.h"
@@ -44,6 +45,12 @@ struct DepthBosses : CCRoom, testing::WithParamInterface<const char*> {
       const Vec2 at = places.at(fish->id());
       fish->node().SetPosition(PosConverter::Is3D() ? PosConverter::WorldOf(at, 6) : Vec3(at, 0));
     }
+  }
+  /// How many of the Cerberus's fireballs fall or burst now.
+  static int Falling(const Cerberus& cerberus) {
+    const Ref<CerberusFireMeteor> shower = cerberus.meteor()->Get<CerberusFireMeteor>();
+    return static_cast<int>(
+        std::ranges::count_if(shower->listFireball, [](const Ref<Node>& ball) { return ball && ball->active(); }));
   }
   static bool Stone(int id) { return FishManager::Instance().Find(id) && FishManager::Instance().Find(id)->IsStone(); }
   /// The room as it is when no boss plays.
@@ -123,7 +130,7 @@ TEST_P(DepthBosses, TheCerberusDarkensTheRoomBurnsTheFishAndLeavesItLightAgain) 
   world.Run(0.1);
   EXPECT_TRUE(TableBackground::Instance()->isBackgroundDark);
   world.Run(4);
-  EXPECT_TRUE(cerberus->meteor()) << "a meteor shower half way in";
+  EXPECT_TRUE(Falling(*cerberus)) << "a meteor shower half way in";
   Hold({{1, {300, 300}}, {2, {900, 500}}});
   // At the middle it spins; the fish take fire 4.2 s after the spin's start.
   world.Run(3.5 + 2.2 + 4.3);
@@ -184,6 +191,44 @@ TEST_P(DepthBosses, TheCerberussPawsRaiseDustInPairsReusedOnceItHasSettled) {
   const std::size_t settled = count();
   cerberus->OnCerberusSlam(2);
   EXPECT_EQ(count(), settled) << "settled dust is used again";
+}
+
+TEST_P(DepthBosses, TheCerberussMeteorsAndShakesComeFromWhatItMadeAsItCameIn) {
+  Cerberus* cerberus = Arrive<Cerberus>(FISH_BOSS_KIND_105, BOS_BEGIN_LEFT_SIDE);
+  ASSERT_TRUE(cerberus);
+  ASSERT_TRUE(cerberus->meteor());
+  const Ref<CerberusFireMeteor> shower = cerberus->meteor()->Get<CerberusFireMeteor>();
+  const std::size_t made = shower->listFireball.size();
+  EXPECT_EQ(made, std::size_t{CerberusFireMeteor::kMostFireballs}) << "enough for a shower, made at its coming";
+  EXPECT_EQ(Falling(*cerberus), 0);
+  ASSERT_TRUE(cerberus->sparkle());
+  EXPECT_FALSE(cerberus->sparkle()->active()) << "its sparks wait for its spin";
+  EXPECT_GE(cerberus->listSlamEffect().size(), std::size_t{Cerberus::kSlamsAtOnce});
+
+  // The shake of its stamp leaves the camera where it stood.
+  Node& camera = Camera::Main()->node();
+  const Vec3 still = camera.position();
+  cerberus->OnCerberusSlam(5);
+  world.Run(0.1);
+  EXPECT_GT(glm::distance(camera.position(), still), 1e-3f * BossWalk::FigureScale()) << "the view trembles";
+  world.Run(0.5);
+  EXPECT_LT(glm::distance(camera.position(), still), 1e-4f * BossWalk::FigureScale());
+
+  // Each fireball falls, bursts, and is hidden 1.5 s after its burst, to fall again in the next shower.
+  world.Run(3.5);
+  EXPECT_GT(Falling(*cerberus), 0);
+  world.Run(3 + 0.9 + CerberusFireball::kBurstSeconds);
+  EXPECT_EQ(Falling(*cerberus), 0);
+  shower->PlayMeteor();
+  EXPECT_EQ(Falling(*cerberus), 1) << "the first falls at once";
+  world.Run(3);
+  EXPECT_EQ(shower->listFireball.size(), made);
+
+  // A shower that waits is forgotten at its death.
+  shower->PlayMeteor(2);
+  EXPECT_TRUE(shower->IsWaiting());
+  sink().dealBossFishDie({.bossID = kBossId, .userID = kMe, .fishScore = 300, .userFishScore = 10'300});
+  EXPECT_FALSE(shower->IsWaiting());
 }
 
 TEST(CerberusWalk, ItsPawsStrikeInPairsAndItsTurnsFollowTheView) {
