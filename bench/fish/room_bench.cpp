@@ -6,6 +6,10 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+
+#include <sys/resource.h>
+#include <time.h>
 
 #include "app/client.h"
 #include "bench/allocations.h"
@@ -32,6 +36,30 @@ constexpr int kCatchEvery = 30, kSkillEvery = 240;
 constexpr int kEventFrames = 3, kSkillFrames = 120;
 /// What a frame at the peak may cost the graphics device.
 constexpr int kMostDrawCalls = 60;
+
+/// The processor time that this thread has had, and how often the system has put it off for another thread: a frame
+/// that a busy machine has made slow can so be told from one that had more to do.
+struct ThreadTime {
+  double ms = 0;
+  long putOff = 0;
+  long waited = 0;
+};
+
+ThreadTime ThreadNow() {
+  timespec cpu{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return {static_cast<double>(cpu.tv_sec) * 1e3 + static_cast<double>(cpu.tv_nsec) / 1e6, usage.ru_nivcsw,
+          usage.ru_nvcsw};
+}
+
+struct FrameTime {
+  int frame = 0;
+  double ms = 0;
+  /// What the frame took of the thread's time.
+  ThreadTime thread;
+};
 
 void SeatEveryone() {
   GamerManager& gamers = GamerManager::Instance();
@@ -114,7 +142,7 @@ void FishRoomAtPeak(benchmark::State& state) {
       }
     }
   };
-  std::vector<double> frames;
+  std::vector<FrameTime> frames;
   frames.reserve(static_cast<std::size_t>(state.max_iterations));
   std::vector<BaseObject*> living;
   const Node& fishes = *world.Find("Fishes");
@@ -146,13 +174,19 @@ void FishRoomAtPeak(benchmark::State& state) {
     const bool event = frame - lastEvent <= kEventFrames || frame - lastSkill <= kSkillFrames;
     bench::TraceAllocations(!event);
     const std::int64_t before = bench::AllocationCount();
+    const ThreadTime threadBefore = ThreadNow();
     const auto start = std::chrono::steady_clock::now();
     world.Step(1.0 / 60);
     const auto end = std::chrono::steady_clock::now();
+    const ThreadTime threadAfter = ThreadNow();
     const std::int64_t made = bench::AllocationCount() - before;
     bench::TraceAllocations(false);
     for (const int seat : kSeatsWithCannons) inFlight += table.getPlayerFromSeatNo(seat)->gun()->bulletsInFlight();
-    frames.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    frames.push_back({.frame = frame,
+                      .ms = std::chrono::duration<double, std::milli>(end - start).count(),
+                      .thread = {.ms = threadAfter.ms - threadBefore.ms,
+                                 .putOff = threadAfter.putOff - threadBefore.putOff,
+                                 .waited = threadAfter.waited - threadBefore.waited}});
     allocations += made;
     // A fish that comes in is not a moving one: the 2D and 3D views release a tide's entries one after another.
     if (!event && !SomeCameIn(fishes, shown)) {
@@ -164,14 +198,36 @@ void FishRoomAtPeak(benchmark::State& state) {
   }
   bench::PrintAllocationSites();
   client.window().Capture(world);
-  std::ranges::sort(frames);
+  std::ranges::sort(frames, {}, &FrameTime::ms);
   double sum = 0;
-  for (const double ms : frames) sum += ms;
+  int putOffFrames = 0;
+  std::vector<double> cpu;
+  cpu.reserve(frames.size());
+  for (const FrameTime& each : frames) {
+    sum += each.ms;
+    cpu.push_back(each.thread.ms);
+    if (each.thread.putOff > 0) ++putOffFrames;
+  }
+  std::ranges::sort(cpu);
   const double mean = sum / static_cast<double>(frames.size());
+  if (std::getenv("ZUVI_BENCH_SLOW_FRAMES")) {
+    for (std::size_t i = frames.size(); i-- > frames.size() - std::min<std::size_t>(frames.size(), 5);) {
+      const FrameTime& slow = frames[i];
+      fmt::print(stderr,
+                 "FishRoomAtPeak/{}/{}/{} frame {}: {:.3f} ms, {:.3f} ms of processor time, put off {} times, "
+                 "waited {} times\n",
+                 state.range(0), state.range(1), state.range(2), slow.frame, slow.ms, slow.thread.ms,
+                 slow.thread.putOff, slow.thread.waited);
+    }
+  }
   const int fish = FishManager::Instance().Count();
   state.counters["fish"] = static_cast<double>(fish);
   state.counters["logic-ms-mean"] = mean;
-  state.counters["logic-ms-p99"] = frames[frames.size() * 99 / 100];
+  state.counters["logic-ms-p99"] = frames[frames.size() * 99 / 100].ms;
+  // The processor time of the frame, which a busy machine does not lengthen, and the frames in which the system put
+  // the thread off for another.
+  state.counters["logic-cpu-ms-p99"] = cpu[cpu.size() * 99 / 100];
+  state.counters["put-off-frames"] = putOffFrames;
   state.counters["logic-us-per-fish"] = fish > 0 ? mean * 1000 / fish : 0;
   state.counters["bullets-a-frame"] = static_cast<double>(inFlight) / static_cast<double>(frames.size());
   state.counters["draw-calls"] = client.window().stats().drawCalls;
