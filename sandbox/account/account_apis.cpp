@@ -88,14 +88,14 @@ class AccountApis : public Feature {
       if (!record) throw ApiRefusal{"The request is not complete."};
       const auto field = [&](std::string_view name) { return json::Get<std::string>(*record, name).value_or(""); };
       if (!Use<Captchas>().Take(call.device, field("captcha"))) {
-        return json::Object{{"Result", 0}, {"Message", "The code does not match the picture."}};
+        return json::Object{{"Result", 0}, {"Message", call.Say("The code does not match the picture.")}};
       }
       const std::pair<const char*, const char*> stored[] = {
           {"fullName", "FullName"}, {"dateOfBirth", "DateOfBirth"},       {"address", "Address"},
           {"cmnd", "CMND"},         {"cmndcreateDate", "CMNDCreateDate"}, {"cmndFrom", "CMNDFroom"},
           {"phone", "Phone"},       {"privateEmail", "PrivateEmail"}};
       for (const auto& [sent, kept] : stored) accounts_.Store(call.user, std::string("details.") + kept, field(sent));
-      return json::Object{{"Result", 1}, {"Message", "Your details have been saved."}};
+      return json::Object{{"Result", 1}, {"Message", call.Say("Your details have been saved.")}};
     });
     portal.Api("GetListHistoryCoin", [this](const ApiCall& call) { return History(call); });
     portal.Api("UserInfoFull", [this](const ApiCall& call) { return FullInfo(call.user); });

@@ -28,9 +28,10 @@ class AfterLoginApis : public Feature {
       char shown[32];
       std::strftime(shown, sizeof shown, "%d/%m/%Y %H:%M:%S", &parts);
       return json::Array{json::Object{
-          {"Content",
-           json::Array{"en", "A gift waits for you in the shop.", "vi", "Một món quà đang chờ bạn trong cửa hàng."}},
-          {"Title", json::Array{"en", "Gift", "vi", "Quà tặng"}},
+          {"Content", json::Array{"en", "A gift waits for you in the shop.", "vi",
+                                  "Một món quà đang chờ bạn trong cửa hàng.", "zh", "商店里有一份礼物在等你。", "km",
+                                  "មានអំណោយមួយកំពុងរង់ចាំអ្នកនៅក្នុងហាង។", "th", "มีของขวัญรอคุณอยู่ในร้านค้า"}},
+          {"Title", json::Array{"en", "Gift", "vi", "Quà tặng", "zh", "礼物", "km", "អំណោយ", "th", "ของขวัญ"}},
           {"DelayRepeat", 0},
           {"TimeShow", shown},
           {"Params", json::Array{json::Object{{"Action", 3001}, {"Param", json::Array{"12"}}}}}}};

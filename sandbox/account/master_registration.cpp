@@ -2,6 +2,7 @@
 // checks, and the account that the registration makes.
 #include "net/wire/records/account.h"
 #include "sandbox/core/accounts.h"
+#include "sandbox/core/phrase_book.h"
 #include "sandbox/master/master.h"
 
 namespace ZUVI::sandbox {
@@ -23,19 +24,22 @@ class MasterRegistration : public Feature {
         FrameServer::Access::Anyone);
     master.On<MSG_GP_S_Register_True_User>(
         kVerifyName,
-        [&accounts](Peer& peer, const auto& check) {
+        [&accounts, &master](Peer& peer, const auto& check) {
           const std::string name = check.userName.str();
           const char* info = name.size() < 3             ? "The user name is too short."
                              : accounts.FindByName(name) ? "This user name is taken."
                                                          : "";
-          peer.Send(kVerifyName, MSG_GP_S_Register_True_User{.userName = check.userName, .info = info, .checkType = 0});
+          peer.Send(kVerifyName,
+                    MSG_GP_S_Register_True_User{
+                        .userName = check.userName, .info = Say(master.LanguageOf(peer), info), .checkType = 0});
         },
         FrameServer::Access::Anyone);
     master.On<MSG_GP_S_Register_True_User>(
         kVerifyPassword,
-        [](Peer& peer, const auto& check) {
+        [&master](Peer& peer, const auto& check) {
           const char* info = check.passWord.str().empty() ? "Please enter a password." : "";
-          peer.Send(kVerifyPassword, MSG_GP_S_Register_True_User{.info = info, .checkType = 1});
+          peer.Send(kVerifyPassword,
+                    MSG_GP_S_Register_True_User{.info = Say(master.LanguageOf(peer), info), .checkType = 1});
         },
         FrameServer::Access::Anyone);
     master.On<MSG_GP_S_Register_With_Nickname>(

@@ -1,5 +1,6 @@
 // The portal's event banners: their pictures, the action each runs, and the web page of one without an action.
 #include "base/digest.h"
+#include "sandbox/commerce/articles.h"
 #include "sandbox/web/portal.h"
 
 namespace ZUVI::sandbox {
@@ -9,10 +10,12 @@ struct Banner {
   const char* picture;
   int action;
   const char* key;
+  std::size_t article;  ///< The article that tells of its event.
 };
 
-constexpr Banner kBanners[] = {
-    {"banner_festival", 0, "festival"}, {"banner_packs", 2501, "packs"}, {"banner_wheel", 0, "wheel"}};
+constexpr Banner kBanners[] = {{"banner_festival", 0, "festival", Articles::kFestival},
+                               {"banner_packs", 2501, "packs", Articles::kFestival},
+                               {"banner_wheel", 0, "wheel", Articles::kWheelDays}};
 
 class Banners : public Feature {
  public:
@@ -34,7 +37,11 @@ class Banners : public Feature {
       return list;
     });
     portal.Api("GetEventBannerInfoDetail", [this](const ApiCall& call) {
-      return json::Object{{"Link", Use<WebServer>().FileUrl("commerce/article.html") + "?banner=" + call.Text("Key")}};
+      const auto banner =
+          std::ranges::find(kBanners, call.Text("Key"), [](const Banner& b) { return std::string(b.key); });
+      if (banner == std::end(kBanners)) Complain("web: there is no banner {}", call.Text("Key"));
+      const std::size_t article = banner == std::end(kBanners) ? Articles::kFestival : banner->article;
+      return json::Object{{"Link", Use<Articles>().PageUrl(call, article)}};
     });
     Command("banners on FLAG", "whether the portal has event banners",
             [this](Arguments& words) { shown_ = words.Flag(); });

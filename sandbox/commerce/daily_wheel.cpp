@@ -19,7 +19,7 @@ class DailyWheel : public Feature {
  public:
   explicit DailyWheel(Sandbox& sandbox) : Feature(sandbox), random_(sandbox.MakeRandom("daily-wheel")) {
     auto& portal = Use<Portal>();
-    portal.Api("GetInfoOfUserBonusDailyDay", [this](const ApiCall& call) { return Info(call.user); });
+    portal.Api("GetInfoOfUserBonusDailyDay", [this](const ApiCall& call) { return Info(call); });
     portal.Api("BonusDailyDay", [this](const ApiCall& call) { return Spin(call.user); });
     Command("wheel next SLOT", "makes the next spin stop on SLOT (1 to 16; others are sent as they stand)",
             [this](Arguments& words) { next_ = words.Int(); });
@@ -41,11 +41,13 @@ class DailyWheel : public Feature {
 
   int VipOf(UserId user) const { return std::min(Use<Accounts>().Get(user).vip, 5); }
 
-  json::Object Info(UserId user) const {
+  json::Object Info(const ApiCall& call) const {
+    const UserId user = call.user;
     if (!open_) throw ApiRefusal{"No daily bonus today."};
     json::Array days, slots, vips;
     for (int i = 0; i < kDays; ++i) {
-      days.push_back(json::Object{{"Name", "Day " + std::to_string(i + 1)}, {"Number", kDayPercent[i]}, {"Index", i}});
+      days.push_back(json::Object{
+          {"Name", call.Say("Day {0}", {std::to_string(i + 1)})}, {"Number", kDayPercent[i]}, {"Index", i}});
     }
     for (int i = 0; i < kSlots; ++i)
       slots.push_back(json::Object{{"ID", i + 1}, {"Number", kSlotCoins[i]}, {"Index", i}});

@@ -30,7 +30,7 @@ class GiftCodes : public Feature {
     if (found == codes_.end()) throw ApiRefusal{"This gift code does not exist."};
     if (!used_.insert(code).second) throw ApiRefusal{"This gift code has already been used."};
     Use<Wallet>().Credit(call.user, found->second, "gift code");
-    call.successMessage = "The gift code brought you " + GroupDigits(found->second) + " coins!";
+    call.successMessage = call.Say("The gift code brought you {0} coins!", {GroupDigits(found->second)});
     return nullptr;
   }
 

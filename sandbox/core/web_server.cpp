@@ -197,6 +197,15 @@ std::string WebServer::Url(std::string_view path) const {
 
 std::string WebServer::FileUrl(std::string_view file) const { return Url(fmt::format("{}{}", kFiles, file)); }
 
+std::string WebServer::FileUrlIn(std::string_view file, std::string_view language) const {
+  const std::size_t dot = file.rfind('.');
+  if (dot != std::string_view::npos && !language.empty() && language.find_first_of("./") == std::string_view::npos) {
+    const std::string copy = fmt::format("{}.{}{}", file.substr(0, dot), language, file.substr(dot));
+    if (ReadFile(copy)) return FileUrl(copy);
+  }
+  return FileUrl(file);
+}
+
 std::optional<std::string> WebServer::ReadFile(std::string_view file) const {
   if (const auto found = published_.find(file); found != published_.end()) return found->second;
   const std::filesystem::path relative = std::filesystem::path(file).lexically_normal();

@@ -52,9 +52,14 @@ FrameServer::FrameServer(Sandbox& sandbox, std::string name, std::uint16_t port)
                            .onBinary = receive,
                            .onClose = close});
   On<MSG_GP_S_Change_Language>(
-      wire::kChangeLanguage, [](Peer& peer, const auto& change) { peer.language = change.languageKey.str(); },
+      wire::kChangeLanguage,
+      [this](Peer& peer, const auto& change) { lastLanguage_ = peer.language = change.languageKey.str(); },
       Access::Anyone);
   AddCommands();
+}
+
+std::string FrameServer::LanguageOf(const Peer& peer) const {
+  return peer.language.empty() ? lastLanguage_ : peer.language;
 }
 
 void FrameServer::On(wire::MessageId id, Handler handler, Access access) {

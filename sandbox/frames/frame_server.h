@@ -65,6 +65,9 @@ class FrameServer : public Feature {
   /// When the connection of a logged-in peer ends.
   void OnLeave(Listener listener) { onLeave_.push_back(std::move(listener)); }
 
+  /// The language that the peer reported; before it has, the one that a client reported last, or English.
+  std::string LanguageOf(const Peer& peer) const;
+
   /// Those who have logged in, oldest first.
   std::vector<Peer*> Peers();
   /// The user's newest connection, or null.
@@ -87,6 +90,7 @@ class FrameServer : public Feature {
   std::map<int, Peer> peers_;
   std::map<wire::MessageId, std::pair<Handler, Access>> handlers_;
   std::vector<Listener> onLogin_, onLeave_;
+  std::string lastLanguage_ = "en";
 };
 
 }  // namespace ZUVI::sandbox

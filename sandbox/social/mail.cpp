@@ -14,12 +14,13 @@ struct Mail {
   std::int64_t id;
   int type;          ///< 0 text, 1 web content
   int content;       ///< 0 text, 1 link, 2 HTML
-  std::string text;  ///< A link, or a text that a command sent; `texts` are used when they are set.
+  std::string text;  ///< A text that a command sent; `texts` or `page` are used when they are set.
   std::string pin;
   std::string date;
   bool read = false;
   bool toNobody = false;
   Texts texts{};
+  const char* page = nullptr;  ///< A served page, linked in the reader's language.
 };
 
 constexpr Texts kWelcome{
@@ -93,9 +94,8 @@ class MailBox : public Feature {
     auto [found, added] = boxes_.try_emplace(user);
     if (!added) return found->second;
     auto& box = found->second;
-    const std::string page = Use<WebServer>().FileUrl("social/mail_news.html");
     box.push_back({NextId(), 0, 0, "", "ZUVI-5K-WELCOME", "28/06/2026 08:15", false, false, kWelcome});
-    box.push_back({NextId(), 1, 1, page, "", "27/06/2026 19:40"});
+    box.push_back({NextId(), 1, 1, "", "", "27/06/2026 19:40", false, false, {}, "social/mail_news.html"});
     box.push_back({NextId(), 1, 2, "", "", "27/06/2026 10:02", false, false, kGoldenTide});
     int day = 26;
     for (const Texts& note : kNotes) {
@@ -122,7 +122,9 @@ class MailBox : public Feature {
             {"ReceiverName",
              mail.toNobody ? call.In(kEveryone) : (account.nickname.empty() ? account.name : account.nickname)},
             {"MessageType", mail.type},
-            {"MessageContent", mail.texts.en ? call.In(mail.texts) : mail.text},
+            {"MessageContent", mail.page       ? Use<WebServer>().FileUrlIn(mail.page, call.Text("Lang"))
+                               : mail.texts.en ? call.In(mail.texts)
+                                               : mail.text},
             {"SendDate", mail.date},
             {"ReadDate", mail.read ? mail.date : ""},
             {"IsRead", mail.read},

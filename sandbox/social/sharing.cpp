@@ -34,8 +34,8 @@ class Sharing : public Feature {
       ++shares_;
       return json::Object{};
     });
-    Use<Portal>().Api("GetInviteTitleFacebook", [](const ApiCall&) {
-      return json::Object{{"Message", "Join me in the deep sea: the big fish are biting!"},
+    Use<Portal>().Api("GetInviteTitleFacebook", [](const ApiCall& call) {
+      return json::Object{{"Message", call.Say("Join me in the deep sea: the big fish are biting!")},
                           {"Filters", json::Array{"app_non_users", "app_non_users", "app_users"}}};
     });
     Use<Portal>().Api("GetRewardFriendRequest", [this](const ApiCall& call) {

@@ -38,14 +38,6 @@ std::string ApiCall::Text(std::string_view name) const {
 
 std::int64_t ApiCall::Number(std::string_view name) const { return ParseNumber<std::int64_t>(Text(name)).value_or(0); }
 
-std::string InLanguage(std::string_view language, const Texts& texts) {
-  if (language == "vi") return texts.vi;
-  if (language == "zh") return texts.zh;
-  if (language == "km") return texts.km;
-  if (language == "th") return texts.th;
-  return texts.en;
-}
-
 Portal::Portal(Sandbox& sandbox) : Feature(sandbox) {
   auto& web = Use<WebServer>();
   web.Route("/portal", [this](const WebRequest& request) { return Serve(request); }, NameOf);
@@ -79,16 +71,17 @@ WebResponse Portal::Serve(const WebRequest& request) {
   const auto api = apis_.find(name);
   if (api == apis_.end() || request.method != "POST" || !IsSigned(request)) {
     Complain("web: \"{}\" {}", name, api == apis_.end() ? "is not an API of the sandbox" : "is not a signed POST");
-    return Envelope(0, 0, "Bad request", nullptr);
+    return Envelope(0, 0, Say(Field(request, "Lang"), "Bad request"), nullptr);
   }
   const ApiCall call{request, Use<Accounts>().TokenOwner(Field(request, "Token"), "web").value_or(0),
                      Field(request, "HardwareID")};
-  if (api->second.needsLogin && call.user == 0) return Envelope(0, kSessionExpired, "The session has expired", nullptr);
+  if (api->second.needsLogin && call.user == 0)
+    return Envelope(0, kSessionExpired, call.Say("The session has expired"), nullptr);
   try {
     json::Value data = api->second.answer(call);
-    return Envelope(1, call.successCode, call.successMessage, std::move(data));
+    return Envelope(1, call.successCode, call.Say(call.successMessage), std::move(data));
   } catch (const ApiRefusal& refusal) {
-    return Envelope(refusal.Result, refusal.Code, refusal.Message, refusal.Data);
+    return Envelope(refusal.Result, refusal.Code, call.Say(refusal.Message), refusal.Data);
   }
 }
 

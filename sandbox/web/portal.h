@@ -11,21 +11,10 @@
 #include "base/json.h"
 #include "net/wire/server_config.h"
 #include "sandbox/core/accounts.h"
+#include "sandbox/core/phrase_book.h"
 #include "sandbox/core/web_server.h"
 
 namespace ZUVI::sandbox {
-
-/// A text of the portal's own, in each language that the client speaks.
-struct Texts {
-  const char* vi;
-  const char* en;
-  const char* zh;
-  const char* km;
-  const char* th;
-};
-
-/// The text in a language of the client, by its key ("vi"); English for one that the portal does not know.
-std::string InLanguage(std::string_view language, const Texts& texts);
 
 struct ApiCall {
   const WebRequest& request;
@@ -40,6 +29,11 @@ struct ApiCall {
   std::int64_t Number(std::string_view name) const;
   /// The text in the language that the call is made in (its "Lang").
   std::string In(const Texts& texts) const { return InLanguage(Text("Lang"), texts); }
+  /// A sentence of the phrase book in that language. Refusals and the messages of success need not call it: the
+  /// portal says them so as they leave.
+  std::string Say(std::string_view english, std::initializer_list<std::string_view> values = {}) const {
+    return sandbox::Say(Text("Lang"), english, values);
+  }
 };
 
 /// Thrown by a handler to refuse the call.

@@ -2,6 +2,7 @@
 
 #include "base/digest.h"
 #include "base/text.h"
+#include "sandbox/core/phrase_book.h"
 #include "sandbox/xarn/game.h"
 #include "xarn/protocol/command.h"
 #include "xarn/protocol/frame.h"
@@ -55,8 +56,10 @@ void XarnPlayer::Answer(int cmd, json::Value parameters) const {
   Push(XarnCommandKey::CMDSlotGameResponse, WithCommandId(std::move(parameters), cmd));
 }
 
+std::string XarnPlayer::Say(std::string_view english) const { return sandbox::Say(language, english); }
+
 void XarnPlayer::Error(std::string_view text) const {
-  Push(XarnCommandKey::CMDError, json::Object{{"ec", int{SYSTEM::GENERIC_ERROR}}, {"msg", text}});
+  Push(XarnCommandKey::CMDError, json::Object{{"ec", int{SYSTEM::GENERIC_ERROR}}, {"msg", Say(text)}});
 }
 
 json::Array XarnPlayer::Record() const {

@@ -38,7 +38,10 @@ class XarnPlayer {
   void Push(std::string_view key, json::Value parameters = json::Object()) const;
   /// A game's answer: "pm", with `cmd` among its parameters.
   void Answer(int cmd, json::Value parameters = json::Object()) const;
+  /// A refusal, said in the player's language.
   void Error(std::string_view text) const;
+  /// A sentence of the phrase book in the language of the player's login.
+  std::string Say(std::string_view english) const;
 
   /// The positional user record.
   json::Array Record() const;
@@ -49,7 +52,8 @@ class XarnPlayer {
   int level = 1;
   XarnGame* game = nullptr;
   XarnRoom* room = nullptr;
-  int seat = 0;  ///< From 1; 0 for a spectator.
+  int seat = 0;          ///< From 1; 0 for a spectator.
+  std::string language;  ///< What the last login named: "vi".
 
   std::shared_ptr<Connection> connection;
   std::string sessionToken;

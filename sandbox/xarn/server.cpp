@@ -1,6 +1,7 @@
 #include "sandbox/xarn/server.h"
 
 #include "base/digest.h"
+#include "sandbox/core/phrase_book.h"
 #include "sandbox/xarn/requests.h"
 #include "xarn/protocol/command.h"
 #include "xarn/protocol/ids.h"
@@ -155,7 +156,7 @@ void XarnServer::OnSystem(Connection& connection, std::uint8_t request, const js
 void XarnServer::Login(Connection& connection, const json::Value& body) {
   const auto login = Require<XarnLoginInfo>(body);
   const auto refuse = [&](SYSTEM::Error code, std::string text) {
-    Reply(connection, SYSTEM::On_Rid_Login, XarnOnErrorInfo{code, std::move(text)});
+    Reply(connection, SYSTEM::On_Rid_Login, XarnOnErrorInfo{code, Say(login.lang, text)});
   };
   const std::optional<UserId> user = Use<Accounts>().TokenOwner(login.ld.fvar, kTicket);
   if (loginRefusal_) return refuse(SYSTEM::LOGIN_SERVER_FULL, *std::exchange(loginRefusal_, std::nullopt));
@@ -176,6 +177,7 @@ void XarnServer::Login(Connection& connection, const json::Value& body) {
   player.name = account.nickname;
   player.avatar = account.avatar;
   player.level = account.level;
+  player.language = login.lang;
   Bind(player, connection);
 
   XarnOnLoginSuccessInfo answer{.id = player.id,

@@ -246,7 +246,7 @@ void TienLenTable::OnCommand(XarnPlayer& player, int cmd, const json::Value& par
   const Outcome outcome = match_->Play(pn, play.c);
   if (!outcome.accepted) {
     return player.Answer(TienLenReceivePlayCardsResultCmdIndex,
-                         json::Object{{"pn", pn}, {"lc", json::ToValue(play.c)}, {"em", outcome.refusal}});
+                         json::Object{{"pn", pn}, {"lc", json::ToValue(play.c)}, {"em", player.Say(outcome.refusal)}});
   }
   After(outcome, pn, true, play.c);
 }
