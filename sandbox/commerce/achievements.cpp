@@ -5,45 +5,57 @@
 namespace ZUVI::sandbox {
 namespace {
 
-constexpr const char* kGoals[] = {"Catch {0} fish", "Win {0} hands", "Spin {0} times", "Play {0} days",
-                                  "Invite {0} friends"};
+constexpr Texts kGoals[] = {
+    {"Bắt {0} con cá", "Catch {0} fish", "捕获{0}条鱼", "ចាប់ត្រី {0} ក្បាល", "จับปลา {0} ตัว"},
+    {"Thắng {0} ván", "Win {0} hands", "赢{0}局", "ឈ្នះ {0} ដៃ", "ชนะ {0} ตา"},
+    {"Quay {0} lần", "Spin {0} times", "旋转{0}次", "បង្វិល {0} ដង", "หมุน {0} ครั้ง"},
+    {"Chơi {0} ngày", "Play {0} days", "游玩{0}天", "លេង {0} ថ្ងៃ", "เล่น {0} วัน"},
+    {"Mời {0} người bạn", "Invite {0} friends", "邀请{0}位好友", "អញ្ជើញមិត្តភក្តិ {0} នាក់", "ชวนเพื่อน {0} คน"}};
+constexpr Texts kCategories[] = {{"Thợ săn đại dương", "Ocean Hunter", "海洋猎手", "អ្នកប្រមាញ់មហាសមុទ្រ", "นักล่าแห่งมหาสมุทร"},
+                                 {"Cao thủ bài", "Card Master", "纸牌大师", "មេបៀ", "เซียนไพ่"},
+                                 {"Thần tài", "Fortune", "财富", "សំណាង", "โชคลาภ"}};
+
+/// The category of a type: 1 and 2, and the last for any other.
+const Texts& CategoryOf(std::int64_t type) { return kCategories[type == 1 ? 0 : type == 2 ? 1 : 2]; }
 constexpr const char* kIcons[] = {"gun_coral", "bullet_gold", "charm_shell", "gun_dragon", "charm_turtle"};
 
 class Achievements : public Feature {
  public:
   explicit Achievements(Sandbox& sandbox) : Feature(sandbox) {
     auto& portal = Use<Portal>();
-    portal.Api("EventAchievementSummary", [](const ApiCall&) {
+    portal.Api("EventAchievementSummary", [](const ApiCall& call) {
       return json::Object{
           {"Achievement",
            json::Array{
                json::Object{
-                   {"Name", "Ocean Hunter"},
+                   {"Name", call.In(CategoryOf(1))},
                    {"Type", 1},
                    {"ShowNode", 1},
                    {"Value", 0},
                    {"ListGame", json::Array{json::Object{{"Name", "Ocean Hunt"}, {"GameId", 48}, {"Type", 1}},
                                             json::Object{{"Name", "Deep Sea 3D"}, {"GameId", 49}, {"Type", 1}}}}},
-               json::Object{{"Name", "Card Master"},
+               json::Object{{"Name", call.In(CategoryOf(2))},
                             {"Type", 2},
                             {"Value", 0},
                             {"ListGame", json::Array{json::Object{{"Name", "Tien Len"}, {"GameId", 22}, {"Type", 2}}}}},
-               json::Object{{"Name", "Fortune"}, {"Type", 3}, {"Value", 0}, {"ListGame", json::Array{}}}}}};
+               json::Object{
+                   {"Name", call.In(CategoryOf(3))}, {"Type", 3}, {"Value", 0}, {"ListGame", json::Array{}}}}}};
     });
-    portal.Api("EventAchievementUserInfoFillter",
-               [this](const ApiCall& call) { return Rows(call.user, call.Number("Type"), call.Number("Gameid")); });
+    portal.Api("EventAchievementUserInfoFillter", [this](const ApiCall& call) {
+      return Rows(call, call.user, call.Number("Type"), call.Number("Gameid"));
+    });
     portal.Api("EventAchievementUserInfoFillterVia", [this](const ApiCall& call) {
-      return Rows(static_cast<UserId>(call.Number("ViewedUserId")), call.Number("Type"), call.Number("GameID"));
+      return Rows(call, static_cast<UserId>(call.Number("ViewedUserId")), call.Number("Type"), call.Number("GameID"));
     });
   }
 
  private:
   /// Each player stands at a place of their own, so that two players' tabs differ.
-  json::Array Rows(UserId user, std::int64_t type, std::int64_t game) const {
+  json::Array Rows(const ApiCall& call, UserId user, std::int64_t type, std::int64_t game) const {
     auto& web = Use<WebServer>();
     json::Array rows;
     // The category of each tab opens with a heading, a summary bar and the row of its medals, as the portal's does.
-    const std::string category = type == 1 ? "Ocean Hunter" : type == 2 ? "Card Master" : "Fortune";
+    const std::string category = call.In(CategoryOf(type));
     rows.push_back(json::Object{{"ID", 100}, {"Type", type}, {"Name", category}, {"TypeMem", 0}});
     rows.push_back(json::Object{{"ID", 101}, {"Type", type}, {"Name", category}, {"TypeMem", 2}});
     rows.push_back(json::Object{{"ID", 102}, {"Type", type}, {"Name", category}, {"TypeMem", 3}});
@@ -54,8 +66,7 @@ class Achievements : public Feature {
       const int current = static_cast<int>(place < 0 ? place + required + 1 : place);
       const std::string file = std::string("commerce/") + kIcons[(i + type) % 5] + ".png";
       const std::optional<std::string> bytes = web.ReadFile(file);
-      std::string name = kGoals[(i + type) % 5];
-      name.replace(name.find("{0}"), 3, std::to_string(required));
+      const std::string name = Fill(call.In(kGoals[(i + type) % 5]), {std::to_string(required)});
       rows.push_back(json::Object{{"ID", i + 1},
                                   {"Type", type},
                                   {"Image", web.FileUrl(file)},

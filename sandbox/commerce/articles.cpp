@@ -115,8 +115,9 @@ Articles::Articles(Sandbox& sandbox) : Feature(sandbox) {
     // The more-games icons ask for a game's page by their link type, with article 0.
     if (const std::string type = call.Text("ArticleType"); !type.empty() && type != "5") {
       if (call.Text("ArticleId") != "0") Complain("web: a game's page asks for article {}", call.Text("ArticleId"));
-      return json::Object{{"IsOpenNewTab", 1},
-                          {"link", Use<WebServer>().FileUrl("social/guide.html") + "?game=" + type}};
+      return json::Object{
+          {"IsOpenNewTab", 1},
+          {"link", Use<WebServer>().FileUrlIn("social/guide.html", call.Text("Lang")) + "?game=" + type}};
     }
     const std::int64_t id = call.Number("ArticleID");
     if (id < 100 || id >= 100 + count_) throw ApiRefusal{"No such article."};

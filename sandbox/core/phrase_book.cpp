@@ -187,14 +187,16 @@ std::string InLanguage(std::string_view language, const Texts& texts) {
 
 std::string Say(std::string_view language, std::string_view english, std::initializer_list<std::string_view> values) {
   const auto found = Index().find(english);
-  const std::string text = found == Index().end() ? std::string(english) : InLanguage(language, *found->second);
+  return Fill(found == Index().end() ? std::string(english) : InLanguage(language, *found->second), values);
+}
+
+std::string Fill(std::string_view text, std::initializer_list<std::string_view> values) {
   // One pass, so that a value that holds a placeholder is not filled in its turn.
   std::string said;
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t close = text[at] == '{' ? text.find('}', at) : std::string::npos;
-    const auto index = close == std::string::npos
-                           ? std::nullopt
-                           : ParseNumber<std::size_t>(std::string_view(text).substr(at + 1, close - at - 1));
+    const auto index =
+        close == std::string::npos ? std::nullopt : ParseNumber<std::size_t>(text.substr(at + 1, close - at - 1));
     if (index && *index < values.size()) {
       said += values.begin()[*index];
       at = close + 1;

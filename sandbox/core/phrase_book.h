@@ -29,6 +29,9 @@ std::string InLanguage(std::string_view language, const Texts& texts);
 std::string Say(std::string_view language, std::string_view english,
                 std::initializer_list<std::string_view> values = {});
 
+/// `text` with its `{0}`, `{1}`... filled with `values`, in one pass.
+std::string Fill(std::string_view text, std::initializer_list<std::string_view> values);
+
 /// Every sentence of the book.
 std::span<const Texts> PhraseBook();
 

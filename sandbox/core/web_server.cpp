@@ -206,6 +206,14 @@ std::string WebServer::FileUrlIn(std::string_view file, std::string_view languag
   return FileUrl(file);
 }
 
+std::string WebServer::LinkIn(std::string_view url, std::string_view language) const {
+  const std::string files = FileUrl("");
+  if (!url.starts_with(files)) return std::string(url);
+  const std::string_view rest = url.substr(files.size());
+  const std::size_t query = std::min(rest.find('?'), rest.size());
+  return FileUrlIn(rest.substr(0, query), language) + std::string(rest.substr(query));
+}
+
 std::optional<std::string> WebServer::ReadFile(std::string_view file) const {
   if (const auto found = published_.find(file); found != published_.end()) return found->second;
   const std::filesystem::path relative = std::filesystem::path(file).lexically_normal();

@@ -62,6 +62,8 @@ class WebServer : public Feature {
   /// The address of the file's copy in a language of the client, "social/news.vi.html" for "social/news.html" and
   /// "vi", where there is one; else that of the file itself.
   std::string FileUrlIn(std::string_view file, std::string_view language) const;
+  /// The same for an address of a served file, with its query kept; any other address as it is.
+  std::string LinkIn(std::string_view url, std::string_view language) const;
   /// The bytes served at `FileUrl(file)`.
   std::optional<std::string> ReadFile(std::string_view file) const;
   /// A picture as the portal hands it out: its address and the digest of its bytes; both empty when there is no such

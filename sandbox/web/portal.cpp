@@ -95,8 +95,12 @@ void Portal::ServeConfig() {
   config.EnableIap = config.AllowSignUp = config.EnableEmulator = config.IsShowWebView = true;
   config.LessPointFree = 10;
   config.LessPointBigGun = 100000;
-  OpenApi("GetConfigServer", [this](const ApiCall&) {
-    json::Value content = json::ToValue(config);
+  OpenApi("GetConfigServer", [this](const ApiCall& call) {
+    // The pages that the configuration links to, in the language of the client that asks for it.
+    JSONServerConfigDataContent answered = config;
+    for (std::string* page : {&answered.UrlPolicy, &answered.LinkForum})
+      *page = Use<WebServer>().LinkIn(*page, call.Text("Lang"));
+    json::Value content = json::ToValue(answered);
     if (scrambled_) content = wire::Encrypt(wire::Keys().KeyWebService, json::SerializeValue(content));
     return json::Object{{"IsEncrypt", scrambled_}, {"Content", content}};
   });

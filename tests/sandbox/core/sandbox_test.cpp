@@ -204,6 +204,29 @@ TEST(WebServer, RoutesFilesAndFaults) {
   std::filesystem::remove_all(content);
 }
 
+TEST(WebServer, LinksAPageInTheReadersLanguageWhereItHasACopy) {
+  Sandbox sandbox;
+  auto& web = sandbox.Get<WebServer>();
+  web.Publish("social/news.html", "News");
+  web.Publish("social/news.vi.html", "Tin tức");
+  const std::string files = web.FileUrl("");
+  struct Case {
+    std::string_view link, language, linked;
+  };
+  const Case cases[] = {
+      {"social/news.html", "vi", "social/news.vi.html"},
+      {"social/news.html", "th", "social/news.html"},  // no copy in Thai
+      {"social/news.html", "", "social/news.html"},
+      {"social/news.html", "../news", "social/news.html"},
+      {"social/news.html?id=7", "vi", "social/news.vi.html?id=7"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(web.LinkIn(files + std::string(c.link), c.language), files + std::string(c.linked)) << c.link;
+  }
+  EXPECT_EQ(web.FileUrlIn("social/news.html", "vi"), files + "social/news.vi.html");
+  EXPECT_EQ(web.LinkIn("https://example.org/news.html", "vi"), "https://example.org/news.html");
+}
+
 TEST(WebServer, LetsAClientThatAsksFirstSendItsBody) {
   Sandbox sandbox;
   auto& web = sandbox.Get<WebServer>();
