@@ -57,6 +57,20 @@ class CoinPacks : public Feature {
       }
       json::Array announced = std::move(announced_[call.user]);
       announced_.erase(call.user);
+      // The records were written as things happened; their titles are said in the language of the call that takes them.
+      const auto sayTitles = [&call](json::Value* list) {
+        if (!list || !list->is_array()) return;
+        for (json::Value& row : list->as_array()) {
+          json::Value* title = row.is_object() ? row.as_object().if_contains("Title") : nullptr;
+          if (title && title->is_string()) *title = call.Say(std::string_view(title->as_string()));
+        }
+      };
+      for (json::Value& record : announced) {
+        json::Object& fields = record.as_object();
+        sayTitles(fields.if_contains("Award"));
+        if (json::Value* vip = fields.if_contains("NewLevelVip"); vip && vip->is_object())
+          sayTitles(vip->as_object().if_contains("Info"));
+      }
       return announced;
     });
     Command("event first-visit-gift COINS",
@@ -93,7 +107,7 @@ class CoinPacks : public Feature {
     const auto coins = static_cast<std::int64_t>(pack->coins * (100 + pack->percent) / 100);
     Use<Wallet>().Credit(call.user, coins, "coin pack");
     Announce(call.user, *pack, coins);
-    call.successMessage = GroupDigits(coins) + " coins have been added to your account.";
+    call.successMessage = call.Say("{0} coins have been added to your account.", {GroupDigits(coins)});
     return json::Object{{"Consume", "done"}};
   }
 

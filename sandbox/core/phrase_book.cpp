@@ -111,6 +111,9 @@ constexpr Texts kBook[] = {
     {"Giao dịch này đã được cộng xu.", "This purchase has already been credited.", "这笔购买已经到账。",
      "ការទិញនេះត្រូវបានបញ្ចូលរួចហើយ។", "การซื้อนี้ได้รับเครดิตแล้ว"},
     {"Quà hằng ngày", "Daily gift", "每日礼物", "អំណោយប្រចាំថ្ងៃ", "ของขวัญประจำวัน"},
+    {"Xu", "Coins", "金币", "កាក់", "เหรียญ"},
+    {"Đã cộng {0} xu vào tài khoản của bạn.", "{0} coins have been added to your account.", "已向你的账号添加{0}金币。",
+     "កាក់ {0} ត្រូវបានបញ្ចូលទៅក្នុងគណនីរបស់អ្នក។", "เพิ่ม {0} เหรียญเข้าบัญชีของคุณแล้ว"},
 
     // The Xarn server: logins, tables, invitations.
     {"Trò chơi này đang đóng.", "This game is closed.", "该游戏已关闭。", "ហ្គេមនេះបានបិទ។", "เกมนี้ปิดอยู่"},

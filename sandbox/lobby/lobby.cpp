@@ -127,7 +127,7 @@ class Lobby : public Feature {
       const bool paid = skipped == "False";
       if (paid) Use<Wallet>().Credit(call.user, kTutorialReward, "tutorial");
       json::Array awards;
-      if (paid) awards.push_back(json::Object{{"Type", 0}, {"Value", kTutorialReward}, {"Title", "Coins"}});
+      if (paid) awards.push_back(json::Object{{"Type", 0}, {"Value", kTutorialReward}, {"Title", call.Say("Coins")}});
       return json::Object{{"Award", awards}};
     });
     Command("lobby tutorial-done FLAG", "whether new players have finished the tutorial", [this](Arguments& words) {

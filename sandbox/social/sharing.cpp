@@ -45,7 +45,7 @@ class Sharing : public Feature {
       Use<Wallet>().Credit(call.user, coins, "invite");
       rewarded_ += friends;
       json::Array awards;
-      awards.push_back(json::Object{{"Type", 0}, {"Title", "Coins"}, {"Value", static_cast<double>(coins)}});
+      awards.push_back(json::Object{{"Type", 0}, {"Title", call.Say("Coins")}, {"Value", static_cast<double>(coins)}});
       json::Object obtained;
       obtained["Award"] = std::move(awards);
       json::Array data;
