@@ -19,13 +19,14 @@ struct XarnClient {
   boost::asio::io_context io;
   boost::beast::websocket::stream<boost::asio::ip::tcp::socket> stream{io};
 
-  XarnClient(std::uint16_t port, UserId user, const std::string& ticket, int game) {
+  /// `language` is what the login names as its "lang", as the client's "vi".
+  XarnClient(std::uint16_t port, UserId user, const std::string& ticket, int game, std::string_view language = "en") {
     stream.next_layer().connect({boost::asio::ip::make_address("127.0.0.1"), port});
     stream.handshake("127.0.0.1", "/");
     stream.binary(true);
     Send(0, 1,
-         fmt::format(R"({{"un":"lan","pw":"","zn":"Kelmo","ld":{{"uid":{},"gid":{},"fvar":"{}"}}}})", user, game,
-                     ticket));
+         fmt::format(R"({{"un":"lan","pw":"","zn":"Kelmo","lang":"{}","ld":{{"uid":{},"gid":{},"fvar":"{}"}}}})",
+                     language, user, game, ticket));
   }
   void Send(int controller, int request, const std::string& body) {
     std::string frame = std::string(1, char(controller)) + char(request) + body + std::string(4, '\0');

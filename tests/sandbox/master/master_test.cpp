@@ -175,14 +175,16 @@ TEST_F(MasterServer, CountsThePlayersOnlineAndListsTheRoomKindsAndTheirGamesAfte
   });
 }
 
-/// A POST as the client sends it, signed as `signer` would sign it.
-std::string Call(Sandbox& sandbox, const std::string& api, const std::string& signer) {
+/// A POST as the client sends it, signed as `signer` would sign it, in the client's `language`.
+std::string Call(Sandbox& sandbox, const std::string& api, const std::string& signer,
+                 std::string_view language = "en") {
   namespace beast = boost::beast;
   const std::string device = "d1";
   const std::string sign = MD5String(api + "2" + signer + "1.1" + device);
   const std::string target = fmt::format(
-      "/portal?ApiName={}&ChannelID=48&PlatformID=2&UserID=0&AppVersion=1.1&HardwareID={}&Sign={}&AppId=10&Token=", api,
-      device, sign);
+      "/portal?ApiName={}&ChannelID=48&PlatformID=2&UserID=0&AppVersion=1.1&HardwareID={}&Sign={}&AppId=10&Token=&Lang="
+      "{}",
+      api, device, sign, language);
   const std::string base = sandbox.Get<WebServer>().Url("");
   const auto port = static_cast<std::uint16_t>(std::stoi(base.substr(base.rfind(':') + 1)));
   std::string body;
@@ -215,6 +217,26 @@ TEST(Portal, TakesOnlyACallSignedByAUserThatMayBeNamed) {
   const json::Value forged = json::ParseValue(Call(sandbox, "GetListCountry", "7")).value();
   EXPECT_EQ(json::Get<int>(forged, "Result"), 0);
   EXPECT_EQ(sandbox.TakeComplaints().size(), 1u);
+}
+
+TEST(Portal, SaysItsRefusalsAndSuccessesInTheLanguageOfTheCall) {
+  Sandbox sandbox;
+  auto& portal = sandbox.Get<Portal>();
+  portal.OpenApi("Refuse", [](const ApiCall&) { throw ApiRefusal{"This gift code does not exist."}; });
+  portal.OpenApi("Given", [](const ApiCall&) { throw ApiRefusal{"Closed by the journey"}; });
+  portal.OpenApi("Credit",
+                 [](const ApiCall& call) { call.successMessage = "This purchase has already been credited."; });
+  portal.Api("Private", [](const ApiCall&) {});
+  const auto message = [&](const std::string& api, std::string_view language) {
+    return json::Get<std::string>(json::ParseValue(Call(sandbox, api, "-1", language)).value(), "Message").value();
+  };
+  EXPECT_EQ(message("Refuse", "vi"), "Mã quà tặng này không tồn tại.");
+  EXPECT_EQ(message("Refuse", "zh"), "该礼包码不存在。");
+  EXPECT_EQ(message("Refuse", "en"), "This gift code does not exist.");
+  EXPECT_EQ(message("Given", "vi"), "Closed by the journey");
+  EXPECT_EQ(message("Credit", "th"), "การซื้อนี้ได้รับเครดิตแล้ว");
+  EXPECT_EQ(message("Private", "km"), "សម័យប្រើប្រាស់បានផុតកំណត់");
+  EXPECT_TRUE(sandbox.TakeComplaints().empty());
 }
 
 }  // namespace

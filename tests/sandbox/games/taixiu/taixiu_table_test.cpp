@@ -74,6 +74,20 @@ TEST_F(DiceTable, ARoundCommitsItsDiceAndRevealsTheKeyBeforeTheResult) {
   EXPECT_EQ(wallet.Balance(me), opening + 6000);
 }
 
+TEST_F(DiceTable, RefusesABetInTheLanguageOfTheLogin) {
+  WithClient(
+      sandbox,
+      [&] {
+        XarnClient client(server.port(), me, ticket, 48, "vi");
+        client.Join();
+        client.Next("gd");
+        client.Next("pm", 2);
+        client.Game(R"({"cid":99,"bco":1000,"cmd":0})");
+        EXPECT_EQ(json::Get<std::string>(client.Next("err"), "msg"), "Không có cửa cược này.");
+      },
+      0.1);
+}
+
 TEST_F(DiceTable, ManyRoundsOfRandomBetsSettleExactlyOnTheWallet) {
   const std::int64_t opening = wallet.Balance(me);
   std::int64_t expected = opening;
