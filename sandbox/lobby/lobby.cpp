@@ -46,7 +46,14 @@ class Lobby : public Feature {
     return games;
   }
 
-  json::Array GameList(bool cards) const {
+  /// The page of a game's rules in the language of the call; none for a game without one.
+  std::string RulesOf(const XarnGameInfo& game, std::string_view language) const {
+    const std::string page = "games/" + game.title + ".html";
+    if (unruled_.contains(game.id) || Picture(page).first.empty()) return {};
+    return Use<WebServer>().FileUrlIn(page, language);
+  }
+
+  json::Array GameList(const ApiCall& call, bool cards) const {
     json::Array games;
     int order = 0;
     for (const XarnGameInfo& game : Games()) {
@@ -54,26 +61,25 @@ class Lobby : public Feature {
       const std::string id = std::to_string(game.id);
       const auto [icon, iconSum] = Picture("lobby/icon_" + id + ".png");
       const auto [wide, wideSum] = Picture("lobby/wide_" + id + ".png");
-      games.push_back(json::Object{
-          {"GameId", id},
-          {"FullName", game.title},
-          {"TitleGame", game.title},
-          {"ImageUrl", icon},
-          {"ImageUrlCheckSum", iconSum},
-          {"HorizontalImageUrl", wide},
-          {"HorizontalImageUrlCheckSum", wideSum},
-          {"IsEnable", true},
-          {"IsLight", lit_.contains(game.id)},
-          {"OrderNo", ++order},
-          {"UrlIns", unruled_.contains(game.id) ? std::string{} : Picture("games/" + game.title + ".html").first}});
+      games.push_back(json::Object{{"GameId", id},
+                                   {"FullName", game.title},
+                                   {"TitleGame", game.title},
+                                   {"ImageUrl", icon},
+                                   {"ImageUrlCheckSum", iconSum},
+                                   {"HorizontalImageUrl", wide},
+                                   {"HorizontalImageUrlCheckSum", wideSum},
+                                   {"IsEnable", true},
+                                   {"IsLight", lit_.contains(game.id)},
+                                   {"OrderNo", ++order},
+                                   {"UrlIns", RulesOf(game, call.Text("Lang"))}});
     }
     return games;
   }
 
   void ServeGames() {
     auto& portal = Use<Portal>();
-    portal.OpenApi("GetListGame", [this](const ApiCall&) { return GameList(false); });
-    portal.OpenApi("GetListCardGame", [this](const ApiCall&) { return GameList(true); });
+    portal.OpenApi("GetListGame", [this](const ApiCall& call) { return GameList(call, false); });
+    portal.OpenApi("GetListCardGame", [this](const ApiCall& call) { return GameList(call, true); });
     portal.OpenApi("GetInfoJackPot", [this](const ApiCall&) {
       json::Array pots;
       const double grown = clock().Now() * kJackpotPerSecond;
