@@ -317,7 +317,7 @@ void TaiXiuUIManager::ChangeImageCuocChinhPhu(int page) {
 
 void TaiXiuUIManager::UpdateUsersOnTable() {
   const auto& users = TaiXiuDataSlotGame::instance()->listUsersInRoom.users();
-  SetText(Hud(), "Online/Text", std::to_string(users.size()) + " Online");
+  SetText(Hud(), "Online/Text", std::to_string(users.size()) + " " + Tr("key_taixiu_online"));
   const auto& chairs = Manager().listChair;
   std::vector<std::int64_t> current;
   for (const Ref<TaiXiuChair>& chair : chairs) current.push_back(chair ? chair->userID : 0);
