@@ -77,7 +77,9 @@ function(zuvi_library name)
     zuvi_program(${name}_test SOURCES ${tests} USES ${name} ${arg_TEST_USES} LINKS lib::gtest)
     add_test(NAME ${name} COMMAND ${name}_test --gtest_brief=1 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
     string(REGEX REPLACE "/.*" "" area ${path})
-    set_tests_properties(${name} PROPERTIES LABELS "${area};${name}" TIMEOUT 600
+    # A test program runs a few seconds, some half a minute under the sanitizers: it starts before the short
+    # journeys (whose cost is the seconds that they play, tools/drive/CMakeLists.txt), not at the end.
+    set_tests_properties(${name} PROPERTIES LABELS "${area};${name}" TIMEOUT 600 COST 50
       ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;${ZUVI_TEST_ENVIRONMENT}")
   endif()
 endfunction()
