@@ -43,10 +43,18 @@ const std::string* LanguageManager::Find(std::string_view key) {
   return found != texts_.end() ? &found->second : nullptr;
 }
 
-void LanguageManager::Reload(std::string_view bundle) { Reload(bundle, ReadResource); }
+void LanguageManager::Reload(std::string_view bundle) {
+  // Start-up asks more than once for the table that it has (for a first text, then for the saved language), and the
+  // built-in content does not change while the client runs: reading every language file again took a tenth of it.
+  const std::pair wanted{current_type_, DefaultType};
+  if (bundle.empty() && has_reloaded_ && built_in_ == wanted) return reloaded.Emit();
+  Reload(bundle, ReadResource);
+  if (bundle.empty()) built_in_ = wanted;
+}
 
 void LanguageManager::Reload(std::string_view bundle,
                              const std::function<std::string(std::string_view, const std::string&)>& read) {
+  built_in_.reset();
   const auto from_bundle = [&](const std::string& name) { return bundle.empty() ? std::string() : read(bundle, name); };
   const auto built_in = [&](const std::string& name) { return read(Resources::kBuiltIn, name); };
   const auto from_either = [&](const std::string& name) {

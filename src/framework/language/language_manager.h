@@ -3,8 +3,10 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/signal.h"
@@ -52,6 +54,8 @@ class LanguageManager {
   LANGType current_type_ = LANGType::English;
   std::string current_key_;
   bool has_reloaded_ = false;
+  /// The current and default languages of the table when it was last read from the built-in content alone.
+  std::optional<std::pair<LANGType, LANGType>> built_in_;
 };
 
 }  // namespace ZUVI
