@@ -14,6 +14,8 @@ namespace {
 
 constexpr char kContent[] = "ScrollView/Viewport/Content";
 constexpr char kItem[] = "ChatLobbyIItemText";
+// Said over the empty list, until its first line comes.
+constexpr char kEmptyHint[] = "TextEmpty";
 
 std::string Shown(std::string text) {
   std::erase(text, '\0');
@@ -80,6 +82,7 @@ void ChatLobbyView::InstanceChatWithType(int area) {
   for (auto child = children.rbegin(); child != children.rend(); ++child) {
     if (*child != _itemTemplateChat) (*child)->Destroy();
   }
+  if (IsLoaded() && popup().Find(kEmptyHint)) SetVisible(popup(), kEmptyHint, true);
   for (const auto& line : ChatLobbyDataChat::Instance().listInfoChat) {
     if (line.area == area) InstanceChat(line.useriD, line.area, line.displayName, line.content);
   }
@@ -114,6 +117,7 @@ void ChatLobbyView::AddLine(const std::string& markup, const std::string& name) 
   line.SetActive(true);
   SetText(line, "", markup);
   if (IsLoaded()) {
+    if (popup().Find(kEmptyHint)) SetVisible(popup(), kEmptyHint, false);
     if (Ref<ScrollView> scroll = popup().Find<ScrollView>("ScrollView")) scroll->ScrollToBottom();
   }
 }
