@@ -29,6 +29,9 @@ class LoginModel : public LoginProgress {
        Inventory_CallAPI = false, GetVipData = false, Push_CallAPIGetLocalMessage = false,
        BotPanel_UpdateInfoGetReward = false, TutorialQelo_GetServerStat = false, TutorialQelo_GetRewardServer = false,
        LuckyWheel_Close = false;
+  /// The daily wheel is on screen, from its fetch until it closes. The login's queue goes on after a while without
+  /// it, but its event banners wait for the wheel to close rather than open over it.
+  bool LuckyWheel_isShowing = false;
   /// The lobby's events' reward popup is on screen, from their fetch until it closes; the first-run tutorial starts
   /// a little after it has gone, so that the popup is seen, and claimed, first.
   bool EventLobby_isHaveShowPopup = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/login_model.h"
 #include "account/user_model.h"
 #include "base/digest.h"
 #include "boot/deep_link_controller.h"
@@ -245,6 +246,8 @@ void BannerAdsController::CallAPI(std::optional<bool> force) {
 
 void BannerAdsController::ShowBanner() {
   if (model_.isShowing || !Session::Instance().isLoggedIn || !GetModule<UserModel>()) return;
+  // The daily wheel asks again when it closes.
+  if (const LoginModel* login = GetModule<LoginModel>(); login && login->LuckyWheel_isShowing) return;
   if (!DeepLinkModel::Instance().dataActionFromPush.empty()) return Notify(KeyAction::DeepLink_FecthPushLink);
   const JSONGetBannerEventInfoDetail banner = model_.GetData2Show();
   if (banner.Image.empty()) return;

@@ -39,7 +39,10 @@ void LuckyWheelController::GetListReward() {
       const auto& bonus = model_.jsonListReward.Data.Bonus;
       const bool whole = answer && answer->Result == 1 && !bonus.LoginBonus.empty() && bonus.LoginBonus.size() <= 7 &&
                          bonus.RotateRingBonus.size() == PopupLuckWheelV4_Wheel::kSlots;
-      if (whole && user && !user->IsReceiveDailyBonus()) return Notify(KeyAction::LuckyWheel_Show);
+      if (whole && user && !user->IsReceiveDailyBonus()) {
+        if (LoginModel* login = GetModule<LoginModel>()) login->LuckyWheel_isShowing = true;
+        return Notify(KeyAction::LuckyWheel_Show);
+      }
     }
     if (LoginModel* login = GetModule<LoginModel>()) login->LuckyWheel_Close = true;
     model_.isDoneWheel = true;
@@ -62,13 +65,18 @@ void LuckyWheelController::Spin() {
 
 void LuckyWheelController::CloseWheel() {
   if (model_.isDoneWheel) return;
-  if (LoginModel* login = GetModule<LoginModel>()) login->LuckyWheel_Close = true;
+  if (LoginModel* login = GetModule<LoginModel>()) {
+    login->LuckyWheel_Close = true;
+    login->LuckyWheel_isShowing = false;
+  }
   TheClock().SetTimeScale(1);
   Notify(KeyAction::GetUserBaseInfo_CallAPIBase);
   Close();
   model_.isDoneWheel = true;
   if (DuvEz::Instance().GetData<int>(DuvEz::kTutorialProgressKey) > 0) Notify(KeyAction::Tutorial_NextCheckpoint);
   Notify(KeyAction::Ads_ShowBaner);
+  // The event banners that came while the wheel was up.
+  if (HasReceiver(KeyAction::BannerAds_Show)) Notify(KeyAction::BannerAds_Show);
 }
 
 }  // namespace ZUVI
