@@ -13,7 +13,7 @@ namespace ZUVI {
 namespace {
 
 constexpr char kRows[] = "_BG/_BG/_Scroll View/_Viewport/_Content";
-constexpr float kFillerOpacity = 0.25f;
+constexpr float kFillerOpacity = 0.4f;
 
 struct JSONGetListHistoryCoinData {
   std::vector<JSONGetListHistoryCoinItemData> list{};

@@ -12,7 +12,7 @@ namespace ZUVI {
 namespace {
 
 constexpr char kList[] = "_BG/_BG/_groupData/_Viewport/_Content";
-constexpr float kBlankRowOpacity = 0.25f;
+constexpr float kBlankRowOpacity = 0.4f;
 
 }  // namespace
 
