@@ -1,6 +1,7 @@
 #include "games/slots/kit/slot_feeds.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "base/text.h"
@@ -28,6 +29,10 @@ void SlotFeeds::Setup(FeedProfile profile, SlotSession& session) {
     const bool chat = sender.name() == "ChatTab";
     SetVisible(node(), "Feed/Honour", !chat);
     SetVisible(node(), "Feed/Chat", chat);
+    for (const auto& [tab, open] : {std::pair{"HonourTab", !chat}, std::pair{"ChatTab", chat}}) {
+      const Ref<Node> button = node().FindNamed(tab);
+      if (const Ref<Node> lit = button ? button->FindNamed("Selected") : Ref<Node>{}) lit->SetActive(open);
+    }
   });
   SetVisible(node(), "Broadcast", false);
 }

@@ -2,8 +2,8 @@
 // Names and texts from other players are shown as written, never as markup.
 //
 // Its node holds "Feed/Honour/Special", "Feed/Honour/Normal" and "Feed/Chat/Lines", each with a row template "_row"
-// holding a text "Text"; the chat's "Feed/Chat/Input"; the tabs "HonourTab" and "ChatTab"; and the strip "Broadcast"
-// with "Window/Text".
+// holding a text "Text"; the chat's "Feed/Chat/Input"; the tabs "HonourTab" and "ChatTab", each with a "Selected" lit
+// while its list is open; and the strip "Broadcast" with "Window/Text".
 #pragma once
 
 #include <array>
