@@ -114,13 +114,19 @@ class Lobby : public Feature {
     });
   }
 
+  // Who has finished or skipped the tutorial is kept with the accounts, so that a sandbox started again does not
+  // offer it, or pay its reward, a second time.
   void ServeTutorial() {
+    database().Execute("CREATE TABLE IF NOT EXISTS tutorials_done (user INTEGER PRIMARY KEY)");
+    const auto done = [this](UserId user) {
+      return database().Scalar("SELECT COUNT(*) FROM tutorials_done WHERE user = ?", user).Integer() > 0;
+    };
     auto& portal = Use<Portal>();
-    portal.Api("GetTutorialStat", [this](const ApiCall& call) {
+    portal.Api("GetTutorialStat", [done](const ApiCall& call) {
       if (call.Number("gameId") != kTutorialGame) throw ApiRefusal{"Unknown game"};
-      return json::Object{{"List", json::Array{json::Object{{"IdTutorial", kTutorialId},
-                                                            {"IsDone", done_.contains(call.user)},
-                                                            {"Reward", kTutorialReward}}}}};
+      return json::Object{
+          {"List", json::Array{json::Object{
+                       {"IdTutorial", kTutorialId}, {"IsDone", done(call.user)}, {"Reward", kTutorialReward}}}}};
     });
     portal.Api("GetRewardTutorial", [this](const ApiCall& call) {
       if (call.Number("gameId") != kTutorialGame || call.Number("IdTutorial") != kTutorialId) {
@@ -129,7 +135,8 @@ class Lobby : public Feature {
       const std::string skipped = call.Text("IsSkip");
       if (skipped != "True" && skipped != "False") Complain("web: GetRewardTutorial has IsSkip \"{}\"", skipped);
       lastSkip_ = skipped;
-      if (!done_.insert(call.user).second) throw ApiRefusal{"The tutorial's reward has been paid"};
+      database().Execute("INSERT OR IGNORE INTO tutorials_done (user) VALUES (?)", call.user);
+      if (database().Changes() == 0) throw ApiRefusal{"The tutorial's reward has been paid"};
       const bool paid = skipped == "False";
       if (paid) Use<Wallet>().Credit(call.user, kTutorialReward, "tutorial");
       json::Array awards;
@@ -138,11 +145,15 @@ class Lobby : public Feature {
     });
     Command("lobby tutorial-done FLAG", "whether new players have finished the tutorial", [this](Arguments& words) {
       if (words.Flag()) {
-        for (const Account& account : Use<Accounts>().All()) done_.insert(account.id);
+        for (const Account& account : Use<Accounts>().All()) {
+          database().Execute("INSERT OR IGNORE INTO tutorials_done (user) VALUES (?)", account.id);
+        }
       } else {
-        done_.clear();
+        database().Execute("DELETE FROM tutorials_done");
       }
     });
+    Command("lobby tutorials-done", "how many players have finished or skipped the tutorial",
+            [this] { return database().Scalar("SELECT COUNT(*) FROM tutorials_done").Integer(); });
     Command("lobby expect tutorial-skip WORD", "checks what the last tutorial reward said of skipping",
             [this](Arguments& words) {
               const std::string expected = words.Word();
@@ -258,7 +269,6 @@ class Lobby : public Feature {
   std::set<int> lit_;
   std::set<int> unruled_;
   std::map<int, double> jackpots_;
-  std::set<UserId> done_;
   std::string lastSkip_;
   std::map<UserId, VideoState> videos_;
   std::map<UserId, double> ready_;
