@@ -179,6 +179,9 @@ void PickPanel::PlayWin(int picked, std::int64_t score) {
 }
 
 void PickPanel::CountWinAndFly(std::int64_t score) {
+  // The round is over, also when the server picked for a player who never did: a tap on the board as it counts
+  // would pick in a round that the server has closed.
+  Lock();
   // The win counts up from the stake; a negative score counts to nothing.
   const std::int64_t from = stake_, to = std::max<std::int64_t>(0, score);
   TweenValue(this, static_cast<double>(from), static_cast<double>(to), kCountSeconds, [this](double value) {

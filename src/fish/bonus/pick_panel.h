@@ -55,6 +55,8 @@ class PickPanel : public Component {
   Node* ItemAt(int index) const { return index >= 0 && index < itemCount() ? items_[index] : nullptr; }
 
   void StopCountdown();
+  /// No tap picks any more: the round is decided.
+  void Lock() { locked_ = true; }
   /// A fresh 30 s.
   void StartCountdown() { Countdown(kCountdown); }
   void SetItemTexts(const std::vector<int>& values);
@@ -62,7 +64,8 @@ class PickPanel : public Component {
   void OpenItem(int index);
   /// The picked item opens at once, the others a second later; the win counts up, then flies to the winner.
   void PlayWin(int picked, std::int64_t score);
-  /// The win counts up from the stake to `score`, then flies to the winner's gun and the board goes.
+  /// The win counts up from the stake to `score`, then flies to the winner's gun and the board goes; the board takes
+  /// no more picks.
   void CountWinAndFly(std::int64_t score);
   void Hide(float delay);
 

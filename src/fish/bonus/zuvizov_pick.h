@@ -9,7 +9,7 @@ namespace ZUVI {
 class BonusGameZuvIzovManager : public PickPanel {
  public:
   static constexpr std::string_view kPrefab = "BonusGameZuvIzov";
-  /// The item that the countdown's end opens on the screen: the fifth.
+  /// The item that the countdown's end opens on the screen: the fifth, as the server picks it.
   static constexpr int kAutoOpenItem = 4;
 
   /// A new round: the stake and the round's ids from the server's start.
@@ -18,7 +18,11 @@ class BonusGameZuvIzovManager : public PickPanel {
 
  protected:
   void SendPick(std::int32_t bonusId, int index) override;
-  void OnCountdownEnd() override { OpenItem(kAutoOpenItem); }
+  /// The time is up: the server picks the fifth item, which opens, and a late tap picks no other.
+  void OnCountdownEnd() override {
+    Lock();
+    OpenItem(kAutoOpenItem);
+  }
   std::string_view InstructionKey() const override { return "key_bonusgame_zuvizov_instruction"; }
 };
 

@@ -63,6 +63,22 @@ TEST_F(Pick, OnePickLocksTheBoardAndTheAnswerOpensThePickedChestFirst) {
   EXPECT_FALSE(panel().node().IsActive()) << "the board goes once the win has flown";
 }
 
+TEST_F(Pick, ARoundThatTheServerOrTheClockDecidedTakesNoLateTap) {
+  // The player never picked and the server chose: while the win counts up, a tap must not pick in the closed round.
+  Begin(8);
+  sink().dealBonusGameZuvIzovResult(Result(4, 10, 10'000, "2,3,5,8,10"));
+  world.Run(0.5);
+  EXPECT_TRUE(panel().locked());
+  panel().onItemClick(1);
+  EXPECT_FALSE(panel().IsItemOpen(1));
+
+  // The countdown runs out: the fifth chest opens, as the server picks it, and no other can be picked after it.
+  Begin(9);
+  world.Run(PickPanel::kCountdown + 0.5);
+  EXPECT_TRUE(panel().IsItemOpen(BonusGameZuvIzovManager::kAutoOpenItem));
+  EXPECT_TRUE(panel().locked());
+}
+
 TEST_F(Pick, AStrayAnswerOpensNothingAndANewRoundOutlivesTheLastOnesEnd) {
   Begin(6, 2);
   EXPECT_FALSE(world.FindComponent<BonusGameZuvIzovManager>()) << "the floors are another board";
