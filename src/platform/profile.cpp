@@ -20,7 +20,6 @@ Profile::Profile() : Profile(MakeTemporaryFolder()) { temporary_ = true; }
 
 Profile::Profile(fs::path folder) : folder_(fs::absolute(folder)) {
   if (fs::create_directories(folder_)) fs::permissions(folder_, fs::perms::owner_all);
-  fs::create_directories(cache());
 }
 
 Profile::~Profile() {

@@ -19,8 +19,6 @@ class Profile {
   static std::filesystem::path DefaultFolder();
 
   const std::filesystem::path& folder() const { return folder_; }
-  /// Downloads that can be fetched again.
-  std::filesystem::path cache() const { return folder_ / "cache"; }
 
  private:
   std::filesystem::path folder_;
