@@ -24,6 +24,23 @@ struct Shape {
   Combinations FindIn(const Hand& hand) const;
 };
 
+/// The shapes of the sets of one rank, which both games name alike: singles, pairs, threes and fours, plain or of 2s.
+/// Any other type has no shape here.
+template <class Type>
+Shape SetShapeOf(Type type) {
+  switch (type) {
+    case Type::Coc: return {.copies = 1};
+    case Type::CocHeo: return {.copies = 1, .heo = true};
+    case Type::Doi: return {.copies = 2};
+    case Type::DoiHeo: return {.copies = 2, .heo = true};
+    case Type::BaCay: return {.copies = 3};
+    case Type::BaHeo: return {.copies = 3, .heo = true};
+    case Type::TuQuy: return {.copies = 4};
+    case Type::TuQuyHeo: return {.copies = 4, .heo = true};
+    default: return {};
+  }
+}
+
 /// The first of the types from 1 to `last` whose shape the whole of `cards` has.
 template <class Type>
 Type TypeByShape(std::span<const int> cards, Type last, Shape (*shapeOf)(Type)) {

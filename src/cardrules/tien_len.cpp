@@ -10,19 +10,12 @@ using enum TYPE::TienLen;
 
 Shape ShapeOf(Type type) {
   switch (type) {
-    case Coc: return {.copies = 1};
-    case CocHeo: return {.copies = 1, .heo = true};
-    case Doi: return {.copies = 2};
-    case DoiHeo: return {.copies = 2, .heo = true};
-    case BaCay: return {.copies = 3};
-    case BaHeo: return {.copies = 3, .heo = true};
-    case TuQuy: return {.copies = 4};
-    case TuQuyHeo: return {.copies = 4, .heo = true};
     case BaDoiThong: return {.copies = 2, .length = 3};
     case BonDoiThong: return {.copies = 2, .length = 4};
     case NamDoiThong: return {.copies = 2, .length = 5};
     case SauDoiThong: return {.copies = 2, .length = 6};
-    default: return type >= Sanh3 && type <= Sanh12 ? Shape{.copies = 1, .length = static_cast<int>(type)} : Shape{};
+    default:
+      return type >= Sanh3 && type <= Sanh12 ? Shape{.copies = 1, .length = static_cast<int>(type)} : SetShapeOf(type);
   }
 }
 

@@ -12,17 +12,7 @@ bool IsStraight(Type type) { return type >= Sanh3 && type <= Sanh10; }
 
 /// Two fours of a kind are no shape, since their ranks need not follow each other.
 Shape ShapeOf(Type type) {
-  switch (type) {
-    case Coc: return {.copies = 1};
-    case CocHeo: return {.copies = 1, .heo = true};
-    case Doi: return {.copies = 2};
-    case DoiHeo: return {.copies = 2, .heo = true};
-    case BaCay: return {.copies = 3};
-    case BaHeo: return {.copies = 3, .heo = true};
-    case TuQuy: return {.copies = 4};
-    case TuQuyHeo: return {.copies = 4, .heo = true};
-    default: return IsStraight(type) ? Shape{.copies = 1, .length = static_cast<int>(type), .lowRuns = true} : Shape{};
-  }
+  return IsStraight(type) ? Shape{.copies = 1, .length = static_cast<int>(type), .lowRuns = true} : SetShapeOf(type);
 }
 
 }  // namespace
