@@ -154,6 +154,13 @@ void MiniGame2_GameManager::OnUpdate() {
   if (input.KeyDown(Key::Left)) ButtonClickBlue();
   if (input.KeyDown(Key::Right)) ButtonClickRed();
   if (input.KeyDown(Key::Space) && !keyFinishGame_) InitItemWithQuantity();
+  // The back key closes the rules, or leaves a running game as the close button does.
+  if (!input.KeyDown(Key::Back)) return;
+  if (const Ref<Node> rules = node().Find("popupHowToPlay"); rules && rules->IsActive()) {
+    ButtonCloseHowtoPlay();
+  } else if (!keyFinishGame_) {
+    ButtonReplay();
+  }
 }
 
 void MiniGame2_GameManager::OnFixedStep() {

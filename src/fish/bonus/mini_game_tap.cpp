@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/handlers.h"
+#include "engine/ui/input.h"
 #include "engine/ui/text.h"
 #include "framework/sound/sound_manager.h"
 #include "platform/key_value_store.h"
@@ -24,6 +25,7 @@ void MiniGame_GameManager::OnStarted() {
   BindTap(node(), "buttonPress", this, &MiniGame_GameManager::buttonPress);
   BindTap(node(), "StartGame", this, &MiniGame_GameManager::StartGame);
   BindTap(node(), "buttonPlayAgain", this, &MiniGame_GameManager::buttonPlayAgain);
+  BindTap(node(), "LeaveGame", this, &MiniGame_GameManager::LeaveGame);
   effects_ = 0;
   while (node().Find("Effects/Effect" + std::to_string(effects_))) ++effects_;
   ShowTime(timeCountDown);
@@ -67,6 +69,14 @@ void MiniGame_GameManager::PlayNextEffect() {
   }
   // The last effect is never played: the index turns back one short of the end.
   if (++indexEffect_ >= effects_ - 1) indexEffect_ = 0;
+}
+
+void MiniGame_GameManager::LeaveGame() {
+  if (keyStartGame_) buttonPlayAgain();
+}
+
+void MiniGame_GameManager::OnUpdate() {
+  if (Service<Input>().KeyDown(Key::Back)) LeaveGame();
 }
 
 void MiniGame_GameManager::OnFixedStep() {

@@ -19,6 +19,8 @@ class MiniGame_GameManager : public Component {
   void buttonPress();
   void StartGame();
   void buttonPlayAgain();
+  /// Leaves a running or ended game for the waiting state, without a score; the close button and the back key.
+  void LeaveGame();
 
   int countPress() const { return countPress_; }
   bool started() const { return keyStartGame_; }
@@ -27,6 +29,7 @@ class MiniGame_GameManager : public Component {
 
  private:
   void OnStarted() override;
+  void OnUpdate() override;
   void OnFixedStep() override;
   void PlayNextEffect();
   void ShowPopupFinish();
