@@ -26,11 +26,6 @@ constexpr float kJitter = 26;
 constexpr float kBoltLength = 400;
 
 /// One of the fish that a boss brought with it, at random; 0 when it has none.
-int RandomChildOf(int bossId) {
-  std::vector<int> children = FishManager::Instance().ChildrenOf(bossId);
-  return children.empty() ? 0 : Rng().Pick(children);
-}
-
 bool OnScreen(Vec2 at) { return at.x >= 0 && at.x <= kScreenWidth && at.y >= 0 && at.y <= kScreenHeight; }
 
 GamePlayer* SeatOf(int seatNo) {
@@ -201,7 +196,7 @@ void BulletLightning::Report(const BaseObject& fish) {
                          .lock_fishid = fish.id(),
                          .bullet_id = bulletId});
   }
-  if (boss) return battle.SendHitBossFish(RandomChildOf(fish.id()), fish.id(), bulletId, bet);
+  if (boss) return battle.SendHitBossFish(FishManager::Instance().RandomChildOf(fish.id()), fish.id(), bulletId, bet);
   if (!special_) return battle.SendHitFish(fish.id(), bulletId, BULLET_KIND_BOSS_6, bet);
   CMD_C_Skill_CatchFish hit{.chair_id = static_cast<std::uint16_t>(seatNo),
                             .bullet_kind = GUN_SKILL_LIGHTNING,

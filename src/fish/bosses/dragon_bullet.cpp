@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/random.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
@@ -64,12 +63,7 @@ void BulletDragon::OnUpdate() {
     BattleManager& battle = BattleManager::Instance();
     // A boss takes a plain boss hit; the dragon's carries no value, as the server expects of it.
     if (IsBossKind(met->kind())) {
-      // The hit names one of the boss's own fish, when it has some.
-      std::vector<int> children;
-      for (const BaseObject* fish : FishManager::Instance().Living())
-        if (fish->parentId() == met->id()) children.push_back(fish->id());
-      const int child = children.empty() ? 0 : children[Rng().Int(0, static_cast<int>(children.size()))];
-      battle.SendHitBossFish(child, met->id(), bulletId, 0);
+      battle.SendHitBossFish(FishManager::Instance().RandomChildOf(met->id()), met->id(), bulletId, 0);
     } else {
       CMD_C_Skill_CatchFish hit{
           .chair_id = static_cast<std::uint16_t>(seatNo), .bullet_kind = GUN_SKILL_DRAGON, .bullet_id = bulletId};

@@ -1,5 +1,6 @@
 #include "fish/objects/fish_manager.h"
 
+#include "base/random_picks.h"
 #include "fish/objects/base_object.h"
 #include "framework/notify/notify.h"
 
@@ -38,12 +39,19 @@ std::vector<BaseObject*> FishManager::LivingOfKind(FishKind kind) const {
   return living;
 }
 
-std::vector<int> FishManager::ChildrenOf(int parentId) const {
-  std::vector<int> children;
+std::map<int, BaseObject*> FishManager::ChildrenOf(int parentId) const {
+  std::map<int, BaseObject*> children;
+  if (parentId == -1) return children;
   for (const auto& [id, data] : fishes_) {
-    if (data.parentId == parentId && parentId != -1 && Find(id)) children.push_back(id);
+    if (data.parentId != parentId) continue;
+    if (BaseObject* child = Find(id)) children.emplace(id, child);
   }
   return children;
+}
+
+int FishManager::RandomChildOf(int parentId) const {
+  const std::map<int, BaseObject*> children = ChildrenOf(parentId);
+  return children.empty() ? 0 : RandomKey(Rng(), children);
 }
 
 void FishManager::RemoveAllChildFishOfBoss() {

@@ -41,8 +41,10 @@ class FishManager {
   /// The living fish of a kind.
   std::vector<BaseObject*> LivingOfKind(FishKind kind) const;
   int Count() const { return static_cast<int>(fishes_.size()); }
-  /// The ids of the fish that a boss carries: they swim nowhere, and a hit on the boss names one of them.
-  std::vector<int> ChildrenOf(int parentId) const;
+  /// The living fish that a boss carries, by id: they swim nowhere, and a hit on the boss names one of them.
+  std::map<int, BaseObject*> ChildrenOf(int parentId) const;
+  /// The id that a hit on the boss names: one of its fish, drawn evenly, or 0 when it carries none.
+  int RandomChildOf(int parentId) const;
   /// A boss has gone: the fish that bosses carried go with it.
   void RemoveAllChildFishOfBoss();
 

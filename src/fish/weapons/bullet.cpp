@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "base/random.h"
 #include "engine/content/prefab.h"
 #include "engine/content/resources.h"
 #include "engine/physics/physics.h"
@@ -87,11 +86,8 @@ void Bullet::Explode(BaseObject& fish) {
     } else {
       BattleManager& battle = BattleManager::Instance();
       // A boss's hit names one of the fish it carries, and is followed by the hit of the bullet itself.
-      if (IsBossKind(fish.kind())) {
-        const std::vector<int> children = FishManager::Instance().ChildrenOf(fish.id());
-        const int child = children.empty() ? 0 : children[Rng().Index(children.size())];
-        battle.SendHitBossFish(child, fish.id(), bulletId_, multiple_);
-      }
+      if (IsBossKind(fish.kind()))
+        battle.SendHitBossFish(FishManager::Instance().RandomChildOf(fish.id()), fish.id(), bulletId_, multiple_);
       battle.SendHitFish(fish.id(), bulletId_, kind_, multiple_);
     }
   }

@@ -1,10 +1,10 @@
 #include "fish/weapons/gun.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <fmt/format.h>
 
+#include "base/signed_angle.h"
 #include "engine/content/prefab.h"
 #include "engine/content/resources.h"
 #include "engine/render/sprite.h"
@@ -82,7 +82,7 @@ void Gun::SetAngle(float degrees) {
 void Gun::AimAt(Vec2 target) {
   const Vec2 from = Position();
   if (glm::length(target - from) < 1) return;
-  SetAngle(glm::degrees(std::atan2(target.y - from.y, target.x - from.x)));
+  SetAngle(SignedAngle(kRight, Vec3(target - from, 0)));
 }
 
 void Gun::BulletEnded(Bullet& bullet) {

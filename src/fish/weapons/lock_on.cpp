@@ -1,5 +1,6 @@
 #include "fish/weapons/lock_on.h"
 
+#include "base/signed_angle.h"
 #include "engine/content/prefab.h"
 #include "engine/content/resources.h"
 #include "engine/content/script.h"
@@ -104,7 +105,7 @@ void LockOnView::OnUpdate() {
     FitDots(marks, DotCount(glm::distance(from, to), kDotHeight));
     // The dots stand from the muzzle outward, turned with the line towards the fish.
     const Vec2 along = Normalized(to - from);
-    const float angle = glm::degrees(std::atan2(along.y, along.x)) - 90;
+    const float angle = SignedAngle(kUp, Vec3(along, 0));
     for (std::size_t i = 0; i < marks.dots.size(); ++i) {
       const float at = (static_cast<float>(i) + 1) * (kDotHeight + kDotGap);
       marks.dots[i]->SetPosition(Vec3(from + along * at, -4));

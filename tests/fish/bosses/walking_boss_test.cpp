@@ -2,6 +2,8 @@
 // carry and the gold bars of the god of wealth.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/render/mesh_view.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
@@ -182,12 +184,15 @@ TEST_F(Walkers, TheCarriedFishWaitOutOfSightAndGoWithTheirBoss) {
   EXPECT_FALSE(FishManager::Instance().Contains(951)) << "no parent yet";
   Announce(FISH_BOSS_KIND_102, 920);
   sink().dealAddChildFishInfo(920, children);
-  EXPECT_EQ(FishManager::Instance().ChildrenOf(920), (std::vector<int>{951, 952}));
+  std::set<int> named;
+  for (int hit = 0; hit < 40; ++hit) named.insert(FishManager::Instance().RandomChildOf(920));
+  EXPECT_EQ(named, (std::set<int>{951, 952})) << "a hit on the boss may name any of its fish, the last one too";
   EXPECT_GT(FishManager::Instance().Find(951)->node().position().z, 50) << "parked far behind the sea";
   // Killed, the centaur takes them along.
   sink().dealBossFishDie({.bossID = 920, .userID = kMe, .fishScore = 1, .userFishScore = 10'001});
   world.Run(6);
   EXPECT_TRUE(FishManager::Instance().ChildrenOf(920).empty());
+  EXPECT_EQ(FishManager::Instance().RandomChildOf(920), 0);
   EXPECT_FALSE(FishManager::Instance().Find(951));
 }
 

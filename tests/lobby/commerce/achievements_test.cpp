@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
+#include "lobby/commerce/achievements/achievements.h"
 #include "lobby/commerce/achievements/tab_list_sub_type_achievement.h"
 #include "lobby/commerce/achievements/tab_list_type_achievement.h"
 
@@ -82,6 +83,42 @@ TEST(AchievementTab, ShowsItsListButtonsNormalLookOpenAndPressedLookClosedTakenO
   EXPECT_EQ(image.GetPicture(), pressed);
   row.ViewShowOnTap();
   EXPECT_EQ(image.GetPicture(), normal);
+}
+
+TEST(AchievementModel, FilesEachAchievementAsARowUnderTheTabItWasAskedFor) {
+  AchievementModel model;
+  model.UpdateTabTypeData(R"({"Result":1,"Data":{"Achievement":[{"Name":"Fish","Type":2,"Value":7}]}})");
+  ASSERT_TRUE(model.Find("Fish"));
+  constexpr char kRows[] = R"({"Result":1,"Data":[
+      {"Name":"Hunter","Image":"http://x/a.png","CheckSum":"c1","Status":1,"NumberCurrent":12000,
+       "NumberRequired":20000,"Award":[{"AwardValue":5000},{"AwardValue":9}]},
+      {"Name":"Heading","TypeMem":0},
+      {"Name":"Odd","TypeMem":9,"NumberCurrent":3,"NumberRequired":10000}]})";
+  model.UpdateDetailData("Nowhere", kRows);
+  EXPECT_TRUE(model.mapDetailAchivements.empty()) << "no tab has that id";
+
+  model.UpdateDetailData("Fish", kRows);
+  ASSERT_EQ(model.mapDetailAchivements.size(), 1u);
+  const std::vector<OneAchievementsModel>& rows = model.mapDetailAchivements.front().second;
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].typeAchie, TypeMemAchievement::Detail_Icon_Slider);
+  EXPECT_EQ(rows[0].Get<std::string>("header"), "Hunter");
+  EXPECT_EQ(rows[0].Get<std::string>("linkIcon"), "http://x/a.png");
+  EXPECT_EQ(rows[0].Get<std::string>("checksum"), "c1");
+  EXPECT_EQ(rows[0].Get<std::string>("progress"), "12K/20K");
+  EXPECT_EQ(rows[0].Get<int>("minValue"), 12000);
+  EXPECT_EQ(rows[0].Get<int>("maxValue"), 20000);
+  EXPECT_EQ(rows[0].Get<int>("canGetAward"), 1);
+  EXPECT_EQ(rows[0].Get<int>("gold"), 5000) << "the first award";
+  EXPECT_EQ(rows[1].typeAchie, TypeMemAchievement::Header);
+  EXPECT_FALSE(rows[1].Has("gold")) << "nothing awarded";
+  EXPECT_EQ(rows[2].typeAchie, TypeMemAchievement::Detail_Icon_Slider) << "a kind no row knows";
+  EXPECT_EQ(rows[2].Get<std::string>("progress"), "3/10,000");
+
+  // A second answer for the same tab replaces its rows.
+  model.UpdateDetailData("Fish", R"({"Result":1,"Data":[{"Name":"Only"}]})");
+  ASSERT_EQ(model.mapDetailAchivements.size(), 1u);
+  EXPECT_EQ(model.mapDetailAchivements.front().second.size(), 1u);
 }
 
 }  // namespace

@@ -97,24 +97,23 @@ const AchieKey* AchievementModel::Find(const std::string& id) const {
 void AchievementModel::UpdateDetailData(const std::string& id, std::string_view text) {
   if (!Find(id) || text.empty()) return;
   std::erase_if(mapDetailAchivements, [&](const auto& entry) { return entry.first == id; });
-  std::vector<AchievementRow> rows;
+  std::vector<OneAchievementsModel> rows;
   if (const auto answer = json::Parse<Envelope>(text)) {
     for (const AchievementDetailData& detail : json::FromValue<std::vector<AchievementDetailData>>(answer->Data)
                                                    .value_or(std::vector<AchievementDetailData>{})) {
       // A kind that no row knows is shown as an achievement with a bar.
       const bool known = detail.TypeMem >= static_cast<int>(TypeMemAchievement::Header) &&
                          detail.TypeMem <= static_cast<int>(TypeMemAchievement::ListIcon);
-      AchievementRow row{
-          .typeAchie = known ? static_cast<TypeMemAchievement>(detail.TypeMem) : TypeMemAchievement::Detail_Icon_Slider,
-          .header = detail.Name,
-          .linkIcon = detail.Image,
-          .checksum = detail.CheckSum,
-          .progress = ShortGold(detail.NumberCurrent) + "/" + ShortGold(detail.NumberRequired),
-          .minValue = detail.NumberCurrent,
-          .maxValue = detail.NumberRequired,
-          .canGetAward = detail.Status};
-      if (!detail.Award.empty()) row.gold = detail.Award.front().AwardValue;
-      rows.push_back(std::move(row));
+      OneAchievementsModel& row = rows.emplace_back();
+      row.typeAchie = known ? static_cast<TypeMemAchievement>(detail.TypeMem) : TypeMemAchievement::Detail_Icon_Slider;
+      row.data = {{"header", json::Value(detail.Name)},
+                  {"linkIcon", json::Value(detail.Image)},
+                  {"checksum", json::Value(detail.CheckSum)},
+                  {"progress", json::Value(ShortGold(detail.NumberCurrent) + "/" + ShortGold(detail.NumberRequired))},
+                  {"minValue", json::Value(detail.NumberCurrent)},
+                  {"maxValue", json::Value(detail.NumberRequired)},
+                  {"canGetAward", json::Value(detail.Status)}};
+      if (!detail.Award.empty()) row.data["gold"] = detail.Award.front().AwardValue;
     }
   }
   mapDetailAchivements.emplace_back(id, std::move(rows));
@@ -181,7 +180,7 @@ void AchievementView::ShowTabs(const AchievementModel& model, const std::string&
   grown_ = open;
 }
 
-void AchievementView::ShowRows(const std::vector<AchievementRow>* rows) {
+void AchievementView::ShowRows(const std::vector<OneAchievementsModel>* rows) {
   if (!IsLoaded() || !rows_ || !row_) return;
   for (const Ref<Node>& child : rows_->ChildList()) {
     if (child != row_ && child != pre_Header && child != pre_OverView_Slider && child != pre_ListIcon &&
@@ -194,7 +193,7 @@ void AchievementView::ShowRows(const std::vector<AchievementRow>* rows) {
   }
   if (!rows) return;
   int index = 0;
-  for (const AchievementRow& data : *rows) {
+  for (const OneAchievementsModel& data : *rows) {
     const Ref<Node>& pattern = data.typeAchie == TypeMemAchievement::Header               ? pre_Header
                                : data.typeAchie == TypeMemAchievement::Detail_Icon_Slider ? row_
                                : data.typeAchie == TypeMemAchievement::OverView_Slider    ? pre_OverView_Slider
@@ -210,23 +209,25 @@ void AchievementView::ShowRows(const std::vector<AchievementRow>* rows) {
     }
     // A heading says what follows; the overview and the icon list stay as their templates draw them.
     if (data.typeAchie == TypeMemAchievement::Header && row.Find("_txtMain"))
-      SetText(row, "_txtMain", KhmerUtil::Convert(data.header));
+      SetText(row, "_txtMain", KhmerUtil::Convert(data.Get<std::string>("header")));
     ServerConfig(row);
   }
 }
 
-void AchievementView::FillDetail(Node& row, const AchievementRow& data) {
-  SetText(row, "_name", KhmerUtil::Convert(data.header));
-  SetText(row, "_progress", data.progress);
+void AchievementView::FillDetail(Node& row, const OneAchievementsModel& data) {
+  SetText(row, "_name", KhmerUtil::Convert(data.Get<std::string>("header")));
+  SetText(row, "_progress", data.Get<std::string>("progress"));
   if (Ref<ProgressBar> bar = row.Find<ProgressBar>("_slider")) {
-    bar->SetValue(data.maxValue > 0 ? static_cast<float>(data.minValue) / static_cast<float>(data.maxValue) : 0);
+    const int done = data.Get<int>("minValue"), needed = data.Get<int>("maxValue");
+    bar->SetValue(needed > 0 ? static_cast<float>(done) / static_cast<float>(needed) : 0);
   }
   if (row.Find("_gold")) {
-    SetVisible(row, "_gold", data.gold.has_value());
-    if (data.gold) SetText(row, "_gold/_txt", GoldToStringWithComma(*data.gold));
+    SetVisible(row, "_gold", data.Has("gold"));
+    if (data.Has("gold")) SetText(row, "_gold/_txt", GoldToStringWithComma(data.Get<int>("gold")));
   }
-  if (Ref<Node> icon = row.Find("_icon"); icon && !data.checksum.empty())
-    ShowWebPicture(*icon, data.linkIcon, data.checksum);
+  const std::string checksum = data.Get<std::string>("checksum");
+  if (Ref<Node> icon = row.Find("_icon"); icon && !checksum.empty())
+    ShowWebPicture(*icon, data.Get<std::string>("linkIcon"), checksum);
 }
 
 AchievementController::AchievementController() {
@@ -297,7 +298,7 @@ void AchievementController::ShowRows() {
   if (!view_) return;
   if (model_.mapTypeAchivements.empty()) return view_->ShowRows(nullptr);
   const auto found = std::ranges::find(model_.mapDetailAchivements, model_.Selected(),
-                                       &std::pair<std::string, std::vector<AchievementRow>>::first);
+                                       &std::pair<std::string, std::vector<OneAchievementsModel>>::first);
   if (found != model_.mapDetailAchivements.end()) view_->ShowRows(&found->second);
 }
 

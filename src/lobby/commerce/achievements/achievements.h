@@ -19,13 +19,6 @@ struct AchieKey {
   int ShowNode = 0;
 };
 
-struct AchievementRow {
-  TypeMemAchievement typeAchie = TypeMemAchievement::Detail_Icon_Slider;
-  std::string header, linkIcon, checksum, progress;
-  int minValue = 0, maxValue = 0, canGetAward = 0;
-  std::optional<int> gold;
-};
-
 class AchievementModel {
  public:
   /// Reads an answer of "EventAchievementSummary".
@@ -36,7 +29,7 @@ class AchievementModel {
   const std::string& Selected() const { return lastTabType.empty() ? lastNodeShow : lastTabType; }
 
   std::vector<std::pair<AchieKey, std::vector<AchieKey>>> mapTypeAchivements;
-  std::vector<std::pair<std::string, std::vector<AchievementRow>>> mapDetailAchivements;
+  std::vector<std::pair<std::string, std::vector<OneAchievementsModel>>> mapDetailAchivements;
   std::string lastTabType, lastNodeShow;
   bool isVia = false;
   int viewedid = -1;
@@ -47,13 +40,13 @@ class AchievementView : public PopupView {
   AchievementView() : PopupView(PopupStyle{.prefab = "NewLb_Pre_PanelAchievement", .box = "", .animated = false}) {}
 
   void ShowTabs(const AchievementModel& model, const std::string& open);
-  void ShowRows(const std::vector<AchievementRow>* rows);
+  void ShowRows(const std::vector<OneAchievementsModel>* rows);
 
  private:
   void Bind(Node& popup) override;
   void OnShown() override { Notify(KeyAction::Achievement_CallAPIGetTabType, 0); }
 
-  void FillDetail(Node& row, const AchievementRow& data);
+  void FillDetail(Node& row, const OneAchievementsModel& data);
 
   Ref<Node> tabs_, master_, sub_, rows_, row_;
   /// The category whose games were last opened: they grow into place only when it opens.
