@@ -126,8 +126,8 @@ void XarnGameDataFilterManager::AddCardFilters() {
   };
   filters_[CMDStartGameServerAutoFire] = Bare(hub.onCMDStartGameServerAutoFire);
   filters_[CMDStartGameReponseAutoConfirm] = Whole(hub.onCMDStartGameFromDealer);
-  filters_[CMDUpdateRoomData] = Member(hub.onUpdateRoomData, "rid");
-  filters_[CMDChangeDealerUser] = Member(hub.onChangeDealerUser, "uid");
+  filters_[CMDUpdateRoomData] = Member(hub.onUpdateRoomData, XarnKelmoJsonKeys::ROOM_ID);
+  filters_[CMDChangeDealerUser] = Member(hub.onChangeDealerUser, XarnKelmoJsonKeys::USER_ID);
   filters_[CMDGroupList] = Whole(hub.onGroupList);
   filters_[CMDGetAllUserLobby] = Whole(hub.onGetAllUserLobby);
   filters_[CMDUserLevelTimeLine] = Whole(hub.onUserLevelTimeLine);

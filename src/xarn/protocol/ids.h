@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "xarn/protocol/vocabulary.h"
+
 namespace ZUVI::XARN {
 
 /// The server's own services: session, rooms and chat.
@@ -102,17 +104,18 @@ inline constexpr std::uint8_t Cid_EXTENSION = 1;
 inline constexpr std::uint8_t Rid_EXTENSION = 13;
 }  // namespace EXTENSION
 
+/// The command keys of the envelope; those that the Kelmo vocabulary also names are spelled there once.
 namespace XarnCommandKey {
-inline constexpr std::string_view CMDError = "err";
-inline constexpr std::string_view CMDBroadcast = "bcms";
-inline constexpr std::string_view CMDUserLoginOtherSession = "los";
-inline constexpr std::string_view CMDSlotGameRequest = "g";
-inline constexpr std::string_view CMDSlotGameResponse = "pm";
+inline constexpr std::string_view CMDError = XarnKelmoCommands::ERROR;
+inline constexpr std::string_view CMDBroadcast = XarnKelmoCommands::BROADCAST_MESSAGE;
+inline constexpr std::string_view CMDUserLoginOtherSession = XarnKelmoCommands::LOGIN_OTHER_SESSION;
+inline constexpr std::string_view CMDSlotGameRequest = XarnKelmoCommands::GAME;
+inline constexpr std::string_view CMDSlotGameResponse = XarnKelmoCommands::PLAY_MOVE;
 inline constexpr std::string_view CMDJackpotInfo = "jpin";
-inline constexpr std::string_view CMDUpdateMatchId = "umi";
-inline constexpr std::string_view CMDHuBetEachGameConfigInfo = "hbcf";
-inline constexpr std::string_view CMDHuGameInfo = "hin";
-inline constexpr std::string_view CMDWinHuInfo = "nhi";
+inline constexpr std::string_view CMDUpdateMatchId = XarnKelmoCommands::UPDATE_MATCH_ID;
+inline constexpr std::string_view CMDHuBetEachGameConfigInfo = XarnKelmoCommands::HU_BET_CONFIGS;
+inline constexpr std::string_view CMDHuGameInfo = XarnKelmoCommands::HU_INFO_NEW;
+inline constexpr std::string_view CMDWinHuInfo = XarnKelmoCommands::NO_HU_INFO;
 inline constexpr std::string_view CMDGameData = "gd";
 inline constexpr std::string_view CMDMatchResultInfo = "em";
 inline constexpr std::string_view CMDRequestRoomStateInfo = "ggd";
@@ -122,7 +125,7 @@ inline constexpr std::string_view CMDQuickPlay = "qp";
 inline constexpr std::string_view CMDCreateRoom = "cr";
 inline constexpr std::string_view CMDUpdateRoomData = "urd";
 inline constexpr std::string_view CMDChangeDealerUser = "du";
-inline constexpr std::string_view CMDGroupList = "lgi";
+inline constexpr std::string_view CMDGroupList = XarnKelmoCommands::LIST_GROUP_INFO;
 inline constexpr std::string_view CMDGetAllUserLobby = "gauil";
 inline constexpr std::string_view CMDStartGameServerAutoFire = "start";
 inline constexpr std::string_view CMDStartGameRequesFromDealer = "rsg";
@@ -136,8 +139,8 @@ inline constexpr std::string_view CMDPing = "ping";
 inline constexpr std::string_view CMDUpdateRoomConfigs = "ubt";
 inline constexpr std::string_view CMDUserLevelUp = "stn";
 inline constexpr std::string_view CMDRequestCommandEndMatch = "gecr";
-inline constexpr std::string_view CMDSendChat = "ch";
-inline constexpr std::string_view CMDReceiveChat = "sc";
+inline constexpr std::string_view CMDSendChat = XarnKelmoCommands::CHAT;
+inline constexpr std::string_view CMDReceiveChat = XarnKelmoCommands::SENDCHAT;
 inline constexpr std::string_view CMDLevelUpAndGetReward = "lvui";
 }  // namespace XarnCommandKey
 

@@ -7,13 +7,15 @@ namespace ZUVI::XARN {
 namespace {
 
 XarnUserInfo ReadListedUser(const json::Object& listed) {
-  constexpr std::pair<const char*, XarnValueType> kKeys[] = {
-      {"uid", TYPE_LONG},  {"nn", TYPE_STRING},  {"cu", TYPE_INT},   {"c", TYPE_LONG},
-      {"pos", TYPE_INT},   {"lvn", TYPE_STRING}, {"nEXP", TYPE_INT}, {"ava", TYPE_STRING},
-      {"an", TYPE_STRING}, {"gd", TYPE_INT},     {"es", TYPE_LONG},  {"onn", TYPE_STRING}};
+  using namespace XarnKelmoJsonKeys;
+  constexpr std::pair<std::string_view, XarnValueType> kKeys[] = {
+      {USER_ID, TYPE_LONG}, {NICK_NAME, TYPE_STRING},      {CATEGORY_USER, TYPE_INT},
+      {COIN, TYPE_LONG},    {POSITION_IN_TABLE, TYPE_INT}, {LEVEL, TYPE_STRING},
+      {NEXT_EXP, TYPE_INT}, {AVATAR, TYPE_STRING},         {ASSOCIATION_NAME, TYPE_STRING},
+      {GENDER, TYPE_INT},   {EXP_SCORE, TYPE_LONG},        {ASSOCIATION_OWNER, TYPE_STRING}};
   XarnUserInfo user;
   for (const auto& [key, type] : kKeys) {
-    if (const json::Value* value = listed.if_contains(key)) user.Update(XarnVariables{key, type, *value});
+    if (const json::Value* value = listed.if_contains(key)) user.Update(XarnVariables{std::string(key), type, *value});
   }
   return user;
 }
@@ -21,13 +23,13 @@ XarnUserInfo ReadListedUser(const json::Object& listed) {
 }  // namespace
 
 void XarnRoomInfo::OnText(std::string_view key, const std::string& text) {
-  if (key != "arn") return;
+  if (key != XarnKelmoJsonKeys::ARR_NAME) return;
   const auto list = json::Parse<std::vector<json::Object>>(text);
   if (!list) return Log::Warn("Skipped the unreadable user list of room {}", RoomId);
   Users.clear();
   for (const json::Object& listed : *list) {
     const XarnUserInfo user = ReadListedUser(listed);
-    if (!user.Contain("uid", TYPE_LONG)) continue;
+    if (!user.Contain(XarnKelmoJsonKeys::USER_ID, TYPE_LONG)) continue;
     Users[user.UserID()] = user.PositionInTable();
     XarnUserManager::Instance().UpdateUser(user);
   }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "xarn/protocol/positional.h"
+#include "xarn/protocol/vocabulary.h"
 #include "xarn/state/chat_history.h"
 #include "xarn/state/dic_info.h"
 
@@ -13,18 +14,18 @@ namespace ZUVI::XARN {
 
 class XarnRoomInfo : public XarnDicInfo {
  public:
-  XARN_PROPERTY(Name, STRING, "rn")
-  XARN_PROPERTY(RoomTypeId, STRING, "rti")
-  XARN_PROPERTY(BetCoin, LONG, "bc")
-  XARN_PROPERTY(Password, INT, "pass")
-  XARN_PROPERTY(CustomMaxPlayer, INT, "cmp")
-  XARN_PROPERTY(Rules, STRING, "rules")
-  XARN_PROPERTY(IsGopGa, BOOL, "isGopGa")
-  XARN_PROPERTY(TotalPlayer, INT, "ttp")
-  XARN_PROPERTY(IsSolo, BOOL, "isolo")
-  XARN_PROPERTY(OwnerCoin, LONG, "owc")
-  XARN_PROPERTY(TimeOut, INT, "to")
-  XARN_PROPERTY(MatchID, LONG, "MID")
+  XARN_PROPERTY(Name, STRING, XarnKelmoJsonKeys::ROOM_NAME)
+  XARN_PROPERTY(RoomTypeId, STRING, XarnKelmoJsonKeys::ROOM_TYPE_ID)
+  XARN_PROPERTY(BetCoin, LONG, XarnKelmoJsonKeys::BET_COIN)
+  XARN_PROPERTY(Password, INT, XarnKelmoJsonKeys::PASSWORD)
+  XARN_PROPERTY(CustomMaxPlayer, INT, XarnKelmoJsonKeys::CUSTOM_MAX_PLAYER)
+  XARN_PROPERTY(Rules, STRING, XarnKelmoJsonKeys::RULES)
+  XARN_PROPERTY(IsGopGa, BOOL, XarnKelmoJsonKeys::IS_GOPGA)
+  XARN_PROPERTY(TotalPlayer, INT, XarnKelmoJsonKeys::TOTAL_PLAYER)
+  XARN_PROPERTY(IsSolo, BOOL, XarnKelmoJsonKeys::IS_SOLO)
+  XARN_PROPERTY(OwnerCoin, LONG, XarnKelmoJsonKeys::OWNER_COIN)
+  XARN_PROPERTY(TimeOut, INT, XarnKelmoJsonKeys::TIME_OUT)
+  XARN_PROPERTY(MatchID, LONG, XarnKelmoJsonKeys::MATCH_ID)
   int PlayerCount() const { return TotalPlayer(); }
 
   using XarnDicInfo::Update;

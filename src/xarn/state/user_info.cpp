@@ -3,8 +3,8 @@
 namespace ZUVI::XARN {
 
 std::string XarnUserInfo::Level() const {
-  const std::string text = GetSTRING("lvn");
-  return text.empty() ? std::to_string(GetINT("lvn")) : text;
+  const std::string text = GetSTRING(XarnKelmoJsonKeys::LEVEL);
+  return text.empty() ? std::to_string(GetINT(XarnKelmoJsonKeys::LEVEL)) : text;
 }
 
 void XarnUserInfo::Update(const XarnUserStruct& user) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "xarn/protocol/positional.h"
+#include "xarn/protocol/vocabulary.h"
 #include "xarn/state/chat_history.h"
 #include "xarn/state/dic_info.h"
 
@@ -11,37 +12,37 @@ namespace ZUVI::XARN {
 
 class XarnUserInfo : public XarnDicInfo {
  public:
-  XARN_PROPERTY(UserID, LONG, "uid")
-  XARN_PROPERTY(NickName, STRING, "nn")
-  XARN_PROPERTY(FullName, STRING, "fn")
-  XARN_PROPERTY(Coin, LONG, "c")
-  XARN_PROPERTY(IsActive, BOOL, "isActive")
-  XARN_PROPERTY(EmotionPath, STRING, "ep")
-  XARN_PROPERTY(Gender, INT, "gd")
-  XARN_PROPERTY(ExpScore, LONG, "es")
-  XARN_PROPERTY(NextExp, INT, "nEXP")
-  XARN_PROPERTY(UserKind, INT, "utid")
-  XARN_PROPERTY(PUB_ID, LONG, "puid")
-  XARN_PROPERTY(CategoryUser, INT, "cu")
-  XARN_PROPERTY(BetCondition, INT, "bt")
-  XARN_PROPERTY(TimePlay, LONG, "tp")
-  XARN_PROPERTY(AwardedCoinTime, STRING, "act")
-  XARN_PROPERTY(AwardedThresholdTime, STRING, "att")
-  XARN_PROPERTY(Email, STRING, "em")
-  XARN_PROPERTY(GameID, INT, "gid")
-  XARN_PROPERTY(GameName, STRING, "gn")
-  XARN_PROPERTY(IsClientMobile, BOOL, "icmb")
-  XARN_PROPERTY(FlashVars, STRING, "fvar")
-  XARN_PROPERTY(IP, STRING, "ip")
-  XARN_PROPERTY(IsPlayer, BOOL, "isp")
-  XARN_PROPERTY(PositionInTable, INT, "pos")
-  XARN_PROPERTY(Avatar, STRING, "ava")
-  XARN_PROPERTY(AssociationName, STRING, "an")
-  XARN_PROPERTY(AssociationOwner, STRING, "onn")
+  XARN_PROPERTY(UserID, LONG, XarnKelmoJsonKeys::USER_ID)
+  XARN_PROPERTY(NickName, STRING, XarnKelmoJsonKeys::NICK_NAME)
+  XARN_PROPERTY(FullName, STRING, XarnKelmoJsonKeys::FULL_NAME)
+  XARN_PROPERTY(Coin, LONG, XarnKelmoJsonKeys::COIN)
+  XARN_PROPERTY(IsActive, BOOL, XarnKelmoJsonKeys::IS_ACTIVE)
+  XARN_PROPERTY(EmotionPath, STRING, XarnKelmoJsonKeys::EMOTION_PATH)
+  XARN_PROPERTY(Gender, INT, XarnKelmoJsonKeys::GENDER)
+  XARN_PROPERTY(ExpScore, LONG, XarnKelmoJsonKeys::EXP_SCORE)
+  XARN_PROPERTY(NextExp, INT, XarnKelmoJsonKeys::NEXT_EXP)
+  XARN_PROPERTY(UserKind, INT, XarnKelmoJsonKeys::USER_KIND)
+  XARN_PROPERTY(PUB_ID, LONG, XarnKelmoJsonKeys::PUB_ID)
+  XARN_PROPERTY(CategoryUser, INT, XarnKelmoJsonKeys::CATEGORY_USER)
+  XARN_PROPERTY(BetCondition, INT, XarnKelmoJsonKeys::BET_CONDITION)
+  XARN_PROPERTY(TimePlay, LONG, XarnKelmoJsonKeys::TIME_PLAY)
+  XARN_PROPERTY(AwardedCoinTime, STRING, XarnKelmoJsonKeys::AWARDED_COIN_TIME)
+  XARN_PROPERTY(AwardedThresholdTime, STRING, XarnKelmoJsonKeys::AWARDED_THRESHOLD_TIME)
+  XARN_PROPERTY(Email, STRING, XarnKelmoJsonKeys::EMAIL)
+  XARN_PROPERTY(GameID, INT, XarnKelmoJsonKeys::GAME_ID)
+  XARN_PROPERTY(GameName, STRING, XarnKelmoJsonKeys::GAME_NAME)
+  XARN_PROPERTY(IsClientMobile, BOOL, XarnKelmoJsonKeys::IS_CLIENT_MOBILE)
+  XARN_PROPERTY(FlashVars, STRING, XarnKelmoJsonKeys::FLASH_VARS)
+  XARN_PROPERTY(IP, STRING, XarnKelmoJsonKeys::IP)
+  XARN_PROPERTY(IsPlayer, BOOL, XarnKelmoJsonKeys::IS_PLAYER)
+  XARN_PROPERTY(PositionInTable, INT, XarnKelmoJsonKeys::POSITION_IN_TABLE)
+  XARN_PROPERTY(Avatar, STRING, XarnKelmoJsonKeys::AVATAR)
+  XARN_PROPERTY(AssociationName, STRING, XarnKelmoJsonKeys::ASSOCIATION_NAME)
+  XARN_PROPERTY(AssociationOwner, STRING, XarnKelmoJsonKeys::ASSOCIATION_OWNER)
 
   /// Servers send it as a text or as a number.
   std::string Level() const;
-  void SetLevel(std::string level) { Set("lvn", std::move(level)); }
+  void SetLevel(std::string level) { Set(XarnKelmoJsonKeys::LEVEL, std::move(level)); }
 
   using XarnDicInfo::Update;
   void Update(const XarnUserStruct& user);
