@@ -86,11 +86,6 @@ std::int64_t KeyValueStore::GetLong(std::string_view key, std::int64_t fallback)
   return value ? *value : fallback;
 }
 
-double KeyValueStore::GetReal(std::string_view key, double fallback) const {
-  const auto* value = Find<double>(key);
-  return value ? *value : fallback;
-}
-
 std::string KeyValueStore::GetString(std::string_view key, std::string_view fallback) const {
   const auto* value = Find<std::string>(key);
   return value ? *value : std::string(fallback);
@@ -111,13 +106,6 @@ void KeyValueStore::Delete(std::string_view key) {
   Statement erase(database_.get(), "DELETE FROM entries WHERE key = ?");
   erase.Bind(key);
   if (erase.Step() != SQLITE_DONE) Log::Warn("Cannot delete {}: {}", key, sqlite3_errmsg(database_.get()));
-}
-
-void KeyValueStore::DeleteAll() {
-  values_.clear();
-  if (Statement(database_.get(), "DELETE FROM entries").Step() != SQLITE_DONE) {
-    Log::Warn("Cannot empty the store: {}", sqlite3_errmsg(database_.get()));
-  }
 }
 
 }  // namespace ZUVI

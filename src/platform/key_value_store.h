@@ -25,15 +25,12 @@ class KeyValueStore {
   bool Has(std::string_view key) const { return values_.contains(key); }
   int GetInt(std::string_view key, int fallback = 0) const { return static_cast<int>(GetLong(key, fallback)); }
   std::int64_t GetLong(std::string_view key, std::int64_t fallback = 0) const;
-  double GetReal(std::string_view key, double fallback = 0) const;
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
 
   /// Each is false when the value could not be stored; it then holds for this run only.
   bool SetInt(std::string_view key, std::int64_t value) { return Set(key, value); }
-  bool SetReal(std::string_view key, double value) { return Set(key, value); }
   bool SetString(std::string_view key, std::string_view value) { return Set(key, std::string(value)); }
   void Delete(std::string_view key);
-  void DeleteAll();
 
  private:
   using Value = std::variant<std::int64_t, double, std::string>;

@@ -25,7 +25,7 @@ TEST(KeyValueStore, KeepsEachTypeExactlyAndRecoversFromADamagedFile) {
     store.SetInt("coins", 9'007'199'254'740'993);
     store.SetString("number as text", "007");
     store.SetString("empty", "");
-    store.SetReal("gone", 1.5);
+    store.SetInt("gone", 15);
     store.Delete("gone");
   }
   {

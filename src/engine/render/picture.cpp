@@ -10,7 +10,6 @@ namespace ZUVI {
 namespace {
 
 std::atomic<std::uint64_t> textures_made = 0;
-std::atomic<int> textures_alive = 0;
 
 }  // namespace
 
@@ -24,7 +23,6 @@ Texture::Texture(std::string name, int width, int height, Source source, Wrap wr
   if (std::min(width, height) < 1 || std::max(width, height) > Bitmap::kMaxSide) {
     throw PictureError(fmt::format("{}: a texture cannot be {}x{}", name_, width, height));
   }
-  ++textures_alive;
 }
 
 Texture::Texture(std::string name, Bitmap bitmap, Wrap wrap)
@@ -32,9 +30,7 @@ Texture::Texture(std::string name, Bitmap bitmap, Wrap wrap)
   kept_ = std::move(bitmap);
 }
 
-Texture::~Texture() { --textures_alive; }
-
-int Texture::LiveCount() { return textures_alive; }
+Texture::~Texture() = default;
 
 Bitmap Texture::Pixels() const {
   if (!source_) return kept_;

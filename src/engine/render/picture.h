@@ -27,9 +27,6 @@ class Texture : public std::enable_shared_from_this<Texture> {
   Texture& operator=(const Texture&) = delete;
   ~Texture();
 
-  /// How many exist, drawn or not: for finding leaks.
-  static int LiveCount();
-
   const std::string& name() const { return name_; }
   int width() const { return width_; }
   int height() const { return height_; }

@@ -128,8 +128,6 @@ bool Input::PointerPressed() const {
   return std::ranges::any_of(touches_, [](const Touch& touch) { return touch.phase == TouchPhase::Began; });
 }
 
-bool Input::PointerHeld() const { return !std::ranges::all_of(touches_, &Touch::IsOver); }
-bool Input::PointerReleased() const { return std::ranges::any_of(touches_, &Touch::IsOver); }
 bool Input::KeyDown(Key key) const { return std::ranges::find(keys_, key) != keys_.end(); }
 bool Input::IsOverUi(Vec2 point) const { return static_cast<bool>(HitTest(point)); }
 Ref<Node> Input::Selected() const { return router_->Selected(); }

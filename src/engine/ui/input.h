@@ -49,8 +49,6 @@ class Input : public Object {
   std::span<const Touch> Touches() const { return touches_; }
   Vec2 PointerPosition() const { return pointer_; }
   bool PointerPressed() const;
-  bool PointerHeld() const;
-  bool PointerReleased() const;
   bool KeyDown(Key key) const;
   /// For the keys that no focused field has used.
   Signal<Key> onKey;

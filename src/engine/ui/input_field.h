@@ -34,7 +34,6 @@ class InputField final : public Control {
   void SetMultiline(bool multiline) { multiline_ = multiline; }
   void SetReadOnly(bool readOnly);
 
-  bool IsFocused() const { return focused_; }
   void Focus();
   void EndEditing();
 

@@ -117,16 +117,6 @@ void LineLayout::Arrange(const Rect& outer) const {
   }
 }
 
-void GridLayout::SetCell(Vec2 cell) {
-  cell_ = cell;
-  Changed();
-}
-
-void GridLayout::SetColumns(int columns) {
-  columns_ = columns;
-  Changed();
-}
-
 GridLayout::Shape GridLayout::ShapeFor(const std::vector<UiRect*>& items, float width) const {
   Shape shape{.cell = cell_, .columns = columns_, .rows = rows_, .size = Vec2(0)};
   const int count = static_cast<int>(items.size());

@@ -59,9 +59,6 @@ class GridLayout final : public Layout {
   /// it has as many columns as fit.
   GridLayout(Vec2 cell, int columns, int rows) : cell_(cell), columns_(columns), rows_(rows) {}
 
-  void SetCell(Vec2 cell);
-  void SetColumns(int columns);
-
   Vec2 ContentSize(float widthLimit) const override;
   void Arrange(const Rect& outer) const override;
 

@@ -50,7 +50,6 @@ class ScrollView final : public PointerListener {
   /// Scrolls no further than it takes to show a node of the content.
   void Reveal(const Node& item);
   void StopMovement();
-  bool IsDragging() const { return dragging_; }
 
   int Page() const { return page_; }
   int PageCount() const;

@@ -68,7 +68,6 @@ class UiRect final : public Component {
   /// `axis` is 0 for the width and 1 for the height.
   Sizing SizingOf(int axis) const { return sizing_[axis]; }
 
-  Vec2 Pivot() const { return pivot_; }
   /// Moves the node along with its anchor.
   void SetAnchor(Vec2 anchor);
   /// How far the anchored point is from the parent's anchor: markup's `pos`.

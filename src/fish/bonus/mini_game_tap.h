@@ -25,7 +25,6 @@ class MiniGame_GameManager : public Component {
   int countPress() const { return countPress_; }
   bool started() const { return keyStartGame_; }
   bool finished() const { return keyFinishGame_; }
-  int nextEffect() const { return indexEffect_; }
 
  private:
   void OnStarted() override;

@@ -57,7 +57,6 @@ class BossGuns : public Component {
   /// The dragon gun: a user's charge, a seat's shot as the server tells it, and the own fan.
   void dealUserUseDragonGun(const CMD_S_NormalDragonBulletUse& info);
   void dealUserUseDragonSkill(const CMD_S_ReceiveSpecialDragonBullet& shot);
-  const CMD_S_NormalDragonBulletUse& DragonOf(int seatNo) const { return seats_.at(seatNo).dragon; }
   /// Bullets of one dragon shot: the seat's allowance within what the record holds.
   static int DragonBullets(int limit);
 

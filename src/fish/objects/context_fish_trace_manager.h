@@ -38,7 +38,6 @@ class ContextFishTraceManager : public Component {
   /// A stored template, `name`.json in `folder`.
   void ReadDataFromFile(const std::filesystem::path& folder, std::string_view name);
   void ReleaseAllFishInData();
-  void StopReleases() { StopAllTasks(); }
 
   ContextFishTrace _dataFromFile;
   int currentMaxFishID = 0;

@@ -102,9 +102,6 @@ class GameTableUI : public Component {
   /// The hint round the own cannon, there until the server echoes the own seat's first shot.
   Ref<Node> myBaseEffect;
 
-  /// Whether other seats' shots are shown yet.
-  bool acceptsOtherShots() const { return acceptOtherShots_; }
-
  private:
   void OnCreated() override;
   void OnSceneLoaded(const std::string& scene) override;
@@ -117,7 +114,6 @@ class GameTableUI : public Component {
   void InitDataForTutorial();
   void EnableShots();
   void CheckPresence();
-  void PlayCoins(int seatNo, Vec2 from, std::int64_t score, int kind);
   std::vector<int> AllowedBets() const;
   void LoadCannotLockKinds();
   void SetLock(GamePlayer& player, int fishId);

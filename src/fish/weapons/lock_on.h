@@ -23,7 +23,6 @@ class LockOnView : public Component {
 
   /// Draws the seat's line and icon while its fish lives; 0 clears them.
   void SetLock(int seat, int fishId);
-  int LockOf(int seat) const { return locks_[seat]; }
   /// Called when the fish of a lock has gone.
   std::function<void(int seat, int fishId)> onLost;
 

@@ -47,8 +47,6 @@ class Args {
 
   std::size_t size() const { return values_.size(); }
   bool empty() const { return values_.empty(); }
-  /// True for nullptr, and past the end.
-  bool IsNull(std::size_t index) const { return !At(index).has_value(); }
   /// The arguments from `first` on.
   Args From(std::size_t first) const;
   /// A number, truth value or text as a web request writes it; empty for anything else.

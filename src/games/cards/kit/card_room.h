@@ -27,7 +27,6 @@ class CardRoom : public Element {
   // What the game reads and asks for.
   CardGame& game() const { return *game_; }
   GAMES::GamePopupLayer& popups() const { return *popups_; }
-  CardRoomPopups& cardPopups() { return cardPopups_; }
   int roomId() const { return roomId_; }
   bool userInLobby() const { return userInLobby_; }
   bool isDisconnect() const { return isDisconnect_; }

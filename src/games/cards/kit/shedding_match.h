@@ -36,7 +36,6 @@ class SheddingMatch {
   explicit SheddingMatch(const SheddingRules& rules, std::int64_t ownUid = 0) : rules_(&rules), ownUid_(ownUid) {}
 
   void SetOwnUser(std::int64_t uid) { ownUid_ = uid; }
-  std::int64_t ownUser() const { return ownUid_; }
 
   /// A new match. False, changing nothing, for fewer than two players.
   bool Deal(std::vector<SheddingPlayer> players, Cards ownCards, int firstPn, int cardsEach = 13);

@@ -72,7 +72,6 @@ class FreeSpinSeries : public Component {
   /// Until the end panel has closed.
   Task End();
   void CloseEnd();
-  bool IsChoosing() const { return choosing_; }
 
  private:
   Task Call();

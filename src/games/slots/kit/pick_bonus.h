@@ -61,7 +61,6 @@ class PickBonus : public Component {
   /// The answer to the pick that was sent; any other is dropped.
   void Revealed(PickResult result);
   bool IsOpen() const { return open_; }
-  bool HasPicked() const { return picked_; }
 
  private:
   Task Reveal();

@@ -12,8 +12,6 @@ namespace ZUVI {
 
 class StoreBillingTest : public Controller {
  public:
-  bool isInitialized() const { return _isInitialized; }
-
  protected:
   void OnStarted() override;
   void OnEnabled() override;

@@ -42,8 +42,6 @@ class ShopView : public PopupView {
   void FlyToBag(int itemId);
   void StartCountdown(int seconds);
 
-  bool HasTile(int itemId) const { return items_.contains(itemId); }
-
  private:
   void Bind(Node& popup) override;
   void OnShown() override;

@@ -38,7 +38,6 @@ class SlidingStrip : public Element {
   void SetUpThen(std::function<void()> then);
   /// The window shows entry 0, and the rotation starts from there.
   void RestartFromFirst();
-  Node* Root() const { return _mainButton.get(); }
 
   void OnDisabled() override { ResetAll(); }
 
