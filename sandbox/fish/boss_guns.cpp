@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numbers>
 
+#include "base/random_picks.h"
 #include "net/wire/ids.h"
 #include "net/wire/records/equipment.h"
 #include "sandbox/core/accounts.h"
@@ -223,7 +224,7 @@ void FishRoom::BotBossGun(Desk& desk, int kind) {
   float angle = 0;
   if (kind == GUN_SKILL_LIGHTNING) {
     if (desk.fish.empty()) throw CommandError("no fish for the beam");
-    angle = static_cast<float>(std::next(desk.fish.begin(), random_.Index(desk.fish.size()))->first);
+    angle = static_cast<float>(RandomKey(random_, desk.fish));
   }
   Tell(desk, kSkillFire,
        CMD_S_Skill_UserFire{static_cast<std::uint16_t>(seat), bulletId, static_cast<SkillKind>(kind), angle, 640, y});
@@ -232,7 +233,7 @@ void FishRoom::BotBossGun(Desk& desk, int kind) {
   After(0.6, [this, game = desk.game, seat, bulletId, kind] {
     Desk& now = DeskOf(game);
     if (now.fish.empty()) return;
-    const int fishId = std::next(now.fish.begin(), random_.Index(now.fish.size()))->first;
+    const int fishId = RandomKey(random_, now.fish);
     CMD_S_UseSkillGunBossSpecial result{
         .chair_id = static_cast<std::uint8_t>(seat), .bullet_id = bulletId, .bullet_type = kind};
     for (const int id : AroundFish(now, fishId, kind == GUN_SKILL_MEDUSA ? kMedusaFish : kPoseidonFish))

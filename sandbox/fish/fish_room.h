@@ -24,6 +24,8 @@ class FishRoom : public Feature {
  public:
   /// The seats that have a cannon, in the order that players are given them.
   static constexpr std::array<int, 4> kCannonSeats{0, 2, 3, 5};
+  /// The bets that a shot may carry.
+  static constexpr int kMinBet = 10, kMaxBet = 2000;
   /// Shots of one seat that the server remembers until their hits come.
   static constexpr std::size_t kRememberedBullets = 64;
   /// The skills that a seat may charge (laser, sound wave, bomb, torpedo), and the score of catches that charges one.
@@ -166,6 +168,11 @@ class FishRoom : public Feature {
 
   void Enter(Peer& peer);
   void Leave(Peer& peer);
+  /// Who sits at the player's desk, as a player asks after a reconnect.
+  void TellRoomPlayers(Peer& peer);
+  /// The desks' own releases, every `kReleaseEvery`: a tide, a boss, a template or a school, as their turns come.
+  void ReleaseStep();
+  void Commands();
   void Fire(Peer& peer, const MessageBase& message);
   void Hit(Peer& peer, const MessageBase& message);
   void Release(Desk& desk, std::optional<int> kind = {}, int count = 0);

@@ -13,7 +13,6 @@ constexpr std::array<std::pair<int, int>, 32> kRates{{
     {30, 30},   {40, 40},  {50, 50}, {100, 100}, {200, 200}, {300, 300}, {9, 45},  {40, 280},
     {100, 250}, {80, 100}, {18, 30}, {32, 60},   {35, 35},   {45, 45},   {60, 60}, {70, 70},
 }};
-constexpr int kGiftBox = 35;
 constexpr int kGiftBoxMultiple = 30;
 
 /// How often each kind is released: small fish often, the grand ones seldom.

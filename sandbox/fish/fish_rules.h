@@ -17,6 +17,9 @@ int Multiplier(int kind, Random& random);
 int LeastMultiplier(int kind);
 /// The bosses that the room sends, how much one pays, and how long one stays from its notice to its exit.
 inline constexpr std::array<int, 8> kBosses{33, 51, 52, 54, 59, 101, 102, 105};
+/// The bomb fish, which takes the fish around it when it is caught, and the gift box, whose catch gives a gift.
+inline constexpr int kBombFish = 23;
+inline constexpr int kGiftBox = 35;
 /// The god of wealth, whose visit turns small fish into gold bars.
 inline constexpr int kThanTai = 59;
 inline constexpr int kBossLeast = 300, kBossMost = 500;
