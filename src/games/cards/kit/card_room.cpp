@@ -8,12 +8,9 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
 #include "framework/do_main_thread.h"
-#include "framework/duv_ez.h"
 #include "framework/language/tr.h"
 #include "framework/notices/notify_manager.h"
-#include "framework/notify/key_action.h"
 #include "framework/sound/sound_manager.h"
-#include "framework/widgets/scroll_text_view.h"
 #include "games/cards/kit/seat_places.h"
 #include "games/common/host_bridge.h"
 #include "games/common/money_text.h"
@@ -24,9 +21,6 @@ using namespace XARN;
 
 namespace {
 
-Node& TableRows(Node& lobby) { return lobby.At<ScrollView>("_tables").Content(); }
-Node& UserRows(Node& lobby) { return lobby.At<ScrollView>("_usersPanel/_users").Content(); }
-
 constexpr char kPingTask[] = "room-ping";
 constexpr char kJoinTask[] = "join-delay";
 constexpr char kNoticeTask[] = "notice";
@@ -34,9 +28,9 @@ constexpr float kSeatTurnSeconds = 0.5f;
 constexpr float kMenuSeconds = 0.4f;
 constexpr int kEmoticonCount = 12;
 
-void Click() { SoundManager::Instance().PlaySoundButtonClick(); }
-
 }  // namespace
+
+void CardRoom::Click() { SoundManager::Instance().PlaySoundButtonClick(); }
 
 std::string CardRoom::Key(std::string_view role) const {
   for (const RoleKey& entry : game_->Profile().keys) {
@@ -64,7 +58,7 @@ void CardRoom::OnCreated() {
   XarnGameEventManager::Instance().RemoveAllCommand();
   game_->RegisterCommands(*this);
 
-  UserRows(*lobby_).Child(0).SetActive(false);
+  UserRows().Child(0).SetActive(false);
   cardPopups_.Bind(*this, node().At<GAMES::GamePopupLayer>("CardPopups"));
   BindLobby();
   BindTable();
@@ -154,7 +148,7 @@ void CardRoom::Subscribe() {
   details.onUserVariablesUpdate.Connect(this, [this](std::int64_t uid) {
     if (!userInLobby_) return UpdateCoins(uid);
     // A row of the lobby's list follows the coins, such as the own row once a match that was left is settled.
-    if (UserRows(*lobby_).Find("User" + std::to_string(uid))) AddUserInLobby(uid);
+    if (UserRows().Find("User" + std::to_string(uid))) AddUserInLobby(uid);
   });
   details.onRoomVariablesUpdate.Connect(this, [this](int rid) {
     const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(rid);
@@ -210,149 +204,6 @@ void CardRoom::Subscribe() {
   ping.onReceivePongOK.Connect(this, [this] { OnConnectionBack(); });
   ping.onWaitPongTimeout.Connect(this, [this] { OnConnectionLost(); });
   game_->Subscribe(*this);
-}
-
-// ---------------------------------------------------------------------------------------------------- Lobby
-
-void CardRoom::BindLobby() {
-  Node& lobby = *lobby_;
-  OnTap(lobby, "_header/_btnBack", this, [this] { ShowPopup("BackToDuvEz"); });
-  OnTap(lobby, "_header/_btnTopUp", this, [this] { ShowPopup("NapXu", Tr(Key("napxu"))); });
-  OnTap(lobby, "_header/_btnHelp", this, [this] {
-    DuvEz::Instance().Notify(KeyAction::WebView_ShowPopupSlot,
-                             DuvEz::Instance().GetData<std::string>(DuvEz::HelpLinkKey(game_->Profile().game)));
-  });
-  const auto sound = [this] {
-    GAMES::HostBridge::SetSound(!GAMES::HostBridge::SoundOn(), game_->Profile().sound);
-    SoundManager::Instance().SwitchSound(GAMES::HostBridge::SoundOn());
-    SetVisible(*lobby_, "_header/_btnSound/_off", !GAMES::HostBridge::SoundOn());
-    SetVisible(*table_, "Menu/_btnSound/_off", !GAMES::HostBridge::SoundOn());
-  };
-  OnTap(lobby, "_header/_btnSound", this, sound);
-  OnTap(*table_, "Menu/_btnSound", this, sound);
-  SetVisible(lobby, "_header/_btnSound/_off", !GAMES::HostBridge::SoundOn());
-  SetVisible(*table_, "Menu/_btnSound/_off", !GAMES::HostBridge::SoundOn());
-  OnTap(lobby, "_btnQuickPlay", this, [this] { QuickPlay(); });
-  OnTap(lobby, "_btnCreate", this, [this] {
-    Click();
-    cardPopups_.ShowCreateTable();
-  });
-}
-
-void CardRoom::QuickPlay() {
-  if (isMovingRoom_) return;
-  Click();
-  XarnRoomManager::Instance().RequestQuickPlay();
-  popups_->ShowWaiting();
-}
-
-void CardRoom::SelectChair(int roomId, int chair) {
-  if (isMovingRoom_) return;
-  XarnRoomManager::Instance().RequestJoinRoom(roomId, chair);
-  popups_->ShowWaiting();
-}
-
-void CardRoom::RefreshTables() {
-  std::vector<int> rooms;
-  for (const auto& [id, room] : XarnRoomManager::Instance().RoomInfos()) {
-    if (room.IsPlayRoom && room.ReferenceCount > 0) rooms.push_back(id);
-  }
-  const int seats = game_->Profile().seats;
-  FillList(TableRows(*lobby_), rooms.size(), [&](Node& row, std::size_t i) {
-    const int rid = rooms[i];
-    row.SetName("Table" + std::to_string(rid));
-    const XarnRoomInfo& room = *XarnRoomManager::Instance().GetRoom(rid);
-    SetText(row, "_txtName", Tr(Key("table_name"), rid));
-    SetText(row, "_txtBet", GAMES::FormatMoney(room.BetCoin(), game_->Profile().moneySign));
-    for (int chair = 1; chair <= seats; ++chair) {
-      OnTap(row, "_chairs/Chair" + std::to_string(chair), this, [this, rid, chair] {
-        const XarnRoomInfo* known = XarnRoomManager::Instance().GetRoom(rid);
-        const auto taken =
-            known ? std::ranges::find_if(known->Users, [chair](const auto& user) { return user.second == chair; })
-                  : decltype(known->Users.end()){};
-        if (known && taken != known->Users.end()) return cardPopups_.ShowUserInfo(taken->first, false);
-        Click();
-        SelectChair(rid, chair);
-      });
-    }
-  });
-  for (int rid : rooms) RefreshTable(rid);
-}
-
-void CardRoom::RefreshTable(int roomId) {
-  const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(roomId);
-  if (!room || !room->IsPlayRoom) return;
-  const Ref<Node> row = TableRows(*lobby_).Find("Table" + std::to_string(roomId));
-  if (!row) return RefreshTables();
-  for (int chair = 1; chair <= game_->Profile().seats; ++chair) {
-    Node& place = row->At("_chairs/Chair" + std::to_string(chair));
-    std::int64_t uid = -1;
-    for (const auto& [user, seat] : room->Users) {
-      if (seat == chair) uid = user;
-    }
-    const XarnUserInfo* user = uid >= 0 ? XarnUserManager::Instance().GetUser(uid) : nullptr;
-    SetVisible(place, "_free", uid < 0);
-    SetVisible(place, "_user", uid >= 0);
-    SetVisible(place, "_user/_owner", uid >= 0 && uid == room->OwnerId);
-    if (uid >= 0) {
-      SetScrollingText(place, "_user/_mask/_name", user ? EscapeTags(user->NickName()) : "");
-      SetText(place, "_user/_coin", user ? GAMES::FormatMoney(user->Coin(), game_->Profile().moneySign) : "");
-    }
-  }
-}
-
-void CardRoom::RemoveTable(int roomId) {
-  if (const Ref<Node> row = TableRows(*lobby_).Find("Table" + std::to_string(roomId))) row->Destroy();
-}
-
-void CardRoom::AddUserInLobby(std::int64_t uid) {
-  const XarnUserInfo* user = XarnUserManager::Instance().GetUser(uid);
-  if (user) AddUserInLobby(uid, user->NickName(), user->Coin());
-}
-
-void CardRoom::AddUserInLobby(std::int64_t uid, const std::string& nickName, std::int64_t coins) {
-  Node& rows = UserRows(*lobby_);
-  const std::string name = "User" + std::to_string(uid);
-  Ref<Node> row = rows.Find(name);
-  if (!row) {
-    row = rows.Child(0).Clone(rows);
-    row->SetName(name);
-    row->SetActive(true);
-    OnTap(*row, "", this, [this, uid] {
-      Click();
-      cardPopups_.ShowUserInfo(uid, true);
-    });
-  }
-  SetScrollingText(*row, "_mask/_txtName", EscapeTags(nickName));
-  SetText(*row, "_txtCoin", GAMES::FormatMoney(coins, game_->Profile().moneySign));
-  // The own row stays at the top, under the hidden template.
-  if (const Ref<Node> own = rows.Find("User" + std::to_string(XarnUserManager::Instance().Me().UserID()))) {
-    own->SetSiblingIndex(1);
-  }
-}
-
-void CardRoom::RemoveUserInLobby(std::int64_t uid) {
-  if (const Ref<Node> row = UserRows(*lobby_).Find("User" + std::to_string(uid))) row->Destroy();
-}
-
-void CardRoom::ShowAllUserInLobby(const XarnGetAllUserLobbyContent& content) {
-  for (const auto& user : content.ListUsers()) AddUserInLobby(user.USER_ID, user.NICK_NAME, user.COIN);
-}
-
-void CardRoom::UpdateCurrentUserInfo() {
-  const XarnUserInfo& me = XarnUserManager::Instance().Me();
-  SetScrollingText(*lobby_, "_header/_me/_mask/_txtName", EscapeTags(me.NickName()), false);
-  SetText(*lobby_, "_header/_me/_txtCoin", GAMES::FormatMoney(me.Coin(), game_->Profile().moneySign));
-}
-
-void CardRoom::ShowLobby(bool shown) {
-  lobby_->SetActive(shown);
-  table_->SetActive(!shown);
-}
-
-void CardRoom::LockTransition() {
-  isMovingRoom_ = true;
-  After(game_->Profile().transitionLock, [this] { isMovingRoom_ = false; }, "transition");
 }
 
 // ---------------------------------------------------------------------------------------------------- Table
@@ -546,8 +397,7 @@ void CardRoom::FromRoomJoinLobby() {
   roomId_ = -1;
   LockTransition();
   ShowLobby(true);
-  UserRows(*lobby_);
-  Node& rows = UserRows(*lobby_);
+  Node& rows = UserRows();
   for (int i = rows.ChildCount() - 1; i >= 1; --i) rows.Child(i).Destroy();
   XarnLobbyManager::Instance().RequestGetAllUsersInLobby();
   RefreshTables();
@@ -736,84 +586,6 @@ void CardRoom::OnResultShown() {
         JoinLobby();
       },
       "leave-after-result");
-}
-
-// ---------------------------------------------------------------------------------------------------- Popups
-
-void CardRoom::ShowPopup(std::string_view name, std::optional<std::string> text) {
-  if (text) {
-    popups_->Show(name, *text);
-  } else {
-    popups_->Show(name);
-  }
-}
-
-void CardRoom::ShowPopupError(std::string_view text) { ShowPopup("Error", EscapeTags(text)); }
-
-void CardRoom::ShowPopupDisconnect() {
-  popups_->HideWaiting();
-  ShowPopup("Disconnect");
-}
-
-void CardRoom::BindPopups() {
-  Node& layer = popups_->node();
-  const auto close = [this] {
-    Click();
-    popups_->Close();
-  };
-  for (const char* name : {"Error", "SpectatorToPlayer", "LevelUp"})
-    OnTap(layer, std::string(name) + "/_box/_buttons/_btnOk", this, close);
-  for (const char* name : {"NapXu", "BackToDuvEz", "BackToLobby", "RequestStartGame"}) {
-    OnTap(layer, std::string(name) + "/_box/_buttons/_btnClose", this, close);
-  }
-  OnTap(layer, "Disconnect/_box/_buttons/_btnOk", this, [] {
-    Click();
-    GAMES::HostBridge::CallDisconecHandle();
-  });
-  OnTap(layer, "LoginOtherSession/_box/_buttons/_btnOk", this, [this] {
-    Click();
-    GAMES::HostBridge::LeaveGame();
-    popups_->Close();
-  });
-  OnTap(layer, "NapXu/_box/_buttons/_btnOk", this, [this] {
-    Click();
-    GAMES::HostBridge::LeaveForTopUp();
-    popups_->Close();
-  });
-  OnTap(layer, "BackToDuvEz/_box/_buttons/_btnOk", this, [this] {
-    Click();
-    GAMES::HostBridge::LeaveGame();
-    popups_->HideAll();
-    popups_->ShowWaiting();
-  });
-  OnTap(layer, "BackToLobby/_box/_buttons/_btnOk", this, [this] { AcceptBackToLobby(); });
-  OnTap(layer, "RequestStartGame/_box/_buttons/_btnOk", this, [this] {
-    Click();
-    XarnRoomManager::Instance().RequestStartGameAutoConfirm();
-    popups_->Close();
-  });
-}
-
-void CardRoom::AcceptBackToLobby() {
-  Click();
-  Node& popup = popups_->node().At("BackToLobby");
-  if (popup.At<Toggle>("_box/_options/_togNow").IsOn()) {
-    JoinLobby();
-  } else if (popup.At<Toggle>("_box/_options/_togAfter").IsOn()) {
-    backToLobbyWhenFinish_ = true;
-  }
-  popups_->Close();
-}
-
-void CardRoom::OnConnectionLost() {
-  if (!isDisconnect_) game_->OnConnectionLost();
-  isDisconnect_ = true;
-  if (!popups_->IsShown("Reconnect")) ShowPopup("Reconnect");
-}
-
-void CardRoom::OnConnectionBack() {
-  if (popups_->IsShown("Reconnect")) popups_->Close();
-  isDisconnect_ = false;
 }
 
 ZUVI_SCRIPT(CardRoom)

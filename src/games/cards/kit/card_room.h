@@ -72,7 +72,11 @@ class CardRoom : public Element {
   void BindPopups();
   void Subscribe();
 
+  static void Click();
+
   // Lobby
+  /// The list of the users online, below the hidden template of a row.
+  Node& UserRows() const;
   void RefreshTables();
   void RefreshTable(int roomId);
   void RemoveTable(int roomId);

@@ -15,8 +15,6 @@ namespace {
 /// The chat's own user id: the server fills in the sender.
 constexpr std::int64_t kChatSender = -2;
 
-void Click() { SoundManager::Instance().PlaySoundButtonClick(); }
-
 }  // namespace
 
 void CardRoom::SendChat() {

@@ -1,0 +1,169 @@
+// The card room's lobby: its header's buttons, the tables with their chairs, the users online, and quick play.
+#include "games/cards/kit/card_room.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+#include "engine/ui/ui.h"
+#include "framework/duv_ez.h"
+#include "framework/language/tr.h"
+#include "framework/notify/key_action.h"
+#include "framework/sound/sound_manager.h"
+#include "framework/widgets/scroll_text_view.h"
+#include "games/common/host_bridge.h"
+#include "games/common/money_text.h"
+
+namespace ZUVI::CARDS {
+
+using namespace XARN;
+
+namespace {
+
+Node& TableRows(Node& lobby) { return lobby.At<ScrollView>("_tables").Content(); }
+
+}  // namespace
+
+Node& CardRoom::UserRows() const { return lobby_->At<ScrollView>("_usersPanel/_users").Content(); }
+
+void CardRoom::BindLobby() {
+  Node& lobby = *lobby_;
+  OnTap(lobby, "_header/_btnBack", this, [this] { ShowPopup("BackToDuvEz"); });
+  OnTap(lobby, "_header/_btnTopUp", this, [this] { ShowPopup("NapXu", Tr(Key("napxu"))); });
+  OnTap(lobby, "_header/_btnHelp", this, [this] {
+    DuvEz::Instance().Notify(KeyAction::WebView_ShowPopupSlot,
+                             DuvEz::Instance().GetData<std::string>(DuvEz::HelpLinkKey(game_->Profile().game)));
+  });
+  const auto sound = [this] {
+    GAMES::HostBridge::SetSound(!GAMES::HostBridge::SoundOn(), game_->Profile().sound);
+    SoundManager::Instance().SwitchSound(GAMES::HostBridge::SoundOn());
+    SetVisible(*lobby_, "_header/_btnSound/_off", !GAMES::HostBridge::SoundOn());
+    SetVisible(*table_, "Menu/_btnSound/_off", !GAMES::HostBridge::SoundOn());
+  };
+  OnTap(lobby, "_header/_btnSound", this, sound);
+  OnTap(*table_, "Menu/_btnSound", this, sound);
+  SetVisible(lobby, "_header/_btnSound/_off", !GAMES::HostBridge::SoundOn());
+  SetVisible(*table_, "Menu/_btnSound/_off", !GAMES::HostBridge::SoundOn());
+  OnTap(lobby, "_btnQuickPlay", this, [this] { QuickPlay(); });
+  OnTap(lobby, "_btnCreate", this, [this] {
+    Click();
+    cardPopups_.ShowCreateTable();
+  });
+}
+
+void CardRoom::QuickPlay() {
+  if (isMovingRoom_) return;
+  Click();
+  XarnRoomManager::Instance().RequestQuickPlay();
+  popups_->ShowWaiting();
+}
+
+void CardRoom::SelectChair(int roomId, int chair) {
+  if (isMovingRoom_) return;
+  XarnRoomManager::Instance().RequestJoinRoom(roomId, chair);
+  popups_->ShowWaiting();
+}
+
+void CardRoom::RefreshTables() {
+  std::vector<int> rooms;
+  for (const auto& [id, room] : XarnRoomManager::Instance().RoomInfos()) {
+    if (room.IsPlayRoom && room.ReferenceCount > 0) rooms.push_back(id);
+  }
+  const int seats = game_->Profile().seats;
+  FillList(TableRows(*lobby_), rooms.size(), [&](Node& row, std::size_t i) {
+    const int rid = rooms[i];
+    row.SetName("Table" + std::to_string(rid));
+    const XarnRoomInfo& room = *XarnRoomManager::Instance().GetRoom(rid);
+    SetText(row, "_txtName", Tr(Key("table_name"), rid));
+    SetText(row, "_txtBet", GAMES::FormatMoney(room.BetCoin(), game_->Profile().moneySign));
+    for (int chair = 1; chair <= seats; ++chair) {
+      OnTap(row, "_chairs/Chair" + std::to_string(chair), this, [this, rid, chair] {
+        const XarnRoomInfo* known = XarnRoomManager::Instance().GetRoom(rid);
+        const auto taken =
+            known ? std::ranges::find_if(known->Users, [chair](const auto& user) { return user.second == chair; })
+                  : decltype(known->Users.end()){};
+        if (known && taken != known->Users.end()) return cardPopups_.ShowUserInfo(taken->first, false);
+        Click();
+        SelectChair(rid, chair);
+      });
+    }
+  });
+  for (int rid : rooms) RefreshTable(rid);
+}
+
+void CardRoom::RefreshTable(int roomId) {
+  const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(roomId);
+  if (!room || !room->IsPlayRoom) return;
+  const Ref<Node> row = TableRows(*lobby_).Find("Table" + std::to_string(roomId));
+  if (!row) return RefreshTables();
+  for (int chair = 1; chair <= game_->Profile().seats; ++chair) {
+    Node& place = row->At("_chairs/Chair" + std::to_string(chair));
+    std::int64_t uid = -1;
+    for (const auto& [user, seat] : room->Users) {
+      if (seat == chair) uid = user;
+    }
+    const XarnUserInfo* user = uid >= 0 ? XarnUserManager::Instance().GetUser(uid) : nullptr;
+    SetVisible(place, "_free", uid < 0);
+    SetVisible(place, "_user", uid >= 0);
+    SetVisible(place, "_user/_owner", uid >= 0 && uid == room->OwnerId);
+    if (uid >= 0) {
+      SetScrollingText(place, "_user/_mask/_name", user ? EscapeTags(user->NickName()) : "");
+      SetText(place, "_user/_coin", user ? GAMES::FormatMoney(user->Coin(), game_->Profile().moneySign) : "");
+    }
+  }
+}
+
+void CardRoom::RemoveTable(int roomId) {
+  if (const Ref<Node> row = TableRows(*lobby_).Find("Table" + std::to_string(roomId))) row->Destroy();
+}
+
+void CardRoom::AddUserInLobby(std::int64_t uid) {
+  const XarnUserInfo* user = XarnUserManager::Instance().GetUser(uid);
+  if (user) AddUserInLobby(uid, user->NickName(), user->Coin());
+}
+
+void CardRoom::AddUserInLobby(std::int64_t uid, const std::string& nickName, std::int64_t coins) {
+  Node& rows = UserRows();
+  const std::string name = "User" + std::to_string(uid);
+  Ref<Node> row = rows.Find(name);
+  if (!row) {
+    row = rows.Child(0).Clone(rows);
+    row->SetName(name);
+    row->SetActive(true);
+    OnTap(*row, "", this, [this, uid] {
+      Click();
+      cardPopups_.ShowUserInfo(uid, true);
+    });
+  }
+  SetScrollingText(*row, "_mask/_txtName", EscapeTags(nickName));
+  SetText(*row, "_txtCoin", GAMES::FormatMoney(coins, game_->Profile().moneySign));
+  // The own row stays at the top, under the hidden template.
+  if (const Ref<Node> own = rows.Find("User" + std::to_string(XarnUserManager::Instance().Me().UserID()))) {
+    own->SetSiblingIndex(1);
+  }
+}
+
+void CardRoom::RemoveUserInLobby(std::int64_t uid) {
+  if (const Ref<Node> row = UserRows().Find("User" + std::to_string(uid))) row->Destroy();
+}
+
+void CardRoom::ShowAllUserInLobby(const XarnGetAllUserLobbyContent& content) {
+  for (const auto& user : content.ListUsers()) AddUserInLobby(user.USER_ID, user.NICK_NAME, user.COIN);
+}
+
+void CardRoom::UpdateCurrentUserInfo() {
+  const XarnUserInfo& me = XarnUserManager::Instance().Me();
+  SetScrollingText(*lobby_, "_header/_me/_mask/_txtName", EscapeTags(me.NickName()), false);
+  SetText(*lobby_, "_header/_me/_txtCoin", GAMES::FormatMoney(me.Coin(), game_->Profile().moneySign));
+}
+
+void CardRoom::ShowLobby(bool shown) {
+  lobby_->SetActive(shown);
+  table_->SetActive(!shown);
+}
+
+void CardRoom::LockTransition() {
+  isMovingRoom_ = true;
+  After(game_->Profile().transitionLock, [this] { isMovingRoom_ = false; }, "transition");
+}
+
+}  // namespace ZUVI::CARDS

@@ -1,0 +1,89 @@
+// The card room's message popups and their buttons, and what the room shows while its connection is lost.
+#include "games/cards/kit/card_room.h"
+
+#include "base/text.h"
+#include "engine/ui/ui.h"
+#include "framework/sound/sound_manager.h"
+#include "games/common/host_bridge.h"
+
+namespace ZUVI::CARDS {
+
+using namespace XARN;
+
+void CardRoom::ShowPopup(std::string_view name, std::optional<std::string> text) {
+  if (text) {
+    popups_->Show(name, *text);
+  } else {
+    popups_->Show(name);
+  }
+}
+
+void CardRoom::ShowPopupError(std::string_view text) { ShowPopup("Error", EscapeTags(text)); }
+
+void CardRoom::ShowPopupDisconnect() {
+  popups_->HideWaiting();
+  ShowPopup("Disconnect");
+}
+
+void CardRoom::BindPopups() {
+  Node& layer = popups_->node();
+  const auto close = [this] {
+    Click();
+    popups_->Close();
+  };
+  for (const char* name : {"Error", "SpectatorToPlayer", "LevelUp"})
+    OnTap(layer, std::string(name) + "/_box/_buttons/_btnOk", this, close);
+  for (const char* name : {"NapXu", "BackToDuvEz", "BackToLobby", "RequestStartGame"}) {
+    OnTap(layer, std::string(name) + "/_box/_buttons/_btnClose", this, close);
+  }
+  OnTap(layer, "Disconnect/_box/_buttons/_btnOk", this, [] {
+    Click();
+    GAMES::HostBridge::CallDisconecHandle();
+  });
+  OnTap(layer, "LoginOtherSession/_box/_buttons/_btnOk", this, [this] {
+    Click();
+    GAMES::HostBridge::LeaveGame();
+    popups_->Close();
+  });
+  OnTap(layer, "NapXu/_box/_buttons/_btnOk", this, [this] {
+    Click();
+    GAMES::HostBridge::LeaveForTopUp();
+    popups_->Close();
+  });
+  OnTap(layer, "BackToDuvEz/_box/_buttons/_btnOk", this, [this] {
+    Click();
+    GAMES::HostBridge::LeaveGame();
+    popups_->HideAll();
+    popups_->ShowWaiting();
+  });
+  OnTap(layer, "BackToLobby/_box/_buttons/_btnOk", this, [this] { AcceptBackToLobby(); });
+  OnTap(layer, "RequestStartGame/_box/_buttons/_btnOk", this, [this] {
+    Click();
+    XarnRoomManager::Instance().RequestStartGameAutoConfirm();
+    popups_->Close();
+  });
+}
+
+void CardRoom::AcceptBackToLobby() {
+  Click();
+  Node& popup = popups_->node().At("BackToLobby");
+  if (popup.At<Toggle>("_box/_options/_togNow").IsOn()) {
+    JoinLobby();
+  } else if (popup.At<Toggle>("_box/_options/_togAfter").IsOn()) {
+    backToLobbyWhenFinish_ = true;
+  }
+  popups_->Close();
+}
+
+void CardRoom::OnConnectionLost() {
+  if (!isDisconnect_) game_->OnConnectionLost();
+  isDisconnect_ = true;
+  if (!popups_->IsShown("Reconnect")) ShowPopup("Reconnect");
+}
+
+void CardRoom::OnConnectionBack() {
+  if (popups_->IsShown("Reconnect")) popups_->Close();
+  isDisconnect_ = false;
+}
+
+}  // namespace ZUVI::CARDS
