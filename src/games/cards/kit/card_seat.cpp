@@ -123,7 +123,7 @@ void CardSeat::FloatCoins(std::int64_t change) {
   KillTweens(label);
   // Beside the avatar, toward the table's middle, clear of the marks and the result text above the seat.
   const Vec3 rest = place == 2   ? Vec3(200, 0, 0)
-                    : place == 0 ? Vec3(260, 100, 0)
+                    : place == 0 ? Vec3(300, 100, 0)
                                  : Vec3(place == 1 ? -300 : 300, 60, 0);
   label.SetPosition(rest);
   label.SetActive(true);
