@@ -139,7 +139,7 @@ void BaseObject::AffectByLightningChain() {
 }
 
 void BaseObject::Freeze(float seconds) {
-  if (!alive_ || chained_) return;
+  if (!alive_ || chained_ || !TakesStates()) return;
   Burn(false);
   const bool starts = !frozen_;
   HoldStill(frozen_, seconds, "frozen", KeyAction::DuvEzSkill_FreezeDeactive);
@@ -147,12 +147,13 @@ void BaseObject::Freeze(float seconds) {
 }
 
 void BaseObject::Stone(float seconds) {
+  if (!alive_ || chained_ || !TakesStates()) return;
   Burn(false);
   HoldStill(stone_, seconds, "stone");
 }
 
 void BaseObject::Stun(float seconds) {
-  if (!alive_ || chained_) return;
+  if (!alive_ || chained_ || !TakesStates()) return;
   Burn(false);
   const bool starts = !stunned_;
   HoldStill(stunned_, seconds, "stunned", KeyAction::DuvEzSkill_StunDeactive);

@@ -52,7 +52,7 @@ class BaseObject : public Component {
   /// not burn, nor does a fish that is held still; a stun or a freeze puts the fire out.
   void Burn(bool burning);
   bool IsBurning() const { return burning_; }
-  /// Whether the fish may take a burn, stun or freeze: not the bomb fish, a red fish or kinds above 30.
+  /// Whether the fish may take a burn, stun, freeze or stone: not the bomb fish, a red fish or kinds above 30.
   bool TakesStates() const;
   /// Held by a lightning chain until it is paid: it stops, spins slowly where it is, bullets pass it by and it takes
   /// no burn, stun or freeze.

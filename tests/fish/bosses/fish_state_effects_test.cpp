@@ -57,7 +57,10 @@ TEST_F(FishStates, AStunShowsStarsOnceAndGivesThemBackToThePoolWhenItEnds) {
 
 TEST_F(FishStates, FishThatTakeNoStateGetNoEffect) {
   // The bomb fish and a kind above 30; and a node that is no fish at all.
-  HoldFish({{20, {FishKind(23), {300, 300}}}, {21, {FishKind(31), {600, 300}}}, {22, {FISH_KIND_3, {900, 300}}}});
+  HoldFish({{20, {FishKind(23), {300, 300}}},
+            {21, {FishKind(31), {600, 300}}},
+            {22, {FISH_KIND_3, {900, 300}}},
+            {23, {FishKind(35), {1100, 300}}}});
   DuvEzSkillView& states = view();
   Node& notAFish = Fish(22).node().parent()->AddChild("NotAFish");
   for (Node* fish : {&Fish(20).node(), &Fish(21).node(), &notAFish}) {
@@ -74,6 +77,17 @@ TEST_F(FishStates, FishThatTakeNoStateGetNoEffect) {
   EXPECT_EQ(states.ShownCount(FishState::Stun), 0);
   EXPECT_TRUE(Fish(22).TakesStates());
   EXPECT_FALSE(Fish(20).TakesStates());
+
+  // Nor do they take the states themselves, whichever boss or skill asks: the turtle and the gift box above 30 keep
+  // their looks.
+  for (const int id : {20, 21, 23}) {
+    Fish(id).Stun(5);
+    Fish(id).Freeze(5);
+    Fish(id).Stone(5);
+    EXPECT_FALSE(Fish(id).IsStunned() || Fish(id).IsFrozen() || Fish(id).IsStone()) << id;
+  }
+  Fish(22).Stone(5);
+  EXPECT_TRUE(Fish(22).IsStone());
 }
 
 TEST_F(FishStates, APoolKeepsTwentyIdleEffectsAndLetsTheRestGo) {
