@@ -1,5 +1,6 @@
 #include "fish/room/room_reconnect.h"
 
+#include "base/digest.h"
 #include "engine/scene/node.h"
 #include "fish/bonus/bonus_table.h"
 #include "fish/bonus/lat_hinh.h"
@@ -11,6 +12,7 @@
 #include "framework/language/tr.h"
 #include "framework/popups/popup.h"
 #include "framework/popups/popup_manager.h"
+#include "net/author_manager.h"
 #include "net/config/game_config.h"
 #include "net/game_server_manager.h"
 #include "net/master_server_manager.h"
@@ -45,7 +47,11 @@ void RoomReconnect::OnCreated() {
   GameServer& game = GameServer::Instance();
   game.onSocketClose.Connect(this, [this] { Start(); });
   game.onSocketError.Connect(this, [this](const std::string&) { Start(); });
-  MasterServerManager::Instance().onMasterConfirmConnect.Connect(this, [this] { ConnectGame(); });
+  MasterServerManager::Instance().onMasterConfirmConnect.Connect(this, [this] {
+    if (!waiting_) return;
+    LoginMaster();
+    ConnectGame();
+  });
   GameServerManager& rooms = GameServerManager::Instance();
   rooms.onGameConfirmConnect.Connect(this, [this] {
     if (waiting_) GameServerManager::Instance().LoginToListedRoom();
@@ -75,6 +81,14 @@ void RoomReconnect::Start() {
         MasterServer::Instance().Connect(config.IpName(), config.IpPort());
       },
       "master");
+}
+
+void RoomReconnect::LoginMaster() {
+  // A new connection to the lobby server knows nobody until the player logs in on it, as the lobby does on each of
+  // its own: without that, the lobby that the player goes back to would ask it for rooms in vain.
+  AuthorManager& author = AuthorManager::Instance();
+  if (!author.FlashVars.empty())
+    author.LoginViaFlashVars(author.FlashVars, author.TempUsername, MD5String(author.TempPassword));
 }
 
 void RoomReconnect::ConnectGame() {

@@ -23,6 +23,8 @@ class RoomReconnect : public Component {
  private:
   void OnCreated() override;
   void Start();
+  /// Logs the player in again on a new connection to the lobby server.
+  void LoginMaster();
   void ConnectGame();
   void OnLogon(bool success);
   void Fail();
