@@ -9,6 +9,7 @@
 #include "engine/tween/tween.h"
 #include "fish/bosses/boss_walk.h"
 #include "fish/objects/base_object.h"
+#include "fish/objects/fish_kinds.h"
 #include "fish/objects/fish_manager.h"
 #include "fish/objects/spawn_manager.h"
 #include "fish/room/game_table_ui.h"
@@ -162,10 +163,8 @@ Node& WalkingBoss::Point(const std::string& name) const {
 }
 
 void WalkingBoss::StunAllFish() {
-  for (BaseObject* fish : FishManager::Instance().Living()) {
-    const int kind = fish->kind();
-    if (kind < 32 || kind == 35) fish->Stun(kStunSeconds);
-  }
+  for (BaseObject* fish : FishManager::Instance().Living())
+    if (IsShownKind(fish->kind())) fish->Stun(kStunSeconds);
 }
 
 void WalkingBoss::Tint(bool dead) {

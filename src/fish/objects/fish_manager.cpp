@@ -2,6 +2,7 @@
 
 #include "base/random_picks.h"
 #include "fish/objects/base_object.h"
+#include "fish/objects/fish_kinds.h"
 #include "framework/notify/notify.h"
 
 namespace ZUVI {
@@ -75,8 +76,7 @@ void FishManager::SetAllFishBurnAnimation(bool isBurn) {
 void FishManager::SetAllFishStunAnimation(bool isStun, float seconds) {
   for (const auto& [id, data] : fishes_) {
     BaseObject* fish = Find(id);
-    const int kind = fish ? static_cast<int>(fish->kind()) : -1;
-    if (!fish || !(kind < 32 || kind == 35)) continue;
+    if (!fish || !IsShownKind(static_cast<int>(fish->kind()))) continue;
     if (isStun) {
       fish->Stun(seconds);
     } else {

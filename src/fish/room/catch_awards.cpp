@@ -139,7 +139,7 @@ void CatchAwards::Award(int seat, std::int64_t money, std::int64_t userMoney, Ba
   const GamePlayer* player = Table().getPlayerFromSeatNo(seat);
   const Gun* gun = player ? player->gun() : nullptr;
   const bool mine = player && player->isMe;
-  if (fish.kind() == kGiftBox) {
+  if (fish.kind() == kGiftBoxKind) {
     CMD_S_CatchFish_Skill record{
         .chair_id = static_cast<std::uint16_t>(seat), .fish_id = fish.id(), .fish_kind = fish.kind()};
     record.detail.fish_score = money;
@@ -159,7 +159,7 @@ void CatchAwards::Award(int seat, std::int64_t money, std::int64_t userMoney, Ba
 }
 
 void CatchAwards::SetFishDie(BaseObject& fish) {
-  if (fish.kind() != kGiftBox) {
+  if (fish.kind() != kGiftBoxKind) {
     if (fish.kind() == kBombFish) {
       if (const auto boom = Service<Resources>().Find<Prefab>("BombBlast")) {
         Node& blast = boom->Instantiate(EffectLayer());

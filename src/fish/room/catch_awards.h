@@ -18,7 +18,6 @@ class CatchAwards : public Component {
  public:
   static constexpr int kBombFish = 23;
   static constexpr int kIceFish = 18;
-  static constexpr int kGiftBox = 35;
   /// The most fish that a bomb or a red fish takes with it.
   static constexpr int kMostTaken = 20;
   /// A bomb takes the fish closer than this share of the screen's height.
