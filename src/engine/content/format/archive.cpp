@@ -4,6 +4,7 @@
 #include <zip.h>
 
 #include <memory>
+#include <mutex>
 
 #include "engine/content/format/content_error.h"
 
@@ -20,7 +21,14 @@ using ZipSource = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
 zip* OpenZip(zip_source_t* source, int flags, std::string_view name) {
   zip_error_t error;
   zip_error_init(&error);
-  zip* const opened = source ? zip_open_from_source(source, flags, &error) : nullptr;
+  // The library fills tables of its own on its first open, unguarded: two threads opening at once may see half of
+  // them, and an archive to be written is then refused as read-only.
+  static std::mutex opening;
+  zip* opened = nullptr;
+  if (source) {
+    const std::lock_guard lock(opening);
+    opened = zip_open_from_source(source, flags, &error);
+  }
   const std::string reason = opened ? "" : source ? zip_error_strerror(&error) : "unreadable";
   zip_error_fini(&error);
   if (opened) return opened;
