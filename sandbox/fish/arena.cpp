@@ -20,6 +20,8 @@ namespace shots = wire::shots;
 
 constexpr std::int32_t kAward = 50'000, kStartScore = 10'000;
 constexpr double kShowSeconds = 3;
+/// After the result, the winner's award flies to its cannon.
+constexpr double kAwardSeconds = 3;
 
 class Arena : public Feature {
  public:
@@ -30,7 +32,10 @@ class Arena : public Feature {
     game_.On(kArenaHit, [this](Peer& peer, const MessageBase& message) { Hit(peer, message); });
     room_.arenaScore = [this](UserId bot) -> std::int64_t* {
       const auto score = scores_.find(bot);
-      return playing_ && score != scores_.end() ? &score->second : nullptr;
+      if (score == scores_.end()) return nullptr;
+      if (playing_) return &score->second;
+      // While the client shows the result, its seats still show the match's coins: the bots hold their fire.
+      return showing_ ? &held_ : nullptr;
     };
     Command("fish arena start [READY] [PLAY]",
             "starts an arena match at the last player's desk: READY and PLAY seconds (5 and 60)",
@@ -40,6 +45,12 @@ class Arena : public Feature {
             });
     Command("fish arena winner WHO", "decides the next match: me (the last player), bot or none",
             [this](Arguments& words) { winner_ = words.Choice({"me", "bot", "none"}); });
+    Command("fish arena bot score", "the match score of the first bot at the last player's desk",
+            [this]() -> std::string {
+              for (const auto& [user, score] : scores_)
+                if (user < 0) return std::to_string(score);
+              throw CommandError("no bot plays the match");
+            });
     Command("fish arena expect score SCORE", "checks the last player's score in the match", [this](Arguments& words) {
       const std::int64_t score = words.Integer();
       if (scores_[player_] != score) throw CommandError("the match score is {}, not {}", scores_[player_], score);
@@ -51,6 +62,7 @@ class Arena : public Feature {
     if (!room_.SeatOf(player_)) throw CommandError("user {} sits at no desk", player_);
     scores_.clear();
     bullets_.clear();
+    showing_ = false;
     CMD_S_AreaBegin begin{.awardType = 0,
                           .awardValue = kAward,
                           .startScore = kStartScore,
@@ -117,6 +129,9 @@ class Arena : public Feature {
 
   void End(UserId host) {
     playing_ = false;
+    showing_ = true;
+    held_ = 0;
+    After(kShowSeconds + kAwardSeconds, [this] { showing_ = false; });
     const std::array<UserId, 6> mates = room_.DeskMates(host);
     // Bots have played their match with their match coins; the command may have decided who wins.
     UserId best = 0;
@@ -149,6 +164,8 @@ class Arena : public Feature {
   Random random_;
   UserId player_ = 0;
   bool playing_ = false;
+  bool showing_ = false;
+  std::int64_t held_ = 0;
   std::string winner_;
   std::map<UserId, std::int64_t> scores_;
   std::map<std::pair<UserId, int>, int> bullets_;
