@@ -146,7 +146,9 @@ bool InputField::PressKey(Key key) {
     case Key::Home: caret_ = 0; break;
     case Key::Down:
     case Key::End: caret_ = length; break;
-    case Key::Space: break;
+    case Key::Space:
+    case Key::A:
+    case Key::D: break;
   }
   Show();
   if (text_.size() != length) Edited();

@@ -29,6 +29,8 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
     case SDLK_DOWN: return Key::Down;
     case SDLK_HOME: return Key::Home;
     case SDLK_END: return Key::End;
+    case SDLK_a: return Key::A;
+    case SDLK_d: return Key::D;
     default: return std::nullopt;
   }
 }

@@ -11,7 +11,7 @@ std::optional<Key> KeyNamed(std::string_view name) {
       {"back", Key::Back},     {"escape", Key::Back}, {"enter", Key::Enter}, {"backspace", Key::Backspace},
       {"delete", Key::Delete}, {"tab", Key::Tab},     {"space", Key::Space}, {"left", Key::Left},
       {"right", Key::Right},   {"up", Key::Up},       {"down", Key::Down},   {"home", Key::Home},
-      {"end", Key::End}};
+      {"end", Key::End},       {"a", Key::A},         {"d", Key::D}};
   for (const auto& [spelling, key] : kNames) {
     if (EqualsIgnoreCase(spelling, name)) return key;
   }

@@ -22,9 +22,9 @@ struct Touch {
 };
 
 /// Escape is `Back`.
-enum class Key { Back, Enter, Backspace, Delete, Tab, Space, Left, Right, Up, Down, Home, End };
+enum class Key { Back, Enter, Backspace, Delete, Tab, Space, Left, Right, Up, Down, Home, End, A, D };
 
-/// "back" (or "escape"), "enter", "backspace"... in any letter case.
+/// "back" (or "escape"), "enter", "backspace"... "a", "d", in any letter case.
 std::optional<Key> KeyNamed(std::string_view name);
 
 }  // namespace ZUVI

@@ -149,10 +149,10 @@ void MiniGame2_GameManager::Answer(int colour) {
 }
 
 void MiniGame2_GameManager::OnUpdate() {
-  // The arrow keys answer as the buttons do; the space bar deals the row again.
+  // Key A answers blue and key D red, as the buttons do; the space bar deals the row again.
   Input& input = Service<Input>();
-  if (input.KeyDown(Key::Left)) ButtonClickBlue();
-  if (input.KeyDown(Key::Right)) ButtonClickRed();
+  if (input.KeyDown(Key::A)) ButtonClickBlue();
+  if (input.KeyDown(Key::D)) ButtonClickRed();
   if (input.KeyDown(Key::Space) && !keyFinishGame_) InitItemWithQuantity();
   // The back key closes the rules, or leaves a running game as the close button does.
   if (!input.KeyDown(Key::Back)) return;

@@ -4,6 +4,7 @@
 #include "app/client.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/input.h"
 #include "fish/bonus/mini_game_colour.h"
 #include "platform/key_value_store.h"
 #include "tests/support/offline_client.h"
@@ -72,6 +73,19 @@ TEST_F(Gems, RightRowsScoreAndWrongAnswersDealTheSameRowAgain) {
   game().ButtonClickRed();
   EXPECT_EQ(game().indexClick(), 0) << "no answer once the time is up";
   EXPECT_EQ(Service<KeyValueStore>().GetInt("leaderboard_mini20"), 3);
+}
+
+TEST_F(Gems, KeysAAndDAnswerBlueAndRed) {
+  Start();
+  const std::vector<int> colours = game().colours();
+  for (int i = 0; i < 2; ++i) {
+    Service<Input>().PressKey(colours[i] == Game::kBlue ? Key::A : Key::D);
+    world.Run(0.02);
+  }
+  EXPECT_EQ(game().indexClick(), 2);
+  Service<Input>().PressKey(colours[2] == Game::kBlue ? Key::D : Key::A);
+  world.Run(0.02);
+  EXPECT_FALSE(game().keyPress()) << "the wrong key is a wrong answer";
 }
 
 TEST_F(Gems, EveryThirdGameAfterTheFirstThreeAsksForAnAdvert) {
