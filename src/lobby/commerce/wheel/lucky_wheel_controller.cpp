@@ -2,6 +2,7 @@
 
 #include "account/login_model.h"
 #include "account/user_model.h"
+#include "boot/ads_controller.h"
 #include "engine/scene/world.h"
 #include "framework/duv_ez.h"
 #include "net/web/web_service.h"
@@ -74,7 +75,8 @@ void LuckyWheelController::CloseWheel() {
   Close();
   model_.isDoneWheel = true;
   if (DuvEz::Instance().GetData<int>(DuvEz::kTutorialProgressKey) > 0) Notify(KeyAction::Tutorial_NextCheckpoint);
-  Notify(KeyAction::Ads_ShowBaner);
+  // The wheel closes onto the lobby, whose banner is the bottom panel's.
+  Notify(KeyAction::Ads_ShowBaner, AdsModel::LOCATION_BOT);
   // The event banners that came while the wheel was up.
   if (HasReceiver(KeyAction::BannerAds_Show)) Notify(KeyAction::BannerAds_Show);
 }
