@@ -18,6 +18,8 @@ constexpr char kPopup[] = "iap";
 
 }  // namespace
 
+std::string PackPrice(const JSONGoogleIapItem& pack) { return fmt::format("US$ {:.2f}", pack.Amount); }
+
 void IAPView::Draw(const std::map<int, JSONGoogleIapItem>& packs) {
   if (!IsLoaded() || !popup().Find("_packs")) return;
   Node& list = popup().At("_packs/_Viewport/_Content");
@@ -32,7 +34,7 @@ void IAPView::Draw(const std::map<int, JSONGoogleIapItem>& packs) {
     SetPicture(row, "_pile", fmt::format("coin_pack_{}", std::min<std::size_t>(i, 5)));
     SetVisible(row, "_bonus", pack.PercentBonus > 0);
     SetText(row, "_bonus/_txt", "+" + std::to_string(pack.PercentBonus) + "%");
-    SetText(row, "_btnBuy", fmt::format("US$ {:.2f}", pack.Amount));
+    SetText(row, "_btnBuy", PackPrice(pack));
     OnTap(row, "_btnBuy", this, [key = keys[i]] { Notify(KeyAction::IAP_TapBuy, key); });
   });
 }
@@ -60,6 +62,12 @@ IAPController::IAPController() {
     idTapCurent = productId;
     if (!productId.empty()) BuyProduct(productId);
   });
+}
+
+const JSONGoogleIapItem* IAPController::PackOf(const std::string& productId) const {
+  const auto found =
+      std::ranges::find_if(ListData, [&](const auto& entry) { return entry.second.PacketName == productId; });
+  return found == ListData.end() ? nullptr : &found->second;
 }
 
 StoreBilling& IAPController::Billing() const { return Service<StoreBilling>(); }

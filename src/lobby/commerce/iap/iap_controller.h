@@ -22,9 +22,15 @@ class IAPView : public PopupView {
   void OnShown() override { Notify(KeyAction::IAP_UpdateData); }
 };
 
+/// The price of a pack as its buy button and the store's question show it.
+std::string PackPrice(const JSONGoogleIapItem& pack);
+
 class IAPController : public Controller {
  public:
   IAPController();
+
+  /// The listed pack that the store sells under this product id, if the list has it.
+  const JSONGoogleIapItem* PackOf(const std::string& productId) const;
 
  private:
   void OnStarted() override;

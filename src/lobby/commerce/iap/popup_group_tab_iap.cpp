@@ -3,9 +3,11 @@
 #include "base/coin_text.h"
 #include "boot/ads_controller.h"
 #include "boot/tracking.h"
+#include "engine/scene/world.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
 #include "lobby/bottom/bot_panel_reward.h"
+#include "lobby/commerce/iap/iap_controller.h"
 #include "lobby/commerce/shop/shop_model.h"
 #include "lobby/lobby_user.h"
 #include "lobby/reward_records.h"
@@ -130,8 +132,14 @@ void PopupGroupTabIAPController::ClaimVideo(std::optional<bool> forced) {
 }
 
 void AskToPayLocally(const std::string& productId, std::function<void(bool)> answer) {
+  // The pack as the list shows it; a product bought before the list came is named by its id.
+  const Ref<IAPController> packs = World::Current().FindComponent<IAPController>();
+  const JSONGoogleIapItem* pack = packs ? packs->PackOf(productId) : nullptr;
+  const std::string question = pack
+                                   ? Tr("key_iap_local_store_pack", GoldToStringWithComma(pack->Gold), PackPrice(*pack))
+                                   : Tr("key_iap_local_store", productId);
   ShowPopupTwoBtn(
-      Tr("key_iap_local_store", productId), kStorePopup,
+      question, kStorePopup,
       [answer] {
         HidePopup(kStorePopup);
         answer(true);
