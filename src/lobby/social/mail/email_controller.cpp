@@ -29,6 +29,13 @@ std::string HtmlWords(std::string_view html) {
   return words;
 }
 
+/// The mail record has no title: a link is named by who sent it, a page of HTML by its words, a text by itself.
+std::string MailTitle(const JSONGetOfflineMessageItemData& mail) {
+  if (mail.TypeContent == 1)
+    return mail.SenderName.empty() ? Tr("key_mail_link") : Tr("key_mail_link_title", mail.SenderName);
+  return mail.TypeContent == 2 ? HtmlWords(mail.MessageContent) : mail.MessageContent;
+}
+
 constexpr Color kReadText{208 / 255.0f, 208 / 255.0f, 208 / 255.0f, 1};
 
 }  // namespace
@@ -112,8 +119,7 @@ void EmailView::Mail_TapPage(const std::map<int, JSONGetOfflineMessageItemData>&
     row.SetActive(true);
     NotifyOnTap(row, "", KeyAction::Email_TapMail, position);
     const Color color = mail.IsRead ? kReadText : kWhite;
-    // A page of HTML is named in the list by its words, not by its markup.
-    const std::string title = mail.TypeContent == 2 ? HtmlWords(mail.MessageContent) : mail.MessageContent;
+    const std::string title = MailTitle(mail);
     for (const auto& [path, text] : {std::pair{"_txtSender", &mail.ReceiverName}, std::pair{"_txtTitle", &title},
                                      std::pair{"_txtDate", &mail.SendDate}}) {
       if (!row.Find(path)) continue;
