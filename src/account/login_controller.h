@@ -73,6 +73,8 @@ class LoginController : public Controller, public IPopupController {
   static constexpr int kTutorialDue = 104;
   /// The event's reward popup is seen this long before the tutorial begins.
   static constexpr double kTutorialAfterEventPopup = 1.5;
+  /// How long the login's popups wait for start-up's cover to go, in tenths of a second.
+  static constexpr int kCoverWaitTicks = 150;
 
   Ref<LoginView> loginView_;
   bool loop = true;

@@ -5,6 +5,7 @@
 #include "account/user_model.h"
 #include "base/text.h"
 #include "boot/ads_controller.h"
+#include "boot/loading_view.h"
 #include "boot/tracking.h"
 #include "engine/scene/world.h"
 #include "framework/duv_ez.h"
@@ -129,6 +130,9 @@ void LoginController::ContinueTutorial() {
 }
 
 Task LoginController::IE_ShowPopupQueueServer() {
+  // The login's popups open on the lobby, not on start-up's cover while its bar still fills; a cover that does not
+  // go is not waited for long.
+  for (int tick = 0; LoadingView::isStateLoading() && tick < kCoverWaitTicks; ++tick) co_await Seconds(0.1);
   co_await SendAndWait(KeyAction::LuckyWheel_GetListReward, &LoginModel::LuckyWheel_Close);
   co_await SendAndWait(KeyAction::TutorialQelo_GetRewardServer, &LoginModel::TutorialQelo_GetRewardServer);
   co_await SendAndWait(KeyAction::EventLobby_CallAPI, &LoginModel::EventLobby_CallAPI);

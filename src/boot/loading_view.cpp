@@ -8,6 +8,7 @@
 #include "engine/ui/ui_rect.h"
 #include "framework/language/tr.h"
 #include "framework/popups/popup_manager.h"
+#include "framework/scene_panels.h"
 #include "net/config/game_config.h"
 #include "platform/device_bridge.h"
 
@@ -16,11 +17,29 @@ namespace {
 
 constexpr char kCover[] = "CanvasLoadingCrossScene";
 constexpr char kStatus[] = "_CONTENT/key_userprofile_update";
+constexpr char kLogo[] = "_title";
+constexpr char kProgress[] = "_CONTENT";
 constexpr char kBar[] = "_CONTENT/Scrollbar_size";
 constexpr char kErrorPopup[] = "cfg_er";
 /// The bar fills at most half its length a second, so that even an instant load is seen.
 constexpr float kFillPerSecond = 0.5f;
 constexpr int kUpdateFontSize = 32;
+
+/// A dialog stands over the cover: start-up's own (language, login, an error) or one of the lobby's.
+bool DialogOver() {
+  if (const Ref<PopupManager> manager = World::Current().FindComponent<PopupManager>();
+      manager && manager->HasOpenPopup())
+    return true;
+  for (const std::string_view name : {KeyResLobby::NAME_PanelPopup, KeyResLobby::NAME_PanelMiniPopup}) {
+    const Ref<Node> panel = FindScenePanel(name);
+    // The waiting spinner is no dialog: the bar goes on filling beside it.
+    const auto dialog = [](const auto& child) {
+      return child->active() && child->name() != KeyResLobby::LOADER_NewLb_Pre_MiniPopupWating;
+    };
+    if (panel && std::ranges::any_of(panel->children(), dialog)) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -57,6 +76,8 @@ Task LoadingView::Adopt() {
       imgFull->node().SetOpacity(0);
     }
   }
+  logo_ = cover->Find(kLogo);
+  progress_ = cover->Find(kProgress);
   if (cover->Find("TextVersion")) SetText(*cover, "TextVersion", KhmerUtil::Convert(GameConfig::VersionName));
   if (const Ref<Node> bar = cover->Find(kBar)) {
     scrollbar = bar;
@@ -76,6 +97,11 @@ Task LoadingView::Fade() {
 }
 
 void LoadingView::OnUpdate() {
+  // A dialog's frame leaves the logo, the status line and the bar peeking out at its edges: they wait behind it.
+  const bool dialog = DialogOver();
+  for (const Ref<Node>& part : {logo_, progress_}) {
+    if (part && part->active() == dialog) part->SetActive(!dialog);
+  }
   if (!imgPercent || !operationLoading) return;
   scrollbar->SetActive(true);
   fill_ = MoveTowards(fill_, std::max(fill_, operationLoading->progress()), kFillPerSecond * DeltaTime());

@@ -40,6 +40,8 @@ class LoadingView : public Element {
   Task Fade();
 
   Ref<Node> loadObjectCrosssScene;
+  Ref<Node> logo_;
+  Ref<Node> progress_;
   Ref<Image> imgFull;
   Ref<Node> scrollbar;
   Ref<Node> indicator;
