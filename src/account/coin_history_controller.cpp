@@ -13,6 +13,7 @@ namespace ZUVI {
 namespace {
 
 constexpr char kRows[] = "_BG/_BG/_Scroll View/_Viewport/_Content";
+constexpr char kNoData[] = "_BG/_BG/_txtNoData";
 constexpr float kFillerOpacity = 0.4f;
 
 struct JSONGetListHistoryCoinData {
@@ -54,6 +55,8 @@ void CoinHistoryView::Fill(const std::optional<std::map<int, JSONGetListHistoryC
   for (const std::unique_ptr<Node>& row : rows.children()) {
     if (row.get() != &even && row.get() != &odd) row->Destroy();
   }
+  // An answer without entries says so, as the other lists do, rather than leaving a bare header.
+  if (popup().Find(kNoData)) SetVisible(popup(), kNoData, list && list->empty());
   if (!list || list->empty()) return;
   int position = 0;
   for (const auto& [index, entry] : *list) {
