@@ -52,11 +52,20 @@ ScrollView& ScrollView::AddTo(Node& node, const Options& options, Extent content
   return view;
 }
 
-Vec2 ScrollView::Offset() const { return Vec2(content_->position()) * kContentToOffset; }
+Vec2 ScrollView::Offset() const { return Vec2(content_->position()) * kContentToOffset + slack_; }
 
 void ScrollView::SetOffset(Vec2 offset) {
   const Vec2 now = Offset();
-  content_->SetPosition(Vec2(Moves(0) ? offset.x : now.x, Moves(1) ? offset.y : now.y) * kContentToOffset);
+  content_->SetPosition((Vec2(Moves(0) ? offset.x : now.x, Moves(1) ? offset.y : now.y) - slack_) * kContentToOffset);
+}
+
+void ScrollView::Centre() {
+  if (!options_.centre) return;
+  const Vec2 slack = glm::max(ViewSize() - content_rect_->Size(), 0.0f) * 0.5f;
+  if (slack == slack_) return;
+  const Vec2 offset = Offset();
+  slack_ = slack;
+  content_->SetPosition((offset - slack_) * kContentToOffset);
 }
 
 Vec2 ScrollView::NormalizedPosition() const {
@@ -67,12 +76,14 @@ Vec2 ScrollView::NormalizedPosition() const {
 
 void ScrollView::SetNormalizedPosition(Vec2 position) {
   LayoutNow(node());
+  Centre();
   StopMovement();
   SetOffset(Range() * Vec2(position.x, 1 - position.y));
 }
 
 void ScrollView::Reveal(const Node& item) {
   LayoutNow(node());
+  Centre();
   StopMovement();
   const Rect local = item.Peek<UiRect>() ? item.Need<UiRect>().LocalRect() : Rect{Vec2(0), Vec2(0)};
   const auto inContent = [&](float x, float y) {
@@ -95,6 +106,7 @@ int ScrollView::PageCount() const {
 
 void ScrollView::GoToPage(int page, bool glide) {
   LayoutNow(node());
+  Centre();
   StopMovement();
   page = std::clamp(page, 0, PageCount() - 1);
   const Vec2 target = page == PageCount() - 1 ? Range() : glm::min(ViewSize() * static_cast<float>(page), Range());
@@ -162,6 +174,7 @@ bool ScrollView::OnWheel(Vec2 notches) {
 }
 
 void ScrollView::OnLateUpdate() {
+  Centre();
   const float seconds = TheClock().real_delta();
   if (!dragging_) {
     Coast(seconds);

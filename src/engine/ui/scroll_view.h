@@ -21,6 +21,8 @@ class ScrollView final : public PointerListener {
     bool elastic = true;
     /// Whether it comes to rest only at whole viewports.
     bool paging = false;
+    /// Whether a content smaller than the view stands in its middle rather than at its top left corner.
+    bool centre = false;
     /// Of the thin bar that shows where the view is. Clear for none.
     Color barColor{1, 1, 1, 0.35f};
     std::string viewportName = "Viewport";
@@ -67,9 +69,11 @@ class ScrollView final : public PointerListener {
 
   bool Moves(int axis) const { return axis == 0 ? options_.horizontal : options_.vertical; }
   int MainAxis() const { return options_.vertical ? 1 : 0; }
-  /// How far the view is from the content's top left corner, rightwards and downwards.
+  /// How far the view is from the content's top left corner, rightwards and downwards, not counting the centring.
   Vec2 Offset() const;
   void SetOffset(Vec2 offset);
+  /// Follows a change of the content's or the view's size, keeping the offset.
+  void Centre();
   Vec2 ViewSize() const { return viewport_rect_->Size(); }
   Vec2 Range() const { return glm::max(content_rect_->Size() - ViewSize(), 0.0f); }
   void Coast(float seconds);
@@ -83,6 +87,8 @@ class ScrollView final : public PointerListener {
   Vec2 velocity_{0};
   Vec2 drag_start_{0};
   Vec2 seen_offset_{0};
+  /// Half the room that a short content leaves in the view, on each axis; zero without centring.
+  Vec2 slack_{0};
   std::optional<Vec2> glide_target_;
   int page_ = 0;
   bool dragging_ = false;

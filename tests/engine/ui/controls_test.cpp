@@ -136,6 +136,23 @@ TEST_F(UiControls, ASwipeTurnsOnePage) {
   }
 }
 
+TEST_F(UiControls, ACentredScrollHoldsAShortContentInItsMiddleAndScrollsALongOneToItsEnds) {
+  for (const auto& [count, left] : {std::pair{1, 150.0f}, {3, 50.0f}, {4, 0.0f}, {6, 0.0f}}) {
+    Show(
+        fmt::format("<scroll name='S' size='400 200' direction='horizontal' centre='true'><repeat count='{}'>"
+                    "<panel size='100'/></repeat></scroll>",
+                    count));
+    ScrollView& scroll = screen->At<ScrollView>("S");
+    world.Run(1);
+    EXPECT_EQ(scroll.Content().position().x, left) << count;
+    // A pull comes back to where it was; a long content reaches its far end and no further.
+    Drag({640, 360}, {-600, 0});
+    world.Run(3);
+    EXPECT_EQ(scroll.Content().position().x, count > 4 ? 400.0f - 100 * count : left) << count;
+    EXPECT_EQ(scroll.Content().position().y, 0) << count;
+  }
+}
+
 TEST_F(UiControls, OneToggleOfAGroupIsOn) {
   Show(
       "<row><toggle name='A' size='60' group='g' on='true'><panel name='On'/></toggle>"

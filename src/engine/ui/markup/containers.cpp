@@ -51,7 +51,8 @@ void FinishScroll(Node& node, const Markup& markup) {
                               .vertical = axes != kHorizontal,
                               .inertia = markup.Bool("inertia", true),
                               .elastic = markup.Bool("elastic", true),
-                              .paging = markup.Bool("paging")};
+                              .paging = markup.Bool("paging"),
+                              .centre = markup.Bool("centre")};
   options.barColor = markup.Colour("bar-color", options.barColor);
   if (!markup.Bool("bar", true)) options.barColor = kClear;
   options.viewportName = markup.String("viewport", options.viewportName);
