@@ -1,5 +1,6 @@
 #include "lobby/bottom/bot_panel_profile.h"
 
+#include "account/user_model.h"
 #include "base/digest.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
@@ -30,7 +31,10 @@ void BotPanelView_Profile::UpdateBottomProfile(const std::string& userName, std:
   }
   const std::string digest = checksum.empty() ? MD5String(linkAvatar) : checksum;
   Loader::Instance().DownloadRuntime<Picture>(linkAvatar, digest, this, [this](std::shared_ptr<const Picture> picture) {
-    if (picture && _imgAvatar) SetPicture(*_imgAvatar, "", *picture);
+    if (!picture) return;
+    // The player's picture, which the games also find in the shared store.
+    if (UserModel* user = GetModule<UserModel>()) user->SetSpriteAvatar(*picture);
+    if (_imgAvatar) SetPicture(*_imgAvatar, "", *picture);
   });
 }
 
