@@ -39,9 +39,7 @@ void FishRoom::BossGunCommands() {
             const int kind = arguments.Int();
             if (!IsBossGun(kind)) throw CommandError("no such boss gun");
             const std::string state = arguments.Empty() ? "ready" : arguments.Choice({"ready", "spent", "gone"});
-            int seat = 0;
-            Desk* desk = DeskOfUser(Use<Accounts>().Current(), &seat);
-            if (!desk) throw CommandError("the current player is in no fish room");
+            const auto [desk, seat] = CurrentSeat();
             std::map<int, bool>& guns = desk->seats[seat].guns;
             if (state == "gone") {
               guns.erase(kind);
@@ -56,9 +54,7 @@ void FishRoom::BossGunCommands() {
           [this](Arguments& arguments) {
             const int count = arguments.Int();
             if (count < 1 || count > kMostDragonFan) throw CommandError("a dragon shot has 1 to 15 bullets");
-            int seat = 0;
-            Desk* desk = DeskOfUser(Use<Accounts>().Current(), &seat);
-            if (!desk) throw CommandError("the current player is in no fish room");
+            const auto [desk, seat] = CurrentSeat();
             desk->seats[seat].dragonFan = count;
             TellDragon(*desk, seat);
           });
@@ -66,8 +62,7 @@ void FishRoom::BossGunCommands() {
           [this](Arguments& arguments) {
             const int kind = arguments.Int();
             if (!IsBossGun(kind)) throw CommandError("no such boss gun");
-            Desk* desk = DeskOfUser(Use<Accounts>().Current());
-            if (!desk) throw CommandError("the current player is in no fish room");
+            Desk* desk = CurrentSeat().desk;
             BotBossGun(*desk, kind);
           });
 }
@@ -166,10 +161,8 @@ void FishRoom::TellDragon(Desk& desk, int seat) {
 
 void FishRoom::FireDragon(Peer& peer, const MessageBase& message) {
   const auto shot = server_.Read<CMD_C_SendSpecialDragonBullet>(message);
-  if (!shot) return;
-  int seat = 0;
-  Desk* desk = DeskOfUser(peer.user, &seat);
-  if (!desk) return;
+  const auto [desk, seat] = SeatedAt(peer.user);
+  if (!shot || !desk) return;
   Seat& taken = desk->seats[seat];
   if (shot->ChairID != seat || shot->SkillKind != GUN_SKILL_DRAGON || shot->Length < 1 || shot->Length > kMostDragonFan)
     return Complain("game: user {} fires a malformed dragon shot", peer.user);

@@ -98,10 +98,8 @@ void FishRoom::BossDies(Desk& desk, int seat, int fishId, int score) {
 
 void FishRoom::BossHit(Peer& peer, const MessageBase& message) {
   const auto hit = server_.Read<CMD_C_CatchBossFish>(message);
-  if (!hit) return;
-  int seat = 0;
-  Desk* desk = DeskOfUser(peer.user, &seat);
-  if (!desk) return;
+  const auto [desk, seat] = SeatedAt(peer.user);
+  if (!hit || !desk) return;
   if (message.Header.AssistantID != shots::BossHitSub(hit->bossID, hit->bulletID, hit->bulletPower) ||
       message.Header.HandleCode != shots::BossHitCheck(hit->fishID, hit->bulletID, hit->bulletPower, hit->bossID)) {
     return Complain("game: a boss hit of user {} has a wrong sub id or check value", peer.user);

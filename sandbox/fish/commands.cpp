@@ -91,9 +91,7 @@ void FishRoom::Commands() {
             }
           });
   Command("fish charge", "fills the current player's skill: the next catch arms it", [this] {
-    int seat = 0;
-    Desk* desk = DeskOfUser(Use<Accounts>().Current(), &seat);
-    if (!desk) throw CommandError("the current player is in no fish room");
+    const auto [desk, seat] = CurrentSeat();
     desk->seats[seat].skillScore = kSkillScore;
   });
   Command("fish boss KIND [SIDE] [CHILDREN]",

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "sandbox/core/accounts.h"
 #include "sandbox/core/wallet.h"
 #include "sandbox/fish/fish_rules.h"
 #include "sandbox/game/game.h"
@@ -66,6 +67,18 @@ FishRoom::Desk* FishRoom::DeskOfUser(UserId user, int* seatOut) {
     }
   }
   return nullptr;
+}
+
+FishRoom::Seated FishRoom::SeatedAt(UserId user) {
+  Seated seated;
+  seated.desk = DeskOfUser(user, &seated.seat);
+  return seated;
+}
+
+FishRoom::Seated FishRoom::CurrentSeat() {
+  const Seated seated = SeatedAt(Use<Accounts>().Current());
+  if (!seated.desk) throw CommandError("the current player is in no fish room");
+  return seated;
 }
 
 std::vector<Peer*> FishRoom::PeersAt(const Desk& desk) {

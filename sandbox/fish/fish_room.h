@@ -227,6 +227,13 @@ class FishRoom : public Feature {
 
   Desk& DeskOf(std::uint32_t game);
   Desk* DeskOfUser(UserId user, int* seat = nullptr);
+  struct Seated {
+    Desk* desk = nullptr;  ///< None when the player sits nowhere.
+    int seat = 0;
+  };
+  Seated SeatedAt(UserId user);
+  /// The seat of the player that the console speaks for; a command error when that player sits nowhere.
+  Seated CurrentSeat();
   std::int64_t Coins(const Desk& desk, int seat) const;
   UserInfoStruct Record(const Desk& desk, int seat) const;
   std::vector<Peer*> PeersAt(const Desk& desk);

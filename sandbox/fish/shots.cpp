@@ -55,10 +55,8 @@ void FishRoom::Fire(Peer& peer, const MessageBase& message) {
 
 void FishRoom::Hit(Peer& peer, const MessageBase& message) {
   const auto hit = server_.Read<CMD_C_CatchFish>(message);
-  if (!hit) return;
-  int seat = 0;
-  Desk* desk = DeskOfUser(peer.user, &seat);
-  if (!desk) return;
+  const auto [desk, seat] = SeatedAt(peer.user);
+  if (!hit || !desk) return;
   if (message.Header.AssistantID !=
           shots::HitSub(hit->fish_id, hit->bullet_id, hit->bullet_kind, hit->bullet_mulriple) ||
       message.Header.HandleCode != shots::HitCheck(hit->bullet_id, hit->bullet_mulriple, hit->fish_id)) {

@@ -26,10 +26,8 @@ CMD_S_Skill_GetInfo FishRoom::SkillInfo() const {
 
 void FishRoom::SkillFire(Peer& peer, const MessageBase& message) {
   const auto shot = server_.Read<CMD_C_Skill_UserFire>(message);
-  if (!shot) return;
-  int seat = 0;
-  Desk* desk = DeskOfUser(peer.user, &seat);
-  if (!desk) return;
+  const auto [desk, seat] = SeatedAt(peer.user);
+  if (!shot || !desk) return;
   FishRoom::Seat& taken = desk->seats[seat];
   if (shot->skillKind >= GUN_SKILL_MEDUSA && shot->skillKind <= GUN_SKILL_DRAGON && shot->chair_id == seat)
     return FireBossGun(*desk, seat, *shot);
@@ -63,10 +61,8 @@ void FishRoom::SkillFire(Peer& peer, const MessageBase& message) {
 
 void FishRoom::SkillHit(Peer& peer, const MessageBase& message) {
   const auto hit = server_.Read<CMD_C_Skill_CatchFish>(message);
-  if (!hit) return;
-  int seat = 0;
-  Desk* desk = DeskOfUser(peer.user, &seat);
-  if (!desk) return;
+  const auto [desk, seat] = SeatedAt(peer.user);
+  if (!hit || !desk) return;
   if (message.Header.AssistantID != shots::SkillHitSub(hit->fish_id, hit->bullet_kind, hit->bullet_id)) {
     return Complain("game: a skill hit of user {} has the wrong sub id", peer.user);
   }

@@ -43,6 +43,15 @@ class MasterServer : public testing::Test {
   Master& master = sandbox.Get<Master>();
   UserId me = sandbox.Get<Accounts>().Create({.name = "lan", .nickname = "Lan"})->id;
   std::string ticket = json::Get<std::string>(master.WebLogin(me).at("raw"), "FlashVar").value();
+
+  /// A client of the master, logged in as me.
+  void LogIn(std::optional<FrameClient>& client) {
+    WithClient(sandbox, [&] {
+      client.emplace(master.port());
+      client->Send(kLoginByTicket, Ticket(ticket));
+      client->Next(kLoginAccepted);
+    });
+  }
 };
 
 TEST_F(MasterServer, SpeaksFirstAndTakesTheSameTicketTwice) {
@@ -87,11 +96,7 @@ TEST_F(MasterServer, AnswersTheClientsPingButNeverItsOwn) {
 
 TEST_F(MasterServer, PushesAnyMessageThatAJourneyAsksFor) {
   std::optional<FrameClient> client;
-  WithClient(sandbox, [&] {
-    client.emplace(master.port());
-    client->Send(kLoginByTicket, Ticket(ticket));
-    client->Next(kLoginAccepted);
-  });
+  LogIn(client);
   EXPECT_THROW(sandbox.Run("master send 9999 00"), CommandError);
   EXPECT_THROW(sandbox.Run("master send 9999/7 0"), CommandError);
   sandbox.Run("master send 9999/7 01ff 5");
@@ -104,11 +109,7 @@ TEST_F(MasterServer, PushesAnyMessageThatAJourneyAsksFor) {
 
 TEST_F(MasterServer, CutsACorruptedFrameToAShortFrameThatTheNextOneFollowsWhole) {
   std::optional<FrameClient> client;
-  WithClient(sandbox, [&] {
-    client.emplace(master.port());
-    client->Send(kLoginByTicket, Ticket(ticket));
-    client->Next(kLoginAccepted);
-  });
+  LogIn(client);
   sandbox.Run("master corrupt 9999/7");
   sandbox.Run("master send 9999/7 01020304 5");
   sandbox.Run("master send 9999/7 0a0b");
