@@ -104,14 +104,16 @@ void GetConfigController::Get(const std::string& url, std::function<void(std::op
 }
 
 void GetConfigController::GetConfig_CheckIP() {
-  Get(GameConfig::Instance().LinkCheckIP, [this](std::optional<std::string> body) {
-    const std::optional<JSONIpLookup> lookup = body ? json::Parse<JSONIpLookup>(*body) : std::nullopt;
+  WebService::Instance().CheckIPVietNam().WhenDone(this, [this](const WebCall& call) {
+    const std::optional<JSONIpLookup> lookup =
+        call.error().empty() ? json::Parse<JSONIpLookup>(call.text()) : std::nullopt;
     if (!lookup) {
       model_.stateCheckIP = GetConfigModel::ERROR;
       return;
     }
     GameConfig::Instance().IpLookup = *lookup;
     const bool home = ToLower(lookup->country).find("vn") != std::string::npos;
+    WebService::Instance().isIPVietNam = home;
     KeyValueStore& store = Service<KeyValueStore>();
     store.SetString("key_check_ip_vietnam", home ? "vn" : "not_vn");
     store.SetInt("is_ip_ok", home ? 1 : 0);

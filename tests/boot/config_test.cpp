@@ -9,7 +9,9 @@
 #include "framework/language/language_manager.h"
 #include "net/config/config_manager.h"
 #include "net/config/game_config.h"
+#include "net/web/web_service.h"
 #include "platform/event_log.h"
+#include "platform/key_value_store.h"
 #include "platform/settings.h"
 #include "tests/support/scripted_network.h"
 
@@ -45,6 +47,36 @@ TEST_F(ServerConfig, DecidesOnTheUpdateByTheExactVersionText) {
   }
   model.UpdateConfig(std::nullopt);
   EXPECT_EQ(model.stateShoudUpdate, "ERR");
+}
+
+TEST_F(ServerConfig, TheAddressCheckAsksTheWebServicesCountryLinkAndKeepsItsAnswer) {
+  ScriptedHttp& http = ScriptedHttp::Install(world);
+  GetConfigController& controller = world.scene().AddChild("config").Add<GetConfigController>();
+  GameConfig::Instance().LinkCheckIP = "http://where.test/ip";
+  KeyValueStore& store = world.Service<KeyValueStore>();
+  struct Case {
+    const char* answer;  ///< Nothing for a failed request.
+    const char* state;
+    bool home;
+  };
+  for (const Case& row :
+       {Case{R"({"ip":"1.2.3.4","country":"VN"})", "OK", true}, Case{R"({"country":"us"})", "OK", false},
+        Case{nullptr, "ERR", false}, Case{"<html>", "ERR", false}}) {
+    WebService::Instance().isIPVietNam = !row.home;
+    model.stateCheckIP.clear();
+    controller.NotifySingle(KeyAction::GetConfig_CheckIP, {});
+    ASSERT_FALSE(http.requests.empty());
+    EXPECT_EQ(http.requests.back().url, "http://where.test/ip");
+    EXPECT_FALSE(http.requests.back().post);
+    EXPECT_GT(http.requests.back().timeout, 0) << "a service that never answers ends the check";
+    row.answer ? http.Answer(row.answer) : http.Fail();
+    EXPECT_EQ(model.stateCheckIP, row.state) << (row.answer ? row.answer : "failed");
+    if (model.stateCheckIP != "OK") continue;
+    EXPECT_EQ(WebService::Instance().isIPVietNam, row.home) << row.answer;
+    EXPECT_EQ(store.GetString("key_check_ip_vietnam"), row.home ? "vn" : "not_vn");
+    EXPECT_EQ(store.GetInt("is_ip_ok"), row.home ? 1 : 0);
+  }
+  EXPECT_EQ(GameConfig::Instance().IpLookup.country, "us");
 }
 
 TEST_F(ServerConfig, ReadsCoinListsAndKeepsThoseNotSent) {

@@ -11,6 +11,7 @@ namespace {
 
 // Not JSON, but what the service has always been sent. Every argument travels in the link.
 constexpr const char* kBody = R"({"x":"x")";
+constexpr double kCheckIPSeconds = 20;
 
 std::vector<std::string> Texts(const WebValues& values) {
   std::vector<std::string> texts;
@@ -77,7 +78,12 @@ WebCall BaseWebService::CallSlotAPI(std::string_view format, const WebValues& va
                    wire::createAPIRequireForSlot(wire::Signature(texts, caller), caller));
 }
 
-WebCall BaseWebService::CheckIPVietNam() { return {*this, HttpRequest::Get(GameConfig::Instance().LinkCheckIP)}; }
+WebCall BaseWebService::CheckIPVietNam() {
+  HttpRequest request = HttpRequest::Get(GameConfig::Instance().LinkCheckIP);
+  // Someone else's service, which may never answer.
+  request.timeout = kCheckIPSeconds;
+  return {*this, std::move(request)};
+}
 
 WebCall BaseWebService::UploadAvatarWebRequest(std::span<const std::uint8_t> image) {
   const WebValues values{"UploadAvatarMobile", "avatar.png"};
