@@ -119,6 +119,14 @@ TEST(AchievementModel, FilesEachAchievementAsARowUnderTheTabItWasAskedFor) {
   model.UpdateDetailData("Fish", R"({"Result":1,"Data":[{"Name":"Only"}]})");
   ASSERT_EQ(model.mapDetailAchivements.size(), 1u);
   EXPECT_EQ(model.mapDetailAchivements.front().second.size(), 1u);
+
+  model.ResetMapDetail();
+  EXPECT_TRUE(model.mapDetailAchivements.empty());
+  EXPECT_TRUE(model.Find("Fish")) << "the tabs stay";
+  model.UpdateDetailData("Fish", kRows);
+  model.ResetAll();
+  EXPECT_TRUE(model.mapDetailAchivements.empty());
+  EXPECT_FALSE(model.Find("Fish"));
 }
 
 }  // namespace

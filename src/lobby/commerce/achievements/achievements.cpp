@@ -94,6 +94,18 @@ const AchieKey* AchievementModel::Find(const std::string& id) const {
   return nullptr;
 }
 
+void AchievementModel::ResetMapDetail() {
+  for (auto& [id, rows] : mapDetailAchivements) {
+    for (OneAchievementsModel& row : rows) row.ResetAll();
+  }
+  mapDetailAchivements.clear();
+}
+
+void AchievementModel::ResetAll() {
+  ResetMapDetail();
+  mapTypeAchivements.clear();
+}
+
 void AchievementModel::UpdateDetailData(const std::string& id, std::string_view text) {
   if (!Find(id) || text.empty()) return;
   std::erase_if(mapDetailAchivements, [&](const auto& entry) { return entry.first == id; });
@@ -239,7 +251,8 @@ AchievementController::AchievementController() {
     if (view_) view_->Hide();
   });
   AddEvent(KeyAction::Achievement_CallAPIGetTabType, [this](const Args&) {
-    model_.mapDetailAchivements.clear();
+    // Until the answer there are no tabs: a failed fetch shows that there is nothing to show.
+    model_.ResetAll();
     WebService::Instance().EventAchievementSummary().WhenDone(this, [this](const WebCall& call) {
       if (call.error().empty()) model_.UpdateTabTypeData(call.text());
       if (model_.Selected().empty() && !model_.mapTypeAchivements.empty()) {
@@ -285,6 +298,7 @@ void AchievementController::TapSub(const std::string& id) {
 
 void AchievementController::FetchRows(const AchieKey& tab) {
   const std::string id = tab.ID;
+  model_.ResetMapDetail();
   WebCall call = model_.isVia
                      ? WebService::Instance().EventAchievementUserInfoFillterVia(tab.Type, tab.GameID, model_.viewedid)
                      : WebService::Instance().EventAchievementUserInfoFillter(tab.Type, tab.GameID);

@@ -27,6 +27,10 @@ class AchievementModel {
   void UpdateDetailData(const std::string& id, std::string_view text);
   const AchieKey* Find(const std::string& id) const;
   const std::string& Selected() const { return lastTabType.empty() ? lastNodeShow : lastTabType; }
+  /// Forgets the rows of every tab.
+  void ResetMapDetail();
+  /// Forgets the tabs as well.
+  void ResetAll();
 
   std::vector<std::pair<AchieKey, std::vector<AchieKey>>> mapTypeAchivements;
   std::vector<std::pair<std::string, std::vector<OneAchievementsModel>>> mapDetailAchivements;
