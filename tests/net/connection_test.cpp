@@ -2,6 +2,8 @@
 
 #include "base/digest.h"
 #include "net/config/app_config.h"
+#include "net/gamer_manager.h"
+#include "net/master_server_manager.h"
 #include "net/servers.h"
 #include "tests/support/logged_errors.h"
 #include "tests/support/scripted_network.h"
@@ -62,6 +64,7 @@ TEST_F(Connection, GoesOnAfterUnknownCorruptAndFailingMessages) {
   EXPECT_EQ(heard, (Numbers{1, 2}));
   ASSERT_EQ(errors.lines.size(), 1);
   EXPECT_TRUE(errors.lines[0].starts_with("ModuleManager.OnMessage exception : boom"));
+  EXPECT_NE(errors.lines[0].find("(Test/1)"), std::string::npos) << "names the module and the sub id";
 }
 
 TEST_F(Connection, AHandlerMayDisconnectAndConnectElsewhere) {
@@ -101,6 +104,39 @@ TEST_F(Connection, SendsAtTheNextStepAndOnlyWhileConnected) {
   line().Open();
   world.Run(0.04);
   EXPECT_TRUE(line().sent.empty());
+}
+
+TEST_F(Connection, TheRequestsOfThePasswordTheNoticesAndTheRoomPingGoOutAsTheServersReadThem) {
+  GamerManager::Instance().UserInfo.dwUserID = 0x4d;
+  MasterServer::Instance().Connect("lobby", 2);
+  ScriptedSockets::Line& lobby = line();
+  lobby.Open();
+  MasterServerManager& requests = MasterServerManager::Instance();
+  requests.ChangePassword("0A1B", std::string(100, 'n'));
+  requests.RequestNoticeSystem1();
+  requests.RequestNoticeSystem2();
+  GameServer::Instance().Connect("room", 3);
+  ScriptedSockets::Line& room = line();
+  room.Open();
+  GameServer::Instance().SendPingMessage();
+  world.Run(0.04);
+
+  ASSERT_EQ(lobby.sent.size(), 3u);
+  const auto header = [](const Bytes& frame) { return ToHex(std::span(frame).first(20)); };
+  const auto body = [](const Bytes& frame) { return Bytes(frame.begin() + 20, frame.end()); };
+  EXPECT_EQ(header(lobby.sent[0]), "d00000004f060000030000000000000002000000");
+  Bytes password{0x4d, 0, 0, 0};
+  password.resize(4 + 24);  // no hardware id
+  for (const char digit : std::string("0A1B")) password.push_back(static_cast<std::uint8_t>(digit));
+  password.resize(28 + 80);
+  password.resize(108 + 80, 'n');  // the first 80 characters of the new one, with no room for an end
+  EXPECT_EQ(body(lobby.sent[0]), password);
+  EXPECT_EQ(header(lobby.sent[1]), "100200003c060000000000000000000002000000");
+  EXPECT_EQ(header(lobby.sent[2]), "10020000bb060000010000000000000002000000");
+  EXPECT_EQ(body(lobby.sent[1]), Bytes(508)) << "an empty notice asks for the notice";
+  EXPECT_EQ(body(lobby.sent[2]), Bytes(508));
+  ASSERT_EQ(room.sent.size(), 1u);
+  EXPECT_EQ(ToHex(room.sent[0]), "14000000c1060000010000000000000002000000");
 }
 
 }  // namespace

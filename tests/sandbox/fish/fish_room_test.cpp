@@ -75,6 +75,16 @@ TEST(FishRoom, APlayerSitsAmongBotsAndAHitIsPaidOnce) {
   EXPECT_TRUE(sandbox.TakeComplaints().empty());
 }
 
+TEST(FishRoom, AnswersAPingBeforeAnyLogon) {
+  Sandbox sandbox;
+  WithClient(sandbox, [&] {
+    Player player(sandbox.Get<Game>().port());
+    player.Send(kPing);
+    EXPECT_EQ(player.Next(kPing).Header.MessageSize, 20);
+  });
+  EXPECT_TRUE(sandbox.TakeComplaints().empty());
+}
+
 TEST(FishRoom, ABombPaysForWhatTheFirstReportSaysItTook) {
   Sandbox sandbox;
   sandbox.Run("fish bots 0");

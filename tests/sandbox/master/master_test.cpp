@@ -94,6 +94,27 @@ TEST_F(MasterServer, AnswersTheClientsPingButNeverItsOwn) {
   EXPECT_TRUE(sandbox.TakeComplaints().empty());
 }
 
+TEST_F(MasterServer, ChangesThePasswordOnlyForTheRightOldOne) {
+  Accounts& accounts = sandbox.Get<Accounts>();
+  accounts.SetPassword(me, "OLD", "master");
+  std::optional<FrameClient> client;
+  LogIn(client);
+  const auto change = [&](const char* old, const char* next) {
+    MSG_GP_S_ChPassword request{.dwUserID = static_cast<std::uint32_t>(me)};
+    request.szMD5OldPass = old;
+    request.szMD5NewPass = next;
+    client->Send(kChangePassword, wire::GetBytes(request));
+  };
+  WithClient(sandbox, [&] {
+    change("WRONG", "NEW");
+    client->Next(kPasswordRefused);
+    change("OLD", "NEW");
+    client->Next(kPasswordAccepted);
+  });
+  EXPECT_TRUE(accounts.CheckPassword(me, "NEW", "master"));
+  EXPECT_FALSE(accounts.CheckPassword(me, "OLD", "master"));
+}
+
 TEST_F(MasterServer, PushesAnyMessageThatAJourneyAsksFor) {
   std::optional<FrameClient> client;
   LogIn(client);
