@@ -81,6 +81,8 @@ TEST_F(Adapter, RequestsGoOutAsTheServerExpectsThem) {
   SendGameRequest(2, json::Object{{"bm", 2500}, {"st", "ệ"}});
   rooms.RequestRoomStateInfo();
   rooms.RequestSendChat(-2, "é");
+  XarnMessageUtils::SendPublicMessage(5, "hi");
+  XarnMessageUtils::SendPrivateMessage("psst", 7000000000);
   XarnLobbyManager::Instance().RequestGetAllUsersInLobby();
   XarnAuthorManager::Instance().Logout();
 
@@ -96,6 +98,7 @@ TEST_F(Adapter, RequestsGoOutAsTheServerExpectsThem) {
           "\1\15"s + R"({"c":"ping","p":{}})" + tail,
           "\1\15"s + R"({"c":"g","p":{"bm":2500,"st":"\u1ec7","cmd":2}})" + tail, "\1\15"s + R"({"c":"ggd"})" + tail,
           "\1\15"s + R"({"c":"ch","p":{"uid":-2,"mess":"é","encript":true,"nn":" "}})" + tail,
+          "\0\24"s + R"({"m":"hi","r":5})" + tail, "\0\25"s + R"({"m":"psst","rc":7000000000})" + tail,
           "\1\15"s + R"({"c":"gauil","p":{"uifl":[],"ListUsers":[]}})" + tail, "\0\2{}"s + tail}));
 }
 
@@ -145,15 +148,19 @@ TEST_F(Adapter, RoomsFollowTheSystemEvents) {
   Trace("user", details.onJoinRoomSuccess);
   Trace("said", details.onReceivedPublicMessage);
   Trace("lost", details.onUserLostExitLogout);
+  Trace("whispered", details.onReceivedPrivateMessage);
   System(4, R"({"r":[5,"T","g",true,false,false,2,4,[["bc",3,100]],0,9,7],"ul":[[7,"Bo",0,1,[]],[42,"",0,2,[]]]})");
   EXPECT_EQ(rooms.CurrentJoinRoomId, -1);
   System(41, R"({"r":5,"u":[42,"",0,2]})");
   EXPECT_EQ(rooms.CurrentJoinRoomId, 5);
   System(20, R"({"r":5,"u":"7","m":"\u00c3\u00a9"})");
+  System(21, R"({"u":"7","m":"psst"})");
+  System(21, R"({"u":"0","m":"hi"})");
   System(43, R"({"u":[7],"ljr":[5],"lro":[42]})");
   System(44, R"({"r":5})");
   System(47, R"({"r":5,"ron":1,"ec":22})");
-  EXPECT_EQ(trace, "me(5,42) user(5,7) user(5,42) said(é,Bo,5) lost(5,7) ");
+  EXPECT_EQ(trace, "me(5,42) user(5,7) user(5,42) said(é,Bo,5) whispered(psst,Bo,-1) whispered(hi,0,-1) lost(5,7) ");
+  EXPECT_EQ(users.Me().DicPrivateMessages.at("Bo").front().text, "psst") << "kept under the sender's name";
   const XarnRoomInfo& room = *rooms.GetRoom(5);
   EXPECT_EQ(std::tuple(room.BetCoin(), room.OwnerId, room.ReferenceCount, room.Users.size()),
             std::tuple(100, 42, 0, 1u));
