@@ -35,7 +35,7 @@ Type DetectTypeBo5(const Hand& row) {
 std::uint64_t WeightedSum(const Hand& row) {
   std::uint64_t sum = 0;
   for (const int card : row.cards()) {
-    const int rank = card / kSuitCount;
+    const int rank = static_cast<int>(Card(card).GetRank());
     sum += std::uint64_t{2} << (rank + kRankCount * (row.CountOf(rank) - 1));
   }
   return sum;

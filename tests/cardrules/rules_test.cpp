@@ -107,6 +107,20 @@ TEST(Phom, ACardJoinsTheHandAndCompletesMeldsOfThree) {
             (Combinations{Meld("6d 6c 6s"), Meld("3h 4h 5h"), Meld("3s 4s 5s 6s"), Meld("9h Th Jh")}));
 }
 
+TEST(CardRules, EachGameReadsTheSameIndexWithItsOwnOrderOfRanks) {
+  // The first card is the lowest spade of each game, the last the highest heart.
+  EXPECT_EQ(TIENLEN::Card(0).GetRank(), SheddingRank::_3);
+  EXPECT_EQ(VAROZI::Card(51).GetRank(), SheddingRank::_2);
+  EXPECT_EQ(RAZOVUR::Card(0).GetRank(), RAZOVUR::Rank::_2);
+  EXPECT_EQ(RAZOVUR::Card(51).GetRank(), RAZOVUR::Rank::_Ace);
+  EXPECT_EQ(PHOM::Card(0).GetRank(), PHOM::Rank::_Ace);
+  EXPECT_EQ(PHOM::Card(51).GetRank(), PHOM::Rank::_King);
+  EXPECT_EQ(std::tuple(RAZOVUR::Card(0).GetSuit(), PHOM::Card(51).GetSuit(), PHOM::Card(22).GetSuit()),
+            std::tuple(Suit::Bich, Suit::Co, Suit::Ro));
+  EXPECT_EQ(PHOM::Card(22).GetRank(), PHOM::Rank::_6);
+  EXPECT_EQ(PHOM::Card(PHOM::Rank::_6, Suit::Ro).GetIndex(), 22);
+}
+
 TEST(CardRules, RepeatedAndUnknownCardsAreNoHand) {
   for (const Cards& bad : {Cards{0, 0, 1}, Cards{0, 1, 52}, Cards{-1, 0, 1}, Cards{0, 1, 1 << 30}}) {
     EXPECT_EQ(TienLenUtils::DetectType(bad), TYPE::TienLen::Unknown);

@@ -16,9 +16,9 @@ using CARD::TIENLEN::TienLenUtils;
 using Type = CARD::TYPE::TienLen;
 
 constexpr int kCardsEach = 13;
-constexpr int kTwo = 12;
+constexpr int kTwo = static_cast<int>(CARD::SheddingRank::_2);
 
-int Rank(int card) { return card / CARD::kSuitCount; }
+int Rank(int card) { return static_cast<int>(CARD::TIENLEN::Card(card).GetRank()); }
 
 bool HoldsTwos(Type type) { return type == Type::CocHeo || type == Type::DoiHeo || type == Type::BaHeo; }
 bool IsBomb(Type type) {
