@@ -131,6 +131,15 @@ TEST_F(Modules, NoticesAreCutAtNulAndRoomListsAlwaysAnswer) {
   EXPECT_EQ(Feed(master, kRoom2D, Bytes(46), kRoomsFound), "false;");
 }
 
+TEST_F(Modules, OnlyTheTwoPasswordAnswersSayWhetherTheChangeWasTaken) {
+  using namespace wire::master;
+  Listen(MasterServerManager::Instance().onChangePasswordCallback);
+  EXPECT_EQ(Feed(master, kPasswordAccepted, Bytes(3)), "true;") << "whatever the body";
+  EXPECT_EQ(Feed(master, kPasswordRefused), "false;");
+  EXPECT_EQ(Feed(master, kChangePassword), "");
+  EXPECT_EQ(Feed(master, {kChangePassword.main, 106}), "");
+}
+
 TEST_F(Modules, TheOnlineCountIsKeptInAnySceneAndToldOnlyToTheLobby) {
   Listen(MasterServerManager::Instance().onGetCountUserOnline);
   SceneRoot().SetName("Loading");
