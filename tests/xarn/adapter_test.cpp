@@ -113,6 +113,15 @@ TEST_F(Adapter, RawFramesCarryTheirLength) {
   EXPECT_EQ(trace, "out() ");
 }
 
+TEST_F(Adapter, AModuleTakesTheFramesOfItsOwnControllerId) {
+  Trace("out", details.onLogoutSuccess);
+  XarnBaseModule replacement(SYSTEM::Cid_SYSTEM, "Test");
+  replacement.AddEvent(SYSTEM::On_Rid_Logout, [this](const XarnMessageBase&) { trace += "replaced "; });
+  XarnModuleManager::Instance().AddModule(std::move(replacement));
+  System(2, "{}");
+  EXPECT_EQ(trace, "replaced ");
+}
+
 TEST_F(Adapter, ALoginSucceedsOnlyWithAUserAndWithoutAnError) {
   Trace("ok", details.onLoginSuccess);
   Trace("fail", details.onLoginFail);

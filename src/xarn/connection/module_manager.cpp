@@ -31,7 +31,7 @@ XarnBaseModule XarnSystemModule() {
       {SYSTEM::On_Rid_ReceiveReconnectInfo, &Hub::onReconnectInfoResponse},
       {SYSTEM::On_Rid_UpdateRoomData, &Hub::onUpdateRoomData},
   };
-  XarnBaseModule module("XARN.SYSTEM");
+  XarnBaseModule module(SYSTEM::Cid_SYSTEM, "XARN.SYSTEM");
   for (const auto& [id, event] : kEvents) {
     module.AddEvent(id, [event](const XarnMessageBase& message) { (Hub::Instance().*event).Emit(message); });
   }
@@ -39,7 +39,7 @@ XarnBaseModule XarnSystemModule() {
 }
 
 XarnBaseModule XarnExtensionModule() {
-  XarnBaseModule module("XARN.EXTENSION");
+  XarnBaseModule module(EXTENSION::Cid_EXTENSION, "XARN.EXTENSION");
   module.AddEvent(EXTENSION::Rid_EXTENSION,
                   [](const XarnMessageBase& message) { XarnGameDataFilterManager::Instance().onEXTENSION(message); });
   return module;
@@ -49,14 +49,14 @@ XarnBaseModule XarnExtensionModule() {
 
 void XarnBaseModule::OnMessage(const XarnMessageBase& message) const {
   const auto event = events_.find(message.RequestId);
-  if (event == events_.end()) return Log::Debug("{} has no event {}", name_, message.RequestId);
+  if (event == events_.end()) return Log::Debug("{} has no event {}", GetMainName(), message.RequestId);
   const Handler handler = event->second;  // It may replace itself.
   Guard("A Xarn frame's handler", [&] { handler(message); });
 }
 
 XarnModuleManager::XarnModuleManager() {
-  AddModule(SYSTEM::Cid_SYSTEM, XarnSystemModule());
-  AddModule(EXTENSION::Cid_EXTENSION, XarnExtensionModule());
+  AddModule(XarnSystemModule());
+  AddModule(XarnExtensionModule());
 }
 
 std::size_t XarnModuleManager::OnMessage(std::string_view frame, XarnSocketType socketType) {

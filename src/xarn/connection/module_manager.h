@@ -16,13 +16,18 @@ class XarnBaseModule {
  public:
   using Handler = std::function<void(const XarnMessageBase&)>;
 
-  explicit XarnBaseModule(std::string name) : name_(std::move(name)) {}
+  XarnBaseModule(std::uint8_t mainId, std::string name) : main_id_(mainId), name_(std::move(name)) {}
+
+  /// The controller id of the frames it takes.
+  std::uint8_t GetMainId() const { return main_id_; }
+  const std::string& GetMainName() const { return name_; }
 
   void AddEvent(std::uint8_t requestId, Handler handler) { events_[requestId] = std::move(handler); }
   /// A handler that throws costs its own frame only.
   void OnMessage(const XarnMessageBase& message) const;
 
  private:
+  std::uint8_t main_id_;
   std::string name_;
   std::map<std::uint8_t, Handler> events_;
 };
@@ -31,8 +36,10 @@ class XarnModuleManager : public Shared<XarnModuleManager> {
  public:
   XarnModuleManager();
 
-  void AddModule(std::uint8_t controllerId, XarnBaseModule module) {
-    modules_.insert_or_assign(controllerId, std::move(module));
+  /// Replaces the module of the same id.
+  void AddModule(XarnBaseModule module) {
+    const std::uint8_t id = module.GetMainId();
+    modules_.insert_or_assign(id, std::move(module));
   }
   /// Returns the bytes taken: 0 for a malformed frame.
   std::size_t OnMessage(std::string_view frame, XarnSocketType socketType = XarnSocketType::WS);
