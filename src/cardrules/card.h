@@ -18,19 +18,26 @@ enum class Suit { Bich, Chuon, Ro, Co };
 
 constexpr bool IsCard(int index) { return index >= 0 && index < kCardCount; }
 
-/// A card index read with one game's order of ranks.
-template <class Rank>
+/// A card index; its suit is the same in every game.
 class BaseCard {
  public:
   constexpr explicit BaseCard(int index) : index_(index) {}
-  constexpr BaseCard(Rank rank, Suit suit) : index_(static_cast<int>(rank) * kSuitCount + static_cast<int>(suit)) {}
 
   constexpr int GetIndex() const { return index_; }
-  constexpr Rank GetRank() const { return static_cast<Rank>(index_ / kSuitCount); }
   constexpr Suit GetSuit() const { return static_cast<Suit>(index_ % kSuitCount); }
 
  private:
   int index_;
+};
+
+/// A card index read with one game's order of ranks.
+template <class Rank>
+class GameCard : public BaseCard {
+ public:
+  constexpr explicit GameCard(int index) : BaseCard(index) {}
+  constexpr GameCard(Rank rank, Suit suit) : BaseCard(static_cast<int>(rank) * kSuitCount + static_cast<int>(suit)) {}
+
+  constexpr Rank GetRank() const { return static_cast<Rank>(GetIndex() / kSuitCount); }
 };
 
 /// The order of the shedding games, in which the 2 (the Heo) is highest.

@@ -42,8 +42,9 @@ int Hand::RankCount(int copies) const { return std::popcount(RankMask(copies)); 
 int Hand::CountOf(int rank) const { return std::popcount(SuitsOf(cardMask_, rank)); }
 
 bool Hand::IsOneSuit() const {
-  return !cards_.empty() &&
-         std::ranges::all_of(cards_, [&](int card) { return card % kSuitCount == cards_.front() % kSuitCount; });
+  return !cards_.empty() && std::ranges::all_of(cards_, [&](int card) {
+    return BaseCard(card).GetSuit() == BaseCard(cards_.front()).GetSuit();
+  });
 }
 
 std::vector<int> Hand::Ranks() const {

@@ -8,7 +8,7 @@
 namespace ZUVI::CARD::PHOM {
 
 enum class Rank { _Ace, _2, _3, _4, _5, _6, _7, _8, _9, _10, _Jack, _Queen, _King };
-using Card = BaseCard<Rank>;
+using Card = GameCard<Rank>;
 
 /// The searches give nothing for a hand with a repeated or unknown card. They list the sets first, then the runs.
 struct PhomUtils {

@@ -27,7 +27,7 @@ enum class RazOvur {
 namespace ZUVI::CARD::RAZOVUR {
 
 enum class Rank { _2, _3, _4, _5, _6, _7, _8, _9, _10, _Jack, _Queen, _King, _Ace };
-using Card = BaseCard<Rank>;
+using Card = GameCard<Rank>;
 
 extern const Rule<TYPE::RazOvur> RuleRazOvur;
 

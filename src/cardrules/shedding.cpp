@@ -28,7 +28,7 @@ Combinations Shape::FindIn(const Hand& hand) const {
     for (const Run run : Runs()) Append(found, hand.Runs(run, copies));
   } else if (copies == 1) {
     for (const int card : hand.cards()) {
-      if (!heo || BaseCard<SheddingRank>(card).GetRank() == SheddingRank::_2) found.push_back({card});
+      if (!heo || GameCard<SheddingRank>(card).GetRank() == SheddingRank::_2) found.push_back({card});
     }
   } else if (copies > 1) {
     found = heo ? hand.Sets(kHeo, copies) : hand.Sets(copies);

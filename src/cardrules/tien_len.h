@@ -39,7 +39,7 @@ enum class TienLen {
 namespace ZUVI::CARD::TIENLEN {
 
 using Rank = SheddingRank;
-using Card = BaseCard<Rank>;
+using Card = GameCard<Rank>;
 
 extern const Rule<TYPE::TienLen> RuleTienLen;
 

@@ -35,7 +35,7 @@ enum class VarOzi {
 namespace ZUVI::CARD::VAROZI {
 
 using Rank = SheddingRank;
-using Card = BaseCard<Rank>;
+using Card = GameCard<Rank>;
 
 extern const Rule<TYPE::VarOzi> RuleVarOzi;
 
