@@ -137,6 +137,10 @@ TEST_F(Connection, TheRequestsOfThePasswordTheNoticesAndTheRoomPingGoOutAsTheSer
   EXPECT_EQ(body(lobby.sent[2]), Bytes(508));
   ASSERT_EQ(room.sent.size(), 1u);
   EXPECT_EQ(ToHex(room.sent[0]), "14000000c1060000010000000000000002000000");
+  room.Deliver(wire::Frame({1729, 1}));
+  world.Run(0.04);
+  EXPECT_TRUE(GameServer::Instance().Pong()) << "the answer marks the room's server alive";
+  EXPECT_FALSE(GameServer::Instance().Pong()) << "until it is read";
 }
 
 }  // namespace
