@@ -65,7 +65,7 @@ std::string MD5Hex(std::string_view bytes) { return ToHex(Md5().Add(bytes).Finis
 
 std::string MD5Hex(std::span<const std::uint8_t> bytes) { return MD5Hex(AsText(bytes)); }
 
-std::string MD5String(std::string_view text) { return ToUpper(MD5Hex(text)); }
+std::string MD5String(std::string_view text) { return ConvertByteToString(Md5().Add(text).Finish()); }
 
 std::string MD5_encode_utf16(std::string_view text) { return MD5Hex(ToUtf16LeBytes(text)); }
 

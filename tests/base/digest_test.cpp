@@ -31,6 +31,8 @@ TEST(Digest, Base64AndHexRefuseWhatIsMalformed) {
   EXPECT_EQ(FromHex("00 fF1a"), (std::vector<std::uint8_t>{0, 255, 26}));
   EXPECT_FALSE(FromHex("abc"));
   EXPECT_FALSE(FromHex("0g"));
+  EXPECT_EQ(ConvertByteToString(std::vector<std::uint8_t>{0x00, 0xab, 0x0f, 0xff}), "00AB0FFF");
+  EXPECT_EQ(ConvertByteToString({}), "");
 }
 
 }  // namespace
