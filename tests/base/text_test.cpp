@@ -46,6 +46,8 @@ TEST(Text, FormatsAnyPatternWithoutFailing) {
   EXPECT_EQ(Format("{1} {0} {0} {2}", "{1}", -7, true), "-7 {1} {1} True");
   EXPECT_EQ(Format("{{0}} {3} {x} { }", 1), "{0} {3} {x} { }");
   EXPECT_EQ(Format("{"), "{");
+  EXPECT_EQ(FormatTextWithColor("#ffffffff", "Lan: "), "<color=#ffffffff>Lan: </color>");
+  EXPECT_EQ(FormatTextWithColor("yellow", ""), "<color=yellow></color>");
 }
 
 TEST(Text, EncodesAndChecksLinks) {

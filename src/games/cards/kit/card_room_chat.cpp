@@ -53,15 +53,16 @@ void CardRoom::AddChatLine(GAMES::ChatLine line) {
   switch (line.kind) {
     case GAMES::ChatLineKind::Own:
     case GAMES::ChatLineKind::Other:
-      text = fmt::format("<color={}>{}: </color>{}", line.kind == GAMES::ChatLineKind::Own ? "#ffe14d" : "#6fe3ff",
-                         EscapeTags(line.name), EscapeTags(line.text));
+      text = FormatTextWithColor(line.kind == GAMES::ChatLineKind::Own ? "#ffe14d" : "#6fe3ff",
+                                 EscapeTags(line.name) + ": ") +
+             EscapeTags(line.text);
       break;
     case GAMES::ChatLineKind::System:
-      text = "<color=#ff6b6b>" + Tr(Key("chat_system")) + ": </color>" + EscapeTags(line.text);
+      text = FormatTextWithColor("#ff6b6b", Tr(Key("chat_system")) + ": ") + EscapeTags(line.text);
       break;
     case GAMES::ChatLineKind::Joined:
     case GAMES::ChatLineKind::Left:
-      text = "<color=#9be39b>" + EscapeTags(line.name) + "</color> " +
+      text = FormatTextWithColor("#9be39b", EscapeTags(line.name)) + " " +
              Tr(Key(line.kind == GAMES::ChatLineKind::Joined ? "chat_joined" : "chat_left"));
       break;
   }

@@ -39,7 +39,7 @@ void SlotFeeds::Setup(FeedProfile profile, SlotSession& session) {
 
 void SlotFeeds::OnHonour(const HonourContent& record) {
   if (record.typ < HonourKind::kMiniGame || record.typ > HonourKind::kLarge) return;
-  const std::string name = "<color=" + profile_.nameColour + ">" + EscapeTags(record.un) + "</color>";
+  const std::string name = FormatTextWithColor(profile_.nameColour, EscapeTags(record.un));
   std::string text = Tr(profile_.honourKeys[record.typ - HonourKind::kMiniGame], EscapeTags(record.teff), name,
                         GAMES::FormatMoney(record.wcoin * profile_.rate), record.fs);
   std::ranges::replace(text, '\0', ' ');
@@ -51,8 +51,7 @@ void SlotFeeds::OnHonour(const HonourContent& record) {
 }
 
 void SlotFeeds::OnChat(const std::string& sender, const std::string& text) {
-  AddRow("Feed/Chat/Lines",
-         "<color=" + profile_.nameColour + ">" + EscapeTags(sender) + ": </color>" + EscapeTags(text),
+  AddRow("Feed/Chat/Lines", FormatTextWithColor(profile_.nameColour, EscapeTags(sender) + ": ") + EscapeTags(text),
          profile_.mostChat);
 }
 

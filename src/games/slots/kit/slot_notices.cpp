@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/text.h"
 #include "engine/content/script.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
@@ -43,7 +44,7 @@ void SlotNotices::Countdown(const std::string& text, double seconds) {
   Start([held, text, end, colour]() -> Task {
     while (held && !held->IsDoomed()) {
       const double left = std::max(0.0, end - World::Current().clock().game_time());
-      SetText(*held, "Text", text + "  <color=" + colour + ">" + std::to_string(std::lround(left)) + "s</color>");
+      SetText(*held, "Text", text + "  " + FormatTextWithColor(colour, std::to_string(std::lround(left)) + "s"));
       if (left <= 0) {
         held->Destroy();
         break;

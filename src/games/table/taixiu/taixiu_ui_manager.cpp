@@ -5,6 +5,7 @@
 #include <map>
 
 #include "base/digest.h"
+#include "base/text.h"
 #include "engine/anim/animator.h"
 #include "engine/content/resources.h"
 #include "engine/content/script.h"
@@ -378,7 +379,7 @@ void TaiXiuUIManager::ShowChat() {
   const auto& all = chat_.Lines();
   FillList(lines.Content(), all.size(), [&](Node& row, std::size_t i) {
     const GAMES::ChatLine& line = all[i];
-    const std::string name = "<color=#ffd75e>" + EscapeTags(line.name) + "</color>";
+    const std::string name = FormatTextWithColor("#ffd75e", EscapeTags(line.name));
     switch (line.kind) {
       case GAMES::ChatLineKind::Joined: SetText(row, "Text", Tr("key_taixiu_chat_joined", name)); break;
       case GAMES::ChatLineKind::Left: SetText(row, "Text", Tr("key_taixiu_chat_left", name)); break;

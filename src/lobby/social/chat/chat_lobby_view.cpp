@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "account/user_model.h"
+#include "base/text.h"
 #include "engine/render/text_block.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
@@ -92,7 +93,7 @@ void ChatLobbyView::InstanceChat(int userId, int area, const std::string& name, 
   if (area != ChatLobbyDataChat::Instance().areaChat || !_itemTemplateChat || !_parentContentChat) return;
   const UserModel* user = GetModule<UserModel>();
   const bool own = user && user->UserId() == userId;
-  AddLine(std::string(own ? "<color=yellow>" : "<color=green>") + Shown(name) + ": </color>" + Shown(text), "ChatLine");
+  AddLine(FormatTextWithColor(own ? "yellow" : "green", Shown(name) + ": ") + Shown(text), "ChatLine");
   std::vector<Ref<Node>> lines;
   for (const Ref<Node>& child : _parentContentChat->ChildList()) {
     if (!child->IsDoomed()) lines.push_back(child);
@@ -108,7 +109,7 @@ void ChatLobbyView::InstanceChat(int userId, int area, const std::string& name, 
   }
 }
 
-void ChatLobbyView::AddSpamLine(const std::string& text) { AddLine("<color=red>" + text + "</color>", "ChatWaitLine"); }
+void ChatLobbyView::AddSpamLine(const std::string& text) { AddLine(FormatTextWithColor("red", text), "ChatWaitLine"); }
 
 void ChatLobbyView::AddLine(const std::string& markup, const std::string& name) {
   if (!_itemTemplateChat || !_parentContentChat) return;
