@@ -151,13 +151,14 @@ void LoadingView::ShowMustUpdate() {
 void LoadingView::ShowShoudUpdate() {
   const GetConfigModel& model = GetConfigModel::Instance();
   const std::string text = model.messageUpdate.empty() ? Tr("key_should_update") : model.messageUpdate;
-  const Ref<Popup> popup = PopupManager::Instance().CreatePopup_Customs_TwoButton(text, Tr("key_update_now"),
-                                                                                  Tr("key_HUY"), kUpdateFontSize);
+  const Ref<Popup> popup = PopupManager::Instance().CreatePopup_TRY_CANCLE(text, kUpdateFontSize);
   // Without a popup nobody could answer, so the chain goes on as if declined.
   if (!popup) {
     GetConfigModel::Instance().stateShoudUpdate = GetConfigModel::OK;
     return;
   }
+  // Trying here means updating; the window reads "Try again" again when it is next reused.
+  SetTextKey(*popup->node().FindNamed("_btnOK"), "", "key_update_now");
   popup->onPopupClickOKCallback.Connect(popup.get(), [popup] {
     Service<DeviceBridge>().OpenURL(GetConfigModel::Instance().linkDownLoadUpdate);
     GetConfigModel::Instance().stateShoudUpdate = GetConfigModel::OK;

@@ -224,5 +224,35 @@ TEST_F(Popups, AWaitingWindowTimesOutOnceAndOnlyWhileOpen) {
   EXPECT_TRUE(manager.HasOpenPopup());
 }
 
+TEST_F(Popups, AReusedWindowGetsBackTheLabelsThatOneShowingChanged) {
+  PopupManager& manager = PopupManager::Instance();
+  EXPECT_FALSE(manager.CreatePopup_TRY_CANCLE(""));
+  const Ref<Popup> retry = manager.CreatePopup_TRY_CANCLE("Update now?");
+  EXPECT_EQ(retry->typePopup(), TypePopup::Try_Cancle);
+  SetTextKey(*retry->node().FindNamed("_btnOK"), "", "key_DONGY");
+  EXPECT_EQ(TextAt(*retry->node().FindNamed("_btnOK"), "").GetKey(), "key_DONGY");
+  retry->DismissPopup();
+  world.Run(2.1);
+  EXPECT_EQ(manager.CreatePopup_TRY_CANCLE("The room did not answer."), retry);
+  EXPECT_EQ(TextAt(*retry->node().FindNamed("_btnOK"), "").GetKey(), "key_THULAI");
+  EXPECT_EQ(TextAt(*retry->node().FindNamed("_btnCancel"), "").GetKey(), "key_HUY");
+}
+
+TEST_F(Popups, AFlashNoticeTimesOutOnceStaysUntilDismissedAndIsThenDestroyed) {
+  int timeouts = 0;
+  PopupManager& manager = PopupManager::Instance();
+  const Ref<Popup> flash = manager.CreatePopup_FLASH("Saved", 3);
+  EXPECT_EQ(flash->typePopup(), TypePopup::Orther);
+  flash->onTimeOutCallback.Connect(&root, [&] { ++timeouts; });
+  EXPECT_NE(manager.CreatePopup_FLASH("Saved", 3), flash);
+  world.Run(10);
+  EXPECT_EQ(timeouts, 1);
+  EXPECT_TRUE(flash && flash->node().At("_window").IsActive());
+  manager.DismissAllPopup();
+  EXPECT_FALSE(manager.HasOpenPopup());
+  world.Run(2.1);
+  EXPECT_FALSE(flash);
+}
+
 }  // namespace
 }  // namespace ZUVI

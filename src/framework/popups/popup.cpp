@@ -34,6 +34,9 @@ Popup& Popup::DismissOnAnyButton() {
 }
 
 void Popup::OnCreated() {
+  for (const Ref<Text>& label : node().GetAllBelow<Text>()) {
+    if (!label->GetKey().empty()) labels_.emplace_back(label, label->GetKey());
+  }
   BindTap(node(), "onClickButtonOK", this, [this] { Click(onPopupClickOKCallback); });
   BindTap(node(), "onClickButtonCancel", this, [this] { Click(onPopupClickCancelCallback); });
   BindTap(node(), "onTapAnyWhere", this, [this] { onTapAnyWhereCallback.Emit(); });
@@ -67,6 +70,12 @@ void Popup::ResetAll() {
   for (VoidMethod* callback :
        {&onPopupClickOKCallback, &onPopupClickCancelCallback, &onTapAnyWhereCallback, &onTimeOutCallback}) {
     callback->DisconnectAll();
+  }
+}
+
+void Popup::RestoreLabels() {
+  for (const auto& [label, key] : labels_) {
+    if (label && label->GetKey() != key) label->SetKey(key);
   }
 }
 

@@ -2,12 +2,17 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "base/signal.h"
 #include "engine/scene/component.h"
 
 namespace ZUVI {
+
+class Text;
 
 using VoidMethod = Signal<>;
 
@@ -40,8 +45,11 @@ class Popup : public Component {
   void StartTimeOut(double seconds);
   void DestroyOrDisable(double delay);
   void ResetAll();
+  /// Gives back the labels of the template, which a caller may have changed for one showing.
+  void RestoreLabels();
 
   TypePopup type_ = TypePopup::Orther;
+  std::vector<std::pair<Ref<Text>, std::string>> labels_;
 };
 
 /// Shows a card's serial number and PIN, each with a button to copy it.

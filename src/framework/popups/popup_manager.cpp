@@ -98,6 +98,7 @@ Ref<Popup> PopupManager::ShowPooled(TypePopup type, std::string_view prefab, std
   if (!popup) popup = Instantiate(prefab);
   popup->type_ = type;
   popup->ResetAll();
+  popup->RestoreLabels();
   return Open(*popup, message, fontSize);
 }
 
