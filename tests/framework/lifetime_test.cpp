@@ -59,6 +59,11 @@ TEST_F(Lifetimes, TheCachePreloadsTheNewestKeyFirstAndForgetsALoadWhenReleased) 
   cache.StartCache();
   loader.AnswerAll();
   EXPECT_EQ(cache.CountLoaded() + cache.CountNeedToLoad(), 0u);
+
+  cache.ReleaseCache();
+  cache.Add("Toast");
+  EXPECT_EQ(loader.AnswerAll(), "");
+  EXPECT_EQ(cache.CountLoaded() + cache.CountNeedToLoad(), 0u);
 }
 
 }  // namespace
