@@ -99,7 +99,11 @@ void DeviceBridge::FetchDeepLinkNative() {
   answers_.emplace_back([this] { deep_link.Emit(TheSettings().Get("device.deep-link")); });
 }
 
-// Not logged, because links may carry tokens.
-void DeviceBridge::Record(std::string action) { actions_.push_back(std::move(action)); }
+// Not logged, because links may carry tokens. Only the latest are kept, so a long session does not grow them.
+void DeviceBridge::Record(std::string action) {
+  constexpr std::size_t kKept = 64;
+  if (actions_.size() == kKept) actions_.erase(actions_.begin());
+  actions_.push_back(std::move(action));
+}
 
 }  // namespace ZUVI

@@ -56,7 +56,7 @@ class DeviceBridge : public Object {
   void FetchDeepLinkNative();
   Signal<std::string> deep_link;
 
-  /// What a phone would have done, oldest first: "open LINK", "vibrate" and so on.
+  /// What a phone would have done lately, oldest first: "open LINK", "vibrate" and so on.
   const std::vector<std::string>& actions() const { return actions_; }
 
  private:

@@ -22,6 +22,11 @@ TEST(DeviceBridge, ADesktopSendsNoSmsAndOnlyNotesWhatAPhoneWouldDo) {
   device.Vibrate();
   device.InstallApp("/tmp/update.apk");
   EXPECT_THAT(device.actions(), testing::ElementsAre("vibrate", "install /tmp/update.apk"));
+  // Only the latest are kept.
+  for (int i = 0; i < 200; ++i) device.Vibrate();
+  device.InstallApp("/tmp/last.apk");
+  EXPECT_EQ(device.actions().size(), 64u);
+  EXPECT_EQ(device.actions().back(), "install /tmp/last.apk");
 }
 
 }  // namespace
