@@ -138,7 +138,8 @@ TEST_F(PackerTest, ACreaturesBodyPlanBecomesTwoMeshes) {
 }
 
 // Every shape of body is a whole mesh that stays near its length, and has parts that swing as it swims; a ray and a
-// turtle and an octopus seen from above are nearly as broad as they are long, and arms trail behind their head.
+// turtle and an octopus seen from above are nearly as broad as they are long, and arms and a jellyfish's threads trail
+// behind their head.
 TEST(BodyPlanTest, EveryShapeIsAWholeMeshThatMovesAsItSwims) {
   struct Case {
     Shape shape;
@@ -146,9 +147,12 @@ TEST(BodyPlanTest, EveryShapeIsAWholeMeshThatMovesAsItSwims) {
     bool broad;
   };
   const Case cases[] = {
-      {Shape::Fish, 0.4f, 0.5f, false},   {Shape::Shark, 0.26f, 0.6f, false}, {Shape::Serpent, 0.15f, 0.9f, false},
-      {Shape::Squid, 0.56f, 0.8f, false}, {Shape::Octopus, 0.6f, 0.9f, true}, {Shape::Turtle, 0.46f, 0.9f, true},
-      {Shape::Ray, 0.18f, 2.2f, true},    {Shape::Bomb, 0.9f, 1, false},      {Shape::Gift, 0.7f, 1, false}};
+      {Shape::Fish, 0.4f, 0.5f, false},    {Shape::Shark, 0.26f, 0.6f, false}, {Shape::Serpent, 0.15f, 0.9f, false},
+      {Shape::Squid, 0.56f, 0.8f, false},  {Shape::Octopus, 0.6f, 0.9f, true}, {Shape::Turtle, 0.46f, 0.9f, true},
+      {Shape::Ray, 0.18f, 2.2f, true},     {Shape::Bomb, 0.9f, 1, false},      {Shape::Gift, 0.7f, 1, false},
+      {Shape::Lobster, 0.3f, 0.9f, false}, {Shape::Jelly, 0.6f, 1, false},     {Shape::Flat, 0.5f, 1, false},
+      {Shape::Puffer, 0.9f, 1, false},     {Shape::Snail, 0.6f, 1, false},     {Shape::Whale, 0.44f, 0.9f, false},
+      {Shape::Mermaid, 0.3f, 1, false},    {Shape::Shell, 0.5f, 1, false}};
   for (const auto& [shape, height, width, broad] : cases) {
     SCOPED_TRACE(static_cast<int>(shape));
     const BodyPlan plan{.shape = shape,
@@ -172,7 +176,8 @@ TEST(BodyPlanTest, EveryShapeIsAWholeMeshThatMovesAsItSwims) {
       EXPECT_TRUE(swings);
       EXPECT_LT(glm::max(glm::length(low), glm::length(high)), 2 * plan.length);
       if (above && broad) EXPECT_GE(high.x - low.x, 0.8f * plan.length);
-      if (shape == Shape::Squid || shape == Shape::Octopus) EXPECT_LT(low.z, -0.5f * plan.length);
+      if (shape == Shape::Squid || shape == Shape::Octopus || shape == Shape::Jelly)
+        EXPECT_LT(low.z, -0.5f * plan.length);
     }
   }
 }
@@ -297,7 +302,7 @@ TEST_F(PackerTest, AFaultySourceIsNamedWithItsLine) {
        "<content>\n<creature name='c' length='1' height='0.4' width='0.5' back='#fff' belly='#fff'/></content>",
        "'fin' must be a colour"},
       {"a.xml", "<content>\n<creature name='c' length='-1'/></content>", "'length' must be a number"},
-      {"a.xml", "<content>\n<creature name='c' shape='whale'/></content>", "'shape' must be fish"},
+      {"a.xml", "<content>\n<creature name='c' shape='walrus'/></content>", "'shape' must be fish"},
       {"a.xml", "<content>\n<model name='m'><node name='a'><part shape='blob'/></node></model></content>",
        "not a shape"},
       {"a.xml", "<content>\n<model name='m'><node name='a'/><node name='a'/></model></content>", "two nodes named 'a'"},

@@ -10,9 +10,13 @@ namespace {
 constexpr int kRings = 10, kSides = 10, kLatitudes = 8;
 constexpr float kPi = 3.14159265f;
 const Color kDark{0.05f, 0.05f, 0.1f, 1};
-const Color kBand{0.1f, 0.12f, 0.2f, 1};
+const Color kLips{1, 0.45f, 0.6f, 1};
+const Color kGlow{1, 0.95f, 0.55f, 1};
 
 Color Shade(const BodyPlan& plan, float up) { return (plan.belly + (plan.back - plan.belly) * up).WithAlpha(1); }
+
+/// The breadth of a strip that runs along z, tilted so that it shows from the side and from above alike.
+Vec3 Across(float width) { return Vec3(width, width, 0) * 0.7071f; }
 
 /// Adds vertices and triangles to one mesh.
 class Builder {
@@ -39,7 +43,7 @@ class Builder {
       for (int side = 0; side < kSides; ++side) {
         const float angle = 2 * kPi * static_cast<float>(side) / kSides;
         const Vec3 normal(std::cos(angle) * plan.width, std::sin(angle), 0);
-        const Color colour = band(ring) ? kBand : Shade(plan, (std::sin(angle) + 1) / 2);
+        const Color colour = band(ring) ? plan.band : Shade(plan, (std::sin(angle) + 1) / 2);
         Add(Vec3(normal.x * r, normal.y * r, tail + t * length), colour, Vec3(0), 0,
             glm::normalize(normal + Vec3(0, 0, 0.0001f)));
       }
@@ -71,6 +75,12 @@ class Builder {
       }
     }
     return first;
+  }
+
+  /// A small ball that shines of itself.
+  void Glow(Vec3 centre, Vec3 radii) {
+    const std::uint32_t first = Blob(centre, radii, kGlow, Color{1, 0.6f, 0.15f, 1});
+    for (std::uint32_t i = first; i < vertices_.size(); ++i) vertices_[i].glow = 1;
   }
 
   /// A flat fin whose tip swings by `flap`.
@@ -137,7 +147,26 @@ void BuildFish(const BodyPlan& plan, bool fromAbove, Builder& body) {
              {x * h * plan.width * 0.9f, -h * 0.3f, length * 0.25f},
              {x * h * (plan.width + (shark ? 1.6f : 0.8f)), -h * 0.8f, length * 0.05f}, fin, {0, h * 0.4f, 0}, 0.5f);
   }
-  body.Eyes(h * plan.width * 0.82f, h * 0.25f, half - length * 0.12f, std::max(0.035f, h * 0.18f));
+  body.Eyes(h * plan.width * 0.82f, h * 0.25f, half - length * 0.12f, std::max(0.035f, h * 0.18f) * plan.eyes);
+  if (plan.hammer) {
+    // The hammer lies across the snout, and the eyes sit at its ends.
+    body.Blob({0, h * 0.1f, half - length * 0.06f}, {h * 2.2f, h * 0.28f, length * 0.06f}, plan.back, plan.belly);
+    body.Eyes(h * 2.1f, h * 0.2f, half - length * 0.06f, std::max(0.035f, h * 0.2f));
+  }
+  if (plan.sword) {
+    body.Arm({0, 0, half - length * 0.02f}, {0, 0, half + length * 0.4f}, Across(h * 0.22f), plan.fin, Vec3(0));
+  }
+  if (plan.lips) body.Blob({0, -h * 0.1f, half}, {h * 0.4f, h * 0.3f, length * 0.05f}, kLips, kLips);
+  for (const float x : {-1.0f, 1.0f}) {
+    if (!plan.whiskers) break;
+    body.Arm({x * h * 0.3f, -h * 0.2f, half}, {x * h * 1.6f, -h * 1.4f, half - length * 0.3f}, Across(h * 0.1f),
+             plan.fin, {0, h * 0.5f, 0}, x > 0 ? 0 : 0.3f);
+  }
+  if (plan.lure) {
+    const Vec3 tip(0, h * 2.2f, half + length * 0.12f);
+    body.Arm({0, h * 0.9f, half - length * 0.15f}, tip, Across(h * 0.08f), plan.fin, {h * 0.3f, 0, 0});
+    body.Glow(tip, Vec3(h * 0.3f));
+  }
 }
 
 /// A long, even body that the view bends into waves, a crest of spikes along its back, a broad head with horns and
@@ -314,6 +343,195 @@ void BuildGift(const BodyPlan& plan, Builder& body) {
   }
 }
 
+/// A jointed tail that ends in a fan, a shell over the body, legs beneath, two claws held ahead on their arms and
+/// feelers that sweep back.
+void BuildLobster(const BodyPlan& plan, Builder& body) {
+  const float length = plan.length, half = length / 2, h = plan.height * length / 2;
+  body.Tube(
+      plan, -half, half, 8, [&](float t) { return h * (0.5f + 0.35f * t); }, [](int ring) { return ring % 2 == 1; });
+  for (const float x : {-1.0f, 0.0f, 1.0f}) {
+    body.Fin({x * h * 0.2f, 0, -half + 0.01f}, {-x * h * 0.2f + x * 0.001f, 0, -half + length * 0.04f},
+             {x * h * 1.1f, 0, -half - length * 0.14f}, plan.fin, {0, h * 0.4f, 0}, 0.3f);
+  }
+  const Vec3 shell(h * plan.width * 1.2f, h * 1.05f, length * 0.24f);
+  body.Blob({0, 0, length * 0.18f}, shell, plan.back, plan.belly);
+  for (const float x : {-1.0f, 1.0f}) {
+    for (int leg = 0; leg < 4; ++leg) {
+      const float z = length * (0.04f + leg * 0.08f);
+      body.Fin({x * shell.x * 0.5f, -h * 0.6f, z}, {x * shell.x * 0.5f, -h * 0.6f, z + length * 0.04f},
+               {x * shell.x * 1.6f, -h * 1.3f, z - length * 0.04f}, plan.fin, {0, h * 0.3f, length * 0.02f},
+               leg * 0.15f);
+    }
+    const Vec3 shoulder(x * shell.x * 0.7f, 0, length * 0.34f), wrist(x * h * 1.7f, 0, length * 0.58f);
+    body.Arm(shoulder, wrist, Across(h * 0.3f), plan.back, {x * h * 0.3f, 0, 0}, x > 0 ? 0 : 0.4f);
+    body.Blob(wrist + Vec3(0, 0, length * 0.12f), {h * 0.75f, h * 0.5f, length * 0.17f}, plan.back, plan.fin,
+              {x * h * 0.3f, 0, 0}, x > 0 ? 0.5f : 0.9f);
+    body.Arm({x * h * 0.3f, h * 0.4f, length * 0.4f}, {x * h * 2.2f, h * 0.8f, -length * 0.3f}, Across(h * 0.08f),
+             plan.fin, {x * h * 0.4f, h * 0.3f, 0}, x > 0 ? 0 : 0.3f);
+  }
+  body.Eyes(h * 0.35f, h * 0.7f, length * 0.4f, std::max(0.03f, h * 0.2f) * plan.eyes);
+}
+
+/// A bell that pulses, frilled arms beneath it and long threads that trail and wave.
+void BuildJelly(const BodyPlan& plan, Builder& body) {
+  const float length = plan.length, h = plan.height * length / 2;
+  const Vec3 bell(h * plan.width, h, length * 0.24f);
+  body.Blob({0, 0, length * 0.22f}, bell, plan.back, plan.belly, {bell.x * 0.08f, bell.y * 0.08f, 0}, 0);
+  constexpr int kThreads = 10;
+  for (int thread = 0; thread < kThreads; ++thread) {
+    const float angle = 2 * kPi * static_cast<float>(thread) / kThreads;
+    const Vec3 out(std::cos(angle), std::sin(angle), 0);
+    const bool arm = thread % 3 == 0;
+    const Vec3 root(out.x * bell.x * 0.8f, out.y * bell.y * 0.8f, length * 0.04f);
+    const Vec3 tip(out.x * bell.x * (arm ? 0.3f : 0.9f), out.y * bell.y * (arm ? 0.3f : 0.9f),
+                   -length * (arm ? 0.3f : 0.7f));
+    body.Arm(root, tip, glm::normalize(Vec3(-out.y, out.x, 0)) * h * (arm ? 0.3f : 0.06f),
+             arm ? plan.fin : Shade(plan, 0.7f), out * h * 0.3f + Vec3(h * 0.3f, 0, 0),
+             static_cast<float>(thread) / kThreads);
+  }
+}
+
+/// A broad oval lying flat, fringed with fin all round, and both eyes on its upper side.
+void BuildFlat(const BodyPlan& plan, Builder& body) {
+  const float length = plan.length, half = length / 2, h = plan.height * length / 2;
+  const Vec3 disc(length * 0.3f * plan.width, h * 0.35f, length * 0.42f);
+  body.Blob({0, 0, 0}, disc, plan.back, plan.belly);
+  constexpr int kFringe = 14;
+  for (int piece = 0; piece < kFringe; ++piece) {
+    const float a0 = 2 * kPi * static_cast<float>(piece) / kFringe, a1 = 2 * kPi * (piece + 1.0f) / kFringe;
+    const Vec3 p0(std::sin(a0) * disc.x * 0.95f, 0, std::cos(a0) * disc.z * 0.95f);
+    const Vec3 p1(std::sin(a1) * disc.x * 0.95f, 0, std::cos(a1) * disc.z * 0.95f);
+    const Vec3 tip = (p0 + p1) * 0.5f * 1.25f;
+    body.Fin(p0, p1, tip, plan.fin, {0, h * 0.3f, 0}, static_cast<float>(piece) / kFringe);
+  }
+  body.Fin({-disc.x * 0.2f, 0, -disc.z * 0.9f}, {disc.x * 0.2f, 0, -disc.z * 0.9f}, {0, 0, -half - length * 0.08f},
+           plan.fin, {length * 0.06f, 0, 0}, 0.3f);
+  for (const float x : {-0.3f, 0.25f}) {
+    const Vec3 eye(x * disc.x, disc.y * 0.9f, disc.z * (0.62f + x * 0.2f));
+    body.Blob(eye, Vec3(std::max(0.03f, length * 0.035f)), Color{1, 1, 1, 1}, Color{0.8f, 0.8f, 0.8f, 1});
+    body.Blob(eye + Vec3(0, length * 0.02f, length * 0.01f), Vec3(std::max(0.02f, length * 0.02f)), kDark, kDark);
+  }
+}
+
+/// A ball bristling with spines, a small tail that beats and fins that whirr at its sides.
+void BuildPuffer(const BodyPlan& plan, Builder& body) {
+  const float radius = plan.length * 0.36f;
+  body.Blob({0, 0, 0}, Vec3(radius), plan.back, plan.belly, Vec3(radius * 0.04f), 0);
+  constexpr int kSpines = 22;
+  for (int spine = 0; spine < kSpines; ++spine) {
+    const float y = 1 - 2 * (static_cast<float>(spine) + 0.5f) / kSpines;
+    const float ring = std::sqrt(1 - y * y), turn = 2.4f * static_cast<float>(spine);
+    const Vec3 out(std::cos(turn) * ring, y, std::sin(turn) * ring);
+    const Vec3 across = glm::normalize(glm::cross(out, std::abs(out.y) > 0.9f ? Vec3(1, 0, 0) : Vec3(0, 1, 0)));
+    body.Fin(out * radius * 0.9f + across * radius * 0.1f, out * radius * 0.9f - across * radius * 0.1f,
+             out * radius * 1.3f, plan.fin, out * radius * 0.06f, static_cast<float>(spine) * 0.04f);
+  }
+  body.Fin({0, radius * 0.2f, -radius * 0.8f}, {0, -radius * 0.2f, -radius * 0.8f}, {0, 0, -radius * 1.6f}, plan.fin,
+           {radius * 0.3f, 0, 0}, 0.2f);
+  for (const float x : {-1.0f, 1.0f}) {
+    body.Fin({x * radius * 0.9f, 0, radius * 0.1f}, {x * radius * 0.9f, -radius * 0.2f, radius * 0.3f},
+             {x * radius * 1.4f, -radius * 0.3f, 0}, plan.fin, {0, radius * 0.3f, 0}, x > 0 ? 0 : 0.5f);
+  }
+  body.Eyes(radius * 0.55f, radius * 0.35f, radius * 0.72f, std::max(0.05f, radius * 0.2f) * plan.eyes);
+}
+
+/// A soft foot that creeps, eyes on two stalks, and a shell coiled on its back.
+void BuildSnail(const BodyPlan& plan, Builder& body) {
+  const float length = plan.length, h = plan.height * length / 2;
+  body.Blob({0, -h * 0.55f, 0}, {h * 0.45f * plan.width, h * 0.32f, length * 0.5f}, plan.belly,
+            (plan.belly * 0.8f).WithAlpha(1), {0, h * 0.05f, 0}, 0);
+  body.Blob({0, -h * 0.25f, length * 0.4f}, {h * 0.35f, h * 0.4f, length * 0.12f}, plan.belly, plan.belly);
+  for (const float x : {-1.0f, 1.0f}) {
+    const Vec3 top(x * h * 0.4f, h * 0.9f, length * 0.55f);
+    body.Arm({x * h * 0.15f, h * 0.05f, length * 0.45f}, top, Across(h * 0.08f), plan.belly,
+             {x * h * 0.15f, 0, h * 0.15f}, x > 0 ? 0 : 0.4f);
+    body.Blob(top, Vec3(std::max(0.03f, h * 0.14f)), kDark, kDark, {x * h * 0.15f, 0, h * 0.15f}, x > 0 ? 0 : 0.4f);
+  }
+  // The coil: three turns, each smaller and higher.
+  for (int turn = 0; turn < 3; ++turn) {
+    const float r = length * 0.3f * std::pow(0.62f, static_cast<float>(turn));
+    const Color shade = (plan.back * (1 - 0.15f * turn) + plan.fin * (0.15f * turn)).WithAlpha(1);
+    body.Blob({0, h * 0.3f + turn * r * 0.7f, -length * 0.06f + turn * r * 0.25f}, {r * 0.8f, r, r}, shade,
+              (shade * 0.6f).WithAlpha(1));
+  }
+}
+
+/// A round, blunt-headed body that beats its broad flukes up and down, flippers at its sides; steel seams for
+/// stripes.
+void BuildWhale(const BodyPlan& plan, Builder& body) {
+  const float length = plan.length, half = length / 2, h = plan.height * length / 2;
+  body.Tube(
+      plan, -half, length, kRings,
+      [&](float t) { return h * std::pow(std::sin(kPi * std::clamp(t * 0.8f + 0.12f, 0.0f, 1.0f)), 0.45f); },
+      [&](int ring) { return plan.stripes && ring % 3 == 1; });
+  const Vec3 beat(0, length * 0.06f, 0);
+  for (const float x : {-1.0f, 1.0f}) {
+    body.Fin({0, 0, -half + length * 0.02f}, {x * h * 0.2f, 0, -half - length * 0.06f},
+             {x * h * 1.6f, 0, -half - length * 0.16f}, plan.fin, beat, 0.3f);
+    body.Fin({x * h * plan.width * 0.9f, -h * 0.4f, length * 0.1f}, {x * h * plan.width * 0.9f, -h * 0.4f, 0},
+             {x * h * (plan.width + 1.2f), -h * 0.9f, -length * 0.05f}, plan.fin, {0, h * 0.3f, 0}, 0.5f);
+  }
+  // A funnel on its back for a blowhole.
+  body.Blob({0, h * 1.0f, length * 0.15f}, {h * 0.2f, h * 0.35f, h * 0.2f}, plan.fin, plan.fin);
+  body.Eyes(h * plan.width * 0.85f, h * 0.1f, half - length * 0.15f, std::max(0.04f, h * 0.2f) * plan.eyes);
+}
+
+/// A fish's tail that beats up and down, a body, a head with hair that streams back, and arms reaching ahead; with a
+/// trident in hand when it carries a sword.
+void BuildMermaid(const BodyPlan& plan, Builder& body) {
+  const float length = plan.length, half = length / 2, h = plan.height * length / 2;
+  body.Tube(
+      plan, -half, length * 0.62f, kRings, [&](float t) { return h * (0.25f + 0.55f * t); },
+      [&](int ring) { return plan.stripes && ring % 3 == 1; });
+  for (const float x : {-1.0f, 1.0f}) {
+    body.Fin({0, 0, -half + length * 0.02f}, {x * h * 0.2f, 0, -half - length * 0.04f},
+             {x * h * 1.5f, 0, -half - length * 0.18f}, plan.back, {0, length * 0.06f, 0}, 0.3f);
+  }
+  const Color skin = plan.belly, hair = plan.fin;
+  const float chest = length * 0.2f;
+  body.Blob({0, 0, chest}, {h * 0.85f, h * 0.75f, length * 0.14f}, skin, (skin * 0.85f).WithAlpha(1));
+  const Vec3 head(0, h * 0.3f, length * 0.4f);
+  body.Blob(head, Vec3(h * 0.72f), skin, (skin * 0.85f).WithAlpha(1));
+  for (int strand = 0; strand < 5; ++strand) {
+    const float x = (static_cast<float>(strand) - 2) * h * 0.25f;
+    body.Arm(head + Vec3(x, h * 0.45f, -h * 0.1f), {x * 1.8f, h * 0.5f, chest - length * 0.2f}, Across(h * 0.2f), hair,
+             {h * 0.2f, h * 0.1f, 0}, static_cast<float>(strand) * 0.1f);
+  }
+  for (const float x : {-1.0f, 1.0f}) {
+    const Vec3 hand(x * h * 1.0f, -h * 0.2f, half + length * 0.05f);
+    body.Arm({x * h * 0.8f, h * 0.2f, chest + length * 0.06f}, hand, Across(h * 0.18f), skin, {0, h * 0.2f, 0},
+             x > 0 ? 0 : 0.5f);
+  }
+  if (plan.sword) {
+    const Color gold{1, 0.8f, 0.25f, 1};
+    body.Arm({h * 1.0f, -h * 0.2f, chest - length * 0.05f}, {h * 1.0f, -h * 0.2f, half + length * 0.3f},
+             Across(h * 0.12f), gold, Vec3(0));
+    for (const float x : {-1.0f, 0.0f, 1.0f}) {
+      body.Fin({h * 1.0f, -h * 0.3f, half + length * 0.28f}, {h * 1.0f, -h * 0.1f, half + length * 0.28f},
+               {h * (1.0f + x * 0.35f), -h * 0.2f, half + length * 0.4f}, gold);
+    }
+  }
+  body.Eyes(h * 0.35f, head.y + h * 0.1f, head.z + h * 0.45f, std::max(0.03f, h * 0.12f) * plan.eyes);
+}
+
+/// A scallop whose upper half opens and shuts over a pearl that shines.
+void BuildShell(const BodyPlan& plan, Builder& body) {
+  const float length = plan.length, h = plan.height * length / 2;
+  const Vec3 valve(length * 0.4f * std::min(plan.width, 1.2f), h * 0.35f, length * 0.36f);
+  body.Blob({0, -h * 0.2f, 0}, valve, plan.belly, (plan.belly * 0.7f).WithAlpha(1));
+  body.Blob({0, h * 0.35f, -length * 0.06f}, valve, plan.back, plan.fin, {0, h * 0.25f, 0}, 0);
+  // Ribs that fan out over the upper half.
+  for (int rib = 0; rib < 7; ++rib) {
+    const float angle = kPi * (static_cast<float>(rib) / 6 - 0.5f) * 0.8f;
+    const Vec3 root(0, h * 0.7f, -length * 0.3f);
+    const Vec3 tip(std::sin(angle) * valve.x * 0.95f, h * 0.72f, -length * 0.06f + std::cos(angle) * valve.z * 0.9f);
+    body.Fin(root, tip, tip + Vec3(std::cos(angle) * length * 0.04f, 0, -std::sin(angle) * length * 0.04f),
+             (plan.fin * 0.8f).WithAlpha(1), {0, h * 0.25f, 0}, 0);
+  }
+  body.Blob({0, h * 0.1f, valve.z * 0.55f}, Vec3(length * 0.09f), Color{1, 1, 1, 1}, Color{0.85f, 0.8f, 0.95f, 1});
+  body.Glow({0, h * 0.1f, valve.z * 0.55f}, Vec3(length * 0.06f));
+}
+
 }  // namespace
 
 PackedMesh BuildBody(BodyPlan plan, bool fromAbove) {
@@ -332,10 +550,27 @@ PackedMesh BuildBody(BodyPlan plan, bool fromAbove) {
     case Shape::Ray: BuildRay(plan, body); break;
     case Shape::Bomb: BuildBomb(plan, body); break;
     case Shape::Gift: BuildGift(plan, body); break;
+    case Shape::Lobster: BuildLobster(plan, body); break;
+    case Shape::Jelly: BuildJelly(plan, body); break;
+    case Shape::Flat: BuildFlat(plan, body); break;
+    case Shape::Puffer: BuildPuffer(plan, body); break;
+    case Shape::Snail: BuildSnail(plan, body); break;
+    case Shape::Whale: BuildWhale(plan, body); break;
+    case Shape::Mermaid: BuildMermaid(plan, body); break;
+    case Shape::Shell: BuildShell(plan, body); break;
   }
-  // Seen from the side, a ray and a turtle roll their backs towards the eye and a gift turns a corner to it, so that
-  // they read by their breadth there too.
-  const float roll = fromAbove ? 0 : plan.shape == Shape::Ray ? 1.1f : plan.shape == Shape::Turtle ? 0.6f : 0;
+  // Seen from the side, a ray, a flatfish, a shell and a turtle roll their backs towards the eye and a gift turns a
+  // corner to it, so that they read by their breadth there too.
+  const auto sideRoll = [](Shape shape) {
+    switch (shape) {
+      case Shape::Ray:
+      case Shape::Flat: return 1.1f;
+      case Shape::Turtle:
+      case Shape::Shell: return 0.6f;
+      default: return 0.0f;
+    }
+  };
+  const float roll = fromAbove ? 0 : sideRoll(plan.shape);
   const float turn = !fromAbove && plan.shape == Shape::Gift ? 0.6f : 0;
   if (roll != 0 || turn != 0) {
     const Quat rotation = glm::angleAxis(turn, Vec3(0, 1, 0)) * glm::angleAxis(roll, Vec3(0, 0, 1));
