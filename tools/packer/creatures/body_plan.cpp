@@ -492,9 +492,9 @@ void BuildMermaid(const BodyPlan& plan, Builder& body) {
   body.Blob({0, 0, chest}, {h * 0.85f, h * 0.75f, length * 0.14f}, skin, (skin * 0.85f).WithAlpha(1));
   const Vec3 head(0, h * 0.3f, length * 0.4f);
   body.Blob(head, Vec3(h * 0.72f), skin, (skin * 0.85f).WithAlpha(1));
-  for (int strand = 0; strand < 5; ++strand) {
-    const float x = (static_cast<float>(strand) - 2) * h * 0.25f;
-    body.Arm(head + Vec3(x, h * 0.45f, -h * 0.1f), {x * 1.8f, h * 0.5f, chest - length * 0.2f}, Across(h * 0.2f), hair,
+  for (int strand = 0; strand < 3; ++strand) {
+    const float x = (static_cast<float>(strand) - 1) * h * 0.35f;
+    body.Arm(head + Vec3(x, h * 0.45f, -h * 0.1f), {x * 1.8f, h * 0.5f, chest - length * 0.2f}, Across(h * 0.4f), hair,
              {h * 0.2f, h * 0.1f, 0}, static_cast<float>(strand) * 0.1f);
   }
   for (const float x : {-1.0f, 1.0f}) {
