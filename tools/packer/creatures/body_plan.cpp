@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace ZUVI::tools {
 namespace {
@@ -14,6 +15,15 @@ const Color kLips{1, 0.45f, 0.6f, 1};
 const Color kGlow{1, 0.95f, 0.55f, 1};
 
 Color Shade(const BodyPlan& plan, float up) { return (plan.belly + (plan.back - plan.belly) * up).WithAlpha(1); }
+
+/// The way out from a ball's middle to the `index`th of `count` points spread evenly over it, spiralling from pole to
+/// pole, and a way across the ball there.
+std::pair<Vec3, Vec3> SpreadOverBall(int index, int count) {
+  const float y = 1 - 2 * (static_cast<float>(index) + 0.5f) / static_cast<float>(count);
+  const float ring = std::sqrt(1 - y * y), turn = 2.4f * static_cast<float>(index);
+  const Vec3 out(std::cos(turn) * ring, y, std::sin(turn) * ring);
+  return {out, glm::normalize(glm::cross(out, std::abs(out.y) > 0.9f ? Vec3(1, 0, 0) : Vec3(0, 1, 0)))};
+}
 
 /// The breadth of a strip that runs along z, tilted so that it shows from the side and from above alike.
 Vec3 Across(float width) { return Vec3(width, width, 0) * 0.7071f; }
@@ -287,11 +297,7 @@ void BuildBomb(const BodyPlan& plan, Builder& body) {
   body.Tube(band, -radius * 0.12f, radius * 0.24f, 1, [&](float) { return radius * 1.03f; }, [](int) { return false; });
   constexpr int kSpikes = 16;
   for (int spike = 0; spike < kSpikes; ++spike) {
-    // Spread evenly over the ball, spiralling from pole to pole.
-    const float y = 1 - 2 * (static_cast<float>(spike) + 0.5f) / kSpikes;
-    const float ring = std::sqrt(1 - y * y), turn = 2.4f * static_cast<float>(spike);
-    const Vec3 out(std::cos(turn) * ring, y, std::sin(turn) * ring);
-    const Vec3 across = glm::normalize(glm::cross(out, std::abs(out.y) > 0.9f ? Vec3(1, 0, 0) : Vec3(0, 1, 0)));
+    const auto [out, across] = SpreadOverBall(spike, kSpikes);
     const Vec3 other = glm::cross(out, across);
     for (const Vec3& side : {across, other}) {
       body.Fin(out * radius * 0.9f + side * radius * 0.16f, out * radius * 0.9f - side * radius * 0.16f,
@@ -419,10 +425,7 @@ void BuildPuffer(const BodyPlan& plan, Builder& body) {
   body.Blob({0, 0, 0}, Vec3(radius), plan.back, plan.belly, Vec3(radius * 0.04f), 0);
   constexpr int kSpines = 22;
   for (int spine = 0; spine < kSpines; ++spine) {
-    const float y = 1 - 2 * (static_cast<float>(spine) + 0.5f) / kSpines;
-    const float ring = std::sqrt(1 - y * y), turn = 2.4f * static_cast<float>(spine);
-    const Vec3 out(std::cos(turn) * ring, y, std::sin(turn) * ring);
-    const Vec3 across = glm::normalize(glm::cross(out, std::abs(out.y) > 0.9f ? Vec3(1, 0, 0) : Vec3(0, 1, 0)));
+    const auto [out, across] = SpreadOverBall(spine, kSpines);
     body.Fin(out * radius * 0.9f + across * radius * 0.1f, out * radius * 0.9f - across * radius * 0.1f,
              out * radius * 1.3f, plan.fin, out * radius * 0.06f, static_cast<float>(spine) * 0.04f);
   }
