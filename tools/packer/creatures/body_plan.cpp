@@ -421,7 +421,7 @@ void BuildFlat(const BodyPlan& plan, Builder& body) {
 
 /// A ball bristling with spines, a small tail that beats and fins that whirr at its sides.
 void BuildPuffer(const BodyPlan& plan, Builder& body) {
-  const float radius = plan.length * 0.36f;
+  const float radius = plan.length * 0.3f;
   body.Blob({0, 0, 0}, Vec3(radius), plan.back, plan.belly, Vec3(radius * 0.04f), 0);
   constexpr int kSpines = 22;
   for (int spine = 0; spine < kSpines; ++spine) {
