@@ -23,6 +23,7 @@
 #include "app/client.h"
 #include "base/digest.h"
 #include "base/text.h"
+#include "engine/audio/audio.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -227,11 +228,13 @@ void Driver::Do(const Step& step) {
       Fail(fmt::format("{} is still to be seen after {} s", w[1].text, seconds));
     }
   } else if (command == "expect") {
+    if (w.size() == 2 && !w[1].quoted && w[1].text == "silence") return ExpectSilence();
     Need(w, 3, 1000, "expect TARGET \"TEXT\", or expect TARGET server WORDS...");
     if (!w[1].quoted && (w[1].text == "error" || w[1].text == "complaint") && w.size() == 3) {
       expected_.push_back({w[1].text == "complaint", w[2].text});
       return;
     }
+    if (!w[1].quoted && w[1].text == "sound" && w.size() == 3) return ExpectSound(w[2].text);
     // What the sandbox prints for a command, such as a player's hand or coins, is the text wanted.
     std::string wanted = w[2].text;
     const bool fromServer = !w[2].quoted && w[2].text == "server" && w.size() > 3;
@@ -286,6 +289,8 @@ void Driver::Do(const Step& step) {
   } else if (command == "restart") {
     Need(w, 1, 1, "restart");
     client_.reset();
+    heardMark_.clear();
+    stepMark_.clear();
     StartClient();
   } else if (command == "pause") {
     Need(w, 2, 2, "pause SECONDS");
@@ -363,6 +368,49 @@ void Driver::Do(const Step& step) {
     Monkey(Seconds(w, 1, 0), *seed);
   } else {
     Fail(fmt::format("there is no command {}", command));
+  }
+}
+
+// Sound.
+
+std::string Driver::HeardSinceMark() const {
+  std::vector<std::string> heard;
+  for (const auto& [name, times] : Service<Audio>().Played()) {
+    const auto before = stepMark_.find(name);
+    const int since = times - (before == stepMark_.end() ? 0 : before->second);
+    if (since > 0) heard.push_back(since == 1 ? name : fmt::format("{} x{}", name, since));
+  }
+  return heard.empty() ? "nothing" : Join(heard, ", ");
+}
+
+void Driver::ExpectSound(const std::string& name) {
+  // "bgm*" stands for any clip whose name starts with "bgm", such as music picked at random.
+  const bool prefix = name.ends_with('*');
+  const std::string_view stem = prefix ? std::string_view(name).substr(0, name.size() - 1) : name;
+  const auto fits = [&](std::string_view clip) { return prefix ? clip.starts_with(stem) : clip == stem; };
+  const Audio& audio = Service<Audio>();
+  bool heard = std::ranges::any_of(audio.Audible(), fits);
+  const std::string since = HeardSinceMark();
+  for (const auto& [clip, times] : audio.Played()) {
+    if (!fits(clip)) continue;
+    int& mark = heardMark_[clip];
+    heard = heard || times > mark;
+    mark = times;
+  }
+  stepMark_ = {audio.Played().begin(), audio.Played().end()};
+  if (!heard) {
+    Fail(fmt::format("{} was not heard; since the last sound step: {}; to be heard now: {}", name, since,
+                     audio.Audible().empty() ? "nothing" : Join(audio.Audible(), ", ")));
+  }
+}
+
+void Driver::ExpectSilence() {
+  const Audio& audio = Service<Audio>();
+  const std::string since = HeardSinceMark();
+  stepMark_ = heardMark_ = {audio.Played().begin(), audio.Played().end()};
+  if (since != "nothing" || !audio.Audible().empty()) {
+    Fail(fmt::format("there is sound; since the last sound step: {}; to be heard now: {}", since,
+                     audio.Audible().empty() ? "nothing" : Join(audio.Audible(), ", ")));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -97,6 +98,11 @@ class Driver {
   std::string Tree();
   std::filesystem::path Shot(const std::string& name);
   void CheckLogs();
+  /// `expect sound NAME`: NAME was started where it could be heard since the last step that asked for it, or can be
+  /// heard now. `expect silence`: nothing can be heard, nor was since the last sound step.
+  void ExpectSound(const std::string& name);
+  void ExpectSilence();
+  std::string HeardSinceMark() const;
 
   DriveOptions options_;
   std::filesystem::path profile_;
@@ -114,6 +120,9 @@ class Driver {
   int depth_ = 0;
   /// The journey's first `counts`, which `counts level` compares with.
   std::optional<Counts> mark_;
+  /// How often each clip had been heard at the last sound step that asked for it, and at the last sound step.
+  std::map<std::string, int, std::less<>> heardMark_;
+  std::map<std::string, int, std::less<>> stepMark_;
 };
 
 }  // namespace ZUVI::drive

@@ -87,6 +87,8 @@ class Audio : public Object {
   std::vector<std::string> Audible() const;
   /// How often the clip has been started audibly.
   int TimesPlayed(std::string_view name) const;
+  /// The same for every clip that has been.
+  const std::map<std::string, int, std::less<>>& Played() const { return played_; }
 
  private:
   friend class AudioSource;
