@@ -36,6 +36,24 @@ TEST_F(Sound, MusicAskedForEarlyStartsOnArrivalUnlessItWasStopped) {
     EXPECT_EQ(Audible(), heard) << name;
   }
   EXPECT_FALSE(sound.GetAudioClipByPath("BGM_Sanh"));
+  EXPECT_EQ(errors.lines.size(), 1u) << "bgm2_more is in no table";
+  errors.lines.clear();
+}
+
+// A name of the other table is silent, as the cannons' room has no button click; a name of neither is a mistake.
+TEST_F(Sound, ANameInNoTableIsLoggedAndANameOfTheOtherTableIsQuietlySilent) {
+  SoundManager& sound = SoundManager::Instance();
+  sound.LoadDataSoundForGame();
+  world.Step();
+  sound.PlaySoundButtonClick();
+  sound.PlaySFX("lucky_spin_win");
+  sound.PlaySFX("lucky_spin_winner");
+  world.Step();
+  EXPECT_EQ(Service<Audio>().TimesPlayed("sound_button"), 0);
+  EXPECT_EQ(Service<Audio>().TimesPlayed("lucky_spin_win"), 1);
+  ASSERT_EQ(errors.lines.size(), 1u);
+  EXPECT_NE(errors.lines[0].find("lucky_spin_winner"), std::string::npos);
+  errors.lines.clear();
 }
 
 TEST_F(Sound, AStoredMuteHoldsUntilTheSwitchIsTurnedOn) {

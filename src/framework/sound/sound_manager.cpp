@@ -1,5 +1,8 @@
 #include "framework/sound/sound_manager.h"
 
+#include <algorithm>
+
+#include "base/log.h"
 #include "engine/audio/audio.h"
 #include "framework/loading/loader.h"
 #include "platform/key_value_store.h"
@@ -12,29 +15,26 @@ constexpr std::string_view kLobbyClips[] = {
     "BackgroundVQNT", "WheelGiftCachCach", "Click",    "MatLuot",          "Sound_LucQuayXong", "Sound_Quay",
     "Trung_50",       "Trung_100",         "BGM_Sanh"};
 
-constexpr std::string_view kRoomClips[] = {"bgm1",
-                                           "bgm2",
-                                           "bgm3",
-                                           "bgm4",
-                                           "bosscome",
-                                           "thantai",
-                                           "fire_me",
-                                           "fire_another_player",
-                                           "hit_normal_fish",
-                                           "hit_big_fish",
-                                           "fish_dead",
-                                           "CaDoChet",
-                                           "Bomb_Explosion",
-                                           "change_gun",
-                                           "skill_laser",
-                                           "skill_song_am",
-                                           "skill_bomb",
-                                           "PoseidonBullet",
-                                           "Sung_Lon_1",
-                                           "Sung_Lon_2",
-                                           "Sung_Lon_3",
-                                           "Sung_Lon_4",
-                                           "Sung_Lon_5"};
+constexpr std::string_view kRoomClips[] = {
+    "bgm1", "bgm2", "bgm3", "bgm4", "bosscome", "thantai", "fire_me", "fire_another_player", "hit_normal_fish",
+    "hit_big_fish", "fish_dead", "CaDoChet", "Bomb_Explosion", "change_gun", "skill_laser", "skill_song_am",
+    "skill_bomb", "PoseidonBullet", "Sung_Lon_1", "Sung_Lon_2", "Sung_Lon_3", "Sung_Lon_4", "Sung_Lon_5",
+    // The room's own effects beyond the cannons and the fish: the items, the arena's ice, a fish at the glass and the
+    // lucky spin.
+    "item_throw", "item_splat", "item_brick", "ice_fall", "glass_break", "lucky_spin_open", "lucky_spin_roll",
+    "lucky_spin_win"};
+
+bool IsKnown(std::string_view name) {
+  return std::ranges::find(kLobbyClips, name) != std::end(kLobbyClips) ||
+         std::ranges::find(kRoomClips, name) != std::end(kRoomClips);
+}
+
+/// A name that neither table holds can never sound: a mistake in the code, not a clip that is still loading.
+bool CheckKnown(std::string_view name) {
+  if (IsKnown(name)) return true;
+  Log::Error("No table of sounds holds {}", name);
+  return false;
+}
 
 }  // namespace
 
@@ -49,6 +49,7 @@ std::shared_ptr<const AudioClip> SoundManager::GetAudioClipByPath(std::string_vi
 
 void SoundManager::PlayBGM(std::string_view name) {
   wanted_music_ = name;
+  if (!CheckKnown(name)) return;
   const auto clip = GetAudioClipByPath(name);
   if (!clip) return;
   music_->SetVolume(GetBGMVolume());
@@ -64,6 +65,7 @@ void SoundManager::StopBGM() {
 }
 
 void SoundManager::PlaySFX(std::string_view name) {
+  if (!CheckKnown(name)) return;
   if (const auto clip = GetAudioClipByPath(name); clip && !muted_) effects_->PlayOneShot(clip);
 }
 

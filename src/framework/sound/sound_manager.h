@@ -14,7 +14,8 @@ namespace ZUVI {
 class AudioClip;
 class AudioSource;
 
-/// A name that is not loaded plays nothing. While muted, music runs on silently and effects are skipped.
+/// A name that is not loaded plays nothing, and one that neither table holds is also a logged error. While muted, music
+/// runs on silently and effects are skipped.
 class SoundManager : public Singleton<SoundManager> {
  public:
   /// The key of the player's sound switch: 1 (or absent) for on, 0 for off.
