@@ -7,7 +7,6 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
-#include "framework/sound/sound_manager.h"
 #include "games/table/kit/stake.h"
 #include "games/table/taixiu/taixiu_data.h"
 #include "games/table/taixiu/taixiu_panels.h"
@@ -26,9 +25,9 @@ std::int64_t MyCoin() { return XarnUserManager::Instance().Me().Coin(); }
 
 }  // namespace
 
+// The host's sound manager is silenced while a game runs; the table's own switch mutes the whole output instead.
 void TaiXiuSoundFxManager::Play(std::string_view sound) {
-  const float volume = SoundManager::Instance().GetSFXVolume();
-  if (volume > 0) Service<Audio>().Play("games/table/taixiu/" + std::string(sound), volume);
+  Service<Audio>().Play("games/table/taixiu/" + std::string(sound));
 }
 
 void TaiXiuGameManager::OnInstanceCreated() {

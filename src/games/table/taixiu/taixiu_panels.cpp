@@ -186,6 +186,8 @@ void TaiXiuSetting::ReadSound() {
   Service<Audio>().SetMuted(!keyOnVolume);
 }
 
+void TaiXiuSetting::OnDestroyed() { Service<Audio>().SetMuted(false); }
+
 void TaiXiuSetting::OnOffVolume() {
   keyOnVolume = !keyOnVolume;
   GAMES::HostBridge::CallSoundHandle(keyOnVolume);

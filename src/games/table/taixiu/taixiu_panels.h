@@ -77,6 +77,8 @@ class TaiXiuSetting : public Component {
  private:
   void OnCreated() override;
   void OnStarted() override { ReadSound(); }
+  /// The output's mute is the table's: the lobby has a switch of its own.
+  void OnDestroyed() override;
   void OnUpdate() override;
   void ReadSound();
   void Slide(bool open);
