@@ -55,6 +55,9 @@
 namespace ZUVI {
 namespace {
 
+/// The bets whose cannon has a shot sound of its own, "Sung_Lon_1" for the smallest to "Sung_Lon_5".
+constexpr int kCannonVoices = 5;
+
 /// The cannon node of each seat that has one.
 const char* GunNodeOf(int seat) {
   switch (seat) {
@@ -491,7 +494,10 @@ void GameTableUI::OnTouch(Vec2 position, bool held) {
   if (refusal == Gun::Refusal::None) {
     me->PayShot(gun.lastBulletId(), IsFreeFire ? 0 : gun.bet);
     BattleManager::Instance().CurrentMoney = me->money();
-    SoundManager::Instance().PlaySFX("fire_me");
+    // A shot's voice deepens with the bet; above the fifth bet the cannon fires unheard.
+    if (me->CurrentCannonType >= 0 && me->CurrentCannonType < kCannonVoices) {
+      SoundManager::Instance().PlaySFX(fmt::format("Sung_Lon_{}", me->CurrentCannonType + 1));
+    }
   } else if (refusal == Gun::Refusal::NoMoney && !IsRunning("broke")) {
     After(3, [] {}, "broke");
     ShowNotify(Tr("key_not_enough_money"));
