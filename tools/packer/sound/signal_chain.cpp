@@ -59,9 +59,12 @@ void Reverberate(Samples& samples, float amount) {
   Mix(samples, wet, 0, 0.25f * amount);
 }
 
-void Normalise(Samples& samples, float loudness) {
+namespace {
+
+/// Scales to `loudness` over stretches of `window` samples, the loudest of them, short of clipping.
+void NormaliseOver(Samples& samples, float loudness, std::size_t window) {
   constexpr float kCeiling = 0.85f;
-  const std::size_t window = SampleCount(0.2);
+  window = std::max<std::size_t>(1, window);
   double energy = 0, loudest = 0;
   float peak = 0;
   for (std::size_t i = 0; i < samples.size(); ++i) {
@@ -75,6 +78,12 @@ void Normalise(Samples& samples, float loudness) {
   const float gain = std::min(loudness / level, kCeiling / peak);
   for (float& sample : samples) sample *= gain;
 }
+
+}  // namespace
+
+void Normalise(Samples& samples, float loudness) { NormaliseOver(samples, loudness, SampleCount(0.2)); }
+
+void NormaliseWhole(Samples& samples, float loudness) { NormaliseOver(samples, loudness, samples.size()); }
 
 void CutTail(Samples& samples, std::size_t length) {
   samples.resize(length);

@@ -52,6 +52,8 @@ void Reverberate(Samples& samples, float amount);
 
 /// Scales so that the loudest stretch has the level `loudness` (root mean square), short of clipping.
 void Normalise(Samples& samples, float loudness);
+/// The same for the whole sound: music is heard as a bed, and its level is what it holds throughout.
+void NormaliseWhole(Samples& samples, float loudness);
 
 /// Ends the sound at `length`, with a fade so that it stops without a click.
 void CutTail(Samples& samples, std::size_t length);

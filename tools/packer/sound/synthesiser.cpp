@@ -9,8 +9,10 @@
 namespace ZUVI::tools {
 namespace {
 
+/// Root mean square: an effect's over its loudest fifth of a second, music's over the whole loop, which keeps every
+/// piece under the effects however sparse or full it is.
 constexpr float kEffectLoudness = 0.16f;
-constexpr float kMusicLoudness = 0.1f;
+constexpr float kMusicLoudness = 0.04f;
 constexpr float kLongestSeconds = 120;
 /// How long the fullest reverb is let ring after the last note.
 constexpr float kEchoSeconds = 1.8f;
@@ -112,7 +114,7 @@ Samples Synthesise(const Recipe& recipe) {
   for (const Layer& layer : recipe.layers) PlayLayer(mix, recipe, layer, chance);
   Reverberate(mix, recipe.reverb);
   LoopBeats(recipe) > 0 ? WrapTail(mix, length) : CutTail(mix, length);
-  Normalise(mix, recipe.music ? kMusicLoudness : kEffectLoudness);
+  recipe.music ? NormaliseWhole(mix, kMusicLoudness) : Normalise(mix, kEffectLoudness);
   for (float& sample : mix) sample = std::clamp(sample * recipe.volume, -1.0f, 1.0f);
   return mix;
 }
