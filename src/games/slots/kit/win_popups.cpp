@@ -1,5 +1,6 @@
 #include "games/slots/kit/win_popups.h"
 
+#include "engine/audio/audio.h"
 #include "engine/content/script.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/scene/node.h"
@@ -48,6 +49,9 @@ Task WinPopups::Show(std::int64_t won, bool superBig) {
   GAMES::CountingLabel::On(*popup.FindNamed("Amount")).Count(0, won * profile_.rate, static_cast<float>(count));
   if (const Ref<ParticleEmitter> coins = popup.Find<ParticleEmitter>("Coins")) coins->Play();
   hooks_.music(true);
+  if (const Ref<AudioSource> own = popup.Find<AudioSource>("Sound"); own && (!hooks_.soundOn || hooks_.soundOn())) {
+    own->Play();
+  }
   if (superBig ? profile_.superShakes : profile_.bigShakes) Shake(node().At(profile_.shakes), Vec3(12, 12, 0), 3);
   hooks_.notices->Countdown(Tr(profile_.countdown), stay);
   After(profile_.canCloseAfter, [this] { canHide_ = showing_; }, kCanHide);
@@ -76,6 +80,7 @@ void WinPopups::Hide() {
     if (!popup.active()) continue;
     SetTouchable(popup, false);  // a closing popup no longer stands in the way of the machine
     if (const Ref<ParticleEmitter> coins = popup.Find<ParticleEmitter>("Coins")) coins->Stop();
+    if (const Ref<AudioSource> own = popup.Find<AudioSource>("Sound")) own->Stop();
     ScaleTo(popup.At("Group"), 0.01f, 0.2f).Eased(Ease::InBack);
     FadeTo(popup, 0, 0.4f).OnComplete([&popup] { popup.SetActive(false); });
   }

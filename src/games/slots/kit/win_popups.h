@@ -36,6 +36,8 @@ struct WinPopupHooks {
   std::function<void()> tap;
   std::function<std::int64_t()> totalBet;
   std::function<void()> closed;  ///< The machine's win flags are spent.
+  /// Whether the popup's own sound, the source "Sound" of each popup, is to be heard. Unset: always.
+  std::function<bool()> soundOn;
   SlotNotices* notices = nullptr;
 };
 

@@ -46,6 +46,7 @@ void ZuvIzovWinPopups::OnInstanceCreated() {
                         slots.keyCheckBigWin = slots.keyCheckBigBigWin = false;
                         ZuvIzovGUIManager::instance()->UpdateWiningAmount();
                       },
+                  .soundOn = [] { return ZuvIzovGame::isMusicEnabled; },
                   .notices = &node().At<SLOTS::SlotNotices>("Notices")});
   InitImageBigWinLangugae();
 }
