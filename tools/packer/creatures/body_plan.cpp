@@ -68,28 +68,16 @@ class Builder {
 
   /// A closed ellipsoid round `centre`, shaded from `below` to `above`; gives the first of its vertices.
   std::uint32_t Blob(Vec3 centre, Vec3 radii, Color above, Color below, Vec3 flap = Vec3(0), float lag = 0) {
-    const std::uint32_t first = static_cast<std::uint32_t>(vertices_.size());
-    for (int ring = 0; ring <= kLatitudes; ++ring) {
-      const float theta = kPi * static_cast<float>(ring) / kLatitudes;
-      for (int side = 0; side < kSides; ++side) {
-        const float angle = 2 * kPi * static_cast<float>(side) / kSides;
-        const Vec3 unit(std::cos(angle) * std::sin(theta), std::sin(angle) * std::sin(theta), -std::cos(theta));
-        const Color colour = (below + (above - below) * ((unit.y + 1) / 2)).WithAlpha(1);
-        Add(centre + unit * radii, colour, flap, lag, glm::normalize(unit / radii + Vec3(0, 0, 0.0001f)));
-      }
-    }
-    for (int ring = 0; ring < kLatitudes; ++ring) {
-      for (int side = 0; side < kSides; ++side) {
-        const auto at = [&](int r, int s) { return first + static_cast<std::uint32_t>(r * kSides + (s % kSides)); };
-        Quad(at(ring, side), at(ring + 1, side), at(ring + 1, side + 1), at(ring, side + 1));
-      }
-    }
-    return first;
+    return Ball(centre, radii, above, below, flap, lag, kLatitudes, kSides);
+  }
+  /// A small ellipsoid of few faces, for a part too small to show a rounder one: an eye, a claw, a pearl.
+  std::uint32_t Bead(Vec3 centre, Vec3 radii, Color above, Color below, Vec3 flap = Vec3(0), float lag = 0) {
+    return Ball(centre, radii, above, below, flap, lag, 4, 6);
   }
 
   /// A small ball that shines of itself.
   void Glow(Vec3 centre, Vec3 radii) {
-    const std::uint32_t first = Blob(centre, radii, kGlow, Color{1, 0.6f, 0.15f, 1});
+    const std::uint32_t first = Bead(centre, radii, kGlow, Color{1, 0.6f, 0.15f, 1});
     for (std::uint32_t i = first; i < vertices_.size(); ++i) vertices_[i].glow = 1;
   }
 
@@ -125,6 +113,27 @@ class Builder {
   }
 
  private:
+  std::uint32_t Ball(Vec3 centre, Vec3 radii, Color above, Color below, Vec3 flap, float lag, int latitudes,
+                     int sides) {
+    const std::uint32_t first = static_cast<std::uint32_t>(vertices_.size());
+    for (int ring = 0; ring <= latitudes; ++ring) {
+      const float theta = kPi * static_cast<float>(ring) / static_cast<float>(latitudes);
+      for (int side = 0; side < sides; ++side) {
+        const float angle = 2 * kPi * static_cast<float>(side) / static_cast<float>(sides);
+        const Vec3 unit(std::cos(angle) * std::sin(theta), std::sin(angle) * std::sin(theta), -std::cos(theta));
+        const Color colour = (below + (above - below) * ((unit.y + 1) / 2)).WithAlpha(1);
+        Add(centre + unit * radii, colour, flap, lag, glm::normalize(unit / radii + Vec3(0, 0, 0.0001f)));
+      }
+    }
+    for (int ring = 0; ring < latitudes; ++ring) {
+      for (int side = 0; side < sides; ++side) {
+        const auto at = [&](int r, int s) { return first + static_cast<std::uint32_t>(r * sides + (s % sides)); };
+        Quad(at(ring, side), at(ring + 1, side), at(ring + 1, side + 1), at(ring, side + 1));
+      }
+    }
+    return first;
+  }
+
   std::vector<PackedVertex>& vertices_;
   std::vector<std::uint32_t>& indices_;
 };
@@ -160,13 +169,13 @@ void BuildFish(const BodyPlan& plan, bool fromAbove, Builder& body) {
   body.Eyes(h * plan.width * 0.82f, h * 0.25f, half - length * 0.12f, std::max(0.035f, h * 0.18f) * plan.eyes);
   if (plan.hammer) {
     // The hammer lies across the snout, and the eyes sit at its ends.
-    body.Blob({0, h * 0.1f, half - length * 0.06f}, {h * 2.2f, h * 0.28f, length * 0.06f}, plan.back, plan.belly);
+    body.Bead({0, h * 0.1f, half - length * 0.06f}, {h * 2.2f, h * 0.28f, length * 0.06f}, plan.back, plan.belly);
     body.Eyes(h * 2.1f, h * 0.2f, half - length * 0.06f, std::max(0.035f, h * 0.2f));
   }
   if (plan.sword) {
     body.Arm({0, 0, half - length * 0.02f}, {0, 0, half + length * 0.4f}, Across(h * 0.22f), plan.fin, Vec3(0));
   }
-  if (plan.lips) body.Blob({0, -h * 0.1f, half}, {h * 0.4f, h * 0.3f, length * 0.05f}, kLips, kLips);
+  if (plan.lips) body.Bead({0, -h * 0.1f, half}, {h * 0.4f, h * 0.3f, length * 0.05f}, kLips, kLips);
   for (const float x : {-1.0f, 1.0f}) {
     if (!plan.whiskers) break;
     body.Arm({x * h * 0.3f, -h * 0.2f, half}, {x * h * 1.6f, -h * 1.4f, half - length * 0.3f}, Across(h * 0.1f),
@@ -370,7 +379,7 @@ void BuildLobster(const BodyPlan& plan, Builder& body) {
     }
     const Vec3 shoulder(x * shell.x * 0.7f, 0, length * 0.34f), wrist(x * h * 1.7f, 0, length * 0.58f);
     body.Arm(shoulder, wrist, Across(h * 0.3f), plan.back, {x * h * 0.3f, 0, 0}, x > 0 ? 0 : 0.4f);
-    body.Blob(wrist + Vec3(0, 0, length * 0.12f), {h * 0.75f, h * 0.5f, length * 0.17f}, plan.back, plan.fin,
+    body.Bead(wrist + Vec3(0, 0, length * 0.12f), {h * 0.75f, h * 0.5f, length * 0.17f}, plan.back, plan.fin,
               {x * h * 0.3f, 0, 0}, x > 0 ? 0.5f : 0.9f);
     body.Arm({x * h * 0.3f, h * 0.4f, length * 0.4f}, {x * h * 2.2f, h * 0.8f, -length * 0.3f}, Across(h * 0.08f),
              plan.fin, {x * h * 0.4f, h * 0.3f, 0}, x > 0 ? 0 : 0.3f);
@@ -383,11 +392,11 @@ void BuildJelly(const BodyPlan& plan, Builder& body) {
   const float length = plan.length, h = plan.height * length / 2;
   const Vec3 bell(h * plan.width, h, length * 0.24f);
   body.Blob({0, 0, length * 0.22f}, bell, plan.back, plan.belly, {bell.x * 0.08f, bell.y * 0.08f, 0}, 0);
-  constexpr int kThreads = 10;
+  constexpr int kThreads = 8;
   for (int thread = 0; thread < kThreads; ++thread) {
     const float angle = 2 * kPi * static_cast<float>(thread) / kThreads;
     const Vec3 out(std::cos(angle), std::sin(angle), 0);
-    const bool arm = thread % 3 == 0;
+    const bool arm = thread % 2 == 0;
     const Vec3 root(out.x * bell.x * 0.8f, out.y * bell.y * 0.8f, length * 0.04f);
     const Vec3 tip(out.x * bell.x * (arm ? 0.3f : 0.9f), out.y * bell.y * (arm ? 0.3f : 0.9f),
                    -length * (arm ? 0.3f : 0.7f));
@@ -414,8 +423,8 @@ void BuildFlat(const BodyPlan& plan, Builder& body) {
            plan.fin, {length * 0.06f, 0, 0}, 0.3f);
   for (const float x : {-0.3f, 0.25f}) {
     const Vec3 eye(x * disc.x, disc.y * 0.9f, disc.z * (0.62f + x * 0.2f));
-    body.Blob(eye, Vec3(std::max(0.03f, length * 0.035f)), Color{1, 1, 1, 1}, Color{0.8f, 0.8f, 0.8f, 1});
-    body.Blob(eye + Vec3(0, length * 0.02f, length * 0.01f), Vec3(std::max(0.02f, length * 0.02f)), kDark, kDark);
+    body.Bead(eye, Vec3(std::max(0.03f, length * 0.035f)), Color{1, 1, 1, 1}, Color{0.8f, 0.8f, 0.8f, 1});
+    body.Bead(eye + Vec3(0, length * 0.02f, length * 0.01f), Vec3(std::max(0.02f, length * 0.02f)), kDark, kDark);
   }
 }
 
@@ -443,19 +452,23 @@ void BuildSnail(const BodyPlan& plan, Builder& body) {
   const float length = plan.length, h = plan.height * length / 2;
   body.Blob({0, -h * 0.55f, 0}, {h * 0.45f * plan.width, h * 0.32f, length * 0.5f}, plan.belly,
             (plan.belly * 0.8f).WithAlpha(1), {0, h * 0.05f, 0}, 0);
-  body.Blob({0, -h * 0.25f, length * 0.4f}, {h * 0.35f, h * 0.4f, length * 0.12f}, plan.belly, plan.belly);
+  body.Bead({0, -h * 0.25f, length * 0.4f}, {h * 0.35f, h * 0.4f, length * 0.12f}, plan.belly, plan.belly);
   for (const float x : {-1.0f, 1.0f}) {
     const Vec3 top(x * h * 0.4f, h * 0.9f, length * 0.55f);
     body.Arm({x * h * 0.15f, h * 0.05f, length * 0.45f}, top, Across(h * 0.08f), plan.belly,
              {x * h * 0.15f, 0, h * 0.15f}, x > 0 ? 0 : 0.4f);
-    body.Blob(top, Vec3(std::max(0.03f, h * 0.14f)), kDark, kDark, {x * h * 0.15f, 0, h * 0.15f}, x > 0 ? 0 : 0.4f);
+    body.Bead(top, Vec3(std::max(0.03f, h * 0.14f)), kDark, kDark, {x * h * 0.15f, 0, h * 0.15f}, x > 0 ? 0 : 0.4f);
   }
   // The coil: three turns, each smaller and higher.
   for (int turn = 0; turn < 3; ++turn) {
     const float r = length * 0.3f * std::pow(0.62f, static_cast<float>(turn));
     const Color shade = (plan.back * (1 - 0.15f * turn) + plan.fin * (0.15f * turn)).WithAlpha(1);
-    body.Blob({0, h * 0.3f + turn * r * 0.7f, -length * 0.06f + turn * r * 0.25f}, {r * 0.8f, r, r}, shade,
-              (shade * 0.6f).WithAlpha(1));
+    const Vec3 centre(0, h * 0.3f + turn * r * 0.7f, -length * 0.06f + turn * r * 0.25f);
+    if (turn == 0) {
+      body.Blob(centre, {r * 0.8f, r, r}, shade, (shade * 0.6f).WithAlpha(1));
+    } else {
+      body.Bead(centre, {r * 0.8f, r, r}, shade, (shade * 0.6f).WithAlpha(1));
+    }
   }
 }
 
@@ -475,7 +488,7 @@ void BuildWhale(const BodyPlan& plan, Builder& body) {
              {x * h * (plan.width + 1.2f), -h * 0.9f, -length * 0.05f}, plan.fin, {0, h * 0.3f, 0}, 0.5f);
   }
   // A funnel on its back for a blowhole.
-  body.Blob({0, h * 1.0f, length * 0.15f}, {h * 0.2f, h * 0.35f, h * 0.2f}, plan.fin, plan.fin);
+  body.Bead({0, h * 1.0f, length * 0.15f}, {h * 0.2f, h * 0.35f, h * 0.2f}, plan.fin, plan.fin);
   body.Eyes(h * plan.width * 0.85f, h * 0.1f, half - length * 0.15f, std::max(0.04f, h * 0.2f) * plan.eyes);
 }
 
@@ -492,7 +505,7 @@ void BuildMermaid(const BodyPlan& plan, Builder& body) {
   }
   const Color skin = plan.belly, hair = plan.fin;
   const float chest = length * 0.2f;
-  body.Blob({0, 0, chest}, {h * 0.85f, h * 0.75f, length * 0.14f}, skin, (skin * 0.85f).WithAlpha(1));
+  body.Bead({0, 0, chest}, {h * 0.85f, h * 0.75f, length * 0.14f}, skin, (skin * 0.85f).WithAlpha(1));
   const Vec3 head(0, h * 0.3f, length * 0.4f);
   body.Blob(head, Vec3(h * 0.72f), skin, (skin * 0.85f).WithAlpha(1));
   for (int strand = 0; strand < 3; ++strand) {
@@ -531,7 +544,7 @@ void BuildShell(const BodyPlan& plan, Builder& body) {
     body.Fin(root, tip, tip + Vec3(std::cos(angle) * length * 0.04f, 0, -std::sin(angle) * length * 0.04f),
              (plan.fin * 0.8f).WithAlpha(1), {0, h * 0.25f, 0}, 0);
   }
-  body.Blob({0, h * 0.1f, valve.z * 0.55f}, Vec3(length * 0.09f), Color{1, 1, 1, 1}, Color{0.85f, 0.8f, 0.95f, 1});
+  body.Bead({0, h * 0.1f, valve.z * 0.55f}, Vec3(length * 0.09f), Color{1, 1, 1, 1}, Color{0.85f, 0.8f, 0.95f, 1});
   body.Glow({0, h * 0.1f, valve.z * 0.55f}, Vec3(length * 0.06f));
 }
 
