@@ -7,6 +7,8 @@
 #include <typeinfo>
 #include <utility>
 
+#include "base/block_pool.h"
+
 namespace ZUVI {
 
 /// Thrown when a `Ref` is used although it is empty or its target is gone.
@@ -32,8 +34,11 @@ class Object {
   template <class>
   friend class Ref;
 
-  /// Shared by an object and its handles; the last of them frees it.
+  /// Shared by an object and its handles; the last of them frees it. Pooled, since every task and tween needs one.
+  /// A record goes back to the pool only when nothing holds it, so a handle never sees the record of a later object.
   struct Life {
+    ZUVI_POOLED
+
     int holders;
     bool alive;
   };

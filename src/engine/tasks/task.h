@@ -78,6 +78,17 @@ class Task::promise_type {
     std::coroutine_handle<> await_suspend(Handle task) const noexcept;
     void await_resume() const noexcept {}
   };
+  /// Waits for a tween, a request or a started task. The value stays in the task's frame while it waits, so the
+  /// condition holds only its address, which the function keeps without a block of its own.
+  template <Finishing T>
+  struct PauseUntilDone {
+    bool await_ready() const { return false; }
+    bool await_suspend(Handle task) {
+      return Pause{Until([this] { return value.IsDone(); })}.await_suspend(task);
+    }
+    void await_resume() const {}
+    T value;
+  };
 
   Task get_return_object() { return Task(Handle::from_promise(*this)); }
   std::suspend_always initial_suspend() noexcept { return {}; }
@@ -88,8 +99,8 @@ class Task::promise_type {
   Pause await_transform(Wait wait);
   Enter await_transform(Task step);
   template <Finishing T>
-  Pause await_transform(T value) {
-    return await_transform(Until([value = std::move(value)] { return value.IsDone(); }));
+  PauseUntilDone<T> await_transform(T value) {
+    return {std::move(value)};
   }
 
  private:
