@@ -396,7 +396,7 @@ void GameTableUI::dealSwitchScene(const CMD_S_SwitchScene& tide) {
       shown.DestroyAfter(kLife);
     }
   }
-  SoundManager::Instance().PlaySFX("bosscome");
+  SoundManager::Instance().PlaySFX("tide_coming");
   if (SpawnManager* spawner = SpawnManager::current()) spawner->ReleaseCaTran(tide);
 }
 
