@@ -56,6 +56,17 @@ TEST_F(Sound, ANameInNoTableIsLoggedAndANameOfTheOtherTableIsQuietlySilent) {
   errors.lines.clear();
 }
 
+TEST_F(Sound, TheLobbyIsHeardAtFullVolumeWhateverTheFishRoomLeft) {
+  SoundManager& sound = SoundManager::Instance();
+  sound.SetBGMVolume(0.6f);
+  sound.SetSFXVolume(0.6f);
+  root.BindingController<SoundController>();
+  world.Step();
+  Notify(KeyAction::Sound_Init);
+  EXPECT_EQ(sound.GetBGMVolume(), 1);
+  EXPECT_EQ(sound.GetSFXVolume(), 1);
+}
+
 TEST_F(Sound, AStoredMuteHoldsUntilTheSwitchIsTurnedOn) {
   Service<KeyValueStore>().SetInt(SoundManager::kStoreKey, 0);
   root.BindingController<SoundController>();

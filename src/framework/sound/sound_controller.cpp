@@ -22,6 +22,8 @@ void SoundController::OnStarted() { SoundManager::Instance().StopBGM(); }
 
 void SoundController::Init() {
   SoundManager& sound = SoundManager::Instance();
+  // A fish room plays its effects at 0.6, and its music at 0.6 after a boss: the lobby is heard at its own level.
+  sound.SetGlobalVolume(1);
   sound.LoadDataSoundForLobby();
   if (model_.isEnableSound()) sound.EnableSoundImmediate();
   PlayBG();

@@ -22,7 +22,7 @@ constexpr std::string_view kRoomClips[] = {
     // The room's own effects beyond the cannons and the fish: the items, the arena's ice, a fish at the glass, the
     // lucky spin and the banner of a fish tide.
     "item_throw", "item_splat", "item_brick", "ice_fall", "glass_break", "lucky_spin_open", "lucky_spin_roll",
-    "lucky_spin_win",   "tide_coming"};
+    "lucky_spin_win", "tide_coming"};
 
 bool IsKnown(std::string_view name) {
   return std::ranges::find(kLobbyClips, name) != std::end(kLobbyClips) ||
