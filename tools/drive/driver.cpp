@@ -362,10 +362,13 @@ void Driver::Do(const Step& step) {
       Fail("write counts level PERCENT or counts peak MEGABYTES");
     }
   } else if (command == "monkey") {
-    Need(w, 2, 3, "monkey SECONDS [SEED]");
+    Need(w, 2, 4, "monkey SECONDS [SEED] [here]");
+    const bool here = w.back().text == "here" && w.size() > 2;
+    const std::size_t words = w.size() - (here ? 1 : 0);
+    if (words > 3) Fail("write monkey SECONDS [SEED] [here]");
     std::optional<std::uint64_t> seed = options_.seed;
-    if (w.size() == 3 && !(seed = ParseNumber<std::uint64_t>(w[2].text))) Fail(fmt::format("{} is no seed", w[2].text));
-    Monkey(Seconds(w, 1, 0), *seed);
+    if (words == 3 && !(seed = ParseNumber<std::uint64_t>(w[2].text))) Fail(fmt::format("{} is no seed", w[2].text));
+    Monkey(Seconds(w, 1, 0), *seed, here);
   } else {
     Fail(fmt::format("there is no command {}", command));
   }
@@ -538,7 +541,7 @@ void Driver::Tap(Vec2 point) {
   Frames(3 * kFrame);
 }
 
-void Driver::Monkey(double seconds, std::uint64_t seed) {
+void Driver::Monkey(double seconds, std::uint64_t seed, bool here) {
   Random random(seed ^ 0x6d6f6e6b6579);
   const auto somewhere = [&] { return Vec2(random.Real(0, kScreenWidth), random.Real(0, kScreenHeight)); };
   int actions = 0, restarts = 0;
@@ -548,7 +551,8 @@ void Driver::Monkey(double seconds, std::uint64_t seed) {
     if (scenes.empty() || scenes.back() != scene) scenes.push_back(scene);
   };
   note();
-  for (double start = elapsed_; elapsed_ - start < seconds;) {
+  const double start = elapsed_;
+  while (elapsed_ - start < seconds && !(here && scenes.size() > 1)) {
     // A tap on "quit" ends the client as it would end the app; the player starts it again.
     if (World::Current().quit_requested()) {
       client_.reset();
@@ -580,7 +584,8 @@ void Driver::Monkey(double seconds, std::uint64_t seed) {
     note();
     CheckLogs();
   }
-  std::printf("monkey: %d actions, %d restarts, scenes %s\n", actions, restarts, Join(scenes, " > ").c_str());
+  std::printf("monkey: %d actions in %.1f s, %d restarts, scenes %s\n", actions, elapsed_ - start, restarts,
+              Join(scenes, " > ").c_str());
 }
 
 // What a step shows.

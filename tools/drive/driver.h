@@ -81,7 +81,8 @@ class Driver {
   Vec2 TouchPoint(const sandbox::Word& word);
   void Tap(Vec2 point);
   /// Random taps, drags, back keys and typing; a quit starts the client again, as a player would.
-  void Monkey(double seconds, std::uint64_t seed);
+  /// With `here`, the step ends as soon as the client has left the scene it began in.
+  void Monkey(double seconds, std::uint64_t seed, bool here);
 
   // What a step shows.
   /// What the client holds: to see that going somewhere and back leaves it as it was.

@@ -71,6 +71,16 @@ TEST_F(DriverTest, FailsOnWhatIsNotThereOrNotTrue) {
   }
 }
 
+TEST_F(DriverTest, ARandomPlayHereEndsOnceItsSceneHasGone) {
+  testing::internal::CaptureStdout();
+  // Start-up's first scene gives way to the next in a few seconds, long before the step's ten minutes.
+  EXPECT_TRUE(Play("monkey 600 5 here"));
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("scenes SplitApk > "), std::string::npos) << out;
+  EXPECT_EQ(out.find("in 600."), std::string::npos) << out;
+  for (const char* journey : {"monkey 3 5 here now", "monkey 3 here 5"}) EXPECT_FALSE(Play(journey)) << journey;
+}
+
 TEST_F(DriverTest, ACoveredNodeIsNotHit) {
   testing::internal::CaptureStdout();
   // The open list of languages lies over the bar below the field.
