@@ -47,7 +47,17 @@ void SetLoginKind(LoginKind kind) { Store().SetInt(kLoginKind, static_cast<int>(
 /// The way of the login under way. It becomes the next start's way only once it succeeds: a refused or abandoned
 /// attempt leaves the player to sign in as before.
 LoginKind attemptKind = LoginKind::None;
-void AttemptLogin(LoginKind kind) { attemptKind = kind; }
+void AttemptLogin(LoginKind kind) {
+  attemptKind = kind;
+  if (LoginModel* login = GetModule<LoginModel>()) login->isSigningIn = true;
+}
+/// The login under way has failed or been given up: what the player asked for meanwhile is dropped with it.
+void EndAttempt() {
+  if (LoginModel* login = GetModule<LoginModel>()) {
+    login->isSigningIn = false;
+    login->afterSignIn = {};
+  }
+}
 
 struct JSONRegisterInstantPlayApi_Data {
   int status = 0;
@@ -175,14 +185,16 @@ void LoginController::LoginPanel_TapForgetPass() {
 void LoginController::LoginPanel_TapLogin(const Args& args) {
   AttemptLogin(LoginKind::Account);
   LoginModel* login = model();
-  if (args.size() < 2 || !login) return;
+  if (args.size() < 2 || !login) return EndAttempt();
   login->tmpUserName = args.Get<std::string>(0).value_or("");
   login->tmpPass = args.Get<std::string>(1).value_or("");
   if (login->tmpUserName.empty() || login->tmpPass.empty()) {
+    EndAttempt();
     return ShowPopupOneBtn(Tr("key_empty_username_or_password"));
   }
   // Nobody's credentials are that long, and the master server's record could not carry them.
   if (login->tmpUserName.size() > kLongestCredential || login->tmpPass.size() > kLongestCredential) {
+    EndAttempt();
     return ShowPopupOneBtn(Tr("key_user_password_error"));
   }
   AuthorManager& author = AuthorManager::Instance();
@@ -221,6 +233,7 @@ void LoginController::onMasterConfirmConnect() {
 }
 
 void LoginController::onLoginFailCallback(const std::string& error, bool, int) {
+  EndAttempt();
   if (LoginModel* login = model()) login->isCallLogin = true;
   UserModel* user = GetModule<UserModel>();
   if (user && user->isLoggedIn()) {
@@ -256,6 +269,11 @@ void LoginController::LoginPanel_SuccessLogin() {
   if (LoginModel* login = model()) login->isJustMissForcus = false;
   Stop("focus");
   HideWaiting();
+  Action asked;
+  if (LoginModel* login = model()) {
+    login->isSigningIn = false;
+    asked = std::exchange(login->afterSignIn, {});
+  }
   if (UserModel* user = GetModule<UserModel>()) user->setLoggedIn(true);
   MasterServer::Instance().SendCurrentLanguage();
 
@@ -287,6 +305,8 @@ void LoginController::LoginPanel_SuccessLogin() {
     Start(DelayGetDataServer(), "after-login");
   }
   Notify(KeyAction::Login_HideLoginPanel);
+  // Last, so that hiding the login's wait leaves the wait of what it opens.
+  if (asked) asked();
 }
 
 void LoginController::LoginPanel_AutoLogin() {
@@ -326,6 +346,7 @@ void LoginController::Login_ClearSave() {
 }
 
 void LoginController::LoginPanel_LogOut() {
+  EndAttempt();
   Notify(KeyAction::CheckPingPongLobby_StopCheck);
   PopupManager::Instance().DismissAllPopupImmediately();
   if (UserModel* user = GetModule<UserModel>()) user->ResetAll();
@@ -396,6 +417,7 @@ void LoginController::RegisterInstantPlay(std::string displayName) {
 
 void LoginController::IE_RegisterInstantPlay(const WebCall& call, bool retried) {
   if (!call.error().empty() || call.text().empty()) {
+    EndAttempt();
     HideWaiting();
     return ShowPopupOneBtn(Tr("key_popup_err_network"));
   }
@@ -403,6 +425,7 @@ void LoginController::IE_RegisterInstantPlay(const WebCall& call, bool retried) 
   // One retry without a name; a second refusal is reported rather than asked again for ever.
   if (answer.Result == 2 && !retried) return RegisterInstantPlay("");
   if (!answer.Ok()) {
+    EndAttempt();
     HideWaiting();
     return ShowPopupOneBtn(answer.Message.empty() ? Tr("key_account_unknow_error") : answer.Message);
   }
@@ -430,6 +453,10 @@ void LoginController::LoginOK(bool isOK, const std::string& tokenGot) {
   const bool linking = statics.getValue<bool>("isOnLinkAcc");
   // A link is asked for one attempt only, whatever comes of it.
   statics.updateValue("isOnLinkAcc", false);
+  if (linking || !isOK || (GameConfig::Instance().IsSimulator() && !GameConfig::Instance().EnableEmulator)) {
+    // Linking an account is no login.
+    EndAttempt();
+  }
   if (GameConfig::Instance().IsSimulator() && !GameConfig::Instance().EnableEmulator) {
     HideAllPopup();
     return ShowPopupOneBtn(Tr("key_emulator_can_not_do"));
@@ -457,8 +484,10 @@ void LoginController::LoginOK(bool isOK, const std::string& tokenGot) {
 
 void LoginController::onLoginOpenProviderMobile(const WebCall& call) {
   HideAllPopup();
-  if (!call.error().empty()) return ShowPopupOneBtn(Tr("key_popup_err_network"));
   const WebAnswer<JSONLoginApiData> answer = call.Answer<JSONLoginApiData>();
+  // Anything but a known account ends the login here: with an error, or in the registration of a new one.
+  if (!call.error().empty() || answer.Result != 1) EndAttempt();
+  if (!call.error().empty()) return ShowPopupOneBtn(Tr("key_popup_err_network"));
   if (answer.Result == 1) {
     // The social session's master login names no password of its own.
     AuthorManager::Instance().TempPassword.clear();

@@ -23,6 +23,10 @@ class LoginModel : public LoginProgress {
   Args paramscallbackLoginOK;
   bool isViewShow = false;
   bool justRegisterface = false;
+  /// From the start of a login until it has succeeded or failed; the lobby's own login at its start among them.
+  bool isSigningIn = false;
+  /// What the player asked for while that login was under way; it runs once the login has succeeded.
+  Action afterSignIn;
 
   // Set by the features that the after-login fetch waits on.
   bool GetUserBaseInfo_CallAPIBase = false, GetUserBaseInfo_CallAPIFull = false, EventLobby_CallAPI = false,

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "account/login_model.h"
 #include "account/user_model.h"
+#include "framework/language/tr.h"
 #include "framework/notify/notify.h"
 #include "net/gamer_manager.h"
 
@@ -16,7 +18,7 @@ bool IsLoggedIn() {
 LobbyUser CurrentUser() {
   const UserModel* user = GetModule<UserModel>();
   if (!user) return {};
-  // Until the full information arrives, the master server's login record names the player.
+  // Until the full information arrives, the master server's login record names the player and says what they hold.
   const MSG_GP_UserInfo& login = GamerManager::Instance().UserInfo;
   const bool known = user->UserId() > 0 || !user->isLoggedIn();
   std::string name = known ? user->DisplayName() : login.nickName.str();
@@ -24,15 +26,30 @@ LobbyUser CurrentUser() {
   return {.isLoggedIn = user->isLoggedIn(),
           .UserId = known ? user->UserId() : login.dwUserID,
           .DisplayName = std::move(name),
-          .Coin = static_cast<std::int64_t>(std::llround(user->Coin())),
+          .Coin = known ? static_cast<std::int64_t>(std::llround(user->Coin())) : login.i64Money,
           .Avatar = user->Avatar(),
           .AvatarChecksum = user->AvatarChecksum()};
 }
 
-bool PassLoginGate() {
+bool PassLoginGate(Action retry) {
   if (IsLoggedIn()) return true;
-  Notify(KeyAction::Login_ShowLoginPanel);
+  LoginModel* login = GetModule<LoginModel>();
+  if (!retry || !login || !login->isSigningIn) {
+    Notify(KeyAction::Login_ShowLoginPanel);
+    return false;
+  }
+  // The login panel would only flash: the login's success closes it.
+  login->afterSignIn = std::move(retry);
+  ShowWaiting([] {
+    if (LoginModel* waited = GetModule<LoginModel>()) waited->afterSignIn = {};
+    HideWaiting();
+    ShowPopupOneBtn(Tr("key_connect_time_out"));
+  });
   return false;
+}
+
+void WhenLoggedIn(const Action& action) {
+  if (PassLoginGate(action)) action();
 }
 
 }  // namespace ZUVI

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/guard.h"
+
 namespace ZUVI {
 
 struct LobbyUser {
@@ -19,7 +21,11 @@ struct LobbyUser {
 LobbyUser CurrentUser();
 bool IsLoggedIn();
 
-/// Sends the login panel's action when nobody is signed in, and says whether somebody is.
-bool PassLoginGate();
+/// Says whether somebody is signed in, and sends the login panel's action when nobody is. While a login is under way,
+/// such as the lobby's own at its start, a gate given `retry` shows the wait instead and runs `retry` once the login
+/// has succeeded, so that a tap made meanwhile still does what it asked.
+bool PassLoginGate(Action retry = {});
+/// Runs `action` now when somebody is signed in, and otherwise as `PassLoginGate` says.
+void WhenLoggedIn(const Action& action);
 
 }  // namespace ZUVI

@@ -29,9 +29,10 @@ BOOST_DESCRIBE_STRUCT(JSONMiniGameInfoData, (), (IsOpenNewTab, link))
 /// Sends `then` once the login gate is passed, and logs `event` when there is one.
 auto Gated(int then, std::string_view event = {}) {
   return [then, event] {
-    if (!PassLoginGate()) return;
-    Notify(then);
-    if (!event.empty()) Tracking::LogEvent(event, std::nullopt, "MethodName", std::string(event));
+    WhenLoggedIn([then, event] {
+      Notify(then);
+      if (!event.empty()) Tracking::LogEvent(event, std::nullopt, "MethodName", std::string(event));
+    });
   };
 }
 
@@ -57,9 +58,10 @@ BotPanelController::BotPanelController() {
     if (!text.empty() && botPanelView && botPanelView->chatView) botPanelView->chatView->OnReceiveIncomingChat(text);
   });
   AddEvent(KeyAction::BotPanel_OnClickChat, [] {
-    if (!PassLoginGate()) return;
-    const BotPanelModel* model = GetModule<BotPanelModel>();
-    Notify(model && model->isChatShowing ? KeyAction::ChatLobby_Close : KeyAction::ChatLobby_ShowUI);
+    WhenLoggedIn([] {
+      const BotPanelModel* model = GetModule<BotPanelModel>();
+      Notify(model && model->isChatShowing ? KeyAction::ChatLobby_Close : KeyAction::ChatLobby_ShowUI);
+    });
   });
   AddEvent(KeyAction::BotPanel_ReceiveMissionInfo, [this](const Args& args) {
     if (PassLoginGate() && !args.empty() && botPanelView && botPanelView->missionView) {
@@ -186,14 +188,14 @@ void BotPanelController::ShowForum() {
 void BotPanelController::ShowGuild() {
   const GameConfig& config = GameConfig::Instance();
   if (config.CanShowBettingUI()) {
-    if (!PassLoginGate()) return;
+    if (!PassLoginGate([] { Notify(KeyAction::BotPanel_OnClickGuild); })) return;
     if (!config.BangHoiLink.empty()) return Notify(KeyAction::WebView_ShowPopup, config.BangHoiLink);
   }
   ComingSoon();
 }
 
 void BotPanelController::ShowCoinTransfer() {
-  if (!PassLoginGate()) return;
+  if (!PassLoginGate([] { Notify(KeyAction::BotPanel_OnClickCoinTransfer); })) return;
   const std::string& article = GameConfig::Instance().LinkTransferCoin;
   if (article.empty()) return ComingSoon();
   ShowWaiting();

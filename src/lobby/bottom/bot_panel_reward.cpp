@@ -109,7 +109,10 @@ void BotPanelView_GetReward::EffectSpineOpenOK() {
 }
 
 void BotPanelView_GetReward::Tap() {
-  if (!PassLoginGate()) return;
+  if (!PassLoginGate([self = Ref<BotPanelView_GetReward>(this)] {
+        if (self) self->Tap();
+      }))
+    return;
   const auto* model = GetModule<GetRewardAdsModel>();
   if (model && model->GetDataInLocation(kLocation).isFirstTimeInDay) {
     return Notify(KeyAction::BotPanel_OnAdsVideoRewardCompleted, true);

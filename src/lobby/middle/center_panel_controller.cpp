@@ -133,8 +133,11 @@ void CenterPanelController::OnTapButtonOpenListRoomGillrun() {
 
 void CenterPanelController::OnTapRoomGillrun(std::optional<int> index) {
   if (Service<KeyValueStore>().GetInt(kFirstFishingKey, 0) == 0) return Notify(KeyAction::FishingTutorial_Start);
+  const auto again = [index] {
+    index ? Notify(KeyAction::CenterPanel_OnTapRoomGillrun, *index) : Notify(KeyAction::CenterPanel_OnTapRoomGillrun);
+  };
+  if (!PassLoginGate(again)) return;
   ShowWaiting(NetworkError);
-  if (!PassLoginGate()) return HideWaiting();
   const auto* rooms = GetModule<ConfigRoomGillrunModel>();
   const int room = index.value_or(0);
   if (!rooms || room < 0 || room >= static_cast<int>(rooms->config.size())) return;
@@ -281,7 +284,7 @@ void CenterPanelController::OnListRoomGillrunBackMenu() {
 }
 
 void CenterPanelController::OpenFishingTutorialRoom() {
-  if (!PassLoginGate()) return;
+  if (!PassLoginGate([] { Notify(KeyAction::CenterPanel_OpenFishingTutorialRoom); })) return;
   const auto* rooms = GetModule<ConfigRoomGillrunModel>();
   GameConfig::Instance().ViewMode = EnumViewMode::ViewCC2D;
   FishRoomEntry& entry = FishRoomEntry::Instance();

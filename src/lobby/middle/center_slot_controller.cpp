@@ -323,10 +323,10 @@ void CenterSlotController::Focus(XarnGameType game, std::optional<Action> done) 
 // Opening a game
 
 void CenterSlotController::OnTapSlot(const std::string& id) {
-  ShowWaiting();
   Flags().updateValue(kRoomListReturn, false);
-  if (!PassLoginGate()) return HideWaiting();
-  if (id.empty()) return HideWaiting();
+  if (!PassLoginGate([id] { Notify(KeyAction::CenterSlot_OnTapSlot, id); })) return;
+  if (id.empty()) return;
+  ShowWaiting();
   IXarnGames& games = XarnGames();
   if (const auto web = games.GetOneDataOpenLinkWeb(id); web && !web->linkOpenWeb.empty()) {
     const std::optional<int> article = ParseId(web->linkOpenWeb);

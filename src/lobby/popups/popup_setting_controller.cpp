@@ -36,13 +36,10 @@ PopupSettingController::PopupSettingController()
   AddEvent(KeyAction::PopupSetting_OnClickButtonShadow, [] {});
   AddEvent(KeyAction::PopupSetting_OnClickButtonGraphic, &PopupSettingController::ToggleGraphic);
   AddEvent(KeyAction::PopupSetting_OnClickButtonSound, &PopupSettingController::ToggleSound);
-  AddEvent(KeyAction::PopupSetting_OnClickButtonCoinHistory, [] {
-    if (PassLoginGate()) Notify(KeyAction::CoinHistory_ShowUI);
-  });
+  AddEvent(KeyAction::PopupSetting_OnClickButtonCoinHistory,
+           [] { WhenLoggedIn([] { Notify(KeyAction::CoinHistory_ShowUI); }); });
   AddEvent(KeyAction::PopupSetting_OnClickChangeLanguage, &PopupSettingController::ChangeLanguage);
-  AddEvent(KeyAction::PopupSetting_OnClickGuide, [] {
-    if (PassLoginGate()) Notify(KeyAction::Instruction_ShowUI);
-  });
+  AddEvent(KeyAction::PopupSetting_OnClickGuide, [] { WhenLoggedIn([] { Notify(KeyAction::Instruction_ShowUI); }); });
   AddEvent(KeyAction::PopupSetting_OnClickSupport, &PopupSettingController::Support);
   AddEvent(KeyAction::PopupSetting_OnClickExit, &PopupSettingController::Exit);
   AddEvent(KeyAction::PopupSetting_OnEndEditDropdownChooseLang, &PopupSettingController::ChooseLanguage);

@@ -51,20 +51,15 @@ TopPanelController::TopPanelController() : model_(std::make_unique<TopPanelModel
     if (IsloggedIn() && topPanelView && topPanelView->topJackpotView)
       topPanelView->topJackpotView->UpdateListUserTopJP();
   });
-  AddEvent(KeyAction::TopPanel_ShowIAP, [] {
-    if (PassLoginGate()) Notify(KeyAction::PopupGroupTabIAP_TabIAP);
-  });
+  AddEvent(KeyAction::TopPanel_ShowIAP, [] { WhenLoggedIn([] { Notify(KeyAction::PopupGroupTabIAP_TabIAP); }); });
   AddEvent(KeyAction::TopPanel_ShowHome, [] { Notify(KeyAction::CenterPanel_OnListRoomGillrunBackMenu); });
-  AddEvent(KeyAction::TopPanel_ShowMail, [] {
-    if (PassLoginGate()) Notify(KeyAction::PopupEmailGiftCode_TabEmail);
-  });
+  AddEvent(KeyAction::TopPanel_ShowMail, [] { WhenLoggedIn([] { Notify(KeyAction::PopupEmailGiftCode_TabEmail); }); });
   AddEvent(KeyAction::TopPanel_ShowEvent, [] {
-    if (PassLoginGate()) Notify(KeyAction::BannerAds_ForceShow);
+    WhenLoggedIn([] { Notify(KeyAction::BannerAds_ForceShow); });
     Tracking::LogEvent("QELO_SHOW_BANNER");
   });
-  AddEvent(KeyAction::TopPanel_ShowGift, [] {
-    if (PassLoginGate()) Notify(KeyAction::PopupGroupTabEvents_TabGiftCode);
-  });
+  AddEvent(KeyAction::TopPanel_ShowGift,
+           [] { WhenLoggedIn([] { Notify(KeyAction::PopupGroupTabEvents_TabGiftCode); }); });
   AddEvent(KeyAction::TopPanel_ShowFace, [] {
     const std::string& link = GameConfig::Instance().LinkFanpage;
     if (link.empty() || !OpenServerLink(link)) ShowPopupOneBtn(Tr("key_coming_soon"));

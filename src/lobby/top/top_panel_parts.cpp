@@ -67,7 +67,7 @@ void TopPanel_ListButton::TopPanel_ShowEvent() {
 }
 
 void TopPanel_ListButton::ShowPopupUserOnline() {
-  if (PassLoginGate()) Notify(KeyAction::PopupUsersOnline_Show);
+  WhenLoggedIn([] { Notify(KeyAction::PopupUsersOnline_Show); });
 }
 
 void TopPanel_ListButton::ActiveOutsideCharge(bool active) {
