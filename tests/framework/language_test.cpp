@@ -71,9 +71,12 @@ TEST_F(Languages, ABundleOverridesAGameOnlyTogetherWithItsEnglishFile) {
   Choose(LANGType::Vietnamese, "language.u");
   EXPECT_EQ(Tr("play"), "Đánh");
 
-  delivered["Language-TienLen-ENGLISH"] = R"({"play":"Lead"})";
+  // A bundle older than the client lacks "pass": the built-in text stands in, and nothing is missing.
+  delivered["Language-TienLen-ENGLISH"] = R"({"play":"Lead","shared":"Bundle"})";
   Choose(LANGType::Vietnamese, "language.u");
-  EXPECT_EQ(Tr("play") + manager.GetString("pass"), "Ra bài");
+  const LoggedErrors errors;
+  EXPECT_EQ(Tr("play") + " / " + Tr("pass", 1, 2) + " / " + Tr("shared"), "Ra bài / Pass 1 of 2 / Wheel");
+  EXPECT_TRUE(errors.lines.empty());
 
   delivered.erase("Language-TienLen-VIETNAMESE");
   Choose(LANGType::Vietnamese, "language.u");

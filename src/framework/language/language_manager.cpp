@@ -70,10 +70,10 @@ void LanguageManager::Reload(std::string_view bundle,
     const std::string current_name = FileName(game, current_type_);
     // In the default language the one file is both; it is read once.
     const bool same = current_name == default_name;
+    Merge(built_in(default_name), same ? std::string() : built_in(current_name), !conversion.empty());
+    // A bundle older than the client lacks its newest texts: they stay as built in, under the bundle's own.
     if (const std::string delivered = from_bundle(default_name); !delivered.empty()) {
       Merge(delivered, same ? std::string() : from_either(current_name), !conversion.empty());
-    } else {
-      Merge(built_in(default_name), same ? std::string() : built_in(current_name), !conversion.empty());
     }
   }
   has_reloaded_ = true;

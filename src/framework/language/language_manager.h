@@ -28,8 +28,8 @@ class LanguageManager {
   /// Null for such a key. Valid until the next reload.
   const std::string* Find(std::string_view key);
 
-  /// Rebuilds the table for the current language. A game's files come from the open bundle `bundle` when that has the
-  /// game's default file, and otherwise from the built-in content. Where games share a key, the later game wins.
+  /// Rebuilds the table for the current language from each game's built-in files and, over them, those of the open
+  /// bundle `bundle` when that has the game's default file. Where games share a key, the later game wins.
   void Reload(std::string_view bundle = {});
   /// The same, from any source: `read(bundle, name)` gives a file's text, empty when there is none.
   void Reload(std::string_view bundle, const std::function<std::string(std::string_view, const std::string&)>& read);
