@@ -2,7 +2,7 @@
 //
 // The servers are written in English, and each of them turns what it says into the language that the client last
 // told it: the web service by the call's `Lang`, the master and game servers by their language message, the Xarn
-// server by its login's `lang`.
+// server by its login's `lang`. The sentences are kept in the sheet content/sandbox/phrase_book.texts.
 #pragma once
 
 #include <initializer_list>

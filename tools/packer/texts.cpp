@@ -6,6 +6,7 @@
 #include <set>
 
 #include "base/text.h"
+#include "base/text_sheet.h"
 #include "engine/content/format/content_error.h"
 
 namespace ZUVI::tools {
@@ -16,64 +17,34 @@ constexpr const char* kLanguageBundle = "language.u";
 /// The columns of a sheet, as the language files' names spell them.
 constexpr std::array<std::string_view, 5> kLanguages{"ENGLISH", "VIETNAMESE", "CHINESE", "CAM", "THAI"};
 
-struct Row {
-  std::string where;
-  std::string key;
-  std::vector<std::string> texts;
-};
+using Row = TextSheetRow;
 
-/// Cuts at the bars that no backslash escapes.
-std::vector<std::string> Cells(std::string_view line) {
-  std::vector<std::string> cells(1);
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    if (line[i] == '|') {
-      cells.emplace_back();
-      continue;
-    }
-    cells.back() += line[i];
-    if (line[i] == '\\' && i + 1 < line.size()) cells.back() += line[++i];
-  }
-  for (std::string& cell : cells) cell = std::string(Trim(cell));
-  return cells;
-}
-
-/// The client's reader decodes no escapes, so a text holds real line feeds, and neither backslash nor straight quote.
-std::string Unescape(std::string_view cell, const std::string& where) {
-  std::string text;
+/// The client's reader decodes no escapes, so a text holds real line feeds, and no straight quote.
+std::string CurlQuotes(std::string_view text) {
+  std::string curled;
   bool quoted = false;
-  for (std::size_t i = 0; i < cell.size(); ++i) {
-    if (cell[i] == '"') {
-      quoted = !quoted;
-      text += quoted ? "“" : "”";
-    } else if (cell[i] != '\\') {
-      text += cell[i];
+  for (const char c : text) {
+    if (c != '"') {
+      curled += c;
     } else {
-      switch (++i < cell.size() ? cell[i] : '\0') {
-        case 'n': text += '\n'; break;
-        case 's': text += ' '; break;
-        case '|': text += '|'; break;
-        default: throw ContentError(where, R"(the escapes are \n, \s and \|)");
-      }
+      quoted = !quoted;
+      curled += quoted ? "“" : "”";
     }
   }
-  return text;
+  return curled;
 }
 
 std::vector<Row> ReadSheet(const SourceFile& file) {
   if (DecodeFromUtf8(file.bytes) != file.bytes) throw ContentError(file.name, "is not UTF-8");
   std::vector<Row> rows;
-  int number = 0;
-  for (const std::string& raw : Split(file.bytes, '\n')) {
-    const std::string where = fmt::format("{}:{}", file.name, ++number);
-    const std::string_view line = Trim(raw);
-    if (line.empty() || line.starts_with('#')) continue;
-    const std::vector<std::string> cells = Cells(line);
-    if (!cells[0].empty()) rows.push_back({where, Unescape(cells[0], where), {}});
-    if (rows.empty()) throw ContentError(where, "texts without a key");
-    auto& texts = rows.back().texts;
-    for (const std::string& cell : std::span(cells).subspan(1)) {
-      texts.push_back(cell == "=" && !texts.empty() ? texts.front() : Unescape(cell, where));
-    }
+  try {
+    rows = ReadTextSheet(file.bytes, file.name);
+  } catch (const TextSheetError& error) {
+    throw ContentError(error.what());
+  }
+  for (Row& row : rows) {
+    row.key = CurlQuotes(row.key);
+    for (std::string& text : row.texts) text = CurlQuotes(text);
   }
   return rows;
 }
@@ -106,7 +77,8 @@ void PackTexts(Sources& sources, Products& products) {
   std::map<std::string, std::set<std::string>> keysByGame;
   std::vector<std::string> problems;
   for (const SourceFile& file : sources.files) {
-    if (file.path.extension() != ".texts") continue;
+    // The sandbox reads its own sheets; they are no texts of the client's.
+    if (file.path.extension() != ".texts" || IsServedArea(file.area)) continue;
     const std::string& game = sources.areas.at(file.area).language;
     for (const Row& row : ReadSheet(file)) {
       const Row& first = known.try_emplace(row.key, row).first->second;

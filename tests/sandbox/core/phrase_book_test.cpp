@@ -43,6 +43,11 @@ TEST(PhraseBook, SaysASentenceInTheLanguageAskedFor) {
       {"fr", "That table is full.", "That table is full."},  // a language the client does not speak
       {"", "That table is full.", "That table is full."},
       {"vi", "Not allowed by the journey", "Not allowed by the journey"},  // a text that a command gave
+      // A sentence of two lines, whose translations the sheet holds on lines of their own.
+      {"zh",
+       "Catch the golden turtle before the tide turns: every turtle caught this week brings a chest of pearls.\n"
+       "The three best hunters of the week share the festival's jackpot.",
+       "趁潮水转向之前捕获金龟：本周每捕获一只金龟，都能得到一箱珍珠。\n本周最强的三位猎手将平分节日大奖。"},
   };
   for (const Case& c : cases) EXPECT_EQ(Say(c.language, c.english), c.said) << c.language << " " << c.english;
 }
