@@ -10,7 +10,7 @@
 #include "framework/do_main_thread.h"
 #include "framework/language/tr.h"
 #include "framework/notices/notify_manager.h"
-#include "framework/sound/sound_manager.h"
+#include "games/cards/kit/card_sounds.h"
 #include "games/cards/kit/seat_places.h"
 #include "games/common/host_bridge.h"
 #include "games/common/money_text.h"
@@ -30,7 +30,9 @@ constexpr int kEmoticonCount = 12;
 
 }  // namespace
 
-void CardRoom::Click() { SoundManager::Instance().PlaySoundButtonClick(); }
+void CardRoom::Click() const {
+  if (const Ref<CardSounds> sounds = node().Get<CardSounds>()) sounds->Play(game_->Profile().clickSound);
+}
 
 std::string CardRoom::Key(std::string_view role) const {
   for (const RoleKey& entry : game_->Profile().keys) {

@@ -59,6 +59,8 @@ class CardRoom : public Element {
   void ShowPopupError(std::string_view text);
   void ShowPopupDisconnect();
   void JoinLobby();
+  /// The game's own tap sound, which its shell's buttons play.
+  void Click() const;
 
  private:
   void OnCreated() override;
@@ -71,8 +73,6 @@ class CardRoom : public Element {
   void BindTable();
   void BindPopups();
   void Subscribe();
-
-  static void Click();
 
   // Lobby
   /// The list of the users online, below the hidden template of a row.

@@ -34,6 +34,7 @@ void CardRoom::BindLobby() {
                              DuvEz::Instance().GetData<std::string>(DuvEz::HelpLinkKey(game_->Profile().game)));
   });
   const auto sound = [this] {
+    Click();
     GAMES::HostBridge::SetSound(!GAMES::HostBridge::SoundOn(), game_->Profile().sound);
     SoundManager::Instance().SwitchSound(GAMES::HostBridge::SoundOn());
     SetVisible(*lobby_, "_header/_btnSound/_off", !GAMES::HostBridge::SoundOn());

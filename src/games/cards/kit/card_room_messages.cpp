@@ -36,7 +36,7 @@ void CardRoom::BindPopups() {
   for (const char* name : {"NapXu", "BackToDuvEz", "BackToLobby", "RequestStartGame"}) {
     OnTap(layer, std::string(name) + "/_box/_buttons/_btnClose", this, close);
   }
-  OnTap(layer, "Disconnect/_box/_buttons/_btnOk", this, [] {
+  OnTap(layer, "Disconnect/_box/_buttons/_btnOk", this, [this] {
     Click();
     GAMES::HostBridge::CallDisconecHandle();
   });

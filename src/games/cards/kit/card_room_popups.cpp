@@ -7,7 +7,6 @@
 #include "engine/ui/ui.h"
 #include "framework/duv_ez.h"
 #include "framework/language/tr.h"
-#include "framework/sound/sound_manager.h"
 #include "framework/widgets/scroll_text_view.h"
 #include "games/cards/kit/card_room.h"
 #include "games/common/money_text.h"
@@ -22,8 +21,6 @@ using namespace GAMES;
 namespace {
 
 constexpr int kMaxPlayers = 4;
-
-void Click() { SoundManager::Instance().PlaySoundButtonClick(); }
 
 }  // namespace
 
@@ -60,7 +57,7 @@ void CardRoomPopups::Bind(CardRoom& room, GAMES::GamePopupLayer& layer) {
   OnTap(create, "_btnInvite", &room, [this] { InviteToNewTable(); });
   for (const char* popup : {"CreateTable", "RoomInvite", "ConfirmInvite", "UserInfo"}) {
     OnTap(layer.node(), std::string(popup) + "/_box/_btnClose", &room, [this] {
-      Click();
+      room_->Click();
       userIdToInvite_ = -1;
       layer_->Close();
     });
@@ -69,7 +66,7 @@ void CardRoomPopups::Bind(CardRoom& room, GAMES::GamePopupLayer& layer) {
   Node& info = layer.node().At("UserInfo/_box/_actions");
   OnTap(info, "_btnCopy", &room, [this] {
     if (shownUser_ < 0) return;
-    Click();
+    room_->Click();
     DuvEz::Instance().CopyToTextToClipboard(std::to_string(shownUser_));
     room_->ShowPopupError(Tr(room_->Key("copied_id"), shownUser_));
   });
@@ -78,13 +75,13 @@ void CardRoomPopups::Bind(CardRoom& room, GAMES::GamePopupLayer& layer) {
     ShowCreateTable(shownUser_);
   });
   OnTap(info, "_btnAddFriend", &room, [this] {
-    Click();
+    room_->Click();
     RequestAddFriend(room_, shownUser_);
     SetVisible(layer_->node(), "UserInfo/_box/_actions/_btnAddFriend", false);
     SetVisible(layer_->node(), "UserInfo/_box/_actions/_requestSent", true);
   });
   OnTap(info, "_btnRemove", &room, [this] {
-    Click();
+    room_->Click();
     // The friendship's own id, from the profile's answer; the user's id would remove someone else.
     if (friendId_ > 0) RequestRemoveFriend(friendId_);
     SetVisible(layer_->node(), "UserInfo/_box/_actions/_btnRemove", false);
@@ -100,7 +97,7 @@ void CardRoomPopups::ShowCreateTable(std::optional<std::int64_t> uid) {
 }
 
 void CardRoomPopups::CreateTable() {
-  Click();
+  room_->Click();
   const CardRoomProfile& profile = room_->game().Profile();
   const auto bet = static_cast<int>(profile.bets[std::min<std::size_t>(bet_, profile.bets.size() - 1)]);
   XarnRoomManager::Instance().RequestCreateRoom(bet, RuleText(), profile.turnSeconds[time_], kMaxPlayers, solo_);
@@ -138,7 +135,7 @@ void CardRoomPopups::ShowRoomInvite(const XarnGetAllUserLobbyContent& content) {
       const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(roomId);
       const auto level = ParseNumber<int>(user.LEVEL);
       if (!room || !level) return;
-      Click();
+      room_->Click();
       XarnUserManager::Instance().RequestSendInvitation({.rules = room->Rules(),
                                                          .bc = static_cast<int>(room->BetCoin()),
                                                          .to = room->TimeOut(),
@@ -168,7 +165,7 @@ void CardRoomPopups::ShowInvitation(const XarnInviteContent& invitation) {
 }
 
 void CardRoomPopups::Accept() {
-  Click();
+  room_->Click();
   XarnUserManager::Instance().RequestConfirmInvitation({.uid = invitation_.uid,
                                                         .pos = invitation_.pos,
                                                         .bc = invitation_.bc,

@@ -37,6 +37,8 @@ struct CardRoomProfile {
   float transitionLock = 1.5f;
   GAMES::MoneySign moneySign = GAMES::MoneySign::Kept;
   GAMES::SoundOwner sound = GAMES::SoundOwner::Store;
+  /// The game's sound for a tap on the shell's buttons.
+  std::string_view clickSound = "buttonClick";
   GAMES::ChatRules chat{};
   GAMES::PopupLayerStyle popups{};
   /// Every role that the shell asks for: "room_sit_down", "chat_system", "user_level" and the like.
