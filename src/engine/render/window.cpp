@@ -17,6 +17,8 @@ namespace ZUVI {
 namespace {
 
 const Vec2 kLogicalSize{kScreenWidth, kScreenHeight};
+/// Seconds after a scene comes in, in which what it shows first has been drawn.
+constexpr double kSceneSettles = 1;
 
 /// Where the logical screen lies in a window of `size`, in whole pixels.
 Rect Letterbox(glm::ivec2 size) {
@@ -81,7 +83,24 @@ struct Window::Surface {
 
   RenderTarget& Draw(World& world, Vec2 size, bool smooth) {
     MakeCurrent();
+    LetGoOfEarlierScenes(world);
     return device->Draw(painter.Build(world, size.y / kScreenHeight), size, smooth);
+  }
+
+  /// The textures of a scene stay on the device while it plays. Once the next scene has played for a while, those
+  /// that it has not drawn go, so that a game's pages do not stay beside the lobby's and the next game's; a page that
+  /// is drawn again is decoded again, as on its first use.
+  void LetGoOfEarlierScenes(World& world) {
+    const double now = world.clock().real_time();
+    if (&world.scene() != scene.get()) {
+      scene = world.scene();
+      scene_came = now;
+      scene_first_frame = device->next_frame();
+      scene_settled = false;
+    } else if (!scene_settled && now - scene_came >= kSceneSettles) {
+      device->ReleaseTexturesUndrawnSince(scene_first_frame);
+      scene_settled = true;
+    }
   }
 
   Video video;
@@ -89,6 +108,10 @@ struct Window::Surface {
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
   std::optional<Device> device;
   ScenePainter painter;
+  Ref<const Node> scene;
+  double scene_came = 0;
+  std::uint64_t scene_first_frame = 0;
+  bool scene_settled = true;
 };
 
 Window::Window(Options options) : options_(std::move(options)) {

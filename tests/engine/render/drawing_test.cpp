@@ -313,6 +313,33 @@ TEST_F(Drawing, TextsShareOneTextureAndUnusedTexturesAreFreed) {
   EXPECT_EQ(window_.stats().textures, 1);
 }
 
+TEST_F(Drawing, TheTexturesThatOnlyAnEarlierSceneDrewGoOnceTheNextHasPlayedAWhile) {
+  int decoded = 0;
+  const auto page = std::make_shared<Texture>("page", 4, 4, [&] {
+    ++decoded;
+    return Bitmap::Filled(4, 4, kRed);
+  });
+  const Picture red(Picture::Definition{.name = "red", .texture = page, .width = 4, .height = 4, .size = Vec2(4)});
+  const Picture green = Plain(kGreen);
+  Square(NewCanvas(), {300, 300, 0}, red);
+  Capture();
+
+  world_.ReplaceScene(std::make_unique<Node>());
+  Square(NewCanvas(), {300, 300, 0}, green);
+  Capture();
+  EXPECT_EQ(window_.stats().textures, 2);
+  world_.Run(1.5);
+  Capture();
+  EXPECT_EQ(window_.stats().textures, 1);
+  EXPECT_TRUE(Shows({300, 300}, kGreen));
+
+  world_.ReplaceScene(std::make_unique<Node>());
+  Square(NewCanvas(), {300, 300, 0}, red);
+  Capture();
+  EXPECT_TRUE(Shows({300, 300}, kRed));
+  EXPECT_EQ(decoded, 2);
+}
+
 TEST(Window, ConvertsPointsAcrossItsBars) {
   const Window window({.width = 640, .height = 560, .offscreen = true});
   EXPECT_EQ(window.ToLogical({0, 100}), Vec2(0, 720));

@@ -29,6 +29,11 @@ class Device {
   bool is_software() const { return is_software_; }
   const FrameStats& stats() const { return stats_; }
 
+  /// The number of the frame that the next `Draw` makes.
+  std::uint64_t next_frame() const { return textures_.frame() + 1; }
+  /// Frees the textures that no frame from `first` on has drawn; they are uploaded again when they are drawn.
+  void ReleaseTexturesUndrawnSince(std::uint64_t first) { textures_.ReleaseUndrawnSince(first); }
+
  private:
   void UploadShapes(const FrameBuilder& frame);
   void DrawPass(const View& view, std::span<const Batch> batches);

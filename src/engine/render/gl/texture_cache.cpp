@@ -20,6 +20,7 @@ void TextureCache::Bind(const Texture* texture, bool shrunk) {
   if (!texture) texture = white_.get();
   Copy& copy = copies_[texture->id_];
   if (!copy.name) Upload(*texture, copy);
+  copy.drawn = frame_;
   glBindTexture(GL_TEXTURE_2D, copy.name);
   if (copy.version != texture->version_) Refresh(*texture, copy);
   const bool levelled = shrunk && texture->version_ == 0;
@@ -57,10 +58,19 @@ void TextureCache::Refresh(const Texture& texture, Copy& copy) {
 }
 
 void TextureCache::Sweep() {
+  ++frame_;
   std::erase_if(copies_, [](const auto& entry) {
     const bool gone = entry.second.original.expired();
     if (gone) glDeleteTextures(1, &entry.second.name);
     return gone;
+  });
+}
+
+void TextureCache::ReleaseUndrawnSince(std::uint64_t first) {
+  std::erase_if(copies_, [first](const auto& entry) {
+    const bool idle = entry.second.drawn < first;
+    if (idle) glDeleteTextures(1, &entry.second.name);
+    return idle;
   });
 }
 

@@ -19,15 +19,20 @@ class TextureCache {
   /// Binds the texture to the active unit, uploading what is new of it. Null binds plain white.
   /// Its smaller levels are used only when `shrunk`, because choosing among them slows software drawing by a third.
   void Bind(const Texture* texture, bool shrunk);
-  /// Frees the copies of textures that are gone.
+  /// Once a frame, before drawing: frees the copies of textures that are gone, and counts the frame.
   void Sweep();
+  /// Frees the copies of textures that no frame from `first` on has drawn. One that is drawn again is uploaded again.
+  void ReleaseUndrawnSince(std::uint64_t first);
   int count() const { return static_cast<int>(copies_.size()); }
+  /// The frames counted so far.
+  std::uint64_t frame() const { return frame_; }
 
  private:
   struct Copy {
     std::weak_ptr<const Texture> original;
     GLuint name = 0;
     std::uint32_t version = 0;
+    std::uint64_t drawn = 0;
   };
 
   static void Upload(const Texture& texture, Copy& copy);
@@ -35,6 +40,7 @@ class TextureCache {
 
   std::shared_ptr<const Texture> white_ = std::make_shared<Texture>("white", Bitmap::Filled(1, 1, kWhite));
   std::unordered_map<std::uint64_t, Copy> copies_;
+  std::uint64_t frame_ = 0;
 };
 
 }  // namespace ZUVI
