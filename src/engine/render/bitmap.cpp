@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <cairo.h>
 #include <fmt/format.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -84,6 +85,21 @@ std::string Encode(Bitmap bitmap, Write write) {
     throw PictureError(fmt::format("A {}x{} picture cannot be encoded", bitmap.width, bitmap.height));
   }
   return bytes;
+}
+
+/// libpng reports an error by a jump back to here, so this holds nothing that needs destroying.
+bool WritePng(png_structp png, png_infop info, const Bitmap& straight, bool opaque, png_bytep* rows) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_set_IHDR(png, info, straight.width, straight.height, 8, opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  // Screens are written by the hundred: the fastest settings cost a fifth of the time and a fifth more bytes.
+  png_set_compression_level(png, 2);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+  png_write_info(png, info);
+  if (opaque) png_set_filler(png, 0, PNG_FILLER_AFTER);
+  png_write_image(png, rows);
+  png_write_end(png, nullptr);
+  return true;
 }
 
 }  // namespace
@@ -168,7 +184,28 @@ Bitmap Bitmap::Resized(int newWidth, int newHeight) const {
 }
 
 std::string Bitmap::EncodePng() const {
-  return Encode(*this, [](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SavePNG_RW(surface, sink, 0); });
+  Bitmap straight = *this;
+  Unpremultiply(straight.pixels);
+  bool opaque = true;
+  for (std::size_t at = 3; at < straight.pixels.size() && opaque; at += 4) opaque = straight.pixels[at] == 255;
+  std::vector<png_bytep> rows(height);
+  for (int row = 0; row < height; ++row) rows[row] = straight.pixels.data() + static_cast<std::size_t>(row) * width * 4;
+
+  std::string bytes;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (info) {
+    png_set_write_fn(
+        png, &bytes,
+        [](png_structp self, png_bytep data, png_size_t size) {
+          static_cast<std::string*>(png_get_io_ptr(self))->append(reinterpret_cast<const char*>(data), size);
+        },
+        [](png_structp) {});
+  }
+  const bool written = info && !empty() && WritePng(png, info, straight, opaque, rows.data());
+  png_destroy_write_struct(&png, &info);
+  if (!written) throw PictureError(fmt::format("A {}x{} picture cannot be encoded", width, height));
+  return bytes;
 }
 
 std::string Bitmap::EncodeJpeg(int quality) const {

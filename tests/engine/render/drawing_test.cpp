@@ -350,6 +350,12 @@ TEST(Bitmap, SurvivesEncodingAndRefusesDamagedFilesByName) {
   const Bitmap bitmap = Bitmap::Filled(9, 5, {1, 0.5f, 0, 0.6f});
   const std::string png = bitmap.EncodePng();
   EXPECT_EQ(Bitmap::Decode(png, "a.png").pixels, bitmap.pixels);
+  // An opaque picture, such as a screen, is written without its alpha and read back with it.
+  Bitmap screen = Bitmap::Filled(7, 3, {0, 0.25f, 1, 1});
+  screen.pixels[4 * 8] = 200;
+  const std::string opaque = screen.EncodePng();
+  EXPECT_EQ(opaque[25], '\x02') << "colour type RGB";
+  EXPECT_EQ(Bitmap::Decode(opaque, "b.png").pixels, screen.pixels);
   EXPECT_NEAR(Bitmap::Decode(bitmap.EncodeJpeg(), "a.jpg").At(4, 2).g, 0.5f, 0.05f);
 
   const std::string huge = png.substr(0, 17) + '\x7f' + png.substr(18);
