@@ -485,9 +485,13 @@ std::optional<Driver::Target> Driver::Find(const Word& word) {
     WalkVisible(*root, 0, [&](Node& node, int) {
       // What fits is cheap to tell and rare, so it is asked before whether the node can be seen. A word without a
       // slash fits by the node's own name alone.
-      const bool fits = word.quoted ? ShownText(node) == word.text
-                                    : node.name() == word.text ||
-                                          (path && (node.Path() == word.text || node.Path().ends_with(suffix)));
+      // A path ends with the node's name, so most nodes are told apart without building theirs.
+      const auto pathFits = [&] {
+        if (!word.text.ends_with(node.name()) && !node.name().ends_with(suffix)) return false;
+        const std::string full = node.Path();
+        return full == word.text || full.ends_with(suffix);
+      };
+      const bool fits = word.quoted ? ShownText(node) == word.text : node.name() == word.text || (path && pathFits());
       if (fits && IsVisible(node)) found.push_back(&node);
     });
   }
