@@ -43,3 +43,11 @@ zuvi_package(zstd libzstd)
 zuvi_plain_package(box2d -lbox2d)
 zuvi_plain_package(json -lboost_json)
 zuvi_plain_package(litehtml -llitehtml -lgumbo)
+
+# A test program's every source includes Google Test, whose headers cost more than most tests: they are precompiled
+# with the rest, with the options that the package asks for.
+if(ZUVI_RELEASE)
+  zuvi_precompile(-O2 ZUVI_TEST_OPTIONS ADD gmock/gmock.h gtest/gtest.h FLAGS ${gtest_CFLAGS_OTHER})
+else()
+  zuvi_precompile(-O0 ZUVI_TEST_OPTIONS ADD gmock/gmock.h gtest/gtest.h FLAGS ${gtest_CFLAGS_OTHER})
+endif()

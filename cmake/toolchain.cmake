@@ -42,23 +42,29 @@ else()
   set(ZUVI_CACHE $ENV{HOME}/.cache/zuvi)
 endif()
 
-# Sets `result` to the options that compile at `level` with the precompiled header.
+# Sets `result` to the options that compile at `level` with the precompiled header, to which ADD adds more headers
+# and FLAGS more options.
 # A precompiled header records its own path, so one built inside the checkout would spoil every shared ccache hit.
 # It is built once for each set of flags, in the user's cache folder, and again when a system header changes.
 function(zuvi_precompile level result)
+  cmake_parse_arguments(arg "" "" "ADD;FLAGS" ${ARGN})
   set(header ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header})
-  file(MD5 ${header} digest)
-  string(MD5 key "${digest} ${CMAKE_CXX_COMPILER_VERSION} ${ZUVI_FLAGS} ${level}")
+  file(READ ${header} text)
+  foreach(added IN LISTS arg_ADD)
+    string(APPEND text "#include <${added}>\n")
+  endforeach()
+  string(MD5 digest "${text}")
+  string(MD5 key "${digest} ${CMAKE_CXX_COMPILER_VERSION} ${ZUVI_FLAGS} ${level}${arg_FLAGS}")
   set(folder ${ZUVI_CACHE}/precompiled/${key})
-  set(compile ${CMAKE_CXX_COMPILER} ${ZUVI_FLAGS} ${level})
+  set(compile ${CMAKE_CXX_COMPILER} ${ZUVI_FLAGS} ${level} ${arg_FLAGS})
 
   file(LOCK ${folder} DIRECTORY GUARD FUNCTION)
   execute_process(COMMAND ${compile} -include-pch ${folder}/precompiled.pch -fsyntax-only -x c++ /dev/null
     RESULT_VARIABLE stale OUTPUT_QUIET ERROR_QUIET)
   if(stale)
-    message(STATUS "Precompiling headers at ${level}")
-    file(COPY_FILE ${header} ${folder}/precompiled.h)
+    message(STATUS "Precompiling headers at ${level} ${arg_ADD}")
+    file(WRITE ${folder}/precompiled.h "${text}")
     execute_process(COMMAND ${compile} -fpch-instantiate-templates -x c++-header precompiled.h -o precompiled.pch
       WORKING_DIRECTORY ${folder} COMMAND_ERROR_IS_FATAL ANY)
   endif()
