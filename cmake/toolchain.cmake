@@ -2,6 +2,8 @@
 
 option(ZUVI_RELEASE "Optimise every library, not only those marked OPTIMISED" OFF)
 set(ZUVI_SANITIZE "" CACHE STRING "Sanitizers, as -fsanitize takes them")
+# How a libFuzzer program is linked.
+set(ZUVI_FUZZER_LINK -fsanitize=fuzzer)
 
 if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   message(FATAL_ERROR "ZUVI is built with Clang: run scripts/build, or cmake --preset dev")
@@ -21,6 +23,17 @@ endif()
 if(ZUVI_SANITIZE)
   list(APPEND ZUVI_FLAGS -fsanitize=${ZUVI_SANITIZE} -fno-sanitize-recover=all)
   add_link_options(-fsanitize=${ZUVI_SANITIZE})
+  if(ZUVI_SANITIZE MATCHES address AND NOT ZUVI_SANITIZE MATCHES fuzzer)
+    # LeakSanitizer tells a suppressed leak by the library of each frame of its stack and symbolizes each frame that
+    # does not match, the allocator's first. Linked into the program, that frame had the symbolizer read all of the
+    # program's debug information at the end of every run, a second of each test; the shared runtime is small.
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libclang_rt.asan-x86_64.so
+      OUTPUT_VARIABLE runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
+    get_filename_component(runtime ${runtime} DIRECTORY)
+    add_link_options(-shared-libsan -Wl,-rpath,${runtime})
+    # libFuzzer's programs load the C++ library ahead of a shared runtime, which then refuses to start.
+    list(APPEND ZUVI_FUZZER_LINK -static-libsan)
+  endif()
   # What every test under the sanitizers runs with.
   set(ZUVI_TEST_ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/leaks.supp:print_suppressions=0")
 endif()
