@@ -88,12 +88,17 @@ class Builder {
 
   /// A strip from `root` to `tip`, narrowing, each point further out swinging more and later: an arm or a tail.
   void Arm(Vec3 root, Vec3 tip, Vec3 across, Color colour, Vec3 flap, float lag = 0) {
+    Arm(root, tip, across, colour, colour, flap, lag);
+  }
+  /// The same, shaded from `rootColour` to `tipColour`.
+  void Arm(Vec3 root, Vec3 tip, Vec3 across, Color rootColour, Color tipColour, Vec3 flap, float lag = 0) {
     constexpr int kSegments = 4;
     std::uint32_t last[2] = {0, 0};
     for (int i = 0; i <= kSegments; ++i) {
       const float t = static_cast<float>(i) / kSegments;
       const Vec3 at = root + (tip - root) * t;
       const Vec3 side = across * (1 - 0.8f * t);
+      const Color colour = (rootColour + (tipColour - rootColour) * t).WithAlpha(1);
       const std::uint32_t a = Add(at + side, colour, flap * t, lag + t * 0.5f);
       const std::uint32_t b = Add(at - side, colour, flap * t, lag + t * 0.5f);
       if (i > 0) Quad(last[0], a, b, last[1]);
@@ -492,26 +497,42 @@ void BuildWhale(const BodyPlan& plan, Builder& body) {
   body.Eyes(h * plan.width * 0.85f, h * 0.1f, half - length * 0.15f, std::max(0.04f, h * 0.2f) * plan.eyes);
 }
 
-/// A fish's tail that beats up and down, a body, a head with hair that streams back, and arms reaching ahead; with a
-/// trident in hand when it carries a sword.
+/// A fish's tail that beats up and down, swelling from its flukes to the hips and narrowing at the waist, a body, a
+/// head under a cap of hair whose locks fan out and stream back, and arms reaching ahead; with a trident in hand when
+/// it carries a sword.
 void BuildMermaid(const BodyPlan& plan, Builder& body) {
   const float length = plan.length, half = length / 2, h = plan.height * length / 2;
+  const auto ease = [](float from, float to, float t) {
+    const float x = std::clamp((t - from) / (to - from), 0.0f, 1.0f);
+    return x * x * (3 - 2 * x);
+  };
   body.Tube(
-      plan, -half, length * 0.62f, kRings, [&](float t) { return h * (0.25f + 0.55f * t); },
+      plan, -half, length * 0.62f, kRings,
+      [&](float t) { return h * (0.18f + 0.62f * ease(0, 0.8f, t) - 0.14f * ease(0.8f, 1, t)); },
       [&](int ring) { return plan.stripes && ring % 3 == 1; });
   for (const float x : {-1.0f, 1.0f}) {
     body.Fin({0, 0, -half + length * 0.02f}, {x * h * 0.2f, 0, -half - length * 0.04f},
              {x * h * 1.5f, 0, -half - length * 0.18f}, plan.back, {0, length * 0.06f, 0}, 0.3f);
+    body.Fin({0, 0, -half + length * 0.02f}, {x * h * 0.9f, 0, -half - length * 0.12f},
+             {x * h * 1.1f, 0, -half - length * 0.2f}, (plan.back * 0.8f).WithAlpha(1), {0, length * 0.07f, 0}, 0.4f);
   }
   const Color skin = plan.belly, hair = plan.fin;
   const float chest = length * 0.2f;
-  body.Bead({0, 0, chest}, {h * 0.85f, h * 0.75f, length * 0.14f}, skin, (skin * 0.85f).WithAlpha(1));
+  body.Blob({0, 0, chest}, {h * 0.85f, h * 0.75f, length * 0.14f}, skin, (skin * 0.85f).WithAlpha(1));
   const Vec3 head(0, h * 0.3f, length * 0.4f);
   body.Blob(head, Vec3(h * 0.72f), skin, (skin * 0.85f).WithAlpha(1));
-  for (int strand = 0; strand < 3; ++strand) {
-    const float x = (static_cast<float>(strand) - 1) * h * 0.35f;
-    body.Arm(head + Vec3(x, h * 0.45f, -h * 0.1f), {x * 1.8f, h * 0.5f, chest - length * 0.2f}, Across(h * 0.4f), hair,
-             {h * 0.2f, h * 0.1f, 0}, static_cast<float>(strand) * 0.1f);
+  // The cap covers the crown and the back of the head and leaves the face and the eyes clear.
+  body.Blob(head + Vec3(0, h * 0.15f, -h * 0.25f), {h * 0.78f, h * 0.7f, h * 0.74f}, (hair * 1.15f).WithAlpha(1),
+            (hair * 0.7f).WithAlpha(1));
+  // Locks that overlap at the crown and part towards their tips, so that the hair reads as one mass from above.
+  constexpr int kLocks = 7;
+  for (int lock = 0; lock < kLocks; ++lock) {
+    const float side = static_cast<float>(lock) / (kLocks - 1) * 2 - 1;
+    const float x = side * h * 0.5f, reach = length * (0.24f + 0.05f * static_cast<float>(lock % 2));
+    const Color root = (hair * (lock % 2 ? 1.1f : 1.0f)).WithAlpha(1), tip = (hair * 0.7f).WithAlpha(1);
+    body.Arm(head + Vec3(x, h * 0.55f - std::abs(side) * h * 0.2f, -h * 0.35f),
+             {x * 1.9f, h * (0.55f - std::abs(side) * 0.35f), chest - reach}, Across(h * 0.42f), root, tip,
+             {h * 0.25f, h * 0.12f, 0}, static_cast<float>(lock) * 0.07f);
   }
   for (const float x : {-1.0f, 1.0f}) {
     const Vec3 hand(x * h * 1.0f, -h * 0.2f, half + length * 0.05f);
