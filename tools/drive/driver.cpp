@@ -33,6 +33,7 @@
 #include "engine/ui/hit_test.h"
 #include "engine/ui/input.h"
 #include "engine/ui/input_field.h"
+#include "framework/language/language_manager.h"
 #include "framework/notify/key_action.h"
 #include "framework/notify/notify.h"
 #include "platform/desktop/traffic.h"
@@ -59,6 +60,19 @@ constexpr std::chrono::milliseconds kResolveLimit{100};
 constexpr double kTransitionPatience = 2;
 
 [[noreturn]] void Fail(std::string reason) { throw StepFailure(std::move(reason)); }
+
+/// The text that a word stands for: a quoted text, or `tr:KEY` (`tr:KEY:A:B` fills {0} and {1}), the text of a
+/// language key in the current language, so that one journey reads in every language. Nothing for a node's name or
+/// path.
+std::optional<std::string> TextOf(const Word& word) {
+  constexpr std::string_view kKeyPrefix = "tr:";
+  if (word.quoted) return word.text;
+  if (!word.text.starts_with(kKeyPrefix)) return std::nullopt;
+  std::vector<std::string> parts = Split(word.text.substr(kKeyPrefix.size()), ':');
+  const std::string* text = LanguageManager::Instance().Find(parts[0]);
+  if (!text) Fail(fmt::format("no language file has the key {}", parts[0]));
+  return FormatList(*text, std::span(parts).subspan(1));
+}
 
 double Seconds(const std::vector<Word>& words, std::size_t index, double fallback) {
   if (index >= words.size()) return fallback;
@@ -236,7 +250,7 @@ void Driver::Do(const Step& step) {
     }
     if (!w[1].quoted && w[1].text == "sound" && w.size() == 3) return ExpectSound(w[2].text);
     // What the sandbox prints for a command, such as a player's hand or coins, is the text wanted.
-    std::string wanted = w[2].text;
+    std::string wanted = TextOf(w[2]).value_or(w[2].text);
     const bool fromServer = !w[2].quoted && w[2].text == "server" && w.size() > 3;
     if (fromServer) {
       std::vector<std::string> words = sandbox::TextsOf(w);
@@ -478,6 +492,7 @@ std::optional<Driver::Target> Driver::Find(const Word& word) {
   if (!word.quoted && std::regex_match(word.text, match, point)) {
     return Target{{}, Vec2(std::stof(match[1]), std::stof(match[2])), word.text};
   }
+  const std::optional<std::string> text = TextOf(word);
   const std::string suffix = "/" + word.text;
   const bool path = word.text.find('/') != std::string::npos;
   std::vector<Node*> found;
@@ -491,7 +506,7 @@ std::optional<Driver::Target> Driver::Find(const Word& word) {
         const std::string full = node.Path();
         return full == word.text || full.ends_with(suffix);
       };
-      const bool fits = word.quoted ? ShownText(node) == word.text : node.name() == word.text || (path && pathFits());
+      const bool fits = text ? ShownText(node) == *text : node.name() == word.text || (path && pathFits());
       if (fits && IsVisible(node)) found.push_back(&node);
     });
   }
@@ -506,7 +521,7 @@ std::optional<Driver::Target> Driver::Find(const Word& word) {
     }
   }
   return Target{Ref<Node>(best), VisibleRectOf(*best).centre(),
-                word.quoted ? fmt::format("\"{}\" ({})", word.text, Describe(*best)) : Describe(*best)};
+                text ? fmt::format("\"{}\" ({})", *text, Describe(*best)) : Describe(*best)};
 }
 
 Driver::Target Driver::Resolve(const Word& word, double seconds) {

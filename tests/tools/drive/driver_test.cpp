@@ -51,11 +51,31 @@ TEST_F(DriverTest, PlaysTheGalleryByTapsHoldsKeysPausesAndRestarts) {
   )"));
 }
 
+TEST_F(DriverTest, FindsALanguageKeysTextInTheCurrentLanguage) {
+  EXPECT_TRUE(Play(R"(
+    scene Gallery
+    tap TabMotion
+    tap tr:key_gallery_tap
+    expect _btnTap tr:key_gallery_tap
+    expect _btnTap "Tap me"
+    tap _btnTap
+    expect Count tr:key_gallery_tapped:2
+    tap TabControls
+    tap Language
+    tap Option0
+    tap TabMotion
+    expect _btnTap tr:key_gallery_tap
+    expect _btnTap "Chạm vào"
+  )"));
+}
+
 TEST_F(DriverTest, FailsOnWhatIsNotThereOrNotTrue) {
   for (const char* journey : {
            "scene Gallery\nexpect _btnClaim \"Later\"",                   // another text
            "scene Gallery\ntap _btnLater\ntap TabMotion\ntap _btnClaim",  // hidden by now
            "scene Gallery\nuntil \"No such text\" 0.5",
+           "scene Gallery\nuntil tr:key_no_such_key 0.5",
+           "scene Gallery\ntap TabMotion\nexpect _btnTap tr:key_gallery_tapped",
            "scene Gallery\ntype \"with no field\"",
            "scene Nowhere",
            "jump",
