@@ -51,9 +51,11 @@ std::vector<TextSheetRow> ReadTextSheet(std::string_view bytes, std::string_view
     const std::vector<std::string> cells = Cells(line);
     if (!cells[0].empty()) rows.push_back({where, Unescape(cells[0], where), {}});
     if (rows.empty()) throw TextSheetError(where + ": texts without a key");
-    auto& texts = rows.back().texts;
+    TextSheetRow& row = rows.back();
     for (std::size_t i = 1; i < cells.size(); ++i) {
-      texts.push_back(cells[i] == "=" && !texts.empty() ? texts.front() : Unescape(cells[i], where));
+      const bool repeated = cells[i] == "=" && !row.texts.empty();
+      row.texts.push_back(repeated ? row.texts.front() : Unescape(cells[i], where));
+      row.repeated.push_back(repeated);
     }
   }
   return rows;

@@ -18,6 +18,8 @@ struct TextSheetRow {
   std::string where;  ///< "file:line" of its key.
   std::string key;
   std::vector<std::string> texts;
+  /// Whether each text was written "=": the first text kept on purpose, such as a name.
+  std::vector<bool> repeated;
 };
 
 /// The rows of the sheet `bytes`, which came from the file `name`. A line is "key | text | text...", cut at the bars;

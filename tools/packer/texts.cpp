@@ -59,12 +59,41 @@ std::set<int> Placeholders(std::string_view text) {
   return numbers;
 }
 
+/// The words of three or more Latin letters, as they are written.
+std::set<std::string> LatinWords(std::string_view text) {
+  std::set<std::string> words;
+  const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t end = i;
+    while (end < text.size() && letter(text[end])) ++end;
+    if (end - i >= 3) words.emplace(text.substr(i, end - i));
+    i = end == i ? i + 1 : end;
+  }
+  return words;
+}
+
+/// Chinese, Khmer and Thai write no Latin words of their own: one that the English lacks is English left behind.
+constexpr bool kWritesLatin[] = {true, true, false, false, false};
+
 std::string FaultOf(const Row& row) {
   if (row.texts.size() > kLanguages.size()) return "has more than five texts";
   for (std::size_t i = 0; i < kLanguages.size(); ++i) {
     if (i >= row.texts.size() || row.texts[i].empty()) return fmt::format("has no {} text", kLanguages[i]);
     if (Placeholders(row.texts[i]) != Placeholders(row.texts[0])) {
       return fmt::format("has other placeholders in {} than in {}", kLanguages[i], kLanguages[0]);
+    }
+    if (i == 0 || row.repeated[i]) continue;
+    // A text copied from the English by mistake reads like one kept on purpose, so the sheet says which it is.
+    if (row.texts[i] == row.texts[0] && !LatinWords(row.texts[0]).empty()) {
+      return fmt::format("has the {} text in {}: write = where it stays so, as a name does", kLanguages[0],
+                         kLanguages[i]);
+    }
+    if (kWritesLatin[i]) continue;
+    const std::string english = ToLower(row.texts[0]);
+    for (const std::string& word : LatinWords(row.texts[i])) {
+      if (english.find(ToLower(word)) == std::string::npos) {
+        return fmt::format("has the word '{}' in {}, which the {} text lacks", word, kLanguages[i], kLanguages[0]);
+      }
     }
   }
   return {};
