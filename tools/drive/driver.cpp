@@ -33,6 +33,8 @@
 #include "engine/ui/hit_test.h"
 #include "engine/ui/input.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "framework/language/language_manager.h"
 #include "framework/notify/key_action.h"
 #include "framework/notify/notify.h"
@@ -86,6 +88,16 @@ void Need(const std::vector<Word>& words, std::size_t least, std::size_t most, s
 }
 
 std::string Describe(const Node& node) { return node.Path(); }
+
+/// How a text fits its rectangle, when not at its full size: the size it shrank to, or that it reaches out.
+std::string Fitting(const Node& node) {
+  const Text* label = node.Peek<Text>();
+  const UiRect* rect = node.Peek<UiRect>();
+  if (!label || !rect || label->GetText().empty()) return {};
+  if (label->Overflows()) return " (overflows)";
+  const float size = label->Block().FittedSize(rect->Size());
+  return size < label->Style().size - 0.5f ? fmt::format(" ({:.0f} px)", size) : "";
+}
 
 std::string FormatRect(const Rect& rect) {
   return fmt::format("{:.0f},{:.0f} {:.0f}x{:.0f}", rect.min.x, rect.min.y, rect.width(), rect.height());
@@ -643,8 +655,8 @@ std::string Driver::Tree() {
     WalkVisible(*root, 0, [&](Node& node, int depth) {
       if (depth == 0 || !IsVisible(node)) return;
       const std::optional<std::string> shown = ShownText(node);
-      text += fmt::format("{:{}}{} [{}]{}\n", "", depth * 2 - 2, node.name(), FormatRect(VisibleRectOf(node)),
-                          shown ? fmt::format(" \"{}\"", ReplaceAll(*shown, "\n", "\\n")) : "");
+      text += fmt::format("{:{}}{} [{}]{}{}\n", "", depth * 2 - 2, node.name(), FormatRect(VisibleRectOf(node)),
+                          shown ? fmt::format(" \"{}\"", ReplaceAll(*shown, "\n", "\\n")) : "", Fitting(node));
     });
   }
   return text;
