@@ -115,6 +115,20 @@ std::vector<Node*> Roots() {
   return {&world.scene(), &world.persistent()};
 }
 
+/// The visible texts that reach out of their rectangles even at their smallest size.
+std::vector<std::string> OverflowingTexts() {
+  std::vector<std::string> spilled;
+  for (Node* root : Roots()) {
+    WalkVisible(*root, 0, [&](Node& node, int) {
+      const Text* label = node.Peek<Text>();
+      if (label && !label->GetText().empty() && node.Peek<UiRect>() && label->Overflows() && IsVisible(node)) {
+        spilled.push_back(fmt::format("{} \"{}\"", node.Path(), label->PlainText()));
+      }
+    });
+  }
+  return spilled;
+}
+
 std::string Lower(const std::string& text) { return ToLower(text); }
 
 }  // namespace
@@ -298,6 +312,14 @@ void Driver::Do(const Step& step) {
     Within(kTransitionPatience,
            [] { return !Service<Scenes>().IsLoading() && !IsTweening(TweenFilter(kTransitionTween)); });
     std::printf("%s: %s\n", step.Where().c_str(), Shot(w[1].text).string().c_str());
+    if (textsFit_) {
+      const std::vector<std::string> spilled = OverflowingTexts();
+      if (!spilled.empty()) Fail("texts reach out of their rectangles: " + Join(spilled, "; "));
+    }
+  } else if (command == "texts") {
+    Need(w, 2, 2, "texts fit");
+    if (w[1].quoted || w[1].text != "fit") Fail("write texts fit");
+    textsFit_ = true;
   } else if (command == "tree") {
     Need(w, 1, 1, "tree");
     std::printf("%s: the visible nodes:\n%s", step.Where().c_str(), Tree().c_str());

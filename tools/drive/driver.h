@@ -119,6 +119,8 @@ class Driver {
   std::vector<std::string> errors_;
   std::unique_ptr<Log::Listener> listener_;
   int depth_ = 0;
+  /// Whether a picture fails when a text on it reaches out of its rectangle.
+  bool textsFit_ = false;
   /// The journey's first `counts`, which `counts level` compares with.
   std::optional<Counts> mark_;
   /// How often each clip had been heard at the last sound step that asked for it, and at the last sound step.
