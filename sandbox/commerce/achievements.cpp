@@ -15,6 +15,11 @@ constexpr Texts kCategories[] = {{"Thợ săn đại dương", "Ocean Hunter", "
                                  {"Cao thủ bài", "Card Master", "纸牌大师", "មេបៀ", "เซียนไพ่"},
                                  {"Thần tài", "Fortune", "财富", "សំណាង", "โชคลาภ"}};
 
+/// The games' names as the lobby shows them.
+constexpr Texts kOceanHunt{"Đại Dương", "Ocean Hunt", "深海捕鱼", "បាញ់ត្រី", "ล่าปลา"};
+constexpr Texts kDeepSea3D{"Đại Dương 3D", "Deep Sea 3D", "深海捕鱼 3D", "បាញ់ត្រី 3D", "ล่าปลา 3D"};
+constexpr Texts kTienLen{"Tiến Lên", "Tien Len", "进攻", "ទៀនលេន", "เตียนเลน"};
+
 /// The category of a type: 1 and 2, and the last for any other.
 const Texts& CategoryOf(std::int64_t type) { return kCategories[type == 1 ? 0 : type == 2 ? 1 : 2]; }
 constexpr const char* kIcons[] = {"gun_coral", "bullet_gold", "charm_shell", "gun_dragon", "charm_turtle"};
@@ -32,12 +37,13 @@ class Achievements : public Feature {
                    {"Type", 1},
                    {"ShowNode", 1},
                    {"Value", 0},
-                   {"ListGame", json::Array{json::Object{{"Name", "Ocean Hunt"}, {"GameId", 48}, {"Type", 1}},
-                                            json::Object{{"Name", "Deep Sea 3D"}, {"GameId", 49}, {"Type", 1}}}}},
-               json::Object{{"Name", call.In(CategoryOf(2))},
-                            {"Type", 2},
-                            {"Value", 0},
-                            {"ListGame", json::Array{json::Object{{"Name", "Tien Len"}, {"GameId", 22}, {"Type", 2}}}}},
+                   {"ListGame", json::Array{json::Object{{"Name", call.In(kOceanHunt)}, {"GameId", 48}, {"Type", 1}},
+                                            json::Object{{"Name", call.In(kDeepSea3D)}, {"GameId", 49}, {"Type", 1}}}}},
+               json::Object{
+                   {"Name", call.In(CategoryOf(2))},
+                   {"Type", 2},
+                   {"Value", 0},
+                   {"ListGame", json::Array{json::Object{{"Name", call.In(kTienLen)}, {"GameId", 22}, {"Type", 2}}}}},
                json::Object{
                    {"Name", call.In(CategoryOf(3))}, {"Type", 3}, {"Value", 0}, {"ListGame", json::Array{}}}}}};
     });
