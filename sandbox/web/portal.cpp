@@ -1,5 +1,7 @@
 #include "sandbox/web/portal.h"
 
+#include <map>
+
 #include "base/digest.h"
 #include "base/text.h"
 #include "net/wire/keys.h"
@@ -129,10 +131,19 @@ void Portal::ServeCountries() {
   static constexpr Country kCountries[] = {
 #include "sandbox/web/countries.inc"
   };
-  OpenApi("GetListCountry", [](const ApiCall&) {
+  // The countries of the client's languages are named in the language of the call, as the client names them.
+  static const std::map<std::string_view, Texts> kOwnNames{
+      {"VN", {"Việt Nam", "Viet Nam", "越南", "វៀតណាម", "เวียดนาม"}},
+      {"CN", {"Trung Quốc", "China", "中国", "ចិន", "จีน"}},
+      {"KH", {"Campuchia", "Cambodia", "柬埔寨", "កម្ពុជា", "กัมพูชา"}}};
+  OpenApi("GetListCountry", [](const ApiCall& call) {
     json::Array list;
     for (const auto& [code, name] : kCountries) {
-      list.push_back(json::Object{{"CodeCountry", code}, {"NameCountry", name}, {"LinkImg", ""}, {"ChecksumImg", ""}});
+      const auto own = kOwnNames.find(code);
+      list.push_back(json::Object{{"CodeCountry", code},
+                                  {"NameCountry", own == kOwnNames.end() ? std::string(name) : call.In(own->second)},
+                                  {"LinkImg", ""},
+                                  {"ChecksumImg", ""}});
     }
     return list;
   });
