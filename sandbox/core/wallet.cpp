@@ -33,7 +33,8 @@ Wallet::Wallet(Sandbox& sandbox) : Feature(sandbox) {
             for (const LedgerEntry& entry : Ledger(current(), arguments.Int(10))) {
               lines += fmt::format("{} {:+} = {} {}\n", entry.time, entry.change, entry.balance, entry.reason);
             }
-            if (!lines.empty()) lines.pop_back();
+            if (lines.empty()) return std::string("no changes yet");
+            lines.pop_back();
             return lines;
           });
 }

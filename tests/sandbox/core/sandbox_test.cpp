@@ -274,6 +274,7 @@ TEST(Accounts, PasswordsTokensAndTheWallet) {
 
   EXPECT_THROW(sandbox.Run("wallet balance"), CommandError);
   accounts.SetCurrent(lan->id);
+  EXPECT_EQ(sandbox.Run("wallet ledger"), "no changes yet");
   sandbox.Run("wallet set 500");
   EXPECT_FALSE(wallet.Debit(lan->id, 501, "bet"));
   EXPECT_FALSE(wallet.Debit(lan->id, -1, "bet"));
