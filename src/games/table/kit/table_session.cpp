@@ -36,7 +36,9 @@ void TableSession::OnEnabled() {
   slot.onGameData.Connect(this, [this](const XarnGameDataContent& data) { events_.OnGameData(data); });
   slot.onMathResultInfo.Connect(this, [this](const XarnMathResultInfoContent& result) { events_.OnEndResult(result); });
   slot.onCMDUpdateMatchId.Connect(this, [this](std::int64_t matchId) {
-    Log::Info("Update match ID: {}", matchId);
+    // A room variable update repeats the match id once for each variable it carries: log only a new one.
+    if (matchId != loggedMatchId_) Log::Info("Update match ID: {}", matchId);
+    loggedMatchId_ = matchId;
     events_.OnMatchId(matchId);
   });
 

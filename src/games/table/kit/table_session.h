@@ -62,6 +62,7 @@ class TableSession : public Component {
   TableEvents& events_;
   TableProfile profile_;
   int roomId_ = -1;
+  std::int64_t loggedMatchId_ = -1;
 };
 
 }  // namespace ZUVI::XARN::TABLE

@@ -109,6 +109,19 @@ TEST_F(Table, LobbiesAreNeitherJoinedNorSeated) {
   EXPECT_EQ(TaiXiuDataSlotGame::instance()->matchID, 3001);
 }
 
+TEST_F(Table, ANewMatchIdIsLoggedOnceHoweverManyVariablesCarryIt) {
+  std::vector<std::string> lines;
+  Log::Listener listener{[&](Log::Level, std::string_view line) {
+    if (line.find("Update match ID") != std::string_view::npos) lines.emplace_back(line);
+  }};
+  const std::string update = R"({"r":3,"vl":[["MID",3,3002],["st",2,1],["tm",2,30],["md",5,"x"]]})";
+  xarn.System(11, update);
+  xarn.System(11, update);
+  EXPECT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("3002"), std::string::npos);
+  EXPECT_EQ(TaiXiuDataSlotGame::instance()->matchID, 3002);
+}
+
 TEST_F(Table, TheHistoryKeepsTwentyRoundsAndOneOpenDigest) {
   TaiXiuLichSu& history = *TaiXiuLichSu::instance();
   for (int round = 1; round <= 21; ++round) {
