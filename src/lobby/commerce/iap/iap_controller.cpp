@@ -18,7 +18,8 @@ constexpr char kPopup[] = "iap";
 
 }  // namespace
 
-std::string PackPrice(const JSONGoogleIapItem& pack) { return fmt::format("US$ {:.2f}", pack.Amount); }
+// A no-break space keeps the currency and the amount on one line wherever the question wraps.
+std::string PackPrice(const JSONGoogleIapItem& pack) { return fmt::format("US$\u00a0{:.2f}", pack.Amount); }
 
 void IAPView::Draw(const std::map<int, JSONGoogleIapItem>& packs) {
   if (!IsLoaded() || !popup().Find("_packs")) return;
