@@ -85,6 +85,16 @@ class Lobby : public Feature {
       const double grown = clock().Now() * kJackpotPerSecond;
       for (const XarnGameInfo& game : Games()) {
         if (game.isCardGame) continue;
+        // A game that pays its own jackpots shows on its tile what it shows at its reels.
+        const auto own = Use<XarnServer>().JackpotsOf(game.id);
+        if (own && !jackpots_.contains(game.id)) {
+          pots.push_back(json::Object{{"GameId", game.id},
+                                      {"Grand", (*own)[3]},
+                                      {"Major", (*own)[2]},
+                                      {"Minor", (*own)[1]},
+                                      {"Mini", (*own)[0]}});
+          continue;
+        }
         const double grand =
             jackpots_.contains(game.id) ? jackpots_.at(game.id) : kJackpotStart + game.id * 1000 + grown;
         pots.push_back(json::Object{{"GameId", game.id},

@@ -1,7 +1,10 @@
 // A game on the Xarn server. Derive from it and add `ZUVI_SANDBOX_FEATURE(YourGame);`: see docs/protocols/xarn.md.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +38,8 @@ class XarnGame : public Feature {
   XarnGame(Sandbox& sandbox, XarnGameInfo info);
 
   const XarnGameInfo& info() const { return info_; }
+  /// The jackpots that the game itself pays (mini, minor, major, grand); none for a game without its own.
+  virtual std::optional<std::array<std::int64_t, 4>> Jackpots() const { return std::nullopt; }
   XarnServer& server() const { return server_; }
   std::string GroupId() const { return "lobby_" + std::to_string(info_.id); }
   /// Null unless the entry is `Lobby`.

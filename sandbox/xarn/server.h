@@ -25,6 +25,10 @@ class XarnServer : public Feature {
   /// By id. Complete once the sandbox has started, so read it when a request comes and not in a constructor.
   std::vector<XarnGameInfo> Games() const;
   bool HasGame(int id) const { return games_.contains(id); }
+  /// What the hosted game `id` pays as its own jackpots, if it keeps any.
+  std::optional<std::array<std::int64_t, 4>> JackpotsOf(int id) const {
+    return games_.contains(id) ? games_.at(id)->Jackpots() : std::nullopt;
+  }
   std::uint16_t port() const { return link_.port(); }
   /// What a login must show as its flash variables. The portal hands it out.
   std::string IssueTicket(UserId user);

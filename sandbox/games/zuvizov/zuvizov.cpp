@@ -86,6 +86,8 @@ class ZuvIzov : public XarnGame {
     for (XarnRoom* room : Rooms()) room->Answer(ZuvIzovCmdIndex::ZuvIzovVinhDanhResultCmdIndex, json::ToValue(line));
   }
 
+  std::optional<std::array<std::int64_t, 4>> Jackpots() const override { return machine.jackpots(); }
+
   void PushJackpots(const XarnPlayer& player) const {
     const auto& amounts = machine.jackpots();
     player.Push(XARN::XarnCommandKey::CMDHuGameInfo,

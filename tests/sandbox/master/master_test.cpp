@@ -13,6 +13,7 @@
 #include "sandbox/game/game.h"
 #include "sandbox/master/master.h"
 #include "sandbox/web/portal.h"
+#include "tests/support/portal_call.h"
 #include "tests/support/sandbox_client.h"
 
 namespace ZUVI::sandbox {
@@ -197,46 +198,15 @@ TEST_F(MasterServer, CountsThePlayersOnlineAndListsTheRoomKindsAndTheirGamesAfte
   });
 }
 
-/// A POST as the client sends it, signed as `signer` would sign it, in the client's `language`.
-std::string Call(Sandbox& sandbox, const std::string& api, const std::string& signer,
-                 std::string_view language = "en") {
-  namespace beast = boost::beast;
-  const std::string device = "d1";
-  const std::string sign = MD5String(api + "2" + signer + "1.1" + device);
-  const std::string target = fmt::format(
-      "/portal?ApiName={}&ChannelID=48&PlatformID=2&UserID=0&AppVersion=1.1&HardwareID={}&Sign={}&AppId=10&Token=&Lang="
-      "{}",
-      api, device, sign, language);
-  const std::string base = sandbox.Get<WebServer>().Url("");
-  const auto port = static_cast<std::uint16_t>(std::stoi(base.substr(base.rfind(':') + 1)));
-  std::string body;
-  WithClient(sandbox, [&] {
-    boost::asio::io_context io;
-    boost::asio::ip::tcp::socket socket(io);
-    socket.connect({boost::asio::ip::make_address("127.0.0.1"), port});
-    beast::http::request<beast::http::string_body> request(beast::http::verb::post, target, 11);
-    request.set(beast::http::field::host, "127.0.0.1");
-    request.set(beast::http::field::content_type, "application/json; charset=utf-8");
-    request.body() = R"({"x":"x")";
-    request.prepare_payload();
-    beast::http::write(socket, request);
-    beast::flat_buffer buffer;
-    beast::http::response<beast::http::string_body> response;
-    beast::http::read(socket, buffer, response);
-    body = response.body();
-  });
-  return body;
-}
-
 TEST(Portal, TakesOnlyACallSignedByAUserThatMayBeNamed) {
   Sandbox sandbox;
   sandbox.Get<Portal>();
-  const json::Value listed = json::ParseValue(Call(sandbox, "GetListCountry", "-1")).value();
+  const json::Value listed = json::ParseValue(PortalCall(sandbox, "GetListCountry", "-1")).value();
   EXPECT_EQ(json::Get<int>(listed, "Result"), 1);
   EXPECT_EQ(json::Find(listed, "Data")->as_array().size(), 200u);
   EXPECT_TRUE(sandbox.TakeComplaints().empty());
 
-  const json::Value forged = json::ParseValue(Call(sandbox, "GetListCountry", "7")).value();
+  const json::Value forged = json::ParseValue(PortalCall(sandbox, "GetListCountry", "7")).value();
   EXPECT_EQ(json::Get<int>(forged, "Result"), 0);
   EXPECT_EQ(sandbox.TakeComplaints().size(), 1u);
 }
@@ -250,7 +220,8 @@ TEST(Portal, SaysItsRefusalsAndSuccessesInTheLanguageOfTheCall) {
                  [](const ApiCall& call) { call.successMessage = "This purchase has already been credited."; });
   portal.Api("Private", [](const ApiCall&) {});
   const auto message = [&](const std::string& api, std::string_view language) {
-    return json::Get<std::string>(json::ParseValue(Call(sandbox, api, "-1", language)).value(), "Message").value();
+    return json::Get<std::string>(json::ParseValue(PortalCall(sandbox, api, "-1", language)).value(), "Message")
+        .value();
   };
   EXPECT_EQ(message("Refuse", "vi"), "Mã quà tặng này không tồn tại.");
   EXPECT_EQ(message("Refuse", "zh"), "该礼包码不存在。");
