@@ -548,7 +548,9 @@ void BuildMermaid(const BodyPlan& plan, Builder& body) {
                {h * (1.0f + x * 0.35f), -h * 0.2f, half + length * 0.4f}, gold);
     }
   }
-  body.Eyes(h * 0.35f, head.y + h * 0.1f, head.z + h * 0.45f, std::max(0.03f, h * 0.12f) * plan.eyes);
+  // Just outside the head on both sides, where the whole of each eye shows from the side; further in, the head would
+  // hide them.
+  body.Eyes(h * 0.68f, head.y + h * 0.12f, head.z + h * 0.36f, std::max(0.03f, h * 0.12f) * plan.eyes);
 }
 
 /// A scallop whose upper half opens and shuts over a pearl that shines.
