@@ -38,7 +38,10 @@ void ButtonRoomGillrun::SetData(const OneRoomGillrunDatal& room) {
   indexRoom = room.index;
   minCoin = Tr(room.isDaiGia ? "key_Lobby_Min_100k" : "key_Lobby_Min_10", GoldToStringWithComma(room.minCoin()));
   if (node().Find("_txtMinCoin")) SetText(node(), "_txtMinCoin", minCoin);
-  if (room.index == 0) Notify(KeyAction::TutorialQelo_AddCheckpoint, TUT_CHECKPOINT::Focus2DNor, &node());
+  if (room.index == 0) {
+    const Ref<Node> spot = node().Find("_tutorialSpot");
+    Notify(KeyAction::TutorialQelo_AddCheckpoint, TUT_CHECKPOINT::Focus2DNor, spot ? spot.get() : &node());
+  }
 }
 
 void ButtonRoomGillrun::PlayAppear() {
