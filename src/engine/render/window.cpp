@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <fmt/format.h>
 #include <link.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <optional>
@@ -99,6 +100,8 @@ struct Window::Surface {
       scene_settled = false;
     } else if (!scene_settled && now - scene_came >= kSceneSettles) {
       device->ReleaseTexturesUndrawnSince(scene_first_frame);
+      // The renderer kept its textures in the heap, whose freed pages the allocator would otherwise keep.
+      malloc_trim(0);
       scene_settled = true;
     }
   }
