@@ -1,5 +1,7 @@
 #include "platform/profile.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <stdexcept>
 
@@ -19,7 +21,18 @@ fs::path MakeTemporaryFolder() {
 Profile::Profile() : Profile(MakeTemporaryFolder()) { temporary_ = true; }
 
 Profile::Profile(fs::path folder) : folder_(fs::absolute(folder)) {
-  if (fs::create_directories(folder_)) fs::permissions(folder_, fs::perms::owner_all);
+  // The store holds the device id that alone signs a quick-play guest in, and the log and the events name the
+  // player: all that the client writes is its owner's only, also what an earlier version left readable.
+  umask(S_IRWXG | S_IRWXO);
+  fs::create_directories(folder_);
+  fs::permissions(folder_, fs::perms::owner_all);
+  std::error_code failure;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder_, failure)) {
+    const fs::perms allowed =
+        entry.is_directory(failure) ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write;
+    if (!entry.is_symlink(failure))
+      fs::permissions(entry.path(), allowed & entry.status(failure).permissions(), failure);
+  }
 }
 
 Profile::~Profile() {

@@ -9,7 +9,8 @@ class Profile {
  public:
   /// A throw-away profile, removed again with this object.
   Profile();
-  /// Makes the folder, for its owner only, if it is missing. Throws when it cannot.
+  /// Makes the folder if it is missing, and keeps it and all that the process writes for its owner only. Throws
+  /// when it cannot.
   explicit Profile(std::filesystem::path folder);
   Profile(const Profile&) = delete;
   Profile& operator=(const Profile&) = delete;
