@@ -50,6 +50,15 @@ struct Video {
     if (offscreen) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+    // With the desktop's display unreachable SDL falls through to a driver that shows nothing, and a game that
+    // nobody can see would go on playing and calling its servers. A driver named on purpose is taken as it is.
+    const char* named = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const bool unseen = driver == "offscreen" || driver == "dummy" || driver == "evdev";
+    if (unseen && !(named && *named)) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      throw std::runtime_error(fmt::format("There is no display to open a window on (only SDL's \"{}\")", driver));
+    }
   }
   Video(const Video&) = delete;
   Video& operator=(const Video&) = delete;
