@@ -20,6 +20,7 @@ void SpecialAnimation::OnStarted() {
   unitLive_ = node().Get<BaseObject>();
   fishMover_ = node().Get<FishMover>();
   anim_ = node().GetBelow<Animator>();
+  spawner_ = SpawnManager::current();
   pauseUpdate = false;
   if (!anim_ || !anim_->HasState("Eat")) {
     SetEnabled(false);
@@ -42,7 +43,8 @@ void SpecialAnimation::UpdateTime() {
     pauseUpdate = true;
     return;
   }
-  if (const SpawnManager* spawner = SpawnManager::current(); spawner && spawner->isPlayCaTran) {
+  if (!spawner_) spawner_ = SpawnManager::current();
+  if (spawner_ && spawner_->isPlayCaTran) {
     frame_ = 0;
     return;
   }

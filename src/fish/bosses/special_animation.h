@@ -9,6 +9,7 @@ namespace ZUVI {
 class Animator;
 class BaseObject;
 class FishMover;
+class SpawnManager;
 class Markup;
 
 /// `<script class="SpecialAnimation" rate="10"/>`: ticks `rate` times a second while the fish is on screen.
@@ -39,6 +40,8 @@ class SpecialAnimation : public Component {
   int frame_ = 0;
   Ref<FishMover> fishMover_;
   Ref<BaseObject> unitLive_;
+  /// Asked each tick whether a tide is on.
+  Ref<SpawnManager> spawner_;
 };
 
 }  // namespace ZUVI

@@ -46,7 +46,7 @@ constexpr int kTideEntries = static_cast<int>(std::tuple_size_v<decltype(CMD_S_S
 constexpr float kSchoolStart = 11, kSchoolHeight = 1.3f, kSchoolSpread = 0.42f, kSchoolDepth = 6.5f;
 constexpr float kSchoolSeconds = 40;
 
-/// The world's spawner, once found.
+/// The world's spawner, which signs itself in when it joins the world.
 struct FoundSpawner {
   Ref<SpawnManager> spawner;
 };
@@ -55,14 +55,14 @@ struct FoundSpawner {
 
 SpawnManager* SpawnManager::current() {
   if (!World::Exists()) return nullptr;
-  // Fish and effects ask for it every frame: the scene is searched once, and again only when it is gone.
-  World& world = World::Current();
-  Ref<SpawnManager>& found = world.Service<FoundSpawner>().spawner;
-  if (!found) found = world.FindComponent<SpawnManager>();
-  return found.get();
+  // Fish and effects ask for it every frame, also in scenes that have none, such as the lobby: a search of the
+  // scene there would walk every node each time.
+  const FoundSpawner* found = World::Current().FindService<FoundSpawner>();
+  return found ? found->spawner.get() : nullptr;
 }
 
 void SpawnManager::OnCreated() {
+  World::Current().Service<FoundSpawner>().spawner = this;
   pool_ = node().GetBelow<ObjectPool>();
   if (!pool_) pool_ = &node().Add<ObjectPool>();
 }
