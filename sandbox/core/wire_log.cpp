@@ -11,6 +11,10 @@ WireLog::WireLog(const std::filesystem::path& file) {
   if (file.empty()) return;
   out_.open(file, std::ios::binary | std::ios::trunc);
   if (!out_) throw std::runtime_error(fmt::format("{}: cannot be written", file.string()));
+  // It holds the password's digest, tokens and tickets.
+  std::error_code failure;
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                               failure);
 }
 
 void WireLog::Message(std::string_view link, bool fromClient, std::string_view bytes) {

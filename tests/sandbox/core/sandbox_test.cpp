@@ -108,6 +108,9 @@ TEST(Link, EchoesCountsAndDisturbsMessages) {
   std::string first;
   std::getline(in, first);
   EXPECT_EQ(first, R"({"link":"echo","from":"client","hex":"616263"})");
+  EXPECT_EQ(std::filesystem::status(log).permissions() & std::filesystem::perms::mask,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+      << "the log holds digests, tokens and tickets";
   std::filesystem::remove(log);
 }
 
