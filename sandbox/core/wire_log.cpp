@@ -13,8 +13,7 @@ WireLog::WireLog(const std::filesystem::path& file) {
   if (!out_) throw std::runtime_error(fmt::format("{}: cannot be written", file.string()));
   // It holds the password's digest, tokens and tickets.
   std::error_code failure;
-  std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                               failure);
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, failure);
 }
 
 void WireLog::Message(std::string_view link, bool fromClient, std::string_view bytes) {
