@@ -9,6 +9,11 @@
 
 namespace ZUVI::SLOTS {
 
+namespace {
+constexpr double kCellFlip = 0.06;  ///< A running cell changes its symbol this often.
+constexpr float kSettleBounce = 18;
+}  // namespace
+
 void ReelSet::Build(const ReelProfile& profile, Random random) {
   profile_ = profile;
   random_ = random;
@@ -16,21 +21,25 @@ void ReelSet::Build(const ReelProfile& profile, Random random) {
     if (reel.column) reel.column->Destroy();
   }
   reels_.clear();
+  cells_.clear();
   Node& cellTemplate = node().At("_cell");
   cellTemplate.SetActive(false);
-  board_ = Board(profile.columns, profile.rows);
-  for (int column = 0; column < profile.columns; ++column) {
+  const std::vector<int> heights = profile.Heights();
+  profile_.columns = static_cast<int>(heights.size());
+  board_ = Board(heights);
+  for (int column = 0; column < profile_.columns; ++column) {
     Reel& reel = reels_.emplace_back();
+    reel.height = heights[column];
     Node& columnNode = node().AddChild("Reel" + std::to_string(column));
     columnNode.SetPosition(ColumnX(column), 0);
     reel.column = columnNode;
-    for (int k = 0; k < profile.rows + 2; ++k) {
+    for (int k = 0; k < reel.height + 2; ++k) {
       Node& cell = cellTemplate.Clone(columnNode);
       cell.SetName("Cell" + std::to_string(k));
       cell.SetActive(true);
       reel.cells.emplace_back(cell);
       const int symbol = Filler();
-      if (k >= 1 && k <= profile.rows) board_.Set(column, k - 1, symbol);
+      if (k >= 1 && k <= reel.height) board_.Set(column, k - 1, symbol);
       Picture(cell, symbol, false);
     }
     Place(reel);
@@ -49,66 +58,118 @@ void ReelSet::Picture(Node& cell, int symbol, bool blurred) const {
 }
 
 void ReelSet::Place(Reel& reel) const {
-  const float top = (profile_.rows + 1) * profile_.rowPitch / 2;
+  // Each reel is centred on the machine's middle, so reels of other heights stand as a pyramid does.
+  const float top = static_cast<float>(reel.height + 1) * profile_.rowPitch / 2;
   for (std::size_t k = 0; k < reel.cells.size(); ++k) {
     reel.cells[k]->SetPosition(0, top - static_cast<float>(k) * profile_.rowPitch - reel.phase);
   }
 }
 
-void ReelSet::StartSpin() {
-  for (Reel& reel : reels_) {
+void ReelSet::StartSpin() { StartSpin({}); }
+
+void ReelSet::StartSpin(const std::vector<double>& startTimes) {
+  const double now = World::Current().clock().real_time();
+  for (std::size_t column = 0; column < reels_.size(); ++column) {
+    Reel& reel = reels_[column];
     KillTweens(*reel.column);
     reel.column->SetY(0);
-    reel.state = State::Running;
     reel.stopAt = -1;
+    const double after = column < startTimes.size() ? startTimes[column] : 0;
+    reel.state = after > 0 ? State::Waiting : State::Running;
+    reel.startAt = after > 0 ? now + after : -1;
   }
 }
 
+void ReelSet::StartReel(int column) {
+  Reel& reel = reels_.at(column);
+  KillTweens(*reel.column);
+  reel.column->SetY(0);
+  reel.state = State::Running;
+  reel.stopAt = -1;
+}
+
 void ReelSet::Land(const Board& board, const std::vector<double>& stopTimes) {
-  if (board.columns() != profile_.columns || board.rows() != profile_.rows) {
-    throw std::invalid_argument("a board of another size than the reels");
-  }
+  if (board.heights() != board_.heights()) throw std::invalid_argument("a board of another size than the reels");
   board_ = board;
   const double now = World::Current().clock().real_time();
   for (std::size_t column = 0; column < reels_.size(); ++column) {
     Reel& reel = reels_[column];
-    if (reel.state != State::Running) StartSpin();
+    if (reel.state == State::Still || reel.state == State::Settling) StartReel(static_cast<int>(column));
     reel.stopAt = now + (column < stopTimes.size() ? stopTimes[column] : stopTimes.empty() ? 0 : stopTimes.back());
+    // A reel that had not set off yet stops no earlier than it starts.
+    if (reel.state == State::Waiting) reel.stopAt = std::max(reel.stopAt, reel.startAt);
   }
+}
+
+void ReelSet::LandReel(int column, const Board& board, double seconds) {
+  if (board.heights() != board_.heights()) throw std::invalid_argument("a board of another size than the reels");
+  for (int row = 0; row < board.Height(column); ++row) board_.Set(column, row, board.At(column, row));
+  Reel& reel = reels_.at(column);
+  if (reel.state != State::Running) StartReel(column);
+  reel.stopAt = World::Current().clock().real_time() + seconds;
+}
+
+void ReelSet::SpinCell(int column, int row, int symbol, double seconds) {
+  board_.Set(column, row, symbol);
+  std::erase_if(cells_, [&](const RunningCell& cell) { return cell.column == column && cell.row == row; });
+  const double now = World::Current().clock().real_time();
+  cells_.push_back({.column = column, .row = row, .symbol = symbol, .stopAt = now + seconds, .nextFlip = now});
 }
 
 void ReelSet::Show(const Board& board) {
   board_ = board;
+  cells_.clear();
   for (std::size_t column = 0; column < reels_.size(); ++column) {
     Reel& reel = reels_[column];
     KillTweens(*reel.column);
     reel.column->SetY(0);
     reel.state = State::Still;
     reel.stopAt = -1;
-    reel.phase = 0;
-    for (int row = 0; row < profile_.rows; ++row) Picture(*reel.cells[row + 1], board.At(column, row), false);
-    Place(reel);
+    ShowColumn(reel, static_cast<int>(column));
   }
 }
 
-bool ReelSet::IsMoving() const {
-  return std::ranges::any_of(reels_, [](const Reel& reel) { return reel.state != State::Still; });
+void ReelSet::ShowColumn(Reel& reel, int column) {
+  reel.phase = 0;
+  for (int row = 0; row < reel.height; ++row) Picture(*reel.cells[row + 1], board_.At(column, row), false);
+  Place(reel);
 }
 
-Node& ReelSet::CellAt(int column, int row) const { return *reels_.at(column).cells.at(row + 1); }
+bool ReelSet::IsMoving() const {
+  return !cells_.empty() || std::ranges::any_of(reels_, [](const Reel& reel) { return reel.state != State::Still; });
+}
+
+Node& ReelSet::CellAt(int column, int row) const {
+  const Reel& reel = reels_.at(column);
+  if (row < 0 || row >= reel.height) throw std::out_of_range("no such cell on the reels");
+  return *reel.cells.at(row + 1);
+}
+
+Ref<Node> ReelSet::Layer(int column, int row, std::string_view name) const { return CellAt(column, row).Find(name); }
 
 void ReelSet::SetSymbol(int column, int row, int symbol) {
   board_.Set(column, row, symbol);
   Picture(CellAt(column, row), symbol, false);
 }
 
+void ReelSet::SetTall(int column, int row, int rows) {
+  const int height = reels_.at(column).height;
+  rows = std::clamp(rows, 1, height - row);
+  Node& picture = CellAt(column, row).At("Picture");
+  picture.SetScale(Vec3(1, static_cast<float>(rows), 1));
+  picture.SetY(-static_cast<float>(rows - 1) * profile_.rowPitch / 2);
+  for (int below = row + 1; below < row + rows; ++below) SetVisible(CellAt(column, below), "Picture", false);
+}
+
 void ReelSet::ShiftColumnsToTheRight(float seconds) {
-  // A still machine shifts: a settling reel keeps its own tween.
-  if (reels_.empty() || IsMoving()) return;
+  // A still machine shifts: a settling reel keeps its own tween. Reels of one height only: a taller one would not fit.
+  if (reels_.empty() || IsMoving() || board_.rows() * board_.columns() != static_cast<int>(board_.cells().size())) {
+    return;
+  }
   std::rotate(reels_.rbegin(), reels_.rbegin() + 1, reels_.rend());
-  Board shifted(profile_.columns, profile_.rows);
+  Board shifted(board_.heights());
   for (int column = 0; column < profile_.columns; ++column) {
-    for (int row = 0; row < profile_.rows; ++row) {
+    for (int row = 0; row < board_.Height(column); ++row) {
       shifted.Set((column + 1) % profile_.columns, row, board_.At(column, row));
     }
   }
@@ -122,16 +183,46 @@ void ReelSet::ShiftColumnsToTheRight(float seconds) {
   }
 }
 
+void ReelSet::ReverseColumns() {
+  if (IsMoving()) return;
+  std::ranges::reverse(reels_);
+  board_ = board_.ReversedColumns();
+  for (std::size_t column = 0; column < reels_.size(); ++column) {
+    reels_[column].column->SetX(ColumnX(static_cast<int>(column)));
+    reels_[column].column->SetName("Reel" + std::to_string(column));
+  }
+}
+
 void ReelSet::OnUpdate() {
   const Clock& clock = World::Current().clock();
+  const double now = clock.real_time();
   for (std::size_t column = 0; column < reels_.size(); ++column) {
     Reel& reel = reels_[column];
+    if (reel.state == State::Waiting && now >= reel.startAt) reel.state = State::Running;
     if (reel.state != State::Running) continue;
-    if (reel.stopAt >= 0 && clock.real_time() >= reel.stopAt) {
+    if (reel.stopAt >= 0 && now >= reel.stopAt) {
       Stop(reel, static_cast<int>(column));
       continue;
     }
     Run(reel, static_cast<int>(column), clock.real_delta());
+  }
+  for (std::size_t k = 0; k < cells_.size();) {
+    RunningCell& cell = cells_[k];
+    if (now >= cell.stopAt) {
+      const RunningCell landed = cell;
+      cells_.erase(cells_.begin() + static_cast<std::ptrdiff_t>(k));
+      Node& item = CellAt(landed.column, landed.row);
+      Picture(item, landed.symbol, false);
+      PunchScale(item, 0.15f, 0.3f);
+      onReelStopping.Emit(landed.column);
+      if (!IsMoving()) onLanded.Emit();
+      continue;
+    }
+    if (now >= cell.nextFlip) {
+      Picture(CellAt(cell.column, cell.row), Filler(), true);
+      cell.nextFlip = now + kCellFlip;
+    }
+    ++k;
   }
 }
 
@@ -150,23 +241,21 @@ void ReelSet::Stop(Reel& reel, int column) {
   onReelStopping.Emit(column);
   reel.state = State::Settling;
   reel.stopAt = -1;
-  reel.phase = 0;
   Picture(*reel.cells.front(), Filler(), false);
   Picture(*reel.cells.back(), Filler(), false);
-  for (int row = 0; row < profile_.rows; ++row) Picture(*reel.cells[row + 1], board_.At(column, row), false);
-  Place(reel);
-  reel.column->SetY(profile_.drop);
-  MoveYTo(*reel.column, 0, profile_.settleSeconds).Eased(Ease::OutBack).OwnedBy(this).OnComplete([this, column] {
-    reels_[column].state = State::Still;
-    onReelLanded.Emit(column);
-    if (!IsMoving()) onLanded.Emit();
-  });
+  ShowColumn(reel, column);
+  const bool drops = profile_.landing == Landing::Drop;
+  reel.column->SetY(drops ? profile_.drop : -kSettleBounce);
+  MoveYTo(*reel.column, 0, profile_.settleSeconds)
+      .Eased(drops ? Ease::OutBack : Ease::OutElastic)
+      .OwnedBy(this)
+      .OnComplete([this, column] { Settled(column); });
 }
 
-std::vector<double> EvenStops(int columns, double first, double step) {
-  std::vector<double> stops;
-  for (int column = 0; column < columns; ++column) stops.push_back(first + step * column);
-  return stops;
+void ReelSet::Settled(int column) {
+  reels_[column].state = State::Still;
+  onReelLanded.Emit(column);
+  if (!IsMoving()) onLanded.Emit();
 }
 
 ZUVI_SCRIPT(ReelSet)

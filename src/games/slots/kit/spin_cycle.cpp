@@ -23,23 +23,67 @@ void SpinCycle::Answer() {
 
 void SpinCycle::Refuse() {
   if (state_ != SpinState::Awaiting) return;
+  End();
+}
+
+void SpinCycle::Cut() {
+  if (state_ == SpinState::Idle) return;
+  End();
+}
+
+void SpinCycle::End() {
   Stop(kPlayTask);
+  stages_.clear();
+  waiting_ = false;
   SetState(SpinState::Idle);
   if (machine_) machine_->OnIdle();
 }
 
+void SpinCycle::AddNext(SpinStage stage) {
+  if (stage_ >= stages_.size()) return Log::Warn("A stage \"{}\" was added with no stage running", stage.name);
+  // It is due by being added: the stage that adds it has decided.
+  stage.due = nullptr;
+  stages_.insert(stages_.begin() + static_cast<std::ptrdiff_t>(stage_) + 1, std::move(stage));
+}
+
+Task SpinCycle::Request(bool followUp) {
+  answered_ = false;
+  SetState(SpinState::Awaiting);
+  sent_ = followUp ? machine_->RequestFollowUp() : machine_->RequestSpin();
+  if (!sent_) co_return;
+  ++spins_;
+  co_await Until([this] { return answered_; });
+  SetState(SpinState::Landing);
+  co_await machine_->Land();
+  SetState(SpinState::Showing);
+}
+
+Task SpinCycle::FollowUp() {
+  co_await Request(true);
+  // Nothing sent: the stages after this one have nothing to show.
+  if (!sent_) stages_.resize(std::min(stages_.size(), stage_ + 1));
+}
+
+Task SpinCycle::WaitForPlayer() {
+  proceed_ = false;
+  waiting_ = true;
+  co_await Until([this] { return proceed_; });
+  waiting_ = false;
+}
+
 Task SpinCycle::Play() {
   while (true) {
-    answered_ = false;
-    SetState(SpinState::Awaiting);
-    if (!machine_->RequestSpin()) break;
-    co_await Until([this] { return answered_; });
-    SetState(SpinState::Landing);
-    co_await machine_->Land();
-    SetState(SpinState::Showing);
-    for (const SpinStage& stage : machine_->Stages()) {
-      if (stage.due && stage.due()) co_await stage.run();
+    chainWin_ = 0;
+    spins_ = 0;
+    co_await Request(false);
+    if (!sent_) break;
+    stages_ = machine_->Stages();
+    for (stage_ = 0; stage_ < stages_.size(); ++stage_) {
+      // The stage is copied: it may add stages, which moves the list under it.
+      const SpinStage stage = stages_[stage_];
+      if (!stage.due || stage.due()) co_await stage.run();
     }
+    stages_.clear();
     const std::optional<double> next = machine_->NextSpinAfter();
     if (!next) break;
     co_await Seconds(*next);
@@ -53,7 +97,11 @@ void SpinCycle::SetState(SpinState state) {
   onState.Emit(state);
 }
 
-void SpinCycle::OnDisabled() { state_ = SpinState::Idle; }
+void SpinCycle::OnDisabled() {
+  state_ = SpinState::Idle;
+  stages_.clear();
+  waiting_ = false;
+}
 
 ZUVI_SCRIPT(SpinCycle)
 

@@ -1,8 +1,11 @@
 // The one spin cycle of a machine: request, answer, landing, then the machine's stages in its own order, and the next
 // spin when auto play or free spins ask for one. Nothing else may ask the server for a spin, so a stray tap cannot
-// send one, and a spin cannot be requested while another is out.
+// send one, and a spin cannot be requested while another is out. A stage may add stages after itself (a chain of
+// bonuses), wait for the player (a free series' start button), or spin again before the later stages (a re-spin whose
+// win adds to the chain's); a refused answer cuts the chain wherever it is.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,7 +19,7 @@ namespace ZUVI::SLOTS {
 enum class SpinState { Idle, Awaiting, Landing, Showing };
 
 /// One step after the landing: a big win, a jackpot, a bonus, free spins, the lines. It runs when it is due at its
-/// turn.
+/// turn; one with no `due` always runs.
 struct SpinStage {
   std::string name;
   std::function<bool()> due;
@@ -35,6 +38,8 @@ class SpinMachine {
   virtual std::vector<SpinStage> Stages() = 0;
   /// Seconds until the cycle spins again by itself, or nothing to stop.
   virtual std::optional<double> NextSpinAfter() = 0;
+  /// A re-spin inside the chain: sends its request. False when nothing was sent, which ends the chain.
+  virtual bool RequestFollowUp() { return RequestSpin(); }
   /// The cycle has stopped: the player may act.
   virtual void OnIdle() = 0;
 };
@@ -49,6 +54,22 @@ class SpinCycle : public Component {
   void Answer();
   /// The server refused the spin that is out: the cycle ends at once, and the player may act again.
   void Refuse();
+  /// Something the chain waited on was refused: the stages left are dropped, and the player may act again.
+  void Cut();
+
+  // For the stages while they run.
+  /// Runs `stage` right after the one running now, before the rest, whether or not it is due.
+  void AddNext(SpinStage stage);
+  /// A re-spin: its request, its answer and its landing, then the stages go on. Ends the chain when nothing is sent.
+  Task FollowUp();
+  /// Until the player lets the chain go on (`Proceed`).
+  Task WaitForPlayer();
+  void Proceed() { proceed_ = true; }
+  bool IsWaitingForPlayer() const { return waiting_; }
+  /// The win of every spin of the chain so far, from the spin that the player started.
+  std::int64_t chainWin() const { return chainWin_; }
+  void AddToChain(std::int64_t won) { chainWin_ += won; }
+  std::int64_t spinsInChain() const { return spins_; }
   SpinState state() const { return state_; }
   bool IsIdle() const { return state_ == SpinState::Idle; }
   bool IsAwaiting() const { return state_ == SpinState::Awaiting; }
@@ -60,9 +81,19 @@ class SpinCycle : public Component {
   void SetState(SpinState state);
   void OnDisabled() override;
 
+  Task Request(bool followUp);
+  void End();
+
   SpinMachine* machine_ = nullptr;
   SpinState state_ = SpinState::Idle;
   bool answered_ = false;
+  bool sent_ = false;
+  bool waiting_ = false;
+  bool proceed_ = false;
+  std::vector<SpinStage> stages_;
+  std::size_t stage_ = 0;  ///< The running one.
+  std::int64_t chainWin_ = 0;
+  int spins_ = 0;
 };
 
 }  // namespace ZUVI::SLOTS

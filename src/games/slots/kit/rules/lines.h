@@ -52,6 +52,7 @@ struct LineWin {
   int count = 0;
   int multiplier = 0;  ///< From the pay table, in bets per line.
   std::vector<Cell> cells;
+  std::int64_t coins = 0;  ///< What the server says the line paid, where it says so.
   bool operator==(const LineWin&) const = default;
 };
 

@@ -1,16 +1,71 @@
-// The bet of a line slot: a number of lines and a bet per line, each chosen from a list.
+// What a spin stakes, in each of the shapes the machines use, behind one interface: lines times a bet per line, a
+// level times a bet, a unit times a credit level, chips added up to a cap, the lines chosen one by one, and a change
+// that only counts once the server has confirmed it. Each says how it goes on the wire as `bm` and `ddc`.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
+
+#include "base/json.h"
+#include "games/slots/kit/rules/line_choice.h"
 
 namespace ZUVI::SLOTS {
 
-class BetLadder {
+/// How a total is held against the coins: `AtMost` lets a total equal to them pass, `Below` does not.
+enum class CoinTest { AtMost, Below };
+bool Passes(CoinTest test, std::int64_t total, std::int64_t coins);
+
+/// The three questions a machine asks of the coins, each with its own test: may the player choose this stake, may it
+/// be spun, and how far must it come down before a spin.
+struct StakeTests {
+  CoinTest choose = CoinTest::AtMost;
+  CoinTest spin = CoinTest::Below;
+  CoinTest lower = CoinTest::Below;
+  std::int64_t minimum = 0;  ///< Below this many coins nothing is spun.
+};
+
+/// A stake as the request carries it.
+struct StakeWire {
+  std::int64_t bm = 0;
+  json::Value ddc;  ///< A count, a value or a list text, as the machine's server reads it.
+  bool operator==(const StakeWire&) const = default;
+};
+
+class Stake {
+ public:
+  virtual ~Stake() = default;
+  virtual std::int64_t Total() const = 0;
+  virtual StakeWire Wire() const = 0;
+  /// One step down; false, with nothing changed, at the floor.
+  virtual bool StepDown() = 0;
+  virtual void Floor() = 0;
+
+  const StakeTests& tests() const { return tests_; }
+  void SetTests(const StakeTests& tests) { tests_ = tests; }
+  bool CanChoose(std::int64_t total, std::int64_t coins) const { return Passes(tests_.choose, total, coins); }
+  bool CanSpin(std::int64_t coins) const { return coins >= tests_.minimum && Passes(tests_.spin, Total(), coins); }
+  /// Steps down until the lowering test passes or the floor is reached; true when it passes.
+  bool LowerFor(std::int64_t coins);
+
+ private:
+  StakeTests tests_;
+};
+
+/// What a ladder's `ddc` carries.
+enum class LadderDdc {
+  Count,       ///< The first list's value: the number of lines.
+  Level,       ///< The first list's index plus one: a credit or bet level.
+  SecondLevel  ///< The second list's index plus one.
+};
+
+/// Two lists chosen from, their product the total: lines times a bet per line, a bet times a level, a unit times a
+/// credit level, a coin times a column level. The second is lowered first, then the first.
+class BetLadder : public Stake {
  public:
   /// Neither list may be empty; an empty one is taken as {1}.
-  BetLadder(std::vector<int> lineCounts, std::vector<int> bets);
+  BetLadder(std::vector<int> lineCounts, std::vector<int> bets, LadderDdc ddc = LadderDdc::Count);
 
   const std::vector<int>& lineCounts() const { return lineCounts_; }
   const std::vector<int>& bets() const { return bets_; }
@@ -19,13 +74,17 @@ class BetLadder {
 
   int Lines() const { return lineCounts_[lineIndex_]; }
   int BetPerLine() const { return bets_[betIndex_]; }
-  std::int64_t Total() const { return TotalAt(lineIndex_, betIndex_); }
+  std::int64_t Total() const override { return TotalAt(lineIndex_, betIndex_); }
   std::int64_t TotalAt(int lineIndex, int betIndex) const;
+  StakeWire Wire() const override;
 
-  /// A choice that the coins cover, equal counting as covered. Outside the lists, false.
+  /// A choice that the coins cover by the choosing test. Outside the lists, false.
   bool CanAfford(int lineIndex, int betIndex, std::int64_t coins) const;
-  /// A spin needs strictly more coins than its total, and at least `minimum`.
-  bool CanSpin(std::int64_t coins, std::int64_t minimum) const { return coins > Total() && coins >= minimum; }
+  /// A spin needs more coins than its total (by the spinning test), and at least `minimum`.
+  bool CanSpin(std::int64_t coins, std::int64_t minimum) const {
+    return coins >= minimum && Passes(tests().spin, Total(), coins);
+  }
+  using Stake::CanSpin;
 
   // The neighbours of the current choice; both lists wrap round at their ends.
   int NextLineIndex() const { return (lineIndex_ + 1) % Size(lineCounts_); }
@@ -38,8 +97,8 @@ class BetLadder {
   /// Ignores an index outside its list.
   void Choose(int lineIndex, int betIndex);
   /// One step down: the bet per line while it can fall, then the lines. False, with nothing changed, at the floor.
-  bool StepDown();
-  void Floor() { Choose(0, 0); }
+  bool StepDown() override;
+  void Floor() override { Choose(0, 0); }
   /// The choice that gives `lines` at `total`, as the server reports a pending series. False, with nothing changed,
   /// when the lists hold no such choice.
   bool Restore(int lines, std::int64_t total);
@@ -49,8 +108,91 @@ class BetLadder {
 
   std::vector<int> lineCounts_;
   std::vector<int> bets_;
+  LadderDdc ddc_;
   int lineIndex_ = 0;
   int betIndex_ = 0;
+};
+
+/// Chips added to a bet, one level at a time, up to a cap, and cleared back to the first level. `bm` is the bet times
+/// the lines, `ddc` the lines.
+class ChipStake : public Stake {
+ public:
+  ChipStake(std::vector<int> levels, std::int64_t cap, int lines = 1);
+
+  std::int64_t Bet() const { return bet_; }
+  int lines() const { return lines_; }
+  void SetLines(int lines) { lines_ = std::max(lines, 1); }
+  std::int64_t Total() const override { return bet_ * lines_; }
+  StakeWire Wire() const override { return {.bm = Total(), .ddc = lines_}; }
+  /// Adds the chip of `level`; false when it would pass the cap, or the level is unknown.
+  bool Add(int level);
+  void Clear() { bet_ = levels_.front(); }
+  /// Back to the first level: chips are not taken off one by one.
+  bool StepDown() override;
+  void Floor() override { Clear(); }
+
+ private:
+  std::vector<int> levels_;
+  std::int64_t cap_;
+  int lines_;
+  std::int64_t bet_;
+};
+
+/// A bet per line over the lines chosen one by one; `ddc` is their numbers from 1 as a list text ("1,3,5").
+class ChosenLineStake : public Stake {
+ public:
+  ChosenLineStake(int lines, std::vector<int> bets);
+
+  LineChoice& lines() { return lines_; }
+  const LineChoice& lines() const { return lines_; }
+  int betIndex() const { return betIndex_; }
+  int BetPerLine() const { return bets_[betIndex_]; }
+  void ChooseBet(int index);
+  std::int64_t Total() const override { return std::int64_t{BetPerLine()} * lines_.Count(); }
+  StakeWire Wire() const override;
+  /// The bet per line comes down; the lines are the player's.
+  bool StepDown() override;
+  void Floor() override { betIndex_ = 0; }
+
+ private:
+  LineChoice lines_;
+  std::vector<int> bets_;
+  int betIndex_ = 0;
+};
+
+/// An amount times a fixed rate, one of a list.
+class RateStake : public Stake {
+ public:
+  RateStake(std::vector<std::int64_t> amounts, int rate);
+  int index() const { return index_; }
+  void Choose(int index);
+  std::int64_t Total() const override { return amounts_[index_] * rate_; }
+  StakeWire Wire() const override { return {.bm = Total(), .ddc = index_ + 1}; }
+  bool StepDown() override;
+  void Floor() override { index_ = 0; }
+
+ private:
+  std::vector<std::int64_t> amounts_;
+  int rate_;
+  int index_ = 0;
+};
+
+/// A bet level that changes only when the server says so: the player proposes, the stake stays what it was until the
+/// answer confirms (or refuses) the proposal.
+class ConfirmedLevel {
+ public:
+  explicit ConfirmedLevel(int level = 0) : level_(level) {}
+  int level() const { return level_; }
+  std::optional<int> pending() const { return pending_; }
+  /// False while another proposal waits.
+  bool Propose(int level);
+  /// The server's answer: the level it now holds. A level other than the one proposed wins too: the server decides.
+  void Confirm(int level);
+  void Refuse() { pending_.reset(); }
+
+ private:
+  int level_;
+  std::optional<int> pending_;
 };
 
 }  // namespace ZUVI::SLOTS

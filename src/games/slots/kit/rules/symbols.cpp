@@ -11,9 +11,9 @@ std::optional<int> SymbolOfId(const SymbolIds& ids, int id) {
 int IdOfSymbol(const SymbolIds& ids, int symbol) { return symbol == ids.specialIndex ? ids.specialId : symbol + 1; }
 
 std::optional<Board> SymbolsOfIds(const Board& ids, const SymbolIds& table, Random& random) {
-  Board symbols(ids.columns(), ids.rows());
+  Board symbols(ids.heights());
   for (int column = 0; column < ids.columns(); ++column) {
-    for (int row = 0; row < ids.rows(); ++row) {
+    for (int row = 0; row < ids.Height(column); ++row) {
       int id = ids.At(column, row);
       if (id == table.chanceId) id = random.Int(table.fillerFirst, table.fillerLast + 1);
       const std::optional<int> symbol = SymbolOfId(table, id);

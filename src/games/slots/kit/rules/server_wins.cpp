@@ -1,0 +1,62 @@
+#include "games/slots/kit/rules/server_wins.h"
+
+#include <cmath>
+
+#include "base/text.h"
+
+namespace ZUVI::SLOTS {
+
+std::vector<Cell> RunOf(const Board& board, const PayLine& line, int symbol, const LineRules& rules) {
+  std::vector<Cell> cells;
+  for (int column = 0; column < std::min(board.columns(), static_cast<int>(line.rows.size())); ++column) {
+    const int row = line.rows[column];
+    if (!board.Contains(column, row)) break;
+    const int cell = board.At(column, row);
+    if (cell != symbol && rules.KindOf(cell) != SymbolKind::Wild) break;
+    cells.push_back({column, row});
+  }
+  return cells;
+}
+
+std::vector<LineWin> ServerLineWins(std::span<const ResultWin> rd, const Board& board, std::span<const PayLine> lines,
+                                    const LineRules& rules, const SymbolIds& ids) {
+  std::vector<LineWin> wins;
+  for (const ResultWin& entry : rd) {
+    const std::optional<int> symbol = SymbolOfId(ids, entry.sbid);
+    if (entry.id < 1 || entry.id > static_cast<int>(lines.size()) || !symbol) continue;
+    LineWin win{.line = entry.id - 1, .symbol = *symbol, .coins = entry.wcoin};
+    win.cells = RunOf(board, lines[win.line], *symbol, rules);
+    win.count = static_cast<int>(win.cells.size());
+    wins.push_back(std::move(win));
+  }
+  return wins;
+}
+
+std::optional<std::vector<double>> ParseLineMultipliers(std::string_view text, std::size_t lines) {
+  std::vector<double> multipliers;
+  for (const std::string& part : Split(text, ',')) {
+    const std::optional<double> value = ParseNumber<double>(Trim(part));
+    if (!value || *value < 0 || !std::isfinite(*value)) return std::nullopt;
+    // The server's figures are single precision: 2.3 must pay what it pays there.
+    multipliers.push_back(static_cast<float>(*value));
+  }
+  if (multipliers.size() != lines) return std::nullopt;
+  return multipliers;
+}
+
+std::vector<LineWin> MultiplierLineWins(std::span<const double> multipliers, std::span<const int> selected,
+                                        const Board& board, std::span<const PayLine> lines, const LineRules& rules,
+                                        std::int64_t betPerLine) {
+  std::vector<LineWin> wins;
+  for (std::size_t k = 0; k < multipliers.size() && k < selected.size(); ++k) {
+    const int line = selected[k];
+    if (multipliers[k] <= 0 || line < 0 || line >= static_cast<int>(lines.size())) continue;
+    LineWin win = TraceLine(board, lines[line], rules);
+    win.line = line;
+    win.coins = std::llround(multipliers[k] * static_cast<double>(betPerLine));
+    wins.push_back(std::move(win));
+  }
+  return wins;
+}
+
+}  // namespace ZUVI::SLOTS

@@ -1,0 +1,29 @@
+// Wins by ways: a symbol pays for every path through the reels from the leftmost one, one matching cell a reel, so
+// two matches on a reel double the ways. Wilds stand in.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "games/slots/kit/rules/board.h"
+#include "games/slots/kit/rules/lines.h"
+
+namespace ZUVI::SLOTS {
+
+struct WaysWin {
+  int symbol = 0;
+  int columns = 0;        ///< Reels matched from the left.
+  std::int64_t ways = 0;  ///< The product of the matches on each of them.
+  int multiplier = 0;     ///< From the pay table for `columns`, for one way.
+  std::vector<Cell> cells;
+  bool operator==(const WaysWin&) const = default;
+};
+
+/// One win for each paying symbol of the leftmost reel, in the order in which they first show there, top first. A
+/// symbol needs its run (`LineRules::MinimumRunOf`) of reels in a row. A leftmost reel of wilds alone pays nothing.
+std::vector<WaysWin> EvaluateWays(const Board& board, const LineRules& rules, const PayTable& table);
+
+/// The sum of the ways times their multipliers, times the bet of one way.
+std::int64_t WaysPayout(const std::vector<WaysWin>& wins, std::int64_t betPerWay);
+
+}  // namespace ZUVI::SLOTS
