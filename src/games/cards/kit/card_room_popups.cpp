@@ -46,7 +46,7 @@ void CardRoomPopups::Bind(CardRoom& room, GAMES::GamePopupLayer& layer) {
     });
   }
   for (int i = 0; i < 2; ++i) {
-    Toggle& toggle = create.At<Toggle>("_rules/Rule" + std::to_string(i));
+    Toggle& toggle = create.At<Toggle>("_rules/_choices/Rule" + std::to_string(i));
     toggle.SetOnSilently(i == rule_);
     toggle.onValueChanged.Connect(&room, [this, i](bool on) {
       if (on) rule_ = i;

@@ -21,7 +21,7 @@ struct SheddingDeskLayout {
   /// What the earlier play does when the next one lands.
   enum class PlayBefore { Scattered, DimmedInPlace };
 
-  std::string_view cardPrefab = "TienLenCard";
+  std::string_view cardPrefab = "PlayingCard";
   float dealSeconds = 0.5f;
   /// Between one card of the deal and the next.
   float dealStep = 0.04f;

@@ -138,9 +138,9 @@ void TienLenSlotManager::OnCreated() {
   Node& table = node().At("Table");
   desk_ = table.At("Desk").Get<TienLenDeskManager>();
   desk_->onCardTouched = [this](int card) { OnCardTouched(card); };
-  OnTap(table, "_controls/_btnPlay", this, [this] { PlaySelected(); });
-  OnTap(table, "_controls/_btnPass", this, [this] { Pass(); });
-  OnTap(table, "_controls/_btnGetTurn", this, [this] {
+  OnTap(table, "_play/_btnPlay", this, [this] { PlaySelected(); });
+  OnTap(table, "_play/_btnPass", this, [this] { Pass(); });
+  OnTap(table, "_play/_btnGetTurn", this, [this] {
     Sound("buttonClick");
     TienLenSlotHandleMessage::RequestGetTurn();
   });
@@ -497,7 +497,7 @@ void TienLenSlotManager::OnCardTouched(int card) {
 }
 
 void TienLenSlotManager::ShowControl(std::string_view name, bool shown) {
-  SetVisible(node().At("Table/_controls"), name, shown);
+  SetVisible(node().At("Table/_play"), name, shown);
 }
 
 void TienLenSlotManager::UpdateControls() {
