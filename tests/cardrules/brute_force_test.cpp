@@ -8,6 +8,8 @@
 #include <random>
 #include <string>
 
+#include "cardrules/big_two.h"
+#include "cardrules/big_two_hand_types.h"
 #include "cardrules/phom.h"
 #include "cardrules/raz_ovur.h"
 #include "cardrules/tien_len.h"
@@ -116,6 +118,43 @@ TEST(BruteForce, VarOziTypesAndSearchesAgree) {
   Combinations hands{{44, 48, 0, 4, 8, 12, 16, 20, 24, 28}, {48, 49, 50, 51, 8, 9, 10, 11, 0, 4}};
   for (unsigned seed = 0; seed < 100; ++seed) hands.push_back(Deal(seed, 10));
   CheckShedding<VAROZI::VarOziUtils>(PlainVarOzi, TYPE::VarOzi::TuQuyHeo, hands);
+}
+
+TEST(BruteForce, BigTwoOffersAButtonExactlyWhenSomeCombinationBeatsTheTable) {
+  using BIGTWO::CardType;
+  std::map<CardType, std::size_t> seen;
+  for (unsigned seed = 0; seed < 40; ++seed) {
+    const Cards hand = Deal(seed, 13);
+    SCOPED_TRACE(Faces(hand));
+    std::map<CardType, Combinations> held;
+    for (const Cards& subset : Subsets(hand)) held[BIGTWO::DetectType(subset)].push_back(subset);
+    const auto both = [&](CardType a, CardType b) {
+      Combinations all = held[a];
+      all.insert(all.end(), held[b].begin(), held[b].end());
+      return Sorted(all);
+    };
+    // The straights and the flushes that a button steps through include the straight flushes.
+    held[CardType::CARD_STRAIGHT] = both(CardType::CARD_STRAIGHT, CardType::CARD_STRAIGHTFLUSH);
+    held[CardType::CARD_FLUSH] = both(CardType::CARD_FLUSH, CardType::CARD_STRAIGHTFLUSH);
+    ASSERT_EQ(Sorted(BIGTWO::GetContainStraight(hand)), held[CardType::CARD_STRAIGHT]);
+    ASSERT_EQ(Sorted(BIGTWO::GetContainFlush(hand)), held[CardType::CARD_FLUSH]);
+
+    for (const Cards& table : Subsets(Deal(seed + 1000, 10))) {
+      const CardType last = BIGTWO::DetectType(table);
+      if (last <= CardType::CARD_SINGLE) continue;
+      std::vector<CardType> expected;
+      for (int type = 2; type < BIGTWO::kHandTypeCount; ++type) {
+        const Combinations& ofType = held[CardType{type}];
+        if (std::ranges::any_of(ofType,
+                                [&](const Cards& cards) { return BIGTWO::IsRightHandBigerLeftHand(cards, table); })) {
+          expected.push_back(CardType{type});
+          ++seen[CardType{type}];
+        }
+      }
+      ASSERT_EQ(BIGTWO::FollowButtonTypes(hand, table), expected) << Faces(table);
+    }
+  }
+  EXPECT_EQ(seen.size(), 7u) << "a type never turned up";
 }
 
 bool IsMeld(const Cards& cards) {

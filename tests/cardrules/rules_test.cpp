@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-#include <string>
-#include <string_view>
 #include <tuple>
 
 #include "cardrules/phom.h"
 #include "cardrules/raz_ovur.h"
 #include "cardrules/tien_len.h"
 #include "cardrules/var_ozi.h"
+#include "tests/cardrules/card_text.h"
 
 namespace ZUVI::CARD {
 namespace {
@@ -17,19 +15,6 @@ using PHOM::PhomUtils;
 using RAZOVUR::RazOvurUtils;
 using TIENLEN::TienLenUtils;
 using VAROZI::VarOziUtils;
-
-/// Reads "3s Th" with the ranks in the given order.
-Cards Read(std::string_view ranks, const std::string& text) {
-  Cards cards;
-  std::istringstream words(text);
-  for (std::string word; words >> word;) {
-    cards.push_back(static_cast<int>(ranks.find(word[0]) * 4 + std::string_view("scdh").find(word[1])));
-  }
-  return cards;
-}
-Cards Shed(const std::string& text) { return Read("3456789TJQKA2", text); }
-Cards Row(const std::string& text) { return Read("23456789TJQKA", text); }
-Cards Meld(const std::string& text) { return Read("A23456789TJQK", text); }
 
 constexpr auto kThreePairs = "3s 3c 4s 4c 5s 5c";
 constexpr auto kFivePairs = "3s 3c 4s 4c 5s 5c 6s 6c 7s 7c";
