@@ -48,7 +48,7 @@ class FaceLogin : public Component {
       if (answer.Result == kNewPlayer) return RequestProfile();
       if (answer.Result != 1) return PopupManager::Instance().CreatePopup_WrongFormat();
       AuthorManager& author = AuthorManager::Instance();
-      author.TempPassword.clear();
+      author.TempPassword = PasswordProof::Of("");
       if (!StartMasterLogin(answer.Data)) {
         return author.onLoginFailCallback.Emit("key_cannot_connect_to_server", true, 0);
       }

@@ -37,7 +37,7 @@ bool StartMasterLogin(const JSONLoginApiData& data) {
 
   MasterServer& master = MasterServer::Instance();
   if (master.IsConnect() && master.IP() == endpoint->ip && master.Port() == endpoint->port) {
-    author.LoginViaFlashVars(author.FlashVars, author.TempUsername, MD5String(author.TempPassword));
+    author.LoginViaFlashVars(author.FlashVars, author.TempUsername, author.TempPassword.master);
   } else {
     master.Connect(endpoint->ip, endpoint->port);
   }

@@ -148,7 +148,7 @@ LoginView& LoginController::view() {
 void LoginController::Init() {
   if (!LoginModel::inited && GetModule<UserModel>() && !GetModule<UserModel>()->isLoggedIn()) {
     LoginModel::username = Store().GetString(kUsername);
-    LoginModel::pass = Secrets().Get(kPassword);
+    LoginModel::pass = PasswordProof::FromSaved(Secrets().Get(kPassword));
     AuthorManager::Instance().Username = LoginModel::username;
     AuthorManager::Instance().Password = LoginModel::pass;
     LoginModel::inited = true;
@@ -162,7 +162,7 @@ void LoginController::LoginPanel_ShowLoginPanel() {
   }
   if (const UserModel* user = GetModule<UserModel>(); user && user->isLoggedIn()) return;
   Init();
-  view().ShowLoginPanel(LoginModel::username, LoginModel::pass);
+  view().ShowLoginPanel(LoginModel::username, Secrets().Has(kPassword));
   Notify(KeyAction::BannerAds_Reset);
 }
 
@@ -188,6 +188,10 @@ void LoginController::LoginPanel_TapLogin(const Args& args) {
   if (args.size() < 2 || !login) return EndAttempt();
   login->tmpUserName = args.Get<std::string>(0).value_or("");
   login->tmpPass = args.Get<std::string>(1).value_or("");
+  // The field still showing the saved password's stand-in: only its proof is kept.
+  if (args.Get<bool>(2).value_or(false) && Secrets().Has(kPassword) && login->tmpUserName == LoginModel::username) {
+    return LoginWithAccount(login->tmpUserName, LoginModel::pass);
+  }
   if (login->tmpUserName.empty() || login->tmpPass.empty()) {
     EndAttempt();
     return ShowPopupOneBtn(Tr("key_empty_username_or_password"));
@@ -197,16 +201,20 @@ void LoginController::LoginPanel_TapLogin(const Args& args) {
     EndAttempt();
     return ShowPopupOneBtn(Tr("key_user_password_error"));
   }
+  LoginWithAccount(login->tmpUserName, PasswordProof::Of(login->tmpPass));
+}
+
+void LoginController::LoginWithAccount(const std::string& username, const PasswordProof& password) {
   AuthorManager& author = AuthorManager::Instance();
-  author.TempUsername = login->tmpUserName;
-  author.TempPassword = login->tmpPass;
+  author.TempUsername = username;
+  author.TempPassword = password;
   ShowWaiting([] {
     HideWaiting();
     ShowPopupOneBtn(Tr("key_connect_time_out"));
   });
-  WebService::Instance()
-      .LoginApi(login->tmpUserName, MD5_encode_utf16(login->tmpPass))
-      .WhenDone(this, [this](const WebCall& call) { onLoginApi(call); });
+  WebService::Instance().LoginApi(username, password.web).WhenDone(this, [this](const WebCall& call) {
+    onLoginApi(call);
+  });
 }
 
 void LoginController::onLoginApi(const WebCall& call) {
@@ -228,7 +236,7 @@ void LoginController::onMasterConfirmConnect() {
   if (LoginModel* login = model()) login->isCallLogin = true;
   AuthorManager& author = AuthorManager::Instance();
   if (!author.FlashVars.empty()) {
-    author.LoginViaFlashVars(author.FlashVars, author.TempUsername, MD5String(author.TempPassword));
+    author.LoginViaFlashVars(author.FlashVars, author.TempUsername, author.TempPassword.master);
   }
 }
 
@@ -291,7 +299,7 @@ void LoginController::LoginPanel_SuccessLogin() {
   if (attemptKind != LoginKind::None) SetLoginKind(std::exchange(attemptKind, LoginKind::None));
   if (Store().GetInt(kLoginKind) == static_cast<int>(LoginKind::Account)) {
     Store().SetString(kUsername, LoginModel::username);
-    Secrets().Set(kPassword, LoginModel::pass);
+    Secrets().Set(kPassword, LoginModel::pass.Saved());
   }
   if (LoginModel* login = model(); login && login->callbackLoginOK) {
     const auto callback = std::exchange(login->callbackLoginOK, {});
@@ -327,9 +335,10 @@ void LoginController::LoginPanel_AutoLogin() {
   }
   if (kind == static_cast<int>(LoginKind::Account)) {
     login->tmpUserName = Store().GetString(kUsername);
-    login->tmpPass = Secrets().Get(kPassword);
-    if (login->tmpUserName.empty() || login->tmpPass.empty()) return reset();
-    return Notify(KeyAction::Login_TapLogin, login->tmpUserName, login->tmpPass);
+    const std::string saved = Secrets().Get(kPassword);
+    if (login->tmpUserName.empty() || saved.empty()) return reset();
+    AttemptLogin(LoginKind::Account);
+    return LoginWithAccount(login->tmpUserName, PasswordProof::FromSaved(saved));
   }
   if (kind <= 0) reset();
 }
@@ -339,10 +348,9 @@ void LoginController::Login_ClearSave() {
   Secrets().Delete(kPassword);
   // A password that is gone must not linger in the popup's fields or in the next login's records.
   LoginModel::username.clear();
-  LoginModel::pass.clear();
+  LoginModel::pass = PasswordProof::Of("");
   AuthorManager& author = AuthorManager::Instance();
-  author.Password.clear();
-  author.TempPassword.clear();
+  author.Password = author.TempPassword = PasswordProof::Of("");
 }
 
 void LoginController::LoginPanel_LogOut() {
@@ -387,8 +395,7 @@ void LoginController::onLogOut(const WebCall& call) {
 void LoginController::LoginMasterViaFlashVar() {
   MasterServer& master = MasterServer::Instance();
   AuthorManager& author = AuthorManager::Instance();
-  if (master.IsConnect())
-    return author.LoginViaFlashVars(author.FlashVars, author.Username, MD5String(author.Password));
+  if (master.IsConnect()) return author.LoginViaFlashVars(author.FlashVars, author.Username, author.Password.master);
   master.Connect(master.IP(), master.Port());
 }
 
@@ -433,7 +440,8 @@ void LoginController::IE_RegisterInstantPlay(const WebCall& call, bool retried) 
   Tracking::LogEvent("QELO_QUICK_REGISTRATION", std::nullopt, "MethodName", std::string("QELO_QUICK_REGISTRATION"));
   AuthorManager& author = AuthorManager::Instance();
   author.TempUsername = answer.Data.username;
-  author.TempPassword = answer.Data.pass;
+  // The server's own password for the guest goes to the web login as it is.
+  author.TempPassword = {.web = answer.Data.pass, .master = MD5String(answer.Data.pass)};
   WebService::Instance().LoginApi(answer.Data.username, answer.Data.pass).WhenDone(this, [this](const WebCall& login) {
     onLoginApi(login);
   });
@@ -490,7 +498,7 @@ void LoginController::onLoginOpenProviderMobile(const WebCall& call) {
   if (!call.error().empty()) return ShowPopupOneBtn(Tr("key_popup_err_network"));
   if (answer.Result == 1) {
     // The social session's master login names no password of its own.
-    AuthorManager::Instance().TempPassword.clear();
+    AuthorManager::Instance().TempPassword = PasswordProof::Of("");
     if (!StartMasterLogin(answer.Data)) {
       return AuthorManager::Instance().onLoginFailCallback.Emit("key_cannot_connect_to_server", true, 0);
     }

@@ -34,6 +34,8 @@ class LoginController : public Controller, public IPopupController {
   void LoginPanel_ShowLoginPanel();
   void LoginPanel_HideLoginPanel();
   void LoginPanel_TapLogin(const Args& args);
+  /// Signs in with an account: the web login, then the master server's.
+  void LoginWithAccount(const std::string& username, const PasswordProof& password);
   void LoginPanel_TapLoginFace();
   void LoginPanel_TapLoginFast();
   void Login_TapLoginFastWithWaiting();

@@ -4,14 +4,16 @@
 #include <string>
 
 #include "framework/notify/args.h"
+#include "net/author_manager.h"
 #include "session/session.h"
 
 namespace ZUVI {
 
 class LoginModel : public LoginProgress {
  public:
-  /// The saved credentials; the password is kept in memory only.
-  static inline std::string username, pass;
+  /// The saved credentials: the password only as what the logins send of it.
+  static inline std::string username;
+  static inline PasswordProof pass = PasswordProof::Of("");
   static inline bool inited = false;
   /// From the start of a login's after-login fetch until that fetch is over.
   static inline bool isLoginFirst = true;

@@ -27,9 +27,9 @@ bool LoginView::isDoneTutorial() {
   return Service<KeyValueStore>().GetInt("key_agree_policy") != 0 || GameConfig::Instance().UrlPolicy.empty();
 }
 
-void LoginView::ShowLoginPanel(const std::string& userNameSave, const std::string& passSave) {
+void LoginView::ShowLoginPanel(const std::string& userNameSave, bool passSaved) {
   userName_ = userNameSave;
-  pass_ = passSave;
+  passSaved_ = passSaved;
   Show();
 }
 
@@ -79,7 +79,7 @@ void LoginView::OnShown() {
   InputField* name = popup().Find<InputField>("_panel/_box/_inputUsername").get();
   InputField* pass = popup().Find<InputField>("_panel/_box/_inputPass").get();
   if (name) name->SetTextSilently(userName_);
-  if (pass) pass->SetTextSilently(pass_);
+  if (pass) pass->SetTextSilently(passSaved_ ? kSavedPassword : "");
   Notify(KeyAction::Login_ShowLoginPanel_OK);
 }
 
@@ -102,7 +102,14 @@ void LoginView::OnTapLoginNorButton() {
   }
   const Ref<InputField> name = popup().Find<InputField>("_panel/_box/_inputUsername");
   const Ref<InputField> pass = popup().Find<InputField>("_panel/_box/_inputPass");
-  Notify(KeyAction::Login_TapLogin, name ? name->GetText() : "", pass ? pass->GetText() : "");
+  const std::string typedName = name ? name->GetText() : "";
+  const std::string typedPass = pass ? pass->GetText() : "";
+  // Only the proof of a saved password is kept: the field shows a stand-in for it, which means the saved one as long
+  // as it and the name stand as they were shown.
+  if (passSaved_ && typedPass == kSavedPassword && typedName == userName_) {
+    return Notify(KeyAction::Login_TapLogin, typedName, std::string(), true);
+  }
+  Notify(KeyAction::Login_TapLogin, typedName, typedPass);
 }
 
 void LoginView::OnTapLoginFaceButton() {

@@ -13,7 +13,8 @@ class LoginView : public PopupView {
  public:
   LoginView();
 
-  void ShowLoginPanel(const std::string& userNameSave, const std::string& passSave);
+  /// A saved password shows as a stand-in: only what the logins send of it is kept.
+  void ShowLoginPanel(const std::string& userNameSave, bool passSaved);
   void HideLoginPanel();
   /// Opens or closes the name-and-password panel; toggles it without an argument.
   void Login_GlobalOpenLoginUsernamePass(std::optional<bool> open);
@@ -34,7 +35,11 @@ class LoginView : public PopupView {
   /// When the terms are still to be accepted, points at them instead.
   bool PassTerms();
 
-  std::string userName_, pass_;
+  /// What the password field shows for a saved password.
+  static constexpr char kSavedPassword[] = "\u2022\u2022\u2022\u2022\u2022\u2022\u2022\u2022";
+
+  std::string userName_;
+  bool passSaved_ = false;
   bool isOpen = false;
 };
 

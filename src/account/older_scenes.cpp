@@ -40,7 +40,6 @@ class LoginScene : public Component {
     });
     AuthorManager& author = AuthorManager::Instance();
     Field("_canvas/_login/inputLoginUsername").SetTextSilently(author.Username);
-    Field("_canvas/_login/inputLoginPassword").SetTextSilently(author.Password);
     for (const char* path : {"_canvas/_register/inputRegisterUsername", "_canvas/_register/inputRegisterDisplayname"}) {
       Field(path).onEndEdit.Connect(
           this, [](const std::string& text) { AuthorManager::Instance().RegisterVerifyName(text); });
@@ -67,7 +66,7 @@ class LoginScene : public Component {
       Service<DoMainThread>().Post([] {
         AuthorManager& author = AuthorManager::Instance();
         if (!author.FlashVars.empty()) {
-          author.LoginViaFlashVars(author.FlashVars, author.TempUsername, MD5String(author.TempPassword));
+          author.LoginViaFlashVars(author.FlashVars, author.TempUsername, author.TempPassword.master);
         }
       });
     });
@@ -86,7 +85,7 @@ class LoginScene : public Component {
       web.SetUserId(info.dwUserID);
       AuthorManager& author = AuthorManager::Instance();
       author.Username = info.nickName.str();
-      author.Password = Field("_canvas/_login/inputLoginPassword").GetText();
+      author.Password = PasswordProof::Of(Field("_canvas/_login/inputLoginPassword").GetText());
       Service<Scenes>().Load("Scenes/LobbyScene");
     });
     author.onRegisterCallback.Connect(this, [](const AuthorManager::Registration& registration) {

@@ -1,5 +1,9 @@
 #include "net/author_manager.h"
 
+#include <boost/json.hpp>
+
+#include "base/digest.h"
+
 #include "net/config/game_config.h"
 #include "net/servers.h"
 #include "net/wire/records/account.h"
@@ -12,9 +16,31 @@ using wire::StringToByteArray;
 
 AuthorManager& AuthorManager::Instance() { return Service<AuthorManager>(); }
 
-AuthorManager::AuthorManager()
-    : Username(Service<KeyValueStore>().GetString("key_username")),
-      Password(Service<SecretStore>().Get("key_password")) {}
+PasswordProof PasswordProof::Of(std::string_view password) {
+  return {.web = MD5_encode_utf16(password), .master = MD5String(password)};
+}
+
+std::string PasswordProof::Saved() const {
+  return boost::json::serialize(boost::json::object{{"web", web}, {"master", master}});
+}
+
+PasswordProof PasswordProof::FromSaved(std::string_view saved) {
+  boost::json::error_code failure;
+  const boost::json::value parsed = boost::json::parse(saved, failure);
+  if (const boost::json::object* object = failure ? nullptr : parsed.if_object()) {
+    const boost::json::string* webDigest = object->contains("web") ? object->at("web").if_string() : nullptr;
+    const boost::json::string* masterDigest = object->contains("master") ? object->at("master").if_string() : nullptr;
+    if (webDigest && masterDigest) return {.web = std::string(*webDigest), .master = std::string(*masterDigest)};
+  }
+  return Of(saved);
+}
+
+AuthorManager::AuthorManager() : Username(Service<KeyValueStore>().GetString("key_username")) {
+  // What an older version kept is the password itself: only its proof stays.
+  const std::string saved = Service<SecretStore>().Get("key_password");
+  Password = PasswordProof::FromSaved(saved);
+  if (!saved.empty() && saved != Password.Saved()) Service<SecretStore>().Set("key_password", Password.Saved());
+}
 
 void AuthorManager::LoginViaFlashVars(std::string_view flashVars, std::string_view userName, std::string_view pass) {
   MasterServer::Instance().Send(

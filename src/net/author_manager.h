@@ -8,15 +8,31 @@
 
 namespace ZUVI {
 
+/// What the logins send of a password, and all that is kept of it: the web service's digest and the master server's.
+/// Neither gives the password back.
+struct PasswordProof {
+  std::string web, master;
+
+  static PasswordProof Of(std::string_view password);
+  /// As kept in protected storage.
+  std::string Saved() const;
+  /// A saved proof, or a password that an older version kept as it was turned into its proof. Nothing saved is the
+  /// proof of no password, which is what the logins without one send.
+  static PasswordProof FromSaved(std::string_view saved);
+  bool operator==(const PasswordProof&) const = default;
+};
+
 class AuthorManager {
  public:
   static AuthorManager& Instance();
   AuthorManager();
 
   /// Of the current or last session; at first, the saved ones.
-  std::string Username, Password;
+  std::string Username;
+  PasswordProof Password = PasswordProof::Of("");
   /// Of the login in progress.
-  std::string TempUsername, TempPassword;
+  std::string TempUsername;
+  PasswordProof TempPassword = PasswordProof::Of("");
   /// The master server's ticket from the web login. A reconnect presents it again.
   std::string FlashVars;
   std::uint32_t Captcha = 0;

@@ -88,7 +88,7 @@ void RoomReconnect::LoginMaster() {
   // its own: without that, the lobby that the player goes back to would ask it for rooms in vain.
   AuthorManager& author = AuthorManager::Instance();
   if (!author.FlashVars.empty())
-    author.LoginViaFlashVars(author.FlashVars, author.TempUsername, MD5String(author.TempPassword));
+    author.LoginViaFlashVars(author.FlashVars, author.TempUsername, author.TempPassword.master);
 }
 
 void RoomReconnect::ConnectGame() {
