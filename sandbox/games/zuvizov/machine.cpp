@@ -139,19 +139,11 @@ std::optional<ZuvIzovMachine::Spin> ZuvIzovMachine::Play(ZuvIzovSaved& saved, st
   spin.debit = free ? 0 : bm;
   const std::int64_t won = Evaluate(final, lines, bm / lines);
   const int scatters = Count(final, kScatter);
-  if (!free) {
-    static constexpr std::array<int, 4> kShares{100, 200, 300, 500};  // of each bet, in ten thousandths
-    for (int tier = 0; tier < 4; ++tier) jackpots_[tier] += bm * kShares[tier] / 10'000;
-    if (saved.migp < kCounterMax) {
-      ++saved.migp;
-      saved.micoin += bm / 18;
-    }
+  if (!free && saved.migp < kCounterMax) {
+    ++saved.migp;
+    saved.micoin += bm / 18;
   }
-  const int tier = TierOf(bm);
-  if (Count(final, kJackpot) >= 3 && tier >= 0) {
-    spin.jackpot = jackpots_[tier];
-    jackpots_[tier] = kJackpotSeeds[tier];
-  }
+  spin.jackpot = Count(final, kJackpot) >= 3 && TierOf(bm) >= 0;
   if (free) {
     if (--saved.fs <= 0) saved = {.migp = saved.migp, .micoin = saved.micoin};
   } else if (scatters >= 3) {

@@ -1,5 +1,6 @@
 // ZuvIzov's server side, with no network in sight: the reel strips, free spins with their wilds, the red-envelope
-// counter and the jackpots. The room feeds it requests and sends what it answers.
+// counter and the bows that win a jackpot. The slot-machine base feeds it requests, pays the jackpots and sends what
+// it answers.
 #pragma once
 
 #include <array>
@@ -37,7 +38,7 @@ class ZuvIzovMachine {
   struct Spin {
     XARN::ZUVIZOV::ZuvIzovSpinSlotResultContent result;
     std::int64_t debit = 0;  ///< What the spin costs: nothing during free spins.
-    std::int64_t jackpot = 0;
+    bool jackpot = false;    ///< The bows won the tier that the bet plays for.
   };
 
   explicit ZuvIzovMachine(std::vector<SLOTS::PayLine> lines);
@@ -51,7 +52,6 @@ class ZuvIzovMachine {
   std::optional<XARN::ZUVIZOV::ZuvIzovChooseItemMiniGameResultContent> PickEnvelope(ZuvIzovSaved& saved, int index,
                                                                                     Random& random) const;
 
-  const std::array<std::int64_t, 4>& jackpots() const { return jackpots_; }
   /// The highest tier that `total` plays for, or -1.
   static int TierOf(std::int64_t total);
   const std::vector<SLOTS::PayLine>& lines() const { return lines_; }
@@ -65,7 +65,6 @@ class ZuvIzovMachine {
   std::int64_t Evaluate(const SLOTS::Board& board, int lines, std::int64_t betPerLine) const;
 
   std::vector<SLOTS::PayLine> lines_;
-  std::array<std::int64_t, 4> jackpots_ = kJackpotSeeds;
 };
 
 }  // namespace ZUVI::sandbox

@@ -1,14 +1,11 @@
-// ZuvIzov on the sandbox's Xarn server: the player's own machine, its commands and the control commands of a journey.
-#include <memory>
+// ZuvIzov on the sandbox's slot-machine base: its first info, spins, free-spin choice, red envelopes and the control
+// commands of its own.
+#include <map>
 
-#include "base/log.h"
-#include "sandbox/core/accounts.h"
+#include "sandbox/games/slots/slot_game.h"
 #include "sandbox/games/zuvizov/machine.h"
-#include "sandbox/xarn/game.h"
 #include "sandbox/xarn/requests.h"
-#include "sandbox/xarn/server.h"
 #include "xarn/config/games_config.h"
-#include "xarn/protocol/ids.h"
 
 namespace ZUVI::sandbox {
 
@@ -16,170 +13,99 @@ using namespace XARN::ZUVIZOV;
 
 namespace {
 
-constexpr char kSavedKey[] = "zuvizov";
-
 std::vector<SLOTS::PayLine> ConfiguredLines() { return PayLinesOf(XARN::XarnGamesConfig().ZuvIzov.Lines).value(); }
+
+SlotGameProfile ZuvIzovProfile() {
+  return {.id = 411,
+          .title = "ZuvIzov",
+          .key = "zuvizov",
+          .tierBets = {ZuvIzovMachine::kTierBets.begin(), ZuvIzovMachine::kTierBets.end()},
+          .jackpotSeeds = ZuvIzovMachine::kJackpotSeeds,
+          .jackpotShares = {100, 200, 300, 500},
+          .outcomes = {"any", "lose", "line", "big", "super", "scatter", "jackpot", "envelopes"}};
+}
 
 }  // namespace
 
-class ZuvIzov;
-
-class ZuvIzovRoom : public XarnRoom {
+class ZuvIzov : public SlotGame {
  public:
-  ZuvIzovRoom(XarnGame& game, const RoomSetup& setup, ZuvIzov& machine) : XarnRoom(game, setup), owner_(machine) {}
-
-  void OnJoin(XarnPlayer& player) override;
-  void OnCommand(XarnPlayer& player, int cmd, const json::Value& parameters) override;
-
- private:
-  ZuvIzovSaved Load(const XarnPlayer& player) const;
-  void Save(const XarnPlayer& player, const ZuvIzovSaved& saved) const;
-  void Spin(XarnPlayer& player, const SLOTS::SpinRequestContent& request);
-
-  ZuvIzov& owner_;
-};
-
-class ZuvIzov : public XarnGame {
- public:
-  explicit ZuvIzov(Sandbox& sandbox)
-      : XarnGame(sandbox, {.id = 411, .title = "ZuvIzov", .entry = XarnEntry::OwnRoom, .seats = 1}),
-        machine(ConfiguredLines()),
-        random(sandbox.MakeRandom("zuvizov")) {
-    Command("zuvizov next OUTCOME", "the next spin: any, lose, line, big, super, scatter, jackpot or envelopes",
-            [this](Arguments& words) {
-              const std::string outcome =
-                  words.Choice({"any", "lose", "line", "big", "super", "scatter", "jackpot", "envelopes"});
-              using enum ZuvIzovOutcome;
-              static const std::map<std::string, ZuvIzovOutcome> kOutcomes{
-                  {"any", Any},     {"lose", Lose},       {"line", Line},       {"big", Big},
-                  {"super", Super}, {"scatter", Scatter}, {"jackpot", Jackpot}, {"envelopes", Envelopes}};
-              next = kOutcomes.at(outcome);
-            });
+  explicit ZuvIzov(Sandbox& sandbox) : SlotGame(sandbox, ZuvIzovProfile()), machine(ConfiguredLines()) {
     Command("zuvizov free TYPE SPINS", "the player holds free spins of a type (0: waiting for a choice)",
             [this](Arguments& words) {
               const int type = words.Int();
               const int spins = words.Int();
-              ZuvIzovSaved saved = Saved();
+              ZuvIzovSaved saved = Load<ZuvIzovSaved>(Current());
               saved = {
                   .fstyp = type, .fs = spins, .bm = 25'000, .lines = 25, .migp = saved.migp, .micoin = saved.micoin};
-              Keep(saved);
+              Store(Current(), saved);
             });
     Command("zuvizov counter POINTS", "the red-envelope counter, out of 40", [this](Arguments& words) {
-      ZuvIzovSaved saved = Saved();
+      ZuvIzovSaved saved = Load<ZuvIzovSaved>(Current());
       saved.migp = std::clamp(words.Int(), 0, ZuvIzovMachine::kCounterMax);
       saved.micoin = std::max<std::int64_t>(saved.micoin, 20'000);
-      Keep(saved);
+      Store(Current(), saved);
     });
-    Command("zuvizov state", "what the server keeps for the player",
-            [this](Arguments&) { return json::Serialize(Saved()); });
-    Command("zuvizov honour KIND NAME COINS", "someone's win in the winners' feed", [this](Arguments& words) {
-      const int kind = words.Int();
-      const std::string name = words.Word();
-      const std::int64_t coins = words.Integer();
-      Honour(kind, name, coins, 0);
-    });
-    Command("zuvizov silent FLAG", "spins get no answer", [this](Arguments& words) { silent = words.Flag(); });
-  }
-
-  void Honour(int kind, const std::string& name, std::int64_t coins, int spins) const {
-    const SLOTS::HonourContent line{.typ = kind, .un = name, .wcoin = coins, .teff = "ZuvIzov", .fs = spins};
-    for (XarnRoom* room : Rooms()) room->Answer(ZuvIzovCmdIndex::ZuvIzovVinhDanhResultCmdIndex, json::ToValue(line));
-  }
-
-  std::optional<std::array<std::int64_t, 4>> Jackpots() const override { return machine.jackpots(); }
-
-  void PushJackpots(const XarnPlayer& player) const {
-    const auto& amounts = machine.jackpots();
-    player.Push(XARN::XarnCommandKey::CMDHuGameInfo,
-                json::Object{{"c", json::Array{amounts[0], amounts[1], amounts[2], amounts[3]}}});
   }
 
   ZuvIzovMachine machine;
-  Random random;
-  ZuvIzovOutcome next = ZuvIzovOutcome::Any;
-  bool silent = false;
 
  private:
-  std::unique_ptr<XarnRoom> MakeRoom(const RoomSetup& setup) override {
-    return std::make_unique<ZuvIzovRoom>(*this, setup, *this);
+  void OnEnter(XarnPlayer& player) override {
+    const ZuvIzovSaved saved = Load<ZuvIzovSaved>(player.id);
+    std::string lines;
+    for (int line = 1; line <= saved.lines; ++line) lines += (line > 1 ? "," : "") + std::to_string(line);
+    const ZuvIzovApplyFirstSlotInfoContent first{
+        .mb = 0,
+        .ifs = {.fstyp = saved.fstyp, .fs = saved.fs, .bm = saved.bm, .ddc = lines},
+        .ing = {.micoin = saved.micoin, .migp = saved.migp, .migpmx = ZuvIzovMachine::kCounterMax}};
+    player.Answer(ZuvIzovCmdIndex::ZuvIzovApplyFirstSlotInfoCmdIndex, json::ToValue(first));
   }
-  UserId Current() const { return Use<Accounts>().Current(); }
-  ZuvIzovSaved Saved() const {
-    const auto text = Use<Accounts>().Load(Current(), kSavedKey);
-    return text ? json::Parse<ZuvIzovSaved>(*text).value_or(ZuvIzovSaved{}) : ZuvIzovSaved{};
+
+  SlotSpin Play(XarnPlayer& player, const json::Value& parameters, const std::string& outcome) override {
+    const auto request = Require<SLOTS::SpinRequestContent>(parameters);
+    ZuvIzovSaved saved = Load<ZuvIzovSaved>(player.id);
+    const bool free = saved.fstyp > 0 && saved.fs > 0;
+    if (!free && player.Coins() <= request.bm) return {.refused = "You do not have enough coins for this bet."};
+    using enum ZuvIzovOutcome;
+    static const std::map<std::string, ZuvIzovOutcome> kOutcomes{
+        {"any", Any},     {"lose", Lose},       {"line", Line},       {"big", Big},
+        {"super", Super}, {"scatter", Scatter}, {"jackpot", Jackpot}, {"envelopes", Envelopes}};
+    // The machine's own jackpots are the base's: it tells which tier the reels won.
+    const auto spin = machine.Play(saved, request.bm, request.ddc, random(), kOutcomes.at(outcome));
+    if (!spin) return {.refused = "That bet is not one of this machine's."};
+    Store(player.id, saved);
+    return {.answer = json::ToValue(spin->result),
+            .debit = spin->debit,
+            .won = spin->result.c,
+            .jackpotTier = spin->jackpot > 0 ? TierOf(request.bm) : -1,
+            .stake = request.bm,
+            .feedsJackpots = !free};
   }
-  void Keep(const ZuvIzovSaved& saved) const { Use<Accounts>().Store(Current(), kSavedKey, json::Serialize(saved)); }
+
+  void OnCommand(XarnPlayer& player, int cmd, const json::Value& parameters) override {
+    ZuvIzovSaved saved = Load<ZuvIzovSaved>(player.id);
+    switch (cmd) {
+      case ZuvIzovCmdIndex::ZuvIzovChooseTypeFreeSpinCmdIndex: {
+        const auto choice = Require<ZuvIzovChooseTypeFreeSpinContent>(parameters);
+        const std::optional<int> spins = machine.ChooseFreeSpins(saved, choice.fstyp);
+        if (!spins) return player.Error("There are no free spins to choose.");
+        Store(player.id, saved);
+        return player.Answer(cmd, json::ToValue(ZuvIzovTypeChooseFreeSpinResultContent{choice.fstyp, *spins}));
+      }
+      case ZuvIzovCmdIndex::ZuvIzovChooseItemMiniGameCmdIndex: {
+        const auto pick = Require<ZuvIzovChooseItemMiniGameContent>(parameters);
+        const auto result = machine.PickEnvelope(saved, pick.giidx, random());
+        if (!result) return player.Error("The red envelopes are not open.");
+        Store(player.id, saved);
+        player.Answer(cmd, json::ToValue(*result));
+        player.Settle(result->c);
+        player.PushCoins();
+        return Honour({.typ = SLOTS::HonourKind::kMiniGame, .un = player.name, .wcoin = result->c, .teff = "ZuvIzov"});
+      }
+      default: SlotGame::OnCommand(player, cmd, parameters);
+    }
+  }
 };
-
-ZuvIzovSaved ZuvIzovRoom::Load(const XarnPlayer& player) const {
-  const auto text = game().sandbox().Get<Accounts>().Load(player.id, kSavedKey);
-  return text ? json::Parse<ZuvIzovSaved>(*text).value_or(ZuvIzovSaved{}) : ZuvIzovSaved{};
-}
-
-void ZuvIzovRoom::Save(const XarnPlayer& player, const ZuvIzovSaved& saved) const {
-  game().sandbox().Get<Accounts>().Store(player.id, kSavedKey, json::Serialize(saved));
-}
-
-void ZuvIzovRoom::OnJoin(XarnPlayer& player) {
-  const ZuvIzovSaved saved = Load(player);
-  std::string lines;
-  for (int line = 1; line <= saved.lines; ++line) lines += (line > 1 ? "," : "") + std::to_string(line);
-  const ZuvIzovApplyFirstSlotInfoContent first{
-      .mb = 0,
-      .ifs = {.fstyp = saved.fstyp, .fs = saved.fs, .bm = saved.bm, .ddc = lines},
-      .ing = {.micoin = saved.micoin, .migp = saved.migp, .migpmx = ZuvIzovMachine::kCounterMax}};
-  player.Answer(ZuvIzovCmdIndex::ZuvIzovApplyFirstSlotInfoCmdIndex, json::ToValue(first));
-  json::Array tiers;
-  for (const std::int64_t bet : ZuvIzovMachine::kTierBets) tiers.push_back(bet);
-  player.Push(XARN::XarnCommandKey::CMDHuBetEachGameConfigInfo, json::Object{{"c", tiers}});
-  owner_.PushJackpots(player);
-}
-
-void ZuvIzovRoom::OnCommand(XarnPlayer& player, int cmd, const json::Value& parameters) {
-  ZuvIzovSaved saved = Load(player);
-  switch (cmd) {
-    case ZuvIzovCmdIndex::ZuvIzovSpinSlotCmdIndex: return Spin(player, Require<SLOTS::SpinRequestContent>(parameters));
-    case ZuvIzovCmdIndex::ZuvIzovChooseTypeFreeSpinCmdIndex: {
-      const auto choice = Require<ZuvIzovChooseTypeFreeSpinContent>(parameters);
-      const std::optional<int> spins = owner_.machine.ChooseFreeSpins(saved, choice.fstyp);
-      if (!spins) return player.Error("There are no free spins to choose.");
-      Save(player, saved);
-      return player.Answer(cmd, json::ToValue(ZuvIzovTypeChooseFreeSpinResultContent{choice.fstyp, *spins}));
-    }
-    case ZuvIzovCmdIndex::ZuvIzovChooseItemMiniGameCmdIndex: {
-      const auto pick = Require<ZuvIzovChooseItemMiniGameContent>(parameters);
-      const auto result = owner_.machine.PickEnvelope(saved, pick.giidx, owner_.random);
-      if (!result) return player.Error("The red envelopes are not open.");
-      Save(player, saved);
-      player.Answer(cmd, json::ToValue(*result));
-      player.Settle(result->c);
-      player.PushCoins();
-      return owner_.Honour(SLOTS::HonourKind::kMiniGame, player.name, result->c, 0);
-    }
-    default: XarnRoom::OnCommand(player, cmd, parameters);
-  }
-}
-
-void ZuvIzovRoom::Spin(XarnPlayer& player, const SLOTS::SpinRequestContent& request) {
-  if (owner_.silent) return;
-  ZuvIzovSaved saved = Load(player);
-  const bool free = saved.fstyp > 0 && saved.fs > 0;
-  if (!free && player.Coins() <= request.bm) return player.Error("You do not have enough coins for this bet.");
-  const ZuvIzovOutcome outcome = std::exchange(owner_.next, ZuvIzovOutcome::Any);
-  const auto spin = owner_.machine.Play(saved, request.bm, request.ddc, owner_.random, outcome);
-  if (!spin) return player.Error("That bet is not one of this machine's.");
-  if (spin->debit > 0 && !player.Debit(spin->debit)) return player.Error("You do not have enough coins for this bet.");
-  Save(player, saved);
-  if (spin->jackpot > 0) player.Push(XARN::XarnCommandKey::CMDWinHuInfo, json::Object{{"c", spin->jackpot}});
-  player.Answer(ZuvIzovCmdIndex::ZuvIzovSpinSlotResultCmdIndex, json::ToValue(spin->result));
-  player.Settle(spin->result.c + spin->jackpot);
-  player.PushCoins();
-  owner_.PushJackpots(player);
-  const std::int64_t won = spin->result.c + spin->jackpot;
-  if (won >= 10 * request.bm) {
-    owner_.Honour(won >= 50 * request.bm ? SLOTS::HonourKind::kLarge : SLOTS::HonourKind::kMedium, player.name, won, 0);
-  }
-}
 
 ZUVI_SANDBOX_FEATURE(ZuvIzov);
 

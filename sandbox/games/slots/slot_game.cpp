@@ -1,0 +1,142 @@
+#include "sandbox/games/slots/slot_game.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "sandbox/core/accounts.h"
+#include "sandbox/xarn/server.h"
+#include "xarn/protocol/ids.h"
+
+namespace ZUVI::sandbox {
+namespace {
+
+/// A machine's room: the player's own, which hands everything to its machine.
+class SlotRoom : public XarnRoom {
+ public:
+  SlotRoom(SlotGame& game, const RoomSetup& setup) : XarnRoom(game, setup), machine_(game) {}
+
+  void OnJoin(XarnPlayer& player) override {
+    machine_.OnEnter(player);
+    machine_.PushTiers(player);
+    machine_.PushJackpots(player);
+  }
+
+  void OnCommand(XarnPlayer& player, int cmd, const json::Value& parameters) override {
+    if (cmd == machine_.profile().spinCmd) return machine_.Spin(player, parameters);
+    machine_.OnCommand(player, cmd, parameters);
+  }
+
+ private:
+  SlotGame& machine_;
+};
+
+}  // namespace
+
+SlotGame::SlotGame(Sandbox& sandbox, SlotGameProfile profile)
+    : XarnGame(sandbox, {.id = profile.id, .title = profile.title, .entry = XarnEntry::OwnRoom, .seats = 1}),
+      profile_(std::move(profile)),
+      random_(sandbox.MakeRandom(profile_.key)),
+      jackpots_(profile_.jackpotSeeds) {
+  const std::string& key = profile_.key;
+  std::string choices;
+  for (const std::string& outcome : profile_.outcomes) choices += (choices.empty() ? "" : ", ") + outcome;
+  Command(key + " next OUTCOME", "the next spin: " + choices, [this](Arguments& words) {
+    const std::string outcome = words.Word();
+    if (std::ranges::find(profile_.outcomes, outcome) == profile_.outcomes.end()) {
+      throw CommandError("no outcome {} of {}", outcome, profile_.title);
+    }
+    next_ = outcome;
+  });
+  Command(key + " silent FLAG", "spins get no answer", [this](Arguments& words) { silent_ = words.Flag(); });
+  Command(key + " state", "what the server keeps for the player",
+          [this]() { return LoadText(Current()).value_or("{}"); });
+  if (profile_.honourCmd > 0) {
+    Command(key + " honour KIND NAME COINS", "someone's win in the winners' feed", [this](Arguments& words) {
+      const int kind = words.Int();
+      const std::string name = words.Word();
+      const std::int64_t coins = words.Integer();
+      Honour({.typ = kind, .un = name, .wcoin = coins, .teff = profile_.title});
+    });
+  }
+}
+
+std::unique_ptr<XarnRoom> SlotGame::MakeRoom(const RoomSetup& setup) {
+  return std::make_unique<SlotRoom>(*this, setup);
+}
+
+std::optional<std::array<std::int64_t, 4>> SlotGame::Jackpots() const {
+  if (profile_.tierBets.empty()) return std::nullopt;
+  return jackpots_;
+}
+
+int SlotGame::TierOf(std::int64_t total) const {
+  for (int tier = static_cast<int>(profile_.tierBets.size()) - 1; tier >= 0; --tier) {
+    if (total >= profile_.tierBets[tier]) return tier;
+  }
+  return -1;
+}
+
+UserId SlotGame::Current() const { return Use<Accounts>().Current(); }
+
+std::optional<std::string> SlotGame::LoadText(UserId player) const {
+  return Use<Accounts>().Load(player, profile_.key);
+}
+
+void SlotGame::StoreText(UserId player, const std::string& text) const {
+  Use<Accounts>().Store(player, profile_.key, text);
+}
+
+void SlotGame::Honour(const SLOTS::HonourContent& line) const {
+  if (profile_.honourCmd <= 0) return;
+  for (XarnRoom* room : Rooms()) room->Answer(profile_.honourCmd, json::ToValue(line));
+}
+
+std::string SlotGame::TakeOutcome() { return std::exchange(next_, profile_.outcomes.front()); }
+
+void SlotGame::OnCommand(XarnPlayer& player, int cmd, const json::Value&) {
+  Complain("{} has no command {}", profile_.title, cmd);
+  player.Error("This machine does not know that request.");
+}
+
+void SlotGame::Spin(XarnPlayer& player, const json::Value& request) {
+  if (silent_) return;
+  const std::string outcome = TakeOutcome();
+  SlotSpin spin = Play(player, request, outcome);
+  if (!spin.refused.empty()) return player.Error(spin.refused);
+  // Debit before the answer, so that a spin the coins cannot pay is never played.
+  if (spin.debit > 0 && !player.Debit(spin.debit)) return player.Error("You do not have enough coins for this bet.");
+  std::int64_t jackpot = 0;
+  if (spin.feedsJackpots && spin.stake > 0 && !profile_.tierBets.empty()) {
+    for (int tier = 0; tier < 4; ++tier) jackpots_[tier] += spin.stake * profile_.jackpotShares[tier] / 10'000;
+  }
+  if (spin.jackpotTier >= 0 && spin.jackpotTier < 4) {
+    jackpot = std::exchange(jackpots_[spin.jackpotTier], profile_.jackpotSeeds[spin.jackpotTier]);
+    player.Push(XARN::XarnCommandKey::CMDWinHuInfo, json::Object{{"c", jackpot}});
+  }
+  player.Answer(profile_.resultCmd, spin.answer);
+  player.Settle(spin.won + jackpot);
+  player.PushCoins();
+  PushJackpots(player);
+  const std::int64_t won = spin.won + jackpot;
+  if (spin.stake > 0 && won >= profile_.mediumWin * spin.stake) {
+    Honour({.typ = won >= profile_.largeWin * spin.stake ? SLOTS::HonourKind::kLarge : SLOTS::HonourKind::kMedium,
+            .un = player.name,
+            .wcoin = won,
+            .teff = profile_.title});
+  }
+}
+
+void SlotGame::PushJackpots(const XarnPlayer& player) const {
+  if (profile_.tierBets.empty()) return;
+  player.Push(XARN::XarnCommandKey::CMDHuGameInfo,
+              json::Object{{"c", json::Array{jackpots_[0], jackpots_[1], jackpots_[2], jackpots_[3]}}});
+}
+
+void SlotGame::PushTiers(const XarnPlayer& player) const {
+  if (profile_.tierBets.empty()) return;
+  json::Array tiers;
+  for (const std::int64_t bet : profile_.tierBets) tiers.push_back(bet);
+  player.Push(XARN::XarnCommandKey::CMDHuBetEachGameConfigInfo, json::Object{{"c", tiers}});
+}
+
+}  // namespace ZUVI::sandbox
