@@ -194,6 +194,43 @@ TEST_F(Room, TheBulletLimitRefusesTheNextShot) {
   EXPECT_EQ(gun.bulletLimit(), Gun::kBulletSlots);
 }
 
+TEST_F(Room, ABetAboveTheCoinsStepsDownInPlaceOfTheShotAndBelowEveryBetTheCannonWaitsForAChoice) {
+  GamePlayer& me = *table().Me();
+  Gun& gun = *me.gun();
+  const auto tap = [&] {
+    Service<Input>().PointerDown({640, 400});
+    world.Run(0.02);
+    Service<Input>().PointerUp({640, 400});
+    world.Run(0.5);
+  };
+  me.SetBet(500);
+  sink().dealUpdateUserCoin({.UserID = kMe, .UserFishScore = 120});
+  tap();
+  EXPECT_EQ(gun.bet, 100);
+  EXPECT_EQ(gun.lastBulletId(), 0);
+  EXPECT_EQ(me.money(), 120);
+  tap();
+  EXPECT_EQ(gun.lastBulletId(), 1);
+  EXPECT_EQ(me.money(), 20);
+  sink().dealGameFire({.bullet_id = 1, .chair_id = 0, .bullet_mulriple = 100, .fish_score = 20}, false);
+
+  // Coins below the smallest bet, though not below the room's minimum: nothing fires, even once coins come.
+  GameConfig::Instance().CurrentMinCoin = 0;
+  sink().dealUpdateUserCoin({.UserID = kMe, .UserFishScore = 5});
+  tap();
+  EXPECT_EQ(me.CurrentCannonType, -1);
+  sink().dealUpdateUserCoin({.UserID = kMe, .UserFishScore = 5'000});
+  tap();
+  EXPECT_EQ(gun.lastBulletId(), 1);
+  // Plus then takes the second bet, minus the last.
+  table().ChangeBet(1);
+  EXPECT_EQ(gun.bet, GameTableUI::kBets[1]);
+  me.CurrentCannonType = -1;
+  table().ChangeBet(-1);
+  EXPECT_EQ(gun.bet, GameTableUI::kBets.back());
+  GameConfig::Instance().CurrentMinCoin = 10;
+}
+
 TEST_F(Room, ThirtyQuietSecondsStartACountdownThatATouchCancels) {
   const auto countdown = [&] { return world.Find("OutGameText")->IsActive(); };
   world.Run(29);

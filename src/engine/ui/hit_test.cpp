@@ -4,6 +4,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
+#include "engine/render/label.h"
 #include "engine/scene/world.h"
 #include "engine/ui/control.h"
 #include "engine/ui/ui_rect.h"
@@ -136,6 +137,10 @@ bool IsVisible(const Node& node) {
 std::optional<std::string> ShownText(const Node& node) {
   Ref<Text> text = node.Get<Text>();
   if (const Control* control = node.Peek<Control>(); control && !text) text = control->Label();
+  // A text in the world, such as the number on a cannon.
+  if (const Label* label = text ? nullptr : node.Peek<Label>()) {
+    return label->enabled() ? std::optional<std::string>(label->text()) : std::nullopt;
+  }
   if (!text || !text->enabled()) return std::nullopt;
   return text->PlainText();
 }

@@ -409,7 +409,11 @@ void GameTableUI::dealAddRedFishInfo(const CMD_S_RedFishTrace& trace) {
 }
 
 void GameTableUI::dealSetUserCannonNum(int seatNo, int value) {
-  if (GamePlayer* player = getPlayerFromSeatNo(seatNo); player && value > 0) player->SetBet(value);
+  GamePlayer* player = getPlayerFromSeatNo(seatNo);
+  if (!player || value <= 0) return;
+  // A value that this room does not offer puts the cannon on the room's first one.
+  const std::vector<int> bets = AllowedBets();
+  player->SetBet(std::ranges::find(bets, value) != bets.end() ? value : bets.front());
 }
 
 void GameTableUI::dealSetGameConfig(const CMD_S_GameConfig& config) {
@@ -432,9 +436,12 @@ void GameTableUI::kickUser(const DL_GM_KickUser& kick) {
 
 std::vector<int> GameTableUI::AllowedBets() const {
   std::vector<int> bets;
-  // The room list gives each room its own values.
+  // The room list gives each room its own values, in the order the server configuration wrote them: the cannon
+  // steps through them from the smallest up.
   for (const int value : FishRoomEntry::Instance().listBulletValue)
     if (value >= minBet_ && value <= maxBet_) bets.push_back(value);
+  std::ranges::sort(bets);
+  bets.erase(std::ranges::unique(bets).begin(), bets.end());
   if (!bets.empty()) return bets;
   for (const int bet : kBets)
     if (bet >= minBet_ && bet <= maxBet_) bets.push_back(bet);
@@ -446,11 +453,28 @@ void GameTableUI::ChangeBet(int step) {
   GamePlayer* me = Me();
   if (!me || !me->gun()) return;
   const std::vector<int> bets = AllowedBets();
-  const auto at = std::ranges::lower_bound(bets, me->gun()->bet);
-  int index = static_cast<int>(at - bets.begin()) + step;
-  index = (index + static_cast<int>(bets.size())) % static_cast<int>(bets.size());
+  // A cannon that found no bet it could pay counts from the first one.
+  int index =
+      me->CurrentCannonType < 0 ? 0 : static_cast<int>(std::ranges::lower_bound(bets, me->gun()->bet) - bets.begin());
+  index = (index + step + static_cast<int>(bets.size())) % static_cast<int>(bets.size());
   me->SetBet(bets[index]);
   SoundManager::Instance().PlaySFX("change_gun");
+  me->gun()->PlayChangeGunEffect();
+}
+
+bool GameTableUI::StepBetDown(GamePlayer& me) {
+  const std::vector<int> bets = AllowedBets();
+  int index = me.CurrentCannonType;
+  while (index >= 0 && me.money() < bets[static_cast<std::size_t>(index)]) --index;
+  if (index < 0) {
+    // Nothing here can be paid: the cannon stays silent until the player picks a bet.
+    me.CurrentCannonType = -1;
+    return false;
+  }
+  me.SetBet(bets[static_cast<std::size_t>(index)]);
+  SoundManager::Instance().PlaySFX("change_gun");
+  me.gun()->PlayChangeGunEffect();
+  return true;
 }
 
 void GameTableUI::OnTouchPhase(bool down) { node().Need<IdleExit>().SetFingerDown(down); }
@@ -490,7 +514,8 @@ void GameTableUI::OnTouch(Vec2 position, bool held) {
     lock = 0;
   }
   if (!held) return gun.AimAt(position);
-  const Gun::Refusal refusal = gun.Shoot(position, me->money(), lock);
+  const Gun::Refusal refusal =
+      me->CurrentCannonType < 0 ? Gun::Refusal::NoMoney : gun.Shoot(position, me->money(), lock);
   if (refusal == Gun::Refusal::None) {
     me->PayShot(gun.lastBulletId(), IsFreeFire ? 0 : gun.bet);
     BattleManager::Instance().CurrentMoney = me->money();
@@ -498,7 +523,11 @@ void GameTableUI::OnTouch(Vec2 position, bool held) {
     if (me->CurrentCannonType >= 0 && me->CurrentCannonType < kCannonVoices) {
       SoundManager::Instance().PlaySFX(fmt::format("Sung_Lon_{}", me->CurrentCannonType + 1));
     }
-  } else if (refusal == Gun::Refusal::NoMoney && !IsRunning("broke")) {
+  } else if (refusal == Gun::Refusal::NoMoney) {
+    // The bet comes down to what the coins can pay, and that change is this touch's shot.
+    gun.AimAt(position);
+    if (me->CurrentCannonType >= 0 && StepBetDown(*me)) return;
+    if (IsRunning("broke")) return;
     After(3, [] {}, "broke");
     ShowNotify(Tr("key_not_enough_money"));
   }

@@ -115,6 +115,8 @@ class GameTableUI : public Component {
   void EnableShots();
   void CheckPresence();
   std::vector<int> AllowedBets() const;
+  /// Lowers the own bet to the highest that the seat's coins pay; false when none is left.
+  bool StepBetDown(GamePlayer& me);
   void LoadCannotLockKinds();
   void SetLock(GamePlayer& player, int fishId);
   void PickLockTarget(Vec2 position);

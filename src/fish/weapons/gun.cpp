@@ -20,6 +20,9 @@ namespace {
 
 constexpr float kRecoil = 10;
 constexpr float kRecoilSeconds = 0.08f;
+/// A change of bet draws the barrel this far into its base, and back, each way in this time.
+constexpr float kChangeDraw = 24;
+constexpr float kChangeSeconds = 0.1f;
 
 }  // namespace
 
@@ -147,6 +150,18 @@ void Gun::Launch(int bulletId, BulletKind kind, int multiple, float angle, int l
     body->SetPosition(rest - Vec3(0, kRecoil, 0));
     MoveTo(*body, rest, kRecoilSeconds).OwnedBy(this);
   }
+}
+
+void Gun::PlayChangeGunEffect() {
+  DisableShootInTime(2 * kChangeSeconds);
+  const Ref<Node> body = Barrel()->Find("Body");
+  if (!body) return;
+  KillTweensBelow(*body);
+  const Vec3 rest(0, 0, 0);
+  body->SetPosition(rest);
+  MoveTo(*body, rest - Vec3(0, kChangeDraw, 0), kChangeSeconds).OwnedBy(this).OnComplete([this, body] {
+    if (body) MoveTo(*body, Vec3(0, 0, 0), kChangeSeconds).Eased(Ease::OutBack).OwnedBy(this);
+  });
 }
 
 void Gun::PlayGunFireAnimSkill(int kind) {

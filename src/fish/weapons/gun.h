@@ -58,6 +58,8 @@ class Gun : public Component {
   bool stoned = false;
   /// No shot leaves the cannon for `seconds`, or longer when it is cooling anyway.
   void DisableShootInTime(float seconds) { cooldown_ = std::max(cooldown_, seconds); }
+  /// A new bet in the barrel: it draws back and returns, and fires nothing meanwhile.
+  void PlayChangeGunEffect();
   /// Turns the cannon to stone, in the grey of rock, or back.
   void SetGunToStoneState(bool isStone);
   /// The barrel of the gun in the seat's hands: 0 the seat's normal one, a charged skill's (1 to 4) or a boss gun's
