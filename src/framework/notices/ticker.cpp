@@ -1,5 +1,6 @@
 #include "framework/notices/ticker.h"
 
+#include "engine/content/markup.h"
 #include "engine/content/script.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui.h"
@@ -14,6 +15,8 @@ constexpr float kFitSeconds = 0.25f;
 }  // namespace
 
 ZUVI_SCRIPT(Ticker)
+
+void Ticker::Read(const Markup& markup) { speed_ = markup.Float("speed", kSpeedToScroll); }
 
 void Ticker::Queue(std::string message, int repeat) {
   queue_.push_back({repeat, std::move(message)});
@@ -31,7 +34,7 @@ void Ticker::OnUpdate() {
   Node& text = node().At("_strip/_text");
   const float right_end = text.position().x + text_width_;
   if (text_width_ <= 0 || right_end < -offset_) return UpdateNextMessage();
-  text.SetX(text.position().x - kSpeedToScroll * DeltaTime());
+  text.SetX(text.position().x - speed_ * DeltaTime());
 
   // The pause between two texts would show an empty frame.
   const bool in_view = right_end > 0 && text.position().x < node().At<UiRect>("_strip").Size().x;

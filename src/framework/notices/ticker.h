@@ -14,6 +14,8 @@ namespace ZUVI {
 /// strip runs there, as wide as it.
 class Ticker : public Component {
  public:
+  /// `speed`: pixels a second, 100 unless the markup says otherwise.
+  void Read(const class Markup& markup);
   void Queue(std::string message, int repeat);
   /// What is still queued runs with the next announcement.
   void StopNotify();
@@ -29,6 +31,7 @@ class Ticker : public Component {
   void FitToPlace();
 
   std::deque<NotifyItem> queue_;
+  float speed_ = 100;
   float text_width_ = 0;
   float offset_ = 0;  ///< How far on either side of the strip's left edge a text starts and ends.
   float since_fit_ = 0;

@@ -7,8 +7,10 @@ namespace ZUVI::XARN::TABLE {
 bool Roster::Add(UserInRoom user) {
   if (Contains(user.userID)) return false;
   // After every user with at least as many coins, so that equal coins keep the order in which they came.
-  const auto place = std::find_if(users_.begin(), users_.end(),
-                                  [&](const UserInRoom& other) { return other.coinOfUser < user.coinOfUser; });
+  const auto place = order_ == Order::Arrival
+                         ? users_.end()
+                         : std::find_if(users_.begin(), users_.end(),
+                                        [&](const UserInRoom& other) { return other.coinOfUser < user.coinOfUser; });
   users_.insert(place, std::move(user));
   return true;
 }

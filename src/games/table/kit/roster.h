@@ -15,17 +15,21 @@ struct UserInRoom {
 
 class Roster {
  public:
+  enum class Order { RichestFirst, Arrival };
+  explicit Roster(Order order = Order::RichestFirst) : order_(order) {}
+
   /// False, and nothing changes, when the user is already listed.
   bool Add(UserInRoom user);
   /// Whether the user was listed.
   bool Remove(std::int64_t userId);
   bool Contains(std::int64_t userId) const;
 
-  /// Richest first; equal coins keep the order in which they came.
+  /// Richest first, equal coins in the order in which they came; or all in that order.
   const std::vector<UserInRoom>& users() const { return users_; }
   std::size_t size() const { return users_.size(); }
 
  private:
+  Order order_;
   std::vector<UserInRoom> users_;
 };
 

@@ -1,5 +1,6 @@
 // Where a table's statistics of past rounds come from: the server's list of recent rounds (command 99), or the
-// table's own record of the results it saw.
+// table's own record of the results it saw (Baccarat's roads are drawn from such a record, XocDia's strip and
+// history are two).
 #pragma once
 
 #include <functional>
@@ -51,6 +52,29 @@ class ServerHistory final : public RoundStatistics<Round> {
   Reader read_;
   std::vector<Round> rounds_;
   int skipped_ = 0;
+};
+
+/// The results seen at the table, the newest last; from `keep` on, the oldest goes. A table that counts its results
+/// since the scene started keeps its counts apart, since they outlive the rounds shown.
+template <class Round>
+class LocalRecord final : public RoundStatistics<Round> {
+ public:
+  explicit LocalRecord(std::size_t keep) : keep_(keep) {}
+
+  bool OnResult(const Round& round) override {
+    rounds_.push_back(round);
+    if (rounds_.size() >= keep_ && !rounds_.empty()) rounds_.erase(rounds_.begin());
+    ++seen_;
+    return true;
+  }
+  const std::vector<Round>& Rounds() const override { return rounds_; }
+  /// Every result since the scene started, also those no longer kept.
+  std::size_t seen() const { return seen_; }
+
+ private:
+  std::size_t keep_;
+  std::vector<Round> rounds_;
+  std::size_t seen_ = 0;
 };
 
 }  // namespace ZUVI::XARN::TABLE

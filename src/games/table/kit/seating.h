@@ -27,4 +27,19 @@ class RichestFirst final : public SeatingPolicy {
                                  std::span<const std::int64_t> current, std::size_t seats) const override;
 };
 
+/// The player takes the first seat; everyone else keeps the seat held and newcomers take the first free one after
+/// it, in the roster's order. Who is no longer listed leaves a free seat.
+class SelfFirst final : public SeatingPolicy {
+ public:
+  std::vector<std::int64_t> Seat(std::span<const UserInRoom> users, std::int64_t self,
+                                 std::span<const std::int64_t> current, std::size_t seats) const override;
+};
+
+/// Everyone keeps the seat held; a newcomer takes the first free one, in the roster's order.
+class FirstFree final : public SeatingPolicy {
+ public:
+  std::vector<std::int64_t> Seat(std::span<const UserInRoom> users, std::int64_t self,
+                                 std::span<const std::int64_t> current, std::size_t seats) const override;
+};
+
 }  // namespace ZUVI::XARN::TABLE

@@ -19,7 +19,6 @@ namespace {
 constexpr double kChipGap = 0.1;
 constexpr float kFlySeconds = 1;
 constexpr float kPayoutSeconds = 1.5f;
-constexpr char kRevealTask[] = "reveal";
 
 std::int64_t MyCoin() { return XarnUserManager::Instance().Me().Coin(); }
 
@@ -45,7 +44,9 @@ void TaiXiuGameManager::OnStarted() {
   UpdatePhinh();
 }
 
-bool TaiXiuGameManager::isBetting() const { return gate_.Accepts(round, TaiXiuUIManager::instance()->clock()); }
+bool TaiXiuGameManager::isBetting() const {
+  return gate_.Accepts({.state = round.state(), .remaining = TaiXiuUIManager::instance()->clock().Remaining()});
+}
 
 const std::vector<int>& TaiXiuGameManager::chips() const {
   return Service<XarnGameConfigManager>().Config.TaiXiu.ListBet;
@@ -117,11 +118,8 @@ void TaiXiuGameManager::UpdateCoinChairUserID(std::int64_t userId) {
 }
 
 void TaiXiuGameManager::ResetAllItem() {
-  if (IsRunning(kRevealTask)) {
-    // The last reveal is cut short, and its chips go with it, so that it cannot act on this round's chips.
-    Stop(kRevealTask);
-    SetTotalCoin(MyCoin());
-  }
+  // The last reveal is cut short, and its chips go with it, so that it cannot act on this round's chips.
+  reveal_.Finish();
   for (const Ref<TaiXiuItem>& spot : listItemCuoc) {
     if (!spot) continue;
     spot->ClearChips();
@@ -175,8 +173,8 @@ Task TaiXiuGameManager::FlyBet(std::int64_t userId, int spotId, std::int64_t amo
   const Ref<TaiXiuItem> target = spot;
   Node& from = own ? table_->At("Anchors/Purse") : SearchPosByUserId(userId);
   const Ref<Node> start = &from;
-  for (const int kind : chipLayer_.BetChips(chips(), amount)) {
-    if (target && start) MakeChip(*target, kind, userId, *start, landing, kFlySeconds);
+  for (const TABLE::ChipPiece& chip : chipLayer_.BetChips({chips()}, amount)) {
+    if (target && start) MakeChip(*target, chip.kind, userId, *start, landing, kFlySeconds);
     co_await Seconds(kChipGap);
   }
   if (own) SetTotalCoin(MyCoin());
@@ -210,7 +208,7 @@ void TaiXiuGameManager::ShowLacXiNgau() {
   TaiXiuUIManager::instance()->StopCorouTineSoundCountDown();
   TaiXiuUIManager::instance()->ShowStatus("key_taixiu_lacxingau");
   round.Reveal();
-  Start(Reveal(round.serial()), kRevealTask);
+  reveal_.Start(*this, Reveal(round.serial()), [this] { SetTotalCoin(MyCoin()); });
 }
 
 Task TaiXiuGameManager::Reveal(std::uint64_t serial) {
@@ -229,6 +227,7 @@ Task TaiXiuGameManager::Reveal(std::uint64_t serial) {
   co_await Seconds(kReturnWinners);
   UpdateCoinAllUsers();
   round.Revealed(serial);
+  reveal_.Done();
 }
 
 namespace {
@@ -262,14 +261,13 @@ void TaiXiuGameManager::TraTienItemTrung() {
       const std::int64_t owner = lying[payout.matches]->userID;
       const Vec3 landing = spot->returnRanPos();
       const Ref<TaiXiuItem> target = spot;
-      Start(
-          [this, target, payout, owner, landing]() -> Task {
-            for (int k = 0; k < payout.count; ++k) {
-              if (target) MakeChip(*target, payout.kind, owner, Bank(), landing, kPayoutSeconds);
-              co_await Seconds(kChipGap);
-            }
-          },
-          kRevealTask);
+      reveal_.Also([](TaiXiuGameManager* self, Ref<TaiXiuItem> target, TABLE::PayoutChips payout, std::int64_t owner,
+                      Vec3 landing) -> Task {
+        for (int k = 0; k < payout.count; ++k) {
+          if (target) self->MakeChip(*target, payout.kind, owner, self->Bank(), landing, kPayoutSeconds);
+          co_await Seconds(kChipGap);
+        }
+      }(this, target, payout, owner, landing));
     }
     TaiXiuSoundFxManager::Play(TaiXiuSoundFxManager::soundCuocNhieu);
   }

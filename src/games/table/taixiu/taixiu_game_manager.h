@@ -8,6 +8,7 @@
 #include "framework/singleton.h"
 #include "games/table/kit/bet_gate.h"
 #include "games/table/kit/chip_layer.h"
+#include "games/table/kit/round_sequence.h"
 #include "games/table/kit/round_state.h"
 #include "games/table/taixiu/taixiu_item.h"
 
@@ -89,7 +90,8 @@ class TaiXiuGameManager : public SingletonBehaviour<TaiXiuGameManager> {
 
   /// Three chips of one kind a bet, and three from the bank for each winning bet.
   TABLE::ChipsPerBet chipLayer_{3};
-  TABLE::OpenUntilClose gate_;
+  TABLE::UntilLastSeconds gate_;
+  TABLE::RoundSequence reveal_{"reveal"};
   std::int64_t totalCoin_ = 0;
   std::int64_t coinWin_ = 0;
   std::int64_t coinBet_ = 0;

@@ -24,9 +24,9 @@
 #include "games/table/kit/amounts.h"
 #include "games/table/kit/betting_records.h"
 #include "games/table/kit/rolling_number.h"
+#include "games/table/kit/table_notice.h"
 #include "games/table/taixiu/taixiu_data.h"
 #include "games/table/taixiu/taixiu_game_manager.h"
-#include "games/table/taixiu/taixiu_notification.h"
 #include "xarn/xarn.h"
 
 namespace ZUVI::XARN::TaiXiu {
@@ -42,86 +42,13 @@ std::string Amount(std::int64_t coin) { return TABLE::FormatNumber(coin * Manage
 /// Pictures of dice faces are named dice_1 to dice_6.
 std::string Face(int value) { return "dice_" + std::to_string(value); }
 
-/// A win or a loss that rises `rise` over its place and fades.
-void FlyAmount(Text& label, const std::string& text, float rise) {
-  label.SetText(text);
-  Node& fly = label.node();
-  KillTweens(fly);
-  fly.SetActive(true);
-  fly.SetOpacity(1);
-  fly.SetPosition(0, 0);
-  ZUVI::MoveTo(fly, Vec2(0, rise), 1.8f).Eased(Ease::OutCubic);
-  FadeTo(fly, 0, 0.6f).Delay(2.2f).OnComplete([&fly] { fly.SetActive(false); });
-}
-
-/// The host names countries by code; the flags are drawn by name.
-std::string FlagOf(std::string country) {
-  for (char& c : country) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  static const std::map<std::string, std::string, std::less<>> kFlags{
-      {"vn", "vietnam"}, {"kh", "khmer"}, {"th", "thailand"}, {"cn", "china"}, {"us", "en"}, {"gb", "en"}};
-  const auto found = kFlags.find(country);
-  return "flag_" + (found != kFlags.end() ? found->second : country);
-}
-
-std::string AvatarOf(std::int64_t userId) { return "avatar_" + std::to_string((userId % 8 + 8) % 8); }
-
 }  // namespace
 
 // Seats
 
 void TaiXiuChair::OnCreated() {
-  OnTap(node(), "Avatar", this, [this] { GetInforUser(); });
-  ResetChair();
-}
-
-void TaiXiuChair::ResetChair() {
-  userID = 0;
-  name.clear();
-  coin = 0;
-  SetText(node(), "Coin", "");
-  SetText(node(), "Name/Text", "");
-  SetVisible(node(), "Avatar/Face", false);
-  SetVisible(node(), "Avatar/Empty", true);
-}
-
-void TaiXiuChair::Seat(std::int64_t id, std::int64_t coins, const std::string& nick, const std::string& avatar) {
-  userID = id;
-  name = nick;
-  urlAvatar = avatar;
-  tempSprite.reset();
-  SetCoin(coins);
-  SetScrollingText(node(), "Name/Text", EscapeTags(nick));
-  SetPicture(node(), "Avatar/Face", AvatarOf(id));
-  SetVisible(node(), "Avatar/Empty", false);
-  DownloadAvatar();
-}
-
-void TaiXiuChair::DownloadAvatar() {
-  SetVisible(node(), "Avatar/Face", true);
-  if (urlAvatar.empty()) return;
-  // The link names the picture, so it keys the cache too. A seat given to someone else meanwhile ignores the answer.
-  Loader::Instance().DownloadRuntime<Picture>(urlAvatar, MD5Hex(urlAvatar), this,
-                                              [this, link = urlAvatar](std::shared_ptr<const Picture> picture) {
-                                                if (!picture || link != urlAvatar) return;
-                                                tempSprite = *picture;
-                                                node().At<Image>("Avatar/Face").SetPicture(*picture);
-                                              });
-}
-
-void TaiXiuChair::SetCoin(std::int64_t coins) {
-  coin = coins;
-  SetText(node(), "Coin", Amount(coins));
-}
-
-void TaiXiuChair::UpdateMoney() {
-  if (const XarnUserInfo* user = XarnUserManager::Instance().GetUser(userID)) SetCoin(user->Coin());
-}
-
-void TaiXiuChair::ShowCoinResult(std::int64_t amount) {
-  if (amount != 0) {
-    FlyAmount(TextAt(node(), amount > 0 ? "Win" : "Loss"), amount > 0 ? "+" + Amount(amount) : Amount(amount), 50);
-  }
-  UpdateMoney();
+  TableSeat::OnCreated();
+  onTapped.Connect(this, [this](TableSeat&) { GetInforUser(); });
 }
 
 void TaiXiuChair::GetInforUser() {
@@ -142,7 +69,10 @@ void TaiXiuUIManager::OnInstanceCreated() {
   BindTap(root, "PageMain", this, [this] { node().At<ScrollView>("Canvas/Table/Spots").GoToPage(0); });
   BindTap(root, "PageExtra", this, [this] { node().At<ScrollView>("Canvas/Table/Spots").GoToPage(1); });
   BindTap(root, "CloseSystem", this, [this] { systemPopups().Close(); });
-  BindTap(root, "CloseContent", this, [this] { contentPopups().Close(); });
+  BindTap(root, "CloseContent", this, [this] {
+    card_.Closed();
+    contentPopups().Close();
+  });
   BindTap(root, "TopUp", this, [this] { ButtonCoDialogEnoughtMoney(); });
   BindTap(root, "DisconnectOk", this, [] { GAMES::HostBridge::CallDisconecHandle(); });
   BindTap(root, "ReturnToPortal", this, [this] {
@@ -172,7 +102,7 @@ void TaiXiuUIManager::OnStarted() {
     if (chip->active()) SetText(*chip, "Label", std::to_string(TABLE::ChipLabel(CoinPhinhArray, i)));
   }
   ChangeImageCuocChinhPhu(0);
-  SetVisible(node(), "Canvas/Chat", false);
+  chat_.Attach(node().At("Canvas/Chat"), Hud().At("ChatToggle"));
   UpdateUsersOnTable();
 }
 
@@ -264,10 +194,10 @@ Task TaiXiuUIManager::ResultBanner(int sum, std::string verdict) {
 
 void TaiXiuUIManager::ShowResultCoinWin(std::int64_t coin) {
   if (coin > 0) {
-    FlyAmount(TextAt(node(), "Canvas/Table/MyResult/Win"), "+" + Amount(coin), 90);
+    TABLE::FlyAmount(TextAt(node(), "Canvas/Table/MyResult/Win"), "+" + Amount(coin), 90);
     TaiXiuSoundFxManager::Play(TaiXiuSoundFxManager::soundWin);
   } else if (coin < 0) {
-    FlyAmount(TextAt(node(), "Canvas/Table/MyResult/Loss"), Amount(coin), 90);
+    TABLE::FlyAmount(TextAt(node(), "Canvas/Table/MyResult/Loss"), Amount(coin), 90);
     TaiXiuSoundFxManager::Play(TaiXiuSoundFxManager::soundLose);
   }
 }
@@ -351,11 +281,7 @@ void TaiXiuUIManager::ShowPopupNapXu() { systemPopups().Show("NapXu"); }
 
 void TaiXiuUIManager::ShowNotice(const std::string& text) {
   // The same refusal again replaces its notice rather than stacking another.
-  Node& notices = node().At("Canvas/Notices");
-  notices.DestroyChildren();
-  Node& notice = node().At("Canvas/NoticeTemplates/Notice").Clone(notices);
-  notice.SetActive(true);
-  notice.Need<TaiXiuNotification>().SetInfoNotifi(text);
+  TABLE::ShowTableNotice(node().At("Canvas"), text, true);
 }
 
 void TaiXiuUIManager::ButtonCoDialogEnoughtMoney() {
@@ -369,130 +295,49 @@ void TaiXiuUIManager::ButtonCoDialogEnoughtMoney() {
 
 // Chat
 
-void TaiXiuUIManager::AddChatLine(const GAMES::ChatLine& line) {
-  chat_.Add(line);
-  ShowChat();
-}
-
-void TaiXiuUIManager::ShowChat() {
-  ScrollView& lines = node().At<ScrollView>("Canvas/Chat/Lines");
-  const auto& all = chat_.Lines();
-  FillList(lines.Content(), all.size(), [&](Node& row, std::size_t i) {
-    const GAMES::ChatLine& line = all[i];
-    const std::string name = FormatTextWithColor("#ffd75e", EscapeTags(line.name));
-    switch (line.kind) {
-      case GAMES::ChatLineKind::Joined: SetText(row, "Text", Tr("key_taixiu_chat_joined", name)); break;
-      case GAMES::ChatLineKind::Left: SetText(row, "Text", Tr("key_taixiu_chat_left", name)); break;
-      default: SetText(row, "Text", name + ": " + EscapeTags(line.text)); break;
-    }
-  });
-  lines.ScrollToBottom();
-  SetText(Hud(), "ChatToggle/Badge/Text", chat_.UnreadBadge());
-  SetVisible(Hud(), "ChatToggle/Badge", !chat_.UnreadBadge().empty());
-}
-
 void TaiXiuUIManager::OnReceivedPublicMessage(const std::string& userName, const std::string& msg) {
-  AddChatLine({GAMES::ChatLineKind::Other, userName, msg});
+  chat_.OnMessage(userName, msg);
 }
-void TaiXiuUIManager::OnChatUserJoinRoom(const std::string& userName) {
-  AddChatLine({GAMES::ChatLineKind::Joined, userName, ""});
-}
-void TaiXiuUIManager::OnChatUserLeaveRoom(const std::string& userName) {
-  AddChatLine({GAMES::ChatLineKind::Left, userName, ""});
-}
+void TaiXiuUIManager::OnChatUserJoinRoom(const std::string& userName) { chat_.OnJoined(userName); }
+void TaiXiuUIManager::OnChatUserLeaveRoom(const std::string& userName) { chat_.OnLeft(userName); }
 
-void TaiXiuUIManager::UpdateChatPanel() {
-  InputField& input = node().At<InputField>("Canvas/Chat/Compose/Input");
-  const std::string text = input.GetText();
-  if (text.empty()) return;
-  chatTransport_.Send(TaiXiuDataSlotGame::instance()->roomId, text);
-  input.SetText("");
-}
+void TaiXiuUIManager::UpdateChatPanel() { chat_.Send(TaiXiuDataSlotGame::instance()->roomId); }
 
 void TaiXiuUIManager::OnButtonShowHideChatPanelPressed() {
   TaiXiuSoundFxManager::Play(TaiXiuSoundFxManager::soundClick);
-  isShowedChatPanel = !isShowedChatPanel;
-  chat_.SetOpen(isShowedChatPanel);
-  SetVisible(node(), "Canvas/Chat", isShowedChatPanel);
-  SetPicture(Hud(), "ChatToggle/Icon", isShowedChatPanel ? "glyph_close" : "glyph_chat");
-  ShowChat();
+  isShowedChatPanel = chat_.Toggle();
 }
 
 // The player card
 
 void TaiXiuUIManager::ShowUserInfo(const std::string& name, std::int64_t userId, std::int64_t coin,
                                    const std::string& level, const std::optional<Picture>& avatar) {
-  Node& card = *contentPopups().Show("UserInfo");
-  SetScrollingText(card, "_box/Name/Text", EscapeTags(name));
-  viaUserID = userId;
-  SetText(card, "_box/Id", "ID: " + std::to_string(userId));
-  SetText(card, "_box/Level", level.empty() ? "" : Tr("key_taixiu_level", level));
-  SetText(card, "_box/Coin/Value", Amount(coin));
-  if (avatar) {
-    card.At<Image>("_box/Avatar/Face").SetPicture(*avatar);
-  } else {
-    SetPicture(card, "_box/Avatar/Face", AvatarOf(userId));
-  }
+  card_.Show(contentPopups(), "UserInfo", {userId, name, coin, level, avatar}, "ID: " + std::to_string(userId),
+             Tr("key_taixiu_level", level), Manager().betRate);
   TaiXiuSoundFxManager::Play(TaiXiuSoundFxManager::soundClick);
-  SetVisible(card, "_box/Flag", false);
-  SetVisible(card, "_box/Vip", false);
-  GAMES::RequestProfile(this, userId, [this](const GAMES::PlayerProfile& profile) {
-    Node& shown = contentPopups().node().At("UserInfo/_box");
-    auto& resources = Service<Resources>();
-    if (resources.Find<Picture>(FlagOf(profile.country))) {
-      SetPicture(shown, "Flag", FlagOf(profile.country));
-      SetVisible(shown, "Flag", true);
-    }
-    if (resources.Find<Picture>("vip_" + std::to_string(profile.vipLevel))) {
-      SetPicture(shown, "Vip", "vip_" + std::to_string(profile.vipLevel));
-      SetVisible(shown, "Vip", true);
-    }
-  });
 }
 
 void TaiXiuUIManager::OnButtonCopyID() {
-  if (viaUserID == 0) return;
+  const std::int64_t shown = card_.shown();
+  if (shown == 0) return;
   TaiXiuSoundFxManager::Play(TaiXiuSoundFxManager::soundClick);
-  ShowDialogError(Tr("key_taixiu_copysuccess", viaUserID));
-  DuvEz::Instance().CopyToTextToClipboard(std::to_string(viaUserID));
+  ShowDialogError(Tr("key_taixiu_copysuccess", shown));
+  DuvEz::Instance().CopyToTextToClipboard(std::to_string(shown));
 }
 
 // Who is online
 
 void TaiXiuUIManager::AddUserOnlineToDialog(std::int64_t userId, const std::string& userName, std::int64_t coin) {
-  listUserOnline.push_back({userId, userName, coin});
+  listUserOnline.Add({userId, userName, coin});
 }
 
-void TaiXiuUIManager::RemoveUserOnlineToDialog(std::int64_t userId) {
-  const auto found = std::find_if(listUserOnline.begin(), listUserOnline.end(),
-                                  [&](const Online& user) { return user.userID == userId; });
-  if (found != listUserOnline.end()) listUserOnline.erase(found);
-}
+void TaiXiuUIManager::RemoveUserOnlineToDialog(std::int64_t userId) { listUserOnline.Remove(userId); }
 
 void TaiXiuUIManager::ShowDialogUserOnline() {
   Node& dialog = *contentPopups().Show("UserOnline");
   TaiXiuSoundFxManager::Play(TaiXiuSoundFxManager::soundClick);
-  for (Online& user : listUserOnline) {
-    const XarnUserInfo* info = XarnUserManager::Instance().GetUser(user.userID);
-    if (info && info->Coin() >= 0) user.coin = info->Coin();
-  }
-  FillList(dialog.At<ScrollView>("_box/List").Content(), listUserOnline.size(), [&](Node& row, std::size_t i) {
-    const Online& user = listUserOnline[i];
-    SetText(row, "Name", EscapeTags(user.userName));
-    SetText(row, "Coin", Amount(user.coin));
-    SetPicture(row, "Avatar", AvatarOf(user.userID));
-    const XarnUserInfo* info = XarnUserManager::Instance().GetUser(user.userID);
-    const std::string link = info ? info->Avatar() : std::string();
-    if (link.empty()) return;
-    // The row shows the user's own picture once it has come, unless the list changed meanwhile.
-    Loader::Instance().DownloadRuntime<Picture>(
-        link, MD5Hex(link), this,
-        [this, face = Ref<Image>(&row.At<Image>("Avatar")), i,
-         id = user.userID](std::shared_ptr<const Picture> picture) {
-          if (picture && face && i < listUserOnline.size() && listUserOnline[i].userID == id)
-            face->SetPicture(*picture);
-        });
-  });
+  listUserOnline.RefreshAll();
+  listUserOnline.Fill(dialog.At<ScrollView>("_box/Online/List").Content(), this, Manager().betRate);
 }
 
 ZUVI_SCRIPT(TaiXiuChair)

@@ -7,13 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/picture.h"
 #include "framework/singleton.h"
-#include "games/common/chat_log.h"
 #include "games/table/kit/betting_clock.h"
 #include "games/table/kit/chat_transport.h"
+#include "games/table/kit/player_card.h"
 #include "games/table/kit/seating.h"
 #include "games/table/kit/stake.h"
+#include "games/table/kit/table_chat.h"
+#include "games/table/kit/table_seat.h"
+#include "games/table/kit/users_online.h"
 #include "games/table/taixiu/rules/taixiu_rules.h"
 
 namespace ZUVI::GAMES {
@@ -23,29 +25,12 @@ class GamePopupLayer;
 namespace ZUVI::XARN::TaiXiu {
 
 /// One seat of the table.
-class TaiXiuChair : public Component {
+class TaiXiuChair : public TABLE::TableSeat {
  public:
-  void ResetChair();
-  /// `avatar` is the link of the user's picture, empty when there is none.
-  void Seat(std::int64_t id, std::int64_t coin, const std::string& name, const std::string& avatar);
-  /// Shows the picture at `urlAvatar`; the seat keeps the face it shows when there is none or it cannot be had.
-  void DownloadAvatar();
-  void UpdateMoney();
-  void ShowCoinResult(std::int64_t coin);
   void GetInforUser();
-  /// Where this seat's chips start and end.
-  Node& originalPos() const { return node().At("Avatar"); }
-
-  std::int64_t userID = 0;
-  std::string name;
-  std::int64_t coin = 0;
-  std::string urlAvatar;
-  /// The last picture downloaded for the seat.
-  std::optional<Picture> tempSprite;
 
  private:
   void OnCreated() override;
-  void SetCoin(std::int64_t coin);
 };
 
 class TaiXiuUIManager : public SingletonBehaviour<TaiXiuUIManager> {
@@ -108,7 +93,7 @@ class TaiXiuUIManager : public SingletonBehaviour<TaiXiuUIManager> {
   std::vector<int> CoinPhinhArray;
   bool keyCuocChinh = false;
   bool isShowedChatPanel = false;
-  std::int64_t viaUserID = 0;
+  std::int64_t viaUserID() const { return card_.shown(); }
 
  private:
   void OnInstanceCreated() override;
@@ -116,22 +101,16 @@ class TaiXiuUIManager : public SingletonBehaviour<TaiXiuUIManager> {
   void OnLateUpdate() override;
 
   void Roll(std::string_view path, std::int64_t coin);
-  void AddChatLine(const GAMES::ChatLine& line);
-  void ShowChat();
   Task ResultBanner(int sum, std::string verdict);
 
   Node& Hud() const;
   TABLE::BettingClock clock_;
   TABLE::AccumulatingStake stake_;
   TABLE::RichestFirst seating_;
-  GAMES::ChatLog chat_;
   TABLE::RoomChat chatTransport_;
-  struct Online {
-    std::int64_t userID = 0;
-    std::string userName;
-    std::int64_t coin = 0;
-  };
-  std::vector<Online> listUserOnline;
+  TABLE::TableChatPanel chat_{chatTransport_, {"key_taixiu_chat_joined", "key_taixiu_chat_left"}};
+  TABLE::PlayerCard card_;
+  TABLE::UsersOnline listUserOnline;
   int lastShown_ = -1;
 };
 

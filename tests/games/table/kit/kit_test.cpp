@@ -4,6 +4,7 @@
 #include "games/table/kit/betting_clock.h"
 #include "games/table/kit/betting_records.h"
 #include "games/table/kit/end_result.h"
+#include "games/table/kit/range_choice.h"
 #include "games/table/kit/roster.h"
 #include "games/table/kit/round_state.h"
 #include "games/table/kit/stake.h"
@@ -154,6 +155,19 @@ TEST(TableRecords, RequestsAreTheBytesTheServerExpects) {
   ASSERT_TRUE(reveal);
   EXPECT_EQ(reveal->ek, "k1");
   EXPECT_EQ(reveal->or_, "x");
+}
+
+TEST(TableRecords, CommandTwentyOneInEachOfItsMeanings) {
+  const std::vector<XarnGameDataBetRangeContent> ranges{{7, 1000, 50000, "a"}, {9, 5000, 100000, "b"}};
+  const auto bytes = [&](RangeMeaning meaning, int index) -> std::string {
+    const std::optional<json::Value> record = RangeChoiceRecord(meaning, index, ranges);
+    return record ? WriteCommand("g", WithCommandId(*record, CmdIndex::ChooseRangeBet)) : "none";
+  };
+  EXPECT_EQ(bytes(RangeMeaning::ChipIndex, 4), R"({"c":"g","p":{"bird":4,"cmd":21}})");
+  EXPECT_EQ(bytes(RangeMeaning::RangeId, 0), R"({"c":"g","p":{"bird":7,"cmd":21}})");
+  EXPECT_EQ(bytes(RangeMeaning::RangePosition, 1), R"({"c":"g","p":{"brid":2,"cmd":21}})");  // whatever its id
+  EXPECT_EQ(bytes(RangeMeaning::RangeId, 2), "none");
+  EXPECT_EQ(bytes(RangeMeaning::RangePosition, -1), "none");
 }
 
 }  // namespace

@@ -180,7 +180,7 @@ TEST_F(Table, AStakeBeyondTheWireIsRefusedWithANoticeThatGoesByItself) {
   manager.SetCoinPhinh(TABLE::kMaxWireStake - 1000);
   Tap("Canvas/Bar/Chips/Chip1");
   EXPECT_EQ(manager.CoinPhinh(), TABLE::kMaxWireStake - 1000);
-  Node& notices = Scene().At("Canvas/Notices");
+  Node& notices = Scene().At("Canvas/NoticeArea/Notices");
   ASSERT_EQ(notices.ChildCount(), 1);
   EXPECT_EQ(notices.Child(0).At<Text>("Text").GetText(), "That stake is too large for one bet.");
   world.Run(0.5);
