@@ -42,23 +42,7 @@ std::string JoinCards(const Cards& cards) {
 
 /// The hands of a forced deal: the first seat's is made to order, the others share what is left.
 std::vector<Hand> ForcedHands(ForcedDeal deal, const std::vector<XarnPlayer*>& seated, Random& random) {
-  Cards first;
-  switch (deal) {
-    case ForcedDeal::Leading:  // 3-4-5-6-7 and more, with the 3 of spades to lead
-    case ForcedDeal::Following:
-      first = {C(0, 0), C(1, 1), C(2, 2),  C(3, 3),  C(4, 0),  C(6, 1), C(7, 2),
-               C(8, 3), C(9, 0), C(10, 1), C(11, 2), C(11, 3), C(12, 1)};
-      break;
-    case ForcedDeal::FourPairs:  // four of a kind and four consecutive pairs
-      first = {C(1, 0), C(1, 1), C(2, 0), C(2, 1), C(3, 0), C(3, 1), C(4, 0),
-               C(4, 1), C(9, 0), C(9, 1), C(9, 2), C(9, 3), C(12, 2)};
-      break;
-    case ForcedDeal::InstantWin:  // four 2s
-      first = {C(12, 0), C(12, 1), C(12, 2), C(12, 3), C(1, 0),  C(2, 0), C(3, 1),
-               C(5, 2),  C(6, 0),  C(7, 1),  C(8, 2),  C(10, 3), C(11, 0)};
-      break;
-    case ForcedDeal::None: break;
-  }
+  const Cards first = ForcedHand(deal);
   Cards rest;
   for (int card = 0; card < CARD::kCardCount; ++card) {
     if (std::ranges::find(first, card) == first.end()) rest.push_back(card);
@@ -105,6 +89,25 @@ Cards LeaderHand(std::vector<Hand>& hands, int player, int leader) {
 }
 
 }  // namespace
+
+Cards ForcedHand(ForcedDeal deal) {
+  switch (deal) {
+    case ForcedDeal::Leading:  // 3-4-5-6-7 and more, with the 3 of spades to lead
+    case ForcedDeal::Following:
+      return {C(0, 0), C(1, 1), C(2, 2),  C(3, 3),  C(4, 0),  C(6, 1), C(7, 2),
+              C(8, 3), C(9, 0), C(10, 1), C(11, 2), C(11, 3), C(12, 1)};
+    case ForcedDeal::FourPairs:
+      // Four consecutive pairs, which may take the turn over a 2, and singles: no more pairs, which would make six
+      // pairs and win the deal at once.
+      return {C(1, 0), C(1, 1), C(2, 0), C(2, 1), C(3, 0),  C(3, 1), C(4, 0),
+              C(4, 1), C(6, 2), C(8, 3), C(9, 2), C(10, 3), C(12, 2)};
+    case ForcedDeal::InstantWin:  // four 2s
+      return {C(12, 0), C(12, 1), C(12, 2), C(12, 3), C(1, 0),  C(2, 0), C(3, 1),
+              C(5, 2),  C(6, 0),  C(7, 1),  C(8, 2),  C(10, 3), C(11, 0)};
+    case ForcedDeal::None: break;
+  }
+  return {};
+}
 
 void TienLenTable::OnOpen() { ScheduleBotStart(); }
 

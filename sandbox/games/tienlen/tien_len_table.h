@@ -14,6 +14,8 @@ namespace ZUVI::sandbox::tienlen {
 
 /// What a control command asks of the next deal.
 enum class ForcedDeal { None, Leading, Following, FourPairs, InstantWin };
+/// The first seat's hand of a forced deal; empty for none.
+Cards ForcedHand(ForcedDeal deal);
 
 class TienLenTable : public XarnRoom {
  public:

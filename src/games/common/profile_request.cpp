@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kAskedByViewer = 2;
 constexpr int kFriends = 3;
+constexpr int kAskedByPlayerShown = 4;
 
 bool Succeeded(const Hashtable& answer) {
   return json::Get<std::string>(answer, "error").value_or("").empty() && json::Get<int>(answer, "Result") == 1;
@@ -31,6 +32,7 @@ void RequestProfile(const Object* owner, std::int64_t userId, std::function<void
         const int friendship = json::Get<int>(answer, "IsFriend").value_or(0);
         profile.isFriend = friendship == kFriends;
         profile.requestSent = friendship == kAskedByViewer;
+        profile.requestReceived = friendship == kAskedByPlayerShown;
         profile.friendId = json::Get<std::int64_t>(answer, "FriendID").value_or(0);
         profile.avatar = json::Get<std::string>(answer, "Avatar").value_or("");
         onDone(profile);
@@ -51,6 +53,17 @@ void RequestAddFriend(const Object* owner, std::int64_t userId) {
 void RequestRemoveFriend(std::int64_t friendId) {
   DuvEz::Instance().CallGetDataServer(KeyAction::TransferSlot_KEY_REMOVE_FRIEND, nullptr, nullptr,
                                       Args::Of(static_cast<int>(friendId)));
+}
+
+void RequestAnswerFriend(const Object* owner, std::int64_t userId, bool accept) {
+  DuvEz::Instance().CallGetDataServer(
+      KeyAction::TransferSlot_KEY_ACCEPT_FRIEND, owner,
+      [](const Hashtable& answer) {
+        if (!Succeeded(answer))
+          Log::Warn("The host did not answer the friend request: {}",
+                    json::Get<std::string>(answer, "error").value_or(""));
+      },
+      Args::Of(userId, accept));
 }
 
 }  // namespace ZUVI::GAMES

@@ -15,6 +15,8 @@ struct PlayerProfile {
   bool isFriend = false;
   /// The viewer has asked to be friends, and has no answer yet.
   bool requestSent = false;
+  /// The player shown has asked the viewer to be friends.
+  bool requestReceived = false;
   std::int64_t friendId = 0;
   std::string avatar{};
 };
@@ -26,5 +28,7 @@ void RequestProfile(const Object* owner, std::int64_t userId, std::function<void
 void RequestAddFriend(const Object* owner, std::int64_t userId);
 /// Takes the id that the profile's answer gave, not the user's.
 void RequestRemoveFriend(std::int64_t friendId);
+/// Accepts or declines the friend request that `userId` sent; a refusal is logged while `owner` lives.
+void RequestAnswerFriend(const Object* owner, std::int64_t userId, bool accept);
 
 }  // namespace ZUVI::GAMES

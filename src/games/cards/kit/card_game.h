@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "games/cards/kit/card_room_profile.h"
 #include "xarn/protocol/extension_records.h"
@@ -30,12 +31,18 @@ class CardGame {
   virtual bool InMatch() const = 0;
   /// While the room is enabled: the game's own hub events, such as its mid-game data. The room ends them.
   virtual void Subscribe(CardRoom& room) {}
-  virtual void OnResult(const XARN::XarnMathResultInfoContent& result) = 0;
+  /// The adapter's match result, for a profile that takes `ResultEvent::MatchResult`. Once it is shown the game
+  /// calls `CardRoom::ResultFinished`.
+  virtual void OnResult(const XARN::XarnMathResultInfoContent& result) {}
   /// The whole "recodt" text after a resumed session.
   virtual void OnReconnectData(const std::string& body) = 0;
   virtual void OnConnectionLost() {}
-  /// A user stood up or left: their cards are folded.
+  /// A user stood up or left during a match.
   virtual void OnPlayerGone(std::int64_t uid) {}
+  /// The server's announcements; a game that shows them its own way returns true, else they run in the ticker.
+  virtual bool OnBroadcast(const std::vector<XARN::XarnBroadCastDataDetails>& lines) { return false; }
+  /// The own player reached a new level; the room's popup, when the profile has one, is already open.
+  virtual void OnLevelUp(const XARN::XarnNotifyUserLevelUpContent& level) {}
 };
 
 }  // namespace ZUVI::CARDS

@@ -11,7 +11,6 @@
 #include "framework/language/tr.h"
 #include "framework/notices/notify_manager.h"
 #include "games/cards/kit/card_sounds.h"
-#include "games/cards/kit/seat_places.h"
 #include "games/common/host_bridge.h"
 #include "games/common/money_text.h"
 
@@ -50,7 +49,7 @@ void CardRoom::OnCreated() {
   if (!game_) throw std::runtime_error("a CardRoom needs the game's component on its node");
   const CardRoomProfile& profile = game_->Profile();
   chat_ = GAMES::ChatLog(profile.chat);
-  spam_ = GAMES::RepeatGuard(profile.chat.spamRepeat);
+  policy_.emplace(profile);
   lobby_ = node().Find("Lobby");
   table_ = node().Find("Table");
   popups_ = node().At("Popups").Get<GAMES::GamePopupLayer>();
@@ -96,6 +95,7 @@ void CardRoom::Subscribe() {
   auto& slot = XarnSlotUniversalEventListener::Instance();
   auto& cards = XarnCardUniversalEventListener::Instance();
   auto& ping = XarnPingManager::Instance();
+  const CardRoomProfile& profile = game_->Profile();
 
   // The socket may report from its own thread: the resume goes through the frame loop.
   XarnBaseServer::Instance().onConnect.Connect(this, [this](bool success) {
@@ -106,6 +106,7 @@ void CardRoom::Subscribe() {
   });
   details.onLogoutSuccess.Connect(this, [] { GAMES::HostBridge::CallBackDuvEz(); });
   details.onReceivedLobbyRoomList.Connect(this, [this] {
+    if (!userInLobby_ && game_->Profile().lobbyReturn.onLobbyJoin) FromRoomJoinLobby();
     RefreshTables();
     SetPlaying(false);
   });
@@ -119,6 +120,7 @@ void CardRoom::Subscribe() {
     if (room && uid != XarnUserManager::Instance().Me().UserID() && rid == roomId_) {
       const XarnUserInfo* user = XarnUserManager::Instance().GetUser(uid);
       AddChatLine({.kind = GAMES::ChatLineKind::Joined, .name = user ? user->NickName() : ""});
+      if (game_->Profile().seatsFrom == SeatsFrom::JoinEvents) SeatFromRoom(uid);
     }
   });
   details.onUserLeaveRoom.Connect(this, [this](int rid, std::int64_t uid) {
@@ -126,7 +128,10 @@ void CardRoom::Subscribe() {
     if (!room) return;
     if (!room->IsPlayRoom) return RemoveUserInLobby(uid);
     UserLeaveRoom(uid);
-    if (uid == XarnUserManager::Instance().Me().UserID()) return FromRoomJoinLobby();
+    if (uid == XarnUserManager::Instance().Me().UserID()) {
+      if (game_->Profile().lobbyReturn.onOwnLeave) FromRoomJoinLobby();
+      return;
+    }
     if (rid == roomId_) {
       spectators_.erase(uid);
       const XarnUserInfo* user = XarnUserManager::Instance().GetUser(uid);
@@ -136,6 +141,7 @@ void CardRoom::Subscribe() {
   details.onRoomOwnerChange.Connect(this, [this](int rid, std::int64_t owner) {
     if (rid != roomId_) return;
     for (CardSeat* seat : Seats()) seat->SetOwner(seat->isTaken() && seat->uid() == owner);
+    UpdateStartButton();
   });
   details.onPlayerToSpectator.Connect(this, &CardRoom::PlayerToSpectator);
   details.onSpectatorToPlayer.Connect(this, &CardRoom::SpectatorToPlayer);
@@ -162,19 +168,26 @@ void CardRoom::Subscribe() {
     ShowPopupError(message);
     popups_->HideWaiting();
   });
-  universal.onBroadcastListener.Connect(this, [](const std::vector<XarnBroadCastDataDetails>& lines) {
+  universal.onBroadcastListener.Connect(this, [this](const std::vector<XarnBroadCastDataDetails>& lines) {
+    if (game_->OnBroadcast(lines)) return;
     for (const auto& line : lines) NotifyManager::Instance().Notify(line.msg, 0);
   });
   universal.onUserLoginOtherSession.Connect(this, [this] { ShowPopup("LoginOtherSession"); });
 
-  slot.onMathResultInfo.Connect(this, [this](const XarnMathResultInfoContent& result) {
-    SetPlaying(false);
-    game_->OnResult(result);
-  });
+  // A game with a result of its own leaves the common one unheard, so that the adapter offers its own.
+  if (profile.result == ResultEvent::MatchResult) {
+    slot.onMathResultInfo.Connect(this, [this](const XarnMathResultInfoContent& result) {
+      SetPlaying(false);
+      game_->OnResult(result);
+    });
+  }
   cards.onChangeDealerUser.Connect(this, [this](std::int64_t uid) {
-    if (uid == XarnUserManager::Instance().Me().UserID() && !isPlaying_) ShowStartButton(true);
+    dealer_ = uid;
+    UpdateStartButton();
   });
   cards.onCMDStartGameFromDealer.Connect(this, [this] { ConfirmAutoStart(); });
+  if (profile.start.confirmServerStart)
+    cards.onCMDStartGameServerAutoFire.Connect(this, [this] { ConfirmAutoStart(); });
   cards.onEmoticonReceived.Connect(this, [this](const XarnEmoticonReceivedContent& emoticon) {
     CardSeat* seat = SeatOf(emoticon.uid);
     // "7.swf" names picture emo_7.
@@ -192,7 +205,10 @@ void CardRoom::Subscribe() {
   cards.onInvitationReceived.Connect(
       this, [this](const XarnInviteContent& invitation) { cardPopups_.ShowInvitation(invitation); });
   cards.onNotifyUserLevelUp.Connect(this, [this](const XarnNotifyUserLevelUpContent& level) {
-    ShowPopupError(Tr(Key("notify_level_up"), level.ln, GAMES::FormatMoney(level.c)));
+    if (game_->Profile().levelUpPopup) {
+      ShowPopupError(Tr(Key("notify_level_up"), level.ln, GAMES::FormatMoney(level.c)));
+    }
+    game_->OnLevelUp(level);
   });
   cards.onReceiveChatMessage.Connect(this, &CardRoom::OnChat);
   cards.onReceiveReconnectData.Connect(this, [this](const std::string& body) {
@@ -217,7 +233,7 @@ void CardRoom::BindTable() {
   for (int seat = 1; seat <= profile.seats; ++seat) {
     places_[seat - 1] = seat - 1;
     table.At<CardSeat>("Seats/Seat" + std::to_string(seat))
-        .Setup(seat, {.sit = Key("room_sit_down"), .invite = Key("room_invite")}, profile.moneySign,
+        .Setup(seat, {.sit = Key("room_sit_down"), .invite = Key("room_invite")}, profile.moneySign, profile.seatLook,
                {.sit =
                     [this](int number) {
                       Click();
@@ -340,6 +356,7 @@ void CardRoom::SetPlaying(bool playing) {
 
 void CardRoom::OnJoinRoomMe(int roomId, std::int64_t) {
   const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(roomId);
+  if (room && !room->IsPlayRoom && !userInLobby_ && game_->Profile().lobbyReturn.onLobbyJoin) FromRoomJoinLobby();
   if (room && room->IsPlayRoom) {
     userInLobby_ = false;
     roomId_ = roomId;
@@ -362,9 +379,17 @@ void CardRoom::OnJoinRoomUser(int roomId, std::int64_t) {
   const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(roomId);
   if (!room) return;
   groupId_ = room->GroupId;
-  if (room->IsPlayRoom && room->OwnerId == XarnUserManager::Instance().Me().UserID() && !isPlaying_) {
-    ShowStartButton(true);
-  }
+  if (room->IsPlayRoom) UpdateStartButton();
+}
+
+void CardRoom::UpdateStartButton() {
+  const XarnRoomInfo* room = userInLobby_ ? nullptr : XarnRoomManager::Instance().GetRoom(roomId_);
+  const std::int64_t me = XarnUserManager::Instance().Me().UserID();
+  ShowStartButton(room && policy_->ShowsStartButton(
+                              {.playing = isPlaying_,
+                               .ownsTable = room->OwnerId == me,
+                               .isDealer = dealer_ == me,
+                               .seated = static_cast<int>(std::ranges::count_if(Seats(), &CardSeat::isTaken))}));
 }
 
 void CardRoom::UserJoinRoom() {
@@ -378,11 +403,18 @@ void CardRoom::UserJoinRoom() {
   isPlaying_ = false;
   spectators_.clear();
   PlaceSeats(1);
-  canConfirmStart_ = false;
+  dealer_ = -1;
+  const float confirmAfter = game_->Profile().start.confirmAfterJoin;
+  canConfirmStart_ = confirmAfter <= 0;
   Stop(kJoinTask);
-  After(game_->Profile().confirmStartAfterJoin, [this] { canConfirmStart_ = true; }, kJoinTask);
+  if (confirmAfter > 0) After(confirmAfter, [this] { canConfirmStart_ = true; }, kJoinTask);
   game_->OnTableEntered();
   UpdateRoomVariables(roomId_);
+  if (game_->Profile().seatsFrom == SeatsFrom::JoinEvents) {
+    if (const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(roomId_)) {
+      for (const auto& [uid, seat] : room->Users) SeatFromRoom(uid);
+    }
+  }
 }
 
 void CardRoom::FromRoomJoinLobby() {
@@ -422,6 +454,7 @@ void CardRoom::UpdateRoomVariables(int roomId) {
           Tr(Key("room_default_bet"), GAMES::FormatMoney(room->BetCoin(), game_->Profile().moneySign)));
   SetText(table, "_info/_txtRule", RuleText(*room, false));
   timeOut_ = room->TimeOut();
+  if (game_->Profile().seatsFrom != SeatsFrom::RoomVariables) return;
   if (room->Users.empty()) return;
   const std::int64_t me = XarnUserManager::Instance().Me().UserID();
   for (const auto& [uid, seat] : room->Users) {
@@ -443,6 +476,24 @@ void CardRoom::UpdateRoomVariables(int roomId) {
   for (CardSeat* seat : Seats()) {
     if (!seat->isTaken()) seat->ShowFreeAs(seated ? CardSeat::State::Invite : CardSeat::State::SitDown);
   }
+  if (game_->Profile().start.button == StartPolicy::Button::Dealer) UpdateStartButton();
+}
+
+void CardRoom::SeatFromRoom(std::int64_t uid) {
+  const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(roomId_);
+  if (!room || spectators_.contains(uid)) return;
+  const auto listed = room->Users.find(uid);
+  if (listed == room->Users.end() || listed->second < 1) return;
+  if (CardSeat* shown = SeatOf(uid); shown && shown->seatNumber() == listed->second) return;
+  if (CardSeat* shown = SeatOf(uid)) shown->ResetValue(ownUserSeated());
+  SeatUser(uid, listed->second);
+  if (uid == XarnUserManager::Instance().Me().UserID()) PlaceSeats(listed->second);
+  const bool seated = ownUserSeated();
+  SetVisible(*table_, "_inviteHint", seated && room->Users.size() < 2);
+  for (CardSeat* seat : Seats()) {
+    if (!seat->isTaken()) seat->ShowFreeAs(seated ? CardSeat::State::Invite : CardSeat::State::SitDown);
+  }
+  if (game_->Profile().start.button == StartPolicy::Button::Dealer) UpdateStartButton();
 }
 
 void CardRoom::SeatUser(std::int64_t uid, int seatNumber) {
@@ -453,13 +504,14 @@ void CardRoom::SeatUser(std::int64_t uid, int seatNumber) {
 }
 
 void CardRoom::PlaceSeats(int ownSeat) {
-  const int seats = game_->Profile().seats;
   for (CardSeat* seat : Seats()) {
-    const int place = CARDS::PlaceOfSeat(seat->seatNumber(), ownSeat, seats);
+    const int place = policy_->Place(seat->seatNumber(), ownSeat);
     places_[seat->seatNumber() - 1] = place;
     seat->place = place;
     const Ref<Node> anchor = table_->Find("Places/Place" + std::to_string(place));
-    if (anchor) MoveTo(seat->node(), anchor->position(), kSeatTurnSeconds).OwnedBy(this);
+    if (!anchor) continue;
+    seat->side = SideOf(anchor->position());
+    MoveTo(seat->node(), anchor->position(), kSeatTurnSeconds).OwnedBy(this);
   }
   game_->OnSeatsPlaced();
 }
@@ -468,7 +520,7 @@ void CardRoom::UserLeaveRoom(std::int64_t uid) {
   CardSeat* seat = SeatOf(uid);
   if (!seat) return;
   game_->OnPlayerGone(uid);
-  spam_.Forget(uid);
+  policy_->Forget(uid);
   seat->ResetValue(ownUserSeated() && uid != XarnUserManager::Instance().Me().UserID());
 }
 
@@ -520,6 +572,8 @@ void CardRoom::UpdateUserInRoom(const std::vector<XarnUserStruct>& users) {
 }
 
 void CardRoom::UpdateCoins(std::int64_t uid) {
+  // A seat that shows the money brought to the table hears of it from the game.
+  if (game_->Profile().seatLook.money == SeatLook::Money::Table) return;
   const XarnUserInfo* user = XarnUserManager::Instance().GetUser(uid);
   if (uid == XarnUserManager::Instance().Me().UserID()) user = &XarnUserManager::Instance().Me();
   if (!user) return;
@@ -548,7 +602,7 @@ void CardRoom::ConfirmAutoStart() {
   // A start asked for so soon after joining waits until the table has been laid.
   if (canConfirmStart_) return XarnRoomManager::Instance().RequestStartGameAutoConfirm();
   After(
-      game_->Profile().confirmStartAfterJoin, [] { XarnRoomManager::Instance().RequestStartGameAutoConfirm(); },
+      game_->Profile().start.confirmAfterJoin, [] { XarnRoomManager::Instance().RequestStartGameAutoConfirm(); },
       "confirm-start");
 }
 
@@ -577,9 +631,12 @@ void CardRoom::ReturnToLobby() {
   }
 }
 
-void CardRoom::OnResultShown() {
+void CardRoom::ResultFinished() {
   endGame_ = true;
   StopAllCountDown();
+  SetPlaying(false);
+  if (game_->Profile().start.endMatchAfterResult) XarnRoomManager::Instance().RequestCommandEndMatch();
+  UpdateStartButton();
   if (!backToLobbyWhenFinish_) return;
   After(
       game_->Profile().leaveAfterResult,

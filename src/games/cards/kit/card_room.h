@@ -13,6 +13,7 @@
 #include "games/cards/kit/card_game.h"
 #include "games/cards/kit/card_room_popups.h"
 #include "games/cards/kit/card_seat.h"
+#include "games/cards/kit/room_policy.h"
 #include "games/common/chat_log.h"
 #include "games/common/popup_layer.h"
 #include "xarn/xarn.h"
@@ -26,6 +27,7 @@ class CardRoom : public Element {
 
   // What the game reads and asks for.
   CardGame& game() const { return *game_; }
+  RoomPolicy& policy() { return *policy_; }
   GAMES::GamePopupLayer& popups() const { return *popups_; }
   int roomId() const { return roomId_; }
   bool userInLobby() const { return userInLobby_; }
@@ -54,8 +56,9 @@ class CardRoom : public Element {
   /// The help panel.
   void ShowTutorial(bool shown);
 
-  /// The result has been shown: leave now if the player asked to leave after the match.
-  void OnResultShown();
+  /// The result has been shown: the start button comes back, the server hears that the match is done when the
+  /// profile says so, and the player leaves if he asked to leave after the match.
+  void ResultFinished();
   void ShowPopupError(std::string_view text);
   void ShowPopupDisconnect();
   void JoinLobby();
@@ -105,10 +108,15 @@ class CardRoom : public Element {
   void UpdateCoins(std::int64_t uid);
   void ReturnToLobby();
   void ConfirmAutoStart();
+  /// The start button as the profile's start policy and the table's state have it.
+  void UpdateStartButton();
+  void SeatFromRoom(std::int64_t uid);
   std::string RuleText(const XARN::XarnRoomInfo& room, bool emptyIsRuleZero) const;
 
   // Chat and emoticons
   void SendChat();
+  /// False when the chat guard holds the line back, which it then says in the chat.
+  bool MaySend(const std::string& text);
   void OnChat(const XARN::XarnReceiveChatMessageContent& line);
   void AddChatLine(GAMES::ChatLine line);
   void ToggleChat();
@@ -128,7 +136,7 @@ class CardRoom : public Element {
   Ref<Node> lobby_;
   Ref<Node> table_;
   GAMES::ChatLog chat_;
-  GAMES::RepeatGuard spam_;
+  std::optional<RoomPolicy> policy_;
   int roomId_ = 0;
   std::string groupId_;
   int timeOut_ = 0;
@@ -143,6 +151,7 @@ class CardRoom : public Element {
   bool menuShown_ = false;
   bool started_ = false;
   bool inviteAsked_ = false;
+  std::int64_t dealer_ = -1;
   std::set<std::int64_t> spectators_;
   std::vector<int> places_;  ///< For each seat element, its place on the table.
 };

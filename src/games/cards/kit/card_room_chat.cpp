@@ -21,8 +21,14 @@ void CardRoom::SendChat() {
   InputField& input = table_->At<InputField>("Chat/_input");
   const std::string text = input.GetText();
   if (roomId_ == -1 || text.empty()) return;
-  XarnRoomManager::Instance().RequestSendChat(kChatSender, text);
   input.SetText("");
+  if (MaySend(text)) XarnRoomManager::Instance().RequestSendChat(kChatSender, text);
+}
+
+bool CardRoom::MaySend(const std::string& text) {
+  if (policy_->MaySend(XarnUserManager::Instance().Me().UserID(), text)) return true;
+  AddChatLine({.kind = GAMES::ChatLineKind::System, .text = Tr(Key("please_do_not_spam"))});
+  return false;
 }
 
 void CardRoom::OnChat(const XarnReceiveChatMessageContent& line) {
@@ -31,8 +37,8 @@ void CardRoom::OnChat(const XarnReceiveChatMessageContent& line) {
   chat_.Received(own);
   CardSeat* seat = SeatOf(line.uisr);
   if (!seat) return AddChatLine({.kind = GAMES::ChatLineKind::System, .text = Tr(Key("chat_only_user_can_chat"))});
-  // The third identical line in a row from one seat becomes a notice, at every client alike.
-  if (spam_.IsSpam(line.uisr, line.cc)) {
+  // A line repeated too often in a row becomes a notice: at every client alike, or only at the sender's.
+  if (policy_->IsSpamOnReceipt(line.uisr, own, line.cc)) {
     return AddChatLine({.kind = GAMES::ChatLineKind::System, .text = Tr(Key("please_do_not_spam"))});
   }
   AddChatLine({.kind = own ? GAMES::ChatLineKind::Own : GAMES::ChatLineKind::Other, .name = line.ns, .text = line.cc});

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/ui/ui.h"
@@ -20,31 +21,36 @@ using namespace GAMES;
 
 namespace {
 
-constexpr int kMaxPlayers = 4;
+constexpr char kDeclineTask[] = "decline-invitation";
 
 }  // namespace
 
-std::string CardRoomPopups::RuleText() const { return fmt::format("{},{}", rule_, 0); }
+std::string CardRoomPopups::RuleText() const { return room_->policy().RuleText(rule_); }
+
+std::int64_t CardRoomPopups::Bet() const { return room_->policy().Bet(bet_); }
 
 void CardRoomPopups::Bind(CardRoom& room, GAMES::GamePopupLayer& layer) {
   room_ = &room;
   layer_ = &layer;
   const CardRoomProfile& profile = room.game().Profile();
+  const TableTerms& terms = profile.table;
+  rule_ = terms.firstRule;
   Node& create = layer.node().At("CreateTable/_box");
   std::vector<std::string> bets;
-  for (const std::int64_t bet : profile.bets) bets.push_back(GAMES::FormatMoney(bet, profile.moneySign));
+  for (const std::int64_t bet : terms.bets) bets.push_back(GAMES::FormatMoney(bet, profile.moneySign));
   Dropdown& dropdown = create.At<Dropdown>("_bet");
   dropdown.SetOptions(bets);
   dropdown.SetValueSilently(0);
   dropdown.onValueChanged.Connect(&room, [this](int index) { bet_ = index; });
-  for (int i = 0; i < static_cast<int>(profile.turnSeconds.size()); ++i) {
+  for (int i = 0; i < static_cast<int>(terms.turnSeconds.size()); ++i) {
     Toggle& toggle = create.At<Toggle>("_times/Time" + std::to_string(i));
-    SetText(toggle.node(), "", Tr(room.Key("time_seconds"), profile.turnSeconds[i]));
+    SetText(toggle.node(), "", Tr(room.Key("time_seconds"), terms.turnSeconds[i]));
     toggle.SetOnSilently(i == 0);
     toggle.onValueChanged.Connect(&room, [this, i](bool on) {
       if (on) time_ = i;
     });
   }
+  SetVisible(create, "_rules", !terms.rules.empty());
   for (int i = 0; i < 2; ++i) {
     Toggle& toggle = create.At<Toggle>("_rules/_choices/Rule" + std::to_string(i));
     toggle.SetOnSilently(i == rule_);
@@ -52,16 +58,21 @@ void CardRoomPopups::Bind(CardRoom& room, GAMES::GamePopupLayer& layer) {
       if (on) rule_ = i;
     });
   }
+  SetVisible(create, "_solo", terms.solo);
   create.At<Toggle>("_solo").onValueChanged.Connect(&room, [this](bool on) { solo_ = on; });
   OnTap(create, "_btnCreate", &room, [this] { CreateTable(); });
   OnTap(create, "_btnInvite", &room, [this] { InviteToNewTable(); });
-  for (const char* popup : {"CreateTable", "RoomInvite", "ConfirmInvite", "UserInfo"}) {
+  for (const char* popup : {"CreateTable", "RoomInvite", "UserInfo"}) {
     OnTap(layer.node(), std::string(popup) + "/_box/_btnClose", &room, [this] {
       room_->Click();
       userIdToInvite_ = -1;
       layer_->Close();
     });
   }
+  OnTap(layer.node(), "ConfirmInvite/_box/_btnClose", &room, [this] {
+    room_->Click();
+    Decline();
+  });
   OnTap(layer.node(), "ConfirmInvite/_box/_btnAccept", &room, [this] { Accept(); });
   Node& info = layer.node().At("UserInfo/_box/_actions");
   OnTap(info, "_btnCopy", &room, [this] {
@@ -80,6 +91,16 @@ void CardRoomPopups::Bind(CardRoom& room, GAMES::GamePopupLayer& layer) {
     SetVisible(layer_->node(), "UserInfo/_box/_actions/_btnAddFriend", false);
     SetVisible(layer_->node(), "UserInfo/_box/_actions/_requestSent", true);
   });
+  const auto answer = [this](bool accept) {
+    room_->Click();
+    RequestAnswerFriend(room_, shownUser_, accept);
+    SetVisible(layer_->node(), "UserInfo/_box/_actions/_btnAccept", false);
+    SetVisible(layer_->node(), "UserInfo/_box/_actions/_btnDecline", false);
+    // Accepted, the two are friends; declined, either may ask again.
+    SetVisible(layer_->node(), "UserInfo/_box/_actions/" + std::string(accept ? "_btnRemove" : "_btnAddFriend"), true);
+  };
+  OnTap(info, "_btnAccept", &room, [answer] { answer(true); });
+  OnTap(info, "_btnDecline", &room, [answer] { answer(false); });
   OnTap(info, "_btnRemove", &room, [this] {
     room_->Click();
     // The friendship's own id, from the profile's answer; the user's id would remove someone else.
@@ -98,25 +119,24 @@ void CardRoomPopups::ShowCreateTable(std::optional<std::int64_t> uid) {
 
 void CardRoomPopups::CreateTable() {
   room_->Click();
-  const CardRoomProfile& profile = room_->game().Profile();
-  const auto bet = static_cast<int>(profile.bets[std::min<std::size_t>(bet_, profile.bets.size() - 1)]);
-  XarnRoomManager::Instance().RequestCreateRoom(bet, RuleText(), profile.turnSeconds[time_], kMaxPlayers, solo_);
+  const TableTerms& terms = room_->game().Profile().table;
+  XarnRoomManager::Instance().RequestCreateRoom(static_cast<int>(Bet()), RuleText(), terms.turnSeconds[time_],
+                                                terms.maxPlayers, room_->policy().Solo(solo_));
   layer_->Close();
   room_->popups().ShowWaiting();
 }
 
 void CardRoomPopups::InviteToNewTable() {
   if (userIdToInvite_ == -1) return;
-  const CardRoomProfile& profile = room_->game().Profile();
-  XarnUserManager::Instance().RequestSendInvitation(
-      {.rules = RuleText(),
-       .bc = static_cast<int>(profile.bets[std::min<std::size_t>(bet_, profile.bets.size() - 1)]),
-       .to = profile.turnSeconds[time_],
-       .isolo = solo_,
-       .cmp = kMaxPlayers,
-       .uid = userIdToInvite_,
-       .emn = "",
-       .ln = 1});
+  const TableTerms& terms = room_->game().Profile().table;
+  XarnUserManager::Instance().RequestSendInvitation({.rules = RuleText(),
+                                                     .bc = static_cast<int>(Bet()),
+                                                     .to = terms.turnSeconds[time_],
+                                                     .isolo = room_->policy().Solo(solo_),
+                                                     .cmp = terms.maxPlayers,
+                                                     .uid = userIdToInvite_,
+                                                     .emn = "",
+                                                     .ln = 1});
   userIdToInvite_ = -1;
   // The create popup stays as it is on the layer: only this popup closes.
   layer_->Close();
@@ -140,7 +160,7 @@ void CardRoomPopups::ShowRoomInvite(const XarnGetAllUserLobbyContent& content) {
                                                          .bc = static_cast<int>(room->BetCoin()),
                                                          .to = room->TimeOut(),
                                                          .isolo = room->IsSolo(),
-                                                         .cmp = kMaxPlayers,
+                                                         .cmp = room_->game().Profile().table.maxPlayers,
                                                          .pos = invitePos_,
                                                          .uid = user.USER_ID,
                                                          .emn = user.AVATAR_PATH,
@@ -151,7 +171,18 @@ void CardRoomPopups::ShowRoomInvite(const XarnGetAllUserLobbyContent& content) {
 }
 
 void CardRoomPopups::ShowInvitation(const XarnInviteContent& invitation) {
+  // An invitation that one replaces while it is open is left unanswered, as the player never saw it whole.
   invitation_ = invitation;
+  const InvitationPolicy& policy = room_->game().Profile().invitations;
+  room_->Stop(kDeclineTask);
+  if (policy.answerDecline && policy.declineAfter > 0) {
+    room_->After(
+        policy.declineAfter,
+        [this] {
+          if (layer_->IsShown("ConfirmInvite")) Decline();
+        },
+        kDeclineTask);
+  }
   Node& popup = *layer_->Show("ConfirmInvite");
   Node& box = popup.At("_box");
   SetText(box, "_terms/_txtBet", Tr(room_->Key("room_coin"), GAMES::FormatMoney(invitation.bc)));
@@ -164,15 +195,26 @@ void CardRoomPopups::ShowInvitation(const XarnInviteContent& invitation) {
   SetText(box, "_txtCoin", GAMES::FormatMoney(inviter ? inviter->Coin() : invitation.c));
 }
 
-void CardRoomPopups::Accept() {
-  room_->Click();
+void CardRoomPopups::Answer(bool accept) {
   XarnUserManager::Instance().RequestConfirmInvitation({.uid = invitation_.uid,
                                                         .pos = invitation_.pos,
                                                         .bc = invitation_.bc,
                                                         .to = invitation_.to,
-                                                        .cft = true,
+                                                        .cft = accept,
                                                         .rules = invitation_.rules,
                                                         .isolo = invitation_.isolo});
+}
+
+void CardRoomPopups::Decline() {
+  room_->Stop(kDeclineTask);
+  if (room_->game().Profile().invitations.answerDecline) Answer(false);
+  layer_->Close();
+}
+
+void CardRoomPopups::Accept() {
+  room_->Stop(kDeclineTask);
+  room_->Click();
+  Answer(true);
   layer_->Close();
 }
 
@@ -192,7 +234,10 @@ void CardRoomPopups::ShowUserInfo(std::int64_t uid, bool fromLobbyList) {
   SetVisible(box, "_actions/_btnAddFriend", false);
   SetVisible(box, "_actions/_btnRemove", false);
   SetVisible(box, "_actions/_requestSent", false);
+  SetVisible(box, "_actions/_btnAccept", false);
+  SetVisible(box, "_actions/_btnDecline", false);
   SetVisible(box, "_flag", false);
+  SetVisible(box, "_vip", false);
   RequestProfile(room_, uid, [this, uid, own](const PlayerProfile& profile) {
     if (shownUser_ != uid || !layer_->IsShown("UserInfo")) return;
     Node& shown = layer_->node().At("UserInfo/_box");
@@ -200,10 +245,15 @@ void CardRoomPopups::ShowUserInfo(std::int64_t uid, bool fromLobbyList) {
     SetVisible(shown, "_actions/_btnAddFriend", !own && !profile.isFriend && !profile.requestSent);
     SetVisible(shown, "_actions/_btnRemove", !own && profile.isFriend);
     SetVisible(shown, "_actions/_requestSent", !own && profile.requestSent);
+    SetVisible(shown, "_actions/_btnAccept", !own && profile.requestReceived);
+    SetVisible(shown, "_actions/_btnDecline", !own && profile.requestReceived);
     const Picture flag = DuvEz::Instance().GetData<Picture>("flag_" + profile.country);
     SetVisible(shown, "_flag", static_cast<bool>(flag));
     if (flag) SetPicture(shown, "_flag", flag);
     SetText(shown, "_details/_txtVip", Tr(room_->Key("user_vip"), profile.vipLevel));
+    const Picture vip = DuvEz::Instance().GetData<Picture>("vip_" + std::to_string(profile.vipLevel));
+    SetVisible(shown, "_vip", static_cast<bool>(vip));
+    if (vip) SetPicture(shown, "_vip", vip);
   });
 }
 

@@ -29,9 +29,13 @@ class CardRoomPopups {
 
  private:
   std::string RuleText() const;
+  std::int64_t Bet() const;
   void CreateTable();
   void InviteToNewTable();
   void Accept();
+  /// Closes the invitation, answering the inviter when the profile says so.
+  void Decline();
+  void Answer(bool accept);
 
   CardRoom* room_ = nullptr;
   GAMES::GamePopupLayer* layer_ = nullptr;

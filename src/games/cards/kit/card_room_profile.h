@@ -20,17 +20,102 @@ struct RoleKey {
   std::string_view key;
 };
 
-struct CardRoomProfile {
-  XarnGameType game = XarnGameType::TienLen;
-  int seats = 4;
+/// Who starts a match, and how the room answers the server's call to confirm a start ("resg").
+struct StartPolicy {
+  enum class Button {
+    Owner,   ///< The table's owner has a start button while no match runs.
+    Dealer,  ///< The user the server names as dealer ("du") has it, once enough users sit.
+    None,    ///< The server starts by itself; the room only confirms.
+  };
+  Button button = Button::Owner;
+  /// For `Dealer`: the users seated before the button shows.
+  int dealerFrom = 2;
+  /// A start that the server asks to confirm this soon after joining waits this long; 0 confirms at once.
+  float confirmAfterJoin = 2.0f;
+  /// The server's own start ("start") is confirmed too.
+  bool confirmServerStart = false;
+  /// Once a result has been shown the room tells the server that it is done with the match ("gecr").
+  bool endMatchAfterResult = false;
+};
+
+/// What a new table or an invitation to one carries.
+struct TableTerms {
+  std::span<const std::int64_t> bets{};
   /// The turn times that a new table may have.
   std::array<int, 3> turnSeconds{15, 20, 30};
-  std::span<const std::int64_t> bets{};
+  /// The rule text that each rule choice sends, choice 0 first; none hides the choice and sends "".
+  std::span<const std::string_view> rules{};
+  /// The choice selected when the popup first opens.
+  int firstRule = 0;
+  /// The players a table takes at most ("cmp"), in a new table and an invitation alike.
+  int maxPlayers = 4;
+  /// One against one can be chosen.
+  bool solo = true;
+};
+
+/// What happens to an invitation that the player does not accept.
+struct InvitationPolicy {
+  /// Closing it answers the inviter with a decline ("cfi" with `cft` false); otherwise nothing is sent.
+  bool answerDecline = false;
+  /// With `answerDecline`: an invitation left this long is declined and closed; 0 waits for ever.
+  float declineAfter = 0;
+};
+
+/// Where the room's chat stops a line repeated again and again.
+enum class ChatGuard {
+  OnReceipt,      ///< Every client turns the repeated line of any seat into a notice.
+  SenderOnly,     ///< Only the sender's own client turns its repeated line into a notice.
+  BeforeSending,  ///< The repeated line is not sent at all, and the sender sees the notice.
+};
+
+/// How the seats learn who sits where.
+enum class SeatsFrom {
+  RoomVariables,  ///< The room's user list, whenever its variables change.
+  JoinEvents,     ///< A user's own join of the room, and the entry of the others.
+};
+
+/// What takes the player from the table back to the lobby.
+struct LobbyReturn {
+  /// The server's notice that the own user left the room.
+  bool onOwnLeave = true;
+  /// The join of the lobby, and the lobby's room list that follows it.
+  bool onLobbyJoin = false;
+};
+
+/// What a seat shows of its player.
+struct SeatLook {
+  enum class Money {
+    Balance,  ///< The player's coins, as the server's user variables change them.
+    Table,    ///< The money the player brought to the table, which the game keeps.
+  };
+  Money money = Money::Balance;
+  /// The picture at the player's avatar link, or the theme's face.
+  bool avatarPicture = false;
+};
+
+/// Which result the room takes to end a match.
+enum class ResultEvent {
+  MatchResult,  ///< The adapter's common match result, handed to `CardGame::OnResult`.
+  GameOwn,      ///< The game listens to its own result, and calls `CardRoom::ResultFinished` when it is shown.
+};
+
+struct CardRoomProfile {
+  XarnGameType game = XarnGameType::TienLen;
+  /// 4 or 5; the table has as many `Seats/SeatN` and `Places/PlaceN`, and the lobby as many chairs.
+  int seats = 4;
+  TableTerms table{};
+  StartPolicy start{};
+  InvitationPolicy invitations{};
+  ChatGuard chatGuard = ChatGuard::OnReceipt;
+  SeatsFrom seatsFrom = SeatsFrom::RoomVariables;
+  LobbyReturn lobbyReturn{};
+  SeatLook seatLook{};
+  ResultEvent result = ResultEvent::MatchResult;
+  /// The server's level-up notice opens the room's message popup; otherwise only the game hears of it.
+  bool levelUpPopup = true;
   /// Between the result and the way back to the lobby, when the player asked to leave after the match.
   float leaveAfterResult = 2.0f;
   float emoticonSeconds = 3.0f;
-  /// A start that the server asks to confirm so soon after joining waits this long.
-  float confirmStartAfterJoin = 2.0f;
   /// The room ping while at a table; 0 sends none.
   float roomPingSeconds = 0;
   /// A lobby/table change locks quick play and the chairs this long.
@@ -40,6 +125,7 @@ struct CardRoomProfile {
   /// The game's sound for a tap on the shell's buttons.
   std::string_view clickSound = "buttonClick";
   GAMES::ChatRules chat{};
+  /// One popup replaced or stacked, fading or sliding, its times, and when the waiting panel hides or gives up.
   GAMES::PopupLayerStyle popups{};
   /// Every role that the shell asks for: "room_sit_down", "chat_system", "user_level" and the like.
   std::span<const RoleKey> keys{};

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <string>
 
+#include "base/digest.h"
 #include "engine/content/script.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
+#include "framework/loading/loader.h"
 #include "framework/widgets/scroll_text_view.h"
 #include "xarn/state/user_manager.h"
 
@@ -20,7 +22,15 @@ constexpr float kFloatDelay = 2;
 constexpr float kFloatRise = 50;
 constexpr float kFloatSeconds = 2;
 
+constexpr float kEdge = 150;
+
 }  // namespace
+
+SeatSide SideOf(Vec3 place) {
+  if (place.y < -kEdge) return SeatSide::Bottom;
+  if (place.y > kEdge) return SeatSide::Top;
+  return place.x < 0 ? SeatSide::Left : SeatSide::Right;
+}
 
 void CardSeat::OnCreated() {
   OnTap(node(), "_bg", this, [this] { OnTapped(); });
@@ -31,10 +41,11 @@ void CardSeat::OnCreated() {
   HideMarks();
 }
 
-void CardSeat::Setup(int seatNumber, FreeSeatKeys keys, GAMES::MoneySign sign, Handlers handlers) {
+void CardSeat::Setup(int seatNumber, FreeSeatKeys keys, GAMES::MoneySign sign, SeatLook look, Handlers handlers) {
   seat_ = seatNumber;
   freeKeys_ = std::move(keys);
   sign_ = sign;
+  look_ = look;
   handlers_ = std::move(handlers);
   ShowFreeAs(State::SitDown);
 }
@@ -57,8 +68,22 @@ void CardSeat::SitDown(std::int64_t uid, bool owner) {
   SetOwner(owner);
   if (const XARN::XarnUserInfo* user = XARN::XarnUserManager::Instance().GetUser(uid)) {
     SetScrollingText(node(), "_user/_mask/_txtName", EscapeTags(user->NickName()));
-    UpdateCoin(user->Coin());
+    // The money at the table comes from the game's own records.
+    if (look_.money == SeatLook::Money::Balance) UpdateCoin(user->Coin());
+    if (look_.avatarPicture) ShowAvatar(user->Avatar());
   }
+}
+
+void CardSeat::ShowAvatar(const std::string& link) {
+  avatar_ = link;
+  SetPicture(node(), "_user/_avatar/Picture", "avatar_default");
+  if (link.empty()) return;
+  // The link names the picture, so it keys the cache too. A seat taken by someone else meanwhile ignores the answer.
+  Loader::Instance().DownloadRuntime<Picture>(link, MD5Hex(link), this,
+                                              [this, link](std::shared_ptr<const Picture> picture) {
+                                                if (!picture || link != avatar_ || !isTaken()) return;
+                                                node().At<Image>("_user/_avatar/Picture").SetPicture(*picture);
+                                              });
 }
 
 void CardSeat::SetOwner(bool owner) {
@@ -122,9 +147,9 @@ void CardSeat::FloatCoins(std::int64_t change) {
   Node& label = node().At("_coinFloat");
   KillTweens(label);
   // Beside the avatar, toward the table's middle, clear of the marks and the result text above the seat.
-  const Vec3 rest = place == 2   ? Vec3(200, 0, 0)
-                    : place == 0 ? Vec3(300, 100, 0)
-                                 : Vec3(place == 1 ? -300 : 300, 60, 0);
+  const Vec3 rest = side == SeatSide::Top      ? Vec3(200, 0, 0)
+                    : side == SeatSide::Bottom ? Vec3(300, 100, 0)
+                                               : Vec3(side == SeatSide::Right ? -300 : 300, 60, 0);
   label.SetPosition(rest);
   label.SetActive(true);
   Text& text = TextAt(label, "");
@@ -141,11 +166,13 @@ void CardSeat::FloatCoins(std::int64_t change) {
 
 void CardSeat::PlaceMarks() {
   // The seat at the top of the table shows its marks below it, where the screen has room.
-  const float side = place == 2 ? -1.0f : 1.0f;
-  for (const char* mark : {"_win", "_lose"}) node().At(mark).SetPosition(Vec2(0, side * 104));
+  const float below = side == SeatSide::Top ? -1.0f : 1.0f;
+  for (const char* mark : {"_win", "_lose"}) node().At(mark).SetPosition(Vec2(0, below * 104));
   // The seats at the screen's sides keep their long result text on the screen.
-  const float inward = place == 0 || place == 3 ? 70.0f : place == 1 ? -70.0f : 0.0f;
-  node().At("_result").SetPosition(Vec2(inward, side * 150));
+  const float inward = side == SeatSide::Bottom || side == SeatSide::Left ? 70.0f
+                       : side == SeatSide::Right                          ? -70.0f
+                                                                          : 0.0f;
+  node().At("_result").SetPosition(Vec2(inward, below * 150));
 }
 
 void CardSeat::ShowWin(std::string_view text) {

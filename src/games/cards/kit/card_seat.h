@@ -10,10 +10,16 @@
 #include <string_view>
 
 #include "framework/notify/element.h"
+#include "games/cards/kit/card_room_profile.h"
 #include "games/cards/kit/turn_clock.h"
 #include "games/common/money_text.h"
 
 namespace ZUVI::CARDS {
+
+/// Which edge of the table a seat stands at, which decides where its marks and coin changes go.
+enum class SeatSide { Bottom, Left, Top, Right };
+/// From where the table draws the seat: low is the bottom edge, high the top, otherwise the side it leans to.
+SeatSide SideOf(Vec3 place);
 
 class CardSeat : public Element {
  public:
@@ -31,7 +37,7 @@ class CardSeat : public Element {
     std::string sit;
     std::string invite;
   };
-  void Setup(int seatNumber, FreeSeatKeys keys, GAMES::MoneySign sign, Handlers handlers);
+  void Setup(int seatNumber, FreeSeatKeys keys, GAMES::MoneySign sign, SeatLook look, Handlers handlers);
 
   void SitDown(std::int64_t uid, bool owner);
   /// Frees the seat, in the state that fits whether the own user is seated.
@@ -60,16 +66,20 @@ class CardSeat : public Element {
   State state() const { return state_; }
   int playerNo = 0;  ///< In the current match; 0 for none.
   int place = 0;     ///< Where the table draws it.
+  SeatSide side = SeatSide::Bottom;
 
  private:
   void OnCreated() override;
   void OnTapped();
   Task CountDown(TurnClock clock);
   void PlaceMarks();
+  void ShowAvatar(const std::string& link);
 
   int seat_ = 0;
   FreeSeatKeys freeKeys_;
   GAMES::MoneySign sign_ = GAMES::MoneySign::Kept;
+  SeatLook look_{};
+  std::string avatar_;
   Handlers handlers_;
   State state_ = State::SitDown;
   std::int64_t uid_ = -1;

@@ -29,8 +29,10 @@ using Type = CARD::TYPE::TienLen;
 
 namespace {
 
-constexpr std::array<std::int64_t, 11> kBets{1000,   2000,   5000,   10000,   20000,  50000,
-                                             100000, 200000, 500000, 1000000, 2000000};
+// The last bet stands twice: the list has eleven entries, as the server's tables expect.
+constexpr std::array<std::int64_t, 11> kBets{10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000, 10000};
+/// Rule choice 0 and 1: the rule's number, then 0.
+constexpr std::string_view kRules[] = {"0,0", "1,0"};
 constexpr float kGoFirstNotice = 5;
 /// How long a new match, and a play of consecutive pairs or four of a kind, is announced.
 constexpr float kEffectSeconds = 2;
@@ -95,11 +97,14 @@ const CARDS::CardRoomProfile& TienLenRoomProfile() {
   static const CARDS::CardRoomProfile profile{
       .game = XarnGameType::TienLen,
       .seats = 4,
-      .turnSeconds = {15, 20, 30},
-      .bets = kBets,
+      .table = {.bets = kBets, .turnSeconds = {15, 20, 30}, .rules = kRules, .firstRule = 1, .maxPlayers = 4},
+      .start = {.button = CARDS::StartPolicy::Button::Owner, .confirmAfterJoin = 2.0f},
+      .chatGuard = CARDS::ChatGuard::OnReceipt,
+      .seatsFrom = CARDS::SeatsFrom::RoomVariables,
+      .lobbyReturn = {.onOwnLeave = true},
+      .levelUpPopup = true,
       .leaveAfterResult = 2.0f,
       .emoticonSeconds = 3.0f,
-      .confirmStartAfterJoin = 2.0f,
       .roomPingSeconds = 1.0f,
       .transitionLock = 1.5f,
       .moneySign = GAMES::MoneySign::Kept,
@@ -304,7 +309,6 @@ void TienLenSlotManager::StartTurn(int pn, bool roundEnded) {
   ++turnsSinceDeal_;
   room_->StartCountDownPlayerTurn(pn, 0);
   match_.StartTurn(pn, roundEnded);
-  ShowControl("_btnGetTurn", false);
   if (roundEnded) desk_->ResetAllHitedCard();
   UpdateControls();
 }
@@ -427,7 +431,7 @@ void TienLenSlotManager::OnResult(const XarnMathResultInfoContent& result) {
       seat->ShowResultText(Tr(spades > 0 ? "key_tienlen_win_with_three_of_spades" : "key_tienlen_bed"));
     }
   }
-  room_->OnResultShown();
+  room_->ResultFinished();
 }
 
 void TienLenSlotManager::ShowHistory() {

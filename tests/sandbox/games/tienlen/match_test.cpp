@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "sandbox/games/tienlen/tien_len_match.h"
+#include "sandbox/games/tienlen/tien_len_table.h"
 
 namespace ZUVI::sandbox::tienlen {
 namespace {
@@ -92,6 +93,13 @@ TEST(TienLenMatch, InstantWins) {
       {{C(0, 0), C(4, 1), C(9, 2)}, InstantWin::None},
   };
   for (const Case& c : cases) EXPECT_EQ(InstantWinOf(c.hand), c.kind) << static_cast<int>(c.kind);
+
+  // The made-to-order deals win at once only when asked to: the four pairs are there to take a turn over a 2.
+  for (const ForcedDeal deal : {ForcedDeal::Leading, ForcedDeal::Following, ForcedDeal::FourPairs}) {
+    EXPECT_EQ(ForcedHand(deal).size(), 13u);
+    EXPECT_EQ(InstantWinOf(ForcedHand(deal)), InstantWin::None) << static_cast<int>(deal);
+  }
+  EXPECT_EQ(InstantWinOf(ForcedHand(ForcedDeal::InstantWin)), InstantWin::FourTwos);
 }
 
 }  // namespace

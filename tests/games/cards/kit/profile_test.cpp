@@ -1,0 +1,140 @@
+// A made-up card room, unlike TienLen's in every choice the kit takes, checked through what the kit does with it.
+#include <gtest/gtest.h>
+
+#include "engine/content/prefab.h"
+#include "engine/content/resources.h"
+#include "engine/scene/world.h"
+#include "games/cards/kit/card_seat.h"
+#include "games/cards/kit/room_policy.h"
+#include "games/common/popup_layer.h"
+#include "tests/support/logged_errors.h"
+#include "tests/support/packed_content.h"
+
+namespace ZUVI::CARDS {
+namespace {
+
+constexpr std::int64_t kBets[] = {500, 1000};
+constexpr std::string_view kRules[] = {"", "1"};
+
+const CardRoomProfile kFiveSeats{
+    .seats = 5,
+    .table = {.bets = kBets, .rules = kRules, .firstRule = 1, .maxPlayers = 5, .solo = false},
+    .start = {.button = StartPolicy::Button::None, .confirmAfterJoin = 0},
+    .chatGuard = ChatGuard::BeforeSending,
+    .chat = {.spamRepeat = 2},
+    .popups = {.order = GAMES::PopupLayerStyle::Order::Stack, .showSeconds = 0.2f, .hideSeconds = 0},
+};
+
+TEST(MadeUpCardRoom, FiveSeatsGoRoundTheTableFromTheOwnOne) {
+  const RoomPolicy policy(kFiveSeats);
+  // Own seat 4: seats 4, 5, 1, 2, 3 at places 0 to 4.
+  const int expected[] = {2, 3, 4, 0, 1};
+  for (int seat = 1; seat <= 5; ++seat) EXPECT_EQ(policy.Place(seat, 4), expected[seat - 1]) << seat;
+  EXPECT_EQ(policy.Place(6, 4), -1);
+  EXPECT_EQ(RoomPolicy(CardRoomProfile{}).Place(5, 1), -1);  // four seats by default
+
+  // The kit's five places: bottom, the right, the top two, the left.
+  const Vec3 places[] = {{-540, -250, 0}, {540, -60, 0}, {300, 262, 0}, {-300, 262, 0}, {-540, 40, 0}};
+  const SeatSide sides[] = {SeatSide::Bottom, SeatSide::Right, SeatSide::Top, SeatSide::Top, SeatSide::Left};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(SideOf(places[i]), sides[i]) << i;
+}
+
+TEST(MadeUpCardRoom, NoStartButtonForAnyoneWhileTheOwnersHasOne) {
+  const RoomPolicy none(kFiveSeats);
+  const RoomPolicy owner(CardRoomProfile{});
+  CardRoomProfile dealerProfile;
+  dealerProfile.start = {.button = StartPolicy::Button::Dealer, .dealerFrom = 2};
+  const RoomPolicy dealer(dealerProfile);
+
+  struct Case {
+    StartState table;
+    bool none, owner, dealer;
+  } cases[] = {
+      {{.ownsTable = true, .seated = 1}, false, true, false},
+      {{.ownsTable = true, .isDealer = true, .seated = 1}, false, true, false},  // the dealer alone waits
+      {{.isDealer = true, .seated = 2}, false, true, true},
+      {{.playing = true, .ownsTable = true, .isDealer = true, .seated = 4}, false, false, false},
+      {{.seated = 4}, false, false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(none.ShowsStartButton(c.table), c.none);
+    EXPECT_EQ(owner.ShowsStartButton(c.table), c.owner);
+    EXPECT_EQ(dealer.ShowsStartButton(c.table), c.dealer);
+  }
+}
+
+TEST(MadeUpCardRoom, TheSenderHoldsBackTheSecondRepeatAndNoReceiverJudges) {
+  RoomPolicy sender(kFiveSeats);
+  EXPECT_TRUE(sender.MaySend(7, "hello"));
+  EXPECT_FALSE(sender.MaySend(7, "hello"));
+  EXPECT_TRUE(sender.MaySend(7, "hello"));  // the run starts again
+  EXPECT_TRUE(sender.MaySend(7, "bye"));
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(sender.IsSpamOnReceipt(9, false, "again"));
+
+  // TienLen's room lets every line out and turns the third repeat of any seat into the notice, on receipt.
+  RoomPolicy receiver(CardRoomProfile{});
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(receiver.MaySend(7, "again"));
+  EXPECT_FALSE(receiver.IsSpamOnReceipt(9, false, "again"));
+  EXPECT_FALSE(receiver.IsSpamOnReceipt(9, false, "again"));
+  EXPECT_TRUE(receiver.IsSpamOnReceipt(9, false, "again"));
+
+  // Guarded at the sender's own client only: another seat's repeats pass.
+  CardRoomProfile own;
+  own.chatGuard = ChatGuard::SenderOnly;
+  own.chat.spamRepeat = 2;
+  RoomPolicy senderOnly(own);
+  EXPECT_FALSE(senderOnly.IsSpamOnReceipt(9, false, "x"));
+  EXPECT_FALSE(senderOnly.IsSpamOnReceipt(9, false, "x"));
+  EXPECT_FALSE(senderOnly.IsSpamOnReceipt(7, true, "x"));
+  EXPECT_TRUE(senderOnly.IsSpamOnReceipt(7, true, "x"));
+}
+
+TEST(MadeUpCardRoom, ANewTableSendsTheGamesOwnTerms) {
+  const RoomPolicy policy(kFiveSeats);
+  EXPECT_EQ(policy.RuleText(0), "");
+  EXPECT_EQ(policy.RuleText(1), "1");
+  EXPECT_EQ(policy.RuleText(7), "1");
+  EXPECT_EQ(policy.Bet(0), 500);
+  EXPECT_EQ(policy.Bet(5), 1000);
+  EXPECT_FALSE(policy.Solo(true));  // the game has no one-against-one tables
+
+  CardRoomProfile noRules;
+  EXPECT_EQ(RoomPolicy(noRules).RuleText(1), "");
+  EXPECT_EQ(RoomPolicy(noRules).Bet(0), 0);
+  EXPECT_TRUE(RoomPolicy(noRules).Solo(true));
+}
+
+TEST(MadeUpCardRoom, ItsPopupsStackWhereTienLensReplaceEachOther) {
+  LoggedErrors errors;
+  PackedContent content{{{"a/a.xml", R"(<content>
+    <prefab name="Layer" script="GamePopupLayer">
+      <panel name="_dim"/>
+      <panel name="Error"><panel name="_box"><text name="_text"/></panel></panel>
+      <panel name="Reconnect"><panel name="_box"/></panel>
+    </prefab></content>)"}}};
+  World world;
+  OpenContent(content.options.output);
+  auto& layer = Service<Resources>().Get<Prefab>("Layer")->Instantiate(world.scene()).Need<GAMES::GamePopupLayer>();
+
+  layer.SetStyle(kFiveSeats.popups);
+  layer.Show("Error", "lost");
+  layer.Show("Reconnect");
+  world.Run(0.5);
+  EXPECT_TRUE(layer.IsShown("Error"));
+  EXPECT_TRUE(layer.IsShown("Reconnect"));
+  EXPECT_EQ(layer.Top(), "Reconnect");
+  layer.Close();
+  world.Run(0.1);
+  EXPECT_EQ(layer.Top(), "Error");
+
+  layer.HideAll();
+  layer.SetStyle(CardRoomProfile{}.popups);
+  layer.Show("Error", "lost");
+  layer.Show("Reconnect");
+  world.Run(0.6);
+  EXPECT_FALSE(layer.IsShown("Error"));
+  EXPECT_EQ(layer.Top(), "Reconnect");
+}
+
+}  // namespace
+}  // namespace ZUVI::CARDS
