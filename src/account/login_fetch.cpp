@@ -2,6 +2,7 @@
 // queued popups show.
 #include "account/login_controller.h"
 
+#include "account/top_up_banners.h"
 #include "account/user_model.h"
 #include "base/text.h"
 #include "boot/ads_controller.h"
@@ -19,19 +20,16 @@ namespace {
 /// A feature that answers nothing in time does not hold up the ones after it.
 constexpr double kStepSeconds = 15;
 
-/// The steps whose features set their flag of the login model.
-bool ReportsToLogin(bool LoginModel::* flag) {
-  return flag == &LoginModel::GetUserBaseInfo_CallAPIBase || flag == &LoginModel::GetUserBaseInfo_CallAPIFull ||
-         flag == &LoginModel::GetVipData || flag == &LoginModel::TutorialQelo_GetServerStat ||
-         flag == &LoginModel::TutorialQelo_GetRewardServer;
+void LogOutOfMoney() {
+  Tracking::LogEvent("QELO_USER_OUTOFMONEY", std::nullopt, "GameCode",
+                     Tracking::GetGameCodeFromGameID(Tracking::LastGamePlay));
 }
 
 }  // namespace
 
 Task LoginController::SendAndWait(int action, bool LoginModel::* flag) {
-  // A step waits only where the feature that answers it reports to the login model; the others go on at once, as
-  // they would wait for a report that never comes.
-  const bool answered = HasReceiver(action) && ReportsToLogin(flag);
+  // A step that nobody in this scene answers would wait for a report that never comes.
+  const bool answered = HasReceiver(action);
   Notify(action);
   if (!answered) co_return;
   const double deadline = RealTime() + kStepSeconds;
@@ -58,8 +56,7 @@ void LoginController::getDataServer() {
   GameConfig& config = GameConfig::Instance();
   if (std::exchange(config.HaveToShowNapThe, false)) {
     Notify(KeyAction::PopupGroupTabIAP_TabIAP);
-    Tracking::LogEvent("QELO_USER_OUTOFMONEY", std::nullopt, "GameCode",
-                       Tracking::GetGameCodeFromGameID(Tracking::LastGamePlay));
+    LogOutOfMoney();
   }
   for (const int action :
        {KeyAction::GetUserBaseInfo_CallAPIBase, KeyAction::GetUserBaseInfo_CallAPIFull, KeyAction::EventLobby_CallAPI,
@@ -76,7 +73,14 @@ void LoginController::getDataServer() {
 Task LoginController::DelayGetDataServer() {
   ShowWaiting();
   GameConfig& config = GameConfig::Instance();
-  if (std::exchange(config.HaveToShowNapThe, false)) Notify(KeyAction::PopupGroupTabIAP_TabIAP);
+  if (std::exchange(config.HaveToShowNapThe, false)) {
+    // The banner that opens the top-up tab says it better than the bare tab.
+    const auto* banners = GetModule<ITopUpBanners>();
+    const std::optional<int> banner =
+        banners ? banners->IndexOfAction(KeyAction::PopupGroupTabIAP_TabIAP) : std::nullopt;
+    banner ? Notify(KeyAction::BannerAds_Show, *banner) : Notify(KeyAction::PopupGroupTabIAP_TabIAP);
+    LogOutOfMoney();
+  }
   if (LoginModel* login = model()) {
     login->GetUserBaseInfo_CallAPIBase = login->GetUserBaseInfo_CallAPIFull = login->EventLobby_CallAPI =
         login->Inventory_CallAPI = login->GetVipData = login->Push_CallAPIGetLocalMessage =
@@ -133,7 +137,9 @@ Task LoginController::IE_ShowPopupQueueServer() {
   // The login's popups open on the lobby, not on start-up's cover while its bar still fills; a cover that does not
   // go is not waited for long.
   for (int tick = 0; LoadingView::isStateLoading() && tick < kCoverWaitTicks; ++tick) co_await Seconds(0.1);
-  co_await SendAndWait(KeyAction::LuckyWheel_GetListReward, &LoginModel::LuckyWheel_Close);
+  // The wheel stays up for as long as the player likes. The queue does not wait for it to close (its banners do),
+  // since a skipped first-run tutorial's hints would stay on the wheel until the tutorial's reward is asked for.
+  Notify(KeyAction::LuckyWheel_GetListReward);
   co_await SendAndWait(KeyAction::TutorialQelo_GetRewardServer, &LoginModel::TutorialQelo_GetRewardServer);
   co_await SendAndWait(KeyAction::EventLobby_CallAPI, &LoginModel::EventLobby_CallAPI);
   Notify(KeyAction::BannerAds_CallAPI);

@@ -26,6 +26,7 @@ void BindCommerce(Boostrap& boostrap) {
   boostrap.BindingController<PopupGroupTabEventsController>();
   boostrap.BindingController<GiftCodeController>();
   boostrap.BindingController<EventsController>();
+  boostrap.BindingModel<ITopUpBanners>(Service<BannerAdsModel>());
   boostrap.BindingController<BannerAdsController>();
   boostrap.BindingController<AchievementController>();
 }

@@ -27,6 +27,18 @@ TEST(BannerAdsModel, ShowsEachDownloadedBannerOnceToAPlayer) {
   EXPECT_EQ(model.mapDataBanner.size(), 3u) << "another player has seen none";
 }
 
+TEST(BannerAdsModel, FindsTheTopUpBannerOnlyWhileItCanStillShow) {
+  BannerAdsModel model;
+  EXPECT_EQ(model.IndexOfAction(2501), std::nullopt) << "no banners";
+  model.ConverData(kBanners, 7);
+  EXPECT_EQ(model.IndexOfAction(2501), std::nullopt) << "its picture has not come";
+  model.Downloaded("c");
+  EXPECT_EQ(model.IndexOfAction(2501), 2) << "its place among the banners that came";
+  EXPECT_EQ(model.IndexOfAction(2601), std::nullopt) << "no banner runs that";
+  model.RemoveBanner("c");
+  EXPECT_EQ(model.IndexOfAction(2501), std::nullopt) << "seen: showing the banners would not bring it back";
+}
+
 TEST(BannerAdsModel, AFailedAnswerLeavesNoBanner) {
   for (const char* text : {"", "{", R"({"Result":0,"Data":[{"Image":"a","CheckSum":"1"}]})"}) {
     BannerAdsModel model;

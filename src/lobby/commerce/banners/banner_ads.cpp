@@ -90,6 +90,15 @@ int BannerAdsModel::PageOf(const std::string& image) const {
   return found != mapDataBanner.end() ? static_cast<int>(found - mapDataBanner.begin()) : -1;
 }
 
+std::optional<int> BannerAdsModel::IndexOfAction(int action) const {
+  // A banner that was seen, or whose picture never came, would not show, and the offer would be lost.
+  const auto found = std::ranges::find_if(mapDataBanner, [&](const JSONGetBannerEventInfoDetail& banner) {
+    return banner.ActionType == action && !Seen(banner.Image) && Has(listBannerDownloaded, banner.Image);
+  });
+  if (found == mapDataBanner.end()) return std::nullopt;
+  return static_cast<int>(found - mapDataBanner.begin());
+}
+
 void BannerAdsModel::RemoveBanner(const std::string& image) {
   if (!image.empty() && !mapDataBanner.empty() && !Seen(image)) listIDHasShow.push_back(image);
 }

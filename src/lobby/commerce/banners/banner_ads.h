@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "account/top_up_banners.h"
 #include "framework/notify/controller.h"
 #include "framework/popups/popup_view.h"
 
@@ -20,7 +21,7 @@ struct JSONGetBannerEventInfoDetail {
 BOOST_DESCRIBE_STRUCT(JSONGetBannerEventInfoDetail, (), (Image, CheckSum, ActionType, Key, Params))
 
 /// The banners and which of them the player has seen. The seen list belongs to one player and lasts for the run.
-class BannerAdsModel {
+class BannerAdsModel : public ITopUpBanners {
  public:
   /// Reads an answer of "GetEventBannerInfo", leaving out the banners that this player has seen.
   void ConverData(std::string_view text, int player);
@@ -32,6 +33,7 @@ class BannerAdsModel {
   bool Seen(const std::string& image) const;
   /// The banner's page, or -1.
   int PageOf(const std::string& image) const;
+  std::optional<int> IndexOfAction(int action) const override;
   void ResetLastPlayer();
 
   std::vector<JSONGetBannerEventInfoDetail> mapDataBanner;
