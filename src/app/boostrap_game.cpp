@@ -2,6 +2,7 @@
 #include "account/info_user_profile_controller.h"
 #include "account/popup_user_profile_controller.h"
 #include "boot/asset_bundle_controller.h"
+#include "boot/hot_fix_controller.h"
 #include "engine/content/script.h"
 #include "fish/bosses/duv_ez_skill_controller.h"
 #include "fish/room/fishing_tutorial.h"
@@ -26,6 +27,7 @@ class BoostrapGame : public Boostrap {
     BindingController<CheckPingPongLobbyController>();
     BindingController<FishingTutorialController>();
     BindingController<DuvEzSkillController>();
+    BindingController<HotFixController>();
     BindingController<AssetBundleController>();
     BindingController<PopupMiniGameController>();
     // A player's profile, with the achievements, opens in the room too.

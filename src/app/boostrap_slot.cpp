@@ -1,4 +1,6 @@
 // What the scene of a card, table or slot game binds.
+#include "boot/asset_bundle_controller.h"
+#include "boot/hot_fix_controller.h"
 #include "boot/web_view_controller.h"
 #include "engine/content/script.h"
 #include "framework/notify/boostrap.h"
@@ -22,6 +24,9 @@ class BoostrapSlot : public Boostrap {
     BindingController<TutorialQeloController>();
     // A game's rules page, which the game asks for by its help link.
     BindingController<WebViewController>();
+    // A game without a rules page says that one is coming; bundles load here too.
+    BindingController<HotFixController>();
+    BindingController<AssetBundleController>();
   }
 
   void Begin() override { SoundManager::Instance(); }

@@ -229,9 +229,13 @@ void XarnAppManager::onXarnGameLoginFailed(int, const std::string&) {
 
 void XarnAppManager::onBackHandler() {
   DisconnectServer();
-  Notify(KeyAction::AssetBundle_Add2Ram_LoadSceneLobby);
-  // With no loader to hear it, the lobby is opened here.
-  if (!Boostrap::root() || !Boostrap::root()->Serves(KeyAction::AssetBundle_Add2Ram_LoadSceneLobby)) {
+  // The lobby is opened here where no loader hears the action, and where the change into the game still waits for
+  // the game to say that it is ready (its login failed or never came): the loader takes no other change then.
+  const Loading_Logic* transition = Loading_Logic::Find();
+  if (Boostrap::root() && Boostrap::root()->Serves(KeyAction::AssetBundle_Add2Ram_LoadSceneLobby) &&
+      !(transition && transition->isLoadding())) {
+    Notify(KeyAction::AssetBundle_Add2Ram_LoadSceneLobby);
+  } else {
     World::Current().Service<Scenes>().Load(kLobbyScene);
   }
   ClearXarnData();
