@@ -18,8 +18,8 @@ constexpr char kPopup[] = "iap";
 
 }  // namespace
 
-// A no-break space keeps the currency and the amount on one line wherever the question wraps.
-std::string PackPrice(const JSONGoogleIapItem& pack) { return fmt::format("US$\u00a0{:.2f}", pack.Amount); }
+// A no-break space keeps the amount and its currency on one line wherever the question wraps.
+std::string PackPrice(const JSONGoogleIapItem& pack) { return fmt::format("{:.2f}\u00a0$", pack.Amount); }
 
 void IAPView::Draw(const std::map<int, JSONGoogleIapItem>& packs) {
   if (!IsLoaded() || !popup().Find("_packs")) return;
@@ -27,15 +27,23 @@ void IAPView::Draw(const std::map<int, JSONGoogleIapItem>& packs) {
   std::vector<const JSONGoogleIapItem*> shown;
   std::vector<int> keys;
   for (const auto& [key, pack] : packs) shown.push_back(&pack), keys.push_back(key);
+  const auto coins = [](double gold) { return GoldToStringWithComma(gold) + " " + Tr("key_Xu"); };
   FillList(list, shown.size(), [&](Node& row, std::size_t i) {
     const JSONGoogleIapItem& pack = *shown[i];
+    const bool bonus = pack.PercentBonus > 0;
     row.SetName("_pack" + std::to_string(i));
-    SetText(row, "_txtGold", GoldToStringWithComma(pack.Gold));
     // The packs come cheapest first; each dearer one shows a bigger heap, up to the chest.
     SetPicture(row, "_pile", fmt::format("coin_pack_{}", std::min<std::size_t>(i, 5)));
-    SetVisible(row, "_bonus", pack.PercentBonus > 0);
-    SetText(row, "_bonus/_txt", "+" + std::to_string(pack.PercentBonus) + "%");
-    SetText(row, "_btnBuy", PackPrice(pack));
+    SetVisible(row, "_txtGold", !bonus);
+    SetVisible(row, "_txtOld", bonus);
+    SetVisible(row, "_txtNew", bonus);
+    SetText(row, "_txtGold", coins(pack.Gold));
+    SetText(row, "_txtOld", coins(pack.Gold));
+    SetText(row, "_txtNew", coins(pack.Gold + pack.GoldBonus));
+    SetVisible(row, "_imgSale", bonus);
+    SetText(row, "_imgSale/_txt", Tr("key_sale", pack.PercentBonus));
+    SetText(row, "_groupPrice/_txtNewSprice", PackPrice(pack));
+    SetText(row, "_btnBuy", Tr("key_shop_Mua"));
     OnTap(row, "_btnBuy", this, [key = keys[i]] { Notify(KeyAction::IAP_TapBuy, key); });
   });
 }
