@@ -111,13 +111,25 @@ void PickPanel::Show() {
     board->SetScale(0.4f);
     ScaleTo(*board, 1, 0.5f).Eased(Ease::OutBack).OwnedBy(this);
   }
+  StartCountdown();
+}
+
+void PickPanel::StartCountdown() {
+  if (Text* text = TextAt(node(), "Board/Countdown")) text->SetText("");
   Countdown(kCountdown);
 }
 
 void PickPanel::Countdown(int left) {
-  if (Text* text = TextAt(node(), "Board/Countdown")) text->SetText(std::to_string(left) + "s");
-  if (left <= 0) return OnCountdownEnd();
-  After(1, [this, left] { Countdown(left - 1); }, kCountdownTask);
+  // Each step waits its second first: the full time shows a second after the start, and the step that shows 0,
+  // a second later than the time itself, is the one that picks.
+  After(
+      1,
+      [this, left] {
+        if (Text* text = TextAt(node(), "Board/Countdown")) text->SetText(std::to_string(left) + "s");
+        if (left <= 0) return OnCountdownEnd();
+        Countdown(left - 1);
+      },
+      kCountdownTask);
 }
 
 void PickPanel::StopCountdown() { Stop(kCountdownTask); }

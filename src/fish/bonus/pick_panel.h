@@ -57,8 +57,8 @@ class PickPanel : public Component {
   void StopCountdown();
   /// No tap picks any more: the round is decided.
   void Lock() { locked_ = true; }
-  /// A fresh 30 s.
-  void StartCountdown() { Countdown(kCountdown); }
+  /// A fresh 30 s: the label is empty until the first second has gone.
+  void StartCountdown();
   void SetItemTexts(const std::vector<int>& values);
   void SetItemText(int index, int value);
   void OpenItem(int index);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/node.h"
+#include "engine/ui/text.h"
 #include "fish/bonus/lat_hinh.h"
 #include "fish/room/game_table_ui.h"
 #include "tests/fish/cc_room_fixture.h"
@@ -15,6 +16,10 @@ constexpr std::int32_t kMe = 811;
 struct CardFlip : CCRoom {
   CardFlip() : CCRoom(kMe) {}
   LatHinhManager& panel() { return *world.FindComponent<LatHinhManager>(); }
+  std::string Label(const std::string& path) {
+    const Ref<Text> text = panel().node().Find<Text>(path);
+    return text ? text->GetText() : "(none)";
+  }
   void Begin(std::int32_t point, const char* multipliers) {
     CMD_S_BonusGameBegin begin{.UserID = kMe, .Type = 1, .BonusID = 5, .Point = point};
     begin.ArrayMulti = multipliers;
@@ -39,6 +44,7 @@ TEST_F(CardFlip, TheFacesPayTheirMultipleOfThePointWhateverItsSize) {
   EXPECT_EQ(panel().multiplier(0), 1) << "a list that is not all numbers is not read";
   Begin(2'000'000'000, "10");
   EXPECT_EQ(panel().reward(0), 20'000'000'000) << "in 64 bits";
+  EXPECT_EQ(Label("Board/Faces/Face0/Reward"), "20,000,000,000") << "with thousands marks";
 }
 
 TEST_F(CardFlip, EachAnswerFillsItsFacesNextSlotAndBadAnswersChangeNothing) {
@@ -52,6 +58,19 @@ TEST_F(CardFlip, EachAnswerFillsItsFacesNextSlotAndBadAnswersChangeNothing) {
   Answer(4, 3);
   EXPECT_EQ(panel().filled(2), 3) << "three slots a face";
   EXPECT_EQ(panel().NextAutoPick(), 2) << "the lowest card without a good answer";
+}
+
+TEST_F(CardFlip, TheCountdownShowsItsFullTimeASecondInAndPicksASecondAfterTheLast) {
+  Begin(100, "2,3,5,8,10");  // 0.6 s in
+  EXPECT_EQ(Label("Board/Countdown"), "");
+  world.Run(0.5);
+  EXPECT_EQ(Label("Board/Countdown"), "30s");
+  world.Run(29.5);
+  EXPECT_EQ(Label("Board/Countdown"), "1s");
+  EXPECT_FALSE(panel().autoOpen()) << "30 s after the start the player may still pick";
+  world.Run(1);
+  EXPECT_EQ(Label("Board/Countdown"), "0s");
+  EXPECT_TRUE(panel().autoOpen());
 }
 
 TEST_F(CardFlip, TheCountdownHandsThePicksOverAndTheEndPaysTheSeat) {
