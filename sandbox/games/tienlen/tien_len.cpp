@@ -2,7 +2,7 @@
 // journey uses to steer a match.
 #include <algorithm>
 
-#include "games/cards/tienlen/protocol/tien_len_records.h"
+#include "games/cards/kit/protocol/shedding_records.h"
 #include "sandbox/games/tienlen/tien_len_table.h"
 #include "sandbox/xarn/game.h"
 #include "sandbox/xarn/server.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/text.h"
-#include "games/cards/tienlen/protocol/tien_len_records.h"
+#include "games/cards/kit/protocol/shedding_records.h"
 #include "sandbox/xarn/game.h"
 #include "sandbox/xarn/requests.h"
 #include "sandbox/xarn/server.h"
@@ -13,8 +13,8 @@
 namespace ZUVI::sandbox::tienlen {
 namespace {
 
-using namespace XARN::TienLen;
-using namespace XARN::TienLen::TienLenCmdIndex;
+using namespace CARDS::SHEDDING;
+using namespace CARDS::SHEDDING::Cmd;
 using XARN::XarnCommandKey::CMDChangeDealerUser;
 using XARN::XarnCommandKey::CMDGameData;
 using XARN::XarnCommandKey::CMDMatchResultInfo;
@@ -204,14 +204,12 @@ void TienLenTable::Deal() {
   for (const Hand& hand : match_->hands()) upi.push_back({.pn = hand.pn, .uid = hand.uid, .pos = hand.seat});
   for (XarnPlayer* member : members()) {
     const Hand* own = match_->Of(member->id);
-    member->Answer(TienLenReceiveCardListCmdIndex,
-                   json::ToValue(Response::TienLenReceiveCardListContent{
-                       .pgf = match_->firstPn(), .upi = upi, .lc = own ? own->cards : Cards{}}));
+    member->Answer(ReceiveCardList, json::ToValue(Response::ReceiveCardListContent{
+                                        .pgf = match_->firstPn(), .upi = upi, .lc = own ? own->cards : Cards{}}));
   }
   if (const auto instant = match_->instantWin()) {
-    Answer(TienLenReceiveAutoWinCmdIndex,
-           json::ToValue(Response::TienLenReceiveAutoWinContent{
-               .li = {{.pn = instant->first, .awk = static_cast<int>(instant->second)}}}));
+    Answer(ReceiveAutoWin, json::ToValue(Response::ReceiveAutoWinContent{
+                               .li = {{.pn = instant->first, .awk = static_cast<int>(instant->second)}}}));
     return End();
   }
   ArmTurn();
@@ -219,26 +217,25 @@ void TienLenTable::Deal() {
 
 void TienLenTable::OnCommand(XarnPlayer& player, int cmd, const json::Value& parameters) {
   const Hand* hand = match_ && !match_->ended() ? match_->Of(player.id) : nullptr;
-  if (cmd == TienLenGetTurnCmdIndex) {
+  if (cmd == GetTurn) {
     if (!hand || !match_->TakeTurn(hand->pn)) return player.Error("You cannot take the turn now.");
-    Answer(TienLenReceiveGetTurnCmdIndex, json::Object{{"pn", hand->pn}});
+    Answer(ReceiveGetTurn, json::Object{{"pn", hand->pn}});
     return AnnounceTurn(hand->pn, false);
   }
-  if (cmd != TienLenPlayCardCmdIndex && cmd != TienLenPassTurnCmdIndex)
-    return XarnRoom::OnCommand(player, cmd, parameters);
+  if (cmd != PlayCard && cmd != PassTurn) return XarnRoom::OnCommand(player, cmd, parameters);
   if (!hand) return player.Error("There is no match for you at this table.");
   const int pn = hand->pn;
-  if (cmd == TienLenPassTurnCmdIndex) {
-    const auto pass = Require<Request::TienLenPassTurnContent>(parameters);
+  if (cmd == PassTurn) {
+    const auto pass = Require<Request::PassTurnContent>(parameters);
     if (pass.pn != pn) game().Complain("TienLen: {} passed as player {}, but is player {}", player.name, pass.pn, pn);
     const Outcome outcome = match_->Pass(pn);
     if (!outcome.accepted) return player.Error(outcome.refusal);
     return After(outcome, pn, false, {});
   }
-  auto play = Require<Request::TienLenPlayCardContent>(parameters);
+  auto play = Require<Request::PlayCardContent>(parameters);
   if (play.pn != pn) game().Complain("TienLen: {} played as player {}, but is player {}", player.name, play.pn, pn);
   if (const auto refusal = std::exchange(refuseNext_, std::nullopt)) {
-    return player.Answer(TienLenReceivePlayCardsResultCmdIndex,
+    return player.Answer(ReceivePlayCardsResult,
                          json::Object{{"pn", pn}, {"lc", json::ToValue(play.c)}, {"em", *refusal}});
   }
   for (int card : play.c) {
@@ -248,7 +245,7 @@ void TienLenTable::OnCommand(XarnPlayer& player, int cmd, const json::Value& par
   }
   const Outcome outcome = match_->Play(pn, play.c);
   if (!outcome.accepted) {
-    return player.Answer(TienLenReceivePlayCardsResultCmdIndex,
+    return player.Answer(ReceivePlayCardsResult,
                          json::Object{{"pn", pn}, {"lc", json::ToValue(play.c)}, {"em", player.Say(outcome.refusal)}});
   }
   After(outcome, pn, true, play.c);
@@ -259,33 +256,33 @@ void TienLenTable::After(const Outcome& outcome, int actor, bool played, const C
   timers.Cancel(botTimer_);
   if (played) {
     // An accepted play carries no `em`: its presence is what tells the client of a refusal.
-    Answer(TienLenReceivePlayCardsResultCmdIndex, json::Object{{"pn", actor}, {"lc", json::ToValue(cards)}});
+    Answer(ReceivePlayCardsResult, json::Object{{"pn", actor}, {"lc", json::ToValue(cards)}});
   } else {
-    Answer(TienLenReceivePassTurnResultCmdIndex, json::ToValue(Response::TienLenReceivePassTurnResultContent{
-                                                     .pn = actor, .np = outcome.nextPn, .ier = outcome.roundEnded}));
+    Answer(ReceivePassTurnResult, json::ToValue(Response::ReceivePassTurnResultContent{
+                                      .pn = actor, .np = outcome.nextPn, .ier = outcome.roundEnded}));
   }
   if (outcome.cut) {
     const Hand* cutter = match_->ByPn(outcome.cut->cutterPn);
     const Hand* cutted = match_->ByPn(outcome.cut->cuttedPn);
-    Answer(TienLenReceiveEndOfTurnResult,
-           json::ToValue(Response::TienLenReceiveEndOfTurnResultContent{.cuter = cutter ? cutter->seat : 0,
-                                                                        .cutee = cutted ? cutted->seat : 0,
-                                                                        .clo = -outcome.cut->coins,
-                                                                        .cwi = outcome.cut->coins}));
+    Answer(ReceiveEndOfTurnResult,
+           json::ToValue(Response::ReceiveEndOfTurnResultContent{.cuter = cutter ? cutter->seat : 0,
+                                                                 .cutee = cutted ? cutted->seat : 0,
+                                                                 .clo = -outcome.cut->coins,
+                                                                 .cwi = outcome.cut->coins}));
   }
   if (outcome.matchEnded) return End();
   AnnounceTurn(outcome.nextPn, outcome.roundEnded);
   // Whoever could cut the 2s out of turn is told so.
   for (const int pn : match_->CanTakeTurn()) {
     if (const Hand* holder = match_->ByPn(pn); XarnPlayer* who = holder ? PlayerOf(*holder) : nullptr) {
-      who->Answer(TienLenReCeiveGetTurnFourPairsCmdIndex);
+      who->Answer(ReceiveGetTurnFourPairs);
     }
   }
 }
 
 void TienLenTable::AnnounceTurn(int pn, bool roundEnded) {
-  Answer(TienLenReceiveChangeTurnCmdIndex,
-         json::ToValue(Response::TienLenReceiveChangeTurnContent{.pn = pn, .ier = roundEnded, .iir = true}));
+  Answer(ReceiveChangeTurn,
+         json::ToValue(Response::ReceiveChangeTurnContent{.pn = pn, .ier = roundEnded, .iir = true}));
   ArmTurn();
 }
 
@@ -324,9 +321,9 @@ void TienLenTable::End() {
   timers.Cancel(turnTimer_);
   timers.Cancel(botTimer_);
   // What each still held, by player number.
-  Response::TienLenReceiveUserCardLeftContent left;
+  Response::ReceiveUserCardLeftContent left;
   for (const Hand& hand : match_->hands()) left.lc.push_back(hand.cards);
-  Answer(TienLenReceiveUserCardLeftCmdIndex, json::ToValue(left));
+  Answer(ReceiveUserCardLeft, json::ToValue(left));
 
   const std::vector<std::int64_t> changes = match_->Settlement();
   std::string rmi;
@@ -352,7 +349,7 @@ void TienLenTable::End() {
 }
 
 void TienLenTable::OnRestore(XarnPlayer& player) {
-  Response::XarnTLRecMatchData data;
+  Response::RecMatchData data;
   if (!match_ || match_->ended()) {
     data.mt = std::vector<Response::XarnRecUpdatePlayerInfo>{};
   } else {
@@ -373,7 +370,7 @@ void TienLenTable::OnRestore(XarnPlayer& player) {
     const double left = setup().turnSeconds - (game().clock().Now() - turnStarted_);
     data.tor = static_cast<int>(std::max(0.0, left) * 1000);
   }
-  player.Push(CMDReconnect, json::ToValue(Response::XarnTLRecContent{.mt = data, .isp = player.IsSeated()}));
+  player.Push(CMDReconnect, json::ToValue(Response::RecContent{.mt = data, .isp = player.IsSeated()}));
 }
 
 XarnPlayer* TienLenTable::PlayerOf(const Hand& hand) const {

@@ -8,6 +8,7 @@
 #include "engine/content/prefab.h"
 #include "engine/content/resources.h"
 #include "engine/content/script.h"
+#include "engine/scene/visual.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/hit_test.h"
@@ -16,9 +17,10 @@
 namespace ZUVI::CARDS {
 namespace {
 
-constexpr int kCardsEach = 13;
 constexpr float kAsideSeconds = 0.3f;
 constexpr float kDimmed = 0.55f;
+/// The cards of a player who left the match stay where they lie, greyed.
+constexpr Color kFolded{0.5f, 0.5f, 0.5f, 1};
 
 /// A card that has left the own hand answers no touch, and keeps its colours: a played heart stays red.
 void Untappable(Node& view) {
@@ -31,7 +33,7 @@ void Untappable(Node& view) {
 }  // namespace
 
 std::string SheddingDesk::CardPicture(int card) const {
-  return CARD::IsCard(card) ? "card_" + std::to_string(card) : "card_back";
+  return CARD::IsCard(card) ? std::string(layout_.faces) + std::to_string(card) : std::string(layout_.back);
 }
 
 void SheddingDesk::OnCreated() {
@@ -64,6 +66,7 @@ void SheddingDesk::ResetCard(int index) {
   view.SetAngle(0);
   view.SetScale(layout_.playedScale);
   view.SetOpacity(1);
+  if (Visual* picture = view.Peek<Visual>()) picture->SetColor(kWhite);
   SetPicture(view, "", CardPicture(-1));
   SetVisible(view, "_glow", false);
   Untappable(view);
@@ -181,7 +184,8 @@ void SheddingDesk::SendCards(std::vector<int> places, CARD::Cards ownCards, bool
   std::ranges::sort(ownCards);
   // The card objects go out in list order, one to each place in turn.
   int step = 0;
-  for (int i = 0; i < kCardsEach; ++i) {
+  const int cardsEach = layout_.cardsPerHand;
+  for (int i = 0; i < cardsEach; ++i) {
     for (int place : places) {
       if (place < 0 || place > 3) continue;
       const bool own = place == 0 && ownSeated && i < std::ssize(ownCards);
@@ -189,7 +193,7 @@ void SheddingDesk::SendCards(std::vector<int> places, CARD::Cards ownCards, bool
       if (!card) continue;
       held_[place].push_back(IndexOf(*card));
       card->SetName(own ? "Card" + std::to_string(i) : "Back" + std::to_string(i));
-      const Vec3 target = own ? SlotOf(0, i, kCardsEach) : SlotOf(place == 0 ? 2 : place, i, kCardsEach);
+      const Vec3 target = own ? SlotOf(0, i, cardsEach) : SlotOf(place == 0 ? 2 : place, i, cardsEach);
       card->SetWorldPosition(deck_->WorldPosition());
       card->SetScale(layout_.backScale);
       const float delay = step++ * layout_.dealStep;
@@ -207,7 +211,7 @@ void SheddingDesk::SendCards(std::vector<int> places, CARD::Cards ownCards, bool
   for (int place : places) {
     if (place <= 0 || place > 3) continue;
     SetVisible(*places_[place], "Count", true);
-    SetText(*places_[place], "Count", std::to_string(kCardsEach));
+    SetText(*places_[place], "Count", std::to_string(cardsEach));
   }
   After(
       step * layout_.dealStep + layout_.dealSeconds + 0.2,
@@ -319,8 +323,12 @@ void SheddingDesk::ShowCardsLeft(int place, const CARD::Cards& cards) {
 }
 
 void SheddingDesk::UserFoldCard(int place) {
-  if (place <= 0 || place > 3) return;
-  LayBacks(place, 0);
+  if (place < 0 || place > 3) return;
+  for (int index : held_[place]) {
+    Node& card = *listFullCards_[index].view;
+    if (Visual* picture = card.Peek<Visual>()) picture->SetColor(kFolded);
+    Untappable(card);
+  }
 }
 
 }  // namespace ZUVI::CARDS

@@ -22,6 +22,10 @@ struct SheddingDeskLayout {
   enum class PlayBefore { Scattered, DimmedInPlace };
 
   std::string_view cardPrefab = "PlayingCard";
+  /// A card's picture is `faces` and its index: the same index is another face in a game whose ranks start elsewhere.
+  std::string_view faces = "card_";
+  std::string_view back = "card_back";
+  int cardsPerHand = 13;
   float dealSeconds = 0.5f;
   /// Between one card of the deal and the next.
   float dealStep = 0.04f;
@@ -58,7 +62,8 @@ class SheddingDesk : public Component {
   /// Where the own hand's touches go.
   std::function<void(int card)> onCardTouched;
 
-  /// Deals `ownCards` to place 0 and backs to the other places in turn, 13 each; `done` when the last has landed.
+  /// Deals `ownCards` to place 0 and backs to the other places in turn, as many as the layout's hand holds; `done`
+  /// when the last has landed.
   void SendCards(std::vector<int> places, CARD::Cards ownCards, bool ownSeated, std::function<void()> done);
   /// Lays the hands again at once: each place with its count, the own cards face up.
   void LayHands(const std::vector<std::pair<int, int>>& placeCounts, const CARD::Cards& ownCards, bool ownSeated);
@@ -72,7 +77,7 @@ class SheddingDesk : public Component {
   void KeepPlayedOnce() { keepPlayed_ = true; }
   /// The cards a player still held, face up at that place.
   void ShowCardsLeft(int place, const CARD::Cards& cards);
-  /// A player has gone: the backs at that place are folded away.
+  /// A player has left the match: the cards at that place stay where they lie, greyed, and answer no touch.
   void UserFoldCard(int place);
   /// Everything back into the deck.
   void CollectCards();

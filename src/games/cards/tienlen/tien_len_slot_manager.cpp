@@ -22,7 +22,7 @@
 
 namespace ZUVI::XARN::TienLen {
 
-using namespace TienLenCmdIndex;
+using namespace CARDS::SHEDDING::Cmd;
 using CARD::Cards;
 using CARD::TIENLEN::TienLenUtils;
 using Type = CARD::TYPE::TienLen;
@@ -122,17 +122,17 @@ const CARDS::CardRoomProfile& TienLenRoomProfile() {
 }
 
 void TienLenSlotHandleMessage::RequestPlayCards(const Cards& cards, int pn, std::string dateTime) {
-  SendGameRequest(TienLenPlayCardCmdIndex, Request::TienLenPlayCardContent{cards, pn, std::move(dateTime)});
+  SendGameRequest(PlayCard, Request::PlayCardContent{cards, pn, std::move(dateTime)});
   Disconnected();
 }
 
 void TienLenSlotHandleMessage::RequestPassTurn(int pn, std::string dateTime) {
-  SendGameRequest(TienLenPassTurnCmdIndex, Request::TienLenPassTurnContent{pn, std::move(dateTime)});
+  SendGameRequest(PassTurn, Request::PassTurnContent{pn, std::move(dateTime)});
   Disconnected();
 }
 
 void TienLenSlotHandleMessage::RequestGetTurn() {
-  SendGameRequest(TienLenGetTurnCmdIndex, Request::TienLenGetTurnContent{});
+  SendGameRequest(GetTurn, Request::GetTurnContent{});
   Disconnected();
 }
 
@@ -164,28 +164,26 @@ void TienLenSlotManager::Sound(std::string_view name) const {
 void TienLenSlotManager::RegisterCommands(CARDS::CardRoom& room) {
   room_ = &room;
   auto& commands = XarnGameEventManager::Instance();
-  commands.On<Response::TienLenJoinLobbyContent>(TienLenJoinLobbyCmdIndex, this, [](const auto&) {});
-  commands.On(TienLenReceiveCardListCmdIndex, this, &TienLenSlotManager::OnReceiveCardList);
-  commands.On(TienLenReceivePlayCardsResultCmdIndex, this, &TienLenSlotManager::OnReceivePlayCardsResult);
-  commands.On(TienLenReceivePassTurnResultCmdIndex, this, &TienLenSlotManager::OnReceivePassTurnResult);
-  commands.AddCommamd(TienLenReceiveChangeTurnCmdIndex, this, [this](int, const std::string& body) {
+  commands.On<Response::JoinLobbyContent>(JoinLobby, this, [](const auto&) {});
+  commands.On(ReceiveCardList, this, &TienLenSlotManager::OnReceiveCardList);
+  commands.On(ReceivePlayCardsResult, this, &TienLenSlotManager::OnReceivePlayCardsResult);
+  commands.On(ReceivePassTurnResult, this, &TienLenSlotManager::OnReceivePassTurnResult);
+  commands.AddCommamd(ReceiveChangeTurn, this, [this](int, const std::string& body) {
     Sound("toiLuot");
-    if (const auto turn = ReadParameters<Response::TienLenReceiveChangeTurnContent>(body))
-      StartTurn(turn->pn, turn->ier);
+    if (const auto turn = ReadParameters<Response::ReceiveChangeTurnContent>(body)) StartTurn(turn->pn, turn->ier);
   });
-  commands.AddCommamd(TienLenReceiveAutoWinCmdIndex, this, [this](int, const std::string& body) {
+  commands.AddCommamd(ReceiveAutoWin, this, [this](int, const std::string& body) {
     Sound("chiabaitoitrang5");
-    if (const auto win = ReadParameters<Response::TienLenReceiveAutoWinContent>(body)) OnReceiveAutoWinResult(*win);
+    if (const auto win = ReadParameters<Response::ReceiveAutoWinContent>(body)) OnReceiveAutoWinResult(*win);
   });
-  commands.AddCommamd(TienLenReCeiveGetTurnFourPairsCmdIndex, this,
+  commands.AddCommamd(ReceiveGetTurnFourPairs, this,
                       [this](int, const std::string&) { OnReceiveGetTurnFourPairsResult(); });
-  commands.On<Response::TienLenReceiveGetTurnContent>(TienLenReceiveGetTurnCmdIndex, this, [](const auto&) {});
-  commands.On(TienLenReceiveEndOfTurnResult, this, &TienLenSlotManager::OnReceiveEndOfTurnResult);
-  commands.On(TienLenReceiveUserCardLeftCmdIndex, this, &TienLenSlotManager::OnReceiveUserCardLeftResult);
-  commands.On<Response::TienLenReceiveNextPlayerContent>(TienLenReceiveNextPlayerCmdIndex, this,
-                                                         [this](const auto& next) {
-                                                           if (next.iir) StartTurn(next.np, next.ier);
-                                                         });
+  commands.On<Response::ReceiveGetTurnContent>(ReceiveGetTurn, this, [](const auto&) {});
+  commands.On(ReceiveEndOfTurnResult, this, &TienLenSlotManager::OnReceiveEndOfTurnResult);
+  commands.On(ReceiveUserCardLeft, this, &TienLenSlotManager::OnReceiveUserCardLeftResult);
+  commands.On<Response::ReceiveNextPlayerContent>(ReceiveNextPlayer, this, [this](const auto& next) {
+    if (next.iir) StartTurn(next.np, next.ier);
+  });
 }
 
 void TienLenSlotManager::Subscribe(CARDS::CardRoom& room) {
@@ -237,7 +235,7 @@ void TienLenSlotManager::OnPlayerGone(std::int64_t uid) {
 
 // ---------------------------------------------------------------------------------------------------- Commands
 
-void TienLenSlotManager::OnReceiveCardList(const Response::TienLenReceiveCardListContent& deal) {
+void TienLenSlotManager::OnReceiveCardList(const Response::ReceiveCardListContent& deal) {
   if (deal.upi.size() < 2) return;
   // The rows of the match before must not land on the new hands.
   Stop(kCardsLeftTask);
@@ -277,7 +275,7 @@ void TienLenSlotManager::OnReceiveCardList(const Response::TienLenReceiveCardLis
   room_->ShowNotice(Tr("key_tienlen_new_match"), kEffectSeconds);
 }
 
-void TienLenSlotManager::OnReceivePlayCardsResult(const Response::TienLenReceivePlayCardsResultContent& play) {
+void TienLenSlotManager::OnReceivePlayCardsResult(const Response::ReceivePlayCardsResultContent& play) {
   if (play.em) {
     room_->ShowPopupError(*play.em);
     match_.Refused();
@@ -298,7 +296,7 @@ void TienLenSlotManager::OnReceivePlayCardsResult(const Response::TienLenReceive
   UpdateControls();
 }
 
-void TienLenSlotManager::OnReceivePassTurnResult(const Response::TienLenReceivePassTurnResultContent& pass) {
+void TienLenSlotManager::OnReceivePassTurnResult(const Response::ReceivePassTurnResultContent& pass) {
   if (pass.pn != match_.ownPn()) return;
   match_.Passed(pass.pn);
   desk_->ShowHand(match_.hand(), match_.selection());
@@ -313,7 +311,7 @@ void TienLenSlotManager::StartTurn(int pn, bool roundEnded) {
   UpdateControls();
 }
 
-void TienLenSlotManager::OnReceiveAutoWinResult(const Response::TienLenReceiveAutoWinContent& win) {
+void TienLenSlotManager::OnReceiveAutoWinResult(const Response::ReceiveAutoWinContent& win) {
   desk_->SetInteractable(false);
   room_->ShowNotice("", 0);
   isAutoWin_ = true;
@@ -357,12 +355,12 @@ void TienLenSlotManager::OnReceiveGetTurnFourPairsResult() {
   ShowControl("_btnGetTurn", shown);
 }
 
-void TienLenSlotManager::OnReceiveEndOfTurnResult(const Response::TienLenReceiveEndOfTurnResultContent& cut) {
+void TienLenSlotManager::OnReceiveEndOfTurnResult(const Response::ReceiveEndOfTurnResultContent& cut) {
   if (CARDS::CardSeat* cutter = room_->SeatWithNumber(cut.cuter)) cutter->FloatCoins(cut.cwi);
   if (CARDS::CardSeat* cutted = room_->SeatWithNumber(cut.cutee)) cutted->FloatCoins(cut.clo);
 }
 
-void TienLenSlotManager::OnReceiveUserCardLeftResult(const Response::TienLenReceiveUserCardLeftContent& left) {
+void TienLenSlotManager::OnReceiveUserCardLeftResult(const Response::ReceiveUserCardLeftContent& left) {
   bool shown = false;
   std::vector<std::pair<int, Cards>> rows;
   for (std::size_t i = 0; i < left.lc.size(); ++i) {
@@ -456,11 +454,11 @@ void TienLenSlotManager::ShowHistory() {
 // ---------------------------------------------------------------------------------------------------- Resume
 
 void TienLenSlotManager::OnReconnectData(const std::string& body) {
-  const auto record = ReadParameters<Response::XarnTLRecContent>(body);
+  const auto record = ReadParameters<Response::RecContent>(body);
   if (!record) return;
   desk_->CollectCards();
   if (!record->mt) return;
-  const Response::XarnTLRecMatchData& data = *record->mt;
+  const Response::RecMatchData& data = *record->mt;
   if (data.mt) {
     // No match to restore: back to the lobby.
     if (!room_->userInLobby()) room_->JoinLobby();

@@ -8,12 +8,15 @@
 #include "games/cards/kit/card_game.h"
 #include "games/cards/kit/card_room.h"
 #include "games/cards/kit/match_result.h"
+#include "games/cards/kit/protocol/shedding_records.h"
 #include "games/cards/kit/shedding_match.h"
-#include "games/cards/tienlen/protocol/tien_len_records.h"
 #include "games/cards/tienlen/tien_len_desk.h"
 #include "games/cards/tienlen/tien_len_play_rules.h"
 
 namespace ZUVI::XARN::TienLen {
+
+namespace Request = CARDS::SHEDDING::Request;
+namespace Response = CARDS::SHEDDING::Response;
 
 /// The room's numbers for TienLen.
 const CARDS::CardRoomProfile& TienLenRoomProfile();
@@ -48,13 +51,13 @@ class TienLenSlotManager : public Component, public CARDS::CardGame {
   void OnCreated() override;
 
   // The game's commands.
-  void OnReceiveCardList(const Response::TienLenReceiveCardListContent& deal);
-  void OnReceivePlayCardsResult(const Response::TienLenReceivePlayCardsResultContent& play);
-  void OnReceivePassTurnResult(const Response::TienLenReceivePassTurnResultContent& pass);
-  void OnReceiveAutoWinResult(const Response::TienLenReceiveAutoWinContent& win);
+  void OnReceiveCardList(const Response::ReceiveCardListContent& deal);
+  void OnReceivePlayCardsResult(const Response::ReceivePlayCardsResultContent& play);
+  void OnReceivePassTurnResult(const Response::ReceivePassTurnResultContent& pass);
+  void OnReceiveAutoWinResult(const Response::ReceiveAutoWinContent& win);
   void OnReceiveGetTurnFourPairsResult();
-  void OnReceiveEndOfTurnResult(const Response::TienLenReceiveEndOfTurnResultContent& cut);
-  void OnReceiveUserCardLeftResult(const Response::TienLenReceiveUserCardLeftContent& left);
+  void OnReceiveEndOfTurnResult(const Response::ReceiveEndOfTurnResultContent& cut);
+  void OnReceiveUserCardLeftResult(const Response::ReceiveUserCardLeftContent& left);
   void OnReceiveMidGameData(const XarnTLMidGameDataContent& data);
   /// Answers 10 and 4.
   void StartTurn(int pn, bool roundEnded);

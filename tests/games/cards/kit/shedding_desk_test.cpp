@@ -1,0 +1,71 @@
+// The shedding desk's card objects, on a small table of its own.
+#include "games/cards/kit/shedding_desk.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/content/prefab.h"
+#include "engine/content/resources.h"
+#include "engine/content/script.h"
+#include "engine/scene/visual.h"
+#include "engine/scene/world.h"
+#include "tests/support/logged_errors.h"
+#include "tests/support/packed_content.h"
+
+namespace ZUVI::CARDS {
+namespace {
+
+/// The kit's desk with its own layout, as a game's scene names it.
+struct PlainDesk : SheddingDesk {};
+ZUVI_SCRIPT(PlainDesk)
+
+class Desk : public testing::Test {
+ protected:
+  Desk() {
+    OpenContent(content_.options.output);
+    desk = &Service<Resources>().Get<Prefab>("Desk")->Instantiate(world.scene()).Need<SheddingDesk>();
+  }
+
+  std::vector<Node*> CardsAt(std::string_view place) {
+    std::vector<Node*> cards;
+    for (const auto& child : desk->node().At(place).children()) {
+      if (child->active() && child->name() != "Count") cards.push_back(child.get());
+    }
+    return cards;
+  }
+
+  PackedContent content_{{{"a/cards.svg", R"(<svg>
+      <repeat count="52"><symbol id="card_$i" size="20 28"><rect width="20" height="28" fill="#fff"/></symbol></repeat>
+      <symbol id="card_back" size="20 28"><rect width="20" height="28" fill="#a22"/></symbol>
+      <symbol id="card_glow" size="24 32"><rect width="24" height="32" fill="#ff0"/></symbol>
+    </svg>)"},
+                          {"a/desk.xml", R"(<content>
+      <prefab name="PlayingCard" as="image" picture="card_back" size="20 28">
+        <image name="_glow" picture="card_glow" size="24 32"/>
+      </prefab>
+      <prefab name="Desk" script="PlainDesk">
+        <node name="Deck"/><node name="Played"/>
+        <node name="Hand"><text name="Count"/></node>
+        <repeat count="3" from="1"><node name="Place$i"><text name="Count"/></node></repeat>
+      </prefab></content>)"}}};
+  LoggedErrors errors;
+  World world;
+  SheddingDesk* desk = nullptr;
+};
+
+TEST_F(Desk, APlayerWhoLeavesKeepsHisCardsInPlaceGreyed) {
+  desk->LayHands({{0, 3}, {1, 5}, {2, 4}}, {4, 9, 30}, true);
+  ASSERT_EQ(CardsAt("Place1").size(), 5u);
+  desk->UserFoldCard(1);
+  const std::vector<Node*> folded = CardsAt("Place1");
+  ASSERT_EQ(folded.size(), 5u);
+  for (Node* card : folded) EXPECT_LT(card->Need<Visual>().color().r, 0.6f) << card->name();
+  for (Node* card : CardsAt("Place2")) EXPECT_EQ(card->Need<Visual>().color(), kWhite);
+
+  // The next deal takes every card object back, in its own colours.
+  desk->CollectCards();
+  desk->LayHands({{1, 5}}, {}, false);
+  for (Node* card : CardsAt("Place1")) EXPECT_EQ(card->Need<Visual>().color(), kWhite);
+}
+
+}  // namespace
+}  // namespace ZUVI::CARDS
