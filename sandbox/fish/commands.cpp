@@ -74,6 +74,23 @@ void FishRoom::Commands() {
             StandUp(*desk, seat);
             return "";
           });
+  Command("fish last-shot", "the bullet kind of the current player's last shot", [this] {
+    const auto [desk, seat] = CurrentSeat();
+    return desk->seats[seat].lastShotKind;
+  });
+  Command("fish last-hit", "how many hit records the current player's last bullet to hit sent", [this] {
+    const auto [desk, seat] = CurrentSeat();
+    return desk->seats[seat].lastHitReports;
+  });
+  Command("fish bot-bet BET", "the first bot at the current player's desk fires at BET coins from now on",
+          [this](Arguments& arguments) {
+            const int bet = arguments.Int();
+            Desk* desk = DeskOfUser(Use<Accounts>().Current());
+            if (!desk) throw CommandError("the player sits at no desk");
+            const auto bot = std::ranges::find_if(desk->seats, &Seat::IsBot);
+            if (bot == desk->seats.end()) throw CommandError("no bot sits at the desk");
+            bot->bet = bet;
+          });
   Command("fish seat", "the current player's seat, or -1", [this] {
     int seat = -1;
     DeskOfUser(Use<Accounts>().Current(), &seat);

@@ -119,6 +119,9 @@ class FishRoom : public Feature {
     std::map<int, bool> guns{};         ///< The boss guns that the seat owns, and whether each may fire.
     std::map<int, GunShot> gunShots{};  ///< A boss gun's bullet id, until its hit.
     double giftFreeUntil = 0;           ///< A free-bullet gift makes the seat's shots free until then.
+    int lastShotKind = 0;               ///< The bullet kind of the seat's last shot.
+    int lastHitBullet = 0;              ///< The bullet of the seat's last hit record, and how many it sent.
+    int lastHitReports = 0;
     bool IsBot() const { return user < 0; }
   };
   struct Swimming {

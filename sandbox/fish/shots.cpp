@@ -41,6 +41,7 @@ void FishRoom::Fire(Peer& peer, const MessageBase& message) {
     return Complain("game: user {} fires without the coins", peer.user);
   FishRoom::Seat& taken = desk->seats[seat];
   taken.bet = shot->bullet_mulriple;
+  taken.lastShotKind = shot->bullet_kind;
   if (taken.bullets.size() >= kRememberedBullets) taken.bullets.erase(taken.bullets.begin());
   taken.bullets[shot->bullet_id] = shot->bullet_mulriple;
   Tell(*desk, kUserFire,
@@ -63,6 +64,11 @@ void FishRoom::Hit(Peer& peer, const MessageBase& message) {
     return Complain("game: a hit of user {} has a wrong sub id or check value", peer.user);
   }
   if (hit->chair_id != seat) return Complain("game: user {} reports a hit for seat {}", peer.user, hit->chair_id);
+  {
+    FishRoom::Seat& reporting = desk->seats[seat];
+    reporting.lastHitReports = reporting.lastHitBullet == hit->bullet_id ? reporting.lastHitReports + 1 : 1;
+    reporting.lastHitBullet = hit->bullet_id;
+  }
   if (hit->bullet_kind == BULLET_KIND_BOSS_1 || hit->bullet_kind == BULLET_KIND_BOSS_3) {
     if (BossGunHit(*desk, seat, hit->bullet_id, hit->fish_id)) return;
   }

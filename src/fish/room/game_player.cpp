@@ -138,6 +138,7 @@ void GamePlayer::SetBet(int bet) {
   if (!gun_) return;
   if (const Ref<Label> label = gun_->node().Find<Label>("Bet")) label->SetText(GroupDigits(bet));
   if (const GameTableUI* table = GameTableUI::Instance()) CurrentCannonType = table->CannonTypeOf(bet);
+  gun_->SetLevel(CurrentCannonType);
   if (isMe)
     if (GameMenuGun* menu = GameMenuGun::Instance()) menu->UpdateSpriteGun();
 }

@@ -340,6 +340,8 @@ void GameTableUI::dealGameFire(const CMD_S_UserFire& shot) {
   if (shot.bullet_kind == BULLET_KIND_BOSS_6)
     return node().GetOrAdd<BossGuns>().ShowLightningShot(shot.chair_id, shot.lock_fishid);
   SetLock(*player, shot.lock_fishid != 0 && FishManager::Instance().Find(shot.lock_fishid) ? shot.lock_fishid : 0);
+  // The shot tells the seat's bet: its cannon shows it, and the level's barrel and shots.
+  dealSetUserCannonNum(shot.chair_id, shot.bullet_mulriple);
   if (!acceptOtherShots_) return;
   if (Gun* gun = player->gun()) {
     gun->ShowShot(shot);

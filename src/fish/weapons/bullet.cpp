@@ -85,9 +85,13 @@ void Bullet::Explode(BaseObject& fish) {
         Notify(KeyAction::FishingTutorial_KillFish, fish.id(), static_cast<int>(fish.kind()), multiple_);
     } else {
       BattleManager& battle = BattleManager::Instance();
-      // A boss's hit names one of the fish it carries, and is followed by the hit of the bullet itself.
-      if (IsBossKind(fish.kind()))
+      // A boss's hit names one of the fish it carries; any other fish's hit goes out twice. Either is followed by
+      // the hit of the bullet itself. The server counts a bullet once, however often its hit comes.
+      if (IsBossKind(fish.kind())) {
         battle.SendHitBossFish(FishManager::Instance().RandomChildOf(fish.id()), fish.id(), bulletId_, multiple_);
+      } else {
+        battle.SendHitFish(fish.id(), bulletId_, kind_, multiple_);
+      }
       battle.SendHitFish(fish.id(), bulletId_, kind_, multiple_);
     }
   }

@@ -48,23 +48,39 @@ Node* Gun::Barrel() const {
 }
 
 void Gun::ShowLook(int type) {
+  look_ = type;
+  RefreshBarrel();
+}
+
+void Gun::SetLevel(int level) {
+  level_ = level;
+  // Levels past the tenth have no kind of their own: their shots keep the last one.
+  if (level >= 0 && level <= BULLET_KIND_5_ION) bulletKind_ = static_cast<BulletKind>(level);
+  const int drawn = std::clamp(level, 0, kLooks - 1);
+  if (drawn == drawnLevel_) return;
+  drawnLevel_ = drawn;
+  bulletPicture_ = Service<Resources>().Find<Picture>(drawn == 0 ? "bullet" : fmt::format("bullet_l{}", drawn), "fish");
+  RefreshBarrel();
+}
+
+void Gun::RefreshBarrel() {
   const Ref<Node> body = node().Find("Barrel/Body");
   const Ref<Sprite> sprite = body ? body->Get<Sprite>() : nullptr;
   if (!sprite) return;
-  const Ref<Node> normal = node().Find("Barrel/Normal");
-  if (type == 0) {
-    if (normal && normal->Get<Sprite>()) sprite->SetPicture(normal->Get<Sprite>()->picture());
-    return;
+  // The scene gives each seat's barrel its colour; the levels are variants of it.
+  if (barrelName_.empty()) {
+    const std::string& name = sprite->picture().name();
+    barrelName_ = name.substr(name.rfind('/') + 1);
   }
-  const auto picture =
-      Service<Resources>().Find<Picture>(fmt::format("{}_{}", type > 100 ? "boss_gun" : "skill_gun", type), "fish");
-  if (!picture) return;
-  if (!normal) {
-    Node& kept = body->parent()->AddChild("Normal");
-    kept.Add<Sprite>(sprite->picture());
-    kept.SetActive(false);
+  std::string wanted = barrelName_;
+  if (look_ != 0) {
+    wanted = fmt::format("{}_{}", look_ > 100 ? "boss_gun" : "skill_gun", look_);
+  } else if (drawnLevel_ > 0) {
+    wanted = fmt::format("{}_l{}", barrelName_, drawnLevel_);
   }
-  sprite->SetPicture(*picture);
+  if (const auto picture = Service<Resources>().Find<Picture>(wanted, "fish")) sprite->SetPicture(*picture);
+  // A stronger normal barrel stands a little larger.
+  body->SetScale(look_ == 0 && drawnLevel_ > 0 ? kRaisedScale : 1.0f);
 }
 
 Node& Gun::Muzzle() {
@@ -106,8 +122,8 @@ Gun::Refusal Gun::Shoot(Vec2 target, std::int64_t money, int lockFishId) {
   cooldown_ = fireInterval;
   const int bulletId = ++nextBulletId_;
   const float radians = angle_ * 3.1415927f / 180;
-  Launch(bulletId, BULLET_KIND_1_NORMAL, bet, radians, lockFishId);
-  const CMD_C_UserFire shot{.bullet_kind = BULLET_KIND_1_NORMAL,
+  Launch(bulletId, bulletKind_, bet, radians, lockFishId);
+  const CMD_C_UserFire shot{.bullet_kind = bulletKind_,
                             .angle = radians,
                             .bullet_mulriple = bet,
                             .lock_fishid = lockFishId,
@@ -143,6 +159,9 @@ void Gun::Launch(int bulletId, BulletKind kind, int multiple, float angle, int l
   }
   ++inFlight_;
   bullet->node().SetActive(true);
+  if (const Ref<Sprite> sprite = bullet->node().GetBelow<Sprite>(); sprite && bulletPicture_) {
+    sprite->SetPicture(*bulletPicture_);
+  }
   bullet->Fire(*this, bulletId, kind, multiple, angle, lockFishId);
   Node& barrel = *Barrel();
   if (const Ref<Node> body = barrel.Find("Body")) {

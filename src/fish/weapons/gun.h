@@ -1,7 +1,9 @@
 // A seat's cannon: it turns, keeps its bet and its bullets in flight, and fires.
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "base/math.h"
@@ -11,6 +13,7 @@
 namespace ZUVI {
 
 class Bullet;
+class Picture;
 
 class Gun : public Component {
  public:
@@ -62,9 +65,13 @@ class Gun : public Component {
   void PlayChangeGunEffect();
   /// Turns the cannon to stone, in the grey of rock, or back.
   void SetGunToStoneState(bool isStone);
-  /// The barrel of the gun in the seat's hands: 0 the seat's normal one, a charged skill's (1 to 4) or a boss gun's
-  /// (101 to 107) in its colours. The normal barrel is kept for the way back.
+  /// The barrel of the gun in the seat's hands: 0 the seat's normal one at its level, a charged skill's (1 to 4) or a
+  /// boss gun's (101 to 107) in its colours.
   void ShowLook(int type);
+  /// The cannon's level, the place of its bet among the room's bets: the normal barrel and the shots grow with it
+  /// (five looks), and the shots' kind in the fire and hit records is the level's.
+  void SetLevel(int level);
+  BulletKind bulletKind() const { return bulletKind_; }
   /// Where the barrel's shots leave it, a node that turns with it.
   Node& Muzzle();
   /// The kick of a skill leaving the barrel: a deep recoil and a flash at the muzzle in the skill's colour.
@@ -77,12 +84,22 @@ class Gun : public Component {
   /// The bullet goes back to this cannon's pool.
   void BulletEnded(Bullet& bullet);
   Node* Barrel() const;
+  void RefreshBarrel();
+  /// The looks of the normal barrel and its shots, one a level.
+  static constexpr int kLooks = 5;
+  static constexpr float kRaisedScale = 1.2f;
 
   float angle_ = 90;
   float cooldown_ = 0;
   int inFlight_ = 0;
   int bulletLimit_ = kMaxBullets;
   int nextBulletId_ = 0;
+  int look_ = 0;
+  int level_ = 0;
+  int drawnLevel_ = 0;
+  BulletKind bulletKind_ = BULLET_KIND_1_NORMAL;
+  std::string barrelName_;
+  std::shared_ptr<const Picture> bulletPicture_;
   /// Bullets made once and reused: a hidden one is free.
   std::vector<Ref<Bullet>> free_;
 };
