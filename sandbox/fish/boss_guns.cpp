@@ -170,6 +170,7 @@ void FishRoom::FireDragon(Peer& peer, const MessageBase& message) {
     return Complain("game: user {} fires a dragon shot of {} bullets, not the gun's {}", peer.user, shot->Length,
                     taken.dragonFan);
   if (taken.dragonShots <= 0) return Complain("game: user {} fires a dragon gun that is not ready", peer.user);
+  for (int i = 0; i < shot->Length; ++i) taken.TookShot(shot->BulletID[static_cast<std::size_t>(i)]);
   CMD_S_ReceiveSpecialDragonBullet told{.ChairID = seat,
                                         .SkillKind = GUN_SKILL_DRAGON,
                                         .angleX = shot->angleX,

@@ -82,6 +82,12 @@ void FishRoom::Commands() {
     const auto [desk, seat] = CurrentSeat();
     return desk->seats[seat].lastHitReports;
   });
+  Command("fish shot-ids", "the bullet ids of the current player's latest shots of every kind, oldest first", [this] {
+    const auto [desk, seat] = CurrentSeat();
+    std::string ids;
+    for (const int id : desk->seats[seat].shotIds) ids += (ids.empty() ? "" : ",") + std::to_string(id);
+    return ids;
+  });
   Command("fish bot-bet BET", "the first bot at the current player's desk fires at BET coins from now on",
           [this](Arguments& arguments) {
             const int bet = arguments.Int();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -122,6 +123,12 @@ class FishRoom : public Feature {
     int lastShotKind = 0;               ///< The bullet kind of the seat's last shot.
     int lastHitBullet = 0;              ///< The bullet of the seat's last hit record, and how many it sent.
     int lastHitReports = 0;
+    /// The ids of the seat's latest own shots of every kind, oldest first.
+    std::deque<int> shotIds{};
+    void TookShot(int bulletId) {
+      shotIds.push_back(bulletId);
+      if (shotIds.size() > 8) shotIds.pop_front();
+    }
     bool IsBot() const { return user < 0; }
   };
   struct Swimming {

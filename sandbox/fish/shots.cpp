@@ -42,6 +42,7 @@ void FishRoom::Fire(Peer& peer, const MessageBase& message) {
   FishRoom::Seat& taken = desk->seats[seat];
   taken.bet = shot->bullet_mulriple;
   taken.lastShotKind = shot->bullet_kind;
+  taken.TookShot(shot->bullet_id);
   if (taken.bullets.size() >= kRememberedBullets) taken.bullets.erase(taken.bullets.begin());
   taken.bullets[shot->bullet_id] = shot->bullet_mulriple;
   Tell(*desk, kUserFire,

@@ -8,6 +8,7 @@
 
 #include "base/math.h"
 #include "engine/scene/component.h"
+#include "fish/room/battle_manager.h"
 #include "net/wire/records/equipment.h"
 #include "net/wire/records/shots.h"
 
@@ -65,7 +66,7 @@ class BossGuns : public Component {
   /// The seat's lightning beam, made on first use.
   BulletLightning& LightningOf(int seatNo);
   /// The next id of an own boss-gun shot.
-  int NextBulletId() { return ++bulletId_; }
+  int NextBulletId() { return BattleManager::Instance().NextBulletId(); }
 
   /// A seat leaves: it owns nothing any more.
   void ClearSeat(int seatNo);
@@ -94,7 +95,6 @@ class BossGuns : public Component {
   /// Gun types of the own seat in their block after a shot.
   std::map<int, bool> blocked_;
   int armed_ = 0;
-  int bulletId_ = 2'000'000;
 };
 
 }  // namespace ZUVI

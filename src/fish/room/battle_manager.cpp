@@ -22,6 +22,7 @@ void BattleManager::Send(wire::MessageId id, Args&&... args) {
 void BattleManager::InitData() {
   IsArenaPlaying = false;
   Rejoining = false;
+  BulletID = 0;
   TotalCoinBulletFire = 0;
   GemGetWhenPlay = 0;
   mapFishDie.clear();

@@ -39,8 +39,13 @@ class BattleManager {
   void SendGetSkillInfo();
   void SendUserUp();
 
-  /// A new room visit: the counters and the arena flag; the money, the guns, the seat and the desk stay.
+  /// A new room visit: the counters, the bullet ids and the arena flag; the money, the guns, the seat and the desk
+  /// stay.
   void InitData();
+
+  /// The running id of the own bullets, skill shots and boss-gun shots of this visit: each takes the next.
+  int BulletID = 0;
+  int NextBulletId() { return ++BulletID; }
 
   int MySeatNo = kNoSeat;
   int MyDeskNo = kNoSeat;

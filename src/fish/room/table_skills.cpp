@@ -160,7 +160,7 @@ bool TableSkills::Fire(Vec2 at) {
   const GamePlayer* me = table ? table->Me() : nullptr;
   const int bet = me && me->gun() ? me->gun()->bet : 0;
   const CMD_C_Skill_UserFire shot{.chair_id = static_cast<std::uint16_t>(BattleManager::Instance().MySeatNo),
-                                  .bullet_id = ++bulletId_,
+                                  .bullet_id = BattleManager::Instance().NextBulletId(),
                                   .skillKind = fired,
                                   .posX = at.x,
                                   .posY = at.y,

@@ -50,7 +50,6 @@ class TableSkills : public Component {
   bool armed_ = false;
   /// The full charge holds the own bet buttons until the skill is over.
   bool betsHeld_ = false;
-  int bulletId_ = 1'000'000;
 };
 
 }  // namespace ZUVI

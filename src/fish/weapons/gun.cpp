@@ -120,7 +120,7 @@ Gun::Refusal Gun::Shoot(Vec2 target, std::int64_t money, int lockFishId) {
   if (money < bet) return Refusal::NoMoney;
   AimAt(target);
   cooldown_ = fireInterval;
-  const int bulletId = ++nextBulletId_;
+  const int bulletId = lastBulletId_ = BattleManager::Instance().NextBulletId();
   const float radians = angle_ * 3.1415927f / 180;
   Launch(bulletId, bulletKind_, bet, radians, lockFishId);
   const CMD_C_UserFire shot{.bullet_kind = bulletKind_,

@@ -36,7 +36,7 @@ class Gun : public Component {
   int bulletLimit() const { return bulletLimit_; }
   int bulletsInFlight() const { return inFlight_; }
   /// The id of the last own shot.
-  int lastBulletId() const { return nextBulletId_; }
+  int lastBulletId() const { return lastBulletId_; }
 
   /// The muzzle's direction in degrees, anticlockwise from +x.
   float angle() const { return angle_; }
@@ -93,7 +93,7 @@ class Gun : public Component {
   float cooldown_ = 0;
   int inFlight_ = 0;
   int bulletLimit_ = kMaxBullets;
-  int nextBulletId_ = 0;
+  int lastBulletId_ = 0;
   int look_ = 0;
   int level_ = 0;
   int drawnLevel_ = 0;
