@@ -102,6 +102,15 @@ std::string ToUtf8(std::u16string_view text) {
 
 std::string DecodeFromUtf8(std::string_view bytes) { return ToUtf8(ToUtf32(bytes)); }
 
+std::optional<std::string> ReadableText(std::string_view bytes) {
+  if (Trim(bytes).empty()) return std::nullopt;
+  for (const char32_t c : ToUtf32(bytes)) {
+    const bool control = (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || (c >= 0x7F && c < 0xA0);
+    if (control || c == kReplacement) return std::nullopt;
+  }
+  return std::string(bytes);
+}
+
 std::size_t TextLength(std::string_view text) {
   std::size_t length = 0;
   for (; !text.empty(); ++length) TakeCharacter(text);

@@ -25,6 +25,9 @@ std::string ToUtf8(std::u32string_view text);
 std::string ToUtf8(std::u16string_view text);
 /// Bytes from outside as well-formed UTF-8.
 std::string DecodeFromUtf8(std::string_view bytes);
+/// Bytes from outside that a person could read: well-formed UTF-8, something besides white space, and no control
+/// character but tabs and line breaks. Anything else, such as a damaged or random message, is none.
+std::optional<std::string> ReadableText(std::string_view bytes);
 /// The number of characters (code points).
 std::size_t TextLength(std::string_view text);
 /// Up to `count` characters from character number `first`; never splits one.

@@ -73,3 +73,28 @@ TEST(CoinText, GroupsThousandsAndShortensWholeOnes) {
 
 }  // namespace
 }  // namespace ZUVI
+
+namespace ZUVI {
+namespace {
+
+TEST(ReadableText, TakesTextsInEveryScriptAndRefusesDamagedOrRandomBytes) {
+  struct Case {
+    std::string bytes;
+    bool readable;
+  };
+  for (const Case& row : {
+           Case{"Phần thưởng đang chờ bạn.", true},
+           Case{"奖励\tប្រាក់រង្វាន់\nรางวัล", true},
+           Case{"  ", false},
+           Case{"", false},
+           Case{"\xc3\x28 broken", false},
+           Case{"bell\x07", false},
+           Case{"escape\x1b[2J", false},
+           Case{"c1 \xc2\x85 control", false},
+       }) {
+    EXPECT_EQ(ReadableText(row.bytes).has_value(), row.readable) << row.bytes;
+  }
+}
+
+}  // namespace
+}  // namespace ZUVI

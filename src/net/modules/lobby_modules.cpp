@@ -1,4 +1,6 @@
 // The master server's room lists, notices, popups and chat.
+#include "base/log.h"
+#include "base/text.h"
 #include "net/config/object_info_config.h"
 #include "net/game_callback.h"
 #include "net/master_server_manager.h"
@@ -12,6 +14,13 @@ namespace {
 using namespace wire::master;
 
 MasterServerManager& Master() { return MasterServerManager::Instance(); }
+
+/// Raises a notice only when its text can be read: a damaged or random message is never shown as one.
+void NoticeIfReadable(std::uint32_t type, const std::string& info) {
+  if (const std::optional<std::string> text = ReadableText(info))
+    return Master().onNoticeSystemCallback.Emit(type, *text);
+  Log::Warn("A notice of the master server that is no readable text was dropped");
+}
 
 /// The body must be one or more whole entries.
 template <class Entry>
@@ -70,26 +79,25 @@ BaseModule UserOnlineModule() {
 BaseModule AletInfoModule() {
   BaseModule module(kOldNotice.main, "AletInfo");
   for (const int sub : {kOldNotice.sub, 1}) {
-    module.OnExact<MSG_GP_S_Old_Alet_Info>(sub, [](const auto& notice) {
-      Master().onNoticeSystemCallback.Emit(notice.typeAlert, notice.infoAlert.str());
-    });
+    module.OnExact<MSG_GP_S_Old_Alet_Info>(
+        sub, [](const auto& notice) { NoticeIfReadable(notice.typeAlert, notice.infoAlert.str()); });
   }
   return module;
 }
 
 BaseModule AlertInfoModule() {
   BaseModule module(kNotice.main, "AlertInfo");
-  module.OnExact<MSG_GP_S_Alet_Info_Game>(kNotice.sub, [](const auto& notice) {
-    Master().onNoticeSystemCallback.Emit(notice.typeAlert, notice.infoAlert.str());
-  });
+  module.OnExact<MSG_GP_S_Alet_Info_Game>(
+      kNotice.sub, [](const auto& notice) { NoticeIfReadable(notice.typeAlert, notice.infoAlert.str()); });
   return module;
 }
 
 BaseModule ShowPopupMasterModule() {
   BaseModule module(kShowPopup.main, "ShowPopupMasterModule");
   module.On(kShowPopup.sub, [](const MessageBase& message) {
-    if (const auto popup = wire::FromBytes<CMD_S_ShowPopupMaster>(message.Data))
-      Master().onMasterShowPopup.Emit(*popup);
+    const auto popup = wire::FromBytes<CMD_S_ShowPopupMaster>(message.Data);
+    if (popup && ReadableText(popup->MessageToShow.str())) return Master().onMasterShowPopup.Emit(*popup);
+    Log::Warn("A popup of the master server that is no readable text was dropped");
   });
   return module;
 }
