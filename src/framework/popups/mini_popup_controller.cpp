@@ -1,5 +1,6 @@
 #include "framework/popups/mini_popup_controller.h"
 
+#include "base/log.h"
 #include "framework/popups/mini_popup_view.h"
 
 namespace ZUVI {
@@ -20,8 +21,12 @@ MiniPopupController::MiniPopupController() {
 void MiniPopupController::PopupBase_Show(DataMiniPopup request) {
   auto* model = GetModule<MiniPopupModel>();
   if (!model || request.typePopup < TypeMiniPopup::Waiting || request.typePopup > TypeMiniPopup::NoButton) return;
-  if (request.id.empty()) request.id = model->GetRandID();
   const bool no_button = request.typePopup == TypeMiniPopup::NoButton;
+  // One popup for each cause: the same words again, as a burst of the same failure brings them, are merged into the
+  // one on screen, whose buttons still do what they did.
+  if (request.id.empty() && !no_button && model->FindSame(request))
+    return Log::Info("A popup like one on screen is merged into it");
+  if (request.id.empty()) request.id = model->GetRandID();
   if (!no_button && model->GetMiniPopupByID(request.id)) return;
 
   HideWaiting();

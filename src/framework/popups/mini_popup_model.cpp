@@ -21,6 +21,16 @@ MiniPopupView* MiniPopupModel::GetMiniPopupByID(const std::string& id) const {
   return found != popups_.end() && found->second && found->second->isShow() ? found->second.get() : nullptr;
 }
 
+MiniPopupView* MiniPopupModel::FindSame(const DataMiniPopup& request) const {
+  for (const auto& [id, popup] : popups_) {
+    if (!GetMiniPopupByID(id)) continue;
+    const DataMiniPopup& shown = popup->request();
+    if (shown.typePopup == request.typePopup && shown.message == request.message && shown.title == request.title)
+      return popup.get();
+  }
+  return nullptr;
+}
+
 void MiniPopupModel::AddMiniPopupByID(const std::string& id, MiniPopupView& popup) {
   if (!GetMiniPopupByID(id)) popups_[id] = popup;
 }

@@ -20,6 +20,7 @@ class MiniPopupView : public PopupView {
   /// Shows the request, in place of an earlier one.
   void Show(DataMiniPopup request);
   void ChangeMessage(std::string_view msg);
+  const DataMiniPopup& request() const { return request_; }
 
  private:
   void Bind(Node& popup) override;
