@@ -58,6 +58,15 @@ void EndAttempt() {
     login->afterSignIn = {};
   }
 }
+/// A login that nobody tapped for, as the start's own, shows its wait at once, and says by itself that no answer came:
+/// a silent server would otherwise leave a lobby with no name and no coins, and nothing to say why.
+void ShowAutomaticLoginWait() {
+  ShowWaiting([] {
+    EndAttempt();
+    HideWaiting();
+    ShowPopupOneBtn(Tr("key_connect_time_out"));
+  });
+}
 
 struct JSONRegisterInstantPlayApi_Data {
   int status = 0;
@@ -329,9 +338,14 @@ void LoginController::LoginPanel_AutoLogin() {
     Notify(KeyAction::Loading_Destroy);
   };
   const int kind = Store().GetInt(kLoginKind);
-  if (kind == static_cast<int>(LoginKind::QuickPlay)) return Notify(KeyAction::Login_TapLoginFast);
+  if (kind == static_cast<int>(LoginKind::QuickPlay)) {
+    ShowAutomaticLoginWait();
+    return Notify(KeyAction::Login_TapLoginFast);
+  }
   if (kind == static_cast<int>(LoginKind::Social)) {
-    return Secrets().Get(kTokenFace).empty() ? reset() : Notify(KeyAction::Login_TapLoginFace);
+    if (Secrets().Get(kTokenFace).empty()) return reset();
+    ShowAutomaticLoginWait();
+    return Notify(KeyAction::Login_TapLoginFace);
   }
   if (kind == static_cast<int>(LoginKind::Account)) {
     login->tmpUserName = Store().GetString(kUsername);
