@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/node.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
 #include "games/common/money_text.h"
 
@@ -28,17 +29,19 @@ std::int64_t CountingLabel::ShownAmount(const Node& text) {
   return negative ? -amount : amount;
 }
 
-void CountingLabel::Count(std::int64_t from, std::int64_t to, float seconds, float delay, float tick) {
+void CountingLabel::Count(std::int64_t from, std::int64_t to, float seconds, float delay, CountStyle style) {
   Stop(kCountTask);
   from_ = from;
   to_ = to;
   step_ = 0;
-  // The last step lands exactly on `to`, whatever the rounding of the ones before.
-  steps_ = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(seconds / tick - 1e-6)));
+  style_ = style;
+  style_.tick = std::max(style.tick, 0.001f);
+  steps_ = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(seconds / style_.tick - 1e-6)));
+  share_ = seconds > style_.tick ? style_.tick / static_cast<double>(seconds) : 1.0;
   counting_ = from != to;
   Write(from);
   if (!counting_) return;
-  Every(delay + tick, tick, [this] { Step(); }, kCountTask);
+  Every(delay + style_.tick, style_.tick, [this] { Step(); }, kCountTask);
 }
 
 void CountingLabel::Show(std::int64_t amount) {
@@ -53,12 +56,18 @@ void CountingLabel::Step() {
   if (step_ >= steps_) {
     Stop(kCountTask);
     counting_ = false;
-    return Write(to_);
+    Write(to_);
+    if (style_.punch > 0) PunchScale(node(), style_.punch, style_.punchSeconds);
+    return;
   }
-  const long double part = static_cast<long double>(step_) / steps_;
+  // Each amount is worked out from the start, so that no rounding piles up.
+  const long double part = std::min(1.0L, static_cast<long double>(step_) * share_);
   Write(from_ + static_cast<std::int64_t>(std::llround((static_cast<long double>(to_) - from_) * part)));
 }
 
-void CountingLabel::Write(std::int64_t amount) { TextAt(node(), "").SetText(FormatMoney(amount)); }
+void CountingLabel::Write(std::int64_t amount) {
+  shown_ = amount;
+  TextAt(node(), "").SetText(FormatMoney(amount));
+}
 
 }  // namespace ZUVI::GAMES

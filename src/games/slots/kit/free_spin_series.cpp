@@ -117,7 +117,7 @@ Task FreeSpinSeries::Count(int spins) {
   hooks_.started(spins);
   hooks_.music(true);
   hooks_.play(profile_.soundCount);
-  GAMES::CountingLabel::On(dialog.At("Count")).Count(0, spins, 0.5f, 0, 0.05f);
+  GAMES::CountingLabel::On(dialog.At("Count")).Count(0, spins, 0.5f, 0, {.tick = 0.05f});
   ShowCount(spins);
   co_await Seconds(profile_.countSeconds);
   dialog.SetActive(false);

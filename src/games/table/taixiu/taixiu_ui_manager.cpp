@@ -18,15 +18,16 @@
 #include "framework/language/tr.h"
 #include "framework/loading/loader.h"
 #include "framework/widgets/scroll_text_view.h"
+#include "games/common/counting_label.h"
 #include "games/common/host_bridge.h"
 #include "games/common/popup_layer.h"
 #include "games/common/profile_request.h"
 #include "games/table/kit/amounts.h"
 #include "games/table/kit/betting_records.h"
-#include "games/table/kit/rolling_number.h"
 #include "games/table/kit/table_notice.h"
 #include "games/table/taixiu/taixiu_data.h"
 #include "games/table/taixiu/taixiu_game_manager.h"
+#include "games/table/taixiu/taixiu_login.h"
 #include "xarn/xarn.h"
 
 namespace ZUVI::XARN::TaiXiu {
@@ -76,11 +77,7 @@ void TaiXiuUIManager::OnInstanceCreated() {
   BindTap(root, "TopUp", this, [this] { ButtonCoDialogEnoughtMoney(); });
   BindTap(root, "DisconnectOk", this, [] { GAMES::HostBridge::CallDisconecHandle(); });
   BindTap(root, "ReturnToPortal", this, [this] {
-    if (XarnBaseServer::Instance().IsConnect()) {
-      XarnAuthorManager::Instance().Logout();
-    } else {
-      GAMES::HostBridge::CallBackDuvEz();
-    }
+    GAMES::HostBridge::LeaveGame(TaiXiuSlotGameLogin::kProfile.host);
     systemPopups().Close();
   });
   BindTap(root, "ToggleChat", this, [this] { OnButtonShowHideChatPanelPressed(); });
@@ -203,7 +200,7 @@ void TaiXiuUIManager::ShowResultCoinWin(std::int64_t coin) {
 }
 
 void TaiXiuUIManager::Roll(std::string_view path, std::int64_t coin) {
-  TABLE::RollingNumber::Scroll(TextAt(node(), path), coin * Manager().betRate, 1, 0);
+  GAMES::CountingLabel::On(node().At(path)).CountTo(coin * Manager().betRate, 1, 0, {.tick = 0.05f});
 }
 
 void TaiXiuUIManager::UpdateTextTotalCoin(std::int64_t coin) { Roll("Canvas/Bar/Purse/Value", coin); }
@@ -284,14 +281,7 @@ void TaiXiuUIManager::ShowNotice(const std::string& text) {
   TABLE::ShowTableNotice(node().At("Canvas"), text, true);
 }
 
-void TaiXiuUIManager::ButtonCoDialogEnoughtMoney() {
-  GAMES::HostBridge::CallRunOutMoneyHandle();
-  if (!XarnBaseServer::Instance().IsConnect()) {
-    GAMES::HostBridge::CallDisconecHandle();
-  } else {
-    XarnAuthorManager::Instance().Logout();
-  }
-}
+void TaiXiuUIManager::ButtonCoDialogEnoughtMoney() { GAMES::HostBridge::LeaveForTopUp(); }
 
 // Chat
 
