@@ -18,14 +18,20 @@ void HostBridge::SetTimerCallDisConnect(const std::function<void()>& onDisconnec
   if (onDisconnect && !XARN::XarnBaseServer::Instance().IsConnect()) onDisconnect();
 }
 
-void HostBridge::LeaveGame() {
+void HostBridge::LeaveGame(const HostPolicy& policy) {
   if (XARN::XarnBaseServer::Instance().IsConnect()) return XARN::XarnAuthorManager::Instance().Logout();
-  CallDisconecHandle();
+  policy.offline == OfflineLeave::CallBack ? CallBackDuvEz() : CallDisconecHandle();
 }
 
 void HostBridge::LeaveForTopUp() {
   CallRunOutMoneyHandle();
-  LeaveGame();
+  LeaveGame({.offline = OfflineLeave::Disconnect});
+}
+
+void HostBridge::LoggedInElsewhere(const HostPolicy& policy) {
+  if (policy.elsewhere == ElsewhereLogout::AtOnce && XARN::XarnBaseServer::Instance().IsConnect()) {
+    XARN::XarnAuthorManager::Instance().Logout();
+  }
 }
 
 bool HostBridge::SoundOn() { return Service<KeyValueStore>().GetInt(SoundManager::kStoreKey, 1) == 1; }

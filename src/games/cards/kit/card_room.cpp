@@ -172,7 +172,10 @@ void CardRoom::Subscribe() {
     if (game_->OnBroadcast(lines)) return;
     for (const auto& line : lines) NotifyManager::Instance().Notify(line.msg, 0);
   });
-  universal.onUserLoginOtherSession.Connect(this, [this] { ShowPopup("LoginOtherSession"); });
+  universal.onUserLoginOtherSession.Connect(this, [this] {
+    GAMES::HostBridge::LoggedInElsewhere(game_->Profile().host);
+    ShowPopup("LoginOtherSession");
+  });
 
   // A game with a result of its own leaves the common one unheard, so that the adapter offers its own.
   if (profile.result == ResultEvent::MatchResult) {

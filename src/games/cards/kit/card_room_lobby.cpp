@@ -35,7 +35,7 @@ void CardRoom::BindLobby() {
   });
   const auto sound = [this] {
     Click();
-    GAMES::HostBridge::SetSound(!GAMES::HostBridge::SoundOn(), game_->Profile().sound);
+    GAMES::HostBridge::SetSound(!GAMES::HostBridge::SoundOn(), game_->Profile().host);
     SoundManager::Instance().SwitchSound(GAMES::HostBridge::SoundOn());
     SetVisible(*lobby_, "_header/_btnSound/_off", !GAMES::HostBridge::SoundOn());
     SetVisible(*table_, "Menu/_btnSound/_off", !GAMES::HostBridge::SoundOn());

@@ -42,7 +42,7 @@ void CardRoom::BindPopups() {
   });
   OnTap(layer, "LoginOtherSession/_box/_buttons/_btnOk", this, [this] {
     Click();
-    GAMES::HostBridge::LeaveGame();
+    GAMES::HostBridge::LeaveGame(game_->Profile().host);
     popups_->Close();
   });
   OnTap(layer, "NapXu/_box/_buttons/_btnOk", this, [this] {
@@ -52,7 +52,7 @@ void CardRoom::BindPopups() {
   });
   OnTap(layer, "BackToDuvEz/_box/_buttons/_btnOk", this, [this] {
     Click();
-    GAMES::HostBridge::LeaveGame();
+    GAMES::HostBridge::LeaveGame(game_->Profile().host);
     popups_->HideAll();
     popups_->ShowWaiting();
   });

@@ -121,7 +121,8 @@ struct CardRoomProfile {
   /// A lobby/table change locks quick play and the chairs this long.
   float transitionLock = 1.5f;
   GAMES::MoneySign moneySign = GAMES::MoneySign::Kept;
-  GAMES::SoundOwner sound = GAMES::SoundOwner::Store;
+  /// Who keeps the sound switch, and how a login elsewhere and leaving offline end the visit.
+  GAMES::HostPolicy host{};
   /// The game's sound for a tap on the shell's buttons.
   std::string_view clickSound = "buttonClick";
   GAMES::ChatRules chat{};

@@ -65,6 +65,10 @@ std::int64_t ZuvIzovGUIManager::Coins() const { return ZuvIzovSlotHandleMessage:
 
 GAMES::GamePopupLayer& ZuvIzovGUIManager::popups() const { return node().At<GAMES::GamePopupLayer>("Popups"); }
 
+const GAMES::HostPolicy& ZuvIzovGUIManager::Host() {
+  return ZuvIzovSlotHandleMessage::instance()->session().options().host;
+}
+
 void ZuvIzovGUIManager::OnInstanceCreated() {
   bet_ = SLOTS::BetLadder(Config().ListItemBet, Config().ListBet);
   minCoinToPlay_ = Config().MinXuPlayGame > 0 ? Config().MinXuPlayGame : 1000;
@@ -108,11 +112,11 @@ void ZuvIzovGUIManager::BindControls() {
   BindTap(root, "OnBackToDuvEzOk", this, [this] {
     PlayTap();
     popups().Close();
-    GAMES::HostBridge::LeaveGame();
+    GAMES::HostBridge::LeaveGame(Host());
   });
   BindTap(root, "OnOtherSessionOk", this, [this] {
     popups().Close();
-    GAMES::HostBridge::CallBackDuvEz();
+    GAMES::HostBridge::LeaveGame(Host());
   });
   BindTap(root, "OnNapXuAccept", this, [this] {
     popups().Close();
@@ -402,7 +406,7 @@ void ZuvIzovGUIManager::CheckVolumeFirst() {
 
 void ZuvIzovGUIManager::OnButtonSoundPressed() {
   ZuvIzovGame::isMusicEnabled = !ZuvIzovGame::isMusicEnabled;
-  GAMES::HostBridge::CallSoundHandle(ZuvIzovGame::isMusicEnabled);
+  GAMES::HostBridge::SetSound(ZuvIzovGame::isMusicEnabled, Host());
   CheckVolumeFirst();
   ZuvIzovGame::SaveGameSettings();
   PlayTap();

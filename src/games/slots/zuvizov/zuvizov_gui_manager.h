@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "framework/singleton.h"
+#include "games/common/host_bridge.h"
 #include "games/slots/kit/rules/stake.h"
 
 namespace ZUVI::GAMES {
@@ -92,6 +93,8 @@ class ZuvIzovGUIManager : public SingletonBehaviour<ZuvIzovGUIManager> {
   void FloorStep();
   void CheckAndHideLines();
   GAMES::GamePopupLayer& popups() const;
+  /// How the machine hands back to the host.
+  static const GAMES::HostPolicy& Host();
   SLOTS::SlotNotices& notices() const;
   SLOTS::BetDropUp& dropUp() const;
 

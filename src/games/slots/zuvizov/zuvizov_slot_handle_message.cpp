@@ -33,6 +33,9 @@ void ZuvIzovSlotHandleMessage::RequestChooseItemMiniGame(int indexItem) {
 void ZuvIzovSlotHandleMessage::OnInstanceCreated() {
   XarnGameEventManager::Instance().RemoveAllCommand();
   SLOTS::SlotSession& game = session();
+  game.SetOptions({.host = {.sound = GAMES::SoundOwner::Host,
+                            .elsewhere = GAMES::ElsewhereLogout::OnOk,
+                            .offline = GAMES::OfflineLeave::Disconnect}});
   game.On<ZuvIzovApplyFirstSlotInfoContent>(ZuvIzovApplyFirstSlotInfoCmdIndex,
                                             [this](const auto& record) { onZuvIzovApplyFirstSlotInfo(record); });
   game.On<ZuvIzovSpinSlotResultContent>(ZuvIzovSpinSlotResultCmdIndex,

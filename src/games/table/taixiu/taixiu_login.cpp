@@ -83,7 +83,7 @@ void TaiXiuSlotGameLogin::OnMyVariables() {
 void TaiXiuSlotGameLogin::OnGameError(int, const std::string& text) { View().ShowDialogError(text); }
 
 void TaiXiuSlotGameLogin::OnLoginOtherSession() {
-  XarnAuthorManager::Instance().Logout();
+  GAMES::HostBridge::LoggedInElsewhere(kProfile.host);
   View().ShowDialogLoginOtherSesssion();
 }
 

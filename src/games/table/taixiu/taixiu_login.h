@@ -9,7 +9,11 @@ namespace ZUVI::XARN::TaiXiu {
 
 class TaiXiuSlotGameLogin : public Component, public TABLE::TableEvents {
  public:
-  static constexpr TABLE::TableProfile kProfile{.join = TABLE::JoinPolicy::EveryPlayRoom, .stopWatchdogOnDrop = true};
+  static constexpr TABLE::TableProfile kProfile{.join = TABLE::JoinPolicy::EveryPlayRoom,
+                                                .stopWatchdogOnDrop = true,
+                                                .host = {.sound = GAMES::SoundOwner::Host,
+                                                         .elsewhere = GAMES::ElsewhereLogout::AtOnce,
+                                                         .offline = GAMES::OfflineLeave::CallBack}};
 
  private:
   void OnCreated() override;

@@ -15,6 +15,7 @@
 #include "games/table/kit/amounts.h"
 #include "games/table/taixiu/taixiu_data.h"
 #include "games/table/taixiu/taixiu_game_manager.h"
+#include "games/table/taixiu/taixiu_login.h"
 #include "games/table/taixiu/taixiu_ui_manager.h"
 #include "platform/key_value_store.h"
 
@@ -190,7 +191,7 @@ void TaiXiuSetting::OnDestroyed() { Service<Audio>().SetMuted(false); }
 
 void TaiXiuSetting::OnOffVolume() {
   keyOnVolume = !keyOnVolume;
-  GAMES::HostBridge::CallSoundHandle(keyOnVolume);
+  GAMES::HostBridge::SetSound(keyOnVolume, TaiXiuSlotGameLogin::kProfile.host);
   ReadSound();
 }
 
