@@ -6,11 +6,14 @@
 
 namespace ZUVI::XARN {
 
-bool SendGameRequest(int cmd, json::Value parameters) {
+bool SendGameRequest(int cmd, json::Value parameters, const json::Object& extra) {
+  return SendGameBody(WithCommandId(std::move(parameters), cmd), extra);
+}
+
+bool SendGameBody(json::Value parameters, const json::Object& extra) {
   auto& server = XarnBaseServer::Instance();
-  server.Send(
-      EXTENSION::Cid_EXTENSION, EXTENSION::Rid_EXTENSION,
-      WriteCommand(XarnCommandKey::CMDSlotGameRequest, WithCommandId(std::move(parameters), cmd), {.ascii = true}));
+  server.Send(EXTENSION::Cid_EXTENSION, EXTENSION::Rid_EXTENSION,
+              WriteGameCommand(XarnCommandKey::CMDSlotGameRequest, std::move(parameters), extra, {.ascii = true}));
   return server.IsConnect();
 }
 

@@ -13,14 +13,18 @@
 
 namespace ZUVI::XARN {
 
-/// False, and nothing is sent, while there is no connection.
-bool SendGameRequest(int cmd, json::Value parameters = json::Object());
+/// False, and nothing is sent, while there is no connection. `extra` goes beside "c" and "p":
+///   SendGameRequest(2, SpinRequest{.bm = 5}, {{"BetMoney", 5}});   // {"c":"g","p":{"bm":5,"cmd":2},"BetMoney":5}
+bool SendGameRequest(int cmd, json::Value parameters = json::Object(), const json::Object& extra = {});
 
 template <class Content>
   requires boost::describe::has_describe_members<Content>::value
-bool SendGameRequest(int cmd, const Content& content) {
-  return SendGameRequest(cmd, json::ToValue(content));
+bool SendGameRequest(int cmd, const Content& content, const json::Object& extra = {}) {
+  return SendGameRequest(cmd, json::ToValue(content), extra);
 }
+
+/// A game's body with "p" as it stands and no command id added; a null one goes out as {"c":"g","p":null}.
+bool SendGameBody(json::Value parameters, const json::Object& extra = {});
 
 /// One handler for each command id: a later one replaces the earlier, and each ends with its owner.
 class XarnGameEventManager : public Shared<XarnGameEventManager> {

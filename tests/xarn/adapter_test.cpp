@@ -102,6 +102,23 @@ TEST_F(Adapter, RequestsGoOutAsTheServerExpectsThem) {
           "\1\15"s + R"({"c":"gauil","p":{"uifl":[],"ListUsers":[]}})" + tail, "\0\2{}"s + tail}));
 }
 
+// Some games repeat a parameter at the top level of the body, and one sends a body whose "p" is null.
+TEST_F(Adapter, AGameBodyMayCarryTopLevelKeysAndANullContent) {
+  XarnPingManager::Instance().SetCurrentXarnServer(true);
+  world.Step();
+  wire.sent.clear();
+  SendGameRequest(2, json::Object{{"bm", 5}}, {{"BetMoney", 5}});
+  SendGameRequest(25, json::Object{{"itx", 3}}, {{"ItemMoneySelected", 3}});
+  SendGameBody(nullptr);
+  SendGameRequest(21);
+
+  const std::string tail(4, '\0');
+  EXPECT_EQ(wire.sent,
+            (std::vector{"\1\15"s + R"({"c":"g","p":{"bm":5,"cmd":2},"BetMoney":5})" + tail,
+                         "\1\15"s + R"({"c":"g","p":{"itx":3,"cmd":25},"ItemMoneySelected":3})" + tail,
+                         "\1\15"s + R"({"c":"g","p":null})" + tail, "\1\15"s + R"({"c":"g","p":{"cmd":21}})" + tail}));
+}
+
 TEST_F(Adapter, RawFramesCarryTheirLength) {
   EXPECT_EQ(WriteRequest({0, 2, "{}"}, XarnSocketType::Raw), "\10\0\0\0\0\2{}"s);
   Trace("out", details.onLogoutSuccess);

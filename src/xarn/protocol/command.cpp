@@ -8,6 +8,13 @@ std::string WriteCommand(std::string_view key, json::Value parameters, json::Sty
   return json::SerializeValue(command, style);
 }
 
+std::string WriteGameCommand(std::string_view key, json::Value parameters, const json::Object& extra,
+                             json::Style style) {
+  json::Object command{{"c", key}, {"p", std::move(parameters)}};
+  for (const auto& [name, value] : extra) command[name] = value;
+  return json::SerializeValue(command, style);
+}
+
 json::Value WithCommandId(json::Value parameters, int cmd) {
   parameters.as_object()["cmd"] = cmd;
   return parameters;

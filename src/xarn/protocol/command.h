@@ -16,6 +16,10 @@ struct XarnCommand {
 BOOST_DESCRIBE_STRUCT(XarnCommand, (), (c, p))
 
 std::string WriteCommand(std::string_view key, json::Value parameters, json::Style style = {});
+/// A game's request: "c", then "p" (written even when null), then the keys of `extra` at the top level, which some
+/// games repeat there from "p".
+std::string WriteGameCommand(std::string_view key, json::Value parameters, const json::Object& extra,
+                             json::Style style = {});
 /// A game's parameters, with their command id as the last key.
 json::Value WithCommandId(json::Value parameters, int cmd);
 
