@@ -15,8 +15,14 @@ constexpr char kAnswerTask[] = "answer";
 
 }  // namespace
 
-bool SlotSession::Send(int cmd, const json::Value& parameters) {
-  const bool sent = SendGameRequest(cmd, parameters);
+bool SlotSession::Send(int cmd, const json::Value& parameters, const json::Object& extra) {
+  const bool sent = SendGameRequest(cmd, parameters, extra);
+  GAMES::HostBridge::SetTimerCallDisConnect([this] { onDisconnected.Emit(); });
+  return sent;
+}
+
+bool SlotSession::SendBody(const json::Value& parameters, const json::Object& extra) {
+  const bool sent = SendGameBody(parameters, extra);
   GAMES::HostBridge::SetTimerCallDisConnect([this] { onDisconnected.Emit(); });
   return sent;
 }
@@ -55,6 +61,7 @@ void SlotSession::OnEnabled() {
   // The machine says why before it goes: the host's way back would take the notice with the scene.
   universal.onUserLoginOtherSession.Connect(this, [this] {
     XarnPingManager::Instance().StopCheckPing();
+    GAMES::HostBridge::LoggedInElsewhere(options_.host);
     onOtherSession.Emit();
   });
 
@@ -62,9 +69,12 @@ void SlotSession::OnEnabled() {
   slot.onHuBetEachGameConfigInfo.Connect(this,
                                          [this](const std::vector<std::int64_t>& bets) { onJackpotBets.Emit(bets); });
   slot.onHuGameInfo.Connect(this, [this](const std::vector<std::int64_t>& amounts) {
-    if (amounts.size() < 4) return Log::Warn("Dropped a list of {} jackpots: four were expected", amounts.size());
-    onJackpots.Emit(amounts);
+    const auto tiers = GAMES::ByTier(amounts, options_.jackpotOrder);
+    if (!tiers) return Log::Warn("Dropped a list of {} jackpots: four were expected", amounts.size());
+    onJackpots.Emit(*tiers);
   });
+  slot.onJackpotInfo.Connect(this, [this](std::int64_t mini, std::int64_t major, std::int64_t minor,
+                                          std::int64_t grand) { onJackpotInfo.Emit({mini, minor, major, grand}); });
   slot.onWinHuInfo.Connect(this, [this](std::int64_t coin) { onJackpotWon.Emit(coin); });
   slot.onCMDUpdateMatchId.Connect(this, [this](std::int64_t id) { onMatchId.Emit(id); });
 

@@ -10,6 +10,8 @@
 #include "base/json.h"
 #include "base/signal.h"
 #include "engine/scene/component.h"
+#include "games/common/host_bridge.h"
+#include "games/common/jackpots.h"
 #include "xarn/game_commands.h"
 
 namespace ZUVI::SLOTS {
@@ -17,6 +19,9 @@ namespace ZUVI::SLOTS {
 struct SlotSessionOptions {
   double answerSeconds = 10;  ///< A spin's answer watch; 0 for none.
   double loginSeconds = 20;   ///< How long the scene waits for the adapter's login.
+  /// The tiers of the places in the server's list of jackpot amounts.
+  GAMES::JackpotOrder jackpotOrder = GAMES::kMiniMinorMajorGrand;
+  GAMES::HostPolicy host{};
 };
 
 class SlotSession : public Component {
@@ -30,12 +35,15 @@ class SlotSession : public Component {
     XARN::XarnGameEventManager::Instance().On<Content>(cmd, this, std::move(handler));
   }
 
-  /// Sends a game command. False when the connection is down: `onDisconnected` has been raised by then.
-  bool Send(int cmd, const json::Value& parameters);
+  /// Sends a game command, with `extra` beside "c" and "p". False when the connection is down: `onDisconnected` has
+  /// been raised by then.
+  bool Send(int cmd, const json::Value& parameters, const json::Object& extra = {});
   template <class Content>
-  bool Send(int cmd, const Content& content) {
-    return Send(cmd, json::ToValue(content));
+  bool Send(int cmd, const Content& content, const json::Object& extra = {}) {
+    return Send(cmd, json::ToValue(content), extra);
   }
+  /// Sends a body whose "p" stands as given, null included, with no command id added.
+  bool SendBody(const json::Value& parameters, const json::Object& extra = {});
   /// Room chat on the system channel.
   void SendChat(const std::string& text);
 
@@ -53,11 +61,13 @@ class SlotSession : public Component {
   Signal<std::string, std::string> onChat;          ///< Sender, text: both as written, to be escaped.
   Signal<std::string> onError;                      ///< The server refused something.
   Signal<std::string> onBroadcast;                  ///< One line of the portal's news.
-  Signal<std::vector<std::int64_t>> onJackpots;     ///< Mini, minor, major, grand.
+  Signal<std::vector<std::int64_t>> onJackpots;     ///< Mini, minor, major, grand, whatever the server's order.
+  Signal<std::vector<std::int64_t>> onJackpotInfo;  ///< The portal's jackpots: mini, minor, major, grand.
   Signal<std::vector<std::int64_t>> onJackpotBets;  ///< The least total bet of each jackpot tier.
   Signal<std::int64_t> onJackpotWon;
   Signal<std::int64_t> onMatchId;
-  Signal<> onOtherSession;  ///< Logged in elsewhere: tell the player, then go back to the host.
+  /// Logged in elsewhere: tell the player, then go back to the host. Logged out by then, when the policy says so.
+  Signal<> onOtherSession;
   Signal<> onLoggedOut;
   Signal<> onDisconnected;  ///< The socket is gone, or an answer is late.
 

@@ -35,6 +35,13 @@ void TableSession::OnEnabled() {
   auto& slot = XarnSlotUniversalEventListener::Instance();
   slot.onGameData.Connect(this, [this](const XarnGameDataContent& data) { events_.OnGameData(data); });
   slot.onMathResultInfo.Connect(this, [this](const XarnMathResultInfoContent& result) { events_.OnEndResult(result); });
+  slot.onJackpotInfo.Connect(this, [this](std::int64_t mini, std::int64_t major, std::int64_t minor,
+                                          std::int64_t grand) { events_.OnJackpotInfo({mini, minor, major, grand}); });
+  slot.onHuGameInfo.Connect(this, [this](const std::vector<std::int64_t>& amounts) {
+    const auto tiers = GAMES::ByTier(amounts, profile_.jackpotOrder);
+    if (!tiers) return Log::Warn("Dropped a list of {} jackpots: four were expected", amounts.size());
+    events_.OnJackpots(*tiers);
+  });
   slot.onCMDUpdateMatchId.Connect(this, [this](std::int64_t matchId) {
     // A room variable update repeats the match id once for each variable it carries: log only a new one.
     if (matchId != loggedMatchId_) Log::Info("Update match ID: {}", matchId);

@@ -4,8 +4,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
+#include "games/common/host_bridge.h"
+#include "games/common/jackpots.h"
 #include "xarn/protocol/extension_records.h"
 
 namespace ZUVI::XARN::TABLE {
@@ -16,6 +19,9 @@ enum class JoinPolicy { EveryPlayRoom, FirstPlayRoom };
 struct TableProfile {
   JoinPolicy join = JoinPolicy::EveryPlayRoom;
   bool stopWatchdogOnDrop = true;  ///< A lost connection is not resumed in the scene.
+  GAMES::HostPolicy host{};
+  /// The tiers of the places in the server's list of jackpot amounts.
+  GAMES::JackpotOrder jackpotOrder = GAMES::kMiniMinorMajorGrand;
 };
 
 /// What a game does with the table's events. Each has a default that does nothing.
@@ -40,6 +46,9 @@ class TableEvents {
   virtual void OnGameData(const XarnGameDataContent& data) {}
   virtual void OnEndResult(const XarnMathResultInfoContent& result) {}
   virtual void OnMatchId(std::int64_t matchId) {}
+  /// The portal's jackpots, and the table's own, each as mini, minor, major, grand.
+  virtual void OnJackpotInfo(const std::vector<std::int64_t>& tiers) {}
+  virtual void OnJackpots(const std::vector<std::int64_t>& tiers) {}
   /// The connection is gone.
   virtual void OnDisconnect() {}
 };

@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "games/slots/kit/slot_session.h"
+#include "tests/support/scripted_network.h"
+#include "tests/support/xarn_frames.h"
+#include "xarn/xarn.h"
+
+namespace ZUVI::SLOTS {
+namespace {
+
+// A machine names the places of the server's jackpot list in its own order, and hears them by tier.
+TEST(SlotSession, PassesOnBothJackpotListsByTierInTheMachinesOrder) {
+  World world;
+  ScriptedSockets& sockets = ScriptedSockets::Install(world);
+  XarnFrames xarn{world, sockets};
+  XARN::XarnBaseServer::Instance().Connect("host", 3168);
+  xarn.wire().Open();
+  SlotSession& session = SceneRoot().AddChild("Machine").Add<SlotSession>();
+  session.SetOptions({.jackpotOrder = GAMES::kMiniMajorMinorGrand});
+  world.Step();
+
+  std::vector<std::vector<std::int64_t>> pools, portal;
+  session.onJackpots.Connect(&session, [&](const std::vector<std::int64_t>& tiers) { pools.push_back(tiers); });
+  session.onJackpotInfo.Connect(&session, [&](const std::vector<std::int64_t>& tiers) { portal.push_back(tiers); });
+  xarn.Extension("hin", R"({"c":[10,30,20,40]})");
+  xarn.Extension("hin", R"({"c":[1,2,3]})");
+  xarn.Extension("jpin", R"({"jpd":[5,7,6,8]})");
+  EXPECT_EQ(pools, (std::vector<std::vector<std::int64_t>>{{10, 20, 30, 40}})) << "a short list is dropped";
+  EXPECT_EQ(portal, (std::vector<std::vector<std::int64_t>>{{5, 6, 7, 8}}));
+}
+
+}  // namespace
+}  // namespace ZUVI::SLOTS
