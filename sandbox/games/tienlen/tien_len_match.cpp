@@ -52,162 +52,55 @@ InstantWin InstantWinOf(const Cards& hand) {
   return InstantWin::None;
 }
 
-TienLenMatch::TienLenMatch(std::vector<std::pair<std::int64_t, int>> seated, std::int64_t bet, Random& random,
+TienLenMatch::TienLenMatch(const shedding::Seated& seated, std::int64_t bet, Random& random,
                            std::int64_t previousWinner)
-    : bet_(bet) {
-  Cards deck(CARD::kCardCount);
-  std::iota(deck.begin(), deck.end(), 0);
-  for (std::size_t i = deck.size() - 1; i > 0; --i) std::swap(deck[i], deck[random.Index(i + 1)]);
-  int pn = 0;
-  for (const auto& [uid, seat] : seated) {
-    Hand hand{.uid = uid, .seat = seat, .pn = ++pn};
-    hand.cards.assign(deck.begin() + (pn - 1) * kCardsEach, deck.begin() + pn * kCardsEach);
-    std::ranges::sort(hand.cards);
-    hands_.push_back(std::move(hand));
-  }
-  int first = 1;
-  if (const Hand* winner = Of(previousWinner)) {
-    first = winner->pn;
-  } else {
-    int lowest = CARD::kCardCount;
-    for (const Hand& hand : hands_) {
-      if (!hand.cards.empty() && hand.cards.front() < lowest) lowest = hand.cards.front(), first = hand.pn;
-    }
-  }
-  Start(first);
+    : SheddingMatch(Deal(seated, random, kCardsEach), bet, false) {
+  const Hand* winner = Of(previousWinner);
+  Start(winner ? winner->pn : LowestHolder());
+  CheckInstantWin();
 }
 
 TienLenMatch::TienLenMatch(std::vector<Hand> hands, std::int64_t bet, int firstPn)
-    : hands_(std::move(hands)), bet_(bet) {
-  for (std::size_t i = 0; i < hands_.size(); ++i) {
-    hands_[i].pn = static_cast<int>(i) + 1;
-    std::ranges::sort(hands_[i].cards);
-  }
+    : SheddingMatch(std::move(hands), bet, false) {
   Start(firstPn);
-}
-
-void TienLenMatch::Start(int firstPn) {
-  firstPn_ = turnPn_ = firstPn;
   CheckInstantWin();
 }
 
 void TienLenMatch::CheckInstantWin() {
-  for (Hand& hand : hands_) {
+  for (const Hand& hand : hands()) {
     if (const InstantWin kind = InstantWinOf(hand.cards); kind != InstantWin::None) {
       instantWin_ = {hand.pn, kind};
-      hand.place = nextPlace_++;
-      for (Hand& other : hands_) {
-        if (other.place == 0) other.place = nextPlace_++;
-      }
-      ended_ = true;
+      EndWith(hand.pn);
       return;
     }
   }
 }
 
-Hand* TienLenMatch::Find(int pn) {
-  const auto found = std::ranges::find(hands_, pn, &Hand::pn);
-  return found == hands_.end() ? nullptr : &*found;
-}
-
-const Hand* TienLenMatch::ByPn(int pn) const { return const_cast<TienLenMatch*>(this)->Find(pn); }
-
-const Hand* TienLenMatch::Of(std::int64_t uid) const {
-  const auto found = std::ranges::find(hands_, uid, &Hand::uid);
-  return found == hands_.end() ? nullptr : &*found;
-}
-
-int TienLenMatch::NextActive(int after) const {
-  const int count = static_cast<int>(hands_.size());
-  for (int step = 1; step <= count; ++step) {
-    const Hand& hand = hands_[(after - 1 + step) % count];
-    if (hand.pn != after && hand.place == 0 && !hand.passed) return hand.pn;
-  }
-  return 0;
-}
-
-int TienLenMatch::Remaining() const { return static_cast<int>(std::ranges::count(hands_, 0, &Hand::place)); }
-
-void TienLenMatch::Finish(Hand& hand) {
-  if (hand.place == 0) hand.place = nextPlace_++;
-  if (Remaining() > 1) return;
-  for (Hand& last : hands_) {
-    if (last.place == 0) last.place = nextPlace_++;
-  }
-  ended_ = true;
-}
-
-Outcome TienLenMatch::Advance(Outcome outcome, int actor) {
-  if (ended_) {
-    outcome.matchEnded = true;
-    return outcome;
-  }
-  int next = NextActive(actor);
-  const bool othersOut = next == 0 || (next == tablePn_ && NextActive(tablePn_) == 0);
-  if (next == tablePn_ || othersOut) {
-    // Everybody else passed: the last player to play leads a new round, or the next one if that hand is empty.
-    outcome.roundEnded = true;
-    for (Hand& hand : hands_) hand.passed = false;
-    table_.clear();
-    const Hand* last = ByPn(tablePn_);
-    next = last && last->place == 0 ? tablePn_ : NextActive(tablePn_);
-    tablePn_ = 0;
-  }
-  turnPn_ = outcome.nextPn = next;
-  return outcome;
-}
-
-Outcome TienLenMatch::Play(int pn, Cards cards) {
-  Hand* hand = Find(pn);
-  if (ended_ || !hand || pn != turnPn_) return {.refusal = "It is not your turn."};
-  std::ranges::sort(cards);
-  if (cards.empty() || std::ranges::adjacent_find(cards) != cards.end() || !std::ranges::includes(hand->cards, cards)) {
-    return {.refusal = "You do not hold those cards."};
-  }
+std::optional<std::string> TienLenMatch::Judge(const Cards& cards, Outcome& outcome) {
   const Type type = TienLenUtils::DetectType(cards);
-  if (table_.empty()) {
-    if (CannotLead(type)) return {.refusal = "Those cards cannot lead."};
-  } else if (!TienLenUtils::IsRhsSmallerLhs(table_, cards)) {
-    return {.refusal = "Those cards do not beat the table."};
+  if (table().empty()) {
+    if (CannotLead(type)) return "Those cards cannot lead.";
+  } else if (!TienLenUtils::IsRhsSmallerLhs(table(), cards)) {
+    return "Those cards do not beat the table.";
   }
-  Outcome outcome{.accepted = true};
-  const Type beaten = table_.empty() ? Type::Unknown : TienLenUtils::DetectType(table_);
-  if (!table_.empty() && IsBomb(type) && (HoldsTwos(beaten) || IsBomb(beaten))) {
-    const auto twos = std::ranges::count_if(table_, [](int card) { return Rank(card) == kTwo; });
-    Cut cut{.cutterPn = pn, .cuttedPn = tablePn_, .coins = bet_ * std::max<std::int64_t>(1, twos)};
+  const Type beaten = table().empty() ? Type::Unknown : TienLenUtils::DetectType(table());
+  if (!table().empty() && IsBomb(type) && (HoldsTwos(beaten) || IsBomb(beaten))) {
+    const auto twos = std::ranges::count_if(table(), [](int card) { return Rank(card) == kTwo; });
+    Cut cut{.cutterPn = turnPn(), .cuttedPn = tablePn(), .coins = bet() * std::max<std::int64_t>(1, twos)};
     cuts_.push_back(cut);
     outcome.cut = cut;
   }
-  std::erase_if(hand->cards, [&](int card) { return std::ranges::binary_search(cards, card); });
-  table_ = std::move(cards);
-  tablePn_ = pn;
-  if (hand->cards.empty()) Finish(*hand);
-  return Advance(outcome, pn);
-}
-
-Outcome TienLenMatch::Pass(int pn) {
-  Hand* hand = Find(pn);
-  if (ended_ || !hand || pn != turnPn_) return {.refusal = "It is not your turn."};
-  if (table_.empty()) return {.refusal = "You lead: play a card."};
-  hand->passed = true;
-  return Advance({.accepted = true}, pn);
-}
-
-Outcome TienLenMatch::TimeOut() {
-  const Hand* hand = ByPn(turnPn_);
-  if (ended_ || !hand) return {};
-  if (table_.empty()) return Play(turnPn_, {hand->cards.front()});
-  return Pass(turnPn_);
+  return std::nullopt;
 }
 
 std::vector<int> TienLenMatch::CanTakeTurn() const {
   std::vector<int> holders;
-  const Type beaten = table_.empty() ? Type::Unknown : TienLenUtils::DetectType(table_);
+  const Type beaten = table().empty() ? Type::Unknown : TienLenUtils::DetectType(table());
   if (!HoldsTwos(beaten) && beaten != Type::BonDoiThong) return holders;
-  for (const Hand& hand : hands_) {
-    if (hand.pn == turnPn_ || hand.pn == tablePn_ || hand.place != 0) continue;
+  for (const Hand& hand : hands()) {
+    if (hand.pn == turnPn() || hand.pn == tablePn() || hand.place != 0) continue;
     for (const Cards& run : TienLenUtils::GetContain(Type::BonDoiThong, hand.cards)) {
-      if (TienLenUtils::IsRhsSmallerLhs(table_, run)) {
+      if (TienLenUtils::IsRhsSmallerLhs(table(), run)) {
         holders.push_back(hand.pn);
         break;
       }
@@ -220,44 +113,22 @@ bool TienLenMatch::TakeTurn(int pn) {
   const std::vector<int> holders = CanTakeTurn();
   if (std::ranges::find(holders, pn) == holders.end()) return false;
   if (Hand* hand = Find(pn)) hand->passed = false;
-  turnPn_ = pn;
+  GiveTurn(pn);
   return true;
 }
 
-Outcome TienLenMatch::Forfeit(int pn) {
-  Hand* hand = Find(pn);
-  if (ended_ || !hand || hand->place != 0) return {};
-  const bool onTurn = pn == turnPn_;
-  hand->passed = true;
-  // A hand that leaves keeps its cards and takes the last free place.
-  int last = static_cast<int>(hands_.size());
-  for (const Hand& other : hands_) {
-    if (other.place == last) --last;
-  }
-  hand->place = last;
-  if (Remaining() <= 1) {
-    for (Hand& other : hands_) {
-      if (other.place == 0) other.place = nextPlace_++;
-    }
-    ended_ = true;
-    return {.accepted = true, .matchEnded = true};
-  }
-  if (!onTurn) return {.accepted = true, .nextPn = turnPn_};
-  return Advance({.accepted = true}, pn);
-}
-
 std::vector<std::int64_t> TienLenMatch::Settlement() const {
-  std::vector<std::int64_t> changes(hands_.size(), 0);
+  std::vector<std::int64_t> changes(hands().size(), 0);
   const auto index = [&](int pn) { return static_cast<std::size_t>(pn - 1); };
   const Hand* winner = nullptr;
-  for (const Hand& hand : hands_) {
+  for (const Hand& hand : hands()) {
     if (hand.place == 1) winner = &hand;
   }
   if (winner) {
-    for (const Hand& hand : hands_) {
+    for (const Hand& hand : hands()) {
       if (&hand == winner || hand.place < 2) continue;
       // An instant win costs everyone twice the bet; otherwise each place below the second pays one bet more.
-      const std::int64_t pays = instantWin_ ? 2 * bet_ : bet_ * (hand.place - 1);
+      const std::int64_t pays = instantWin_ ? 2 * bet() : bet() * (hand.place - 1);
       changes[index(hand.pn)] -= pays;
       changes[index(winner->pn)] += pays;
     }
@@ -269,18 +140,11 @@ std::vector<std::int64_t> TienLenMatch::Settlement() const {
   return changes;
 }
 
-std::int64_t TienLenMatch::Winner() const {
-  for (const Hand& hand : hands_) {
-    if (hand.place == 1) return hand.uid;
-  }
-  return 0;
-}
-
 Cards TienLenMatch::BotChoice() const {
-  const Hand* hand = ByPn(turnPn_);
+  const Hand* hand = ByPn(turnPn());
   if (!hand || hand->cards.empty()) return {};
   const Cards& cards = hand->cards;
-  if (table_.empty()) {
+  if (table().empty()) {
     const int lowest = cards.front();
     for (int type = static_cast<int>(Type::Sanh12); type >= static_cast<int>(Type::Sanh3); --type) {
       for (const Cards& run : TienLenUtils::GetContain(static_cast<Type>(type), cards)) {
@@ -294,7 +158,7 @@ Cards TienLenMatch::BotChoice() const {
     }
     return {lowest};
   }
-  const Type beaten = TienLenUtils::DetectType(table_);
+  const Type beaten = TienLenUtils::DetectType(table());
   std::vector<Type> tries{beaten};
   if (beaten == Type::CocHeo) tries = {Type::CocHeo, Type::BaDoiThong, Type::TuQuy};
   if (beaten == Type::Coc) tries = {Type::Coc, Type::CocHeo};
@@ -311,7 +175,7 @@ Cards TienLenMatch::BotChoice() const {
                                                                          : TienLenUtils::GetContain(type, cards);
     std::optional<Cards> weakest;
     for (const Cards& candidate : found) {
-      if (!TienLenUtils::IsRhsSmallerLhs(table_, candidate)) continue;
+      if (!TienLenUtils::IsRhsSmallerLhs(table(), candidate)) continue;
       if (!weakest || TienLenUtils::IsRhsBiggerLhs(*weakest, candidate)) weakest = candidate;
     }
     if (weakest) return *weakest;

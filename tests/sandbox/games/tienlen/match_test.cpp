@@ -4,6 +4,7 @@
 
 #include "sandbox/games/tienlen/tien_len_match.h"
 #include "sandbox/games/tienlen/tien_len_table.h"
+#include "tests/sandbox/games/shedding/bot_match.h"
 
 namespace ZUVI::sandbox::tienlen {
 namespace {
@@ -11,27 +12,16 @@ namespace {
 constexpr int C(int rank, int suit) { return rank * 4 + suit; }
 
 TEST(TienLenMatch, SeededBotMatchesAllEndWithZeroSumCoinsAndEveryPlace) {
-  for (std::uint64_t seed = 1; seed <= 50; ++seed) {
-    Random random(seed);
-    const int players = 2 + static_cast<int>(seed % 3);
-    std::vector<std::pair<std::int64_t, int>> seated;
-    for (int i = 1; i <= players; ++i) seated.emplace_back(100 + i, i);
-    TienLenMatch match(seated, 1000, random);
-    for (int step = 0; step < 1000 && !match.ended(); ++step) {
-      const Cards choice = match.BotChoice();
-      const Outcome outcome = choice.empty() ? match.Pass(match.turnPn()) : match.Play(match.turnPn(), choice);
-      ASSERT_TRUE(outcome.accepted) << "seed " << seed << ": " << outcome.refusal;
-    }
-    ASSERT_TRUE(match.ended()) << "seed " << seed;
-    const auto changes = match.Settlement();
-    EXPECT_EQ(std::accumulate(changes.begin(), changes.end(), std::int64_t{0}), 0) << "seed " << seed;
-    std::vector<int> places;
-    for (const Hand& hand : match.hands()) places.push_back(hand.place);
-    std::ranges::sort(places);
-    std::vector<int> expected(players);
-    std::iota(expected.begin(), expected.end(), 1);
-    EXPECT_EQ(places, expected) << "seed " << seed;
-  }
+  shedding::PlayOutBotMatches([](const shedding::Seated& seated,
+                                 Random& random) { return std::make_unique<TienLenMatch>(seated, 1000, random); },
+                              [](const shedding::SheddingMatch& match) {
+                                std::vector<int> places;
+                                for (const Hand& hand : match.hands()) places.push_back(hand.place);
+                                std::ranges::sort(places);
+                                std::vector<int> expected(match.hands().size());
+                                std::iota(expected.begin(), expected.end(), 1);
+                                EXPECT_EQ(places, expected);
+                              });
 }
 
 TEST(TienLenMatch, RefusesPlaysOutOfTurnOfCardsNotHeldAndThatDoNotBeatTheTable) {

@@ -1,0 +1,27 @@
+// One BigTwo match as the server plays it: plays judged by the BigTwo rules, the first hand out wins, and every other
+// player pays a bet for each card left.
+#pragma once
+
+#include "sandbox/games/shedding/shedding_match.h"
+
+namespace ZUVI::sandbox::bigtwo {
+
+using shedding::Hand;
+using shedding::Outcome;
+
+class BigTwoMatch final : public shedding::SheddingMatch {
+ public:
+  /// Thirteen cards each; the holder of the lowest card leads.
+  BigTwoMatch(const shedding::Seated& seated, std::int64_t bet, Random& random);
+  /// For tests and scripted deals: the hands as given, in seat order.
+  BigTwoMatch(std::vector<Hand> hands, std::int64_t bet, int firstPn);
+
+  std::vector<std::int64_t> Settlement() const override;
+  /// Leading, the largest hand that holds the lowest card; following, the weakest play that beats the table.
+  CARD::Cards BotChoice() const override;
+
+ private:
+  std::optional<std::string> Judge(const CARD::Cards& cards, Outcome& outcome) override;
+};
+
+}  // namespace ZUVI::sandbox::bigtwo
