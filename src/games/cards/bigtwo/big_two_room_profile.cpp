@@ -1,0 +1,77 @@
+#include "games/cards/bigtwo/big_two_room_profile.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace ZUVI::XARN::BigTwo {
+namespace {
+
+// The last bet stands twice: the list has eleven entries, as the server's tables expect.
+constexpr std::array<std::int64_t, 11> kBets{10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000, 10000};
+/// Rule choice 0 and 1: the rule's number, then 0.
+constexpr std::string_view kRules[] = {"0,0", "1,0"};
+
+/// What the shell shows, by role.
+constexpr CARDS::RoleKey kBigTwoKeys[] = {
+    {"chat_joined", "key_bigtwo_chat_joined"},
+    {"chat_left", "key_bigtwo_chat_left"},
+    {"chat_only_user_can_chat", "key_bigtwo_chat_only_user_can_chat"},
+    {"chat_system", "key_bigtwo_chat_system"},
+    {"copied_id", "key_bigtwo_copied_id"},
+    {"napxu", "key_bigtwo_napxu"},
+    {"notify_level_up", "key_bigtwo_notify_level_up"},
+    {"please_do_not_spam", "key_bigtwo_please_do_not_spam"},
+    {"room_coin", "key_bigtwo_room_coin"},
+    {"room_default_bet", "key_bigtwo_room_default_bet"},
+    {"room_info", "key_bigtwo_room_info"},
+    {"room_invite", "key_bigtwo_room_invite"},
+    {"room_name_room_id", "key_bigtwo_room_name_room_id"},
+    {"room_rule_1", "key_bigtwo_rule_1"},
+    {"room_rule_2", "key_bigtwo_rule_2"},
+    {"room_sit_down", "key_bigtwo_room_sit_down"},
+    {"room_time_out", "key_bigtwo_room_time_out"},
+    {"rule_0", "key_bigtwo_rule_0"},
+    {"rule_1", "key_bigtwo_rule_1"},
+    {"rule_2", "key_bigtwo_rule_2"},
+    {"table_name", "key_bigtwo_table_name"},
+    {"time_out", "key_bigtwo_time_out"},
+    {"time_seconds", "key_bigtwo_time_seconds"},
+    {"user_id", "key_bigtwo_user_id"},
+    {"user_level", "key_bigtwo_user_level"},
+    {"user_vip", "key_bigtwo_user_vip"},
+};
+
+}  // namespace
+
+const CARDS::CardRoomProfile& BigTwoRoomProfile() {
+  // No start button: the server deals once the seated users have confirmed its call. Only the sender's own client
+  // stops a repeated chat line, and every match ends in the result popup.
+  static const CARDS::CardRoomProfile profile{
+      .game = XarnGameType::BigTwo,
+      .seats = 4,
+      .table = {.bets = kBets, .turnSeconds = {15, 20, 30}, .rules = kRules, .firstRule = 1, .maxPlayers = 4},
+      .start = {.button = CARDS::StartPolicy::Button::None, .confirmAfterJoin = 2.0f},
+      .chatGuard = CARDS::ChatGuard::SenderOnly,
+      .seatsFrom = CARDS::SeatsFrom::RoomVariables,
+      .lobbyReturn = {.onOwnLeave = true},
+      .levelUpPopup = true,
+      .leaveAfterResult = 2.0f,
+      .emoticonSeconds = 3.0f,
+      .roomPingSeconds = 1.0f,
+      .transitionLock = 1.5f,
+      .moneySign = GAMES::MoneySign::Kept,
+      .sound = GAMES::SoundOwner::Store,
+      .chat = {.maxLines = 51, .badgeFrom = 6, .ownLinesUnread = true, .spamRepeat = 3},
+      .popups = {.order = GAMES::PopupLayerStyle::Order::Replace,
+                 .motion = GAMES::PopupLayerStyle::Motion::ScaleFade,
+                 .showSeconds = 0.5f,
+                 .hideSeconds = 0.5f,
+                 .waitingLinger = 1.0f,
+                 .waitingTimeout = 10.0f},
+      .keys = kBigTwoKeys,
+  };
+  return profile;
+}
+
+}  // namespace ZUVI::XARN::BigTwo
