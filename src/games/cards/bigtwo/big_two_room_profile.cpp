@@ -46,7 +46,7 @@ constexpr CARDS::RoleKey kBigTwoKeys[] = {
 
 const CARDS::CardRoomProfile& BigTwoRoomProfile() {
   // No start button: the server deals once the seated users have confirmed its call. Only the sender's own client
-  // stops a repeated chat line, and every match ends in the result popup.
+  // stops a repeated chat line, and a login elsewhere logs out before the notice shows.
   static const CARDS::CardRoomProfile profile{
       .game = XarnGameType::BigTwo,
       .seats = 4,
@@ -61,7 +61,9 @@ const CARDS::CardRoomProfile& BigTwoRoomProfile() {
       .roomPingSeconds = 1.0f,
       .transitionLock = 1.5f,
       .moneySign = GAMES::MoneySign::Kept,
-      .sound = GAMES::SoundOwner::Store,
+      .host = {.sound = GAMES::SoundOwner::Store,
+               .elsewhere = GAMES::ElsewhereLogout::AtOnce,
+               .offline = GAMES::OfflineLeave::Disconnect},
       .chat = {.maxLines = 51, .badgeFrom = 6, .ownLinesUnread = true, .spamRepeat = 3},
       .popups = {.order = GAMES::PopupLayerStyle::Order::Replace,
                  .motion = GAMES::PopupLayerStyle::Motion::ScaleFade,
