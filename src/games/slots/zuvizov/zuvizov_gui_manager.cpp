@@ -105,19 +105,13 @@ void ZuvIzovGUIManager::BindControls() {
     PlayTap();
     popups().Close();
   });
-  BindTap(root, "OnDisconnectOk", this, [this] {
-    popups().Close();
-    GAMES::HostBridge::CallDisconecHandle();
-  });
+  BindTap(root, "OnDisconnectOk", this, [this] { LeaveDisconnected(); });
   BindTap(root, "OnBackToDuvEzOk", this, [this] {
     PlayTap();
     popups().Close();
     GAMES::HostBridge::LeaveGame(Host());
   });
-  BindTap(root, "OnOtherSessionOk", this, [this] {
-    popups().Close();
-    GAMES::HostBridge::LeaveGame(Host());
-  });
+  BindTap(root, "OnOtherSessionOk", this, [this] { LeaveForOtherSession(); });
   BindTap(root, "OnNapXuAccept", this, [this] {
     popups().Close();
     GAMES::HostBridge::LeaveForTopUp();
@@ -371,6 +365,16 @@ void ZuvIzovGUIManager::ShowMessageError(const std::string& text) { popups().Sho
 void ZuvIzovGUIManager::ShowDialogLoginOtherSession() { popups().Show("LoginOtherSession"); }
 void ZuvIzovGUIManager::ShowDialogBackToDuvEz() { popups().Show("ReturnDuvEz"); }
 
+void ZuvIzovGUIManager::LeaveDisconnected() {
+  popups().Close();
+  GAMES::HostBridge::CallDisconecHandle();
+}
+
+void ZuvIzovGUIManager::LeaveForOtherSession() {
+  popups().Close();
+  GAMES::HostBridge::LeaveGame(Host());
+}
+
 void ZuvIzovGUIManager::ShowPopupDisconnect() {
   disconnected_ = true;
   popups().Show("Disconnect");
@@ -421,7 +425,15 @@ void ZuvIzovGUIManager::UpdateTextMatchId(std::int64_t matchId) {
 void ZuvIzovGUIManager::OnUpdate() {
   Input& input = Service<Input>();
   if (input.KeyDown(Key::Back)) {
-    if (popups().AnyShown()) {
+    // A lost connection and a login elsewhere lead only out: the back key answers them as their OK does. Closed
+    // without that, they left a machine waiting for an answer that never comes, and a balance the server had
+    // already changed.
+    const std::string top = popups().Top();
+    if (top == "Disconnect") {
+      LeaveDisconnected();
+    } else if (top == "LoginOtherSession") {
+      LeaveForOtherSession();
+    } else if (popups().AnyShown()) {
       popups().Close();
     } else {
       ShowDialogBackToDuvEz();

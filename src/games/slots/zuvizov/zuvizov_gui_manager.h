@@ -70,6 +70,9 @@ class ZuvIzovGUIManager : public SingletonBehaviour<ZuvIzovGUIManager> {
   void ShowMessageError(const std::string& text);
   void ShowDialogLoginOtherSession();
   void ShowPopupDisconnect();
+  /// What the OK of the lost connection and of the login elsewhere do; the back key does the same.
+  void LeaveDisconnected();
+  void LeaveForOtherSession();
   void ShowDialogBackToDuvEz();
 
   void Play(std::string_view sound) const;
