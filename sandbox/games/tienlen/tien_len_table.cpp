@@ -20,11 +20,6 @@ using XARN::XarnCommandKey::CMDGameData;
 using XARN::XarnCommandKey::CMDMatchResultInfo;
 using XARN::XarnCommandKey::CMDReconnect;
 
-constexpr double kBotStartSeconds = 4;
-constexpr double kConfirmWaitSeconds = 3;
-/// The server waits a little past the client's countdown, so that a play sent at the last moment still counts.
-constexpr double kTurnGraceSeconds = 1;
-
 int C(int rank, int suit) { return rank * CARD::kSuitCount + suit; }
 
 /// A name inside the result text, whose fields are joined by "," and players by "|".
@@ -109,8 +104,6 @@ Cards ForcedHand(ForcedDeal deal) {
   return {};
 }
 
-void TienLenTable::OnOpen() { ScheduleBotStart(); }
-
 void TienLenTable::OnJoin(XarnPlayer& player) {
   if (!match_ || match_->ended()) return;
   XARN::XarnTLMidGameDataContent mid;
@@ -126,8 +119,6 @@ void TienLenTable::OnJoin(XarnPlayer& player) {
   player.Push(CMDGameData, json::ToValue(mid));
 }
 
-void TienLenTable::OnSit(XarnPlayer&) { ScheduleBotStart(); }
-
 void TienLenTable::OnStand(XarnPlayer& player, int seat) {
   if (!match_ || match_->ended()) return;
   const Hand* hand = match_->Of(player.id);
@@ -139,41 +130,12 @@ void TienLenTable::OnStand(XarnPlayer& player, int seat) {
   if (onTurn) AnnounceTurn(outcome.nextPn, outcome.roundEnded);
 }
 
-void TienLenTable::ScheduleBotStart() {
-  timers.Cancel(startTimer_);
-  if ((match_ && !match_->ended()) || Seated().size() < 2 || !owner() || !owner()->IsBot()) return;
-  startTimer_ = timers.After(kBotStartSeconds, [this] {
-    if (owner() && owner()->IsBot()) Start();
-  });
-}
-
-void TienLenTable::Start() {
-  if ((match_ && !match_->ended()) || starting_ || Seated().size() < 2) return;
-  starting_ = true;
-  XarnRoom::OnStartRequest(*owner());
-  timers.Cancel(startTimer_);
-  startTimer_ = timers.After(kConfirmWaitSeconds, [this] { Deal(); });
-}
-
-void TienLenTable::OnStartConfirm(XarnPlayer& player) {
-  if (!starting_) return;
-  // The humans who are seated have all confirmed once this one has: the deal need not wait any longer.
-  timers.Cancel(startTimer_);
-  startTimer_ = timers.After(0.5, [this] { Deal(); });
-}
-
 std::unique_ptr<TienLenMatch> TienLenTable::MakeMatch() {
   const std::vector<XarnPlayer*> seated = Seated();
   const ForcedDeal forced = std::exchange(forced_, ForcedDeal::None);
   if (forced != ForcedDeal::None) {
     // The first human seat gets the hand made to order.
-    std::vector<XarnPlayer*> order;
-    for (XarnPlayer* player : seated) {
-      if (!player->IsBot()) order.push_back(player);
-    }
-    for (XarnPlayer* player : seated) {
-      if (player->IsBot()) order.push_back(player);
-    }
+    const std::vector<XarnPlayer*> order = HumansFirst();
     std::vector<Hand> hands = ForcedHands(forced, order, random);
     std::ranges::sort(hands, {}, &Hand::seat);
     const int count = static_cast<int>(hands.size());
@@ -196,8 +158,6 @@ std::unique_ptr<TienLenMatch> TienLenTable::MakeMatch() {
 }
 
 void TienLenTable::Deal() {
-  starting_ = false;
-  if (Seated().size() < 2 || (match_ && !match_->ended())) return;
   NextMatch();
   match_ = MakeMatch();
   std::vector<Response::PlayerInfo> upi;
@@ -252,8 +212,7 @@ void TienLenTable::OnCommand(XarnPlayer& player, int cmd, const json::Value& par
 }
 
 void TienLenTable::After(const Outcome& outcome, int actor, bool played, const Cards& cards) {
-  timers.Cancel(turnTimer_);
-  timers.Cancel(botTimer_);
+  CancelTurn();
   if (played) {
     // An accepted play carries no `em`: its presence is what tells the client of a refusal.
     Answer(ReceivePlayCardsResult, json::Object{{"pn", actor}, {"lc", json::ToValue(cards)}});
@@ -287,19 +246,11 @@ void TienLenTable::AnnounceTurn(int pn, bool roundEnded) {
 }
 
 void TienLenTable::ArmTurn() {
-  timers.Cancel(turnTimer_);
-  timers.Cancel(botTimer_);
-  turnStarted_ = game().clock().Now();
-  turnTimer_ = timers.After(setup().turnSeconds + kTurnGraceSeconds, [this] { ExpireTurn(); });
   const Hand* hand = match_->ByPn(match_->turnPn());
-  const XarnPlayer* player = hand ? PlayerOf(*hand) : nullptr;
-  if (!player || player->IsBot() || autoplay_) {
-    botTimer_ = timers.After(think_ * (1 + random.Real(0, 0.6f)), [this] { BotTurn(); });
-  }
+  CardTable::ArmTurn(hand ? PlayerOf(*hand) : nullptr);
 }
 
-void TienLenTable::ExpireTurn() {
-  if (!match_ || match_->ended()) return;
+void TienLenTable::OnTurnExpired() {
   const int pn = match_->turnPn();
   const bool leading = match_->table().empty();
   const Hand* hand = match_->ByPn(pn);
@@ -308,8 +259,8 @@ void TienLenTable::ExpireTurn() {
   if (outcome.accepted) After(outcome, pn, leading, lowest);
 }
 
-void TienLenTable::BotTurn() {
-  if (!match_ || match_->ended()) return;
+void TienLenTable::OnBotTurn() {
+  if (!InMatch()) return;
   const int pn = match_->turnPn();
   const Cards choice = match_->BotChoice();
   const Outcome outcome = choice.empty() ? match_->Pass(pn) : match_->Play(pn, choice);
@@ -318,8 +269,7 @@ void TienLenTable::BotTurn() {
 }
 
 void TienLenTable::End() {
-  timers.Cancel(turnTimer_);
-  timers.Cancel(botTimer_);
+  CancelTurn();
   // What each still held, by player number.
   Response::ReceiveUserCardLeftContent left;
   for (const Hand& hand : match_->hands()) left.lc.push_back(hand.cards);
@@ -367,17 +317,9 @@ void TienLenTable::OnRestore(XarnPlayer& player) {
     data.upi = std::move(players);
     data.lc = JoinCards(match_->table());
     data.cp = match_->turnPn();
-    const double left = setup().turnSeconds - (game().clock().Now() - turnStarted_);
-    data.tor = static_cast<int>(std::max(0.0, left) * 1000);
+    data.tor = TurnMillisecondsLeft();
   }
   player.Push(CMDReconnect, json::ToValue(Response::RecContent{.mt = data, .isp = player.IsSeated()}));
-}
-
-XarnPlayer* TienLenTable::PlayerOf(const Hand& hand) const {
-  for (XarnPlayer* member : members()) {
-    if (member->id == hand.uid) return member;
-  }
-  return game().server().FindPlayer(hand.uid);
 }
 
 }  // namespace ZUVI::sandbox::tienlen

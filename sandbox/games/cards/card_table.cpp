@@ -1,0 +1,109 @@
+#include "sandbox/games/cards/card_table.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "sandbox/xarn/server.h"
+
+namespace ZUVI::sandbox {
+namespace {
+
+constexpr double kBotStartSeconds = 4;
+constexpr double kConfirmWaitSeconds = 3;
+/// Once the humans have confirmed, the deal need not wait any longer.
+constexpr double kConfirmedSeconds = 0.5;
+/// The server waits a little past the client's countdown, so that a play sent at the last moment still counts.
+constexpr double kTurnGraceSeconds = 1;
+
+std::string Dotted(std::int64_t coins) {
+  std::string digits = std::to_string(coins < 0 ? -coins : coins);
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ".");
+  return coins < 0 ? "-" + digits : digits;
+}
+
+}  // namespace
+
+void CardTable::ScheduleBotStart() {
+  timers.Cancel(startTimer_);
+  if (InMatch() || Seated().size() < 2 || !owner() || !owner()->IsBot()) return;
+  startTimer_ = timers.After(kBotStartSeconds, [this] {
+    if (owner() && owner()->IsBot()) Start();
+  });
+}
+
+void CardTable::Start() {
+  if (InMatch() || starting_ || Seated().size() < 2) return;
+  starting_ = true;
+  XarnRoom::OnStartRequest(*owner());
+  timers.Cancel(startTimer_);
+  startTimer_ = timers.After(kConfirmWaitSeconds, [this] {
+    starting_ = false;
+    if (Seated().size() >= 2 && !InMatch()) Deal();
+  });
+}
+
+void CardTable::OnStartConfirm(XarnPlayer&) {
+  if (!starting_) return;
+  timers.Cancel(startTimer_);
+  startTimer_ = timers.After(kConfirmedSeconds, [this] {
+    starting_ = false;
+    if (Seated().size() >= 2 && !InMatch()) Deal();
+  });
+}
+
+void CardTable::ArmTurn(const XarnPlayer* player) {
+  CancelTurn();
+  turnStarted_ = game().clock().Now();
+  turnTimer_ = timers.After(setup().turnSeconds + kTurnGraceSeconds, [this] { ExpireTurn(); });
+  if (!player || player->IsBot() || autoplay_) {
+    botTimer_ = timers.After(think_ * (1 + random.Real(0, 0.6f)), [this] { OnBotTurn(); });
+  }
+}
+
+void CardTable::CancelTurn() {
+  timers.Cancel(turnTimer_);
+  timers.Cancel(botTimer_);
+}
+
+void CardTable::ExpireTurn() {
+  if (InMatch()) OnTurnExpired();
+}
+
+int CardTable::TurnMillisecondsLeft() const {
+  const double left = setup().turnSeconds - (game().clock().Now() - turnStarted_);
+  return static_cast<int>(std::max(0.0, left) * 1000);
+}
+
+std::vector<XarnPlayer*> CardTable::HumansFirst() const {
+  std::vector<XarnPlayer*> order;
+  for (XarnPlayer* player : Seated()) {
+    if (!player->IsBot()) order.push_back(player);
+  }
+  for (XarnPlayer* player : Seated()) {
+    if (player->IsBot()) order.push_back(player);
+  }
+  return order;
+}
+
+XarnPlayer* CardTable::PlayerOf(std::int64_t uid) const {
+  for (XarnPlayer* member : members()) {
+    if (member->id == uid) return member;
+  }
+  return game().server().FindPlayer(uid);
+}
+
+CardTableGame::CardTableGame(Sandbox& sandbox, XarnGameInfo info, const std::string& prefix)
+    : XarnGame(sandbox, std::move(info)) {
+  Command(prefix + " start", "deals at the player's table now", [this] { Table().Start(); });
+  Command(prefix + " autoplay FLAG", "plays the humans' turns at the player's table as the bots do",
+          [this](Arguments& words) { Table().SetAutoplay(words.Flag()); });
+  Command(prefix + " think SECONDS", "how long the bots at the player's table think before they play (1.2)",
+          [this](Arguments& words) { Table().SetThinkSeconds(std::max(0.05, words.Number())); });
+  Command(prefix + " expire", "ends the current turn as its time would", [this] { Table().ExpireTurn(); });
+  Command(prefix + " coins", "prints the player's coins as the table shows them: 1.234.567",
+          [this] { return Dotted(server().Current().Coins()); });
+  Command(prefix + " playing", "prints whether a match is running at the player's table",
+          [this]() -> std::string { return Table().InMatch() ? "yes" : "no"; });
+}
+
+}  // namespace ZUVI::sandbox

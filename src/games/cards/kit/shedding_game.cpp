@@ -1,0 +1,325 @@
+#include "games/cards/kit/shedding_game.h"
+
+#include <fmt/chrono.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "base/text.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui.h"
+#include "framework/language/tr.h"
+#include "games/cards/kit/card_sounds.h"
+#include "games/common/host_bridge.h"
+#include "xarn/game_utils.h"
+
+namespace ZUVI::CARDS {
+
+using namespace XARN;
+using namespace SHEDDING::Cmd;
+namespace Request = SHEDDING::Request;
+namespace Response = SHEDDING::Response;
+using CARD::Cards;
+
+namespace {
+
+constexpr float kGoFirstNotice = 5;
+constexpr float kNewMatchNotice = 2;
+/// The last play has been seen by then; the middle is cleared for the cards still held.
+constexpr float kCardsLeftDelay = 1.2f;
+constexpr std::string_view kCardsLeftTask = "cardsLeft";
+
+/// The device's local date and time, which the server logs with a play.
+std::string Now() {
+  const auto now = std::chrono::floor<std::chrono::seconds>(World::Current().clock().wall_time());
+  return fmt::format("{:%d/%m/%Y %H:%M:%S}", now);
+}
+
+void Disconnected() {
+  GAMES::HostBridge::SetTimerCallDisConnect([] {
+    if (const Ref<CardRoom> room = World::Current().FindComponent<CardRoom>()) room->ShowPopupDisconnect();
+  });
+}
+
+}  // namespace
+
+void SheddingRequests::PlayCards(const Cards& cards, int pn, std::string dateTime) {
+  SendGameRequest(PlayCard, Request::PlayCardContent{cards, pn, std::move(dateTime)});
+  Disconnected();
+}
+
+void SheddingRequests::PassTurn(int pn, std::string dateTime) {
+  SendGameRequest(SHEDDING::Cmd::PassTurn, Request::PassTurnContent{pn, std::move(dateTime)});
+  Disconnected();
+}
+
+void SheddingRequests::GetTurn() {
+  SendGameRequest(SHEDDING::Cmd::GetTurn, Request::GetTurnContent{});
+  Disconnected();
+}
+
+void SheddingGame::OnCreated() {
+  room_ = node().Peek<CardRoom>();
+  Node& table = node().At("Table");
+  desk_ = table.At("Desk").Get<SheddingDesk>();
+  desk_->onCardTouched = [this](int card) { OnCardTouched(card); };
+  OnTap(table, "_play/_btnPlay", this, [this] { PlaySelected(); });
+  OnTap(table, "_play/_btnPass", this, [this] { Pass(); });
+  OnTap(table, "_play/_btnGetTurn", this, [this] {
+    Sound(Sounds().click);
+    SheddingRequests::GetTurn();
+  });
+  ShowControl("_btnPlay", false);
+  ShowControl("_btnPass", false);
+  ShowControl("_btnGetTurn", false);
+}
+
+void SheddingGame::Sound(std::string_view name) const {
+  if (const Ref<CardSounds> sounds = node().Get<CardSounds>()) sounds->Play(name);
+}
+
+void SheddingGame::RegisterCommands(CardRoom& room) {
+  room_ = &room;
+  auto& commands = XarnGameEventManager::Instance();
+  commands.On<Response::JoinLobbyContent>(JoinLobby, this, [](const auto&) {});
+  commands.On(ReceiveCardList, this, &SheddingGame::OnReceiveCardList);
+  commands.On(ReceivePlayCardsResult, this, &SheddingGame::OnReceivePlayCardsResult);
+  commands.On(ReceivePassTurnResult, this, &SheddingGame::OnReceivePassTurnResult);
+  commands.AddCommamd(ReceiveChangeTurn, this, [this](int, const std::string& body) {
+    Sound(Sounds().turn);
+    if (const auto turn = ReadParameters<Response::ReceiveChangeTurnContent>(body)) StartTurn(turn->pn, turn->ier);
+  });
+  commands.AddCommamd(ReceiveGetTurnFourPairs, this,
+                      [this](int, const std::string&) { ShowControl("_btnGetTurn", MayTakeTurn()); });
+  commands.On<Response::ReceiveGetTurnContent>(ReceiveGetTurn, this, [](const auto&) {});
+  commands.On(ReceiveUserCardLeft, this, &SheddingGame::OnReceiveUserCardLeftResult);
+  commands.On<Response::ReceiveNextPlayerContent>(ReceiveNextPlayer, this, [this](const auto& next) {
+    if (next.iir) StartTurn(next.np, next.ier);
+  });
+  RegisterOwnCommands(commands);
+}
+
+// ---------------------------------------------------------------------------------------------------- Seats
+
+void SheddingGame::UpdateUserPlayerNo(std::int64_t uid, int pn) {
+  if (CardSeat* seat = room_->SeatOf(uid)) seat->playerNo = pn;
+}
+
+int SheddingGame::PlaceOfPlayer(int pn) const {
+  const SheddingPlayer* player = match_.Player(pn);
+  if (!player) return -1;
+  if (const CardSeat* seat = room_->SeatOf(player->uid)) return seat->place;
+  return room_->PlaceOfSeat(player->seat);
+}
+
+void SheddingGame::OnTableEntered() {
+  match_ = SheddingMatch(*rules_, XarnUserManager::Instance().Me().UserID());
+  desk_->CollectCards();
+  UpdateControls();
+}
+
+void SheddingGame::OnTableLeft() {
+  match_.End();
+  desk_->CollectCards();
+  ShowControl("_btnGetTurn", false);
+  UpdateControls();
+}
+
+void SheddingGame::OnSeatsPlaced() {
+  if (!match_.isPlaying()) return;
+  std::vector<std::pair<int, int>> counts;
+  for (const auto& player : match_.players()) counts.emplace_back(PlaceOfPlayer(player.pn), player.cardsLeft);
+  desk_->LayHands(counts, match_.hand(), match_.ownPn() > 0);
+  desk_->ShowHand(match_.hand(), match_.selection());
+}
+
+void SheddingGame::OnPlayerGone(std::int64_t uid) {
+  const SheddingPlayer* player = match_.PlayerOf(uid);
+  if (player && match_.isPlaying()) desk_->UserFoldCard(PlaceOfPlayer(player->pn));
+}
+
+// ---------------------------------------------------------------------------------------------------- Commands
+
+void SheddingGame::OnReceiveCardList(const Response::ReceiveCardListContent& deal) {
+  if (deal.upi.size() < 2) return;
+  // The rows of the match before must not land on the new hands.
+  Stop(kCardsLeftTask);
+  room_->SetEndGame(false);
+  cardsLeftShown_.clear();
+  for (CardSeat* seat : room_->Seats()) {
+    seat->playerNo = 0;
+    seat->HideMarks();
+  }
+  OnNewMatch();
+  std::vector<SheddingPlayer> players;
+  for (const auto& player : deal.upi) {
+    players.push_back({.pn = player.pn, .uid = player.uid, .seat = player.pos});
+    UpdateUserPlayerNo(player.uid, player.pn);
+  }
+  match_.SetOwnUser(XarnUserManager::Instance().Me().UserID());
+  match_.Deal(players, deal.lc, deal.pgf);
+  // Set on every deal, so that the owner's start button cannot come back in the middle of a match.
+  room_->SetPlaying(true);
+  std::vector<int> places;
+  for (const auto& player : match_.players()) places.push_back(PlaceOfPlayer(player.pn));
+  dealing_ = true;
+  turnsSinceDeal_ = 0;
+  UpdateControls();
+  desk_->SendCards(places, match_.hand(), match_.ownPn() > 0, [this, first = deal.pgf] {
+    dealing_ = false;
+    Sound(Sounds().sorted);
+    desk_->ShowHand(match_.hand(), match_.selection());
+    UpdateControls();
+    // An instant win may have ended the match while the cards were still flying, and a turn that has begun since
+    // has its own countdown already.
+    if (!match_.isPlaying() || turnsSinceDeal_ > 0) return;
+    room_->StartCountDownPlayerTurn(first, 0);
+    if (match_.ownPn() > 0 && first == match_.ownPn()) {
+      room_->ShowNotice(Tr(room_->Key("you_can_go_first")), kGoFirstNotice);
+    }
+  });
+  room_->ShowNotice(Tr(room_->Key("new_match")), kNewMatchNotice);
+}
+
+void SheddingGame::OnReceivePlayCardsResult(const Response::ReceivePlayCardsResultContent& play) {
+  if (play.em) {
+    room_->ShowPopupError(*play.em);
+    match_.Refused();
+    desk_->ShowHand(match_.hand(), match_.selection());
+    return UpdateControls();
+  }
+  OnPlay(play);
+  match_.Played(play.pn, play.lc);
+  const SheddingPlayer* player = match_.Player(play.pn);
+  desk_->PlayCard(PlaceOfPlayer(play.pn), play.lc, player ? player->cardsLeft : 0);
+  if (StaysInView(play.lc)) desk_->KeepPlayedOnce();
+  if (play.pn == match_.ownPn()) {
+    desk_->ShowHand(match_.hand(), match_.selection());
+    room_->ShowNotice("", 0);  // the lead is taken
+  }
+  UpdateControls();
+}
+
+void SheddingGame::OnReceivePassTurnResult(const Response::ReceivePassTurnResultContent& pass) {
+  if (pass.pn != match_.ownPn()) return;
+  match_.Passed(pass.pn);
+  desk_->ShowHand(match_.hand(), match_.selection());
+  UpdateControls();
+}
+
+void SheddingGame::StartTurn(int pn, bool roundEnded) {
+  ++turnsSinceDeal_;
+  room_->StartCountDownPlayerTurn(pn, 0);
+  // A get-turn offer stays through the turns, until the result, the way out or an offer that no longer holds.
+  match_.StartTurn(pn, roundEnded);
+  if (roundEnded) desk_->ResetAllHitedCard();
+  UpdateControls();
+}
+
+void SheddingGame::OnReceiveUserCardLeftResult(const Response::ReceiveUserCardLeftContent& left) {
+  bool shown = false;
+  std::vector<std::pair<int, Cards>> rows;
+  for (std::size_t i = 0; i < left.lc.size(); ++i) {
+    const int pn = static_cast<int>(i) + 1;
+    if (left.lc[i].empty() || std::ranges::find(cardsLeftShown_, pn) != cardsLeftShown_.end()) continue;
+    if (!match_.Player(pn)) continue;
+    cardsLeftShown_.push_back(pn);
+    shown = true;
+    if (pn == match_.ownPn()) continue;  // the own hand is in view already
+    rows.emplace_back(PlaceOfPlayer(pn), left.lc[i]);
+  }
+  if (!shown) return;
+  // The middle is cleared for the cards still held, unless the last play stays.
+  After(
+      kCardsLeftDelay,
+      [this, rows = std::move(rows)] {
+        desk_->ResetAllHitedCard();
+        for (const auto& [place, cards] : rows) desk_->ShowCardsLeft(place, cards);
+      },
+      kCardsLeftTask);
+}
+
+// ---------------------------------------------------------------------------------------------------- Results
+
+void SheddingGame::OnResult(const XarnMathResultInfoContent& result) {
+  lastResult_ = result;
+  match_.End();
+  ShowControl("_btnGetTurn", false);
+  UpdateControls();
+  room_->StopAllCountDown();
+  ShowResult(result);
+  room_->ResultFinished();
+}
+
+// ---------------------------------------------------------------------------------------------------- Resume
+
+void SheddingGame::OnReconnectData(const std::string& body) {
+  const auto record = ReadParameters<Response::RecContent>(body);
+  if (!record) return;
+  desk_->CollectCards();
+  if (!record->mt) return;
+  const Response::RecMatchData& data = *record->mt;
+  if (data.mt) {
+    // No match to restore: back to the lobby.
+    if (!room_->userInLobby()) room_->JoinLobby();
+    return;
+  }
+  if (!data.upi || data.upi->size() < 2) return;
+  std::vector<SheddingPlayer> players;
+  Cards own;
+  const std::int64_t me = XarnUserManager::Instance().Me().UserID();
+  for (const auto& player : *data.upi) {
+    if (player.pst != 0) continue;
+    UpdateUserPlayerNo(player.uid, player.pn);
+    players.push_back({.pn = player.pn, .uid = player.uid, .seat = player.pos, .cardsLeft = player.nuc});
+    if (player.uid == me) own = player.c;
+  }
+  Cards table;
+  for (const auto& piece : Split(data.lc, ',')) {
+    if (const auto card = ParseNumber<int>(Trim(piece)); card && CARD::IsCard(*card)) table.push_back(*card);
+  }
+  match_.SetOwnUser(me);
+  match_.Restore(players, own, data.cp, table);
+  room_->SetPlaying(true);
+  OnSeatsPlaced();
+  if (!table.empty()) desk_->PlayCard(-1, table, 0);
+  room_->StartCountDownPlayerTurn(data.cp, data.tor);
+  UpdateControls();
+}
+
+// ---------------------------------------------------------------------------------------------------- Controls
+
+void SheddingGame::OnCardTouched(int card) {
+  if (!match_.Toggle(card)) return;
+  Sound(Sounds().select);
+  desk_->ShowHand(match_.hand(), match_.selection());
+  UpdateControls();
+}
+
+void SheddingGame::ShowControl(std::string_view name, bool shown) { SetVisible(node().At("Table/_play"), name, shown); }
+
+void SheddingGame::UpdateControls() {
+  const bool live = !dealing_ && !room_->isDisconnect();
+  ShowControl("_btnPlay", live && match_.CanPlay());
+  ShowControl("_btnPass", live && match_.CanPass());
+  desk_->SetInteractable(!dealing_ && match_.isPlaying() && match_.ownPn() > 0);
+}
+
+void SheddingGame::PlaySelected() {
+  if (!match_.CanPlay()) return;
+  const Cards cards = match_.TakeSelection();
+  SheddingRequests::PlayCards(cards, match_.ownPn(), Now());
+  desk_->ShowHand(match_.hand(), match_.selection());
+  UpdateControls();
+}
+
+void SheddingGame::Pass() {
+  if (!match_.CanPass()) return;
+  Sound(Sounds().pass);
+  if (match_.ownPn() != 0) SheddingRequests::PassTurn(match_.ownPn(), Now());
+  match_.TakeSelection();
+  desk_->ShowHand(match_.hand(), match_.selection());
+  UpdateControls();
+}
+
+}  // namespace ZUVI::CARDS

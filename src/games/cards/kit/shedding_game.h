@@ -1,0 +1,112 @@
+// A shedding game on the card room (TienLen, BigTwo): the deal, the plays and passes, the turns, the cards left at the
+// end, the play, pass and get-turn controls, and the table rebuilt after a resumed session. A game derives from it,
+// gives it its rules and desk, and adds what is its own: the announcements of a play, instant wins, cuts, the check
+// of a get-turn offer and how a result is shown.
+//
+//   <node name="Table/Desk" script="GameDesk"/>                 a SheddingDesk with the game's layout
+//   <node name="Table/_play"><button name="_btnPlay"/><button name="_btnPass"/><button name="_btnGetTurn"/></node>
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "games/cards/kit/card_game.h"
+#include "games/cards/kit/card_room.h"
+#include "games/cards/kit/protocol/shedding_records.h"
+#include "games/cards/kit/shedding_desk.h"
+#include "games/cards/kit/shedding_match.h"
+#include "xarn/xarn.h"
+
+namespace ZUVI::CARDS {
+
+/// The sounds of a shedding table, by what they are for.
+struct SheddingSounds {
+  std::string_view click = "buttonClick";
+  std::string_view turn = "toiLuot";
+  /// The own hand, sorted once the deal has landed.
+  std::string_view sorted = "xepBai";
+  std::string_view select = "selectCard";
+  std::string_view pass = "boQua";
+};
+
+/// Sends the three requests of the shedding games, and shows the lost connection when one could not go out.
+struct SheddingRequests {
+  static void PlayCards(const CARD::Cards& cards, int pn, std::string dateTime);
+  static void PassTurn(int pn, std::string dateTime);
+  static void GetTurn();
+};
+
+class SheddingGame : public Component, public CardGame {
+ public:
+  explicit SheddingGame(const SheddingRules& rules) : rules_(&rules), match_(rules) {}
+
+  void RegisterCommands(CardRoom& room) override;
+  void OnTableEntered() override;
+  void OnTableLeft() override;
+  void OnSeatsPlaced() override;
+  void OnOwnSeatTaken() override { OnSeatsPlaced(); }
+  bool InMatch() const override { return match_.isPlaying() && match_.ownPn() > 0; }
+  void OnResult(const XARN::XarnMathResultInfoContent& result) override;
+  void OnReconnectData(const std::string& body) override;
+  void OnConnectionLost() override { UpdateControls(); }
+  void OnPlayerGone(std::int64_t uid) override;
+
+  const SheddingMatch& match() const { return match_; }
+
+ protected:
+  void OnCreated() override;
+
+  // What the game adds.
+  /// Its own commands, after the shared ones.
+  virtual void RegisterOwnCommands(XARN::XarnGameEventManager& commands) {}
+  virtual SheddingSounds Sounds() const { return {}; }
+  /// A new deal came: the marks of the match before go.
+  virtual void OnNewMatch() {}
+  /// The deal has landed and the first turn is counted; `ownFirst` when the own player leads.
+  virtual void OnFirstTurn(bool ownFirst) {}
+  /// A play that the server accepted, before it is laid on the table: its announcement and sound.
+  virtual void OnPlay(const SHEDDING::Response::ReceivePlayCardsResultContent& play) {}
+  /// A play that stays on the table once its round is over, until the next play pushes it aside.
+  virtual bool StaysInView(const CARD::Cards& play) const { return false; }
+  /// A get-turn offer (202) came: whether the own hand can take the turn over what lies on the table.
+  virtual bool MayTakeTurn() const { return false; }
+  /// The result's marks and texts at the seats; the match has ended and the countdowns stopped.
+  virtual void ShowResult(const XARN::XarnMathResultInfoContent& result) = 0;
+
+  // What the game uses.
+  CardRoom& room() const { return *room_; }
+  SheddingDesk& desk() const { return *desk_; }
+  /// Where player `pn` sits at the table; -1 for none.
+  int PlaceOfPlayer(int pn) const;
+  void UpdateControls();
+  void ShowControl(std::string_view name, bool shown);
+  void Sound(std::string_view name) const;
+  void UpdateUserPlayerNo(std::int64_t uid, int pn);
+
+  const SheddingRules* rules_;
+  SheddingMatch match_;
+  std::optional<XARN::XarnMathResultInfoContent> lastResult_;
+
+ private:
+  void OnReceiveCardList(const SHEDDING::Response::ReceiveCardListContent& deal);
+  void OnReceivePlayCardsResult(const SHEDDING::Response::ReceivePlayCardsResultContent& play);
+  void OnReceivePassTurnResult(const SHEDDING::Response::ReceivePassTurnResultContent& pass);
+  void OnReceiveUserCardLeftResult(const SHEDDING::Response::ReceiveUserCardLeftContent& left);
+  /// Answers 10 and 4.
+  void StartTurn(int pn, bool roundEnded);
+  void OnCardTouched(int card);
+  void PlaySelected();
+  void Pass();
+
+  CardRoom* room_ = nullptr;
+  Ref<SheddingDesk> desk_;
+  bool dealing_ = false;
+  /// The turns that have started since the deal; the server may hand one on while the cards are still flying.
+  int turnsSinceDeal_ = 0;
+  std::vector<int> cardsLeftShown_;
+};
+
+}  // namespace ZUVI::CARDS
