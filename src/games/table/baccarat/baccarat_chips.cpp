@@ -1,0 +1,39 @@
+#include "games/table/baccarat/baccarat_chips.h"
+
+#include <cmath>
+
+#include "games/table/kit/end_result.h"
+
+namespace ZUVI::XARN::Baccarat {
+
+int ChipKindOf(std::int64_t coin) {
+  int kind = 0;
+  for (std::size_t i = 1; i < kChipValues.size(); ++i) {
+    if (coin >= kChipValues[i]) kind = static_cast<int>(i);
+  }
+  return kind;
+}
+
+std::vector<int> SplitIntoChips(std::int64_t coin) {
+  std::vector<int> chips;
+  for (int kind = static_cast<int>(kChipValues.size()) - 1; kind >= 0; --kind) {
+    const std::int64_t value = kChipValues[static_cast<std::size_t>(kind)];
+    for (std::int64_t n = coin / value; n > 0; --n) chips.push_back(kind);
+    coin %= value;
+  }
+  return chips;
+}
+
+std::int64_t ChipLabel(int kind) { return kChipValues[static_cast<std::size_t>(kind)] / kChipValues[0]; }
+
+std::vector<int> ParseAreas(std::string_view text) {
+  std::vector<int> areas;
+  for (const std::int64_t id : TABLE::ParseIntegers(text, ',')) {
+    if (id >= 0 && id <= 1000) areas.push_back(static_cast<int>(id));
+  }
+  return areas;
+}
+
+int CountdownFigure(double secondsLeft) { return secondsLeft > 0 ? static_cast<int>(std::lround(secondsLeft)) : 0; }
+
+}  // namespace ZUVI::XARN::Baccarat

@@ -1,0 +1,27 @@
+// The table's five chips, how an amount is pictured by them, and the winning areas of a result as the server lists
+// them: plain values, with no scene in sight.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace ZUVI::XARN::Baccarat {
+
+inline constexpr std::array<std::int64_t, 5> kChipValues{1000, 5000, 10000, 20000, 50000};
+
+/// The chip that pictures one bet of `coin`: the largest whose value it reaches, the smallest below that.
+int ChipKindOf(std::int64_t coin);
+/// The fewest chips that make `coin`, largest first; what is left under the smallest chip is not shown.
+std::vector<int> SplitIntoChips(std::int64_t coin);
+/// A chip's label counts the smallest chips it is worth: 1, 5, 10, 20, 50.
+std::int64_t ChipLabel(int kind);
+
+/// The areas of a comma-separated list, in order; an empty or malformed entry is skipped.
+std::vector<int> ParseAreas(std::string_view text);
+
+/// The countdown's figure: whole seconds left, rounded.
+int CountdownFigure(double secondsLeft);
+
+}  // namespace ZUVI::XARN::Baccarat

@@ -1,0 +1,132 @@
+#include "games/table/baccarat/baccarat_data.h"
+
+#include <algorithm>
+
+#include "base/log.h"
+#include "engine/content/script.h"
+#include "games/table/baccarat/baccarat_chips.h"
+#include "games/table/baccarat/baccarat_game_play.h"
+#include "games/table/baccarat/baccarat_room_manager.h"
+#include "games/table/kit/end_result.h"
+#include "xarn/xarn.h"
+
+namespace ZUVI::XARN::Baccarat {
+namespace {
+
+BaccaratRoomManager* Room() { return BaccaratRoomManager::instance(); }
+BaccaratGamePlay* Play() { return BaccaratGamePlay::instance(); }
+constexpr std::size_t kSeatedFromList = 6;
+
+}  // namespace
+
+std::optional<ResultEndMatch> ParseEndMatch(std::string_view rmi) {
+  const std::vector<std::string_view> parts = TABLE::Split(rmi, TABLE::EndResultText::kParts);
+  ResultEndMatch result;
+  if (!parts[0].empty()) {
+    const std::size_t entries = TABLE::Split(parts[0], TABLE::EndResultText::kPlayers).size();
+    result.listContent = TABLE::ParseResultPlayers(parts[0]);
+    if (result.listContent.size() != entries) return std::nullopt;
+  }
+  if (parts.size() > 1) result.gido1 = parts[1];
+  if (parts.size() > 2) result.gido2 = parts[2];
+  if (parts.size() > 3) {
+    const std::optional<std::int64_t> match = TABLE::ParseInteger(parts[3]);
+    if (!match) return std::nullopt;
+    result.matchid = *match;
+  }
+  return result;
+}
+
+void BaccaratDataGame::UpdateGameData(const XarnGameDataContent& data) {
+  dataGame = data;
+  if (BaccaratPopupManager* popups = BaccaratPopupManager::instance()) popups->ShowPopupBetRange();
+  // The table's state names every bet already made: it replaces what lies on the table rather than adding to it.
+  if (Play()) {
+    Play()->ClearJoinedChips();
+    for (const XarnGameDataCuocInfo& user : data.cif) {
+      for (const XarnGameDataCuocDetail& bet : user.cif) Play()->instanceJoinMidGame(user.uid, bet.cid, bet.bco);
+    }
+  }
+  if (!Room()) return;
+  if (data.wbt > 0) Room()->StartCountDownTime(static_cast<float>(data.wbt));
+  Room()->UpdateMd5(data.md5r);
+  Room()->UpdateKey("");
+}
+
+void BaccaratDataGame::UpdateDataStartGame(const BaccaratStartGameContent& data) {
+  // A round whose cards never come must not deal the last round's again.
+  dataResultCards.reset();
+  listIdBetWin.clear();
+  if (Room() && data.wbt > 0) Room()->StartCountDownTime(static_cast<float>(data.wbt));
+  if (Play()) Play()->StartNewMatch();
+  if (!Room()) return;
+  if (!data.md5r || !data.md5r->empty()) {
+    Room()->UpdateMd5(data.md5r.value_or(""));
+    Room()->UpdateKey("");
+  }
+}
+
+void BaccaratDataGame::UpdateDataUserBetting(const BaccaratBettingContent& data) {
+  if (Play()) Play()->OnReceiveBet(data.uid, data.cid, data.bco, data.mco);
+}
+
+void BaccaratDataGame::UpdateDataResultCard(const BaccaratResultCardsMatchContent& data) {
+  dataResultCards = data;
+  if (data.or_ && !data.or_->empty()) listIdBetWin = ParseAreas(*data.or_);
+  const bool digest = !data.md5r || !data.md5r->empty();
+  const bool key = !data.ek || !data.ek->empty();
+  if (Room() && digest && key) {
+    Room()->UpdateMd5(data.md5r.value_or(""));
+    Room()->UpdateKey(data.ek.value_or(""));
+  }
+}
+
+void BaccaratDataGame::UpdateDataResultMatch(const XarnMathResultInfoContent& data) {
+  if (std::optional<ResultEndMatch> parsed = ParseEndMatch(data.rmi)) {
+    resultEndMatchPared = std::move(parsed);
+  } else {
+    Log::Warn("Baccarat: a settlement that cannot be read was dropped: {}", data.rmi);
+    resultEndMatchPared.reset();
+  }
+  if (Play()) Play()->DealCardAndShowResult();
+}
+
+void BaccaratDataGame::UpdateUserJoinRoom(std::int64_t userID) {
+  if (std::find(listUserID.begin(), listUserID.end(), userID) != listUserID.end()) return;
+  const XarnUserInfo* user = XarnUserManager::Instance().GetUser(userID);
+  if (!user) return;
+  int level = 0;
+  if (const std::optional<std::int64_t> read = TABLE::ParseInteger(user->Level())) level = static_cast<int>(*read);
+  listUsersInRoom.push_back({userID, user->Coin(), user->NickName(), level});
+  listUserID.push_back(userID);
+  if (listUsersInRoom.size() <= kSeatedFromList && Room()) Room()->CreateChair(user->NickName(), user->Coin(), userID);
+}
+
+void BaccaratDataGame::UpdateUserLeaveRoom(std::int64_t userID) {
+  const auto found = std::find_if(listUsersInRoom.begin(), listUsersInRoom.end(),
+                                  [userID](const UserInRoom& user) { return user.id == userID; });
+  if (found != listUsersInRoom.end()) listUsersInRoom.erase(found);
+  std::erase(listUserID, userID);
+  if (Room()) Room()->RemoveChair(userID);
+}
+
+void BaccaratDataGame::ClearUsers() {
+  listUserID.clear();
+  listUsersInRoom.clear();
+}
+
+void BaccaratDataGame::UpdateDataGetAllUserLobby(const XarnGetAllUserLobbyContent& content) {
+  dataGetAlluserLobby = content;
+  if (Room()) Room()->CreteUserInviteLobby();
+}
+
+void BaccaratDataGame::UpdateDatainviteReceive(const XarnInviteContent& content) { invitedRoomId = content.rid; }
+
+void BaccaratDataGame::AddMsgIformation(const std::string& msg) {
+  listTextInfomation.push_back(msg);
+  if (BaccaratPopupManager* popups = BaccaratPopupManager::instance()) popups->ShowNotice();
+}
+
+ZUVI_SCRIPT(BaccaratDataGame)
+
+}  // namespace ZUVI::XARN::Baccarat

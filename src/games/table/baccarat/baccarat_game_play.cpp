@@ -1,0 +1,449 @@
+#include "games/table/baccarat/baccarat_game_play.h"
+
+#include <algorithm>
+
+#include "base/log.h"
+#include "engine/anim/animator.h"
+#include "engine/content/markup.h"
+#include "engine/content/script.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/ui.h"
+#include "games/table/baccarat/baccarat_chips.h"
+#include "games/table/baccarat/baccarat_data.h"
+#include "games/table/baccarat/baccarat_room_manager.h"
+#include "games/table/baccarat/rules/baccarat_rules.h"
+#include "games/table/kit/amounts.h"
+#include "xarn/xarn.h"
+
+namespace ZUVI::XARN::Baccarat {
+namespace rules = ::ZUVI::XARN::Baccarat;
+namespace {
+
+constexpr char kRoundTask[] = "round";
+constexpr double kDealWait = 0.75;     ///< The dealer's hand moves before the card appears.
+constexpr double kThirdFlip = 1;       ///< A third card turns itself over after it lands.
+constexpr double kFirstCardsTurn = 4;  ///< From the first card: the four first cards are turned over.
+constexpr double kThirdCards = 6;
+constexpr double kBannerHold = 2;
+constexpr float kChipStackStep = 5;  ///< Pixels between the chips of a stack.
+constexpr double kBarSeconds = 3;
+constexpr std::size_t kMostChipsInStack = 40;  ///< A huge amount shows as this many of its largest chips.
+
+BaccaratDataGame& Data() { return *BaccaratDataGame::instance(); }
+BaccaratRoomManager& Room() { return *BaccaratRoomManager::instance(); }
+std::int64_t Me() { return XarnUserManager::Instance().Me().UserID(); }
+
+std::vector<int> Cards(const std::vector<int>& ids) {
+  std::vector<int> cards;
+  for (const int id : ids) cards.push_back(rules::IsCard(id) ? id : -1);
+  return cards;
+}
+
+}  // namespace
+
+// Card faces are drawn in the card games' order: 3 to 10, J, Q, K, A, 2, each in four suits.
+std::string BaccaratGamePlay::FaceOf(int id) {
+  const int rank = rules::RankOf(id);
+  const int drawn = rank == 0 ? 11 : rank == 1 ? 12 : rank - 2;
+  return "card_" + std::to_string(drawn * 4 + rules::SuitOf(id));
+}
+
+void BaccaratPhinh::Read(const Markup& markup) { typePhinh = markup.Int("kind"); }
+
+/// A user's total on one area, shown over the stack for a while after its last change.
+class BaccaratBarTotalBet : public Component {
+ public:
+  void UpdateTotalBet(std::int64_t totalCoin, Vec3 position, std::int64_t user, int bet) {
+    userid = user;
+    idbet = bet;
+    SetText(node(), "Text", TABLE::FormatNumber(totalCoin));
+    node().SetPosition(position);
+    if (closing_) return;  // a bar on its way out goes
+    currentTime = kBarSeconds;
+    if (!opened_) {
+      opened_ = true;
+      node().SetScale(Vec3(0.01f, 0.01f, 1));
+      ScaleTo(node(), 1, 0.25f).Delay(0.25f).Eased(Ease::OutBack);
+    }
+  }
+  std::int64_t userid = 0;
+  int idbet = 0;
+  double currentTime = kBarSeconds;
+
+ private:
+  void OnUpdate() override {
+    if (closing_) return;
+    currentTime -= World::Current().clock().delta();
+    if (currentTime > 0) return;
+    closing_ = true;
+    ScaleTo(node(), 0.01f, 0.25f).Eased(Ease::InBack);
+    node().DestroyAfter(0.26);
+  }
+  bool opened_ = false;
+  bool closing_ = false;
+};
+
+void BaccaratGamePlay::OnInstanceCreated() {}
+
+void BaccaratGamePlay::OnStarted() {
+  for (int kind = 0; kind < static_cast<int>(kChipValues.size()); ++kind) {
+    const std::string label = std::to_string(ChipLabel(kind));
+    SetText(Table(), "Templates/Chip" + std::to_string(kind) + "/Label", label);
+  }
+}
+
+Node& BaccaratGamePlay::Table() const { return node().At("Canvas/Room/Table"); }
+
+bool BaccaratGamePlay::Won(int area) const {
+  const std::vector<int>& winners = Data().listIdBetWin;
+  return std::find(winners.begin(), winners.end(), area) != winners.end();
+}
+
+void BaccaratGamePlay::StartNewMatch() {
+  // A round that opens while the last one is still dealt or paid puts that one away at once.
+  FinishRound();
+  isBetting = true;
+  Table().At<Animator>("Dealer").SetTrigger("startbet");
+  SetVisible(Table(), "Banner", true);
+  if (Ref<Animator> banner = Table().Find<Animator>("Banner")) banner->SetTrigger("play");
+  Start(
+      [this]() -> Task {
+        co_await Seconds(kBannerHold);
+        SetVisible(Table(), "Banner", false);
+      },
+      "banner");
+}
+
+void BaccaratGamePlay::FinishRound() {
+  Stop(kRoundTask);
+  Table().At("Cards/Dealt").DestroyChildren();
+  listCardPlayer.clear();
+  listCardBanker.clear();
+  countCardPlayer = countCardBaker = 0;
+  for (int area = 1; area <= rules::kAreas; ++area)
+    SetVisible(Table(), "Areas/Area" + std::to_string(area) + "/Glow", false);
+  SetText(Table(), "Points/Player/Text", "");
+  SetText(Table(), "Points/Banker/Text", "");
+  SetVisible(Table(), "Points", false);
+  for (const char* figure : {"Figures/Player", "Figures/Banker"}) Table().At<Animator>(figure).SetTrigger("idle");
+  if (!listPhinhInstance.empty() || Table().At("Chips").ChildCount() > 0) {
+    Table().At("Chips").DestroyChildren();
+    listPhinhInstance.clear();
+    joinedChips_.clear();
+    UpdateAllCoinOfUsers();
+  }
+}
+
+void BaccaratGamePlay::DealCardAndShowResult() {
+  isBetting = false;
+  // Betting has closed: a countdown left over from a round closed early shows no time that is not there.
+  Room().StopCountDownTime();
+  Stop(kRoundTask);
+  Start(DealAndPay(), kRoundTask);
+}
+
+Task BaccaratGamePlay::DealAndPay() {
+  co_await NextFrame();
+  if (!Data().dataResultCards) co_return;
+  const BaccaratResultCardsMatchContent cards = *Data().dataResultCards;
+  if (cards.plc.size() < 2 || cards.blc.size() < 2) co_return;
+  SetVisible(Table(), "Points", false);
+  listCardPlayer.clear();
+  listCardBanker.clear();
+  countCardPlayer = countCardBaker = 0;
+  Start(DealCard(false, cards.plc[0]), kRoundTask);
+  co_await Seconds(1);
+  Start(DealCard(false, cards.plc[1]), kRoundTask);
+  co_await Seconds(1);
+  Start(DealCard(true, cards.blc[0]), kRoundTask);
+  co_await Seconds(1);
+  Start(DealCard(true, cards.blc[1]), kRoundTask);
+  co_await Seconds(kFirstCardsTurn - 3);
+  OpenAllCards();
+  co_await Seconds(kThirdCards - kFirstCardsTurn);
+  const bool playerThird = cards.plc.size() > 2 && cards.plc[2] >= 0;
+  const bool bankerThird = cards.blc.size() > 2 && cards.blc[2] >= 0;
+  if (playerThird) {
+    Start(DealCard(false, cards.plc[2]), kRoundTask);
+    co_await Seconds(1);
+    if (bankerThird) {
+      co_await Seconds(1);
+      Start(DealCard(true, cards.blc[2]), kRoundTask);
+      co_await Seconds(3);
+    } else {
+      co_await Seconds(2);
+    }
+  } else if (bankerThird) {
+    Start(DealCard(true, cards.blc[2]), kRoundTask);
+    co_await Seconds(3);
+  } else {
+    co_await Seconds(1);
+  }
+
+  // The result, and then the chips, each step at its time after it.
+  ShowResultEndMatch();
+  co_await NextFrame();
+  SetVisible(Table(), "Points", true);
+  SetText(Table(), "Points/Player/Text", std::to_string(cards.plp));
+  SetText(Table(), "Points/Banker/Text", std::to_string(cards.blp));
+  co_await Seconds(0.5);
+  if (Won(rules::kPlayer)) Table().At<Animator>("Figures/Player").SetTrigger("win");
+  if (Won(rules::kBanker)) Table().At<Animator>("Figures/Banker").SetTrigger("win");
+  if (BaccaratPopupManager* popups = BaccaratPopupManager::instance()) {
+    popups->UpdatePopupThongKe(Data().listIdBetWin, {Cards(cards.plc), Cards(cards.blc)});
+  }
+  co_await Seconds(1);
+  CollectPhinhLose();
+  co_await Seconds(0.5);
+  DeleteAllPhinhLose();
+  co_await Seconds(1);
+  PayPhinh();
+  co_await Seconds(1);
+  CollectPhinhWin();
+  co_await Seconds(timeFlyPhinh + 0.75);
+  DeleteAllPhinh();
+  co_await Seconds(0.55 - timeFlyPhinh);
+  UpdateAllCoinOfUsers();
+}
+
+Task BaccaratGamePlay::DealCard(bool banker, int id) {
+  int& counter = banker ? countCardBaker : countCardPlayer;
+  const int planned = static_cast<int>((banker ? listCardBanker : listCardPlayer).size());
+  Table().At<Animator>("Dealer").SetTrigger(std::string(banker ? "banker" : "player") + (planned < 2 ? "1" : "2"));
+  co_await Seconds(kDealWait);
+  const int n = std::min(counter, 2);
+  const std::string side = banker ? "Banker" : "Player";
+  Node& card = Table().At("Templates/Card").Clone(Table().At("Cards/Dealt"));
+  card.SetActive(true);
+  card.SetWorldPosition(Table().At("Cards/Shoe").WorldPosition());
+  card.SetAngle(-90);
+  SetVisible(card, "Face", false);
+  if (rules::IsCard(id)) SetPicture(card, "Face", FaceOf(id));
+  ZUVI::MoveTo(card, Table().At("Cards/" + side + std::to_string(n)).WorldPosition(), timeFlyCard, Space::World)
+      .Eased(Ease::OutQuart);
+  ++counter;
+  const bool third = n == 2;
+  RotateTo(card, third ? 90.0f : 0.0f, timeFlyCard + 0.2f).Eased(Ease::OutQuart);
+  (banker ? listCardBanker : listCardPlayer).push_back(&card);
+  if (third) {
+    co_await Seconds(kThirdFlip);
+    Start(FlipCard(&card, true), kRoundTask);
+  }
+}
+
+Task BaccaratGamePlay::FlipCard(Ref<Node> card, bool sideways) {
+  co_await NextFrame();
+  if (!card) co_return;
+  // The card turns about its long side: it narrows to its edge, shows its face and widens again.
+  const Vec3 scale = card->scale();
+  ScaleTo(*card, Vec3(sideways ? scale.x : 0.02f, sideways ? 0.02f : scale.y, 1), 0.25f).Eased(Ease::InQuad);
+  co_await Seconds(0.25);
+  if (!card) co_return;
+  SetVisible(*card, "Face", true);
+  ScaleTo(*card, scale, 0.25f).Eased(Ease::OutQuart);
+}
+
+void BaccaratGamePlay::OpenAllCards() {
+  Start(
+      [this]() -> Task {
+        for (const Ref<Node>& card : std::vector<Ref<Node>>(listCardPlayer)) {
+          if (card) Start(FlipCard(card, false), kRoundTask);
+          co_await NextFrame();
+        }
+        co_await Seconds(0.25);
+        for (const Ref<Node>& card : std::vector<Ref<Node>>(listCardBanker)) {
+          if (card) Start(FlipCard(card, false), kRoundTask);
+          co_await NextFrame();
+        }
+      },
+      kRoundTask);
+}
+
+void BaccaratGamePlay::ShowResultEndMatch() {
+  for (const int area : Data().listIdBetWin) {
+    if (!rules::IsArea(area)) continue;
+    Node& glow = Table().At("Areas/Area" + std::to_string(area) + "/Glow");
+    glow.SetActive(true);
+    glow.SetOpacity(0);
+    FadeTo(glow, 1, 0.1f);
+  }
+}
+
+// Chips
+
+Vec3 BaccaratGamePlay::SpotOf(int area, int seatIndex) const {
+  if (!rules::IsArea(area)) return Table().At("Chips").WorldPosition();
+  const Ref<Node> spot = Table().Find("Areas/Area" + std::to_string(area) + "/Spots/Seat" + std::to_string(seatIndex));
+  return spot ? spot->WorldPosition() : Table().At("Areas/Area" + std::to_string(area)).WorldPosition();
+}
+
+Node& BaccaratGamePlay::RackOf(int type) const {
+  return Table().At("Rack/Spot" + std::to_string(std::clamp(type, 0, static_cast<int>(kChipValues.size()) - 1)));
+}
+
+Node& BaccaratGamePlay::MakeChip(int kind, std::int64_t owner, int area, Node& parent) {
+  Node& chip = Table().At("Templates/Chip" + std::to_string(kind)).Clone(parent);
+  chip.SetActive(true);
+  BaccaratPhinh& face = chip.Need<BaccaratPhinh>();
+  face.userId = owner;
+  face._typebet = area;
+  face.coinPhinh = kChipValues[static_cast<std::size_t>(kind)];
+  const Ref<BaccaratPhinh> held = &face;
+  OnTap(chip, "", this, [this, held] {
+    if (held) ShowBarOf(*held);
+  });
+  listPhinhInstance.push_back(held);
+  return chip;
+}
+
+std::vector<Ref<BaccaratPhinh>> BaccaratGamePlay::ChipsOf(std::int64_t userid, int idbet) const {
+  std::vector<Ref<BaccaratPhinh>> chips;
+  for (const Ref<BaccaratPhinh>& chip : listPhinhInstance) {
+    if (chip && chip->userId == userid && chip->_typebet == idbet) chips.push_back(chip);
+  }
+  return chips;
+}
+
+void BaccaratGamePlay::OnReceiveBet(std::int64_t userid, int idBet, std::int64_t coinBet, std::int64_t remainCoin) {
+  BaccaratRoomChairInfo* seat = Room().SeatOf(userid);
+  if (!seat) return;
+  seat->SetCoin(remainCoin);
+  const auto lying = static_cast<float>(ChipsOf(userid, idBet).size());
+  const Vec3 target = SpotOf(idBet, seat->indexOnTable) + Vec3(0, kChipStackStep * lying, 0);
+  Node& chip = MakeChip(ChipKindOf(coinBet), userid, idBet, Table().At("Chips"));
+  chip.Need<BaccaratPhinh>().coinPhinh = coinBet;
+  chip.SetWorldPosition(seat->node().WorldPosition());
+  chip.SetScale(Vec3(1.5f, 1.5f, 1));
+  ZUVI::MoveTo(chip, target, timeFlyPhinh, Space::World).Eased(Ease::OutQuart).OnComplete([this, userid, idBet] {
+    ChangePhinh(userid, idBet);
+  });
+  ScaleTo(chip, 1, timeFlyPhinh).Eased(Ease::InBack);
+  if (userid == Me()) BaccaratSoundFxManager::Play("chip");
+}
+
+void BaccaratGamePlay::ChangePhinh(std::int64_t userid, int idbet) {
+  const std::vector<Ref<BaccaratPhinh>> old = ChipsOf(userid, idbet);
+  std::int64_t total = 0;
+  for (const Ref<BaccaratPhinh>& chip : old) total += chip->coinPhinh;
+  if (old.size() > 1) {
+    if (total < 1) return;
+    std::vector<int> split = SplitIntoChips(total);
+    if (split.empty()) return;
+    if (split.size() > kMostChipsInStack) split.resize(kMostChipsInStack);
+    const Vec3 base = old.front()->node().WorldPosition();
+    const std::size_t made = std::min(old.size(), split.size());
+    for (std::size_t i = 0; i < made; ++i) {
+      Node& chip = MakeChip(split[i], userid, idbet, Table().At("Chips"));
+      chip.SetWorldPosition(base + Vec3(0, kChipStackStep * static_cast<float>(i), 0));
+    }
+    for (const Ref<BaccaratPhinh>& chip : old) {
+      std::erase(listPhinhInstance, chip);
+      std::erase(joinedChips_, chip);
+      KillTweens(chip->node());
+      chip->node().Destroy();
+    }
+  }
+  InstanceBarTotalBet(userid, idbet, total, true);
+}
+
+void BaccaratGamePlay::InstanceBarTotalBet(std::int64_t userid, int idbet, std::int64_t totalcoin, bool isCheckMe) {
+  if (isCheckMe && userid != Me()) return;
+  BaccaratRoomChairInfo* seat = Room().SeatOf(userid);
+  if (!seat) return;
+  const auto lying = static_cast<float>(ChipsOf(userid, idbet).size());
+  Node& bars = Table().At("Bars");
+  const Vec3 at = bars.ToLocal(SpotOf(idbet, seat->indexOnTable)) + Vec3(0, kChipStackStep * lying + 24, 0);
+  for (const Ref<BaccaratBarTotalBet>& bar : bars.GetAllBelow<BaccaratBarTotalBet>()) {
+    if (bar && bar->userid == userid && bar->idbet == idbet && !bar->node().IsDoomed()) {
+      return bar->UpdateTotalBet(totalcoin, at, userid, idbet);
+    }
+  }
+  Node& bar = Table().At("Templates/Bar").Clone(bars);
+  bar.SetActive(true);
+  bar.Add<BaccaratBarTotalBet>().UpdateTotalBet(totalcoin, at, userid, idbet);
+}
+
+void BaccaratGamePlay::ShowBarOf(const BaccaratPhinh& chip) {
+  std::int64_t total = 0;
+  for (const Ref<BaccaratPhinh>& other : ChipsOf(chip.userId, chip._typebet)) total += other->coinPhinh;
+  InstanceBarTotalBet(chip.userId, chip._typebet, total, false);
+}
+
+void BaccaratGamePlay::ClearJoinedChips() {
+  for (const Ref<BaccaratPhinh>& chip : joinedChips_) {
+    if (!chip) continue;
+    std::erase(listPhinhInstance, chip);
+    chip->node().Destroy();
+  }
+  joinedChips_.clear();
+}
+
+void BaccaratGamePlay::instanceJoinMidGame(std::int64_t userid, int idbet, std::int64_t coinBet) {
+  BaccaratRoomChairInfo* seat = Room().SeatOf(userid);
+  if (!seat || coinBet < 1) return;
+  std::vector<int> split = SplitIntoChips(coinBet);
+  if (split.size() > kMostChipsInStack) split.resize(kMostChipsInStack);
+  const Vec3 base = SpotOf(idbet, seat->indexOnTable);
+  for (std::size_t i = 0; i < split.size(); ++i) {
+    Node& chip = MakeChip(split[i], userid, idbet, Table().At("Chips"));
+    chip.SetWorldPosition(base + Vec3(0, kChipStackStep * static_cast<float>(i), 0));
+    joinedChips_.push_back(&chip.Need<BaccaratPhinh>());
+  }
+}
+
+void BaccaratGamePlay::CollectPhinhLose() {
+  for (const Ref<BaccaratPhinh>& chip : listPhinhInstance) {
+    if (!chip || Won(chip->_typebet)) continue;
+    ZUVI::MoveTo(chip->node(), RackOf(chip->typePhinh).WorldPosition(), timeFlyPhinh, Space::World)
+        .Eased(Ease::OutQuart);
+    ScaleTo(chip->node(), 0.5f, timeFlyPhinh).Eased(Ease::InBack);
+  }
+  if (!listPhinhInstance.empty()) BaccaratSoundFxManager::Play("chips");
+}
+
+void BaccaratGamePlay::DeleteAllPhinhLose() {
+  for (auto it = listPhinhInstance.rbegin(); it != listPhinhInstance.rend(); ++it) {
+    if (*it && !Won((*it)->_typebet)) (*it)->node().Destroy();
+  }
+  std::erase_if(listPhinhInstance, [this](const Ref<BaccaratPhinh>& chip) { return !chip || !Won(chip->_typebet); });
+}
+
+void BaccaratGamePlay::PayPhinh() {
+  std::vector<Ref<BaccaratPhinh>> paid;
+  for (const Ref<BaccaratPhinh>& chip : std::vector<Ref<BaccaratPhinh>>(listPhinhInstance)) {
+    if (!chip) continue;
+    const int kind = ChipKindOf(chip->coinPhinh);
+    Node& copy = MakeChip(kind, chip->userId, chip->_typebet, Table().At("Chips"));
+    copy.Need<BaccaratPhinh>().coinPhinh = chip->coinPhinh;
+    copy.SetWorldPosition(RackOf(chip->typePhinh).WorldPosition());
+    copy.SetScale(Vec3(0.2f, 0.2f, 1));
+    const Vec3 jitter(static_cast<float>(Rng().Int(-5, 5)), static_cast<float>(Rng().Int(-5, 5)), 0);
+    ZUVI::MoveTo(copy, chip->node().WorldPosition() + jitter, timeFlyPhinh + 0.2f, Space::World).Eased(Ease::InBack);
+    ScaleTo(copy, 1, timeFlyPhinh + 0.2f).Eased(Ease::InOutBack);
+  }
+  if (!listPhinhInstance.empty()) BaccaratSoundFxManager::Play("chips");
+}
+
+void BaccaratGamePlay::CollectPhinhWin() {
+  for (const Ref<BaccaratPhinh>& chip : listPhinhInstance) {
+    if (!chip) continue;
+    BaccaratRoomChairInfo* seat = Room().SeatOf(chip->userId);
+    if (!seat) continue;  // an owner who left: the chip waits where it is
+    ZUVI::MoveTo(chip->node(), seat->node().WorldPosition(), timeFlyPhinh, Space::World).Eased(Ease::InBack);
+    ScaleTo(chip->node(), 1.2f, timeFlyPhinh).Eased(Ease::InOutBack);
+  }
+}
+
+void BaccaratGamePlay::DeleteAllPhinh() {
+  Table().At("Chips").DestroyChildren();
+  listPhinhInstance.clear();
+  joinedChips_.clear();
+}
+
+void BaccaratGamePlay::UpdateAllCoinOfUsers() { Room().UpdateCoinAllChair(); }
+
+ZUVI_SCRIPT(BaccaratPhinh)
+ZUVI_SCRIPT(BaccaratGamePlay)
+
+}  // namespace ZUVI::XARN::Baccarat

@@ -1,0 +1,351 @@
+// The card table's dialogs, notice banner, waiting panel, screens and statistics board.
+#include <algorithm>
+
+#include "engine/content/script.h"
+#include "engine/render/picture.h"
+#include "engine/render/text_block.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui.h"
+#include "framework/duv_ez.h"
+#include "framework/language/tr.h"
+#include "framework/widgets/scroll_text_view.h"
+#include "games/common/host_bridge.h"
+#include "games/common/popup_layer.h"
+#include "games/common/profile_request.h"
+#include "games/table/baccarat/baccarat_data.h"
+#include "games/table/baccarat/baccarat_game_play.h"
+#include "games/table/baccarat/baccarat_room_manager.h"
+#include "games/table/kit/amounts.h"
+#include "xarn/xarn.h"
+
+namespace ZUVI::XARN::Baccarat {
+namespace rules = ::ZUVI::XARN::Baccarat;
+namespace {
+
+constexpr float kNoticeSeconds = 6;
+
+std::string Amount(std::int64_t coin) { return TABLE::FormatNumber(coin); }
+std::int64_t Me() { return XarnUserManager::Instance().Me().UserID(); }
+
+/// Levels 1-5, 6-15, 16-25 and 26-55 have a look each; every other level the last one.
+int LevelTier(int level) {
+  if (level >= 1 && level <= 5) return 0;
+  if (level >= 6 && level <= 15) return 1;
+  if (level >= 16 && level <= 25) return 2;
+  if (level >= 26 && level <= 55) return 3;
+  return 4;
+}
+
+std::string MarkOf(RoadColour colour) { return colour == RoadColour::Red ? "road_red" : "road_blue"; }
+
+}  // namespace
+
+GAMES::GamePopupLayer& BaccaratPopupManager::layer() const { return node().At<GAMES::GamePopupLayer>("Canvas/Popups"); }
+
+void BaccaratPopupManager::OnInstanceCreated() {
+  layer().SetStyle({.order = GAMES::PopupLayerStyle::Order::Stack,
+                    .motion = GAMES::PopupLayerStyle::Motion::Slide,
+                    .showSeconds = 0.25f,
+                    .hideSeconds = 0,
+                    .waitingLinger = 0.5f,
+                    .waitingTimeout = 10});
+  layer().onWaitingTimedOut.Connect(this, [this] { ShowPopupDisconnect(); });
+}
+
+void BaccaratPopupManager::OnStarted() {
+  Node& root = node();
+  const auto close = [this] {
+    BaccaratSoundFxManager::Play("click");
+    layer().Close();
+  };
+  BindTap(root, "ClosePopup", this, close);
+  BindTap(root, "BackToHost", this, [] {
+    BaccaratSoundFxManager::Play("click");
+    GAMES::HostBridge::LeaveGame();
+  });
+  BindTap(root, "Disconnected", this, [this] {
+    BaccaratSoundFxManager::Play("click");
+    layer().Close();
+    GAMES::HostBridge::CallDisconecHandle();
+  });
+  BindTap(root, "TopUp", this, [] {
+    BaccaratSoundFxManager::Play("click");
+    GAMES::HostBridge::LeaveForTopUp();
+  });
+  BindTap(root, "Back", this, [this] {
+    BaccaratSoundFxManager::Play("click");
+    ShowPopupBackDuvEz();
+  });
+  BindTap(root, "OpenTopUp", this, [this] {
+    BaccaratSoundFxManager::Play("click");
+    ShowPopupNapXu();
+  });
+  BindTap(root, "QuickPlay", this, [this] {
+    BaccaratSoundFxManager::Play("click");
+    XarnRoomManager::Instance().RequestQuickPlay();
+    ShowPanelWaiting();
+  });
+  BindTap(root, "Sound", this, [this] {
+    BaccaratSoundFxManager::Play("click");
+    const bool on = !GAMES::HostBridge::SoundOn();
+    GAMES::HostBridge::SetSound(on, GAMES::SoundOwner::Host);
+    SetPicture(node(), "Canvas/Room/Hud/Buttons/Sound/Icon", on ? "glyph_sound" : "glyph_mute");
+  });
+  BindTap(root, "Online", this, [this] {
+    BaccaratSoundFxManager::Play("click");
+    ShowPopupUserOnline();
+  });
+  BindTap(root, "Statistics", this, [this] {
+    BaccaratSoundFxManager::Play("click");
+    Node& stats = node().At("Canvas/Room/Statistics");
+    stats.SetActive(!stats.active());
+    DrawBoard();
+  });
+  BindTap(root, "HistoryPrevious", this, [this] {
+    board_.ShowPrevious();
+    DrawHistory();
+  });
+  BindTap(root, "HistoryNext", this, [this] {
+    board_.ShowNext();
+    DrawHistory();
+  });
+  for (int slot = 0; slot < 3; ++slot) {
+    BindTap(root, "Range" + std::to_string(slot + 1), this, [this, slot] { ChooseRange(slot); });
+  }
+  BindTap(root, "CopyId", this, [this] {
+    if (profileUser_ == 0) return;
+    DuvEz::Instance().CopyToTextToClipboard(std::to_string(profileUser_));
+    BaccaratSoundFxManager::Play("click");
+    ShowPopupMessageError(Tr("key_Baccarat_copysuccess", profileUser_));
+  });
+  SetPicture(node(), "Canvas/Room/Hud/Buttons/Sound/Icon", GAMES::HostBridge::SoundOn() ? "glyph_sound" : "glyph_mute");
+  if (const XarnUserInfo* me = XarnUserManager::Instance().GetUser(Me())) {
+    SetScrollingText(node(), "Canvas/Lobby/Me/Name/Text", EscapeTags(me->NickName()));
+    SetText(node(), "Canvas/Lobby/Me/Coin", Amount(me->Coin()));
+  }
+  DrawBoard();
+  Start(Notices(), "notices");
+}
+
+void BaccaratPopupManager::OnUpdate() {
+  if (Service<Input>().KeyDown(Key::Back)) ShowPopupBackDuvEz();
+}
+
+void BaccaratPopupManager::ShowPopupMessageError(const std::string& msg) {
+  HidePanelWaiting();
+  layer().Show("Error", msg);
+}
+void BaccaratPopupManager::ShowPopupInfo(const std::string& text) { layer().Show("Info", text); }
+void BaccaratPopupManager::ShowPopupDisconnect() {
+  layer().HideWaiting();
+  layer().Show("Disconnect");
+}
+void BaccaratPopupManager::ShowPopupLoginOtherDevices() { layer().Show("LoginOther"); }
+void BaccaratPopupManager::ShowPopupBackDuvEz() {
+  if (!layer().IsShown("BackDuvEz")) layer().Show("BackDuvEz");
+}
+void BaccaratPopupManager::ShowPopupNapXu() { layer().Show("NapXu"); }
+
+void BaccaratPopupManager::ShowPopupRoomInfo(int roomID) {
+  const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(roomID);
+  if (!room) return;
+  const std::string rules = room->Rules().empty() ? Tr("key_Baccarat_roominfoNoRule") : room->Rules();
+  layer().Show("RoomInfo", Tr("key_Baccarat_roominfotext", room->TimeOut(), room->BetCoin(), rules));
+}
+
+void BaccaratPopupManager::ShowPopupUserInfo(std::int64_t userID, bool canInvite) {
+  const XarnUserInfo* user = XarnUserManager::Instance().GetUser(userID);
+  if (!user) return;
+  Node* popup = layer().Show("UserInfo");
+  if (!popup) return;
+  Node& box = popup->At("_box");
+  int level = 0;
+  if (const std::optional<std::int64_t> read = TABLE::ParseInteger(user->Level())) level = static_cast<int>(*read);
+  profileUser_ = userID;
+  SetScrollingText(box, "Name/Text", EscapeTags(user->NickName()));
+  SetText(box, "Id", "ID: " + std::to_string(userID));
+  SetText(box, "Coin", Amount(user->Coin()));
+  SetText(box, "Level", std::to_string(level));
+  SetPicture(box, "LevelBadge", "level_tier_" + std::to_string(LevelTier(level)));
+  SetVisible(box, "Invite", canInvite && userID != Me());
+  SetVisible(box, "Flag", false);
+  SetVisible(box, "Vip", false);
+  // The host answers later: an answer for a user no longer shown is not put on the popup.
+  GAMES::RequestProfile(this, userID, [this, userID](const GAMES::PlayerProfile& profile) {
+    if (profileUser_ != userID || !layer().IsShown("UserInfo")) return;
+    Node& shown = layer().node().At("UserInfo/_box");
+    const Picture flag = DuvEz::Instance().GetData<Picture>("flag_" + profile.country);
+    SetVisible(shown, "Flag", static_cast<bool>(flag));
+    if (flag) SetPicture(shown, "Flag", flag);
+    const Picture vip = DuvEz::Instance().GetData<Picture>("vip_" + std::to_string(profile.vipLevel));
+    SetVisible(shown, "Vip", static_cast<bool>(vip));
+    if (vip) SetPicture(shown, "Vip", vip);
+  });
+}
+
+void BaccaratPopupManager::ShowPopupUserOnline() {
+  Node* popup = layer().Show("Online");
+  if (!popup) return;
+  std::vector<const XarnUserInfo*> users;
+  for (const UserInRoom& entry : BaccaratDataGame::instance()->listUsersInRoom) {
+    if (const XarnUserInfo* user = XarnUserManager::Instance().GetUser(entry.id)) users.push_back(user);
+  }
+  FillList(popup->At("_box/List"), users.size(), [&users](Node& row, std::size_t i) {
+    SetText(row, "Number", std::to_string(i + 1));
+    SetScrollingText(row, "Name/Text", EscapeTags(users[i]->NickName()));
+    SetText(row, "Coin", Amount(users[i]->Coin()));
+    SetVisible(row, "Stripe", i % 2 == 0);
+  });
+}
+
+void BaccaratPopupManager::ShowPopupInvite() { layer().Show("Invite"); }
+
+void BaccaratPopupManager::ShowPopupBetRange() {
+  const auto& data = BaccaratDataGame::instance()->dataGame;
+  Node& box = layer().node().At("BetRange/_box");
+  // Ranges that the server does not offer leave their slot out, so nothing can send an id of none.
+  for (int slot = 0; slot < 3; ++slot) {
+    const bool offered = data && static_cast<std::size_t>(slot) < data->brd.size();
+    const std::string name = "Ranges/Range" + std::to_string(slot + 1);
+    SetVisible(box, name, offered);
+    if (!offered) continue;
+    const XarnGameDataBetRangeContent& range = data->brd[static_cast<std::size_t>(slot)];
+    rangeIds_[slot] = range.brid;
+    SetText(box, name + "/Value", Amount(range.brmc) + " - " + Amount(range.brxc));
+  }
+  if (!layer().IsShown("BetRange")) layer().Show("BetRange");
+}
+
+void BaccaratPopupManager::ChooseRange(int slot) {
+  const auto& data = BaccaratDataGame::instance()->dataGame;
+  if (!data || static_cast<std::size_t>(slot) >= data->brd.size()) return;
+  SendGameRequest(BaccaratCmdIndex::ChooseRangeBet, BaccaratChooseBettingContent{.bird = rangeIds_[slot]});
+  BaccaratSoundFxManager::Play("click");
+  layer().Close();
+  const XarnGameDataBetRangeContent& range = data->brd[static_cast<std::size_t>(slot)];
+  BaccaratRoomManager::instance()->UpdateMinMaxBet(range.brmc, range.brxc);
+}
+
+void BaccaratPopupManager::HideAllPopupFunction() { layer().HideAll(); }
+
+void BaccaratPopupManager::ShowNotice() {
+  if (!IsRunning("notices")) Start(Notices(), "notices");
+}
+
+Task BaccaratPopupManager::Notices() {
+  auto& pending = BaccaratDataGame::instance()->listTextInfomation;
+  Node& banner = node().At("Canvas/Notice");
+  while (!pending.empty()) {
+    SetText(banner, "Text", EscapeTags(pending.front()));
+    banner.SetActive(true);
+    co_await Seconds(kNoticeSeconds);
+    if (!pending.empty()) pending.erase(pending.begin());
+  }
+  banner.SetActive(false);
+}
+
+void BaccaratPopupManager::ShowPanelWaiting() { layer().ShowWaiting(); }
+void BaccaratPopupManager::HidePanelWaiting() { layer().HideWaiting(); }
+
+void BaccaratPopupManager::MoveToScreenRoom() {
+  SetVisible(node(), "Canvas/Room", true);
+  SetVisible(node(), "Canvas/Lobby", false);
+}
+
+void BaccaratPopupManager::BackScreenLobby() {
+  SetVisible(node(), "Canvas/Room", false);
+  SetVisible(node(), "Canvas/Lobby", true);
+}
+
+// The statistics board
+
+void BaccaratPopupManager::UpdatePopupThongKe(const std::vector<int>& winners, const RoundCards& cards) {
+  board_.Record(winners, cards);
+  DrawBoard();
+}
+
+void BaccaratPopupManager::DrawBoard() {
+  Node& stats = node().At("Canvas/Room/Statistics");
+  if (!stats.active()) return;
+  Node& beads = stats.At("_box/Beads/Marks");
+  beads.DestroyChildren();
+  const float bead = 34;
+  for (std::size_t i = 0; i < board_.Beads().size(); ++i) {
+    const Bead& mark = board_.Beads()[i];
+    Node& cell = stats.At("Templates/Bead").Clone(beads);
+    cell.SetActive(true);
+    const int column = static_cast<int>(i) / 6, row = static_cast<int>(i) % 6;
+    cell.SetPosition(bead * static_cast<float>(column), -bead * static_cast<float>(row));
+    const char* picture = mark.main == rules::kPlayer   ? "bead_player"
+                          : mark.main == rules::kBanker ? "bead_banker"
+                          : mark.main == rules::kTie    ? "bead_tie"
+                                                        : "bead_none";
+    SetPicture(cell, "Mark", picture);
+    SetTextKey(cell, "Mark/Letter",
+               mark.main == rules::kPlayer   ? "key_Baccarat_p"
+               : mark.main == rules::kBanker ? "key_Baccarat_b"
+               : mark.main == rules::kTie    ? "key_Baccarat_t"
+                                             : "key_Baccarat_none");
+    SetVisible(cell, "PlayerPair", mark.playerPair);
+    SetVisible(cell, "BankerPair", mark.bankerPair);
+  }
+  Node& big = stats.At("_box/BigRoad/Marks");
+  big.DestroyChildren();
+  const float cellBig = 20;
+  const auto& columns = board_.BigRoad().columns;
+  for (std::size_t x = 0; x < columns.size(); ++x) {
+    for (std::size_t y = 0; y < columns[x].size(); ++y) {
+      const BigRoadMark& mark = columns[x][y];
+      Node& cell = stats.At("Templates/Ring").Clone(big);
+      cell.SetActive(true);
+      cell.SetPosition(cellBig * static_cast<float>(x), -cellBig * static_cast<float>(y));
+      SetPicture(cell, "Mark", mark.side == rules::kPlayer ? "ring_player" : "ring_banker");
+      SetVisible(cell, "Tie", mark.ties == 1);
+      SetText(cell, "Ties", mark.ties > 1 ? std::to_string(mark.ties) : "");
+    }
+  }
+  const char* roads[] = {"BigEye", "Small", "Cockroach"};
+  const char* marks[] = {"eye", "dot", "slash"};
+  const float cellSmall = 12;
+  for (int k = 1; k <= kDerivedRoads; ++k) {
+    Node& road = stats.At(std::string("_box/") + roads[k - 1] + "/Marks");
+    road.DestroyChildren();
+    const auto& derived = board_.Derived(k).columns;
+    for (std::size_t x = 0; x < derived.size(); ++x) {
+      for (std::size_t y = 0; y < derived[x].size(); ++y) {
+        Node& cell = stats.At("Templates/Small").Clone(road);
+        cell.SetActive(true);
+        cell.SetPosition(cellSmall * static_cast<float>(x), -cellSmall * static_cast<float>(y));
+        SetPicture(cell, "Mark", std::string(marks[k - 1]) + "_" + MarkOf(derived[x][y]));
+      }
+    }
+    for (const int side : {rules::kPlayer, rules::kBanker}) {
+      const RoadColour ask = board_.Ask(side)[static_cast<std::size_t>(k - 1)];
+      const std::string path = std::string("_box/Ask/") +
+                               (side == rules::kPlayer ? "PlayerRow/Player/" : "BankerRow/Banker/") + roads[k - 1];
+      SetVisible(stats, path, ask != RoadColour::None);
+      if (ask != RoadColour::None) SetPicture(stats, path, std::string(marks[k - 1]) + "_" + MarkOf(ask));
+    }
+  }
+  DrawHistory();
+}
+
+void BaccaratPopupManager::DrawHistory() {
+  Node& history = node().At("Canvas/Room/Statistics/_box/History");
+  const RoundCards* shown = board_.Shown();
+  for (int side = 0; side < 2; ++side) {
+    for (int i = 0; i < 3; ++i) {
+      const std::string path = std::string(side ? "Banker" : "Player") + "/Card" + std::to_string(i);
+      const std::vector<int>* cards = shown ? (side ? &shown->banker : &shown->player) : nullptr;
+      const bool has = cards && static_cast<std::size_t>(i) < cards->size() && (*cards)[i] >= 0;
+      SetVisible(history, path, has);
+      if (has) SetPicture(history, path, BaccaratGamePlay::FaceOf((*cards)[i]));
+    }
+  }
+  SetVisible(history, "Previous", board_.History().previous);
+  SetVisible(history, "Next", board_.History().next);
+}
+
+ZUVI_SCRIPT(BaccaratPopupManager)
+
+}  // namespace ZUVI::XARN::Baccarat

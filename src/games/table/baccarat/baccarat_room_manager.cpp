@@ -1,0 +1,382 @@
+#include "games/table/baccarat/baccarat_room_manager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/audio.h"
+#include "engine/content/markup.h"
+#include "engine/content/script.h"
+#include "engine/render/text_block.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/ui.h"
+#include "framework/language/tr.h"
+#include "framework/widgets/scroll_text_view.h"
+#include "games/common/host_bridge.h"
+#include "games/common/popup_layer.h"
+#include "games/table/baccarat/baccarat_chips.h"
+#include "games/table/baccarat/baccarat_data.h"
+#include "games/table/baccarat/baccarat_game_play.h"
+#include "games/table/kit/amounts.h"
+#include "games/table/kit/rolling_number.h"
+#include "platform/key_value_store.h"
+#include "xarn/xarn.h"
+
+namespace ZUVI::XARN::Baccarat {
+namespace {
+
+constexpr float kChipRaise = 15;
+constexpr float kChipMove = 0.5f;
+constexpr double kEmotionSeconds = 3;
+constexpr int kEmotions = 12;
+
+std::int64_t Me() { return XarnUserManager::Instance().Me().UserID(); }
+std::string Amount(std::int64_t coin) { return TABLE::FormatNumber(coin); }
+
+}  // namespace
+
+void BaccaratSoundFxManager::Play(std::string_view sound) {
+  Service<Audio>().Play("games/table/baccarat/" + std::string(sound));
+}
+
+// Seats
+
+void BaccaratRoomChairInfo::Read(const Markup& markup) {
+  indexOnTable = markup.Int("index");
+  posOnRoom = markup.Int("seat", indexOnTable + 1);
+}
+
+void BaccaratRoomChairInfo::OnCreated() {
+  OnTap(node(), "Avatar", this, [this] {
+    BaccaratSoundFxManager::Play("click");
+    if (UserID > 0) BaccaratPopupManager::instance()->ShowPopupUserInfo(UserID, false);
+  });
+  ResetChair();
+}
+
+void BaccaratRoomChairInfo::UpdateUserInfo(const std::string& userName, std::int64_t coin, std::int64_t userID) {
+  UserName = userName;
+  UserID = userID;
+  keyHaveInfo = true;
+  SetScrollingText(node(), "Name/Text", EscapeTags(userName));
+  SetCoin(coin);
+  SetPicture(node(), "Avatar/Face", "avatar_" + std::to_string((userID % 8 + 8) % 8));
+  SetShown(true);
+}
+
+void BaccaratRoomChairInfo::ResetChair() {
+  UserName.clear();
+  Coin = 0;
+  UserID = 0;
+  keyHaveInfo = false;
+  SetText(node(), "Name/Text", "");
+  SetText(node(), "Coin", "");
+  ShowHostIcon(false);
+  SetShown(false);
+}
+
+void BaccaratRoomChairInfo::SetShown(bool shown) {
+  node().SetOpacity(shown ? 1 : 0);
+  SetInteractable(node(), "Avatar", shown);
+}
+
+void BaccaratRoomChairInfo::SetCoin(std::int64_t coin) {
+  Coin = coin;
+  SetText(node(), "Coin", Amount(coin));
+}
+
+void BaccaratRoomChairInfo::UpdateCoinChair() {
+  const XarnUserInfo* user = XarnUserManager::Instance().GetUser(UserID);
+  if (!user) return;
+  Coin = user->Coin();
+  TABLE::RollingNumber::Scroll(TextAt(node(), "Coin"), Coin, 1);
+}
+
+void BaccaratRoomChairInfo::ShowHostIcon(bool show) { SetVisible(node(), "Host", show); }
+
+void BaccaratRoomChairInfo::PlayEmoticon(const std::string& emotion) {
+  // "3.swf" is emotion 3.
+  const std::string number = emotion.substr(0, emotion.find('.'));
+  if (number.empty() || !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; })) return;
+  if (number.size() > 2 || std::stoi(number) < 1 || std::stoi(number) > kEmotions) return;
+  SetPicture(node(), "Emotion", "emo_" + number);
+  SetVisible(node(), "Emotion", true);
+  Stop("emotion");
+  Start(
+      [this]() -> Task {
+        co_await Seconds(kEmotionSeconds);
+        SetVisible(node(), "Emotion", false);
+      },
+      "emotion");
+}
+
+// The table
+
+void BaccaratRoomManager::OnInstanceCreated() {
+  for (const Ref<BaccaratRoomChairInfo>& seat : node().GetAllBelow<BaccaratRoomChairInfo>())
+    listBaccaratRoomChairInfo.push_back(seat);
+  std::sort(listBaccaratRoomChairInfo.begin(), listBaccaratRoomChairInfo.end(),
+            [](const auto& a, const auto& b) { return a->indexOnTable < b->indexOnTable; });
+  currentCoinBet = kChipValues[0];
+}
+
+Node& BaccaratRoomManager::Hud() const { return node().At("Canvas/Room/Hud"); }
+
+void BaccaratRoomManager::OnStarted() {
+  Node& room = node().At("Canvas/Room");
+  for (int i = 0; i < static_cast<int>(kChipValues.size()); ++i) {
+    const std::string chip = "ChipBar/Chips/Chip" + std::to_string(i);
+    SetText(room, chip + "/Face/Label", std::to_string(ChipLabel(i)));
+    OnTap(room, chip, this, [this, i] {
+      BaccaratSoundFxManager::Play("click");
+      ChooseBetIndex(i);
+    });
+  }
+  for (int area = 1; area <= 5; ++area) {
+    OnTap(room, "Table/Areas/Area" + std::to_string(area), this, [this, area] { Betting(area); });
+  }
+  BindTap(node(), "StartGame", this, [this] { ButtonStartGame(); });
+  BindTap(node(), "ToggleChat", this, [this] { ToggleChat(); });
+  BindTap(node(), "SendChat", this, [this] { SendChat(); });
+  BindTap(node(), "Invite", this, [] {
+    BaccaratSoundFxManager::Play("click");
+    XarnLobbyManager::Instance().RequestGetAllUsersInLobby();
+    BaccaratPopupManager::instance()->ShowPopupInvite();
+  });
+  ChooseBetIndex(0);
+  HideButtonStart();
+  StopCountDownTime();
+  ShowChat();
+  for (const Ref<BaccaratRoomChairInfo>& seat : listBaccaratRoomChairInfo) seat->ResetChair();
+}
+
+void BaccaratRoomManager::OnUpdate() {
+  if (keyCountDown && currentTime > 0) {
+    currentTime -= static_cast<float>(World::Current().clock().delta());
+    // The figure is the seconds left: a betting time of 45 s shows 45, not its remainder of a shorter period.
+    const int figure = CountdownFigure(currentTime);
+    if (figure != shownFigure_) {
+      shownFigure_ = figure;
+      SetText(Hud(), "Timer/Count", std::to_string(figure));
+    }
+  }
+  if (keyCountDown && currentTime <= 0) keyCountDown = false;
+  if (!keyCountDown) SetVisible(Hud(), "Timer", false);
+}
+
+void BaccaratRoomManager::StartCountDownTime(float seconds) {
+  currentTime = seconds;
+  keyCountDown = true;
+  shownFigure_ = CountdownFigure(seconds);
+  SetText(Hud(), "Timer/Count", std::to_string(shownFigure_));
+  SetVisible(Hud(), "Timer", true);
+}
+
+void BaccaratRoomManager::StopCountDownTime() {
+  keyCountDown = false;
+  currentTime = 0;
+  SetVisible(Hud(), "Timer", false);
+}
+
+void BaccaratRoomManager::UpdateMd5(const std::string& md5) { SetText(Hud(), "Digest/Md5/Value", md5); }
+void BaccaratRoomManager::UpdateKey(const std::string& key) { SetText(Hud(), "Digest/Key/Value", key); }
+
+void BaccaratRoomManager::OnResponseJoinRoomSuccess(int room) {
+  roomID = room;
+  BaccaratDataGame::instance()->ClearUsers();
+}
+
+void BaccaratRoomManager::CleanRoom() {
+  HideButtonStart();
+  StopCountDownTime();
+  for (const Ref<BaccaratRoomChairInfo>& seat : listBaccaratRoomChairInfo) {
+    if (!seat->keyHaveInfo) seat->UserID = 0;
+  }
+  roomID = -1;
+}
+
+void BaccaratRoomManager::ChooseBetIndex(int index) {
+  if (index < 0 || index >= static_cast<int>(kChipValues.size())) return;
+  currentCoinBet = kChipValues[static_cast<std::size_t>(index)];
+  TABLE::RollingNumber::Scroll(TextAt(node(), "Canvas/Room/ChipBar/Current/Value"), currentCoinBet, 0.5);
+  for (int i = 0; i < static_cast<int>(kChipValues.size()); ++i) {
+    Node& chip = node().At("Canvas/Room/ChipBar/Chips/Chip" + std::to_string(i) + "/Face");
+    MoveYTo(chip, i == index ? kChipRaise : 0, kChipMove).Eased(Ease::OutQuad);
+  }
+}
+
+void BaccaratRoomManager::Betting(int idBet) {
+  BaccaratGamePlay* play = BaccaratGamePlay::instance();
+  if (!play || !play->isBetting || idBet <= 0 || currentCoinBet <= 0) return;
+  BaccaratSoundFxManager::Play("click");
+  SendGameRequest(BaccaratCmdIndex::UserBetting, BaccaratUserBettingContent{.cid = idBet, .bco = currentCoinBet});
+}
+
+void BaccaratRoomManager::UpdateMinMaxBet(std::int64_t min, std::int64_t max) {
+  SetText(Hud(), "Range/Value", Amount(min) + " - " + Amount(max));
+}
+
+void BaccaratRoomManager::ShowButtonStart() { SetVisible(Hud(), "StartGame", true); }
+void BaccaratRoomManager::HideButtonStart() { SetVisible(Hud(), "StartGame", false); }
+
+void BaccaratRoomManager::ButtonStartGame() {
+  BaccaratSoundFxManager::Play("click");
+  const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(roomID);
+  if (!room) return;
+  XarnRoomManager::Instance().RequestStartGameFromDealer({.bc = static_cast<int>(room->BetCoin()),
+                                                          .rules = room->Rules(),
+                                                          .to = room->TimeOut(),
+                                                          .isolo = room->IsSolo(),
+                                                          .isGopGa = room->IsGopGa()});
+}
+
+// Seats
+
+BaccaratRoomChairInfo* BaccaratRoomManager::SeatOf(std::int64_t userId) const {
+  if (userId == 0) return nullptr;
+  for (const Ref<BaccaratRoomChairInfo>& seat : listBaccaratRoomChairInfo) {
+    if (seat && seat->keyHaveInfo && seat->UserID == userId) return seat.get();
+  }
+  return nullptr;
+}
+
+void BaccaratRoomManager::CreateChair(const std::string& userName, std::int64_t coin, std::int64_t userId) {
+  if (SeatOf(userId) || listBaccaratRoomChairInfo.empty()) return;
+  if (userId == Me()) {
+    // The player always sits on the first seat.
+    listBaccaratRoomChairInfo.front()->UpdateUserInfo(userName, coin, userId);
+    ShowHostIcons();
+    return;
+  }
+  for (std::size_t i = 1; i < listBaccaratRoomChairInfo.size(); ++i) {
+    if (!listBaccaratRoomChairInfo[i]->keyHaveInfo) {
+      listBaccaratRoomChairInfo[i]->UpdateUserInfo(userName, coin, userId);
+      break;
+    }
+  }
+  for (const Ref<BaccaratRoomChairInfo>& seat : listBaccaratRoomChairInfo) {
+    if (!seat->keyHaveInfo) seat->SetShown(false);
+  }
+  ShowHostIcons();
+}
+
+void BaccaratRoomManager::RemoveChair(std::int64_t userId) {
+  if (BaccaratRoomChairInfo* seat = SeatOf(userId)) seat->ResetChair();
+}
+
+void BaccaratRoomManager::UpdateCoinAllChair() {
+  for (const Ref<BaccaratRoomChairInfo>& seat : listBaccaratRoomChairInfo) {
+    if (seat->keyHaveInfo) seat->UpdateCoinChair();
+  }
+}
+
+void BaccaratRoomManager::ShowHostIcons() {
+  const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(roomID);
+  for (const Ref<BaccaratRoomChairInfo>& seat : listBaccaratRoomChairInfo) {
+    seat->ShowHostIcon(room && seat->keyHaveInfo && seat->UserID == room->OwnerId);
+  }
+}
+
+void BaccaratRoomManager::PlayEmoticon(std::int64_t userId, const std::string& emotion) {
+  if (BaccaratRoomChairInfo* seat = SeatOf(userId)) seat->PlayEmoticon(emotion);
+}
+
+// Chat
+
+void BaccaratRoomManager::OnReceivedPublicMessage(int, const std::string& username, const std::string& msg) {
+  msgChatBefore = msg;
+  const bool own = username == XarnUserManager::Instance().Me().NickName();
+  chat_.Add({own ? GAMES::ChatLineKind::Own : GAMES::ChatLineKind::Other, username, msg});
+  chat_.Received(own);
+  ShowChat();
+}
+
+void BaccaratRoomManager::OnChatJoinRoom(const std::string& userName) {
+  chat_.Add({GAMES::ChatLineKind::Joined, userName, ""});
+  ShowChat();
+}
+
+void BaccaratRoomManager::OnChatLeaveRoom(const std::string& userName) {
+  chat_.Add({GAMES::ChatLineKind::Left, userName, ""});
+  ShowChat();
+}
+
+void BaccaratRoomManager::SendChat() {
+  Node& input = node().At("Canvas/Room/Chat/Compose/Input");
+  const std::string text = input.Need<InputField>().GetText();
+  SetText(input, "", "");
+  if (text.empty()) return;
+  if (text == msgChatBefore) {
+    chat_.Add({GAMES::ChatLineKind::System, "", Tr("key_Baccarat_dontspam")});
+    ShowChat();
+    return;
+  }
+  XarnRoomManager::Instance().RequestSendChat(-2, text);
+  GAMES::HostBridge::SetTimerCallDisConnect([] { BaccaratPopupManager::instance()->ShowPopupDisconnect(); });
+}
+
+void BaccaratRoomManager::ToggleChat() {
+  BaccaratSoundFxManager::Play("click");
+  chatOpen_ = !chatOpen_;
+  chat_.SetOpen(chatOpen_);
+  SetVisible(node(), "Canvas/Room/Chat", chatOpen_);
+  ShowChat();
+}
+
+void BaccaratRoomManager::ShowChat() {
+  Node& lines = node().At("Canvas/Room/Chat/Lines");
+  FillList(lines, chat_.Lines().size(), [this](Node& row, std::size_t i) {
+    const GAMES::ChatLine& line = chat_.Lines()[i];
+    std::string text;
+    switch (line.kind) {
+      case GAMES::ChatLineKind::Own:
+        text = "<color=yellow>" + EscapeTags(line.name) + ": </color>" + EscapeTags(line.text);
+        break;
+      case GAMES::ChatLineKind::Other:
+        text = "<color=cyan>" + EscapeTags(line.name) + ": </color>" + EscapeTags(line.text);
+        break;
+      case GAMES::ChatLineKind::System: text = "<color=red>System: </color>" + EscapeTags(line.text); break;
+      case GAMES::ChatLineKind::Joined: text = EscapeTags(Tr("key_Baccarat_joinroom", line.name)); break;
+      case GAMES::ChatLineKind::Left: text = EscapeTags(Tr("key_Baccarat_leaveroom", line.name)); break;
+    }
+    SetText(row, "Text", text);
+  });
+  const std::string badge = chat_.UnreadBadge();
+  SetVisible(Hud(), "Buttons/ChatToggle/Badge", !badge.empty());
+  SetText(Hud(), "Buttons/ChatToggle/Badge/Text", badge);
+}
+
+// Invitations
+
+void BaccaratRoomManager::CreteUserInviteLobby() {
+  const auto& answer = BaccaratDataGame::instance()->dataGetAlluserLobby;
+  const std::vector<XarnLobbyUser> users = answer ? answer->ListUsers() : std::vector<XarnLobbyUser>();
+  Node& popup = BaccaratPopupManager::instance()->layer().node().At("Invite");
+  SetVisible(popup, "_box/None", users.empty());
+  FillList(popup.At("_box/List"), users.size(), [this, &users](Node& row, std::size_t i) {
+    const XarnLobbyUser& user = users[i];
+    SetScrollingText(row, "Name/Text", EscapeTags(user.NICK_NAME));
+    SetText(row, "Coin", Tr("key_Baccarat_coin") + " " + Amount(user.COIN));
+    const std::int64_t id = user.USER_ID;
+    OnTap(row, "Button", this, [this, id] {
+      BaccaratSoundFxManager::Play("click");
+      const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(roomID);
+      XarnSendInvitationContent invite{.rules = "",
+                                       .bc = room ? static_cast<int>(room->BetCoin()) : 0,
+                                       .to = room ? room->TimeOut() : 0,
+                                       .isolo = room && room->IsSolo(),
+                                       .cmp = 4,
+                                       .pos = 0,
+                                       .uid = id,
+                                       .emn = "",
+                                       .ln = 1};
+      XarnUserManager::Instance().RequestSendInvitation(invite);
+      BaccaratPopupManager::instance()->ShowPopupInfo(Tr("key_Baccarat_invitedtouser"));
+    });
+  });
+}
+
+ZUVI_SCRIPT(BaccaratRoomChairInfo)
+ZUVI_SCRIPT(BaccaratRoomManager)
+
+}  // namespace ZUVI::XARN::Baccarat

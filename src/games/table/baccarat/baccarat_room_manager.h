@@ -1,0 +1,143 @@
+// The card table's controller: the countdown, the digest and the key, the chosen chip and the bets it sends, the
+// seats, the table chat, the start button of the table's owner, the sound switch, and the popups and screens of the
+// scene.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/singleton.h"
+#include "games/common/chat_log.h"
+#include "games/table/baccarat/roads/road_board.h"
+
+namespace ZUVI {
+class Markup;
+}
+namespace ZUVI::GAMES {
+class GamePopupLayer;
+}
+
+namespace ZUVI::XARN::Baccarat {
+
+struct BaccaratSoundFxManager {
+  static void Play(std::string_view sound);
+};
+
+/// One seat of the table.
+class BaccaratRoomChairInfo : public Component {
+ public:
+  void Read(const Markup& markup);
+  void UpdateUserInfo(const std::string& userName, std::int64_t coin, std::int64_t userID);
+  void ResetChair();
+  void SetCoin(std::int64_t coin);
+  /// Counts to the coin that the adapter knows.
+  void UpdateCoinChair();
+  void ShowHostIcon(bool show);
+  void PlayEmoticon(const std::string& emotion);
+  void SetShown(bool shown);
+
+  int indexOnTable = 0;
+  int posOnRoom = 0;
+  std::int64_t UserID = 0;
+  std::string UserName;
+  std::int64_t Coin = 0;
+  bool keyHaveInfo = false;
+
+ private:
+  void OnCreated() override;
+};
+
+class BaccaratRoomManager : public SingletonBehaviour<BaccaratRoomManager> {
+ public:
+  void StartCountDownTime(float seconds);
+  void StopCountDownTime();
+  void UpdateMd5(const std::string& md5);
+  void UpdateKey(const std::string& key);
+  void OnResponseJoinRoomSuccess(int room);
+  void CleanRoom();
+
+  void ChooseBetIndex(int index);
+  void Betting(int idBet);
+  void UpdateMinMaxBet(std::int64_t min, std::int64_t max);
+
+  void ShowButtonStart();
+  void HideButtonStart();
+  void ButtonStartGame();
+
+  void CreateChair(const std::string& userName, std::int64_t coin, std::int64_t userId);
+  void RemoveChair(std::int64_t userId);
+  BaccaratRoomChairInfo* SeatOf(std::int64_t userId) const;
+  void UpdateCoinAllChair();
+  void ShowHostIcons();
+  void PlayEmoticon(std::int64_t userId, const std::string& emotion);
+
+  void OnReceivedPublicMessage(int suc, const std::string& username, const std::string& msg);
+  void OnChatJoinRoom(const std::string& userName);
+  void OnChatLeaveRoom(const std::string& userName);
+  void SendChat();
+  void ToggleChat();
+
+  void CreteUserInviteLobby();
+
+  int roomID = -1;
+  std::int64_t currentCoinBet = 0;
+  bool keyCountDown = false;
+  float currentTime = 0;
+  std::string msgChatBefore;
+  std::vector<Ref<BaccaratRoomChairInfo>> listBaccaratRoomChairInfo;
+
+ private:
+  void OnInstanceCreated() override;
+  void OnStarted() override;
+  void OnUpdate() override;
+  void ShowChat();
+  Node& Hud() const;
+
+  GAMES::ChatLog chat_{GAMES::ChatRules{.ownLinesUnread = false}};
+  bool chatOpen_ = false;
+  int shownFigure_ = -1;
+};
+
+/// The dialogs of the scene, the notice banner, the waiting panel, the two screens and the statistics board.
+class BaccaratPopupManager : public SingletonBehaviour<BaccaratPopupManager> {
+ public:
+  void ShowPopupMessageError(const std::string& msg);
+  void ShowPopupInfo(const std::string& text);
+  void ShowPopupDisconnect();
+  void ShowPopupLoginOtherDevices();
+  void ShowPopupBackDuvEz();
+  void ShowPopupNapXu();
+  void ShowPopupRoomInfo(int roomID);
+  void ShowPopupUserInfo(std::int64_t userID, bool canInvite);
+  void ShowPopupUserOnline();
+  void ShowPopupBetRange();
+  void ShowPopupInvite();
+  void HideAllPopupFunction();
+  void UpdatePopupThongKe(const std::vector<int>& winners, const RoundCards& cards);
+  void ShowNotice();
+
+  void ShowPanelWaiting();
+  void HidePanelWaiting();
+  void MoveToScreenRoom();
+  void BackScreenLobby();
+
+  GAMES::GamePopupLayer& layer() const;
+  RoadBoard& board() { return board_; }
+
+ private:
+  void OnInstanceCreated() override;
+  void OnStarted() override;
+  void OnUpdate() override;
+  void ChooseRange(int slot);
+  void DrawBoard();
+  void DrawHistory();
+  Task Notices();
+
+  RoadBoard board_{60};
+  std::int64_t profileUser_ = 0;
+  int rangeIds_[3] = {0, 0, 0};
+};
+
+}  // namespace ZUVI::XARN::Baccarat

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "games/table/baccarat/baccarat_chips.h"
+#include "games/table/baccarat/baccarat_data.h"
+
+namespace ZUVI::XARN::Baccarat {
+namespace {
+
+TEST(BaccaratChips, AnAmountIsPicturedByTheChipItReaches) {
+  const struct {
+    std::int64_t coin;
+    int kind;
+  } rows[] = {{999, 0}, {1000, 0}, {4999, 0}, {5000, 1}, {19999, 2}, {20000, 3}, {50000, 4}, {1000000, 4}};
+  for (const auto& row : rows) EXPECT_EQ(ChipKindOf(row.coin), row.kind) << row.coin;
+  EXPECT_EQ(SplitIntoChips(36000), (std::vector<int>{3, 2, 1, 0}));
+  EXPECT_EQ(SplitIntoChips(1500), (std::vector<int>{0}));
+  EXPECT_TRUE(SplitIntoChips(500).empty());
+  EXPECT_EQ(SplitIntoChips(10000), (std::vector<int>{2}));
+  EXPECT_EQ(ChipLabel(4), 50);
+}
+
+TEST(BaccaratChips, WinningAreasAreReadFromTheServersList) {
+  EXPECT_EQ(ParseAreas("2,5"), (std::vector<int>{2, 5}));
+  EXPECT_EQ(ParseAreas("3"), (std::vector<int>{3}));
+  EXPECT_EQ(ParseAreas("1,,x,4"), (std::vector<int>{1, 4}));
+  EXPECT_TRUE(ParseAreas("").empty());
+}
+
+TEST(BaccaratChips, TheCountdownShowsTheSecondsLeft) {
+  EXPECT_EQ(CountdownFigure(45), 45);  // not the remainder of a 30 s period
+  EXPECT_EQ(CountdownFigure(20.4), 20);
+  EXPECT_EQ(CountdownFigure(-1), 0);
+}
+
+TEST(BaccaratSettlement, IsTakenWholeOrNotAtAll) {
+  const std::optional<ResultEndMatch> read =
+      ParseEndMatch("7,Ann,950,1000,2:1000|8,Bo,-1200,0,1:1000@5:200#2,5#4-6#31");
+  ASSERT_TRUE(read);
+  ASSERT_EQ(read->listContent.size(), 2u);
+  EXPECT_EQ(read->listContent[1].listResultHistory.size(), 2u);
+  EXPECT_EQ(read->listContent[1].listResultHistory[1].idbet, 5);
+  EXPECT_EQ(read->listContent[1].listResultHistory[1].coinbet, 200);
+  EXPECT_EQ(read->gido1, "2,5");
+  EXPECT_EQ(read->matchid, 31);
+
+  const std::optional<ResultEndMatch> bare = ParseEndMatch("7,Ann,950,1000,2:1000");
+  ASSERT_TRUE(bare);
+  EXPECT_EQ(bare->gido1, "");
+  EXPECT_EQ(bare->matchid, 0);
+
+  EXPECT_FALSE(ParseEndMatch("7,Ann,950,1000,2:1000|x,Bo,1,2#2#3#4"));
+  EXPECT_FALSE(ParseEndMatch("7,Ann,950,1000,2:1000#2#3#match"));
+}
+
+}  // namespace
+}  // namespace ZUVI::XARN::Baccarat
