@@ -105,8 +105,9 @@ class BaccaratTable : public XarnRoom {
   }
 
   void StartNow() {
-    timers.CancelAll();
     if (betting_) Close();
+    // After the close, which would start the next round on its own too.
+    timers.CancelAll();
     Start();
   }
   void CloseNow() {

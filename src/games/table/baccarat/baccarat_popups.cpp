@@ -1,4 +1,6 @@
 // The card table's dialogs, notice banner, waiting panel, screens and statistics board.
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/content/script.h"
@@ -34,6 +36,10 @@ int LevelTier(int level) {
   if (level >= 16 && level <= 25) return 2;
   if (level >= 26 && level <= 55) return 3;
   return 4;
+}
+
+std::string Letter(int main) {
+  return main == rules::kPlayer ? "P" : main == rules::kBanker ? "B" : main == rules::kTie ? "T" : "X";
 }
 
 std::string MarkOf(RoadColour colour) { return colour == RoadColour::Red ? "road_red" : "road_blue"; }
@@ -274,6 +280,9 @@ void BaccaratPopupManager::DrawBoard() {
     const Bead& mark = board_.Beads()[i];
     Node& cell = stats.At("Templates/Bead").Clone(beads);
     cell.SetActive(true);
+    // Each mark is named for what it shows, so that a reader of the tree finds the board as drawn.
+    cell.SetName("Bead" + std::to_string(i) + Letter(mark.main) + (mark.playerPair ? "p" : "") +
+                 (mark.bankerPair ? "b" : ""));
     const int column = static_cast<int>(i) / 6, row = static_cast<int>(i) % 6;
     cell.SetPosition(bead * static_cast<float>(column), -bead * static_cast<float>(row));
     const char* picture = mark.main == rules::kPlayer   ? "bead_player"
@@ -298,6 +307,7 @@ void BaccaratPopupManager::DrawBoard() {
       const BigRoadMark& mark = columns[x][y];
       Node& cell = stats.At("Templates/Ring").Clone(big);
       cell.SetActive(true);
+      cell.SetName(fmt::format("{}{}_{}", Letter(mark.side), x, y));
       cell.SetPosition(cellBig * static_cast<float>(x), -cellBig * static_cast<float>(y));
       SetPicture(cell, "Mark", mark.side == rules::kPlayer ? "ring_player" : "ring_banker");
       SetVisible(cell, "Tie", mark.ties == 1);
@@ -315,16 +325,18 @@ void BaccaratPopupManager::DrawBoard() {
       for (std::size_t y = 0; y < derived[x].size(); ++y) {
         Node& cell = stats.At("Templates/Small").Clone(road);
         cell.SetActive(true);
+        cell.SetName(fmt::format("{}{}_{}", derived[x][y] == RoadColour::Red ? "Red" : "Blue", x, y));
         cell.SetPosition(cellSmall * static_cast<float>(x), -cellSmall * static_cast<float>(y));
         SetPicture(cell, "Mark", std::string(marks[k - 1]) + "_" + MarkOf(derived[x][y]));
       }
     }
     for (const int side : {rules::kPlayer, rules::kBanker}) {
       const RoadColour ask = board_.Ask(side)[static_cast<std::size_t>(k - 1)];
-      const std::string path = std::string("_box/Ask/") +
-                               (side == rules::kPlayer ? "PlayerRow/Player/" : "BankerRow/Banker/") + roads[k - 1];
-      SetVisible(stats, path, ask != RoadColour::None);
-      if (ask != RoadColour::None) SetPicture(stats, path, std::string(marks[k - 1]) + "_" + MarkOf(ask));
+      Node& image =
+          stats.At(side == rules::kPlayer ? "_box/Ask/PlayerRow/Player" : "_box/Ask/BankerRow/Banker").Child(k - 1);
+      image.SetName(std::string(roads[k - 1]) + (ask == RoadColour::Red ? "Red" : "Blue"));
+      image.SetActive(ask != RoadColour::None);
+      if (ask != RoadColour::None) SetPicture(image, "", std::string(marks[k - 1]) + "_" + MarkOf(ask));
     }
   }
   DrawHistory();

@@ -64,6 +64,8 @@ TEST(RoadBoard, DrawsTheRoadsAndTheAskMarksOfTheRoundsSeen) {
       // A tie counts on the mark before it; one before any mark shows on the bead plate only.
       {"TBTT", "B2", "", "", "", "---", "---"},
       {"BPTPB", "B|P1P|B", "bb", "", "", "bR-", "Rb-"},
+      // The ten rounds that a journey plays.
+      {"PPBBBPTBbP", "PP|BBB|P1|BB|P", "R|bbbbb", "b|R|b", "RR", "RbR", "bRb"},
       // Rounds that name no side move nothing.
       {"BX", "B", "", "", "", "---", "---"},
   };
