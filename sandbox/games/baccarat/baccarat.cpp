@@ -54,8 +54,8 @@ class BaccaratTable : public BettingTable {
     const Script script = std::exchange(script_, {});
     for (int attempt = 0;; ++attempt) {
       std::size_t next = 0;
-      round_ = rules::Deal(
-          [&] { return next < script.cards.size() ? script.cards[next++] : random.Int(0, rules::kCards); });
+      round_ =
+          rules::Deal([&] { return next < script.cards.size() ? script.cards[next++] : random.Int(0, rules::kCards); });
       winners_ = rules::WinningAreas(round_);
       const bool paired = winners_.size() > 1;
       if (script.outcome == 0 || attempt >= kDealsForAnOutcome) return;
@@ -66,8 +66,8 @@ class BaccaratTable : public BettingTable {
   bool IsSpot(int cid) const override { return rules::IsArea(cid); }
   std::vector<int> Spots() const override {
     // Most bets go on a side.
-    return {rules::kPlayer, rules::kBanker, rules::kPlayer, rules::kBanker, rules::kTie, rules::kPlayerPair,
-            rules::kBankerPair};
+    return {rules::kPlayer, rules::kBanker,     rules::kPlayer,    rules::kBanker,
+            rules::kTie,    rules::kPlayerPair, rules::kBankerPair};
   }
   std::int64_t Credit(const TableBet& bet) const override { return rules::Pay(bet.cid, bet.bco, winners_).credit; }
   json::Object KeyRecord() const override {

@@ -20,7 +20,7 @@ namespace ZUVI::XARN::Baccarat {
 namespace rules = ::ZUVI::XARN::Baccarat;
 namespace {
 
-constexpr char kRoundTask[] = "round";
+constexpr double kSweepSeconds = 2;    ///< The last round's cards leave the table in this time.
 constexpr double kDealWait = 0.75;     ///< The dealer's hand moves before the card appears.
 constexpr double kThirdFlip = 1;       ///< A third card turns itself over after it lands.
 constexpr double kFirstCardsTurn = 4;  ///< From the first card: the four first cards are turned over.
@@ -100,10 +100,13 @@ bool BaccaratGamePlay::Won(int area) const {
   return std::find(winners.begin(), winners.end(), area) != winners.end();
 }
 
+bool BaccaratGamePlay::isBetting() const { return gate_.Accepts({.state = round_.state()}); }
+
 void BaccaratGamePlay::StartNewMatch() {
-  // A round that opens while the last one is still dealt or paid puts that one away at once.
-  FinishRound();
-  isBetting = true;
+  // A round that opens while the last one is still dealt or paid ends that one at once.
+  sequence_.Finish();
+  round_.Open();
+  SweepTable();
   Table().At<Animator>("Dealer").SetTrigger("startbet");
   SetVisible(Table(), "Banner", true);
   if (Ref<Animator> banner = Table().Find<Animator>("Banner")) banner->SetTrigger("play");
@@ -115,67 +118,83 @@ void BaccaratGamePlay::StartNewMatch() {
       "banner");
 }
 
-void BaccaratGamePlay::FinishRound() {
-  Stop(kRoundTask);
+void BaccaratGamePlay::PutAway() {
   Table().At("Cards/Dealt").DestroyChildren();
   listCardPlayer.clear();
   listCardBanker.clear();
+  Table().At("Chips").DestroyChildren();
+  listPhinhInstance.clear();
+  joinedChips_.clear();
+  UpdateAllCoinOfUsers();
+}
+
+void BaccaratGamePlay::SweepTable() {
+  const Vec3 sweep = Table().At("Cards/Sweep").WorldPosition();
+  std::vector<Ref<Node>> cards = listCardPlayer;
+  cards.insert(cards.end(), listCardBanker.begin(), listCardBanker.end());
+  listCardPlayer.clear();
+  listCardBanker.clear();
   countCardPlayer = countCardBaker = 0;
-  for (int area = 1; area <= rules::kAreas; ++area)
+  for (const Ref<Node>& card : cards) {
+    if (!card) continue;
+    ZUVI::MoveTo(*card, sweep, timeFlyCard, Space::World).Eased(Ease::OutQuart);
+    RotateTo(*card, -11.0f, timeFlyCard).Eased(Ease::OutQuart);
+    FadeTo(*card, 0, timeFlyCard).Delay(timeFlyCard);
+    card->DestroyAfter(kSweepSeconds);
+  }
+  for (int area = 1; area <= rules::kAreas; ++area) {
     SetVisible(Table(), "Areas/Area" + std::to_string(area) + "/Glow", false);
+  }
   SetText(Table(), "Points/Player/Text", "");
   SetText(Table(), "Points/Banker/Text", "");
   SetVisible(Table(), "Points", false);
   for (const char* figure : {"Figures/Player", "Figures/Banker"}) Table().At<Animator>(figure).SetTrigger("idle");
-  if (!listPhinhInstance.empty() || Table().At("Chips").ChildCount() > 0) {
-    Table().At("Chips").DestroyChildren();
-    listPhinhInstance.clear();
-    joinedChips_.clear();
-    UpdateAllCoinOfUsers();
-  }
 }
 
 void BaccaratGamePlay::DealCardAndShowResult() {
-  isBetting = false;
+  round_.Reveal();
   // Betting has closed: a countdown left over from a round closed early shows no time that is not there.
   Room().StopCountDownTime();
-  Stop(kRoundTask);
-  Start(DealAndPay(), kRoundTask);
+  sequence_.Start(*this, DealAndPay(), [this] { PutAway(); });
 }
 
 Task BaccaratGamePlay::DealAndPay() {
   co_await NextFrame();
-  if (!Data().dataResultCards) co_return;
+  const std::uint64_t serial = round_.serial();
+  if (!Data().dataResultCards || Data().dataResultCards->plc.size() < 2 || Data().dataResultCards->blc.size() < 2) {
+    sequence_.Done();
+    round_.Revealed(serial);
+    co_return;
+  }
   const BaccaratResultCardsMatchContent cards = *Data().dataResultCards;
-  if (cards.plc.size() < 2 || cards.blc.size() < 2) co_return;
   SetVisible(Table(), "Points", false);
   listCardPlayer.clear();
   listCardBanker.clear();
   countCardPlayer = countCardBaker = 0;
-  Start(DealCard(false, cards.plc[0]), kRoundTask);
+  sequence_.Also(DealCard(false, cards.plc[0]));
   co_await Seconds(1);
-  Start(DealCard(false, cards.plc[1]), kRoundTask);
+  sequence_.Also(DealCard(false, cards.plc[1]));
   co_await Seconds(1);
-  Start(DealCard(true, cards.blc[0]), kRoundTask);
+  sequence_.Also(DealCard(true, cards.blc[0]));
   co_await Seconds(1);
-  Start(DealCard(true, cards.blc[1]), kRoundTask);
+  sequence_.Also(DealCard(true, cards.blc[1]));
   co_await Seconds(kFirstCardsTurn - 3);
-  OpenAllCards();
+  sequence_.Also(OpenAllCards());
   co_await Seconds(kThirdCards - kFirstCardsTurn);
   const bool playerThird = cards.plc.size() > 2 && cards.plc[2] >= 0;
   const bool bankerThird = cards.blc.size() > 2 && cards.blc[2] >= 0;
   if (playerThird) {
-    Start(DealCard(false, cards.plc[2]), kRoundTask);
+    sequence_.Also(DealCard(false, cards.plc[2]));
     co_await Seconds(1);
     if (bankerThird) {
       co_await Seconds(1);
-      Start(DealCard(true, cards.blc[2]), kRoundTask);
+      sequence_.Also(DealCard(true, cards.blc[2]));
       co_await Seconds(3);
     } else {
       co_await Seconds(2);
     }
   } else if (bankerThird) {
-    Start(DealCard(true, cards.blc[2]), kRoundTask);
+    sequence_.Also(DealCard(true, cards.blc[2]));
     co_await Seconds(3);
   } else {
     co_await Seconds(1);
@@ -205,6 +224,8 @@ Task BaccaratGamePlay::DealAndPay() {
   DeleteAllPhinh();
   co_await Seconds(0.55 - timeFlyPhinh);
   UpdateAllCoinOfUsers();
+  sequence_.Done();
+  round_.Revealed(serial);
 }
 
 Task BaccaratGamePlay::DealCard(bool banker, int id) {
@@ -228,7 +249,7 @@ Task BaccaratGamePlay::DealCard(bool banker, int id) {
   (banker ? listCardBanker : listCardPlayer).push_back(&card);
   if (third) {
     co_await Seconds(kThirdFlip);
-    Start(FlipCard(&card, true), kRoundTask);
+    Start(FlipCard(&card, true));
   }
 }
 
@@ -244,20 +265,16 @@ Task BaccaratGamePlay::FlipCard(Ref<Node> card, bool sideways) {
   ScaleTo(*card, scale, 0.25f).Eased(Ease::OutQuart);
 }
 
-void BaccaratGamePlay::OpenAllCards() {
-  Start(
-      [this]() -> Task {
-        for (const Ref<Node>& card : std::vector<Ref<Node>>(listCardPlayer)) {
-          if (card) Start(FlipCard(card, false), kRoundTask);
-          co_await NextFrame();
-        }
-        co_await Seconds(0.25);
-        for (const Ref<Node>& card : std::vector<Ref<Node>>(listCardBanker)) {
-          if (card) Start(FlipCard(card, false), kRoundTask);
-          co_await NextFrame();
-        }
-      },
-      kRoundTask);
+Task BaccaratGamePlay::OpenAllCards() {
+  for (const Ref<Node>& card : std::vector<Ref<Node>>(listCardPlayer)) {
+    if (card) sequence_.Also(FlipCard(card, false));
+    co_await NextFrame();
+  }
+  co_await Seconds(0.25);
+  for (const Ref<Node>& card : std::vector<Ref<Node>>(listCardBanker)) {
+    if (card) sequence_.Also(FlipCard(card, false));
+    co_await NextFrame();
+  }
 }
 
 void BaccaratGamePlay::ShowResultEndMatch() {

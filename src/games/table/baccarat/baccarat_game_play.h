@@ -10,6 +10,9 @@
 #include "engine/scene/node.h"
 #include "engine/tasks/task.h"
 #include "framework/singleton.h"
+#include "games/table/kit/bet_gate.h"
+#include "games/table/kit/round_sequence.h"
+#include "games/table/kit/round_state.h"
 
 namespace ZUVI {
 class Markup;
@@ -43,7 +46,8 @@ class BaccaratGamePlay : public SingletonBehaviour<BaccaratGamePlay> {
   /// The picture of a card id's face.
   static std::string FaceOf(int id);
 
-  bool isBetting = true;
+  /// From the scene's start, and from each round's start, until the round's end result.
+  bool isBetting() const;
   int countCardPlayer = 0;
   int countCardBaker = 0;
 
@@ -55,10 +59,12 @@ class BaccaratGamePlay : public SingletonBehaviour<BaccaratGamePlay> {
   Task DealAndPay();
   Task DealCard(bool banker, int id);
   Task FlipCard(Ref<Node> card, bool sideways);
-  void OpenAllCards();
+  Task OpenAllCards();
   void ShowResultEndMatch();
-  /// Puts away at once whatever a round left: cards, chips, glows, bars; refreshes the seats' coins.
-  void FinishRound();
+  /// A round cut short by the next: its cards and chips go at once, and the seats show their coins.
+  void PutAway();
+  /// The cards of the round before fly off the table; the glows, points and figures are cleared.
+  void SweepTable();
 
   void ChangePhinh(std::int64_t userid, int idbet);
   Node& MakeChip(int kind, std::int64_t owner, int area, Node& parent);
@@ -75,6 +81,9 @@ class BaccaratGamePlay : public SingletonBehaviour<BaccaratGamePlay> {
   bool Won(int area) const;
   Node& Table() const;
 
+  TABLE::TableRound round_;
+  TABLE::UntilEndResult gate_;
+  TABLE::RoundSequence sequence_;
   std::vector<Ref<Node>> listCardPlayer;
   std::vector<Ref<Node>> listCardBanker;
   std::vector<Ref<BaccaratPhinh>> listPhinhInstance;

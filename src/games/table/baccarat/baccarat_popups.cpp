@@ -13,11 +13,11 @@
 #include "framework/widgets/scroll_text_view.h"
 #include "games/common/host_bridge.h"
 #include "games/common/popup_layer.h"
-#include "games/common/profile_request.h"
 #include "games/table/baccarat/baccarat_data.h"
 #include "games/table/baccarat/baccarat_game_play.h"
 #include "games/table/baccarat/baccarat_room_manager.h"
 #include "games/table/kit/amounts.h"
+#include "games/table/kit/range_choice.h"
 #include "xarn/xarn.h"
 
 namespace ZUVI::XARN::Baccarat {
@@ -25,6 +25,7 @@ namespace rules = ::ZUVI::XARN::Baccarat;
 namespace {
 
 constexpr float kNoticeSeconds = 6;
+constexpr std::size_t kRangeSlots = 3;
 
 std::string Amount(std::int64_t coin) { return TABLE::FormatNumber(coin); }
 std::int64_t Me() { return XarnUserManager::Instance().Me().UserID(); }
@@ -62,6 +63,7 @@ void BaccaratPopupManager::OnStarted() {
   Node& root = node();
   const auto close = [this] {
     BaccaratSoundFxManager::Play("click");
+    if (layer().Top() == "UserInfo") card_.Closed();
     layer().Close();
   };
   BindTap(root, "ClosePopup", this, close);
@@ -119,10 +121,11 @@ void BaccaratPopupManager::OnStarted() {
     BindTap(root, "Range" + std::to_string(slot + 1), this, [this, slot] { ChooseRange(slot); });
   }
   BindTap(root, "CopyId", this, [this] {
-    if (profileUser_ == 0) return;
-    DuvEz::Instance().CopyToTextToClipboard(std::to_string(profileUser_));
+    const std::int64_t shown = card_.shown();
+    if (shown == 0) return;
+    DuvEz::Instance().CopyToTextToClipboard(std::to_string(shown));
     BaccaratSoundFxManager::Play("click");
-    ShowPopupMessageError(Tr("key_Baccarat_copysuccess", profileUser_));
+    ShowPopupMessageError(Tr("key_Baccarat_copysuccess", shown));
   });
   SetPicture(node(), "Canvas/Room/Hud/Buttons/Sound/Icon", GAMES::HostBridge::SoundOn() ? "glyph_sound" : "glyph_mute");
   if (const XarnUserInfo* me = XarnUserManager::Instance().GetUser(Me())) {
@@ -162,31 +165,16 @@ void BaccaratPopupManager::ShowPopupRoomInfo(int roomID) {
 void BaccaratPopupManager::ShowPopupUserInfo(std::int64_t userID, bool canInvite) {
   const XarnUserInfo* user = XarnUserManager::Instance().GetUser(userID);
   if (!user) return;
-  Node* popup = layer().Show("UserInfo");
-  if (!popup) return;
-  Node& box = popup->At("_box");
+  const BaccaratRoomChairInfo* seat = BaccaratRoomManager::instance()->SeatOf(userID);
   int level = 0;
   if (const std::optional<std::int64_t> read = TABLE::ParseInteger(user->Level())) level = static_cast<int>(*read);
-  profileUser_ = userID;
-  SetScrollingText(box, "Name/Text", EscapeTags(user->NickName()));
-  SetText(box, "Id", "ID: " + std::to_string(userID));
-  SetText(box, "Coin", Amount(user->Coin()));
-  SetText(box, "Level", std::to_string(level));
+  // The card asks the host for the flag and the VIP badge, and puts the answer only on the card of that same user.
+  card_.Show(layer(), "UserInfo",
+             {userID, user->NickName(), user->Coin(), std::to_string(level), seat ? seat->face() : std::nullopt},
+             "ID: " + std::to_string(userID), Tr("key_Baccarat_level", level));
+  Node& box = layer().node().At("UserInfo/_box");
   SetPicture(box, "LevelBadge", "level_tier_" + std::to_string(LevelTier(level)));
   SetVisible(box, "Invite", canInvite && userID != Me());
-  SetVisible(box, "Flag", false);
-  SetVisible(box, "Vip", false);
-  // The host answers later: an answer for a user no longer shown is not put on the popup.
-  GAMES::RequestProfile(this, userID, [this, userID](const GAMES::PlayerProfile& profile) {
-    if (profileUser_ != userID || !layer().IsShown("UserInfo")) return;
-    Node& shown = layer().node().At("UserInfo/_box");
-    const Picture flag = DuvEz::Instance().GetData<Picture>("flag_" + profile.country);
-    SetVisible(shown, "Flag", static_cast<bool>(flag));
-    if (flag) SetPicture(shown, "Flag", flag);
-    const Picture vip = DuvEz::Instance().GetData<Picture>("vip_" + std::to_string(profile.vipLevel));
-    SetVisible(shown, "Vip", static_cast<bool>(vip));
-    if (vip) SetPicture(shown, "Vip", vip);
-  });
 }
 
 void BaccaratPopupManager::ShowPopupUserOnline() {
@@ -209,26 +197,25 @@ void BaccaratPopupManager::ShowPopupInvite() { layer().Show("Invite"); }
 void BaccaratPopupManager::ShowPopupBetRange() {
   const auto& data = BaccaratDataGame::instance()->dataGame;
   Node& box = layer().node().At("BetRange/_box");
-  // Ranges that the server does not offer leave their slot out, so nothing can send an id of none.
-  for (int slot = 0; slot < 3; ++slot) {
-    const bool offered = data && static_cast<std::size_t>(slot) < data->brd.size();
+  const auto ranges = data ? TABLE::OfferedRanges(*data, kRangeSlots) : std::span<const XarnGameDataBetRangeContent>();
+  // A range that the server does not offer leaves its slot out, so that no choice can name a range of none.
+  for (std::size_t slot = 0; slot < kRangeSlots; ++slot) {
     const std::string name = "Ranges/Range" + std::to_string(slot + 1);
-    SetVisible(box, name, offered);
-    if (!offered) continue;
-    const XarnGameDataBetRangeContent& range = data->brd[static_cast<std::size_t>(slot)];
-    rangeIds_[slot] = range.brid;
-    SetText(box, name + "/Value", Amount(range.brmc) + " - " + Amount(range.brxc));
+    SetVisible(box, name, slot < ranges.size());
+    if (slot < ranges.size())
+      SetText(box, name + "/Value", Amount(ranges[slot].brmc) + " - " + Amount(ranges[slot].brxc));
   }
   if (!layer().IsShown("BetRange")) layer().Show("BetRange");
 }
 
 void BaccaratPopupManager::ChooseRange(int slot) {
   const auto& data = BaccaratDataGame::instance()->dataGame;
-  if (!data || static_cast<std::size_t>(slot) >= data->brd.size()) return;
-  SendGameRequest(BaccaratCmdIndex::ChooseRangeBet, BaccaratChooseBettingContent{.bird = rangeIds_[slot]});
+  if (!data) return;
+  const auto ranges = TABLE::OfferedRanges(*data, kRangeSlots);
+  if (!TABLE::SendRangeChoice(TABLE::RangeMeaning::RangeId, slot, ranges)) return;
   BaccaratSoundFxManager::Play("click");
   layer().Close();
-  const XarnGameDataBetRangeContent& range = data->brd[static_cast<std::size_t>(slot)];
+  const XarnGameDataBetRangeContent& range = ranges[static_cast<std::size_t>(slot)];
   BaccaratRoomManager::instance()->UpdateMinMaxBet(range.brmc, range.brxc);
 }
 

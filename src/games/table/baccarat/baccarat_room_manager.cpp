@@ -47,31 +47,11 @@ void BaccaratRoomChairInfo::Read(const Markup& markup) {
 }
 
 void BaccaratRoomChairInfo::OnCreated() {
-  OnTap(node(), "Avatar", this, [this] {
+  TableSeat::OnCreated();
+  onTapped.Connect(this, [this](TableSeat&) {
     BaccaratSoundFxManager::Play("click");
-    if (UserID > 0) BaccaratPopupManager::instance()->ShowPopupUserInfo(UserID, false);
+    BaccaratPopupManager::instance()->ShowPopupUserInfo(userID, false);
   });
-  ResetChair();
-}
-
-void BaccaratRoomChairInfo::UpdateUserInfo(const std::string& userName, std::int64_t coin, std::int64_t userID) {
-  UserName = userName;
-  UserID = userID;
-  keyHaveInfo = true;
-  SetScrollingText(node(), "Name/Text", EscapeTags(userName));
-  SetCoin(coin);
-  SetPicture(node(), "Avatar/Face", "avatar_" + std::to_string((userID % 8 + 8) % 8));
-  SetShown(true);
-}
-
-void BaccaratRoomChairInfo::ResetChair() {
-  UserName.clear();
-  Coin = 0;
-  UserID = 0;
-  keyHaveInfo = false;
-  SetText(node(), "Name/Text", "");
-  SetText(node(), "Coin", "");
-  ShowHostIcon(false);
   SetShown(false);
 }
 
@@ -80,16 +60,11 @@ void BaccaratRoomChairInfo::SetShown(bool shown) {
   SetInteractable(node(), "Avatar", shown);
 }
 
-void BaccaratRoomChairInfo::SetCoin(std::int64_t coin) {
-  Coin = coin;
-  SetText(node(), "Coin", Amount(coin));
-}
-
 void BaccaratRoomChairInfo::UpdateCoinChair() {
-  const XarnUserInfo* user = XarnUserManager::Instance().GetUser(UserID);
+  const XarnUserInfo* user = XarnUserManager::Instance().GetUser(userID);
   if (!user) return;
-  Coin = user->Coin();
-  TABLE::RollingNumber::Scroll(TextAt(node(), "Coin"), Coin, 1);
+  coin = user->Coin();
+  TABLE::RollingNumber::Scroll(TextAt(node(), "Coin"), coin, 1);
 }
 
 void BaccaratRoomChairInfo::ShowHostIcon(bool show) { SetVisible(node(), "Host", show); }
@@ -147,7 +122,6 @@ void BaccaratRoomManager::OnStarted() {
   HideButtonStart();
   StopCountDownTime();
   ShowChat();
-  for (const Ref<BaccaratRoomChairInfo>& seat : listBaccaratRoomChairInfo) seat->ResetChair();
 }
 
 void BaccaratRoomManager::OnUpdate() {
@@ -189,9 +163,6 @@ void BaccaratRoomManager::OnResponseJoinRoomSuccess(int room) {
 void BaccaratRoomManager::CleanRoom() {
   HideButtonStart();
   StopCountDownTime();
-  for (const Ref<BaccaratRoomChairInfo>& seat : listBaccaratRoomChairInfo) {
-    if (!seat->keyHaveInfo) seat->UserID = 0;
-  }
   roomID = -1;
 }
 
@@ -207,7 +178,7 @@ void BaccaratRoomManager::ChooseBetIndex(int index) {
 
 void BaccaratRoomManager::Betting(int idBet) {
   BaccaratGamePlay* play = BaccaratGamePlay::instance();
-  if (!play || !play->isBetting || idBet <= 0 || currentCoinBet <= 0) return;
+  if (!play || !play->isBetting() || idBet <= 0 || currentCoinBet <= 0) return;
   BaccaratSoundFxManager::Play("click");
   SendGameRequest(BaccaratCmdIndex::UserBetting, BaccaratUserBettingContent{.cid = idBet, .bco = currentCoinBet});
 }
@@ -235,45 +206,54 @@ void BaccaratRoomManager::ButtonStartGame() {
 BaccaratRoomChairInfo* BaccaratRoomManager::SeatOf(std::int64_t userId) const {
   if (userId == 0) return nullptr;
   for (const Ref<BaccaratRoomChairInfo>& seat : listBaccaratRoomChairInfo) {
-    if (seat && seat->keyHaveInfo && seat->UserID == userId) return seat.get();
+    if (seat && seat->userID == userId) return seat.get();
   }
   return nullptr;
 }
 
-void BaccaratRoomManager::CreateChair(const std::string& userName, std::int64_t coin, std::int64_t userId) {
-  if (SeatOf(userId) || listBaccaratRoomChairInfo.empty()) return;
-  if (userId == Me()) {
-    // The player always sits on the first seat.
-    listBaccaratRoomChairInfo.front()->UpdateUserInfo(userName, coin, userId);
-    ShowHostIcons();
-    return;
+void BaccaratRoomManager::CreateChair(const std::string&, std::int64_t, std::int64_t userId) {
+  if (!SeatOf(userId)) SeatUsers();
+}
+
+void BaccaratRoomManager::RemoveChair(std::int64_t userId) {
+  if (SeatOf(userId)) SeatUsers();
+}
+
+void BaccaratRoomManager::SeatUsers() {
+  std::vector<TABLE::UserInRoom> users;
+  for (const UserInRoom& user : BaccaratDataGame::instance()->listUsersInRoom) {
+    users.push_back({user.id, user.coin, user.name});
   }
-  for (std::size_t i = 1; i < listBaccaratRoomChairInfo.size(); ++i) {
-    if (!listBaccaratRoomChairInfo[i]->keyHaveInfo) {
-      listBaccaratRoomChairInfo[i]->UpdateUserInfo(userName, coin, userId);
-      break;
+  std::vector<std::int64_t> current;
+  for (const Ref<BaccaratRoomChairInfo>& seat : listBaccaratRoomChairInfo) current.push_back(seat->userID);
+  const std::vector<std::int64_t> seated = seating_.Seat(users, Me(), current, listBaccaratRoomChairInfo.size());
+  for (std::size_t i = 0; i < listBaccaratRoomChairInfo.size(); ++i) {
+    BaccaratRoomChairInfo& seat = *listBaccaratRoomChairInfo[i];
+    if (seated[i] == seat.userID) continue;
+    if (seated[i] == 0) {
+      seat.ResetChair();
+      seat.ShowHostIcon(false);
+      seat.SetShown(false);
+      continue;
     }
-  }
-  for (const Ref<BaccaratRoomChairInfo>& seat : listBaccaratRoomChairInfo) {
-    if (!seat->keyHaveInfo) seat->SetShown(false);
+    const XarnUserInfo* user = XarnUserManager::Instance().GetUser(seated[i]);
+    if (!user) continue;
+    seat.Seat(seated[i], user->Coin(), user->NickName(), user->Avatar());
+    seat.SetShown(true);
   }
   ShowHostIcons();
 }
 
-void BaccaratRoomManager::RemoveChair(std::int64_t userId) {
-  if (BaccaratRoomChairInfo* seat = SeatOf(userId)) seat->ResetChair();
-}
-
 void BaccaratRoomManager::UpdateCoinAllChair() {
   for (const Ref<BaccaratRoomChairInfo>& seat : listBaccaratRoomChairInfo) {
-    if (seat->keyHaveInfo) seat->UpdateCoinChair();
+    if (!seat->Empty()) seat->UpdateCoinChair();
   }
 }
 
 void BaccaratRoomManager::ShowHostIcons() {
   const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(roomID);
   for (const Ref<BaccaratRoomChairInfo>& seat : listBaccaratRoomChairInfo) {
-    seat->ShowHostIcon(room && seat->keyHaveInfo && seat->UserID == room->OwnerId);
+    seat->ShowHostIcon(room && !seat->Empty() && seat->userID == room->OwnerId);
   }
 }
 

@@ -11,6 +11,9 @@
 #include "framework/singleton.h"
 #include "games/common/chat_log.h"
 #include "games/table/baccarat/roads/road_board.h"
+#include "games/table/kit/player_card.h"
+#include "games/table/kit/seating.h"
+#include "games/table/kit/table_seat.h"
 
 namespace ZUVI {
 class Markup;
@@ -25,25 +28,19 @@ struct BaccaratSoundFxManager {
   static void Play(std::string_view sound);
 };
 
-/// One seat of the table.
-class BaccaratRoomChairInfo : public Component {
+/// One seat of the table: the kit's seat, with the table owner's mark and the emotions.
+class BaccaratRoomChairInfo : public TABLE::TableSeat {
  public:
   void Read(const Markup& markup);
-  void UpdateUserInfo(const std::string& userName, std::int64_t coin, std::int64_t userID);
-  void ResetChair();
-  void SetCoin(std::int64_t coin);
   /// Counts to the coin that the adapter knows.
   void UpdateCoinChair();
   void ShowHostIcon(bool show);
   void PlayEmoticon(const std::string& emotion);
+  /// An empty seat is not shown and takes no taps.
   void SetShown(bool shown);
 
   int indexOnTable = 0;
   int posOnRoom = 0;
-  std::int64_t UserID = 0;
-  std::string UserName;
-  std::int64_t Coin = 0;
-  bool keyHaveInfo = false;
 
  private:
   void OnCreated() override;
@@ -68,6 +65,8 @@ class BaccaratRoomManager : public SingletonBehaviour<BaccaratRoomManager> {
 
   void CreateChair(const std::string& userName, std::int64_t coin, std::int64_t userId);
   void RemoveChair(std::int64_t userId);
+  /// Seats the users of the table: the player first, everyone else in the first free seat after it.
+  void SeatUsers();
   BaccaratRoomChairInfo* SeatOf(std::int64_t userId) const;
   void UpdateCoinAllChair();
   void ShowHostIcons();
@@ -95,6 +94,7 @@ class BaccaratRoomManager : public SingletonBehaviour<BaccaratRoomManager> {
   void ShowChat();
   Node& Hud() const;
 
+  TABLE::SelfFirst seating_;
   GAMES::ChatLog chat_{GAMES::ChatRules{.ownLinesUnread = false}};
   bool chatOpen_ = false;
   int shownFigure_ = -1;
@@ -136,8 +136,7 @@ class BaccaratPopupManager : public SingletonBehaviour<BaccaratPopupManager> {
   Task Notices();
 
   RoadBoard board_{60};
-  std::int64_t profileUser_ = 0;
-  int rangeIds_[3] = {0, 0, 0};
+  TABLE::PlayerCard card_;
 };
 
 }  // namespace ZUVI::XARN::Baccarat
