@@ -401,10 +401,12 @@ void BaccaratGamePlay::instanceJoinMidGame(std::int64_t userid, int idbet, std::
   if (!seat || coinBet < 1) return;
   std::vector<int> split = SplitIntoChips(coinBet);
   if (split.size() > kMostChipsInStack) split.resize(kMostChipsInStack);
+  // A state lists each bet of a user apart: the stacks of one area go on where the last one ended.
+  const std::size_t lying = ChipsOf(userid, idbet).size();
   const Vec3 base = SpotOf(idbet, seat->indexOnTable);
   for (std::size_t i = 0; i < split.size(); ++i) {
     Node& chip = MakeChip(split[i], userid, idbet, Table().At("Chips"));
-    chip.SetWorldPosition(base + Vec3(0, kChipStackStep * static_cast<float>(i), 0));
+    chip.SetWorldPosition(base + Vec3(0, kChipStackStep * static_cast<float>(lying + i), 0));
     joinedChips_.push_back(&chip.Need<BaccaratPhinh>());
   }
 }

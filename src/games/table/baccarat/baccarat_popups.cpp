@@ -97,7 +97,7 @@ void BaccaratPopupManager::OnStarted() {
     BaccaratSoundFxManager::Play("click");
     const bool on = !GAMES::HostBridge::SoundOn();
     GAMES::HostBridge::SetSound(on, GAMES::SoundOwner::Host);
-    SetPicture(node(), "Canvas/Room/Hud/Buttons/Sound/Icon", on ? "glyph_sound" : "glyph_mute");
+    ShowSound(on);
   });
   BindTap(root, "Online", this, [this] {
     BaccaratSoundFxManager::Play("click");
@@ -127,13 +127,19 @@ void BaccaratPopupManager::OnStarted() {
     BaccaratSoundFxManager::Play("click");
     ShowPopupMessageError(Tr("key_Baccarat_copysuccess", shown));
   });
-  SetPicture(node(), "Canvas/Room/Hud/Buttons/Sound/Icon", GAMES::HostBridge::SoundOn() ? "glyph_sound" : "glyph_mute");
+  ShowSound(GAMES::HostBridge::SoundOn());
   if (const XarnUserInfo* me = XarnUserManager::Instance().GetUser(Me())) {
     SetScrollingText(node(), "Canvas/Lobby/Me/Name/Text", EscapeTags(me->NickName()));
     SetText(node(), "Canvas/Lobby/Me/Coin", Amount(me->Coin()));
   }
   DrawBoard();
   Start(Notices(), "notices");
+}
+
+void BaccaratPopupManager::ShowSound(bool on) {
+  for (const char* button : {"Canvas/Room/Hud/Buttons/Sound/Icon", "Canvas/Lobby/Sound/Icon"}) {
+    SetPicture(node(), button, on ? "glyph_sound" : "glyph_mute");
+  }
 }
 
 void BaccaratPopupManager::OnUpdate() {

@@ -113,6 +113,10 @@ void BaccaratRoomManager::OnStarted() {
   BindTap(node(), "StartGame", this, [this] { ButtonStartGame(); });
   BindTap(node(), "ToggleChat", this, [this] { ToggleChat(); });
   BindTap(node(), "SendChat", this, [this] { SendChat(); });
+  BindTap(node(), "ToggleEmotions", this, [this] { ToggleEmotions(); });
+  for (int i = 1; i <= kEmotions; ++i) {
+    BindTap(node(), "Emotion" + std::to_string(i), this, [this, i] { SendEmotion(i); });
+  }
   BindTap(node(), "Invite", this, [] {
     BaccaratSoundFxManager::Play("click");
     XarnLobbyManager::Instance().RequestGetAllUsersInLobby();
@@ -245,6 +249,7 @@ void BaccaratRoomManager::SeatUsers() {
 }
 
 void BaccaratRoomManager::UpdateCoinAllChair() {
+  ShowEffectWinLose();
   for (const Ref<BaccaratRoomChairInfo>& seat : listBaccaratRoomChairInfo) {
     if (!seat->Empty()) seat->UpdateCoinChair();
   }
@@ -291,7 +296,7 @@ void BaccaratRoomManager::SendChat() {
     ShowChat();
     return;
   }
-  XarnRoomManager::Instance().RequestSendChat(-2, text);
+  chatTransport_.Send(roomID, text);
   GAMES::HostBridge::SetTimerCallDisConnect([] { BaccaratPopupManager::instance()->ShowPopupDisconnect(); });
 }
 
@@ -304,8 +309,8 @@ void BaccaratRoomManager::ToggleChat() {
 }
 
 void BaccaratRoomManager::ShowChat() {
-  Node& lines = node().At("Canvas/Room/Chat/Lines");
-  FillList(lines, chat_.Lines().size(), [this](Node& row, std::size_t i) {
+  ScrollView& lines = node().At<ScrollView>("Canvas/Room/Chat/Lines");
+  FillList(lines.Content(), chat_.Lines().size(), [this](Node& row, std::size_t i) {
     const GAMES::ChatLine& line = chat_.Lines()[i];
     std::string text;
     switch (line.kind) {
@@ -321,9 +326,32 @@ void BaccaratRoomManager::ShowChat() {
     }
     SetText(row, "Text", text);
   });
+  lines.ScrollToBottom();
   const std::string badge = chat_.UnreadBadge();
   SetVisible(Hud(), "Buttons/ChatToggle/Badge", !badge.empty());
   SetText(Hud(), "Buttons/ChatToggle/Badge/Text", badge);
+}
+
+// Emotions
+
+void BaccaratRoomManager::ToggleEmotions() {
+  BaccaratSoundFxManager::Play("click");
+  Node& picker = node().At("Canvas/Room/Emotions");
+  picker.SetActive(!picker.active());
+}
+
+void BaccaratRoomManager::SendEmotion(int index) {
+  SetVisible(node(), "Canvas/Room/Emotions", false);
+  // The server knows an emotion by its number and ".swf", and shows it to the whole table, the sender included.
+  chatTransport_.SendEmotion(Me(), std::to_string(index) + ".swf");
+}
+
+void BaccaratRoomManager::ShowEffectWinLose() {
+  const auto& result = BaccaratDataGame::instance()->resultEndMatchPared;
+  if (!result || BaccaratDataGame::instance()->UserID <= 0) return;
+  for (const TABLE::ResultUserInfo& entry : result->listContent) {
+    if (BaccaratRoomChairInfo* seat = SeatOf(entry.userID)) seat->ShowCoinResult(entry.winCoin);
+  }
 }
 
 // Invitations

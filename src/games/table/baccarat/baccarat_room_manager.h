@@ -11,6 +11,7 @@
 #include "framework/singleton.h"
 #include "games/common/chat_log.h"
 #include "games/table/baccarat/roads/road_board.h"
+#include "games/table/kit/chat_transport.h"
 #include "games/table/kit/player_card.h"
 #include "games/table/kit/seating.h"
 #include "games/table/kit/table_seat.h"
@@ -79,6 +80,11 @@ class BaccaratRoomManager : public SingletonBehaviour<BaccaratRoomManager> {
   void ToggleChat();
 
   void CreteUserInviteLobby();
+  /// The emotion picker: opened and closed by its button; an emotion picked goes out and closes it.
+  void ToggleEmotions();
+  void SendEmotion(int index);
+  /// Each seat whose user the settlement names shows what that user won or lost.
+  void ShowEffectWinLose();
 
   int roomID = -1;
   std::int64_t currentCoinBet = 0;
@@ -95,6 +101,7 @@ class BaccaratRoomManager : public SingletonBehaviour<BaccaratRoomManager> {
   Node& Hud() const;
 
   TABLE::SelfFirst seating_;
+  TABLE::TableChat chatTransport_;
   GAMES::ChatLog chat_{GAMES::ChatRules{.ownLinesUnread = false}};
   bool chatOpen_ = false;
   int shownFigure_ = -1;
@@ -131,6 +138,7 @@ class BaccaratPopupManager : public SingletonBehaviour<BaccaratPopupManager> {
   void OnStarted() override;
   void OnUpdate() override;
   void ChooseRange(int slot);
+  void ShowSound(bool on);
   void DrawBoard();
   void DrawHistory();
   Task Notices();
