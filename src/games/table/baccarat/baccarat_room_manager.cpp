@@ -12,13 +12,13 @@
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
 #include "framework/widgets/scroll_text_view.h"
+#include "games/common/counting_label.h"
 #include "games/common/host_bridge.h"
 #include "games/common/popup_layer.h"
 #include "games/table/baccarat/baccarat_chips.h"
 #include "games/table/baccarat/baccarat_data.h"
 #include "games/table/baccarat/baccarat_game_play.h"
 #include "games/table/kit/amounts.h"
-#include "games/table/kit/rolling_number.h"
 #include "platform/key_value_store.h"
 #include "xarn/xarn.h"
 
@@ -28,6 +28,7 @@ namespace {
 constexpr float kChipRaise = 15;
 constexpr float kChipMove = 0.5f;
 constexpr double kEmotionSeconds = 3;
+constexpr float kCountTick = 0.05f;
 constexpr int kEmotions = 12;
 
 std::int64_t Me() { return XarnUserManager::Instance().Me().UserID(); }
@@ -64,7 +65,8 @@ void BaccaratRoomChairInfo::UpdateCoinChair() {
   const XarnUserInfo* user = XarnUserManager::Instance().GetUser(userID);
   if (!user) return;
   coin = user->Coin();
-  TABLE::RollingNumber::Scroll(TextAt(node(), "Coin"), coin, 1);
+  // Counted in twenty steps a second, as every coin label of the table.
+  GAMES::CountingLabel::On(node().At("Coin")).CountTo(coin, 1, 0, {.tick = kCountTick});
 }
 
 void BaccaratRoomChairInfo::ShowHostIcon(bool show) { SetVisible(node(), "Host", show); }
@@ -173,7 +175,8 @@ void BaccaratRoomManager::CleanRoom() {
 void BaccaratRoomManager::ChooseBetIndex(int index) {
   if (index < 0 || index >= static_cast<int>(kChipValues.size())) return;
   currentCoinBet = kChipValues[static_cast<std::size_t>(index)];
-  TABLE::RollingNumber::Scroll(TextAt(node(), "Canvas/Room/ChipBar/Current/Value"), currentCoinBet, 0.5);
+  GAMES::CountingLabel::On(node().At("Canvas/Room/ChipBar/Current/Value"))
+      .CountTo(currentCoinBet, kChipMove, 0, {.tick = kCountTick});
   for (int i = 0; i < static_cast<int>(kChipValues.size()); ++i) {
     Node& chip = node().At("Canvas/Room/ChipBar/Chips/Chip" + std::to_string(i) + "/Face");
     MoveYTo(chip, i == index ? kChipRaise : 0, kChipMove).Eased(Ease::OutQuad);
