@@ -25,11 +25,11 @@ std::string TierPath(int tier) { return "Top/Jackpots/Tier" + std::to_string(tie
 
 }  // namespace
 
-int JackpotTierOf(const std::vector<std::int64_t>& thresholds, std::int64_t totalBet) {
+int JackpotTierOf(const std::vector<std::int64_t>& thresholds, std::int64_t totalBet, int none) {
   for (int tier = std::min<int>(kTiers, static_cast<int>(thresholds.size())) - 1; tier >= 0; --tier) {
     if (thresholds[tier] <= totalBet) return tier;
   }
-  return 0;
+  return none;
 }
 
 void JackpotBoard::Setup(JackpotProfile profile, JackpotHooks hooks) {
@@ -97,7 +97,7 @@ Task JackpotBoard::CountTier(int tier) {
 
 void JackpotBoard::MarkTier() {
   if (thresholds_.empty()) return;
-  const int marked = JackpotTierOf(thresholds_, hooks_.totalBet());
+  const int marked = JackpotTierOf(thresholds_, hooks_.totalBet(), profile_.marksNone ? -1 : 0);
   for (int tier = 0; tier < kTiers; ++tier) {
     SetVisible(node(), TierPath(tier) + "/Mark", tier == marked);
     TextAt(node(), TierPath(tier) + "/Name").SetColor(tier == marked ? Color::Hex(0xffe45c) : Color::Hex(0xffffff));

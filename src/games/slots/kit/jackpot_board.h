@@ -27,6 +27,7 @@ struct JackpotProfile {
   double shortClimbSeconds = 3;  ///< An amount below the stretch climbs from nothing, this fast.
   double dialogSeconds = 4;      ///< The dialog closes by itself after this.
   bool shakes = true;
+  bool marksNone = false;  ///< A bet below every tier lights none; otherwise the lowest.
   int rate = 1;
   std::string shakeNode = "Frame";
   std::string countdown;  ///< Language key.
@@ -68,7 +69,7 @@ class JackpotBoard : public Component {
   bool closing_ = true;
 };
 
-/// The tier that a total bet plays for: the highest whose least bet it reaches, 0 when it reaches none.
-int JackpotTierOf(const std::vector<std::int64_t>& thresholds, std::int64_t totalBet);
+/// The tier that a total bet plays for: the highest whose least bet it reaches; `none` when it reaches none.
+int JackpotTierOf(const std::vector<std::int64_t>& thresholds, std::int64_t totalBet, int none = 0);
 
 }  // namespace ZUVI::SLOTS

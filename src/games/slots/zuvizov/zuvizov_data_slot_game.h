@@ -17,7 +17,6 @@ class ZuvIzovDataSlotGame : public SingletonBehaviour<ZuvIzovDataSlotGame> {
   bool UpdateDataSpinResult(const ZuvIzovSpinSlotResultContent& record, Random& random);
   void UpdateResultChooseTypeFreeSpin(const ZuvIzovTypeChooseFreeSpinResultContent& record);
   void UpdateResultChooseItemMiniGame(const ZuvIzovChooseItemMiniGameResultContent& record);
-  void UpdateBetEachBow(std::vector<std::int64_t> bets) { betEachBow = std::move(bets); }
 
   /// The final and the raw symbol of a reel and row, top first.
   int GetItemFromData(int column, int row) const { return boards.final.At(column, row); }
@@ -29,7 +28,6 @@ class ZuvIzovDataSlotGame : public SingletonBehaviour<ZuvIzovDataSlotGame> {
   SpinBoards boards{SLOTS::Board(kReels, kRows), SLOTS::Board(kReels, kRows)};
   ZuvIzovChooseItemMiniGameResultContent miniGameResult;
   ZuvIzovTypeChooseFreeSpinResultContent freeSpinTypeResult;
-  std::vector<std::int64_t> betEachBow;
   int scatterItemCount = 0;
   int freeSpinCount = 0;
   std::int64_t coinWin = 0;

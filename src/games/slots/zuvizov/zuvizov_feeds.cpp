@@ -20,12 +20,6 @@ void ZuvIzovFeeds::OnInstanceCreated() {
 
 void ZuvIzovFeeds::OnReceivedVinhDanh(const ZuvIzovVinhDanhResultContent& record) { feeds().OnHonour(record); }
 
-void ZuvIzovFeeds::OnReceivedPublicMessage(const std::string& username, const std::string& msg) {
-  feeds().OnChat(username, msg);
-}
-
-void ZuvIzovFeeds::AddInfomation(const std::string& info) { feeds().AddBroadcast(info); }
-
 ZUVI_SCRIPT(ZuvIzovFeeds)
 
 }  // namespace ZUVI::XARN::ZUVIZOV

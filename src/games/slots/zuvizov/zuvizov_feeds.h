@@ -15,8 +15,6 @@ namespace ZUVI::XARN::ZUVIZOV {
 class ZuvIzovFeeds : public SingletonBehaviour<ZuvIzovFeeds> {
  public:
   void OnReceivedVinhDanh(const ZuvIzovVinhDanhResultContent& record);
-  void OnReceivedPublicMessage(const std::string& username, const std::string& msg);
-  void AddInfomation(const std::string& info);
 
  private:
   void OnInstanceCreated() override;

@@ -1,4 +1,5 @@
 #include "games/slots/zuvizov/zuvizov_free_spins.h"
+#include "games/slots/kit/slot_screen.h"
 
 #include "engine/content/script.h"
 #include "engine/scene/node.h"
@@ -42,31 +43,31 @@ void ZuvIzovFreeSpins::OnInstanceCreated() {
                                  .soundFireball = ZuvIzovSound::ZuvIzovDragonFireBall,
                                  .soundBanner = ZuvIzovSound::ZuvIzovDragonBanner,
                                  .soundCount = ZuvIzovSound::ZuvIzovPop8FreeStart};
-  series().Setup(
-      std::move(profile),
-      {.send = [](int type) { ZuvIzovSlotHandleMessage::instance()->RequestChooseFreeSpin(type); },
-       .play = [](std::string_view sound) { Gui().Play(sound); },
-       .music =
-           [](bool free) {
-             Gui().PlayMusic(free ? ZuvIzovSound::musicBackgroundFreeSpin : ZuvIzovSound::musicBackgroundMainGame);
-           },
-       .lock = [] { Gui().SetGuiButtonState(false); },
-       .tap = [] { Gui().PlayTap(); },
-       .started =
-           [](int spins) {
-             Slots().keyScatter = true;
-             Slots().countScatter = spins;
-           },
-       .won = [] { return Slots().currentSpinWinningAmount; },
-       .totalBet = [] { return Gui().bet().Total(); },
-       .ended =
-           [] {
-             Slots().keyScatter = false;
-             Slots().countScatter = -1;
-             Slots().ResetAllAmount();
-           },
-       .notices = &node().At<SLOTS::SlotNotices>("Notices"),
-       .cycle = &Slots().cycle()});
+  series().Setup(std::move(profile),
+                 {.send = [](int type) { ZuvIzovSlotHandleMessage::instance()->RequestChooseFreeSpin(type); },
+                  .play = [](std::string_view sound) { Gui().screen().Play(sound); },
+                  .music =
+                      [](bool free) {
+                        Gui().screen().PlayMusic(free ? ZuvIzovSound::musicBackgroundFreeSpin
+                                                      : ZuvIzovSound::musicBackgroundMainGame);
+                      },
+                  .lock = [] { Gui().screen().SetGuiButtonState(false); },
+                  .tap = [] { Gui().screen().PlayTap(); },
+                  .started =
+                      [](int spins) {
+                        Slots().keyScatter = true;
+                        Slots().countScatter = spins;
+                      },
+                  .won = [] { return Slots().currentSpinWinningAmount; },
+                  .totalBet = [] { return Gui().bet().Total(); },
+                  .ended =
+                      [] {
+                        Slots().keyScatter = false;
+                        Slots().countScatter = -1;
+                        Slots().ResetAllAmount();
+                      },
+                  .notices = &node().At<SLOTS::SlotNotices>("Notices"),
+                  .cycle = &Slots().cycle()});
 }
 
 Task ZuvIzovFreeSpins::ChooseType() { return series().Choose(); }

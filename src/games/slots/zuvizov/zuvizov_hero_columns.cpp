@@ -1,4 +1,5 @@
 #include "games/slots/zuvizov/zuvizov_hero_columns.h"
+#include "games/slots/kit/slot_screen.h"
 
 #include <string>
 
@@ -38,7 +39,7 @@ void ZuvIzovHeroColumns::ReUpdateTypeColumn() {
     picture.SetScale(0.6f);
     ScaleTo(picture, 1, 0.35f).Eased(Ease::OutBack);
     if (const Ref<Animator> anim = picture.Get<Animator>()) anim->SetTrigger(std::to_string(column.hero));
-    ZuvIzovGUIManager::instance()->Play(ZuvIzovSound::ZuvIzovGeranicWin[column.hero - kHeroFirst]);
+    ZuvIzovGUIManager::instance()->screen().Play(ZuvIzovSound::ZuvIzovGeranicWin[column.hero - kHeroFirst]);
     ZuvIzovGUIManager::instance()->RunColumnWinEffect();
   }
 }

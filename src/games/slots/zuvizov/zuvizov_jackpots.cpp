@@ -1,4 +1,5 @@
 #include "games/slots/zuvizov/zuvizov_jackpots.h"
+#include "games/slots/kit/slot_screen.h"
 
 #include "engine/content/script.h"
 #include "engine/scene/node.h"
@@ -25,29 +26,23 @@ void ZuvIzovJackpots::OnInstanceCreated() {
                  .countdown = "key_slot_ZuvIzov_notifyAutoOffBigWin"},
                 {.music =
                      [](bool on) {
-                       ZuvIzovGUIManager& gui = *ZuvIzovGUIManager::instance();
+                       SLOTS::SlotScreen& gui = ZuvIzovGUIManager::instance()->screen();
                        if (on) gui.Play(ZuvIzovSound::soundOpenJackpotBowl);
                        gui.PlayMusic(on ? ZuvIzovSound::musicWinJackpot
                                      : ZuvIzovSlotManager::instance()->keyScatter
                                          ? ZuvIzovSound::musicBackgroundFreeSpin
                                          : ZuvIzovSound::musicBackgroundMainGame);
                      },
-                 .tap = [] { ZuvIzovGUIManager::instance()->PlayTap(); },
+                 .tap = [] { ZuvIzovGUIManager::instance()->screen().PlayTap(); },
                  .totalBet = [] { return ZuvIzovGUIManager::instance()->bet().Total(); },
                  .notices = &node().At<SLOTS::SlotNotices>("Notices")});
 }
 
 void ZuvIzovJackpots::StartCounters() { board().StartCounters(); }
 
-void ZuvIzovJackpots::UpdateTypeCurrentJackpot() {
-  const ZuvIzovSlotManager& slots = *ZuvIzovSlotManager::instance();
-  board().SetAmounts({slots.MiniJackpot, slots.MinorJackpot, slots.MajorJackpot, slots.GrandJackpot});
-  board().SetThresholds(ZuvIzovDataSlotGame::instance()->betEachBow);
-}
-
 Task ZuvIzovJackpots::ShowWinJackpot(std::int64_t amount) {
   co_await board().ShowWon(amount);
-  ZuvIzovGUIManager::instance()->UpdateWiningAmount();
+  ZuvIzovGUIManager::instance()->screen().UpdateWiningAmount();
 }
 
 ZUVI_SCRIPT(ZuvIzovJackpots)

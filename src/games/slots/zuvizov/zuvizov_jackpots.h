@@ -16,7 +16,6 @@ class ZuvIzovJackpots : public SingletonBehaviour<ZuvIzovJackpots> {
  public:
   void StartCounters();
   /// The machine's jackpot amounts and the server's thresholds, as they stand.
-  void UpdateTypeCurrentJackpot();
   /// Until the dialog has closed.
   Task ShowWinJackpot(std::int64_t amount);
 

@@ -1,4 +1,5 @@
 #include "games/slots/zuvizov/zuvizov_mini_game.h"
+#include "games/slots/kit/slot_screen.h"
 
 #include "engine/content/script.h"
 #include "engine/scene/node.h"
@@ -30,20 +31,20 @@ void ZuvIzovMiniGame::OnInstanceCreated() {
                  .soundWin = ZuvIzovSound::soundWinMiniGame,
                  .soundEnd = ZuvIzovSound::soundEndRoundMiniGame},
                 {.send = [](int index) { ZuvIzovSlotHandleMessage::instance()->RequestChooseItemMiniGame(index); },
-                 .play = [](std::string_view sound) { Gui().Play(sound); },
+                 .play = [](std::string_view sound) { Gui().screen().Play(sound); },
                  .music =
                      [](bool open) {
-                       Gui().PlayMusic(open                 ? ZuvIzovSound::musicBackgroundMiniGame
-                                       : Slots().keyScatter ? ZuvIzovSound::musicBackgroundFreeSpin
-                                                            : ZuvIzovSound::musicBackgroundMainGame);
+                       Gui().screen().PlayMusic(open                 ? ZuvIzovSound::musicBackgroundMiniGame
+                                                : Slots().keyScatter ? ZuvIzovSound::musicBackgroundFreeSpin
+                                                                     : ZuvIzovSound::musicBackgroundMainGame);
                      },
-                 .lock = [] { Gui().SetGuiButtonState(false); },
-                 .tap = [] { Gui().PlayTap(); },
+                 .lock = [] { Gui().screen().SetGuiButtonState(false); },
+                 .tap = [] { Gui().screen().PlayTap(); },
                  .closed =
                      [] {
                        Slots().keyCheckMiniGame = false;
                        ZuvIzovGame::isFirstTimePlayBonusGame = false;
-                       if (Slots().cycle().IsIdle()) Gui().OnSpinComplete();
+                       if (Slots().cycle().IsIdle()) Gui().screen().OnSpinComplete();
                      },
                  .notices = &node().At<SLOTS::SlotNotices>("Notices")});
 }

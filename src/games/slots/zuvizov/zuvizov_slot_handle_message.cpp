@@ -4,6 +4,7 @@
 #include "engine/content/script.h"
 #include "engine/scene/node.h"
 #include "framework/language/tr.h"
+#include "games/slots/kit/slot_screen.h"
 #include "games/slots/zuvizov/zuvizov_data_slot_game.h"
 #include "games/slots/zuvizov/zuvizov_feeds.h"
 #include "games/slots/zuvizov/zuvizov_free_spins.h"
@@ -49,48 +50,6 @@ void ZuvIzovSlotHandleMessage::OnInstanceCreated() {
                                         [this](const auto& record) { onZuvIzovVinhDanhResult(record); });
 }
 
-void ZuvIzovSlotHandleMessage::OnEnabled() {
-  SLOTS::SlotSession& game = session();
-  game.onCoins.Connect(this, [] { ZuvIzovGUIManager::instance()->UpdateGUI(); });
-  game.onChat.Connect(this, [](const std::string& sender, const std::string& text) {
-    ZuvIzovFeeds::instance()->OnReceivedPublicMessage(sender, text);
-  });
-  game.onError.Connect(this, [](const std::string& text) {
-    ZuvIzovSlotManager::instance()->RefuseSpin();
-    ZuvIzovGUIManager::instance()->ShowMessageError(text);
-  });
-  game.onBroadcast.Connect(this, [](const std::string& text) { ZuvIzovFeeds::instance()->AddInfomation(text); });
-  game.onJackpots.Connect(this, [](const std::vector<std::int64_t>& amounts) {
-    ZuvIzovSlotManager& slots = *ZuvIzovSlotManager::instance();
-    slots.MiniJackpot = amounts[0];
-    slots.MinorJackpot = amounts[1];
-    slots.MajorJackpot = amounts[2];
-    slots.GrandJackpot = amounts[3];
-    ZuvIzovJackpots::instance()->UpdateTypeCurrentJackpot();
-  });
-  game.onJackpotBets.Connect(this, [](const std::vector<std::int64_t>& bets) {
-    ZuvIzovDataSlotGame::instance()->UpdateBetEachBow(bets);
-    ZuvIzovJackpots::instance()->UpdateTypeCurrentJackpot();
-  });
-  game.onJackpotWon.Connect(this, [](std::int64_t coin) {
-    ZuvIzovSlotManager& slots = *ZuvIzovSlotManager::instance();
-    slots.keyCheckJackpot = slots.keyFireBow = true;
-    slots.moneyFireBow = coin;
-  });
-  game.onOtherSession.Connect(this, [] { ZuvIzovGUIManager::instance()->ShowDialogLoginOtherSession(); });
-  game.onMatchId.Connect(this, [](std::int64_t id) { ZuvIzovGUIManager::instance()->UpdateTextMatchId(id); });
-  game.onDisconnected.Connect(this, [] { ZuvIzovGUIManager::instance()->ShowPopupDisconnect(); });
-}
-
-void ZuvIzovSlotHandleMessage::OnDisabled() {
-  SLOTS::SlotSession& game = session();
-  for (SignalBase* signal : std::initializer_list<SignalBase*>{
-           &game.onCoins, &game.onChat, &game.onError, &game.onBroadcast, &game.onJackpots, &game.onJackpotBets,
-           &game.onJackpotWon, &game.onOtherSession, &game.onMatchId, &game.onDisconnected}) {
-    signal->Disconnect(this);
-  }
-}
-
 void ZuvIzovSlotHandleMessage::onZuvIzovApplyFirstSlotInfo(const ZuvIzovApplyFirstSlotInfoContent& record) {
   ZuvIzovDataSlotGame::instance()->UpdateDataApplyFirstSlot(record);
   const ZuvIzovInfoMiniGame& counter = record.ing;
@@ -103,7 +62,7 @@ void ZuvIzovSlotHandleMessage::onZuvIzovSpinSlotResult(const ZuvIzovSpinSlotResu
   if (!slots.cycle().IsAwaiting()) return Log::Warn("Dropped a ZuvIzov spin result with no spin out");
   if (!ZuvIzovDataSlotGame::instance()->UpdateDataSpinResult(record, World::Current().random())) {
     slots.RefuseSpin();
-    return ZuvIzovGUIManager::instance()->ShowMessageError(Tr("key_slot_ZuvIzov_badResult"));
+    return ZuvIzovGUIManager::instance()->screen().Show(SLOTS::PopupRole::Error, Tr("key_slot_ZuvIzov_badResult"));
   }
   slots.ExecuteSpinSlot();
 }

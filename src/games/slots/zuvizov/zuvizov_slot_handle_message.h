@@ -1,4 +1,5 @@
-// ZuvIzov's network spine: the handlers of its commands, the requests it sends, and what the adapter's events lead to.
+// ZuvIzov's network spine: the handlers of its commands and the requests it sends. What the adapter's events lead to
+// is the kit screen's.
 #pragma once
 
 #include <cstdint>
@@ -19,8 +20,6 @@ class ZuvIzovSlotHandleMessage : public SingletonBehaviour<ZuvIzovSlotHandleMess
 
  private:
   void OnInstanceCreated() override;
-  void OnEnabled() override;
-  void OnDisabled() override;
 
   void onZuvIzovApplyFirstSlotInfo(const ZuvIzovApplyFirstSlotInfoContent& record);
   void onZuvIzovSpinSlotResult(const ZuvIzovSpinSlotResultContent& record);

@@ -1,4 +1,5 @@
 #include "games/slots/zuvizov/zuvizov_slot_manager.h"
+#include "games/slots/kit/slot_screen.h"
 
 #include <algorithm>
 
@@ -52,7 +53,7 @@ SLOTS::ReelSet& ZuvIzovSlotManager::reels() const { return node().At<SLOTS::Reel
 bool ZuvIzovSlotManager::IsSpinning() const { return !cycle().IsIdle(); }
 
 void ZuvIzovSlotManager::StartPushingColumn() {
-  if (cycle().IsIdle()) Gui().PlayTap();
+  if (cycle().IsIdle()) Gui().screen().PlayTap();
   cycle().Spin();
 }
 
@@ -71,19 +72,19 @@ void ZuvIzovSlotManager::RefuseSpin() {
 Task ZuvIzovSlotManager::ShowChooseTypeOfFreeSpin() { return ZuvIzovFreeSpins::instance()->ChooseType(); }
 
 void ZuvIzovSlotManager::PreparingFreeSpin() {
-  Gui().SetGuiButtonState(false);
+  Gui().screen().SetGuiButtonState(false);
   ZuvIzovFreeSpins::instance()->StartChoiceFromIdle();
 }
 
 void ZuvIzovSlotManager::ResetAllAmount() {
   currentSpinWinningAmount = 0;
-  Gui().UpdateGUI();
-  Gui().UpdateWiningAmount();
+  Gui().screen().UpdateGUI();
+  Gui().screen().UpdateWiningAmount();
 }
 
 bool ZuvIzovSlotManager::RequestSpin() {
   // A free series goes on at the bet that won it, whatever the coins.
-  if (!keyScatter && !Gui().CheckCoinsForSpin()) return false;
+  if (!keyScatter && !Gui().screen().CheckCoinsForSpin()) return false;
   const SLOTS::BetLadder& bet = Gui().bet();
   ZuvIzovSlotHandleMessage::instance()->RequestSpin(bet.Total(), bet.Lines());
   SpinButtonClickedNew();
@@ -95,7 +96,7 @@ void ZuvIzovSlotManager::SpinButtonClickedNew() {
   Stop(kLinesTask);
   Stop(kWildTask);
   Gui().ResetShowLine();
-  Gui().SetGuiButtonState(false);
+  Gui().screen().SetGuiButtonState(false);
   Gui().ClearResultWin();
   keyShowWin = false;
   keyCheckMiniGame = false;
@@ -204,21 +205,21 @@ void ZuvIzovSlotManager::CheckScatter() {
     for (int row = 0; row < kRows; ++row) {
       if (reels().board().At(column, row) != kScatter) continue;
       ZuvIzovSlotItemEffects::HighlightWithoutBox(reels().CellAt(column, row), kScatter);
-      Gui().Play(ZuvIzovSound::ZuvIzovPhuc);
+      Gui().screen().Play(ZuvIzovSound::ZuvIzovPhuc);
     }
   }
 }
 
 void ZuvIzovSlotManager::OnReelStopping(int reel) {
-  Gui().Play(ZuvIzovSound::soundScrollEnd);
+  Gui().screen().Play(ZuvIzovSound::soundScrollEnd);
   if (!keyCheck2Scaterbefore) return;
   if (reel == 2) {
     Gui().ShowHideEffectPhucColumn(4, true);
     Gui().ShowHideEffectPhucColumn(5, true);
-    Gui().Play(ZuvIzovSound::ZuvIzovPhucQuay);
+    Gui().screen().Play(ZuvIzovSound::ZuvIzovPhucQuay);
   } else if (reel == 3) {
     Gui().ShowHideEffectPhucColumn(4, false);
-    Gui().Play(ZuvIzovSound::ZuvIzovPhucQuay);
+    Gui().screen().Play(ZuvIzovSound::ZuvIzovPhucQuay);
   } else if (reel == 4) {
     Gui().ShowHideEffectPhucColumn(5, false);
   }
@@ -244,8 +245,8 @@ void ZuvIzovSlotManager::UnhighlightAll() {
 }
 
 Task ZuvIzovSlotManager::ShowLines() {
-  const bool once = keyAutoSpin || keyScatter;
-  Gui().Play(ZuvIzovSound::soundWinLine);
+  const bool once = Gui().screen().IsAutoSpin() || keyScatter;
+  Gui().screen().Play(ZuvIzovSound::soundWinLine);
   ZuvIzovHeroColumns::instance()->ResetAllColumn();
   const bool heroes = !keyScatter;
   SLOTS::WinDisplayHooks hooks{.light = [this](const SLOTS::LineWin& win, bool on) { LightLine(win, on); },
@@ -254,7 +255,7 @@ Task ZuvIzovSlotManager::ShowLines() {
                                      if (std::ranges::any_of(win.cells, [&](const SLOTS::Cell& cell) {
                                            return reels().board().At(cell.column, cell.row) == kWild;
                                          })) {
-                                       Gui().Play(ZuvIzovSound::ZuvIzovWinDragon);
+                                       Gui().screen().Play(ZuvIzovSound::ZuvIzovWinDragon);
                                      }
                                      Gui().ShowResultWin(win.line + 1, win.count, win.symbol,
                                                          std::int64_t{win.multiplier} * Gui().bet().BetPerLine());
@@ -275,7 +276,7 @@ std::vector<SLOTS::SpinStage> ZuvIzovSlotManager::Stages() {
        }},
       {"win", [this] { return currentSpinWinningAmount >= 1; },
        []() -> Task {
-         Gui().UpdateWiningAmount();
+         Gui().screen().UpdateWiningAmount();
          co_return;
        }},
       {"jackpot", [this] { return keyCheckJackpot; },
@@ -302,7 +303,7 @@ std::vector<SLOTS::SpinStage> ZuvIzovSlotManager::Stages() {
       {"lines", [this] { return keyShowWin && !wins_.empty(); },
        [this]() -> Task {
          co_await Seconds(kCompletionPause);
-         if (keyAutoSpin || keyScatter) {
+         if (Gui().screen().IsAutoSpin() || keyScatter) {
            co_await ShowLines();
            co_await Seconds(kCompletionPause);
          } else {
@@ -318,14 +319,14 @@ std::vector<SLOTS::SpinStage> ZuvIzovSlotManager::Stages() {
 std::optional<double> ZuvIzovSlotManager::NextSpinAfter() {
   countScatter = Data().freeSpinCount;
   if (keyScatter && Data().freeSpinCount >= 1) return kNextSpinPause;
-  if (keyAutoSpin && !keyScatter) {
-    Gui().SetBetButtonState(true);
+  if (Gui().screen().IsAutoSpin() && !keyScatter) {
+    Gui().screen().SetBetButtonState(true);
     return kNextSpinPause;
   }
   return std::nullopt;
 }
 
-void ZuvIzovSlotManager::OnIdle() { Gui().OnSpinComplete(); }
+void ZuvIzovSlotManager::OnIdle() { Gui().screen().OnSpinComplete(); }
 
 ZUVI_SCRIPT(ZuvIzovSlotManager)
 

@@ -55,11 +55,9 @@ class ZuvIzovSlotManager : public SingletonBehaviour<ZuvIzovSlotManager>, public
   bool keyCheck3Scatter = false;
   int typeOfFreeSpin = 0;
   int countScatter = -1;
-  bool keyAutoSpin = false;
   bool keyConfigCheckMiniGame = true;
   /// For each symbol that won, its lines' numbers from 1, joined by commas.
   std::map<int, std::string> listWinningItem;
-  std::int64_t GrandJackpot = 0, MajorJackpot = 0, MinorJackpot = 0, MiniJackpot = 0;
 
  private:
   void OnInstanceCreated() override;

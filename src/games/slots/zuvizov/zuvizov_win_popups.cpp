@@ -1,4 +1,5 @@
 #include "games/slots/zuvizov/zuvizov_win_popups.h"
+#include "games/slots/kit/slot_screen.h"
 
 #include "engine/content/script.h"
 #include "engine/scene/node.h"
@@ -33,18 +34,18 @@ void ZuvIzovWinPopups::OnInstanceCreated() {
                   .countdown = "key_slot_ZuvIzov_notifyAutoOffBigWin"},
                  {.music =
                       [](bool on) {
-                        ZuvIzovGUIManager::instance()->PlayMusic(on ? ZuvIzovSound::musicBigWin
-                                                                 : ZuvIzovSlotManager::instance()->keyScatter
-                                                                     ? ZuvIzovSound::musicBackgroundFreeSpin
-                                                                     : ZuvIzovSound::musicBackgroundMainGame);
+                        ZuvIzovGUIManager::instance()->screen().PlayMusic(on ? ZuvIzovSound::musicBigWin
+                                                                          : ZuvIzovSlotManager::instance()->keyScatter
+                                                                              ? ZuvIzovSound::musicBackgroundFreeSpin
+                                                                              : ZuvIzovSound::musicBackgroundMainGame);
                       },
-                  .tap = [] { ZuvIzovGUIManager::instance()->PlayTap(); },
+                  .tap = [] { ZuvIzovGUIManager::instance()->screen().PlayTap(); },
                   .totalBet = [] { return ZuvIzovGUIManager::instance()->bet().Total(); },
                   .closed =
                       [] {
                         ZuvIzovSlotManager& slots = *ZuvIzovSlotManager::instance();
                         slots.keyCheckBigWin = slots.keyCheckBigBigWin = false;
-                        ZuvIzovGUIManager::instance()->UpdateWiningAmount();
+                        ZuvIzovGUIManager::instance()->screen().UpdateWiningAmount();
                       },
                   .soundOn = [] { return ZuvIzovGame::isMusicEnabled; },
                   .notices = &node().At<SLOTS::SlotNotices>("Notices")});

@@ -12,13 +12,14 @@
 #include "framework/widgets/set_resolution.h"
 #include "games/common/popup_layer.h"
 #include "games/slots/kit/reel_set.h"
+#include "games/slots/kit/slot_pages.h"
+#include "games/slots/kit/slot_screen.h"
+#include "games/slots/kit/tutorial_pages.h"
 #include "games/slots/zuvizov/rules/zuvizov_rules.h"
 #include "games/slots/zuvizov/zuvizov_data_slot_game.h"
 #include "games/slots/zuvizov/zuvizov_gui_manager.h"
 #include "games/slots/zuvizov/zuvizov_intro_game.h"
-#include "games/slots/zuvizov/zuvizov_pages.h"
 #include "games/slots/zuvizov/zuvizov_slot_manager.h"
-#include "games/slots/zuvizov/zuvizov_tutorial.h"
 #include "games/slots/zuvizov/zuvizov_win_popups.h"
 #include "tests/support/logged_errors.h"
 #include "tests/support/scripted_network.h"
@@ -373,7 +374,7 @@ TEST_F(Machine, BelowTheLeastCoinsTheTopUpIsOfferedAndAutoSpinStops) {
   Tap("Bottom/Spin");
   EXPECT_TRUE(xarn.Sent().empty());
   EXPECT_TRUE(Scene().At<GAMES::GamePopupLayer>("Popups").IsShown("NapXu"));
-  EXPECT_FALSE(slots().keyAutoSpin);
+  EXPECT_FALSE(ZuvIzovGUIManager::instance()->screen().IsAutoSpin());
   EXPECT_EQ(ZuvIzovGUIManager::instance()->bet().Total(), 500);
 }
 
@@ -412,17 +413,17 @@ TEST(ZuvIzovScreen, TheCameraFitsTheScreensShapeAndTheRulesPageAvoidsANarrowOne)
                                           {1.2f, 4.3f},  {1.4f, 3},     {1.72f, 3},    {1.65f, 3.21f}};
   for (const auto& [aspect, half] : fits) EXPECT_FLOAT_EQ(HalfHeightForAspect(aspect), half) << aspect;
 
-  EXPECT_EQ(RulesPagePlaceFor({1280, 720}), RulesPagePlace{}) << "16:9 keeps the page inside the dialog";
-  EXPECT_EQ(RulesPagePlaceFor({2340, 1080}), RulesPagePlace{});
-  const RulesPagePlace narrow{.inside = false, .left = 128, .top = 120, .right = 128, .bottom = 180};
-  EXPECT_EQ(RulesPagePlaceFor({1024, 768}), narrow);
-  EXPECT_EQ(RulesPagePlaceFor({1920, 1200}), narrow);
+  EXPECT_EQ(SLOTS::RulesPagePlaceFor({1280, 720}), SLOTS::RulesPagePlace{}) << "16:9 keeps the page inside the dialog";
+  EXPECT_EQ(SLOTS::RulesPagePlaceFor({2340, 1080}), SLOTS::RulesPagePlace{});
+  const SLOTS::RulesPagePlace narrow{.inside = false, .left = 128, .top = 120, .right = 128, .bottom = 180};
+  EXPECT_EQ(SLOTS::RulesPagePlaceFor({1024, 768}), narrow);
+  EXPECT_EQ(SLOTS::RulesPagePlaceFor({1920, 1200}), narrow);
 }
 
 TEST(ZuvIzovTutorial, ADragGlidesOnInItsDirectionAndBackFromBeyondTheEdges) {
   struct Case {
     float position, from;
-    TutorialGlide glide;
+    SLOTS::TutorialGlide glide;
   };
   const Case cases[] = {
       {0.5f, 0.33f, {2, 0.66f, true}},                                   // on from page 1
@@ -431,14 +432,15 @@ TEST(ZuvIzovTutorial, ADragGlidesOnInItsDirectionAndBackFromBeyondTheEdges) {
       {-0.2f, 0.0f, {0, 0.0f, true}},                                    // beyond the left edge
       {0.7f, 0.9f, {2, 0.66f, false}},
   };
-  for (const Case& c : cases) EXPECT_EQ(GlideAfterDrag(c.position, c.from), c.glide) << c.position << " " << c.from;
+  for (const Case& c : cases)
+    EXPECT_EQ(SLOTS::GlideAfterDrag(c.position, c.from), c.glide) << c.position << " " << c.from;
 }
 
 TEST_F(Machine, TheTutorialPagesGlideAndTheirButtonsFollow) {
   Play();
   Tap("Top/Help");
-  ZuvIzovTutorialScrollRectScript& pages =
-      *Scene().At("Help").FindNamed("PanelScroll")->Get<ZuvIzovTutorialScrollRectScript>();
+  SLOTS::TutorialScrollRectScript& pages =
+      *Scene().At("Help").FindNamed("PanelScroll")->Get<SLOTS::TutorialScrollRectScript>();
   Button& next = Scene().At("Help").FindNamed("btnRight")->Need<Button>();
   Button& previous = Scene().At("Help").FindNamed("btnLeft")->Need<Button>();
   EXPECT_FALSE(previous.IsInteractable());

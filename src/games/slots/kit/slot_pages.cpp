@@ -1,4 +1,5 @@
-#include "games/slots/zuvizov/zuvizov_pages.h"
+#include "games/slots/kit/slot_pages.h"
+#include "games/slots/kit/slot_screen.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -8,19 +9,13 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
 #include "framework/duv_ez.h"
-#include "framework/xarn_game_type.h"
-#include "games/slots/zuvizov/rules/zuvizov_rules.h"
-#include "games/slots/zuvizov/zuvizov_gui_manager.h"
-#include "games/slots/zuvizov/zuvizov_tutorial.h"
+#include "games/slots/kit/tutorial_pages.h"
 
-namespace ZUVI::XARN::ZUVIZOV {
+namespace ZUVI::SLOTS {
 namespace {
 
-constexpr char kHelp[] = "Help";
-constexpr char kPayTable[] = "PayTable";
 constexpr float kSlide = 0.4f;
 constexpr char kPageTask[] = "rules page";
-constexpr double kPageDelay = 1;
 /// Narrower screens than this take the rules page over most of the screen rather than inside the dialog.
 constexpr float kNarrowAspect = 1.7582417f;
 
@@ -39,31 +34,42 @@ int PageCount(const Node& popup) {
 
 }  // namespace
 
-void ZuvIzovPages::OnInstanceCreated() {
+void SlotPages::Setup(PagesProfile profile, PagesHooks hooks) {
+  profile_ = std::move(profile);
+  hooks_ = std::move(hooks);
   BindTap(node(), "OnHelp", this, [this] { ActiveDialogTutorial(); });
   BindTap(node(), "OnPayTable", this, [this] { ShowPayTable(); });
-  for (const char* popup : {kHelp, kPayTable}) {
+  for (const std::string& popup : {profile_.help, profile_.payTable}) {
     Node& root = node().At(popup);
     root.SetActive(false);
     BindTap(root, "OnPageNext", this, [this, popup] { Turn(popup, 1); });
     BindTap(root, "OnPagePrevious", this, [this, popup] { Turn(popup, -1); });
     BindTap(root, "OnPagesClose", this, [this, popup] { Close(popup); });
   }
+  if (const Ref<Node> scroll = node().At(profile_.help).FindNamed("PanelScroll")) {
+    if (const Ref<TutorialScrollRectScript> tutorial = scroll->Get<TutorialScrollRectScript>()) {
+      tutorial->SetTap(hooks_.tap);
+    }
+  }
 }
 
-void ZuvIzovPages::ActiveDialogTutorial() {
-  ZuvIzovGUIManager::instance()->PlayTap();
-  Node& help = node().At(kHelp);
+void SlotPages::Tap() const {
+  if (hooks_.tap) hooks_.tap();
+}
+
+void SlotPages::ActiveDialogTutorial() {
+  Tap();
+  Node& help = node().At(profile_.help);
   help.SetActive(true);
   help.SetScale(0.8f);
   ScaleTo(help, 1, kSlide).Eased(Ease::OutBack);
-  const std::string link = Service<DuvEz>().GetData<std::string>(DuvEz::HelpLinkKey(XarnGameType::ZuvIzovSlot));
+  const std::string link = Service<DuvEz>().GetData<std::string>(DuvEz::HelpLinkKey(profile_.game));
   const bool rules = !link.empty();
   // The portal's rules page takes the place of the tutorial; without one the tutorial's pages are the help.
   for (const char* part : {"PanelScroll", "btnLeft", "btnRight"}) Part(help, part).SetActive(!rules);
   Stop(kPageTask);
-  if (!rules) return Part(help, "PanelScroll").Need<ZuvIzovTutorialScrollRectScript>().Reset();
-  After(kPageDelay, [this, link] { ShowRulesPage(link); }, kPageTask);
+  if (!rules) return Part(help, "PanelScroll").Need<TutorialScrollRectScript>().Reset();
+  After(profile_.rulesDelay, [this, link] { ShowRulesPage(link); }, kPageTask);
 }
 
 RulesPagePlace RulesPagePlaceFor(glm::ivec2 screen) {
@@ -77,8 +83,8 @@ RulesPagePlace RulesPagePlaceFor(glm::ivec2 screen) {
           .bottom = static_cast<int>(kScreenHeight * 0.25f)};
 }
 
-void ZuvIzovPages::ShowRulesPage(const std::string& link) {
-  Node& area = Part(node().At(kHelp), "BG");
+void SlotPages::ShowRulesPage(const std::string& link) {
+  Node& area = Part(node().At(profile_.help), "BG");
   const RulesPagePlace place = RulesPagePlaceFor(Service<Screen>().Size());
   if (!place.inside) {
     return Service<DuvEz>().WebViewShowIntoOffset(place.left, place.top, place.right, place.bottom, link);
@@ -87,27 +93,23 @@ void ZuvIzovPages::ShowRulesPage(const std::string& link) {
   Service<DuvEz>().WebViewShowIntoTransform(area, link);
 }
 
-void ZuvIzovPages::ShowPayTable() {
-  ZuvIzovGUIManager::instance()->PlayTap();
-  Node& table = node().At(kPayTable);
+void SlotPages::ShowPayTable() {
+  Tap();
+  Node& table = node().At(profile_.payTable);
   table.SetActive(true);
   const float rest = 0;
-  table.SetY(rest + 720);
+  table.SetY(rest + kScreenHeight);
   MoveYTo(table, rest, 1).Eased(Ease::OutExpo);
-  ShowPage(kPayTable, 0);
+  ShowPage(profile_.payTable, 0);
   // The pages say what the pay table pays, so the two cannot disagree.
-  for (int symbol = 0; symbol < kSymbolCount; ++symbol) {
+  for (int symbol = 0; hooks_.pays && symbol < hooks_.symbols; ++symbol) {
     const Ref<Node> pays = table.FindNamed("Pays" + std::to_string(symbol));
-    std::string text;
-    for (int count = kReels; count >= 2; --count) {
-      if (const int pay = ZuvIzovPayTable().PayOf(symbol, count))
-        text += (text.empty() ? "" : "\n") + std::to_string(count) + " - x" + std::to_string(pay);
-    }
+    const std::string text = hooks_.pays(symbol);
     if (pays && !text.empty()) SetText(*pays, "", text);
   }
 }
 
-int ZuvIzovPages::Page(const char* popup) const {
+int SlotPages::Page(const std::string& popup) const {
   const Node& root = node().At(popup);
   for (int page = 0; page < PageCount(root); ++page) {
     if (Part(root, "PanelScroll").At("Page" + std::to_string(page)).active()) return page;
@@ -115,15 +117,15 @@ int ZuvIzovPages::Page(const char* popup) const {
   return 0;
 }
 
-void ZuvIzovPages::Turn(const char* popup, int step) {
-  ZuvIzovGUIManager::instance()->PlayTap();
+void SlotPages::Turn(const std::string& popup, int step) {
+  Tap();
   const int count = PageCount(node().At(popup));
   const int page = Page(popup) + step;
   if (page < 0 || page >= count) return;
   ShowPage(popup, page);
 }
 
-void ZuvIzovPages::ShowPage(const char* popup, int page) {
+void SlotPages::ShowPage(const std::string& popup, int page) {
   Node& root = node().At(popup);
   const int count = PageCount(root);
   for (int each = 0; each < count; ++each)
@@ -132,15 +134,15 @@ void ZuvIzovPages::ShowPage(const char* popup, int page) {
   Part(root, "btnRight").SetActive(page + 1 < count);
 }
 
-void ZuvIzovPages::Close(const char* popup) {
-  ZuvIzovGUIManager::instance()->PlayTap();
-  if (popup == std::string_view(kHelp)) {
+void SlotPages::Close(const std::string& popup) {
+  Tap();
+  if (popup == profile_.help) {
     Stop(kPageTask);
     Service<DuvEz>().WebViewClose();
   }
   node().At(popup).SetActive(false);
 }
 
-ZUVI_SCRIPT(ZuvIzovPages)
+ZUVI_SCRIPT(SlotPages)
 
-}  // namespace ZUVI::XARN::ZUVIZOV
+}  // namespace ZUVI::SLOTS

@@ -1,4 +1,5 @@
-#include "games/slots/zuvizov/zuvizov_tutorial.h"
+#include "games/slots/kit/tutorial_pages.h"
+#include "games/slots/kit/slot_screen.h"
 
 #include <algorithm>
 
@@ -6,12 +7,11 @@
 #include "engine/scene/node.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/ui.h"
-#include "games/slots/zuvizov/zuvizov_gui_manager.h"
 
-namespace ZUVI::XARN::ZUVIZOV {
+namespace ZUVI::SLOTS {
 namespace {
 
-constexpr float kPageStops[ZuvIzovTutorialScrollRectScript::kPages] = {0, 0.33f, 0.66f, 1};
+constexpr float kPageStops[TutorialScrollRectScript::kPages] = {0, 0.33f, 0.66f, 1};
 constexpr float kGlidePerSecond = 1;  ///< The whole width.
 
 float PageWidth(const Node& view) { return view.Need<UiRect>().Size().x; }
@@ -31,7 +31,7 @@ TutorialGlide GlideAfterDrag(float position, float from) {
   return {0, kPageStops[0], true};
 }
 
-void ZuvIzovTutorialScrollRectScript::OnCreated() {
+void TutorialScrollRectScript::OnCreated() {
   PointerEvents& pointer = node().GetOrAdd<PointerEvents>();
   pointer.onBeginDrag.Connect(this, [this] {
     keyCheckBeginDrag = true;
@@ -54,7 +54,7 @@ void ZuvIzovTutorialScrollRectScript::OnCreated() {
   Reset();
 }
 
-void ZuvIzovTutorialScrollRectScript::Reset() {
+void TutorialScrollRectScript::Reset() {
   currentIndex_ = 0;
   position_ = valueEndDrag = 0;
   keyCheckBeginDrag = true;
@@ -62,11 +62,9 @@ void ZuvIzovTutorialScrollRectScript::Reset() {
   UpdateTutorialButton();
 }
 
-void ZuvIzovTutorialScrollRectScript::Place() {
-  node().At("Content").SetX(-position_ * PageWidth(node()) * (kPages - 1));
-}
+void TutorialScrollRectScript::Place() { node().At("Content").SetX(-position_ * PageWidth(node()) * (kPages - 1)); }
 
-void ZuvIzovTutorialScrollRectScript::OnUpdate() {
+void TutorialScrollRectScript::OnUpdate() {
   if (keyCheckBeginDrag) return;
   const float step = World::Current().clock().delta() * kGlidePerSecond;
   const bool arrived = keyCheckCongTru ? position_ + step >= valueEndDrag : position_ - step <= valueEndDrag;
@@ -77,8 +75,8 @@ void ZuvIzovTutorialScrollRectScript::OnUpdate() {
   UpdateTutorialButton();
 }
 
-void ZuvIzovTutorialScrollRectScript::GlideTo(int page, bool higher) {
-  ZuvIzovGUIManager::instance()->PlayTap();
+void TutorialScrollRectScript::GlideTo(int page, bool higher) {
+  if (tap_) tap_();
   currentIndex_ = page;
   valueEndDrag = kPageStops[page];
   keyCheckCongTru = higher;
@@ -86,20 +84,20 @@ void ZuvIzovTutorialScrollRectScript::GlideTo(int page, bool higher) {
   UpdateTutorialButton();
 }
 
-void ZuvIzovTutorialScrollRectScript::ButtonNextClick() {
+void TutorialScrollRectScript::ButtonNextClick() {
   if (currentIndex_ < kPages - 1) GlideTo(currentIndex_ + 1, true);
 }
 
-void ZuvIzovTutorialScrollRectScript::ButtonPreClick() {
+void TutorialScrollRectScript::ButtonPreClick() {
   if (currentIndex_ > 0) GlideTo(currentIndex_ - 1, false);
 }
 
-void ZuvIzovTutorialScrollRectScript::UpdateTutorialButton() {
+void TutorialScrollRectScript::UpdateTutorialButton() {
   Node& dialog = *node().parent();
   if (const Ref<Node> next = dialog.Find("btnRight")) SetInteractable(*next, "", currentIndex_ != kPages - 1);
   if (const Ref<Node> previous = dialog.Find("btnLeft")) SetInteractable(*previous, "", currentIndex_ != 0);
 }
 
-ZUVI_SCRIPT(ZuvIzovTutorialScrollRectScript)
+ZUVI_SCRIPT(TutorialScrollRectScript)
 
-}  // namespace ZUVI::XARN::ZUVIZOV
+}  // namespace ZUVI::SLOTS

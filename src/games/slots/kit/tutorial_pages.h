@@ -1,10 +1,12 @@
-// The tutorial's pages in the help dialog: dragged, or turned by their buttons, they glide to the nearest page in the
-// direction of the drag, crossing the whole width in a second.
+// The tutorial's pages in a machine's help dialog: dragged, or turned by their buttons, they glide to the nearest page
+// in the direction of the drag, crossing the whole width in a second.
 #pragma once
+
+#include <functional>
 
 #include "engine/scene/component.h"
 
-namespace ZUVI::XARN::ZUVIZOV {
+namespace ZUVI::SLOTS {
 
 /// Where a drag that ends at `position` (0 the first page, 1 the last) glides to, having begun at `from`.
 struct TutorialGlide {
@@ -15,10 +17,11 @@ struct TutorialGlide {
 };
 TutorialGlide GlideAfterDrag(float position, float from);
 
-class ZuvIzovTutorialScrollRectScript : public Component {
+class TutorialScrollRectScript : public Component {
  public:
   static constexpr int kPages = 4;
 
+  void SetTap(std::function<void()> tap) { tap_ = std::move(tap); }
   void ButtonNextClick();
   void ButtonPreClick();
   /// Back to the first page, at once.
@@ -38,6 +41,7 @@ class ZuvIzovTutorialScrollRectScript : public Component {
   float valueEndDrag = 0;
   bool keyCheckCongTru = true;
   bool keyCheckBeginDrag = true;  ///< True while dragged or at rest.
+  std::function<void()> tap_;
 };
 
-}  // namespace ZUVI::XARN::ZUVIZOV
+}  // namespace ZUVI::SLOTS

@@ -1,0 +1,61 @@
+// A machine's help and pay table: the help shows the portal's rules page for the game when it has one, and the
+// tutorial's pages when it has none; the pay table's pages print what the machine pays. Both turn their pages by
+// their buttons, and one pager serves both.
+//
+// Its node holds the popups `PagesProfile::help` and `payTable`, each with "PanelScroll" (holding "Page0", "Page1"...),
+// "btnLeft", "btnRight" and a close button bound to "OnPagesClose"; the help's "BG" is where the rules page goes, and
+// its "PanelScroll" is a `TutorialScrollRectScript`. The taps "OnHelp" and "OnPayTable" open them.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "base/math.h"
+#include "engine/scene/component.h"
+#include "framework/xarn_game_type.h"
+
+namespace ZUVI::SLOTS {
+
+/// Where the rules page goes: inside the dialog, or on a narrow screen over the screen less these logical insets.
+struct RulesPagePlace {
+  bool inside = true;
+  int left = 0, top = 0, right = 0, bottom = 0;
+  bool operator==(const RulesPagePlace&) const = default;
+};
+RulesPagePlace RulesPagePlaceFor(glm::ivec2 screen);
+
+struct PagesProfile {
+  XarnGameType game = XarnGameType::ZuvIzovSlot;  ///< Whose rules page the portal links.
+  std::string help = "Help";
+  std::string payTable = "PayTable";
+  double rulesDelay = 1;  ///< The dialog opens first, then the page.
+};
+
+struct PagesHooks {
+  std::function<void()> tap;
+  /// The text that the pay table prints beside a symbol, "5 - x500" a line; nothing for a symbol it leaves alone.
+  std::function<std::string(int symbol)> pays;
+  int symbols = 0;
+};
+
+class SlotPages : public Component {
+ public:
+  void Setup(PagesProfile profile, PagesHooks hooks);
+
+  /// The rules page of the portal when it has one; the tutorial pages otherwise.
+  void ActiveDialogTutorial();
+  void ShowPayTable();
+  void Turn(const std::string& popup, int step);
+  int Page(const std::string& popup) const;
+
+ private:
+  void ShowRulesPage(const std::string& link);
+  void ShowPage(const std::string& popup, int page);
+  void Close(const std::string& popup);
+  void Tap() const;
+
+  PagesProfile profile_;
+  PagesHooks hooks_;
+};
+
+}  // namespace ZUVI::SLOTS

@@ -1,0 +1,343 @@
+#include "games/slots/kit/slot_screen.h"
+
+#include "base/log.h"
+#include "engine/audio/audio.h"
+#include "engine/content/resources.h"
+#include "engine/content/script.h"
+#include "engine/ui/ui.h"
+#include "framework/language/tr.h"
+#include "framework/sound/sound_manager.h"
+#include "games/common/counting_label.h"
+#include "games/common/host_bridge.h"
+#include "games/common/money_text.h"
+#include "games/common/popup_layer.h"
+#include "games/slots/kit/bet_drop_up.h"
+#include "games/slots/kit/jackpot_board.h"
+#include "games/slots/kit/slot_feeds.h"
+#include "games/slots/kit/slot_notices.h"
+#include "games/slots/kit/slot_session.h"
+#include "games/slots/kit/spin_cycle.h"
+#include "platform/key_value_store.h"
+
+namespace ZUVI::SLOTS {
+
+void SlotScreen::Setup(ScreenProfile profile, ScreenHooks hooks, Stake& stake, SlotSession& session, SpinCycle& cycle) {
+  profile_ = std::move(profile);
+  hooks_ = std::move(hooks);
+  stake_ = &stake;
+  ladder_ = dynamic_cast<BetLadder*>(&stake);
+  session_ = &session;
+  cycle_ = &cycle;
+  Bind();
+  Connect(session);
+}
+
+std::int64_t SlotScreen::Coins() const { return session_ ? session_->Coins() : 0; }
+
+GAMES::GamePopupLayer& SlotScreen::popups() const { return node().At<GAMES::GamePopupLayer>(profile_.popups); }
+SlotNotices& SlotScreen::notices() const { return node().At<SlotNotices>(profile_.notices); }
+
+BetDropUp* SlotScreen::dropUp() const {
+  if (profile_.dropUp.empty()) return nullptr;
+  const Ref<BetDropUp> found = node().Find<BetDropUp>(profile_.dropUp);
+  return found ? found.get() : nullptr;
+}
+
+void SlotScreen::Bind() {
+  Node& root = node();
+  BindTap(root, "OnLinePlus", this, [this] { OnLinePlus(); });
+  BindTap(root, "OnLineMinus", this, [this] { OnLineMinus(); });
+  BindTap(root, "OnBetPlus", this, [this] { OnBetPlus(); });
+  BindTap(root, "OnBetMinus", this, [this] { OnBetMinus(); });
+  BindTap(root, "OnMax", this, [this] { OnMax(); });
+  BindTap(root, "OnAutoSpin", this, [this] { OnAutoSpin(); });
+  BindTap(root, "OnDropUp", this, [this] { ToggleDropUp(); });
+  BindTap(root, "OnSpin", this, [this] {
+    if (cycle_->IsIdle()) PlayTap();
+    cycle_->Spin();
+  });
+  BindTap(root, "OnSound", this, [this] { OnButtonSoundPressed(); });
+  BindTap(root, "OnBack", this, [this] { BackButtonClicked(); });
+  if (BetDropUp* list = dropUp()) {
+    list->onLines.Connect(this, [this](int index) {
+      if (ladder_) ChangeBet(index, ladder_->betIndex());
+      PlayTap();
+    });
+    list->onBet.Connect(this, [this](int index) {
+      if (ladder_) ChangeBet(ladder_->lineIndex(), index);
+    });
+  }
+  BindTap(root, "OnPopupClose", this, [this] {
+    PlayTap();
+    popups().Close();
+  });
+  BindTap(root, "OnDisconnectOk", this, [this] { LeaveDisconnected(); });
+  BindTap(root, "OnBackToDuvEzOk", this, [this] {
+    PlayTap();
+    popups().Close();
+    GAMES::HostBridge::LeaveGame(session_->options().host);
+  });
+  BindTap(root, "OnOtherSessionOk", this, [this] { LeaveForOtherSession(); });
+  BindTap(root, "OnNapXuAccept", this, [this] {
+    popups().Close();
+    GAMES::HostBridge::LeaveForTopUp();
+  });
+}
+
+void SlotScreen::Connect(SlotSession& session) {
+  session.onCoins.Connect(this, [this] { UpdateGUI(); });
+  session.onChat.Connect(this, [this](const std::string& sender, const std::string& text) {
+    if (const Ref<SlotFeeds> feeds = node().Get<SlotFeeds>()) feeds->OnChat(sender, text);
+  });
+  session.onBroadcast.Connect(this, [this](const std::string& text) {
+    if (const Ref<SlotFeeds> feeds = node().Get<SlotFeeds>()) feeds->AddBroadcast(text);
+  });
+  session.onError.Connect(this, [this](const std::string& text) {
+    // A refusal ends the spin or the chain that waited on its answer; the player may act again.
+    if (cycle_->IsAwaiting()) {
+      session_->StopWatch();
+      if (hooks_.refused) hooks_.refused();
+      cycle_->Cut();
+    }
+    Show(PopupRole::Error, text);
+  });
+  session.onJackpots.Connect(this, [this](const std::vector<std::int64_t>& amounts) {
+    if (const Ref<JackpotBoard> board = node().Get<JackpotBoard>()) board->SetAmounts(amounts);
+  });
+  session.onJackpotBets.Connect(this, [this](const std::vector<std::int64_t>& bets) {
+    if (const Ref<JackpotBoard> board = node().Get<JackpotBoard>()) board->SetThresholds(bets);
+  });
+  session.onJackpotWon.Connect(this, [this](std::int64_t coin) {
+    if (hooks_.jackpotWon) hooks_.jackpotWon(coin);
+  });
+  session.onOtherSession.Connect(this, [this] { Show(PopupRole::OtherSession); });
+  session.onMatchId.Connect(this, [this](std::int64_t id) {
+    if (const Ref<Node> label = node().Find(profile_.labels.matchId)) SetText(*label, "", "#" + std::to_string(id));
+  });
+  session.onDisconnected.Connect(this, [this] { Show(PopupRole::Disconnect); });
+}
+
+std::string SlotScreen::Amount(std::int64_t coins) const {
+  return hooks_.amount ? hooks_.amount(coins * profile_.rate) : GAMES::FormatMoney(coins * profile_.rate);
+}
+
+// The bet.
+
+void SlotScreen::ChangeBet(int lineIndex, int betIndex) {
+  PlayTap();
+  if (!ladder_) return;
+  if (!ladder_->CanAfford(lineIndex, betIndex, Coins()))
+    return Show(PopupRole::TopUp, Tr(profile_.keys.notEnoughToBet));
+  if (hooks_.clearWins) hooks_.clearWins();
+  ladder_->Choose(lineIndex, betIndex);
+  UpdateCoinAndLineUI();
+  if (const Ref<JackpotBoard> board = node().Get<JackpotBoard>()) board->MarkTier();
+  if (hooks_.betChanged) hooks_.betChanged();
+}
+
+void SlotScreen::OnLinePlus() {
+  if (ladder_) ChangeBet(ladder_->NextLineIndex(), ladder_->betIndex());
+}
+void SlotScreen::OnLineMinus() {
+  if (ladder_) ChangeBet(ladder_->PreviousLineIndex(), ladder_->betIndex());
+}
+void SlotScreen::OnBetPlus() {
+  if (ladder_) ChangeBet(ladder_->lineIndex(), ladder_->NextBetIndex());
+}
+void SlotScreen::OnBetMinus() {
+  if (ladder_) ChangeBet(ladder_->lineIndex(), ladder_->PreviousBetIndex());
+}
+void SlotScreen::OnMax() {
+  if (ladder_) ChangeBet(ladder_->LastLineIndex(), ladder_->LastBetIndex());
+}
+
+void SlotScreen::ToggleDropUp() {
+  BetDropUp* list = dropUp();
+  if (!list || !ladder_) return;
+  // The bet stands still while a spin is out or the machine plays by itself.
+  if (!list->IsOpen() && (!guiEnabled_ || autoSpin_ || !cycle_->IsIdle())) return;
+  list->SetChoices(*ladder_, [this](std::int64_t bet) { return Amount(bet); });
+  list->Toggle();
+}
+
+void SlotScreen::OnAutoSpin() {
+  autoSpin_ = !autoSpin_;
+  if (const Ref<Node> on = node().Find(profile_.labels.autoOn)) on->SetActive(autoSpin_);
+  ShowNotification(Tr(autoSpin_ ? profile_.keys.autoOn : profile_.keys.autoOff));
+  PlayTap();
+  if (!autoSpin_) SetBetButtonState(cycle_->IsIdle() && guiEnabled_);
+}
+
+bool SlotScreen::CheckCoinsForSpin() {
+  if (stake_->CanSpin(Coins())) return true;
+  if (!profile_.stepsDown) {
+    Show(PopupRole::TopUp, Tr(profile_.keys.notEnoughToPlay));
+    return false;
+  }
+  TryDecreaseBetMoney();
+  // By hand the player sees the lower bet and spins again; auto spin goes on with it.
+  return stake_->CanSpin(Coins()) && autoSpin_;
+}
+
+void SlotScreen::FloorStep() {
+  stake_->Floor();
+  Show(PopupRole::TopUp, Tr(profile_.keys.notEnoughToPlay));
+  if (!autoSpin_) return;
+  OnAutoSpin();
+  if (hooks_.floorReached) hooks_.floorReached();
+}
+
+void SlotScreen::TryDecreaseBetMoney() {
+  const std::int64_t coins = Coins();
+  if (coins < stake_->tests().minimum) {
+    FloorStep();
+    UpdateCoinAndLineUI();
+    if (hooks_.betChanged) hooks_.betChanged();
+    return;
+  }
+  ShowNotification(Tr(profile_.keys.stepDown));
+  if (!stake_->LowerFor(coins)) FloorStep();
+  UpdateCoinAndLineUI();
+  if (const Ref<JackpotBoard> board = node().Get<JackpotBoard>()) board->MarkTier();
+  if (hooks_.betChanged) hooks_.betChanged();
+}
+
+void SlotScreen::SetGuiButtonState(bool enable) {
+  guiEnabled_ = enable;
+  if (BetDropUp* list = dropUp(); list && !enable) list->Close();
+  for (const std::string& path : profile_.controls) SetInteractable(node(), path, enable);
+  SetBetButtonState(enable);
+}
+
+void SlotScreen::SetBetButtonState(bool enable) {
+  for (int index = 0; index < static_cast<int>(profile_.betControls.size()); ++index) {
+    const bool kept = autoSpin_ && std::ranges::find(profile_.keptInAuto, index) != profile_.keptInAuto.end();
+    if (!kept) SetInteractable(node(), profile_.betControls[index], enable);
+  }
+}
+
+void SlotScreen::OnSpinComplete() {
+  if (autoSpin_ || (hooks_.featureOn && hooks_.featureOn())) return;
+  SetGuiButtonState(true);
+}
+
+// The labels.
+
+void SlotScreen::UpdateCoinAndLineUI() {
+  const ScreenLabels& labels = profile_.labels;
+  if (BetDropUp* list = dropUp(); list && ladder_) list->Mark(*ladder_);
+  if (ladder_) {
+    if (!labels.lines.empty()) SetText(node(), labels.lines, std::to_string(ladder_->Lines()));
+    SetText(node(), labels.bet, Amount(ladder_->BetPerLine()));
+  }
+  GAMES::CountingLabel::On(node().At(labels.total))
+      .CountTo(stake_->Total() * profile_.rate, static_cast<float>(profile_.amountSeconds));
+}
+
+void SlotScreen::UpdateGUI() {
+  const ScreenLabels& labels = profile_.labels;
+  GAMES::CountingLabel::On(node().At(labels.coins))
+      .CountTo(Coins() * profile_.rate, static_cast<float>(profile_.amountSeconds));
+  if (ladder_) {
+    SetText(node(), labels.bet, Amount(ladder_->BetPerLine()));
+    if (!labels.lines.empty()) SetText(node(), labels.lines, std::to_string(ladder_->Lines()));
+  }
+  if (!GAMES::CountingLabel::On(node().At(labels.win)).IsCounting()) SetText(node(), labels.win, Amount(won()));
+}
+
+void SlotScreen::UpdateWiningAmount() {
+  GAMES::CountingLabel& label = GAMES::CountingLabel::On(node().At(profile_.labels.win));
+  const std::int64_t won = this->won() * profile_.rate;
+  won != 0 ? label.CountTo(won, static_cast<float>(profile_.amountSeconds)) : label.Show(0);
+}
+
+// Popups, notices and the ways out.
+
+void SlotScreen::Show(PopupRole role, const std::string& text) {
+  std::string name = profile_.popupNames[static_cast<int>(role)];
+  if (name.empty()) name = profile_.popupNames[static_cast<int>(PopupRole::Error)];
+  popups().Show(name, text);
+}
+
+bool SlotScreen::IsShown(PopupRole role) const { return popups().IsShown(profile_.popupNames[static_cast<int>(role)]); }
+
+void SlotScreen::ShowNotification(const std::string& text) { notices().Show(text); }
+void SlotScreen::ShowTimeCountdownNotification(const std::string& text, double seconds) {
+  notices().Countdown(text, seconds);
+}
+void SlotScreen::ClearAllNotifications() { notices().Clear(); }
+
+void SlotScreen::BackButtonClicked() {
+  PlayTap();
+  // The host takes the player back from here; the loading panel covers the screen until it does.
+  if (const Ref<Node> loading = node().Find(profile_.loading)) loading->SetActive(true);
+  GAMES::HostBridge::CallBackDuvEz();
+}
+
+// Sound.
+
+void SlotScreen::Play(std::string_view sound) const {
+  if (SoundOn() && !sound.empty()) Service<Audio>().Play(sound);
+}
+
+void SlotScreen::PlayTap() const { Play(profile_.tapSound); }
+
+void SlotScreen::PlayMusic(std::string_view music) {
+  music_ = music;
+  AudioSource& source = node().At<AudioSource>("Music");
+  source.SetClip(Service<Resources>().Get<AudioClip>(music));
+  source.SetLoop(true);
+  source.Play();
+  ApplySound();
+}
+
+void SlotScreen::ApplySound() {
+  if (const Ref<Node> off = node().Find(profile_.labels.soundOff)) off->SetActive(!SoundOn());
+  if (const Ref<AudioSource> source = node().Find<AudioSource>("Music")) source->SetMuted(!SoundOn());
+}
+
+void SlotScreen::CheckVolumeFirst() {
+  // The portal keeps the player's switch; where it keeps none, the game's own stands.
+  if (hooks_.soundOn && Service<KeyValueStore>().Has(SoundManager::kStoreKey)) {
+    *hooks_.soundOn = GAMES::HostBridge::SoundOn();
+  }
+  ApplySound();
+}
+
+void SlotScreen::OnButtonSoundPressed() {
+  if (hooks_.soundOn) *hooks_.soundOn = !*hooks_.soundOn;
+  GAMES::HostBridge::SetSound(SoundOn(), session_->options().host);
+  CheckVolumeFirst();
+  if (hooks_.saveSettings) hooks_.saveSettings();
+  PlayTap();
+}
+
+// The back key.
+
+void SlotScreen::LeaveDisconnected() {
+  popups().Close();
+  GAMES::HostBridge::CallDisconecHandle();
+}
+
+void SlotScreen::LeaveForOtherSession() {
+  popups().Close();
+  GAMES::HostBridge::LeaveGame(session_->options().host);
+}
+
+void SlotScreen::OnUpdate() {
+  if (!Service<Input>().KeyDown(Key::Back)) return;
+  // A lost connection and a login elsewhere lead only out: the back key answers them as their OK does. Closed
+  // without that, they left a machine waiting for an answer that never comes, and a balance the server had already
+  // changed.
+  const std::string top = popups().Top();
+  if (!top.empty() && top == profile_.popupNames[static_cast<int>(PopupRole::Disconnect)]) return LeaveDisconnected();
+  if (!top.empty() && top == profile_.popupNames[static_cast<int>(PopupRole::OtherSession)]) {
+    return LeaveForOtherSession();
+  }
+  if (popups().AnyShown()) return popups().Close();
+  Show(PopupRole::Leave);
+}
+
+ZUVI_SCRIPT(SlotScreen)
+
+}  // namespace ZUVI::SLOTS

@@ -1,0 +1,173 @@
+// A machine's screen, driven by its profile: the bet bar and its controls, the coin checks before a choice and a spin,
+// stepping the bet down to what the coins allow, auto spin, the coin, win, bet, total and line labels, the popups by
+// their role, the sound switch, the back key and the way out, and what the session reports (coins, chat, news,
+// jackpots, errors, a lost connection, a login elsewhere). What a machine adds is its features and its art.
+//
+// Its node holds `ScreenProfile::popups` (a `GamePopupLayer`), `notices` (`SlotNotices`), the labels and controls the
+// profile names, an `AudioSource` "Music", and for a machine with a ladder of lines and bets a `BetDropUp`. It binds
+// the taps "OnLinePlus", "OnLineMinus", "OnBetPlus", "OnBetMinus", "OnMax", "OnDropUp", "OnAutoSpin", "OnSpin",
+// "OnSound", "OnBack", and those of the popups: "OnPopupClose", "OnDisconnectOk", "OnBackToDuvEzOk",
+// "OnOtherSessionOk" and "OnNapXuAccept".
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "games/slots/kit/rules/stake.h"
+
+namespace ZUVI::GAMES {
+class GamePopupLayer;
+}
+
+namespace ZUVI::SLOTS {
+
+class BetDropUp;
+class SlotNotices;
+class SlotSession;
+class SpinCycle;
+
+/// The popups that every machine has, by what they are for.
+enum class PopupRole { Error, TopUp, AskTopUp, OtherSession, Disconnect, Leave, MinimumCoins };
+inline constexpr int kPopupRoles = 7;
+
+struct ScreenLabels {
+  std::string coins = "Bottom/Coins/Value";
+  std::string win = "Bottom/Win/Value";
+  std::string bet = "Bottom/Bet/Value";
+  std::string total = "Bottom/Total/Value";
+  std::string lines = "Bottom/Lines/Value";  ///< Empty for a machine without a line count.
+  std::string autoOn = "Bottom/Auto/On";
+  std::string soundOff = "Top/Sound/Off";
+  std::string matchId = "Top/MatchId";
+};
+
+/// The language key of each text the screen shows by itself. Machines name their keys differently.
+struct ScreenKeys {
+  std::string autoOn, autoOff, stepDown, notEnoughToPlay, notEnoughToBet, minimumCoins;
+};
+
+struct ScreenProfile {
+  ScreenLabels labels;
+  ScreenKeys keys;
+  /// The popup of each role in the popup layer, by `PopupRole`; an empty name falls back to the error popup.
+  std::array<std::string, kPopupRoles> popupNames{"Error",      "NapXu",       "NapXu",           "LoginOtherSession",
+                                                  "Disconnect", "ReturnDuvEz", "CheckEnoughMoney"};
+  std::vector<std::string> controls;     ///< Locked while a spin is out.
+  std::vector<std::string> betControls;  ///< Among them, those of the bet.
+  /// Bet controls that auto spin leaves as they are when it unlocks the others before each automatic spin.
+  std::vector<int> keptInAuto;
+  std::string popups = "Popups";
+  std::string notices = "Notices";
+  std::string dropUp = "DropUp";  ///< Empty for a machine without one.
+  std::string loading = "Loading";
+  double amountSeconds = 0.75;
+  int rate = 1;                    ///< Every amount shown is the stored one times this.
+  std::int64_t leastCoins = 1000;  ///< Below this the intro warns, and nothing is spun.
+  bool stepsDown = true;  ///< A spin that the coins do not cover lowers the bet; otherwise it asks for a top-up.
+  std::string tapSound;
+};
+
+/// What the screen asks of its machine.
+struct ScreenHooks {
+  std::function<void()> betChanged;    ///< The jackpot tier, the lines on the reels.
+  std::function<void()> clearWins;     ///< The won lines go out when the bet changes.
+  std::function<bool()> featureOn;     ///< A feature holds the controls locked after a spin.
+  std::function<void()> floorReached;  ///< Auto spin has gone off for want of coins.
+  std::function<void(std::int64_t)> jackpotWon;
+  std::function<void()> refused;                    ///< The spin that was out was refused: the reels stand again.
+  std::function<std::string(std::int64_t)> amount;  ///< How an amount reads; grouped by dots unless set.
+  std::function<std::int64_t()> won;                ///< What the win label shows, where the machine keeps it.
+  bool* soundOn = nullptr;                          ///< The machine's own sound switch, which it keeps.
+  std::function<void()> saveSettings;
+};
+
+class SlotScreen : public Component {
+ public:
+  void Setup(ScreenProfile profile, ScreenHooks hooks, Stake& stake, SlotSession& session, SpinCycle& cycle);
+  const ScreenProfile& profile() const { return profile_; }
+  Stake& stake() const { return *stake_; }
+  /// The stake as a ladder of lines and bets, where it is one: the bar's steppers and the drop-up act on it.
+  BetLadder* ladder() const { return ladder_; }
+  std::int64_t Coins() const;
+
+  // The bet bar.
+  /// A choice of the ladder: made when the coins allow it, otherwise the top-up is offered.
+  void ChangeBet(int lineIndex, int betIndex);
+  void OnLinePlus();
+  void OnLineMinus();
+  void OnBetPlus();
+  void OnBetMinus();
+  void OnMax();
+  void ToggleDropUp();
+  void OnAutoSpin();
+  bool IsAutoSpin() const { return autoSpin_; }
+
+  /// Whether the coins allow the stake; otherwise the bet is stepped down, and with no bet left the top-up is
+  /// offered. During auto spin a stake stepped down to fit is spun at once.
+  bool CheckCoinsForSpin();
+  /// Locks or unlocks the controls around a spin.
+  void SetGuiButtonState(bool enable);
+  void SetBetButtonState(bool enable);
+  bool IsGuiEnabled() const { return guiEnabled_; }
+  /// The spin is over: the controls unlock unless auto spin or a feature holds them.
+  void OnSpinComplete();
+
+  // The labels.
+  void UpdateGUI();
+  void UpdateCoinAndLineUI();
+  void SetWin(std::int64_t won) { won_ = won; }
+  std::int64_t won() const { return hooks_.won ? hooks_.won() : won_; }
+  void UpdateWiningAmount();
+  std::string Amount(std::int64_t coins) const;
+
+  // Popups, notices and the ways out.
+  void Show(PopupRole role, const std::string& text = {});
+  bool IsShown(PopupRole role) const;
+  void ShowNotification(const std::string& text);
+  void ShowTimeCountdownNotification(const std::string& text, double seconds);
+  void ClearAllNotifications();
+  /// The on-screen back button: the host takes the player back at once, with no logout.
+  void BackButtonClicked();
+  /// What the OK of the lost connection and of the login elsewhere do; the back key does the same.
+  void LeaveDisconnected();
+  void LeaveForOtherSession();
+  SlotNotices& notices() const;
+  GAMES::GamePopupLayer& popups() const;
+
+  // Sound.
+  void Play(std::string_view sound) const;
+  void PlayTap() const;
+  void PlayMusic(std::string_view music);
+  const std::string& music() const { return music_; }
+  void ApplySound();
+  void CheckVolumeFirst();
+  void OnButtonSoundPressed();
+  bool SoundOn() const { return !hooks_.soundOn || *hooks_.soundOn; }
+
+ private:
+  void OnUpdate() override;
+  void Bind();
+  void Connect(SlotSession& session);
+  void TryDecreaseBetMoney();
+  void FloorStep();
+  BetDropUp* dropUp() const;
+
+  ScreenProfile profile_;
+  ScreenHooks hooks_;
+  Stake* stake_ = nullptr;
+  BetLadder* ladder_ = nullptr;
+  SlotSession* session_ = nullptr;
+  SpinCycle* cycle_ = nullptr;
+  std::int64_t won_ = 0;
+  bool autoSpin_ = false;
+  bool guiEnabled_ = true;
+  std::string music_;
+};
+
+}  // namespace ZUVI::SLOTS
