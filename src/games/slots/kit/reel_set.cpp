@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/content/prefab.h"
+#include "engine/content/resources.h"
 #include "engine/content/script.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
@@ -22,6 +24,8 @@ void ReelSet::Build(const ReelProfile& profile, Random random) {
   }
   reels_.clear();
   cells_.clear();
+  // A machine's own cell, or the kit's.
+  if (!node().Find("_cell")) Service<Resources>().Get<Prefab>("SlotCell")->Instantiate(node()).SetName("_cell");
   Node& cellTemplate = node().At("_cell");
   cellTemplate.SetActive(false);
   const std::vector<int> heights = profile.Heights();

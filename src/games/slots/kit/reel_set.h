@@ -9,6 +9,7 @@
 //   </panel>
 //
 // Whatever else `_cell` holds (a glow, a badge, an overlay) every cell holds too, for the machine to use (`Layer`).
+// Reels without a `_cell` take the kit's "SlotCell": a picture, a glow and a badge.
 #pragma once
 
 #include <string>

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "base/text.h"
+#include "engine/content/prefab.h"
+#include "engine/content/resources.h"
 #include "engine/content/script.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
@@ -18,6 +20,15 @@ constexpr char kCountdown[] = "_countdown";
 
 bool IsTemplate(const Node& child) { return child.name() == kNotice || child.name() == kCountdown; }
 
+/// The machine's own line, or the kit's.
+Node& Template(Node& notices, const char* name) {
+  if (const Ref<Node> own = notices.Find(name)) return *own;
+  Node& line = Service<Resources>().Get<Prefab>("SlotNotice")->Instantiate(notices);
+  line.SetName(name);
+  line.SetActive(false);
+  return line;
+}
+
 }  // namespace
 
 void SlotNotices::Show(const std::string& text) {
@@ -26,7 +37,7 @@ void SlotNotices::Show(const std::string& text) {
     if (!IsTemplate(*child) && !child->IsDoomed()) shown.push_back(child);
   }
   if (shown.size() >= profile_.most) shown.front()->Destroy();
-  Node& item = node().At(kNotice).Clone(node());
+  Node& item = Template(node(), kNotice).Clone(node());
   item.SetName("Notice");
   item.SetActive(true);
   SetText(item, "Text", text);
@@ -34,7 +45,7 @@ void SlotNotices::Show(const std::string& text) {
 }
 
 void SlotNotices::Countdown(const std::string& text, double seconds) {
-  Node& item = node().At(kCountdown).Clone(node());
+  Node& item = Template(node(), kCountdown).Clone(node());
   item.SetName("Countdown");
   item.SetActive(true);
   const Ref<Node> held = item;

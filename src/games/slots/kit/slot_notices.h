@@ -4,6 +4,7 @@
 //     <panel name="_notice"><text name="Text"/></panel>
 //     <panel name="_countdown"><text name="Text"/></panel>
 //   </column>
+// Without lines of its own, a notice is the kit's "SlotNotice".
 #pragma once
 
 #include <cstddef>

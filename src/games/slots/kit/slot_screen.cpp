@@ -253,10 +253,14 @@ void SlotScreen::UpdateWiningAmount() {
 
 // Popups, notices and the ways out.
 
-void SlotScreen::Show(PopupRole role, const std::string& text) {
+void SlotScreen::Show(PopupRole role, std::optional<std::string> text) {
   std::string name = profile_.popupNames[static_cast<int>(role)];
   if (name.empty()) name = profile_.popupNames[static_cast<int>(PopupRole::Error)];
-  popups().Show(name, text);
+  if (text) {
+    popups().Show(name, *text);
+  } else {
+    popups().Show(name);
+  }
 }
 
 bool SlotScreen::IsShown(PopupRole role) const { return popups().IsShown(profile_.popupNames[static_cast<int>(role)]); }

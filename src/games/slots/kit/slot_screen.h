@@ -127,7 +127,8 @@ class SlotScreen : public Component {
   std::string Amount(std::int64_t coins) const;
 
   // Popups, notices and the ways out.
-  void Show(PopupRole role, const std::string& text = {});
+  /// A popup of fixed text shows what its scene says; one given a text shows that.
+  void Show(PopupRole role, std::optional<std::string> text = std::nullopt);
   bool IsShown(PopupRole role) const;
   void ShowNotification(const std::string& text);
   void ShowTimeCountdownNotification(const std::string& text, double seconds);
