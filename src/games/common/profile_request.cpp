@@ -55,13 +55,16 @@ void RequestRemoveFriend(std::int64_t friendId) {
                                       Args::Of(static_cast<int>(friendId)));
 }
 
-void RequestAnswerFriend(const Object* owner, std::int64_t userId, bool accept) {
+void RequestAnswerFriend(const Object* owner, std::int64_t userId, bool accept, std::function<void()> onDone) {
   DuvEz::Instance().CallGetDataServer(
       KeyAction::TransferSlot_KEY_ACCEPT_FRIEND, owner,
-      [](const Hashtable& answer) {
-        if (!Succeeded(answer))
+      [onDone = std::move(onDone)](const Hashtable& answer) {
+        if (!Succeeded(answer)) {
           Log::Warn("The host did not answer the friend request: {}",
                     json::Get<std::string>(answer, "error").value_or(""));
+        } else if (onDone) {
+          onDone();
+        }
       },
       Args::Of(userId, accept));
 }

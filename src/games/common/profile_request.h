@@ -28,7 +28,8 @@ void RequestProfile(const Object* owner, std::int64_t userId, std::function<void
 void RequestAddFriend(const Object* owner, std::int64_t userId);
 /// Takes the id that the profile's answer gave, not the user's.
 void RequestRemoveFriend(std::int64_t friendId);
-/// Accepts or declines the friend request that `userId` sent; a refusal is logged while `owner` lives.
-void RequestAnswerFriend(const Object* owner, std::int64_t userId, bool accept);
+/// Accepts or declines the friend request that `userId` sent; a refusal is logged, and `onDone` runs on success,
+/// while `owner` lives.
+void RequestAnswerFriend(const Object* owner, std::int64_t userId, bool accept, std::function<void()> onDone = {});
 
 }  // namespace ZUVI::GAMES

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/content/resources.h"
 #include "engine/ui/ui.h"
 #include "framework/duv_ez.h"
 #include "framework/language/tr.h"
@@ -93,11 +94,12 @@ void CardRoomPopups::Bind(CardRoom& room, GAMES::GamePopupLayer& layer) {
   });
   const auto answer = [this](bool accept) {
     room_->Click();
-    RequestAnswerFriend(room_, shownUser_, accept);
     SetVisible(layer_->node(), "UserInfo/_box/_actions/_btnAccept", false);
     SetVisible(layer_->node(), "UserInfo/_box/_actions/_btnDecline", false);
-    // Accepted, the two are friends; declined, either may ask again.
-    SetVisible(layer_->node(), "UserInfo/_box/_actions/" + std::string(accept ? "_btnRemove" : "_btnAddFriend"), true);
+    // The portal's answer then names the friendship, whose id a removal needs.
+    RequestAnswerFriend(room_, shownUser_, accept, [this, uid = shownUser_] {
+      if (shownUser_ == uid && layer_->IsShown("UserInfo")) LoadProfile(uid);
+    });
   };
   OnTap(info, "_btnAccept", &room, [answer] { answer(true); });
   OnTap(info, "_btnDecline", &room, [answer] { answer(false); });
@@ -238,11 +240,17 @@ void CardRoomPopups::ShowUserInfo(std::int64_t uid, bool fromLobbyList) {
   SetVisible(box, "_actions/_btnDecline", false);
   SetVisible(box, "_flag", false);
   SetVisible(box, "_vip", false);
+  LoadProfile(uid);
+}
+
+void CardRoomPopups::LoadProfile(std::int64_t uid) {
+  const bool own = uid == XarnUserManager::Instance().Me().UserID();
   RequestProfile(room_, uid, [this, uid, own](const PlayerProfile& profile) {
     if (shownUser_ != uid || !layer_->IsShown("UserInfo")) return;
     Node& shown = layer_->node().At("UserInfo/_box");
     friendId_ = profile.friendId;
-    SetVisible(shown, "_actions/_btnAddFriend", !own && !profile.isFriend && !profile.requestSent);
+    const bool asked = profile.requestSent || profile.requestReceived;
+    SetVisible(shown, "_actions/_btnAddFriend", !own && !profile.isFriend && !asked);
     SetVisible(shown, "_actions/_btnRemove", !own && profile.isFriend);
     SetVisible(shown, "_actions/_requestSent", !own && profile.requestSent);
     SetVisible(shown, "_actions/_btnAccept", !own && profile.requestReceived);
@@ -251,9 +259,15 @@ void CardRoomPopups::ShowUserInfo(std::int64_t uid, bool fromLobbyList) {
     SetVisible(shown, "_flag", static_cast<bool>(flag));
     if (flag) SetPicture(shown, "_flag", flag);
     SetText(shown, "_details/_txtVip", Tr(room_->Key("user_vip"), profile.vipLevel));
-    const Picture vip = DuvEz::Instance().GetData<Picture>("vip_" + std::to_string(profile.vipLevel));
-    SetVisible(shown, "_vip", static_cast<bool>(vip));
-    if (vip) SetPicture(shown, "_vip", vip);
+    // The host's own badge for the level, else the one that the built-in art draws; none for a level beyond it.
+    const std::string badge = "vip_" + std::to_string(profile.vipLevel);
+    if (const Picture vip = DuvEz::Instance().GetData<Picture>(badge)) {
+      SetPicture(shown, "_vip", vip);
+      SetVisible(shown, "_vip", true);
+    } else if (Service<Resources>().Find<Picture>(badge)) {
+      SetPicture(shown, "_vip", badge);
+      SetVisible(shown, "_vip", true);
+    }
   });
 }
 
