@@ -155,6 +155,10 @@ class Shop : public Feature {
     }
     portal.Api("ShopOnlineGetInfo", [this](const ApiCall& call) { return Info(call); });
     portal.Api("ShopOnlineBuyItem", [this](const ApiCall& call) { return Buy(call); });
+    Command(
+        "shop hostile FLAG",
+        "while on, the shop's names and descriptions are 320,000 characters long and every other price is below zero",
+        [this](Arguments& words) { hostile_ = words.Flag(); });
     Command("shop refuse MESSAGE", "refuses the next purchase with MESSAGE",
             [this](Arguments& words) { refusal_ = words.Word(); });
     Command("shop expect item ITEM COUNT", "checks how many of an item the last buyer's bag holds",
@@ -167,25 +171,35 @@ class Shop : public Feature {
   }
 
  private:
+  /// A text far longer than any field shows, as a hostile server sends.
+  static std::string HostileText(const std::string& text) {
+    std::string longer;
+    while (longer.size() < kHostileCharacters) longer += text + " ";
+    return longer.substr(0, kHostileCharacters);
+  }
+
   std::pair<std::string, std::string> Picture(const std::string& id) const {
     return Use<WebServer>().Picture("commerce/" + id + ".png");
   }
 
   json::Object Info(const ApiCall& call) {
     json::Array items;
+    bool negative = false;
     for (const Offer& offer : kOffers) {
       const auto [image, sum] = Picture(offer.picture);
+      negative = hostile_ && !negative;
+      const std::string name = hostile_ ? HostileText(call.In(offer.name)) : call.In(offer.name);
+      const std::string detail = hostile_ ? HostileText(call.In(offer.detail)) : call.In(offer.detail);
       items.push_back(json::Object{
           {"ID", offer.id},
           {"ItemID", offer.item},
           {"Type", 1},
-          {"Name", call.In(offer.name)},
-          {"Price", offer.price},
+          {"Name", name},
+          {"Price", negative ? -999'999'999'999 : offer.price},
           {"Promotion", offer.promotion},
           {"NumberPromotion", offer.percent},
           {"ItemInfo",
-           json::Object{
-               {"ItemID", offer.item}, {"DetailInfo", call.In(offer.detail)}, {"Image", image}, {"CheckSum", sum}}},
+           json::Object{{"ItemID", offer.item}, {"DetailInfo", detail}, {"Image", image}, {"CheckSum", sum}}},
           {"GroupID", offer.group},
           {"GroupName", call.In(offer.groupName)},
           {"ExpiredDate", offer.days},
@@ -232,6 +246,8 @@ class Shop : public Feature {
   std::map<UserId, int> loads_;
   UserId lastBuyer_ = 0;
   std::string refusal_;
+  static constexpr std::size_t kHostileCharacters = 320'000;
+  bool hostile_ = false;
 };
 
 }  // namespace

@@ -15,6 +15,11 @@ namespace {
 
 /// The room left for a character that a picture font lacks, as a share of the font size.
 constexpr float kMissingGlyph = 0.25f;
+/// No field shows more characters than this: a longer text, as a hostile server sends, is cut here, since each of its
+/// layouts would take megabytes, and fitting it to a box lays it out a dozen times.
+constexpr std::size_t kLongestText = 4000;
+/// Only texts up to this many bytes are remembered; a longer one lives as long as the block that shows it.
+constexpr std::size_t kLongestRemembered = 1000;
 
 /// Keeps two generations: what was not asked for while a whole generation filled up is dropped.
 class RecentLayouts {
@@ -80,6 +85,14 @@ std::shared_ptr<const TextLayout> LayOutText(std::string_view text, const TextSt
   // Not remembered: it costs next to nothing, and would keep a bundle's pictures alive.
   if (style.pictureFont) {
     return std::make_shared<TextLayout>(LayOutPictures(RichText(text, style.rich), style, limits.fontSize));
+  }
+  std::string cut;
+  if (text.size() > kLongestText && TextLength(text) > kLongestText) {
+    cut = SubText(text, 0, kLongestText) + "\u2026";
+    text = cut;
+  }
+  if (text.size() > kLongestRemembered) {
+    return std::make_shared<TextLayout>(Shape(RichText(text, style.rich), style, limits));
   }
   thread_local RecentLayouts recent;
   auto& layout = recent[fmt::format("{} {} {} {} {:d}{:d}{:d}{:d}{:d}{} {} {}", style.size, limits.fontSize,

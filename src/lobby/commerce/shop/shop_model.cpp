@@ -5,9 +5,34 @@
 
 #include <fmt/format.h>
 
+#include "base/log.h"
 #include "base/text.h"
 
 namespace ZUVI {
+namespace {
+
+/// No coin price in the shop comes near this; beyond it, or below zero, a price is a fault of the answer.
+constexpr double kMostPrice = 1e13;
+/// What the tile's name, the tab and the description can show, with room to spare.
+constexpr std::size_t kNameCharacters = 80;
+constexpr std::size_t kDetailCharacters = 600;
+
+bool IsPrice(double price) { return std::isfinite(price) && price >= 0 && price <= kMostPrice; }
+
+/// An offer whose prices cannot be trusted is none; texts are cut to what their fields show.
+std::optional<JSONSHOP_ItemInfoData> Checked(JSONSHOP_ItemInfoData offer) {
+  if (!IsPrice(offer.Price) || !IsPrice(offer.Promotion) || offer.NumberPromotion < 0 || offer.NumberPromotion > 100 ||
+      offer.NumberBuy < 0) {
+    Log::Warn("The shop's offer {} has prices that cannot be right and is left out", offer.ID);
+    return std::nullopt;
+  }
+  offer.Name = Ellipsize(offer.Name, kNameCharacters);
+  offer.GroupName = Ellipsize(offer.GroupName, kNameCharacters);
+  offer.ItemInfo.DetailInfo = Ellipsize(offer.ItemInfo.DetailInfo, kDetailCharacters);
+  return offer;
+}
+
+}  // namespace
 
 void ShopQuantity::Plus() {
   if (countBuy < maxItemBuy) ++countBuy;
@@ -56,7 +81,10 @@ bool ShopModel::UpdateNewData(std::string_view text) {
   CurrentReset = answer->Data.CurrentReset;
   TimeCountDownSeconds = answer->Data.TimeCountDownSeconds;
   std::map<int, std::string> groups;
-  for (const JSONSHOP_ItemInfoData& offer : answer->Data.ItemData) {
+  for (const JSONSHOP_ItemInfoData& given : answer->Data.ItemData) {
+    const std::optional<JSONSHOP_ItemInfoData> checked = Checked(given);
+    if (!checked) continue;
+    const JSONSHOP_ItemInfoData& offer = *checked;
     auto known = std::ranges::find(ListData, offer.ItemID, &std::pair<int, JSONSHOP_ItemInfoData>::first);
     if (known != ListData.end()) {
       known->second = offer;
@@ -66,7 +94,9 @@ bool ShopModel::UpdateNewData(std::string_view text) {
     groups.try_emplace(offer.GroupID, offer.GroupName);
   }
   mapNamesTab.assign(groups.begin(), groups.end());
-  return true;
+  // Nothing left to sell is said as an empty answer is.
+  if (ListData.empty()) messageServerGetData = "ERROR";
+  return !ListData.empty();
 }
 
 JSONSHOP_ItemInfoData ShopModel::Find(int itemId) const {
