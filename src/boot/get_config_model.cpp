@@ -1,5 +1,9 @@
 #include "boot/get_config_model.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "base/text.h"
 #include "boot/remap_apply.h"
 #include "boot/tracking.h"
@@ -9,6 +13,13 @@
 #include "platform/key_value_store.h"
 
 namespace ZUVI {
+
+bool JackpotInfo::Plausible() const {
+  // Far above any jackpot, and still exact in a double.
+  constexpr double kMost = 1e15;
+  return std::ranges::all_of(std::array{Grand, Major, Minor, Mini},
+                             [](double pot) { return std::isfinite(pot) && pot >= 0 && pot <= kMost; });
+}
 
 GetConfigModel& GetConfigModel::Instance() { return Service<GetConfigModel>(); }
 

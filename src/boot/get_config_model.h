@@ -59,6 +59,10 @@ BOOST_DESCRIBE_STRUCT(XarnGameOpenByVersion, (), (New, Normal, IgnoreExtCheck))
 struct JackpotInfo {
   std::int64_t GameId = 0;
   double Grand = 0, Major = 0, Minor = 0, Mini = 0;
+
+  /// Every tier is a whole number of coins from 0 up to what a jackpot could ever reach: a negative or absurd one
+  /// is a fault of the answer, never shown.
+  bool Plausible() const;
 };
 BOOST_DESCRIBE_STRUCT(JackpotInfo, (), (GameId, Grand, Major, Minor, Mini))
 

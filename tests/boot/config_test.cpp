@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <limits>
 
 #include "boot/deep_link_controller.h"
 #include "boot/get_config_controller.h"
@@ -182,6 +183,30 @@ TEST(LanguageChoice, TakesOnlyChineseThaiAndVietnameseFromTheSystem) {
   for (const auto& [system, code] : std::vector<std::pair<std::string, std::string>>{
            {"zh_CN.UTF-8", "zh"}, {"th_TH", "th"}, {"vi", "vi"}, {"km_KH", "en"}, {"", "en"}, {"fr", "en"}}) {
     EXPECT_EQ(PopupChooseLangModel::CodeOfSystemLanguage(system), code) << system;
+  }
+}
+
+}  // namespace
+}  // namespace ZUVI
+
+namespace ZUVI {
+namespace {
+
+TEST(JackpotInfo, IsPlausibleOnlyWithEveryTierAWholeAmountThatAJackpotCouldReach) {
+  struct Case {
+    JackpotInfo pots;
+    bool plausible;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (const Case& row : {
+           Case{{.Grand = 9'999'733, .Major = 2'499'588, .Minor = 499'588, .Mini = 49'588}, true},
+           Case{{}, true},
+           Case{{.Grand = -999'999'999'999}, false},
+           Case{{.Grand = 1'000'000, .Mini = -1}, false},
+           Case{{.Grand = 1e300}, false},
+           Case{{.Major = nan}, false},
+       }) {
+    EXPECT_EQ(row.pots.Plausible(), row.plausible) << row.pots.Grand << " " << row.pots.Mini;
   }
 }
 

@@ -449,7 +449,11 @@ void CenterSlotController::RestartJackpots() {
 Task CenterSlotController::JackpotLoop() {
   while (node().IsActive()) {
     WebService::Instance().GetSlotInfo_Jackpot().Then<std::vector<JackpotInfo>>(this, [this](const auto& answer) {
-      if (answer.Ok() && listSlotView) listSlotView->CenterSlot_UpdateJackpotData(answer.Data);
+      if (!answer.Ok() || !listSlotView) return;
+      std::vector<JackpotInfo> jackpots = answer.Data;
+      const auto dropped = std::erase_if(jackpots, [](const JackpotInfo& pots) { return !pots.Plausible(); });
+      if (dropped > 0) Log::Warn("{} jackpots that cannot be right were left out", dropped);
+      listSlotView->CenterSlot_UpdateJackpotData(jackpots);
     });
     co_await Seconds(kJackpotEvery);
   }

@@ -1,5 +1,7 @@
 #include "xarn/connection/router.h"
 
+#include <algorithm>
+
 #include "framework/language/tr.h"
 #include "xarn/events.h"
 #include "xarn/game_commands.h"
@@ -96,6 +98,8 @@ void XarnGameDataFilterManager::AddSlotFilters() {
     const auto amounts = json::Get<json::Array>(parameters, "jpd");
     if (!amounts) return false;
     const auto pots = XarnJackpotData::From(*amounts);
+    // A negative jackpot is a fault of the message, never shown.
+    if (std::min({pots.Mini, pots.Major, pots.Minor, pots.Grand}) < 0) return false;
     hub.onJackpotInfo.Emit(pots.Mini, pots.Major, pots.Minor, pots.Grand);
     return true;
   };
