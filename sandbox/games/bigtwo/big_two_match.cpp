@@ -14,7 +14,7 @@ constexpr int kCardsEach = 13;
 
 }  // namespace
 
-BigTwoMatch::BigTwoMatch(const shedding::Seated& seated, std::int64_t bet, Random& random)
+BigTwoMatch::BigTwoMatch(const shedding::Seats& seated, std::int64_t bet, Random& random)
     : SheddingMatch(Deal(seated, random, kCardsEach), bet, true) {
   Start(LowestHolder());
 }

@@ -12,7 +12,7 @@ using shedding::Outcome;
 class BigTwoMatch final : public shedding::SheddingMatch {
  public:
   /// Thirteen cards each; the holder of the lowest card leads.
-  BigTwoMatch(const shedding::Seated& seated, std::int64_t bet, Random& random);
+  BigTwoMatch(const shedding::Seats& seated, std::int64_t bet, Random& random);
   /// For tests and scripted deals: the hands as given, in seat order.
   BigTwoMatch(std::vector<Hand> hands, std::int64_t bet, int firstPn);
 

@@ -13,7 +13,7 @@ SheddingMatch::SheddingMatch(std::vector<Hand> hands, std::int64_t bet, bool fir
   }
 }
 
-std::vector<Hand> SheddingMatch::Deal(const Seated& seated, Random& random, int cardsEach) {
+std::vector<Hand> SheddingMatch::Deal(const Seats& seated, Random& random, int cardsEach) {
   Cards deck(CARD::kCardCount);
   std::iota(deck.begin(), deck.end(), 0);
   for (std::size_t i = deck.size() - 1; i > 0; --i) std::swap(deck[i], deck[random.Index(i + 1)]);

@@ -42,7 +42,7 @@ struct Outcome {
 };
 
 /// The users at the table in seat order, with their seats.
-using Seated = std::vector<std::pair<std::int64_t, int>>;
+using Seats = std::vector<std::pair<std::int64_t, int>>;
 
 class SheddingMatch {
  public:
@@ -76,7 +76,7 @@ class SheddingMatch {
   /// hand is empty, else when one hand is left.
   SheddingMatch(std::vector<Hand> hands, std::int64_t bet, bool firstOutEnds);
   /// `cardsEach` cards from a shuffled deck to each of `seated`.
-  static std::vector<Hand> Deal(const Seated& seated, Random& random, int cardsEach);
+  static std::vector<Hand> Deal(const Seats& seated, Random& random, int cardsEach);
   /// The player who holds the lowest card.
   int LowestHolder() const;
   void Start(int firstPn);

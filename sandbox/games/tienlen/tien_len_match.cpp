@@ -52,8 +52,7 @@ InstantWin InstantWinOf(const Cards& hand) {
   return InstantWin::None;
 }
 
-TienLenMatch::TienLenMatch(const shedding::Seated& seated, std::int64_t bet, Random& random,
-                           std::int64_t previousWinner)
+TienLenMatch::TienLenMatch(const shedding::Seats& seated, std::int64_t bet, Random& random, std::int64_t previousWinner)
     : SheddingMatch(Deal(seated, random, kCardsEach), bet, false) {
   const Hand* winner = Of(previousWinner);
   Start(winner ? winner->pn : LowestHolder());

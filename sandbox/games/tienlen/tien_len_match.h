@@ -26,7 +26,7 @@ class TienLenMatch final : public shedding::SheddingMatch {
  public:
   /// Seats in order, and who led the match before (0 for none): that player leads again, else the holder of the
   /// lowest card.
-  TienLenMatch(const shedding::Seated& seated, std::int64_t bet, Random& random, std::int64_t previousWinner = 0);
+  TienLenMatch(const shedding::Seats& seated, std::int64_t bet, Random& random, std::int64_t previousWinner = 0);
   /// For tests and forced deals: the hands as given, in seat order.
   TienLenMatch(std::vector<Hand> hands, std::int64_t bet, int firstPn);
 

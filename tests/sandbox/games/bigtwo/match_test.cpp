@@ -14,7 +14,7 @@ using CARD::Shed;
 
 TEST(BigTwoMatch, SeededBotMatchesEndWhenAHandRunsOutAndEachLoserPaysForHisCards) {
   shedding::PlayOutBotMatches(
-      [](const shedding::Seated& seated, Random& random) {
+      [](const shedding::Seats& seated, Random& random) {
         auto match = std::make_unique<BigTwoMatch>(seated, 1000, random);
         int lowest = CARD::kCardCount;
         for (const Hand& hand : match->hands()) lowest = std::min(lowest, hand.cards.front());

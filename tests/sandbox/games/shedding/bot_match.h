@@ -12,7 +12,7 @@
 
 namespace ZUVI::sandbox::shedding {
 
-using MakeMatch = std::function<std::unique_ptr<SheddingMatch>(const Seated& seated, Random& random)>;
+using MakeMatch = std::function<std::unique_ptr<SheddingMatch>(const Seats& seated, Random& random)>;
 
 /// Fifty matches of two to four players, each played out by the bots to the end; every coin change adds up to zero.
 /// `check` looks at each finished match.
@@ -21,7 +21,7 @@ inline void PlayOutBotMatches(const MakeMatch& make, const std::function<void(co
     SCOPED_TRACE("seed " + std::to_string(seed));
     Random random(seed);
     const int players = 2 + static_cast<int>(seed % 3);
-    Seated seated;
+    Seats seated;
     for (int i = 1; i <= players; ++i) seated.emplace_back(100 + i, i);
     const std::unique_ptr<SheddingMatch> match = make(seated, random);
     for (int step = 0; step < 1000 && !match->ended(); ++step) {

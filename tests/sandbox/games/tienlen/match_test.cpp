@@ -12,7 +12,7 @@ namespace {
 constexpr int C(int rank, int suit) { return rank * 4 + suit; }
 
 TEST(TienLenMatch, SeededBotMatchesAllEndWithZeroSumCoinsAndEveryPlace) {
-  shedding::PlayOutBotMatches([](const shedding::Seated& seated,
+  shedding::PlayOutBotMatches([](const shedding::Seats& seated,
                                  Random& random) { return std::make_unique<TienLenMatch>(seated, 1000, random); },
                               [](const shedding::SheddingMatch& match) {
                                 std::vector<int> places;

@@ -1,0 +1,21 @@
+#include "sandbox/games/bigtwo/big_two.h"
+
+#include "sandbox/games/bigtwo/big_two_table.h"
+
+namespace ZUVI::sandbox::bigtwo {
+
+BigTwo::BigTwo(Sandbox& sandbox) : SheddingGame(sandbox, 430, "BigTwo") {
+  Command("bigtwo deal KIND",
+          "makes the next deal give the player a hand with a pair, a three, a straight and a flush, leading or "
+          "following a lone 3 of clubs",
+          [this](Arguments& words) {
+            const std::string kind = words.Choice({"leading", "following"});
+            CurrentRoom<BigTwoTable>().ForceDeal(kind == "leading" ? ForcedDeal::Leading : ForcedDeal::Following);
+          });
+}
+
+std::unique_ptr<XarnRoom> BigTwo::MakeRoom(const RoomSetup& setup) {
+  return std::make_unique<BigTwoTable>(*this, setup);
+}
+
+}  // namespace ZUVI::sandbox::bigtwo
