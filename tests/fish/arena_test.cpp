@@ -47,7 +47,7 @@ TEST_F(Arena, TheResultNamesItsWinnersAndAMatchWithoutOneSaysSo) {
   EXPECT_EQ(BossGuns::Instance()->GunType(3), 0) << "the match is played with the normal cannon";
   End({{kOther, 900, 1, 4'000'000, "Other"}, {kMe, 300, 0, 90'000, "Me"}});
   world.Run(0.1);
-  EXPECT_EQ(Winners(), Tr("key_arena_winners", "Other", "50,000"));
+  EXPECT_EQ(Winners(), Tr("key_dautruong_end_intro", "Other", "50,000"));
   EXPECT_EQ(RowsShown(), 2);
   world.Run(6.1);
   EXPECT_FALSE(BattleManager::Instance().IsArenaPlaying);

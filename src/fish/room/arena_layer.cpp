@@ -47,12 +47,16 @@ void DauTruongLayer::OnCreated() {
   for (const char* part : {"Ready", "Playing", "Result"}) SetVisible(node(), part, false);
 }
 
-void DauTruongLayer::CountDown(std::string_view path, int seconds, std::function<void()> onEnd, std::string_view name) {
+void DauTruongLayer::CountDown(std::string_view path, int seconds, std::string_view key, std::function<void()> onEnd,
+                               std::string_view name) {
   Stop(name);
-  SetText(node(), path, std::to_string(std::max(seconds, 0)));
-  const std::string shown(path);
-  for (int left = seconds - 1; left >= 0; --left)
-    After(seconds - left, [this, shown, left] { SetText(node(), shown, std::to_string(left)); }, name);
+  const std::string shown(path), format(key);
+  // A key words the count; without one the count stands alone.
+  const auto show = [this, shown, format](int left) {
+    SetText(node(), shown, format.empty() ? std::to_string(left) : Tr(format, left));
+  };
+  show(std::max(seconds, 0));
+  for (int left = seconds - 1; left >= 0; --left) After(seconds - left, [show, left] { show(left); }, name);
   After(
       std::max(seconds, 0),
       [onEnd = std::move(onEnd)] {
@@ -80,11 +84,10 @@ void DauTruongLayer::Close(std::string_view page) {
 void DauTruongLayer::StartReady(int seconds, std::int64_t award, std::int64_t startCoin, std::function<void()> onEnd) {
   Stop("Result-close");
   Open("Ready", "Result");
-  SetText(node(), "Ready/Award", Tr("key_arena_award", GroupDigits(award)));
-  SetText(node(), "Ready/StartCoins", Tr("key_arena_start_coins", GroupDigits(startCoin)));
+  SetText(node(), "Ready/Intro", Tr("key_dautruong_start_intro", GroupDigits(startCoin), GroupDigits(award)));
   SoundManager::Instance().PlaySFX("ice_fall");
   CountDown(
-      "Ready/Countdown", seconds,
+      "Ready/Countdown", seconds, "key_dautruong_start",
       [this, onEnd = std::move(onEnd)] {
         Close("Ready");
         if (onEnd) onEnd();
@@ -94,7 +97,7 @@ void DauTruongLayer::StartReady(int seconds, std::int64_t award, std::int64_t st
 
 void DauTruongLayer::StartPlaying(int seconds) {
   SetVisible(node(), "Playing", true);
-  CountDown("Playing/Timer", seconds, {}, "playing");
+  CountDown("Playing/Timer", seconds, "", {}, "playing");
 }
 
 void DauTruongLayer::HidePlaying() {
@@ -127,9 +130,9 @@ void DauTruongLayer::ShowResult(int seconds, std::int64_t award, std::vector<CMD
   }
   // A match without a winner says so, rather than keeping the last match's winners.
   SetText(node(), "Result/Winners",
-          winners.empty() ? Tr("key_arena_no_winner") : Tr("key_arena_winners", winners, GroupDigits(award)));
+          winners.empty() ? Tr("key_arena_no_winner") : Tr("key_dautruong_end_intro", winners, GroupDigits(award)));
   CountDown(
-      "Result/Timer", seconds,
+      "Result/Timer", seconds, "key_dautruong_end",
       [this, onEnd = std::move(onEnd)] {
         Close("Result");
         if (onEnd) onEnd();

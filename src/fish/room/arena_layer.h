@@ -31,7 +31,8 @@ class DauTruongLayer : public Component {
 
  private:
   void OnCreated() override;
-  void CountDown(std::string_view path, int seconds, std::function<void()> onEnd, std::string_view name);
+  void CountDown(std::string_view path, int seconds, std::string_view key, std::function<void()> onEnd,
+                 std::string_view name);
   /// Shows a page, growing, and hides the other.
   void Open(std::string_view page, std::string_view other);
   /// Shrinks a page away.
