@@ -4,6 +4,7 @@
 
 #include "net/wire/records/room_control.h"
 #include "sandbox/core/accounts.h"
+#include "sandbox/core/wallet.h"
 #include "sandbox/fish/fish_room.h"
 #include "sandbox/fish/fish_rules.h"
 #include "sandbox/game/game.h"
@@ -74,6 +75,43 @@ void FishRoom::Commands() {
             StandUp(*desk, seat);
             return "";
           });
+  Command("fish free-award SCORE [TEXT]",
+          "the server gives the current player a fish of the sea for SCORE coins, with the gift that TEXT names",
+          [this](Arguments& arguments) {
+            const int score = arguments.Int();
+            std::string text;
+            for (const std::string& word : arguments.Rest()) text += (text.empty() ? "" : " ") + word;
+            const auto [desk, seat] = CurrentSeat();
+            if (desk->fish.empty()) throw CommandError("no fish swims on the player's desk");
+            const auto fish = desk->fish.begin();
+            CMD_S_CatchFish_Skill award{.chair_id = static_cast<std::uint16_t>(seat),
+                                        .fish_id = fish->first,
+                                        .fish_kind = static_cast<FishKind>(fish->second.kind)};
+            desk->fish.erase(fish);
+            award.detail.fish_score = score;
+            award.detail.i64UserFishScore_ = Use<Wallet>().Credit(desk->seats[seat].user, score, "fish free award");
+            award.detail.more_info = text;
+            Tell(*desk, kFreeAward, award);
+          });
+  Command("fish free-bullet-end", "tells the current player's desk that the player's free or fast bullets are over",
+          [this] {
+            const auto [desk, seat] = CurrentSeat();
+            Tell(*desk, kFreeBulletTimeOut, CMD_S_Time_Out_Free_Bullet_info{desk->seats[seat].user});
+          });
+  Command("fish coin-message TEXT...", "tells the current player the balance, with a message",
+          [this](Arguments& arguments) {
+            std::string text;
+            for (const std::string& word : arguments.Rest()) text += (text.empty() ? "" : " ") + word;
+            const auto [desk, seat] = CurrentSeat();
+            CMD_S_UpdateUserCoinIngame coins{.UserID = static_cast<std::int32_t>(desk->seats[seat].user),
+                                             .UserFishScore = Coins(*desk, seat)};
+            coins.Message = text;
+            Tell(*desk, kUpdateUserCoin, coins);
+          });
+  Command("fish stand-up", "stands the current player up from the seat, as the server may", [this] {
+    const auto [desk, seat] = CurrentSeat();
+    StandUp(*desk, seat);
+  });
   Command("fish last-shot", "the bullet kind of the current player's last shot", [this] {
     const auto [desk, seat] = CurrentSeat();
     return desk->seats[seat].lastShotKind;

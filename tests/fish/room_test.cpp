@@ -231,6 +231,17 @@ TEST_F(Room, ABetAboveTheCoinsStepsDownInPlaceOfTheShotAndBelowEveryBetTheCannon
   GameConfig::Instance().CurrentMinCoin = 10;
 }
 
+TEST_F(Room, TheServersEndOfFastBulletsGivesTheCannonItsOwnRateBack) {
+  Gun& gun = *table().Me()->gun();
+  table().AwardBulletValue = 2;
+  table().ReloadAwardValueForGun();
+  sink().dealTimeOutFreeBullet({.iUser = 999});  // Nobody here.
+  EXPECT_EQ(table().AwardBulletValue, 2);
+  sink().dealTimeOutFreeBullet({.iUser = kMe});
+  EXPECT_EQ(table().AwardBulletValue, 1);
+  EXPECT_FLOAT_EQ(gun.fireInterval, Gun::kFireInterval);
+}
+
 TEST_F(Room, ThirtyQuietSecondsStartACountdownThatATouchCancels) {
   const auto countdown = [&] { return world.Find("OutGameText")->IsActive(); };
   world.Run(29);

@@ -37,6 +37,8 @@ constexpr float kBombResultDelay = 0.5f;
 /// Seconds that a bomb's ripple runs over the sea.
 constexpr float kRippleSeconds = 3;
 constexpr float kGiftFlight = 1.0f, kGiftOpen = 1.5f;
+/// A free award's gift follows its coins after this long.
+constexpr float kFreeAwardGift = 0.5f;
 
 /// The gift of a catch's text: its first field, a digit 0 to 6; -1 for anything else.
 int GiftOf(std::string_view key) {
@@ -133,6 +135,16 @@ void CatchAwards::Catch(const CMD_S_CatchFish_Skill& caught) {
   Award(caught.chair_id, caught.detail.fish_score, caught.detail.i64UserFishScore_, *fish, text, true);
 }
 
+void CatchAwards::FreeAward(const CMD_S_CatchFish_Skill& award) {
+  if (!Table().getPlayerFromSeatNo(award.chair_id)) return;
+  if (BaseObject* fish = FishManager::Instance().Find(award.fish_id); fish && fish->IsAlive()) {
+    Award(award.chair_id, award.detail.fish_score, award.detail.i64UserFishScore_, *fish, {}, true);
+  } else {
+    SetMoney(award.chair_id, award.detail.i64UserFishScore_);
+  }
+  GiftReward(kFreeAwardGift, award.chair_id, award.detail.fish_score, award.detail.more_info.str());
+}
+
 void CatchAwards::Award(int seat, std::int64_t money, std::int64_t userMoney, BaseObject& fish,
                         std::string_view moreInfo, bool setDie) {
   SetMoney(seat, userMoney);
@@ -188,8 +200,12 @@ void CatchAwards::OpenGift(BaseObject& box, int seat, std::int64_t money, std::s
     shown.SetPosition(Vec3(kScreen * 0.5f, -8));
     shown.DestroyAfter(2);
   }
+  GiftReward(kGiftOpen, seat, money, std::move(moreInfo));
+}
+
+void CatchAwards::GiftReward(float delay, int seat, std::int64_t money, std::string moreInfo) {
   After(
-      kGiftOpen,
+      delay,
       [this, seat, money, moreInfo] {
         const std::vector<std::string> pieces = Split(moreInfo, '|');
         const int type = pieces.empty() ? 0 : GiftOf(pieces[0]);

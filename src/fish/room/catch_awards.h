@@ -26,6 +26,8 @@ class CatchAwards : public Component {
   static constexpr float kFreezeDelay = 1.5f, kFreezeEnd = 11.5f;
 
   void Catch(const CMD_S_CatchFish_Skill& caught);
+  /// A fish given for nothing: it dies and pays as a catch does, and half a second later its gift shows.
+  void FreeAward(const CMD_S_CatchFish_Skill& award);
   /// The server's answer to a bomb or red fish report.
   void SpecialResult(const CMD_S_CatchRedFishResult& result);
   /// The fish that a bomb at `bomb` takes, in registry order.
@@ -46,6 +48,8 @@ class CatchAwards : public Component {
   void SetMoney(int seat, std::int64_t userMoney);
   void SetFishDie(BaseObject& fish);
   void OpenGift(BaseObject& box, int seat, std::int64_t money, std::string moreInfo);
+  /// What a gift's text gives, after `delay`: coins from the middle to the seat, or the gift's panel.
+  void GiftReward(float delay, int seat, std::int64_t money, std::string moreInfo);
   void BombResult(BaseObject& bomb, int seat, const CMD_S_CatchRedFishResult& result);
   void RedResult(BaseObject& red, int seat, const CMD_S_CatchRedFishResult& result);
   Vec2 MoneyPoint(int seat) const;

@@ -153,6 +153,16 @@ void FishRoomSink::dealSetGameConfig(const CMD_S_GameConfig& given) {
 void FishRoomSink::dealUpdateUserCoin(const CMD_S_UpdateUserCoinIngame& coins) {
   if (GameTableUI* table = Table()) table->dealUpdateUserCoin(coins);
 }
+void FishRoomSink::dealFreeAward(const CMD_S_CatchFish_Skill& award) {
+  if (GameTableUI* table = Table()) table->dealFreeAward(award);
+}
+void FishRoomSink::dealTimeOutFreeBullet(const CMD_S_Time_Out_Free_Bullet_info& info) {
+  GameTableUI* table = Table();
+  // The free or fast bullets of a seat at this table are over.
+  if (!table || table->getSeatNoFromUserId(info.iUser) < 0) return;
+  table->AwardBulletValue = 1;
+  table->ReloadAwardValueForGun();
+}
 void FishRoomSink::kickUser(const DL_GM_KickUser& kick) {
   if (GameTableUI* table = Table()) table->kickUser(kick);
 }

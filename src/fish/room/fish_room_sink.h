@@ -40,6 +40,8 @@ class FishRoomSink : public IGameCallback {
   void dealSetUserCannonNum(int seatNo, int value) override;
   void dealSetGameConfig(const CMD_S_GameConfig& config) override;
   void dealUpdateUserCoin(const CMD_S_UpdateUserCoinIngame& coins) override;
+  void dealFreeAward(const CMD_S_CatchFish_Skill& award) override;
+  void dealTimeOutFreeBullet(const CMD_S_Time_Out_Free_Bullet_info& info) override;
   void kickUser(const DL_GM_KickUser& kick) override;
   void dealReceiveUserInfoWhenReconnect(const InfoPlayersInRoomWhenReconnect& info) override;
   void dealUserUseItem(const CMD_S_UserUseItem& item) override;

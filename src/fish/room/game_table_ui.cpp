@@ -45,9 +45,11 @@
 #include "framework/popups/popup_manager.h"
 #include "framework/scene_panels.h"
 #include "framework/sound/sound_manager.h"
+#include "net/author_manager.h"
 #include "net/config/fish_room_entry.h"
 #include "net/game_server_manager.h"
 #include "net/gamer_manager.h"
+#include "net/master_server_manager.h"
 #include "net/servers.h"
 #include "net/web/web_service.h"
 #include "platform/key_value_store.h"
@@ -151,8 +153,31 @@ void GameTableUI::OnSceneLoaded(const std::string& scene) {
     AddUser(sit.bDeskStation, user, user.dwUserID == GamerManager::Instance().UserInfo.dwUserID);
   });
   server.onGameUserUpCallback.Connect(this, [this](const MSG_GR_R_UserUp& up, const UserInfoStruct& user) {
-    if (user.dwUserID == GamerManager::Instance().UserInfo.dwUserID) BattleManager::Instance().MySeatNo = 255;
+    BattleManager& battle = BattleManager::Instance();
+    if (user.dwUserID == GamerManager::Instance().UserInfo.dwUserID) {
+      battle.MySeatNo = BattleManager::kNoSeat;
+      battle.MyDeskNo = BattleManager::kNoSeat;
+    }
+    if (GamePlayer* player = getPlayerFromSeatNo(up.bDeskStation); player && player->isMe)
+      battle.CurrentMoney = player->money();
     RemoveUser(up.bDeskStation);
+    // A player whom the server stood up has no cannon to play with here.
+    if (battle.MySeatNo == BattleManager::kNoSeat && !battle.Rejoining) BackToLobbyScreen(true);
+  });
+  // The lobby server's notices run along the ticker here too.
+  MasterServerManager::Instance().onNoticeSystemCallback.Connect(
+      this, [](std::uint32_t, const std::string& info) { NotifyManager::Instance().Notify(info); });
+  // The lobby server that a reconnect logs in to again may refuse the player: the room cannot go on.
+  AuthorManager::Instance().onLoginFailCallback.Connect(this, [this](const std::string& error, bool isKey, int) {
+    if (leaving_) return;
+    node().Need<RoomReconnect>().Abandon();
+    PopupManager::Instance().DismissAllPopupImmediately();
+    const Ref<Popup> popup = PopupManager::Instance().CreatePopup_OK(isKey ? Tr(error) : error, 32);
+    if (!popup) return OutRoomWhenDisconnect();
+    popup->onPopupClickOKCallback.Connect(this, [this] {
+      PopupManager::Instance().DismissAllPopupImmediately();
+      OutRoomWhenDisconnect();
+    });
   });
   StartRoom();
 }
@@ -237,6 +262,8 @@ void GameTableUI::OnFocus(bool focused) {
 
 void GameTableUI::OnDisabled() {
   sceneLoaded_ = false;
+  MasterServerManager::Instance().onNoticeSystemCallback.Disconnect(this);
+  AuthorManager::Instance().onLoginFailCallback.Disconnect(this);
   StopAllTasks();
   CancelAllCalls();
   SoundManager::Instance().SetBGMVolume(0.6f);
@@ -354,6 +381,11 @@ void GameTableUI::dealCatchFishSkill(const CMD_S_CatchFish_Skill& caught) {
   node().Need<TableSkills>().UpdateSkillScore(caught);
 }
 
+void GameTableUI::dealFreeAward(const CMD_S_CatchFish_Skill& award) {
+  node().Need<CatchAwards>().FreeAward(award);
+  node().Need<TableSkills>().UpdateSkillScore(award);
+}
+
 void GameTableUI::FireArmedSkill(Vec2 at) { node().Need<TableSkills>().Fire(at); }
 
 void GameTableUI::onReceiveSkillInfo(const CMD_S_Skill_GetInfo& info) {
@@ -428,6 +460,7 @@ void GameTableUI::dealUpdateUserCoin(const CMD_S_UpdateUserCoinIngame& coins) {
   if (!player) return;
   player->SetMoney(coins.UserFishScore);
   if (player->isMe) BattleManager::Instance().CurrentMoney = coins.UserFishScore;
+  if (const std::string message = coins.Message.str(); !message.empty()) ShowNotify(message);
 }
 
 void GameTableUI::kickUser(const DL_GM_KickUser& kick) {

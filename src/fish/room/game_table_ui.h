@@ -51,6 +51,8 @@ class GameTableUI : public Component {
   void dealAddFishInfo(std::span<const CMD_S_FishTrace> traces);
   void dealGameFire(const CMD_S_UserFire& shot);
   void dealCatchFishSkill(const CMD_S_CatchFish_Skill& caught);
+  /// A fish that the server gives a seat for nothing: it dies and pays, and its gift follows.
+  void dealFreeAward(const CMD_S_CatchFish_Skill& award);
   /// The server's result for a bomb or red fish that this table reported.
   void dealCatchSpecialFish(const CMD_S_CatchRedFishResult& result);
   void dealAddRedFishInfo(const CMD_S_RedFishTrace& trace);

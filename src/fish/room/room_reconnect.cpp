@@ -115,6 +115,12 @@ void RoomReconnect::OnLogon(bool success) {
   GameServer::Instance().SendReconectMessage();
 }
 
+void RoomReconnect::Abandon() {
+  // Nothing goes out any more, as during the reconnect: the room is left.
+  waiting_ = false;
+  StopAllTasks();
+}
+
 void RoomReconnect::Fail() {
   waiting_ = false;
   BattleManager::Instance().Rejoining = false;

@@ -15,6 +15,8 @@ class RoomReconnect : public Component {
   static constexpr double kRetrySeconds = 1;
 
   bool running() const { return waiting_; }
+  /// Gives the reconnect up without a word: the room is being left.
+  void Abandon();
   /// The server's list of the room's players after the logon.
   void HandleListUserWhenReconnect(const InfoPlayersInRoomWhenReconnect& info);
   /// The room that the player joined: the one the room list named.
