@@ -247,6 +247,10 @@ void SheddingDesk::PlayCard(int place, const CARD::Cards& cards, int placeCardsL
       continue;
     }
     auto& random = World::Current().random();
+    if (layout_.playBefore == SheddingDeskLayout::PlayBefore::GreyHeap) {
+      if (Visual* picture = old.Peek<Visual>()) picture->SetColor(kFolded);
+      continue;
+    }
     MoveBy(old, Vec3(random.Real(-60, 60), random.Real(20, 50), 0), kAsideSeconds);
     RotateTo(old, random.Real(-25, 25), kAsideSeconds);
   }
@@ -255,6 +259,18 @@ void SheddingDesk::PlayCard(int place, const CARD::Cards& cards, int placeCardsL
   std::ranges::sort(sorted);
   const bool known = place >= 0 && place < 4;
   const bool own = place == 0 && ownSeated_;
+  // Where this play lies: from the first slot on, centred on it, or askew on the heap.
+  Vec3 start = layout_.playedFirst;
+  float turn = 0;
+  if (layout_.playedCentred || layout_.playBefore == SheddingDeskLayout::PlayBefore::GreyHeap) {
+    start -= Vec3(layout_.playedSpacing * (static_cast<float>(sorted.size()) - 1) / 2, 0, 0);
+  }
+  if (layout_.playBefore == SheddingDeskLayout::PlayBefore::GreyHeap && playCount_ > 1) {
+    auto& random = World::Current().random();
+    start += Vec3(random.Real(-layout_.heapJitter, layout_.heapJitter),
+                  random.Real(-layout_.heapJitter, layout_.heapJitter), 0);
+    turn = random.Real(-layout_.heapTurn, layout_.heapTurn);
+  }
   for (std::size_t i = 0; i < sorted.size(); ++i) {
     Node* card = nullptr;
     if (!known) {
@@ -279,12 +295,13 @@ void SheddingDesk::PlayCard(int place, const CARD::Cards& cards, int placeCardsL
     KillTweensBelow(*card);
     card->SetName("Play" + std::to_string(playCount_) + "_" + std::to_string(i));
     SetPicture(*card, "", CardPicture(sorted[i]));
+    if (Visual* picture = card->Peek<Visual>()) picture->SetColor(kWhite);
     SetVisible(*card, "_glow", false);
     Untappable(*card);
-    card->SetAngle(0);
+    card->SetAngle(turn);
     card->SetScale(1);
-    // Fixed steps from the left of the middle, however many cards, so that a longer play reaches further right.
-    MoveTo(*card, layout_.playedFirst + Vec3(layout_.playedSpacing * static_cast<float>(i), 0, 0), layout_.playSeconds);
+    // Fixed steps from the first slot, so that a longer play reaches further right.
+    MoveTo(*card, start + Vec3(layout_.playedSpacing * static_cast<float>(i), 0, 0), layout_.playSeconds);
     ScaleTo(*card, layout_.playedRise, layout_.playedRiseSeconds);
     ScaleTo(*card, layout_.playedScale, layout_.playedShrinkSeconds).Delay(layout_.playedRiseSeconds);
   }

@@ -19,7 +19,11 @@ namespace ZUVI::CARDS {
 /// Where and how a game lays its cards, in the desk's own units and seconds.
 struct SheddingDeskLayout {
   /// What the earlier play does when the next one lands.
-  enum class PlayBefore { Scattered, DimmedInPlace };
+  enum class PlayBefore {
+    Scattered,      ///< Pushed aside, turned a little.
+    DimmedInPlace,  ///< Stays in its slots, faded.
+    GreyHeap,       ///< Stays where it lies, greyed, under the next play, which lands a little askew on the heap.
+  };
 
   std::string_view cardPrefab = "PlayingCard";
   /// A card's picture is `faces` and its index: the same index is another face in a game whose ranks start elsewhere.
@@ -36,6 +40,11 @@ struct SheddingDeskLayout {
   /// The first card of a play, from the desk's "Played" node, and the step to the next.
   Vec3 playedFirst{0, 0, 0};
   float playedSpacing = 50;
+  /// A play is centred on `playedFirst` whatever its length, instead of starting there.
+  bool playedCentred = false;
+  /// For `GreyHeap`: how far a play may land from the heap's middle, and how far it may turn, in degrees.
+  float heapJitter = 24;
+  float heapTurn = 14;
   float playSeconds = 0.8f;
   /// A played card grows to `playedRise`, then settles at `playedScale`.
   float playedRise = 1.2f;

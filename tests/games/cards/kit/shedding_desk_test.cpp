@@ -14,14 +14,19 @@
 namespace ZUVI::CARDS {
 namespace {
 
-/// The kit's desk with its own layout, as a game's scene names it.
-struct PlainDesk : SheddingDesk {};
+/// The kit's desk with a layout of the test's choosing, as a game's scene names its own.
+struct PlainDesk : SheddingDesk {
+  static inline SheddingDeskLayout layout{};
+  SheddingDeskLayout Layout() const override { return layout; }
+};
 ZUVI_SCRIPT(PlainDesk)
 
 class Desk : public testing::Test {
  protected:
-  Desk() {
-    OpenContent(content_.options.output);
+  Desk() { OpenContent(content_.options.output); }
+
+  void Make(SheddingDeskLayout layout = {}) {
+    PlainDesk::layout = layout;
     desk = &Service<Resources>().Get<Prefab>("Desk")->Instantiate(world.scene()).Need<SheddingDesk>();
   }
 
@@ -53,6 +58,7 @@ class Desk : public testing::Test {
 };
 
 TEST_F(Desk, APlayerWhoLeavesKeepsHisCardsInPlaceGreyed) {
+  Make();
   desk->LayHands({{0, 3}, {1, 5}, {2, 4}}, {4, 9, 30}, true);
   ASSERT_EQ(CardsAt("Place1").size(), 5u);
   desk->UserFoldCard(1);
@@ -65,6 +71,35 @@ TEST_F(Desk, APlayerWhoLeavesKeepsHisCardsInPlaceGreyed) {
   desk->CollectCards();
   desk->LayHands({{1, 5}}, {}, false);
   for (Node* card : CardsAt("Place1")) EXPECT_EQ(card->Need<Visual>().color(), kWhite);
+}
+
+TEST_F(Desk, ThePlayBeforeIsScatteredDimmedOrGreyedAsTheGameLaysIt) {
+  using Before = SheddingDeskLayout::PlayBefore;
+  struct Case {
+    Before before;
+    bool moved, faded, greyed;
+  } cases[] = {
+      {Before::Scattered, true, false, false},
+      {Before::DimmedInPlace, false, true, false},
+      {Before::GreyHeap, false, false, true},
+  };
+  for (const Case& c : cases) {
+    world.scene().DestroyChildren();
+    world.Step();
+    Make({.playBefore = c.before});
+    desk->LayHands({{1, 5}, {2, 5}}, {}, false);
+    desk->PlayCard(1, {8, 9}, 3);
+    world.Run(1);
+    Node& first = desk->node().At("Played/Play1_0");
+    const Vec3 landed = first.position();
+    desk->PlayCard(2, {20, 21}, 3);
+    world.Run(1);
+    ASSERT_TRUE(desk->node().Find("Played/OldPlay1_0")) << static_cast<int>(c.before);
+    EXPECT_EQ(first.position() != landed, c.moved) << static_cast<int>(c.before);
+    EXPECT_EQ(first.opacity() < 0.9f, c.faded) << static_cast<int>(c.before);
+    EXPECT_EQ(first.Need<Visual>().color() != kWhite, c.greyed) << static_cast<int>(c.before);
+    EXPECT_EQ(desk->node().At("Played/Play2_1").Need<Visual>().color(), kWhite);
+  }
 }
 
 }  // namespace
