@@ -18,6 +18,7 @@
 #include "games/table/baccarat/baccarat_room_manager.h"
 #include "games/table/kit/amounts.h"
 #include "games/table/kit/range_choice.h"
+#include "games/table/kit/users_online.h"
 #include "xarn/xarn.h"
 
 namespace ZUVI::XARN::Baccarat {
@@ -186,19 +187,23 @@ void BaccaratPopupManager::ShowPopupUserInfo(std::int64_t userID, bool canInvite
 void BaccaratPopupManager::ShowPopupUserOnline() {
   Node* popup = layer().Show("Online");
   if (!popup) return;
-  std::vector<const XarnUserInfo*> users;
+  // The users of the table in the order they came, each once, with what the adapter knows of them now.
+  TABLE::UsersOnline users;
   for (const UserInRoom& entry : BaccaratDataGame::instance()->listUsersInRoom) {
-    if (const XarnUserInfo* user = XarnUserManager::Instance().GetUser(entry.id)) users.push_back(user);
+    if (const XarnUserInfo* user = XarnUserManager::Instance().GetUser(entry.id)) {
+      users.Add({entry.id, user->NickName(), user->Coin()});
+    }
   }
-  FillList(popup->At("_box/List"), users.size(), [&users](Node& row, std::size_t i) {
-    SetText(row, "Number", std::to_string(i + 1));
-    SetScrollingText(row, "Name/Text", EscapeTags(users[i]->NickName()));
-    SetText(row, "Coin", Amount(users[i]->Coin()));
-    SetVisible(row, "Stripe", i % 2 == 0);
-  });
+  users.Fill(popup->At<ScrollView>("_box/Online/List").Content(), this);
 }
 
-void BaccaratPopupManager::ShowPopupInvite() { layer().Show("Invite"); }
+void BaccaratPopupManager::ShowPopupInvite() {
+  // Until the lobby's users come, the list says that there is nobody to invite.
+  Node* popup = layer().Show("Invite");
+  if (!popup) return;
+  FillList(popup->At<ScrollView>("_box/List").Content(), 0, [](Node&, std::size_t) {});
+  SetVisible(*popup, "_box/None", true);
+}
 
 void BaccaratPopupManager::ShowPopupBetRange() {
   const auto& data = BaccaratDataGame::instance()->dataGame;

@@ -121,8 +121,8 @@ void BaccaratRoomManager::OnStarted() {
   }
   BindTap(node(), "Invite", this, [] {
     BaccaratSoundFxManager::Play("click");
-    XarnLobbyManager::Instance().RequestGetAllUsersInLobby();
     BaccaratPopupManager::instance()->ShowPopupInvite();
+    XarnLobbyManager::Instance().RequestGetAllUsersInLobby();
   });
   ChooseBetIndex(0);
   HideButtonStart();
@@ -364,7 +364,7 @@ void BaccaratRoomManager::CreteUserInviteLobby() {
   const std::vector<XarnLobbyUser> users = answer ? answer->ListUsers() : std::vector<XarnLobbyUser>();
   Node& popup = BaccaratPopupManager::instance()->layer().node().At("Invite");
   SetVisible(popup, "_box/None", users.empty());
-  FillList(popup.At("_box/List"), users.size(), [this, &users](Node& row, std::size_t i) {
+  FillList(popup.At<ScrollView>("_box/List").Content(), users.size(), [this, &users](Node& row, std::size_t i) {
     const XarnLobbyUser& user = users[i];
     SetScrollingText(row, "Name/Text", EscapeTags(user.NICK_NAME));
     SetText(row, "Coin", Tr("key_Baccarat_coin") + " " + Amount(user.COIN));
