@@ -5,6 +5,7 @@
 #include <boost/beast/websocket.hpp>
 
 #include "base/digest.h"
+#include "sandbox/core/hostile.h"
 #include "sandbox/core/network.h"
 #include "sandbox/core/sandbox.h"
 #include "sandbox/core/wire_log.h"
@@ -117,9 +118,15 @@ std::span<const std::uint8_t> BytesOf(std::string_view text) { return AsBytes(te
 Connection::Connection(Link& link, std::shared_ptr<WebSocketChannel> channel, int id)
     : link_(link), channel_(std::move(channel)), id_(id) {}
 
-void Connection::Send(std::span<const std::uint8_t> bytes) { Queue(std::string(AsText(bytes)), false); }
+void Connection::Send(std::span<const std::uint8_t> bytes) {
+  link_.Remember(AsText(bytes), false);
+  Queue(std::string(AsText(bytes)), false);
+}
 
-void Connection::SendText(std::string_view text) { Queue(std::string(text), true); }
+void Connection::SendText(std::string_view text) {
+  link_.Remember(text, true);
+  Queue(std::string(text), true);
+}
 
 void Connection::Queue(std::string bytes, bool text) {
   if (!open_) return;
@@ -281,6 +288,22 @@ std::string Link::NameOf(std::string_view bytes, bool fromClient) const {
   return name;
 }
 
+void Link::Remember(std::string_view message, bool text) {
+  constexpr std::size_t kRemembered = 32;
+  recent_.emplace_back(message, text);
+  if (recent_.size() > kRemembered) recent_.pop_front();
+}
+
+void Link::SendGarbage(int count, std::uint64_t seed) {
+  if (recent_.empty()) throw CommandError("nothing has been sent on {} yet", options_.name);
+  Random random(seed);
+  for (int i = 0; i < count; ++i) {
+    const auto& [message, text] = random.Pick(recent_);
+    const std::string spoilt = HostileMessage(message, options_.header, random);
+    for (const auto& connection : Connections()) connection->Queue(spoilt, text);
+  }
+}
+
 void Link::AddCommands() {
   const std::string& n = options_.name;
   auto& commands = sandbox_.commands();
@@ -326,6 +349,13 @@ void Link::AddCommands() {
                [fault](Arguments& arguments) { fault("corrupt", arguments, false); });
   commands.Add(n + " repeat PATTERN [times N|always]", "sends such a message twice in a row",
                [fault](Arguments& arguments) { fault("repeat", arguments, false); });
+  commands.Add(n + " garbage COUNT [SEED]",
+               "sends every client COUNT messages as a hostile server would: one that went before with wrong types, "
+               "absurd numbers, huge or unreadable texts, scrambled or cut short, or bytes of no shape",
+               [this](Arguments& arguments) {
+                 const int count = arguments.Int();
+                 SendGarbage(count, static_cast<std::uint64_t>(arguments.Integer(1)));
+               });
   commands.Add(n + " clear", "forgets the faults that are still waiting", [this] {
     faults_.Clear();
     down_ = silent_ = false;

@@ -64,6 +64,8 @@ struct LinkOptions {
   std::uint16_t port = 0;
   /// What control commands call a message, such as "1600/14". Without one, only `*` matches it.
   std::function<std::string(std::span<const std::uint8_t> message, bool fromClient)> namer{};
+  /// The bytes at the start of each message that frame it; `garbage` keeps them as they are.
+  std::size_t header = 0;
   /// How `corrupt` cuts a message to the client: to its first half unless told.
   std::function<void(std::string& message)> cutter{};
   std::function<void(Connection&)> onOpen{};
@@ -98,6 +100,8 @@ class Link {
   void Forget(int id);
   std::string NameOf(std::string_view bytes, bool fromClient) const;
   void AddCommands();
+  void Remember(std::string_view message, bool text);
+  void SendGarbage(int count, std::uint64_t seed);
 
   Sandbox& sandbox_;
   LinkOptions options_;
@@ -113,6 +117,8 @@ class Link {
   std::map<int, std::shared_ptr<Connection>> connections_;
   std::map<std::string, int> received_;
   std::map<std::string, int> sent_;
+  /// The latest messages that the link's features sent, which `garbage` spoils.
+  std::deque<std::pair<std::string, bool>> recent_;
   std::shared_ptr<Acceptor> acceptor_;
   /// False once the link is gone, for the network's handlers that are still queued.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

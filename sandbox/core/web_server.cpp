@@ -7,6 +7,7 @@
 
 #include "base/digest.h"
 #include "base/text.h"
+#include "sandbox/core/hostile.h"
 #include "sandbox/core/network.h"
 #include "sandbox/core/wire_log.h"
 
@@ -286,6 +287,10 @@ void WebServer::Answer(HttpExchange& exchange, const WebRequest& request, const 
     response = {.status = static_cast<int>(failure->number), .contentType = "text/plain", .body = failure->text};
   }
   if (faults_.Take("corrupt", name)) response.body.resize(response.body.size() / 2);
+  if (const auto garbage = faults_.Take("garbage", name)) {
+    Random random(static_cast<std::uint64_t>(garbage->number) * 7919 + received_);
+    response.body = HostileJson(response.body, random);
+  }
   sandbox().wireLog().Request("web", false, request.target);
   exchange.Answer(response);
 }
@@ -346,6 +351,10 @@ void WebServer::AddCommands() {
           [fault](Arguments& arguments) { fault("drop", arguments, false, false); });
   Command("web corrupt NAME [times N|always]", "sends only the first half of the answer's body",
           [fault](Arguments& arguments) { fault("corrupt", arguments, false, false); });
+  Command("web garbage NAME SEED [times N|always]",
+          "answers as a hostile server would: the answer's values of wrong types, absurd numbers, huge or "
+          "unreadable texts, drawn from SEED (NAME * for every request)",
+          [fault](Arguments& arguments) { fault("garbage", arguments, true, false); });
   Command("web down FLAG", "while on, refuses every connection",
           [this](Arguments& arguments) { down_ = arguments.Flag(); });
   Command("web clear", "forgets the faults that are still waiting", [this] {

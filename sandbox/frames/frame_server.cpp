@@ -47,6 +47,7 @@ FrameServer::FrameServer(Sandbox& sandbox, std::string name, std::uint16_t port)
   link_ = &sandbox.Listen({.name = name_,
                            .port = port,
                            .namer = NameOf,
+                           .header = wire::kHeaderSize,
                            .cutter = CutFrame,
                            .onOpen = open,
                            .onBinary = receive,

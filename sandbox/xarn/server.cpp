@@ -4,6 +4,7 @@
 #include "sandbox/core/phrase_book.h"
 #include "sandbox/xarn/requests.h"
 #include "xarn/protocol/command.h"
+#include "xarn/protocol/frame.h"
 #include "xarn/protocol/ids.h"
 #include "xarn/protocol/system_records.h"
 
@@ -52,6 +53,7 @@ XarnServer::XarnServer(Sandbox& sandbox)
       link_(sandbox.Listen({.name = "xarn",
                             .port = kPort,
                             .namer = NameOf,
+                            .header = XARN::HeaderSize(XARN::XarnSocketType::WS),
                             .onBinary = [this](Connection& connection, auto bytes) { Receive(connection, bytes); },
                             .onClose = [this](Connection& connection) { OnClose(connection); }})) {
   Use<Wallet>().OnChange([this](const LedgerEntry& entry) {

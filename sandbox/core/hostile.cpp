@@ -1,0 +1,79 @@
+#include "sandbox/core/hostile.h"
+
+#include <limits>
+
+#include "base/json.h"
+
+namespace ZUVI::sandbox {
+namespace {
+
+/// How many of the values a hostile answer spoils, one in so many.
+constexpr double kSpoiltShare = 0.3;
+constexpr std::size_t kHugeText = 100'000;
+
+json::Value WrongValue(const json::Value& was, Random& random) {
+  switch (random.Int(0, 10)) {
+    case 0: return nullptr;
+    case 1: return was.is_string() ? json::Value(12345) : json::Value("12345");
+    case 2: return -999'999'999'999;
+    case 3: return 1e300;
+    case 4: return json::Value(std::string(kHugeText, 'W'));
+    case 5: return "\x01\x1b[2J\xc3\x28";
+    case 6: return json::Array{1, "two", nullptr};
+    case 7: return json::Object{{"?", -1}};
+    case 8: return !was.is_bool();
+    default: return std::numeric_limits<std::int64_t>::min();
+  }
+}
+
+void Spoil(json::Value& value, Random& random);
+
+void SpoilOrGoDeeper(json::Value& value, Random& random) {
+  if (random.Chance(kSpoiltShare)) {
+    value = WrongValue(value, random);
+  } else {
+    Spoil(value, random);
+  }
+}
+
+void Spoil(json::Value& value, Random& random) {
+  if (json::Object* object = value.if_object()) {
+    for (auto& member : *object) SpoilOrGoDeeper(member.value(), random);
+  } else if (json::Array* array = value.if_array()) {
+    for (json::Value& item : *array) SpoilOrGoDeeper(item, random);
+  }
+}
+
+std::string Scrambled(std::string bytes, std::size_t from, Random& random) {
+  for (std::size_t i = from; i < bytes.size(); ++i) {
+    if (random.Chance(kSpoiltShare)) bytes[i] = static_cast<char>(random.Int(0, 256));
+  }
+  return bytes;
+}
+
+}  // namespace
+
+std::string HostileJson(std::string_view json, Random& random) {
+  std::optional<json::Value> parsed = json::ParseValue(json);
+  if (!parsed) return Scrambled(std::string(json), 0, random);
+  if (!parsed->is_object() && !parsed->is_array()) return json::SerializeValue(WrongValue(*parsed, random));
+  Spoil(*parsed, random);
+  return json::SerializeValue(*parsed);
+}
+
+std::string HostileMessage(std::string_view message, std::size_t header, Random& random) {
+  const std::size_t kept = std::min(header, message.size());
+  switch (random.Int(0, 8)) {
+    case 0: {
+      std::string noise(static_cast<std::size_t>(random.Int(1, 64)), '\0');
+      for (char& byte : noise) byte = static_cast<char>(random.Int(0, 256));
+      return noise;
+    }
+    case 1: return std::string(message.substr(0, kept + (message.size() - kept) / 2));
+    case 2:
+    case 3: return Scrambled(std::string(message), kept, random);
+    default: return std::string(message.substr(0, kept)) + HostileJson(message.substr(kept), random);
+  }
+}
+
+}  // namespace ZUVI::sandbox

@@ -1,0 +1,22 @@
+// What a hostile server sends in place of its answers: the right shape with wrong types, absurd numbers, huge and
+// unreadable texts, bodies scrambled or cut short, and bytes of no shape at all. Drawn from a seed, so that a fault
+// that turns up can be played again.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "base/random.h"
+
+namespace ZUVI::sandbox {
+
+/// `json` with some of its values replaced by others of a wrong type, negative or absurd numbers, texts of 100,000
+/// characters or control bytes; a text that is no JSON comes back scrambled.
+std::string HostileJson(std::string_view json, Random& random);
+
+/// A message of a link spoilt after its first `header` bytes, which stay: its JSON body made hostile, its bytes
+/// scrambled, or the message cut short; now and then bytes of no shape instead.
+std::string HostileMessage(std::string_view message, std::size_t header, Random& random);
+
+}  // namespace ZUVI::sandbox
