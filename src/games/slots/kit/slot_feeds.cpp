@@ -68,8 +68,8 @@ void SlotFeeds::AddRow(const std::string& list, const std::string& text, std::si
   SetText(row, "Text", text);
 }
 
-void SlotFeeds::AddBroadcast(const std::string& text) {
-  broadcasts_.push_back(text);
+void SlotFeeds::AddBroadcast(const std::string& text, int repeats) {
+  broadcasts_.push_back({text, std::max(repeats, 0)});
   if (!showing_) ShowBroadcast();
 }
 
@@ -82,7 +82,7 @@ void SlotFeeds::ShowBroadcast() {
   Node& strip = node().At("Broadcast");
   strip.SetActive(true);
   Node& text = strip.At("Window/Text");
-  SetText(text, "", EscapeTags(broadcasts_.front()));
+  SetText(text, "", EscapeTags(broadcasts_.front().text));
   LayoutNow(strip);
   const float window = strip.At<UiRect>("Window").Size().x;
   const float width = TextAt(text, "").PreferredSize().x;
@@ -90,7 +90,9 @@ void SlotFeeds::ShowBroadcast() {
   MoveXTo(text, -window / 2 - width / 2, (window + width) / profile_.broadcastSpeed)
       .Eased(Ease::Linear)
       .OnComplete([this] {
+        const Broadcast shown = broadcasts_.front();
         broadcasts_.pop_front();
+        if (shown.repeats > 0) broadcasts_.push_back({shown.text, shown.repeats - 1});
         ShowBroadcast();
       });
 }

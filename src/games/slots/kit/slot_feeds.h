@@ -36,8 +36,9 @@ class SlotFeeds : public Component {
   void Setup(FeedProfile profile, SlotSession& session);
   void OnHonour(const HonourContent& record);
   void OnChat(const std::string& sender, const std::string& text);
-  /// Queued behind the news on show.
-  void AddBroadcast(const std::string& text);
+  /// Queued behind the news on show; with `repeats` it comes back that many times more, each time behind what was
+  /// queued before its last showing.
+  void AddBroadcast(const std::string& text, int repeats = 0);
 
  private:
   void AddRow(const std::string& list, const std::string& text, std::size_t most);
@@ -45,7 +46,11 @@ class SlotFeeds : public Component {
 
   FeedProfile profile_;
   SlotSession* session_ = nullptr;
-  std::deque<std::string> broadcasts_;
+  struct Broadcast {
+    std::string text;
+    int repeats = 0;
+  };
+  std::deque<Broadcast> broadcasts_;
   bool showing_ = false;
 };
 

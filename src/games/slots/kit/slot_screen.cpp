@@ -115,6 +115,9 @@ void SlotScreen::Connect(SlotSession& session) {
     if (const Ref<Node> label = node().Find(profile_.labels.matchId)) SetText(*label, "", "#" + std::to_string(id));
   });
   session.onDisconnected.Connect(this, [this] { Show(PopupRole::Disconnect); });
+  session.onLateAnswer.Connect(this, [this] {
+    if (IsShown(PopupRole::Disconnect)) popups().Close();
+  });
 }
 
 std::string SlotScreen::Amount(std::int64_t coins) const {

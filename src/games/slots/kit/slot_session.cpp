@@ -1,5 +1,7 @@
 #include "games/slots/kit/slot_session.h"
 
+#include <utility>
+
 #include "base/log.h"
 #include "engine/content/script.h"
 #include "games/common/host_bridge.h"
@@ -16,6 +18,10 @@ constexpr char kAnswerTask[] = "answer";
 }  // namespace
 
 bool SlotSession::Send(int cmd, const json::Value& parameters, const json::Object& extra) {
+  if (options_.checkBeforeSending && !XarnBaseServer::Instance().IsConnect()) {
+    onDisconnected.Emit();
+    return false;
+  }
   const bool sent = SendGameRequest(cmd, parameters, extra);
   GAMES::HostBridge::SetTimerCallDisConnect([this] { onDisconnected.Emit(); });
   return sent;
@@ -31,10 +37,21 @@ void SlotSession::SendChat(const std::string& text) { XarnMessageUtils::SendPubl
 
 void SlotSession::WatchAnswer() {
   Stop(kAnswerTask);
-  if (options_.answerSeconds > 0) After(options_.answerSeconds, [this] { onDisconnected.Emit(); }, kAnswerTask);
+  late_ = false;
+  if (options_.answerSeconds <= 0) return;
+  After(
+      options_.answerSeconds,
+      [this] {
+        late_ = true;
+        onDisconnected.Emit();
+      },
+      kAnswerTask);
 }
 
-void SlotSession::StopWatch() { Stop(kAnswerTask); }
+void SlotSession::StopWatch() {
+  Stop(kAnswerTask);
+  if (std::exchange(late_, false) && options_.lateAnswerHidesPopup) onLateAnswer.Emit();
+}
 
 std::int64_t SlotSession::Coins() const { return XarnUserManager::Instance().Me().Coin(); }
 bool SlotSession::IsLoggedIn() const { return XarnAuthorManager::Instance().LoginUserId != 0; }
@@ -47,6 +64,7 @@ void SlotSession::OnEnabled() {
     onLoggedOut.Emit();
     GAMES::HostBridge::CallBackDuvEz();
   });
+  details.onLoginSuccess.Connect(this, [this] { onLoggedIn.Emit(); });
   details.onJoinRoomSuccess.Connect(this, [this](int room, std::int64_t) { roomId_ = room; });
   details.onRoomVariablesUpdate.Connect(this, [this](int room) { roomId_ = room; });
   details.onUserVariablesUpdateMe.Connect(this, [this] { onCoins.Emit(Coins()); });

@@ -22,6 +22,11 @@ struct SlotSessionOptions {
   /// The tiers of the places in the server's list of jackpot amounts.
   GAMES::JackpotOrder jackpotOrder = GAMES::kMiniMinorMajorGrand;
   GAMES::HostPolicy host{};
+  /// A machine that looks before it sends: with the connection down nothing goes out. Otherwise the request is
+  /// handed to the adapter, which drops it, and the lost connection is reported after.
+  bool checkBeforeSending = false;
+  /// An answer that comes after its watch ran out takes the lost connection's popup away again.
+  bool lateAnswerHidesPopup = false;
 };
 
 class SlotSession : public Component {
@@ -69,6 +74,8 @@ class SlotSession : public Component {
   /// Logged in elsewhere: tell the player, then go back to the host. Logged out by then, when the policy says so.
   Signal<> onOtherSession;
   Signal<> onLoggedOut;
+  Signal<> onLoggedIn;      ///< Each login while the scene is enabled, a login after a reconnection too.
+  Signal<> onLateAnswer;    ///< The answer whose watch ran out has come after all.
   Signal<> onDisconnected;  ///< The socket is gone, or an answer is late.
 
  private:
@@ -78,6 +85,7 @@ class SlotSession : public Component {
 
   SlotSessionOptions options_;
   int roomId_ = -1;
+  bool late_ = false;  ///< The watch ran out.
 };
 
 }  // namespace ZUVI::SLOTS

@@ -29,7 +29,13 @@ Task SlotStartUp::Start() {
   }
   SetVisible(node(), "Loading", false);
   if (!session_->IsLoggedIn()) {
-    GAMES::HostBridge::CallDisconecHandle();
+    switch (profile_.noLogin) {
+      case NoLogin::Exit: GAMES::HostBridge::CallDisconecHandle(); break;
+      case NoLogin::Popup:
+        if (hooks_.noLogin) hooks_.noLogin();
+        break;
+      case NoLogin::Stay: break;
+    }
     co_return;
   }
   SetVisible(node(), "Intro", profile_.intro);

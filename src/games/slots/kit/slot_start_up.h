@@ -13,8 +13,16 @@ namespace ZUVI::SLOTS {
 
 class SlotSession;
 
+/// What follows when the adapter's login does not come in time.
+enum class NoLogin {
+  Exit,   ///< Back to the host, as disconnected.
+  Popup,  ///< The machine says so (`StartUpHooks::noLogin`), and its popup leads out.
+  Stay    ///< Nothing: the machine waits on with the loading panel gone.
+};
+
 struct StartUpProfile {
   bool intro = true;
+  NoLogin noLogin = NoLogin::Exit;
   double loginSeconds = 20;
   double startSeconds = 1;       ///< The "good luck" panel after Play.
   double firstInfoSeconds = 10;  ///< How long the first info may come after Play.
@@ -25,7 +33,8 @@ struct StartUpHooks {
   std::function<void()> named;     ///< The player's name has come: the labels and counters.
   std::function<void()> play;      ///< Play was tapped: the least coins are checked.
   std::function<bool()> hasFirstInfo;
-  std::function<void()> resume;  ///< The first info has come: a series it holds goes on.
+  std::function<void()> resume;   ///< The first info has come: a series it holds goes on.
+  std::function<void()> noLogin;  ///< The popup of `NoLogin::Popup`.
 };
 
 class SlotStartUp : public Component {

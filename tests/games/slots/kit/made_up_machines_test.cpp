@@ -12,12 +12,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/ui_rect.h"
 #include "framework/install.h"
 #include "games/common/popup_layer.h"
 #include "games/slots/kit/reel_set.h"
 #include "games/slots/kit/rules/server_wins.h"
 #include "games/slots/kit/rules/stops.h"
 #include "games/slots/kit/rules/ways.h"
+#include "games/slots/kit/slot_feeds.h"
 #include "games/slots/kit/slot_notices.h"
 #include "games/slots/kit/slot_screen.h"
 #include "games/slots/kit/slot_session.h"
@@ -256,6 +258,23 @@ TEST_F(MadeUp, ANotifyMachineSendsItsChosenLinesAndPaysTheServersMultipliers) {
   EXPECT_TRUE(machine.cycle().IsIdle());
   EXPECT_EQ(machine.wins(), 1u);
   EXPECT_EQ(machine.cycle().chainWin(), 2500);
+
+  // Its notice bar plays the server's lines one after another, a repeated one again behind those queued before.
+  Node& bar = SceneRoot().At("Machine").AddChild("Broadcast");
+  bar.AddChild("Window").Add<UiRect>().SetSize({200, 34});
+  bar.At("Window").AddChild("Text").Add<Text>();
+  SlotFeeds& feeds = SceneRoot().At("Machine").Add<SlotFeeds>();
+  world.Step();
+  feeds.AddBroadcast("first", 1);
+  feeds.AddBroadcast("second");
+  std::vector<std::string> shown;
+  for (int tick = 0; tick < 600 && bar.active(); ++tick) {
+    const std::string text = TextAt(bar, "Window/Text").GetText();
+    if (shown.empty() || shown.back() != text) shown.push_back(text);
+    world.Run(0.1);
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"first", "second", "first"}));
+  EXPECT_FALSE(bar.active()) << "the bar goes once its queue is empty";
 
   // A text that does not match the lines sent pays nothing on screen, and the machine is free again.
   machine.cycle().Spin();

@@ -32,5 +32,28 @@ TEST(SlotSession, PassesOnBothJackpotListsByTierInTheMachinesOrder) {
   EXPECT_EQ(portal, (std::vector<std::vector<std::int64_t>>{{5, 6, 7, 8}}));
 }
 
+// A machine that looks before it sends sends nothing offline; an answer after its watch ran out says it has come.
+TEST(SlotSession, LooksBeforeSendingAndTellsOfALateAnswer) {
+  World world;
+  ScriptedSockets::Install(world);
+  SlotSession& session = SceneRoot().AddChild("Machine").Add<SlotSession>();
+  session.SetOptions({.answerSeconds = 10, .checkBeforeSending = true, .lateAnswerHidesPopup = true});
+  world.Step();
+  int lost = 0, late = 0;
+  session.onDisconnected.Connect(&session, [&] { ++lost; });
+  session.onLateAnswer.Connect(&session, [&] { ++late; });
+  EXPECT_FALSE(session.Send(2, json::Object{}));
+  EXPECT_EQ(lost, 1);
+  session.WatchAnswer();
+  world.Run(1);
+  session.StopWatch();
+  EXPECT_EQ(late, 0) << "in time";
+  session.WatchAnswer();
+  world.Run(11);
+  EXPECT_EQ(lost, 2);
+  session.StopWatch();
+  EXPECT_EQ(late, 1);
+}
+
 }  // namespace
 }  // namespace ZUVI::SLOTS
