@@ -1,6 +1,8 @@
 // TienLen on the sandbox's Xarn server: its lasting tables, and the deals made to order.
+#include "games/cards/kit/protocol/shedding_records.h"
 #include "sandbox/games/shedding/shedding_game.h"
 #include "sandbox/games/tienlen/tien_len_table.h"
+#include "sandbox/xarn/server.h"
 
 namespace ZUVI::sandbox::tienlen {
 
@@ -15,6 +17,8 @@ class TienLen : public shedding::SheddingGame {
                                                     : kind == "four-pairs" ? ForcedDeal::FourPairs
                                                                            : ForcedDeal::InstantWin);
             });
+    Command("tienlen offer-turn", "tells the player that he may take the turn with four consecutive pairs (202)",
+            [this] { server().Current().Answer(CARDS::SHEDDING::Cmd::ReceiveGetTurnFourPairs); });
   }
 
  private:
