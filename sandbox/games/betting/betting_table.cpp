@@ -128,12 +128,12 @@ void BettingTable::Start() {
   digest_ = MD5String(fmt::format("{}:{}", key_, Committed()));
   betting_ = true;
   const int seconds = settings_.bettingSeconds > 0 ? settings_.bettingSeconds : rules_.bettingSeconds;
-  closesAt_ = game().clock().Now() + seconds;
+  closesAt_ = game().clock().Now() + seconds + rules_.overtime;
   const int low = rules_.chips.empty() ? 0 : rules_.chips.front();
   Answer(2,
          json::Object{{"md5r", digest_}, {"wbt", seconds}, {"ts", seconds}, {"mbc", low}, {"mxbc", rules_.maxStake}});
   if (settings_.botsBet) BotsBet(seconds);
-  timers.After(seconds, [this] { Settle(); });
+  timers.After(seconds + rules_.overtime, [this] { Settle(); });
 }
 
 void BettingTable::BotsBet(int seconds) {

@@ -35,6 +35,7 @@ struct BettingRules {
   RangeChoice choice = RangeChoice::Chip;
   int bettingSeconds = 20;
   double closeBefore = 2;        ///< Bets that come later are refused.
+  double overtime = 0;           ///< The round takes bets this long past the seconds it announces.
   double keyBefore = 0;          ///< Command 3 goes this long before "em"; 0 sends both at once.
   double pauseAfterResult = 12;  ///< The clients' staging, from "em" to the next start.
   bool lossAsZero = false;       ///< A loser's result is sent as 0 rather than as the coins lost.

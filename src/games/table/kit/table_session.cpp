@@ -11,7 +11,10 @@ void TableSession::OnEnabled() {
   details.onLoginSuccess.Connect(this, [this] { events_.OnLoginSuccess(); });
   details.onLogoutSuccess.Connect(this, [this] { events_.OnLogoutSuccess(); });
   details.onReceivedLobbyRoomList.Connect(this, [this] { JoinPlayRoom(); });
-  details.onJoinRoomSuccessMe.Connect(this, [this](int, std::int64_t user) { events_.OnJoinRoomSuccessMe(user); });
+  details.onJoinRoomSuccessMe.Connect(this, [this](int room, std::int64_t user) {
+    events_.OnJoinRoomSuccessMe(user);
+    events_.OnJoinedRoom(room, IsPlayRoom(room));
+  });
   details.onJoinRoomSuccess.Connect(this, [this](int room, std::int64_t user) {
     if (!IsPlayRoom(room)) return;
     const XarnRoomInfo* info = XarnRoomManager::Instance().GetRoom(room);
@@ -31,6 +34,14 @@ void TableSession::OnEnabled() {
   universal.onGameErrorListener.Connect(this,
                                         [this](int code, const std::string& text) { events_.OnGameError(code, text); });
   universal.onUserLoginOtherSession.Connect(this, [this] { events_.OnLoginOtherSession(); });
+  universal.onBroadcastListener.Connect(
+      this, [this](const std::vector<XarnBroadCastDataDetails>& notices) { events_.OnBroadcast(notices); });
+
+  auto& card = XarnCardUniversalEventListener::Instance();
+  card.onReceiveChatMessage.Connect(this,
+                                    [this](const XarnReceiveChatMessageContent& line) { events_.OnTableChat(line); });
+  card.onEmoticonReceived.Connect(
+      this, [this](const XarnEmoticonReceivedContent& emotion) { events_.OnEmoticon(emotion); });
 
   auto& slot = XarnSlotUniversalEventListener::Instance();
   slot.onGameData.Connect(this, [this](const XarnGameDataContent& data) { events_.OnGameData(data); });

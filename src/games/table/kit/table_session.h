@@ -33,6 +33,8 @@ class TableEvents {
   virtual void OnLogoutSuccess() {}
   virtual void OnJoinRequested(int roomId) {}
   virtual void OnJoinRoomSuccessMe(std::int64_t userId) {}
+  /// The player's own join: the room, and whether it is a play room rather than a lobby.
+  virtual void OnJoinedRoom(int roomId, bool playRoom) {}
   /// Once for each user of a joined play room, with the room's match id.
   virtual void OnUserJoined(std::int64_t userId, std::int64_t matchId) {}
   /// `playRoom` says whether the user came to, or left, a play room rather than a lobby.
@@ -49,6 +51,11 @@ class TableEvents {
   /// The portal's jackpots, and the table's own, each as mini, minor, major, grand.
   virtual void OnJackpotInfo(const std::vector<std::int64_t>& tiers) {}
   virtual void OnJackpots(const std::vector<std::int64_t>& tiers) {}
+  /// The server's broadcast notices, each with its repeat count.
+  virtual void OnBroadcast(const std::vector<XarnBroadCastDataDetails>& notices) {}
+  /// A line of the table chat ("sc"), and an emotion sent to the table.
+  virtual void OnTableChat(const XarnReceiveChatMessageContent& line) {}
+  virtual void OnEmoticon(const XarnEmoticonReceivedContent& emotion) {}
   /// The connection is gone.
   virtual void OnDisconnect() {}
 };

@@ -1,0 +1,239 @@
+// The coin bowl's table, its social side: the seats, the player card, the chat, the strip of past results, the menu
+// and the round's texts.
+#include "engine/content/script.h"
+#include "engine/ui/ui.h"
+#include "framework/duv_ez.h"
+#include "framework/language/tr.h"
+#include "framework/notify/key_action.h"
+#include "framework/sound/sound_manager.h"
+#include "games/common/host_bridge.h"
+#include "games/table/kit/amounts.h"
+#include "games/table/kit/rolling_number.h"
+#include "games/table/xocdia/xocdia_gui_manager.h"
+#include "games/table/xocdia/xocdia_popups.h"
+#include "games/table/xocdia/xocdia_slot_manager.h"
+#include "platform/key_value_store.h"
+#include "xarn/xarn.h"
+
+namespace ZUVI::XARN::XOCDIA {
+namespace {
+
+XocDiaSlotManager& State() { return *XocDiaSlotManager::instance(); }
+
+}  // namespace
+
+// A seat
+
+void XocDiaUserInfo::OnCreated() {
+  TableSeat::OnCreated();
+  onTapped.Connect(this, [this](TableSeat&) {
+    XocDiaGUIManager& view = *XocDiaGUIManager::instance();
+    for (std::size_t i = 0; i < view.arrUserInfo.size(); ++i) {
+      if (view.arrUserInfo[i].get() == this) view.onButtonUserInfoClicked(static_cast<int>(i));
+    }
+  });
+}
+
+void XocDiaUserInfo::InitUserData(std::int64_t id) {
+  const XarnUserInfo* user = XarnUserManager::Instance().GetUser(id);
+  if (!user) {
+    userID = id;
+    return;
+  }
+  const auto face = State().userAvatar.find(id);
+  Seat(id, user->Coin(), user->NickName(),
+       !user->Avatar().empty() ? user->Avatar() : (face != State().userAvatar.end() ? face->second : std::string()));
+}
+
+void XocDiaUserInfo::RemoveUser() { ResetChair(); }
+
+void XocDiaUserInfo::UpdateUserCoin() {
+  if (userID == 0) return;
+  const XarnUserInfo* user = XarnUserManager::Instance().GetUser(userID);
+  if (!user) return;
+  coin = user->Coin();
+  TABLE::RollingNumber::Scroll(TextAt(node(), "Coin"), user->Coin() * betRate, 1, 0);
+}
+
+// Seats
+
+void XocDiaGUIManager::AddUserToTable(std::int64_t userID) {
+  if (ReturnUserIndex(userID) >= 0) return;
+  for (const Ref<XocDiaUserInfo>& seat : arrUserInfo) {
+    if (seat && seat->Empty()) {
+      seat->InitUserData(userID);
+      return;
+    }
+  }
+}
+
+void XocDiaGUIManager::RemoveUseFromTable(std::int64_t userID) {
+  const int seat = ReturnUserIndex(userID);
+  if (seat >= 0) arrUserInfo[static_cast<std::size_t>(seat)]->RemoveUser();
+}
+
+int XocDiaGUIManager::ReturnUserIndex(std::int64_t userId) const {
+  for (std::size_t i = 0; i < arrUserInfo.size(); ++i) {
+    if (arrUserInfo[i] && userId != 0 && arrUserInfo[i]->userID == userId) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+std::vector<std::int64_t> XocDiaGUIManager::SeatedUsers() const {
+  std::vector<std::int64_t> users;
+  for (const Ref<XocDiaUserInfo>& seat : arrUserInfo) {
+    if (seat && !seat->Empty()) users.push_back(seat->userID);
+  }
+  return users;
+}
+
+// The player card
+
+void XocDiaGUIManager::onButtonUserInfoClicked(int index) {
+  XocDiaSoundFxManager::Play(XocDiaSoundFxManager::clickButton);
+  if (index < 0 || static_cast<std::size_t>(index) >= arrUserInfo.size() || !arrUserInfo[static_cast<std::size_t>(index)]) return;
+  const XocDiaUserInfo& seat = *arrUserInfo[static_cast<std::size_t>(index)];
+  const XarnUserInfo* user = XarnUserManager::Instance().GetUser(seat.userID);
+  if (!user) return;
+  const std::string level = user->Level().empty() ? "1" : user->Level();
+  card_.Show(XocDiaPopupManagerSpecial::instance()->layer(), "UserInfo",
+             {seat.userID, user->NickName(), user->Coin(), level, seat.face()}, Tr("key_xocdia_user_id", seat.userID),
+             Tr("key_xocdia_user_level") + ": " + level, bet_rate);
+  isShowUserInfo = true;
+}
+
+void XocDiaGUIManager::onButtonCopyUserIdClicked() {
+  const std::int64_t shown = card_.shown();
+  if (shown <= 0) return;
+  XocDiaSoundFxManager::Play(XocDiaSoundFxManager::clickButton);
+  DuvEz::Instance().CopyToTextToClipboard(std::to_string(shown));
+  XocDiaPopupManager::instance()->ShowPopupError(Tr("key_xocdia_copied_id", shown));
+}
+
+void XocDiaGUIManager::onClosePopupUserInfoClicked() {
+  if (!isShowUserInfo) return;
+  XocDiaPopupManagerSpecial::instance()->EffectShow(false);
+  isShowUserInfo = false;
+  card_.Closed();
+}
+
+// Chat
+
+void XocDiaGUIManager::OnUpdateChatPanel() { chat_.Send(State().roomId); }
+
+void XocDiaGUIManager::OnReceivedPublicMessage(const std::string& username, const std::string& msg) {
+  chat_.OnMessage(username, msg);
+}
+
+void XocDiaGUIManager::onButtonShowHideChatClicked() {
+  XocDiaSoundFxManager::Play(XocDiaSoundFxManager::clickButton);
+  isShowedChatPanel = chat_.Toggle();
+}
+
+// The strip of past results
+
+void XocDiaGUIManager::UpdateEvenAndOdd(int redCount) {
+  (IsOdd(redCount) ? oddCount : evenCount) += 1;
+  strip_.OnResult(redCount);
+  ShowStrip();
+}
+
+void XocDiaGUIManager::ShowStrip() {
+  Node& strip = Canvas().At("Strip/Panel");
+  SetText(strip, "Even/Count", std::to_string(evenCount));
+  SetText(strip, "Odd/Count", std::to_string(oddCount));
+  const std::vector<int>& rounds = strip_.Rounds();
+  FillList(strip.At("Markers"), rounds.size(), [&](Node& marker, std::size_t i) {
+    const int red = rounds[i];
+    SetPicture(marker, "", IsOdd(red) ? "xocdia_marker_odd" : "xocdia_marker_even");
+    SetText(marker, "Text", std::to_string(red));
+  });
+}
+
+void XocDiaGUIManager::onButtonShowHideEvenAndOddClicked() {
+  XocDiaSoundFxManager::Play(XocDiaSoundFxManager::clickButton);
+  isShowedEvenAndOddPanel = !isShowedEvenAndOddPanel;
+  SetVisible(Canvas(), "Strip/Panel", isShowedEvenAndOddPanel);
+  SetPicture(Canvas(), "Strip/Toggle/Icon", isShowedEvenAndOddPanel ? "glyph_close" : "glyph_chart");
+}
+
+// The menu
+
+void XocDiaGUIManager::onButtonMenuClicked() {
+  XocDiaSoundFxManager::Play(XocDiaSoundFxManager::clickButton);
+  isShowMenu = !isShowMenu;
+  SetVisible(Canvas(), "Menu", isShowMenu);
+}
+
+void XocDiaGUIManager::onButtonSoundClicked() {
+  auto& store = Service<KeyValueStore>();
+  const bool on = store.GetInt(SoundManager::kStoreKey, 1) != 1;
+  store.SetInt(SoundManager::kStoreKey, on ? 1 : 0);
+  SetPicture(Canvas(), "Menu/Bar/Sound/Icon", on ? "glyph_sound" : "glyph_mute");
+  XocDiaSoundFxManager::MuteAllClips(!on);
+  onButtonMenuClicked();
+}
+
+void XocDiaGUIManager::onButtonGuide() {
+  XocDiaSoundFxManager::Play(XocDiaSoundFxManager::clickButton);
+  isShowMenu = false;
+  SetVisible(Canvas(), "Menu", false);
+  const auto link = DuvEz::Instance().GetData<std::string>(DuvEz::HelpLinkKey(XarnGameType::XocDia));
+  DuvEz::Instance().Notify(KeyAction::WebView_ShowPopupSlot, link);
+}
+
+void XocDiaGUIManager::onButtonBackToDuvEzClicked() {
+  XocDiaSoundFxManager::Play(XocDiaSoundFxManager::clickButton);
+  XocDiaPopupManager::instance()->ShowPopupBackToDuvEz();
+  onButtonMenuClicked();
+}
+
+void XocDiaGUIManager::onShowPopupUserOnlineClicked() {
+  XocDiaSoundFxManager::Play(XocDiaSoundFxManager::clickButton);
+  if (isShowUserOnline) return;
+  isShowMenu = false;
+  SetVisible(Canvas(), "Menu", false);
+  XocDiaPopupManagerSpecial::instance()->ShowPopupUserOnline();
+  isShowUserOnline = true;
+}
+
+void XocDiaGUIManager::onShowPopupHistoryClicked() {
+  XocDiaSoundFxManager::Play(XocDiaSoundFxManager::clickButton);
+  if (isShowHistory) return;
+  isShowMenu = false;
+  SetVisible(Canvas(), "Menu", false);
+  XocDiaPopupManagerSpecial::instance()->ShowPopupHistory();
+  isShowHistory = true;
+}
+
+void XocDiaGUIManager::onHidePopupUserOnlineClicked() {
+  if (!isShowUserOnline) return;
+  XocDiaPopupManagerSpecial::instance()->EffectShow(false);
+  isShowUserOnline = false;
+}
+
+void XocDiaGUIManager::onHidePopupHistoryClicked() {
+  if (!isShowHistory) return;
+  XocDiaPopupManagerSpecial::instance()->EffectShow(false);
+  isShowHistory = false;
+}
+
+// The round's texts
+
+void XocDiaGUIManager::UpdateMd5Text(const std::string& content) {
+  SetText(Canvas(), "Hud/Md5", content.empty() ? "" : "Md5: " + content);
+}
+
+void XocDiaGUIManager::UpdateKeyText(const std::string& content) {
+  SetText(Canvas(), "Hud/Key", Tr("key_xocdia_result_key") + " " + content);
+}
+
+void XocDiaGUIManager::UpdateRoomValue(float time) {
+  if (roomName.empty()) return;
+  SetText(Canvas(), "Hud/RoomValue",
+          Tr("key_xocdia_room_value", roomName, XocDiaSlotManager::instance()->matchID, static_cast<int>(time)));
+}
+
+ZUVI_SCRIPT(XocDiaUserInfo)
+
+}  // namespace ZUVI::XARN::XOCDIA

@@ -1,0 +1,100 @@
+// The coin bowl's dialogs: the modal popups that interrupt play, the panels the player opens (history, player card,
+// bet range, who is online), the round history, the list of users online, and the pools of chips and labels.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "framework/singleton.h"
+#include "games/common/popup_layer.h"
+#include "games/table/kit/users_online.h"
+
+namespace ZUVI::XARN::XOCDIA {
+
+/// Leave the table, connection lost, top-up, logged in elsewhere, and messages. One at a time.
+class XocDiaPopupManager : public SingletonBehaviour<XocDiaPopupManager> {
+ public:
+  void ShowPopupBackToDuvEz();
+  void ShowPopupDisconnect();
+  void ShowPopupNapXu(const std::string& content);
+  void ShowPopupLoginOtherSession();
+  void ShowPopupError(const std::string& msg);
+  void EffectShow(bool isShow);
+  void HideAllPopup();
+  GAMES::GamePopupLayer& layer() const;
+
+ private:
+  void OnInstanceCreated() override;
+  /// Logs out when connected, so that the answer leads back to the host; otherwise leaves at once as disconnected.
+  void Leave();
+};
+
+/// The panels that the table opens: history, player card, bet range, users online. Independent of the popups.
+class XocDiaPopupManagerSpecial : public SingletonBehaviour<XocDiaPopupManagerSpecial> {
+ public:
+  void ShowPopupHistory();
+  void ShowPopupuserInfo();
+  void ShowPopupSelectBetRange();
+  void ShowPopupUserOnline();
+  void EffectShow(bool isShow);
+  void HideAllPopup();
+  GAMES::GamePopupLayer& layer() const;
+
+ private:
+  void OnInstanceCreated() override;
+};
+
+/// The rounds of the visit, the newest last, with the player's own result and bets and the running total.
+class XocDiaPopupHistoryManager : public SingletonBehaviour<XocDiaPopupHistoryManager> {
+ public:
+  static constexpr std::size_t kLines = 30;
+
+  struct Line {
+    std::string matchId;
+    int red = 0;
+    std::int64_t result = 0;
+    std::vector<std::pair<int, std::int64_t>> bets;
+  };
+
+  /// The line of the round that just ended, from the state holder's result string and red count; the player's own
+  /// record is found by id. A round without one lists no bets and adds nothing to the total.
+  void AddHistoryChild();
+  void UpdateTotalHistoryCoin(std::int64_t coin);
+  const std::vector<Line>& lines() const { return lines_; }
+  std::int64_t currentTotalCoin = 0;
+
+ private:
+  void Show();
+  std::vector<Line> lines_;
+};
+
+/// Who has been at the table, a row each, found by id.
+class XocDiaPopupUserOnlineManager : public SingletonBehaviour<XocDiaPopupUserOnlineManager> {
+ public:
+  void AddUserOnline(std::int64_t userID);
+  void UpdateUserValue(std::int64_t uid);
+  void RemoveUser(std::int64_t userID);
+  int currentUser() const { return static_cast<int>(users_.size()); }
+
+ private:
+  void Show();
+  TABLE::UsersOnline users_;
+};
+
+/// Objects made from the pool's `_template`, handed out and taken back rather than made and destroyed each round.
+class XocDiaObjectPool : public Component {
+ public:
+  static XocDiaObjectPool& Of(Node& pool) { return pool.Need<XocDiaObjectPool>(); }
+  /// An object of the pool, active; null when the pool has no template.
+  Node* GetObject();
+  /// Ends its movement and puts it away; nothing for an object that the pool did not hand out.
+  void PoolObject(Node& object);
+  void PoolAllObject();
+
+ private:
+  std::vector<std::pair<Ref<Node>, bool>> pooledObjects;
+};
+
+}  // namespace ZUVI::XARN::XOCDIA

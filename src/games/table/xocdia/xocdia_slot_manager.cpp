@@ -1,0 +1,42 @@
+#include "games/table/xocdia/xocdia_slot_manager.h"
+
+#include "base/log.h"
+#include "engine/audio/audio.h"
+#include "engine/content/script.h"
+#include "engine/scene/world.h"
+#include "engine/ui/input.h"
+#include "games/table/xocdia/xocdia_popups.h"
+#include "platform/device_bridge.h"
+#include "xarn/game_commands.h"
+
+namespace ZUVI::XARN::XOCDIA {
+
+void XocDiaSlotManager::RequestUserInfo() {
+  SendGameRequest(XocDiaCmdIndex::XocDiaBetInfoCmdIndex, Request::XocDiaBetInfoContent{});
+}
+
+void XocDiaSlotManager::OnUpdate() {
+  if (!Service<Input>().KeyDown(Key::Back)) return;
+  if (XocDiaPopupManager* popups = XocDiaPopupManager::instance()) popups->ShowPopupBackToDuvEz();
+}
+
+void XocDiaSoundFxManager::Play(std::string_view sound) {
+  Service<Audio>().Play("games/table/xocdia/" + std::string(sound));
+}
+
+void XocDiaSoundFxManager::MuteAllClips(bool state) { Service<Audio>().SetMuted(state); }
+
+void XocDiaSoundFxManager::OnDestroyed() { Service<Audio>().SetMuted(false); }
+
+void XocDiaGame::OnCreated() { Service<DeviceBridge>().SetLandscapeOrientation(); }
+
+void XocDiaGame::OnStarted() {
+  Service<DeviceBridge>().KeepScreenOn();
+  Log::Info("XocDia: LoadGameSettings: end");
+}
+
+ZUVI_SCRIPT(XocDiaSlotManager)
+ZUVI_SCRIPT(XocDiaSoundFxManager)
+ZUVI_SCRIPT(XocDiaGame)
+
+}  // namespace ZUVI::XARN::XOCDIA
