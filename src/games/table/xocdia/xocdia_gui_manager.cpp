@@ -31,6 +31,8 @@ constexpr float kChipMove = 0.25f;
 constexpr float kScatter = 50;
 constexpr double kRefreshAfterBet = 0.8;
 constexpr double kPaidChipWait = 0.8;
+/// The paid chips' own steps: a new round ends them, so that they cannot put its chips away.
+constexpr char kPaidTask[] = "paid";
 
 std::int64_t MyCoin() { return XarnUserManager::Instance().Me().Coin(); }
 std::int64_t MyId() { return XarnUserManager::Instance().Me().UserID(); }
@@ -361,6 +363,7 @@ void XocDiaGUIManager::ResetAllBetValue() {
 }
 
 void XocDiaGUIManager::ResetAllValueToStartNewRound() {
+  Stop(kPaidTask);
   totalBetCoin = 0;
   UpdateTotalBetCoin();
   UpdateUserCoin();
@@ -405,7 +408,7 @@ void XocDiaGUIManager::PayCoin(int item, std::int64_t coin, std::int64_t userID)
       co_await Seconds(kPaidChipWait);
       self->UpdateUserCoin();
       self->RemoveAllCoin();
-    }(this, &chip, to));
+    }(this, &chip, to), kPaidTask);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "games/table/kit/round_statistics.h"
 #include "games/table/kit/seating.h"
 #include "games/table/kit/tick_countdown.h"
+#include "games/table/kit/users_online.h"
 
 namespace ZUVI::XARN::TABLE {
 namespace {
@@ -44,6 +45,18 @@ TEST(TableSeating, SelfFirstAndFirstFreeKeepTheSeatsHeld) {
   const FirstFree free;
   EXPECT_EQ(free.Seat(roster.users(), 3, std::vector<std::int64_t>{0, 2, 0}, 3), (std::vector<std::int64_t>{3, 2, 4}));
   EXPECT_EQ(free.Seat(roster.users(), 3, std::vector<std::int64_t>{0, 2, 0}, 2), (std::vector<std::int64_t>{3, 2}));
+}
+
+TEST(TableUsersOnline, RowsAreFoundByIdNotByName) {
+  UsersOnline online;
+  EXPECT_TRUE(online.Add({7, "Lan", 100}));
+  EXPECT_TRUE(online.Add({9, "Lan", 200}));
+  EXPECT_FALSE(online.Add({7, "Lan", 300}));  // listed once
+  EXPECT_TRUE(online.Remove(9));               // the second Lan, not the first
+  ASSERT_EQ(online.size(), 1u);
+  EXPECT_EQ(online.users()[0].userID, 7);
+  EXPECT_EQ(online.users()[0].coin, 100);
+  EXPECT_FALSE(online.Remove(9));
 }
 
 TEST(TableSeating, RichestFirstFillsTheSeatsInTheRostersOrder) {
