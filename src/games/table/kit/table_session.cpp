@@ -40,8 +40,8 @@ void TableSession::OnEnabled() {
   auto& card = XarnCardUniversalEventListener::Instance();
   card.onReceiveChatMessage.Connect(this,
                                     [this](const XarnReceiveChatMessageContent& line) { events_.OnTableChat(line); });
-  card.onEmoticonReceived.Connect(
-      this, [this](const XarnEmoticonReceivedContent& emotion) { events_.OnEmoticon(emotion); });
+  card.onEmoticonReceived.Connect(this,
+                                  [this](const XarnEmoticonReceivedContent& emotion) { events_.OnEmoticon(emotion); });
 
   auto& slot = XarnSlotUniversalEventListener::Instance();
   slot.onGameData.Connect(this, [this](const XarnGameDataContent& data) { events_.OnGameData(data); });

@@ -4,8 +4,8 @@
 #include "engine/content/script.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
-#include "games/table/xocdia/xocdia_gui_manager.h"
 #include "games/table/xocdia/rules/xocdia_rules.h"
+#include "games/table/xocdia/xocdia_gui_manager.h"
 #include "games/table/xocdia/xocdia_slot_manager.h"
 
 namespace ZUVI::XARN::XOCDIA {

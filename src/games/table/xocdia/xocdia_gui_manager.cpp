@@ -84,7 +84,8 @@ Task XocDiaGUIManager::StartUp() {
   XocDiaSoundFxManager::MuteAllClips(!sound);
   co_await NextFrame();
   const double started = TheClock().real_time();
-  while (XarnAuthorManager::Instance().LoginUserId == 0 && TheClock().real_time() - started < kLoginWait) co_await NextFrame();
+  while (XarnAuthorManager::Instance().LoginUserId == 0 && TheClock().real_time() - started < kLoginWait)
+    co_await NextFrame();
   if (XarnAuthorManager::Instance().LoginUserId == 0) {
     GAMES::HostBridge::CallDisconecHandle();
     co_return;
@@ -401,14 +402,16 @@ void XocDiaGUIManager::PayCoin(int item, std::int64_t coin, std::int64_t userID)
   for (const TABLE::ChipPiece& piece : chips_.PaidChips({betCoinArray, minBet}, coin)) {
     Node& chip = Chip(piece, Canvas().At("Table/Anchors/Collect"));
     ZUVI::MoveTo(chip, Scattered(Gate(g).At("Coins")), kChipMove, Space::World).Eased(Ease::Linear);
-    Start([](XocDiaGUIManager* self, Ref<Node> chip, Ref<Node> to) -> Task {
-      co_await Seconds(kPaidChipWait);
-      // A winner without a seat leaves the chips at the gate until the pools take them back.
-      if (chip && to) ZUVI::MoveTo(*chip, to->WorldPosition(), kChipMove, Space::World).Eased(Ease::Linear);
-      co_await Seconds(kPaidChipWait);
-      self->UpdateUserCoin();
-      self->RemoveAllCoin();
-    }(this, &chip, to), kPaidTask);
+    Start(
+        [](XocDiaGUIManager* self, Ref<Node> chip, Ref<Node> to) -> Task {
+          co_await Seconds(kPaidChipWait);
+          // A winner without a seat leaves the chips at the gate until the pools take them back.
+          if (chip && to) ZUVI::MoveTo(*chip, to->WorldPosition(), kChipMove, Space::World).Eased(Ease::Linear);
+          co_await Seconds(kPaidChipWait);
+          self->UpdateUserCoin();
+          self->RemoveAllCoin();
+        }(this, &chip, to),
+        kPaidTask);
   }
 }
 
@@ -416,7 +419,8 @@ void XocDiaGUIManager::ShowResultCoin(std::int64_t coin, std::int64_t userID) {
   XocDiaPopupUserOnlineManager::instance()->UpdateUserValue(userID);
   const bool own = userID == MyId();
   const bool won = coin >= 1;
-  Node& pool = Canvas().At(std::string("Table/Pools/") + (own ? (won ? "OwnWin" : "OwnLoss") : (won ? "OtherWin" : "OtherLoss")));
+  Node& pool = Canvas().At(std::string("Table/Pools/") +
+                           (own ? (won ? "OwnWin" : "OwnLoss") : (won ? "OtherWin" : "OtherLoss")));
   Node* label = XocDiaObjectPool::Of(pool).GetObject();
   if (!label) return;
   const int seat = ReturnUserIndex(userID);

@@ -91,7 +91,9 @@ std::vector<std::int64_t> XocDiaGUIManager::SeatedUsers() const {
 
 void XocDiaGUIManager::onButtonUserInfoClicked(int index) {
   XocDiaSoundFxManager::Play(XocDiaSoundFxManager::clickButton);
-  if (index < 0 || static_cast<std::size_t>(index) >= arrUserInfo.size() || !arrUserInfo[static_cast<std::size_t>(index)]) return;
+  if (index < 0 || static_cast<std::size_t>(index) >= arrUserInfo.size() ||
+      !arrUserInfo[static_cast<std::size_t>(index)])
+    return;
   const XocDiaUserInfo& seat = *arrUserInfo[static_cast<std::size_t>(index)];
   const XarnUserInfo* user = XarnUserManager::Instance().GetUser(seat.userID);
   if (!user) return;

@@ -32,16 +32,17 @@ void XocDiaSlotGameLogin::OnCreated() {
   commands.On<Response::XocDiaUserBetResultContent>(
       XocDiaCmdIndex::XocDiaUserBetResultCmdIndex, this,
       [](const Response::XocDiaUserBetResultContent& bet) { View().UpdateUserCoinBet(bet.cid, bet.bco, bet.uid); });
-  commands.On<Response::XocDiaBetInfoResultContent>(
-      XocDiaCmdIndex::XocDiaBetInfoResultCmdIndex, this, [](const Response::XocDiaBetInfoResultContent& info) {
-        for (const TABLE::Response::CuocInfo& user : info.cif) State().userAvatar[user.uid] = user.ep;
-      });
-  commands.On<Response::XocDiaGameResultContent>(
-      XocDiaCmdIndex::XocDiaGameResultCmndIndex, this, [](const Response::XocDiaGameResultContent& result) {
-        State().redItemCount = result.or_;
-        XocDiaBetController::instance()->ShowResult(result.or_);
-        View().UpdateKeyText(result.ek);
-      });
+  commands.On<Response::XocDiaBetInfoResultContent>(XocDiaCmdIndex::XocDiaBetInfoResultCmdIndex, this,
+                                                    [](const Response::XocDiaBetInfoResultContent& info) {
+                                                      for (const TABLE::Response::CuocInfo& user : info.cif)
+                                                        State().userAvatar[user.uid] = user.ep;
+                                                    });
+  commands.On<Response::XocDiaGameResultContent>(XocDiaCmdIndex::XocDiaGameResultCmndIndex, this,
+                                                 [](const Response::XocDiaGameResultContent& result) {
+                                                   State().redItemCount = result.or_;
+                                                   XocDiaBetController::instance()->ShowResult(result.or_);
+                                                   View().UpdateKeyText(result.ek);
+                                                 });
   node().Add<TABLE::TableSession>(*this, kProfile);
 }
 

@@ -118,7 +118,8 @@ void XocDiaPopupHistoryManager::AddHistoryChild() {
   const XocDiaSlotManager& state = *XocDiaSlotManager::instance();
   Line line{std::string(ResultMatchId(state.resultString)), state.redItemCount, 0, {}};
   const std::vector<XocDiaResultUser> users = ReadResultUsers(state.resultString);
-  const auto mine = std::find_if(users.begin(), users.end(), [](const XocDiaResultUser& u) { return u.userID == MyId(); });
+  const auto mine =
+      std::find_if(users.begin(), users.end(), [](const XocDiaResultUser& u) { return u.userID == MyId(); });
   if (mine != users.end()) {
     line.result = mine->result;
     for (const TABLE::ResultBet& bet : mine->bets) line.bets.emplace_back(bet.idbet, bet.coinbet);

@@ -52,7 +52,7 @@ TEST(TableUsersOnline, RowsAreFoundByIdNotByName) {
   EXPECT_TRUE(online.Add({7, "Lan", 100}));
   EXPECT_TRUE(online.Add({9, "Lan", 200}));
   EXPECT_FALSE(online.Add({7, "Lan", 300}));  // listed once
-  EXPECT_TRUE(online.Remove(9));               // the second Lan, not the first
+  EXPECT_TRUE(online.Remove(9));              // the second Lan, not the first
   ASSERT_EQ(online.size(), 1u);
   EXPECT_EQ(online.users()[0].userID, 7);
   EXPECT_EQ(online.users()[0].coin, 100);

@@ -34,11 +34,8 @@ TEST(XocDiaRules, WhatEachRedCountWins) {
     int red;
     std::vector<int> winners;
   };
-  const Case cases[] = {{0, {BON_TRANG, CHAN}},
-                        {1, {BA_TRANG_MOT_DO, LE}},
-                        {2, {CHAN}},
-                        {3, {BA_DO_MOT_TRANG, LE}},
-                        {4, {BON_DO, CHAN}}};
+  const Case cases[] = {
+      {0, {BON_TRANG, CHAN}}, {1, {BA_TRANG_MOT_DO, LE}}, {2, {CHAN}}, {3, {BA_DO_MOT_TRANG, LE}}, {4, {BON_DO, CHAN}}};
   for (const Case& c : cases) {
     std::vector<int> won;
     for (int item = BON_DO; item <= LE; ++item) {
@@ -60,8 +57,8 @@ TEST(XocDiaRecords, ABetAndTheResultAreTheServersBytes) {
   EXPECT_EQ(WriteCommand("g", WithCommandId(json::ToValue(Request::XocDiaBetInfoContent{}),
                                             XocDiaCmdIndex::XocDiaBetInfoCmdIndex)),
             R"({"c":"g","p":{"cmd":1}})");
-  const auto result = ReadParameters<Response::XocDiaGameResultContent>(
-      R"({"c":"pm","p":{"cmd":3,"md5r":"d","or":3,"ek":"k"}})");
+  const auto result =
+      ReadParameters<Response::XocDiaGameResultContent>(R"({"c":"pm","p":{"cmd":3,"md5r":"d","or":3,"ek":"k"}})");
   ASSERT_TRUE(result);
   EXPECT_EQ(result->or_, 3);
   EXPECT_EQ(result->ek, "k");

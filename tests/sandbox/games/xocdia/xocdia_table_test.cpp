@@ -38,10 +38,10 @@ TEST_F(CoinBowl, ARangeByItsPlaceLimitsTheBetsAndTheResultComesBeforeTheEnd) {
         sandbox.Run("xocdia start");
         const json::Value start = client.Next("pm", 2);
         const std::string digest = json::Get<std::string>(start, "md5r").value();
-        client.Game(R"({"brid":2,"cmd":21})");            // the second range: 5.000 to 500.000
-        client.Game(R"({"cid":5,"bco":4000,"cmd":0})");   // below its minimum
-        client.Game(R"({"cid":5,"bco":6000,"cmd":0})");   // even: wins 1:1
-        client.Game(R"({"cid":1,"bco":5000,"cmd":0})");   // four red: loses
+        client.Game(R"({"brid":2,"cmd":21})");             // the second range: 5.000 to 500.000
+        client.Game(R"({"cid":5,"bco":4000,"cmd":0})");    // below its minimum
+        client.Game(R"({"cid":5,"bco":6000,"cmd":0})");    // even: wins 1:1
+        client.Game(R"({"cid":1,"bco":5000,"cmd":0})");    // four red: loses
         client.Game(R"({"cid":6,"bco":495000,"cmd":0})");  // past the maximum of the round
         client.Next("err");
         client.Next("err");
