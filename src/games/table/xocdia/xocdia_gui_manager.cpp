@@ -10,10 +10,10 @@
 #include "framework/language/tr.h"
 #include "framework/notices/ticker.h"
 #include "framework/sound/sound_manager.h"
+#include "games/common/counting_label.h"
 #include "games/common/host_bridge.h"
 #include "games/table/kit/amounts.h"
 #include "games/table/kit/range_choice.h"
-#include "games/table/kit/rolling_number.h"
 #include "games/table/kit/stake.h"
 #include "games/table/kit/table_notice.h"
 #include "games/table/xocdia/xocdia_bet_controller.h"
@@ -38,11 +38,16 @@ std::int64_t MyCoin() { return XarnUserManager::Instance().Me().Coin(); }
 std::int64_t MyId() { return XarnUserManager::Instance().Me().UserID(); }
 XocDiaSlotManager& State() { return *XocDiaSlotManager::instance(); }
 
-/// Writes `text` at once, ending a count that would otherwise go on to an older amount.
-void Write(const Node& root, std::string_view path, const std::string& text) {
-  Text& label = TextAt(root, path);
-  if (TABLE::RollingNumber* roll = label.node().Peek<TABLE::RollingNumber>()) roll->Stop("roll");
-  label.SetText(text);
+/// The counts of the table's coin texts: twenty steps a second.
+constexpr GAMES::CountStyle kCount{.tick = 0.05f};
+
+/// Writes `amount` at once, ending a count that would otherwise go on to an older amount.
+void Write(const Node& root, std::string_view path, std::int64_t amount) {
+  GAMES::CountingLabel::On(root.At(path)).Show(amount);
+}
+
+void Count(Node& text, std::int64_t to, double seconds, double delay = 0) {
+  GAMES::CountingLabel::On(text).CountTo(to, static_cast<float>(seconds), static_cast<float>(delay), kCount);
 }
 
 Vec3 Scattered(const Node& around) {
@@ -68,7 +73,7 @@ void XocDiaGUIManager::OnStarted() {
   ResetAllBetValue();
   ResetAllBetButton();
   SetText(Canvas(), "Bar/Win/Value", "0");
-  Write(Canvas(), "Bar/Total/Value", "0");
+  Write(Canvas(), "Bar/Total/Value", 0);
   SetText(Canvas(), "Bar/Stake/Value", "0");
   SetText(Canvas(), "Bar/MinBet/Value", "0");
   Start(StartUp());
@@ -220,7 +225,7 @@ void XocDiaGUIManager::onDeleteBetClicked() {
 
 void XocDiaGUIManager::UpdateBetCoin() {
   if (betCoin < 1) {
-    Write(Canvas(), "Bar/Stake/Value", std::to_string(betCoin));
+    Write(Canvas(), "Bar/Stake/Value", betCoin);
     currentBetCoin = 0;
     return;
   }
@@ -229,7 +234,7 @@ void XocDiaGUIManager::UpdateBetCoin() {
 }
 
 void XocDiaGUIManager::CountText(std::string_view path, std::int64_t to, double duration, double delay) {
-  TABLE::RollingNumber::Scroll(TextAt(Canvas(), path), to * bet_rate, duration, delay);
+  Count(Canvas().At(path), to * bet_rate, duration, delay);
 }
 
 // Bets
@@ -282,10 +287,10 @@ void XocDiaGUIManager::UpdateUserCoinBet(int cid, std::int64_t coin, std::int64_
   if (own) {
     SetVisible(Gate(g), "Marker", true);
     currentUserBetCoinArr[gi] += coin;
-    TABLE::RollingNumber::Scroll(TextAt(Gate(g), "Mine"), currentUserBetCoinArr[gi] * bet_rate, 0.5, 0.5);
+    Count(Gate(g).At("Mine"), currentUserBetCoinArr[gi] * bet_rate, 0.5, 0.5);
   }
   AllUserBetCoinArr[gi] += coin;
-  TABLE::RollingNumber::Scroll(TextAt(Gate(g), "All"), AllUserBetCoinArr[gi] * bet_rate, 0.5, 0.5);
+  Count(Gate(g).At("All"), AllUserBetCoinArr[gi] * bet_rate, 0.5, 0.5);
   Node& from = SeatOrBank(uid);
   const Ref<Node> start = &from;
   for (const TABLE::ChipPiece& piece : chips_.BetChips({betCoinArray, minBet}, coin)) {
@@ -324,7 +329,7 @@ Node& XocDiaGUIManager::Chip(const TABLE::ChipPiece& piece, Node& from) {
 
 void XocDiaGUIManager::UpdateTotalBetCoin() {
   if (totalBetCoin == 0) {
-    Write(Canvas(), "Bar/Total/Value", "0");
+    Write(Canvas(), "Bar/Total/Value", 0);
     return;
   }
   CountText("Bar/Total/Value", totalBetCoin, 1);
@@ -357,8 +362,8 @@ void XocDiaGUIManager::ResetAllBetValue() {
   currentUserBetCoinArr.fill(0);
   AllUserBetCoinArr.fill(0);
   for (int g = 0; g < kItems; ++g) {
-    Write(Gate(g), "Mine", "0");
-    Write(Gate(g), "All", "0");
+    Write(Gate(g), "Mine", 0);
+    Write(Gate(g), "All", 0);
     SetVisible(Gate(g), "Win", false);
   }
 }

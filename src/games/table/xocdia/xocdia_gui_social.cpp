@@ -6,10 +6,11 @@
 #include "framework/language/tr.h"
 #include "framework/notify/key_action.h"
 #include "framework/sound/sound_manager.h"
+#include "games/common/counting_label.h"
 #include "games/common/host_bridge.h"
 #include "games/table/kit/amounts.h"
-#include "games/table/kit/rolling_number.h"
 #include "games/table/xocdia/xocdia_gui_manager.h"
+#include "games/table/xocdia/xocdia_login.h"
 #include "games/table/xocdia/xocdia_popups.h"
 #include "games/table/xocdia/xocdia_slot_manager.h"
 #include "platform/key_value_store.h"
@@ -52,7 +53,7 @@ void XocDiaUserInfo::UpdateUserCoin() {
   const XarnUserInfo* user = XarnUserManager::Instance().GetUser(userID);
   if (!user) return;
   coin = user->Coin();
-  TABLE::RollingNumber::Scroll(TextAt(node(), "Coin"), user->Coin() * betRate, 1, 0);
+  GAMES::CountingLabel::On(node().At("Coin")).CountTo(user->Coin() * betRate, 1, 0, {.tick = 0.05f});
 }
 
 // Seats
@@ -168,9 +169,8 @@ void XocDiaGUIManager::onButtonMenuClicked() {
 }
 
 void XocDiaGUIManager::onButtonSoundClicked() {
-  auto& store = Service<KeyValueStore>();
-  const bool on = store.GetInt(SoundManager::kStoreKey, 1) != 1;
-  store.SetInt(SoundManager::kStoreKey, on ? 1 : 0);
+  const bool on = Service<KeyValueStore>().GetInt(SoundManager::kStoreKey, 1) != 1;
+  GAMES::HostBridge::SetSound(on, XocDiaSlotGameLogin::kProfile.host);
   SetPicture(Canvas(), "Menu/Bar/Sound/Icon", on ? "glyph_sound" : "glyph_mute");
   XocDiaSoundFxManager::MuteAllClips(!on);
   onButtonMenuClicked();

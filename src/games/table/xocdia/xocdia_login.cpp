@@ -99,7 +99,7 @@ void XocDiaSlotGameLogin::OnGameError(int, const std::string& text) {
 }
 
 void XocDiaSlotGameLogin::OnLoginOtherSession() {
-  XarnAuthorManager::Instance().Logout();
+  GAMES::HostBridge::LoggedInElsewhere(kProfile.host);
   XocDiaPopupManager::instance()->ShowPopupLoginOtherSession();
 }
 

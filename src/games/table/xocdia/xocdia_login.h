@@ -9,7 +9,13 @@ namespace ZUVI::XARN::XOCDIA {
 
 class XocDiaSlotGameLogin : public Component, public TABLE::TableEvents {
  public:
-  static constexpr TABLE::TableProfile kProfile{.join = TABLE::JoinPolicy::FirstPlayRoom, .stopWatchdogOnDrop = true};
+  /// The table keeps the sound switch in the store itself, logs out as soon as a login elsewhere is told, and leaves
+  /// as from a lost connection while offline.
+  static constexpr TABLE::TableProfile kProfile{.join = TABLE::JoinPolicy::FirstPlayRoom,
+                                                .stopWatchdogOnDrop = true,
+                                                .host = {.sound = GAMES::SoundOwner::Store,
+                                                         .elsewhere = GAMES::ElsewhereLogout::AtOnce,
+                                                         .offline = GAMES::OfflineLeave::Disconnect}};
 
   void OnDisconnect() override;
 

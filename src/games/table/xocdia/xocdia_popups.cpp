@@ -9,6 +9,7 @@
 #include "games/common/host_bridge.h"
 #include "games/table/kit/amounts.h"
 #include "games/table/xocdia/xocdia_gui_manager.h"
+#include "games/table/xocdia/xocdia_login.h"
 #include "games/table/xocdia/xocdia_slot_manager.h"
 #include "xarn/xarn.h"
 
@@ -47,8 +48,7 @@ void XocDiaPopupManager::OnInstanceCreated() {
   });
   BindTap(root, "OkNapXu", this, [this] {
     Click();
-    GAMES::HostBridge::CallRunOutMoneyHandle();
-    Leave();
+    GAMES::HostBridge::LeaveForTopUp();
     EffectShow(false);
   });
   BindTap(root, "OkLoginOtherSession", this, [this] {
@@ -64,13 +64,7 @@ void XocDiaPopupManager::OnInstanceCreated() {
 
 GAMES::GamePopupLayer& XocDiaPopupManager::layer() const { return node().Need<GAMES::GamePopupLayer>(); }
 
-void XocDiaPopupManager::Leave() {
-  if (XarnBaseServer::Instance().IsConnect()) {
-    XarnAuthorManager::Instance().Logout();
-  } else {
-    GAMES::HostBridge::CallDisconecHandle();
-  }
-}
+void XocDiaPopupManager::Leave() { GAMES::HostBridge::LeaveGame(XocDiaSlotGameLogin::kProfile.host); }
 
 void XocDiaPopupManager::ShowPopupBackToDuvEz() {
   if (!layer().IsShown("BackToDuvEz")) layer().Show("BackToDuvEz");
