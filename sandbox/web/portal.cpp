@@ -136,14 +136,16 @@ void Portal::ServeCountries() {
       {"VN", {"Việt Nam", "Viet Nam", "越南", "វៀតណាម", "เวียดนาม"}},
       {"CN", {"Trung Quốc", "China", "中国", "ចិន", "จีน"}},
       {"KH", {"Campuchia", "Cambodia", "柬埔寨", "កម្ពុជា", "กัมพูชา"}}};
-  OpenApi("GetListCountry", [](const ApiCall& call) {
+  OpenApi("GetListCountry", [this](const ApiCall& call) {
     json::Array list;
     for (const auto& [code, name] : kCountries) {
       const auto own = kOwnNames.find(code);
+      // The countries of the client's languages have flags among the sandbox's files; the others have none.
+      const auto [flag, digest] = Use<WebServer>().Picture(fmt::format("countries/{}.png", code));
       list.push_back(json::Object{{"CodeCountry", code},
                                   {"NameCountry", own == kOwnNames.end() ? std::string(name) : call.In(own->second)},
-                                  {"LinkImg", ""},
-                                  {"ChecksumImg", ""}});
+                                  {"LinkImg", flag},
+                                  {"ChecksumImg", digest}});
     }
     return list;
   });
