@@ -18,4 +18,6 @@ std::unique_ptr<XarnRoom> BigTwo::MakeRoom(const RoomSetup& setup) {
   return std::make_unique<BigTwoTable>(*this, setup);
 }
 
+ZUVI_SANDBOX_FEATURE(BigTwo);
+
 }  // namespace ZUVI::sandbox::bigtwo

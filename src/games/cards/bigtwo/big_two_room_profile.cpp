@@ -20,6 +20,7 @@ constexpr CARDS::RoleKey kBigTwoKeys[] = {
     {"chat_system", "key_bigtwo_chat_system"},
     {"copied_id", "key_bigtwo_copied_id"},
     {"napxu", "key_bigtwo_napxu"},
+    {"new_match", "key_bigtwo_new_match"},
     {"notify_level_up", "key_bigtwo_notify_level_up"},
     {"please_do_not_spam", "key_bigtwo_please_do_not_spam"},
     {"room_coin", "key_bigtwo_room_coin"},
@@ -40,6 +41,7 @@ constexpr CARDS::RoleKey kBigTwoKeys[] = {
     {"user_id", "key_bigtwo_user_id"},
     {"user_level", "key_bigtwo_user_level"},
     {"user_vip", "key_bigtwo_user_vip"},
+    {"you_can_go_first", "key_bigtwo_room_you_can_go_first"},
 };
 
 }  // namespace
@@ -64,6 +66,7 @@ const CARDS::CardRoomProfile& BigTwoRoomProfile() {
       .host = {.sound = GAMES::SoundOwner::Store,
                .elsewhere = GAMES::ElsewhereLogout::AtOnce,
                .offline = GAMES::OfflineLeave::Disconnect},
+      .clickSound = "bigtwo_buttonClick",
       .chat = {.maxLines = 51, .badgeFrom = 6, .ownLinesUnread = true, .spamRepeat = 3},
       .popups = {.order = GAMES::PopupLayerStyle::Order::Replace,
                  .motion = GAMES::PopupLayerStyle::Motion::ScaleFade,

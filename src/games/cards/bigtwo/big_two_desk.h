@@ -1,0 +1,13 @@
+// The BigTwo table's cards: a play lies in the middle of five slots, and the plays before it stay there, dimmed.
+#pragma once
+
+#include "games/cards/kit/shedding_desk.h"
+
+namespace ZUVI::XARN::BigTwo {
+
+class BigTwoDeskManager : public CARDS::SheddingDesk {
+ protected:
+  CARDS::SheddingDeskLayout Layout() const override;
+};
+
+}  // namespace ZUVI::XARN::BigTwo

@@ -1,0 +1,187 @@
+#include "games/cards/bigtwo/big_two_slot_manager.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+#include "cardrules/big_two.h"
+#include "engine/content/script.h"
+#include "engine/ui/ui.h"
+#include "framework/language/tr.h"
+#include "framework/widgets/scroll_text_view.h"
+#include "games/cards/bigtwo/big_two_room_profile.h"
+#include "games/cards/kit/match_result.h"
+#include "xarn/game_utils.h"
+
+namespace ZUVI::XARN::BigTwo {
+
+using namespace CARDS::SHEDDING;
+using namespace CARDS::SHEDDING::Cmd;
+using CARD::Cards;
+namespace BIGTWO = CARD::BIGTWO;
+
+namespace {
+
+/// How long a played hand's banner stays over the table.
+constexpr float kBannerSeconds = 1.6f;
+/// Field 1 the name, 4 the row of the popup (1 to 4), 5 the place (below 2 won), 6 the cards left.
+constexpr CARDS::ResultLayout kResultLayout{.name = 1, .place = 4, .minFields = 7};
+constexpr std::size_t kPlaceField = 5;
+constexpr std::size_t kCardsLeftField = 6;
+
+/// The result text ends with a "|", and so with an empty piece that is no player.
+std::vector<CARDS::PlayerResult> ReadResults(XarnMathResultInfoContent result) {
+  while (!result.rmi.empty() && result.rmi.back() == '|') result.rmi.pop_back();
+  return CARDS::ReadResults(result, kResultLayout);
+}
+
+Cards Sorted(Cards cards) {
+  std::ranges::sort(cards);
+  return cards;
+}
+
+}  // namespace
+
+const BigTwoPlayRules BigTwoSlotManager::kPlayRules;
+
+const CARDS::CardRoomProfile& BigTwoSlotManager::Profile() const { return BigTwoRoomProfile(); }
+
+// Every card game's sounds stand side by side in the built-in content, so BigTwo's carry the game's name.
+CARDS::SheddingSounds BigTwoSlotManager::Sounds() const {
+  return {.click = "bigtwo_buttonClick",
+          .turn = "bigtwo_toiLuot",
+          .sorted = "bigtwo_xepBai",
+          .select = "bigtwo_selectCard",
+          .pass = "bigtwo_boQua"};
+}
+
+void BigTwoSlotManager::OnCreated() {
+  SheddingGame::OnCreated();
+  cardTypes_.Bind(node().At("Table/_types"), this, [this](const Cards& cards) {
+    Sound(Sounds().click);
+    SelectExactly(cards);
+  });
+  OnTap(node().At("Table"), "_btnHistory", this, [this] {
+    Sound(Sounds().click);
+    ShowResultPopup();
+  });
+  OnTap(node(), "CardPopups/Result/_box/_btnClose", this,
+        [this] { node().At<GAMES::GamePopupLayer>("CardPopups").Close(); });
+}
+
+void BigTwoSlotManager::OnUpdate() {
+  if (match_.lastPlay().empty()) tablePn_ = 0;
+  const bool own = match_.isPlaying() && match_.ownPn() > 0;
+  const bool leading = own && match_.isPlayerTurn() && match_.leads();
+  // Another player's play offers what beats it, whoever plays next; the own play and a cleared table offer nothing
+  // until the own player leads.
+  const bool following = own && !leading && tablePn_ > 0 && tablePn_ != match_.ownPn();
+  cardTypes_.Update({.hand = match_.hand(),
+                     .table = following ? match_.lastPlay() : Cards{},
+                     .leading = leading,
+                     .offered = leading || following},
+                    !match_.selection().empty());
+}
+
+void BigTwoSlotManager::RegisterOwnCommands(XarnGameEventManager& commands) {
+  commands.AddCommamd(ReceiveAutoWin, this, [this](int, const std::string& body) {
+    Sound("bigtwo_chiabaitoitrang5");
+    if (const auto win = ReadParameters<Response::ReceiveAutoWinContent>(body)) OnReceiveAutoWinResult(*win);
+  });
+  commands.On(ReceiveEndOfTurnResult, this, &BigTwoSlotManager::OnReceiveEndOfTurnResult);
+}
+
+void BigTwoSlotManager::OnNewMatch() {
+  isAutoWin_ = false;
+  tablePn_ = 0;
+  cardTypes_.RemoveAllButtonCardType();
+  node().At<GAMES::GamePopupLayer>("CardPopups").Close();
+}
+
+void BigTwoSlotManager::OnTableLeft() {
+  SheddingGame::OnTableLeft();
+  cardTypes_.RemoveAllButtonCardType();
+  lastResult_.reset();
+}
+
+void BigTwoSlotManager::OnPlay(const Response::ReceivePlayCardsResultContent& play) {
+  tablePn_ = play.pn;
+  const BIGTWO::CardType type = BIGTWO::DetectType(play.lc);
+  if (type > BIGTWO::CardType::CARD_SINGLE) {
+    room().ShowNotice(Tr("key_bigtwo_card_type_" + std::to_string(static_cast<int>(type))), kBannerSeconds);
+  }
+  Sound(play.lc.size() >= 5 ? "bigtwo_downCardHard" : play.lc.size() >= 3 ? "bigtwo_downCardSoft" : "bigtwo_downCard");
+}
+
+void BigTwoSlotManager::SelectExactly(const Cards& cards) {
+  // A touch may complete a combination once a turn: when the first pass did, the second one sets the cards plainly.
+  match_.ClearSelection();
+  for (int pass = 0; pass < 2 && Sorted(match_.selection()) != Sorted(cards); ++pass) {
+    match_.ClearSelection();
+    for (const int card : cards) match_.Toggle(card);
+  }
+  desk().ShowHand(match_.hand(), match_.selection());
+  UpdateControls();
+}
+
+void BigTwoSlotManager::OnReceiveAutoWinResult(const Response::ReceiveAutoWinContent& win) {
+  desk().SetInteractable(false);
+  isAutoWin_ = true;
+  for (const auto& entry : win.li) {
+    for (CARDS::CardSeat* seat : room().Seats()) {
+      if (seat->playerNo <= 0) continue;
+      if (seat->playerNo == entry.pn) {
+        seat->ShowWin(Tr("key_bigtwo_auto_win"));
+      } else {
+        seat->ShowLose(Tr("key_bigtwo_lose"));
+      }
+    }
+  }
+}
+
+void BigTwoSlotManager::OnReceiveEndOfTurnResult(const Response::ReceiveEndOfTurnResultContent& cut) {
+  if (CARDS::CardSeat* cutter = room().SeatWithNumber(cut.cuter)) cutter->FloatCoins(cut.cwi);
+  if (CARDS::CardSeat* cutted = room().SeatWithNumber(cut.cutee)) cutted->FloatCoins(cut.clo);
+}
+
+// ---------------------------------------------------------------------------------------------------- Results
+
+void BigTwoSlotManager::ShowResult(const XarnMathResultInfoContent& result) {
+  cardTypes_.RemoveAllButtonCardType();
+  for (const CARDS::PlayerResult& entry : ReadResults(result)) {
+    CARDS::CardSeat* seat = room().SeatOf(entry.userId);
+    if (!seat || seat->playerNo <= 0) continue;
+    seat->FloatCoins(entry.coins);
+    if (isAutoWin_) continue;
+    if (entry.Number(kPlaceField) < 2) {
+      seat->ShowWin(Tr("key_bigtwo_win"));
+    } else {
+      seat->ShowLose(Tr("key_bigtwo_lose"));
+    }
+  }
+  ShowResultPopup();
+}
+
+void BigTwoSlotManager::ShowResultPopup() {
+  auto& layer = node().At<GAMES::GamePopupLayer>("CardPopups");
+  Node& popup = *layer.Show("Result");
+  Node& rows = popup.At("_box/_rows");
+  for (const Ref<Node>& row : rows.ChildList()) row->SetActive(false);
+  SetVisible(popup, "_box/_empty", !lastResult_);
+  if (!lastResult_) return;
+  const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(this->room().roomId());
+  const std::int64_t bet = room ? room->BetCoin() : 0;
+  for (const CARDS::PlayerResult& entry : ReadResults(*lastResult_)) {
+    const Ref<Node> row = rows.Find("Row" + std::to_string(entry.Number(kResultLayout.place)));
+    if (!row) continue;
+    row->SetActive(true);
+    SetVisible(*row, "_win", entry.coins > 0);
+    SetScrollingText(*row, "_mask/_txtName", EscapeTags(entry.Field(kResultLayout.name)), false);
+    SetText(*row, "_txtCardLeft", "x" + std::to_string(entry.Number(kCardsLeftField)));
+    SetText(*row, "_txtBaseBet", GAMES::FormatMoney(bet));
+    SetText(*row, "_txtCoin", GAMES::FormatMoney(entry.coins, GAMES::MoneySign::Shown));
+  }
+}
+
+ZUVI_SCRIPT(BigTwoSlotManager)
+
+}  // namespace ZUVI::XARN::BigTwo

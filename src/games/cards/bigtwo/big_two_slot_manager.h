@@ -1,0 +1,45 @@
+// BigTwo itself, on the kit's shedding game: its profile, the row of hand-type buttons, the banner of a played hand,
+// instant wins, the coins of a turn's end, and the result popup after every match, which the history button opens
+// again.
+#pragma once
+
+#include <string>
+
+#include "games/cards/bigtwo/big_two_card_type_manager.h"
+#include "games/cards/bigtwo/big_two_play_rules.h"
+#include "games/cards/kit/shedding_game.h"
+
+namespace ZUVI::XARN::BigTwo {
+
+class BigTwoSlotManager : public CARDS::SheddingGame {
+ public:
+  BigTwoSlotManager() : SheddingGame(kPlayRules) {}
+
+  const CARDS::CardRoomProfile& Profile() const override;
+
+ private:
+  void OnCreated() override;
+  void OnUpdate() override;
+  CARDS::SheddingSounds Sounds() const override;
+  void RegisterOwnCommands(XarnGameEventManager& commands) override;
+  void OnNewMatch() override;
+  void OnPlay(const CARDS::SHEDDING::Response::ReceivePlayCardsResultContent& play) override;
+  void ShowResult(const XarnMathResultInfoContent& result) override;
+  void OnTableLeft() override;
+
+  void OnReceiveAutoWinResult(const CARDS::SHEDDING::Response::ReceiveAutoWinContent& win);
+  void OnReceiveEndOfTurnResult(const CARDS::SHEDDING::Response::ReceiveEndOfTurnResultContent& cut);
+  /// The cards that a hand-type button chose, and nothing else, rise.
+  void SelectExactly(const CARD::Cards& cards);
+  /// The banner over the table: a played hand's type, or the new match.
+  void ShowBanner(std::string text);
+  void ShowResultPopup();
+
+  static const BigTwoPlayRules kPlayRules;
+  BigTwoCardTypeManager cardTypes_;
+  /// Who laid what lies on the table; 0 once a round has been cleared.
+  int tablePn_ = 0;
+  bool isAutoWin_ = false;
+};
+
+}  // namespace ZUVI::XARN::BigTwo
