@@ -18,6 +18,7 @@
 #include "games/table/baccarat/baccarat_room_manager.h"
 #include "games/table/kit/amounts.h"
 #include "games/table/kit/range_choice.h"
+#include "games/table/kit/table_seat.h"
 #include "games/table/kit/users_online.h"
 #include "xarn/xarn.h"
 
@@ -130,8 +131,10 @@ void BaccaratPopupManager::OnStarted() {
   });
   ShowSound(GAMES::HostBridge::SoundOn());
   if (const XarnUserInfo* me = XarnUserManager::Instance().GetUser(Me())) {
+    SetVisible(node(), "Canvas/Lobby/Me", true);
     SetScrollingText(node(), "Canvas/Lobby/Me/Name/Text", EscapeTags(me->NickName()));
     SetText(node(), "Canvas/Lobby/Me/Coin", Amount(me->Coin()));
+    SetPicture(node(), "Canvas/Lobby/Me/Face", TABLE::DefaultAvatarOf(Me()));
   }
   DrawBoard();
   Start(Notices(), "notices");
