@@ -46,6 +46,10 @@ void FreeSpinSeries::Setup(FreeSpinProfile profile, FreeSpinHooks hooks) {
   BindTap(node(), "OnFreeType", this, [this](Node& sender) {
     if (const std::optional<int> type = ParseNumber<int>(sender.name().substr(4))) Pick(*type);
   });
+  BindTap(node(), "OnFreeStart", this, [this] {
+    hooks_.tap();
+    started_ = true;
+  });
   BindTap(node(), "OnCloseFreeEnd", this, [this] {
     hooks_.tap();
     hooks_.notices->Clear();
@@ -58,6 +62,23 @@ Task FreeSpinSeries::Choose() {
   chosen_ = counted_ = false;
   co_await Call();
   co_await Until([this] { return counted_; });
+}
+
+Task FreeSpinSeries::Won(int spins) {
+  counted_ = false;
+  hooks_.lock();
+  Granted(spins);
+  co_await Until([this] { return counted_; });
+}
+
+void FreeSpinSeries::Retriggered(int left, int added) {
+  ShowCount(left);
+  hooks_.play(profile_.soundCount);
+  if (added > 0 && !profile_.retriggered.empty()) hooks_.notices->Show(Tr(profile_.retriggered, added));
+}
+
+bool SeriesIsOver(SeriesEnd end, int spinsLeft, bool flag) {
+  return end == SeriesEnd::ServerFlag ? flag : spinsLeft < 1;
 }
 
 void FreeSpinSeries::ChooseFromIdle() {
@@ -119,7 +140,12 @@ Task FreeSpinSeries::Count(int spins) {
   hooks_.play(profile_.soundCount);
   GAMES::CountingLabel::On(dialog.At("Count")).Count(0, spins, 0.5f, 0, {.tick = 0.05f});
   ShowCount(spins);
-  co_await Seconds(profile_.countSeconds);
+  started_ = false;
+  if (profile_.startButton) {
+    co_await Until([this] { return started_; });
+  } else {
+    co_await Seconds(profile_.countSeconds);
+  }
   dialog.SetActive(false);
   co_await Seconds(profile_.afterCount);
   counted_ = true;

@@ -1,6 +1,7 @@
-// A machine's free spins: the choice of a kind of series, made for the player when time runs out; the dialog that
-// counts the spins won; the count on the spin button; and the panel of the series' total. A series won in a spin goes
-// on inside that spin's cycle; one that the server still holds on entry starts the cycle itself.
+// A machine's free spins: the choice of a kind of series, made for the player when time runs out, or none; the
+// dialog that counts the spins won, which goes by itself or waits for its start button; the count on the spin button,
+// and spins won again during the series; and the panel of the series' total. A series won in a spin goes on inside
+// that spin's cycle; one that the server still holds on entry starts the cycle itself.
 //
 // Its node holds the panels "FreeIntro" (shown while the choice is called), "FreeChoice" (with the buttons "Type1"...),
 // "FreeCount" (with the text "Count") and "FreeEnd" (with the text "Counter"), and a `PanelFreeSpinScript` "FreeSwitch"
@@ -27,6 +28,7 @@ struct FreeSpinProfile {
   double introSeconds[3] = {1.5, 0.5, 1};  ///< The call before the panel: fireball, banner, panel.
   double countSeconds = 3;                 ///< The dialog of the spins won, then a pause before the first spin.
   double afterCount = 1;
+  bool startButton = false;  ///< The count waits for a tap on its button bound to "OnFreeStart".
   /// The end panel counts the total for `countPerMultiple` seconds every `multiple` total bets, at most `countCap`, and
   /// stays a second longer than the count, rounded.
   double countPerMultiple = 4;
@@ -35,8 +37,8 @@ struct FreeSpinProfile {
   int rate = 1;  ///< Every amount shown is the stored one times this.
   std::string counter = "Bottom/Spin/Free/Count";
   std::string spinIcon = "Bottom/Spin/Icon";
-  // Language keys.
-  std::string choiceNotice, endNotice, nothingWon;
+  // Language keys; `retriggered` takes {0}, the spins won again.
+  std::string choiceNotice, endNotice, nothingWon, retriggered;
   // Sounds.
   std::string soundBegin, soundFireball, soundBanner, soundCount;
 };
@@ -62,6 +64,10 @@ class FreeSpinSeries : public Component {
 
   /// Inside a spin's cycle: until the spins won have been counted, ready for the first.
   Task Choose();
+  /// A series won with no choice: until its spins have been counted.
+  Task Won(int spins);
+  /// Spins won again during the series: the count on the button, and a notice.
+  void Retriggered(int left, int added);
   /// A series that waits for its kind on entry: chosen from an idle machine, which then spins.
   void ChooseFromIdle();
   /// The player's choice; a second one, or the time-out after one, sends nothing.
@@ -83,7 +89,12 @@ class FreeSpinSeries : public Component {
   bool chosen_ = false;
   bool counted_ = false;
   bool closing_ = true;
+  bool started_ = false;
 };
+
+/// Where a series ends: when no spin is left, or when the server's own flag says so.
+enum class SeriesEnd { NoSpinsLeft, ServerFlag };
+bool SeriesIsOver(SeriesEnd end, int spinsLeft, bool flag);
 
 /// How long an end panel counts a series' total, and how long it stays.
 double FreeSpinEndCount(std::int64_t won, std::int64_t totalBet, const FreeSpinProfile& profile);

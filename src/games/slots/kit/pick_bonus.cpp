@@ -1,5 +1,7 @@
 #include "games/slots/kit/pick_bonus.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/content/script.h"
@@ -29,10 +31,11 @@ void PickBonus::Setup(PickBonusProfile profile, PickBonusHooks hooks) {
   SetVisible(node(), profile_.panel, false);
 }
 
-Task PickBonus::Play() {
+Task PickBonus::Play(std::vector<PickedItem> picked) {
   if (open_) co_return;
   open_ = true;
   picked_ = revealed_ = false;
+  opened_.clear();
   hooks_.lock();
   co_await Seconds(profile_.openAfter);
   Node& panel = node().At(profile_.panel);
@@ -51,21 +54,61 @@ Task PickBonus::Play() {
     SetVisible(item, "Halo", false);
     SetInteractable(item, "", false);
   }
+  for (const PickedItem& item : picked) {
+    if (item.index < 0 || item.index >= profile_.items) continue;
+    opened_.push_back(item.index);
+    ShowValue(item.index, item.value, true);
+  }
   co_await Seconds(profile_.liveAfter);
-  for (int index = 0; index < profile_.items; ++index) SetInteractable(node(), Item(index), !picked_);
-  After(
-      profile_.pickSeconds - profile_.countdownFrom,
-      [this] { hooks_.notices->Countdown(Tr(profile_.countdown), profile_.countdownFrom); }, kPickTask);
-  After(profile_.pickSeconds, [this] { Pick(World::Current().random().Int(0, profile_.items)); }, kPickTask);
-  // The server decides; without its answer the items stay as they are, with no second pick.
-  co_await Until([this] { return revealed_; });
+  while (true) {
+    Unlock();
+    ArmPick();
+    // The server decides; without its answer the items stay as they are, with no second pick.
+    co_await Until([this] { return revealed_; });
+    if (result_.last || !profile_.manyPicks) break;
+    // One pick of many: its item shows what it held, and the next may be picked.
+    hooks_.notices->Clear();
+    const int value = result_.values.size() == 1                                 ? result_.values[0]
+                      : result_.picked < static_cast<int>(result_.values.size()) ? result_.values[result_.picked]
+                                                                                 : 0;
+    ShowValue(result_.picked, value, true);
+    GAMES::CountingLabel::On(*panel.FindNamed("Won")).Count(0, result_.coins * profile_.rate, 0.5f);
+    hooks_.play(profile_.soundWin);
+    picked_ = revealed_ = false;
+  }
   co_await Reveal();
   open_ = false;
 }
 
+void PickBonus::Unlock() {
+  for (int index = 0; index < profile_.items; ++index) {
+    const bool open = std::ranges::find(opened_, index) != opened_.end();
+    SetInteractable(node(), Item(index), !picked_ && !open);
+  }
+}
+
+void PickBonus::ArmPick() {
+  After(
+      profile_.pickSeconds - profile_.countdownFrom,
+      [this] { hooks_.notices->Countdown(Tr(profile_.countdown), profile_.countdownFrom); }, kPickTask);
+  // Left alone, the bonus picks for the player among the items still closed.
+  After(
+      profile_.pickSeconds,
+      [this] {
+        std::vector<int> closed;
+        for (int index = 0; index < profile_.items; ++index) {
+          if (std::ranges::find(opened_, index) == opened_.end()) closed.push_back(index);
+        }
+        if (!closed.empty()) Pick(closed[World::Current().random().Index(closed.size())]);
+      },
+      kPickTask);
+}
+
 void PickBonus::Pick(int index) {
   if (!open_ || picked_ || index < 0 || index >= profile_.items) return;
+  if (std::ranges::find(opened_, index) != opened_.end()) return;
   picked_ = true;
+  opened_.push_back(index);
   Stop(kPickTask);
   hooks_.tap();
   hooks_.send(index);
@@ -85,16 +128,10 @@ Task PickBonus::Reveal() {
   hooks_.notices->Clear();
   // Only the items that both the answer and the panel have.
   for (int index = 0; index < profile_.items && index < static_cast<int>(result_.values.size()); ++index) {
-    const bool picked = index == result_.picked;
-    const std::string value = "x" + std::to_string(result_.values[index]);
-    After(picked ? 0 : profile_.othersAfter, [this, index, picked, value] {
-      Node& shown = node().At(Item(index));
-      SetVisible(shown, "Value", true);
-      SetText(shown, "Value", value);
-      TextAt(shown, "Value").SetColor(picked ? Color::Hex(0xfff1a0) : Color::Hex(0xd9c3b0));
-      SetVisible(shown, "Halo", picked);
-      if (picked) ScaleTo(shown, 1.15f, 0.3f).Eased(Ease::OutBack);
-    });
+    // Items picked on the way keep their light.
+    const bool picked = index == result_.picked || std::ranges::find(opened_, index) != opened_.end();
+    const int held = result_.values[index];
+    After(picked ? 0 : profile_.othersAfter, [this, index, picked, held] { ShowValue(index, held, picked); });
   }
   hooks_.play(profile_.soundWin);
   co_await Seconds(profile_.coinsAfter);
@@ -112,6 +149,15 @@ Task PickBonus::Reveal() {
   hooks_.play(profile_.soundEnd);
   hooks_.music(false);
   hooks_.closed();
+}
+
+void PickBonus::ShowValue(int index, int value, bool picked) {
+  Node& shown = node().At(Item(index));
+  SetVisible(shown, "Value", true);
+  SetText(shown, "Value", "x" + std::to_string(value));
+  TextAt(shown, "Value").SetColor(picked ? Color::Hex(0xfff1a0) : Color::Hex(0xd9c3b0));
+  SetVisible(shown, "Halo", picked);
+  if (picked) ScaleTo(shown, 1.15f, 0.3f).Eased(Ease::OutBack);
 }
 
 ZUVI_SCRIPT(PickBonus)

@@ -1,8 +1,21 @@
 // How long a series' end panel counts its total, and stays: longer the more bets it won, never for nothing.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/content/prefab.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/handlers.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui.h"
+#include "framework/install.h"
 #include "games/slots/kit/free_spin_series.h"
+#include "games/slots/kit/panel_free_spin.h"
 #include "games/slots/kit/rules/win_tiers.h"
+#include "games/slots/kit/slot_notices.h"
+#include "games/slots/kit/spin_cycle.h"
+#include "tests/support/logged_errors.h"
 
 namespace ZUVI::SLOTS {
 namespace {
@@ -26,6 +39,72 @@ TEST(FreeSpinSeries, TheEndPanelCountsByTheBetsWonUpToItsCap) {
     EXPECT_DOUBLE_EQ(count, c.count) << c.won;
     EXPECT_EQ(StaySeconds(count), c.stay) << c.won;
   }
+}
+
+/// A machine that asks for nothing: the series' own steps are what is looked at.
+struct StillMachine : SpinMachine {
+  bool RequestSpin() override { return ++requests, false; }
+  Task Land() override { co_return; }
+  std::vector<SpinStage> Stages() override { return {}; }
+  std::optional<double> NextSpinAfter() override { return std::nullopt; }
+  void OnIdle() override {}
+  int requests = 0;
+};
+
+// A series won with no choice waits on its start button, counts spins won again, and ends by the machine's rule.
+TEST(FreeSpinSeries, WithoutAChoiceItWaitsForItsStartButtonAndCountsRetriggers) {
+  LoggedErrors errors;
+  World world;
+  OpenContent(std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content");
+  InstallFramework();
+  Node& root = SceneRoot().AddChild("Machine");
+  for (const char* panel : {"FreeIntro", "FreeChoice", "FreeEnd"}) root.AddChild(panel);
+  Node& count = root.AddChild("FreeCount");
+  count.AddChild("Count").Add<Text>();
+  Node& start = count.AddChild("Start");
+  start.Add<Button>();
+  root.AddChild("FreeSwitch").Add<PanelFreeSpinScript>();
+  Node& spin = root.AddChild("Spin");
+  spin.AddChild("Icon");
+  spin.AddChild("Count").Add<Text>();
+  SlotNotices& notices = root.AddChild("Notices").Add<SlotNotices>();
+  StillMachine machine;
+  SpinCycle& cycle = root.Add<SpinCycle>();
+  cycle.SetMachine(&machine);
+  FreeSpinSeries& series = root.Add<FreeSpinSeries>();
+  world.Step();
+  int started = 0;
+  series.Setup({.startButton = true, .counter = "Spin/Count", .spinIcon = "Spin/Icon"},
+               {.send = [](int) {},
+                .play = [](std::string_view) {},
+                .music = [](bool) {},
+                .lock = [] {},
+                .tap = [] {},
+                .started = [&](int spins) { started = spins; },
+                .won = [] { return 0; },
+                .totalBet = [] { return 100; },
+                .ended = [] {},
+                .notices = &notices,
+                .cycle = &cycle});
+  bool counted = false;
+  series.Start(
+      [&]() -> Task {
+        co_await series.Won(8);
+        counted = true;
+      },
+      "won");
+  world.Run(20);
+  EXPECT_EQ(started, 8);
+  EXPECT_FALSE(counted) << "the count stays until its button";
+  NamedHandler{.name = "OnFreeStart"}.Call(start);
+  world.Run(1.5);
+  EXPECT_TRUE(counted);
+  EXPECT_EQ(machine.requests, 1) << "counted from an idle machine, the first free spin is asked for";
+  series.Retriggered(12, 5);
+  EXPECT_EQ(TextAt(root, "Spin/Count").GetText(), "12");
+  EXPECT_FALSE(SeriesIsOver(SeriesEnd::ServerFlag, 0, false)) << "this machine ends on the server's flag";
+  EXPECT_TRUE(SeriesIsOver(SeriesEnd::NoSpinsLeft, 0, false));
+  EXPECT_EQ(errors.lines, std::vector<std::string>());
 }
 
 }  // namespace

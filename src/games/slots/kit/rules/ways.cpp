@@ -35,6 +35,15 @@ std::vector<WaysWin> EvaluateWays(const Board& board, const LineRules& rules, co
   return wins;
 }
 
+LineWin AsShown(const WaysWin& win, std::int64_t betPerWay) {
+  return {.line = -1,
+          .symbol = win.symbol,
+          .count = win.columns,
+          .multiplier = win.multiplier,
+          .cells = win.cells,
+          .coins = win.ways * win.multiplier * betPerWay};
+}
+
 std::int64_t WaysPayout(const std::vector<WaysWin>& wins, std::int64_t betPerWay) {
   std::int64_t total = 0;
   for (const WaysWin& win : wins) total += win.ways * win.multiplier * betPerWay;

@@ -23,6 +23,9 @@ struct WaysWin {
 /// symbol needs its run (`LineRules::MinimumRunOf`) of reels in a row. A leftmost reel of wilds alone pays nothing.
 std::vector<WaysWin> EvaluateWays(const Board& board, const LineRules& rules, const PayTable& table);
 
+/// A ways win as the win display shows a line: its symbol, its cells and the reels it matched; `line` is -1.
+LineWin AsShown(const WaysWin& win, std::int64_t betPerWay);
+
 /// The sum of the ways times their multipliers, times the bet of one way.
 std::int64_t WaysPayout(const std::vector<WaysWin>& wins, std::int64_t betPerWay);
 

@@ -69,6 +69,7 @@ TEST(Ways, EachPathThroughTheReelsCountsWildsIncluded) {
   EXPECT_EQ(wins[0].multiplier, 5);
   EXPECT_EQ(wins[0].cells.size(), 5u);
   EXPECT_EQ(WaysPayout(wins, 10), 200);
+  EXPECT_EQ(AsShown(wins[0], 10).coins, 200) << "a ways win goes to the one win display as a line";
 
   // Symbols in the order the first reel shows them; a wild on it stands in for each; the scatter pays nothing.
   const Board second = Columns({{3, 0, 2}, {3, 2, 1}, {2, 3, 1}, {1, 1, 1}});
