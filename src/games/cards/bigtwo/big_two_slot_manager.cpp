@@ -72,9 +72,9 @@ void BigTwoSlotManager::OnUpdate() {
   if (match_.lastPlay().empty()) tablePn_ = 0;
   const bool own = match_.isPlaying() && match_.ownPn() > 0;
   const bool leading = own && match_.isPlayerTurn() && match_.leads();
-  // Another player's play offers what beats it, whoever plays next; the own play and a cleared table offer nothing
-  // until the own player leads.
-  const bool following = own && !leading && tablePn_ > 0 && tablePn_ != match_.ownPn();
+  // Another player's play offers what beats it, whoever plays next, and so does the play that a resumed session finds
+  // on the table; the own play and a cleared table offer nothing until the own player leads.
+  const bool following = own && !leading && !match_.lastPlay().empty() && tablePn_ != match_.ownPn();
   cardTypes_.Update({.hand = match_.hand(),
                      .table = following ? match_.lastPlay() : Cards{},
                      .leading = leading,

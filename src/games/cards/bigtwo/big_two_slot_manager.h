@@ -37,7 +37,7 @@ class BigTwoSlotManager : public CARDS::SheddingGame {
 
   static const BigTwoPlayRules kPlayRules;
   BigTwoCardTypeManager cardTypes_;
-  /// Who laid what lies on the table; 0 once a round has been cleared.
+  /// Who laid what lies on the table; 0 once a round has been cleared, or for a table that a resumed session found.
   int tablePn_ = 0;
   bool isAutoWin_ = false;
 };
