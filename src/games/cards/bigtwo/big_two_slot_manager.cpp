@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "cardrules/big_two.h"
 #include "engine/content/script.h"
+#include "engine/scene/world.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
 #include "framework/widgets/scroll_text_view.h"
@@ -23,6 +24,8 @@ namespace {
 
 /// How long a played hand's banner stays over the table.
 constexpr float kBannerSeconds = 1.6f;
+/// The sound of a turn that is running out starts this long before its end.
+constexpr double kHurrySeconds = 5;
 /// Field 1 the name, 4 the row of the popup (1 to 4), 5 the place (below 2 won), 6 the cards left.
 constexpr CARDS::ResultLayout kResultLayout{.name = 1, .place = 4, .minFields = 7};
 constexpr std::size_t kPlaceField = 5;
@@ -69,6 +72,7 @@ void BigTwoSlotManager::OnCreated() {
 }
 
 void BigTwoSlotManager::OnUpdate() {
+  WatchTurnTime();
   if (match_.lastPlay().empty()) tablePn_ = 0;
   const bool own = match_.isPlaying() && match_.ownPn() > 0;
   const bool leading = own && match_.isPlayerTurn() && match_.leads();
@@ -80,6 +84,26 @@ void BigTwoSlotManager::OnUpdate() {
                      .leading = leading,
                      .offered = leading || following},
                     !match_.selection().empty());
+}
+
+void BigTwoSlotManager::WatchTurnTime() {
+  const double now = World::Current().clock().game_time();
+  const int pn = match_.isPlaying() ? match_.turnPn() : 0;
+  if (pn != timedPn_) {
+    timedPn_ = pn;
+    turnStarted_ = now;
+    hurried_ = pn <= 0;
+  }
+  if (!hurried_ && room().timeOut() > 0 && now - turnStarted_ >= room().timeOut() - kHurrySeconds) {
+    hurried_ = true;
+    Sound("bigtwo_thoiGian");
+  }
+}
+
+void BigTwoSlotManager::OnReconnectData(const std::string& body) {
+  SheddingGame::OnReconnectData(body);
+  timedPn_ = match_.isPlaying() ? match_.turnPn() : 0;
+  hurried_ = true;
 }
 
 void BigTwoSlotManager::RegisterOwnCommands(XarnGameEventManager& commands) {

@@ -26,6 +26,7 @@ class BigTwoSlotManager : public CARDS::SheddingGame {
   void OnPlay(const CARDS::SHEDDING::Response::ReceivePlayCardsResultContent& play) override;
   void ShowResult(const XarnMathResultInfoContent& result) override;
   void OnTableLeft() override;
+  void OnReconnectData(const std::string& body) override;
 
   void OnReceiveAutoWinResult(const CARDS::SHEDDING::Response::ReceiveAutoWinContent& win);
   void OnReceiveEndOfTurnResult(const CARDS::SHEDDING::Response::ReceiveEndOfTurnResultContent& cut);
@@ -34,12 +35,17 @@ class BigTwoSlotManager : public CARDS::SheddingGame {
   /// The banner over the table: a played hand's type, or the new match.
   void ShowBanner(std::string text);
   void ShowResultPopup();
+  /// The last five seconds of a turn have their own sound, once a turn; a turn resumed part-way has none.
+  void WatchTurnTime();
 
   static const BigTwoPlayRules kPlayRules;
   BigTwoCardTypeManager cardTypes_;
   /// Who laid what lies on the table; 0 once a round has been cleared, or for a table that a resumed session found.
   int tablePn_ = 0;
   bool isAutoWin_ = false;
+  int timedPn_ = 0;
+  double turnStarted_ = 0;
+  bool hurried_ = true;
 };
 
 }  // namespace ZUVI::XARN::BigTwo
