@@ -116,6 +116,10 @@ void FishRoom::Commands() {
     const auto [desk, seat] = CurrentSeat();
     return desk->seats[seat].lastShotKind;
   });
+  Command("fish last-skill", "where the current player's last skill shot went, as x,y", [this] {
+    const auto [desk, seat] = CurrentSeat();
+    return desk->seats[seat].lastSkillAt;
+  });
   Command("fish last-hit", "how many hit records the current player's last bullet to hit sent", [this] {
     const auto [desk, seat] = CurrentSeat();
     return desk->seats[seat].lastHitReports;

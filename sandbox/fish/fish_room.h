@@ -121,6 +121,7 @@ class FishRoom : public Feature {
     std::map<int, GunShot> gunShots{};  ///< A boss gun's bullet id, until its hit.
     double giftFreeUntil = 0;           ///< A free-bullet gift makes the seat's shots free until then.
     int lastShotKind = 0;               ///< The bullet kind of the seat's last shot.
+    std::string lastSkillAt{};          ///< Where the seat's last skill shot went, "x,y" in whole pixels.
     int lastHitBullet = 0;              ///< The bullet of the seat's last hit record, and how many it sent.
     int lastHitReports = 0;
     /// The ids of the seat's latest own shots of every kind, oldest first.

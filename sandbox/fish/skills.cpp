@@ -30,6 +30,7 @@ void FishRoom::SkillFire(Peer& peer, const MessageBase& message) {
   if (!shot || !desk) return;
   FishRoom::Seat& taken = desk->seats[seat];
   taken.TookShot(shot->bullet_id);
+  taken.lastSkillAt = std::to_string(static_cast<int>(shot->posX)) + "," + std::to_string(static_cast<int>(shot->posY));
   if (shot->skillKind >= GUN_SKILL_MEDUSA && shot->skillKind <= GUN_SKILL_DRAGON && shot->chair_id == seat)
     return FireBossGun(*desk, seat, *shot);
   const bool chain = shot->skillKind == SKILL_KIND_LIGHTNING_CHAIN && chainRuns && chainRuns(peer.user);

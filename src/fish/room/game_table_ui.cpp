@@ -23,6 +23,7 @@
 #include "fish/objects/spawn_manager.h"
 #include "fish/room/battle_manager.h"
 #include "fish/room/button_item_ingame.h"
+#include "fish/room/canvas_manager.h"
 #include "fish/room/catch_awards.h"
 #include "fish/room/fish_room_sink.h"
 #include "fish/room/game_menu_gun.h"
@@ -514,6 +515,11 @@ bool GameTableUI::StepBetDown(GamePlayer& me) {
 
 void GameTableUI::OnTouchPhase(bool down) { node().Need<IdleExit>().SetFingerDown(down); }
 
+void GameTableUI::OnSeaTouched() {
+  if (CanvasManager* canvas = CanvasManager::Instance(); canvas && canvas->IsShowingMeneu()) canvas->ToggleMenu();
+  if (ButtonItemIngame* bag = ButtonItemIngame::Instance(); bag && bag->isShowing()) bag->Close();
+}
+
 void GameTableUI::OnTouch(Vec2 position, bool held) {
   GamePlayer* me = Me();
   if (!sceneLoaded_ || leaving_ || !me || !me->gun()) return;
@@ -524,7 +530,11 @@ void GameTableUI::OnTouch(Vec2 position, bool held) {
     if (held) PickLockTarget(position);
     return;
   }
-  if (held && node().Need<TableSkills>().Fire(position)) return;
+  // An armed skill goes where the finger lifts, once the cannon has cooled; meanwhile the cannon holds its fire.
+  if (TableSkills& skills = node().Need<TableSkills>(); skills.armed()) {
+    if (!held && gun.CanShoot()) skills.Fire(position);
+    return;
+  }
   if (held && node().GetOrAdd<BossGuns>().FireByTouch(position)) return;
   // Below the room's minimum the player is asked once whether to leave for the shop; staying asks again next time.
   const std::int64_t least = GameConfig::Instance().CurrentMinCoin;

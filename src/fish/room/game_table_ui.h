@@ -65,6 +65,8 @@ class GameTableUI : public Component {
 
   /// A finger on the sea: the own cannon aims there and fires while it is held.
   void OnTouch(Vec2 position, bool held);
+  /// A finger that goes down on the sea closes the menu and the item bag.
+  void OnSeaTouched();
   /// Any finger going down or lifting, over the HUD too: it keeps the room from timing out.
   void OnTouchPhase(bool down);
   /// Steps the own bet up or down the list.

@@ -141,6 +141,10 @@ void TableSkills::ReleaseBets() {
   if (!giftHolds) me->SetCanChangeGun(true);
 }
 
+void TableSkills::OnSkillClick() {
+  if (!armed_) ShowNotify(Tr("key_skill_not_enough_score"));
+}
+
 bool TableSkills::Fire(Vec2 at) {
   if (!armed_) return false;
   armed_ = false;

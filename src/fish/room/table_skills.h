@@ -25,6 +25,8 @@ class TableSkills : public Component {
   /// Arms the charged skill: the next touch fires it.
   void UseSkill();
   bool armed() const { return armed_; }
+  /// A tap on the bar: until the skill is charged it says that the score is not enough.
+  void OnSkillClick();
   /// A seat that the server gives afresh, as after a lost connection, starts with an empty skill.
   void Reset();
   /// Fires the armed skill at a screen point; false when none is armed.

@@ -48,6 +48,8 @@ class Gun : public Component {
   Refusal Shoot(Vec2 target, std::int64_t money, int lockFishId = 0);
   /// Another seat's shot, as the server tells it.
   void ShowShot(const CMD_S_UserFire& shot);
+  /// The cool-down since the last shot has passed.
+  bool CanShoot() const { return cooldown_ <= kCooldownSlack; }
   /// The centre of the cannon on the screen.
   Vec2 Position() const;
 

@@ -6,6 +6,7 @@
 #include "engine/ui/handlers.h"
 #include "engine/ui/input.h"
 #include "fish/room/game_table_ui.h"
+#include "fish/room/table_skills.h"
 
 namespace ZUVI {
 
@@ -16,6 +17,9 @@ void TouchInput::OnCreated() {
   });
   BindTap(root, "OnTapBetDown", this, [] {
     if (GameTableUI* table = GameTableUI::Instance()) table->ChangeBet(-1);
+  });
+  BindTap(root, "OnTapSkillBar", this, [] {
+    if (GameTableUI* table = GameTableUI::Instance()) table->node().Need<TableSkills>().OnSkillClick();
   });
   BindTap(root, "OnTapLock", this, [] {
     if (GameTableUI* table = GameTableUI::Instance()) table->lockFishReady();
@@ -32,6 +36,7 @@ void TouchInput::OnUpdate() {
     if (touch.phase == TouchPhase::Began) table->OnTouchPhase(true);
     if (touch.IsOver()) table->OnTouchPhase(false);
     if (touch.beganOverUi) continue;
+    if (touch.phase == TouchPhase::Began) table->OnSeaTouched();
     table->OnTouch(touch.position, !touch.IsOver());
   }
 }
