@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "fish/room/pos_converter.h"
 #include "fish/weapons/coin_burst.h"
+#include "fish/weapons/coin_effect.h"
 #include "tests/fish/cc_room_fixture.h"
 
 namespace ZUVI {
@@ -20,6 +21,24 @@ TEST(CoinEffectCurve, BendsAwayFromTheCannonOnEitherSide) {
       {{20, 10, 0}, {Vec3(10, 5, 0), Vec3(8, 5.5f, 0), Vec3(11, 1, 0), Vec3(20, 10, 0)}},
   };
   for (const Case& c : cases) EXPECT_EQ(CoinEffect::ControlPoints(Vec3(10, 5, 0), c.to), c.points);
+}
+
+TEST(CoinFlight, CurvesThroughAPointThreeQuartersBackLiftedByItsDistanceOrLoweredNearTheEdge) {
+  struct Case {
+    Vec2 from, to, control;
+  };
+  // On a screen 720 high the lift is kept between 72 and 240.
+  const Case cases[] = {
+      {{640, 400}, {265, 44}, {546.25f, 311 + 129.267f}},  // to the bottom-left cannon
+      {{300, 100}, {300, 60}, {300, 90 + 72}},             // a short flight still lifts by a tenth
+      {{1200, 200}, {0, 200}, {900, 200 + 240}},           // a long one by a third at most
+      {{640, 640}, {640, 600}, {640, 630 - 72}},           // lifting would leave the band: it bends down
+  };
+  for (const Case& c : cases) {
+    const Vec2 control = CoinFlightControl(c.from, c.to, 720);
+    EXPECT_NEAR(control.x, c.control.x, 0.01f);
+    EXPECT_NEAR(control.y, c.control.y, 0.01f);
+  }
 }
 
 TEST(CoinEffectCurve, PassesThroughEveryPoint) {

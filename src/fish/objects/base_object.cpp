@@ -325,6 +325,22 @@ void BaseObject::Leave() {
   Release(0);
 }
 
+void BaseObject::SendAway(float seconds) {
+  if (!alive_) return;
+  alive_ = false;
+  DropLooks();
+  if (mover_) mover_->SetPaused(true);
+  if (sprite_) sprite_->swim.SetRate(3);
+  // Up and away over the top of the screen, smaller as it goes, whatever the view's units.
+  const Vec2 on = PosConverter::ScreenOf(*this);
+  const Vec3 away = PosConverter::Is3D() ? PosConverter::WorldOf(on + Vec2(0, kScreenHeight), PosConverter::kFarthest)
+                                         : node().position() + Vec3(0, kScreenHeight, 0);
+  MoveTo(node(), away, seconds).Eased(Ease::InCubic).OwnedBy(this);
+  ScaleTo(node(), node().scale().x * 0.4f, seconds).Eased(Ease::InQuad).OwnedBy(this);
+  FadeTo(node(), 0, seconds * 0.5f).Delay(seconds * 0.5f).OwnedBy(this);
+  Release(seconds);
+}
+
 void BaseObject::Release(float after) {
   const int life = life_;
   const int id = id_;

@@ -62,6 +62,9 @@ class BaseObject : public Component {
   void Die();
   /// The end of its path: back to the pool without a death.
   void Leave();
+  /// Sent out of the sea, as the dragons are when a tide comes: it stops, writhes and rises away, fading, and goes
+  /// back to its pool after `seconds`.
+  void SendAway(float seconds);
 
   /// Flies at the glass: at the end of its path it cracks the screen, stands stunned while it sinks back, and after
   /// `kMoveOutWait` swims off to `exit` (a world point) in `kMoveOutSeconds`.

@@ -1,5 +1,7 @@
 #include "fish/objects/fish_manager.h"
 
+#include "fish/room/game_table_ui.h"
+
 #include "base/random_picks.h"
 #include "fish/objects/base_object.h"
 #include "fish/objects/fish_kinds.h"
@@ -71,6 +73,13 @@ void FishManager::SetAllFishBurnAnimation(bool isBurn) {
   }
   // Whatever still burns, by whatever way it caught fire, is put out too.
   if (!isBurn) Notify(KeyAction::DuvEzSkill_RemoveAllBurns);
+}
+
+void FishManager::MoveOutAllDragon() {
+  const GameTableUI* table = GameTableUI::Instance();
+  if (!table || table->viewMode == EnumViewMode::ViewCC2D) return;
+  for (const FishKind kind : {FISH_KIND_21, FISH_KIND_22})
+    for (BaseObject* dragon : LivingOfKind(kind)) dragon->SendAway(kDragonLeaveSeconds);
 }
 
 void FishManager::SetAllFishStunAnimation(bool isStun, float seconds) {

@@ -52,6 +52,9 @@ class FishManager {
   void SetAllFishBurnAnimation(bool isBurn);
   /// Stuns every living fish below kind 32 and the gift box for `seconds`, or ends every stun.
   void SetAllFishStunAnimation(bool isStun, float seconds = 10);
+  /// The dragons (kinds 20 and 21) leave the sea; the CC2D view keeps its own.
+  void MoveOutAllDragon();
+  static constexpr float kDragonLeaveSeconds = 5;
 
  private:
   std::map<int, DataFish> fishes_;

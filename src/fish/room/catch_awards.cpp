@@ -37,6 +37,10 @@ constexpr float kBombResultDelay = 0.5f;
 /// Seconds that a bomb's ripple runs over the sea.
 constexpr float kRippleSeconds = 3;
 constexpr float kGiftFlight = 1.0f, kGiftOpen = 1.5f;
+/// Seconds that the falling ice shows.
+constexpr float kIceFallSeconds = 4;
+/// Seconds that the own level-up's fireworks last.
+constexpr float kCelebrationSeconds = 5.5f;
 /// A free award's gift follows its coins after this long.
 constexpr float kFreeAwardGift = 0.5f;
 
@@ -321,12 +325,30 @@ void CatchAwards::RedResult(BaseObject& red, int seat, const CMD_S_CatchRedFishR
 }
 
 void CatchAwards::FreezeAll() {
+  // The ice falls at once; the fish freeze as it lands.
+  if (const auto ice = Service<Resources>().Find<Prefab>("IceFall")) {
+    Node& shown = ice->Instantiate(EffectLayer());
+    PosConverter::AdoptLayer(shown);
+    shown.SetPosition(Vec3(kScreen.x / 2, kScreen.y, -4));
+    shown.DestroyAfter(kIceFallSeconds);
+  }
+  SoundManager::Instance().PlaySFX("ice_fall");
   After(
       kFreezeDelay,
       [] {
         for (BaseObject* fish : FishManager::Instance().Living()) fish->Freeze(kFreezeEnd - kFreezeDelay);
       },
       "freeze");
+}
+
+void CatchAwards::PlayLevelUpCelebration() {
+  const auto celebration = Service<Resources>().Find<Prefab>("LevelUpCelebration");
+  if (!celebration) return;
+  Node& shown = celebration->Instantiate(EffectLayer());
+  PosConverter::AdoptLayer(shown);
+  shown.SetPosition(Vec3(kScreen / 2.0f, -5));
+  shown.DestroyAfter(kCelebrationSeconds);
+  SoundManager::Instance().PlaySFX("level_up");
 }
 
 Vec2 CatchAwards::MoneyPoint(int seat) const {

@@ -36,6 +36,8 @@ class CatchAwards : public Component {
   /// Every fish freezes after `kFreezeDelay` and thaws at `kFreezeEnd`, with the ice's fall: the ice fish and the
   /// freeze item.
   void FreezeAll();
+  /// The own level-up: fireworks, golden dust and a glow over the middle of the sea.
+  static void PlayLevelUpCelebration();
   /// Pays a catch that was kept for later, as a catch pays: the lightning chain's fish at its end.
   void PlayAward(int seat, std::int64_t money, std::int64_t userMoney, int fishId);
   /// The sea ripples out from a bomb's blast for a while, on devices of medium quality or better: a bomb fish's and

@@ -432,6 +432,12 @@ void GameTableUI::dealSwitchScene(const CMD_S_SwitchScene& tide) {
     }
   }
   SoundManager::Instance().PlaySFX("tide_coming");
+  // A moment after the banner the stunned fish come to, and the dragons leave the sea to the tide.
+  After(kDragonsLeaveAfter, [] {
+    FishManager& fish = FishManager::Instance();
+    fish.SetAllFishStunAnimation(false);
+    fish.MoveOutAllDragon();
+  });
   if (SpawnManager* spawner = SpawnManager::current()) spawner->ReleaseCaTran(tide);
 }
 

@@ -29,6 +29,8 @@ class GameTableUI : public Component {
   static constexpr std::array<int, 8> kBets{10, 20, 50, 100, 200, 500, 1000, 2000};
   /// Seconds after the start until other seats' shots are shown.
   static constexpr float kShotDelay = 3;
+  /// Seconds after a tide's notice until the dragons leave.
+  static constexpr float kDragonsLeaveAfter = 1;
   /// Seconds after the start by which the own seat must be in the room.
   static constexpr float kPresenceDelay = 5;
 

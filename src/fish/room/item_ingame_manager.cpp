@@ -196,7 +196,6 @@ void ItemIngameManager::dealUserUseItem(const CMD_S_UserUseItem& item) {
     case Stun:
       if (mine) ReEnableAfter(seconds);
       if (table) table->node().Need<CatchAwards>().FreezeAll();
-      SoundManager::Instance().PlaySFX("ice_fall");
       break;
     case DoubleBullet:
     case DoubleExp:

@@ -16,6 +16,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_rect.h"
+#include "fish/room/catch_awards.h"
 #include "fish/room/game_table_ui.h"
 #include "fish/room/pos_converter.h"
 #include "fish/room/room_reports.h"
@@ -248,6 +249,7 @@ void dealLevelUpAward(const CMD_S_LevelUp& info) {
   if (me.iLevel < info.levelLVUP) {
     me.iLevel = info.levelLVUP;
     player->SetLevel(info.levelLVUP);
+    CatchAwards::PlayLevelUpCelebration();
     ShowReward({{.Type = 0, .Value = static_cast<float>(info.awardLVUP), .ItemID = 1}}, true);
   }
   player->SetMoney(info.coinLVUP);

@@ -30,6 +30,15 @@ constexpr int kPrewarmedCoins = 48, kPrewarmedAmounts = 6;
 
 }  // namespace
 
+Vec2 CoinFlightControl(Vec2 from, Vec2 to, float screenHeight) {
+  const float length = glm::distance(to, from);
+  const Vec2 back = length > 0 ? (from - to) / length : Vec2(0);
+  const Vec2 middle = to + back * (0.75f * length);
+  const float lift = std::clamp(glm::distance(middle, from), screenHeight / 10, screenHeight / 3);
+  const bool room = middle.y + lift < 0.9f * screenHeight && middle.y + lift > 0.1f * screenHeight;
+  return {middle.x, room ? middle.y + lift : middle.y - lift};
+}
+
 void PrewarmCoinEffects(Node& layer) {
   EffectPool& pool = Service<EffectPool>();
   for (const char* const coin : {kMyCoin, kOtherCoin}) pool.Prewarm(coin, layer, kPrewarmedCoins);
@@ -50,6 +59,9 @@ void PlayCoinEffect(Node& layer, Vec2 from, Vec2 to, int coins, std::int64_t sco
   resources.Get<Prefab>(coinPrefab);  // Names it in the error when it is missing.
   EffectPool& pool = Service<EffectPool>();
   Random& random = Rng();
+  const Vec2 control = CoinFlightControl(from, to, kScreenHeight);
+  const float lift = glm::distance(control, from);
+  float delay = 0;
   for (int i = 0; i < coins; ++i) {
     // A coin goes back to the pool when it reaches the cannon.
     Node& shown = *pool.Take(coinPrefab, layer);
@@ -67,9 +79,19 @@ void PlayCoinEffect(Node& layer, Vec2 from, Vec2 to, int coins, std::int64_t sco
       bounce->Replay();
       continue;
     }
-    const float hop = 0.25f + 0.04f * static_cast<float>(i);
-    MoveTo(shown, Vec2(start + Vec2(0, 30)), hop).Eased(Ease::OutQuad);
-    MoveTo(shown, to, kCoinFlight).Delay(hop).Eased(Ease::InQuad).OnComplete([&shown] { shown.SetActive(false); });
+    // One after another, closer together the farther the flight, along a curve through its control point, and
+    // shrinking on the way.
+    const float size = mine ? 1.0f : 0.75f;
+    KillTweens(shown);
+    shown.SetScale(0);
+    ScaleTo(shown, size, 0.2f).Delay(delay).Eased(Ease::OutBack);
+    ScaleTo(shown, 0.6f * size, kCoinFlight - 0.2f).Delay(delay + 0.2f).Eased(Ease::InBack);
+    FollowPath(shown, {Vec3(start, -2), Vec3(control, -2), Vec3(to, -2)}, kCoinFlight)
+        .Delay(delay)
+        .Eased(Ease::Linear)
+        .OnComplete([&shown] { shown.SetActive(false); });
+    const float wait = random.Real(0.01f, 0.08f);
+    delay += lift > 0 ? std::min(wait * kScreenHeight / lift, 0.3f) : wait;
   }
   const char* font = grand ? kGrandAmount : mine ? kMyAmount : kOtherAmount;
   resources.Get<Prefab>(font);  // Names it in the error when it is missing.

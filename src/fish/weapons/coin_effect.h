@@ -11,7 +11,12 @@ namespace ZUVI {
 class Node;
 
 /// Seconds that a coin takes to reach the cannon.
-inline constexpr float kCoinFlight = 0.8f;
+inline constexpr float kCoinFlight = 1.2f;
+
+/// The point that a coin's flight from `from` to `to` curves through: three quarters of the way back from the end,
+/// lifted by its distance from the start (a tenth to a third of the screen's height), or lowered where lifting would
+/// leave the band between a tenth and nine tenths of the height.
+Vec2 CoinFlightControl(Vec2 from, Vec2 to, float screenHeight);
 
 /// Makes the coins and amounts that catches show, so that the first catches need not.
 void PrewarmCoinEffects(Node& layer);

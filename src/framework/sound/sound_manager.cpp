@@ -20,9 +20,9 @@ constexpr std::string_view kRoomClips[] = {
     "hit_big_fish", "fish_dead", "CaDoChet", "Bomb_Explosion", "change_gun", "skill_laser", "skill_song_am",
     "skill_bomb", "PoseidonBullet", "Sung_Lon_1", "Sung_Lon_2", "Sung_Lon_3", "Sung_Lon_4", "Sung_Lon_5",
     // The room's own effects beyond the cannons and the fish: the items, the arena's ice, a fish at the glass, the
-    // lucky spin and the banner of a fish tide.
+    // lucky spin, the banner of a fish tide and the own level-up.
     "item_throw", "item_splat", "item_brick", "ice_fall", "glass_break", "lucky_spin_open", "lucky_spin_roll",
-    "lucky_spin_win", "tide_coming"};
+    "lucky_spin_win", "tide_coming", "level_up"};
 
 bool IsKnown(std::string_view name) {
   return std::ranges::find(kLobbyClips, name) != std::end(kLobbyClips) ||
