@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/coin_text.h"
+#include "sandbox/account/vip_points.h"
 #include "sandbox/core/wallet.h"
 #include "sandbox/web/portal.h"
 
@@ -114,19 +115,18 @@ class CoinPacks : public Feature {
   /// A purchase brings a VIP point for each cent.
   void Announce(UserId user, const Pack& pack, std::int64_t coins) {
     const int points = static_cast<int>(pack.dollars * 100);
-    const int before = points_[user];
-    points_[user] += points;
-    const auto level = [](int total) { return total >= 1'000 ? 2 : total >= 100 ? 1 : 0; };
+    auto& vips = Use<VipPoints>();
+    const int before = VipPoints::LevelOf(vips.Points(user));
+    vips.Add(user, points);
+    const int total = vips.Points(user);
+    const int current = VipPoints::LevelOf(total);
     const auto vip = [](int number) {
       return json::Object{{"VipName", "VIP " + std::to_string(number)},
-                          {"VipPoint", number == 0   ? 0
-                                       : number == 1 ? 100
-                                                     : 1'000},
+                          {"VipPoint", VipPoints::Threshold(number)},
                           {"Image", ""},
                           {"CheckSum", ""},
                           {"VipLevel", number}};
     };
-    const int current = level(points_[user]);
     json::Object record{{"Award", json::Array{json::Object{{"Type", 0},
                                                            {"Title", "Coins"},
                                                            {"ItemID", 1},
@@ -134,11 +134,11 @@ class CoinPacks : public Feature {
                                                            {"ItemType", 2},
                                                            {"ItemAmount", pack.dollars},
                                                            {"Currency", "USD"}}}},
-                        {"CurrentVipPoint", points_[user]},
+                        {"CurrentVipPoint", total},
                         {"VipPoint", points},
                         {"CurrentVip", vip(current)},
-                        {"NextVip", vip(std::min(current + 1, 2))}};
-    if (level(before) != current) {
+                        {"NextVip", vip(std::min(current + 1, VipPoints::kLevels - 1))}};
+    if (before != current) {
       record["NewLevelVip"] =
           json::Object{{"VipLevel", current},
                        {"VipName", "VIP " + std::to_string(current)},
@@ -148,7 +148,6 @@ class CoinPacks : public Feature {
   }
 
   int transactions_ = 0;
-  std::map<UserId, int> points_;
   std::map<UserId, json::Array> announced_;
   std::set<std::string> credited_;
   std::set<UserId> askedBefore_;

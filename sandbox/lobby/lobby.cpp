@@ -5,6 +5,7 @@
 #include <set>
 
 #include "base/digest.h"
+#include "sandbox/account/vip_points.h"
 #include "sandbox/core/wallet.h"
 #include "sandbox/web/portal.h"
 #include "sandbox/xarn/server.h"
@@ -218,21 +219,20 @@ class Lobby : public Feature {
     });
     portal.Api("VipInfoUser", [this](const ApiCall& call) {
       json::Array levels;
-      for (int level = 0; level < 7; ++level) {
+      for (int level = 0; level < VipPoints::kLevels; ++level) {
         const auto [image, sum] = Picture("lobby/vip_badge_" + std::to_string(level) + ".png");
         levels.push_back(json::Object{{"Vip", level},
                                       {"VipImage", image},
                                       {"CheckSum", sum},
                                       {"VipName", "VIP " + std::to_string(level)},
-                                      {"VipPoint", level * level * 100},
+                                      {"VipPoint", VipPoints::Threshold(level)},
                                       {"Bonus", VipBonus(call, level)},
                                       {"Award", level * 1000}});
       }
-      const int points = vipPoints_.contains(call.user) ? vipPoints_.at(call.user) : 40;
-      int level = 0;
-      while (level + 1 < 7 && points >= (level + 1) * (level + 1) * 100) ++level;
+      const int points = Use<VipPoints>().Points(call.user);
       return json::Object{
-          {"UserVipInfo", json::Object{{"UserId", call.user}, {"VipPoint", points}, {"VipLevel", level}}},
+          {"UserVipInfo",
+           json::Object{{"UserId", call.user}, {"VipPoint", points}, {"VipLevel", VipPoints::LevelOf(points)}}},
           {"VipInfo", levels}};
     });
     portal.Api("GetListBannerLobby", [this](const ApiCall&) {
@@ -253,7 +253,7 @@ class Lobby : public Feature {
             [this](Arguments& words) { chargeLink_ = words.Word(); });
     Command("lobby vip POINTS", "every player's VIP points", [this](Arguments& words) {
       const int points = words.Int();
-      for (const Account& account : Use<Accounts>().All()) vipPoints_[account.id] = points;
+      for (const Account& account : Use<Accounts>().All()) Use<VipPoints>().Set(account.id, points);
     });
   }
 
@@ -287,7 +287,6 @@ class Lobby : public Feature {
   double nextWait_ = 30;
   std::string chargeLink_;
   int banners_ = 2;
-  std::map<UserId, int> vipPoints_;
 };
 
 }  // namespace

@@ -335,11 +335,11 @@ void FishingTutorialController::KillFish(const Args& args) {
   if (args.size() == 0) return;
   const int fishId = args.Get<int>(0).value_or(0);
   if (!model.hasFireSkill) model.skillScoreAccumulated += FishingTutorialModel::kScorePerKill;
-  const int multiple = args.size() >= 3 ? args.Get<int>(2).value_or(200) : 200;
-  model.currentUserCoin -= 5 * multiple;
   const bool charged = model.skillScoreAccumulated >= FishingTutorialModel::kSkillScore;
   CMD_S_CatchFish_Skill caught{.chair_id = 0, .fish_id = fishId, .fish_kind = kTutorialFish};
   caught.detail.fish_score = 100 * Rng().Int(10, 40);
+  // The won amount that floats up lands on the seat's coins; a made-up shot costs nothing, so nothing is taken.
+  model.currentUserCoin += caught.detail.fish_score;
   caught.detail.i64UserFishScore_ = model.currentUserCoin;
   caught.detail.iScoreSkill = model.hasFireSkill ? 0 : model.skillScoreAccumulated;
   caught.detail.skill_kind = charged ? SKILL_KIND_SOUND_WAVE : SKILL_UNKNOW;

@@ -83,6 +83,8 @@ void GiftCodeController::Redeem(const Args& args) {
   WebService::Instance().GetRewardEventGiftCode(*code, *captcha).WhenDone(this, [](const WebCall& call) {
     HideWaiting();
     Notify(KeyAction::GiftCode_RequestCapcha);
+    // The server credits a good code; the top bar shows the wallet only once the base info is fetched again.
+    Notify(KeyAction::GetUserBaseInfo_CallAPIBase);
     const auto answer = json::Parse<JSONWrapper>(call.text());
     if (!answer) {
       // Not silent: the player learns that the code was not redeemed.

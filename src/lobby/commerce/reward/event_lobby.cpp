@@ -1,5 +1,7 @@
 #include "lobby/commerce/reward/event_lobby.h"
 
+#include <algorithm>
+
 #include "account/login_model.h"
 #include "base/coin_text.h"
 #include "boot/tracking.h"
@@ -161,6 +163,10 @@ EventLobbyController::EventLobbyController() : PopupController(KeyAction::EventL
     if (!view || !bar || obtainData_.Data.empty()) return;
     if (obtainData_.Data.front().Award.empty()) return Notify(KeyAction::EventLobby_Hide);
     Notify(KeyAction::GetUserBaseInfo_CallAPIBase);
+    // The points change the top bar's VIP block too, which only the VIP data fills.
+    const bool vipChanged =
+        std::ranges::any_of(obtainData_.Data, [](const auto& record) { return record.VipPoint > 0; });
+    if (vipChanged && HasReceiver(KeyAction::PopupVip_GetData)) Notify(KeyAction::PopupVip_GetData);
     const int moved = view->FlyTiles(bar->userProfilePosition);
     Start(EndClaim(kClaimSeconds + kTileGap * static_cast<float>(moved)), "claim");
   });
