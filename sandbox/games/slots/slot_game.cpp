@@ -10,6 +10,10 @@
 namespace ZUVI::sandbox {
 namespace {
 
+constexpr double kFeedSeconds = 4;
+/// At most this many thousands of coins staked elsewhere between two feeds, drawn for each tier.
+constexpr int kFeedStakes = 200;
+
 /// A machine's room: the player's own, which hands everything to its machine.
 class SlotRoom : public XarnRoom {
  public:
@@ -36,7 +40,9 @@ SlotGame::SlotGame(Sandbox& sandbox, SlotGameProfile profile)
     : XarnGame(sandbox, {.id = profile.id, .title = profile.title, .entry = XarnEntry::OwnRoom, .seats = 1}),
       profile_(std::move(profile)),
       random_(sandbox.MakeRandom(profile_.key)),
+      feed_(sandbox.MakeRandom(profile_.key + ".feed")),
       jackpots_(profile_.jackpotSeeds) {
+  if (!profile_.tierBets.empty()) Every(kFeedSeconds, [this] { FeedJackpots(); });
   const std::string& key = profile_.key;
   std::string choices;
   for (const std::string& outcome : profile_.outcomes) choices += (choices.empty() ? "" : ", ") + outcome;
@@ -123,6 +129,17 @@ void SlotGame::Spin(XarnPlayer& player, const json::Value& request) {
             .un = player.name,
             .wcoin = won,
             .teff = profile_.title});
+  }
+}
+
+void SlotGame::FeedJackpots() {
+  for (int tier = 0; tier < 4; ++tier) {
+    const std::int64_t stakes = std::int64_t{feed_.Int(0, kFeedStakes)} * 1'000;
+    jackpots_[tier] += stakes * profile_.jackpotShares[tier] / 10'000;
+  }
+  for (XarnRoom* room : Rooms()) {
+    room->Push(XARN::XarnCommandKey::CMDHuGameInfo,
+               json::Object{{"c", json::Array{jackpots_[0], jackpots_[1], jackpots_[2], jackpots_[3]}}});
   }
 }
 

@@ -1,8 +1,9 @@
 // A slot machine on the sandbox's Xarn server: what every machine does around its own rules. Each player keeps a saved
 // state between logins; a spin is debited before it is played and its win credited after, with the coins pushed; the
-// jackpots grow with the stakes, are pushed after every spin, and are paid when a machine says so; big wins go to
-// everyone's winners' feed; and a journey can script the next outcome, add a line to the feed or leave spins
-// unanswered. A machine is a profile (`SlotGameProfile`) and the few answers of its own (`SlotMachine`).
+// jackpots grow with the stakes, the player's and other players', are pushed after every spin and as they grow, and are
+// paid when a machine says so; big wins go to everyone's winners' feed; and a journey can script the next outcome, add
+// a line to the feed or leave spins unanswered. A machine is a profile (`SlotGameProfile`) and the few answers of its
+// own (`SlotMachine`).
 #pragma once
 
 #include <array>
@@ -93,8 +94,12 @@ class SlotGame : public XarnGame {
   std::optional<std::string> LoadText(UserId player) const;
   void StoreText(UserId player, const std::string& text) const;
 
+  /// Other players' stakes: each tier takes its share of its own draws, so that no two tiers move alike.
+  void FeedJackpots();
+
   SlotGameProfile profile_;
   Random random_;
+  Random feed_;
   std::array<std::int64_t, 4> jackpots_{};
   std::string next_ = "any";
   bool silent_ = false;

@@ -1,6 +1,8 @@
 // The portal's lobby side over a real socket: the jackpots on the game tiles.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "sandbox/core/accounts.h"
 #include "sandbox/xarn/server.h"
 #include "tests/support/portal_call.h"
@@ -45,6 +47,22 @@ TEST(LobbyJackpots, ASlotsTileShowsTheJackpotsThatItsReelsShowAsTheyGrow) {
 
   sandbox.Run("lobby jackpot 411 1000000");  // a journey's fixed figure still wins
   EXPECT_EQ(TileJackpots(sandbox, 411)[3], 1'000'000);
+}
+
+TEST(LobbyJackpots, EachTierGrowsOnItsOwnWhileNobodySpinsHere) {
+  Sandbox sandbox;
+  const std::array<std::int64_t, 4> first = TileJackpots(sandbox, 411);
+  std::set<std::int64_t> endings;
+  for (int feed = 1; feed <= 5; ++feed) {
+    sandbox.AdvanceTo(feed * 10.0);
+    const std::array<std::int64_t, 4> now = TileJackpots(sandbox, 411);
+    for (std::size_t tier = 0; tier < 4; ++tier) {
+      EXPECT_GE(now[tier], first[tier]);
+      endings.insert(now[tier] % 1'000);
+    }
+  }
+  EXPECT_GT(endings.size(), 4U) << "the four tiers' last digits move apart";
+  EXPECT_GT(TileJackpots(sandbox, 411)[3], first[3]);
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ struct JsonBonusDailyDay_Wapper {
 };
 BOOST_DESCRIBE_STRUCT(JsonBonusDailyDay_Wapper, (), (Result, Code, Message, Data))
 
-/// "1.234.567": the wheel's labels group with dots.
+/// "1.234.567": the wheel's labels group with dots, and so does every other amount of its popup.
 std::string WheelSlotText(double coins);
 
 }  // namespace ZUVI

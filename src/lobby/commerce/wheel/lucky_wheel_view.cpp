@@ -121,7 +121,7 @@ void LuckyWheelView::LuckyWheel_UpdateUIListReward(const JsonDataGetInfoOfUserBo
     const auto& rows = info.Data.Bonus.VipBonus;
     FillList(*list, rows.size(), [&](Node& row, std::size_t i) {
       if (auto* view = row.Peek<PopupLuckWheelV4_MemVipView>()) {
-        view->UpdateValue(KhmerUtil::Convert(rows[i].Name), GoldToStringWithComma(rows[i].Number),
+        view->UpdateValue(KhmerUtil::Convert(rows[i].Name), WheelSlotText(rows[i].Number),
                           static_cast<int>(i) == info.Data.UserBonus.VipLevel);
       }
     });
@@ -184,7 +184,7 @@ Task LuckyWheelView::ShowResult(JsonBonusDailyDay_Wapper spin) {
     SoundManager::Instance().PlaySFX("CoinCollectSmall");
     const std::string path = std::string(kBot) + "Total";
     TweenValue(this, 0, spin.Data.Total, kCountSeconds, [this, path](double value) {
-      if (IsLoaded()) SetText(popup(), path, GoldToStringWithComma(value));
+      if (IsLoaded()) SetText(popup(), path, WheelSlotText(value));
     }).Eased(Ease::OutExpo);
   }
 }
@@ -192,10 +192,10 @@ Task LuckyWheelView::ShowResult(JsonBonusDailyDay_Wapper spin) {
 Task LuckyWheelView::CountUp(std::string path, double amount) {
   SoundManager::Instance().PlaySFX("CoinCollectSmall");
   TweenValue(this, 0, amount, kCountSeconds, [this, path](double value) {
-    if (IsLoaded()) SetText(popup(), path, GoldToStringWithComma(value));
+    if (IsLoaded()) SetText(popup(), path, WheelSlotText(value));
   }).Eased(Ease::OutExpo);
   co_await Seconds(kCountSeconds);
-  if (IsLoaded()) SetText(popup(), path, GoldToStringWithComma(amount));
+  if (IsLoaded()) SetText(popup(), path, WheelSlotText(amount));
 }
 
 void LuckyWheelView::LuckyWheel_TapButtonGetReward(const JsonBonusDailyDay_Wapper& spin) {
@@ -214,8 +214,7 @@ void LuckyWheelView::LuckyWheel_TapButtonGetReward(const JsonBonusDailyDay_Wappe
                                                   {"LoginBonus", spin.Data.TotalCombo},
                                                   {"Total", spin.Data.Total}};
   for (const auto& [name, amount] : parts) {
-    if (popup().Find(std::string(kBot) + name))
-      SetText(popup(), std::string(kBot) + name, GoldToStringWithComma(amount));
+    if (popup().Find(std::string(kBot) + name)) SetText(popup(), std::string(kBot) + name, WheelSlotText(amount));
   }
   if (Ref<Node> effect = popup().Find(std::string(kBot) + "EffectRewardLuckyWheel")) effect->SetActive(true);
   SetCollectable(false);
