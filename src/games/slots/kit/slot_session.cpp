@@ -65,6 +65,11 @@ void SlotSession::OnEnabled() {
     GAMES::HostBridge::CallBackDuvEz();
   });
   details.onLoginSuccess.Connect(this, [this] { onLoggedIn.Emit(); });
+  details.onUserLeaveRoom.Connect(this, [this](int, std::int64_t user) {
+    if (options_.exitOnRoomLeave && user == XarnAuthorManager::Instance().LoginUserId) {
+      GAMES::HostBridge::CallBackDuvEz();
+    }
+  });
   details.onJoinRoomSuccess.Connect(this, [this](int room, std::int64_t) { roomId_ = room; });
   details.onRoomVariablesUpdate.Connect(this, [this](int room) { roomId_ = room; });
   details.onUserVariablesUpdateMe.Connect(this, [this] { onCoins.Emit(Coins()); });

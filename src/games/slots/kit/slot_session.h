@@ -27,6 +27,8 @@ struct SlotSessionOptions {
   bool checkBeforeSending = false;
   /// An answer that comes after its watch ran out takes the lost connection's popup away again.
   bool lateAnswerHidesPopup = false;
+  /// The player's own leave of the machine's room takes the player back to the host.
+  bool exitOnRoomLeave = false;
 };
 
 class SlotSession : public Component {

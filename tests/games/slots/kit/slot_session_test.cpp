@@ -55,5 +55,21 @@ TEST(SlotSession, LooksBeforeSendingAndTellsOfALateAnswer) {
   EXPECT_EQ(late, 1);
 }
 
+// A machine whose visit ends with its room hands back to the host when the player, and no one else, leaves it.
+TEST(SlotSession, LeavingItsRoomEndsTheVisitWhenTheMachineSaysSo) {
+  World world;
+  ScriptedSockets::Install(world);
+  SlotSession& session = SceneRoot().AddChild("Machine").Add<SlotSession>();
+  session.SetOptions({.exitOnRoomLeave = true});
+  world.Step();
+  int back = 0;
+  XARN::XarnApp::Instance().onBackHandler.Connect(&session, [&] { ++back; });
+  XARN::XarnAuthorManager::Instance().LoginUserId = 7;
+  XARN::XarnDetailsEventListener::Instance().onUserLeaveRoom.Emit(3, 8);
+  EXPECT_EQ(back, 0);
+  XARN::XarnDetailsEventListener::Instance().onUserLeaveRoom.Emit(3, 7);
+  EXPECT_EQ(back, 1);
+}
+
 }  // namespace
 }  // namespace ZUVI::SLOTS
