@@ -190,7 +190,9 @@ void CardRoomPopups::ShowInvitation(const XarnInviteContent& invitation) {
   SetText(box, "_terms/_txtBet", Tr(room_->Key("room_coin"), GAMES::FormatMoney(invitation.bc)));
   SetText(box, "_terms/_txtTime", Tr(room_->Key("room_time_out"), invitation.to));
   SetVisible(box, "_terms/_txtRule", !invitation.rules.empty());
-  SetText(box, "_terms/_txtRule", Tr(room_->Key(invitation.rules == "1,0" ? "room_rule_1" : "room_rule_2")));
+  // The text of rule choice 1 ("1,0" for TienLen) is the first rule; any other text the second.
+  const bool firstRule = room_->policy().RuleText(1) == invitation.rules && !invitation.rules.empty();
+  SetText(box, "_terms/_txtRule", Tr(room_->Key(firstRule ? "room_rule_1" : "room_rule_2")));
   SetVisible(box, "_terms/_solo", invitation.isolo);
   const XarnUserInfo* inviter = XarnUserManager::Instance().GetUser(invitation.uid);
   SetScrollingText(box, "_mask/_txtName", inviter ? EscapeTags(inviter->NickName()) : EscapeTags(invitation.nn));
