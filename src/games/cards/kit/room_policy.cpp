@@ -8,7 +8,7 @@ namespace ZUVI::CARDS {
 
 bool RoomPolicy::ShowsStartButton(const StartState& table) const {
   if (table.playing) return false;
-  const StartPolicy& start = profile_->start;
+  const StartPolicy& start = profile_.start;
   switch (start.button) {
     // The server names the owner its dealer too, as the owner changes.
     case StartPolicy::Button::Owner: return table.ownsTable || table.isDealer;
@@ -19,11 +19,11 @@ bool RoomPolicy::ShowsStartButton(const StartState& table) const {
 }
 
 bool RoomPolicy::MaySend(std::int64_t ownUid, std::string_view text) {
-  return profile_->chatGuard != ChatGuard::BeforeSending || !guard_.IsSpam(ownUid, text);
+  return profile_.chatGuard != ChatGuard::BeforeSending || !guard_.IsSpam(ownUid, text);
 }
 
 bool RoomPolicy::IsSpamOnReceipt(std::int64_t sender, bool own, std::string_view text) {
-  switch (profile_->chatGuard) {
+  switch (profile_.chatGuard) {
     case ChatGuard::OnReceipt: return guard_.IsSpam(sender, text);
     case ChatGuard::SenderOnly: return own && guard_.IsSpam(sender, text);
     case ChatGuard::BeforeSending: return false;
@@ -32,17 +32,17 @@ bool RoomPolicy::IsSpamOnReceipt(std::int64_t sender, bool own, std::string_view
 }
 
 std::string RoomPolicy::RuleText(int choice) const {
-  const auto rules = profile_->table.rules;
+  const auto rules = profile_.table.rules;
   if (rules.empty()) return "";
   return std::string(rules[std::clamp<std::size_t>(choice < 0 ? 0 : choice, 0, rules.size() - 1)]);
 }
 
 std::int64_t RoomPolicy::Bet(int index) const {
-  const auto bets = profile_->table.bets;
+  const auto bets = profile_.table.bets;
   if (bets.empty()) return 0;
   return bets[std::min<std::size_t>(index < 0 ? 0 : index, bets.size() - 1)];
 }
 
-int RoomPolicy::Place(int seat, int ownSeat) const { return PlaceOfSeat(seat, ownSeat, profile_->seats); }
+int RoomPolicy::Place(int seat, int ownSeat) const { return PlaceOfSeat(seat, ownSeat, profile_.seats); }
 
 }  // namespace ZUVI::CARDS

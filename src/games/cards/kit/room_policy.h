@@ -21,9 +21,10 @@ struct StartState {
 
 class RoomPolicy {
  public:
-  explicit RoomPolicy(const CardRoomProfile& profile) : profile_(&profile), guard_(profile.chat.spamRepeat) {}
+  /// Keeps a copy of the profile; its lists stay the game's own.
+  explicit RoomPolicy(const CardRoomProfile& profile) : profile_(profile), guard_(profile.chat.spamRepeat) {}
 
-  const CardRoomProfile& profile() const { return *profile_; }
+  const CardRoomProfile& profile() const { return profile_; }
 
   bool ShowsStartButton(const StartState& table) const;
 
@@ -39,13 +40,13 @@ class RoomPolicy {
   /// The bet at `index` of the list, the last one for an index beyond it; 0 for no list.
   std::int64_t Bet(int index) const;
   /// One against one only where the game offers it.
-  bool Solo(bool chosen) const { return profile_->table.solo && chosen; }
+  bool Solo(bool chosen) const { return profile_.table.solo && chosen; }
 
   /// The seat's place at the table: the own seat at the bottom, the others round in turn.
   int Place(int seat, int ownSeat) const;
 
  private:
-  const CardRoomProfile* profile_;
+  CardRoomProfile profile_;
   GAMES::RepeatGuard guard_;
 };
 
