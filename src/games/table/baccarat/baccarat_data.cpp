@@ -6,6 +6,7 @@
 #include "engine/content/script.h"
 #include "games/table/baccarat/baccarat_chips.h"
 #include "games/table/baccarat/baccarat_game_play.h"
+#include "games/table/baccarat/baccarat_popups.h"
 #include "games/table/baccarat/baccarat_room_manager.h"
 #include "games/table/kit/end_result.h"
 #include "xarn/xarn.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/log.h"
 #include "engine/anim/animator.h"
 #include "engine/content/markup.h"
 #include "engine/content/script.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/ui.h"
 #include "games/table/baccarat/baccarat_chips.h"
 #include "games/table/baccarat/baccarat_data.h"
+#include "games/table/baccarat/baccarat_popups.h"
 #include "games/table/baccarat/baccarat_room_manager.h"
 #include "games/table/baccarat/rules/baccarat_rules.h"
 #include "games/table/kit/amounts.h"
@@ -84,8 +84,6 @@ class BaccaratBarTotalBet : public Component {
   bool closing_ = false;
 };
 
-void BaccaratGamePlay::OnInstanceCreated() {}
-
 void BaccaratGamePlay::OnStarted() {
   for (int kind = 0; kind < static_cast<int>(kChipValues.size()); ++kind) {
     const std::string label = std::to_string(ChipLabel(kind));
@@ -110,6 +108,7 @@ void BaccaratGamePlay::StartNewMatch() {
   Table().At<Animator>("Dealer").SetTrigger("startbet");
   SetVisible(Table(), "Banner", true);
   if (Ref<Animator> banner = Table().Find<Animator>("Banner")) banner->SetTrigger("play");
+  Stop("banner");
   Start(
       [this]() -> Task {
         co_await Seconds(kBannerHold);

@@ -52,7 +52,6 @@ class BaccaratGamePlay : public SingletonBehaviour<BaccaratGamePlay> {
   int countCardBaker = 0;
 
  private:
-  void OnInstanceCreated() override;
   void OnStarted() override;
 
   /// The round's sequence: the deal of the stored cards, the result and the payout, in one task.

@@ -6,6 +6,7 @@
 #include "games/common/host_bridge.h"
 #include "games/table/baccarat/baccarat_data.h"
 #include "games/table/baccarat/baccarat_game_play.h"
+#include "games/table/baccarat/baccarat_popups.h"
 #include "games/table/baccarat/baccarat_room_manager.h"
 #include "platform/device_bridge.h"
 #include "xarn/xarn.h"

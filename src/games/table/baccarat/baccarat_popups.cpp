@@ -1,4 +1,5 @@
-// The card table's dialogs, notice banner, waiting panel, screens and statistics board.
+#include "games/table/baccarat/baccarat_popups.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>

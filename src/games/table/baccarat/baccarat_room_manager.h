@@ -1,6 +1,5 @@
 // The card table's controller: the countdown, the digest and the key, the chosen chip and the bets it sends, the
-// seats, the table chat, the start button of the table's owner, the sound switch, and the popups and screens of the
-// scene.
+// seats, the table chat and emotions, the start button of the table's owner and the invitations.
 #pragma once
 
 #include <cstdint>
@@ -10,19 +9,14 @@
 
 #include "framework/singleton.h"
 #include "games/common/chat_log.h"
-#include "games/table/baccarat/roads/road_board.h"
+#include "games/table/baccarat/baccarat_popups.h"
 #include "games/table/kit/chat_transport.h"
-#include "games/table/kit/player_card.h"
 #include "games/table/kit/seating.h"
 #include "games/table/kit/table_seat.h"
 
 namespace ZUVI {
 class Markup;
 }
-namespace ZUVI::GAMES {
-class GamePopupLayer;
-}
-
 namespace ZUVI::XARN::Baccarat {
 
 struct BaccaratSoundFxManager {
@@ -105,46 +99,6 @@ class BaccaratRoomManager : public SingletonBehaviour<BaccaratRoomManager> {
   GAMES::ChatLog chat_{GAMES::ChatRules{.ownLinesUnread = false}};
   bool chatOpen_ = false;
   int shownFigure_ = -1;
-};
-
-/// The dialogs of the scene, the notice banner, the waiting panel, the two screens and the statistics board.
-class BaccaratPopupManager : public SingletonBehaviour<BaccaratPopupManager> {
- public:
-  void ShowPopupMessageError(const std::string& msg);
-  void ShowPopupInfo(const std::string& text);
-  void ShowPopupDisconnect();
-  void ShowPopupLoginOtherDevices();
-  void ShowPopupBackDuvEz();
-  void ShowPopupNapXu();
-  void ShowPopupRoomInfo(int roomID);
-  void ShowPopupUserInfo(std::int64_t userID, bool canInvite);
-  void ShowPopupUserOnline();
-  void ShowPopupBetRange();
-  void ShowPopupInvite();
-  void HideAllPopupFunction();
-  void UpdatePopupThongKe(const std::vector<int>& winners, const RoundCards& cards);
-  void ShowNotice();
-
-  void ShowPanelWaiting();
-  void HidePanelWaiting();
-  void MoveToScreenRoom();
-  void BackScreenLobby();
-
-  GAMES::GamePopupLayer& layer() const;
-  RoadBoard& board() { return board_; }
-
- private:
-  void OnInstanceCreated() override;
-  void OnStarted() override;
-  void OnUpdate() override;
-  void ChooseRange(int slot);
-  void ShowSound(bool on);
-  void DrawBoard();
-  void DrawHistory();
-  Task Notices();
-
-  RoadBoard board_{60};
-  TABLE::PlayerCard card_;
 };
 
 }  // namespace ZUVI::XARN::Baccarat

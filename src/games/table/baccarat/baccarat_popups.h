@@ -1,0 +1,59 @@
+// The card table's dialogs, notice banner, waiting panel and two screens, and the statistics board of the rounds seen.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/tasks/task.h"
+#include "framework/singleton.h"
+#include "games/table/baccarat/roads/road_board.h"
+#include "games/table/kit/player_card.h"
+
+namespace ZUVI::GAMES {
+class GamePopupLayer;
+}
+
+namespace ZUVI::XARN::Baccarat {
+
+/// The dialogs of the scene, the notice banner, the waiting panel, the two screens and the statistics board.
+class BaccaratPopupManager : public SingletonBehaviour<BaccaratPopupManager> {
+ public:
+  void ShowPopupMessageError(const std::string& msg);
+  void ShowPopupInfo(const std::string& text);
+  void ShowPopupDisconnect();
+  void ShowPopupLoginOtherDevices();
+  void ShowPopupBackDuvEz();
+  void ShowPopupNapXu();
+  void ShowPopupRoomInfo(int roomID);
+  void ShowPopupUserInfo(std::int64_t userID, bool canInvite);
+  void ShowPopupUserOnline();
+  void ShowPopupBetRange();
+  void ShowPopupInvite();
+  void HideAllPopupFunction();
+  void UpdatePopupThongKe(const std::vector<int>& winners, const RoundCards& cards);
+  void ShowNotice();
+
+  void ShowPanelWaiting();
+  void HidePanelWaiting();
+  void MoveToScreenRoom();
+  void BackScreenLobby();
+
+  GAMES::GamePopupLayer& layer() const;
+  RoadBoard& board() { return board_; }
+
+ private:
+  void OnInstanceCreated() override;
+  void OnStarted() override;
+  void OnUpdate() override;
+  void ChooseRange(int slot);
+  void ShowSound(bool on);
+  void DrawBoard();
+  void DrawHistory();
+  Task Notices();
+
+  RoadBoard board_{60};
+  TABLE::PlayerCard card_;
+};
+
+}  // namespace ZUVI::XARN::Baccarat
