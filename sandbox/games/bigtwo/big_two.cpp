@@ -7,10 +7,12 @@ namespace ZUVI::sandbox::bigtwo {
 BigTwo::BigTwo(Sandbox& sandbox) : SheddingGame(sandbox, 430, "BigTwo") {
   Command("bigtwo deal KIND",
           "makes the next deal give the player a hand with a pair, a three, a straight and a flush, leading or "
-          "following a lone 3 of clubs",
+          "following a lone 3 of clubs; or instant-win, all four 2s",
           [this](Arguments& words) {
-            const std::string kind = words.Choice({"leading", "following"});
-            CurrentRoom<BigTwoTable>().ForceDeal(kind == "leading" ? ForcedDeal::Leading : ForcedDeal::Following);
+            const std::string kind = words.Choice({"leading", "following", "instant-win"});
+            CurrentRoom<BigTwoTable>().ForceDeal(kind == "leading"     ? ForcedDeal::Leading
+                                                 : kind == "following" ? ForcedDeal::Following
+                                                                       : ForcedDeal::InstantWin);
           });
 }
 

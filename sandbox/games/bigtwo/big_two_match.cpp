@@ -17,11 +17,24 @@ constexpr int kCardsEach = 13;
 BigTwoMatch::BigTwoMatch(const shedding::Seats& seated, std::int64_t bet, Random& random)
     : SheddingMatch(Deal(seated, random, kCardsEach), bet, true) {
   Start(LowestHolder());
+  CheckInstantWin();
 }
 
 BigTwoMatch::BigTwoMatch(std::vector<Hand> hands, std::int64_t bet, int firstPn)
     : SheddingMatch(std::move(hands), bet, true) {
   Start(firstPn);
+  CheckInstantWin();
+}
+
+void BigTwoMatch::CheckInstantWin() {
+  constexpr int kTwo = static_cast<int>(CARD::SheddingRank::_2);
+  for (const Hand& hand : hands()) {
+    if (std::ranges::count(hand.cards, kTwo, [](int card) { return card / CARD::kSuitCount; }) == CARD::kSuitCount) {
+      instantWinner_ = hand.pn;
+      EndWith(hand.pn);
+      return;
+    }
+  }
 }
 
 std::optional<std::string> BigTwoMatch::Judge(const Cards& cards, Outcome&) {

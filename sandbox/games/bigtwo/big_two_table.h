@@ -11,8 +11,9 @@
 namespace ZUVI::sandbox::bigtwo {
 
 /// What a control command asks of the next deal for the player.
-enum class ForcedDeal { Leading, Following };
-/// The player's hand of a forced deal: the lowest card, a pair, three of a kind, a straight and a flush to play.
+enum class ForcedDeal { Leading, Following, InstantWin };
+/// The player's hand of a forced deal: the lowest card, a pair, three of a kind, a straight and a flush to play; for
+/// an instant win, all four 2s.
 CARD::Cards ForcedHand(ForcedDeal deal);
 
 class BigTwoTable : public shedding::SheddingTable {
@@ -27,6 +28,7 @@ class BigTwoTable : public shedding::SheddingTable {
   std::string ResultFields(const Hand& hand, const std::string& name, std::int64_t change) const override;
   std::string ResultText(std::string rmi) const override { return rmi + "|"; }
   bool StartsByItself() const override { return true; }
+  bool AfterDeal() override;
   void ShowRunningMatch(XarnPlayer& player) override { OnRestore(player); }
 };
 

@@ -148,6 +148,8 @@ void BigTwoSlotManager::SelectExactly(const Cards& cards) {
 }
 
 void BigTwoSlotManager::OnReceiveAutoWinResult(const Response::ReceiveAutoWinContent& win) {
+  // Every hand goes back to the deck: the deal is over before anyone plays.
+  desk().CollectCards();
   desk().SetInteractable(false);
   isAutoWin_ = true;
   for (const auto& entry : win.li) {

@@ -12,7 +12,7 @@ namespace {
 using CARD::Cards;
 using CARD::Shed;
 
-TEST(BigTwoMatch, SeededBotMatchesEndWhenAHandRunsOutAndEachLoserPaysForHisCards) {
+TEST(BigTwoMatch, SeededBotMatchesEndWhenAHandRunsOutOrIsDealtFourTwosAndEachLoserPaysForHisCards) {
   shedding::PlayOutBotMatches(
       [](const shedding::Seats& seated, Random& random) {
         auto match = std::make_unique<BigTwoMatch>(seated, 1000, random);
@@ -25,7 +25,8 @@ TEST(BigTwoMatch, SeededBotMatchesEndWhenAHandRunsOutAndEachLoserPaysForHisCards
         const auto changes = match.Settlement();
         for (const Hand& hand : match.hands()) {
           const std::int64_t change = changes[static_cast<std::size_t>(hand.pn - 1)];
-          EXPECT_EQ(hand.cards.empty(), hand.place == 1);
+          const auto& bigTwo = static_cast<const BigTwoMatch&>(match);
+          EXPECT_EQ(hand.cards.empty() || bigTwo.instantWinner() == hand.pn, hand.place == 1);
           if (hand.place > 1) EXPECT_EQ(change, -1000 * std::ssize(hand.cards));
         }
       });
@@ -53,6 +54,18 @@ TEST(BigTwoMatch, PlaysAreJudgedByTheBigTwoRules) {
   EXPECT_TRUE(last.matchEnded);
   EXPECT_EQ(match.Settlement(), (std::vector<std::int64_t>{800, -800}));
   EXPECT_EQ(match.Winner(), 1);
+}
+
+TEST(BigTwoMatch, AllFourTwosWinTheDealAtOnce) {
+  BigTwoMatch match(
+      {{.uid = 1, .seat = 1, .cards = Shed("3s 4c 5d")}, {.uid = 2, .seat = 2, .cards = Shed("2s 2c 2d 2h")}}, 100, 1);
+  EXPECT_TRUE(match.ended());
+  EXPECT_EQ(match.instantWinner(), 2);
+  EXPECT_EQ(match.Settlement(), (std::vector<std::int64_t>{-300, 300}));
+  EXPECT_FALSE(
+      BigTwoMatch({{.uid = 1, .seat = 1, .cards = Shed("3s 2c")}, {.uid = 2, .seat = 2, .cards = Shed("2s 2d 2h")}},
+                  100, 1)
+          .ended());
 }
 
 }  // namespace
