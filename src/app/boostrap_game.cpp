@@ -1,7 +1,11 @@
 // What a fish room binds.
+#include "account/get_user_base_info_controller.h"
 #include "account/info_user_profile_controller.h"
+#include "account/login_model.h"
 #include "account/popup_user_profile_controller.h"
+#include "account/user_model.h"
 #include "boot/asset_bundle_controller.h"
+#include "boot/get_config_model.h"
 #include "boot/hot_fix_controller.h"
 #include "engine/content/script.h"
 #include "fish/bosses/duv_ez_skill_controller.h"
@@ -13,13 +17,17 @@
 #include "launcher/xarn_model.h"
 #include "lobby/commerce/achievements/achievements.h"
 #include "lobby/social/more_games/popup_mini_game.h"
+#include "lobby/social/social.h"
 #include "session/check_ping_pong_lobby_controller.h"
 
 namespace ZUVI {
 
 class BoostrapGame : public Boostrap {
   void Bind() override {
+    BindingModel<UserModel>();
     BindingModel<MiniPopupModel>();
+    BindingModel<LoginModel>();
+    BindingModel(GetConfigModel::Instance());
     BindingModel<IXarnGames>(XarnModel::Instance());
 
     BindingController<PopUpContainerController>();
@@ -30,10 +38,12 @@ class BoostrapGame : public Boostrap {
     BindingController<HotFixController>();
     BindingController<AssetBundleController>();
     BindingController<PopupMiniGameController>();
-    // A player's profile, with the achievements, opens in the room too.
+    // A player's profile, with the achievements, opens in the room too, and from it a friend request goes out.
+    BindingController<GetUserBaseInfoController>();
     BindingController<PopupUserProfileController>();
     BindingController<InfoUserProfileController>();
     BindingController<AchievementController>();
+    BindRoomSocial(*this);
   }
 
   void Begin() override { SoundManager::Instance(); }

@@ -20,6 +20,8 @@
 
 namespace ZUVI {
 
+void BindRoomSocial(Boostrap& boostrap) { boostrap.BindingController<FriendsPopupConnectController>(); }
+
 void BindSocial(Boostrap& boostrap) {
   boostrap.BindingModel<ChatLobbyModel>();
   boostrap.BindingController<ChatLobbyController>();
