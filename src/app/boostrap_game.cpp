@@ -1,7 +1,6 @@
 // What a fish room binds.
 #include "account/get_user_base_info_controller.h"
 #include "account/info_user_profile_controller.h"
-#include "account/login_model.h"
 #include "account/popup_user_profile_controller.h"
 #include "account/user_model.h"
 #include "boot/asset_bundle_controller.h"
@@ -26,7 +25,6 @@ class BoostrapGame : public Boostrap {
   void Bind() override {
     BindingModel<UserModel>();
     BindingModel<MiniPopupModel>();
-    BindingModel<LoginModel>();
     BindingModel(GetConfigModel::Instance());
     BindingModel<IXarnGames>(XarnModel::Instance());
 
