@@ -5,12 +5,14 @@
 namespace ZUVI::XARN::BigTwo {
 
 CARDS::SheddingDeskLayout BigTwoDeskManager::Layout() const {
-  // The five slots of the table run from -120 to 120 of the desk's "Played" node, 60 apart: a play starts at the
-  // second, so that pairs and threes lie in the middle; a raised card stands 39 higher.
+  // The five slots of the table run from -120 to 120 of the desk's "Played" node, 60 apart, and a play lies centred
+  // on them: a single in the middle slot, a three on the middle three, five cards on all; a raised card stands 39
+  // higher.
   return {.cardPrefab = "PlayingCard",
           .selectedRise = 39,
-          .playedFirst = {-60, 0, 0},
+          .playedFirst = {0, 0, 0},
           .playedSpacing = 60,
+          .playedCentred = true,
           .playedScale = 0.6f,
           .playBefore = CARDS::SheddingDeskLayout::PlayBefore::DimmedInPlace,
           .leftRowDrop = -52,
