@@ -90,6 +90,10 @@ std::map<std::string, Pack> SortIntoPacks(const Sources& sources, const Products
     pack.groups.insert(area.groups.begin(), area.groups.end());
     pack.index.lookups[name] = sources.LookUps(name);
     if (area.also_built_in) builtIn.index.lookups[name] = sources.LookUps(name);
+    if (!area.game.empty()) {
+      pack.index.games[name] = area.game;
+      if (area.also_built_in) builtIn.index.games[name] = area.game;
+    }
   }
   for (const Product& product : products.resources) {
     const Area& area = sources.areas.at(product.entry.area);

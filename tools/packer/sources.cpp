@@ -47,6 +47,7 @@ void ApplyManifest(const SourceFile& file, const Sources& sources, Area& area) {
     area.bundle = manifest.Take("bundle");
     if (area.bundle.empty() || PercentEncode(area.bundle) != area.bundle) place.Fail("not a name for a bundle");
     area.scrambled = ParseNumber<int>(area.bundle).has_value();
+    area.game = area.scrambled ? area.bundle : "";
     area.also_built_in = false;
     area.groups.clear();
   }
@@ -55,6 +56,8 @@ void ApplyManifest(const SourceFile& file, const Sources& sources, Area& area) {
   area.also_built_in = TakeFlag(manifest, "built-in", area.also_built_in);
   if (manifest.Find("groups")) area.groups = SplitNonEmpty(manifest.Take("groups"));
   area.language = manifest.Take("language", area.language);
+  area.game = manifest.Take("game", area.game);
+  if (!area.game.empty() && !ParseNumber<int>(area.game)) place.Fail("'game' must be a game's id");
   area.scale = ParseNumber<float>(manifest.Take("scale", ToText(area.scale))).value_or(0);
   if (area.scale <= 0) place.Fail("'scale' must be a positive number");
 

@@ -29,6 +29,8 @@ struct Area {
   std::vector<std::string> uses;
   float scale = 1;
   std::string language = "DuvEz";
+  /// The id of the game whose content this is; its bundle's name when that is a number.
+  std::string game{};
 };
 
 struct Sources {

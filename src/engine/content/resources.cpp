@@ -115,6 +115,24 @@ std::optional<std::string> Resources::BundleOf(std::string_view kind, std::strin
   return match ? std::optional(match->bundle->name()) : std::nullopt;
 }
 
+std::optional<std::string> Resources::SceneOfGame(std::string_view game) const {
+  const auto first = [game](const Bundle& bundle) -> std::optional<std::string> {
+    const auto& games = bundle.index().games;
+    for (const PackEntry& entry : bundle.index().entries) {
+      const auto area = games.find(entry.area);
+      if (entry.kind == "scene" && area != games.end() && area->second == game) return entry.name;
+    }
+    return std::nullopt;
+  };
+  if (const Bundle* own = catalogue_->FindBundle(game)) {
+    if (auto scene = first(*own)) return scene;
+  }
+  for (const auto& bundle : catalogue_->bundles()) {
+    if (auto scene = first(*bundle)) return scene;
+  }
+  return std::nullopt;
+}
+
 std::vector<std::string> Resources::List(std::string_view kind) const {
   std::set<std::string> ids;
   for (const auto& bundle : catalogue_->bundles()) {

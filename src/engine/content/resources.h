@@ -70,6 +70,9 @@ class Resources {
 
   /// The name of the open bundle that holds the resource, without loading it.
   std::optional<std::string> BundleOf(std::string_view kind, std::string_view id, std::string_view area = {}) const;
+  /// The first scene of a game's content: from the game's own bundle when it is open, else from the newest pack that
+  /// holds it. Nothing when no open pack has the game's content.
+  std::optional<std::string> SceneOfGame(std::string_view game) const;
   /// The full ids of every resource of a kind ("prefab", "picture"...), sorted.
   std::vector<std::string> List(std::string_view kind) const;
 

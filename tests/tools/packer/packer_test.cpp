@@ -266,6 +266,22 @@ TEST_F(PackerTest, ListsScrambledBundlesAndServedFilesWithTheirDigests) {
   EXPECT_EQ(Bitmap::Load(served / "vip/gold.png").width, 6);
 }
 
+// A game's scene is found by the game's id, from its own bundle or from the built-in pack when its content ships there.
+TEST_F(PackerTest, AGamesContentNamesItsSceneByTheGamesId) {
+  Open({{"dice/area.xml", R"(<area game="48"/>)"},
+        {"dice/scenes/dice.xml", R"(<content><scene name="Dice"/></content>)"},
+        {"cards/area.xml", R"(<area bundle="40" built-in="true"/>)"},
+        {"cards/scenes/table.xml", R"(<content><scene name="CardTable"/></content>)"},
+        {"kit/scenes/kit.xml", R"(<content><scene name="AKitScene"/></content>)"},
+        {"other/scenes/other.xml", R"(<content><scene name="Other"/></content>)"}});
+  EXPECT_EQ(resources.SceneOfGame("48"), "Dice");
+  EXPECT_EQ(resources.SceneOfGame("40"), "CardTable") << "the game's scene, not another area's";
+  EXPECT_EQ(resources.SceneOfGame("411"), std::nullopt);
+  resources.OpenMemory("40", *wire::DecryptFile(wire::Keys().KeyEncryptAssetBundle, content.BundleFile("40")));
+  EXPECT_EQ(resources.SceneOfGame("40"), "CardTable");
+  EXPECT_EQ(resources.BundleOf("scene", "CardTable"), "40");
+}
+
 TEST_F(PackerTest, RepacksOnlyWhatChangedAndEndsWithTheBytesOfAFreshRun) {
   const auto sheet = [](std::string_view color) {
     return fmt::format(R"svg(<svg><symbol id="a" size="4"><rect width="4" height="4" fill="url(#ink)"/></symbol>

@@ -30,6 +30,8 @@ struct PackIndex {
 
   /// For each area, the areas in which its names are looked up, nearest first.
   std::map<std::string, std::vector<std::string>, std::less<>> lookups;
+  /// For each area that holds a game's content, that game's id: the name of the game's own bundle.
+  std::map<std::string, std::string, std::less<>> games;
   std::vector<PackEntry> entries;
 
   std::string Write() const;
