@@ -2,6 +2,7 @@
 
 #include "base/digest.h"
 #include "base/files.h"
+#include "sandbox/boot/catalogue.h"
 #include "sandbox/boot/language_bundle.h"
 #include "sandbox/core/web_server.h"
 #include "sandbox/web/portal.h"
@@ -12,22 +13,6 @@ namespace {
 constexpr char kContentConfig[] = "/boot/content-config.json";
 constexpr char kGameResources[] = "/boot/game-resources.json";
 constexpr char kSlotConfig[] = "config_gp_slot";
-
-struct CatalogueGame {
-  int id;
-  const char* name;
-  bool card;  ///< In the card list, which holds the card and the table games, rather than the slot list.
-};
-
-/// The games that the sandbox offers, where the packer wrote a bundle for them.
-constexpr CatalogueGame kCatalogue[] = {
-    {34, "RazOvur", true},        {40, "TienLen", true},    {41, "Phom", true},         {42, "XiTo", true},
-    {48, "TaiXiu", true},         {209, "XocDia", true},    {430, "BigTwo", true},      {431, "Baccarat", true},
-    {425, "Poker", true},         {205, "VarOzi", true},    {402, "HoaQua", false},     {406, "Fortune88", false},
-    {407, "Jackpot", false},      {408, "Lucky", false},    {410, "RongVang", false},   {411, "ZuvIzov", false},
-    {416, "ReviRod", false},      {417, "ThanTai", false},  {419, "ThoDan", false},     {421, "Super777", false},
-    {422, "ZarodIdidudi", false}, {423, "Monopoly", false}, {424, "LockItLink", false}, {418, "Vazizuz", false},
-};
 
 WebResponse Json(const json::Value& value) { return {.body = json::SerializeValue(value)}; }
 
@@ -71,7 +56,7 @@ Boot::Boot(Sandbox& sandbox) : Feature(sandbox) {
   portal.config.LinkForum = web.FileUrl("social/forum.html");
   json::Array shown;
   // Every game of the catalogue is open in this version: the client carries those that have no bundle here.
-  for (const CatalogueGame& game : kCatalogue) shown.emplace_back(game.id);
+  for (const CatalogueGame& game : GameCatalogue()) shown.emplace_back(game.id);
   portal.config.Slots =
       json::SerializeValue(json::Object{{"New", json::Array()}, {"Normal", shown}, {"IgnoreExtCheck", json::Array()}});
   AddCommands();
@@ -120,7 +105,7 @@ json::Object Boot::ContentConfig() const {
 
 json::Object Boot::GameResources() const {
   json::Array games;
-  for (const CatalogueGame& game : kCatalogue) {
+  for (const CatalogueGame& game : GameCatalogue()) {
     if (const auto bundle = FindBundle(std::to_string(game.id))) {
       games.push_back(json::Object{{"gameId", std::to_string(game.id)},
                                    {"link", BundleUrl(*bundle)},
@@ -138,7 +123,7 @@ json::Object Boot::GameResources() const {
 json::Array Boot::GameList(bool cards) const {
   json::Array list;
   int order = 0;
-  for (const CatalogueGame& game : kCatalogue) {
+  for (const CatalogueGame& game : GameCatalogue()) {
     if (game.card != cards) continue;
     list.push_back(json::Object{{"GameId", std::to_string(game.id)},
                                 {"FullName", game.name},

@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "base/text.h"
+#include "engine/content/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "framework/do_main_thread.h"
@@ -66,7 +67,12 @@ void XarnAppManager::OnInstanceCreated() {
 
 bool XarnAppManager::InLobby() const { return CurrentScene() == launchScene_; }
 
-std::string XarnAppManager::SceneOf(XarnGameType type) { return std::string(NameOf(type)); }
+std::string XarnAppManager::SceneOf(XarnGameType type) {
+  // A game's scenes are named by its content, and several differ from the type's name.
+  const std::optional<std::string> scene =
+      World::Current().Service<Resources>().SceneOfGame(std::to_string(static_cast<int>(type)));
+  return scene ? *scene : std::string(NameOf(type));
+}
 
 void XarnAppManager::PlayXarnGame(XarnGameType type) {
   Prepare(type);

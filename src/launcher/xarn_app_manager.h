@@ -32,7 +32,8 @@ class XarnAppManager : public Singleton<XarnAppManager, Controller> {
   void DisconnectServer();
   void ClearXarnData();
 
-  /// The scene that a game's content opens with.
+  /// The scene that a game's content opens with: the first of its bundle's scenes; the type's name when no open pack
+  /// holds the game's content.
   static std::string SceneOf(XarnGameType type);
   /// Loads the game's scene; `id` is its type in decimal.
   void LoadScene(const std::string& id);

@@ -36,7 +36,7 @@ class Machine : public testing::Test {
   Machine() {
     OpenContent(std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content");
     InstallFramework();
-    Service<Scenes>().Load("ZuvIzovSlot");
+    Service<Scenes>().Load("ZuvIzov");
     world.Step();
     world.Step();
     XarnBaseServer::Instance().Connect("host", 3168);
