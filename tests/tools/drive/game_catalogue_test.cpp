@@ -120,6 +120,14 @@ TEST_F(GameCatalogue, TheLauncherOpensTheSceneThatEachGamesContentNames) {
     EXPECT_EQ(XarnAppManager::SceneOf(row.type), row.scene) << NameOf(row.type);
   }
   EXPECT_GE(built, 4) << "TienLen, TaiXiu, ZuvIzov and Baccarat at least";
+  // A game's scene that its content does not claim would be opened by its type's name, by chance or not at all.
+  for (const std::string& id : Service<Resources>().List("scene")) {
+    if (!id.starts_with("games/")) continue;
+    const std::string scene = id.substr(id.rfind('/') + 1);
+    EXPECT_TRUE(std::ranges::any_of(
+        kGames, [&](const GameRow& row) { return Service<Resources>().SceneOfGame(IdOf(row.type)) == scene; }))
+        << id << " belongs to no game: its area names none";
+  }
   for (const std::string& bundle : bundles) {
     const auto row = std::ranges::find_if(kGames, [&](const GameRow& game) { return IdOf(game.type) == bundle; });
     ASSERT_NE(row, std::end(kGames)) << "the bundle " << bundle << " is named by no game type";
