@@ -7,23 +7,14 @@
 #include "games/cards/kit/card_seat.h"
 #include "games/cards/kit/room_policy.h"
 #include "games/common/popup_layer.h"
+#include "tests/games/cards/kit/made_up_profile.h"
 #include "tests/support/logged_errors.h"
 #include "tests/support/packed_content.h"
 
 namespace ZUVI::CARDS {
 namespace {
 
-constexpr std::int64_t kBets[] = {500, 1000};
-constexpr std::string_view kRules[] = {"", "1"};
-
-const CardRoomProfile kFiveSeats{
-    .seats = 5,
-    .table = {.bets = kBets, .rules = kRules, .firstRule = 1, .maxPlayers = 5, .solo = false},
-    .start = {.button = StartPolicy::Button::None, .confirmAfterJoin = 0},
-    .chatGuard = ChatGuard::BeforeSending,
-    .chat = {.spamRepeat = 2},
-    .popups = {.order = GAMES::PopupLayerStyle::Order::Stack, .showSeconds = 0.2f, .hideSeconds = 0},
-};
+const CardRoomProfile& kFiveSeats = TEST::FiveSeats();
 
 TEST(MadeUpCardRoom, FiveSeatsGoRoundTheTableFromTheOwnOne) {
   const RoomPolicy policy(kFiveSeats);

@@ -1,0 +1,166 @@
+// A made-up card game of five seats on the kit's own pieces, played through the adapter with the server's frames
+// written by hand: its profile's seats, start button, chat guard and popups are what the room does.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "base/files.h"
+#include "base/json.h"
+#include "engine/content/prefab.h"
+#include "engine/content/script.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/ui.h"
+#include "framework/install.h"
+#include "games/cards/kit/card_room.h"
+#include "tests/games/cards/kit/made_up_profile.h"
+#include "tests/support/logged_errors.h"
+#include "tests/support/packed_content.h"
+#include "tests/support/scripted_network.h"
+#include "tests/support/xarn_frames.h"
+#include "xarn/xarn.h"
+
+namespace ZUVI::CARDS {
+namespace {
+
+using namespace std::string_literals;
+
+const CardRoomProfile& kFiveSeats = TEST::FiveSeats();
+
+/// The game: nothing of its own but its profile.
+struct MadeUpGame : Component, CardGame {
+  const CardRoomProfile& Profile() const override { return kFiveSeats; }
+  void RegisterCommands(CardRoom&) override {}
+  bool InMatch() const override { return false; }
+  void OnReconnectData(const std::string&) override {}
+};
+ZUVI_SCRIPT(MadeUpGame)
+
+/// The kit's areas and what they stand on, as sources, and a made-up game's area on them.
+PackedContent::Files Sources() {
+  PackedContent::Files files;
+  for (const char* area : {"theme", "framework", "games/common", "games/cards/kit"}) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("content/" + std::string(area))) {
+      if (!entry.is_regular_file()) continue;
+      files[std::filesystem::relative(entry.path(), "content").string()] = *ReadWholeFile(entry.path());
+    }
+  }
+  files["games/cards/madeup/madeup.texts"] = *ReadWholeFile("content/games/cards/tienlen/tienlen.texts");
+  files["games/cards/madeup/area.xml"] = R"(<area uses="games/cards/kit games/common framework" language="TienLen"/>)";
+  files["games/cards/madeup/scenes/madeup.xml"] = R"(<content>
+    <scene name="MadeUpRoom">
+      <canvas name="MadeUpRoom" order="0" script="MadeUpGame CardRoom">
+        <use piece="card_lobby" keys="key_tienlen" seats="5"/>
+        <use piece="card_table" keys="key_tienlen">
+          <use piece="card_places" seats="5"/>
+          <use piece="card_seats" seats="5"/>
+        </use>
+        <use piece="card_tutorial" keys="key_tienlen"/>
+        <use piece="card_messages" name="Popups" keys="key_tienlen"/>
+        <use piece="card_popups" name="CardPopups" keys="key_tienlen"/>
+      </canvas>
+    </scene></content>)";
+  return files;
+}
+
+/// Table 3, owned by the own user (7), who sits at seat 4; Bo at 1, Cy at 5. The room lists its users as a text.
+std::string RoomRecord() {
+  const json::Array users{json::Object{{"uid", 7}, {"nn", "An"}, {"c", 100000}, {"pos", 4}},
+                          json::Object{{"uid", 9}, {"nn", "Bo"}, {"c", 100000}, {"pos", 1}},
+                          json::Object{{"uid", 11}, {"nn", "Cy"}, {"c", 100000}, {"pos", 5}}};
+  const json::Array variables{json::Array{"MID", 3, 3001}, json::Array{"bc", 3, 500}, json::Array{"to", 2, 20},
+                              json::Array{"arn", 5, json::SerializeValue(users)}};
+  return json::SerializeValue(json::Array{3, "Table 3", "lobby_99", true, false, false, 3, 5, variables, 0, 5, 7});
+}
+std::string User(int id, const std::string& name, int seat) {
+  return fmt::format(R"([{0},"{1}",0,{2},[["uid",3,{0}],["nn",5,"{1}"],["c",3,100000]]])", id, name, seat);
+}
+
+class MadeUpRoom : public testing::Test {
+ protected:
+  // Packed once for the tests of the suite.
+  static void SetUpTestSuite() { content_ = std::make_unique<PackedContent>(Sources()); }
+  static void TearDownTestSuite() { content_.reset(); }
+
+  MadeUpRoom() {
+    OpenContent(content_->options.output);
+    InstallFramework();
+    Service<Scenes>().Load("MadeUpRoom");
+    world.Step();
+    world.Step();
+    XARN::XarnBaseServer::Instance().Connect("host", 3168);
+    xarn.wire().Open();
+    xarn.System(1, R"({"id":7,"un":"an","st":"s","p":{"ud":{"uid":7,"nn":"An","c":100000}}})");
+    xarn.System(12, R"({"u":7,"vl":[["c",3,100000],["nn",5,"An"]]})");
+    xarn.System(15, R"({"rl":[)" + RoomRecord() + "]}");
+    world.Run(1);
+    xarn.System(4, R"({"r":)" + RoomRecord() + R"(,"ul":[)" + User(7, "An", 4) + "," + User(9, "Bo", 1) + "," +
+                       User(11, "Cy", 5) + "]}");
+    world.Run(1);
+  }
+  ~MadeUpRoom() override { EXPECT_EQ(errors.lines, std::vector<std::string>()); }
+
+  Node& Scene() { return SceneRoot().At("MadeUpRoom"); }
+  Node& Table() { return Scene().At("Table"); }
+  CardRoom& Room() { return Scene().Need<CardRoom>(); }
+  int ChatLinesSent() {
+    int sent = 0;
+    for (const auto& frame : xarn.wire().sent)
+      sent += std::string(frame.begin(), frame.end()).find(R"("c":"ch")") != std::string::npos;
+    return sent;
+  }
+
+  static inline std::unique_ptr<PackedContent> content_;
+  LoggedErrors errors;
+  World world;
+  ScriptedSockets& sockets = ScriptedSockets::Install(world);
+  XarnFrames xarn{world, sockets};
+};
+
+TEST_F(MadeUpRoom, FiveSeatsTurnSoThatTheOwnOneIsAtTheBottom) {
+  ASSERT_TRUE(Table().active());
+  ASSERT_EQ(Room().Seats().size(), 5u);
+  // Own seat 4 at place 0; seat 5 next, then 1, 2, 3.
+  EXPECT_EQ(Room().PlaceOfSeat(4), 0);
+  EXPECT_EQ(Room().PlaceOfSeat(5), 1);
+  EXPECT_EQ(Room().PlaceOfSeat(1), 2);
+  EXPECT_EQ(Table().At("Seats/Seat4").position(), Table().At("Places/Place0").position());
+  EXPECT_EQ(Table().At("Seats/Seat1").position(), Table().At("Places/Place2").position());
+  EXPECT_TRUE(Room().SeatWithNumber(5)->isTaken());
+  EXPECT_EQ(Room().SeatWithNumber(5)->side, SeatSide::Right);
+  EXPECT_FALSE(Room().SeatWithNumber(2)->isTaken());
+  EXPECT_EQ(Scene().At("Lobby/_tables").Need<ScrollView>().Content().ChildCount() > 0, true);
+}
+
+TEST_F(MadeUpRoom, TheOwnerHasNoStartButton) {
+  EXPECT_FALSE(Table().At("_controls/_btnStart").active());
+  xarn.Extension("du", R"({"uid":7})");
+  EXPECT_FALSE(Table().At("_controls/_btnStart").active());
+}
+
+TEST_F(MadeUpRoom, TheSecondRepeatOfALineIsNotSent) {
+  xarn.wire().sent.clear();
+  InputField& input = Table().At<InputField>("Chat/_input");
+  for (int i = 0; i < 3; ++i) {
+    input.SetText("hello");
+    input.onSubmit.Emit("hello");
+    world.Step();
+  }
+  EXPECT_EQ(ChatLinesSent(), 2);  // the first, and the third that starts a new run
+  EXPECT_EQ(input.GetText(), "");
+}
+
+TEST_F(MadeUpRoom, ItsPopupsStack) {
+  Room().ShowPopupError("first");
+  Room().ShowPopupDisconnect();
+  world.Run(0.5);
+  EXPECT_TRUE(Room().popups().IsShown("Error"));
+  EXPECT_TRUE(Room().popups().IsShown("Disconnect"));
+  EXPECT_EQ(Room().popups().Top(), "Disconnect");
+}
+
+}  // namespace
+}  // namespace ZUVI::CARDS
