@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/text.h"
+
 namespace ZUVI::SLOTS {
 
 int LineChoice::Count() const { return static_cast<int>(std::ranges::count(chosen_, true)); }
@@ -48,6 +50,18 @@ void LineChoice::Set(const std::vector<int>& lines) {
   for (const int line : lines) {
     if (line >= 0 && line < this->lines()) chosen_[line] = true;
   }
+}
+
+std::optional<std::vector<int>> ParseLineList(std::string_view text, int lines) {
+  std::vector<int> chosen;
+  if (Trim(text).empty()) return chosen;
+  for (const std::string& part : Split(text, ',')) {
+    const std::optional<int> number = ParseNumber<int>(part);
+    if (!number || *number < 1 || *number > lines) return std::nullopt;
+    if (std::ranges::find(chosen, *number - 1) != chosen.end()) return std::nullopt;
+    chosen.push_back(*number - 1);
+  }
+  return chosen;
 }
 
 }  // namespace ZUVI::SLOTS

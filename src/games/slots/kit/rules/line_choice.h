@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace ZUVI::SLOTS {
@@ -31,5 +33,9 @@ class LineChoice {
  private:
   std::vector<bool> chosen_;
 };
+
+/// The lines of a list text as the server writes them ("1,3,5": numbers from 1), from 0. Nothing unless every entry is
+/// a line of the machine's `lines`, each once; an empty text is no line.
+std::optional<std::vector<int>> ParseLineList(std::string_view text, int lines);
 
 }  // namespace ZUVI::SLOTS

@@ -145,6 +145,10 @@ TEST(Lines, ChosenOneByOneAndNeverNone) {
   EXPECT_EQ(choice.Chosen(), (std::vector<int>{0, 1, 2}));
   EXPECT_EQ(choice.ChooseAll(3000, 10000), LineToggle::Unaffordable);
   EXPECT_EQ(choice.Count(), 3);
+  // The server's list comes back as the lines it names.
+  EXPECT_EQ(ParseLineList("1,3,5", 5), (std::vector<int>{0, 2, 4}));
+  EXPECT_EQ(ParseLineList("", 5), std::vector<int>{});
+  for (const char* bad : {"0,1", "1,6", "1,1", "1,,2", "a"}) EXPECT_FALSE(ParseLineList(bad, 5)) << bad;
   choice.ChooseFirst();
   EXPECT_EQ(choice.Toggle(0, 3000, 10000), LineToggle::KeptLast);
   EXPECT_EQ(choice.ChooseAll(3000, 100), LineToggle::Unaffordable);
