@@ -1,6 +1,8 @@
-// A fish room at its peak, in each view: a tide of fish, four cannons with 30 bullets each, coins flying, and in one
-// variant a boss and another seat's skills on screen. The frames in which only fish and bullets move must allocate
-// nothing, and the frame may take at most 60 draw calls: the benchmark fails otherwise.
+// A fish room at its peak, in each view: a sea of fish that came in batch after batch across the screen, as the
+// server sends them, four cannons with 30 bullets each, the own one firing and hitting, coins flying and balances
+// changing, and in one variant a boss and another seat's skills on screen. Every frame is drawn, and the whole frame
+// is timed: the logic, the draw list and the drawing. The frames in which only fish and bullets move must allocate
+// nothing in the logic, and no frame may take more than 60 draw calls: the benchmark fails otherwise.
 #include <benchmark/benchmark.h>
 
 #include <fmt/format.h>
@@ -19,6 +21,7 @@
 #include "fish/objects/base_object.h"
 #include "fish/objects/fish_manager.h"
 #include "fish/room/game_table_ui.h"
+#include "fish/room/pos_converter.h"
 #include "fish/weapons/gun.h"
 #include "net/game_callback.h"
 #include "net/gamer_manager.h"
@@ -56,7 +59,10 @@ ThreadTime ThreadNow() {
 
 struct FrameTime {
   int frame = 0;
+  /// The logic alone.
   double ms = 0;
+  /// The draw list and the drawing, to the last pixel.
+  double drawMs = 0;
   /// What the frame took of the thread's time.
   ThreadTime thread;
 };
@@ -73,17 +79,27 @@ void SeatEveryone() {
   }
 }
 
-void ReleaseTide(IGameCallback& sink, int fish) {
-  std::vector<CMD_S_FishTrace> traces;
-  traces.reserve(static_cast<std::size_t>(fish));
-  for (int i = 0; i < fish; ++i) {
-    const float y = 80 + static_cast<float>(i % 22) * 34;
-    const bool left = i % 2 == 0;
-    // Ids that are no multiple of 6, 10 or 100 pick no figure, as in a tide, which shows none.
-    CMD_S_FishTrace trace{.init_count = 3, .fish_kind = static_cast<FishKind>(i % 24), .fish_id = 6 * i + 1};
-    trace.init_pos = {{{left ? -100.0f : 1540.0f, y}, {720, y + 30}, {left ? 1540.0f : -100.0f, y}}};
-    traces.push_back(trace);
-    sink.dealAddFishInfo(std::span(&traces.back(), 1));
+/// The sea as the server fills it: a batch of traces every half second, each fish on a path of its own across the
+/// screen, from either side at any height, bending through a point of its own, until `fish` swim.
+void FillSea(World& world, IGameCallback& sink, int fish) {
+  constexpr int kBatch = 10;
+  constexpr double kBatchEvery = 0.5;
+  Random random(7);
+  std::vector<CMD_S_FishTrace> batch;
+  for (int i = 0; i < fish;) {
+    batch.clear();
+    for (int n = 0; n < kBatch && i < fish; ++n, ++i) {
+      const bool left = random.Chance(0.5);
+      const float from = random.Real(40, 860), to = random.Real(40, 860);
+      // Ids that are no multiple of 6, 10 or 100 pick no figure, as most of a sea's fish do.
+      CMD_S_FishTrace trace{.init_count = 3, .fish_kind = static_cast<FishKind>(i % 24), .fish_id = 6 * i + 1};
+      trace.init_pos = {{{left ? -100.0f : 1540.0f, from},
+                         {random.Real(300, 1140), random.Real(100, 800)},
+                         {left ? 1540.0f : -100.0f, to}}};
+      batch.push_back(trace);
+    }
+    sink.dealAddFishInfo(batch);
+    world.Run(kBatchEvery);
   }
 }
 
@@ -123,15 +139,19 @@ void FishRoomAtPeak(benchmark::State& state) {
     sink.dealAddBossFishInfo({.bossType = bossKind, .bossID = kBossId, .pathID = BOS_BEGIN_LEFT_SIDE});
     world.Run(6);
   }
-  ReleaseTide(sink, fishCount);
-  world.Run(4);
+  FillSea(world, sink, fishCount);
+  world.Run(2);
   GameTableUI& table = *GameTableUI::Instance();
   int bullet = 0;
+  Gun* own = nullptr;
   const auto fire = [&] {
     for (const int seat : kSeatsWithCannons) {
       Gun* gun = table.getPlayerFromSeatNo(seat)->gun();
-      // The own seat's shots are drawn when fired, so it fires as the other seats' echoes do.
-      if (gun->isMe) gun->isMe = false;
+      // The own cannon fires as the player does, each frame that it may.
+      if (gun->isMe) {
+        own = gun;
+        continue;
+      }
       for (int tries = 0; tries < Gun::kMaxBullets && gun->bulletsInFlight() < Gun::kMaxBullets; ++tries) {
         const float angle = (seat >= 3 ? -1.0f : 1.0f) * (0.3f + static_cast<float>(++bullet % 25) * 0.1f);
         gun->ShowShot({.bullet_id = bullet,
@@ -147,7 +167,8 @@ void FishRoomAtPeak(benchmark::State& state) {
   std::vector<BaseObject*> living;
   const Node& fishes = *world.Find("Fishes");
   std::vector<char> shown;
-  std::int64_t allocations = 0, moving = 0, movingFrames = 0, worstMoving = 0, inFlight = 0;
+  std::int64_t allocations = 0, moving = 0, movingFrames = 0, worstMoving = 0, inFlight = 0, ownShots = 0;
+  int mostDrawCalls = 0;
   int frame = 0, lastEvent = -kEventFrames - 1, lastSkill = -kSkillFrames - 1;
   for ([[maybe_unused]] auto step : state) {
     // Every half second a catch throws coins, and in the boss variant every two seconds a skill plays; in between
@@ -170,6 +191,12 @@ void FishRoomAtPeak(benchmark::State& state) {
       if (SkillManager* skills = SkillManager::Instance())
         skills->PlaySkillEffect(3, kinds[(frame / kSkillEvery) % 3], {640, 400});
     }
+    if (own && !living.empty()) {
+      const BaseObject* target = living[static_cast<std::size_t>(frame) % living.size()];
+      if (FishManager::Instance().Find(target->id()) &&
+          own->Shoot(PosConverter::ScreenOf(*target), 1'000'000'000) == Gun::Refusal::None)
+        ++ownShots;
+    }
     NoteShown(fishes, shown);
     const bool event = frame - lastEvent <= kEventFrames || frame - lastSkill <= kSkillFrames;
     bench::TraceAllocations(!event);
@@ -181,9 +208,14 @@ void FishRoomAtPeak(benchmark::State& state) {
     const ThreadTime threadAfter = ThreadNow();
     const std::int64_t made = bench::AllocationCount() - before;
     bench::TraceAllocations(false);
+    const auto drawStart = std::chrono::steady_clock::now();
+    client.window().Draw(world);
+    const auto drawEnd = std::chrono::steady_clock::now();
+    mostDrawCalls = std::max(mostDrawCalls, client.window().stats().drawCalls);
     for (const int seat : kSeatsWithCannons) inFlight += table.getPlayerFromSeatNo(seat)->gun()->bulletsInFlight();
     frames.push_back({.frame = frame,
                       .ms = std::chrono::duration<double, std::milli>(end - start).count(),
+                      .drawMs = std::chrono::duration<double, std::milli>(drawEnd - drawStart).count(),
                       .thread = {.ms = threadAfter.ms - threadBefore.ms,
                                  .putOff = threadAfter.putOff - threadBefore.putOff,
                                  .waited = threadAfter.waited - threadBefore.waited}});
@@ -197,7 +229,18 @@ void FishRoomAtPeak(benchmark::State& state) {
     ++frame;
   }
   bench::PrintAllocationSites();
-  client.window().Capture(world);
+  std::vector<double> whole, drawing;
+  for (const FrameTime& each : frames) {
+    whole.push_back(each.ms + each.drawMs);
+    drawing.push_back(each.drawMs);
+  }
+  std::ranges::sort(whole);
+  std::ranges::sort(drawing);
+  const auto meanOf = [](const std::vector<double>& values) {
+    double total = 0;
+    for (const double value : values) total += value;
+    return values.empty() ? 0.0 : total / static_cast<double>(values.size());
+  };
   std::ranges::sort(frames, {}, &FrameTime::ms);
   double sum = 0;
   int putOffFrames = 0;
@@ -230,13 +273,17 @@ void FishRoomAtPeak(benchmark::State& state) {
   state.counters["put-off-frames"] = putOffFrames;
   state.counters["logic-us-per-fish"] = fish > 0 ? mean * 1000 / fish : 0;
   state.counters["bullets-a-frame"] = static_cast<double>(inFlight) / static_cast<double>(frames.size());
-  state.counters["draw-calls"] = client.window().stats().drawCalls;
+  state.counters["frame-ms-mean"] = meanOf(whole);
+  state.counters["frame-ms-p99"] = whole[whole.size() * 99 / 100];
+  state.counters["draw-ms-mean"] = meanOf(drawing);
+  state.counters["own-shots"] = static_cast<double>(ownShots);
+  state.counters["draw-calls"] = mostDrawCalls;
   state.counters["moving-frames"] = static_cast<double>(movingFrames);
   state.counters["allocations-moving"] = static_cast<double>(moving);
   state.counters["allocations"] = static_cast<double>(allocations);
   if (boss && !FishManager::Instance().Find(kBossId)) state.SkipWithError("the boss was not on screen");
-  if (client.window().stats().drawCalls > kMostDrawCalls) {
-    const std::string why = fmt::format("{} draw calls", client.window().stats().drawCalls);
+  if (mostDrawCalls > kMostDrawCalls) {
+    const std::string why = fmt::format("{} draw calls in a frame", mostDrawCalls);
     state.SkipWithError(why.c_str());
   }
   if (moving > 0) {

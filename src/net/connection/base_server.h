@@ -31,7 +31,11 @@ class BaseServer : public Object {
   template <class Record>
     requires(!std::convertible_to<Record, wire::ByteView>)
   void Send(wire::MessageId id, const Record& record, std::int32_t handleCode = 0) {
-    Send(id, wire::GetBytes(record), handleCode);
+    if (!IsConnect()) return;
+    // The body is written into bytes kept from one message to the next: a fish room sends several each frame.
+    record_.clear();
+    wire::Writer(record_).Write(record);
+    Send(id, record_, handleCode);
   }
   void SendCurrentLanguage();
 
@@ -66,6 +70,7 @@ class BaseServer : public Object {
   ModuleManager modules_;
   MakeTransport make_transport_;
   std::shared_ptr<BaseSocket> socket_;
+  wire::Bytes record_;
 };
 
 }  // namespace ZUVI
