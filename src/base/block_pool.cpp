@@ -1,6 +1,8 @@
 #include "base/block_pool.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -17,6 +19,8 @@ namespace {
 
 constexpr std::size_t kStep = 64;
 constexpr std::size_t kLargest = 4096;
+/// What a list takes at once when it runs dry.
+constexpr std::size_t kChunkBytes = 16 * 1024;
 
 struct FreeBlock {
   FreeBlock* next;
@@ -37,11 +41,17 @@ void* Take(std::size_t size) {
 #else
   if (size > kLargest) return ::operator new(size);
   FreeBlock*& head = free_blocks[ListOf(size)];
-  if (FreeBlock* const block = head) {
-    head = block->next;
-    return block;
+  if (!head) {
+    // A list that runs dry takes blocks for many at once: a game that now and then has a few more tasks at a time
+    // than ever before would otherwise allocate in the middle of play, one block each time.
+    const std::size_t bytes = (ListOf(size) + 1) * kStep;
+    const std::size_t count = std::max<std::size_t>(1, kChunkBytes / bytes);
+    auto* const chunk = static_cast<std::byte*>(::operator new(bytes * count));
+    for (std::size_t i = count; i-- > 0;) head = new (chunk + i * bytes) FreeBlock{head};
   }
-  return ::operator new((ListOf(size) + 1) * kStep);
+  FreeBlock* const block = head;
+  head = block->next;
+  return block;
 #endif
 }
 

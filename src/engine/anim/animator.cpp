@@ -149,6 +149,19 @@ void Animator::Enter(int state, float normalisedTime) {
 }
 
 void Animator::Bind() {
+  // Room for every state's tracks is taken at the first pose, so that a fish that turns to a state it has not
+  // shown yet, such as eating, allocates nothing in the middle of its swim.
+  if (rest_.capacity() == 0) {
+    std::size_t most = 0, all = 0;
+    for (const State& state : states_) {
+      if (!state.clip) continue;
+      most = std::max(most, state.clip->tracks.size());
+      all += state.clip->tracks.size();
+    }
+    bound_.reserve(most);
+    spare_.reserve(most);
+    rest_.reserve(std::max<std::size_t>(all, 1));
+  }
   bound_stay_ = stay_;
   // An offset is always taken back, or each interrupted play would start from where the last had got to.
   if (!undo_bound_) std::erase_if(bound_, [](const Binding& bound) { return bound.property != Property::Offset; });
