@@ -1,4 +1,5 @@
-// Two thousand tweened sprites from one atlas, against the same triangles sent straight to GL.
+// Two thousand turned, tweened sprites from one atlas, against the same triangles sent straight to GL: at 64 px, and at
+// 8 px, where filling pixels no longer hides what our own code costs each frame.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -19,6 +20,7 @@ namespace ZUVI {
 namespace {
 
 constexpr int kSprites = 2000;
+/// The atlas's cells.
 constexpr int kSide = 64;
 constexpr int kAtlasColumns = 8;
 constexpr int kMostDrawCalls = 4;
@@ -84,7 +86,7 @@ class BareGl {
   GLuint buffers_[2] = {};
 };
 
-void Populate(World& world, const Bitmap& pixels) {
+void Populate(World& world, const Bitmap& pixels, float shown) {
   Node& eye = world.scene().AddChild("Camera");
   eye.SetPosition(Vec3(Rect::Screen().centre(), -10));
   eye.Add<Camera>().projection = Camera::Projection::Orthographic;
@@ -98,7 +100,7 @@ void Populate(World& world, const Bitmap& pixels) {
                               .y = i / kAtlasColumns % kAtlasColumns * kSide,
                               .width = kSide,
                               .height = kSide,
-                              .size = Vec2(kSide)}));
+                              .size = Vec2(shown)}));
     node.SetPosition(anywhere());
     node.SetAngle(Rng().Real(0, 360));
     MoveTo(node, anywhere(), Rng().Real(1, 4)).PingPong();
@@ -116,7 +118,8 @@ void Sprites(benchmark::State& state) {
   Window window({.offscreen = true});
   World world;
   const Bitmap atlas = Bitmap::Filled(kSide * kAtlasColumns, kSide * kAtlasColumns, {1, 0.6f, 0.2f, 0.8f});
-  Populate(world, atlas);
+  const auto shown = static_cast<float>(state.range(0));
+  Populate(world, atlas, shown);
   const auto playFrame = [&] {
     world.Step();
     window.Draw(world);
@@ -142,13 +145,15 @@ void Sprites(benchmark::State& state) {
   state.counters["draw-calls"] = window.stats().drawCalls;
   state.counters["allocations"] = static_cast<double>(allocations);
   state.counters["cost x-bare-gl"] = ours / theirs;
-  if (window.stats().drawCalls > kMostDrawCalls || allocations > 0 || ours > theirs * kMostCost) {
+  // Bare GL's own cost grows as small as the sprites, so the share is judged at the full size and only shown below.
+  const bool tooDear = shown >= kSide && ours > theirs * kMostCost;
+  if (window.stats().drawCalls > kMostDrawCalls || allocations > 0 || tooDear) {
     state.SkipWithError(fmt::format("{} draw calls, {} allocations, {:.2f} times bare GL", window.stats().drawCalls,
                                     allocations, ours / theirs)
                             .c_str());
   }
 }
-BENCHMARK(Sprites)->UseManualTime()->Iterations(120)->Unit(benchmark::kMillisecond);
+BENCHMARK(Sprites)->Arg(kSide)->Arg(8)->UseManualTime()->Iterations(120)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ZUVI
