@@ -51,9 +51,10 @@ void BaccaratSlotGameLogin::OnCreated() {
 void BaccaratSlotGameLogin::OnEnabled() {
   auto& details = XarnDetailsEventListener::Instance();
   details.onPlayerToSpectator.Connect(this, [](int room, std::int64_t user) {
-    if (IsPlayRoom(room)) Room().RemoveChair(user);
+    if (IsPlayRoom(room)) Room().StandUp(user);
   });
   details.onSpectatorToPlayer.Connect(this, [](int room, std::int64_t user) {
+    if (IsPlayRoom(room)) Room().SitDown(user);
     if (user == Me()) Popups().ShowPopupRoomInfo(room);
     Popups().HidePanelWaiting();
   });

@@ -226,10 +226,20 @@ void BaccaratRoomManager::RemoveChair(std::int64_t userId) {
   if (SeatOf(userId)) SeatUsers();
 }
 
+void BaccaratRoomManager::StandUp(std::int64_t userId) {
+  spectators_.insert(userId);
+  SeatUsers();
+}
+
+void BaccaratRoomManager::SitDown(std::int64_t userId) {
+  spectators_.erase(userId);
+  SeatUsers();
+}
+
 void BaccaratRoomManager::SeatUsers() {
   std::vector<TABLE::UserInRoom> users;
   for (const UserInRoom& user : BaccaratDataGame::instance()->listUsersInRoom) {
-    users.push_back({user.id, user.coin, user.name});
+    if (!spectators_.contains(user.id)) users.push_back({user.id, user.coin, user.name});
   }
   std::vector<std::int64_t> current;
   for (const Ref<BaccaratRoomChairInfo>& seat : listBaccaratRoomChairInfo) current.push_back(seat->userID);

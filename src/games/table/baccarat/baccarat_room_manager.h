@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,8 +61,11 @@ class BaccaratRoomManager : public SingletonBehaviour<BaccaratRoomManager> {
 
   void CreateChair(const std::string& userName, std::int64_t coin, std::int64_t userId);
   void RemoveChair(std::int64_t userId);
-  /// Seats the users of the table: the player first, everyone else in the first free seat after it.
+  /// Seats the users of the table: the player first, everyone else in the first free seat after it. Spectators stay
+  /// in the room without a seat.
   void SeatUsers();
+  void StandUp(std::int64_t userId);
+  void SitDown(std::int64_t userId);
   BaccaratRoomChairInfo* SeatOf(std::int64_t userId) const;
   void UpdateCoinAllChair();
   void ShowHostIcons();
@@ -95,6 +99,7 @@ class BaccaratRoomManager : public SingletonBehaviour<BaccaratRoomManager> {
   Node& Hud() const;
 
   TABLE::SelfFirst seating_;
+  std::set<std::int64_t> spectators_;
   TABLE::TableChat chatTransport_;
   GAMES::ChatLog chat_{GAMES::ChatRules{.ownLinesUnread = false}};
   bool chatOpen_ = false;
