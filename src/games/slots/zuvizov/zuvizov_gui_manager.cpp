@@ -8,6 +8,7 @@
 #include "engine/content/script.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
+#include "games/slots/kit/pay_lines_view.h"
 #include "games/slots/kit/reel_set.h"
 #include "games/slots/kit/slot_pages.h"
 #include "games/slots/kit/slot_screen.h"
@@ -40,6 +41,7 @@ const SLOTS::ScreenKeys kKeys{.autoOn = "key_slot_ZuvIzov_notifyOnAutoSpin",
 }  // namespace
 
 SLOTS::SlotScreen& ZuvIzovGUIManager::screen() const { return node().Need<SLOTS::SlotScreen>(); }
+SLOTS::PayLinesView& ZuvIzovGUIManager::lines() const { return node().Need<SLOTS::PayLinesView>(); }
 std::int64_t ZuvIzovGUIManager::Coins() const { return screen().Coins(); }
 
 void ZuvIzovGUIManager::OnInstanceCreated() {
@@ -59,13 +61,13 @@ void ZuvIzovGUIManager::OnInstanceCreated() {
                                                return text;
                                              },
                                          .symbols = kSymbolCount});
-  BindTap(node(), "OnLineButton", this, [this](Node& sender) {
-    screen().PlayTap();
-    const std::optional<int> number = ParseNumber<int>(sender.name().substr(1));
-    if (!number) return;
-    Node& line = node().At("Frame/Lines/Line" + std::to_string(*number - 1));
-    line.SetActive(!line.active());
-  });
+  lines().Setup(
+      {}, [this] { screen().PlayTap(); },
+      [] {
+        const ZuvIzovSlotManager& slots = Slots();
+        return !slots.keyScatter && !slots.keyCheckMiniGame && slots.cycle().IsIdle() &&
+               !ZuvIzovGUIManager::instance()->screen().IsAutoSpin();
+      });
 }
 
 void ZuvIzovGUIManager::SetUpScreen() {
@@ -158,11 +160,7 @@ void ZuvIzovGUIManager::ShowPanelStartGame() {
   }
 }
 
-void ZuvIzovGUIManager::ShowLinesInPlay() {
-  // The lines in play show on the reels while the bet is being chosen.
-  for (int line = 0; line < 25; ++line)
-    SetVisible(node(), "Frame/Lines/Line" + std::to_string(line), line < bet_.Lines());
-}
+void ZuvIzovGUIManager::ShowLinesInPlay() { lines().ShowInPlay(bet_.Lines()); }
 
 void ZuvIzovGUIManager::UpdateCountStartMiniGame(int countMini, int maxStartMini, std::int64_t coinMiniGame) {
   SetText(node(), "Counter/Pot", screen().Amount(coinMiniGame));
@@ -192,17 +190,9 @@ void ZuvIzovGUIManager::StopColumnWinEffect() { SetVisible(node(), "Frame/Column
 
 // The lines over the reels, and the strip that names one.
 
-void ZuvIzovGUIManager::ResetShowLine() {
-  for (int line = 0; line < 25; ++line) HideLine(line);
-}
-
-void ZuvIzovGUIManager::ShowLine(int index) {
-  if (const Ref<Node> line = node().Find("Frame/Lines/Line" + std::to_string(index))) line->SetActive(true);
-}
-
-void ZuvIzovGUIManager::HideLine(int index) {
-  if (const Ref<Node> line = node().Find("Frame/Lines/Line" + std::to_string(index))) line->SetActive(false);
-}
+void ZuvIzovGUIManager::ResetShowLine() { lines().HideAll(); }
+void ZuvIzovGUIManager::ShowLine(int index) { lines().Show(index, true); }
+void ZuvIzovGUIManager::HideLine(int index) { lines().Show(index, false); }
 
 void ZuvIzovGUIManager::ShowResultWin(int lineWin, int countItemOfLine, int itemWin, std::int64_t coinWin) {
   ClearResultWin();
@@ -217,24 +207,6 @@ void ZuvIzovGUIManager::ShowResultWin(int lineWin, int countItemOfLine, int item
 void ZuvIzovGUIManager::ClearResultWin() {
   for (int k = 0; k < kReels; ++k) SetVisible(node(), "Strip/Icons/Icon" + std::to_string(k), false);
   SetText(node(), "Strip/Text", "");
-}
-
-// A tap on the machine puts out the lines shown by hand, unless it was on a line's own button.
-
-void ZuvIzovGUIManager::OnUpdate() {
-  Input& input = Service<Input>();
-  if (!input.PointerPressed()) return;
-  const ZuvIzovSlotManager& slots = Slots();
-  if (screen().IsAutoSpin() || slots.keyScatter || slots.keyCheckMiniGame || !slots.cycle().IsIdle()) return;
-  CheckAndHideLines();
-}
-
-void ZuvIzovGUIManager::CheckAndHideLines() {
-  const Ref<Node> hit = HitTest(Service<Input>().PointerPosition());
-  for (const Node* at = hit.get(); at; at = at->parent()) {
-    if (at->tag() == "LineCircle") return;
-  }
-  ResetShowLine();
 }
 
 ZUVI_SCRIPT(ZuvIzovGUIManager)

@@ -1,5 +1,5 @@
-// The ZuvIzov screen on the kit's: its profile, the start-up with a held series, the lines over the reels, the result
-// strip, the red-envelope counter and the reel effects. The bet bar, the labels, auto spin, the popups, the sound and
+// The ZuvIzov screen on the kit's: its profile, the start-up with a held series, the result strip, the red-envelope
+// counter and the reel effects. The bet bar, the labels, auto spin, the popups, the sound and
 // the back key are the kit's screen; the features that interrupt a spin have files of their own.
 #pragma once
 
@@ -10,14 +10,16 @@
 #include "games/slots/kit/rules/stake.h"
 
 namespace ZUVI::SLOTS {
+class PayLinesView;
 class SlotScreen;
-}
+}  // namespace ZUVI::SLOTS
 
 namespace ZUVI::XARN::ZUVIZOV {
 
 class ZuvIzovGUIManager : public SingletonBehaviour<ZuvIzovGUIManager> {
  public:
   SLOTS::SlotScreen& screen() const;
+  SLOTS::PayLinesView& lines() const;
   const SLOTS::BetLadder& bet() const { return bet_; }
   std::int64_t Coins() const;
 
@@ -37,14 +39,12 @@ class ZuvIzovGUIManager : public SingletonBehaviour<ZuvIzovGUIManager> {
 
  private:
   void OnInstanceCreated() override;
-  void OnUpdate() override;
 
   void SetUpScreen();
   void SetUpStart();
   /// A series that the server still holds on entry goes on at its bet.
   void ShowPanelStartGame();
   void ShowLinesInPlay();
-  void CheckAndHideLines();
 
   SLOTS::BetLadder bet_{{5}, {100}};
 };
