@@ -572,11 +572,13 @@ TEST_F(Room, AChargedSkillIsArmedAndFiresAtTheCentreAfterTenSeconds) {
   EXPECT_TRUE(world.Find("ChargeSkill")->IsActive());
   world.Run(9.5);
   EXPECT_TRUE(skills.armed());
+  table().Me()->CurrentCannonType = -1;  // No bet was left that the coins paid.
   world.Run(1);
   EXPECT_FALSE(skills.armed()) << "it went off by itself";
   EXPECT_FALSE(world.Find("ChargeSkill")->IsActive());
   world.Run(5);
   EXPECT_TRUE(betUp()) << "the bet is free again once the skill is over";
+  EXPECT_EQ(table().Me()->CurrentCannonType, 0) << "and the cannon takes the first bet again";
 }
 
 struct Tutorial : testing::Test {

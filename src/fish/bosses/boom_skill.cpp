@@ -26,6 +26,8 @@ void BoomSkill::onBoomReleaseCallback(Node& target) {
       GameTableUI* now = GameTableUI::Instance();
       GamePlayer* player = now ? now->getPlayerFromSeatNo(seat) : nullptr;
       if (Gun* gun = player ? player->gun() : nullptr) gun->usingSkill = false;
+      // A cannon that had found no bet it could pay takes the first one again.
+      if (player && player->CurrentCannonType < 0) now->ChangeBet(0);
       if (skills) skills->SetIsPlayingEffect(false);
     });
   }

@@ -110,6 +110,8 @@ bool SkillManager::PlaySkillEffect(int seatNo, SkillKind kind, Vec2 pos, std::fu
         GameTableUI* now = GameTableUI::Instance();
         GamePlayer* seat = now ? now->getPlayerFromSeatNo(seatNo) : nullptr;
         if (Gun* released = seat ? seat->gun() : nullptr) released->usingSkill = false;
+        // A cannon that had found no bet it could pay takes the first one again.
+        if (seat && seat->CurrentCannonType < 0) now->ChangeBet(0);
         playing_ = false;
       });
     }
