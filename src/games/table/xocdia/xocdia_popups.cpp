@@ -145,8 +145,9 @@ void XocDiaPopupHistoryManager::Show() {
       if (!IsItem(item)) continue;
       const std::string path = "Bets/Item" + std::to_string(item);
       SetVisible(row, path, true);
-      // The amount as the server gave it, after the item's name.
-      SetText(row, path, Tr(kItemKeys[item - 1]) + " " + TABLE::FormatNumber(coins));
+      // The amount as the server gave it, under the item's name.
+      SetTextKey(row, path + "/Name", kItemKeys[item - 1]);
+      SetText(row, path + "/Amount", TABLE::FormatNumber(coins));
     }
     Text& result = TextAt(row, "Result");
     result.SetText(line.result > 0 ? "+" + Amount(line.result) : Amount(line.result));
