@@ -34,8 +34,10 @@ PopUpContainerController::PopUpContainerController() {
 }
 
 void PopUpContainerController::OnUpdate() {
-  if (!Service<Input>().KeyDown(Key::Back) || CloseTopPopup()) return;
-  const auto* mini_popups = GetModule<MiniPopupModel>();
+  if (!Service<Input>().KeyDown(Key::Back)) return;
+  auto* mini_popups = GetModule<MiniPopupModel>();
+  // A message that only informs goes first, as its button would; a question waits for an answer.
+  if ((mini_popups && mini_popups->DismissMessage()) || CloseTopPopup()) return;
   if (mini_popups && mini_popups->isHaveMiniPopupShow()) return;
   if (lobbyState) BackInLobby(lobbyState());
 }

@@ -32,6 +32,7 @@ void ShopItemView::UpdateDataItem(const JSONSHOP_ItemInfoData& offer) {
   }
   ItemID = offer.ItemID;
   ID = offer.ID;
+  name = KhmerUtil::Convert(offer.Name);
   ItemInfo = offer.ItemInfo;
   quantity = {.countBuy = 1, .maxItemBuy = offer.NumberBuy, .price = offer.UnitPrice()};
   OnTap(tile, "", this, [this] { Notify(KeyAction::Shop_TapItem, ItemID); });
@@ -113,7 +114,11 @@ void ShopItemView::ConfirmBuy() {
   }
   const int offer = ID;
   const int count = quantity.countBuy;
-  ShowPopupTwoBtn(Tr("key_confirm_buy_item"), kConfirmPopup, [offer, count] {
+  // The question names what is bought and what it costs, so that OK is never a guess.
+  const std::string what = count > 1 ? fmt::format("{} ×{}", name, count) : name;
+  const std::string question =
+      fmt::format("{}\n{}: {} {}", Tr("key_confirm_buy_item"), what, GroupDigits(quantity.Total()), Tr("key_Xu"));
+  ShowPopupTwoBtn(question, kConfirmPopup, [offer, count] {
     HidePopup(kConfirmPopup);
     Notify(KeyAction::Shop_CalAPIBuy, offer, count);
   });
@@ -238,6 +243,8 @@ void ShopView::ShowCoin(double coin) {
 void ShopView::FlyToBag(int itemId) {
   const auto found = items_.find(itemId);
   if (!IsLoaded() || !bag_ || found == items_.end() || !found->second) return;
+  // A purchase is heard also when its picture has not arrived to fly.
+  SoundManager::Instance().PlaySFX("CoinCollectSmall");
   const Ref<Node> picture = found->second->node().Find("_bg/_gun");
   if (!picture || !picture->IsActive()) return;
   Node& copy = picture->Clone(popup());
@@ -250,7 +257,6 @@ void ShopView::FlyToBag(int itemId) {
       .OnComplete([copy = Ref<Node>(copy)] {
         if (copy) copy->Destroy();
       });
-  SoundManager::Instance().PlaySFX("CoinCollectSmall");
 }
 
 void ShopView::StartCountdown(int seconds) {

@@ -19,6 +19,7 @@ class ShopItemView : public Element {
 
   int ItemID = 0;
   int ID = 0;
+  std::string name;  ///< As the tile shows it.
   ItemShopInfoDetail ItemInfo{};
   ShopQuantity quantity{};
   Ref<Node> flyParent;

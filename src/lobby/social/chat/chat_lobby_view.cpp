@@ -35,7 +35,11 @@ void ChatLobbyView::Bind(Node& popup) {
   _btnGuild = popup.Find("ButtonGuild");
   _inputFieldChat = popup.Find<InputField>("InputChatField");
   if (_inputFieldChat) {
-    _inputFieldChat->Placeholder().SetText(Tr("key_game_chat_input"));
+    // Below VIP 1 a line is refused at send: the player reads the rule before typing one.
+    const UserModel* user = GetModule<UserModel>();
+    const bool mayChat = user && user->LevelVip() > 0;
+    _inputFieldChat->Placeholder().SetText(Tr(mayChat ? "key_game_chat_input" : "key_chat_unlock"));
+    if (!mayChat && popup.Find(kEmptyHint)) SetTextKey(popup, kEmptyHint, "key_chat_unlock");
     _inputFieldChat->onSubmit.Connect(this, [this](const std::string&) { Send(); });
     OnTap(popup, "ButtonSendChat", this, [this] { Send(); });
     SetTextKey(popup, "ButtonSendChat/TextSendChat", "key_chat_send");
