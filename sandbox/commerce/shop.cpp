@@ -134,15 +134,18 @@ constexpr Offer kOffers[] = {
 };
 
 constexpr int kRenewSeconds = 3725;
+constexpr int kCannonGroup = 7;
 constexpr int kCharms = 5;
 constexpr int kCharmSeconds = 3725;
+constexpr int kDaySeconds = 86'400;
 constexpr int kRenewals = 3;
 
 class Shop : public Feature {
  public:
   explicit Shop(Sandbox& sandbox) : Feature(sandbox) {
     auto& portal = Use<Portal>();
-    // Charms work for a while once activated from the bag; cannons and bullets are used in a fish room.
+    // Charms work for a while once activated from the bag, and cannons for the days that the shop names; bullets are
+    // used in a fish room.
     for (const Offer& offer : kOffers) {
       Use<Bag>().Add({.id = offer.item,
                       .group = offer.group,
@@ -151,7 +154,9 @@ class Shop : public Feature {
                       .level = 1,
                       .picture = std::string("commerce/") + offer.picture + ".png",
                       .detail = offer.detail,
-                      .activeSeconds = offer.group == kCharms ? kCharmSeconds : 0});
+                      .activeSeconds = offer.group == kCharms        ? kCharmSeconds
+                                       : offer.group == kCannonGroup ? static_cast<int>(offer.days) * kDaySeconds
+                                                                     : 0});
     }
     portal.Api("ShopOnlineGetInfo", [this](const ApiCall& call) { return Info(call); });
     portal.Api("ShopOnlineBuyItem", [this](const ApiCall& call) { return Buy(call); });
