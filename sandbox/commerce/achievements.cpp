@@ -1,5 +1,8 @@
 // The portal's achievements: categories with a tab for each game, and each player's progress in them.
+#include <algorithm>
+
 #include "base/digest.h"
+#include "sandbox/core/accounts.h"
 #include "sandbox/web/portal.h"
 
 namespace ZUVI::sandbox {
@@ -22,6 +25,8 @@ constexpr Texts kTienLen{"Tiến Lên", "Tien Len", "进攻", "ទៀនលេ�
 
 /// The category of a type: 1 and 2, and the last for any other.
 const Texts& CategoryOf(std::int64_t type) { return kCategories[type == 1 ? 0 : type == 2 ? 1 : 2]; }
+constexpr int kPlayDays = 3;  ///< The goal of `kGoals` that counts the days played.
+constexpr int kDaySeconds = 86'400;
 constexpr const char* kIcons[] = {"gun_coral", "bullet_gold", "charm_shell", "gun_dragon", "charm_turtle"};
 
 class Achievements : public Feature {
@@ -56,8 +61,14 @@ class Achievements : public Feature {
   }
 
  private:
-  /// Each player stands at a place of their own, so that two players' tabs differ.
+  /// The player's own progress is what the sandbox knows of him: the days since his account was made, and nothing
+  /// else yet. Anyone else stands at a place of their own, so that two players' tabs differ.
   json::Array Rows(const ApiCall& call, UserId user, std::int64_t type, std::int64_t game) const {
+    const bool own = user == call.user;
+    const std::optional<Account> account = own ? Use<Accounts>().Find(user) : std::nullopt;
+    const auto daysPlayed =
+        account ? static_cast<int>(std::max<std::int64_t>(0, clock().UnixTime() - account->created) / kDaySeconds) + 1
+                : 1;
     auto& web = Use<WebServer>();
     json::Array rows;
     // The category of each tab opens with a heading, a summary bar and the row of its medals, as the portal's does.
@@ -69,10 +80,12 @@ class Achievements : public Feature {
       const int required = (i + 1) * 100 * static_cast<int>(type);
       // A bot of a fish room has a negative id; its progress is as far on as anyone's.
       const auto place = (user * 37 + i * 53 + game) % (required + 1);
-      const int current = static_cast<int>(place < 0 ? place + required + 1 : place);
+      const int goal = static_cast<int>((i + type) % 5);
+      const int current = own ? (goal == kPlayDays ? std::min(daysPlayed, required) : 0)
+                              : static_cast<int>(place < 0 ? place + required + 1 : place);
       const std::string file = std::string("commerce/") + kIcons[(i + type) % 5] + ".png";
       const std::optional<std::string> bytes = web.ReadFile(file);
-      const std::string name = Fill(call.In(kGoals[(i + type) % 5]), {std::to_string(required)});
+      const std::string name = Fill(call.In(kGoals[goal]), {std::to_string(required)});
       rows.push_back(json::Object{{"ID", i + 1},
                                   {"Type", type},
                                   {"Image", web.FileUrl(file)},

@@ -1,4 +1,6 @@
 // The portal's daily bonus: seven login days, sixteen wheel slots and a VIP bonus, spun once a day.
+#include <algorithm>
+#include <charconv>
 #include <map>
 
 #include "sandbox/core/wallet.h"
@@ -23,7 +25,7 @@ class DailyWheel : public Feature {
     portal.Api("BonusDailyDay", [this](const ApiCall& call) { return Spin(call.user); });
     Command("wheel next SLOT", "makes the next spin stop on SLOT (1 to 16; others are sent as they stand)",
             [this](Arguments& words) { next_ = words.Int(); });
-    Command("wheel day DAY", "puts every player on DAY of the login track",
+    Command("wheel day DAY", "puts every player on DAY of the login track, whatever their streak",
             [this](Arguments& words) { day_ = words.Int(); });
     Command("wheel refuse", "refuses the next spin", [this](Arguments&) { refuse_ = true; });
     // Closed unless asked for, so that a journey meets the wheel only where it plays it.
@@ -35,9 +37,25 @@ class DailyWheel : public Feature {
   }
 
   static constexpr char kReceivedKey[] = "daily_bonus_day";
+  static constexpr char kStreakKey[] = "daily_bonus_streak";
 
  private:
-  std::string Today() const { return std::to_string(static_cast<std::int64_t>(clock().Now() / kSecondsADay)); }
+  std::int64_t DayNumber() const { return static_cast<std::int64_t>(clock().Now() / kSecondsADay); }
+  std::string Today() const { return std::to_string(DayNumber()); }
+
+  /// The player's day on the login track: one more than yesterday's, the same as today's once received, and the
+  /// first for a new player or after a day missed.
+  int DayOf(UserId user) const {
+    if (day_ > 0) return std::min(day_, kDays);
+    const auto& accounts = Use<Accounts>();
+    const std::string last = accounts.Load(user, kReceivedKey).value_or("");
+    int streak = 0;
+    const std::string kept = accounts.Load(user, kStreakKey).value_or("");
+    std::from_chars(kept.data(), kept.data() + kept.size(), streak);
+    if (last == Today()) return std::clamp(streak, 1, kDays);
+    if (last == std::to_string(DayNumber() - 1)) return std::clamp(streak + 1, 1, kDays);
+    return 1;
+  }
 
   int VipOf(UserId user) const { return std::min(Use<Accounts>().Get(user).vip, 5); }
 
@@ -58,7 +76,7 @@ class DailyWheel : public Feature {
     return json::Object{
         {"Bonus",
          json::Object{{"LoginBonus", days}, {"RotateRingBonus", slots}, {"VipBonus", vips}, {"Number", kSlots}}},
-        {"UserBonus", json::Object{{"DayLogin", day_}, {"VipLevel", VipOf(user)}}}};
+        {"UserBonus", json::Object{{"DayLogin", DayOf(user)}, {"VipLevel", VipOf(user)}}}};
   }
 
   json::Object Spin(UserId user) {
@@ -68,10 +86,12 @@ class DailyWheel : public Feature {
     }
     const int slot = next_ ? std::exchange(next_, 0) : random_.Int(1, kSlots + 1);
     const double basic = slot >= 1 && slot <= kSlots ? kSlotCoins[slot - 1] : 0;
-    const double combo = basic * kDayPercent[std::clamp(day_, 1, kDays) - 1] / 100;
+    const int day = DayOf(user);
+    const double combo = basic * kDayPercent[day - 1] / 100;
     const double vip = kVipBonus[VipOf(user)];
     const double total = basic + combo + vip;
     Use<Accounts>().Store(user, kReceivedKey, Today());
+    Use<Accounts>().Store(user, kStreakKey, std::to_string(day));
     Use<Wallet>().Credit(user, static_cast<std::int64_t>(total), "daily wheel");
     return json::Object{{"RotationID", slot},  {"Total", total},  {"TotalBasicAward", basic},
                         {"TotalCombo", combo}, {"TotalVip", vip}, {"Coin", Use<Wallet>().Balance(user)}};
@@ -79,7 +99,7 @@ class DailyWheel : public Feature {
 
   Random random_;
   int next_ = 0;
-  int day_ = 3;
+  int day_ = 0;  ///< 0: each player's own streak.
   bool refuse_ = false;
   bool open_ = false;
 };

@@ -1,6 +1,7 @@
 // The event leaderboards and the latest jackpot winners: today's boards and yesterday's, filled by a cast of players
-// with faces, and the current player placed on them.
+// with faces, and the current player among them by what he won on the board's day.
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "sandbox/core/wallet.h"
 #include "sandbox/core/web_server.h"
@@ -26,18 +27,34 @@ struct Board {
   const char* type;
   Texts title;
   bool active;
-  int ownPlace;  ///< Where the current player stands, from 1; 0 for not on the board.
+  int daysAgo;         ///< 0: today's board, 1: yesterday's.
+  const char* counts;  ///< The ledger's reason that the board adds up; nothing for every win of a game.
   std::int64_t top;
 };
 
 constexpr Texts kTopWinners{"Cao thủ thắng lớn", "Top winners", "赢家榜", "អ្នកឈ្នះកំពូល", "ผู้ชนะสูงสุด"};
 
 constexpr Board kBoards[] = {
-    {"TOTALWIN", kTopWinners, true, 5, 48'500'000},
-    {"BOSSHUNT", {"Thợ săn Boss", "Boss hunters", "猎Boss榜", "អ្នកប្រមាញ់ Boss", "นักล่าบอส"}, true, 2, 1'260'000},
-    {"TOTALWIN_Y", kTopWinners, false, 0, 39'900'000},
-    {"JACKPOT_Y", {"Vua nổ hũ", "Jackpot kings", "大奖之王", "ស្តេចជែកផត", "ราชาแจ็กพอต"}, false, 7, 250'000'000},
+    {"TOTALWIN", kTopWinners, true, 0, nullptr, 48'500'000},
+    {"BOSSHUNT",
+     {"Thợ săn Boss", "Boss hunters", "猎Boss榜", "អ្នកប្រមាញ់ Boss", "นักล่าบอส"},
+     true,
+     0,
+     "boss catch",
+     1'260'000},
+    {"TOTALWIN_Y", kTopWinners, false, 1, nullptr, 39'900'000},
+    {"JACKPOT_Y",
+     {"Vua nổ hũ", "Jackpot kings", "大奖之王", "ស្តេចជែកផត", "ราชาแจ็กพอต"},
+     false,
+     1,
+     "jackpot",
+     250'000'000},
 };
+
+/// Coins that come from outside the games: no board counts them as won.
+constexpr std::string_view kNotWon[] = {"coin pack", "gift code", "daily wheel", "event gift", "video reward",
+                                        "video",     "invite",    "tutorial",    "Sandbox"};
+constexpr std::int64_t kDaySeconds = 86'400;
 
 class Boards : public Feature {
  public:
@@ -81,20 +98,24 @@ class Boards : public Feature {
     return *account;
   }
 
+  /// What the player won on the board's day, by its reason: a new player has nothing, and is on no board.
+  std::int64_t PointsOf(UserId user, const Board& board) const {
+    const std::int64_t today = clock().UnixTime() / kDaySeconds;
+    std::int64_t points = 0;
+    for (const LedgerEntry& entry : Use<Wallet>().Ledger(user, 10'000)) {
+      if (entry.change <= 0 || entry.time / kDaySeconds != today - board.daysAgo) continue;
+      if (board.counts ? entry.reason != board.counts : std::ranges::find(kNotWon, entry.reason) != std::end(kNotWon))
+        continue;
+      points += entry.change;
+    }
+    return points;
+  }
+
   json::Object BoardOf(const Board& board, const ApiCall& call) {
     const UserId user = call.user;
+    const std::int64_t own = PointsOf(user, board);
     json::Array entries;
-    std::size_t cast = 0;
-    const int places = static_cast<int>(std::size(kCast)) + (board.ownPlace > 0 ? 1 : 0);
-    for (int place = 1; place <= places; ++place) {
-      // Each place has a little less than the one before it.
-      const std::int64_t points = board.top - (board.top / 11) * (place - 1);
-      Account account;
-      if (place == board.ownPlace) {
-        account = Use<Accounts>().Get(user);
-      } else {
-        account = Cast(kCast[(cast++ + (board.active ? 0 : 3)) % std::size(kCast)]);
-      }
+    const auto add = [&](int place, const Account& account, std::int64_t points) {
       entries.push_back(json::Object{{"Index", place},
                                      {"UserId", account.id},
                                      {"DisplayName", account.nickname.empty() ? account.name : account.nickname},
@@ -103,7 +124,19 @@ class Boards : public Feature {
                                      {"Level", account.level},
                                      {"VipLevel", account.vip},
                                      {"Coin", static_cast<double>(Use<Wallet>().Balance(account.id))}});
+    };
+    int place = 0;
+    bool placed = own <= 0;
+    for (std::size_t cast = 0; cast < std::size(kCast); ++cast) {
+      // Each place has a little less than the one before it.
+      const std::int64_t points = board.top - (board.top / 11) * static_cast<std::int64_t>(cast);
+      if (!placed && own > points) {
+        add(++place, Use<Accounts>().Get(user), own);
+        placed = true;
+      }
+      add(++place, Cast(kCast[(cast + (board.active ? 0 : 3)) % std::size(kCast)]), points);
     }
+    if (!placed) add(++place, Use<Accounts>().Get(user), own);
     return json::Object{{"Type", board.type},
                         {"Title", call.In(board.title)},
                         {"IsActive", board.active},

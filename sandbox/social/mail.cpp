@@ -1,5 +1,8 @@
 // The portal's mail: each player's messages, read or not, with a PIN code, a link or an HTML text.
+#include <fmt/chrono.h>
 #include <fmt/format.h>
+
+#include <ctime>
 
 #include <map>
 #include <vector>
@@ -33,22 +36,12 @@ constexpr Texts kGoldenTide{
     "<h2>黄金潮汐周末</h2><p>周日晚上之前，每条金鱼都双倍奖励。</p>",
     "<h2>ចុងសប្តាហ៍ជំនោរមាស</h2><p>ត្រីមាសគ្រប់ក្បាលផ្តល់ទ្វេដង រហូតដល់យប់ថ្ងៃអាទិត្យ។</p>",
     "<h2>สุดสัปดาห์กระแสน้ำทองคำ</h2><p>ปลาทองทุกตัวจ่ายสองเท่าจนถึงคืนวันอาทิตย์</p>"};
+// What the portal tells every player today; nothing of a history that a new player does not have.
 constexpr Texts kNotes[] = {
-    {"Hạng tuần của bạn: thứ 12 ở Biển San Hô.", "Your weekly rank: 12th in the Coral Sea.",
-     "你的周排名：珊瑚海第12名。", "ចំណាត់ថ្នាក់ប្រចាំសប្តាហ៍របស់អ្នក៖ ទី១២ នៅសមុទ្រផ្កាថ្ម។",
-     "อันดับประจำสัปดาห์ของคุณ: อันดับที่ 12 ในทะเลปะการัง"},
-    {"Mai đã gửi cho bạn 2.000 xu.", "Mai sent you 2,000 coins.", "Mai 送给你 2,000 金币。",
-     "Mai បានផ្ញើកាក់ 2,000 ឱ្យអ្នក។", "Mai ส่ง 2,000 เหรียญให้คุณ"},
     {"Súng Rồng hôm nay giảm giá 20%.", "The Dragon Cannon is 20% off today.", "神龙炮今天八折优惠。",
      "កាំភ្លើងនាគបញ្ចុះតម្លៃ 20% ថ្ងៃនេះ។", "ปืนใหญ่มังกรลดราคา 20% วันนี้"},
-    {"Điểm VIP của bạn tăng thêm 60.", "Your VIP points grew by 60.", "你的VIP积分增加了60。",
-     "ពិន្ទុ VIP របស់អ្នកកើនឡើង 60។", "คะแนน VIP ของคุณเพิ่มขึ้น 60"},
-    {"Bao đã chấp nhận lời mời kết bạn của bạn.", "Bao accepted your friend request.", "Bao 接受了你的好友请求。",
-     "Bao បានទទួលយកសំណើសុំជាមិត្តរបស់អ្នក។", "Bao ตอบรับคำขอเป็นเพื่อนของคุณแล้ว"},
     {"Đấu trường mở cửa lúc 20:00 tối nay.", "The arena opens at 20:00 tonight.", "竞技场今晚20:00开放。",
      "សង្វៀនបើកនៅម៉ោង 20:00 យប់នេះ។", "สนามประลองเปิดเวลา 20:00 คืนนี้"},
-    {"Cảm ơn bạn đã chơi: tặng bạn 500 xu.", "Thank you for playing: a gift of 500 coins.",
-     "感谢你的游玩：赠送500金币。", "សូមអរគុណសម្រាប់ការលេង៖ អំណោយកាក់ 500។", "ขอบคุณที่ร่วมเล่น: ของขวัญ 500 เหรียญ"},
 };
 constexpr Texts kMoving{"Tối nay máy chủ sẽ chuyển sang một máy nhanh hơn.",
                         "The server moves to a faster machine tonight.", "今晚服务器将迁移到一台更快的机器。",
@@ -78,7 +71,7 @@ class MailBox : public Feature {
     });
     Command("mail send TEXT", "sends the current account a plain message", [this](Arguments& words) {
       auto& box = Box(Use<Accounts>().Current());
-      box.insert(box.begin(), Mail{NextId(), 0, 0, words.Word(), "", "28/06/2026 09:00"});
+      box.insert(box.begin(), Mail{NextId(), 0, 0, words.Word(), "", DateAgo(0)});
     });
     Command("mail read", "how many messages of the current account have been read", [this] {
       const auto& box = Box(Use<Accounts>().Current());
@@ -89,23 +82,25 @@ class MailBox : public Feature {
  private:
   std::int64_t NextId() { return next_++; }
 
-  /// A new player's box: a welcome, a gift with a PIN code, a page of the portal and an HTML notice among others.
+  /// "28/12/2026 09:00": the sandbox's wall clock, `minutesAgo` earlier.
+  std::string DateAgo(int minutesAgo) const {
+    const auto time = static_cast<std::time_t>(clock().UnixTime() - std::int64_t{minutesAgo} * 60);
+    return fmt::format("{:%d/%m/%Y %H:%M}", fmt::gmtime(time));
+  }
+
+  /// A new player's box, all of it sent since he arrived: a welcome with a PIN code, a page of the portal, an HTML
+  /// notice and the day's notes.
   std::vector<Mail>& Box(UserId user) {
     auto [found, added] = boxes_.try_emplace(user);
     if (!added) return found->second;
     auto& box = found->second;
-    box.push_back({NextId(), 0, 0, "", "ZUVI-5K-WELCOME", "28/06/2026 08:15", false, false, kWelcome});
-    box.push_back({NextId(), 1, 1, "", "", "27/06/2026 19:40", false, false, {}, "social/mail_news.html"});
-    box.push_back({NextId(), 1, 2, "", "", "27/06/2026 10:02", false, false, kGoldenTide});
-    int day = 26;
-    for (const Texts& note : kNotes) {
-      Mail mail{NextId(), 0, 0, "", "", fmt::format("{:02}/06/2026 {:02}:30", day, 8 + day % 10), false, false, note};
-      mail.read = day % 3 == 0;
-      box.push_back(mail);
-      --day;
-    }
+    box.push_back({NextId(), 0, 0, "", "ZUVI-5K-WELCOME", DateAgo(0), false, false, kWelcome});
+    box.push_back({NextId(), 1, 1, "", "", DateAgo(1), false, false, {}, "social/mail_news.html"});
+    box.push_back({NextId(), 1, 2, "", "", DateAgo(2), false, false, kGoldenTide});
+    int minutes = 3;
+    for (const Texts& note : kNotes) box.push_back({NextId(), 0, 0, "", "", DateAgo(minutes++), false, false, note});
     // A broadcast that names no receiver: the client asks no detail for it.
-    Mail broadcast{NextId(), 0, 0, "", "", "15/06/2026 12:00", false, false, kMoving};
+    Mail broadcast{NextId(), 0, 0, "", "", DateAgo(minutes), false, false, kMoving};
     broadcast.toNobody = true;
     box.push_back(broadcast);
     return box;

@@ -33,8 +33,13 @@ bool XarnPlayer::Debit(std::int64_t amount) {
 std::int64_t XarnPlayer::Settle(std::int64_t change) {
   if (wallet_) return wallet_->Settle(id, change, LedgerReason());
   purse_ = purse_ + change > 0 ? purse_ + change : kBotPurse;
+  ShowPurse();
   PushCoins();
   return change;
+}
+
+void XarnPlayer::ShowPurse() const {
+  if (shown_) shown_->Settle(id, purse_ - shown_->Balance(id), "bot purse");
 }
 
 void XarnPlayer::PushCoins() const {

@@ -18,8 +18,11 @@ class XarnRoom;
 /// A player lives as long as the sandbox, so a game may keep a pointer to one who has left.
 class XarnPlayer {
  public:
-  /// A bot has no wallet, and a purse of its own that is topped up when it runs out.
-  XarnPlayer(UserId id, Wallet* wallet) : id(id), wallet_(wallet) {}
+  /// A bot has no wallet, and a purse of its own that is topped up when it runs out. A bot that is an account as well
+  /// writes its purse to that account's wallet (`shown`), so that its profile shows what its seat does.
+  XarnPlayer(UserId id, Wallet* wallet, Wallet* shown = nullptr) : id(id), wallet_(wallet), shown_(shown) {
+    ShowPurse();
+  }
 
   bool IsBot() const { return wallet_ == nullptr; }
   bool IsSeated() const { return seat > 0; }
@@ -62,8 +65,10 @@ class XarnPlayer {
   static constexpr std::int64_t kBotPurse = 5'000'000;
 
   std::string LedgerReason() const;
+  void ShowPurse() const;
 
   Wallet* wallet_;
+  Wallet* shown_;
   std::int64_t purse_ = kBotPurse + id % 7 * 1'234'500;
 };
 

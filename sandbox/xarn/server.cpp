@@ -101,7 +101,7 @@ XarnPlayer& XarnServer::NewBot() {
   std::optional<Account> account = accounts.FindByName(login);
   if (!account) account = accounts.Create({.name = login, .nickname = name, .level = level});
   const UserId id = account ? account->id : kFirstBotId + number;
-  XarnPlayer& bot = *(players_[id] = std::make_unique<XarnPlayer>(id, nullptr));
+  XarnPlayer& bot = *(players_[id] = std::make_unique<XarnPlayer>(id, nullptr, account ? &Use<Wallet>() : nullptr));
   bot.name = name;
   bot.level = level;
   return bot;
