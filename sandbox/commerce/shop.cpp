@@ -213,8 +213,9 @@ constexpr Offer kOffers[] = {
      0,
      3,
      5,
-     {"Mỗi nhiệm vụ được thêm một phần thưởng nhỏ trong ba ngày.", "Each mission brings a small extra reward for three days.",
-      "三天内每个任务都多一份小奖励。", "បេសកកម្មនីមួយៗផ្តល់រង្វាន់បន្ថែមតិចតួច រយៈពេលបីថ្ងៃ។", "ทุกภารกิจได้รางวัลพิเศษเล็กน้อยเป็นเวลาสามวัน"}},
+     {"Mỗi nhiệm vụ được thêm một phần thưởng nhỏ trong ba ngày.",
+      "Each mission brings a small extra reward for three days.", "三天内每个任务都多一份小奖励。",
+      "បេសកកម្មនីមួយៗផ្តល់រង្វាន់បន្ថែមតិចតួច រយៈពេលបីថ្ងៃ។", "ทุกภารกิจได้รางวัลพิเศษเล็กน้อยเป็นเวลาสามวัน"}},
 };
 
 constexpr int kRenewSeconds = 3725;
