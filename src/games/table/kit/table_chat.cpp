@@ -12,9 +12,12 @@ void TableChatPanel::Attach(Node& panel, Node& toggle) {
   panel.SetActive(false);
 }
 
-void TableChatPanel::OnMessage(const std::string& sender, const std::string& text) {
-  Add({GAMES::ChatLineKind::Other, sender, text});
+void TableChatPanel::OnMessage(const std::string& sender, const std::string& text, bool own) {
+  if (look_.countUnread) log_.Received(own);
+  Add({own ? GAMES::ChatLineKind::Own : GAMES::ChatLineKind::Other, sender, text});
 }
+
+void TableChatPanel::AddSystem(const std::string& markup) { Add({GAMES::ChatLineKind::System, "", markup}); }
 void TableChatPanel::OnJoined(const std::string& name) { Add({GAMES::ChatLineKind::Joined, name, ""}); }
 void TableChatPanel::OnLeft(const std::string& name) { Add({GAMES::ChatLineKind::Left, name, ""}); }
 
@@ -29,10 +32,12 @@ void TableChatPanel::Show() {
   const auto& all = log_.Lines();
   FillList(lines.Content(), all.size(), [&](Node& row, std::size_t i) {
     const GAMES::ChatLine& line = all[i];
-    const std::string name = FormatTextWithColor("#ffd75e", EscapeTags(line.name));
+    const bool own = line.kind == GAMES::ChatLineKind::Own;
+    const std::string name = FormatTextWithColor(own ? look_.ownColour : look_.otherColour, EscapeTags(line.name));
     switch (line.kind) {
       case GAMES::ChatLineKind::Joined: SetText(row, "Text", Tr(keys_.joined, name)); break;
       case GAMES::ChatLineKind::Left: SetText(row, "Text", Tr(keys_.left, name)); break;
+      case GAMES::ChatLineKind::System: SetText(row, "Text", line.text); break;
       default: SetText(row, "Text", name + ": " + EscapeTags(line.text)); break;
     }
   });

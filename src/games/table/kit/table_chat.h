@@ -17,13 +17,26 @@ struct ChatKeys {
   std::string left;
 };
 
+/// How a table shows its lines: the colour of the sender's name, the player's own and others', and whether lines
+/// received while the panel is closed count on the toggle's badge (as `ChatRules` says, the own lines too or not).
+struct ChatLook {
+  std::string ownColour = "#ffd75e";
+  std::string otherColour = "#ffd75e";
+  bool countUnread = false;
+  GAMES::ChatRules rules{};
+};
+
 class TableChatPanel {
  public:
   /// `panel` holds `Lines` and `Compose/Input`; `toggle` the `Icon` and the `Badge` with its `Text`.
-  TableChatPanel(const ChatTransport& transport, ChatKeys keys) : transport_(transport), keys_(std::move(keys)) {}
+  TableChatPanel(const ChatTransport& transport, ChatKeys keys, ChatLook look = {})
+      : transport_(transport), keys_(std::move(keys)), look_(std::move(look)), log_(look_.rules) {}
 
   void Attach(Node& panel, Node& toggle);
-  void OnMessage(const std::string& sender, const std::string& text);
+  /// A player's line; `own` for the player's own, which the server sent back.
+  void OnMessage(const std::string& sender, const std::string& text, bool own = false);
+  /// A line of the table's own, in its own markup: a refusal or a warning, not a player's words.
+  void AddSystem(const std::string& markup);
   void OnJoined(const std::string& name);
   void OnLeft(const std::string& name);
   /// Sends what the field holds to `roomId`, and empties it. False when there was nothing to send.
@@ -39,6 +52,7 @@ class TableChatPanel {
 
   const ChatTransport& transport_;
   ChatKeys keys_;
+  ChatLook look_;
   GAMES::ChatLog log_;
   Ref<Node> panel_;
   Ref<Node> toggle_;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/digest.h"
+#include "base/text.h"
 #include "engine/content/prefab.h"
 #include "engine/content/resources.h"
 #include "engine/render/text_block.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/ui.h"
 #include "framework/install.h"
 #include "games/common/popup_layer.h"
+#include "games/table/kit/table_chat.h"
 #include "games/table/taixiu/taixiu_data.h"
 #include "games/table/taixiu/taixiu_game_manager.h"
 #include "games/table/taixiu/taixiu_panels.h"
@@ -276,6 +278,30 @@ TEST_F(Table, ChatIsShownAsWrittenAndErrorsAsSent) {
   xarn.Extension("err", R"({"ec":5,"msg":"Betting is closed."})");
   EXPECT_TRUE(TaiXiuUIManager::instance()->systemPopups().IsShown("Error"));
   EXPECT_EQ(Shown("Canvas/SystemPopups/Error/_box/_text"), "Betting is closed.");
+}
+
+// The kit's chat panel in another table's look, on this table's nodes: the own name in its own colour, a system line
+// in the table's markup, and the badge counting only others' lines while the panel is closed.
+TEST_F(Table, AChatPanelInAnotherLookColoursOwnLinesAndCountsOnlyOthers) {
+  const TABLE::TableChat transport;
+  TABLE::TableChatPanel chat(
+      transport, {},
+      {.ownColour = "#ffff00", .otherColour = "#00ffff", .countUnread = true, .rules = {.ownLinesUnread = false}});
+  chat.Attach(Scene().At("Canvas/Chat"), Scene().At("Canvas/Hud/ChatToggle"));
+  chat.OnMessage("Me", "mine", true);
+  chat.OnMessage("Bo", "<i>theirs</i>");
+  chat.AddSystem(FormatTextWithColor("#ff0000", "System: ") + "no");
+  std::vector<std::string> shown;
+  for (const Ref<Node>& row : Scene().At<ScrollView>("Canvas/Chat/Lines").Content().ChildList()) {
+    if (row->active() && row->name() != "Line") shown.push_back(row->At<Text>("Text").GetText());
+  }
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_NE(shown[0].find("#ffff00"), std::string::npos);
+  EXPECT_NE(shown[1].find("#00ffff"), std::string::npos);
+  EXPECT_EQ(StripTags(shown[1]), StripTags("Bo: " + EscapeTags("<i>theirs</i>")));
+  EXPECT_EQ(StripTags(shown[2]), "System: no");
+  EXPECT_EQ(chat.log().Unread(), 1);
+  EXPECT_EQ(Shown("Canvas/Hud/ChatToggle/Badge/Text"), "1");
 }
 
 }  // namespace
