@@ -110,7 +110,8 @@ void TutorialQeloController::TapCheckPoint(const Args& args) {
   const std::optional<TUT_CHECKPOINT> id = CheckpointOf(args, 0);
   TutorialQeloCheckpoint* checkpoint = id ? model_->GetCheckpoint(*id) : nullptr;
   if (!checkpoint) return;
-  if (checkpoint->IDAction != -1) Notify(checkpoint->IDAction);
+  // The tap reaches the target while the ring still stands over it, so that a target that leaves its tap to the
+  // tutorial (the events button at the end) knows it; the checkpoint's action may take the ring down.
   if (checkpoint->trans) {
     if (Button* button = checkpoint->trans->Peek<Button>()) {
       button->Click();
@@ -118,6 +119,7 @@ void TutorialQeloController::TapCheckPoint(const Args& args) {
       toggle->SetOn(true);
     }
   }
+  if (checkpoint->IDAction != -1) Notify(checkpoint->IDAction);
   if (*id == TUT_CHECKPOINT::FocusRongVang) {
     if (highlight_) highlight_->DisableActionClick();
     return;
