@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "games/table/kit/chip_layer.h"
 #include "games/table/kit/end_result.h"
 
 namespace ZUVI::XARN::Baccarat {
@@ -15,13 +16,12 @@ int ChipKindOf(std::int64_t coin) {
 }
 
 std::vector<int> SplitIntoChips(std::int64_t coin) {
-  std::vector<int> chips;
-  for (int kind = static_cast<int>(kChipValues.size()) - 1; kind >= 0; --kind) {
-    const std::int64_t value = kChipValues[static_cast<std::size_t>(kind)];
-    for (std::int64_t n = coin / value; n > 0; --n) chips.push_back(kind);
-    coin %= value;
-  }
-  return chips;
+  static constexpr auto kValues = [] {
+    std::array<int, kChipValues.size()> values{};
+    for (std::size_t i = 0; i < values.size(); ++i) values[i] = static_cast<int>(kChipValues[i]);
+    return values;
+  }();
+  return TABLE::SplitIntoChips(kValues, coin);
 }
 
 std::int64_t ChipLabel(int kind) { return kChipValues[static_cast<std::size_t>(kind)] / kChipValues[0]; }
