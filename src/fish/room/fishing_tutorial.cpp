@@ -14,6 +14,7 @@
 #include "fish/objects/fish_manager.h"
 #include "fish/room/canvas_manager.h"
 #include "fish/room/game_table_ui.h"
+#include "fish/room/pos_converter.h"
 #include "fish/weapons/gun.h"
 #include "fish/weapons/touch_input.h"
 #include "framework/language/tr.h"
@@ -221,7 +222,12 @@ FishingTutorialController::FishingTutorialController() {
     if (GameTableUI* table = Table()) table->lockFishReady();
     Notify(KeyAction::FishingTutorial_SpawnSingleFish, static_cast<int>(Id::SelectLockFish));
   });
-  AddEvent(KeyAction::FishingTutorial_SelectFishToLock, [] {});
+  // The ring stands on the fish to lock: a tap on its centre locks on, as a tap on the fish does.
+  AddEvent(KeyAction::FishingTutorial_SelectFishToLock, [this] {
+    GameTableUI* table = Table();
+    const BaseObject* fish = FishManager::Instance().Find(model.currentFishIDReleased);
+    if (table && fish && table->IsReadyLock()) table->OnTouch(PosConverter::ScreenOf(*fish), true);
+  });
   AddEvent(KeyAction::FishingTutorial_KillLockFish, [this](const Args& args) {
     if (args.size() > 0) KillLockFish();
   });
