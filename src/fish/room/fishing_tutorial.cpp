@@ -1,5 +1,7 @@
 #include "fish/room/fishing_tutorial.h"
 
+#include <algorithm>
+
 #include "engine/content/prefab.h"
 #include "engine/content/resources.h"
 #include "engine/render/camera.h"
@@ -31,6 +33,11 @@ namespace {
 
 using Id = FISHING_TUTORIAL_CHECKPOINT_ID;
 constexpr Vec2 kScreenCentre{640, 360};
+constexpr float kRingHalf = 120;       ///< Half the ring's picture at scale 1.
+constexpr float kRingMargin = 4;       ///< What a ring keeps clear of the screen's edge.
+constexpr float kSmallestRing = 0.4f;  ///< A ring never shrinks below a finger's target.
+constexpr float kBubbleRise = 95;      ///< The bubble's height above or below its target.
+constexpr float kLowBubbleRise = 150;  ///< By a target at the bottom, clear of the seat's name plate.
 /// The tutorial's lone fish swims in from the middle, and is held there.
 constexpr FishKind kTutorialFish = FISH_KIND_17;
 /// The trace template that fills the sea once the second fish is caught, and the id its fish count down from.
@@ -141,18 +148,23 @@ void FishingTutorialView::Point(Vec2 at, Vec3 scale, std::string text) {
   button.SetActive(false);
   if (at == Vec2(0)) at = kScreenCentre + Vec2(inverted_ ? -150 : 150, 60);
   const Vec3 local(at - kScreenCentre, 0);
+  // A ring by an edge shrinks to stay whole on the screen.
+  const float room = std::min({at.x, 2 * kScreenCentre.x - at.x, at.y, 2 * kScreenCentre.y - at.y}) - kRingMargin;
+  const float fits = std::max(kSmallestRing, room / kRingHalf);
+  scale = Vec3(std::min(scale.x, fits), std::min(scale.y, fits), scale.z);
   MoveTo(highlight, local, kMoveSeconds).Eased(Ease::Linear).OwnedBy(this);
   ScaleTo(highlight, scale, kMoveSeconds).Eased(Ease::Linear).OwnedBy(this);
   Stop("point");
   After(
       kMoveSeconds,
-      [this, local, scale, text = std::move(text)] {
+      [this, at, local, scale, text = std::move(text)] {
         if (!popup_) return;
         Node& words = popup_->At("_text");
         SetText(words, "Text", text);
         const float side = local.x > 0 ? -1.0f : 1.0f;
         const float up = local.y > 0 ? -1.0f : 1.0f;
-        words.SetPosition(local + Vec3(side * (230 + 70 * std::min(scale.x, 1.0f)), up * 95, 0));
+        const float rise = at.y < kScreenCentre.y / 2 ? kLowBubbleRise : kBubbleRise;
+        words.SetPosition(local + Vec3(side * (230 + 70 * std::min(scale.x, 1.0f)), up * rise, 0));
         words.SetActive(true);
         Node& finger = popup_->At("_clickHere");
         finger.SetPosition(local + Vec3(30, -40, 0));
