@@ -20,7 +20,7 @@ namespace {
 constexpr std::size_t kStep = 64;
 constexpr std::size_t kLargest = 4096;
 /// What a list takes at once when it runs dry.
-constexpr std::size_t kChunkBytes = 16 * 1024;
+constexpr std::size_t kChunkBytes = 64 * 1024;
 
 struct FreeBlock {
   FreeBlock* next;

@@ -233,7 +233,11 @@ void Node::RefreshFlags(std::vector<Component*>& changed) {
 void Node::Finish() {
   // A last callback may still add to the tree or move parts of it, so collect until nothing is left.
   // Nested calls each work on their own stretch of this stack, which keeps its room from one frame to the next.
-  static std::vector<Component*> left;
+  static std::vector<Component*> left = [] {
+    std::vector<Component*> room;
+    room.reserve(1024);
+    return room;
+  }();
   const std::size_t first = left.size();
   std::size_t end = first;
   do {

@@ -31,6 +31,8 @@ World::World(std::uint64_t seed)
   if (current_world) throw std::logic_error("there is a world already");
   current_world = this;
   for (Node* root : {scene_.get(), persistent_.get()}) root->in_world_ = root->active_in_world_ = true;
+  // Room for a busy frame's destroyed nodes, so that a tide leaving the screen allocates nothing.
+  doomed_nodes_.reserve(256);
 }
 
 World::~World() {

@@ -80,11 +80,16 @@ Node& DuvEzSkillView::PoolLayer() {
   if (!poolLayer_) {
     poolLayer_ = &node().AddChild("StatePool");
     poolLayer_->SetActive(false);
+    // Room for every pool full, so that an effect going back allocates nothing: the layer's list of children keeps
+    // the room of placeholders that are gone at the frame's end.
+    for (auto* pool : {&listBurnPool, &listFreezePool, &listStunPool, &listStonePool}) pool->reserve(MAX_COUNT_POOL);
+    for (int i = 0; i < 4 * MAX_COUNT_POOL; ++i) poolLayer_->AddChild({}).Destroy();
   }
   return *poolLayer_;
 }
 
 Node* DuvEzSkillView::Acquire(FishState state, Node& fish, Node& parent) {
+  PoolLayer();
   const Kind kind = Of(state);
   if (const auto found = kind.shown.find(&fish); found != kind.shown.end()) {
     if (found->second) return found->second.get();

@@ -143,7 +143,7 @@ void BaseObject::Freeze(float seconds) {
   Burn(false);
   const bool starts = !frozen_;
   HoldStill(frozen_, seconds, "frozen", KeyAction::DuvEzSkill_FreezeDeactive);
-  if (starts) Notify(KeyAction::DuvEzSkill_FreezeActive, &node());
+  if (starts) TellState(KeyAction::DuvEzSkill_FreezeActive);
 }
 
 void BaseObject::Stone(float seconds) {
@@ -157,14 +157,14 @@ void BaseObject::Stun(float seconds) {
   Burn(false);
   const bool starts = !stunned_;
   HoldStill(stunned_, seconds, "stunned", KeyAction::DuvEzSkill_StunDeactive);
-  if (starts) Notify(KeyAction::DuvEzSkill_StunActive, &node());
+  if (starts) TellState(KeyAction::DuvEzSkill_StunActive);
 }
 
 void BaseObject::EndStun() {
   if (!stunned_) return;
   Stop("stunned");
   stunned_ = false;
-  Notify(KeyAction::DuvEzSkill_StunDeactive, &node());
+  TellState(KeyAction::DuvEzSkill_StunDeactive);
   if (frozen_ || stone_ || chained_) return Tint();
   if (mover_) mover_->SetPaused(false);
   SetSwimming(true);
@@ -186,17 +186,22 @@ void BaseObject::Burn(bool burning) {
   if (burning && (!alive_ || !TakesStates() || frozen_ || stone_ || stunned_ || chained_)) return;
   burning_ = burning;
   if (mover_) mover_->speed = burning ? 2.0f : 1.0f;
-  Notify(burning ? KeyAction::DuvEzSkill_BurnActive : KeyAction::DuvEzSkill_BurnDeactive, &node());
+  TellState(burning ? KeyAction::DuvEzSkill_BurnActive : KeyAction::DuvEzSkill_BurnDeactive);
+}
+
+void BaseObject::TellState(int action) {
+  if (self_.empty()) self_ = Args::Of(&node());
+  NotifyWith(action, self_);
 }
 
 void BaseObject::DropLooks() {
   if (burning_) {
     burning_ = false;
     if (mover_) mover_->speed = 1;
-    Notify(KeyAction::DuvEzSkill_BurnDeactive, &node());
+    TellState(KeyAction::DuvEzSkill_BurnDeactive);
   }
-  if (stunned_) Notify(KeyAction::DuvEzSkill_StunDeactive, &node());
-  if (frozen_) Notify(KeyAction::DuvEzSkill_FreezeDeactive, &node());
+  if (stunned_) TellState(KeyAction::DuvEzSkill_StunDeactive);
+  if (frozen_) TellState(KeyAction::DuvEzSkill_FreezeDeactive);
 }
 
 void BaseObject::HoldStill(bool& state, float seconds, const char* task, int endAction) {
@@ -210,7 +215,7 @@ void BaseObject::HoldStill(bool& state, float seconds, const char* task, int end
       seconds,
       [this, &state, endAction] {
         state = false;
-        if (endAction) Notify(endAction, &node());
+        if (endAction) TellState(endAction);
         // The other hold may still keep it where it is.
         if (frozen_ || stone_ || stunned_ || chained_) return Tint();
         if (mover_) mover_->SetPaused(false);

@@ -10,6 +10,7 @@
 #include "engine/render/picture.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
+#include "framework/notify/args.h"
 #include "net/wire/records/catches.h"
 
 namespace ZUVI {
@@ -106,6 +107,8 @@ class BaseObject : public Component {
   /// Beats its fins and tail, or holds them still.
   void SetSwimming(bool swimming);
   void BreakGlass();
+  /// Tells the scene that one of the fish's states came on or off.
+  void TellState(int action);
 
   int id_ = 0;
   FishKind kind_{};
@@ -131,6 +134,9 @@ class BaseObject : public Component {
   Ref<FishMover> mover_;
   Ref<MeshView> mesh_;
   float meshRate_ = 0;
+  /// The fish itself as an action's argument, made when a state first comes on and kept, so that a fish that leaves
+  /// or dies while it burns tells it without allocating.
+  Args self_;
 };
 
 }  // namespace ZUVI
