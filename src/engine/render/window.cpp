@@ -139,7 +139,14 @@ Window::Surface& Window::Open() {
 
 void Window::PollEvents(const std::function<void(const SDL_Event&)>& handle) {
   if (!surface_) return;
-  for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    // A window that was covered, or that changed its size, shows nothing trustworthy until it is drawn again.
+    if (event.type == SDL_WINDOWEVENT &&
+        (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+      surface_->device->Forget();
+    }
+    handle(event);
+  }
 }
 
 glm::ivec2 Window::SizeInPoints() const {
@@ -179,12 +186,20 @@ void Window::Draw(World& world) {
   const Rect box = Letterbox(pixels);
   // Smoothing costs a graphics card next to nothing, and the processor most of its frame.
   RenderTarget& image = surface.Draw(world, box.size(), !surface.device->is_software());
+  // The window still shows a frame that is the same as the last one.
+  if (surface.device->kept_image()) return;
   if (options_.offscreen) return glFinish();
   image.Show(box.min);
   SDL_GL_SwapWindow(surface.window.get());
 }
 
-Bitmap Window::Capture(World& world) { return Open().Draw(world, kLogicalSize, true).Read(); }
+Bitmap Window::Capture(World& world) {
+  Surface& surface = Open();
+  Bitmap pixels = surface.Draw(world, kLogicalSize, true).Read();
+  // The image is no longer the one that the window shows.
+  surface.device->Forget();
+  return pixels;
+}
 
 FrameStats Window::stats() const { return surface_ ? surface_->device->stats() : FrameStats{}; }
 

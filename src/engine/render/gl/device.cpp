@@ -1,6 +1,7 @@
 #include "engine/render/gl/device.h"
 
 #include <algorithm>
+#include <cstring>
 #include <glm/gtc/type_ptr.hpp>
 #include <string_view>
 
@@ -25,6 +26,77 @@ void Clear(const Color& color) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
+/// A fingerprint of everything that a frame draws: equal ones draw the same image.
+class FrameHash {
+ public:
+  template <class T>
+  void Add(const T& value) {
+    AddBytes(&value, sizeof(value));
+  }
+  template <class T>
+  void AddAll(std::span<const T> values) {
+    Add(values.size());
+    AddBytes(values.data(), values.size_bytes());
+  }
+  void AddBytes(const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, bytes + i, 8);
+      Mix(word);
+    }
+    std::uint64_t rest = 0;
+    std::memcpy(&rest, bytes + i, size - i);
+    Mix(rest ^ size);
+  }
+  void AddTexture(const Texture* texture) { Add(texture ? TextureCache::Stamp(*texture) : 0); }
+  std::uint64_t value() const { return value_ | 1; }
+
+ private:
+  void Mix(std::uint64_t word) {
+    value_ = (value_ ^ word) * 0x100000001B3ull;
+    value_ ^= value_ >> 29;
+  }
+
+  std::uint64_t value_ = 0xCBF29CE484222325ull;
+};
+
+std::uint64_t Fingerprint(const FrameBuilder& frame, glm::ivec2 size, int samples) {
+  FrameHash hash;
+  hash.Add(size);
+  hash.Add(samples);
+  for (const Pass& pass : frame.passes()) {
+    const View& view = pass.view;
+    hash.Add(view.viewProjection);
+    hash.Add(view.rotation);
+    hash.Add(view.eye.value_or(Vec3(-1e30f)));
+    hash.Add(view.background.has_value());
+    if (view.background) hash.Add(*view.background);
+    hash.Add(view.depthTested);
+    hash.Add(view.lighting.direction);
+    hash.Add(view.lighting.color);
+    hash.Add(view.lighting.ambient);
+    hash.Add(view.lighting.patternSize);
+    hash.AddTexture(view.lighting.pattern.texture());
+    hash.Add(pass.firstBatch);
+    hash.Add(pass.batchCount);
+  }
+  for (const Batch& batch : frame.batches()) {
+    hash.Add(batch.kind);
+    hash.AddTexture(batch.texture.get());
+    hash.Add(batch.mesh ? batch.mesh->id() : 0);
+    hash.Add(batch.clip);
+    hash.Add(batch.shrunk);
+    hash.AddAll(std::span(batch.indices));
+    hash.AddAll(std::span(batch.instances));
+    hash.AddAll(std::span(batch.meshVertices));
+    hash.AddAll(std::span(batch.meshIndices));
+  }
+  hash.AddAll(frame.vertices());
+  return hash.value();
+}
+
 }  // namespace
 
 Device::Device() {
@@ -45,12 +117,19 @@ Device::Device() {
 }
 
 RenderTarget& Device::Draw(const FrameBuilder& frame, glm::ivec2 size, bool smooth) {
+  const int samples = smooth && HasMeshes(frame.batches()) ? smooth_samples_ : 0;
+  if (!target_ || target_->size() != size || target_->samples() != samples) {
+    target_.emplace(size, samples);
+    drawn_ = 0;
+  }
+  // The figures stay those of the image, which was drawn last time.
+  const std::uint64_t fingerprint = Fingerprint(frame, size, samples);
+  kept_image_ = fingerprint == drawn_;
+  if (kept_image_) return *target_;
+  drawn_ = fingerprint;
   textures_.Sweep();
   meshes_.Sweep();
   stats_ = {};
-
-  const int samples = smooth && HasMeshes(frame.batches()) ? smooth_samples_ : 0;
-  if (!target_ || target_->size() != size || target_->samples() != samples) target_.emplace(size, samples);
   target_->BindForDrawing();
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -22,8 +22,13 @@ class Device {
  public:
   Device();
 
-  /// `smooth` asks for smoothed edges on the frame's meshes. The image holds until the next call.
+  /// `smooth` asks for smoothed edges on the frame's meshes. The image holds until the next call. A frame that is
+  /// the last one again, as while a screen waits with nothing moving, is not drawn again: the image still holds it.
   RenderTarget& Draw(const FrameBuilder& frame, glm::ivec2 size, bool smooth);
+  /// Whether the last `Draw` found the image as it was, and so drew nothing.
+  bool kept_image() const { return kept_image_; }
+  /// The next `Draw` draws, as when whatever showed the image lost it.
+  void Forget() { drawn_ = 0; }
 
   /// Whether the processor does the drawing, for want of a graphics card.
   bool is_software() const { return is_software_; }
@@ -57,6 +62,9 @@ class Device {
   int smooth_samples_ = 0;
   bool is_software_ = false;
   FrameStats stats_;
+  /// What the image holds, 0 for nothing known.
+  std::uint64_t drawn_ = 0;
+  bool kept_image_ = false;
 };
 
 }  // namespace ZUVI

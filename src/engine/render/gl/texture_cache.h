@@ -26,6 +26,8 @@ class TextureCache {
   int count() const { return static_cast<int>(copies_.size()); }
   /// The frames counted so far.
   std::uint64_t frame() const { return frame_; }
+  /// Differs for every texture and every change to one, so that a frame can tell that its pictures are as before.
+  static std::uint64_t Stamp(const Texture& texture) { return texture.id_ * 0x9E3779B97F4A7C15ull ^ texture.version_; }
 
  private:
   struct Copy {
