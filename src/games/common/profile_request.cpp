@@ -37,7 +37,7 @@ void RequestProfile(const Object* owner, std::int64_t userId, std::function<void
         profile.avatar = json::Get<std::string>(answer, "Avatar").value_or("");
         onDone(profile);
       },
-      Args::Of(static_cast<int>(userId)));
+      Args::Of(userId));
 }
 
 void RequestAddFriend(const Object* owner, std::int64_t userId) {
@@ -51,8 +51,7 @@ void RequestAddFriend(const Object* owner, std::int64_t userId) {
 }
 
 void RequestRemoveFriend(std::int64_t friendId) {
-  DuvEz::Instance().CallGetDataServer(KeyAction::TransferSlot_KEY_REMOVE_FRIEND, nullptr, nullptr,
-                                      Args::Of(static_cast<int>(friendId)));
+  DuvEz::Instance().CallGetDataServer(KeyAction::TransferSlot_KEY_REMOVE_FRIEND, nullptr, nullptr, Args::Of(friendId));
 }
 
 void RequestAnswerFriend(const Object* owner, std::int64_t userId, bool accept, std::function<void()> onDone) {

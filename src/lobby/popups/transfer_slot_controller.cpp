@@ -1,6 +1,7 @@
 #include "lobby/popups/transfer_slot_controller.h"
 
 #include <array>
+#include <cstdint>
 
 #include "engine/scene/world.h"
 #include "net/web/web_service.h"
@@ -37,12 +38,12 @@ struct JSONViaIdVip {
 BOOST_DESCRIBE_STRUCT(JSONViaIdVip, (), (Level))
 
 struct JSONGetUserInfoViaIdData {
-  int UserId = 0;
+  std::int64_t UserId = 0;
   std::string Avatar{};
   int Level = 0;
   bool Gender = false;
   int IsFriend = 0;
-  int FriendID = 0;
+  std::int64_t FriendID = 0;
   std::string Country{};
   JSONViaIdVip Vip{};
 };
