@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "base/log.h"
@@ -18,6 +19,9 @@ namespace ZUVI::CARDS {
 namespace {
 
 constexpr float kAsideSeconds = 0.3f;
+// The end of the deal, and the own cards turned face up as they land.
+constexpr std::string_view kDealTask = "deal";
+constexpr std::string_view kFacesTask = "dealFaces";
 constexpr float kDimmed = 0.55f;
 /// The cards of a player who left the match stay where they lie, greyed.
 constexpr Color kFolded{0.5f, 0.5f, 0.5f, 1};
@@ -102,7 +106,12 @@ void SheddingDesk::ReleasePlace(int place) {
   held_[place].clear();
 }
 
+void SheddingDesk::EndDeal() { Stop(kDealTask); }
+
 void SheddingDesk::CollectCards() {
+  // A card object taken back may be dealt again as a back, which a face still on its way would turn up.
+  Stop(kDealTask);
+  Stop(kFacesTask);
   for (int i = 0; i < kPoolSize; ++i) {
     if (listFullCards_[i].inUse) ResetCard(i);
   }
@@ -202,9 +211,12 @@ void SheddingDesk::SendCards(std::vector<int> places, CARD::Cards ownCards, bool
       if (place == 1 || place == 3) RotateTo(*card, 90, layout_.dealSeconds).Delay(delay);
       if (own) {
         const Ref<Node> view = *card;
-        After(delay + layout_.dealSeconds, [view, face = CardPicture(ownCards[i])] {
-          if (view) SetPicture(*view, "", face);
-        });
+        After(
+            delay + layout_.dealSeconds,
+            [view, face = CardPicture(ownCards[i])] {
+              if (view) SetPicture(*view, "", face);
+            },
+            kFacesTask);
       }
     }
   }
@@ -218,7 +230,7 @@ void SheddingDesk::SendCards(std::vector<int> places, CARD::Cards ownCards, bool
       [done = std::move(done)] {
         if (done) done();
       },
-      "deal");
+      kDealTask);
 }
 
 void SheddingDesk::LayHands(const std::vector<std::pair<int, int>>& placeCounts, const CARD::Cards& ownCards,

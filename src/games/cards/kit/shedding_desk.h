@@ -72,7 +72,7 @@ class SheddingDesk : public Component {
   std::function<void(int card)> onCardTouched;
 
   /// Deals `ownCards` to place 0 and backs to the other places in turn, as many as the layout's hand holds; `done`
-  /// when the last has landed.
+  /// when the last has landed. Collecting the cards stops a deal on its way, `done` and all.
   void SendCards(std::vector<int> places, CARD::Cards ownCards, bool ownSeated, std::function<void()> done);
   /// Lays the hands again at once: each place with its count, the own cards face up.
   void LayHands(const std::vector<std::pair<int, int>>& placeCounts, const CARD::Cards& ownCards, bool ownSeated);
@@ -88,6 +88,8 @@ class SheddingDesk : public Component {
   void ShowCardsLeft(int place, const CARD::Cards& cards);
   /// A player has left the match: the cards at that place stay where they lie, greyed, and answer no touch.
   void UserFoldCard(int place);
+  /// The deal on its way lays its cards, but its `done` no longer runs.
+  void EndDeal();
   /// Everything back into the deck.
   void CollectCards();
   void SetInteractable(bool interactable);

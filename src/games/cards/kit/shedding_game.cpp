@@ -114,12 +114,16 @@ int SheddingGame::PlaceOfPlayer(int pn) const {
 
 void SheddingGame::OnTableEntered() {
   match_ = SheddingMatch(*rules_, XarnUserManager::Instance().Me().UserID());
+  dealing_ = false;
   desk_->CollectCards();
   UpdateControls();
 }
 
 void SheddingGame::OnTableLeft() {
   match_.End();
+  // A deal or a row of cards left still on its way has no table to land on.
+  Stop(kCardsLeftTask);
+  dealing_ = false;
   desk_->CollectCards();
   ShowControl("_btnGetTurn", false);
   UpdateControls();
@@ -244,6 +248,9 @@ void SheddingGame::OnReceiveUserCardLeftResult(const Response::ReceiveUserCardLe
 void SheddingGame::OnResult(const XarnMathResultInfoContent& result) {
   lastResult_ = result;
   match_.End();
+  // A deal cut short by the end does not start its first turn.
+  desk_->EndDeal();
+  dealing_ = false;
   ShowControl("_btnGetTurn", false);
   UpdateControls();
   room_->StopAllCountDown();
@@ -256,6 +263,9 @@ void SheddingGame::OnResult(const XarnMathResultInfoContent& result) {
 void SheddingGame::OnReconnectData(const std::string& body) {
   const auto record = ReadParameters<Response::RecContent>(body);
   if (!record) return;
+  // The resumed match replaces a deal on its way, which would start its first turn over the resumed one.
+  Stop(kCardsLeftTask);
+  dealing_ = false;
   desk_->CollectCards();
   if (!record->mt) return;
   const Response::RecMatchData& data = *record->mt;

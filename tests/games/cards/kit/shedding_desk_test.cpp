@@ -8,6 +8,7 @@
 #include "engine/content/script.h"
 #include "engine/scene/visual.h"
 #include "engine/scene/world.h"
+#include "engine/ui/image.h"
 #include "tests/support/logged_errors.h"
 #include "tests/support/packed_content.h"
 
@@ -100,6 +101,33 @@ TEST_F(Desk, ThePlayBeforeIsScatteredDimmedOrGreyedAsTheGameLaysIt) {
     EXPECT_EQ(first.Need<Visual>().color() != kWhite, c.greyed) << static_cast<int>(c.before);
     EXPECT_EQ(desk->node().At("Played/Play2_1").Need<Visual>().color(), kWhite);
   }
+}
+
+TEST_F(Desk, ADealStoppedOnItsWayEndsNothingAndTurnsNoBackFaceUp) {
+  Make({.cardsPerHand = 13});
+  const CARD::Cards own = {0, 5, 9, 13, 17, 21, 25, 29, 33, 37, 41, 45, 49};
+  int ended = 0;
+  // Taken back half way (the table left, a resume): the cards are dealt again as the backs of a hand in progress.
+  desk->SendCards({0, 1, 2, 3}, own, true, [&] { ++ended; });
+  world.Run(0.5);
+  desk->CollectCards();
+  desk->LayHands({{1, 13}, {2, 13}, {3, 13}}, {}, false);
+  world.Run(5);
+  EXPECT_EQ(ended, 0);
+  for (std::string_view place : {"Place1", "Place2", "Place3"}) {
+    for (Node* card : CardsAt(place)) EXPECT_EQ(card->Need<Image>().GetPicture().name(), "a/card_back") << place;
+  }
+
+  // The match over while the cards fly: they land, the own ones face up, and the deal's end does not run.
+  desk->SendCards({0, 1}, own, true, [&] { ++ended; });
+  world.Run(0.2);
+  desk->EndDeal();
+  world.Run(5);
+  EXPECT_EQ(ended, 0);
+  EXPECT_EQ(desk->node().At("Hand/Card0").Need<Image>().GetPicture().name(), "a/card_0");
+  desk->SendCards({0, 1}, own, true, [&] { ++ended; });
+  world.Run(5);
+  EXPECT_EQ(ended, 1);
 }
 
 }  // namespace
