@@ -22,6 +22,8 @@ TEST(MadeUpCardRoom, FiveSeatsGoRoundTheTableFromTheOwnOne) {
   const int expected[] = {2, 3, 4, 0, 1};
   for (int seat = 1; seat <= 5; ++seat) EXPECT_EQ(policy.Place(seat, 4), expected[seat - 1]) << seat;
   EXPECT_EQ(policy.Place(6, 4), -1);
+  // A watcher holds no seat, and sees the seats in their own order.
+  for (int seat = 1; seat <= 5; ++seat) EXPECT_EQ(policy.Place(seat, 0), seat - 1) << seat;
   EXPECT_EQ(RoomPolicy(CardRoomProfile{}).Place(5, 1), -1);  // four seats by default
 
   // The kit's five places: bottom, the right, the top two, the left.
