@@ -38,6 +38,7 @@ constexpr float kRingMargin = 4;       ///< What a ring keeps clear of the scree
 constexpr float kSmallestRing = 0.4f;  ///< A ring never shrinks below a finger's target.
 constexpr float kBubbleRise = 95;      ///< The bubble's height above or below its target.
 constexpr float kLowBubbleRise = 150;  ///< By a target at the bottom, clear of the seat's name plate.
+constexpr float kLeftTalkerRise = 140;
 /// The tutorial's lone fish swims in from the middle, and is held there.
 constexpr FishKind kTutorialFish = FISH_KIND_17;
 /// The trace template that fills the sea once the second fish is caught, and the id its fish count down from.
@@ -192,7 +193,8 @@ void FishingTutorialView::Mirror() {
   inverted_ = true;
   if (!popup_) return;
   Node& talker = popup_->At("_talker");
-  talker.SetPosition(Vec3(-talker.position().x, talker.position().y, 0));
+  // On the left it stands above the own cannon and its lock, which it would hide at the bottom.
+  talker.SetPosition(Vec3(-talker.position().x, talker.position().y + kLeftTalkerRise, 0));
   talker.SetScale(Vec3(-1, 1, 1));
 }
 
