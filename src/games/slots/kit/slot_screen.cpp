@@ -179,7 +179,7 @@ bool SlotScreen::CheckCoinsForSpin() {
   }
   TryDecreaseBetMoney();
   // By hand the player sees the lower bet and spins again; auto spin goes on with it.
-  return stake_->CanSpin(Coins()) && autoSpin_;
+  return stake_->CanSpin(Coins()) && (autoSpin_ || profile_.spinsAfterStepDown);
 }
 
 void SlotScreen::FloorStep() {
@@ -198,7 +198,7 @@ void SlotScreen::TryDecreaseBetMoney() {
     if (hooks_.betChanged) hooks_.betChanged();
     return;
   }
-  ShowNotification(Tr(profile_.keys.stepDown));
+  if (!profile_.keys.stepDown.empty()) ShowNotification(Tr(profile_.keys.stepDown));
   if (!stake_->LowerFor(coins)) FloorStep();
   UpdateCoinAndLineUI();
   if (const Ref<JackpotBoard> board = node().Get<JackpotBoard>()) board->MarkTier();

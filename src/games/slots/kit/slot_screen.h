@@ -70,6 +70,7 @@ struct ScreenProfile {
   int rate = 1;                    ///< Every amount shown is the stored one times this.
   std::int64_t leastCoins = 1000;  ///< Below this the intro warns, and nothing is spun.
   bool stepsDown = true;  ///< A spin that the coins do not cover lowers the bet; otherwise it asks for a top-up.
+  bool spinsAfterStepDown = false;  ///< A spin by hand goes out at the lowered bet, as auto spin's does.
   std::string tapSound;
 };
 

@@ -23,7 +23,8 @@ void SlotStartUp::OnStarted() {
 Task SlotStartUp::Start() {
   const double started = World::Current().clock().game_time();
   SetVisible(node(), "Loading", true);
-  SetVisible(node(), "Intro", false);
+  // A machine without an intro has no panel of it.
+  if (const Ref<Node> intro = node().Find("Intro")) intro->SetActive(false);
   while (!session_->IsLoggedIn() && World::Current().clock().game_time() - started < profile_.loginSeconds) {
     co_await NextFrame();
   }
@@ -38,7 +39,7 @@ Task SlotStartUp::Start() {
     }
     co_return;
   }
-  SetVisible(node(), "Intro", profile_.intro);
+  if (const Ref<Node> intro = node().Find("Intro")) intro->SetActive(profile_.intro);
   hooks_.loggedIn();
   co_await Until([this] { return !session_->NickName().empty(); });
   hooks_.named();

@@ -15,6 +15,7 @@ Task ShowWins(std::vector<LineWin> wins, WinDisplayHooks hooks, WinDisplayTimes 
       if (hooks.single) hooks.single(win);
       co_await Seconds(times.each);
       hooks.light(win, false);
+      if (times.gap > 0) co_await Seconds(times.gap);
     }
   } while (!once);
 }

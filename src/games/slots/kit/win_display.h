@@ -13,6 +13,7 @@ struct WinDisplayTimes {
   double together = 1;  ///< All lines at once.
   double pause = 0.5;
   double each = 1.5;  ///< One line alone.
+  double gap = 0;     ///< Dark between one line and the next.
 };
 
 struct WinDisplayHooks {

@@ -71,4 +71,18 @@ std::int64_t LinePayout(std::span<const LineWin> wins, std::int64_t betPerLine) 
   return total;
 }
 
+std::optional<std::vector<PayLine>> PayLinesOf(std::span<const std::vector<int>> configured, int reels, int rows) {
+  std::vector<PayLine> lines;
+  for (const std::vector<int>& cells : configured) {
+    if (static_cast<int>(cells.size()) != reels) return std::nullopt;
+    PayLine line;
+    for (const int row : cells) {
+      if (row < 1 || row > rows) return std::nullopt;
+      line.rows.push_back(row - 1);
+    }
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
 }  // namespace ZUVI::SLOTS

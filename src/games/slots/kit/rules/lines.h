@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -64,6 +65,10 @@ bool Wins(const LineWin& run, const LineRules& rules);
 /// The lines that win on `board`, in line order. Only `lines` are looked at: pass the selected ones.
 std::vector<LineWin> EvaluateLines(const Board& board, std::span<const PayLine> lines, const LineRules& rules,
                                    const PayTable& table);
+
+/// Pay lines as a configuration writes them, one row from 1 for each reel; nothing unless every line crosses every
+/// reel within its rows.
+std::optional<std::vector<PayLine>> PayLinesOf(std::span<const std::vector<int>> configured, int reels, int rows);
 
 /// The sum of the wins' multipliers, times the bet per line.
 std::int64_t LinePayout(std::span<const LineWin> wins, std::int64_t betPerLine);

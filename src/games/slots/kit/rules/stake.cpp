@@ -105,6 +105,34 @@ bool ChosenLineStake::StepDown() {
   return true;
 }
 
+AddedLevelLineStake::AddedLevelLineStake(int lines, std::vector<std::int64_t> levels)
+    : lines_(lines),
+      levels_(levels.empty() ? std::vector<std::int64_t>{1} : std::move(levels)),
+      bet_(levels_.front()) {}
+
+std::optional<std::int64_t> AddedLevelLineStake::WithLevel(int index) const {
+  if (cap_ <= 0) return std::nullopt;
+  const std::int64_t level = levels_[std::clamp<std::size_t>(std::max(index, 0), 0, levels_.size() - 1)];
+  return std::min(bet_ + level, cap_);
+}
+
+StakeWire AddedLevelLineStake::Wire() const {
+  std::vector<std::string> numbers;
+  for (const int line : lines_.Chosen()) numbers.push_back(std::to_string(line + 1));
+  return {.bm = Total(), .ddc = json::Value(Join(numbers, ","))};
+}
+
+bool AddedLevelLineStake::StepDown() {
+  if (bet_ > levels_.front()) {
+    bet_ = std::max(bet_ - levels_.front(), levels_.front());
+    return true;
+  }
+  const std::vector<int> chosen = lines_.Chosen();
+  if (chosen.size() < 2) return false;
+  lines_.Toggle(chosen.back(), 0, 0);
+  return true;
+}
+
 RateStake::RateStake(std::vector<std::int64_t> amounts, int rate)
     : amounts_(amounts.empty() ? std::vector<std::int64_t>{1} : std::move(amounts)), rate_(std::max(rate, 1)) {}
 

@@ -160,6 +160,35 @@ class ChosenLineStake : public Stake {
   int betIndex_ = 0;
 };
 
+/// Lines chosen one by one and a bet per line that grows by levels up to the server's cap: each level tapped adds
+/// itself to the bet. Coming down takes the first level off the bet, then the highest line.
+class AddedLevelLineStake : public Stake {
+ public:
+  AddedLevelLineStake(int lines, std::vector<std::int64_t> levels);
+
+  LineChoice& lines() { return lines_; }
+  const LineChoice& lines() const { return lines_; }
+  const std::vector<std::int64_t>& levels() const { return levels_; }
+  std::int64_t BetPerLine() const { return bet_; }
+  /// The largest bet per line; 0 until the server has said, and then no level may be added.
+  void SetCap(std::int64_t cap) { cap_ = cap; }
+  std::int64_t cap() const { return cap_; }
+  /// The bet per line with level `index` added, held to the cap; nothing when no cap is known.
+  std::optional<std::int64_t> WithLevel(int index) const;
+  void SetBetPerLine(std::int64_t bet) { bet_ = bet; }
+  void ResetBet() { bet_ = levels_.front(); }
+  std::int64_t Total() const override { return bet_ * lines_.Count(); }
+  StakeWire Wire() const override;
+  bool StepDown() override;
+  void Floor() override { ResetBet(); }
+
+ private:
+  LineChoice lines_;
+  std::vector<std::int64_t> levels_;
+  std::int64_t bet_ = 0;
+  std::int64_t cap_ = 0;
+};
+
 /// An amount times a fixed rate, one of a list.
 class RateStake : public Stake {
  public:

@@ -44,17 +44,7 @@ const SLOTS::PayTable& ZuvIzovPayTable() {
 }
 
 std::optional<std::vector<SLOTS::PayLine>> PayLinesOf(std::span<const std::vector<int>> configured) {
-  std::vector<SLOTS::PayLine> lines;
-  for (const std::vector<int>& rows : configured) {
-    if (rows.size() != kReels) return std::nullopt;
-    SLOTS::PayLine line;
-    for (const int row : rows) {
-      if (row < 1 || row > kRows) return std::nullopt;
-      line.rows.push_back(row - 1);
-    }
-    lines.push_back(std::move(line));
-  }
-  return lines;
+  return SLOTS::PayLinesOf(configured, kReels, kRows);
 }
 
 const FreeSpinType* FindFreeSpinType(int type) {

@@ -1,0 +1,59 @@
+// The HoaQua table on the kit's screen: the bet per line built by adding levels up to the server's cap, the five
+// lines chosen one by one in the line popup (always one at least, never one the coins cannot pay), the markers beside
+// the reels, the result banner, the match id and the client's history of the visit's last fifteen spins.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "framework/singleton.h"
+#include "games/slots/hoaqua/rules/hoaqua_rules.h"
+#include "games/slots/kit/rules/stake.h"
+
+namespace ZUVI::SLOTS {
+class SlotScreen;
+}
+
+namespace ZUVI::XARN::HOAQUA {
+
+inline constexpr int kHistoryRows = 15;
+inline constexpr double kNoticeSeconds = 3;
+
+class HoaQuaGUIManager : public SingletonBehaviour<HoaQuaGUIManager> {
+ public:
+  SLOTS::SlotScreen& screen() const;
+  SLOTS::AddedLevelLineStake& stake() { return stake_; }
+  std::int64_t Coins() const;
+
+  void OnFirstSlotInfo(const HoaQuaApplyFirstSlotInfoContent& record);
+  /// Toggles a line (from 0): dropped while another stays, added while the coins pay for one line more.
+  void SelectedLine(int index);
+  void ChooseAll();
+  void UnChooseAll();
+  void OnBetButtonClicked(int index);
+  void OnResetBetClicked();
+
+  void ShowBetAndLines();
+  void ShowLine(int line, bool on);
+  void HideAllLines();
+  void ShowResult(const std::string& text);
+  void ShowNottifi(const std::string& text);
+  void CreateHistoryItem(const std::string& phien, const std::string& dongCuoc, const std::string& datCuoc,
+                         const std::string& lineTrung, const std::string& nhan);
+  void UpdateMatchID(std::int64_t id);
+
+  int roomId = 0;
+  bool startGame = false;  ///< The first info has come.
+
+ private:
+  void OnInstanceCreated() override;
+  void SetUpScreen();
+  void Bind();
+  void ShowMarkers();
+  void ShowHelp();
+  void ShowPanel(const std::string& name, bool show);
+
+  SLOTS::AddedLevelLineStake stake_{kLines, {1000}};
+};
+
+}  // namespace ZUVI::XARN::HOAQUA

@@ -1,0 +1,64 @@
+// HoaQua, the fruit machine of three reels and five lines chosen one by one: its commands and records, its symbols,
+// its lines and what three of a kind pay on a line, which the server's multipliers name.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/json.h"
+#include "games/slots/kit/rules/lines.h"
+
+namespace ZUVI::XARN::HOAQUA {
+
+inline constexpr int kReels = 3;
+inline constexpr int kRows = 3;
+inline constexpr int kLines = 5;
+
+namespace HoaQuaCmdIndex {
+inline constexpr int HoaQuaMatchID = 1;
+inline constexpr int HoaQuaSpinSlotCmdIndex = 2;
+inline constexpr int HoaQuaApplyFirstSlotInfoCmdIndex = 7;
+inline constexpr int HoaQuaSpinSlotResultCmdIndex = 9;
+inline constexpr int HoaQuaStartMiniGameCmdIndex = 20;
+inline constexpr int HoaQuaStartMiniGameResultCmdIndex = 20;
+inline constexpr int HoaQuaChooseItemMiniGameCmdIndex = 21;
+inline constexpr int HoaQuaChooseItemMiniGameResultCmdIndex = 21;
+inline constexpr int HoaQuaVinhDanhResultCmdIndex = 22;
+}  // namespace HoaQuaCmdIndex
+
+/// The symbols by their server ids; a board holds the id less one.
+enum class SlotItemType { WILD = 1, RED_BAR, YELLOW_BAR, WATER_MOLON, GRAPES, CHERRY, BLUE_BAR };
+inline constexpr int kFirstId = 1;
+inline constexpr int kLastId = 7;
+
+/// A spin: the total stake and the chosen lines as a list text ("1,3,5").
+struct HoaQuaSpinSlotContent {
+  std::int64_t bm = 0;
+  std::string ddc;
+};
+BOOST_DESCRIBE_STRUCT(HoaQuaSpinSlotContent, (), (bm, ddc))
+
+/// The first info of a visit: the largest bet per line.
+struct HoaQuaApplyFirstSlotInfoContent {
+  std::int64_t mb = 0;
+};
+BOOST_DESCRIBE_STRUCT(HoaQuaApplyFirstSlotInfoContent, (), (mb))
+
+/// A spin's result: the coins won, each reel's three ids from the top, and a multiplier for each chosen line.
+struct HoaQuaSpinSlotResultContent {
+  std::int64_t bm = 0;
+  std::string ddc;
+  std::int64_t c = 0;
+  int scl = 0;
+  int fs = 0;
+  std::vector<std::string> tr;
+  std::string rd;
+};
+BOOST_DESCRIBE_STRUCT(HoaQuaSpinSlotResultContent, (), (bm, ddc, c, scl, fs, tr, rd))
+
+SLOTS::LineRules HoaQuaLineRules();
+/// Three of a kind on a line; the wild stands in for any fruit or bar.
+const SLOTS::PayTable& HoaQuaPayTable();
+
+}  // namespace ZUVI::XARN::HOAQUA
