@@ -49,14 +49,15 @@ class HoaQuaSlotManager : public SingletonBehaviour<HoaQuaSlotManager>, public S
   std::int64_t currentBetcoin = 0;
 
  private:
-  void OnInstanceCreated() override;
-  void OnStarted() override;
-
+  // What the spin cycle asks of the machine.
   bool RequestSpin() override;
   Task Land() override;
   std::vector<SLOTS::SpinStage> Stages() override;
   std::optional<double> NextSpinAfter() override;
   void OnIdle() override;
+
+  void OnInstanceCreated() override;
+  void OnStarted() override;
 
   void CreateHistory(std::int64_t c);
   void ShowLineWin(const SLOTS::LineWin& win);
