@@ -1,6 +1,7 @@
 // HoaQua on the sandbox's slot-machine base: the first info with the largest bet per line, and spins over the lines
 // the player chose, answered with each reel's symbols and a multiplier text with one entry for each line sent. A
-// journey may force a losing spin, a win on the first chosen line, on the first two, or on every chosen line.
+// journey may force a losing spin, a win on the first chosen line, on the first two, on every chosen line, or a
+// malformed result.
 #include <map>
 
 #include "base/text.h"
@@ -27,7 +28,7 @@ SlotGameProfile HoaQuaProfile() {
           .spinCmd = HoaQuaCmdIndex::HoaQuaSpinSlotCmdIndex,
           .resultCmd = HoaQuaCmdIndex::HoaQuaSpinSlotResultCmdIndex,
           .honourCmd = 0,
-          .outcomes = {"any", "lose", "line", "two", "all"}};
+          .outcomes = {"any", "lose", "line", "two", "all", "malformed"}};
 }
 
 std::vector<SLOTS::PayLine> ConfiguredLines() {
@@ -66,6 +67,10 @@ class HoaQua : public SlotGame {
     if (bet < kLeastBetPerLine || bet > kMaxBetPerLine) return {.refused = "That bet is not one of this machine's."};
     if (player.Coins() < request.bm) return {.refused = "You do not have enough coins for this bet."};
 
+    if (outcome == "malformed") {
+      // A result that a faulty server could send: two reels and no multipliers. Nothing is taken or paid.
+      return {.answer = json::ToValue(HoaQuaSpinSlotResultContent{.c = 0, .tr = {"1,2,3", "4,5,6"}, .rd = ""})};
+    }
     SLOTS::Board board = Board(*chosen, outcome);
     const std::vector<SLOTS::LineWin> wins = SLOTS::EvaluateLines(board, lines_, HoaQuaLineRules(), HoaQuaPayTable());
     std::vector<std::string> rd;

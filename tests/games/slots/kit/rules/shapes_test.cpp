@@ -214,5 +214,28 @@ TEST(Stake, ChoosingSpinningAndLoweringHaveTheirOwnTests) {
   EXPECT_FALSE(ladder.CanSpin(999, 0)) << "the least coins hold whatever the bet";
 }
 
+TEST(Stake, LevelsAddUpToTheCapAndComeDownByTheFirstThenByLines) {
+  AddedLevelLineStake stake(5, {1000, 5000, 10000, 50000});
+  EXPECT_FALSE(stake.WithLevel(2)) << "no level is added before the server names the cap";
+  stake.SetCap(20000);
+  EXPECT_EQ(stake.WithLevel(2), 11000);
+  stake.SetBetPerLine(11000);
+  EXPECT_EQ(stake.WithLevel(2), 20000) << "held to the cap";
+  EXPECT_EQ(stake.WithLevel(9), 20000) << "a level past the list is the last";
+
+  // 2000 a line on five lines with 5000 coins: the bet comes down to 1000, then the fifth line goes, so that the
+  // coins exceed the stake; 4000 goes out on lines 1 to 4.
+  stake.lines().ChooseAll(0, 1);
+  stake.SetBetPerLine(2000);
+  stake.SetTests({.spin = CoinTest::AtMost, .lower = CoinTest::Below});
+  EXPECT_FALSE(stake.CanSpin(5000));
+  EXPECT_TRUE(stake.LowerFor(5000));
+  EXPECT_EQ(stake.Wire(), (StakeWire{4000, "1,2,3,4"}));
+  stake.ResetBet();
+  stake.lines().ChooseFirst();
+  EXPECT_TRUE(stake.CanSpin(1000)) << "coins equal to the stake spin as they are";
+  EXPECT_FALSE(stake.LowerFor(500)) << "one line at the first level is the floor";
+}
+
 }  // namespace
 }  // namespace ZUVI::SLOTS
