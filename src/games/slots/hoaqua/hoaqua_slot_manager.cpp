@@ -28,16 +28,21 @@ constexpr char kLinesTask[] = "lines";
 HoaQuaGUIManager& Gui() { return *HoaQuaGUIManager::instance(); }
 SLOTS::SlotSession& Session() { return HoaQuaSlotGameLogin::instance()->session(); }
 
-const SLOTS::ReelProfile kHoaQuaReels{.columns = kReels,
-                                      .rows = kRows,
-                                      .columnPitch = 184,
-                                      .rowPitch = 126,
-                                      .speed = 2400,
-                                      .drop = 300,
-                                      .sharpPicture = "hq_symbol_",
-                                      .blurPicture = "hq_blur_",
-                                      .fillerFirst = kFirstId - 1,
-                                      .fillerLast = kLastId - 1};
+/// Three reels of three fruit, a little wider apart than tall, that land with a short drop.
+SLOTS::ReelProfile HoaQuaReels() {
+  SLOTS::ReelProfile reels;
+  reels.columns = kReels;
+  reels.rows = kRows;
+  reels.columnPitch = 184;
+  reels.rowPitch = 126;
+  reels.speed = 2400;
+  reels.drop = 300;
+  reels.sharpPicture = "hq_symbol_";
+  reels.blurPicture = "hq_blur_";
+  reels.fillerFirst = kFirstId - 1;
+  reels.fillerLast = kLastId - 1;
+  return reels;
+}
 
 }  // namespace
 
@@ -55,7 +60,7 @@ void HoaQuaSlotManager::OnInstanceCreated() {
 }
 
 void HoaQuaSlotManager::OnStarted() {
-  reels().Build(kHoaQuaReels, Random(World::Current().random().Next()));
+  reels().Build(HoaQuaReels(), Random(World::Current().random().Next()));
   reels().onReelLanded.Connect(this, [](int) { Gui().screen().Play("hq_reel_stop"); });
 }
 
