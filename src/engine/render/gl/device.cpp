@@ -79,6 +79,7 @@ std::uint64_t Fingerprint(const FrameBuilder& frame, glm::ivec2 size, int sample
     hash.Add(view.lighting.ambient);
     hash.Add(view.lighting.patternSize);
     hash.AddTexture(view.lighting.pattern.texture());
+    if (view.lighting.pattern.texture()) hash.Add(view.lighting.pattern.uv());
     hash.Add(pass.firstBatch);
     hash.Add(pass.batchCount);
   }
