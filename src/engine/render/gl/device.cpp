@@ -47,7 +47,8 @@ class FrameHash {
       Mix(word);
     }
     std::uint64_t rest = 0;
-    std::memcpy(&rest, bytes + i, size - i);
+    // An empty list has no bytes at all, and maybe no address.
+    if (size > i) std::memcpy(&rest, bytes + i, size - i);
     Mix(rest ^ size);
   }
   void AddTexture(const Texture* texture) { Add(texture ? TextureCache::Stamp(*texture) : 0); }
