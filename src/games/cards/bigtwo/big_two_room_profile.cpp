@@ -49,33 +49,9 @@ constexpr CARDS::RoleKey kBigTwoKeys[] = {
 const CARDS::CardRoomProfile& BigTwoRoomProfile() {
   // No start button: the server deals once the seated users have confirmed its call. Only the sender's own client
   // stops a repeated chat line, and a login elsewhere logs out before the notice shows.
-  static const CARDS::CardRoomProfile profile{
-      .game = XarnGameType::BigTwo,
-      .seats = 4,
-      .table = {.bets = kBets, .turnSeconds = {15, 20, 30}, .rules = kRules, .firstRule = 1, .maxPlayers = 4},
-      .start = {.button = CARDS::StartPolicy::Button::None, .confirmAfterJoin = 2.0f},
-      .chatGuard = CARDS::ChatGuard::SenderOnly,
-      .seatsFrom = CARDS::SeatsFrom::RoomVariables,
-      .lobbyReturn = {.onOwnLeave = true},
-      .levelUpPopup = true,
-      .leaveAfterResult = 2.0f,
-      .emoticonSeconds = 3.0f,
-      .roomPingSeconds = 1.0f,
-      .transitionLock = 1.5f,
-      .moneySign = GAMES::MoneySign::Kept,
-      .host = {.sound = GAMES::SoundOwner::Store,
-               .elsewhere = GAMES::ElsewhereLogout::AtOnce,
-               .offline = GAMES::OfflineLeave::Disconnect},
-      .clickSound = "bigtwo_buttonClick",
-      .chat = {.maxLines = 51, .badgeFrom = 6, .ownLinesUnread = true, .spamRepeat = 3},
-      .popups = {.order = GAMES::PopupLayerStyle::Order::Replace,
-                 .motion = GAMES::PopupLayerStyle::Motion::ScaleFade,
-                 .showSeconds = 0.5f,
-                 .hideSeconds = 0.5f,
-                 .waitingLinger = 1.0f,
-                 .waitingTimeout = 10.0f},
-      .keys = kBigTwoKeys,
-  };
+  static const CARDS::CardRoomProfile profile = CARDS::SheddingRoomProfile(
+      {XarnGameType::BigTwo, kBets, kRules, CARDS::StartPolicy::Button::None, CARDS::ChatGuard::SenderOnly,
+       GAMES::ElsewhereLogout::AtOnce, kBigTwoKeys, "bigtwo_buttonClick"});
   return profile;
 }
 

@@ -132,4 +132,46 @@ struct CardRoomProfile {
   std::span<const RoleKey> keys{};
 };
 
+/// What a shedding game's room has of its own; the rest its rooms share.
+struct SheddingRoomTerms {
+  XarnGameType game;
+  std::span<const std::int64_t> bets;
+  std::span<const std::string_view> rules;
+  StartPolicy::Button start;
+  ChatGuard chatGuard;
+  GAMES::ElsewhereLogout elsewhere;
+  std::span<const RoleKey> keys;
+  std::string_view clickSound = "buttonClick";
+};
+
+/// A shedding game's room: four seats on room variables, turns of 15, 20 or 30 s, the way back on the own leave, the
+/// sound switch in the store, and the chat, popups and times that these games share, with the game's own terms.
+inline CardRoomProfile SheddingRoomProfile(const SheddingRoomTerms& own) {
+  return {.game = own.game,
+          .seats = 4,
+          .table = {.bets = own.bets, .turnSeconds = {15, 20, 30}, .rules = own.rules, .firstRule = 1, .maxPlayers = 4},
+          .start = {.button = own.start, .confirmAfterJoin = 2.0f},
+          .chatGuard = own.chatGuard,
+          .seatsFrom = SeatsFrom::RoomVariables,
+          .lobbyReturn = {.onOwnLeave = true},
+          .levelUpPopup = true,
+          .leaveAfterResult = 2.0f,
+          .emoticonSeconds = 3.0f,
+          .roomPingSeconds = 1.0f,
+          .transitionLock = 1.5f,
+          .moneySign = GAMES::MoneySign::Kept,
+          .host = {.sound = GAMES::SoundOwner::Store,
+                   .elsewhere = own.elsewhere,
+                   .offline = GAMES::OfflineLeave::Disconnect},
+          .clickSound = own.clickSound,
+          .chat = {.maxLines = 51, .badgeFrom = 6, .ownLinesUnread = true, .spamRepeat = 3},
+          .popups = {.order = GAMES::PopupLayerStyle::Order::Replace,
+                     .motion = GAMES::PopupLayerStyle::Motion::ScaleFade,
+                     .showSeconds = 0.5f,
+                     .hideSeconds = 0.5f,
+                     .waitingLinger = 1.0f,
+                     .waitingTimeout = 10.0f},
+          .keys = own.keys};
+}
+
 }  // namespace ZUVI::CARDS

@@ -81,32 +81,10 @@ constexpr CARDS::RoleKey kTienLenKeys[] = {
 }  // namespace
 
 const CARDS::CardRoomProfile& TienLenRoomProfile() {
-  static const CARDS::CardRoomProfile profile{
-      .game = XarnGameType::TienLen,
-      .seats = 4,
-      .table = {.bets = kBets, .turnSeconds = {15, 20, 30}, .rules = kRules, .firstRule = 1, .maxPlayers = 4},
-      .start = {.button = CARDS::StartPolicy::Button::Owner, .confirmAfterJoin = 2.0f},
-      .chatGuard = CARDS::ChatGuard::OnReceipt,
-      .seatsFrom = CARDS::SeatsFrom::RoomVariables,
-      .lobbyReturn = {.onOwnLeave = true},
-      .levelUpPopup = true,
-      .leaveAfterResult = 2.0f,
-      .emoticonSeconds = 3.0f,
-      .roomPingSeconds = 1.0f,
-      .transitionLock = 1.5f,
-      .moneySign = GAMES::MoneySign::Kept,
-      .host = {.sound = GAMES::SoundOwner::Store,
-               .elsewhere = GAMES::ElsewhereLogout::OnOk,
-               .offline = GAMES::OfflineLeave::Disconnect},
-      .chat = {.maxLines = 51, .badgeFrom = 6, .ownLinesUnread = true, .spamRepeat = 3},
-      .popups = {.order = GAMES::PopupLayerStyle::Order::Replace,
-                 .motion = GAMES::PopupLayerStyle::Motion::ScaleFade,
-                 .showSeconds = 0.5f,
-                 .hideSeconds = 0.5f,
-                 .waitingLinger = 1.0f,
-                 .waitingTimeout = 10.0f},
-      .keys = kTienLenKeys,
-  };
+  // The owner starts the match, every client stops a repeated chat line, and a login elsewhere logs out on OK.
+  static const CARDS::CardRoomProfile profile =
+      CARDS::SheddingRoomProfile({XarnGameType::TienLen, kBets, kRules, CARDS::StartPolicy::Button::Owner,
+                                  CARDS::ChatGuard::OnReceipt, GAMES::ElsewhereLogout::OnOk, kTienLenKeys});
   return profile;
 }
 

@@ -13,19 +13,14 @@
 #include "sandbox/xarn/server.h"
 #include "tests/support/sandbox_client.h"
 #include "tests/support/xarn_client.h"
+#include "tests/support/xarn_player.h"
 
 namespace ZUVI::sandbox {
 namespace {
 
-class DiceTable : public testing::Test {
+class DiceTable : public XarnPlayerTest {
  protected:
   DiceTable() { sandbox.Run("taixiu seconds 6"); }
-
-  Sandbox sandbox;
-  XarnServer& server = sandbox.Get<XarnServer>();
-  UserId me = sandbox.Get<Accounts>().Create({.name = "lan", .nickname = "Lan"})->id;
-  std::string ticket = server.IssueTicket(me);
-  Wallet& wallet = sandbox.Get<Wallet>();
 };
 
 TEST_F(DiceTable, ARoundCommitsItsDiceAndRevealsTheKeyBeforeTheResult) {

@@ -9,19 +9,14 @@
 #include "sandbox/xarn/server.h"
 #include "tests/support/sandbox_client.h"
 #include "tests/support/xarn_client.h"
+#include "tests/support/xarn_player.h"
 
 namespace ZUVI::sandbox {
 namespace {
 
-class CoinBowl : public testing::Test {
+class CoinBowl : public XarnPlayerTest {
  protected:
-  CoinBowl() { sandbox.Run("xocdia seconds 8"); }
-
-  Sandbox sandbox;
-  XarnServer& server = sandbox.Get<XarnServer>();
-  UserId me = sandbox.Get<Accounts>().Create({.name = "mai", .nickname = "Mai"})->id;
-  std::string ticket = server.IssueTicket(me);
-  Wallet& wallet = sandbox.Get<Wallet>();
+  CoinBowl() : XarnPlayerTest("mai", "Mai") { sandbox.Run("xocdia seconds 8"); }
 };
 
 TEST_F(CoinBowl, ARangeByItsPlaceLimitsTheBetsAndTheResultComesBeforeTheEnd) {

@@ -7,17 +7,12 @@
 #include "sandbox/xarn/server.h"
 #include "tests/support/sandbox_client.h"
 #include "tests/support/xarn_client.h"
+#include "tests/support/xarn_player.h"
 
 namespace ZUVI::sandbox {
 namespace {
 
-class ZuvIzovServer : public testing::Test {
- protected:
-  Sandbox sandbox;
-  XarnServer& server = sandbox.Get<XarnServer>();
-  UserId me = sandbox.Get<Accounts>().Create({.name = "lan", .nickname = "Lan"})->id;
-  Wallet& wallet = sandbox.Get<Wallet>();
-};
+using ZuvIzovServer = XarnPlayerTest;
 
 TEST_F(ZuvIzovServer, SpinsAreSettledOnTheWalletAndThePlayerToldOfEachChange) {
   const std::int64_t opening = wallet.Balance(me);
