@@ -33,4 +33,15 @@ void WithClient(Sandbox& sandbox, Client client, double step = 0.05) {
   if (failure) std::rethrow_exception(failure);
 }
 
+/// Polls the sandbox, with its clock standing, until `ready` holds or `seconds` of real time pass; says which.
+template <class Ready>
+bool PollUntil(Sandbox& sandbox, Ready ready, double seconds = 5) {
+  const auto start = std::chrono::steady_clock::now();
+  while (!ready()) {
+    if (std::chrono::steady_clock::now() - start > std::chrono::duration<double>(seconds)) return false;
+    sandbox.network().Wait(0.01);
+  }
+  return true;
+}
+
 }  // namespace ZUVI::sandbox

@@ -71,11 +71,14 @@ TEST_F(CoinBowl, ALosersResultIsSentAsNothingWon) {
         EXPECT_NE(rmi.find(fmt::format("{},Mai,0,0,5:0#", me)), std::string::npos) << rmi;
         // A place beyond the list is a complaint, not a choice.
         client.Game(R"({"brid":5,"cmd":21})");
-        sandbox.Run("xocdia start");
-        client.Next("pm", 2);
-        EXPECT_FALSE(sandbox.TakeComplaints().empty());
       },
       0.1);
+  // The client may leave before the sandbox has read its last message; the complaint comes when it does.
+  std::vector<std::string> complaints;
+  EXPECT_TRUE(PollUntil(sandbox, [&] {
+    for (std::string& complaint : sandbox.TakeComplaints()) complaints.push_back(std::move(complaint));
+    return !complaints.empty();
+  }));
 }
 
 }  // namespace
