@@ -4,7 +4,9 @@
 #include <atomic>
 #include <chrono>
 #include <exception>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "sandbox/core/network.h"
 #include "sandbox/core/sandbox.h"
@@ -42,6 +44,20 @@ bool PollUntil(Sandbox& sandbox, Ready ready, double seconds = 5) {
     sandbox.network().Wait(0.01);
   }
   return true;
+}
+
+/// The sandbox's complaints, polling until `count` of them have come, since a client may leave before the sandbox
+/// has read its last messages; fewer if they do not come within `seconds`.
+inline std::vector<std::string> CollectComplaints(Sandbox& sandbox, std::size_t count, double seconds = 5) {
+  std::vector<std::string> complaints;
+  PollUntil(
+      sandbox,
+      [&] {
+        for (std::string& complaint : sandbox.TakeComplaints()) complaints.push_back(std::move(complaint));
+        return complaints.size() >= count;
+      },
+      seconds);
+  return complaints;
 }
 
 }  // namespace ZUVI::sandbox

@@ -98,7 +98,7 @@ TEST(FishBossGuns, EachDragonShotCarriesTheGunsAllowanceOfOneToFifteenBullets) {
     desk.sandbox.Run("fish dragon-fan 15");
     EXPECT_EQ(Read<CMD_S_NormalDragonBulletUse>(player.Next(kDragonGunUsed)).LimitBullet, 15);
   });
-  EXPECT_EQ(desk.sandbox.TakeComplaints().size(), 1u);
+  EXPECT_EQ(CollectComplaints(desk.sandbox, 1).size(), 1u);
   for (const char* wrong : {"fish dragon-fan 0", "fish dragon-fan 16"})
     EXPECT_THROW(desk.sandbox.Run(wrong), CommandError) << wrong;
 }
@@ -133,7 +133,7 @@ TEST(FishBosses, ABossCarriesFishThatItsHitsMustNameAndDiesOnCommand) {
     EXPECT_EQ(death.userID, desk.me);
     EXPECT_THROW(desk.sandbox.Run("fish boss-die"), CommandError) << "no boss any more";
   });
-  EXPECT_EQ(desk.sandbox.TakeComplaints().size(), 1u);
+  EXPECT_EQ(CollectComplaints(desk.sandbox, 1).size(), 1u);
 }
 
 TEST(FishBosses, ABossSentWhileAnotherSwimsLeavesTheFirstOneItsFish) {
@@ -160,7 +160,7 @@ TEST(FishBosses, ABossSentWhileAnotherSwimsLeavesTheFirstOneItsFish) {
     player.Next(kChildFishTraces);
     EXPECT_EQ(desk.sandbox.Run("fish boss-hits"), "3");
   });
-  EXPECT_EQ(desk.sandbox.TakeComplaints().size(), 1u);
+  EXPECT_EQ(CollectComplaints(desk.sandbox, 1).size(), 1u);
 }
 
 TEST(FishBonus, ATreasurePickPaysItsMultiplierOnceAndAStrayPickIsAComplaint) {
@@ -183,7 +183,7 @@ TEST(FishBonus, ATreasurePickPaysItsMultiplierOnceAndAStrayPickIsAComplaint) {
     player.Send(kZuvIzovChoice, wire::GetBytes(pick));
     player.Send(kZuvIzovChoice, wire::GetBytes(CMD_C_BonusGameZuvIzovChoice{}));
   });
-  EXPECT_EQ(desk.sandbox.TakeComplaints().size(), 2u);
+  EXPECT_EQ(CollectComplaints(desk.sandbox, 2).size(), 2u);
 }
 
 TEST(FishBonus, AnUnpickedBoardIsSettledWhenItsTimeIsUp) {

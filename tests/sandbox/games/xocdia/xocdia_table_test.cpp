@@ -73,12 +73,7 @@ TEST_F(CoinBowl, ALosersResultIsSentAsNothingWon) {
         client.Game(R"({"brid":5,"cmd":21})");
       },
       0.1);
-  // The client may leave before the sandbox has read its last message; the complaint comes when it does.
-  std::vector<std::string> complaints;
-  EXPECT_TRUE(PollUntil(sandbox, [&] {
-    for (std::string& complaint : sandbox.TakeComplaints()) complaints.push_back(std::move(complaint));
-    return !complaints.empty();
-  }));
+  EXPECT_EQ(CollectComplaints(sandbox, 1).size(), 1u);
 }
 
 }  // namespace
