@@ -75,9 +75,9 @@ std::optional<int> FishRoom::ReleaseCarrier(UserId user, int kind, int itemId) {
 
 void FishRoom::Tide(Desk& desk, int sceneKind) {
   CMD_S_SwitchScene tide{.scene_kind = static_cast<SceneKind>(sceneKind)};
-  // Scene kind 3 has no formation of its own; the others bring a great school of small and middling fish. The CC2D
-  // view's formation takes the counted entries; the other views' choreographies take entries up to the record's
-  // last, and swim grand fish at a few of them.
+  // Scene kind 3 has no formation of its own; the others bring a great school of small fish, whose lines and rings
+  // leave a small fish's room between them. The CC2D view's formation takes the counted entries; the other views'
+  // choreographies take entries up to the record's last, and swim grand fish on paths of their own at a few of them.
   // The CC2D view swims a formation only when the count matches its traces.
   constexpr std::array<int, 9> kFormationSizes{234, 244, 0, 232, 161, 124, 108, 46, 136};
   tide.fish_count = kFormationSizes[sceneKind];
@@ -95,9 +95,7 @@ void FishRoom::Tide(Desk& desk, int sceneKind) {
   const int entries = sceneKind == 2 ? 0 : kTideEntries;
   for (int i = 0; i < entries; ++i) {
     const int small = sceneKind == 5 ? random_.Int(0, 2) : random_.Int(0, 8);
-    const int kind = grand(i)                         ? 15 + random_.Int(0, 5)
-                     : i % 12 == 11 && sceneKind != 5 ? 12 + random_.Int(0, 6)
-                                                      : small;
+    const int kind = grand(i) ? 15 + random_.Int(0, 5) : small;
     tide.fish_id[i] = desk.nextFishId++;
     tide.fish_kind[i] = static_cast<FishKind>(kind);
     desk.fish[tide.fish_id[i]] = {kind, clock().Now() + kTideStays};

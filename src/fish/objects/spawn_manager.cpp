@@ -46,6 +46,14 @@ constexpr int kTideEntries = static_cast<int>(std::tuple_size_v<decltype(CMD_S_S
 constexpr float kSchoolStart = 11, kSchoolHeight = 1.3f, kSchoolSpread = 0.42f, kSchoolDepth = 6.5f;
 constexpr float kSchoolSeconds = 40;
 
+/// A screen point in the view's world; in the 3D view at a depth within the sea, where only a glass-breaker comes right
+/// up to the glass.
+Vec3 SeaPoint(Vec2 screen, float depth, bool brokenScreen, EnumViewMode view) {
+  if (view != EnumViewMode::View3D) return Vec3(screen, 0);
+  const float nearest = brokenScreen ? kGlassDepth : PosConverter::kNearest;
+  return PosConverter::WorldOf(screen, std::clamp(depth, nearest, PosConverter::kFarthest));
+}
+
 /// The world's spawner, which signs itself in when it joins the world.
 struct FoundSpawner {
   Ref<SpawnManager> spawner;
@@ -134,8 +142,10 @@ void SpawnManager::ReleaseCaTranPaths(const CMD_S_SwitchScene& given, EnumViewMo
                 if (wave.path >= static_cast<int>(tidePaths.size()) || wave.entry >= kTideEntries) continue;
                 PathEditorData& path = tidePaths[wave.path];
                 if (wave.path == kDriftingPath && !path.pathList.empty()) path.pathList.front().x -= kDriftStep;
-                PlannedFish fish{
-                    .fishId = tide.fish_id[wave.entry], .kind = tide.fish_kind[wave.entry], .duration = wave.duration};
+                PlannedFish fish{.fishId = tide.fish_id[wave.entry],
+                                 .kind = tide.fish_kind[wave.entry],
+                                 .duration = wave.duration,
+                                 .tide = true};
                 for (const PathPoint& point : path.pathList) fish.points.push_back(point.vec());
                 Launch(fish, view);
               }
@@ -528,6 +538,20 @@ std::vector<Vec2> PathToScreen(const std::vector<Vec3>& points, bool brokenScree
   return screen;
 }
 
+std::vector<Vec3> WayPointsOf(const PlannedFish& planned, EnumViewMode view) {
+  std::vector<Vec2> screen;
+  if (planned.tide) {
+    const Vec2 half = kCCWorld / 2.0f;
+    for (const Vec3& point : planned.points) screen.push_back(half + Vec2(point) / kPathHalfSpan * half);
+  } else {
+    screen = PathToScreen(planned.points, planned.brokenScreen, planned.spiral);
+  }
+  std::vector<Vec3> points;
+  for (std::size_t p = 0; p < screen.size(); ++p)
+    points.push_back(SeaPoint(screen[p], planned.points[p].z, planned.brokenScreen, view));
+  return points;
+}
+
 void FaceForView(BaseObject& fish, EnumViewMode view) {
   FishMover& mover = fish.node().Need<FishMover>();
   mover.face3D = view == EnumViewMode::View3D;
@@ -566,15 +590,7 @@ BaseObject* SpawnManager::Launch(const PlannedFish& planned, EnumViewMode view) 
   if (!pool_->HasTemplate(planned.kind)) return nullptr;
   BaseObject* fish = pool_->Take(planned.kind);
   if (!fish) return nullptr;
-  std::vector<Vec3> points;
-  const std::vector<Vec2> screen = PathToScreen(planned.points, planned.brokenScreen, planned.spiral);
-  const auto world = [&](Vec2 at, float z) {
-    if (view != EnumViewMode::View3D) return Vec3(at, 0);
-    // A glass-breaker comes right up to the glass; other fish keep to the sea.
-    const float nearest = planned.brokenScreen ? kGlassDepth : PosConverter::kNearest;
-    return PosConverter::WorldOf(at, std::clamp(z, nearest, PosConverter::kFarthest));
-  };
-  for (std::size_t p = 0; p < screen.size(); ++p) points.push_back(world(screen[p], planned.points[p].z));
+  std::vector<Vec3> points = WayPointsOf(planned, view);
   if (points.empty()) {
     fish->node().SetActive(false);
     if (fish->onReturn) fish->onReturn(*fish);
@@ -590,7 +606,7 @@ BaseObject* SpawnManager::Launch(const PlannedFish& planned, EnumViewMode view) 
     // It leaves beyond the side it did not come from.
     Vec2 exit = PathToScreen({planned.exit}).front();
     exit.x = planned.exit.x < 0 ? -kBeyondSide : kCCWorld.x + kBeyondSide;
-    fish->SetBrokenScreen(world(exit, PosConverter::kNearest + planned.exit.z));
+    fish->SetBrokenScreen(SeaPoint(exit, PosConverter::kNearest + planned.exit.z, planned.brokenScreen, view));
   }
   if (planned.nemoStopPoint >= 0) {
     fish->isSpecialNemo = true;

@@ -97,6 +97,9 @@ struct PlannedFish {
   bool red = false;
   /// Flies at the glass and cracks it at the end of its path, then swims off to `exit`.
   bool brokenScreen = false;
+  /// A tide's fish: its path is laid as it stands, running on beyond the sides, so that the fish of a line swim at
+  /// the speed that keeps them apart.
+  bool tide = false;
   Vec3 exit{0};
   /// A spiral fish sweeps wider on its first points.
   bool spiral = false;
@@ -112,6 +115,9 @@ std::vector<PlannedFish> PlanPathRelease(EnumViewMode view, const FishPathData& 
 /// The screen point (1280x720, as the server's traces) of a path point; the ends are pinned beyond the sides. A
 /// glass-breaker enters from further out and ends where its path does; a spiral fish's first turns swing wider.
 std::vector<Vec2> PathToScreen(const std::vector<Vec3>& points, bool brokenScreen = false, bool spiral = false);
+/// The way points of a planned fish in its view's world: the screen's in the 2D view; in the 3D view the sea's, a path
+/// point's z giving its depth.
+std::vector<Vec3> WayPointsOf(const PlannedFish& planned, EnumViewMode view);
 
 /// A group's offsets grow with the first fish's kind, and so do its start delays in the 3D view.
 float FishOffsetScale(int kind);
