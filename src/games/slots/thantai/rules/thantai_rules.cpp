@@ -92,8 +92,8 @@ SpinCheck CheckSpinResult(const ThanTaiSpinSlotResultContent& record, Random& ra
   }
   if (record.c < 0) return {.refused = "it pays less than nothing"};
   if (record.fs < 0) return {.refused = "it owes fewer than no free spins"};
-  return {.spin = ThanTaiSpin{.board = std::move(*board), .wins = record.rd, .coinWin = record.c,
-                              .freeSpins = record.fs}};
+  return {.spin =
+              ThanTaiSpin{.board = std::move(*board), .wins = record.rd, .coinWin = record.c, .freeSpins = record.fs}};
 }
 
 std::optional<FirstInfo> CheckFirstInfo(const ThanTaiApplyFirstSlotInfoContent& record) {
@@ -126,9 +126,8 @@ std::string ResultLinesText(std::span<const SLOTS::ResultWin> wins) {
 }
 
 int ArrowsOpen(const Floor& floor) {
-  return static_cast<int>(std::ranges::count_if(floor, [](const Peach& peach) {
-    return peach.open && peach.number == kArrow;
-  }));
+  return static_cast<int>(
+      std::ranges::count_if(floor, [](const Peach& peach) { return peach.open && peach.number == kArrow; }));
 }
 
 bool CanGoNextFloor(const Floor& floor) { return ArrowsOpen(floor) > 1; }

@@ -74,8 +74,9 @@ TEST(ThanTaiRecords, AMalformedAnswerIsRefusedWithItsReason) {
     EXPECT_FALSE(check.refused.empty()) << each.what;
   }
 
-  for (const char* first : {R"({"mb":1})", R"({"ifs":{"fs":-1,"bm":0,"ddc":""}})", R"({"ifs":{"fs":0,"bm":10,"ddc":"1,x"}})",
-                            R"({"ifs":{"fs":0,"bm":10,"ddc":"1,31"}})", R"({"ifs":{"fs":0,"bm":-10,"ddc":"1"}})"}) {
+  for (const char* first :
+       {R"({"mb":1})", R"({"ifs":{"fs":-1,"bm":0,"ddc":""}})", R"({"ifs":{"fs":0,"bm":10,"ddc":"1,x"}})",
+        R"({"ifs":{"fs":0,"bm":10,"ddc":"1,31"}})", R"({"ifs":{"fs":0,"bm":-10,"ddc":"1"}})"}) {
     const auto record = json::Parse<ThanTaiApplyFirstSlotInfoContent>(first);
     ASSERT_TRUE(record) << first;
     EXPECT_FALSE(CheckFirstInfo(*record)) << first;
@@ -97,12 +98,9 @@ TEST(ThanTaiRules, LinesAreTracedFromTheLeftWithWildsStandingIn) {
     bool wins;
   };
   const Case cases[] = {
-      {{kWild, kWild, kA, kA, kB}, 4, true},
-      {{kWild, kWild, kWild, kWild, kWild}, 5, true},
-      {{kA, kScatter, kA, kA, kA}, 1, false},
-      {{kScatter, kA, kA, kA, kA}, 0, false},
-      {{kWild, kBonus, kA, kA, kA}, 1, false},
-      {{kA, kA, kJackpot, kA, kA}, 2, false},
+      {{kWild, kWild, kA, kA, kB}, 4, true},   {{kWild, kWild, kWild, kWild, kWild}, 5, true},
+      {{kA, kScatter, kA, kA, kA}, 1, false},  {{kScatter, kA, kA, kA, kA}, 0, false},
+      {{kWild, kBonus, kA, kA, kA}, 1, false}, {{kA, kA, kJackpot, kA, kA}, 2, false},
   };
   for (const Case& each : cases) {
     SLOTS::Board board(kReels, kRows, kB + 1);
