@@ -397,6 +397,8 @@ void CardRoom::UpdateStartButton() {
 
 void CardRoom::UserJoinRoom() {
   popups_->HideAll();
+  // A notice of the table left before ("You lead first!") is not this table's.
+  ShowNotice("", 0);
   for (CardSeat* seat : Seats()) seat->ResetValue(false);
   chat_.SetOpen(false);
   table_->At("Chat").SetActive(false);

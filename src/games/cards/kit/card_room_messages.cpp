@@ -70,7 +70,12 @@ void CardRoom::AcceptBackToLobby() {
   if (popup.At<Toggle>("_box/_options/_togNow").IsOn()) {
     JoinLobby();
   } else if (popup.At<Toggle>("_box/_options/_togAfter").IsOn()) {
-    backToLobbyWhenFinish_ = true;
+    // The match may have ended while the question was open: then its end has come, and the player leaves now.
+    if (endGame_ || !game_->InMatch()) {
+      JoinLobby();
+    } else {
+      backToLobbyWhenFinish_ = true;
+    }
   }
   popups_->Close();
 }
