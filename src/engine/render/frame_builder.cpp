@@ -104,9 +104,31 @@ void FrameBuilder::Begin(float pixelScale) {
   passes_.clear();
   vertices_.clear();
   pixel_scale_ = pixelScale;
+  has_backdrop_ = in_backdrop_ = false;
 }
 
+bool FrameBuilder::BeginBackdrop() {
+  Pass& pass = passes_.back();
+  const bool onlySolid = std::ranges::all_of(batches().subspan(pass.firstBatch, pass.batchCount), [](const Batch& b) {
+    return b.kind == Batch::Kind::SolidMeshes || b.kind == Batch::Kind::JoinedMeshes;
+  });
+  if (has_backdrop_ || in_backdrop_ || !pass.view.background || !onlySolid) return false;
+  if (!backdrop_) backdrop_ = std::make_unique<FrameBuilder>();
+  backdrop_->Begin(pixel_scale_);
+  // Shapes take no light, and the light's pattern moves from frame to frame.
+  View view = pass.view;
+  view.lighting = {};
+  view.depthTested = false;
+  backdrop_->BeginPass(view);
+  backdrop_->BeginSorted();
+  pass.backdrop = has_backdrop_ = in_backdrop_ = true;
+  return true;
+}
+
+void FrameBuilder::EndBackdrop() { in_backdrop_ = false; }
+
 void FrameBuilder::BeginPass(const View& view) {
+  in_backdrop_ = false;
   if (!passes_.empty() && !sorted_) JoinSolidMeshes();
   passes_.push_back({.view = view, .firstBatch = batch_count_});
   clips_.assign(1, Rect::Screen());
@@ -121,6 +143,7 @@ void FrameBuilder::BeginSorted() {
 
 void FrameBuilder::AddShape(Batch::Kind kind, const Texture* texture, std::span<const ShapeVertex> corners,
                             std::span<const std::uint32_t> triangles) {
+  if (in_backdrop_) return backdrop_->AddShape(kind, texture, corners, triangles);
   ScreenBounds bounds(view().viewProjection);
   for (const ShapeVertex& corner : corners) bounds.Add(corner.position);
   Batch* const batch = Place(kind, texture, nullptr, bounds.rect());
@@ -135,6 +158,7 @@ void FrameBuilder::AddShape(Batch::Kind kind, const Texture* texture, std::span<
 }
 
 void FrameBuilder::AddMesh(const Mesh& mesh, const Texture* texture, const Mat4& world, const MeshInstance& instance) {
+  if (in_backdrop_) return backdrop_->AddMesh(mesh, texture, world, instance);
   const Mat4 toClip = view().viewProjection * world;
   const float margin = glm::distance(mesh.min(), mesh.max()) * kSwimMargin;
   ScreenBounds bounds(toClip);
@@ -146,12 +170,14 @@ void FrameBuilder::AddMesh(const Mesh& mesh, const Texture* texture, const Mat4&
 }
 
 void FrameBuilder::PushClip(std::span<const Vec3> corners) {
+  if (in_backdrop_) return backdrop_->PushClip(corners);
   ScreenBounds bounds(view().viewProjection);
   for (const Vec3& corner : corners) bounds.Add(corner);
   clips_.push_back(bounds.rect().Intersection(clips_.back()));
 }
 
 void FrameBuilder::PopClip() {
+  if (in_backdrop_) return backdrop_->PopClip();
   if (clips_.size() > 1) clips_.pop_back();
 }
 

@@ -81,6 +81,8 @@ struct Pass {
   View view;
   std::size_t firstBatch = 0;
   std::size_t batchCount = 0;
+  /// Whether the frame's backdrop takes the place of the view's background.
+  bool backdrop = false;
 };
 
 /// A shape joins the earliest batch of its kind that nothing under it comes after. So labels and pictures that
@@ -102,7 +104,16 @@ class FrameBuilder {
   void PushClip(std::span<const Vec3> corners);
   void PopClip();
 
-  const View& view() const { return passes_.back().view; }
+  /// Until `EndBackdrop`, shapes and meshes go into the frame's backdrop: a picture of their own, over the pass's
+  /// background, that stands in for that background. Once a frame, in a pass that has a background and nothing drawn
+  /// in it yet but its solid meshes; false, and nothing changes, where that does not hold.
+  bool BeginBackdrop();
+  void EndBackdrop();
+  bool in_backdrop() const { return in_backdrop_; }
+  /// The shapes of the backdrop, in one pass of its own; null when the frame has none.
+  const FrameBuilder* backdrop() const { return has_backdrop_ ? backdrop_.get() : nullptr; }
+
+  const View& view() const { return in_backdrop_ ? backdrop_->view() : passes_.back().view; }
   float pixel_scale() const { return pixel_scale_; }
   std::span<const Pass> passes() const { return passes_; }
   std::span<const Batch> batches() const { return std::span(batches_).first(batch_count_); }
@@ -130,6 +141,9 @@ class FrameBuilder {
   std::array<std::int32_t, kColumns * kRows> covered_by_{};
   float pixel_scale_ = 1;
   bool sorted_ = false;
+  std::unique_ptr<FrameBuilder> backdrop_;
+  bool has_backdrop_ = false;
+  bool in_backdrop_ = false;
 };
 
 }  // namespace ZUVI

@@ -1,6 +1,7 @@
 // The elements that put cameras, lights and visuals into scenes and prefabs. See docs/engine/rendering.md.
 #include "base/text.h"
 #include "engine/content/markup.h"
+#include "engine/render/backdrop.h"
 #include "engine/render/camera.h"
 #include "engine/render/label.h"
 #include "engine/render/light.h"
@@ -91,6 +92,8 @@ void ReadRipple(Node& node, const Markup& markup) {
   ripple.reflectionColor = markup.Colour("color", ripple.reflectionColor);
 }
 
+void ReadBackdrop(Node& node, const Markup&) { node.Add<Backdrop>(); }
+
 void ReadSprite(Node& node, const Markup& markup) {
   Sprite& sprite = AddVisual<Sprite>(node, markup);
   sprite.SetPicture(markup.Resource<Picture>("picture"));
@@ -158,9 +161,11 @@ void ReadSolidText(Node& node, const Markup& markup) {
 }
 
 const bool kRegistered = RegisterNodeElement("camera", ReadCamera) && RegisterNodeElement("light", ReadLight) &&
-                         RegisterComponentElement("ripple", ReadRipple) && RegisterNodeElement("sprite", ReadSprite) &&
-                         RegisterNodeElement("mesh", ReadMesh) && RegisterNodeElement("line", ReadLine) &&
-                         RegisterNodeElement("label", ReadLabel) && RegisterNodeElement("solid-text", ReadSolidText);
+                         RegisterComponentElement("ripple", ReadRipple) &&
+                         RegisterComponentElement("backdrop", ReadBackdrop) &&
+                         RegisterNodeElement("sprite", ReadSprite) && RegisterNodeElement("mesh", ReadMesh) &&
+                         RegisterNodeElement("line", ReadLine) && RegisterNodeElement("label", ReadLabel) &&
+                         RegisterNodeElement("solid-text", ReadSolidText);
 
 }  // namespace
 }  // namespace ZUVI

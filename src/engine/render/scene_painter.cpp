@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "base/guard.h"
+#include "engine/render/backdrop.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/render/light.h"
@@ -52,12 +53,23 @@ const FrameBuilder& ScenePainter::Build(World& world, float pixelScale) {
 
 void ScenePainter::PaintCamera(const Camera& camera) {
   frame_.BeginPass(ViewOf(camera));
+  // The backdrop takes the furthest visuals after the solid meshes, up to the first that is not of it.
+  bool backdropOpen = camera.background.has_value();
   for (const DrawItem& item : order_.SortedFor(&camera)) {
     const Node& node = item.visual ? item.visual->node() : item.canvas->node();
     if (!(camera.layers >> (node.layer() & 31) & 1)) continue;
-    if (!item.solid) frame_.BeginSorted();
+    if (!item.solid) {
+      frame_.BeginSorted();
+      if (backdropOpen && !frame_.in_backdrop()) {
+        backdropOpen = Backdrop::Holds(node) && frame_.BeginBackdrop();
+      } else if (frame_.in_backdrop() && !Backdrop::Holds(node)) {
+        frame_.EndBackdrop();
+        backdropOpen = false;
+      }
+    }
     PaintItem(item);
   }
+  frame_.EndBackdrop();
   if (const Ripple* ripple = camera.node().Peek<Ripple>(); ripple && ripple->enabled() && ripple->IsSpreading()) {
     frame_.BeginPass(ScreenView());
     ripple->Refract(frame_);

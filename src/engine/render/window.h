@@ -20,6 +20,8 @@ struct FrameStats {
   int triangles = 0;
   /// Those that the graphics device holds.
   int textures = 0;
+  /// 1 when the frame painted its backdrop's picture again, 0 when it kept the one it had.
+  int backdrops = 0;
 };
 
 /// Shows the logical screen as large as fits, between black bars. To let game code capture the screen, provide the

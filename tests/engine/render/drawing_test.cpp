@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "base/text.h"
+#include "engine/render/backdrop.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/render/label.h"
@@ -223,6 +224,48 @@ TEST_F(Drawing, CamerasLieOverEachOtherAndShowTheirOwnLayers) {
   EXPECT_TRUE(Shows({740, 360}, kRed));
   EXPECT_TRUE(Shows({1000, 360}, kBlue));
   EXPECT_TRUE(Shows({115, 115}, kWhite));
+}
+
+TEST_F(Drawing, ABackdropIsPaintedOnceAndLooksAsItsLayersWouldAlone) {
+  Camera& camera = Put<Camera>(world_.scene(), {});
+  camera.background = kBlue;
+  Node& sea = world_.scene().AddChild("sea");
+  sea.Add<Backdrop>();
+  Square(sea, {0, 0, 30}, Plain(kRed), 100).SetColor({1, 1, 1, 0.5f});
+  Sprite& reef = Square(sea, {-6, 0, 20}, Plain(kGreen), 4);
+  Node& mesh = Put<MeshView>(world_.scene(), {3, 2, 5}, Plate(kWhite)).node();
+  Square(world_.scene(), {4, -2, 10}, Plain(kGreen), 1);
+  const auto at = [&](Vec3 point) { return camera.WorldToScreen(point); };
+  const auto looks = [&] {
+    EXPECT_TRUE(Shows({1200, 700}, {0.5f, 0, 0.5f}));
+    EXPECT_TRUE(Shows(at({-6, 0, 20}), kGreen));
+    EXPECT_TRUE(Shows(at({4, -2, 10}), kGreen));
+  };
+  // Smoothed, with a mesh in front, and plain.
+  for (const bool smoothed : {true, false}) {
+    mesh.SetActive(smoothed);
+    reef.SetColor(kWhite);
+    Capture();
+    EXPECT_EQ(window_.stats().backdrops, 1);
+    looks();
+    if (smoothed) EXPECT_TRUE(Shows(at({3, 2, 5}), kWhite));
+    Capture();
+    EXPECT_EQ(window_.stats().backdrops, 0);
+    looks();
+    reef.SetColor({0, 0, 0, 1});
+    Capture();
+    EXPECT_EQ(window_.stats().backdrops, 1);
+    EXPECT_TRUE(Shows(at({-6, 0, 20}), kBlack));
+  }
+
+  // A visual that lies further off than part of the backdrop keeps its place among the layers.
+  reef.SetColor(kWhite);
+  Square(world_.scene(), {-6, 0, 25}, Plain(kRed), 8);
+  Capture();
+  EXPECT_EQ(window_.stats().backdrops, 1);
+  EXPECT_TRUE(Shows(at({-6, 0, 20}), kGreen));
+  EXPECT_TRUE(Shows(at({-6, 3.5f, 25}), kRed));
+  EXPECT_TRUE(Shows({1200, 700}, {0.5f, 0, 0.5f}));
 }
 
 TEST_F(Drawing, MeshesFlapAndCatchTheLightsPattern) {

@@ -63,10 +63,11 @@ class FrameHash {
   std::uint64_t value_ = 0xCBF29CE484222325ull;
 };
 
-std::uint64_t Fingerprint(const FrameBuilder& frame, glm::ivec2 size, int samples) {
+std::uint64_t Fingerprint(const FrameBuilder& frame, glm::ivec2 size, int samples, std::uint64_t backdrop = 0) {
   FrameHash hash;
   hash.Add(size);
   hash.Add(samples);
+  hash.Add(backdrop);
   for (const Pass& pass : frame.passes()) {
     const View& view = pass.view;
     hash.Add(view.viewProjection);
@@ -83,6 +84,7 @@ std::uint64_t Fingerprint(const FrameBuilder& frame, glm::ivec2 size, int sample
     if (view.lighting.pattern.texture()) hash.Add(view.lighting.pattern.uv());
     hash.Add(pass.firstBatch);
     hash.Add(pass.batchCount);
+    hash.Add(pass.backdrop);
   }
   for (const Batch& batch : frame.batches()) {
     hash.Add(batch.kind);
@@ -124,25 +126,42 @@ RenderTarget& Device::Draw(const FrameBuilder& frame, glm::ivec2 size, bool smoo
     target_.emplace(size, samples);
     drawn_ = 0;
   }
+  const FrameBuilder* const backdrop = frame.backdrop();
+  const std::uint64_t backdropPrint = backdrop ? Fingerprint(*backdrop, size, 0) : 0;
   // The figures stay those of the image, which was drawn last time.
-  const std::uint64_t fingerprint = Fingerprint(frame, size, samples);
+  const std::uint64_t fingerprint = Fingerprint(frame, size, samples, backdropPrint);
   kept_image_ = fingerprint == drawn_;
   if (kept_image_) return *target_;
   drawn_ = fingerprint;
   textures_.Sweep();
   meshes_.Sweep();
   stats_ = {};
-  target_->BindForDrawing();
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthFunc(GL_LEQUAL);
+  if (backdrop) PaintBackdrop(*backdrop, size, backdropPrint);
+  target_->BindForDrawing();
   if (!frame.passes().front().view.background) Clear(kBlack);
 
   UploadShapes(frame);
   for (const Pass& pass : frame.passes())
-    DrawPass(pass.view, frame.batches().subspan(pass.firstBatch, pass.batchCount));
+    DrawPass(pass.view, frame.batches().subspan(pass.firstBatch, pass.batchCount), pass.backdrop);
   stats_.textures = textures_.count();
   return *target_;
+}
+
+void Device::PaintBackdrop(const FrameBuilder& backdrop, glm::ivec2 size, std::uint64_t fingerprint) {
+  if (!backdrop_ || backdrop_->size() != size) {
+    backdrop_.emplace(size, 0);
+    backdrop_drawn_ = 0;
+  }
+  if (fingerprint == backdrop_drawn_) return;
+  backdrop_drawn_ = fingerprint;
+  backdrop_->BindForDrawing();
+  UploadShapes(backdrop);
+  const Pass& pass = backdrop.passes().front();
+  DrawPass(pass.view, backdrop.batches(), false);
+  ++stats_.backdrops;
 }
 
 void Device::UploadShapes(const FrameBuilder& frame) {
@@ -156,9 +175,13 @@ void Device::UploadShapes(const FrameBuilder& frame) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices_).size_bytes(), indices_.data(), GL_STREAM_DRAW);
 }
 
-void Device::DrawPass(const View& view, std::span<const Batch> batches) {
+void Device::DrawPass(const View& view, std::span<const Batch> batches, bool backdrop) {
   program_ = 0;
-  if (view.background) Clear(*view.background);
+  if (backdrop) {
+    LayBackdrop();
+  } else if (view.background) {
+    Clear(*view.background);
+  }
   const bool hasMeshes = HasMeshes(batches);
   if (hasMeshes) {
     glDisable(GL_SCISSOR_TEST);
@@ -216,6 +239,43 @@ void Device::DrawMeshes(const View& view, const Batch& batch) {
   draw();
   const std::size_t indices = batch.mesh ? batch.mesh->indices().size() : batch.meshIndices.size();
   stats_.triangles += indices / 3 * batch.instances.size();
+}
+
+void Device::LayBackdrop() {
+  glDisable(GL_SCISSOR_TEST);
+  ++stats_.drawCalls;
+  if (target_->samples() == 0) {
+    backdrop_->CopyTo(*target_);
+    return;
+  }
+  // A smoothed image takes no copy of a plain one, so the picture is drawn over it as a quad.
+  if (!quad_array_) {
+    constexpr ShapeVertex kCorners[] = {{{-1, -1, 0}, {0, 0}, Vec4(1)},
+                                        {{1, -1, 0}, {1, 0}, Vec4(1)},
+                                        {{1, 1, 0}, {1, 1}, Vec4(1)},
+                                        {{-1, 1, 0}, {0, 1}, Vec4(1)}};
+    glGenVertexArrays(1, &quad_array_);
+    glGenBuffers(1, &quad_vertices_);
+    glBindVertexArray(quad_array_);
+    glBindBuffer(GL_ARRAY_BUFFER, quad_vertices_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(kCorners), kCorners, GL_STATIC_DRAW);
+    SetGlAttribute(0, 3, sizeof(ShapeVertex), offsetof(ShapeVertex, position));
+    SetGlAttribute(1, 2, sizeof(ShapeVertex), offsetof(ShapeVertex, uv));
+    SetGlAttribute(2, 4, sizeof(ShapeVertex), offsetof(ShapeVertex, color));
+  }
+  backdrop_->BindImage();
+  target_->BindForDrawing();
+  const GLuint program = shaders_.Shapes(false);
+  glUseProgram(program);
+  glUniformMatrix4fv(glGetUniformLocation(program, "viewProjection"), 1, GL_FALSE, glm::value_ptr(Mat4(1)));
+  glDisable(GL_BLEND);
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glBindVertexArray(quad_array_);
+  glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+  glEnable(GL_BLEND);
+  // The pass's first `Use` sets its own view.
+  program_ = 0;
 }
 
 void Device::SetLighting(GLuint program, const View& view) {

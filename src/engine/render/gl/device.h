@@ -41,7 +41,11 @@ class Device {
 
  private:
   void UploadShapes(const FrameBuilder& frame);
-  void DrawPass(const View& view, std::span<const Batch> batches);
+  /// Paints the backdrop's picture again, unless it holds what `fingerprint` stands for.
+  void PaintBackdrop(const FrameBuilder& backdrop, glm::ivec2 size, std::uint64_t fingerprint);
+  /// Puts the backdrop's picture over the whole image, in place of a background.
+  void LayBackdrop();
+  void DrawPass(const View& view, std::span<const Batch> batches, bool backdrop);
   void DrawShapes(const View& view, const Batch& batch, bool depthTested);
   void DrawMeshes(const View& view, const Batch& batch);
   void SetLighting(GLuint program, const View& view);
@@ -53,6 +57,11 @@ class Device {
   TextureCache textures_;
   MeshCache meshes_;
   std::optional<RenderTarget> target_;
+  std::optional<RenderTarget> backdrop_;
+  /// What the backdrop's picture holds, 0 for nothing known.
+  std::uint64_t backdrop_drawn_ = 0;
+  GLuint quad_array_ = 0;
+  GLuint quad_vertices_ = 0;
   GLuint shape_array_ = 0;
   GLuint shape_vertices_ = 0;
   GLuint shape_indices_ = 0;

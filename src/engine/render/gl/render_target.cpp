@@ -51,6 +51,18 @@ void RenderTarget::BindSnapshot() {
   glBindTexture(GL_TEXTURE_2D, snapshot_);
 }
 
+void RenderTarget::CopyTo(const RenderTarget& other) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.framebuffer_);
+  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  other.BindForDrawing();
+}
+
+void RenderTarget::BindImage() {
+  Snapshot();
+  glBindTexture(GL_TEXTURE_2D, snapshot_);
+}
+
 void RenderTarget::BindForReading() {
   if (samples_ > 0) Snapshot();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, samples_ > 0 ? snapshot_framebuffer_ : framebuffer_);

@@ -22,6 +22,10 @@ class RenderTarget {
   void BindForDrawing() const;
   /// Binds a texture that holds what has been drawn so far, and goes on drawing.
   void BindSnapshot();
+  /// Copies the image over the whole of `other`, which is of the same size and not smoothed, and leaves `other` bound.
+  void CopyTo(const RenderTarget& other) const;
+  /// Binds a texture that holds the image, to draw it elsewhere.
+  void BindImage();
   /// Copies the image to the window, with its bottom left corner at `origin`.
   void Show(glm::ivec2 origin);
   Bitmap Read();
