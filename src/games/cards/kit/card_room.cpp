@@ -260,8 +260,11 @@ void CardRoom::BindTable() {
     const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(roomId_);
     if (!room) return;
     Click();
-    XarnRoomManager::Instance().RequestStartGameFromDealer(
-        {.bc = static_cast<int>(room->BetCoin()), .rules = room->Rules(), .to = room->TimeOut()});
+    XarnRoomManager::Instance().RequestStartGameFromDealer({.bc = static_cast<int>(room->BetCoin()),
+                                                            .rules = room->Rules(),
+                                                            .to = room->TimeOut(),
+                                                            .isolo = room->IsSolo(),
+                                                            .isGopGa = room->IsGopGa()});
     ShowStartButton(false);
   });
   OnTap(table, "_btnMenu", this, [this] {

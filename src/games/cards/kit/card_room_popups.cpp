@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
+#include "base/text.h"
 #include "engine/content/resources.h"
 #include "engine/ui/ui.h"
 #include "framework/duv_ez.h"
@@ -128,17 +130,39 @@ void CardRoomPopups::CreateTable() {
   room_->popups().ShowWaiting();
 }
 
+namespace {
+
+/// The avatar and level that an invitation carries, by whose the profile says.
+std::pair<std::string, int> SenderOf(InvitationPolicy::Sender sender, std::string inviteeAvatar, int inviteeLevel) {
+  switch (sender) {
+    case InvitationPolicy::Sender::Nobody: return {"", 1};
+    case InvitationPolicy::Sender::Inviter: {
+      const XarnUserInfo& me = XarnUserManager::Instance().Me();
+      return {me.Avatar(), ParseNumber<int>(me.Level()).value_or(1)};
+    }
+    case InvitationPolicy::Sender::Invitee: return {std::move(inviteeAvatar), inviteeLevel};
+  }
+  return {"", 1};
+}
+
+}  // namespace
+
 void CardRoomPopups::InviteToNewTable() {
   if (userIdToInvite_ == -1) return;
-  const TableTerms& terms = room_->game().Profile().table;
+  const CardRoomProfile& profile = room_->game().Profile();
+  const TableTerms& terms = profile.table;
+  const XarnUserInfo* invitee = XarnUserManager::Instance().GetUser(userIdToInvite_);
+  const auto [avatar, level] = SenderOf(profile.invitations.newTableCarries, invitee ? invitee->Avatar() : "",
+                                        invitee ? ParseNumber<int>(invitee->Level()).value_or(1) : 1);
+  // No waiting panel: the invited user may take his time, and his answer is no answer to this client.
   XarnUserManager::Instance().RequestSendInvitation({.rules = RuleText(),
                                                      .bc = static_cast<int>(Bet()),
                                                      .to = terms.turnSeconds[time_],
                                                      .isolo = room_->policy().Solo(solo_),
                                                      .cmp = terms.maxPlayers,
                                                      .uid = userIdToInvite_,
-                                                     .emn = "",
-                                                     .ln = 1});
+                                                     .emn = avatar,
+                                                     .ln = level});
   userIdToInvite_ = -1;
   // The create popup stays as it is on the layer: only this popup closes.
   layer_->Close();
@@ -158,15 +182,17 @@ void CardRoomPopups::ShowRoomInvite(const XarnGetAllUserLobbyContent& content) {
       const auto level = ParseNumber<int>(user.LEVEL);
       if (!room || !level) return;
       room_->Click();
+      const InvitationPolicy& policy = room_->game().Profile().invitations;
+      const auto [avatar, carried] = SenderOf(policy.tableCarries, user.AVATAR_PATH, *level);
       XarnUserManager::Instance().RequestSendInvitation({.rules = room->Rules(),
                                                          .bc = static_cast<int>(room->BetCoin()),
                                                          .to = room->TimeOut(),
                                                          .isolo = room->IsSolo(),
                                                          .cmp = room_->game().Profile().table.maxPlayers,
-                                                         .pos = invitePos_,
+                                                         .pos = policy.tableNamesSeat ? invitePos_ : 0,
                                                          .uid = user.USER_ID,
-                                                         .emn = user.AVATAR_PATH,
-                                                         .ln = *level});
+                                                         .emn = avatar,
+                                                         .ln = carried});
       layer_->Close();
     });
   });

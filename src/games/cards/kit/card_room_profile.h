@@ -59,6 +59,13 @@ struct InvitationPolicy {
   bool answerDecline = false;
   /// With `answerDecline`: an invitation left this long is declined and closed; 0 waits for ever.
   float declineAfter = 0;
+  /// Whose avatar (`emn`) and level (`ln`) an invitation carries: nobody's (empty, level 1), the inviter's or the
+  /// invited user's.
+  enum class Sender { Nobody, Inviter, Invitee };
+  Sender newTableCarries = Sender::Nobody;
+  Sender tableCarries = Sender::Invitee;
+  /// An invitation to this table names the free seat that was tapped (`pos`), else 0.
+  bool tableNamesSeat = true;
 };
 
 /// Where the room's chat stops a line repeated again and again.

@@ -1,0 +1,96 @@
+// The cards of a melding table as the match has them: the own hand, raised or marked, every player's discards, the
+// melds eaten and laid down in front of their players, the backs of the others' hands, what they held at the end,
+// and a U player's melds. The desk lays every card where the match puts it; a card that changes place flies there,
+// so a discard, an eat, a lay-down, a sent card and a swap all move the same way.
+//
+//   <node name="Desk" script="PhomDesk">
+//     <node name="Deck"/> <node name="Hand"/> <node name="U"/>
+//     <node name="Place0"> <node name="Played"/> <node name="Melds"/> <node name="Backs"/> </node>  ... Place3
+//   </node>
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "base/math.h"
+#include "engine/scene/component.h"
+#include "engine/scene/node.h"
+#include "games/cards/melding/meld_match.h"
+
+namespace ZUVI::CARDS {
+
+/// Where and how a game lays its cards, in the desk's own units and seconds.
+struct MeldDeskLayout {
+  std::string_view cardPrefab = "MeldCard";
+  /// A card's picture is `faces` and its index.
+  std::string_view faces = "card_";
+  std::string_view back = "card_back";
+  float handSpacing = 58;
+  float handScale = 0.9f;
+  float raised = 24;
+  float playedSpacing = 30;
+  float playedScale = 0.55f;
+  /// The last discard stands a little higher than the others.
+  float lastDiscardRise = 10;
+  float meldSpacing = 22;
+  float meldScale = 0.5f;
+  float meldGap = 18;
+  float backSpacing = 12;
+  float backScale = 0.45f;
+  float leftSpacing = 24;
+  float leftScale = 0.5f;
+  float moveSeconds = 0.6f;
+  /// Between one card of the deal and the next.
+  float dealStep = 0.03f;
+};
+
+/// Where the table draws each player, by play number; -1 for one it does not show.
+using PlaceOfPlayer = std::function<int(int pn)>;
+
+class MeldDesk : public Component {
+ public:
+  static constexpr int kPlaces = 4;
+
+  /// A touch on a card of the own hand.
+  std::function<void(int card)> onCardTouched;
+
+  /// Every card where `match` has it. Cards that come new fly from the deck, one after another when `dealing`.
+  void Show(const MeldMatch& match, const PlaceOfPlayer& placeOf, bool ownSeated, bool dealing = false);
+  /// A card drawn by another player flies face down from the deck to `place`.
+  void FlyFromDeck(int place);
+  /// The deck's count; below 0 hides it.
+  void ShowDeck(int left);
+  /// Everything leaves the table.
+  void Clear();
+
+ protected:
+  virtual MeldDeskLayout Layout() const { return {}; }
+  virtual std::string CardPicture(int card) const;
+
+ private:
+  struct Target {
+    std::string key;
+    int face = -1;  ///< -1 for the back.
+    Vec3 position;
+    float scale = 1;
+    bool glow = false;
+    bool arrow = false;
+    bool touchable = false;
+    Vec3 from;  ///< Where a new card comes from.
+  };
+
+  void OnCreated() override;
+  Vec3 Anchor(int place, std::string_view row) const;
+  /// Rows go inward from a side seat.
+  float Direction(int place) const { return place == 1 ? -1.0f : 1.0f; }
+  void Place(const std::vector<Target>& targets, bool dealing);
+  Node& Make(const Target& target);
+
+  MeldDeskLayout layout_;
+  Ref<Node> cards_;
+  std::map<std::string, Ref<Node>> views_;
+};
+
+}  // namespace ZUVI::CARDS

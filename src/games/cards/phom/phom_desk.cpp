@@ -1,0 +1,14 @@
+// Phom's desk: its own faces, whose ranks run from the Ace, on the melding desk.
+#include "engine/content/script.h"
+#include "games/cards/melding/meld_desk.h"
+
+namespace ZUVI::XARN::Phom {
+
+class PhomDesk : public CARDS::MeldDesk {
+ protected:
+  CARDS::MeldDeskLayout Layout() const override { return {.cardPrefab = "PhomCard", .faces = "phom_card_"}; }
+};
+
+ZUVI_SCRIPT(PhomDesk)
+
+}  // namespace ZUVI::XARN::Phom
