@@ -8,6 +8,7 @@
 #include "base/log.h"
 #include "boot/deep_link_controller.h"
 #include "boot/get_config_model.h"
+#include "boot/loading_view.h"
 #include "boot/tracking.h"
 #include "engine/scene/world.h"
 #include "framework/language/tr.h"
@@ -264,6 +265,13 @@ void LoginController::onLoginFailCallback(const std::string& error, bool, int) {
   Start(IEonLoginFailCallback(error), "login-fail");
 }
 
+Task LoginController::TellSignedInLobbyShown() {
+  co_await Until([] { return !LoadingView::isStateLoading(); });
+  // This frame runs after the first one without the cover was drawn.
+  co_await NextFrame();
+  Log::Info("The lobby is on the screen, signed in");
+}
+
 Task LoginController::IEonLoginFailCallback(std::string error) {
   Loading_Logic::ReportReady();
   Notify(KeyAction::Loading_Destroy);
@@ -279,6 +287,8 @@ Task LoginController::IEonLoginFailCallback(std::string error) {
 }
 
 void LoginController::LoginPanel_SuccessLogin() {
+  static bool told = false;
+  if (!std::exchange(told, true)) Start(TellSignedInLobbyShown(), "signed-in-shown");
   Notify(KeyAction::MiniPopup_HidePopupNoBtn);
   Store().SetInt(kFirstTime, 1);
   Loading_Logic::ReportReady();

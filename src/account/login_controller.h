@@ -48,6 +48,8 @@ class LoginController : public Controller, public IPopupController {
 
   void onMasterConfirmConnect();
   void onLoginFailCallback(const std::string& error, bool isKey, int errorCode);
+  /// Logs once a process, for whoever times a start from outside, when the lobby first shows a signed-in player.
+  Task TellSignedInLobbyShown();
   Task IEonLoginFailCallback(std::string error);
   Task IEResetForcus();
   void onLoginApi(const WebCall& call);

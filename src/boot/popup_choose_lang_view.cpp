@@ -1,5 +1,6 @@
 #include "boot/popup_choose_lang_view.h"
 
+#include "base/log.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
 #include "framework/sound/sound_manager.h"
@@ -21,6 +22,15 @@ void PopupChooseLangView::Bind(Node& popup) {
 }
 
 void PopupChooseLangView::OnShown() {
+  // For whoever times a first start from outside: the line comes once the first frame that shows the chooser, as it
+  // begins to fade in, was drawn.
+  Start(
+      [this]() -> Task {
+        co_await Until([this] { return IsLoaded() && popup().opacity() > 0; });
+        co_await NextFrame();
+        Log::Info("The language chooser is on the screen");
+      },
+      "shown");
   Notify(KeyAction::PopupChooseLang_LoadOk);
   Notify(KeyAction::PopupChooseLang_UpdateUI);
   Notify(KeyAction::PopupChooseLang_TapChoose, PopupChooseLangModel::FIRST_CHOOSE_LANG);
