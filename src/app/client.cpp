@@ -12,6 +12,7 @@
 #include "engine/content/prefab.h"
 #include "engine/scene/frame_rate.h"
 #include "engine/ui/sdl_input.h"
+#include "platform/desktop/traffic.h"
 #include "platform/profile.h"
 #include "platform/settings.h"
 
@@ -21,6 +22,8 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr std::chrono::milliseconds kMinimisedNap{50};
+constexpr std::chrono::milliseconds kNetworkNap{1};
+constexpr std::chrono::milliseconds kAnswerWait{100};
 
 void OpenProfile(World& world, const ClientOptions& options) {
   if (!options.profile.empty()) world.Provide<Profile>(std::make_unique<Profile>(options.profile));
@@ -52,6 +55,9 @@ Client::Client(const ClientOptions& options) : window_({.offscreen = options.off
 }
 
 void Client::Run() {
+  // A frame of no time puts the first scene in place before anything is drawn, so that the scene's wait takes in the
+  // first drawing, the slowest of all.
+  world_.Step(0);
   SteadyClock::time_point last = SteadyClock::now();
   while (!world_.quit_requested()) {
     const SteadyClock::time_point now = SteadyClock::now();
@@ -67,7 +73,29 @@ void Client::Run() {
     world_.Step(seconds);
     SyncTextInput(window_, world_.Service<Input>());
     Guard("Drawing", [this] { window_.Draw(world_); });
-    std::this_thread::sleep_until(now + std::chrono::duration<double>(1.0 / world_.Service<FrameRate>().limit));
+    WaitForNextFrame(now + std::chrono::duration_cast<SteadyClock::duration>(
+                               std::chrono::duration<double>(1.0 / world_.Service<FrameRate>().limit)));
+  }
+}
+
+void Client::WaitForNextFrame(SteadyClock::time_point next) {
+  // While something is under way the network goes on moving in the wait, so that an answer that comes meanwhile is
+  // delivered in the next frame rather than in the one after: start-up's requests follow one another.
+  Traffic& traffic = world_.Service<Traffic>();
+  for (;;) {
+    const bool underway = traffic.requests > 0 || traffic.handshakes > 0 || traffic.unwritten > 0 ||
+                          traffic.actions != seen_actions_ || traffic.written != seen_written_;
+    if (underway) {
+      seen_actions_ = traffic.actions;
+      seen_written_ = traffic.written;
+      last_busy_ = SteadyClock::now();
+    }
+    const SteadyClock::time_point now = SteadyClock::now();
+    if (now >= next) return;
+    // An answer takes a moment: what was sent is followed a little while after it went out.
+    if (now - last_busy_ > kAnswerWait) return std::this_thread::sleep_until(next);
+    std::this_thread::sleep_for(std::min<SteadyClock::duration>(kNetworkNap, next - now));
+    traffic.pump.Emit();
   }
 }
 

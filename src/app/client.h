@@ -1,6 +1,7 @@
 // The whole client: a world with its platform, its content and its first scene, and the window that shows it.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -41,9 +42,13 @@ class Client {
 
  private:
   void Handle(const SDL_Event& event);
+  void WaitForNextFrame(std::chrono::steady_clock::time_point next);
 
   Window window_;
   World world_;
+  std::uint64_t seen_actions_ = 0;
+  std::uint64_t seen_written_ = 0;
+  std::chrono::steady_clock::time_point last_busy_{};
 };
 
 }  // namespace ZUVI
