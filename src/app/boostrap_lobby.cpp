@@ -66,7 +66,8 @@ class BoostrapLobby : public Boostrap {
     BindingController<CenterSlotController>();
     BindingController<GetConfigController>();
     BindingController<PopupSettingController>();
-    BindingController<TutorialQeloController>();
+    // The event lobby shows the reward that the tutorial's model keeps.
+    BindingModel(BindingController<TutorialQeloController>().model());
     // The older checkpoint walk: the top bar, the settings and the lucky wheel register their buttons with it.
     BindingController<TutorialController>();
     BindingController<BotBannerEventsController>();
