@@ -61,11 +61,9 @@ void TableSkills::UpdateSkillScore(const CMD_S_CatchFish_Skill& caught) {
       me->SetCanChangeGun(false);
       betsHeld_ = true;
     }
-    // The banner first; the skill is armed once it has had its moment. The tutorial guides the player at once.
-    if (GameConfig::Instance().IsOnFakeFishDie) {
-      ShowNotify(Tr("key_noti_skill_active", CanvasManager::kChargeCount, CanvasManager::kChargeCount));
-      return UseSkill();
-    }
+    // The banner first; the skill is armed once it has had its moment. The tutorial guides the player at once, and
+    // its own step says how to fire: no countdown runs there to fire the skill by itself, as the room's notice says.
+    if (GameConfig::Instance().IsOnFakeFishDie) return UseSkill();
     SkillCome::PlaySkillComeEffect(CurrentSkillID);
     After(
         kArmDelay,
