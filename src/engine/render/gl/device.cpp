@@ -110,14 +110,6 @@ Device::Device() {
   smooth_samples_ = std::min(smooth_samples_, 4);
 
   glGenVertexArrays(1, &shape_array_);
-  glGenBuffers(1, &shape_vertices_);
-  glGenBuffers(1, &shape_indices_);
-  glBindVertexArray(shape_array_);
-  glBindBuffer(GL_ARRAY_BUFFER, shape_vertices_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, shape_indices_);
-  SetGlAttribute(0, 3, sizeof(ShapeVertex), offsetof(ShapeVertex, position));
-  SetGlAttribute(1, 2, sizeof(ShapeVertex), offsetof(ShapeVertex, uv));
-  SetGlAttribute(2, 4, sizeof(ShapeVertex), offsetof(ShapeVertex, color));
 }
 
 RenderTarget& Device::Draw(const FrameBuilder& frame, glm::ivec2 size, bool smooth) {
@@ -143,9 +135,8 @@ RenderTarget& Device::Draw(const FrameBuilder& frame, glm::ivec2 size, bool smoo
   target_->BindForDrawing();
   if (!frame.passes().front().view.background) Clear(kBlack);
 
-  UploadShapes(frame);
-  for (const Pass& pass : frame.passes())
-    DrawPass(pass.view, frame.batches().subspan(pass.firstBatch, pass.batchCount), pass.backdrop);
+  Upload(frame);
+  for (const Pass& pass : frame.passes()) DrawPass(frame, pass);
   stats_.textures = textures_.count();
   return *target_;
 }
@@ -158,26 +149,32 @@ void Device::PaintBackdrop(const FrameBuilder& backdrop, glm::ivec2 size, std::u
   if (fingerprint == backdrop_drawn_) return;
   backdrop_drawn_ = fingerprint;
   backdrop_->BindForDrawing();
-  UploadShapes(backdrop);
-  const Pass& pass = backdrop.passes().front();
-  DrawPass(pass.view, backdrop.batches(), false);
+  Upload(backdrop);
+  DrawPass(backdrop, backdrop.passes().front());
   ++stats_.backdrops;
 }
 
-void Device::UploadShapes(const FrameBuilder& frame) {
+void Device::Upload(const FrameBuilder& frame) {
   indices_.clear();
   indices_drawn_ = 0;
   for (const Batch& batch : frame.batches())
     indices_.insert(indices_.end(), batch.indices.begin(), batch.indices.end());
   glBindVertexArray(shape_array_);
-  glBindBuffer(GL_ARRAY_BUFFER, shape_vertices_);
-  glBufferData(GL_ARRAY_BUFFER, frame.vertices().size_bytes(), frame.vertices().data(), GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices_).size_bytes(), indices_.data(), GL_STREAM_DRAW);
+  shape_vertices_.Fill(GL_ARRAY_BUFFER, std::as_bytes(frame.vertices()));
+  SetGlAttribute(0, 3, sizeof(ShapeVertex), offsetof(ShapeVertex, position));
+  SetGlAttribute(1, 2, sizeof(ShapeVertex), offsetof(ShapeVertex, uv));
+  SetGlAttribute(2, 4, sizeof(ShapeVertex), offsetof(ShapeVertex, color));
+  const GLuint indices = shape_indices_.Fill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(indices_)));
+  glBindVertexArray(shape_array_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+  meshes_.Upload(frame.batches());
 }
 
-void Device::DrawPass(const View& view, std::span<const Batch> batches, bool backdrop) {
+void Device::DrawPass(const FrameBuilder& frame, const Pass& pass) {
+  const View& view = pass.view;
+  const std::span<const Batch> batches = frame.batches().subspan(pass.firstBatch, pass.batchCount);
   program_ = 0;
-  if (backdrop) {
+  if (pass.backdrop) {
     LayBackdrop();
   } else if (view.background) {
     Clear(*view.background);
@@ -188,9 +185,10 @@ void Device::DrawPass(const View& view, std::span<const Batch> batches, bool bac
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
   }
-  for (const Batch& batch : batches) {
+  for (std::size_t i = 0; i < batches.size(); ++i) {
+    const Batch& batch = batches[i];
     if (batch.HasMeshes()) {
-      DrawMeshes(view, batch);
+      DrawMeshes(view, batch, pass.firstBatch + i);
     } else {
       DrawShapes(view, batch, view.depthTested && hasMeshes);
     }
@@ -215,7 +213,7 @@ void Device::DrawShapes(const View& view, const Batch& batch, bool depthTested) 
   stats_.triangles += batch.indices.size() / 3;
 }
 
-void Device::DrawMeshes(const View& view, const Batch& batch) {
+void Device::DrawMeshes(const View& view, const Batch& batch, std::size_t number) {
   const GLuint program = shaders_.Meshes(batch.texture != nullptr, view.lighting.pattern.texture() != nullptr);
   if (Use(program, view)) SetLighting(program, view);
   if (batch.texture) textures_.Bind(batch.texture.get(), true);
@@ -225,10 +223,7 @@ void Device::DrawMeshes(const View& view, const Batch& batch) {
   Clip(batch.clip);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
-  const auto draw = [&] {
-    if (batch.mesh) return meshes_.Draw(*batch.mesh, batch.instances);
-    meshes_.Draw(batch.meshVertices, batch.meshIndices, batch.instances.front());
-  };
+  const auto draw = [&] { meshes_.Draw(batch, number); };
   if (std::ranges::any_of(batch.instances, [](const MeshInstance& instance) { return instance.tint.a < 1; })) {
     // Its depth goes first, so that a fading mesh shows its near side only.
     glColorMask(false, false, false, false);

@@ -11,6 +11,7 @@
 #include "engine/render/gl/mesh_cache.h"
 #include "engine/render/gl/render_target.h"
 #include "engine/render/gl/shaders.h"
+#include "engine/render/gl/stream_ring.h"
 #include "engine/render/gl/texture_cache.h"
 #include "engine/render/window.h"
 
@@ -40,14 +41,16 @@ class Device {
   void ReleaseTexturesUndrawnSince(std::uint64_t first) { textures_.ReleaseUndrawnSince(first); }
 
  private:
-  void UploadShapes(const FrameBuilder& frame);
+  /// Copies what the frame's draws read to the device, before they begin.
+  void Upload(const FrameBuilder& frame);
   /// Paints the backdrop's picture again, unless it holds what `fingerprint` stands for.
   void PaintBackdrop(const FrameBuilder& backdrop, glm::ivec2 size, std::uint64_t fingerprint);
   /// Puts the backdrop's picture over the whole image, in place of a background.
   void LayBackdrop();
-  void DrawPass(const View& view, std::span<const Batch> batches, bool backdrop);
+  void DrawPass(const FrameBuilder& frame, const Pass& pass);
   void DrawShapes(const View& view, const Batch& batch, bool depthTested);
-  void DrawMeshes(const View& view, const Batch& batch);
+  /// `number` is the batch's in the frame.
+  void DrawMeshes(const View& view, const Batch& batch, std::size_t number);
   void SetLighting(GLuint program, const View& view);
   /// True when the program was not yet in use in this pass.
   bool Use(GLuint program, const View& view);
@@ -63,8 +66,7 @@ class Device {
   GLuint quad_array_ = 0;
   GLuint quad_vertices_ = 0;
   GLuint shape_array_ = 0;
-  GLuint shape_vertices_ = 0;
-  GLuint shape_indices_ = 0;
+  StreamRing shape_vertices_, shape_indices_;
   std::vector<std::uint32_t> indices_;
   std::size_t indices_drawn_ = 0;
   GLuint program_ = 0;

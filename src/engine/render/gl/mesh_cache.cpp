@@ -1,9 +1,26 @@
 #include "engine/render/gl/mesh_cache.h"
 
 namespace ZUVI {
+namespace {
 
 static_assert(sizeof(MeshVertex) == 17 * sizeof(float) && sizeof(MeshInstance) == 30 * sizeof(float),
               "The shader's attributes follow the members without gaps");
+
+constexpr GLuint kFirstInstanceAttribute = 6;
+
+/// Points the vertex attributes at the `first` vertex of the bound buffer.
+void PointVertices(std::size_t first) {
+  GLuint location = 0;
+  std::size_t offset = first * sizeof(MeshVertex);
+  for (const int floats : {3, 3, 2, 4, 4, 1}) offset = SetGlAttribute(location++, floats, sizeof(MeshVertex), offset);
+}
+
+template <class T>
+std::span<const std::byte> Bytes(const std::vector<T>& values) {
+  return std::as_bytes(std::span(values));
+}
+
+}  // namespace
 
 std::size_t SetGlAttribute(GLuint location, int floats, std::size_t stride, std::size_t offset) {
   glEnableVertexAttribArray(location);
@@ -11,53 +28,67 @@ std::size_t SetGlAttribute(GLuint location, int floats, std::size_t stride, std:
   return offset + floats * sizeof(float);
 }
 
-void MeshCache::Draw(const Mesh& mesh, std::span<const MeshInstance> instances) {
-  Copy& copy = copies_[mesh.id()];
-  if (!copy.array) Upload(mesh, copy);
-  glBindVertexArray(copy.array);
-  glBindBuffer(GL_ARRAY_BUFFER, copy.buffers[2]);
-  glBufferData(GL_ARRAY_BUFFER, instances.size_bytes(), instances.data(), GL_STREAM_DRAW);
-  glDrawElementsInstanced(GL_TRIANGLES, mesh.indices().size(), GL_UNSIGNED_INT, nullptr, instances.size());
+void MeshCache::Upload(std::span<const Batch> batches) {
+  instances_.clear();
+  vertices_.clear();
+  indices_.clear();
+  places_.clear();
+  for (const Batch& batch : batches) {
+    places_.push_back({instances_.size(), vertices_.size(), indices_.size()});
+    if (!batch.HasMeshes()) continue;
+    instances_.insert(instances_.end(), batch.instances.begin(), batch.instances.end());
+    vertices_.insert(vertices_.end(), batch.meshVertices.begin(), batch.meshVertices.end());
+    indices_.insert(indices_.end(), batch.meshIndices.begin(), batch.meshIndices.end());
+  }
+  if (instances_.empty()) return;
+  instance_buffer_ = instance_ring_.Fill(GL_ARRAY_BUFFER, Bytes(instances_));
+  if (vertices_.empty()) return;
+  vertex_buffer_ = vertex_ring_.Fill(GL_ARRAY_BUFFER, Bytes(vertices_));
+  index_buffer_ = index_ring_.Fill(GL_ELEMENT_ARRAY_BUFFER, Bytes(indices_));
 }
 
-void MeshCache::Draw(std::span<const MeshVertex> vertices, std::span<const std::uint32_t> indices,
-                     const MeshInstance& instance) {
-  if (!stream_.array) Layout(stream_);
-  glBindVertexArray(stream_.array);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, stream_.buffers[1]);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
-  glBindBuffer(GL_ARRAY_BUFFER, stream_.buffers[0]);
-  glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
-  glBindBuffer(GL_ARRAY_BUFFER, stream_.buffers[2]);
-  glBufferData(GL_ARRAY_BUFFER, sizeof(MeshInstance), &instance, GL_STREAM_DRAW);
-  glDrawElementsInstanced(GL_TRIANGLES, indices.size(), GL_UNSIGNED_INT, nullptr, 1);
+void MeshCache::Draw(const Batch& batch, std::size_t number) {
+  const Place& place = places_[number];
+  if (batch.mesh) {
+    const Mesh& mesh = *batch.mesh;
+    Copy& copy = copies_[mesh.id()];
+    if (!copy.array) Upload(mesh, copy);
+    glBindVertexArray(copy.array);
+    PointInstances(place.instance);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indices().size(), GL_UNSIGNED_INT, nullptr, batch.instances.size());
+    return;
+  }
+  // Joined meshes: their vertices lie in this frame's buffer, and their indices count from their own first vertex.
+  if (!joined_array_) glGenVertexArrays(1, &joined_array_);
+  glBindVertexArray(joined_array_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_buffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
+  PointVertices(place.vertex);
+  PointInstances(place.instance);
+  glDrawElementsInstanced(GL_TRIANGLES, batch.meshIndices.size(), GL_UNSIGNED_INT,
+                          reinterpret_cast<const void*>(place.index * sizeof(std::uint32_t)), 1);
 }
 
-void MeshCache::Upload(const Mesh& mesh, Copy& copy) {
-  copy.original = mesh.weak_from_this();
-  Layout(copy);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.buffers[1]);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(mesh.indices()).size_bytes(), mesh.indices().data(), GL_STATIC_DRAW);
-  glBindBuffer(GL_ARRAY_BUFFER, copy.buffers[0]);
-  glBufferData(GL_ARRAY_BUFFER, std::span(mesh.vertices()).size_bytes(), mesh.vertices().data(), GL_STATIC_DRAW);
-}
-
-void MeshCache::Layout(Copy& copy) {
-  glGenVertexArrays(1, &copy.array);
-  glGenBuffers(copy.buffers.size(), copy.buffers.data());
-  glBindVertexArray(copy.array);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.buffers[1]);
-  glBindBuffer(GL_ARRAY_BUFFER, copy.buffers[0]);
-
-  GLuint location = 0;
-  std::size_t offset = 0;
-  for (const int floats : {3, 3, 2, 4, 4, 1}) offset = SetGlAttribute(location++, floats, sizeof(MeshVertex), offset);
-  glBindBuffer(GL_ARRAY_BUFFER, copy.buffers[2]);
-  offset = 0;
+void MeshCache::PointInstances(std::size_t first) const {
+  glBindBuffer(GL_ARRAY_BUFFER, instance_buffer_);
+  GLuint location = kFirstInstanceAttribute;
+  std::size_t offset = first * sizeof(MeshInstance);
   for (const int floats : {4, 4, 4, 4, 4, 4, 4, 2}) {
     glVertexAttribDivisor(location, 1);
     offset = SetGlAttribute(location++, floats, sizeof(MeshInstance), offset);
   }
+}
+
+void MeshCache::Upload(const Mesh& mesh, Copy& copy) {
+  copy.original = mesh.weak_from_this();
+  glGenVertexArrays(1, &copy.array);
+  glGenBuffers(copy.buffers.size(), copy.buffers.data());
+  glBindVertexArray(copy.array);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.buffers[1]);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(mesh.indices()).size_bytes(), mesh.indices().data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ARRAY_BUFFER, copy.buffers[0]);
+  glBufferData(GL_ARRAY_BUFFER, std::span(mesh.vertices()).size_bytes(), mesh.vertices().data(), GL_STATIC_DRAW);
+  PointVertices(0);
 }
 
 void MeshCache::Sweep() {

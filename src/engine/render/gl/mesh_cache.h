@@ -1,4 +1,4 @@
-// The graphics device's copies of the meshes.
+// The graphics device's copies of the meshes, and of each frame's instances and joined meshes.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -8,8 +8,10 @@
 #include <memory>
 #include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/frame_builder.h"
+#include "engine/render/gl/stream_ring.h"
 
 namespace ZUVI {
 
@@ -18,10 +20,11 @@ std::size_t SetGlAttribute(GLuint location, int floats, std::size_t stride, std:
 
 class MeshCache {
  public:
-  /// One draw call, with the program that is in use.
-  void Draw(const Mesh& mesh, std::span<const MeshInstance> instances);
-  /// One draw call of vertices that change from frame to frame.
-  void Draw(std::span<const MeshVertex> vertices, std::span<const std::uint32_t> indices, const MeshInstance& instance);
+  /// Before the draws of a pass or a frame: copies the instances and the joined meshes of `batches` to the device, in
+  /// one buffer each.
+  void Upload(std::span<const Batch> batches);
+  /// One draw call of the batch numbered `number` in the last `Upload`, with the program that is in use.
+  void Draw(const Batch& batch, std::size_t number);
   /// Frees the copies of meshes that are gone.
   void Sweep();
 
@@ -29,16 +32,29 @@ class MeshCache {
   struct Copy {
     std::weak_ptr<const Mesh> original;
     GLuint array = 0;
-    /// Vertices, indices, instances.
-    std::array<GLuint, 3> buffers{};
+    /// Vertices, indices.
+    std::array<GLuint, 2> buffers{};
+  };
+  /// Where a batch's data starts in the uploaded buffers.
+  struct Place {
+    std::size_t instance = 0;
+    std::size_t vertex = 0;
+    std::size_t index = 0;
   };
 
   static void Upload(const Mesh& mesh, Copy& copy);
-  static void Layout(Copy& copy);
-
-  Copy stream_;
+  /// Points the instance attributes of the bound vertex array at the `first` uploaded instance.
+  void PointInstances(std::size_t first) const;
 
   std::unordered_map<std::uint64_t, Copy> copies_;
+  GLuint joined_array_ = 0;
+  StreamRing instance_ring_, vertex_ring_, index_ring_;
+  GLuint instance_buffer_ = 0, vertex_buffer_ = 0, index_buffer_ = 0;
+  /// Kept from frame to frame, so that filling them makes no room.
+  std::vector<MeshInstance> instances_;
+  std::vector<MeshVertex> vertices_;
+  std::vector<std::uint32_t> indices_;
+  std::vector<Place> places_;
 };
 
 }  // namespace ZUVI
