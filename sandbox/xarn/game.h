@@ -40,6 +40,8 @@ class XarnGame : public Feature {
   const XarnGameInfo& info() const { return info_; }
   /// The jackpots that the game itself pays (mini, minor, major, grand); none for a game without its own.
   virtual std::optional<std::array<std::int64_t, 4>> Jackpots() const { return std::nullopt; }
+  /// Why a table that a player asks for cannot be opened: a bet, turn time or rule that the game does not offer.
+  virtual std::optional<std::string> RefuseTable(const RoomSetup& setup) const { return std::nullopt; }
   XarnServer& server() const { return server_; }
   std::string GroupId() const { return "lobby_" + std::to_string(info_.id); }
   /// Null unless the entry is `Lobby`.

@@ -29,6 +29,11 @@ void Join(XarnPlayer& player, XarnRoom* room, int seat) {
 
 void Create(XarnPlayer& player, const RoomSetup& setup) {
   if (setup.bet <= 0 || setup.turnSeconds <= 0) return player.Error("A table needs a bet and a turn time.");
+  if (const auto refusal = player.game->RefuseTable(setup)) {
+    player.game->Complain("{} asked for a table that {} does not offer: {}", player.name, player.game->info().title,
+                          *refusal);
+    return player.Error(*refusal);
+  }
   if (CanAfford(player, setup.bet)) player.game->OpenRoom(setup).Admit(player, 1);
 }
 

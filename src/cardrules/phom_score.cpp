@@ -143,6 +143,19 @@ std::optional<Arrangement> Arrange(const Cards& hand, const Combinations& kept) 
   return Best(hand, kept, FewestPoints);
 }
 
+std::optional<Combinations> LayDown(const Cards& cards, const Cards& eaten) {
+  if (!Hand::Read(cards)) return std::nullopt;
+  const Cards sorted = SortedCopy(cards);
+  Combinations melds = AllMelds(sorted);
+  std::erase_if(melds, [&](const Cards& meld) {
+    return std::ranges::count_if(meld, [&](int card) { return Has(eaten, card); }) > 1;
+  });
+  Search search{.hand = sorted, .melds = melds, .cost = FewestCards};
+  search.From(0);
+  if (!search.bestRest.empty()) return std::nullopt;
+  return search.bestMelds;
+}
+
 bool IsU(const Cards& hand, const Combinations& kept, int spare) {
   const auto arrangement = Best(hand, kept, FewestCards);
   return arrangement && static_cast<int>(arrangement->rest.size()) <= spare;

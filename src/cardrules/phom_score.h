@@ -27,6 +27,10 @@ struct Arrangement {
 /// is none.
 std::optional<Arrangement> Arrange(const Cards& hand, const Combinations& kept = {});
 
+/// `cards` split wholly into melds, none of which holds two of `eaten` (the discards that were eaten into melds).
+/// Nothing when they do not split so, or for a repeated or unknown card; no melds for no cards.
+std::optional<Combinations> LayDown(const Cards& cards, const Cards& eaten);
+
 /// U: the melds hold every card of the hand but at most `spare`, the one that a player who has just drawn would
 /// discard.
 bool IsU(const Cards& hand, const Combinations& kept = {}, int spare = 0);

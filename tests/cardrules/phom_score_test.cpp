@@ -75,6 +75,21 @@ TEST(PhomScore, ADiscardIsEatenOnlyIntoAMeldOfFreeHandCards) {
   EXPECT_FALSE(CanEat(hand, eaten, C("5s"), Meld("5c 5s")));
 }
 
+TEST(PhomScore, LaidCardsSplitIntoMeldsWithOneEatenCardAtMost) {
+  // An eaten meld of sevens grows by the fourth seven; the run beside it is laid as well.
+  const auto laid = LayDown(Meld("7s 7c 7d 7h 2s 3s 4s"), {C("7d")});
+  ASSERT_TRUE(laid);
+  EXPECT_EQ(*laid, (Combinations{Meld("2s 3s 4s"), Meld("7s 7c 7d 7h")}));
+  // Two eaten cards cannot share a meld, and no card may be left over.
+  EXPECT_FALSE(LayDown(Meld("5s 5c 5d"), {C("5s"), C("5d")}));
+  EXPECT_FALSE(LayDown(Meld("5s 5c 5d Kh"), {}));
+  EXPECT_FALSE(LayDown(Meld("5s 5s 5c"), {}));
+  const auto split = LayDown(Meld("5s 5c 5d 5h 6h 7h"), {C("5s"), C("7h")});
+  ASSERT_TRUE(split);
+  EXPECT_EQ(*split, (Combinations{Meld("5s 5c 5d"), Meld("5h 6h 7h")}));
+  EXPECT_EQ(LayDown({}, {}), Combinations{});
+}
+
 TEST(PhomScore, CardsAreSentToTheFirstLaidMeldThatTheyLengthen) {
   const Combinations laid = {Meld("7s 7c 7d"), Meld("4h 5h 6h"), Meld("7h 8h 9h")};
   const auto sendings = SendTargets(Meld("7h 3h 2h Th Ks"), laid);

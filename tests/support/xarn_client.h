@@ -7,6 +7,7 @@
 #include <boost/beast/websocket.hpp>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/json.h"
@@ -34,8 +35,8 @@ struct XarnClient {
   }
   void Game(const std::string& parameters) { Send(1, 13, R"({"c":"g","p":)" + parameters + "}"); }
 
-  /// Joins the first table of the room list, as the client does.
-  void Join() {
+  /// Joins the first table of the room list, as the client does; at seat 0 to watch.
+  void Join(int seat = -1) {
     for (int i = 0; i < 50; ++i) {
       boost::beast::flat_buffer buffer;
       stream.read(buffer);
@@ -43,24 +44,33 @@ struct XarnClient {
       if (bytes.size() < 2 || bytes[0] != 0 || bytes[1] != 15) continue;
       const auto list = json::ParseValue(bytes.substr(2));
       const std::int64_t room = list->at("rl").as_array().at(0).as_array().at(0).to_number<std::int64_t>();
-      return Send(1, 13, fmt::format(R"({{"c":"jr","p":{{"rid":{},"pos":-1}}}})", room));
+      return Send(1, 13, fmt::format(R"({{"c":"jr","p":{{"rid":{},"pos":{}}}}})", room, seat));
     }
     throw std::runtime_error("no room list");
   }
 
-  /// The next extension command `key` (for "pm", of game command `cmd`); the frames before it are noted in `seen`.
-  json::Value Next(const std::string& key, int cmd = -1) {
-    for (int i = 0; i < 2000; ++i) {
+  /// The next extension command: its key and its parameters. It is noted in `seen`.
+  std::pair<std::string, json::Value> NextCommand() {
+    while (true) {
       boost::beast::flat_buffer buffer;
       stream.read(buffer);
       const std::string bytes = boost::beast::buffers_to_string(buffer.data());
       if (bytes.size() < 2 || bytes[0] != 1) continue;
       const auto body = json::ParseValue(bytes.substr(2));
       if (!body) continue;
-      const std::string c = json::Get<std::string>(*body, "c").value_or("");
-      const json::Value p = body->as_object().contains("p") ? body->at("p") : json::Value();
+      std::string c = json::Get<std::string>(*body, "c").value_or("");
+      json::Value p = body->as_object().contains("p") ? body->at("p") : json::Value();
       const int id = p.is_object() ? json::Get<int>(p, "cmd").value_or(-1) : -1;
       seen.push_back(c == "pm" ? "pm/" + std::to_string(id) : c);
+      return {std::move(c), std::move(p)};
+    }
+  }
+
+  /// The next extension command `key` (for "pm", of game command `cmd`); the frames before it are noted in `seen`.
+  json::Value Next(const std::string& key, int cmd = -1) {
+    for (int i = 0; i < 2000; ++i) {
+      auto [c, p] = NextCommand();
+      const int id = p.is_object() ? json::Get<int>(p, "cmd").value_or(-1) : -1;
       if (c == key && (cmd < 0 || id == cmd)) return p;
     }
     throw std::runtime_error("never came: " + key);
