@@ -15,6 +15,13 @@
 
 namespace ZUVI::sandbox {
 
+/// A list of cards in a record, as numbers.
+inline std::vector<int> CardsOf(const json::Value& list) {
+  std::vector<int> cards;
+  for (const json::Value& card : list.as_array()) cards.push_back(static_cast<int>(card.to_number<std::int64_t>()));
+  return cards;
+}
+
 /// A player on the sandbox's Xarn server, which blocks: use it inside `WithClient`.
 struct XarnClient {
   boost::asio::io_context io;

@@ -54,6 +54,19 @@ Phom::Phom(Sandbox& sandbox)
             if (!deal) throw CommandError("{} is not a deal", text);
             CurrentRoom<PhomTable>().Script(*deal);
           });
+  Command("phom deal KIND",
+          "deals the next match at the player's table to order, led by whoever sits before him: eat (he eats the "
+          "King of hearts), swap (he eats the seven of hearts and may swap the eight and nine in), choose (one round: "
+          "a set and a run share a card), send (one round: he sends two cards to the meld laid before him), u (his "
+          "first draw is U)",
+          [this](Arguments& words) {
+            const std::string kind = words.Choice({"eat", "swap", "choose", "send", "u"});
+            CurrentRoom<PhomTable>().Script(kind == "eat"      ? Scene::Eat
+                                            : kind == "swap"   ? Scene::Swap
+                                            : kind == "choose" ? Scene::Choose
+                                            : kind == "send"   ? Scene::Send
+                                                               : Scene::U);
+          });
   Command("phom refuse-next TEXT", "refuses the player's next discard with this text", [this](Arguments& words) {
     std::string text;
     for (const std::string& word : words.Rest()) text += (text.empty() ? "" : " ") + word;

@@ -50,15 +50,73 @@ void PhomTable::Script(ScriptedDeal deal) {
       std::ranges::any_of(all, [](int card) { return card < 0 || card >= CARD::kCardCount; })) {
     throw CommandError("a scripted deal names a card twice, or one that is not a card");
   }
-  if (deal.first < 0 || deal.first >= std::max<int>(2, static_cast<int>(deal.hands.size()) + 3)) {
-    throw CommandError("there is no player {} to lead", deal.first);
-  }
+  if (deal.first < 0 || deal.first >= SeatCount()) throw CommandError("there is no player {} to lead", deal.first);
   if (deal.rounds < 1 || deal.rounds > kRounds) throw CommandError("a match has 1 to {} rounds", kRounds);
   for (std::size_t i = 0; i < deal.hands.size(); ++i) {
     const std::size_t size = static_cast<int>(i) == deal.first ? kHandSize + 1 : kHandSize;
-    if (deal.hands[i].size() != size) throw CommandError("hand {} must have {} cards", i, size);
+    if (!deal.hands[i].empty() && deal.hands[i].size() != size) {
+      throw CommandError("hand {} must have {} cards", i, size);
+    }
   }
   scripted_ = std::move(deal);
+}
+
+void PhomTable::Script(Scene scene) {
+  const std::vector<XarnPlayer*> order = HumansFirst();
+  const std::vector<XarnPlayer*> seated = Seated();
+  if (order.empty() || order.front()->IsBot() || seated.size() < 2) {
+    throw CommandError("the scene needs the player seated with somebody else");
+  }
+  // Whoever sits before the player in the order of play.
+  const auto own = std::ranges::find(seated, order.front());
+  XarnPlayer* before = own == seated.begin() ? seated.back() : *(own - 1);
+  const int at = static_cast<int>(std::ranges::find(order, before) - order.begin());
+  ScriptedDeal deal{.hands = std::vector<Cards>(order.size()), .first = at};
+  Cards& mine = deal.hands.front();
+  Cards& theirs = deal.hands[static_cast<std::size_t>(at)];
+  // Cards by rank from the Ace (0) and suit: spades, clubs, diamonds, hearts.
+  const auto c = [](int rank, int suit) { return rank * CARD::kSuitCount + suit; };
+  // Ten cards that make no meld, of which `highest` counts most: the one that he discards first.
+  const auto leader = [&](int highest) {
+    Cards cards{highest};
+    for (const int card : {c(0, 0), c(1, 1), c(2, 2), c(3, 3), c(5, 0), c(5, 1), c(0, 1), c(1, 2), c(2, 3)}) {
+      if (cards.size() < kHandSize + 1 && card != highest) cards.push_back(card);
+    }
+    return cards;
+  };
+  switch (scene) {
+    case Scene::Eat:
+      // The King of hearts comes, and the Jack and Queen of hearts eat it.
+      theirs = leader(c(12, 3));
+      mine = {c(10, 3), c(11, 3), c(0, 2), c(1, 3), c(3, 1), c(4, 2), c(5, 3), c(7, 0), c(8, 1)};
+      break;
+    case Scene::Swap:
+      // The seven of hearts comes; the sevens eat it, and the eight and nine of hearts may take their place.
+      theirs = leader(c(6, 3));
+      mine = {c(6, 0), c(6, 2), c(7, 3), c(8, 3), c(0, 2), c(2, 1), c(3, 2), c(11, 0), c(12, 1)};
+      break;
+    case Scene::Choose:
+      // One round: after his draw the fives and the run 4-5-6 of diamonds share the five of diamonds.
+      theirs = leader(c(12, 3));
+      mine = {c(4, 0), c(4, 1), c(4, 2), c(3, 2), c(5, 2), c(0, 3), c(2, 0), c(9, 1), c(11, 0)};
+      deal.deck = {c(7, 1)};
+      deal.rounds = 1;
+      break;
+    case Scene::Send:
+      // One round: the one before him lays down 2-3-4 of spades; he lays down his sevens and sends the 5 and 6.
+      theirs = {c(1, 0), c(2, 0), c(3, 0), c(8, 1), c(9, 2), c(10, 3), c(12, 1), c(0, 2), c(4, 3), c(10, 0)};
+      mine = {c(6, 1), c(6, 2), c(6, 3), c(4, 0), c(5, 0), c(0, 1), c(1, 2), c(2, 3), c(11, 1)};
+      deal.deck = {c(7, 2)};
+      deal.rounds = 1;
+      break;
+    case Scene::U:
+      // His draw, the Queen of diamonds, makes three melds and a card to discard.
+      theirs = leader(c(6, 0));
+      mine = {c(1, 0), c(2, 0), c(3, 0), c(7, 1), c(7, 2), c(7, 3), c(9, 2), c(10, 2), c(12, 3)};
+      deal.deck = {c(11, 2)};
+      break;
+  }
+  Script(std::move(deal));
 }
 
 PhomMatch PhomTable::Make() {
@@ -89,7 +147,7 @@ PhomMatch PhomTable::Make() {
   for (std::size_t i = 0; i < order.size(); ++i) {
     Player& player = players[static_cast<std::size_t>(at(i) - 1)];
     const int count = at(i) == firstPn ? kHandSize + 1 : kHandSize;
-    if (i < scripted->hands.size()) {
+    if (i < scripted->hands.size() && !scripted->hands[i].empty()) {
       player.hand = scripted->hands[i];
     } else {
       player.hand.assign(rest.end() - count, rest.end());

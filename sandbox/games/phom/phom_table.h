@@ -19,8 +19,8 @@
 namespace ZUVI::sandbox::phom {
 
 /// A deal made to order. Hands and the first player count the seated humans first, then the bots, each in seat
-/// order; a hand not given is dealt from what is left. The deck is drawn from the front, and what it does not name
-/// follows, shuffled.
+/// order; a hand not given, or empty, is dealt from what is left. The deck is drawn from the front, and what it does
+/// not name follows, shuffled.
 struct ScriptedDeal {
   std::vector<Cards> hands;
   Cards deck;
@@ -29,12 +29,23 @@ struct ScriptedDeal {
 };
 BOOST_DESCRIBE_STRUCT(ScriptedDeal, (), (hands, deck, first, rounds))
 
+/// Deals made to order for the player, each led by whoever sits before him:
+enum class Scene {
+  Eat,     ///< His first turn eats the King of hearts with the Jack and Queen.
+  Swap,    ///< He may eat the seven of hearts with two sevens or with the eight and nine; after eating with the
+           ///< sevens, the eight and nine can swap them out.
+  Choose,  ///< One round: his lay-down holds a set and a run that share a card.
+  Send,    ///< One round: after laying down he may send two cards to the meld laid before him.
+  U,       ///< His first draw makes him U.
+};
+
 class PhomTable : public CardTable {
  public:
   using CardTable::CardTable;
 
   /// Throws `CommandError` for a deal that cannot be made.
   void Script(ScriptedDeal deal);
+  void Script(Scene scene);
   void RefuseNext(std::string text) { refuseNext_ = std::move(text); }
   const PhomMatch* match() const { return match_.get(); }
   bool InMatch() const override { return match_ && !match_->ended(); }

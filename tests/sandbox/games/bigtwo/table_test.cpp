@@ -17,12 +17,6 @@ namespace {
 
 using CARD::Cards;
 
-Cards CardsOf(const json::Value& list) {
-  Cards cards;
-  for (const json::Value& card : list.as_array()) cards.push_back(static_cast<int>(card.to_number<std::int64_t>()));
-  return cards;
-}
-
 TEST(BigTwoTable, AMatchStartsByItselfAndEndsWithTheCardsLeftAndTheCoins) {
   Sandbox sandbox;
   sandbox.Get<bigtwo::BigTwo>();

@@ -18,12 +18,6 @@ namespace {
 
 using CARD::Cards;
 
-Cards CardsOf(const json::Value& list) {
-  Cards cards;
-  for (const json::Value& card : list.as_array()) cards.push_back(static_cast<int>(card.to_number<std::int64_t>()));
-  return cards;
-}
-
 std::string List(const Cards& cards) {
   std::string text;
   for (int card : cards) text += (text.empty() ? "" : ",") + std::to_string(card);
