@@ -16,6 +16,7 @@
 #include "games/slots/kit/slot_screen.h"
 #include "games/slots/kit/slot_session.h"
 #include "games/slots/kit/slot_start_up.h"
+#include "games/slots/notify/error_resume.h"
 #include "xarn/config/games_config.h"
 
 namespace ZUVI::XARN::HOAQUA {
@@ -61,6 +62,9 @@ void HoaQuaGUIManager::OnInstanceCreated() {
        .resume = [] {}},
       Session());
   node().Need<SLOTS::SlotFeeds>().Setup({.broadcastSpeed = 200}, Session());
+  node().Need<SLOTS::ErrorResume>().Setup(
+      {.countdownKey = "key_slot_hoaqua_auto_spin_again", .resumedKey = "key_slot_hoaqua_auto_spin_goes_on"}, screen(),
+      Session(), Slots().cycle());
   Session().onMatchId.Connect(this, [this](std::int64_t id) { UpdateMatchID(id); });
 }
 
@@ -69,8 +73,8 @@ void HoaQuaGUIManager::SetUpScreen() {
   screen().Setup(
       {.keys = kKeys,
        .controls = {"Bottom/Spin", "Top/Help", "Top/History"},
-       .betControls = {"Bottom/Reset", "Bottom/Levels/Level0", "Bottom/Levels/Level1", "Bottom/Levels/Level2",
-                       "Bottom/Levels/Level3", "Bottom/Lines/Open"},
+       .betControls = {"Bottom/Reset", "Bottom/Lines/Minus", "Bottom/Lines/Plus", "Bottom/Levels/Level0",
+                       "Bottom/Levels/Level1", "Bottom/Levels/Level2", "Bottom/Levels/Level3", "Bottom/Lines/Open"},
        .dropUp = "",
        .amountSeconds = 0.5,
        .leastCoins = 0,
@@ -87,6 +91,8 @@ void HoaQuaGUIManager::Bind() {
     OnBetButtonClicked(index.value_or(0));
   });
   BindTap(root, "OnResetBet", this, [this] { OnResetBetClicked(); });
+  BindTap(root, "OnUpLine", this, [this] { OnUpLineBetClicked(); });
+  BindTap(root, "OnDownLine", this, [this] { OnDownLineBetClicked(); });
   BindTap(root, "OnShowLines", this, [this] {
     screen().PlayTap();
     ShowPanel("ChooseLine", true);
@@ -149,6 +155,26 @@ void HoaQuaGUIManager::SelectedLine(int index) {
   // The line shows over the reels for a second.
   ShowLine(index, true);
   After(1, [this, index] { ShowLine(index, false); }, "line" + std::to_string(index));
+}
+
+void HoaQuaGUIManager::OnUpLineBetClicked() {
+  const SLOTS::LineChoice& lines = stake_.lines();
+  if (lines.Count() >= kLines) return screen().PlayTap();
+  if (stake_.BetPerLine() * (lines.Count() + 1) >= Coins()) {
+    screen().PlayTap();
+    return screen().Show(SLOTS::PopupRole::TopUp, Tr("key_slot_hoaqua_not_enaugh_coin_to_bet_column"));
+  }
+  int lowest = 0;
+  while (lowest < kLines - 1 && lines.IsChosen(lowest)) ++lowest;
+  SelectedLine(lowest);
+}
+
+void HoaQuaGUIManager::OnDownLineBetClicked() {
+  const SLOTS::LineChoice& lines = stake_.lines();
+  if (lines.Count() <= 1) return screen().PlayTap();
+  int highest = kLines - 1;
+  while (highest > 0 && !lines.IsChosen(highest)) --highest;
+  SelectedLine(highest);
 }
 
 void HoaQuaGUIManager::ChooseAll() {

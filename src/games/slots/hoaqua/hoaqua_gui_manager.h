@@ -30,6 +30,10 @@ class HoaQuaGUIManager : public SingletonBehaviour<HoaQuaGUIManager> {
   void SelectedLine(int index);
   void ChooseAll();
   void UnChooseAll();
+  /// The bar's steppers: the lowest line not chosen is added while the coins pay for it; the highest chosen is
+  /// dropped while another stays.
+  void OnUpLineBetClicked();
+  void OnDownLineBetClicked();
   void OnBetButtonClicked(int index);
   void OnResetBetClicked();
 
