@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/content/prefab.h"
+#include "engine/content/resources.h"
 #include "engine/content/script.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
@@ -23,6 +25,14 @@ float ToastHeight(const Node& toast) {
 
 }  // namespace
 
+Node& NotifyToasts::Template() {
+  if (const Ref<Node> own = node().Find("_toast")) return *own;
+  Node& made = Service<Resources>().Get<Prefab>("SlotNotice")->Instantiate(node());
+  made.SetName("_toast");
+  made.SetActive(false);
+  return made;
+}
+
 Vec2 NotifyToasts::ScreenSize() const {
   const Ref<UiRect> rect = node().Get<UiRect>();
   return rect ? rect->Size() : Vec2(1280, 720);
@@ -41,7 +51,7 @@ bool NotifyToasts::ShowNotify(const std::string& text) {
   const float next = toasts_.empty() ? 999 : line - 0.6f * ToastHeight(*toasts_.front().node) * count;
   if (!toasts_.empty() && next <= 0) return false;
 
-  const Ref<Node> made = node().At("_toast").Clone(node());
+  const Ref<Node> made = Template().Clone(node());
   made->SetName("Toast");
   made->SetActive(true);
   SetText(*made, "Text", text);

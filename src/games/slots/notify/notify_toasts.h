@@ -4,7 +4,8 @@
 //   <panel name="Toasts" script="NotifyToasts" hit="false">       (over the whole screen)
 //     <panel name="_toast" picture="..." active="false"><text name="Text"/></panel>
 //   </panel>
-// The notice takes the size of its text and a margin round it.
+// The notice takes the size of its text and a margin round it. Without a template of its own, it is the kit's
+// "SlotNotice".
 #pragma once
 
 #include <cstddef>
@@ -36,6 +37,7 @@ class NotifyToasts : public Component {
     Ref<Node> node;
     Tween move;
   };
+  Node& Template();
   Vec2 ScreenSize() const;
   Tween MoveUp(Node& toast, float y);
   void RollUp();
