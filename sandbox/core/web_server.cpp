@@ -311,9 +311,36 @@ WebResponse WebServer::Respond(const WebRequest& request, const std::string& nam
 
 WebResponse WebServer::ServeFile(const WebRequest& request) const {
   const std::string file = request.path.substr(kFiles.size());
-  if (const auto bytes = ReadFile(file)) return {.contentType = std::string(MimeType(file)), .body = *bytes};
+  if (const auto bytes = ReadFile(file)) {
+    const std::string_view type = MimeType(file);
+    return {.contentType = std::string(type),
+            .body = type.starts_with("text/html") ? InlineStyles(file, *bytes) : *bytes};
+  }
   Complain("web: there is no file {}", file);
   return {.status = 404, .contentType = "text/plain", .body = "Not found"};
+}
+
+std::string WebServer::InlineStyles(std::string_view file, std::string page) const {
+  constexpr std::string_view kLink = "<link rel=\"stylesheet\" href=\"";
+  const std::string folder = std::filesystem::path(file).parent_path().string();
+  for (std::size_t at = page.find(kLink); at != std::string::npos; at = page.find(kLink, at)) {
+    const std::size_t name = at + kLink.size();
+    const std::size_t quote = page.find('"', name);
+    const std::size_t end = quote == std::string::npos ? quote : page.find('>', quote);
+    if (end == std::string::npos) break;
+    const std::string sheet = (folder.empty() ? "" : folder + "/") + page.substr(name, quote - name);
+    // The folder's own files only: a name that climbs out of it finds nothing.
+    const std::optional<std::string> css = sheet.find("..") == std::string::npos ? ReadFile(sheet) : std::nullopt;
+    if (!css) {
+      Complain("web: the page {} links a style sheet that is not there: {}", file, sheet);
+      at = end;
+      continue;
+    }
+    const std::string style = "<style>" + *css + "</style>";
+    page.replace(at, end + 1 - at, style);
+    at += style.size();
+  }
+  return page;
 }
 
 void WebServer::AddCommands() {

@@ -118,6 +118,16 @@ class Painter final : public litehtml::document_container {
   void draw_background(litehtml::uint_ptr, const litehtml::background_paint& paint) override {
     if (!cairo_ || paint.color.alpha == 0) return;
     SetColor(paint.color);
+    if (IsRounded(paint.border_radius)) {
+      // The rounded border box, within the part of the page that the background may paint.
+      cairo_save(cairo_);
+      cairo_rectangle(cairo_, paint.clip_box.x, paint.clip_box.y, paint.clip_box.width, paint.clip_box.height);
+      cairo_clip(cairo_);
+      RoundedBox(paint.border_box, paint.border_radius, 0);
+      cairo_fill(cairo_);
+      cairo_restore(cairo_);
+      return;
+    }
     cairo_rectangle(cairo_, paint.clip_box.x, paint.clip_box.y, paint.clip_box.width, paint.clip_box.height);
     cairo_fill(cairo_);
   }
@@ -125,6 +135,17 @@ class Painter final : public litehtml::document_container {
   void draw_borders(litehtml::uint_ptr, const litehtml::borders& borders, const litehtml::position& box,
                     bool) override {
     if (!cairo_) return;
+    if (IsRounded(borders.radius) && SameAllRound(borders)) {
+      // A ring between the rounded box and the same box drawn in by the border's width.
+      SetColor(borders.top.color);
+      cairo_save(cairo_);
+      cairo_set_fill_rule(cairo_, CAIRO_FILL_RULE_EVEN_ODD);
+      RoundedBox(box, borders.radius, 0);
+      RoundedBox(box, borders.radius, borders.top.width);
+      cairo_fill(cairo_);
+      cairo_restore(cairo_);
+      return;
+    }
     const auto edge = [this](const litehtml::border& border, double x, double y, double w, double h) {
       if (border.width <= 0 || border.style == litehtml::border_style_none ||
           border.style == litehtml::border_style_hidden) {
@@ -180,6 +201,45 @@ class Painter final : public litehtml::document_container {
     pango_layout_set_font_description(layout, reinterpret_cast<Font*>(handle)->description);
     pango_layout_set_text(layout, text, -1);
     return layout;
+  }
+
+  static bool IsRounded(const litehtml::border_radiuses& radius) {
+    return radius.top_left_x > 0 || radius.top_right_x > 0 || radius.bottom_right_x > 0 || radius.bottom_left_x > 0;
+  }
+
+  static bool Shows(const litehtml::border& border) {
+    return border.width > 0 && border.style != litehtml::border_style_none &&
+           border.style != litehtml::border_style_hidden;
+  }
+
+  /// Whether the four sides are one visible border, which a rounded box draws as a ring.
+  static bool SameAllRound(const litehtml::borders& borders) {
+    const auto same = [&](const litehtml::border& side) {
+      return Shows(side) && side.width == borders.top.width && side.color.red == borders.top.color.red &&
+             side.color.green == borders.top.color.green && side.color.blue == borders.top.color.blue &&
+             side.color.alpha == borders.top.color.alpha;
+    };
+    return same(borders.top) && same(borders.right) && same(borders.bottom) && same(borders.left);
+  }
+
+  /// Adds the outline of `box`, drawn in by `inset`, with its corners rounded; a corner takes the smaller of its two
+  /// radii, and no more than half the box.
+  void RoundedBox(const litehtml::position& box, const litehtml::border_radiuses& radius, double inset) {
+    const double x = box.x + inset, y = box.y + inset;
+    const double w = box.width - 2 * inset, h = box.height - 2 * inset;
+    if (w <= 0 || h <= 0) return;
+    const auto corner = [&](int rx, int ry) { return std::clamp(std::min(rx, ry) - inset, 0.0, std::min(w, h) / 2); };
+    const double tl = corner(radius.top_left_x, radius.top_left_y);
+    const double tr = corner(radius.top_right_x, radius.top_right_y);
+    const double br = corner(radius.bottom_right_x, radius.bottom_right_y);
+    const double bl = corner(radius.bottom_left_x, radius.bottom_left_y);
+    constexpr double kQuarter = 1.5707963267948966;
+    cairo_new_sub_path(cairo_);
+    cairo_arc(cairo_, x + w - tr, y + tr, tr, -kQuarter, 0);
+    cairo_arc(cairo_, x + w - br, y + h - br, br, 0, kQuarter);
+    cairo_arc(cairo_, x + bl, y + h - bl, bl, kQuarter, 2 * kQuarter);
+    cairo_arc(cairo_, x + tl, y + tl, tl, 2 * kQuarter, 3 * kQuarter);
+    cairo_close_path(cairo_);
   }
 
   void SetColor(const litehtml::web_color& color) {

@@ -207,6 +207,28 @@ TEST(WebServer, RoutesFilesAndFaults) {
   std::filesystem::remove_all(content);
 }
 
+TEST(WebServer, WritesAPagesOwnStyleSheetsIntoIt) {
+  Sandbox sandbox;
+  auto& web = sandbox.Get<WebServer>();
+  web.Publish("social/look.css", "h1{color:gold}");
+  web.Publish("secret.css", "leaked");
+  web.Publish("social/forum.html", R"(<head><link rel="stylesheet" href="look.css"></head><h1>Forum</h1>)");
+  web.Publish("social/away.html",
+              R"(<link rel="stylesheet" href="../secret.css"><link rel="stylesheet" href="no.css">)");
+  const std::uint16_t port = PortOf(web.Url(""));
+  WithClient(
+      sandbox,
+      [&] {
+        EXPECT_EQ(Get(port, "/files/social/forum.html"), "<head><style>h1{color:gold}</style></head><h1>Forum</h1>");
+        // A sheet outside the page's folder, or none, stays a link, which the game does not follow.
+        EXPECT_EQ(Get(port, "/files/social/away.html"),
+                  R"(<link rel="stylesheet" href="../secret.css"><link rel="stylesheet" href="no.css">)");
+        EXPECT_EQ(Get(port, "/files/social/look.css"), "h1{color:gold}");
+      },
+      0.1);
+  EXPECT_EQ(sandbox.TakeComplaints().size(), 2u);
+}
+
 TEST(WebServer, LinksAPageInTheReadersLanguageWhereItHasACopy) {
   Sandbox sandbox;
   auto& web = sandbox.Get<WebServer>();

@@ -88,7 +88,9 @@ void InstructionView::UpdateData(const InstructionModel& model) {
   // The rows that fill the list up are faint, so that they read as room for more rather than as guides to tap.
   while (rows < InstructionModel::kRows) {
     Node& blank = add(rows++);
-    if (blank.Find("_txtOpen")) SetVisible(blank, "_txtOpen", false);
+    for (const char* mark : {"_txtOpen", "_badge"}) {
+      if (blank.Find(mark)) SetVisible(blank, mark, false);
+    }
     blank.SetOpacity(kBlankRowOpacity);
   }
 }
