@@ -94,7 +94,8 @@ void FishRoom::Tide(Desk& desk, int sceneKind) {
   desk.fish.clear();
   const int entries = sceneKind == 2 ? 0 : kTideEntries;
   for (int i = 0; i < entries; ++i) {
-    const int small = sceneKind == 5 ? random_.Int(0, 2) : random_.Int(0, 8);
+    // The schools' tide and the columns that hold take the two smallest kinds: a school of 112 has room for no more.
+    const int small = sceneKind == 5 || sceneKind == 1 ? random_.Int(0, 2) : random_.Int(0, 8);
     const int kind = grand(i) ? 15 + random_.Int(0, 5) : small;
     tide.fish_id[i] = desk.nextFishId++;
     tide.fish_kind[i] = static_cast<FishKind>(kind);

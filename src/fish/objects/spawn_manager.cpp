@@ -41,10 +41,11 @@ constexpr Vec2 kSpiralSwing{3, 1.5f};
 constexpr float kGlassDepth = 1.6f;
 /// The entries of a tide record.
 constexpr int kTideEntries = static_cast<int>(std::tuple_size_v<decltype(CMD_S_SwitchScene::fish_id)>);
-/// The schools' tide: where a school's middle starts beyond the side and at what height (path units), how far its
-/// fish spread about it, its depth in the 3D view, and the seconds it takes to cross.
-constexpr float kSchoolStart = 11, kSchoolHeight = 1.3f, kSchoolSpread = 0.42f, kSchoolDepth = 6.5f;
-constexpr float kSchoolSeconds = 40;
+/// The schools' tide: where a school's middle starts beyond the side (path units), how far its fish spread about it,
+/// its depth in the 3D view, the seconds the first school takes to cross, and how far behind it the second follows
+/// (path units: more than a school is wide).
+constexpr float kSchoolStart = 11, kSchoolSpread = 0.42f, kSchoolDepth = 6.5f;
+constexpr float kSchoolSeconds = 40, kSchoolGap = 9;
 
 /// A screen point in the view's world; in the 3D view at a depth within the sea, where only a glass-breaker comes right
 /// up to the glass.
@@ -156,13 +157,9 @@ void SpawnManager::ReleaseCaTranPaths(const CMD_S_SwitchScene& given, EnumViewMo
 }
 
 void SpawnManager::ReleaseTideSchools(const CMD_S_SwitchScene& tide, EnumViewMode view) {
-  const bool deep = view == EnumViewMode::View3D;
   const auto& places = paths_.positionCaTranID1;
   if (pool_) pool_->view = view;
   for (int carrier = 0; carrier < 2; ++carrier) {
-    // The two schools cross in opposite directions, one above the other.
-    const float side = carrier == 0 ? -1.0f : 1.0f;
-    const Vec3 from(side * kSchoolStart, side * kSchoolHeight, 0), to(-side * kSchoolStart, side * kSchoolHeight, 0);
     for (int place = 0; place < kSchoolPlaces && place < static_cast<int>(places.size()); ++place) {
       const int entry = SchoolEntry(carrier, place);
       if (entry < 0 || entry >= kTideEntries) continue;
@@ -174,18 +171,10 @@ void SpawnManager::ReleaseTideSchools(const CMD_S_SwitchScene& tide, EnumViewMod
       fish->node().SetActive(true);
       FishManager::Instance().Register(*fish);
       FaceForView(*fish, view);
-      const Vec3 offset = places[place].vec() * kSchoolSpread;
-      // In depth the school turns about the upright axis; seen from above, about the one that faces the camera.
-      const auto world = [&](Vec3 point) {
-        const Vec2 screen = kCCWorld * 0.5f + Vec2(point) / kPathHalfSpan * (kCCWorld * 0.5f);
-        return deep ? PosConverter::WorldOf(screen, kSchoolDepth + point.z) : Vec3(screen, 0);
-      };
-      const Vec3 start = world(from), end = world(to);
-      const Vec3 placed = world(from + (deep ? Vec3(offset.x, offset.y, 0) : offset)) - start;
-      const Vec3 axis = deep ? kUp : kForward;
+      const SchoolCourse course = SchoolCourseOf(places[place].vec(), carrier, view);
       TideSchool* school = fish->node().Peek<TideSchool>();
       if (!school) school = &fish->node().Add<TideSchool>();
-      school->Swim(start, end, placed, axis, kSchoolOrbit, kSchoolSeconds);
+      school->Swim(course.from, course.to, course.offset, course.axis, kSchoolOrbit, course.seconds);
     }
   }
 }
@@ -550,6 +539,25 @@ std::vector<Vec3> WayPointsOf(const PlannedFish& planned, EnumViewMode view) {
   for (std::size_t p = 0; p < screen.size(); ++p)
     points.push_back(SeaPoint(screen[p], planned.points[p].z, planned.brokenScreen, view));
   return points;
+}
+
+SchoolCourse SchoolCourseOf(Vec3 place, int carrier, EnumViewMode view) {
+  const bool deep = view == EnumViewMode::View3D;
+  const auto world = [&](Vec3 point) {
+    const Vec2 screen = kCCWorld * 0.5f + Vec2(point) / kPathHalfSpan * (kCCWorld * 0.5f);
+    return deep ? PosConverter::WorldOf(screen, kSchoolDepth) : Vec3(screen, 0);
+  };
+  // Both schools cross from right to left at the sea's middle height; the second starts further out and swims as fast
+  // for longer, so that the two never meet.
+  const float behind = carrier == 0 ? 0.0f : kSchoolGap;
+  const Vec3 from(kSchoolStart + behind, 0, 0), to(-kSchoolStart, 0, 0);
+  const float seconds = kSchoolSeconds * (2 * kSchoolStart + behind) / (2 * kSchoolStart);
+  const Vec3 start = world(from);
+  // A path unit at the school's depth, the same each way: in depth a school is a ball that turns about the upright
+  // axis; seen from above, a disc that turns about the one that faces the camera.
+  const float unit = glm::distance(world(from + Vec3(1, 0, 0)), start);
+  const Vec3 offset = (deep ? place : Vec3(place.x, place.y, 0)) * kSchoolSpread * unit;
+  return {start, world(to), offset, deep ? kUp : kForward, seconds};
 }
 
 void FaceForView(BaseObject& fish, EnumViewMode view) {

@@ -63,7 +63,7 @@ class SpawnManager : public Component {
   void OnDisabled() override;
   void ReleaseCaTranCC2D(const CMD_S_SwitchScene& tide);
   void ReleaseCaTranPaths(const CMD_S_SwitchScene& tide, EnumViewMode view);
-  /// The schools' tide: two schools of 112 cross in opposite directions, each turning about its middle.
+  /// The schools' tide: two schools of 112 cross one behind the other, each turning about its middle.
   void ReleaseTideSchools(const CMD_S_SwitchScene& tide, EnumViewMode view);
   /// Takes out of a release the small fish that the god of wealth keeps for its gold bars.
   std::vector<CMD_S_FishTrace> KeepForGoldBars(std::span<const CMD_S_FishTrace> traces);
@@ -122,6 +122,15 @@ std::vector<Vec3> WayPointsOf(const PlannedFish& planned, EnumViewMode view);
 /// A group's offsets grow with the first fish's kind, and so do its start delays in the 3D view.
 float FishOffsetScale(int kind);
 float FishDelayScale3D(int kind);
+
+/// How a fish of the schools' tide swims, in its view's world: its school's middle from and to, its place about the
+/// middle, the axis the school turns about, and the seconds it takes to cross before the fish leaves.
+struct SchoolCourse {
+  Vec3 from{0}, to{0}, offset{0}, axis{0};
+  float seconds = 0;
+};
+/// The course of carrier 0's or 1's fish whose place in its school is `place` (as the placement data gives it).
+SchoolCourse SchoolCourseOf(Vec3 place, int carrier, EnumViewMode view);
 
 /// Pixels a mesh unit in the 2D view, whose sea is the screen seen from above.
 inline constexpr float kTopViewUnit = 48;

@@ -29,13 +29,14 @@ void TideSchool::OnUpdate() {
     SetEnabled(false);
     return fish->Leave();
   }
-  const auto placeAt = [&](float time) {
-    const Vec3 middle = Lerp(from_, to_, time / seconds_);
-    return middle + glm::angleAxis(glm::radians(degreesPerSecond_ * time), axis_) * offset_;
-  };
-  const Vec3 here = placeAt(elapsed_);
+  const Vec3 here = PlaceAt(elapsed_);
   node().SetPosition(here);
-  if (FishMover* mover = node().Peek<FishMover>()) mover->Face(here, placeAt(elapsed_ + 0.05f) - here);
+  if (FishMover* mover = node().Peek<FishMover>()) mover->Face(here, PlaceAt(elapsed_ + 0.05f) - here);
+}
+
+Vec3 TideSchool::PlaceAt(float time) const {
+  const Vec3 middle = Lerp(from_, to_, time / seconds_);
+  return middle + glm::angleAxis(glm::radians(degreesPerSecond_ * time), axis_) * offset_;
 }
 
 ZUVI_SCRIPT(TideSchool)

@@ -12,6 +12,8 @@ class TideSchool : public Component {
   /// `from` and `to` are the school's middle in world units, `offset` the fish's place about it; the school turns
   /// about `axis` at `degreesPerSecond` and takes `seconds` to cross, when the fish leaves.
   void Swim(Vec3 from, Vec3 to, Vec3 offset, Vec3 axis, float degreesPerSecond, float seconds);
+  /// Where the fish is `time` seconds after its school set off.
+  Vec3 PlaceAt(float time) const;
 
  private:
   void OnUpdate() override;

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/content/resources.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/tween/path.h"
 #include "fish/objects/ca_tran_waves.h"
 #include "fish/objects/path_data.h"
 #include "fish/objects/spawn_manager.h"
+#include "fish/objects/tide_school.h"
 #include "net/config/game_config.h"
 #include "tests/support/offline_client.h"
 
@@ -83,13 +85,26 @@ Closest ClosestNeighbours(SceneKind kind, EnumViewMode view, const FishPathData&
   return closest;
 }
 
+/// A client with the room's camera, looking along +z with the screen's field of view.
+struct Sea : OfflineClient {
+  Sea() {
+    Node& eye = world().scene().AddChild("Main Camera");
+    eye.SetTag("MainCamera");
+    camera = &eye.Add<Camera>();
+    world().Service<Resources>().OpenFile("fishpath.u",
+                                          ClientOptions::DefaultContentFolder() / "served/bundles/fishpath.u");
+  }
+  bool InSight(Vec3 at, EnumViewMode view) const {
+    const Vec2 screen = view == EnumViewMode::View3D ? Vec2(camera->WorldToScreen(at)) : Vec2(at);
+    return screen.x >= 0 && screen.x <= 1280 && screen.y >= 0 && screen.y <= 720;
+  }
+  Camera* camera = nullptr;
+};
+
 // A tide's lines are long, but each fish keeps a body's length to the one ahead of it: at the pace of the tide's
 // releases they would swim into one another on paths no longer than the screen.
 TEST(TideLines, FishThatFollowEachOtherOnAPathStayABodyApart) {
-  OfflineClient client;
-  Node& eye = client.world().scene().AddChild("Main Camera");
-  eye.SetTag("MainCamera");
-  eye.Add<Camera>();
+  Sea sea;
   for (const EnumViewMode view : {EnumViewMode::View3D, EnumViewMode::View2D}) {
     FishPathData paths;
     ASSERT_EQ(paths.LoadTidePaths(view, FishPathData::Installed()), "");
@@ -100,6 +115,44 @@ TEST(TideLines, FishThatFollowEachOtherOnAPathStayABodyApart) {
                                      << ": entries " << closest.first << " and " << closest.second << " on path "
                                      << closest.path << " at " << closest.at << " s";
     }
+  }
+}
+
+}  // namespace
+}  // namespace ZUVI
+
+namespace ZUVI {
+namespace {
+
+// The two schools of the schools' tide keep a body's room about each fish, within a school as it turns and between the
+// schools as they cross: a school's 112 places were once rings that put the fish a tenth of a body apart.
+TEST(TideSchools, NoFishComesWithinABodyOfAnother) {
+  Sea sea;
+  for (const EnumViewMode view : {EnumViewMode::View3D, EnumViewMode::View2D}) {
+    const bool flat = view == EnumViewMode::View2D;
+    FishPathData paths;
+    ASSERT_EQ(paths.Load(view, FishPathData::Installed()), "");
+    ASSERT_EQ(paths.positionCaTranID1.size(), static_cast<std::size_t>(kSchoolPlaces));
+    std::vector<TideSchool*> fish;
+    for (int carrier = 0; carrier < 2; ++carrier) {
+      for (const PathPoint& place : paths.positionCaTranID1) {
+        const SchoolCourse course = SchoolCourseOf(place.vec(), carrier, view);
+        fish.push_back(&sea.world().scene().AddChild("fish").Add<TideSchool>());
+        fish.back()->Swim(course.from, course.to, course.offset, course.axis, kSchoolOrbit, course.seconds);
+      }
+    }
+    // The schools carry the smallest fish: an octopus is the longer of the two, 0.76 units, 55 px from above.
+    const float room = flat ? 56 : 0.8f;
+    float closest = 1e9f, at = 0;
+    for (float t = 0; t < 60; t += 0.25f) {
+      std::vector<Vec3> here;
+      for (const TideSchool* one : fish)
+        if (const Vec3 p = one->PlaceAt(t); sea.InSight(p, view)) here.push_back(p);
+      for (std::size_t i = 0; i < here.size(); ++i)
+        for (std::size_t j = i + 1; j < here.size(); ++j)
+          if (const float d = glm::distance(here[i], here[j]); d < closest) closest = d, at = t;
+    }
+    EXPECT_GE(closest, room) << (flat ? "from above" : "in depth") << " at " << at << " s";
   }
 }
 
