@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "bench/allocations.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
@@ -8,8 +10,10 @@
 namespace ZUVI {
 namespace {
 
-// A full fish room's frame: 230 colliders follow paths while 120 bullets each cast a ray.
-void RaysAmongSwimmingColliders(benchmark::State& state) {
+// A full fish room's frame: 230 colliders follow paths while 120 bullets each cast a ray, or, seen from the front,
+// each look under a point. The time is that of the 120 queries of a frame.
+template <class Query>
+void AmongSwimmingColliders(benchmark::State& state, Query query) {
   World world;
   const auto somewhere = [] { return Vec3(Rng().Real(-7, 7), Rng().Real(-3, 3), Rng().Real(4, 9)); };
   for (int i = 0; i < 230; ++i) {
@@ -17,23 +21,39 @@ void RaysAmongSwimmingColliders(benchmark::State& state) {
     fish.Add<Collider>(Vec3(0.3f, 0.4f, 1));
     FollowPath(fish, {somewhere(), somewhere(), somewhere(), somewhere()}, 10, {.facing = Facing::Forward}).Loop();
   }
-  std::vector<Ray> rays(120);
-  for (Ray& ray : rays) ray = {Vec3(0), Normalized(somewhere())};
-  const auto frame = [&] {
-    world.Step();
-    for (const Ray& ray : rays) benchmark::DoNotOptimize(Service<Physics>().Raycast(ray, 20));
+  std::vector<Vec3> aims(120);
+  for (Vec3& aim : aims) aim = somewhere();
+  const auto queries = [&] {
+    for (const Vec3& aim : aims) query(Service<Physics>(), aim);
   };
-  frame();
+  world.Step();
+  queries();
 
+  // The queries alone are timed, the first of which places the colliders for the frame; the swimming is not.
   std::int64_t allocations = 0;
   for ([[maybe_unused]] auto step : state) {
+    world.Step();
     allocations -= bench::AllocationCount();
-    frame();
+    const auto start = std::chrono::steady_clock::now();
+    queries();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     allocations += bench::AllocationCount();
   }
   state.counters["allocations"] = static_cast<double>(allocations);
 }
-BENCHMARK(RaysAmongSwimmingColliders)->Unit(benchmark::kMicrosecond);
+
+void RaysAmongSwimmingColliders(benchmark::State& state) {
+  AmongSwimmingColliders(state, [](Physics& physics, Vec3 aim) {
+    benchmark::DoNotOptimize(physics.Raycast({Vec3(0), Normalized(aim)}, 20));
+  });
+}
+BENCHMARK(RaysAmongSwimmingColliders)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void PointsAmongSwimmingColliders(benchmark::State& state) {
+  AmongSwimmingColliders(state,
+                         [](Physics& physics, Vec3 aim) { benchmark::DoNotOptimize(physics.AtPoint(Vec2(aim))); });
+}
+BENCHMARK(PointsAmongSwimmingColliders)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace ZUVI

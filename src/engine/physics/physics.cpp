@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <tuple>
+
 #include "engine/scene/world.h"
 
 namespace ZUVI {
@@ -13,50 +15,92 @@ bool Passes(const Collider& collider, const QueryFilter& filter) {
 }  // namespace
 
 void Physics::Add(Collider& collider) {
-  entries_.push_back({&collider});
+  colliders_.push_back(&collider);
   placed_frame_ = -1;
 }
 
 void Physics::Remove(Collider& collider) {
-  std::erase_if(entries_, [&](const Entry& entry) { return entry.collider == &collider; });
+  const auto place = std::ranges::find(colliders_, &collider);
+  if (place == colliders_.end()) return;
+  *place = nullptr;
+  holes_ = true;
+  if (const auto index = static_cast<std::size_t>(place - colliders_.begin()); index < placed_.size()) {
+    placed_[index].reach = -1;
+  }
 }
 
-// With a few hundred colliders that all move, a pass over their bounding spheres beats keeping any tree up to date.
-const std::vector<Physics::Entry>& Physics::Placed() {
-  if (std::exchange(placed_frame_, TheClock().frame()) != TheClock().frame()) {
-    for (Entry& entry : entries_) {
-      entry.centre = entry.collider->WorldCentre();
-      entry.reach = entry.collider->Reach();
-    }
+// With a few hundred colliders that all move, a grid built afresh each frame beats keeping any tree up to date; and
+// in a frame with only a few queries, a pass over them all beats building the grid.
+void Physics::Place() {
+  if (std::exchange(placed_frame_, TheClock().frame()) == TheClock().frame()) return;
+  if (std::exchange(holes_, false)) std::erase(colliders_, nullptr);
+  // As much room as the list of colliders has, so that frames in which they only move allocate nothing.
+  placed_.reserve(colliders_.capacity());
+  near_ray_.reserve(colliders_.capacity());
+  placed_.resize(colliders_.size());
+  for (std::size_t i = 0; i < colliders_.size(); ++i) {
+    placed_[i] = {colliders_[i]->WorldCentre(), colliders_[i]->Reach()};
   }
-  return entries_;
+  queries_ = 0;
+  gridded_ = false;
+}
+
+bool Physics::Gridded() {
+  Place();
+  if (!gridded_ && ++queries_ > kQueriesBeforeGrid) {
+    grid_.Build(placed_);
+    gridded_ = true;
+  }
+  return gridded_;
 }
 
 template <class Found>
 void Physics::AlongRay(const Ray& ray, float length, const QueryFilter& filter, Found found) {
   const Ray line = ray;
-  for (const Entry& entry : Placed()) {
-    const Vec3 miss = glm::cross(entry.centre - line.origin, line.direction);
-    if (glm::dot(miss, miss) > entry.reach * entry.reach || !Passes(*entry.collider, filter)) continue;
-    if (const auto distance = entry.collider->Intersect(line); distance && *distance <= length) {
-      found(RayHit{entry.collider, *distance, line.At(*distance)});
+  const auto test = [&](std::uint32_t i) {
+    Collider* const collider = colliders_[i];
+    const Sphere& placed = placed_[i];
+    if (!collider) return;
+    const Vec3 miss = glm::cross(placed.centre - line.origin, line.direction);
+    if (glm::dot(miss, miss) > placed.reach * placed.reach || !Passes(*collider, filter)) return;
+    if (const auto distance = collider->Intersect(line); distance && *distance <= length) {
+      found(i, RayHit{collider, *distance, line.At(*distance)});
     }
+  };
+  if (!Gridded()) {
+    for (std::uint32_t i = 0; i < colliders_.size(); ++i) test(i);
+    return;
   }
+  grid_.AlongRay(line, length, near_ray_);
+  for (const std::uint32_t i : near_ray_) test(i);
 }
 
 template <class Found>
 void Physics::UnderPoint(Vec2 point, const QueryFilter& filter, Found found) {
-  for (const Entry& entry : Placed()) {
-    const Vec2 miss = Vec2(entry.centre) - point;
-    if (glm::dot(miss, miss) > entry.reach * entry.reach || !Passes(*entry.collider, filter)) continue;
-    if (entry.collider->Contains(point)) found(entry);
+  const auto test = [&](std::uint32_t i) {
+    Collider* const collider = colliders_[i];
+    const Sphere& placed = placed_[i];
+    if (!collider) return;
+    const Vec2 miss = Vec2(placed.centre) - point;
+    if (glm::dot(miss, miss) > placed.reach * placed.reach || !Passes(*collider, filter)) return;
+    if (collider->Contains(point)) found(*collider, placed);
+  };
+  if (!Gridded()) {
+    for (std::uint32_t i = 0; i < colliders_.size(); ++i) test(i);
+    return;
   }
+  for (const std::uint32_t i : grid_.AtPoint(point)) test(i);
 }
 
 std::optional<RayHit> Physics::Raycast(const Ray& ray, float length, QueryFilter filter) {
   std::optional<RayHit> nearest;
-  AlongRay(ray, length, filter, [&](RayHit hit) {
-    if (!nearest || hit.distance < nearest->distance) nearest = std::move(hit);
+  std::uint32_t first = 0;
+  // Of two at the same distance, the one that came first, as a pass over all of them in order would find.
+  AlongRay(ray, length, filter, [&](std::uint32_t i, RayHit hit) {
+    if (!nearest || hit.distance < nearest->distance || (hit.distance == nearest->distance && i < first)) {
+      nearest = std::move(hit);
+      first = i;
+    }
   });
   return nearest;
 }
@@ -69,16 +113,17 @@ std::vector<RayHit> Physics::RaycastAll(const Ray& ray, float length, QueryFilte
 
 void Physics::RaycastAll(const Ray& ray, float length, std::vector<RayHit>& hits, QueryFilter filter) {
   hits.clear();
-  AlongRay(ray, length, filter, [&](RayHit hit) { hits.push_back(std::move(hit)); });
+  AlongRay(ray, length, filter, [&](std::uint32_t, RayHit hit) { hits.push_back(std::move(hit)); });
   std::ranges::sort(hits, {}, &RayHit::distance);
 }
 
 Ref<Collider> Physics::AtPoint(Vec2 point, QueryFilter filter) {
-  const Entry* front = nullptr;
-  UnderPoint(point, filter, [&](const Entry& entry) {
-    if (!front || entry.centre.z < front->centre.z) front = &entry;
+  Collider* front = nullptr;
+  float depth = 0;
+  UnderPoint(point, filter, [&](Collider& collider, const Sphere& placed) {
+    if (!front || placed.centre.z < depth) std::tie(front, depth) = std::tuple(&collider, placed.centre.z);
   });
-  return front ? front->collider : nullptr;
+  return front;
 }
 
 std::vector<Ref<Collider>> Physics::AllAtPoint(Vec2 point, QueryFilter filter) {
@@ -89,14 +134,14 @@ std::vector<Ref<Collider>> Physics::AllAtPoint(Vec2 point, QueryFilter filter) {
 
 void Physics::AllAtPoint(Vec2 point, std::vector<Ref<Collider>>& found, QueryFilter filter) {
   found.clear();
-  UnderPoint(point, filter, [&](const Entry& entry) { found.emplace_back(entry.collider); });
+  UnderPoint(point, filter, [&](Collider& collider, const Sphere&) { found.emplace_back(&collider); });
   std::ranges::sort(found, {}, [](const Ref<Collider>& collider) { return collider->WorldCentre().z; });
 }
 
 std::vector<Ref<Collider>> Physics::Triggers() const {
   std::vector<Ref<Collider>> triggers;
-  for (const Entry& entry : entries_) {
-    if (entry.collider->entered.HasListeners()) triggers.emplace_back(entry.collider);
+  for (Collider* const collider : colliders_) {
+    if (collider && collider->entered.HasListeners()) triggers.emplace_back(collider);
   }
   return triggers;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/physics/coarse_grid.h"
 #include "engine/physics/collider.h"
 
 namespace ZUVI {
@@ -26,8 +27,8 @@ struct RayHit {
   Vec3 point{0};
 };
 
-/// A service. The first query of a frame notes where every live collider is, so one that jumps later in that frame may
-/// not be found in its new place until the next.
+/// A service. The first query of a frame notes where every live collider is, and a frame of many queries puts them in
+/// a coarse grid, so one that jumps later in that frame may not be found in its new place until the next.
 class Physics : public Object {
  public:
   std::optional<RayHit> Raycast(const Ray& ray, float length, QueryFilter filter = {});
@@ -49,22 +50,28 @@ class Physics : public Object {
  private:
   friend class Collider;
 
-  struct Entry {
-    Collider* collider;
-    Vec3 centre{0};
-    float reach = 0;
-  };
-
   void Add(Collider& collider);
   void Remove(Collider& collider);
-  const std::vector<Entry>& Placed();
+  void Place();
+  /// Whether this query goes by the grid, which is built at the first query of a frame that asks often enough.
+  bool Gridded();
   template <class Found>
   void AlongRay(const Ray& ray, float length, const QueryFilter& filter, Found found);
   template <class Found>
   void UnderPoint(Vec2 point, const QueryFilter& filter, Found found);
 
-  std::vector<Entry> entries_;
+  /// In the order they came; a collider that goes leaves a hole until the next query's frame, so that the grid's
+  /// numbers stay good.
+  std::vector<Collider*> colliders_;
+  /// Where each of them was at the first query of the frame.
+  std::vector<Sphere> placed_;
+  CoarseGrid grid_;
+  std::vector<std::uint32_t> near_ray_;
   std::int64_t placed_frame_ = -1;
+  bool holes_ = false;
+  static constexpr int kQueriesBeforeGrid = 8;
+  int queries_ = 0;
+  bool gridded_ = false;
 };
 
 }  // namespace ZUVI

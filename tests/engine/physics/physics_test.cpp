@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/world.h"
 
@@ -58,6 +60,112 @@ TEST(Physics, PointsFindTheFrontShapeOfATag) {
   EXPECT_FALSE(physics.AtPoint({160, 100}));
   front.SetActive(false);
   EXPECT_FALSE(physics.AtPoint({160, 160}));
+}
+
+/// A busy sea, turned and scaled every way, with a few shapes larger than many fish, asked along rays from a camera
+/// and from anywhere, and under points, as fish come, move and go: the grid finds what a pass over all of them does.
+TEST(Physics, TheGridFindsWhatAPassOverEveryColliderFinds) {
+  World world;
+  auto& physics = Service<Physics>();
+  Random& random = Rng();
+  const auto somewhere = [&] { return Vec3(random.Real(-8, 8), random.Real(-4.5f, 4.5f), random.Real(2, 10)); };
+  std::vector<Node*> sea;
+  const auto add = [&] {
+    Node& fish = world.scene().AddChild("Fish");
+    fish.SetPosition(somewhere());
+    fish.SetEuler({random.Real(0, 360), random.Real(0, 360), random.Real(0, 360)});
+    fish.SetScale(random.Int(0, 4) == 0 ? Vec3(random.Real(0.5f, 2), random.Real(0.5f, 2), 1) : Vec3(1));
+    fish.SetLayer(random.Int(0, 5) == 0 ? 9 : 0);
+    const float large = random.Int(0, 40) == 0 ? 6.0f : 1.0f;
+    if (random.Int(0, 2) == 0) {
+      fish.Add<Collider>(large * Vec3(random.Real(0.2f, 1.5f), random.Real(0.2f, 1.5f), random.Real(0.2f, 1.5f)));
+    } else {
+      fish.Add<Collider>(large * random.Real(0.1f, 1));
+    }
+    sea.push_back(&fish);
+  };
+  for (int i = 0; i < 300; ++i) add();
+
+  struct Found {
+    const Collider* collider;
+    float distance;
+    auto operator<=>(const Found&) const = default;
+  };
+  // A pass over every live collider, in the order they came.
+  const auto along = [&](const Ray& ray, float length, QueryFilter filter) {
+    std::vector<Found> all;
+    for (Node* fish : sea) {
+      const Collider& collider = *fish->Get<Collider>();
+      if ((filter.layers & LayerBit(fish->layer())) == 0) continue;
+      if (const auto distance = collider.Intersect(ray); distance && *distance <= length) {
+        all.push_back({&collider, *distance});
+      }
+    }
+    return all;
+  };
+  const auto under = [&](Vec2 point) {
+    std::vector<const Collider*> all;
+    for (Node* fish : sea) {
+      if (const Collider& collider = *fish->Get<Collider>(); collider.Contains(point)) all.push_back(&collider);
+    }
+    return all;
+  };
+  const auto sorted = [](auto list) {
+    std::ranges::sort(list);
+    return list;
+  };
+
+  const auto ask = [&] {
+    const Vec3 camera(0, 1, -3);
+    for (int i = 0; i < 300; ++i) {
+      const bool fromCamera = i < 200;
+      const Vec3 origin = fromCamera ? camera : somewhere();
+      const Vec3 axes[] = {{1, 0, 0}, {0, -1, 0}, {0, 0, 1}};
+      const Vec3 direction = fromCamera   ? Normalized(somewhere() - camera)
+                             : i % 10 < 3 ? axes[i % 10]
+                                          : Normalized(somewhere() - origin);
+      const Ray ray{origin, direction};
+      const float length = i % 7 == 0 ? 6.0f : 20.0f;
+      const QueryFilter filter = i % 5 == 0 ? QueryFilter(LayerBit(9)) : QueryFilter();
+
+      const std::vector<Found> expected = along(ray, length, filter);
+      std::vector<Found> got;
+      for (const RayHit& hit : physics.RaycastAll(ray, length, filter))
+        got.push_back({hit.collider.get(), hit.distance});
+      ASSERT_EQ(sorted(got), sorted(expected)) << "ray " << i;
+      const auto nearest = std::ranges::min_element(expected, {}, &Found::distance);
+      const std::optional<RayHit> hit = physics.Raycast(ray, length, filter);
+      ASSERT_EQ(hit.has_value(), nearest != expected.end()) << "ray " << i;
+      if (hit) EXPECT_EQ(hit->collider.get(), nearest->collider) << "ray " << i;
+    }
+    for (int i = 0; i < 300; ++i) {
+      const Vec2 point(somewhere());
+      const std::vector<const Collider*> expected = under(point);
+      std::vector<const Collider*> got;
+      for (const Ref<Collider>& collider : physics.AllAtPoint(point)) got.push_back(collider.get());
+      ASSERT_EQ(sorted(got), sorted(expected)) << "point " << i;
+      const auto front =
+          std::ranges::min_element(expected, {}, [](const Collider* collider) { return collider->WorldCentre().z; });
+      const Ref<Collider> atPoint = physics.AtPoint(point);
+      ASSERT_EQ(static_cast<bool>(atPoint), front != expected.end()) << "point " << i;
+      if (atPoint) EXPECT_EQ(atPoint.get(), *front) << "point " << i;
+    }
+  };
+
+  for (int frame = 0; frame < 4; ++frame) {
+    world.Step();
+    ask();
+    // Some go within the frame, after its first query, and more come in.
+    for (int i = 0; i < 20; ++i) {
+      const std::size_t gone = random.Index(sea.size());
+      sea[gone]->SetActive(false);
+      sea.erase(sea.begin() + static_cast<std::ptrdiff_t>(gone));
+    }
+    ask();
+    for (int i = 0; i < 10; ++i) add();
+    ask();
+    for (Node* fish : sea) fish->SetPosition(somewhere());
+  }
 }
 
 TEST(Physics, AWheelCoastsTheSameAndClicksEveryPegAtAnyTimeScale) {
