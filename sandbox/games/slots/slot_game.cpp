@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "sandbox/core/accounts.h"
+#include "sandbox/games/slots/reel_strips.h"
 #include "sandbox/xarn/server.h"
 #include "xarn/protocol/ids.h"
 
@@ -46,13 +47,17 @@ SlotGame::SlotGame(Sandbox& sandbox, SlotGameProfile profile)
   const std::string& key = profile_.key;
   std::string choices;
   for (const std::string& outcome : profile_.outcomes) choices += (choices.empty() ? "" : ", ") + outcome;
-  Command(key + " next OUTCOME", "the next spin: " + choices, [this](Arguments& words) {
-    const std::string outcome = words.Word();
-    if (std::ranges::find(profile_.outcomes, outcome) == profile_.outcomes.end()) {
-      throw CommandError("no outcome {} of {}", outcome, profile_.title);
-    }
-    next_ = outcome;
-  });
+  Command(key + " next OUTCOME [COUNT]", "the next spin: " + choices + "; COUNT is the outcome's own number",
+          [this](Arguments& words) {
+            const std::string outcome = words.Word();
+            if (std::ranges::find(profile_.outcomes, outcome) == profile_.outcomes.end()) {
+              throw CommandError("no outcome {} of {}", outcome, profile_.title);
+            }
+            const int count = words.Int(0);
+            if (count < 0) throw CommandError("a count of {} is below 0", count);
+            next_ = outcome;
+            nextCount_ = count;
+          });
   Command(key + " silent FLAG", "spins get no answer", [this](Arguments& words) { silent_ = words.Flag(); });
   Command(key + " state", "what the server keeps for the player",
           [this]() { return LoadText(Current()).value_or("{}"); });
@@ -75,12 +80,7 @@ std::optional<std::array<std::int64_t, 4>> SlotGame::Jackpots() const {
   return jackpots_;
 }
 
-int SlotGame::TierOf(std::int64_t total) const {
-  for (int tier = static_cast<int>(profile_.tierBets.size()) - 1; tier >= 0; --tier) {
-    if (total >= profile_.tierBets[tier]) return tier;
-  }
-  return -1;
-}
+int SlotGame::TierOf(std::int64_t total) const { return sandbox::TierOf(profile_.tierBets, total); }
 
 UserId SlotGame::Current() const { return Use<Accounts>().Current(); }
 
@@ -97,7 +97,10 @@ void SlotGame::Honour(const SLOTS::HonourContent& line) const {
   for (XarnRoom* room : Rooms()) room->Answer(profile_.honourCmd, json::ToValue(line));
 }
 
-std::string SlotGame::TakeOutcome() { return std::exchange(next_, profile_.outcomes.front()); }
+std::string SlotGame::TakeOutcome() {
+  takenCount_ = std::exchange(nextCount_, 0);
+  return std::exchange(next_, profile_.outcomes.front());
+}
 
 void SlotGame::OnCommand(XarnPlayer& player, int cmd, const json::Value&) {
   Complain("{} has no command {}", profile_.title, cmd);

@@ -75,6 +75,8 @@ class SlotGame : public XarnGame {
   void Honour(const SLOTS::HonourContent& line) const;
   /// The outcome that a journey forced for the next spin, taken: "any" once taken.
   std::string TakeOutcome();
+  /// The count that came with the outcome last taken, or 0.
+  int TakenCount() const { return takenCount_; }
 
   // What the machine itself answers.
   /// Called once the player is in its room: the first info, and what else the machine tells on entry.
@@ -102,6 +104,8 @@ class SlotGame : public XarnGame {
   Random feed_;
   std::array<std::int64_t, 4> jackpots_{};
   std::string next_ = "any";
+  int nextCount_ = 0;
+  int takenCount_ = 0;
   bool silent_ = false;
 };
 

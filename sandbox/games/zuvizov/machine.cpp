@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "sandbox/games/slots/reel_strips.h"
 #include "xarn/config/games_config.h"
 
 namespace ZUVI::sandbox {
@@ -17,64 +18,27 @@ const XARN::XarnBaseLineConfig& Config() {
 
 int Count(const SLOTS::Board& board, int symbol) { return static_cast<int>(std::ranges::count(board.cells(), symbol)); }
 
-std::string LineList(int lines) {
-  std::string list;
-  for (int line = 1; line <= lines; ++line) list += (line > 1 ? "," : "") + std::to_string(line);
-  return list;
-}
-
-std::vector<std::string> Reels(const SLOTS::Board& symbols) {
-  SLOTS::Board ids(symbols.columns(), symbols.rows());
-  for (int column = 0; column < symbols.columns(); ++column) {
-    for (int row = 0; row < symbols.rows(); ++row) {
-      ids.Set(column, row, SLOTS::IdOfSymbol(kSymbolIds, symbols.At(column, row)));
-    }
-  }
-  return SLOTS::FormatReels(ids);
-}
-
 }  // namespace
 
-const std::array<std::vector<int>, kReels>& ZuvIzovMachine::Strips() {
+const std::vector<std::vector<int>>& ZuvIzovMachine::Strips() {
   // How many of each symbol a reel carries: wild, scatter, three heroes, boat, hat, sword, A K Q J 10 9, bow.
-  static const std::array<std::vector<int>, kReels> strips = [] {
-    constexpr std::array<std::array<int, kSymbolCount>, kReels> counts{{
-        {0, 2, 2, 2, 3, 3, 3, 4, 5, 5, 6, 6, 6, 7, 1},
-        {1, 2, 2, 2, 3, 3, 3, 4, 5, 5, 6, 6, 6, 7, 1},
-        {2, 2, 2, 3, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 1},
-        {1, 2, 2, 3, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 1},
-        {1, 2, 3, 3, 3, 4, 4, 4, 5, 6, 6, 6, 7, 7, 1},
-    }};
-    std::array<std::vector<int>, kReels> made;
-    for (int reel = 0; reel < kReels; ++reel) {
-      for (int symbol = 0; symbol < kSymbolCount; ++symbol)
-        made[reel].insert(made[reel].end(), counts[reel][symbol], symbol);
-      Random shuffle(1009 + reel);
-      shuffle.Shuffle(made[reel]);
-    }
-    return made;
-  }();
+  static const std::vector<std::vector<int>> strips = MakeStrips(
+      std::vector<std::vector<int>>{
+          {0, 2, 2, 2, 3, 3, 3, 4, 5, 5, 6, 6, 6, 7, 1},
+          {1, 2, 2, 2, 3, 3, 3, 4, 5, 5, 6, 6, 6, 7, 1},
+          {2, 2, 2, 3, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 1},
+          {1, 2, 2, 3, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 1},
+          {1, 2, 3, 3, 3, 4, 4, 4, 5, 6, 6, 6, 7, 7, 1},
+      },
+      1009);
   return strips;
 }
 
 ZuvIzovMachine::ZuvIzovMachine(std::vector<SLOTS::PayLine> lines) : lines_(std::move(lines)) {}
 
-int ZuvIzovMachine::TierOf(std::int64_t total) {
-  for (int tier = 3; tier >= 0; --tier) {
-    if (total >= kTierBets[tier]) return tier;
-  }
-  return -1;
-}
+int ZuvIzovMachine::TierOf(std::int64_t total) { return sandbox::TierOf(kTierBets, total); }
 
-SLOTS::Board ZuvIzovMachine::Draw(Random& random) const {
-  SLOTS::Board board(kReels, kRows);
-  for (int reel = 0; reel < kReels; ++reel) {
-    const std::vector<int>& strip = Strips()[reel];
-    const int stop = random.Index(strip.size());
-    for (int row = 0; row < kRows; ++row) board.Set(reel, row, strip[(stop + row) % strip.size()]);
-  }
-  return board;
-}
+SLOTS::Board ZuvIzovMachine::Draw(Random& random) const { return DrawBoard(Strips(), kRows, random); }
 
 std::int64_t ZuvIzovMachine::Evaluate(const SLOTS::Board& board, int lines, std::int64_t betPerLine) const {
   const std::size_t selected = std::min<std::size_t>(lines_.size(), lines);
@@ -160,8 +124,8 @@ std::optional<ZuvIzovMachine::Spin> ZuvIzovMachine::Play(ZuvIzovSaved& saved, st
   result.scl = scatters;
   result.fstyp = saved.fstyp;
   result.fs = free ? std::max(saved.fs, 0) : 0;
-  result.tr = Reels(final);
-  if (free) result.trr = Reels(raw);
+  result.tr = ReelTexts(final, kSymbolIds);
+  if (free) result.trr = ReelTexts(raw, kSymbolIds);
   result.micoin = saved.micoin;
   result.migp = saved.migp;
   result.migpmx = kCounterMax;

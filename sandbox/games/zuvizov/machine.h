@@ -57,7 +57,7 @@ class ZuvIzovMachine {
   const std::vector<SLOTS::PayLine>& lines() const { return lines_; }
 
   /// The strips, one symbol list a reel.
-  static const std::array<std::vector<int>, XARN::ZUVIZOV::kReels>& Strips();
+  static const std::vector<std::vector<int>>& Strips();
 
  private:
   SLOTS::Board Draw(Random& random) const;
