@@ -118,9 +118,14 @@ SLOTS::Board ThanTaiMachine::Shape(ThanTaiOutcome outcome, Random& random) const
     default: break;
   }
   // What was set by hand may have made a win that the outcome does not want: the quiet rows stay quiet.
-  if (outcome != ThanTaiOutcome::Line && outcome != ThanTaiOutcome::Chain && outcome != ThanTaiOutcome::JackpotLine &&
-      !Evaluate(board, kLines).empty()) {
-    board.Set(0, 0, board.At(0, 0) == kFirstNormal ? kFirstNormal + 1 : kFirstNormal);
+  // A run begins on the first reel, so another plain symbol in its first cell breaks it.
+  const bool wantsLine =
+      outcome == ThanTaiOutcome::Line || outcome == ThanTaiOutcome::Chain || outcome == ThanTaiOutcome::JackpotLine;
+  for (int tries = 0; !wantsLine && tries < 30; ++tries) {
+    const std::vector<SLOTS::LineWin> wins = Evaluate(board, kLines);
+    if (wins.empty()) break;
+    const SLOTS::Cell first = wins.front().cells.front();
+    board.Set(first.column, first.row, kFirstNormal + (board.At(first.column, first.row) + tries) % 10);
   }
   return board;
 }

@@ -149,6 +149,19 @@ TEST(ThanTaiMachine, AFreeSeriesCostsNothingAndAReSpinUsesNoneOfIt) {
   EXPECT_EQ(machine.Play(saved, 1500, 15, random, ThanTaiOutcome::Lose).debit, 1500);
 }
 
+TEST(ThanTaiMachine, FeatureOutcomesWinNoLine) {
+  ThanTaiMachine machine = Make();
+  for (const ThanTaiOutcome outcome :
+       {ThanTaiOutcome::Lose, ThanTaiOutcome::Scatter, ThanTaiOutcome::Bonus, ThanTaiOutcome::Jackpot}) {
+    for (int seed = 0; seed < 100; ++seed) {
+      Random random(seed);
+      ThanTaiSaved saved;
+      const ThanTaiMachine::Spin spin = machine.Play(saved, 3000, 30, random, outcome);
+      EXPECT_TRUE(spin.result.rd.empty()) << static_cast<int>(outcome) << " " << seed;
+    }
+  }
+}
+
 TEST(ThanTaiMachine, RefusesWhatNoClientSends) {
   ThanTaiMachine machine = Make();
   Random random;
