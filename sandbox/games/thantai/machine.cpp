@@ -180,6 +180,8 @@ ThanTaiMachine::Spin ThanTaiMachine::Play(ThanTaiSaved& saved, std::int64_t bm, 
     saved.chainWins = -1;
     if (saved.tower == 1) saved.tower = 0;
   }
+  saved.peaches.clear();
+  saved.opened.clear();
 
   if (outcome == ThanTaiOutcome::MalformedTr || outcome == ThanTaiOutcome::MalformedRd) {
     // Results that a faulty server could send. Nothing is taken or paid, and nothing kept changes.
@@ -295,13 +297,14 @@ std::optional<ThanTaiStartMiniGameResultContent> ThanTaiMachine::OpenTower(ThanT
 
 std::optional<ThanTaiChooseItemMiniGameResultContent> ThanTaiMachine::Pick(ThanTaiSaved& saved, int itx, Random& random,
                                                                            ThanTaiTower layout) const {
-  if (saved.tower != 2 || itx < 0 || itx >= kPeaches || saved.peaches.size() != static_cast<std::size_t>(kPeaches) ||
+  if (saved.tower == 1 || itx < 0 || itx >= kPeaches || saved.peaches.size() != static_cast<std::size_t>(kPeaches) ||
       saved.opened.size() != saved.peaches.size()) {
     return std::nullopt;
   }
   ThanTaiChooseItemMiniGameResultContent result{
       .itx = itx, .iid = saved.peaches[itx], .milvl = saved.floor, .rd = saved.peaches};
-  if (saved.opened[itx]) return result;
+  // A peach already open, or one tapped while the pair's answer was on its way, is told as it is, for nothing.
+  if (saved.opened[itx] || saved.tower == 0) return result;
   saved.opened[itx] = 1;
   if (result.iid == kArrow) {
     int arrows = 0;
@@ -318,8 +321,6 @@ std::optional<ThanTaiChooseItemMiniGameResultContent> ThanTaiMachine::Pick(ThanT
     if (peach != itx && saved.opened[peach] && saved.peaches[peach] == result.iid) {
       result.wcoin = saved.towerBet * result.iid;
       saved.tower = 0;
-      saved.peaches.clear();
-      saved.opened.clear();
       break;
     }
   }

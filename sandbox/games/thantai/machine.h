@@ -81,8 +81,9 @@ class ThanTaiMachine {
   /// The tower that three bonus symbols won, opened on its ground floor. Nothing unless one waits.
   std::optional<XARN::THANTAI::ThanTaiStartMiniGameResultContent> OpenTower(ThanTaiSaved& saved, Random& random,
                                                                             ThanTaiTower layout) const;
-  /// A peach of the open tower. A peach already open is told again. Nothing when no tower is open or the peach is
-  /// off the board. `wcoin` is what the pick wins, once it finds a pair; the tower is then closed.
+  /// A peach of the open tower. A peach already open is told again, and so is any peach of the last floor until the
+  /// next spin, once a pair has closed the tower. Nothing when no tower was opened or the peach is off the board.
+  /// `wcoin` is what the pick wins, once it finds a pair; the tower is then closed.
   std::optional<XARN::THANTAI::ThanTaiChooseItemMiniGameResultContent> Pick(ThanTaiSaved& saved, int itx,
                                                                             Random& random, ThanTaiTower layout) const;
 

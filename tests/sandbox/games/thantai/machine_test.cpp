@@ -218,7 +218,12 @@ TEST(ThanTaiMachine, TheTowerClimbsOnTwoArrowsAndPaysThePairTimesTheBet) {
   EXPECT_EQ(pair->iid, 5);
   EXPECT_EQ(pair->wcoin, 5 * 2000);
   EXPECT_EQ(saved.tower, 0);
-  EXPECT_FALSE(machine.Pick(saved, 2, random, ThanTaiTower::Climb));
+  const auto late = machine.Pick(saved, 2, random, ThanTaiTower::Climb);
+  ASSERT_TRUE(late) << "a tap that crossed the pair's answer is told as it is";
+  EXPECT_EQ(late->wcoin, 0);
+  EXPECT_EQ(machine.Pick(saved, 1, random, ThanTaiTower::Climb)->wcoin, 0) << "the pair pays once";
+  machine.Play(saved, 2000, 20, random, ThanTaiOutcome::Lose);
+  EXPECT_FALSE(machine.Pick(saved, 2, random, ThanTaiTower::Climb)) << "until the next spin";
 
   // Any order of picks on any layout ends the tower, on the top floor at the latest.
   for (int seed = 0; seed < 200; ++seed) {
