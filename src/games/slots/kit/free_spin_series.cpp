@@ -138,7 +138,7 @@ Task FreeSpinSeries::Count(int spins) {
   hooks_.started(spins);
   hooks_.music(true);
   hooks_.play(profile_.soundCount);
-  GAMES::CountingLabel::On(dialog.At("Count")).Count(0, spins, 0.5f, 0, {.tick = 0.05f});
+  GAMES::CountingLabel::On(*dialog.FindNamed("Count")).Count(0, spins, 0.5f, 0, {.tick = 0.05f});
   ShowCount(spins);
   started_ = false;
   if (profile_.startButton) {
@@ -161,13 +161,25 @@ void FreeSpinSeries::ShowCount(int left) {
 
 Task FreeSpinSeries::End() {
   const std::int64_t won = hooks_.won();
-  const double count = FreeSpinEndCount(won, hooks_.totalBet(), profile_);
-  const int stay = StaySeconds(count);
+  const bool fixed = profile_.endSeconds > 0;
+  const double count =
+      fixed ? std::max(profile_.endSeconds - 1, 0.1) : FreeSpinEndCount(won, hooks_.totalBet(), profile_);
+  const double stay = fixed ? profile_.endSeconds : StaySeconds(count);
   Node& panel = node().At("FreeEnd");
   PopIn(panel);
   closing_ = false;
-  if (won < 1) hooks_.notices->Show(Tr(profile_.nothingWon));
-  GAMES::CountingLabel::On(*panel.FindNamed("Counter")).Count(0, won * profile_.rate, static_cast<float>(count));
+  Node& counter = *panel.FindNamed("Counter");
+  const bool inPanel = won < 1 && profile_.nothingWonInPanel;
+  for (const char* part : {"Header", "Footer"}) {
+    if (const Ref<Node> found = panel.FindNamed(part)) found->SetActive(!inPanel);
+  }
+  if (inPanel) {
+    GAMES::CountingLabel::On(counter).Show(0);
+    SetText(counter, "", Tr(profile_.nothingWon));
+  } else {
+    if (won < 1) hooks_.notices->Show(Tr(profile_.nothingWon));
+    GAMES::CountingLabel::On(counter).Count(0, won * profile_.rate, static_cast<float>(count));
+  }
   hooks_.notices->Countdown(Tr(profile_.endNotice), stay);
   const double closeAt = World::Current().clock().game_time() + stay;
   co_await Until([this, closeAt] { return closing_ || World::Current().clock().game_time() >= closeAt; });

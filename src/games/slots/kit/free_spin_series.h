@@ -34,6 +34,11 @@ struct FreeSpinProfile {
   double countPerMultiple = 4;
   int multiple = 5;
   double countCap = 15;
+  /// When above 0, the end panel stays this long whatever was won, its total counting a second less.
+  double endSeconds = 0;
+  /// A series that won nothing says so in the end panel's counter, with its "Header" and "Footer" hidden, rather than
+  /// in a notice.
+  bool nothingWonInPanel = false;
   int rate = 1;  ///< Every amount shown is the stored one times this.
   std::string counter = "Bottom/Spin/Free/Count";
   std::string spinIcon = "Bottom/Spin/Icon";

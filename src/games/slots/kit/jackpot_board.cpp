@@ -115,7 +115,8 @@ Task JackpotBoard::ShowWon(std::int64_t amount) {
   if (profile_.shakes) Shake(node().At(profile_.shakeNode), Vec3(12, 12, 0), 2);
   hooks_.music(true);
   if (const Ref<ParticleEmitter> coins = dialog.Find<ParticleEmitter>("Coins")) coins->Play();
-  GAMES::CountingLabel::On(*box.FindNamed("Amount")).Count(0, amount * profile_.rate, 1.5f);
+  GAMES::CountingLabel::On(*box.FindNamed("Amount"))
+      .Count(0, amount * profile_.rate, static_cast<float>(profile_.countSeconds));
   hooks_.notices->Countdown(Tr(profile_.countdown), profile_.dialogSeconds);
   const double closeAt = World::Current().clock().game_time() + profile_.dialogSeconds;
   co_await Until([this, closeAt] { return closing_ || World::Current().clock().game_time() >= closeAt; });

@@ -26,6 +26,7 @@ struct JackpotProfile {
   double climbSeconds = 10;
   double shortClimbSeconds = 3;  ///< An amount below the stretch climbs from nothing, this fast.
   double dialogSeconds = 4;      ///< The dialog closes by itself after this.
+  double countSeconds = 1.5;     ///< The amount won counts up this long.
   bool shakes = true;
   bool marksNone = false;  ///< A bet below every tier lights none; otherwise the lowest.
   int rate = 1;

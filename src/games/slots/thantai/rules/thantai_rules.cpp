@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 
 #include "games/slots/kit/rules/line_choice.h"
 
@@ -109,18 +108,26 @@ std::optional<FirstInfo> CheckFirstInfo(const ThanTaiApplyFirstSlotInfoContent& 
   return info;
 }
 
-std::string ResultLinesText(std::span<const SLOTS::ResultWin> wins) {
-  std::vector<int> order;
-  std::map<int, std::string> lines;
+std::vector<ResultLineGroup> ResultLineGroups(std::span<const SLOTS::ResultWin> wins) {
+  std::vector<ResultLineGroup> groups;
+  std::vector<int> ids;
   for (const SLOTS::ResultWin& win : wins) {
-    std::string& text = lines[win.sbid];
-    if (text.empty()) order.push_back(win.sbid);
-    text += (text.empty() ? "" : ",") + std::to_string(win.id);
+    auto found = std::ranges::find(ids, win.sbid);
+    if (found == ids.end()) {
+      ids.push_back(win.sbid);
+      groups.push_back({.symbol = SLOTS::SymbolOfId(ThanTaiSymbolIds(), win.sbid).value_or(-1)});
+      found = ids.end() - 1;
+    }
+    std::string& lines = groups[found - ids.begin()].lines;
+    lines += (lines.empty() ? "" : ",") + std::to_string(win.id);
   }
+  return groups;
+}
+
+std::string ResultLinesText(std::span<const SLOTS::ResultWin> wins) {
   std::string text;
-  for (const int sbid : order) {
-    const int symbol = SLOTS::SymbolOfId(ThanTaiSymbolIds(), sbid).value_or(-1);
-    text += ConvertItemIdToStringText(symbol + 1) + " LINE: " + lines[sbid] + "\n";
+  for (const ResultLineGroup& group : ResultLineGroups(wins)) {
+    text += ConvertItemIdToStringText(group.symbol + 1) + " LINE: " + group.lines + "\n";
   }
   return text;
 }

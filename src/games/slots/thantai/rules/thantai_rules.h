@@ -127,8 +127,15 @@ struct FirstInfo {
 /// amount or count below nothing.
 std::optional<FirstInfo> CheckFirstInfo(const ThanTaiApplyFirstSlotInfoContent& record);
 
-/// The winning lines as the result text lists them: for each symbol, in the order the server first names it, its
-/// image name, " LINE: " and its lines joined by commas.
+/// The winning lines by symbol, in the order the server first names each: the symbol's index (-1 for an id the
+/// machine has not) and its lines joined by commas.
+struct ResultLineGroup {
+  int symbol = -1;
+  std::string lines;
+  bool operator==(const ResultLineGroup&) const = default;
+};
+std::vector<ResultLineGroup> ResultLineGroups(std::span<const SLOTS::ResultWin> wins);
+/// The same as a text: for each symbol its image name, " LINE: " and its lines, a symbol a line.
 std::string ResultLinesText(std::span<const SLOTS::ResultWin> wins);
 
 // The peach tower.

@@ -120,6 +120,7 @@ TEST(ThanTaiRules, TheResultTextGroupsLinesBySymbolInTheServersOrder) {
   const std::vector<SLOTS::ResultWin> wins{{3, 8, 50}, {1, 100, 0}, {7, 8, 50}};
   EXPECT_EQ(ResultLinesText(wins), "imgA LINE: 3,7\nimgNoHu LINE: 1\n");
   EXPECT_EQ(ResultLinesText({}), "");
+  EXPECT_EQ(ResultLineGroups(wins), (std::vector<ResultLineGroup>{{7, "3,7"}, {kJackpot, "1"}}));
 }
 
 TEST(ThanTaiTower, TwoArrowsClimbAPairEndsAndTheTopFloorHolds) {
