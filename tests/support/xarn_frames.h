@@ -7,6 +7,7 @@
 #include "base/digest.h"
 #include "engine/scene/world.h"
 #include "tests/support/scripted_network.h"
+#include "xarn/xarn.h"
 
 namespace ZUVI {
 
@@ -16,6 +17,14 @@ class XarnFrames {
 
   /// The connection that the client opened last.
   ScriptedSockets::Line& wire() { return sockets_.lines.back(); }
+  /// Connects the adapter and signs player 7, "An", in with `coins`, as the launcher leaves a game's scene.
+  void SignIn(long long coins) {
+    XARN::XarnBaseServer::Instance().Connect("host", 3168);
+    wire().Open();
+    const std::string amount = std::to_string(coins);
+    System(1, R"({"id":7,"un":"an","st":"s","p":{"ud":{"uid":7,"nn":"An","c":)" + amount + "}}}");
+    System(12, R"({"u":7,"vl":[["c",3,)" + amount + R"(],["nn",5,"An"]]})");
+  }
   /// A system event, then a frame.
   void System(int event, const std::string& body) {
     wire().Deliver(AsBytes(std::string(1, '\0') + char(event) + body));

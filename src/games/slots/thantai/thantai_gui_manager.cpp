@@ -247,19 +247,11 @@ void ThanTaiGUIManager::SetUpFeatures() {
        .rate = ThanTaiGame::FLAG_RATE_X10},
       Session());
 
-  node().Need<SLOTS::SlotPages>().Setup({.game = XarnGameType::ThanTaiSlot},
-                                        {.tap = tap,
-                                         .pays =
-                                             [](int symbol) {
-                                               std::string text;
-                                               for (int count = kReels; count >= 3; --count) {
-                                                 if (const int pay = ThanTaiPayTable().PayOf(symbol, count))
-                                                   text += (text.empty() ? "" : "\n") + std::to_string(count) + " - x" +
-                                                           std::to_string(pay);
-                                               }
-                                               return text;
-                                             },
-                                         .symbols = kSymbolCount});
+  node().Need<SLOTS::SlotPages>().Setup(
+      {.game = XarnGameType::ThanTaiSlot},
+      {.tap = tap,
+       .pays = [](int symbol) { return SLOTS::PaysText(ThanTaiPayTable(), symbol, kReels, 3); },
+       .symbols = kSymbolCount});
 }
 
 void ThanTaiGUIManager::Bind() {

@@ -48,19 +48,11 @@ void ZuvIzovGUIManager::OnInstanceCreated() {
   bet_ = SLOTS::BetLadder(Config().ListItemBet, Config().ListBet);
   SetUpScreen();
   SetUpStart();
-  node().Need<SLOTS::SlotPages>().Setup({.game = XarnGameType::ZuvIzovSlot},
-                                        {.tap = [this] { screen().PlayTap(); },
-                                         .pays =
-                                             [](int symbol) {
-                                               std::string text;
-                                               for (int count = kReels; count >= 2; --count) {
-                                                 if (const int pay = ZuvIzovPayTable().PayOf(symbol, count))
-                                                   text += (text.empty() ? "" : "\n") + std::to_string(count) + " - x" +
-                                                           std::to_string(pay);
-                                               }
-                                               return text;
-                                             },
-                                         .symbols = kSymbolCount});
+  node().Need<SLOTS::SlotPages>().Setup(
+      {.game = XarnGameType::ZuvIzovSlot},
+      {.tap = [this] { screen().PlayTap(); },
+       .pays = [](int symbol) { return SLOTS::PaysText(ZuvIzovPayTable(), symbol, kReels, 2); },
+       .symbols = kSymbolCount});
   lines().Setup(
       {}, [this] { screen().PlayTap(); },
       [] {

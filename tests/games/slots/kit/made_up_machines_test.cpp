@@ -179,10 +179,7 @@ class MadeUp : public testing::Test {
   MadeUp() {
     OpenContent(std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content");
     InstallFramework();
-    XARN::XarnBaseServer::Instance().Connect("host", 3168);
-    xarn.wire().Open();
-    xarn.System(1, R"({"id":7,"un":"an","st":"s","p":{"ud":{"uid":7,"nn":"An","c":100000}}})");
-    xarn.System(12, R"({"u":7,"vl":[["c",3,100000],["nn",5,"An"]]})");
+    xarn.SignIn(100000);
   }
   ~MadeUp() override { EXPECT_EQ(errors.lines, std::vector<std::string>()); }
 

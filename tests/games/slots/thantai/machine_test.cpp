@@ -63,10 +63,7 @@ class Machine : public testing::Test {
     Service<Scenes>().Load("ThanTai");
     world.Step();
     world.Step();
-    XarnBaseServer::Instance().Connect("host", 3168);
-    xarn.wire().Open();
-    xarn.System(1, R"({"id":7,"un":"an","st":"s","p":{"ud":{"uid":7,"nn":"An","c":1000000}}})");
-    xarn.System(12, R"({"u":7,"vl":[["c",3,1000000],["nn",5,"An"]]})");
+    xarn.SignIn(1000000);
     world.Run(1);
   }
   ~Machine() override { EXPECT_EQ(errors.lines, std::vector<std::string>()); }

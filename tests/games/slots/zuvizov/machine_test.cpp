@@ -39,10 +39,7 @@ class Machine : public testing::Test {
     Service<Scenes>().Load("ZuvIzov");
     world.Step();
     world.Step();
-    XarnBaseServer::Instance().Connect("host", 3168);
-    xarn.wire().Open();
-    xarn.System(1, R"({"id":7,"un":"an","st":"s","p":{"ud":{"uid":7,"nn":"An","c":1000000}}})");
-    xarn.System(12, R"({"u":7,"vl":[["c",3,1000000],["nn",5,"An"]]})");
+    xarn.SignIn(1000000);
     xarn.Answer(7, R"({"mb":0,"ifs":{"fstyp":-1,"fs":0,"bm":0,"ddc":""},"ing":{"micoin":1000,"migp":3,"migpmx":40}})");
     world.Run(1);
   }

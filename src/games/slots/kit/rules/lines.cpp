@@ -65,6 +65,16 @@ std::vector<LineWin> EvaluateLines(const Board& board, std::span<const PayLine> 
   return wins;
 }
 
+std::string PaysText(const PayTable& table, int symbol, int most, int least) {
+  std::string text;
+  for (int count = most; count >= least; --count) {
+    if (const int pay = table.PayOf(symbol, count)) {
+      text += (text.empty() ? "" : "\n") + std::to_string(count) + " - x" + std::to_string(pay);
+    }
+  }
+  return text;
+}
+
 std::int64_t LinePayout(std::span<const LineWin> wins, std::int64_t betPerLine) {
   std::int64_t total = 0;
   for (const LineWin& win : wins) total += win.multiplier * betPerLine;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "games/slots/kit/rules/board.h"
@@ -65,6 +66,10 @@ bool Wins(const LineWin& run, const LineRules& rules);
 /// The lines that win on `board`, in line order. Only `lines` are looked at: pass the selected ones.
 std::vector<LineWin> EvaluateLines(const Board& board, std::span<const PayLine> lines, const LineRules& rules,
                                    const PayTable& table);
+
+/// What a pay table's page prints beside a symbol: "5 - x500" a line, the longest run first, from `most` down to
+/// `least`; empty for a symbol that pays nothing.
+std::string PaysText(const PayTable& table, int symbol, int most, int least);
 
 /// Pay lines as a configuration writes them, one row from 1 for each reel; nothing unless every line crosses every
 /// reel within its rows.

@@ -111,6 +111,8 @@ TEST(ThanTaiRules, LinesAreTracedFromTheLeftWithWildsStandingIn) {
   }
   EXPECT_EQ(ThanTaiPayTable().PayOf(kA, 3), 5);
   EXPECT_EQ(ThanTaiPayTable().PayOf(kScatter, 5), 0);
+  EXPECT_EQ(SLOTS::PaysText(ThanTaiPayTable(), kA, kReels, 3), "5 - x100\n4 - x20\n3 - x5");
+  EXPECT_EQ(SLOTS::PaysText(ThanTaiPayTable(), kScatter, kReels, 3), "");
   EXPECT_EQ(ConvertItemIdToStringText(0), "NOT FOUND");
   EXPECT_EQ(ConvertItemIdToStringText(14), "imgNoHu");
   EXPECT_EQ(ConvertItemIdToStringText(15), "NOT FOUND");
