@@ -89,6 +89,7 @@ Task ThanTaiMiniGame::PrepareUI() {
   god.SetActive(false);
   intro.SetActive(false);
   SetVisible(node(), "Tower", true);
+  SetText(node(), "Tower/Plates/Bet/Value", Screen().Amount(totalBet_));
   SetVisible(node(), "Tower/Plates/Multiplier/Value", false);
   SetVisible(node(), "Tower/Close", false);
   if (ThanTaiGame::isFirstTimePlayBonusGame) {
@@ -144,16 +145,20 @@ void ThanTaiMiniGame::ResetPeaches() {
     Node& peach = node().At(PeachPath(index));
     KillTweens(peach);
     peach.SetScale(1);
-    SetInteractable(peach, "", true);
     SetVisible(peach, "Cover", true);
     SetVisible(peach, "Arrow", false);
-    SetVisible(peach, "Number", false);
+    Node& number = peach.At("Number");
+    KillTweens(number);
+    number.SetActive(false);
+    number.SetPosition(0, 0);
+    number.SetScale(1);
     if (const Ref<Animator> anim = peach.Get<Animator>()) anim->SetTrigger("normal");
   }
 }
 
 void ThanTaiMiniGame::OnPeachPressed(int index) {
-  if (!isPlayingMiniGame_ || index < 0 || index >= kPeaches) return;
+  // A floor that is complete or won takes no pick; an open peach is asked again, and its answer changes nothing.
+  if (!isPlayingMiniGame_ || locked_ || index < 0 || index >= kPeaches) return;
   ThanTaiSlotGameLogin::instance()->session().Send(ThanTaiCmdIndex::ThanTaiChooseItemMiniGameCmdIndex,
                                                    ThanTaiChooseItemMiniGameContent{.itx = index});
 }
@@ -184,19 +189,13 @@ void ThanTaiMiniGame::ShowPeach(int index, bool animate) {
   SetVisible(peach, "Arrow", arrow);
   SetVisible(peach, "Number", !arrow);
   if (!arrow) SetText(peach, "Number", std::to_string(content.number));
-  SetInteractable(peach, "", false);
   if (const Ref<Animator> anim = peach.Get<Animator>()) anim->SetTrigger("activate");
   if (!animate) return;
   ScaleTo(peach, 1.25f, 0.25f).OnComplete([&peach] { ScaleTo(peach, 1, 0.25f); });
   After(0.5, [] { Screen().Play(ThanTaiSound::soundCollectMiniGame); });
 }
 
-void ThanTaiMiniGame::Lock(bool locked) {
-  locked_ = locked;
-  for (int index = 0; index < kPeaches; ++index) {
-    SetInteractable(node(), PeachPath(index), !locked && !floor_[index].open);
-  }
-}
+void ThanTaiMiniGame::Lock(bool locked) { locked_ = locked; }
 
 void ThanTaiMiniGame::CheckGoNextFloor() { Lock(CanGoNextFloor(floor_)); }
 
@@ -270,6 +269,9 @@ Task ThanTaiMiniGame::MoveNumbersToBoard(int number) {
     ScaleTo(shown, 0.85f, 0.5f);
   }
   co_await Seconds(1.25);
+  for (int index = 0; index < kPeaches; ++index) {
+    if (floor_[index].open && floor_[index].number == number) SetVisible(node(), PeachPath(index) + "/Number", false);
+  }
   board.SetActive(true);
   SetText(board, "", "x" + std::to_string(number));
   PunchScale(board, 0.3f, 0.4f);

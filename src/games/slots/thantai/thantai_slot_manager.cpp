@@ -211,6 +211,7 @@ void ThanTaiSlotManager::Evaluate() {
   }
   hasWinALine = !wins_.empty();
   if (hasWinALine) keyShowWin = true;
+  freeAtEvaluation_ = keyScatter;
 }
 
 void ThanTaiSlotManager::CheckJackpot() {
@@ -404,7 +405,11 @@ std::vector<SLOTS::SpinStage> ThanTaiSlotManager::Stages() {
           {"tower", [this] { return keyCheckMiniGame; }, [this] { return PlayTower(); }},
           {"free spins", [this] { return keyScatter; }, [this] { return DelayPlayScatter(); }},
           {"big win",
-           [this] { return keyCheckBigWin && !keyScatter && !keyCheckMiniGame && !keyShowWin && !keyCheckJackpot; },
+           [this] {
+             // A series' wins are told by its own total, not by a popup once it has ended.
+             return keyCheckBigWin && !freeAtEvaluation_ && !keyScatter && !keyCheckMiniGame && !keyShowWin &&
+                    !keyCheckJackpot;
+           },
            [this] { return ShowBigWin(); }}};
 }
 

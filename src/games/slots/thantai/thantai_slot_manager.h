@@ -92,7 +92,8 @@ class ThanTaiSlotManager : public SingletonBehaviour<ThanTaiSlotManager>, public
   std::vector<SLOTS::PayLine> lines_;
   std::vector<SLOTS::LineWin> wins_;
   std::optional<ThanTaiSpin> result_;
-  bool followUp_ = false;  ///< The spin out turns the first reel alone.
+  bool followUp_ = false;          ///< The spin out turns the first reel alone.
+  bool freeAtEvaluation_ = false;  ///< Free spins were due or running when the last landing was looked at.
   bool towerOpened_ = false;
   bool nextDecided_ = false;
   std::optional<double> nextAfter_;
