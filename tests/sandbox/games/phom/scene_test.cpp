@@ -115,6 +115,21 @@ TEST(PhomScene, OneRoundLaysDownTheRunAndSendsToTheMeldLaidBefore) {
   EXPECT_TRUE(send.sandbox.TakeComplaints().empty());
 }
 
+TEST(PhomScene, ATurnLeftAloneIsPlayedWhenTheRoomsTimeRunsOut) {
+  Scene scene(phom::Scene::Eat);
+  scene.WaitForTurn();
+  const int seconds = scene.table->setup().turnSeconds;
+  scene.Wait(seconds - 0.5);
+  EXPECT_EQ(scene.match().stage(), Stage::Draw);
+  scene.Wait(1.5);
+  ASSERT_EQ(scene.match().stage(), Stage::Discard) << "the server drew for him";
+  EXPECT_EQ(scene.own().hand.size(), 10u);
+  EXPECT_TRUE(scene.own().eaten.empty()) << "a turn that runs out does not eat";
+  scene.Wait(seconds + 1);
+  EXPECT_NE(scene.match().turnPn(), scene.own().pn) << "and discarded";
+  EXPECT_TRUE(scene.sandbox.TakeComplaints().empty());
+}
+
 TEST(PhomScene, HisFirstDrawIsUAndEveryOtherPaysHim) {
   Scene scene(phom::Scene::U);
   scene.WaitForTurn();

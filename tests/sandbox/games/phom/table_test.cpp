@@ -173,6 +173,29 @@ TEST(PhomTable, APlayerPlaysAMatchToItsResultAndTheCoinsReachTheWallet) {
   EXPECT_NE(complaints[0].find("refused"), std::string::npos) << complaints[0];
 }
 
+TEST(PhomTable, ATableOpensOnlyWithTheBetsTurnTimesAndRulesOnOffer) {
+  Fixture fixture;
+  const UserId me = fixture.Player("lan");
+  std::string refusal;
+  WithClient(fixture.sandbox, [&] {
+    XarnClient client(fixture.server.port(), me, fixture.server.IssueTicket(me), 41);
+    client.Send(1, 13, R"({"c":"cr","p":{"bc":300,"rules":"","to":15,"cmp":4,"isolo":false}})");
+    refusal = json::Get<std::string>(client.Next("err"), "msg").value_or("");
+    client.Send(1, 13, R"({"c":"cr","p":{"bc":5000,"rules":"1","to":20,"cmp":4,"isolo":false}})");
+    // The server answers in order: once the ping is back, the table is open.
+    client.Send(1, 13, R"({"c":"ping","p":{}})");
+    client.Next("ping");
+  });
+  EXPECT_FALSE(refusal.empty());
+  EXPECT_EQ(CollectComplaints(fixture.sandbox, 1).size(), 1u) << "the client offers only the ten bets";
+  const XarnPlayer* player = fixture.server.FindPlayer(me);
+  ASSERT_TRUE(player && player->room && player->room->IsPlayRoom());
+  EXPECT_EQ(player->room->setup().bet, 5000);
+  EXPECT_EQ(player->room->setup().rules, "1");
+  EXPECT_EQ(player->room->setup().turnSeconds, 20);
+  EXPECT_EQ(player->seat, 1);
+}
+
 TEST(PhomTable, AWatcherWhoWalksInSeesTheRunningMatch) {
   Fixture fixture;
   const UserId first = fixture.Player("lan");
