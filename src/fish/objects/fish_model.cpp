@@ -1,6 +1,7 @@
 #include "fish/objects/fish_model.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -19,18 +20,23 @@ namespace {
 /// The body plans in content/fish/creatures.xml, one a kind; a kind past them looks like the last.
 constexpr int kKinds = 36;
 
-/// One mesh a kind and a side it is seen from, for the run.
+/// Below this length on the screen, in the window's pixels, a body is drawn in its coarse cut: its rings and fins
+/// then lie a few pixels apart, and the finer cut's extra triangles cost drawing and show nothing more.
+constexpr float kFarBelow = 110;
+
+/// One mesh a kind, a side it is seen from and a cut, for the run.
 struct FishMeshes {
-  std::map<std::pair<int, bool>, std::shared_ptr<const Mesh>> made;
+  std::map<std::tuple<int, bool, bool>, std::shared_ptr<const Mesh>> made;
 };
 
 }  // namespace
 
-std::shared_ptr<const Mesh> FishMesh(int kind, bool fromAbove) {
-  auto& mesh = Service<FishMeshes>().made[{kind, fromAbove}];
+std::shared_ptr<const Mesh> FishMesh(int kind, bool fromAbove, bool far) {
+  auto& mesh = Service<FishMeshes>().made[{kind, fromAbove, far}];
   if (!mesh) {
     const int plan = std::clamp(kind, 0, kKinds - 1);
-    mesh = Service<Resources>().Get<Mesh>(fmt::format("fish/creature_{}{}", plan, fromAbove ? "_above" : ""));
+    mesh = Service<Resources>().Get<Mesh>(
+        fmt::format("fish/creature_{}{}{}", plan, fromAbove ? "_above" : "", far ? "_far" : ""));
   }
   return mesh;
 }
@@ -46,6 +52,8 @@ void FishModel::OnCreated() {
   const float length = 2 * mesh->max().z;
   MeshView& view = node().GetOrAdd<MeshView>();
   view.SetMesh(mesh);
+  view.far = FishMesh(kind, fromAbove, true);
+  view.farBelow = kFarBelow;
   view.look.bend = {.amount = kind == 20 || kind == 21 ? 0.25f : 0.12f, .waves = 0.8f};
   view.swim.SetRate(1.6f + 1.2f / length);
   if (!node().Peek<Collider>()) node().Add<Collider>(length * 0.35f);

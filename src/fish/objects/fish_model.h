@@ -11,11 +11,12 @@ namespace ZUVI {
 class Mesh;
 class Markup;
 
-/// Loaded once a kind, and shared by every fish of it. Seen from above, a body is broader and its tail lies flat.
-std::shared_ptr<const Mesh> FishMesh(int kind, bool fromAbove = false);
+/// Loaded once a kind, and shared by every fish of it. Seen from above, a body is broader and its tail lies flat; `far`
+/// gives its coarse cut, for when it shows small.
+std::shared_ptr<const Mesh> FishMesh(int kind, bool fromAbove = false, bool far = false);
 
-/// `<script class="FishModel" kind="12" above="true"/>`: gives the node its kind's mesh, swimming, and a collider that
-/// fits it; `above` for the view from above.
+/// `<script class="FishModel" kind="12" above="true"/>`: gives the node its kind's mesh and its coarse cut, swimming,
+/// and a collider that fits it; `above` for the view from above.
 class FishModel : public Component {
  public:
   void Read(const Markup& markup);

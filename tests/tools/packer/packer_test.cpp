@@ -139,7 +139,7 @@ TEST_F(PackerTest, ACreaturesBodyPlanBecomesTwoMeshes) {
 
 // Every shape of body is a whole mesh that stays near its length, and has parts that swing as it swims; a ray and a
 // turtle and an octopus seen from above are nearly as broad as they are long, and arms and a jellyfish's threads trail
-// behind their head.
+// behind their head. Its coarse cut keeps its outline.
 TEST(BodyPlanTest, EveryShapeIsAWholeMeshThatMovesAsItSwims) {
   struct Case {
     Shape shape;
@@ -178,6 +178,18 @@ TEST(BodyPlanTest, EveryShapeIsAWholeMeshThatMovesAsItSwims) {
       if (above && broad) EXPECT_GE(high.x - low.x, 0.8f * plan.length);
       if (shape == Shape::Squid || shape == Shape::Octopus || shape == Shape::Jelly)
         EXPECT_LT(low.z, -0.5f * plan.length);
+
+      // The coarse cut has far fewer triangles and the same outline, so that the bend, which follows the box, and
+      // the body's size stay as they were.
+      const PackedMesh far = BuildBody(plan, above, Detail::Far);
+      for (const std::uint32_t index : far.indices) ASSERT_LT(index, far.vertices.size());
+      // A gift is a box of flat faces, with nothing to cut more coarsely.
+      if (shape != Shape::Gift) EXPECT_LT(far.indices.size(), mesh.indices.size() * 2 / 3);
+      Vec3 farLow(0), farHigh(0);
+      for (const PackedVertex& vertex : far.vertices) {
+        farLow = glm::min(farLow, vertex.position), farHigh = glm::max(farHigh, vertex.position);
+      }
+      EXPECT_LT(glm::length((farHigh - farLow) - (high - low)), 0.1f * plan.length);
     }
   }
 }

@@ -8,7 +8,7 @@
 namespace ZUVI::tools {
 namespace {
 
-constexpr int kRings = 10, kSides = 10, kLatitudes = 8;
+constexpr int kRings = 10;
 constexpr float kPi = 3.14159265f;
 const Color kDark{0.05f, 0.05f, 0.1f, 1};
 const Color kLips{1, 0.45f, 0.6f, 1};
@@ -28,10 +28,11 @@ std::pair<Vec3, Vec3> SpreadOverBall(int index, int count) {
 /// The breadth of a strip that runs along z, tilted so that it shows from the side and from above alike.
 Vec3 Across(float width) { return Vec3(width, width, 0) * 0.7071f; }
 
-/// Adds vertices and triangles to one mesh.
+/// Adds vertices and triangles to one mesh, as finely as its detail asks.
 class Builder {
  public:
-  explicit Builder(PackedMesh& mesh) : vertices_(mesh.vertices), indices_(mesh.indices) {}
+  Builder(PackedMesh& mesh, Detail detail)
+      : vertices_(mesh.vertices), indices_(mesh.indices), near_(detail == Detail::Near), sides_(near_ ? 10 : 8) {}
 
   std::uint32_t Add(Vec3 position, Color colour, Vec3 flap = Vec3(0), float lag = 0, Vec3 normal = Vec3(0)) {
     vertices_.push_back({.position = position, .normal = normal, .color = colour, .flap = flap, .flapLag = lag});
@@ -42,25 +43,27 @@ class Builder {
     indices_.insert(indices_.end(), {a, b, c, a, c, d});
   }
   PackedVertex& operator[](std::uint32_t index) { return vertices_[index]; }
+  std::uint32_t size() const { return static_cast<std::uint32_t>(vertices_.size()); }
 
   /// A tube along z from `tail` to `tail + length`, `radius(t)` thick at each share t of the way; shaded from the
-  /// belly up to the back, with dark bands at `bands`.
+  /// belly up to the back, with dark bands at `bands`. `rings` is that of the near detail, where `band` counts them.
   void Tube(const BodyPlan& plan, float tail, float length, int rings, const std::function<float(float)>& radius,
             const std::function<bool(int)>& band) {
     const std::uint32_t first = static_cast<std::uint32_t>(vertices_.size());
-    for (int ring = 0; ring <= rings; ++ring) {
-      const float t = static_cast<float>(ring) / rings, r = radius(t);
-      for (int side = 0; side < kSides; ++side) {
-        const float angle = 2 * kPi * static_cast<float>(side) / kSides;
+    const int cut = near_ ? rings : std::max(1, (rings * 3 + 4) / 5);
+    for (int ring = 0; ring <= cut; ++ring) {
+      const float t = static_cast<float>(ring) / cut, r = radius(t);
+      for (int side = 0; side < sides_; ++side) {
+        const float angle = 2 * kPi * static_cast<float>(side) / sides_;
         const Vec3 normal(std::cos(angle) * plan.width, std::sin(angle), 0);
-        const Color colour = band(ring) ? plan.band : Shade(plan, (std::sin(angle) + 1) / 2);
+        const Color colour = band(ring * rings / cut) ? plan.band : Shade(plan, (std::sin(angle) + 1) / 2);
         Add(Vec3(normal.x * r, normal.y * r, tail + t * length), colour, Vec3(0), 0,
             glm::normalize(normal + Vec3(0, 0, 0.0001f)));
       }
     }
-    for (int ring = 0; ring < rings; ++ring) {
-      for (int side = 0; side < kSides; ++side) {
-        const auto at = [&](int r, int s) { return first + static_cast<std::uint32_t>(r * kSides + (s % kSides)); };
+    for (int ring = 0; ring < cut; ++ring) {
+      for (int side = 0; side < sides_; ++side) {
+        const auto at = [&](int r, int s) { return first + static_cast<std::uint32_t>(r * sides_ + (s % sides_)); };
         Quad(at(ring, side), at(ring + 1, side), at(ring + 1, side + 1), at(ring, side + 1));
       }
     }
@@ -68,11 +71,11 @@ class Builder {
 
   /// A closed ellipsoid round `centre`, shaded from `below` to `above`; gives the first of its vertices.
   std::uint32_t Blob(Vec3 centre, Vec3 radii, Color above, Color below, Vec3 flap = Vec3(0), float lag = 0) {
-    return Ball(centre, radii, above, below, flap, lag, kLatitudes, kSides);
+    return Ball(centre, radii, above, below, flap, lag, near_ ? 8 : 6, sides_);
   }
   /// A small ellipsoid of few faces, for a part too small to show a rounder one: an eye, a claw, a pearl.
   std::uint32_t Bead(Vec3 centre, Vec3 radii, Color above, Color below, Vec3 flap = Vec3(0), float lag = 0) {
-    return Ball(centre, radii, above, below, flap, lag, 4, 6);
+    return Ball(centre, radii, above, below, flap, lag, near_ ? 4 : 3, near_ ? 6 : 4);
   }
 
   /// A small ball that shines of itself.
@@ -92,10 +95,10 @@ class Builder {
   }
   /// The same, shaded from `rootColour` to `tipColour`.
   void Arm(Vec3 root, Vec3 tip, Vec3 across, Color rootColour, Color tipColour, Vec3 flap, float lag = 0) {
-    constexpr int kSegments = 4;
+    const int segments = near_ ? 4 : 2;
     std::uint32_t last[2] = {0, 0};
-    for (int i = 0; i <= kSegments; ++i) {
-      const float t = static_cast<float>(i) / kSegments;
+    for (int i = 0; i <= segments; ++i) {
+      const float t = static_cast<float>(i) / segments;
       const Vec3 at = root + (tip - root) * t;
       const Vec3 side = across * (1 - 0.8f * t);
       const Color colour = (rootColour + (tipColour - rootColour) * t).WithAlpha(1);
@@ -141,6 +144,8 @@ class Builder {
 
   std::vector<PackedVertex>& vertices_;
   std::vector<std::uint32_t>& indices_;
+  bool near_;
+  int sides_;
 };
 
 void BuildFish(const BodyPlan& plan, bool fromAbove, Builder& body) {
@@ -323,7 +328,7 @@ void BuildBomb(const BodyPlan& plan, Builder& body) {
   const std::uint32_t spark =
       body.Blob({0, radius * 1.42f, -radius * 0.38f}, Vec3(radius * 0.12f), Color{1, 0.95f, 0.4f, 1},
                 Color{1, 0.5f, 0.1f, 1}, {radius * 0.05f, radius * 0.05f, 0}, 0.2f);
-  for (std::uint32_t i = 0; i < (kLatitudes + 1) * kSides; ++i) body[spark + i].glow = 1;
+  for (std::uint32_t i = spark; i < body.size(); ++i) body[i].glow = 1;
 }
 
 /// A wrapped box with ribbons round it and a bow on top that wobbles.
@@ -573,12 +578,12 @@ void BuildShell(const BodyPlan& plan, Builder& body) {
 
 }  // namespace
 
-PackedMesh BuildBody(BodyPlan plan, bool fromAbove) {
+PackedMesh BuildBody(BodyPlan plan, bool fromAbove, Detail detail) {
   // Seen from above a fish reads by its breadth and a tail that spreads flat.
   const bool finned = plan.shape == Shape::Fish || plan.shape == Shape::Shark;
   if (fromAbove && finned) plan.width = std::min(plan.width * 1.6f, 2.5f);
   PackedMesh mesh;
-  Builder body(mesh);
+  Builder body(mesh, detail);
   switch (plan.shape) {
     case Shape::Fish:
     case Shape::Shark: BuildFish(plan, fromAbove, body); break;

@@ -1,4 +1,5 @@
-// Packs each `<creature>` body plan as two meshes: NAME, seen from the side, and NAME_above, seen from over its back.
+// Packs each `<creature>` body plan as two meshes: NAME, seen from the side, and NAME_above, seen from over its back;
+// and each again, cut more coarsely for a body that shows small, as NAME_far and NAME_above_far.
 //
 //   <creature name="creature_5" length="1.0" height="0.48" width="0.45" back="#ffe05a" belly="#fff8d8" fin="#3060ff"
 //             stripes="true"/>
@@ -74,8 +75,11 @@ void PackCreature(StepRun& run) {
   plan.lips = element.attribute("lips").as_bool(false);
   plan.hammer = element.attribute("hammer").as_bool(false);
   plan.sword = element.attribute("sword").as_bool(false);
-  run.Add(kMeshKind, run.Name(), EncodeMesh(BuildBody(plan, false)));
-  run.Add(kMeshKind, run.Name() + "_above", EncodeMesh(BuildBody(plan, true)));
+  for (const bool above : {false, true}) {
+    const std::string name = run.Name() + (above ? "_above" : "");
+    run.Add(kMeshKind, name, EncodeMesh(BuildBody(plan, above)));
+    run.Add(kMeshKind, name + "_far", EncodeMesh(BuildBody(plan, above, Detail::Far)));
+  }
 }
 
 const bool kRegistered = RegisterElementStep("creature", PackCreature);
