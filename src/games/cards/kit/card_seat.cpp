@@ -172,7 +172,7 @@ void CardSeat::PlaceMarks() {
   const float inward = side == SeatSide::Bottom || side == SeatSide::Left ? 70.0f
                        : side == SeatSide::Right                          ? -70.0f
                                                                           : 0.0f;
-  node().At("_result").SetPosition(Vec2(inward, below * 150));
+  node().At("_result").SetPosition(Vec2(inward, below * 160));
 }
 
 void CardSeat::ShowWin(std::string_view text) {
