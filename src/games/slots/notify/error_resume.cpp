@@ -53,6 +53,8 @@ void ErrorResume::DelaySpin(double seconds) {
   After(
       seconds,
       [this] {
+        // A connection lost meanwhile keeps its popup, and there is nothing to spin on.
+        if (screen_->IsShown(PopupRole::Disconnect)) return;
         screen_->popups().HideAll();
         if (cycle_->IsIdle()) cycle_->Spin();
         if (!screen_->IsAutoSpin()) screen_->OnAutoSpin();
