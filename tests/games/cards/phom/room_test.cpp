@@ -1,0 +1,171 @@
+// Phom's table with the server's frames written by hand: the turns that the answers pass on, the countdowns, the
+// resumed match and the turns that wait.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "base/files.h"
+#include "base/json.h"
+#include "engine/content/prefab.h"
+#include "engine/content/script.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui.h"
+#include "framework/install.h"
+#include "games/cards/kit/card_room.h"
+#include "games/cards/phom/phom_room_manager.h"
+#include "tests/support/logged_errors.h"
+#include "tests/support/packed_content.h"
+#include "tests/support/scripted_network.h"
+#include "tests/support/xarn_frames.h"
+#include "xarn/xarn.h"
+
+namespace ZUVI::XARN::Phom {
+namespace {
+
+PackedContent::Files Sources() {
+  PackedContent::Files files;
+  for (const char* area : {"theme", "framework", "games/common", "games/cards/kit", "games/cards/phom"}) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("content/" + std::string(area))) {
+      if (!entry.is_regular_file()) continue;
+      files[std::filesystem::relative(entry.path(), "content").string()] = *ReadWholeFile(entry.path());
+    }
+  }
+  return files;
+}
+
+/// Table 3 of 20 s turns: the own user (7) at seat 1 owns it, Bo (9) at 2 and Cy (11) at 3.
+std::string RoomRecord() {
+  const json::Array users{json::Object{{"uid", 7}, {"nn", "An"}, {"c", 100000}, {"pos", 1}},
+                          json::Object{{"uid", 9}, {"nn", "Bo"}, {"c", 100000}, {"pos", 2}},
+                          json::Object{{"uid", 11}, {"nn", "Cy"}, {"c", 100000}, {"pos", 3}}};
+  const json::Array variables{json::Array{"MID", 3, 3001}, json::Array{"bc", 3, 500}, json::Array{"to", 2, 20},
+                              json::Array{"arn", 5, json::SerializeValue(users)}};
+  return json::SerializeValue(json::Array{3, "Table 3", "lobby_41", true, false, false, 3, 4, variables, 0, 4, 7});
+}
+std::string User(int id, const std::string& name, int seat) {
+  return fmt::format(R"([{0},"{1}",0,{2},[["uid",3,{0}],["nn",5,"{1}"],["c",3,100000]]])", id, name, seat);
+}
+
+/// Player 1 is the own user; the hand holds the 4 and 5 of hearts (15, 19), the 6 of hearts (23) and the King of
+/// clubs (49).
+constexpr char kDeal[] =
+    R"({"pgf":2,"lc":[15,19,23,49],"upi":[{"pn":1,"uid":7,"pos":1},{"pn":2,"uid":9,"pos":2},{"pn":3,"uid":11,"pos":3}]})";
+
+class PhomRoom : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { content_ = std::make_unique<PackedContent>(Sources()); }
+  static void TearDownTestSuite() { content_.reset(); }
+
+  PhomRoom() {
+    OpenContent(content_->options.output);
+    InstallFramework();
+    Service<Scenes>().Load("Phom");
+    world.Step();
+    world.Step();
+    XarnBaseServer::Instance().Connect("host", 3168);
+    xarn.wire().Open();
+    xarn.System(1, R"({"id":7,"un":"an","st":"s","p":{"ud":{"uid":7,"nn":"An","c":100000}}})");
+    xarn.System(12, R"({"u":7,"vl":[["c",3,100000],["nn",5,"An"]]})");
+    xarn.System(15, R"({"rl":[)" + RoomRecord() + "]}");
+    world.Run(1);
+    xarn.System(4, R"({"r":)" + RoomRecord() + R"(,"ul":[)" + User(7, "An", 1) + "," + User(9, "Bo", 2) + "," +
+                       User(11, "Cy", 3) + "]}");
+    world.Run(1);
+  }
+  ~PhomRoom() override { EXPECT_EQ(errors.lines, std::vector<std::string>()); }
+
+  Node& Scene() { return SceneRoot().At("Phom"); }
+  Node& Table() { return Scene().At("Table"); }
+  const CARDS::MeldMatch& Match() { return Scene().Need<PhomRoomManager>().match(); }
+  bool Shows(std::string_view path) { return Table().At(path).active(); }
+  std::string Countdown(int seat) {
+    Node& ring = Table().At("Seats/Seat" + std::to_string(seat) + "/_ring");
+    return ring.active() ? TextAt(ring, "_badge/_txtCountDown").GetText() : "";
+  }
+  void Tap(std::string_view path) { Table().At<Button>(path).Click(); }
+  void Dealt() {
+    xarn.Answer(0, kDeal);
+    world.Run(3);
+    xarn.Sent();
+  }
+
+  static inline std::unique_ptr<PackedContent> content_;
+  LoggedErrors errors;
+  World world;
+  ScriptedSockets& sockets = ScriptedSockets::Install(world);
+  XarnFrames xarn{world, sockets};
+};
+
+TEST_F(PhomRoom, ADiscardPassesTheTurnASecondLaterWithTheRoomsTime) {
+  Dealt();
+  // The first player's turn runs the room's 20 s, of which a little has gone.
+  ASSERT_FALSE(Countdown(2).empty());
+  EXPECT_GE(std::stoi(Countdown(2)), 17);
+  xarn.Answer(2, R"({"em":"","np":1,"c":12,"na":1,"pn":2})");
+  world.Run(0.5);
+  EXPECT_FALSE(Shows("_play/_btnGetCard"));
+  world.Run(0.6);
+  // The own turn: the 4 of spades makes no meld with the hand, so there is only the draw.
+  EXPECT_TRUE(Shows("_play/_btnGetCard"));
+  EXPECT_EQ(Countdown(1), "20");
+  Tap("_play/_btnGetCard");
+  world.Step();
+  const auto sent = xarn.Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_NE(sent[0].find(R"("crt":-1)"), std::string::npos) << sent[0];
+}
+
+TEST_F(PhomRoom, ThePassOnSendingMovesTheTurnOn) {
+  Dealt();
+  xarn.Answer(4, R"({"pn":2,"ph":[{"id":3,"lc":[0,4,8]}],"na":7,"np":1,"end":false,"pl":[{"lc":[12],"ph":3}]})");
+  world.Step();
+  EXPECT_TRUE(Shows("_play/_send"));
+  Tap("_play/_send/_btnPass");
+  world.Step();
+  const auto sent = xarn.Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_NE(sent[0].find(R"("p":{"cmd":7})"), std::string::npos) << sent[0];
+  xarn.Answer(91, R"({"pn":1,"na":1,"np":3,"end":false})");
+  EXPECT_FALSE(Shows("_play/_send"));
+  EXPECT_EQ(Countdown(3), "20");
+  EXPECT_EQ(Match().turnPn(), 3);
+}
+
+TEST_F(PhomRoom, AResumeRebuildsTheMatchAndItsEats) {
+  Dealt();
+  xarn.System(1, R"({"id":7,"un":"an","st":"s","p":{"ud":{"uid":7,"nn":"An","c":100000}}})");
+  xarn.Extension("recodt", R"({"uid":7,"isp":true,"mt":{"rct":20,"nch":2,"na":4,"lcard":40,"cp":1,"prp":3,"tor":12500,)"
+                           R"("upi":[{"uid":7,"pn":1,"csd":[44],"pl":[{"id":5,"lc":[15,19,23],"eac":15}],)"
+                           R"("idowned":false,"cr":[49,2,1]},{"uid":9,"pn":2,"csd":[30],"pl":[{"id":6,"lc":[0,4,8]}],)"
+                           R"("idowned":true},{"uid":11,"pn":3,"csd":[40],"pl":[{"id":8,"lc":[60,61,27],"eac":27}]}]}})");
+  world.Run(0.2);
+  EXPECT_EQ(Match().hand(), (CARD::Cards{49, 2, 1}));
+  EXPECT_EQ(Match().lastDiscard(), 40);
+  EXPECT_EQ(Match().laid().size(), 1u);
+  EXPECT_EQ(Match().Player(3)->eaten[0].cards, (CARD::Cards{CARDS::kHiddenCard, CARDS::kHiddenCard, 27}));
+  world.Run(0.5);
+  // The own eaten meld goes down: no empty lay-down, and the button offers it, with 12 s of the turn left.
+  EXPECT_TRUE(xarn.Sent().empty());
+  EXPECT_TRUE(Shows("_play/_btnHaPhom"));
+  EXPECT_EQ(Countdown(1), "13");
+  EXPECT_TRUE(Table().Find("Desk/Cards/Card49"));
+}
+
+TEST_F(PhomRoom, TheResultDropsTheTurnThatWaits) {
+  Dealt();
+  xarn.Answer(2, R"({"em":"","np":1,"c":12,"na":1,"pn":2})");
+  xarn.Extension("em", R"({"suc":true,"du":7,"rd":[[7,100],[9,-100]],"rmi":"7,0,12,0,0,0,0,0,0,0,,,0,0,0,0,1,100,0,0,0,An|9,0,30,0,0,0,0,0,0,0,,,0,0,0,0,2,-100,0,0,0,Bo|"})");
+  world.Run(2);
+  EXPECT_FALSE(Shows("_play/_btnGetCard"));
+  EXPECT_EQ(Countdown(1), "");
+  // The first result after joining opens the popup.
+  EXPECT_TRUE(Scene().At("CardPopups/Result").active());
+}
+
+}  // namespace
+}  // namespace ZUVI::XARN::Phom
