@@ -205,6 +205,11 @@ void CardRoom::Subscribe() {
     if (userInLobby_) return ShowAllUserInLobby(content);
     if (std::exchange(inviteAsked_, false)) cardPopups_.ShowRoomInvite(content);
   });
+  cards.onConfirmInvitation.Connect(this, [this](const XarnConfirmInvitationContent& answer) {
+    if (!answer.cft && game_->Profile().invitations.tellsAnswers) {
+      ShowPopupError(Tr(Key("invite_declined"), EscapeTags(answer.nn)));
+    }
+  });
   cards.onInvitationReceived.Connect(
       this, [this](const XarnInviteContent& invitation) { cardPopups_.ShowInvitation(invitation); });
   cards.onNotifyUserLevelUp.Connect(this, [this](const XarnNotifyUserLevelUpContent& level) {

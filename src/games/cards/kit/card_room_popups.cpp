@@ -163,9 +163,16 @@ void CardRoomPopups::InviteToNewTable() {
                                                      .uid = userIdToInvite_,
                                                      .emn = avatar,
                                                      .ln = level});
+  TellSent(userIdToInvite_);
   userIdToInvite_ = -1;
   // The create popup stays as it is on the layer: only this popup closes.
   layer_->Close();
+}
+
+void CardRoomPopups::TellSent(std::int64_t uid) {
+  if (!room_->game().Profile().invitations.tellsAnswers) return;
+  const XarnUserInfo* user = XarnUserManager::Instance().GetUser(uid);
+  room_->ShowPopupError(Tr(room_->Key("invite_sent"), EscapeTags(user ? user->NickName() : "")));
 }
 
 void CardRoomPopups::ShowRoomInvite(const XarnGetAllUserLobbyContent& content) {
@@ -194,6 +201,7 @@ void CardRoomPopups::ShowRoomInvite(const XarnGetAllUserLobbyContent& content) {
                                                          .emn = avatar,
                                                          .ln = carried});
       layer_->Close();
+      TellSent(user.USER_ID);
     });
   });
 }

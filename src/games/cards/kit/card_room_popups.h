@@ -36,6 +36,8 @@ class CardRoomPopups {
   /// Closes the invitation, answering the inviter when the profile says so.
   void Decline();
   void Answer(bool accept);
+  /// The message that an invitation went to `uid`, when the profile says so.
+  void TellSent(std::int64_t uid);
   /// The host's profile of `uid`: friendship, flag and VIP badge on the open profile popup.
   void LoadProfile(std::int64_t uid);
 

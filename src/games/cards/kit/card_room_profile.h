@@ -66,6 +66,9 @@ struct InvitationPolicy {
   Sender tableCarries = Sender::Invitee;
   /// An invitation to this table names the free seat that was tapped (`pos`), else 0.
   bool tableNamesSeat = true;
+  /// A sent invitation says so in the message popup, with the invited user's name (role "invite_sent"); a declined
+  /// one tells the inviter who declined it (role "invite_declined").
+  bool tellsAnswers = false;
 };
 
 /// Where the room's chat stops a line repeated again and again.

@@ -101,21 +101,22 @@ void MeldDesk::Show(const MeldMatch& match, const PlaceOfPlayer& placeOf, bool o
     }
     // Another player's hand: backs while he plays, his cards face up once the match shows them.
     if (player.pn == ownPn && ownSeated) continue;
-    const Vec3 backs = Anchor(place, "Backs");
     if (!player.remaining.empty()) {
+      const Vec3 left = Anchor(place, "Left");
       for (std::size_t i = 0; i < player.remaining.size(); ++i) {
         const int card = player.remaining[i];
         targets.push_back({.key = Key(card),
                            .face = card,
-                           .position = backs + Vec3(static_cast<float>(i) * layout_.leftSpacing, 0, 0),
+                           .position = left + Vec3(dir * static_cast<float>(i) * layout_.leftSpacing, 0, 0),
                            .scale = layout_.leftScale,
                            .from = seat});
       }
     } else if (match.isPlaying()) {
+      const Vec3 backs = Anchor(place, "Backs");
       constexpr int kBacks = 5;
       for (int i = 0; i < kBacks; ++i) {
         targets.push_back({.key = "Back" + std::to_string(place) + "_" + std::to_string(i),
-                           .position = backs + Vec3(static_cast<float>(i) * layout_.backSpacing, 0, 0),
+                           .position = backs + Vec3(dir * static_cast<float>(i) * layout_.backSpacing, 0, 0),
                            .scale = layout_.backScale,
                            .from = deck});
       }

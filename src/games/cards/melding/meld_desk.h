@@ -5,7 +5,8 @@
 //
 //   <node name="Desk" script="PhomDesk">
 //     <node name="Deck"/> <node name="Hand"/> <node name="U"/>
-//     <node name="Place0"> <node name="Played"/> <node name="Melds"/> <node name="Backs"/> </node>  ... Place3
+//     <node name="Place0"> <node name="Played"/> <node name="Melds"/> <node name="Backs"/> <node name="Left"/> </node>
+//     ... Place3
 //   </node>
 #pragma once
 
@@ -39,7 +40,7 @@ struct MeldDeskLayout {
   float meldGap = 18;
   float backSpacing = 12;
   float backScale = 0.45f;
-  float leftSpacing = 24;
+  float leftSpacing = 20;
   float leftScale = 0.5f;
   float moveSeconds = 0.6f;
   /// Between one card of the deal and the next.

@@ -59,11 +59,13 @@ void MeldMatch::Deal(std::vector<MeldPlayer> players, Cards ownCards) {
   playing_ = true;
 }
 
-void MeldMatch::FirstTurn(int pn) {
+bool MeldMatch::FirstTurn(int pn) {
+  if (turnPn_ != 0) return false;
   drawOffered_ = false;
   turnPn_ = pn;
   ownTurn_ = pn > 0 && pn == ownPn();
   if (ownTurn_) status_ = NextAction::DOWN_CARD;
+  return true;
 }
 
 bool MeldMatch::Turn(int currentPn, int nextPn, int na) {

@@ -94,8 +94,9 @@ class MeldMatch {
   void Clear();
   /// A new deal. `ownCards` is empty for a watcher. Unknown or repeated cards are dropped.
   void Deal(std::vector<MeldPlayer> players, Cards ownCards);
-  /// The deal has landed: `pn` starts by discarding, without drawing.
-  void FirstTurn(int pn);
+  /// The deal has landed: `pn` starts by discarding, without drawing. False, changing nothing, when the server has
+  /// moved the turn on while the cards were still flying.
+  bool FirstTurn(int pn);
   /// The server's turn update: `currentPn` is done, `nextPn` may do `na`. On the own turn it opens what `na`
   /// offers; true when the own player must lay down at once with nothing (`LayDownRequest` is then empty).
   bool Turn(int currentPn, int nextPn, int na);

@@ -219,8 +219,8 @@ void PhomRoomManager::MarkStarter(int pn) {
 }
 
 void PhomRoomManager::FirstTurn(int pn) {
-  match_.FirstTurn(pn);
   MarkStarter(pn);
+  if (!match_.FirstTurn(pn)) return;
   room_->StartCountDownPlayerTurn(pn, 0);
   if (match_.isOwnTurn()) {
     Sound("phom_toiLuot");
@@ -613,7 +613,7 @@ void PhomRoomManager::ShowMarks(const XarnMathResultInfoContent& result) {
     } else {
       seat->ShowLose(Tr("key_phom_rank", entry.rank));
     }
-    std::string note = Tr("key_phom_score") + entry.points;
+    std::string note = Tr("key_phom_score") + " " + entry.points;
     if (entry.mom) note = Tr("key_phom_mom") + " · " + note;
     seat->ShowResultText(note);
     seat->FloatCoins(row->WIN_COIN);

@@ -60,6 +60,16 @@ TEST(PhomMatch, TheFirstPlayerDiscardsOneCardWithoutDrawing) {
   EXPECT_FALSE(match.Touch(C("9d")));
 }
 
+TEST(PhomMatch, AFirstTurnThatCameLateChangesNothing) {
+  // The first player discarded while the deal was still landing, and the own turn has started.
+  MeldMatch match = Dealt("Ks 2c 9d");
+  match.Played(1, C("Qs"), 2);
+  match.Turn(1, 2, 1);
+  EXPECT_FALSE(match.FirstTurn(1));
+  EXPECT_TRUE(match.isOwnTurn());
+  EXPECT_TRUE(match.offersDraw());
+}
+
 TEST(PhomMatch, TheEatOfferRaisesTheCardsOfEveryMeldThatTheDiscardMakes) {
   struct Case {
     std::string hand, discard;

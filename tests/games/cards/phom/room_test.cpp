@@ -139,10 +139,11 @@ TEST_F(PhomRoom, ThePassOnSendingMovesTheTurnOn) {
 TEST_F(PhomRoom, AResumeRebuildsTheMatchAndItsEats) {
   Dealt();
   xarn.System(1, R"({"id":7,"un":"an","st":"s","p":{"ud":{"uid":7,"nn":"An","c":100000}}})");
-  xarn.Extension("recodt", R"({"uid":7,"isp":true,"mt":{"rct":20,"nch":2,"na":4,"lcard":40,"cp":1,"prp":3,"tor":12500,)"
-                           R"("upi":[{"uid":7,"pn":1,"csd":[44],"pl":[{"id":5,"lc":[15,19,23],"eac":15}],)"
-                           R"("idowned":false,"cr":[49,2,1]},{"uid":9,"pn":2,"csd":[30],"pl":[{"id":6,"lc":[0,4,8]}],)"
-                           R"("idowned":true},{"uid":11,"pn":3,"csd":[40],"pl":[{"id":8,"lc":[60,61,27],"eac":27}]}]}})");
+  xarn.Extension("recodt",
+                 R"({"uid":7,"isp":true,"mt":{"rct":20,"nch":2,"na":4,"lcard":40,"cp":1,"prp":3,"tor":12500,)"
+                 R"("upi":[{"uid":7,"pn":1,"csd":[44],"pl":[{"id":5,"lc":[15,19,23],"eac":15}],)"
+                 R"("idowned":false,"cr":[49,2,1]},{"uid":9,"pn":2,"csd":[30],"pl":[{"id":6,"lc":[0,4,8]}],)"
+                 R"("idowned":true},{"uid":11,"pn":3,"csd":[40],"pl":[{"id":8,"lc":[60,61,27],"eac":27}]}]}})");
   world.Run(0.2);
   EXPECT_EQ(Match().hand(), (CARD::Cards{49, 2, 1}));
   EXPECT_EQ(Match().lastDiscard(), 40);
@@ -159,7 +160,9 @@ TEST_F(PhomRoom, AResumeRebuildsTheMatchAndItsEats) {
 TEST_F(PhomRoom, TheResultDropsTheTurnThatWaits) {
   Dealt();
   xarn.Answer(2, R"({"em":"","np":1,"c":12,"na":1,"pn":2})");
-  xarn.Extension("em", R"({"suc":true,"du":7,"rd":[[7,100],[9,-100]],"rmi":"7,0,12,0,0,0,0,0,0,0,,,0,0,0,0,1,100,0,0,0,An|9,0,30,0,0,0,0,0,0,0,,,0,0,0,0,2,-100,0,0,0,Bo|"})");
+  xarn.Extension(
+      "em",
+      R"({"suc":true,"du":7,"rd":[[7,100],[9,-100]],"rmi":"7,0,12,0,0,0,0,0,0,0,,,0,0,0,0,1,100,0,0,0,An|9,0,30,0,0,0,0,0,0,0,,,0,0,0,0,2,-100,0,0,0,Bo|"})");
   world.Run(2);
   EXPECT_FALSE(Shows("_play/_btnGetCard"));
   EXPECT_EQ(Countdown(1), "");
