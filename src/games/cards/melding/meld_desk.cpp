@@ -1,5 +1,6 @@
 #include "games/cards/melding/meld_desk.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/content/prefab.h"
@@ -123,16 +124,18 @@ void MeldDesk::Show(const MeldMatch& match, const PlaceOfPlayer& placeOf, bool o
     }
   }
 
-  // A U player's melds, one row each, in the middle.
+  // A U player's melds side by side in the middle.
   const Vec3 u = node().At("U").position();
-  for (std::size_t row = 0; row < match.uMelds().size() && row < 3; ++row) {
-    const auto& meld = match.uMelds()[row];
+  const auto& uMelds = match.uMelds();
+  const std::size_t shown = std::min<std::size_t>(uMelds.size(), 3);
+  for (std::size_t m = 0; m < shown; ++m) {
+    const auto& meld = uMelds[m];
+    const float middle = (static_cast<float>(m) - (static_cast<float>(shown) - 1) / 2) * layout_.uMeldStep;
     for (std::size_t i = 0; i < meld.size(); ++i) {
-      if (!CARD::IsCard(meld[i])) continue;
-      targets.push_back({.key = "U" + std::to_string(row) + "_" + std::to_string(i),
+      const float offset = (static_cast<float>(i) - (static_cast<float>(meld.size()) - 1) / 2) * layout_.meldSpacing;
+      targets.push_back({.key = "U" + std::to_string(m) + "_" + std::to_string(i),
                          .face = meld[i],
-                         .position = u + Vec3((static_cast<float>(i) - 1) * layout_.meldSpacing * 2,
-                                              -static_cast<float>(row) * 80, 0),
+                         .position = u + Vec3(middle + offset, 0, 0),
                          .scale = layout_.meldScale,
                          .from = u});
     }

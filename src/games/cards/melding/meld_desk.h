@@ -38,6 +38,8 @@ struct MeldDeskLayout {
   float meldSpacing = 22;
   float meldScale = 0.5f;
   float meldGap = 18;
+  /// Between the middles of a U player's melds.
+  float uMeldStep = 170;
   float backSpacing = 12;
   float backScale = 0.45f;
   float leftSpacing = 20;

@@ -109,11 +109,11 @@ void MeldMatch::Played(int pn, int card, int nextPn) {
   discarderPn_ = pn;
 }
 
-void MeldMatch::Drawn(int pn, int card, int na, int deckLeft) {
+bool MeldMatch::Drawn(int pn, int card, int na, int deckLeft) {
   deckLeft_ = deckLeft;
   drawOffered_ = false;
   eatOpen_ = false;
-  if (pn <= 0 || pn != ownPn()) return;
+  if (pn <= 0 || pn != ownPn()) return false;
   if (CARD::IsCard(card) && !Holds(hand_, card)) {
     hand_.push_back(card);
     SortHand();
@@ -121,6 +121,8 @@ void MeldMatch::Drawn(int pn, int card, int na, int deckLeft) {
   raised_.clear();
   status_ = ToNextAction(na);
   FindSwap();
+  // The draw of the lay-down round leads straight to it: without the offer the turn would only run out.
+  return status_ == NextAction::DOWN_PHOM && OpenLayDown();
 }
 
 void MeldMatch::Eaten(int pn, const Meld& meld, int na) {

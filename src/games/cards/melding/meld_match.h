@@ -102,8 +102,9 @@ class MeldMatch {
   bool Turn(int currentPn, int nextPn, int na);
   /// A discard that the server accepted; the card may be eaten by `nextPn`.
   void Played(int pn, int card, int nextPn);
-  /// A drawn card. The own drawer's next action is `na`.
-  void Drawn(int pn, int card, int na, int deckLeft);
+  /// A drawn card. The own drawer's next action is `na`; one who must lay down now is offered it as a turn would.
+  /// True when the empty lay-down goes out at once.
+  bool Drawn(int pn, int card, int na, int deckLeft);
   /// An eat: `meld` holds the discard and the eater's cards.
   void Eaten(int pn, const Meld& meld, int na);
   /// Melds laid down; `sendable` is what the own player may then send.

@@ -285,7 +285,7 @@ void PhomRoomManager::OnDraw(const Response::GetCardContent& draw) {
     Log::Warn("Dropped the draw of card {} by player {}", draw.c, draw.pn);
     return;
   }
-  match_.Drawn(draw.pn, draw.c, draw.na, draw.rct);
+  if (match_.Drawn(draw.pn, draw.c, draw.na, draw.rct)) SendLayDown({});
   desk_->ShowDeck(draw.rct);
   if (draw.pn != match_.ownPn()) desk_->FlyFromDeck(PlaceOf(draw.pn));
   room_->StartCountDownPlayerTurn(draw.pn, 0);

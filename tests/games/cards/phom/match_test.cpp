@@ -36,9 +36,21 @@ TEST(PhomMatch, TheHandStaysHighestFirst) {
   EXPECT_EQ(match.hand(), (Cards{40, 22, 9}));
   match.FirstTurn(1);
   match.Turn(2, 1, 6);
-  match.Drawn(1, 15, 2, 30);
+  EXPECT_FALSE(match.Drawn(1, 15, 2, 30));
   EXPECT_EQ(match.hand(), (Cards{40, 22, 15, 9}));
   EXPECT_EQ(match.status(), NextAction::DOWN_CARD);
+}
+
+TEST(PhomMatch, ADrawInTheLayDownRoundOffersTheLayDown) {
+  MeldMatch match = Dealt("5s 5c 5d Kh");
+  match.Turn(1, 2, 1);
+  EXPECT_FALSE(match.Drawn(2, C("2c"), 4, 10));
+  EXPECT_TRUE(match.offersLayDown());
+  EXPECT_TRUE(match.IsRaised(C("5d")));
+  // With nothing to lay down the empty lay-down goes out at once.
+  MeldMatch empty = Dealt("Ks 9d");
+  empty.Turn(1, 2, 1);
+  EXPECT_TRUE(empty.Drawn(2, C("2c"), 4, 10));
 }
 
 TEST(PhomMatch, TheFirstPlayerDiscardsOneCardWithoutDrawing) {
