@@ -294,7 +294,11 @@ void PhomRoomManager::OnDraw(const Response::GetCardContent& draw) {
 
 void PhomRoomManager::OnEat(const Response::GetPhomContent& eat) {
   Meld meld = MeldOf(eat.ph);
-  if (!AreCards(meld.cards) || std::ranges::find(meld.cards, meld.mainCard) == meld.cards.end()) {
+  // Another player's meld comes with the cards the receiver may not see hidden; only the eaten card shows.
+  const bool own = eat.pn > 0 && eat.pn == match_.ownPn();
+  const bool sound = own ? AreCards(meld.cards) && std::ranges::find(meld.cards, meld.mainCard) != meld.cards.end()
+                         : CARD::IsCard(meld.mainCard);
+  if (!sound) {
     Log::Warn("Dropped the eat of meld {}: its cards are none, twice, or without the eaten card", meld.id);
     return;
   }

@@ -120,6 +120,19 @@ TEST_F(PhomRoom, ADiscardPassesTheTurnASecondLaterWithTheRoomsTime) {
   EXPECT_NE(sent[0].find(R"("crt":-1)"), std::string::npos) << sent[0];
 }
 
+TEST_F(PhomRoom, AnotherPlayersEatShowsItsEatenCardAndMovesTheTurn) {
+  Dealt();
+  xarn.Answer(2, R"({"em":"","np":3,"c":51,"na":1,"pn":2})");
+  world.Run(1.2);
+  // The cards that the own player may not see come hidden.
+  xarn.Answer(3, R"({"np":3,"na":2,"ph":{"id":4,"lc":[60,60,51],"eac":51},"pn":3})");
+  ASSERT_EQ(Match().Player(3)->eaten.size(), 1u);
+  EXPECT_EQ(Match().Player(3)->eaten[0].mainCard, 51);
+  EXPECT_TRUE(Match().Player(2)->played.empty());
+  EXPECT_TRUE(Table().Find("Desk/Cards/Card51"));
+  EXPECT_EQ(Countdown(3), "20");
+}
+
 TEST_F(PhomRoom, ThePassOnSendingMovesTheTurnOn) {
   Dealt();
   xarn.Answer(4, R"({"pn":2,"ph":[{"id":3,"lc":[0,4,8]}],"na":7,"np":1,"end":false,"pl":[{"lc":[12],"ph":3}]})");
