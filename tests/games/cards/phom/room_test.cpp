@@ -170,6 +170,21 @@ TEST_F(PhomRoom, AResumeRebuildsTheMatchAndItsEats) {
   EXPECT_TRUE(Table().Find("Desk/Cards/Card49"));
 }
 
+TEST_F(PhomRoom, AMatchJoinedMidGameShowsEveryonesCardsAndNoHand) {
+  // The own user watches: the match is Bo's and Cy's.
+  xarn.Extension("gd", R"({"rct":18,"nch":1,"ri":0,"upi":[{"uid":9,"pn":1,"csd":[40,44],"pl":[{"id":2,"lc":[0,4,8],)"
+                       R"("eac":4}],"idowned":true},{"uid":11,"pn":2,"csd":[30],"pl":[{"id":3,"lc":[61,62,63],"eac":27}]},)"
+                       R"({"uid":12,"pn":3,"csd":[1]}]})");
+  EXPECT_TRUE(Match().hand().empty());
+  EXPECT_EQ(Match().players().size(), 2u);
+  EXPECT_EQ(Match().laid().size(), 1u);
+  EXPECT_EQ(Match().Player(2)->eaten[0].cards, (CARD::Cards{CARDS::kHiddenCard, CARDS::kHiddenCard, 27}));
+  EXPECT_EQ(Match().Player(1)->played, (CARD::Cards{40, 44}));
+  EXPECT_TRUE(Table().Find("Desk/Cards/Card27"));
+  EXPECT_TRUE(Shows("_starters/Starter1"));
+  EXPECT_FALSE(Shows("_play/_btnGetCard"));
+}
+
 TEST_F(PhomRoom, TheResultDropsTheTurnThatWaits) {
   Dealt();
   xarn.Answer(2, R"({"em":"","np":1,"c":12,"na":1,"pn":2})");
