@@ -63,9 +63,9 @@ void MeldDesk::Show(const MeldMatch& match, const PlaceOfPlayer& placeOf, bool o
     const int place = placeOf(player.pn);
     if (place < 0 || place >= kPlaces) continue;
     const Vec3 seat = Anchor(place, "");
-    const float dir = Direction(place);
     // Discards, in the order they were played; the last one of the table stands out.
     const Vec3 played = Anchor(place, "Played");
+    float dir = Direction(played);
     for (std::size_t i = 0; i < player.played.size(); ++i) {
       const int card = player.played[i];
       const bool last = card == match.lastDiscard() && player.pn == match.discarderPn();
@@ -84,6 +84,7 @@ void MeldDesk::Show(const MeldMatch& match, const PlaceOfPlayer& placeOf, bool o
     }
     for (const Meld& meld : player.eaten) melds.push_back(&meld);
     Vec3 at = Anchor(place, "Melds");
+    dir = Direction(at);
     for (const Meld* meld : melds) {
       for (std::size_t i = 0; i < meld->cards.size(); ++i) {
         const int card = meld->cards[i];
@@ -97,13 +98,15 @@ void MeldDesk::Show(const MeldMatch& match, const PlaceOfPlayer& placeOf, bool o
                            .glow = card == meld->mainCard && player.pn == ownPn,
                            .from = seat});
       }
-      at = at +
-           Vec3(dir * (static_cast<float>(meld->cards.size() - 1) * layout_.meldSpacing + layout_.meldGap + 46), 0, 0);
+      at = at + Vec3(dir * (static_cast<float>(meld->cards.size() - 1) * layout_.meldSpacing + layout_.meldGap +
+                            layout_.meldWidth),
+                     0, 0);
     }
     // Another player's hand: backs while he plays, his cards face up once the match shows them.
     if (player.pn == ownPn && ownSeated) continue;
     if (!player.remaining.empty()) {
       const Vec3 left = Anchor(place, "Left");
+      dir = Direction(left);
       for (std::size_t i = 0; i < player.remaining.size(); ++i) {
         const int card = player.remaining[i];
         targets.push_back({.key = Key(card),
@@ -114,6 +117,7 @@ void MeldDesk::Show(const MeldMatch& match, const PlaceOfPlayer& placeOf, bool o
       }
     } else if (match.isPlaying()) {
       const Vec3 backs = Anchor(place, "Backs");
+      dir = Direction(backs);
       constexpr int kBacks = 5;
       for (int i = 0; i < kBacks; ++i) {
         targets.push_back({.key = "Back" + std::to_string(place) + "_" + std::to_string(i),

@@ -38,6 +38,8 @@ struct MeldDeskLayout {
   float meldSpacing = 22;
   float meldScale = 0.5f;
   float meldGap = 18;
+  /// A card's width at `meldScale`, so that one meld ends where the gap to the next begins.
+  float meldWidth = 46;
   /// Between the middles of a U player's melds.
   float uMeldStep = 170;
   float backSpacing = 12;
@@ -86,8 +88,9 @@ class MeldDesk : public Component {
 
   void OnCreated() override;
   Vec3 Anchor(int place, std::string_view row) const;
-  /// Rows go inward from a side seat.
-  float Direction(int place) const { return place == 1 ? -1.0f : 1.0f; }
+  /// A row that starts at the right edge of the table runs leftward, every other one rightward.
+  static float Direction(Vec3 start) { return start.x > kRightEdge ? -1.0f : 1.0f; }
+  static constexpr float kRightEdge = 300;
   void Place(const std::vector<Target>& targets, bool dealing);
   Node& Make(const Target& target);
 

@@ -172,9 +172,10 @@ TEST_F(PhomRoom, AResumeRebuildsTheMatchAndItsEats) {
 
 TEST_F(PhomRoom, AMatchJoinedMidGameShowsEveryonesCardsAndNoHand) {
   // The own user watches: the match is Bo's and Cy's.
-  xarn.Extension("gd", R"({"rct":18,"nch":1,"ri":0,"upi":[{"uid":9,"pn":1,"csd":[40,44],"pl":[{"id":2,"lc":[0,4,8],)"
-                       R"("eac":4}],"idowned":true},{"uid":11,"pn":2,"csd":[30],"pl":[{"id":3,"lc":[61,62,63],"eac":27}]},)"
-                       R"({"uid":12,"pn":3,"csd":[1]}]})");
+  xarn.Extension("gd",
+                 R"({"rct":18,"nch":1,"ri":0,"upi":[{"uid":9,"pn":1,"csd":[40,44],"pl":[{"id":2,"lc":[0,4,8],)"
+                 R"("eac":4}],"idowned":true},{"uid":11,"pn":2,"csd":[30],"pl":[{"id":3,"lc":[61,62,63],"eac":27}]},)"
+                 R"({"uid":12,"pn":3,"csd":[1]}]})");
   EXPECT_TRUE(Match().hand().empty());
   EXPECT_EQ(Match().players().size(), 2u);
   EXPECT_EQ(Match().laid().size(), 1u);
