@@ -59,7 +59,8 @@ PackedContent::Files Sources() {
           <use piece="card_seats" seats="5"/>
         </use>
         <use piece="card_tutorial" keys="key_tienlen"/>
-        <use piece="card_messages" name="Popups" keys="key_tienlen"/>
+        <use piece="card_messages" name="Popups" keys="key_tienlen" title="key_tienlen_reconnect"
+                   reconnecting="key_tienlen_reconnecting"/>
         <use piece="card_popups" name="CardPopups" keys="key_tienlen"/>
       </canvas>
     </scene></content>)";
