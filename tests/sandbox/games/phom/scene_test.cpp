@@ -130,6 +130,20 @@ TEST(PhomScene, ATurnLeftAloneIsPlayedWhenTheRoomsTimeRunsOut) {
   EXPECT_TRUE(scene.sandbox.TakeComplaints().empty());
 }
 
+TEST(PhomScene, APlayerWhoLeavesMidMatchIsPassedOverAndComesLast) {
+  Scene scene(phom::Scene::Eat);
+  scene.WaitForTurn();
+  const int pn = scene.own().pn;
+  scene.table->Remove(scene.me);
+  const PhomMatch& match = scene.match();
+  EXPECT_TRUE(match.ByPn(pn)->quit);
+  EXPECT_NE(match.turnPn(), pn) << "the turn went on";
+  for (int i = 0; i < 200 && !match.ended(); ++i) scene.Wait(1);
+  ASSERT_TRUE(match.ended()) << "the bots played the match out";
+  EXPECT_EQ(match.Standings()[static_cast<std::size_t>(pn - 1)].rank, 3);
+  EXPECT_TRUE(scene.sandbox.TakeComplaints().empty());
+}
+
 TEST(PhomScene, HisFirstDrawIsUAndEveryOtherPaysHim) {
   Scene scene(phom::Scene::U);
   scene.WaitForTurn();
