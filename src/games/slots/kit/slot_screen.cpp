@@ -164,10 +164,15 @@ void SlotScreen::ToggleDropUp() {
 }
 
 void SlotScreen::OnAutoSpin() {
-  autoSpin_ = !autoSpin_;
-  if (const Ref<Node> on = node().Find(profile_.labels.autoOn)) on->SetActive(autoSpin_);
+  SetAutoSpin(!autoSpin_);
   ShowNotification(Tr(autoSpin_ ? profile_.keys.autoOn : profile_.keys.autoOff));
   PlayTap();
+}
+
+void SlotScreen::SetAutoSpin(bool on) {
+  if (autoSpin_ == on) return;
+  autoSpin_ = on;
+  if (const Ref<Node> label = node().Find(profile_.labels.autoOn)) label->SetActive(autoSpin_);
   if (!autoSpin_) SetBetButtonState(cycle_->IsIdle() && guiEnabled_);
 }
 

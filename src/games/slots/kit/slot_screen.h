@@ -107,6 +107,9 @@ class SlotScreen : public Component {
   void OnMax();
   void ToggleDropUp();
   void OnAutoSpin();
+  /// Auto spin on or off as the machine's own pause of it, with no tap and no notice; off, the bet unlocks as by the
+  /// button.
+  void SetAutoSpin(bool on);
   bool IsAutoSpin() const { return autoSpin_; }
 
   /// Whether the coins allow the stake; otherwise the bet is stepped down, and with no bet left the top-up is

@@ -13,6 +13,7 @@
 #include "framework/install.h"
 #include "games/common/popup_layer.h"
 #include "games/slots/kit/reel_set.h"
+#include "games/slots/kit/slot_screen.h"
 #include "games/slots/thantai/rules/thantai_rules.h"
 #include "games/slots/thantai/thantai_game.h"
 #include "games/slots/thantai/thantai_gui_manager.h"
@@ -302,6 +303,31 @@ TEST_F(Machine, AutoSpinStepsTheBetDownThenOffersTheTopUpAndStops) {
   EXPECT_EQ(Shown("Bottom/Lines/Value"), "5");
   EXPECT_TRUE(slots().cycle().IsIdle());
   EXPECT_TRUE(Unlocked());
+}
+
+TEST_F(Machine, AutoSpinPausedByTheMachineSaysNothing) {
+  Enter();
+  world.Run(4);
+  SLOTS::SlotScreen& screen = ThanTaiGUIManager::instance()->screen();
+  const auto notices = [&] {
+    int shown = 0;
+    for (const Ref<Node>& child : Scene().At("Notices").ChildList())
+      shown += child->active() && !child->name().starts_with("_");
+    return shown;
+  };
+  screen.SetAutoSpin(true);
+  world.Step();
+  EXPECT_TRUE(screen.IsAutoSpin());
+  EXPECT_TRUE(Scene().At("Bottom/Auto/On").active());
+  EXPECT_EQ(notices(), 0);
+  screen.SetAutoSpin(false);
+  world.Step();
+  EXPECT_FALSE(Scene().At("Bottom/Auto/On").active());
+  EXPECT_TRUE(Scene().At<Control>("Bottom/Max").IsInteractable());
+  EXPECT_EQ(notices(), 0);
+  screen.OnAutoSpin();
+  world.Step();
+  EXPECT_EQ(notices(), 1) << "the button says so";
 }
 
 TEST_F(Machine, HelpClosedWithinASecondOpensNoRulesPage) {
