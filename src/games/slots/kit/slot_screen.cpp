@@ -99,7 +99,8 @@ void SlotScreen::Connect(SlotSession& session) {
       if (hooks_.refused) hooks_.refused();
       cycle_->Cut();
     }
-    Show(PopupRole::Error, text);
+    // The lost connection stands: what went wrong after it is no news to a player who is leading out.
+    if (!IsShown(PopupRole::Disconnect)) Show(PopupRole::Error, text);
   });
   session.onJackpots.Connect(this, [this](const std::vector<std::int64_t>& amounts) {
     if (const Ref<JackpotBoard> board = node().Get<JackpotBoard>()) board->SetAmounts(amounts);

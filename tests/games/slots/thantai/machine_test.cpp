@@ -175,6 +175,10 @@ TEST_F(Machine, NoAnswerForTenSecondsShowsTheDisconnectPopup) {
   EXPECT_FALSE(Popup("Disconnect"));
   world.Run(0.2);
   EXPECT_TRUE(Popup("Disconnect"));
+  xarn.Extension("err", R"({"ec":5,"ms":"Not enough coins"})");
+  world.Run(1);
+  EXPECT_TRUE(Popup("Disconnect")) << "an error after it does not take its place";
+  EXPECT_FALSE(Popup("Error"));
 }
 
 TEST_F(Machine, ClosingTheJackpotGoesOnToTheTowerAndTheWinIsTheServers) {
