@@ -1,5 +1,6 @@
 #include "games/cards/kit/match_result.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "base/log.h"
@@ -21,8 +22,11 @@ std::vector<PlayerResult> ReadResults(const XARN::XarnMathResultInfoContent& con
   std::vector<PlayerResult> results;
   if (content.rmi.empty()) return results;
   const auto entries = Split(content.rmi, '|');
-  const int players = static_cast<int>(entries.size());
+  // An empty piece is no player: some servers end the text with a "|". The rows still count every piece.
+  const int players =
+      static_cast<int>(std::ranges::count_if(entries, [](const auto& entry) { return !entry.empty(); }));
   for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i].empty()) continue;
     PlayerResult result;
     for (const auto& field : Split(entries[i], ',')) result.fields.emplace_back(field);
     const int place = result.Number(layout.place);

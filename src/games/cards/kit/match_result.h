@@ -28,8 +28,9 @@ struct ResultLayout {
   std::size_t minFields = 12;
 };
 
-/// The entries that have a row and the fields the layout needs, with a place from 1 to `players`: a bad entry is
-/// skipped and logged, so that it cannot put a row out of range.
+/// The entries that have a row and the fields the layout needs, with a place from 1 to the number of players: a bad
+/// entry is skipped and logged, so that it cannot put a row out of range. An empty piece is no player and is passed
+/// over quietly; entry i still goes with row i.
 std::vector<PlayerResult> ReadResults(const XARN::XarnMathResultInfoContent& content, const ResultLayout& layout = {});
 /// What `rmi` holds, good or bad.
 int CountEntries(std::string_view rmi);

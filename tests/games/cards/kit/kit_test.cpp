@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "base/log.h"
 #include "games/cards/kit/match_result.h"
 #include "games/cards/kit/seat_places.h"
 #include "games/cards/kit/turn_clock.h"
@@ -70,10 +72,26 @@ TEST(MatchResult, ReadsNamesPlacesAndCoinsAndSkipsBadEntries) {
       {a + "|x,NoPlace,0,0,0,0,0,0,0,0,0,z", 1},
       {a + "|" + b + "|" + a, 2},  // the third has no row
       {"", 0},
+      {a + "|x,Third,0,0,0,0,0,0,0,0,0,3|", 1},  // the closing "|" is no third player
+      {a + "||" + b, 1},                         // entry 2 has no row
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ReadResults(Result(c.rmi, json::Array{json::Array{11, 1}, json::Array{12, 2}})).size(), c.kept) << c.rmi;
   }
+}
+
+TEST(MatchResult, AClosingBarIsNoEntryAndNoWarning) {
+  std::vector<std::string> warnings;
+  const Log::Listener listener{[&](Log::Level level, std::string_view line) {
+    if (level == Log::Level::Warn) warnings.emplace_back(line);
+  }};
+  const std::string a = "x,An,0,0,0,0,0,0,0,0,0,2";
+  const std::string b = "x,Binh,0,0,0,0,0,0,0,0,0,1";
+  const auto read = ReadResults(Result(a + "|" + b + "|", json::Array{json::Array{11, -10}, json::Array{12, 10}}));
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_EQ(read[1].userId, 12);
+  EXPECT_EQ(read[1].Number(11), 1);
+  EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
 
 }  // namespace
