@@ -1,7 +1,5 @@
 #include "games/cards/bigtwo/big_two_slot_manager.h"
 
-#include <algorithm>
-
 #include "base/text.h"
 #include "cardrules/big_two.h"
 #include "engine/content/script.h"
@@ -30,17 +28,6 @@ constexpr double kHurrySeconds = 5;
 constexpr CARDS::ResultLayout kResultLayout{.name = 1, .place = 4, .minFields = 7};
 constexpr std::size_t kPlaceField = 5;
 constexpr std::size_t kCardsLeftField = 6;
-
-/// The result text ends with a "|", and so with an empty piece that is no player.
-std::vector<CARDS::PlayerResult> ReadResults(XarnMathResultInfoContent result) {
-  while (!result.rmi.empty() && result.rmi.back() == '|') result.rmi.pop_back();
-  return CARDS::ReadResults(result, kResultLayout);
-}
-
-Cards Sorted(Cards cards) {
-  std::ranges::sort(cards);
-  return cards;
-}
 
 }  // namespace
 
@@ -137,12 +124,7 @@ void BigTwoSlotManager::OnPlay(const Response::ReceivePlayCardsResultContent& pl
 }
 
 void BigTwoSlotManager::SelectExactly(const Cards& cards) {
-  // A touch may complete a combination once a turn: when the first pass did, the second one sets the cards plainly.
-  match_.ClearSelection();
-  for (int pass = 0; pass < 2 && Sorted(match_.selection()) != Sorted(cards); ++pass) {
-    match_.ClearSelection();
-    for (const int card : cards) match_.Toggle(card);
-  }
+  match_.Select(cards);
   desk().ShowHand(match_.hand(), match_.selection());
   UpdateControls();
 }
@@ -173,7 +155,7 @@ void BigTwoSlotManager::OnReceiveEndOfTurnResult(const Response::ReceiveEndOfTur
 
 void BigTwoSlotManager::ShowResult(const XarnMathResultInfoContent& result) {
   cardTypes_.RemoveAllButtonCardType();
-  for (const CARDS::PlayerResult& entry : ReadResults(result)) {
+  for (const CARDS::PlayerResult& entry : CARDS::ReadResults(result, kResultLayout)) {
     CARDS::CardSeat* seat = room().SeatOf(entry.userId);
     if (!seat || seat->playerNo <= 0) continue;
     seat->FloatCoins(entry.coins);
@@ -196,7 +178,7 @@ void BigTwoSlotManager::ShowResultPopup() {
   if (!lastResult_) return;
   const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(this->room().roomId());
   const std::int64_t bet = room ? room->BetCoin() : 0;
-  for (const CARDS::PlayerResult& entry : ReadResults(*lastResult_)) {
+  for (const CARDS::PlayerResult& entry : CARDS::ReadResults(*lastResult_, kResultLayout)) {
     const Ref<Node> row = rows.Find("Row" + std::to_string(entry.Number(kResultLayout.place)));
     if (!row) continue;
     row->SetActive(true);

@@ -121,6 +121,15 @@ bool SheddingMatch::Toggle(int card) {
   return true;
 }
 
+void SheddingMatch::Select(const Cards& cards) {
+  selection_.clear();
+  for (const int card : cards) {
+    if (std::ranges::find(hand_, card) != hand_.end() && std::ranges::find(selection_, card) == selection_.end()) {
+      selection_.push_back(card);
+    }
+  }
+}
+
 Cards SheddingMatch::TakeSelection() {
   waiting_ = true;
   return std::exchange(selection_, {});

@@ -56,6 +56,9 @@ class SheddingMatch {
   /// complete a combination. Returns false for a card that is not in the hand.
   bool Toggle(int card);
   void ClearSelection() { selection_.clear(); }
+  /// Exactly `cards` rise, as a hand-type button chooses them, without completing anything; a card that is not in the
+  /// hand is left out.
+  void Select(const Cards& cards);
   /// After the own play was sent, the selection is gone and nothing more may be sent until the answer.
   Cards TakeSelection();
 

@@ -52,5 +52,20 @@ TEST(BigTwoDesk, AFollowerPlaysOnlyWhatBeatsTheTable) {
   EXPECT_TRUE(kRules.CanLead(Shed("3s 3c 3d 3h 4s")));
 }
 
+TEST(BigTwoDesk, AHandTypeButtonSetsTheSelectionAsItIs) {
+  // The leader's first two touches would complete the straight; a button's choice is taken as it stands, and
+  // the completion is still there for the touches that follow.
+  SheddingMatch match = Dealt("3s 4s 5s 6s 7s 9d 9h");
+  match.Toggle(Shed("9d")[0]);
+  match.Select(Shed("3s 4s"));
+  EXPECT_EQ(match.selection(), Shed("3s 4s"));
+  match.Select(Shed("9d 9h Kc 9d"));
+  EXPECT_EQ(match.selection(), Shed("9d 9h")) << "a card not held, or given twice, is left out";
+  match.Select({});
+  match.Toggle(Shed("3s")[0]);
+  match.Toggle(Shed("4s")[0]);
+  EXPECT_EQ(match.selection().size(), 5u);
+}
+
 }  // namespace
 }  // namespace ZUVI::XARN::BigTwo
