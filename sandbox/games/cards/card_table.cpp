@@ -23,11 +23,13 @@ std::string Dotted(std::int64_t coins) {
 
 }  // namespace
 
+bool CardTable::StartsAlone() const { return StartsByItself() || (owner() && owner()->IsBot()); }
+
 void CardTable::ScheduleBotStart() {
   timers.Cancel(startTimer_);
-  if (InMatch() || Seated().size() < 2 || !owner() || !owner()->IsBot()) return;
+  if (InMatch() || Seated().size() < 2 || !StartsAlone()) return;
   startTimer_ = timers.After(kBotStartSeconds, [this] {
-    if (owner() && owner()->IsBot()) Start();
+    if (StartsAlone()) Start();
   });
 }
 

@@ -1,6 +1,7 @@
 // A card table of the sandbox: the start that the owner asks for and the seated humans confirm, a start by itself
-// when a bot owns the table, turns that run out on the server's clock, bots and autoplay that think before they play,
-// and the table's control commands. A game derives its table and says how a match deals, plays and ends.
+// when a bot owns the table or the game starts every match, turns that run out on the server's clock, bots and autoplay
+// that think before they play, and the table's control commands. A game derives its table and says how a match deals,
+// plays and ends.
 #pragma once
 
 #include <cstdint>
@@ -45,7 +46,9 @@ class CardTable : public XarnRoom {
   void CancelTurn();
   /// What is left of the current turn, for a resumed session.
   int TurnMillisecondsLeft() const;
-  /// After a match: a table that a bot owns starts again by itself.
+  /// A match starts without anyone's asking whenever two users sit, not only at a table that a bot owns.
+  virtual bool StartsByItself() const { return false; }
+  /// When a user sits and after a match: a table that a bot owns, or one that starts by itself, deals again soon.
   void ScheduleBotStart();
   /// The seated humans first, then the bots, each in seat order: who gets a hand made to order.
   std::vector<XarnPlayer*> HumansFirst() const;
@@ -53,6 +56,8 @@ class CardTable : public XarnRoom {
   XarnPlayer* PlayerOf(std::int64_t uid) const;
 
  private:
+  bool StartsAlone() const;
+
   bool starting_ = false;
   bool autoplay_ = false;
   double think_ = 1.2;

@@ -18,8 +18,6 @@ using XARN::XarnCommandKey::CMDChangeDealerUser;
 using XARN::XarnCommandKey::CMDMatchResultInfo;
 using XARN::XarnCommandKey::CMDReconnect;
 
-/// A table that starts by itself waits this long after a match, or after a user sits.
-constexpr double kStartSeconds = 4;
 constexpr int kCardsEach = 13;
 
 int C(int rank, int suit) { return rank * CARD::kSuitCount + suit; }
@@ -90,13 +88,6 @@ void SheddingTable::OnStand(XarnPlayer& player, int seat) {
   const Outcome outcome = match_->Forfeit(pn);
   if (outcome.matchEnded) return End();
   if (onTurn) AnnounceTurn(outcome.nextPn, outcome.roundEnded);
-}
-
-void SheddingTable::ScheduleStart() {
-  if (!StartsByItself()) return ScheduleBotStart();
-  timers.Cancel(startTimer_);
-  if (InMatch() || Seated().size() < 2) return;
-  startTimer_ = timers.After(kStartSeconds, [this] { Start(); });
 }
 
 std::unique_ptr<SheddingMatch> SheddingTable::Make(std::optional<ForcedHand> forced) {
@@ -246,7 +237,7 @@ void SheddingTable::End() {
        json::Object{{"suc", true}, {"mess", ""}, {"du", -1}, {"rd", rows}, {"rmi", ResultText(std::move(rmi))}});
   lastWinner_ = match_->Winner();
   if (owner()) Push(CMDChangeDealerUser, json::Object{{"uid", owner()->id}});
-  ScheduleStart();
+  ScheduleBotStart();
 }
 
 void SheddingTable::OnRestore(XarnPlayer& player) {

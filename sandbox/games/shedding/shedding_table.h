@@ -29,8 +29,6 @@ class SheddingTable : public CardTable {
   const SheddingMatch* match() const { return match_.get(); }
   bool InMatch() const override { return match_ && !match_->ended(); }
 
-  void OnOpen() override { ScheduleStart(); }
-  void OnSit(XarnPlayer&) override { ScheduleStart(); }
   void OnJoin(XarnPlayer& player) override;
   void OnStand(XarnPlayer& player, int seat) override;
   void OnCommand(XarnPlayer& player, int cmd, const json::Value& parameters) override;
@@ -45,8 +43,6 @@ class SheddingTable : public CardTable {
   virtual std::string ResultFields(const Hand& hand, const std::string& name, std::int64_t change) const = 0;
   /// The whole result text; some games end it with a "|".
   virtual std::string ResultText(std::string rmi) const { return rmi; }
-  /// A match starts without anyone's asking whenever two users sit, not only at a table that a bot owns.
-  virtual bool StartsByItself() const { return false; }
   /// The deal went out; false when the deal itself ended the match.
   virtual bool AfterDeal() { return true; }
   /// A play or pass went out and the next turn was announced.
@@ -68,8 +64,6 @@ class SheddingTable : public CardTable {
   void Deal() override;
   void OnTurnExpired() override;
   void OnBotTurn() override;
-  /// After a match, or when a user sits.
-  void ScheduleStart();
   std::unique_ptr<SheddingMatch> Make(std::optional<ForcedHand> forced);
   void After(const Outcome& outcome, int actor, bool played, const Cards& cards);
   void ArmTurn();
@@ -78,7 +72,6 @@ class SheddingTable : public CardTable {
   std::int64_t lastWinner_ = 0;
   std::optional<ForcedHand> forced_;
   std::optional<std::string> refuseNext_;
-  TimerId startTimer_ = 0;
 };
 
 }  // namespace ZUVI::sandbox::shedding
