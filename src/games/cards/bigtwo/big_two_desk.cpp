@@ -3,16 +3,28 @@
 #include "engine/content/script.h"
 
 namespace ZUVI::XARN::BigTwo {
+namespace {
+
+/// The slot that a play of that many cards starts at: a single in the middle, a pair and a three from the second
+/// slot, five cards across all five.
+constexpr int kFirstSlotBySize[] = {-1, 2, 1, 1, -1, 0};
+
+}  // namespace
 
 CARDS::SheddingDeskLayout BigTwoDeskManager::Layout() const {
-  // The five slots of the table run from -120 to 120 of the desk's "Played" node, 60 apart, and a play lies centred
-  // on them: a single in the middle slot, a three on the middle three, five cards on all; a raised card stands 39
-  // higher.
+  // The five slots of the table run from -120 to 120 of the desk's "Played" node, 60 apart. A raised card stands 39
+  // higher; after the own play the rest of the hand closes up a quarter second later and takes no touch for half a
+  // second more. A card lands a little off its slot, tilted by a few degrees.
   return {.cardPrefab = "PlayingCard",
           .selectedRise = 39,
-          .playedFirst = {0, 0, 0},
+          .closeUpAfter = 0.25f,
+          .closeUpBlocked = 0.5f,
+          .playedFirst = {-120, 0, 0},
           .playedSpacing = 60,
-          .playedCentred = true,
+          .firstSlotBySize = kFirstSlotBySize,
+          .playedLift = 10,
+          .playedTurnFrom = -3,
+          .playedTurnTo = 2,
           .playedScale = 0.6f,
           .playBefore = CARDS::SheddingDeskLayout::PlayBefore::DimmedInPlace,
           .leftRowDrop = -52,

@@ -1,4 +1,5 @@
-// The BigTwo table's cards: a play lies in the middle of five slots, and the plays before it stay there, dimmed.
+// The BigTwo table's cards: a play lies on the slots of its size among five, and the plays before it stay there,
+// dimmed.
 #pragma once
 
 #include "games/cards/kit/shedding_desk.h"

@@ -1,6 +1,7 @@
 #include "games/cards/kit/shedding_desk.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,7 +23,9 @@ constexpr float kAsideSeconds = 0.3f;
 // The end of the deal, and the own cards turned face up as they land.
 constexpr std::string_view kDealTask = "deal";
 constexpr std::string_view kFacesTask = "dealFaces";
-constexpr float kDimmed = 0.55f;
+constexpr std::string_view kCloseUpTask = "closeUp";
+/// A play that a later one has covered, in place.
+constexpr Color kDimmed{0.8f, 0.8f, 0.8f, 1};
 /// The cards of a player who left the match stay where they lie, greyed.
 constexpr Color kFolded{0.5f, 0.5f, 0.5f, 1};
 
@@ -58,6 +61,18 @@ Vec3 SheddingDesk::SlotOf(int place, int index, int count) const {
   if (place == 0) return {offset * layout_.handSpacing, 0, 0};
   if (place == 2) return {offset * layout_.backSpacing, 0, 0};
   return {0, -offset * layout_.backSpacing, 0};
+}
+
+Vec3 SheddingDesk::PlayStart(int count) const {
+  const std::span<const int> slots = layout_.firstSlotBySize;
+  if (count < std::ssize(slots) && slots[count] >= 0) {
+    return layout_.playedFirst + Vec3(layout_.playedSpacing * static_cast<float>(slots[count]), 0, 0);
+  }
+  Vec3 start = layout_.playedFirst;
+  if (layout_.playedCentred || layout_.playBefore == SheddingDeskLayout::PlayBefore::GreyHeap) {
+    start -= Vec3(layout_.playedSpacing * (static_cast<float>(count) - 1) / 2, 0, 0);
+  }
+  return start;
 }
 
 void SheddingDesk::ResetCard(int index) {
@@ -112,6 +127,11 @@ void SheddingDesk::CollectCards() {
   // A card object taken back may be dealt again as a back, which a face still on its way would turn up.
   Stop(kDealTask);
   Stop(kFacesTask);
+  Stop(kCloseUpTask);
+  closeUpNext_ = false;
+  closingUp_ = false;
+  handBlocked_ = false;
+  UpdateTouch();
   for (int i = 0; i < kPoolSize; ++i) {
     if (listFullCards_[i].inUse) ResetCard(i);
   }
@@ -123,11 +143,45 @@ void SheddingDesk::CollectCards() {
   playCount_ = 0;
 }
 
-void SheddingDesk::SetInteractable(bool interactable) { SetTouchable(*hand_, interactable); }
+void SheddingDesk::SetInteractable(bool interactable) {
+  interactable_ = interactable;
+  UpdateTouch();
+}
+
+void SheddingDesk::UpdateTouch() { SetTouchable(*hand_, interactable_ && !handBlocked_); }
 
 void SheddingDesk::ShowHand(const CARD::Cards& hand, const CARD::Cards& selection) {
   // A watcher has the backs of the player shown at the bottom there, which stay.
   if (!ownSeated_ && hand.empty()) return;
+  if (std::exchange(closeUpNext_, false) && layout_.closeUpAfter > 0) {
+    // The rest of the hand keeps its gaps for a moment, then closes up; touches wait until it has settled.
+    Stop(kCloseUpTask);
+    closingUp_ = true;
+    handBlocked_ = true;
+    UpdateTouch();
+    After(
+        layout_.closeUpAfter,
+        [this] {
+          closingUp_ = false;
+          LayOwnHand(closeUpHand_, closeUpSelection_, true);
+          After(
+              layout_.closeUpBlocked,
+              [this] {
+                handBlocked_ = false;
+                UpdateTouch();
+              },
+              kCloseUpTask);
+        },
+        kCloseUpTask);
+  }
+  if (closingUp_) {
+    closeUpHand_ = hand;
+    closeUpSelection_ = selection;
+  }
+  LayOwnHand(hand, selection, !closingUp_);
+}
+
+void SheddingDesk::LayOwnHand(const CARD::Cards& hand, const CARD::Cards& selection, bool laid) {
   std::vector<int>& held = held_[0];
   std::vector<int> kept;
   for (int index : held) {
@@ -141,7 +195,8 @@ void SheddingDesk::ShowHand(const CARD::Cards& hand, const CARD::Cards& selectio
   for (std::size_t i = 0; i < hand.size(); ++i) {
     const int card = hand[i];
     const auto found = std::ranges::find_if(kept, [&](int index) { return listFullCards_[index].card == card; });
-    Node* view = found != kept.end() ? listFullCards_[*found].view.get() : Take(*hand_, card, true);
+    const bool wasHeld = found != kept.end();
+    Node* view = wasHeld ? listFullCards_[*found].view.get() : Take(*hand_, card, true);
     if (!view) continue;
     held.push_back(IndexOf(*view));
     KillTweensBelow(*view);
@@ -150,8 +205,10 @@ void SheddingDesk::ShowHand(const CARD::Cards& hand, const CARD::Cards& selectio
     view->SetAngle(0);
     SetPicture(*view, "", CardPicture(card));
     const bool raised = std::ranges::find(selection, card) != selection.end();
-    view->SetPosition(SlotOf(0, static_cast<int>(i), static_cast<int>(hand.size())) +
-                      Vec3(0, raised ? layout_.selectedRise : 0, 0));
+    if (laid || !wasHeld) {
+      view->SetPosition(SlotOf(0, static_cast<int>(i), static_cast<int>(hand.size())) +
+                        Vec3(0, raised ? layout_.selectedRise : 0, 0));
+    }
     SetVisible(*view, "_glow", raised);
     OnTap(*view, "", this, [this, card] {
       if (onCardTouched) onCardTouched(card);
@@ -248,14 +305,15 @@ void SheddingDesk::LayHands(const std::vector<std::pair<int, int>>& placeCounts,
 }
 
 void SheddingDesk::PlayCard(int place, const CARD::Cards& cards, int placeCardsLeft) {
-  // The play before is pushed aside once, scattered or dimmed; it stays until the round ends.
+  // The play before is pushed aside once, scattered or dimmed; it stays until the round ends, under the later plays,
+  // which join the table after it.
   for (int index : hitCards_) {
     if (std::ranges::find(removable_, index) != removable_.end()) continue;
     removable_.push_back(index);
     Node& old = *listFullCards_[index].view;
     old.SetName("Old" + old.name());
     if (layout_.playBefore == SheddingDeskLayout::PlayBefore::DimmedInPlace) {
-      FadeTo(old, kDimmed, kAsideSeconds);
+      if (Visual* picture = old.Peek<Visual>()) picture->SetColor(kDimmed);
       continue;
     }
     auto& random = World::Current().random();
@@ -271,14 +329,12 @@ void SheddingDesk::PlayCard(int place, const CARD::Cards& cards, int placeCardsL
   std::ranges::sort(sorted);
   const bool known = place >= 0 && place < 4;
   const bool own = place == 0 && ownSeated_;
-  // Where this play lies: from the first slot on, centred on it, or askew on the heap.
-  Vec3 start = layout_.playedFirst;
+  if (own && layout_.closeUpAfter > 0) closeUpNext_ = true;
+  auto& random = World::Current().random();
+  // Where this play lies: from the slot of its size, from the first slot on, centred on it, or askew on the heap.
+  Vec3 start = PlayStart(static_cast<int>(sorted.size()));
   float turn = 0;
-  if (layout_.playedCentred || layout_.playBefore == SheddingDeskLayout::PlayBefore::GreyHeap) {
-    start -= Vec3(layout_.playedSpacing * (static_cast<float>(sorted.size()) - 1) / 2, 0, 0);
-  }
   if (layout_.playBefore == SheddingDeskLayout::PlayBefore::GreyHeap && playCount_ > 1) {
-    auto& random = World::Current().random();
     start += Vec3(random.Real(-layout_.heapJitter, layout_.heapJitter),
                   random.Real(-layout_.heapJitter, layout_.heapJitter), 0);
     turn = random.Real(-layout_.heapTurn, layout_.heapTurn);
@@ -310,10 +366,15 @@ void SheddingDesk::PlayCard(int place, const CARD::Cards& cards, int placeCardsL
     if (Visual* picture = card->Peek<Visual>()) picture->SetColor(kWhite);
     SetVisible(*card, "_glow", false);
     Untappable(*card);
-    card->SetAngle(turn);
-    card->SetScale(1);
     // Fixed steps from the first slot, so that a longer play reaches further right.
-    MoveTo(*card, start + Vec3(layout_.playedSpacing * static_cast<float>(i), 0, 0), layout_.playSeconds);
+    Vec3 spot = start + Vec3(layout_.playedSpacing * static_cast<float>(i), 0, 0);
+    if (layout_.playedLift > 0) spot.y += random.Real(-layout_.playedLift, layout_.playedLift);
+    const int tilt = layout_.playedTurnTo > layout_.playedTurnFrom
+                         ? random.Int(layout_.playedTurnFrom, layout_.playedTurnTo + 1)
+                         : 0;
+    card->SetAngle(turn + static_cast<float>(tilt));
+    card->SetScale(1);
+    MoveTo(*card, spot, layout_.playSeconds);
     ScaleTo(*card, layout_.playedRise, layout_.playedRiseSeconds);
     ScaleTo(*card, layout_.playedScale, layout_.playedShrinkSeconds).Delay(layout_.playedRiseSeconds);
   }

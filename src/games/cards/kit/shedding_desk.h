@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,7 @@ struct SheddingDeskLayout {
   /// What the earlier play does when the next one lands.
   enum class PlayBefore {
     Scattered,      ///< Pushed aside, turned a little.
-    DimmedInPlace,  ///< Stays in its slots, faded.
+    DimmedInPlace,  ///< Stays in its slots, tinted grey, under the later plays.
     GreyHeap,       ///< Stays where it lies, greyed, under the next play, which lands a little askew on the heap.
   };
 
@@ -35,6 +36,10 @@ struct SheddingDeskLayout {
   float dealStep = 0.04f;
   float handSpacing = 64;
   float selectedRise = 30;
+  /// After the own play the rest of the hand stays where it lay this long, then closes up, and answers no touch for
+  /// `closeUpBlocked` more; 0 closes it up at once.
+  float closeUpAfter = 0;
+  float closeUpBlocked = 0;
   float backSpacing = 14;
   float backScale = 0.55f;
   /// The first card of a play, from the desk's "Played" node, and the step to the next.
@@ -42,6 +47,14 @@ struct SheddingDeskLayout {
   float playedSpacing = 50;
   /// A play is centred on `playedFirst` whatever its length, instead of starting there.
   bool playedCentred = false;
+  /// The table's row of slots runs from `playedFirst` in steps of `playedSpacing`, and a play of n cards starts at
+  /// slot `firstSlotBySize[n]`. A size beyond the list, or given -1, lies as `playedCentred` says.
+  std::span<const int> firstSlotBySize;
+  /// Each played card lands up to this much higher or lower, turned by a whole number of degrees from `playedTurnFrom`
+  /// to `playedTurnTo`.
+  float playedLift = 0;
+  int playedTurnFrom = 0;
+  int playedTurnTo = 0;
   /// For `GreyHeap`: how far a play may land from the heap's middle, and how far it may turn, in degrees.
   float heapJitter = 24;
   float heapTurn = 14;
@@ -117,6 +130,11 @@ class SheddingDesk : public Component {
   void LayBacks(int place, int count);
   void ReleasePlace(int place);
   Vec3 SlotOf(int place, int index, int count) const;
+  /// Where the first card of a play of `count` cards lies.
+  Vec3 PlayStart(int count) const;
+  /// The own hand's card objects for `hand`; `laid` puts each in its slot, else those already held stay where they lie.
+  void LayOwnHand(const CARD::Cards& hand, const CARD::Cards& selection, bool laid);
+  void UpdateTouch();
 
   Ref<Node> hand_;
   Ref<Node> played_;
@@ -130,6 +148,14 @@ class SheddingDesk : public Component {
   /// Those of `hitCards_` that a later play has pushed aside.
   std::vector<int> removable_;
   bool keepPlayed_ = false;
+  /// The own play has just left the hand, which closes up at its next showing.
+  bool closeUpNext_ = false;
+  /// The hand waits to close up, with what it is to show then.
+  bool closingUp_ = false;
+  CARD::Cards closeUpHand_;
+  CARD::Cards closeUpSelection_;
+  bool handBlocked_ = false;
+  bool interactable_ = false;
   SheddingDeskLayout layout_;
   int playCount_ = 0;
   bool ownSeated_ = false;

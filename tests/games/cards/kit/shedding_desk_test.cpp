@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "engine/content/prefab.h"
 #include "engine/content/resources.h"
 #include "engine/content/script.h"
 #include "engine/scene/visual.h"
 #include "engine/scene/world.h"
+#include "engine/ui/hit_test.h"
 #include "engine/ui/image.h"
 #include "tests/support/logged_errors.h"
 #include "tests/support/packed_content.h"
@@ -76,13 +80,16 @@ TEST_F(Desk, APlayerWhoLeavesKeepsHisCardsInPlaceGreyed) {
 
 TEST_F(Desk, ThePlayBeforeIsScatteredDimmedOrGreyedAsTheGameLaysIt) {
   using Before = SheddingDeskLayout::PlayBefore;
+  constexpr Color kDimmed{0.8f, 0.8f, 0.8f, 1};
+  constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
   struct Case {
     Before before;
-    bool moved, faded, greyed;
+    bool moved;
+    Color color;
   } cases[] = {
-      {Before::Scattered, true, false, false},
-      {Before::DimmedInPlace, false, true, false},
-      {Before::GreyHeap, false, false, true},
+      {Before::Scattered, true, kWhite},
+      {Before::DimmedInPlace, false, kDimmed},
+      {Before::GreyHeap, false, kGrey},
   };
   for (const Case& c : cases) {
     world.scene().DestroyChildren();
@@ -92,15 +99,99 @@ TEST_F(Desk, ThePlayBeforeIsScatteredDimmedOrGreyedAsTheGameLaysIt) {
     desk->PlayCard(1, {8, 9}, 3);
     world.Run(1);
     Node& first = desk->node().At("Played/Play1_0");
+    Node& second = desk->node().At("Played/Play1_1");
     const Vec3 landed = first.position();
     desk->PlayCard(2, {20, 21}, 3);
     world.Run(1);
     ASSERT_TRUE(desk->node().Find("Played/OldPlay1_0")) << static_cast<int>(c.before);
     EXPECT_EQ(first.position() != landed, c.moved) << static_cast<int>(c.before);
-    EXPECT_EQ(first.opacity() < 0.9f, c.faded) << static_cast<int>(c.before);
-    EXPECT_EQ(first.Need<Visual>().color() != kWhite, c.greyed) << static_cast<int>(c.before);
-    EXPECT_EQ(desk->node().At("Played/Play2_1").Need<Visual>().color(), kWhite);
+    EXPECT_EQ(first.opacity(), 1) << static_cast<int>(c.before);
+    EXPECT_EQ(first.Need<Visual>().color(), c.color) << static_cast<int>(c.before);
+    Node& later = desk->node().At("Played/Play2_0");
+    EXPECT_EQ(later.Need<Visual>().color(), kWhite);
+    // The later play is drawn over the one before.
+    EXPECT_LT(second.SiblingIndex(), later.SiblingIndex());
   }
+}
+
+TEST_F(Desk, APlayStartsAtTheSlotOfItsSize) {
+  // Five slots from -120, 60 apart: a single in the middle, a pair and a three from the second, five on all.
+  static constexpr int kFirstSlot[] = {-1, 2, 1, 1, -1, 0};
+  struct Case {
+    CARD::Cards play;
+    float first;
+  } cases[] = {{{30}, 0}, {{30, 31}, -60}, {{30, 31, 32}, -60}, {{4, 9, 13, 18, 22}, -120}, {{1, 2, 3, 5}, -120}};
+  for (const Case& c : cases) {
+    world.scene().DestroyChildren();
+    world.Step();
+    Make({.playedFirst = {-120, 0, 0},
+          .playedSpacing = 60,
+          .firstSlotBySize = kFirstSlot,
+          .playedLift = 10,
+          .playedTurnFrom = -3,
+          .playedTurnTo = 2});
+    desk->LayHands({{1, 13}}, {}, false);
+    desk->PlayCard(1, c.play, 13 - static_cast<int>(c.play.size()));
+    world.Run(1);
+    for (std::size_t i = 0; i < c.play.size(); ++i) {
+      const Node& card = desk->node().At("Played/Play1_" + std::to_string(i));
+      EXPECT_FLOAT_EQ(card.position().x, c.first + 60 * static_cast<float>(i)) << c.play.size();
+      EXPECT_LE(std::abs(card.position().y), 10) << c.play.size();
+      const float angle = card.angle() > 180 ? card.angle() - 360 : card.angle();
+      EXPECT_GE(angle, -3);
+      EXPECT_LE(angle, 2);
+      EXPECT_NEAR(angle, std::round(angle), 1e-3);
+    }
+  }
+
+  // A game that names no slots lays a play from its first slot, or centred on it.
+  for (const bool centred : {false, true}) {
+    world.scene().DestroyChildren();
+    world.Step();
+    Make({.playedFirst = {-90, 15, 0}, .playedSpacing = 50, .playedCentred = centred});
+    desk->LayHands({{1, 13}}, {}, false);
+    desk->PlayCard(1, {30, 31}, 11);
+    world.Run(1);
+    const Node& card = desk->node().At("Played/Play1_0");
+    EXPECT_EQ(card.position(), Vec3(centred ? -115 : -90, 15, 0));
+    EXPECT_NEAR(std::remainder(card.angle(), 360.0f), 0, 1e-4);
+  }
+}
+
+TEST_F(Desk, AfterTheOwnPlayTheHandClosesUpLateAndTakesNoTouchMeanwhile) {
+  Make({.closeUpAfter = 0.25f, .closeUpBlocked = 0.5f});
+  const CARD::Cards hand = {0, 5, 9, 13, 17};
+  desk->LayHands({{0, 5}, {1, 5}}, hand, true);
+  desk->SetInteractable(true);
+  const float lastAt = desk->node().At("Hand/Card4").position().x;
+  desk->PlayCard(0, {0, 5}, 3);
+  desk->ShowHand({9, 13, 17}, {});
+  // The rest keeps its gaps for a moment, and the hand takes no touch.
+  Node& hand0 = desk->node().At("Hand");
+  EXPECT_FALSE(IsTouchable(hand0));
+  world.Run(0.1);
+  EXPECT_FLOAT_EQ(desk->node().At("Hand/Card2").position().x, lastAt);
+  // A new round clears the selection meanwhile: what the hand closes up to is the last showing.
+  desk->SetInteractable(true);
+  EXPECT_FALSE(IsTouchable(hand0));
+  desk->ShowHand({9, 13, 17}, {13});
+  world.Run(0.25);
+  EXPECT_FLOAT_EQ(desk->node().At("Hand/Card2").position().x, 64);
+  EXPECT_GT(desk->node().At("Hand/Card1").position().y, 0);
+  EXPECT_FALSE(IsTouchable(hand0));
+  world.Run(0.5);
+  EXPECT_TRUE(IsTouchable(hand0));
+
+  // Without the wait the hand closes up at once.
+  world.scene().DestroyChildren();
+  world.Step();
+  Make();
+  desk->LayHands({{0, 5}}, hand, true);
+  desk->SetInteractable(true);
+  desk->PlayCard(0, {0, 5}, 3);
+  desk->ShowHand({9, 13, 17}, {});
+  EXPECT_FLOAT_EQ(desk->node().At("Hand/Card2").position().x, 64);
+  EXPECT_TRUE(IsTouchable(desk->node().At("Hand")));
 }
 
 TEST_F(Desk, ADealStoppedOnItsWayEndsNothingAndTurnsNoBackFaceUp) {
