@@ -142,6 +142,18 @@ PhomMatch PhomTable::Make() {
     if (!named) rest.push_back(card);
   }
   random.Shuffle(rest);
+  Cards deck = scripted->deck;
+  // The hands that the script leaves to chance come out of what it does not name, or else off the end of its deck.
+  std::size_t needed = 0;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (i >= scripted->hands.size() || scripted->hands[i].empty())
+      needed += at(i) == firstPn ? kHandSize + 1 : kHandSize;
+  }
+  while (rest.size() < needed && !deck.empty()) {
+    rest.push_back(deck.back());
+    deck.pop_back();
+  }
+  if (rest.size() < needed) throw CommandError("the scripted deal leaves too few cards to deal");
   std::vector<Player> players(seated.size());
   for (std::size_t i = 0; i < seated.size(); ++i) players[i] = {.uid = seated[i]->id, .seat = seated[i]->seat};
   for (std::size_t i = 0; i < order.size(); ++i) {
@@ -154,7 +166,6 @@ PhomMatch PhomTable::Make() {
       rest.resize(rest.size() - static_cast<std::size_t>(count));
     }
   }
-  Cards deck = scripted->deck;
   deck.insert(deck.end(), rest.begin(), rest.end());
   return PhomMatch(std::move(players), std::move(deck), firstPn, setup().bet, scripted->rounds);
 }

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <functional>
+
 #include "sandbox/core/accounts.h"
 #include "sandbox/core/wallet.h"
 #include "sandbox/games/phom/phom.h"
@@ -30,12 +32,14 @@ struct Scene {
   PhomTable* table = nullptr;
   std::int64_t opening = 0;
 
-  explicit Scene(phom::Scene scene) {
+  explicit Scene(phom::Scene scene) : Scene([&] { table->Script(scene); }) {}
+  explicit Scene(const ScriptedDeal& deal) : Scene([&] { table->Script(deal); }) {}
+  explicit Scene(const std::function<void()>& script) {
     game.Enter(me);
     table = static_cast<PhomTable*>(game.Rooms().front());
     table->Admit(me, table->FreeSeat());
     opening = wallet.Balance(me.id);
-    table->Script(scene);
+    script();
     table->Start();
     Wait(4);
   }
@@ -54,6 +58,21 @@ struct Scene {
   }
   std::int64_t Won() const { return wallet.Balance(me.id) - opening; }
 };
+
+TEST(PhomScene, AScriptedDeckThatNamesMostCardsStillDealsEveryHand) {
+  ScriptedDeal deal{.hands = {Meld("As 2s 3s 4s 5s 6s 7s 8s 9s")}, .first = 1};
+  for (int card = 52; card-- > 9 * 4;) deal.deck.push_back(card);
+  for (int card = 1; card < 36; ++card) {
+    if (card % 4 != 0) deal.deck.push_back(card);
+  }
+  Scene scene(deal);
+  ASSERT_TRUE(scene.table->match());
+  EXPECT_EQ(scene.own().hand, Meld("As 2s 3s 4s 5s 6s 7s 8s 9s"));
+  std::size_t held = 0;
+  for (const Player& player : scene.match().players()) held += player.hand.size();
+  EXPECT_EQ(held + static_cast<std::size_t>(scene.match().deckLeft()), 52u);
+  EXPECT_EQ(scene.match().deckLeft(), 52 - 28);
+}
 
 TEST(PhomScene, TheNextPlayerEatsTheKingThatTheLeaderDiscards) {
   Scene scene(phom::Scene::Eat);
