@@ -1,6 +1,7 @@
 #include "games/slots/thantai/thantai_slot_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/log.h"
 #include "engine/anim/animator.h"
@@ -64,6 +65,12 @@ void ThanTaiSlotManager::OnInstanceCreated() {
     lines_ = *ThanTaiPayLines(XarnGamesConfig().ThanTai.Lines);
   }
   cycle().SetMachine(this);
+  // A refusal of the tower's opening gives the tower up: the spin that won it ends, and the player may play on.
+  Session().onError.Connect(this, [this](const std::string&) {
+    if (!waitingTower_) return;
+    towerRefused_ = true;
+    Session().StopWatch();
+  });
 }
 
 void ThanTaiSlotManager::OnStarted() {
@@ -317,10 +324,17 @@ void ThanTaiSlotManager::OnStartMiniGameResult(const ThanTaiStartMiniGameResultC
 }
 
 Task ThanTaiSlotManager::PlayTower() {
-  towerOpened_ = false;
+  towerOpened_ = towerRefused_ = false;
+  waitingTower_ = true;
   Session().Send(ThanTaiCmdIndex::ThanTaiStartMiniGameCmdIndex, ThanTaiStartMiniGameContent{});
   Session().WatchAnswer();
-  co_await Until([this] { return towerOpened_; });
+  co_await Until([this] { return towerOpened_ || towerRefused_; });
+  waitingTower_ = false;
+  if (std::exchange(towerRefused_, false)) {
+    Log::Warn("ThanTai's tower was refused: the spin that won it ends");
+    keyCheckMiniGame = false;
+    co_return;
+  }
   towerOpened_ = false;
   currentSpinWinningAmount = 0;
   Gui().screen().UpdateWiningAmount();

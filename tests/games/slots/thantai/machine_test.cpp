@@ -238,6 +238,21 @@ TEST_F(Machine, TheTowerClimbsOnTwoArrowsStaysOnItsTopFloorAndPaysAPair) {
   EXPECT_FALSE(slots().keyCheckMiniGame);
 }
 
+TEST_F(Machine, ARefusedTowerEndsItsSpinAndFreesTheMachine) {
+  Enter();
+  Tap("Bottom/Spin");
+  xarn.Answer(9, kBonus);
+  world.Run(6);
+  EXPECT_EQ(xarn.Sent().back(), R"({"c":"g","p":{"cmd":20}})"s);
+  xarn.Extension("err", R"({"ec":5,"ms":"No tower for you"})");
+  world.Run(1);
+  EXPECT_TRUE(slots().cycle().IsIdle());
+  EXPECT_FALSE(slots().keyCheckMiniGame);
+  EXPECT_TRUE(Unlocked());
+  world.Run(11);
+  EXPECT_FALSE(Popup("Disconnect"));
+}
+
 TEST_F(Machine, ALeftAloneTowerPlaysItself) {
   ThanTaiGame::isFirstTimePlayBonusGame = false;
   Enter();
