@@ -4,6 +4,7 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
 #include <fstream>
+#include <functional>
 
 #include "base/digest.h"
 #include "base/text.h"
@@ -314,32 +315,43 @@ WebResponse WebServer::ServeFile(const WebRequest& request) const {
   if (const auto bytes = ReadFile(file)) {
     const std::string_view type = MimeType(file);
     return {.contentType = std::string(type),
-            .body = type.starts_with("text/html") ? InlineStyles(file, *bytes) : *bytes};
+            .body = type.starts_with("text/html") ? InlineOwnParts(file, *bytes) : *bytes};
   }
   Complain("web: there is no file {}", file);
   return {.status = 404, .contentType = "text/plain", .body = "Not found"};
 }
 
-std::string WebServer::InlineStyles(std::string_view file, std::string page) const {
-  constexpr std::string_view kLink = "<link rel=\"stylesheet\" href=\"";
+std::string WebServer::InlineOwnParts(std::string_view file, std::string page) const {
   const std::string folder = std::filesystem::path(file).parent_path().string();
-  for (std::size_t at = page.find(kLink); at != std::string::npos; at = page.find(kLink, at)) {
-    const std::size_t name = at + kLink.size();
-    const std::size_t quote = page.find('"', name);
-    const std::size_t end = quote == std::string::npos ? quote : page.find('>', quote);
-    if (end == std::string::npos) break;
-    const std::string sheet = (folder.empty() ? "" : folder + "/") + page.substr(name, quote - name);
-    // The folder's own files only: a name that climbs out of it finds nothing.
-    const std::optional<std::string> css = sheet.find("..") == std::string::npos ? ReadFile(sheet) : std::nullopt;
-    if (!css) {
-      Complain("web: the page {} links a style sheet that is not there: {}", file, sheet);
-      at = end;
-      continue;
+  // The folder's own files only: a name that climbs out of it, or an address, finds nothing.
+  const auto read = [&](std::string_view name) -> std::optional<std::string> {
+    if (name.find("..") != std::string_view::npos || name.find(':') != std::string_view::npos) return std::nullopt;
+    const std::optional<std::string> bytes = ReadFile((folder.empty() ? "" : folder + "/") + std::string(name));
+    if (!bytes) Complain("web: the page {} names a file of its folder that is not there: {}", file, name);
+    return bytes;
+  };
+  // Each of `opening` NAME `"`..., through `through`, becomes what `write` makes of the file's bytes.
+  const auto inline_all = [&](std::string_view opening, char through,
+                              const std::function<std::string(const std::string&)>& write) {
+    for (std::size_t at = page.find(opening); at != std::string::npos; at = page.find(opening, at)) {
+      const std::size_t name = at + opening.size();
+      const std::size_t quote = page.find('"', name);
+      const std::size_t end = quote == std::string::npos ? quote : page.find(through, quote);
+      if (end == std::string::npos) break;
+      const std::optional<std::string> bytes = read(std::string_view(page).substr(name, quote - name));
+      if (!bytes) {
+        at = end;
+        continue;
+      }
+      const std::string written = write(*bytes);
+      page.replace(at, end + 1 - at, written);
+      at += written.size();
     }
-    const std::string style = "<style>" + *css + "</style>";
-    page.replace(at, end + 1 - at, style);
-    at += style.size();
-  }
+  };
+  inline_all("<link rel=\"stylesheet\" href=\"", '>',
+             [](const std::string& css) { return "<style>" + css + "</style>"; });
+  inline_all("<img src=\"", '"',
+             [](const std::string& png) { return "<img src=\"data:image/png;base64," + Base64Encode(png) + "\""; });
   return page;
 }
 

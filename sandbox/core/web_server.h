@@ -89,9 +89,9 @@ class WebServer : public Feature {
   void Answer(HttpExchange& exchange, const WebRequest& request, const std::string& name);
   WebResponse Respond(const WebRequest& request, const std::string& name);
   WebResponse ServeFile(const WebRequest& request) const;
-  /// The page `file` with each style sheet that it links beside it written into it, as the game's web view reads
-  /// only what a page holds.
-  std::string InlineStyles(std::string_view file, std::string page) const;
+  /// The page `file` with the style sheets that it links and the PNG pictures that it shows from its own folder
+  /// written into it, as the game's web view reads only what a page holds.
+  std::string InlineOwnParts(std::string_view file, std::string page) const;
   void AddCommands();
 
   std::uint16_t port_ = 0;

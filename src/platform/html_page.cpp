@@ -5,7 +5,12 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cstring>
+#include <map>
 #include <memory>
+#include <string>
+
+#include "base/digest.h"
 
 namespace ZUVI {
 namespace {
@@ -31,6 +36,7 @@ tr { display: table-row; }
 td, th { display: table-cell; padding: 2px 6px; }
 th { font-weight: bold; }
 span, a, b, strong, i, em, font, small, big, u { display: inline; }
+img { display: inline-block; }
 br { display: block; }
 )";
 
@@ -110,13 +116,22 @@ class Painter final : public litehtml::document_container {
     cairo_fill(cairo_);
   }
 
-  void load_image(const litehtml::tchar_t*, const litehtml::tchar_t*, bool) override {}
-  void get_image_size(const litehtml::tchar_t*, const litehtml::tchar_t*, litehtml::size& size) override {
-    size.width = size.height = 0;
+  /// A picture that the page holds itself, a PNG in a `data:` address; nothing is fetched.
+  void load_image(const litehtml::tchar_t* src, const litehtml::tchar_t*, bool) override {
+    if (!src || images_.contains(src)) return;
+    images_[src] = DecodePicture(src);
+  }
+  void get_image_size(const litehtml::tchar_t* src, const litehtml::tchar_t*, litehtml::size& size) override {
+    const auto found = src ? images_.find(src) : images_.end();
+    cairo_surface_t* image = found == images_.end() ? nullptr : found->second.get();
+    size.width = image ? cairo_image_surface_get_width(image) : 0;
+    size.height = image ? cairo_image_surface_get_height(image) : 0;
   }
 
   void draw_background(litehtml::uint_ptr, const litehtml::background_paint& paint) override {
-    if (!cairo_ || paint.color.alpha == 0) return;
+    if (!cairo_) return;
+    if (!paint.image.empty()) DrawPicture(paint);
+    if (paint.color.alpha == 0) return;
     SetColor(paint.color);
     if (IsRounded(paint.border_radius)) {
       // The rounded border box, within the part of the page that the background may paint.
@@ -203,6 +218,55 @@ class Painter final : public litehtml::document_container {
     return layout;
   }
 
+  /// Read from the bytes of a PNG in memory.
+  struct PngBytes {
+    const std::string* bytes;
+    std::size_t at = 0;
+  };
+
+  static std::shared_ptr<cairo_surface_t> DecodePicture(std::string_view src) {
+    constexpr std::string_view kPng = "data:image/png;base64,";
+    if (!src.starts_with(kPng)) return nullptr;
+    const std::optional<std::string> bytes = Base64Decode(src.substr(kPng.size()));
+    if (!bytes) return nullptr;
+    PngBytes reader{&*bytes};
+    cairo_surface_t* image = cairo_image_surface_create_from_png_stream(
+        [](void* closure, unsigned char* data, unsigned int length) {
+          auto& in = *static_cast<PngBytes*>(closure);
+          if (in.bytes->size() - in.at < length) return CAIRO_STATUS_READ_ERROR;
+          std::memcpy(data, in.bytes->data() + in.at, length);
+          in.at += length;
+          return CAIRO_STATUS_SUCCESS;
+        },
+        &reader);
+    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+      cairo_surface_destroy(image);
+      return nullptr;
+    }
+    return {image, cairo_surface_destroy};
+  }
+
+  /// The picture stretched over its box, within the part of the page that the background may paint.
+  void DrawPicture(const litehtml::background_paint& paint) {
+    const auto found = images_.find(paint.image);
+    cairo_surface_t* image = found == images_.end() ? nullptr : found->second.get();
+    const int width = image ? cairo_image_surface_get_width(image) : 0;
+    const int height = image ? cairo_image_surface_get_height(image) : 0;
+    if (width <= 0 || height <= 0 || paint.image_size.width <= 0 || paint.image_size.height <= 0) return;
+    cairo_save(cairo_);
+    cairo_rectangle(cairo_, paint.clip_box.x, paint.clip_box.y, paint.clip_box.width, paint.clip_box.height);
+    cairo_clip(cairo_);
+    cairo_translate(cairo_, paint.position_x, paint.position_y);
+    cairo_scale(cairo_, static_cast<double>(paint.image_size.width) / width,
+                static_cast<double>(paint.image_size.height) / height);
+    cairo_set_source_surface(cairo_, image, 0, 0);
+    // Its edge pixels reach to the box's edges, rather than fading out into nothing.
+    cairo_pattern_set_extend(cairo_get_source(cairo_), CAIRO_EXTEND_PAD);
+    cairo_rectangle(cairo_, 0, 0, width, height);
+    cairo_fill(cairo_);
+    cairo_restore(cairo_);
+  }
+
   static bool IsRounded(const litehtml::border_radiuses& radius) {
     return radius.top_left_x > 0 || radius.top_right_x > 0 || radius.bottom_right_x > 0 || radius.bottom_left_x > 0;
   }
@@ -249,6 +313,7 @@ class Painter final : public litehtml::document_container {
   int width_, height_;
   cairo_t* cairo_ = nullptr;
   std::shared_ptr<cairo_surface_t> surface_;
+  std::map<std::string, std::shared_ptr<cairo_surface_t>, std::less<>> images_;
   std::shared_ptr<cairo_t> measure_;
 };
 

@@ -21,7 +21,8 @@ struct HtmlPicture {
 };
 
 /// Lays `html` out `width` pixels wide, at least `minHeight` high and at most the largest bitmap. Scripts, pictures
-/// and outside style sheets are not fetched: a page shows its own text and styles.
+/// and outside style sheets are not fetched: a page shows its own text, styles and the PNG pictures that it holds in
+/// `data:` addresses.
 HtmlPicture RenderHtml(std::string_view html, int width, int minHeight = 0);
 
 }  // namespace ZUVI

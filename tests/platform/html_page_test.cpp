@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 
 namespace ZUVI {
 namespace {
@@ -32,6 +33,23 @@ TEST(HtmlPage, SquareBoxesFillTheirCorners) {
 <div style="height:80px;background:#ff0000"></div></body></html>)",
                                       200, 120);
   EXPECT_EQ(PixelAt(page, 11, 11), (std::array<int, 4>{255, 0, 0, 255}));
+}
+
+/// A green PNG of 4 by 4 pixels, in a `data:` address.
+constexpr char kGreenSquare[] =
+    "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAQAAAAECAIAAAAmkwkpAAAAD0lEQVR4nGNg+M+AQMRxAJ6jD/"
+    "Flt2QIAAAAAElFTkSuQmCC";
+
+TEST(HtmlPage, DrawsThePicturesThatThePageHoldsAndNoOthers) {
+  const std::string page = R"(<html><body style="margin:0;padding:10px;background:#000000"><img src=")" +
+                           std::string(kGreenSquare) +
+                           R"(" width="40" height="40"><img src="data:image/png;base64,bm9wZQ==">)" +
+                           R"(<img src="https://example.org/fish.png"></body></html>)";
+  const HtmlPicture picture = RenderHtml(page, 200, 80);
+  // Stretched from 4 to 40 pixels, where it stands on the page.
+  EXPECT_EQ(PixelAt(picture, 12, 12), (std::array<int, 4>{0, 255, 0, 255}));
+  EXPECT_EQ(PixelAt(picture, 48, 48), (std::array<int, 4>{0, 255, 0, 255}));
+  EXPECT_EQ(PixelAt(picture, 60, 30), (std::array<int, 4>{0, 0, 0, 255}));
 }
 
 }  // namespace

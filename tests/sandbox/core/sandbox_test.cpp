@@ -207,26 +207,32 @@ TEST(WebServer, RoutesFilesAndFaults) {
   std::filesystem::remove_all(content);
 }
 
-TEST(WebServer, WritesAPagesOwnStyleSheetsIntoIt) {
+TEST(WebServer, WritesAPagesOwnStyleSheetsAndPicturesIntoIt) {
   Sandbox sandbox;
   auto& web = sandbox.Get<WebServer>();
   web.Publish("social/look.css", "h1{color:gold}");
+  web.Publish("social/mark.png", "PNG!");
   web.Publish("secret.css", "leaked");
-  web.Publish("social/forum.html", R"(<head><link rel="stylesheet" href="look.css"></head><h1>Forum</h1>)");
-  web.Publish("social/away.html",
-              R"(<link rel="stylesheet" href="../secret.css"><link rel="stylesheet" href="no.css">)");
+  web.Publish("social/forum.html",
+              R"(<head><link rel="stylesheet" href="look.css"></head><h1>Forum</h1><img src="mark.png" alt="">)");
+  web.Publish("social/away.html", R"(<link rel="stylesheet" href="../secret.css"><link rel="stylesheet" href="no.css">)"
+                                  R"(<img src="https://example.org/x.png">)");
   const std::uint16_t port = PortOf(web.Url(""));
   WithClient(
       sandbox,
       [&] {
-        EXPECT_EQ(Get(port, "/files/social/forum.html"), "<head><style>h1{color:gold}</style></head><h1>Forum</h1>");
-        // A sheet outside the page's folder, or none, stays a link, which the game does not follow.
+        EXPECT_EQ(Get(port, "/files/social/forum.html"),
+                  "<head><style>h1{color:gold}</style></head><h1>Forum</h1>"
+                  R"(<img src="data:image/png;base64,UE5HIQ==" alt="">)");
+        // Outside the page's folder, or not there: the link stays, and the game does not follow it.
         EXPECT_EQ(Get(port, "/files/social/away.html"),
-                  R"(<link rel="stylesheet" href="../secret.css"><link rel="stylesheet" href="no.css">)");
+                  R"(<link rel="stylesheet" href="../secret.css"><link rel="stylesheet" href="no.css">)"
+                  R"(<img src="https://example.org/x.png">)");
         EXPECT_EQ(Get(port, "/files/social/look.css"), "h1{color:gold}");
       },
       0.1);
-  EXPECT_EQ(sandbox.TakeComplaints().size(), 2u);
+  // The sheet that is not there; the climbing name and the address are not looked for.
+  EXPECT_EQ(sandbox.TakeComplaints().size(), 1u);
 }
 
 TEST(WebServer, LinksAPageInTheReadersLanguageWhereItHasACopy) {
