@@ -31,7 +31,7 @@ bool ErrorResume::IsPending() const { return IsRunning(kDelay); }
 
 void ErrorResume::OnError() {
   if (!screen_->IsAutoSpin()) return;
-  screen_->OnAutoSpin();
+  screen_->SetAutoSpin(false);
   DelaySpin(profile_.resumeSeconds);
 }
 
@@ -40,7 +40,7 @@ void ErrorResume::OnOk() {
   Cancel();
   screen_->popups().Close();
   if (screen_->IsAutoSpin()) {
-    screen_->OnAutoSpin();
+    screen_->SetAutoSpin(false);
     DelaySpin(profile_.retrySeconds);
   } else if (cycle_->IsIdle()) {
     screen_->SetGuiButtonState(true);
@@ -57,7 +57,7 @@ void ErrorResume::DelaySpin(double seconds) {
         if (screen_->IsShown(PopupRole::Disconnect)) return;
         screen_->popups().HideAll();
         if (cycle_->IsIdle()) cycle_->Spin();
-        if (!screen_->IsAutoSpin()) screen_->OnAutoSpin();
+        screen_->SetAutoSpin(true);
         if (profile_.resumedKey.empty()) return;
         if (const Ref<NotifyToasts> toasts = screen_->node().Find<NotifyToasts>("Toasts")) {
           toasts->ShowNotify(Tr(profile_.resumedKey));
