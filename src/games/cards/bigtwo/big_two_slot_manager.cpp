@@ -1,12 +1,10 @@
 #include "games/cards/bigtwo/big_two_slot_manager.h"
 
-#include "base/text.h"
 #include "cardrules/big_two.h"
 #include "engine/content/script.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
-#include "framework/widgets/scroll_text_view.h"
 #include "games/cards/bigtwo/big_two_room_profile.h"
 #include "games/cards/kit/match_result.h"
 #include "xarn/game_utils.h"
@@ -170,24 +168,13 @@ void BigTwoSlotManager::ShowResult(const XarnMathResultInfoContent& result) {
 }
 
 void BigTwoSlotManager::ShowResultPopup() {
-  auto& layer = node().At<GAMES::GamePopupLayer>("CardPopups");
-  Node& popup = *layer.Show("Result");
-  Node& rows = popup.At("_box/_rows");
-  for (const Ref<Node>& row : rows.ChildList()) row->SetActive(false);
-  SetVisible(popup, "_box/_empty", !lastResult_);
-  if (!lastResult_) return;
   const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(this->room().roomId());
   const std::int64_t bet = room ? room->BetCoin() : 0;
-  for (const CARDS::PlayerResult& entry : CARDS::ReadResults(*lastResult_, kResultLayout)) {
-    const Ref<Node> row = rows.Find("Row" + std::to_string(entry.Number(kResultLayout.place)));
-    if (!row) continue;
-    row->SetActive(true);
-    SetVisible(*row, "_win", entry.coins > 0);
-    SetScrollingText(*row, "_mask/_txtName", EscapeTags(entry.Field(kResultLayout.name)), false);
-    SetText(*row, "_txtCardLeft", "x" + std::to_string(entry.Number(kCardsLeftField)));
-    SetText(*row, "_txtBaseBet", GAMES::FormatMoney(bet));
-    SetText(*row, "_txtCoin", GAMES::FormatMoney(entry.coins, GAMES::MoneySign::Shown));
-  }
+  ShowLastResult("Result", kResultLayout, [bet](Node& row, const CARDS::PlayerResult& entry) {
+    SetVisible(row, "_win", entry.coins > 0);
+    SetText(row, "_txtCardLeft", "x" + std::to_string(entry.Number(kCardsLeftField)));
+    SetText(row, "_txtBaseBet", GAMES::FormatMoney(bet));
+  });
 }
 
 ZUVI_SCRIPT(BigTwoSlotManager)

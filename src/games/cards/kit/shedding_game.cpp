@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
+#include "framework/widgets/scroll_text_view.h"
 #include "games/cards/kit/card_sounds.h"
 #include "games/common/host_bridge.h"
 #include "xarn/game_utils.h"
@@ -256,6 +257,23 @@ void SheddingGame::OnResult(const XarnMathResultInfoContent& result) {
   room_->StopAllCountDown();
   ShowResult(result);
   room_->ResultFinished();
+}
+
+void SheddingGame::ShowLastResult(std::string_view popup, const ResultLayout& layout,
+                                  const std::function<void(Node& row, const PlayerResult& entry)>& fill) {
+  Node& shown = *node().At<GAMES::GamePopupLayer>("CardPopups").Show(popup);
+  Node& rows = shown.At("_box/_rows");
+  for (const Ref<Node>& row : rows.ChildList()) row->SetActive(false);
+  SetVisible(shown, "_box/_empty", !lastResult_);
+  if (!lastResult_) return;
+  for (const PlayerResult& entry : ReadResults(*lastResult_, layout)) {
+    const Ref<Node> row = rows.Find("Row" + std::to_string(entry.Number(layout.place)));
+    if (!row) continue;
+    row->SetActive(true);
+    SetScrollingText(*row, "_mask/_txtName", EscapeTags(entry.Field(layout.name)), false);
+    SetText(*row, "_txtCoin", GAMES::FormatMoney(entry.coins, GAMES::MoneySign::Shown));
+    if (fill) fill(*row, entry);
+  }
 }
 
 // ---------------------------------------------------------------------------------------------------- Resume

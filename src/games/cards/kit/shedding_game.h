@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 
 #include "games/cards/kit/card_game.h"
 #include "games/cards/kit/card_room.h"
+#include "games/cards/kit/match_result.h"
 #include "games/cards/kit/protocol/shedding_records.h"
 #include "games/cards/kit/shedding_desk.h"
 #include "games/cards/kit/shedding_match.h"
@@ -85,6 +87,11 @@ class SheddingGame : public Component, public CardGame {
   void ShowControl(std::string_view name, bool shown);
   void Sound(std::string_view name) const;
   void UpdateUserPlayerNo(std::int64_t uid, int pn);
+  /// Opens `popup` of the second popup layer with a row for each player of the last result: "Row" and the place under
+  /// "_box/_rows", with the name ("_mask/_txtName") and the coin change ("_txtCoin"); `fill` writes the game's own
+  /// fields. "_box/_empty" shows while there is no result yet.
+  void ShowLastResult(std::string_view popup, const ResultLayout& layout,
+                      const std::function<void(Node& row, const PlayerResult& entry)>& fill);
 
   const SheddingRules* rules_;
   SheddingMatch match_;

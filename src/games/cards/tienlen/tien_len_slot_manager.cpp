@@ -6,13 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "base/text.h"
 #include "cardrules/tien_len.h"
 #include "engine/content/script.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
-#include "framework/widgets/scroll_text_view.h"
 #include "games/cards/kit/card_sounds.h"
 #include "games/cards/kit/match_result.h"
 #include "xarn/game_utils.h"
@@ -205,21 +203,9 @@ void TienLenSlotManager::ShowResult(const XarnMathResultInfoContent& result) {
 
 void TienLenSlotManager::ShowHistory() {
   Sound("buttonClick");
-  auto& layer = node().At<GAMES::GamePopupLayer>("CardPopups");
-  Node& popup = *layer.Show("History");
-  Node& rows = popup.At("_box/_rows");
-  for (const Ref<Node>& row : rows.ChildList()) row->SetActive(false);
-  SetVisible(popup, "_box/_empty", !lastResult_);
-  if (!lastResult_) return;
-  for (const CARDS::PlayerResult& entry : CARDS::ReadResults(*lastResult_)) {
-    const int place = entry.Number(11);
-    const Ref<Node> row = rows.Find("Row" + std::to_string(place));
-    if (!row) continue;
-    row->SetActive(true);
-    SetText(*row, "_txtRank", std::to_string(place) + ".");
-    SetScrollingText(*row, "_mask/_txtName", EscapeTags(entry.Field(1)), false);
-    SetText(*row, "_txtCoin", GAMES::FormatMoney(entry.coins, GAMES::MoneySign::Shown));
-  }
+  ShowLastResult("History", {}, [](Node& row, const CARDS::PlayerResult& entry) {
+    SetText(row, "_txtRank", std::to_string(entry.Number(11)) + ".");
+  });
 }
 
 ZUVI_SCRIPT(TienLenSlotManager)
