@@ -26,12 +26,7 @@ CARDS::SheddingDeskLayout BigTwoDeskManager::Layout() const {
           .playedTurnFrom = -3,
           .playedTurnTo = 2,
           .playedScale = 0.6f,
-          .playBefore = CARDS::SheddingDeskLayout::PlayBefore::DimmedInPlace,
-          .leftRowDrop = -52,
-          .sideLeftScale = 0.5f,
-          .sideLeftSpacing = 22,
-          .leftRowInward = 100,
-          .leftRowLift = -68};
+          .playBefore = CARDS::SheddingDeskLayout::PlayBefore::DimmedInPlace};
 }
 
 ZUVI_SCRIPT(BigTwoDeskManager)

@@ -65,15 +65,16 @@ struct SheddingDeskLayout {
   float playedScale = 0.7f;
   float playedShrinkSeconds = 0.5f;
   PlayBefore playBefore = PlayBefore::Scattered;
-  /// What another player still held at the end: the row across the table, this much lower, clear of that seat's
-  /// marks; the rows at the sides, smaller, this far in from their place and this much higher.
+  /// What another player still held at the end: the row across the table, this far up (below 0: down), clear of that
+  /// seat's marks; the rows at the sides, smaller, this far in from their place and this far up. The defaults fit
+  /// the kit's table with its seats.
   float leftScale = 0.6f;
   float leftSpacing = 28;
-  float leftRowDrop = 0;
-  float sideLeftScale = 0.6f;
-  float sideLeftSpacing = 28;
-  float leftRowInward = 0;
-  float leftRowLift = 0;
+  float leftRowDrop = -52;
+  float sideLeftScale = 0.5f;
+  float sideLeftSpacing = 22;
+  float leftRowInward = 100;
+  float leftRowLift = -68;
 };
 
 /// The table's 52 card objects: each deal, rebuild and play takes them from the deck and puts them back.

@@ -10,12 +10,7 @@ CARDS::SheddingDeskLayout TienLenDeskManager::Layout() const {
           .playedFirst = {-90, 15, 0},
           .playedSpacing = 50,
           .playedScale = 0.7f,
-          .playBefore = CARDS::SheddingDeskLayout::PlayBefore::Scattered,
-          .leftRowDrop = -52,
-          .sideLeftScale = 0.5f,
-          .sideLeftSpacing = 22,
-          .leftRowInward = 100,
-          .leftRowLift = -68};
+          .playBefore = CARDS::SheddingDeskLayout::PlayBefore::Scattered};
 }
 
 ZUVI_SCRIPT(TienLenDeskManager)
