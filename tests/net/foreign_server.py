@@ -27,6 +27,12 @@ async def serve(socket, _path=None):
         await socket.send("a text message is ignored")
         await socket.send([third[7:100], third[100:]])  # One message in two fragments.
         await socket.wait_closed()
+    elif script == 3:
+        # Each message that follows comes back as an empty one with its handle code.
+        for _ in range(40):
+            _, _, _, number, _ = struct.unpack("<5i", (await socket.recv())[:20])
+            await socket.send(frame(number))
+        await socket.wait_closed()
     else:
         await socket.send(frame(4) + frame(5, bytes(40))[:30])
 

@@ -16,6 +16,7 @@ using testing::ElementsAre;
 
 constexpr int kSplitAndJoin = 1;
 constexpr int kCloseMidFrame = 2;
+constexpr int kEcho = 3;
 
 struct ForeignServer : testing::Test, Object {
   void SetUp() override {
@@ -64,6 +65,17 @@ TEST_F(ForeignServer, SplitJoinedAndBrokenOffFramesThenADeadServer) {
   StopPython();
   EXPECT_THAT(Hear(1), ElementsAre("error"));
   EXPECT_THAT(Play(plain, kSplitAndJoin, 1), ElementsAre("error"));
+}
+
+// More messages in one step than the queues first make room for, some longer than a message's first room, go out
+// and come back in order.
+TEST_F(ForeignServer, ManyMessagesOfOneStepGoOutAndComeBackInOrder) {
+  std::vector<std::string> expected;
+  server.onConnect.Connect(this, [this] {
+    for (int i = 0; i < 40; ++i) server.Send({7, 1}, wire::Bytes(static_cast<std::size_t>(i) * 20, 7), 100 + i);
+  });
+  for (int i = 0; i < 40; ++i) expected.push_back(std::to_string(100 + i));
+  EXPECT_EQ(Play(plain, kEcho, 40), expected);
 }
 
 TEST_F(ForeignServer, TlsNeedsATrustedCertificateForTheRightHost) {

@@ -30,6 +30,14 @@ int CoarseGrid::Column(float x) const { return Cell((x - low_.x) / cell_, column
 
 int CoarseGrid::Row(float y) const { return Cell((y - low_.y) / cell_, rows_); }
 
+void CoarseGrid::Reserve(std::size_t spheres) {
+  constexpr std::size_t kCellsOfASphere = 9;
+  seen_.reserve(spheres);
+  spans_.reserve(spheres);
+  items_.reserve(kCellsOfASphere * spheres);
+  starts_.reserve(kMostCells * kMostCells + 1);
+}
+
 void CoarseGrid::Build(std::span<const Sphere> spheres) {
   constexpr float kFar = std::numeric_limits<float>::max();
   low_ = Vec3(kFar);

@@ -18,6 +18,8 @@ struct Sphere {
 
 class CoarseGrid {
  public:
+  /// Room for builds of up to `spheres` spheres that cover a few cells each.
+  void Reserve(std::size_t spheres);
   /// Item i is `spheres[i]`. Keeps its room from one build to the next.
   void Build(std::span<const Sphere> spheres);
 

@@ -37,6 +37,7 @@ void Physics::Place() {
   // As much room as the list of colliders has, so that frames in which they only move allocate nothing.
   placed_.reserve(colliders_.capacity());
   near_ray_.reserve(colliders_.capacity());
+  grid_.Reserve(colliders_.capacity());
   placed_.resize(colliders_.size());
   for (std::size_t i = 0; i < colliders_.size(); ++i) {
     placed_[i] = {colliders_[i]->WorldCentre(), colliders_[i]->Reach()};

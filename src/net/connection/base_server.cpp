@@ -42,7 +42,7 @@ void BaseServer::Disconnect() {
 bool BaseServer::IsConnect() const { return socket_ && socket_->IsConnect(); }
 
 void BaseServer::Send(wire::MessageId id, wire::ByteView body, std::int32_t handleCode) {
-  if (IsConnect()) socket_->Send(wire::Frame(id, body, handleCode, GameConfig::PlatformID));
+  if (IsConnect()) socket_->Send(id, body, handleCode, GameConfig::PlatformID);
 }
 
 void BaseServer::SendCurrentLanguage() {

@@ -27,7 +27,7 @@ void MobileSocketIO::Disconnect() {
 void MobileSocketIO::Update() {
   if (!IsConnect()) return;
   for (const wire::Bytes& frame : queue_) socket_->Send(frame);
-  queue_.clear();
+  Recycle();
   handleMsg();
 }
 

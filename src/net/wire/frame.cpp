@@ -3,12 +3,17 @@
 namespace ZUVI::wire {
 
 Bytes Frame(MessageId id, ByteView body, std::int32_t handleCode, std::int32_t reserve) {
-  const std::size_t size = kHeaderSize + body.size();
   Bytes frame;
+  WriteFrame(frame, id, body, handleCode, reserve);
+  return frame;
+}
+
+void WriteFrame(Bytes& frame, MessageId id, ByteView body, std::int32_t handleCode, std::int32_t reserve) {
+  const std::size_t size = kHeaderSize + body.size();
+  frame.clear();
   frame.reserve(size);
   Writer(frame).Write(MessageHeader{static_cast<std::int32_t>(size), id.main, id.sub, handleCode, reserve});
   frame.insert(frame.end(), body.begin(), body.end());
-  return frame;
 }
 
 Cut CutMessage(ByteView stream) {

@@ -36,6 +36,8 @@ struct MessageId {
 
 /// A whole message, as it goes on the wire.
 Bytes Frame(MessageId id, ByteView body = {}, std::int32_t handleCode = 0, std::int32_t reserve = 0);
+/// The same into `frame`, emptied first, whose room it keeps.
+void WriteFrame(Bytes& frame, MessageId id, ByteView body = {}, std::int32_t handleCode = 0, std::int32_t reserve = 0);
 
 /// What stands at the front of a stream of bytes.
 struct Cut {

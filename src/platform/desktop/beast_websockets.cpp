@@ -1,12 +1,12 @@
 #include "platform/desktop/beast_websockets.h"
 
+#include <algorithm>
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
-#include <deque>
 #include <regex>
 
 #include "engine/scene/world.h"
@@ -42,6 +42,9 @@ std::optional<Address> ParseAddress(const std::string& url) {
                  target.starts_with('/') ? target : "/" + target};
 }
 
+/// A queue's places made at first, and the room of each place's buffer: a game's messages are mostly smaller.
+constexpr std::size_t kMessagePlaces = 16, kMessageRoom = 256;
+
 /// A connection's state and its queues of messages and events; `Stream` below moves the bytes.
 class Channel : public std::enable_shared_from_this<Channel> {
  public:
@@ -55,10 +58,10 @@ class Channel : public std::enable_shared_from_this<Channel> {
   bool IsOpen() const { return open_for_game_; }
   bool IsSpent() const { return state_ == State::Ended && inbox_.empty(); }
 
-  bool Send(std::string bytes, bool text) {
+  bool Send(std::string_view bytes, bool text) {
     if (!open_for_game_) return false;
     if (state_ != State::Open) return true;  // Lost like any message in flight; the game is about to hear why.
-    outbox_.push_back({text ? Kind::Text : Kind::Binary, std::move(bytes)});
+    outbox_.push_back(text ? Kind::Text : Kind::Binary, bytes);
     ++traffic_.unwritten;
     ++traffic_.actions;
     if (outbox_.size() == 1) Write();
@@ -79,9 +82,12 @@ class Channel : public std::enable_shared_from_this<Channel> {
     const double limit = closed_by_game_ ? kClosingSeconds : state_ == State::Connecting ? options_.connectTimeout : 0;
     if (limit > 0 && RealTime() - since_ >= limit) End(Kind::Error, "timed out");
     for (CloseIfOrphaned(); !inbox_.empty(); CloseIfOrphaned()) {
-      const Item event = std::move(inbox_.front());
+      // The event trades buffers with its place in the queue, which keeps the other's room for a later message.
+      Item event = std::move(raising_);
+      std::swap(event, inbox_.front());
       inbox_.pop_front();
       Guard("A WebSocket handler", [&] { Raise(event); });
+      raising_ = std::move(event);
     }
   }
 
@@ -95,12 +101,42 @@ class Channel : public std::enable_shared_from_this<Channel> {
     std::string bytes;
   };
 
+  /// Messages in order, in a ring whose places keep their buffers, so that a steady stream allocates nothing.
+  class Messages {
+   public:
+    bool empty() const { return count_ == 0; }
+    std::size_t size() const { return count_; }
+    Item& front() { return items_[first_]; }
+    void push_back(Kind kind, std::string_view bytes) {
+      if (count_ == items_.size()) {
+        std::rotate(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(first_), items_.end());
+        first_ = 0;
+        const std::size_t places = std::max(kMessagePlaces, 2 * items_.size());
+        items_.reserve(places);
+        while (items_.size() < places) items_.emplace_back().bytes.reserve(kMessageRoom);
+      }
+      Item& item = items_[(first_ + count_++) % items_.size()];
+      item.kind = kind;
+      item.bytes.assign(bytes);
+    }
+    void pop_front() {
+      first_ = (first_ + 1) % items_.size();
+      --count_;
+    }
+    void clear() { first_ = count_ = 0; }
+
+   private:
+    std::vector<Item> items_;
+    std::size_t first_ = 0;
+    std::size_t count_ = 0;
+  };
+
   virtual void Write() {}
   virtual void SayGoodbye() {}
   virtual void Abort() {}
 
-  void Queue(Kind kind, std::string bytes = {}) {
-    if (!closed_by_game_) inbox_.push_back({kind, std::move(bytes)});
+  void Queue(Kind kind, std::string_view bytes = {}) {
+    if (!closed_by_game_) inbox_.push_back(kind, bytes);
   }
 
   void Opened() {
@@ -141,7 +177,7 @@ class Channel : public std::enable_shared_from_this<Channel> {
 
   Traffic& traffic_;
   WebSocketOptions options_;
-  std::deque<Item> outbox_;
+  Messages outbox_;
   std::uint64_t written_ = 0;
   std::uint64_t read_ = 0;
 
@@ -167,7 +203,8 @@ class Channel : public std::enable_shared_from_this<Channel> {
 
   Ref<Object> owner_;
   WebSocketEvents events_;
-  std::deque<Item> inbox_;
+  Messages inbox_;
+  Item raising_{};
   State state_ = State::Connecting;
   double since_ = RealTime();
   bool open_for_game_ = false;
@@ -180,7 +217,9 @@ class Stream final : public Channel {
   template <class... Tls>
   Stream(Traffic& traffic, Object& owner, WebSocketEvents events, WebSocketOptions options, asio::io_context& io,
          Tls&... tls)
-      : Channel(traffic, owner, std::move(events), options), resolver_(io), stream_(io, tls...) {}
+      : Channel(traffic, owner, std::move(events), options), resolver_(io), stream_(io, tls...) {
+    writing_.reserve(kMessageRoom);
+  }
 
   void Connect(Address address) {
     address_ = std::move(address);
@@ -221,15 +260,18 @@ class Stream final : public Channel {
                          ++traffic_.read;
                          ++read_;
                          Queue(stream_.got_text() ? Kind::Text : Kind::Binary,
-                               size ? std::string(static_cast<const char*>(buffer_.data().data()), size) : "");
+                               std::string_view(static_cast<const char*>(buffer_.data().data()), size));
                          buffer_.clear();
                          Read();
                        }));
   }
 
+  // The message being written trades buffers with its place in the queue, so that the bytes stay where they are
+  // however the queue grows meanwhile.
   void Write() override {
     stream_.text(outbox_.front().kind == Kind::Text);
-    stream_.async_write(asio::buffer(outbox_.front().bytes), Then([this](std::size_t) { Written(); }));
+    writing_.swap(outbox_.front().bytes);
+    stream_.async_write(asio::buffer(writing_), Then([this](std::size_t) { Written(); }));
   }
 
   void SayGoodbye() override {
@@ -245,6 +287,7 @@ class Stream final : public Channel {
   tcp::resolver resolver_;
   websocket::stream<Socket, false> stream_;
   boost::beast::flat_buffer buffer_;
+  std::string writing_;
   Address address_;
 };
 
@@ -258,11 +301,9 @@ class Handle final : public WebSocket {
     return channel && channel->IsOpen();
   }
   bool Send(std::span<const std::uint8_t> message) override {
-    return IsOpen() && channel_.lock()->Send({message.begin(), message.end()}, false);
+    return IsOpen() && channel_.lock()->Send({reinterpret_cast<const char*>(message.data()), message.size()}, false);
   }
-  bool SendText(std::string_view message) override {
-    return IsOpen() && channel_.lock()->Send(std::string(message), true);
-  }
+  bool SendText(std::string_view message) override { return IsOpen() && channel_.lock()->Send(message, true); }
   void Close() override {
     if (const auto channel = channel_.lock()) channel->Close();
   }
