@@ -14,6 +14,7 @@
 #include "framework/language/tr.h"
 #include "games/slots/kit/free_spin_series.h"
 #include "games/slots/kit/jackpot_board.h"
+#include "games/slots/kit/panel_free_spin.h"
 #include "games/slots/kit/pay_lines_view.h"
 #include "games/slots/kit/reel_set.h"
 #include "games/slots/kit/slot_feeds.h"
@@ -365,7 +366,12 @@ void ThanTaiGUIManager::EnableFreeSpinBackground(bool on) {
   SetPicture(node(), "Background", on ? "tt_background_free" : "tt_background");
 }
 
-void ThanTaiGUIManager::UpdateTextCountFreeSpin(int left) { node().Need<SLOTS::FreeSpinSeries>().ShowCount(left); }
+void ThanTaiGUIManager::UpdateTextCountFreeSpin(int left) {
+  // Below none, the series is over: the button is the spin button again.
+  if (left >= 0) return node().Need<SLOTS::FreeSpinSeries>().ShowCount(left);
+  node().At<SLOTS::PanelFreeSpinScript>("FreeSwitch").DeactivePanelFreeSpin();
+  SetVisible(node(), kSpinLabel, true);
+}
 
 void ThanTaiGUIManager::TintGraySpinText() { TextAt(node(), kSpinLabel).SetColor(Color::Hex(0x808080)); }
 

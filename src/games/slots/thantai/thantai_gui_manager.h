@@ -44,6 +44,7 @@ class ThanTaiGUIManager : public SingletonBehaviour<ThanTaiGUIManager> {
   void RunFreeSpinParticle();
   void OpenDoorFreeSpin(bool open);
   void EnableFreeSpinBackground(bool on);
+  /// The free spins left on the spin button; below none, the spin button again.
   void UpdateTextCountFreeSpin(int left);
   void TintGraySpinText();
   void TintNormalSpinText();

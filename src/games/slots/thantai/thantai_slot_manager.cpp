@@ -190,7 +190,7 @@ Task ThanTaiSlotManager::Land() {
   } else {
     if (keyScatter) {
       --countScatter;
-      Gui().UpdateTextCountFreeSpin(countScatter);
+      Gui().UpdateTextCountFreeSpin(std::max(countScatter, 0));
     }
     reels().Land(result_->board, SLOTS::EvenStops(kReels, kFirstStop, kStopStep));
     co_await Until([this] { return !reels().IsMoving(); });
@@ -440,6 +440,8 @@ void ThanTaiSlotManager::EndFeatures() {
   keyScatter = isPlayingScatter = keyCheckMiniGame = false;
   countScatter = -1;
   Gui().EnableFreeSpinBackground(false);
+  Gui().OpenDoorFreeSpin(false);
+  Gui().UpdateTextCountFreeSpin(-1);
   Gui().TintNormalSpinText();
   if (ThanTaiMiniGame* tower = ThanTaiMiniGame::instance()) tower->Close();
 }

@@ -291,6 +291,22 @@ TEST_F(Machine, ThreeScattersOpenTheDoorsAndTheSeriesPlaysItselfToItsTotal) {
   EXPECT_TRUE(Unlocked());
 }
 
+TEST_F(Machine, AMalformedFreeSpinEndsTheSeriesAndGivesTheSpinButtonBack) {
+  Enter();
+  Tap("Bottom/Spin");
+  xarn.Sent();
+  xarn.Answer(9, kScatters);
+  EXPECT_EQ(RunUntilSent(12).size(), 1u);
+  EXPECT_TRUE(Scene().At("Bottom/Spin/Free").active());
+  xarn.Answer(9, R"({"c":0,"tr":["4,5,6"],"rd":[],"fs":1})");
+  world.Run(1);
+  EXPECT_TRUE(slots().cycle().IsIdle());
+  EXPECT_FALSE(slots().keyScatter);
+  EXPECT_FALSE(Scene().At("Bottom/Spin/Free").active());
+  EXPECT_TRUE(Scene().At("Bottom/Spin/Label").active());
+  EXPECT_TRUE(Unlocked());
+}
+
 TEST_F(Machine, TheFirstInfoRestoresTheLastBetAndTheFreeSpinsOwed) {
   Enter(
       R"({"mb":0,"ifs":{"fs":2,"bm":3000,"ddc":"1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30"}})");
