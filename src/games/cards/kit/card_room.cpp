@@ -396,8 +396,9 @@ void CardRoom::OnJoinRoomUser(int roomId, std::int64_t) {
 void CardRoom::UpdateStartButton() {
   const XarnRoomInfo* room = userInLobby_ ? nullptr : XarnRoomManager::Instance().GetRoom(roomId_);
   const std::int64_t me = XarnUserManager::Instance().Me().UserID();
+  // A match that runs without the own player, who came to watch it, cannot be started again either.
   ShowStartButton(room && policy_->ShowsStartButton(
-                              {.playing = isPlaying_,
+                              {.playing = isPlaying_ || !endGame_,
                                .ownsTable = room->OwnerId == me,
                                .isDealer = dealer_ == me,
                                .seated = static_cast<int>(std::ranges::count_if(Seats(), &CardSeat::isTaken))}));

@@ -45,7 +45,7 @@ struct MeldDeskLayout {
   float backSpacing = 12;
   float backScale = 0.45f;
   float leftSpacing = 20;
-  float leftScale = 0.5f;
+  float leftScale = 0.45f;
   float moveSeconds = 0.6f;
   /// Between one card of the deal and the next.
   float dealStep = 0.03f;

@@ -668,6 +668,7 @@ void PhomRoomManager::OnMidGame(const XarnMathDataPhomContent& data, bool resume
                  mt ? mt->cp : 0, data.rct);
   room_->SetPlaying(resumed && match_.ownPn() > 0);
   room_->SetEndGame(false);
+  room_->ShowStartButton(false);
   dealt_ = true;
   desk_->ShowDeck(data.rct);
   MarkStarter(data.nch);
