@@ -258,6 +258,12 @@ void CardRoom::BindTable() {
                     [this](std::int64_t uid) {
                       Click();
                       cardPopups_.ShowUserInfo(uid, false);
+                    },
+                .timeUp =
+                    [this] {
+                      const std::string_view sound = game_->Profile().timeUpSound;
+                      const Ref<CardSounds> sounds = node().Get<CardSounds>();
+                      if (!sound.empty() && sounds) sounds->Play(sound);
                     }});
   }
   OnTap(table, "_btnBack", this, [this] { ReturnToLobby(); });

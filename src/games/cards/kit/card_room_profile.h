@@ -135,6 +135,8 @@ struct CardRoomProfile {
   GAMES::HostPolicy host{};
   /// The game's sound for a tap on the shell's buttons.
   std::string_view clickSound = "buttonClick";
+  /// The sound of a turn's countdown that runs out; none when empty.
+  std::string_view timeUpSound = "";
   GAMES::ChatRules chat{};
   /// One popup replaced or stacked, fading or sliding, its times, and when the waiting panel hides or gives up.
   GAMES::PopupLayerStyle popups{};

@@ -134,6 +134,7 @@ Task CardSeat::CountDown(TurnClock clock) {
     co_await NextFrame();
   }
   SetVisible(node(), "_ring", false);
+  if (handlers_.timeUp) handlers_.timeUp();
 }
 
 void CardSeat::StopCountDown() {

@@ -30,6 +30,8 @@ class CardSeat : public Element {
     std::function<void(int seat)> sit;
     std::function<void(int seat)> invite;
     std::function<void(std::int64_t uid)> profile;
+    /// The turn's countdown ran out.
+    std::function<void()> timeUp;
   };
 
   /// The language keys of a free seat's caption.

@@ -239,8 +239,10 @@ void PhomRoomManager::Later(float seconds, std::function<void()> action) {
 
 void PhomRoomManager::Turn(int currentPn, int nextPn, int na, int remainingMs) {
   if (!match_.isPlaying()) return;
-  // Every turn lasts the room's time, whatever the answer's own number says.
-  room_->StartCountDownPlayerTurn(nextPn, remainingMs);
+  // Every turn lasts the room's time, whatever the answer's own number says. The server's turn record has started
+  // it a moment before: starting it again would let it outlast the server's clock.
+  const CARDS::CardSeat* counting = room_->SeatWithPlayerNo(nextPn);
+  if (remainingMs > 0 || !counting || !counting->IsCounting()) room_->StartCountDownPlayerTurn(nextPn, remainingMs);
   const bool emptyLayDown = match_.Turn(currentPn, nextPn, na);
   if (emptyLayDown) SendLayDown({});
   Redraw();
@@ -522,7 +524,7 @@ void PhomRoomManager::TouchSwapCard(bool meldRow, int card) {
       const int face = cards[i];
       const bool up = std::ranges::find(chosen, face) != chosen.end();
       SetPicture(view, "", "phom_card_" + std::to_string(face));
-      view.SetPosition(Vec3(view.position().x, up ? 18.0f : 0.0f, 0));
+      SetVisible(view, "_glow", up);
       SetVisible(view, "_arrow", up);
       OnTap(view, "", this, [this, meld, face] { TouchSwapCard(meld, face); });
     }

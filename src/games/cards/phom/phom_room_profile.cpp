@@ -79,6 +79,7 @@ const CARDS::CardRoomProfile& PhomRoomProfile() {
                .elsewhere = GAMES::ElsewhereLogout::AtOnce,
                .offline = GAMES::OfflineLeave::Disconnect},
       .clickSound = "phom_click",
+      .timeUpSound = "phom_hetGio",
       // A line the same as the one before is not sent.
       .chat = {.maxLines = 51, .badgeFrom = 6, .ownLinesUnread = true, .spamRepeat = 2},
       .popups = {.order = GAMES::PopupLayerStyle::Order::Replace,
