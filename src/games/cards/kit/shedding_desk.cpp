@@ -381,6 +381,23 @@ void SheddingDesk::PlayCard(int place, const CARD::Cards& cards, int placeCardsL
   if (place > 0 && place < 4) LayBacks(place, placeCardsLeft);
 }
 
+void SheddingDesk::LayTable(const CARD::Cards& cards) {
+  CARD::Cards sorted = cards;
+  std::ranges::sort(sorted);
+  ++playCount_;
+  const Vec3 start = PlayStart(static_cast<int>(sorted.size()));
+  for (std::size_t i = 0; i < sorted.size(); ++i) {
+    Node* card = Take(*played_, sorted[i], true);
+    if (!card) break;
+    hitCards_.push_back(IndexOf(*card));
+    card->SetName("Play" + std::to_string(playCount_) + "_" + std::to_string(i));
+    card->SetPosition(start + Vec3(layout_.playedSpacing * static_cast<float>(i), 0, 0));
+    card->SetScale(layout_.playedScale);
+    card->SetAngle(0);
+    Untappable(*card);
+  }
+}
+
 void SheddingDesk::ResetAllHitedCard() {
   if (std::exchange(keepPlayed_, false)) return;
   for (int index : std::exchange(hitCards_, {})) {

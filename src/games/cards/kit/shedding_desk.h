@@ -94,6 +94,8 @@ class SheddingDesk : public Component {
   void ShowHand(const CARD::Cards& hand, const CARD::Cards& selection);
   /// A play: the cards leave their place for the middle; earlier plays are pushed aside.
   void PlayCard(int place, const CARD::Cards& cards, int placeCardsLeft);
+  /// The play that a resumed session finds on the table, laid in its slots at once, upright.
+  void LayTable(const CARD::Cards& cards);
   /// Clears the middle at the end of a round, unless the last play is to stay in view once (`KeepPlayedOnce`).
   void ResetAllHitedCard();
   /// The next clearing of the middle leaves the cards where they are, and only takes this back.

@@ -310,7 +310,7 @@ void SheddingGame::OnReconnectData(const std::string& body) {
   match_.Restore(players, own, data.cp, table);
   room_->SetPlaying(true);
   OnSeatsPlaced();
-  if (!table.empty()) desk_->PlayCard(-1, table, 0);
+  desk_->LayTable(table);
   room_->StartCountDownPlayerTurn(data.cp, data.tor);
   UpdateControls();
 }

@@ -144,6 +144,16 @@ TEST_F(Desk, APlayStartsAtTheSlotOfItsSize) {
     }
   }
 
+  // The play that a resumed session finds lies on its slots at once, upright, at its resting size.
+  world.scene().DestroyChildren();
+  world.Step();
+  Make({.playedFirst = {-120, 0, 0}, .playedSpacing = 60, .firstSlotBySize = kFirstSlot, .playedLift = 10});
+  desk->LayTable({31, 30});
+  const Node& found = desk->node().At("Played/Play1_1");
+  EXPECT_EQ(found.position(), Vec3(0, 0, 0));
+  EXPECT_FLOAT_EQ(found.scale().x, 0.7f);
+  EXPECT_EQ(found.Need<Image>().GetPicture().name(), "a/card_31");
+
   // A game that names no slots lays a play from its first slot, or centred on it.
   for (const bool centred : {false, true}) {
     world.scene().DestroyChildren();
