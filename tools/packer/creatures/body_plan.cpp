@@ -109,6 +109,52 @@ class Builder {
     }
   }
 
+  /// A flat body lying in the xz plane, its rim running round `rim(angle)` (x and z, for an angle from the head round
+  /// towards +x), its back swelling to `back` and its belly to `belly` over the middle; shaded from `fin` at the rim to
+  /// the plan's back above and belly below. Each point beats by `beat`, times its share of `span` out to the side
+  /// squared, and later the further out it lies: wings that row.
+  void Disc(const BodyPlan& plan, const std::function<Vec2(float)>& rim, float back, float belly, float span,
+            Vec3 beat) {
+    // Both cuts take the points at the head, the tail and the tips of the wings.
+    const int rings = near_ ? 4 : 3, sides = near_ ? 20 : 12;
+    for (const float side : {1.0f, -1.0f}) {
+      const float swell = side > 0 ? back : belly;
+      const std::uint32_t pole = Add({0, side * swell, 0}, side > 0 ? plan.back : plan.belly, Vec3(0), 0, {0, side, 0});
+      const std::uint32_t first = static_cast<std::uint32_t>(vertices_.size());
+      for (int ring = 1; ring <= rings; ++ring) {
+        const float out = static_cast<float>(ring) / rings;
+        for (int step = 0; step < sides; ++step) {
+          const float angle = 2 * kPi * static_cast<float>(step) / sides;
+          const Vec2 edge = rim(angle);
+          const Vec3 at(edge.x * out, side * swell * std::sqrt(std::max(0.0f, 1 - out * out)), edge.y * out);
+          const float reach = std::abs(at.x) / span;
+          const Color colour =
+              ((side > 0 ? plan.back : plan.belly) * (1 - out * out) + plan.fin * (out * out)).WithAlpha(1);
+          const float across = glm::dot(edge, edge);
+          Add(at, colour, beat * reach * reach, 0.1f + 0.3f * reach,
+              glm::normalize(Vec3(at.x / across, at.y / (swell * swell), at.z / across)));
+        }
+      }
+      const auto at = [&](int ring, int step) {
+        return first + static_cast<std::uint32_t>((ring - 1) * sides + step % sides);
+      };
+      for (int step = 0; step < sides; ++step) {
+        if (side > 0) {
+          Triangle(pole, at(1, step + 1), at(1, step));
+        } else {
+          Triangle(pole, at(1, step), at(1, step + 1));
+        }
+        for (int ring = 1; ring < rings; ++ring) {
+          if (side > 0) {
+            Quad(at(ring, step), at(ring, step + 1), at(ring + 1, step + 1), at(ring + 1, step));
+          } else {
+            Quad(at(ring, step), at(ring + 1, step), at(ring + 1, step + 1), at(ring, step + 1));
+          }
+        }
+      }
+    }
+  }
+
   /// Dark diamonds on both sides that shine a little, `size` across.
   void Eyes(float x, float y, float z, float size) {
     for (const float sign : {-1.0f, 1.0f}) {
@@ -284,25 +330,32 @@ void BuildTurtle(const BodyPlan& plan, Builder& body) {
   body.Fin({-length * 0.03f, 0, -shell.z * 0.9f}, {length * 0.03f, 0, -shell.z * 0.9f}, {0, 0, -length * 0.56f}, skin);
 }
 
-/// A flat body with wings that beat slowly up and down, and a long thin tail.
+/// A broad, flat diamond of a body whose wings are its sides, rounded at the head and swept back at the tips, rowing
+/// slowly up and down; a long thin tail, and eyes on its back.
 void BuildRay(const BodyPlan& plan, Builder& body) {
   const float length = plan.length, half = length / 2;
   const float span = length * 0.3f * std::clamp(plan.width, 1.0f, 2.5f);
-  const float thick = plan.height * length / 2;
-  body.Blob({0, 0, length * 0.02f}, {length * 0.2f, thick, length * 0.36f}, plan.back, plan.belly);
-  for (const float x : {-1.0f, 1.0f}) {
-    const Vec3 beat(0, span * 0.35f, 0);
-    const std::uint32_t front = body.Add({x * length * 0.08f, 0, length * 0.34f}, plan.back);
-    const std::uint32_t back = body.Add({x * length * 0.08f, 0, -length * 0.3f}, plan.back);
-    const std::uint32_t middle = body.Add({x * span * 0.5f, 0, length * 0.06f}, plan.back, beat * 0.4f, 0.1f);
-    const std::uint32_t tip = body.Add({x * span, 0, -length * 0.08f}, plan.fin, beat, 0.25f);
-    body.Triangle(front, middle, back);
-    body.Triangle(front, tip, middle);
-    body.Triangle(middle, tip, back);
-  }
-  body.Arm({0, 0, -length * 0.3f}, {0, 0, -half - length * 0.55f}, Vec3(length * 0.025f, 0, 0), plan.fin,
+  const float front = length * 0.36f, rear = length * 0.3f;
+  // A diamond, seen from above: nearly straight from the snout to the wings' pointed tips, which lie behind the
+  // middle, and rounder behind them.
+  const auto rim = [&](float angle) {
+    const float x = std::sin(angle), z = std::cos(angle);
+    const float reach = z >= 0 ? front : rear, round = z >= 0 ? 1.15f : 1.4f;
+    const float r = std::pow(std::pow(std::abs(x) / span, round) + std::pow(std::abs(z) / reach, round), -1 / round);
+    return Vec2(x * r, z * r - length * 0.14f * std::pow(std::abs(x), 4.0f));
+  };
+  const float thick = plan.height * length * 0.3f;
+  body.Disc(plan, rim, thick, thick * 0.6f, span, {0, span * 0.35f, 0});
+  body.Arm({0, 0, -rear * 0.8f}, {0, 0, -half - length * 0.55f}, Vec3(length * 0.025f, 0, 0), plan.fin,
            {length * 0.12f, 0, 0}, 0.3f);
-  body.Eyes(length * 0.08f, thick * 0.9f, length * 0.25f, std::max(0.03f, length * 0.02f));
+  // A low fin where the tail begins.
+  body.Fin({0, thick * 0.2f, -rear * 0.95f}, {0, thick * 0.2f, -rear * 0.7f}, {0, thick * 1.4f, -rear * 1.05f},
+           plan.fin, {length * 0.02f, 0, 0}, 0.3f);
+  for (const float x : {-1.0f, 1.0f}) {
+    const Vec3 eye(x * length * 0.08f, thick * 0.85f, front * 0.5f);
+    body.Bead(eye, Vec3(std::max(0.03f, length * 0.04f)), Color{0.95f, 0.95f, 0.9f, 1}, Color{0.7f, 0.7f, 0.7f, 1});
+    body.Bead(eye + Vec3(0, length * 0.024f, length * 0.01f), Vec3(std::max(0.02f, length * 0.024f)), kDark, kDark);
+  }
 }
 
 /// A dark ball bristling with spikes that pulse, and a fuse whose end burns.
@@ -438,23 +491,55 @@ void BuildFlat(const BodyPlan& plan, Builder& body) {
   }
 }
 
-/// A ball bristling with spines, a small tail that beats and fins that whirr at its sides.
+/// A round body blown up into a ball, spotted on its back and bristling with dark spines, with a fish's face: large
+/// eyes, pouting lips, a tail fin that beats and small fins that whirr at its sides.
 void BuildPuffer(const BodyPlan& plan, Builder& body) {
   const float radius = plan.length * 0.3f;
-  body.Blob({0, 0, 0}, Vec3(radius), plan.back, plan.belly, Vec3(radius * 0.04f), 0);
+  const Vec3 ball(radius * 0.95f, radius, radius * 1.05f);
+  const std::uint32_t first = body.Blob({0, 0, 0}, ball, plan.back, plan.belly, Vec3(radius * 0.04f), 0);
+  // Dark spots over the back and the flanks, a vertex here and there, which the shading spreads into blotches.
+  const Color spot = (plan.fin * 0.55f).WithAlpha(1);
+  for (std::uint32_t i = first, n = 0; i < body.size(); ++i, ++n) {
+    if (body[i].position.y > -radius * 0.2f && (n * 7) % 5 == 0) body[i].color = spot;
+  }
   constexpr int kSpines = 22;
-  for (int spine = 0; spine < kSpines; ++spine) {
-    const auto [out, across] = SpreadOverBall(spine, kSpines);
-    body.Fin(out * radius * 0.9f + across * radius * 0.1f, out * radius * 0.9f - across * radius * 0.1f,
-             out * radius * 1.3f, plan.fin, out * radius * 0.06f, static_cast<float>(spine) * 0.04f);
+  const Color spine = (plan.fin * 0.7f).WithAlpha(1);
+  for (int index = 0; index < kSpines; ++index) {
+    const auto [out, across] = SpreadOverBall(index, kSpines);
+    // None on the face, where the eyes and the mouth are.
+    if (out.z > 0.75f) continue;
+    body.Fin(out * ball * 0.9f + across * radius * 0.1f, out * ball * 0.9f - across * radius * 0.1f, out * ball * 1.45f,
+             spine, out * radius * 0.06f, static_cast<float>(index) * 0.04f);
   }
-  body.Fin({0, radius * 0.2f, -radius * 0.8f}, {0, -radius * 0.2f, -radius * 0.8f}, {0, 0, -radius * 1.6f}, plan.fin,
-           {radius * 0.3f, 0, 0}, 0.2f);
+  // A short stalk and a tail fin in two lobes.
+  const Color fin = plan.fin;
+  const Vec3 beat(radius * 0.3f, 0, 0);
+  const std::uint32_t root = body.Add({0, 0, -ball.z * 0.9f}, fin);
+  const std::uint32_t upper = body.Add({0, radius * 0.55f, -radius * 1.75f}, fin, beat, 0.2f);
+  const std::uint32_t lower = body.Add({0, -radius * 0.55f, -radius * 1.75f}, fin, beat, 0.2f);
+  const std::uint32_t notch = body.Add({0, 0, -radius * 1.5f}, fin, beat * 0.8f, 0.2f);
+  body.Triangle(root, upper, notch);
+  body.Triangle(root, notch, lower);
+  // The fin on the back, and one at each side that whirrs.
+  body.Fin({0, radius * 0.85f, -radius * 0.45f}, {0, radius * 0.75f, -radius * 0.75f},
+           {0, radius * 1.25f, -radius * 0.8f}, fin, {radius * 0.1f, 0, 0}, 0.1f);
   for (const float x : {-1.0f, 1.0f}) {
-    body.Fin({x * radius * 0.9f, 0, radius * 0.1f}, {x * radius * 0.9f, -radius * 0.2f, radius * 0.3f},
-             {x * radius * 1.4f, -radius * 0.3f, 0}, plan.fin, {0, radius * 0.3f, 0}, x > 0 ? 0 : 0.5f);
+    body.Fin({x * ball.x * 0.9f, 0, radius * 0.1f}, {x * ball.x * 0.9f, -radius * 0.2f, radius * 0.3f},
+             {x * radius * 1.45f, -radius * 0.3f, 0}, fin, {0, radius * 0.3f, 0}, x > 0 ? 0 : 0.5f);
   }
-  body.Eyes(radius * 0.55f, radius * 0.35f, radius * 0.72f, std::max(0.05f, radius * 0.2f) * plan.eyes);
+  // Large eyes high on the face, white round a dark pupil, and lips pushed out below them.
+  const float eyes = std::max(0.05f, radius * 0.24f) * plan.eyes;
+  const Vec3 eye = Vec3(0.5f, 0.38f, 0.74f) * ball;
+  for (const float x : {-1.0f, 1.0f}) {
+    body.Bead(eye * Vec3(x, 1, 1), Vec3(eyes), Color{1, 1, 1, 1}, Color{0.8f, 0.8f, 0.82f, 1});
+  }
+  body.Eyes(eye.x + eyes * 0.9f, eye.y + eyes * 0.1f, eye.z + eyes * 0.3f, eyes * 0.6f);
+  const Color lips = (plan.fin * 0.9f + kLips * 0.3f).WithAlpha(1);
+  const Vec3 mouth(0, -radius * 0.18f, ball.z * 1.08f);
+  for (const float x : {-1.0f, 1.0f}) {
+    body.Fin(mouth + Vec3(0, radius * 0.12f, 0), mouth - Vec3(0, radius * 0.12f, 0),
+             mouth + Vec3(x * radius * 0.2f, 0, -radius * 0.12f), lips);
+  }
 }
 
 /// A soft foot that creeps, eyes on two stalks, and a shell coiled on its back.
@@ -604,10 +689,11 @@ PackedMesh BuildBody(BodyPlan plan, bool fromAbove, Detail detail) {
     case Shape::Shell: BuildShell(plan, body); break;
   }
   // Seen from the side, a ray, a flatfish, a shell and a turtle roll their backs towards the eye and a gift turns a
-  // corner to it, so that they read by their breadth there too.
+  // corner to it, so that they read by their breadth there too. A ray tilts less, so that its wings still spread to
+  // the sides and it glides, where more would stand it on a wingtip.
   const auto sideRoll = [](Shape shape) {
     switch (shape) {
-      case Shape::Ray:
+      case Shape::Ray: return 0.5f;
       case Shape::Flat: return 1.1f;
       case Shape::Turtle:
       case Shape::Shell: return 0.6f;

@@ -8,11 +8,12 @@
 namespace ZUVI::tools {
 
 /// A shark is a fish with a tall fin on its back and a high tail; a serpent is a long, even body with a crest and
-/// horns; a squid and an octopus trail their arms; a turtle rows with its flippers and a ray with its wings; a bomb is
+/// horns; a squid and an octopus trail their arms; a turtle rows with its flippers, and a ray, a flat diamond whose
+/// sides are its wings, with those; a bomb is
 /// a spiked ball with a burning fuse and a gift a wrapped box with a bow. A lobster carries its claws ahead of a
 /// jointed tail; a jellyfish trails threads behind its bell; a flatfish lies flat in a fringe of fin; a puffer is a
-/// spiny ball with a tail; a snail creeps under its shell; a whale beats its flukes up and down; a mermaid has a
-/// head, arms and hair over a fish's tail; a shell opens and closes on a pearl.
+/// spotted, spiny ball with a fish's face and tail; a snail creeps under its shell; a whale beats its flukes up and
+/// down; a mermaid has a head, arms and hair over a fish's tail; a shell opens and closes on a pearl.
 enum class Shape {
   Fish,
   Shark,
