@@ -169,6 +169,8 @@ void FishRoomAtPeak(benchmark::State& state) {
   std::vector<char> shown;
   std::int64_t allocations = 0, moving = 0, movingFrames = 0, worstMoving = 0, inFlight = 0, ownShots = 0;
   int mostDrawCalls = 0;
+  // Drawn in all frames: what the software renderer's time follows most closely, and no load on the machine moves.
+  std::int64_t triangles = 0;
   int frame = 0, lastEvent = -kEventFrames - 1, lastSkill = -kSkillFrames - 1;
   for ([[maybe_unused]] auto step : state) {
     // Every half second a catch throws coins, and in the boss variant every two seconds a skill plays; in between
@@ -212,6 +214,7 @@ void FishRoomAtPeak(benchmark::State& state) {
     client.window().Draw(world);
     const auto drawEnd = std::chrono::steady_clock::now();
     mostDrawCalls = std::max(mostDrawCalls, client.window().stats().drawCalls);
+    triangles += client.window().stats().triangles;
     for (const int seat : kSeatsWithCannons) inFlight += table.getPlayerFromSeatNo(seat)->gun()->bulletsInFlight();
     frames.push_back({.frame = frame,
                       .ms = std::chrono::duration<double, std::milli>(end - start).count(),
@@ -278,6 +281,7 @@ void FishRoomAtPeak(benchmark::State& state) {
   state.counters["draw-ms-mean"] = meanOf(drawing);
   state.counters["own-shots"] = static_cast<double>(ownShots);
   state.counters["draw-calls"] = mostDrawCalls;
+  state.counters["triangles-a-frame"] = static_cast<double>(triangles) / static_cast<double>(frames.size());
   state.counters["moving-frames"] = static_cast<double>(movingFrames);
   state.counters["allocations-moving"] = static_cast<double>(moving);
   state.counters["allocations"] = static_cast<double>(allocations);

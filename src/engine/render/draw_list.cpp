@@ -228,4 +228,6 @@ float DrawList::PixelsPerUnit(const Mat4& world) const {
   return std::abs((toClip * Vec4(ViewUp() * unit, 0)).y) / depth * kScreenHeight / 2 * frame_.pixel_scale();
 }
 
+std::uint64_t DrawList::frame() const { return frame_.number(); }
+
 }  // namespace ZUVI

@@ -76,6 +76,8 @@ class DrawList {
   Vec3 ViewDirection(const Vec3& point) const;
   /// How many of the window's pixels one unit of `world` covers at its origin.
   float PixelsPerUnit(const Mat4& world) const;
+  /// The number of the frame being built.
+  std::uint64_t frame() const;
 
  private:
   FrameBuilder& frame_;

@@ -104,6 +104,7 @@ void FrameBuilder::Begin(float pixelScale) {
   passes_.clear();
   vertices_.clear();
   pixel_scale_ = pixelScale;
+  ++number_;
   has_backdrop_ = in_backdrop_ = false;
 }
 

@@ -115,6 +115,8 @@ class FrameBuilder {
 
   const View& view() const { return in_backdrop_ ? backdrop_->view() : passes_.back().view; }
   float pixel_scale() const { return pixel_scale_; }
+  /// Counts the frames built, from 1.
+  std::uint64_t number() const { return number_; }
   std::span<const Pass> passes() const { return passes_; }
   std::span<const Batch> batches() const { return std::span(batches_).first(batch_count_); }
   std::span<const ShapeVertex> vertices() const { return vertices_; }
@@ -140,6 +142,7 @@ class FrameBuilder {
   /// For each cell of the screen, the number within the pass of the last batch that draws there.
   std::array<std::int32_t, kColumns * kRows> covered_by_{};
   float pixel_scale_ = 1;
+  std::uint64_t number_ = 0;
   bool sorted_ = false;
   std::unique_ptr<FrameBuilder> backdrop_;
   bool has_backdrop_ = false;

@@ -11,13 +11,21 @@ void MeshView::Draw(DrawList& list, const Mat4& world, float opacity) {
   if (!mesh_) return;
   look.tint = color().WithAlpha(color().a * opacity);
   look.bend.phase = swim.Phase();
-  list.Model(far ? Shown(list.PixelsPerUnit(world)) : *mesh_, world, look);
+  if (!cuts) return list.Model(*mesh_, world, look);
+  const Vec3 size = mesh_->max() - mesh_->min();
+  const float length = std::max({size.x, size.y, size.z}) * list.PixelsPerUnit(world);
+  list.Model(cuts->Choose(*mesh_, list.frame(), length), world, look);
 }
 
-const Mesh& MeshView::Shown(float pixelsPerUnit) const {
-  const Vec3 size = mesh_->max() - mesh_->min();
-  const float longest = std::max({size.x, size.y, size.z});
-  return far && longest * pixelsPerUnit < farBelow ? *far : *mesh_;
+const Mesh& MeshCuts::Choose(const Mesh& mesh, std::uint64_t frame, float length) {
+  if (frame != frame_) {
+    // The first view drawn in a frame settles the frame's cut from the one before.
+    far_now_ = longest_ < far_below_;
+    frame_ = frame;
+    longest_ = 0;
+  }
+  longest_ = std::max(longest_, length);
+  return far_now_ ? *far_ : mesh;
 }
 
 void MeshView::OnCreated() {

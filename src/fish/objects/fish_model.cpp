@@ -22,11 +22,12 @@ constexpr int kKinds = 36;
 
 /// Below this length on the screen, in the window's pixels, a body is drawn in its coarse cut: its rings and fins
 /// then lie a few pixels apart, and the finer cut's extra triangles cost drawing and show nothing more.
-constexpr float kFarBelow = 110;
+constexpr float kFarBelow = 240;
 
-/// One mesh a kind, a side it is seen from and a cut, for the run.
+/// One mesh a kind, a side it is seen from and a cut, for the run; and the choice of cut that each kind's bodies share.
 struct FishMeshes {
   std::map<std::tuple<int, bool, bool>, std::shared_ptr<const Mesh>> made;
+  std::map<std::pair<int, bool>, std::shared_ptr<MeshCuts>> cuts;
 };
 
 }  // namespace
@@ -52,8 +53,9 @@ void FishModel::OnCreated() {
   const float length = 2 * mesh->max().z;
   MeshView& view = node().GetOrAdd<MeshView>();
   view.SetMesh(mesh);
-  view.far = FishMesh(kind, fromAbove, true);
-  view.farBelow = kFarBelow;
+  std::shared_ptr<MeshCuts>& cuts = Service<FishMeshes>().cuts[{kind, fromAbove}];
+  if (!cuts) cuts = std::make_shared<MeshCuts>(FishMesh(kind, fromAbove, true), kFarBelow);
+  view.cuts = cuts;
   view.look.bend = {.amount = kind == 20 || kind == 21 ? 0.25f : 0.12f, .waves = 0.8f};
   view.swim.SetRate(1.6f + 1.2f / length);
   if (!node().Peek<Collider>()) node().Add<Collider>(length * 0.35f);

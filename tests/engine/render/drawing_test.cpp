@@ -207,6 +207,29 @@ TEST_F(Drawing, PartsDrawnOnceEachJoinIntoOneDrawCallAndLookAsTheyWouldAlone) {
   EXPECT_TRUE(Shows(at(3.9f), {0, 0, 0.5f}));
 }
 
+TEST_F(Drawing, ViewsThatShareCutsDrawTheSameOneByTheLongestOfTheFrameBefore) {
+  const Camera& camera = Put<Camera>(world_.scene(), {});
+  const auto cuts = std::make_shared<MeshCuts>(Plate(kGreen), 100);
+  MeshView& large = Put<MeshView>(world_.scene(), {-2, 0, 5}, Plate(kRed));
+  MeshView& small = Put<MeshView>(world_.scene(), {6, 0, 40}, large.mesh());
+  large.cuts = small.cuts = cuts;
+  const auto shows = [&](const Color& colour) {
+    EXPECT_TRUE(Shows(camera.WorldToScreen(large.node().WorldPosition()), colour));
+    EXPECT_TRUE(Shows(camera.WorldToScreen(small.node().WorldPosition()), colour));
+    EXPECT_EQ(window_.stats().drawCalls, 1);
+  };
+  // Nothing was seen before the first frame; from the second on, the large view keeps both fine.
+  Capture();
+  shows(kGreen);
+  Capture();
+  shows(kRed);
+  large.node().SetPosition({-12, 0, 60});
+  Capture();
+  shows(kRed);
+  Capture();
+  shows(kGreen);
+}
+
 TEST_F(Drawing, CamerasLieOverEachOtherAndShowTheirOwnLayers) {
   Camera& upper = Put<Camera>(world_.scene(), {});
   upper.order = 1;

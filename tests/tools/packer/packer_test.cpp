@@ -184,7 +184,7 @@ TEST(BodyPlanTest, EveryShapeIsAWholeMeshThatMovesAsItSwims) {
       const PackedMesh far = BuildBody(plan, above, Detail::Far);
       for (const std::uint32_t index : far.indices) ASSERT_LT(index, far.vertices.size());
       // A gift is a box of flat faces, with nothing to cut more coarsely.
-      if (shape != Shape::Gift) EXPECT_LT(far.indices.size(), mesh.indices.size() * 2 / 3);
+      if (shape != Shape::Gift) EXPECT_LT(far.indices.size(), mesh.indices.size() * 3 / 4);
       Vec3 farLow(0), farHigh(0);
       for (const PackedVertex& vertex : far.vertices) {
         farLow = glm::min(farLow, vertex.position), farHigh = glm::max(farHigh, vertex.position);

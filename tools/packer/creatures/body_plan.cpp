@@ -50,7 +50,7 @@ class Builder {
   void Tube(const BodyPlan& plan, float tail, float length, int rings, const std::function<float(float)>& radius,
             const std::function<bool(int)>& band) {
     const std::uint32_t first = static_cast<std::uint32_t>(vertices_.size());
-    const int cut = near_ ? rings : std::max(1, (rings * 3 + 4) / 5);
+    const int cut = near_ ? rings : std::max(1, (rings * 4 + 4) / 5);
     for (int ring = 0; ring <= cut; ++ring) {
       const float t = static_cast<float>(ring) / cut, r = radius(t);
       for (int side = 0; side < sides_; ++side) {
@@ -116,7 +116,7 @@ class Builder {
   void Disc(const BodyPlan& plan, const std::function<Vec2(float)>& rim, float back, float belly, float span,
             Vec3 beat) {
     // Both cuts take the points at the head, the tail and the tips of the wings.
-    const int rings = near_ ? 4 : 3, sides = near_ ? 20 : 12;
+    const int rings = near_ ? 3 : 2, sides = near_ ? 16 : 12;
     for (const float side : {1.0f, -1.0f}) {
       const float swell = side > 0 ? back : belly;
       const std::uint32_t pole = Add({0, side * swell, 0}, side > 0 ? plan.back : plan.belly, Vec3(0), 0, {0, side, 0});
@@ -352,9 +352,8 @@ void BuildRay(const BodyPlan& plan, Builder& body) {
   body.Fin({0, thick * 0.2f, -rear * 0.95f}, {0, thick * 0.2f, -rear * 0.7f}, {0, thick * 1.4f, -rear * 1.05f},
            plan.fin, {length * 0.02f, 0, 0}, 0.3f);
   for (const float x : {-1.0f, 1.0f}) {
-    const Vec3 eye(x * length * 0.08f, thick * 0.85f, front * 0.5f);
-    body.Bead(eye, Vec3(std::max(0.03f, length * 0.04f)), Color{0.95f, 0.95f, 0.9f, 1}, Color{0.7f, 0.7f, 0.7f, 1});
-    body.Bead(eye + Vec3(0, length * 0.024f, length * 0.01f), Vec3(std::max(0.02f, length * 0.024f)), kDark, kDark);
+    body.Bead({x * length * 0.08f, thick * 0.85f, front * 0.5f}, Vec3(std::max(0.03f, length * 0.035f)), kDark,
+              Color{0.3f, 0.3f, 0.35f, 1});
   }
 }
 

@@ -50,8 +50,8 @@ struct BodyPlan {
   bool sword = false;                ///< A long snout ahead, or a mermaid's trident.
 };
 
-/// How finely a body is cut: `Far` has half to two thirds of the triangles, of the same outline, for a body that shows
-/// small on the screen, where the finer cut only costs drawing.
+/// How finely a body is cut: `Far` has half to three quarters of the triangles, of the same outline, for a body that
+/// shows small on the screen, where the finer cut only costs drawing.
 enum class Detail { Near, Far };
 
 /// Faces +z with its back towards +y, and its head at z = length / 2. Seen from above, a body is broader and its tail
