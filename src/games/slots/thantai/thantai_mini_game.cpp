@@ -29,6 +29,7 @@ constexpr char kAutoTask[] = "auto play";
 constexpr char kRewardTask[] = "reward";
 constexpr char kEndTask[] = "end";
 constexpr char kPlayTask[] = "tower";
+constexpr float kSpentOpacity = 0.45f;
 
 SLOTS::SlotScreen& Screen() { return ThanTaiGUIManager::instance()->screen(); }
 std::string PeachPath(int index) { return "Tower/Board/Peach" + std::to_string(index); }
@@ -188,6 +189,8 @@ void ThanTaiMiniGame::ShowPeach(int index, bool animate) {
   SetVisible(peach, "Cover", false);
   SetVisible(peach, "Arrow", arrow);
   SetVisible(peach, "Number", !arrow);
+  peach.At("Arrow").SetOpacity(1);
+  peach.At("Number").SetOpacity(1);
   if (!arrow) SetText(peach, "Number", std::to_string(content.number));
   if (const Ref<Animator> anim = peach.Get<Animator>()) anim->SetTrigger("activate");
   if (!animate) return;
@@ -219,7 +222,11 @@ Task ThanTaiMiniGame::MoveArrowToFloor(int index, int arrows) {
     Start(RestartMiniGame());
   }
   co_await Seconds(0.5);
+  // The peach keeps a faint mark of the arrow it held.
   arrow.SetPosition(origin);
+  if (!floor_[index].open) co_return;
+  arrow.SetActive(true);
+  arrow.SetOpacity(kSpentOpacity);
 }
 
 void ThanTaiMiniGame::RevealAll() {
@@ -269,8 +276,14 @@ Task ThanTaiMiniGame::MoveNumbersToBoard(int number) {
     ScaleTo(shown, 0.85f, 0.5f);
   }
   co_await Seconds(1.25);
+  // The matched peaches keep a faint mark of their number.
   for (int index = 0; index < kPeaches; ++index) {
-    if (floor_[index].open && floor_[index].number == number) SetVisible(node(), PeachPath(index) + "/Number", false);
+    if (!floor_[index].open || floor_[index].number != number) continue;
+    Node& shown = node().At(PeachPath(index) + "/Number");
+    KillTweens(shown);
+    shown.SetPosition(0, 0);
+    shown.SetScale(1);
+    shown.SetOpacity(kSpentOpacity);
   }
   board.SetActive(true);
   SetText(board, "", "x" + std::to_string(number));
