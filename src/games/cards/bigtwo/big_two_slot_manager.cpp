@@ -1,12 +1,14 @@
 #include "games/cards/bigtwo/big_two_slot_manager.h"
 
 #include "cardrules/big_two.h"
+#include "engine/content/resources.h"
 #include "engine/content/script.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
 #include "games/cards/bigtwo/big_two_room_profile.h"
 #include "games/cards/kit/match_result.h"
+#include "games/common/host_bridge.h"
 #include "xarn/game_utils.h"
 
 namespace ZUVI::XARN::BigTwo {
@@ -52,6 +54,8 @@ void BigTwoSlotManager::OnCreated() {
     Sound(Sounds().click);
     ShowResultPopup();
   });
+  hurry_ = node().AddChild("_hurry").GetOrAdd<AudioSource>();
+  hurry_->SetClip(World::Current().Service<Resources>().Get<AudioClip>("bigtwo_thoiGian"));
   OnTap(node(), "CardPopups/Result/_box/_btnClose", this,
         [this] { node().At<GAMES::GamePopupLayer>("CardPopups").Close(); });
 }
@@ -78,10 +82,11 @@ void BigTwoSlotManager::WatchTurnTime() {
     timedPn_ = pn;
     turnStarted_ = now;
     hurried_ = pn <= 0;
+    hurry_->Stop();
   }
   if (!hurried_ && room().timeOut() > 0 && now - turnStarted_ >= room().timeOut() - kHurrySeconds) {
     hurried_ = true;
-    Sound("bigtwo_thoiGian");
+    if (GAMES::HostBridge::SoundOn()) hurry_->Play();
   }
 }
 
@@ -89,6 +94,7 @@ void BigTwoSlotManager::OnReconnectData(const std::string& body) {
   SheddingGame::OnReconnectData(body);
   timedPn_ = match_.isPlaying() ? match_.turnPn() : 0;
   hurried_ = true;
+  hurry_->Stop();
 }
 
 void BigTwoSlotManager::RegisterOwnCommands(XarnGameEventManager& commands) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/audio/audio.h"
 #include "games/cards/bigtwo/big_two_card_type_manager.h"
 #include "games/cards/bigtwo/big_two_play_rules.h"
 #include "games/cards/kit/shedding_game.h"
@@ -35,7 +36,8 @@ class BigTwoSlotManager : public CARDS::SheddingGame {
   /// The banner over the table: a played hand's type, or the new match.
   void ShowBanner(std::string text);
   void ShowResultPopup();
-  /// The last five seconds of a turn have their own sound, once a turn; a turn resumed part-way has none.
+  /// The last five seconds of a turn have their own sound, once a turn, which stops with the turn; a turn resumed
+  /// part-way has none.
   void WatchTurnTime();
 
   static const BigTwoPlayRules kPlayRules;
@@ -43,6 +45,8 @@ class BigTwoSlotManager : public CARDS::SheddingGame {
   /// Who laid what lies on the table; 0 once a round has been cleared, or for a table that a resumed session found.
   int tablePn_ = 0;
   bool isAutoWin_ = false;
+  /// The clock of a turn that runs out.
+  Ref<AudioSource> hurry_;
   int timedPn_ = 0;
   double turnStarted_ = 0;
   bool hurried_ = true;
