@@ -11,7 +11,9 @@
 #include "games/cards/kit/card_sounds.h"
 #include "games/cards/phom/phom_result.h"
 #include "games/cards/phom/phom_room_profile.h"
+#include "games/common/counting_label.h"
 #include "games/common/host_bridge.h"
+#include "games/common/money_text.h"
 #include "xarn/game_utils.h"
 
 namespace ZUVI::XARN::Phom {
@@ -35,6 +37,10 @@ constexpr float kWaitingNoticeSeconds = 3.0f;
 constexpr int kMaxPlayers = 4;
 constexpr int kDealtEach = 9;
 constexpr std::size_t kMaxHand = 10;
+/// After a result the gain runs into the balance, once the marks have been seen.
+constexpr float kWalletDelay = 3.0f;
+constexpr float kWalletSeconds = 1.0f;
+constexpr std::string_view kWalletTask = "wallet";
 constexpr int kDeck = 52;
 
 /// Every card of `cards` is a card, each once.
@@ -145,6 +151,7 @@ void PhomRoomManager::ClearMatch() {
 
 void PhomRoomManager::OnTableEntered() {
   ClearMatch();
+  ShowWallet(0);
   dealt_ = false;
   firstResult_ = true;
 }
@@ -600,6 +607,37 @@ void PhomRoomManager::OnResult(const XarnMathResultInfoContent& result) {
   room_->ResultFinished();
 }
 
+void PhomRoomManager::ShowWallet(std::int64_t won) {
+  Node& table = node().At("Table");
+  const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(room_->roomId());
+  SetText(table, "_wallet/_txtUserBetCoin", GAMES::FormatMoney(room ? room->BetCoin() : 0));
+  SetText(table, "_wallet/_txtUserWinCoin", GAMES::FormatMoney(won));
+  GAMES::CountingLabel::On(table.At("_wallet/_txtUserCurrentCoin")).Show(XarnUserManager::Instance().Me().Coin());
+}
+
+void PhomRoomManager::CountWallet(std::int64_t won) {
+  Node& table = node().At("Table");
+  SetText(table, "_wallet/_txtUserWinCoin", GAMES::FormatMoney(won));
+  // By then the server has settled the match, so the balance it now holds is where the count ends.
+  After(
+      kWalletDelay,
+      [this, won] {
+        Node& wallet = node().At("Table/_wallet");
+        const std::int64_t coins = XarnUserManager::Instance().Me().Coin();
+        GAMES::CountingLabel::On(wallet.At("_txtUserCurrentCoin")).Count(coins - won, coins, kWalletSeconds);
+        GAMES::CountingLabel::On(wallet.At("_txtUserWinCoin")).Count(won, 0, kWalletSeconds);
+      },
+      kWalletTask);
+}
+
+void PhomRoomManager::OnUpdate() {
+  // The balance follows the server's, but for the count that runs after a result.
+  Node& balance = node().At("Table/_wallet/_txtUserCurrentCoin");
+  GAMES::CountingLabel& label = GAMES::CountingLabel::On(balance);
+  const std::int64_t coins = XarnUserManager::Instance().Me().Coin();
+  if (!label.IsCounting() && !IsRunning(kWalletTask) && label.Shown() != coins) label.Show(coins);
+}
+
 void PhomRoomManager::ShowMarks(const XarnMathResultInfoContent& result) {
   const auto rows = result.rdData();
   for (const PhomResultEntry& entry : ReadPhomResult(result.rmi)) {
@@ -623,6 +661,7 @@ void PhomRoomManager::ShowMarks(const XarnMathResultInfoContent& result) {
     if (entry.mom) note = Tr("key_phom_mom") + " · " + note;
     seat->ShowResultText(note);
     seat->FloatCoins(row->WIN_COIN);
+    if (entry.uid == XarnUserManager::Instance().Me().UserID()) CountWallet(row->WIN_COIN);
   }
 }
 

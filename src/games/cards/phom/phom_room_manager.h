@@ -37,7 +37,12 @@ class PhomRoomManager : public Component, public CARDS::CardGame {
 
  private:
   void OnCreated() override;
+  void OnUpdate() override;
   void BindControls();
+  /// The own money at the table: balance, the last match's gain and the bet.
+  void ShowWallet(std::int64_t won);
+  /// The gain of a match runs from its own text into the balance.
+  void CountWallet(std::int64_t won);
 
   // Answers
   void OnDeal(const CARDS::PHOM::Response::DealCardsContent& deal);
