@@ -12,7 +12,11 @@ namespace ZUVI {
 
 void FishMover::Play(std::vector<Vec3> wayPoints, float duration, float delay) {
   if (wayPoints.empty()) return Reset();
-  path_.emplace(std::move(wayPoints));
+  Play(Path(std::move(wayPoints)), duration, delay);
+}
+
+void FishMover::Play(Path path, float duration, float delay) {
+  path_.emplace(std::move(path));
   duration_ = std::max(duration, 0.1f);
   delay_ = delay;
   elapsed_ = 0;

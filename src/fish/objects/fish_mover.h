@@ -16,6 +16,8 @@ class FishMover : public Component {
  public:
   /// Starts after `delay` seconds of game time. The first way point is the start.
   void Play(std::vector<Vec3> wayPoints, float duration, float delay = 0);
+  /// The same along a path made beforehand, which costs nothing to hand over.
+  void Play(Path path, float duration, float delay = 0);
   /// Forgets the path of the last life.
   void Reset();
   void SetPaused(bool paused) { paused_ = paused; }

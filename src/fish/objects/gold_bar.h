@@ -27,8 +27,11 @@ class GoldBar : public Component {
  private:
   void OnUpdate() override;
   void SwimAway();
+  /// The way out from where the flight lands, made with the flight so that the swimming frames make nothing.
+  Path WayOut(Vec3 from) const;
 
   std::optional<Path> flight_;
+  std::optional<Path> away_;
   float progress_ = 0;
   bool rightToLeft_ = false;
   bool flat_ = false;

@@ -102,6 +102,7 @@ void GoldBar::Fly(Vec3 endPos, bool flat) {
   std::vector<Vec3> samples;
   for (int i = 0; i <= kFlightSamples; ++i) samples.push_back(Bezier(control, float(i) / kFlightSamples));
   flight_.emplace(std::move(samples));
+  away_.emplace(WayOut(e));
   progress_ = 0;
 }
 
@@ -117,9 +118,15 @@ void GoldBar::SwimAway() {
   flight_.reset();
   const Ref<FishMover> mover = node().Get<FishMover>();
   const Ref<BaseObject> fish = node().Get<BaseObject>();
-  if (!mover || !fish || !fish->IsAlive()) return;
-  const Vec3 q0 = node().position();
-  const float x = q0.x, y = q0.y, z = q0.z;
+  if (!mover || !fish || !fish->IsAlive() || !away_) return;
+  mover->face3D = !flat_;
+  mover->turns = false;
+  mover->Play(std::move(*away_), kSwimSeconds);
+  away_.reset();
+}
+
+Path GoldBar::WayOut(Vec3 from) const {
+  const float x = from.x, y = from.y, z = from.z;
   Vec3 q1, q2;
   if (flat_) {
     // Seen from above the way out ends past the side of the screen.
@@ -130,9 +137,7 @@ void GoldBar::SwimAway() {
     q1 = rightToLeft_ ? Vec3(x + 2, y - 1, z - 2) : Vec3(x - 2, y + 1, z - 2);
     q2 = rightToLeft_ ? Vec3(9, y + 1, z - 0.5f) : Vec3(-9, y - 1, z + 0.5f);
   }
-  mover->face3D = !flat_;
-  mover->turns = false;
-  mover->Play({q0, q1, q2}, kSwimSeconds);
+  return Path({from, q1, q2});
 }
 
 }  // namespace ZUVI
