@@ -28,6 +28,10 @@ class BigTwoSlotManager : public CARDS::SheddingGame {
   void ShowResult(const XarnMathResultInfoContent& result) override;
   void OnTableLeft() override;
   void OnReconnectData(const std::string& body) override;
+  /// A watcher sees the running match once the table has come into view; the backs are dealt again once the seats
+  /// have turned round the own seat.
+  double WatcherLayDelay() const override { return 2; }
+  double SeatTakenLayDelay() const override { return 1.5; }
 
   void OnReceiveAutoWinResult(const CARDS::SHEDDING::Response::ReceiveAutoWinContent& win);
   void OnReceiveEndOfTurnResult(const CARDS::SHEDDING::Response::ReceiveEndOfTurnResultContent& cut);

@@ -29,6 +29,7 @@ constexpr float kNewMatchNotice = 2;
 /// The last play has been seen by then; the middle is cleared for the cards still held.
 constexpr float kCardsLeftDelay = 1.2f;
 constexpr std::string_view kCardsLeftTask = "cardsLeft";
+constexpr std::string_view kLayMatchTask = "layMatch";
 
 /// The device's local date and time, which the server logs with a play.
 std::string Now() {
@@ -122,8 +123,9 @@ void SheddingGame::OnTableEntered() {
 
 void SheddingGame::OnTableLeft() {
   match_.End();
-  // A deal or a row of cards left still on its way has no table to land on.
+  // A deal, a row of cards left or a match to lay out still on its way has no table to land on.
   Stop(kCardsLeftTask);
+  Stop(kLayMatchTask);
   dealing_ = false;
   desk_->CollectCards();
   ShowControl("_btnGetTurn", false);
@@ -131,11 +133,36 @@ void SheddingGame::OnTableLeft() {
 }
 
 void SheddingGame::OnSeatsPlaced() {
+  // A match still waiting to be laid out is laid where the seats are by then.
+  if (!IsRunning(kLayMatchTask)) LayHands();
+}
+
+void SheddingGame::OnOwnSeatTaken() {
+  // A watcher who sits down during a match is not in it: the backs go round his seat once the seats have turned.
+  const double delay = SeatTakenLayDelay();
+  if (delay > 0 && match_.isPlaying() && match_.ownPn() <= 0) return LayMatchAfter(delay);
+  OnSeatsPlaced();
+}
+
+void SheddingGame::LayHands() {
   if (!match_.isPlaying()) return;
   std::vector<std::pair<int, int>> counts;
   for (const auto& player : match_.players()) counts.emplace_back(PlaceOfPlayer(player.pn), player.cardsLeft);
   desk_->LayHands(counts, match_.hand(), match_.ownPn() > 0);
   desk_->ShowHand(match_.hand(), match_.selection());
+}
+
+void SheddingGame::LayMatchAfter(double seconds) {
+  Stop(kLayMatchTask);
+  desk_->CollectCards();
+  After(
+      seconds,
+      [this] {
+        if (!match_.isPlaying()) return;
+        LayHands();
+        desk_->LayTable(match_.lastPlay());
+      },
+      kLayMatchTask);
 }
 
 void SheddingGame::OnPlayerGone(std::int64_t uid) {
@@ -147,8 +174,9 @@ void SheddingGame::OnPlayerGone(std::int64_t uid) {
 
 void SheddingGame::OnReceiveCardList(const Response::ReceiveCardListContent& deal) {
   if (deal.upi.size() < 2) return;
-  // The rows of the match before must not land on the new hands.
+  // The rows and the view of the match before must not land on the new hands.
   Stop(kCardsLeftTask);
+  Stop(kLayMatchTask);
   room_->SetEndGame(false);
   cardsLeftShown_.clear();
   for (CardSeat* seat : room_->Seats()) {
@@ -196,8 +224,11 @@ void SheddingGame::OnReceivePlayCardsResult(const Response::ReceivePlayCardsResu
   OnPlay(play);
   match_.Played(play.pn, play.lc);
   const SheddingPlayer* player = match_.Player(play.pn);
-  desk_->PlayCard(PlaceOfPlayer(play.pn), play.lc, player ? player->cardsLeft : 0);
-  if (StaysInView(play.lc)) desk_->KeepPlayedOnce();
+  // A match still to be laid out shows the play when it is.
+  if (!IsRunning(kLayMatchTask)) {
+    desk_->PlayCard(PlaceOfPlayer(play.pn), play.lc, player ? player->cardsLeft : 0);
+    if (StaysInView(play.lc)) desk_->KeepPlayedOnce();
+  }
   if (play.pn == match_.ownPn()) {
     desk_->ShowHand(match_.hand(), match_.selection());
     room_->ShowNotice("", 0);  // the lead is taken
@@ -255,6 +286,7 @@ void SheddingGame::OnResult(const XarnMathResultInfoContent& result) {
   ShowControl("_btnGetTurn", false);
   UpdateControls();
   room_->StopAllCountDown();
+  Stop(kLayMatchTask);
   ShowResult(result);
   room_->ResultFinished();
 }
@@ -283,6 +315,7 @@ void SheddingGame::OnReconnectData(const std::string& body) {
   if (!record) return;
   // The resumed match replaces a deal on its way, which would start its first turn over the resumed one.
   Stop(kCardsLeftTask);
+  Stop(kLayMatchTask);
   dealing_ = false;
   desk_->CollectCards();
   if (!record->mt) return;
@@ -309,8 +342,12 @@ void SheddingGame::OnReconnectData(const std::string& body) {
   match_.SetOwnUser(me);
   match_.Restore(players, own, data.cp, table);
   room_->SetPlaying(true);
-  OnSeatsPlaced();
-  desk_->LayTable(table);
+  if (const double delay = WatcherLayDelay(); delay > 0 && match_.ownPn() <= 0) {
+    LayMatchAfter(delay);
+  } else {
+    OnSeatsPlaced();
+    desk_->LayTable(table);
+  }
   room_->StartCountDownPlayerTurn(data.cp, data.tor);
   UpdateControls();
 }

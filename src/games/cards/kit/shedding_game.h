@@ -49,7 +49,7 @@ class SheddingGame : public Component, public CardGame {
   void OnTableEntered() override;
   void OnTableLeft() override;
   void OnSeatsPlaced() override;
-  void OnOwnSeatTaken() override { OnSeatsPlaced(); }
+  void OnOwnSeatTaken() override;
   bool InMatch() const override { return match_.isPlaying() && match_.ownPn() > 0; }
   void OnResult(const XARN::XarnMathResultInfoContent& result) override;
   void OnReconnectData(const std::string& body) override;
@@ -71,6 +71,10 @@ class SheddingGame : public Component, public CardGame {
   virtual void OnFirstTurn(bool ownFirst) {}
   /// A play that the server accepted, before it is laid on the table: its announcement and sound.
   virtual void OnPlay(const SHEDDING::Response::ReceivePlayCardsResultContent& play) {}
+  /// How long a watcher who comes in during a match waits before the hands and the table are laid out.
+  virtual double WatcherLayDelay() const { return 0; }
+  /// How long the backs wait after the own user sat down during a match, while the seats turn.
+  virtual double SeatTakenLayDelay() const { return 0; }
   /// A play that stays on the table once its round is over, until the next play pushes it aside.
   virtual bool StaysInView(const CARD::Cards& play) const { return false; }
   /// A get-turn offer (202) came: whether the own hand can take the turn over what lies on the table.
@@ -87,6 +91,9 @@ class SheddingGame : public Component, public CardGame {
   void ShowControl(std::string_view name, bool shown);
   void Sound(std::string_view name) const;
   void UpdateUserPlayerNo(std::int64_t uid, int pn);
+  /// Clears the desk now and lays the running match's hands and table `seconds` later; leaving, a new deal, a resume
+  /// or the end of the match call it off.
+  void LayMatchAfter(double seconds);
   /// Opens `popup` of the second popup layer with a row for each player of the last result: "Row" and the place under
   /// "_box/_rows", with the name ("_mask/_txtName") and the coin change ("_txtCoin"); `fill` writes the game's own
   /// fields. "_box/_empty" shows while there is no result yet.
@@ -104,6 +111,8 @@ class SheddingGame : public Component, public CardGame {
   void OnReceiveUserCardLeftResult(const SHEDDING::Response::ReceiveUserCardLeftContent& left);
   /// Answers 10 and 4.
   void StartTurn(int pn, bool roundEnded);
+  /// The hands of the running match at the seats' places, the own face up.
+  void LayHands();
   void OnCardTouched(int card);
   void PlaySelected();
   void Pass();

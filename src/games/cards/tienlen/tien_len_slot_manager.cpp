@@ -171,7 +171,7 @@ void TienLenSlotManager::OnReceiveMidGameData(const XarnTLMidGameDataContent& da
   match_.SetOwnUser(XarnUserManager::Instance().Me().UserID());
   match_.Restore(players, {}, 0, {});
   room().SetPlaying(true);
-  After(kMidGameLayDelay, [this] { OnSeatsPlaced(); });
+  LayMatchAfter(kMidGameLayDelay);
   UpdateControls();
 }
 
