@@ -23,6 +23,8 @@ namespace {
 constexpr char kPingTask[] = "room-ping";
 constexpr char kJoinTask[] = "join-delay";
 constexpr char kNoticeTask[] = "notice";
+constexpr char kLeaveAfterResultTask[] = "leave-after-result";
+constexpr char kLeavingPanel[] = "Leaving";
 constexpr float kSeatTurnSeconds = 0.5f;
 constexpr float kMenuSeconds = 0.4f;
 constexpr int kEmoticonCount = 12;
@@ -419,6 +421,7 @@ void CardRoom::UserJoinRoom() {
   table_->At("Chat").SetActive(false);
   backToLobbyWhenFinish_ = false;
   requestedLobby_ = false;
+  Stop(kLeaveAfterResultTask);
   endGame_ = true;
   isPlaying_ = false;
   spectators_.clear();
@@ -439,6 +442,8 @@ void CardRoom::UserJoinRoom() {
 
 void CardRoom::FromRoomJoinLobby() {
   Stop(kPingTask);
+  // Gone from the table already: a later table is not left for it.
+  Stop(kLeaveAfterResultTask);
   StopAllCountDown();
   game_->OnTableLeft();
   for (CardSeat* seat : Seats()) seat->ResetValue(false);
@@ -658,13 +663,16 @@ void CardRoom::ResultFinished() {
   if (game_->Profile().start.endMatchAfterResult) XarnRoomManager::Instance().RequestCommandEndMatch();
   UpdateStartButton();
   if (!backToLobbyWhenFinish_) return;
+  // A room that has the leaving panel says meanwhile why the table goes.
+  if (popups_->node().Find(kLeavingPanel)) popups_->Show(kLeavingPanel);
   After(
       game_->Profile().leaveAfterResult,
       [this] {
         if (std::exchange(requestedLobby_, true)) return;
         JoinLobby();
+        if (popups_->IsShown(kLeavingPanel)) popups_->Close();
       },
-      "leave-after-result");
+      kLeaveAfterResultTask);
 }
 
 ZUVI_SCRIPT(CardRoom)
