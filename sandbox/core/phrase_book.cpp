@@ -57,6 +57,15 @@ const Book& TheBook() {
 
 }  // namespace
 
+Texts TextsOf(const json::Value& entry, std::string_view field, std::deque<std::string>& words) {
+  const json::Value empty = json::Object{};
+  const json::Value* each = json::Find(entry, field);
+  const auto word = [&](std::string_view language) {
+    return words.emplace_back(json::Get<std::string>(each ? *each : empty, language).value_or("")).c_str();
+  };
+  return Texts{word("vi"), word("en"), word("zh"), word("km"), word("th")};
+}
+
 std::string InLanguage(std::string_view language, const Texts& texts) {
   if (language == "vi") return texts.vi;
   if (language == "zh") return texts.zh;

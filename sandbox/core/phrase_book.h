@@ -5,10 +5,13 @@
 // server by its login's `lang`. The sentences are kept in the sheet content/sandbox/phrase_book.texts.
 #pragma once
 
+#include <deque>
 #include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "base/json.h"
 
 namespace ZUVI::sandbox {
 
@@ -20,6 +23,10 @@ struct Texts {
   const char* km;
   const char* th;
 };
+
+/// The texts of `field` in an entry of a catalogue file, {"vi": ..., "en": ..., ...}; a missing one is empty. They are
+/// kept in `words`, which holds them for as long as the texts are used.
+Texts TextsOf(const json::Value& entry, std::string_view field, std::deque<std::string>& words);
 
 /// The text in a language of the client, by its key ("vi"); English for one that the portal does not know.
 std::string InLanguage(std::string_view language, const Texts& texts);

@@ -139,14 +139,7 @@ class RoomItems : public Feature {
     // Without the packed content (as in the unit tests) the room simply has no items.
     if (!items || !items->is_array()) return Log::Warn("sandbox: no fish items, {} is not served", kCatalogue);
     // The bag keeps the texts as pointers, so they stay here for the sandbox's life.
-    const auto text = [this](const json::Value& item, std::string_view field) {
-      const json::Value empty = json::Object{};
-      const json::Value* each = json::Find(item, field);
-      const auto word = [&](std::string_view language) {
-        return words_.emplace_back(json::Get<std::string>(each ? *each : empty, language).value_or("")).c_str();
-      };
-      return Texts{word("vi"), word("en"), word("zh"), word("km"), word("th")};
-    };
+    const auto text = [this](const json::Value& item, std::string_view field) { return TextsOf(item, field, words_); };
     for (const json::Value& item : items->as_array()) {
       const ITEM_TYPE type = TypeItemSuport(json::Get<int>(item, "type").value_or(0));
       const int id = json::Get<int>(item, "id").value_or(0);
