@@ -30,18 +30,7 @@ SLOTS::SlotSession& Session() { return HoaQuaSlotGameLogin::instance()->session(
 
 /// Three reels of three fruit, a little wider apart than tall, that land with a short drop.
 SLOTS::ReelProfile HoaQuaReels() {
-  SLOTS::ReelProfile reels;
-  reels.columns = kReels;
-  reels.rows = kRows;
-  reels.columnPitch = 184;
-  reels.rowPitch = 126;
-  reels.speed = 2400;
-  reels.drop = 300;
-  reels.sharpPicture = "hq_symbol_";
-  reels.blurPicture = "hq_blur_";
-  reels.fillerFirst = kFirstId - 1;
-  reels.fillerLast = kLastId - 1;
-  return reels;
+  return SLOTS::DroppingReels(kReels, kRows, 184, 126, 2400, 300, "hq_", kFirstId - 1, kLastId - 1);
 }
 
 }  // namespace

@@ -16,6 +16,20 @@ constexpr double kCellFlip = 0.06;  ///< A running cell changes its symbol this 
 constexpr float kSettleBounce = 18;
 }  // namespace
 
+ReelProfile DroppingReels(int columns, int rows, float columnPitch, float rowPitch, float speed, float drop,
+                          const std::string& set, int fillerFirst, int fillerLast) {
+  return {.columns = columns,
+          .rows = rows,
+          .columnPitch = columnPitch,
+          .rowPitch = rowPitch,
+          .speed = speed,
+          .drop = drop,
+          .sharpPicture = set + "symbol_",
+          .blurPicture = set + "blur_",
+          .fillerFirst = fillerFirst,
+          .fillerLast = fillerLast};
+}
+
 void ReelSet::Build(const ReelProfile& profile, Random random) {
   profile_ = profile;
   random_ = random;

@@ -46,6 +46,11 @@ struct ReelProfile {
   std::vector<int> Heights() const { return heights.empty() ? std::vector<int>(columns, rows) : heights; }
 };
 
+/// Reels of one height that drop into place, their pictures named after the machine's set: "<set>symbol_" sharp,
+/// "<set>blur_" running.
+ReelProfile DroppingReels(int columns, int rows, float columnPitch, float rowPitch, float speed, float drop,
+                          const std::string& set, int fillerFirst, int fillerLast);
+
 class ReelSet : public Component {
  public:
   /// Makes the reels from the child `_cell`. Once; a second call rebuilds them.

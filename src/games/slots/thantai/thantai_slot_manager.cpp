@@ -39,18 +39,7 @@ SLOTS::SlotSession& Session() { return ThanTaiSlotGameLogin::instance()->session
 
 /// Five reels of three rows; a stopping reel drops into place from three rows up and overshoots a little.
 SLOTS::ReelProfile ThanTaiReels() {
-  SLOTS::ReelProfile reels;
-  reels.columns = kReels;
-  reels.rows = kRows;
-  reels.columnPitch = 142;
-  reels.rowPitch = 118;
-  reels.speed = 2600;
-  reels.drop = 354;
-  reels.sharpPicture = "tt_symbol_";
-  reels.blurPicture = "tt_blur_";
-  reels.fillerFirst = kFillerFirst;
-  reels.fillerLast = kFillerLast;
-  return reels;
+  return SLOTS::DroppingReels(kReels, kRows, 142, 118, 2600, 354, "tt_", kFillerFirst, kFillerLast);
 }
 
 }  // namespace
