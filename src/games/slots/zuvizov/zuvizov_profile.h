@@ -9,17 +9,7 @@
 
 namespace ZUVI::XARN::ZUVIZOV {
 
-inline const SLOTS::ReelProfile kZuvIzovReels{.columns = kReels,
-                                              .rows = kRows,
-                                              .columnPitch = 146,
-                                              .rowPitch = 124,
-                                              .speed = 2440,
-                                              .drop = 372,
-                                              .settleSeconds = 0.5f,
-                                              .sharpPicture = "zv_symbol_",
-                                              .blurPicture = "zv_blur_",
-                                              .fillerFirst = 2,
-                                              .fillerLast = 13};
+inline const SLOTS::ReelProfile kZuvIzovReels = SLOTS::DroppingReels(kReels, kRows, 146, 124, 2440, 372, "zv_", 2, 13);
 
 inline constexpr double kTimeOfSpin = 2.0;  ///< Seconds from the answer to the first reel's stop.
 inline constexpr double kStopStep = 0.25;
