@@ -15,8 +15,7 @@ CARDS::SheddingDeskLayout BigTwoDeskManager::Layout() const {
   // The five slots of the table run from -120 to 120 of the desk's "Played" node, 60 apart. A raised card stands 39
   // higher; after the own play the rest of the hand closes up a quarter second later and takes no touch for half a
   // second more. A card lands a little off its slot, tilted by a few degrees.
-  return {.cardPrefab = "PlayingCard",
-          .selectedRise = 39,
+  return {.selectedRise = 39,
           .closeUpAfter = 0.25f,
           .closeUpBlocked = 0.5f,
           .playedFirst = {-120, 0, 0},

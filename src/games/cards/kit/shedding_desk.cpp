@@ -39,9 +39,7 @@ void Untappable(Node& view) {
 
 }  // namespace
 
-std::string SheddingDesk::CardPicture(int card) const {
-  return CARD::IsCard(card) ? std::string(layout_.faces) + std::to_string(card) : std::string(layout_.back);
-}
+std::string SheddingDesk::CardPicture(int card) const { return layout_.cards.Picture(card); }
 
 void SheddingDesk::OnCreated() {
   hand_ = node().At("Hand");
@@ -49,7 +47,7 @@ void SheddingDesk::OnCreated() {
   deck_ = node().At("Deck");
   places_ = {hand_, node().At("Place1"), node().At("Place2"), node().At("Place3")};
   layout_ = Layout();
-  const auto prefab = World::Current().Service<Resources>().Get<Prefab>(std::string(layout_.cardPrefab));
+  const auto prefab = World::Current().Service<Resources>().Get<Prefab>(std::string(layout_.cards.cardPrefab));
   listFullCards_.resize(kPoolSize);
   for (PoolCard& card : listFullCards_) card.view = prefab->Instantiate(*deck_);
   for (int i = 0; i < kPoolSize; ++i) ResetCard(i);

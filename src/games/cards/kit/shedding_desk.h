@@ -14,6 +14,7 @@
 #include "cardrules/card.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "games/cards/kit/card_faces.h"
 
 namespace ZUVI::CARDS {
 
@@ -26,10 +27,7 @@ struct SheddingDeskLayout {
     GreyHeap,       ///< Stays where it lies, greyed, under the next play, which lands a little askew on the heap.
   };
 
-  std::string_view cardPrefab = "PlayingCard";
-  /// A card's picture is `faces` and its index: the same index is another face in a game whose ranks start elsewhere.
-  std::string_view faces = "card_";
-  std::string_view back = "card_back";
+  CardFaces cards;
   int cardsPerHand = 13;
   float dealSeconds = 0.5f;
   /// Between one card of the deal and the next.

@@ -18,9 +18,7 @@ std::string Key(int card) { return "Card" + std::to_string(card); }
 
 }  // namespace
 
-std::string MeldDesk::CardPicture(int card) const {
-  return CARD::IsCard(card) ? std::string(layout_.faces) + std::to_string(card) : std::string(layout_.back);
-}
+std::string MeldDesk::CardPicture(int card) const { return layout_.cards.Picture(card); }
 
 void MeldDesk::OnCreated() {
   layout_ = Layout();
@@ -148,7 +146,7 @@ void MeldDesk::Show(const MeldMatch& match, const PlaceOfPlayer& placeOf, bool o
 }
 
 Node& MeldDesk::Make(const Target& target) {
-  const auto prefab = World::Current().Service<Resources>().Get<Prefab>(std::string(layout_.cardPrefab));
+  const auto prefab = World::Current().Service<Resources>().Get<Prefab>(std::string(layout_.cards.cardPrefab));
   Node& view = prefab->Instantiate(*cards_);
   view.SetPosition(target.from);
   view.SetScale(layout_.backScale);

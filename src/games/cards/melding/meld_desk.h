@@ -18,16 +18,14 @@
 #include "base/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "games/cards/kit/card_faces.h"
 #include "games/cards/melding/meld_match.h"
 
 namespace ZUVI::CARDS {
 
 /// Where and how a game lays its cards, in the desk's own units and seconds.
 struct MeldDeskLayout {
-  std::string_view cardPrefab = "MeldCard";
-  /// A card's picture is `faces` and its index.
-  std::string_view faces = "card_";
-  std::string_view back = "card_back";
+  CardFaces cards{.cardPrefab = "MeldCard"};
   float handSpacing = 58;
   float handScale = 0.9f;
   float raised = 24;

@@ -6,7 +6,7 @@ namespace ZUVI::XARN::Phom {
 
 class PhomDesk : public CARDS::MeldDesk {
  protected:
-  CARDS::MeldDeskLayout Layout() const override { return {.cardPrefab = "PhomCard", .faces = "phom_card_"}; }
+  CARDS::MeldDeskLayout Layout() const override { return {.cards = {.cardPrefab = "PhomCard", .faces = "phom_card_"}}; }
 };
 
 ZUVI_SCRIPT(PhomDesk)

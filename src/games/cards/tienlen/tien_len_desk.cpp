@@ -6,8 +6,7 @@ namespace ZUVI::XARN::TienLen {
 
 CARDS::SheddingDeskLayout TienLenDeskManager::Layout() const {
   // The desk's "Played" node is 10 above the middle of the table: the first card lies at (-90, 25) from there.
-  return {.cardPrefab = "PlayingCard",
-          .playedFirst = {-90, 15, 0},
+  return {.playedFirst = {-90, 15, 0},
           .playedSpacing = 50,
           .playedScale = 0.7f,
           .playBefore = CARDS::SheddingDeskLayout::PlayBefore::Scattered};
