@@ -14,6 +14,7 @@
 #include <time.h>
 
 #include "app/client.h"
+#include "base/files.h"
 #include "bench/allocations.h"
 #include "engine/content/resources.h"
 #include "engine/scene/scenes.h"
@@ -172,6 +173,9 @@ void FishRoomAtPeak(benchmark::State& state) {
   // Drawn in all frames: what the software renderer's time follows most closely, and no load on the machine moves.
   std::int64_t triangles = 0;
   int frame = 0, lastEvent = -kEventFrames - 1, lastSkill = -kSkillFrames - 1;
+  // A picture of one late frame of each variant, to set the look beside another build's.
+  const char* const pictures = std::getenv("ZUVI_BENCH_PICTURES");
+  constexpr int kPictureFrame = 250;
   for ([[maybe_unused]] auto step : state) {
     // Every half second a catch throws coins, and in the boss variant every two seconds a skill plays; in between
     // only fish and bullets move.
@@ -213,6 +217,13 @@ void FishRoomAtPeak(benchmark::State& state) {
     const auto drawStart = std::chrono::steady_clock::now();
     client.window().Draw(world);
     const auto drawEnd = std::chrono::steady_clock::now();
+    if (frame == kPictureFrame && pictures) {
+      const std::string name = fmt::format("{}/room-{}-{}-{}.png", pictures, state.range(0), state.range(1),
+                                           state.range(2));
+      if (!WriteWholeFile(name, client.window().Capture(world).EncodePng())) {
+        state.SkipWithError(fmt::format("{} cannot be written", name).c_str());
+      }
+    }
     mostDrawCalls = std::max(mostDrawCalls, client.window().stats().drawCalls);
     triangles += client.window().stats().triangles;
     for (const int seat : kSeatsWithCannons) inFlight += table.getPlayerFromSeatNo(seat)->gun()->bulletsInFlight();

@@ -15,7 +15,7 @@ std::shared_ptr<const Mesh> LoadMesh(const ResourceSource& source) {
   }
   Picture picture;
   if (!source.Details().empty()) picture = source.GetResources().Get<Picture>(source.Details(), source.Area());
-  return std::make_shared<Mesh>(std::move(vertices), std::move(packed.indices), std::move(picture));
+  return std::make_shared<Mesh>(std::move(vertices), std::move(packed.indices), std::move(picture), packed.closed);
 }
 
 const bool kRegistered = RegisterResource<Mesh>(kMeshKind, LoadMesh);

@@ -17,6 +17,7 @@ class ScreenBounds {
 
   void Add(const Vec3& point) {
     const Vec4 clip = to_clip_ * Vec4(point, 1);
+    cut_near_ |= clip.z < -clip.w;
     if (!(clip.w > 0)) {
       behind_ = true;
       return;
@@ -28,12 +29,15 @@ class ScreenBounds {
 
   /// A shape that passes beside the eye may cover anything.
   Rect rect() const { return behind_ && ahead_ ? Rect::Screen() : rect_; }
+  /// Whether some of the points lie nearer than the view's nearest plane, where the view cuts a shape open.
+  bool cut_near() const { return cut_near_; }
 
  private:
   const Mat4& to_clip_;
   Rect rect_{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
   bool ahead_ = false;
   bool behind_ = false;
+  bool cut_near_ = false;
 };
 
 /// The diagonal of the part of `texture` that a shape shows.
@@ -51,7 +55,8 @@ bool Joinable(const Batch& batch) {
 bool LookAlike(const Batch& one, const Batch& other) {
   const MeshInstance& a = one.instances.front();
   const MeshInstance& b = other.instances.front();
-  return one.texture == other.texture && one.clip == other.clip && a.tint == b.tint && a.emission == b.emission;
+  return one.texture == other.texture && one.clip == other.clip && one.frontsOnly == other.frontsOnly &&
+         a.tint == b.tint && a.emission == b.emission;
 }
 
 /// Adds the mesh of `from` to `into` as the mesh shader would place, bend and colour it.
@@ -167,7 +172,11 @@ void FrameBuilder::AddMesh(const Mesh& mesh, const Texture* texture, const Mat4&
     bounds.Add(glm::mix(mesh.min() - margin, mesh.max() + margin, glm::bvec3(corner & 1, corner & 2, corner & 4)));
   }
   const Batch::Kind kind = sorted_ ? Batch::Kind::SortedMeshes : Batch::Kind::SolidMeshes;
-  if (Batch* const batch = Place(kind, texture, &mesh, bounds.rect())) batch->instances.push_back(instance);
+  // A mirrored copy turns its triangles the other way round, and one that the near plane cuts open shows its inside.
+  const bool frontsOnly = mesh.closed() && glm::determinant(glm::mat3(world)) > 0 && !bounds.cut_near();
+  if (Batch* const batch = Place(kind, texture, &mesh, bounds.rect(), frontsOnly)) {
+    batch->instances.push_back(instance);
+  }
 }
 
 void FrameBuilder::PushClip(std::span<const Vec3> corners) {
@@ -182,12 +191,13 @@ void FrameBuilder::PopClip() {
   if (clips_.size() > 1) clips_.pop_back();
 }
 
-Batch* FrameBuilder::Place(Batch::Kind kind, const Texture* texture, const Mesh* mesh, const Rect& bounds) {
+Batch* FrameBuilder::Place(Batch::Kind kind, const Texture* texture, const Mesh* mesh, const Rect& bounds,
+                           bool frontsOnly) {
   const Rect seen = bounds.Intersection(clips_.back());
   // Written so that a shape with a coordinate that is not a number is dropped too.
   if (!(seen.min.x < seen.max.x && seen.min.y < seen.max.y)) return nullptr;
   const std::size_t first = passes_.back().firstBatch;
-  if (kind == Batch::Kind::SolidMeshes) return &batches_[first + BatchFrom(0, kind, texture, mesh)];
+  if (kind == Batch::Kind::SolidMeshes) return &batches_[first + BatchFrom(0, kind, texture, mesh, frontsOnly)];
 
   const glm::ivec2 from(seen.min / float{kCellSize});
   const glm::ivec2 to(glm::ceil(seen.max / float{kCellSize}));
@@ -196,7 +206,7 @@ Batch* FrameBuilder::Place(Batch::Kind kind, const Texture* texture, const Mesh*
     const std::int32_t* cells = covered_by_.data() + row * kColumns;
     for (int column = from.x; column < to.x; ++column) earliest = std::max(earliest, cells[column]);
   }
-  const std::size_t number = BatchFrom(earliest, kind, texture, mesh);
+  const std::size_t number = BatchFrom(earliest, kind, texture, mesh, frontsOnly);
   for (int row = from.y; row < to.y; ++row) {
     std::fill_n(covered_by_.data() + row * kColumns + from.x, to.x - from.x, static_cast<std::int32_t>(number));
   }
@@ -237,12 +247,13 @@ void FrameBuilder::JoinSolidMeshes() {
   pass.batchCount = kept;
 }
 
-std::size_t FrameBuilder::BatchFrom(std::size_t earliest, Batch::Kind kind, const Texture* texture, const Mesh* mesh) {
+std::size_t FrameBuilder::BatchFrom(std::size_t earliest, Batch::Kind kind, const Texture* texture, const Mesh* mesh,
+                                    bool frontsOnly) {
   Pass& pass = passes_.back();
   for (std::size_t number = earliest; number < pass.batchCount; ++number) {
     const Batch& batch = batches_[pass.firstBatch + number];
     if (batch.texture.get() == texture && batch.kind == kind && batch.mesh.get() == mesh &&
-        batch.clip == clips_.back()) {
+        batch.frontsOnly == frontsOnly && batch.clip == clips_.back()) {
       return number;
     }
   }
@@ -253,6 +264,7 @@ std::size_t FrameBuilder::BatchFrom(std::size_t earliest, Batch::Kind kind, cons
   batch.mesh = mesh ? mesh->shared_from_this() : nullptr;
   batch.clip = clips_.back();
   batch.shrunk = false;
+  batch.frontsOnly = frontsOnly;
   ++batch_count_;
   return pass.batchCount++;
 }

@@ -57,6 +57,9 @@ struct Batch {
   Rect clip;
   /// Whether a shape shows the texture at less than half its size, and so needs its smaller levels.
   bool shrunk = false;
+  /// Whether the back faces of its meshes need not be drawn: they are closed, and no copy is mirrored, which would
+  /// turn its triangles the other way round.
+  bool frontsOnly = false;
   std::vector<std::uint32_t> indices;
   std::vector<MeshInstance> instances;
   /// Of joined meshes, whose one instance stands in the world as it is.
@@ -127,12 +130,13 @@ class FrameBuilder {
   static constexpr int kRows = static_cast<int>(kScreenHeight) / kCellSize;
 
   /// Null when `bounds` are out of sight.
-  Batch* Place(Batch::Kind kind, const Texture* texture, const Mesh* mesh, const Rect& bounds);
+  Batch* Place(Batch::Kind kind, const Texture* texture, const Mesh* mesh, const Rect& bounds, bool frontsOnly = false);
   /// Joins the pass's solid meshes that are drawn once each and look alike into one batch each, so that a figure of
   /// many parts is one draw call while a shoal of one kind stays one instanced call.
   void JoinSolidMeshes();
   /// The pass's first such batch from number `earliest` on, made if need be.
-  std::size_t BatchFrom(std::size_t earliest, Batch::Kind kind, const Texture* texture, const Mesh* mesh);
+  std::size_t BatchFrom(std::size_t earliest, Batch::Kind kind, const Texture* texture, const Mesh* mesh,
+                        bool frontsOnly);
 
   std::vector<Pass> passes_;
   std::vector<Batch> batches_;

@@ -25,12 +25,13 @@ struct MeshVertex {
   float glow = 0;
 };
 
-/// A creature faces +z with its back towards +y. Both sides of a triangle are drawn. Always held by a shared pointer.
+/// A creature faces +z with its back towards +y. Both sides of a triangle are drawn, unless the mesh is closed. Always
+/// held by a shared pointer.
 class Mesh : public std::enable_shared_from_this<Mesh> {
  public:
   /// Three indices to a triangle. Throws `std::invalid_argument` when they do not fit the vertices.
   /// `picture` multiplies the vertex colours.
-  Mesh(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices, Picture picture = {});
+  Mesh(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices, Picture picture = {}, bool closed = false);
   Mesh(const Mesh&) = delete;
   Mesh& operator=(const Mesh&) = delete;
 
@@ -42,6 +43,9 @@ class Mesh : public std::enable_shared_from_this<Mesh> {
   const Vec3& max() const { return max_; }
   /// Never used twice, unlike an address.
   std::uint64_t id() const { return id_; }
+  /// Whether the back of a triangle never shows: each one faces out of a closed body (counter-clockwise seen from
+  /// outside) or comes twice, once each way round, as a fin does. Its back faces need not be drawn.
+  bool closed() const { return closed_; }
 
  private:
   std::vector<MeshVertex> vertices_;
@@ -50,6 +54,7 @@ class Mesh : public std::enable_shared_from_this<Mesh> {
   Vec3 min_{0};
   Vec3 max_{0};
   std::uint64_t id_;
+  bool closed_;
 };
 
 /// A wave that runs from head to tail and grows on its way.

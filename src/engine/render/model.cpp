@@ -21,7 +21,7 @@ std::shared_ptr<const Model> LoadModel(const ResourceSource& source) {
       for (const auto& [position, normal, uv, color, flap, flapLag, glow] : node.mesh.vertices) {
         vertices.push_back({position, normal, uv, color, flap, flapLag, glow});
       }
-      mesh = std::make_shared<Mesh>(std::move(vertices), std::move(node.mesh.indices));
+      mesh = std::make_shared<Mesh>(std::move(vertices), std::move(node.mesh.indices), Picture{}, node.mesh.closed);
     }
     parts.push_back({.name = std::move(node.name),
                      .parent = node.parent,

@@ -207,6 +207,52 @@ TEST_F(Drawing, PartsDrawnOnceEachJoinIntoOneDrawCallAndLookAsTheyWouldAlone) {
   EXPECT_TRUE(Shows(at(3.9f), {0, 0, 0.5f}));
 }
 
+// A closed mesh shows the fronts of its triangles only. This one is turned inside out, so that the triangle nearer
+// the eye faces away: red behind a green one that faces the eye. Drawn from the front only, it shows green to every
+// camera; mirrored, its triangles turn the other way round, and it is drawn from both sides.
+TEST_F(Drawing, AClosedMeshShowsTheFrontsOfItsTrianglesOnly) {
+  std::vector<MeshVertex> corners;
+  for (const auto& [z, colour] : {std::pair(-0.2f, kRed), std::pair(0.2f, kGreen)}) {
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+      corners.push_back({.position = {corner, z}, .color = colour, .glow = 1});
+    }
+  }
+  // The red square's triangles turn towards +z, away from the eye; the green one's towards it.
+  const std::vector<std::uint32_t> triangles{0, 1, 2, 0, 2, 3, 4, 6, 5, 4, 7, 6};
+  const auto closed = std::make_shared<Mesh>(corners, triangles, Picture{}, true);
+  const auto open = std::make_shared<Mesh>(corners, triangles);
+
+  Camera& camera = Put<Camera>(world_.scene(), {});
+  camera.halfHeight = 4;
+  MeshView& view = Put<MeshView>(world_.scene(), {0, 0, 5}, closed);
+  Node& shutter = view.node();
+  const auto shows = [&](const Color& colour) {
+    Capture();
+    EXPECT_TRUE(Shows(camera.WorldToScreen(shutter.WorldPosition()), colour));
+  };
+  for (const auto projection : {Camera::Projection::Perspective, Camera::Projection::Orthographic}) {
+    SCOPED_TRACE(static_cast<int>(projection));
+    camera.projection = projection;
+    camera.node().SetPosition(Vec3(0));
+    camera.node().SetEuler(Vec3(0));
+    shutter.SetPosition({0, 0, 5});
+    shutter.SetEuler(Vec3(0));
+    shutter.SetScale(1);
+    view.SetMesh(closed);
+    shows(kGreen);
+    // Both turned about, looking the other way.
+    camera.node().SetEuler({0, 180, 0});
+    shutter.SetPosition({0, 0, -5});
+    shutter.SetEuler({0, 180, 0});
+    shows(kGreen);
+    shutter.SetScale(Vec3(-1, 1, 1));
+    shows(kRed);
+    shutter.SetScale(1);
+    view.SetMesh(open);
+    shows(kRed);
+  }
+}
+
 TEST_F(Drawing, ViewsThatShareCutsDrawTheSameOneByTheLongestOfTheFrameBefore) {
   const Camera& camera = Put<Camera>(world_.scene(), {});
   const auto cuts = std::make_shared<MeshCuts>(Plate(kGreen), 100);

@@ -5,6 +5,8 @@
 #include <functional>
 #include <utility>
 
+#include "tools/packer/closed_mesh.h"
+
 namespace ZUVI::tools {
 namespace {
 
@@ -61,11 +63,18 @@ class Builder {
             glm::normalize(normal + Vec3(0, 0, 0.0001f)));
       }
     }
+    const auto at = [&](int r, int s) { return first + static_cast<std::uint32_t>(r * sides_ + (s % sides_)); };
     for (int ring = 0; ring < cut; ++ring) {
-      for (int side = 0; side < sides_; ++side) {
-        const auto at = [&](int r, int s) { return first + static_cast<std::uint32_t>(r * sides_ + (s % sides_)); };
+      for (int side = 0; side < sides_; ++side)
         Quad(at(ring, side), at(ring + 1, side), at(ring + 1, side + 1), at(ring, side + 1));
-      }
+    }
+    // Its open ends are closed, so that no way into the tube shows its inside.
+    for (const int ring : {0, cut}) {
+      const float t = static_cast<float>(ring) / cut;
+      if (radius(t) <= 0) continue;
+      const std::uint32_t middle =
+          Add(Vec3(0, 0, tail + t * length), Shade(plan, 0.5f), Vec3(0), 0, Vec3(0, 0, ring == 0 ? -1 : 1));
+      for (int side = 0; side < sides_; ++side) Triangle(middle, at(ring, side), at(ring, side + 1));
     }
   }
 
@@ -365,7 +374,8 @@ void BuildBomb(const BodyPlan& plan, Builder& body) {
   BodyPlan band = plan;
   band.back = band.belly = plan.fin;
   band.width = 1;
-  body.Tube(band, -radius * 0.12f, radius * 0.24f, 1, [&](float) { return radius * 1.03f; }, [](int) { return false; });
+  body.Tube(
+      band, -radius * 0.12f, radius * 0.24f, 1, [&](float) { return radius * 1.03f; }, [](int) { return false; });
   constexpr int kSpikes = 16;
   for (int spike = 0; spike < kSpikes; ++spike) {
     const auto [out, across] = SpreadOverBall(spike, kSpikes);
@@ -399,15 +409,14 @@ void BuildGift(const BodyPlan& plan, Builder& body) {
                                                           {-y, {x, z}}, {z, {x, y}},  {-z, {x, y}}};
   for (const auto& [normal, axes] : sides) {
     face(normal, axes.first, axes.second, size, normal.y > 0 ? plan.back : Shade(plan, 0.5f + normal.y * 0.3f));
-    // The two ribbons that cross on each face, standing just off it.
+    // The two ribbons that cross on each face, standing just off it: flat, and so without normals, they show from
+    // either side.
     const Vec3 lifted = size * 1.01f;
     for (const Vec3& along : {axes.first, axes.second}) {
       const Vec3 narrow = along == axes.first ? axes.second : axes.first;
       const Vec3 centre = normal * lifted, a = along * lifted, b = narrow * (s * 0.14f);
-      body.Quad(body.Add(centre - a - b, plan.fin, Vec3(0), 0, normal),
-                body.Add(centre + a - b, plan.fin, Vec3(0), 0, normal),
-                body.Add(centre + a + b, plan.fin, Vec3(0), 0, normal),
-                body.Add(centre - a + b, plan.fin, Vec3(0), 0, normal));
+      body.Quad(body.Add(centre - a - b, plan.fin), body.Add(centre + a - b, plan.fin),
+                body.Add(centre + a + b, plan.fin), body.Add(centre - a + b, plan.fin));
     }
   }
   for (const float side : {-1.0f, 1.0f}) {
@@ -709,6 +718,7 @@ PackedMesh BuildBody(BodyPlan plan, bool fromAbove, Detail detail) {
       vertex.flap = rotation * vertex.flap;
     }
   }
+  CloseMesh(mesh);
   return mesh;
 }
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/content/format/packed_model.h"
+#include "tools/packer/closed_mesh.h"
 #include "tools/packer/models/part_shapes.h"
 #include "tools/packer/step.h"
 
@@ -40,6 +41,10 @@ class ModelReader {
       ReadNode(child, -1);
     }
     if (model_.nodes.empty()) Fail("<model> needs at least one <node>", model);
+    // Every part is a closed solid.
+    for (PackedModelNode& node : model_.nodes) {
+      if (!node.mesh.indices.empty()) CloseMesh(node.mesh);
+    }
     return std::move(model_);
   }
 

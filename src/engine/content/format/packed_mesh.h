@@ -29,6 +29,8 @@ struct PackedMesh {
   std::vector<PackedVertex> vertices;
   /// Three to a triangle.
   std::vector<std::uint32_t> indices;
+  /// Whether the back of a triangle never shows (see `Mesh::closed`).
+  bool closed = false;
 };
 
 std::string EncodeMesh(const PackedMesh& mesh);

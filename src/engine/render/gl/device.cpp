@@ -12,6 +12,26 @@ namespace {
 
 bool HasMeshes(std::span<const Batch> batches) { return std::ranges::any_of(batches, &Batch::HasMeshes); }
 
+/// Whether the view shows the world as in a mirror, so that a triangle turning counter-clockwise towards the eye
+/// turns clockwise in the image: a camera may look along either way of an axis.
+bool Mirrors(const View& view) {
+  const Vec3 ahead = view.rotation * kForward;
+  const Vec3 right = view.rotation * kRight, up = view.rotation * kUp;
+  const Vec3 at = view.eye.value_or(Vec3(0)) + ahead;
+  const auto onScreen = [&](const Vec3& point) {
+    const Vec4 clip = view.viewProjection * Vec4(point, 1);
+    return Vec2(clip) / clip.w;
+  };
+  const Vec2 a = onScreen(at), b = onScreen(at + right), c = onScreen(at + up);
+  const bool turnsLeftOnScreen = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0;
+  const bool turnsLeftToEye = glm::dot(glm::cross(right, up), -ahead) > 0;
+  return turnsLeftOnScreen != turnsLeftToEye;
+}
+
+/// The software renderer fills a frame's pixels only once it is flushed, on its own threads. Handing it the meshes a
+/// part at a time, about this many triangles, lets it fill one part while this thread sets up the next.
+constexpr std::size_t kTrianglesAPart = 10000;
+
 void SetUniform(GLuint program, const char* name, const Vec3& value) {
   glUniform3fv(glGetUniformLocation(program, name), 1, glm::value_ptr(value));
 }
@@ -92,6 +112,7 @@ std::uint64_t Fingerprint(const FrameBuilder& frame, glm::ivec2 size, int sample
     hash.Add(batch.mesh ? batch.mesh->id() : 0);
     hash.Add(batch.clip);
     hash.Add(batch.shrunk);
+    hash.Add(batch.frontsOnly);
     hash.AddAll(std::span(batch.indices));
     hash.AddAll(std::span(batch.instances));
     hash.AddAll(std::span(batch.meshVertices));
@@ -128,6 +149,7 @@ RenderTarget& Device::Draw(const FrameBuilder& frame, glm::ivec2 size, bool smoo
   textures_.Sweep();
   meshes_.Sweep();
   stats_ = {};
+  triangles_unflushed_ = 0;
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthFunc(GL_LEQUAL);
@@ -181,6 +203,7 @@ void Device::DrawPass(const FrameBuilder& frame, const Pass& pass) {
   }
   const bool hasMeshes = HasMeshes(batches);
   if (hasMeshes) {
+    glFrontFace(Mirrors(view) ? GL_CW : GL_CCW);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -188,7 +211,13 @@ void Device::DrawPass(const FrameBuilder& frame, const Pass& pass) {
   for (std::size_t i = 0; i < batches.size(); ++i) {
     const Batch& batch = batches[i];
     if (batch.HasMeshes()) {
+      const std::size_t before = stats_.triangles;
       DrawMeshes(view, batch, pass.firstBatch + i);
+      triangles_unflushed_ += stats_.triangles - before;
+      if (is_software_ && triangles_unflushed_ >= kTrianglesAPart) {
+        glFlush();
+        triangles_unflushed_ = 0;
+      }
     } else {
       DrawShapes(view, batch, view.depthTested && hasMeshes);
     }
@@ -223,6 +252,8 @@ void Device::DrawMeshes(const View& view, const Batch& batch, std::size_t number
   Clip(batch.clip);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
+  // The front faces of a closed mesh hide its back ones, which would be filled in vain.
+  if (batch.frontsOnly) glEnable(GL_CULL_FACE);
   const auto draw = [&] { meshes_.Draw(batch, number); };
   if (std::ranges::any_of(batch.instances, [](const MeshInstance& instance) { return instance.tint.a < 1; })) {
     // Its depth goes first, so that a fading mesh shows its near side only.
@@ -232,6 +263,7 @@ void Device::DrawMeshes(const View& view, const Batch& batch, std::size_t number
     ++stats_.drawCalls;
   }
   draw();
+  glDisable(GL_CULL_FACE);
   const std::size_t indices = batch.mesh ? batch.mesh->indices().size() : batch.meshIndices.size();
   stats_.triangles += indices / 3 * batch.instances.size();
 }

@@ -69,6 +69,7 @@ class Device {
   StreamRing shape_vertices_, shape_indices_;
   std::vector<std::uint32_t> indices_;
   std::size_t indices_drawn_ = 0;
+  std::size_t triangles_unflushed_ = 0;
   GLuint program_ = 0;
   int smooth_samples_ = 0;
   bool is_software_ = false;
