@@ -13,7 +13,8 @@
 //
 // Shapes: ellipsoid, capsule, cylinder, cone, box, torus, each upright along +y within `size`. `rot` is in degrees
 // about x, y and z; `top` is the colour that `color` blends into towards the part's top; `taper` narrows the top of
-// a cylinder or capsule; `glow` makes a part shine; `sides` sets how round it is.
+// a cylinder or capsule; `glow` makes a part shine; `sides` sets how round it is, by default from 6 for a part a
+// tenth of a unit round to 12 for one of a third of a unit or more.
 #include <fmt/format.h>
 
 #include <charconv>
@@ -28,6 +29,13 @@
 
 namespace ZUVI::tools {
 namespace {
+
+/// How many sides go round a part that does not say: a figure stands a few units tall in the sea, so a part a tenth
+/// of a unit round shows a few pixels across, where more sides than six would only cost drawing.
+int RoundFor(const Part& part) {
+  const float girth = std::max(part.size.x, part.size.z);
+  return girth < 0.12f ? 6 : girth < 0.3f ? 8 : 12;
+}
 
 class ModelReader {
  public:
@@ -143,7 +151,7 @@ class ModelReader {
     part.top = Colour(element, "top", part.bottom);
     part.taper = Number(element, "taper", 1, 0, 10);
     part.glow = Number(element, "glow", 0, 0, 1);
-    part.sides = static_cast<int>(Number(element, "sides", 12, 3, 48));
+    part.sides = static_cast<int>(Number(element, "sides", RoundFor(part), 3, 48));
     return part;
   }
 
