@@ -218,8 +218,8 @@ void FishRoomAtPeak(benchmark::State& state) {
     client.window().Draw(world);
     const auto drawEnd = std::chrono::steady_clock::now();
     if (frame == kPictureFrame && pictures) {
-      const std::string name = fmt::format("{}/room-{}-{}-{}.png", pictures, state.range(0), state.range(1),
-                                           state.range(2));
+      const std::string name =
+          fmt::format("{}/room-{}-{}-{}.png", pictures, state.range(0), state.range(1), state.range(2));
       if (!WriteWholeFile(name, client.window().Capture(world).EncodePng())) {
         state.SkipWithError(fmt::format("{} cannot be written", name).c_str());
       }

@@ -374,8 +374,7 @@ void BuildBomb(const BodyPlan& plan, Builder& body) {
   BodyPlan band = plan;
   band.back = band.belly = plan.fin;
   band.width = 1;
-  body.Tube(
-      band, -radius * 0.12f, radius * 0.24f, 1, [&](float) { return radius * 1.03f; }, [](int) { return false; });
+  body.Tube(band, -radius * 0.12f, radius * 0.24f, 1, [&](float) { return radius * 1.03f; }, [](int) { return false; });
   constexpr int kSpikes = 16;
   for (int spike = 0; spike < kSpikes; ++spike) {
     const auto [out, across] = SpreadOverBall(spike, kSpikes);
