@@ -158,8 +158,11 @@ void CardRoom::UpdateCurrentUserInfo() {
 }
 
 void CardRoom::ShowLobby(bool shown) {
-  lobby_->SetActive(shown);
-  table_->SetActive(!shown);
+  // The screen that goes is hidden first, so that the camera leaves its spot before the other screen's spot takes it.
+  Node& going = shown ? *table_ : *lobby_;
+  Node& coming = shown ? *lobby_ : *table_;
+  going.SetActive(false);
+  coming.SetActive(true);
 }
 
 void CardRoom::LockTransition() {
