@@ -25,8 +25,8 @@ SlotGameProfile HoaQuaProfile() {
   return {.id = 402,
           .title = "HoaQua",
           .key = "hoaqua",
-          .spinCmd = HoaQuaCmdIndex::HoaQuaSpinSlotCmdIndex,
-          .resultCmd = HoaQuaCmdIndex::HoaQuaSpinSlotResultCmdIndex,
+          .spinCmd = SLOTS::LineSlotCmd::kSpin,
+          .resultCmd = SLOTS::LineSlotCmd::kSpinResult,
           .honourCmd = 0,
           .outcomes = {"any", "lose", "line", "two", "all", "malformed"}};
 }
@@ -53,8 +53,7 @@ class HoaQua : public SlotGame {
 
  private:
   void OnEnter(XarnPlayer& player) override {
-    player.Answer(HoaQuaCmdIndex::HoaQuaApplyFirstSlotInfoCmdIndex,
-                  json::ToValue(HoaQuaApplyFirstSlotInfoContent{.mb = kMaxBetPerLine}));
+    player.Answer(SLOTS::LineSlotCmd::kFirstInfo, json::ToValue(HoaQuaApplyFirstSlotInfoContent{.mb = kMaxBetPerLine}));
   }
 
   SlotSpin Play(XarnPlayer& player, const json::Value& parameters, const std::string& outcome) override {

@@ -71,7 +71,7 @@ class ThanTai : public SlotGame {
     }
     const ThanTaiApplyFirstSlotInfoContent first{
         .mb = kMaxBetPerLine, .ifs = ThanTaiInfoFreeSpin{.fs = saved.fs, .bm = saved.bm, .ddc = LineList(saved.lines)}};
-    player.Answer(ThanTaiCmdIndex::ThanTaiApplyFirstSlotInfoCmdIndex, json::ToValue(first));
+    player.Answer(SLOTS::LineSlotCmd::kFirstInfo, json::ToValue(first));
   }
 
   SlotSpin Play(XarnPlayer& player, const json::Value& parameters, const std::string& outcome) override {
@@ -113,7 +113,7 @@ class ThanTai : public SlotGame {
   void OnCommand(XarnPlayer& player, int cmd, const json::Value& parameters) override {
     ThanTaiSaved saved = Load<ThanTaiSaved>(player.id);
     switch (cmd) {
-      case ThanTaiCmdIndex::ThanTaiStartMiniGameCmdIndex: {
+      case SLOTS::LineSlotCmd::kBonusStart: {
         const auto opened = machine.OpenTower(saved, random(), layout_);
         if (!opened) {
           Complain("ThanTai has no peach tower to open for {}", player.name);
@@ -122,7 +122,7 @@ class ThanTai : public SlotGame {
         Store(player.id, saved);
         return player.Answer(cmd, json::ToValue(*opened));
       }
-      case ThanTaiCmdIndex::ThanTaiChooseItemMiniGameCmdIndex: {
+      case SLOTS::LineSlotCmd::kBonusPick: {
         const auto pick = Require<ThanTaiChooseItemMiniGameContent>(parameters);
         const auto result = machine.Pick(saved, pick.itx, random(), layout_);
         if (!result) {

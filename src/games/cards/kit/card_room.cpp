@@ -39,6 +39,9 @@ std::string CardRoom::Key(std::string_view role) const {
   for (const RoleKey& entry : game_->Profile().keys) {
     if (entry.role == role) return std::string(entry.key);
   }
+  if (const std::string_view prefix = game_->Profile().keyPrefix; !prefix.empty()) {
+    return std::string(prefix) + std::string(role);
+  }
   // The role then shows as a missing language key, which a journey notices.
   Log::Error("The card room's profile has no language key for \"{}\"", role);
   return std::string(role);

@@ -142,6 +142,9 @@ struct CardRoomProfile {
   GAMES::PopupLayerStyle popups{};
   /// Every role that the shell asks for: "room_sit_down", "chat_system", "user_level" and the like.
   std::span<const RoleKey> keys{};
+  /// For a game that names its keys by their roles: a role that `keys` does not list has this and the role for its
+  /// key ("key_bigtwo_" makes "key_bigtwo_chat_joined"). Empty for a game that lists all its keys.
+  std::string_view keyPrefix{};
 };
 
 /// What a shedding game's room has of its own; the rest its rooms share.
@@ -154,6 +157,7 @@ struct SheddingRoomTerms {
   GAMES::ElsewhereLogout elsewhere;
   std::span<const RoleKey> keys;
   std::string_view clickSound = "buttonClick";
+  std::string_view keyPrefix{};
 };
 
 /// A shedding game's room: four seats on room variables, turns of 15, 20 or 30 s, the way back on the own leave, the
@@ -183,7 +187,8 @@ inline CardRoomProfile SheddingRoomProfile(const SheddingRoomTerms& own) {
                      .hideSeconds = 0.5f,
                      .waitingLinger = 1.0f,
                      .waitingTimeout = 10.0f},
-          .keys = own.keys};
+          .keys = own.keys,
+          .keyPrefix = own.keyPrefix};
 }
 
 }  // namespace ZUVI::CARDS

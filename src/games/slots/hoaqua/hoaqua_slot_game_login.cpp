@@ -9,8 +9,6 @@
 
 namespace ZUVI::XARN::HOAQUA {
 
-using namespace HoaQuaCmdIndex;
-
 SLOTS::SlotSession& HoaQuaSlotGameLogin::session() const { return node().Need<SLOTS::SlotSession>(); }
 
 void HoaQuaSlotGameLogin::OnInstanceCreated() {
@@ -20,12 +18,12 @@ void HoaQuaSlotGameLogin::OnInstanceCreated() {
                             .offline = GAMES::OfflineLeave::Disconnect},
                    .checkBeforeSending = true,
                    .lateAnswerHidesPopup = true});
-  game.On<HoaQuaApplyFirstSlotInfoContent>(HoaQuaApplyFirstSlotInfoCmdIndex,
+  game.On<HoaQuaApplyFirstSlotInfoContent>(SLOTS::LineSlotCmd::kFirstInfo,
                                            [](const HoaQuaApplyFirstSlotInfoContent& record) {
                                              if (HoaQuaGUIManager* gui = HoaQuaGUIManager::instance())
                                                gui->OnFirstSlotInfo(record);
                                            });
-  game.On<HoaQuaSpinSlotResultContent>(HoaQuaSpinSlotResultCmdIndex, [](const HoaQuaSpinSlotResultContent& record) {
+  game.On<HoaQuaSpinSlotResultContent>(SLOTS::LineSlotCmd::kSpinResult, [](const HoaQuaSpinSlotResultContent& record) {
     if (HoaQuaSlotManager* slots = HoaQuaSlotManager::instance()) slots->OnSpinSlotResult(record);
   });
 }

@@ -70,8 +70,7 @@ bool HoaQuaSlotManager::RequestSpin() {
   betLine = Join(numbers, ",");
   currentBetcoin = stake.BetPerLine();
   currentRequestCoin = stake.Total();
-  if (!Session().Send(HoaQuaCmdIndex::HoaQuaSpinSlotCmdIndex,
-                      HoaQuaSpinSlotContent{.bm = currentRequestCoin, .ddc = betLine})) {
+  if (!Session().Send(SLOTS::LineSlotCmd::kSpin, HoaQuaSpinSlotContent{.bm = currentRequestCoin, .ddc = betLine})) {
     return false;
   }
   ResetAllValue();

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/scene/component.h"
+#include "games/slots/kit/slot_sounds.h"
 
 namespace ZUVI::XARN::THANTAI {
 
@@ -36,41 +37,16 @@ class ThanTaiGame : public Component {
   void OnDestroyed() override { SaveGameSettings(); }
 };
 
-/// The language keys of the machine's notices.
-namespace MessageNotify {
-inline constexpr char NotifyOnAutoSpin[] = "key_slot_thantai_message_notify_on_auto_spin";
-inline constexpr char NotifyOffAutoSpin[] = "key_slot_thantai_message_notify_off_auto_spin";
-inline constexpr char NotifyAutoFreeSpin[] = "key_slot_thantai_message_notify_auto_free_spin";
-inline constexpr char NotifyAutoOffBigWin[] = "key_slot_thantai_message_notify_auto_off_effect";
-inline constexpr char NotifyAutoOffMiniGame[] = "key_slot_thantai_message_notify_auto_off_mini_game";
-inline constexpr char NotifyAutoPlayMiniGame[] = "key_slot_thantai_message_notify_auto_play_mini_game";
-inline constexpr char NotifyDecreaseBetMoney[] = "key_slot_thantai_message_notify_decrease_bet_money";
-inline constexpr char NotifyMinXuPlayGame[] = "key_slot_thantai_message_not_enough_minimum_money";
-inline constexpr char MessageNotEnoughMoneyToPlay[] = "key_slot_thantai_message_not_enough_money_to_play";
-inline constexpr char MessageNotEnoughMoneyToBet[] = "key_slot_thantai_message_not_enough_money_to_bet";
-inline constexpr char MessageLoginOtherSession[] = "key_slot_thantai_message_login_other_session";
-}  // namespace MessageNotify
+/// Its sounds of every machine, by role (content/games/slots/thantai/sounds), and its own below.
+inline const SLOTS::SlotSounds kThanTaiSounds{"tt_"};
 
 namespace ThanTaiSound {
-inline constexpr char musicBackgroundMiniGame[] = "tt_music_tower";
-inline constexpr char musicBackgroundMainGame[] = "tt_music_main";
-inline constexpr char musicBackgroundFreeSpin[] = "tt_music_free";
-inline constexpr char musicBigWin[] = "tt_music_big_win";
-inline constexpr char musicNormalWin[] = "tt_music_win";
-inline constexpr char musicWinJackpot[] = "tt_music_jackpot";
-inline constexpr char soundTap[] = "tt_tap";
 inline constexpr char soundSpin[] = "tt_spin";
-inline constexpr char soundScrollEnd[] = "tt_reel_stop";
-inline constexpr char soundCollectMiniGame[] = "tt_peach_open";
 inline constexpr char soundBonusGameStart[] = "tt_tower_start";
 inline constexpr char soundBonusGameEnd[] = "tt_tower_end";
-inline constexpr char soundWinLine[] = "tt_win_line";
 inline constexpr char soundShowThanTai[] = "tt_god";
-inline constexpr char soundEndRoundMiniGame[] = "tt_floor_end";
 inline constexpr char soundPushColumn[] = "tt_push";
-inline constexpr char soundFreeSpinBegin[] = "tt_free_begin";
 inline constexpr char soundFreeSpinOpenDoor[] = "tt_doors";
-inline constexpr char soundOpenJackpotBowl[] = "tt_jackpot_bowl";
 }  // namespace ThanTaiSound
 
 }  // namespace ZUVI::XARN::THANTAI

@@ -45,18 +45,19 @@ XarnWinConfig WinConfig(const std::optional<XarnWinConfig>& config, XarnWinConfi
   return config.value_or(fallback);
 }
 
-const SLOTS::ScreenKeys kKeys{.autoOn = MessageNotify::NotifyOnAutoSpin,
-                              .autoOff = MessageNotify::NotifyOffAutoSpin,
-                              .stepDown = MessageNotify::NotifyDecreaseBetMoney,
-                              .notEnoughToPlay = MessageNotify::MessageNotEnoughMoneyToPlay,
-                              .notEnoughToBet = MessageNotify::MessageNotEnoughMoneyToBet,
-                              .minimumCoins = MessageNotify::NotifyMinXuPlayGame};
+const SLOTS::ScreenKeys kKeys{.autoOn = "key_slot_thantai_message_notify_on_auto_spin",
+                              .autoOff = "key_slot_thantai_message_notify_off_auto_spin",
+                              .stepDown = "key_slot_thantai_message_notify_decrease_bet_money",
+                              .notEnoughToPlay = "key_slot_thantai_message_not_enough_money_to_play",
+                              .notEnoughToBet = "key_slot_thantai_message_not_enough_money_to_bet",
+                              .minimumCoins = "key_slot_thantai_message_not_enough_minimum_money"};
+/// A feature that stops auto play, and free spins that play themselves.
+constexpr char kAutoOffForFeature[] = "key_slot_thantai_message_notify_auto_off_effect";
+constexpr char kAutoFreeSpins[] = "key_slot_thantai_message_notify_auto_free_spin";
 
-void PlayMusicOf(bool feature, const char* music) {
+void PlayMusicOf(bool feature, std::string_view music) {
   SLOTS::SlotScreen& screen = ThanTaiGUIManager::instance()->screen();
-  screen.PlayMusic(feature              ? music
-                   : Slots().keyScatter ? ThanTaiSound::musicBackgroundFreeSpin
-                                        : ThanTaiSound::musicBackgroundMainGame);
+  screen.PlayMusic(feature ? music : Slots().keyScatter ? kThanTaiSounds.freeSpinMusic : kThanTaiSounds.mainMusic);
 }
 
 }  // namespace
@@ -92,7 +93,7 @@ void ThanTaiGUIManager::SetUpScreen() {
                   .amountSeconds = 1,
                   .rate = ThanTaiGame::FLAG_RATE_X10,
                   .leastCoins = std::max<std::int64_t>(Config().MinXuPlayGame, 0),
-                  .tapSound = ThanTaiSound::soundTap},
+                  .tapSound = kThanTaiSounds.tap},
                  {.betChanged = [this] { ShowLinesInPlay(); },
                   .clearWins = [] { Slots().ResetAllAmount(); },
                   .featureOn = [] { return Slots().keyCheckMiniGame || Slots().keyScatter; },
@@ -124,7 +125,7 @@ void ThanTaiGUIManager::SetUpStart() {
                                                [this] {
                                                  bet_.Choose(0, 0);
                                                  screen().CheckVolumeFirst();
-                                                 screen().PlayMusic(ThanTaiSound::musicBackgroundMainGame);
+                                                 screen().PlayMusic(kThanTaiSounds.mainMusic);
                                                },
                                            .named =
                                                [this] {
@@ -161,9 +162,8 @@ void ThanTaiGUIManager::ShowPanelStartGame() {
   ShowLinesInPlay();
   node().Need<SLOTS::JackpotBoard>().MarkTier();
   if (info.freeSpins >= 1) return Slots().ResumeFreeSpins(info.freeSpins);
-  if (Coins() < Config().MinXuPlayGame && !Tr(MessageNotify::NotifyMinXuPlayGame).empty()) {
-    screen().Show(SLOTS::PopupRole::Error,
-                  Tr(MessageNotify::NotifyMinXuPlayGame, screen().Amount(Config().MinXuPlayGame)));
+  if (Coins() < Config().MinXuPlayGame && !Tr(kKeys.minimumCoins).empty()) {
+    screen().Show(SLOTS::PopupRole::Error, Tr(kKeys.minimumCoins, screen().Amount(Config().MinXuPlayGame)));
   }
 }
 
@@ -185,8 +185,8 @@ void ThanTaiGUIManager::SetUpFeatures() {
                                          .superShakes = false,
                                          .canCloseAfter = 0,
                                          .rate = ThanTaiGame::FLAG_RATE_X10,
-                                         .countdown = MessageNotify::NotifyAutoOffBigWin},
-                                        {.music = [](bool on) { PlayMusicOf(on, ThanTaiSound::musicBigWin); },
+                                         .countdown = kAutoOffForFeature},
+                                        {.music = [](bool on) { PlayMusicOf(on, kThanTaiSounds.bigWinMusic); },
                                          .tap = tap,
                                          .totalBet = totalBet,
                                          .closed =
@@ -204,9 +204,9 @@ void ThanTaiGUIManager::SetUpFeatures() {
                                             .countSeconds = static_cast<double>(jackpot.DurationCountDown),
                                             .shakes = false,
                                             .rate = ThanTaiGame::FLAG_RATE_X10,
-                                            .countdown = MessageNotify::NotifyAutoOffBigWin,
-                                            .soundOpen = ThanTaiSound::soundOpenJackpotBowl},
-                                           {.music = [](bool on) { PlayMusicOf(on, ThanTaiSound::musicWinJackpot); },
+                                            .countdown = kAutoOffForFeature,
+                                            .soundOpen = kThanTaiSounds.jackpotBowl},
+                                           {.music = [](bool on) { PlayMusicOf(on, kThanTaiSounds.jackpotMusic); },
                                             .tap = tap,
                                             .totalBet = totalBet,
                                             .notices = notices});
@@ -220,14 +220,14 @@ void ThanTaiGUIManager::SetUpFeatures() {
        .rate = ThanTaiGame::FLAG_RATE_X10,
        .counter = "Bottom/Spin/Free/Count",
        .spinIcon = "Bottom/Spin/Label",
-       .endNotice = MessageNotify::NotifyAutoOffBigWin,
+       .endNotice = kAutoOffForFeature,
        .nothingWon = "key_slot_thantai_free_spin_no_win",
-       .soundCount = ThanTaiSound::soundFreeSpinBegin},
+       .soundCount = kThanTaiSounds.freeSpinBegin},
       {.play = [this](std::string_view sound) { screen().Play(sound); },
-       .music = [](bool free) { PlayMusicOf(free, ThanTaiSound::musicBackgroundFreeSpin); },
+       .music = [](bool free) { PlayMusicOf(free, kThanTaiSounds.freeSpinMusic); },
        .lock = [this] { screen().SetGuiButtonState(false); },
        .tap = tap,
-       .started = [this](int) { screen().ShowTimeCountdownNotification(Tr(MessageNotify::NotifyAutoFreeSpin), 4); },
+       .started = [this](int) { screen().ShowTimeCountdownNotification(Tr(kAutoFreeSpins), 4); },
        .won = [] { return Slots().currentSpinWinningAmount; },
        .totalBet = totalBet,
        .ended =

@@ -71,7 +71,7 @@ Task ThanTaiMiniGame::PrepareUI() {
   }
   co_await Seconds(1);
   if (const Ref<ParticleEmitter> coins = intro.Find<ParticleEmitter>("CoinsBegin")) coins->Play();
-  screen.PlayMusic(ThanTaiSound::musicBackgroundMiniGame);
+  screen.PlayMusic(kThanTaiSounds.bonusMusic);
   co_await Seconds(0.5);
   Node& light = intro.At("Background");
   light.SetActive(true);
@@ -160,7 +160,7 @@ void ThanTaiMiniGame::ResetPeaches() {
 void ThanTaiMiniGame::OnPeachPressed(int index) {
   // A floor that is complete or won takes no pick; an open peach is asked again, and its answer changes nothing.
   if (!isPlayingMiniGame_ || locked_ || index < 0 || index >= kPeaches) return;
-  ThanTaiSlotGameLogin::instance()->session().Send(ThanTaiCmdIndex::ThanTaiChooseItemMiniGameCmdIndex,
+  ThanTaiSlotGameLogin::instance()->session().Send(SLOTS::LineSlotCmd::kBonusPick,
                                                    ThanTaiChooseItemMiniGameContent{.itx = index});
 }
 
@@ -195,7 +195,7 @@ void ThanTaiMiniGame::ShowPeach(int index, bool animate) {
   if (const Ref<Animator> anim = peach.Get<Animator>()) anim->SetTrigger("activate");
   if (!animate) return;
   ScaleTo(peach, 1.25f, 0.25f).OnComplete([&peach] { ScaleTo(peach, 1, 0.25f); });
-  After(0.5, [] { Screen().Play(ThanTaiSound::soundCollectMiniGame); });
+  After(0.5, [] { Screen().Play(kThanTaiSounds.bonusPick); });
 }
 
 void ThanTaiMiniGame::Lock(bool locked) { locked_ = locked; }
@@ -241,7 +241,7 @@ Task ThanTaiMiniGame::RestartMiniGame() {
   if (!CanGoNextFloor(floor_)) co_return;
   Stop(kAutoTask);
   RevealAll();
-  Screen().Play(ThanTaiSound::soundEndRoundMiniGame);
+  Screen().Play(kThanTaiSounds.bonusRoundEnd);
   co_await Seconds(2.5);
   ResetPeaches();
   // Two arrows on the top floor find no floor above it: the player plays the top floor again.
@@ -294,7 +294,7 @@ Task ThanTaiMiniGame::MoveNumbersToBoard(int number) {
 
 Task ThanTaiMiniGame::RewardWinningMoney() {
   RevealAll();
-  Screen().Play(ThanTaiSound::soundEndRoundMiniGame);
+  Screen().Play(kThanTaiSounds.bonusRoundEnd);
   co_await Seconds(2);
   if (isRewarded) co_return;
   isRewarded = true;
@@ -315,12 +315,12 @@ Task ThanTaiMiniGame::EndGame() {
   if (isClosing) co_return;
   isClosing = true;
   SetVisible(node(), "Tower/Close", false);
-  Screen().ShowTimeCountdownNotification(Tr(MessageNotify::NotifyAutoOffMiniGame), kNoticeCountdown);
+  Screen().ShowTimeCountdownNotification(Tr("key_slot_thantai_message_notify_auto_off_mini_game"), kNoticeCountdown);
   co_await Seconds(kNoticeCountdown);
   Screen().Play(ThanTaiSound::soundBonusGameEnd);
   Screen().UpdateGUI();
-  Screen().PlayMusic(ThanTaiSlotManager::instance()->keyScatter ? ThanTaiSound::musicBackgroundFreeSpin
-                                                                : ThanTaiSound::musicBackgroundMainGame);
+  Screen().PlayMusic(ThanTaiSlotManager::instance()->keyScatter ? kThanTaiSounds.freeSpinMusic
+                                                                : kThanTaiSounds.mainMusic);
   SetVisible(node(), "Tower", false);
   isPlayingMiniGame_ = false;
   const std::int64_t reward = Reward();
@@ -348,7 +348,7 @@ void ThanTaiMiniGame::AutoPlay() {
 
 Task ThanTaiMiniGame::DelayAutoPlay() {
   co_await Seconds(kAutoPlayAfter);
-  Screen().ShowTimeCountdownNotification(Tr(MessageNotify::NotifyAutoPlayMiniGame), kNoticeCountdown);
+  Screen().ShowTimeCountdownNotification(Tr("key_slot_thantai_message_notify_auto_play_mini_game"), kNoticeCountdown);
   co_await Seconds(kNoticeCountdown);
   for (int index = 0; index < kPeaches; ++index) {
     if (CanGoNextFloor(floor_) || isEndGame) continue;

@@ -13,8 +13,6 @@
 
 namespace ZUVI::XARN::THANTAI {
 
-using namespace ThanTaiCmdIndex;
-
 SLOTS::SlotSession& ThanTaiSlotGameLogin::session() const { return node().Need<SLOTS::SlotSession>(); }
 
 void ThanTaiSlotGameLogin::OnInstanceCreated() {
@@ -23,25 +21,27 @@ void ThanTaiSlotGameLogin::OnInstanceCreated() {
   game.SetOptions({.host = {.sound = GAMES::SoundOwner::Host,
                             .elsewhere = GAMES::ElsewhereLogout::AtOnce,
                             .offline = GAMES::OfflineLeave::Disconnect}});
-  game.On<ThanTaiApplyFirstSlotInfoContent>(ThanTaiApplyFirstSlotInfoCmdIndex,
+  game.On<ThanTaiApplyFirstSlotInfoContent>(SLOTS::LineSlotCmd::kFirstInfo,
                                             [](const ThanTaiApplyFirstSlotInfoContent& record) {
                                               if (ThanTaiGUIManager* gui = ThanTaiGUIManager::instance())
                                                 gui->OnFirstSlotInfo(record);
                                             });
-  game.On<ThanTaiSpinSlotResultContent>(ThanTaiSpinSlotResultCmdIndex, [](const ThanTaiSpinSlotResultContent& record) {
-    if (ThanTaiSlotManager* slots = ThanTaiSlotManager::instance()) slots->OnSpinSlotResult(record);
-  });
-  game.On<ThanTaiStartMiniGameResultContent>(ThanTaiStartMiniGameResultCmdIndex,
+  game.On<ThanTaiSpinSlotResultContent>(SLOTS::LineSlotCmd::kSpinResult,
+                                        [](const ThanTaiSpinSlotResultContent& record) {
+                                          if (ThanTaiSlotManager* slots = ThanTaiSlotManager::instance())
+                                            slots->OnSpinSlotResult(record);
+                                        });
+  game.On<ThanTaiStartMiniGameResultContent>(SLOTS::LineSlotCmd::kBonusStart,
                                              [](const ThanTaiStartMiniGameResultContent& record) {
                                                if (ThanTaiSlotManager* slots = ThanTaiSlotManager::instance())
                                                  slots->OnStartMiniGameResult(record);
                                              });
   game.On<ThanTaiChooseItemMiniGameResultContent>(
-      ThanTaiChooseItemMiniGameResultCmdIndex, [](const ThanTaiChooseItemMiniGameResultContent& record) {
+      SLOTS::LineSlotCmd::kBonusPick, [](const ThanTaiChooseItemMiniGameResultContent& record) {
         if (!FitsBoard(record)) return Log::Warn("ThanTai dropped a peach that is not on the board");
         if (ThanTaiMiniGame* tower = ThanTaiMiniGame::instance()) tower->OnPicked(record);
       });
-  game.On<SLOTS::HonourContent>(ThanTaiVinhDanhResultCmdIndex, [this](const SLOTS::HonourContent& record) {
+  game.On<SLOTS::HonourContent>(SLOTS::LineSlotCmd::kHonour, [this](const SLOTS::HonourContent& record) {
     node().Need<SLOTS::SlotFeeds>().OnHonour(record);
   });
 }

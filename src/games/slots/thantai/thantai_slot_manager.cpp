@@ -66,7 +66,7 @@ void ThanTaiSlotManager::OnStarted() {
   reels().Build(ThanTaiReels(), Random(World::Current().random().Next()));
   reels().onReelStopping.Connect(this, [](int) {
     if (!ThanTaiMiniGame::instance() || !ThanTaiMiniGame::instance()->IsOpening())
-      Gui().screen().Play(ThanTaiSound::soundScrollEnd);
+      Gui().screen().Play(kThanTaiSounds.reelStop);
   });
 }
 
@@ -83,8 +83,7 @@ bool ThanTaiSlotManager::Send() {
   if (!keyScatter && !Gui().screen().CheckCoinsForSpin()) return false;
   previousH4FC = currentH4FC;
   const SLOTS::BetLadder& bet = Gui().bet();
-  if (!Session().Send(ThanTaiCmdIndex::ThanTaiSpinSlotCmdIndex,
-                      SLOTS::SpinRequestContent{.bm = bet.Total(), .ddc = bet.Lines()})) {
+  if (!Session().Send(SLOTS::LineSlotCmd::kSpin, SLOTS::SpinRequestContent{.bm = bet.Total(), .ddc = bet.Lines()})) {
     return false;
   }
   Session().WatchAnswer();
@@ -281,7 +280,7 @@ SLOTS::SpinStage ThanTaiSlotManager::LinesStage() {
 
 Task ThanTaiSlotManager::ShowLinesAndRespin() {
   LightWins(true);
-  if (!wins_.empty()) Gui().screen().Play(ThanTaiSound::soundWinLine);
+  if (!wins_.empty()) Gui().screen().Play(kThanTaiSounds.winLine);
   Gui().ShowResultLines(result_->wins);
   currentSpinWinningAmount += result_->coinWin;
   Gui().screen().UpdateWiningAmount();
@@ -315,7 +314,7 @@ void ThanTaiSlotManager::OnStartMiniGameResult(const ThanTaiStartMiniGameResultC
 Task ThanTaiSlotManager::PlayTower() {
   towerOpened_ = towerRefused_ = false;
   waitingTower_ = true;
-  Session().Send(ThanTaiCmdIndex::ThanTaiStartMiniGameCmdIndex, ThanTaiStartMiniGameContent{});
+  Session().Send(SLOTS::LineSlotCmd::kBonusStart, ThanTaiStartMiniGameContent{});
   Session().WatchAnswer();
   co_await Until([this] { return towerOpened_ || towerRefused_; });
   waitingTower_ = false;
@@ -344,7 +343,7 @@ Task ThanTaiSlotManager::FreeSpinDoors(int spins) {
   SLOTS::SlotScreen& screen = Gui().screen();
   screen.SetGuiButtonState(false);
   Gui().TintGraySpinText();
-  screen.Play(ThanTaiSound::soundFreeSpinBegin);
+  screen.Play(kThanTaiSounds.freeSpinBegin);
   Gui().RunFreeSpinParticle();
   co_await Seconds(kFreeParticle);
   screen.Play(ThanTaiSound::soundFreeSpinOpenDoor);

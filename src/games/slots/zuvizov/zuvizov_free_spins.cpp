@@ -39,35 +39,33 @@ void ZuvIzovFreeSpins::OnInstanceCreated() {
                                  .choiceNotice = "key_slot_ZuvIzov_notifyAutoChooseFreeSpin",
                                  .endNotice = "key_slot_ZuvIzov_notifyAutoOffBigWin",
                                  .nothingWon = "key_slot_ZuvIzov_maymanlansau",
-                                 .soundBegin = ZuvIzovSound::soundFreeSpinBegin,
+                                 .soundBegin = kZuvIzovSounds.freeSpinBegin,
                                  .soundFireball = ZuvIzovSound::ZuvIzovDragonFireBall,
                                  .soundBanner = ZuvIzovSound::ZuvIzovDragonBanner,
                                  .soundCount = ZuvIzovSound::ZuvIzovPop8FreeStart};
-  series().Setup(std::move(profile),
-                 {.send = [](int type) { ZuvIzovSlotHandleMessage::instance()->RequestChooseFreeSpin(type); },
-                  .play = [](std::string_view sound) { Gui().screen().Play(sound); },
-                  .music =
-                      [](bool free) {
-                        Gui().screen().PlayMusic(free ? ZuvIzovSound::musicBackgroundFreeSpin
-                                                      : ZuvIzovSound::musicBackgroundMainGame);
-                      },
-                  .lock = [] { Gui().screen().SetGuiButtonState(false); },
-                  .tap = [] { Gui().screen().PlayTap(); },
-                  .started =
-                      [](int spins) {
-                        Slots().keyScatter = true;
-                        Slots().countScatter = spins;
-                      },
-                  .won = [] { return Slots().currentSpinWinningAmount; },
-                  .totalBet = [] { return Gui().bet().Total(); },
-                  .ended =
-                      [] {
-                        Slots().keyScatter = false;
-                        Slots().countScatter = -1;
-                        Slots().ResetAllAmount();
-                      },
-                  .notices = &node().At<SLOTS::SlotNotices>("Notices"),
-                  .cycle = &Slots().cycle()});
+  series().Setup(
+      std::move(profile),
+      {.send = [](int type) { ZuvIzovSlotHandleMessage::instance()->RequestChooseFreeSpin(type); },
+       .play = [](std::string_view sound) { Gui().screen().Play(sound); },
+       .music =
+           [](bool free) { Gui().screen().PlayMusic(free ? kZuvIzovSounds.freeSpinMusic : kZuvIzovSounds.mainMusic); },
+       .lock = [] { Gui().screen().SetGuiButtonState(false); },
+       .tap = [] { Gui().screen().PlayTap(); },
+       .started =
+           [](int spins) {
+             Slots().keyScatter = true;
+             Slots().countScatter = spins;
+           },
+       .won = [] { return Slots().currentSpinWinningAmount; },
+       .totalBet = [] { return Gui().bet().Total(); },
+       .ended =
+           [] {
+             Slots().keyScatter = false;
+             Slots().countScatter = -1;
+             Slots().ResetAllAmount();
+           },
+       .notices = &node().At<SLOTS::SlotNotices>("Notices"),
+       .cycle = &Slots().cycle()});
 }
 
 Task ZuvIzovFreeSpins::ChooseType() { return series().Choose(); }

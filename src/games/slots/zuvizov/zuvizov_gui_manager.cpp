@@ -74,7 +74,7 @@ void ZuvIzovGUIManager::SetUpScreen() {
        .amountSeconds = kAmountSeconds,
        .rate = ZuvIzovGame::FLAG_RATE_X10,
        .leastCoins = bet_.tests().minimum,
-       .tapSound = ZuvIzovSound::soundTap},
+       .tapSound = kZuvIzovSounds.tap},
       {.betChanged = [this] { ShowLinesInPlay(); },
        .clearWins =
            [this] {
@@ -110,7 +110,7 @@ void ZuvIzovGUIManager::SetUpStart() {
              bet_.SetTests({.minimum = screen().profile().leastCoins});
              if (screen().IsAutoSpin()) screen().OnAutoSpin();
              screen().CheckVolumeFirst();
-             screen().PlayMusic(ZuvIzovSound::musicBackgroundMainGame);
+             screen().PlayMusic(kZuvIzovSounds.mainMusic);
            },
        .named =
            [this] {
@@ -163,7 +163,7 @@ void ZuvIzovGUIManager::UpdateCountStartMiniGame(int countMini, int maxStartMini
 
 void ZuvIzovGUIManager::ShowEffectMiniGame() {
   After(1, [this] {
-    screen().Play(ZuvIzovSound::soundCollectMiniGame);
+    screen().Play(kZuvIzovSounds.bonusPick);
     if (const Ref<Animator> effect = node().Find<Animator>("Counter/Effect")) effect->SetTrigger("play");
   });
 }

@@ -27,11 +27,10 @@ void ZuvIzovJackpots::OnInstanceCreated() {
                 {.music =
                      [](bool on) {
                        SLOTS::SlotScreen& gui = ZuvIzovGUIManager::instance()->screen();
-                       if (on) gui.Play(ZuvIzovSound::soundOpenJackpotBowl);
-                       gui.PlayMusic(on ? ZuvIzovSound::musicWinJackpot
-                                     : ZuvIzovSlotManager::instance()->keyScatter
-                                         ? ZuvIzovSound::musicBackgroundFreeSpin
-                                         : ZuvIzovSound::musicBackgroundMainGame);
+                       if (on) gui.Play(kZuvIzovSounds.jackpotBowl);
+                       gui.PlayMusic(on                                           ? kZuvIzovSounds.jackpotMusic
+                                     : ZuvIzovSlotManager::instance()->keyScatter ? kZuvIzovSounds.freeSpinMusic
+                                                                                  : kZuvIzovSounds.mainMusic);
                      },
                  .tap = [] { ZuvIzovGUIManager::instance()->screen().PlayTap(); },
                  .totalBet = [] { return ZuvIzovGUIManager::instance()->bet().Total(); },

@@ -29,14 +29,14 @@ void ZuvIzovMiniGame::OnInstanceCreated() {
                  .countdown = "key_slot_ZuvIzov_messageCountDownMiniGame",
                  .soundOpen = ZuvIzovSound::ZuvIzovDragonBanner,
                  .soundWin = ZuvIzovSound::soundWinMiniGame,
-                 .soundEnd = ZuvIzovSound::soundEndRoundMiniGame},
+                 .soundEnd = kZuvIzovSounds.bonusRoundEnd},
                 {.send = [](int index) { ZuvIzovSlotHandleMessage::instance()->RequestChooseItemMiniGame(index); },
                  .play = [](std::string_view sound) { Gui().screen().Play(sound); },
                  .music =
                      [](bool open) {
-                       Gui().screen().PlayMusic(open                 ? ZuvIzovSound::musicBackgroundMiniGame
-                                                : Slots().keyScatter ? ZuvIzovSound::musicBackgroundFreeSpin
-                                                                     : ZuvIzovSound::musicBackgroundMainGame);
+                       Gui().screen().PlayMusic(open                 ? kZuvIzovSounds.bonusMusic
+                                                : Slots().keyScatter ? kZuvIzovSounds.freeSpinMusic
+                                                                     : kZuvIzovSounds.mainMusic);
                      },
                  .lock = [] { Gui().screen().SetGuiButtonState(false); },
                  .tap = [] { Gui().screen().PlayTap(); },

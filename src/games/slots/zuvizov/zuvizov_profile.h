@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "games/slots/kit/reel_set.h"
+#include "games/slots/kit/slot_sounds.h"
 #include "games/slots/zuvizov/rules/zuvizov_rules.h"
 
 namespace ZUVI::XARN::ZUVIZOV {
@@ -28,21 +29,11 @@ inline constexpr double kAmountSeconds = 0.75;
 /// When each reel stops, counted from the answer. Two scatters keep the player waiting for the last two reels.
 std::vector<double> ZuvIzovStops(int scatters);
 
-// The scene's sounds (content/games/slots/zuvizov/sounds).
+// The scene's sounds of every machine, by role (content/games/slots/zuvizov/sounds), and its own below.
+inline const SLOTS::SlotSounds kZuvIzovSounds{"zv_"};
+
 namespace ZuvIzovSound {
-inline constexpr char musicBackgroundMiniGame[] = "zv_music_minigame";
-inline constexpr char musicBackgroundMainGame[] = "zv_music_main";
-inline constexpr char musicBackgroundFreeSpin[] = "zv_music_free";
-inline constexpr char musicBigWin[] = "zv_music_bigwin";
-/// A plain win has no music of its own on this machine; the sound is the set's, for the scene to use.
-inline constexpr char musicNormalWin[] = "zv_music_normalwin";
-inline constexpr char musicWinJackpot[] = "zv_music_jackpot";
-inline constexpr char soundTap[] = "zv_tap";
-inline constexpr char soundScrollEnd[] = "zv_reel_stop";
-inline constexpr char soundCollectMiniGame[] = "zv_collect";
-inline constexpr char soundWinLine[] = "zv_win_line";
 inline constexpr char soundWinMiniGame[] = "zv_win_minigame";
-inline constexpr char soundFreeSpinBegin[] = "zv_free_begin";
 inline constexpr char ZuvIzovDragonFireBall[] = "zv_fireball";
 inline constexpr char ZuvIzovDragonBanner[] = "zv_banner";
 inline constexpr char ZuvIzovPhuc[] = "zv_scatter";
@@ -50,8 +41,6 @@ inline constexpr char ZuvIzovPhucQuay[] = "zv_scatter_spin";
 inline constexpr char ZuvIzovWinDragon[] = "zv_win_wild";
 inline constexpr char ZuvIzovWinPhoenix[] = "zv_win_phoenix";
 inline constexpr char ZuvIzovWinMonkey[] = "zv_win_monkey";
-inline constexpr char soundEndRoundMiniGame[] = "zv_end_round_minigame";
-inline constexpr char soundOpenJackpotBowl[] = "zv_open_bowl";
 inline constexpr char ZuvIzovPop8FreeStart[] = "zv_free_count";
 /// A hero's column, by hero: red, blue, green.
 inline constexpr const char* ZuvIzovGeranicWin[] = {"zv_hero_red", "zv_hero_blue", "zv_hero_green"};

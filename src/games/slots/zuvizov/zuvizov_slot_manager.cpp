@@ -211,7 +211,7 @@ void ZuvIzovSlotManager::CheckScatter() {
 }
 
 void ZuvIzovSlotManager::OnReelStopping(int reel) {
-  Gui().screen().Play(ZuvIzovSound::soundScrollEnd);
+  Gui().screen().Play(kZuvIzovSounds.reelStop);
   if (!keyCheck2Scaterbefore) return;
   if (reel == 2) {
     Gui().ShowHideEffectPhucColumn(4, true);
@@ -246,7 +246,7 @@ void ZuvIzovSlotManager::UnhighlightAll() {
 
 Task ZuvIzovSlotManager::ShowLines() {
   const bool once = Gui().screen().IsAutoSpin() || keyScatter;
-  Gui().screen().Play(ZuvIzovSound::soundWinLine);
+  Gui().screen().Play(kZuvIzovSounds.winLine);
   ZuvIzovHeroColumns::instance()->ResetAllColumn();
   const bool heroes = !keyScatter;
   SLOTS::WinDisplayHooks hooks{.light = [this](const SLOTS::LineWin& win, bool on) { LightLine(win, on); },

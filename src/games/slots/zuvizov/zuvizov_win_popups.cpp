@@ -34,10 +34,10 @@ void ZuvIzovWinPopups::OnInstanceCreated() {
                   .countdown = "key_slot_ZuvIzov_notifyAutoOffBigWin"},
                  {.music =
                       [](bool on) {
-                        ZuvIzovGUIManager::instance()->screen().PlayMusic(on ? ZuvIzovSound::musicBigWin
+                        ZuvIzovGUIManager::instance()->screen().PlayMusic(on ? kZuvIzovSounds.bigWinMusic
                                                                           : ZuvIzovSlotManager::instance()->keyScatter
-                                                                              ? ZuvIzovSound::musicBackgroundFreeSpin
-                                                                              : ZuvIzovSound::musicBackgroundMainGame);
+                                                                              ? kZuvIzovSounds.freeSpinMusic
+                                                                              : kZuvIzovSounds.mainMusic);
                       },
                   .tap = [] { ZuvIzovGUIManager::instance()->screen().PlayTap(); },
                   .totalBet = [] { return ZuvIzovGUIManager::instance()->bet().Total(); },

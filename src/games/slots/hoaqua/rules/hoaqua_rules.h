@@ -8,24 +8,13 @@
 
 #include "base/json.h"
 #include "games/slots/kit/rules/lines.h"
+#include "games/slots/kit/rules/records.h"
 
 namespace ZUVI::XARN::HOAQUA {
 
 inline constexpr int kReels = 3;
 inline constexpr int kRows = 3;
 inline constexpr int kLines = 5;
-
-namespace HoaQuaCmdIndex {
-inline constexpr int HoaQuaMatchID = 1;
-inline constexpr int HoaQuaSpinSlotCmdIndex = 2;
-inline constexpr int HoaQuaApplyFirstSlotInfoCmdIndex = 7;
-inline constexpr int HoaQuaSpinSlotResultCmdIndex = 9;
-inline constexpr int HoaQuaStartMiniGameCmdIndex = 20;
-inline constexpr int HoaQuaStartMiniGameResultCmdIndex = 20;
-inline constexpr int HoaQuaChooseItemMiniGameCmdIndex = 21;
-inline constexpr int HoaQuaChooseItemMiniGameResultCmdIndex = 21;
-inline constexpr int HoaQuaVinhDanhResultCmdIndex = 22;
-}  // namespace HoaQuaCmdIndex
 
 /// The symbols by their server ids; a board holds the id less one.
 enum class SlotItemType { WILD = 1, RED_BAR, YELLOW_BAR, WATER_MOLON, GRAPES, CHERRY, BLUE_BAR };

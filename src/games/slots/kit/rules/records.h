@@ -15,6 +15,9 @@ inline constexpr int kSpin = 2;
 inline constexpr int kFirstInfo = 7;
 inline constexpr int kSpinResult = 9;
 inline constexpr int kHonour = 22;
+/// A bonus round's start and each pick in it; the answers come back under the same ids.
+inline constexpr int kBonusStart = 20;
+inline constexpr int kBonusPick = 21;
 }  // namespace LineSlotCmd
 
 struct SpinRequestContent {

@@ -34,17 +34,6 @@ inline constexpr int kFillerLast = 12;
 /// Three of a feature symbol on the reels open it.
 inline constexpr int kFeatureCount = 3;
 
-namespace ThanTaiCmdIndex {
-inline constexpr int ThanTaiSpinSlotCmdIndex = 2;
-inline constexpr int ThanTaiApplyFirstSlotInfoCmdIndex = 7;
-inline constexpr int ThanTaiSpinSlotResultCmdIndex = 9;
-inline constexpr int ThanTaiStartMiniGameCmdIndex = 20;
-inline constexpr int ThanTaiStartMiniGameResultCmdIndex = 20;
-inline constexpr int ThanTaiChooseItemMiniGameCmdIndex = 21;
-inline constexpr int ThanTaiChooseItemMiniGameResultCmdIndex = 21;
-inline constexpr int ThanTaiVinhDanhResultCmdIndex = 22;
-}  // namespace ThanTaiCmdIndex
-
 /// The player's last spin and the free spins still owed, as the first info tells them.
 struct ThanTaiInfoFreeSpin {
   int fs = 0;

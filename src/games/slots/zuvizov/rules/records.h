@@ -17,8 +17,8 @@ inline constexpr int ZuvIzovApplyFirstSlotInfoCmdIndex = SLOTS::LineSlotCmd::kFi
 inline constexpr int ZuvIzovSpinSlotResultCmdIndex = SLOTS::LineSlotCmd::kSpinResult;
 /// The answer to the choice comes back under the same id.
 inline constexpr int ZuvIzovChooseTypeFreeSpinCmdIndex = 20;
-inline constexpr int ZuvIzovChooseItemMiniGameCmdIndex = 21;
-inline constexpr int ZuvIzovChooseItemMiniGameResultCmdIndex = 21;
+inline constexpr int ZuvIzovChooseItemMiniGameCmdIndex = SLOTS::LineSlotCmd::kBonusPick;
+inline constexpr int ZuvIzovChooseItemMiniGameResultCmdIndex = SLOTS::LineSlotCmd::kBonusPick;
 inline constexpr int ZuvIzovVinhDanhResultCmdIndex = SLOTS::LineSlotCmd::kHonour;
 }  // namespace ZuvIzovCmdIndex
 
