@@ -114,6 +114,27 @@ TEST_F(PackerTest, AFontsGlyphsAreCutToTheirInkAndItsDigitsShareAWidth) {
   EXPECT_LT(font->glyphs.at(',').size().x, font->glyphs.at('8').size().x / 2);
 }
 
+TEST_F(PackerTest, LayersCoverWhatLiesUnderThemAndAnAddedOneOnlyBrightensIt) {
+  Open({{"shop/a.svg", R"(<svg><defs>
+           <symbol id="left" size="4 2"><rect width="2" height="2" fill="#f00"/></symbol>
+           <symbol id="blue" size="4 2"><rect width="4" height="2" fill="#00f"/></symbol>
+           <symbol id="green" size="4 2"><rect width="4" height="2" fill="#0f0"/></symbol>
+         </defs>
+         <layers id="lit"><layer picture="left"/><layer picture="blue" blend="add" opacity="0.5"/></layers>
+         <layers id="under"><layer picture="blue" blend="add" opacity="0.5"/><layer picture="left"/></layers></svg>)"}});
+  // Premultiplied bytes, top row first: the right half has light without cover.
+  const auto bytes = [&](std::string_view id, int x) {
+    const Bitmap pixels = Get(id).Pixels();
+    const auto* at = &pixels.pixels[static_cast<std::size_t>(x) * 4];
+    return std::array<int, 4>{at[0], at[1], at[2], at[3]};
+  };
+  EXPECT_EQ(bytes("shop/lit", 0), (std::array{255, 0, 128, 255}));
+  EXPECT_EQ(bytes("shop/lit", 3), (std::array{0, 0, 128, 0}));
+  EXPECT_EQ(bytes("shop/under", 0), (std::array{255, 0, 0, 255}));
+  EXPECT_EQ(bytes("shop/under", 3), (std::array{0, 0, 128, 0}));
+  EXPECT_EQ(Get("shop/lit").size(), Vec2(4, 2));
+}
+
 TEST_F(PackerTest, AStepsMeshReachesTheClientWithItsPicture) {
   Open({{"fish/fin.triangle", "2"}, {"fish/torn.triangle", "3"}, {"fish/scales.svg", R"(<svg size="4"/>)"}});
   const auto fin = resources.Get<Mesh>("fin");
@@ -350,6 +371,13 @@ TEST_F(PackerTest, AFaultySourceIsNamedWithItsLine) {
       {"a.svg", "<svg><symbol id='a' size='8'/>\n<variant id='b' of='a' c='1'/></svg>", "has no parameter 'c'"},
       {"a.svg", "<svg>\n<variant id='a' of='b'/><variant id='b' of='a'/></svg>", "refers to itself"},
       {"a.svg", "<svg>\n<emoji id='a'>🦀🦀</emoji></svg>", "is not one emoji"},
+      {"a.svg", "<svg><symbol id='a' size='8'/><symbol id='b' size='4'/>\n<layers id='c'><layer picture='a'/>"
+                "<layer picture='b'/></layers></svg>", "the layers differ in size"},
+      {"a.svg", "<svg><symbol id='a' size='8'/><layers id='c'>\n<layer picture='a' blend='screen'/></layers></svg>",
+       "'blend' is normal or add"},
+      {"a.svg", "<svg><symbol id='a' size='8'/><layers id='c'>\n<layer picture='a' opacity='2'/></layers></svg>",
+       "'opacity' is a number from 0 to 1"},
+      {"a.svg", "<svg>\n<layers id='c'/></svg>", "needs a <layer>"},
   };
   for (const auto& [file, text, problem] : cases) {
     const std::string error = ContentErrorOf([&] { PackedContent().Pack({{fmt::format("shop/{}", file), text}}); });

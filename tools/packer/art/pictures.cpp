@@ -79,6 +79,69 @@ Stripe InkOf(const SheetItem& item, const Drawing& drawing, const Cache& cache) 
   return {std::floor(static_cast<float>(first) * unit), std::ceil(static_cast<float>(end) * unit)};
 }
 
+/// One picture over another, each at its opacity, into premultiplied pixels. A layer that adds its light brightens what
+/// lies under it without covering it, as a sprite drawn with blend="add" does, so its colour may come out brighter
+/// than its alpha: the renderer's blending adds that much light to the screen.
+struct Layer {
+  Drawing drawing;
+  float opacity = 1;
+  bool adds = false;
+};
+
+PackedPixels Compose(const std::vector<Layer>& layers, const std::vector<PackedPixels>& drawn) {
+  PackedPixels out(drawn.front().width, drawn.front().height);
+  std::vector<float> sum(out.rgba.size(), 0.0f);
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    const std::vector<std::uint8_t>& rgba = drawn[i].rgba;
+    const float opacity = layers[i].opacity / 255.0f;
+    for (std::size_t at = 0; at < sum.size(); at += 4) {
+      const float cover = layers[i].adds ? 0.0f : static_cast<float>(rgba[at + 3]) * opacity;
+      for (std::size_t channel = 0; channel < 4; ++channel) {
+        const float own = channel == 3 && layers[i].adds ? 0.0f : static_cast<float>(rgba[at + channel]) * opacity;
+        sum[at + channel] = own + sum[at + channel] * (1 - cover);
+      }
+    }
+  }
+  for (std::size_t at = 0; at < sum.size(); ++at) {
+    out.rgba[at] = static_cast<std::uint8_t>(std::lround(std::clamp(sum[at], 0.0f, 1.0f) * 255));
+  }
+  return out;
+}
+
+PlannedPicture PlanLayers(const SheetLibrary& library, const SheetItem& item, float areaScale) {
+  std::vector<Layer> layers;
+  ForEachChild(*item.node, item.scope, [&](const XmlNode& child, const Scope& scope) {
+    if (child.IsText()) child.place.Fail("stray text between layers");
+    const XmlNode node = ExpandAttributes(child, scope);
+    if (node.tag != "layer") node.place.Fail("<layers> holds <layer> elements");
+    const auto opacity = ParseNumber<float>(node.Get("opacity", "1"));
+    if (!opacity || *opacity < 0 || *opacity > 1) node.place.Fail("'opacity' is a number from 0 to 1");
+    const std::string blend = node.Get("blend", "normal");
+    if (blend != "normal" && blend != "add") node.place.Fail("'blend' is normal or add");
+    const SheetItem& picture = library.Find(node.Require("picture"), item, node.place);
+    layers.push_back({Assemble(library, picture, picture.scope), *opacity, blend == "add"});
+  });
+  if (layers.empty()) item.node->place.Fail("<layers> needs a <layer>");
+  for (const Layer& layer : layers) {
+    if (layer.drawing.size != layers.front().drawing.size) item.node->place.Fail("the layers differ in size");
+  }
+  // The first layer gives the size, the pivot and the rest.
+  const Drawing& first = layers.front().drawing;
+  PlannedPicture picture = Plan(item, first, {0, first.size[0]}, areaScale);
+  std::vector<std::string> svgs;
+  std::string inputs = RendererVersion();
+  for (const Layer& layer : layers) {
+    svgs.push_back(layer.drawing.ToSvg(0, first.size[0], picture.width, picture.height));
+    inputs += fmt::format("\n{} {} {}", layer.opacity, layer.adds, svgs.back());
+  }
+  picture.pixels = Blob::Costly(inputs, [=, where = picture.where](const auto&) {
+    std::vector<PackedPixels> drawn;
+    for (const std::string& svg : svgs) drawn.push_back(Rasterise(svg, picture.width, picture.height, where));
+    return EncodePixels(Compose(layers, drawn));
+  });
+  return picture;
+}
+
 PicturePlan PlanFont(const SheetLibrary& library, const SheetItem& item, float areaScale, const Cache& cache) {
   const XmlNode font = ExpandAttributes(*item.node, BindDefaults(*item.node, item.scope));
   const auto spacing = ParseNumber<float>(font.Get("spacing", "0"));
@@ -118,6 +181,8 @@ PicturePlan PlanPictures(const Sources& sources, const std::vector<SourceFile>& 
     const float scale = sources.areas.at(item.sheet->area).scale;
     if (item.node->tag == "font") {
       each[i] = PlanFont(library, item, scale, cache);
+    } else if (item.node->tag == "layers") {
+      each[i].pictures.push_back(PlanLayers(library, item, scale));
     } else {
       const Drawing drawing = Assemble(library, item, item.scope);
       each[i].pictures.push_back(Plan(item, drawing, {0, drawing.size[0]}, scale));

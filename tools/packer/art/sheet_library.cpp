@@ -26,7 +26,8 @@ void SheetLibrary::Index(const XmlNode& parent, const Scope& scope, const Source
   ForEachChild(parent, scope, [&](const XmlNode& node, const Scope& inner) {
     if (node.IsText()) node.place.Fail("stray text between pictures");
     if (node.tag == "defs") return Index(node, inner, sheet);
-    const bool isPicture = node.tag == "symbol" || node.tag == "variant" || node.tag == "emoji" || node.tag == "font";
+    const bool isPicture = node.tag == "symbol" || node.tag == "variant" || node.tag == "emoji" || node.tag == "font" ||
+                           node.tag == "layers";
     items_.push_back(
         {&node, inner, Substitute(node.Require("id"), inner, node.place), &sheet, isPicture && parent.tag != "defs"});
   });
