@@ -371,8 +371,10 @@ TEST_F(PackerTest, AFaultySourceIsNamedWithItsLine) {
       {"a.svg", "<svg><symbol id='a' size='8'/>\n<variant id='b' of='a' c='1'/></svg>", "has no parameter 'c'"},
       {"a.svg", "<svg>\n<variant id='a' of='b'/><variant id='b' of='a'/></svg>", "refers to itself"},
       {"a.svg", "<svg>\n<emoji id='a'>🦀🦀</emoji></svg>", "is not one emoji"},
-      {"a.svg", "<svg><symbol id='a' size='8'/><symbol id='b' size='4'/>\n<layers id='c'><layer picture='a'/>"
-                "<layer picture='b'/></layers></svg>", "the layers differ in size"},
+      {"a.svg",
+       "<svg><symbol id='a' size='8'/><symbol id='b' size='4'/>\n<layers id='c'><layer picture='a'/>"
+       "<layer picture='b'/></layers></svg>",
+       "the layers differ in size"},
       {"a.svg", "<svg><symbol id='a' size='8'/><layers id='c'>\n<layer picture='a' blend='screen'/></layers></svg>",
        "'blend' is normal or add"},
       {"a.svg", "<svg><symbol id='a' size='8'/><layers id='c'>\n<layer picture='a' opacity='2'/></layers></svg>",
