@@ -142,6 +142,13 @@ void FishRoomAtPeak(benchmark::State& state) {
   }
   FillSea(world, sink, fishCount);
   world.Run(2);
+  // The client draws all the while, but the sea above came without a frame: the first one compiles the renderer's
+  // shaders and sends the room's pictures to it, as the client does while the room opens. It is reported alone.
+  const auto firstStart = std::chrono::steady_clock::now();
+  client.window().Draw(world);
+  client.window().Finish();
+  const double firstFrameMs =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - firstStart).count();
   GameTableUI& table = *GameTableUI::Instance();
   int bullet = 0;
   Gun* own = nullptr;
@@ -287,6 +294,7 @@ void FishRoomAtPeak(benchmark::State& state) {
   state.counters["put-off-frames"] = putOffFrames;
   state.counters["logic-us-per-fish"] = fish > 0 ? mean * 1000 / fish : 0;
   state.counters["bullets-a-frame"] = static_cast<double>(inFlight) / static_cast<double>(frames.size());
+  state.counters["first-frame-ms"] = firstFrameMs;
   state.counters["frame-ms-mean"] = meanOf(whole);
   state.counters["frame-ms-p99"] = whole[whole.size() * 99 / 100];
   state.counters["draw-ms-mean"] = meanOf(drawing);
