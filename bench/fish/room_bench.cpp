@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 
 #include <sys/resource.h>
@@ -38,6 +39,8 @@ constexpr int kCatchEvery = 30, kSkillEvery = 240;
 /// Frames after an event that still count as its own: the coins it throws; a skill's effects come one after another
 /// for two seconds.
 constexpr int kEventFrames = 3, kSkillFrames = 120;
+/// Frames between two shots of another seat: as its player's cannon allows, which the server relays as they come.
+const int kShotEvery = static_cast<int>(std::lround(Gun::kFireInterval * 60));
 /// What a frame at the peak may cost the graphics device.
 constexpr int kMostDrawCalls = 60;
 
@@ -159,14 +162,13 @@ void FishRoomAtPeak(benchmark::State& state) {
         own = gun;
         continue;
       }
-      for (int tries = 0; tries < Gun::kMaxBullets && gun->bulletsInFlight() < Gun::kMaxBullets; ++tries) {
-        const float angle = (seat >= 3 ? -1.0f : 1.0f) * (0.3f + static_cast<float>(++bullet % 25) * 0.1f);
-        gun->ShowShot({.bullet_id = bullet,
-                       .chair_id = static_cast<std::uint16_t>(seat),
-                       .angle = angle,
-                       .bullet_mulriple = 10,
-                       .fish_score = 1'000'000'000});
-      }
+      if (gun->bulletsInFlight() >= Gun::kMaxBullets) continue;
+      const float angle = (seat >= 3 ? -1.0f : 1.0f) * (0.3f + static_cast<float>(++bullet % 25) * 0.1f);
+      gun->ShowShot({.bullet_id = bullet,
+                     .chair_id = static_cast<std::uint16_t>(seat),
+                     .angle = angle,
+                     .bullet_mulriple = 10,
+                     .fish_score = 1'000'000'000});
     }
   };
   std::vector<FrameTime> frames;
@@ -185,9 +187,9 @@ void FishRoomAtPeak(benchmark::State& state) {
   for ([[maybe_unused]] auto step : state) {
     // Every half second a catch throws coins, and in the boss variant every two seconds a skill plays; in between
     // only fish and bullets move.
+    if (frame % kShotEvery == 0) fire();
     if (frame % kCatchEvery == 0) {
       lastEvent = frame;
-      fire();
       living = FishManager::Instance().Living();
       std::erase_if(living, [](const BaseObject* fish) { return fish->id() == kBossId; });
       if (!living.empty()) {
