@@ -137,7 +137,7 @@ class MadeUpMachine : public SpinMachine {
         wins_ = ServerLineWins(rd_, board_, profile_.lines, profile_.rules, {.count = 10}).size();
         break;
       case Paid::ByMultipliers: {
-        const auto* chosen = dynamic_cast<const ChosenLineStake*>(stake_.get());
+        const auto* chosen = dynamic_cast<const AddedLevelLineStake*>(stake_.get());
         const std::vector<int> lines = chosen->lines().Chosen();
         const auto parsed = ParseLineMultipliers(multipliers_, lines.size());
         wins_ = parsed
@@ -242,7 +242,8 @@ TEST_F(MadeUp, ANotifyMachineSendsItsChosenLinesAndPaysTheServersMultipliers) {
       .lines = {{{1, 1, 1}}, {{0, 0, 0}}, {{2, 2, 2}}, {{0, 1, 2}}, {{2, 1, 0}}},
       .rules = Rules(),
       .schedule = [](const Board& board) { return ReelSchedule{.stops = EvenStops(board.columns(), 0.5, 0.3)}; }};
-  auto stake = std::make_unique<ChosenLineStake>(5, std::vector<int>{1000, 2000});
+  auto stake = std::make_unique<AddedLevelLineStake>(5, std::vector<std::int64_t>{1000, 2000});
+  stake->lines().ChooseFirst();
   ASSERT_EQ(stake->lines().Toggle(2, 1000, 100000), LineToggle::Added);
   stake->SetTests({.spin = CoinTest::Below});
   MadeUpMachine machine(Scene(), std::move(profile), std::move(stake));

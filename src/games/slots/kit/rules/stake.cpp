@@ -17,8 +17,8 @@ bool Stake::LowerFor(std::int64_t coins) {
   return true;
 }
 
-BetLadder::BetLadder(std::vector<int> lineCounts, std::vector<int> bets, LadderDdc ddc)
-    : lineCounts_(std::move(lineCounts)), bets_(std::move(bets)), ddc_(ddc) {
+BetLadder::BetLadder(std::vector<int> lineCounts, std::vector<int> bets, LadderShape shape)
+    : lineCounts_(std::move(lineCounts)), bets_(std::move(bets)), shape_(shape) {
   if (lineCounts_.empty()) lineCounts_ = {1};
   if (bets_.empty()) bets_ = {1};
 }
@@ -28,12 +28,24 @@ std::int64_t BetLadder::TotalAt(int lineIndex, int betIndex) const {
 }
 
 StakeWire BetLadder::Wire() const {
-  switch (ddc_) {
-    case LadderDdc::Level: return {.bm = Total(), .ddc = lineIndex_ + 1};
-    case LadderDdc::SecondLevel: return {.bm = Total(), .ddc = betIndex_ + 1};
+  const std::int64_t bm = shape_.bm == LadderBm::Unit ? std::int64_t{BetPerLine()} : Total();
+  switch (shape_.ddc) {
+    case LadderDdc::Level: return {.bm = bm, .ddc = lineIndex_ + 1};
+    case LadderDdc::SecondLevel: return {.bm = bm, .ddc = betIndex_ + 1};
     case LadderDdc::Count: break;
   }
-  return {.bm = Total(), .ddc = Lines()};
+  return {.bm = bm, .ddc = Lines()};
+}
+
+int BetLadder::Neighbour(int index, int step, int size) const {
+  if (shape_.ends == LadderEnds::Stop) return std::clamp(index + step, 0, size - 1);
+  return (index + step + size) % size;
+}
+
+std::optional<int> BetLadder::IndexOfBet(std::int64_t bet) const {
+  const auto found = std::ranges::find(bets_, bet);
+  if (found == bets_.end()) return std::nullopt;
+  return static_cast<int>(found - bets_.begin());
 }
 
 bool BetLadder::CanAfford(int lineIndex, int betIndex, std::int64_t coins) const {
@@ -66,53 +78,55 @@ bool BetLadder::Restore(int lines, std::int64_t total) {
   return true;
 }
 
-ChipStake::ChipStake(std::vector<int> levels, std::int64_t cap, int lines)
-    : levels_(levels.empty() ? std::vector<int>{1} : std::move(levels)),
-      cap_(cap),
-      lines_(std::max(lines, 1)),
-      bet_(levels_.front()) {}
-
-bool ChipStake::Add(int level) {
-  if (level < 0 || level >= static_cast<int>(levels_.size()) || bet_ + levels_[level] > cap_) return false;
-  bet_ += levels_[level];
+bool BetLadder::RestoreWire(std::int64_t bm, int ddc) {
+  if (bm <= 0) return false;
+  int line = -1;
+  std::optional<int> bet;
+  switch (shape_.ddc) {
+    case LadderDdc::Count: {
+      const auto found = std::ranges::find(lineCounts_, ddc);
+      if (found != lineCounts_.end()) line = static_cast<int>(found - lineCounts_.begin());
+      break;
+    }
+    case LadderDdc::Level:
+      if (ddc >= 1 && ddc <= Size(lineCounts_)) line = ddc - 1;
+      break;
+    case LadderDdc::SecondLevel:
+      if (ddc < 1 || ddc > Size(bets_)) return false;
+      bet = ddc - 1;
+      if (shape_.bm == LadderBm::Unit) {
+        if (bets_[*bet] != bm) return false;
+        Choose(lineIndex_, *bet);
+        return true;
+      }
+      for (int i = 0; i < Size(lineCounts_); ++i) {
+        if (TotalAt(i, *bet) == bm) line = i;
+      }
+      if (line < 0) return false;
+      Choose(line, *bet);
+      return true;
+  }
+  if (line < 0) return false;
+  if (shape_.bm == LadderBm::Unit) {
+    bet = IndexOfBet(bm);
+  } else if (bm % lineCounts_[line] == 0) {
+    bet = IndexOfBet(bm / lineCounts_[line]);
+  }
+  if (!bet) return false;
+  Choose(line, *bet);
   return true;
 }
 
-bool ChipStake::StepDown() {
-  if (bet_ == levels_.front()) return false;
-  Clear();
-  return true;
-}
-
-ChosenLineStake::ChosenLineStake(int lines, std::vector<int> bets)
-    : lines_(lines), bets_(bets.empty() ? std::vector<int>{1} : std::move(bets)) {
-  lines_.ChooseFirst();
-}
-
-void ChosenLineStake::ChooseBet(int index) {
-  if (index >= 0 && index < static_cast<int>(bets_.size())) betIndex_ = index;
-}
-
-StakeWire ChosenLineStake::Wire() const {
-  std::vector<std::string> numbers;
-  for (const int line : lines_.Chosen()) numbers.push_back(std::to_string(line + 1));
-  return {.bm = Total(), .ddc = json::Value(Join(numbers, ","))};
-}
-
-bool ChosenLineStake::StepDown() {
-  if (betIndex_ == 0) return false;
-  --betIndex_;
-  return true;
-}
-
-AddedLevelLineStake::AddedLevelLineStake(int lines, std::vector<std::int64_t> levels)
+AddedLevelLineStake::AddedLevelLineStake(int lines, std::vector<std::int64_t> levels, LevelCap capped)
     : lines_(lines),
       levels_(levels.empty() ? std::vector<std::int64_t>{1} : std::move(levels)),
+      capped_(capped),
       bet_(levels_.front()) {}
 
 std::optional<std::int64_t> AddedLevelLineStake::WithLevel(int index) const {
-  if (cap_ <= 0) return std::nullopt;
   const std::int64_t level = levels_[std::clamp<std::size_t>(std::max(index, 0), 0, levels_.size() - 1)];
+  if (capped_ == LevelCap::None) return bet_ + level;
+  if (cap_ <= 0) return std::nullopt;
   return std::min(bet_ + level, cap_);
 }
 
@@ -144,17 +158,6 @@ bool RateStake::StepDown() {
   if (index_ == 0) return false;
   --index_;
   return true;
-}
-
-bool ConfirmedLevel::Propose(int level) {
-  if (pending_) return false;
-  pending_ = level;
-  return true;
-}
-
-void ConfirmedLevel::Confirm(int level) {
-  level_ = level;
-  pending_.reset();
 }
 
 }  // namespace ZUVI::SLOTS

@@ -1,6 +1,6 @@
 // What a spin stakes, in each of the shapes the machines use, behind one interface: lines times a bet per line, a
-// level times a bet, a unit times a credit level, chips added up to a cap, the lines chosen one by one, and a change
-// that only counts once the server has confirmed it. Each says how it goes on the wire as `bm` and `ddc`.
+// level times a bet, a unit times a credit level, levels added to a bet on lines chosen one by one, and an amount at
+// a fixed rate. Each says how it goes on the wire as `bm` and `ddc`.
 #pragma once
 
 #include <cstdint>
@@ -60,17 +60,33 @@ enum class LadderDdc {
   SecondLevel  ///< The second list's index plus one.
 };
 
+/// What a ladder's `bm` carries: the product of the two lists, or the second list's value alone (the bet of one unit,
+/// which the server multiplies by the level that `ddc` names).
+enum class LadderBm { Total, Unit };
+
+/// Whether a list's plus and minus go round from one end to the other, or stop at the ends.
+enum class LadderEnds { Wrap, Stop };
+
+struct LadderShape {
+  LadderDdc ddc = LadderDdc::Count;
+  LadderBm bm = LadderBm::Total;
+  LadderEnds ends = LadderEnds::Wrap;
+};
+
 /// Two lists chosen from, their product the total: lines times a bet per line, a bet times a level, a unit times a
 /// credit level, a coin times a column level. The second is lowered first, then the first.
 class BetLadder : public Stake {
  public:
   /// Neither list may be empty; an empty one is taken as {1}.
-  BetLadder(std::vector<int> lineCounts, std::vector<int> bets, LadderDdc ddc = LadderDdc::Count);
+  BetLadder(std::vector<int> lineCounts, std::vector<int> bets, LadderShape shape = {});
+  BetLadder(std::vector<int> lineCounts, std::vector<int> bets, LadderDdc ddc)
+      : BetLadder(std::move(lineCounts), std::move(bets), LadderShape{.ddc = ddc}) {}
 
   const std::vector<int>& lineCounts() const { return lineCounts_; }
   const std::vector<int>& bets() const { return bets_; }
   int lineIndex() const { return lineIndex_; }
   int betIndex() const { return betIndex_; }
+  const LadderShape& shape() const { return shape_; }
 
   int Lines() const { return lineCounts_[lineIndex_]; }
   int BetPerLine() const { return bets_[betIndex_]; }
@@ -86,11 +102,11 @@ class BetLadder : public Stake {
   }
   using Stake::CanSpin;
 
-  // The neighbours of the current choice; both lists wrap round at their ends.
-  int NextLineIndex() const { return (lineIndex_ + 1) % Size(lineCounts_); }
-  int PreviousLineIndex() const { return (lineIndex_ + Size(lineCounts_) - 1) % Size(lineCounts_); }
-  int NextBetIndex() const { return (betIndex_ + 1) % Size(bets_); }
-  int PreviousBetIndex() const { return (betIndex_ + Size(bets_) - 1) % Size(bets_); }
+  // The neighbours of the current choice: round the ends, or the end itself when the ladder stops there.
+  int NextLineIndex() const { return Neighbour(lineIndex_, 1, Size(lineCounts_)); }
+  int PreviousLineIndex() const { return Neighbour(lineIndex_, -1, Size(lineCounts_)); }
+  int NextBetIndex() const { return Neighbour(betIndex_, 1, Size(bets_)); }
+  int PreviousBetIndex() const { return Neighbour(betIndex_, -1, Size(bets_)); }
   int LastLineIndex() const { return Size(lineCounts_) - 1; }
   int LastBetIndex() const { return Size(bets_) - 1; }
 
@@ -102,78 +118,41 @@ class BetLadder : public Stake {
   /// The choice that gives `lines` at `total`, as the server reports a pending series. False, with nothing changed,
   /// when the lists hold no such choice.
   bool Restore(int lines, std::int64_t total);
+  /// The choice that this ladder would send as `bm` and `ddc`, as the server reports a pending series in the
+  /// ladder's own shape: the level is taken by its index, whatever the coins. False, with nothing changed, when the
+  /// lists hold no such choice.
+  bool RestoreWire(std::int64_t bm, int ddc);
 
  private:
   static int Size(const std::vector<int>& list) { return static_cast<int>(list.size()); }
+  int Neighbour(int index, int step, int size) const;
+  std::optional<int> IndexOfBet(std::int64_t bet) const;
 
   std::vector<int> lineCounts_;
   std::vector<int> bets_;
-  LadderDdc ddc_;
+  LadderShape shape_;
   int lineIndex_ = 0;
   int betIndex_ = 0;
 };
 
-/// Chips added to a bet, one level at a time, up to a cap, and cleared back to the first level. `bm` is the bet times
-/// the lines, `ddc` the lines.
-class ChipStake : public Stake {
- public:
-  ChipStake(std::vector<int> levels, std::int64_t cap, int lines = 1);
+/// Whether the levels added to a bet stop at a cap that the server names, or have none.
+enum class LevelCap { FromServer, None };
 
-  std::int64_t Bet() const { return bet_; }
-  int lines() const { return lines_; }
-  void SetLines(int lines) { lines_ = std::max(lines, 1); }
-  std::int64_t Total() const override { return bet_ * lines_; }
-  StakeWire Wire() const override { return {.bm = Total(), .ddc = lines_}; }
-  /// Adds the chip of `level`; false when it would pass the cap, or the level is unknown.
-  bool Add(int level);
-  void Clear() { bet_ = levels_.front(); }
-  /// Back to the first level: chips are not taken off one by one.
-  bool StepDown() override;
-  void Floor() override { Clear(); }
-
- private:
-  std::vector<int> levels_;
-  std::int64_t cap_;
-  int lines_;
-  std::int64_t bet_;
-};
-
-/// A bet per line over the lines chosen one by one; `ddc` is their numbers from 1 as a list text ("1,3,5").
-class ChosenLineStake : public Stake {
- public:
-  ChosenLineStake(int lines, std::vector<int> bets);
-
-  LineChoice& lines() { return lines_; }
-  const LineChoice& lines() const { return lines_; }
-  int betIndex() const { return betIndex_; }
-  int BetPerLine() const { return bets_[betIndex_]; }
-  void ChooseBet(int index);
-  std::int64_t Total() const override { return std::int64_t{BetPerLine()} * lines_.Count(); }
-  StakeWire Wire() const override;
-  /// The bet per line comes down; the lines are the player's.
-  bool StepDown() override;
-  void Floor() override { betIndex_ = 0; }
-
- private:
-  LineChoice lines_;
-  std::vector<int> bets_;
-  int betIndex_ = 0;
-};
-
-/// Lines chosen one by one and a bet per line that grows by levels up to the server's cap: each level tapped adds
-/// itself to the bet. Coming down takes the first level off the bet, then the highest line.
+/// Lines chosen one by one and a bet per line that grows by levels, up to the server's cap or without one: each level
+/// tapped adds itself to the bet. Coming down takes the first level off the bet, then the highest line. `ddc` is the
+/// chosen lines' numbers from 1 as a list text ("1,3,5").
 class AddedLevelLineStake : public Stake {
  public:
-  AddedLevelLineStake(int lines, std::vector<std::int64_t> levels);
+  AddedLevelLineStake(int lines, std::vector<std::int64_t> levels, LevelCap capped = LevelCap::FromServer);
 
   LineChoice& lines() { return lines_; }
   const LineChoice& lines() const { return lines_; }
   const std::vector<std::int64_t>& levels() const { return levels_; }
   std::int64_t BetPerLine() const { return bet_; }
-  /// The largest bet per line; 0 until the server has said, and then no level may be added.
+  /// The largest bet per line; 0 until the server has said, and then no level may be added to a capped stake.
   void SetCap(std::int64_t cap) { cap_ = cap; }
   std::int64_t cap() const { return cap_; }
-  /// The bet per line with level `index` added, held to the cap; nothing when no cap is known.
+  /// The bet per line with level `index` added, held to the cap; nothing when a capped stake knows no cap yet.
   std::optional<std::int64_t> WithLevel(int index) const;
   void SetBetPerLine(std::int64_t bet) { bet_ = bet; }
   void ResetBet() { bet_ = levels_.front(); }
@@ -185,18 +164,21 @@ class AddedLevelLineStake : public Stake {
  private:
   LineChoice lines_;
   std::vector<std::int64_t> levels_;
+  LevelCap capped_;
   std::int64_t bet_ = 0;
   std::int64_t cap_ = 0;
 };
 
-/// An amount times a fixed rate, one of a list.
+/// An amount of a list at a fixed rate: the coins staked are the amount times the rate, while the request carries the
+/// amount alone as `bm`, and no `ddc`.
 class RateStake : public Stake {
  public:
   RateStake(std::vector<std::int64_t> amounts, int rate);
   int index() const { return index_; }
+  std::int64_t Amount() const { return amounts_[index_]; }
   void Choose(int index);
   std::int64_t Total() const override { return amounts_[index_] * rate_; }
-  StakeWire Wire() const override { return {.bm = Total(), .ddc = index_ + 1}; }
+  StakeWire Wire() const override { return {.bm = Amount()}; }
   bool StepDown() override;
   void Floor() override { index_ = 0; }
 
@@ -204,24 +186,6 @@ class RateStake : public Stake {
   std::vector<std::int64_t> amounts_;
   int rate_;
   int index_ = 0;
-};
-
-/// A bet level that changes only when the server says so: the player proposes, the stake stays what it was until the
-/// answer confirms (or refuses) the proposal.
-class ConfirmedLevel {
- public:
-  explicit ConfirmedLevel(int level = 0) : level_(level) {}
-  int level() const { return level_; }
-  std::optional<int> pending() const { return pending_; }
-  /// False while another proposal waits.
-  bool Propose(int level);
-  /// The server's answer: the level it now holds. A level other than the one proposed wins too: the server decides.
-  void Confirm(int level);
-  void Refuse() { pending_.reset(); }
-
- private:
-  int level_;
-  std::optional<int> pending_;
 };
 
 }  // namespace ZUVI::SLOTS

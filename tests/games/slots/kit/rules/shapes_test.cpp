@@ -166,31 +166,10 @@ TEST(Stake, EachShapeSaysItsTotalAndWire) {
   levels.Choose(0, 2);
   EXPECT_EQ(levels.Wire(), (StakeWire{500, 3}));
 
-  ChipStake chips({100, 500, 1000}, 1500, 5);
-  EXPECT_TRUE(chips.Add(2));
-  EXPECT_FALSE(chips.Add(1)) << "1600 passes the cap";
-  EXPECT_EQ(chips.Wire(), (StakeWire{5500, 5}));
-  EXPECT_TRUE(chips.StepDown());
-  EXPECT_EQ(chips.Bet(), 100);
-
-  ChosenLineStake chosen(5, {100, 200});
-  chosen.lines().Set({0, 2, 4});
-  chosen.ChooseBet(1);
-  EXPECT_EQ(chosen.Wire(), (StakeWire{600, "1,3,5"}));
-
   RateStake rate({10, 20}, 100);
   rate.Choose(1);
-  EXPECT_EQ(rate.Wire(), (StakeWire{2000, 2}));
-
-  ConfirmedLevel level(0);
-  EXPECT_TRUE(level.Propose(2));
-  EXPECT_FALSE(level.Propose(3)) << "one proposal at a time";
-  EXPECT_EQ(level.level(), 0) << "the stake holds until the server confirms";
-  level.Confirm(2);
-  EXPECT_EQ(level.level(), 2);
-  EXPECT_TRUE(level.Propose(1));
-  level.Refuse();
-  EXPECT_EQ(level.level(), 2);
+  EXPECT_EQ(rate.Total(), 2000);
+  EXPECT_EQ(rate.Wire(), (StakeWire{20, {}})) << "the amount goes out, not the coins it stakes";
 }
 
 TEST(Stake, ChoosingSpinningAndLoweringHaveTheirOwnTests) {
@@ -235,6 +214,13 @@ TEST(Stake, LevelsAddUpToTheCapAndComeDownByTheFirstThenByLines) {
   stake.lines().ChooseFirst();
   EXPECT_TRUE(stake.CanSpin(1000)) << "coins equal to the stake spin as they are";
   EXPECT_FALSE(stake.LowerFor(500)) << "one line at the first level is the floor";
+
+  // A stake without a cap adds every level, before and after a cap is named.
+  AddedLevelLineStake open(5, {1000, 5000, 10000, 50000}, LevelCap::None);
+  EXPECT_EQ(open.WithLevel(3), 51000);
+  open.SetBetPerLine(51000);
+  open.SetCap(20000);
+  EXPECT_EQ(open.WithLevel(3), 101000);
 }
 
 }  // namespace
