@@ -18,8 +18,6 @@ using XARN::XarnCommandKey::CMDChangeDealerUser;
 using XARN::XarnCommandKey::CMDMatchResultInfo;
 using XARN::XarnCommandKey::CMDReconnect;
 
-constexpr int kCardsEach = 13;
-
 int C(int rank, int suit) { return rank * CARD::kSuitCount + suit; }
 
 std::string JoinCards(const Cards& cards) {
@@ -29,7 +27,8 @@ std::string JoinCards(const Cards& cards) {
 }
 
 /// The first seat's hand is made to order, the others share what is left.
-std::vector<Hand> ForcedHands(const Cards& first, const std::vector<XarnPlayer*>& seated, Random& random) {
+std::vector<Hand> ForcedHands(const Cards& first, const std::vector<XarnPlayer*>& seated, Random& random,
+                              std::size_t cardsEach) {
   Cards rest;
   for (int card = 0; card < CARD::kCardCount; ++card) {
     if (std::ranges::find(first, card) == first.end()) rest.push_back(card);
@@ -42,8 +41,8 @@ std::vector<Hand> ForcedHands(const Cards& first, const std::vector<XarnPlayer*>
     if (hands.empty()) {
       hand.cards = first;
     } else {
-      hand.cards.assign(rest.begin() + next, rest.begin() + next + kCardsEach);
-      next += kCardsEach;
+      hand.cards.assign(rest.begin() + next, rest.begin() + next + cardsEach);
+      next += cardsEach;
     }
     hands.push_back(std::move(hand));
   }
@@ -52,7 +51,7 @@ std::vector<Hand> ForcedHands(const Cards& first, const std::vector<XarnPlayer*>
 
 /// A hand whose weakest play is the 3 of clubs alone: no other 3, no 4 or 5 to make a run with it. It takes from the
 /// hands other than the player's what it needs, and gives them what it had.
-Cards LeaderHand(std::vector<Hand>& hands, int player, int leader) {
+Cards LeaderHand(std::vector<Hand>& hands, int player, int leader, std::size_t cardsEach) {
   Cards pool;
   for (int i = 0; i < static_cast<int>(hands.size()); ++i) {
     if (i != player) pool.insert(pool.end(), hands[i].cards.begin(), hands[i].cards.end());
@@ -62,13 +61,13 @@ Cards LeaderHand(std::vector<Hand>& hands, int player, int leader) {
   Cards others;
   for (int card : pool) {
     if (card == C(0, 1)) continue;
-    (card >= C(3, 0) && crafted.size() < kCardsEach ? crafted : others).push_back(card);
+    (card >= C(3, 0) && crafted.size() < cardsEach ? crafted : others).push_back(card);
   }
   std::size_t next = 0;
   for (int i = 0; i < static_cast<int>(hands.size()); ++i) {
     if (i == player || i == leader) continue;
-    hands[i].cards.assign(others.begin() + next, others.begin() + next + kCardsEach);
-    next += kCardsEach;
+    hands[i].cards.assign(others.begin() + next, others.begin() + next + cardsEach);
+    next += cardsEach;
   }
   return crafted;
 }
@@ -98,7 +97,8 @@ std::unique_ptr<SheddingMatch> SheddingTable::Make(std::optional<ForcedHand> for
   }
   // The first human seat gets the hand made to order.
   const std::vector<XarnPlayer*> order = HumansFirst();
-  std::vector<Hand> hands = ForcedHands(forced->cards, order, random);
+  const auto cardsEach = static_cast<std::size_t>(CardsEach());
+  std::vector<Hand> hands = ForcedHands(forced->cards, order, random, cardsEach);
   std::ranges::sort(hands, {}, &Hand::seat);
   const int count = static_cast<int>(hands.size());
   int first = 0;
@@ -107,7 +107,7 @@ std::unique_ptr<SheddingMatch> SheddingTable::Make(std::optional<ForcedHand> for
   }
   if (forced->follow) {
     const int leader = (first - 1 + count) % count;
-    hands[leader].cards = LeaderHand(hands, first, leader);
+    hands[leader].cards = LeaderHand(hands, first, leader, cardsEach);
     first = leader;
   }
   return MakeMatch(std::move(hands), first + 1);
@@ -124,7 +124,7 @@ void SheddingTable::Deal() {
                                         .pgf = match_->firstPn(), .upi = upi, .lc = own ? own->cards : Cards{}}));
   }
   if (!AfterDeal()) return End();
-  ArmTurn();
+  if (ArmsFirstTurn()) ArmTurn();
 }
 
 void SheddingTable::ArmTurn() {
@@ -141,13 +141,15 @@ void SheddingTable::OnCommand(XarnPlayer& player, int cmd, const json::Value& pa
   const int pn = hand->pn;
   if (cmd == PassTurn) {
     const auto pass = Require<Request::PassTurnContent>(parameters);
-    if (pass.pn != pn) game().Complain("{}: {} passed as player {}, but is player {}", title, player.name, pass.pn, pn);
+    if (RequestsNamePlayer() && pass.pn != pn)
+      game().Complain("{}: {} passed as player {}, but is player {}", title, player.name, pass.pn, pn);
     const Outcome outcome = match_->Pass(pn);
     if (!outcome.accepted) return player.Error(outcome.refusal);
     return After(outcome, pn, false, {});
   }
   auto play = Require<Request::PlayCardContent>(parameters);
-  if (play.pn != pn) game().Complain("{}: {} played as player {}, but is player {}", title, player.name, play.pn, pn);
+  if (RequestsNamePlayer() && play.pn != pn)
+    game().Complain("{}: {} played as player {}, but is player {}", title, player.name, play.pn, pn);
   if (const auto refusal = std::exchange(refuseNext_, std::nullopt)) {
     return player.Answer(ReceivePlayCardsResult,
                          json::Object{{"pn", pn}, {"lc", json::ToValue(play.c)}, {"em", *refusal}});
@@ -168,8 +170,11 @@ void SheddingTable::OnCommand(XarnPlayer& player, int cmd, const json::Value& pa
 void SheddingTable::After(const Outcome& outcome, int actor, bool played, const Cards& cards) {
   CancelTurn();
   if (played) {
-    // An accepted play carries no `em`: its presence is what tells the client of a refusal.
-    Answer(ReceivePlayCardsResult, json::Object{{"pn", actor}, {"lc", json::ToValue(cards)}});
+    // An accepted play carries no `em`: its presence is what tells the client of a refusal. `ib` warns of a last
+    // card.
+    const Hand* hand = match_->ByPn(actor);
+    Answer(ReceivePlayCardsResult,
+           json::Object{{"pn", actor}, {"lc", json::ToValue(cards)}, {"ib", hand && hand->cards.size() == 1}});
   } else {
     Answer(ReceivePassTurnResult, json::ToValue(Response::ReceivePassTurnResultContent{
                                       .pn = actor, .np = outcome.nextPn, .ier = outcome.roundEnded}));
@@ -177,11 +182,11 @@ void SheddingTable::After(const Outcome& outcome, int actor, bool played, const 
   if (outcome.cut) {
     const Hand* cutter = match_->ByPn(outcome.cut->cutterPn);
     const Hand* cutted = match_->ByPn(outcome.cut->cuttedPn);
-    Answer(ReceiveEndOfTurnResult,
-           json::ToValue(Response::ReceiveEndOfTurnResultContent{.cuter = cutter ? cutter->seat : 0,
-                                                                 .cutee = cutted ? cutted->seat : 0,
-                                                                 .clo = -outcome.cut->coins,
-                                                                 .cwi = outcome.cut->coins}));
+    const auto number = [&](const Hand* hand) { return !hand ? 0 : CutsByPlayer() ? hand->pn : hand->seat; };
+    Answer(
+        ReceiveEndOfTurnResult,
+        json::ToValue(Response::ReceiveEndOfTurnResultContent{
+            .cuter = number(cutter), .cutee = number(cutted), .clo = -outcome.cut->coins, .cwi = outcome.cut->coins}));
   }
   if (outcome.matchEnded) return End();
   AnnounceTurn(outcome.nextPn, outcome.roundEnded);
@@ -233,9 +238,13 @@ void SheddingTable::End() {
     rmi += (rmi.empty() ? "" : "|") + ResultFields(hand, name, change);
     rows.push_back(json::Array{hand.uid, change, player ? player->Coins() : 0});
   }
-  Push(CMDMatchResultInfo,
-       json::Object{{"suc", true}, {"mess", ""}, {"du", -1}, {"rd", rows}, {"rmi", ResultText(std::move(rmi))}});
+  Push(CMDMatchResultInfo, json::Object{{"suc", true},
+                                        {"mess", ""},
+                                        {"du", StarterAfterResult()},
+                                        {"rd", rows},
+                                        {"rmi", ResultText(std::move(rmi))}});
   lastWinner_ = match_->Winner();
+  AfterResult();
   if (owner()) Push(CMDChangeDealerUser, json::Object{{"uid", owner()->id}});
   ScheduleBotStart();
 }

@@ -53,6 +53,18 @@ class SheddingTable : public CardTable {
   }
   /// Someone came in while a match runs.
   virtual void ShowRunningMatch(XarnPlayer& player) = 0;
+  /// The cards each player is dealt, and so a hand made to order holds.
+  virtual int CardsEach() const { return 13; }
+  /// The game's plays and passes name the player who sends them (`pn`), which must be the sender's.
+  virtual bool RequestsNamePlayer() const { return true; }
+  /// A cut names the players by their player numbers instead of their seats.
+  virtual bool CutsByPlayer() const { return false; }
+  /// The first turn is armed with the deal; a game that opens its match otherwise arms it with `AnnounceTurn`.
+  virtual bool ArmsFirstTurn() const { return true; }
+  /// Whom the result names as the one to start the next match (`du`); -1 for nobody.
+  virtual std::int64_t StarterAfterResult() const { return -1; }
+  /// The result's rows and text went out, before the next start is scheduled.
+  virtual void AfterResult() {}
 
   SheddingMatch* runningMatch() { return InMatch() ? match_.get() : nullptr; }
   std::int64_t lastWinner() const { return lastWinner_; }

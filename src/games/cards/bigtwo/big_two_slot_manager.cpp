@@ -102,7 +102,8 @@ void BigTwoSlotManager::RegisterOwnCommands(XarnGameEventManager& commands) {
     Sound("bigtwo_chiabaitoitrang5");
     if (const auto win = ReadParameters<Response::ReceiveAutoWinContent>(body)) OnReceiveAutoWinResult(*win);
   });
-  commands.On(ReceiveEndOfTurnResult, this, &BigTwoSlotManager::OnReceiveEndOfTurnResult);
+  commands.On<Response::ReceiveEndOfTurnResultContent>(ReceiveEndOfTurnResult, this,
+                                                       [this](const auto& cut) { ShowCut(cut, CutsBy::Seat); });
 }
 
 void BigTwoSlotManager::OnNewMatch() {
@@ -148,11 +149,6 @@ void BigTwoSlotManager::OnReceiveAutoWinResult(const Response::ReceiveAutoWinCon
       }
     }
   }
-}
-
-void BigTwoSlotManager::OnReceiveEndOfTurnResult(const Response::ReceiveEndOfTurnResultContent& cut) {
-  if (CARDS::CardSeat* cutter = room().SeatWithNumber(cut.cuter)) cutter->FloatCoins(cut.cwi);
-  if (CARDS::CardSeat* cutted = room().SeatWithNumber(cut.cutee)) cutted->FloatCoins(cut.clo);
 }
 
 // ---------------------------------------------------------------------------------------------------- Results

@@ -34,7 +34,6 @@ class BigTwoSlotManager : public CARDS::SheddingGame {
   double SeatTakenLayDelay() const override { return 1.5; }
 
   void OnReceiveAutoWinResult(const CARDS::SHEDDING::Response::ReceiveAutoWinContent& win);
-  void OnReceiveEndOfTurnResult(const CARDS::SHEDDING::Response::ReceiveEndOfTurnResultContent& cut);
   /// The cards that a hand-type button chose, and nothing else, rise.
   void SelectExactly(const CARD::Cards& cards);
   /// The banner over the table: a played hand's type, or the new match.

@@ -315,6 +315,16 @@ void SheddingDesk::PlayCard(int place, const CARD::Cards& cards, int placeCardsL
       continue;
     }
     auto& random = World::Current().random();
+    if (layout_.playBefore == SheddingDeskLayout::PlayBefore::ToHeap) {
+      if (Visual* picture = old.Peek<Visual>()) picture->SetColor(kFolded);
+      const Vec3 spot(random.Real(layout_.heapFrom.x, layout_.heapTo.x),
+                      random.Real(layout_.heapFrom.y, layout_.heapTo.y), 0);
+      KillTweensBelow(old);
+      old.SetAngle(random.Real(-180, 180));
+      MoveTo(old, spot, layout_.heapSeconds);
+      ScaleTo(old, layout_.heapScale, layout_.heapSeconds);
+      continue;
+    }
     if (layout_.playBefore == SheddingDeskLayout::PlayBefore::GreyHeap) {
       if (Visual* picture = old.Peek<Visual>()) picture->SetColor(kFolded);
       continue;
@@ -324,7 +334,7 @@ void SheddingDesk::PlayCard(int place, const CARD::Cards& cards, int placeCardsL
   }
   ++playCount_;
   CARD::Cards sorted = cards;
-  std::ranges::sort(sorted);
+  Order(sorted);
   const bool known = place >= 0 && place < 4;
   const bool own = place == 0 && ownSeated_;
   if (own && layout_.closeUpAfter > 0) closeUpNext_ = true;
@@ -379,9 +389,17 @@ void SheddingDesk::PlayCard(int place, const CARD::Cards& cards, int placeCardsL
   if (place > 0 && place < 4) LayBacks(place, placeCardsLeft);
 }
 
+void SheddingDesk::Order(CARD::Cards& cards) const {
+  if (displayOrder) {
+    displayOrder(cards);
+  } else {
+    std::ranges::sort(cards);
+  }
+}
+
 void SheddingDesk::LayTable(const CARD::Cards& cards) {
   CARD::Cards sorted = cards;
-  std::ranges::sort(sorted);
+  Order(sorted);
   ++playCount_;
   const Vec3 start = PlayStart(static_cast<int>(sorted.size()));
   for (std::size_t i = 0; i < sorted.size(); ++i) {
@@ -409,7 +427,7 @@ void SheddingDesk::ShowCardsLeft(int place, const CARD::Cards& cards) {
   Node& parent = *places_[place];
   ReleasePlace(place);
   CARD::Cards sorted = cards;
-  std::ranges::sort(sorted);
+  Order(sorted);
   for (std::size_t i = 0; i < sorted.size(); ++i) {
     Node* card = Take(parent, sorted[i], true);
     if (!card) break;

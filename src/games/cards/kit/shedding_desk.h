@@ -25,6 +25,7 @@ struct SheddingDeskLayout {
     Scattered,      ///< Pushed aside, turned a little.
     DimmedInPlace,  ///< Stays in its slots, tinted grey, under the later plays.
     GreyHeap,       ///< Stays where it lies, greyed, under the next play, which lands a little askew on the heap.
+    ToHeap,         ///< Each card flies to a random point of the heap's area, turned any way, greyed and shrunk.
   };
 
   CardFaces cards;
@@ -56,6 +57,11 @@ struct SheddingDeskLayout {
   /// For `GreyHeap`: how far a play may land from the heap's middle, and how far it may turn, in degrees.
   float heapJitter = 24;
   float heapTurn = 14;
+  /// For `ToHeap`: the heap's corners, from the desk's "Played" node, and how its cards get there.
+  Vec3 heapFrom{-160, 90, 0};
+  Vec3 heapTo{160, 150, 0};
+  float heapSeconds = 1;
+  float heapScale = 0.35f;
   float playSeconds = 0.8f;
   /// A played card grows to `playedRise`, then settles at `playedScale`.
   float playedRise = 1.2f;
@@ -82,6 +88,8 @@ class SheddingDesk : public Component {
 
   /// Where the own hand's touches go.
   std::function<void(int card)> onCardTouched;
+  /// How a play and a hand shown face up are ordered; by index when unset.
+  std::function<void(CARD::Cards& cards)> displayOrder;
 
   /// Deals `ownCards` to place 0 and backs to the other places in turn, as many as the layout's hand holds; `done`
   /// when the last has landed. Collecting the cards stops a deal on its way, `done` and all.
@@ -136,6 +144,7 @@ class SheddingDesk : public Component {
   /// The own hand's card objects for `hand`; `laid` puts each in its slot, else those already held stay where they lie.
   void LayOwnHand(const CARD::Cards& hand, const CARD::Cards& selection, bool laid);
   void UpdateTouch();
+  void Order(CARD::Cards& cards) const;
 
   Ref<Node> hand_;
   Ref<Node> played_;

@@ -65,6 +65,7 @@ void SheddingGame::OnCreated() {
   Node& table = node().At("Table");
   desk_ = table.At("Desk").Get<SheddingDesk>();
   desk_->onCardTouched = [this](int card) { OnCardTouched(card); };
+  desk_->displayOrder = [this](CARD::Cards& cards) { rules_->DisplayOrder(cards); };
   OnTap(table, "_play/_btnPlay", this, [this] { PlaySelected(); });
   OnTap(table, "_play/_btnPass", this, [this] { Pass(); });
   OnTap(table, "_play/_btnGetTurn", this, [this] {
@@ -96,7 +97,7 @@ void SheddingGame::RegisterCommands(CardRoom& room) {
   commands.On<Response::ReceiveGetTurnContent>(ReceiveGetTurn, this, [](const auto&) {});
   commands.On(ReceiveUserCardLeft, this, &SheddingGame::OnReceiveUserCardLeftResult);
   commands.On<Response::ReceiveNextPlayerContent>(ReceiveNextPlayer, this, [this](const auto& next) {
-    if (next.iir) StartTurn(next.np, next.ier);
+    if (next.iir || NextPlayerAlwaysTurns()) StartTurn(next.np, next.ier);
   });
   RegisterOwnCommands(commands);
 }
@@ -105,6 +106,14 @@ void SheddingGame::RegisterCommands(CardRoom& room) {
 
 void SheddingGame::UpdateUserPlayerNo(std::int64_t uid, int pn) {
   if (CardSeat* seat = room_->SeatOf(uid)) seat->playerNo = pn;
+}
+
+void SheddingGame::ShowCut(const Response::ReceiveEndOfTurnResultContent& cut, CutsBy by) {
+  const auto seatOf = [&](int number) {
+    return by == CutsBy::Seat ? room_->SeatWithNumber(number) : room_->SeatWithPlayerNo(number);
+  };
+  if (CardSeat* cutter = seatOf(cut.cuter)) cutter->FloatCoins(cut.cwi);
+  if (CardSeat* cutted = seatOf(cut.cutee)) cutted->FloatCoins(cut.clo);
 }
 
 int SheddingGame::PlaceOfPlayer(int pn) const {
@@ -121,12 +130,16 @@ void SheddingGame::OnTableEntered() {
   UpdateControls();
 }
 
-void SheddingGame::OnTableLeft() {
-  match_.End();
-  // A deal, a row of cards left or a match to lay out still on its way has no table to land on.
+void SheddingGame::StopPending() {
   Stop(kCardsLeftTask);
   Stop(kLayMatchTask);
   dealing_ = false;
+}
+
+void SheddingGame::OnTableLeft() {
+  match_.End();
+  // A deal, a row of cards left or a match to lay out still on its way has no table to land on.
+  StopPending();
   desk_->CollectCards();
   ShowControl("_btnGetTurn", false);
   UpdateControls();
@@ -190,7 +203,8 @@ void SheddingGame::OnReceiveCardList(const Response::ReceiveCardListContent& dea
     UpdateUserPlayerNo(player.uid, player.pn);
   }
   match_.SetOwnUser(XarnUserManager::Instance().Me().UserID());
-  match_.Deal(players, deal.lc, deal.pgf);
+  const std::optional<int> first = FirstTurnOf(deal);
+  match_.Deal(players, deal.lc, first.value_or(0), CardsEach());
   // Set on every deal, so that the owner's start button cannot come back in the middle of a match.
   room_->SetPlaying(true);
   std::vector<int> places;
@@ -198,16 +212,16 @@ void SheddingGame::OnReceiveCardList(const Response::ReceiveCardListContent& dea
   dealing_ = true;
   turnsSinceDeal_ = 0;
   UpdateControls();
-  desk_->SendCards(places, match_.hand(), match_.ownPn() > 0, [this, first = deal.pgf] {
+  desk_->SendCards(places, match_.hand(), match_.ownPn() > 0, [this, first] {
     dealing_ = false;
     Sound(Sounds().sorted);
     desk_->ShowHand(match_.hand(), match_.selection());
     UpdateControls();
     // An instant win may have ended the match while the cards were still flying, and a turn that has begun since
     // has its own countdown already.
-    if (!match_.isPlaying() || turnsSinceDeal_ > 0) return;
-    room_->StartCountDownPlayerTurn(first, 0);
-    if (match_.ownPn() > 0 && first == match_.ownPn()) {
+    if (!match_.isPlaying() || turnsSinceDeal_ > 0 || !first) return;
+    room_->StartCountDownPlayerTurn(*first, 0);
+    if (match_.ownPn() > 0 && *first == match_.ownPn()) {
       room_->ShowNotice(Tr(room_->Key("you_can_go_first")), kGoFirstNotice);
     }
   });
@@ -216,10 +230,10 @@ void SheddingGame::OnReceiveCardList(const Response::ReceiveCardListContent& dea
 
 void SheddingGame::OnReceivePlayCardsResult(const Response::ReceivePlayCardsResultContent& play) {
   if (play.em) {
-    room_->ShowPopupError(*play.em);
     match_.Refused();
     desk_->ShowHand(match_.hand(), match_.selection());
-    return UpdateControls();
+    UpdateControls();
+    return OnPlayRefused(play);
   }
   OnPlay(play);
   match_.Played(play.pn, play.lc);
@@ -236,11 +250,21 @@ void SheddingGame::OnReceivePlayCardsResult(const Response::ReceivePlayCardsResu
   UpdateControls();
 }
 
+void SheddingGame::OnPlayRefused(const Response::ReceivePlayCardsResultContent& play) {
+  room_->ShowPopupError(play.em.value_or(""));
+}
+
 void SheddingGame::OnReceivePassTurnResult(const Response::ReceivePassTurnResultContent& pass) {
-  if (pass.pn != match_.ownPn()) return;
-  match_.Passed(pass.pn);
-  desk_->ShowHand(match_.hand(), match_.selection());
+  if (pass.ier && PassEndsRound() && match_.isPlaying()) {
+    match_.ClearTable();
+    desk_->ResetAllHitedCard();
+  }
+  if (pass.pn == match_.ownPn() && match_.ownPn() > 0) {
+    match_.Passed(pass.pn);
+    desk_->ShowHand(match_.hand(), match_.selection());
+  }
   UpdateControls();
+  OnPass(pass);
 }
 
 void SheddingGame::StartTurn(int pn, bool roundEnded) {
@@ -314,9 +338,7 @@ void SheddingGame::OnReconnectData(const std::string& body) {
   const auto record = ReadParameters<Response::RecContent>(body);
   if (!record) return;
   // The resumed match replaces a deal on its way, which would start its first turn over the resumed one.
-  Stop(kCardsLeftTask);
-  Stop(kLayMatchTask);
-  dealing_ = false;
+  StopPending();
   desk_->CollectCards();
   if (!record->mt) return;
   const Response::RecMatchData& data = *record->mt;
@@ -339,16 +361,21 @@ void SheddingGame::OnReconnectData(const std::string& body) {
   for (const auto& piece : Split(data.lc, ',')) {
     if (const auto card = ParseNumber<int>(Trim(piece)); card && CARD::IsCard(*card)) table.push_back(*card);
   }
-  match_.SetOwnUser(me);
-  match_.Restore(players, own, data.cp, table);
-  room_->SetPlaying(true);
+  Resume(std::move(players), std::move(own), data.cp, std::move(table), data.tor);
+}
+
+void SheddingGame::Resume(std::vector<SheddingPlayer> players, Cards own, int turnPn, Cards table, int msLeft) {
+  StopPending();
+  match_.SetOwnUser(XarnUserManager::Instance().Me().UserID());
+  match_.Restore(std::move(players), std::move(own), turnPn, table);
+  room_->SetPlaying(match_.isPlaying());
   if (const double delay = WatcherLayDelay(); delay > 0 && match_.ownPn() <= 0) {
     LayMatchAfter(delay);
   } else {
     OnSeatsPlaced();
-    desk_->LayTable(table);
+    desk_->LayTable(match_.lastPlay());
   }
-  room_->StartCountDownPlayerTurn(data.cp, data.tor);
+  room_->StartCountDownPlayerTurn(turnPn, msLeft);
   UpdateControls();
 }
 
@@ -370,10 +397,14 @@ void SheddingGame::UpdateControls() {
   desk_->SetInteractable(!dealing_ && match_.isPlaying() && match_.ownPn() > 0);
 }
 
+void SheddingGame::SendPlay(const Cards& cards) { SheddingRequests::PlayCards(cards, match_.ownPn(), Now()); }
+
+void SheddingGame::SendPass() { SheddingRequests::PassTurn(match_.ownPn(), Now()); }
+
 void SheddingGame::PlaySelected() {
   if (!match_.CanPlay()) return;
   const Cards cards = match_.TakeSelection();
-  SheddingRequests::PlayCards(cards, match_.ownPn(), Now());
+  SendPlay(cards);
   desk_->ShowHand(match_.hand(), match_.selection());
   UpdateControls();
 }
@@ -381,7 +412,7 @@ void SheddingGame::PlaySelected() {
 void SheddingGame::Pass() {
   if (!match_.CanPass()) return;
   Sound(Sounds().pass);
-  if (match_.ownPn() != 0) SheddingRequests::PassTurn(match_.ownPn(), Now());
+  if (match_.ownPn() != 0) SendPass();
   match_.TakeSelection();
   desk_->ShowHand(match_.hand(), match_.selection());
   UpdateControls();

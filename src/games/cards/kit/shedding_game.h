@@ -62,6 +62,9 @@ class SheddingGame : public Component, public CardGame {
   void OnCreated() override;
 
   // What the game adds.
+  /// How the server names the players of a cut.
+  enum class CutsBy { Seat, Player };
+
   /// Its own commands, after the shared ones.
   virtual void RegisterOwnCommands(XARN::XarnGameEventManager& commands) {}
   virtual SheddingSounds Sounds() const { return {}; }
@@ -71,6 +74,24 @@ class SheddingGame : public Component, public CardGame {
   virtual void OnFirstTurn(bool ownFirst) {}
   /// A play that the server accepted, before it is laid on the table: its announcement and sound.
   virtual void OnPlay(const SHEDDING::Response::ReceivePlayCardsResultContent& play) {}
+  /// A play that the server refused; the cards are back in the hand and the controls with them. By default its
+  /// reason shows in the error popup.
+  virtual void OnPlayRefused(const SHEDDING::Response::ReceivePlayCardsResultContent& play);
+  /// Any player's pass, once the match has taken it.
+  virtual void OnPass(const SHEDDING::Response::ReceivePassTurnResultContent& pass) {}
+  /// The cards each player is dealt.
+  virtual int CardsEach() const { return 13; }
+  /// Who leads once the deal has landed, from the deal itself; none when the server names the first turn itself.
+  virtual std::optional<int> FirstTurnOf(const SHEDDING::Response::ReceiveCardListContent& deal) const {
+    return deal.pgf;
+  }
+  /// Sends the own play, `cards` in the order they were touched, and the own pass.
+  virtual void SendPlay(const CARD::Cards& cards);
+  virtual void SendPass();
+  /// A pass that ends the round clears the table at once, before the next turn is named.
+  virtual bool PassEndsRound() const { return false; }
+  /// The turn after a player left always starts, not only when the server marks it as the round's.
+  virtual bool NextPlayerAlwaysTurns() const { return false; }
   /// How long a watcher who comes in during a match waits before the hands and the table are laid out.
   virtual double WatcherLayDelay() const { return 0; }
   /// How long the backs wait after the own user sat down during a match, while the seats turn.
@@ -91,6 +112,13 @@ class SheddingGame : public Component, public CardGame {
   void ShowControl(std::string_view name, bool shown);
   void Sound(std::string_view name) const;
   void UpdateUserPlayerNo(std::int64_t uid, int pn);
+  /// The table as a resumed session finds it: the players still in the match, the own cards, whose turn it is and
+  /// for how long yet, and the play on the table.
+  void Resume(std::vector<SheddingPlayer> players, CARD::Cards own, int turnPn, CARD::Cards table, int msLeft);
+  /// Drops what a deal, a row of cards left or a laying-out still on its way would show.
+  void StopPending();
+  /// The coins of a cut over the two seats.
+  void ShowCut(const SHEDDING::Response::ReceiveEndOfTurnResultContent& cut, CutsBy by);
   /// Clears the desk now and lays the running match's hands and table `seconds` later; leaving, a new deal, a resume
   /// or the end of the match call it off.
   void LayMatchAfter(double seconds);

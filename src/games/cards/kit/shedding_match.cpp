@@ -5,6 +5,19 @@
 
 namespace ZUVI::CARDS {
 
+Cards SheddingRules::Complete(const TouchState& touch) const {
+  if (!touch.ownTurn || touch.completed) return {};
+  if (touch.leads && touch.selection.size() == 2) {
+    return CompleteLead(touch.hand, touch.selection[0], touch.selection[1]);
+  }
+  if (!touch.leads && touch.selection.size() == 1 && !touch.table.empty()) {
+    return CompleteFollow(touch.hand, touch.table, touch.selection[0]);
+  }
+  return {};
+}
+
+void SheddingRules::DisplayOrder(Cards& cards) const { std::ranges::sort(cards); }
+
 void SheddingMatch::Sort(Cards& cards) const { std::ranges::sort(cards); }
 
 SheddingPlayer* SheddingMatch::Find(int pn) {
@@ -108,12 +121,15 @@ bool SheddingMatch::Toggle(int card) {
     return true;
   }
   selection_.push_back(card);
-  if (!isPlayerTurn_ || autoSelected_) return true;
-  Cards completed;
-  if (leads_ && selection_.size() == 2) completed = rules_->CompleteLead(hand_, selection_[0], selection_[1]);
-  if (!leads_ && selection_.size() == 1 && !lastPlay_.empty()) {
-    completed = rules_->CompleteFollow(hand_, lastPlay_, selection_[0]);
-  }
+  static const Cards kNothing;
+  // Off the own turn the next play leads when nothing lies on the table.
+  const bool leads = isPlayerTurn_ ? leads_ : lastPlay_.empty();
+  Cards completed = rules_->Complete({.hand = hand_,
+                                      .selection = selection_,
+                                      .table = leads ? kNothing : lastPlay_,
+                                      .ownTurn = isPlayerTurn_,
+                                      .leads = leads,
+                                      .completed = autoSelected_});
   if (!completed.empty()) {
     selection_ = std::move(completed);
     autoSelected_ = true;
@@ -128,6 +144,18 @@ void SheddingMatch::Select(const Cards& cards) {
       selection_.push_back(card);
     }
   }
+}
+
+void SheddingMatch::SetCardsLeft(int pn, int count) {
+  if (SheddingPlayer* player = Find(pn)) player->cardsLeft = std::max(0, count);
+}
+
+Cards SheddingMatch::SelectionInHandOrder() const {
+  Cards ordered;
+  for (const int card : hand_) {
+    if (std::ranges::find(selection_, card) != selection_.end()) ordered.push_back(card);
+  }
+  return ordered;
 }
 
 Cards SheddingMatch::TakeSelection() {

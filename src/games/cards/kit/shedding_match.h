@@ -12,6 +12,19 @@ namespace ZUVI::CARDS {
 
 using CARD::Cards;
 
+/// What a touch of the own hand finds: the selection already holds the touched card, in touch order.
+struct TouchState {
+  const Cards& hand;
+  const Cards& selection;
+  /// The play to beat; empty when the next play leads.
+  const Cards& table;
+  bool ownTurn = false;
+  /// The own player leads on this turn.
+  bool leads = false;
+  /// A combination was completed already since the turn began.
+  bool completed = false;
+};
+
 /// What a shedding game's rules say about the own selection. TienLen and BigTwo differ here.
 class SheddingRules {
  public:
@@ -19,9 +32,14 @@ class SheddingRules {
   virtual bool CanLead(const Cards& selection) const = 0;
   virtual bool CanBeat(const Cards& last, const Cards& selection) const = 0;
   /// The combination to select when the leader has touched `first` and then `second`; empty for none.
-  virtual Cards CompleteLead(const Cards& hand, int first, int second) const = 0;
+  virtual Cards CompleteLead(const Cards& hand, int first, int second) const { return {}; }
   /// The combination to select when a follower has touched `card`; empty for none.
-  virtual Cards CompleteFollow(const Cards& hand, const Cards& last, int card) const = 0;
+  virtual Cards CompleteFollow(const Cards& hand, const Cards& last, int card) const { return {}; }
+  /// The combination that a touch completes; empty for none. By default only the own turn completes, once: the
+  /// leader's second touch, or a follower's first.
+  virtual Cards Complete(const TouchState& touch) const;
+  /// How a set of cards lies on the table and in a hand shown face up: by index unless the game says otherwise.
+  virtual void DisplayOrder(Cards& cards) const;
 };
 
 struct SheddingPlayer {
@@ -47,13 +65,17 @@ class SheddingMatch {
   void Refused();
   /// The own pass was accepted.
   void Passed(int pn);
+  /// The round ended without a new turn yet: nothing lies on the table any more.
+  void ClearTable() { lastPlay_.clear(); }
   /// The match as a resumed session finds it. The own player leads only when nothing lies on the table.
   void Restore(std::vector<SheddingPlayer> players, Cards ownCards, int turnPn, Cards table);
+  /// A player number that holds no hand slot: unused slots of a resumed record are not players.
+  void SetCardsLeft(int pn, int count);
   /// The result arrived.
   void End();
 
-  /// Touching a card of the own hand selects it or puts it back. On the own turn the first touches of a turn may
-  /// complete a combination. Returns false for a card that is not in the hand.
+  /// Touching a card of the own hand selects it or puts it back; a new card may complete a combination, as the rules
+  /// say. Returns false for a card that is not in the hand.
   bool Toggle(int card);
   void ClearSelection() { selection_.clear(); }
   /// Exactly `cards` rise, as a hand-type button chooses them, without completing anything; a card that is not in the
@@ -61,6 +83,8 @@ class SheddingMatch {
   void Select(const Cards& cards);
   /// After the own play was sent, the selection is gone and nothing more may be sent until the answer.
   Cards TakeSelection();
+  /// The selection in the order of the hand.
+  Cards SelectionInHandOrder() const;
 
   bool CanPlay() const;
   bool CanPass() const { return isPlayerTurn_ && !leads_ && !waiting_; }

@@ -100,7 +100,8 @@ void TienLenSlotManager::RegisterOwnCommands(XarnGameEventManager& commands) {
     Sound("chiabaitoitrang5");
     if (const auto win = ReadParameters<Response::ReceiveAutoWinContent>(body)) OnReceiveAutoWinResult(*win);
   });
-  commands.On(ReceiveEndOfTurnResult, this, &TienLenSlotManager::OnReceiveEndOfTurnResult);
+  commands.On<Response::ReceiveEndOfTurnResultContent>(ReceiveEndOfTurnResult, this,
+                                                       [this](const auto& cut) { ShowCut(cut, CutsBy::Seat); });
 }
 
 void TienLenSlotManager::Subscribe(CARDS::CardRoom& room) {
@@ -152,11 +153,6 @@ bool TienLenSlotManager::MayTakeTurn() const {
   return !TienLenUtils::IsContain(Type::BonDoiThong, table) ||
          std::ranges::any_of(TienLenUtils::GetContain(Type::BonDoiThong, hand),
                              [&](const Cards& run) { return TienLenUtils::IsRhsBiggerLhs(run, table); });
-}
-
-void TienLenSlotManager::OnReceiveEndOfTurnResult(const Response::ReceiveEndOfTurnResultContent& cut) {
-  if (CARDS::CardSeat* cutter = room().SeatWithNumber(cut.cuter)) cutter->FloatCoins(cut.cwi);
-  if (CARDS::CardSeat* cutted = room().SeatWithNumber(cut.cutee)) cutted->FloatCoins(cut.clo);
 }
 
 void TienLenSlotManager::OnReceiveMidGameData(const XarnTLMidGameDataContent& data) {

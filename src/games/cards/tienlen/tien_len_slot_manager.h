@@ -30,7 +30,6 @@ class TienLenSlotManager : public CARDS::SheddingGame {
   void ShowResult(const XarnMathResultInfoContent& result) override;
 
   void OnReceiveAutoWinResult(const CARDS::SHEDDING::Response::ReceiveAutoWinContent& win);
-  void OnReceiveEndOfTurnResult(const CARDS::SHEDDING::Response::ReceiveEndOfTurnResultContent& cut);
   void OnReceiveMidGameData(const XarnTLMidGameDataContent& data);
   void ShowHistory();
   std::string AutoWinText(int awk) const;

@@ -81,8 +81,9 @@ struct ReceivePlayCardsResultContent {
   int pn = 0;
   std::vector<int> lc;
   std::optional<std::string> em;  ///< Present, even empty, when the play was refused.
+  bool ib = false;                ///< The player has one card left.
 };
-BOOST_DESCRIBE_STRUCT(ReceivePlayCardsResultContent, (), (pn, lc, em))
+BOOST_DESCRIBE_STRUCT(ReceivePlayCardsResultContent, (), (pn, lc, em, ib))
 
 struct ReceivePassTurnResultContent {
   int pn = 0;
