@@ -42,6 +42,8 @@ void ReelSet::Build(const ReelProfile& profile, Random random) {
   if (!node().Find("_cell")) Service<Resources>().Get<Prefab>("SlotCell")->Instantiate(node()).SetName("_cell");
   Node& cellTemplate = node().At("_cell");
   cellTemplate.SetActive(false);
+  pictureY_ = cellTemplate.At("Picture").position().y;
+  reversed_ = false;
   const std::vector<int> heights = profile.Heights();
   profile_.columns = static_cast<int>(heights.size());
   board_ = Board(heights);
@@ -89,6 +91,7 @@ void ReelSet::StartSpin(const std::vector<double>& startTimes) {
   const double now = World::Current().clock().real_time();
   for (std::size_t column = 0; column < reels_.size(); ++column) {
     Reel& reel = reels_[column];
+    Untall(reel);
     KillTweens(*reel.column);
     reel.column->SetY(0);
     reel.stopAt = -1;
@@ -100,6 +103,7 @@ void ReelSet::StartSpin(const std::vector<double>& startTimes) {
 
 void ReelSet::StartReel(int column) {
   Reel& reel = reels_.at(column);
+  Untall(reel);
   KillTweens(*reel.column);
   reel.column->SetY(0);
   reel.state = State::Running;
@@ -128,6 +132,7 @@ void ReelSet::LandReel(int column, const Board& board, double seconds) {
 }
 
 void ReelSet::SpinCell(int column, int row, int symbol, double seconds) {
+  if (!board_.Contains(column, row)) return;
   board_.Set(column, row, symbol);
   std::erase_if(cells_, [&](const RunningCell& cell) { return cell.column == column && cell.row == row; });
   const double now = World::Current().clock().real_time();
@@ -148,6 +153,7 @@ void ReelSet::Show(const Board& board) {
 }
 
 void ReelSet::ShowColumn(Reel& reel, int column) {
+  Untall(reel);
   reel.phase = 0;
   for (int row = 0; row < reel.height; ++row) Picture(*reel.cells[row + 1], board_.At(column, row), false);
   Place(reel);
@@ -167,16 +173,41 @@ Ref<Node> ReelSet::Layer(int column, int row, std::string_view name) const { ret
 
 void ReelSet::SetSymbol(int column, int row, int symbol) {
   board_.Set(column, row, symbol);
-  Picture(CellAt(column, row), symbol, false);
+  Node& cell = CellAt(column, row);
+  Node& picture = cell.At("Picture");
+  if (picture.scale().y != 1) {
+    // A tall symbol gives its cells back.
+    picture.SetScale(1);
+    picture.SetY(pictureY_);
+    for (int below = row + 1; below < board_.Height(column); ++below) {
+      Node& covered = CellAt(column, below).At("Picture");
+      if (covered.active()) break;
+      covered.SetActive(true);
+    }
+  }
+  picture.SetActive(true);
+  Picture(cell, symbol, false);
 }
 
-void ReelSet::SetTall(int column, int row, int rows) {
-  const int height = reels_.at(column).height;
-  rows = std::clamp(rows, 1, height - row);
-  Node& picture = CellAt(column, row).At("Picture");
-  picture.SetScale(Vec3(1, static_cast<float>(rows), 1));
-  picture.SetY(-static_cast<float>(rows - 1) * profile_.rowPitch / 2);
+void ReelSet::SetTall(int column, int row, int rows, std::string_view picture) {
+  if (!board_.Contains(column, row)) return;
+  rows = std::clamp(rows, 1, board_.Height(column) - row);
+  Node& cell = CellAt(column, row);
+  if (!picture.empty()) SetPicture(cell, "Picture", picture);
+  Node& shown = cell.At("Picture");
+  shown.SetActive(true);
+  shown.SetScale(Vec3(1, static_cast<float>(rows), 1));
+  shown.SetY(pictureY_ - static_cast<float>(rows - 1) * profile_.rowPitch / 2);
   for (int below = row + 1; below < row + rows; ++below) SetVisible(CellAt(column, below), "Picture", false);
+}
+
+void ReelSet::Untall(Reel& reel) const {
+  for (const Ref<Node>& cell : reel.cells) {
+    Node& picture = cell->At("Picture");
+    picture.SetScale(1);
+    picture.SetY(pictureY_);
+    picture.SetActive(true);
+  }
 }
 
 void ReelSet::ShiftColumnsToTheRight(float seconds) {
@@ -201,14 +232,18 @@ void ReelSet::ShiftColumnsToTheRight(float seconds) {
   }
 }
 
-void ReelSet::ReverseColumns() {
-  if (IsMoving()) return;
+bool ReelSet::ReverseColumns() {
+  if (IsMoving()) return false;
   std::ranges::reverse(reels_);
   board_ = board_.ReversedColumns();
+  // A machine reads its answers by the heights the reels stand in now.
+  profile_.heights = board_.heights();
+  reversed_ = !reversed_;
   for (std::size_t column = 0; column < reels_.size(); ++column) {
     reels_[column].column->SetX(ColumnX(static_cast<int>(column)));
     reels_[column].column->SetName("Reel" + std::to_string(column));
   }
+  return true;
 }
 
 void ReelSet::OnUpdate() {
@@ -232,7 +267,7 @@ void ReelSet::OnUpdate() {
       Node& item = CellAt(landed.column, landed.row);
       Picture(item, landed.symbol, false);
       PunchScale(item, 0.15f, 0.3f);
-      onReelStopping.Emit(landed.column);
+      onCellLanded.Emit(landed.column, landed.row);
       if (!IsMoving()) onLanded.Emit();
       continue;
     }

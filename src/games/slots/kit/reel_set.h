@@ -67,7 +67,8 @@ class ReelSet : public Component {
   void Land(const Board& board, const std::vector<double>& stopTimes);
   /// One reel stops on its column of `board` after `seconds`; the others keep what they show.
   void LandReel(int column, const Board& board, double seconds);
-  /// One cell runs alone, a symbol after another, until it lands on `symbol` after `seconds`.
+  /// One cell runs alone, a symbol after another, until it lands on `symbol` after `seconds`; the reels stand. Several
+  /// cells may run at once, each landing at its own time. Nothing for a cell that the reels lack.
   void SpinCell(int column, int row, int symbol, double seconds);
   /// Puts `board` in place at once.
   void Show(const Board& board);
@@ -79,17 +80,23 @@ class ReelSet : public Component {
   /// A cell's own child `name`, such as its glow, badge or overlay; nothing when the cell has none.
   Ref<Node> Layer(int column, int row, std::string_view name) const;
   void SetSymbol(int column, int row, int symbol);
-  /// A symbol `rows` tall from (column, row) down: its picture covers the cells below it, which hide theirs.
-  void SetTall(int column, int row, int rows);
+  /// A symbol `rows` tall from (column, row) down: its picture, or `picture` when one is named (drawn `rows` cells
+  /// tall), covers the cells below it, which hide theirs. It stands until the reels spin, show a board or that cell
+  /// takes another symbol. Rows past the reel's foot are not covered; a cell that the reels lack changes nothing.
+  void SetTall(int column, int row, int rows, std::string_view picture = {});
   /// The reels move one place to the right, the last coming round to the first place, and their symbols with them.
   /// The slide takes `seconds`; the board is the shifted one at once.
   void ShiftColumnsToTheRight(float seconds = 0.25f);
-  /// The reels stand in the opposite order, each keeping its height and symbols; the board is read the same way.
-  void ReverseColumns();
+  /// The reels stand in the opposite order, each keeping its height and symbols; the board, and the heights of the
+  /// profile, are read the same way. Only still reels turn round: false, and nothing changed, while any moves.
+  bool ReverseColumns();
+  /// Whether the reels stand in the opposite order of the one they were built in.
+  bool reversed() const { return reversed_; }
 
   Signal<int> onReelStopping;  ///< A reel's time has come: a machine may look at what it lands on.
   Signal<int> onReelLanded;
-  Signal<> onLanded;  ///< The last reel has settled.
+  Signal<> onLanded;              ///< The last reel has settled, or the last running cell has landed.
+  Signal<int, int> onCellLanded;  ///< A cell that ran alone has landed: its column and row.
 
  private:
   enum class State { Still, Waiting, Running, Settling };
@@ -117,6 +124,8 @@ class ReelSet : public Component {
   void Place(Reel& reel) const;
   void Picture(Node& cell, int symbol, bool blurred) const;
   void ShowColumn(Reel& reel, int column);
+  /// Every tall symbol of the reel back to one cell.
+  void Untall(Reel& reel) const;
   float ColumnX(int column) const;
   int Filler();
 
@@ -125,6 +134,8 @@ class ReelSet : public Component {
   std::vector<Reel> reels_;
   std::vector<RunningCell> cells_;
   Board board_;
+  float pictureY_ = 0;  ///< Where a cell's picture stands in its cell.
+  bool reversed_ = false;
 };
 
 }  // namespace ZUVI::SLOTS
