@@ -141,15 +141,19 @@ void SlotGame::FeedJackpots() {
     jackpots_[tier] += stakes * profile_.jackpotShares[tier] / 10'000;
   }
   for (XarnRoom* room : Rooms()) {
-    room->Push(XARN::XarnCommandKey::CMDHuGameInfo,
-               json::Object{{"c", json::Array{jackpots_[0], jackpots_[1], jackpots_[2], jackpots_[3]}}});
+    room->Push(XARN::XarnCommandKey::CMDHuGameInfo, JackpotList());
   }
 }
 
 void SlotGame::PushJackpots(const XarnPlayer& player) const {
   if (profile_.tierBets.empty()) return;
-  player.Push(XARN::XarnCommandKey::CMDHuGameInfo,
-              json::Object{{"c", json::Array{jackpots_[0], jackpots_[1], jackpots_[2], jackpots_[3]}}});
+  player.Push(XARN::XarnCommandKey::CMDHuGameInfo, JackpotList());
+}
+
+json::Object SlotGame::JackpotList() const {
+  json::Array list;
+  for (const int tier : profile_.jackpotOrder) list.push_back(jackpots_[std::clamp(tier, 0, 3)]);
+  return json::Object{{"c", list}};
 }
 
 void SlotGame::PushTiers(const XarnPlayer& player) const {

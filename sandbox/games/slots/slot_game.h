@@ -30,6 +30,8 @@ struct SlotGameProfile {
   std::vector<std::int64_t> tierBets;
   std::array<std::int64_t, 4> jackpotSeeds{};
   std::array<int, 4> jackpotShares{};  ///< What each stake adds to each tier, in ten thousandths.
+  /// The tier at each place of the jackpots pushed to the client; a machine may read them in an order of its own.
+  std::array<int, 4> jackpotOrder{0, 1, 2, 3};
   /// The outcomes that `KEY next` may force; the first is "any".
   std::vector<std::string> outcomes{"any"};
   /// Wins of this many total bets go to the feed as medium, and of `largeWin` as large.
@@ -98,6 +100,8 @@ class SlotGame : public XarnGame {
 
   /// Other players' stakes: each tier takes its share of its own draws, so that no two tiers move alike.
   void FeedJackpots();
+  /// The jackpots in the order that the machine reads them.
+  json::Object JackpotList() const;
 
   SlotGameProfile profile_;
   Random random_;

@@ -15,24 +15,30 @@ std::vector<WaysWin> EvaluateWays(const Board& board, const LineRules& rules, co
       candidates.push_back(symbol);
   }
   for (const int symbol : candidates) {
-    WaysWin win{.symbol = symbol, .ways = 1};
-    for (int column = 0; column < board.columns(); ++column) {
-      int matches = 0;
-      for (int row = 0; row < board.Height(column); ++row) {
-        const int cell = board.At(column, row);
-        if (cell != symbol && rules.KindOf(cell) != SymbolKind::Wild) continue;
-        ++matches;
-        win.cells.push_back({column, row});
-      }
-      if (matches == 0) break;
-      ++win.columns;
-      win.ways *= matches;
-    }
+    WaysWin win = WaysOf(board, symbol, rules);
     if (win.columns < rules.MinimumRunOf(symbol)) continue;
     win.multiplier = table.PayOf(symbol, win.columns);
     wins.push_back(std::move(win));
   }
   return wins;
+}
+
+WaysWin WaysOf(const Board& board, int symbol, const LineRules& rules) {
+  WaysWin win{.symbol = symbol, .ways = 1};
+  for (int column = 0; column < board.columns(); ++column) {
+    int matches = 0;
+    for (int row = 0; row < board.Height(column); ++row) {
+      const int cell = board.At(column, row);
+      if (cell != symbol && rules.KindOf(cell) != SymbolKind::Wild) continue;
+      ++matches;
+      win.cells.push_back({column, row});
+    }
+    if (matches == 0) break;
+    ++win.columns;
+    win.ways *= matches;
+  }
+  if (win.columns == 0) win.ways = 0;
+  return win;
 }
 
 LineWin AsShown(const WaysWin& win, std::int64_t betPerWay) {

@@ -23,6 +23,10 @@ struct WaysWin {
 /// symbol needs its run (`LineRules::MinimumRunOf`) of reels in a row. A leftmost reel of wilds alone pays nothing.
 std::vector<WaysWin> EvaluateWays(const Board& board, const LineRules& rules, const PayTable& table);
 
+/// The ways of one symbol that the server named as a winner, from the leftmost reel until a reel without it: its
+/// cells, the reels matched and the product of their matches. Wilds stand in; `multiplier` is left at 0.
+WaysWin WaysOf(const Board& board, int symbol, const LineRules& rules);
+
 /// A ways win as the win display shows a line: its symbol, its cells and the reels it matched; `line` is -1.
 LineWin AsShown(const WaysWin& win, std::int64_t betPerWay);
 

@@ -1,0 +1,92 @@
+// RongVang on the sandbox's slot-machine base: its first info with a series still owed, its spins and dragon rounds,
+// and the control commands of its own.
+#include <map>
+
+#include "sandbox/games/rongvang/machine.h"
+#include "sandbox/games/slots/slot_game.h"
+#include "sandbox/xarn/requests.h"
+
+namespace ZUVI::sandbox {
+
+using namespace XARN::RONGVANG;
+
+namespace {
+
+SlotGameProfile RongVangProfile() {
+  return {.id = 410,
+          .title = "RongVang",
+          .key = "rongvang",
+          .honourCmd = 0,
+          .tierBets = {RongVangMachine::kTierBets.begin(), RongVangMachine::kTierBets.end()},
+          .jackpotSeeds = RongVangMachine::kJackpotSeeds,
+          .jackpotShares = {100, 200, 300, 500},
+          // The machine reads its jackpots as mini, major, minor, grand.
+          .jackpotOrder = {0, 2, 1, 3},
+          .outcomes = {"any", "lose", "ways", "big", "tease", "scatter", "jackpot", "dragons"}};
+}
+
+}  // namespace
+
+class RongVang : public SlotGame {
+ public:
+  explicit RongVang(Sandbox& sandbox) : SlotGame(sandbox, RongVangProfile()) {
+    Command("rongvang free SPINS UNIT LEVEL", "the player is owed free spins of a unit at a credit level",
+            [this](Arguments& words) {
+              RongVangSaved saved = Load<RongVangSaved>(Current());
+              saved.fs = words.Int();
+              saved.bm = words.Integer();
+              saved.level = words.Int();
+              saved.series = saved.fs > 0;
+              saved.dragons = 0;
+              Store(Current(), saved);
+            });
+    Command("rongvang dragons COUNT", "dragons landed in the running series", [this](Arguments& words) {
+      RongVangSaved saved = Load<RongVangSaved>(Current());
+      saved.dragons = std::clamp(words.Int(), 0, RongVangMachine::kMostDragons);
+      Store(Current(), saved);
+    });
+    Command("rongvang played COUNT", "spins the player has played here (0: the next is the tutorial's)",
+            [this](Arguments& words) {
+              RongVangSaved saved = Load<RongVangSaved>(Current());
+              saved.spins = std::max<std::int64_t>(words.Integer(), 0);
+              Store(Current(), saved);
+            });
+  }
+
+  RongVangMachine machine;
+
+ private:
+  void OnEnter(XarnPlayer& player) override {
+    const RongVangSaved saved = Load<RongVangSaved>(player.id);
+    RongVangApplyFirstSlotInfoContent first;
+    if (saved.series) {
+      // A series whose spins are played still owes its dragon round: one more spin closes it.
+      first.ifs = {.fs = std::max(saved.fs, 1), .bm = saved.bm, .ddc = std::to_string(saved.level)};
+    }
+    player.Answer(RongVangCmdIndex::RongVangApplyFirstSlotInfoCmdIndex, json::ToValue(first));
+  }
+
+  SlotSpin Play(XarnPlayer& player, const json::Value& parameters, const std::string& outcome) override {
+    const auto request = Require<RongVangSpinSlotContent>(parameters);
+    RongVangSaved saved = Load<RongVangSaved>(player.id);
+    using enum RongVangOutcome;
+    static const std::map<std::string, RongVangOutcome> kOutcomes{
+        {"any", Any},     {"lose", Lose},       {"ways", Ways},       {"big", Big},
+        {"tease", Tease}, {"scatter", Scatter}, {"jackpot", Jackpot}, {"dragons", Dragons}};
+    const bool free = saved.series;
+    const auto spin = machine.Play(saved, request.bm, request.ddc, random(), kOutcomes.at(outcome));
+    if (!spin) return {.refused = "That bet is not one of this machine's."};
+    if (!free && player.Coins() < spin->total) return {.refused = "You do not have enough coins for this bet."};
+    Store(player.id, saved);
+    return {.answer = json::ToValue(spin->result),
+            .debit = spin->debit,
+            .won = spin->result.c,
+            .jackpotTier = spin->jackpot ? TierOf(spin->total) : -1,
+            .stake = spin->total,
+            .feedsJackpots = !free};
+  }
+};
+
+ZUVI_SANDBOX_FEATURE(RongVang);
+
+}  // namespace ZUVI::sandbox
