@@ -32,19 +32,12 @@ struct RongVangInfoFreeSpin {
 };
 BOOST_DESCRIBE_STRUCT(RongVangInfoFreeSpin, (), (fs, bm, ddc))
 
-struct RongVangInfoMiniGame {
-  std::int64_t micoin = 0;
-  int migp = 0;
-  int migpmx = 0;
-};
-BOOST_DESCRIBE_STRUCT(RongVangInfoMiniGame, (), (micoin, migp, migpmx))
-
+/// The first info; its mini-game counter is not read here.
 struct RongVangApplyFirstSlotInfoContent {
   std::int64_t mb = 0;
   RongVangInfoFreeSpin ifs;
-  RongVangInfoMiniGame ing;
 };
-BOOST_DESCRIBE_STRUCT(RongVangApplyFirstSlotInfoContent, (), (mb, ifs, ing))
+BOOST_DESCRIBE_STRUCT(RongVangApplyFirstSlotInfoContent, (), (mb, ifs))
 
 /// What one symbol won, over all its ways.
 struct RongVangResultWin {
