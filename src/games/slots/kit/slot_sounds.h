@@ -15,21 +15,21 @@ class SlotSounds {
 
   std::string Named(std::string_view role) const { return prefix_ + std::string(role); }
 
-  const std::string mainMusic = Named("music_main");
-  const std::string freeSpinMusic = Named("music_free");
+  std::string mainMusic = Named("music_main");
+  std::string freeSpinMusic = Named("music_free");
   /// The bonus round's.
-  const std::string bonusMusic = Named("music_minigame");
-  const std::string bigWinMusic = Named("music_bigwin");
-  const std::string winMusic = Named("music_normalwin");
-  const std::string jackpotMusic = Named("music_jackpot");
-  const std::string tap = Named("tap");
-  const std::string reelStop = Named("reel_stop");
-  const std::string winLine = Named("win_line");
-  const std::string freeSpinBegin = Named("free_begin");
+  std::string bonusMusic = Named("music_minigame");
+  std::string bigWinMusic = Named("music_bigwin");
+  std::string winMusic = Named("music_normalwin");
+  std::string jackpotMusic = Named("music_jackpot");
+  std::string tap = Named("tap");
+  std::string reelStop = Named("reel_stop");
+  std::string winLine = Named("win_line");
+  std::string freeSpinBegin = Named("free_begin");
   /// A pick of the bonus round opens, and one of its rounds ends.
-  const std::string bonusPick = Named("collect");
-  const std::string bonusRoundEnd = Named("end_round_minigame");
-  const std::string jackpotBowl = Named("open_bowl");
+  std::string bonusPick = Named("collect");
+  std::string bonusRoundEnd = Named("end_round_minigame");
+  std::string jackpotBowl = Named("open_bowl");
 };
 
 }  // namespace ZUVI::SLOTS

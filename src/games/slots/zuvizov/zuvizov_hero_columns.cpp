@@ -1,5 +1,4 @@
 #include "games/slots/zuvizov/zuvizov_hero_columns.h"
-#include "games/slots/kit/slot_screen.h"
 
 #include <string>
 
@@ -8,7 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
-#include "games/slots/zuvizov/zuvizov_gui_manager.h"
+#include "games/slots/zuvizov/zuvizov_machine.h"
 #include "games/slots/zuvizov/zuvizov_profile.h"
 
 namespace ZUVI::XARN::ZUVIZOV {
@@ -16,7 +15,7 @@ namespace ZUVI::XARN::ZUVIZOV {
 // Each reel's node Hero<reel> holds the pictures Type1 to Type4, whose own children Hero2 to Hero4 are the heroes.
 void ZuvIzovHeroColumns::ResetAllColumn() {
   wins_ = {};
-  ZuvIzovGUIManager::instance()->StopColumnWinEffect();
+  ZuvIzovMachine::instance()->StopColumnWinEffect();
   for (int reel = 0; reel < kReels; ++reel) {
     for (int type = 1; type <= 4; ++type)
       SetVisible(node(), "Hero" + std::to_string(reel) + "/Type" + std::to_string(type), false);
@@ -39,8 +38,8 @@ void ZuvIzovHeroColumns::ReUpdateTypeColumn() {
     picture.SetScale(0.6f);
     ScaleTo(picture, 1, 0.35f).Eased(Ease::OutBack);
     if (const Ref<Animator> anim = picture.Get<Animator>()) anim->SetTrigger(std::to_string(column.hero));
-    ZuvIzovGUIManager::instance()->screen().Play(ZuvIzovSound::ZuvIzovGeranicWin[column.hero - kHeroFirst]);
-    ZuvIzovGUIManager::instance()->RunColumnWinEffect();
+    ZuvIzovMachine::instance()->screen().Play(ZuvIzovSound::ZuvIzovGeranicWin[column.hero - kHeroFirst]);
+    ZuvIzovMachine::instance()->RunColumnWinEffect();
   }
 }
 

@@ -25,6 +25,8 @@ inline constexpr double kFreeChoiceSeconds = 9.0;
 inline constexpr double kFreeChoiceNotice = 10.0;
 inline constexpr double kCanCloseWinAfter = 6.0;
 inline constexpr double kAmountSeconds = 0.75;
+/// Every amount shown is the stored one times this.
+inline constexpr int kRate = 1;
 
 /// When each reel stops, counted from the answer. Two scatters keep the player waiting for the last two reels.
 std::vector<double> ZuvIzovStops(int scatters);

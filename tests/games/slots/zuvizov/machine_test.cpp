@@ -16,11 +16,8 @@
 #include "games/slots/kit/slot_screen.h"
 #include "games/slots/kit/tutorial_pages.h"
 #include "games/slots/zuvizov/rules/zuvizov_rules.h"
-#include "games/slots/zuvizov/zuvizov_data_slot_game.h"
-#include "games/slots/zuvizov/zuvizov_gui_manager.h"
 #include "games/slots/zuvizov/zuvizov_intro_game.h"
-#include "games/slots/zuvizov/zuvizov_slot_manager.h"
-#include "games/slots/zuvizov/zuvizov_win_popups.h"
+#include "games/slots/zuvizov/zuvizov_machine.h"
 #include "tests/support/logged_errors.h"
 #include "tests/support/scripted_network.h"
 #include "tests/support/xarn_frames.h"
@@ -56,7 +53,7 @@ class Machine : public testing::Test {
     Tap("Intro/Play");
     world.Run(1.5);
   }
-  ZuvIzovSlotManager& slots() { return *ZuvIzovSlotManager::instance(); }
+  ZuvIzovMachine& slots() { return *ZuvIzovMachine::instance(); }
 
   LoggedErrors errors;
   World world;
@@ -110,7 +107,7 @@ TEST_F(Machine, ABetAboveTheCoinsIsSteppedDownAndNothingSent) {
   xarn.Sent();
   Tap("Bottom/Spin");
   EXPECT_TRUE(xarn.Sent().empty());
-  EXPECT_EQ(ZuvIzovGUIManager::instance()->bet().Total(), 50000);
+  EXPECT_EQ(slots().bet().Total(), 50000);
 }
 
 TEST_F(Machine, NoAnswerForTenSecondsShowsTheDisconnectPopup) {
@@ -163,7 +160,7 @@ TEST_F(Machine, ThreeScattersOfferFreeSpinsChosenForThePlayerAfterNineSeconds) {
   EXPECT_EQ(TextAt(*Scene().At("FreeEnd").FindNamed("Counter"), "").GetText(), "600");
   world.Run(5);
   EXPECT_FALSE(Scene().At("FreeEnd").IsActive());
-  EXPECT_FALSE(slots().keyScatter);
+  EXPECT_FALSE(slots().flags.free);
   EXPECT_TRUE(slots().cycle().IsIdle());
   EXPECT_TRUE(xarn.Sent().empty());
 }
@@ -212,13 +209,13 @@ TEST_F(Machine, AFullCounterOpensTheEnvelopesAndAPickIsSentOnce) {
   EXPECT_EQ(Shown("MiniGame/Envelopes/Env2/Value"), "x5");
   world.Run(8);
   EXPECT_FALSE(Scene().At("MiniGame").IsActive());
-  EXPECT_FALSE(slots().keyCheckMiniGame);
+  EXPECT_FALSE(slots().flags.bonus);
   EXPECT_TRUE(slots().cycle().IsIdle());
 }
 
 TEST_F(Machine, ACounterOfNothingOpensNoEnvelopes) {
-  ZuvIzovGUIManager::instance()->UpdateCountStartMiniGame(0, 0, 0);
-  EXPECT_FALSE(slots().keyCheckMiniGame);
+  slots().ShowCounter(0, 0, 0);
+  EXPECT_FALSE(slots().flags.bonus);
 }
 
 TEST_F(Machine, FreeSpinsHeldOnEntryResumeAtTheirBet) {
@@ -227,9 +224,9 @@ TEST_F(Machine, FreeSpinsHeldOnEntryResumeAtTheirBet) {
       R"({"ifs":{"fstyp":2,"fs":7,"bm":25000,"ddc":"1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25"},"ing":{"migp":3,"migpmx":40}})");
   Play();
   world.Run(4.5);
-  EXPECT_EQ(ZuvIzovGUIManager::instance()->bet().Lines(), 25);
-  EXPECT_EQ(ZuvIzovGUIManager::instance()->bet().BetPerLine(), 1000);
-  EXPECT_TRUE(slots().keyScatter);
+  EXPECT_EQ(slots().bet().Lines(), 25);
+  EXPECT_EQ(slots().bet().BetPerLine(), 1000);
+  EXPECT_TRUE(slots().flags.free);
   EXPECT_EQ(xarn.Sent().back(), R"({"c":"g","p":{"bm":25000,"ddc":25,"cmd":2}})"s);
 }
 
@@ -238,7 +235,7 @@ TEST_F(Machine, ASeriesThatWaitsForItsKindOnEntryOffersTheChoiceThenSpins) {
   Play();
   world.Run(4);
   EXPECT_TRUE(Scene().At("FreeChoice").IsActive());
-  EXPECT_EQ(ZuvIzovGUIManager::instance()->bet().Lines(), 10);
+  EXPECT_EQ(slots().bet().Lines(), 10);
   EXPECT_FALSE(Scene().At<Button>("Bottom/Spin").IsInteractable()) << "no spin while the choice is on";
   xarn.Sent();
   Scene().At("FreeChoice").FindNamed("Type2")->Need<Button>().Click();
@@ -246,7 +243,7 @@ TEST_F(Machine, ASeriesThatWaitsForItsKindOnEntryOffersTheChoiceThenSpins) {
   EXPECT_EQ(xarn.Sent(), std::vector{R"({"c":"g","p":{"fstyp":2,"cmd":20}})"s});
   xarn.Answer(20, R"({"fstyp":2,"fs":12})");
   world.Run(4.5);
-  EXPECT_TRUE(slots().keyScatter);
+  EXPECT_TRUE(slots().flags.free);
   EXPECT_EQ(Shown("Bottom/Spin/Free/Count"), "12");
   EXPECT_EQ(xarn.Sent().back(), R"({"c":"g","p":{"bm":5000,"ddc":10,"cmd":2}})"s);
 }
@@ -260,7 +257,7 @@ TEST_F(Machine, AutoSpinGoesOnByItselfAndStrayTapsSendNothing) {
     xarn.Answer(9, kLosing);
     for (int tap = 0; tap < 10; ++tap) {
       world.Run(0.6);
-      slots().StartPushingColumn();
+      slots().cycle().Spin();
     }
     EXPECT_EQ(xarn.Sent().size(), 1u) << "spin " << spin;
   }
@@ -371,8 +368,8 @@ TEST_F(Machine, BelowTheLeastCoinsTheTopUpIsOfferedAndAutoSpinStops) {
   Tap("Bottom/Spin");
   EXPECT_TRUE(xarn.Sent().empty());
   EXPECT_TRUE(Scene().At<GAMES::GamePopupLayer>("Popups").IsShown("NapXu"));
-  EXPECT_FALSE(ZuvIzovGUIManager::instance()->screen().IsAutoSpin());
-  EXPECT_EQ(ZuvIzovGUIManager::instance()->bet().Total(), 500);
+  EXPECT_FALSE(slots().screen().IsAutoSpin());
+  EXPECT_EQ(slots().bet().Total(), 500);
 }
 
 TEST_F(Machine, AnEnvelopeIsPickedForAPlayerWhoWaitsTenSeconds) {
@@ -396,11 +393,11 @@ TEST_F(Machine, TheWinTitlesAreVietnameseOnlyInVietnamese) {
     return Scene().At(popup).FindNamed("Title")->Need<Image>().GetPicture().name();
   };
   Service<LanguageManager>().SetCurrentType(LANGType::Vietnamese);
-  ZuvIzovWinPopups::instance()->InitImageBigWinLangugae();
+  slots().LetterTitles();
   EXPECT_NE(title("Jackpot").find("zv_title_jackpot_vi"), std::string::npos) << title("Jackpot");
   for (const LANGType other : {LANGType::English, LANGType::Thai}) {
     Service<LanguageManager>().SetCurrentType(other);
-    ZuvIzovWinPopups::instance()->InitImageBigWinLangugae();
+    slots().LetterTitles();
     EXPECT_NE(title("BigWin").find("zv_title_normal_en"), std::string::npos) << title("BigWin");
   }
 }

@@ -1,4 +1,4 @@
-#include "games/slots/zuvizov/zuvizov_path_movers.h"
+#include "games/slots/kit/path_movers.h"
 
 #include "base/text.h"
 #include "engine/content/markup.h"
@@ -6,7 +6,7 @@
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 
-namespace ZUVI::XARN::ZUVIZOV {
+namespace ZUVI::SLOTS {
 namespace {
 
 constexpr double kMoverLife = 2;
@@ -27,12 +27,12 @@ std::vector<Vec3> ReadPath(const Markup& markup) {
   return points;
 }
 
-void ZuvIzovMoveFollowPath::Read(const Markup& markup) {
+void PathMover::Read(const Markup& markup) {
   points_ = ReadPath(markup);
   moveTime_ = markup.Float("time", 1);
 }
 
-void ZuvIzovMoveFollowPath::MoveToPath() {
+void PathMover::MoveToPath() {
   KillTweens(node());
   node().SetPosition(points_.front());
   FollowPath(node(), points_, moveTime_).Eased(Ease::Linear);
@@ -43,12 +43,12 @@ void ZuvIzovMoveFollowPath::MoveToPath() {
   });
 }
 
-void ZuvIzovParticleFollowPathScript::Read(const Markup& markup) {
+void PathParticle::Read(const Markup& markup) {
   points_ = ReadPath(markup);
   time_ = markup.Float("time", 1);
 }
 
-void ZuvIzovParticleFollowPathScript::Run() {
+void PathParticle::Run() {
   node().SetPosition(points_.front());
   FollowPath(node(), points_, time_).Eased(Ease::Linear);
   node().SetOpacity(0);
@@ -56,7 +56,7 @@ void ZuvIzovParticleFollowPathScript::Run() {
   After(time_ + kParticleDelay, [this] { node().SetOpacity(0); });
 }
 
-ZUVI_SCRIPT(ZuvIzovMoveFollowPath)
-ZUVI_SCRIPT(ZuvIzovParticleFollowPathScript)
+ZUVI_SCRIPT(PathMover)
+ZUVI_SCRIPT(PathParticle)
 
-}  // namespace ZUVI::XARN::ZUVIZOV
+}  // namespace ZUVI::SLOTS

@@ -1,5 +1,5 @@
-// Effects that fly along a path: the fireball that calls the free spins, and the coins that a win sends off.
-//   <image picture="zv_fireball" script="ZuvIzovMoveFollowPath" points="-700 -200, 0 120, 700 -200" time="1.4"/>
+// Effects that fly along a path: a fireball that calls a feature, coins that a win sends off.
+//   <image picture="zv_fireball" script="PathMover" points="-700 -200, 0 120, 700 -200" time="1.4"/>
 #pragma once
 
 #include <vector>
@@ -11,10 +11,10 @@ namespace ZUVI {
 class Markup;
 }
 
-namespace ZUVI::XARN::ZUVIZOV {
+namespace ZUVI::SLOTS {
 
 /// Moves along its path each time it is shown, and is gone again 2 s later, whatever the path's time.
-class ZuvIzovMoveFollowPath : public Component {
+class PathMover : public Component {
  public:
   void Read(const Markup& markup);
   void MoveToPath();
@@ -27,7 +27,7 @@ class ZuvIzovMoveFollowPath : public Component {
 };
 
 /// Shows itself a moment after it starts along its path, and hides when the path is done.
-class ZuvIzovParticleFollowPathScript : public Component {
+class PathParticle : public Component {
  public:
   void Read(const Markup& markup);
   void Run();
@@ -42,4 +42,4 @@ class ZuvIzovParticleFollowPathScript : public Component {
 /// "x y, x y, ...": the points of a path, in the node's parent's space.
 std::vector<Vec3> ReadPath(const Markup& markup);
 
-}  // namespace ZUVI::XARN::ZUVIZOV
+}  // namespace ZUVI::SLOTS

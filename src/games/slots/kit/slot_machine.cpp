@@ -1,0 +1,259 @@
+#include "games/slots/kit/slot_machine.h"
+
+#include "engine/content/script.h"
+#include "framework/language/tr.h"
+#include "games/slots/kit/reel_set.h"
+#include "games/slots/kit/rules/win_tiers.h"
+#include "games/slots/kit/slot_notices.h"
+#include "xarn/xarn.h"
+
+namespace ZUVI::SLOTS {
+
+FeatureProfiles StandardFeatures(const WinSettings& wins, int rate) {
+  FeatureProfiles features{.popups = PopupsOf(wins), .jackpots = JackpotsOf(wins), .freeSpins = FreeSpinsOf(wins)};
+  features.popups.rate = features.jackpots.rate = features.freeSpins.rate = features.bonus.rate = features.feeds.rate =
+      rate;
+  return features;
+}
+
+ReelSet& SlotMachine::reels() const { return node().At<ReelSet>(profile_.reels); }
+
+void SlotMachine::Setup(MachineProfile profile, ScreenProfile screenProfile, ScreenHooks hooks, Stake& stake) {
+  profile_ = std::move(profile);
+  stake_ = &stake;
+  cycle().SetMachine(this);
+  session().SetOptions(profile_.session);
+  settings_.Load(profile_.keepsSound);
+
+  if (!hooks.betChanged) hooks.betChanged = [this] { BetChanged(); };
+  if (!hooks.featureOn) hooks.featureOn = [this] { return flags.bonus || flags.free; };
+  if (!hooks.floorReached) {
+    hooks.floorReached = [this] {
+      settings_.Save(profile_.keepsSound);
+      ResetAmounts();
+    };
+  }
+  if (!hooks.jackpotWon) {
+    hooks.jackpotWon = [this](std::int64_t coins) {
+      flags.jackpot = true;
+      flags.jackpotWon = coins;
+    };
+  }
+  if (!hooks.refused) hooks.refused = [this] { reels().Show(reels().board()); };
+  if (!hooks.won) hooks.won = [this] { return flags.won; };
+  if (!hooks.soundOn) hooks.soundOn = &settings_.soundOn;
+  if (!hooks.saveSettings) hooks.saveSettings = [this] { settings_.Save(profile_.keepsSound); };
+  screenProfile.rate = profile_.rate;
+  if (screenProfile.tapSound.empty()) screenProfile.tapSound = profile_.sounds.tap;
+  screen().Setup(std::move(screenProfile), std::move(hooks), stake, session(), cycle());
+  SetUpFeatures();
+  SetUpStartUp();
+}
+
+void SlotMachine::SetUpFeatures() {
+  FeatureProfiles& features = profile_.features;
+  SlotNotices* notices = &screen().notices();
+  const auto tap = [this] { screen().PlayTap(); };
+  const auto totalBet = [this] { return stake().Total(); };
+  const auto play = [this](std::string_view sound) { screen().Play(sound); };
+  const auto lock = [this] { screen().SetGuiButtonState(false); };
+
+  if (const Ref<WinPopups> popups = node().Get<WinPopups>()) {
+    popups->Setup(features.popups, {.music = [this](bool on) { FeatureMusic(on, sounds().bigWinMusic); },
+                                    .tap = tap,
+                                    .totalBet = totalBet,
+                                    .closed =
+                                        [this] {
+                                          flags.bigWin = flags.superBigWin = false;
+                                          screen().UpdateWiningAmount();
+                                        },
+                                    .soundOn = [this] { return screen().SoundOn(); },
+                                    .notices = notices});
+  }
+  if (const Ref<JackpotBoard> board = node().Get<JackpotBoard>()) {
+    board->Setup(features.jackpots, {.music =
+                                         [this](bool on) {
+                                           if (on) screen().Play(sounds().jackpotBowl);
+                                           FeatureMusic(on, sounds().jackpotMusic);
+                                         },
+                                     .tap = tap,
+                                     .totalBet = totalBet,
+                                     .notices = notices});
+  }
+  if (const Ref<FreeSpinSeries> series = node().Get<FreeSpinSeries>()) {
+    series->Setup(features.freeSpins,
+                  {.send = [this](int type) { SendFreeChoice(type); },
+                   .play = play,
+                   .music = [this](bool on) { screen().PlayMusic(on ? sounds().freeSpinMusic : sounds().mainMusic); },
+                   .lock = lock,
+                   .tap = tap,
+                   .started =
+                       [this](int spins) {
+                         flags.free = true;
+                         flags.freeLeft = spins;
+                         OnFreeStarted(spins);
+                       },
+                   .won = [this] { return flags.won; },
+                   .totalBet = totalBet,
+                   .ended =
+                       [this] {
+                         flags.free = false;
+                         flags.freeLeft = -1;
+                         OnFreeEnded();
+                       },
+                   .notices = notices,
+                   .cycle = &cycle()});
+  }
+  if (const Ref<PickBonus> bonus = node().Get<PickBonus>()) {
+    bonus->Setup(features.bonus, {.send = [this](int index) { SendPick(index); },
+                                  .play = play,
+                                  .music = [this](bool open) { FeatureMusic(open, sounds().bonusMusic); },
+                                  .lock = lock,
+                                  .tap = tap,
+                                  .closed =
+                                      [this] {
+                                        flags.bonus = false;
+                                        settings_.firstBonus = false;
+                                        OnBonusClosed();
+                                        if (cycle().IsIdle()) screen().OnSpinComplete();
+                                      },
+                                  .notices = notices});
+  }
+  if (const Ref<SlotFeeds> feeds = node().Get<SlotFeeds>()) {
+    feeds->Setup(features.feeds, session());
+    session().On<HonourContent>(LineSlotCmd::kHonour,
+                                [this](const HonourContent& record) { node().Need<SlotFeeds>().OnHonour(record); });
+  }
+}
+
+void SlotMachine::SetUpStartUp() {
+  StartUpProfile startUp = profile_.startUp;
+  startUp.loginSeconds = profile_.session.loginSeconds;
+  node().Need<SlotStartUp>().Setup(startUp,
+                                   {.loggedIn =
+                                        [this] {
+                                          OnLoggedIn();
+                                          if (screen().IsAutoSpin()) screen().OnAutoSpin();
+                                          screen().CheckVolumeFirst();
+                                          screen().PlayMusic(sounds().mainMusic);
+                                        },
+                                    .named =
+                                        [this] {
+                                          screen().UpdateCoinAndLineUI();
+                                          BetChanged();
+                                          screen().UpdateGUI();
+                                          if (const Ref<JackpotBoard> board = node().Get<JackpotBoard>())
+                                            board->StartCounters();
+                                        },
+                                    .play =
+                                        [this] {
+                                          screen().PlayTap();
+                                          screen().UpdateGUI();
+                                          const std::int64_t least = screen().profile().leastCoins;
+                                          if (profile_.leastCoinsAtPlay && screen().Coins() < least) {
+                                            screen().Show(PopupRole::MinimumCoins,
+                                                          Tr(screen().profile().keys.minimumCoins, least));
+                                          }
+                                        },
+                                    .hasFirstInfo = [this] { return HasFirstInfo(); },
+                                    .resume = [this] { Resume(); }},
+                                   session());
+}
+
+// The spin.
+
+bool SlotMachine::RequestSpin() {
+  // A free series goes on at the bet that won it, whatever the coins.
+  if (!flags.free && !screen().CheckCoinsForSpin()) return false;
+  const StakeWire wire = stake().Wire();
+  if (!session().Send(profile_.spinCmd, json::Object{{"bm", wire.bm}, {"ddc", wire.ddc}})) return false;
+  session().WatchAnswer();
+  if (profile_.countsSpendings) SlotSettings::AddSpending(stake().Total());
+  PrepareSpin();
+  screen().SetGuiButtonState(false);
+  if (!flags.free) {
+    settings_.Save(profile_.keepsSound);
+    ResetAmounts();
+  }
+  if (profile_.reelsOnRequest) reels().StartSpin();
+  return true;
+}
+
+void SlotMachine::ResetAmounts() {
+  flags.won = 0;
+  screen().UpdateGUI();
+  screen().UpdateWiningAmount();
+}
+
+void SlotMachine::RefuseResult() {
+  Refuse();
+  if (!profile_.badResult.empty()) screen().Show(PopupRole::Error, Tr(profile_.badResult));
+}
+
+void SlotMachine::Refuse() {
+  if (!cycle().IsAwaiting()) return;
+  session().StopWatch();
+  OnRefused();
+  reels().Show(reels().board());
+  cycle().Refuse();
+}
+
+void SlotMachine::CheckBigWin() {
+  const WinTier tier = ClassifyWin(flags.won, stake().Total(), profile_.tiers);
+  flags.bigWin = tier != WinTier::None;
+  flags.superBigWin = tier == WinTier::SuperBig;
+}
+
+void SlotMachine::FeatureMusic(bool on, std::string_view music) {
+  screen().PlayMusic(on ? music : flags.free ? sounds().freeSpinMusic : sounds().mainMusic);
+}
+
+bool SlotMachine::RestoreBet(int lines, std::int64_t total) {
+  BetLadder* ladder = screen().ladder();
+  if (ladder && ladder->Restore(lines, total)) return true;
+  Log::Warn("The held {} lines at {} are no choice of the lists: play goes on at the bet shown", lines, total);
+  return false;
+}
+
+// The standard stages.
+
+SpinStage SlotMachine::BigWinStage(double after) {
+  return {"big win", [this] { return flags.bigWin; },
+          [this, after]() -> Task {
+            co_await node().Need<WinPopups>().Show(flags.won, flags.superBigWin);
+            co_await Seconds(after);
+          }};
+}
+
+SpinStage SlotMachine::WinLabelStage() {
+  return {"win", [this] { return flags.won >= 1; },
+          [this]() -> Task {
+            screen().UpdateWiningAmount();
+            co_return;
+          }};
+}
+
+SpinStage SlotMachine::JackpotStage(double before) {
+  return {"jackpot", [this] { return flags.jackpot; },
+          [this, before]() -> Task {
+            co_await Seconds(before);
+            co_await node().Need<JackpotBoard>().ShowWon(flags.jackpotWon);
+            flags.jackpot = false;
+            screen().UpdateWiningAmount();
+          }};
+}
+
+SpinStage SlotMachine::FreeEndStage() {
+  return {"free end", [this] { return flags.free && flags.freeLeft < 1; },
+          [this]() -> Task { co_await node().Need<FreeSpinSeries>().End(); }};
+}
+
+std::optional<double> SlotMachine::NextSpinAfter() {
+  if (flags.free) return flags.freeLeft >= 1 ? std::optional(profile_.nextSpinSeconds) : std::nullopt;
+  if (!screen().IsAutoSpin()) return std::nullopt;
+  // The bet opens for the moment before the automatic spin, as auto play keeps it.
+  screen().SetBetButtonState(true);
+  return profile_.nextSpinSeconds;
+}
+
+}  // namespace ZUVI::SLOTS
