@@ -59,4 +59,10 @@ int CellLights::LightEvery(int symbol) {
   return count;
 }
 
+void ShowColumnWin(Node& root, std::string_view path) {
+  Node& effect = root.At(path);
+  effect.SetActive(true);
+  if (const Ref<Animator> anim = effect.Get<Animator>()) anim->SetTrigger("show");
+}
+
 }  // namespace ZUVI::SLOTS

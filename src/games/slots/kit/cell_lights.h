@@ -5,7 +5,12 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+namespace ZUVI {
+class Node;
+}
 
 namespace ZUVI::SLOTS {
 
@@ -40,5 +45,8 @@ class CellLights {
   ReelSet* reels_;
   CellLightProfile profile_;
 };
+
+/// The glow round the reels while a win or a re-spin holds them, by its animation's trigger "show".
+void ShowColumnWin(Node& root, std::string_view path = "Frame/ColumnWin");
 
 }  // namespace ZUVI::SLOTS

@@ -162,12 +162,17 @@ void SlotMachine::SetUpStartUp() {
 
 // The spin.
 
-bool SlotMachine::RequestSpin() {
+bool SlotMachine::SendSpin() {
   // A free series goes on at the bet that won it, whatever the coins.
   if (!flags.free && !screen().CheckCoinsForSpin()) return false;
   const StakeWire wire = stake().Wire();
   if (!session().Send(profile_.spinCmd, json::Object{{"bm", wire.bm}, {"ddc", wire.ddc}})) return false;
   session().WatchAnswer();
+  return true;
+}
+
+bool SlotMachine::RequestSpin() {
+  if (!SendSpin()) return false;
   if (profile_.countsSpendings) SlotSettings::AddSpending(stake().Total());
   PrepareSpin();
   screen().SetGuiButtonState(false);

@@ -140,6 +140,10 @@ class SlotMachine : public Component, public SpinMachine {
   /// The shell's set-up, in the machine's `OnInstanceCreated` after its commands. Hooks left unset take the shell's.
   void Setup(MachineProfile profile, ScreenProfile screen, ScreenHooks hooks, Stake& stake);
 
+  /// The request alone, after the coin check (which a free series' spin skips), with the answer watched: for a
+  /// re-spin's `RequestFollowUp`. False when nothing was sent.
+  bool SendSpin();
+
   // What a machine adds, where it differs.
   /// The request went out: the machine's own clearing before the reels turn.
   virtual void PrepareSpin() {}

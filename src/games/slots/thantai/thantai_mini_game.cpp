@@ -17,10 +17,8 @@
 #include "games/slots/kit/slot_screen.h"
 #include "games/slots/kit/slot_session.h"
 #include "games/slots/kit/win_popups.h"
-#include "games/slots/thantai/thantai_game.h"
-#include "games/slots/thantai/thantai_gui_manager.h"
-#include "games/slots/thantai/thantai_slot_game_login.h"
-#include "games/slots/thantai/thantai_slot_manager.h"
+#include "games/slots/thantai/thantai_machine.h"
+#include "games/slots/thantai/thantai_profile.h"
 
 namespace ZUVI::XARN::THANTAI {
 namespace {
@@ -31,7 +29,7 @@ constexpr char kEndTask[] = "end";
 constexpr char kPlayTask[] = "tower";
 constexpr float kSpentOpacity = 0.45f;
 
-SLOTS::SlotScreen& Screen() { return ThanTaiGUIManager::instance()->screen(); }
+SLOTS::SlotScreen& Screen() { return ThanTaiMachine::instance()->screen(); }
 std::string PeachPath(int index) { return "Tower/Board/Peach" + std::to_string(index); }
 std::string FloorPath(int floor) { return "Tower/Floors/Floor" + std::to_string(floor); }
 
@@ -54,7 +52,7 @@ std::int64_t ThanTaiMiniGame::Reward() const { return totalBet_ * std::int64_t{m
 Task ThanTaiMiniGame::Play() {
   playing_ = true;
   done_ = false;
-  totalBet_ = ThanTaiGUIManager::instance()->bet().Total();
+  totalBet_ = ThanTaiMachine::instance()->stake().Total();
   co_await Seconds(0.5);
   Start(PrepareUI(), kPlayTask);
   co_await Until([this] { return done_; });
@@ -93,9 +91,9 @@ Task ThanTaiMiniGame::PrepareUI() {
   SetText(node(), "Tower/Plates/Bet/Value", Screen().Amount(totalBet_));
   SetVisible(node(), "Tower/Plates/Multiplier/Value", false);
   SetVisible(node(), "Tower/Close", false);
-  if (ThanTaiGame::isFirstTimePlayBonusGame) {
-    ThanTaiGame::isFirstTimePlayBonusGame = false;
-    ThanTaiGame::SaveGameSettings();
+  if (SLOTS::SlotSettings& settings = ThanTaiMachine::instance()->settings(); settings.firstBonus) {
+    settings.firstBonus = false;
+    settings.Save(false);
     waitingHelp_ = true;
     SetVisible(node(), "Tower/Help", true);
     co_return;
@@ -160,8 +158,8 @@ void ThanTaiMiniGame::ResetPeaches() {
 void ThanTaiMiniGame::OnPeachPressed(int index) {
   // A floor that is complete or won takes no pick; an open peach is asked again, and its answer changes nothing.
   if (!isPlayingMiniGame_ || locked_ || index < 0 || index >= kPeaches) return;
-  ThanTaiSlotGameLogin::instance()->session().Send(SLOTS::LineSlotCmd::kBonusPick,
-                                                   ThanTaiChooseItemMiniGameContent{.itx = index});
+  ThanTaiMachine::instance()->session().Send(SLOTS::LineSlotCmd::kBonusPick,
+                                             ThanTaiChooseItemMiniGameContent{.itx = index});
 }
 
 void ThanTaiMiniGame::OnPicked(const ThanTaiChooseItemMiniGameResultContent& record) {
@@ -300,8 +298,7 @@ Task ThanTaiMiniGame::RewardWinningMoney() {
   isRewarded = true;
   SetVisible(node(), "Tower/Plates/Reward", true);
   // The server credits the reward; the coins shown are the ones it reports.
-  GAMES::CountingLabel::On(node().At("Tower/Plates/Reward/Value"))
-      .Count(0, Reward() * ThanTaiGame::FLAG_RATE_X10, 1.5f);
+  GAMES::CountingLabel::On(node().At("Tower/Plates/Reward/Value")).Count(0, Reward() * kRate, 1.5f);
   SetVisible(node(), "Tower/Close", true);
   Start(EndGame(), kEndTask);
 }
@@ -319,8 +316,7 @@ Task ThanTaiMiniGame::EndGame() {
   co_await Seconds(kNoticeCountdown);
   Screen().Play(ThanTaiSound::soundBonusGameEnd);
   Screen().UpdateGUI();
-  Screen().PlayMusic(ThanTaiSlotManager::instance()->keyScatter ? kThanTaiSounds.freeSpinMusic
-                                                                : kThanTaiSounds.mainMusic);
+  ThanTaiMachine::instance()->FeatureMusic(false, {});
   SetVisible(node(), "Tower", false);
   isPlayingMiniGame_ = false;
   const std::int64_t reward = Reward();

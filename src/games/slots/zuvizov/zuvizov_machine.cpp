@@ -382,11 +382,7 @@ void ZuvIzovMachine::ShowCounter(int count, int most, std::int64_t pot) {
   if (most > 0 && count == most) flags.bonus = true;
 }
 
-void ZuvIzovMachine::RunColumnWinEffect() {
-  Node& effect = node().At("Frame/ColumnWin");
-  effect.SetActive(true);
-  if (const Ref<Animator> anim = effect.Get<Animator>()) anim->SetTrigger("show");
-}
+void ZuvIzovMachine::RunColumnWinEffect() { SLOTS::ShowColumnWin(node()); }
 
 void ZuvIzovMachine::StopColumnWinEffect() { SetVisible(node(), "Frame/ColumnWin", false); }
 

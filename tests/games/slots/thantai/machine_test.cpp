@@ -15,10 +15,8 @@
 #include "games/slots/kit/reel_set.h"
 #include "games/slots/kit/slot_screen.h"
 #include "games/slots/thantai/rules/thantai_rules.h"
-#include "games/slots/thantai/thantai_game.h"
-#include "games/slots/thantai/thantai_gui_manager.h"
+#include "games/slots/thantai/thantai_machine.h"
 #include "games/slots/thantai/thantai_mini_game.h"
-#include "games/slots/thantai/thantai_slot_manager.h"
 #include "tests/support/logged_errors.h"
 #include "tests/support/scripted_network.h"
 #include "tests/support/xarn_frames.h"
@@ -93,7 +91,7 @@ class Machine : public testing::Test {
     }
     return sent;
   }
-  ThanTaiSlotManager& slots() { return *ThanTaiSlotManager::instance(); }
+  ThanTaiMachine& slots() { return *ThanTaiMachine::instance(); }
   int Symbol(int column, int row) { return slots().reels().board().At(column, row); }
 
   LoggedErrors errors;
@@ -200,7 +198,7 @@ TEST_F(Machine, ClosingTheJackpotGoesOnToTheTowerAndTheWinIsTheServers) {
 }
 
 TEST_F(Machine, TheTowerClimbsOnTwoArrowsStaysOnItsTopFloorAndPaysAPair) {
-  ThanTaiGame::isFirstTimePlayBonusGame = true;
+  slots().settings().firstBonus = true;
   Enter();
   Tap("Bottom/Spin");
   xarn.Sent();
@@ -235,7 +233,7 @@ TEST_F(Machine, TheTowerClimbsOnTwoArrowsStaysOnItsTopFloorAndPaysAPair) {
   EXPECT_FALSE(Scene().At("Tower").IsActive());
   EXPECT_TRUE(Scene().At("SuperBigWin").IsActive());
   EXPECT_TRUE(slots().cycle().IsIdle());
-  EXPECT_FALSE(slots().keyCheckMiniGame);
+  EXPECT_FALSE(slots().flags.bonus);
 }
 
 TEST_F(Machine, ARefusedTowerEndsItsSpinAndFreesTheMachine) {
@@ -247,14 +245,14 @@ TEST_F(Machine, ARefusedTowerEndsItsSpinAndFreesTheMachine) {
   xarn.Extension("err", R"({"ec":5,"ms":"No tower for you"})");
   world.Run(1);
   EXPECT_TRUE(slots().cycle().IsIdle());
-  EXPECT_FALSE(slots().keyCheckMiniGame);
+  EXPECT_FALSE(slots().flags.bonus);
   EXPECT_TRUE(Unlocked());
   world.Run(11);
   EXPECT_FALSE(Popup("Disconnect"));
 }
 
 TEST_F(Machine, ALeftAloneTowerPlaysItself) {
-  ThanTaiGame::isFirstTimePlayBonusGame = false;
+  slots().settings().firstBonus = false;
   Enter();
   Tap("Bottom/Spin");
   xarn.Answer(9, kBonus);
@@ -274,7 +272,7 @@ TEST_F(Machine, ThreeScattersOpenTheDoorsAndTheSeriesPlaysItselfToItsTotal) {
   xarn.Sent();
   xarn.Answer(9, kScatters);
   EXPECT_EQ(RunUntilSent(12), std::vector{std::string(kSpin)}) << "the doors open and the first free spin goes";
-  EXPECT_TRUE(slots().keyScatter);
+  EXPECT_TRUE(slots().flags.free);
   Coins(10);  // a series goes on whatever the coins
   xarn.Answer(9, Result(R"("4,5,6","7,8,9","10,11,12","13,4,5","6,7,8")", "", 0, 1));
   EXPECT_EQ(RunUntilSent(12), std::vector{std::string(kSpin)});
@@ -286,7 +284,7 @@ TEST_F(Machine, ThreeScattersOpenTheDoorsAndTheSeriesPlaysItselfToItsTotal) {
   EXPECT_FALSE(Scene().At("FreeEnd").FindNamed("Header")->active()) << "a series that won nothing says so";
   world.Run(5);
   EXPECT_FALSE(Scene().At("FreeEnd").IsActive());
-  EXPECT_FALSE(slots().keyScatter);
+  EXPECT_FALSE(slots().flags.free);
   EXPECT_TRUE(slots().cycle().IsIdle());
   EXPECT_TRUE(Unlocked());
 }
@@ -301,7 +299,7 @@ TEST_F(Machine, AMalformedFreeSpinEndsTheSeriesAndGivesTheSpinButtonBack) {
   xarn.Answer(9, R"({"c":0,"tr":["4,5,6"],"rd":[],"fs":1})");
   world.Run(1);
   EXPECT_TRUE(slots().cycle().IsIdle());
-  EXPECT_FALSE(slots().keyScatter);
+  EXPECT_FALSE(slots().flags.free);
   EXPECT_FALSE(Scene().At("Bottom/Spin/Free").active());
   EXPECT_TRUE(Scene().At("Bottom/Spin/Label").active());
   EXPECT_TRUE(Unlocked());
@@ -343,7 +341,7 @@ TEST_F(Machine, AutoSpinStepsTheBetDownThenOffersTheTopUpAndStops) {
 TEST_F(Machine, AutoSpinPausedByTheMachineSaysNothing) {
   Enter();
   world.Run(4);
-  SLOTS::SlotScreen& screen = ThanTaiGUIManager::instance()->screen();
+  SLOTS::SlotScreen& screen = slots().screen();
   const auto notices = [&] {
     int shown = 0;
     for (const Ref<Node>& child : Scene().At("Notices").ChildList())

@@ -1,9 +1,8 @@
-// ThanTai's settings that outlive its scene, the pace of its machine, the texts its notices say and its sounds.
+// The pace of ThanTai's machine and its sounds.
 #pragma once
 
 #include <cstdint>
 
-#include "engine/scene/component.h"
 #include "games/slots/kit/slot_sounds.h"
 
 namespace ZUVI::XARN::THANTAI {
@@ -21,21 +20,8 @@ inline constexpr double kNoticeCountdown = 3;  ///< The tower's closing and auto
 /// Below this many coins nothing is spun, whatever the configuration says.
 inline constexpr std::int64_t kLeastCoinsToSpin = 1000;
 
-class ThanTaiGame : public Component {
- public:
-  static void LoadGameSettings();
-  static void SaveGameSettings();
-  /// What the player has staked on the machine on this device, never past the store's range.
-  static void AddSpending(std::int64_t total);
-
-  static inline bool isFirstTimePlayBonusGame = true;
-  /// Every amount shown is the stored one times this.
-  static inline int FLAG_RATE_X10 = 1;
-
- private:
-  void OnStarted() override { LoadGameSettings(); }
-  void OnDestroyed() override { SaveGameSettings(); }
-};
+/// Every amount shown is the stored one times this.
+inline constexpr int kRate = 1;
 
 /// Its sounds of every machine, by role (content/games/slots/thantai/sounds), and its own below.
 inline const SLOTS::SlotSounds kThanTaiSounds{"tt_"};
