@@ -79,6 +79,7 @@ void HoaQuaGUIManager::SetUpScreen() {
        .amountSeconds = 0.5,
        .leastCoins = 0,
        .spinsAfterStepDown = true,
+       .back = SLOTS::BackButton::LogOut,
        .tapSound = "hq_tap"},
       {.clearWins = [] { Slots().ResetAllValue(); }, .refused = [] {}, .won = [] { return Slots().showWinMoney; }},
       stake_, Session(), Slots().cycle());

@@ -152,7 +152,35 @@ void SlotScreen::OnBetMinus() {
   if (ladder_) ChangeBet(ladder_->lineIndex(), ladder_->PreviousBetIndex());
 }
 void SlotScreen::OnMax() {
-  if (ladder_) ChangeBet(ladder_->LastLineIndex(), ladder_->LastBetIndex());
+  if (!ladder_) return;
+  const int lines = ladder_->LastLineIndex(), bets = ladder_->LastBetIndex();
+  if (profile_.max == MaxBet::CoveredBet) {
+    PlayTap();
+    return MaxCoveredByCoins();
+  }
+  if (profile_.max == MaxBet::Unchanged && !ladder_->CanAfford(lines, bets, Coins())) return PlayTap();
+  ChangeBet(lines, bets);
+}
+
+void SlotScreen::MaxCoveredByCoins() {
+  if (hooks_.clearWins) hooks_.clearWins();
+  ladder_->Choose(ladder_->LastLineIndex(), ladder_->LastBetIndex());
+  const std::int64_t coins = Coins();
+  if (coins < stake_->tests().minimum) {
+    FloorStep();
+  } else {
+    while (!Passes(stake_->tests().lower, stake_->Total(), coins)) {
+      if (!stake_->StepDown()) {
+        FloorStep();
+        break;
+      }
+      if (!profile_.keys.stepDown.empty()) ShowNotification(Tr(profile_.keys.stepDown));
+    }
+  }
+  UpdateCoinAndLineUI();
+  UpdateGUI();
+  if (const Ref<JackpotBoard> board = node().Get<JackpotBoard>()) board->MarkTier();
+  if (hooks_.betChanged) hooks_.betChanged();
 }
 
 void SlotScreen::ToggleDropUp() {
@@ -282,9 +310,14 @@ void SlotScreen::ClearAllNotifications() { notices().Clear(); }
 
 void SlotScreen::BackButtonClicked() {
   PlayTap();
-  // The host takes the player back from here; the loading panel covers the screen until it does.
-  if (const Ref<Node> loading = node().Find(profile_.loading)) loading->SetActive(true);
-  GAMES::HostBridge::CallBackDuvEz();
+  switch (profile_.back) {
+    case BackButton::Ask: return Show(PopupRole::Leave);
+    case BackButton::LogOut: return GAMES::HostBridge::LeaveGame(session_->options().host);
+    case BackButton::ToHost:
+      // The host takes the player back from here; the loading panel covers the screen until it does.
+      if (const Ref<Node> loading = node().Find(profile_.loading)) loading->SetActive(true);
+      return GAMES::HostBridge::CallBackDuvEz();
+  }
 }
 
 // Sound.

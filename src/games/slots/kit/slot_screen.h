@@ -1,6 +1,7 @@
 // A machine's screen, driven by its profile: the bet bar and its controls, the coin checks before a choice and a spin,
 // stepping the bet down to what the coins allow, auto spin, the coin, win, bet, total and line labels, the popups by
-// their role, the sound switch, the back key and the way out, and what the session reports (coins, chat, news,
+// their role, the sound switch, the back key and the back button (by the profile: straight to the host, asking first,
+// or logging out), and what the session reports (coins, chat, news,
 // jackpots, errors, a lost connection, a login elsewhere). What a machine adds is its features and its art.
 //
 // Its node holds `ScreenProfile::popups` (a `GamePopupLayer`), `notices` (`SlotNotices`), the labels and controls the
@@ -52,6 +53,20 @@ struct ScreenKeys {
   std::string autoOn, autoOff, stepDown, notEnoughToPlay, notEnoughToBet, minimumCoins;
 };
 
+/// What the on-screen back button does.
+enum class BackButton {
+  ToHost,  ///< The host takes the player back at once, with the loading panel over the screen.
+  Ask,     ///< The leave popup first, whose OK logs out.
+  LogOut   ///< Logs out at once; the logout's answer leads back (offline, the session's host policy does).
+};
+
+/// What Max does when the coins do not cover the top bet.
+enum class MaxBet {
+  OfferTopUp,  ///< Nothing changes, and the top-up is offered.
+  CoveredBet,  ///< The top bet, stepped down to the highest the coins cover, with a notice for each step.
+  Unchanged    ///< Nothing changes, and nothing is said.
+};
+
 struct ScreenProfile {
   ScreenLabels labels;
   ScreenKeys keys;
@@ -71,6 +86,8 @@ struct ScreenProfile {
   std::int64_t leastCoins = 1000;  ///< Below this the intro warns, and nothing is spun.
   bool stepsDown = true;  ///< A spin that the coins do not cover lowers the bet; otherwise it asks for a top-up.
   bool spinsAfterStepDown = false;  ///< A spin by hand goes out at the lowered bet, as auto spin's does.
+  BackButton back = BackButton::ToHost;
+  MaxBet max = MaxBet::OfferTopUp;
   std::string tapSound;
 };
 
@@ -137,7 +154,7 @@ class SlotScreen : public Component {
   void ShowNotification(const std::string& text);
   void ShowTimeCountdownNotification(const std::string& text, double seconds);
   void ClearAllNotifications();
-  /// The on-screen back button: the host takes the player back at once, with no logout.
+  /// The on-screen back button, as the profile's `back` says.
   void BackButtonClicked();
   /// What the OK of the lost connection and of the login elsewhere do; the back key does the same.
   void LeaveDisconnected();
@@ -160,6 +177,8 @@ class SlotScreen : public Component {
   void Bind();
   void Connect(SlotSession& session);
   void TryDecreaseBetMoney();
+  /// The top of the ladder, lowered one step at a time to what the coins cover.
+  void MaxCoveredByCoins();
   void FloorStep();
   BetDropUp* dropUp() const;
 

@@ -125,7 +125,9 @@ void ThanTaiMachine::SetUpScreen() {
          .controls = std::move(controls),
          .betControls = std::move(betControls),
          .amountSeconds = 1,
-         .leastCoins = std::max<std::int64_t>(Config().MinXuPlayGame, 0)},
+         .leastCoins = std::max<std::int64_t>(Config().MinXuPlayGame, 0),
+         .back = SLOTS::BackButton::Ask,
+         .max = SLOTS::MaxBet::CoveredBet},
         {.clearWins = [this] { ResetAmounts(); },
          .floorReached =
              [this] {
