@@ -27,7 +27,7 @@ class SlotRoom : public XarnRoom {
   }
 
   void OnCommand(XarnPlayer& player, int cmd, const json::Value& parameters) override {
-    if (cmd == machine_.profile().spinCmd) return machine_.Spin(player, parameters);
+    if (machine_.profile().spinCmd > 0 && cmd == machine_.profile().spinCmd) return machine_.Spin(player, parameters);
     machine_.OnCommand(player, cmd, parameters);
   }
 

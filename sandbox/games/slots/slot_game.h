@@ -23,7 +23,7 @@ struct SlotGameProfile {
   int id = 0;  ///< The game's `XarnGameType`.
   std::string title;
   std::string key;  ///< The folder name: saved state, control commands and the random stream go by it.
-  int spinCmd = SLOTS::LineSlotCmd::kSpin;
+  int spinCmd = SLOTS::LineSlotCmd::kSpin;  ///< 0 for a game without spins, which answers all its commands itself.
   int resultCmd = SLOTS::LineSlotCmd::kSpinResult;
   int honourCmd = SLOTS::LineSlotCmd::kHonour;  ///< 0: the machine has no winners' feed.
   /// The least total bet of each jackpot tier (mini, minor, major, grand); empty for a machine without jackpots.

@@ -1,0 +1,62 @@
+#include "games/slots/jackpot/jackpot_round.h"
+
+namespace ZUVI::XARN::JACKPOT {
+
+void JackpotRound::Start(const JackpotStartGameResultContent& record) {
+  start_ = record;
+  final_.reset();
+  pickOut_ = false;
+  over_ = false;
+}
+
+bool JackpotRound::ChooseType(const JackpotChooseTypeJackpotResultContent& record) {
+  const std::optional<JackpotTier> tier = TierOf(record.jpt);
+  if (!tier) return false;
+  chosen_ = record;
+  chosen_->nio = std::max(record.nio, 0);
+  tier_ = *tier;
+  // Once confirmed, every round's turns are those of its own tier, not of the one first confirmed.
+  if (confirmed_) turnsLeft_ = chosen_->nio;
+  return true;
+}
+
+std::optional<int> JackpotRound::Picked() {
+  pickOut_ = false;
+  if (turnsLeft_ < 1) return std::nullopt;
+  return --turnsLeft_;
+}
+
+std::optional<bool> JackpotRound::Finish(const JackpotFinalResultContent& record) {
+  const std::optional<bool> won = ReadWon(record.iwi);
+  if (!won) return std::nullopt;
+  final_ = record;
+  over_ = true;
+  pickOut_ = false;
+  return won;
+}
+
+RoundTap JackpotRound::TapTier() const {
+  if (!start_) return RoundTap::Ignored;
+  return HasTurns() ? RoundTap::Send : RoundTap::NoTurns;
+}
+
+RoundTap JackpotRound::TapCoin(int position, bool connected) {
+  if (!start_) return RoundTap::Ignored;
+  if (!HasTurns()) return RoundTap::NoTurns;
+  if (!connected) return RoundTap::Offline;
+  if (over_ || pickOut_ || !chosen_ || position < 0 || position >= kBoardCoins) return RoundTap::Ignored;
+  if (!confirmed_) {
+    chosenCoin_ = position;
+    return RoundTap::Ask;
+  }
+  pickOut_ = true;
+  return RoundTap::Send;
+}
+
+int JackpotRound::Confirm() {
+  confirmed_ = true;
+  turnsLeft_ = chosen_ ? chosen_->nio : 0;
+  return chosenCoin_;
+}
+
+}  // namespace ZUVI::XARN::JACKPOT

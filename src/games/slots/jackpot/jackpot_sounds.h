@@ -1,0 +1,22 @@
+// The coin pick's sounds, each played from its start while the portal's sound switch is on.
+#pragma once
+
+#include <string_view>
+
+namespace ZUVI::XARN::JACKPOT {
+
+struct JackpotSounds {
+  static constexpr std::string_view kClick = "jp_click";
+  static constexpr std::string_view kCoinPick = "jp_coin_pick";
+  static constexpr std::string_view kRoundWon = "jp_round_won";
+  static constexpr std::string_view kCoinsAdded = "jp_coins_added";
+  static constexpr std::string_view kLose = "jp_lose";
+  static constexpr std::string_view kMini = "jp_mini";
+  static constexpr std::string_view kMinor = "jp_minor";
+  static constexpr std::string_view kMajor = "jp_major";
+  static constexpr std::string_view kGrand = "jp_grand";
+
+  static void Play(std::string_view sound);
+};
+
+}  // namespace ZUVI::XARN::JACKPOT

@@ -1,0 +1,391 @@
+#include "games/slots/jackpot/jackpot_ui_manager.h"
+
+#include <algorithm>
+#include <array>
+
+#include "base/coin_text.h"
+#include "base/log.h"
+#include "base/text.h"
+#include "engine/anim/animator.h"
+#include "engine/content/script.h"
+#include "engine/particles/particle_emitter.h"
+#include "engine/scene/node.h"
+#include "engine/ui/handlers.h"
+#include "engine/ui/ui.h"
+#include "framework/language/tr.h"
+#include "framework/xarn_game_type.h"
+#include "games/common/counting_label.h"
+#include "games/common/host_bridge.h"
+#include "games/common/money_text.h"
+#include "games/common/popup_layer.h"
+#include "games/slots/jackpot/jackpot_game_manager.h"
+#include "games/slots/jackpot/jackpot_sounds.h"
+#include "games/slots/kit/slot_pages.h"
+#include "games/slots/kit/slot_session.h"
+#include "xarn/xarn.h"
+
+namespace ZUVI::XARN::JACKPOT {
+namespace {
+
+constexpr char kToastTask[] = "toast";
+/// The lines of the help's page on how turns come, one under another.
+constexpr std::string_view kHowToHaveJackpot[] = {
+    "key_Jackpot_how_to_have_jackpot_content_1", "key_Jackpot_how_to_have_jackpot_content_2",
+    "key_Jackpot_how_to_have_jackpot_content_3", "key_Jackpot_how_to_have_jackpot_content_4",
+    "key_Jackpot_how_to_have_jackpot_content_5", "key_Jackpot_how_to_have_jackpot_content_6",
+    "key_Jackpot_how_to_have_jackpot_content_7", "key_Jackpot_how_to_have_jackpot_content_8",
+    "key_Jackpot_how_to_have_jackpot_content_9"};
+constexpr char kResultTask[] = "result";
+
+JackpotGameManager& Board() { return *JackpotGameManager::instance(); }
+void Click() { JackpotSounds::Play(JackpotSounds::kClick); }
+
+std::string TierPath(JackpotTier tier) { return "Tiers/Tier" + std::to_string(static_cast<int>(tier)); }
+
+/// The tier's name as the toast spells it, the same in every language.
+std::string_view TierWord(JackpotTier tier) {
+  switch (tier) {
+    case JackpotTier::Mini: return " MINI ";
+    case JackpotTier::Minor: return " MINOR ";
+    case JackpotTier::Major: return " MAJOR ";
+    case JackpotTier::Grand: return " GRAND ";
+  }
+  return " ";
+}
+
+std::string_view WinPopup(JackpotTier tier) {
+  switch (tier) {
+    case JackpotTier::Mini: return "WinMini";
+    case JackpotTier::Minor: return "WinMinor";
+    case JackpotTier::Major: return "WinMajor";
+    case JackpotTier::Grand: return "WinGrand";
+  }
+  return "WinMini";
+}
+
+std::string_view WinSound(JackpotTier tier) {
+  switch (tier) {
+    case JackpotTier::Mini: return JackpotSounds::kMini;
+    case JackpotTier::Minor: return JackpotSounds::kMinor;
+    case JackpotTier::Major: return JackpotSounds::kMajor;
+    case JackpotTier::Grand: return JackpotSounds::kGrand;
+  }
+  return JackpotSounds::kMini;
+}
+
+std::string_view ConfirmKey(JackpotTier tier) {
+  switch (tier) {
+    case JackpotTier::Mini: return "key_Jackpot_confirm_mini";
+    case JackpotTier::Minor: return "key_Jackpot_confirm_minor";
+    case JackpotTier::Major: return "key_Jackpot_confirm_major";
+    case JackpotTier::Grand: return "key_Jackpot_confirm_grand";
+  }
+  return "key_Jackpot_confirm_mini";
+}
+
+/// A name or a date of the lists, cut to what a row shows.
+std::string Bounded(const std::string& text) { return Ellipsize(text, kLongestListText); }
+
+}  // namespace
+
+SLOTS::SlotSession& JackpotUIManager::session() const { return node().Need<SLOTS::SlotSession>(); }
+GAMES::GamePopupLayer& JackpotUIManager::popups() const { return node().At<GAMES::GamePopupLayer>("Popups"); }
+
+void JackpotUIManager::OnInstanceCreated() {
+  // The lists' empty message and an error open over the dialog that asked, which stays behind them.
+  popups().SetStyle({.order = GAMES::PopupLayerStyle::Order::Stack});
+  FillFixedTexts();
+  Bind();
+  // The help is the portal's rules page of the game when it links one, and its own pages otherwise; the tutorial is
+  // the pager of six pages.
+  node().Need<SLOTS::SlotPages>().Setup({.game = XarnGameType::Jackpot, .help = "Help", .payTable = "Tutorial"},
+                                        {.tap = Click});
+}
+
+void JackpotUIManager::FillFixedTexts() {
+  std::vector<std::string> have;
+  for (const std::string_view key : kHowToHaveJackpot) have.push_back(Tr(key));
+  if (const Ref<Node> text = node().Find("Help/Box/PanelScroll/Content/Page1/Text"))
+    SetText(*text, "", Join(have, "\n"));
+  const std::string win =
+      Tr("key_Jackpot_how_to_win_jackpot_content_1") + "\n\n" + Tr("key_Jackpot_how_to_win_jackpot_content_2");
+  if (const Ref<Node> text = node().Find("Help/Box/PanelScroll/Content/Page2/Text")) SetText(*text, "", win);
+}
+
+void JackpotUIManager::Bind() {
+  Node& root = node();
+  BindTap(root, "OnTier", this, [this](Node& sender) {
+    const std::optional<int> tier = ParseNumber<int>(std::string_view(sender.name()).substr(4));
+    if (tier) ChooseJackpotType(*tier);
+  });
+  BindTap(root, "OnCoin", this, [this](Node& sender) {
+    const std::optional<int> position = ParseNumber<int>(std::string_view(sender.name()).substr(4));
+    if (position) ChooseItemCoin(*position);
+  });
+  BindTap(root, "OnConfirmYes", this, [this] { ButtonYesDialogConfirmJackpot(); });
+  BindTap(root, "OnPopupClose", this, [this] {
+    Click();
+    popups().Close();
+  });
+  BindTap(root, "OnRank", this, [this] { OpenDialogRank(); });
+  BindTap(root, "OnTopCurrent", this, [this] { ButtonChooseTopCurrentWin(); });
+  BindTap(root, "OnTopMonth", this, [this] { ButtonChooseTopWinMonth(); });
+  BindTap(root, "OnHome", this, [this] {
+    Click();
+    popups().Show(JackpotPopups::kLeave);
+  });
+  BindTap(root, "OnBackToDuvEzOk", this, [this] { ButtonCoBackToDuvEz(); });
+  // The lost connection's OK only closes it: the way out is the home control, and a coin tapped meanwhile says
+  // again that the connection is gone.
+  BindTap(root, "OnDisconnectOk", this, [this] {
+    Click();
+    popups().Close();
+  });
+  BindTap(root, "OnOtherSessionOk", this, [this] { CloseDialogLoginOtherSession(); });
+}
+
+void JackpotUIManager::OnUpdate() {
+  if (!Service<Input>().KeyDown(Key::Back)) return;
+  // A lost connection and a login elsewhere lead only out, and the back key answers them as their OK does.
+  const std::string top = popups().Top();
+  if (top == JackpotPopups::kDisconnect) {
+    popups().Close();
+    return GAMES::HostBridge::CallDisconecHandle();
+  }
+  if (top == JackpotPopups::kOtherSession) return CloseDialogLoginOtherSession();
+  if (!top.empty()) {
+    Click();
+    return popups().Close();
+  }
+  Click();
+  popups().Show(JackpotPopups::kLeave);
+}
+
+// The round.
+
+void JackpotUIManager::OnStartGame(const JackpotStartGameResultContent& record) {
+  const bool after = round_.IsOver() || round_.final().has_value();
+  round_.Start(record);
+  // A round that follows another starts on a closed board.
+  Stop(kResultTask);
+  if (after || !Board().IsClosed(0)) Board().ResetBoard();
+  if (popups().IsShown(JackpotPopups::kLost)) popups().Close();
+  if (round_.HasTurns()) ChooseJackpotType(static_cast<int>(JackpotTier::Mini));
+}
+
+void JackpotUIManager::ChooseJackpotType(int tier) {
+  Click();
+  if (!TierOf(tier)) return;
+  switch (round_.TapTier()) {
+    case RoundTap::NoTurns: popups().Show(JackpotPopups::kNoJackpot); return;
+    case RoundTap::Send:
+      session().Send(JackpotCmdIndex::JackpotTypeJackpot, JackpotChooseTypeJackpotContent{.jpt = tier});
+      return;
+    default: return;
+  }
+}
+
+void JackpotUIManager::OnChooseType(const JackpotChooseTypeJackpotResultContent& record) {
+  if (!round_.ChooseType(record)) {
+    Log::Warn("The coin pick dropped a choice of tier {}, which is none of the four", record.jpt);
+    return;
+  }
+  UpdateImageTypeJacpotSelected(record.jpt);
+  StartShowToastNotify(record.jpt);
+}
+
+void JackpotUIManager::UpdateImageTypeJacpotSelected(int jpt) {
+  for (int tier = 1; tier <= kTiers; ++tier) {
+    SetVisible(node(), TierPath(static_cast<JackpotTier>(tier)) + "/Selected", tier == jpt);
+  }
+}
+
+void JackpotUIManager::StartShowToastNotify(int jpt) {
+  Stop(kToastTask);
+  const std::optional<JackpotTier> tier = TierOf(jpt);
+  if (tier)
+    SetToast(Tr("key_Jackpot_choose_coin_tut_1") + std::string(TierWord(*tier)) + Tr("key_Jackpot_choose_coin_tut_2"));
+  node().At<Animator>("Toast").SetTrigger("show");
+  After(
+      kToastTurnsAfter,
+      [this] {
+        const int nio = round_.chosen() ? round_.chosen()->nio : 0;
+        SetToast(Tr("key_Jackpot_open_turn_left", nio));
+      },
+      kToastTask);
+}
+
+void JackpotUIManager::SetToast(const std::string& text) { SetText(node(), "Toast/Text", text); }
+
+void JackpotUIManager::ChooseItemCoin(int position) {
+  Click();
+  switch (round_.TapCoin(position, XarnBaseServer::Instance().IsConnect())) {
+    case RoundTap::NoTurns: popups().Show(JackpotPopups::kNoJackpot); return;
+    case RoundTap::Offline: OpenDialogDisconnected(); return;
+    case RoundTap::Ask: OpenDialogConfirmJackpot(); return;
+    case RoundTap::Send:
+      session().Send(JackpotCmdIndex::JackpotChooseCoinItem, JackpotChooseItemCoinContent{.itx = position});
+      return;
+    case RoundTap::Ignored: return;
+  }
+}
+
+void JackpotUIManager::OpenDialogConfirmJackpot() {
+  if (!round_.chosen()) return;
+  Node* popup =
+      popups().Show(JackpotPopups::kConfirm, Tr(ConfirmKey(round_.Tier()), round_.chosen()->nio, kValuesPerTier));
+  if (!popup) Log::Warn("The coin pick's confirmation did not open");
+}
+
+void JackpotUIManager::ButtonYesDialogConfirmJackpot() {
+  Click();
+  popups().Close();
+  ChooseItemCoin(round_.Confirm());
+}
+
+void JackpotUIManager::OnItemCoin(const JackpotChooseItemCoinResultContent& record) {
+  // The count of a pick replaces the tier's toast, whose later line would bring back the count before the picks.
+  Stop(kToastTask);
+  const std::optional<int> left = round_.Picked();
+  SetToast(left ? Tr("key_Jackpot_open_turn_left", *left) : Tr("key_Jackpot_out_of_turn"));
+  Board().ShowResultItemSelected(record.itx, record.itv);
+}
+
+void JackpotUIManager::OnFinalResult(const JackpotFinalResultContent& record) {
+  if (record.c < 0) return Log::Warn("The coin pick dropped a round's end that pays less than nothing");
+  const std::optional<bool> won = round_.Finish(record);
+  if (!won) return Log::Warn("The coin pick dropped a round's end that says neither won nor lost: '{}'", record.iwi);
+  Start(ShowResult(*won, round_.Tier(), record.c, record.ars), kResultTask);
+}
+
+Task JackpotUIManager::ShowResult(bool won, JackpotTier tier, std::int64_t coins, std::vector<int> values) {
+  co_await Seconds(kResultAfter);
+  if (won) {
+    JackpotSounds::Play(JackpotSounds::kRoundWon);
+    if (const Ref<ParticleEmitter> effect = node().Find<ParticleEmitter>("EffectCoinWin")) effect->Play();
+    ShowDialogWin(tier, coins);
+    co_await Seconds(kCoinsAddedAfter);
+    JackpotSounds::Play(JackpotSounds::kCoinsAdded);
+  } else {
+    Board().ShowALlItem(values);
+    co_await Seconds(kLostNoticeAfter);
+    JackpotSounds::Play(JackpotSounds::kLose);
+    popups().Show(JackpotPopups::kLost);
+  }
+}
+
+void JackpotUIManager::ShowDialogWin(JackpotTier tier, std::int64_t coins) {
+  Node* popup = popups().Show(WinPopup(tier));
+  if (popup) {
+    GAMES::CountingLabel& amount = GAMES::CountingLabel::On(popup->At("_box/Amount"));
+    amount.CountTo(coins, kWinCountSeconds, 0, {.tick = kCountTick});
+  }
+  JackpotSounds::Play(WinSound(tier));
+}
+
+void JackpotUIManager::OnError(const std::string& text) {
+  round_.Refused();
+  ShowDialogError(text);
+}
+
+void JackpotUIManager::ShowDialogError(const std::string& text) {
+  // Over the lost connection nothing else shows: it leads only out.
+  if (popups().IsShown(JackpotPopups::kDisconnect)) return;
+  popups().Show(JackpotPopups::kError, KhmerUtil::Convert(text));
+}
+
+// The jackpots.
+
+void JackpotUIManager::CountTo(std::string_view path, std::int64_t amount, float seconds) {
+  GAMES::CountingLabel::On(node().At(path)).CountTo(amount, seconds, 0, {.tick = kCountTick});
+}
+
+void JackpotUIManager::ChangeValueJackpot(std::int64_t grand, std::int64_t major, std::int64_t minor,
+                                          std::int64_t mini) {
+  const std::array<std::int64_t, kTiers> amounts{mini, minor, major, grand};
+  for (int tier = 1; tier <= kTiers; ++tier) {
+    CountTo(TierPath(static_cast<JackpotTier>(tier)) + "/Value", amounts[tier - 1], kJackpotCountSeconds);
+  }
+}
+
+// The top winners.
+
+void JackpotUIManager::OpenDialogRank() {
+  popups().Show(JackpotPopups::kRank);
+  ButtonChooseTopCurrentWin();
+}
+
+void JackpotUIManager::ButtonChooseTopCurrentWin() {
+  Click();
+  session().Send(JackpotCmdIndex::JackpotTopUserWin, JackpotTopWinContent{.lwut = 1});
+}
+
+void JackpotUIManager::ButtonChooseTopWinMonth() {
+  Click();
+  session().Send(JackpotCmdIndex::JackpotTopUserWin, JackpotTopWinContent{.lwut = 0});
+}
+
+void JackpotUIManager::OnTopUserWin(const JackpotTopUserWinResultContent& record) {
+  FillTopList(record, record.lwut == 0);
+}
+
+void JackpotUIManager::FillTopList(const JackpotTopUserWinResultContent& record, bool month) {
+  const Ref<Node> rank = node().Find("Popups/Rank/_box");
+  if (!rank) return;
+  Node& box = *rank;
+  SetVisible(box, "Month", month);
+  SetVisible(box, "Current", !month);
+  SetInteractable(box, "Tabs/TopMonth", !month);
+  SetInteractable(box, "Tabs/TopCurrent", month);
+  SetVisible(box, "Tabs/TopMonth/On", month);
+  SetVisible(box, "Tabs/TopCurrent/On", !month);
+  std::vector<JackpotUsersWinContent> rows;
+  for (const JackpotUsersWinContent& row : record.lwu) {
+    if (rows.size() >= kMostListRows) break;
+    // A row of no tier has no picture to show: it is a fault of the list.
+    if (!TierOf(row.jpt) || row.c < 0) {
+      Log::Warn("The coin pick dropped a top winner of tier {} and {} coins", row.jpt, row.c);
+      continue;
+    }
+    rows.push_back(row);
+  }
+  Node& list = box.At(month ? "Month/Rows" : "Current/Rows");
+  FillList(list, rows.size(), [&rows](Node& item, std::size_t index) {
+    const JackpotUsersWinContent& row = rows[index];
+    SetText(item, "Name", Bounded(row.nn));
+    for (int tier = 1; tier <= kTiers; ++tier) SetVisible(item, "Tier" + std::to_string(tier), tier == row.jpt);
+    SetText(item, "Money", GroupDigits(row.c, ','));
+    SetText(item, "Time", Bounded(row.dw));
+  });
+  if (rows.empty()) ShowDialogError(Tr("key_Jackpot_do_not_have_data_request"));
+}
+
+// The dialogs and the ways out.
+
+void JackpotUIManager::ButtonCoBackToDuvEz() {
+  Click();
+  popups().Close();
+  if (!XarnBaseServer::Instance().IsConnect()) return GAMES::HostBridge::CallDisconecHandle();
+  XarnAuthorManager::Instance().Logout();
+}
+
+void JackpotUIManager::OpenDialogDisconnected() { popups().Show(JackpotPopups::kDisconnect); }
+
+void JackpotUIManager::OpenDialogLoginbOtherSession() {
+  if (keyLoginOtherSession) return;
+  keyLoginOtherSession = true;
+  popups().Show(JackpotPopups::kOtherSession);
+}
+
+void JackpotUIManager::CloseDialogLoginOtherSession() {
+  popups().Close();
+  XarnAuthorManager::Instance().Logout();
+  Click();
+  keyLoginOtherSession = false;
+}
+
+void JackpotUIManager::ShowLoading() { SetVisible(node(), "Loading", true); }
+
+ZUVI_SCRIPT(JackpotUIManager)
+
+}  // namespace ZUVI::XARN::JACKPOT
