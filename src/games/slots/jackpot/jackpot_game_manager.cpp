@@ -8,6 +8,7 @@
 #include "engine/ui/ui.h"
 #include "games/slots/jackpot/jackpot_sounds.h"
 #include "games/slots/jackpot/rules/jackpot_rules.h"
+#include "games/slots/kit/slot_screen.h"
 
 namespace ZUVI::XARN::JACKPOT {
 
@@ -31,7 +32,7 @@ void JackpotGameManager::OpenCardIndex(int index, int value) {
 }
 
 void JackpotGameManager::ShowResultItemSelected(int index, int value) {
-  JackpotSounds::Play(JackpotSounds::kCoinPick);
+  node().Need<SLOTS::SlotScreen>().Play(JackpotSounds::kCoinPick);
   OpenCardIndex(index, value);
   if (Node* coin = Coin(index)) coin->Need<Button>().SetInteractable(false);
 }

@@ -42,8 +42,6 @@ void JackpotHandleMessage::OnInstanceCreated() {
     // Mini, minor, major, grand.
     if (tiers.size() == 4) screen.ChangeValueJackpot(tiers[3], tiers[2], tiers[1], tiers[0]);
   });
-  session.onOtherSession.Connect(this, [&screen] { screen.OpenDialogLoginbOtherSession(); });
-  session.onDisconnected.Connect(this, [&screen] { screen.OpenDialogDisconnected(); });
   session.onLoggedOut.Connect(this, [&screen] { screen.ShowLoading(); });
 }
 

@@ -1,4 +1,4 @@
-// The coin pick's sounds, each played from its start while the portal's sound switch is on.
+// The coin pick's sounds, played through the screen.
 #pragma once
 
 #include <string_view>
@@ -15,8 +15,6 @@ struct JackpotSounds {
   static constexpr std::string_view kMinor = "jp_minor";
   static constexpr std::string_view kMajor = "jp_major";
   static constexpr std::string_view kGrand = "jp_grand";
-
-  static void Play(std::string_view sound);
 };
 
 }  // namespace ZUVI::XARN::JACKPOT

@@ -21,6 +21,7 @@
 #include "games/slots/jackpot/jackpot_game_manager.h"
 #include "games/slots/jackpot/jackpot_sounds.h"
 #include "games/slots/kit/slot_pages.h"
+#include "games/slots/kit/slot_screen.h"
 #include "games/slots/kit/slot_session.h"
 #include "xarn/xarn.h"
 
@@ -38,7 +39,6 @@ constexpr std::string_view kHowToHaveJackpot[] = {
 constexpr char kResultTask[] = "result";
 
 JackpotGameManager& Board() { return *JackpotGameManager::instance(); }
-void Click() { JackpotSounds::Play(JackpotSounds::kClick); }
 
 std::string TierPath(JackpotTier tier) { return "Tiers/Tier" + std::to_string(static_cast<int>(tier)); }
 
@@ -89,9 +89,16 @@ std::string Bounded(const std::string& text) { return Ellipsize(text, kLongestLi
 }  // namespace
 
 SLOTS::SlotSession& JackpotUIManager::session() const { return node().Need<SLOTS::SlotSession>(); }
-GAMES::GamePopupLayer& JackpotUIManager::popups() const { return node().At<GAMES::GamePopupLayer>("Popups"); }
+SLOTS::SlotScreen& JackpotUIManager::screen() const { return node().Need<SLOTS::SlotScreen>(); }
+GAMES::GamePopupLayer& JackpotUIManager::popups() const { return screen().popups(); }
+
+void JackpotUIManager::Play(std::string_view sound) const { screen().Play(sound); }
 
 void JackpotUIManager::OnInstanceCreated() {
+  // No top-up and no least coins here: those roles fall back to the error popup.
+  screen().Setup({.popupNames = {"Error", "", "", "LoginOtherSession", "Disconnect", "ReturnDuvEz", ""},
+                  .tapSound = std::string(JackpotSounds::kClick)},
+                 {}, session());
   // The lists' empty message and an error open over the dialog that asked, which stays behind them.
   popups().SetStyle({.order = GAMES::PopupLayerStyle::Order::Stack});
   FillFixedTexts();
@@ -99,7 +106,7 @@ void JackpotUIManager::OnInstanceCreated() {
   // The help is the portal's rules page of the game when it links one, and its own pages otherwise; the tutorial is
   // the pager of six pages.
   node().Need<SLOTS::SlotPages>().Setup({.game = XarnGameType::Jackpot, .help = "Help", .payTable = "Tutorial"},
-                                        {.tap = Click});
+                                        {.tap = [this] { screen().PlayTap(); }});
 }
 
 void JackpotUIManager::FillFixedTexts() {
@@ -123,42 +130,13 @@ void JackpotUIManager::Bind() {
     if (position) ChooseItemCoin(*position);
   });
   BindTap(root, "OnConfirmYes", this, [this] { ButtonYesDialogConfirmJackpot(); });
-  BindTap(root, "OnPopupClose", this, [this] {
-    Click();
-    popups().Close();
-  });
   BindTap(root, "OnRank", this, [this] { OpenDialogRank(); });
   BindTap(root, "OnTopCurrent", this, [this] { ButtonChooseTopCurrentWin(); });
   BindTap(root, "OnTopMonth", this, [this] { ButtonChooseTopWinMonth(); });
   BindTap(root, "OnHome", this, [this] {
-    Click();
-    popups().Show(JackpotPopups::kLeave);
+    screen().PlayTap();
+    screen().Show(SLOTS::PopupRole::Leave);
   });
-  BindTap(root, "OnBackToDuvEzOk", this, [this] { ButtonCoBackToDuvEz(); });
-  // The lost connection's OK only closes it: the way out is the home control, and a coin tapped meanwhile says
-  // again that the connection is gone.
-  BindTap(root, "OnDisconnectOk", this, [this] {
-    Click();
-    popups().Close();
-  });
-  BindTap(root, "OnOtherSessionOk", this, [this] { CloseDialogLoginOtherSession(); });
-}
-
-void JackpotUIManager::OnUpdate() {
-  if (!Service<Input>().KeyDown(Key::Back)) return;
-  // A lost connection and a login elsewhere lead only out, and the back key answers them as their OK does.
-  const std::string top = popups().Top();
-  if (top == JackpotPopups::kDisconnect) {
-    popups().Close();
-    return GAMES::HostBridge::CallDisconecHandle();
-  }
-  if (top == JackpotPopups::kOtherSession) return CloseDialogLoginOtherSession();
-  if (!top.empty()) {
-    Click();
-    return popups().Close();
-  }
-  Click();
-  popups().Show(JackpotPopups::kLeave);
 }
 
 // The round.
@@ -174,7 +152,7 @@ void JackpotUIManager::OnStartGame(const JackpotStartGameResultContent& record) 
 }
 
 void JackpotUIManager::ChooseJackpotType(int tier) {
-  Click();
+  screen().PlayTap();
   if (!TierOf(tier)) return;
   switch (round_.TapTier()) {
     case RoundTap::NoTurns: popups().Show(JackpotPopups::kNoJackpot); return;
@@ -218,7 +196,7 @@ void JackpotUIManager::StartShowToastNotify(int jpt) {
 void JackpotUIManager::SetToast(const std::string& text) { SetText(node(), "Toast/Text", text); }
 
 void JackpotUIManager::ChooseItemCoin(int position) {
-  Click();
+  screen().PlayTap();
   switch (round_.TapCoin(position, XarnBaseServer::Instance().IsConnect())) {
     case RoundTap::NoTurns: popups().Show(JackpotPopups::kNoJackpot); return;
     case RoundTap::Offline: OpenDialogDisconnected(); return;
@@ -238,7 +216,7 @@ void JackpotUIManager::OpenDialogConfirmJackpot() {
 }
 
 void JackpotUIManager::ButtonYesDialogConfirmJackpot() {
-  Click();
+  screen().PlayTap();
   popups().Close();
   ChooseItemCoin(round_.Confirm());
 }
@@ -261,15 +239,15 @@ void JackpotUIManager::OnFinalResult(const JackpotFinalResultContent& record) {
 Task JackpotUIManager::ShowResult(bool won, JackpotTier tier, std::int64_t coins, std::vector<int> values) {
   co_await Seconds(kResultAfter);
   if (won) {
-    JackpotSounds::Play(JackpotSounds::kRoundWon);
+    Play(JackpotSounds::kRoundWon);
     if (const Ref<ParticleEmitter> effect = node().Find<ParticleEmitter>("EffectCoinWin")) effect->Play();
     ShowDialogWin(tier, coins);
     co_await Seconds(kCoinsAddedAfter);
-    JackpotSounds::Play(JackpotSounds::kCoinsAdded);
+    Play(JackpotSounds::kCoinsAdded);
   } else {
     Board().ShowALlItem(values);
     co_await Seconds(kLostNoticeAfter);
-    JackpotSounds::Play(JackpotSounds::kLose);
+    Play(JackpotSounds::kLose);
     popups().Show(JackpotPopups::kLost);
   }
 }
@@ -280,18 +258,18 @@ void JackpotUIManager::ShowDialogWin(JackpotTier tier, std::int64_t coins) {
     GAMES::CountingLabel& amount = GAMES::CountingLabel::On(popup->At("_box/Amount"));
     amount.CountTo(coins, kWinCountSeconds, 0, {.tick = kCountTick});
   }
-  JackpotSounds::Play(WinSound(tier));
+  Play(WinSound(tier));
 }
 
-void JackpotUIManager::OnError(const std::string& text) {
+void JackpotUIManager::OnError(const std::string&) {
+  // The screen shows the error; a pick that was out is given up.
   round_.Refused();
-  ShowDialogError(text);
 }
 
 void JackpotUIManager::ShowDialogError(const std::string& text) {
   // Over the lost connection nothing else shows: it leads only out.
-  if (popups().IsShown(JackpotPopups::kDisconnect)) return;
-  popups().Show(JackpotPopups::kError, KhmerUtil::Convert(text));
+  if (screen().IsShown(SLOTS::PopupRole::Disconnect)) return;
+  screen().Show(SLOTS::PopupRole::Error, KhmerUtil::Convert(text));
 }
 
 // The jackpots.
@@ -316,12 +294,12 @@ void JackpotUIManager::OpenDialogRank() {
 }
 
 void JackpotUIManager::ButtonChooseTopCurrentWin() {
-  Click();
+  screen().PlayTap();
   session().Send(JackpotCmdIndex::JackpotTopUserWin, JackpotTopWinContent{.lwut = 1});
 }
 
 void JackpotUIManager::ButtonChooseTopWinMonth() {
-  Click();
+  screen().PlayTap();
   session().Send(JackpotCmdIndex::JackpotTopUserWin, JackpotTopWinContent{.lwut = 0});
 }
 
@@ -360,29 +338,9 @@ void JackpotUIManager::FillTopList(const JackpotTopUserWinResultContent& record,
   if (rows.empty()) ShowDialogError(Tr("key_Jackpot_do_not_have_data_request"));
 }
 
-// The dialogs and the ways out.
+// The dialogs.
 
-void JackpotUIManager::ButtonCoBackToDuvEz() {
-  Click();
-  popups().Close();
-  if (!XarnBaseServer::Instance().IsConnect()) return GAMES::HostBridge::CallDisconecHandle();
-  XarnAuthorManager::Instance().Logout();
-}
-
-void JackpotUIManager::OpenDialogDisconnected() { popups().Show(JackpotPopups::kDisconnect); }
-
-void JackpotUIManager::OpenDialogLoginbOtherSession() {
-  if (keyLoginOtherSession) return;
-  keyLoginOtherSession = true;
-  popups().Show(JackpotPopups::kOtherSession);
-}
-
-void JackpotUIManager::CloseDialogLoginOtherSession() {
-  popups().Close();
-  XarnAuthorManager::Instance().Logout();
-  Click();
-  keyLoginOtherSession = false;
-}
+void JackpotUIManager::OpenDialogDisconnected() { screen().Show(SLOTS::PopupRole::Disconnect); }
 
 void JackpotUIManager::ShowLoading() { SetVisible(node(), "Loading", true); }
 

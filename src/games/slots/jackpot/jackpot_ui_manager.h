@@ -1,7 +1,8 @@
 // The coin pick's screen: the four tiers with their running jackpots, the coin taps with the one confirmation of the
 // tier, the toast of the tier and of the turns left, the round's end (the tier's dialog counting the win, or the
 // board turned over and the lost notice), the two lists of top winners, the help and the tutorial, and the dialogs of
-// errors, no turns, the lost connection, a login elsewhere and leaving.
+// errors, no turns, the lost connection, a login elsewhere and leaving. The kit's screen, without reels or a stake,
+// keeps the popups by role, the back key and the ways out.
 //
 // Its node holds "Tiers/Tier1" to "Tier4" (tap "OnTier"; "Selected" shows the chosen one, "Value" its jackpot), the
 // board of `JackpotGameManager`, "Toast" (with "Text", and an animator whose trigger "show" brings it in), "Popups"
@@ -20,8 +21,9 @@ namespace ZUVI::GAMES {
 class GamePopupLayer;
 }
 namespace ZUVI::SLOTS {
+class SlotScreen;
 class SlotSession;
-}
+}  // namespace ZUVI::SLOTS
 
 namespace ZUVI::XARN::JACKPOT {
 
@@ -34,13 +36,9 @@ inline constexpr float kWinCountSeconds = 5;
 inline constexpr float kJackpotCountSeconds = 1;
 inline constexpr float kCountTick = 0.05f;
 
-/// The popups of the layer, by name.
+/// The game's own popups of the layer, by name; those of every machine go by their role.
 struct JackpotPopups {
-  static constexpr std::string_view kError = "Error";
   static constexpr std::string_view kNoJackpot = "NoJackpot";
-  static constexpr std::string_view kDisconnect = "Disconnect";
-  static constexpr std::string_view kOtherSession = "LoginOtherSession";
-  static constexpr std::string_view kLeave = "ReturnDuvEz";
   static constexpr std::string_view kConfirm = "Confirm";
   static constexpr std::string_view kLost = "Lost";
   static constexpr std::string_view kRank = "Rank";
@@ -66,21 +64,19 @@ class JackpotUIManager : public SingletonBehaviour<JackpotUIManager> {
   void OpenDialogRank();
   void ButtonChooseTopCurrentWin();
   void ButtonChooseTopWinMonth();
-  void ButtonCoBackToDuvEz();
 
   void ChangeValueJackpot(std::int64_t grand, std::int64_t major, std::int64_t minor, std::int64_t mini);
   void OpenDialogDisconnected();
-  void OpenDialogLoginbOtherSession();
-  void CloseDialogLoginOtherSession();
   void ShowDialogError(const std::string& text);
   void ShowLoading();
+  void Play(std::string_view sound) const;
 
  private:
   void OnInstanceCreated() override;
-  void OnUpdate() override;
   void Bind();
   void FillFixedTexts();
   SLOTS::SlotSession& session() const;
+  SLOTS::SlotScreen& screen() const;
 
   void UpdateImageTypeJacpotSelected(int jpt);
   void StartShowToastNotify(int jpt);
@@ -92,7 +88,6 @@ class JackpotUIManager : public SingletonBehaviour<JackpotUIManager> {
   void CountTo(std::string_view path, std::int64_t amount, float seconds);
 
   JackpotRound round_;
-  bool keyLoginOtherSession = false;
 };
 
 }  // namespace ZUVI::XARN::JACKPOT

@@ -32,6 +32,14 @@ void SlotScreen::Setup(ScreenProfile profile, ScreenHooks hooks, Stake& stake, S
   Connect(session);
 }
 
+void SlotScreen::Setup(ScreenProfile profile, ScreenHooks hooks, SlotSession& session) {
+  profile_ = std::move(profile);
+  hooks_ = std::move(hooks);
+  session_ = &session;
+  Bind();
+  Connect(session);
+}
+
 std::int64_t SlotScreen::Coins() const { return session_ ? session_->Coins() : 0; }
 
 GAMES::GamePopupLayer& SlotScreen::popups() const { return node().At<GAMES::GamePopupLayer>(profile_.popups); }
@@ -53,6 +61,7 @@ void SlotScreen::Bind() {
   BindTap(root, "OnAutoSpin", this, [this] { OnAutoSpin(); });
   BindTap(root, "OnDropUp", this, [this] { ToggleDropUp(); });
   BindTap(root, "OnSpin", this, [this] {
+    if (!cycle_) return;
     if (cycle_->IsIdle()) PlayTap();
     cycle_->Spin();
   });
@@ -94,7 +103,7 @@ void SlotScreen::Connect(SlotSession& session) {
   });
   session.onError.Connect(this, [this](const std::string& text) {
     // A refusal ends the spin or the chain that waited on its answer; the player may act again.
-    if (cycle_->IsAwaiting()) {
+    if (cycle_ && cycle_->IsAwaiting()) {
       session_->StopWatch();
       if (hooks_.refused) hooks_.refused();
       cycle_->Cut();
@@ -193,6 +202,7 @@ void SlotScreen::ToggleDropUp() {
 }
 
 void SlotScreen::OnAutoSpin() {
+  if (!cycle_) return;
   SetAutoSpin(!autoSpin_);
   ShowNotification(Tr(autoSpin_ ? profile_.keys.autoOn : profile_.keys.autoOff));
   PlayTap();
@@ -202,10 +212,11 @@ void SlotScreen::SetAutoSpin(bool on) {
   if (autoSpin_ == on) return;
   autoSpin_ = on;
   if (const Ref<Node> label = node().Find(profile_.labels.autoOn)) label->SetActive(autoSpin_);
-  if (!autoSpin_) SetBetButtonState(cycle_->IsIdle() && guiEnabled_);
+  if (!autoSpin_) SetBetButtonState((!cycle_ || cycle_->IsIdle()) && guiEnabled_);
 }
 
 bool SlotScreen::CheckCoinsForSpin() {
+  if (!stake_) return false;
   if (stake_->CanSpin(Coins())) return true;
   if (!profile_.stepsDown) {
     Show(PopupRole::TopUp, Tr(profile_.keys.notEnoughToPlay));
@@ -261,6 +272,7 @@ void SlotScreen::OnSpinComplete() {
 // The labels.
 
 void SlotScreen::UpdateCoinAndLineUI() {
+  if (!stake_) return;
   const ScreenLabels& labels = profile_.labels;
   if (BetDropUp* list = dropUp(); list && ladder_) list->Mark(*ladder_);
   if (ladder_) {
@@ -272,6 +284,7 @@ void SlotScreen::UpdateCoinAndLineUI() {
 }
 
 void SlotScreen::UpdateGUI() {
+  if (!stake_) return;
   const ScreenLabels& labels = profile_.labels;
   GAMES::CountingLabel::On(node().At(labels.coins))
       .CountTo(Coins() * profile_.rate, static_cast<float>(profile_.amountSeconds));
@@ -283,6 +296,7 @@ void SlotScreen::UpdateGUI() {
 }
 
 void SlotScreen::UpdateWiningAmount() {
+  if (!stake_) return;
   GAMES::CountingLabel& label = GAMES::CountingLabel::On(node().At(profile_.labels.win));
   const std::int64_t won = this->won() * profile_.rate;
   won != 0 ? label.CountTo(won, static_cast<float>(profile_.amountSeconds)) : label.Show(0);

@@ -108,7 +108,12 @@ struct ScreenHooks {
 class SlotScreen : public Component {
  public:
   void Setup(ScreenProfile profile, ScreenHooks hooks, Stake& stake, SlotSession& session, SpinCycle& cycle);
+  /// A screen with no reels and no stake, such as a pick game's: the popups by role, the back key, the sound and the
+  /// ways out. It has no bar: the labels, the coin checks, auto spin and the spin tap do nothing.
+  void Setup(ScreenProfile profile, ScreenHooks hooks, SlotSession& session);
+  bool HasBar() const { return stake_ != nullptr; }
   const ScreenProfile& profile() const { return profile_; }
+  /// Only on a screen with a bar.
   Stake& stake() const { return *stake_; }
   /// The stake as a ladder of lines and bets, where it is one: the bar's steppers and the drop-up act on it.
   BetLadder* ladder() const { return ladder_; }
