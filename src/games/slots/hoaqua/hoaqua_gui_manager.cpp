@@ -16,7 +16,10 @@
 #include "games/slots/kit/slot_screen.h"
 #include "games/slots/kit/slot_session.h"
 #include "games/slots/kit/slot_start_up.h"
+#include "games/slots/notify/bet_chips.h"
 #include "games/slots/notify/error_resume.h"
+#include "games/slots/notify/line_panel.h"
+#include "games/slots/notify/play_history.h"
 #include "xarn/config/games_config.h"
 
 namespace ZUVI::XARN::HOAQUA {
@@ -44,6 +47,7 @@ void HoaQuaGUIManager::OnInstanceCreated() {
   stake_ = SLOTS::AddedLevelLineStake(kLines, levels);
   // No line until the first info chooses the first.
   SetUpScreen();
+  SetUpLinesAndBet();
   Bind();
   node().Need<SLOTS::SlotStartUp>().Setup(
       {.intro = false, .loginSeconds = Session().options().loginSeconds},
@@ -85,29 +89,34 @@ void HoaQuaGUIManager::SetUpScreen() {
       stake_, Session(), Slots().cycle());
 }
 
+void HoaQuaGUIManager::SetUpLinesAndBet() {
+  const auto wonLinesOut = [this] {
+    Slots().ResetAllValue();
+    ShowBetAndLines();
+  };
+  node().Need<SLOTS::LinePanel>().Setup(
+      {.keptLastKey = "key_slot_hoaqua_minimum_bet_column",
+       .unaffordableKey = "key_slot_hoaqua_not_enaugh_coin_to_bet_column"},
+      {.toggled =
+           [this](int line) {
+             Slots().ResetAllValue();
+             // The line shows over the reels for a second.
+             ShowLine(line, true);
+             After(1, [this, line] { ShowLine(line, false); }, "line" + std::to_string(line));
+           },
+       .changed = [this] { ShowBetAndLines(); }},
+      stake_, screen());
+  node().Need<SLOTS::BetChips>().Setup({.chipSound = "hq_chip",
+                                        .moreKey = "key_slot_hoaqua_bet_more",
+                                        .tooLargeKey = "key_slot_hoaqua_coin_bet_too_large",
+                                        .cancelKey = "key_slot_hoaqua_cancel_bet",
+                                        .notEnoughKey = "key_slot_hoaqua_not_enaugh_coin_to_bet"},
+                                       {.changed = wonLinesOut}, stake_, screen());
+  node().Need<SLOTS::PlayHistory>().Setup(kHistoryRows, "History/Box/Rows");
+}
+
 void HoaQuaGUIManager::Bind() {
   Node& root = node();
-  BindTap(root, "OnBetLevel", this, [this](Node& sender) {
-    const std::optional<int> index = ParseNumber<int>(std::string_view(sender.name()).substr(5));
-    OnBetButtonClicked(index.value_or(0));
-  });
-  BindTap(root, "OnResetBet", this, [this] { OnResetBetClicked(); });
-  BindTap(root, "OnUpLine", this, [this] { OnUpLineBetClicked(); });
-  BindTap(root, "OnDownLine", this, [this] { OnDownLineBetClicked(); });
-  BindTap(root, "OnShowLines", this, [this] {
-    screen().PlayTap();
-    ShowPanel("ChooseLine", true);
-  });
-  BindTap(root, "OnCloseLines", this, [this] {
-    screen().PlayTap();
-    ShowPanel("ChooseLine", false);
-  });
-  BindTap(root, "OnLineToggle", this, [this](Node& sender) {
-    const std::optional<int> number = ParseNumber<int>(std::string_view(sender.name()).substr(4));
-    if (number) SelectedLine(*number - 1);
-  });
-  BindTap(root, "OnChooseAll", this, [this] { ChooseAll(); });
-  BindTap(root, "OnClearLines", this, [this] { UnChooseAll(); });
   BindTap(root, "OnShowHistory", this, [this] {
     screen().PlayTap();
     ShowPanel("History", true);
@@ -135,89 +144,8 @@ void HoaQuaGUIManager::ShowHelp() {
 void HoaQuaGUIManager::OnFirstSlotInfo(const HoaQuaApplyFirstSlotInfoContent& record) {
   stake_.SetCap(record.mb);
   // The first info of a visit chooses the first line; another toggles the line after those chosen.
-  SelectedLine(std::clamp(stake_.lines().Count() == 0 ? 0 : stake_.lines().Count(), 0, kLines - 1));
+  node().Need<SLOTS::LinePanel>().SelectedLine(std::clamp(stake_.lines().Count(), 0, kLines - 1));
   startGame = true;
-}
-
-void HoaQuaGUIManager::SelectedLine(int index) {
-  if (startGame) screen().PlayTap();
-  index = std::clamp(index, 0, kLines - 1);
-  SLOTS::LineChoice& lines = stake_.lines();
-  switch (lines.Toggle(index, stake_.BetPerLine(), Coins())) {
-    case SLOTS::LineToggle::KeptLast: return ShowNottifi(Tr("key_slot_hoaqua_minimum_bet_column"));
-    case SLOTS::LineToggle::Unaffordable:
-      return screen().Show(SLOTS::PopupRole::TopUp, Tr("key_slot_hoaqua_not_enaugh_coin_to_bet_column"));
-    case SLOTS::LineToggle::NoSuchLine: return;
-    case SLOTS::LineToggle::Added:
-    case SLOTS::LineToggle::Dropped: break;
-  }
-  Slots().ResetAllValue();
-  ShowBetAndLines();
-  // The line shows over the reels for a second.
-  ShowLine(index, true);
-  After(1, [this, index] { ShowLine(index, false); }, "line" + std::to_string(index));
-}
-
-void HoaQuaGUIManager::OnUpLineBetClicked() {
-  const SLOTS::LineChoice& lines = stake_.lines();
-  if (lines.Count() >= kLines) return screen().PlayTap();
-  if (stake_.BetPerLine() * (lines.Count() + 1) >= Coins()) {
-    screen().PlayTap();
-    return screen().Show(SLOTS::PopupRole::TopUp, Tr("key_slot_hoaqua_not_enaugh_coin_to_bet_column"));
-  }
-  int lowest = 0;
-  while (lowest < kLines - 1 && lines.IsChosen(lowest)) ++lowest;
-  SelectedLine(lowest);
-}
-
-void HoaQuaGUIManager::OnDownLineBetClicked() {
-  const SLOTS::LineChoice& lines = stake_.lines();
-  if (lines.Count() <= 1) return screen().PlayTap();
-  int highest = kLines - 1;
-  while (highest > 0 && !lines.IsChosen(highest)) --highest;
-  SelectedLine(highest);
-}
-
-void HoaQuaGUIManager::ChooseAll() {
-  screen().PlayTap();
-  const SLOTS::LineToggle answer = stake_.lines().ChooseAll(stake_.BetPerLine(), Coins());
-  if (answer == SLOTS::LineToggle::Unaffordable)
-    screen().Show(SLOTS::PopupRole::TopUp, Tr("key_slot_hoaqua_not_enaugh_coin_to_bet_column"));
-  ShowBetAndLines();
-}
-
-void HoaQuaGUIManager::UnChooseAll() {
-  screen().PlayTap();
-  stake_.lines().ChooseFirst();
-  ShowBetAndLines();
-}
-
-void HoaQuaGUIManager::OnBetButtonClicked(int index) {
-  screen().Play("hq_chip");
-  const int levels = static_cast<int>(stake_.levels().size());
-  index = std::clamp(index, 0, levels - 1);
-  // Before the first info there is no cap, and no level may be added.
-  const std::optional<std::int64_t> next = stake_.WithLevel(index);
-  if (!next) return;
-  const std::int64_t level = stake_.levels()[index];
-  if (stake_.BetPerLine() + level > stake_.cap()) {
-    if (stake_.BetPerLine() == stake_.cap()) ShowNottifi(Tr("key_slot_hoaqua_coin_bet_too_large"));
-    stake_.SetBetPerLine(stake_.cap());
-  } else if ((stake_.BetPerLine() + level) >= Coins()) {
-    return screen().Show(SLOTS::PopupRole::AskTopUp, Tr("key_slot_hoaqua_not_enaugh_coin_to_bet"));
-  } else {
-    stake_.SetBetPerLine(*next);
-    ShowNottifi(Tr("key_slot_hoaqua_bet_more", screen().Amount(level)));
-  }
-  Slots().ResetAllValue();
-  ShowBetAndLines();
-}
-
-void HoaQuaGUIManager::OnResetBetClicked() {
-  screen().PlayTap();
-  stake_.ResetBet();
-  ShowNottifi(Tr("key_slot_hoaqua_cancel_bet"));
-  ShowBetAndLines();
 }
 
 void HoaQuaGUIManager::ShowBetAndLines() {
@@ -226,9 +154,7 @@ void HoaQuaGUIManager::ShowBetAndLines() {
       .CountTo(stake_.BetPerLine() * screen().profile().rate, static_cast<float>(screen().profile().amountSeconds));
   screen().UpdateCoinAndLineUI();
   ShowMarkers();
-  for (int line = 1; line <= kLines; ++line) {
-    SetVisible(node(), "ChooseLine/Box/Lines/Line" + std::to_string(line) + "/On", stake_.lines().IsChosen(line - 1));
-  }
+  node().Need<SLOTS::LinePanel>().Mark();
 }
 
 void HoaQuaGUIManager::ShowMarkers() {
@@ -254,25 +180,6 @@ void HoaQuaGUIManager::ShowResult(const std::string& text) {
 }
 
 void HoaQuaGUIManager::ShowNottifi(const std::string& text) { screen().ShowNotification(text); }
-
-void HoaQuaGUIManager::CreateHistoryItem(const std::string& phien, const std::string& dongCuoc,
-                                         const std::string& datCuoc, const std::string& lineTrung,
-                                         const std::string& nhan) {
-  Node& content = node().At("History/Box/Rows");
-  std::vector<Ref<Node>> rows;
-  for (const Ref<Node>& child : content.ChildList()) {
-    if (child->name() != "_row" && !child->IsDoomed()) rows.push_back(child);
-  }
-  if (static_cast<int>(rows.size()) >= kHistoryRows) rows.front()->Destroy();
-  Node& row = content.At("_row").Clone(content);
-  row.SetName("Row");
-  row.SetActive(true);
-  SetText(row, "Phien", phien);
-  SetText(row, "DongCuoc", dongCuoc);
-  SetText(row, "DatCuoc", datCuoc);
-  SetText(row, "LineTrung", lineTrung);
-  SetText(row, "Nhan", nhan);
-}
 
 void HoaQuaGUIManager::UpdateMatchID(std::int64_t id) { roomId = static_cast<int>(id); }
 

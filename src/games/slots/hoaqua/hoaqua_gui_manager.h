@@ -26,24 +26,12 @@ class HoaQuaGUIManager : public SingletonBehaviour<HoaQuaGUIManager> {
   std::int64_t Coins() const;
 
   void OnFirstSlotInfo(const HoaQuaApplyFirstSlotInfoContent& record);
-  /// Toggles a line (from 0): dropped while another stays, added while the coins pay for one line more.
-  void SelectedLine(int index);
-  void ChooseAll();
-  void UnChooseAll();
-  /// The bar's steppers: the lowest line not chosen is added while the coins pay for it; the highest chosen is
-  /// dropped while another stays.
-  void OnUpLineBetClicked();
-  void OnDownLineBetClicked();
-  void OnBetButtonClicked(int index);
-  void OnResetBetClicked();
 
   void ShowBetAndLines();
   void ShowLine(int line, bool on);
   void HideAllLines();
   void ShowResult(const std::string& text);
   void ShowNottifi(const std::string& text);
-  void CreateHistoryItem(const std::string& phien, const std::string& dongCuoc, const std::string& datCuoc,
-                         const std::string& lineTrung, const std::string& nhan);
   void UpdateMatchID(std::int64_t id);
 
   int roomId = 0;
@@ -52,6 +40,7 @@ class HoaQuaGUIManager : public SingletonBehaviour<HoaQuaGUIManager> {
  private:
   void OnInstanceCreated() override;
   void SetUpScreen();
+  void SetUpLinesAndBet();
   void Bind();
   void ShowMarkers();
   void ShowHelp();

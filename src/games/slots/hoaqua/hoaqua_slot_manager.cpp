@@ -18,6 +18,7 @@
 #include "games/slots/kit/slot_screen.h"
 #include "games/slots/kit/slot_session.h"
 #include "games/slots/kit/win_display.h"
+#include "games/slots/notify/play_history.h"
 #include "xarn/config/games_config.h"
 
 namespace ZUVI::XARN::HOAQUA {
@@ -150,9 +151,12 @@ void HoaQuaSlotManager::CreateHistory(std::int64_t c) {
     for (const SLOTS::LineWin& win : wins_) lines.push_back(std::to_string(win.line + 1));
   }
   const SLOTS::SlotScreen& screen = Gui().screen();
-  Gui().CreateHistoryItem("#" + std::to_string(Gui().roomId),
-                          lineBetList.size() == kLines ? Tr("key_slot_hoaqua_ui_choose_line_all") : betLine,
-                          screen.Amount(currentRequestCoin), c < 1 ? "0" : Join(lines, ","), screen.Amount(c));
+  node().Need<SLOTS::PlayHistory>().Add(
+      {.match = "#" + std::to_string(Gui().roomId),
+       .lines = lineBetList.size() == kLines ? Tr("key_slot_hoaqua_ui_choose_line_all") : betLine,
+       .stake = screen.Amount(currentRequestCoin),
+       .winningLines = c < 1 ? "0" : Join(lines, ","),
+       .won = screen.Amount(c)});
 }
 
 void HoaQuaSlotManager::ShowLineWin(const SLOTS::LineWin& win) {
