@@ -69,11 +69,8 @@ SLOTS::Board RongVangMachine::Shape(RongVangOutcome outcome, int level, Random& 
       board.Set(0, 0, 6);
       break;
     case RongVangOutcome::Big:
-      // Two rows of the highest animal on every reel: thirty-two ways, well past five total bets.
-      for (int reel = 0; reel < kReels; ++reel) {
-        board.Set(reel, 0, golden);
-        board.Set(reel, 1, golden);
-      }
+      // The highest animal across the middle row: over thirteen total bets.
+      for (int reel = 0; reel < kReels; ++reel) board.Set(reel, 1, golden);
       break;
     case RongVangOutcome::Tease:
       for (const int reel : {1, 3}) board.Set(reel, 2, kScatter);

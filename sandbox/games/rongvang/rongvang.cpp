@@ -22,7 +22,7 @@ SlotGameProfile RongVangProfile() {
           .jackpotShares = {100, 200, 300, 500},
           // The machine reads its jackpots as mini, major, minor, grand.
           .jackpotOrder = {0, 2, 1, 3},
-          .outcomes = {"any", "lose", "ways", "big", "tease", "scatter", "jackpot", "dragons"}};
+          .outcomes = {"any", "lose", "ways", "big", "tease", "scatter", "jackpot", "dragons", "refused"}};
 }
 
 }  // namespace
@@ -45,6 +45,15 @@ class RongVang : public SlotGame {
       saved.dragons = std::clamp(words.Int(), 0, RongVangMachine::kMostDragons);
       Store(Current(), saved);
     });
+    Command("rongvang expect-request UNIT LEVEL", "the last spin asked for this unit at this credit level",
+            [this](Arguments& words) {
+              const std::int64_t unit = words.Integer();
+              const int level = words.Int();
+              if (unit != last_.bm || level != last_.ddc) {
+                throw CommandError("the last spin asked for bm {} and ddc {}, not {} and {}", last_.bm, last_.ddc, unit,
+                                   level);
+              }
+            });
     Command("rongvang played COUNT", "spins the player has played here (0: the next is the tutorial's)",
             [this](Arguments& words) {
               RongVangSaved saved = Load<RongVangSaved>(Current());
@@ -56,6 +65,8 @@ class RongVang : public SlotGame {
   RongVangMachine machine;
 
  private:
+  RongVangSpinSlotContent last_{.bm = 0, .ddc = 0};
+
   void OnEnter(XarnPlayer& player) override {
     const RongVangSaved saved = Load<RongVangSaved>(player.id);
     RongVangApplyFirstSlotInfoContent first;
@@ -68,6 +79,8 @@ class RongVang : public SlotGame {
 
   SlotSpin Play(XarnPlayer& player, const json::Value& parameters, const std::string& outcome) override {
     const auto request = Require<RongVangSpinSlotContent>(parameters);
+    last_ = request;
+    if (outcome == "refused") return {.refused = "The machine is busy; try again."};
     RongVangSaved saved = Load<RongVangSaved>(player.id);
     using enum RongVangOutcome;
     static const std::map<std::string, RongVangOutcome> kOutcomes{
