@@ -97,9 +97,7 @@ void RongVangMachine::FlyFireBall(Node& cell, bool toLantern) {
   ball.DestroyAfter(kFireLife);
 }
 
-void RongVangMachine::ShowDragonCount() {
-  SetText(node(), "Lantern/Badge/Count", std::to_string(dragons_));
-}
+void RongVangMachine::ShowDragonCount() { SetText(node(), "Lantern/Badge/Count", std::to_string(dragons_)); }
 
 Task RongVangMachine::DragonRound() {
   // Seconds from the result: the dragons leave the lantern for their cells from 3.75 s on, one a tenth apart, and

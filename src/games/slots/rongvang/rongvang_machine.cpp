@@ -87,12 +87,11 @@ bool RongVangMachine::InTutorial() const {
 void RongVangMachine::OnInstanceCreated() {
   XarnGameEventManager::Instance().RemoveAllCommand();
   bet_ = LadderOfConfig();
-  cells_.emplace(reels(), SLOTS::CellLightProfile{.trigger =
-                                                      [](int symbol) {
-                                                        return IsSymbol(symbol) ? std::string(kSymbolStates[symbol])
-                                                                                : std::string();
-                                                      },
-                                                  .frameless = {kScatter, kBowl}});
+  cells_.emplace(
+      reels(),
+      SLOTS::CellLightProfile{
+          .trigger = [](int symbol) { return IsSymbol(symbol) ? std::string(kSymbolStates[symbol]) : std::string(); },
+          .frameless = {kScatter, kBowl}});
   std::vector<std::string> credits;
   for (int i = 0; i < kCredits; ++i) credits.push_back(CreditPath(i));
   std::vector<std::string> betControls{"Bottom/Bet/Minus", "Bottom/Bet/Plus"};
@@ -157,7 +156,8 @@ void RongVangMachine::BindControls() {
 }
 
 void RongVangMachine::OnStarted() {
-  reels().Build(SLOTS::DroppingReels(kReels, kRows, 146, 124, 2200, 372, "rv_", kA, kNine), Random(World::Current().random().Next()));
+  reels().Build(SLOTS::DroppingReels(kReels, kRows, 146, 124, 2200, 372, "rv_", kA, kNine),
+                Random(World::Current().random().Next()));
   reels().onReelStopping.Connect(this, &RongVangMachine::OnReelStopping);
   SetVisible(node(), "FreeDialog", false);
   SetVisible(node(), "DragonAward", false);
@@ -235,7 +235,8 @@ void RongVangMachine::ShowCredits() {
     const std::string path = CreditPath(i);
     SetPicture(node(), path + "/Plate", i == chosen ? "rv_credit_on" : "rv_credit_off");
     for (int coin = 0; coin < kCredits; ++coin) {
-      SetPicture(node(), path + "/Coins/Coin" + std::to_string(coin), coin <= i && i <= chosen ? "rv_coin_on" : "rv_coin_off");
+      SetPicture(node(), path + "/Coins/Coin" + std::to_string(coin),
+                 coin <= i && i <= chosen ? "rv_coin_on" : "rv_coin_off");
     }
     SetText(node(), path + "/Text", std::to_string(bet_.lineCounts()[i]) + " " + Tr("key_slot_rongvang_ui_coin"));
   }
@@ -292,7 +293,8 @@ bool RongVangMachine::RequestSpin() {
   Stop(kErrorTask);
   // The least coins hold for free spins as well; only the bet's test is theirs to skip.
   if (screen().Coins() < LeastCoins()) {
-    screen().Show(SLOTS::PopupRole::MinimumCoins, Tr("key_slot_rongvang_min_coin_to_play", screen().Amount(LeastCoins())));
+    screen().Show(SLOTS::PopupRole::MinimumCoins,
+                  Tr("key_slot_rongvang_min_coin_to_play", screen().Amount(LeastCoins())));
     if (screen().IsAutoSpin()) screen().SetAutoSpin(false);
     return false;
   }
@@ -426,7 +428,8 @@ Task RongVangMachine::ShowWins() {
   std::vector<RongVangResultWin> shown;
   for (const RongVangResultWin& win : result_.rd) {
     if (win.sbid == kScatterId || win.sbid == kBowlId) continue;
-    if (std::ranges::none_of(shown, [&](const RongVangResultWin& s) { return s.sbid == win.sbid; })) shown.push_back(win);
+    if (std::ranges::none_of(shown, [&](const RongVangResultWin& s) { return s.sbid == win.sbid; }))
+      shown.push_back(win);
   }
   if (shown.empty()) co_return;
   // Each symbol for two seconds in turn, over and over, until the next spin.
@@ -451,7 +454,8 @@ void RongVangMachine::ShowSymbol(const RongVangResultWin& win) {
     --dragonWins_;
     screen().Play("rv_win_dragon");
   }
-  if ((symbol == kPhoenix1 || symbol == kPhoenix2) && !std::exchange(playedPhoenix_, true)) screen().Play("rv_win_phoenix");
+  if ((symbol == kPhoenix1 || symbol == kPhoenix2) && !std::exchange(playedPhoenix_, true))
+    screen().Play("rv_win_phoenix");
   if (symbol == kMonkey2 && !std::exchange(playedMonkey_, true)) screen().Play("rv_win_monkey");
   SLOTS::ShowStripLine(node(), ways.columns, "rv_symbol_" + std::to_string(symbol),
                        std::to_string(ways.ways) + " " + Tr("key_slot_rongvang_ui_line"), kReels);

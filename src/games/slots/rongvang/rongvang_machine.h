@@ -79,8 +79,8 @@ class RongVangMachine : public SingletonBehaviour<RongVangMachine, SLOTS::SlotMa
   RongVangSpinSlotResultContent result_;
   SLOTS::Board board_{kReels, kRows};
   std::vector<SLOTS::Cell> dragonCells_;
-  int blessing_ = -1;   ///< The reel from which the stops draw out.
-  int awarded_ = 0;     ///< Free spins won by this spin, for the dialog.
+  int blessing_ = -1;  ///< The reel from which the stops draw out.
+  int awarded_ = 0;    ///< Free spins won by this spin, for the dialog.
   bool freeRunning_ = false;
   bool freeStarted_ = false;  ///< The dialog's tap or its time has started the series: once.
   bool keptAuto_ = false;     ///< Auto spin was on when the series began, and comes back after it.

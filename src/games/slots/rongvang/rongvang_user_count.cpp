@@ -12,7 +12,8 @@ void RongVangUserCount::Read(const Markup& markup) { machine_ = markup.Int("mach
 
 void RongVangUserCount::OnStarted() {
   const XarnBaseConfig& config = Service<XarnGameConfigManager>().Config.RongVang;
-  const std::optional<XarnVirtualCCU>* machines[] = {&config.Machine1, &config.Machine2, &config.Machine3, &config.Machine4};
+  const std::optional<XarnVirtualCCU>* machines[] = {&config.Machine1, &config.Machine2, &config.Machine3,
+                                                     &config.Machine4};
   // A label of no machine keeps what the scene wrote in it.
   if (machine_ < 1 || machine_ > 4 || !*machines[machine_ - 1]) return;
   const XarnVirtualCCU& ccu = **machines[machine_ - 1];

@@ -106,20 +106,6 @@ int WinSound(std::int64_t win, std::int64_t totalBet) {
   return win < 10 * totalBet ? 1 : 2;
 }
 
-int BigWinSeconds(std::int64_t win, std::int64_t totalBet, int multiple, int seconds, int cap) {
-  const std::int64_t steps = totalBet > 0 && multiple > 0 ? win / totalBet / multiple : 0;
-  const std::int64_t counted = steps * seconds;
-  if (counted > cap) return cap;
-  return static_cast<int>(std::max<std::int64_t>(counted, seconds));
-}
-
-int JackpotTier(std::int64_t totalBet, std::span<const std::int64_t, 4> thresholds) {
-  for (int tier = 3; tier >= 1; --tier) {
-    if (totalBet >= thresholds[tier]) return tier;
-  }
-  return 0;
-}
-
 std::vector<SLOTS::Cell> DragonCells(std::span<const std::vector<int>> drp) {
   std::vector<SLOTS::Cell> cells;
   for (const std::vector<int>& pair : drp) {

@@ -88,13 +88,6 @@ SLOTS::ReelSchedule Schedule(const SLOTS::Board& board, bool dragonRound);
 /// Which of the three win sounds a win plays: 0 none, then 1, 2 or 3 as it passes 10 and 15 total bets.
 int WinSound(std::int64_t win, std::int64_t totalBet);
 
-/// The seconds a big win counts up: its multiples of `multiple` times `seconds`, between `seconds` and `cap`.
-int BigWinSeconds(std::int64_t win, std::int64_t totalBet, int multiple, int seconds, int cap);
-
-/// The jackpot tier that a total bet plays for by the server's four thresholds: the highest of tiers 1 to 3 that it
-/// reaches, else 0.
-int JackpotTier(std::int64_t totalBet, std::span<const std::int64_t, 4> thresholds);
-
 /// The dragons of a dragon round, where the server's pairs are whole; a pair of another length stands at (0, 0).
 /// At most one a cell of the reels: the rest are dropped.
 std::vector<SLOTS::Cell> DragonCells(std::span<const std::vector<int>> drp);

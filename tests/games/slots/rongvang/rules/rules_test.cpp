@@ -92,30 +92,13 @@ TEST(RongVangRules, SpinningReelsDrawPlainOrGoldenAnimalsByTheCreditLevel) {
   }
 }
 
-TEST(RongVangRules, SoundsBigWinsAndJackpotTiersByTheTotalBet) {
+TEST(RongVangRules, WinSoundsGrowWithTheTotalBets) {
   struct Sound {
     std::int64_t win;
     int sound;
   };
   for (const Sound& c : {Sound{12000, 3}, {8000, 2}, {7999, 1}, {0, 0}, {-5, 0}}) {
     EXPECT_EQ(WinSound(c.win, 800), c.sound) << c.win;
-  }
-  // Five bets a step of four seconds, never below four nor above fifteen.
-  struct Count {
-    std::int64_t win;
-    int seconds;
-  };
-  for (const Count& c : {Count{4000, 4}, {8000, 8}, {12000, 12}, {400000, 15}, {100, 4}}) {
-    EXPECT_EQ(BigWinSeconds(c.win, 800, 5, 4, 15), c.seconds) << c.win;
-  }
-  EXPECT_EQ(BigWinSeconds(5000, 0, 5, 4, 15), 4) << "no bet, no division";
-  const std::array<std::int64_t, 4> thresholds{0, 1000, 5000, 20000};
-  struct Tier {
-    std::int64_t total;
-    int tier;
-  };
-  for (const Tier& c : {Tier{800, 0}, {1000, 1}, {19999, 2}, {20000, 3}}) {
-    EXPECT_EQ(JackpotTier(c.total, thresholds), c.tier) << c.total;
   }
 }
 
