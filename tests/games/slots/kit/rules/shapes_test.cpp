@@ -125,6 +125,25 @@ TEST(Groups, TouchingCellsJoinInReadingOrder) {
   EXPECT_EQ(groups[2], (std::vector<Cell>{{3, 2}})) << "corner to corner is no touch";
 }
 
+TEST(Groups, AGroupsBorderTurnsOnlyAtItsCorners) {
+  using Loop = std::vector<Corner>;
+  const struct {
+    const char* shape;
+    std::vector<Cell> cells;
+    std::vector<Loop> loops;
+  } cases[] = {
+      {"one cell", {{1, 1}}, {{{1, 1}, {2, 1}, {2, 2}, {1, 2}}}},
+      {"a row", {{0, 0}, {1, 0}, {2, 0}}, {{{0, 0}, {3, 0}, {3, 1}, {0, 1}}}},
+      // No corner where the L turns inwards counts twice, and none is skipped.
+      {"an L", {{0, 0}, {0, 1}, {1, 1}}, {{{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}, {0, 2}}}},
+      {"a ring round an empty middle",
+       {{1, 0}, {2, 0}, {3, 0}, {1, 1}, {3, 1}, {1, 2}, {2, 2}, {3, 2}},
+       {{{1, 0}, {4, 0}, {4, 3}, {1, 3}}, {{2, 1}, {2, 2}, {3, 2}, {3, 1}}}},
+      {"corner to corner", {{0, 0}, {1, 1}}, {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {{1, 1}, {2, 1}, {2, 2}, {1, 2}}}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Outlines(c.cells), c.loops) << c.shape;
+}
+
 TEST(Stops, TheLastReelsWaitWhenAFeatureIsNear) {
   const Anticipation scatters{
       .counts = [](int symbol) { return symbol == 1; }, .trigger = 2, .fromReel = 2, .extra = 0.5};
