@@ -221,6 +221,23 @@ WinSize SizeOfWin(std::int64_t won, std::int64_t stake, int multiple) {
   return won >= stake * std::max(multiple, 0) ? WinSize::Big : WinSize::Normal;
 }
 
+bool NewsQueue::Add(std::string line) {
+  lines_.push_back(std::move(line));
+  if (lines_.size() > 1) return false;
+  shown_ = 0;
+  return true;
+}
+
+std::optional<std::string> NewsQueue::Advance(double seconds) {
+  if (lines_.empty()) return std::nullopt;
+  shown_ += seconds;
+  if (shown_ < hold_) return std::nullopt;
+  lines_.erase(lines_.begin());
+  // The next line has a clock of its own: it is not dropped for the time the one before it stood.
+  shown_ = 0;
+  return lines_.empty() ? std::string() : lines_.front();
+}
+
 LockItLinkBets::LockItLinkBets(std::vector<std::int64_t> amounts) : amounts_(std::move(amounts)) {
   if (amounts_.empty()) amounts_ = {10};
 }

@@ -101,6 +101,24 @@ enum class WinSize { None, Normal, Big };
 /// Big from `multiple` stakes on, exactly.
 WinSize SizeOfWin(std::int64_t won, std::int64_t stake, int multiple);
 
+/// The portal's news, one line at a time: each stays `hold` seconds, those that come meanwhile wait their turn, and
+/// each gets its own time on show.
+class NewsQueue {
+ public:
+  explicit NewsQueue(double hold) : hold_(hold) {}
+  /// True when the line shows at once.
+  bool Add(std::string line);
+  /// Time passes; the line to show next, or an empty text when the last one has gone.
+  std::optional<std::string> Advance(double seconds);
+  bool showing() const { return !lines_.empty(); }
+  const std::string& current() const { return lines_.front(); }
+
+ private:
+  double hold_;
+  double shown_ = 0;
+  std::vector<std::string> lines_;
+};
+
 /// The bet list, by index, and the stake of each entry.
 class LockItLinkBets {
  public:

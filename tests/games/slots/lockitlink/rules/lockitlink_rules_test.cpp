@@ -195,6 +195,18 @@ TEST(Round, TheRespinsRedrawOnlyWhenAValueGrewAndAWinEndsTheRound) {
   EXPECT_EQ(round.size(), WinSize::Big);
 }
 
+TEST(News, EachLineStandsItsOwnTimeWhileTheOthersWait) {
+  NewsQueue news(65);
+  EXPECT_TRUE(news.Add("one"));
+  EXPECT_FALSE(news.Add("two")) << "it waits behind the line on show";
+  EXPECT_FALSE(news.Advance(64.9));
+  EXPECT_EQ(news.Advance(0.2), "two");
+  EXPECT_FALSE(news.Advance(1)) << "the next line is not dropped at the next frame";
+  EXPECT_EQ(news.Advance(64), "");
+  EXPECT_FALSE(news.showing());
+  EXPECT_TRUE(news.Add("three"));
+}
+
 TEST(Bets, TheListAndItsStakes) {
   const LockItLinkBets bets({5, 10, 20, 50, 100, 200, 500});
   EXPECT_EQ(bets.Stake(0), 250);

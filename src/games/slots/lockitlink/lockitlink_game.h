@@ -1,0 +1,55 @@
+// LockItLink's settings that outlive its scene, the pace of its machine and its sounds.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/scene/component.h"
+#include "games/slots/kit/slot_sounds.h"
+
+namespace ZUVI::XARN::LOCKITLINK {
+
+/// The machine's pace, in seconds.
+inline constexpr double kFirstStop = 2.2;  ///< Once the result is known, the first reel stops after this...
+inline constexpr double kStopStep = 0.2;   ///< ...and each other one this much later.
+inline constexpr double kSpinEnd = 0.75;   ///< From the landing to the look at what landed.
+inline constexpr double kGroupShown = 2;   ///< Each winning group, lit with its result.
+inline constexpr double kWildSlide = 0.6;
+inline constexpr double kFeatureLit = 2;     ///< Jackpots, hearts or diamonds lit before their feature.
+inline constexpr double kCoinCount = 2.5;    ///< A win dialog's count; it stays two seconds longer.
+inline constexpr double kWinShown = 2;       ///< A paid spin's win on the bar before the next spin.
+inline constexpr double kFreePanel = 2.5;    ///< The free spins won, counted down before the first.
+inline constexpr double kRespinTurns = 3;    ///< Each open cell of the round turns this long...
+inline constexpr double kRespinStep = 0.05;  ///< ...and stops this much after the one before it.
+inline constexpr double kBetweenRespins = 2;
+inline constexpr double kInformationHold = 65;
+
+class LockItLinkGame : public Component {
+ public:
+  static void LoadGameSettings();
+  static void SaveGameSettings();
+  /// What the player has staked on the machine on this device, once a spin, never past the store's range.
+  static void AddSpending(std::int64_t stake);
+
+  static inline bool isFirstTimePlayBonusGame = true;
+  static inline bool keyVolume = true;  ///< The sound switch, as the portal keeps it.
+
+ private:
+  void OnStarted() override { LoadGameSettings(); }
+  void OnDestroyed() override { SaveGameSettings(); }
+};
+
+/// Its sounds of every machine, by role (content/games/slots/lockitlink/sounds), and its own below.
+inline const SLOTS::SlotSounds kLockItLinkSounds{"lil_"};
+
+namespace LockItLinkSound {
+inline constexpr char spin[] = "lil_spin";
+inline constexpr char slide[] = "lil_slide";
+inline constexpr char hearts[] = "lil_hearts";
+inline constexpr char lock[] = "lil_lock";
+inline constexpr char respin[] = "lil_respin";
+inline constexpr char heartLands[] = "lil_heart_lands";
+inline constexpr char border[] = "lil_border";
+inline constexpr char roundEnd[] = "lil_round_end";
+}  // namespace LockItLinkSound
+
+}  // namespace ZUVI::XARN::LOCKITLINK
