@@ -16,9 +16,8 @@
 #include "games/slots/kit/slot_screen.h"
 #include "games/slots/kit/slot_session.h"
 #include "games/slots/kit/win_popups.h"
-#include "games/slots/lockitlink/lockitlink_game.h"
-#include "games/slots/lockitlink/lockitlink_login.h"
-#include "games/slots/lockitlink/lockitlink_slots.h"
+#include "games/slots/lockitlink/lockitlink_machine.h"
+#include "games/slots/lockitlink/lockitlink_pace.h"
 #include "games/slots/lockitlink/lockitlink_table.h"
 #include "xarn/config/games_config.h"
 
@@ -34,10 +33,9 @@ constexpr double kValuesPop = 0.75;
 constexpr float kEdgeSeconds = 0.06f;  ///< A border grows one cell's edge in this long.
 constexpr float kBorderWidth = 10;
 
-LockItLinkSlots& Slots() { return *LockItLinkSlots::instance(); }
-LockItLinkTable& Table() { return *LockItLinkTable::instance(); }
-SLOTS::SlotScreen& Screen() { return Table().screen(); }
-SLOTS::SlotSession& Session() { return LockItLinkLogin::instance()->session(); }
+LockItLinkMachine& Slots() { return *LockItLinkMachine::instance(); }
+SLOTS::SlotScreen& Screen() { return Slots().screen(); }
+SLOTS::SlotSession& Session() { return Slots().session(); }
 SLOTS::ReelSet& Reels() { return Slots().reels(); }
 
 int BigMultiple() {
@@ -95,7 +93,7 @@ Task LockItLinkRespins::Play(SLOTS::Board shown) {
     co_return;
   }
   round.BonusStarted(*pending_);
-  Screen().PlayMusic(kLockItLinkSounds.bonusMusic);
+  Screen().PlayMusic(Slots().sounds().bonusMusic);
   co_await Open(shown);
   while (round.bonusOn()) {
     co_await Ask(LockItLinkCmd::kRespin);
@@ -104,7 +102,7 @@ Task LockItLinkRespins::Play(SLOTS::Board shown) {
       round.EndBonus();
       break;
     }
-    round.Respun(*pending_, Table().Stake(), BigMultiple());
+    round.Respun(*pending_, Slots().Stake(), BigMultiple());
     co_await Respin();
     if (round.bonusOn()) co_await Seconds(kBetweenRespins);
   }
@@ -117,8 +115,8 @@ Task LockItLinkRespins::Play(SLOTS::Board shown) {
   Slots().ShowWin(round.won());
   Screen().UpdateGUI();
   co_await Seconds(kWinShown);
-  Screen().PlayMusic(round.freeSpins() > 0 || round.inRun() ? kLockItLinkSounds.freeSpinMusic
-                                                            : kLockItLinkSounds.mainMusic);
+  Screen().PlayMusic(round.freeSpins() > 0 || round.inRun() ? Slots().sounds().freeSpinMusic
+                                                            : Slots().sounds().mainMusic);
 }
 
 Task LockItLinkRespins::Open(const SLOTS::Board& shown) {

@@ -1,38 +1,28 @@
-// The LockItLink table on the kit's screen: the bet amount and its stake of fifty times as much, the start-up that
-// restores the last bet and the free spins still owed, the player's name and VIP kind, the free-spin panel, the
-// result strip of a winning group, the news line, and the set-up of the kit's jackpots, big-win popup, winners' feed,
-// chat and help for this machine.
+// What the LockItLink table shows beside its reels: the player's name and VIP kind, the free-spin panel and the count
+// on the spin button, the result strip of a winning group, the portal's news line and the winners' feed with the chat.
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "framework/singleton.h"
-#include "games/slots/kit/rules/stake.h"
+#include "games/slots/lockitlink/lockitlink_pace.h"
 #include "games/slots/lockitlink/rules/lockitlink_rules.h"
 
 namespace ZUVI::SLOTS {
-class SlotScreen;
 class SlotFeeds;
+class SlotScreen;
 }  // namespace ZUVI::SLOTS
 
 namespace ZUVI::XARN::LOCKITLINK {
 
 class LockItLinkTable : public SingletonBehaviour<LockItLinkTable> {
  public:
-  SLOTS::SlotScreen& screen() const;
+  /// The feed and chat stand beside the table, apart from the screen's own news strip.
   SLOTS::SlotFeeds& feeds() const;
-  SLOTS::BetLadder& bet() { return bet_; }
-  /// The bet amount that a spin sends, and the stake it costs.
-  std::int64_t Amount() const { return bet_.BetPerLine(); }
-  std::int64_t Stake() const { return bet_.Total(); }
 
-  /// The entry information: checked, kept until the start-up has shown; a malformed one is dropped.
-  void OnFirstInfo(const LockItLinkFirstInfoContent& record);
-
-  // What the spin flow shows.
-  /// The free spins won, counted down; the spin label then shows them.
+  void ShowPlayer(const std::string& name);
+  /// The free spins won, counted down; the spin button then counts them.
   Task ShowFreeSpins(int spins);
   void ShowSpinsLeft(int left);
   /// A winning group on the strip: its symbol, its lines and its coins; above 0 seconds it goes by itself.
@@ -41,18 +31,10 @@ class LockItLinkTable : public SingletonBehaviour<LockItLinkTable> {
   void ShowNews(const std::string& line);
 
  private:
-  void OnInstanceCreated() override;
   void OnUpdate() override;
-  void SetUpScreen();
-  void SetUpStart();
-  void SetUpFeatures();
-  void Resume();
-  void ShowPlayer();
+  SLOTS::SlotScreen& screen() const;
 
-  SLOTS::BetLadder bet_{{kBetRate}, {10}};
-  std::optional<FirstInfo> firstInfo_;
-  bool hasFirstInfo_ = false;
-  NewsQueue news_{65};
+  NewsQueue news_{kInformationHold};
 };
 
 }  // namespace ZUVI::XARN::LOCKITLINK

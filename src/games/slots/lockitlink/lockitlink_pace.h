@@ -1,9 +1,6 @@
-// LockItLink's settings that outlive its scene, the pace of its machine and its sounds.
+// The pace of LockItLink's machine, and its sounds.
 #pragma once
 
-#include <cstdint>
-
-#include "engine/scene/component.h"
 #include "games/slots/kit/slot_sounds.h"
 
 namespace ZUVI::XARN::LOCKITLINK {
@@ -22,21 +19,6 @@ inline constexpr double kRespinTurns = 3;    ///< Each open cell of the round tu
 inline constexpr double kRespinStep = 0.05;  ///< ...and stops this much after the one before it.
 inline constexpr double kBetweenRespins = 2;
 inline constexpr double kInformationHold = 65;
-
-class LockItLinkGame : public Component {
- public:
-  static void LoadGameSettings();
-  static void SaveGameSettings();
-  /// What the player has staked on the machine on this device, once a spin, never past the store's range.
-  static void AddSpending(std::int64_t stake);
-
-  static inline bool isFirstTimePlayBonusGame = true;
-  static inline bool keyVolume = true;  ///< The sound switch, as the portal keeps it.
-
- private:
-  void OnStarted() override { LoadGameSettings(); }
-  void OnDestroyed() override { SaveGameSettings(); }
-};
 
 /// Its sounds of every machine, by role (content/games/slots/lockitlink/sounds), and its own below.
 inline const SLOTS::SlotSounds kLockItLinkSounds{"lil_"};
