@@ -11,6 +11,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_rect.h"
+#include "framework/language/tr.h"
 #include "games/slots/kit/reel_set.h"
 #include "games/slots/kit/rules/symbol_groups.h"
 #include "games/slots/kit/slot_screen.h"
@@ -32,6 +33,8 @@ constexpr double kBordersShown = 2;
 constexpr double kValuesPop = 0.75;
 constexpr float kEdgeSeconds = 0.06f;  ///< A border grows one cell's edge in this long.
 constexpr float kBorderWidth = 10;
+constexpr char kRespinsStart[] = "key_slot_lockitlink_message_notify_auto_play_mini_game";
+constexpr char kRespinsClose[] = "key_slot_lockitlink_message_notify_auto_off_mini_game";
 
 LockItLinkMachine& Slots() { return *LockItLinkMachine::instance(); }
 SLOTS::SlotScreen& Screen() { return Slots().screen(); }
@@ -114,6 +117,7 @@ Task LockItLinkRespins::Play(SLOTS::Board shown) {
   if (round.size() == WinSize::Big) co_await node().Need<SLOTS::WinPopups>().Show(round.won(), false);
   Slots().ShowWin(round.won());
   Screen().UpdateGUI();
+  Screen().ShowTimeCountdownNotification(Tr(kRespinsClose), kWinShown);
   co_await Seconds(kWinShown);
   Screen().PlayMusic(round.freeSpins() > 0 || round.inRun() ? Slots().sounds().freeSpinMusic
                                                             : Slots().sounds().mainMusic);
@@ -173,6 +177,7 @@ Task LockItLinkRespins::Open(const SLOTS::Board& shown) {
   co_await Seconds(kFadeOut);
   overlay.SetActive(false);
   co_await Seconds(kOpened);
+  Screen().ShowTimeCountdownNotification(Tr(kRespinsStart), kBordersShown + kValuesPop);
   if (round.valuesGrew()) {
     co_await DrawBorders();
     co_await Seconds(kBordersShown);
@@ -261,7 +266,8 @@ Task LockItLinkRespins::DrawBorders() {
         Node& bar = borders.At("_bar").Clone(borders);
         bar.SetName("Border");
         bar.SetActive(true);
-        bar.Need<UiRect>().SetSize(across ? Vec2(length + kBorderWidth, kBorderWidth) : Vec2(kBorderWidth, length + kBorderWidth));
+        bar.Need<UiRect>().SetSize(across ? Vec2(length + kBorderWidth, kBorderWidth)
+                                          : Vec2(kBorderWidth, length + kBorderWidth));
         bar.SetWorldPosition((a + b) * 0.5f);
         // Each edge grows from the corner where the last one ended.
         const float seconds = kEdgeSeconds * std::max(std::abs(to.x - from.x), std::abs(to.y - from.y));

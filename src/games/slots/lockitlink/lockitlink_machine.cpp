@@ -34,7 +34,7 @@ LockItLinkTable& Table() { return *LockItLinkTable::instance(); }
 const SLOTS::ScreenKeys kKeys{.autoOn = "key_slot_lockitlink_message_notify_on_auto_spin",
                               .autoOff = "key_slot_lockitlink_message_notify_off_auto_spin",
                               .stepDown = "key_slot_lockitlink_message_notify_decrease_bet_money",
-                              .notEnoughToPlay = "key_slot_lockitlink_message_not_enough_money_to_bet",
+                              .notEnoughToPlay = "key_slot_lockitlink_message_not_enough_money_to_play",
                               .notEnoughToBet = "key_slot_lockitlink_message_not_enough_money_to_bet",
                               .minimumCoins = "key_slot_lockitlink_message_not_enough_minimum_money"};
 constexpr char kAutoOffForFeature[] = "key_slot_lockitlink_message_notify_auto_off_effect";
@@ -110,15 +110,14 @@ void LockItLinkMachine::OnInstanceCreated() {
          .featureOn = [this] { return round_.freeSpins() > 0 || round_.bonusOn() || round_.bonusDue(); }},
         bet_);
   // The winners' feed and the chat stand beside the table; the portal's news comes to the line above the reels.
-  Table().feeds().Setup({.honourKeys = {"key_slot_lockitlink_vinhdanh_minigame", "key_slot_lockitlink_vinhdanh_freespin",
-                                        "key_slot_lockitlink_vinhdanh_win_normal",
-                                        "key_slot_lockitlink_vinhdanh_win_normal",
-                                        "key_slot_lockitlink_vinhdanh_win_normal"},
-                         .honourDelay = 8},
-                        session());
-  session().onChat.Connect(this, [](const std::string& sender, const std::string& text) {
-    Table().feeds().OnChat(sender, text);
-  });
+  Table().feeds().Setup(
+      {.honourKeys = {"key_slot_lockitlink_vinhdanh_minigame", "key_slot_lockitlink_vinhdanh_freespin",
+                      "key_slot_lockitlink_vinhdanh_win_normal", "key_slot_lockitlink_vinhdanh_win_normal",
+                      "key_slot_lockitlink_vinhdanh_win_normal"},
+       .honourDelay = 8},
+      session());
+  session().onChat.Connect(
+      this, [](const std::string& sender, const std::string& text) { Table().feeds().OnChat(sender, text); });
   session().onBroadcast.Connect(this, [](const std::string& line) { Table().ShowNews(line); });
   session().onLoggedIn.Connect(this, [this] { Table().ShowPlayer(session().NickName()); });
   node().Need<SLOTS::SlotPages>().Setup(
@@ -134,8 +133,8 @@ void LockItLinkMachine::RegisterCommands() {
     if (!firstInfo_) Log::Warn("LockItLink dropped an entry information without a last spin it can restore");
     hasFirstInfo_ = true;
   });
-  OnResult<LockItLinkSpinResultContent>(LockItLinkCmd::kSpinResult,
-                                        [this](const LockItLinkSpinResultContent& record) { return ReadResult(record); });
+  OnResult<LockItLinkSpinResultContent>(
+      LockItLinkCmd::kSpinResult, [this](const LockItLinkSpinResultContent& record) { return ReadResult(record); });
   session().On<LockItLinkBonusStartContent>(LockItLinkCmd::kBonusStart, [](const LockItLinkBonusStartContent& record) {
     if (LockItLinkRespins* bonus = LockItLinkRespins::instance()) bonus->OnOpened(record);
   });
@@ -159,7 +158,8 @@ void LockItLinkMachine::Resume() {
   flags = {};
   if (firstInfo_ && firstInfo_->amount != 0) {
     // The last bet stands again, whatever the coins: free spins owed are played at it.
-    const std::optional<int> index = LockItLinkBets({bet_.bets().begin(), bet_.bets().end()}).IndexOf(firstInfo_->amount);
+    const std::optional<int> index =
+        LockItLinkBets({bet_.bets().begin(), bet_.bets().end()}).IndexOf(firstInfo_->amount);
     if (index) {
       bet_.Choose(0, *index);
     } else {
@@ -247,7 +247,8 @@ bool LockItLinkMachine::RequestSpin() {
   if (!free && !screen().CheckCoinsForSpin()) return false;
   // The server reads the amount beside "c" and "p" as well.
   const std::int64_t amount = Amount();
-  if (!session().Send(LockItLinkCmd::kSpin, LockItLinkSpinContent{.bm = amount}, {{kBetMoneyKey, amount}})) return false;
+  if (!session().Send(LockItLinkCmd::kSpin, LockItLinkSpinContent{.bm = amount}, {{kBetMoneyKey, amount}}))
+    return false;
   session().WatchAnswer();
   SLOTS::SlotSettings::AddSpending(Stake());
   Stop(kReplayTask);

@@ -20,6 +20,7 @@ constexpr char kSpinLabel[] = "Bottom/Spin/Label";
 constexpr char kSpinKey[] = "key_slot_lockitlink_button_spin";
 constexpr char kFreeMessage[] = "key_slot_lockitlink_free_spin_starts_in";
 constexpr char kUserKind[] = "key_lockitlink_user_kind_";
+constexpr char kAutoFreeSpins[] = "key_slot_lockitlink_message_notify_auto_free_spin";
 /// The host's data service: information about a user.
 constexpr int kUserInfo = 5001;
 
@@ -27,6 +28,14 @@ constexpr int kUserInfo = 5001;
 
 SLOTS::SlotFeeds& LockItLinkTable::feeds() const { return node().At<SLOTS::SlotFeeds>("Side"); }
 SLOTS::SlotScreen& LockItLinkTable::screen() const { return node().Need<SLOTS::SlotScreen>(); }
+
+void LockItLinkTable::OnInstanceCreated() {
+  BindTap(node(), "OnFeedPanel", this, [this] {
+    screen().PlayTap();
+    Node& feed = node().At("Side/Feed");
+    feed.SetActive(!feed.active());
+  });
+}
 
 void LockItLinkTable::ShowPlayer(const std::string& name) {
   SetText(node(), "Top/Player/Name", name);
@@ -51,6 +60,7 @@ Task LockItLinkTable::ShowFreeSpins(int spins) {
   panel.SetActive(true);
   SetText(panel, "Box/Count", std::to_string(spins));
   screen().Play(kLockItLinkSounds.freeSpinBegin);
+  screen().ShowTimeCountdownNotification(Tr(kAutoFreeSpins), kFreePanel);
   for (int left = static_cast<int>(kFreePanel + 0.5); left > 0; --left) {
     SetText(panel, "Box/Message", Tr(kFreeMessage, left));
     co_await Seconds(kFreePanel / static_cast<int>(kFreePanel + 0.5));

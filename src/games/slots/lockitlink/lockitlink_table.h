@@ -31,6 +31,7 @@ class LockItLinkTable : public SingletonBehaviour<LockItLinkTable> {
   void ShowNews(const std::string& line);
 
  private:
+  void OnInstanceCreated() override;
   void OnUpdate() override;
   SLOTS::SlotScreen& screen() const;
 
