@@ -1,7 +1,6 @@
 #include "games/slots/lockitlink/rules/lockitlink_rules.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 namespace ZUVI::XARN::LOCKITLINK {
@@ -43,33 +42,17 @@ const SLOTS::LineRules& LockItLinkLineRules() {
 }
 
 const SLOTS::PayTable& LockItLinkPayTable() {
-  // Runs of three, four and five reels, in bet amounts a way: the lady pays most, the card suits least.
-  static const SLOTS::PayTable table = [] {
-    constexpr std::array<std::array<int, 3>, kSymbolCount> kPays{{{0, 0, 0},
-                                                                  {0, 0, 0},
-                                                                  {30, 120, 500},
-                                                                  {20, 80, 300},
-                                                                  {15, 60, 250},
-                                                                  {12, 50, 200},
-                                                                  {10, 40, 150},
-                                                                  {5, 20, 80},
-                                                                  {5, 20, 80},
-                                                                  {4, 15, 60},
-                                                                  {4, 15, 60},
-                                                                  {0, 0, 0},
-                                                                  {0, 0, 0},
-                                                                  {0, 0, 0}}};
-    SLOTS::PayTable made;
-    for (int symbol = 0; symbol < kSymbolCount; ++symbol) {
-      made.itemOfSymbol.push_back(symbol);
-      std::vector<SLOTS::Pay> pays;
-      for (int count = 3; count <= kReels; ++count) {
-        if (kPays[symbol][count - 3] > 0) pays.push_back({count, kPays[symbol][count - 3]});
-      }
-      made.items.push_back(std::move(pays));
-    }
-    return made;
-  }();
+  // Runs of three, four and five reels, in bet amounts a way: the lady pays most, the card suits least. The wild, the
+  // diamond, the hearts and the jackpot pay nothing by ways.
+  static const SLOTS::PayTable table{.items = {{},
+                                               {{3, 30}, {4, 120}, {5, 500}},
+                                               {{3, 20}, {4, 80}, {5, 300}},
+                                               {{3, 15}, {4, 60}, {5, 250}},
+                                               {{3, 12}, {4, 50}, {5, 200}},
+                                               {{3, 10}, {4, 40}, {5, 150}},
+                                               {{3, 5}, {4, 20}, {5, 80}},
+                                               {{3, 4}, {4, 15}, {5, 60}}},
+                                     .itemOfSymbol = {0, 0, 1, 2, 3, 4, 5, 6, 6, 7, 7, 0, 0, 0}};
   return table;
 }
 
