@@ -65,4 +65,25 @@ Combinations VarOziUtils::GetContain(Type type, const Cards& hand) {
   return {fours[0]};
 }
 
+bool VarOziUtils::IsRightSelection(const Cards& table, const Cards& selection) {
+  const Type last = DetectType(table);
+  const Type own = DetectType(selection);
+  if (own == Type::Unknown) return false;
+  if (last == Type::Unknown) return true;
+  const bool beats = IsRhsBiggerLhs(selection, table);
+  switch (last) {
+    case Type::Coc: return (own == Type::Coc || own == Type::CocHeo) && beats;
+    case Type::CocHeo: return own == Type::TuQuy;
+    case Type::Doi: return (own == Type::Doi || own == Type::DoiHeo) && beats;
+    case Type::DoiHeo: return own == Type::DoiTuQuy && beats;
+    case Type::BaCay: return (own == Type::BaCay || own == Type::BaHeo) && beats;
+    case Type::TuQuy: return own == Type::TuQuy && beats;
+    case Type::Sanh10:
+    case Type::BaHeo:
+    case Type::DoiTuQuy:
+    case Type::TuQuyHeo: return false;
+    default: return own == last && beats;
+  }
+}
+
 }  // namespace ZUVI::CARD::VAROZI

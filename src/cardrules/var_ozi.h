@@ -47,6 +47,9 @@ struct VarOziUtils {
   static std::uint64_t Value(Type type, const Cards& cards);
   /// `rhs` beats `lhs`.
   static bool IsRhsBiggerLhs(const Cards& rhs, const Cards& lhs);
+  /// `selection` may answer `table` (empty for a lead): the same kind and higher, a four of a kind on a single 2, two
+  /// fours of a kind on a pair of 2s. Nothing answers a run of ten, three 2s, two fours of a kind or four 2s.
+  static bool IsRightSelection(const Cards& table, const Cards& selection);
   static bool IsContain(Type type, const Cards& hand);
   /// Sets come in hand order and runs from the lowest up; higher suits first. A plain set may be one of 2s.
   static Combinations GetContain(Type type, const Cards& hand);

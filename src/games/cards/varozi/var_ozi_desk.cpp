@@ -1,0 +1,30 @@
+#include "games/cards/varozi/var_ozi_desk.h"
+
+#include "engine/content/script.h"
+
+namespace ZUVI::XARN::VAROZI {
+
+CARDS::SheddingDeskLayout VarOziDesk::Layout() const {
+  // Ten slots from -270 to 270 of the desk's "Played" node; a play lies centred. Each card flies there in 0.75 s,
+  // grows to 1.25 and settles at 0.75; the play before goes to the heap over 1 s, greyed and at 0.35.
+  return {.cardsPerHand = 10,
+          .handSpacing = 76,
+          .selectedRise = 34,
+          .playedFirst = {0, 0, 0},
+          .playedSpacing = 60,
+          .playedCentred = true,
+          .heapFrom = {-200, 96, 0},
+          .heapTo = {200, 150, 0},
+          .heapSeconds = 1,
+          .heapScale = 0.35f,
+          .playSeconds = 0.75f,
+          .playedRise = 1.25f,
+          .playedRiseSeconds = 0.375f,
+          .playedScale = 0.75f,
+          .playedShrinkSeconds = 0.375f,
+          .playBefore = CARDS::SheddingDeskLayout::PlayBefore::ToHeap};
+}
+
+ZUVI_SCRIPT(VarOziDesk)
+
+}  // namespace ZUVI::XARN::VAROZI

@@ -1,0 +1,295 @@
+#include "games/cards/varozi/var_ozi_room_manager.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+#include "cardrules/var_ozi.h"
+#include "engine/content/script.h"
+#include "engine/ui/ui.h"
+#include "framework/language/tr.h"
+#include "games/cards/kit/match_result.h"
+#include "games/cards/varozi/var_ozi_room_profile.h"
+#include "games/common/host_bridge.h"
+#include "xarn/game_utils.h"
+
+namespace ZUVI::XARN::VAROZI {
+
+using namespace CARDS::SHEDDING;
+using CARD::Cards;
+using CARD::VAROZI::VarOziUtils;
+namespace Resp = CARDS::SHEDDING::Response;
+
+namespace {
+
+/// The offer opens this long after the deal, and stays for ten seconds.
+constexpr double kAnnounceDelay = 1.5;
+constexpr int kAnnounceSeconds = 10;
+constexpr float kEffectSeconds = 2;
+/// After a result the waiting notice shows this late, for the seats that do not start the next match.
+constexpr double kWaitingNoticeDelay = 1.5;
+constexpr float kWaitingNoticeSeconds = 4;
+constexpr std::string_view kAnnounceTask = "announce";
+constexpr std::string_view kAnnounceClockTask = "announceClock";
+constexpr std::string_view kWaitingTask = "waitingNotice";
+constexpr std::string_view kAnnouncePopup = "Announce";
+/// The result popup's rows follow the place in the match.
+constexpr CARDS::ResultLayout kResultLayout{
+    .name = ResultField::nickname, .place = ResultField::playerRank, .minFields = ResultField::count};
+
+bool IsTrue(std::string_view text) { return text.starts_with("true") || text.starts_with("True"); }
+
+}  // namespace
+
+const VarOziCardLogicManager VarOziRoomManager::kPlayRules;
+
+const CARDS::CardRoomProfile& VarOziRoomManager::Profile() const { return VarOziRoomProfile(); }
+
+CARDS::SheddingSounds VarOziRoomManager::Sounds() const {
+  return {.click = "varozi_buttonClick",
+          .turn = "varozi_toiLuot",
+          .sorted = "varozi_xepBai",
+          .select = "varozi_selectCard",
+          .pass = "varozi_boQua"};
+}
+
+void VarOziRoomManager::OnCreated() {
+  SheddingGame::OnCreated();
+  OnTap(node().At("Table"), "_btnHistory", this, [this] {
+    Sound(Sounds().click);
+    ShowResultPopup();
+  });
+  Node& popups = node().At("CardPopups");
+  OnTap(popups, "Result/_box/_btnClose", this, [this] {
+    Sound(Sounds().click);
+    node().At<GAMES::GamePopupLayer>("CardPopups").Close();
+  });
+  OnTap(popups, "Announce/_box/_btnAccept", this, [this] { AnswerAnnounce(true); });
+  OnTap(popups, "Announce/_box/_btnDecline", this, [this] { AnswerAnnounce(false); });
+  HideAllMarks();
+}
+
+void VarOziRoomManager::RegisterOwnCommands(XarnGameEventManager& commands) {
+  commands.On<Response::VarOziResponseAnnouceSamContent>(Cmd::AnnouceSam, this,
+                                                         [this](const auto& announce) { OnAnnounced(announce); });
+  commands.On<Resp::ReceiveEndOfTurnResultContent>(Cmd::InfoCutTwo, this, [this](const auto& cut) {
+    ShowCut(cut, CutsBy::Player);
+    room().ShowNotice(Tr("key_card_varozi_cut_two"), kEffectSeconds);
+    Sound("varozi_chatHeo");
+  });
+}
+
+// ---------------------------------------------------------------------------------------------------- Match
+
+void VarOziRoomManager::OnTableEntered() {
+  SheddingGame::OnTableEntered();
+  isFirstMatch_ = true;
+  lastResult_.reset();
+  HideAllMarks();
+}
+
+void VarOziRoomManager::OnTableLeft() {
+  SheddingGame::OnTableLeft();
+  // What the match showed is not the next table's.
+  Stop(kAnnounceTask);
+  Stop(kWaitingTask);
+  CloseAnnounce();
+  HideAllMarks();
+  lastResult_.reset();
+}
+
+void VarOziRoomManager::OnNewMatch() {
+  HideAllMarks();
+  Stop(kWaitingTask);
+  CloseAnnounce();
+  if (node().At<GAMES::GamePopupLayer>("CardPopups").IsShown("Result")) {
+    node().At<GAMES::GamePopupLayer>("CardPopups").Close();
+  }
+  // The own player, seated in this match, may announce once the cards are in the hand.
+  const std::int64_t me = XarnUserManager::Instance().Me().UserID();
+  After(
+      kAnnounceDelay,
+      [this, me] {
+        const CARDS::CardSeat* seat = room().SeatOf(me);
+        if (match_.isPlaying() && seat && seat->playerNo > 0) OfferAnnounce();
+      },
+      kAnnounceTask);
+}
+
+void VarOziRoomManager::OfferAnnounce() {
+  auto& popups = node().At<GAMES::GamePopupLayer>("CardPopups");
+  Node& shown = *popups.Show(kAnnouncePopup);
+  announceLeft_ = kAnnounceSeconds;
+  SetText(shown, "_box/_clock/_txtTime", std::to_string(announceLeft_));
+  // Silence is a no: nothing goes out when the time is over.
+  Every(
+      1, 1,
+      [this] {
+        if (--announceLeft_ <= 0) return CloseAnnounce();
+        if (Node* open = node().At("CardPopups").Find(kAnnouncePopup).get()) {
+          SetText(*open, "_box/_clock/_txtTime", std::to_string(announceLeft_));
+        }
+      },
+      kAnnounceClockTask);
+}
+
+void VarOziRoomManager::AnswerAnnounce(bool announce) {
+  Sound(Sounds().click);
+  SendGameRequest(Cmd::AnnouceSam, json::ToValue(Request::VarOziRequestAnnouceSamContent{.is = announce}));
+  CloseAnnounce();
+}
+
+void VarOziRoomManager::CloseAnnounce() {
+  Stop(kAnnounceClockTask);
+  auto& popups = node().At<GAMES::GamePopupLayer>("CardPopups");
+  if (popups.IsShown(kAnnouncePopup)) popups.Close();
+}
+
+void VarOziRoomManager::OnAnnounced(const Response::VarOziResponseAnnouceSamContent& announce) {
+  CARDS::CardSeat* seat = room().SeatWithPlayerNo(announce.pn);
+  if (!seat) return;
+  Sound("varozi_baoSam");
+  ShowMark(announce.pn, "_sam", true);
+  // One player announces: the others' offers close.
+  if (announce.pn != match_.ownPn()) {
+    Stop(kAnnounceTask);
+    CloseAnnounce();
+  }
+}
+
+void VarOziRoomManager::OnPlay(const Resp::ReceivePlayCardsResultContent& play) {
+  Sound(match_.lastPlay().empty() ? "varozi_downCardSoft" : "varozi_downCardHard");
+  if (VarOziUtils::IsContain(CARD::TYPE::VarOzi::TuQuy, play.lc)) {
+    room().ShowNotice(Tr("key_card_varozi_foak"), kEffectSeconds);
+  }
+  ShowMark(play.pn, "_bao", play.ib);
+}
+
+void VarOziRoomManager::OnPass(const Resp::ReceivePassTurnResultContent& pass) {
+  if (pass.pn != match_.ownPn()) Sound(Sounds().pass);
+}
+
+void VarOziRoomManager::SendPlay(const Cards& cards) {
+  // The cards go in the order of the hand, whatever order they were touched in.
+  Cards ordered;
+  for (const int card : match_.hand()) {
+    if (std::ranges::find(cards, card) != cards.end()) ordered.push_back(card);
+  }
+  SendGameRequest(Cmd::PlayCards, json::ToValue(Request::VarOziRequestPlayCardsContent{.c = ordered, .st = ""}));
+  GAMES::HostBridge::SetTimerCallDisConnect([this] { room().ShowPopupDisconnect(); });
+}
+
+void VarOziRoomManager::SendPass() {
+  SendGameRequest(Cmd::PassTurn, json::ToValue(Request::VarOziRequestPassTurnContent{.st = ""}));
+  GAMES::HostBridge::SetTimerCallDisConnect([this] { room().ShowPopupDisconnect(); });
+}
+
+// ---------------------------------------------------------------------------------------------------- Marks
+
+void VarOziRoomManager::ShowMark(int pn, std::string_view mark, bool shown) {
+  const CARDS::CardSeat* seat = room().SeatWithPlayerNo(pn);
+  if (!seat) return;
+  if (Node* place = node().At("Table/_marks").Find("Place" + std::to_string(seat->place)).get()) {
+    SetVisible(*place, mark, shown);
+  }
+}
+
+void VarOziRoomManager::HideAllMarks() {
+  for (const Ref<Node>& place : node().At("Table/_marks").ChildList()) {
+    SetVisible(*place, "_sam", false);
+    SetVisible(*place, "_bao", false);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------------- Resume
+
+void VarOziRoomManager::OnReconnectData(const std::string& body) {
+  const auto record = ReadParameters<Response::XarnSLRecContent>(body);
+  if (!record) return;
+  StopPending();
+  desk().CollectCards();
+  HideAllMarks();
+  if (record->iem) {
+    // Nothing to rebuild; a returning player without a seat goes back to the lobby.
+    const CARDS::CardSeat* seat = room().SeatOf(XarnUserManager::Instance().Me().UserID());
+    if (!seat && !room().userInLobby()) room().JoinLobby();
+    return;
+  }
+  std::vector<CARDS::SheddingPlayer> players;
+  for (const auto& entry : record->mt) {
+    // An entry without a user is an unused slot, not a player.
+    if (entry.uid == 0 || entry.pn <= 0) continue;
+    UpdateUserPlayerNo(entry.uid, entry.pn);
+    players.push_back({.pn = entry.pn, .uid = entry.uid, .seat = entry.pos, .cardsLeft = entry.nuc});
+  }
+  if (players.size() < 2) return;
+  Cards table;
+  for (const int card : record->ldc) {
+    if (CARD::IsCard(card)) table.push_back(card);
+  }
+  // The player who made the last play leads again when the turn is back with him.
+  if (record->ppn == record->cpn) table.clear();
+  Cards own;
+  for (const int card : record->c) {
+    if (CARD::IsCard(card)) own.push_back(card);
+  }
+  room().SetEndGame(false);
+  Resume(std::move(players), std::move(own), record->cpn, std::move(table), std::max(0, record->to));
+  for (const auto& player : match_.players()) ShowMark(player.pn, "_bao", player.cardsLeft == 1);
+  if (record->hus > 0) ShowMark(record->hus, "_sam", true);
+}
+
+// ---------------------------------------------------------------------------------------------------- Results
+
+std::string VarOziRoomManager::ResultNote(const CARDS::PlayerResult& entry) {
+  const int autoWin = entry.Number(ResultField::autoWinType);
+  if (autoWin > 0 && autoWin <= 7 && autoWin != 3)
+    return Tr("key_card_varozi_instant_win_type_" + std::to_string(autoWin));
+  if (entry.Number(ResultField::biDen) != 0) return Tr("key_card_varozi_seat_den");
+  return {};
+}
+
+void VarOziRoomManager::ShowResult(const XarnMathResultInfoContent& result) {
+  CloseAnnounce();
+  Stop(kAnnounceTask);
+  const std::int64_t me = XarnUserManager::Instance().Me().UserID();
+  for (const CARDS::PlayerResult& entry : CARDS::ReadResults(result, kResultLayout)) {
+    CARDS::CardSeat* seat = room().SeatOf(entry.userId);
+    if (!seat) continue;
+    seat->FloatCoins(entry.coins);
+    const int pn = seat->playerNo;
+    ShowMark(pn, "_bao", false);
+    ShowMark(pn, "_sam", false);
+    if (entry.Number(ResultField::playerRank) == 1) {
+      seat->ShowWin(Tr("key_card_varozi_win"));
+    } else {
+      seat->ShowLose(Tr("key_card_varozi_lose"));
+    }
+    if (const std::string note = ResultNote(entry); !note.empty()) seat->ShowResultText(note);
+  }
+  // The one whom the result names starts the next match; the others who played wait for him.
+  const CARDS::CardSeat* own = room().SeatOf(me);
+  if (result.du != me && own && own->playerNo > 0) {
+    After(
+        kWaitingNoticeDelay,
+        [this] { room().ShowNotice(Tr("key_card_varozi_waiting_for_starting"), kWaitingNoticeSeconds); }, kWaitingTask);
+  }
+  if (std::exchange(isFirstMatch_, false)) ShowResultPopup();
+}
+
+void VarOziRoomManager::ShowResultPopup() {
+  ShowLastResult("Result", kResultLayout, [](Node& row, const CARDS::PlayerResult& entry) {
+    SetVisible(row, "_win", entry.Number(ResultField::playerRank) == 1);
+    SetText(row, "_txtRank", std::to_string(entry.Number(ResultField::playerRank)));
+    std::string note = ResultNote(entry);
+    const int heo = entry.Number(ResultField::chatHeo);
+    const int tuQuy = entry.Number(ResultField::chatTuQuy);
+    if (note.empty() && (heo > 0 || tuQuy > 0))
+      note = Tr("key_card_varozi_cut_two") + " x" + std::to_string(heo + tuQuy);
+    if (note.empty() && IsTrue(entry.Field(ResultField::isLeft))) note = Tr("key_card_varozi_quit");
+    SetText(row, "_txtNote", note);
+  });
+}
+
+ZUVI_SCRIPT(VarOziRoomManager)
+
+}  // namespace ZUVI::XARN::VAROZI

@@ -1,0 +1,51 @@
+#include "games/cards/varozi/var_ozi_room_profile.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace ZUVI::XARN::VAROZI {
+namespace {
+
+constexpr std::array<std::int64_t, 10> kBets{10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000};
+
+/// The shell's texts under VarOzi's own keys.
+constexpr CARDS::RoleKey kVarOziKeys[] = {
+    {"room_sit_down", "key_card_varozi_button_sit_down"},
+    {"room_invite", "key_card_varozi_button_invite"},
+    {"chat_only_user_can_chat", "key_card_varozi_system_notify_only_player_can_chat"},
+    {"please_do_not_spam", "key_card_varozi_system_notify_dont_spam"},
+    {"new_match", "key_card_varozi_new_match"},
+    {"room_default_bet", "key_card_varozi_room_info_user_bet_coin"},
+    {"invite_declined", "key_card_varozi_invite_deny"},
+    {"copied_id", "key_card_varozi_copysuccess"},
+    {"napxu", "key_card_varozi_popup_napcard_content"},
+    {"rule_0", "key_card_varozi_no_rule"},
+};
+
+}  // namespace
+
+const CARDS::CardRoomProfile& VarOziRoomProfile() {
+  // The owner starts the first match; after a result the server names who starts the next. A spectator's chat line
+  // and a line sent again and again are held back before they go out.
+  static const CARDS::CardRoomProfile profile = [] {
+    CARDS::CardRoomProfile made = CARDS::SheddingRoomProfile({XarnGameType::Sam,
+                                                              kBets,
+                                                              {},
+                                                              CARDS::StartPolicy::Button::Owner,
+                                                              CARDS::ChatGuard::BeforeSending,
+                                                              GAMES::ElsewhereLogout::AtOnce,
+                                                              kVarOziKeys,
+                                                              "varozi_buttonClick",
+                                                              "key_card_varozi_"});
+    // One rule only: a new table sends no rule text.
+    made.table.firstRule = 0;
+    made.start.endMatchAfterResult = true;
+    made.leaveAfterResult = 3.0f;
+    made.invitations.tellsAnswers = true;
+    return made;
+  }();
+  return profile;
+}
+
+}  // namespace ZUVI::XARN::VAROZI
