@@ -26,8 +26,8 @@ std::string JoinCards(const Cards& cards, char between) {
 Cards ForcedHand(ForcedDeal deal) {
   switch (deal) {
     case ForcedDeal::Chop:
-      // Four 9s to chop a 2; low singles beside them, and no 2 of its own.
-      return {C(0, 0), C(1, 1), C(2, 2), C(3, 3), C(6, 0), C(6, 1), C(6, 2), C(6, 3), C(9, 0), C(10, 1)};
+      // A lone 2 to lead after the 3, among singles that make no run.
+      return {C(0, 0), C(1, 1), C(2, 2), C(4, 3), C(5, 0), C(6, 1), C(8, 2), C(9, 3), C(10, 0), C(12, 3)};
     case ForcedDeal::Announce:
       // A run of five from the 3, three Aces and two 2s.
       return {C(0, 0), C(1, 1), C(2, 2), C(3, 3), C(4, 0), C(11, 0), C(11, 1), C(11, 2), C(12, 0), C(12, 1)};
@@ -38,7 +38,7 @@ Cards ForcedHand(ForcedDeal deal) {
 }
 
 void VarOziTable::ForceDeal(ForcedDeal deal) {
-  forcedKind_ = 0;
+  chopNext_ = deal == ForcedDeal::Chop;
   SheddingTable::ForceDeal({.cards = ForcedHand(deal), .follow = deal == ForcedDeal::Following});
 }
 
@@ -55,8 +55,32 @@ std::unique_ptr<shedding::SheddingMatch> VarOziTable::MakeMatch(std::vector<Hand
   // The forced hand is the first human's, and so is an instant win made to order.
   const int kind = std::exchange(instantKind_, 0);
   const std::vector<XarnPlayer*> order = HumansFirst();
+  if (std::exchange(chopNext_, false) && !order.empty()) GiveNextFourTens(hands, order.front()->id);
   const std::int64_t winner = kind != 0 && !order.empty() ? order.front()->id : 0;
   return std::make_unique<VarOziMatch>(std::move(hands), setup().bet, firstPn, kind, winner);
+}
+
+void VarOziTable::GiveNextFourTens(std::vector<Hand>& hands, std::int64_t uid) {
+  const auto at = std::ranges::find(hands, uid, &Hand::uid);
+  if (at == hands.end() || hands.size() < 2) return;
+  const std::size_t next = (static_cast<std::size_t>(at - hands.begin()) + 1) % hands.size();
+  // The four 10s go to the next hand, which gives its first other cards in their place; a 10 that nobody was dealt
+  // takes the place of one of its cards.
+  Cards& receiver = hands[next].cards;
+  for (int suit = 0; suit < CARD::kSuitCount; ++suit) {
+    const int ten = C(7, suit);
+    if (std::ranges::find(receiver, ten) != receiver.end()) continue;
+    const auto given = std::ranges::find_if(receiver, [](int card) { return card / CARD::kSuitCount != 7; });
+    if (given == receiver.end()) return;
+    bool swapped = false;
+    for (Hand& other : hands) {
+      const auto held = std::ranges::find(other.cards, ten);
+      if (&other.cards == &receiver || held == other.cards.end()) continue;
+      std::swap(*held, *given);
+      swapped = true;
+    }
+    if (!swapped) *given = ten;
+  }
 }
 
 bool VarOziTable::AfterDeal() {

@@ -13,8 +13,8 @@ namespace ZUVI::sandbox::varozi {
 
 /// What a control command asks of the next deal for the player.
 enum class ForcedDeal { Leading, Following, Chop, Announce };
-/// The player's hand of a forced deal: a pair, three of a kind and a run of five to lead; for `Chop`, a four of a kind
-/// and the rest low, so that a single 2 on the table can be chopped; for `Announce`, a hand strong enough to go out.
+/// The player's hand of a forced deal: a pair, three of a kind and a run of five to lead; for `Chop`, singles and a
+/// lone 2, while the next hand holds four 10s to chop it with; for `Announce`, a hand strong enough to go out.
 CARD::Cards ForcedHand(ForcedDeal deal);
 
 class VarOziTable : public shedding::SheddingTable {
@@ -48,9 +48,11 @@ class VarOziTable : public shedding::SheddingTable {
 
   VarOziMatch* Running() { return static_cast<VarOziMatch*>(runningMatch()); }
   void OpenFirstTurn();
+  /// The hand after the user's holds the four 10s.
+  static void GiveNextFourTens(std::vector<Hand>& hands, std::int64_t uid);
 
-  int forcedKind_ = 0;
   int instantKind_ = 0;
+  bool chopNext_ = false;
   bool botsAnnounce_ = false;
   bool announcing_ = false;
   TimerId announceTimer_ = 0;

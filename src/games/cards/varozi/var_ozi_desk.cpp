@@ -5,7 +5,7 @@
 namespace ZUVI::XARN::VAROZI {
 
 CARDS::SheddingDeskLayout VarOziDesk::Layout() const {
-  // Ten slots from -270 to 270 of the desk's "Played" node; a play lies centred. Each card flies there in 0.75 s,
+  // A play lies centred on the desk's "Played" node, 60 between cards. Each card flies there in 0.75 s,
   // grows to 1.25 and settles at 0.75; the play before goes to the heap over 1 s, greyed and at 0.35.
   return {.cardsPerHand = 10,
           .handSpacing = 76,
@@ -13,8 +13,8 @@ CARDS::SheddingDeskLayout VarOziDesk::Layout() const {
           .playedFirst = {0, 0, 0},
           .playedSpacing = 60,
           .playedCentred = true,
-          .heapFrom = {-200, 96, 0},
-          .heapTo = {200, 150, 0},
+          .heapFrom = {-190, 72, 0},
+          .heapTo = {190, 102, 0},
           .heapSeconds = 1,
           .heapScale = 0.35f,
           .playSeconds = 0.75f,

@@ -18,6 +18,7 @@ constexpr CARDS::RoleKey kVarOziKeys[] = {
     {"new_match", "key_card_varozi_new_match"},
     {"room_default_bet", "key_card_varozi_room_info_user_bet_coin"},
     {"invite_declined", "key_card_varozi_invite_deny"},
+    {"invite_sent", "key_card_varozi_invite_row"},
     {"copied_id", "key_card_varozi_copysuccess"},
     {"napxu", "key_card_varozi_popup_napcard_content"},
     {"rule_0", "key_card_varozi_no_rule"},

@@ -62,3 +62,19 @@ TEST(VarOziMatch, AFourOfAKindChopsASingleTwoForCoinsAndAnAnnouncerWinsOrPaysTen
 
 }  // namespace
 }  // namespace ZUVI::sandbox::varozi
+
+namespace ZUVI::sandbox::varozi {
+namespace {
+
+TEST(VarOziMatch, ABotChopsALoneTwoWithItsFourOfAKind) {
+  std::vector<Hand> hands{{.uid = 1, .seat = 1, .cards = CARD::Shed("3s 4c 5d 7h 8s 9c Jd Qh Ks 2h")},
+                          {.uid = 2, .seat = 2, .cards = CARD::Shed("Ts Tc Td Th 3d 4h 5s 6c 7d 8h")}};
+  VarOziMatch match(std::move(hands), 1000, 1);
+  ASSERT_TRUE(match.Play(1, CARD::Shed("2h")).accepted);
+  Cards chop = match.BotChoice();
+  std::ranges::sort(chop);
+  EXPECT_EQ(chop, CARD::Shed("Ts Tc Td Th"));
+}
+
+}  // namespace
+}  // namespace ZUVI::sandbox::varozi
