@@ -71,11 +71,12 @@ void VarOziRoomManager::OnCreated() {
 void VarOziRoomManager::RegisterOwnCommands(XarnGameEventManager& commands) {
   commands.On<Response::VarOziResponseAnnouceSamContent>(Cmd::AnnouceSam, this,
                                                          [this](const auto& announce) { OnAnnounced(announce); });
-  commands.On<Resp::ReceiveEndOfTurnResultContent>(Cmd::InfoCutTwo, this, [this](const auto& cut) {
-    ShowCut(cut, CutsBy::Player);
-    room().ShowNotice(Tr("key_card_varozi_cut_two"), kEffectSeconds);
-    Sound("varozi_chatHeo");
-  });
+  commands.On<Resp::ReceiveEndOfTurnResultContent>(CARDS::SHEDDING::Cmd::ReceiveEndOfTurnResult, this,
+                                                   [this](const auto& cut) {
+                                                     ShowCut(cut, CutsBy::Player);
+                                                     room().ShowNotice(Tr("key_card_varozi_cut_two"), kEffectSeconds);
+                                                     Sound("varozi_chatHeo");
+                                                   });
 }
 
 // ---------------------------------------------------------------------------------------------------- Match
@@ -174,12 +175,13 @@ void VarOziRoomManager::SendPlay(const Cards& cards) {
   for (const int card : match_.hand()) {
     if (std::ranges::find(cards, card) != cards.end()) ordered.push_back(card);
   }
-  SendGameRequest(Cmd::PlayCards, json::ToValue(Request::VarOziRequestPlayCardsContent{.c = ordered, .st = ""}));
+  SendGameRequest(CARDS::SHEDDING::Cmd::PlayCard,
+                  json::ToValue(Request::VarOziRequestPlayCardsContent{.c = ordered, .st = ""}));
   GAMES::HostBridge::SetTimerCallDisConnect([this] { room().ShowPopupDisconnect(); });
 }
 
 void VarOziRoomManager::SendPass() {
-  SendGameRequest(Cmd::PassTurn, json::ToValue(Request::VarOziRequestPassTurnContent{.st = ""}));
+  SendGameRequest(CARDS::SHEDDING::Cmd::PassTurn, json::ToValue(Request::VarOziRequestPassTurnContent{.st = ""}));
   GAMES::HostBridge::SetTimerCallDisConnect([this] { room().ShowPopupDisconnect(); });
 }
 

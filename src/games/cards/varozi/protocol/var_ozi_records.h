@@ -12,13 +12,7 @@
 namespace ZUVI::XARN::VAROZI {
 
 namespace Cmd {
-inline constexpr int DealCards = 0;
-inline constexpr int PlayCards = 2;
-inline constexpr int PassTurn = 3;
-inline constexpr int UpdateTurnUserLeave = 4;
-inline constexpr int RemainCard = 7;
-inline constexpr int InfoCutTwo = 8;
-inline constexpr int ChangeTurn = 10;
+/// The offer to go out first, and who took it; the other commands are the shedding games' own.
 inline constexpr int AnnouceSam = 11;
 }  // namespace Cmd
 
