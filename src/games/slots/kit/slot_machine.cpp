@@ -48,6 +48,12 @@ void SlotMachine::Setup(MachineProfile profile, ScreenProfile screenProfile, Scr
   screen().Setup(std::move(screenProfile), std::move(hooks), stake, session(), cycle());
   SetUpFeatures();
   SetUpStartUp();
+  // A refusal of the bonus round's start gives the round up: the spin that won it goes on without it.
+  session().onError.Connect(this, [this](const std::string&) {
+    if (bonusWait_ != BonusWait::Asking) return;
+    bonusWait_ = BonusWait::Refused;
+    session().StopWatch();
+  });
 }
 
 void SlotMachine::SetUpFeatures() {
@@ -218,6 +224,20 @@ bool SlotMachine::RestoreBet(int lines, std::int64_t total) {
   if (ladder && ladder->Restore(lines, total)) return true;
   Log::Warn("The held {} lines at {} are no choice of the lists: play goes on at the bet shown", lines, total);
   return false;
+}
+
+// The bonus round's start.
+
+Task SlotMachine::StartBonus(json::Value request) {
+  if (profile_.bonusStart.mode != BonusStart::Request) {
+    bonusWait_ = BonusWait::Opened;
+    co_return;
+  }
+  bonusWait_ = BonusWait::Asking;
+  session().Send(profile_.bonusStart.cmd, request);
+  session().WatchAnswer();
+  co_await Until([this] { return bonusWait_ != BonusWait::Asking; });
+  if (bonusWait_ == BonusWait::Refused) Log::Warn("The start of the bonus round was refused: the spin goes on");
 }
 
 // The standard stages.

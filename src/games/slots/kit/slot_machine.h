@@ -64,6 +64,18 @@ struct FeatureProfiles {
   FeedProfile feeds;
 };
 
+/// How a bonus round starts on the server.
+enum class BonusStart {
+  Request,  ///< The machine asks with `BonusStartProfile::cmd` and waits for the answer or a refusal.
+  Push,     ///< The server opens it by itself; the machine acknowledges at once with a body whose "p" is null.
+  None      ///< It opens with no word to the server.
+};
+
+struct BonusStartProfile {
+  BonusStart mode = BonusStart::Request;
+  int cmd = LineSlotCmd::kBonusStart;  ///< Its request, and the answer's or the push's command.
+};
+
 struct MachineProfile {
   SlotSounds sounds{""};
   SlotSessionOptions session;
@@ -80,6 +92,7 @@ struct MachineProfile {
   bool countsSpendings = false;  ///< Each spin's total adds to "TotalSpendings".
   bool leastCoinsAtPlay = true;  ///< The intro's Play warns when the coins are below the least.
   std::string badResult;         ///< Language key of the popup over an unreadable result; empty for none.
+  BonusStartProfile bonusStart;
 };
 
 /// The features' profiles from the server's settings of a machine: the tiers, popups, jackpot and free series' end.
@@ -121,6 +134,28 @@ class SlotMachine : public Component, public SpinMachine {
       cycle().Answer();
     });
   }
+
+  /// The bonus round's start as the profile says: `opened` runs with the server's answer or push (which sets
+  /// `flags.bonus`); a push is acknowledged first. An answer with no request out is dropped. After `Setup`.
+  template <class Answer, class Opened>
+  void OnBonusStart(Opened opened) {
+    session().On<Answer>(profile_.bonusStart.cmd, [this, opened](const Answer& answer) {
+      if (profile_.bonusStart.mode == BonusStart::Push) {
+        session().SendBody(json::Value());
+        flags.bonus = true;
+      } else if (bonusWait_ != BonusWait::Asking) {
+        return Log::Warn("Dropped the start of a bonus round that was not asked for");
+      } else {
+        session().StopWatch();
+        bonusWait_ = BonusWait::Opened;
+      }
+      opened(answer);
+    });
+  }
+  /// Inside a stage: until the bonus round may open. A request goes out with `request` and is watched as a spin's
+  /// answer is; a push or a round with no word has nothing to wait for. False when the server refused it.
+  Task StartBonus(json::Value request = json::Object{});
+  bool BonusRefused() const { return bonusWait_ == BonusWait::Refused; }
 
   // The standard stages.
   /// The popup of a big win, then `after` seconds.
@@ -170,8 +205,11 @@ class SlotMachine : public Component, public SpinMachine {
   void SetUpFeatures();
   void SetUpStartUp();
 
+  enum class BonusWait { Idle, Asking, Opened, Refused };
+
   MachineProfile profile_;
   Stake* stake_ = nullptr;
+  BonusWait bonusWait_ = BonusWait::Idle;
   SlotSettings settings_;
 };
 

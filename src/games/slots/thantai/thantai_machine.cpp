@@ -154,20 +154,10 @@ void ThanTaiMachine::RegisterCommands() {
   });
   OnResult<ThanTaiSpinSlotResultContent>(SLOTS::LineSlotCmd::kSpinResult,
                                          [this](const auto& record) { return ReadResult(record); });
-  session().On<ThanTaiStartMiniGameResultContent>(SLOTS::LineSlotCmd::kBonusStart, [this](const auto&) {
-    if (!flags.bonus || towerOpened_) return Log::Warn("ThanTai's tower was opened with none due");
-    session().StopWatch();
-    towerOpened_ = true;
-  });
+  OnBonusStart<ThanTaiStartMiniGameResultContent>([](const auto&) {});
   session().On<ThanTaiChooseItemMiniGameResultContent>(SLOTS::LineSlotCmd::kBonusPick, [](const auto& record) {
     if (!FitsBoard(record)) return Log::Warn("ThanTai dropped a peach that is not on the board");
     if (ThanTaiMiniGame* tower = ThanTaiMiniGame::instance()) tower->OnPicked(record);
-  });
-  // A refusal of the tower's opening gives the tower up: the spin that won it ends, and the player may play on.
-  session().onError.Connect(this, [this](const std::string&) {
-    if (!waitingTower_) return;
-    towerRefused_ = true;
-    session().StopWatch();
   });
 }
 
@@ -405,18 +395,12 @@ Task ThanTaiMachine::ShowJackpot() {
 }
 
 Task ThanTaiMachine::PlayTower() {
-  towerOpened_ = towerRefused_ = false;
-  waitingTower_ = true;
-  session().Send(SLOTS::LineSlotCmd::kBonusStart, ThanTaiStartMiniGameContent{});
-  session().WatchAnswer();
-  co_await Until([this] { return towerOpened_ || towerRefused_; });
-  waitingTower_ = false;
-  if (std::exchange(towerRefused_, false)) {
-    Log::Warn("ThanTai's tower was refused: the spin that won it ends");
+  // A refused tower is given up: the spin that won it ends, and the player may play on.
+  co_await StartBonus(json::ToValue(ThanTaiStartMiniGameContent{}));
+  if (BonusRefused()) {
     flags.bonus = false;
     co_return;
   }
-  towerOpened_ = false;
   flags.won = 0;
   screen().UpdateWiningAmount();
   // The reels turn once more on what they showed while the tower comes up.

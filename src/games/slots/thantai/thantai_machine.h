@@ -97,9 +97,6 @@ class ThanTaiMachine : public SingletonBehaviour<ThanTaiMachine, SLOTS::SlotMach
   bool hasWinALine_ = false;
   bool followUp_ = false;          ///< The spin out turns the first reel alone.
   bool freeAtEvaluation_ = false;  ///< Free spins were due or running when the last landing was looked at.
-  bool towerOpened_ = false;
-  bool waitingTower_ = false;
-  bool towerRefused_ = false;
   bool nextDecided_ = false;
   std::optional<double> nextAfter_;
 };

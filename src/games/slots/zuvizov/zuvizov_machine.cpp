@@ -12,6 +12,7 @@
 #include "framework/language/tr.h"
 #include "games/slots/kit/pay_lines_view.h"
 #include "games/slots/kit/reel_set.h"
+#include "games/slots/kit/rules/stops.h"
 #include "games/slots/kit/slot_pages.h"
 #include "games/slots/kit/win_display.h"
 #include "games/slots/kit/win_strip.h"
@@ -217,11 +218,15 @@ bool ZuvIzovMachine::ReadResult(const ZuvIzovSpinSlotResultContent& record) {
 
 Task ZuvIzovMachine::Land() {
   lines().HideAll();
+  // The server's count of scatters decides: two keep the player waiting for the last two reels.
   twoScatters_ = result_.scl >= 2;
   threeScatters_ = result_.scl >= 3;
   ShowCounter(result_.migp, result_.migpmx, result_.micoin);
   if (flags.free) node().Need<SLOTS::FreeSpinSeries>().ShowCount(flags.freeLeft);
-  reels().Land(flags.free ? boards_.raw : boards_.final, ZuvIzovStops(result_.scl));
+  const SLOTS::Board& landing = flags.free ? boards_.raw : boards_.final;
+  const SLOTS::Anticipation wait{
+      .counts = [this](int) { return twoScatters_; }, .trigger = 1, .fromReel = 2, .extra = kAnticipationStep};
+  reels().Land(landing, SLOTS::AnticipatedStops(landing, kTimeOfSpin, kStopStep, wait));
   co_await Until([this] { return !reels().IsMoving(); });
   ShowGlow(4, false);
   ShowGlow(5, false);

@@ -14,7 +14,7 @@ inline const SLOTS::ReelProfile kZuvIzovReels = SLOTS::DroppingReels(kReels, kRo
 
 inline constexpr double kTimeOfSpin = 2.0;  ///< Seconds from the answer to the first reel's stop.
 inline constexpr double kStopStep = 0.25;
-/// With two scatters showing, the last two reels take this much longer for each reel past the third.
+/// With two scatters on the reels, the last two take this much longer for each reel past the third.
 inline constexpr double kAnticipationStep = 0.5;
 inline constexpr double kLandPause = 0.5;
 inline constexpr double kFreeLandPause = 2.0;
@@ -27,9 +27,6 @@ inline constexpr double kCanCloseWinAfter = 6.0;
 inline constexpr double kAmountSeconds = 0.75;
 /// Every amount shown is the stored one times this.
 inline constexpr int kRate = 1;
-
-/// When each reel stops, counted from the answer. Two scatters keep the player waiting for the last two reels.
-std::vector<double> ZuvIzovStops(int scatters);
 
 // The scene's sounds of every machine, by role (content/games/slots/zuvizov/sounds), and its own below.
 inline const SLOTS::SlotSounds kZuvIzovSounds{"zv_"};
