@@ -1,0 +1,160 @@
+// The RongVang scene, played through the adapter with the server's frames written by hand: what a spin sends, a
+// series held on entry, the free-spin dialog's one start, and the results and refusals that must leave it free.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/content/prefab.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/ui.h"
+#include "framework/install.h"
+#include "games/slots/kit/reel_set.h"
+#include "games/slots/kit/slot_screen.h"
+#include "games/slots/rongvang/rongvang_machine.h"
+#include "tests/support/logged_errors.h"
+#include "tests/support/scripted_network.h"
+#include "tests/support/xarn_frames.h"
+#include "xarn/xarn.h"
+
+namespace ZUVI::XARN::RONGVANG {
+namespace {
+
+using namespace std::string_literals;
+
+constexpr char kNoSeries[] = R"({"mb":0,"ifs":{"fs":0,"bm":0,"ddc":""}})";
+constexpr char kLosing[] =
+    R"({"bm":100,"ddc":1,"c":0,"scl":0,"fs":0,"tr":["6,7,8","9,10,11","6,8,10","7,9,11","8,6,7"],"rd":[]})";
+constexpr char kBlessings[] =
+    R"({"bm":100,"ddc":1,"c":0,"scl":3,"fs":8,"tr":["2,7,8","9,2,11","6,8,10","7,9,2","8,6,7"],"rd":[]})";
+
+class Machine : public testing::Test {
+ protected:
+  Machine() {
+    OpenContent(std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content");
+    InstallFramework();
+    Service<Scenes>().Load("SlotRongVang");
+    world.Step();
+    world.Step();
+  }
+  ~Machine() override { EXPECT_EQ(errors.lines, std::vector<std::string>()); }
+
+  void Enter(long long coins, const std::string& first = kNoSeries) {
+    xarn.SignIn(coins);
+    xarn.Answer(7, first);
+    world.Run(2);
+  }
+  Node& Scene() { return SceneRoot().At("Game"); }
+  std::string Shown(std::string_view path) { return TextAt(Scene(), path).GetText(); }
+  void Tap(std::string_view path) {
+    Scene().At<Button>(path).Click();
+    world.Step();
+  }
+  bool Interactable(std::string_view path) { return Scene().At<Button>(path).IsInteractable(); }
+  RongVangMachine& slots() { return *RongVangMachine::instance(); }
+  std::size_t Spins() {
+    std::size_t spins = 0;
+    for (const std::string& frame : xarn.Sent()) spins += frame.find(R"("cmd":2)") != std::string::npos;
+    return spins;
+  }
+
+  LoggedErrors errors;
+  World world;
+  ScriptedSockets& sockets = ScriptedSockets::Install(world);
+  XarnFrames xarn{world, sockets};
+};
+
+TEST_F(Machine, ASpinSendsTheUnitAndTheLevelOnceAndItsStepsStopAtTheEnds) {
+  Enter(1'000'000);
+  Tap("Bottom/Bet/Plus");
+  Tap("Bottom/Credits/Credit2");
+  xarn.Sent();
+  Tap("Bottom/Spin");
+  Tap("Bottom/Spin");
+  EXPECT_EQ(xarn.Sent(), std::vector{R"({"c":"g","p":{"bm":200,"ddc":3,"cmd":2}})"s}) << "the unit, not 7.600";
+  EXPECT_FALSE(slots().reels().IsMoving()) << "the reels wait for the answer";
+  xarn.Answer(9, kLosing);
+  world.Run(0.1);
+  EXPECT_TRUE(slots().reels().IsMoving());
+  world.Run(5);
+  EXPECT_TRUE(slots().cycle().IsIdle());
+  EXPECT_EQ(slots().reels().board().At(0, 0), kA);
+  for (int i = 0; i < 8; ++i) Tap("Bottom/Bet/Plus");
+  EXPECT_EQ(slots().bet().BetPerLine(), 1000) << "plus stops at the last unit";
+  EXPECT_FALSE(Interactable("Bottom/Bet/Plus"));
+  slots().ChooseCredit(9);
+  EXPECT_EQ(slots().bet().lineIndex(), 4) << "a level past the last is the last";
+  EXPECT_EQ(slots().bet().Total(), 88'000);
+}
+
+TEST_F(Machine, AHeldSeriesComesBackAtItsOwnBetWhateverTheCoins) {
+  // 88 credits of 1.000 are more than the coins: the buttons would refuse them, the held series does not.
+  Enter(20'000, R"({"mb":0,"ifs":{"fs":3,"bm":1000,"ddc":"5"}})");
+  world.Run(3);
+  EXPECT_EQ(slots().bet().Total(), 88'000);
+  EXPECT_EQ(Shown("Bottom/Total/Value"), "88.000");
+  EXPECT_TRUE(Scene().At("FreeDialog").active());
+  xarn.Sent();
+  Tap("FreeDialog/Box/Start");
+  world.Run(1.5);
+  EXPECT_EQ(xarn.Sent(), std::vector{R"({"c":"g","p":{"bm":1000,"ddc":5,"cmd":2}})"s})
+      << "the free spin skips the bet's test";
+}
+
+TEST_F(Machine, TheDialogsTapStartsTheSeriesOnceWithOneRequestInFlight) {
+  Enter(1'000'000);
+  Tap("Bottom/Spin");
+  xarn.Answer(9, kBlessings);
+  // The blessings of the second reel draw out the last three: the last stops 5 s after the answer, and the dialog
+  // comes 2 s after the result is read.
+  world.Run(11);
+  ASSERT_TRUE(Scene().At("FreeDialog/Box/Start").active());
+  xarn.Sent();
+  Tap("FreeDialog/Box/Start");
+  EXPECT_FALSE(Scene().At("FreeDialog").active());
+  // The dialog's own time would have started the series again here; only the first free spin goes out.
+  world.Run(8);
+  EXPECT_EQ(Spins(), 1u);
+  EXPECT_TRUE(slots().FreeRunning());
+}
+
+TEST_F(Machine, ResultsThatNameNoSymbolsAndRefusalsLeaveTheMachineFree) {
+  Enter(1'000'000);
+  struct Case {
+    const char* why;
+    std::string answer;
+  };
+  const Case cases[] = {
+      {"four reels", R"({"c":500,"tr":["6,7,8","9,10,11","6,8,10","7,9,11"],"rd":[]})"},
+      {"an id that names nothing", R"({"c":500,"tr":["6,7,8","9,3,11","6,8,10","7,9,11","8,6,7"],"rd":[]})"},
+      {"two rows", R"({"c":500,"tr":["6,7","9,10,11","6,8,10","7,9,11","8,6,7"],"rd":[]})"},
+  };
+  for (const Case& c : cases) {
+    Tap("Bottom/Spin");
+    xarn.Answer(9, c.answer);
+    world.Run(1);
+    EXPECT_TRUE(slots().cycle().IsIdle()) << c.why;
+    EXPECT_TRUE(Interactable("Bottom/Spin")) << c.why;
+  }
+  // A refusal: the reels never set off, and the controls come back.
+  Tap("Bottom/Spin");
+  xarn.Extension("err", R"({"ec":1,"msg":"The machine is busy"})");
+  world.Run(1);
+  EXPECT_TRUE(slots().cycle().IsIdle());
+  EXPECT_FALSE(slots().reels().IsMoving());
+  EXPECT_TRUE(Interactable("Bottom/Spin"));
+  EXPECT_TRUE(Scene().At("Popups/Error").active());
+}
+
+TEST_F(Machine, WinsBelowNothingAndUnknownSymbolsAreDroppedAtTheDoor) {
+  Enter(1'000'000);
+  Tap("Bottom/Spin");
+  xarn.Answer(9, R"({"c":-900,"scl":0,"fs":-4,"tr":["6,7,8","6,10,11","6,8,10","7,9,11","8,6,7"],)"
+                 R"("rd":[{"sbid":6,"wcoin":300},{"sbid":4,"wcoin":900},{"sbid":7,"wcoin":-5}]})");
+  world.Run(5);
+  EXPECT_TRUE(slots().cycle().IsIdle());
+  EXPECT_EQ(Shown("WinPlate/Value"), "0") << "nothing below nothing is counted";
+  EXPECT_EQ(Shown("Strip/Amount"), "300") << "the one winning symbol that the reels know";
+}
+
+}  // namespace
+}  // namespace ZUVI::XARN::RONGVANG
