@@ -100,6 +100,17 @@ TEST_F(Machine, AHeldSeriesComesBackAtItsOwnBetWhateverTheCoins) {
       << "the free spin skips the bet's test";
 }
 
+TEST_F(Machine, AFreeSpinStillNeedsTheLeastCoins) {
+  Enter(600, R"({"mb":0,"ifs":{"fs":3,"bm":100,"ddc":"x1"}})");
+  world.Run(3);
+  EXPECT_EQ(slots().bet().Total(), 800) << "a level that is no number leaves the bet as it is";
+  xarn.Sent();
+  Tap("FreeDialog/Box/Start");
+  world.Run(1.5);
+  EXPECT_EQ(Spins(), 0u) << "below 1.000 coins nothing is spun, free or not";
+  EXPECT_TRUE(Scene().At("Popups/CheckEnoughMoney").active());
+}
+
 TEST_F(Machine, TheDialogsTapStartsTheSeriesOnceWithOneRequestInFlight) {
   Enter(1'000'000);
   Tap("Bottom/Spin");
