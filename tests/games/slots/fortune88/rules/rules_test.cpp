@@ -1,0 +1,71 @@
+// Fortune88's rules by table: the reels it accepts, the win notes by ways, and the pay table by credit level.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "games/slots/fortune88/rules/fortune88_rules.h"
+
+namespace ZUVI::XARN::FORTUNE88 {
+namespace {
+
+SLOTS::Board BoardOf(const std::vector<std::string>& tr) { return ReadBoard(tr).value(); }
+
+TEST(Fortune88Rules, ReadsOnlyWholeReelsOfItsOwnSymbols) {
+  const SLOTS::Board board = BoardOf({"1,6,100", "21,2,7", "12,13,14", "15,16,17", "18,19,20"});
+  EXPECT_EQ(board.At(0, 0), kWild);
+  EXPECT_EQ(board.At(0, 2), kBow);
+  EXPECT_EQ(board.At(1, 0), 20) << "id 21 is the second gem";
+  for (const auto& bad :
+       std::vector<std::vector<std::string>>{{"1,6,100", "21,2,7", "12,13,14", "15,16,17"},
+                                             {"1,6,100", "22,2,7", "12,13,14", "15,16,17", "18,19,20"},
+                                             {"1,6,100", "0,2,7", "12,13,14", "15,16,17", "18,19,20"},
+                                             {"1,6", "21,2,7", "12,13,14", "15,16,17", "18,19,20"}}) {
+    EXPECT_FALSE(ReadBoard(bad)) << bad[1];
+  }
+}
+
+TEST(Fortune88Rules, NotesRunFromEachRowOfTheFirstReel) {
+  struct Case {
+    const char* why;
+    std::vector<std::string> tr;
+    bool merged;
+    std::vector<WinNote> notes;
+  };
+  const Case cases[] = {
+      {"K on two rows of reel 0, a wild and a K on reel 1, one K on reel 2",
+       {"7,7,8", "1,7,9", "7,10,11", "8,9,10", "9,10,11"},
+       false,
+       {{6, 2, 3}, {6, 2, 3}}},
+      {"the same, merged into the first", {"7,7,8", "1,7,9", "7,10,11", "8,9,10", "9,10,11"}, true, {{6, 4, 3}}},
+      {"a wild on reel 0 matches only wilds", {"1,9,9", "7,8,12", "1,8,9", "1,11,13", "10,11,12"}, false, {}},
+      {"wilds from reel 0 on, and the J rows with them",
+       {"1,9,9", "1,8,12", "1,8,9", "1,11,13", "10,11,12"},
+       false,
+       {{0, 1, 4}, {8, 2, 4}, {8, 2, 4}}},
+      {"scatter and bow rows build none", {"2,100,9", "2,100,12", "2,100,9", "8,11,13", "10,11,12"}, false, {}},
+      {"two reels are no win", {"9,13,13", "9,8,12", "8,10,11", "8,11,13", "10,11,12"}, false, {}},
+      {"five reels of coins and of A",
+       {"12,6,6", "12,12,6", "13,12,6", "12,6,6", "6,12,6"},
+       true,
+       {{11, 2, 5}, {5, 8, 5}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WinNotes(BoardOf(c.tr), c.merged), c.notes) << c.why;
+}
+
+TEST(Fortune88Rules, CardSymbolsPayMoreAsTheCreditLevelOpensThem) {
+  struct Case {
+    int symbol, count, credit, pays;
+  };
+  const Case cases[] = {
+      {10, 5, 0, 100}, {10, 3, 0, 10},  // 9 always pays the coin's
+      {9, 5, 0, 50},   {9, 5, 1, 250},  // 10 opens at the second level
+      {6, 5, 3, 50},   {6, 5, 4, 1000}, {6, 4, 4, 200}, {7, 3, 4, 50}, {13, 5, 4, 50}, {6, 2, 4, 0}, {6, 6, 4, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PayWinning(c.symbol, c.count, c.credit), c.pays) << c.symbol << " " << c.count << " " << c.credit;
+  }
+}
+
+}  // namespace
+}  // namespace ZUVI::XARN::FORTUNE88
