@@ -4,6 +4,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/scene/node.h"
+#include "engine/tween/tween.h"
 #include "games/slots/kit/reel_set.h"
 #include "games/slots/kit/rules/lines.h"
 
@@ -57,6 +58,17 @@ int CellLights::LightEvery(int symbol) {
     }
   }
   return count;
+}
+
+void CellLights::Mark(int column, int row, const Node& mark, double seconds) {
+  Node& copy = mark.Clone(*mark.parent());
+  copy.SetActive(true);
+  copy.SetWorldPosition(reels_->CellAt(column, row).WorldPosition());
+  copy.SetScale(0.4f);
+  ScaleTo(copy, 1, 0.3f).Eased(Ease::OutBack);
+  reels_->After(seconds, [held = Ref<Node>(copy)] {
+    if (held) held->Destroy();
+  });
 }
 
 void ShowColumnWin(Node& root, std::string_view path) {

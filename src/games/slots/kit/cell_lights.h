@@ -37,6 +37,8 @@ class CellLights {
   void LightLine(const LineWin& win, bool on);
   /// Every cell that shows `symbol`, without the frame. How many there are.
   int LightEvery(int symbol);
+  /// A copy of `mark`, a hidden node of the scene, pops up over the cell for `seconds`.
+  void Mark(int column, int row, const Node& mark, double seconds);
 
  private:
   void Animate(int column, int row, const std::string& trigger);

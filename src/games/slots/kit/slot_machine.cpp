@@ -169,8 +169,12 @@ void SlotMachine::SetUpStartUp() {
 // The spin.
 
 bool SlotMachine::SendSpin() {
-  // A free series goes on at the bet that won it, whatever the coins.
+  // A free series goes on at the bet that won it, whatever the coins, or as long as they reach the least.
   if (!flags.free && !screen().CheckCoinsForSpin()) return false;
+  if (flags.free && profile_.freeSpinsNeedLeast && screen().Coins() < stake().tests().minimum) {
+    screen().Show(PopupRole::MinimumCoins, Tr(screen().profile().keys.minimumCoins, stake().tests().minimum));
+    return false;
+  }
   const StakeWire wire = stake().Wire();
   if (!session().Send(profile_.spinCmd, json::Object{{"bm", wire.bm}, {"ddc", wire.ddc}})) return false;
   session().WatchAnswer();

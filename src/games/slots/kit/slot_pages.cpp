@@ -16,8 +16,6 @@ namespace {
 
 constexpr float kSlide = 0.4f;
 constexpr char kPageTask[] = "rules page";
-/// Narrower screens than this take the rules page over most of the screen rather than inside the dialog.
-constexpr float kNarrowAspect = 1.7582417f;
 
 /// The parts of a popup by name, wherever its layout puts them.
 Node& Part(const Node& popup, std::string_view name) {
@@ -40,6 +38,7 @@ void SlotPages::Setup(PagesProfile profile, PagesHooks hooks) {
   BindTap(node(), "OnHelp", this, [this] { ActiveDialogTutorial(); });
   BindTap(node(), "OnPayTable", this, [this] { ShowPayTable(); });
   for (const std::string& popup : {profile_.help, profile_.payTable}) {
+    if (popup.empty()) continue;
     Node& root = node().At(popup);
     root.SetActive(false);
     BindTap(root, "OnPageNext", this, [this, popup] { Turn(popup, 1); });
@@ -49,6 +48,7 @@ void SlotPages::Setup(PagesProfile profile, PagesHooks hooks) {
   if (const Ref<Node> scroll = node().At(profile_.help).FindNamed("PanelScroll")) {
     if (const Ref<TutorialScrollRectScript> tutorial = scroll->Get<TutorialScrollRectScript>()) {
       tutorial->SetTap(hooks_.tap);
+      tutorial->SetPages(profile_.tutorialPages);
     }
   }
 }
@@ -59,11 +59,12 @@ void SlotPages::Tap() const {
 
 void SlotPages::ActiveDialogTutorial() {
   Tap();
+  const std::string link = Service<DuvEz>().GetData<std::string>(DuvEz::HelpLinkKey(profile_.game));
+  if (link.empty() && profile_.noRules == NoRulesPage::Nothing) return;
   Node& help = node().At(profile_.help);
   help.SetActive(true);
   help.SetScale(0.8f);
   ScaleTo(help, 1, kSlide).Eased(Ease::OutBack);
-  const std::string link = Service<DuvEz>().GetData<std::string>(DuvEz::HelpLinkKey(profile_.game));
   const bool rules = !link.empty();
   // The portal's rules page takes the place of the tutorial; without one the tutorial's pages are the help.
   for (const char* part : {"PanelScroll", "btnLeft", "btnRight"}) Part(help, part).SetActive(!rules);
@@ -72,24 +73,27 @@ void SlotPages::ActiveDialogTutorial() {
   After(profile_.rulesDelay, [this, link] { ShowRulesPage(link); }, kPageTask);
 }
 
-RulesPagePlace RulesPagePlaceFor(glm::ivec2 screen) {
+RulesPagePlace RulesPagePlaceFor(glm::ivec2 screen, const RulesPageFit& fit) {
   const float aspect = screen.y > 0 ? static_cast<float>(screen.x) / static_cast<float>(screen.y) : 0;
-  if (aspect >= kNarrowAspect) return {};
+  if (aspect >= fit.narrowAspect) return {};
   // Whatever the device's pixels, the page is laid on the logical screen.
   return {.inside = false,
-          .left = static_cast<int>(kScreenWidth / 10),
-          .top = static_cast<int>(kScreenHeight / 6),
-          .right = static_cast<int>(kScreenWidth / 10),
-          .bottom = static_cast<int>(kScreenHeight * 0.25f)};
+          .left = static_cast<int>(kScreenWidth * fit.left),
+          .top = static_cast<int>(kScreenHeight * fit.top),
+          .right = static_cast<int>(kScreenWidth * fit.right),
+          .bottom = static_cast<int>(kScreenHeight * fit.bottom)};
 }
 
 void SlotPages::ShowRulesPage(const std::string& link) {
   Node& area = Part(node().At(profile_.help), "BG");
-  const RulesPagePlace place = RulesPagePlaceFor(Service<Screen>().Size());
+  const RulesPagePlace place = RulesPagePlaceFor(Service<Screen>().Size(), profile_.fit);
   if (!place.inside) {
     return Service<DuvEz>().WebViewShowIntoOffset(place.left, place.top, place.right, place.bottom, link);
   }
-  area.SetScale(0.9f);
+  // The frame is lifted from where the dialog first put it, so that opening the help again does not lift it twice.
+  if (!areaRest_) areaRest_ = area.position();
+  area.SetPosition(*areaRest_ + Vec3(0, profile_.fit.insideLift, 0));
+  area.SetScale(profile_.fit.insideScale);
   Service<DuvEz>().WebViewShowIntoTransform(area, link);
 }
 

@@ -2,12 +2,14 @@
 // tutorial's pages when it has none; the pay table's pages print what the machine pays. Both turn their pages by
 // their buttons, and one pager serves both.
 //
-// Its node holds the popups `PagesProfile::help` and `payTable`, each with "PanelScroll" (holding "Page0", "Page1"...),
-// "btnLeft", "btnRight" and a close button bound to "OnPagesClose"; the help's "BG" is where the rules page goes, and
-// its "PanelScroll" is a `TutorialScrollRectScript`. The taps "OnHelp" and "OnPayTable" open them.
+// Its node holds the popups `PagesProfile::help` and `payTable` (a machine may have none), each with "PanelScroll"
+// (holding "Page0", "Page1"...), "btnLeft", "btnRight" and a close button bound to "OnPagesClose"; the help's "BG" is
+// where the rules page goes, and its "PanelScroll" is a `TutorialScrollRectScript` of `tutorialPages` pages. The taps
+// "OnHelp" and "OnPayTable" open them.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "base/math.h"
@@ -22,13 +24,30 @@ struct RulesPagePlace {
   int left = 0, top = 0, right = 0, bottom = 0;
   bool operator==(const RulesPagePlace&) const = default;
 };
-RulesPagePlace RulesPagePlaceFor(glm::ivec2 screen);
+/// How the rules page fits a screen: screens narrower than `narrowAspect` take it over the screen less the insets, in
+/// parts of the logical screen's width and height; wider ones inside the dialog's frame, scaled and lifted.
+struct RulesPageFit {
+  float narrowAspect = 1.7582417f;
+  float left = 0.1f, top = 1.f / 6, right = 0.1f, bottom = 0.25f;
+  float insideScale = 0.9f;
+  float insideLift = 0;
+};
+RulesPagePlace RulesPagePlaceFor(glm::ivec2 screen, const RulesPageFit& fit = {});
+
+/// What the help shows when the portal keeps no rules page for the game.
+enum class NoRulesPage {
+  Tutorial,  ///< The tutorial's pages.
+  Nothing    ///< No dialog opens.
+};
 
 struct PagesProfile {
   XarnGameType game = XarnGameType::ZuvIzovSlot;  ///< Whose rules page the portal links.
   std::string help = "Help";
-  std::string payTable = "PayTable";
-  double rulesDelay = 1;  ///< The dialog opens first, then the page.
+  std::string payTable = "PayTable";  ///< Empty for a machine without one.
+  double rulesDelay = 1;              ///< The dialog opens first, then the page.
+  int tutorialPages = 4;
+  RulesPageFit fit;
+  NoRulesPage noRules = NoRulesPage::Tutorial;
 };
 
 struct PagesHooks {
@@ -56,6 +75,7 @@ class SlotPages : public Component {
 
   PagesProfile profile_;
   PagesHooks hooks_;
+  std::optional<Vec3> areaRest_;
 };
 
 }  // namespace ZUVI::SLOTS

@@ -2,6 +2,7 @@
 #include "games/slots/kit/slot_screen.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/content/script.h"
 #include "engine/scene/node.h"
@@ -11,24 +12,35 @@
 namespace ZUVI::SLOTS {
 namespace {
 
-constexpr float kPageStops[TutorialScrollRectScript::kPages] = {0, 0.33f, 0.66f, 1};
 constexpr float kGlidePerSecond = 1;  ///< The whole width.
 
 float PageWidth(const Node& view) { return view.Need<UiRect>().Size().x; }
 
 }  // namespace
 
-TutorialGlide GlideAfterDrag(float position, float from) {
+float PageStop(int page, int pages) {
+  if (page >= pages - 1) return 1;
+  return std::floor(100.f * static_cast<float>(page) / static_cast<float>(pages - 1)) / 100;
+}
+
+TutorialGlide GlideAfterDrag(float position, float from, int pages) {
+  const int last = pages - 1;
   if (position > from) {
-    if (position < kPageStops[1]) return {1, kPageStops[1], true};
-    if (position < kPageStops[2]) return {2, kPageStops[2], true};
-    if (position <= 1) return {3, kPageStops[3], true};
-    return {3, kPageStops[3], false};
+    for (int page = 1; page < last; ++page) {
+      if (position < PageStop(page, pages)) return {page, PageStop(page, pages), true};
+    }
+    // Beyond the last page it glides back.
+    return {last, 1, position <= 1};
   }
-  if (position > kPageStops[2]) return {2, kPageStops[2], false};
-  if (position >= kPageStops[1]) return {1, kPageStops[1], false};
-  if (position >= 0) return {0, kPageStops[0], false};
-  return {0, kPageStops[0], true};
+  for (int page = last - 1; page >= 1; --page) {
+    if (position >= PageStop(page, pages)) return {page, PageStop(page, pages), false};
+  }
+  return {0, 0, position < 0};
+}
+
+void TutorialScrollRectScript::SetPages(int pages) {
+  pages_ = std::max(pages, 2);
+  Reset();
 }
 
 void TutorialScrollRectScript::OnCreated() {
@@ -38,11 +50,11 @@ void TutorialScrollRectScript::OnCreated() {
     valueEndDrag = position_;
   });
   pointer.onDrag.Connect(this, [this](const PointerEvent& event) {
-    position_ -= event.delta.x / (PageWidth(node()) * (kPages - 1));
+    position_ -= event.delta.x / (PageWidth(node()) * static_cast<float>(pages_ - 1));
     Place();
   });
   pointer.onEndDrag.Connect(this, [this] {
-    const TutorialGlide glide = GlideAfterDrag(position_, valueEndDrag);
+    const TutorialGlide glide = GlideAfterDrag(position_, valueEndDrag, pages_);
     currentIndex_ = glide.page;
     valueEndDrag = glide.target;
     keyCheckCongTru = glide.higher;
@@ -62,7 +74,9 @@ void TutorialScrollRectScript::Reset() {
   UpdateTutorialButton();
 }
 
-void TutorialScrollRectScript::Place() { node().At("Content").SetX(-position_ * PageWidth(node()) * (kPages - 1)); }
+void TutorialScrollRectScript::Place() {
+  node().At("Content").SetX(-position_ * PageWidth(node()) * static_cast<float>(pages_ - 1));
+}
 
 void TutorialScrollRectScript::OnUpdate() {
   if (keyCheckBeginDrag) return;
@@ -78,14 +92,14 @@ void TutorialScrollRectScript::OnUpdate() {
 void TutorialScrollRectScript::GlideTo(int page, bool higher) {
   if (tap_) tap_();
   currentIndex_ = page;
-  valueEndDrag = kPageStops[page];
+  valueEndDrag = PageStop(page, pages_);
   keyCheckCongTru = higher;
   keyCheckBeginDrag = false;
   UpdateTutorialButton();
 }
 
 void TutorialScrollRectScript::ButtonNextClick() {
-  if (currentIndex_ < kPages - 1) GlideTo(currentIndex_ + 1, true);
+  if (currentIndex_ < pages_ - 1) GlideTo(currentIndex_ + 1, true);
 }
 
 void TutorialScrollRectScript::ButtonPreClick() {
@@ -94,7 +108,7 @@ void TutorialScrollRectScript::ButtonPreClick() {
 
 void TutorialScrollRectScript::UpdateTutorialButton() {
   Node& dialog = *node().parent();
-  if (const Ref<Node> next = dialog.Find("btnRight")) SetInteractable(*next, "", currentIndex_ != kPages - 1);
+  if (const Ref<Node> next = dialog.Find("btnRight")) SetInteractable(*next, "", currentIndex_ != pages_ - 1);
   if (const Ref<Node> previous = dialog.Find("btnLeft")) SetInteractable(*previous, "", currentIndex_ != 0);
 }
 

@@ -8,19 +8,23 @@
 
 namespace ZUVI::SLOTS {
 
-/// Where a drag that ends at `position` (0 the first page, 1 the last) glides to, having begun at `from`.
+/// Where a drag over `pages` pages that ends at `position` (0 the first page, 1 the last) glides to, having begun at
+/// `from`.
 struct TutorialGlide {
   int page = 0;
   float target = 0;
   bool higher = true;  ///< Towards the later pages.
   bool operator==(const TutorialGlide&) const = default;
 };
-TutorialGlide GlideAfterDrag(float position, float from);
+TutorialGlide GlideAfterDrag(float position, float from, int pages = 4);
+/// Where page `page` of `pages` rests, from 0 to 1, in hundredths.
+float PageStop(int page, int pages);
 
 class TutorialScrollRectScript : public Component {
  public:
-  static constexpr int kPages = 4;
-
+  /// At least two.
+  void SetPages(int pages);
+  int pages() const { return pages_; }
   void SetTap(std::function<void()> tap) { tap_ = std::move(tap); }
   void ButtonNextClick();
   void ButtonPreClick();
@@ -36,6 +40,7 @@ class TutorialScrollRectScript : public Component {
   void GlideTo(int page, bool higher);
   void UpdateTutorialButton();
 
+  int pages_ = 4;
   int currentIndex_ = 0;
   float position_ = 0;
   float valueEndDrag = 0;

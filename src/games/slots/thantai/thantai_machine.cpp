@@ -85,6 +85,42 @@ SLOTS::MachineProfile Profile() {
           .leastCoinsAtPlay = false};
 }
 
+// The screen around the reels.
+
+void ShowResultLines(Node& root, std::span<const SLOTS::ResultWin> wins) {
+  std::vector<SLOTS::StripRow> rows;
+  for (const ResultLineGroup& group : ResultLineGroups(wins)) {
+    if (group.symbol >= 0) rows.push_back({"tt_symbol_" + std::to_string(group.symbol), "LINE: " + group.lines});
+  }
+  SLOTS::ShowStripRows(root, rows, kResultRows);
+}
+
+/// The doors over the reels, and the free spins' background behind them.
+void OpenDoors(Node& root, bool open) {
+  Node& doors = root.At("Frame/Doors");
+  doors.SetActive(open);
+  if (const Ref<Animator> anim = doors.Get<Animator>(); anim && open) anim->SetTrigger("activate");
+}
+
+void FreeBackground(Node& root, bool on) {
+  SetVisible(root, "Frame/Blur", on);
+  SetPicture(root, "Background", on ? "tt_background_free" : "tt_background");
+}
+
+/// The free spins left on the spin button; below none, the spin button again.
+void ShowFreeCount(Node& root, int left) {
+  if (left >= 0) return root.Need<SLOTS::FreeSpinSeries>().ShowCount(left);
+  root.At<SLOTS::PanelFreeSpinScript>("FreeSwitch").DeactivePanelFreeSpin();
+  SetVisible(root, kSpinLabel, true);
+}
+
+/// The spin button's label, grey while the machine plays.
+void TintSpinText(Node& root, bool normal) {
+  Text& label = TextAt(root, kSpinLabel);
+  label.SetColor(Color::Hex(normal ? 0xf4ed6c : 0x808080));
+  if (normal) label.SetKey(kSpinKey);
+}
+
 }  // namespace
 
 void ThanTaiMachine::OnInstanceCreated() {
@@ -238,10 +274,9 @@ void ThanTaiMachine::PrepareSpin() {
   node().Need<SLOTS::WinPopups>().Hide();
   flags.bigWin = flags.superBigWin = false;
   UnlightWins();
-  listWinningItem.clear();
-  ShowResultLines({});
+  ShowResultLines(node(), {});
   screen().Play(ThanTaiSound::soundSpin);
-  TintGraySpinText();
+  TintSpinText(node(), false);
 }
 
 bool ThanTaiMachine::RequestFollowUp() {
@@ -258,10 +293,7 @@ Task ThanTaiMachine::ShiftForRespin() {
   reels().ShiftColumnsToTheRight(kShiftSeconds);
   co_await Seconds(kShiftDelay);
   reels().StartReel(0);
-  After(kLinesShown, [this] {
-    listWinningItem.clear();
-    ShowResultLines({});
-  });
+  After(kLinesShown, [this] { ShowResultLines(node(), {}); });
 }
 
 // The answer.
@@ -294,7 +326,7 @@ Task ThanTaiMachine::Land() {
   } else {
     if (flags.free) {
       --flags.freeLeft;
-      UpdateTextCountFreeSpin(std::max(flags.freeLeft, 0));
+      ShowFreeCount(node(), std::max(flags.freeLeft, 0));
     }
     reels().Land(result_->board, SLOTS::EvenStops(kReels, kFirstStop, kStopStep));
     co_await Until([this] { return !reels().IsMoving(); });
@@ -315,10 +347,6 @@ void ThanTaiMachine::Evaluate() {
   CheckMiniGame();
   CheckScatter();
   // The lines are traced last: a won line shows even beside three jackpot or bonus symbols.
-  for (const SLOTS::LineWin& win : wins_) {
-    std::string& numbers = listWinningItem[win.symbol];
-    numbers += (numbers.empty() ? "" : ",") + std::to_string(win.line + 1);
-  }
   hasWinALine_ = !wins_.empty();
   flags.showLines = hasWinALine_;
   freeAtEvaluation_ = flags.free;
@@ -332,7 +360,7 @@ void ThanTaiMachine::CheckMiniGame() {
     for (int row = 0; row < kRows; ++row) {
       if (board.At(column, row) != kBonus) continue;
       cells_->LightPlain(column, row);
-      ShowBonusMark(column, row, kBonusMarkSeconds);
+      if (const Ref<Node> mark = node().Find("Frame/_bonusMark")) cells_->Mark(column, row, *mark, kBonusMarkSeconds);
     }
   }
 }
@@ -370,7 +398,7 @@ SLOTS::SpinStage ThanTaiMachine::LinesStage() {
 Task ThanTaiMachine::ShowLinesAndRespin() {
   LightWins(true);
   if (!wins_.empty()) screen().Play(sounds().winLine);
-  ShowResultLines(result_->wins);
+  ShowResultLines(node(), result_->wins);
   flags.won += result_->coinWin;
   screen().UpdateWiningAmount();
   CheckBigWin();
@@ -417,15 +445,15 @@ Task ThanTaiMachine::PlayTower() {
 
 Task ThanTaiMachine::FreeSpinDoors(int spins) {
   screen().SetGuiButtonState(false);
-  TintGraySpinText();
+  TintSpinText(node(), false);
   screen().Play(sounds().freeSpinBegin);
-  RunFreeSpinParticle();
+  SetVisible(node(), "FreeParticle", true);
   co_await Seconds(kFreeParticle);
   screen().Play(ThanTaiSound::soundFreeSpinOpenDoor);
-  OpenDoorFreeSpin(true);
-  EnableFreeSpinBackground(true);
+  OpenDoors(node(), true);
+  FreeBackground(node(), true);
   co_await node().Need<SLOTS::FreeSpinSeries>().Won(spins);
-  OpenDoorFreeSpin(false);
+  OpenDoors(node(), false);
 }
 
 Task ThanTaiMachine::DelayPlayScatter() {
@@ -463,8 +491,8 @@ void ThanTaiMachine::OnFreeStarted(int) { screen().ShowTimeCountdownNotification
 
 void ThanTaiMachine::OnFreeEnded() {
   isPlayingScatter = false;
-  EnableFreeSpinBackground(false);
-  TintNormalSpinText();
+  FreeBackground(node(), false);
+  TintSpinText(node(), true);
 }
 
 Task ThanTaiMachine::ShowBigWin() {
@@ -506,10 +534,10 @@ void ThanTaiMachine::EndFeatures() {
   Log::Warn("ThanTai's spin cycle ended with a feature open: it is closed, and the machine is the player's again");
   flags.free = isPlayingScatter = flags.bonus = false;
   flags.freeLeft = -1;
-  EnableFreeSpinBackground(false);
-  OpenDoorFreeSpin(false);
-  UpdateTextCountFreeSpin(-1);
-  TintNormalSpinText();
+  FreeBackground(node(), false);
+  OpenDoors(node(), false);
+  ShowFreeCount(node(), -1);
+  TintSpinText(node(), true);
   if (ThanTaiMiniGame* tower = ThanTaiMiniGame::instance()) tower->Close();
 }
 
@@ -517,69 +545,11 @@ void ThanTaiMachine::OnIdle() {
   // The cycle stops with auto play on, or a feature open, only when a refusal cut it short.
   if (screen().IsAutoSpin()) screen().OnAutoSpin();
   EndFeatures();
-  TintNormalSpinText();
+  TintSpinText(node(), true);
   screen().OnSpinComplete();
 }
 
 // What the spin cycle shows.
-
-void ThanTaiMachine::ShowBonusMark(int column, int row, double seconds) {
-  const Ref<Node> mark = node().Find("Frame/_bonusMark");
-  if (!mark) return;
-  Node& copy = mark->Clone(*mark->parent());
-  copy.SetName("BonusMark");
-  copy.SetActive(true);
-  copy.SetWorldPosition(reels().CellAt(column, row).WorldPosition());
-  copy.SetScale(0.4f);
-  ScaleTo(copy, 1, 0.3f).Eased(Ease::OutBack);
-  Ref<Node> held = copy;
-  After(seconds, [held] {
-    if (held) held->Destroy();
-  });
-}
-
-void ThanTaiMachine::ShowResultLines(std::span<const SLOTS::ResultWin> wins) {
-  std::vector<SLOTS::StripRow> rows;
-  for (const ResultLineGroup& group : ResultLineGroups(wins)) {
-    if (group.symbol >= 0) rows.push_back({"tt_symbol_" + std::to_string(group.symbol), "LINE: " + group.lines});
-  }
-  SLOTS::ShowStripRows(node(), rows, kResultRows);
-}
-
-void ThanTaiMachine::RunFreeSpinParticle() {
-  Node& particle = node().At("FreeParticle");
-  particle.SetActive(true);
-  particle.SetPosition(-560, -260);
-  FollowPath(particle, {Vec3(-560, -260, 0), Vec3(-200, 160, 0), Vec3(0, 20, 0)}, 1.25f);
-  After(1.5, [this] { SetVisible(node(), "FreeParticle", false); });
-}
-
-void ThanTaiMachine::OpenDoorFreeSpin(bool open) {
-  Node& doors = node().At("Frame/Doors");
-  doors.SetActive(open);
-  if (!open) return;
-  if (const Ref<Animator> anim = doors.Get<Animator>()) anim->SetTrigger("activate");
-}
-
-void ThanTaiMachine::EnableFreeSpinBackground(bool on) {
-  SetVisible(node(), "Frame/Blur", on);
-  SetPicture(node(), "Background", on ? "tt_background_free" : "tt_background");
-}
-
-void ThanTaiMachine::UpdateTextCountFreeSpin(int left) {
-  // Below none, the series is over: the button is the spin button again.
-  if (left >= 0) return node().Need<SLOTS::FreeSpinSeries>().ShowCount(left);
-  node().At<SLOTS::PanelFreeSpinScript>("FreeSwitch").DeactivePanelFreeSpin();
-  SetVisible(node(), kSpinLabel, true);
-}
-
-void ThanTaiMachine::TintGraySpinText() { TextAt(node(), kSpinLabel).SetColor(Color::Hex(0x808080)); }
-
-void ThanTaiMachine::TintNormalSpinText() {
-  Text& label = TextAt(node(), kSpinLabel);
-  label.SetColor(Color::Hex(0xf4ed6c));
-  label.SetKey(kSpinKey);
-}
 
 ZUVI_SCRIPT(ThanTaiMachine)
 

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -30,8 +29,6 @@ class ThanTaiMachine : public SingletonBehaviour<ThanTaiMachine, SLOTS::SlotMach
   /// The spin out holds four reels: the last result had winning lines, so the next spin does.
   bool currentH4FC = false;
   bool isPlayingScatter = false;  ///< The free spins' doors have opened.
-  /// For each symbol that won, its lines' numbers from 1.
-  std::map<int, std::string> listWinningItem;
 
  private:
   void OnInstanceCreated() override;
@@ -75,16 +72,7 @@ class ThanTaiMachine : public SingletonBehaviour<ThanTaiMachine, SLOTS::SlotMach
   void UnlightWins();
   void EndFeatures();
 
-  void ShowBonusMark(int column, int row, double seconds);
-  void ShowResultLines(std::span<const SLOTS::ResultWin> wins);
   void SwitchIntroTab(bool freeSpin);
-  void RunFreeSpinParticle();
-  void OpenDoorFreeSpin(bool open);
-  void EnableFreeSpinBackground(bool on);
-  /// The free spins left on the spin button; below none, the spin button again.
-  void UpdateTextCountFreeSpin(int left);
-  void TintGraySpinText();
-  void TintNormalSpinText();
 
   SLOTS::BetLadder bet_{{5}, {10}};
   std::optional<SLOTS::CellLights> cells_;

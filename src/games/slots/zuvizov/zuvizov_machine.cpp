@@ -200,7 +200,6 @@ void ZuvIzovMachine::PrepareSpin() {
   flags.bonus = false;
   ZuvIzovHeroColumns::instance()->ResetAllColumn();
   cells_->UnlightAll();
-  listWinningItem.clear();
   wins_.clear();
 }
 
@@ -254,10 +253,6 @@ void ZuvIzovMachine::Evaluate() {
   // The wild change may still be on its way, so the lines read the final reels.
   const std::size_t selected = std::min<std::size_t>(lines_.size(), bet_.Lines());
   wins_ = SLOTS::EvaluateLines(boards_.final, std::span(lines_).first(selected), ZuvIzovLineRules(), ZuvIzovPayTable());
-  for (const SLOTS::LineWin& win : wins_) {
-    std::string& numbers = listWinningItem[win.symbol];
-    numbers += (numbers.empty() ? "" : ",") + std::to_string(win.line + 1);
-  }
   flags.showLines = !wins_.empty();
   if (!flags.free) CheckBigWin();
   CheckJackpot();

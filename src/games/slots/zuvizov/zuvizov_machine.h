@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,8 +35,6 @@ class ZuvIzovMachine : public SingletonBehaviour<ZuvIzovMachine, SLOTS::SlotMach
   /// The popups' titles in the current language's set of pictures.
   void LetterTitles();
 
-  /// For each symbol that won, its lines' numbers from 1, joined by commas.
-  std::map<int, std::string> listWinningItem;
   int typeOfFreeSpin = 0;
 
  private:

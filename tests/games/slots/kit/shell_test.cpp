@@ -40,7 +40,7 @@ BOOST_DESCRIBE_STRUCT(BonusOpened, (), (items))
 /// Three reels of three rows, lines times a bet per line, and one stage of its own: the bonus round.
 class ShellMachine : public SlotMachine {
  public:
-  explicit ShellMachine(BonusStart start) : start_(start) {}
+  explicit ShellMachine(BonusStart start, bool freeNeedsLeast = false) : start_(start), least_(freeNeedsLeast) {}
 
   int opened = 0;   ///< Bonus rounds that opened.
   int refused = 0;  ///< Those the server refused.
@@ -62,8 +62,12 @@ class ShellMachine : public SlotMachine {
     Setup({.sounds = SlotSounds{"zv_"},
            .features = StandardFeatures(WinSettings{}, 1),
            .reels = "Reels",
+           .freeSpinsNeedLeast = least_,
            .bonusStart = {.mode = start_, .cmd = 23}},
-          {.keys = {.notEnoughToPlay = "key_slot_ZuvIzov_messageNotEnoughMoneyToPlay"}, .leastCoins = 100}, {}, bet);
+          {.keys = {.notEnoughToPlay = "key_slot_ZuvIzov_messageNotEnoughMoneyToPlay",
+                    .minimumCoins = "key_slot_ZuvIzov_messageNotEnoughMinimumMoney"},
+           .leastCoins = 100},
+          {}, bet);
     OnBonusStart<BonusOpened>([this](const BonusOpened&) { ++answers; });
   }
 
@@ -85,6 +89,7 @@ class ShellMachine : public SlotMachine {
   }
 
   BonusStart start_;
+  bool least_;
   Board board_{3, 3};
   ShellResult result_;
 };
@@ -99,7 +104,7 @@ class Shell : public testing::Test {
   ~Shell() override { EXPECT_EQ(errors.lines, std::vector<std::string>()); }
 
   /// The machine on the nodes that the kit's screen, start-up and reels stand on.
-  ShellMachine& Machine(BonusStart start) {
+  ShellMachine& Machine(BonusStart start, bool freeNeedsLeast = false) {
     Node& root = SceneRoot().AddChild("Machine");
     Node& bottom = root.AddChild("Bottom");
     for (const char* label : {"Coins", "Win", "Bet", "Total", "Lines"})
@@ -122,7 +127,7 @@ class Shell : public testing::Test {
     root.Add<SpinCycle>();
     root.Add<SlotStartUp>();
     root.Add<SlotScreen>();
-    ShellMachine& machine = root.Add<ShellMachine>(start);
+    ShellMachine& machine = root.Add<ShellMachine>(start, freeNeedsLeast);
     world.Run(1);
     return machine;
   }
@@ -172,6 +177,23 @@ TEST_F(Shell, AFreeSeriesSpinSkipsTheCoinCheckAndKeepsTheSeriesBet) {
   EXPECT_TRUE(xarn.Sent().empty());
   EXPECT_EQ(machine.bet.Total(), 500);
   EXPECT_TRUE(SceneRoot().At<GAMES::GamePopupLayer>("Machine/Popups").IsShown("NapXu"));
+}
+
+TEST_F(Shell, AMachineWhoseFreeSpinsNeedTheLeastCoinsStopsTheSeriesBelowThem) {
+  ShellMachine& machine = Machine(BonusStart::None, true);
+  machine.flags.free = true;
+  xarn.System(12, R"({"u":7,"vl":[["c",3,150]]})");
+  xarn.Sent();
+  ASSERT_TRUE(machine.cycle().Spin());
+  EXPECT_EQ(xarn.Sent().size(), 1u) << "above the least, the series' spin goes out whatever its bet";
+  xarn.Answer(9, kPlain);
+  world.Run(3);
+  xarn.System(12, R"({"u":7,"vl":[["c",3,50]]})");
+  machine.cycle().Spin();
+  world.Step();
+  EXPECT_TRUE(xarn.Sent().empty());
+  EXPECT_TRUE(SceneRoot().At<GAMES::GamePopupLayer>("Machine/Popups").IsShown("CheckEnoughMoney"));
+  EXPECT_TRUE(machine.cycle().IsIdle());
 }
 
 TEST_F(Shell, ABonusRoundAskedForOpensOnItsAnswerAndIsGivenUpWhenRefused) {

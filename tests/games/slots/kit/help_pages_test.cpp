@@ -1,0 +1,91 @@
+// The help of a made-up machine by its profile: six tutorial pages (as the coin pick has), a rules page fitted to the
+// screen by the machine's own threshold and insets, no pay table, and a help that opens nothing without a rules page.
+#include <gtest/gtest.h>
+
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui.h"
+#include "engine/ui/ui_rect.h"
+#include "framework/install.h"
+#include "games/slots/kit/slot_pages.h"
+#include "games/slots/kit/tutorial_pages.h"
+#include "tests/support/logged_errors.h"
+
+namespace ZUVI::SLOTS {
+namespace {
+
+TEST(HelpPages, ADragOverSixPagesGlidesOnInItsDirectionAndBackFromBeyondTheEdges) {
+  struct Case {
+    float position, from;
+    TutorialGlide glide;
+  };
+  const Case cases[] = {
+      {0.5f, 0.4f, {3, 0.6f, true}},  {0.5f, 0.6f, {2, 0.4f, false}}, {0.1f, 0.0f, {1, 0.2f, true}},
+      {1.1f, 1.0f, {5, 1.0f, false}}, {-0.1f, 0.0f, {0, 0.0f, true}}, {0.9f, 1.0f, {4, 0.8f, false}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(GlideAfterDrag(c.position, c.from, 6), c.glide) << c.position << " " << c.from;
+}
+
+TEST(HelpPages, TheRulesPageFitsTheScreenByTheMachinesThresholdAndInsets) {
+  const RulesPageFit fit{.narrowAspect = 1.7777778f, .left = 1.f / 6, .top = 0.2f, .right = 1.f / 6, .bottom = 0.27f};
+  EXPECT_EQ(RulesPagePlaceFor({1280, 720}, fit), RulesPagePlace{}) << "16:9 keeps the page inside the dialog";
+  EXPECT_EQ(RulesPagePlaceFor({1024, 768}, fit),
+            (RulesPagePlace{.inside = false, .left = 213, .top = 144, .right = 213, .bottom = 194}));
+  EXPECT_EQ(RulesPagePlaceFor({1270, 720}, fit).inside, false) << "below this machine's threshold";
+  EXPECT_EQ(RulesPagePlaceFor({1270, 720}).inside, true) << "above the usual one";
+}
+
+class Help : public testing::Test {
+ protected:
+  Help() { InstallFramework(); }
+  ~Help() override { EXPECT_EQ(errors.lines, std::vector<std::string>()); }
+
+  /// A help dialog of `pages` tutorial pages, and no pay table.
+  SlotPages& Machine(PagesProfile profile) {
+    Node& root = SceneRoot().AddChild("Machine");
+    Node& help = root.AddChild("Help");
+    help.AddChild("BG");
+    for (const char* button : {"btnLeft", "btnRight"}) help.AddChild(button).Add<Button>();
+    Node& scroll = help.AddChild("PanelScroll");
+    scroll.Add<UiRect>().SetSize({600, 400});
+    Node& content = scroll.AddChild("Content");
+    for (int page = 0; page < profile.tutorialPages; ++page) content.AddChild("Page" + std::to_string(page));
+    scroll.Add<TutorialScrollRectScript>();
+    SlotPages& pages = root.Add<SlotPages>();
+    pages.Setup(std::move(profile), {.tap = [this] { ++taps; }});
+    world.Step();
+    return pages;
+  }
+  Node& HelpNode() { return SceneRoot().At("Machine/Help"); }
+  TutorialScrollRectScript& Tutorial() { return HelpNode().At<TutorialScrollRectScript>("PanelScroll"); }
+
+  LoggedErrors errors;
+  World world;
+  int taps = 0;
+};
+
+TEST_F(Help, SixTutorialPagesTurnToTheLastAndStopThere) {
+  SlotPages& pages = Machine({.payTable = "", .tutorialPages = 6});
+  pages.ActiveDialogTutorial();
+  EXPECT_TRUE(HelpNode().IsActive());
+  for (int page = 1; page <= 6; ++page) {
+    Tutorial().ButtonNextClick();
+    world.Run(0.5);
+  }
+  EXPECT_EQ(Tutorial().currentIndex(), 5);
+  EXPECT_FLOAT_EQ(Tutorial().position(), 1);
+  EXPECT_FALSE(HelpNode().At<Button>("btnRight").IsInteractable());
+  Tutorial().ButtonPreClick();
+  world.Run(0.5);
+  EXPECT_FLOAT_EQ(Tutorial().position(), 0.8f);
+}
+
+TEST_F(Help, WithoutARulesPageAMachineThatSaysSoOpensNoDialog) {
+  SlotPages& pages = Machine({.payTable = "", .noRules = NoRulesPage::Nothing});
+  pages.ActiveDialogTutorial();
+  EXPECT_FALSE(HelpNode().IsActive());
+  EXPECT_EQ(taps, 1) << "the tap still sounds";
+}
+
+}  // namespace
+}  // namespace ZUVI::SLOTS
