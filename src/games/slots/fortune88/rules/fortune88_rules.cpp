@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "games/slots/kit/rules/ways.h"
+
 namespace ZUVI::XARN::FORTUNE88 {
 namespace {
 
@@ -17,18 +19,7 @@ constexpr Triple kDefault{50, 10, 5};
 }  // namespace
 
 std::optional<SLOTS::Board> ReadBoard(std::span<const std::string> tr) {
-  const std::optional<SLOTS::Board> ids = SLOTS::ParseReels(tr, kReels, kRows);
-  if (!ids) return std::nullopt;
-  SLOTS::Board board(kReels, kRows);
-  for (int column = 0; column < kReels; ++column) {
-    for (int row = 0; row < kRows; ++row) {
-      const int id = ids->At(column, row);
-      const std::optional<int> symbol = SLOTS::SymbolOfId(kSymbolIds, id);
-      if (!symbol || SLOTS::IdOfSymbol(kSymbolIds, *symbol) != id) return std::nullopt;
-      board.Set(column, row, *symbol);
-    }
-  }
-  return board;
+  return SLOTS::ReadWaysBoard(tr, kReels, kRows, kSymbolIds, [](int) { return true; });
 }
 
 std::vector<WinNote> WinNotes(const SLOTS::Board& board, bool merged) {

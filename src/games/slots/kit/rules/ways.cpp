@@ -23,6 +23,22 @@ std::vector<WaysWin> EvaluateWays(const Board& board, const LineRules& rules, co
   return wins;
 }
 
+std::optional<Board> ReadWaysBoard(std::span<const std::string> tr, int columns, int rows, const SymbolIds& ids,
+                                   const std::function<bool(int symbol)>& known) {
+  const std::optional<Board> read = ParseReels(tr, columns, rows);
+  if (!read) return std::nullopt;
+  Board board(columns, rows);
+  for (int column = 0; column < columns; ++column) {
+    for (int row = 0; row < rows; ++row) {
+      const int id = read->At(column, row);
+      const std::optional<int> symbol = SymbolOfId(ids, id);
+      if (!symbol || !known(*symbol) || IdOfSymbol(ids, *symbol) != id) return std::nullopt;
+      board.Set(column, row, *symbol);
+    }
+  }
+  return board;
+}
+
 WaysWin WaysOf(const Board& board, int symbol, const LineRules& rules) {
   WaysWin win{.symbol = symbol, .ways = 1};
   for (int column = 0; column < board.columns(); ++column) {

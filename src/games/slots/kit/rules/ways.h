@@ -3,10 +3,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "games/slots/kit/rules/board.h"
 #include "games/slots/kit/rules/lines.h"
+#include "games/slots/kit/rules/symbols.h"
 
 namespace ZUVI::SLOTS {
 
@@ -22,6 +27,11 @@ struct WaysWin {
 /// One win for each paying symbol of the leftmost reel, in the order in which they first show there, top first. A
 /// symbol needs its run (`LineRules::MinimumRunOf`) of reels in a row. A leftmost reel of wilds alone pays nothing.
 std::vector<WaysWin> EvaluateWays(const Board& board, const LineRules& rules, const PayTable& table);
+
+/// A ways machine's board from the server's reels, as symbols: `columns` reels of `rows` ids, each the id of a symbol
+/// that `known` takes (the special id alone names the special symbol). Nothing otherwise.
+std::optional<Board> ReadWaysBoard(std::span<const std::string> tr, int columns, int rows, const SymbolIds& ids,
+                                   const std::function<bool(int symbol)>& known);
 
 /// The ways of one symbol that the server named as a winner, from the leftmost reel until a reel without it: its
 /// cells, the reels matched and the product of their matches. Wilds stand in; `multiplier` is left at 0.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "games/slots/kit/rules/ways.h"
+
 namespace ZUVI::XARN::RONGVANG {
 
 using SLOTS::SymbolKind;
@@ -50,19 +52,7 @@ const SLOTS::PayTable& RongVangPayTable() {
 }
 
 std::optional<SLOTS::Board> ReadBoard(std::span<const std::string> tr) {
-  const std::optional<SLOTS::Board> ids = SLOTS::ParseReels(tr, kReels, kRows);
-  if (!ids) return std::nullopt;
-  SLOTS::Board board(kReels, kRows);
-  for (int column = 0; column < kReels; ++column) {
-    for (int row = 0; row < kRows; ++row) {
-      const int id = ids->At(column, row);
-      const std::optional<int> symbol = SLOTS::SymbolOfId(kSymbolIds, id);
-      // Only 100 is the bowl: the id after the last animal names nothing.
-      if (!symbol || !IsSymbol(*symbol) || SLOTS::IdOfSymbol(kSymbolIds, *symbol) != id) return std::nullopt;
-      board.Set(column, row, *symbol);
-    }
-  }
-  return board;
+  return SLOTS::ReadWaysBoard(tr, kReels, kRows, kSymbolIds, IsSymbol);
 }
 
 std::span<const int> SpinningSymbols(int creditIndex) {
