@@ -66,6 +66,7 @@ SLOTS::MachineProfile Profile() {
   SLOTS::FeatureProfiles features = SLOTS::StandardFeatures(wins, 1);
   features.popups.countdown = features.jackpots.countdown = "key_slot_rongvang_notify_count_down_award";
   features.jackpots.counting = SLOTS::JackpotCounting::Drift;
+  features.feeds.broadcastSpeed = 200;
   features.jackpots.countSeconds = std::max(1.0, wins.jackpot.DurationCountDown - 1.0);
   return {.sounds = kSounds,
           .session = {.jackpotOrder = GAMES::kMiniMajorMinorGrand, .host = kHost},
