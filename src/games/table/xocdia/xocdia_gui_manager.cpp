@@ -13,6 +13,7 @@
 #include "games/common/counting_label.h"
 #include "games/common/host_bridge.h"
 #include "games/table/kit/amounts.h"
+#include "games/table/kit/chip_pool.h"
 #include "games/table/kit/range_choice.h"
 #include "games/table/kit/stake.h"
 #include "games/table/kit/table_notice.h"
@@ -318,7 +319,7 @@ Node& XocDiaGUIManager::SeatOrBank(std::int64_t userID) const {
 }
 
 Node& XocDiaGUIManager::Chip(const TABLE::ChipPiece& piece, Node& from) {
-  Node& chip = *XocDiaObjectPool::Of(Canvas().At("Table/Pools/Chips")).GetObject();
+  Node& chip = *TABLE::ChipPool::Of(Canvas().At("Table/Pools/Chips")).GetObject();
   chip.SetWorldPosition(from.WorldPosition());
   SetPicture(chip, "", "xocdia_chip_" + std::to_string(piece.kind));
   SetText(chip, "Label", TABLE::FormatNumber(TABLE::ChipLabel(betCoinArray, static_cast<std::size_t>(piece.kind))));
@@ -393,7 +394,7 @@ void XocDiaGUIManager::GetAllCoinInTable() {
 
 void XocDiaGUIManager::RemoveAllCoin() {
   for (const char* pool : {"Chips", "OwnWin", "OwnLoss", "OtherWin", "OtherLoss"}) {
-    XocDiaObjectPool::Of(Canvas().At(std::string("Table/Pools/") + pool)).PoolAllObject();
+    TABLE::ChipPool::Of(Canvas().At(std::string("Table/Pools/") + pool)).PoolAllObject();
   }
 }
 
@@ -426,7 +427,7 @@ void XocDiaGUIManager::ShowResultCoin(std::int64_t coin, std::int64_t userID) {
   const bool won = coin >= 1;
   Node& pool = Canvas().At(std::string("Table/Pools/") +
                            (own ? (won ? "OwnWin" : "OwnLoss") : (won ? "OtherWin" : "OtherLoss")));
-  Node* label = XocDiaObjectPool::Of(pool).GetObject();
+  Node* label = TABLE::ChipPool::Of(pool).GetObject();
   if (!label) return;
   const int seat = ReturnUserIndex(userID);
   const Node& at = own ? Canvas().At("Table/Anchors/MyResult")

@@ -177,46 +177,9 @@ void XocDiaPopupUserOnlineManager::Show() {
   users_.Fill(node().At<ScrollView>("_box/Online/List").Content(), this, XocDiaGUIManager::instance()->bet_rate);
 }
 
-// Pools
-
-Node* XocDiaObjectPool::GetObject() {
-  const Ref<Node> made = node().Find("_template");
-  if (!made) return nullptr;
-  for (auto& [object, used] : pooledObjects) {
-    if (used) continue;
-    if (!object) break;
-    used = true;
-    object->SetActive(true);
-    object->SetOpacity(1);
-    return object.get();
-  }
-  Node& object = made->Clone(node());
-  object.SetName("Pooled");
-  object.SetActive(true);
-  pooledObjects.emplace_back(&object, true);
-  return &object;
-}
-
-void XocDiaObjectPool::PoolObject(Node& object) {
-  for (auto& [pooled, used] : pooledObjects) {
-    if (pooled.get() != &object || !used) continue;
-    KillTweens(object);
-    used = false;
-    object.SetActive(false);
-    return;
-  }
-}
-
-void XocDiaObjectPool::PoolAllObject() {
-  for (auto& [pooled, used] : pooledObjects) {
-    if (pooled && used) PoolObject(*pooled);
-  }
-}
-
 ZUVI_SCRIPT(XocDiaPopupManager)
 ZUVI_SCRIPT(XocDiaPopupManagerSpecial)
 ZUVI_SCRIPT(XocDiaPopupHistoryManager)
 ZUVI_SCRIPT(XocDiaPopupUserOnlineManager)
-ZUVI_SCRIPT(XocDiaObjectPool)
 
 }  // namespace ZUVI::XARN::XOCDIA

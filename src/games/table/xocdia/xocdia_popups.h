@@ -83,18 +83,4 @@ class XocDiaPopupUserOnlineManager : public SingletonBehaviour<XocDiaPopupUserOn
   TABLE::UsersOnline users_;
 };
 
-/// Objects made from the pool's `_template`, handed out and taken back rather than made and destroyed each round.
-class XocDiaObjectPool : public Component {
- public:
-  static XocDiaObjectPool& Of(Node& pool) { return pool.Need<XocDiaObjectPool>(); }
-  /// An object of the pool, active; null when the pool has no template.
-  Node* GetObject();
-  /// Ends its movement and puts it away; nothing for an object that the pool did not hand out.
-  void PoolObject(Node& object);
-  void PoolAllObject();
-
- private:
-  std::vector<std::pair<Ref<Node>, bool>> pooledObjects;
-};
-
 }  // namespace ZUVI::XARN::XOCDIA
