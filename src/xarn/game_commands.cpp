@@ -6,14 +6,15 @@
 
 namespace ZUVI::XARN {
 
-bool SendGameRequest(int cmd, json::Value parameters, const json::Object& extra) {
-  return SendGameBody(WithCommandId(std::move(parameters), cmd), extra);
+bool SendGameRequest(int cmd, json::Value parameters, const json::Object& extra, MemberOrder order) {
+  return SendGameBody(WithCommandId(std::move(parameters), cmd), extra, order);
 }
 
-bool SendGameBody(json::Value parameters, const json::Object& extra) {
+bool SendGameBody(json::Value parameters, const json::Object& extra, MemberOrder order) {
   auto& server = XarnBaseServer::Instance();
   server.Send(EXTENSION::Cid_EXTENSION, EXTENSION::Rid_EXTENSION,
-              WriteGameCommand(XarnCommandKey::CMDSlotGameRequest, std::move(parameters), extra, {.ascii = true}));
+              WriteGameCommand(XarnCommandKey::CMDSlotGameRequest, std::move(parameters), extra, {.ascii = true},
+                               order));
   return server.IsConnect();
 }
 

@@ -15,16 +15,25 @@ namespace ZUVI::XARN {
 
 /// False, and nothing is sent, while there is no connection. `extra` goes beside "c" and "p":
 ///   SendGameRequest(2, SpinRequest{.bm = 5}, {{"BetMoney", 5}});   // {"c":"g","p":{"bm":5,"cmd":2},"BetMoney":5}
-bool SendGameRequest(int cmd, json::Value parameters = json::Object(), const json::Object& extra = {});
+bool SendGameRequest(int cmd, json::Value parameters = json::Object(), const json::Object& extra = {},
+                     MemberOrder order = MemberOrder::CommandFirst);
 
 template <class Content>
   requires boost::describe::has_describe_members<Content>::value
-bool SendGameRequest(int cmd, const Content& content, const json::Object& extra = {}) {
-  return SendGameRequest(cmd, json::ToValue(content), extra);
+bool SendGameRequest(int cmd, const Content& content, const json::Object& extra = {},
+                     MemberOrder order = MemberOrder::CommandFirst) {
+  return SendGameRequest(cmd, json::ToValue(content), extra, order);
+}
+/// For a game whose server reads "p" before "c": {"p":{"pn":2,"cmd":5},"c":"g"}.
+template <class Content>
+  requires boost::describe::has_describe_members<Content>::value
+bool SendGameRequestPayloadFirst(int cmd, const Content& content) {
+  return SendGameRequest(cmd, json::ToValue(content), {}, MemberOrder::PayloadFirst);
 }
 
 /// A game's body with "p" as it stands and no command id added; a null one goes out as {"c":"g","p":null}.
-bool SendGameBody(json::Value parameters, const json::Object& extra = {});
+bool SendGameBody(json::Value parameters, const json::Object& extra = {},
+                  MemberOrder order = MemberOrder::CommandFirst);
 
 /// One handler for each command id: a later one replaces the earlier, and each ends with its owner.
 class XarnGameEventManager : public Shared<XarnGameEventManager> {

@@ -119,6 +119,21 @@ TEST_F(Adapter, AGameBodyMayCarryTopLevelKeysAndANullContent) {
                          "\1\15"s + R"({"c":"g","p":null})" + tail, "\1\15"s + R"({"c":"g","p":{"cmd":21}})" + tail}));
 }
 
+// A game whose server reads the parameters before the command writes "p" first; the others' bytes stay as they are.
+TEST_F(Adapter, AGameBodyMayPutItsParametersFirst) {
+  XarnPingManager::Instance().SetCurrentXarnServer(true);
+  world.Step();
+  wire.sent.clear();
+  SendGameRequest(3, json::Object{{"pn", 2}, {"rac", 500}, {"st", ""}}, {}, MemberOrder::PayloadFirst);
+  SendGameRequest(50, json::Object(), {}, MemberOrder::PayloadFirst);
+  SendGameRequest(5, json::Object{{"pn", 2}});
+
+  const std::string tail(4, '\0');
+  EXPECT_EQ(wire.sent, (std::vector{"\1\15"s + R"({"p":{"pn":2,"rac":500,"st":"","cmd":3},"c":"g"})" + tail,
+                                    "\1\15"s + R"({"p":{"cmd":50},"c":"g"})" + tail,
+                                    "\1\15"s + R"({"c":"g","p":{"pn":2,"cmd":5}})" + tail}));
+}
+
 TEST_F(Adapter, RawFramesCarryTheirLength) {
   EXPECT_EQ(WriteRequest({0, 2, "{}"}, XarnSocketType::Raw), "\10\0\0\0\0\2{}"s);
   Trace("out", details.onLogoutSuccess);

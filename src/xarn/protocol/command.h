@@ -16,10 +16,14 @@ struct XarnCommand {
 BOOST_DESCRIBE_STRUCT(XarnCommand, (), (c, p))
 
 std::string WriteCommand(std::string_view key, json::Value parameters, json::Style style = {});
+/// Where a game's request puts its "p": after "c" for most games, first for the games whose server reads the members
+/// in that order.
+enum class MemberOrder { CommandFirst, PayloadFirst };
+
 /// A game's request: "c", then "p" (written even when null), then the keys of `extra` at the top level, which some
 /// games repeat there from "p".
 std::string WriteGameCommand(std::string_view key, json::Value parameters, const json::Object& extra,
-                             json::Style style = {});
+                             json::Style style = {}, MemberOrder order = MemberOrder::CommandFirst);
 /// A game's parameters, with their command id as the last key.
 json::Value WithCommandId(json::Value parameters, int cmd);
 
