@@ -39,6 +39,11 @@ class CardGame {
   virtual void OnConnectionLost() {}
   /// A user stood up or left during a match.
   virtual void OnPlayerGone(std::int64_t uid) {}
+  /// The countdown of the player with number `pn` ran out; the room has played the time-up sound.
+  virtual void OnTurnTimeUp(int pn) {}
+  /// A tapped free seat is asked for only once this holds (say, no cards are being dealt); the room asks again every
+  /// half second until then.
+  virtual bool MaySitDown() const { return true; }
   /// The server's announcements; a game that shows them its own way returns true, else they run in the ticker.
   virtual bool OnBroadcast(const std::vector<XARN::XarnBroadCastDataDetails>& lines) { return false; }
   /// The own player reached a new level; the room's popup, when the profile has one, is already open.

@@ -25,6 +25,8 @@ constexpr char kJoinTask[] = "join-delay";
 constexpr char kNoticeTask[] = "notice";
 constexpr char kLeaveAfterResultTask[] = "leave-after-result";
 constexpr char kLeavingPanel[] = "Leaving";
+constexpr char kSitTask[] = "sit-down";
+constexpr float kSitPollSeconds = 0.5f;
 constexpr float kSeatTurnSeconds = 0.5f;
 constexpr float kMenuSeconds = 0.4f;
 constexpr int kEmoticonCount = 12;
@@ -250,7 +252,7 @@ void CardRoom::BindTable() {
                {.sit =
                     [this](int number) {
                       Click();
-                      if (roomId_ > 0) XarnRoomManager::Instance().RequestJoinRoom(roomId_, number);
+                      if (roomId_ > 0) SitDown(number);
                     },
                 .invite =
                     [this](int number) {
@@ -265,11 +267,19 @@ void CardRoom::BindTable() {
                       cardPopups_.ShowUserInfo(uid, false);
                     },
                 .timeUp =
-                    [this] {
+                    [this, seat] {
                       const std::string_view sound = game_->Profile().timeUpSound;
                       const Ref<CardSounds> sounds = node().Get<CardSounds>();
                       if (!sound.empty() && sounds) sounds->Play(sound);
-                    }});
+                      if (const CardSeat* shown = SeatWithNumber(seat)) game_->OnTurnTimeUp(shown->playerNo);
+                    },
+                .warn =
+                    [this] {
+                      const std::string_view sound = game_->Profile().turn.warnSound;
+                      const Ref<CardSounds> sounds = node().Get<CardSounds>();
+                      if (!sound.empty() && sounds) sounds->Play(sound);
+                    },
+                .warnAt = profile.turn.warnAt});
   }
   OnTap(table, "_btnBack", this, [this] { ReturnToLobby(); });
   OnTap(table, "_controls/_btnStart", this, [this] {
@@ -314,6 +324,19 @@ void CardRoom::BindTable() {
   SetVisible(table, "_notice", false);
   SetVisible(table, "_btnChat/_redDot", false);
   ShowStartButton(false);
+}
+
+void CardRoom::SitDown(int seat) {
+  const int roomId = roomId_;
+  if (game_->Profile().waiting.sitDown) popups_->ShowWaiting();
+  // While cards are being dealt the seat is asked for once they lie; a table left meanwhile asks for nothing.
+  Stop(kSitTask);
+  Start(
+      [](CardRoom* room, int roomId, int seat) -> Task {
+        while (!room->game_->MaySitDown()) co_await Seconds(kSitPollSeconds);
+        if (room->roomId_ == roomId) XarnRoomManager::Instance().RequestJoinRoom(roomId, seat);
+      }(this, roomId, seat),
+      kSitTask);
 }
 
 void CardRoom::ShowTutorial(bool shown) {
@@ -430,10 +453,12 @@ void CardRoom::UserJoinRoom() {
   spectators_.clear();
   PlaceSeats(1);
   dealer_ = -1;
-  const float confirmAfter = game_->Profile().start.confirmAfterJoin;
-  canConfirmStart_ = confirmAfter <= 0;
+  const StartPolicy& start = game_->Profile().start;
+  const float confirmLock = start.confirmLock < 0 ? start.confirmAfterJoin : start.confirmLock;
+  canConfirmStart_ = confirmLock <= 0;
   Stop(kJoinTask);
-  if (confirmAfter > 0) After(confirmAfter, [this] { canConfirmStart_ = true; }, kJoinTask);
+  Stop(kSitTask);
+  if (confirmLock > 0) After(confirmLock, [this] { canConfirmStart_ = true; }, kJoinTask);
   game_->OnTableEntered();
   UpdateRoomVariables(roomId_);
   if (game_->Profile().seatsFrom == SeatsFrom::JoinEvents) {

@@ -107,6 +107,8 @@ class CardRoom : public Element {
   void UpdateUserInRoom(const std::vector<XARN::XarnUserStruct>& users);
   void UpdateCoins(std::int64_t uid);
   void ReturnToLobby();
+  /// Asks for a free seat of the table, once the game lets it.
+  void SitDown(int seat);
   void ConfirmAutoStart();
   /// The start button as the profile's start policy and the table's state have it.
   void UpdateStartButton();

@@ -55,7 +55,7 @@ void CardRoom::QuickPlay() {
   if (isMovingRoom_) return;
   Click();
   XarnRoomManager::Instance().RequestQuickPlay();
-  popups_->ShowWaiting();
+  if (game_->Profile().waiting.quickPlay) popups_->ShowWaiting();
 }
 
 void CardRoom::SelectChair(int roomId, int chair) {

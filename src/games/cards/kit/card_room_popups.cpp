@@ -127,7 +127,7 @@ void CardRoomPopups::CreateTable() {
   XarnRoomManager::Instance().RequestCreateRoom(static_cast<int>(Bet()), RuleText(), terms.turnSeconds[time_],
                                                 terms.maxPlayers, room_->policy().Solo(solo_));
   layer_->Close();
-  room_->popups().ShowWaiting();
+  if (room_->game().Profile().waiting.createTable) room_->popups().ShowWaiting();
 }
 
 namespace {
@@ -190,12 +190,15 @@ void CardRoomPopups::ShowRoomInvite(const XarnGetAllUserLobbyContent& content) {
       if (!room || !level) return;
       room_->Click();
       const InvitationPolicy& policy = room_->game().Profile().invitations;
+      const TableTerms& terms = room_->game().Profile().table;
       const auto [avatar, carried] = SenderOf(policy.tableCarries, user.AVATAR_PATH, *level);
       XarnUserManager::Instance().RequestSendInvitation({.rules = room->Rules(),
                                                          .bc = static_cast<int>(room->BetCoin()),
                                                          .to = room->TimeOut(),
                                                          .isolo = room->IsSolo(),
-                                                         .cmp = room_->game().Profile().table.maxPlayers,
+                                                         .cmp = terms.tableInviteMaxPlayers > 0
+                                                                     ? terms.tableInviteMaxPlayers
+                                                                     : terms.maxPlayers,
                                                          .pos = policy.tableNamesSeat ? invitePos_ : 0,
                                                          .uid = user.USER_ID,
                                                          .emn = avatar,

@@ -32,6 +32,8 @@ struct StartPolicy {
   int dealerFrom = 2;
   /// A start that the server asks to confirm this soon after joining waits this long; 0 confirms at once.
   float confirmAfterJoin = 2.0f;
+  /// How soon after joining a start is confirmed at once, when that differs from the wait; below 0 the same.
+  float confirmLock = -1;
   /// The server's own start ("start") is confirmed too.
   bool confirmServerStart = false;
   /// Once a result has been shown the room tells the server that it is done with the match ("gecr").
@@ -49,6 +51,8 @@ struct TableTerms {
   int firstRule = 0;
   /// The players a table takes at most ("cmp"), in a new table and an invitation alike.
   int maxPlayers = 4;
+  /// The "cmp" of an invitation to the table the player sits at, where it differs; 0 for `maxPlayers`.
+  int tableInviteMaxPlayers = 0;
   /// One against one can be chosen.
   bool solo = true;
 };
@@ -101,6 +105,23 @@ struct SeatLook {
   Money money = Money::Balance;
   /// The picture at the player's avatar link, or the theme's face.
   bool avatarPicture = false;
+  /// The table's owner is marked on his seat.
+  bool ownerMark = true;
+};
+
+/// What a turn's countdown does besides counting.
+struct TurnPolicy {
+  /// This many seconds before the end the warning sound plays, once a countdown; 0 plays none.
+  float warnAt = 0;
+  std::string_view warnSound{};
+};
+
+/// Where the room shows its waiting panel while the server answers.
+struct WaitingPolicy {
+  bool quickPlay = true;
+  bool createTable = true;
+  /// A free seat tapped at the table.
+  bool sitDown = false;
 };
 
 /// Which result the room takes to end a match.
@@ -137,6 +158,8 @@ struct CardRoomProfile {
   std::string_view clickSound = "buttonClick";
   /// The sound of a turn's countdown that runs out; none when empty.
   std::string_view timeUpSound = "";
+  TurnPolicy turn{};
+  WaitingPolicy waiting{};
   GAMES::ChatRules chat{};
   /// One popup replaced or stacked, fading or sliding, its times, and when the waiting panel hides or gives up.
   GAMES::PopupLayerStyle popups{};

@@ -88,7 +88,7 @@ void CardSeat::ShowAvatar(const std::string& link) {
 
 void CardSeat::SetOwner(bool owner) {
   owner_ = owner;
-  SetVisible(node(), "_user/_owner", owner);
+  SetVisible(node(), "_user/_owner", owner && look_.ownerMark);
 }
 
 void CardSeat::ResetValue(bool ownUserSeated) {
@@ -126,11 +126,16 @@ Task CardSeat::CountDown(TurnClock clock) {
   Image& ring = node().At<Image>("_ring/_fill");
   Text& seconds = TextAt(node(), "_ring/_badge/_txtCountDown");
   const double started = World::Current().clock().real_time();
+  bool warned = false;
   for (;;) {
     const float elapsed = static_cast<float>(World::Current().clock().real_time() - started);
     ring.SetFillAmount(1 - clock.Progress(elapsed));
     seconds.SetText(std::to_string(clock.SecondsShown(elapsed)));
     if (clock.IsOver(elapsed)) break;
+    if (!warned && handlers_.warnAt > 0 && clock.Left(elapsed) <= handlers_.warnAt && handlers_.warn) {
+      warned = true;
+      handlers_.warn();
+    }
     co_await NextFrame();
   }
   SetVisible(node(), "_ring", false);

@@ -32,6 +32,9 @@ class CardSeat : public Element {
     std::function<void(std::int64_t uid)> profile;
     /// The turn's countdown ran out.
     std::function<void()> timeUp;
+    /// The countdown reached its last `warnAt` seconds.
+    std::function<void()> warn;
+    float warnAt = 0;
   };
 
   /// The language keys of a free seat's caption.

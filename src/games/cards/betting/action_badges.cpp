@@ -1,0 +1,41 @@
+#include "games/cards/betting/action_badges.h"
+
+#include "engine/content/script.h"
+#include "engine/scene/node.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/ui.h"
+
+namespace ZUVI::CARDS::BETTING {
+namespace {
+
+constexpr char kHideTask[] = "hide-badges";
+
+std::string Badge(int place) { return "Badge" + std::to_string(place); }
+
+}  // namespace
+
+void ActionBadges::Show(int place, std::string_view text, std::string_view picture) {
+  if (place < 0 || place >= kPlaces) return;
+  Node& badge = node().At(Badge(place));
+  badge.SetActive(true);
+  SetPicture(badge, "", picture);
+  SetText(badge, "_txt", text);
+  PunchScale(badge, 0.2f, 0.35f);
+}
+
+void ActionBadges::Hide(int place) {
+  if (place >= 0 && place < kPlaces) SetVisible(node(), Badge(place), false);
+}
+
+void ActionBadges::HideAllAfter(float seconds) {
+  Stop(kHideTask);
+  After(seconds, [this] { HideAll(); }, kHideTask);
+}
+
+void ActionBadges::HideAll() {
+  for (int place = 0; place < kPlaces; ++place) Hide(place);
+}
+
+ZUVI_SCRIPT(ActionBadges)
+
+}  // namespace ZUVI::CARDS::BETTING

@@ -1,0 +1,129 @@
+// The end of a XiTo hand: the amounts won and lost at the seats, the hidden cards turned up, the hands named and
+// marked, the table money after the hand, the buy-in for a player left with less than the bet, and the history of the
+// last hand.
+#include "base/log.h"
+#include "base/text.h"
+#include "engine/render/text_block.h"
+#include "engine/ui/ui.h"
+#include "framework/language/tr.h"
+#include "games/cards/xito/xito_room_manager.h"
+#include "games/common/money_text.h"
+
+namespace ZUVI::XARN::XiTo {
+namespace {
+
+constexpr float kDealPoll = 0.5f;
+constexpr float kAfterSweep = 0.5f;
+constexpr float kBadgesLinger = 1.0f;
+constexpr float kBuyInAfterResult = 0.5f;
+constexpr float kBeforeNextStart = 1.0f;
+constexpr int kHistoryRows = 5;
+
+/// The name of a hand type, or nothing for one that names no hand.
+std::string HandName(int type) {
+  return type >= 1 && type <= 9 ? Tr("key_xito_card_type_" + std::to_string(type)) : "";
+}
+
+}  // namespace
+
+void XiToRoomManager::OnResult(const XarnMathResultInfoContent& result) {
+  if (!result.suc) {
+    room_->ShowPopupError(result.mess);
+    return;
+  }
+  lastResult_ = result;
+  lastEntries_.clear();
+  HidePanel();
+  room_->StopAllCountDown();
+  room_->SetEndGame(true);
+  const std::int64_t me = XarnUserManager::Instance().Me().UserID();
+  for (const XarnMathResultDetail& row : result.rdData()) {
+    if (row.USER_ID == me) ownWin_ = row.WIN_COIN;
+    CARDS::CardSeat* seat = room_->SeatOf(row.USER_ID);
+    if (!seat || seat->playerNo < 1) continue;
+    seat->FloatCoins(row.WIN_COIN);
+    row.WIN_COIN < 0 ? seat->ShowLose(Tr("key_xito_lose")) : seat->ShowWin(Tr("key_xito_win"));
+  }
+  ShowWallet();
+  std::vector<ResultEntry> entries;
+  for (const std::string& piece : Split(result.rmi, '|')) {
+    if (piece.empty()) continue;
+    if (auto entry = ParseResultEntry(piece)) {
+      entries.push_back(std::move(*entry));
+    } else {
+      Log::Warn("Left out a XiTo result entry that is no player: {}", piece);
+    }
+  }
+  lastEntries_ = entries;
+  Stop("result");
+  Start(FinishResult(std::move(entries)), "result");
+}
+
+Task XiToRoomManager::FinishResult(std::vector<ResultEntry> entries) {
+  // Cards still on their way land first; a hand that everyone folded has no more cards to wait for.
+  while (dealing_) co_await Seconds(kDealPoll);
+  bets_->SweepToPot(totalBet_);
+  co_await Seconds(kAfterSweep);
+  badges_->HideAllAfter(kBadgesLinger);
+  for (const ResultEntry& entry : entries) ShowResultEntry(entry);
+  co_await Seconds(kBeforeNextStart);
+  room_->ResultFinished();
+}
+
+void XiToRoomManager::ShowResultEntry(const ResultEntry& entry) {
+  if (entry.hidden) {
+    for (std::size_t i = 0; i < entry.hidden->lpn.size(); ++i) {
+      const int pn = entry.hidden->lpn[i];
+      const int card = entry.hidden->lc[i];
+      const auto row = cards_.find(pn);
+      if (row == cards_.end() || row->second.empty() || card < 0 || card >= kBack) continue;
+      row->second[0] = card;
+      if (pn == OwnPn()) {
+        ownDown_ = card;
+        ownFaceUp_ = true;
+      }
+      if (const int place = PlaceOf(pn); place >= 0) desk_->Show(place, 0, card);
+    }
+  }
+  ShowPeek(false);
+  CARDS::CardSeat* seat = room_->SeatOf(entry.uid);
+  if (!seat) return;
+  if (seat->playerNo > 0) {
+    seat->ShowResultText(HandName(entry.type));
+    MarkHand(seat->playerNo, static_cast<CardType>(entry.type));
+  }
+  if (!entry.money) return;
+  SetTableMoney(entry.uid, *entry.money);
+  const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(room_->roomId());
+  if (entry.uid == XarnUserManager::Instance().Me().UserID() && room && *entry.money < room->BetCoin()) {
+    OfferBuyIn(kBuyInAfterResult);
+  }
+}
+
+void XiToRoomManager::FillHistory() {
+  Node& box = node().At("CardPopups/History/_box");
+  for (int row = 1; row <= kHistoryRows; ++row) SetVisible(box, "_rows/Row" + std::to_string(row), false);
+  SetVisible(box, "_empty", !lastResult_);
+  if (!lastResult_) return;
+  const auto details = lastResult_->rdData();
+  for (const ResultEntry& entry : lastEntries_) {
+    if (entry.row < 1 || entry.row > kHistoryRows) continue;
+    for (const XarnMathResultDetail& detail : details) {
+      if (detail.USER_ID != entry.uid) continue;
+      Node& row = box.At("_rows/Row" + std::to_string(entry.row));
+      row.SetActive(true);
+      SetText(row, "_txtName", EscapeTags(detail.NICK_NAME));
+      const std::int64_t won = detail.WIN_COIN;
+      SetText(row, "_txtCoin", won >= 1 ? "+" + GAMES::FormatMoney(won) : GAMES::FormatMoney(won));
+      TextAt(row, "_txtCoin").SetColor(won >= 1 ? Color::Hex(0x8dff7a) : Color::Hex(0xff7a6b));
+      SetText(row, "_txtNote", entry.type >= 0 && entry.type <= 9 ? Tr("key_xito_card_type_" + std::to_string(entry.type)) : "");
+    }
+  }
+}
+
+void XiToRoomManager::ShowHistory() {
+  node().At<GAMES::GamePopupLayer>("CardPopups").Show("History");
+  FillHistory();
+}
+
+}  // namespace ZUVI::XARN::XiTo

@@ -1,0 +1,447 @@
+#include "games/cards/xito/xito_room_manager.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "base/log.h"
+#include "engine/content/script.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/ui.h"
+#include "framework/language/tr.h"
+#include "games/cards/kit/card_sounds.h"
+#include "games/cards/xito/xito_room_profile.h"
+#include "games/common/money_text.h"
+#include "xarn/game_commands.h"
+
+namespace ZUVI::XARN::XiTo {
+namespace {
+
+/// The most players a hand can number: the table's seats, and a margin for a server that counts on.
+constexpr int kMostPlayers = 9;
+constexpr float kLeaveNoticeSeconds = 3;
+constexpr float kMidGameWait = 2;
+constexpr float kMidGameDeal = 0.25f;
+constexpr float kBuyInAfterSeated = 2;
+constexpr float kResumeLobbyDelay = 1;
+constexpr float kNewMatchBanner = 3;
+
+bool PlayerNumber(int pn) { return pn >= 1 && pn <= kMostPlayers; }
+
+}  // namespace
+
+const CARDS::CardRoomProfile& XiToRoomManager::Profile() const { return XiToRoomProfile(); }
+
+void XiToRoomManager::Sound(std::string_view name) const {
+  if (const Ref<CARDS::CardSounds> sounds = node().Get<CARDS::CardSounds>()) sounds->Play(name);
+}
+
+void XiToRoomManager::Later(float seconds, std::function<void()> action) {
+  After(seconds, [this, epoch = epoch_, action = std::move(action)] {
+    if (epoch == epoch_) action();
+  });
+}
+
+// ---------------------------------------------------------------------------------------------------- Set-up
+
+void XiToRoomManager::OnCreated() {
+  room_ = node().Peek<CARDS::CardRoom>();
+  Node& table = node().At("Table");
+  desk_ = table.At("Desk").Get<CARDS::BETTING::FivePlaceDesk>();
+  desk_->Setup({.faces = {.faces = "xito_card_", .back = "card_back"}, .ownScale = 0.8f, .otherScale = 0.5f});
+  bets_ = table.At("Bets").Get<CARDS::BETTING::BetMarks>();
+  bets_->Setup(kChipSteps, "xito_chip_", [this](std::int64_t coins) {
+    const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(room_->roomId());
+    Sound(room && coins >= 5 * room->BetCoin() ? "xito_chipLarge" : "xito_chipSmall");
+  });
+  badges_ = table.At("Badges").Get<CARDS::BETTING::ActionBadges>();
+  BindControls();
+  HidePanel();
+  ShowPeek(false);
+  SetVisible(table, "_newMatch", false);
+}
+
+void XiToRoomManager::RegisterCommands(CARDS::CardRoom& room) {
+  room_ = &room;
+  auto& commands = XarnGameEventManager::Instance();
+  commands.On(Cmd::OutGame, this, &XiToRoomManager::OnOutGame);
+  commands.On(Cmd::CardList, this, &XiToRoomManager::OnCardList);
+  commands.On(Cmd::NextCard, this, &XiToRoomManager::OnNextCard);
+  commands.On(Cmd::Call, this, &XiToRoomManager::OnCall);
+  commands.On(Cmd::DonTay, this, &XiToRoomManager::OnDonTay);
+  commands.On<Response::ActionContent>(Cmd::Raise, this, [this](const auto& raise) { OnRaise(raise); });
+  commands.On<Response::ActionContent>(Cmd::Check, this, [this](const auto& check) { OnCheck(check); });
+  commands.On<Response::ActionContent>(Cmd::Fold, this, [this](const auto& fold) { OnFold(fold); });
+}
+
+void XiToRoomManager::Subscribe(CARDS::CardRoom& room) {
+  XarnCardUniversalEventListener::Instance().onMidGameDataXiTo.Connect(
+      &room, [this](const XarnXiToMidGameDataContent& data) { OnMidGame(data); });
+}
+
+void XiToRoomManager::OnTableEntered() {
+  ResetMatch();
+  tableMoney_.clear();
+  buyInOffered_ = false;
+  ownWin_ = 0;
+  lastResult_.reset();
+  lastEntries_.clear();
+  ShowWallet();
+}
+
+void XiToRoomManager::OnTableLeft() {
+  ResetMatch();
+  tableMoney_.clear();
+  buyInOffered_ = false;
+  node().At<GAMES::GamePopupLayer>("CardPopups").HideAll();
+  SetVisible(node().At("Table"), "_wallet", false);
+}
+
+void XiToRoomManager::OnSeatsPlaced() {
+  const bool seated = room_->ownUserSeated();
+  SetVisible(node().At("Table"), "_wallet", seated);
+  if (!seated) {
+    buyInOffered_ = false;
+  } else if (!buyInOffered_ && room_->endGame()) {
+    // Seated by the room's variables: the buy-in follows once the seats have turned.
+    buyInOffered_ = true;
+    OfferBuyIn(kBuyInAfterSeated);
+  }
+  // Chips and cards stood where the seats were: they go where the seats are now.
+  if (cards_.empty()) return;
+  bets_->Clear();
+  if (totalBet_ > 0) bets_->PlaceOnPot(totalBet_, totalBet_);
+  dealing_ = true;
+  Later(0.5f, [this] {
+    LayAll(true);
+    Later(0.5f, [this] { dealing_ = false; });
+  });
+}
+
+void XiToRoomManager::OnOwnSeatTaken() {
+  // A spectator who sits down during a hand brings his money at once.
+  buyInOffered_ = true;
+  ShowBuyIn();
+}
+
+void XiToRoomManager::OnConnectionLost() {
+  node().At<GAMES::GamePopupLayer>("CardPopups").HideAll();
+  HidePanel();
+}
+
+void XiToRoomManager::OnPlayerGone(std::int64_t uid) {
+  const CARDS::CardSeat* seat = room_->SeatOf(uid);
+  if (!seat || seat->playerNo < 1) return;
+  if (!room_->endGame()) {
+    desk_->Grey(seat->place);
+    if (uid != XarnUserManager::Instance().Me().UserID()) room_->ShowNotice(Tr("key_xito_other_user_leave_room"), kLeaveNoticeSeconds);
+  }
+  if (uid == XarnUserManager::Instance().Me().UserID()) {
+    HidePanel();
+    ShowPeek(false);
+    buyInOffered_ = false;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------------- Players
+
+int XiToRoomManager::OwnPn() const {
+  const CARDS::CardSeat* seat = room_ ? room_->SeatOf(XarnUserManager::Instance().Me().UserID()) : nullptr;
+  return seat ? seat->playerNo : 0;
+}
+
+CARDS::CardSeat* XiToRoomManager::SeatOfPn(int pn) const { return room_->SeatWithPlayerNo(pn); }
+
+int XiToRoomManager::PlaceOf(int pn) const {
+  const CARDS::CardSeat* seat = SeatOfPn(pn);
+  return seat ? seat->place : -1;
+}
+
+void XiToRoomManager::SetTableMoney(std::int64_t uid, std::int64_t coins) {
+  tableMoney_[uid] = std::max<std::int64_t>(0, coins);
+  if (CARDS::CardSeat* seat = room_->SeatOf(uid)) seat->UpdateCoin(tableMoney_[uid]);
+  if (uid == XarnUserManager::Instance().Me().UserID()) ShowWallet();
+}
+
+std::vector<int> XiToRoomManager::PlayersStillIn() const {
+  std::vector<int> players;
+  for (int pn = 1; pn <= kMostPlayers; ++pn) {
+    if (!folded_.contains(pn)) players.push_back(pn);
+  }
+  return players;
+}
+
+// ---------------------------------------------------------------------------------------------------- The hand
+
+void XiToRoomManager::ResetMatch() {
+  ++epoch_;
+  Stop("deal");
+  Stop("next");
+  Stop("result");
+  cards_.clear();
+  roundBets_.clear();
+  folded_.clear();
+  pendingNext_.clear();
+  totalBet_ = 0;
+  ownTotalBet_ = 0;
+  ownDown_ = -1;
+  ownFaceUp_ = false;
+  flipping_ = false;
+  dealing_ = false;
+  firstBet_ = false;
+  cardsEach_ = 2;
+  turnPn_ = 0;
+  desk_->Clear();
+  bets_->Clear();
+  badges_->HideAll();
+  HidePanel();
+  ShowPeek(false);
+  for (CARDS::CardSeat* seat : room_->Seats()) {
+    seat->HideMarks();
+  }
+  ShowWallet();
+}
+
+void XiToRoomManager::OnCardList(const Response::CardListContent& deal) {
+  ResetMatch();
+  room_->SetEndGame(false);
+  room_->popups().HideAll();
+  for (CARDS::CardSeat* seat : room_->Seats()) seat->playerNo = 0;
+  for (const Response::UpdatePlayerInfo& player : deal.upi) {
+    CARDS::CardSeat* seat = room_->SeatOf(player.uid);
+    if (!PlayerNumber(player.pn) || !seat) {
+      Log::Warn("Left out the XiTo player {} numbered {}: no such seat or number", player.uid, player.pn);
+      continue;
+    }
+    seat->playerNo = player.pn;
+    SetTableMoney(player.uid, player.c);
+  }
+  room_->SetPlaying(OwnPn() > 0);
+  room_->ShowStartButton(false);
+  if (deal.lc.size() < 2) return;
+  const std::vector<int> players = PlayersStillIn();
+  for (std::size_t i = 0; i < deal.lc.size() && i < players.size(); ++i) {
+    const std::vector<int>& pair = deal.lc[i];
+    if (pair.size() < 2 || std::ranges::any_of(pair, [](int card) { return card < 0 || card > kBack; })) continue;
+    const int pn = players[i];
+    if (pn == OwnPn()) {
+      ownDown_ = pair[1];
+      cards_[pn] = {kBack, pair[0]};
+    } else {
+      cards_[pn] = {pair[1], pair[0]};
+    }
+  }
+  Sound("xito_deal");
+  Node& banner = node().At("Table/_newMatch");
+  banner.SetActive(true);
+  PunchScale(banner, 0.15f, 0.5f);
+  Later(kNewMatchBanner, [this] { SetVisible(node().At("Table"), "_newMatch", false); });
+  Stop("deal");
+  Start(FirstDeal(), "deal");
+}
+
+void XiToRoomManager::OnNextCard(const Response::NextCardContent& next) {
+  roundBets_.clear();
+  if (next.lc.size() >= 2) {
+    bets_->SweepToPot(totalBet_);
+    room_->StopAllCountDown();
+    const std::vector<int> players = PlayersStillIn();
+    pendingNext_.clear();
+    for (std::size_t i = 0; i < next.lc.size() && i < players.size(); ++i) {
+      const int card = next.lc[i];
+      const int pn = players[i];
+      if (card < 0 || card >= kBack || !cards_.contains(pn)) continue;
+      cards_[pn].push_back(card);
+      pendingNext_.push_back(pn);
+    }
+    firstBet_ = true;
+    Stop("next");
+    Start(NextDeal(), "next");
+    badges_->HideAllAfter(1);
+  }
+  if (next.jouhc) {
+    HidePanel();
+  } else if (next.rfp == OwnPn() && OwnPn() > 0) {
+    PrepareRaise(0, Action::RaiseOrCheck);
+    ShowPanel();
+  } else {
+    HidePanel();
+  }
+  StartCountDown(next.rfp);
+}
+
+void XiToRoomManager::Bet(int pn, std::int64_t coins) {
+  if (!PlayerNumber(pn) || coins <= 0) return;
+  roundBets_[pn] += coins;
+  totalBet_ += coins;
+  if (CARDS::CardSeat* seat = SeatOfPn(pn)) {
+    const std::int64_t uid = seat->uid();
+    SetTableMoney(uid, tableMoney_[uid] - coins);
+    const Vec3 from = seat->node().WorldPosition();
+    bets_->Bet(seat->place, from, coins, roundBets_[pn]);
+  }
+  if (pn == OwnPn()) {
+    ownTotalBet_ += coins;
+    ShowWallet();
+  }
+}
+
+void XiToRoomManager::HandTurn(int np, std::int64_t follow, int mode) {
+  if (np > 0 && np == OwnPn()) {
+    Sound("xito_getTurn");
+    PrepareRaise(follow, mode);
+    ShowPanel();
+  } else {
+    HidePanel();
+  }
+  StartCountDown(np);
+}
+
+void XiToRoomManager::StartCountDown(int pn) {
+  turnPn_ = pn;
+  room_->StopAllCountDown();
+  // The first betting round of a hand comes only with the third card: before it nobody's time runs.
+  if (!firstBet_) return;
+  room_->StartCountDownPlayerTurn(pn, 0);
+}
+
+void XiToRoomManager::OnRaise(const Response::ActionContent& raise) {
+  if (const CARDS::CardSeat* seat = SeatOfPn(raise.pn)) {
+    badges_->Show(seat->place, Tr("key_xito_coin_raise"), "xito_badge_0");
+  }
+  Bet(raise.pn, raise.rac);
+  HandTurn(raise.np, raise.cfl, raise.nac);
+}
+
+void XiToRoomManager::OnCall(const Response::CallContent& call) {
+  if (const CARDS::CardSeat* seat = SeatOfPn(call.pn)) {
+    badges_->Show(seat->place, Tr("key_xito_coin_call"), "xito_badge_1");
+  }
+  Bet(call.pn, call.ucc);
+  HandTurn(call.np, call.ccn, call.nac);
+}
+
+void XiToRoomManager::OnCheck(const Response::ActionContent& check) {
+  // A check puts nothing in, whatever the answer says was left to follow: no chip flies for it.
+  if (const CARDS::CardSeat* seat = SeatOfPn(check.pn)) {
+    badges_->Show(seat->place, Tr("key_xito_check"), "xito_badge_2");
+  }
+  HandTurn(check.np, check.cfl, check.nac);
+}
+
+void XiToRoomManager::OnFold(const Response::ActionContent& fold) {
+  Sound("xito_fold");
+  if (const CARDS::CardSeat* seat = SeatOfPn(fold.pn)) {
+    desk_->Grey(seat->place);
+    badges_->Show(seat->place, Tr("key_xito_fold"), "xito_badge_3");
+  }
+  if (PlayerNumber(fold.pn)) folded_.insert(fold.pn);
+  if (fold.pn == OwnPn()) ShowPeek(false);
+  HandTurn(fold.np, fold.cfl, fold.nac);
+}
+
+void XiToRoomManager::OnOutGame(const Response::OutGameContent& out) {
+  if (CARDS::CardSeat* seat = SeatOfPn(out.pn)) {
+    desk_->Grey(seat->place);
+    if (out.pn != OwnPn()) room_->ShowNotice(Tr("key_xito_other_user_leave_room"), kLeaveNoticeSeconds);
+  }
+  if (PlayerNumber(out.pn)) folded_.insert(out.pn);
+  if (out.ier) return;
+  HandTurn(out.np, out.cfl, out.nac);
+}
+
+void XiToRoomManager::OnDonTay(const Response::DonTayContent& topUp) {
+  SetTableMoney(topUp.uid, topUp.crt);
+  if (CARDS::CardSeat* seat = room_->SeatOf(topUp.uid); seat && seat->playerNo > 0) seat->FloatCoins(topUp.crt);
+}
+
+void XiToRoomManager::OnMidGame(const XarnXiToMidGameDataContent& data) {
+  ResetMatch();
+  room_->SetEndGame(false);
+  dealing_ = true;
+  Later(kMidGameWait, [this, data] {
+    for (const XarnXiToGroupCoinData& pot : data.gdt) {
+      totalBet_ += std::max<std::int64_t>(0, pot.c);
+      bets_->PlaceOnPot(pot.c, totalBet_);
+    }
+    const std::int64_t me = XarnUserManager::Instance().Me().UserID();
+    for (const XarnMatchDataXiTo& player : data.mt) {
+      CARDS::CardSeat* seat = room_->SeatOf(player.uid);
+      if (!PlayerNumber(player.pn) || !seat || player.uid == me) continue;
+      seat->playerNo = player.pn;
+      SetTableMoney(player.uid, player.c);
+      std::vector<int> row;
+      if (player.dc.size() >= 2 && player.dc.size() <= 5) {
+        row = {player.dc[1], player.dc[0]};
+        row.insert(row.end(), player.dc.begin() + 2, player.dc.end());
+      }
+      if (std::ranges::all_of(row, [](int card) { return card >= 0 && card <= kBack; })) cards_[player.pn] = row;
+    }
+    cardsEach_ = data.mt.empty() ? 2 : static_cast<int>(data.mt.front().dc.size());
+    firstBet_ = cardsEach_ > 2;
+    Later(kMidGameDeal, [this] {
+      LayAll(true);
+      dealing_ = false;
+    });
+  });
+}
+
+void XiToRoomManager::OnReconnectData(const std::string& body) {
+  const auto content = ReadParameters<Response::ReconnectContent>(body);
+  if (!content) return Log::Warn("The resumed session's record is no XiTo hand");
+  if (content->iem) {
+    if (!room_->userInLobby()) Later(kResumeLobbyDelay, [this] { room_->JoinLobby(); });
+    return;
+  }
+  ResetMatch();
+  room_->SetEndGame(false);
+  for (const Response::GroupCoinData& pot : content->dau.gdt) totalBet_ += std::max<std::int64_t>(0, pot.c);
+  if (totalBet_ > 0) bets_->PlaceOnPot(totalBet_, totalBet_);
+  const std::int64_t me = XarnUserManager::Instance().Me().UserID();
+  const auto stored = [](const std::vector<int>& dc) {
+    std::vector<int> row;
+    if (dc.size() < 2 || dc.size() > 5) return row;
+    row = {dc[1], dc[0]};
+    row.insert(row.end(), dc.begin() + 2, dc.end());
+    if (!std::ranges::all_of(row, [](int card) { return card >= 0 && card <= kBack; })) row.clear();
+    return row;
+  };
+  for (const Response::MatchData& player : content->dau.mt) {
+    CARDS::CardSeat* seat = room_->SeatOf(player.uid);
+    if (!PlayerNumber(player.pn) || !seat) continue;
+    seat->playerNo = player.pn;
+    SetTableMoney(player.uid, player.c);
+    if (player.pst != 0) {
+      folded_.insert(player.pn);
+      continue;
+    }
+    if (player.uid != me) cards_[player.pn] = stored(player.dc);
+    cardsEach_ = std::max(cardsEach_, static_cast<int>(player.dc.size()));
+  }
+  const int own = OwnPn();
+  if (content->md.pst == 0 && own > 0) {
+    cards_[own] = stored(content->md.dc);
+    // The own card turned down lies face up after a resume.
+    if (!cards_[own].empty()) {
+      ownDown_ = cards_[own][0];
+      ownFaceUp_ = true;
+    }
+  }
+  firstBet_ = cardsEach_ > 2;
+  LayAll(false);
+  if (own > 0 && ownDown_ >= 0) ShowPeek(true);
+  room_->SetPlaying(own > 0);
+  if (content->md.pst == 0 && own > 0 && content->md.cp == own) {
+    PrepareRaise(content->md.cfl, content->md.nac);
+    ShowPanel();
+  }
+  StartCountDown(content->md.cp);
+}
+
+void XiToRoomManager::OnTurnTimeUp(int pn) {
+  // The open raise goes out as its button would send it; anything else the server settles.
+  if (pn > 0 && pn == OwnPn() && amountOut_ && raise_ >= 1) SendRaise();
+}
+
+ZUVI_SCRIPT(XiToRoomManager)
+
+}  // namespace ZUVI::XARN::XiTo
