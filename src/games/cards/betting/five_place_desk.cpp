@@ -32,7 +32,9 @@ bool Valid(int place, int slot) {
 
 }  // namespace
 
-void FivePlaceDesk::OnCreated() {
+void FivePlaceDesk::Setup(Look look) {
+  look_ = look;
+  if (!pool_.empty()) return Clear();
   const auto prefab = World::Current().Service<Resources>().Get<Prefab>(std::string(look_.faces.cardPrefab));
   for (int i = 0; i < kPlaces * kSlots; ++i) {
     Node& view = prefab->Instantiate(node().At("Deck"));
@@ -51,7 +53,6 @@ void FivePlaceDesk::Clear() {
     view->SetPosition(Vec3(0));
     view->SetScale(look_.otherScale);
     if (Visual* picture = view->Peek<Visual>()) picture->SetColor(kWhite);
-    SetVisible(*view, "_glow", false);
     view->SetActive(false);
   }
   held_ = {};

@@ -31,7 +31,8 @@ class FivePlaceDesk : public Component {
     /// How far a marked card rises, in world units.
     float rise = 15;
   };
-  void Setup(Look look) { look_ = look; }
+  /// Makes the desk's cards from the look's prefab, once.
+  void Setup(Look look);
 
   /// Every card back on the deck, hidden.
   void Clear();
@@ -63,7 +64,6 @@ class FivePlaceDesk : public Component {
     bool raised = false;
   };
 
-  void OnCreated() override;
   Node* Take(int place, int slot, int card);
   Node& SlotNode(int place, int slot) const;
   float ScaleOf(int place) const { return place == 0 ? look_.ownScale : look_.otherScale; }

@@ -214,7 +214,7 @@ void XiToRoomManager::ShowBuyIn() {
 void XiToRoomManager::UpdateBuyIn() {
   Node& popup = node().At("CardPopups/BuyIn");
   popup.At<Slider>("_box/_slider").SetValueSilently(buyIn_.share());
-  SetText(popup, "_box/_txtAmount", Money(buyIn_.Amount()));
+  SetText(popup, "_box/_amount/_txtAmount", Money(buyIn_.Amount()));
 }
 
 void XiToRoomManager::AcceptBuyIn() {

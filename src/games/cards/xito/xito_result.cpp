@@ -40,7 +40,8 @@ void XiToRoomManager::OnResult(const XarnMathResultInfoContent& result) {
   for (const XarnMathResultDetail& row : result.rdData()) {
     if (row.USER_ID == me) ownWin_ = row.WIN_COIN;
     CARDS::CardSeat* seat = room_->SeatOf(row.USER_ID);
-    if (!seat || seat->playerNo < 1) continue;
+    // A player who put nothing in and won nothing, having folded at once, neither won nor lost.
+    if (!seat || seat->playerNo < 1 || row.WIN_COIN == 0) continue;
     seat->FloatCoins(row.WIN_COIN);
     row.WIN_COIN < 0 ? seat->ShowLose(Tr("key_xito_lose")) : seat->ShowWin(Tr("key_xito_win"));
   }

@@ -47,7 +47,8 @@ void XiToRoomManager::OnCreated() {
   room_ = node().Peek<CARDS::CardRoom>();
   Node& table = node().At("Table");
   desk_ = table.At("Desk").Get<CARDS::BETTING::FivePlaceDesk>();
-  desk_->Setup({.faces = {.faces = "xito_card_", .back = "card_back"}, .ownScale = 0.8f, .otherScale = 0.5f});
+  desk_->Setup(
+      {.faces = {.cardPrefab = "BettingCard", .faces = "bet_card_", .back = "card_back"}, .ownScale = 0.8f, .otherScale = 0.5f});
   bets_ = table.At("Bets").Get<CARDS::BETTING::BetMarks>();
   bets_->Setup(kChipSteps, "xito_chip_", [this](std::int64_t coins) {
     const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(room_->roomId());
@@ -393,7 +394,9 @@ void XiToRoomManager::OnReconnectData(const std::string& body) {
     return;
   }
   ResetMatch();
-  room_->SetEndGame(false);
+  // Between hands the record holds nobody: the table stays as it is.
+  room_->SetEndGame(content->dau.mt.empty());
+  if (content->dau.mt.empty()) return;
   for (const Response::GroupCoinData& pot : content->dau.gdt) totalBet_ += std::max<std::int64_t>(0, pot.c);
   if (totalBet_ > 0) bets_->PlaceOnPot(totalBet_, totalBet_);
   const std::int64_t me = XarnUserManager::Instance().Me().UserID();

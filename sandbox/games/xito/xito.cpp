@@ -1,0 +1,105 @@
+// XiTo on the sandbox's Xarn server: its lasting tables of five seats, the tables that players may open, and the
+// deals made to order.
+#include <algorithm>
+
+#include "sandbox/core/commands.h"
+#include "sandbox/games/cards/card_table.h"
+#include "sandbox/games/xito/xito_table.h"
+#include "sandbox/xarn/server.h"
+
+namespace ZUVI::sandbox::xito {
+namespace {
+
+constexpr std::int64_t kBets[] = {10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000};
+constexpr int kTurnSeconds[] = {15, 20, 30};
+
+std::string Dotted(std::int64_t coins) {
+  std::string digits = std::to_string(coins < 0 ? -coins : coins);
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ".");
+  return coins < 0 ? "-" + digits : digits;
+}
+
+/// Five cards in the server's order from "Ah Kd 2c 9s 9d" (ranks 2..A from 0, suits s c d h).
+std::vector<int> Hand(std::string_view text) {
+  constexpr std::string_view kRanks = "23456789TJQKA", kSuits = "scdh";
+  std::vector<int> cards;
+  for (std::size_t i = 0; i + 1 < text.size(); i += 3) {
+    cards.push_back(static_cast<int>(kRanks.find(text[i]) * 4 + kSuits.find(text[i + 1])));
+  }
+  return cards;
+}
+
+}  // namespace
+
+class XiTo : public CardTableGame {
+ public:
+  explicit XiTo(Sandbox& sandbox)
+      : CardTableGame(sandbox,
+                      {.id = 42,
+                       .title = "XiTo",
+                       .isCardGame = true,
+                       .entry = XarnEntry::Lobby,
+                       .seats = 5,
+                       .minPlayers = 2,
+                       .tables = {{.bet = 100, .rules = "1,0", .turnSeconds = 15, .bots = 2},
+                                  {.bet = 1000, .rules = "1,0", .turnSeconds = 20, .bots = 3},
+                                  {.bet = 5000, .rules = "1,0", .turnSeconds = 30, .bots = 4},
+                                  {.bet = 10000, .rules = "1,0", .turnSeconds = 15, .bots = 0}}},
+                      "xito") {
+    Command("xito script JSON",
+            "deals the next hand at the player's table to order: {\"hands\":[[up,down,3rd,4th,5th],...]}, the humans "
+            "first, then the bots, in seat order",
+            [this](Arguments& words) {
+              const std::string text = words.Word();
+              const auto deal = json::Parse<ScriptedDeal>(text);
+              if (!deal) throw CommandError("{} is not a deal", text);
+              CurrentRoom<XiToTable>().Script(*deal);
+            });
+    Command("xito deal KIND",
+            "deals the next hand to order: win (the player holds three aces against a pair of kings), lose (his pair "
+            "of twos against the kings' two pairs)",
+            [this](Arguments& words) {
+              const std::string kind = words.Choice({"win", "lose"});
+              ScriptedDeal deal;
+              if (kind == "win") {
+                deal.hands = {Hand("Ah As Ad 7c 2h"), Hand("Kh Ks 9d 8c 3h"), Hand("Qh Js 6d 5c 4h"),
+                              Hand("Th 9s 8d 4c 3s")};
+              } else {
+                deal.hands = {Hand("2h 2s 7d 9c Jh"), Hand("Kh Ks Qd Qc 3h"), Hand("5h 6s 8d Tc Ad"),
+                              Hand("Th 9h 4d 4c 3c")};
+              }
+              CurrentRoom<XiToTable>().Script(std::move(deal));
+            });
+    Command("xito money", "prints the money that the player brought to his table: 1.234.567",
+            [this] { return Dotted(CurrentRoom<XiToTable>().MoneyOf(server().Current().id)); });
+    Command("xito turn", "prints whose turn it is at the player's table: me, other, or none", [this]() -> std::string {
+      const StudMatch* match = CurrentRoom<XiToTable>().match();
+      if (!CurrentRoom<XiToTable>().InMatch() || !match->betting()) return "none";
+      const StudPlayer* own = match->OfUser(server().Current().id);
+      return own && own->pn == match->turn() ? "me" : "other";
+    });
+    Command("xito cards", "prints how many cards each player of the running hand holds; 0 without one",
+            [this]() -> std::string {
+              const XiToTable& table = CurrentRoom<XiToTable>();
+              return table.InMatch() ? std::to_string(table.match()->cardsEach()) : "0";
+            });
+  }
+
+  std::optional<std::string> RefuseTable(const RoomSetup& setup) const override {
+    if (std::ranges::find(kBets, setup.bet) == std::end(kBets)) return "There is no table with that bet.";
+    if (std::ranges::find(kTurnSeconds, setup.turnSeconds) == std::end(kTurnSeconds)) {
+      return "There is no table with that turn time.";
+    }
+    if (setup.rules != "1,0" && setup.rules != "0,0") return "There is no table with those rules.";
+    return std::nullopt;
+  }
+
+ private:
+  std::unique_ptr<XarnRoom> MakeRoom(const RoomSetup& setup) override {
+    return std::make_unique<XiToTable>(*this, setup);
+  }
+};
+
+ZUVI_SANDBOX_FEATURE(XiTo);
+
+}  // namespace ZUVI::sandbox::xito
