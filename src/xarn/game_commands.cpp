@@ -12,9 +12,9 @@ bool SendGameRequest(int cmd, json::Value parameters, const json::Object& extra,
 
 bool SendGameBody(json::Value parameters, const json::Object& extra, MemberOrder order) {
   auto& server = XarnBaseServer::Instance();
-  server.Send(EXTENSION::Cid_EXTENSION, EXTENSION::Rid_EXTENSION,
-              WriteGameCommand(XarnCommandKey::CMDSlotGameRequest, std::move(parameters), extra, {.ascii = true},
-                               order));
+  server.Send(
+      EXTENSION::Cid_EXTENSION, EXTENSION::Rid_EXTENSION,
+      WriteGameCommand(XarnCommandKey::CMDSlotGameRequest, std::move(parameters), extra, {.ascii = true}, order));
   return server.IsConnect();
 }
 

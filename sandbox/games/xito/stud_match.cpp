@@ -4,9 +4,9 @@
 
 namespace ZUVI::sandbox::xito {
 
+using XARN::XiTo::CardType;
 using XARN::XiTo::Action::FollowOrFold;
 using XARN::XiTo::Action::RaiseOrCheck;
-using XARN::XiTo::CardType;
 
 CardType TypeOf(hands::Category category) {
   switch (category) {
@@ -214,8 +214,8 @@ std::vector<Settled> StudMatch::Settle() {
     values.push_back(hands::Rank(player.cards));
   }
   const std::vector<hands::Pot> pots = hands::Pots(stakes);
-  const std::vector<std::int64_t> paid = hands::Payouts(
-      pots, static_cast<int>(players_.size()), [&](int a, int b) { return values[a] <=> values[b]; });
+  const std::vector<std::int64_t> paid =
+      hands::Payouts(pots, static_cast<int>(players_.size()), [&](int a, int b) { return values[a] <=> values[b]; });
   std::vector<Settled> settled;
   for (std::size_t i = 0; i < players_.size(); ++i) {
     StudPlayer& player = players_[i];

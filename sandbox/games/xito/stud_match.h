@@ -27,7 +27,7 @@ struct StudPlayer {
   std::int64_t money = 0;  ///< What is left at the table.
   /// In the server's order: the first face-up card, the card turned down, then the later ones.
   std::vector<int> cards;
-  std::vector<int> hand;  ///< All five, dealt from the front.
+  std::vector<int> hand;   ///< All five, dealt from the front.
   std::int64_t put = 0;    ///< Into the pot, this hand.
   std::int64_t round = 0;  ///< Of that, in this betting round.
   bool folded = false;

@@ -91,7 +91,8 @@ void XiToTable::OnSit(XarnPlayer& player) {
   if (player.IsBot() && MoneyOf(player.id) == 0) {
     const std::int64_t coins = kBuyInBets * setup().bet;
     if (player.Debit(coins)) money_[player.id] = coins;
-    Answer(Cmd::DonTay, json::ToValue(Response::DonTayContent{.uid = player.id, .cdt = coins, .crt = MoneyOf(player.id)}));
+    Answer(Cmd::DonTay,
+           json::ToValue(Response::DonTayContent{.uid = player.id, .cdt = coins, .crt = MoneyOf(player.id)}));
   }
   TellDealer();
   CardTable::OnSit(player);
@@ -111,11 +112,9 @@ void XiToTable::OnStand(XarnPlayer& player, int) {
     const int pn = own->pn;
     const bool onTurn = match_->turn() == pn;
     const Move move = match_->Fold(pn);
-    Answer(Cmd::OutGame, json::ToValue(Response::OutGameContent{.pn = pn,
-                                                                .nac = move.nac,
-                                                                .np = move.np,
-                                                                .cfl = static_cast<int>(move.follow),
-                                                                .ier = !onTurn}));
+    Answer(Cmd::OutGame,
+           json::ToValue(Response::OutGameContent{
+               .pn = pn, .nac = move.nac, .np = move.np, .cfl = static_cast<int>(move.follow), .ier = !onTurn}));
     // His money stays in the pot; what is left at the table goes home with him.
     money_[player.id] = match_->OfUser(player.id)->money;
     if (onTurn || match_->HandOver()) AfterMove();
@@ -309,7 +308,8 @@ void XiToTable::End() {
   for (const Settled& each : settled) {
     money_[each.uid] = each.money;
     XarnPlayer* who = PlayerOf(each.uid);
-    entries.push_back(fmt::format("{},{},{},{}#0#{}", each.uid, each.pn, each.money, static_cast<int>(each.type), shown));
+    entries.push_back(
+        fmt::format("{},{},{},{}#0#{}", each.uid, each.pn, each.money, static_cast<int>(each.type), shown));
     rows.push_back(json::Array{each.uid, each.change, who ? who->Coins() : 0, who ? who->level : 1, 0,
                                ResultName(who ? who->name : "")});
   }
@@ -401,10 +401,11 @@ void XiToTable::OnRestore(XarnPlayer& player) {
                         {"nac", turn == own->pn ? match_->ModeOf(turn) : Action::NoAction},
                         {"cfl", turn == own->pn ? match_->ToFollow(turn) : 0}};
   }
-  player.Push(CMDReconnect, json::Object{{"iem", false},
-                                         {"dau", json::Object{{"mt", players},
-                                                              {"gdt", json::Array{json::Object{{"c", match_->Pot()}}}}}},
-                                         {"md", mine}});
+  player.Push(
+      CMDReconnect,
+      json::Object{{"iem", false},
+                   {"dau", json::Object{{"mt", players}, {"gdt", json::Array{json::Object{{"c", match_->Pot()}}}}}},
+                   {"md", mine}});
 }
 
 }  // namespace ZUVI::sandbox::xito

@@ -8,8 +8,8 @@ std::string WriteCommand(std::string_view key, json::Value parameters, json::Sty
   return json::SerializeValue(command, style);
 }
 
-std::string WriteGameCommand(std::string_view key, json::Value parameters, const json::Object& extra,
-                             json::Style style, MemberOrder order) {
+std::string WriteGameCommand(std::string_view key, json::Value parameters, const json::Object& extra, json::Style style,
+                             MemberOrder order) {
   json::Object command = order == MemberOrder::PayloadFirst ? json::Object{{"p", std::move(parameters)}, {"c", key}}
                                                             : json::Object{{"c", key}, {"p", std::move(parameters)}};
   for (const auto& [name, value] : extra) command[name] = value;

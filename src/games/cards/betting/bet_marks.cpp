@@ -64,8 +64,10 @@ void BetMarks::SweepToPot(std::int64_t pot) {
   for (Node* chip : ChipPool::Of(node().At("Chips")).Lent()) {
     KillTweens(*chip);
     if (sound_) sound_(0);
-    MoveTo(*chip, spot + Scatter(), kToPotSeconds, Space::World).Eased(Ease::OutExpo).OwnedBy(this).OnComplete(
-        [this, pot] { ShowPot(pot); });
+    MoveTo(*chip, spot + Scatter(), kToPotSeconds, Space::World)
+        .Eased(Ease::OutExpo)
+        .OwnedBy(this)
+        .OnComplete([this, pot] { ShowPot(pot); });
   }
 }
 

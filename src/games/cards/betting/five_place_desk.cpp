@@ -114,8 +114,10 @@ void FivePlaceDesk::Flip(int place, int slot, int card, std::function<void()> do
   if (!Valid(place, slot) || !held_[place][slot].view) return;
   const Ref<Node> view = held_[place][slot].view;
   const float scale = ScaleOf(place);
-  ScaleTo(*view, Vec3(0, scale, 1), kFlipHalf).Eased(Ease::Linear).OwnedBy(this).OnComplete(
-      [this, view, place, slot, card, scale, done = std::move(done)] {
+  ScaleTo(*view, Vec3(0, scale, 1), kFlipHalf)
+      .Eased(Ease::Linear)
+      .OwnedBy(this)
+      .OnComplete([this, view, place, slot, card, scale, done = std::move(done)] {
         if (!view) return;
         Show(place, slot, card);
         ScaleTo(*view, Vec3(scale, scale, 1), kFlipHalf).Eased(Ease::Linear).OwnedBy(this).OnComplete([done] {

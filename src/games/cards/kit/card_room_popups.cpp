@@ -192,17 +192,16 @@ void CardRoomPopups::ShowRoomInvite(const XarnGetAllUserLobbyContent& content) {
       const InvitationPolicy& policy = room_->game().Profile().invitations;
       const TableTerms& terms = room_->game().Profile().table;
       const auto [avatar, carried] = SenderOf(policy.tableCarries, user.AVATAR_PATH, *level);
-      XarnUserManager::Instance().RequestSendInvitation({.rules = room->Rules(),
-                                                         .bc = static_cast<int>(room->BetCoin()),
-                                                         .to = room->TimeOut(),
-                                                         .isolo = room->IsSolo(),
-                                                         .cmp = terms.tableInviteMaxPlayers > 0
-                                                                     ? terms.tableInviteMaxPlayers
-                                                                     : terms.maxPlayers,
-                                                         .pos = policy.tableNamesSeat ? invitePos_ : 0,
-                                                         .uid = user.USER_ID,
-                                                         .emn = avatar,
-                                                         .ln = carried});
+      XarnUserManager::Instance().RequestSendInvitation(
+          {.rules = room->Rules(),
+           .bc = static_cast<int>(room->BetCoin()),
+           .to = room->TimeOut(),
+           .isolo = room->IsSolo(),
+           .cmp = terms.tableInviteMaxPlayers > 0 ? terms.tableInviteMaxPlayers : terms.maxPlayers,
+           .pos = policy.tableNamesSeat ? invitePos_ : 0,
+           .uid = user.USER_ID,
+           .emn = avatar,
+           .ln = carried});
       layer_->Close();
       TellSent(user.USER_ID);
     });

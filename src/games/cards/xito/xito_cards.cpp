@@ -84,7 +84,12 @@ void XiToRoomManager::Peek() {
   room_->Click();
   TurnOwnCard();
   Stop(kPeekTask);
-  After(kPeekSeconds, [this] { if (ownFaceUp_) TurnOwnCard(); }, kPeekTask);
+  After(
+      kPeekSeconds,
+      [this] {
+        if (ownFaceUp_) TurnOwnCard();
+      },
+      kPeekTask);
 }
 
 void XiToRoomManager::TurnOwnCard() {

@@ -117,7 +117,8 @@ void XiToRoomManager::FillHistory() {
       const std::int64_t won = detail.WIN_COIN;
       SetText(row, "_txtCoin", won >= 1 ? "+" + GAMES::FormatMoney(won) : GAMES::FormatMoney(won));
       TextAt(row, "_txtCoin").SetColor(won >= 1 ? Color::Hex(0x8dff7a) : Color::Hex(0xff7a6b));
-      SetText(row, "_txtNote", entry.type >= 0 && entry.type <= 9 ? Tr("key_xito_card_type_" + std::to_string(entry.type)) : "");
+      SetText(row, "_txtNote",
+              entry.type >= 0 && entry.type <= 9 ? Tr("key_xito_card_type_" + std::to_string(entry.type)) : "");
     }
   }
 }

@@ -47,8 +47,9 @@ void XiToRoomManager::OnCreated() {
   room_ = node().Peek<CARDS::CardRoom>();
   Node& table = node().At("Table");
   desk_ = table.At("Desk").Get<CARDS::BETTING::FivePlaceDesk>();
-  desk_->Setup(
-      {.faces = {.cardPrefab = "BettingCard", .faces = "bet_card_", .back = "card_back"}, .ownScale = 0.8f, .otherScale = 0.5f});
+  desk_->Setup({.faces = {.cardPrefab = "BettingCard", .faces = "bet_card_", .back = "card_back"},
+                .ownScale = 0.8f,
+                .otherScale = 0.5f});
   bets_ = table.At("Bets").Get<CARDS::BETTING::BetMarks>();
   bets_->Setup(kChipSteps, "xito_chip_", [this](std::int64_t coins) {
     const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(room_->roomId());
@@ -134,7 +135,8 @@ void XiToRoomManager::OnPlayerGone(std::int64_t uid) {
   if (!seat || seat->playerNo < 1) return;
   if (!room_->endGame()) {
     desk_->Grey(seat->place);
-    if (uid != XarnUserManager::Instance().Me().UserID()) room_->ShowNotice(Tr("key_xito_other_user_leave_room"), kLeaveNoticeSeconds);
+    if (uid != XarnUserManager::Instance().Me().UserID())
+      room_->ShowNotice(Tr("key_xito_other_user_leave_room"), kLeaveNoticeSeconds);
   }
   if (uid == XarnUserManager::Instance().Me().UserID()) {
     HidePanel();

@@ -13,8 +13,8 @@ TEST(RaiseAmount, TensWithinTheRangeAndAllAtTheTop) {
     double slider;
     std::int64_t sent;
   } rows[] = {
-      {1234, 1230}, {1225, 1230}, {1224.9, 1220}, {1235, 1237}, {1237, 1237}, {1236.9, 1237},
-      {300, 300},   {304.9, 300},  {0, 300},       {5000, 1237},
+      {1234, 1230},   {1225, 1230}, {1224.9, 1220}, {1235, 1237}, {1237, 1237},
+      {1236.9, 1237}, {300, 300},   {304.9, 300},   {0, 300},     {5000, 1237},
   };
   for (const auto& row : rows) EXPECT_EQ(RaiseAt(row.slider, range), row.sent) << row.slider;
   // A smallest raise that is no multiple of ten is never undercut by the rounding.

@@ -37,14 +37,10 @@ TEST(XiToMarks, TheRanksOfTheNamedHand) {
     std::vector<int> ranks;
     std::vector<int> marked;
   } rows[] = {
-      {CardType::THU, {9, 2, 9, 2, 5}, {9, 2}},
-      {CardType::DZACH, {4, 7, 1, 7, 0}, {7}},
-      {CardType::SAM_CO, {3, 3, 8, 3, 1}, {3}},
-      {CardType::TU_QUY, {3, 7, 7, 7, 7}, {7}},
-      {CardType::TU_QUY, {7, 3, 7, 7, 7}, {7}},
-      {CardType::CU_LU, {3, 3, 3, 7, 7}, {}},
-      {CardType::SANH, {1, 2, 3, 4, 5}, {}},
-      {CardType::DZACH, {7, 7, 1, 2}, {}},
+      {CardType::THU, {9, 2, 9, 2, 5}, {9, 2}},    {CardType::DZACH, {4, 7, 1, 7, 0}, {7}},
+      {CardType::SAM_CO, {3, 3, 8, 3, 1}, {3}},    {CardType::TU_QUY, {3, 7, 7, 7, 7}, {7}},
+      {CardType::TU_QUY, {7, 3, 7, 7, 7}, {7}},    {CardType::CU_LU, {3, 3, 3, 7, 7}, {}},
+      {CardType::SANH, {1, 2, 3, 4, 5}, {}},       {CardType::DZACH, {7, 7, 1, 2}, {}},
       {CardType::KO_KET_QUA, {7, 7, 1, 2, 3}, {}},
   };
   for (const auto& row : rows) EXPECT_EQ(MarkedRanks(row.type, row.ranks), row.marked) << static_cast<int>(row.type);

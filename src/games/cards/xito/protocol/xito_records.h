@@ -15,13 +15,13 @@
 namespace ZUVI::XARN::XiTo {
 
 namespace Cmd {
-inline constexpr int CardList = 0;    ///< The deal of the first two cards.
-inline constexpr int Call = 1;        ///< Answer only: a player followed.
+inline constexpr int CardList = 0;  ///< The deal of the first two cards.
+inline constexpr int Call = 1;      ///< Answer only: a player followed.
 inline constexpr int Raise = 3;
 inline constexpr int Check = 4;
 inline constexpr int Fold = 5;
-inline constexpr int CallAndCheck = 9;  ///< Request only: follow the open bet.
-inline constexpr int CallAndRaise = 10; ///< Request only: follow the open bet and raise on it.
+inline constexpr int CallAndCheck = 9;   ///< Request only: follow the open bet.
+inline constexpr int CallAndRaise = 10;  ///< Request only: follow the open bet and raise on it.
 inline constexpr int NextCard = 26;
 inline constexpr int DonTay = 28;  ///< Bring money to the table.
 inline constexpr int LatTay = 29;  ///< Show the cards; no answer is read.
@@ -33,8 +33,8 @@ inline constexpr int OutGame = 50;
 namespace Action {
 inline constexpr int EndRound = 53;
 inline constexpr int EndMatch = 54;
-inline constexpr int RaiseOrCheck = 90;   ///< Nothing to follow: check or raise.
-inline constexpr int FollowOrFold = 91;   ///< A bet is open: follow, raise on it or fold.
+inline constexpr int RaiseOrCheck = 90;  ///< Nothing to follow: check or raise.
+inline constexpr int FollowOrFold = 91;  ///< A bet is open: follow, raise on it or fold.
 inline constexpr int NoAction = 92;
 }  // namespace Action
 
