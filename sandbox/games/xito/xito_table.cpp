@@ -46,6 +46,8 @@ std::string ResultName(std::string name) {
 }  // namespace
 
 std::int64_t XiToTable::MoneyOf(std::int64_t uid) const {
+  // During a hand its players' money is the hand's.
+  if (const StudPlayer* player = InMatch() ? match_->OfUser(uid) : nullptr) return player->money;
   const auto found = money_.find(uid);
   return found == money_.end() ? 0 : found->second;
 }
@@ -221,6 +223,13 @@ void XiToTable::AfterMove() {
 }
 
 void XiToTable::Deal() {
+  // A bot that has lost its money brings ten bets again.
+  for (XarnPlayer* player : Seated()) {
+    if (player->IsBot() && MoneyOf(player->id) < setup().bet) {
+      CashOut(*player);
+      OnSit(*player);
+    }
+  }
   std::vector<XarnPlayer*> players;
   for (XarnPlayer* player : Seated()) {
     if (MoneyOf(player->id) >= setup().bet) players.push_back(player);
@@ -335,6 +344,12 @@ void XiToTable::OnTurnExpired() {
 
 std::pair<int, std::int64_t> XiToTable::BotChoice(int pn) {
   const StudPlayer& player = *match_->Player(pn);
+  if (bots_ == BotMode::Raise) {
+    // Each raises once a round, by the least it may, and follows otherwise.
+    const std::int64_t follow = match_->ToFollow(pn);
+    if (player.round == 0) return {follow > 0 ? Cmd::CallAndRaise : Cmd::Raise, match_->MinRaise(pn)};
+    return {follow > 0 ? Cmd::CallAndCheck : Cmd::Check, 0};
+  }
   const hands::HandValue value = hands::Rank(player.cards);
   const int strength = static_cast<int>(value.category);  // 1 high card, 2 a pair ...
   const std::int64_t follow = match_->ToFollow(pn);

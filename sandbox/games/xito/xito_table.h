@@ -26,6 +26,9 @@ class XiToTable : public CardTable {
   using CardTable::CardTable;
 
   void Script(ScriptedDeal deal);
+  enum class BotMode { ByCards, Raise };
+  /// How the bots (and an autoplayed player) play: by their cards, with chance, or each raising once a round.
+  void SetBots(BotMode mode) { bots_ = mode; }
   const StudMatch* match() const { return match_.get(); }
   /// From the deal until its result is out.
   bool InMatch() const override { return match_ && !over_; }
@@ -66,6 +69,7 @@ class XiToTable : public CardTable {
   std::map<std::int64_t, std::int64_t> money_;
   TimerId cardTimer_ = 0;
   bool over_ = false;
+  BotMode bots_ = BotMode::ByCards;
 };
 
 }  // namespace ZUVI::sandbox::xito

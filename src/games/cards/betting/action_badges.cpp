@@ -8,8 +8,6 @@
 namespace ZUVI::CARDS::BETTING {
 namespace {
 
-constexpr char kHideTask[] = "hide-badges";
-
 std::string Badge(int place) { return "Badge" + std::to_string(place); }
 
 }  // namespace
@@ -17,6 +15,7 @@ std::string Badge(int place) { return "Badge" + std::to_string(place); }
 void ActionBadges::Show(int place, std::string_view text, std::string_view picture) {
   if (place < 0 || place >= kPlaces) return;
   Node& badge = node().At(Badge(place));
+  shownAt_[place] = ++shows_;
   badge.SetActive(true);
   SetPicture(badge, "", picture);
   SetText(badge, "_txt", text);
@@ -28,8 +27,11 @@ void ActionBadges::Hide(int place) {
 }
 
 void ActionBadges::HideAllAfter(float seconds) {
-  Stop(kHideTask);
-  After(seconds, [this] { HideAll(); }, kHideTask);
+  After(seconds, [this, until = shows_] {
+    for (int place = 0; place < kPlaces; ++place) {
+      if (shownAt_[place] <= until) Hide(place);
+    }
+  });
 }
 
 void ActionBadges::HideAll() {

@@ -5,6 +5,7 @@
 //   </node>
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -19,12 +20,15 @@ class ActionBadges : public Component {
   /// The badge of `place` shows `text` on the picture `picture`; it stays until hidden.
   void Show(int place, std::string_view text, std::string_view picture);
   void Hide(int place);
-  /// Every badge goes `seconds` from now; a badge shown meanwhile goes too.
+  /// Every badge shown until now goes `seconds` from now; one shown meanwhile stays.
   void HideAllAfter(float seconds);
   void HideAll();
 
  private:
   void OnCreated() override { HideAll(); }
+
+  std::array<int, kPlaces> shownAt_{};
+  int shows_ = 0;
 };
 
 }  // namespace ZUVI::CARDS::BETTING
