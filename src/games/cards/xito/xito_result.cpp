@@ -6,6 +6,7 @@
 #include "engine/render/text_block.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
+#include "framework/widgets/scroll_text_view.h"
 #include "games/cards/xito/xito_room_manager.h"
 #include "games/common/money_text.h"
 
@@ -113,7 +114,7 @@ void XiToRoomManager::FillHistory() {
       if (detail.USER_ID != entry.uid) continue;
       Node& row = box.At("_rows/Row" + std::to_string(entry.row));
       row.SetActive(true);
-      SetText(row, "_txtName", EscapeTags(detail.NICK_NAME));
+      SetScrollingText(row, "_mask/_txtName", EscapeTags(detail.NICK_NAME), false);
       const std::int64_t won = detail.WIN_COIN;
       SetText(row, "_txtCoin", won >= 1 ? "+" + GAMES::FormatMoney(won) : GAMES::FormatMoney(won));
       TextAt(row, "_txtCoin").SetColor(won >= 1 ? Color::Hex(0x8dff7a) : Color::Hex(0xff7a6b));
