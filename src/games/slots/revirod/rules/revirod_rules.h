@@ -31,13 +31,9 @@ inline constexpr int kFillerLast = 11;
 /// The kinds a coin of the board may show, from 1.
 inline constexpr int kCoinKinds = 5;
 
-/// A cell of -1 is left to chance, drawn among the ids 1 to 11.
-inline constexpr SLOTS::SymbolIds kSymbolIds{.count = kSymbolCount,
-                                             .specialId = 100,
-                                             .specialIndex = kJackpot,
-                                             .chanceId = -1,
-                                             .fillerFirst = 1,
-                                             .fillerLast = 11};
+/// Ids 1 to 12 and 100, the pearl: 13 names nothing. A cell of -1 is left to chance, drawn among the ids 1 to 11.
+inline constexpr SLOTS::SymbolIds kSymbolIds{
+    .count = kJackpot, .specialId = 100, .specialIndex = kJackpot, .chanceId = -1, .fillerFirst = 1, .fillerLast = 11};
 
 SLOTS::SymbolKind KindOf(int symbol);
 constexpr bool IsBeast(int symbol) { return symbol >= kBeastFirst && symbol <= kBeastLast; }
