@@ -47,7 +47,9 @@ void FreeSpinSeries::Setup(FreeSpinProfile profile, FreeSpinHooks hooks) {
     if (const std::optional<int> type = ParseNumber<int>(sender.name().substr(4))) Pick(*type);
   });
   BindTap(node(), "OnFreeStart", this, [this] {
+    if (started_) return;
     hooks_.tap();
+    hooks_.notices->Clear();
     started_ = true;
   });
   BindTap(node(), "OnCloseFreeEnd", this, [this] {
@@ -142,7 +144,11 @@ Task FreeSpinSeries::Count(int spins) {
   ShowCount(spins);
   started_ = false;
   if (profile_.startButton) {
-    co_await Until([this] { return started_; });
+    const double by = World::Current().clock().game_time() + profile_.countSeconds;
+    const bool timesOut = profile_.startsByItself;
+    co_await Until(
+        [this, by, timesOut] { return started_ || (timesOut && World::Current().clock().game_time() >= by); });
+    started_ = true;
   } else {
     co_await Seconds(profile_.countSeconds);
   }

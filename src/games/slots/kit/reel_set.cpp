@@ -70,7 +70,10 @@ float ReelSet::ColumnX(int column) const {
   return (static_cast<float>(column) - static_cast<float>(profile_.columns - 1) / 2) * profile_.columnPitch;
 }
 
-int ReelSet::Filler() { return random_.Int(profile_.fillerFirst, profile_.fillerLast + 1); }
+int ReelSet::Filler() {
+  if (!profile_.fillers.empty()) return profile_.fillers[random_.Index(profile_.fillers.size())];
+  return random_.Int(profile_.fillerFirst, profile_.fillerLast + 1);
+}
 
 void ReelSet::Picture(Node& cell, int symbol, bool blurred) const {
   const std::string& prefix = blurred ? profile_.blurPicture : profile_.sharpPicture;

@@ -40,8 +40,9 @@ struct ReelProfile {
   Landing landing = Landing::Drop;
   std::string sharpPicture = "symbol_";  ///< Followed by the symbol's index.
   std::string blurPicture = "symbol_blur_";
-  int fillerFirst = 0;  ///< What the running strip shows, inclusive.
+  int fillerFirst = 0;  ///< What the running strip shows, inclusive...
   int fillerLast = 0;
+  std::vector<int> fillers;  ///< ...unless these are given: then one of them, each as likely.
 
   std::vector<int> Heights() const { return heights.empty() ? std::vector<int>(columns, rows) : heights; }
 };
@@ -80,6 +81,8 @@ class ReelSet : public Component {
   /// A cell's own child `name`, such as its glow, badge or overlay; nothing when the cell has none.
   Ref<Node> Layer(int column, int row, std::string_view name) const;
   void SetSymbol(int column, int row, int symbol);
+  /// What the running strip shows from the next symbol it draws; an empty list goes back to the profile's range.
+  void SetFillers(std::vector<int> symbols) { profile_.fillers = std::move(symbols); }
   /// A symbol `rows` tall from (column, row) down: its picture, or `picture` when one is named (drawn `rows` cells
   /// tall), covers the cells below it, which hide theirs. It stands until the reels spin, show a board or that cell
   /// takes another symbol. Rows past the reel's foot are not covered; a cell that the reels lack changes nothing.

@@ -138,5 +138,22 @@ TEST_F(UnevenReels, CellsSpinInPlaceAndLandOneAfterAnother) {
   EXPECT_FALSE(reels->IsMoving());
 }
 
+TEST_F(UnevenReels, TheRunningStripDrawsFromTheFillersGiven) {
+  reels->SetFillers({3, 7});
+  reels->StartSpin();
+  int blurred = 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    world.Step();
+    for (int column = 0; column < 6; ++column) {
+      const std::string shown = reels->CellAt(column, 0).At<Image>("Picture").GetPicture().name();
+      if (!shown.starts_with("games/slots/kit/slot_blur_")) continue;
+      ++blurred;
+      EXPECT_TRUE(shown.ends_with("_3") || shown.ends_with("_7")) << shown;
+    }
+  }
+  EXPECT_GT(blurred, 0);
+  reels->Show(Numbered(kHeights));
+}
+
 }  // namespace
 }  // namespace ZUVI::SLOTS

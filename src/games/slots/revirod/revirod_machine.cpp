@@ -1,0 +1,551 @@
+#include "games/slots/revirod/revirod_machine.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/text.h"
+#include "engine/anim/animator.h"
+#include "engine/content/script.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui.h"
+#include "framework/language/tr.h"
+#include "games/slots/kit/pay_lines_view.h"
+#include "games/slots/kit/reel_set.h"
+#include "games/slots/kit/slot_pages.h"
+#include "games/slots/kit/win_display.h"
+#include "games/slots/revirod/revirod_mini_game.h"
+#include "games/slots/revirod/revirod_profile.h"
+#include "xarn/config/games_config.h"
+#include "xarn/xarn.h"
+
+namespace ZUVI::XARN::REVIROD {
+namespace {
+
+constexpr char kLinesTask[] = "lines";
+constexpr char kBigWinTask[] = "big win";
+constexpr char kSpinLabel[] = "Bottom/Spin/Label";
+constexpr char kSpinKey[] = "key_slot_revirod_button_title_spin";
+constexpr char kAutoOffForFeature[] = "key_slot_revirod_message_notify_auto_off_effect";
+constexpr char kAutoFreeSpins[] = "key_slot_revirod_message_notify_auto_free_spin";
+constexpr char kMinimumCoins[] = "key_slot_revirod_message_not_enough_minimum_money";
+constexpr std::array<std::string_view, kSymbolCount> kTriggers{"Wild", "Scatter", "Rong", "Phung", "Ho", "Rua",    "Ca",
+                                                               "Coc",  "A",       "K",    "Q",     "J",  "Jackpot"};
+
+const XarnBaseLineConfig& Config() { return Service<XarnGameConfigManager>().Config.ReviRod; }
+
+SLOTS::MachineProfile Profile() {
+  const SLOTS::WinSettings wins = SLOTS::WinSettingsOf(Config());
+  SLOTS::FeatureProfiles features = SLOTS::StandardFeatures(wins, kRate);
+  features.popups.countdown = kAutoOffForFeature;
+  // The jackpot drifts below the server's amount; its dialog counts for its configured time and stays a second more.
+  features.jackpots.counting = SLOTS::JackpotCounting::Drift;
+  features.jackpots.countSeconds = static_cast<double>(wins.jackpot.DurationCountDown);
+  features.jackpots.dialogSeconds = features.jackpots.countSeconds + 1;
+  features.jackpots.countdown = kAutoOffForFeature;
+  // The series is won with no choice; its count waits for its start button, or its countdown.
+  SLOTS::FreeSpinProfile& free = features.freeSpins;
+  free.types = 0;
+  free.startButton = free.startsByItself = true;
+  free.countSeconds = free.endSeconds = static_cast<double>(wins.free.DurationCountDown);
+  free.afterCount = 0;
+  free.nothingWonInPanel = true;
+  free.spinIcon = kSpinLabel;
+  free.endNotice = kAutoOffForFeature;
+  free.nothingWon = "key_slot_revirod_free_spin_no_win";
+  free.soundBegin = kReviRodSounds.freeSpinBegin;
+  free.soundCount = ReviRodSound::soundPlusOneScatter;
+  features.feeds.honourKeys = {"key_slot_revirod_vinhdanh_minigame", "key_slot_revirod_vinhdanh_freespin",
+                               "key_slot_revirod_vinhdanh_win_normal", "key_slot_revirod_vinhdanh_win_medium",
+                               "key_slot_revirod_vinhdanh_win_large"};
+  return {.sounds = kReviRodSounds,
+          .session = {.host = {.sound = GAMES::SoundOwner::Host,
+                               .elsewhere = GAMES::ElsewhereLogout::AtOnce,
+                               .offline = GAMES::OfflineLeave::Disconnect}},
+          .features = std::move(features),
+          .tiers = SLOTS::TiersOf(wins),
+          .rate = kRate,
+          .nextSpinSeconds = kAutoPause,
+          .countsSpendings = true,
+          .leastCoinsAtPlay = false};
+}
+
+/// The sound of a won line, by its symbol.
+std::string_view LineSound(int symbol) {
+  if (symbol == kDragon) return ReviRodSound::soundEffectDragon;
+  if (symbol == kBeastFirst) return ReviRodSound::soundEffectPhoenix;
+  if (symbol == kBeastFirst + 1) return ReviRodSound::soundEffectTiger;
+  return kReviRodSounds.winLine;
+}
+
+}  // namespace
+
+SLOTS::PayLinesView& ReviRodMachine::lines() const { return node().Need<SLOTS::PayLinesView>(); }
+
+void ReviRodMachine::OnInstanceCreated() {
+  XarnGameEventManager::Instance().RemoveAllCommand();
+  lines_ = PayLinesOf(Config().Lines).value_or(std::vector<SLOTS::PayLine>{});
+  if (lines_.empty()) {
+    Log::Warn("ReviRod's configured lines are not lines of five reels of four rows: it plays the built-in ones");
+    lines_ = *PayLinesOf(XarnGamesConfig().ReviRod.Lines);
+  }
+  bet_ = SLOTS::BetLadder(Config().ListItemBet, Config().ListBet);
+  // A total equal to the coins may be chosen but not spun; below a thousand coins nothing is spun.
+  bet_.SetTests({.choose = SLOTS::CoinTest::AtMost,
+                 .spin = SLOTS::CoinTest::Below,
+                 .lower = SLOTS::CoinTest::Below,
+                 .minimum = kLeastCoinsToSpin});
+  cells_.emplace(reels(), SLOTS::CellLightProfile{.trigger =
+                                                      [](int symbol) {
+                                                        return symbol >= 0 && symbol < kSymbolCount
+                                                                   ? std::string(kTriggers[symbol])
+                                                                   : std::string();
+                                                      },
+                                                  .frame = "Glow",
+                                                  .frameless = {kWild, kScatter, kJackpot}});
+  const std::vector<std::string> betControls{"Bottom/Lines/Minus", "Bottom/Lines/Plus", "Bottom/Bet/Minus",
+                                             "Bottom/Bet/Plus",    "Bottom/Max",        "Bottom/Lines/Open",
+                                             "Bottom/Bet/Open"};
+  std::vector<std::string> controls = betControls;
+  controls.insert(controls.end(), {"Bottom/Spin", "Top/PayTable", "Top/Help"});
+  Setup(Profile(),
+        {.keys = {.autoOn = "key_slot_revirod_message_notify_on_auto_spin",
+                  .autoOff = "key_slot_revirod_message_notify_off_auto_spin",
+                  .stepDown = "key_slot_revirod_message_notify_decrease_bet_money",
+                  .notEnoughToPlay = "key_slot_revirod_message_not_enough_money_to_play",
+                  .notEnoughToBet = "key_slot_revirod_message_not_enough_money_to_bet",
+                  .minimumCoins = kMinimumCoins},
+         .controls = std::move(controls),
+         .betControls = betControls,
+         .amountSeconds = 1,
+         .leastCoins = std::max<std::int64_t>(Config().MinXuPlayGame, 0)},
+        {.clearWins =
+             [this] {
+               cells_->UnlightAll();
+               lines().HideAll();
+             }},
+        bet_);
+  lines().Setup(
+      {.path = "Frame/Lines/Line", .lines = static_cast<int>(lines_.size())}, [this] { screen().PlayTap(); },
+      [this] { return cycle().IsIdle() && !flags.free && !flags.bonus; });
+  node().Need<SLOTS::SlotPages>().Setup(
+      {.game = XarnGameType::ReviRod},
+      {.tap = [this] { screen().PlayTap(); },
+       .pays = [](int symbol) { return SLOTS::PaysText(ReviRodPayTable(), symbol, kReels, 2); },
+       .symbols = kSymbolCount});
+  RegisterCommands();
+  Bind();
+}
+
+void ReviRodMachine::RegisterCommands() {
+  session().On<ReviRodApplyFirstSlotInfoContent>(SLOTS::LineSlotCmd::kFirstInfo, [this](const auto& record) {
+    const ReviRodInfoMiniGame& meter = record.ing;
+    if (record.ifs.fs < 0 || record.ifs.bm < 0 || meter.migp < 0 || meter.migpmx < 0 || meter.micoin < 0) {
+      // Nothing to resume from: the machine starts as a new one, with the bet it shows.
+      Log::Warn("ReviRod dropped a first info out of its bounds: {}", json::Serialize(record));
+      firstInfo_ = ReviRodApplyFirstSlotInfoContent{};
+      return;
+    }
+    firstInfo_ = record;
+  });
+  OnResult<ReviRodSpinSlotResultContent>(SLOTS::LineSlotCmd::kSpinResult,
+                                         [this](const auto& record) { return ReadResult(record); });
+  session().On<ReviRodStartMiniGameResultContent>(SLOTS::LineSlotCmd::kBonusStart, [this](const auto& record) {
+    if (!waitingBoard_) return Log::Warn("ReviRod's coin board was opened with none asked for");
+    session().StopWatch();
+    if (!IsValid(record)) {
+      Log::Warn("ReviRod dropped a coin board whose prizes are out of bounds: {}", json::Serialize(record));
+      boardRefused_ = true;
+      return;
+    }
+    boardStart_ = record;
+  });
+  session().On<ReviRodChooseItemMiniGameResultContent>(SLOTS::LineSlotCmd::kBonusPick, [](const auto& record) {
+    if (ReviRodMiniGame* board = ReviRodMiniGame::instance()) board->OnPicked(record);
+  });
+  // A refusal of the coin board's opening gives the board up: the spin that filled the meter ends.
+  session().onError.Connect(this, [this](const std::string&) {
+    if (!waitingBoard_) return;
+    boardRefused_ = true;
+    session().StopWatch();
+  });
+}
+
+void ReviRodMachine::Bind() {
+  Node& root = node();
+  BindTap(root, "OnIntroFreeSpin", this, [this] { SwitchIntroTab(true); });
+  BindTap(root, "OnIntroBonus", this, [this] { SwitchIntroTab(false); });
+}
+
+void ReviRodMachine::OnStarted() {
+  reels().Build(ReviRodReels(), Random(World::Current().random().Next()));
+  reels().onReelStopping.Connect(this, &ReviRodMachine::OnReelStopping);
+}
+
+void ReviRodMachine::SendPick(int index) {
+  session().Send(SLOTS::LineSlotCmd::kBonusPick, ReviRodChooseItemMiniGameContent{.itx = index});
+}
+
+// The start.
+
+void ReviRodMachine::Resume() {
+  const ReviRodApplyFirstSlotInfoContent& info = *firstInfo_;
+  // A held bet of fewer than ten lines is none: the first choice of the lists stands.
+  const int held = LinesInList(info.ifs.ddc);
+  if (held >= kLeastRestoredLines) RestoreBet(held, info.ifs.bm);
+  screen().UpdateCoinAndLineUI();
+  BetChanged();
+  node().Need<SLOTS::JackpotBoard>().MarkTier();
+  ShowMeter(info.ing.micoin, info.ing.migp, info.ing.migpmx);
+  if (info.ing.migpmx != 0 && info.ing.migp >= info.ing.migpmx) {
+    // The coin board that was due opens at once; free spins held with it come on the next entry.
+    flags.bonus = true;
+    screen().SetGuiButtonState(false);
+    Start(
+        [this]() -> Task {
+          co_await OpenBoard();
+          if (cycle().IsIdle()) OnIdle();
+        },
+        "resume");
+    return;
+  }
+  if (info.ifs.fs >= 1) {
+    const int spins = info.ifs.fs;
+    Start(
+        [this, spins]() -> Task {
+          co_await FreeIntro(spins, true);
+          cycle().Spin();
+        },
+        "resume");
+    return;
+  }
+  if (screen().Coins() < Config().MinXuPlayGame && !Tr(kMinimumCoins).empty()) {
+    screen().Show(SLOTS::PopupRole::Error, Tr(kMinimumCoins, Config().MinXuPlayGame * kRate));
+  }
+}
+
+void ReviRodMachine::SwitchIntroTab(bool freeSpin) {
+  screen().PlayTap();
+  if (introFreeSpin_ == freeSpin) return;
+  introFreeSpin_ = freeSpin;
+  const Ref<Node> intro = node().Find("Intro/Box");
+  if (!intro) return;
+  // The pages slide past each other, the one asked for into the middle.
+  MoveXTo(intro->At("Window/FreeSpin"), freeSpin ? 0 : 1110, 0.75f).Eased(Ease::InBack);
+  MoveXTo(intro->At("Window/Bonus"), freeSpin ? -1110 : 0, 0.75f).Eased(Ease::InBack);
+  SetVisible(*intro, "Tabs/FreeSpinTab/Selected", freeSpin);
+  SetVisible(*intro, "Tabs/BonusTab/Selected", !freeSpin);
+}
+
+void ReviRodMachine::BetChanged() { lines().ShowInPlay(bet_.Lines()); }
+
+// The spin.
+
+void ReviRodMachine::PrepareSpin() {
+  Stop(kLinesTask);
+  Stop(kBigWinTask);
+  node().Need<SLOTS::WinPopups>().Hide();
+  flags.bigWin = flags.superBigWin = false;
+  flags.showLines = false;
+  cells_->UnlightAll();
+  lines().HideAll();
+  SetText(node(), "Strip/Glyphs", "");
+  SetText(node(), "Strip/Text", "");
+  wins_.clear();
+  linesDone_ = false;
+  screen().Play(ReviRodSound::soundSpin);
+  TintGraySpinText();
+  if (flags.free) {
+    --flags.freeLeft;
+    node().Need<SLOTS::FreeSpinSeries>().ShowCount(std::max(flags.freeLeft, 0));
+  }
+}
+
+bool ReviRodMachine::ReadResult(const ReviRodSpinSlotResultContent& record) {
+  const std::optional<SLOTS::Board> board = ReadBoard(record.tr, World::Current().random());
+  if (!board || !IsValid(record, static_cast<int>(lines_.size()))) {
+    Log::Warn("ReviRod dropped a spin result it cannot show: {}", json::Serialize(record));
+    return false;
+  }
+  result_ = record;
+  board_ = *board;
+  return true;
+}
+
+Task ReviRodMachine::Land() {
+  reels().Land(board_, DragonStops(board_));
+  co_await Until([this] { return !reels().IsMoving(); });
+  SetVisible(node(), "Frame/DropBorder", false);
+  co_await Seconds(kLandPause);
+  Evaluate();
+}
+
+void ReviRodMachine::OnReelStopping(int reel) {
+  screen().Play(sounds().reelStop);
+  // Along a run of dragons from the first reel each reel roars as it stops, and the border runs round the reels.
+  if (!cycle().IsAwaiting() && reel < DragonRun(board_)) {
+    SetVisible(node(), "Frame/DropBorder", true);
+    screen().Play(ReviRodSound::soundEffectDragon);
+  }
+}
+
+void ReviRodMachine::Evaluate() {
+  const std::size_t selected = std::min<std::size_t>(lines_.size(), bet_.Lines());
+  wins_ = SLOTS::EvaluateLines(board_, std::span(lines_).first(selected), ReviRodLineRules(), ReviRodPayTable());
+  flags.showLines = !wins_.empty();
+  // The pearls light up, but only the server's word wins the jackpot.
+  if (std::ranges::count(board_.cells(), kJackpot) >= 3) cells_->LightEvery(kJackpot);
+  fiveBeasts_ = false;
+  if (!flags.free && Config().EnableMiniGame) CheckBeasts();
+  if (result_.fs > 0) {
+    flags.free = true;
+    flags.freeLeft = result_.fs;
+  }
+  flags.won += result_.c;
+  CheckBigWin();
+}
+
+void ReviRodMachine::CheckBeasts() {
+  if (!FiveBeasts(board_)) return;
+  fiveBeasts_ = true;
+  for (int beast = kBeastFirst; beast <= kBeastLast; ++beast) cells_->LightEvery(beast);
+  screen().Play(ReviRodSound::soundEffectCollectBonus);
+  Start(FlyStars(), "stars");
+  if (result_.migpmx > 0 && result_.migp >= result_.migpmx) {
+    flags.showLines = false;
+    flags.bonus = true;
+  }
+}
+
+Task ReviRodMachine::FlyStars() {
+  // A star flies from each beast to the meter, which then shows what the spin brought it.
+  const Ref<Node> star = node().Find("Frame/_star");
+  const Ref<Node> meter = node().Find("Meter");
+  std::vector<Ref<Node>> flying;
+  for (int column = 0; star && meter && column < kReels; ++column) {
+    for (int row = 0; row < kRows; ++row) {
+      if (!IsBeast(board_.At(column, row))) continue;
+      Node& copy = star->Clone(node());
+      copy.SetName("Star");
+      copy.SetActive(true);
+      const Vec3 from = reels().CellAt(column, row).WorldPosition();
+      const Vec3 to = meter->WorldPosition();
+      copy.SetWorldPosition(from);
+      const Vec3 middle = (from + to) * 0.5f + Vec3(0, 160, 0);
+      FollowPath(copy, {from, middle, to}, 1.2f, {.space = Space::World});
+      flying.emplace_back(copy);
+    }
+  }
+  co_await Seconds(1.2);
+  for (const Ref<Node>& done : flying) {
+    if (done) done->Destroy();
+  }
+  screen().Play(ReviRodSound::soundStar);
+  ShowMeter(result_.micoin, result_.migp, result_.migpmx);
+  if (meter) PunchScale(*meter, 0.2f, 0.5f);
+}
+
+void ReviRodMachine::ShowMeter(std::int64_t coins, int points, int most) {
+  SetText(node(), "Meter/Coins", screen().Amount(coins));
+  SetText(node(), "Meter/Count", std::to_string(points) + "/" + std::to_string(most));
+}
+
+void ReviRodMachine::OnBoardClosed() {
+  flags.bonus = false;
+  ShowMeter(0, 0, firstInfo_ ? firstInfo_->ing.migpmx : 0);
+}
+
+// The lines.
+
+void ReviRodMachine::ShowResult(const SLOTS::LineWin& win) {
+  const int sbid = SLOTS::IdOfSymbol(kSymbolIds, win.symbol);
+  const auto paid = std::ranges::find(result_.rd, win.line + 1, &SLOTS::ResultWin::id);
+  const std::int64_t coins = paid != result_.rd.end() ? paid->wcoin : std::int64_t{win.multiplier} * bet_.BetPerLine();
+  SetText(node(), "Strip/Glyphs", LineGlyphs(sbid, win.count));
+  SetText(node(), "Strip/Text", screen().Amount(coins));
+  screen().Play(LineSound(win.symbol));
+}
+
+Task ReviRodMachine::ShowLines(bool once) {
+  screen().Play(kReviRodSounds.winLine);
+  co_await SLOTS::ShowWins(wins_,
+                           {.light =
+                                [this](const SLOTS::LineWin& win, bool on) {
+                                  cells_->LightLine(win, on);
+                                  lines().Show(win.line, on);
+                                },
+                            .single = [this](const SLOTS::LineWin& win) { ShowResult(win); }},
+                           {.together = kLinesTogether, .pause = 0, .each = kLineAlone}, once);
+}
+
+void ReviRodMachine::StartLines() {
+  screen().UpdateWiningAmount();
+  Stop(kLinesTask);
+  // The lines go round until the next spin, whatever comes after them.
+  if (flags.showLines && !wins_.empty()) Start(ShowLines(false), kLinesTask);
+}
+
+// The stages, in the order of the presentation.
+
+Task ReviRodMachine::ShowJackpot() {
+  Stop(kLinesTask);
+  co_await node().Need<SLOTS::JackpotBoard>().ShowWon(flags.jackpotWon);
+  flags.jackpot = false;
+  // The win and its lines come again after the dialog.
+  StartLines();
+}
+
+Task ReviRodMachine::OpenBoard() {
+  Stop(kLinesTask);
+  boardStart_.reset();
+  boardRefused_ = false;
+  waitingBoard_ = true;
+  session().Send(SLOTS::LineSlotCmd::kBonusStart, json::Object{});
+  session().WatchAnswer();
+  co_await Until([this] { return boardStart_.has_value() || boardRefused_; });
+  waitingBoard_ = false;
+  if (std::exchange(boardRefused_, false)) {
+    Log::Warn("ReviRod's coin board was refused: the spin that filled the meter ends");
+    flags.bonus = false;
+    co_return;
+  }
+  ReviRodMiniGame* board = ReviRodMiniGame::instance();
+  if (!board) {
+    flags.bonus = false;
+    co_return;
+  }
+  co_await board->Play(*std::exchange(boardStart_, std::nullopt));
+  OnBoardClosed();
+  if (flags.free) co_await Seconds(kBonusToFreeSpins);
+}
+
+Task ReviRodMachine::FreeIntro(int spins, bool shortly) {
+  Stop(kLinesTask);
+  // The spin that won the series is the server's to credit: the coins shown are the ones it reports.
+  flags.won = 0;
+  screen().UpdateGUI();
+  screen().UpdateWiningAmount();
+  screen().SetGuiButtonState(false);
+  TintGraySpinText();
+  playingScatter_ = true;
+  FreeBackground(true);
+  if (!shortly) {
+    // Each reel's symbols swell in turn, then the reels settle a little as the sky catches fire.
+    for (int column = 0; column < kReels; ++column) {
+      for (int row = 0; row < kRows; ++row) PunchScale(reels().CellAt(column, row), 0.4f, 0.3f);
+      co_await Seconds(0.1);
+    }
+    co_await Seconds(1);
+    co_await node().Need<SLOTS::FreeSpinSeries>().Won(spins);
+  } else {
+    flags.free = true;
+    flags.freeLeft = spins;
+    node().Need<SLOTS::FreeSpinSeries>().ShowCount(spins);
+    co_await Seconds(0.75);
+  }
+}
+
+Task ReviRodMachine::AddedSpins(int added) {
+  for (int column = 1; column <= 3; ++column) {
+    for (int row = 0; row < kRows; ++row) {
+      if (board_.At(column, row) == kScatter) cells_->LightPlain(column, row);
+    }
+  }
+  screen().Play(sounds().bonusPick);
+  co_await Seconds(1);
+  Node& plus = node().At("FreePlus");
+  plus.SetActive(true);
+  for (int k = 1; k <= added; ++k) {
+    SetText(plus, "Text", "+" + std::to_string(k));
+    PunchScale(plus, 0.3f, 0.4f);
+    screen().Play(ReviRodSound::soundPlusOneScatter);
+    co_await Seconds(0.5);
+  }
+  co_await Seconds(0.5);
+  plus.SetActive(false);
+  node().Need<SLOTS::FreeSpinSeries>().ShowCount(flags.freeLeft);
+}
+
+Task ReviRodMachine::FreeSpins() {
+  if (!playingScatter_) {
+    co_await FreeIntro(flags.freeLeft, false);
+  } else if (flags.freeLeft >= 1) {
+    if (result_.scl >= 1) co_await AddedSpins(result_.scl);
+  } else {
+    screen().Play(ReviRodSound::soundEndFreeGame);
+    co_await node().Need<SLOTS::FreeSpinSeries>().End();
+  }
+}
+
+Task ReviRodMachine::ShowBigWin() {
+  SLOTS::WinPopups& popups = node().Need<SLOTS::WinPopups>();
+  if (screen().IsAutoSpin()) {
+    screen().SetBetButtonState(true);
+    co_await Seconds(flags.showLines ? kAutoWinPause : kAutoPause);
+    co_await popups.Show(flags.won, flags.superBigWin);
+    co_await Seconds(1);
+  } else {
+    // By hand the popup counts while the player may already play again.
+    Start(popups.Show(flags.won, flags.superBigWin), kBigWinTask);
+  }
+}
+
+std::vector<SLOTS::SpinStage> ReviRodMachine::Stages() {
+  return {{"win", [this] { return !linesDone_; },
+           [this]() -> Task {
+             linesDone_ = true;
+             StartLines();
+             co_return;
+           }},
+          {"jackpot", [this] { return flags.jackpot; }, [this] { return ShowJackpot(); }},
+          {"coin board", [this] { return flags.bonus; }, [this] { return OpenBoard(); }},
+          {"free spins", [this] { return flags.free; }, [this] { return FreeSpins(); }},
+          {"big win", [this] { return flags.bigWin && !flags.free && !flags.bonus && !flags.jackpot; },
+           [this] { return ShowBigWin(); }}};
+}
+
+std::optional<double> ReviRodMachine::NextSpinAfter() {
+  const double pause = flags.showLines ? kAutoWinPause : kAutoPause;
+  if (flags.free) return flags.freeLeft >= 1 ? std::optional(pause) : std::nullopt;
+  if (!screen().IsAutoSpin()) return std::nullopt;
+  screen().SetBetButtonState(true);
+  // A big win's popup has had its time already.
+  return flags.bigWin ? 0 : pause;
+}
+
+void ReviRodMachine::OnFreeStarted(int) { screen().ShowTimeCountdownNotification(Tr(kAutoFreeSpins), 4); }
+
+void ReviRodMachine::OnFreeEnded() {
+  playingScatter_ = false;
+  FreeBackground(false);
+  TintNormalSpinText();
+}
+
+void ReviRodMachine::OnIdle() {
+  // The cycle stops with a feature open only when a refusal cut it short.
+  if (flags.free || playingScatter_ || flags.bonus) {
+    Log::Warn("ReviRod's spin cycle ended with a feature open: it is closed, and the machine is the player's again");
+    flags.free = playingScatter_ = flags.bonus = false;
+    flags.freeLeft = -1;
+    FreeBackground(false);
+  }
+  TintNormalSpinText();
+  screen().OnSpinComplete();
+}
+
+void ReviRodMachine::FreeBackground(bool on) {
+  SetPicture(node(), "Background", on ? "rr_background_free" : "rr_background");
+}
+
+void ReviRodMachine::TintGraySpinText() { TextAt(node(), kSpinLabel).SetColor(Color::Hex(0x808080)); }
+
+void ReviRodMachine::TintNormalSpinText() {
+  Text& label = TextAt(node(), kSpinLabel);
+  label.SetColor(Color::Hex(0xf4ed6c));
+  label.SetKey(kSpinKey);
+}
+
+ZUVI_SCRIPT(ReviRodMachine)
+
+}  // namespace ZUVI::XARN::REVIROD
