@@ -20,7 +20,9 @@ namespace ZUVI::SLOTS {
 namespace {
 
 constexpr char kSweep[] = "sweep";
+constexpr char kArm[] = "arm sweep";
 constexpr float kFlipSeconds = 0.3f;
+constexpr int kMostKinds = 32;  ///< Kinds of a board's rows are looked for up to this.
 
 /// An item's part that a board may leave out: a value board needs no face, a kind board no value.
 void ShowPart(Node& item, std::string_view part, bool shown) {
@@ -39,6 +41,11 @@ void PickBoard::Setup(PickBoardProfile profile, PickBoardHooks hooks) {
   Reset();
 }
 
+Ref<Node> PickBoard::Part(std::string_view path) const {
+  const Ref<Node> found = node().Find(path);
+  return found ? found : node().FindNamed(path);
+}
+
 void PickBoard::Reset() {
   StopSweep();
   open_.assign(profile_.items, false);
@@ -47,7 +54,7 @@ void PickBoard::Reset() {
   pending_ = -1;
   over_ = locked_ = false;
   for (int index = 0; index < profile_.items; ++index) {
-    const Ref<Node> item = node().Find(Item(index));
+    const Ref<Node> item = Part(Item(index));
     if (!item) continue;
     KillTweens(*item);
     item->SetScale(1);
@@ -55,9 +62,13 @@ void PickBoard::Reset() {
     ShowPart(*item, "Face", false);
     ShowPart(*item, "Value", false);
   }
-  for (const Ref<Node>& child : node().ChildList()) {
-    if (!child->name().starts_with(profile_.rowPath)) continue;
-    for (const Ref<Node>& mark : child->ChildList()) mark->SetActive(false);
+  for (int kind = 0; kind <= kMostKinds; ++kind) {
+    const Ref<Node> row = Part(Row(kind));
+    if (!row) continue;
+    for (int mark = 0; mark < profile_.rowLength; ++mark) {
+      if (const Ref<Node> place = row->Find("Mark" + std::to_string(mark))) place->SetActive(false);
+    }
+    if (const Ref<Node> full = row->Find("Full")) full->SetActive(false);
   }
   Unlock();
 }
@@ -67,16 +78,14 @@ void PickBoard::Pick(int index) {
   if (profile_.oneInFlight && pending_ >= 0) return;
   open_[index] = true;
   pending_ = index;
-  SetInteractable(node(), Item(index), false);
   if (hooks_.tap) hooks_.tap();
-  if (const Ref<Node> item = node().Find(Item(index))) PunchScale(*item, 0.15f, 0.4f);
+  if (const Ref<Node> item = Part(Item(index))) PunchScale(*item, 0.15f, 0.4f);
   hooks_.send(index);
-  if (profile_.oneInFlight) Unlock();
+  Unlock();
 }
 
 void PickBoard::Reveal(int index, int shown) {
   if (index < 0 || index >= profile_.items) return Log::Warn("Dropped the answer for an item the board lacks");
-  if (!open_[index]) SetInteractable(node(), Item(index), false);
   open_[index] = true;
   if (pending_ == index) pending_ = -1;
   Face(index, shown);
@@ -94,13 +103,13 @@ void PickBoard::RevealRest(std::span<const int> board) {
 
 void PickBoard::Face(int index, int shown) {
   shown_[index] = shown;
-  const Ref<Node> found = node().Find(Item(index));
+  const Ref<Node> found = Part(Item(index));
   if (!found) return;
   Node& item = *found;
   // The item turns edge-on, changes its face and turns back.
   KillTweens(item);
   ScaleTo(item, Vec3(0.01f, 1, 1), kFlipSeconds / 2).OwnedBy(this).OnComplete([this, index, shown] {
-    const Ref<Node> turned = node().Find(Item(index));
+    const Ref<Node> turned = Part(Item(index));
     if (!turned) return;
     ShowPart(*turned, "Back", false);
     if (profile_.reveal == PickReveal::Kind) {
@@ -122,7 +131,7 @@ int PickBoard::RowCount(int kind) const {
 bool PickBoard::RowFull(int kind) const { return RowCount(kind) >= profile_.rowLength; }
 
 int PickBoard::FillRow(int kind) {
-  const Ref<Node> row = node().Find(Row(kind));
+  const Ref<Node> row = Part(Row(kind));
   if (!row || RowFull(kind)) return 0;
   auto found = std::ranges::find(rows_, kind, &std::pair<int, int>::first);
   if (found == rows_.end()) found = rows_.insert(rows_.end(), {kind, 0});
@@ -154,7 +163,7 @@ void PickBoard::Lock(bool locked) {
 void PickBoard::Unlock() {
   const bool blocked = over_ || locked_ || (profile_.oneInFlight && pending_ >= 0);
   for (int index = 0; index < profile_.items; ++index) {
-    if (node().Find(Item(index))) SetInteractable(node(), Item(index), !blocked && !open_[index]);
+    if (const Ref<Node> item = Part(Item(index))) SetInteractable(*item, "", !blocked && !open_[index]);
   }
 }
 
@@ -167,20 +176,25 @@ std::vector<int> PickBoard::ItemsShowing(int shown) const {
 }
 
 void PickBoard::ArmSweep(double delay) {
-  StopSweep();
+  // A sweep under way goes on until the armed one takes over; only the last arming is kept.
+  Stop(kArm);
   After(
       delay,
       [this] {
+        Stop(kSweep);
         if (over_) return;
         if (!profile_.sweep.suggestion.empty() && hooks_.notices) hooks_.notices->Show(Tr(profile_.sweep.suggestion));
         Start(Sweep(), kSweep);
       },
-      kSweep);
+      kArm);
 }
 
-void PickBoard::StopSweep() { Stop(kSweep); }
+void PickBoard::StopSweep() {
+  Stop(kArm);
+  Stop(kSweep);
+}
 
-bool PickBoard::IsSweeping() const { return IsRunning(kSweep); }
+bool PickBoard::IsSweeping() const { return IsRunning(kSweep) || IsRunning(kArm); }
 
 Task PickBoard::Sweep() {
   const PickSweep& sweep = profile_.sweep;
@@ -202,7 +216,7 @@ Task PickBoard::Sweep() {
 }
 
 void PickBoard::OnUpdate() {
-  if (!IsRunning(kSweep)) return;
+  if (!IsSweeping()) return;
   // Any finger that comes down, on an item or anywhere else, says that the player is there.
   for (const Touch& touch : Service<Input>().Touches()) {
     if (touch.phase == TouchPhase::Began) return StopSweep();
@@ -211,7 +225,7 @@ void PickBoard::OnUpdate() {
 
 void PickBoard::ShowPrizes(std::span<const std::int64_t> amounts, const PrizeLabels& labels) {
   for (int index = 0;; ++index) {
-    const Ref<Node> label = node().Find(labels.path + std::to_string(index));
+    const Ref<Node> label = Part(labels.path + std::to_string(index));
     if (!label) break;
     if (index >= static_cast<int>(amounts.size())) {
       SetText(*label, "", "");

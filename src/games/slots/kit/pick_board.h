@@ -5,6 +5,8 @@
 // server's start answer offers. The machine keeps the sequence around it (doors, result, what comes after); the board
 // keeps the items, the rows, the sweep and the labels.
 //
+// Items, rows and labels are found by their paths under the board, or by their names anywhere below it.
+//
 //   <node name="Board" script="PickBoard">
 //     <button name="Coin0" tap="OnPickBoard"><image name="Back"/><image name="Face"/><text name="Value"/></button>
 //     ...
@@ -100,8 +102,8 @@ class PickBoard : public Component {
   /// Items may be picked, or not, as a sequence goes; an open item stays locked.
   void Lock(bool locked);
 
-  /// The suggestion, then the sweep after its idle time, starting `delay` seconds from now. Arming again starts
-  /// afresh; a touch anywhere on the screen calls the whole of it off.
+  /// The suggestion, then the sweep after its idle time, starting `delay` seconds from now; a sweep under way goes on
+  /// until then. Arming again replaces the arming not yet due; a touch anywhere on the screen calls all of it off.
   void ArmSweep(double delay = 0);
   void StopSweep();
   bool IsSweeping() const;
@@ -121,6 +123,8 @@ class PickBoard : public Component {
   void Face(int index, int shown);
   void Unlock();
   std::string Item(int index) const { return profile_.itemPath + std::to_string(index); }
+  /// A part of the board by its path, or by its name anywhere below, so that a layout may group them.
+  Ref<Node> Part(std::string_view path) const;
   std::string Row(int kind) const { return profile_.rowPath + std::to_string(kind); }
 
   PickBoardProfile profile_;
