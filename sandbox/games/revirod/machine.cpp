@@ -107,9 +107,9 @@ std::optional<ReviRodMachine::Spin> ReviRodMachine::Play(ReviRodSaved& saved, st
   spin.jackpot = Count(board, kJackpot) >= 3 && TierOf(kTierBets, bm) >= 0;
   int awarded = 0;
   if (free) {
-    // Each scatter of a free spin adds a spin to the series.
-    saved.fs = saved.fs - 1 + scatters;
-    awarded = scatters;
+    // Three scatters or more on a free spin add a spin each to the series.
+    awarded = scatters >= 3 ? scatters : 0;
+    saved.fs = saved.fs - 1 + awarded;
   } else if (scatters >= 3) {
     saved.fs = kFreeSpins;
     saved.bm = bm;
