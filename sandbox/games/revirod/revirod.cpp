@@ -23,7 +23,8 @@ SlotGameProfile ReviRodProfile() {
           .tierBets = {ReviRodMachine::kTierBets.begin(), ReviRodMachine::kTierBets.end()},
           .jackpotSeeds = ReviRodMachine::kJackpotSeeds,
           .jackpotShares = {100, 200, 300, 500},
-          .outcomes = {"any", "lose", "line", "dragons", "big", "super", "scatter", "beasts", "jackpot"}};
+          .outcomes = {"any", "lose", "line", "dragons", "big", "super", "scatter", "beasts", "jackpot", "malformed-tr",
+                       "malformed-rd"}};
 }
 
 }  // namespace
@@ -72,8 +73,12 @@ class ReviRod : public SlotGame {
     static const std::map<std::string, ReviRodOutcome> kOutcomes{
         {"any", Any},     {"lose", Lose},       {"line", Line},     {"dragons", Dragons}, {"big", Big},
         {"super", Super}, {"scatter", Scatter}, {"beasts", Beasts}, {"jackpot", Jackpot}};
-    const auto spin = machine.Play(saved, request.bm, request.ddc, random(), kOutcomes.at(outcome));
+    // The malformed outcomes play a losing spin whose answer a careful client cannot show.
+    const bool malformed = outcome.starts_with("malformed");
+    auto spin = machine.Play(saved, request.bm, request.ddc, random(), malformed ? Lose : kOutcomes.at(outcome));
     if (!spin) return {.refused = "That bet is not one of this machine's, or the coin board is waiting."};
+    if (outcome == "malformed-tr") spin->result.tr.pop_back();
+    if (outcome == "malformed-rd") spin->result.rd.push_back({.id = 99, .sbid = 3, .wcoin = 100});
     Store(player.id, saved);
     return {.answer = json::ToValue(spin->result),
             .debit = spin->debit,
