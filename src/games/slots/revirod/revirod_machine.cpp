@@ -129,8 +129,17 @@ void ReviRodMachine::OnInstanceCreated() {
   lines().Setup(
       {.path = "Frame/Lines/Line", .lines = static_cast<int>(lines_.size())}, [this] { screen().PlayTap(); },
       [this] { return cycle().IsIdle() && !flags.free && !flags.bonus; });
+  // The help is the portal's rules page alone, narrowed on a screen under 16:9, or shrunk and lifted inside the dialog.
   node().Need<SLOTS::SlotPages>().Setup(
-      {.game = XarnGameType::ReviRod},
+      {.game = XarnGameType::ReviRod,
+       .fit = {.narrowAspect = 1.7777778f,
+               .left = 1.f / 6,
+               .top = 0.2f,
+               .right = 1.f / 6,
+               .bottom = 0.27f,
+               .insideScale = 0.8f,
+               .insideLift = 32},
+       .noRules = SLOTS::NoRulesPage::Nothing},
       {.tap = [this] { screen().PlayTap(); },
        .pays = [](int symbol) { return SLOTS::PaysText(ReviRodPayTable(), symbol, kReels, 2); },
        .symbols = kSymbolCount});
