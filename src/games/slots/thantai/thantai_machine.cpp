@@ -76,7 +76,7 @@ SLOTS::MachineProfile Profile() {
   return {.sounds = kThanTaiSounds,
           .session = {.host = {.sound = GAMES::SoundOwner::Host,
                                .elsewhere = GAMES::ElsewhereLogout::AtOnce,
-                               .offline = GAMES::OfflineLeave::Disconnect}},
+                               .offline = GAMES::OfflineLeave::CallBack}},
           .features = std::move(features),
           .tiers = SLOTS::TiersOf(wins),
           .rate = kRate,
