@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "games/slots/hoaqua/rules/hoaqua_rules.h"
 #include "games/slots/kit/rules/line_choice.h"
+#include "sandbox/games/slots/chosen_lines.h"
 #include "sandbox/games/slots/slot_game.h"
 #include "sandbox/xarn/requests.h"
 #include "xarn/config/games_config.h"
@@ -58,37 +59,21 @@ class HoaQua : public SlotGame {
 
   SlotSpin Play(XarnPlayer& player, const json::Value& parameters, const std::string& outcome) override {
     const auto request = Require<HoaQuaSpinSlotContent>(parameters);
-    const std::optional<std::vector<int>> chosen = SLOTS::ParseLineList(request.ddc, kLines);
-    if (!chosen || chosen->empty()) return {.refused = "Choose at least one line."};
-    const std::int64_t count = static_cast<std::int64_t>(chosen->size());
-    if (request.bm <= 0 || request.bm % count != 0) return {.refused = "That bet is not one of this machine's."};
-    const std::int64_t bet = request.bm / count;
-    if (bet < kLeastBetPerLine || bet > kMaxBetPerLine) return {.refused = "That bet is not one of this machine's."};
+    const ChosenLineStake stake =
+        ReadChosenLineStake(request.bm, request.ddc, kLines, kLeastBetPerLine, kMaxBetPerLine);
+    if (!stake.refused.empty()) return {.refused = stake.refused};
     if (player.Coins() < request.bm) return {.refused = "You do not have enough coins for this bet."};
 
     if (outcome == "malformed") {
       // A result that a faulty server could send: two reels and no multipliers. Nothing is taken or paid.
       return {.answer = json::ToValue(HoaQuaSpinSlotResultContent{.c = 0, .tr = {"1,2,3", "4,5,6"}, .rd = ""})};
     }
-    SLOTS::Board board = Board(*chosen, outcome);
-    const std::vector<SLOTS::LineWin> wins = SLOTS::EvaluateLines(board, lines_, HoaQuaLineRules(), HoaQuaPayTable());
-    std::vector<std::string> rd;
-    std::int64_t won = 0;
-    for (const int line : *chosen) {
-      int multiplier = 0;
-      for (const SLOTS::LineWin& win : wins) {
-        if (win.line == line) multiplier = win.multiplier;
-      }
-      rd.push_back(std::to_string(multiplier));
-      won += multiplier * bet;
-    }
-    SLOTS::Board ids(kReels, kRows);
-    for (int column = 0; column < kReels; ++column) {
-      for (int row = 0; row < kRows; ++row) ids.Set(column, row, board.At(column, row) + 1);
-    }
+    const SLOTS::Board board = Board(stake.lines, outcome);
+    const ChosenLineWins wins = MultipliersOf(SLOTS::EvaluateLines(board, lines_, HoaQuaLineRules(), HoaQuaPayTable()),
+                                              stake.lines, stake.betPerLine);
     const HoaQuaSpinSlotResultContent result{
-        .bm = request.bm, .ddc = request.ddc, .c = won, .tr = SLOTS::FormatReels(ids), .rd = Join(rd, ",")};
-    return {.answer = json::ToValue(result), .debit = request.bm, .won = won, .stake = request.bm};
+        .bm = request.bm, .ddc = request.ddc, .c = wins.won, .tr = SLOTS::FormatReels(AsIds(board)), .rd = wins.rd};
+    return {.answer = json::ToValue(result), .debit = request.bm, .won = wins.won, .stake = request.bm};
   }
 
   /// The reels of a spin: a forced outcome puts its fruit along the chosen lines it names.

@@ -9,6 +9,7 @@
 #include "base/json.h"
 #include "games/slots/kit/rules/lines.h"
 #include "games/slots/kit/rules/records.h"
+#include "games/slots/notify/rules/notify_records.h"
 
 namespace ZUVI::XARN::HOAQUA {
 
@@ -21,12 +22,7 @@ enum class SlotItemType { WILD = 1, RED_BAR, YELLOW_BAR, WATER_MOLON, GRAPES, CH
 inline constexpr int kFirstId = 1;
 inline constexpr int kLastId = 7;
 
-/// A spin: the total stake and the chosen lines as a list text ("1,3,5").
-struct HoaQuaSpinSlotContent {
-  std::int64_t bm = 0;
-  std::string ddc;
-};
-BOOST_DESCRIBE_STRUCT(HoaQuaSpinSlotContent, (), (bm, ddc))
+using HoaQuaSpinSlotContent = SLOTS::NotifySpinContent;
 
 /// The first info of a visit: the largest bet per line.
 struct HoaQuaApplyFirstSlotInfoContent {
@@ -35,16 +31,7 @@ struct HoaQuaApplyFirstSlotInfoContent {
 BOOST_DESCRIBE_STRUCT(HoaQuaApplyFirstSlotInfoContent, (), (mb))
 
 /// A spin's result: the coins won, each reel's three ids from the top, and a multiplier for each chosen line.
-struct HoaQuaSpinSlotResultContent {
-  std::int64_t bm = 0;
-  std::string ddc;
-  std::int64_t c = 0;
-  int scl = 0;
-  int fs = 0;
-  std::vector<std::string> tr;
-  std::string rd;
-};
-BOOST_DESCRIBE_STRUCT(HoaQuaSpinSlotResultContent, (), (bm, ddc, c, scl, fs, tr, rd))
+using HoaQuaSpinSlotResultContent = SLOTS::NotifySpinResultContent;
 
 SLOTS::LineRules HoaQuaLineRules();
 /// Three of a kind on a line; the wild stands in for any fruit or bar.

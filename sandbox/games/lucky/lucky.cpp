@@ -1,0 +1,131 @@
+// Lucky on the sandbox's slot-machine base: spins over the lines the player chose, answered with each reel's symbols
+// and a multiplier text with one entry for each line sent, in the order sent. Three scatters start a series of five
+// free spins at the stake and lines that won it; the series is kept between logins, told in the first info, and its
+// spins cost nothing whatever the request says. A journey may force a losing spin, a win on the first chosen line, a
+// series, or a malformed result.
+#include "base/text.h"
+#include "games/slots/kit/rules/line_choice.h"
+#include "games/slots/lucky/rules/lucky_rules.h"
+#include "sandbox/games/slots/chosen_lines.h"
+#include "sandbox/games/slots/slot_game.h"
+#include "sandbox/xarn/requests.h"
+#include "xarn/config/games_config.h"
+
+namespace ZUVI::sandbox {
+
+using namespace XARN::LUCKY;
+
+namespace {
+
+constexpr std::int64_t kLeastBetPerLine = 1'000;
+/// The largest bet per line that the machine takes: the levels add up without a cap on the client.
+constexpr std::int64_t kMostBetPerLine = 10'000'000;
+
+SlotGameProfile LuckyProfile() {
+  return {.id = 408,
+          .title = "Lucky",
+          .key = "lucky",
+          .honourCmd = LuckyCmdIndex::LuckyVinhDanhResultCmdIndex,
+          .outcomes = {"any", "lose", "line", "free", "malformed"}};
+}
+
+std::vector<SLOTS::PayLine> ConfiguredLines() {
+  return SLOTS::PayLinesOf(XARN::XarnGamesConfig().LuckySlot.Lines, kReels, kRows).value();
+}
+
+/// A board on which no line wins and no scatter shows: the reels hold alternating symbols that never run three long.
+SLOTS::Board LosingBoard() {
+  SLOTS::Board board(kReels, kRows);
+  const int columns[kReels][kRows] = {{2, 3, 4}, {5, 6, 7}, {2, 3, 4}, {5, 6, 7}, {8, 9, 10}};
+  for (int column = 0; column < kReels; ++column) {
+    for (int row = 0; row < kRows; ++row) board.Set(column, row, columns[column][row]);
+  }
+  return board;
+}
+
+}  // namespace
+
+class Lucky : public SlotGame {
+ public:
+  explicit Lucky(Sandbox& sandbox) : SlotGame(sandbox, LuckyProfile()), lines_(ConfiguredLines()) {}
+
+ private:
+  void OnEnter(XarnPlayer& player) override {
+    player.Answer(LuckyCmdIndex::LuckyApplyFirstSlotInfoCmdIndex,
+                  json::ToValue(LuckyApplyFirstSlotInfoContent{.mb = kMostBetPerLine,
+                                                               .ifs = Load<LuckyInfoFreeSpin>(player.id)}));
+  }
+
+  SlotSpin Play(XarnPlayer& player, const json::Value& parameters, const std::string& outcome) override {
+    auto request = Require<LuckySpinSlotContent>(parameters);
+    LuckyInfoFreeSpin series = Load<LuckyInfoFreeSpin>(player.id);
+    const bool free = series.fs > 0;
+    // A free spin is played at the series' stake, whatever the request says.
+    if (free) request = {.bm = series.bm, .ddc = series.ddc};
+    const ChosenLineStake stake =
+        ReadChosenLineStake(request.bm, request.ddc, kLines, kLeastBetPerLine, kMostBetPerLine);
+    if (!stake.refused.empty()) return {.refused = stake.refused};
+    if (!free && player.Coins() < request.bm) return {.refused = "You do not have enough coins for this bet."};
+
+    if (outcome == "malformed") {
+      // A result that a faulty server could send: four reels and no multipliers. Nothing is taken or paid.
+      return {.answer = json::ToValue(LuckySpinSlotResultContent{.c = 0, .tr = {"1,2,3", "4,5,6", "7,8,9", "3,4,5"}})};
+    }
+    const SLOTS::Board board = Board(stake.lines, outcome, free);
+    const ChosenLineWins wins = MultipliersOf(SLOTS::EvaluateLines(board, lines_, LuckyLineRules(), LuckyPayTable()),
+                                              stake.lines, stake.betPerLine);
+    if (free) {
+      --series.fs;
+    } else if (Scatters(board) >= kSeriesScatters) {
+      series = {.fs = kSeriesSpins, .bm = request.bm, .ddc = request.ddc};
+    }
+    Store(player.id, series);
+    const LuckySpinSlotResultContent result{.bm = request.bm,
+                                            .ddc = request.ddc,
+                                            .c = wins.won,
+                                            .scl = Scatters(board),
+                                            .fs = series.fs,
+                                            .tr = SLOTS::FormatReels(AsIds(board)),
+                                            .rd = wins.rd};
+    return {.answer = json::ToValue(result),
+            .debit = free ? 0 : request.bm,
+            .won = wins.won,
+            .stake = request.bm,
+            .feedsJackpots = !free};
+  }
+
+  /// The reels of a spin: a forced outcome puts its symbols on the first chosen line, or three scatters on the board.
+  SLOTS::Board Board(const std::vector<int>& chosen, const std::string& outcome, bool free) {
+    if (outcome == "any") {
+      SLOTS::Board board(kReels, kRows);
+      for (int column = 0; column < kReels; ++column) {
+        for (int row = 0; row < kRows; ++row) {
+          // The scatter comes a quarter as often as the others, so that a series is a treat.
+          int symbol = random().Int(0, kLastId - 1);
+          if (symbol == kScatter && random().Int(0, 3) != 0) symbol = random().Int(kScatter + 1, kLastId - 1);
+          board.Set(column, row, symbol);
+        }
+      }
+      // A series does not start again inside one.
+      if (free && Scatters(board) >= kSeriesScatters) board.Set(0, 0, 2), board.Set(1, 0, 5), board.Set(2, 0, 2);
+      return board;
+    }
+    SLOTS::Board board = LosingBoard();
+    if (outcome == "line") {
+      // Aces along the first chosen line, the wild on its second reel.
+      for (int column = 0; column < kReels; ++column) board.Set(column, lines_[chosen.front()].rows[column], 6);
+      board.Set(1, lines_[chosen.front()].rows[1], kWild);
+    } else if (outcome == "free" && !free) {
+      board.Set(0, 0, kScatter);
+      board.Set(2, 1, kScatter);
+      board.Set(4, 2, kScatter);
+    }
+    return board;
+  }
+
+  std::vector<SLOTS::PayLine> lines_;
+};
+
+ZUVI_SANDBOX_FEATURE(Lucky);
+
+}  // namespace ZUVI::sandbox

@@ -1,0 +1,387 @@
+#include "games/slots/lucky/lucky_machine.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+#include "engine/anim/animator.h"
+#include "engine/content/script.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/ui.h"
+#include "framework/duv_ez.h"
+#include "framework/language/tr.h"
+#include "games/common/counting_label.h"
+#include "games/slots/kit/reel_set.h"
+#include "games/slots/kit/rules/line_choice.h"
+#include "games/slots/kit/rules/server_wins.h"
+#include "games/slots/kit/rules/stops.h"
+#include "games/slots/kit/win_display.h"
+#include "games/slots/notify/bet_chips.h"
+#include "games/slots/notify/error_resume.h"
+#include "games/slots/notify/line_panel.h"
+#include "games/slots/notify/play_history.h"
+#include "xarn/config/games_config.h"
+#include "xarn/xarn.h"
+
+namespace ZUVI::XARN::LUCKY {
+namespace {
+
+constexpr char kLinesTask[] = "lines";
+constexpr double kAmountSeconds = 0.5;
+/// Free spins a series may say are left; more is a fault of the result.
+constexpr int kMostFreeSpins = 500;
+
+const XarnBaseLineConfig& Config() { return Service<XarnGameConfigManager>().Config.LuckySlot; }
+
+const SLOTS::SlotSounds kSounds{"lk_"};
+std::string Sound(std::string_view role) { return kSounds.Named(role); }
+
+/// Five reels of nine symbols a strip, the visible three in a frame, that land with a drop.
+SLOTS::ReelProfile LuckyReels() {
+  return SLOTS::DroppingReels(kReels, kRows, 150, 118, 2400, 300, "lk_", kFirstId - 1, kLastId - 1);
+}
+
+SLOTS::MachineProfile Profile() {
+  return {.sounds = kSounds,
+          .session = {.answerSeconds = 0,
+                      .host = {.sound = GAMES::SoundOwner::Host,
+                               .elsewhere = GAMES::ElsewhereLogout::AtOnce,
+                               .offline = GAMES::OfflineLeave::Disconnect},
+                      .checkBeforeSending = true,
+                      .exitOnRoomLeave = true},
+          .startUp = {.intro = false},
+          .reelsOnRequest = false,
+          .nextSpinSeconds = kControlsBack,
+          .leastCoinsAtPlay = false};
+}
+
+}  // namespace
+
+void LuckyMachine::OnInstanceCreated() {
+  XarnGameEventManager::Instance().RemoveAllCommand();
+  lines_ = SLOTS::PayLinesOf(Config().Lines, kReels, kRows).value_or(std::vector<SLOTS::PayLine>{});
+  if (static_cast<int>(lines_.size()) != kLines) Log::Warn("Lucky's configured lines are not twenty lines of five");
+  std::vector<std::int64_t> levels(Config().ListBet.begin(), Config().ListBet.end());
+  bet_ = SLOTS::AddedLevelLineStake(kLines, levels, SLOTS::LevelCap::None);
+  // The coins may equal the stake; a stake above them comes down a level, then a line, and goes out.
+  bet_.SetTests({.choose = SLOTS::CoinTest::Below, .spin = SLOTS::CoinTest::AtMost, .lower = SLOTS::CoinTest::Below});
+  bet_.lines().ChooseFirst();
+  Setup(Profile(),
+        {.keys = {.autoOn = "key_slot_lucky_start_auto_spin",
+                  .autoOff = "key_slot_lucky_stop_auto_spin",
+                  .notEnoughToPlay = "key_slot_lucky_not_enaugh_coin_to_play",
+                  .notEnoughToBet = "key_slot_lucky_not_enaugh_coin_to_bet"},
+         .controls = {"Bottom/Spin", "Top/Help", "Top/History"},
+         .betControls = {"Bottom/Reset", "Bottom/Lines/Minus", "Bottom/Lines/Plus", "Bottom/Levels/Level0",
+                         "Bottom/Levels/Level1", "Bottom/Levels/Level2", "Bottom/Levels/Level3", "Bottom/Lines/Open"},
+         .dropUp = "",
+         .amountSeconds = kAmountSeconds,
+         .leastCoins = 0,
+         .spinsAfterStepDown = true,
+         .back = SLOTS::BackButton::Ask,
+         .tapSound = Sound("bet")},
+        {.clearWins = [this] { ClearWins(); }}, bet_);
+  RegisterCommands();
+  SetUpLinesAndBet();
+}
+
+void LuckyMachine::RegisterCommands() {
+  session().On<LuckyApplyFirstSlotInfoContent>(
+      LuckyCmdIndex::LuckyApplyFirstSlotInfoCmdIndex,
+      [this](const LuckyApplyFirstSlotInfoContent& record) { firstInfo_ = record; });
+  OnResult<LuckySpinSlotResultContent>(LuckyCmdIndex::LuckySpinSlotResultCmdIndex,
+                                       [this](const LuckySpinSlotResultContent& record) { return ReadResult(record); });
+  // The winners' feed comes, and shows nothing here.
+  session().On<SLOTS::HonourContent>(LuckyCmdIndex::LuckyVinhDanhResultCmdIndex, [](const SLOTS::HonourContent&) {});
+  session().onMatchId.Connect(this, [this](std::int64_t id) { matchId_ = id; });
+}
+
+void LuckyMachine::SetUpLinesAndBet() {
+  const auto changed = [this] {
+    ClearWins();
+    ShowBetAndLines();
+  };
+  const auto allowed = [this] { return MayChange(); };
+  node().Need<SLOTS::LinePanel>().Setup(
+      {.keptLastKey = "key_slot_lucky_minimum_bet_column",
+       .unaffordableKey = "key_slot_lucky_not_enaugh_coin_to_bet_column",
+       .tapSound = Sound("bet")},
+      {.allowed = allowed,
+       .toggled =
+           [this](int line) {
+             // The line shows over the reels for a second.
+             ShowLine(line, true);
+             After(1, [this, line] { ShowLine(line, false); }, "line" + std::to_string(line));
+           },
+       .changed = changed},
+      bet_, screen());
+  node().Need<SLOTS::BetChips>().Setup({.chipSound = Sound("chip"),
+                                        .moreKey = "key_slot_lucky_bet_more",
+                                        .cancelKey = "key_slot_lucky_cancel_bet",
+                                        .notEnoughKey = "key_slot_lucky_not_enaugh_coin_to_bet",
+                                        .testsTotal = true},
+                                       {.allowed = allowed, .changed = changed}, bet_, screen());
+  node().Need<SLOTS::PlayHistory>().Setup(kHistoryRows, "History/Box/Rows");
+  // An error pauses auto spin: two seconds later the spin goes again, half a second after the OK when that comes first.
+  node().Need<SLOTS::ErrorResume>().Setup({.resumeSeconds = 2, .retrySeconds = 0.5}, screen(), session(), cycle());
+
+  Node& root = node();
+  BindTap(root, "OnLuckyAuto", this, [this] {
+    if (!flags.free) return screen().OnAutoSpin();
+    screen().PlayTap();
+    screen().ShowNotification(Tr("key_slot_lucky_auto_spin_free_game"));
+  });
+  for (const bool open : {true, false}) {
+    BindTap(root, open ? "OnShowHistory" : "OnCloseHistory", this, [this, open] {
+      screen().PlayTap();
+      SetVisible(node(), "History", open);
+    });
+  }
+  BindTap(root, "OnHelp", this, [this] {
+    screen().PlayTap();
+    SetVisible(node(), "Help", true);
+    // The portal's rules page of the machine, over the screen, beside its own pages.
+    const std::string link = Service<DuvEz>().GetData<std::string>(DuvEz::HelpLinkKey(XarnGameType::SlotLucky));
+    if (!link.empty()) Service<DuvEz>().Notify(KeyAction::WebView_ShowPopupSlot, link);
+  });
+  BindTap(root, "OnCloseHelp", this, [this] {
+    screen().PlayTap();
+    Service<DuvEz>().WebViewClose();
+    SetVisible(node(), "Help", false);
+  });
+}
+
+void LuckyMachine::OnStarted() {
+  reels().Build(LuckyReels(), Random(World::Current().random().Next()));
+  reels().onReelStopping.Connect(this, [this](int) { screen().Play(sounds().reelStop); });
+  SetFreeFace(false, 0);
+  ShowBetAndLines();
+}
+
+bool LuckyMachine::MayChange() {
+  if (flags.free) {
+    screen().ShowNotification(Tr("key_slot_lucky_free_game_can_not_change_bet_value"));
+    return false;
+  }
+  return !IsSpinning();
+}
+
+// The start: a series the server still holds takes its lines and bet back directly, and waits for a tap.
+
+void LuckyMachine::Resume() {
+  const LuckyInfoFreeSpin& held = firstInfo_->ifs;
+  if (held.fs < 1) return;
+  const std::optional<std::vector<int>> chosen = SLOTS::ParseLineList(held.ddc, kLines);
+  if (!chosen || chosen->empty() || held.bm < 1 || held.fs > kMostFreeSpins) {
+    return Log::Warn("Lucky dropped a held series of {} spins on '{}' at {}", held.fs, held.ddc, held.bm);
+  }
+  bet_.lines().Set(*chosen);
+  bet_.SetBetPerLine(held.bm / static_cast<std::int64_t>(chosen->size()));
+  flags.free = true;
+  flags.freeLeft = held.fs;
+  seriesSpins_ = 0;
+  SetFreeFace(true, held.fs);
+  ShowBetAndLines();
+  screen().PlayMusic(sounds().freeSpinMusic);
+}
+
+// The spin.
+
+void LuckyMachine::PrepareSpin() {
+  ClearWins();
+  played_ = bet_.lines().Chosen();
+  betPerLine_ = bet_.BetPerLine();
+}
+
+bool LuckyMachine::ReadResult(const LuckySpinSlotResultContent& record) {
+  const std::optional<SLOTS::Board> ids = SLOTS::ParseReels(record.tr, kReels, kRows);
+  const std::optional<std::vector<double>> multipliers = SLOTS::ParseLineMultipliers(record.rd, played_.size());
+  if (!ids || !multipliers || record.c < 0 || record.fs < 0 || record.fs > kMostFreeSpins) {
+    Log::Warn("Lucky dropped a spin result that does not read: {}", json::Serialize(json::ToValue(record)));
+    return false;
+  }
+  SLOTS::Board board(kReels, kRows);
+  for (int column = 0; column < kReels; ++column) {
+    for (int row = 0; row < kRows; ++row) {
+      const int id = ids->At(column, row);
+      if (id < kFirstId || id > kLastId) {
+        Log::Warn("Lucky dropped a spin result with a symbol {} it has not", id);
+        return false;
+      }
+      board.Set(column, row, id - 1);
+    }
+  }
+  result_ = record;
+  board_ = std::move(board);
+  multipliers_ = *multipliers;
+  return true;
+}
+
+Task LuckyMachine::Land() {
+  screen().Play(Sound("scroll"));
+  reels().Land(board_, SLOTS::EvenStops(kReels, kFirstStop, kStopStep));
+  co_await Until([this] { return !reels().IsMoving(); });
+  co_await Seconds(kCheckDelay);
+  wins_ = SLOTS::MultiplierLineWins(multipliers_, played_, board_, lines_, LuckyLineRules(), betPerLine_);
+  WriteHistory();
+  if (result_.c < 1) screen().Play(Sound("lose"));
+  flags.won += result_.c;
+  flags.showLines = !wins_.empty();
+  CountSeries(result_);
+}
+
+void LuckyMachine::CountSeries(const LuckySpinSlotResultContent& record) {
+  if (record.fs >= 1) {
+    if (!flags.free) {
+      // A series begins: the banner, the scatters lit, and auto spin put by until it is over.
+      seriesStarts_ = true;
+      seriesSpins_ = 0;
+      if (screen().IsAutoSpin()) {
+        autoSuspended_ = true;
+        screen().SetAutoSpin(false);
+      }
+      screen().Play(Sound("wild_win"));
+      for (int column = 0; column < kReels; ++column) {
+        for (int row = 0; row < kRows; ++row) {
+          if (board_.At(column, row) != kScatter) continue;
+          if (const Ref<Node> glow = reels().Layer(column, row, "Glow")) glow->SetActive(true);
+          if (const Ref<Animator> anim = reels().CellAt(column, row).Get<Animator>()) anim->SetTrigger("Scatter");
+        }
+      }
+      screen().PlayMusic(sounds().freeSpinMusic);
+    } else {
+      ++seriesSpins_;
+    }
+    flags.free = true;
+    flags.freeLeft = record.fs;
+    return SetFreeFace(true, record.fs);
+  }
+  if (!flags.free) return;
+  // The series' last spin ends it, its own win in the total, and asks for no spin more.
+  ++seriesSpins_;
+  seriesEnds_ = true;
+  flags.free = false;
+  flags.freeLeft = -1;
+  SetFreeFace(false, 0);
+  screen().PlayMusic(sounds().mainMusic);
+  if (std::exchange(autoSuspended_, false)) screen().SetAutoSpin(true);
+}
+
+std::vector<SLOTS::SpinStage> LuckyMachine::Stages() {
+  return {{"series", [this] { return seriesStarts_; },
+           [this]() -> Task {
+             seriesStarts_ = false;
+             co_await FlyBanner(flags.freeLeft);
+           }},
+          WinLabelStage(),
+          {"lines", [this] { return flags.showLines; },
+           [this]() -> Task {
+             flags.showLines = false;
+             SLOTS::WinDisplayHooks hooks{
+                 .light = [this](const SLOTS::LineWin& win, bool on) { LightLine(win, on); },
+                 .single =
+                     [this](const SLOTS::LineWin& win) {
+                       screen().Play(Sound("plus_coin"));
+                       SetVisible(node(), "Strip", true);
+                       SetText(node(), "Strip/Text",
+                               Tr("key_slot_lucky_notify_result_spin", win.line + 1, screen().Amount(win.coins)));
+                     }};
+             const SLOTS::WinDisplayTimes times{
+                 .together = 0, .pause = 0, .each = kLineShown, .gap = kLineStep - kLineShown};
+             // By hand the lines go on showing until the next spin; a spin that goes on by itself waits for one round.
+             if (screen().IsAutoSpin() || flags.free || seriesEnds_) {
+               co_await SLOTS::ShowWins(wins_, std::move(hooks), times, true);
+             } else {
+               Start(SLOTS::ShowWins(wins_, std::move(hooks), times, false), kLinesTask);
+             }
+           }},
+          {"summary", [this] { return seriesEnds_; },
+           [this]() -> Task {
+             seriesEnds_ = false;
+             screen().ShowNotification(Tr("key_slot_lucky_ui_free_spin_win", screen().Amount(flags.won), seriesSpins_));
+             co_await Seconds(kSummarySeconds - kNoticeSeconds);
+           }}};
+}
+
+std::optional<double> LuckyMachine::NextSpinAfter() {
+  if (flags.free) return flags.freeLeft >= 1 ? std::optional(kControlsBack) : std::nullopt;
+  if (!screen().IsAutoSpin()) return std::nullopt;
+  return kControlsBack;
+}
+
+Task LuckyMachine::FlyBanner(int spins) {
+  Node& banner = node().At("FreeBanner");
+  SetText(banner, "Text", Tr("key_slot_lucky_ui_free_spin_content", spins));
+  co_await Seconds(kBannerAfter);
+  banner.SetPosition(Vec3(-1200, 150, 0));
+  banner.SetActive(true);
+  MoveTo(banner, Vec3(0, 150, 0), kBannerIn);
+  co_await Seconds(kBannerIn + kBannerHold);
+  MoveTo(banner, Vec3(1200, 150, 0), kBannerOut);
+  co_await Seconds(kBannerOut);
+  banner.SetActive(false);
+}
+
+// What the table shows.
+
+void LuckyMachine::ShowBetAndLines() {
+  SetText(node(), "Bottom/Lines/Value", std::to_string(bet_.lines().Count()));
+  GAMES::CountingLabel::On(node().At("Bottom/Bet/Value"))
+      .CountTo(bet_.BetPerLine() * profile().rate, static_cast<float>(kAmountSeconds));
+  screen().UpdateCoinAndLineUI();
+  for (int line = 0; line < kLines; ++line) {
+    SetVisible(node(), "Frame/Marks/Mark" + std::to_string(line + 1) + "/On", bet_.lines().IsChosen(line));
+  }
+  node().Need<SLOTS::LinePanel>().Mark();
+}
+
+void LuckyMachine::ShowLine(int line, bool on) {
+  if (const Ref<Node> picture = node().Find("Frame/Lines/Line" + std::to_string(line + 1))) picture->SetActive(on);
+}
+
+void LuckyMachine::LightLine(const SLOTS::LineWin& win, bool on) {
+  ShowLine(win.line, on);
+  if (win.line < 0 || win.line >= static_cast<int>(lines_.size())) return;
+  for (const SLOTS::Cell& cell : LitCells(board_, lines_[win.line])) {
+    if (const Ref<Node> glow = reels().Layer(cell.column, cell.row, "Glow")) glow->SetActive(on);
+    const int symbol = board_.At(cell.column, cell.row);
+    if (const Ref<Animator> anim = reels().CellAt(cell.column, cell.row).Get<Animator>()) {
+      anim->SetTrigger(on && symbol == kWild ? "Wild" : "Idle");
+    }
+  }
+  if (!on) SetVisible(node(), "Strip", false);
+}
+
+void LuckyMachine::ClearWins() {
+  Stop(kLinesTask);
+  for (int line = 0; line < kLines; ++line) ShowLine(line, false);
+  for (int column = 0; column < kReels; ++column) {
+    for (int row = 0; row < kRows; ++row) {
+      if (const Ref<Node> glow = reels().Layer(column, row, "Glow")) glow->SetActive(false);
+      if (const Ref<Animator> anim = reels().CellAt(column, row).Get<Animator>()) anim->SetTrigger("Idle");
+    }
+  }
+  SetVisible(node(), "Strip", false);
+}
+
+void LuckyMachine::SetFreeFace(bool free, int left) {
+  SetVisible(node(), "Bottom/Spin/Label", !free);
+  SetVisible(node(), "Bottom/Spin/Free", free);
+  SetText(node(), "Bottom/Spin/Free/Count", std::to_string(left));
+}
+
+void LuckyMachine::WriteHistory() {
+  std::vector<std::string> played, won;
+  for (const int line : played_) played.push_back(std::to_string(line + 1));
+  for (const SLOTS::LineWin& win : wins_) won.push_back(std::to_string(win.line + 1));
+  node().Need<SLOTS::PlayHistory>().Add(
+      {.match = "#" + std::to_string(matchId_),
+       .lines = played_.size() == kLines ? Tr("key_slot_lucky_ui_history_all") : Join(played, ","),
+       .stake = screen().Amount(betPerLine_ * static_cast<std::int64_t>(played_.size())),
+       .winningLines = result_.c < 1 ? "0" : Join(won, ","),
+       .won = screen().Amount(result_.c)});
+}
+
+ZUVI_SCRIPT(LuckyMachine)
+
+}  // namespace ZUVI::XARN::LUCKY
