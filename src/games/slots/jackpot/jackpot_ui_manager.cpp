@@ -23,6 +23,7 @@
 #include "games/slots/kit/slot_pages.h"
 #include "games/slots/kit/slot_screen.h"
 #include "games/slots/kit/slot_session.h"
+#include "games/slots/kit/tutorial_pages.h"
 #include "xarn/xarn.h"
 
 namespace ZUVI::XARN::JACKPOT {
@@ -103,10 +104,13 @@ void JackpotUIManager::OnInstanceCreated() {
   popups().SetStyle({.order = GAMES::PopupLayerStyle::Order::Stack});
   FillFixedTexts();
   Bind();
-  // The help is the portal's rules page of the game when it links one, and its own pages otherwise; the tutorial is
-  // the pager of six pages.
-  node().Need<SLOTS::SlotPages>().Setup({.game = XarnGameType::Jackpot, .help = "Help", .payTable = "Tutorial"},
+  // The help is the portal's rules page of the game when it links one, and its own pages otherwise.
+  node().Need<SLOTS::SlotPages>().Setup({.game = XarnGameType::Jackpot, .help = "Help", .payTable = ""},
                                         {.tap = [this] { screen().PlayTap(); }});
+  // The tutorial's six pages, dragged or turned by their arrows.
+  SLOTS::TutorialScrollRectScript& tutorial = node().At<SLOTS::TutorialScrollRectScript>("Tutorial/Box/PanelScroll");
+  tutorial.SetPages(kTutorialPages);
+  tutorial.SetTap([this] { screen().PlayTap(); });
 }
 
 void JackpotUIManager::FillFixedTexts() {
@@ -133,6 +137,13 @@ void JackpotUIManager::Bind() {
   BindTap(root, "OnRank", this, [this] { OpenDialogRank(); });
   BindTap(root, "OnTopCurrent", this, [this] { ButtonChooseTopCurrentWin(); });
   BindTap(root, "OnTopMonth", this, [this] { ButtonChooseTopWinMonth(); });
+  for (const bool open : {true, false}) {
+    BindTap(root, open ? "OnTutorial" : "OnTutorialClose", this, [this, open] {
+      screen().PlayTap();
+      SetVisible(node(), "Tutorial", open);
+      if (open) node().At<SLOTS::TutorialScrollRectScript>("Tutorial/Box/PanelScroll").Reset();
+    });
+  }
   BindTap(root, "OnHome", this, [this] {
     screen().PlayTap();
     screen().Show(SLOTS::PopupRole::Leave);

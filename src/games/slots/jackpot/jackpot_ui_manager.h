@@ -35,6 +35,7 @@ inline constexpr double kLostNoticeAfter = 3;
 inline constexpr float kWinCountSeconds = 5;
 inline constexpr float kJackpotCountSeconds = 1;
 inline constexpr float kCountTick = 0.05f;
+inline constexpr int kTutorialPages = 6;
 
 /// The game's own popups of the layer, by name; those of every machine go by their role.
 struct JackpotPopups {
