@@ -6,6 +6,7 @@
 #include "engine/anim/animator.h"
 #include "engine/content/script.h"
 #include "engine/scene/world.h"
+#include "engine/ui/input.h"
 #include "engine/ui/ui.h"
 #include "framework/duv_ez.h"
 #include "framework/language/tr.h"
@@ -165,6 +166,14 @@ void RongVangMachine::OnStarted() {
   SetVisible(node(), "Lantern", false);
   ShowDragonCount();
   if (InTutorial()) StartTutorial();
+}
+
+void RongVangMachine::OnLateUpdate() {
+  // The tutorial's back key leaves as its back button does, with no question: the screen's leave popup, opened by the
+  // same key this frame, goes again.
+  if (!Service<Input>().KeyDown(Key::Back) || !InTutorial()) return;
+  if (screen().IsShown(SLOTS::PopupRole::Leave)) screen().popups().Close();
+  if (!screen().popups().AnyShown()) OnBackButton();
 }
 
 // The start.

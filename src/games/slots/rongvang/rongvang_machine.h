@@ -29,6 +29,7 @@ class RongVangMachine : public SingletonBehaviour<RongVangMachine, SLOTS::SlotMa
  private:
   void OnInstanceCreated() override;
   void OnStarted() override;
+  void OnLateUpdate() override;
   void RegisterCommands();
   void BindControls();
 

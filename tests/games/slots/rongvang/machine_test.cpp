@@ -2,11 +2,14 @@
 // series held on entry, the free-spin dialog's one start, and the results and refusals that must leave it free.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/content/prefab.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/input.h"
 #include "engine/ui/ui.h"
+#include "framework/duv_ez.h"
 #include "framework/install.h"
 #include "games/slots/kit/reel_set.h"
 #include "games/slots/kit/slot_screen.h"
@@ -165,6 +168,24 @@ TEST_F(Machine, WinsBelowNothingAndUnknownSymbolsAreDroppedAtTheDoor) {
   EXPECT_TRUE(slots().cycle().IsIdle());
   EXPECT_EQ(Shown("WinPlate/Value"), "0") << "nothing below nothing is counted";
   EXPECT_EQ(Shown("Strip/Amount"), "300") << "the one winning symbol that the reels know";
+}
+
+TEST_F(Machine, TheTutorialsBackKeyLeavesWithNoQuestionAndOthersAsk) {
+  Enter(1'000'000);
+  Service<Input>().PressKey(Key::Back);
+  world.Step();
+  EXPECT_TRUE(Scene().At("Popups/ReturnDuvEz").active()) << "outside the tutorial the way back asks first";
+  Tap("Popups/ReturnDuvEz/_box/_buttons/_btnClose");
+  world.Run(1);
+  ASSERT_FALSE(Scene().At("Popups/ReturnDuvEz").active());
+  DuvEz::Instance().SetData(DuvEz::kTutorialProgressKey, 203);
+  xarn.Sent();
+  Service<Input>().PressKey(Key::Back);
+  world.Run(1);
+  EXPECT_FALSE(Scene().At("Popups/ReturnDuvEz").active());
+  EXPECT_TRUE(std::ranges::any_of(xarn.wire().sent, [](const auto& frame) {
+    return frame.size() >= 2 && frame[0] == 0 && frame[1] == 2;
+  })) << "the logout, whose answer leads back to the lobby";
 }
 
 }  // namespace
