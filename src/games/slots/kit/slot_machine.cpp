@@ -175,10 +175,15 @@ bool SlotMachine::SendSpin() {
     screen().Show(PopupRole::MinimumCoins, Tr(screen().profile().keys.minimumCoins, stake().tests().minimum));
     return false;
   }
-  const StakeWire wire = stake().Wire();
-  if (!session().Send(profile_.spinCmd, json::Object{{"bm", wire.bm}, {"ddc", wire.ddc}})) return false;
+  const SpinRequestBody request = SpinRequest();
+  if (!session().Send(profile_.spinCmd, request.parameters, request.extra)) return false;
   session().WatchAnswer();
   return true;
+}
+
+SpinRequestBody SlotMachine::SpinRequest() const {
+  const StakeWire wire = stake().Wire();
+  return {.parameters = json::Object{{"bm", wire.bm}, {"ddc", wire.ddc}}};
 }
 
 bool SlotMachine::RequestSpin() {

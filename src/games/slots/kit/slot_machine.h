@@ -97,6 +97,12 @@ struct MachineProfile {
   BonusStartProfile bonusStart;
 };
 
+/// What a spin's request carries: its "p", and the keys beside "c" and "p".
+struct SpinRequestBody {
+  json::Value parameters;
+  json::Object extra;
+};
+
 /// The features' profiles from the server's settings of a machine: the tiers, popups, jackpot and free series' end.
 FeatureProfiles StandardFeatures(const WinSettings& wins, int rate);
 
@@ -182,6 +188,8 @@ class SlotMachine : public Component, public SpinMachine {
   bool SendSpin();
 
   // What a machine adds, where it differs.
+  /// The stake's wire form as "bm" and "ddc", unless the machine's server reads its spin otherwise.
+  virtual SpinRequestBody SpinRequest() const;
   /// The request went out: the machine's own clearing before the reels turn.
   virtual void PrepareSpin() {}
   /// A refused spin: what the machine started for it stops.

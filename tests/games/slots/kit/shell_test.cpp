@@ -42,9 +42,10 @@ class ShellMachine : public SlotMachine {
  public:
   explicit ShellMachine(BonusStart start, bool freeNeedsLeast = false) : start_(start), least_(freeNeedsLeast) {}
 
-  int opened = 0;   ///< Bonus rounds that opened.
-  int refused = 0;  ///< Those the server refused.
-  int answers = 0;  ///< Bonus answers or pushes that reached the machine.
+  int opened = 0;           ///< Bonus rounds that opened.
+  int refused = 0;          ///< Those the server refused.
+  int answers = 0;          ///< Bonus answers or pushes that reached the machine.
+  bool amountOnly = false;  ///< Its server reads the total alone, beside "c" and "p" as well.
   BetLadder bet{{5, 10}, {100, 1000}};
 
  private:
@@ -69,6 +70,11 @@ class ShellMachine : public SlotMachine {
            .leastCoins = 100},
           {}, bet);
     OnBonusStart<BonusOpened>([this](const BonusOpened&) { ++answers; });
+  }
+
+  SpinRequestBody SpinRequest() const override {
+    if (!amountOnly) return SlotMachine::SpinRequest();
+    return {.parameters = json::Object{{"am", bet.Total()}}, .extra = {{"am", bet.Total()}}};
   }
 
   Task Land() override {
@@ -158,6 +164,12 @@ TEST_F(Shell, TheResultGateKeepsOnlyTheAnswerOfTheSpinOutAndRefusesAnUnreadableO
   EXPECT_TRUE(machine.cycle().IsIdle());
   EXPECT_EQ(machine.flags.won, 200);
   EXPECT_EQ(TextAt(SceneRoot(), "Machine/Bottom/Win/Value").GetText(), "200");
+
+  // A server that reads the spin otherwise gets the machine's own request.
+  machine.amountOnly = true;
+  xarn.Sent();
+  ASSERT_TRUE(machine.cycle().Spin());
+  EXPECT_EQ(xarn.Sent(), std::vector{R"({"c":"g","p":{"am":500,"cmd":2},"am":500})"s});
 }
 
 TEST_F(Shell, AFreeSeriesSpinSkipsTheCoinCheckAndKeepsTheSeriesBet) {
