@@ -321,11 +321,8 @@ void RongVangMachine::PrepareSpin() {
 }
 
 void RongVangMachine::OnRefused() {
+  // A refused spin of a series leaves the series on: the next spin asks again.
   Stop(kWinsTask);
-  if (closing_) {
-    // A dragon round that the server refused still closes the series, on the reels as they stand.
-    Start(CloseFree(), "close");
-  }
 }
 
 bool RongVangMachine::ReadResult(const RongVangSpinSlotResultContent& record) {
