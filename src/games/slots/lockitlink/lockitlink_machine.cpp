@@ -14,6 +14,7 @@
 #include "games/slots/kit/reel_set.h"
 #include "games/slots/kit/rules/stops.h"
 #include "games/slots/kit/slot_pages.h"
+#include "games/slots/lockitlink/helpers/short_amount.h"
 #include "games/slots/lockitlink/lockitlink_bonus.h"
 #include "games/slots/lockitlink/lockitlink_pace.h"
 #include "games/slots/lockitlink/lockitlink_table.h"
@@ -222,7 +223,7 @@ void LockItLinkMachine::ShowValue(int column, int row, int symbol, int value) {
   // The golden heart wears its ribbon in place of the amount.
   SetVisible(cell, "Ribbon", shown && symbol == kGoldenHeart);
   SetVisible(cell, "Value", shown && symbol != kGoldenHeart);
-  if (shown) SetText(cell, "Value/Text", ShortAmount(value * Stake()));
+  if (shown) SetText(cell, "Value/Text", SLOTS::ShortAmount(value * Stake()));
 }
 
 void LockItLinkMachine::ResetCells() {

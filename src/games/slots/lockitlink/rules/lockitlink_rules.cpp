@@ -187,18 +187,6 @@ std::vector<SLOTS::Cell> GroupCells(const Board& board, int symbol) {
   return cells;
 }
 
-std::string ShortAmount(std::int64_t amount) {
-  amount = std::max<std::int64_t>(amount, 0);
-  if (amount < 10'000) return std::to_string(amount);
-  const auto [divisor, suffix] = amount >= 1'000'000'000 ? std::pair<std::int64_t, const char*>{1'000'000'000, "B"}
-                                 : amount >= 1'000'000   ? std::pair<std::int64_t, const char*>{1'000'000, "M"}
-                                                         : std::pair<std::int64_t, const char*>{1'000, "K"};
-  if (amount % divisor == 0) return std::to_string(amount / divisor) + suffix;
-  // Cut down, never rounded up: a heart never shows more than it holds.
-  const std::int64_t tenths = amount / (divisor / 10);
-  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + suffix;
-}
-
 WinSize SizeOfWin(std::int64_t won, std::int64_t stake, int multiple) {
   if (won <= 0) return WinSize::None;
   return won >= stake * std::max(multiple, 0) ? WinSize::Big : WinSize::Normal;

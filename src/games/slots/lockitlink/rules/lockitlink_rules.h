@@ -93,10 +93,6 @@ SLOTS::Board ShownBoard(const SLOTS::Board& board, Random& random);
 /// The cells that a symbol's wins light: its own and the wilds, on the run of reels from the leftmost that touch one
 /// another; a reel without one ends the run.
 std::vector<SLOTS::Cell> GroupCells(const SLOTS::Board& board, int symbol);
-/// An amount in few digits: below 10,000 as it is, then in thousands ("K"), millions ("M") and billions ("B"), cut
-/// down to one decimal: 12,500 reads "12.5K", 20,000 "20K".
-std::string ShortAmount(std::int64_t amount);
-
 enum class WinSize { None, Normal, Big };
 /// Big from `multiple` stakes on, exactly.
 WinSize SizeOfWin(std::int64_t won, std::int64_t stake, int multiple);

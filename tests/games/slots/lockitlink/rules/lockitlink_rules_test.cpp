@@ -131,16 +131,6 @@ TEST(Wins, AGroupLightsItsRunOfReelsFromTheLeft) {
   for (const auto& c : cases) EXPECT_EQ(GroupCells(c.board, 5), c.cells) << c.shape;
 }
 
-TEST(Amounts, HeartsShowTheirValueInFewDigitsCutDown) {
-  const struct {
-    std::int64_t amount;
-    const char* text;
-  } cases[] = {{0, "0"},          {2'500, "2500"},     {9'999, "9999"},   {10'000, "10K"},     {12'500, "12.5K"},
-               {17'500, "17.5K"}, {999'999, "999.9K"}, {1'000'000, "1M"}, {1'250'000, "1.2M"}, {3'000'000'000, "3B"},
-               {-5, "0"}};
-  for (const auto& c : cases) EXPECT_EQ(ShortAmount(c.amount), c.text) << c.amount;
-}
-
 TEST(Round, ABigWinStartsAtExactlyItsMultipleOfTheStake) {
   EXPECT_EQ(SizeOfWin(1250, 250, 5), WinSize::Big);
   EXPECT_EQ(SizeOfWin(1249, 250, 5), WinSize::Normal);
