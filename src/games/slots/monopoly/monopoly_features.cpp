@@ -1,0 +1,288 @@
+#include "games/slots/monopoly/monopoly_features.h"
+
+#include <algorithm>
+
+#include "base/log.h"
+#include "engine/anim/animator.h"
+#include "engine/content/script.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "engine/ui/handlers.h"
+#include "engine/ui/ui.h"
+#include "framework/language/tr.h"
+#include "games/slots/kit/prize_wheel.h"
+#include "games/slots/monopoly/monopoly_machine.h"
+#include "games/slots/monopoly/monopoly_pace.h"
+#include "games/slots/monopoly/rules/monopoly_rules.h"
+
+namespace ZUVI::XARN::MONOPOLY {
+namespace {
+
+constexpr char kAutoSpin[] = "key_slot_monopoly_system_auto_spin_reel_spin_bonus";
+constexpr char kAutoCard[] = "key_slot_monopoly_system_auto_choose_free_spin_money";
+
+MonopolyMachine& Machine() { return *MonopolyMachine::instance(); }
+SLOTS::SlotScreen& Screen() { return Machine().screen(); }
+SLOTS::SlotSession& Session() { return Machine().session(); }
+
+}  // namespace
+
+void MonopolyFeatures::OnInstanceCreated() {
+  node().At<SLOTS::PrizeWheel>("Strip/Window").Setup({.prizes = 8, .strip = true, .cell = 150, .turns = 4, .seconds = 6});
+  node().At<SLOTS::PrizeWheel>("Utility/Wheel").Setup({.prizes = kWheelPrizes, .turns = 3, .seconds = 5});
+  node().At<SLOTS::PrizeWheel>("Extra/Window").Setup({.prizes = 8, .strip = true, .cell = 150, .turns = 4, .seconds = 5});
+  // A tap chooses once; the answer or a refusal frees the next.
+  BindTap(node(), "OnStripSpin", this, [this] { chosen_ = true; });
+  BindTap(node(), "OnHand", this, [this](Node& sender) {
+    if (waiting_ || chosen_) return;
+    pick_ = sender.name() == "Right" ? 2 : 1;
+    chosen_ = true;
+  });
+  BindTap(node(), "OnMoneyCard", this, [this](Node& sender) {
+    if (waiting_ || chosen_) return;
+    pick_ = std::clamp(sender.name().back() - '0', 0, kCards - 1);
+    chosen_ = true;
+  });
+  BindTap(node(), "OnTotalClose", this, [this] { closed_ = true; });
+  Session().onError.Connect(this, [this](const std::string&) {
+    if (!waiting_) return;
+    refused_ = true;
+    Session().StopWatch();
+  });
+}
+
+Task MonopolyFeatures::Ask(int cmd, json::Value content, json::Object extra) {
+  answered_ = refused_ = false;
+  waiting_ = true;
+  if (Session().Send(cmd, std::move(content), extra)) {
+    Session().WatchAnswer();
+    co_await Until([this] { return answered_ || refused_; });
+  } else {
+    refused_ = true;
+  }
+  waiting_ = false;
+}
+
+Task MonopolyFeatures::Countdown(std::string path, int seconds, bool* chosen) {
+  for (int left = seconds; left > 0 && !*chosen; --left) {
+    const std::string text = Tr(path == "Cards/Countdown" ? kAutoCard : kAutoSpin, left);
+    if (!text.empty()) SetText(node(), path, text);
+    co_await RealSeconds(1);
+  }
+  SetText(node(), path, "");
+}
+
+Task MonopolyFeatures::Curtain(bool open) {
+  Node& curtain = node().At("Curtain");
+  curtain.SetActive(true);
+  Screen().Play(MonopolySound::curtain);
+  if (const Ref<Animator> anim = curtain.Get<Animator>()) anim->SetTrigger(open ? "Close" : "Open");
+  co_await Seconds(1);
+  if (!open) curtain.SetActive(false);
+}
+
+// The prize strip, and the utility bonus or free spins that it may lead to.
+
+void MonopolyFeatures::OnStrip(const MonopolyPrizeStripContent& record) {
+  if (!waiting_ || strip_) return Log::Warn("Monopoly's prize strip answered with none asked for");
+  if (!CheckPrizeStrip(record)) {
+    Log::Warn("Monopoly dropped a prize strip that lands on no prize of it");
+    refused_ = true;
+  } else {
+    strip_ = record;
+    answered_ = true;
+  }
+  Session().StopWatch();
+}
+
+Task MonopolyFeatures::PrizeStrip() {
+  Screen().PlayMusic(Machine().sounds().bonusMusic);
+  co_await Curtain(true);
+  Node& panel = node().At("Strip");
+  panel.SetActive(true);
+  // Each cell shows what its prize holds now: the money collected of its note at this stake.
+  for (int k = 0; k < static_cast<int>(std::size(kStripPrizes)); ++k) {
+    const int prize = kStripPrizes[k];
+    for (int copy = 0; copy < 5; ++copy) {
+      const std::string cell = "Strip/Window/Disc/Cell" + std::to_string(copy * 8 + k);
+      SetText(node(), cell + "/Amount", prize <= kTotalMoney ? Screen().Amount(Machine().Collected(prize)) : "");
+    }
+  }
+  chosen_ = false;
+  co_await Countdown("Strip/Countdown", kAutoSeconds, &chosen_);
+  strip_.reset();
+  Screen().Play(MonopolySound::strip);
+  co_await Ask(MonopolyCmd::kPrizeStrip, json::ToValue(MonopolyEmptyContent{}));
+  if (!strip_) {
+    Log::Warn("Monopoly's prize strip was refused: the spin that won it ends");
+    panel.SetActive(false);
+    co_await Curtain(false);
+    co_return;
+  }
+  // The strip lands on the server's prize, whatever cell runs past it.
+  co_await node().At<SLOTS::PrizeWheel>("Strip/Window").SpinTo(*StripIndexOf(strip_->sbid));
+  co_await Seconds(kFeatureEnd);
+  panel.SetActive(false);
+  Machine().round().SetFreeSpins(strip_->fs);
+  switch (strip_->bgcp) {
+    case Feature::kUtility: co_await Utility(); break;
+    case Feature::kFreeSpins:
+      co_await Curtain(false);
+      Machine().round().EnterFreeMode();
+      co_await MoneyCards();
+      break;
+    default: {
+      const std::int64_t prize = Machine().Collected(strip_->sbid);
+      co_await Curtain(false);
+      co_await ShowTotal(Tr("key_slot_monopoly_win_reel_spin_bonus", Screen().Amount(prize)));
+      Machine().ShowWin(prize);
+      break;
+    }
+  }
+  Screen().PlayMusic(Machine().round().freeMode() ? Machine().sounds().freeSpinMusic : Machine().sounds().mainMusic);
+}
+
+void MonopolyFeatures::OnUtility(const MonopolyUtilityContent& record) {
+  if (!waiting_ || utility_) return Log::Warn("Monopoly's utility bonus opened with none asked for");
+  CheckUtility(record) ? (utility_ = record, answered_ = true) : refused_ = true;
+  Session().StopWatch();
+}
+
+void MonopolyFeatures::OnPickHand(const MonopolyPickHandContent& record) {
+  if (!waiting_ || hand_) return Log::Warn("Monopoly had no hand picked for an answer");
+  CheckPickHand(record) ? (hand_ = record, answered_ = true) : refused_ = true;
+  Session().StopWatch();
+}
+
+Task MonopolyFeatures::Utility() {
+  utility_.reset();
+  co_await Ask(MonopolyCmd::kUtility, json::ToValue(MonopolyEmptyContent{}));
+  if (!utility_) {
+    co_await Curtain(false);
+    co_return;
+  }
+  Node& panel = node().At("Utility");
+  panel.SetActive(true);
+  for (int k = 0; k < 4; ++k) SetText(panel, "Wheel/Disc/Prize" + std::to_string(k) + "/Amount", Screen().Amount(utility_->wcoins[k]));
+  SetText(panel, "Bet", Screen().Amount(Machine().Stake()));
+  SetText(panel, "Total", Screen().Amount(utility_->micoin));
+  std::int64_t total = utility_->micoin;
+  for (;;) {
+    SetVisible(panel, "Left/Open", false);
+    SetVisible(panel, "Right/Open", false);
+    SetText(panel, "Said", "");
+    chosen_ = false;
+    pick_ = -1;
+    co_await Countdown("Utility/Countdown", kAutoSeconds, &chosen_);
+    // Left alone, a hand is picked for the player; the server alone says what it holds.
+    if (pick_ < 0) pick_ = World::Current().random().Chance(0.5) ? 1 : 2;
+    chosen_ = true;
+    hand_.reset();
+    co_await Ask(MonopolyCmd::kPickHand, json::ToValue(MonopolyEmptyContent{}));
+    if (!hand_) break;
+    Screen().Play(MonopolySound::hand);
+    SetVisible(panel, pick_ == 2 ? "Right/Open" : "Left/Open", true);
+    SetText(panel, "Said", Tr("key_slot_monopoly_utility_bonus_pick_hand_item_" + std::to_string(hand_->sbid)));
+    total = hand_->micoin;
+    if (hand_->sbid != 1) {
+      SetText(panel, "Total", Screen().Amount(total));
+      co_await Seconds(3);
+      break;
+    }
+    co_await Seconds(1);
+    co_await panel.At<SLOTS::PrizeWheel>("Wheel").SpinTo(hand_->spii - 1);
+    SetText(panel, "Total", Screen().Amount(total));
+    co_await Seconds(1);
+  }
+  panel.SetActive(false);
+  co_await Curtain(false);
+  co_await ShowTotal(Tr("key_slot_monopoly_win_utility_bonus", Screen().Amount(total)));
+  Machine().ShowWin(total);
+}
+
+// Free spins: a money card before each, and the extra spins.
+
+void MonopolyFeatures::OnCards(const MonopolyMoneyCardsContent& record) {
+  if (!waiting_ || cards_) return Log::Warn("Monopoly's money cards answered with none turned");
+  CheckMoneyCards(record) ? (cards_ = record, answered_ = true) : refused_ = true;
+  Session().StopWatch();
+}
+
+Task MonopolyFeatures::MoneyCards() {
+  Node& panel = node().At("Cards");
+  panel.SetActive(true);
+  SetText(panel, "Spins", std::to_string(Machine().round().freeSpins()));
+  for (int k = 0; k < kCards; ++k) SetVisible(panel, "Card" + std::to_string(k) + "/Face", false);
+  chosen_ = false;
+  pick_ = -1;
+  co_await Countdown("Cards/Countdown", static_cast<int>(kCardSeconds + 0.5), &chosen_);
+  if (pick_ < 0) pick_ = World::Current().random().Int(0, kCards);
+  chosen_ = true;
+  cards_.reset();
+  co_await Ask(MonopolyCmd::kMoneyCard, json::ToValue(MonopolyMoneyCardContent{.itx = pick_}), {{kItemMoneyKey, pick_}});
+  if (!cards_) {
+    // A refused card leaves the spin to the player's tap.
+    panel.SetActive(false);
+    co_return;
+  }
+  // The card turned first, then the others left to right.
+  Screen().Play(MonopolySound::card);
+  const auto reveal = [&](int k) {
+    SetPicture(panel, "Card" + std::to_string(k) + "/Face", "mo_card_" + std::to_string(cards_->rd[k]));
+    SetVisible(panel, "Card" + std::to_string(k) + "/Face", true);
+    SetVisible(panel, "Card" + std::to_string(k) + "/Chosen", k == cards_->itx);
+  };
+  reveal(cards_->itx);
+  co_await Seconds(0.5);
+  for (int k = 0; k < kCards; ++k) {
+    if (k == cards_->itx) continue;
+    reveal(k);
+    co_await Seconds(0.25);
+  }
+  co_await Seconds(0.5);
+  SetPicture(node(), "FreeFooter/Card", "mo_card_" + std::to_string(cards_->rd[cards_->itx]));
+  SetVisible(node(), "FreeFooter/Card", true);
+  panel.SetActive(false);
+  Machine().CardTurned();
+}
+
+void MonopolyFeatures::OnExtraSpins(const MonopolyExtraSpinsContent& record) {
+  if (!waiting_ || extra_) return Log::Warn("Monopoly's extra spins answered with none asked for");
+  CheckExtraSpins(record) ? (extra_ = record, answered_ = true) : refused_ = true;
+  Session().StopWatch();
+}
+
+Task MonopolyFeatures::ExtraSpins() {
+  Node& panel = node().At("Extra");
+  panel.SetActive(true);
+  extra_.reset();
+  co_await Ask(MonopolyCmd::kExtraSpins, json::ToValue(MonopolyEmptyContent{}));
+  if (!extra_) {
+    panel.SetActive(false);
+    Machine().round().LeaveExtraMode();
+    co_return;
+  }
+  Machine().round().AddExtraSpins(extra_->sbid);
+  // The strip stops on a cell that shows the server's number.
+  for (int copy = 0; copy < 5; ++copy) SetText(panel, "Window/Disc/Cell" + std::to_string(copy * 8 + 3) + "/Text", std::to_string(extra_->sbid));
+  Screen().Play(MonopolySound::strip);
+  co_await panel.At<SLOTS::PrizeWheel>("Window").SpinTo(3);
+  co_await Seconds(1);
+  panel.SetActive(false);
+}
+
+Task MonopolyFeatures::ShowTotal(std::string text) {
+  Node& dialog = node().At("Total");
+  dialog.SetActive(true);
+  SetText(dialog, "Box/Text", text);
+  closed_ = false;
+  for (int left = static_cast<int>(kTotalShown); left > 0 && !closed_; --left) {
+    SetText(dialog, "Box/Countdown", Tr("key_slot_monopoly_message_notify_auto_off_effect", left));
+    co_await RealSeconds(1);
+  }
+  dialog.SetActive(false);
+}
+
+ZUVI_SCRIPT(MonopolyFeatures)
+
+}  // namespace ZUVI::XARN::MONOPOLY

@@ -1,0 +1,34 @@
+// The pace of Monopoly's machine, and its sounds.
+#pragma once
+
+#include "games/slots/kit/slot_sounds.h"
+
+namespace ZUVI::XARN::MONOPOLY {
+
+/// The machine's pace, in seconds.
+inline constexpr double kFirstStop = 2.2;  ///< Once the result is known, the first reel stops after this...
+inline constexpr double kStopStep = 0.2;   ///< ...and each other one this much later.
+inline constexpr double kSpinEnd = 0.5;
+inline constexpr double kGroupShown = 1.5;  ///< Each winning symbol, lit with its ways...
+inline constexpr double kGroupStep = 2;     ///< ...one after another.
+inline constexpr double kJackpotLit = 2;
+inline constexpr int kAutoSeconds = 5;          ///< A strip or a hand goes by itself after this.
+inline constexpr double kCardSeconds = 3.5;     ///< A money card is turned for the player after this.
+inline constexpr double kFeatureEnd = 2;        ///< From a strip's or a wheel's stop to what follows.
+inline constexpr double kTotalShown = 6;        ///< A bonus's total, before its dialog closes by itself.
+inline constexpr double kNextSpin = 1;
+
+inline const SLOTS::SlotSounds kMonopolySounds{"mo_"};
+
+namespace MonopolySound {
+inline constexpr char spin[] = "mo_spin";
+inline constexpr char money[] = "mo_money";
+inline constexpr char curtain[] = "mo_curtain";
+inline constexpr char strip[] = "mo_strip";
+inline constexpr char hand[] = "mo_hand";
+inline constexpr char card[] = "mo_card";
+inline constexpr char dog[] = "mo_dog";
+inline constexpr char man[] = "mo_man";
+}  // namespace MonopolySound
+
+}  // namespace ZUVI::XARN::MONOPOLY
