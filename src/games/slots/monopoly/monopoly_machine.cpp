@@ -167,6 +167,9 @@ void MonopolyMachine::OnStarted() {
   reels().Build(MonopolyReels(), Random(World::Current().random().Next()));
   reels().onReelStopping.Connect(this, [this](int) { screen().Play(sounds().reelStop); });
   ShowMeters(false);
+  // What each note's collection is worth when the strip pays it, in stakes.
+  SetText(node(), "Help/Box/PanelScroll/Content/Page0/Collect",
+          Tr("key_slot_monopoly_tutorial_collect_money_3", "20 x5, 50 x10, 100 x15, 200 x20, 500 x50"));
 }
 
 std::int64_t MonopolyMachine::Collected(int kind) const {
