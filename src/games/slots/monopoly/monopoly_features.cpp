@@ -212,7 +212,10 @@ Task MonopolyFeatures::MoneyCards() {
   Node& panel = node().At("Cards");
   panel.SetActive(true);
   SetText(panel, "Spins", std::to_string(Machine().round().freeSpins()));
-  for (int k = 0; k < kCards; ++k) SetVisible(panel, "Card" + std::to_string(k) + "/Face", false);
+  for (int k = 0; k < kCards; ++k) {
+    SetVisible(panel, "Deck/Card" + std::to_string(k) + "/Face", false);
+    SetVisible(panel, "Deck/Card" + std::to_string(k) + "/Chosen", false);
+  }
   chosen_ = false;
   pick_ = -1;
   co_await Countdown("Cards/Countdown", static_cast<int>(kCardSeconds + 0.5), &chosen_);
@@ -228,9 +231,10 @@ Task MonopolyFeatures::MoneyCards() {
   // The card turned first, then the others left to right.
   Screen().Play(MonopolySound::card);
   const auto reveal = [&](int k) {
-    SetPicture(panel, "Card" + std::to_string(k) + "/Face", "mo_card_" + std::to_string(cards_->rd[k]));
-    SetVisible(panel, "Card" + std::to_string(k) + "/Face", true);
-    SetVisible(panel, "Card" + std::to_string(k) + "/Chosen", k == cards_->itx);
+    const std::string card = "Deck/Card" + std::to_string(k);
+    SetPicture(panel, card + "/Face", "mo_card_" + std::to_string(cards_->rd[k]));
+    SetVisible(panel, card + "/Face", true);
+    SetVisible(panel, card + "/Chosen", k == cards_->itx);
   };
   reveal(cards_->itx);
   co_await Seconds(0.5);
@@ -272,7 +276,7 @@ Task MonopolyFeatures::ExtraSpins() {
 }
 
 Task MonopolyFeatures::ShowTotal(std::string text) {
-  Node& dialog = node().At("Total");
+  Node& dialog = node().At("TotalDialog");
   dialog.SetActive(true);
   SetText(dialog, "Box/Text", text);
   closed_ = false;
