@@ -20,6 +20,14 @@ namespace {
 
 constexpr char kAutoSpin[] = "key_slot_monopoly_system_auto_spin_reel_spin_bonus";
 constexpr char kAutoCard[] = "key_slot_monopoly_system_auto_choose_free_spin_money";
+constexpr char kNewCard[] = "key_slot_monopoly_free_spin_auto_choose_money";
+constexpr char kExtraLeft[] = "key_slot_monopoly_extra_free_spin_message";
+constexpr char kBonusStarts[] = "key_slot_monopoly_message_notify_auto_play_mini_game";
+constexpr char kBonusCloses[] = "key_slot_monopoly_message_notify_auto_off_mini_game";
+/// What a hand holds: a spin of the wheel, or the two ends of the bonus.
+constexpr const char* kHandSays[] = {"key_slot_monopoly_utility_bonus_pick_hand_item_1",
+                                     "key_slot_monopoly_utility_bonus_pick_hand_item_2",
+                                     "key_slot_monopoly_utility_bonus_pick_hand_item_3"};
 
 MonopolyMachine& Machine() { return *MonopolyMachine::instance(); }
 SLOTS::SlotScreen& Screen() { return Machine().screen(); }
@@ -28,9 +36,13 @@ SLOTS::SlotSession& Session() { return Machine().session(); }
 }  // namespace
 
 void MonopolyFeatures::OnInstanceCreated() {
-  node().At<SLOTS::PrizeWheel>("Strip/Window").Setup({.prizes = 8, .strip = true, .cell = 150, .turns = 4, .seconds = 6});
+  node()
+      .At<SLOTS::PrizeWheel>("Strip/Window")
+      .Setup({.prizes = 8, .strip = true, .cell = 150, .turns = 4, .seconds = 6});
   node().At<SLOTS::PrizeWheel>("Utility/Wheel").Setup({.prizes = kWheelPrizes, .turns = 3, .seconds = 5});
-  node().At<SLOTS::PrizeWheel>("Extra/Window").Setup({.prizes = 8, .strip = true, .cell = 150, .turns = 4, .seconds = 5});
+  node()
+      .At<SLOTS::PrizeWheel>("Extra/Window")
+      .Setup({.prizes = 8, .strip = true, .cell = 150, .turns = 4, .seconds = 5});
   // A tap chooses once; the answer or a refusal frees the next.
   BindTap(node(), "OnStripSpin", this, [this] { chosen_ = true; });
   BindTap(node(), "OnHand", this, [this](Node& sender) {
@@ -100,6 +112,7 @@ Task MonopolyFeatures::PrizeStrip() {
   co_await Curtain(true);
   Node& panel = node().At("Strip");
   panel.SetActive(true);
+  Screen().ShowTimeCountdownNotification(Tr(kBonusStarts), kAutoSeconds);
   // Each cell shows what its prize holds now: the money collected of its note at this stake.
   for (int k = 0; k < static_cast<int>(std::size(kStripPrizes)); ++k) {
     const int prize = kStripPrizes[k];
@@ -163,7 +176,8 @@ Task MonopolyFeatures::Utility() {
   }
   Node& panel = node().At("Utility");
   panel.SetActive(true);
-  for (int k = 0; k < 4; ++k) SetText(panel, "Wheel/Disc/Prize" + std::to_string(k) + "/Amount", Screen().Amount(utility_->wcoins[k]));
+  for (int k = 0; k < 4; ++k)
+    SetText(panel, "Wheel/Disc/Prize" + std::to_string(k) + "/Amount", Screen().Amount(utility_->wcoins[k]));
   SetText(panel, "Bet", Screen().Amount(Machine().Stake()));
   SetText(panel, "Total", Screen().Amount(utility_->micoin));
   std::int64_t total = utility_->micoin;
@@ -182,10 +196,11 @@ Task MonopolyFeatures::Utility() {
     if (!hand_) break;
     Screen().Play(MonopolySound::hand);
     SetVisible(panel, pick_ == 2 ? "Right/Open" : "Left/Open", true);
-    SetText(panel, "Said", Tr("key_slot_monopoly_utility_bonus_pick_hand_item_" + std::to_string(hand_->sbid)));
+    SetText(panel, "Said", Tr(kHandSays[hand_->sbid - 1]));
     total = hand_->micoin;
     if (hand_->sbid != 1) {
       SetText(panel, "Total", Screen().Amount(total));
+      Screen().ShowTimeCountdownNotification(Tr(kBonusCloses), 3);
       co_await Seconds(3);
       break;
     }
@@ -211,6 +226,7 @@ void MonopolyFeatures::OnCards(const MonopolyMoneyCardsContent& record) {
 Task MonopolyFeatures::MoneyCards() {
   Node& panel = node().At("Cards");
   panel.SetActive(true);
+  Screen().ShowNotification(Tr(kNewCard));
   SetText(panel, "Spins", std::to_string(Machine().round().freeSpins()));
   for (int k = 0; k < kCards; ++k) {
     SetVisible(panel, "Deck/Card" + std::to_string(k) + "/Face", false);
@@ -222,7 +238,8 @@ Task MonopolyFeatures::MoneyCards() {
   if (pick_ < 0) pick_ = World::Current().random().Int(0, kCards);
   chosen_ = true;
   cards_.reset();
-  co_await Ask(MonopolyCmd::kMoneyCard, json::ToValue(MonopolyMoneyCardContent{.itx = pick_}), {{kItemMoneyKey, pick_}});
+  co_await Ask(MonopolyCmd::kMoneyCard, json::ToValue(MonopolyMoneyCardContent{.itx = pick_}),
+               {{kItemMoneyKey, pick_}});
   if (!cards_) {
     // A refused card leaves the spin to the player's tap.
     panel.SetActive(false);
@@ -268,9 +285,11 @@ Task MonopolyFeatures::ExtraSpins() {
   }
   Machine().round().AddExtraSpins(extra_->sbid);
   // The strip stops on a cell that shows the server's number.
-  for (int copy = 0; copy < 5; ++copy) SetText(panel, "Window/Disc/Cell" + std::to_string(copy * 8 + 3) + "/Text", std::to_string(extra_->sbid));
+  for (int copy = 0; copy < 5; ++copy)
+    SetText(panel, "Window/Disc/Cell" + std::to_string(copy * 8 + 3) + "/Text", std::to_string(extra_->sbid));
   Screen().Play(MonopolySound::strip);
   co_await panel.At<SLOTS::PrizeWheel>("Window").SpinTo(3);
+  Screen().ShowNotification(Tr(kExtraLeft, Machine().round().extraSpins()));
   co_await Seconds(1);
   panel.SetActive(false);
 }
@@ -281,7 +300,8 @@ Task MonopolyFeatures::ShowTotal(std::string text) {
   SetText(dialog, "Box/Text", text);
   closed_ = false;
   for (int left = static_cast<int>(kTotalShown); left > 0 && !closed_; --left) {
-    SetText(dialog, "Box/Countdown", Tr("key_slot_monopoly_message_notify_auto_off_effect", left));
+    SetText(dialog, "Box/Countdown",
+            Tr("key_slot_monopoly_message_notify_auto_off_effect") + " " + std::to_string(left) + "s");
     co_await RealSeconds(1);
   }
   dialog.SetActive(false);

@@ -186,7 +186,8 @@ void MonopolyMachine::Resume() {
   round_.Enter(firstInfo_ ? firstInfo_->freeSpins : 0, firstInfo_ ? firstInfo_->extraSpins : 0);
   if (firstInfo_ && round_.SpinOwed()) {
     // The spins owed go at their stake, whatever the coins.
-    if (const std::optional<int> index = MonopolyBets({bet_.bets().begin(), bet_.bets().end()}).IndexOfStake(firstInfo_->stake)) {
+    if (const std::optional<int> index =
+            MonopolyBets({bet_.bets().begin(), bet_.bets().end()}).IndexOfStake(firstInfo_->stake)) {
       bet_.Choose(0, *index);
     } else {
       Log::Warn("Monopoly's saved stake of {} is none of the list: the first one stands", firstInfo_->stake);
@@ -380,6 +381,8 @@ Task MonopolyMachine::Feature() {
         // The spin that wins them: the table turns to its free-spin view, with its count.
         round_.EnterFreeMode();
         ShowFreeMode(true);
+        screen().PlayMusic(sounds().freeSpinMusic);
+        screen().ShowTimeCountdownNotification(Tr("key_slot_monopoly_message_notify_auto_free_spin"), kCardSeconds);
       }
       if (round_.extraMode()) round_.LeaveExtraMode(), SetVisible(node(), "ExtraFooter", false);
       co_await Features().MoneyCards();
@@ -400,7 +403,8 @@ Task MonopolyMachine::Feature() {
   // No spin left of a free run: its total, and the table back to its base game.
   if ((round_.freeMode() || round_.extraMode()) && !round_.SpinOwed()) {
     screen().Play(sounds().bonusRoundEnd);
-    co_await Features().ShowTotal(Tr("key_slot_monopoly_win_free_spin", screen().Amount(round_.won()), round_.spinsInRun()));
+    co_await Features().ShowTotal(
+        Tr("key_slot_monopoly_win_free_spin", screen().Amount(round_.won()), round_.spinsInRun()));
     EndFreeSpins();
   }
 }
@@ -421,7 +425,11 @@ std::vector<SLOTS::SpinStage> MonopolyMachine::Stages() {
              return !round_.freeMode() && !round_.extraMode() && spin_->won > 0 &&
                     spin_->won >= Stake() * SLOTS::WinSettingsOf(WinConfig()).normal.XTimeWinXu;
            },
-           [this]() -> Task { co_await node().Need<SLOTS::WinPopups>().Show(spin_->won, false); }},
+           [this]() -> Task {
+             // Ten stakes and more take the big title; below, the great one.
+             const int big = SLOTS::WinSettingsOf(WinConfig()).big.XTimeWinXu;
+             co_await node().Need<SLOTS::WinPopups>().Show(spin_->won, spin_->won >= Stake() * big);
+           }},
           {"feature", {}, [this] { return Feature(); }}};
 }
 

@@ -12,10 +12,10 @@ inline constexpr double kSpinEnd = 0.5;
 inline constexpr double kGroupShown = 1.5;  ///< Each winning symbol, lit with its ways...
 inline constexpr double kGroupStep = 2;     ///< ...one after another.
 inline constexpr double kJackpotLit = 2;
-inline constexpr int kAutoSeconds = 5;          ///< A strip or a hand goes by itself after this.
-inline constexpr double kCardSeconds = 3.5;     ///< A money card is turned for the player after this.
-inline constexpr double kFeatureEnd = 2;        ///< From a strip's or a wheel's stop to what follows.
-inline constexpr double kTotalShown = 6;        ///< A bonus's total, before its dialog closes by itself.
+inline constexpr int kAutoSeconds = 5;       ///< A strip or a hand goes by itself after this.
+inline constexpr double kCardSeconds = 3.5;  ///< A money card is turned for the player after this.
+inline constexpr double kFeatureEnd = 2;     ///< From a strip's or a wheel's stop to what follows.
+inline constexpr double kTotalShown = 6;     ///< A bonus's total, before its dialog closes by itself.
 inline constexpr double kNextSpin = 1;
 
 inline const SLOTS::SlotSounds kMonopolySounds{"mo_"};
