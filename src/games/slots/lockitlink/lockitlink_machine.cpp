@@ -14,6 +14,7 @@
 #include "games/slots/kit/reel_set.h"
 #include "games/slots/kit/rules/stops.h"
 #include "games/slots/kit/slot_pages.h"
+#include "games/slots/lockitlink/helpers/machine_keys.h"
 #include "games/slots/lockitlink/helpers/short_amount.h"
 #include "games/slots/lockitlink/lockitlink_bonus.h"
 #include "games/slots/lockitlink/lockitlink_pace.h"
@@ -32,21 +33,11 @@ const XarnBaseConfig& Config() { return Service<XarnGameConfigManager>().Config.
 const XarnBaseLineConfig& WinConfig() { return Service<XarnGameConfigManager>().Config.ThanTai; }
 LockItLinkTable& Table() { return *LockItLinkTable::instance(); }
 
-const SLOTS::ScreenKeys kKeys{.autoOn = "key_slot_lockitlink_message_notify_on_auto_spin",
-                              .autoOff = "key_slot_lockitlink_message_notify_off_auto_spin",
-                              .stepDown = "key_slot_lockitlink_message_notify_decrease_bet_money",
-                              .notEnoughToPlay = "key_slot_lockitlink_message_not_enough_money_to_play",
-                              .notEnoughToBet = "key_slot_lockitlink_message_not_enough_money_to_bet",
-                              .minimumCoins = "key_slot_lockitlink_message_not_enough_minimum_money"};
+constexpr char kGame[] = "lockitlink";
+const SLOTS::ScreenKeys kKeys = SLOTS::MessageKeys(kGame);
 constexpr char kAutoOffForFeature[] = "key_slot_lockitlink_message_notify_auto_off_effect";
 
-std::vector<int> BetAmounts() {
-  std::vector<int> amounts;
-  for (const int amount : Config().ListBet) {
-    if (amount > 0) amounts.push_back(amount);
-  }
-  return amounts.empty() ? std::vector<int>{5, 10, 20, 50, 100, 200, 500} : amounts;
-}
+std::vector<int> BetAmounts() { return SLOTS::BetListOf(Config().ListBet, {5, 10, 20, 50, 100, 200, 500}); }
 
 int BigMultiple() { return SLOTS::WinSettingsOf(WinConfig()).normal.XTimeWinXu; }
 
@@ -95,18 +86,7 @@ void LockItLinkMachine::OnInstanceCreated() {
                  .spin = SLOTS::CoinTest::AtMost,
                  .lower = SLOTS::CoinTest::AtMost,
                  .minimum = kLeastCoins});
-  std::vector<std::string> betControls{"Bottom/Bet/Minus", "Bottom/Bet/Plus", "Bottom/Max"};
-  std::vector<std::string> controls = betControls;
-  controls.insert(controls.end(), {"Bottom/Spin", "Top/PayTable", "Top/Help"});
-  Setup(Profile(),
-        {.labels = {.lines = ""},
-         .keys = kKeys,
-         .controls = std::move(controls),
-         .betControls = std::move(betControls),
-         .dropUp = "",
-         .amountSeconds = 1,
-         .leastCoins = std::max<std::int64_t>(WinConfig().MinXuPlayGame, 0),
-         .spinsAfterStepDown = true},
+  Setup(Profile(), SLOTS::AmountBarScreen(kGame, 1, std::max<std::int64_t>(WinConfig().MinXuPlayGame, 0)),
         {.clearWins = [this] { ClearWin(); },
          .featureOn = [this] { return round_.freeSpins() > 0 || round_.bonusOn() || round_.bonusDue(); }},
         bet_);

@@ -17,6 +17,7 @@
 #include "games/slots/kit/rules/stops.h"
 #include "games/slots/kit/rules/ways.h"
 #include "games/slots/kit/slot_pages.h"
+#include "games/slots/lockitlink/helpers/machine_keys.h"
 #include "games/slots/lockitlink/helpers/short_amount.h"
 #include "games/slots/monopoly/monopoly_features.h"
 #include "games/slots/monopoly/monopoly_pace.h"
@@ -31,22 +32,12 @@ const XarnBaseConfig& Config() { return Service<XarnGameConfigManager>().Config.
 const XarnBaseConfig& WinConfig() { return Service<XarnGameConfigManager>().Config.RongVang; }
 MonopolyFeatures& Features() { return *MonopolyFeatures::instance(); }
 
-const SLOTS::ScreenKeys kKeys{.autoOn = "key_slot_monopoly_message_notify_on_auto_spin",
-                              .autoOff = "key_slot_monopoly_message_notify_off_auto_spin",
-                              .stepDown = "key_slot_monopoly_message_notify_decrease_bet_money",
-                              .notEnoughToPlay = "key_slot_monopoly_message_not_enough_money_to_play",
-                              .notEnoughToBet = "key_slot_monopoly_message_not_enough_money_to_bet",
-                              .minimumCoins = "key_slot_monopoly_message_not_enough_minimum_money"};
+constexpr char kGame[] = "monopoly";
+const SLOTS::ScreenKeys kKeys = SLOTS::MessageKeys(kGame);
 constexpr char kChangeBet[] = "key_slot_monopoly_message_change_bet_amount";
 constexpr char kAutoOffForFeature[] = "key_slot_monopoly_message_notify_auto_off_effect";
 
-std::vector<int> BetAmounts() {
-  std::vector<int> amounts;
-  for (const int amount : Config().ListBet) {
-    if (amount > 0) amounts.push_back(amount);
-  }
-  return amounts.empty() ? std::vector<int>{5, 10, 20, 50, 100, 200} : amounts;
-}
+std::vector<int> BetAmounts() { return SLOTS::BetListOf(Config().ListBet, {5, 10, 20, 50, 100, 200}); }
 
 SLOTS::MachineProfile Profile() {
   const SLOTS::WinSettings wins = SLOTS::WinSettingsOf(WinConfig());
@@ -89,18 +80,7 @@ void MonopolyMachine::OnInstanceCreated() {
   bet_ = SLOTS::BetLadder({kBetRate}, BetAmounts());
   // A stake equal to the coins may be chosen and spun; spins owed go whatever the coins.
   bet_.SetTests({.choose = SLOTS::CoinTest::AtMost, .spin = SLOTS::CoinTest::AtMost, .lower = SLOTS::CoinTest::AtMost});
-  std::vector<std::string> betControls{"Bottom/Bet/Minus", "Bottom/Bet/Plus", "Bottom/Max"};
-  std::vector<std::string> controls = betControls;
-  controls.insert(controls.end(), {"Bottom/Spin", "Top/PayTable", "Top/Help"});
-  Setup(Profile(),
-        {.labels = {.lines = ""},
-         .keys = kKeys,
-         .controls = std::move(controls),
-         .betControls = std::move(betControls),
-         .dropUp = "",
-         .amountSeconds = 0.5,
-         .leastCoins = 0,
-         .spinsAfterStepDown = true},
+  Setup(Profile(), SLOTS::AmountBarScreen(kGame, 0.5, 0),
         {.clearWins = [this] { ResetCells(); },
          .featureOn = [this] { return round_.SpinOwed() || round_.freeMode() || round_.extraMode(); }},
         bet_);

@@ -18,22 +18,17 @@ SymbolKind KindOf(int symbol) {
 bool IsStacked(int symbol) { return symbol >= kFirstStacked && symbol <= kLastStacked; }
 
 const SLOTS::SymbolIds& MonopolySymbolIds() {
-  static const SLOTS::SymbolIds ids{.count = kSymbolCount,
-                                    .specialId = kJackpotId,
-                                    .specialIndex = kJackpot,
-                                    .chanceId = -1,
-                                    .fillerFirst = kFillerFirst + 1,
-                                    .fillerLast = kFillerLast + 1};
-  return ids;
+  // A cell that the server left empty shows one of the six plain symbols of the running strip.
+  static constexpr SLOTS::SymbolIds kIds{kSymbolCount, kJackpotId, kJackpot, -1, kFillerFirst + 1, kFillerLast + 1};
+  return kIds;
 }
 
 const SLOTS::LineRules& MonopolyLineRules() {
-  static const SLOTS::LineRules rules = [] {
-    SLOTS::LineRules made;
-    for (int symbol = 0; symbol < kSymbolCount; ++symbol) made.kinds.push_back(KindOf(symbol));
-    made.minimumRun = 3;
-    return made;
-  }();
+  using enum SLOTS::SymbolKind;
+  // The wild, the scatter, the three tall figures and the seven plain symbols, the jackpot.
+  static const SLOTS::LineRules rules{
+      .kinds = {Wild, Scatter, Normal, Normal, Normal, Normal, Normal, Normal, Normal, Normal, Normal, Normal, Jackpot},
+      .minimumRun = 3};
   return rules;
 }
 
