@@ -47,11 +47,8 @@ struct F88ApplyFirstSlotInfoContent {
 };
 BOOST_DESCRIBE_STRUCT(F88ApplyFirstSlotInfoContent, (), (mb, ifs))
 
-struct F88ResultWin {
-  int sbid = 0;
-  std::int64_t wcoin = 0;
-};
-BOOST_DESCRIBE_STRUCT(F88ResultWin, (), (sbid, wcoin))
+/// What one symbol won, over all its ways: the line slots' record, whose line id this machine leaves at 0.
+using F88ResultWin = SLOTS::ResultWin;
 
 struct F88SpinSlotResultContent {
   std::int64_t bm = 0;

@@ -39,12 +39,8 @@ struct RongVangApplyFirstSlotInfoContent {
 };
 BOOST_DESCRIBE_STRUCT(RongVangApplyFirstSlotInfoContent, (), (mb, ifs))
 
-/// What one symbol won, over all its ways.
-struct RongVangResultWin {
-  int sbid = 0;
-  std::int64_t wcoin = 0;
-};
-BOOST_DESCRIBE_STRUCT(RongVangResultWin, (), (sbid, wcoin))
+/// What one symbol won, over all its ways: the line slots' record, whose line id this machine leaves at 0.
+using RongVangResultWin = SLOTS::ResultWin;
 
 struct RongVangSpinSlotResultContent {
   std::int64_t bm = 0;
