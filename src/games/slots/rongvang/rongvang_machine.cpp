@@ -378,7 +378,11 @@ Task RongVangMachine::Land() {
   if (flags.jackpot) cells_->LightEvery(kBowl);
   // Free spins show their wins as one total when the series closes.
   if (!flags.free) CheckBigWin();
-  if (result_.scl > 2 && !flags.free) awarded_ = result_.fs;
+  if (result_.scl > 2 && !flags.free) {
+    awarded_ = result_.fs;
+    cells_->LightEvery(kScatter);
+    screen().Play("rv_phuc");
+  }
   if (flags.free) SetText(node(), "Bottom/Spin/Free/Count", std::to_string(result_.fs));
   flags.showLines = ShownSymbols() > 0;
 }
