@@ -11,6 +11,7 @@
 #include "engine/ui/ui.h"
 #include "framework/duv_ez.h"
 #include "framework/install.h"
+#include "games/slots/kit/jackpot_board.h"
 #include "games/slots/kit/reel_set.h"
 #include "games/slots/kit/slot_screen.h"
 #include "games/slots/rongvang/rongvang_machine.h"
@@ -168,6 +169,18 @@ TEST_F(Machine, WinsBelowNothingAndUnknownSymbolsAreDroppedAtTheDoor) {
   EXPECT_TRUE(slots().cycle().IsIdle());
   EXPECT_EQ(Shown("WinPlate/Value"), "0") << "nothing below nothing is counted";
   EXPECT_EQ(Shown("Strip/Amount"), "300") << "the one winning symbol that the reels know";
+}
+
+TEST_F(Machine, JackpotsReadAsMiniMajorMinorGrandAndAShortListChangesNone) {
+  Enter(1'000'000);
+  xarn.Extension("hin", R"({"c":[1000,40000,5000,900000]})");
+  SLOTS::JackpotBoard& board = Scene().Need<SLOTS::JackpotBoard>();
+  EXPECT_EQ(board.Amount(0), 1000);
+  EXPECT_EQ(board.Amount(1), 5000) << "the third place is the minor";
+  EXPECT_EQ(board.Amount(2), 40000) << "the second place is the major";
+  EXPECT_EQ(board.Amount(3), 900000);
+  xarn.Extension("hin", R"({"c":[7,7,7]})");
+  EXPECT_EQ(board.Amount(3), 900000);
 }
 
 TEST_F(Machine, TheTutorialsBackKeyLeavesWithNoQuestionAndOthersAsk) {
