@@ -78,6 +78,10 @@ MonopolyMachine::Spin MonopolyMachine::Play(MonopolySaved& saved, std::int64_t b
   using enum MonopolyOutcome;
   Board board = outcome == Any ? DrawBoard(Strips(), kRows, random) : Quiet();
   if (outcome == Jackpot) board.Set(1, 0, kJackpot), board.Set(2, 1, kJackpot), board.Set(3, 2, kJackpot);
+  // Two dogs on every reel: thirty-two ways across the five.
+  if (outcome == Big) {
+    for (int column = 0; column < kReels; ++column) board.Set(column, 0, 4), board.Set(column, 1, 4);
+  }
   // Money lies on a few cells, and what lands is collected at this stake.
   Board money(kReels, kRows, 0);
   std::map<int, std::int64_t>& collected = saved.collected[bm];

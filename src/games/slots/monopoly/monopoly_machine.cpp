@@ -12,6 +12,7 @@
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_rect.h"
 #include "framework/language/tr.h"
+#include "games/common/counting_label.h"
 #include "games/common/popup_layer.h"
 #include "games/slots/kit/reel_set.h"
 #include "games/slots/kit/rules/stops.h"
@@ -122,6 +123,17 @@ void MonopolyMachine::Bind() {
   BindTap(node(), "OnBetPlus", this, [this] { AskBetChange(bet_.NextBetIndex()); });
   BindTap(node(), "OnBetMinus", this, [this] { AskBetChange(bet_.PreviousBetIndex()); });
   BindTap(node(), "OnMax", this, [this] { AskBetChange(bet_.LastBetIndex()); });
+  // A big win closed while it counts first shows its whole amount; closed again, it goes.
+  BindTap(node(), "OnCloseBigWin", this, [this] {
+    screen().PlayTap();
+    for (const char* popup : {"BigWin", "SuperBigWin"}) {
+      const Ref<Node> text = node().At(popup).FindNamed("Amount");
+      if (!text || !text->IsActive()) continue;
+      GAMES::CountingLabel& amount = GAMES::CountingLabel::On(*text);
+      if (amount.IsCounting()) return amount.Show(spin_ ? spin_->won : 0);
+    }
+    node().Need<SLOTS::WinPopups>().Hide();
+  });
   BindTap(node(), "OnChangeBetOk", this, [this] {
     screen().popups().Close();
     if (pendingBet_ < 0 || !cycle().IsIdle()) return;
