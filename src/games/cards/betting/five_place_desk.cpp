@@ -27,7 +27,7 @@ void Untappable(Node& view) {
 }
 
 bool Valid(int place, int slot) {
-  return place >= 0 && place < FivePlaceDesk::kPlaces && slot >= 0 && slot < FivePlaceDesk::kSlots;
+  return place >= 0 && place <= FivePlaceDesk::kBoard && slot >= 0 && slot < FivePlaceDesk::kSlots;
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ void FivePlaceDesk::Setup(Look look) {
   look_ = look;
   if (!pool_.empty()) return Clear();
   const auto prefab = World::Current().Service<Resources>().Get<Prefab>(std::string(look_.faces.cardPrefab));
-  for (int i = 0; i < kPlaces * kSlots; ++i) {
+  for (int i = 0; i < (kPlaces + 1) * kSlots; ++i) {
     Node& view = prefab->Instantiate(node().At("Deck"));
     view.SetName("Card" + std::to_string(i));
     Untappable(view);
@@ -59,7 +59,8 @@ void FivePlaceDesk::Clear() {
 }
 
 Node& FivePlaceDesk::SlotNode(int place, int slot) const {
-  return node().At("Place" + std::to_string(place) + "/Slot" + std::to_string(slot));
+  const std::string row = place == kBoard ? "Board" : "Place" + std::to_string(place);
+  return node().At(row + "/Slot" + std::to_string(slot));
 }
 
 Node* FivePlaceDesk::Take(int place, int slot, int card) {

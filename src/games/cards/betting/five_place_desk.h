@@ -5,6 +5,7 @@
 //   <node name="Desk" script="FivePlaceDesk">
 //     <node name="Deck"/>
 //     <node name="Place0"><node name="Slot0"/> ... <node name="Slot4"/></node> ... <node name="Place4">...</node>
+//     <node name="Board"><node name="Slot0"/> ...</node>      the table's own cards, for a game that has them (kBoard)
 //   </node>
 #pragma once
 
@@ -22,11 +23,14 @@ class FivePlaceDesk : public Component {
  public:
   static constexpr int kPlaces = 5;
   static constexpr int kSlots = 5;
+  /// The row of the table's own cards, where a game has one.
+  static constexpr int kBoard = 5;
 
   struct Look {
     CardFaces faces{};
     float ownScale = 0.8f;
     float otherScale = 0.5f;
+    float boardScale = 0.7f;
     float flySeconds = 1.0f;
     /// How far a marked card rises, in world units.
     float rise = 15;
@@ -66,11 +70,13 @@ class FivePlaceDesk : public Component {
 
   Node* Take(int place, int slot, int card);
   Node& SlotNode(int place, int slot) const;
-  float ScaleOf(int place) const { return place == 0 ? look_.ownScale : look_.otherScale; }
+  float ScaleOf(int place) const {
+    return place == 0 ? look_.ownScale : place == kBoard ? look_.boardScale : look_.otherScale;
+  }
 
   Look look_{};
   std::vector<Ref<Node>> pool_;
-  std::array<std::array<Held, kSlots>, kPlaces> held_{};
+  std::array<std::array<Held, kSlots>, kPlaces + 1> held_{};
 };
 
 }  // namespace ZUVI::CARDS::BETTING

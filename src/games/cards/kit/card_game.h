@@ -41,6 +41,8 @@ class CardGame {
   virtual void OnPlayerGone(std::int64_t uid) {}
   /// The countdown of the player with number `pn` ran out; the room has played the time-up sound.
   virtual void OnTurnTimeUp(int pn) {}
+  /// The countdown of `pn` reached the profile's `turn.warnAt`; the room has played the warning.
+  virtual void OnTurnWarning(int pn) {}
   /// A tapped free seat is asked for only once this holds (say, no cards are being dealt); the room asks again every
   /// half second until then.
   virtual bool MaySitDown() const { return true; }

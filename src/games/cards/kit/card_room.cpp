@@ -126,7 +126,9 @@ void CardRoom::Subscribe() {
     if (room && !room->IsPlayRoom) return AddUserInLobby(uid);
     if (room && uid != XarnUserManager::Instance().Me().UserID() && rid == roomId_) {
       const XarnUserInfo* user = XarnUserManager::Instance().GetUser(uid);
-      AddChatLine({.kind = GAMES::ChatLineKind::Joined, .name = user ? user->NickName() : ""});
+      if (game_->Profile().chatJoinLines) {
+        AddChatLine({.kind = GAMES::ChatLineKind::Joined, .name = user ? user->NickName() : ""});
+      }
       if (game_->Profile().seatsFrom == SeatsFrom::JoinEvents) SeatFromRoom(uid);
     }
   });
@@ -142,7 +144,9 @@ void CardRoom::Subscribe() {
     if (rid == roomId_) {
       spectators_.erase(uid);
       const XarnUserInfo* user = XarnUserManager::Instance().GetUser(uid);
-      AddChatLine({.kind = GAMES::ChatLineKind::Left, .name = user ? user->NickName() : ""});
+      if (game_->Profile().chatJoinLines) {
+        AddChatLine({.kind = GAMES::ChatLineKind::Left, .name = user ? user->NickName() : ""});
+      }
     }
   });
   details.onRoomOwnerChange.Connect(this, [this](int rid, std::int64_t owner) {
@@ -274,10 +278,11 @@ void CardRoom::BindTable() {
                       if (const CardSeat* shown = SeatWithNumber(seat)) game_->OnTurnTimeUp(shown->playerNo);
                     },
                 .warn =
-                    [this] {
+                    [this, seat] {
                       const std::string_view sound = game_->Profile().turn.warnSound;
                       const Ref<CardSounds> sounds = node().Get<CardSounds>();
                       if (!sound.empty() && sounds) sounds->Play(sound);
+                      if (const CardSeat* shown = SeatWithNumber(seat)) game_->OnTurnWarning(shown->playerNo);
                     },
                 .warnAt = profile.turn.warnAt});
   }

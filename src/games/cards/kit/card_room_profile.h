@@ -160,6 +160,8 @@ struct CardRoomProfile {
   std::string_view timeUpSound = "";
   TurnPolicy turn{};
   WaitingPolicy waiting{};
+  /// Users coming to the table and leaving it are told in the chat.
+  bool chatJoinLines = true;
   GAMES::ChatRules chat{};
   /// One popup replaced or stacked, fading or sliding, its times, and when the waiting panel hides or gives up.
   GAMES::PopupLayerStyle popups{};

@@ -1,0 +1,130 @@
+// The end of a Poker hand, pot by pot: the winners' hole cards turned up, the pots' total on the ribbon, each win named
+// with its hand, twenty coins flying from the pot to each winner and his table money growing by it, the own best cards
+// marked, the history of the last fifty wins, and the buy-in for a player left with less than the bet.
+#include <algorithm>
+
+#include "engine/render/text_block.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/ui.h"
+#include "framework/language/tr.h"
+#include "framework/widgets/scroll_text_view.h"
+#include "games/cards/poker/poker_room_manager.h"
+#include "games/common/money_text.h"
+#include "games/table/kit/chip_pool.h"
+
+namespace ZUVI::XARN::Poker {
+namespace {
+
+constexpr float kPoll = 0.5f;
+constexpr float kAfterTurnUp = 2.0f;
+constexpr float kBuyInAfterResult = 7.0f;
+constexpr float kResultSeconds = 4.0f;
+constexpr int kFlyingCoins = 20;
+constexpr float kCoinStagger = 0.04f;
+constexpr float kCoinSeconds = 0.6f;
+constexpr std::size_t kHistoryWins = 50;
+
+bool IsCard(int card) { return card >= 0 && card < 52; }
+
+}  // namespace
+
+void PokerRoomManager::OnPokerResult(const XarnPokerMatchResultInfoContent& result) {
+  room_->SetEndGame(true);
+  room_->SetPlaying(false);
+  CloseChooser();
+  ResetPanel();
+  room_->StopAllCountDown();
+  for (const auto& pot : result.rd) Start(ShowPotResults(pot));
+  Later(kResultSeconds, [this] { room_->ResultFinished(); });
+  Later(kBuyInAfterResult, [this] {
+    const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(room_->roomId());
+    if (room && room_->ownUserSeated() && room_->endGame() && OwnMoney() < room->BetCoin()) ShowBuyIn();
+  });
+}
+
+Task PokerRoomManager::ShowPotResults(std::vector<XarnPokerMatchResultData> rows) {
+  // Cards still being dealt or turned land first; a hand that everyone folded has no table cards to wait for.
+  while (dealing_ || IsRunning("board")) co_await Seconds(kPoll);
+  room_->StopAllCountDown();
+  const int own = OwnPn();
+  for (const XarnPokerMatchResultData& row : rows) {
+    const int place = PlaceOf(row.pn);
+    if (place < 0 || row.pn == own || row.lc.size() != 2 || !std::ranges::all_of(row.lc, IsCard)) continue;
+    holes_[row.pn] = row.lc;
+    desk_->Flip(place, 0, row.lc[0]);
+    desk_->Flip(place, 1, row.lc[1]);
+  }
+  co_await Seconds(kAfterTurnUp);
+  Node& table = node().At("Table");
+  std::int64_t pots = 0;
+  for (const std::int64_t pot : pots_) pots += pot;
+  SetVisible(table, "_ribbon", true);
+  SetText(table, "_ribbon/_txtCoin", "+" + GAMES::FormatMoney(std::max(pots, totalPot_)));
+  for (const XarnPokerMatchResultData& row : rows) {
+    CARDS::CardSeat* seat = room_->SeatWithPlayerNo(row.pn);
+    if (!seat || row.wcoin <= 0) continue;
+    const std::string hand = HandKey(row.ty).empty() ? "" : Tr(HandKey(row.ty));
+    SetText(table, "_ribbon/_txtHand", hand);
+    const XarnUserInfo* user = XarnUserManager::Instance().GetUser(seat->uid());
+    const std::string name = EscapeTags(user ? user->NickName() : "");
+    std::vector<int> best = row.ustc;
+    best.insert(best.end(), row.tstc.begin(), row.tstc.end());
+    history_.push_front({.name = name, .coins = row.wcoin, .hand = hand, .cards = best});
+    if (history_.size() > kHistoryWins) history_.pop_back();
+    SetText(table, "_ribbon/_txtWinner",
+            hand.empty() ? Tr("key_poker_user_win_coin", name, GAMES::FormatMoney(row.wcoin))
+                         : Tr("key_poker_user_win_coin_with_card_type", name, GAMES::FormatMoney(row.wcoin), hand));
+    if (row.pn == own) {
+      ownWin_ = row.wcoin;
+      ShowHand(row.ty, row.ustc, row.tstc);
+    }
+    // Twenty coins from the pot to the winner, one after another.
+    XARN::TABLE::ChipPool& coins = XARN::TABLE::ChipPool::Of(table.At("Coins"));
+    const Vec3 from = table.At("Bets/PotSpot").WorldPosition();
+    const Vec3 to = seat->node().WorldPosition();
+    for (int i = 0; i < kFlyingCoins; ++i) {
+      Node* coin = coins.GetObject();
+      if (!coin) break;
+      coin->SetWorldPosition(from);
+      const Ref<Node> flown = coin;
+      MoveTo(*coin, to, kCoinSeconds, Space::World)
+          .Delay(i * kCoinStagger)
+          .Eased(Ease::OutCubic)
+          .OwnedBy(this)
+          .OnComplete([flown, &coins] {
+            if (flown) coins.PoolObject(*flown);
+          });
+    }
+    Sound("poker_win");
+    const std::int64_t uid = seat->uid();
+    const std::int64_t won = row.wcoin;
+    Later(0.5f, [this, uid, won] {
+      SetTableMoney(uid, tableMoney_[uid] + won);
+      if (CARDS::CardSeat* winner = room_->SeatOf(uid)) {
+        winner->FloatCoins(won);
+        winner->ShowWin(Tr("key_poker_win"));
+      }
+    });
+  }
+  bets_->Clear();
+  ShowWallet();
+}
+
+void PokerRoomManager::ShowHistory() {
+  Node& popup = *node().At<GAMES::GamePopupLayer>("CardPopups").Show("History");
+  SetVisible(popup, "_box/_empty", history_.empty());
+  FillList(popup.At<ScrollView>("_box/_rows").Content(), history_.size(), [&](Node& row, std::size_t i) {
+    const Win& win = history_[i];
+    SetScrollingText(row, "_mask/_txtName", win.name, false);
+    SetText(row, "_txtCoin", "+" + GAMES::FormatMoney(win.coins));
+    SetText(row, "_txtHand", win.hand);
+    for (int k = 0; k < 5; ++k) {
+      const bool shown = k < static_cast<int>(win.cards.size()) && IsCard(win.cards[k]);
+      SetVisible(row, "_cards/C" + std::to_string(k), shown);
+      if (shown) SetPicture(row, "_cards/C" + std::to_string(k), "bet_card_" + std::to_string(win.cards[k]));
+    }
+  });
+}
+
+}  // namespace ZUVI::XARN::Poker

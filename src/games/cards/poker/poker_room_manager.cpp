@@ -1,0 +1,404 @@
+#include "games/cards/poker/poker_room_manager.h"
+
+#include <algorithm>
+
+#include "base/log.h"
+#include "engine/content/script.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/ui.h"
+#include "framework/language/tr.h"
+#include "games/cards/kit/card_sounds.h"
+#include "games/cards/poker/poker_room_profile.h"
+#include "games/common/money_text.h"
+#include "xarn/game_commands.h"
+
+namespace ZUVI::XARN::Poker {
+namespace {
+
+constexpr int kMostPlayers = 9;
+constexpr int kBack = 52;
+constexpr float kBetweenCards = 0.25f;
+constexpr float kLeaveNoticeSeconds = 3;
+constexpr char kDealTask[] = "deal";
+
+bool PlayerNumber(int pn) { return pn >= 1 && pn <= kMostPlayers; }
+bool IsCard(int card) { return card >= 0 && card < kBack; }
+
+}  // namespace
+
+const CARDS::CardRoomProfile& PokerRoomManager::Profile() const { return PokerRoomProfile(); }
+
+void PokerRoomManager::Sound(std::string_view name) const {
+  if (const Ref<CARDS::CardSounds> sounds = node().Get<CARDS::CardSounds>()) sounds->Play(name);
+}
+
+void PokerRoomManager::Later(float seconds, std::function<void()> action) {
+  After(seconds, [this, epoch = epoch_, action = std::move(action)] {
+    if (epoch == epoch_) action();
+  });
+}
+
+void PokerRoomManager::OnCreated() {
+  room_ = node().Peek<CARDS::CardRoom>();
+  Node& table = node().At("Table");
+  desk_ = table.At("Desk").Get<CARDS::BETTING::FivePlaceDesk>();
+  desk_->Setup({.faces = {.cardPrefab = "BettingCard", .faces = "bet_card_", .back = "card_back"},
+                .ownScale = 0.8f,
+                .otherScale = 0.55f,
+                .boardScale = 0.75f});
+  bets_ = table.At("Bets").Get<CARDS::BETTING::BetMarks>();
+  bets_->Setup(std::vector<int>{0, 50, 100, 500, 1000}, "poker_chip_", [this](std::int64_t) { Sound("poker_chip"); });
+  badges_ = table.At("Badges").Get<CARDS::BETTING::ActionBadges>();
+  BindControls();
+  ResetPanel();
+  SetVisible(table, "_ribbon", false);
+}
+
+void PokerRoomManager::RegisterCommands(CARDS::CardRoom& room) {
+  room_ = &room;
+  auto& commands = XarnGameEventManager::Instance();
+  commands.On<Response::OutGameContent>(Cmd::OutGame, this, [](const auto&) {});
+  commands.On(Cmd::CardList, this, &PokerRoomManager::OnCardList);
+  commands.On(Cmd::CardInTable, this, &PokerRoomManager::OnCardInTable);
+  commands.On<Response::BetContent>(Cmd::Call, this, [this](const auto& bet) { OnBet(bet, false); });
+  commands.On(Cmd::DonTay, this, &PokerRoomManager::OnDonTay);
+  commands.On<Response::BetContent>(Cmd::Raise, this, [this](const auto& bet) { OnBet(bet, true); });
+  commands.On<Response::PlayerContent>(Cmd::Check, this, [this](const auto& check) { OnCheck(check); });
+  commands.On<Response::PlayerContent>(Cmd::Fold, this, [this](const auto& fold) { OnFold(fold); });
+  commands.On(Cmd::ChangeTurn, this, &PokerRoomManager::OnChangeTurn);
+  commands.On(Cmd::RoundInfo, this, &PokerRoomManager::OnRoundInfo);
+  commands.On(Cmd::GroupPotInfo, this, &PokerRoomManager::OnGroupPot);
+}
+
+void PokerRoomManager::Subscribe(CARDS::CardRoom& room) {
+  XarnCardUniversalEventListener::Instance().onPokerMatchResultInfo.Connect(
+      &room, [this](const XarnPokerMatchResultInfoContent& result) { OnPokerResult(result); });
+}
+
+void PokerRoomManager::OnFocus(bool focused) {
+  if (!focused) {
+    lostFocus_ = true;
+    return;
+  }
+  if (!std::exchange(lostFocus_, false)) return;
+  // Back at the front: what happened at the table meanwhile comes again.
+  if (!room_->userInLobby()) XarnRoomManager::Instance().RequestRoomStateInfo();
+}
+
+void PokerRoomManager::OnTableEntered() {
+  ResetMatch();
+  tableMoney_.clear();
+  buyInOffered_ = false;
+  ownWin_ = 0;
+  ShowWallet();
+}
+
+void PokerRoomManager::OnTableLeft() {
+  ResetMatch();
+  tableMoney_.clear();
+  buyInOffered_ = false;
+  node().At<GAMES::GamePopupLayer>("CardPopups").HideAll();
+}
+
+void PokerRoomManager::OnSeatsPlaced() {
+  const bool seated = room_->ownUserSeated();
+  SetVisible(node().At("Table"), "_wallet", seated);
+  if (!seated) {
+    buyInOffered_ = false;
+  } else if (!buyInOffered_ && OwnMoney() < 1) {
+    // Seated at any table, the first one too, a player without money there is offered the buy-in.
+    buyInOffered_ = true;
+    Later(0.5f, [this] { ShowBuyIn(); });
+  }
+  if (!holes_.empty()) LayAll();
+}
+
+void PokerRoomManager::OnOwnSeatTaken() {
+  buyInOffered_ = true;
+  if (OwnMoney() < 1) ShowBuyIn();
+}
+
+void PokerRoomManager::OnPlayerGone(std::int64_t uid) {
+  const CARDS::CardSeat* seat = room_->SeatOf(uid);
+  if (!seat || seat->playerNo < 1) return;
+  if (!room_->endGame()) desk_->Grey(seat->place);
+  if (uid != XarnUserManager::Instance().Me().UserID()) {
+    room_->ShowNotice(Tr("key_poker_other_user_leave_room"), kLeaveNoticeSeconds);
+  } else {
+    ResetPanel();
+    buyInOffered_ = false;
+  }
+}
+
+int PokerRoomManager::OwnPn() const {
+  const CARDS::CardSeat* seat = room_ ? room_->SeatOf(XarnUserManager::Instance().Me().UserID()) : nullptr;
+  return seat ? seat->playerNo : 0;
+}
+
+int PokerRoomManager::PlaceOf(int pn) const {
+  const CARDS::CardSeat* seat = room_->SeatWithPlayerNo(pn);
+  return seat ? seat->place : -1;
+}
+
+std::int64_t PokerRoomManager::OwnMoney() const {
+  const auto found = tableMoney_.find(XarnUserManager::Instance().Me().UserID());
+  return found == tableMoney_.end() ? 0 : found->second;
+}
+
+void PokerRoomManager::SetTableMoney(std::int64_t uid, std::int64_t coins) {
+  tableMoney_[uid] = std::max<std::int64_t>(0, coins);
+  if (CARDS::CardSeat* seat = room_->SeatOf(uid)) seat->UpdateCoin(tableMoney_[uid]);
+  if (uid == XarnUserManager::Instance().Me().UserID()) ShowWallet();
+}
+
+// ---------------------------------------------------------------------------------------------------- The hand
+
+void PokerRoomManager::ResetMatch() {
+  ++epoch_;
+  Stop(kDealTask);
+  holes_.clear();
+  board_.clear();
+  folded_.clear();
+  roundBets_.clear();
+  pots_.clear();
+  totalPot_ = 0;
+  ownTotalBet_ = 0;
+  dealing_ = false;
+  resultsShowing_ = 0;
+  turn_.reset();
+  round_.reset();
+  desk_->Clear();
+  bets_->Clear();
+  badges_->HideAll();
+  ResetPanel();
+  SetVisible(node().At("Table"), "_ribbon", false);
+  SetText(node().At("Table"), "_hand/_txt", Tr("key_poker_card_type_0"));
+  for (CARDS::CardSeat* seat : room_->Seats()) seat->HideMarks();
+  ShowWallet();
+}
+
+void PokerRoomManager::OnCardList(const Response::CardListContent& deal) {
+  ResetMatch();
+  room_->SetEndGame(false);
+  room_->SetPlaying(true);
+  for (CARDS::CardSeat* seat : room_->Seats()) seat->playerNo = 0;
+  std::vector<int> places;
+  for (const Response::UpdatePlayerInfo& player : deal.upi) {
+    CARDS::CardSeat* seat = room_->SeatOf(player.uid);
+    if (!PlayerNumber(player.pn) || !seat) {
+      Log::Warn("Left out the Poker player {} numbered {}: no such seat or number", player.uid, player.pn);
+      continue;
+    }
+    seat->playerNo = player.pn;
+    SetTableMoney(player.uid, player.c);
+    holes_[player.pn] = {kBack, kBack};
+  }
+  const int own = OwnPn();
+  if (own > 0 && deal.lc.size() == 2 && std::ranges::all_of(deal.lc, IsCard)) holes_[own] = deal.lc;
+  room_->SetPlaying(own > 0);
+  Sound("poker_deal");
+  Stop(kDealTask);
+  Start(Deal({}), kDealTask);
+}
+
+Task PokerRoomManager::Deal(std::vector<int>) {
+  dealing_ = true;
+  co_await Seconds(0.5f);
+  for (int slot = 0; slot < 2; ++slot) {
+    for (int place = 0; place < CARDS::BETTING::FivePlaceDesk::kPlaces; ++place) {
+      for (const auto& [pn, hole] : holes_) {
+        if (PlaceOf(pn) != place) continue;
+        desk_->Deal(place, slot, kBack);
+        co_await Seconds(kBetweenCards);
+      }
+    }
+  }
+  // The own cards turn up; the others' stay down.
+  if (const auto own = holes_.find(OwnPn()); own != holes_.end() && OwnPn() > 0) {
+    desk_->Flip(0, 0, own->second[0]);
+    co_await Seconds(kBetweenCards);
+    desk_->Flip(0, 1, own->second[1]);
+  }
+  co_await Seconds(0.35f);
+  for (int slot = 0; slot < 5; ++slot) {
+    desk_->Deal(CARDS::BETTING::FivePlaceDesk::kBoard, slot, kBack);
+    co_await Seconds(0.1f);
+  }
+  co_await Seconds(1.0f);
+  dealing_ = false;
+}
+
+void PokerRoomManager::LayAll() {
+  desk_->Clear();
+  for (const auto& [pn, hole] : holes_) {
+    const int place = PlaceOf(pn);
+    if (place < 0) continue;
+    for (int slot = 0; slot < 2 && slot < static_cast<int>(hole.size()); ++slot) desk_->Lay(place, slot, hole[slot]);
+    if (folded_.contains(pn)) desk_->Grey(place);
+  }
+  for (int slot = 0; slot < 5; ++slot) {
+    desk_->Lay(CARDS::BETTING::FivePlaceDesk::kBoard, slot,
+               slot < static_cast<int>(board_.size()) ? board_[slot] : kBack);
+  }
+}
+
+void PokerRoomManager::OnCardInTable(const Response::CardInTableContent& table) {
+  if (table.lc.size() > 5 || !std::ranges::all_of(table.lc, IsCard)) {
+    return Log::Warn("Dropped table cards that are no cards: {}", table.lc.size());
+  }
+  bets_->SweepToPot(totalPot_);
+  roundBets_.clear();
+  Start(
+      [](PokerRoomManager* self, std::vector<int> cards) -> Task {
+        while (self->dealing_) co_await Seconds(0.5f);
+        for (std::size_t slot = 0; slot < cards.size(); ++slot) {
+          if (slot < self->board_.size() && self->board_[slot] == cards[slot]) continue;
+          self->desk_->Flip(CARDS::BETTING::FivePlaceDesk::kBoard, static_cast<int>(slot), cards[slot]);
+          co_await Seconds(kBetweenCards);
+        }
+        self->board_ = cards;
+      }(this, table.lc),
+      "board");
+}
+
+void PokerRoomManager::OnBet(const Response::BetContent& bet, bool raise) {
+  CARDS::CardSeat* seat = room_->SeatWithPlayerNo(bet.pn);
+  if (!seat || bet.cco < 0) return;
+  seat->StopCountDown();
+  SetTableMoney(seat->uid(), bet.c);
+  const char* word = bet.ita ? "key_poker_all_in" : raise ? "key_poker_raise" : "key_poker_call";
+  const int kind = static_cast<int>(bet.ita ? UserAction::ALL_IN : raise ? UserAction::RAISE : UserAction::CALL);
+  badges_->Show(seat->place, Tr(word), "poker_badge_" + std::to_string(kind));
+  roundBets_[bet.pn] += bet.cco;
+  bets_->Bet(seat->place, seat->node().WorldPosition(), bet.cco, roundBets_[bet.pn]);
+  if (bet.pn == OwnPn()) {
+    ownTotalBet_ += bet.cco;
+    ShowWallet();
+  }
+}
+
+void PokerRoomManager::OnCheck(const Response::PlayerContent& check) {
+  CARDS::CardSeat* seat = room_->SeatWithPlayerNo(check.pn);
+  if (!seat) return;
+  seat->StopCountDown();
+  badges_->Show(seat->place, Tr("key_poker_check"), "poker_badge_1");
+}
+
+void PokerRoomManager::OnFold(const Response::PlayerContent& fold) {
+  if (PlayerNumber(fold.pn)) folded_.insert(fold.pn);
+  CARDS::CardSeat* seat = room_->SeatWithPlayerNo(fold.pn);
+  if (seat) {
+    seat->StopCountDown();
+    badges_->Show(seat->place, Tr("key_poker_fold"), "poker_badge_0");
+    desk_->Grey(seat->place);
+  }
+  if (fold.pn == OwnPn()) ResetPanel();
+}
+
+void PokerRoomManager::OnChangeTurn(const Response::ChangeTurnContent& turn) {
+  if (turn.pn == 0 || room_->endGame()) return;
+  CloseChooser();
+  turn_ = turn;
+  const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(room_->roomId());
+  chooser_ = ChooserFor(turn.cco, room ? room->BetCoin() : 0, OwnMoney());
+  // The server counts the turn in seconds; a resumed turn goes on from what it has left.
+  const int turnMs = static_cast<int>(room_->timeOut()) * 1000;
+  const int leftMs = std::clamp(turn.tor * 1000, 0, turnMs);
+  room_->StartCountDownPlayerTurn(turn.pn, leftMs >= turnMs ? 0 : leftMs);
+  ShowPanelLater();
+}
+
+void PokerRoomManager::OnRoundInfo(const Response::RoundInfoContent& round) {
+  CloseChooser();
+  round_ = round;
+  const bool cards = std::ranges::all_of(round.ustc, IsCard) && std::ranges::all_of(round.tstc, IsCard);
+  if (round.ty > 0 && cards) ShowHand(round.ty, round.ustc, round.tstc);
+}
+
+void PokerRoomManager::ShowHand(int type, const std::vector<int>& fromHand, const std::vector<int>& fromTable) {
+  const std::string key = HandKey(type);
+  if (!key.empty()) SetText(node().At("Table"), "_hand/_txt", Tr(key));
+  // The cards of the hand rise a little; the others lie as they are.
+  for (int slot = 0; slot < 2; ++slot) {
+    if (std::ranges::find(fromHand, desk_->CardAt(0, slot)) != fromHand.end()) desk_->Raise(0, slot);
+  }
+  for (int slot = 0; slot < 5; ++slot) {
+    const int card = desk_->CardAt(CARDS::BETTING::FivePlaceDesk::kBoard, slot);
+    if (std::ranges::find(fromTable, card) != fromTable.end())
+      desk_->Raise(CARDS::BETTING::FivePlaceDesk::kBoard, slot);
+  }
+}
+
+void PokerRoomManager::OnGroupPot(const Response::GroupPotContent& pots) {
+  pots_.clear();
+  totalPot_ = 0;
+  for (const std::int64_t pot : pots.pots) {
+    if (pot < 0) continue;
+    pots_.push_back(pot);
+    totalPot_ += pot;
+  }
+  bets_->SweepToPot(totalPot_);
+  roundBets_.clear();
+  std::string side;
+  for (std::size_t i = 1; i < pots_.size(); ++i) {
+    side += (side.empty() ? "" : " · ") + GAMES::FormatMoney(pots_[i]);
+  }
+  SetText(node().At("Table"), "_sidePots", side);
+}
+
+void PokerRoomManager::OnDonTay(const Response::DonTayContent& topUp) {
+  SetTableMoney(topUp.uid, topUp.c);
+  if (topUp.uid == XarnUserManager::Instance().Me().UserID()) {
+    GAMES::GamePopupLayer& popups = node().At<GAMES::GamePopupLayer>("CardPopups");
+    if (popups.IsShown("BuyIn")) popups.Close();
+  }
+}
+
+void PokerRoomManager::OnReconnectData(const std::string& body) {
+  const auto content = ReadParameters<Response::ReconnectContent>(body);
+  if (!content) return Log::Warn("The resumed session's record is no Poker hand");
+  ResetMatch();
+  if (content->upi.size() < 2) {
+    room_->SetEndGame(true);
+    return;
+  }
+  room_->SetEndGame(false);
+  const std::int64_t me = XarnUserManager::Instance().Me().UserID();
+  for (const Response::UpdateUserInfo& player : content->upi) {
+    CARDS::CardSeat* seat = room_->SeatOf(player.uid);
+    if (!PlayerNumber(player.pn) || !seat) continue;
+    seat->playerNo = player.pn;
+    SetTableMoney(player.uid, player.c);
+    std::vector<int> hole{kBack, kBack};
+    if (player.lc && player.lc->size() == 2 && std::ranges::all_of(*player.lc, IsCard)) hole = *player.lc;
+    holes_[player.pn] = hole;
+    if (player.ifo) folded_.insert(player.pn);
+    if (player.uid == me) {
+      round_ = Response::RoundInfoContent{.ita = player.ita,
+                                          .ifo = player.ifo,
+                                          .icr = player.icr,
+                                          .icch = player.icch,
+                                          .iccl = player.iccl,
+                                          .cco = player.cco,
+                                          .ncco = player.ncco,
+                                          .ty = player.ty,
+                                          .ustc = player.ustc,
+                                          .tstc = player.tstc};
+    }
+  }
+  if (content->lc.size() <= 5 && std::ranges::all_of(content->lc, IsCard)) board_ = content->lc;
+  LayAll();
+  if (round_ && round_->ty > 0) ShowHand(round_->ty, round_->ustc, round_->tstc);
+  OnGroupPot({.pots = content->pots});
+  if (totalPot_ > 0) bets_->PlaceOnPot(totalPot_, totalPot_);
+  room_->SetPlaying(OwnPn() > 0);
+  if (content->rd) {
+    room_->SetEndGame(true);
+    for (const auto& pot : *content->rd) Start(ShowPotResults(pot));
+  }
+}
+
+ZUVI_SCRIPT(PokerRoomManager)
+
+}  // namespace ZUVI::XARN::Poker

@@ -1,0 +1,96 @@
+#include "games/cards/poker/poker_room_profile.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace ZUVI::XARN::Poker {
+namespace {
+
+constexpr std::array<std::int64_t, 10> kBets{10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000};
+constexpr std::string_view kRules[] = {"0,0", "1,0"};
+
+constexpr CARDS::RoleKey kPokerKeys[] = {
+    {"chat_joined", "key_poker_chat_joined"},
+    {"chat_left", "key_poker_chat_left"},
+    {"chat_only_user_can_chat", "key_poker_chat_only_user_can_chat"},
+    {"chat_system", "key_poker_system"},
+    {"copied_id", "key_poker_copied_uid"},
+    {"invite_declined", "key_poker_invite_declined"},
+    {"invite_sent", "key_poker_invite_sent"},
+    {"napxu", "key_poker_napxu"},
+    {"new_match", "key_poker_new_match"},
+    {"notify_level_up", "key_xito_notify_level_up"},
+    {"please_do_not_spam", "key_poker_please_do_not_spam"},
+    {"room_coin", "key_poker_room_coin"},
+    {"room_default_bet", "key_poker_room_invite_coin"},
+    {"room_info", "key_poker_room_info"},
+    {"room_invite", "key_poker_invite"},
+    {"room_name_room_id", "key_poker_room_name_room_id"},
+    {"room_rule_1", "key_poker_rule_1"},
+    {"room_rule_2", "key_poker_rule_1"},
+    {"room_sit_down", "key_poker_sit_down"},
+    {"room_time_out", "key_poker_room_time_out"},
+    {"rule_0", "key_poker_rule_1"},
+    {"rule_1", "key_poker_rule_1"},
+    {"rule_2", "key_poker_rule_1"},
+    {"table_name", "key_poker_table_name"},
+    {"time_out", "key_poker_time_out"},
+    {"time_seconds", "key_poker_time_seconds"},
+    {"user_id", "key_poker_user_id"},
+    {"user_level", "key_poker_user_exp"},
+    {"user_vip", "key_poker_user_vip"},
+    {"you_can_go_first", "key_poker_your_turn"},
+};
+
+}  // namespace
+
+const CARDS::CardRoomProfile& PokerRoomProfile() {
+  using CARDS::InvitationPolicy;
+  static const CARDS::CardRoomProfile profile{
+      .game = XarnGameType::PokerSlot,
+      .seats = 5,
+      // An invitation to the table names five and no rules.
+      .table = {.bets = kBets,
+                .turnSeconds = {15, 20, 30},
+                .rules = kRules,
+                .firstRule = 1,
+                .maxPlayers = 5,
+                .tableInviteMaxPlayers = 5,
+                .solo = false},
+      .start = {.button = CARDS::StartPolicy::Button::None, .confirmAfterJoin = 2.0f, .confirmLock = 1.0f},
+      .invitations = {.answerDecline = false,
+                      .newTableCarries = InvitationPolicy::Sender::Nobody,
+                      .tableCarries = InvitationPolicy::Sender::Invitee,
+                      .tableNamesSeat = true},
+      .chatGuard = CARDS::ChatGuard::OnReceipt,
+      .seatsFrom = CARDS::SeatsFrom::RoomVariables,
+      .lobbyReturn = {.onOwnLeave = true},
+      .seatLook = {.money = CARDS::SeatLook::Money::Table, .avatarPicture = true, .ownerMark = false},
+      .result = CARDS::ResultEvent::GameOwn,
+      .levelUpPopup = true,
+      .leaveAfterResult = 2.5f,
+      .emoticonSeconds = 3.0f,
+      .roomPingSeconds = 0,
+      .transitionLock = 1.5f,
+      .moneySign = GAMES::MoneySign::Kept,
+      .host = {.sound = GAMES::SoundOwner::Store,
+               .elsewhere = GAMES::ElsewhereLogout::AtOnce,
+               .offline = GAMES::OfflineLeave::Disconnect},
+      .clickSound = "poker_click",
+      // The open raise goes a fifth of a second before the turn ends.
+      .turn = {.warnAt = 0.2f},
+      .waiting = {.quickPlay = true, .createTable = true, .sitDown = false},
+      .chatJoinLines = false,
+      .chat = {.maxLines = 51, .badgeFrom = 6, .ownLinesUnread = true, .spamRepeat = 3},
+      .popups = {.order = GAMES::PopupLayerStyle::Order::Replace,
+                 .motion = GAMES::PopupLayerStyle::Motion::ScaleFade,
+                 .showSeconds = 0.35f,
+                 .hideSeconds = 0.5f,
+                 .waitingLinger = 0.5f,
+                 .waitingTimeout = 10.0f},
+      .keys = kPokerKeys};
+  return profile;
+}
+
+}  // namespace ZUVI::XARN::Poker

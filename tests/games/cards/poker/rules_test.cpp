@@ -1,0 +1,77 @@
+// Poker's rules without a scene: the chooser's range and its buttons, what a choice made ahead does on the own turn,
+// the names of the hands, and the bytes of the requests.
+#include <gtest/gtest.h>
+
+#include "base/json.h"
+#include "games/cards/poker/poker_rules.h"
+#include "games/cards/poker/protocol/poker_records.h"
+#include "xarn/protocol/command.h"
+
+namespace ZUVI::XARN::Poker {
+namespace {
+
+TEST(PokerChooser, TwiceTheCallOrTheBetAndNeverAboveTheMoney) {
+  EXPECT_EQ(ChooserFor(150, 100, 1000).min, 300);
+  EXPECT_EQ(ChooserFor(150, 100, 1000).max, 1000);
+  EXPECT_EQ(ChooserFor(0, 100, 1000).min, 100);
+  EXPECT_EQ(ChooserFor(150, 100, 200).min, 200);
+
+  const Chooser chooser{.min = 300, .max = 1000};
+  EXPECT_EQ(PotAmount(PotShare::Half, 1000, chooser), 500);
+  EXPECT_EQ(PotAmount(PotShare::ThreeQuarters, 1000, chooser), 750);
+  EXPECT_EQ(PotAmount(PotShare::Whole, 1000, chooser), 1000);
+  EXPECT_EQ(PotAmount(PotShare::Half, 1000, {.min = 600, .max = 1000}), 600);
+  EXPECT_EQ(PotAmount(PotShare::Whole, 5000, chooser), 1000) << "the pot button stops at the table money";
+  EXPECT_EQ(PotAmount(PotShare::AllIn, 5000, chooser), 1000);
+  EXPECT_EQ(MultipleAmount(3, chooser), 900);
+  EXPECT_EQ(MultipleAmount(5, chooser), 1000);
+}
+
+TEST(PokerPreselect, TheChoiceMadeAheadMeetsTheTurn) {
+  const Response::RoundInfoContent mayCheck{.icr = true, .icch = true};
+  const Response::RoundInfoContent mustCall{.icr = true, .iccl = true};
+  const struct {
+    Preselect chosen;
+    const Response::RoundInfoContent& round;
+    std::int64_t call;
+    std::int64_t money;
+    TurnMove move;
+  } rows[] = {
+      {Preselect::Fold, mayCheck, 0, 1000, TurnMove::Fold},
+      {Preselect::CheckOrFold, mayCheck, 0, 1000, TurnMove::Check},
+      {Preselect::CheckOrFold, mustCall, 100, 1000, TurnMove::Fold},
+      {Preselect::Check, mustCall, 100, 1000, TurnMove::Buttons},
+      {Preselect::Call, mustCall, 100, 1000, TurnMove::Call},
+      {Preselect::Call, mayCheck, 0, 1000, TurnMove::Buttons},
+      {Preselect::CallAny, mayCheck, 0, 1000, TurnMove::Check},
+      {Preselect::CallAny, mustCall, 100, 1000, TurnMove::Call},
+      {Preselect::CallAny, mustCall, 1000, 1000, TurnMove::AllIn},
+      {Preselect::AllIn, mustCall, 100, 1000, TurnMove::AllIn},
+      {Preselect::AllIn, Response::RoundInfoContent{.iccl = true}, 100, 1000, TurnMove::None},
+      {Preselect::None, mustCall, 100, 1000, TurnMove::None},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(MoveFor(row.chosen, row.round, row.call, row.money), row.move) << static_cast<int>(row.chosen);
+  }
+}
+
+TEST(PokerHands, NamesByType) {
+  EXPECT_EQ(HandKey(6), "key_poker_card_type_5");
+  EXPECT_EQ(HandKey(5), "key_poker_card_type_5");
+  EXPECT_EQ(HandKey(11), "key_poker_card_type_10");
+  EXPECT_EQ(HandKey(12), "key_poker_card_type_12");
+  EXPECT_EQ(HandKey(0), "");
+  EXPECT_EQ(HandKey(13), "");
+}
+
+TEST(PokerRecords, RequestsCarryOnlyTheirFields) {
+  const auto body = [](int cmd, const auto& content) {
+    return WriteGameCommand("g", WithCommandId(json::ToValue(content), cmd), {}, {}, MemberOrder::PayloadFirst);
+  };
+  EXPECT_EQ(body(Cmd::Raise, Request::RaiseContent{.cco = 500}), R"({"p":{"cco":500,"cmd":3},"c":"g"})");
+  EXPECT_EQ(body(Cmd::Call, Request::EmptyContent{}), R"({"p":{"cmd":1},"c":"g"})");
+  EXPECT_EQ(body(Cmd::DonTay, Request::DonTayContent{.c = 2000}), R"({"p":{"c":2000,"cmd":28},"c":"g"})");
+}
+
+}  // namespace
+}  // namespace ZUVI::XARN::Poker
