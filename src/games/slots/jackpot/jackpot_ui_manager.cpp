@@ -104,8 +104,18 @@ void JackpotUIManager::OnInstanceCreated() {
   popups().SetStyle({.order = GAMES::PopupLayerStyle::Order::Stack});
   FillFixedTexts();
   Bind();
-  // The help is the portal's rules page of the game when it links one, and its own pages otherwise.
-  node().Need<SLOTS::SlotPages>().Setup({.game = XarnGameType::Jackpot, .help = "Help", .payTable = ""},
+  // The help is the portal's rules page of the game, over its dialog, and nothing when the portal keeps none. Below
+  // 16:9 the page takes the screen less a sixth at each side and a fifth above and below; wider, 0.7 of the dialog.
+  node().Need<SLOTS::SlotPages>().Setup({.game = XarnGameType::Jackpot,
+                                         .help = "Help",
+                                         .payTable = "",
+                                         .fit = {.narrowAspect = 16.f / 9,
+                                                 .left = 1.f / 6,
+                                                 .top = 0.2f,
+                                                 .right = 1.f / 6,
+                                                 .bottom = 0.2f,
+                                                 .insideScale = 0.7f},
+                                         .noRules = SLOTS::NoRulesPage::Nothing},
                                         {.tap = [this] { screen().PlayTap(); }});
   // The tutorial's six pages, dragged or turned by their arrows.
   SLOTS::TutorialScrollRectScript& tutorial = node().At<SLOTS::TutorialScrollRectScript>("Tutorial/Box/PanelScroll");
