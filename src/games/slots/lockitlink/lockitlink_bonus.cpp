@@ -17,6 +17,7 @@
 #include "games/slots/kit/slot_screen.h"
 #include "games/slots/kit/slot_session.h"
 #include "games/slots/kit/win_popups.h"
+#include "games/slots/kit/win_settings.h"
 #include "games/slots/lockitlink/lockitlink_machine.h"
 #include "games/slots/lockitlink/lockitlink_pace.h"
 #include "games/slots/lockitlink/lockitlink_table.h"
@@ -41,9 +42,7 @@ SLOTS::SlotScreen& Screen() { return Slots().screen(); }
 SLOTS::SlotSession& Session() { return Slots().session(); }
 SLOTS::ReelSet& Reels() { return Slots().reels(); }
 
-int BigMultiple() {
-  return Service<XarnGameConfigManager>().Config.ThanTai.NormalWin.value_or(XarnWinConfig{5, 4, 15, false}).XTimeWinXu;
-}
+int BigMultiple() { return SLOTS::WinSettingsOf(Service<XarnGameConfigManager>().Config.ThanTai).normal.XTimeWinXu; }
 
 }  // namespace
 
