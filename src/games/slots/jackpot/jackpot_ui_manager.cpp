@@ -84,9 +84,6 @@ std::string_view ConfirmKey(JackpotTier tier) {
   return "key_Jackpot_confirm_mini";
 }
 
-/// A name or a date of the lists, cut to what a row shows.
-std::string Bounded(const std::string& text) { return Ellipsize(text, kLongestListText); }
-
 }  // namespace
 
 SLOTS::SlotSession& JackpotUIManager::session() const { return node().Need<SLOTS::SlotSession>(); }
@@ -338,23 +335,18 @@ void JackpotUIManager::FillTopList(const JackpotTopUserWinResultContent& record,
   SetInteractable(box, "Tabs/TopCurrent", month);
   SetVisible(box, "Tabs/TopMonth/On", month);
   SetVisible(box, "Tabs/TopCurrent/On", !month);
-  std::vector<JackpotUsersWinContent> rows;
-  for (const JackpotUsersWinContent& row : record.lwu) {
-    if (rows.size() >= kMostListRows) break;
-    // A row of no tier has no picture to show: it is a fault of the list.
-    if (!TierOf(row.jpt) || row.c < 0) {
-      Log::Warn("The coin pick dropped a top winner of tier {} and {} coins", row.jpt, row.c);
-      continue;
-    }
-    rows.push_back(row);
+  const std::vector<JackpotUsersWinContent> rows = RowsToShow(record.lwu);
+  if (rows.size() < std::min(record.lwu.size(), kMostListRows)) {
+    Log::Warn("The coin pick dropped {} top winners of no tier or of coins below none",
+              std::min(record.lwu.size(), kMostListRows) - rows.size());
   }
   Node& list = box.At(month ? "Month/Rows" : "Current/Rows");
   FillList(list, rows.size(), [&rows](Node& item, std::size_t index) {
     const JackpotUsersWinContent& row = rows[index];
-    SetText(item, "Name", Bounded(row.nn));
+    SetText(item, "Name", row.nn);
     for (int tier = 1; tier <= kTiers; ++tier) SetVisible(item, "Tier" + std::to_string(tier), tier == row.jpt);
     SetText(item, "Money", GroupDigits(row.c, ','));
-    SetText(item, "Time", Bounded(row.dw));
+    SetText(item, "Time", row.dw);
   });
   if (rows.empty()) ShowDialogError(Tr("key_Jackpot_do_not_have_data_request"));
 }

@@ -31,4 +31,17 @@ std::optional<bool> ReadWon(std::string_view iwi) {
   return std::nullopt;
 }
 
+std::vector<JackpotUsersWinContent> RowsToShow(const std::vector<JackpotUsersWinContent>& rows) {
+  std::vector<JackpotUsersWinContent> shown;
+  for (std::size_t index = 0; index < rows.size() && index < kMostListRows; ++index) {
+    JackpotUsersWinContent row = rows[index];
+    // A row of no tier has no picture to show: it is a fault of the list.
+    if (!TierOf(row.jpt) || row.c < 0) continue;
+    row.nn = Ellipsize(row.nn, kLongestListText);
+    row.dw = Ellipsize(row.dw, kLongestListText);
+    shown.push_back(std::move(row));
+  }
+  return shown;
+}
+
 }  // namespace ZUVI::XARN::JACKPOT

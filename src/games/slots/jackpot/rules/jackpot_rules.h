@@ -102,4 +102,8 @@ inline constexpr std::size_t kMostListRows = 50;
 /// The longest name and date a row shows, in characters.
 inline constexpr std::size_t kLongestListText = 64;
 
+/// The rows of a list of top winners that can be shown, in order: at most `kMostListRows` of the first, those of no
+/// tier or of coins below none left out, names and dates cut to `kLongestListText` characters.
+std::vector<JackpotUsersWinContent> RowsToShow(const std::vector<JackpotUsersWinContent>& rows);
+
 }  // namespace ZUVI::XARN::JACKPOT

@@ -54,5 +54,19 @@ TEST(JackpotRules, EachTierHasThreeValuesAndNothingElseIsATier) {
   EXPECT_EQ(FaceOf(JackpotTier::Major), "major");
 }
 
+TEST(JackpotRules, AListShowsItsFirstRowsOfKnownTiersWithTheirTextsCut) {
+  std::vector<JackpotUsersWinContent> rows{{.c = 500, .nn = "Lan", .jpt = 1, .dw = "29/12/2026"},
+                                           {.c = 900, .nn = "Tier five", .jpt = 5},
+                                           {.c = -4, .nn = "Owes", .jpt = 2},
+                                           {.c = 7, .nn = std::string(200, 'x'), .jpt = 4}};
+  for (int extra = 0; extra < 60; ++extra) rows.push_back({.c = extra, .nn = "More", .jpt = 3});
+  const std::vector<JackpotUsersWinContent> shown = RowsToShow(rows);
+  ASSERT_EQ(shown.size(), kMostListRows - 2) << "the first fifty rows, two of them faulty";
+  EXPECT_EQ(shown[0].nn, "Lan");
+  EXPECT_EQ(shown[1].jpt, 4);
+  EXPECT_LE(shown[1].nn.size(), kLongestListText + 3) << "cut, with its ellipsis";
+  EXPECT_EQ(shown.back().c, 45);
+}
+
 }  // namespace
 }  // namespace ZUVI::XARN::JACKPOT
