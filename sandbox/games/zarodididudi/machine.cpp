@@ -69,8 +69,15 @@ std::optional<ZarodIdidudiMachine::Spin> ZarodIdidudiMachine::Play(ZarodIdidudiS
   if (free && (bm != saved.bm || level != saved.level)) return std::nullopt;
   if (saved.fstyp == ZarodIdidudiFreeSpinType::FREE_SPIN_TYPE_CHOOSE || saved.pick) return std::nullopt;
 
-  const SLOTS::Board board =
+  SLOTS::Board board =
       outcome == ZarodIdidudiOutcome::Any ? DrawBoard(Strips(), kRows, random) : Shape(outcome, random);
+  if (!scatters && outcome == ZarodIdidudiOutcome::Any) {
+    for (int column = 0; column < kReels; ++column) {
+      for (int row = 0; row < kRows; ++row) {
+        if (board.At(column, row) == kScatter) board.Set(column, row, kPlainLast);
+      }
+    }
+  }
   Spin spin;
   spin.debit = free ? 0 : bm;
   ZarodIdidudiSpinSlotResultContent& result = spin.result;

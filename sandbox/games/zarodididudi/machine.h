@@ -51,6 +51,8 @@ class ZarodIdidudiMachine {
   std::optional<XARN::ZARODIDIDUDI::ZarodIdidudiChooseItemMiniGameResultContent> Pick(ZarodIdidudiSaved& saved,
                                                                                       int index) const;
   static const std::vector<std::vector<int>>& Strips();
+  /// Whether drawn boards may hold scatters: a long run of auto play leaves them out, as the cards wait for a tap.
+  bool scatters = true;
 
  private:
   SLOTS::Board Shape(ZarodIdidudiOutcome outcome, Random& random) const;

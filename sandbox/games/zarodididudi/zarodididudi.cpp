@@ -39,6 +39,8 @@ class ZarodIdidudi : public SlotGame {
               saved.bm = std::int64_t{kLevelValues[saved.level - 1]} * words.Int(10);
               Store(Current(), saved);
             });
+    Command("zarodididudi scatters FLAG", "whether drawn boards may hold scatters",
+            [this](Arguments& words) { machine.scatters = words.Flag(); });
   }
 
   ZarodIdidudiMachine machine;

@@ -109,6 +109,8 @@ Task FreeSpinSeries::Call() {
   co_await Seconds(profile_.introSeconds[2]);
   SetVisible(node(), "FreeIntro", false);
   choosing_ = true;
+  // Without a time for it, the choice waits for the player.
+  if (profile_.choiceSeconds <= 0) co_return;
   hooks_.notices->Countdown(Tr(profile_.choiceNotice), profile_.choiceNoticeSeconds);
   After(profile_.choiceSeconds, [this] { Pick(profile_.defaultType); }, kAutoChoice);
 }

@@ -21,9 +21,9 @@ class SlotNotices;
 class SpinCycle;
 
 struct FreeSpinProfile {
-  int types = 3;        ///< Buttons "Type1" to "Type<types>".
-  int defaultType = 3;  ///< Asked for when the player lets the choice run out.
-  double choiceSeconds = 9;
+  int types = 3;             ///< Buttons "Type1" to "Type<types>".
+  int defaultType = 3;       ///< Asked for when the player lets the choice run out.
+  double choiceSeconds = 9;  ///< Then the default type is asked for; 0: the choice waits for the player.
   double choiceNoticeSeconds = 10;
   double introSeconds[3] = {1.5, 0.5, 1};  ///< The call before the panel: fireball, banner, panel.
   double countSeconds = 3;                 ///< The dialog of the spins won, then a pause before the first spin.

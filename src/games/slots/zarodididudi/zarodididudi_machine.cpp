@@ -1,0 +1,366 @@
+#include "games/slots/zarodididudi/zarodididudi_machine.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/text.h"
+#include "engine/content/script.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/ui.h"
+#include "framework/language/tr.h"
+#include "games/slots/kit/reel_set.h"
+#include "games/slots/kit/slot_pages.h"
+#include "games/slots/zarodididudi/zarodididudi_mini_game.h"
+#include "games/slots/zarodididudi/zarodididudi_profile.h"
+#include "xarn/config/games_config.h"
+#include "xarn/xarn.h"
+
+namespace ZUVI::XARN::ZARODIDIDUDI {
+namespace {
+
+constexpr char kWaysTask[] = "ways";
+constexpr char kAutoOff[] = "key_slot_raviri88_message_notify_auto_off_effect";
+constexpr char kMinimumCoins[] = "key_slot_raviri88_message_not_enough_minimum_money";
+constexpr std::array<std::string_view, kSymbolCount> kTriggers{
+    "Wild", "Scatter", "PhungVang", "ThuyenVang", "RuaVang", "ThoiVang", "DongVang", "Bonus", "NoHu"};
+
+const XarnBaseLineConfig& Config() { return Service<XarnGameConfigManager>().Config.ZarodIdidudi; }
+
+SLOTS::MachineProfile Profile() {
+  const SLOTS::WinSettings wins = SLOTS::WinSettingsOf(Config());
+  SLOTS::FeatureProfiles features = SLOTS::StandardFeatures(wins, kRate);
+  features.popups.countdown = features.jackpots.countdown = kAutoOff;
+  // The super win shakes the machine's camera.
+  features.popups.superShakes = true;
+  SLOTS::FreeSpinProfile& free = features.freeSpins;
+  // Three cards, and no choice made for the player: the cards wait for a tap.
+  free.types = 3;
+  free.choiceSeconds = 0;
+  free.introSeconds[0] = free.introSeconds[1] = 0;
+  free.introSeconds[2] = 1;
+  free.startButton = free.startsByItself = true;
+  free.countSeconds = free.endSeconds = static_cast<double>(wins.free.DurationCountDown);
+  free.afterCount = 0;
+  free.nothingWonInPanel = true;
+  free.spinIcon = "Bottom/Spin/Label";
+  free.endNotice = kAutoOff;
+  free.nothingWon = "key_slot_raviri88_fs_good_luck";
+  free.soundBegin = kZarodSounds.freeSpinBegin;
+  free.soundCount = ZarodIdidudiSound::soundBoom;
+  features.feeds.honourKeys = {"key_slot_raviri88_vinhdanh_minigame", "key_slot_raviri88_vinhdanh_freespin",
+                               "key_slot_raviri88_vinhdanh_win_normal", "key_slot_raviri88_vinhdanh_win_medium",
+                               "key_slot_raviri88_vinhdanh_win_large"};
+  return {.sounds = kZarodSounds,
+          .session = {.host = {.sound = GAMES::SoundOwner::Host,
+                               .elsewhere = GAMES::ElsewhereLogout::AtOnce,
+                               .offline = GAMES::OfflineLeave::Disconnect}},
+          .features = std::move(features),
+          .tiers = SLOTS::TiersOf(wins),
+          .rate = kRate,
+          .nextSpinSeconds = kNextSpin,
+          .leastCoinsAtPlay = false};
+}
+
+}  // namespace
+
+void ZarodIdidudiMachine::OnInstanceCreated() {
+  XarnGameEventManager::Instance().RemoveAllCommand();
+  // A level's value multiplies the bet; the request names the level by its place, from 1.
+  bet_ = SLOTS::BetLadder(Config().ListItemBet, Config().ListBet, SLOTS::LadderDdc::Level);
+  bet_.SetTests({.choose = SLOTS::CoinTest::AtMost,
+                 .spin = SLOTS::CoinTest::Below,
+                 .lower = SLOTS::CoinTest::Below,
+                 .minimum = kLeastCoinsToSpin});
+  cells_.emplace(reels(), SLOTS::CellLightProfile{.trigger =
+                                                      [](int symbol) {
+                                                        return symbol >= 0 && symbol < kSymbolCount
+                                                                   ? std::string(kTriggers[symbol])
+                                                                   : std::string();
+                                                      },
+                                                  .frame = "Glow",
+                                                  .frameless = {kScatter, kBonus, kJackpot}});
+  const std::vector<std::string> betControls{"Bottom/Lines/Minus", "Bottom/Lines/Plus", "Bottom/Bet/Minus",
+                                             "Bottom/Bet/Plus",    "Bottom/Max",        "Bottom/Lines/Open",
+                                             "Bottom/Bet/Open"};
+  std::vector<std::string> controls = betControls;
+  controls.insert(controls.end(), {"Bottom/Spin", "Top/Help"});
+  Setup(Profile(),
+        {.keys = {.autoOn = "key_slot_raviri88_message_notify_on_auto_spin",
+                  .autoOff = "key_slot_raviri88_message_notify_off_auto_spin",
+                  .stepDown = "key_slot_raviri88_message_notify_decrease_bet_money",
+                  .notEnoughToPlay = "key_slot_raviri88_message_not_enough_money_to_play",
+                  .notEnoughToBet = "key_slot_raviri88_message_not_enough_money_to_bet",
+                  .minimumCoins = kMinimumCoins},
+         .controls = std::move(controls),
+         .betControls = betControls,
+         .amountSeconds = 1,
+         .leastCoins = std::max<std::int64_t>(Config().MinXuPlayGame, 0)},
+        {.clearWins = [this] { cells_->UnlightAll(); }}, bet_);
+  node().Need<SLOTS::SlotPages>().Setup(
+      {.game = XarnGameType::ZarodIdidudi, .payTable = "", .tutorialPages = 5, .noRules = SLOTS::NoRulesPage::Nothing},
+      {.tap = [this] { screen().PlayTap(); }});
+  RegisterCommands();
+}
+
+void ZarodIdidudiMachine::RegisterCommands() {
+  session().On<ZarodIdidudiApplyFirstSlotInfoContent>(SLOTS::LineSlotCmd::kFirstInfo, [this](const auto& record) {
+    if (record.ifs.fs < 0 || record.ifs.bm < 0 || record.ifs.fstyp < -1 || record.ifs.fstyp > 3) {
+      Log::Warn("ZarodIdidudi dropped a first info out of its bounds: {}", json::Serialize(record));
+      firstInfo_ = ZarodIdidudiApplyFirstSlotInfoContent{};
+      return;
+    }
+    firstInfo_ = record;
+    // The pick's prizes follow the server's order of the kinds, when it names the four.
+    if (IsValidKinds(record.ing)) kinds_ = record.ing;
+  });
+  OnResult<ZarodIdidudiSpinSlotResultContent>(SLOTS::LineSlotCmd::kSpinResult,
+                                              [this](const auto& record) { return ReadResult(record); });
+  session().On<ZarodIdidudiStartMiniGameResultContent>(SLOTS::LineSlotCmd::kBonusStart, [this](const auto& record) {
+    if (!waitingPick_) return Log::Warn("ZarodIdidudi's pick was opened with none asked for");
+    session().StopWatch();
+    if (record.micoin < 0) {
+      pickRefused_ = true;
+      return Log::Warn("ZarodIdidudi dropped a pick of a base amount below nothing");
+    }
+    pickBase_ = record.micoin;
+  });
+  session().On<ZarodIdidudiChooseItemMiniGameResultContent>(SLOTS::LineSlotCmd::kBonusPick, [](const auto& record) {
+    if (ZarodIdidudiMiniGame* pick = ZarodIdidudiMiniGame::instance()) pick->OnPicked(record);
+  });
+  session().On<ZarodIdidudiChooseFreeSpinTypeResultContent>(
+      ZarodIdidudiCmdIndex::ZarodIdidudiChooseFreeSpinTypeCmdIndex, [this](const auto& record) {
+        // The first answer to a choice counts; a second one, or one to no choice, is dropped.
+        if (!std::exchange(choosing_, false)) return Log::Warn("ZarodIdidudi dropped a free-spin type it did not ask");
+        if (!FreeSpinsOf(record.fstyp) || record.fs < 1) {
+          Log::Warn("ZarodIdidudi dropped a free-spin type it cannot play: {}", json::Serialize(record));
+          return node().Need<SLOTS::FreeSpinSeries>().Granted(0);
+        }
+        result_.fstyp = record.fstyp;
+        inSeries_ = true;
+        node().Need<SLOTS::FreeSpinSeries>().Granted(record.fs);
+      });
+  session().onError.Connect(this, [this](const std::string&) {
+    if (!waitingPick_) return;
+    pickRefused_ = true;
+    session().StopWatch();
+  });
+}
+
+void ZarodIdidudiMachine::OnStarted() {
+  reels().Build(ZarodReels(), Random(World::Current().random().Next()));
+  reels().onReelStopping.Connect(this, [this](int) { screen().Play(sounds().reelStop); });
+}
+
+void ZarodIdidudiMachine::SendPick(int index) {
+  session().Send(SLOTS::LineSlotCmd::kBonusPick, ZarodIdidudiChooseItemMiniGameContent{.itx = index});
+}
+
+void ZarodIdidudiMachine::SendFreeChoice(int type) {
+  choosing_ = true;
+  session().Send(ZarodIdidudiCmdIndex::ZarodIdidudiChooseFreeSpinTypeCmdIndex,
+                 ZarodIdidudiChooseTypeFreeSpinContent{.fstyp = type});
+}
+
+// The start.
+
+void ZarodIdidudiMachine::Resume() {
+  const ZarodIdidudiInfoFreeSpin& held = firstInfo_->ifs;
+  // A held bet names its level by the level's value.
+  const std::optional<int> level = ParseNumber<int>(held.ddc);
+  if (level && *level >= 10) RestoreBet(*level, held.bm);
+  screen().UpdateCoinAndLineUI();
+  BetChanged();
+  node().Need<SLOTS::JackpotBoard>().MarkTier();
+  SLOTS::FreeSpinSeries& series = node().Need<SLOTS::FreeSpinSeries>();
+  if (held.fstyp == ZarodIdidudiFreeSpinType::FREE_SPIN_TYPE_CHOOSE) {
+    screen().SetGuiButtonState(false);
+    return series.ChooseFromIdle();
+  }
+  if (held.fs >= 1 && FreeSpinsOf(held.fstyp)) {
+    result_.fstyp = held.fstyp;
+    inSeries_ = true;
+    screen().SetGuiButtonState(false);
+    return series.Granted(held.fs);
+  }
+  if (screen().Coins() < Config().MinXuPlayGame && !Tr(kMinimumCoins).empty()) {
+    screen().Show(SLOTS::PopupRole::Error, Tr(kMinimumCoins, Config().MinXuPlayGame * kRate));
+  }
+}
+
+void ZarodIdidudiMachine::BetChanged() { ShowLevel(); }
+
+void ZarodIdidudiMachine::ShowLevel() {
+  const Ref<Node> levels = node().Find("Frame/Levels");
+  for (int level = 0; levels && level < kLevels; ++level) {
+    if (const Ref<Node> mark = levels->FindNamed("Level" + std::to_string(level))) {
+      mark->SetActive(level == bet_.lineIndex());
+    }
+  }
+}
+
+// The spin.
+
+void ZarodIdidudiMachine::PrepareSpin() {
+  Stop(kWaysTask);
+  node().Need<SLOTS::WinPopups>().Hide();
+  flags.bigWin = flags.superBigWin = false;
+  flags.showLines = false;
+  cells_->UnlightAll();
+  for (const char* text : {"Strip/Ways", "Strip/Glyphs", "Strip/Text"}) SetText(node(), text, "");
+  ways_.clear();
+  chooseDue_ = spinsAgain_ = false;
+  screen().Play(ZarodIdidudiSound::soundSpin);
+  if (flags.free) {
+    --flags.freeLeft;
+    node().Need<SLOTS::FreeSpinSeries>().ShowCount(std::max(flags.freeLeft, 0));
+  }
+}
+
+bool ZarodIdidudiMachine::ReadResult(const ZarodIdidudiSpinSlotResultContent& record) {
+  const std::optional<SLOTS::Board> board = ReadBoard(record.tr, World::Current().random());
+  if (!board || !IsValid(record)) {
+    Log::Warn("ZarodIdidudi dropped a spin result it cannot show: {}", json::Serialize(record));
+    return false;
+  }
+  result_ = record;
+  board_ = *board;
+  return true;
+}
+
+Task ZarodIdidudiMachine::Land() {
+  reels().Land(board_, SLOTS::EvenStops(kReels, kFirstStop, kStopStep));
+  co_await Until([this] { return !reels().IsMoving(); });
+  co_await Seconds(kLandPause);
+  Evaluate();
+}
+
+void ZarodIdidudiMachine::Evaluate() {
+  ways_ = WaysOf(board_);
+  const auto count = [this](int symbol) { return std::ranges::count(board_.cells(), symbol); };
+  if (count(kJackpot) >= kFeatureCount) cells_->LightEvery(kJackpot);
+  // Three bonus symbols start the pick, in a free series too.
+  if (Config().EnableMiniGame && count(kBonus) >= kFeatureCount) {
+    flags.bonus = true;
+    cells_->LightEvery(kBonus);
+  }
+  if (result_.scl >= kFeatureCount) {
+    flags.showLines = false;
+    for (int column = 0; column < kReels; ++column) {
+      for (int row = 0; row < kRows; ++row) {
+        if (board_.At(column, row) != kScatter) continue;
+        cells_->LightPlain(column, row);
+        screen().Play(ZarodIdidudiSound::soundGong);
+      }
+    }
+    // Three again in a series add the spins of its type; out of one, the cards come.
+    if (inSeries_ && result_.fs > 0 && FreeSpinsOf(result_.fstyp)) {
+      spinsAgain_ = true;
+    } else if (!inSeries_) {
+      chooseDue_ = true;
+    }
+  }
+  if (flags.free) flags.freeLeft = result_.fs;
+  flags.won += result_.c;
+  flags.showLines = result_.c >= 1 && !ways_.empty();
+  CheckBigWin();
+}
+
+Task ZarodIdidudiMachine::ShowWays() {
+  screen().Play(sounds().winLine);
+  while (true) {
+    for (const ZarodWay& way : ways_) {
+      for (int column = 0; column < kReels; ++column) {
+        for (int row = 0; row < kRows; ++row) {
+          const int shown = board_.At(column, row);
+          if (shown == way.symbol || shown == kWild) cells_->Light(column, row);
+        }
+      }
+      const std::int64_t coins = std::int64_t{PayOf(way.symbol, bet_.lineIndex())} * way.ways * bet_.BetPerLine();
+      SetText(node(), "Strip/Ways", std::to_string(way.ways) + (way.ways > 1 ? " Lines" : " Line"));
+      SetText(node(), "Strip/Glyphs", Glyphs(way.symbol));
+      SetText(node(), "Strip/Text", screen().Amount(coins));
+      co_await Seconds(kWayShown);
+      cells_->UnlightAll();
+      co_await Seconds(kWayGap);
+    }
+  }
+}
+
+Task ZarodIdidudiMachine::OpenPick() {
+  pickBase_.reset();
+  pickRefused_ = false;
+  waitingPick_ = true;
+  session().Send(SLOTS::LineSlotCmd::kBonusStart, json::Object{});
+  session().WatchAnswer();
+  co_await Until([this] { return pickBase_.has_value() || pickRefused_; });
+  waitingPick_ = false;
+  if (std::exchange(pickRefused_, false) || !ZarodIdidudiMiniGame::instance()) {
+    Log::Warn("ZarodIdidudi's pick was refused: the spin that dealt it ends");
+    flags.bonus = false;
+    co_return;
+  }
+  Stop(kWaysTask);
+  co_await ZarodIdidudiMiniGame::instance()->Play(*std::exchange(pickBase_, std::nullopt));
+  flags.bonus = false;
+}
+
+Task ZarodIdidudiMachine::SpinsAgain(int spins) {
+  Node& popup = node().At("FreeAgain");
+  popup.SetActive(true);
+  SetText(popup, "Box/Count", std::to_string(spins));
+  popup.At("Box/Count").SetScale(4);
+  ScaleTo(popup.At("Box/Count"), 1, 0.25f).Eased(Ease::InBack);
+  screen().Play(ZarodIdidudiSound::soundBoom);
+  co_await Seconds(kPopupSpins);
+  popup.SetActive(false);
+  node().Need<SLOTS::FreeSpinSeries>().ShowCount(flags.freeLeft);
+}
+
+Task ZarodIdidudiMachine::FreeSpins() {
+  // One continuation each: the spins won again and the end of the series go on with the cycle's own next spin.
+  if (std::exchange(chooseDue_, false)) {
+    Stop(kWaysTask);
+    co_await node().Need<SLOTS::FreeSpinSeries>().Choose();
+  } else if (std::exchange(spinsAgain_, false)) {
+    co_await SpinsAgain(*FreeSpinsOf(result_.fstyp));
+  } else if (flags.freeLeft < 1) {
+    co_await node().Need<SLOTS::FreeSpinSeries>().End();
+  }
+}
+
+std::vector<SLOTS::SpinStage> ZarodIdidudiMachine::Stages() {
+  return {BigWinStage(0.5),
+          WinLabelStage(),
+          {"ways", [this] { return flags.showLines; },
+           [this]() -> Task {
+             // The ways go round until the next spin, whatever comes after them.
+             Start(ShowWays(), kWaysTask);
+             co_return;
+           }},
+          JackpotStage(0.5),
+          {"pick", [this] { return flags.bonus; }, [this] { return OpenPick(); }},
+          {"free spins", [this] { return chooseDue_ || (flags.free && (spinsAgain_ || flags.freeLeft < 1)); },
+           [this] { return FreeSpins(); }}};
+}
+
+std::optional<double> ZarodIdidudiMachine::NextSpinAfter() {
+  if (flags.free) return flags.freeLeft >= 1 ? std::optional(kNextSpin) : std::nullopt;
+  if (!screen().IsAutoSpin()) return std::nullopt;
+  screen().SetBetButtonState(true);
+  return kNextSpin;
+}
+
+void ZarodIdidudiMachine::OnFreeEnded() { inSeries_ = false; }
+
+void ZarodIdidudiMachine::OnIdle() {
+  if (flags.bonus || (!flags.free && inSeries_)) {
+    Log::Warn("ZarodIdidudi's spin cycle ended with a feature open: it is closed");
+    flags.bonus = inSeries_ = false;
+  }
+  screen().OnSpinComplete();
+}
+
+ZUVI_SCRIPT(ZarodIdidudiMachine)
+
+}  // namespace ZUVI::XARN::ZARODIDIDUDI
