@@ -97,6 +97,12 @@ void SlotGame::Honour(const SLOTS::HonourContent& line) const {
   for (XarnRoom* room : Rooms()) room->Answer(profile_.honourCmd, json::ToValue(line));
 }
 
+void SlotGame::PayBonus(XarnPlayer& player, std::int64_t coins) const {
+  player.Settle(coins);
+  player.PushCoins();
+  Honour({.typ = SLOTS::HonourKind::kMiniGame, .un = player.name, .wcoin = coins, .teff = profile_.title});
+}
+
 std::string SlotGame::TakeOutcome() {
   takenCount_ = std::exchange(nextCount_, 0);
   return std::exchange(next_, profile_.outcomes.front());

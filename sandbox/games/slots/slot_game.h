@@ -75,6 +75,8 @@ class SlotGame : public XarnGame {
 
   /// A line of everyone's winners' feed.
   void Honour(const SLOTS::HonourContent& line) const;
+  /// A bonus round's win: credited, the coins pushed, and the feed told.
+  void PayBonus(XarnPlayer& player, std::int64_t coins) const;
   /// The outcome that a journey forced for the next spin, taken: "any" once taken.
   std::string TakeOutcome();
   /// The count that came with the outcome last taken, or 0.

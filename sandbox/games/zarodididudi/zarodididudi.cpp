@@ -107,11 +107,8 @@ class ZarodIdidudi : public SlotGame {
         if (!result) return player.Error("That coin cannot be picked.");
         Store(player.id, saved);
         player.Answer(cmd, json::ToValue(*result));
-        if (result->wcoin <= 0) return;
-        player.Settle(result->wcoin);
-        player.PushCoins();
-        return Honour(
-            {.typ = SLOTS::HonourKind::kMiniGame, .un = player.name, .wcoin = result->wcoin, .teff = "ZarodIdidudi"});
+        if (result->wcoin > 0) PayBonus(player, result->wcoin);
+        return;
       }
       default: SlotGame::OnCommand(player, cmd, parameters);
     }
