@@ -71,12 +71,13 @@ class XiTo : public CardTableGame {
               CurrentRoom<XiToTable>().Script(std::move(deal));
             });
     Command("xito bots MODE",
-            "how the bots at the player's table (and his autoplay) bet: cards (by their cards, with chance) or raise "
-            "(each raises once a round by the least it may, and follows otherwise)",
+            "how the bots at the player's table (and his autoplay) bet: cards (by their cards, with chance), raise "
+            "(each raises once a round by the least it may, and follows otherwise) or fold (they fold to any bet)",
             [this](Arguments& words) {
-              CurrentRoom<XiToTable>().SetBots(words.Choice({"cards", "raise"}) == "raise"
-                                                   ? XiToTable::BotMode::Raise
-                                                   : XiToTable::BotMode::ByCards);
+              const std::string mode = words.Choice({"cards", "raise", "fold"});
+              CurrentRoom<XiToTable>().SetBots(mode == "raise"  ? XiToTable::BotMode::Raise
+                                               : mode == "fold" ? XiToTable::BotMode::Fold
+                                                                : XiToTable::BotMode::ByCards);
             });
     Command("xito money", "prints the money that the player brought to his table: 1.234.567",
             [this] { return Dotted(CurrentRoom<XiToTable>().MoneyOf(server().Current().id)); });

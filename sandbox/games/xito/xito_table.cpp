@@ -344,6 +344,7 @@ void XiToTable::OnTurnExpired() {
 
 std::pair<int, std::int64_t> XiToTable::BotChoice(int pn) {
   const StudPlayer& player = *match_->Player(pn);
+  if (bots_ == BotMode::Fold) return {match_->ToFollow(pn) > 0 ? Cmd::Fold : Cmd::Check, 0};
   if (bots_ == BotMode::Raise) {
     // Each raises once a round, by the least it may, and follows otherwise.
     const std::int64_t follow = match_->ToFollow(pn);

@@ -26,8 +26,9 @@ class XiToTable : public CardTable {
   using CardTable::CardTable;
 
   void Script(ScriptedDeal deal);
-  enum class BotMode { ByCards, Raise };
-  /// How the bots (and an autoplayed player) play: by their cards, with chance, or each raising once a round.
+  enum class BotMode { ByCards, Raise, Fold };
+  /// How the bots (and an autoplayed player) play: by their cards, with chance, each raising once a round, or
+  /// folding to any bet.
   void SetBots(BotMode mode) { bots_ = mode; }
   const StudMatch* match() const { return match_.get(); }
   /// From the deal until its result is out.

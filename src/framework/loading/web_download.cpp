@@ -19,6 +19,9 @@ namespace {
 
 using Answer = std::function<void(std::shared_ptr<const void>)>;
 
+constexpr std::uint64_t kLargestPicture = 8 << 20;
+constexpr double kPictureSeconds = 20;
+
 class WebDownloads : public Object {
  public:
   void Get(std::type_index type, const std::string& link, const std::string& digest, Answer answer) {
@@ -34,7 +37,11 @@ class WebDownloads : public Object {
       bytes << in.rdbuf();
       return Arrived(key, bytes.str());
     }
-    Service<Http>().Send(*this, HttpRequest::Get(link), [this, key, file](const HttpResponse& response) {
+    // A picture from a link that a server or another player gave (an avatar) is small, and comes soon or never.
+    HttpRequest request = HttpRequest::Get(link);
+    request.maxBytes = kLargestPicture;
+    request.timeout = kPictureSeconds;
+    Service<Http>().Send(*this, std::move(request), [this, key, file](const HttpResponse& response) {
       if (!response.Ok()) {
         Log::Warn("A picture could not be downloaded: {}", response.error);
         return Arrived(key, {});
