@@ -172,7 +172,9 @@ void CardRoom::Subscribe() {
   details.onRoomVariablesUpdate.Connect(this, [this](int rid) {
     const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(rid);
     if (!room || !room->IsPlayRoom) return;
-    userInLobby_ ? RefreshTable(rid) : UpdateRoomVariables(rid);
+    // At a table another table's variables are no news: its match and seats are not this table's.
+    if (userInLobby_) return RefreshTable(rid);
+    if (rid == roomId_) UpdateRoomVariables(rid);
   });
 
   universal.onGameErrorListener.Connect(this, [this](int, const std::string& message) {

@@ -136,6 +136,23 @@ TEST_F(MadeUpRoom, FiveSeatsTurnSoThatTheOwnOneIsAtTheBottom) {
   EXPECT_EQ(Scene().At("Lobby/_tables").Need<ScrollView>().Content().ChildCount() > 0, true);
 }
 
+// The variables of another table, which the server sends to everyone, change nothing at the table sat at.
+TEST_F(MadeUpRoom, AnotherTablesVariablesAreNotThisTables) {
+  const std::string before = TextAt(Table(), "_info/_txtRoom").GetText();
+  ASSERT_NE(before.find("3001"), std::string::npos);
+  std::string other = RoomRecord();
+  for (const auto& [from, to] : {std::pair<std::string, std::string>{"[3,\"Table 3\"", "[4,\"Table 4\""},
+                                 {"[\"MID\",3,3001]", "[\"MID\",3,4001]"}}) {
+    other.replace(other.find(from), from.size(), to);
+  }
+  xarn.System(15, R"({"rl":[)" + RoomRecord() + "," + other + "]}");
+  world.Run(0.5);
+  xarn.System(11, R"({"r":4,"vl":[["MID",3,4002],["arn",5,"[{\"uid\":9,\"c\":5,\"pos\":2}]"]]})");
+  world.Run(0.5);
+  EXPECT_EQ(TextAt(Table(), "_info/_txtRoom").GetText(), before);
+  EXPECT_TRUE(Room().SeatWithNumber(1)->isTaken()) << "Bo stays where this table has him";
+}
+
 TEST_F(MadeUpRoom, TheOwnerHasNoStartButton) {
   EXPECT_FALSE(Table().At("_controls/_btnStart").active());
   xarn.Extension("du", R"({"uid":7})");
