@@ -15,12 +15,6 @@ constexpr double kConfirmedSeconds = 0.5;
 /// The server waits a little past the client's countdown, so that a play sent at the last moment still counts.
 constexpr double kTurnGraceSeconds = 1;
 
-std::string Dotted(std::int64_t coins) {
-  std::string digits = std::to_string(coins < 0 ? -coins : coins);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ".");
-  return coins < 0 ? "-" + digits : digits;
-}
-
 }  // namespace
 
 bool CardTable::StartsAlone() const { return StartsByItself() || (owner() && owner()->IsBot()); }
@@ -94,6 +88,12 @@ XarnPlayer* CardTable::PlayerOf(std::int64_t uid) const {
   return game().server().FindPlayer(uid);
 }
 
+std::string DottedCoins(std::int64_t coins) {
+  std::string digits = std::to_string(coins < 0 ? -coins : coins);
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ".");
+  return coins < 0 ? "-" + digits : digits;
+}
+
 CardTableGame::CardTableGame(Sandbox& sandbox, XarnGameInfo info, const std::string& prefix)
     : XarnGame(sandbox, std::move(info)) {
   Command(prefix + " start", "deals at the player's table now", [this] { Table().Start(); });
@@ -103,7 +103,7 @@ CardTableGame::CardTableGame(Sandbox& sandbox, XarnGameInfo info, const std::str
           [this](Arguments& words) { Table().SetThinkSeconds(std::max(0.05, words.Number())); });
   Command(prefix + " expire", "ends the current turn as its time would", [this] { Table().ExpireTurn(); });
   Command(prefix + " coins", "prints the player's coins as the table shows them: 1.234.567",
-          [this] { return Dotted(server().Current().Coins()); });
+          [this] { return DottedCoins(server().Current().Coins()); });
   Command(prefix + " playing", "prints whether a match is running at the player's table",
           [this]() -> std::string { return Table().InMatch() ? "yes" : "no"; });
 }

@@ -67,6 +67,9 @@ class CardTable : public XarnRoom {
   double turnStarted_ = 0;
 };
 
+/// Coins as the tables show them: 1.234.567, a loss with its minus.
+std::string DottedCoins(std::int64_t coins);
+
 /// A card game of the Xarn server, whose tables are `CardTable`s. It answers the commands that every card table
 /// answers, under the game's folder name: "tienlen start", "tienlen autoplay on".
 class CardTableGame : public XarnGame {

@@ -20,6 +20,19 @@ int StraightHigh(const std::vector<int>& distinct) {
 
 }  // namespace
 
+std::vector<int> ParseCards(std::string_view text) {
+  constexpr std::string_view kRanks = "23456789TJQKA", kSuits = "scdh";
+  std::vector<int> cards;
+  for (std::size_t i = 0; i + 1 < text.size(); i += 3) {
+    const auto rank = kRanks.find(text[i]);
+    const auto suit = kSuits.find(text[i + 1]);
+    if (rank != std::string_view::npos && suit != std::string_view::npos) {
+      cards.push_back(static_cast<int>(rank * 4 + suit));
+    }
+  }
+  return cards;
+}
+
 HandValue Rank(std::span<const int> cards) {
   HandValue value;
   // Ranks grouped by how often they come, the larger group first, then the higher rank.

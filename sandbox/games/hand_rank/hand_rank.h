@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace ZUVI::sandbox::hands {
@@ -39,6 +40,8 @@ struct HandValue {
 };
 
 inline int RankOf(int card) { return card / 4; }
+/// Cards written as rank and suit, a space between them: "Ah Kd 2c" (ranks 23456789TJQKA, suits s c d h).
+std::vector<int> ParseCards(std::string_view text);
 inline int SuitOf(int card) { return card % 4; }
 
 /// One to five cards. Straights and flushes take five; fewer cards rank by their pairs and high cards alone, as the

@@ -13,21 +13,6 @@ namespace {
 constexpr std::int64_t kBets[] = {10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000};
 constexpr int kTurnSeconds[] = {15, 20, 30};
 
-std::vector<int> Cards(std::string_view text) {
-  constexpr std::string_view kRanks = "23456789TJQKA", kSuits = "scdh";
-  std::vector<int> cards;
-  for (std::size_t i = 0; i + 1 < text.size(); i += 3) {
-    cards.push_back(static_cast<int>(kRanks.find(text[i]) * 4 + kSuits.find(text[i + 1])));
-  }
-  return cards;
-}
-
-std::string Dotted(std::int64_t coins) {
-  std::string digits = std::to_string(coins < 0 ? -coins : coins);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ".");
-  return coins < 0 ? "-" + digits : digits;
-}
-
 }  // namespace
 
 class Poker : public CardTableGame {
@@ -61,9 +46,11 @@ class Poker : public CardTableGame {
               const bool win = words.Choice({"win", "lose"}) == "win";
               ScriptedDeal deal;
               deal.holes =
-                  win ? std::vector{Cards("Ah As"), Cards("Kh Ks"), Cards("7c 2d"), Cards("9c 8d"), Cards("Jc 3s")}
-                      : std::vector{Cards("2h 2s"), Cards("Kh Ks"), Cards("7c 3d"), Cards("9c 8d"), Cards("Jc 4s")};
-              deal.board = win ? Cards("Ad Kd 5c 6h Qs") : Cards("Kc 5d 6c Th Qs");
+                  win ? std::vector{hands::ParseCards("Ah As"), hands::ParseCards("Kh Ks"), hands::ParseCards("7c 2d"),
+                                    hands::ParseCards("9c 8d"), hands::ParseCards("Jc 3s")}
+                      : std::vector{hands::ParseCards("2h 2s"), hands::ParseCards("Kh Ks"), hands::ParseCards("7c 3d"),
+                                    hands::ParseCards("9c 8d"), hands::ParseCards("Jc 4s")};
+              deal.board = win ? hands::ParseCards("Ad Kd 5c 6h Qs") : hands::ParseCards("Kc 5d 6c Th Qs");
               CurrentRoom<PokerTable>().Script(std::move(deal));
             });
     Command(
@@ -77,7 +64,7 @@ class Poker : public CardTableGame {
                                                               : PokerTable::BotMode::ByCards);
         });
     Command("poker money", "prints the money that the player brought to his table: 1.234.567",
-            [this] { return Dotted(CurrentRoom<PokerTable>().MoneyOf(server().Current().id)); });
+            [this] { return DottedCoins(CurrentRoom<PokerTable>().MoneyOf(server().Current().id)); });
     Command("poker turn", "prints whose turn it is at the player's table: me, other, or none", [this]() -> std::string {
       const PokerTable& table = CurrentRoom<PokerTable>();
       if (!table.InMatch() || table.match()->turn() == 0) return "none";

@@ -13,21 +13,7 @@ namespace {
 constexpr std::int64_t kBets[] = {10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000};
 constexpr int kTurnSeconds[] = {15, 20, 30};
 
-std::string Dotted(std::int64_t coins) {
-  std::string digits = std::to_string(coins < 0 ? -coins : coins);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ".");
-  return coins < 0 ? "-" + digits : digits;
-}
-
 /// Five cards in the server's order from "Ah Kd 2c 9s 9d" (ranks 2..A from 0, suits s c d h).
-std::vector<int> Hand(std::string_view text) {
-  constexpr std::string_view kRanks = "23456789TJQKA", kSuits = "scdh";
-  std::vector<int> cards;
-  for (std::size_t i = 0; i + 1 < text.size(); i += 3) {
-    cards.push_back(static_cast<int>(kRanks.find(text[i]) * 4 + kSuits.find(text[i + 1])));
-  }
-  return cards;
-}
 
 }  // namespace
 
@@ -62,11 +48,11 @@ class XiTo : public CardTableGame {
               const std::string kind = words.Choice({"win", "lose"});
               ScriptedDeal deal;
               if (kind == "win") {
-                deal.hands = {Hand("Ah As Ad 7c 2h"), Hand("Kh Ks 9d 8c 3h"), Hand("Qh Js 6d 5c 4h"),
-                              Hand("Th 9s 8d 4c 3s")};
+                deal.hands = {hands::ParseCards("Ah As Ad 7c 2h"), hands::ParseCards("Kh Ks 9d 8c 3h"),
+                              hands::ParseCards("Qh Js 6d 5c 4h"), hands::ParseCards("Th 9s 8d 4c 3s")};
               } else {
-                deal.hands = {Hand("2h 2s 7d 9c Jh"), Hand("Kh Ks Qd Qc 3h"), Hand("5h 6s 8d Tc Ad"),
-                              Hand("Th 9h 4d 4c 3c")};
+                deal.hands = {hands::ParseCards("2h 2s 7d 9c Jh"), hands::ParseCards("Kh Ks Qd Qc 3h"),
+                              hands::ParseCards("5h 6s 8d Tc Ad"), hands::ParseCards("Th 9h 4d 4c 3c")};
               }
               CurrentRoom<XiToTable>().Script(std::move(deal));
             });
@@ -80,7 +66,7 @@ class XiTo : public CardTableGame {
                                                                 : XiToTable::BotMode::ByCards);
             });
     Command("xito money", "prints the money that the player brought to his table: 1.234.567",
-            [this] { return Dotted(CurrentRoom<XiToTable>().MoneyOf(server().Current().id)); });
+            [this] { return DottedCoins(CurrentRoom<XiToTable>().MoneyOf(server().Current().id)); });
     Command("xito turn", "prints whose turn it is at the player's table: me, other, or none", [this]() -> std::string {
       const StudMatch* match = CurrentRoom<XiToTable>().match();
       if (!CurrentRoom<XiToTable>().InMatch() || !match->betting()) return "none";

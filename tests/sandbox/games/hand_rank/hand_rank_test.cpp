@@ -9,16 +9,6 @@
 namespace ZUVI::sandbox::hands {
 namespace {
 
-/// "As Kd 2c": rank then suit (s c d h, as the cards count them).
-std::vector<int> Cards(std::string_view text) {
-  constexpr std::string_view kRanks = "23456789TJQKA", kSuits = "scdh";
-  std::vector<int> cards;
-  for (std::size_t i = 0; i + 1 < text.size(); i += 3) {
-    cards.push_back(static_cast<int>(kRanks.find(text[i]) * 4 + kSuits.find(text[i + 1])));
-  }
-  return cards;
-}
-
 struct Row {
   std::string_view cards;
   Category category;
@@ -47,7 +37,7 @@ TEST(HandRank, CategoriesAndTheirTieBreaks) {
       {"Ks", Category::HighCard, {11}},
   };
   for (const Row& row : rows) {
-    const HandValue value = Rank(Cards(row.cards));
+    const HandValue value = Rank(ParseCards(row.cards));
     EXPECT_EQ(value.category, row.category) << row.cards;
     EXPECT_EQ(value.ranks, row.ranks) << row.cards;
   }
@@ -60,17 +50,17 @@ TEST(HandRank, HigherHandsWinAndTheLowStraightIsTheLowest) {
                                      "As 2d 3c 4h 5s", "Ks Kd Kc 2h 3s", "Ks Kd 3c 3h 2s", "Ks Kd Qc 3h 2s",
                                      "Ks Kd 4c 3h 2s", "As Qd 9c 7h 3s", "As Qd 9c 7h 2s"};
   for (std::size_t i = 0; i + 1 < std::size(ladder); ++i) {
-    EXPECT_GT(Rank(Cards(ladder[i])), Rank(Cards(ladder[i + 1]))) << ladder[i] << " over " << ladder[i + 1];
+    EXPECT_GT(Rank(ParseCards(ladder[i])), Rank(ParseCards(ladder[i + 1]))) << ladder[i] << " over " << ladder[i + 1];
   }
-  EXPECT_EQ(Rank(Cards("As Kd 9c 7h 2s")), Rank(Cards("Ad Kc 9h 7s 2d"))) << "suits never break a tie";
+  EXPECT_EQ(Rank(ParseCards("As Kd 9c 7h 2s")), Rank(ParseCards("Ad Kc 9h 7s 2d"))) << "suits never break a tie";
 }
 
 TEST(HandRank, TheBestFiveOfSeven) {
-  const HandValue flush = Best(Cards("2h 7h Kc 9h Jh Kd 4h"));
+  const HandValue flush = Best(ParseCards("2h 7h Kc 9h Jh Kd 4h"));
   EXPECT_EQ(flush.category, Category::Flush);
   EXPECT_EQ(flush.ranks, (std::vector<int>{9, 7, 5, 2, 0}));
-  EXPECT_EQ(Best(Cards("As 2d 9c 3h 4s 5d Kd")).category, Category::Straight);
-  const HandValue full = Best(Cards("3s 3d 3c Kh Ks Kd 2s"));
+  EXPECT_EQ(Best(ParseCards("As 2d 9c 3h 4s 5d Kd")).category, Category::Straight);
+  const HandValue full = Best(ParseCards("3s 3d 3c Kh Ks Kd 2s"));
   EXPECT_EQ(full.category, Category::FullHouse);
   EXPECT_EQ(full.ranks, (std::vector<int>{11, 1})) << "kings full of threes";
   EXPECT_EQ(full.cards.size(), 5u);

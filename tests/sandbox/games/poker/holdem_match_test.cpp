@@ -11,22 +11,13 @@ namespace {
 
 using XARN::Poker::CardType;
 
-std::vector<int> Cards(std::string_view text) {
-  constexpr std::string_view kRanks = "23456789TJQKA", kSuits = "scdh";
-  std::vector<int> cards;
-  for (std::size_t i = 0; i + 1 < text.size(); i += 3) {
-    cards.push_back(static_cast<int>(kRanks.find(text[i]) * 4 + kSuits.find(text[i + 1])));
-  }
-  return cards;
-}
-
 std::array<int, 2> Hole(std::string_view text) {
-  const auto cards = Cards(text);
+  const auto cards = hands::ParseCards(text);
   return {cards[0], cards[1]};
 }
 
 std::array<int, 5> Board(std::string_view text) {
-  const auto cards = Cards(text);
+  const auto cards = hands::ParseCards(text);
   return {cards[0], cards[1], cards[2], cards[3], cards[4]};
 }
 

@@ -12,15 +12,6 @@ namespace {
 namespace Action = XARN::XiTo::Action;
 using XARN::XiTo::CardType;
 
-std::vector<int> Hand(std::string_view text) {
-  constexpr std::string_view kRanks = "23456789TJQKA", kSuits = "scdh";
-  std::vector<int> cards;
-  for (std::size_t i = 0; i + 1 < text.size(); i += 3) {
-    cards.push_back(static_cast<int>(kRanks.find(text[i]) * 4 + kSuits.find(text[i + 1])));
-  }
-  return cards;
-}
-
 std::int64_t Total(const StudMatch& match) {
   std::int64_t total = match.Pot();
   for (const StudPlayer& player : match.players()) total += player.money;
@@ -29,9 +20,9 @@ std::int64_t Total(const StudMatch& match) {
 
 TEST(StudMatch, TheBestShowingCardsOpenAndMovesArePriced) {
   // Player 2 shows a king, player 1 a queen; the aces of player 3 lie turned down.
-  StudMatch match({{.uid = 7, .money = 1000, .hand = Hand("Qh 2s 5d 9c Jh")},
-                   {.uid = 8, .money = 1000, .hand = Hand("Ks 3d 6c Ts 4h")},
-                   {.uid = 9, .money = 250, .hand = Hand("2h Ad 8d 7s 3s")}},
+  StudMatch match({{.uid = 7, .money = 1000, .hand = hands::ParseCards("Qh 2s 5d 9c Jh")},
+                   {.uid = 8, .money = 1000, .hand = hands::ParseCards("Ks 3d 6c Ts 4h")},
+                   {.uid = 9, .money = 250, .hand = hands::ParseCards("2h Ad 8d 7s 3s")}},
                   100);
   EXPECT_EQ(match.NextCard(), 2) << "K-6 shows best";
   EXPECT_EQ(match.cardsEach(), 3);
@@ -77,8 +68,8 @@ TEST(StudMatch, TheBestShowingCardsOpenAndMovesArePriced) {
 }
 
 TEST(StudMatch, TheLastPlayerLeftWinsWithoutAShowDown) {
-  StudMatch match({{.uid = 7, .money = 1000, .hand = Hand("Qh 2s 5d 9c Jh")},
-                   {.uid = 8, .money = 1000, .hand = Hand("Ks 3d 6c Ts 4h")}},
+  StudMatch match({{.uid = 7, .money = 1000, .hand = hands::ParseCards("Qh 2s 5d 9c Jh")},
+                   {.uid = 8, .money = 1000, .hand = hands::ParseCards("Ks 3d 6c Ts 4h")}},
                   100);
   ASSERT_EQ(match.NextCard(), 2);
   ASSERT_TRUE(match.Check(2).accepted);
@@ -95,9 +86,9 @@ TEST(StudMatch, TheLastPlayerLeftWinsWithoutAShowDown) {
 }
 
 TEST(StudMatch, ARoundGoesOnUntilEveryoneHasActedAndMatched) {
-  StudMatch match({{.uid = 7, .money = 1000, .hand = Hand("Ah 2s 5d 9c Jh")},
-                   {.uid = 8, .money = 1000, .hand = Hand("Ks 3d 6c Ts 4h")},
-                   {.uid = 9, .money = 1000, .hand = Hand("Qs 4d 7c 8s 5h")}},
+  StudMatch match({{.uid = 7, .money = 1000, .hand = hands::ParseCards("Ah 2s 5d 9c Jh")},
+                   {.uid = 8, .money = 1000, .hand = hands::ParseCards("Ks 3d 6c Ts 4h")},
+                   {.uid = 9, .money = 1000, .hand = hands::ParseCards("Qs 4d 7c 8s 5h")}},
                   100);
   ASSERT_EQ(match.NextCard(), 1);
   EXPECT_EQ(match.Check(1).np, 2);
