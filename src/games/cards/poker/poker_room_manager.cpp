@@ -51,6 +51,8 @@ void PokerRoomManager::OnCreated() {
   bets_->Setup(std::vector<int>{0, 50, 100, 500, 1000}, "poker_chip_", [this](std::int64_t) { Sound("poker_chip"); });
   badges_ = table.At("Badges").Get<CARDS::BETTING::ActionBadges>();
   BindControls();
+  BindGuide();
+  ResetGuide();
   ResetPanel();
   SetVisible(table, "_ribbon", false);
 }
@@ -174,6 +176,7 @@ void PokerRoomManager::ResetMatch() {
   ResetPanel();
   SetVisible(node().At("Table"), "_ribbon", false);
   SetText(node().At("Table"), "_hand/_txt", Tr("key_poker_card_type_0"));
+  ResetGuide();
   for (CARDS::CardSeat* seat : room_->Seats()) seat->HideMarks();
   ShowWallet();
 }
@@ -313,7 +316,10 @@ void PokerRoomManager::OnRoundInfo(const Response::RoundInfoContent& round) {
   CloseChooser();
   round_ = round;
   const bool cards = std::ranges::all_of(round.ustc, IsCard) && std::ranges::all_of(round.tstc, IsCard);
-  if (round.ty > 0 && cards) ShowHand(round.ty, round.ustc, round.tstc);
+  if (round.ty > 0 && cards) {
+    ShowHand(round.ty, round.ustc, round.tstc);
+    ShowGuide(round.ty, round.ustc, round.tstc);
+  }
 }
 
 void PokerRoomManager::ShowHand(int type, const std::vector<int>& fromHand, const std::vector<int>& fromTable) {
@@ -389,7 +395,10 @@ void PokerRoomManager::OnReconnectData(const std::string& body) {
   }
   if (content->lc.size() <= 5 && std::ranges::all_of(content->lc, IsCard)) board_ = content->lc;
   LayAll();
-  if (round_ && round_->ty > 0) ShowHand(round_->ty, round_->ustc, round_->tstc);
+  if (round_ && round_->ty > 0) {
+    ShowHand(round_->ty, round_->ustc, round_->tstc);
+    ShowGuide(round_->ty, round_->ustc, round_->tstc);
+  }
   OnGroupPot({.pots = content->pots});
   if (totalPot_ > 0) bets_->PlaceOnPot(totalPot_, totalPot_);
   room_->SetPlaying(OwnPn() > 0);

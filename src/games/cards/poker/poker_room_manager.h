@@ -83,6 +83,11 @@ class PokerRoomManager : public Component, public CARDS::CardGame {
   void UpdateBuyIn();
   void ShowWallet();
 
+  // The best-hand guide (poker_guide.cpp)
+  void BindGuide();
+  void ResetGuide();
+  void ShowGuide(int type, const std::vector<int>& fromHand, const std::vector<int>& fromTable);
+
   // The result (poker_result.cpp)
   void OnPokerResult(const XarnPokerMatchResultInfoContent& result);
   Task ShowPotResults(std::vector<XarnPokerMatchResultData> rows);

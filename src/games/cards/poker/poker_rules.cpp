@@ -1,6 +1,7 @@
 #include "games/cards/poker/poker_rules.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace ZUVI::XARN::Poker {
 
@@ -37,6 +38,88 @@ TurnMove MoveFor(Preselect chosen, const Response::RoundInfoContent& round, std:
     case Preselect::AllIn: return round.icr ? TurnMove::AllIn : TurnMove::None;
   }
   return TurnMove::None;
+}
+
+int GuideRow(int type) {
+  switch (type) {
+    case 12: return 0;
+    case 10:
+    case 11: return 1;
+    case 9: return 2;
+    case 8: return 3;
+    case 7: return 4;
+    case 5:
+    case 6: return 5;
+    case 4: return 6;
+    case 3: return 7;
+    case 2: return 8;
+    case 1: return 9;
+    default: return -1;
+  }
+}
+
+std::vector<int> HighestFirst(std::vector<int> cards) {
+  std::ranges::sort(cards, std::greater<>());
+  return cards;
+}
+
+namespace {
+
+/// The cards of the first rank that comes `times` times, moved to the front in their order.
+void GroupToFront(std::vector<int>& cards, std::size_t from, int times) {
+  for (std::size_t i = from; i < cards.size(); ++i) {
+    const int rank = cards[i] / 4;
+    const auto same = std::ranges::count_if(cards.begin() + static_cast<long>(from), cards.end(),
+                                            [&](int card) { return card / 4 == rank; });
+    if (same != times) continue;
+    std::vector<int> rest;
+    std::vector<int> front;
+    for (std::size_t k = from; k < cards.size(); ++k) (cards[k] / 4 == rank ? front : rest).push_back(cards[k]);
+    front.insert(front.end(), rest.begin(), rest.end());
+    std::ranges::copy(front, cards.begin() + static_cast<long>(from));
+    return;
+  }
+}
+
+}  // namespace
+
+GuideCards GuideCardsFor(int type, std::vector<int> cards) {
+  cards = HighestFirst(std::move(cards));
+  GuideCards guide;
+  switch (type) {
+    case 1: guide.made = 0; break;
+    case 2:
+      GroupToFront(cards, 0, 2);
+      guide.made = 2;
+      break;
+    case 3:
+      GroupToFront(cards, 0, 2);
+      GroupToFront(cards, 2, 2);
+      guide.made = 4;
+      break;
+    case 4:
+      GroupToFront(cards, 0, 3);
+      guide.made = 3;
+      break;
+    case 8:
+      GroupToFront(cards, 0, 3);
+      guide.made = 5;
+      break;
+    case 9:
+      GroupToFront(cards, 0, 4);
+      guide.made = 5;
+      break;
+    case 5:
+    case 6:
+    case 7:
+    case 10:
+    case 11:
+    case 12: guide.made = 5; break;
+    default: guide.made = 0; break;
+  }
+  guide.made = std::min<int>(guide.made, static_cast<int>(cards.size()));
+  guide.cards = std::move(cards);
+  return guide;
 }
 
 std::string HandKey(int type) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "games/cards/poker/protocol/poker_records.h"
 
@@ -30,5 +31,17 @@ TurnMove MoveFor(Preselect chosen, const Response::RoundInfoContent& round, std:
 
 /// The language key of a hand's name; empty for a type that names none. The mini straights read as straights.
 std::string HandKey(int type);
+
+/// The best-hand guide's row of a hand type, royal flush 0 to high card 9; -1 for a type that has none.
+int GuideRow(int type);
+/// Card indices highest first: by rank, and within a rank by suit.
+std::vector<int> HighestFirst(std::vector<int> cards);
+/// The own best hand as the guide shows it: its cards ordered for the type (the pair, the three or the four to the
+/// front, a full house's three before its two), and how many of them, from the front, make the hand.
+struct GuideCards {
+  std::vector<int> cards;
+  int made = 0;
+};
+GuideCards GuideCardsFor(int type, std::vector<int> cards);
 
 }  // namespace ZUVI::XARN::Poker

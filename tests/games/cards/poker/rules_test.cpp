@@ -75,3 +75,31 @@ TEST(PokerRecords, RequestsCarryOnlyTheirFields) {
 
 }  // namespace
 }  // namespace ZUVI::XARN::Poker
+
+namespace ZUVI::XARN::Poker {
+namespace {
+
+TEST(PokerGuide, TheBestHandOrderedForItsRow) {
+  EXPECT_EQ(GuideRow(12), 0);
+  EXPECT_EQ(GuideRow(11), 1);
+  EXPECT_EQ(GuideRow(6), 5);
+  EXPECT_EQ(GuideRow(1), 9);
+  EXPECT_EQ(GuideRow(0), -1);
+  EXPECT_EQ(HighestFirst({4, 51, 20, 21}), (std::vector<int>{51, 21, 20, 4}));
+  // Two threes (4, 5) and two aces (48, 49) and a king: the aces first, then the threes, the king last.
+  const GuideCards twoPairs = GuideCardsFor(3, {4, 44, 48, 5, 49});
+  EXPECT_EQ(twoPairs.cards, (std::vector<int>{49, 48, 5, 4, 44}));
+  EXPECT_EQ(twoPairs.made, 4);
+  // Kings full of twos: the three kings before the twos.
+  const GuideCards full = GuideCardsFor(8, {0, 1, 44, 45, 46});
+  EXPECT_EQ(full.cards, (std::vector<int>{46, 45, 44, 1, 0}));
+  // A pair of fives among higher cards goes to the front.
+  const GuideCards pair = GuideCardsFor(2, {51, 12, 13, 40, 30});
+  EXPECT_EQ(pair.cards, (std::vector<int>{13, 12, 51, 40, 30}));
+  EXPECT_EQ(pair.made, 2);
+  EXPECT_EQ(GuideCardsFor(2, {13, 12}).made, 2) << "before the flop two cards make the pair";
+  EXPECT_EQ(GuideCardsFor(1, {51, 12}).made, 0);
+}
+
+}  // namespace
+}  // namespace ZUVI::XARN::Poker
