@@ -95,7 +95,9 @@ void LockItLinkMachine::OnInstanceCreated() {
       {.honourKeys = {"key_slot_lockitlink_vinhdanh_minigame", "key_slot_lockitlink_vinhdanh_freespin",
                       "key_slot_lockitlink_vinhdanh_win_normal", "key_slot_lockitlink_vinhdanh_win_normal",
                       "key_slot_lockitlink_vinhdanh_win_normal"},
-       .honourDelay = 8},
+       .honourDelay = 8,
+       .mostSpecial = 51,
+       .mostNormal = 51},
       session());
   session().onChat.Connect(
       this, [](const std::string& sender, const std::string& text) { Table().feeds().OnChat(sender, text); });
@@ -350,7 +352,6 @@ Task LockItLinkMachine::OpenBonus() {
   screen().Play(LockItLinkSound::hearts);
   co_await Seconds(kFeatureLit);
   ClearWin();
-  settings().firstBonus = false;
   co_await LockItLinkRespins::instance()->Play(shown_);
 }
 

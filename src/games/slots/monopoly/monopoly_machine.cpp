@@ -54,6 +54,8 @@ SLOTS::MachineProfile Profile() {
                                "key_slot_monopoly_vinhdanh_win_normal", "key_slot_monopoly_vinhdanh_win_normal",
                                "key_slot_monopoly_vinhdanh_win_normal"};
   features.feeds.honourDelay = 8;
+  // Each list keeps its last 51 lines.
+  features.feeds.mostSpecial = features.feeds.mostNormal = 51;
   return {.sounds = kMonopolySounds,
           .session = {.host = {.sound = GAMES::SoundOwner::Store,
                                .elsewhere = GAMES::ElsewhereLogout::AtOnce,
