@@ -103,6 +103,10 @@ void SlotGame::PayBonus(XarnPlayer& player, std::int64_t coins) const {
   Honour({.typ = SLOTS::HonourKind::kMiniGame, .un = player.name, .wcoin = coins, .teff = profile_.title});
 }
 
+void SlotGame::HonourFreeSpins(const XarnPlayer& player, std::int64_t stake, int spins) const {
+  Honour({.typ = SLOTS::HonourKind::kFreeSpin, .un = player.name, .wcoin = stake, .teff = profile_.title, .fs = spins});
+}
+
 std::string SlotGame::TakeOutcome() {
   takenCount_ = std::exchange(nextCount_, 0);
   return std::exchange(next_, profile_.outcomes.front());

@@ -77,6 +77,8 @@ class SlotGame : public XarnGame {
   void Honour(const SLOTS::HonourContent& line) const;
   /// A bonus round's win: credited, the coins pushed, and the feed told.
   void PayBonus(XarnPlayer& player, std::int64_t coins) const;
+  /// A free series won on a spin of `stake`, in the winners' feed.
+  void HonourFreeSpins(const XarnPlayer& player, std::int64_t stake, int spins) const;
   /// The outcome that a journey forced for the next spin, taken: "any" once taken.
   std::string TakeOutcome();
   /// The count that came with the outcome last taken, or 0.

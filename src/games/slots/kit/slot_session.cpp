@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "engine/content/script.h"
 #include "games/common/host_bridge.h"
+#include "net/author_manager.h"
 #include "xarn/xarn.h"
 
 namespace ZUVI::SLOTS {
@@ -14,6 +15,7 @@ using namespace XARN;
 namespace {
 
 constexpr char kAnswerTask[] = "answer";
+constexpr char kReloginTask[] = "relogin";
 
 }  // namespace
 
@@ -64,7 +66,11 @@ void SlotSession::OnEnabled() {
     onLoggedOut.Emit();
     GAMES::HostBridge::CallBackDuvEz();
   });
-  details.onLoginSuccess.Connect(this, [this] { onLoggedIn.Emit(); });
+  details.onLoginSuccess.Connect(this, [this] {
+    onLoggedIn.Emit();
+    if (std::exchange(relogging_, false)) onRelogged.Emit();
+  });
+  details.onLoginFail.Connect(this, [this](int, const std::string&) { relogging_ = false; });
   details.onUserLeaveRoom.Connect(this, [this](int, std::int64_t user) {
     if (options_.exitOnRoomLeave && user == XarnAuthorManager::Instance().LoginUserId) {
       GAMES::HostBridge::CallBackDuvEz();
@@ -105,12 +111,25 @@ void SlotSession::OnEnabled() {
     Log::Info("Dropped an extension answer that no slot machine reads ({} bytes)", message.Data.size());
   });
   XarnPingManager::Instance().onWaitPongTimeout.Connect(this, [this] { Lost(); });
+  // The login goes out on the next frame, away from the socket's own report.
+  XarnBaseServer::Instance().onConnect.Connect(this, [this](bool opened) {
+    if (opened && options_.reloginAs) After(0, [this] { Relogin(); }, kReloginTask);
+  });
+}
+
+void SlotSession::Relogin() {
+  if (!options_.reloginAs) return;
+  XarnGameTypeManager::Instance().CurrentGameType = *options_.reloginAs;
+  Log::Info("The connection is back: logging in to {} again", NameOf(*options_.reloginAs));
+  relogging_ = true;
+  XarnAuthorManager::Instance().Login(AuthorManager::Instance().Username);
 }
 
 void SlotSession::OnDisabled() { Unsubscribe(this); }
 
 void SlotSession::Lost() {
-  XarnPingManager::Instance().StopCheckPing();
+  // A machine that logs in again lets the watchdog go on trying to reconnect.
+  if (!options_.reloginAs) XarnPingManager::Instance().StopCheckPing();
   onDisconnected.Emit();
 }
 

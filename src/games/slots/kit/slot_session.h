@@ -4,12 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/json.h"
 #include "base/signal.h"
 #include "engine/scene/component.h"
+#include "framework/xarn_game_type.h"
 #include "games/common/host_bridge.h"
 #include "games/common/jackpots.h"
 #include "xarn/game_commands.h"
@@ -29,6 +31,9 @@ struct SlotSessionOptions {
   bool lateAnswerHidesPopup = false;
   /// The player's own leave of the machine's room takes the player back to the host.
   bool exitOnRoomLeave = false;
+  /// A socket opened again while the scene is on logs in again, for this game, as the launcher did. The watchdog then
+  /// goes on trying to reconnect behind the lost connection's popup, which still leads out.
+  std::optional<XarnGameType> reloginAs;
 };
 
 class SlotSession : public Component {
@@ -77,6 +82,7 @@ class SlotSession : public Component {
   Signal<> onOtherSession;
   Signal<> onLoggedOut;
   Signal<> onLoggedIn;      ///< Each login while the scene is enabled, a login after a reconnection too.
+  Signal<> onRelogged;      ///< The login that the session sent itself after a reconnection has been taken.
   Signal<> onLateAnswer;    ///< The answer whose watch ran out has come after all.
   Signal<> onDisconnected;  ///< The socket is gone, or an answer is late.
 
@@ -84,10 +90,12 @@ class SlotSession : public Component {
   void OnEnabled() override;
   void OnDisabled() override;
   void Lost();
+  void Relogin();
 
   SlotSessionOptions options_;
   int roomId_ = -1;
   bool late_ = false;  ///< The watch ran out.
+  bool relogging_ = false;
 };
 
 }  // namespace ZUVI::SLOTS

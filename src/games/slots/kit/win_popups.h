@@ -21,6 +21,8 @@ struct WinPopupProfile {
   double superCount = 4;
   int multiple = 5;
   double cap = 15;
+  /// The count grows by whole steps of `multiple` bets (one step at least), rather than in proportion.
+  bool wholeSteps = false;
   bool bigShakes = false;
   bool superShakes = true;
   double canCloseAfter = 6;  ///< A tap closes a popup only after this.

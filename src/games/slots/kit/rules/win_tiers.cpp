@@ -26,6 +26,12 @@ double ProportionalCount(std::int64_t multiples, double seconds, int multiple, d
   return std::min(seconds * static_cast<double>(multiples) / multiple, cap);
 }
 
+double SteppedCount(std::int64_t multiples, double seconds, int multiple, double cap) {
+  if (multiple <= 0) return cap;
+  const std::int64_t steps = std::max<std::int64_t>(1, multiples / multiple);
+  return std::min(seconds * static_cast<double>(steps), cap);
+}
+
 int StaySeconds(double seconds) { return static_cast<int>(std::nearbyint(seconds)) + 1; }
 
 }  // namespace ZUVI::SLOTS

@@ -22,6 +22,10 @@ std::int64_t WholeMultiples(std::int64_t win, std::int64_t totalBet);
 /// Seconds of counting up: `seconds` for each `multiple` bets won, at most `cap`.
 double ProportionalCount(std::int64_t multiples, double seconds, int multiple, double cap);
 
+/// Seconds of counting up in whole steps: `seconds` for every whole `multiple` bets won, one step at least, at most
+/// `cap`.
+double SteppedCount(std::int64_t multiples, double seconds, int multiple, double cap);
+
 /// A count of `seconds` rounded to whole seconds, halves to the even one, and one more to read the total.
 int StaySeconds(double seconds);
 

@@ -197,6 +197,10 @@ TEST(WinTiers, ExactInSixtyFourBits) {
   }
   EXPECT_EQ(StaySeconds(2.5), 3);  // halves to the even second
   EXPECT_EQ(StaySeconds(0.5), 1);
+
+  // In whole steps: 4 s for every whole 5 bets, from 4 to 15.
+  const std::pair<std::int64_t, double> steps[] = {{5, 4}, {9, 4}, {10, 8}, {19, 12}, {20, 15}, {3, 4}};
+  for (const auto& [multiples, seconds] : steps) EXPECT_EQ(SteppedCount(multiples, 4, 5, 15), seconds) << multiples;
 }
 
 TEST(Records, TheSpinRequestAsTheServerReadsIt) {

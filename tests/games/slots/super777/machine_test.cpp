@@ -1,0 +1,153 @@
+// The Super777 scene, played through the adapter with the server's frames written by hand.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/content/prefab.h"
+#include "engine/content/resources.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/control.h"
+#include "engine/ui/ui.h"
+#include "framework/install.h"
+#include "games/slots/kit/reel_set.h"
+#include "games/slots/super777/super777_machine.h"
+#include "games/slots/super777/super777_popup_bonus_game.h"
+#include "tests/support/logged_errors.h"
+#include "tests/support/scripted_network.h"
+#include "tests/support/xarn_frames.h"
+#include "xarn/xarn.h"
+
+namespace ZUVI::XARN::SUPER777 {
+namespace {
+
+/// A result: three reels of three ids, top first, the lines that won, the coins and the free spins left.
+std::string Result(const std::string& reels, const std::string& rd = "", long long c = 0, int fs = 0, int bnl = 0) {
+  return R"({"c":)" + std::to_string(c) + R"(,"scl":0,"bnl":)" + std::to_string(bnl) + R"(,"fs":)" +
+         std::to_string(fs) + R"(,"tr":[)" + reels + R"(],"rd":[)" + rd + "]}";
+}
+const std::string kLosing = Result(R"("0,6,0","0,4,0","0,9,0")");
+const std::string kBonus = Result(R"("0,9,0","9,0,3","0,9,0")", "", 0, 0, 3);
+constexpr char kFirstInfo[] = R"({"mb":50000,"ing":[20,10,5,3]})";
+
+class Machine : public testing::Test {
+ protected:
+  Machine() {
+    OpenContent(std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content");
+    InstallFramework();
+    Service<Scenes>().Load("Super777");
+    world.Step();
+    world.Step();
+  }
+  ~Machine() override { EXPECT_EQ(errors.lines, std::vector<std::string>()); }
+
+  void Enter(long long coins = 1000000, const std::string& first = kFirstInfo) {
+    xarn.SignIn(coins);
+    world.Run(1);
+    xarn.Answer(7, first);
+    world.Run(2);
+    xarn.Sent();
+  }
+  Node& Scene() { return SceneRoot().At("Game"); }
+  std::string Shown(std::string_view path) { return TextAt(Scene(), path).GetText(); }
+  void Tap(std::string_view path) {
+    Scene().At<Button>(path).Click();
+    world.Step();
+  }
+  /// Lets the machine run until it sends a request, or until `seconds` have passed.
+  std::vector<std::string> RunUntilSent(double seconds) {
+    std::vector<std::string> sent;
+    for (double t = 0; t < seconds && sent.empty(); t += 0.1) {
+      world.Run(0.1);
+      sent = xarn.Sent();
+    }
+    return sent;
+  }
+  Super777Machine& slots() { return *Super777Machine::instance(); }
+  Super777PopupBonusGame& bonus() { return *Super777PopupBonusGame::instance(); }
+
+  LoggedErrors errors;
+  World world;
+  ScriptedSockets& sockets = ScriptedSockets::Install(world);
+  XarnFrames xarn{world, sockets};
+};
+
+TEST_F(Machine, AReelLandsShowingAsManySymbolsAsItsTextNames) {
+  Enter();
+  Tap("Bottom/Spin");
+  EXPECT_EQ(xarn.Sent(), std::vector<std::string>{R"({"c":"g","p":{"bm":100,"ddc":1,"cmd":2}})"});
+  xarn.Answer(9, Result(R"("0,7,0","7,0,7","6,8,7")"));
+  world.Run(10);
+  SLOTS::ReelSet& reels = slots().reels();
+  EXPECT_EQ(reels.board().At(0, 1), 7);
+  EXPECT_EQ(reels.board().At(1, 0), 7);
+  EXPECT_EQ(reels.board().At(1, 2), 7);
+  EXPECT_EQ(reels.board().At(2, 1), 8);
+  EXPECT_GT(reels.Layer(0, 1, "Picture")->scale().x, 1.f) << "one symbol stands large";
+  EXPECT_LT(reels.Layer(1, 0, "Picture")->position().y, 0.f) << "two close in on the middle";
+  EXPECT_LT(reels.Layer(2, 0, "Picture")->scale().x, 1.f) << "three stand small";
+  EXPECT_TRUE(slots().cycle().IsIdle());
+}
+
+// A series owed on entry spins at its own bet, whatever the coins: no lowered bet, no top-up, no least coins.
+TEST_F(Machine, AnOwedSeriesSpinsAtItsOwnBetWhateverTheCoins) {
+  Enter(300, R"({"mb":50000,"ifs":{"fs":2,"bm":600,"ddc":"1,2,3"},"ing":[20,10,5,3]})");
+  EXPECT_EQ(Shown("Bottom/Lines/Value"), "3");
+  // The count starts the series by itself a second after its countdown.
+  const std::vector<std::string> sent = RunUntilSent(8);
+  EXPECT_EQ(sent, std::vector<std::string>{R"({"c":"g","p":{"bm":600,"ddc":3,"cmd":2}})"});
+  xarn.Answer(9, Result(R"("0,6,0","0,4,0","0,9,0")", "", 0, 1));
+  EXPECT_EQ(RunUntilSent(10), std::vector<std::string>{R"({"c":"g","p":{"bm":600,"ddc":3,"cmd":2}})"});
+  // The series' last spin wins: it counts in the series' total.
+  xarn.Answer(9, Result(R"("0,6,0","0,8,0","0,7,0")", R"({"id":1,"sbid":0,"wcoin":2000})", 2000, 0));
+  for (double t = 0; t < 15 && !Scene().At("FreeEnd").IsActive(); t += 0.1) world.Run(0.1);
+  ASSERT_TRUE(Scene().At("FreeEnd").IsActive());
+  world.Run(4.2);
+  EXPECT_EQ(Shown("FreeEnd/Box/Counter"), "2.000");
+}
+
+// One pick is out at a time: a second tap before the answer sends nothing; a gem of no kind still ends its pick, and
+// the answer that names every ship's gem ends the bonus.
+TEST_F(Machine, APickLocksTheShipsUntilItsGemHasFlownAndEveryRoundEnds) {
+  Enter();
+  Tap("Bottom/Spin");
+  xarn.Sent();
+  xarn.Answer(9, kBonus);
+  EXPECT_EQ(RunUntilSent(10), std::vector<std::string>{R"({"c":"g","p":{"cmd":20}})"});
+  xarn.Answer(20, R"({"rd":[],"micoin":100})");
+  world.Run(2);
+  EXPECT_TRUE(bonus().inBonusGame());
+  Tap("Bonus/Board/Ship0");
+  Tap("Bonus/Board/Ship1");
+  EXPECT_EQ(xarn.Sent(), std::vector<std::string>{R"({"c":"g","p":{"itx":0,"cmd":21}})"});
+  xarn.Answer(21, R"({"itx":0,"iid":999,"wcoin":0})");
+  world.Run(0.5);
+  Tap("Bonus/Board/Ship1");
+  EXPECT_TRUE(xarn.Sent().empty()) << "the blown ship's round is not over yet";
+  world.Run(2);
+  EXPECT_TRUE(bonus().canClick());
+  Tap("Bonus/Board/Ship1");
+  EXPECT_EQ(xarn.Sent(), std::vector<std::string>{R"({"c":"g","p":{"itx":1,"cmd":21}})"});
+  xarn.Answer(21, R"({"itx":1,"iid":20,"wcoin":2000,"rd":[20,20,20,10,10,10,5,5,5,3,3,3]})");
+  world.Run(12);
+  EXPECT_FALSE(bonus().inBonusGame());
+  EXPECT_FALSE(Scene().At("Bonus").IsActive());
+  EXPECT_TRUE(slots().cycle().IsIdle());
+}
+
+TEST_F(Machine, AResultThatIsNoBoardOfTheMachineFreesIt) {
+  Enter();
+  Tap("Bottom/Spin");
+  xarn.Sent();
+  xarn.Answer(9, Result(R"("0,12,0","0,4,0","0,9,0")"));
+  world.Run(1);
+  EXPECT_TRUE(slots().cycle().IsIdle());
+  Tap("Bottom/Spin");
+  EXPECT_EQ(xarn.Sent().size(), 1u);
+  xarn.Answer(9, kLosing);
+  world.Run(6);
+  EXPECT_TRUE(slots().cycle().IsIdle());
+}
+
+}  // namespace
+}  // namespace ZUVI::XARN::SUPER777
