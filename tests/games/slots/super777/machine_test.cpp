@@ -5,12 +5,14 @@
 
 #include "engine/content/prefab.h"
 #include "engine/content/resources.h"
+#include "engine/render/text_block.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/control.h"
 #include "engine/ui/ui.h"
 #include "framework/install.h"
 #include "games/slots/kit/reel_set.h"
+#include "games/slots/kit/slot_screen.h"
 #include "games/slots/super777/super777_machine.h"
 #include "games/slots/super777/super777_popup_bonus_game.h"
 #include "tests/support/logged_errors.h"
@@ -147,6 +149,45 @@ TEST_F(Machine, AResultThatIsNoBoardOfTheMachineFreesIt) {
   xarn.Answer(9, kLosing);
   world.Run(6);
   EXPECT_TRUE(slots().cycle().IsIdle());
+}
+
+// The jackpot told before its spin shows after the landing, and the machine's music comes back once it closes.
+TEST_F(Machine, TheMusicComesBackAfterAJackpot) {
+  Enter();
+  Tap("Bottom/Spin");
+  xarn.Sent();
+  xarn.Extension("nhi", R"({"c":50000})");
+  xarn.Answer(9, Result(R"("0,100,0","0,100,0","0,100,0")"));
+  bool shown = false, jackpotMusic = false;
+  for (double t = 0; t < 20 && !(shown && !Scene().At("Jackpot").IsActive()); t += 0.1) {
+    world.Run(0.1);
+    shown = shown || Scene().At("Jackpot").IsActive();
+    jackpotMusic = jackpotMusic || slots().screen().music() == "s7_music_jackpot";
+  }
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(jackpotMusic);
+  EXPECT_EQ(slots().screen().music(), "s7_music_main");
+}
+
+// Chat and the winners' feed show what others wrote as written, never as markup; a win shows 7 s after it came.
+TEST_F(Machine, OthersTextsShowAsWrittenAndTheFeedComesLater) {
+  Enter();
+  XarnDetailsEventListener::Instance().onReceivedPublicMessage.Emit("<color=red>hi</color>", "<b>Bo</b>", 1);
+  world.Step();
+  const auto rows = [&](std::string_view list) {
+    std::vector<std::string> texts;
+    for (const auto& row : Scene().At(list).children()) {
+      if (row->name() != "_row" && row->active()) texts.push_back(StripTags(TextAt(*row, "Text").GetText()));
+    }
+    return texts;
+  };
+  EXPECT_EQ(rows("Feed/Chat/Lines"), std::vector<std::string>{"<b>Bo</b>: <color=red>hi</color>"});
+  xarn.Answer(22, R"({"typ":5,"un":"<i>Lan</i>","wcoin":2500000,"teff":"Super777","fs":0})");
+  world.Run(6);
+  EXPECT_TRUE(rows("Feed/Honour/Normal").empty());
+  world.Run(1.5);
+  ASSERT_EQ(rows("Feed/Honour/Normal").size(), 1u);
+  EXPECT_NE(rows("Feed/Honour/Normal")[0].find("<i>Lan</i>"), std::string::npos);
 }
 
 }  // namespace
