@@ -124,7 +124,8 @@ void Super777Machine::SetUpScreen() {
          .controls = std::move(controls),
          .betControls = std::move(betControls),
          .amountSeconds = 1,
-         .leastCoins = least},
+         .leastCoins = least,
+         .max = SLOTS::MaxBet::Unchanged},
         {.clearWins = [this] { ResetAmounts(); }}, bet_);
   node().Need<SLOTS::PayLinesView>().Setup(
       {.path = "Frame/Lines/Line", .lines = kLines}, [this] { screen().PlayTap(); },
