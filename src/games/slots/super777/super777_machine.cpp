@@ -462,8 +462,17 @@ std::optional<double> Super777Machine::NextSpinAfter() {
 void Super777Machine::OnIdle() {
   flags.bonus = false;
   screen().OnSpinComplete();
-  // A refused spin of a series or of auto play is tried again, as the player would.
-  if (freeRunning_ || screen().IsAutoSpin()) After(kRetryAfterRefusal, [this] { cycle().Spin(); }, kRetryTask);
+  // A refused spin of a series or of auto play is tried again, as the player would, its error put away; over a lost
+  // connection nothing is tried.
+  if (!freeRunning_ && !screen().IsAutoSpin()) return;
+  After(
+      kRetryAfterRefusal,
+      [this] {
+        if (screen().IsShown(SLOTS::PopupRole::Disconnect)) return;
+        if (screen().IsShown(SLOTS::PopupRole::Error)) screen().popups().HideAll();
+        cycle().Spin();
+      },
+      kRetryTask);
 }
 
 // What the screen shows beside the reels.

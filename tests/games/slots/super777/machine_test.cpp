@@ -11,6 +11,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/ui.h"
 #include "framework/install.h"
+#include "games/common/popup_layer.h"
 #include "games/slots/kit/reel_set.h"
 #include "games/slots/kit/slot_screen.h"
 #include "games/slots/super777/super777_machine.h"
@@ -149,6 +150,29 @@ TEST_F(Machine, AResultThatIsNoBoardOfTheMachineFreesIt) {
   xarn.Answer(9, kLosing);
   world.Run(6);
   EXPECT_TRUE(slots().cycle().IsIdle());
+}
+
+// During auto play a refused spin is tried again 4 s later, its error put away; by hand it is not.
+TEST_F(Machine, AutoPlayTriesARefusedSpinAgain) {
+  Enter();
+  Tap("Bottom/Auto");
+  Tap("Bottom/Spin");
+  EXPECT_EQ(xarn.Sent().size(), 1u);
+  xarn.Extension("err", R"({"ec":1,"msg":"The machine is busy"})");
+  world.Run(1);
+  EXPECT_TRUE(slots().screen().IsShown(SLOTS::PopupRole::Error));
+  EXPECT_TRUE(slots().cycle().IsIdle());
+  EXPECT_EQ(RunUntilSent(5), std::vector<std::string>{R"({"c":"g","p":{"bm":100,"ddc":1,"cmd":2}})"});
+  EXPECT_FALSE(slots().screen().IsShown(SLOTS::PopupRole::Error));
+  xarn.Answer(9, kLosing);
+  world.Run(6);
+  Tap("Bottom/Auto");
+  world.Run(3);
+  xarn.Sent();
+  Tap("Bottom/Spin");
+  xarn.Sent();
+  xarn.Extension("err", R"({"ec":1,"msg":"The machine is busy"})");
+  EXPECT_TRUE(RunUntilSent(6).empty());
 }
 
 // The jackpot told before its spin shows after the landing, and the machine's music comes back once it closes.
