@@ -32,7 +32,9 @@ constexpr double kEndSeconds = 1.0;
 }  // namespace
 
 std::int64_t PokerTable::MoneyOf(std::int64_t uid) const {
-  if (const HoldemPlayer* player = InMatch() ? match_->OfUser(uid) : nullptr) return player->money;
+  // During a hand its players' money is the hand's, but for one who left it and took his money home.
+  const HoldemPlayer* player = InMatch() && !left_.contains(uid) ? match_->OfUser(uid) : nullptr;
+  if (player) return player->money;
   const auto found = money_.find(uid);
   return found == money_.end() ? 0 : found->second;
 }
@@ -100,10 +102,12 @@ void PokerTable::OnStand(XarnPlayer& player, int) {
     const bool onTurn = match_->turn() == pn;
     match_->Fold(pn);
     Answer(Cmd::Fold, json::ToValue(Response::PlayerContent{.pn = pn}));
-    money_[player.id] = match_->OfUser(player.id)->money;
     if (onTurn || match_->HandOver()) AfterMove();
-  } else if (own) {
-    money_[player.id] = own->money;
+  }
+  if (own) {
+    // His bets stay in the pot; what is left at the table goes home with him.
+    money_[player.id] = match_->OfUser(player.id)->money;
+    left_[player.id] = money_[player.id];
   }
   CashOut(player);
 }
@@ -288,6 +292,7 @@ void PokerTable::Deal() {
   }
   match_ = std::make_unique<HoldemMatch>(std::move(entrants), board, setup().bet);
   over_ = false;
+  left_.clear();
   lastResult_.reset();
   NextMatch();
   for (XarnPlayer* member : members()) {
@@ -342,7 +347,15 @@ void PokerTable::End() {
     }
     rd.push_back(rows);
   }
-  for (const HoldemPlayer& player : match_->players()) money_[player.uid] = player.money;
+  for (const HoldemPlayer& player : match_->players()) {
+    if (const auto gone = left_.find(player.uid); gone != left_.end()) {
+      if (XarnPlayer* who = PlayerOf(player.uid); who && player.money > gone->second) {
+        who->Settle(player.money - gone->second);
+      }
+    } else {
+      money_[player.uid] = player.money;
+    }
+  }
   const json::Value result = json::Object{{"suc", true}, {"mess", ""}, {"du", -1}, {"rd", rd}, {"rmi", ""}};
   lastResult_ = result;
   Push(CMDMatchResultInfo, result);
@@ -391,6 +404,8 @@ void PokerTable::OnRestore(XarnPlayer& player) {
   if (!match_) return player.Push(CMDReconnect, json::Object{{"upi", json::Array()}});
   json::Array players;
   for (const HoldemPlayer& each : match_->players()) {
+    // One who left the hand is no longer in it, and his money is no longer here.
+    if (left_.contains(each.uid)) continue;
     json::Object entry = Options(each);
     entry["pn"] = each.pn;
     entry["uid"] = each.uid;

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "sandbox/games/cards/card_table.h"
@@ -73,6 +74,8 @@ class PokerTable : public CardTable {
   std::optional<ScriptedDeal> scripted_;
   std::map<std::int64_t, std::int64_t> money_;
   std::map<std::int64_t, int> restores_;
+  /// Who left during the hand, with the money he took home: what its result still pays him goes to his wallet.
+  std::map<std::int64_t, std::int64_t> left_;
   std::optional<json::Value> lastResult_;
   TimerId streetTimer_ = 0;
   bool over_ = false;

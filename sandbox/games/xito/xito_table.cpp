@@ -46,8 +46,9 @@ std::string ResultName(std::string name) {
 }  // namespace
 
 std::int64_t XiToTable::MoneyOf(std::int64_t uid) const {
-  // During a hand its players' money is the hand's.
-  if (const StudPlayer* player = InMatch() ? match_->OfUser(uid) : nullptr) return player->money;
+  // During a hand its players' money is the hand's, but for one who left it and took his money home.
+  const StudPlayer* player = InMatch() && !left_.contains(uid) ? match_->OfUser(uid) : nullptr;
+  if (player) return player->money;
   const auto found = money_.find(uid);
   return found == money_.end() ? 0 : found->second;
 }
@@ -117,9 +118,12 @@ void XiToTable::OnStand(XarnPlayer& player, int) {
     Answer(Cmd::OutGame,
            json::ToValue(Response::OutGameContent{
                .pn = pn, .nac = move.nac, .np = move.np, .cfl = static_cast<int>(move.follow), .ier = !onTurn}));
-    // His money stays in the pot; what is left at the table goes home with him.
-    money_[player.id] = match_->OfUser(player.id)->money;
     if (onTurn || match_->HandOver()) AfterMove();
+  }
+  if (own) {
+    // His bets stay in the pot; what is left at the table goes home with him.
+    money_[player.id] = match_->OfUser(player.id)->money;
+    left_[player.id] = money_[player.id];
   }
   CashOut(player);
   TellDealer();
@@ -262,6 +266,7 @@ void XiToTable::Deal() {
   }
   match_ = std::make_unique<StudMatch>(std::move(entrants), setup().bet);
   over_ = false;
+  left_.clear();
   NextMatch();
 
   for (XarnPlayer* member : members()) {
@@ -315,7 +320,12 @@ void XiToTable::End() {
   std::vector<std::string> entries;
   json::Array rows;
   for (const Settled& each : settled) {
-    money_[each.uid] = each.money;
+    if (const auto gone = left_.find(each.uid); gone != left_.end()) {
+      if (XarnPlayer* who = PlayerOf(each.uid); who && each.money > gone->second)
+        who->Settle(each.money - gone->second);
+    } else {
+      money_[each.uid] = each.money;
+    }
     XarnPlayer* who = PlayerOf(each.uid);
     entries.push_back(
         fmt::format("{},{},{},{}#0#{}", each.uid, each.pn, each.money, static_cast<int>(each.type), shown));
@@ -375,7 +385,7 @@ void XiToTable::OnBotTurn() {
 json::Object XiToTable::MidGame(std::int64_t viewer) const {
   json::Array players;
   for (const StudPlayer& player : match_->players()) {
-    if (player.folded) continue;
+    if (player.folded || left_.contains(player.uid)) continue;
     std::vector<int> dc = player.cards;
     if (player.uid != viewer) dc[1] = kBack;
     const XarnPlayer* who = PlayerOf(player.uid);
@@ -396,6 +406,8 @@ void XiToTable::OnRestore(XarnPlayer& player) {
   const StudPlayer* own = match_->OfUser(player.id);
   json::Array players;
   for (const StudPlayer& each : match_->players()) {
+    // One who left the hand is no longer in it, and his money is no longer here.
+    if (left_.contains(each.uid)) continue;
     std::vector<int> dc = each.cards;
     if (each.uid != player.id) dc[1] = kBack;
     const XarnPlayer* who = PlayerOf(each.uid);

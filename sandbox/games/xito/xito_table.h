@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "sandbox/games/cards/card_table.h"
@@ -70,6 +71,8 @@ class XiToTable : public CardTable {
   std::map<std::int64_t, std::int64_t> money_;
   TimerId cardTimer_ = 0;
   bool over_ = false;
+  /// Who left during the hand, with the money he took home: what its result still pays him goes to his wallet.
+  std::map<std::int64_t, std::int64_t> left_;
   BotMode bots_ = BotMode::ByCards;
 };
 
