@@ -57,9 +57,11 @@ SLOTS::MachineProfile Profile() {
   // Each list keeps its last 51 lines.
   features.feeds.mostSpecial = features.feeds.mostNormal = 51;
   return {.sounds = kMonopolySounds,
+          // A socket opened again while the board is on logs in again for Monopoly.
           .session = {.host = {.sound = GAMES::SoundOwner::Store,
                                .elsewhere = GAMES::ElsewhereLogout::AtOnce,
-                               .offline = GAMES::OfflineLeave::CallBack}},
+                               .offline = GAMES::OfflineLeave::CallBack},
+                      .reloginAs = XarnGameType::Monopoly},
           .startUp = {.intro = false},
           .features = features,
           .tiers = SLOTS::TiersOf(wins),
@@ -121,6 +123,12 @@ void MonopolyMachine::RegisterCommands() {
 }
 
 void MonopolyMachine::Bind() {
+  // Logged in again after a reconnection: the lost connection's popup goes, and a spin that was out is given up.
+  session().onRelogged.Connect(this, [this] {
+    screen().popups().HideAll();
+    Refuse();
+    screen().UpdateGUI();
+  });
   // A bet change asks first; its yes clears the meters.
   BindTap(node(), "OnBetPlus", this, [this] { AskBetChange(bet_.NextBetIndex()); });
   BindTap(node(), "OnBetMinus", this, [this] { AskBetChange(bet_.PreviousBetIndex()); });
