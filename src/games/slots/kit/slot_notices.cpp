@@ -31,7 +31,7 @@ Node& Template(Node& notices, const char* name) {
 
 }  // namespace
 
-void SlotNotices::Show(const std::string& text) {
+void SlotNotices::Show(const std::string& text, double seconds) {
   std::vector<Ref<Node>> shown;
   for (const Ref<Node>& child : node().ChildList()) {
     if (!IsTemplate(*child) && !child->IsDoomed()) shown.push_back(child);
@@ -41,7 +41,7 @@ void SlotNotices::Show(const std::string& text) {
   item.SetName("Notice");
   item.SetActive(true);
   SetText(item, "Text", text);
-  item.DestroyAfter(profile_.life);
+  item.DestroyAfter(seconds);
 }
 
 void SlotNotices::Countdown(const std::string& text, double seconds) {

@@ -23,7 +23,9 @@ struct NoticeProfile {
 class SlotNotices : public Component {
  public:
   void SetProfile(const NoticeProfile& profile) { profile_ = profile; }
-  void Show(const std::string& text);
+  void Show(const std::string& text) { Show(text, profile_.life); }
+  /// A plain notice that stays `seconds` rather than the profile's life.
+  void Show(const std::string& text, double seconds);
   /// `text` followed by the whole seconds left, until none are.
   void Countdown(const std::string& text, double seconds);
   void Clear();

@@ -32,6 +32,7 @@ constexpr double kToFlight = 1.5;     ///< From the blast to the gem's flight.
 constexpr float kFlight = 0.5f;
 constexpr double kWinCount = 1.5;
 constexpr double kRevealStep = 0.5;
+constexpr double kTouchNoticeSeconds = 10;
 
 const XarnBaseLineConfig& Config() { return Service<XarnGameConfigManager>().Config.Slot777; }
 
@@ -120,7 +121,7 @@ Task Super777PopupBonusGame::Play(std::int64_t stake) {
   SetVisible(node(), kPanel, true);
   screen_->Play(Super777Sound::bonusStart);
   music_(true);
-  screen_->notices().Show(Tr("key_slot_super777_bonus_touch_ship"));
+  screen_->notices().Show(Tr("key_slot_super777_bonus_touch_ship"), kTouchNoticeSeconds);
   for (int ship = 0; ship < kShips; ++ship) {
     After(ship * kShipStep, [this, ship] {
       Node& item = Ship(ship);

@@ -118,8 +118,9 @@ TEST_F(Machine, APickLocksTheShipsUntilItsGemHasFlownAndEveryRoundEnds) {
   xarn.Answer(9, kBonus);
   EXPECT_EQ(RunUntilSent(10), std::vector<std::string>{R"({"c":"g","p":{"cmd":20}})"});
   xarn.Answer(20, R"({"rd":[],"micoin":100})");
-  world.Run(2);
+  world.Run(5);
   EXPECT_TRUE(bonus().inBonusGame());
+  EXPECT_TRUE(Scene().At("Notices").Find("Notice")) << "the call to touch a ship stays longer than a plain notice";
   Tap("Bonus/Board/Ship0");
   Tap("Bonus/Board/Ship1");
   EXPECT_EQ(xarn.Sent(), std::vector<std::string>{R"({"c":"g","p":{"itx":0,"cmd":21}})"});
