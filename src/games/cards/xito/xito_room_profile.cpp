@@ -81,7 +81,7 @@ const CARDS::CardRoomProfile& XiToRoomProfile() {
       .emoticonSeconds = 3.0f,
       .roomPingSeconds = 0,
       .transitionLock = 1.5f,
-      .moneySign = GAMES::MoneySign::Dropped,
+      .moneySign = GAMES::MoneySign::Kept,
       .host = {.sound = GAMES::SoundOwner::Store,
                .elsewhere = GAMES::ElsewhereLogout::OnOk,
                .offline = GAMES::OfflineLeave::Disconnect},
