@@ -23,6 +23,7 @@ class CardTable : public XarnRoom {
   void ExpireTurn();
   /// Plays the humans' turns as the bots do.
   void SetAutoplay(bool on) { autoplay_ = on; }
+  bool autoplay() const { return autoplay_; }
   /// How long a bot thinks before it plays.
   void SetThinkSeconds(double seconds) { think_ = seconds; }
 

@@ -5,6 +5,9 @@
 
 #include "base/log.h"
 #include "base/text.h"
+#include "engine/ui/ui.h"
+#include "framework/widgets/scroll_text_view.h"
+#include "games/common/money_text.h"
 
 namespace ZUVI::CARDS {
 
@@ -39,6 +42,24 @@ std::vector<PlayerResult> ReadResults(const XARN::XarnMathResultInfoContent& con
     results.push_back(std::move(result));
   }
   return results;
+}
+
+void ShowLastResult(GAMES::GamePopupLayer& popups, std::string_view popup, const ResultLayout& layout,
+                    const std::optional<XARN::XarnMathResultInfoContent>& result,
+                    const std::function<void(Node& row, const PlayerResult& entry)>& fill) {
+  Node& shown = *popups.Show(popup);
+  Node& rows = shown.At("_box/_rows");
+  for (const Ref<Node>& row : rows.ChildList()) row->SetActive(false);
+  SetVisible(shown, "_box/_empty", !result);
+  if (!result) return;
+  for (const PlayerResult& entry : ReadResults(*result, layout)) {
+    const Ref<Node> row = rows.Find("Row" + std::to_string(entry.Number(layout.place)));
+    if (!row) continue;
+    row->SetActive(true);
+    SetScrollingText(*row, "_mask/_txtName", EscapeTags(entry.Field(layout.name)), false);
+    SetText(*row, "_txtCoin", GAMES::FormatMoney(entry.coins, GAMES::MoneySign::Shown));
+    if (fill) fill(*row, entry);
+  }
 }
 
 }  // namespace ZUVI::CARDS

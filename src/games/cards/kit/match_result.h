@@ -3,11 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/node.h"
+#include "games/common/popup_layer.h"
 #include "xarn/protocol/extension_records.h"
 
 namespace ZUVI::CARDS {
@@ -34,5 +37,12 @@ struct ResultLayout {
 std::vector<PlayerResult> ReadResults(const XARN::XarnMathResultInfoContent& content, const ResultLayout& layout = {});
 /// What `rmi` holds, good or bad.
 int CountEntries(std::string_view rmi);
+
+/// Opens `popup` of the layer with a row for each player of `result`: "Row" and the place under "_box/_rows", with the
+/// name ("_mask/_txtName") and the coin change ("_txtCoin"); `fill` writes the game's own fields. "_box/_empty" shows
+/// while there is no result yet.
+void ShowLastResult(GAMES::GamePopupLayer& popups, std::string_view popup, const ResultLayout& layout,
+                    const std::optional<XARN::XarnMathResultInfoContent>& result,
+                    const std::function<void(Node& row, const PlayerResult& entry)>& fill);
 
 }  // namespace ZUVI::CARDS

@@ -317,19 +317,7 @@ void SheddingGame::OnResult(const XarnMathResultInfoContent& result) {
 
 void SheddingGame::ShowLastResult(std::string_view popup, const ResultLayout& layout,
                                   const std::function<void(Node& row, const PlayerResult& entry)>& fill) {
-  Node& shown = *node().At<GAMES::GamePopupLayer>("CardPopups").Show(popup);
-  Node& rows = shown.At("_box/_rows");
-  for (const Ref<Node>& row : rows.ChildList()) row->SetActive(false);
-  SetVisible(shown, "_box/_empty", !lastResult_);
-  if (!lastResult_) return;
-  for (const PlayerResult& entry : ReadResults(*lastResult_, layout)) {
-    const Ref<Node> row = rows.Find("Row" + std::to_string(entry.Number(layout.place)));
-    if (!row) continue;
-    row->SetActive(true);
-    SetScrollingText(*row, "_mask/_txtName", EscapeTags(entry.Field(layout.name)), false);
-    SetText(*row, "_txtCoin", GAMES::FormatMoney(entry.coins, GAMES::MoneySign::Shown));
-    if (fill) fill(*row, entry);
-  }
+  CARDS::ShowLastResult(node().At<GAMES::GamePopupLayer>("CardPopups"), popup, layout, lastResult_, fill);
 }
 
 // ---------------------------------------------------------------------------------------------------- Resume

@@ -1,0 +1,596 @@
+#include "games/cards/razovur/raz_ovur_room_manager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/text.h"
+#include "cardrules/raz_ovur.h"
+#include "engine/content/prefab.h"
+#include "engine/content/resources.h"
+#include "engine/content/script.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui.h"
+#include "framework/language/tr.h"
+#include "framework/widgets/scroll_text_view.h"
+#include "games/cards/kit/card_sounds.h"
+#include "games/cards/razovur/raz_ovur_room_profile.h"
+#include "games/common/money_text.h"
+#include "xarn/game_utils.h"
+
+namespace ZUVI::XARN::RazOvur {
+
+using CARD::Cards;
+using CARD::RAZOVUR::RazOvurUtils;
+
+namespace {
+
+/// The cards fly for this long before the panel opens with the own hand.
+constexpr double kDealSeconds = 2;
+/// Between one row of a board and the next, and from the last step to the end of the board.
+constexpr double kRowSeconds = 2.5;
+constexpr double kBoardTail = 2;
+constexpr double kSpecialTotal = 3;
+/// After the result the rows are laid face down; the boards start a little later.
+constexpr double kLayRowsAfter = 1;
+constexpr double kBoardsAfter = 3;
+constexpr float kNoticeSeconds = 2;
+constexpr float kWaitNoticeSeconds = 4;
+constexpr float kSmallScale = 0.42f;
+constexpr float kFanSpacing = 14;
+constexpr float kRowSpacing = 32;
+constexpr float kRowStep = 44;
+
+constexpr const char* kTypeKeys[] = {"",
+                                     "key_razovur_mauthau",
+                                     "key_razovur_dzach",
+                                     "key_razovur_thu",
+                                     "key_razovur_samco",
+                                     "key_razovur_sanh",
+                                     "key_razovur_thung",
+                                     "key_razovur_culu",
+                                     "key_razovur_tuquy",
+                                     "key_razovur_thungphasanh"};
+constexpr const char* kSpecialKeys[] = {"key_razovur_3caisanh", "key_razovur_3caithung", "key_razovur_lucphebon",
+                                        "key_razovur_sanhrong", "key_razovur_rongcuon",  "key_razovur_12do1den",
+                                        "key_razovur_12den1do", "key_razovur_13do",      "key_razovur_13den"};
+
+std::string FaceOf(int card) { return CARD::IsCard(card) ? "razovur_card_" + std::to_string(card) : "card_back"; }
+
+int RowOf(int index) { return index < 3 ? 0 : index < 8 ? 1 : 2; }
+
+/// A point item of the view-all record; anything but a small whole number reads as 0.
+int PointsOf(const std::vector<std::string>& row, std::size_t at) {
+  if (at >= row.size()) return 0;
+  const auto value = ParseNumber<int>(Trim(row[at]));
+  return value && *value >= -32768 && *value <= 32767 ? *value : 0;
+}
+
+}  // namespace
+
+const CARDS::CardRoomProfile& RazOvurRoomManager::Profile() const { return RazOvurRoomProfile(); }
+
+std::string RazOvurRoomManager::PointsText(int points) {
+  return (points >= 0 ? "+" : "") + std::to_string(points) + " " + Tr("key_razovur_chi");
+}
+
+std::string RazOvurRoomManager::TypeName(int type) {
+  if (type == 0) return "Unknow";
+  return type > 0 && type <= 9 ? Tr(kTypeKeys[type]) : std::string();
+}
+
+std::string RazOvurRoomManager::SpecialName(int type) {
+  return type >= 10 && type <= 18 ? Tr(kSpecialKeys[type - 10]) : std::string();
+}
+
+void RazOvurRoomManager::Sound(std::string_view name) const {
+  if (const Ref<CARDS::CardSounds> sounds = node().Get<CARDS::CardSounds>()) sounds->Play(name);
+}
+
+// ---------------------------------------------------------------------------------------------------- Set-up
+
+void RazOvurRoomManager::OnCreated() {
+  room_ = node().Peek<CARDS::CardRoom>();
+  Node& table = node().At("Table");
+  panel_ = table.At("_arrange").Get<RazOvurSwapCards>();
+  panel_->onChanged = [this](const Cards& order, int countSwap) { SendSwap(order, countSwap); };
+  panel_->onDropped = [this] { Sound("razovur_selectCard"); };
+  const auto prefab = World::Current().Service<Resources>().Get<Prefab>("RazOvurCard");
+  for (int place = 0; place < 4; ++place) {
+    for (int i = 0; i < 13; ++i) {
+      Ref<Node> view = prefab->Instantiate(Rows(place));
+      view->SetName("Card" + std::to_string(i));
+      view->SetScale(kSmallScale);
+      SetVisible(*view, "_glow", false);
+      SetTouchable(*view, false);
+    }
+  }
+  BindControls();
+  ClearTable();
+}
+
+Node& RazOvurRoomManager::Rows(int place) const { return node().At("Table/Rows/Place" + std::to_string(place)); }
+
+void RazOvurRoomManager::BindControls() {
+  Node& table = node().At("Table");
+  Node& panel = table.At("_arrange");
+  OnTap(panel, "_btnDone", this, [this] { Done(); });
+  OnTap(panel, "_btnChange", this, [this] {
+    Sound("razovur_binhLai");
+    panel_->ButtonDoibai();
+  });
+  OnTap(panel, "_btnSort", this, [this] { Suggest(); });
+  OnTap(panel, "_btnSpecial", this, [this] { Special(); });
+  OnTap(table, "_btnResort", this, [this] { Rearrange(); });
+  OnTap(table, "_btnHistory", this, [this] {
+    room_->Click();
+    ShowResultPopup();
+  });
+  OnTap(node(), "CardPopups/Result/_box/_btnClose", this, [this] {
+    room_->Click();
+    node().At<GAMES::GamePopupLayer>("CardPopups").Close();
+  });
+}
+
+void RazOvurRoomManager::RegisterCommands(CARDS::CardRoom& room) {
+  room_ = &room;
+  auto& commands = XarnGameEventManager::Instance();
+  commands.On<Response::RazOvurdistributecardsContent>(Cmd::Deal, this, [this](const auto& deal) { OnDeal(deal); });
+  commands.On<Response::RazOvurBinhDoneContent>(Cmd::BinhDone, this, [this](const auto& done) {
+    if (done.em) return room_->ShowPopupError(*done.em);
+    OnDone(done.pn);
+  });
+  commands.On<Response::RazOvurBinhDoneContent>(Cmd::BinhLai, this,
+                                                [this](const auto& again) { OnRearrange(again.pn); });
+  commands.On<Response::RazOvurViewAllContent>(Cmd::ViewAll, this, [this](const auto& all) { OnViewAll(all); });
+  commands.On<Response::RazOvurSwapListCardsContent>(Cmd::SwapListCard, this, [](const auto&) {});
+  commands.AddCommamd(Cmd::Special, this, [](int, const std::string&) {});
+}
+
+void RazOvurRoomManager::OnTableEntered() {
+  ClearTable();
+  lastResult_.reset();
+}
+
+void RazOvurRoomManager::OnTableLeft() {
+  // The match of the table left, its timer and its showdown, end with it.
+  ClearTable();
+  lastResult_.reset();
+}
+
+void RazOvurRoomManager::ClearTable() {
+  StopAllTasks();
+  StopTimer();
+  playing_ = false;
+  done_ = false;
+  ownPn_ = 0;
+  boardsShowing_ = 0;
+  places_ = {};
+  boards_ = {};
+  boardDone_ = {};
+  boardCoins_ = {};
+  boardStatus_ = {};
+  boardSpecial_ = {};
+  ShowPanel(false);
+  Node& table = node().At("Table");
+  SetVisible(table, "_btnResort", false);
+  for (int place = 0; place < 4; ++place) {
+    Node& board = table.At("_boards/Board" + std::to_string(place));
+    board.SetActive(false);
+    for (const char* line : {"_type", "_points", "_total"}) SetText(board, line, "");
+  }
+  LayAll();
+}
+
+// ---------------------------------------------------------------------------------------------------- Places
+
+int RazOvurRoomManager::PlaceOfUser(std::int64_t uid) const {
+  const CARDS::CardSeat* seat = room_->SeatOf(uid);
+  return seat && seat->place >= 0 && seat->place < 4 ? seat->place : -1;
+}
+
+int RazOvurRoomManager::PlaceOfPn(int pn) const {
+  const CARDS::CardSeat* seat = room_->SeatWithPlayerNo(pn);
+  return seat && seat->isTaken() && seat->place >= 0 && seat->place < 4 ? seat->place : -1;
+}
+
+void RazOvurRoomManager::LayAll() {
+  for (int place = 0; place < 4; ++place) LayPlace(place);
+}
+
+void RazOvurRoomManager::LayPlace(int place) {
+  const Place& shown = places_[place];
+  const bool own = place == 0 && ownPn_ > 0;
+  Node& rows = Rows(place);
+  for (int i = 0; i < 13; ++i) {
+    Node& card = rows.At("Card" + std::to_string(i));
+    card.SetActive(shown.lay != Lay::None);
+    if (shown.lay == Lay::None) continue;
+    if (shown.lay == Lay::Fan) {
+      card.SetPosition({(static_cast<float>(i) - 6) * kFanSpacing, 0, 0});
+      SetPicture(card, "", FaceOf(-1));
+      continue;
+    }
+    const int row = RowOf(i);
+    const int first = row == 0 ? 0 : row == 1 ? 3 : 8;
+    const int count = row == 0 ? 3 : 5;
+    card.SetPosition(
+        {(static_cast<float>(i - first) - (count - 1) / 2.0f) * kRowSpacing, kRowStep - row * kRowStep, 0});
+    const bool faceUp = i < static_cast<int>(shown.faces.size()) && (shown.shownRows[row] || own);
+    SetPicture(card, "", FaceOf(faceUp ? shown.faces[i] : -1));
+  }
+}
+
+// ---------------------------------------------------------------------------------------------------- The deal
+
+void RazOvurRoomManager::OnDeal(const Response::RazOvurdistributecardsContent& deal) {
+  if (deal.upi.size() < 2) return;
+  ClearTable();
+  node().At<GAMES::GamePopupLayer>("CardPopups").HideAll();
+  deal_ = deal;
+  const std::int64_t me = XarnUserManager::Instance().Me().UserID();
+  for (CARDS::CardSeat* seat : room_->Seats()) {
+    seat->playerNo = 0;
+    seat->HideMarks();
+  }
+  for (const auto& player : deal.upi) {
+    if (CARDS::CardSeat* seat = room_->SeatOf(player.uid)) seat->playerNo = player.pn;
+    if (player.uid == me) ownPn_ = player.pn;
+    if (const int place = PlaceOfUser(player.uid); place >= 0) places_[place].lay = Lay::Fan;
+  }
+  playing_ = true;
+  panel_->ResetCount();
+  room_->SetEndGame(false);
+  room_->SetPlaying(true);
+  room_->ShowNotice(Tr(room_->Key("new_match")), kNoticeSeconds);
+  Sound("razovur_chiaBai");
+  LayAll();
+  After(kDealSeconds, [this] { OpenPanel(); }, "deal");
+}
+
+void RazOvurRoomManager::OpenPanel() {
+  SendGameRequest(Cmd::DealComplete, json::ToValue(Request::RazOvurSendDealCardCompleteContent{}));
+  if (ownPn_ <= 0 || deal_.lc.size() != kHandSize) return;
+  places_[0].lay = Lay::None;
+  LayPlace(0);
+  panel_->UpdateCardFromDataDealCard(deal_.lc);
+  ShowPanel(true);
+  StartTimer(room_->timeOut() > 0 ? room_->timeOut() : 30);
+}
+
+void RazOvurRoomManager::ShowPanel(bool shown) {
+  Node& panel = node().At("Table/_arrange");
+  panel.SetActive(shown);
+  panel_->ShowCards(shown);
+  if (!shown) return;
+  const bool special = deal_.mbt >= 10;
+  SetVisible(panel, "_btnSpecial", special);
+  SetText(panel, "_txtSpecial", special ? SpecialName(deal_.mbt) : std::string());
+  SetVisible(panel, "_btnSort", !deal_.bsl.empty());
+  SetVisible(panel, "_fouled", false);
+}
+
+void RazOvurRoomManager::SendSwap(const Cards& order, int countSwap) {
+  if (ownPn_ <= 0) return;
+  SendGameRequest(Cmd::SwapListCard, json::ToValue(Request::RazOvurSwapListCardContent{
+                                         .pn = ownPn_, .c = SwapText(order), .sc = countSwap}));
+}
+
+void RazOvurRoomManager::Suggest() {
+  if (deal_.bsl.empty()) return room_->Click();
+  if (suggestion_ >= static_cast<int>(deal_.bsl.size())) suggestion_ = 0;
+  const Response::RazOvurListBinhSan& chosen = deal_.bsl[suggestion_];
+  suggestion_ = (suggestion_ + 1) % static_cast<int>(deal_.bsl.size());
+  if (chosen.lc.size() != kHandSize) return;
+  panel_->ApplyOrder(chosen.lc);
+  std::string names;
+  for (const int type : chosen.bst) names += (names.empty() ? "" : " · ") + TypeName(type);
+  SetText(node().At("Table/_arrange"), "_txtSuggestion", names);
+  Sound("razovur_binhLai");
+}
+
+void RazOvurRoomManager::Done() {
+  if (!playing_ || done_ || ownPn_ <= 0) return;
+  if (RazOvurUtils::IsBinhLung(panel_->GetlistIdChiTop(), panel_->GetListIdChiMid(), panel_->GetListIdChiBot())) {
+    // A fouled arrangement is never sent: the player may still mend it while the time runs.
+    Sound("razovur_binhLung");
+    SetVisible(node().At("Table/_arrange"), "_fouled", true);
+    return;
+  }
+  SendGameRequest(Cmd::BinhDone,
+                  json::ToValue(Request::RazOvurBinhDoneContent{.st = "", .pn = ownPn_, .c = panel_->getListCardId()}));
+  Sound("razovur_xong");
+}
+
+void RazOvurRoomManager::Rearrange() {
+  if (!done_ || ownPn_ <= 0) return;
+  SendGameRequest(Cmd::BinhLai, json::ToValue(Request::RazOvurBinhLaiContent{.pn = ownPn_, .st = ""}));
+  Sound("razovur_binhLai");
+}
+
+void RazOvurRoomManager::Special() {
+  if (ownPn_ <= 0) return;
+  room_->Click();
+  SendGameRequest(Cmd::Special,
+                  json::ToValue(Request::RazOvurBinhDoneContent{.st = "", .pn = ownPn_, .c = panel_->getListCardId()}));
+}
+
+void RazOvurRoomManager::OnDone(int pn) {
+  const int place = PlaceOfPn(pn);
+  if (place >= 0) places_[place].lay = Lay::Rows;
+  if (pn == ownPn_ && ownPn_ > 0) {
+    done_ = true;
+    places_[0].faces = panel_->getListCardId();
+    ShowPanel(false);
+    SetVisible(node().At("Table"), "_btnResort", timing_ && deal_.mbt < 10);
+  }
+  if (place >= 0) LayPlace(place);
+}
+
+void RazOvurRoomManager::OnRearrange(int pn) {
+  const int place = PlaceOfPn(pn);
+  if (pn == ownPn_ && ownPn_ > 0) {
+    done_ = false;
+    places_[0].lay = Lay::None;
+    SetVisible(node().At("Table"), "_btnResort", false);
+    ShowPanel(true);
+  } else if (place >= 0) {
+    places_[place].lay = Lay::Fan;
+  }
+  if (place >= 0) LayPlace(place);
+}
+
+// ---------------------------------------------------------------------------------------------------- The timer
+
+void RazOvurRoomManager::StartTimer(double seconds) {
+  timing_ = true;
+  timerEnds_ = World::Current().clock().game_time() + seconds;
+  SetVisible(node().At("Table"), "_clock", true);
+}
+
+void RazOvurRoomManager::StopTimer() {
+  timing_ = false;
+  SetVisible(node().At("Table"), "_clock", false);
+}
+
+void RazOvurRoomManager::OnUpdate() {
+  if (!timing_) return;
+  const double left = timerEnds_ - World::Current().clock().game_time();
+  if (left > 0) {
+    SetText(node().At("Table/_clock"), "_txtTime", std::to_string(static_cast<int>(std::lround(left))));
+    return;
+  }
+  // Time is up: an arrangement not yet done goes as done, unless it is fouled, which stays unsent.
+  StopTimer();
+  if (!done_) Done();
+  ShowPanel(false);
+  SetVisible(node().At("Table"), "_btnResort", false);
+  if (!done_ && ownPn_ > 0) {
+    places_[0].lay = Lay::Fan;
+    LayPlace(0);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------------- Showdown
+
+void RazOvurRoomManager::OnViewAll(const Response::RazOvurViewAllContent& all) {
+  for (std::size_t i = 0; i < all.rs.size(); ++i) {
+    const std::vector<std::string>& row = all.rs[i];
+    if (row.size() < 10) continue;
+    for (CARDS::CardSeat* seat : room_->Seats()) {
+      const XarnUserInfo* user = seat->isTaken() ? XarnUserManager::Instance().GetUser(seat->uid()) : nullptr;
+      if (!user || user->NickName() != row[9] || seat->place < 0 || seat->place > 3) continue;
+      if (places_[seat->place].lay == Lay::None && seat->place != 0) continue;
+      boards_[seat->place] = BoardLines{.rows = {PointsOf(row, 6), PointsOf(row, 7), PointsOf(row, 8)},
+                                        .scoop = PointsOf(row, 5),
+                                        .aces = PointsOf(row, 4),
+                                        .total = PointsOf(row, 1)};
+      boardDone_[seat->place] = i < all.rul.size() && all.rul[i];
+      break;
+    }
+  }
+}
+
+void RazOvurRoomManager::OnResult(const XarnMathResultInfoContent& result) {
+  lastResult_ = result;
+  playing_ = false;
+  if (!result.suc) {
+    room_->ShowPopupError(result.mess);
+    return room_->ResultFinished();
+  }
+  StartShowdown(result);
+}
+
+void RazOvurRoomManager::StartShowdown(const XarnMathResultInfoContent& result) {
+  StopTimer();
+  ShowPanel(false);
+  SetVisible(node().At("Table"), "_btnResort", false);
+  for (const ShowdownEntry& entry : ParseShowdown(result.rmi)) {
+    const int place = PlaceOfUser(entry.userId);
+    if (place < 0 || entry.fullCard.size() != kHandSize) continue;
+    Place& shown = places_[place];
+    shown.lay = Lay::Rows;
+    shown.faces = entry.fullCard;
+    shown.shownRows = {};
+    boardStatus_[place] = entry.trangthai;
+    boardSpecial_[place] = entry.razovurtype;
+    if (boards_[place]) {
+      const Cards top(entry.fullCard.begin(), entry.fullCard.begin() + 3);
+      const Cards mid(entry.fullCard.begin() + 3, entry.fullCard.begin() + 8);
+      const Cards bot(entry.fullCard.begin() + 8, entry.fullCard.end());
+      boards_[place]->types = {TypeName(static_cast<int>(RazOvurUtils::DetectType(top))),
+                               TypeName(static_cast<int>(RazOvurUtils::DetectType(mid))),
+                               TypeName(static_cast<int>(RazOvurUtils::DetectType(bot)))};
+    }
+  }
+  for (const XarnMathResultDetail& row : result.rdData()) {
+    if (const int place = PlaceOfUser(row.USER_ID); place >= 0) boardCoins_[place] = row.WIN_COIN;
+  }
+  // The own cards stay face up; the others lie face down in their rows until the boards turn them.
+  After(kLayRowsAfter, [this] { LayAll(); }, "showdown");
+  After(
+      kBoardsAfter,
+      [this] {
+        double longest = 0;
+        for (int place = 0; place < 4; ++place) {
+          if (!boards_[place]) continue;
+          PlayBoard(place);
+          const BoardLines& lines = *boards_[place];
+          const double steps =
+              boardSpecial_[place] >= 10 ? kSpecialTotal : kRowSeconds * (3 + (lines.scoop != 0) + (lines.aces != 0));
+          longest = std::max(longest, steps + kBoardTail);
+        }
+        After(longest, [this] { Settle(); }, "settle");
+      },
+      "showdown");
+}
+
+void RazOvurRoomManager::PlayBoard(int place) {
+  Node& board = node().At("Table/_boards/Board" + std::to_string(place));
+  board.SetActive(true);
+  const BoardLines lines = *boards_[place];
+  const bool rowsShown = boardDone_[place] && boardStatus_[place] != "T";
+  const std::string task = "board" + std::to_string(place);
+  const auto total = [this, place, total = lines.total] {
+    Node& shown = node().At("Table/_boards/Board" + std::to_string(place));
+    SetText(shown, "_total", total == 0 ? Tr("key_razovur_hoachi") : Tr("key_razovur_tong") + " " + PointsText(total));
+  };
+  if (boardSpecial_[place] >= 10) {
+    SetText(board, "_type", SpecialName(boardSpecial_[place]));
+    SetText(board, "_points", Tr("key_razovur_razovur"));
+    if (rowsShown) places_[place].shownRows = {true, true, true};
+    LayPlace(place);
+    After(kSpecialTotal, total, task);
+    return;
+  }
+  if (!rowsShown) {
+    SetText(board, "_type", boardStatus_[place] != "T" ? Tr("key_razovur_endtime") : std::string());
+  }
+  double at = 0;
+  for (int row = 0; row < 3; ++row, at += kRowSeconds) {
+    After(
+        at,
+        [this, place, row, lines, rowsShown] {
+          Node& shown = node().At("Table/_boards/Board" + std::to_string(place));
+          SetText(shown, "_points", PointsText(lines.rows[row]));
+          if (!rowsShown) return;
+          SetText(shown, "_type", lines.types[row]);
+          places_[place].shownRows[row] = true;
+          LayPlace(place);
+        },
+        task);
+  }
+  if (lines.scoop != 0) {
+    After(
+        at,
+        [this, place, lines, rowsShown] {
+          Node& shown = node().At("Table/_boards/Board" + std::to_string(place));
+          if (rowsShown) SetText(shown, "_type", Tr(lines.scoop > 0 ? "key_razovur_bestwin" : "key_razovur_bestlose"));
+          SetText(shown, "_points", PointsText(lines.scoop));
+          if (place == 0) Sound(lines.scoop > 0 ? "razovur_thangSapHam" : "razovur_thuaSapHam");
+        },
+        task);
+    at += kRowSeconds;
+  }
+  if (lines.aces != 0) {
+    After(
+        at,
+        [this, place, lines] {
+          Node& shown = node().At("Table/_boards/Board" + std::to_string(place));
+          SetText(shown, "_type", Tr("key_razovur_chiat"));
+          SetText(shown, "_points", PointsText(lines.aces));
+        },
+        task);
+    at += kRowSeconds;
+  }
+  After(at, total, task);
+}
+
+void RazOvurRoomManager::Settle() {
+  const std::int64_t me = XarnUserManager::Instance().Me().UserID();
+  for (CARDS::CardSeat* seat : room_->Seats()) {
+    if (!seat->isTaken() || seat->place < 0 || seat->place > 3 || !boards_[seat->place]) continue;
+    const std::int64_t coins = boardCoins_[seat->place];
+    seat->FloatCoins(coins);
+    if (coins > 0) {
+      seat->ShowWin(Tr("key_razovur_win"));
+    } else if (coins < 0) {
+      seat->ShowLose(Tr("key_razovur_lose"));
+    } else {
+      seat->ShowResultText(Tr("key_razovur_hoa"));
+    }
+  }
+  if (!std::exchange(resultShown_, true)) ShowResultPopup();
+  if (lastResult_ && lastResult_->du != me && room_->ownUserSeated()) {
+    room_->ShowNotice(Tr("key_razovur_waituserstart"), kWaitNoticeSeconds);
+  }
+  room_->ResultFinished();
+}
+
+void RazOvurRoomManager::ShowResultPopup() {
+  Node& shown = *node().At<GAMES::GamePopupLayer>("CardPopups").Show("Result");
+  Node& rows = shown.At("_box/_rows");
+  for (const Ref<Node>& row : rows.ChildList()) row->SetActive(false);
+  const std::vector<XarnMathResultDetail> results =
+      lastResult_ ? lastResult_->rdData() : std::vector<XarnMathResultDetail>{};
+  SetVisible(shown, "_box/_empty", results.empty());
+  for (std::size_t i = 0; i < results.size() && i < 4; ++i) {
+    Node& row = rows.At("Row" + std::to_string(i + 1));
+    row.SetActive(true);
+    const XarnUserInfo* user = XarnUserManager::Instance().GetUser(results[i].USER_ID);
+    const std::string name = !results[i].NICK_NAME.empty() ? results[i].NICK_NAME : user ? user->NickName() : "";
+    SetScrollingText(row, "_mask/_txtName", EscapeTags(name), false);
+    SetText(row, "_txtCoin", GAMES::FormatMoney(results[i].WIN_COIN, GAMES::MoneySign::Shown));
+    SetVisible(row, "_win", results[i].WIN_COIN > 0);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------------- Resume
+
+void RazOvurRoomManager::OnReconnectData(const std::string& body) {
+  const auto record = ReadParameters<Response::XarnMBRecMatchData>(body);
+  if (!record) return;
+  const std::int64_t me = XarnUserManager::Instance().Me().UserID();
+  ClearTable();
+  if (record->PlayerList.md.empty()) {
+    if (!room_->SeatOf(me) && !room_->userInLobby()) room_->JoinLobby();
+    return;
+  }
+  deal_ = {};
+  for (const auto& player : record->PlayerList.md) {
+    if (CARDS::CardSeat* seat = room_->SeatOf(player.uid)) seat->playerNo = player.pn;
+    if (player.uid == me) ownPn_ = player.pn;
+    deal_.upi.push_back({.pn = player.pn, .uid = player.uid, .pos = player.pos});
+    if (const int place = PlaceOfUser(player.uid); place >= 0) {
+      places_[place].lay = player.st == 1 ? Lay::Rows : Lay::Fan;
+    }
+  }
+  playing_ = true;
+  room_->SetEndGame(false);
+  room_->SetPlaying(true);
+  if (ownPn_ > 0 && record->MyCards.size() == kHandSize) {
+    deal_.lc = record->MyCards;
+    deal_.mbt = record->RazOvurType;
+    panel_->UpdateCardFromDataDealCard(record->MyCards);
+    if (record->IsReady == 1) {
+      done_ = true;
+      places_[0].lay = Lay::Rows;
+      places_[0].faces = record->MyCards;
+    } else {
+      places_[0].lay = Lay::None;
+    }
+  }
+  LayAll();
+  const bool ended = !record->DataResult.rmi.empty();
+  if (!ended && record->RemainTime > 0) {
+    StartTimer(record->RemainTime / 1000.0);
+    if (ownPn_ > 0 && !done_ && !deal_.lc.empty()) ShowPanel(true);
+    SetVisible(node().At("Table"), "_btnResort", done_ && deal_.mbt < 10);
+  }
+  if (!record->ResultMatch.rs.empty()) OnViewAll(record->ResultMatch);
+  // A result that came while the player was away is shown as it would have been.
+  if (ended) OnResult(record->DataResult);
+}
+
+ZUVI_SCRIPT(RazOvurRoomManager)
+
+}  // namespace ZUVI::XARN::RazOvur

@@ -1,0 +1,113 @@
+// RazOvur itself, on the card room: the deal of thirteen cards to every seat, the panel where the own player arranges
+// them (by drag, by swapping the two lower rows or by the server's suggestions) within the room's time, done and
+// re-arrange, the special hand, the showdown that turns every seat's rows up one after another on its result board,
+// the coins once the boards are done, the last-match popup, and the table rebuilt after a resumed session.
+//
+//   <node name="Table/Rows"><node name="Place0"/> ... Place3</node>          the cards at each place
+//   <node name="Table/_boards"><panel name="Board0"/> ... Board3</node>      the result boards, by place
+//   <node name="Table/_arrange" script="RazOvurSwapCards">                   the panel and its buttons
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "games/cards/kit/card_game.h"
+#include "games/cards/kit/card_room.h"
+#include "games/cards/razovur/protocol/raz_ovur_records.h"
+#include "games/cards/razovur/raz_ovur_swap_cards.h"
+#include "xarn/xarn.h"
+
+namespace ZUVI::XARN::RazOvur {
+
+/// What a result board shows of a player's rows: the type names, then each row's points, the scoop, the aces and
+/// the total, in the order and at the times the showdown gives them.
+struct BoardLines {
+  std::array<std::string, 3> types;
+  std::array<int, 3> rows{};
+  int scoop = 0;
+  int aces = 0;
+  int total = 0;
+};
+
+class RazOvurRoomManager : public Component, public CARDS::CardGame {
+ public:
+  const CARDS::CardRoomProfile& Profile() const override;
+  void RegisterCommands(CARDS::CardRoom& room) override;
+  void OnTableEntered() override;
+  void OnTableLeft() override;
+  void OnSeatsPlaced() override { LayAll(); }
+  void OnOwnSeatTaken() override { LayAll(); }
+  bool InMatch() const override { return playing_ && ownPn_ > 0; }
+  void OnResult(const XarnMathResultInfoContent& result) override;
+  void OnReconnectData(const std::string& body) override;
+
+  /// A row's points as the board writes them: "+1 chi", "-2 chi".
+  static std::string PointsText(int points);
+  /// The name of a row type or a special hand, by its number; empty for none.
+  static std::string TypeName(int type);
+  static std::string SpecialName(int type);
+
+ private:
+  enum class Lay { None, Fan, Rows };
+  struct Place {
+    Lay lay = Lay::None;
+    CARD::Cards faces;  ///< In row order once known; empty for backs.
+    std::array<bool, 3> shownRows{};
+  };
+
+  void OnCreated() override;
+  void OnUpdate() override;
+  void BindControls();
+  Node& Rows(int place) const;
+  void LayAll();
+  void LayPlace(int place);
+  void ClearTable();
+
+  void OnDeal(const Response::RazOvurdistributecardsContent& deal);
+  void OpenPanel();
+  void ShowPanel(bool shown);
+  void OnDone(int pn);
+  void OnRearrange(int pn);
+  void OnViewAll(const Response::RazOvurViewAllContent& all);
+  void StartShowdown(const XarnMathResultInfoContent& result);
+  void PlayBoard(int place);
+  void Settle();
+  void ShowResultPopup();
+
+  void Done();
+  void Rearrange();
+  void Suggest();
+  void Special();
+  void SendSwap(const CARD::Cards& order, int countSwap);
+  void StartTimer(double seconds);
+  void StopTimer();
+
+  int PlaceOfPn(int pn) const;
+  int PlaceOfUser(std::int64_t uid) const;
+  void Sound(std::string_view name) const;
+
+  CARDS::CardRoom* room_ = nullptr;
+  Ref<RazOvurSwapCards> panel_;
+  std::array<Place, 4> places_{};
+  std::array<std::optional<BoardLines>, 4> boards_{};
+  std::array<bool, 4> boardDone_{};
+  std::array<std::int64_t, 4> boardCoins_{};
+  std::array<std::string, 4> boardStatus_{};
+  std::array<int, 4> boardSpecial_{};
+  Response::RazOvurdistributecardsContent deal_;
+  std::optional<XarnMathResultInfoContent> lastResult_;
+  int ownPn_ = 0;
+  bool playing_ = false;
+  bool done_ = false;
+  int suggestion_ = 0;
+  bool timing_ = false;
+  double timerEnds_ = 0;
+  int boardsShowing_ = 0;
+  /// The last-match popup opens by itself once a scene.
+  bool resultShown_ = false;
+};
+
+}  // namespace ZUVI::XARN::RazOvur

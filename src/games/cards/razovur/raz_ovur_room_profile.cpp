@@ -1,0 +1,76 @@
+#include "games/cards/razovur/raz_ovur_room_profile.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace ZUVI::XARN::RazOvur {
+namespace {
+
+constexpr std::array<std::int64_t, 10> kBets{10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000};
+/// A new table always plays the table's one rule.
+constexpr std::string_view kRules[] = {"1"};
+
+/// The shell's texts under RazOvur's own keys; the rest are "key_razovur_" and the role.
+constexpr CARDS::RoleKey kRazOvurKeys[] = {
+    {"chat_only_user_can_chat", "key_razovur_onlyuserchat"},
+    {"copied_id", "key_razovur_copysuccess"},
+    {"invite_declined", "key_razovur_deny"},
+    {"invite_sent", "key_razovur_invitedtouser"},
+    {"napxu", "key_razovur_notenoughtcoin"},
+    {"new_match", "key_razovur_newmatch"},
+    {"please_do_not_spam", "key_razovur_dontspam"},
+    {"room_coin", "key_razovur_bet_coin"},
+    {"room_info", "key_razovur_roominfotext"},
+    {"room_invite", "key_razovur_invite"},
+    {"room_sit_down", "key_razovur_attable"},
+    {"rule_0", "key_razovur_rule"},
+    {"table_name", "key_razovur_table"},
+};
+
+}  // namespace
+
+const CARDS::CardRoomProfile& RazOvurRoomProfile() {
+  using CARDS::InvitationPolicy;
+  // The owner starts; after a result the one it names. An invitation to this table carries the invited user's
+  // avatar and level, and the table's one-against-one choice.
+  static const CARDS::CardRoomProfile profile{
+      .game = XarnGameType::RazOvur,
+      .seats = 4,
+      .table = {.bets = kBets, .turnSeconds = {30, 60, 90}, .rules = kRules, .firstRule = 0, .maxPlayers = 4},
+      .start = {.button = CARDS::StartPolicy::Button::Owner,
+                .confirmAfterJoin = 0,
+                .confirmServerStart = true,
+                .endMatchAfterResult = true},
+      .invitations = {.answerDecline = false,
+                      .newTableCarries = InvitationPolicy::Sender::Inviter,
+                      .tableCarries = InvitationPolicy::Sender::Invitee,
+                      .tableNamesSeat = false,
+                      .tellsAnswers = true},
+      .chatGuard = CARDS::ChatGuard::BeforeSending,
+      .seatsFrom = CARDS::SeatsFrom::RoomVariables,
+      .lobbyReturn = {.onOwnLeave = true},
+      .result = CARDS::ResultEvent::MatchResult,
+      .levelUpPopup = false,
+      .leaveAfterResult = 5.0f,
+      .emoticonSeconds = 3.0f,
+      .roomPingSeconds = 1.0f,
+      .transitionLock = 1.5f,
+      .moneySign = GAMES::MoneySign::Kept,
+      .host = {.sound = GAMES::SoundOwner::Store,
+               .elsewhere = GAMES::ElsewhereLogout::AtOnce,
+               .offline = GAMES::OfflineLeave::Disconnect},
+      .clickSound = "razovur_click",
+      .chat = {.maxLines = 51, .badgeFrom = 6, .ownLinesUnread = true, .spamRepeat = 2},
+      .popups = {.order = GAMES::PopupLayerStyle::Order::Replace,
+                 .motion = GAMES::PopupLayerStyle::Motion::ScaleFade,
+                 .showSeconds = 0.4f,
+                 .hideSeconds = 0.3f,
+                 .waitingLinger = 0.5f,
+                 .waitingTimeout = 10.0f},
+      .keys = kRazOvurKeys,
+      .keyPrefix = "key_razovur_"};
+  return profile;
+}
+
+}  // namespace ZUVI::XARN::RazOvur
