@@ -155,6 +155,13 @@ void BettingTable::BotsBet(int seconds) {
   }
 }
 
+void BettingTable::BotBet(int spot, std::int64_t coins) {
+  for (XarnPlayer* member : members()) {
+    if (member->IsBot()) return TakeBet(*member, {spot, coins});
+  }
+  throw CommandError("no bot sits at the table");
+}
+
 std::int64_t BettingTable::Staked(std::int64_t user) const {
   std::int64_t sum = 0;
   for (const Placed& p : bets_) sum += p.player->id == user ? p.bet.bco : 0;
@@ -162,7 +169,10 @@ std::int64_t BettingTable::Staked(std::int64_t user) const {
 }
 
 void BettingTable::TakeBet(XarnPlayer& player, const TableBet& bet) {
-  if (!betting_ || Remaining() <= rules_.closeBefore) return player.Error("Betting is closed for this round.");
+  if (!betting_ || Remaining() <= rules_.closeBefore) {
+    if (!player.IsBot()) ++settings_.closedBets;
+    return player.Error("Betting is closed for this round.");
+  }
   if (!IsSpot(bet.cid)) return player.Error("There is no such bet.");
   if (bet.bco < 1 || bet.bco > rules_.maxStake) return player.Error("That stake is not allowed.");
   if (const BetRange* range = RangeOf(player)) {
@@ -255,6 +265,13 @@ BettingGame::BettingGame(Sandbox& sandbox, XarnGameInfo info, std::string_view n
           [this] { CurrentRoom<BettingTable>().StartNow(); });
   Command(game + " close", "closes the bets of this round at once and shows its result",
           [this] { CurrentRoom<BettingTable>().CloseNow(); });
+  Command(game + " bot-bet SPOT COINS", "the first bot at the table bets COINS on SPOT", [this](Arguments& arguments) {
+    const int spot = arguments.Int();
+    const std::int64_t coins = arguments.Integer();
+    CurrentRoom<BettingTable>().BotBet(spot, coins);
+  });
+  Command(game + " closed-bets", "how many bets came while betting was closed (each was refused)",
+          [this] { return std::to_string(settings.closedBets); });
 }
 
 }  // namespace ZUVI::sandbox

@@ -45,6 +45,7 @@ struct BettingRules {
 /// The room's options that control commands change while it runs.
 struct BettingSettings {
   int bettingSeconds = 0;  ///< 0 keeps the rules' time.
+  int closedBets = 0;      ///< Bets that came while betting was closed, refused.
   bool botsBet = true;
 };
 
@@ -60,6 +61,8 @@ class BettingTable : public XarnRoom {
   void StartNow();
   /// Closes the bets of this round and settles it now.
   void CloseNow();
+  /// The first bot at the table bets `coins` on `spot`, as a player would.
+  void BotBet(int spot, std::int64_t coins);
   std::int64_t Staked(std::int64_t user) const;
   bool betting() const { return betting_; }
   const BettingRules& rules() const { return rules_; }

@@ -306,8 +306,11 @@ Node& BaccaratGamePlay::MakeChip(int kind, std::int64_t owner, int area, Node& p
   face._typebet = area;
   face.coinPhinh = kChipValues[static_cast<std::size_t>(kind)];
   const Ref<BaccaratPhinh> held = &face;
+  // A chip lies on its area: a tap on it bets there as a tap beside it would, and shows its owner's total.
   OnTap(chip, "", this, [this, held] {
-    if (held) ShowBarOf(*held);
+    if (!held) return;
+    ShowBarOf(*held);
+    Room().Betting(held->_typebet);
   });
   listPhinhInstance.push_back(held);
   return chip;

@@ -47,11 +47,13 @@ class UntilLastSeconds final : public BetGate {
   double closeAt_;
 };
 
-/// Open from the scene's start, and again from each round's start, until the round's end result.
+/// Open from the scene's start, and again from each round's start, until the round's end result; shut from the
+/// reveal, its payout included, until the next round starts.
 class UntilEndResult final : public BetGate {
  public:
   BetVerdict Check(const BetMoment& moment) const override {
-    return moment.state == RoundState::Reveal ? BetVerdict::Closed : BetVerdict::Send;
+    return moment.state == RoundState::Reveal || moment.state == RoundState::Paid ? BetVerdict::Closed
+                                                                                  : BetVerdict::Send;
   }
 };
 

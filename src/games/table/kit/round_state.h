@@ -11,6 +11,7 @@ enum class RoundState {
   Betting,
   Closed,  ///< The last seconds: bets are no longer sent, but notices still move chips.
   Reveal,
+  Paid,  ///< The reveal is over: bets wait for the next round's start.
 };
 
 class TableRound {
@@ -21,7 +22,7 @@ class TableRound {
   std::uint64_t serial() const { return serial_; }
 
   void Watch() {
-    if (state_ == RoundState::NoRound || state_ == RoundState::Reveal) state_ = RoundState::Watching;
+    if (state_ != RoundState::Betting && state_ != RoundState::Closed) state_ = RoundState::Watching;
     ++serial_;
   }
   void Open() {
@@ -34,7 +35,7 @@ class TableRound {
   void Reveal() { state_ = RoundState::Reveal; }
   /// The reveal of round `serial` is over; a newer round keeps its state.
   void Revealed(std::uint64_t serial) {
-    if (serial == serial_ && state_ == RoundState::Reveal) state_ = RoundState::NoRound;
+    if (serial == serial_ && state_ == RoundState::Reveal) state_ = RoundState::Paid;
   }
 
  private:

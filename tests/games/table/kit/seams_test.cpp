@@ -98,6 +98,9 @@ TEST(TableBetGate, OpenFromTheStartUntilTheClockCloses) {
   round.Close();
   round.Reveal();
   EXPECT_FALSE(gate.Accepts(now()));
+  round.Revealed(round.serial());
+  clock.Start(10);  // a count left running after the payout opens nothing
+  EXPECT_FALSE(gate.Accepts(now()));
 }
 
 TEST(TableBetGate, OpenFromTheScenesStartUntilTheEndResult) {
@@ -106,6 +109,8 @@ TEST(TableBetGate, OpenFromTheScenesStartUntilTheEndResult) {
   EXPECT_TRUE(gate.Accepts({.state = round.state()}));  // before any round start
   round.Reveal();
   EXPECT_FALSE(gate.Accepts({.state = round.state()}));  // between "em" and the next start
+  round.Revealed(round.serial());
+  EXPECT_FALSE(gate.Accepts({.state = round.state()}));  // the payout is over, the next round not yet started
   round.Open();
   EXPECT_TRUE(gate.Accepts({.state = round.state(), .remaining = 0}));
 }
