@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "engine/content/script.h"
+#include "framework/language/language_manager.h"
 #include "games/common/host_bridge.h"
 #include "net/author_manager.h"
 #include "xarn/xarn.h"
@@ -122,7 +123,11 @@ void SlotSession::Relogin() {
   XarnGameTypeManager::Instance().CurrentGameType = *options_.reloginAs;
   Log::Info("The connection is back: logging in to {} again", NameOf(*options_.reloginAs));
   relogging_ = true;
-  XarnAuthorManager::Instance().Login(AuthorManager::Instance().Username);
+  if (!options_.reloginWithLanguageName) return XarnAuthorManager::Instance().Login(AuthorManager::Instance().Username);
+  const XarnWebService& portal = XarnWebService::Instance();
+  XarnAuthorManager::Instance().Login(std::string(kZoneName), AuthorManager::Instance().Username, "", portal.UserId,
+                                      portal.FlashVars, "", static_cast<int>(*options_.reloginAs),
+                                      std::string(NameOf(LanguageManager::Instance().CurrentType())));
 }
 
 void SlotSession::OnDisabled() { Unsubscribe(this); }

@@ -34,6 +34,8 @@ struct SlotSessionOptions {
   /// A socket opened again while the scene is on logs in again, for this game, as the launcher did. The watchdog then
   /// goes on trying to reconnect behind the lost connection's popup, which still leads out.
   std::optional<XarnGameType> reloginAs;
+  /// That login names the player's language as its member's name ("Vietnamese") rather than its code ("vi").
+  bool reloginWithLanguageName = false;
 };
 
 class SlotSession : public Component {

@@ -57,11 +57,12 @@ SLOTS::MachineProfile Profile() {
   // Each list keeps its last 51 lines.
   features.feeds.mostSpecial = features.feeds.mostNormal = 51;
   return {.sounds = kMonopolySounds,
-          // A socket opened again while the board is on logs in again for Monopoly.
+          // A socket opened again while the board is on logs in again for Monopoly, naming the language.
           .session = {.host = {.sound = GAMES::SoundOwner::Store,
                                .elsewhere = GAMES::ElsewhereLogout::AtOnce,
                                .offline = GAMES::OfflineLeave::CallBack},
-                      .reloginAs = XarnGameType::Monopoly},
+                      .reloginAs = XarnGameType::Monopoly,
+                      .reloginWithLanguageName = true},
           .startUp = {.intro = false},
           .features = features,
           .tiers = SLOTS::TiersOf(wins),

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/language/language_manager.h"
 #include "games/slots/kit/slot_session.h"
 #include "net/author_manager.h"
 #include "tests/support/scripted_network.h"
@@ -59,6 +60,30 @@ TEST(SlotSession, LogsInAgainForItsGameWhenTheSocketOpensAgain) {
   other.node().SetActive(false);
   reconnect();
   EXPECT_TRUE(Logins(xarn.wire()).empty());
+}
+
+TEST(SlotSession, LogsInAgainNamingTheLanguageWhenAsked) {
+  World world;
+  ScriptedSockets& sockets = ScriptedSockets::Install(world);
+  XarnFrames xarn{world, sockets};
+  AuthorManager::Instance().Username = "an";
+  LanguageManager::Instance().SetCurrentType(LANGType::Vietnamese);
+  XARN::XarnBaseServer::Instance().Connect("host", 3168);
+  xarn.wire().Open();
+  SceneRoot().AddChild("Machine").Add<SlotSession>().SetOptions(
+      {.reloginAs = XarnGameType::Monopoly, .reloginWithLanguageName = true});
+  world.Step();
+  xarn.wire().Close();
+  world.Step();
+  XARN::XarnBaseServer::Instance().Connect("host", 3168);
+  xarn.wire().Open();
+  world.Step();
+  world.Step();
+  const std::vector<std::string> logins = Logins(xarn.wire());
+  ASSERT_EQ(logins.size(), 1u);
+  EXPECT_NE(logins[0].find(R"("gid":423)"), std::string::npos) << logins[0];
+  EXPECT_NE(logins[0].find(R"("lang":"Vietnamese")"), std::string::npos) << logins[0];
+  EXPECT_EQ(logins[0].find(R"("lang":"vi")"), std::string::npos) << logins[0];
 }
 
 }  // namespace
