@@ -29,12 +29,12 @@ const std::vector<std::vector<int>>& VazizuzMachine::Strips() {
   // jackpot.
   static const std::vector<std::vector<int>> strips = MakeStrips(
       std::vector<std::vector<int>>{
-          {1, 2, 4, 4, 4, 4, 5, 5, 6, 6, 6, 1, 1},
-          {1, 2, 4, 4, 4, 4, 5, 5, 6, 6, 6, 1, 1},
-          {1, 2, 4, 4, 4, 4, 5, 5, 6, 6, 6, 1, 1},
-          {1, 2, 4, 4, 4, 4, 5, 5, 6, 6, 6, 1, 1},
-          {1, 2, 4, 4, 4, 4, 5, 5, 6, 6, 6, 1, 1},
-          {1, 2, 4, 4, 4, 4, 5, 5, 6, 6, 6, 1, 1},
+          {1, 1, 4, 4, 4, 4, 5, 5, 6, 6, 6, 1, 1},
+          {1, 1, 4, 4, 4, 4, 5, 5, 6, 6, 6, 1, 1},
+          {1, 1, 4, 4, 4, 4, 5, 5, 6, 6, 6, 1, 1},
+          {1, 1, 4, 4, 4, 4, 5, 5, 6, 6, 6, 1, 1},
+          {1, 1, 4, 4, 4, 4, 5, 5, 6, 6, 6, 1, 1},
+          {1, 1, 4, 4, 4, 4, 5, 5, 6, 6, 6, 1, 1},
       },
       420);
   return strips;
@@ -114,7 +114,8 @@ std::optional<VazizuzMachine::Spin> VazizuzMachine::Play(VazizuzSaved& saved, st
   const int scatters = Count(board, kScatter);
   spin.jackpot = Count(board, kJackpot) >= 3 && TierOf(kTierBets, bm) >= 0;
   if (free) {
-    saved.fs = saved.fs - 1 + (scatters >= 3 ? kFreeSpins : 0);
+    // Three blossoms again add a few spins to the series.
+    saved.fs = saved.fs - 1 + (scatters >= 3 ? 3 : 0);
   } else if (scatters >= 3) {
     saved.fs = kFreeSpins;
     saved.bm = bm;

@@ -1,0 +1,59 @@
+// The Vazizuz machine on the kit's shell. Six reels of three to seven rows start as the request goes and land on the
+// answer; covered cells hide their symbols, stacked warriors join into tall pictures, swords fly to the meter and the
+// covers break; then, in this order: the big-win popup, the won symbols flashing, the jackpot dialog, the prize wheel
+// of a full meter, and the free spins, for which the wind turns the machine round until the series ends.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "framework/singleton.h"
+#include "games/slots/kit/cell_lights.h"
+#include "games/slots/kit/slot_machine.h"
+#include "games/slots/vazizuz/rules/vazizuz_rules.h"
+
+namespace ZUVI::XARN::SAMURAI {
+
+class VazizuzMachine : public SingletonBehaviour<VazizuzMachine, SLOTS::SlotMachine> {
+ public:
+  /// The wheel's stop, to the server: once a wheel.
+  void SendStop();
+
+ private:
+  void OnInstanceCreated() override;
+  void OnStarted() override;
+  void RegisterCommands();
+
+  Task Land() override;
+  std::vector<SLOTS::SpinStage> Stages() override;
+  void OnIdle() override;
+  void PrepareSpin() override;
+  void OnLoggedIn() override { bet_.Choose(0, 0); }
+  bool HasFirstInfo() const override { return firstInfo_.has_value(); }
+  void Resume() override;
+  void OnFreeEnded() override;
+
+  bool ReadResult(const SamuraiSpinSlotResultContent& record);
+  void ShowCovers(bool shown);
+  Task FlySwords();
+  Task Flash();
+  Task OpenWheel();
+  Task FreeSpins();
+  void Mirror(bool mirrored);
+  void ShowMeter(std::int64_t coins, int points, int most);
+
+  SLOTS::BetLadder bet_{{10}, {10}};
+  std::optional<SLOTS::CellLights> cells_;
+  std::vector<SLOTS::PayLine> lines_;
+  std::vector<SLOTS::LineWin> wins_;
+  std::vector<SLOTS::Cell> covers_;
+  SamuraiSpinSlotResultContent result_;
+  SLOTS::Board shown_;  ///< The result as the machine shows it: turned round during a series.
+  std::optional<SamuraiApplyFirstSlotInfoContent> firstInfo_;
+  std::optional<SamuraiChooseItemMiniGameResultContent> landing_;
+  bool stopSent_ = false;
+  bool mirrored_ = false;
+};
+
+}  // namespace ZUVI::XARN::SAMURAI
