@@ -119,7 +119,8 @@ void ReviRodMachine::OnInstanceCreated() {
          .controls = std::move(controls),
          .betControls = betControls,
          .amountSeconds = 1,
-         .leastCoins = std::max<std::int64_t>(Config().MinXuPlayGame, 0)},
+         .leastCoins = std::max<std::int64_t>(Config().MinXuPlayGame, 0),
+         .back = SLOTS::BackButton::Ask},
         {.clearWins =
              [this] {
                cells_->UnlightAll();

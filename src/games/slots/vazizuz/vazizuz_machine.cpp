@@ -58,7 +58,7 @@ SLOTS::MachineProfile Profile() {
   return {.sounds = kSounds,
           .session = {.host = {.sound = GAMES::SoundOwner::Host,
                                .elsewhere = GAMES::ElsewhereLogout::AtOnce,
-                               .offline = GAMES::OfflineLeave::Disconnect}},
+                               .offline = GAMES::OfflineLeave::CallBack}},
           .features = std::move(features),
           .tiers = SLOTS::TiersOf(wins),
           .nextSpinSeconds = 1,
@@ -98,7 +98,8 @@ void VazizuzMachine::OnInstanceCreated() {
          .controls = std::move(controls),
          .betControls = std::move(betControls),
          .amountSeconds = 1,
-         .leastCoins = std::max<std::int64_t>(Config().MinXuPlayGame, 0)},
+         .leastCoins = std::max<std::int64_t>(Config().MinXuPlayGame, 0),
+         .back = SLOTS::BackButton::Ask},
         {.clearWins = [this] { cells_->UnlightAll(); }}, bet_);
   node().Need<SLOTS::SlotPages>().Setup(
       {.game = XarnGameType::SamuraiSlot, .payTable = "", .tutorialPages = 7, .noRules = SLOTS::NoRulesPage::Nothing},

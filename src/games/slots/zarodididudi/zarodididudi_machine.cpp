@@ -95,7 +95,8 @@ void ZarodIdidudiMachine::OnInstanceCreated() {
          .controls = std::move(controls),
          .betControls = betControls,
          .amountSeconds = 1,
-         .leastCoins = std::max<std::int64_t>(Config().MinXuPlayGame, 0)},
+         .leastCoins = std::max<std::int64_t>(Config().MinXuPlayGame, 0),
+         .back = SLOTS::BackButton::Ask},
         {.clearWins = [this] { cells_->UnlightAll(); }}, bet_);
   node().Need<SLOTS::SlotPages>().Setup(
       {.game = XarnGameType::ZarodIdidudi, .payTable = "", .tutorialPages = 5, .noRules = SLOTS::NoRulesPage::Nothing},
