@@ -380,7 +380,7 @@ void XocDiaGUIManager::ResetAllValueToStartNewRound() {
   }
   State().userCoin.clear();
   UpdateMd5Text("");
-  SetText(Canvas(), "Hud/Key", "");
+  SetText(Canvas(), "Hud/Digest/Key", "");
   SetText(Canvas(), "Bar/Win/Value", "0");
   State().resultString.clear();
 }

@@ -223,11 +223,13 @@ void XocDiaGUIManager::onHidePopupHistoryClicked() {
 // The round's texts
 
 void XocDiaGUIManager::UpdateMd5Text(const std::string& content) {
-  SetText(Canvas(), "Hud/Md5", content.empty() ? "" : "Md5: " + content);
+  SetText(Canvas(), "Hud/Digest/Md5", content.empty() ? "" : "Md5: " + content);
+  // The plate shows while a round has its digest.
+  SetVisible(Canvas(), "Hud/Digest", !content.empty());
 }
 
 void XocDiaGUIManager::UpdateKeyText(const std::string& content) {
-  SetText(Canvas(), "Hud/Key", Tr("key_xocdia_result_key") + " " + content);
+  SetText(Canvas(), "Hud/Digest/Key", Tr("key_xocdia_result_key") + " " + content);
 }
 
 void XocDiaGUIManager::UpdateRoomValue(float time) {
