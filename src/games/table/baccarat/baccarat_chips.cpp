@@ -34,6 +34,4 @@ std::vector<int> ParseAreas(std::string_view text) {
   return areas;
 }
 
-int CountdownFigure(double secondsLeft) { return secondsLeft > 0 ? static_cast<int>(std::lround(secondsLeft)) : 0; }
-
 }  // namespace ZUVI::XARN::Baccarat

@@ -21,7 +21,4 @@ std::int64_t ChipLabel(int kind);
 /// The areas of a comma-separated list, in order; an empty or malformed entry is skipped.
 std::vector<int> ParseAreas(std::string_view text);
 
-/// The countdown's figure: whole seconds left, rounded.
-int CountdownFigure(double secondsLeft);
-
 }  // namespace ZUVI::XARN::Baccarat

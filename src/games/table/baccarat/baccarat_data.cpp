@@ -93,28 +93,17 @@ void BaccaratDataGame::UpdateDataResultMatch(const XarnMathResultInfoContent& da
 }
 
 void BaccaratDataGame::UpdateUserJoinRoom(std::int64_t userID) {
-  if (std::find(listUserID.begin(), listUserID.end(), userID) != listUserID.end()) return;
   const XarnUserInfo* user = XarnUserManager::Instance().GetUser(userID);
-  if (!user) return;
-  int level = 0;
-  if (const std::optional<std::int64_t> read = TABLE::ParseInteger(user->Level())) level = static_cast<int>(*read);
-  listUsersInRoom.push_back({userID, user->Coin(), user->NickName(), level});
-  listUserID.push_back(userID);
+  if (!user || !listUsersInRoom.Add({userID, user->Coin(), user->NickName()})) return;
   if (listUsersInRoom.size() <= kSeatedFromList && Room()) Room()->CreateChair(user->NickName(), user->Coin(), userID);
 }
 
 void BaccaratDataGame::UpdateUserLeaveRoom(std::int64_t userID) {
-  const auto found = std::find_if(listUsersInRoom.begin(), listUsersInRoom.end(),
-                                  [userID](const UserInRoom& user) { return user.id == userID; });
-  if (found != listUsersInRoom.end()) listUsersInRoom.erase(found);
-  std::erase(listUserID, userID);
+  listUsersInRoom.Remove(userID);
   if (Room()) Room()->RemoveChair(userID);
 }
 
-void BaccaratDataGame::ClearUsers() {
-  listUserID.clear();
-  listUsersInRoom.clear();
-}
+void BaccaratDataGame::ClearUsers() { listUsersInRoom = TABLE::Roster(TABLE::Roster::Order::Arrival); }
 
 void BaccaratDataGame::UpdateDataGetAllUserLobby(const XarnGetAllUserLobbyContent& content) {
   dataGetAlluserLobby = content;

@@ -10,16 +10,10 @@
 #include "framework/singleton.h"
 #include "games/table/baccarat/baccarat_records.h"
 #include "games/table/kit/end_result.h"
+#include "games/table/kit/roster.h"
 #include "xarn/protocol/extension_records.h"
 
 namespace ZUVI::XARN::Baccarat {
-
-struct UserInRoom {
-  std::int64_t id = 0;
-  std::int64_t coin = 0;
-  std::string name;
-  int level = 0;
-};
 
 /// The settlement text: the players, two texts the server adds, and the match id.
 struct ResultEndMatch {
@@ -57,8 +51,8 @@ class BaccaratDataGame : public SingletonBehaviour<BaccaratDataGame> {
   /// A received invitation's room; the table's own room is not changed by an invitation the player never saw.
   int invitedRoomId = -1;
   std::int64_t UserID = 0;
-  std::vector<UserInRoom> listUsersInRoom;
-  std::vector<std::int64_t> listUserID;
+  /// The users of the room in the order they came, each once.
+  TABLE::Roster listUsersInRoom{TABLE::Roster::Order::Arrival};
   std::vector<std::string> listTextInfomation;
   std::string groupIDLobby;
 };

@@ -193,9 +193,9 @@ void BaccaratPopupManager::ShowPopupUserOnline() {
   if (!popup) return;
   // The users of the table in the order they came, each once, with what the adapter knows of them now.
   TABLE::UsersOnline users;
-  for (const UserInRoom& entry : BaccaratDataGame::instance()->listUsersInRoom) {
-    if (const XarnUserInfo* user = XarnUserManager::Instance().GetUser(entry.id)) {
-      users.Add({entry.id, user->NickName(), user->Coin()});
+  for (const TABLE::UserInRoom& entry : BaccaratDataGame::instance()->listUsersInRoom.users()) {
+    if (const XarnUserInfo* user = XarnUserManager::Instance().GetUser(entry.userID)) {
+      users.Add({entry.userID, user->NickName(), user->Coin()});
     }
   }
   users.Fill(popup->At<ScrollView>("_box/Online/List").Content(), this);

@@ -131,30 +131,26 @@ void BaccaratRoomManager::OnStarted() {
 }
 
 void BaccaratRoomManager::OnUpdate() {
-  if (keyCountDown && currentTime > 0) {
-    currentTime -= static_cast<float>(World::Current().clock().delta());
+  if (clock_.Running()) {
+    clock_.Advance(World::Current().clock().delta());
     // The figure is the seconds left: a betting time of 45 s shows 45, not its remainder of a shorter period.
-    const int figure = CountdownFigure(currentTime);
-    if (figure != shownFigure_) {
-      shownFigure_ = figure;
-      SetText(Hud(), "Timer/Count", std::to_string(figure));
+    if (clock_.Shown() != shownFigure_) {
+      shownFigure_ = clock_.Shown();
+      SetText(Hud(), "Timer/Count", std::to_string(shownFigure_));
     }
   }
-  if (keyCountDown && currentTime <= 0) keyCountDown = false;
-  if (!keyCountDown) SetVisible(Hud(), "Timer", false);
+  if (!clock_.Running()) SetVisible(Hud(), "Timer", false);
 }
 
 void BaccaratRoomManager::StartCountDownTime(float seconds) {
-  currentTime = seconds;
-  keyCountDown = true;
-  shownFigure_ = CountdownFigure(seconds);
+  clock_.Start(seconds);
+  shownFigure_ = clock_.Shown();
   SetText(Hud(), "Timer/Count", std::to_string(shownFigure_));
   SetVisible(Hud(), "Timer", true);
 }
 
 void BaccaratRoomManager::StopCountDownTime() {
-  keyCountDown = false;
-  currentTime = 0;
+  clock_.Stop();
   SetVisible(Hud(), "Timer", false);
 }
 
@@ -238,8 +234,8 @@ void BaccaratRoomManager::SitDown(std::int64_t userId) {
 
 void BaccaratRoomManager::SeatUsers() {
   std::vector<TABLE::UserInRoom> users;
-  for (const UserInRoom& user : BaccaratDataGame::instance()->listUsersInRoom) {
-    if (!spectators_.contains(user.id)) users.push_back({user.id, user.coin, user.name});
+  for (const TABLE::UserInRoom& user : BaccaratDataGame::instance()->listUsersInRoom.users()) {
+    if (!spectators_.contains(user.userID)) users.push_back(user);
   }
   std::vector<std::int64_t> current;
   for (const Ref<BaccaratRoomChairInfo>& seat : listBaccaratRoomChairInfo) current.push_back(seat->userID);

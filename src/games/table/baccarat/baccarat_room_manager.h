@@ -11,6 +11,7 @@
 #include "framework/singleton.h"
 #include "games/common/chat_log.h"
 #include "games/table/baccarat/baccarat_popups.h"
+#include "games/table/kit/betting_clock.h"
 #include "games/table/kit/chat_transport.h"
 #include "games/table/kit/seating.h"
 #include "games/table/kit/table_seat.h"
@@ -86,8 +87,6 @@ class BaccaratRoomManager : public SingletonBehaviour<BaccaratRoomManager> {
 
   int roomID = -1;
   std::int64_t currentCoinBet = 0;
-  bool keyCountDown = false;
-  float currentTime = 0;
   std::string msgChatBefore;
   std::vector<Ref<BaccaratRoomChairInfo>> listBaccaratRoomChairInfo;
 
@@ -103,6 +102,8 @@ class BaccaratRoomManager : public SingletonBehaviour<BaccaratRoomManager> {
   TABLE::TableChat chatTransport_;
   GAMES::ChatLog chat_{GAMES::ChatRules{.ownLinesUnread = false}};
   bool chatOpen_ = false;
+  /// Bets stay open until the count's end; the server closes the round.
+  TABLE::BettingClock clock_{TABLE::BettingWindow{.closeAt = 0, .urgentAt = 5}};
   int shownFigure_ = -1;
 };
 

@@ -26,12 +26,6 @@ TEST(BaccaratChips, WinningAreasAreReadFromTheServersList) {
   EXPECT_TRUE(ParseAreas("").empty());
 }
 
-TEST(BaccaratChips, TheCountdownShowsTheSecondsLeft) {
-  EXPECT_EQ(CountdownFigure(45), 45);  // not the remainder of a 30 s period
-  EXPECT_EQ(CountdownFigure(20.4), 20);
-  EXPECT_EQ(CountdownFigure(-1), 0);
-}
-
 TEST(BaccaratSettlement, IsTakenWholeOrNotAtAll) {
   const std::optional<ResultEndMatch> read =
       ParseEndMatch("7,Ann,950,1000,2:1000|8,Bo,-1200,0,1:1000@5:200#2,5#4-6#31");
