@@ -127,7 +127,7 @@ void BaccaratRoomManager::OnStarted() {
   ChooseBetIndex(0);
   HideButtonStart();
   StopCountDownTime();
-  ShowChat();
+  chat_.Attach(node().At("Canvas/Room/Chat"), Hud().At("Buttons/ChatToggle"));
 }
 
 void BaccaratRoomManager::OnUpdate() {
@@ -279,66 +279,26 @@ void BaccaratRoomManager::PlayEmoticon(std::int64_t userId, const std::string& e
 
 void BaccaratRoomManager::OnReceivedPublicMessage(int, const std::string& username, const std::string& msg) {
   msgChatBefore = msg;
-  const bool own = username == XarnUserManager::Instance().Me().NickName();
-  chat_.Add({own ? GAMES::ChatLineKind::Own : GAMES::ChatLineKind::Other, username, msg});
-  chat_.Received(own);
-  ShowChat();
+  chat_.OnMessage(username, msg, username == XarnUserManager::Instance().Me().NickName());
 }
 
-void BaccaratRoomManager::OnChatJoinRoom(const std::string& userName) {
-  chat_.Add({GAMES::ChatLineKind::Joined, userName, ""});
-  ShowChat();
-}
-
-void BaccaratRoomManager::OnChatLeaveRoom(const std::string& userName) {
-  chat_.Add({GAMES::ChatLineKind::Left, userName, ""});
-  ShowChat();
-}
+void BaccaratRoomManager::OnChatJoinRoom(const std::string& userName) { chat_.OnJoined(userName); }
+void BaccaratRoomManager::OnChatLeaveRoom(const std::string& userName) { chat_.OnLeft(userName); }
 
 void BaccaratRoomManager::SendChat() {
-  Node& input = node().At("Canvas/Room/Chat/Compose/Input");
-  const std::string text = input.Need<InputField>().GetText();
-  SetText(input, "", "");
-  if (text.empty()) return;
-  if (text == msgChatBefore) {
-    chat_.Add({GAMES::ChatLineKind::System, "", Tr("key_Baccarat_dontspam")});
-    ShowChat();
+  InputField& input = node().At<InputField>("Canvas/Room/Chat/Compose/Input");
+  if (!input.GetText().empty() && input.GetText() == msgChatBefore) {
+    input.SetText("");
+    chat_.AddSystem("<color=red>System: </color>" + EscapeTags(Tr("key_Baccarat_dontspam")));
     return;
   }
-  chatTransport_.Send(roomID, text);
+  if (!chat_.Send(roomID)) return;
   GAMES::HostBridge::SetTimerCallDisConnect([] { BaccaratPopupManager::instance()->ShowPopupDisconnect(); });
 }
 
 void BaccaratRoomManager::ToggleChat() {
   BaccaratSoundFxManager::Play("click");
-  chatOpen_ = !chatOpen_;
-  chat_.SetOpen(chatOpen_);
-  SetVisible(node(), "Canvas/Room/Chat", chatOpen_);
-  ShowChat();
-}
-
-void BaccaratRoomManager::ShowChat() {
-  ScrollView& lines = node().At<ScrollView>("Canvas/Room/Chat/Lines");
-  FillList(lines.Content(), chat_.Lines().size(), [this](Node& row, std::size_t i) {
-    const GAMES::ChatLine& line = chat_.Lines()[i];
-    std::string text;
-    switch (line.kind) {
-      case GAMES::ChatLineKind::Own:
-        text = "<color=yellow>" + EscapeTags(line.name) + ": </color>" + EscapeTags(line.text);
-        break;
-      case GAMES::ChatLineKind::Other:
-        text = "<color=cyan>" + EscapeTags(line.name) + ": </color>" + EscapeTags(line.text);
-        break;
-      case GAMES::ChatLineKind::System: text = "<color=red>System: </color>" + EscapeTags(line.text); break;
-      case GAMES::ChatLineKind::Joined: text = EscapeTags(Tr("key_Baccarat_joinroom", line.name)); break;
-      case GAMES::ChatLineKind::Left: text = EscapeTags(Tr("key_Baccarat_leaveroom", line.name)); break;
-    }
-    SetText(row, "Text", text);
-  });
-  lines.ScrollToBottom();
-  const std::string badge = chat_.UnreadBadge();
-  SetVisible(Hud(), "Buttons/ChatToggle/Badge", !badge.empty());
-  SetText(Hud(), "Buttons/ChatToggle/Badge/Text", badge);
+  chat_.Toggle();
 }
 
 // Emotions

@@ -14,6 +14,7 @@
 #include "games/table/kit/betting_clock.h"
 #include "games/table/kit/chat_transport.h"
 #include "games/table/kit/seating.h"
+#include "games/table/kit/table_chat.h"
 #include "games/table/kit/table_seat.h"
 
 namespace ZUVI {
@@ -94,14 +95,17 @@ class BaccaratRoomManager : public SingletonBehaviour<BaccaratRoomManager> {
   void OnInstanceCreated() override;
   void OnStarted() override;
   void OnUpdate() override;
-  void ShowChat();
   Node& Hud() const;
 
   TABLE::SelfFirst seating_;
   std::set<std::int64_t> spectators_;
   TABLE::TableChat chatTransport_;
-  GAMES::ChatLog chat_{GAMES::ChatRules{.ownLinesUnread = false}};
-  bool chatOpen_ = false;
+  TABLE::TableChatPanel chat_{chatTransport_,
+                              {"key_Baccarat_joinroom", "key_Baccarat_leaveroom"},
+                              {.ownColour = "yellow",
+                               .otherColour = "cyan",
+                               .countUnread = true,
+                               .rules = GAMES::ChatRules{.ownLinesUnread = false}}};
   /// Bets stay open until the count's end; the server closes the round.
   TABLE::BettingClock clock_{TABLE::BettingWindow{.closeAt = 0, .urgentAt = 5}};
   int shownFigure_ = -1;

@@ -71,7 +71,7 @@ struct Payout {
   std::int64_t returned = 0;
   std::int64_t credit = 0;
 };
-/// Player 1:1, banker 1:1 less 5 %, tie 8:1, each pair 11:1; a tie gives the player's and the banker's stakes back.
+/// Player 1:1, banker 1:1 less 5 %, tie 1:8, each pair 1:11; a tie gives the player's and the banker's stakes back.
 Payout Pay(int area, std::int64_t stake, std::span<const int> winners);
 
 }  // namespace ZUVI::XARN::Baccarat
