@@ -7,21 +7,13 @@
 
 namespace ZUVI::XARN::Baccarat {
 
-int ChipKindOf(std::int64_t coin) {
-  int kind = 0;
-  for (std::size_t i = 1; i < kChipValues.size(); ++i) {
-    if (coin >= kChipValues[i]) kind = static_cast<int>(i);
-  }
-  return kind;
-}
-
-std::vector<int> SplitIntoChips(std::int64_t coin) {
+TABLE::ChipSet TableChips() {
   static constexpr auto kValues = [] {
     std::array<int, kChipValues.size()> values{};
     for (std::size_t i = 0; i < values.size(); ++i) values[i] = static_cast<int>(kChipValues[i]);
     return values;
   }();
-  return TABLE::SplitIntoChips(kValues, coin);
+  return {.values = kValues};
 }
 
 std::int64_t ChipLabel(int kind) { return kChipValues[static_cast<std::size_t>(kind)] / kChipValues[0]; }

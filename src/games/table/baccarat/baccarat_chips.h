@@ -7,14 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "games/table/kit/chip_layer.h"
+
 namespace ZUVI::XARN::Baccarat {
 
 inline constexpr std::array<std::int64_t, 5> kChipValues{1000, 5000, 10000, 20000, 50000};
 
-/// The chip that pictures one bet of `coin`: the largest whose value it reaches, the smallest below that.
-int ChipKindOf(std::int64_t coin);
-/// The fewest chips that make `coin`, largest first; what is left under the smallest chip is not shown.
-std::vector<int> SplitIntoChips(std::int64_t coin);
+/// The table's chips as the chip layer reads them: a bet lands on its bettor's stack, regrouped into the fewest chips.
+TABLE::ChipSet TableChips();
 /// A chip's label counts the smallest chips it is worth: 1, 5, 10, 20, 50.
 std::int64_t ChipLabel(int kind);
 

@@ -330,7 +330,9 @@ void BaccaratGamePlay::OnReceiveBet(std::int64_t userid, int idBet, std::int64_t
   seat->SetCoin(remainCoin);
   const auto lying = static_cast<float>(ChipsOf(userid, idBet).size());
   const Vec3 target = SpotOf(idBet, seat->indexOnTable) + Vec3(0, kChipStackStep * lying, 0);
-  Node& chip = MakeChip(ChipKindOf(coinBet), userid, idBet, Table().At("Chips"));
+  const std::vector<TABLE::ChipPiece> flying = layer_.BetChips(TableChips(), coinBet);
+  if (flying.empty()) return;
+  Node& chip = MakeChip(flying.front().kind, userid, idBet, Table().At("Chips"));
   chip.Need<BaccaratPhinh>().coinPhinh = coinBet;
   chip.SetWorldPosition(seat->node().WorldPosition());
   chip.SetScale(Vec3(1.5f, 1.5f, 1));
@@ -347,13 +349,13 @@ void BaccaratGamePlay::ChangePhinh(std::int64_t userid, int idbet) {
   for (const Ref<BaccaratPhinh>& chip : old) total += chip->coinPhinh;
   if (old.size() > 1) {
     if (total < 1) return;
-    std::vector<int> split = SplitIntoChips(total);
+    std::vector<TABLE::ChipPiece> split = layer_.Regroup(TableChips(), total);
     if (split.empty()) return;
     if (split.size() > kMostChipsInStack) split.resize(kMostChipsInStack);
     const Vec3 base = old.front()->node().WorldPosition();
     const std::size_t made = std::min(old.size(), split.size());
     for (std::size_t i = 0; i < made; ++i) {
-      Node& chip = MakeChip(split[i], userid, idbet, Table().At("Chips"));
+      Node& chip = MakeChip(split[i].kind, userid, idbet, Table().At("Chips"));
       chip.SetWorldPosition(base + Vec3(0, kChipStackStep * static_cast<float>(i), 0));
     }
     for (const Ref<BaccaratPhinh>& chip : old) {
@@ -401,13 +403,13 @@ void BaccaratGamePlay::ClearJoinedChips() {
 void BaccaratGamePlay::instanceJoinMidGame(std::int64_t userid, int idbet, std::int64_t coinBet) {
   BaccaratRoomChairInfo* seat = Room().SeatOf(userid);
   if (!seat || coinBet < 1) return;
-  std::vector<int> split = SplitIntoChips(coinBet);
+  std::vector<TABLE::ChipPiece> split = layer_.Regroup(TableChips(), coinBet);
   if (split.size() > kMostChipsInStack) split.resize(kMostChipsInStack);
   // A state lists each bet of a user apart: the stacks of one area go on where the last one ended.
   const std::size_t lying = ChipsOf(userid, idbet).size();
   const Vec3 base = SpotOf(idbet, seat->indexOnTable);
   for (std::size_t i = 0; i < split.size(); ++i) {
-    Node& chip = MakeChip(split[i], userid, idbet, Table().At("Chips"));
+    Node& chip = MakeChip(split[i].kind, userid, idbet, Table().At("Chips"));
     chip.SetWorldPosition(base + Vec3(0, kChipStackStep * static_cast<float>(lying + i), 0));
     joinedChips_.push_back(&chip.Need<BaccaratPhinh>());
   }
@@ -431,19 +433,29 @@ void BaccaratGamePlay::DeleteAllPhinhLose() {
 }
 
 void BaccaratGamePlay::PayPhinh() {
-  std::vector<Ref<BaccaratPhinh>> paid;
-  for (const Ref<BaccaratPhinh>& chip : std::vector<Ref<BaccaratPhinh>>(listPhinhInstance)) {
+  std::vector<Ref<BaccaratPhinh>> winners;
+  std::vector<int> lying;
+  for (const Ref<BaccaratPhinh>& chip : listPhinhInstance) {
     if (!chip) continue;
-    const int kind = ChipKindOf(chip->coinPhinh);
-    Node& copy = MakeChip(kind, chip->userId, chip->_typebet, Table().At("Chips"));
-    copy.Need<BaccaratPhinh>().coinPhinh = chip->coinPhinh;
-    copy.SetWorldPosition(RackOf(chip->typePhinh).WorldPosition());
-    copy.SetScale(Vec3(0.2f, 0.2f, 1));
-    const Vec3 jitter(static_cast<float>(Rng().Int(-5, 5)), static_cast<float>(Rng().Int(-5, 5)), 0);
-    ZUVI::MoveTo(copy, chip->node().WorldPosition() + jitter, timeFlyPhinh + 0.2f, Space::World).Eased(Ease::InBack);
-    ScaleTo(copy, 1, timeFlyPhinh + 0.2f).Eased(Ease::InOutBack);
+    const std::vector<TABLE::ChipPiece> piece = layer_.BetChips(TableChips(), chip->coinPhinh);
+    if (piece.empty()) continue;
+    winners.push_back(chip);
+    lying.push_back(piece.front().kind);
   }
-  if (!listPhinhInstance.empty()) BaccaratSoundFxManager::Play("chips");
+  // The bank matches each winning chip with its copy, which flies from the rack onto it.
+  for (const TABLE::PayoutChips& pay : layer_.Payout(lying)) {
+    const Ref<BaccaratPhinh>& chip = winners[pay.matches];
+    for (int n = 0; n < pay.count; ++n) {
+      Node& copy = MakeChip(pay.kind, chip->userId, chip->_typebet, Table().At("Chips"));
+      copy.Need<BaccaratPhinh>().coinPhinh = chip->coinPhinh;
+      copy.SetWorldPosition(RackOf(chip->typePhinh).WorldPosition());
+      copy.SetScale(Vec3(0.2f, 0.2f, 1));
+      const Vec3 jitter(static_cast<float>(Rng().Int(-5, 5)), static_cast<float>(Rng().Int(-5, 5)), 0);
+      ZUVI::MoveTo(copy, chip->node().WorldPosition() + jitter, timeFlyPhinh + 0.2f, Space::World).Eased(Ease::InBack);
+      ScaleTo(copy, 1, timeFlyPhinh + 0.2f).Eased(Ease::InOutBack);
+    }
+  }
+  if (!winners.empty()) BaccaratSoundFxManager::Play("chips");
 }
 
 void BaccaratGamePlay::CollectPhinhWin() {

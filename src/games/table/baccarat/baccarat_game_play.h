@@ -11,6 +11,7 @@
 #include "engine/tasks/task.h"
 #include "framework/singleton.h"
 #include "games/table/kit/bet_gate.h"
+#include "games/table/kit/chip_layer.h"
 #include "games/table/kit/round_sequence.h"
 #include "games/table/kit/round_state.h"
 
@@ -83,6 +84,7 @@ class BaccaratGamePlay : public SingletonBehaviour<BaccaratGamePlay> {
   TABLE::TableRound round_;
   TABLE::UntilEndResult gate_;
   TABLE::RoundSequence sequence_;
+  TABLE::SeatStacks layer_;
   std::vector<Ref<Node>> listCardPlayer;
   std::vector<Ref<Node>> listCardBanker;
   std::vector<Ref<BaccaratPhinh>> listPhinhInstance;

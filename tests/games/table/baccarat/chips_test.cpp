@@ -7,15 +7,21 @@ namespace ZUVI::XARN::Baccarat {
 namespace {
 
 TEST(BaccaratChips, AnAmountIsPicturedByTheChipItReaches) {
+  const TABLE::SeatStacks layer;
   const struct {
     std::int64_t coin;
     int kind;
   } rows[] = {{999, 0}, {1000, 0}, {4999, 0}, {5000, 1}, {19999, 2}, {20000, 3}, {50000, 4}, {1000000, 4}};
-  for (const auto& row : rows) EXPECT_EQ(ChipKindOf(row.coin), row.kind) << row.coin;
-  EXPECT_EQ(SplitIntoChips(36000), (std::vector<int>{3, 2, 1, 0}));
-  EXPECT_EQ(SplitIntoChips(1500), (std::vector<int>{0}));
-  EXPECT_TRUE(SplitIntoChips(500).empty());
-  EXPECT_EQ(SplitIntoChips(10000), (std::vector<int>{2}));
+  for (const auto& row : rows) EXPECT_EQ(layer.BetChips(TableChips(), row.coin).front().kind, row.kind) << row.coin;
+  const auto kinds = [&](std::int64_t total) {
+    std::vector<int> out;
+    for (const TABLE::ChipPiece& piece : layer.Regroup(TableChips(), total)) out.push_back(piece.kind);
+    return out;
+  };
+  EXPECT_EQ(kinds(36000), (std::vector<int>{3, 2, 1, 0}));
+  EXPECT_EQ(kinds(1500), (std::vector<int>{0}));
+  EXPECT_TRUE(kinds(500).empty());
+  EXPECT_EQ(kinds(10000), (std::vector<int>{2}));
   EXPECT_EQ(ChipLabel(4), 50);
 }
 
