@@ -105,9 +105,9 @@ void Invite(XarnPlayer& inviter, const XarnSendInvitationContent& offer) {
     return inviter.Error("That player is not in the lobby.");
   }
   if (guest->IsBot())
-    return Confirm(*guest, {inviter.id, offer.pos, offer.bc, offer.to, true, offer.rules, offer.isolo});
+    return Confirm(*guest, {inviter.id, offer.pos, offer.bc, offer.to, true, offer.rules.value_or(""), offer.isolo});
   const XarnRoom* table = AtTable(inviter) ? inviter.room : nullptr;
-  guest->Push(CMDInvite, json::ToValue(XarnInviteContent{.rules = offer.rules,
+  guest->Push(CMDInvite, json::ToValue(XarnInviteContent{.rules = offer.rules.value_or(""),
                                                          .bc = offer.bc,
                                                          .to = offer.to,
                                                          .isolo = offer.isolo,

@@ -119,6 +119,19 @@ TEST_F(Adapter, AGameBodyMayCarryTopLevelKeysAndANullContent) {
                          "\1\15"s + R"({"c":"g","p":null})" + tail, "\1\15"s + R"({"c":"g","p":{"cmd":21}})" + tail}));
 }
 
+// An invitation of a game that sends no rules says so with null; the others carry their text.
+TEST_F(Adapter, AnInvitationCarriesItsRulesOrNull) {
+  XarnPingManager::Instance().SetCurrentXarnServer(true);
+  world.Step();
+  wire.sent.clear();
+  XarnUserManager::Instance().RequestSendInvitation({.bc = 100, .to = 20, .cmp = 5, .pos = 2, .uid = 9});
+  XarnUserManager::Instance().RequestSendInvitation({.rules = "1,0", .bc = 100, .to = 20, .cmp = 6, .uid = 9});
+
+  ASSERT_EQ(wire.sent.size(), 2u);
+  EXPECT_NE(wire.sent[0].find(R"("rules":null,"bc":100)"), std::string::npos) << wire.sent[0];
+  EXPECT_NE(wire.sent[1].find(R"("rules":"1,0","bc":100)"), std::string::npos) << wire.sent[1];
+}
+
 // A game whose server reads the parameters before the command writes "p" first; the others' bytes stay as they are.
 TEST_F(Adapter, AGameBodyMayPutItsParametersFirst) {
   XarnPingManager::Instance().SetCurrentXarnServer(true);

@@ -52,7 +52,8 @@ struct XarnSendEmoticonContent {
 BOOST_DESCRIBE_STRUCT(XarnSendEmoticonContent, (), (uid, emn))
 
 struct XarnSendInvitationContent {
-  std::string rules;
+  /// Null for a game whose invitations carry no rules.
+  std::optional<std::string> rules;
   int bc = 0;
   int to = 0;
   bool isolo = false;

@@ -39,6 +39,8 @@ class CardGame {
   virtual void OnConnectionLost() {}
   /// A user stood up or left during a match.
   virtual void OnPlayerGone(std::int64_t uid) {}
+  /// A user stood up to watch; by default the same as leaving.
+  virtual void OnPlayerStoodUp(std::int64_t uid) { OnPlayerGone(uid); }
   /// The countdown of the player with number `pn` ran out; the room has played the time-up sound.
   virtual void OnTurnTimeUp(int pn) {}
   /// The countdown of `pn` reached the profile's `turn.warnAt`; the room has played the warning.

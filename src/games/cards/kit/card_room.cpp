@@ -589,7 +589,7 @@ void CardRoom::PlayerToSpectator(int roomId, std::int64_t uid) {
   const bool own = uid == XarnUserManager::Instance().Me().UserID();
   CardSeat* seat = SeatOf(uid);
   if (!seat) return;
-  game_->OnPlayerGone(uid);
+  game_->OnPlayerStoodUp(uid);
   spectators_.insert(uid);
   seat->ResetValue(false);
   for (CardSeat* free : Seats()) {

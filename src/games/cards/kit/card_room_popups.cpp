@@ -193,7 +193,7 @@ void CardRoomPopups::ShowRoomInvite(const XarnGetAllUserLobbyContent& content) {
       const TableTerms& terms = room_->game().Profile().table;
       const auto [avatar, carried] = SenderOf(policy.tableCarries, user.AVATAR_PATH, *level);
       XarnUserManager::Instance().RequestSendInvitation(
-          {.rules = room->Rules(),
+          {.rules = policy.tableSendsRules ? std::optional<std::string>(room->Rules()) : std::nullopt,
            .bc = static_cast<int>(room->BetCoin()),
            .to = room->TimeOut(),
            .isolo = room->IsSolo(),

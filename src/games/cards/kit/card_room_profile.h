@@ -70,6 +70,8 @@ struct InvitationPolicy {
   Sender tableCarries = Sender::Invitee;
   /// An invitation to this table names the free seat that was tapped (`pos`), else 0.
   bool tableNamesSeat = true;
+  /// An invitation to this table carries the table's rules; otherwise its `rules` is null.
+  bool tableSendsRules = true;
   /// A sent invitation says so in the message popup, with the invited user's name (role "invite_sent"); a declined
   /// one tells the inviter who declined it (role "invite_declined").
   bool tellsAnswers = false;

@@ -307,7 +307,8 @@ void PokerRoomManager::UpdateBuyIn() {
 
 void PokerRoomManager::ShowWallet() {
   Node& table = node().At("Table");
-  SetText(table, "_wallet/_txtUserCurrentCoin", Money(OwnMoney()));
+  SetText(table, "_wallet/_txtUserCurrentCoin",
+          Tr("key_poker_current_coin", GAMES::FormatMoney(XarnUserManager::Instance().Me().Coin())));
   SetText(table, "_wallet/_txtUserWinCoin", Tr("key_poker_win_coin", GAMES::FormatMoney(ownWin_)));
   SetText(table, "_wallet/_txtUserBetCoin", Tr("key_poker_bet_coin", Money(ownTotalBet_)));
 }

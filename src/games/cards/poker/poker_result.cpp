@@ -70,7 +70,9 @@ Task PokerRoomManager::ShowPotResults(std::vector<XarnPokerMatchResultData> rows
     const std::string name = EscapeTags(user ? user->NickName() : "");
     std::vector<int> best = row.ustc;
     best.insert(best.end(), row.tstc.begin(), row.tstc.end());
-    history_.push_front({.name = name, .coins = row.wcoin, .hand = hand, .cards = best});
+    const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(room_->roomId());
+    history_.push_front(
+        {.match = room ? room->MatchID() : 0, .name = name, .coins = row.wcoin, .hand = hand, .cards = best});
     if (history_.size() > kHistoryWins) history_.pop_back();
     SetText(table, "_ribbon/_txtWinner",
             hand.empty() ? Tr("key_poker_user_win_coin", name, GAMES::FormatMoney(row.wcoin))
@@ -116,9 +118,10 @@ void PokerRoomManager::ShowHistory() {
   SetVisible(popup, "_box/_empty", history_.empty());
   FillList(popup.At<ScrollView>("_box/_rows").Content(), history_.size(), [&](Node& row, std::size_t i) {
     const Win& win = history_[i];
-    SetScrollingText(row, "_mask/_txtName", win.name, false);
-    SetText(row, "_txtCoin", "+" + GAMES::FormatMoney(win.coins));
-    SetText(row, "_txtHand", win.hand);
+    const std::string coins = GAMES::FormatMoney(win.coins);
+    SetText(row, "_txtContent",
+            win.cards.empty() ? Tr("key_poker_history_item_content", win.match, win.name, coins)
+                              : Tr("key_poker_history_content_with_card_type", win.match, win.name, coins, win.hand));
     for (int k = 0; k < 5; ++k) {
       const bool shown = k < static_cast<int>(win.cards.size()) && IsCard(win.cards[k]);
       SetVisible(row, "_cards/C" + std::to_string(k), shown);

@@ -76,6 +76,7 @@ void PokerRoomManager::RegisterCommands(CARDS::CardRoom& room) {
 void PokerRoomManager::Subscribe(CARDS::CardRoom& room) {
   XarnCardUniversalEventListener::Instance().onPokerMatchResultInfo.Connect(
       &room, [this](const XarnPokerMatchResultInfoContent& result) { OnPokerResult(result); });
+  XarnDetailsEventListener::Instance().onUserVariablesUpdateMe.Connect(&room, [this] { ShowWallet(); });
 }
 
 void PokerRoomManager::OnFocus(bool focused) {
@@ -122,15 +123,25 @@ void PokerRoomManager::OnOwnSeatTaken() {
 }
 
 void PokerRoomManager::OnPlayerGone(std::int64_t uid) {
+  const bool own = uid == XarnUserManager::Instance().Me().UserID();
+  Gone(uid, own ? "" : "key_poker_other_user_leave_room");
+  // Money left at the table goes with its player: one who sits here again comes with what the server gives him.
+  if (room_->SeatOf(uid)) tableMoney_.erase(uid);
+  if (own) ShowWallet();
+}
+
+void PokerRoomManager::OnPlayerStoodUp(std::int64_t uid) { Gone(uid, "key_poker_other_user_stand_up"); }
+
+void PokerRoomManager::Gone(std::int64_t uid, std::string_view notice) {
   const CARDS::CardSeat* seat = room_->SeatOf(uid);
-  if (!seat || seat->playerNo < 1) return;
-  if (!room_->endGame()) desk_->Grey(seat->place);
-  if (uid != XarnUserManager::Instance().Me().UserID()) {
-    room_->ShowNotice(Tr("key_poker_other_user_leave_room"), kLeaveNoticeSeconds);
-  } else {
+  if (!seat) return;
+  if (uid == XarnUserManager::Instance().Me().UserID()) {
     ResetPanel();
     buyInOffered_ = false;
   }
+  if (seat->playerNo < 1) return;
+  if (!room_->endGame()) desk_->Grey(seat->place);
+  if (!notice.empty()) room_->ShowNotice(Tr(notice), kLeaveNoticeSeconds);
 }
 
 int PokerRoomManager::OwnPn() const {

@@ -37,10 +37,12 @@ class PokerRoomManager : public Component, public CARDS::CardGame {
   bool InMatch() const override { return !room_->endGame() && OwnPn() > 0 && !folded_.contains(OwnPn()); }
   void OnReconnectData(const std::string& body) override;
   void OnPlayerGone(std::int64_t uid) override;
+  void OnPlayerStoodUp(std::int64_t uid) override;
   void OnTurnWarning(int pn) override;
 
  private:
   void OnCreated() override;
+  void Gone(std::int64_t uid, std::string_view notice);
   void BindControls();
   void Sound(std::string_view name) const;
   void Later(float seconds, std::function<void()> action);
@@ -122,6 +124,7 @@ class PokerRoomManager : public Component, public CARDS::CardGame {
   bool buyInOffered_ = false;
 
   struct Win {
+    std::int64_t match = 0;
     std::string name;
     std::int64_t coins = 0;
     std::string hand;
