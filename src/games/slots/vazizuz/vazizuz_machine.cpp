@@ -7,11 +7,13 @@
 #include "engine/content/script.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/input.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
 #include "games/slots/kit/prize_wheel.h"
 #include "games/slots/kit/reel_set.h"
 #include "games/slots/kit/rules/stops.h"
+#include "games/slots/kit/slot_notices.h"
 #include "games/slots/kit/slot_pages.h"
 #include "xarn/config/games_config.h"
 #include "xarn/xarn.h"
@@ -24,7 +26,12 @@ constexpr char kAutoOff[] = "key_slot_samurai_message_notify_auto_off_effect";
 constexpr char kMinimumCoins[] = "key_slot_samurai_message_not_enough_minimum_money";
 constexpr double kFlash = 1.25;
 constexpr double kCoversBreak = 1.5;
-constexpr double kWheelByItself = 8;  ///< Untouched, the wheel stops itself after this.
+constexpr char kWheelAutoTask[] = "wheel auto";
+constexpr char kAutoPlayWheel[] = "key_slot_samurai_message_notify_auto_play_mini_game";
+constexpr char kAutoStopWheel[] = "key_slot_samurai_message_notify_auto_stop_mini_game";
+constexpr double kWheelLeftAlone = 10;  ///< Untouched this long, the wheel counts down to spinning itself.
+constexpr float kWheelIdleTurn = -50;   ///< Degrees a second, before the spin.
+constexpr float kWheelFastTurn = -270;  ///< Degrees a second, from the spin to the answer.
 constexpr double kWheelPays = 3;
 constexpr std::int64_t kLeastCoinsToSpin = 1000;
 constexpr std::array<std::string_view, kSymbolCount> kTriggers{
@@ -106,6 +113,7 @@ void VazizuzMachine::OnInstanceCreated() {
       {.game = XarnGameType::SamuraiSlot, .payTable = "", .tutorialPages = 7, .noRules = SLOTS::NoRulesPage::Nothing},
       {.tap = [this] { screen().PlayTap(); }});
   node().At<SLOTS::PrizeWheel>("Wheel/Wheel").Setup({.prizes = static_cast<int>(kWheelSectors.size()), .turns = 3});
+  BindTap(node(), "OnWheelSpin", this, [this] { SpinWheel(); });
   BindTap(node(), "OnWheelStop", this, [this] { SendStop(); });
   RegisterCommands();
 }
@@ -136,10 +144,32 @@ void VazizuzMachine::OnStarted() {
   reels().onReelStopping.Connect(this, [this](int) { screen().Play(sounds().reelStop); });
 }
 
+void VazizuzMachine::SpinWheel() {
+  if (wheelSpun_ || !flags.bonus) return;
+  wheelSpun_ = true;
+  screen().PlayTap();
+  Stop(kWheelAutoTask);
+  screen().notices().Clear();
+  Node& panel = node().At("Wheel");
+  SetVisible(panel, "Spin", false);
+  SetVisible(panel, "Stop", true);
+  // Spun and left alone, the wheel counts down to its own stop.
+  const double countdown = std::max(Config().CountDownTimeAutoPlayMiniGame, 0);
+  Start(
+      [this, countdown]() -> Task {
+        screen().ShowTimeCountdownNotification(Tr(kAutoStopWheel), countdown);
+        co_await Seconds(countdown);
+        SendStop();
+      },
+      kWheelAutoTask);
+}
+
 void VazizuzMachine::SendStop() {
-  if (stopSent_ || !flags.bonus) return;
+  if (!wheelSpun_ || stopSent_ || !flags.bonus) return;
   stopSent_ = true;
   screen().PlayTap();
+  Stop(kWheelAutoTask);
+  screen().notices().Clear();
   session().Send(SamuraiCmdIndex::SamuraiChooseItemMiniGameCmdIndex, SamuraiChooseItemMiniGameContent{});
   session().WatchAnswer();
 }
@@ -296,24 +326,45 @@ Task VazizuzMachine::OpenWheel() {
   FeatureMusic(true, sounds().bonusMusic);
   panel.SetActive(true);
   SetVisible(panel, "Won", false);
+  SetVisible(panel, "Spin", true);
+  SetVisible(panel, "Stop", false);
   SetInteractable(panel, "Stop", true);
-  // The wheel turns idle until its stop; untouched, it stops itself.
-  const double by = World::Current().clock().game_time() + kWheelByItself;
+  wheelSpun_ = stopSent_ = false;
+  landing_.reset();
+  // The wheel turns slowly until it is spun, fast from then on until the answer.
   Start(
-      [&wheel]() -> Task {
+      [this, &wheel]() -> Task {
         while (true) {
-          RotateBy(wheel.node().At("Disc"), -90, 0.5f).Eased(Ease::Linear);
-          co_await Seconds(0.5);
+          RotateBy(wheel.node().At("Disc"), (wheelSpun_ ? kWheelFastTurn : kWheelIdleTurn) / 4, 0.25f)
+              .Eased(Ease::Linear);
+          co_await Seconds(0.25);
         }
       },
       "idle wheel");
-  co_await Until([this, by] { return stopSent_ || World::Current().clock().game_time() >= by; });
-  SendStop();
+  // Left alone, the wheel is spun for the player after a countdown; a touch anywhere before that calls it off.
+  const double countdown = std::max(Config().CountDownTimeAutoPlayMiniGame, 0);
+  Start(
+      [this, countdown]() -> Task {
+        co_await Seconds(kWheelLeftAlone);
+        screen().ShowTimeCountdownNotification(Tr(kAutoPlayWheel), countdown);
+        co_await Seconds(countdown);
+        SpinWheel();
+      },
+      kWheelAutoTask);
+  co_await Until([this] {
+    if (!wheelSpun_ && IsRunning(kWheelAutoTask)) {
+      for (const Touch& touch : Service<Input>().Touches()) {
+        if (touch.phase == TouchPhase::Began) Stop(kWheelAutoTask);
+      }
+    }
+    return stopSent_;
+  });
   SetInteractable(panel, "Stop", false);
   // Without an answer the wheel gives up with the lost connection's watch.
   const double answerBy = World::Current().clock().game_time() + 10;
   co_await Until([this, answerBy] { return landing_.has_value() || World::Current().clock().game_time() >= answerBy; });
   Stop("idle wheel");
+  Stop(kWheelAutoTask);
   std::optional<int> sector = landing_ ? SectorOf(landing_->iid, World::Current().random()) : std::optional<int>();
   if (!sector) {
     Log::Warn("Vazizuz's wheel landed on no sector it has: it closes");

@@ -17,7 +17,9 @@ namespace ZUVI::XARN::SAMURAI {
 
 class VazizuzMachine : public SingletonBehaviour<VazizuzMachine, SLOTS::SlotMachine> {
  public:
-  /// The wheel's stop, to the server: once a wheel.
+  /// The wheel's spin, which its stop follows.
+  void SpinWheel();
+  /// The wheel's stop, to the server: once a wheel, after its spin.
   void SendStop();
 
  private:
@@ -52,6 +54,7 @@ class VazizuzMachine : public SingletonBehaviour<VazizuzMachine, SLOTS::SlotMach
   SLOTS::Board shown_;  ///< The result as the machine shows it: turned round during a series.
   std::optional<SamuraiApplyFirstSlotInfoContent> firstInfo_;
   std::optional<SamuraiChooseItemMiniGameResultContent> landing_;
+  bool wheelSpun_ = false;
   bool stopSent_ = false;
   bool mirrored_ = false;
 };
