@@ -72,9 +72,14 @@ void BaccaratSlotGameLogin::OnEnabled() {
   card.onCMDStartGameFromDealer.Connect(this, [](const XarnStartGameContent&) {
     XarnRoomManager::Instance().RequestStartGameAutoConfirm();
     Room().HideButtonStart();
+    Room().HideWaitStartGame();
   });
   card.onChangeDealerUser.Connect(this, [](std::int64_t user) {
-    if (user == Me()) Room().ShowButtonStart();
+    if (user == Me()) {
+      Room().ShowButtonStart();
+    } else {
+      Room().ShowWaitStartGame();
+    }
     Room().ShowHostIcons();
   });
   card.onEmoticonReceived.Connect(

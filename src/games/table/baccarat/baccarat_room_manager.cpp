@@ -190,8 +190,24 @@ void BaccaratRoomManager::UpdateMinMaxBet(std::int64_t min, std::int64_t max) {
   SetText(Hud(), "Range/Value", Amount(min) + " - " + Amount(max));
 }
 
-void BaccaratRoomManager::ShowButtonStart() { SetVisible(Hud(), "StartGame", true); }
-void BaccaratRoomManager::HideButtonStart() { SetVisible(Hud(), "StartGame", false); }
+void BaccaratRoomManager::ShowButtonStart() {
+  SetVisible(Hud(), "StartGame", true);
+  SetVisible(Hud(), "WaitStart", false);
+  ShowInviteUserToPlay();
+}
+
+void BaccaratRoomManager::HideButtonStart() {
+  SetVisible(Hud(), "StartGame", false);
+  SetVisible(Hud(), "InviteToPlay", false);
+}
+
+void BaccaratRoomManager::ShowInviteUserToPlay() { SetVisible(Hud(), "InviteToPlay", true); }
+
+void BaccaratRoomManager::ShowWaitStartGame() {
+  if (!Hud().At("StartGame").IsActive()) SetVisible(Hud(), "WaitStart", true);
+}
+
+void BaccaratRoomManager::HideWaitStartGame() { SetVisible(Hud(), "WaitStart", false); }
 
 void BaccaratRoomManager::ButtonStartGame() {
   BaccaratSoundFxManager::Play("click");

@@ -59,6 +59,10 @@ class BaccaratRoomManager : public SingletonBehaviour<BaccaratRoomManager> {
 
   void ShowButtonStart();
   void HideButtonStart();
+  void ShowInviteUserToPlay();
+  /// Another player hosts the table: the player waits for the host's start.
+  void ShowWaitStartGame();
+  void HideWaitStartGame();
   void ButtonStartGame();
 
   void CreateChair(const std::string& userName, std::int64_t coin, std::int64_t userId);

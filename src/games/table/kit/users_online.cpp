@@ -46,6 +46,10 @@ void UsersOnline::RefreshAll() {
 void UsersOnline::Fill(Node& list, const Object* owner, int betRate) const {
   FillList(list, users_.size(), [&](Node& row, std::size_t i) {
     const OnlineUser& user = users_[i];
+    // A table that numbers its rows counts them from 1.
+    if (const Ref<Node> number = row.Find("Number"); number && number->IsActive()) {
+      SetText(*number, "", std::to_string(i + 1));
+    }
     SetText(row, "Name", EscapeTags(user.userName));
     SetText(row, "Coin", FormatNumber(user.coin * betRate));
     SetPicture(row, "Avatar", DefaultAvatarOf(user.userID));

@@ -168,14 +168,17 @@ void XocDiaGUIManager::onButtonOkSelectMaxBetClicked() {
   const auto& ranges = State().data.brd;
   const bool affordable = currentBetRange > 0 && static_cast<std::size_t>(currentBetRange) <= ranges.size() &&
                           ranges[static_cast<std::size_t>(currentBetRange - 1)].brmc < MyCoin();
-  if (!affordable) {
-    // The popup stays open: it is the only way to a range, and without one no bet can be placed.
-    ShowNottifi(Tr("key_xocdia_not_enough_coin_to_bet"));
-    return;
-  }
-  if (isShowSelectBetRange) {
+  const bool anyAffordable = std::any_of(
+      ranges.begin(), ranges.end(), [&](const XarnGameDataBetRangeContent& range) { return range.brmc < MyCoin(); });
+  // While a cheaper range is there the popup stays open for it; a player who can afford none may still close it
+  // and watch the table.
+  if ((affordable || !anyAffordable) && isShowSelectBetRange) {
     XocDiaPopupManagerSpecial::instance()->EffectShow(false);
     isShowSelectBetRange = false;
+  }
+  if (!affordable) {
+    ShowNottifi(Tr("key_xocdia_not_enough_coin_to_bet"));
+    return;
   }
   const XarnGameDataBetRangeContent& range = ranges[static_cast<std::size_t>(currentBetRange - 1)];
   TABLE::SendRangeChoice(TABLE::RangeMeaning::RangePosition, currentBetRange - 1, ranges);
