@@ -140,7 +140,8 @@ std::pair<std::string, int> SenderOf(InvitationPolicy::Sender sender, std::strin
       const XarnUserInfo& me = XarnUserManager::Instance().Me();
       return {me.Avatar(), ParseNumber<int>(me.Level()).value_or(1)};
     }
-    case InvitationPolicy::Sender::Invitee: return {std::move(inviteeAvatar), inviteeLevel};
+    case InvitationPolicy::Sender::Invitee:
+    case InvitationPolicy::Sender::InviteeEmotion: return {std::move(inviteeAvatar), inviteeLevel};
   }
   return {"", 1};
 }
@@ -152,17 +153,23 @@ void CardRoomPopups::InviteToNewTable() {
   const CardRoomProfile& profile = room_->game().Profile();
   const TableTerms& terms = profile.table;
   const XarnUserInfo* invitee = XarnUserManager::Instance().GetUser(userIdToInvite_);
-  const auto [avatar, level] = SenderOf(profile.invitations.newTableCarries, invitee ? invitee->Avatar() : "",
+  const InvitationPolicy& policy = profile.invitations;
+  const bool emotion = policy.newTableCarries == InvitationPolicy::Sender::InviteeEmotion;
+  const auto [avatar, level] = SenderOf(policy.newTableCarries,
+                                        !invitee  ? ""
+                                        : emotion ? invitee->EmotionPath()
+                                                  : invitee->Avatar(),
                                         invitee ? ParseNumber<int>(invitee->Level()).value_or(1) : 1);
   // No waiting panel: the invited user may take his time, and his answer is no answer to this client.
-  XarnUserManager::Instance().RequestSendInvitation({.rules = RuleText(),
-                                                     .bc = static_cast<int>(Bet()),
-                                                     .to = terms.turnSeconds[time_],
-                                                     .isolo = room_->policy().Solo(solo_),
-                                                     .cmp = terms.maxPlayers,
-                                                     .uid = userIdToInvite_,
-                                                     .emn = avatar,
-                                                     .ln = level});
+  XarnUserManager::Instance().RequestSendInvitation(
+      {.rules = policy.ruleAsSolo ? "" : RuleText(),
+       .bc = static_cast<int>(Bet()),
+       .to = terms.turnSeconds[time_],
+       .isolo = policy.ruleAsSolo ? !RuleText().empty() : room_->policy().Solo(solo_),
+       .cmp = terms.maxPlayers,
+       .uid = userIdToInvite_,
+       .emn = avatar,
+       .ln = level});
   TellSent(userIdToInvite_);
   userIdToInvite_ = -1;
   // The create popup stays as it is on the layer: only this popup closes.
@@ -193,7 +200,9 @@ void CardRoomPopups::ShowRoomInvite(const XarnGetAllUserLobbyContent& content) {
       const TableTerms& terms = room_->game().Profile().table;
       const auto [avatar, carried] = SenderOf(policy.tableCarries, user.AVATAR_PATH, *level);
       XarnUserManager::Instance().RequestSendInvitation(
-          {.rules = policy.tableSendsRules ? std::optional<std::string>(room->Rules()) : std::nullopt,
+          {.rules = policy.ruleAsSolo        ? std::optional<std::string>("")
+                    : policy.tableSendsRules ? std::optional<std::string>(room->Rules())
+                                             : std::nullopt,
            .bc = static_cast<int>(room->BetCoin()),
            .to = room->TimeOut(),
            .isolo = room->IsSolo(),

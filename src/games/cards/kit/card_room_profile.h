@@ -63,15 +63,17 @@ struct InvitationPolicy {
   bool answerDecline = false;
   /// With `answerDecline`: an invitation left this long is declined and closed; 0 waits for ever.
   float declineAfter = 0;
-  /// Whose avatar (`emn`) and level (`ln`) an invitation carries: nobody's (empty, level 1), the inviter's or the
-  /// invited user's.
-  enum class Sender { Nobody, Inviter, Invitee };
+  /// Whose avatar (`emn`) and level (`ln`) an invitation carries: nobody's (empty, level 1), the inviter's, the
+  /// invited user's, or the invited user's level with his emoticon path ("ep") for the avatar.
+  enum class Sender { Nobody, Inviter, Invitee, InviteeEmotion };
   Sender newTableCarries = Sender::Nobody;
   Sender tableCarries = Sender::Invitee;
   /// An invitation to this table names the free seat that was tapped (`pos`), else 0.
   bool tableNamesSeat = true;
   /// An invitation to this table carries the table's rules; otherwise its `rules` is null.
   bool tableSendsRules = true;
+  /// An invitation carries no rule text; a new table's carries its rule as the one-against-one flag (`isolo`).
+  bool ruleAsSolo = false;
   /// A sent invitation says so in the message popup, with the invited user's name (role "invite_sent"); a declined
   /// one tells the inviter who declined it (role "invite_declined").
   bool tellsAnswers = false;

@@ -8,8 +8,8 @@ namespace ZUVI::XARN::RazOvur {
 namespace {
 
 constexpr std::array<std::int64_t, 10> kBets{10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000};
-/// A new table always plays the table's one rule.
-constexpr std::string_view kRules[] = {"1"};
+/// Choice 0 plays without the house rule, choice 1 with it.
+constexpr std::string_view kRules[] = {"", "1"};
 
 /// The shell's texts under RazOvur's own keys; the rest are "key_razovur_" and the role.
 constexpr CARDS::RoleKey kRazOvurKeys[] = {
@@ -24,7 +24,6 @@ constexpr CARDS::RoleKey kRazOvurKeys[] = {
     {"room_info", "key_razovur_roominfotext"},
     {"room_invite", "key_razovur_invite"},
     {"room_sit_down", "key_razovur_attable"},
-    {"rule_0", "key_razovur_rule"},
     {"table_name", "key_razovur_table"},
 };
 
@@ -32,20 +31,22 @@ constexpr CARDS::RoleKey kRazOvurKeys[] = {
 
 const CARDS::CardRoomProfile& RazOvurRoomProfile() {
   using CARDS::InvitationPolicy;
-  // The owner starts; after a result the one it names. An invitation to this table carries the invited user's
-  // avatar and level, and the table's one-against-one choice.
+  // The owner starts; after a result the one it names. A new table's invitation carries the invited user's emoticon
+  // path and level and the rule as its one-against-one flag; one to this table carries nobody's.
   static const CARDS::CardRoomProfile profile{
       .game = XarnGameType::RazOvur,
       .seats = 4,
-      .table = {.bets = kBets, .turnSeconds = {30, 60, 90}, .rules = kRules, .firstRule = 0, .maxPlayers = 4},
+      .table =
+          {.bets = kBets, .turnSeconds = {30, 60, 90}, .rules = kRules, .firstRule = 0, .maxPlayers = 4, .solo = false},
       .start = {.button = CARDS::StartPolicy::Button::Owner,
                 .confirmAfterJoin = 0,
                 .confirmServerStart = true,
                 .endMatchAfterResult = true},
       .invitations = {.answerDecline = false,
-                      .newTableCarries = InvitationPolicy::Sender::Inviter,
-                      .tableCarries = InvitationPolicy::Sender::Invitee,
+                      .newTableCarries = InvitationPolicy::Sender::InviteeEmotion,
+                      .tableCarries = InvitationPolicy::Sender::Nobody,
                       .tableNamesSeat = false,
+                      .ruleAsSolo = true,
                       .tellsAnswers = true},
       .chatGuard = CARDS::ChatGuard::BeforeSending,
       .seatsFrom = CARDS::SeatsFrom::RoomVariables,
