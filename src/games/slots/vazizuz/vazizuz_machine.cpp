@@ -32,7 +32,7 @@ constexpr char kAutoStopWheel[] = "key_slot_samurai_message_notify_auto_stop_min
 constexpr double kWheelLeftAlone = 10;  ///< Untouched this long, the wheel counts down to spinning itself.
 constexpr float kWheelIdleTurn = -50;   ///< Degrees a second, before the spin.
 constexpr float kWheelFastTurn = -270;  ///< Degrees a second, from the spin to the answer.
-constexpr double kWheelPays = 3;
+constexpr char kWheelEnds[] = "key_slot_samurai_message_notify_auto_off_mini_game";
 constexpr std::int64_t kLeastCoinsToSpin = 1000;
 constexpr std::array<std::string_view, kSymbolCount> kTriggers{
     "Wild", "Scatter", "SamuraiXanh", "SamuraiDo", "Tranh", "Non", "A", "K", "Q", "J", "10", "Kiem", "NoHu"};
@@ -115,6 +115,10 @@ void VazizuzMachine::OnInstanceCreated() {
   node().At<SLOTS::PrizeWheel>("Wheel/Wheel").Setup({.prizes = static_cast<int>(kWheelSectors.size()), .turns = 3});
   BindTap(node(), "OnWheelSpin", this, [this] { SpinWheel(); });
   BindTap(node(), "OnWheelStop", this, [this] { SendStop(); });
+  BindTap(node(), "OnWheelClose", this, [this] {
+    screen().PlayTap();
+    wheelClosed_ = true;
+  });
   RegisterCommands();
 }
 
@@ -373,8 +377,17 @@ Task VazizuzMachine::OpenWheel() {
     SetVisible(panel, "Won", true);
     SetText(panel, "Won", screen().Amount(landing_->wcoin));
     screen().Play(sounds().bonusRoundEnd);
-    co_await Seconds(kWheelPays);
+    // The win stays until the close, or closes itself after a countdown.
+    wheelClosed_ = false;
+    SetVisible(panel, "Stop", false);
+    SetVisible(panel, "Close", true);
+    const double shown = std::max(Config().TimeShowEffectEndBonus, 0);
+    screen().ShowTimeCountdownNotification(Tr(kWheelEnds), shown);
+    const double by = World::Current().clock().game_time() + shown;
+    co_await Until([this, by] { return wheelClosed_ || World::Current().clock().game_time() >= by; });
+    screen().notices().Clear();
   }
+  SetVisible(panel, "Close", false);
   panel.SetActive(false);
   FeatureMusic(false, sounds().bonusMusic);
   ShowMeter(0, 0, result_.migpmx);

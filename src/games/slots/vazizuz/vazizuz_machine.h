@@ -55,6 +55,7 @@ class VazizuzMachine : public SingletonBehaviour<VazizuzMachine, SLOTS::SlotMach
   std::optional<SamuraiApplyFirstSlotInfoContent> firstInfo_;
   std::optional<SamuraiChooseItemMiniGameResultContent> landing_;
   bool wheelSpun_ = false;
+  bool wheelClosed_ = false;
   bool stopSent_ = false;
   bool mirrored_ = false;
 };
