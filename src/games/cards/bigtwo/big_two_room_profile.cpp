@@ -24,9 +24,14 @@ constexpr CARDS::RoleKey kBigTwoKeys[] = {
 const CARDS::CardRoomProfile& BigTwoRoomProfile() {
   // No start button: the server deals once the seated users have confirmed its call. Only the sender's own client
   // stops a repeated chat line, and a login elsewhere logs out before the notice shows.
-  static const CARDS::CardRoomProfile profile = CARDS::SheddingRoomProfile(
-      {XarnGameType::BigTwo, kBets, kRules, CARDS::StartPolicy::Button::None, CARDS::ChatGuard::SenderOnly,
-       GAMES::ElsewhereLogout::AtOnce, kBigTwoKeys, "bigtwo_buttonClick", "key_bigtwo_"});
+  static const CARDS::CardRoomProfile profile = [] {
+    CARDS::CardRoomProfile own = CARDS::SheddingRoomProfile(
+        {XarnGameType::BigTwo, kBets, kRules, CARDS::StartPolicy::Button::None, CARDS::ChatGuard::SenderOnly,
+         GAMES::ElsewhereLogout::AtOnce, kBigTwoKeys, "bigtwo_buttonClick", "key_bigtwo_"});
+    // The clock ticks through a turn's last five seconds; the game plays it, so that it stops with the turn.
+    own.turn.warnAt = 5;
+    return own;
+  }();
   return profile;
 }
 

@@ -22,8 +22,6 @@ namespace {
 
 /// How long a played hand's banner stays over the table.
 constexpr float kBannerSeconds = 1.6f;
-/// The sound of a turn that is running out starts this long before its end.
-constexpr double kHurrySeconds = 5;
 /// Field 1 the name, 4 the row of the popup (1 to 4), 5 the place (below 2 won), 6 the cards left.
 constexpr CARDS::ResultLayout kResultLayout{.name = 1, .place = 4, .minFields = 7};
 constexpr std::size_t kPlaceField = 5;
@@ -76,24 +74,22 @@ void BigTwoSlotManager::OnUpdate() {
 }
 
 void BigTwoSlotManager::WatchTurnTime() {
-  const double now = World::Current().clock().game_time();
+  // The ticking ends with the turn it belongs to.
   const int pn = match_.isPlaying() ? match_.turnPn() : 0;
-  if (pn != timedPn_) {
-    timedPn_ = pn;
-    turnStarted_ = now;
-    hurried_ = pn <= 0;
-    hurry_->Stop();
-  }
-  if (!hurried_ && room().timeOut() > 0 && now - turnStarted_ >= room().timeOut() - kHurrySeconds) {
-    hurried_ = true;
-    if (GAMES::HostBridge::SoundOn()) hurry_->Play();
-  }
+  if (pn == timedPn_) return;
+  timedPn_ = pn;
+  hurry_->Stop();
+}
+
+// The seat's own countdown says when its last seconds begin, so a first turn that waits for the deal to land ticks
+// as late as any other.
+void BigTwoSlotManager::OnTurnWarning(int pn) {
+  if (pn > 0 && pn == timedPn_ && GAMES::HostBridge::SoundOn()) hurry_->Play();
 }
 
 void BigTwoSlotManager::OnReconnectData(const std::string& body) {
   SheddingGame::OnReconnectData(body);
   timedPn_ = match_.isPlaying() ? match_.turnPn() : 0;
-  hurried_ = true;
   hurry_->Stop();
 }
 

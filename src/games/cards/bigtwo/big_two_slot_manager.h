@@ -28,6 +28,7 @@ class BigTwoSlotManager : public CARDS::SheddingGame {
   void ShowResult(const XarnMathResultInfoContent& result) override;
   void OnTableLeft() override;
   void OnReconnectData(const std::string& body) override;
+  void OnTurnWarning(int pn) override;
   /// A watcher sees the running match once the table has come into view; the backs are dealt again once the seats
   /// have turned round the own seat.
   double WatcherLayDelay() const override { return 2; }
@@ -51,8 +52,6 @@ class BigTwoSlotManager : public CARDS::SheddingGame {
   /// The clock of a turn that runs out.
   Ref<AudioSource> hurry_;
   int timedPn_ = 0;
-  double turnStarted_ = 0;
-  bool hurried_ = true;
 };
 
 }  // namespace ZUVI::XARN::BigTwo

@@ -235,6 +235,8 @@ void SheddingGame::OnReceivePlayCardsResult(const Response::ReceivePlayCardsResu
     UpdateControls();
     return OnPlayRefused(play);
   }
+  // The lead is taken: the go-first notice gives way before the game's banner of the hand played shows.
+  if (play.pn == match_.ownPn()) room_->ShowNotice("", 0);
   OnPlay(play);
   match_.Played(play.pn, play.lc);
   const SheddingPlayer* player = match_.Player(play.pn);
@@ -245,7 +247,6 @@ void SheddingGame::OnReceivePlayCardsResult(const Response::ReceivePlayCardsResu
   }
   if (play.pn == match_.ownPn()) {
     desk_->ShowHand(match_.hand(), match_.selection());
-    room_->ShowNotice("", 0);  // the lead is taken
   }
   UpdateControls();
 }

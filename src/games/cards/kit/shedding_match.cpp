@@ -131,7 +131,10 @@ bool SheddingMatch::Toggle(int card) {
                                       .leads = leads,
                                       .completed = autoSelected_});
   if (!completed.empty()) {
-    selection_ = std::move(completed);
+    // The cards already chosen keep their places; the rest of the hand follow in the order of the combination.
+    for (const int card : completed) {
+      if (std::ranges::find(selection_, card) == selection_.end()) selection_.push_back(card);
+    }
     autoSelected_ = true;
   }
   return true;

@@ -23,9 +23,10 @@ SheddingMatch Dealt(const std::string& hand, int firstPn = 1) {
 TEST(BigTwoDesk, TwoTouchesOfTheLeaderSelectTheStrongestHandThatHoldsThem) {
   SheddingMatch match = Dealt("3s 4s 5s 6s 7s 9d 9h");
   ASSERT_TRUE(match.leads());
-  match.Toggle(Shed("3s")[0]);
   match.Toggle(Shed("4s")[0]);
-  EXPECT_EQ(match.selection().size(), 5u);
+  match.Toggle(Shed("3s")[0]);
+  // The play goes out as the cards were chosen: the two touched first, then the rest of the straight.
+  EXPECT_EQ(match.selection(), Shed("4s 3s 5s 6s 7s"));
   EXPECT_TRUE(match.CanPlay());
   // Four cards are no hand, so the play button goes.
   match.Toggle(Shed("7s")[0]);
@@ -39,7 +40,7 @@ TEST(BigTwoDesk, AFollowerPlaysOnlyWhatBeatsTheTable) {
   ASSERT_TRUE(match.isPlayerTurn());
   EXPECT_TRUE(match.CanPass());
   match.Toggle(Shed("Kd")[0]);
-  EXPECT_EQ(match.selection(), Shed("Kc Kd")) << "the first listed pair that holds the king";
+  EXPECT_EQ(match.selection(), Shed("Kd Kc")) << "the first listed pair that holds the king, touched card first";
   EXPECT_TRUE(match.CanPlay());
   match.ClearSelection();
   match.Toggle(Shed("Ah")[0]);
