@@ -22,7 +22,12 @@ void CardRoom::SendChat() {
   const std::string text = input.GetText();
   if (roomId_ == -1 || text.empty()) return;
   input.SetText("");
-  if (MaySend(text)) XarnRoomManager::Instance().RequestSendChat(kChatSender, text);
+  if (!MaySend(text)) return;
+  // Where the guard stands before sending, a watcher's line is refused here and never reaches the room.
+  if (policy_->profile().chatGuard == ChatGuard::BeforeSending && !SeatOf(XarnUserManager::Instance().Me().UserID())) {
+    return AddChatLine({.kind = GAMES::ChatLineKind::System, .text = Tr(Key("chat_only_user_can_chat"))});
+  }
+  XarnRoomManager::Instance().RequestSendChat(kChatSender, text);
 }
 
 bool CardRoom::MaySend(const std::string& text) {

@@ -18,8 +18,11 @@ bool RoomPolicy::ShowsStartButton(const StartState& table) const {
   return false;
 }
 
-bool RoomPolicy::MaySend(std::int64_t ownUid, std::string_view text) {
-  return profile_.chatGuard != ChatGuard::BeforeSending || !guard_.IsSpam(ownUid, text);
+bool RoomPolicy::MaySend(std::int64_t /*ownUid*/, std::string_view text) {
+  if (profile_.chatGuard != ChatGuard::BeforeSending) return true;
+  if (text == lastTyped_) return false;
+  lastTyped_ = text;
+  return true;
 }
 
 bool RoomPolicy::IsSpamOnReceipt(std::int64_t sender, bool own, std::string_view text) {

@@ -28,7 +28,8 @@ class RoomPolicy {
 
   bool ShowsStartButton(const StartState& table) const;
 
-  /// A line the own player typed: false when the guard holds it back, and the room shows its notice instead.
+  /// A line the own player typed: false when the guard holds it back, and the room shows its notice instead. Before
+  /// sending, a line the same as the last one typed is held back however often it comes.
   bool MaySend(std::int64_t ownUid, std::string_view text);
   /// A line that arrived: true when it shows as the guard's notice instead.
   bool IsSpamOnReceipt(std::int64_t sender, bool own, std::string_view text);
@@ -48,6 +49,7 @@ class RoomPolicy {
  private:
   CardRoomProfile profile_;
   GAMES::RepeatGuard guard_;
+  std::string lastTyped_;
 };
 
 }  // namespace ZUVI::CARDS

@@ -159,7 +159,7 @@ TEST_F(MadeUpRoom, TheOwnerHasNoStartButton) {
   EXPECT_FALSE(Table().At("_controls/_btnStart").active());
 }
 
-TEST_F(MadeUpRoom, TheSecondRepeatOfALineIsNotSent) {
+TEST_F(MadeUpRoom, ARepeatedLineIsSentOnce) {
   xarn.wire().sent.clear();
   InputField& input = Table().At<InputField>("Chat/_input");
   for (int i = 0; i < 3; ++i) {
@@ -167,7 +167,7 @@ TEST_F(MadeUpRoom, TheSecondRepeatOfALineIsNotSent) {
     input.onSubmit.Emit("hello");
     world.Step();
   }
-  EXPECT_EQ(ChatLinesSent(), 2);  // the first, and the third that starts a new run
+  EXPECT_EQ(ChatLinesSent(), 1);  // the first only: every repeat stays at the table as the notice
   EXPECT_EQ(input.GetText(), "");
 }
 

@@ -56,12 +56,13 @@ TEST(MadeUpCardRoom, NoStartButtonForAnyoneWhileTheOwnersHasOne) {
   }
 }
 
-TEST(MadeUpCardRoom, TheSenderHoldsBackTheSecondRepeatAndNoReceiverJudges) {
+TEST(MadeUpCardRoom, TheSenderHoldsBackEveryRepeatAndNoReceiverJudges) {
   RoomPolicy sender(kFiveSeats);
   EXPECT_TRUE(sender.MaySend(7, "hello"));
   EXPECT_FALSE(sender.MaySend(7, "hello"));
-  EXPECT_TRUE(sender.MaySend(7, "hello"));  // the run starts again
+  EXPECT_FALSE(sender.MaySend(7, "hello"));  // a repeat stays held back, however often it comes
   EXPECT_TRUE(sender.MaySend(7, "bye"));
+  EXPECT_TRUE(sender.MaySend(7, "hello"));
   for (int i = 0; i < 4; ++i) EXPECT_FALSE(sender.IsSpamOnReceipt(9, false, "again"));
 
   // TienLen's room lets every line out and turns the third repeat of any seat into the notice, on receipt.
