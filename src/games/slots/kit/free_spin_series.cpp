@@ -145,6 +145,9 @@ Task FreeSpinSeries::Count(int spins) {
   GAMES::CountingLabel::On(*dialog.FindNamed("Count")).Count(0, spins, 0.5f, 0, {.tick = 0.05f});
   ShowCount(spins);
   started_ = false;
+  if (!profile_.countNotice.empty() && hooks_.notices) {
+    hooks_.notices->Countdown(Tr(profile_.countNotice), profile_.countSeconds);
+  }
   if (profile_.startButton) {
     const double by = World::Current().clock().game_time() + profile_.countSeconds;
     const bool timesOut = profile_.startsByItself;

@@ -43,8 +43,9 @@ struct FreeSpinProfile {
   int rate = 1;  ///< Every amount shown is the stored one times this.
   std::string counter = "Bottom/Spin/Free/Count";
   std::string spinIcon = "Bottom/Spin/Icon";
-  // Language keys; `retriggered` takes {0}, the spins won again.
-  std::string choiceNotice, endNotice, nothingWon, retriggered;
+  // Language keys; `retriggered` takes {0}, the spins won again. `countNotice`, when set, counts the count dialog's
+  // seconds down in a notice.
+  std::string choiceNotice, countNotice, endNotice, nothingWon, retriggered;
   // Sounds.
   std::string soundBegin, soundFireball, soundBanner, soundCount;
 };

@@ -56,6 +56,7 @@ SLOTS::MachineProfile Profile() {
   free.afterCount = 0;
   free.nothingWonInPanel = true;
   free.spinIcon = "Bottom/Spin/Label";
+  free.countNotice = "key_slot_samurai_message_notify_auto_free_spin";
   free.endNotice = kAutoOff;
   free.nothingWon = "key_slot_samurai_free_spin_no_win";
   free.soundCount = kSounds.freeSpinBegin;
