@@ -35,7 +35,13 @@ Node* GamePopupLayer::Box(Node& popup) const {
 Node* GamePopupLayer::Show(std::string_view name, std::optional<std::string_view> text) {
   Node& popup = node().At(name);
   const bool shown = IsShown(name);
-  if (style_.order == PopupLayerStyle::Order::FirstStays && AnyShown() && !shown) return nullptr;
+  const bool othersFirst = AnyShown() || (closing_ && !waitingPopups_.empty());
+  if (style_.order == PopupLayerStyle::Order::FirstStays && othersFirst && !shown) {
+    // Nothing is lost: it opens in its turn, once those before it have been read and closed.
+    Waiting next{std::string(name), text ? std::optional<std::string>(*text) : std::nullopt};
+    if (std::ranges::find(waitingPopups_, next) == waitingPopups_.end()) waitingPopups_.push_back(std::move(next));
+    return nullptr;
+  }
   const Ref<Node> label = popup.FindNamed("_text");
   if (shown && text && style_.refuseSameText && label && TextAt(*label, "").GetText() == *text) return nullptr;
   FinishClosing();
@@ -74,7 +80,10 @@ void GamePopupLayer::Close() {
   Node& popup = *open_.back();
   open_.pop_back();
   UpdateDim();
-  if (style_.hideSeconds <= 0) return Finish(popup);
+  if (style_.hideSeconds <= 0) {
+    Finish(popup);
+    return ShowNextWaiting();
+  }
   SetTouchable(popup, false);
   Node& box = *Box(popup);
   if (style_.motion == PopupLayerStyle::Motion::ScaleFade) {
@@ -85,7 +94,24 @@ void GamePopupLayer::Close() {
   FadeTo(popup, 0, style_.hideSeconds).Eased(Ease::InBack).Id(kTransitionTween);
   FinishClosing();
   closing_ = popup;
-  After(style_.hideSeconds, [this] { PutAwayClosing(); }, kCloseTask);
+  After(
+      style_.hideSeconds,
+      [this] {
+        PutAwayClosing();
+        ShowNextWaiting();
+      },
+      kCloseTask);
+}
+
+void GamePopupLayer::ShowNextWaiting() {
+  if (AnyShown() || waitingPopups_.empty()) return;
+  const Waiting next = std::move(waitingPopups_.front());
+  waitingPopups_.pop_front();
+  if (next.text) {
+    Show(next.name, *next.text);
+  } else {
+    Show(next.name);
+  }
 }
 
 void GamePopupLayer::FinishClosing() {
@@ -109,6 +135,7 @@ void GamePopupLayer::Finish(Node& popup) {
 }
 
 void GamePopupLayer::HideAll() {
+  waitingPopups_.clear();
   FinishClosing();
   for (const Ref<Node>& open : open_) {
     if (open) Finish(*open);

@@ -8,6 +8,7 @@
 //   </panel>
 #pragma once
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -24,7 +25,7 @@ struct PopupLayerStyle {
   enum class Order {
     Replace,     ///< One at a time; a new one takes the place of the open one.
     Stack,       ///< Each opens above the others.
-    FirstStays,  ///< While one is open, others are not shown.
+    FirstStays,  ///< While one is open, others wait, in turn, until it closes.
   };
   enum class Motion { ScaleFade, Slide };
 
@@ -46,12 +47,13 @@ class GamePopupLayer : public Component {
   void SetStyle(const PopupLayerStyle& style) { style_ = style; }
   const PopupLayerStyle& style() const { return style_; }
 
-  /// Opens the child popup `name`, with `text` in the `_text` below it when given. Null when the style refused it.
+  /// Opens the child popup `name`, with `text` in the `_text` below it when given. Null when the style refused it or
+  /// made it wait for the open one (`FirstStays`).
   /// Throws when there is no such popup: that is a fault of the scene.
   Node* Show(std::string_view name, std::optional<std::string_view> text = std::nullopt);
   /// Closes the top popup with its motion.
   void Close();
-  /// Closes every popup at once.
+  /// Closes every popup at once, and forgets those that were waiting.
   void HideAll();
 
   bool IsShown(std::string_view name) const;
@@ -75,12 +77,20 @@ class GamePopupLayer : public Component {
   void FinishClosing();
   void PutAwayClosing();
   void UpdateDim();
+  /// Opens the popup that waited longest once the one open has gone.
+  void ShowNextWaiting();
   Node* Box(Node& popup) const;
   /// Where a sliding box stands while open.
   Vec3 Rest(Node& box);
 
   PopupLayerStyle style_;
   std::vector<Ref<Node>> open_;
+  struct Waiting {
+    std::string name;
+    std::optional<std::string> text;
+    bool operator==(const Waiting&) const = default;
+  };
+  std::deque<Waiting> waitingPopups_;
   Ref<Node> dim_;
   Ref<Node> waiting_;
   Ref<Node> closing_;

@@ -21,6 +21,9 @@ constexpr int kBack = 52;
 constexpr float kBetweenCards = 0.25f;
 constexpr float kLeaveNoticeSeconds = 3;
 constexpr char kDealTask[] = "deal";
+constexpr float kHandNameDelay = 2.5f;
+constexpr float kHighlightDelay = 2.0f;
+constexpr char kHighlightTask[] = "highlight";
 
 bool PlayerNumber(int pn) { return pn >= 1 && pn <= kMostPlayers; }
 bool IsCard(int card) { return card >= 0 && card < kBack; }
@@ -186,6 +189,7 @@ void PokerRoomManager::ResetMatch() {
   badges_->HideAll();
   ResetPanel();
   SetVisible(node().At("Table"), "_ribbon", false);
+  handType_ = 0;
   SetText(node().At("Table"), "_hand/_txt", Tr("key_poker_card_type_0"));
   ResetGuide();
   for (CARDS::CardSeat* seat : room_->Seats()) seat->HideMarks();
@@ -316,10 +320,18 @@ void PokerRoomManager::OnChangeTurn(const Response::ChangeTurnContent& turn) {
   turn_ = turn;
   const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(room_->roomId());
   chooser_ = ChooserFor(turn.cco, room ? room->BetCoin() : 0, OwnMoney());
-  // The server counts the turn in seconds; a resumed turn goes on from what it has left.
+  // The seat lights up a moment after the turn moves, with what the server's count has left by then, so that the own
+  // open raise still goes before the server's time runs out.
+  room_->StopAllCountDown();
+  Stop(kHighlightTask);
   const int turnMs = static_cast<int>(room_->timeOut()) * 1000;
-  const int leftMs = std::clamp(turn.tor * 1000, 0, turnMs);
-  room_->StartCountDownPlayerTurn(turn.pn, leftMs >= turnMs ? 0 : leftMs);
+  const int leftMs = std::clamp(turn.tor * 1000 - static_cast<int>(kHighlightDelay * 1000), 1, turnMs);
+  After(
+      kHighlightDelay,
+      [this, epoch = epoch_, pn = turn.pn, leftMs] {
+        if (epoch == epoch_ && !room_->endGame()) room_->StartCountDownPlayerTurn(pn, leftMs);
+      },
+      kHighlightTask);
   ShowPanelLater();
 }
 
@@ -334,8 +346,13 @@ void PokerRoomManager::OnRoundInfo(const Response::RoundInfoContent& round) {
 }
 
 void PokerRoomManager::ShowHand(int type, const std::vector<int>& fromHand, const std::vector<int>& fromTable) {
-  const std::string key = HandKey(type);
-  if (!key.empty()) SetText(node().At("Table"), "_hand/_txt", Tr(key));
+  // The hand's name follows a little after the cards, and only when it changes.
+  if (type > 0 && type != handType_ && !HandKey(type).empty()) {
+    Later(kHandNameDelay, [this, type] {
+      handType_ = type;
+      SetText(node().At("Table"), "_hand/_txt", Tr(HandKey(type)));
+    });
+  }
   // The cards of the hand rise a little; the others lie as they are.
   for (int slot = 0; slot < 2; ++slot) {
     if (std::ranges::find(fromHand, desk_->CardAt(0, slot)) != fromHand.end()) desk_->Raise(0, slot);

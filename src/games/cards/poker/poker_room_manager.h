@@ -111,6 +111,7 @@ class PokerRoomManager : public Component, public CARDS::CardGame {
   std::int64_t ownTotalBet_ = 0;
   std::int64_t ownWin_ = 0;
   bool dealing_ = false;
+  int handType_ = 0;  ///< The hand whose name the table shows.
   int resultsShowing_ = 0;
 
   // The panel

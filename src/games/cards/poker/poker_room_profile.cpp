@@ -84,7 +84,7 @@ const CARDS::CardRoomProfile& PokerRoomProfile() {
       .waiting = {.quickPlay = true, .createTable = true, .sitDown = false},
       .chatJoinLines = false,
       .chat = {.maxLines = 51, .badgeFrom = 6, .ownLinesUnread = true, .spamRepeat = 3},
-      .popups = {.order = GAMES::PopupLayerStyle::Order::Replace,
+      .popups = {.order = GAMES::PopupLayerStyle::Order::FirstStays,
                  .motion = GAMES::PopupLayerStyle::Motion::ScaleFade,
                  .showSeconds = 0.35f,
                  .hideSeconds = 0.5f,

@@ -4,6 +4,7 @@
 #include "engine/content/prefab.h"
 #include "engine/content/resources.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui.h"
 #include "games/cards/kit/card_seat.h"
 #include "games/cards/kit/room_policy.h"
 #include "games/common/popup_layer.h"
@@ -128,6 +129,47 @@ TEST(MadeUpCardRoom, ItsPopupsStackWhereTienLensReplaceEachOther) {
   world.Run(0.6);
   EXPECT_FALSE(layer.IsShown("Error"));
   EXPECT_EQ(layer.Top(), "Reconnect");
+}
+
+// Where the first popup stays, the messages that come meanwhile wait their turn instead of being lost, each once.
+TEST(MadeUpCardRoom, PopupsThatComeWhileTheFirstStaysWaitTheirTurn) {
+  LoggedErrors errors;
+  PackedContent content{{{"a/a.xml", R"(<content>
+    <prefab name="Layer" script="GamePopupLayer">
+      <panel name="_dim"/>
+      <panel name="Error"><panel name="_box"><text name="_text"/></panel></panel>
+      <panel name="Refused"><panel name="_box"/></panel>
+    </prefab></content>)"}}};
+  World world;
+  OpenContent(content.options.output);
+  auto& layer = Service<Resources>().Get<Prefab>("Layer")->Instantiate(world.scene()).Need<GAMES::GamePopupLayer>();
+  const auto text = [&] { return TextAt(layer.node().At("Error"), "_box/_text").GetText(); };
+
+  layer.SetStyle({.order = GAMES::PopupLayerStyle::Order::FirstStays, .showSeconds = 0.2f, .hideSeconds = 0.3f});
+  EXPECT_NE(layer.Show("Error", "first"), nullptr);
+  EXPECT_EQ(layer.Show("Refused"), nullptr);
+  EXPECT_EQ(layer.Show("Refused"), nullptr);
+  world.Run(0.5);
+  EXPECT_EQ(layer.Top(), "Error");
+  EXPECT_FALSE(layer.IsShown("Refused"));
+
+  layer.Close();
+  layer.Show("Error", "second");  // arrives while the first is closing: it waits behind the refusal
+  world.Run(0.5);
+  EXPECT_EQ(layer.Top(), "Refused");
+  layer.Close();
+  world.Run(0.5);
+  EXPECT_EQ(layer.Top(), "Error");
+  EXPECT_EQ(text(), "second");
+  layer.Close();
+  world.Run(0.5);
+  EXPECT_FALSE(layer.AnyShown());
+
+  layer.Show("Error", "third");
+  layer.Show("Refused");
+  layer.HideAll();  // leaving the table forgets what waited
+  world.Run(1);
+  EXPECT_FALSE(layer.AnyShown());
 }
 
 }  // namespace
