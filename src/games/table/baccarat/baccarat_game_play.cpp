@@ -225,6 +225,7 @@ Task BaccaratGamePlay::DealAndPay() {
   UpdateAllCoinOfUsers();
   sequence_.Done();
   round_.Revealed(serial);
+  if (BaccaratPopupManager* popups = BaccaratPopupManager::instance()) popups->RoundOver();
 }
 
 Task BaccaratGamePlay::DealCard(bool banker, int id) {

@@ -102,6 +102,10 @@ void BaccaratSlotGameLogin::OnLogoutSuccess() { GAMES::HostBridge::CallBackDuvEz
 
 void BaccaratSlotGameLogin::OnJoinRequested(int roomId) {
   joiningRoom_ = roomId;
+  // The play room belongs to the lobby group that listed it: going back to the lobby joins that group again.
+  if (const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(roomId); room && !room->GroupId.empty()) {
+    Data().groupIDLobby = room->GroupId;
+  }
   Popups().HidePanelWaiting();
   Popups().HideAllPopupFunction();
 }

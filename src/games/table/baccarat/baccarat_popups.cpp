@@ -4,10 +4,12 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio.h"
 #include "engine/content/script.h"
 #include "engine/render/picture.h"
 #include "engine/render/text_block.h"
 #include "engine/scene/world.h"
+#include "engine/ui/toggle.h"
 #include "engine/ui/ui.h"
 #include "framework/duv_ez.h"
 #include "framework/language/tr.h"
@@ -96,10 +98,31 @@ void BaccaratPopupManager::OnStarted() {
     XarnRoomManager::Instance().RequestQuickPlay();
     ShowPanelWaiting();
   });
+  BindTap(root, "Menu", this, [this] {
+    BaccaratSoundFxManager::Play("click");
+    ToggleMenu();
+  });
+  BindTap(root, "Settings", this, [this] {
+    BaccaratSoundFxManager::Play("click");
+    SetVisible(node(), "Canvas/Room/Menu", false);
+    Node& settings = node().At("Canvas/Room/Settings");
+    settings.SetActive(!settings.active());
+  });
+  BindTap(root, "LeaveTable", this, [this] {
+    BaccaratSoundFxManager::Play("click");
+    SetVisible(node(), "Canvas/Room/Menu", false);
+    ShowPopupBackLobby();
+  });
+  BindTap(root, "BackLobby", this, [this] {
+    BaccaratSoundFxManager::Play("click");
+    OnButtonBackLobby();
+  });
   BindTap(root, "Sound", this, [this] {
     BaccaratSoundFxManager::Play("click");
-    const bool on = !GAMES::HostBridge::SoundOn();
+    const bool on = soundOn_ = !soundOn_;
     GAMES::HostBridge::SetSound(on, GAMES::SoundOwner::Host);
+    // The table hears what the player chose at once, whatever the host does with it.
+    Service<Audio>().SetMuted(!on);
     ShowSound(on);
   });
   BindTap(root, "Online", this, [this] {
@@ -130,7 +153,9 @@ void BaccaratPopupManager::OnStarted() {
     BaccaratSoundFxManager::Play("click");
     ShowPopupMessageError(Tr("key_Baccarat_copysuccess", shown));
   });
-  ShowSound(GAMES::HostBridge::SoundOn());
+  soundOn_ = GAMES::HostBridge::SoundOn();
+  ShowSound(soundOn_);
+  Service<Audio>().SetMuted(!soundOn_);
   if (const XarnUserInfo* me = XarnUserManager::Instance().GetUser(Me())) {
     SetVisible(node(), "Canvas/Lobby/Me", true);
     SetScrollingText(node(), "Canvas/Lobby/Me/Name/Text", EscapeTags(me->NickName()));
@@ -141,8 +166,44 @@ void BaccaratPopupManager::OnStarted() {
   Start(Notices(), "notices");
 }
 
+void BaccaratPopupManager::OnDestroyed() { Service<Audio>().SetMuted(false); }
+
+void BaccaratPopupManager::ToggleMenu() {
+  Node& menu = node().At("Canvas/Room/Menu");
+  menu.SetActive(!menu.active());
+  SetVisible(node(), "Canvas/Room/Settings", false);
+}
+
+void BaccaratPopupManager::ShowPopupBackLobby() {
+  if (layer().IsShown("BackLobby")) return;
+  Node* popup = layer().Show("BackLobby");
+  if (!popup) return;
+  // Each time it opens the choice is to leave when the round ends.
+  popup->At<Toggle>("_box/Choices/QuitEndMatch").SetOnSilently(true);
+  popup->At<Toggle>("_box/Choices/QuitNow").SetOnSilently(false);
+}
+
+void BaccaratPopupManager::OnButtonBackLobby() {
+  Node& popup = node().At("Canvas/Popups/BackLobby");
+  const bool now = popup.At<Toggle>("_box/Choices/QuitNow").IsOn();
+  layer().Close();
+  leaveAfterRound_ = !now;
+  if (now) LeaveForLobby();
+}
+
+void BaccaratPopupManager::RoundOver() {
+  if (!leaveAfterRound_) return;
+  leaveAfterRound_ = false;
+  LeaveForLobby();
+}
+
+void BaccaratPopupManager::LeaveForLobby() {
+  XarnLobbyManager::Instance().RequestJoinLobby(BaccaratDataGame::instance()->groupIDLobby);
+  ShowPanelWaiting();
+}
+
 void BaccaratPopupManager::ShowSound(bool on) {
-  for (const char* button : {"Canvas/Room/Hud/Buttons/Sound/Icon", "Canvas/Lobby/Sound/Icon"}) {
+  for (const char* button : {"Canvas/Room/Settings/SoundRow/Sound/Icon", "Canvas/Lobby/Sound/Icon"}) {
     SetPicture(node(), button, on ? "glyph_sound" : "glyph_mute");
   }
 }

@@ -34,6 +34,13 @@ class BaccaratPopupManager : public SingletonBehaviour<BaccaratPopupManager> {
   void UpdatePopupThongKe(const std::vector<int>& winners, const RoundCards& cards);
   void ShowNotice();
 
+  /// The menu under its button; it hides the settings it opens.
+  void ToggleMenu();
+  /// Leave the table for the lobby now, or once the round running is paid.
+  void ShowPopupBackLobby();
+  void OnButtonBackLobby();
+  /// A round was paid: a player who chose to leave then goes back to the lobby.
+  void RoundOver();
   void ShowPanelWaiting();
   void HidePanelWaiting();
   void MoveToScreenRoom();
@@ -46,6 +53,7 @@ class BaccaratPopupManager : public SingletonBehaviour<BaccaratPopupManager> {
   void OnInstanceCreated() override;
   void OnStarted() override;
   void OnUpdate() override;
+  void OnDestroyed() override;
   void ChooseRange(int slot);
   void ShowSound(bool on);
   void DrawBoard();
@@ -54,6 +62,9 @@ class BaccaratPopupManager : public SingletonBehaviour<BaccaratPopupManager> {
 
   RoadBoard board_{60};
   TABLE::PlayerCard card_;
+  void LeaveForLobby();
+  bool leaveAfterRound_ = false;
+  bool soundOn_ = true;
 };
 
 }  // namespace ZUVI::XARN::Baccarat
