@@ -22,6 +22,9 @@ constexpr CARDS::RoleKey kVarOziKeys[] = {
     {"copied_id", "key_card_varozi_copysuccess"},
     {"napxu", "key_card_varozi_popup_napcard_content"},
     {"rule_0", "key_card_varozi_no_rule"},
+    {"room_coin", "key_card_varozi_popup_confirm_invitation_bet_coin"},
+    {"room_time_out", "key_card_varozi_popup_confirm_invitation_time_out"},
+    {"room_info", "key_card_varozi_room_info_init"},
 };
 
 }  // namespace
