@@ -36,11 +36,10 @@ void PokerRoomManager::OnPokerResult(const XarnPokerMatchResultInfoContent& resu
   ResetPanel();
   room_->StopAllCountDown();
   for (const auto& pot : result.rd) Start(ShowPotResults(pot));
-  Later(kResultSeconds, [this] { room_->ResultFinished(); });
-  Later(kBuyInAfterResult, [this] {
-    const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(room_->roomId());
-    if (room && room_->ownUserSeated() && room_->endGame() && OwnMoney() < room->BetCoin()) ShowBuyIn();
-  });
+  Stop(kResultTask);
+  After(kResultSeconds, [this] { room_->ResultFinished(); }, kResultTask);
+  const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(room_->roomId());
+  OfferBuyIn(kBuyInAfterResult, room ? room->BetCoin() : 1);
 }
 
 Task PokerRoomManager::ShowPotResults(std::vector<XarnPokerMatchResultData> rows) {

@@ -24,6 +24,7 @@ constexpr char kDealTask[] = "deal";
 constexpr float kHandNameDelay = 2.5f;
 constexpr float kHighlightDelay = 2.0f;
 constexpr char kHighlightTask[] = "highlight";
+constexpr char kBuyInTask[] = "buy-in";
 
 bool PlayerNumber(int pn) { return pn >= 1 && pn <= kMostPlayers; }
 bool IsCard(int card) { return card >= 0 && card < kBack; }
@@ -101,6 +102,8 @@ void PokerRoomManager::OnTableEntered() {
 }
 
 void PokerRoomManager::OnTableLeft() {
+  Stop(kBuyInTask);
+  Stop(kResultTask);
   ResetMatch();
   tableMoney_.clear();
   buyInOffered_ = false;
@@ -115,7 +118,7 @@ void PokerRoomManager::OnSeatsPlaced() {
   } else if (!buyInOffered_ && OwnMoney() < 1) {
     // Seated at any table, the first one too, a player without money there is offered the buy-in.
     buyInOffered_ = true;
-    Later(0.5f, [this] { ShowBuyIn(); });
+    OfferBuyIn(0.5f, 1);
   }
   if (!holes_.empty()) LayAll();
 }
@@ -170,6 +173,17 @@ void PokerRoomManager::SetTableMoney(std::int64_t uid, std::int64_t coins) {
 
 // ---------------------------------------------------------------------------------------------------- The hand
 
+void PokerRoomManager::OfferBuyIn(float after, std::int64_t below) {
+  // Not bound to the hand: a hand that starts meanwhile does not take the offer away.
+  Stop(kBuyInTask);
+  After(
+      after,
+      [this, below] {
+        if (room_->ownUserSeated() && OwnMoney() < below) ShowBuyIn();
+      },
+      kBuyInTask);
+}
+
 void PokerRoomManager::ResetMatch() {
   ++epoch_;
   Stop(kDealTask);
@@ -197,6 +211,11 @@ void PokerRoomManager::ResetMatch() {
 }
 
 void PokerRoomManager::OnCardList(const Response::CardListContent& deal) {
+  // A hand that comes before the last result was done with finishes that result first, leaving if asked to.
+  if (IsRunning(kResultTask)) {
+    Stop(kResultTask);
+    room_->ResultFinished();
+  }
   ResetMatch();
   room_->SetEndGame(false);
   room_->SetPlaying(true);

@@ -63,6 +63,8 @@ class PokerRoomManager : public Component, public CARDS::CardGame {
   void OnGroupPot(const Response::GroupPotContent& pots);
   void OnDonTay(const Response::DonTayContent& topUp);
   void ResetMatch();
+  /// The buy-in after `after` seconds, when the own table money is below `below` by then.
+  void OfferBuyIn(float after, std::int64_t below);
   Task Deal(std::vector<int> places);
   void LayAll();
   void ShowHand(int type, const std::vector<int>& fromHand, const std::vector<int>& fromTable);
@@ -94,6 +96,7 @@ class PokerRoomManager : public Component, public CARDS::CardGame {
   void OnPokerResult(const XarnPokerMatchResultInfoContent& result);
   Task ShowPotResults(std::vector<XarnPokerMatchResultData> rows);
   void ShowHistory();
+  static constexpr char kResultTask[] = "result";
 
   CARDS::CardRoom* room_ = nullptr;
   Ref<CARDS::BETTING::FivePlaceDesk> desk_;
