@@ -347,7 +347,7 @@ void BaccaratGamePlay::OnReceiveBet(std::int64_t userid, int idBet, std::int64_t
 void BaccaratGamePlay::ChangePhinh(std::int64_t userid, int idbet) {
   const std::vector<Ref<BaccaratPhinh>> old = ChipsOf(userid, idbet);
   std::int64_t total = 0;
-  for (const Ref<BaccaratPhinh>& chip : old) total += chip->coinPhinh;
+  for (const Ref<BaccaratPhinh>& chip : old) total = TABLE::AddCapped(total, chip->coinPhinh);
   if (old.size() > 1) {
     if (total < 1) return;
     std::vector<TABLE::ChipPiece> split = layer_.Regroup(TableChips(), total);
@@ -388,7 +388,8 @@ void BaccaratGamePlay::InstanceBarTotalBet(std::int64_t userid, int idbet, std::
 
 void BaccaratGamePlay::ShowBarOf(const BaccaratPhinh& chip) {
   std::int64_t total = 0;
-  for (const Ref<BaccaratPhinh>& other : ChipsOf(chip.userId, chip._typebet)) total += other->coinPhinh;
+  for (const Ref<BaccaratPhinh>& other : ChipsOf(chip.userId, chip._typebet))
+    total = TABLE::AddCapped(total, other->coinPhinh);
   InstanceBarTotalBet(chip.userId, chip._typebet, total, false);
 }
 

@@ -1,5 +1,8 @@
 #include "games/table/kit/chip_layer.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "games/table/kit/stake.h"
 
 namespace ZUVI::XARN::TABLE {
@@ -21,13 +24,13 @@ std::vector<PayoutChips> ChipsPerBet::Payout(std::span<const int> lying) const {
 std::vector<int> SplitIntoChips(std::span<const int> chips, std::int64_t amount) {
   std::vector<int> kinds;
   if (chips.empty() || chips[0] <= 0) return kinds;
-  for (int kind = static_cast<int>(chips.size()) - 1; kind >= 0 && amount >= chips[0];) {
-    if (amount >= chips[static_cast<std::size_t>(kind)]) {
-      kinds.push_back(kind);
-      amount -= chips[static_cast<std::size_t>(kind)];
-    } else {
-      --kind;
-    }
+  for (int kind = static_cast<int>(chips.size()) - 1; kind >= 0 && kinds.size() < kMostChipsInPile; --kind) {
+    const std::int64_t value = chips[static_cast<std::size_t>(kind)];
+    if (value <= 0) continue;
+    const std::int64_t room = static_cast<std::int64_t>(kMostChipsInPile - kinds.size());
+    const std::int64_t count = std::min(amount / value, room);
+    kinds.insert(kinds.end(), static_cast<std::size_t>(count), kind);
+    amount -= count * value;
   }
   return kinds;
 }
@@ -61,7 +64,10 @@ int GreedyUnits::KindOfUnits(std::int64_t units) {
 std::vector<std::int64_t> GreedyUnits::Split(std::int64_t units) {
   std::vector<std::int64_t> pieces;
   for (const std::int64_t step : kUnits) {
-    for (; units >= step; units -= step) pieces.push_back(step);
+    const auto room = static_cast<std::int64_t>(kMostChipsInPile - pieces.size());
+    const std::int64_t count = std::min(units / step, room);
+    pieces.insert(pieces.end(), static_cast<std::size_t>(count), step);
+    units -= count * step;
   }
   return pieces;
 }
@@ -84,7 +90,8 @@ std::vector<ChipPiece> GreedyUnits::BetChips(const ChipSet& chips, std::int64_t 
 
 std::vector<ChipPiece> GreedyUnits::PaidChips(const ChipSet& chips, std::int64_t amount) const {
   if (chips.unit <= 0 || amount <= 0) return {};
-  const std::int64_t units = amount * 2 / chips.unit;
+  // Stake and win, in units; an amount too large to double is shown as the largest pile.
+  const std::int64_t units = amount <= INT64_MAX / 2 ? amount * 2 / chips.unit : INT64_MAX / chips.unit;
   if (units < kSinglesBelow) return Pieces(chips, std::vector<std::int64_t>(static_cast<std::size_t>(units), 1));
   return Pieces(chips, Split(units));
 }

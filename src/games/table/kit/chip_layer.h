@@ -9,6 +9,9 @@
 
 namespace ZUVI::XARN::TABLE {
 
+/// The most chips one pile shows: a larger amount lies as that many of its largest chips, and its label says it all.
+inline constexpr std::size_t kMostChipsInPile = 40;
+
 /// One chip: the picture it shows, from the smallest value up, and what it is worth.
 struct ChipPiece {
   int kind = 0;
@@ -83,7 +86,8 @@ class GreedyUnits final : public ChipLayer {
   static std::vector<std::int64_t> Split(std::int64_t units);
 };
 
-/// The values, largest first, that make `amount` with the fewest chips; what is left below the smallest is dropped.
+/// The values, largest first, that make `amount` with the fewest chips, at most `kMostChipsInPile` of them; what is
+/// left below the smallest is dropped.
 std::vector<int> SplitIntoChips(std::span<const int> chips, std::int64_t amount);
 
 }  // namespace ZUVI::XARN::TABLE

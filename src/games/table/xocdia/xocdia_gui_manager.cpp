@@ -278,7 +278,7 @@ void XocDiaGUIManager::PlayBetSound(std::int64_t coin) {
 
 void XocDiaGUIManager::UpdateUserCoinBet(int cid, std::int64_t coin, std::int64_t uid) {
   const bool own = uid == MyId();
-  if (own) totalBetCoin += coin;
+  if (own) totalBetCoin = TABLE::AddCapped(totalBetCoin, coin);
   UpdateTotalBetCoin();
   After(kRefreshAfterBet, [this, uid] { UpdateUserBetWithUserId(uid); });
   PlayBetSound(coin);
@@ -290,10 +290,10 @@ void XocDiaGUIManager::UpdateUserCoinBet(int cid, std::int64_t coin, std::int64_
   const auto gi = static_cast<std::size_t>(g);
   if (own) {
     SetVisible(Gate(g), "Marker", true);
-    currentUserBetCoinArr[gi] += coin;
+    currentUserBetCoinArr[gi] = TABLE::AddCapped(currentUserBetCoinArr[gi], coin);
     Count(Gate(g).At("Mine"), currentUserBetCoinArr[gi] * bet_rate, 0.5, 0.5);
   }
-  AllUserBetCoinArr[gi] += coin;
+  AllUserBetCoinArr[gi] = TABLE::AddCapped(AllUserBetCoinArr[gi], coin);
   Count(Gate(g).At("All"), AllUserBetCoinArr[gi] * bet_rate, 0.5, 0.5);
   Node& from = SeatOrBank(uid);
   const Ref<Node> start = &from;

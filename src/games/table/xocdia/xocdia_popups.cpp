@@ -125,7 +125,7 @@ void XocDiaPopupHistoryManager::AddHistoryChild() {
 }
 
 void XocDiaPopupHistoryManager::UpdateTotalHistoryCoin(std::int64_t coin) {
-  currentTotalCoin += coin;
+  currentTotalCoin = TABLE::AddCapped(currentTotalCoin, coin);
   SetText(node(), "_box/Total", Tr("key_xocdia_total_coin") + Amount(currentTotalCoin));
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "games/table/kit/amounts.h"
 #include "games/table/kit/bet_gate.h"
 #include "games/table/kit/betting_clock.h"
 #include "games/table/kit/chip_layer.h"
@@ -198,6 +199,23 @@ TEST(TableChipLayer, GreedyUnitsOfTheMinimumStake) {
   for (const auto& [n, kind] : {std::pair{4, 0}, {5, 1}, {9, 1}, {10, 2}, {50, 3}, {100, 4}, {499, 4}, {500, 5}}) {
     EXPECT_EQ(GreedyUnits::KindOfUnits(n), kind) << n;
   }
+}
+
+TEST(TableChipLayer, AHugeAmountLiesAsACappedPileOfItsLargestChips) {
+  const std::vector<int> chips{1000, 5000, 10000, 50000, 100000, 500000};
+  const ChipSet set{chips, 1000};
+  for (const std::int64_t amount : {std::int64_t{2'147'483'648}, std::int64_t{100'000'000'000}, INT64_MAX}) {
+    const std::vector<ChipPiece> greedy = GreedyUnits().BetChips(set, amount);
+    ASSERT_EQ(greedy.size(), kMostChipsInPile) << amount;
+    EXPECT_EQ(greedy.back(), (ChipPiece{5, 500'000})) << amount;
+    EXPECT_EQ(GreedyUnits().PaidChips(set, amount).size(), kMostChipsInPile) << amount;
+    const std::vector<ChipPiece> stack = SeatStacks().Regroup(set, amount);
+    ASSERT_EQ(stack.size(), kMostChipsInPile) << amount;
+    EXPECT_EQ(stack.front().kind, 5) << amount;
+  }
+  EXPECT_EQ(AddCapped(INT64_MAX, INT64_MAX), INT64_MAX);
+  EXPECT_EQ(AddCapped(INT64_MIN, -1), INT64_MIN);
+  EXPECT_EQ(AddCapped(5, -7), -2);
 }
 
 }  // namespace
