@@ -69,7 +69,8 @@ bool HandleTableCommand(XarnPlayer& player, std::string_view key, const json::Va
   XarnRoom* const room = AtTable(player) ? player.room : nullptr;
   // One of these may cross with the player's leaving, so without a table it is dropped.
   if (key == CMDSlotGameRequest) {
-    if (room) room->OnCommand(player, json::Get<int>(parameters, "cmd").value(), parameters);
+    // A body whose "p" is null names no command: it is the game's command 0, an acknowledgement.
+    if (room) room->OnCommand(player, json::Get<int>(parameters, "cmd").value_or(0), parameters);
   } else if (key == CMDStartGameRequesFromDealer) {
     room && room->owner() == &player ? room->OnStartRequest(player) : player.Error("Only the table's owner can start.");
   } else if (key == CMDStartGameRequestAutoConfirm) {

@@ -59,6 +59,8 @@ SlotGame::SlotGame(Sandbox& sandbox, SlotGameProfile profile)
             nextCount_ = count;
           });
   Command(key + " silent FLAG", "spins get no answer", [this](Arguments& words) { silent_ = words.Flag(); });
+  Command(key + " late SECONDS", "the next spin is answered this long after it comes",
+          [this](Arguments& words) { late_ = std::max(words.Number(), 0.0); });
   Command(key + " state", "what the server keeps for the player",
           [this]() { return LoadText(Current()).value_or("{}"); });
   if (profile_.honourCmd > 0) {
@@ -119,6 +121,11 @@ void SlotGame::OnCommand(XarnPlayer& player, int cmd, const json::Value&) {
 
 void SlotGame::Spin(XarnPlayer& player, const json::Value& request) {
   if (silent_) return;
+  if (const double late = std::exchange(late_, 0); late > 0) {
+    // A player lives as long as the sandbox: the answer may come after the client has given up waiting.
+    After(late, [this, &player, request] { Spin(player, request); });
+    return;
+  }
   const std::string outcome = TakeOutcome();
   SlotSpin spin = Play(player, request, outcome);
   if (!spin.refused.empty()) return player.Error(spin.refused);

@@ -115,6 +115,7 @@ class SlotGame : public XarnGame {
   int nextCount_ = 0;
   int takenCount_ = 0;
   bool silent_ = false;
+  double late_ = 0;  ///< The next spin's answer waits this long.
 };
 
 }  // namespace ZUVI::sandbox

@@ -62,4 +62,14 @@ int PayWinning(int symbol, int count, int creditIndex) {
   return triple[kReels - count];
 }
 
+int FirstOnline(const OnlineBand& band, Random& random) {
+  return band.maximum > band.minimum ? random.Int(band.minimum, band.maximum) : band.minimum;
+}
+
+int NextOnline(int count, const OnlineBand& band, Random& random) {
+  if (count <= band.minimum + band.step) return count + band.step;
+  if (count >= band.maximum + band.step) return count - band.step;
+  return band.step > 0 ? random.Int(count - band.step, count + band.step) : count;
+}
+
 }  // namespace ZUVI::XARN::FORTUNE88

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/random.h"
 #include "games/slots/fortune88/rules/records.h"
 #include "games/slots/kit/rules/board.h"
 #include "games/slots/kit/rules/symbols.h"
@@ -50,5 +51,14 @@ std::vector<WinNote> WinNotes(const SLOTS::Board& board, bool merged);
 /// What `count` reels of `symbol` pay, for a credit index from 0: the card symbols 9, 10, J, Q and K pay more one a
 /// level as the credit level rises; the rest, and those of the levels above, pay the default.
 int PayWinning(int symbol, int count, int creditIndex);
+
+/// The players a machine of the choice shows: not the server's, but drawn in a band and moved by a step now and then.
+struct OnlineBand {
+  int minimum = 0, maximum = 0, seconds = 1, step = 0;
+};
+/// A first count from the minimum up to, not including, the maximum.
+int FirstOnline(const OnlineBand& band, Random& random);
+/// Up a step near the minimum, down a step past the maximum, else anywhere within a step below and under a step above.
+int NextOnline(int count, const OnlineBand& band, Random& random);
 
 }  // namespace ZUVI::XARN::FORTUNE88

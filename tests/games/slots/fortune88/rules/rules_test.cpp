@@ -67,5 +67,27 @@ TEST(Fortune88Rules, CardSymbolsPayMoreAsTheCreditLevelOpensThem) {
   }
 }
 
+TEST(Fortune88Rules, OnlineCountsStepBackIntoTheirBand) {
+  const OnlineBand third{.minimum = 40, .maximum = 60, .seconds = 3, .step = 1};
+  const OnlineBand second{.minimum = 100, .maximum = 110, .seconds = 5, .step = 3};
+  Random random(7);
+  EXPECT_EQ(NextOnline(41, third, random), 42);
+  EXPECT_EQ(NextOnline(61, third, random), 60);
+  EXPECT_EQ(NextOnline(113, second, random), 110);
+  for (int i = 0; i < 50; ++i) {
+    const int next = NextOnline(50, third, random);
+    EXPECT_TRUE(next == 49 || next == 50) << next;
+  }
+  const OnlineBand fourth{.minimum = 80, .maximum = 90, .seconds = 4, .step = 2};
+  int count = FirstOnline(fourth, random);
+  EXPECT_GE(count, 80);
+  EXPECT_LT(count, 90);
+  for (int i = 0; i < 500; ++i) {
+    count = NextOnline(count, fourth, random);
+    ASSERT_GE(count, 80);
+    ASSERT_LE(count, 92);
+  }
+}
+
 }  // namespace
 }  // namespace ZUVI::XARN::FORTUNE88

@@ -1,0 +1,40 @@
+// Fortune88's coin board: a door slides open onto fifteen coins under the five prizes the server pushed; each tap asks
+// the server which face the coin shows, and the faces fill their rows of three. Five seconds after the first face the
+// board picks the coins left, one a second, unless the player goes on by hand. The server's win ends the board: its
+// amount is shown, and the door closes over it.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/singleton.h"
+#include "games/slots/fortune88/rules/records.h"
+
+namespace ZUVI::SLOTS {
+class PickBoard;
+}
+
+namespace ZUVI::XARN::FORTUNE88 {
+
+class Fortune88CoinBoard : public SingletonBehaviour<Fortune88CoinBoard> {
+ public:
+  /// From the door opening to its closing again; `won()` then holds the server's amount.
+  Task Play(F88StartMiniGameResultContent start);
+  /// An answer of the server: a face turned, or the board's win.
+  void OnPicked(const F88ChooseItemMiniGameResultContent& record);
+  bool IsOpen() const { return open_; }
+  std::int64_t won() const { return won_; }
+
+ private:
+  void OnInstanceCreated() override;
+  SLOTS::PickBoard& board() const;
+  Task Door(bool toBoard);
+  Task Finish();
+
+  std::int64_t won_ = 0;
+  bool open_ = false;
+  bool paid_ = false;      ///< The server's win has come: the one ending of the board.
+  bool finished_ = false;  ///< The result is shown and the door closed.
+  bool armed_ = false;
+};
+
+}  // namespace ZUVI::XARN::FORTUNE88

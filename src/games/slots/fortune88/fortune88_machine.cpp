@@ -1,0 +1,499 @@
+#include "games/slots/fortune88/fortune88_machine.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/text.h"
+#include "engine/anim/animator.h"
+#include "engine/content/script.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/ui.h"
+#include "framework/duv_ez.h"
+#include "framework/language/tr.h"
+#include "framework/notify/key_action.h"
+#include "games/common/host_bridge.h"
+#include "games/slots/fortune88/fortune88_coin_board.h"
+#include "games/slots/kit/free_spin_series.h"
+#include "games/slots/kit/jackpot_board.h"
+#include "games/slots/kit/reel_set.h"
+#include "games/slots/kit/rules/stops.h"
+#include "games/slots/kit/slot_pages.h"
+#include "games/slots/kit/slot_start_up.h"
+#include "games/slots/kit/win_popups.h"
+#include "games/slots/kit/win_strip.h"
+#include "platform/key_value_store.h"
+#include "xarn/config/games_config.h"
+#include "xarn/xarn.h"
+
+namespace ZUVI::XARN::FORTUNE88 {
+namespace {
+
+using namespace F88CmdIndex;
+
+constexpr char kNotesTask[] = "notes";
+constexpr std::int64_t kLeastCoins = 1000;  ///< Where the settings name none.
+constexpr int kMostFreeSpins = 10'000;
+constexpr int kMostWins = 32;
+constexpr double kNoteSeconds = 1.5;  ///< Each note, then half a second of rest.
+constexpr int kSaveMost = 15;         ///< The happy-save meter's top.
+
+// The portal's first-play tutorial, told and left to whoever listens.
+constexpr int kSpinCheckpoint = 4;
+
+const SLOTS::SlotSounds kSounds{"f88_"};
+constexpr GAMES::HostPolicy kHost{.sound = GAMES::SoundOwner::Host,
+                                  .elsewhere = GAMES::ElsewhereLogout::AtOnce,
+                                  .offline = GAMES::OfflineLeave::Disconnect};
+
+const XarnBaseConfig& Config() { return Service<XarnGameConfigManager>().Config.F88; }
+
+std::int64_t LeastCoins() { return Config().MinXuPlayGame > 0 ? Config().MinXuPlayGame : kLeastCoins; }
+
+SLOTS::BetLadder LadderOfConfig() {
+  std::vector<int> credits = Config().ListItemBet;
+  if (credits.size() > kCredits) credits.resize(kCredits);
+  SLOTS::BetLadder bet(std::move(credits), Config().ListBet,
+                       {.ddc = SLOTS::LadderDdc::Level, .bm = SLOTS::LadderBm::Unit, .ends = SLOTS::LadderEnds::Stop});
+  // Coins equal to the total bet spin; raising and stepping down need more than the bet.
+  bet.SetTests({.choose = SLOTS::CoinTest::Below,
+                .spin = SLOTS::CoinTest::AtMost,
+                .lower = SLOTS::CoinTest::Below,
+                .minimum = 0});
+  return bet;
+}
+
+SLOTS::MachineProfile Profile() {
+  const SLOTS::WinSettings wins = SLOTS::WinSettingsOf(Config());
+  SLOTS::FeatureProfiles features = SLOTS::StandardFeatures(wins, 1);
+  features.popups.countdown = features.jackpots.countdown = "key_slot_Fortune88_NotifyTimeCountDown";
+  features.jackpots.countSeconds = 2;
+  features.jackpots.dialogSeconds = std::max(1.0, static_cast<double>(wins.jackpot.DurationCountDown));
+  SLOTS::FreeSpinProfile& free = features.freeSpins;
+  free.types = 0;
+  free.startButton = free.startsByItself = true;
+  free.countSeconds = std::max(1.0, static_cast<double>(wins.free.DurationCountDown));
+  free.afterCount = 2;
+  free.counter = "Bottom/Spin/Free/Count";
+  free.endNotice = "key_slot_Fortune88_NotifyTimeCountDown";
+  free.nothingWon = "key_slot_Fortune88_maymanlansau";
+  free.soundBegin = "f88_scatter_start";
+  return {.sounds = kSounds,
+          .session = {.jackpotOrder = GAMES::kMiniMinorMajorGrand, .host = kHost, .lateAnswerHidesPopup = true},
+          .startUp = {.intro = true},
+          .features = std::move(features),
+          .tiers = SLOTS::TiersOf(wins),
+          .reelsOnRequest = true,
+          .nextSpinSeconds = 1,
+          .leastCoinsAtPlay = false,
+          .badResult = "",
+          .bonusStart = {.mode = SLOTS::BonusStart::Push, .cmd = F88StartMiniGameResultCmdIndex}};
+}
+
+std::string CreditPath(int index) { return "Bottom/Credits/Credit" + std::to_string(index); }
+
+bool ValidBoard(const F88StartMiniGameResultContent& start) {
+  return start.micoin >= 0 && start.mirg.size() == 5 &&
+         std::ranges::all_of(start.mirg, [](std::int64_t amount) { return amount >= 0; });
+}
+
+}  // namespace
+
+void Fortune88Machine::OnInstanceCreated() {
+  XarnGameEventManager::Instance().RemoveAllCommand();
+  bet_ = LadderOfConfig();
+  cells_.emplace(reels(), SLOTS::CellLightProfile{.trigger =
+                                                      [](int symbol) {
+                                                        return symbol >= 0 && symbol < kSymbolCount
+                                                                   ? std::string(kSymbolTriggers[symbol])
+                                                                   : std::string();
+                                                      },
+                                                  .frameless = {kWild, kScatter, kBow}});
+  std::vector<std::string> credits;
+  for (int i = 0; i < kCredits; ++i) credits.push_back(CreditPath(i));
+  std::vector<std::string> betControls{"Bottom/Bet/Minus", "Bottom/Bet/Plus"};
+  betControls.insert(betControls.end(), credits.begin(), credits.end());
+  std::vector<std::string> controls = betControls;
+  controls.insert(controls.end(), {"Bottom/Spin", "Top/Help"});
+  Setup(Profile(),
+        {.labels = {.win = "WinPlate/Value", .lines = ""},
+         .keys = {.autoOn = "key_slot_Fortune88_NotifyOnAutoSpin",
+                  .autoOff = "key_slot_Fortune88_NotifyOffAutoSpin",
+                  .notEnoughToPlay = "key_slot_Fortune88_MessageNotEnoughMoneyToPlay",
+                  .notEnoughToBet = "key_slot_Fortune88_MessageNotEnoughMoneyToBet",
+                  .minimumCoins = "key_slot_Fortune88_MessageNotEnoughMinimumMoney"},
+         .controls = std::move(controls),
+         .betControls = std::move(betControls),
+         .dropUp = "",
+         .leastCoins = 0,
+         .spinsAfterStepDown = true},
+        {.clearWins =
+             [this] {
+               Stop(kNotesTask);
+               cells_->UnlightAll();
+             }},
+        bet_);
+  RegisterCommands();
+  BindControls();
+  node().Need<SLOTS::SlotPages>().Setup({.game = XarnGameType::Fortune88, .payTable = ""},
+                                        {.tap = [this] { screen().PlayTap(); }});
+}
+
+void Fortune88Machine::RegisterCommands() {
+  session().On<F88ApplyFirstSlotInfoContent>(F88ApplyFirstSlotInfoCmdIndex, [this](const auto& record) {
+    firstInfo_ = record;
+    const std::optional<int> level = ParseNumber<int>(Trim(record.ifs.ddc));
+    if (record.ifs.fs < 0 || record.ifs.fs > kMostFreeSpins || record.ifs.bm < 0 ||
+        (record.ifs.fs > 0 && (!level || *level < 1 || *level > kCredits))) {
+      Log::Warn("Dropped a held Fortune88 series out of bounds: {}", json::Serialize(record));
+      firstInfo_->ifs = {};
+    }
+  });
+  OnResult<F88SpinSlotResultContent>(F88SpinSlotResultCmdIndex,
+                                     [this](const auto& record) { return ReadResult(record); });
+  // The coin board is pushed before the reels' result; the shell acknowledges it with no content.
+  OnBonusStart<F88StartMiniGameResultContent>([this](const F88StartMiniGameResultContent& record) {
+    if (!ValidBoard(record)) {
+      Log::Warn("Dropped a Fortune88 coin board out of bounds: {}", json::Serialize(record));
+      flags.bonus = false;
+      return;
+    }
+    board_ = record;
+  });
+  session().On<F88ChooseItemMiniGameResultContent>(F88ChooseItemMiniGameResultCmdIndex, [](const auto& record) {
+    if (Fortune88CoinBoard* board = Fortune88CoinBoard::instance()) board->OnPicked(record);
+  });
+}
+
+void Fortune88Machine::BindControls() {
+  BindTap(node(), "OnCredit", this, [this](Node& sender) {
+    const std::optional<int> index = ParseNumber<int>(std::string_view(sender.name()).substr(6));
+    if (index) ChooseCredit(*index);
+  });
+  BindTap(node(), "OnFortuneAuto", this, [this] { OnAutoButton(); });
+  BindTap(node(), "OnMachine", this, [this](Node& sender) {
+    const std::optional<int> index = ParseNumber<int>(std::string_view(sender.name()).substr(7));
+    if (index) ChooseMachine(*index);
+  });
+}
+
+void Fortune88Machine::OnStarted() {
+  reels().Build(SLOTS::DroppingReels(kReels, kRows, 146, 124, 2200, 372, "f88_", 5, 10),
+                Random(World::Current().random().Next()));
+  reels().onReelStopping.Connect(this, &Fortune88Machine::OnReelStopping);
+  SetVisible(node(), "FireBow", false);
+  FillSaveMeter();
+  // Each machine of the choice bounces in turn to catch the eye.
+  Start(
+      [this]() -> Task {
+        for (int machine = 0; !chosen_; machine = (machine + 1) % 4) {
+          if (const Ref<Node> tile = node().Find("Intro/Machines/Machine" + std::to_string(machine)))
+            PunchScale(*tile, 0.08f, 0.4f);
+          co_await Seconds(0.6);
+        }
+      },
+      "bounce");
+}
+
+void Fortune88Machine::ChooseMachine(int machine) {
+  if (chosen_ || machine < 0 || machine > 3) return;
+  chosen_ = true;
+  screen().PlayTap();
+  // Too few coins are told, and the machine is entered all the same.
+  if (screen().Coins() < LeastCoins()) {
+    screen().Show(SLOTS::PopupRole::MinimumCoins,
+                  Tr("key_slot_Fortune88_MessageNotEnoughMinimumMoney", screen().Amount(LeastCoins())));
+  }
+  SetVisible(node(), "Loading", true);
+  Start(
+      [this, machine]() -> Task {
+        co_await Seconds(1);
+        SetVisible(node(), "Loading", false);
+        SetText(node(), "Top/Machine", Tr("key_slot_Fortune88_Slot" + std::to_string(machine + 1)));
+        node().Need<SLOTS::SlotStartUp>().OnIntroPlay();
+        StartTutorial();
+      },
+      "enter");
+}
+
+// The start.
+
+void Fortune88Machine::OnLoggedIn() {
+  bet_ = LadderOfConfig();
+  ChooseCredit(0);
+}
+
+void Fortune88Machine::Resume() {
+  const F88InfoFreeSpin& held = firstInfo_->ifs;
+  if (held.fs <= 0) return;
+  // The series' bet is the server's: it is set as it stands, not through the buttons and their coin tests.
+  const std::optional<int> level = ParseNumber<int>(Trim(held.ddc));
+  if (!level || !bet_.RestoreWire(held.bm, *level)) {
+    Log::Warn("The held series' unit {} at level {} is no choice of the lists: it plays at the bet shown", held.bm,
+              held.ddc);
+  }
+  screen().UpdateCoinAndLineUI();
+  BetChanged();
+  screen().SetGuiButtonState(false);
+  const int spins = held.fs;
+  Start(
+      [this, spins]() -> Task {
+        co_await Until([this] { return cycle().IsIdle(); });
+        node().Need<SLOTS::FreeSpinSeries>().Granted(spins);
+        co_await Seconds(2);
+        cycle().Spin();
+      },
+      "held series");
+}
+
+void Fortune88Machine::StartTutorial() {
+  tutorial_ = Service<KeyValueStore>().GetInt("key_show_tutorial", 0) == 0;
+  if (!tutorial_) return;
+  // The portal's hint over the spin button. Nothing here answers it; a portal that listens shows it.
+  DuvEz::Instance().Notify(KeyAction::Tutorial_AddCheckpoint, &node().At("Bottom/Spin"), kSpinCheckpoint,
+                           Tr("key_tutorial_spin_slot"));
+  DuvEz::Instance().Notify(KeyAction::Tutorial_Show);
+}
+
+void Fortune88Machine::EndTutorial() {
+  if (tutorial_) DuvEz::Instance().Notify(KeyAction::Tutorial_CompleteTutorial);
+}
+
+// The bet.
+
+void Fortune88Machine::ChooseCredit(int index) {
+  index = std::clamp(index, 0, static_cast<int>(bet_.lineCounts().size()) - 1);
+  if (index == bet_.lineIndex()) {
+    screen().PlayTap();
+    return BetChanged();
+  }
+  screen().ChangeBet(index, bet_.betIndex());
+}
+
+void Fortune88Machine::BetChanged() {
+  ShowCredits();
+  ShowBetButtons();
+  ShowTiers();
+}
+
+void Fortune88Machine::ShowCredits() {
+  const int chosen = bet_.lineIndex();
+  for (int i = 0; i < static_cast<int>(bet_.lineCounts().size()); ++i) {
+    const std::string path = CreditPath(i);
+    SetPicture(node(), path + "/Plate", i == chosen ? "f88_credit_on" : "f88_credit_off");
+    SetPicture(node(), path + "/Icon", i <= chosen ? "f88_ingot_on" : "f88_ingot_off");
+    SetText(node(), path + "/Text", std::to_string(bet_.lineCounts()[i]));
+  }
+  SetVisible(node(), "Bottom/Credits/All/Outline", chosen == kCredits - 1);
+}
+
+void Fortune88Machine::ShowBetButtons() {
+  if (!screen().IsGuiEnabled() || flags.free) return;
+  SetInteractable(node(), "Bottom/Bet/Minus", bet_.betIndex() > 0);
+  SetInteractable(node(), "Bottom/Bet/Plus", bet_.betIndex() < bet_.LastBetIndex());
+}
+
+void Fortune88Machine::ShowTiers() { node().Need<SLOTS::JackpotBoard>().MarkTier(); }
+
+void Fortune88Machine::FillSaveMeter() {
+  SetText(node(), "Save/Text", std::to_string(save_) + "/" + std::to_string(kSaveMost));
+  const int third = kSaveMost / 3;
+  const char* state = save_ < third ? "1" : save_ < 2 * third ? "2" : "3";
+  if (const Ref<Animator> box = node().Find<Animator>("Save/Box")) box->SetTrigger(state);
+}
+
+void Fortune88Machine::OnAutoButton() {
+  if (flags.free) {
+    screen().ShowNotification(Tr("key_slot_Fortune88_NotifyAutoFreeSpin"));
+    return;
+  }
+  screen().OnAutoSpin();
+}
+
+// The spin.
+
+void Fortune88Machine::PrepareSpin() {
+  Stop(kNotesTask);
+  cells_->UnlightAll();
+  SLOTS::ClearStripLine(node(), kReels);
+  SetText(node(), "Strip/Amount", "");
+  SetVisible(node(), "Strip", false);
+  notes_.clear();
+  awarded_ = 0;
+  screen().Play("f88_spin");
+  if (flags.free) {
+    --flags.freeLeft;
+    node().Need<SLOTS::FreeSpinSeries>().ShowCount(std::max(flags.freeLeft, 0));
+  }
+}
+
+void Fortune88Machine::OnRefused() {
+  // The reels stand again and the buttons come back; a series' next spin asks again.
+  Stop(kNotesTask);
+  if (flags.free) ++flags.freeLeft;
+}
+
+bool Fortune88Machine::ReadResult(const F88SpinSlotResultContent& record) {
+  const std::optional<SLOTS::Board> board = ReadBoard(record.tr);
+  if (!board) {
+    Log::Warn("Dropped a Fortune88 spin result whose reels name no symbols: {}", json::Serialize(record));
+    return false;
+  }
+  result_ = record;
+  result_.c = std::max<std::int64_t>(record.c, 0);
+  result_.fs = std::clamp(record.fs, 0, kMostFreeSpins);
+  result_.scl = std::clamp(record.scl, 0, kReels);
+  if (result_.rd.size() > kMostWins) result_.rd.resize(kMostWins);
+  landed_ = *board;
+  return true;
+}
+
+void Fortune88Machine::OnReelStopping(int) {
+  After(0.25, [this] { screen().Play(kSounds.reelStop); });
+}
+
+Task Fortune88Machine::Land() {
+  // The first reel stops two seconds after the answer, the others 0.15 s apart.
+  reels().Land(landed_, SLOTS::EvenStops(kReels, 2, 0.15));
+  co_await Until([this] { return !reels().IsMoving(); });
+  co_await Seconds(0.8);
+  screen().Play("f88_spin_end");
+  co_await Seconds(1);
+  cells_->LightEvery(kWild);
+  if (flags.jackpot) cells_->LightEvery(kBow);
+  if (std::ranges::count(landed_.cells(), kScatter) > 0) screen().Play("f88_gong");
+  const bool wasFree = flags.free;
+  if (result_.fs >= 1 && result_.scl >= 3) {
+    // The spin that wins a series is already part of it: no big win of its own.
+    if (!flags.free) awarded_ = result_.fs;
+    flags.free = true;
+    flags.freeLeft = result_.fs;
+    for (int column = 0; column < std::min(result_.scl, kReels); ++column) {
+      for (int row = 0; row < kRows; ++row) {
+        if (landed_.At(column, row) == kScatter) cells_->Light(column, row);
+      }
+    }
+  } else if (flags.free) {
+    flags.freeLeft = result_.fs;
+  }
+  notes_ = WinNotes(landed_, true);
+  flags.won += result_.c;
+  if (!wasFree && !flags.free) CheckBigWin();
+  flags.showLines = result_.c >= 1 && !notes_.empty();
+  if (result_.c >= 1 && !flags.bigWin) screen().Play("f88_win");
+  ++save_;
+  if (save_ > kSaveMost) save_ = 0;
+  FillSaveMeter();
+}
+
+std::vector<SLOTS::SpinStage> Fortune88Machine::Stages() {
+  return {
+      BigWinStage(0.2),
+      WinLabelStage(),
+      {"notes", [this] { return flags.showLines; },
+       [this]() -> Task {
+         Start(ShowNotes(), kNotesTask);
+         co_return;
+       }},
+      {"coin board", [this] { return flags.bonus; }, [this] { return CoinBoard(); }},
+      {"fire bow", [this] { return flags.jackpot; }, [this] { return FireBow(); }},
+      {"free spins", [this] { return awarded_ > 0; },
+       [this]() -> Task {
+         const int spins = std::exchange(awarded_, 0);
+         screen().Play("f88_scatter_start");
+         co_await node().Need<SLOTS::FreeSpinSeries>().Won(spins);
+       }},
+      FreeEndStage(),
+  };
+}
+
+std::optional<double> Fortune88Machine::NextSpinAfter() {
+  EndTutorial();
+  return SlotMachine::NextSpinAfter();
+}
+
+void Fortune88Machine::OnIdle() {
+  // The cycle stops with a feature open only when a refusal cut it short.
+  if (flags.bonus) flags.bonus = false;
+  SlotMachine::OnIdle();
+  ShowBetButtons();
+}
+
+void Fortune88Machine::OnFreeEnded() { screen().Play("f88_scatter_end"); }
+
+// The win notes: each symbol's ways on the mini grid under the reels, one after another until the next spin.
+
+Task Fortune88Machine::ShowNotes() {
+  if (notes_.empty()) co_return;
+  SetVisible(node(), "Strip", true);
+  for (;;) {
+    for (const WinNote& note : notes_) {
+      ShowNote(note);
+      co_await Seconds(kNoteSeconds);
+      cells_->UnlightAll();
+      co_await Seconds(0.5);
+    }
+  }
+}
+
+void Fortune88Machine::ShowNote(const WinNote& note) {
+  cells_->UnlightAll();
+  for (int column = 0; column < note.columns; ++column) {
+    for (int row = 0; row < kRows; ++row) {
+      const int cell = landed_.At(column, row);
+      if (cell == note.symbol || (cell == kWild && column > 0)) cells_->Light(column, row);
+    }
+  }
+  const std::int64_t coins =
+      std::int64_t{PayWinning(note.symbol, note.columns, bet_.lineIndex())} * note.ways * bet_.BetPerLine();
+  SLOTS::ShowStripLine(node(), note.columns, "f88_symbol_" + std::to_string(note.symbol),
+                       std::to_string(note.ways) + " " + Tr("key_slot_Fortune88_line"), kReels);
+  SetText(node(), "Strip/Amount", screen().Amount(coins));
+}
+
+// The fire bow: the jackpot box shakes open on the server's amount.
+
+Task Fortune88Machine::FireBow() {
+  Stop(kNotesTask);
+  co_await Seconds(2);
+  Node& box = node().At("FireBow");
+  box.SetActive(true);
+  SetVisible(box, "Halo", false);
+  if (const Ref<Animator> anim = box.Find<Animator>("Box")) anim->SetTrigger("firebow");
+  screen().Play("f88_bow_shake");
+  co_await Seconds(1);
+  SetVisible(box, "Halo", true);
+  co_await Seconds(1.5);
+  box.SetActive(false);
+  co_await node().Need<SLOTS::JackpotBoard>().ShowWon(flags.jackpotWon);
+  flags.jackpot = false;
+  screen().UpdateWiningAmount();
+}
+
+// The coin board that the server pushed before the reels landed.
+
+Task Fortune88Machine::CoinBoard() {
+  Stop(kNotesTask);
+  Fortune88CoinBoard* board = Fortune88CoinBoard::instance();
+  if (!board || !board_) {
+    flags.bonus = false;
+    co_return;
+  }
+  const bool wasAuto = screen().IsAutoSpin();
+  co_await board->Play(*std::exchange(board_, std::nullopt));
+  const std::int64_t won = board->won();
+  flags.bonus = false;
+  if (won > 0) {
+    flags.won += won;
+    screen().UpdateWiningAmount();
+  }
+  if (wasAuto) screen().SetAutoSpin(true);
+}
+
+void Fortune88Machine::SendPick(int index) {
+  session().Send(F88ChooseItemMiniGameCmdIndex, F88ChooseItemMiniGameContent{.itx = index});
+}
+
+ZUVI_SCRIPT(Fortune88Machine)
+
+}  // namespace ZUVI::XARN::FORTUNE88
