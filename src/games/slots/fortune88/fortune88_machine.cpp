@@ -1,6 +1,7 @@
 #include "games/slots/fortune88/fortune88_machine.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "base/text.h"
@@ -126,7 +127,8 @@ void Fortune88Machine::OnInstanceCreated() {
          .betControls = std::move(betControls),
          .dropUp = "",
          .leastCoins = 0,
-         .spinsAfterStepDown = true},
+         .spinsAfterStepDown = true,
+         .back = SLOTS::BackButton::Ask},
         {.clearWins =
              [this] {
                Stop(kNotesTask);
@@ -209,7 +211,9 @@ void Fortune88Machine::ChooseMachine(int machine) {
       [this, machine]() -> Task {
         co_await Seconds(1);
         SetVisible(node(), "Loading", false);
-        SetText(node(), "Top/Machine", Tr("key_slot_Fortune88_Slot" + std::to_string(machine + 1)));
+        static constexpr std::array<const char*, 4> kNames{"key_slot_Fortune88_Slot1", "key_slot_Fortune88_Slot2",
+                                                           "key_slot_Fortune88_Slot3", "key_slot_Fortune88_Slot4"};
+        SetText(node(), "Top/Machine", Tr(kNames[machine]));
         node().Need<SLOTS::SlotStartUp>().OnIntroPlay();
         StartTutorial();
       },
@@ -274,6 +278,7 @@ void Fortune88Machine::BetChanged() {
   ShowCredits();
   ShowBetButtons();
   ShowTiers();
+  reels().SetFillers(RunningSymbols(bet_.lineIndex()));
 }
 
 void Fortune88Machine::ShowCredits() {

@@ -237,6 +237,9 @@ void RongVangMachine::ChooseCredit(int index) {
 void RongVangMachine::BetChanged() {
   ShowCredits();
   ShowBetButtons();
+  // The running strip shows the plain animals at the first credit level, the golden ones above it.
+  const std::span<const int> spinning = SpinningSymbols(bet_.lineIndex());
+  reels().SetFillers({spinning.begin(), spinning.end()});
 }
 
 void RongVangMachine::ShowCredits() {

@@ -62,6 +62,19 @@ int PayWinning(int symbol, int count, int creditIndex) {
   return triple[kReels - count];
 }
 
+std::vector<int> RunningSymbols(int creditIndex) {
+  const int first = 12 + std::clamp(creditIndex, 0, kCredits - 1);
+  std::vector<int> symbols;
+  // Eleven plain symbols five times over, and five treasures eleven times over: an even split.
+  for (int copy = 0; copy < 5; ++copy) {
+    for (int symbol = 0; symbol <= 10; ++symbol) symbols.push_back(symbol);
+  }
+  for (int copy = 0; copy < 11; ++copy) {
+    for (int symbol = first; symbol < first + 5; ++symbol) symbols.push_back(symbol);
+  }
+  return symbols;
+}
+
 int FirstOnline(const OnlineBand& band, Random& random) {
   return band.maximum > band.minimum ? random.Int(band.minimum, band.maximum) : band.minimum;
 }

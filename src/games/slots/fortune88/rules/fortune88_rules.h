@@ -52,6 +52,10 @@ std::vector<WinNote> WinNotes(const SLOTS::Board& board, bool merged);
 /// level as the credit level rises; the rest, and those of the levels above, pay the default.
 int PayWinning(int symbol, int count, int creditIndex);
 
+/// What the running strip draws from, each equally likely: half the time a card or the charm or the drum, half the
+/// time one of the five treasures that start at the credit index plus 12.
+std::vector<int> RunningSymbols(int creditIndex);
+
 /// The players a machine of the choice shows: not the server's, but drawn in a band and moved by a step now and then.
 struct OnlineBand {
   int minimum = 0, maximum = 0, seconds = 1, step = 0;

@@ -1,6 +1,8 @@
 // Fortune88's rules by table: the reels it accepts, the win notes by ways, and the pay table by credit level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -64,6 +66,16 @@ TEST(Fortune88Rules, CardSymbolsPayMoreAsTheCreditLevelOpensThem) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PayWinning(c.symbol, c.count, c.credit), c.pays) << c.symbol << " " << c.count << " " << c.credit;
+  }
+}
+
+TEST(Fortune88Rules, TheRunningStripDrawsTreasuresOfTheCreditLevelHalfTheTime) {
+  for (const int level : {0, 4}) {
+    const std::vector<int> symbols = RunningSymbols(level);
+    const auto treasures = std::ranges::count_if(symbols, [](int symbol) { return symbol >= 12; });
+    EXPECT_EQ(treasures * 2, static_cast<std::ptrdiff_t>(symbols.size()));
+    EXPECT_EQ(std::ranges::min(symbols), 0);
+    EXPECT_EQ(std::ranges::max(symbols), level + 16);
   }
 }
 
