@@ -9,6 +9,7 @@
 #include "games/common/counting_label.h"
 #include "games/common/host_bridge.h"
 #include "games/table/kit/amounts.h"
+#include "games/table/kit/seating.h"
 #include "games/table/xocdia/xocdia_gui_manager.h"
 #include "games/table/xocdia/xocdia_login.h"
 #include "games/table/xocdia/xocdia_popups.h"
@@ -60,11 +61,17 @@ void XocDiaUserInfo::UpdateUserCoin() {
 
 void XocDiaGUIManager::AddUserToTable(std::int64_t userID) {
   if (ReturnUserIndex(userID) >= 0) return;
-  for (const Ref<XocDiaUserInfo>& seat : arrUserInfo) {
-    if (seat && seat->Empty()) {
-      seat->InitUserData(userID);
-      return;
-    }
+  // The newcomer takes the first free seat; everyone seated keeps theirs.
+  std::vector<std::int64_t> current;
+  for (const Ref<XocDiaUserInfo>& seat : arrUserInfo) current.push_back(seat && !seat->Empty() ? seat->userID : 0);
+  std::vector<TABLE::UserInRoom> users;
+  for (const std::int64_t seated : current) {
+    if (seated != 0) users.push_back({.userID = seated});
+  }
+  users.push_back({.userID = userID});
+  const std::vector<std::int64_t> seated = TABLE::FirstFree().Seat(users, 0, current, arrUserInfo.size());
+  for (std::size_t i = 0; i < arrUserInfo.size() && i < seated.size(); ++i) {
+    if (arrUserInfo[i] && seated[i] == userID && current[i] != userID) return arrUserInfo[i]->InitUserData(userID);
   }
 }
 
