@@ -67,6 +67,12 @@ Phom::Phom(Sandbox& sandbox)
                                             : kind == "send"   ? Scene::Send
                                                                : Scene::U);
           });
+  Command("phom flood-melds COUNT", "lays COUNT copies of one meld down at once, as a hostile server might",
+          [this](Arguments& words) {
+            const int count = words.Int();
+            if (count < 1 || count > 1000000) throw CommandError("{} melds cannot be laid down", count);
+            CurrentRoom<PhomTable>().FloodLayDown(count);
+          });
   Command("phom refuse-next TEXT", "refuses the player's next discard with this text", [this](Arguments& words) {
     std::string text;
     for (const std::string& word : words.Rest()) text += (text.empty() ? "" : " ") + word;

@@ -498,4 +498,13 @@ void PhomTable::OnRestore(XarnPlayer& player) {
   }
 }
 
+void PhomTable::FloodLayDown(int melds) {
+  if (!InMatch() || match_->players().empty()) throw CommandError("there is no match to lay melds down in");
+  const int pn = match_->players().front().pn;
+  const PhomPhom meld{.id = 1, .lc = {0, 1, 2}, .pn = pn};
+  const Response::HaPhomContent laid{
+      .pn = pn, .ph = std::vector<PhomPhom>(static_cast<std::size_t>(melds), meld), .np = pn};
+  for (XarnPlayer* member : members()) member->Answer(Cmd::HaPhom, json::ToValue(laid));
+}
+
 }  // namespace ZUVI::sandbox::phom

@@ -47,6 +47,9 @@ class PhomTable : public CardTable {
   void Script(ScriptedDeal deal);
   void Script(Scene scene);
   void RefuseNext(std::string text) { refuseNext_ = std::move(text); }
+  /// A hostile server's lay-down: `melds` copies of one meld of three cards, by the first player, to every member.
+  /// Throws `CommandError` without a match.
+  void FloodLayDown(int melds);
   const PhomMatch* match() const { return match_.get(); }
   bool InMatch() const override { return match_ && !match_->ended(); }
 

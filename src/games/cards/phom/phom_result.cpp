@@ -98,7 +98,7 @@ std::string ResultNotes(const PhomResultEntry& entry, const std::function<std::s
   for (const auto& [field, key] : kCounts) {
     if (number(field) != 0) notes += text(key) + " " + std::to_string(number(field)) + ", ";
   }
-  return notes + text("key_phom_score") + " " + entry.points;
+  return notes + text("key_phom_score") + entry.points;
 }
 
 }  // namespace ZUVI::XARN::Phom

@@ -44,6 +44,10 @@ constexpr std::string_view kWalletTask = "wallet";
 constexpr int kDeck = 52;
 
 /// Every card of `cards` is a card, each once.
+/// No deck holds more melds than its cards make threes, nor more cards to send than it has.
+constexpr std::size_t kMostMelds = 52 / 3;
+constexpr std::size_t kMostSends = 52;
+
 bool AreCards(const Cards& cards) {
   std::set<int> seen;
   return std::ranges::all_of(cards, [&](int card) { return CARD::IsCard(card) && seen.insert(card).second; });
@@ -119,7 +123,8 @@ void PhomRoomManager::BindControls() {
   }
   OnTap(table, "_btnHistory", this, [this] {
     room_->Click();
-    ShowResultPopup();
+    // Before the first match has ended there is no result to show.
+    if (lastResult_) ShowResultPopup();
   });
   Node& popups = node().At("CardPopups");
   OnTap(popups, "ChoosePhom/_box/_btnFirst", this, [this] { ChooseMeld(true); });
@@ -319,15 +324,23 @@ void PhomRoomManager::OnEat(const Response::GetPhomContent& eat) {
 void PhomRoomManager::OnLayDown(const Response::HaPhomContent& laid) {
   if (!laid.em.empty()) return room_->ShowPopupError(laid.em);
   if (!match_.Player(laid.pn)) return Log::Warn("Dropped the lay-down of player {}", laid.pn);
+  if (laid.ph.size() > kMostMelds || laid.pl.size() > kMostSends) {
+    return Log::Warn("Dropped the lay-down of player {}: {} melds and {} sends are more than a deck holds", laid.pn,
+                     laid.ph.size(), laid.pl.size());
+  }
   match_.EndU();
   choice_.reset();
   node().At<GAMES::GamePopupLayer>("CardPopups").Close();
   std::vector<Meld> melds;
+  Cards laidCards;
   for (const PhomPhom& meld : laid.ph) {
-    if (!AreCards(meld.lc)) {
-      Log::Warn("Left out the laid meld {}: its cards are none or twice", meld.id);
+    Cards together = laidCards;
+    together.insert(together.end(), meld.lc.begin(), meld.lc.end());
+    if (!AreCards(together)) {
+      Log::Warn("Left out the laid meld {}: its cards are none, twice or in another meld", meld.id);
       continue;
     }
+    laidCards = std::move(together);
     melds.push_back(MeldOf(meld));
   }
   std::vector<CARDS::SendEntry> sendable;
@@ -338,6 +351,7 @@ void PhomRoomManager::OnLayDown(const Response::HaPhomContent& laid) {
 }
 
 void PhomRoomManager::OnSend(const Response::SendCardToPhomContent& sent) {
+  if (sent.pl.size() > kMostSends) return Log::Warn("Dropped the {} sends of player {}", sent.pl.size(), sent.pn);
   std::vector<CARDS::SendEntry> entries;
   for (const CardSendPhom& entry : sent.pl) entries.push_back({.cards = entry.lc, .meldId = entry.ph});
   match_.Sent(sent.pn, entries);

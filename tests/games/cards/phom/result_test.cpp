@@ -34,15 +34,15 @@ TEST(PhomResult, NotesTellWhatTheRecordSays) {
     std::string notes;
   };
   const Case cases[] = {
-      {{}, "key_phom_score 12"},
-      {{{1, "-1"}, {9, "1"}}, "key_phom_quit, key_phom_den_u, key_phom_score 12"},
-      {{{1, "2"}, {4, "3"}}, "key_phom_u, key_phom_u_k, key_phom_score 12"},
-      {{{4, "5"}}, "key_phom_score 12"},
-      {{{5, "-1"}}, "key_phom_u_lose_donghoa, key_phom_score 12"},
-      {{{7, "-1"}}, "key_phom_lose_u_thong, key_phom_score 12"},
-      {{{10, "0:1:0:2"}}, "key_phom_win_k_vong 2, key_phom_win_k_vong 4, key_phom_score 12"},
-      {{{11, "07:0"}}, "key_phom_Lose_k_vong 1, key_phom_score 12"},
-      {{{12, "3"}, {15, "1"}}, "key_phom_anga 3, key_phom_bi_anach 1, key_phom_score 12"},
+      {{}, "key_phom_score12"},
+      {{{1, "-1"}, {9, "1"}}, "key_phom_quit, key_phom_den_u, key_phom_score12"},
+      {{{1, "2"}, {4, "3"}}, "key_phom_u, key_phom_u_k, key_phom_score12"},
+      {{{4, "5"}}, "key_phom_score12"},
+      {{{5, "-1"}}, "key_phom_u_lose_donghoa, key_phom_score12"},
+      {{{7, "-1"}}, "key_phom_lose_u_thong, key_phom_score12"},
+      {{{10, "0:1:0:2"}}, "key_phom_win_k_vong 2, key_phom_win_k_vong 4, key_phom_score12"},
+      {{{11, "07:0"}}, "key_phom_Lose_k_vong 1, key_phom_score12"},
+      {{{12, "3"}, {15, "1"}}, "key_phom_anga 3, key_phom_bi_anach 1, key_phom_score12"},
   };
   for (const Case& c : cases) EXPECT_EQ(Notes(Record(c.fields)), c.notes) << Record(c.fields);
 }
