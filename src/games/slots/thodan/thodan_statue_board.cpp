@@ -1,0 +1,254 @@
+#include "games/slots/thodan/thodan_statue_board.h"
+
+#include <algorithm>
+
+#include "base/log.h"
+#include "base/text.h"
+#include "engine/content/script.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/handlers.h"
+#include "engine/ui/ui.h"
+#include "framework/language/tr.h"
+#include "games/common/counting_label.h"
+#include "games/slots/kit/slot_notices.h"
+#include "games/slots/kit/slot_screen.h"
+#include "games/slots/kit/slot_session.h"
+#include "games/slots/thodan/thodan_profile.h"
+
+namespace ZUVI::XARN::THODAN {
+namespace {
+
+constexpr char kPanel[] = "Statue";
+constexpr char kAutoPick[] = "auto pick";
+constexpr char kWalk[] = "walk";
+constexpr double kIdleBeforeCountdown = 10;
+constexpr double kAutoCountdown = 5;
+constexpr float kTurn = 0.8f;
+constexpr float kStep = 0.7f;
+constexpr float kItemFlight = 1;
+constexpr double kTurnBack = 1;
+constexpr double kResultSeconds = 5;
+constexpr float kCellWidth = 96, kCellHeight = 64;
+
+Vec2 CellPosition(const BoardCell& cell) {
+  return {(cell.column - (kBoardColumns - 1) / 2.f) * kCellWidth, ((kBoardRows - 1) / 2.f - cell.row) * kCellHeight};
+}
+
+const char* StepNotice(Step step) {
+  switch (step) {
+    case Step::Left: return "key_slot_thodan_bonus_move_item_push_text_3";
+    case Step::Up: return "key_slot_thodan_bonus_move_item_push_text_1";
+    case Step::Down: return "key_slot_thodan_bonus_move_item_push_text_2";
+    case Step::Right: return "key_slot_thodan_bonus_move_item_push_text_4";
+  }
+  return "";
+}
+
+}  // namespace
+
+void ThoDanStatueBoard::OnInstanceCreated() {
+  BindTap(node(), "OnStatueButton", this, [this](Node& sender) {
+    if (const std::optional<int> button = ParseNumber<int>(std::string_view(sender.name()).substr(6))) OnButton(*button);
+  });
+  SetVisible(node(), kPanel, false);
+}
+
+void ThoDanStatueBoard::Setup(SLOTS::SlotScreen& screen, SLOTS::SlotSession& session,
+                              std::function<void(bool open)> music) {
+  screen_ = &screen;
+  session_ = &session;
+  music_ = std::move(music);
+  // A refused pick lets the player pick again.
+  session_->onError.Connect(this, [this](const std::string&) {
+    if (!picking_) return;
+    picking_ = false;
+    canPick_ = true;
+    session_->StopWatch();
+    ArmAutoPick();
+  });
+}
+
+Node& ThoDanStatueBoard::Button(int button) const {
+  return node().At(std::string(kPanel) + "/Buttons/Button" + std::to_string(button));
+}
+
+Node& ThoDanStatueBoard::Cell(const BoardCell& cell) const {
+  return node().At(std::string(kPanel) + "/Board/Cell" + std::to_string(cell.column) + "_" + std::to_string(cell.row));
+}
+
+std::string ThoDanStatueBoard::FacePicture(int face) {
+  return "td_arrow_" + std::to_string(static_cast<int>(StepOf(face)));
+}
+
+void ThoDanStatueBoard::Layout() {
+  for (int column = 0; column < kBoardColumns; ++column) {
+    for (int row = 0; row < kBoardRows; ++row) {
+      const int code = column < static_cast<int>(board_.size()) && row < static_cast<int>(board_[column].size())
+                           ? board_[column][row]
+                           : 0;
+      Node& cell = Cell({column, row});
+      SetVisible(cell, "Coin", code == 1);
+      SetVisible(cell, "Catcher", code == 2);
+      for (const char* item : {"Coin", "Catcher"}) {
+        Node& picture = cell.At(item);
+        picture.SetPosition(Vec2{0, 0});
+        picture.SetScale(1.f);
+      }
+    }
+  }
+  statue_ = {kStatueColumn, kStatueRow};
+  node().At(std::string(kPanel) + "/Board/Statue").SetPosition(CellPosition(statue_));
+  TurnDown();
+}
+
+void ThoDanStatueBoard::TurnDown() {
+  for (int button = 0; button < kButtons; ++button) {
+    Node& item = Button(button);
+    SetPicture(item, "Face", "td_button_back");
+    SetVisible(item, "Lit", false);
+    item.SetRotation(Vec3{0, 0, 0});
+  }
+}
+
+Task ThoDanStatueBoard::Play(std::vector<std::vector<int>> board, std::int64_t pot) {
+  board_ = std::move(board);
+  coins_ = shownCoins_ = 0;
+  spins_ = 0;
+  picked_ = -1;
+  ended_ = picking_ = false;
+  closed_ = false;
+  open_ = true;
+  Layout();
+  SetVisible(node(), std::string(kPanel) + "/Result", false);
+  GAMES::CountingLabel::On(node().At("Statue/Counters/Coins/Value")).Show(0);
+  SetText(node(), "Statue/Counters/Spins/Value", "0");
+  GAMES::CountingLabel::On(node().At("Statue/Pot/Value")).Count(0, std::max<std::int64_t>(pot, 0), 0.5f);
+  SetVisible(node(), kPanel, true);
+  screen_->Play(ThoDanSound::bonus);
+  music_(true);
+  canPick_ = true;
+  screen_->notices().Show(Tr("key_slot_thodan_bonus_result_push_text_1"), 10);
+  ArmAutoPick();
+  co_await Until([this] { return closed_; });
+}
+
+void ThoDanStatueBoard::ArmAutoPick() {
+  Stop(kAutoPick);
+  if (!open_ || ended_) return;
+  After(
+      kIdleBeforeCountdown,
+      [this] {
+        screen_->notices().Countdown(Tr("key_slot_thodan_bonus_result_push_text_count_down"), kAutoCountdown);
+        After(kAutoCountdown, [this] { OnButton(World::Current().random().Int(0, kButtons)); }, kAutoPick);
+      },
+      kAutoPick);
+}
+
+void ThoDanStatueBoard::OnButton(int button) {
+  if (!open_ || ended_ || !canPick_ || picking_ || button < 0 || button >= kButtons) return;
+  Stop(kAutoPick);
+  // One pick at a time: the next tap waits for this one's walk.
+  canPick_ = false;
+  picking_ = true;
+  picked_ = button;
+  screen_->PlayTap();
+  session_->Send(ThoDanCmdIndex::ThoDanChooseItemMiniGameCmdIndex, ThoDanChooseItemMiniGameContent{.itx = button});
+  session_->WatchAnswer();
+}
+
+void ThoDanStatueBoard::OnPicked(const ThoDanChooseItemMiniGameResultContent& record) {
+  if (!picking_) return Log::Warn("ThoDan dropped a pick's answer with no pick out");
+  picking_ = false;
+  session_->StopWatch();
+  coins_ += record.wcoin;
+  spins_ += record.fs;
+  ended_ = ended_ || record.ied;
+  faces_ = record.rd;
+  Start(Reveal(record.iid), kWalk);
+}
+
+Task ThoDanStatueBoard::Reveal(int face) {
+  screen_->notices().Clear();
+  screen_->Play(ThoDanSound::coinPick);
+  Node& picked = Button(picked_);
+  SetVisible(picked, "Lit", true);
+  RotateTo(picked, Vec3{0, 180, 0}, kTurn);
+  co_await Seconds(kTurn / 2);
+  SetPicture(picked, "Face", FacePicture(face));
+  co_await Seconds(kTurn / 2);
+  if (!ended_) {
+    const Step step = StepOf(face);
+    const BoardCell to = Move(statue_, step);
+    if (to.column < 0 || to.column >= kBoardColumns || to.row < 0 || to.row >= kBoardRows) {
+      Log::Warn("ThoDan's statue was told to step off the board at {},{}: it stays", statue_.column, statue_.row);
+    } else {
+      screen_->notices().Show(Tr(StepNotice(step)), 3);
+      statue_ = to;
+      MoveTo(node().At("Statue/Board/Statue"), CellPosition(to), kStep);
+      co_await Seconds(kStep);
+      co_await Collect();
+    }
+  }
+  // The other buttons show what they held.
+  for (int button = 0; button < kButtons; ++button) {
+    if (button == picked_) continue;
+    RotateTo(Button(button), Vec3{0, 180, 0}, kTurn);
+  }
+  co_await Seconds(kTurn / 2);
+  for (int button = 0; button < kButtons; ++button) {
+    if (button != picked_ && button < static_cast<int>(faces_.size()))
+      SetPicture(Button(button), "Face", FacePicture(faces_[button]));
+  }
+  co_await Seconds(kTurn / 2);
+  if (ended_) co_return co_await ShowResult();
+  co_await Seconds(kTurnBack);
+  TurnDown();
+  picked_ = -1;
+  canPick_ = true;
+  ArmAutoPick();
+}
+
+Task ThoDanStatueBoard::Collect() {
+  Node& cell = Cell(statue_);
+  const bool coin = cell.At("Coin").active(), catcher = cell.At("Catcher").active();
+  if (!coin && !catcher) co_return;
+  Node& item = cell.At(coin ? "Coin" : "Catcher");
+  screen_->notices().Show(Tr("key_slot_thodan_bonus_move_item_push_text_5", Tr(coin ? "key_slot_thodan_bonus_item_coin"
+                                                                                     : "key_slot_thodan_bonus_item_dream_catcher")),
+                          3);
+  const Vec3 target = node().At(coin ? "Statue/Counters/Coins/Icon" : "Statue/Counters/Spins/Icon").WorldPosition();
+  MoveTo(item, target, kItemFlight, Space::World);
+  ScaleTo(item, 0.5f, kItemFlight);
+  co_await Seconds(kItemFlight);
+  item.SetActive(false);
+  screen_->Play(ThoDanSound::collect);
+  // The counters show the server's running totals.
+  GAMES::CountingLabel::On(node().At("Statue/Counters/Coins/Value")).Count(shownCoins_, coins_, 0.5f);
+  shownCoins_ = coins_;
+  SetText(node(), "Statue/Counters/Spins/Value", std::to_string(spins_));
+}
+
+Task ThoDanStatueBoard::ShowResult() {
+  Stop(kAutoPick);
+  screen_->Play(ThoDanSound::boardEnd);
+  SetVisible(node(), "Statue/Result", true);
+  const bool won = coins_ > 0 || spins_ > 0;
+  SetText(node(), "Statue/Result/Box/Title", won ? Tr("key_slot_thodan_bonus_result_content") : "");
+  SetText(node(), "Statue/Result/Box/Coins",
+          won ? Tr("key_slot_thodan_bonus_result_coin", screen_->Amount(coins_)) : "");
+  SetText(node(), "Statue/Result/Box/Spins",
+          won ? Tr("key_slot_thodan_bonus_result_fs", spins_) : Tr("key_slot_thodan_ui_good_luck"));
+  screen_->notices().Countdown(Tr("key_slot_thodan_notify_count_down_award"), kResultSeconds);
+  co_await Seconds(kResultSeconds);
+  screen_->notices().Clear();
+  open_ = false;
+  SetVisible(node(), kPanel, false);
+  music_(false);
+  screen_->UpdateGUI();
+  closed_ = true;
+}
+
+ZUVI_SCRIPT(ThoDanStatueBoard)
+
+}  // namespace ZUVI::XARN::THODAN
