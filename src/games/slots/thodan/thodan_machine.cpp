@@ -124,10 +124,15 @@ void ThoDanMachine::OnInstanceCreated() {
              }},
         bet_);
   RegisterCommands();
-  node().Need<SLOTS::SlotPages>().Setup({.game = XarnGameType::ThoDanSlot, .payTable = ""},
+  node().Need<SLOTS::SlotPages>().Setup({.game = XarnGameType::ThoDanSlot, .payTable = "", .tutorialPages = 5},
                                         {.tap = [this] { screen().PlayTap(); }});
   node().Need<ThoDanStatueBoard>().Setup(screen(), session(),
                                          [this](bool open) { FeatureMusic(open, sounds().bonusMusic); });
+  BindTap(node(), "OnThoDanFeed", this, [this] {
+    screen().PlayTap();
+    Node& feed = node().At("Feed");
+    feed.SetActive(!feed.active());
+  });
   BindTap(node(), "OnThoDanAuto", this, [this] {
     if (!flags.free) return screen().OnAutoSpin();
     screen().PlayTap();
@@ -213,7 +218,7 @@ void ThoDanMachine::Resume() {
 void ThoDanMachine::BetChanged() {
   const int level = bet_.lineIndex();
   SetText(node(), "Bottom/Lines/Value", std::to_string(level + 1) + " " + Tr("key_slot_thodan_ui_column"));
-  SetText(node(), "Bottom/Lines/Rate", "(" + Tr("key_slot_thodan_ui_bet") + " x" + std::to_string(bet_.Lines()) + ")");
+  SetText(node(), "ColumnRate/Text", "(" + Tr("key_slot_thodan_ui_bet") + " x" + std::to_string(bet_.Lines()) + ")");
   // The covers over the rows that do not count go, a quarter for each level.
   for (const int row : {0, 2}) {
     for (int column = 1; column < kReels; ++column) {
@@ -307,8 +312,8 @@ Task ThoDanMachine::FillMeter() {
 
 void ThoDanMachine::ShowMeter() {
   SetText(node(), "Meter/Coins", screen().Amount(micoin_));
-  SetText(node(), "Meter/Points", std::to_string(migp_));
-  SetText(node(), "Meter/Maximum", "/" + std::to_string(migpmx_));
+  SetText(node(), "Meter/Count/Points", std::to_string(migp_));
+  SetText(node(), "Meter/Count/Maximum", "/" + std::to_string(migpmx_));
   if (const Ref<Node> fill = node().Find("Meter/Bar/Fill")) {
     const float share = migpmx_ > 0 ? std::min(1.f, static_cast<float>(migp_) / static_cast<float>(migpmx_)) : 0.f;
     ScaleTo(*fill, Vec3{std::max(share, 0.001f), 1, 1}, 0.3f);
