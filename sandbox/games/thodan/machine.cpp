@@ -39,12 +39,12 @@ int Count(const SLOTS::Board& board, int symbol) { return static_cast<int>(std::
 SLOTS::Board ThoDanMachine::Shape(ThoDanOutcome outcome, Random& random) const {
   SLOTS::Board board = DrawBoard(Strips(), kRows, random);
   if (outcome == ThoDanOutcome::Any) return board;
-  // A quiet board first, on which the outcome is set by hand.
-  for (int tries = 0; tries < 500; ++tries) {
-    board = DrawBoard(Strips(), kRows, random);
-    if (EvaluateWays(board, kColumnLevels - 1).empty() && Count(board, kScatter) < 2 && Count(board, kBowl) < 2 &&
-        CellsOf(board, IsStar, kColumnLevels - 1, true).empty())
-      break;
+  // A quiet board first, on which the outcome is set by hand: the even reels hold three plain symbols and the odd
+  // reels three others, so that nothing wins, fills the meter or starts a series.
+  for (int reel = 0; reel < kReels; ++reel) {
+    const int first = reel % 2 == 0 ? 8 : 11;
+    const int turn = random.Int(0, kRows);
+    for (int row = 0; row < kRows; ++row) board.Set(reel, row, first + (row + turn) % kRows);
   }
   switch (outcome) {
     case ThoDanOutcome::Ways:
@@ -52,7 +52,6 @@ SLOTS::Board ThoDanMachine::Shape(ThoDanOutcome outcome, Random& random) const {
       break;
     case ThoDanOutcome::Big:
       for (int reel = 0; reel < kReels; ++reel) board.Set(reel, kMiddleRow, kStarFirst);
-      board.Set(0, 0, kStarFirst);
       break;
     case ThoDanOutcome::Scatter:
       for (const int reel : {0, 2, 4}) board.Set(reel, kMiddleRow, kScatter);
@@ -101,10 +100,10 @@ ThoDanMachine::Spin ThoDanMachine::Play(ThoDanSaved& saved, std::int64_t bm, int
     result.c += coins;
   }
   result.tr = XARN::THODAN::ReelTexts(board);
-  // Every star symbol that counts adds a star and a tenth of the bet to the meter, up to its top.
+  // A spin whose star symbols count adds a star to the meter, up to its top, and a tenth of the bet for each of them.
   const int stars = static_cast<int>(CellsOf(board, IsStar, level - 1).size());
   if (stars > 0 && saved.migp < kMeterMax) {
-    saved.migp = std::min(saved.migp + stars, kMeterMax);
+    saved.migp = std::min(saved.migp + 1, kMeterMax);
     saved.micoin += std::max<std::int64_t>(bm / 10, 1) * stars;
     saved.stake = bm;
     saved.stakeLevel = level;
@@ -117,7 +116,8 @@ ThoDanMachine::Spin ThoDanMachine::Play(ThoDanSaved& saved, std::int64_t bm, int
   spin.jackpot = Count(board, kBowl) >= 3 && !free;
   if (free) {
     --saved.fs;
-    if (scatters > 0) {
+    // Two scatters or more that count add a spin each.
+    if (scatters > 1) {
       saved.fs += scatters;
       result.rd.push_back({.sbid = kScatterId, .wcoin = 0});
     }
@@ -130,7 +130,8 @@ ThoDanMachine::Spin ThoDanMachine::Play(ThoDanSaved& saved, std::int64_t bm, int
   return spin;
 }
 
-std::optional<ThoDanStartMiniGameResultContent> ThoDanMachine::OpenBoard(ThoDanSaved& saved, Random& random) const {
+std::optional<ThoDanStartMiniGameResultContent> ThoDanMachine::OpenBoard(ThoDanSaved& saved, Random& random,
+                                                                         int layout) const {
   if (!saved.board) {
     if (!MeterFull(saved.migp, kMeterMax)) return std::nullopt;
     // Coins and dream catchers on every cell but the statue's; one cell in five is empty.
@@ -140,7 +141,7 @@ std::optional<ThoDanStartMiniGameResultContent> ThoDanMachine::OpenBoard(ThoDanS
       for (int row = 0; row < kBoardRows; ++row) {
         const bool statue = column == kStatueColumn && row == kStatueRow;
         const int roll = random.Int(0, 10);
-        const int code = statue || roll < 2 ? 0 : roll < 7 ? 1 : 2;
+        const int code = statue ? 0 : layout != 0 ? layout : roll < 2 ? 0 : roll < 7 ? 1 : 2;
         codes += (row > 0 ? "," : "") + std::to_string(code);
       }
       saved.cells.push_back(std::move(codes));

@@ -54,7 +54,9 @@ class ThoDanMachine {
   Spin Play(ThoDanSaved& saved, std::int64_t bm, int level, Random& random, ThoDanOutcome outcome) const;
 
   /// The statue board, when the meter is full: nothing otherwise.
-  std::optional<XARN::THODAN::ThoDanStartMiniGameResultContent> OpenBoard(ThoDanSaved& saved, Random& random) const;
+  /// `layout` 0 mixes coins and dream catchers; 1 lays coins, 2 dream catchers on every cell.
+  std::optional<XARN::THODAN::ThoDanStartMiniGameResultContent> OpenBoard(ThoDanSaved& saved, Random& random,
+                                                                          int layout = 0) const;
   /// One pick: the statue steps where the board lets it and takes what lies there. Nothing with no board open or a
   /// button that is not one of the three.
   std::optional<XARN::THODAN::ThoDanChooseItemMiniGameResultContent> Pick(ThoDanSaved& saved, int button,

@@ -36,6 +36,11 @@ class ThoDan : public SlotGame {
       if (saved.stake <= 0) saved.stake = 100;
       Store(Current(), saved);
     });
+    Command("thodan board LAYOUT", "what the statue board holds: mixed, coins alone or dream catchers alone",
+            [this](Arguments& words) {
+              const std::string layout = words.Choice({"mixed", "coins", "catchers"});
+              layout_ = layout == "coins" ? 1 : layout == "catchers" ? 2 : 0;
+            });
     Command("thodan owe SPINS TOTAL LEVEL", "the player is owed free spins of a total bet at a column level",
             [this](Arguments& words) {
               ThoDanSaved saved = Load<ThoDanSaved>(Current());
@@ -93,7 +98,7 @@ class ThoDan : public SlotGame {
     ThoDanSaved saved = Load<ThoDanSaved>(player.id);
     switch (cmd) {
       case ThoDanCmdIndex::ThoDanStartMiniGameCmdIndex: {
-        const auto opened = machine_.OpenBoard(saved, random());
+        const auto opened = machine_.OpenBoard(saved, random(), layout_);
         if (!opened) {
           Complain("ThoDan has no statue board to open for {}", player.name);
           return player.Error("The meter is not full yet.");
@@ -118,6 +123,7 @@ class ThoDan : public SlotGame {
   }
 
   ThoDanMachine machine_;
+  int layout_ = 0;
   ThoDanSpinSlotContent last_{.bm = 0, .ddc = 0};
 };
 

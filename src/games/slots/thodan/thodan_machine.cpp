@@ -284,7 +284,10 @@ Task ThoDanMachine::Land() {
   if (flags.free) {
     flags.freeLeft = result_.fs;
     const int added = static_cast<int>(CellsOf(board_, IsScatter, level_).size());
-    if (result_.fs > 0 && added > 0) ShowPlus(added);
+    if (result_.fs > 0 && added > 0) {
+      seriesSpins_ += added;
+      ShowPlus(added);
+    }
     node().Need<SLOTS::FreeSpinSeries>().ShowCount(result_.fs);
   } else if (result_.scl > 2 && result_.fs > 0) {
     newSeries_ = result_.fs;
@@ -378,6 +381,8 @@ void ThoDanMachine::ShowWin(const ThoDanResultWin& win) {
   SetText(node(), "Strip/Amount", screen().Amount(win.wcoin));
 }
 
+void ThoDanMachine::OnFreeStarted(int spins) { seriesSpins_ = spins; }
+
 void ThoDanMachine::OnFreeEnded() {
   screen().UpdateWiningAmount();
   if (!screen().IsAutoSpin()) screen().SetGuiButtonState(true);
@@ -403,7 +408,11 @@ std::vector<SLOTS::SpinStage> ThoDanMachine::Stages() {
              Start(ShowWins(), kWinsTask);
              co_return;
            }},
-          FreeEndStage()};
+          {"free end", [this] { return flags.free && flags.freeLeft < 1; },
+           [this]() -> Task {
+             SetText(node(), "FreeEnd/Box/Footer", Tr("key_slot_thodan_free_result_content_3", seriesSpins_));
+             co_await node().Need<SLOTS::FreeSpinSeries>().End();
+           }}};
 }
 
 std::optional<double> ThoDanMachine::NextSpinAfter() {

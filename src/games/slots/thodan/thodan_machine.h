@@ -36,6 +36,7 @@ class ThoDanMachine : public SingletonBehaviour<ThoDanMachine, SLOTS::SlotMachin
   bool HasFirstInfo() const override { return firstInfo_.has_value(); }
   void Resume() override;
   void BetChanged() override;
+  void OnFreeStarted(int spins) override;
   void OnFreeEnded() override;
 
   bool ReadResult(const ThoDanSpinSlotResultContent& record);
@@ -62,7 +63,8 @@ class ThoDanMachine : public SingletonBehaviour<ThoDanMachine, SLOTS::SlotMachin
   std::optional<std::vector<std::vector<int>>> boardCells_;
   std::int64_t pot_ = 0;
   bool pausedAuto_ = false;  ///< Auto play that the board paused.
-  int newSeries_ = 0;  ///< Free spins won by this spin, or on the board, to announce.
+  int newSeries_ = 0;
+  int seriesSpins_ = 0;  ///< The spins of the running series, those won again too.  ///< Free spins won by this spin, or on the board, to announce.
 };
 
 }  // namespace ZUVI::XARN::THODAN

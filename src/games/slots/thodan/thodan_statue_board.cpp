@@ -123,7 +123,7 @@ Task ThoDanStatueBoard::Play(std::vector<std::vector<int>> board, std::int64_t p
   SetVisible(node(), std::string(kPanel) + "/Result", false);
   GAMES::CountingLabel::On(node().At("Statue/Counters/Coins/Value")).Show(0);
   SetText(node(), "Statue/Counters/Spins/Value", "0");
-  GAMES::CountingLabel::On(node().At("Statue/Pot/Value")).Count(0, std::max<std::int64_t>(pot, 0), 0.5f);
+  GAMES::CountingLabel::On(node().At("Statue/Counters/Pot/Value")).Count(0, std::max<std::int64_t>(pot, 0), 0.5f);
   SetVisible(node(), kPanel, true);
   screen_->Play(ThoDanSound::bonus);
   music_(true);
