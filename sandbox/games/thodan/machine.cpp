@@ -73,7 +73,8 @@ ThoDanMachine::Spin ThoDanMachine::Play(ThoDanSaved& saved, std::int64_t bm, int
   const XARN::XarnBaseConfig& config = Config();
   Spin spin;
   if (level < 1 || level > std::min<int>(kColumnLevels, static_cast<int>(config.ListItemBet.size())) ||
-      std::ranges::none_of(config.ListBet, [&](int coin) { return std::int64_t{coin} * config.ListItemBet[level - 1] == bm; })) {
+      std::ranges::none_of(config.ListBet,
+                           [&](int coin) { return std::int64_t{coin} * config.ListItemBet[level - 1] == bm; })) {
     spin.refused = "That bet is not one of this machine's.";
     return spin;
   }
@@ -146,8 +147,15 @@ std::optional<ThoDanStartMiniGameResultContent> ThoDanMachine::OpenBoard(ThoDanS
       }
       saved.cells.push_back(std::move(codes));
     }
-    saved = {.fs = saved.fs, .bm = saved.bm, .level = saved.level, .migp = saved.migp, .micoin = saved.micoin,
-             .stake = saved.stake, .stakeLevel = saved.stakeLevel, .board = true, .cells = saved.cells};
+    saved = {.fs = saved.fs,
+             .bm = saved.bm,
+             .level = saved.level,
+             .migp = saved.migp,
+             .micoin = saved.micoin,
+             .stake = saved.stake,
+             .stakeLevel = saved.stakeLevel,
+             .board = true,
+             .cells = saved.cells};
   }
   return ThoDanStartMiniGameResultContent{.rd = saved.cells, .micoin = saved.micoin};
 }
@@ -162,7 +170,8 @@ std::optional<ThoDanChooseItemMiniGameResultContent> ThoDanMachine::Pick(ThoDanS
     if (to.column >= 0 && to.column < kBoardColumns && to.row >= 0 && to.row < kBoardRows) faces.push_back(face);
   }
   ThoDanChooseItemMiniGameResultContent pick{.itx = button};
-  for (int index = 0; index < kButtons; ++index) pick.rd.push_back(faces[random.Int(0, static_cast<int>(faces.size()))]);
+  for (int index = 0; index < kButtons; ++index)
+    pick.rd.push_back(faces[random.Int(0, static_cast<int>(faces.size()))]);
   pick.iid = pick.rd[button];
   if (++saved.picks > kMovingPicks) {
     pick.ied = true;
@@ -172,7 +181,8 @@ std::optional<ThoDanChooseItemMiniGameResultContent> ThoDanMachine::Pick(ThoDanS
     saved.column = to.column;
     saved.row = to.row;
     std::vector<std::string> codes = Split(saved.cells[to.column], ',');
-    const std::optional<int> code = to.row < static_cast<int>(codes.size()) ? ParseNumber<int>(codes[to.row]) : std::nullopt;
+    const std::optional<int> code =
+        to.row < static_cast<int>(codes.size()) ? ParseNumber<int>(codes[to.row]) : std::nullopt;
     if (code == 1) pick.wcoin = std::max<std::int64_t>(saved.micoin / 2, 1);
     if (code == 2) pick.fs = kSpinsPerCatcher;
     if (to.row < static_cast<int>(codes.size())) codes[to.row] = "0";

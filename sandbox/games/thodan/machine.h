@@ -16,12 +16,12 @@ namespace ZUVI::sandbox {
 
 /// What the server keeps for each player between logins.
 struct ThoDanSaved {
-  int fs = 0;              ///< Free spins left.
-  std::int64_t bm = 0;     ///< The series' total bet...
-  int level = 1;           ///< ...at this column level, from 1.
-  int migp = 0;            ///< Stars on the meter.
-  std::int64_t micoin = 0; ///< Coins the meter has gathered.
-  std::int64_t stake = 0;  ///< The bet that filled the meter: a series won on the board plays it.
+  int fs = 0;               ///< Free spins left.
+  std::int64_t bm = 0;      ///< The series' total bet...
+  int level = 1;            ///< ...at this column level, from 1.
+  int migp = 0;             ///< Stars on the meter.
+  std::int64_t micoin = 0;  ///< Coins the meter has gathered.
+  std::int64_t stake = 0;   ///< The bet that filled the meter: a series won on the board plays it.
   int stakeLevel = 1;
   bool board = false;  ///< The statue board is open.
   std::vector<std::string> cells;
@@ -30,8 +30,9 @@ struct ThoDanSaved {
   std::int64_t boardCoins = 0;
   int boardSpins = 0;
 };
-BOOST_DESCRIBE_STRUCT(ThoDanSaved, (), (fs, bm, level, migp, micoin, stake, stakeLevel, board, cells, column, row,
-                                        picks, boardCoins, boardSpins))
+BOOST_DESCRIBE_STRUCT(ThoDanSaved, (),
+                      (fs, bm, level, migp, micoin, stake, stakeLevel, board, cells, column, row, picks, boardCoins,
+                       boardSpins))
 
 enum class ThoDanOutcome { Any, Lose, Ways, Big, Scatter, Stars, Jackpot };
 

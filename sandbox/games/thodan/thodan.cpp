@@ -64,8 +64,10 @@ class ThoDan : public SlotGame {
   void OnEnter(XarnPlayer& player) override {
     const ThoDanSaved saved = Load<ThoDanSaved>(player.id);
     ThoDanApplyFirstSlotInfoContent first{
-        .mb = 0, .ing = ThoDanInfoMiniGame{.micoin = saved.micoin, .migp = saved.migp, .migpmx = ThoDanMachine::kMeterMax}};
-    if (saved.fs > 0) first.ifs = ThoDanInfoFreeSpin{.fs = saved.fs, .bm = saved.bm, .ddc = std::to_string(saved.level)};
+        .mb = 0,
+        .ing = ThoDanInfoMiniGame{.micoin = saved.micoin, .migp = saved.migp, .migpmx = ThoDanMachine::kMeterMax}};
+    if (saved.fs > 0)
+      first.ifs = ThoDanInfoFreeSpin{.fs = saved.fs, .bm = saved.bm, .ddc = std::to_string(saved.level)};
     json::Value answer = json::ToValue(first);
     if (!first.ifs) answer.as_object().erase("ifs");
     player.Answer(ThoDanCmdIndex::ThoDanApplyFirstSlotInfoCmdIndex, answer);
@@ -77,10 +79,9 @@ class ThoDan : public SlotGame {
     if (outcome == "refused") return {.refused = "The machine is busy; try again."};
     ThoDanSaved saved = Load<ThoDanSaved>(player.id);
     using enum ThoDanOutcome;
-    static const std::map<std::string, ThoDanOutcome> kOutcomes{{"any", Any},         {"lose", Lose},
-                                                                {"ways", Ways},       {"big", Big},
-                                                                {"scatter", Scatter}, {"stars", Stars},
-                                                                {"jackpot", Jackpot}};
+    static const std::map<std::string, ThoDanOutcome> kOutcomes{
+        {"any", Any},         {"lose", Lose},   {"ways", Ways},      {"big", Big},
+        {"scatter", Scatter}, {"stars", Stars}, {"jackpot", Jackpot}};
     const ThoDanMachine::Spin spin = machine_.Play(saved, request.bm, request.ddc, random(), kOutcomes.at(outcome));
     if (!spin.refused.empty()) return {.refused = spin.refused};
     if (spin.debit > 0 && player.Coins() < spin.debit) return {.refused = "You do not have enough coins for this bet."};

@@ -99,10 +99,10 @@ std::string CoverPath(int row, int column) {
 void ThoDanMachine::OnInstanceCreated() {
   XarnGameEventManager::Instance().RemoveAllCommand();
   bet_ = LadderOfConfig();
-  cells_.emplace(reels(), SLOTS::CellLightProfile{.trigger = [](int) { return std::string("Lit"); },
-                                                  .frameless = {kBowl}});
-  std::vector<std::string> betControls{"Bottom/Lines/Minus", "Bottom/Lines/Plus", "Bottom/Bet/Minus",
-                                       "Bottom/Bet/Plus", "Bottom/Max"};
+  cells_.emplace(reels(),
+                 SLOTS::CellLightProfile{.trigger = [](int) { return std::string("Lit"); }, .frameless = {kBowl}});
+  std::vector<std::string> betControls{"Bottom/Lines/Minus", "Bottom/Lines/Plus", "Bottom/Bet/Minus", "Bottom/Bet/Plus",
+                                       "Bottom/Max"};
   std::vector<std::string> controls = betControls;
   controls.insert(controls.end(), {"Bottom/Spin", "Top/Help"});
   Setup(Profile(),
@@ -222,7 +222,8 @@ void ThoDanMachine::BetChanged() {
   // The covers over the rows that do not count go, a quarter for each level.
   for (const int row : {0, 2}) {
     for (int column = 1; column < kReels; ++column) {
-      if (const Ref<Node> cover = node().Find(CoverPath(row, column))) FadeTo(*cover, column <= level ? 0.f : 1.f, 0.5f);
+      if (const Ref<Node> cover = node().Find(CoverPath(row, column)))
+        FadeTo(*cover, column <= level ? 0.f : 1.f, 0.5f);
     }
   }
 }
@@ -381,7 +382,11 @@ void ThoDanMachine::ShowWin(const ThoDanResultWin& win) {
   SetText(node(), "Strip/Amount", screen().Amount(win.wcoin));
 }
 
-void ThoDanMachine::OnFreeStarted(int spins) { seriesSpins_ = spins; }
+void ThoDanMachine::OnFreeStarted(int spins) {
+  seriesSpins_ = spins;
+  // The doors stay open for their countdown, or until the start button.
+  screen().notices().Countdown(Tr("key_slot_thodan_notify_count_down"), profile().features.freeSpins.countSeconds);
+}
 
 void ThoDanMachine::OnFreeEnded() {
   screen().UpdateWiningAmount();

@@ -64,7 +64,8 @@ class ThoDanMachine : public SingletonBehaviour<ThoDanMachine, SLOTS::SlotMachin
   std::int64_t pot_ = 0;
   bool pausedAuto_ = false;  ///< Auto play that the board paused.
   int newSeries_ = 0;
-  int seriesSpins_ = 0;  ///< The spins of the running series, those won again too.  ///< Free spins won by this spin, or on the board, to announce.
+  int seriesSpins_ = 0;  ///< The spins of the running series, those won again too.  ///< Free spins won by this spin,
+                         ///< or on the board, to announce.
 };
 
 }  // namespace ZUVI::XARN::THODAN

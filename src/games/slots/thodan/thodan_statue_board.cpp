@@ -49,7 +49,8 @@ const char* StepNotice(Step step) {
 
 void ThoDanStatueBoard::OnInstanceCreated() {
   BindTap(node(), "OnStatueButton", this, [this](Node& sender) {
-    if (const std::optional<int> button = ParseNumber<int>(std::string_view(sender.name()).substr(6))) OnButton(*button);
+    if (const std::optional<int> button = ParseNumber<int>(std::string_view(sender.name()).substr(6)))
+      OnButton(*button);
   });
   SetVisible(node(), kPanel, false);
 }
@@ -214,8 +215,8 @@ Task ThoDanStatueBoard::Collect() {
   const bool coin = cell.At("Coin").active(), catcher = cell.At("Catcher").active();
   if (!coin && !catcher) co_return;
   Node& item = cell.At(coin ? "Coin" : "Catcher");
-  screen_->notices().Show(Tr("key_slot_thodan_bonus_move_item_push_text_5", Tr(coin ? "key_slot_thodan_bonus_item_coin"
-                                                                                     : "key_slot_thodan_bonus_item_dream_catcher")),
+  screen_->notices().Show(Tr("key_slot_thodan_bonus_move_item_push_text_5",
+                             Tr(coin ? "key_slot_thodan_bonus_item_coin" : "key_slot_thodan_bonus_item_dream_catcher")),
                           3);
   const Vec3 target = node().At(coin ? "Statue/Counters/Coins/Icon" : "Statue/Counters/Spins/Icon").WorldPosition();
   MoveTo(item, target, kItemFlight, Space::World);

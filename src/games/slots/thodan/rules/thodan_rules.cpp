@@ -77,9 +77,8 @@ std::vector<WaysPay> EvaluateWays(const SLOTS::Board& board, int columnLevel) {
   for (int symbol = kStarFirst; symbol <= kPlainLast; ++symbol) {
     LitWin win = LightWin(board, symbol, columnLevel);
     // A run of wilds alone is no win of this symbol.
-    const bool holds = std::ranges::any_of(win.cells, [&](const SLOTS::Cell& cell) {
-      return board.At(cell.column, cell.row) == symbol;
-    });
+    const bool holds = std::ranges::any_of(
+        win.cells, [&](const SLOTS::Cell& cell) { return board.At(cell.column, cell.row) == symbol; });
     const int per = PaysPerWay(symbol, win.columns);
     if (!holds || per == 0) continue;
     pays.push_back({.symbol = symbol, .win = win, .hundredths = static_cast<int>(win.ways) * per});
@@ -98,8 +97,8 @@ std::vector<SLOTS::Cell> CellsOf(const SLOTS::Board& board, bool (*kind)(int), i
 }
 
 int CountItemWin(std::span<const ThoDanResultWin> rd) {
-  return static_cast<int>(
-      std::ranges::count_if(rd, [](const ThoDanResultWin& win) { return win.sbid != kScatterId && win.sbid != kBowlId; }));
+  return static_cast<int>(std::ranges::count_if(
+      rd, [](const ThoDanResultWin& win) { return win.sbid != kScatterId && win.sbid != kBowlId; }));
 }
 
 bool MeterFull(int points, int maximum) { return maximum > 0 && points >= maximum; }

@@ -23,11 +23,11 @@ TEST(ThoDanRules, ReadsOnlyWholeReelsOfItsOwnSymbols) {
   EXPECT_EQ(board.At(0, 0), 0);
   EXPECT_EQ(board.At(1, 0), kScatter);
   EXPECT_EQ(board.At(1, 2), kBowl);
-  for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
-           {"1,5,14", "4,9,100", "10,11,12", "13,14,6"},
-           {"1,5,15", "4,9,100", "10,11,12", "13,14,6", "7,8,2"},
-           {"1,5,0", "4,9,100", "10,11,12", "13,14,6", "7,8,2"},
-           {"1,5", "4,9,100", "10,11,12", "13,14,6", "7,8,2"}}) {
+  for (const std::vector<std::string>& bad :
+       std::vector<std::vector<std::string>>{{"1,5,14", "4,9,100", "10,11,12", "13,14,6"},
+                                             {"1,5,15", "4,9,100", "10,11,12", "13,14,6", "7,8,2"},
+                                             {"1,5,0", "4,9,100", "10,11,12", "13,14,6", "7,8,2"},
+                                             {"1,5", "4,9,100", "10,11,12", "13,14,6", "7,8,2"}}) {
     EXPECT_FALSE(ReadBoard(bad)) << bad[0];
   }
   EXPECT_EQ(ReelTexts(board)[1], "4,9,100");
