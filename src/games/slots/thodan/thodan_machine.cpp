@@ -354,7 +354,11 @@ Task ThoDanMachine::PlayBoard() {
   shownMigp_ = 0;
   ShowMeter();
   newSeries_ += board.spins();
-  if (std::exchange(pausedAuto_, false) && newSeries_ == 0) screen().SetAutoSpin(true);
+  // Auto play goes on after the board, or after the series that the board gave.
+  if (pausedAuto_ && newSeries_ == 0) {
+    pausedAuto_ = false;
+    screen().SetAutoSpin(true);
+  }
 }
 
 Task ThoDanMachine::ShowWins() {
@@ -390,6 +394,7 @@ void ThoDanMachine::OnFreeStarted(int spins) {
 
 void ThoDanMachine::OnFreeEnded() {
   screen().UpdateWiningAmount();
+  if (std::exchange(pausedAuto_, false)) screen().SetAutoSpin(true);
   if (!screen().IsAutoSpin()) screen().SetGuiButtonState(true);
 }
 
