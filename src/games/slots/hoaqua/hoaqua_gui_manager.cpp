@@ -135,10 +135,16 @@ void HoaQuaGUIManager::ShowPanel(const std::string& name, bool show) {
 
 void HoaQuaGUIManager::ShowHelp() {
   screen().PlayTap();
-  // The portal's rules page of the machine, over the screen; no page when the portal keeps no link.
+  // The portal's rules page of the machine in its popup, which its own close button closes; no page when the
+  // portal keeps no link.
   const std::string link = Service<DuvEz>().GetData<std::string>(DuvEz::HelpLinkKey(XarnGameType::SlotHoaQua));
   if (link.empty()) return;
-  Service<DuvEz>().WebViewShowIntoOffset(128, 120, 128, 120, link);
+  Service<DuvEz>().Notify(KeyAction::WebView_ShowPopupSlot, link);
+}
+
+void HoaQuaGUIManager::OnDestroyed() {
+  // The rules page goes with the machine, however it is left.
+  Service<DuvEz>().Notify(KeyAction::WebView_ClosePopup);
 }
 
 void HoaQuaGUIManager::OnFirstSlotInfo(const HoaQuaApplyFirstSlotInfoContent& record) {

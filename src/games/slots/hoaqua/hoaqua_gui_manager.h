@@ -39,6 +39,7 @@ class HoaQuaGUIManager : public SingletonBehaviour<HoaQuaGUIManager> {
 
  private:
   void OnInstanceCreated() override;
+  void OnDestroyed() override;
   void SetUpScreen();
   void SetUpLinesAndBet();
   void Bind();

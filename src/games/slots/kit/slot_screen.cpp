@@ -6,6 +6,7 @@
 #include "engine/content/script.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
+#include "framework/scene_panels.h"
 #include "framework/sound/sound_manager.h"
 #include "games/common/counting_label.h"
 #include "games/common/host_bridge.h"
@@ -280,7 +281,8 @@ void SlotScreen::UpdateCoinAndLineUI() {
     SetText(node(), labels.bet, Amount(ladder_->BetPerLine()));
   }
   GAMES::CountingLabel::On(node().At(labels.total))
-      .CountTo(stake_->Total() * profile_.rate, static_cast<float>(profile_.amountSeconds));
+      .CountTo(stake_->Total() * profile_.rate,
+               static_cast<float>(profile_.totalSeconds.value_or(profile_.amountSeconds)));
 }
 
 void SlotScreen::UpdateGUI() {
@@ -386,6 +388,12 @@ void SlotScreen::LeaveForOtherSession() {
 
 void SlotScreen::OnUpdate() {
   if (!Service<Input>().KeyDown(Key::Back)) return;
+  // A portal page over the machine, such as its rules, takes the back key alone: it closes, and the machine stays.
+  if (const Ref<Node> portal = GetParentContainerForPopup()) {
+    for (const std::unique_ptr<Node>& page : portal->children()) {
+      if (page->active()) return;
+    }
+  }
   // A lost connection and a login elsewhere lead only out: the back key answers them as their OK does. Closed
   // without that, they left a machine waiting for an answer that never comes, and a balance the server had already
   // changed.

@@ -82,8 +82,9 @@ struct ScreenProfile {
   std::string dropUp = "DropUp";  ///< Empty for a machine without one.
   std::string loading = "Loading";
   double amountSeconds = 0.75;
-  int rate = 1;                    ///< Every amount shown is the stored one times this.
-  std::int64_t leastCoins = 1000;  ///< Below this the intro warns, and nothing is spun.
+  std::optional<double> totalSeconds;  ///< The total bet's count, when it differs from the other amounts'.
+  int rate = 1;                        ///< Every amount shown is the stored one times this.
+  std::int64_t leastCoins = 1000;      ///< Below this the intro warns, and nothing is spun.
   bool stepsDown = true;  ///< A spin that the coins do not cover lowers the bet; otherwise it asks for a top-up.
   bool spinsAfterStepDown = false;  ///< A spin by hand goes out at the lowered bet, as auto spin's does.
   BackButton back = BackButton::ToHost;

@@ -34,8 +34,10 @@ void WinPopups::Setup(WinPopupProfile profile, WinPopupHooks hooks) {
 Task WinPopups::Show(std::int64_t won, bool superBig) {
   const std::int64_t multiples = WholeMultiples(won, hooks_.totalBet());
   const double seconds = superBig ? profile_.superCount : profile_.bigCount;
-  const double count = profile_.wholeSteps ? SteppedCount(multiples, seconds, profile_.multiple, profile_.cap)
-                                           : ProportionalCount(multiples, seconds, profile_.multiple, profile_.cap);
+  const double count = profile_.exactRatio
+                           ? RatioCount(won, hooks_.totalBet(), seconds, profile_.multiple, profile_.cap)
+                       : profile_.wholeSteps ? SteppedCount(multiples, seconds, profile_.multiple, profile_.cap)
+                                             : ProportionalCount(multiples, seconds, profile_.multiple, profile_.cap);
   const int stay = StaySeconds(count);
   Node& popup = node().At(superBig ? profile_.superBig : profile_.big);
   popup.SetActive(true);

@@ -23,6 +23,8 @@ struct WinPopupProfile {
   double cap = 15;
   /// The count grows by whole steps of `multiple` bets (one step at least), rather than in proportion.
   bool wholeSteps = false;
+  /// The count follows the win's exact ratio to the bet, fractions of a bet included.
+  bool exactRatio = false;
   bool bigShakes = false;
   bool superShakes = true;
   double canCloseAfter = 6;  ///< A tap closes a popup only after this.

@@ -50,8 +50,9 @@ SLOTS::ReelProfile ThanTaiReels() {
 SLOTS::MachineProfile Profile() {
   const SLOTS::WinSettings wins = SLOTS::WinSettingsOf(Config());
   SLOTS::FeatureProfiles features = SLOTS::StandardFeatures(wins, kRate);
-  // The popups never shake the reels; both count at the normal win's multiple.
+  // The popups never shake the reels; both count at the normal win's multiple, by the win's exact ratio to the bet.
   features.popups.multiple = std::max(wins.normal.XTimeWinXu, 1);
+  features.popups.exactRatio = true;
   features.popups.bigShakes = features.popups.superShakes = false;
   features.popups.canCloseAfter = 0;
   features.popups.countdown = kAutoOffForFeature;
@@ -161,6 +162,7 @@ void ThanTaiMachine::SetUpScreen() {
          .controls = std::move(controls),
          .betControls = std::move(betControls),
          .amountSeconds = 1,
+         .totalSeconds = 0.1,
          .leastCoins = std::max<std::int64_t>(Config().MinXuPlayGame, 0),
          .back = SLOTS::BackButton::Ask,
          .max = SLOTS::MaxBet::CoveredBet},

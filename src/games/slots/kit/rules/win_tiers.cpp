@@ -26,6 +26,13 @@ double ProportionalCount(std::int64_t multiples, double seconds, int multiple, d
   return std::min(seconds * static_cast<double>(multiples) / multiple, cap);
 }
 
+double RatioCount(std::int64_t win, std::int64_t totalBet, double seconds, int multiple, double cap) {
+  if (multiple <= 0 || totalBet <= 0) return cap;
+  const float count = static_cast<float>(win) / static_cast<float>(totalBet) / static_cast<float>(multiple) *
+                      static_cast<float>(seconds);
+  return std::min(static_cast<double>(count), cap);
+}
+
 double SteppedCount(std::int64_t multiples, double seconds, int multiple, double cap) {
   if (multiple <= 0) return cap;
   const std::int64_t steps = std::max<std::int64_t>(1, multiples / multiple);

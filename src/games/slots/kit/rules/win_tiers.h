@@ -22,6 +22,10 @@ std::int64_t WholeMultiples(std::int64_t win, std::int64_t totalBet);
 /// Seconds of counting up: `seconds` for each `multiple` bets won, at most `cap`.
 double ProportionalCount(std::int64_t multiples, double seconds, int multiple, double cap);
 
+/// Seconds of counting up: the win over the total bet over `multiple`, times `seconds`, in single precision and
+/// fractions kept, at most `cap`; the cap with no bet.
+double RatioCount(std::int64_t win, std::int64_t totalBet, double seconds, int multiple, double cap);
+
 /// Seconds of counting up in whole steps: `seconds` for every whole `multiple` bets won, one step at least, at most
 /// `cap`.
 double SteppedCount(std::int64_t multiples, double seconds, int multiple, double cap);

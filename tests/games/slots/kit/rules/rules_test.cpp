@@ -201,6 +201,15 @@ TEST(WinTiers, ExactInSixtyFourBits) {
   // In whole steps: 4 s for every whole 5 bets, from 4 to 15.
   const std::pair<std::int64_t, double> steps[] = {{5, 4}, {9, 4}, {10, 8}, {19, 12}, {20, 15}, {3, 4}};
   for (const auto& [multiples, seconds] : steps) EXPECT_EQ(SteppedCount(multiples, 4, 5, 15), seconds) << multiples;
+
+  // By the exact ratio: 7,500 at a bet of 1,000 is one and a half steps, not one and two fifths.
+  const Case ratios[] = {{7'500, 1'000, 6, 7}, {10'000, 1'000, 8, 9}, {15'000, 1'000, 12, 13}, {90'000, 1'000, 15, 16}};
+  for (const Case& c : ratios) {
+    const double seconds = RatioCount(c.win, c.bet, 4, 5, 15);
+    EXPECT_NEAR(seconds, c.seconds, 1e-5) << c.win;
+    EXPECT_EQ(StaySeconds(seconds), c.stay) << c.win;
+  }
+  EXPECT_EQ(RatioCount(7'500, 0, 4, 5, 15), 15);  // no bet: the cap, never a division by zero
 }
 
 TEST(Records, TheSpinRequestAsTheServerReadsIt) {
