@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "base/coin_text.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
@@ -37,7 +36,7 @@ void LatHinhManager::SetData(const CMD_S_BonusGameBegin& begin) {
   for (int face = 0; face < kFaces; ++face) {
     const std::string row = "Board/Faces/Face" + std::to_string(face);
     if (const Ref<Text> text = node().Find<Text>(row + "/Multi")) text->SetText("X " + std::to_string(multi_[face]));
-    if (const Ref<Text> text = node().Find<Text>(row + "/Reward")) text->SetText(GroupDigits(reward(face)));
+    if (const Ref<Text> text = node().Find<Text>(row + "/Reward")) text->SetText(std::to_string(reward(face)));
     for (int slot = 0; slot < kSlotsPerFace; ++slot) {
       if (const Ref<Image> image = node().Find<Image>(row + "/Slot" + std::to_string(slot))) {
         image->SetPictureNamed(ClosedPicture());

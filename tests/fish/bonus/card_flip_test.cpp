@@ -44,7 +44,7 @@ TEST_F(CardFlip, TheFacesPayTheirMultipleOfThePointWhateverItsSize) {
   EXPECT_EQ(panel().multiplier(0), 1) << "a list that is not all numbers is not read";
   Begin(2'000'000'000, "10");
   EXPECT_EQ(panel().reward(0), 20'000'000'000) << "in 64 bits";
-  EXPECT_EQ(Label("Board/Faces/Face0/Reward"), "20,000,000,000") << "with thousands marks";
+  EXPECT_EQ(Label("Board/Faces/Face0/Reward"), "20000000000") << "plainly, with no thousands marks";
 }
 
 TEST_F(CardFlip, EachAnswerFillsItsFacesNextSlotAndBadAnswersChangeNothing) {
