@@ -20,6 +20,8 @@ constexpr double kTurnGraceSeconds = 1;
 bool CardTable::StartsAlone() const { return StartsByItself() || (owner() && owner()->IsBot()); }
 
 void CardTable::ScheduleBotStart() {
+  // A start that waits for its confirmation keeps its own timer: someone sitting down meanwhile is dealt in by it.
+  if (starting_) return;
   timers.Cancel(startTimer_);
   if (InMatch() || Seated().size() < 2 || !StartsAlone()) return;
   startTimer_ = timers.After(kBotStartSeconds, [this] {

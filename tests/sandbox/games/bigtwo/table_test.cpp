@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "cardrules/big_two.h"
 #include "sandbox/core/accounts.h"
@@ -88,6 +89,26 @@ TEST(BigTwoTable, AMatchStartsByItselfAndEndsWithTheCardsLeftAndTheCoins) {
   EXPECT_EQ(rmi.back(), '|') << rmi;
   EXPECT_EQ(std::ranges::count(rmi, '|'), 3) << "the player and the table's two bots: " << rmi;
   EXPECT_EQ(wallet.Balance(me), opening + change);
+}
+
+TEST(BigTwoTable, APlayerWhoSitsDownWhileTheStartWaitsForItsConfirmationIsDealtIn) {
+  Sandbox sandbox;
+  sandbox.Get<bigtwo::BigTwo>();
+  XarnServer& server = sandbox.Get<XarnServer>();
+  const UserId me = sandbox.Get<Accounts>().Create({.name = "lan", .nickname = "Lan"})->id;
+  std::optional<XarnClient> client;
+  WithClient(sandbox, [&] {
+    client.emplace(server.port(), me, server.IssueTicket(me), 430);
+    client->Join();
+    client->Next("resg");
+  });
+  // Nobody confirms, and a fourth player sits down before the wait is over.
+  sandbox.Run("xarn add-bot");
+  ASSERT_EQ(sandbox.Run("bigtwo playing"), "no");
+  for (int step = 0; step < 100 && sandbox.Run("bigtwo playing") == "no"; ++step) {
+    sandbox.AdvanceTo(sandbox.clock().Now() + 0.1);
+  }
+  EXPECT_EQ(sandbox.Run("bigtwo playing"), "yes");
 }
 
 }  // namespace
