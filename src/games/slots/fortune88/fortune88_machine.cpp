@@ -21,6 +21,7 @@
 #include "games/slots/kit/rules/stops.h"
 #include "games/slots/kit/slot_pages.h"
 #include "games/slots/kit/slot_start_up.h"
+#include "games/slots/kit/unit_ladder_controls.h"
 #include "games/slots/kit/win_popups.h"
 #include "games/slots/kit/win_strip.h"
 #include "platform/key_value_store.h"
@@ -52,16 +53,12 @@ const XarnBaseConfig& Config() { return Service<XarnGameConfigManager>().Config.
 std::int64_t LeastCoins() { return Config().MinXuPlayGame > 0 ? Config().MinXuPlayGame : kLeastCoins; }
 
 SLOTS::BetLadder LadderOfConfig() {
-  std::vector<int> credits = Config().ListItemBet;
-  if (credits.size() > kCredits) credits.resize(kCredits);
-  SLOTS::BetLadder bet(std::move(credits), Config().ListBet,
-                       {.ddc = SLOTS::LadderDdc::Level, .bm = SLOTS::LadderBm::Unit, .ends = SLOTS::LadderEnds::Stop});
   // Coins equal to the total bet spin; raising and stepping down need more than the bet.
-  bet.SetTests({.choose = SLOTS::CoinTest::Below,
-                .spin = SLOTS::CoinTest::AtMost,
-                .lower = SLOTS::CoinTest::Below,
-                .minimum = 0});
-  return bet;
+  return SLOTS::UnitLadder(Config().ListItemBet, Config().ListBet, kCredits,
+                           {.choose = SLOTS::CoinTest::Below,
+                            .spin = SLOTS::CoinTest::AtMost,
+                            .lower = SLOTS::CoinTest::Below,
+                            .minimum = 0});
 }
 
 SLOTS::MachineProfile Profile() {
@@ -231,11 +228,7 @@ void Fortune88Machine::Resume() {
   const F88InfoFreeSpin& held = firstInfo_->ifs;
   if (held.fs <= 0) return;
   // The series' bet is the server's: it is set as it stands, not through the buttons and their coin tests.
-  const std::optional<int> level = ParseNumber<int>(Trim(held.ddc));
-  if (!level || !bet_.RestoreWire(held.bm, *level)) {
-    Log::Warn("The held series' unit {} at level {} is no choice of the lists: it plays at the bet shown", held.bm,
-              held.ddc);
-  }
+  SLOTS::RestoreHeldBet(bet_, held.bm, held.ddc);
   screen().UpdateCoinAndLineUI();
   BetChanged();
   screen().SetGuiButtonState(false);
@@ -266,12 +259,7 @@ void Fortune88Machine::EndTutorial() {
 // The bet.
 
 void Fortune88Machine::ChooseCredit(int index) {
-  index = std::clamp(index, 0, static_cast<int>(bet_.lineCounts().size()) - 1);
-  if (index == bet_.lineIndex()) {
-    screen().PlayTap();
-    return BetChanged();
-  }
-  screen().ChangeBet(index, bet_.betIndex());
+  SLOTS::ChooseLevel(screen(), bet_, index, [this] { BetChanged(); });
 }
 
 void Fortune88Machine::BetChanged() {
@@ -292,11 +280,7 @@ void Fortune88Machine::ShowCredits() {
   SetVisible(node(), "Bottom/Credits/All/Outline", chosen == kCredits - 1);
 }
 
-void Fortune88Machine::ShowBetButtons() {
-  if (!screen().IsGuiEnabled() || flags.free) return;
-  SetInteractable(node(), "Bottom/Bet/Minus", bet_.betIndex() > 0);
-  SetInteractable(node(), "Bottom/Bet/Plus", bet_.betIndex() < bet_.LastBetIndex());
-}
+void Fortune88Machine::ShowBetButtons() { SLOTS::ShowUnitSteppers(node(), screen(), bet_, flags.free); }
 
 void Fortune88Machine::ShowTiers() { node().Need<SLOTS::JackpotBoard>().MarkTier(); }
 

@@ -17,6 +17,7 @@
 #include "games/slots/kit/rules/ways.h"
 #include "games/slots/kit/slot_notices.h"
 #include "games/slots/kit/slot_pages.h"
+#include "games/slots/kit/unit_ladder_controls.h"
 #include "games/slots/kit/win_strip.h"
 #include "xarn/config/games_config.h"
 #include "xarn/xarn.h"
@@ -49,17 +50,13 @@ const XarnBaseConfig& Config() { return Service<XarnGameConfigManager>().Config.
 std::int64_t LeastCoins() { return Config().MinXuPlayGame > 0 ? Config().MinXuPlayGame : kLeastCoins; }
 
 SLOTS::BetLadder LadderOfConfig() {
-  // Five credit buttons at most, each a number of units; the unit is the bet that the request carries.
-  std::vector<int> credits = Config().ListItemBet;
-  if (credits.size() > kCredits) credits.resize(kCredits);
-  SLOTS::BetLadder bet(std::move(credits), Config().ListBet,
-                       {.ddc = SLOTS::LadderDdc::Level, .bm = SLOTS::LadderBm::Unit, .ends = SLOTS::LadderEnds::Stop});
-  // Coins equal to the total bet spin; the bet comes down until the coins exceed it.
-  bet.SetTests({.choose = SLOTS::CoinTest::AtMost,
-                .spin = SLOTS::CoinTest::AtMost,
-                .lower = SLOTS::CoinTest::Below,
-                .minimum = LeastCoins()});
-  return bet;
+  // Five credit buttons at most, each a number of units; coins equal to the total bet spin, and the bet comes down
+  // until the coins exceed it.
+  return SLOTS::UnitLadder(Config().ListItemBet, Config().ListBet, kCredits,
+                           {.choose = SLOTS::CoinTest::AtMost,
+                            .spin = SLOTS::CoinTest::AtMost,
+                            .lower = SLOTS::CoinTest::Below,
+                            .minimum = LeastCoins()});
 }
 
 SLOTS::MachineProfile Profile() {
@@ -187,11 +184,7 @@ void RongVangMachine::Resume() {
   const RongVangInfoFreeSpin& held = firstInfo_->ifs;
   if (held.fs <= 0) return;
   // The series' bet is the server's: it is set as it stands, not through the buttons and their coin tests.
-  const std::optional<int> level = ParseNumber<int>(Trim(held.ddc));
-  if (!level || !bet_.RestoreWire(held.bm, *level)) {
-    Log::Warn("The held series' unit {} at level {} is no choice of the lists: it plays at the bet shown", held.bm,
-              held.ddc);
-  }
+  SLOTS::RestoreHeldBet(bet_, held.bm, held.ddc);
   screen().UpdateCoinAndLineUI();
   BetChanged();
   screen().SetGuiButtonState(false);
@@ -226,12 +219,7 @@ void RongVangMachine::TutorialFocus(int checkpoint) {
 // The bet.
 
 void RongVangMachine::ChooseCredit(int index) {
-  index = std::clamp(index, 0, static_cast<int>(bet_.lineCounts().size()) - 1);
-  if (index == bet_.lineIndex()) {
-    screen().PlayTap();
-    return BetChanged();
-  }
-  screen().ChangeBet(index, bet_.betIndex());
+  SLOTS::ChooseLevel(screen(), bet_, index, [this] { BetChanged(); });
 }
 
 void RongVangMachine::BetChanged() {
@@ -255,11 +243,7 @@ void RongVangMachine::ShowCredits() {
   }
 }
 
-void RongVangMachine::ShowBetButtons() {
-  if (!screen().IsGuiEnabled() || flags.free) return;
-  SetInteractable(node(), "Bottom/Bet/Minus", bet_.betIndex() > 0);
-  SetInteractable(node(), "Bottom/Bet/Plus", bet_.betIndex() < bet_.LastBetIndex());
-}
+void RongVangMachine::ShowBetButtons() { SLOTS::ShowUnitSteppers(node(), screen(), bet_, flags.free); }
 
 void RongVangMachine::OnAutoButton() {
   if (InTutorial()) return;
