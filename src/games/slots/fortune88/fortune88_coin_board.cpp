@@ -66,6 +66,11 @@ Task Fortune88CoinBoard::Play(F88StartMiniGameResultContent start) {
   machine.FeatureMusic(true, machine.sounds().winMusic);
   co_await Door(true);
   machine.screen().ShowNotification(Tr("key_slot_Fortune88_mini_choose"));
+  // A machine playing by itself does not wait for a first tap: the countdown runs at once.
+  if (machine.screen().IsAutoSpin()) {
+    board().ArmSweep();
+    armed_ = true;
+  }
   co_await Until([this] { return finished_; });
   machine.FeatureMusic(false, machine.sounds().winMusic);
   open_ = false;

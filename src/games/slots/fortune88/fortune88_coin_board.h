@@ -1,7 +1,7 @@
 // Fortune88's coin board: a door slides open onto fifteen coins under the five prizes the server pushed; each tap asks
 // the server which face the coin shows, and the faces fill their rows of three. Five seconds after the first face the
-// board picks the coins left, one a second, unless the player goes on by hand. The server's win ends the board: its
-// amount is shown, and the door closes over it.
+// board picks the coins left, one a second, unless the player goes on by hand; in auto spin the countdown runs from
+// the start. The server's win ends the board: its amount is shown, and the door closes over it.
 #pragma once
 
 #include <cstdint>
