@@ -81,6 +81,11 @@ XarnPlayer* XarnServer::FindPlayer(std::int64_t id) const {
   return found != players_.end() && found->second->game ? found->second.get() : nullptr;
 }
 
+XarnPlayer* XarnServer::KnownPlayer(std::int64_t id) const {
+  const auto found = players_.find(id);
+  return found != players_.end() ? found->second.get() : nullptr;
+}
+
 XarnPlayer* XarnServer::PlayerOn(const Connection& connection) const {
   for (const auto& [id, player] : players_) {
     if (player->connection.get() == &connection) return player.get();

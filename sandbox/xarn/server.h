@@ -37,6 +37,8 @@ class XarnServer : public Feature {
   XarnPlayer& Current() const;
   /// Null unless the player is in a game.
   XarnPlayer* FindPlayer(std::int64_t id) const;
+  /// Any player the server has seen, in a game or gone back to the portal: whom a match settles with.
+  XarnPlayer* KnownPlayer(std::int64_t id) const;
   /// It is in no room yet.
   XarnPlayer& NewBot();
   bool botsJoin() const { return botsJoin_; }

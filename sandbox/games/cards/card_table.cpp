@@ -53,7 +53,8 @@ void CardTable::ArmTurn(const XarnPlayer* player) {
   CancelTurn();
   turnStarted_ = game().clock().Now();
   turnTimer_ = timers.After(setup().turnSeconds + kTurnGraceSeconds, [this] { ExpireTurn(); });
-  if (!player || player->IsBot() || autoplay_) {
+  // The hand of a player whose session has ended is played as a bot's.
+  if (!player || player->IsBot() || !player->game || autoplay_) {
     botTimer_ = timers.After(think_ * (1 + random.Real(0, 0.6f)), [this] { OnBotTurn(); });
   }
 }
@@ -87,7 +88,7 @@ XarnPlayer* CardTable::PlayerOf(std::int64_t uid) const {
   for (XarnPlayer* member : members()) {
     if (member->id == uid) return member;
   }
-  return game().server().FindPlayer(uid);
+  return game().server().KnownPlayer(uid);
 }
 
 std::string DottedCoins(std::int64_t coins) {

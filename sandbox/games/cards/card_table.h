@@ -53,7 +53,7 @@ class CardTable : public XarnRoom {
   void ScheduleBotStart();
   /// The seated humans first, then the bots, each in seat order: who gets a hand made to order.
   std::vector<XarnPlayer*> HumansFirst() const;
-  /// A player of the match, at the table or elsewhere on the server.
+  /// A player of the match, at the table, elsewhere on the server or gone back to the portal: a leaver still settles.
   XarnPlayer* PlayerOf(std::int64_t uid) const;
 
  private:

@@ -111,5 +111,28 @@ TEST(BigTwoTable, APlayerWhoSitsDownWhileTheStartWaitsForItsConfirmationIsDealtI
   EXPECT_EQ(sandbox.Run("bigtwo playing"), "yes");
 }
 
+TEST(BigTwoTable, APlayerWhoLeavesAMatchAndEndsHisSessionStillPaysWhenItEnds) {
+  Sandbox sandbox;
+  sandbox.Get<bigtwo::BigTwo>();
+  XarnServer& server = sandbox.Get<XarnServer>();
+  const UserId me = sandbox.Get<Accounts>().Create({.name = "lan", .nickname = "Lan"})->id;
+  Wallet& wallet = sandbox.Get<Wallet>();
+  const std::int64_t opening = wallet.Balance(me);
+  WithClient(sandbox, [&] {
+    XarnClient client(server.port(), me, server.IssueTicket(me), 430);
+    client.Join();
+    client.Next("resg");
+    client.Send(1, 13, R"({"c":"resg","p":{}})");
+    client.Next("pm", 0);
+  });
+  // The socket is closed: the session runs out, and the bots play the match to its end.
+  for (int step = 0; step < 6000 && wallet.Balance(me) == opening; ++step) {
+    sandbox.network().Wait(0.001);
+    sandbox.AdvanceTo(sandbox.clock().Now() + 0.2);
+  }
+  EXPECT_EQ(server.FindPlayer(me), nullptr);
+  EXPECT_LT(wallet.Balance(me), opening);
+}
+
 }  // namespace
 }  // namespace ZUVI::sandbox
