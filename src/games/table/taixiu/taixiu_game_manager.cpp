@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
+#include "games/table/kit/amounts.h"
 #include "games/table/kit/stake.h"
 #include "games/table/taixiu/taixiu_data.h"
 #include "games/table/taixiu/taixiu_panels.h"
@@ -162,11 +163,11 @@ Task TaiXiuGameManager::FlyBet(std::int64_t userId, int spotId, std::int64_t amo
     Log::Warn("A bet on the unknown spot {} was not shown", spotId);
     co_return;
   }
-  spot->SetTotalCoin(spot->TotalCoin() + amount);
+  spot->SetTotalCoin(TABLE::AddCapped(spot->TotalCoin(), amount));
   spot->keyCoCuoc = true;
   if (own) {
-    spot->SetCoinBetOFYou(spot->CoinBetOFYou() + amount);
-    SetCoinBet(CoinBet() + amount);
+    spot->SetCoinBetOFYou(TABLE::AddCapped(spot->CoinBetOFYou(), amount));
+    SetCoinBet(TABLE::AddCapped(CoinBet(), amount));
     spot->UpdateStatusSelected();
   }
   const Vec3 landing = spot->returnRanPos();
