@@ -41,9 +41,12 @@ void CardRoom::OnChat(const XarnReceiveChatMessageContent& line) {
   const bool own = line.uisr == XarnUserManager::Instance().Me().UserID();
   chat_.Received(own);
   CardSeat* seat = SeatOf(line.uisr);
-  if (!seat) return AddChatLine({.kind = GAMES::ChatLineKind::System, .text = Tr(Key("chat_only_user_can_chat"))});
-  // A line repeated too often in a row becomes a notice: at every client alike, or only at the sender's.
-  if (policy_->IsSpamOnReceipt(line.uisr, own, line.cc)) {
+  if (!seat && !game_->Profile().watcherLinesShown) {
+    return AddChatLine({.kind = GAMES::ChatLineKind::System, .text = Tr(Key("chat_only_user_can_chat"))});
+  }
+  // A line repeated too often in a row becomes a notice: at every client alike, or only at the sender's. A watcher's
+  // line never counts.
+  if (seat && policy_->IsSpamOnReceipt(line.uisr, own, line.cc)) {
     return AddChatLine({.kind = GAMES::ChatLineKind::System, .text = Tr(Key("please_do_not_spam"))});
   }
   AddChatLine({.kind = own ? GAMES::ChatLineKind::Own : GAMES::ChatLineKind::Other, .name = line.ns, .text = line.cc});

@@ -165,6 +165,9 @@ struct CardRoomProfile {
   TurnPolicy turn{};
   WaitingPolicy waiting{};
   /// Users coming to the table and leaving it are told in the chat.
+  /// A line from a user without a seat (a watcher) is shown as it is; otherwise the notice of the role
+  /// "chat_only_user_can_chat" stands in its place.
+  bool watcherLinesShown = false;
   bool chatJoinLines = true;
   GAMES::ChatRules chat{};
   /// One popup replaced or stacked, fading or sliding, its times, and when the waiting panel hides or gives up.

@@ -82,6 +82,8 @@ const CARDS::CardRoomProfile& PokerRoomProfile() {
       // The open raise goes a fifth of a second before the turn ends.
       .turn = {.warnAt = 0.2f},
       .waiting = {.quickPlay = true, .createTable = true, .sitDown = false},
+      // Watchers' lines are shown as they are.
+      .watcherLinesShown = true,
       .chatJoinLines = false,
       .chat = {.maxLines = 51, .badgeFrom = 6, .ownLinesUnread = true, .spamRepeat = 3},
       .popups = {.order = GAMES::PopupLayerStyle::Order::FirstStays,

@@ -51,6 +51,7 @@ inline const CardRoomProfile& FiveSeats() {
       .table = {.bets = kBets, .rules = kRules, .firstRule = 1, .maxPlayers = 5, .solo = false},
       .start = {.button = StartPolicy::Button::None, .confirmAfterJoin = 0},
       .chatGuard = ChatGuard::BeforeSending,
+      .watcherLinesShown = true,
       .chat = {.spamRepeat = 2},
       .popups = {.order = GAMES::PopupLayerStyle::Order::Stack, .showSeconds = 0.2f, .hideSeconds = 0},
       .keys = Keys(),

@@ -171,6 +171,21 @@ TEST_F(MadeUpRoom, ARepeatedLineIsSentOnce) {
   EXPECT_EQ(input.GetText(), "");
 }
 
+// A watcher's line is shown with its sender's name where the room shows watchers' lines, and a seated player's too.
+TEST_F(MadeUpRoom, AWatchersLineIsShownAsItIs) {
+  const auto last = [&] {
+    Node& lines = Table().At<ScrollView>("Chat/_lines").Content();
+    return TextAt(lines.Child(lines.ChildCount() - 1), "").GetText();
+  };
+  xarn.Extension("sc", R"({"uisr":20,"ns":"Dee","cc":"hi there","suc":1})");
+  world.Step();
+  EXPECT_NE(last().find("Dee: "), std::string::npos) << last();
+  EXPECT_NE(last().find("hi there"), std::string::npos) << last();
+  xarn.Extension("sc", R"({"uisr":9,"ns":"Bo","cc":"hello","suc":1})");
+  world.Step();
+  EXPECT_NE(last().find("hello"), std::string::npos) << last();
+}
+
 TEST_F(MadeUpRoom, ItsPopupsStack) {
   Room().ShowPopupError("first");
   Room().ShowPopupDisconnect();
