@@ -98,7 +98,7 @@ class ThanTai : public SlotGame {
     if (spin.freeSpinsWon > 0) {
       Honour({.typ = SLOTS::HonourKind::kFreeSpin,
               .un = player.name,
-              .wcoin = request.bm,
+              .wcoin = spin.result.c,
               .teff = "ThanTai",
               .fs = spin.freeSpinsWon});
     }

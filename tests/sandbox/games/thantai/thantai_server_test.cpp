@@ -1,5 +1,6 @@
 // The sandbox's ThanTai over a real socket: the first info on entry, a chain settled on the wallet, the jackpot told
-// before its spin, the tower's pay, free spins that outlast the session, and complaints about what no client sends.
+// before its spin, the tower's pay, free spins that outlast the session and the feed that names what they won, and
+// complaints about what no client sends.
 #include <gtest/gtest.h>
 
 #include "sandbox/core/accounts.h"
@@ -103,6 +104,20 @@ TEST_F(ThanTaiServer, OwedFreeSpinsAndTheLastBetComeBackOnTheNextLogin) {
     won = Won(free);
   });
   EXPECT_EQ(wallet.Balance(me), before + won) << "a free spin costs nothing";
+}
+
+TEST_F(ThanTaiServer, TheWinnersFeedNamesWhatTheFreeSpinsTriggerWonNotItsStake) {
+  sandbox.Run("thantai next scatter 4");
+  WithClient(sandbox, [&] {
+    XarnClient client(server.port(), me, server.IssueTicket(me), 417);
+    client.Next("pm", 7);
+    client.Game(R"({"bm":2000,"ddc":20,"cmd":2})");
+    // The feed goes out to the room before the spin's own answer.
+    const json::Value feed = client.Next("pm", 22);
+    const json::Value result = client.Next("pm", 9);
+    EXPECT_EQ(json::Get<int>(feed, "fs"), 4);
+    EXPECT_EQ(json::Get<std::int64_t>(feed, "wcoin"), Won(result));
+  });
 }
 
 TEST_F(ThanTaiServer, WhatNoClientSendsIsRefusedAndComplainedOf) {
