@@ -221,7 +221,8 @@ Task BaccaratGamePlay::DealAndPay() {
   CollectPhinhWin();
   co_await Seconds(timeFlyPhinh + 0.75);
   DeleteAllPhinh();
-  co_await Seconds(0.55 - timeFlyPhinh);
+  // The seats take their coins 5.5 s after the result, the last chips gone 0.55 s before.
+  co_await Seconds(0.55);
   UpdateAllCoinOfUsers();
   sequence_.Done();
   round_.Revealed(serial);
