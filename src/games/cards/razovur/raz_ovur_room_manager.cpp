@@ -284,6 +284,8 @@ void RazOvurRoomManager::Suggest() {
   panel_->ApplyOrder(chosen.lc);
   std::string names;
   for (const int type : chosen.bst) names += (names.empty() ? "" : " · ") + TypeName(type);
+  // A suggested order is never fouled: the warning of an earlier refusal no longer holds.
+  SetVisible(node().At("Table/_arrange"), "_fouled", false);
   SetText(node().At("Table/_arrange"), "_txtSuggestion", names);
   Sound("razovur_binhLai");
 }
