@@ -68,10 +68,10 @@ void XarnRoom::Say(const XarnPlayer& sender, std::string_view text) const {
             json::Object{{"r", id_}, {"u", std::to_string(sender.id)}, {"m", BytePerCharacter(text)}});
 }
 
-void XarnRoom::NextMatch() {
+void XarnRoom::NextMatch(bool withBet) {
   matchId_ = std::max<std::int64_t>(matchId_, id_ * 1000) + 1;
-  const json::Array variables{json::Value{"MID", int{TYPE_LONG}, matchId_},
-                              json::Value{"bc", int{TYPE_LONG}, setup_.bet}};
+  json::Array variables{json::Value{"MID", int{TYPE_LONG}, matchId_}};
+  if (withBet) variables.push_back(json::Value{"bc", int{TYPE_LONG}, setup_.bet});
   SendEvent(SYSTEM::On_Rid_RoomVariablesUpdate, json::Object{{"r", id_}, {"vl", variables}});
 }
 

@@ -48,8 +48,8 @@ class XarnRoom {
   void Answer(int cmd, const json::Value& parameters = json::Object()) const;
   /// A line of room chat on the system channel.
   void Say(const XarnPlayer& sender, std::string_view text) const;
-  /// Moves on to a new match id, and publishes it.
-  void NextMatch();
+  /// Moves on to a new match id, and publishes it with the table's bet (a slot room leaves the bet out).
+  void NextMatch(bool withBet = true);
 
   /// Takes the player from wherever it is to a free seat, or with seat 0 among the spectators.
   void Admit(XarnPlayer& player, int seat);

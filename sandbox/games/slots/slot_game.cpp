@@ -139,6 +139,8 @@ void SlotGame::Spin(XarnPlayer& player, const json::Value& request) {
     jackpot = std::exchange(jackpots_[spin.jackpotTier], profile_.jackpotSeeds[spin.jackpotTier]);
     player.Push(XARN::XarnCommandKey::CMDWinHuInfo, json::Object{{"c", jackpot}});
   }
+  // Every paid or free spin is a match of its own, whose id the machine's history and back button show.
+  if (player.room) player.room->NextMatch(false);
   player.Answer(profile_.resultCmd, spin.answer);
   player.Settle(spin.won + jackpot);
   player.PushCoins();

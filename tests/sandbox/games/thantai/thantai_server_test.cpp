@@ -3,6 +3,8 @@
 // complaints about what no client sends.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "sandbox/core/accounts.h"
 #include "sandbox/core/wallet.h"
 #include "sandbox/xarn/server.h"
@@ -118,6 +120,23 @@ TEST_F(ThanTaiServer, TheWinnersFeedNamesWhatTheFreeSpinsTriggerWonNotItsStake) 
     EXPECT_EQ(json::Get<int>(feed, "fs"), 4);
     EXPECT_EQ(json::Get<std::int64_t>(feed, "wcoin"), Won(result));
   });
+}
+
+TEST_F(ThanTaiServer, EverySpinIsAMatchWithItsOwnId) {
+  std::optional<XarnClient> client;
+  const auto spin = [&] {
+    client->Game(R"({"bm":2000,"ddc":20,"cmd":2})");
+    client->Next("pm", 9);
+  };
+  WithClient(sandbox, [&] {
+    client.emplace(server.port(), me, server.IssueTicket(me), 417);
+    client->Next("pm", 7);
+    spin();
+  });
+  const std::int64_t first = server.Current().room->matchId();
+  WithClient(sandbox, spin);
+  EXPECT_GT(first, 0);
+  EXPECT_EQ(server.Current().room->matchId(), first + 1);
 }
 
 TEST_F(ThanTaiServer, WhatNoClientSendsIsRefusedAndComplainedOf) {
