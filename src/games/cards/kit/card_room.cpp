@@ -238,7 +238,7 @@ void CardRoom::Subscribe() {
     endGame_ = false;
     game_->OnReconnectData(body);
   });
-  cards.onReconectFail.Connect(this, [this] { ShowPopupDisconnect(); });
+  cards.onReconectFail.Connect(this, [this] { ShowPopupReconnectFail(); });
   cards.onGetListUserInRoom.Connect(this, &CardRoom::UpdateUserInRoom);
   ping.onReceivePongOK.Connect(this, [this] { OnConnectionBack(); });
   ping.onWaitPongTimeout.Connect(this, [this] { OnConnectionLost(); });

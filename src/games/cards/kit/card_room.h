@@ -61,6 +61,8 @@ class CardRoom : public Element {
   void ResultFinished();
   void ShowPopupError(std::string_view text);
   void ShowPopupDisconnect();
+  /// The disconnect popup, with the profile's text for a refused resume.
+  void ShowPopupReconnectFail();
   void JoinLobby();
   /// The game's own tap sound, which its shell's buttons play.
   void Click() const;
@@ -144,6 +146,8 @@ class CardRoom : public Element {
   int timeOut_ = 0;
   bool userInLobby_ = true;
   bool isDisconnect_ = false;
+  /// The disconnect popup's own key, while the refused resume's text stands in for it.
+  std::string disconnectKey_;
   bool isMovingRoom_ = false;
   bool isPlaying_ = false;
   bool endGame_ = true;

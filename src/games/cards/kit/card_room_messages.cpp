@@ -1,6 +1,8 @@
 // The card room's message popups and their buttons, and what the room shows while its connection is lost.
 #include "games/cards/kit/card_room.h"
 
+#include <utility>
+
 #include "base/text.h"
 #include "engine/ui/ui.h"
 #include "framework/sound/sound_manager.h"
@@ -9,6 +11,12 @@
 namespace ZUVI::CARDS {
 
 using namespace XARN;
+
+namespace {
+
+constexpr std::string_view kDisconnectText = "Disconnect/_box/_text";
+
+}  // namespace
 
 void CardRoom::ShowPopup(std::string_view name, std::optional<std::string> text) {
   if (text) {
@@ -22,7 +30,17 @@ void CardRoom::ShowPopupError(std::string_view text) { ShowPopup("Error", Escape
 
 void CardRoom::ShowPopupDisconnect() {
   popups_->HideWaiting();
+  if (!disconnectKey_.empty()) SetTextKey(popups_->node(), kDisconnectText, std::exchange(disconnectKey_, {}));
   ShowPopup("Disconnect");
+}
+
+void CardRoom::ShowPopupReconnectFail() {
+  ShowPopupDisconnect();
+  const std::string_view key = game_->Profile().reconnectFailKey;
+  if (key.empty()) return;
+  Text& text = TextAt(popups_->node(), kDisconnectText);
+  disconnectKey_ = text.GetKey();
+  text.SetKey(key);
 }
 
 void CardRoom::BindPopups() {

@@ -73,6 +73,7 @@ const CARDS::CardRoomProfile& PhomRoomProfile() {
       .leaveAfterResult = 5.0f,
       .emoticonSeconds = 2.0f,
       .roomPingSeconds = 0,
+      .reconnectFailKey = "key_phom_popup_reconnect_fail_content",
       .transitionLock = 1.5f,
       .moneySign = GAMES::MoneySign::Kept,
       .host = {.sound = GAMES::SoundOwner::Store,
