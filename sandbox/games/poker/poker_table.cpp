@@ -31,12 +31,17 @@ constexpr double kEndSeconds = 1.0;
 
 }  // namespace
 
-std::int64_t PokerTable::MoneyOf(std::int64_t uid) const {
-  // During a hand its players' money is the hand's, but for one who left it and took his money home.
-  const HoldemPlayer* player = InMatch() && !left_.contains(uid) ? match_->OfUser(uid) : nullptr;
-  if (player) return player->money;
-  const auto found = money_.find(uid);
-  return found == money_.end() ? 0 : found->second;
+std::vector<HandSeat> PokerTable::HandSeats() const {
+  return match_ ? HandSeatsOf(match_->players()) : std::vector<HandSeat>{};
+}
+
+BuyInTable::BuyIn PokerTable::BuyInBets() const {
+  return {.botBets = kBotBuyInBets, .mostBets = kMostBuyInBets, .mostInAll = true};
+}
+
+void PokerTable::TellMoney(XarnPlayer* to, std::int64_t uid, std::int64_t, std::int64_t total) const {
+  const json::Value content = json::ToValue(Response::DonTayContent{.uid = uid, .c = total});
+  to ? to->Answer(Cmd::DonTay, content) : Answer(Cmd::DonTay, content);
 }
 
 void PokerTable::Script(ScriptedDeal deal) {
@@ -56,19 +61,6 @@ void PokerTable::Script(ScriptedDeal deal) {
   scripted_ = std::move(deal);
 }
 
-void PokerTable::OnOpen() {
-  for (XarnPlayer* player : Seated()) OnSit(*player);
-  CardTable::OnOpen();
-}
-
-void PokerTable::ShowMoney(XarnPlayer& player) const {
-  for (const XarnPlayer* seated : Seated()) {
-    if (const std::int64_t money = MoneyOf(seated->id); money > 0) {
-      player.Answer(Cmd::DonTay, json::ToValue(Response::DonTayContent{.uid = seated->id, .c = money}));
-    }
-  }
-}
-
 void PokerTable::OnJoin(XarnPlayer& player) {
   ShowMoney(player);
   // A player who walks in during a hand sees it as it stands.
@@ -78,62 +70,12 @@ void PokerTable::OnJoin(XarnPlayer& player) {
   }
 }
 
-void PokerTable::OnSit(XarnPlayer& player) {
-  if (player.IsBot() && MoneyOf(player.id) == 0) {
-    const std::int64_t coins = kBotBuyInBets * setup().bet;
-    if (player.Debit(coins)) money_[player.id] = coins;
-    Answer(Cmd::DonTay, json::ToValue(Response::DonTayContent{.uid = player.id, .c = MoneyOf(player.id)}));
-  }
-  CardTable::OnSit(player);
-}
-
-void PokerTable::CashOut(XarnPlayer& player) {
-  const auto found = money_.find(player.id);
-  if (found == money_.end()) return;
-  const std::int64_t coins = found->second;
-  money_.erase(found);
-  if (coins > 0) player.Settle(coins);
-}
-
-void PokerTable::OnStand(XarnPlayer& player, int) {
-  const HoldemPlayer* own = InMatch() ? match_->OfUser(player.id) : nullptr;
-  if (own && !own->folded && !match_->ended()) {
-    const int pn = own->pn;
-    const bool onTurn = match_->turn() == pn;
-    match_->Fold(pn);
-    Answer(Cmd::Fold, json::ToValue(Response::PlayerContent{.pn = pn}));
-    if (onTurn || match_->HandOver()) AfterMove();
-  }
-  if (own) {
-    // His bets stay in the pot; what is left at the table goes home with him.
-    money_[player.id] = match_->OfUser(player.id)->money;
-    left_[player.id] = money_[player.id];
-  }
-  CashOut(player);
-}
-
-void PokerTable::OnLeave(XarnPlayer& player) { CashOut(player); }
-
-XarnPlayer* PokerTable::PlayerOfPn(int pn) const {
-  const HoldemPlayer* player = match_ ? match_->Player(pn) : nullptr;
-  return player ? PlayerOf(player->uid) : nullptr;
-}
-
-void PokerTable::TopUp(XarnPlayer& player, std::int64_t coins) {
-  if (!player.IsSeated()) return player.Error("Sit down first.");
-  if (InMatch() && match_->OfUser(player.id) && !match_->OfUser(player.id)->folded) {
-    return player.Error("Wait for the hand to end.");
-  }
-  const std::int64_t most = kMostBuyInBets * setup().bet;
-  if (coins <= 0 || MoneyOf(player.id) + coins > most) {
-    game().Complain("Poker: {} asked to bring {} coins to {} at the table, the most being {}", player.name, coins,
-                    MoneyOf(player.id), most);
-    return player.Error("That is no amount to bring.");
-  }
-  if (!player.Debit(coins)) return player.Error("You do not have that much.");
-  money_[player.id] += coins;
-  Answer(Cmd::DonTay, json::ToValue(Response::DonTayContent{.uid = player.id, .c = money_[player.id]}));
-  ScheduleBotStart();
+void PokerTable::FoldLeaver(int pn) {
+  if (match_->ended()) return;
+  const bool onTurn = match_->turn() == pn;
+  match_->Fold(pn);
+  Answer(Cmd::Fold, json::ToValue(Response::PlayerContent{.pn = pn}));
+  if (onTurn || match_->HandOver()) AfterMove();
 }
 
 void PokerTable::OnCommand(XarnPlayer& player, int cmd, const json::Value& parameters) {
@@ -246,17 +188,7 @@ void PokerTable::NextStreet() {
 }
 
 void PokerTable::Deal() {
-  // A bot that has lost its money brings it again.
-  for (XarnPlayer* player : Seated()) {
-    if (player->IsBot() && MoneyOf(player->id) < setup().bet) {
-      CashOut(*player);
-      OnSit(*player);
-    }
-  }
-  std::vector<XarnPlayer*> players;
-  for (XarnPlayer* player : Seated()) {
-    if (MoneyOf(player->id) >= setup().bet) players.push_back(player);
-  }
+  const std::vector<XarnPlayer*> players = Entrants();
   if (players.size() < 2) return;
   std::vector<int> deck(52);
   std::iota(deck.begin(), deck.end(), 0);
@@ -292,7 +224,7 @@ void PokerTable::Deal() {
   }
   match_ = std::make_unique<HoldemMatch>(std::move(entrants), board, setup().bet);
   over_ = false;
-  left_.clear();
+  HandBegins();
   lastResult_.reset();
   NextMatch();
   for (XarnPlayer* member : members()) {
@@ -347,22 +279,15 @@ void PokerTable::End() {
     }
     rd.push_back(rows);
   }
+  std::vector<std::int64_t> uids;
   for (const HoldemPlayer& player : match_->players()) {
-    if (const auto gone = left_.find(player.uid); gone != left_.end()) {
-      if (XarnPlayer* who = PlayerOf(player.uid); who && player.money > gone->second) {
-        who->Settle(player.money - gone->second);
-      }
-    } else {
-      money_[player.uid] = player.money;
-    }
+    SettleSeat(player.uid, player.money);
+    uids.push_back(player.uid);
   }
   const json::Value result = json::Object{{"suc", true}, {"mess", ""}, {"du", -1}, {"rd", rd}, {"rmi", ""}};
   lastResult_ = result;
   Push(CMDMatchResultInfo, result);
-  for (const HoldemPlayer& player : match_->players()) {
-    const XarnPlayer* who = PlayerOf(player.uid);
-    if (!who || who->room != this || !who->IsSeated()) money_.erase(player.uid);
-  }
+  ForgetAbsent(uids);
   ScheduleBotStart();
 }
 
@@ -405,7 +330,7 @@ void PokerTable::OnRestore(XarnPlayer& player) {
   json::Array players;
   for (const HoldemPlayer& each : match_->players()) {
     // One who left the hand is no longer in it, and his money is no longer here.
-    if (left_.contains(each.uid)) continue;
+    if (LeftHand(each.uid)) continue;
     json::Object entry = Options(each);
     entry["pn"] = each.pn;
     entry["uid"] = each.uid;

@@ -1,37 +1,15 @@
 // XiTo on the sandbox's Xarn server: its lasting tables of five seats, the tables that players may open, and the
 // deals made to order.
-#include <algorithm>
-
 #include "sandbox/core/commands.h"
-#include "sandbox/games/cards/card_table.h"
+#include "sandbox/games/cards/buy_in_table.h"
 #include "sandbox/games/xito/xito_table.h"
 #include "sandbox/xarn/server.h"
 
 namespace ZUVI::sandbox::xito {
-namespace {
 
-constexpr std::int64_t kBets[] = {10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000};
-constexpr int kTurnSeconds[] = {15, 20, 30};
-
-/// Five cards in the server's order from "Ah Kd 2c 9s 9d" (ranks 2..A from 0, suits s c d h).
-
-}  // namespace
-
-class XiTo : public CardTableGame {
+class XiTo : public BuyInTableGame {
  public:
-  explicit XiTo(Sandbox& sandbox)
-      : CardTableGame(sandbox,
-                      {.id = 42,
-                       .title = "XiTo",
-                       .isCardGame = true,
-                       .entry = XarnEntry::Lobby,
-                       .seats = 5,
-                       .minPlayers = 2,
-                       .tables = {{.bet = 100, .rules = "1,0", .turnSeconds = 15, .bots = 2},
-                                  {.bet = 1000, .rules = "1,0", .turnSeconds = 20, .bots = 3},
-                                  {.bet = 5000, .rules = "1,0", .turnSeconds = 30, .bots = 4},
-                                  {.bet = 10000, .rules = "1,0", .turnSeconds = 15, .bots = 0}}},
-                      "xito") {
+  explicit XiTo(Sandbox& sandbox) : BuyInTableGame(sandbox, 42, "XiTo", "xito") {
     Command("xito script JSON",
             "deals the next hand at the player's table to order: {\"hands\":[[up,down,3rd,4th,5th],...]}, the humans "
             "first, then the bots, in seat order",
@@ -65,14 +43,6 @@ class XiTo : public CardTableGame {
                                                : mode == "fold" ? XiToTable::BotMode::Fold
                                                                 : XiToTable::BotMode::ByCards);
             });
-    Command("xito money", "prints the money that the player brought to his table: 1.234.567",
-            [this] { return DottedCoins(CurrentRoom<XiToTable>().MoneyOf(server().Current().id)); });
-    Command("xito turn", "prints whose turn it is at the player's table: me, other, or none", [this]() -> std::string {
-      const StudMatch* match = CurrentRoom<XiToTable>().match();
-      if (!CurrentRoom<XiToTable>().InMatch() || !match->betting()) return "none";
-      const StudPlayer* own = match->OfUser(server().Current().id);
-      return own && own->pn == match->turn() ? "me" : "other";
-    });
     Command("xito cards", "prints how many cards each player of the running hand holds; 0 without one",
             [this]() -> std::string {
               const XiToTable& table = CurrentRoom<XiToTable>();
@@ -81,12 +51,8 @@ class XiTo : public CardTableGame {
   }
 
   std::optional<std::string> RefuseTable(const RoomSetup& setup) const override {
-    if (std::ranges::find(kBets, setup.bet) == std::end(kBets)) return "There is no table with that bet.";
-    if (std::ranges::find(kTurnSeconds, setup.turnSeconds) == std::end(kTurnSeconds)) {
-      return "There is no table with that turn time.";
-    }
     if (setup.rules != "1,0" && setup.rules != "0,0") return "There is no table with those rules.";
-    return std::nullopt;
+    return BuyInTableGame::RefuseTable(setup);
   }
 
  private:

@@ -45,12 +45,15 @@ std::string ResultName(std::string name) {
 
 }  // namespace
 
-std::int64_t XiToTable::MoneyOf(std::int64_t uid) const {
-  // During a hand its players' money is the hand's, but for one who left it and took his money home.
-  const StudPlayer* player = InMatch() && !left_.contains(uid) ? match_->OfUser(uid) : nullptr;
-  if (player) return player->money;
-  const auto found = money_.find(uid);
-  return found == money_.end() ? 0 : found->second;
+std::vector<HandSeat> XiToTable::HandSeats() const {
+  return match_ ? HandSeatsOf(match_->players()) : std::vector<HandSeat>{};
+}
+
+BuyInTable::BuyIn XiToTable::BuyInBets() const { return {.botBets = kBuyInBets, .mostBets = kBuyInBets}; }
+
+void XiToTable::TellMoney(XarnPlayer* to, std::int64_t uid, std::int64_t brought, std::int64_t total) const {
+  const json::Value content = json::ToValue(Response::DonTayContent{.uid = uid, .cdt = brought, .crt = total});
+  to ? to->Answer(Cmd::DonTay, content) : Answer(Cmd::DonTay, content);
 }
 
 void XiToTable::Script(ScriptedDeal deal) {
@@ -66,22 +69,8 @@ void XiToTable::Script(ScriptedDeal deal) {
   scripted_ = std::move(deal);
 }
 
-void XiToTable::OnOpen() {
-  for (XarnPlayer* player : Seated()) OnSit(*player);
-  CardTable::OnOpen();
-}
-
 void XiToTable::TellDealer() const {
   if (owner()) Push(CMDChangeDealerUser, json::Object{{"uid", owner()->id}});
-}
-
-void XiToTable::ShowMoney(XarnPlayer& player) const {
-  // What each seat brought, as the top-up answers say it.
-  for (const XarnPlayer* seated : Seated()) {
-    if (const std::int64_t money = MoneyOf(seated->id); money > 0) {
-      player.Answer(Cmd::DonTay, json::ToValue(Response::DonTayContent{.uid = seated->id, .cdt = 0, .crt = money}));
-    }
-  }
 }
 
 void XiToTable::OnJoin(XarnPlayer& player) {
@@ -91,75 +80,33 @@ void XiToTable::OnJoin(XarnPlayer& player) {
 }
 
 void XiToTable::OnSit(XarnPlayer& player) {
-  if (player.IsBot() && MoneyOf(player.id) == 0) {
-    const std::int64_t coins = kBuyInBets * setup().bet;
-    if (player.Debit(coins)) money_[player.id] = coins;
-    Answer(Cmd::DonTay,
-           json::ToValue(Response::DonTayContent{.uid = player.id, .cdt = coins, .crt = MoneyOf(player.id)}));
-  }
-  TellDealer();
-  CardTable::OnSit(player);
-}
-
-void XiToTable::CashOut(XarnPlayer& player) {
-  const auto found = money_.find(player.id);
-  if (found == money_.end()) return;
-  const std::int64_t coins = found->second;
-  money_.erase(found);
-  if (coins > 0) player.Settle(coins);
-}
-
-void XiToTable::OnStand(XarnPlayer& player, int) {
-  const StudPlayer* own = InMatch() ? match_->OfUser(player.id) : nullptr;
-  if (own && !own->folded && !match_->ended()) {
-    const int pn = own->pn;
-    const bool onTurn = match_->turn() == pn;
-    const Move move = match_->Fold(pn);
-    Answer(Cmd::OutGame,
-           json::ToValue(Response::OutGameContent{
-               .pn = pn, .nac = move.nac, .np = move.np, .cfl = static_cast<int>(move.follow), .ier = !onTurn}));
-    if (onTurn || match_->HandOver()) AfterMove();
-  }
-  if (own) {
-    // His bets stay in the pot; what is left at the table goes home with him.
-    money_[player.id] = match_->OfUser(player.id)->money;
-    left_[player.id] = money_[player.id];
-  }
-  CashOut(player);
+  BuyInTable::OnSit(player);
   TellDealer();
 }
 
-void XiToTable::OnLeave(XarnPlayer& player) { CashOut(player); }
-
-XarnPlayer* XiToTable::PlayerOfPn(int pn) const {
-  const StudPlayer* player = match_ ? match_->Player(pn) : nullptr;
-  return player ? PlayerOf(player->uid) : nullptr;
+void XiToTable::FoldLeaver(int pn) {
+  if (match_->ended()) return;
+  const bool onTurn = match_->turn() == pn;
+  const Move move = match_->Fold(pn);
+  Answer(Cmd::OutGame,
+         json::ToValue(Response::OutGameContent{
+             .pn = pn, .nac = move.nac, .np = move.np, .cfl = static_cast<int>(move.follow), .ier = !onTurn}));
+  if (onTurn || match_->HandOver()) AfterMove();
 }
 
-void XiToTable::TopUp(XarnPlayer& player, std::int64_t uid, std::int64_t coins) {
-  if (uid != player.id) {
-    game().Complain("XiTo: {} asked to bring money for user {}", player.name, uid);
-    return player.Error("You can only bring your own money.");
-  }
-  if (!player.IsSeated()) return player.Error("Sit down first.");
-  if (InMatch() && match_->OfUser(player.id) && !match_->OfUser(player.id)->folded) {
-    return player.Error("Wait for the hand to end.");
-  }
-  const std::int64_t most = kBuyInBets * setup().bet;
-  if (coins <= 0 || coins > most) {
-    game().Complain("XiTo: {} asked to bring {} coins, out of 1 to {}", player.name, coins, most);
-    return player.Error("That is no amount to bring.");
-  }
-  if (!player.Debit(coins)) return player.Error("You do not have that much.");
-  money_[player.id] += coins;
-  Answer(Cmd::DonTay, json::ToValue(Response::DonTayContent{.uid = player.id, .cdt = coins, .crt = money_[player.id]}));
-  ScheduleBotStart();
+void XiToTable::OnStand(XarnPlayer& player, int seat) {
+  BuyInTable::OnStand(player, seat);
+  TellDealer();
 }
 
 void XiToTable::OnCommand(XarnPlayer& player, int cmd, const json::Value& parameters) {
   if (cmd == Cmd::DonTay) {
     const auto request = Require<Request::DonTayContent>(parameters);
-    return TopUp(player, request.uid, request.dtc);
+    if (request.uid != player.id) {
+      game().Complain("XiTo: {} asked to bring money for user {}", player.name, request.uid);
+      return player.Error("You can only bring your own money.");
+    }
+    return TopUp(player, request.dtc);
   }
   if (cmd != Cmd::Raise && cmd != Cmd::CallAndRaise && cmd != Cmd::Check && cmd != Cmd::Fold &&
       cmd != Cmd::CallAndCheck) {
@@ -227,17 +174,7 @@ void XiToTable::AfterMove() {
 }
 
 void XiToTable::Deal() {
-  // A bot that has lost its money brings ten bets again.
-  for (XarnPlayer* player : Seated()) {
-    if (player->IsBot() && MoneyOf(player->id) < setup().bet) {
-      CashOut(*player);
-      OnSit(*player);
-    }
-  }
-  std::vector<XarnPlayer*> players;
-  for (XarnPlayer* player : Seated()) {
-    if (MoneyOf(player->id) >= setup().bet) players.push_back(player);
-  }
+  const std::vector<XarnPlayer*> players = Entrants();
   if (players.size() < 2) return;
   // The scripted hands go to the humans first, then the bots; the rest come from the shuffled deck.
   std::vector<int> deck(52);
@@ -266,7 +203,7 @@ void XiToTable::Deal() {
   }
   match_ = std::make_unique<StudMatch>(std::move(entrants), setup().bet);
   over_ = false;
-  left_.clear();
+  HandBegins();
   NextMatch();
 
   for (XarnPlayer* member : members()) {
@@ -319,13 +256,10 @@ void XiToTable::End() {
   const std::string shown = showdown ? json::Serialize(hidden) : "";
   std::vector<std::string> entries;
   json::Array rows;
+  std::vector<std::int64_t> uids;
   for (const Settled& each : settled) {
-    if (const auto gone = left_.find(each.uid); gone != left_.end()) {
-      if (XarnPlayer* who = PlayerOf(each.uid); who && each.money > gone->second)
-        who->Settle(each.money - gone->second);
-    } else {
-      money_[each.uid] = each.money;
-    }
+    SettleSeat(each.uid, each.money);
+    uids.push_back(each.uid);
     XarnPlayer* who = PlayerOf(each.uid);
     entries.push_back(
         fmt::format("{},{},{},{}#0#{}", each.uid, each.pn, each.money, static_cast<int>(each.type), shown));
@@ -338,10 +272,7 @@ void XiToTable::End() {
                                         {"rd", rows},
                                         {"rmi", fmt::format("{}", fmt::join(entries, "|"))}});
   // A seat that left during the hand already took its money home.
-  for (const Settled& each : settled) {
-    const XarnPlayer* who = PlayerOf(each.uid);
-    if (!who || who->room != this || !who->IsSeated()) money_.erase(each.uid);
-  }
+  ForgetAbsent(uids);
   TellDealer();
   ScheduleBotStart();
 }
@@ -385,7 +316,7 @@ void XiToTable::OnBotTurn() {
 json::Object XiToTable::MidGame(std::int64_t viewer) const {
   json::Array players;
   for (const StudPlayer& player : match_->players()) {
-    if (player.folded || left_.contains(player.uid)) continue;
+    if (player.folded || LeftHand(player.uid)) continue;
     std::vector<int> dc = player.cards;
     if (player.uid != viewer) dc[1] = kBack;
     const XarnPlayer* who = PlayerOf(player.uid);
@@ -407,7 +338,7 @@ void XiToTable::OnRestore(XarnPlayer& player) {
   json::Array players;
   for (const StudPlayer& each : match_->players()) {
     // One who left the hand is no longer in it, and his money is no longer here.
-    if (left_.contains(each.uid)) continue;
+    if (LeftHand(each.uid)) continue;
     std::vector<int> dc = each.cards;
     if (each.uid != player.id) dc[1] = kBack;
     const XarnPlayer* who = PlayerOf(each.uid);

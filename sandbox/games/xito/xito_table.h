@@ -1,4 +1,4 @@
-// A XiTo table of the sandbox, on the card-table base: the money that each player brings (the bots bring ten bets),
+// A XiTo table of the sandbox, on the buy-in table: the money that each player brings (the bots bring ten bets),
 // the dealer that the clients are told of ("du"), a hand of stud dealt and bet as `StudMatch` judges it, the bots'
 // and the clock's moves, the show-down's result, and the hand shown to whoever walks in or comes back.
 #pragma once
@@ -10,7 +10,7 @@
 #include <set>
 #include <vector>
 
-#include "sandbox/games/cards/card_table.h"
+#include "sandbox/games/cards/buy_in_table.h"
 #include "sandbox/games/xito/stud_match.h"
 
 namespace ZUVI::sandbox::xito {
@@ -22,9 +22,9 @@ struct ScriptedDeal {
 };
 BOOST_DESCRIBE_STRUCT(ScriptedDeal, (), (hands))
 
-class XiToTable : public CardTable {
+class XiToTable : public BuyInTable {
  public:
-  using CardTable::CardTable;
+  using BuyInTable::BuyInTable;
 
   void Script(ScriptedDeal deal);
   enum class BotMode { ByCards, Raise, Fold };
@@ -34,14 +34,11 @@ class XiToTable : public CardTable {
   const StudMatch* match() const { return match_.get(); }
   /// From the deal until its result is out.
   bool InMatch() const override { return match_ && !over_; }
-  /// The money that the player brought to this table; 0 for none.
-  std::int64_t MoneyOf(std::int64_t uid) const;
+  int TurnPn() const override { return match_ ? match_->turn() : 0; }
 
-  void OnOpen() override;
   void OnJoin(XarnPlayer& player) override;
   void OnSit(XarnPlayer& player) override;
   void OnStand(XarnPlayer& player, int seat) override;
-  void OnLeave(XarnPlayer& player) override;
   void OnCommand(XarnPlayer& player, int cmd, const json::Value& parameters) override;
   void OnRestore(XarnPlayer& player) override;
 
@@ -49,8 +46,12 @@ class XiToTable : public CardTable {
   void Deal() override;
   void OnTurnExpired() override;
   void OnBotTurn() override;
+  // The money at a stud table.
+  std::vector<HandSeat> HandSeats() const override;
+  void FoldLeaver(int pn) override;
+  void TellMoney(XarnPlayer* to, std::int64_t uid, std::int64_t brought, std::int64_t total) const override;
+  BuyIn BuyInBets() const override;
 
-  void TopUp(XarnPlayer& player, std::int64_t uid, std::int64_t coins);
   /// A move of the player on turn; `asker` is the human whose request it is, null for the server's own.
   void Act(int cmd, int pn, std::int64_t coins, XarnPlayer* asker);
   void Report(int cmd, int pn, const Move& move);
@@ -58,21 +59,14 @@ class XiToTable : public CardTable {
   void NextCard();
   void End();
   void TellDealer() const;
-  void ShowMoney(XarnPlayer& player) const;
-  XarnPlayer* PlayerOfPn(int pn) const;
   json::Object MidGame(std::int64_t viewer) const;
   /// A bot's move: what it does and, for a raise, how much.
   std::pair<int, std::int64_t> BotChoice(int pn);
-  /// The player's money goes back from the table to his wallet.
-  void CashOut(XarnPlayer& player);
 
   std::unique_ptr<StudMatch> match_;
   std::optional<ScriptedDeal> scripted_;
-  std::map<std::int64_t, std::int64_t> money_;
   TimerId cardTimer_ = 0;
   bool over_ = false;
-  /// Who left during the hand, with the money he took home: what its result still pays him goes to his wallet.
-  std::map<std::int64_t, std::int64_t> left_;
   BotMode bots_ = BotMode::ByCards;
 };
 
