@@ -75,7 +75,7 @@ class LockItLink : public SlotGame {
     if (spin.freeSpinsWon > 0) {
       Honour({.typ = SLOTS::HonourKind::kFreeSpin,
               .un = player.name,
-              .wcoin = stake,
+              .wcoin = spin.result.c,
               .teff = "LockItLink",
               .fs = spin.freeSpinsWon});
     }

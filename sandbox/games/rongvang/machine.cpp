@@ -79,7 +79,9 @@ SLOTS::Board RongVangMachine::Shape(RongVangOutcome outcome, int level, Random& 
       for (const int reel : {1, 2, 4}) board.Set(reel, random.Int(0, kRows), kScatter);
       break;
     case RongVangOutcome::Jackpot:
+      // The bowls along the top, and a K across the middle beside them.
       for (const int reel : {1, 2, 3}) board.Set(reel, 0, kBowl);
+      for (int reel = 0; reel < 3; ++reel) board.Set(reel, 1, 6);
       break;
     case RongVangOutcome::Dragons:
       for (const int reel : {1, 3}) board.Set(reel, 1, kWild);

@@ -98,6 +98,14 @@ class RongVang : public SlotGame {
             .stake = spin->total,
             .feedsJackpots = !free};
   }
+
+  // The bowl's share of the spin is one more win of the result, which its win display takes in turn.
+  void TellJackpot(json::Value& answer, std::int64_t jackpot) const override {
+    json::Object* result = answer.if_object();
+    json::Value* rd = result ? result->if_contains("rd") : nullptr;
+    if (rd && rd->is_array())
+      rd->as_array().push_back(json::ToValue(RongVangResultWin{.sbid = kBowlId, .wcoin = jackpot}));
+  }
 };
 
 ZUVI_SANDBOX_FEATURE(RongVang);

@@ -105,8 +105,8 @@ void SlotGame::PayBonus(XarnPlayer& player, std::int64_t coins) const {
   Honour({.typ = SLOTS::HonourKind::kMiniGame, .un = player.name, .wcoin = coins, .teff = profile_.title});
 }
 
-void SlotGame::HonourFreeSpins(const XarnPlayer& player, std::int64_t stake, int spins) const {
-  Honour({.typ = SLOTS::HonourKind::kFreeSpin, .un = player.name, .wcoin = stake, .teff = profile_.title, .fs = spins});
+void SlotGame::HonourFreeSpins(const XarnPlayer& player, std::int64_t won, int spins) const {
+  Honour({.typ = SLOTS::HonourKind::kFreeSpin, .un = player.name, .wcoin = won, .teff = profile_.title, .fs = spins});
 }
 
 std::string SlotGame::TakeOutcome() {
@@ -138,6 +138,7 @@ void SlotGame::Spin(XarnPlayer& player, const json::Value& request) {
   if (spin.jackpotTier >= 0 && spin.jackpotTier < 4) {
     jackpot = std::exchange(jackpots_[spin.jackpotTier], profile_.jackpotSeeds[spin.jackpotTier]);
     player.Push(XARN::XarnCommandKey::CMDWinHuInfo, json::Object{{"c", jackpot}});
+    TellJackpot(spin.answer, jackpot);
   }
   // Every paid or free spin is a match of its own, whose id the machine's history and back button show.
   if (player.room) player.room->NextMatch(false);

@@ -77,8 +77,8 @@ class SlotGame : public XarnGame {
   void Honour(const SLOTS::HonourContent& line) const;
   /// A bonus round's win: credited, the coins pushed, and the feed told.
   void PayBonus(XarnPlayer& player, std::int64_t coins) const;
-  /// A free series won on a spin of `stake`, in the winners' feed.
-  void HonourFreeSpins(const XarnPlayer& player, std::int64_t stake, int spins) const;
+  /// A free series won by a spin, in the winners' feed with what that spin won.
+  void HonourFreeSpins(const XarnPlayer& player, std::int64_t won, int spins) const;
   /// The outcome that a journey forced for the next spin, taken: "any" once taken.
   std::string TakeOutcome();
   /// The count that came with the outcome last taken, or 0.
@@ -91,6 +91,8 @@ class SlotGame : public XarnGame {
   virtual SlotSpin Play(XarnPlayer& player, const json::Value& request, const std::string& outcome) = 0;
   /// Any other command of the machine. The default refuses it.
   virtual void OnCommand(XarnPlayer& player, int cmd, const json::Value& parameters);
+  /// The jackpot a spin has won, told in its own result where the machine's records carry it; paid all the same.
+  virtual void TellJackpot(json::Value& /*answer*/, std::int64_t /*jackpot*/) const {}
 
   /// Everything around a spin: silence, the outcome, the wallet, jackpots, the answer, the feed.
   void Spin(XarnPlayer& player, const json::Value& request);

@@ -80,7 +80,7 @@ class Super777 : public SlotGame {
     if (!spin.refused.empty()) return {.refused = spin.refused};
     if (spin.debit > 0 && player.Coins() < spin.debit) return {.refused = "You do not have enough coins for this bet."};
     Store(player.id, saved);
-    if (spin.freeSpinsWon > 0) HonourFreeSpins(player, saved.bm, spin.freeSpinsWon);
+    if (spin.freeSpinsWon > 0) HonourFreeSpins(player, spin.result.c, spin.freeSpinsWon);
     return {.answer = json::ToValue(spin.result),
             .debit = spin.debit,
             .won = spin.result.c,

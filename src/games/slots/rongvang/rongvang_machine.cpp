@@ -423,24 +423,22 @@ void RongVangMachine::OnIdle() {
 // The wins, symbol by symbol.
 
 Task RongVangMachine::ShowWins() {
-  std::vector<RongVangResultWin> shown;
-  for (const RongVangResultWin& win : result_.rd) {
-    if (win.sbid == kScatterId || win.sbid == kBowlId) continue;
-    if (std::ranges::none_of(shown, [&](const RongVangResultWin& s) { return s.sbid == win.sbid; }))
-      shown.push_back(win);
-  }
-  if (shown.empty()) co_return;
-  // Each symbol for two seconds in turn, over and over, until the next spin.
-  for (;;) {
-    for (const RongVangResultWin& win : shown) {
-      ShowSymbol(win);
-      co_await Seconds(kSymbolSeconds);
-    }
+  if (ShownSymbols() == 0) co_return;
+  // Each symbol for two seconds in turn, over and over, until the next spin; the bowl's win takes its turn as well.
+  for (int step = 0;; ++step) {
+    for (const RongVangResultWin& win : WinsShownAt(result_.rd, step)) ShowSymbol(win);
+    co_await Seconds(kSymbolSeconds);
   }
 }
 
 void RongVangMachine::ShowSymbol(const RongVangResultWin& win) {
   cells_->UnlightAll();
+  if (win.sbid == kBowlId) {
+    // The bowl's share lights nothing of its own: its amount alone.
+    SLOTS::ClearStripLine(node(), kReels);
+    SetText(node(), "Strip/Amount", screen().Amount(win.wcoin));
+    return;
+  }
   const int symbol = *SLOTS::SymbolOfId(kSymbolIds, win.sbid);
   const SLOTS::WaysWin ways = SLOTS::WaysOf(board_, symbol, RongVangLineRules());
   bool dragon = false;

@@ -1,5 +1,6 @@
 // The sandbox's RongVang over a real socket: its jackpots in the machine's own order, spins settled on the wallet by
-// the unit and the level, and a series owed on the next login until its dragon round.
+// the unit and the level, a jackpot that is the bowl's win in its result, and a series owed on the next login until
+// its dragon round.
 #include <gtest/gtest.h>
 
 #include "sandbox/core/accounts.h"
@@ -45,6 +46,21 @@ TEST_F(RongVangServer, PushesItsJackpotsAsMiniMajorMinorGrandAndSettlesTheUnitTi
     client.Next("err");
   });
   EXPECT_EQ(wallet.Balance(me), opening - 20 * 18 * 200 + won);
+}
+
+TEST_F(RongVangServer, AJackpotIsToldBeforeItsSpinAndIsTheBowlsWinInTheResult) {
+  sandbox.Run("rongvang played 1");
+  sandbox.Run("rongvang next jackpot");
+  WithClient(sandbox, [&] {
+    XarnClient client(server.port(), me, server.IssueTicket(me), 410);
+    client.Next("pm", 7);
+    client.Game(R"({"bm":1000,"ddc":5,"cmd":2})");
+    const std::int64_t jackpot = json::Get<std::int64_t>(client.Next("nhi"), "c").value();
+    const json::Array rd = client.Next("pm", 9).at("rd").as_array();
+    ASSERT_FALSE(rd.empty());
+    EXPECT_EQ(json::Get<int>(rd.back(), "sbid"), 100);
+    EXPECT_EQ(json::Get<std::int64_t>(rd.back(), "wcoin"), jackpot);
+  });
 }
 
 TEST_F(RongVangServer, AnOwedSeriesComesBackOnLoginAndEndsOnlyWithTheDragonRound) {

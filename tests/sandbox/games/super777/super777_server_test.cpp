@@ -1,6 +1,6 @@
 // The sandbox's Super777 over a real socket: the first info with the gems' values, spins and ship bonuses settled on
-// the wallet, reels forced to land showing one, two or three symbols, free spins that outlast the session, and
-// complaints about what no client sends.
+// the wallet, reels forced to land showing one, two or three symbols, free spins that outlast the session and the
+// feed that names what won them, and complaints about what no client sends.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -9,6 +9,7 @@
 #include "sandbox/core/accounts.h"
 #include "sandbox/core/wallet.h"
 #include "sandbox/xarn/server.h"
+#include "tests/support/free_series_feed.h"
 #include "tests/support/sandbox_client.h"
 #include "tests/support/xarn_client.h"
 #include "tests/support/xarn_player.h"
@@ -121,6 +122,10 @@ TEST_F(Super777Server, OwedFreeSpinsComeBackOnTheNextLoginAndCostNothing) {
     won = Won(free);
   });
   EXPECT_EQ(wallet.Balance(me), before + won);
+}
+
+TEST_F(Super777Server, TheWinnersFeedNamesWhatTheFreeSpinsTriggerWonNotItsStake) {
+  ExpectFreeSeriesFeed(sandbox, server, me, 421, "super777 next free 4", R"({"bm":600,"ddc":3,"cmd":2})");
 }
 
 TEST_F(Super777Server, WhatNoClientSendsIsRefusedAndComplainedOf) {

@@ -71,6 +71,20 @@ int CountItemWin(std::span<const RongVangResultWin> rd) {
   return static_cast<int>(seen.size());
 }
 
+std::vector<RongVangResultWin> WinsShownAt(std::span<const RongVangResultWin> rd, int step) {
+  const int period = CountItemWin(rd);
+  std::vector<RongVangResultWin> shown;
+  if (period == 0 || step < 0) return shown;
+  std::vector<int> seen;
+  for (const RongVangResultWin& win : rd) {
+    if (win.sbid == kScatterId || std::ranges::find(seen, win.sbid) != seen.end()) continue;
+    const int first = static_cast<int>(seen.size());
+    seen.push_back(win.sbid);
+    if (step >= first && (step - first) % period == 0) shown.push_back(win);
+  }
+  return shown;
+}
+
 int BlessingColumn(const SLOTS::Board& board) {
   int reels = 0;
   for (int column = 0; column < board.columns(); ++column) {

@@ -78,6 +78,11 @@ std::span<const int> SpinningSymbols(int creditIndex);
 /// The distinct winning symbols that the win display shows in turn; the blessing and the bowl are not among them.
 int CountItemWin(std::span<const RongVangResultWin> rd);
 
+/// The wins the display shows at its two-second step `step`, in the order they came. Each distinct symbol of `rd`,
+/// the bowl's entry among them but not the blessing, has its first step by its place and comes back every
+/// `CountItemWin` steps; the bowl's entry only tells its amount. Nothing when no symbol is to be shown.
+std::vector<RongVangResultWin> WinsShownAt(std::span<const RongVangResultWin> rd, int step);
+
 /// The reel from which the stops draw out: the one on which a second reel of blessings shows, or -1.
 int BlessingColumn(const SLOTS::Board& board);
 

@@ -44,6 +44,25 @@ TEST(RongVangRules, CountsTheSymbolsTheWinDisplayShows) {
   }
 }
 
+TEST(RongVangRules, TheWinDisplayGivesEachSymbolAndTheBowlItsTurn) {
+  const auto ids = [](std::vector<int> sbids, int step) {
+    std::vector<RongVangResultWin> rd;
+    for (const int id : sbids) rd.push_back({.sbid = id, .wcoin = id * 10});
+    std::vector<int> shown;
+    for (const RongVangResultWin& win : WinsShownAt(rd, step)) shown.push_back(win.sbid);
+    return shown;
+  };
+  // Two symbols take turns every four seconds; the bowl's entry comes third, with the first symbol's next turn.
+  EXPECT_EQ(ids({7, 12, 100}, 0), std::vector<int>{7});
+  EXPECT_EQ(ids({7, 12, 100}, 1), std::vector<int>{12});
+  EXPECT_EQ(ids({7, 12, 100}, 2), (std::vector<int>{7, 100}));
+  EXPECT_EQ(ids({7, 12, 100}, 5), std::vector<int>{12});
+  EXPECT_EQ(ids({100, 7, 2, 7}, 0), std::vector<int>{100}) << "the blessing and a repeat take no turn";
+  EXPECT_EQ(ids({100, 7, 2, 7}, 1), (std::vector<int>{100, 7}));
+  EXPECT_TRUE(ids({100, 2}, 0).empty()) << "with no symbol to show the bowl is not shown either";
+  EXPECT_TRUE(ids({}, 0).empty());
+}
+
 TEST(RongVangRules, StopsDrawOutFromTheSecondReelOfBlessings) {
   Board board(kReels, kRows, kA);
   EXPECT_EQ(BlessingColumn(board), -1);
