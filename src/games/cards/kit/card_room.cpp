@@ -193,6 +193,7 @@ void CardRoom::Subscribe() {
   // A game with a result of its own leaves the common one unheard, so that the adapter offers its own.
   if (profile.result == ResultEvent::MatchResult) {
     slot.onMathResultInfo.Connect(this, [this](const XarnMathResultInfoContent& result) {
+      if (game_->Profile().start.resultNamesStarter) resultStarter_ = result.du;
       SetPlaying(false);
       game_->OnResult(result);
     });
@@ -438,11 +439,13 @@ void CardRoom::UpdateStartButton() {
   const XarnRoomInfo* room = userInLobby_ ? nullptr : XarnRoomManager::Instance().GetRoom(roomId_);
   const std::int64_t me = XarnUserManager::Instance().Me().UserID();
   // A match that runs without the own player, who came to watch it, cannot be started again either.
-  ShowStartButton(room && policy_->ShowsStartButton(
-                              {.playing = isPlaying_ || !endGame_,
-                               .ownsTable = room->OwnerId == me,
-                               .isDealer = dealer_ == me,
-                               .seated = static_cast<int>(std::ranges::count_if(Seats(), &CardSeat::isTaken))}));
+  ShowStartButton(
+      room && policy_->ShowsStartButton({.playing = isPlaying_ || !endGame_,
+                                         .ownsTable = room->OwnerId == me,
+                                         .isDealer = dealer_ == me,
+                                         .seated = static_cast<int>(std::ranges::count_if(Seats(), &CardSeat::isTaken)),
+                                         .resultNamed = resultStarter_.has_value(),
+                                         .namedByResult = resultStarter_ == me}));
 }
 
 void CardRoom::UserJoinRoom() {
@@ -460,6 +463,7 @@ void CardRoom::UserJoinRoom() {
   spectators_.clear();
   PlaceSeats(1);
   dealer_ = -1;
+  resultStarter_.reset();
   const StartPolicy& start = game_->Profile().start;
   const float confirmLock = start.confirmLock < 0 ? start.confirmAfterJoin : start.confirmLock;
   canConfirmStart_ = confirmLock <= 0;
@@ -508,8 +512,8 @@ void CardRoom::UpdateRoomVariables(int roomId) {
   const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(roomId);
   if (!room || !room->IsPlayRoom) return;
   Node& table = *table_;
-  SetText(table, "_info/_txtRoom", Tr(Key("room_name_room_id"), room->RoomId, room->MatchID()));
-  SetText(table, "_info/_txtTime", Tr(Key("time_out"), room->TimeOut()));
+  SetText(table, "_info/_txtRoom", RoomLine(room->RoomId, room->MatchID()));
+  SetText(table, "_info/_txtTime", TurnLine(room->TimeOut()));
   SetText(table, "_info/_txtBet",
           Tr(Key("room_default_bet"), GAMES::FormatMoney(room->BetCoin(), game_->Profile().moneySign)));
   SetText(table, "_info/_txtRule", RuleText(*room, false));
@@ -537,6 +541,26 @@ void CardRoom::UpdateRoomVariables(int roomId) {
     if (!seat->isTaken()) seat->ShowFreeAs(seated ? CardSeat::State::Invite : CardSeat::State::SitDown);
   }
   if (game_->Profile().start.button == StartPolicy::Button::Dealer) UpdateStartButton();
+}
+
+std::string CardRoom::RoomLine(int roomId, std::int64_t matchId) const {
+  const RoomCaption& caption = game_->Profile().caption;
+  if (caption.tableKey.empty()) return Tr(Key("room_name_room_id"), roomId, matchId);
+  return Tr(caption.tableKey) + std::string(caption.afterTable) + std::to_string(roomId) +
+         std::string(caption.beforeMatch) + Tr(caption.matchKey) + std::string(caption.afterMatch) +
+         std::to_string(matchId);
+}
+
+std::string CardRoom::TurnLine(int seconds) const {
+  const RoomCaption& caption = game_->Profile().caption;
+  if (caption.turnKey.empty()) return Tr(Key("time_out"), seconds);
+  return Tr(caption.turnKey) + std::string(caption.afterTurn) + std::to_string(seconds) + "s";
+}
+
+std::string CardRoom::TableName(int roomId) const {
+  const RoomCaption& caption = game_->Profile().caption;
+  if (caption.tableKey.empty()) return Tr(Key("table_name"), roomId);
+  return Tr(caption.tableKey) + std::string(caption.lobbyAfterTable) + std::to_string(roomId);
 }
 
 void CardRoom::SeatFromRoom(std::int64_t uid) {
@@ -620,7 +644,10 @@ void CardRoom::SpectatorToPlayer(int roomId, std::int64_t uid) {
 void CardRoom::UpdateUserInRoom(const std::vector<XarnUserStruct>& users) {
   const std::int64_t me = XarnUserManager::Instance().Me().UserID();
   for (const XarnUserStruct& user : users) {
-    if (user.Id == me && user.PlayerId < 0 && SeatOf(me)) {
+    // A user without a place has lost his seat while away; a profile may send him back whether or not the table
+    // still shows him.
+    const bool unseatedBack = game_->Profile().lobbyReturn.onResumeUnseated && !userInLobby_;
+    if (user.Id == me && user.PlayerId < 0 && (SeatOf(me) || unseatedBack)) {
       JoinLobby();
       continue;
     }

@@ -30,6 +30,8 @@ class CardRoom : public Element {
   RoomPolicy& policy() { return *policy_; }
   GAMES::GamePopupLayer& popups() const { return *popups_; }
   int roomId() const { return roomId_; }
+  /// The lobby's name of table `roomId`.
+  std::string TableName(int roomId) const;
   bool userInLobby() const { return userInLobby_; }
   bool isDisconnect() const { return isDisconnect_; }
   bool ownUserSeated() const;
@@ -116,6 +118,9 @@ class CardRoom : public Element {
   void UpdateStartButton();
   void SeatFromRoom(std::int64_t uid);
   std::string RuleText(const XARN::XarnRoomInfo& room, bool emptyIsRuleZero) const;
+  /// The info box's first line: the table and its match.
+  std::string RoomLine(int roomId, std::int64_t matchId) const;
+  std::string TurnLine(int seconds) const;
 
   // Chat and emoticons
   void SendChat();
@@ -158,6 +163,8 @@ class CardRoom : public Element {
   bool started_ = false;
   bool inviteAsked_ = false;
   std::int64_t dealer_ = -1;
+  /// Who the last result named to start the next match, for a profile whose results name him.
+  std::optional<std::int64_t> resultStarter_;
   std::set<std::int64_t> spectators_;
   std::vector<int> places_;  ///< For each seat element, its place on the table.
 };

@@ -74,7 +74,7 @@ void CardRoom::RefreshTables() {
     const int rid = rooms[i];
     row.SetName("Table" + std::to_string(rid));
     const XarnRoomInfo& room = *XarnRoomManager::Instance().GetRoom(rid);
-    SetText(row, "_txtName", Tr(Key("table_name"), rid));
+    SetText(row, "_txtName", TableName(rid));
     SetText(row, "_txtBet", GAMES::FormatMoney(room.BetCoin(), game_->Profile().moneySign));
     for (int chair = 1; chair <= seats; ++chair) {
       OnTap(row, "_chairs/Chair" + std::to_string(chair), this, [this, rid, chair] {

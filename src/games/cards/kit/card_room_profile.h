@@ -38,6 +38,8 @@ struct StartPolicy {
   bool confirmServerStart = false;
   /// Once a result has been shown the room tells the server that it is done with the match ("gecr").
   bool endMatchAfterResult = false;
+  /// After a result the button is only for the user that the result names to start the next match (its `du`).
+  bool resultNamesStarter = false;
 };
 
 /// What a new table or an invitation to one carries.
@@ -98,6 +100,25 @@ struct LobbyReturn {
   bool onOwnLeave = true;
   /// The join of the lobby, and the lobby's room list that follows it.
   bool onLobbyJoin = false;
+  /// A resumed session whose room data has the own user without a place (`PlayerId` below 0), seat shown or not.
+  bool onResumeUnseated = false;
+};
+
+/// How the info box of the table reads. By default each line is its role's text with the figures in it:
+/// "room_name_room_id" with {0} the room and {1} the match, "time_out" with {0} the seconds. A game whose texts name
+/// the parts alone has them joined: the table's text, `afterTable`, the room, `beforeMatch`, the match's text,
+/// `afterMatch` and the match; the turn's text, `afterTurn`, the seconds and "s".
+struct RoomCaption {
+  std::string_view tableKey{};
+  std::string_view afterTable{};
+  std::string_view beforeMatch{};
+  std::string_view matchKey{};
+  std::string_view afterMatch{};
+  std::string_view turnKey{};
+  std::string_view afterTurn{};
+  /// A table of the lobby's list is the table's text, this, and its number; with no `tableKey`, the role
+  /// "table_name" with {0} the number.
+  std::string_view lobbyAfterTable{};
 };
 
 /// What a seat shows of its player.
@@ -111,6 +132,8 @@ struct SeatLook {
   bool avatarPicture = false;
   /// The table's owner is marked on his seat.
   bool ownerMark = true;
+  /// The player's level on a badge whose colour goes with it, after this prefix ("lv.12"); empty shows none.
+  std::string_view levelPrefix{};
 };
 
 /// What a turn's countdown does besides counting.
@@ -145,6 +168,7 @@ struct CardRoomProfile {
   SeatsFrom seatsFrom = SeatsFrom::RoomVariables;
   LobbyReturn lobbyReturn{};
   SeatLook seatLook{};
+  RoomCaption caption{};
   ResultEvent result = ResultEvent::MatchResult;
   /// The server's level-up notice opens the room's message popup; otherwise only the game hears of it.
   bool levelUpPopup = true;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/digest.h"
+#include "base/text.h"
 #include "engine/content/script.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
@@ -11,6 +12,7 @@
 #include "framework/language/tr.h"
 #include "framework/loading/loader.h"
 #include "framework/widgets/scroll_text_view.h"
+#include "games/common/counting_label.h"
 #include "xarn/state/user_manager.h"
 
 namespace ZUVI::CARDS {
@@ -18,13 +20,27 @@ namespace {
 
 constexpr char kCountDownTask[] = "countdown";
 constexpr char kEmoticonTask[] = "emoticon";
+constexpr char kCoinCountTask[] = "coinCount";
 constexpr float kFloatDelay = 2;
 constexpr float kFloatRise = 50;
 constexpr float kFloatSeconds = 2;
 
 constexpr float kEdge = 150;
 
+const XARN::XarnUserInfo* UserOf(std::int64_t uid) {
+  auto& users = XARN::XarnUserManager::Instance();
+  return uid == users.Me().UserID() ? &users.Me() : users.GetUser(uid);
+}
+
 }  // namespace
+
+int LevelBadge(int level) {
+  if (level >= 1 && level <= 5) return 0;
+  if (level >= 6 && level <= 15) return 1;
+  if (level >= 16 && level <= 25) return 2;
+  if (level >= 26 && level <= 55) return 3;
+  return 4;
+}
 
 SeatSide SideOf(Vec3 place) {
   if (place.y < -kEdge) return SeatSide::Bottom;
@@ -38,6 +54,7 @@ void CardSeat::OnCreated() {
   SetVisible(node(), "_ring", false);
   SetVisible(node(), "_coinFloat", false);
   SetVisible(node(), "_emo", false);
+  SetVisible(node(), "_user/_level", false);
   HideMarks();
 }
 
@@ -71,7 +88,17 @@ void CardSeat::SitDown(std::int64_t uid, bool owner) {
     // The money at the table comes from the game's own records.
     if (look_.money == SeatLook::Money::Balance) UpdateCoin(user->Coin());
     if (look_.avatarPicture) ShowAvatar(user->Avatar());
+    if (!look_.levelPrefix.empty()) ShowLevel(user->Level());
   }
+}
+
+void CardSeat::ShowLevel(const std::string& text) {
+  const int level = ParseNumber<int>(Trim(text)).value_or(0);
+  Node* badge = node().Find("_user/_level").get();
+  if (!badge) return;
+  badge->SetActive(true);
+  SetPicture(*badge, "", "level_badge_" + std::to_string(LevelBadge(level)));
+  SetText(*badge, "_txtLevel", std::string(look_.levelPrefix) + std::to_string(level));
 }
 
 void CardSeat::ShowAvatar(const std::string& link) {
@@ -98,6 +125,9 @@ void CardSeat::ResetValue(bool ownUserSeated) {
   SetVisible(node(), "_user", false);
   SetText(node(), "_user/_mask/_txtName", "");
   SetText(node(), "_user/_txtCoin", "");
+  Stop(kCoinCountTask);
+  countingCoins_ = false;
+  SetVisible(node(), "_user/_level", false);
   SetVisible(node(), "_coinFloat", false);
   StopCountDown();
   HideMarks();
@@ -113,7 +143,27 @@ void CardSeat::ShowFreeAs(State state) {
   SetTextKey(node(), "_free/_state", state == State::Invite ? freeKeys_.invite : freeKeys_.sit);
 }
 
-void CardSeat::UpdateCoin(std::int64_t coins) { SetText(node(), "_user/_txtCoin", GAMES::FormatMoney(coins, sign_)); }
+void CardSeat::UpdateCoin(std::int64_t coins) {
+  if (countingCoins_) return;
+  GAMES::CountingLabel::On(node().At("_user/_txtCoin")).Show(coins);
+  SetText(node(), "_user/_txtCoin", GAMES::FormatMoney(coins, sign_));
+}
+
+void CardSeat::CountCoins(float seconds, float delay) {
+  Stop(kCoinCountTask);
+  countingCoins_ = true;
+  Start(
+      [this, seconds, delay]() -> Task {
+        co_await Seconds(delay);
+        GAMES::CountingLabel& label = GAMES::CountingLabel::On(node().At("_user/_txtCoin"));
+        if (const XARN::XarnUserInfo* user = UserOf(uid_)) label.CountTo(user->Coin(), seconds);
+        co_await Until([&label] { return !label.IsCounting(); });
+        countingCoins_ = false;
+        // A change that came while the count ran shows now.
+        if (const XARN::XarnUserInfo* user = UserOf(uid_)) UpdateCoin(user->Coin());
+      },
+      kCoinCountTask);
+}
 
 void CardSeat::StartCountDown(float turnSeconds, int remainingMs) {
   StopCountDown();

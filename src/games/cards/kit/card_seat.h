@@ -18,6 +18,9 @@ namespace ZUVI::CARDS {
 
 /// Which edge of the table a seat stands at, which decides where its marks and coin changes go.
 enum class SeatSide { Bottom, Left, Top, Right };
+/// The badge of a level: 0 for levels 1 to 5, 1 to 15, 2 to 25, 3 to 55; 4 for any other, none or beyond.
+int LevelBadge(int level);
+
 /// From where the table draws the seat: low is the bottom edge, high the top, otherwise the side it leans to.
 SeatSide SideOf(Vec3 place);
 
@@ -49,6 +52,9 @@ class CardSeat : public Element {
   void ResetValue(bool ownUserSeated);
   void ShowFreeAs(State state);
   void UpdateCoin(std::int64_t coins);
+  /// The coins count from what they show to what the server holds for the player once `delay` is over; changes
+  /// that come meanwhile wait for the count's end.
+  void CountCoins(float seconds, float delay = 0);
   void SetOwner(bool owner);
 
   /// A turn of `turnSeconds`, of which `remainingMs` are left (0: all of it).
@@ -79,6 +85,7 @@ class CardSeat : public Element {
   Task CountDown(TurnClock clock);
   void PlaceMarks();
   void ShowAvatar(const std::string& link);
+  void ShowLevel(const std::string& level);
 
   int seat_ = 0;
   FreeSeatKeys freeKeys_;
@@ -89,6 +96,7 @@ class CardSeat : public Element {
   State state_ = State::SitDown;
   std::int64_t uid_ = -1;
   bool owner_ = false;
+  bool countingCoins_ = false;
 };
 
 }  // namespace ZUVI::CARDS

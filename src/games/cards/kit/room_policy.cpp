@@ -9,6 +9,7 @@ namespace ZUVI::CARDS {
 bool RoomPolicy::ShowsStartButton(const StartState& table) const {
   if (table.playing) return false;
   const StartPolicy& start = profile_.start;
+  if (start.resultNamesStarter && table.resultNamed) return table.namedByResult;
   switch (start.button) {
     // The server names the owner its dealer too, as the owner changes.
     case StartPolicy::Button::Owner: return table.ownsTable || table.isDealer;

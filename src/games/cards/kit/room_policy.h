@@ -17,6 +17,9 @@ struct StartState {
   bool ownsTable = false;  ///< The own user is the table's owner.
   bool isDealer = false;   ///< The server named the own user its dealer.
   int seated = 0;          ///< Users seated at the table.
+  /// A result has named who starts the next match (`du`), and whether that is the own user.
+  bool resultNamed = false;
+  bool namedByResult = false;
 };
 
 class RoomPolicy {

@@ -11,6 +11,7 @@
 #include "framework/language/tr.h"
 #include "framework/widgets/scroll_text_view.h"
 #include "games/cards/kit/card_sounds.h"
+#include "games/cards/kit/game_request.h"
 #include "games/common/host_bridge.h"
 #include "xarn/game_utils.h"
 
@@ -37,28 +38,17 @@ std::string Now() {
   return fmt::format("{:%d/%m/%Y %H:%M:%S}", now);
 }
 
-void Disconnected() {
-  GAMES::HostBridge::SetTimerCallDisConnect([] {
-    if (const Ref<CardRoom> room = World::Current().FindComponent<CardRoom>()) room->ShowPopupDisconnect();
-  });
-}
-
 }  // namespace
 
 void SheddingRequests::PlayCards(const Cards& cards, int pn, std::string dateTime) {
-  SendGameRequest(PlayCard, Request::PlayCardContent{cards, pn, std::move(dateTime)});
-  Disconnected();
+  SendWatched(PlayCard, Request::PlayCardContent{cards, pn, std::move(dateTime)});
 }
 
 void SheddingRequests::PassTurn(int pn, std::string dateTime) {
-  SendGameRequest(SHEDDING::Cmd::PassTurn, Request::PassTurnContent{pn, std::move(dateTime)});
-  Disconnected();
+  SendWatched(SHEDDING::Cmd::PassTurn, Request::PassTurnContent{pn, std::move(dateTime)});
 }
 
-void SheddingRequests::GetTurn() {
-  SendGameRequest(SHEDDING::Cmd::GetTurn, Request::GetTurnContent{});
-  Disconnected();
-}
+void SheddingRequests::GetTurn() { SendWatched(SHEDDING::Cmd::GetTurn, Request::GetTurnContent{}); }
 
 void SheddingGame::OnCreated() {
   room_ = node().Peek<CardRoom>();

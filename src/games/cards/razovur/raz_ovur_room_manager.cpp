@@ -13,6 +13,7 @@
 #include "framework/language/tr.h"
 #include "framework/widgets/scroll_text_view.h"
 #include "games/cards/kit/card_sounds.h"
+#include "games/cards/kit/card_wallet.h"
 #include "games/cards/razovur/raz_ovur_room_profile.h"
 #include "games/common/money_text.h"
 #include "xarn/game_utils.h"
@@ -39,6 +40,9 @@ constexpr float kSmallScale = 0.42f;
 constexpr float kFanSpacing = 14;
 constexpr float kRowSpacing = 32;
 constexpr float kRowStep = 44;
+/// Once the boards are done the seats' coins count to the settled figures, and the own wallet after the marks.
+constexpr float kSeatCountSeconds = 1;
+constexpr CARDS::WalletCount kWalletCount{.delay = 3, .seconds = 2, .showsLoss = false};
 
 constexpr const char* kTypeKeys[] = {"",
                                      "key_razovur_mauthau",
@@ -149,6 +153,8 @@ void RazOvurRoomManager::RegisterCommands(CARDS::CardRoom& room) {
 void RazOvurRoomManager::OnTableEntered() {
   ClearTable();
   lastResult_.reset();
+  const XarnRoomInfo* table = XarnRoomManager::Instance().GetRoom(room_->roomId());
+  node().At("Table/_wallet").Get<CARDS::CardWallet>()->Show(table ? table->BetCoin() : 0);
 }
 
 void RazOvurRoomManager::OnTableLeft() {
@@ -513,6 +519,8 @@ void RazOvurRoomManager::Settle() {
     if (!seat->isTaken() || seat->place < 0 || seat->place > 3 || !boards_[seat->place]) continue;
     const std::int64_t coins = boardCoins_[seat->place];
     seat->FloatCoins(coins);
+    seat->CountCoins(kSeatCountSeconds);
+    if (seat->uid() == me) node().At("Table/_wallet").Get<CARDS::CardWallet>()->Count(coins, kWalletCount);
     if (coins > 0) {
       seat->ShowWin(Tr("key_razovur_win"));
     } else if (coins < 0) {

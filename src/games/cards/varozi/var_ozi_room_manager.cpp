@@ -7,6 +7,8 @@
 #include "engine/content/script.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
+#include "games/cards/kit/card_wallet.h"
+#include "games/cards/kit/game_request.h"
 #include "games/cards/kit/match_result.h"
 #include "games/cards/varozi/var_ozi_room_profile.h"
 #include "games/common/host_bridge.h"
@@ -32,6 +34,11 @@ constexpr std::string_view kAnnounceTask = "announce";
 constexpr std::string_view kAnnounceClockTask = "announceClock";
 constexpr std::string_view kWaitingTask = "waitingNotice";
 constexpr std::string_view kAnnouncePopup = "Announce";
+/// After a result the seats' coins count to the settled figures, and the own wallet a moment later.
+constexpr float kSeatCountDelay = 2;
+constexpr float kSeatCountSeconds = 1;
+constexpr CARDS::WalletCount kWalletCount{.delay = 3, .seconds = 1, .showsLoss = true};
+constexpr const char* kMarks[] = {"_sam", "_bao", "_winsam", "_losesam"};
 /// The result popup's rows follow the place in the match.
 constexpr CARDS::ResultLayout kResultLayout{
     .name = ResultField::nickname, .place = ResultField::playerRank, .minFields = ResultField::count};
@@ -85,7 +92,10 @@ void VarOziRoomManager::OnTableEntered() {
   SheddingGame::OnTableEntered();
   isFirstMatch_ = true;
   lastResult_.reset();
+  announced_.clear();
   HideAllMarks();
+  const XarnRoomInfo* table = XarnRoomManager::Instance().GetRoom(room().roomId());
+  node().At("Table/_wallet").Get<CARDS::CardWallet>()->Show(table ? table->BetCoin() : 0);
 }
 
 void VarOziRoomManager::OnTableLeft() {
@@ -100,6 +110,7 @@ void VarOziRoomManager::OnTableLeft() {
 
 void VarOziRoomManager::OnNewMatch() {
   HideAllMarks();
+  announced_.clear();
   Stop(kWaitingTask);
   CloseAnnounce();
   if (node().At<GAMES::GamePopupLayer>("CardPopups").IsShown("Result")) {
@@ -149,6 +160,7 @@ void VarOziRoomManager::OnAnnounced(const Response::VarOziResponseAnnouceSamCont
   CARDS::CardSeat* seat = room().SeatWithPlayerNo(announce.pn);
   if (!seat) return;
   Sound("varozi_baoSam");
+  announced_.insert(announce.pn);
   ShowMark(announce.pn, "_sam", true);
   // One player announces: the others' offers close.
   if (announce.pn != match_.ownPn()) {
@@ -175,14 +187,11 @@ void VarOziRoomManager::SendPlay(const Cards& cards) {
   for (const int card : match_.hand()) {
     if (std::ranges::find(cards, card) != cards.end()) ordered.push_back(card);
   }
-  SendGameRequest(CARDS::SHEDDING::Cmd::PlayCard,
-                  json::ToValue(Request::VarOziRequestPlayCardsContent{.c = ordered, .st = ""}));
-  GAMES::HostBridge::SetTimerCallDisConnect([this] { room().ShowPopupDisconnect(); });
+  CARDS::SendWatched(CARDS::SHEDDING::Cmd::PlayCard, Request::VarOziRequestPlayCardsContent{.c = ordered, .st = ""});
 }
 
 void VarOziRoomManager::SendPass() {
-  SendGameRequest(CARDS::SHEDDING::Cmd::PassTurn, json::ToValue(Request::VarOziRequestPassTurnContent{.st = ""}));
-  GAMES::HostBridge::SetTimerCallDisConnect([this] { room().ShowPopupDisconnect(); });
+  CARDS::SendWatched(CARDS::SHEDDING::Cmd::PassTurn, Request::VarOziRequestPassTurnContent{.st = ""});
 }
 
 // ---------------------------------------------------------------------------------------------------- Marks
@@ -197,8 +206,7 @@ void VarOziRoomManager::ShowMark(int pn, std::string_view mark, bool shown) {
 
 void VarOziRoomManager::HideAllMarks() {
   for (const Ref<Node>& place : node().At("Table/_marks").ChildList()) {
-    SetVisible(*place, "_sam", false);
-    SetVisible(*place, "_bao", false);
+    for (const char* mark : kMarks) SetVisible(*place, mark, false);
   }
 }
 
@@ -237,7 +245,11 @@ void VarOziRoomManager::OnReconnectData(const std::string& body) {
   room().SetEndGame(false);
   Resume(std::move(players), std::move(own), record->cpn, std::move(table), std::max(0, record->to));
   for (const auto& player : match_.players()) ShowMark(player.pn, "_bao", player.cardsLeft == 1);
-  if (record->hus > 0) ShowMark(record->hus, "_sam", true);
+  announced_.clear();
+  if (record->hus > 0) {
+    announced_.insert(record->hus);
+    ShowMark(record->hus, "_sam", true);
+  }
 }
 
 // ---------------------------------------------------------------------------------------------------- Results
@@ -258,9 +270,15 @@ void VarOziRoomManager::ShowResult(const XarnMathResultInfoContent& result) {
     CARDS::CardSeat* seat = room().SeatOf(entry.userId);
     if (!seat) continue;
     seat->FloatCoins(entry.coins);
+    seat->CountCoins(kSeatCountSeconds, kSeatCountDelay);
+    if (entry.userId == me) node().At("Table/_wallet").Get<CARDS::CardWallet>()->Count(entry.coins, kWalletCount);
     const int pn = seat->playerNo;
     ShowMark(pn, "_bao", false);
     ShowMark(pn, "_sam", false);
+    // An announcement came true when its player went out first.
+    if (announced_.contains(pn)) {
+      ShowMark(pn, entry.Number(ResultField::playerRank) == 1 ? "_winsam" : "_losesam", true);
+    }
     if (entry.Number(ResultField::playerRank) == 1) {
       seat->ShowWin(Tr("key_card_varozi_win"));
     } else {

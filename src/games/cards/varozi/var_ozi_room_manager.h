@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "games/cards/kit/shedding_game.h"
@@ -61,6 +62,8 @@ class VarOziRoomManager : public CARDS::SheddingGame {
   /// The first result after joining a table opens the result popup by itself.
   bool isFirstMatch_ = true;
   int announceLeft_ = 0;
+  /// The players of this match who announced that they go out first.
+  std::set<int> announced_;
 };
 
 }  // namespace ZUVI::XARN::VAROZI

@@ -16,7 +16,7 @@ constexpr CARDS::RoleKey kVarOziKeys[] = {
     {"chat_only_user_can_chat", "key_card_varozi_system_notify_only_player_can_chat"},
     {"please_do_not_spam", "key_card_varozi_system_notify_dont_spam"},
     {"new_match", "key_card_varozi_new_match"},
-    {"room_default_bet", "key_card_varozi_room_info_user_bet_coin"},
+    {"room_default_bet", "key_card_varozi_room_bet"},
     {"invite_declined", "key_card_varozi_invite_deny"},
     {"invite_sent", "key_card_varozi_invite_row"},
     {"copied_id", "key_card_varozi_copysuccess"},
@@ -45,6 +45,12 @@ const CARDS::CardRoomProfile& VarOziRoomProfile() {
     // One rule only: a new table sends no rule text.
     made.table.firstRule = 0;
     made.start.endMatchAfterResult = true;
+    made.start.resultNamesStarter = true;
+    made.lobbyReturn.onResumeUnseated = true;
+    made.seatLook.levelPrefix = "lv.";
+    made.caption = {.tableKey = "key_card_varozi_room_info_table",
+                    .matchKey = "key_card_varozi_room_info_match",
+                    .turnKey = "key_card_varozi_room_info_rules"};
     made.leaveAfterResult = 3.0f;
     made.invitations.tellsAnswers = true;
     return made;

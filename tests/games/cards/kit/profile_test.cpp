@@ -57,6 +57,32 @@ TEST(MadeUpCardRoom, NoStartButtonForAnyoneWhileTheOwnersHasOne) {
   }
 }
 
+TEST(MadeUpCardRoom, AfterAResultOnlyTheNamedUserStartsWhereResultsNameHim) {
+  CardRoomProfile profile;
+  profile.start.resultNamesStarter = true;
+  const RoomPolicy named(profile);
+  struct Case {
+    StartState table;
+    bool shown;
+  } cases[] = {
+      // Before any result the owner starts, as at every table.
+      {{.ownsTable = true, .seated = 2}, true},
+      // The result named someone else: the owner waits for him.
+      {{.ownsTable = true, .seated = 2, .resultNamed = true}, false},
+      {{.seated = 2, .resultNamed = true, .namedByResult = true}, true},
+      {{.playing = true, .seated = 2, .resultNamed = true, .namedByResult = true}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(named.ShowsStartButton(c.table), c.shown);
+  // A table whose results name nobody keeps the owner's button.
+  EXPECT_TRUE(RoomPolicy(CardRoomProfile{}).ShowsStartButton({.ownsTable = true, .resultNamed = true}));
+}
+
+TEST(MadeUpCardRoom, LevelsHaveFiveBadges) {
+  const std::pair<int, int> cases[] = {{0, 4},  {1, 0},  {5, 0},  {6, 1},  {15, 1}, {16, 2},
+                                       {25, 2}, {26, 3}, {55, 3}, {56, 4}, {60, 4}, {-3, 4}};
+  for (const auto& [level, badge] : cases) EXPECT_EQ(LevelBadge(level), badge) << level;
+}
+
 TEST(MadeUpCardRoom, TheSenderHoldsBackEveryRepeatAndNoReceiverJudges) {
   RoomPolicy sender(kFiveSeats);
   EXPECT_TRUE(sender.MaySend(7, "hello"));
