@@ -45,6 +45,7 @@ void BaccaratSoundFxManager::Play(std::string_view sound) {
 void BaccaratRoomChairInfo::Read(const Markup& markup) {
   indexOnTable = markup.Int("index");
   posOnRoom = markup.Int("seat", indexOnTable + 1);
+  realPosOnRoom = posOnRoom;
 }
 
 void BaccaratRoomChairInfo::OnCreated() {
@@ -53,7 +54,31 @@ void BaccaratRoomChairInfo::OnCreated() {
     BaccaratSoundFxManager::Play("click");
     BaccaratPopupManager::instance()->ShowPopupUserInfo(userID, false);
   });
+  OnTap(node(), "SitDown", this, [this] { ButtonNgoiXuongBan(); });
   SetShown(false);
+  ShowButtonJoinChair(false);
+}
+
+void BaccaratRoomChairInfo::ShowButtonJoinChair(bool shown) { SetVisible(node(), "SitDown", shown); }
+
+void BaccaratRoomChairInfo::ButtonNgoiXuongBan() {
+  BaccaratSoundFxManager::Play("click");
+  const int room = BaccaratRoomManager::instance()->roomID;
+  // The player is drawn on the first seat whatever position the server gave, so the seat's own number may be
+  // taken at the server: the lowest free position is asked for then.
+  int position = posOnRoom;
+  if (const XarnRoomInfo* info = XarnRoomManager::Instance().GetRoom(room)) {
+    const auto taken = [info](int pos) {
+      return std::any_of(info->Users.begin(), info->Users.end(),
+                         [pos](const auto& user) { return user.second == pos; });
+    };
+    for (int pos = 1; taken(position) && pos <= static_cast<int>(info->Users.size()) + 1; ++pos) {
+      if (!taken(pos)) position = pos;
+    }
+  }
+  realPosOnRoom = position;
+  XarnRoomManager::Instance().RequestJoinRoom(room, realPosOnRoom);
+  BaccaratPopupManager::instance()->ShowPanelWaiting();
 }
 
 void BaccaratRoomChairInfo::SetShown(bool shown) {
@@ -230,6 +255,10 @@ BaccaratRoomChairInfo* BaccaratRoomManager::SeatOf(std::int64_t userId) const {
   return nullptr;
 }
 
+bool BaccaratRoomManager::Watching() const {
+  return spectators_.contains(Me()) && BaccaratDataGame::instance()->listUsersInRoom.Contains(Me());
+}
+
 void BaccaratRoomManager::CreateChair(const std::string&, std::int64_t, std::int64_t userId) {
   if (!SeatOf(userId)) SeatUsers();
 }
@@ -258,11 +287,18 @@ void BaccaratRoomManager::SeatUsers() {
   const std::vector<std::int64_t> seated = seating_.Seat(users, Me(), current, listBaccaratRoomChairInfo.size());
   for (std::size_t i = 0; i < listBaccaratRoomChairInfo.size(); ++i) {
     BaccaratRoomChairInfo& seat = *listBaccaratRoomChairInfo[i];
-    if (seated[i] == seat.userID) continue;
+    // A player who watches finds the own seat empty, with its sit-down button.
+    const bool offer = i == 0 && seated[i] == 0 && Watching();
+    seat.ShowButtonJoinChair(offer);
+    if (seated[i] == seat.userID) {
+      if (seated[i] == 0) seat.SetShown(offer);
+      continue;
+    }
     if (seated[i] == 0) {
       seat.ResetChair();
       seat.ShowHostIcon(false);
-      seat.SetShown(false);
+      seat.SetShown(offer);
+      seat.realPosOnRoom = seat.posOnRoom;
       continue;
     }
     const XarnUserInfo* user = XarnUserManager::Instance().GetUser(seated[i]);

@@ -36,9 +36,15 @@ class BaccaratRoomChairInfo : public TABLE::TableSeat {
   void PlayEmoticon(const std::string& emotion);
   /// An empty seat is not shown and takes no taps.
   void SetShown(bool shown);
+  /// The seat's sit-down button, offered to a player who watches.
+  void ShowButtonJoinChair(bool shown);
+  /// Asks the server for this seat, and waits for its answer.
+  void ButtonNgoiXuongBan();
 
   int indexOnTable = 0;
   int posOnRoom = 0;
+  /// The position asked for by the sit-down button.
+  int realPosOnRoom = 0;
 
  private:
   void OnCreated() override;
@@ -73,6 +79,8 @@ class BaccaratRoomManager : public SingletonBehaviour<BaccaratRoomManager> {
   void StandUp(std::int64_t userId);
   void SitDown(std::int64_t userId);
   BaccaratRoomChairInfo* SeatOf(std::int64_t userId) const;
+  /// The player watches the table: its own seat offers to sit down again.
+  bool Watching() const;
   void UpdateCoinAllChair();
   void ShowHostIcons();
   void PlayEmoticon(std::int64_t userId, const std::string& emotion);
