@@ -226,7 +226,13 @@ Task BaccaratGamePlay::DealAndPay() {
   UpdateAllCoinOfUsers();
   sequence_.Done();
   round_.Revealed(serial);
-  if (BaccaratPopupManager* popups = BaccaratPopupManager::instance()) popups->RoundOver();
+  if (BaccaratPopupManager* popups = BaccaratPopupManager::instance()) {
+    EndOfMatch match{.playerPoints = cards.plp, .bankerPoints = cards.blp, .winners = Data().listIdBetWin};
+    if (const auto& result = Data().resultEndMatchPared) {
+      if (const TABLE::ResultUserInfo* mine = TABLE::FindPlayer(result->listContent, Me())) match.net = mine->winCoin;
+    }
+    popups->RoundOver(match);
+  }
 }
 
 Task BaccaratGamePlay::DealCard(bool banker, int id) {

@@ -98,6 +98,8 @@ void BaccaratSlotGameLogin::OnEnabled() {
 
 void BaccaratSlotGameLogin::OnDisabled() { Unsubscribe(this); }
 
+void BaccaratSlotGameLogin::OnLoginSuccess() { Popups().UpdateLobbyUser(); }
+
 void BaccaratSlotGameLogin::OnLogoutSuccess() { GAMES::HostBridge::CallBackDuvEz(); }
 
 void BaccaratSlotGameLogin::OnJoinRequested(int roomId) {

@@ -16,6 +16,7 @@ class BaccaratSlotGameLogin : public Component, public TABLE::TableEvents {
   void OnEnabled() override;
   void OnDisabled() override;
 
+  void OnLoginSuccess() override;
   void OnLogoutSuccess() override;
   void OnJoinRequested(int roomId) override;
   void OnJoinRoomSuccessMe(std::int64_t userId) override;

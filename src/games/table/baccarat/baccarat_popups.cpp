@@ -13,9 +13,11 @@
 #include "engine/ui/ui.h"
 #include "framework/duv_ez.h"
 #include "framework/language/tr.h"
+#include "framework/notify/key_action.h"
 #include "framework/widgets/scroll_text_view.h"
 #include "games/common/host_bridge.h"
 #include "games/common/popup_layer.h"
+#include "games/table/baccarat/baccarat_chair.h"
 #include "games/table/baccarat/baccarat_data.h"
 #include "games/table/baccarat/baccarat_game_play.h"
 #include "games/table/baccarat/baccarat_room_manager.h"
@@ -34,15 +36,6 @@ constexpr std::size_t kRangeSlots = 3;
 
 std::string Amount(std::int64_t coin) { return TABLE::FormatNumber(coin); }
 std::int64_t Me() { return XarnUserManager::Instance().Me().UserID(); }
-
-/// Levels 1-5, 6-15, 16-25 and 26-55 have a look each; every other level the last one.
-int LevelTier(int level) {
-  if (level >= 1 && level <= 5) return 0;
-  if (level >= 6 && level <= 15) return 1;
-  if (level >= 16 && level <= 25) return 2;
-  if (level >= 26 && level <= 55) return 3;
-  return 4;
-}
 
 std::string Letter(int main) {
   return main == rules::kPlayer ? "P" : main == rules::kBanker ? "B" : main == rules::kTie ? "T" : "X";
@@ -108,6 +101,14 @@ void BaccaratPopupManager::OnStarted() {
     Node& settings = node().At("Canvas/Room/Settings");
     settings.SetActive(!settings.active());
   });
+  BindTap(root, "Guide", this, [this] {
+    BaccaratSoundFxManager::Play("click");
+    ShowGuide();
+  });
+  BindTap(root, "LastResult", this, [this] {
+    BaccaratSoundFxManager::Play("click");
+    ShowPanelEndMatch();
+  });
   BindTap(root, "LeaveTable", this, [this] {
     BaccaratSoundFxManager::Play("click");
     SetVisible(node(), "Canvas/Room/Menu", false);
@@ -156,14 +157,15 @@ void BaccaratPopupManager::OnStarted() {
   soundOn_ = GAMES::HostBridge::SoundOn();
   ShowSound(soundOn_);
   Service<Audio>().SetMuted(!soundOn_);
-  if (const XarnUserInfo* me = XarnUserManager::Instance().GetUser(Me())) {
-    SetVisible(node(), "Canvas/Lobby/Me", true);
-    SetScrollingText(node(), "Canvas/Lobby/Me/Name/Text", EscapeTags(me->NickName()));
-    SetText(node(), "Canvas/Lobby/Me/Coin", Amount(me->Coin()));
-    SetPicture(node(), "Canvas/Lobby/Me/Face", TABLE::DefaultAvatarOf(Me()));
-  }
+  UpdateLobbyUser();
   DrawBoard();
   Start(Notices(), "notices");
+}
+
+void BaccaratPopupManager::UpdateLobbyUser() {
+  // The registry learns of the player with the first room; until then the login's own record shows.
+  const XarnUserInfo* me = XarnUserManager::Instance().GetUser(Me());
+  node().At<BaccaratChair>("Canvas/Lobby/Me").UpdateUserInfo(me ? *me : XarnUserManager::Instance().Me());
 }
 
 void BaccaratPopupManager::OnDestroyed() { Service<Audio>().SetMuted(false); }
@@ -191,10 +193,40 @@ void BaccaratPopupManager::OnButtonBackLobby() {
   if (now) LeaveForLobby();
 }
 
-void BaccaratPopupManager::RoundOver() {
+void BaccaratPopupManager::RoundOver(const EndOfMatch& match) {
+  lastMatch_ = match;
+  SetVisible(node(), "Canvas/Room/Hud/Buttons/LastResult", true);
+  if (layer().IsShown("EndMatch")) ShowPanelEndMatch();
   if (!leaveAfterRound_) return;
   leaveAfterRound_ = false;
   LeaveForLobby();
+}
+
+void BaccaratPopupManager::ShowPanelEndMatch() {
+  if (!lastMatch_) return;
+  Node* panel = layer().IsShown("EndMatch") ? &layer().node().At("EndMatch") : layer().Show("EndMatch");
+  if (!panel) return;
+  Node& box = panel->At("_box");
+  SetText(box, "Hands/Player/Points", std::to_string(lastMatch_->playerPoints));
+  SetText(box, "Hands/Banker/Points", std::to_string(lastMatch_->bankerPoints));
+  const auto won = [this](int area) {
+    return std::find(lastMatch_->winners.begin(), lastMatch_->winners.end(), area) != lastMatch_->winners.end();
+  };
+  SetVisible(box, "Hands/Player/Won", won(rules::kPlayer));
+  SetVisible(box, "Hands/Banker/Won", won(rules::kBanker));
+  SetVisible(box, "Hands/Tie", won(rules::kTie));
+  SetVisible(box, "Pairs/Player", won(rules::kPlayerPair));
+  SetVisible(box, "Pairs/Banker", won(rules::kBankerPair));
+  const std::optional<std::int64_t> net = lastMatch_->net;
+  SetVisible(box, "Congrats", net && *net > 0);
+  SetVisible(box, "Net", net.has_value());
+  if (net) SetText(box, "Net", (*net > 0 ? "+" : "") + Amount(*net));
+}
+
+void BaccaratPopupManager::ShowGuide() {
+  SetVisible(node(), "Canvas/Room/Menu", false);
+  const auto link = DuvEz::Instance().GetData<std::string>(DuvEz::HelpLinkKey(XarnGameType::Baccarat));
+  DuvEz::Instance().Notify(KeyAction::WebView_ShowPopupSlot, link);
 }
 
 void BaccaratPopupManager::LeaveForLobby() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,15 @@ class GamePopupLayer;
 }
 
 namespace ZUVI::XARN::Baccarat {
+
+/// What the end-of-match panel shows of a paid round.
+struct EndOfMatch {
+  int playerPoints = 0;
+  int bankerPoints = 0;
+  std::vector<int> winners;
+  /// The player's net result, nothing when the player had no bet in it.
+  std::optional<std::int64_t> net;
+};
 
 /// The dialogs of the scene, the notice banner, the waiting panel, the two screens and the statistics board.
 class BaccaratPopupManager : public SingletonBehaviour<BaccaratPopupManager> {
@@ -39,10 +49,16 @@ class BaccaratPopupManager : public SingletonBehaviour<BaccaratPopupManager> {
   /// Leave the table for the lobby now, or once the round running is paid.
   void ShowPopupBackLobby();
   void OnButtonBackLobby();
-  /// A round was paid: a player who chose to leave then goes back to the lobby.
-  void RoundOver();
+  /// A round was paid: the end-of-match panel keeps it, and a player who chose to leave then goes back to the lobby.
+  void RoundOver(const EndOfMatch& match);
+  /// The last paid round: the hands' points, the winning areas and what the player won or lost in it.
+  void ShowPanelEndMatch();
+  /// The portal's rules page of the game, over the scene.
+  void ShowGuide();
   void ShowPanelWaiting();
   void HidePanelWaiting();
+  /// The lobby screen's tile shows the player as the adapter knows it now.
+  void UpdateLobbyUser();
   void MoveToScreenRoom();
   void BackScreenLobby();
 
@@ -64,6 +80,7 @@ class BaccaratPopupManager : public SingletonBehaviour<BaccaratPopupManager> {
   TABLE::PlayerCard card_;
   void LeaveForLobby();
   bool leaveAfterRound_ = false;
+  std::optional<EndOfMatch> lastMatch_;
   bool soundOn_ = true;
 };
 

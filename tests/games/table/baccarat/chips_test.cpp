@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "games/table/baccarat/baccarat_chair.h"
 #include "games/table/baccarat/baccarat_chips.h"
 #include "games/table/baccarat/baccarat_data.h"
 
@@ -23,6 +24,12 @@ TEST(BaccaratChips, AnAmountIsPicturedByTheChipItReaches) {
   EXPECT_TRUE(kinds(500).empty());
   EXPECT_EQ(kinds(10000), (std::vector<int>{2}));
   EXPECT_EQ(ChipLabel(4), 50);
+}
+
+TEST(BaccaratChair, EachLevelBandHasItsBadgeAndEveryOtherLevelTheLast) {
+  const std::pair<int, int> rows[] = {{1, 0},  {5, 0},  {6, 1},  {15, 1}, {16, 2}, {25, 2},
+                                      {26, 3}, {55, 3}, {56, 4}, {0, 4},  {-3, 4}};
+  for (const auto& [level, tier] : rows) EXPECT_EQ(LevelTier(level), tier) << level;
 }
 
 TEST(BaccaratChips, WinningAreasAreReadFromTheServersList) {
