@@ -11,9 +11,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui.h"
-#include "framework/duv_ez.h"
 #include "framework/language/tr.h"
-#include "framework/notify/key_action.h"
 #include "framework/widgets/scroll_text_view.h"
 #include "games/common/host_bridge.h"
 #include "games/common/popup_layer.h"
@@ -22,7 +20,9 @@
 #include "games/table/baccarat/baccarat_game_play.h"
 #include "games/table/baccarat/baccarat_room_manager.h"
 #include "games/table/kit/amounts.h"
+#include "games/table/kit/exit_buttons.h"
 #include "games/table/kit/range_choice.h"
+#include "games/table/kit/rules_page.h"
 #include "games/table/kit/table_seat.h"
 #include "games/table/kit/users_online.h"
 #include "xarn/xarn.h"
@@ -65,19 +65,10 @@ void BaccaratPopupManager::OnStarted() {
     layer().Close();
   };
   BindTap(root, "ClosePopup", this, close);
-  BindTap(root, "BackToHost", this, [] {
-    BaccaratSoundFxManager::Play("click");
-    GAMES::HostBridge::LeaveGame();
-  });
-  BindTap(root, "Disconnected", this, [this] {
-    BaccaratSoundFxManager::Play("click");
-    layer().Close();
-    GAMES::HostBridge::CallDisconecHandle();
-  });
-  BindTap(root, "TopUp", this, [] {
-    BaccaratSoundFxManager::Play("click");
-    GAMES::HostBridge::LeaveForTopUp();
-  });
+  // The way back to the portal stays open until the logout's answer hands the player to the host.
+  TABLE::BindExitButtons(
+      root, this, {.leave = "BackToHost", .disconnected = "Disconnected", .topUp = "TopUp", .leaveCloses = false}, {},
+      [] { BaccaratSoundFxManager::Play("click"); }, [this] { layer().Close(); });
   BindTap(root, "Back", this, [this] {
     BaccaratSoundFxManager::Play("click");
     ShowPopupBackDuvEz();
@@ -120,11 +111,7 @@ void BaccaratPopupManager::OnStarted() {
   });
   BindTap(root, "Sound", this, [this] {
     BaccaratSoundFxManager::Play("click");
-    const bool on = soundOn_ = !soundOn_;
-    GAMES::HostBridge::SetSound(on, GAMES::SoundOwner::Host);
-    // The table hears what the player chose at once, whatever the host does with it.
-    Service<Audio>().SetMuted(!on);
-    ShowSound(on);
+    sound_.Flip();
   });
   BindTap(root, "Online", this, [this] {
     BaccaratSoundFxManager::Play("click");
@@ -148,15 +135,13 @@ void BaccaratPopupManager::OnStarted() {
     BindTap(root, "Range" + std::to_string(slot + 1), this, [this, slot] { ChooseRange(slot); });
   }
   BindTap(root, "CopyId", this, [this] {
-    const std::int64_t shown = card_.shown();
-    if (shown == 0) return;
-    DuvEz::Instance().CopyToTextToClipboard(std::to_string(shown));
+    const std::int64_t copied = card_.CopyShownId();
+    if (copied == 0) return;
     BaccaratSoundFxManager::Play("click");
-    ShowPopupMessageError(Tr("key_Baccarat_copysuccess", shown));
+    ShowPopupMessageError(Tr("key_Baccarat_copysuccess", copied));
   });
-  soundOn_ = GAMES::HostBridge::SoundOn();
-  ShowSound(soundOn_);
-  Service<Audio>().SetMuted(!soundOn_);
+  sound_.Attach(node(), {"Canvas/Room/Settings/SoundRow/Sound/Icon", "Canvas/Lobby/Sound/Icon"});
+  sound_.Load();
   UpdateLobbyUser();
   DrawBoard();
   Start(Notices(), "notices");
@@ -168,7 +153,7 @@ void BaccaratPopupManager::UpdateLobbyUser() {
   node().At<BaccaratChair>("Canvas/Lobby/Me").UpdateUserInfo(me ? *me : XarnUserManager::Instance().Me());
 }
 
-void BaccaratPopupManager::OnDestroyed() { Service<Audio>().SetMuted(false); }
+void BaccaratPopupManager::OnDestroyed() { sound_.Release(); }
 
 void BaccaratPopupManager::ToggleMenu() {
   Node& menu = node().At("Canvas/Room/Menu");
@@ -225,8 +210,7 @@ void BaccaratPopupManager::ShowPanelEndMatch() {
 
 void BaccaratPopupManager::ShowGuide() {
   SetVisible(node(), "Canvas/Room/Menu", false);
-  const auto link = DuvEz::Instance().GetData<std::string>(DuvEz::HelpLinkKey(XarnGameType::Baccarat));
-  DuvEz::Instance().Notify(KeyAction::WebView_ShowPopupSlot, link);
+  TABLE::OpenRulesPage(XarnGameType::Baccarat);
 }
 
 void BaccaratPopupManager::LeaveForLobby() {
@@ -234,14 +218,9 @@ void BaccaratPopupManager::LeaveForLobby() {
   ShowPanelWaiting();
 }
 
-void BaccaratPopupManager::ShowSound(bool on) {
-  for (const char* button : {"Canvas/Room/Settings/SoundRow/Sound/Icon", "Canvas/Lobby/Sound/Icon"}) {
-    SetPicture(node(), button, on ? "glyph_sound" : "glyph_mute");
-  }
-}
-
 void BaccaratPopupManager::OnUpdate() {
-  if (Service<Input>().KeyDown(Key::Back)) ShowPopupBackDuvEz();
+  // The host's rules page, over the table, closes by itself on the back key; the player stays at the table.
+  if (Service<Input>().KeyDown(Key::Back) && !TABLE::RulesPageShown()) ShowPopupBackDuvEz();
 }
 
 void BaccaratPopupManager::ShowPopupMessageError(const std::string& msg) {

@@ -10,6 +10,7 @@
 #include "framework/singleton.h"
 #include "games/table/baccarat/roads/road_board.h"
 #include "games/table/kit/player_card.h"
+#include "games/table/kit/sound_switch.h"
 
 namespace ZUVI::GAMES {
 class GamePopupLayer;
@@ -71,7 +72,6 @@ class BaccaratPopupManager : public SingletonBehaviour<BaccaratPopupManager> {
   void OnUpdate() override;
   void OnDestroyed() override;
   void ChooseRange(int slot);
-  void ShowSound(bool on);
   void DrawBoard();
   void DrawHistory();
   Task Notices();
@@ -81,7 +81,8 @@ class BaccaratPopupManager : public SingletonBehaviour<BaccaratPopupManager> {
   void LeaveForLobby();
   bool leaveAfterRound_ = false;
   std::optional<EndOfMatch> lastMatch_;
-  bool soundOn_ = true;
+  /// The host keeps the switch; until it has, the table plays.
+  TABLE::SoundSwitch sound_{{.owner = GAMES::SoundOwner::Host, .unset = std::nullopt}};
 };
 
 }  // namespace ZUVI::XARN::Baccarat

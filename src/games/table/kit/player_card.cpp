@@ -14,6 +14,12 @@ namespace ZUVI::XARN::TABLE {
 
 Picture HostFlag(const std::string& country) { return DuvEz::Instance().GetData<Picture>("flag_" + country); }
 
+std::int64_t PlayerCard::CopyShownId() const {
+  if (shown_ <= 0) return 0;
+  DuvEz::Instance().CopyToTextToClipboard(std::to_string(shown_));
+  return shown_;
+}
+
 void PlayerCard::Show(GAMES::GamePopupLayer& layer, std::string_view popup, const PlayerCardData& data,
                       const std::string& idText, const std::string& levelText, int betRate) {
   Node* card = layer.Show(popup);

@@ -28,6 +28,8 @@ class PlayerCard {
   /// The user shown, 0 for none.
   std::int64_t shown() const { return shown_; }
   void Closed() { shown_ = 0; }
+  /// Puts the id of the user shown on the device's clipboard, as decimal text; the id, 0 when none is shown.
+  std::int64_t CopyShownId() const;
 
  private:
   Ref<GAMES::GamePopupLayer> layer_;

@@ -1,23 +1,17 @@
 #include "games/table/taixiu/taixiu_panels.h"
 
-#include "engine/audio/audio.h"
 #include "engine/content/script.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
-#include "framework/duv_ez.h"
 #include "framework/language/tr.h"
-#include "framework/notify/key_action.h"
-#include "framework/scene_panels.h"
-#include "framework/sound/sound_manager.h"
-#include "games/common/host_bridge.h"
 #include "games/common/popup_layer.h"
 #include "games/table/kit/amounts.h"
+#include "games/table/kit/rules_page.h"
 #include "games/table/taixiu/taixiu_data.h"
 #include "games/table/taixiu/taixiu_game_manager.h"
 #include "games/table/taixiu/taixiu_login.h"
 #include "games/table/taixiu/taixiu_ui_manager.h"
-#include "platform/key_value_store.h"
 
 namespace ZUVI::XARN::TaiXiu {
 namespace {
@@ -179,21 +173,12 @@ void TaiXiuSetting::ClosePopupSetting() {
   if (keyShowPopup) Slide(false);
 }
 
-void TaiXiuSetting::ReadSound() {
-  auto& store = Service<KeyValueStore>();
-  if (!store.Has(SoundManager::kStoreKey)) return;
-  keyOnVolume = store.GetInt(SoundManager::kStoreKey) != 0;
-  SetPicture(node(), "Bar/Sound/Icon", keyOnVolume ? "glyph_sound" : "glyph_mute");
-  Service<Audio>().SetMuted(!keyOnVolume);
+void TaiXiuSetting::OnStarted() {
+  sound_.Attach(node(), {"Bar/Sound/Icon"});
+  sound_.Load();
 }
 
-void TaiXiuSetting::OnDestroyed() { Service<Audio>().SetMuted(false); }
-
-void TaiXiuSetting::OnOffVolume() {
-  keyOnVolume = !keyOnVolume;
-  GAMES::HostBridge::SetSound(keyOnVolume, TaiXiuSlotGameLogin::kProfile.host);
-  ReadSound();
-}
+void TaiXiuSetting::OnOffVolume() { sound_.Flip(); }
 
 void TaiXiuSetting::ButonClickShowThongKe() {
   TaiXiuUIManager::instance()->contentPopups().Show("ThongKe");
@@ -217,17 +202,13 @@ void TaiXiuSetting::ButtonClickBackDuvEz() {
 void TaiXiuSetting::ButtonGuide() {
   TaiXiuSoundFxManager::Play(TaiXiuSoundFxManager::soundClick);
   ClosePopupSetting();
-  const auto link = DuvEz::Instance().GetData<std::string>(DuvEz::HelpLinkKey(XarnGameType::TaiXiu));
-  DuvEz::Instance().Notify(KeyAction::WebView_ShowPopupSlot, link);
+  TABLE::OpenRulesPage(XarnGameType::TaiXiu);
 }
 
 void TaiXiuSetting::OnUpdate() {
   if (!Service<Input>().KeyDown(Key::Back)) return;
   // The host's rules page, over the table, closes by itself on the back key; the player stays at the table.
-  if (const Ref<Node> popups = GetParentContainerForPopup()) {
-    const Ref<Node> page = popups->FindNamed("_webView");
-    if (page && IsVisible(*page)) return;
-  }
+  if (TABLE::RulesPageShown()) return;
   ButtonClickBackDuvEz();
 }
 

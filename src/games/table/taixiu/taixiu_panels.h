@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/singleton.h"
+#include "games/table/kit/sound_switch.h"
 #include "games/table/taixiu/rules/taixiu_rules.h"
 
 namespace ZUVI::XARN::TaiXiu {
@@ -72,16 +73,17 @@ class TaiXiuSetting : public Component {
   void ButtonGuide();
 
   bool keyShowPopup = false;
-  bool keyOnVolume = true;
 
  private:
   void OnCreated() override;
-  void OnStarted() override { ReadSound(); }
+  void OnStarted() override;
   /// The output's mute is the table's: the lobby has a switch of its own.
-  void OnDestroyed() override;
+  void OnDestroyed() override { sound_.Release(); }
   void OnUpdate() override;
-  void ReadSound();
   void Slide(bool open);
+
+  /// The host keeps the switch; until it has, the table plays.
+  TABLE::SoundSwitch sound_{{.owner = GAMES::SoundOwner::Host, .unset = std::nullopt}};
 };
 
 }  // namespace ZUVI::XARN::TaiXiu

@@ -14,7 +14,6 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
-#include "framework/duv_ez.h"
 #include "framework/language/tr.h"
 #include "framework/loading/loader.h"
 #include "framework/widgets/scroll_text_view.h"
@@ -24,6 +23,7 @@
 #include "games/common/profile_request.h"
 #include "games/table/kit/amounts.h"
 #include "games/table/kit/betting_records.h"
+#include "games/table/kit/exit_buttons.h"
 #include "games/table/kit/table_notice.h"
 #include "games/table/taixiu/taixiu_data.h"
 #include "games/table/taixiu/taixiu_game_manager.h"
@@ -74,12 +74,8 @@ void TaiXiuUIManager::OnInstanceCreated() {
     card_.Closed();
     contentPopups().Close();
   });
-  BindTap(root, "TopUp", this, [this] { ButtonCoDialogEnoughtMoney(); });
-  BindTap(root, "DisconnectOk", this, [] { GAMES::HostBridge::CallDisconecHandle(); });
-  BindTap(root, "ReturnToPortal", this, [this] {
-    GAMES::HostBridge::LeaveGame(TaiXiuSlotGameLogin::kProfile.host);
-    systemPopups().Close();
-  });
+  TABLE::BindExitButtons(root, this, {.leave = "ReturnToPortal", .disconnected = "DisconnectOk", .topUp = "TopUp"},
+                         TaiXiuSlotGameLogin::kProfile.host, {}, [this] { systemPopups().Close(); });
   BindTap(root, "ToggleChat", this, [this] { OnButtonShowHideChatPanelPressed(); });
   BindTap(root, "SendChat", this, [this] { UpdateChatPanel(); });
   BindTap(root, "CopyId", this, [this] { OnButtonCopyID(); });
@@ -281,8 +277,6 @@ void TaiXiuUIManager::ShowNotice(const std::string& text) {
   TABLE::ShowTableNotice(node().At("Canvas"), text, true);
 }
 
-void TaiXiuUIManager::ButtonCoDialogEnoughtMoney() { GAMES::HostBridge::LeaveForTopUp(); }
-
 // Chat
 
 void TaiXiuUIManager::OnReceivedPublicMessage(const std::string& userName, const std::string& msg) {
@@ -308,11 +302,10 @@ void TaiXiuUIManager::ShowUserInfo(const std::string& name, std::int64_t userId,
 }
 
 void TaiXiuUIManager::OnButtonCopyID() {
-  const std::int64_t shown = card_.shown();
-  if (shown == 0) return;
+  const std::int64_t copied = card_.CopyShownId();
+  if (copied == 0) return;
   TaiXiuSoundFxManager::Play(TaiXiuSoundFxManager::soundClick);
-  ShowDialogError(Tr("key_taixiu_copysuccess", shown));
-  DuvEz::Instance().CopyToTextToClipboard(std::to_string(shown));
+  ShowDialogError(Tr("key_taixiu_copysuccess", copied));
 }
 
 // Who is online

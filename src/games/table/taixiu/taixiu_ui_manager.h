@@ -71,7 +71,6 @@ class TaiXiuUIManager : public SingletonBehaviour<TaiXiuUIManager> {
   void ShowPopupNapXu();
   /// A short notice that goes by itself.
   void ShowNotice(const std::string& text);
-  void ButtonCoDialogEnoughtMoney();
 
   // Chat, the player card and who is online.
   void OnReceivedPublicMessage(const std::string& userName, const std::string& msg);

@@ -9,7 +9,6 @@
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
 #include "framework/notices/ticker.h"
-#include "framework/sound/sound_manager.h"
 #include "games/common/counting_label.h"
 #include "games/common/host_bridge.h"
 #include "games/table/kit/amounts.h"
@@ -20,7 +19,6 @@
 #include "games/table/xocdia/xocdia_bet_controller.h"
 #include "games/table/xocdia/xocdia_popups.h"
 #include "games/table/xocdia/xocdia_slot_manager.h"
-#include "platform/key_value_store.h"
 #include "xarn/game_commands.h"
 #include "xarn/xarn.h"
 
@@ -84,10 +82,8 @@ Node& XocDiaGUIManager::Canvas() const { return node().At("Canvas"); }
 Node& XocDiaGUIManager::Gate(int g) const { return Canvas().At("Table/Gates/Gate" + std::to_string(g)); }
 
 Task XocDiaGUIManager::StartUp() {
-  // An absent setting means sound on.
-  const bool sound = Service<KeyValueStore>().GetInt(SoundManager::kStoreKey, 1) == 1;
-  SetPicture(Canvas(), "Menu/Bar/Sound/Icon", sound ? "glyph_sound" : "glyph_mute");
-  XocDiaSoundFxManager::MuteAllClips(!sound);
+  sound_.Attach(Canvas(), {"Menu/Bar/Sound/Icon"});
+  sound_.Load();
   co_await NextFrame();
   const double started = TheClock().real_time();
   while (XarnAuthorManager::Instance().LoginUserId == 0 && TheClock().real_time() - started < kLoginWait)

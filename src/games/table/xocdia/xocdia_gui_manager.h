@@ -15,6 +15,7 @@
 #include "games/table/kit/chip_layer.h"
 #include "games/table/kit/player_card.h"
 #include "games/table/kit/round_statistics.h"
+#include "games/table/kit/sound_switch.h"
 #include "games/table/kit/table_chat.h"
 #include "games/table/kit/table_seat.h"
 #include "games/table/xocdia/rules/xocdia_rules.h"
@@ -140,6 +141,8 @@ class XocDiaGUIManager : public SingletonBehaviour<XocDiaGUIManager> {
   TABLE::RoomChat chatTransport_;
   TABLE::TableChatPanel chat_{chatTransport_, {}};
   TABLE::PlayerCard card_;
+  /// The table keeps its own switch in the store; none stored means sound on.
+  TABLE::SoundSwitch sound_{{.owner = GAMES::SoundOwner::Store, .unset = true}};
   /// The red counts of the rounds seen, newest last.
   TABLE::LocalRecord<int> strip_{kStripMarkers};
 };

@@ -2,19 +2,15 @@
 // and the round's texts.
 #include "engine/content/script.h"
 #include "engine/ui/ui.h"
-#include "framework/duv_ez.h"
 #include "framework/language/tr.h"
-#include "framework/notify/key_action.h"
-#include "framework/sound/sound_manager.h"
 #include "games/common/counting_label.h"
-#include "games/common/host_bridge.h"
 #include "games/table/kit/amounts.h"
+#include "games/table/kit/rules_page.h"
 #include "games/table/kit/seating.h"
 #include "games/table/xocdia/xocdia_gui_manager.h"
 #include "games/table/xocdia/xocdia_login.h"
 #include "games/table/xocdia/xocdia_popups.h"
 #include "games/table/xocdia/xocdia_slot_manager.h"
-#include "platform/key_value_store.h"
 #include "xarn/xarn.h"
 
 namespace ZUVI::XARN::XOCDIA {
@@ -113,11 +109,10 @@ void XocDiaGUIManager::onButtonUserInfoClicked(int index) {
 }
 
 void XocDiaGUIManager::onButtonCopyUserIdClicked() {
-  const std::int64_t shown = card_.shown();
-  if (shown <= 0) return;
+  const std::int64_t copied = card_.CopyShownId();
+  if (copied == 0) return;
   XocDiaSoundFxManager::Play(XocDiaSoundFxManager::clickButton);
-  DuvEz::Instance().CopyToTextToClipboard(std::to_string(shown));
-  XocDiaPopupManager::instance()->ShowPopupError(Tr("key_xocdia_copied_id", shown));
+  XocDiaPopupManager::instance()->ShowPopupError(Tr("key_xocdia_copied_id", copied));
 }
 
 void XocDiaGUIManager::onClosePopupUserInfoClicked() {
@@ -176,10 +171,7 @@ void XocDiaGUIManager::onButtonMenuClicked() {
 }
 
 void XocDiaGUIManager::onButtonSoundClicked() {
-  const bool on = Service<KeyValueStore>().GetInt(SoundManager::kStoreKey, 1) != 1;
-  GAMES::HostBridge::SetSound(on, XocDiaSlotGameLogin::kProfile.host);
-  SetPicture(Canvas(), "Menu/Bar/Sound/Icon", on ? "glyph_sound" : "glyph_mute");
-  XocDiaSoundFxManager::MuteAllClips(!on);
+  sound_.Flip();
   onButtonMenuClicked();
 }
 
@@ -187,8 +179,7 @@ void XocDiaGUIManager::onButtonGuide() {
   XocDiaSoundFxManager::Play(XocDiaSoundFxManager::clickButton);
   isShowMenu = false;
   SetVisible(Canvas(), "Menu", false);
-  const auto link = DuvEz::Instance().GetData<std::string>(DuvEz::HelpLinkKey(XarnGameType::XocDia));
-  DuvEz::Instance().Notify(KeyAction::WebView_ShowPopupSlot, link);
+  TABLE::OpenRulesPage(XarnGameType::XocDia);
 }
 
 void XocDiaGUIManager::onButtonBackToDuvEzClicked() {

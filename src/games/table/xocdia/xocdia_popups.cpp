@@ -8,6 +8,7 @@
 #include "framework/language/tr.h"
 #include "games/common/host_bridge.h"
 #include "games/table/kit/amounts.h"
+#include "games/table/kit/exit_buttons.h"
 #include "games/table/xocdia/xocdia_gui_manager.h"
 #include "games/table/xocdia/xocdia_login.h"
 #include "games/table/xocdia/xocdia_slot_manager.h"
@@ -35,22 +36,9 @@ GAMES::PopupLayerStyle Style() {
 void XocDiaPopupManager::OnInstanceCreated() {
   layer().SetStyle(Style());
   Node& root = layer().node();
-  BindTap(root, "OkBackToDuvEz", this, [this] {
-    Click();
-    Leave();
-    EffectShow(false);
-  });
+  TABLE::BindExitButtons(root, this, {.leave = "OkBackToDuvEz", .disconnected = "OkDisconnect", .topUp = "OkNapXu"},
+                         XocDiaSlotGameLogin::kProfile.host, Click, [this] { EffectShow(false); });
   BindTap(root, "ClosePopup", this, [this] { EffectShow(false); });
-  BindTap(root, "OkDisconnect", this, [this] {
-    Click();
-    GAMES::HostBridge::CallDisconecHandle();
-    EffectShow(false);
-  });
-  BindTap(root, "OkNapXu", this, [this] {
-    Click();
-    GAMES::HostBridge::LeaveForTopUp();
-    EffectShow(false);
-  });
   BindTap(root, "OkLoginOtherSession", this, [this] {
     Click();
     Leave();

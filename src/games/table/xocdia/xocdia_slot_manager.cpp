@@ -6,7 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/input.h"
 #include "engine/ui/ui.h"
-#include "framework/scene_panels.h"
+#include "games/table/kit/rules_page.h"
 #include "games/table/xocdia/xocdia_popups.h"
 #include "platform/device_bridge.h"
 #include "xarn/game_commands.h"
@@ -20,18 +20,13 @@ void XocDiaSlotManager::RequestUserInfo() {
 void XocDiaSlotManager::OnUpdate() {
   if (!Service<Input>().KeyDown(Key::Back)) return;
   // The host's rules page, over the table, closes by itself on the back key; the player stays at the table.
-  if (const Ref<Node> popups = GetParentContainerForPopup()) {
-    const Ref<Node> page = popups->FindNamed("_webView");
-    if (page && IsVisible(*page)) return;
-  }
+  if (TABLE::RulesPageShown()) return;
   if (XocDiaPopupManager* popups = XocDiaPopupManager::instance()) popups->ShowPopupBackToDuvEz();
 }
 
 void XocDiaSoundFxManager::Play(std::string_view sound) {
   Service<Audio>().Play("games/table/xocdia/" + std::string(sound));
 }
-
-void XocDiaSoundFxManager::MuteAllClips(bool state) { Service<Audio>().SetMuted(state); }
 
 void XocDiaSoundFxManager::OnDestroyed() { Service<Audio>().SetMuted(false); }
 

@@ -46,7 +46,6 @@ class XocDiaSoundFxManager : public SingletonBehaviour<XocDiaSoundFxManager> {
   static constexpr std::string_view lose = "lose";
 
   static void Play(std::string_view sound);
-  static void MuteAllClips(bool state);
 
  private:
   void OnDestroyed() override;
