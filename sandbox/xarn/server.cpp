@@ -61,6 +61,7 @@ XarnServer::XarnServer(Sandbox& sandbox)
   });
   AddFaultCommands();
   AddRoomCommands();
+  AddFloodCommands();
 }
 
 std::vector<XarnGameInfo> XarnServer::Games() const {

@@ -57,6 +57,7 @@ class XarnServer : public Feature {
   XarnPlayer* PlayerOn(const Connection& connection) const;
   void AddFaultCommands();
   void AddRoomCommands();
+  void AddFloodCommands();
 
   Link& link_;
   std::map<int, XarnGame*> games_;

@@ -11,7 +11,7 @@ namespace ZUVI {
 using Action = std::function<void()>;
 
 /// Logs the exception being handled as an error of `what`, which belongs to `owner` (null for nobody).
-void LogCaught(const char* what, const Object* owner);
+void LogCaught(const char* what, const Object* owner) noexcept;
 
 /// Runs `callback` and logs whatever it throws.
 template <class Callback>

@@ -67,6 +67,22 @@ TEST_F(Connection, GoesOnAfterUnknownCorruptAndFailingMessages) {
   EXPECT_NE(errors.lines[0].find("(Test/1)"), std::string::npos) << "names the module and the sub id";
 }
 
+TEST_F(Connection, AHandlerThatRunsOutOfMemoryOrThrowsAnythingCostsOnlyItsMessage) {
+  const std::vector<std::function<void()>> throws = {[] { throw std::bad_alloc(); }, [] { throw 7; }};
+  for (const auto& thrower : throws) {
+    LoggedErrors errors;
+    heard.clear();
+    react = [&] {
+      if (heard.size() == 1) thrower();
+    };
+    line().Deliver(Numbered(1) + Numbered(2) + Numbered(3));
+    world.Run(0.04);
+    EXPECT_EQ(heard, (Numbers{1, 2, 3})) << "the messages after it in the same delivery are heard";
+    ASSERT_EQ(errors.lines.size(), 1);
+    EXPECT_TRUE(errors.lines[0].starts_with("ModuleManager.OnMessage exception : ")) << errors.lines[0];
+  }
+}
+
 TEST_F(Connection, AHandlerMayDisconnectAndConnectElsewhere) {
   react = [&] {
     server.Disconnect();

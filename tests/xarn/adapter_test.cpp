@@ -5,6 +5,7 @@
 #include "platform/websocket.h"
 #include "tests/support/logged_errors.h"
 #include "xarn/connection/module_manager.h"
+#include "xarn/protocol/bounds.h"
 #include "xarn/xarn.h"
 
 namespace ZUVI::XARN {
@@ -165,6 +166,41 @@ TEST_F(Adapter, AModuleTakesTheFramesOfItsOwnControllerId) {
   XarnModuleManager::Instance().AddModule(std::move(replacement));
   System(2, "{}");
   EXPECT_EQ(trace, "replaced ");
+}
+
+TEST_F(Adapter, AFrameWhoseHandlerRunsOutOfMemoryIsDroppedAndTheNextIsRead) {
+  XarnBaseModule failing(SYSTEM::Cid_SYSTEM, "Test");
+  failing.AddEvent(SYSTEM::On_Rid_Logout, [this](const XarnMessageBase&) {
+    trace += "handled ";
+    if (trace.size() < 10) throw std::bad_alloc();
+    throw 7;
+  });
+  XarnModuleManager::Instance().AddModule(std::move(failing));
+  for (int i = 0; i < 3; ++i) System(2, "{}");
+  EXPECT_EQ(trace, "handled handled handled ");
+  ASSERT_EQ(errors.lines.size(), 3);
+  EXPECT_NE(errors.lines[0].find("bad_alloc"), std::string::npos) << errors.lines[0];
+  errors.lines.clear();
+}
+
+TEST_F(Adapter, ALobbyKeepsTheRoomsItCanShowAndDropsWhatNoFrameMayHold) {
+  // Room 1 is known; a list of more new rooms than the table holds fills it, and still updates room 1 at its end.
+  System(15, R"({"rl":[[1,"Table 1","g",true,false,false,0,4,[],0,10,-1]]})");
+  std::string list;
+  for (std::size_t id = 100; id < 100 + kMostListedRooms + 50; ++id) {
+    list += fmt::format(R"([{},"Table","g",true,false,false,0,4,[],0,10,-1],)", id);
+  }
+  System(15, R"({"rl":[)" + list + R"([1,"Renamed","g",true,false,false,2,4,[],0,10,-1]]})");
+  EXPECT_EQ(rooms.RoomInfos().size(), kMostListedRooms);
+  ASSERT_NE(rooms.GetRoom(1), nullptr);
+  EXPECT_EQ(rooms.GetRoom(1)->Name(), "Renamed");
+  EXPECT_EQ(rooms.GetRoom(100 + kMostListedRooms), nullptr);
+
+  Trace("list", details.onReceivedLobbyRoomList);
+  System(15, R"({"rl":[)" + std::string(kMostFrameBytes, ' ') + "]}");
+  EXPECT_EQ(trace, "") << "a frame past the bound is not read";
+  System(15, R"({"rl":[]})");
+  EXPECT_EQ(trace, "list() ");
 }
 
 TEST_F(Adapter, ALoginSucceedsOnlyWithAUserAndWithoutAnError) {

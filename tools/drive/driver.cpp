@@ -175,7 +175,9 @@ void Driver::StartClient() {
 bool Driver::Run(const std::vector<Step>& steps) {
   for (const Step& step : steps) {
     try {
+      const Step* outer = std::exchange(step_, &step);
       Do(step);
+      step_ = outer;
       CheckLogs();
     } catch (const std::exception& failure) {
       if (depth_ > 0) throw;
@@ -378,16 +380,27 @@ void Driver::Do(const Step& step) {
     NotifyWith(*id, args);
     Frames(2 * kFrame);
   } else if (command == "counts") {
-    Need(w, 1, 3, "counts, counts level PERCENT or counts peak MEGABYTES");
+    Need(w, 1, 3, "counts, counts level PERCENT, counts peak MEGABYTES or counts frame MILLISECONDS");
     const Counts now = Measure();
     std::printf("%s: %s\n", step.Where().c_str(), now.Describe().c_str());
     if (w.size() == 1) {
       if (!mark_) mark_ = now;
       return;
     }
-    if (w.size() != 3) Fail("write counts level PERCENT or counts peak MEGABYTES");
+    if (w.size() != 3) Fail("write counts level PERCENT, counts peak MEGABYTES or counts frame MILLISECONDS");
     const double figure = Seconds(w, 2, 0);
-    if (w[1].text == "peak") {
+    if (w[1].text == "frame") {
+      std::printf("%s: the slowest frame since the mark took %.1f ms (%s)\n", step.Where().c_str(), slowestFrame_,
+                  slowestWhere_.c_str());
+#ifdef ZUVI_DRIVE_ASAN
+      // The sanitizers slow every frame several times over: only a plain build is judged.
+      return;
+#endif
+      if (!mark_) Fail("counts frame judges the frames since an earlier counts");
+      if (slowestFrame_ > figure) {
+        Fail(fmt::format("a frame took {:.1f} ms, in {}", slowestFrame_, slowestWhere_));
+      }
+    } else if (w[1].text == "peak") {
 #ifdef ZUVI_DRIVE_ASAN
       // The sanitizer's shadow and quarantine double what the client holds: only a plain build is judged.
       return;
@@ -407,7 +420,7 @@ void Driver::Do(const Step& step) {
       over("the textures", mark_->textures, now.textures, 10);
       over("the heap (MB)", mark_->heapMegabytes, now.heapMegabytes, 0);
     } else {
-      Fail("write counts level PERCENT or counts peak MEGABYTES");
+      Fail("write counts level PERCENT, counts peak MEGABYTES or counts frame MILLISECONDS");
     }
   } else if (command == "monkey") {
     Need(w, 2, 4, "monkey SECONDS [SEED] [here]");
@@ -499,7 +512,15 @@ void Driver::Settle() {
 
 void Driver::Frame() {
   Settle();
+  const auto started = std::chrono::steady_clock::now();
   World::Current().Step(kFrame);
+  if (mark_) {
+    const double took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    if (took > slowestFrame_) {
+      slowestFrame_ = took;
+      slowestWhere_ = step_ ? step_->Where() : "";
+    }
+  }
   elapsed_ += kFrame;
   sandbox_->AdvanceTo(elapsed_);
   Settle();

@@ -123,6 +123,11 @@ class Driver {
   bool textsFit_ = false;
   /// The journey's first `counts`, which `counts level` compares with.
   std::optional<Counts> mark_;
+  /// The longest that one frame's step took since the mark, in milliseconds of real time, and the step it came in.
+  double slowestFrame_ = 0;
+  std::string slowestWhere_;
+  /// The step being done, the innermost one inside an included journey.
+  const Step* step_ = nullptr;
   /// How often each clip had been heard at the last sound step that asked for it, and at the last sound step.
   std::map<std::string, int, std::less<>> heardMark_;
   std::map<std::string, int, std::less<>> stepMark_;

@@ -1,5 +1,6 @@
 #include "net/connection/module_manager.h"
 
+#include "base/guard.h"
 #include "base/log.h"
 
 namespace ZUVI {
@@ -16,11 +17,25 @@ void ModuleManager::Register(BaseModule module) {
 void ModuleManager::OnMessage(const MessageBase& message) const {
   const auto found = modules_.find(message.Header.MainID);
   if (found == modules_.end()) return;
+  // Whatever a handler throws, out of memory too, ends with its message: the frames after it are read as ever.
   try {
     found->second.OnMessage(message);
-  } catch (const std::exception& error) {
-    Log::Error("ModuleManager.OnMessage exception : {} ({}/{})", error.what(), found->second.GetMainName(),
-               message.Header.AssistantID);
+  } catch (...) {
+    Dropped(found->second.GetMainName(), message.Header.AssistantID);
+  }
+}
+
+void ModuleManager::Dropped(const std::string& module, std::int32_t subId) noexcept {
+  try {
+    try {
+      throw;
+    } catch (const std::exception& error) {
+      Log::Error("ModuleManager.OnMessage exception : {} ({}/{})", error.what(), module, subId);
+    } catch (...) {
+      Log::Error("ModuleManager.OnMessage exception : not a standard one ({}/{})", module, subId);
+    }
+  } catch (...) {
+    LogCaught("A message's handler", nullptr);
   }
 }
 

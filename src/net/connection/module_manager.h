@@ -43,6 +43,9 @@ class ModuleManager {
   void OnMessage(const MessageBase& message) const;
 
  private:
+  /// Logs the exception being handled, which dropped a message of `module`.
+  static void Dropped(const std::string& module, std::int32_t subId) noexcept;
+
   std::map<std::int32_t, BaseModule> modules_;
 };
 

@@ -1,8 +1,10 @@
 #include "xarn/connection/module_manager.h"
 
+#include "base/guard.h"
 #include "base/log.h"
 #include "xarn/connection/router.h"
 #include "xarn/events.h"
+#include "xarn/protocol/bounds.h"
 #include "xarn/protocol/ids.h"
 
 namespace ZUVI::XARN {
@@ -60,15 +62,21 @@ XarnModuleManager::XarnModuleManager() {
 }
 
 std::size_t XarnModuleManager::OnMessage(std::string_view frame, XarnSocketType socketType) {
-  const std::optional<XarnMessageBase> message = ReadFrame(frame, socketType);
-  if (!message) {
-    Log::Warn("Dropped a malformed Xarn frame of {} bytes", frame.size());
-    return 0;
-  }
-  if (const auto module = modules_.find(message->ControllerId); module != modules_.end()) {
-    module->second.OnMessage(*message);
-  }
-  return HeaderSize(socketType) + message->Data.size();
+  // Nothing that one frame does, running out of memory included, reaches the socket: the frame is dropped and
+  // logged, and the next is read as ever.
+  std::size_t used = 0;
+  Guard("A Xarn frame", [&] {
+    const std::optional<XarnMessageBase> message = ReadFrame(frame, socketType);
+    if (!message) return Log::Warn("Dropped a malformed Xarn frame of {} bytes", frame.size());
+    used = HeaderSize(socketType) + message->Data.size();
+    if (message->Data.size() > kMostFrameBytes) {
+      return Log::Warn("Dropped a Xarn frame of {} bytes: one holds at most {}", message->Data.size(), kMostFrameBytes);
+    }
+    if (const auto module = modules_.find(message->ControllerId); module != modules_.end()) {
+      module->second.OnMessage(*message);
+    }
+  });
+  return used;
 }
 
 }  // namespace ZUVI::XARN

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "framework/language/tr.h"
 #include "xarn/events.h"
 #include "xarn/game_commands.h"
 #include "xarn/game_utils.h"
+#include "xarn/protocol/bounds.h"
 #include "xarn/protocol/ids.h"
 
 namespace ZUVI::XARN {
@@ -133,7 +135,18 @@ void XarnGameDataFilterManager::AddCardFilters() {
   filters_[CMDUpdateRoomData] = Member(hub.onUpdateRoomData, XarnKelmoJsonKeys::ROOM_ID);
   filters_[CMDChangeDealerUser] = Member(hub.onChangeDealerUser, XarnKelmoJsonKeys::USER_ID);
   filters_[CMDGroupList] = Whole(hub.onGroupList);
-  filters_[CMDGetAllUserLobby] = Whole(hub.onGetAllUserLobby);
+  filters_[CMDGetAllUserLobby] = [&hub](const json::Value& parameters, const std::string&) {
+    if (!hub.onGetAllUserLobby.HasListeners()) return true;
+    std::optional<XarnGetAllUserLobbyContent> list = json::FromValue<XarnGetAllUserLobbyContent>(parameters);
+    if (!list) return false;
+    // A lobby's list is cut to what its panel and the invitations show.
+    if (list->uifl.size() > kMostLobbyUsers) {
+      Log::Warn("Kept {} of a lobby user list of {}", kMostLobbyUsers, list->uifl.size());
+      list->uifl.resize(kMostLobbyUsers);
+    }
+    hub.onGetAllUserLobby.Emit(*list);
+    return true;
+  };
   filters_[CMDUserLevelTimeLine] = Whole(hub.onUserLevelTimeLine);
   filters_[CMDEmoticon] = Whole(hub.onEmoticonReceived);
   filters_[CMDInvite] = Whole(hub.onInvitationReceived);

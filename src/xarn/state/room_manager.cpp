@@ -1,8 +1,10 @@
 #include "xarn/state/room_manager.h"
 
+#include "base/log.h"
 #include "engine/scene/world.h"
 #include "xarn/events.h"
 #include "xarn/game_utils.h"
+#include "xarn/protocol/bounds.h"
 #include "xarn/protocol/ids.h"
 #include "xarn/state/author_manager.h"
 #include "xarn/state/user_manager.h"
@@ -40,13 +42,21 @@ void XarnRoomManager::FollowRooms() {
   On<XarnOnUpdateRoomDataInfo>(system.onUpdateRoomData, [this](const auto& event) { OnRoomData(event); });
   On<XarnOnRoomVariablesUpdateInfo>(system.onRoomVariablesUpdate, [this](const auto& event) { OnVariables(event); });
   On<XarnOnReceivedLobbyRoomListInfo>(system.onReceivedLobbyRoomList, [this](const auto& event) {
-    for (const json::Array& room : event.rl) UpdateRoom(XarnRoomStruct::From(room));
+    std::size_t left = 0;
+    for (const json::Array& room : event.rl) {
+      // Once the table is full only the rooms that it knows are news: the others are not even read.
+      const bool known = !room.empty() && room[0].is_int64() && rooms_.contains(static_cast<int>(room[0].as_int64()));
+      left += (known || rooms_.size() < kMostListedRooms) && ListRoom(XarnRoomStruct::From(room)) ? 0 : 1;
+    }
+    if (left > 0)
+      Log::Warn("Left out {} of a room list of {}: the lobby holds {} rooms", left, event.rl.size(), kMostListedRooms);
     Details().onReceivedLobbyRoomList.Emit();
   });
   On<XarnOnRoomAddedInfo>(system.onRoomAdded, [this](const auto& event) {
     if (!event.r) return;
     const auto room = XarnRoomStruct::From(*event.r);
-    UpdateRoom(room);
+    if (!ListRoom(room))
+      return Log::Warn("Left out the new room {}: the lobby holds {} rooms", room.RoomId, kMostListedRooms);
     Details().onRoomAdded.Emit(room.RoomId);
   });
   On<XarnOnRoomRemovedInfo>(system.onRoomRemoved, [this](const auto& event) {
@@ -96,6 +106,13 @@ void XarnRoomManager::UpdateRoom(const XarnRoomStruct& room) {
   if (room.RoomId != -1) rooms_[room.RoomId].Update(room);
 }
 
+bool XarnRoomManager::ListRoom(const XarnRoomStruct& room) {
+  // Each new room of a list costs a row of the lobby: past the bound only the rooms already known are news.
+  if (room.RoomId != -1 && !rooms_.contains(room.RoomId) && rooms_.size() >= kMostListedRooms) return false;
+  UpdateRoom(room);
+  return true;
+}
+
 void XarnRoomManager::UpdateRoom(const XarnRoomInfo& room) {
   if (room.RoomId == -1) return;
   if (const auto [stored, added] = rooms_.try_emplace(room.RoomId, room); !added) stored->second.Update(room);
@@ -126,6 +143,9 @@ void XarnRoomManager::OnRoomData(const XarnOnUpdateRoomDataInfo& data) {
 
 void XarnRoomManager::OnVariables(const XarnOnRoomVariablesUpdateInfo& update) {
   if (update.r == -1 || update.vl.empty()) return;
+  if (!rooms_.contains(update.r) && rooms_.size() >= kMostListedRooms) {
+    return Log::Warn("Left out the variables of a new room {}: the lobby holds {} rooms", update.r, kMostListedRooms);
+  }
   for (const XarnVariables& variable : XarnVariables::ReadList(update.vl)) {
     XarnRoomInfo& room = rooms_[update.r];
     room.RoomId = update.r;
@@ -142,6 +162,9 @@ void XarnRoomManager::OnLost(const XarnOnUserLostExitLogoutInfo& lost) {
 }
 
 void XarnRoomManager::OnLobbyUpdate(const XarnOnLobbyUpdateInfo& update) {
+  if (update.ul.size() > kMostLobbyUsers) {
+    return Log::Warn("Dropped a lobby update of {} users: a lobby shows {}", update.ul.size(), kMostLobbyUsers);
+  }
   for (const XarnUserUpdate& entry : update.ul) {
     const auto user = XarnUserStruct::From(entry.u);
     if (entry.a == SYSTEM::On_Rid_UserEnterRoom) Enter(user, entry.r);

@@ -25,6 +25,9 @@ class XarnRoomManager : public Object, public Shared<XarnRoomManager> {
   const std::map<int, XarnRoomInfo>& RoomInfos() const { return rooms_; }
   void UpdateRoom(const XarnRoomStruct& room);
   void UpdateRoom(const XarnRoomInfo& room);
+  /// Updates a room that a list or the news of the lobby names; false, and nothing kept, for a new room once the
+  /// table holds `kMostListedRooms`.
+  bool ListRoom(const XarnRoomStruct& room);
   void Reset() { rooms_.clear(); }
 
   /// Seat -1 is any seat.

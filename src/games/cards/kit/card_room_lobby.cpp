@@ -12,6 +12,7 @@
 #include "framework/widgets/scroll_text_view.h"
 #include "games/common/host_bridge.h"
 #include "games/common/money_text.h"
+#include "xarn/protocol/bounds.h"
 
 namespace ZUVI::CARDS {
 
@@ -127,6 +128,8 @@ void CardRoom::AddUserInLobby(std::int64_t uid, const std::string& nickName, std
   const std::string name = "User" + std::to_string(uid);
   Ref<Node> row = rows.Find(name);
   if (!row) {
+    // The rows stop at what a lobby's list holds, however many users its updates bring one by one.
+    if (static_cast<std::size_t>(rows.ChildCount()) > kMostLobbyUsers) return;
     row = rows.Child(0).Clone(rows);
     row->SetName(name);
     row->SetActive(true);

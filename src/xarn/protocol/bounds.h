@@ -1,0 +1,19 @@
+// The longest lists that the client takes from a Xarn server: far beyond what any real lobby holds, and still what a
+// screen can scroll through and build within a frame. What reaches past a bound is cut there, or dropped whole where
+// a part would mislead, and logged either way.
+#pragma once
+
+#include <cstddef>
+
+namespace ZUVI::XARN {
+
+/// The body of one frame. Reading it must not stall a frame of the screen: more than any real message and than
+/// an error text of 100,000 characters, far less than what a list of 20,000 rooms or users takes.
+inline constexpr std::size_t kMostFrameBytes = 512 * 1024;
+/// Rooms of a game that the room table keeps from the lobby's lists and news; the rooms that the player joins are
+/// kept whatever the count.
+inline constexpr std::size_t kMostListedRooms = 100;
+/// Users of a lobby's user list, and of the lobby's rows; an update that brings more at once is dropped.
+inline constexpr std::size_t kMostLobbyUsers = 200;
+
+}  // namespace ZUVI::XARN
