@@ -53,6 +53,14 @@ std::string Scrambled(std::string bytes, std::size_t from, Random& random) {
 
 }  // namespace
 
+std::string LongText(std::size_t characters) {
+  constexpr std::string_view kSentence = "The server could not take this request at the moment, please try again. ";
+  std::string text;
+  text.reserve(characters);
+  while (text.size() < characters) text += kSentence.substr(0, characters - text.size());
+  return text;
+}
+
 std::string HostileJson(std::string_view json, Random& random) {
   std::optional<json::Value> parsed = json::ParseValue(json);
   if (!parsed) return Scrambled(std::string(json), 0, random);

@@ -15,6 +15,9 @@ namespace ZUVI::sandbox {
 /// characters or control bytes; a text that is no JSON comes back scrambled.
 std::string HostileJson(std::string_view json, Random& random);
 
+/// A text of `characters` characters, one sentence over and over: a server's error longer than any screen.
+std::string LongText(std::size_t characters);
+
 /// A message of a link spoilt after its first `header` bytes, which stay: its JSON body made hostile, its bytes
 /// scrambled, or the message cut short; now and then bytes of no shape instead.
 std::string HostileMessage(std::string_view message, std::size_t header, Random& random);

@@ -1,4 +1,6 @@
-// A hostile Xarn server's long lists: a game's lobby told of more tables and users than any real one holds.
+// A hostile Xarn server's long lists and texts: a game's lobby told of more tables and users than any real one
+// holds, and errors longer than any screen.
+#include "sandbox/core/hostile.h"
 #include "sandbox/xarn/room.h"
 #include "sandbox/xarn/server.h"
 #include "xarn/protocol/ids.h"
@@ -63,6 +65,8 @@ void XarnServer::AddFloodCommands() {
             }
             Current().Push(CMDGetAllUserLobby, json::Object{{"uifl", users}});
           });
+  Command("xarn long-error COUNT", "sends a game error of COUNT characters, one sentence over and over",
+          [this](Arguments& arguments) { Current().Error(LongText(static_cast<std::size_t>(CountOf(arguments)))); });
   Command("xarn flood arrivals COUNT", "tells the player's lobby, in one update, of COUNT made-up users coming in",
           [this](Arguments& arguments) {
             const int count = CountOf(arguments);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "base/text.h"
 #include "framework/language/tr.h"
 #include "xarn/events.h"
 #include "xarn/game_commands.h"
@@ -79,7 +80,7 @@ void XarnGameDataFilterManager::AddUniversalFilters() {
   filters_[CMDUserLoginOtherSession] = Bare(hub.onUserLoginOtherSession);
   // Texts are fixed up once more, because the first pass cannot see characters that came as escapes.
   filters_[CMDError] = Parsed<XarnGameErrorContent>([&hub](const XarnGameErrorContent& error) {
-    hub.onGameErrorListener.Emit(error.ec, KhmerUtil::Convert(error.msg));
+    hub.onGameErrorListener.Emit(error.ec, KhmerUtil::Convert(Ellipsize(error.msg, kLongestMessage, "…")));
   });
   filters_[CMDBroadcast] = Parsed<XarnBroadcastContent>([&hub](XarnBroadcastContent& broadcast) {
     for (XarnBroadCastDataDetails& line : broadcast.bcdt) line.msg = KhmerUtil::Convert(line.msg);

@@ -15,5 +15,7 @@ inline constexpr std::size_t kMostFrameBytes = 512 * 1024;
 inline constexpr std::size_t kMostListedRooms = 100;
 /// Users of a lobby's user list, and of the lobby's rows; an update that brings more at once is dropped.
 inline constexpr std::size_t kMostLobbyUsers = 200;
+/// Characters of a server's error or refusal that a popup shows; a longer one ends in an ellipsis there.
+inline constexpr std::size_t kLongestMessage = 200;
 
 }  // namespace ZUVI::XARN

@@ -7,6 +7,7 @@
 #include "engine/ui/ui.h"
 #include "framework/sound/sound_manager.h"
 #include "games/common/host_bridge.h"
+#include "xarn/protocol/bounds.h"
 
 namespace ZUVI::CARDS {
 
@@ -26,7 +27,10 @@ void CardRoom::ShowPopup(std::string_view name, std::optional<std::string> text)
   }
 }
 
-void CardRoom::ShowPopupError(std::string_view text) { ShowPopup("Error", EscapeTags(text)); }
+// A server's refusal may run on past any popup: it ends in an ellipsis within what the popup shows.
+void CardRoom::ShowPopupError(std::string_view text) {
+  ShowPopup("Error", EscapeTags(Ellipsize(text, XARN::kLongestMessage, "…")));
+}
 
 void CardRoom::ShowPopupDisconnect() {
   popups_->HideWaiting();
