@@ -56,6 +56,15 @@ void FivePlaceDesk::Clear() {
     view->SetActive(false);
   }
   held_ = {};
+  for (int place = 0; place < kPlaces; ++place) ShowHand(place, "");
+}
+
+void FivePlaceDesk::ShowHand(int place, std::string_view text) {
+  if (!Valid(place, 0) || place == kBoard) return;
+  const Ref<Node> band = node().Find("Place" + std::to_string(place) + "/_hand");
+  if (!band) return;
+  band->SetActive(!text.empty());
+  SetText(*band, "_txt", text);
 }
 
 Node& FivePlaceDesk::SlotNode(int place, int slot) const {

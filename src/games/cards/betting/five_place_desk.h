@@ -4,13 +4,15 @@
 //
 //   <node name="Desk" script="FivePlaceDesk">
 //     <node name="Deck"/>
-//     <node name="Place0"><node name="Slot0"/> ... <node name="Slot4"/></node> ... <node name="Place4">...</node>
+//     <node name="Place0"><node name="Slot0"/> ... <node name="Slot4"/><panel name="_hand"><text name="_txt"/></panel>
+//     </node> ... <node name="Place4">...</node>
 //     <node name="Board"><node name="Slot0"/> ...</node>      the table's own cards, for a game that has them (kBoard)
 //   </node>
 #pragma once
 
 #include <array>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -38,7 +40,7 @@ class FivePlaceDesk : public Component {
   /// Makes the desk's cards from the look's prefab, once.
   void Setup(Look look);
 
-  /// Every card back on the deck, hidden.
+  /// Every card back on the deck, hidden, and no hand named.
   void Clear();
   /// A card from the deck to `slot` of `place`, showing `card` (the back for anything that is no card).
   void Deal(int place, int slot, int card);
@@ -55,6 +57,8 @@ class FivePlaceDesk : public Component {
   void Raise(int place, int slot);
   /// Moves the cards of one place to another, flying, in slot order.
   void Move(int from, int to);
+  /// Names the hand of `place` on the band over its row; an empty text takes the band away.
+  void ShowHand(int place, std::string_view text);
 
   int CardAt(int place, int slot) const;
   /// The cards that lie at `place`, in slot order, -1 for an empty slot in between.

@@ -205,7 +205,8 @@ void CardSeat::FloatCoins(std::int64_t change) {
   // Beside the avatar, toward the table's middle, clear of the marks and the result text above the seat.
   // A top seat left of the middle floats its change outward, clear of the room's plate at the top's middle.
   const float topSide = node().position().x < 0 ? -200.0f : 200.0f;
-  const Vec3 rest = side == SeatSide::Top      ? Vec3(topSide, 0, 0)
+  const Vec3 rest = floatFrom                  ? *floatFrom
+                    : side == SeatSide::Top    ? Vec3(topSide, 0, 0)
                     : side == SeatSide::Bottom ? Vec3(300, 100, 0)
                                                : Vec3(side == SeatSide::Right ? -300 : 300, 60, 0);
   label.SetPosition(rest);

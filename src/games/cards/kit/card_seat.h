@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -78,6 +79,8 @@ class CardSeat : public Element {
   int playerNo = 0;  ///< In the current match; 0 for none.
   int place = 0;     ///< Where the table draws it.
   SeatSide side = SeatSide::Bottom;
+  /// Where a coin change starts to float up, from the seat's middle; unset, beside the seat by its side.
+  std::optional<Vec3> floatFrom;
 
  private:
   void OnCreated() override;

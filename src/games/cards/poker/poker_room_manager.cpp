@@ -94,6 +94,8 @@ void PokerRoomManager::OnFocus(bool focused) {
 }
 
 void PokerRoomManager::OnTableEntered() {
+  // A coin change rises over the seat's avatar, clear of the cards and the bets around the table.
+  for (CARDS::CardSeat* seat : room_->Seats()) seat->floatFrom = Vec3(0, 30, 0);
   ResetMatch();
   tableMoney_.clear();
   buyInOffered_ = false;

@@ -91,7 +91,7 @@ void XiToRoomManager::ShowResultEntry(const ResultEntry& entry) {
   CARDS::CardSeat* seat = room_->SeatOf(entry.uid);
   if (!seat) return;
   if (seat->playerNo > 0) {
-    seat->ShowResultText(HandName(entry.type));
+    if (seat->place >= 0) desk_->ShowHand(seat->place, HandName(entry.type));
     MarkHand(seat->playerNo, static_cast<CardType>(entry.type));
   }
   if (!entry.money) return;

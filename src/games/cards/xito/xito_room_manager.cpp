@@ -81,6 +81,8 @@ void XiToRoomManager::Subscribe(CARDS::CardRoom& room) {
 }
 
 void XiToRoomManager::OnTableEntered() {
+  // A coin change rises over the seat's avatar, clear of the cards and the bets around the table.
+  for (CARDS::CardSeat* seat : room_->Seats()) seat->floatFrom = Vec3(0, 30, 0);
   ResetMatch();
   tableMoney_.clear();
   buyInOffered_ = false;
