@@ -6,13 +6,17 @@
 
 #include "base/text.h"
 #include "engine/anim/animator.h"
+#include "engine/content/markup.h"
 #include "engine/content/script.h"
+#include "engine/particles/particle_emitter.h"
 #include "engine/scene/world.h"
+#include "engine/tween/bezier.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
 #include "framework/duv_ez.h"
 #include "framework/language/tr.h"
 #include "framework/notify/key_action.h"
+#include "games/common/counting_label.h"
 #include "games/common/host_bridge.h"
 #include "games/slots/fortune88/fortune88_coin_board.h"
 #include "games/slots/kit/free_spin_series.h"
@@ -39,6 +43,10 @@ constexpr int kMostFreeSpins = 10'000;
 constexpr int kMostWins = 32;
 constexpr double kNoteSeconds = 1.5;  ///< Each note, then half a second of rest.
 constexpr int kSaveMost = 15;         ///< The happy-save meter's top.
+constexpr std::int64_t kFixedJackpot = 300'000;
+constexpr double kFixedJackpotSeconds = 5;
+constexpr float kCoinFlight = 1.25f;
+constexpr float kFreeDialogShake = 4;
 
 // The portal's first-play tutorial, told and left to whoever listens.
 constexpr int kSpinCheckpoint = 4;
@@ -66,6 +74,9 @@ SLOTS::MachineProfile Profile() {
   SLOTS::FeatureProfiles features = SLOTS::StandardFeatures(wins, 1);
   features.popups.countdown = features.jackpots.countdown = "key_slot_Fortune88_NotifyTimeCountDown";
   features.jackpots.countSeconds = 2;
+  // The big wins shake the reels for seven seconds, the jackpot box for four; closing either stills them.
+  features.popups.shakeSeconds = 7;
+  features.jackpots.shakeSeconds = 4;
   features.jackpots.dialogSeconds = std::max(1.0, static_cast<double>(wins.jackpot.DurationCountDown));
   SLOTS::FreeSpinProfile& free = features.freeSpins;
   free.types = 0;
@@ -164,12 +175,19 @@ void Fortune88Machine::RegisterCommands() {
   });
 }
 
+void Fortune88Machine::Read(const Markup& markup) { fixedJackpot_ = markup.Bool("fixed-jackpot", false); }
+
 void Fortune88Machine::BindControls() {
   BindTap(node(), "OnCredit", this, [this](Node& sender) {
     const std::optional<int> index = ParseNumber<int>(std::string_view(sender.name()).substr(6));
     if (index) ChooseCredit(*index);
   });
   BindTap(node(), "OnFortuneAuto", this, [this] { OnAutoButton(); });
+  // A jackpot's counter counts its last stretch again.
+  BindTap(node(), "OnF88Ticker", this, [this](Node& sender) {
+    const std::optional<int> tier = ParseNumber<int>(std::string_view(sender.name()).substr(4));
+    if (tier && *tier >= 0 && *tier < 4) node().Need<SLOTS::JackpotBoard>().CountAgain(*tier);
+  });
   BindTap(node(), "OnMachine", this, [this](Node& sender) {
     const std::optional<int> index = ParseNumber<int>(std::string_view(sender.name()).substr(7));
     if (index) ChooseMachine(*index);
@@ -284,10 +302,12 @@ void Fortune88Machine::ShowBetButtons() { SLOTS::ShowUnitSteppers(node(), screen
 
 void Fortune88Machine::ShowTiers() { node().Need<SLOTS::JackpotBoard>().MarkTier(); }
 
-void Fortune88Machine::FillSaveMeter() {
-  SetText(node(), "Save/Text", std::to_string(save_) + "/" + std::to_string(kSaveMost));
+void Fortune88Machine::FillSaveMeter() { UpdateHappySave(save_); }
+
+void Fortune88Machine::UpdateHappySave(int value) {
+  SetText(node(), "Save/Text", std::to_string(value) + "/" + std::to_string(kSaveMost));
   const int third = kSaveMost / 3;
-  const char* state = save_ < third ? "1" : save_ < 2 * third ? "2" : "3";
+  const char* state = value < third ? "1" : value < 2 * third ? "2" : "3";
   if (const Ref<Animator> box = node().Find<Animator>("Save/Box")) box->SetTrigger(state);
 }
 
@@ -349,6 +369,14 @@ Task Fortune88Machine::Land() {
   screen().Play("f88_spin_end");
   co_await Seconds(1);
   cells_->LightEvery(kWild);
+  // Outside a series each wild sends a coin to the win plate; the spin that wins a series still does.
+  if (!flags.free) {
+    for (int column = 0; column < kReels; ++column) {
+      for (int row = 0; row < kRows; ++row) {
+        if (landed_.At(column, row) == kWild) CoinFly(column, row);
+      }
+    }
+  }
   if (flags.jackpot) cells_->LightEvery(kBow);
   if (std::ranges::count(landed_.cells(), kScatter) > 0) screen().Play("f88_gong");
   const bool wasFree = flags.free;
@@ -386,11 +414,17 @@ std::vector<SLOTS::SpinStage> Fortune88Machine::Stages() {
        }},
       {"coin board", [this] { return flags.bonus; }, [this] { return CoinBoard(); }},
       {"fire bow", [this] { return flags.jackpot; }, [this] { return FireBow(); }},
+      {"fixed jackpot", [this] { return fixedJackpot_ && !flags.bigWin; }, [this] { return FixedJackpot(); }},
       {"free spins", [this] { return awarded_ > 0; },
        [this]() -> Task {
          const int spins = std::exchange(awarded_, 0);
          screen().Play("f88_scatter_start");
+         // The dialog shakes the reels with the jackpot's setting, but not in the first play's tutorial.
+         Node& frame = node().At("Frame");
+         if (SLOTS::WinSettingsOf(Config()).jackpot.IsShake && !tutorial_)
+           Shake(frame, Vec3(12, 12, 0), kFreeDialogShake);
          co_await node().Need<SLOTS::FreeSpinSeries>().Won(spins);
+         KillTweens(frame);
        }},
       FreeEndStage(),
   };
@@ -477,6 +511,39 @@ Task Fortune88Machine::CoinBoard() {
     screen().UpdateWiningAmount();
   }
   if (wasAuto) screen().SetAutoSpin(true);
+}
+
+// The fixed jackpot's dialog, when the scene has armed it: its amount joins the win shown, once.
+
+Task Fortune88Machine::FixedJackpot() {
+  fixedJackpot_ = false;
+  Stop(kNotesTask);
+  Node& dialog = node().At("FixedJackpot");
+  dialog.SetActive(true);
+  if (const Ref<ParticleEmitter> coins = dialog.Find<ParticleEmitter>("Coins")) coins->Play();
+  flags.won += kFixedJackpot;
+  screen().UpdateWiningAmount();
+  GAMES::CountingLabel::On(*dialog.FindNamed("Amount")).Count(0, kFixedJackpot, 1);
+  co_await Seconds(kFixedJackpotSeconds);
+  if (const Ref<ParticleEmitter> coins = dialog.Find<ParticleEmitter>("Coins")) coins->Stop();
+  dialog.SetActive(false);
+}
+
+// The coin from a wild: one of fifteen, by its cell, along a curve up and over to the win plate.
+
+void Fortune88Machine::CoinFly(int column, int row) {
+  const int index = column >= 0 && column < kReels && row >= 0 && row < kRows ? column * kRows + row : 0;
+  const Ref<Node> coin = node().Find("CoinFlights/Coin" + std::to_string(index));
+  if (!coin) return;
+  const Vec3 from = reels().CellAt(column, row).WorldPosition();
+  const Vec3 to = node().At("WinPlate").WorldPosition();
+  const Vec3 lift(0, 220, 0);
+  KillTweens(*coin);
+  coin->SetWorldPosition(from);
+  coin->SetActive(true);
+  FollowPath(*coin, CubicCurve(from, from + lift, to + lift, to), kCoinFlight, {.space = Space::World});
+  screen().Play("f88_bat_fly");
+  After(kCoinFlight, [this, index] { SetVisible(node(), "CoinFlights/Coin" + std::to_string(index), false); });
 }
 
 void Fortune88Machine::SendPick(int index) {

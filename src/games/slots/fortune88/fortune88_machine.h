@@ -12,6 +12,10 @@
 #include "games/slots/kit/cell_lights.h"
 #include "games/slots/kit/slot_machine.h"
 
+namespace ZUVI {
+class Markup;
+}
+
 namespace ZUVI::XARN::FORTUNE88 {
 
 class Fortune88Machine : public SingletonBehaviour<Fortune88Machine, SLOTS::SlotMachine> {
@@ -20,6 +24,12 @@ class Fortune88Machine : public SingletonBehaviour<Fortune88Machine, SLOTS::Slot
   const std::vector<WinNote>& notes() const { return notes_; }
   void ChooseCredit(int index);
   void SendPick(int index) override;
+  /// Scene settings: the fixed jackpot's dialog is due after the next spin that brings no big win.
+  void Read(const Markup& markup);
+  void ArmFixedJackpot() { fixedJackpot_ = true; }
+  bool FixedJackpotDue() const { return fixedJackpot_; }
+  /// The happy-save meter shows `value` of its top, and its box the third it has reached.
+  void UpdateHappySave(int value);
 
  private:
   void OnInstanceCreated() override;
@@ -55,6 +65,9 @@ class Fortune88Machine : public SingletonBehaviour<Fortune88Machine, SLOTS::Slot
   void ShowNote(const WinNote& note);
   Task FireBow();
   Task CoinBoard();
+  Task FixedJackpot();
+  /// A coin flies from the wild at this cell to the win plate.
+  void CoinFly(int column, int row);
 
   SLOTS::BetLadder bet_{{8}, {100}};
   std::optional<SLOTS::CellLights> cells_;
@@ -67,6 +80,7 @@ class Fortune88Machine : public SingletonBehaviour<Fortune88Machine, SLOTS::Slot
   int save_ = 0;           ///< The happy-save meter: spins played since it last filled.
   bool tutorial_ = false;  ///< The first play's hint is on.
   bool chosen_ = false;    ///< A machine of the four has been chosen.
+  bool fixedJackpot_ = false;
 };
 
 }  // namespace ZUVI::XARN::FORTUNE88

@@ -28,7 +28,8 @@ struct JackpotProfile {
   double dialogSeconds = 4;      ///< The dialog closes by itself after this.
   double countSeconds = 1.5;     ///< The amount won counts up this long.
   bool shakes = true;
-  bool marksNone = false;  ///< A bet below every tier lights none; otherwise the lowest.
+  double shakeSeconds = 2;  ///< Closing the dialog earlier stills it.
+  bool marksNone = false;   ///< A bet below every tier lights none; otherwise the lowest.
   int rate = 1;
   std::string shakeNode = "Frame";
   std::string countdown;  ///< Language key.
@@ -39,6 +40,8 @@ struct JackpotHooks {
   std::function<void(bool on)> music;
   std::function<void()> tap;
   std::function<std::int64_t()> totalBet;
+  /// The machine's own shake of the screen, when it has one: true when it shook, false to leave it to the dialog.
+  std::function<bool()> shake;
   SlotNotices* notices = nullptr;
 };
 

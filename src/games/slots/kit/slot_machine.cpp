@@ -74,6 +74,7 @@ void SlotMachine::SetUpFeatures() {
                                           screen().UpdateWiningAmount();
                                         },
                                     .soundOn = [this] { return screen().SoundOn(); },
+                                    .shake = [this] { return ShakeScreen(); },
                                     .notices = notices});
   }
   if (const Ref<JackpotBoard> board = node().Get<JackpotBoard>()) {
@@ -84,6 +85,7 @@ void SlotMachine::SetUpFeatures() {
                                          },
                                      .tap = tap,
                                      .totalBet = totalBet,
+                                     .shake = [this] { return ShakeScreen(); },
                                      .notices = notices});
   }
   if (const Ref<FreeSpinSeries> series = node().Get<FreeSpinSeries>()) {

@@ -22,6 +22,15 @@
 
 namespace ZUVI::SLOTS {
 
+ScreenKeys FamilyKeys(std::string_view game) {
+  const std::string prefix = "key_slot_" + std::string(game) + "_";
+  return {.autoOn = prefix + "start_auto_spin",
+          .autoOff = prefix + "stop_auto_spin",
+          .notEnoughToPlay = prefix + "not_enaugh_coin_to_play",
+          .notEnoughToBet = prefix + "not_enaugh_coin_to_bet",
+          .minimumCoins = prefix + "min_coin_to_play"};
+}
+
 void SlotScreen::Setup(ScreenProfile profile, ScreenHooks hooks, Stake& stake, SlotSession& session, SpinCycle& cycle) {
   profile_ = std::move(profile);
   hooks_ = std::move(hooks);

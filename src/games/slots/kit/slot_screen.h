@@ -53,6 +53,10 @@ struct ScreenKeys {
   std::string autoOn, autoOff, stepDown, notEnoughToPlay, notEnoughToBet, minimumCoins;
 };
 
+/// The keys of a machine whose language file names them after the game, such as "key_slot_<game>_start_auto_spin"
+/// (with the family's spelling "enaugh"); no step-down notice.
+ScreenKeys FamilyKeys(std::string_view game);
+
 /// What the on-screen back button does.
 enum class BackButton {
   ToHost,  ///< The host takes the player back at once, with the loading panel over the screen.

@@ -27,6 +27,7 @@ struct WinPopupProfile {
   bool exactRatio = false;
   bool bigShakes = false;
   bool superShakes = true;
+  double shakeSeconds = 3;   ///< Closing the popup earlier stills it.
   double canCloseAfter = 6;  ///< A tap closes a popup only after this.
   int rate = 1;
   std::string big = "BigWin";
@@ -42,6 +43,8 @@ struct WinPopupHooks {
   std::function<void()> closed;  ///< The machine's win flags are spent.
   /// Whether the popup's own sound, the source "Sound" of each popup, is to be heard. Unset: always.
   std::function<bool()> soundOn;
+  /// The machine's own shake of the screen, when it has one: true when it shook, false to leave it to the popup.
+  std::function<bool()> shake;
   SlotNotices* notices = nullptr;
 };
 

@@ -8,7 +8,8 @@
 
 namespace ZUVI::SLOTS {
 
-/// Fifty points from one step after `start` to `end`, ready for `FollowPath`.
-std::vector<Vec3> CoinFlightPath(Vec3 start, Vec3 end, bool freeSpins);
+/// Fifty points from one step after `start` to `end`, ready for `FollowPath`. The curve bows out by a few of the
+/// camera's units, `unit` world units each.
+std::vector<Vec3> CoinFlightPath(Vec3 start, Vec3 end, bool freeSpins, float unit = 1);
 
 }  // namespace ZUVI::SLOTS

@@ -99,11 +99,9 @@ void RongVangMachine::OnInstanceCreated() {
   controls.insert(controls.end(), {"Bottom/Spin", "Top/Help"});
   Setup(Profile(),
         {.labels = {.win = "WinPlate/Value", .lines = ""},
-         .keys = {.autoOn = "key_slot_rongvang_start_auto_spin",
-                  .autoOff = "key_slot_rongvang_stop_auto_spin",
-                  .notEnoughToPlay = "key_slot_rongvang_not_enaugh_coin_to_play",
-                  .notEnoughToBet = "key_slot_rongvang_not_enaugh_coin_to_bet",
-                  .minimumCoins = "key_slot_rongvang_min_coin_to_play"},
+         // key_slot_rongvang_start_auto_spin, key_slot_rongvang_stop_auto_spin, key_slot_rongvang_min_coin_to_play,
+         // key_slot_rongvang_not_enaugh_coin_to_play and key_slot_rongvang_not_enaugh_coin_to_bet.
+         .keys = SLOTS::FamilyKeys("rongvang"),
          .controls = std::move(controls),
          .betControls = std::move(betControls),
          .dropUp = "",

@@ -114,13 +114,12 @@ void Super777Machine::SetUpScreen() {
   for (int index = 0; index < kLines; ++index) betControls.push_back("Frame/LineCounts/Count" + std::to_string(index));
   std::vector<std::string> controls = betControls;
   controls.insert(controls.end(), {"Bottom/Spin", "Top/PayTable", "Top/Help"});
+  // key_slot_super777_start_auto_spin, key_slot_super777_stop_auto_spin, key_slot_super777_min_coin_to_play,
+  // key_slot_super777_not_enaugh_coin_to_play and key_slot_super777_not_enaugh_coin_to_bet.
+  SLOTS::ScreenKeys keys = SLOTS::FamilyKeys("super777");
+  keys.stepDown = "key_slot_super777_message_notify_decrease_bet_money";
   Setup(Profile(),
-        {.keys = {.autoOn = "key_slot_super777_start_auto_spin",
-                  .autoOff = "key_slot_super777_stop_auto_spin",
-                  .stepDown = "key_slot_super777_message_notify_decrease_bet_money",
-                  .notEnoughToPlay = "key_slot_super777_not_enaugh_coin_to_play",
-                  .notEnoughToBet = "key_slot_super777_not_enaugh_coin_to_bet",
-                  .minimumCoins = "key_slot_super777_min_coin_to_play"},
+        {.keys = std::move(keys),
          .controls = std::move(controls),
          .betControls = std::move(betControls),
          .amountSeconds = 1,

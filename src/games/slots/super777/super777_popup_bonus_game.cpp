@@ -23,7 +23,6 @@
 namespace ZUVI::XARN::SUPER777 {
 namespace {
 
-constexpr char kAutoPick[] = "auto pick";
 constexpr char kExplode[] = "explode";
 constexpr char kPanel[] = "Bonus";
 constexpr double kShipStep = 0.1;     ///< The ships come in one after another.
@@ -57,19 +56,9 @@ void Super777PopupBonusGame::OnInstanceCreated() {
   SetVisible(node(), kPanel, false);
 }
 
-void Super777PopupBonusGame::Setup(SLOTS::SlotScreen& screen, SLOTS::SlotSession& session,
-                                   std::function<void(bool open)> music) {
-  screen_ = &screen;
-  session_ = &session;
-  music_ = std::move(music);
-  // A refused pick lets the player pick again.
-  session_->onError.Connect(this, [this](const std::string&) {
-    if (!picking_) return;
-    picking_ = false;
-    canClick_ = true;
-    session_->StopWatch();
-    ArmAutoPick();
-  });
+void Super777PopupBonusGame::OnPickRefused() {
+  canClick_ = true;
+  ArmAutoPick();
 }
 
 void Super777PopupBonusGame::SetGemValues(const std::array<int, kGemKinds>& values) {
@@ -89,7 +78,8 @@ void Super777PopupBonusGame::Reset() {
   collected_.fill(0);
   won_ = 0;
   canClick_ = true;
-  picking_ = ended_ = false;
+  ClearPick();
+  ended_ = false;
   for (int ship = 0; ship < kShips; ++ship) {
     // A ship out of play stays in its place on the board, unseen, so that the others keep theirs.
     Node& item = Ship(ship);
@@ -117,11 +107,11 @@ Task Super777PopupBonusGame::Play(std::int64_t stake) {
   closed_ = false;
   stake_ = std::max<std::int64_t>(stake, 0);
   open_ = true;
-  SetText(node(), "Bonus/Plates/Stake/Value", screen_->Amount(stake_));
+  SetText(node(), "Bonus/Plates/Stake/Value", screen().Amount(stake_));
   SetVisible(node(), kPanel, true);
-  screen_->Play(Super777Sound::bonusStart);
-  music_(true);
-  screen_->notices().Show(Tr("key_slot_super777_bonus_touch_ship"), kTouchNoticeSeconds);
+  screen().Play(Super777Sound::bonusStart);
+  Music(true);
+  screen().notices().Show(Tr("key_slot_super777_bonus_touch_ship"), kTouchNoticeSeconds);
   for (int ship = 0; ship < kShips; ++ship) {
     After(ship * kShipStep, [this, ship] {
       Node& item = Ship(ship);
@@ -135,45 +125,28 @@ Task Super777PopupBonusGame::Play(std::int64_t stake) {
 }
 
 void Super777PopupBonusGame::ArmAutoPick() {
-  StopAutoPick();
+  StopIdlePick();
   if (!open_ || ended_) return;
-  const double wait = std::max(Config().CountDownTimeAutoPlayMiniGame, 0);
-  After(
-      wait,
-      [this] {
-        screen_->notices().Countdown(Tr("key_slot_super777_bonus_auto_select_ship"), kAutoCountdown);
-        After(
-            kAutoCountdown,
-            [this] {
-              if (left_.empty()) return;
-              OnShip(left_[World::Current().random().Index(left_.size())]);
-            },
-            kAutoPick);
-      },
-      kAutoPick);
+  ArmIdlePick(std::max(Config().CountDownTimeAutoPlayMiniGame, 0), kAutoCountdown,
+              "key_slot_super777_bonus_auto_select_ship", [this] {
+                if (left_.empty()) return;
+                OnShip(left_[World::Current().random().Index(left_.size())]);
+              });
 }
 
-void Super777PopupBonusGame::StopAutoPick() { Stop(kAutoPick); }
-
 void Super777PopupBonusGame::OnShip(int ship) {
-  StopAutoPick();
+  StopIdlePick();
   if (!open_ || ended_ || !canClick_ || std::ranges::find(left_, ship) == left_.end()) return;
   Pick(ship);
 }
 
 void Super777PopupBonusGame::Pick(int ship) {
   // One pick at a time: the next tap waits for this one's gem.
-  canClick_ = false;
-  picking_ = true;
-  screen_->PlayTap();
-  session_->Send(SLOTS::LineSlotCmd::kBonusPick, Super777ChooseItemMiniGameContent{.itx = ship});
-  session_->WatchAnswer();
+  if (SendPick(SLOTS::LineSlotCmd::kBonusPick, Super777ChooseItemMiniGameContent{.itx = ship})) canClick_ = false;
 }
 
 void Super777PopupBonusGame::OnPicked(const Super777ChooseItemMiniGameResultContent& record) {
-  if (!picking_) return Log::Warn("Super777 dropped a pick's answer with no pick out");
-  picking_ = false;
-  session_->StopWatch();
+  if (!TakeAnswer()) return Log::Warn("Super777 dropped a pick's answer with no pick out");
   std::erase(left_, record.itx);
   const bool last = record.rd.has_value();
   if (last) {
@@ -197,12 +170,12 @@ Task Super777PopupBonusGame::Explode(int ship, int value, bool last) {
   Node& item = Ship(ship);
   if (const Ref<Animator> anim = item.Get<Animator>()) anim->SetTrigger("ShipExplode");
   SetVisible(item, "Boom", true);
-  screen_->Play(Super777Sound::boom);
+  screen().Play(Super777Sound::boom);
   const std::optional<GemKind> kind = KindOfValue(gems_, value);
   if (!kind) Log::Warn("Super777's ship {} held a gem of no kind ({}): nothing flies", ship, value);
   if (kind) {
     ShowGem(ship, value);
-    if (!last) screen_->notices().Show(Tr(NoticeOf(*kind)));
+    if (!last) screen().notices().Show(Tr(NoticeOf(*kind)));
   }
   co_await Seconds(kToFlight);
   if (kind) {
@@ -210,13 +183,13 @@ Task Super777PopupBonusGame::Explode(int ship, int value, bool last) {
     const int dot = std::min(collected_[slot]++, kGemsOfAKind - 1);
     Node& gem = item.At("Gem");
     const Vec3 home = gem.position();
-    screen_->Play(Super777Sound::flyGem);
+    screen().Play(Super777Sound::flyGem);
     const Vec3 target = node().At(CounterPath(slot) + "/Dots/Dot" + std::to_string(dot)).WorldPosition();
     MoveTo(gem, target, kFlight, Space::World);
     ScaleTo(gem, 0.5f, kFlight);
     co_await Seconds(kFlight);
     SetVisible(node(), CounterPath(slot) + "/Dots/Dot" + std::to_string(dot) + "/Lit", true);
-    screen_->Play(kSuper777Sounds.bonusPick);
+    screen().Play(kSuper777Sounds.bonusPick);
     gem.SetPosition(home);
     gem.SetScale(1.f);
   }
@@ -231,7 +204,7 @@ Task Super777PopupBonusGame::Explode(int ship, int value, bool last) {
 }
 
 Task Super777PopupBonusGame::Reveal() {
-  StopAutoPick();
+  StopIdlePick();
   co_await Seconds(kRevealStep);
   if (static_cast<int>(revealed_.size()) == kShips) {
     for (const int ship : left_) {
@@ -246,21 +219,21 @@ Task Super777PopupBonusGame::Reveal() {
   SetVisible(node(), "Bonus/Result", true);
   GAMES::CountingLabel::On(node().At("Bonus/Result/Box/Value")).Count(0, won_, static_cast<float>(seconds));
   if (const Ref<ParticleEmitter> coins = node().Find<ParticleEmitter>("Bonus/Result/Coins")) coins->Play();
-  screen_->Play(kSuper777Sounds.bonusRoundEnd);
-  screen_->notices().Countdown(Tr("key_slot_super777_notify_count_down_award"), seconds);
+  screen().Play(kSuper777Sounds.bonusRoundEnd);
+  screen().notices().Countdown(Tr("key_slot_super777_notify_count_down_award"), seconds);
   co_await Seconds(seconds + 1);
   Close();
 }
 
 void Super777PopupBonusGame::Close() {
-  StopAutoPick();
-  screen_->notices().Clear();
+  StopIdlePick();
+  screen().notices().Clear();
   if (const Ref<ParticleEmitter> coins = node().Find<ParticleEmitter>("Bonus/Result/Coins")) coins->Stop();
   Reset();
   open_ = false;
   SetVisible(node(), kPanel, false);
-  music_(false);
-  screen_->UpdateGUI();
+  Music(false);
+  screen().UpdateGUI();
   closed_ = true;
 }
 

@@ -10,19 +10,13 @@
 #include <vector>
 
 #include "framework/singleton.h"
+#include "games/slots/kit/bonus_board.h"
 #include "games/slots/super777/rules/super777_rules.h"
-
-namespace ZUVI::SLOTS {
-class SlotScreen;
-class SlotSession;
-}  // namespace ZUVI::SLOTS
 
 namespace ZUVI::XARN::SUPER777 {
 
-class Super777PopupBonusGame : public SingletonBehaviour<Super777PopupBonusGame> {
+class Super777PopupBonusGame : public SingletonBehaviour<Super777PopupBonusGame, SLOTS::BonusBoard> {
  public:
-  /// `music` plays the bonus's music while it is open, and the machine's again after.
-  void Setup(SLOTS::SlotScreen& screen, SLOTS::SlotSession& session, std::function<void(bool open)> music);
   /// Red, violet, green, pink, as the first info tells them.
   void SetGemValues(const std::array<int, kGemKinds>& values);
   /// The ships the server has opened, for `stake`, played until the bonus has closed.
@@ -37,7 +31,7 @@ class Super777PopupBonusGame : public SingletonBehaviour<Super777PopupBonusGame>
   void OnInstanceCreated() override;
   void Reset();
   void ArmAutoPick();
-  void StopAutoPick();
+  void OnPickRefused() override;
   void Pick(int ship);
   Task Explode(int ship, int value, bool last);
   void ShowGem(int ship, int value);
@@ -45,9 +39,6 @@ class Super777PopupBonusGame : public SingletonBehaviour<Super777PopupBonusGame>
   void Close();
   Node& Ship(int ship) const;
 
-  SLOTS::SlotScreen* screen_ = nullptr;
-  SLOTS::SlotSession* session_ = nullptr;
-  std::function<void(bool)> music_;
   std::array<int, kGemKinds> gems_{};
   std::array<int, kGemKinds> collected_{};
   std::vector<int> left_;  ///< Ships not picked yet.
@@ -56,8 +47,7 @@ class Super777PopupBonusGame : public SingletonBehaviour<Super777PopupBonusGame>
   std::int64_t won_ = 0;
   bool open_ = false;
   bool canClick_ = true;
-  bool picking_ = false;  ///< A pick is out, and no answer has come.
-  bool ended_ = false;    ///< The last pick's answer has come.
+  bool ended_ = false;  ///< The last pick's answer has come.
   bool closed_ = false;
 };
 

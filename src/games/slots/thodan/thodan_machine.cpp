@@ -16,6 +16,8 @@
 #include "games/slots/kit/slot_notices.h"
 #include "games/slots/kit/slot_pages.h"
 #include "games/slots/kit/win_strip.h"
+#include "games/slots/notify/coin_flight.h"
+#include "games/slots/notify/shake_children.h"
 #include "games/slots/thodan/thodan_profile.h"
 #include "games/slots/thodan/thodan_statue_board.h"
 #include "xarn/config/games_config.h"
@@ -29,6 +31,10 @@ using namespace ThoDanCmdIndex;
 constexpr char kWinsTask[] = "wins";
 constexpr char kStarsTask[] = "stars";
 constexpr char kPlusTask[] = "plus";
+constexpr char kSakuraTask[] = "sakura";
+constexpr float kCameraUnit = 120;  ///< Logical pixels in one unit of the machine's camera, for the stars' curves.
+constexpr float kSakuraFlight = 1.2f;
+constexpr float kDoorsPart = 0.8f;
 constexpr std::int64_t kLeastCoins = 1000;  ///< Where the settings name none.
 constexpr int kMostWins = 32;               ///< Winning symbols a result may name; the rest are dropped.
 constexpr int kMostFreeSpins = 10'000;
@@ -107,11 +113,9 @@ void ThoDanMachine::OnInstanceCreated() {
   controls.insert(controls.end(), {"Bottom/Spin", "Top/Help"});
   Setup(Profile(),
         {.labels = {.lines = ""},
-         .keys = {.autoOn = "key_slot_thodan_start_auto_spin",
-                  .autoOff = "key_slot_thodan_stop_auto_spin",
-                  .notEnoughToPlay = "key_slot_thodan_not_enaugh_coin_to_play",
-                  .notEnoughToBet = "key_slot_thodan_not_enaugh_coin_to_bet",
-                  .minimumCoins = "key_slot_thodan_min_coin_to_play"},
+         // key_slot_thodan_start_auto_spin, key_slot_thodan_stop_auto_spin, key_slot_thodan_min_coin_to_play,
+         // key_slot_thodan_not_enaugh_coin_to_play and key_slot_thodan_not_enaugh_coin_to_bet.
+         .keys = SLOTS::FamilyKeys("thodan"),
          .controls = std::move(controls),
          .betControls = std::move(betControls),
          .dropUp = "",
@@ -124,6 +128,8 @@ void ThoDanMachine::OnInstanceCreated() {
              }},
         bet_);
   RegisterCommands();
+  // The screen trembles with its background and music left still; the popups over it stand steady.
+  node().Need<SLOTS::ShakeChildren>().SetProfile({.still = {0, 1}});
   node().Need<SLOTS::SlotPages>().Setup({.game = XarnGameType::ThoDanSlot, .payTable = "", .tutorialPages = 5},
                                         {.tap = [this] { screen().PlayTap(); }});
   node().Need<ThoDanStatueBoard>().Setup(screen(), session(),
@@ -207,7 +213,10 @@ void ThoDanMachine::Resume() {
           if (flags.bonus) co_await PlayBoard();
         }
         const int spins = owed + std::exchange(newSeries_, 0);
-        if (spins > 0) co_return co_await node().Need<SLOTS::FreeSpinSeries>().Won(spins);
+        if (spins > 0) {
+          Start(Sakura(), kSakuraTask);
+          co_return co_await node().Need<SLOTS::FreeSpinSeries>().Won(spins);
+        }
         screen().OnSpinComplete();
       },
       "resume");
@@ -305,7 +314,8 @@ Task ThoDanMachine::FillMeter() {
     const Vec3 from = stars.empty() ? Vec3{} : reels().CellAt(stars[0].column, stars[0].row).WorldPosition();
     star->SetWorldPosition(from);
     star->SetActive(true);
-    MoveTo(*star, node().At("Meter/Icon").WorldPosition(), kStarFlight, Space::World);
+    FollowPath(*star, SLOTS::CoinFlightPath(from, node().At("Meter/Icon").WorldPosition(), false, kCameraUnit),
+               kStarFlight, {.space = Space::World});
     co_await Seconds(kStarFlight);
     star->SetActive(false);
   }
@@ -326,6 +336,16 @@ void ThoDanMachine::ShowMeter() {
 
 void ThoDanMachine::ShowPlus(int added) {
   screen().Play(ThoDanSound::plus);
+  // The spins won again fly as a star from the first scatter onto the spin button.
+  const std::vector<SLOTS::Cell> scatters = CellsOf(board_, IsScatter, level_);
+  if (const Ref<Node> star = node().Find("PlusStar"); star && !scatters.empty()) {
+    const Vec3 from = reels().CellAt(scatters[0].column, scatters[0].row).WorldPosition();
+    star->SetWorldPosition(from);
+    star->SetActive(true);
+    FollowPath(*star, SLOTS::CoinFlightPath(from, node().At("Bottom/Spin").WorldPosition(), true, kCameraUnit),
+               kStarFlight, {.space = Space::World});
+    After(kStarFlight, [this] { SetVisible(node(), "PlusStar", false); }, "plus star");
+  }
   SetText(node(), "Bottom/Spin/Plus/Text", "+" + std::to_string(added));
   SetVisible(node(), "Bottom/Spin/Plus", true);
   After(kMarkSeconds, [this] { SetVisible(node(), "Bottom/Spin/Plus", false); }, kPlusTask);
@@ -386,6 +406,44 @@ void ThoDanMachine::ShowWin(const ThoDanResultWin& win) {
   SetText(node(), "Strip/Amount", screen().Amount(win.wcoin));
 }
 
+// A series opens: the petal flies onto the reels, and the doors closed over them part on the series' reels.
+Task ThoDanMachine::Sakura() {
+  Node& doors = node().At("Frame/Doors");
+  Node& left = doors.At("Left");
+  Node& right = doors.At("Right");
+  left.SetPosition(Vec3(-190, 0, 0));
+  right.SetPosition(Vec3(190, 0, 0));
+  doors.SetOpacity(1);
+  doors.SetActive(true);
+  std::vector<Vec3> path;
+  for (const Ref<Node>& point : node().At("SakuraPath").ChildList()) path.push_back(point->position());
+  Node& sakura = node().At("Sakura");
+  if (!path.empty()) sakura.SetPosition(path.front());
+  sakura.SetActive(true);
+  if (path.size() > 1) FollowPath(sakura, path, kSakuraFlight);
+  co_await Seconds(kSakuraFlight);
+  screen().Play(ThoDanSound::bangUpEnd);
+  After(0.5, [this] { SetVisible(node(), "Sakura", false); }, "sakura gone");
+  screen().Play(ThoDanSound::openDoor);
+  MoveTo(left, Vec3(-570, 0, 0), kDoorsPart);
+  MoveTo(right, Vec3(570, 0, 0), kDoorsPart);
+  FadeTo(doors, 0, kDoorsPart);
+  ShowReelBacks(true);
+  co_await Seconds(kDoorsPart);
+  doors.SetActive(false);
+}
+
+bool ThoDanMachine::ShakeScreen() {
+  // A shake asked for while one runs is left out; the next one shakes again.
+  node().Need<SLOTS::ShakeChildren>().ShakeUI();
+  return true;
+}
+
+void ThoDanMachine::ShowReelBacks(bool free) {
+  for (int reel = 0; reel < kReels; ++reel)
+    SetPicture(node(), "Frame/Back" + std::to_string(reel), free ? "td_reel_back_free" : "td_reel_back");
+}
+
 void ThoDanMachine::OnFreeStarted(int spins) {
   seriesSpins_ = spins;
   // The doors stay open for their countdown, or until the start button.
@@ -393,6 +451,7 @@ void ThoDanMachine::OnFreeStarted(int spins) {
 }
 
 void ThoDanMachine::OnFreeEnded() {
+  ShowReelBacks(false);
   screen().UpdateWiningAmount();
   if (std::exchange(pausedAuto_, false)) screen().SetAutoSpin(true);
   if (!screen().IsAutoSpin()) screen().SetGuiButtonState(true);
@@ -410,6 +469,7 @@ std::vector<SLOTS::SpinStage> ThoDanMachine::Stages() {
              co_await Seconds(kMarkSeconds);
              cells_->UnlightAll();
              flags.won = 0;
+             Start(Sakura(), kSakuraTask);
              co_await node().Need<SLOTS::FreeSpinSeries>().Won(spins);
            }},
           {"wins", [this] { return flags.showLines; },

@@ -48,6 +48,9 @@ class ThoDanMachine : public SingletonBehaviour<ThoDanMachine, SLOTS::SlotMachin
   Task ShowWins();
   void ShowWin(const ThoDanResultWin& win);
   void ShowPlus(int added);
+  bool ShakeScreen() override;
+  Task Sakura();
+  void ShowReelBacks(bool free);
 
   SLOTS::BetLadder bet_{{1}, {100}};
   std::optional<SLOTS::CellLights> cells_;
@@ -63,9 +66,8 @@ class ThoDanMachine : public SingletonBehaviour<ThoDanMachine, SLOTS::SlotMachin
   std::optional<std::vector<std::vector<int>>> boardCells_;
   std::int64_t pot_ = 0;
   bool pausedAuto_ = false;  ///< Auto play that the board paused.
-  int newSeries_ = 0;
-  int seriesSpins_ = 0;  ///< The spins of the running series, those won again too.  ///< Free spins won by this spin,
-                         ///< or on the board, to announce.
+  int newSeries_ = 0;        ///< Free spins won by this spin, or on the board, to announce.
+  int seriesSpins_ = 0;      ///< The spins of the running series, those won again too.
 };
 
 }  // namespace ZUVI::XARN::THODAN

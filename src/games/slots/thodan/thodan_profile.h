@@ -22,6 +22,8 @@ inline constexpr char collect[] = "td_collect";
 inline constexpr char boardEnd[] = "td_board_end";
 inline constexpr char star[] = "td_star";
 inline constexpr char plus[] = "td_plus";
+inline constexpr char bangUpEnd[] = "td_bang_up_end";
+inline constexpr char openDoor[] = "td_open_door";
 }  // namespace ThoDanSound
 
 }  // namespace ZUVI::XARN::THODAN

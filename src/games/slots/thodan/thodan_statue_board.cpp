@@ -20,7 +20,6 @@ namespace ZUVI::XARN::THODAN {
 namespace {
 
 constexpr char kPanel[] = "Statue";
-constexpr char kAutoPick[] = "auto pick";
 constexpr char kWalk[] = "walk";
 constexpr double kIdleBeforeCountdown = 10;
 constexpr double kAutoCountdown = 5;
@@ -55,19 +54,9 @@ void ThoDanStatueBoard::OnInstanceCreated() {
   SetVisible(node(), kPanel, false);
 }
 
-void ThoDanStatueBoard::Setup(SLOTS::SlotScreen& screen, SLOTS::SlotSession& session,
-                              std::function<void(bool open)> music) {
-  screen_ = &screen;
-  session_ = &session;
-  music_ = std::move(music);
-  // A refused pick lets the player pick again.
-  session_->onError.Connect(this, [this](const std::string&) {
-    if (!picking_) return;
-    picking_ = false;
-    canPick_ = true;
-    session_->StopWatch();
-    ArmAutoPick();
-  });
+void ThoDanStatueBoard::OnPickRefused() {
+  canPick_ = true;
+  ArmAutoPick();
 }
 
 Node& ThoDanStatueBoard::Button(int button) const {
@@ -117,7 +106,8 @@ Task ThoDanStatueBoard::Play(std::vector<std::vector<int>> board, std::int64_t p
   coins_ = shownCoins_ = 0;
   spins_ = 0;
   picked_ = -1;
-  ended_ = picking_ = false;
+  ClearPick();
+  ended_ = false;
   closed_ = false;
   open_ = true;
   Layout();
@@ -126,42 +116,33 @@ Task ThoDanStatueBoard::Play(std::vector<std::vector<int>> board, std::int64_t p
   SetText(node(), "Statue/Counters/Spins/Value", "0");
   GAMES::CountingLabel::On(node().At("Statue/Counters/Pot/Value")).Count(0, std::max<std::int64_t>(pot, 0), 0.5f);
   SetVisible(node(), kPanel, true);
-  screen_->Play(ThoDanSound::bonus);
-  music_(true);
+  screen().Play(ThoDanSound::bonus);
+  Music(true);
   canPick_ = true;
-  screen_->notices().Show(Tr("key_slot_thodan_bonus_result_push_text_1"), 10);
+  screen().notices().Show(Tr("key_slot_thodan_bonus_result_push_text_1"), 10);
   ArmAutoPick();
   co_await Until([this] { return closed_; });
 }
 
 void ThoDanStatueBoard::ArmAutoPick() {
-  Stop(kAutoPick);
+  StopIdlePick();
   if (!open_ || ended_) return;
-  After(
-      kIdleBeforeCountdown,
-      [this] {
-        screen_->notices().Countdown(Tr("key_slot_thodan_bonus_result_push_text_count_down"), kAutoCountdown);
-        After(kAutoCountdown, [this] { OnButton(World::Current().random().Int(0, kButtons)); }, kAutoPick);
-      },
-      kAutoPick);
+  ArmIdlePick(kIdleBeforeCountdown, kAutoCountdown, "key_slot_thodan_bonus_result_push_text_count_down",
+              [this] { OnButton(World::Current().random().Int(0, kButtons)); });
 }
 
 void ThoDanStatueBoard::OnButton(int button) {
-  if (!open_ || ended_ || !canPick_ || picking_ || button < 0 || button >= kButtons) return;
-  Stop(kAutoPick);
+  if (!open_ || ended_ || !canPick_ || Picking() || button < 0 || button >= kButtons) return;
+  StopIdlePick();
   // One pick at a time: the next tap waits for this one's walk.
+  if (!SendPick(ThoDanCmdIndex::ThoDanChooseItemMiniGameCmdIndex, ThoDanChooseItemMiniGameContent{.itx = button}))
+    return;
   canPick_ = false;
-  picking_ = true;
   picked_ = button;
-  screen_->PlayTap();
-  session_->Send(ThoDanCmdIndex::ThoDanChooseItemMiniGameCmdIndex, ThoDanChooseItemMiniGameContent{.itx = button});
-  session_->WatchAnswer();
 }
 
 void ThoDanStatueBoard::OnPicked(const ThoDanChooseItemMiniGameResultContent& record) {
-  if (!picking_) return Log::Warn("ThoDan dropped a pick's answer with no pick out");
-  picking_ = false;
-  session_->StopWatch();
+  if (!TakeAnswer()) return Log::Warn("ThoDan dropped a pick's answer with no pick out");
   coins_ += record.wcoin;
   spins_ += record.fs;
   ended_ = ended_ || record.ied;
@@ -170,8 +151,8 @@ void ThoDanStatueBoard::OnPicked(const ThoDanChooseItemMiniGameResultContent& re
 }
 
 Task ThoDanStatueBoard::Reveal(int face) {
-  screen_->notices().Clear();
-  screen_->Play(ThoDanSound::coinPick);
+  screen().notices().Clear();
+  screen().Play(ThoDanSound::coinPick);
   Node& picked = Button(picked_);
   SetVisible(picked, "Lit", true);
   RotateTo(picked, Vec3{0, 180, 0}, kTurn);
@@ -184,7 +165,7 @@ Task ThoDanStatueBoard::Reveal(int face) {
     if (to.column < 0 || to.column >= kBoardColumns || to.row < 0 || to.row >= kBoardRows) {
       Log::Warn("ThoDan's statue was told to step off the board at {},{}: it stays", statue_.column, statue_.row);
     } else {
-      screen_->notices().Show(Tr(StepNotice(step)), 3);
+      screen().notices().Show(Tr(StepNotice(step)), 3);
       statue_ = to;
       MoveTo(node().At("Statue/Board/Statue"), CellPosition(to), kStep);
       co_await Seconds(kStep);
@@ -215,7 +196,7 @@ Task ThoDanStatueBoard::Collect() {
   const bool coin = cell.At("Coin").active(), catcher = cell.At("Catcher").active();
   if (!coin && !catcher) co_return;
   Node& item = cell.At(coin ? "Coin" : "Catcher");
-  screen_->notices().Show(Tr("key_slot_thodan_bonus_move_item_push_text_5",
+  screen().notices().Show(Tr("key_slot_thodan_bonus_move_item_push_text_5",
                              Tr(coin ? "key_slot_thodan_bonus_item_coin" : "key_slot_thodan_bonus_item_dream_catcher")),
                           3);
   const Vec3 target = node().At(coin ? "Statue/Counters/Coins/Icon" : "Statue/Counters/Spins/Icon").WorldPosition();
@@ -223,7 +204,7 @@ Task ThoDanStatueBoard::Collect() {
   ScaleTo(item, 0.5f, kItemFlight);
   co_await Seconds(kItemFlight);
   item.SetActive(false);
-  screen_->Play(ThoDanSound::collect);
+  screen().Play(ThoDanSound::collect);
   // The counters show the server's running totals.
   GAMES::CountingLabel::On(node().At("Statue/Counters/Coins/Value")).Count(shownCoins_, coins_, 0.5f);
   shownCoins_ = coins_;
@@ -231,22 +212,22 @@ Task ThoDanStatueBoard::Collect() {
 }
 
 Task ThoDanStatueBoard::ShowResult() {
-  Stop(kAutoPick);
-  screen_->Play(ThoDanSound::boardEnd);
+  StopIdlePick();
+  screen().Play(ThoDanSound::boardEnd);
   SetVisible(node(), "Statue/Result", true);
   const bool won = coins_ > 0 || spins_ > 0;
   SetText(node(), "Statue/Result/Box/Title", won ? Tr("key_slot_thodan_bonus_result_content") : "");
   SetText(node(), "Statue/Result/Box/Coins",
-          won ? Tr("key_slot_thodan_bonus_result_coin", screen_->Amount(coins_)) : "");
+          won ? Tr("key_slot_thodan_bonus_result_coin", screen().Amount(coins_)) : "");
   SetText(node(), "Statue/Result/Box/Spins",
           won ? Tr("key_slot_thodan_bonus_result_fs", spins_) : Tr("key_slot_thodan_ui_good_luck"));
-  screen_->notices().Countdown(Tr("key_slot_thodan_notify_count_down_award"), kResultSeconds);
+  screen().notices().Countdown(Tr("key_slot_thodan_notify_count_down_award"), kResultSeconds);
   co_await Seconds(kResultSeconds);
-  screen_->notices().Clear();
+  screen().notices().Clear();
   open_ = false;
   SetVisible(node(), kPanel, false);
-  music_(false);
-  screen_->UpdateGUI();
+  Music(false);
+  screen().UpdateGUI();
   closed_ = true;
 }
 

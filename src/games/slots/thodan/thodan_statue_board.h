@@ -13,19 +13,13 @@
 #include <vector>
 
 #include "framework/singleton.h"
+#include "games/slots/kit/bonus_board.h"
 #include "games/slots/thodan/rules/thodan_rules.h"
-
-namespace ZUVI::SLOTS {
-class SlotScreen;
-class SlotSession;
-}  // namespace ZUVI::SLOTS
 
 namespace ZUVI::XARN::THODAN {
 
-class ThoDanStatueBoard : public SingletonBehaviour<ThoDanStatueBoard> {
+class ThoDanStatueBoard : public SingletonBehaviour<ThoDanStatueBoard, SLOTS::BonusBoard> {
  public:
-  /// `music` plays the board's music while it is open, and the machine's again after.
-  void Setup(SLOTS::SlotScreen& screen, SLOTS::SlotSession& session, std::function<void(bool open)> music);
   /// The board the server opened, with the coins its meter gathered, played until it has closed.
   Task Play(std::vector<std::vector<int>> board, std::int64_t pot);
   void OnPicked(const ThoDanChooseItemMiniGameResultContent& record);
@@ -41,6 +35,7 @@ class ThoDanStatueBoard : public SingletonBehaviour<ThoDanStatueBoard> {
   void OnInstanceCreated() override;
   void Layout();
   void ArmAutoPick();
+  void OnPickRefused() override;
   Task Reveal(int face);
   Task Collect();
   Task ShowResult();
@@ -49,9 +44,6 @@ class ThoDanStatueBoard : public SingletonBehaviour<ThoDanStatueBoard> {
   Node& Cell(const BoardCell& cell) const;
   static std::string FacePicture(int face);
 
-  SLOTS::SlotScreen* screen_ = nullptr;
-  SLOTS::SlotSession* session_ = nullptr;
-  std::function<void(bool)> music_;
   std::vector<std::vector<int>> board_;
   std::vector<int> faces_;
   BoardCell statue_{kStatueColumn, kStatueRow};
@@ -60,7 +52,6 @@ class ThoDanStatueBoard : public SingletonBehaviour<ThoDanStatueBoard> {
   int spins_ = 0;
   int picked_ = -1;
   bool open_ = false;
-  bool picking_ = false;  ///< A pick is out, and no answer has come.
   bool canPick_ = false;
   bool ended_ = false;
   bool closed_ = true;

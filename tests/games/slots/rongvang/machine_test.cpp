@@ -15,9 +15,7 @@
 #include "games/slots/kit/reel_set.h"
 #include "games/slots/kit/slot_screen.h"
 #include "games/slots/rongvang/rongvang_machine.h"
-#include "tests/support/logged_errors.h"
-#include "tests/support/scripted_network.h"
-#include "tests/support/xarn_frames.h"
+#include "tests/support/slot_scene.h"
 #include "xarn/xarn.h"
 
 namespace ZUVI::XARN::RONGVANG {
@@ -31,40 +29,21 @@ constexpr char kLosing[] =
 constexpr char kBlessings[] =
     R"({"bm":100,"ddc":1,"c":0,"scl":3,"fs":8,"tr":["2,7,8","9,2,11","6,8,10","7,9,2","8,6,7"],"rd":[]})";
 
-class Machine : public testing::Test {
+class Machine : public SlotSceneTest {
  protected:
-  Machine() {
-    OpenContent(std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content");
-    InstallFramework();
-    Service<Scenes>().Load("SlotRongVang");
-    world.Step();
-    world.Step();
-  }
-  ~Machine() override { EXPECT_EQ(errors.lines, std::vector<std::string>()); }
+  Machine() : SlotSceneTest("SlotRongVang") {}
 
   void Enter(long long coins, const std::string& first = kNoSeries) {
     xarn.SignIn(coins);
     xarn.Answer(7, first);
     world.Run(2);
   }
-  Node& Scene() { return SceneRoot().At("Game"); }
-  std::string Shown(std::string_view path) { return TextAt(Scene(), path).GetText(); }
-  void Tap(std::string_view path) {
-    Scene().At<Button>(path).Click();
-    world.Step();
-  }
-  bool Interactable(std::string_view path) { return Scene().At<Button>(path).IsInteractable(); }
   RongVangMachine& slots() { return *RongVangMachine::instance(); }
   std::size_t Spins() {
     std::size_t spins = 0;
     for (const std::string& frame : xarn.Sent()) spins += frame.find(R"("cmd":2)") != std::string::npos;
     return spins;
   }
-
-  LoggedErrors errors;
-  World world;
-  ScriptedSockets& sockets = ScriptedSockets::Install(world);
-  XarnFrames xarn{world, sockets};
 };
 
 TEST_F(Machine, ASpinSendsTheUnitAndTheLevelOnceAndItsStepsStopAtTheEnds) {

@@ -16,9 +16,7 @@
 #include "games/slots/kit/slot_screen.h"
 #include "games/slots/super777/super777_machine.h"
 #include "games/slots/super777/super777_popup_bonus_game.h"
-#include "tests/support/logged_errors.h"
-#include "tests/support/scripted_network.h"
-#include "tests/support/xarn_frames.h"
+#include "tests/support/slot_scene.h"
 #include "xarn/xarn.h"
 
 namespace ZUVI::XARN::SUPER777 {
@@ -33,16 +31,9 @@ const std::string kLosing = Result(R"("0,6,0","0,4,0","0,9,0")");
 const std::string kBonus = Result(R"("0,9,0","9,0,3","0,9,0")", "", 0, 0, 3);
 constexpr char kFirstInfo[] = R"({"mb":50000,"ing":[20,10,5,3]})";
 
-class Machine : public testing::Test {
+class Machine : public SlotSceneTest {
  protected:
-  Machine() {
-    OpenContent(std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content");
-    InstallFramework();
-    Service<Scenes>().Load("Super777");
-    world.Step();
-    world.Step();
-  }
-  ~Machine() override { EXPECT_EQ(errors.lines, std::vector<std::string>()); }
+  Machine() : SlotSceneTest("Super777") {}
 
   void Enter(long long coins = 1000000, const std::string& first = kFirstInfo) {
     xarn.SignIn(coins);
@@ -50,12 +41,6 @@ class Machine : public testing::Test {
     xarn.Answer(7, first);
     world.Run(2);
     xarn.Sent();
-  }
-  Node& Scene() { return SceneRoot().At("Game"); }
-  std::string Shown(std::string_view path) { return TextAt(Scene(), path).GetText(); }
-  void Tap(std::string_view path) {
-    Scene().At<Button>(path).Click();
-    world.Step();
   }
   /// Lets the machine run until it sends a request, or until `seconds` have passed.
   std::vector<std::string> RunUntilSent(double seconds) {
@@ -68,11 +53,6 @@ class Machine : public testing::Test {
   }
   Super777Machine& slots() { return *Super777Machine::instance(); }
   Super777PopupBonusGame& bonus() { return *Super777PopupBonusGame::instance(); }
-
-  LoggedErrors errors;
-  World world;
-  ScriptedSockets& sockets = ScriptedSockets::Install(world);
-  XarnFrames xarn{world, sockets};
 };
 
 TEST_F(Machine, AReelLandsShowingAsManySymbolsAsItsTextNames) {
