@@ -1,6 +1,7 @@
-// The end of a Poker hand, pot by pot: the winners' hole cards turned up, the pots' total on the ribbon, each win named
-// with its hand, twenty coins flying from the pot to each winner and his table money growing by it, the own best cards
-// marked, the history of the last fifty wins, and the buy-in for a player left with less than the bet.
+// The end of a Poker hand, pot by pot: the winners' hole cards turned up, the pots' total on the ribbon, a notice for
+// each win with its hand and the cards that won it, twenty coins flying from the pot to each winner and his table money
+// growing by it, the own best cards marked, the history of the last fifty wins, and the buy-in for a player left with
+// less than the bet.
 #include <algorithm>
 
 #include "engine/render/text_block.h"
@@ -24,6 +25,7 @@ constexpr int kFlyingCoins = 20;
 constexpr float kCoinStagger = 0.04f;
 constexpr float kCoinSeconds = 0.6f;
 constexpr std::size_t kHistoryWins = 50;
+constexpr int kWinnerNotices = 4;
 
 bool IsCard(int card) { return card >= 0 && card < 52; }
 
@@ -67,15 +69,21 @@ Task PokerRoomManager::ShowPotResults(std::vector<XarnPokerMatchResultData> rows
     SetText(table, "_ribbon/_txtHand", hand);
     const XarnUserInfo* user = XarnUserManager::Instance().GetUser(seat->uid());
     const std::string name = EscapeTags(user ? user->NickName() : "");
-    std::vector<int> best = row.ustc;
-    best.insert(best.end(), row.tstc.begin(), row.tstc.end());
+    // The winning cards, highest first, when the row names both its own and the table's.
+    std::vector<int> best;
+    if (!row.ustc.empty() && !row.tstc.empty()) {
+      best = row.ustc;
+      best.insert(best.end(), row.tstc.begin(), row.tstc.end());
+      best = HighestFirst(std::move(best));
+    }
     const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(room_->roomId());
     history_.push_front(
         {.match = room ? room->MatchID() : 0, .name = name, .coins = row.wcoin, .hand = hand, .cards = best});
     if (history_.size() > kHistoryWins) history_.pop_back();
-    SetText(table, "_ribbon/_txtWinner",
-            hand.empty() ? Tr("key_poker_user_win_coin", name, GAMES::FormatMoney(row.wcoin))
-                         : Tr("key_poker_user_win_coin_with_card_type", name, GAMES::FormatMoney(row.wcoin), hand));
+    const std::string line =
+        best.empty() ? Tr("key_poker_user_win_coin", name, GAMES::FormatMoney(row.wcoin))
+                     : Tr("key_poker_user_win_coin_with_card_type", name, GAMES::FormatMoney(row.wcoin), hand);
+    ShowWinnerNotice(line, best);
     if (row.pn == own) {
       ownWin_ = row.wcoin;
       ShowHand(row.ty, row.ustc, row.tstc);
@@ -110,6 +118,24 @@ Task PokerRoomManager::ShowPotResults(std::vector<XarnPokerMatchResultData> rows
   }
   bets_->Clear();
   ShowWallet();
+}
+
+void PokerRoomManager::ShowWinnerNotice(const std::string& line, const std::vector<int>& cards) {
+  // Every pot's winners get a notice of their own, as many as the table has room for.
+  if (winnerNotices_ >= kWinnerNotices) return;
+  Node& notice = node().At("Table/_winners/Notice" + std::to_string(winnerNotices_++));
+  notice.SetActive(true);
+  SetText(notice, "_txt", line);
+  for (int k = 0; k < 5; ++k) {
+    const bool shown = k < static_cast<int>(cards.size()) && IsCard(cards[k]);
+    SetVisible(notice, "_cards/C" + std::to_string(k), shown);
+    if (shown) SetPicture(notice, "_cards/C" + std::to_string(k), "bet_card_" + std::to_string(cards[k]));
+  }
+}
+
+void PokerRoomManager::HideWinnerNotices() {
+  winnerNotices_ = 0;
+  for (int i = 0; i < kWinnerNotices; ++i) SetVisible(node().At("Table/_winners"), "Notice" + std::to_string(i), false);
 }
 
 void PokerRoomManager::ShowHistory() {

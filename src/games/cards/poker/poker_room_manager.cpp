@@ -205,6 +205,7 @@ void PokerRoomManager::ResetMatch() {
   badges_->HideAll();
   ResetPanel();
   SetVisible(node().At("Table"), "_ribbon", false);
+  HideWinnerNotices();
   handType_ = 0;
   SetText(node().At("Table"), "_hand/_txt", Tr("key_poker_card_type_0"));
   ResetGuide();

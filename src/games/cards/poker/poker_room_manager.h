@@ -96,6 +96,9 @@ class PokerRoomManager : public Component, public CARDS::CardGame {
   void OnPokerResult(const XarnPokerMatchResultInfoContent& result);
   Task ShowPotResults(std::vector<XarnPokerMatchResultData> rows);
   void ShowHistory();
+  /// A winner's notice: the line that names the win, and the cards that won it.
+  void ShowWinnerNotice(const std::string& line, const std::vector<int>& cards);
+  void HideWinnerNotices();
   static constexpr char kResultTask[] = "result";
 
   CARDS::CardRoom* room_ = nullptr;
@@ -116,6 +119,8 @@ class PokerRoomManager : public Component, public CARDS::CardGame {
   bool dealing_ = false;
   int handType_ = 0;  ///< The hand whose name the table shows.
   int resultsShowing_ = 0;
+  /// The winners' notices shown for the hand so far.
+  int winnerNotices_ = 0;
 
   // The panel
   std::optional<Response::ChangeTurnContent> turn_;
