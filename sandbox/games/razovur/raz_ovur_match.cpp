@@ -29,6 +29,11 @@ bool Beats(const Cards& a, const Cards& b) {
 
 bool IsRed(int card) { return card % CARD::kSuitCount >= 2; }
 
+/// The aces of a hand; in this game the ranks run from the 2 up, so the aces are the last four cards.
+int AcesIn(const Cards& hand) {
+  return static_cast<int>(std::ranges::count_if(hand, [](int card) { return card >= 48 && card <= 51; }));
+}
+
 }  // namespace
 
 RazOvurMatch::RazOvurMatch(const Seats& seated, Random& random) {
@@ -144,6 +149,11 @@ std::vector<Standing> RazOvurMatch::Showdown() {
         b.scoop -= scoop;
         points += scoop;
       }
+      // Each ace held is a point from a player who holds fewer.
+      const int aces = AcesIn(pa.order) - AcesIn(pb.order);
+      a.aces += aces;
+      b.aces -= aces;
+      points += aces;
       a.total += points;
       b.total -= points;
     }

@@ -9,10 +9,9 @@
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
 #include "games/cards/kit/card_sounds.h"
+#include "games/cards/kit/game_request.h"
 #include "games/cards/phom/phom_result.h"
 #include "games/cards/phom/phom_room_profile.h"
-#include "games/common/counting_label.h"
-#include "games/common/host_bridge.h"
 #include "games/common/money_text.h"
 #include "xarn/game_utils.h"
 
@@ -38,9 +37,7 @@ constexpr int kMaxPlayers = 4;
 constexpr int kDealtEach = 9;
 constexpr std::size_t kMaxHand = 10;
 /// After a result the gain runs into the balance, once the marks have been seen.
-constexpr float kWalletDelay = 3.0f;
-constexpr float kWalletSeconds = 1.0f;
-constexpr std::string_view kWalletTask = "wallet";
+constexpr CARDS::WalletCount kWalletCount{.delay = 3.0f, .seconds = 1.0f, .showsLoss = true};
 constexpr int kDeck = 52;
 
 /// Every card of `cards` is a card, each once.
@@ -51,15 +48,6 @@ constexpr std::size_t kMostSends = 52;
 bool AreCards(const Cards& cards) {
   std::set<int> seen;
   return std::ranges::all_of(cards, [&](int card) { return CARD::IsCard(card) && seen.insert(card).second; });
-}
-
-void Send(int cmd, const auto& content) {
-  SendGameRequest(cmd, content);
-  GAMES::HostBridge::SetTimerCallDisConnect([] {
-    if (const Ref<CARDS::CardRoom> room = World::Current().FindComponent<CARDS::CardRoom>()) {
-      room->ShowPopupDisconnect();
-    }
-  });
 }
 
 Meld MeldOf(const PhomPhom& meld) { return {.id = meld.id, .cards = meld.lc, .mainCard = meld.eac}; }
@@ -139,7 +127,7 @@ void PhomRoomManager::BindControls() {
 }
 
 void PhomRoomManager::ClearMatch() {
-  CancelLater();
+  later_.Cancel();
   match_ = CARDS::MeldMatch(kRules, XarnUserManager::Instance().Me().UserID());
   seatOfPn_.clear();
   choice_.reset();
@@ -156,7 +144,8 @@ void PhomRoomManager::ClearMatch() {
 
 void PhomRoomManager::OnTableEntered() {
   ClearMatch();
-  ShowWallet(0);
+  const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(room_->roomId());
+  Wallet().Show(room ? room->BetCoin() : 0);
   dealt_ = false;
   firstResult_ = true;
 }
@@ -217,7 +206,7 @@ void PhomRoomManager::OnDeal(const Response::DealCardsContent& deal) {
   Redraw(true);
   const int players = static_cast<int>(match_.players().size());
   const float dealSeconds = static_cast<float>(match_.hand().size() + players * 5) * 0.03f + 0.6f + kDealExtra;
-  Later(dealSeconds, [this, first = deal.pgf, players] {
+  later_.Later(dealSeconds, [this, first = deal.pgf, players] {
     desk_->ShowDeck(kDeck - 1 - kDealtEach * players);
     FirstTurn(first);
   });
@@ -242,12 +231,6 @@ void PhomRoomManager::FirstTurn(int pn) {
 }
 
 // ---------------------------------------------------------------------------------------------------- The turn
-
-void PhomRoomManager::Later(float seconds, std::function<void()> action) {
-  After(seconds, [this, epoch = epoch_, action = std::move(action)] {
-    if (epoch == epoch_) action();
-  });
-}
 
 void PhomRoomManager::Turn(int currentPn, int nextPn, int na, int remainingMs) {
   if (!match_.isPlaying()) return;
@@ -290,7 +273,7 @@ void PhomRoomManager::OnPlay(const Response::PlayCardsContent& play) {
   Sound(tableHasCards ? "phom_downCardHard" : "phom_downCardSoft");
   match_.Played(play.pn, play.c, play.np);
   Redraw();
-  Later(kTurnAfterPlay, [this, play] { Turn(play.pn, play.np, play.na); });
+  later_.Later(kTurnAfterPlay, [this, play] { Turn(play.pn, play.np, play.na); });
 }
 
 void PhomRoomManager::OnDraw(const Response::GetCardContent& draw) {
@@ -426,7 +409,7 @@ void PhomRoomManager::Draw() {
   if (!match_.offersDraw()) return;
   room_->Click();
   match_.StartDraw();
-  Send(Cmd::GetCard, Request::GetCardContent{});
+  CARDS::SendWatched(Cmd::GetCard, Request::GetCardContent{});
   Redraw();
 }
 
@@ -434,7 +417,7 @@ void PhomRoomManager::Discard() {
   const int card = match_.TakeDiscard();
   if (card < 0) return;
   room_->Click();
-  Send(Cmd::PlayCards, Request::PlayCardsContent{.c = card});
+  CARDS::SendWatched(Cmd::PlayCards, Request::PlayCardsContent{.c = card});
   UpdateControls();
 }
 
@@ -443,12 +426,15 @@ void PhomRoomManager::Eat() {
   const std::optional<Cards> cards = match_.TakeEat();
   if (!cards) return;
   room_->Click();
-  Send(Cmd::GetPhom, Request::GetPhomContent{
+  CARDS::SendWatched(Cmd::GetPhom,
+                     Request::GetPhomContent{
                          .st = "", .c = discard, .prp = match_.discarderPn(), .pn = match_.eaterPn(), .lc = *cards});
   UpdateControls();
 }
 
-void PhomRoomManager::SendLayDown(const Cards& cards) { Send(Cmd::HaPhom, Request::HaPhomContent{.lc = cards}); }
+void PhomRoomManager::SendLayDown(const Cards& cards) {
+  CARDS::SendWatched(Cmd::HaPhom, Request::HaPhomContent{.lc = cards});
+}
 
 void PhomRoomManager::LayDown() {
   if (!match_.offersLayDown()) return;
@@ -486,7 +472,7 @@ void PhomRoomManager::SendCards() {
   if (!match_.offersSend()) return;
   Request::SendCardToPhomContent request;
   for (const CARDS::SendEntry& entry : match_.sendable()) request.pl.push_back({.lc = entry.cards, .ph = entry.meldId});
-  Send(Cmd::SendCardToPhom, request);
+  CARDS::SendWatched(Cmd::SendCardToPhom, request);
   room_->Click();
   match_.EndSend();
   UpdateControls();
@@ -496,13 +482,13 @@ void PhomRoomManager::PassSend() {
   if (!match_.offersSend()) return;
   room_->Click();
   // The pass travels as a send with nothing in it.
-  Send(Cmd::SendCardToPhom, Request::EmptyContent{});
+  CARDS::SendWatched(Cmd::SendCardToPhom, Request::EmptyContent{});
 }
 
 void PhomRoomManager::DeclareU() {
   if (!match_.offersU()) return;
   room_->Click();
-  Send(Cmd::RequestU, Request::EmptyContent{});
+  CARDS::SendWatched(Cmd::RequestU, Request::EmptyContent{});
 }
 
 // ---------------------------------------------------------------------------------------------------- The swap
@@ -576,7 +562,7 @@ void PhomRoomManager::ConfirmSwap() {
   if (!meld) return;
   room_->Click();
   // The popup stays until the answer, which closes it.
-  Send(Cmd::ChangePhom, Request::DoiPhomContent{.lc = *meld, .id = swapShown_->meldId, .st = ""});
+  CARDS::SendWatched(Cmd::ChangePhom, Request::DoiPhomContent{.lc = *meld, .id = swapShown_->meldId, .st = ""});
 }
 
 // ---------------------------------------------------------------------------------------------------- The view
@@ -603,7 +589,7 @@ void PhomRoomManager::UpdateControls() {
 // ---------------------------------------------------------------------------------------------------- The end
 
 void PhomRoomManager::OnResult(const XarnMathResultInfoContent& result) {
-  CancelLater();
+  later_.Cancel();
   dealt_ = false;
   match_.End();
   room_->StopAllCountDown();
@@ -614,43 +600,14 @@ void PhomRoomManager::OnResult(const XarnMathResultInfoContent& result) {
   const std::int64_t me = XarnUserManager::Instance().Me().UserID();
   const CARDS::CardSeat* own = room_->SeatOf(me);
   if (own && result.du != me && own->playerNo >= 1) {
-    Later(kWaitingNoticeDelay,
-          [this] { room_->ShowNotice(Tr("key_phom_waiting_for_starting"), kWaitingNoticeSeconds); });
+    later_.Later(kWaitingNoticeDelay,
+                 [this] { room_->ShowNotice(Tr("key_phom_waiting_for_starting"), kWaitingNoticeSeconds); });
   }
   if (std::exchange(firstResult_, false)) ShowResultPopup();
   room_->ResultFinished();
 }
 
-void PhomRoomManager::ShowWallet(std::int64_t won) {
-  Node& table = node().At("Table");
-  const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(room_->roomId());
-  SetText(table, "_wallet/_txtUserBetCoin", GAMES::FormatMoney(room ? room->BetCoin() : 0));
-  SetText(table, "_wallet/_txtUserWinCoin", GAMES::FormatMoney(won));
-  GAMES::CountingLabel::On(table.At("_wallet/_txtUserCurrentCoin")).Show(XarnUserManager::Instance().Me().Coin());
-}
-
-void PhomRoomManager::CountWallet(std::int64_t won) {
-  Node& table = node().At("Table");
-  SetText(table, "_wallet/_txtUserWinCoin", GAMES::FormatMoney(won));
-  // By then the server has settled the match, so the balance it now holds is where the count ends.
-  After(
-      kWalletDelay,
-      [this, won] {
-        Node& wallet = node().At("Table/_wallet");
-        const std::int64_t coins = XarnUserManager::Instance().Me().Coin();
-        GAMES::CountingLabel::On(wallet.At("_txtUserCurrentCoin")).Count(coins - won, coins, kWalletSeconds);
-        GAMES::CountingLabel::On(wallet.At("_txtUserWinCoin")).Count(won, 0, kWalletSeconds);
-      },
-      kWalletTask);
-}
-
-void PhomRoomManager::OnUpdate() {
-  // The balance follows the server's, but for the count that runs after a result.
-  Node& balance = node().At("Table/_wallet/_txtUserCurrentCoin");
-  GAMES::CountingLabel& label = GAMES::CountingLabel::On(balance);
-  const std::int64_t coins = XarnUserManager::Instance().Me().Coin();
-  if (!label.IsCounting() && !IsRunning(kWalletTask) && label.Shown() != coins) label.Show(coins);
-}
+CARDS::CardWallet& PhomRoomManager::Wallet() const { return node().At<CARDS::CardWallet>("Table/_wallet"); }
 
 void PhomRoomManager::ShowMarks(const XarnMathResultInfoContent& result) {
   const auto rows = result.rdData();
@@ -675,7 +632,7 @@ void PhomRoomManager::ShowMarks(const XarnMathResultInfoContent& result) {
     if (entry.mom) note = Tr("key_phom_mom") + " · " + note;
     seat->ShowResultText(note);
     seat->FloatCoins(row->WIN_COIN);
-    if (entry.uid == XarnUserManager::Instance().Me().UserID()) CountWallet(row->WIN_COIN);
+    if (entry.uid == XarnUserManager::Instance().Me().UserID()) Wallet().Count(row->WIN_COIN, kWalletCount);
   }
 }
 
@@ -683,7 +640,7 @@ void PhomRoomManager::ShowMarks(const XarnMathResultInfoContent& result) {
 
 void PhomRoomManager::OnMidGame(const XarnMathDataPhomContent& data, bool resumed,
                                 const Response::ReconnectMatchData* mt) {
-  CancelLater();
+  later_.Cancel();
   std::vector<std::pair<int, std::int64_t>> entries;
   for (const XarnMathDataPhom& entry : data.upi) entries.emplace_back(entry.pn, entry.uid);
   seatOfPn_.clear();
@@ -729,12 +686,13 @@ void PhomRoomManager::OnMidGame(const XarnMathDataPhomContent& data, bool resume
   MarkStarter(data.nch);
   Redraw();
   if (resumed && mt) {
-    Later(kTurnAfterResume, [this, prp = mt->prp, cp = mt->cp, na = mt->na, tor = mt->tor] { Turn(prp, cp, na, tor); });
+    later_.Later(kTurnAfterResume,
+                 [this, prp = mt->prp, cp = mt->cp, na = mt->na, tor = mt->tor] { Turn(prp, cp, na, tor); });
   }
 }
 
 void PhomRoomManager::OnReconnectData(const std::string& body) {
-  CancelLater();
+  later_.Cancel();
   const auto content = ReadParameters<Response::ReconnectDataContent>(body);
   if (!content) return Log::Warn("The resumed session's record is no Phom match");
   room_->StopAllCountDown();

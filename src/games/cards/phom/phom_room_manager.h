@@ -11,6 +11,8 @@
 
 #include "games/cards/kit/card_game.h"
 #include "games/cards/kit/card_room.h"
+#include "games/cards/kit/card_wallet.h"
+#include "games/cards/kit/match_timers.h"
 #include "games/cards/melding/meld_desk.h"
 #include "games/cards/melding/meld_match.h"
 #include "games/cards/phom/phom_meld_rules.h"
@@ -37,12 +39,9 @@ class PhomRoomManager : public Component, public CARDS::CardGame {
 
  private:
   void OnCreated() override;
-  void OnUpdate() override;
   void BindControls();
   /// The own money at the table: balance, the last match's gain and the bet.
-  void ShowWallet(std::int64_t won);
-  /// The gain of a match runs from its own text into the balance.
-  void CountWallet(std::int64_t won);
+  CARDS::CardWallet& Wallet() const;
 
   // Answers
   void OnDeal(const CARDS::PHOM::Response::DealCardsContent& deal);
@@ -64,9 +63,6 @@ class PhomRoomManager : public Component, public CARDS::CardGame {
   // The turn
   /// The turn passes from `currentPn` to `nextPn`, who may do `na`, with `remainingMs` of his time left (0: all).
   void Turn(int currentPn, int nextPn, int na, int remainingMs = 0);
-  /// `action` runs after `seconds`, unless the match ends, the player leaves or the session resumes first.
-  void Later(float seconds, std::function<void()> action);
-  void CancelLater() { ++epoch_; }
   void FirstTurn(int pn);
   void MarkStarter(int pn);
 
@@ -108,7 +104,8 @@ class PhomRoomManager : public Component, public CARDS::CardGame {
   std::optional<CARDS::SwapOffer> swapShown_;
   std::vector<int> swapMeldChosen_;
   std::vector<int> swapHandChosen_;
-  int epoch_ = 0;
+  /// Steps that run later, unless the match ends, the player leaves or the session resumes first.
+  CARDS::MatchTimers later_{*this};
   bool dealt_ = false;  ///< A match was dealt and has not ended: a resumed session rebuilds it.
   bool firstResult_ = true;
   bool layDownRoundShown_ = false;

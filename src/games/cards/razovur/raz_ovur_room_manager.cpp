@@ -169,6 +169,7 @@ void RazOvurRoomManager::ClearTable() {
   playing_ = false;
   done_ = false;
   ownPn_ = 0;
+  ownSeat_ = 0;
   boardsShowing_ = 0;
   places_ = {};
   boards_ = {};
@@ -199,13 +200,70 @@ int RazOvurRoomManager::PlaceOfPn(int pn) const {
   return seat && seat->isTaken() && seat->place >= 0 && seat->place < 4 ? seat->place : -1;
 }
 
+int RazOvurRoomManager::OwnPlace() const {
+  // The own cards stay with the own seat, also once the player has stood up from it.
+  const int place = ownSeat_ > 0 ? PlaceOfSeatNo(ownSeat_) : -1;
+  return place >= 0 ? place : 0;
+}
+
+int RazOvurRoomManager::PlaceOfSeatNo(int seat) const {
+  const int place = room_->PlaceOfSeat(seat);
+  return place >= 0 && place < 4 ? place : -1;
+}
+
+void RazOvurRoomManager::OnSeatsPlaced() {
+  std::array<int, 4> seatAt{};
+  for (const CARDS::CardSeat* seat : room_->Seats()) {
+    if (seat->place >= 0 && seat->place < 4) seatAt[seat->place] = seat->seatNumber();
+  }
+  if (seatAt != seatAt_) FollowSeats(seatAt);
+  seatAt_ = seatAt;
+  LayAll();
+}
+
+void RazOvurRoomManager::FollowSeats(const std::array<int, 4>& seatAt) {
+  // Where each place's seat stands now.
+  std::array<int, 4> to{};
+  for (int place = 0; place < 4; ++place) {
+    const auto found = std::ranges::find(seatAt, seatAt_[place]);
+    to[place] = found == seatAt.end() ? place : static_cast<int>(found - seatAt.begin());
+  }
+  const auto moved = [&to](auto& list) {
+    auto before = list;
+    for (int place = 0; place < 4; ++place) list[to[place]] = std::move(before[place]);
+  };
+  moved(places_);
+  moved(boards_);
+  moved(boardDone_);
+  moved(boardCoins_);
+  moved(boardStatus_);
+  moved(boardSpecial_);
+  // A board that shows a result goes with its seat, with what it says.
+  struct Shown {
+    bool active = false;
+    std::array<std::string, 3> lines;
+  };
+  constexpr const char* kLines[] = {"_type", "_points", "_total"};
+  std::array<Shown, 4> shown;
+  for (int place = 0; place < 4; ++place) {
+    Node& board = node().At("Table/_boards/Board" + std::to_string(place));
+    shown[to[place]].active = board.active();
+    for (int line = 0; line < 3; ++line) shown[to[place]].lines[line] = TextAt(board, kLines[line]).GetText();
+  }
+  for (int place = 0; place < 4; ++place) {
+    Node& board = node().At("Table/_boards/Board" + std::to_string(place));
+    board.SetActive(shown[place].active);
+    for (int line = 0; line < 3; ++line) SetText(board, kLines[line], shown[place].lines[line]);
+  }
+}
+
 void RazOvurRoomManager::LayAll() {
   for (int place = 0; place < 4; ++place) LayPlace(place);
 }
 
 void RazOvurRoomManager::LayPlace(int place) {
   const Place& shown = places_[place];
-  const bool own = place == 0 && ownPn_ > 0;
+  const bool own = place == OwnPlace() && ownPn_ > 0;
   Node& rows = Rows(place);
   for (int i = 0; i < 13; ++i) {
     Node& card = rows.At("Card" + std::to_string(i));
@@ -240,7 +298,10 @@ void RazOvurRoomManager::OnDeal(const Response::RazOvurdistributecardsContent& d
   }
   for (const auto& player : deal.upi) {
     if (CARDS::CardSeat* seat = room_->SeatOf(player.uid)) seat->playerNo = player.pn;
-    if (player.uid == me) ownPn_ = player.pn;
+    if (player.uid == me) {
+      ownPn_ = player.pn;
+      if (const CARDS::CardSeat* seat = room_->SeatOf(me)) ownSeat_ = seat->seatNumber();
+    }
     if (const int place = PlaceOfUser(player.uid); place >= 0) places_[place].lay = Lay::Fan;
   }
   playing_ = true;
@@ -256,8 +317,8 @@ void RazOvurRoomManager::OnDeal(const Response::RazOvurdistributecardsContent& d
 void RazOvurRoomManager::OpenPanel() {
   SendGameRequest(Cmd::DealComplete, json::ToValue(Request::RazOvurSendDealCardCompleteContent{}));
   if (ownPn_ <= 0 || deal_.lc.size() != kHandSize) return;
-  places_[0].lay = Lay::None;
-  LayPlace(0);
+  places_[OwnPlace()].lay = Lay::None;
+  LayPlace(OwnPlace());
   panel_->UpdateCardFromDataDealCard(deal_.lc);
   ShowPanel(true);
   StartTimer(room_->timeOut() > 0 ? room_->timeOut() : 30);
@@ -327,7 +388,7 @@ void RazOvurRoomManager::OnDone(int pn) {
   if (place >= 0) places_[place].lay = Lay::Rows;
   if (pn == ownPn_ && ownPn_ > 0) {
     done_ = true;
-    places_[0].faces = panel_->getListCardId();
+    places_[OwnPlace()].faces = panel_->getListCardId();
     ShowPanel(false);
     SetVisible(node().At("Table"), "_btnResort", timing_ && deal_.mbt < 10);
   }
@@ -338,7 +399,7 @@ void RazOvurRoomManager::OnRearrange(int pn) {
   const int place = PlaceOfPn(pn);
   if (pn == ownPn_ && ownPn_ > 0) {
     done_ = false;
-    places_[0].lay = Lay::None;
+    places_[OwnPlace()].lay = Lay::None;
     SetVisible(node().At("Table"), "_btnResort", false);
     ShowPanel(true);
   } else if (place >= 0) {
@@ -373,8 +434,8 @@ void RazOvurRoomManager::OnUpdate() {
   ShowPanel(false);
   SetVisible(node().At("Table"), "_btnResort", false);
   if (!done_ && ownPn_ > 0) {
-    places_[0].lay = Lay::Fan;
-    LayPlace(0);
+    places_[OwnPlace()].lay = Lay::Fan;
+    LayPlace(OwnPlace());
   }
 }
 
@@ -387,7 +448,7 @@ void RazOvurRoomManager::OnViewAll(const Response::RazOvurViewAllContent& all) {
     for (CARDS::CardSeat* seat : room_->Seats()) {
       const XarnUserInfo* user = seat->isTaken() ? XarnUserManager::Instance().GetUser(seat->uid()) : nullptr;
       if (!user || user->NickName() != row[9] || seat->place < 0 || seat->place > 3) continue;
-      if (places_[seat->place].lay == Lay::None && seat->place != 0) continue;
+      if (places_[seat->place].lay == Lay::None && seat->place != OwnPlace()) continue;
       boards_[seat->place] = BoardLines{.rows = {PointsOf(row, 6), PointsOf(row, 7), PointsOf(row, 8)},
                                         .scoop = PointsOf(row, 5),
                                         .aces = PointsOf(row, 4),
@@ -457,8 +518,12 @@ void RazOvurRoomManager::PlayBoard(int place) {
   board.SetActive(true);
   const BoardLines lines = *boards_[place];
   const bool rowsShown = boardDone_[place] && boardStatus_[place] != "T";
-  const std::string task = "board" + std::to_string(place);
-  const auto total = [this, place, total = lines.total] {
+  // The seats may turn while the board plays: each step finds the board where its seat stands by then.
+  const int seat = seatAt_[place];
+  const std::string task = "board" + std::to_string(seat);
+  const auto total = [this, seat, total = lines.total] {
+    const int place = PlaceOfSeatNo(seat);
+    if (place < 0) return;
     Node& shown = node().At("Table/_boards/Board" + std::to_string(place));
     SetText(shown, "_total", total == 0 ? Tr("key_razovur_hoachi") : Tr("key_razovur_tong") + " " + PointsText(total));
   };
@@ -477,7 +542,9 @@ void RazOvurRoomManager::PlayBoard(int place) {
   for (int row = 0; row < 3; ++row, at += kRowSeconds) {
     After(
         at,
-        [this, place, row, lines, rowsShown] {
+        [this, seat, row, lines, rowsShown] {
+          const int place = PlaceOfSeatNo(seat);
+          if (place < 0) return;
           Node& shown = node().At("Table/_boards/Board" + std::to_string(place));
           SetText(shown, "_points", PointsText(lines.rows[row]));
           if (!rowsShown) return;
@@ -490,11 +557,13 @@ void RazOvurRoomManager::PlayBoard(int place) {
   if (lines.scoop != 0) {
     After(
         at,
-        [this, place, lines, rowsShown] {
+        [this, seat, lines, rowsShown] {
+          const int place = PlaceOfSeatNo(seat);
+          if (place < 0) return;
           Node& shown = node().At("Table/_boards/Board" + std::to_string(place));
           if (rowsShown) SetText(shown, "_type", Tr(lines.scoop > 0 ? "key_razovur_bestwin" : "key_razovur_bestlose"));
           SetText(shown, "_points", PointsText(lines.scoop));
-          if (place == 0) Sound(lines.scoop > 0 ? "razovur_thangSapHam" : "razovur_thuaSapHam");
+          if (place == OwnPlace()) Sound(lines.scoop > 0 ? "razovur_thangSapHam" : "razovur_thuaSapHam");
         },
         task);
     at += kRowSeconds;
@@ -502,7 +571,9 @@ void RazOvurRoomManager::PlayBoard(int place) {
   if (lines.aces != 0) {
     After(
         at,
-        [this, place, lines] {
+        [this, seat, lines] {
+          const int place = PlaceOfSeatNo(seat);
+          if (place < 0) return;
           Node& shown = node().At("Table/_boards/Board" + std::to_string(place));
           SetText(shown, "_type", Tr("key_razovur_chiat"));
           SetText(shown, "_points", PointsText(lines.aces));
@@ -568,7 +639,10 @@ void RazOvurRoomManager::OnReconnectData(const std::string& body) {
   deal_ = {};
   for (const auto& player : record->PlayerList.md) {
     if (CARDS::CardSeat* seat = room_->SeatOf(player.uid)) seat->playerNo = player.pn;
-    if (player.uid == me) ownPn_ = player.pn;
+    if (player.uid == me) {
+      ownPn_ = player.pn;
+      if (const CARDS::CardSeat* seat = room_->SeatOf(me)) ownSeat_ = seat->seatNumber();
+    }
     deal_.upi.push_back({.pn = player.pn, .uid = player.uid, .pos = player.pos});
     if (const int place = PlaceOfUser(player.uid); place >= 0) {
       places_[place].lay = player.st == 1 ? Lay::Rows : Lay::Fan;
@@ -583,10 +657,10 @@ void RazOvurRoomManager::OnReconnectData(const std::string& body) {
     panel_->UpdateCardFromDataDealCard(record->MyCards);
     if (record->IsReady == 1) {
       done_ = true;
-      places_[0].lay = Lay::Rows;
-      places_[0].faces = record->MyCards;
+      places_[OwnPlace()].lay = Lay::Rows;
+      places_[OwnPlace()].faces = record->MyCards;
     } else {
-      places_[0].lay = Lay::None;
+      places_[OwnPlace()].lay = Lay::None;
     }
   }
   LayAll();

@@ -38,7 +38,7 @@ class RazOvurRoomManager : public Component, public CARDS::CardGame {
   void RegisterCommands(CARDS::CardRoom& room) override;
   void OnTableEntered() override;
   void OnTableLeft() override;
-  void OnSeatsPlaced() override { LayAll(); }
+  void OnSeatsPlaced() override;
   void OnOwnSeatTaken() override { LayAll(); }
   bool InMatch() const override { return playing_ && ownPn_ > 0; }
   void OnResult(const XarnMathResultInfoContent& result) override;
@@ -86,12 +86,20 @@ class RazOvurRoomManager : public Component, public CARDS::CardGame {
   void StopTimer();
 
   int PlaceOfPn(int pn) const;
+  /// Where the seat with server number `seat` is drawn now; -1 for none.
+  int PlaceOfSeatNo(int seat) const;
+  /// Where the own cards lie: at the own seat of the match, at the bottom while it is held.
+  int OwnPlace() const;
+  /// The cards and boards of each place go where their seats went.
+  void FollowSeats(const std::array<int, 4>& seatAt);
   int PlaceOfUser(std::int64_t uid) const;
   void Sound(std::string_view name) const;
 
   CARDS::CardRoom* room_ = nullptr;
   Ref<RazOvurSwapCards> panel_;
   std::array<Place, 4> places_{};
+  /// The seat number drawn at each place, as the cards and boards were laid out.
+  std::array<int, 4> seatAt_{1, 2, 3, 4};
   std::array<std::optional<BoardLines>, 4> boards_{};
   std::array<bool, 4> boardDone_{};
   std::array<std::int64_t, 4> boardCoins_{};
@@ -100,6 +108,7 @@ class RazOvurRoomManager : public Component, public CARDS::CardGame {
   Response::RazOvurdistributecardsContent deal_;
   std::optional<XarnMathResultInfoContent> lastResult_;
   int ownPn_ = 0;
+  int ownSeat_ = 0;  ///< The own seat number in the match; 0 when not playing.
   bool playing_ = false;
   bool done_ = false;
   int suggestion_ = 0;

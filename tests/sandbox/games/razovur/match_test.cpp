@@ -32,6 +32,26 @@ TEST(RazOvurMatch, TheArrangerNeverSuggestsAFouledOrderAndTheShowdownAddsUpToZer
   }
 }
 
+TEST(RazOvurMatch, AcesAreAPointEachFromWhoeverHoldsFewer) {
+  // Two plain hands, one with the four aces in its bottom row, the other with none.
+  const auto hand = [](std::initializer_list<int> cards) { return Cards(cards); };
+  const Cards four = hand({0, 4, 9, 13, 17, 22, 26, 30, 34, 48, 49, 50, 51});
+  const Cards none = hand({1, 5, 10, 14, 18, 23, 27, 31, 28, 32, 36, 40, 44});
+  struct Case {
+    Cards first, second;
+    int aces;
+  } cases[] = {{four, none, 4}, {none, four, -4}};
+  for (const Case& c : cases) {
+    RazOvurMatch match({{.uid = 1, .seat = 1, .dealt = c.first}, {.uid = 2, .seat = 2, .dealt = c.second}});
+    ASSERT_FALSE(match.Done(1, c.first));
+    ASSERT_FALSE(match.Done(2, c.second));
+    const std::vector<Standing> standings = match.Showdown();
+    EXPECT_EQ(standings[0].aces, c.aces);
+    EXPECT_EQ(standings[1].aces, -c.aces);
+    EXPECT_EQ(standings[0].total + standings[1].total, 0);
+  }
+}
+
 TEST(RazOvurMatch, RefusesAFouledDoneAndOrdersOfOtherCards) {
   std::vector<Player> players{{.uid = 1, .seat = 1, .dealt = ForcedHand(ForcedDeal::Fouled)},
                               {.uid = 2, .seat = 2, .dealt = ForcedHand(ForcedDeal::Plain)}};
