@@ -29,6 +29,30 @@ void CardTable::ScheduleBotStart() {
   });
 }
 
+void CardTable::AwaitResultSeen(std::set<std::int64_t> humans, double seconds) {
+  timers.Cancel(resultTimer_);
+  awaitingResult_ = std::move(humans);
+  if (awaitingResult_.empty()) return ScheduleBotStart();
+  resultTimer_ = timers.After(seconds, [this] {
+    awaitingResult_.clear();
+    ScheduleBotStart();
+  });
+}
+
+bool CardTable::ResultSeen(std::int64_t uid) {
+  if (awaitingResult_.erase(uid) == 0) return false;
+  if (awaitingResult_.empty()) {
+    timers.Cancel(resultTimer_);
+    ScheduleBotStart();
+  }
+  return true;
+}
+
+void CardTable::StopAwaitingResults() {
+  timers.Cancel(resultTimer_);
+  awaitingResult_.clear();
+}
+
 void CardTable::Start() {
   if (InMatch() || starting_ || Seated().size() < 2) return;
   starting_ = true;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,18 @@ class CardTable : public XarnRoom {
   /// A player of the match, at the table, elsewhere on the server or gone back to the portal: a leaver still settles.
   XarnPlayer* PlayerOf(std::int64_t uid) const;
 
+  /// After a result: the next match waits until each of `humans` has said that he saw it ("gecr"), `seconds` at the
+  /// most; with nobody to wait for it is scheduled at once.
+  void AwaitResultSeen(std::set<std::int64_t> humans, double seconds);
+  /// A player said that he saw the result: true when he was waited for. The last one lets the next match come.
+  bool ResultSeen(std::int64_t uid);
+  bool AwaitsResult(std::int64_t uid) const { return awaitingResult_.contains(uid); }
+  /// He has the result another way, such as with his resumed session: he is not waited for, and nothing starts.
+  void ForgetResultSeen(std::int64_t uid) { awaitingResult_.erase(uid); }
+  bool AwaitsAnyResult() const { return !awaitingResult_.empty(); }
+  /// A new match: nobody is waited for any more.
+  void StopAwaitingResults();
+
  private:
   bool StartsAlone() const;
 
@@ -66,6 +79,8 @@ class CardTable : public XarnRoom {
   TimerId botTimer_ = 0;
   TimerId startTimer_ = 0;
   double turnStarted_ = 0;
+  std::set<std::int64_t> awaitingResult_;
+  TimerId resultTimer_ = 0;
 };
 
 /// Coins as the tables show them: 1.234.567, a loss with its minus.

@@ -49,8 +49,7 @@ void RazOvurTable::Answer(XarnPlayer& player, int cmd, const json::Value& conten
 
 void RazOvurTable::Deal() {
   NextMatch();
-  timers.Cancel(restartTimer_);
-  awaitingResult_.clear();
+  StopAwaitingResults();
   lastResult_.reset();
   RazOvurMatch::Seats seats;
   for (const XarnPlayer* player : Seated()) seats.emplace_back(player->id, player->seat);
@@ -174,6 +173,7 @@ void RazOvurTable::Showdown() {
   Records::Response::RazOvurViewAllContent all;
   std::vector<Records::ShowdownEntry> entries;
   json::Array rows;
+  std::set<std::int64_t> humans;
   for (std::size_t i = 0; i < match_->players().size(); ++i) {
     const Player& player = match_->players()[i];
     const Standing& standing = standings[i];
@@ -197,7 +197,7 @@ void RazOvurTable::Showdown() {
     const std::int64_t change = who ? who->Settle(standing.total * setup().bet) : 0;
     rows.push_back(json::Array{player.uid, change, who ? who->Coins() : 0, 0, 0, name});
     // A human away at the end sees the result when he is back.
-    if (who && !who->IsBot()) awaitingResult_.insert(who->id);
+    if (who && !who->IsBot()) humans.insert(who->id);
   }
   // The view of all the rows comes before the result, which the boards read it with.
   XarnRoom::Answer(Records::Cmd::ViewAll, json::ToValue(all));
@@ -205,24 +205,17 @@ void RazOvurTable::Showdown() {
       .suc = true, .du = owner() ? owner()->id : -1, .rd = rows, .rmi = Records::WriteShowdown(entries)};
   Push(CMDMatchResultInfo, json::ToValue(*lastResult_));
   if (owner()) Push(CMDChangeDealerUser, json::Object{{"uid", owner()->id}});
-  timers.Cancel(restartTimer_);
-  if (awaitingResult_.empty()) return ScheduleBotStart();
-  restartTimer_ = timers.After(kResultSeconds, [this] {
-    awaitingResult_.clear();
-    ScheduleBotStart();
-  });
+  AwaitResultSeen(std::move(humans), kResultSeconds);
 }
 
 void RazOvurTable::OnEndMatch(XarnPlayer& player) {
   // A watcher's client ends the showdown it watched too, maybe after the next match has begun: only the players of
   // the match are waited for.
-  if (awaitingResult_.erase(player.id) == 0 || !awaitingResult_.empty()) return;
-  timers.Cancel(restartTimer_);
-  ScheduleBotStart();
+  ResultSeen(player.id);
 }
 
 void RazOvurTable::OnSit(XarnPlayer& player) {
-  if (awaitingResult_.empty()) CardTable::OnSit(player);
+  if (!AwaitsAnyResult()) CardTable::OnSit(player);
 }
 
 void RazOvurTable::OnJoin(XarnPlayer& player) {
@@ -231,7 +224,7 @@ void RazOvurTable::OnJoin(XarnPlayer& player) {
 
 void RazOvurTable::OnRestore(XarnPlayer& player) {
   Records::Response::XarnMBRecMatchData data{.RoomID = id()};
-  if (match_ && (InMatch() || awaitingResult_.contains(player.id))) {
+  if (match_ && (InMatch() || AwaitsResult(player.id))) {
     for (const Player& each : match_->players()) {
       const XarnPlayer* who = PlayerOf(each.uid);
       data.PlayerList.md.push_back(
@@ -246,7 +239,7 @@ void RazOvurTable::OnRestore(XarnPlayer& player) {
     // A result the player has not seen yet comes with the view of all the rows.
     if (!InMatch() && lastResult_) {
       data.DataResult = *lastResult_;
-      awaitingResult_.erase(player.id);
+      ForgetResultSeen(player.id);
     }
   }
   player.Push(CMDReconnect, json::ToValue(data));

@@ -50,8 +50,6 @@ class RazOvurTable : public CardTable {
   std::unique_ptr<RazOvurMatch> match_;
   std::optional<ForcedDeal> forced_;
   std::optional<XARN::XarnMathResultInfoContent> lastResult_;
-  std::set<std::int64_t> awaitingResult_;
-  TimerId restartTimer_ = 0;
 };
 
 }  // namespace ZUVI::sandbox::razovur

@@ -43,7 +43,8 @@ constexpr const char* kMarks[] = {"_sam", "_bao", "_winsam", "_losesam"};
 constexpr CARDS::ResultLayout kResultLayout{
     .name = ResultField::nickname, .place = ResultField::playerRank, .minFields = ResultField::count};
 
-bool IsTrue(std::string_view text) { return text.starts_with("true") || text.starts_with("True"); }
+/// A boolean text, which may go on after an "@".
+bool IsTrue(std::string_view text) { return text.substr(0, text.find('@')) == "true"; }
 
 }  // namespace
 
@@ -254,12 +255,40 @@ void VarOziRoomManager::OnReconnectData(const std::string& body) {
 
 // ---------------------------------------------------------------------------------------------------- Results
 
+std::string VarOziRoomManager::InstantWinText(int kind) {
+  // Kinds 1 to 7 as the result names them; 3 is no kind of its own.
+  constexpr std::pair<int, const char*> kCaptions[] = {
+      {1, "key_card_varozi_instant_win_type_1"}, {2, "key_card_varozi_instant_win_type_2"},
+      {4, "key_card_varozi_instant_win_type_3"}, {5, "key_card_varozi_instant_win_type_4"},
+      {6, "key_card_varozi_instant_win_type_5"}, {7, "key_card_varozi_instant_win_type_6"}};
+  for (const auto& [each, key] : kCaptions) {
+    if (each == kind) return Tr(key);
+  }
+  return {};
+}
+
 std::string VarOziRoomManager::ResultNote(const CARDS::PlayerResult& entry) {
-  const int autoWin = entry.Number(ResultField::autoWinType);
-  if (autoWin > 0 && autoWin <= 7 && autoWin != 3)
-    return Tr("key_card_varozi_instant_win_type_" + std::to_string(autoWin));
+  if (std::string instant = InstantWinText(entry.Number(ResultField::autoWinType)); !instant.empty()) return instant;
   if (entry.Number(ResultField::biDen) != 0) return Tr("key_card_varozi_seat_den");
   return {};
+}
+
+std::string VarOziRoomManager::ResultPopupNote(const CARDS::PlayerResult& entry) {
+  std::vector<std::string> pieces;
+  if (std::string instant = InstantWinText(entry.Number(ResultField::autoWinType)); !instant.empty()) {
+    pieces.push_back(std::move(instant));
+  }
+  if (const int heo = entry.Number(ResultField::chatHeo); heo != 0) {
+    pieces.push_back(Tr("key_card_varozi_cut_two") + " x" + std::to_string(heo));
+  }
+  if (const int fours = entry.Number(ResultField::chatTuQuy); fours != 0) {
+    pieces.push_back(Tr("key_card_varozi_cut_FOAK") + " x" + std::to_string(fours));
+  }
+  if (IsTrue(ToLower(entry.Field(ResultField::isLeft)))) pieces.push_back(Tr("key_card_varozi_quit"));
+  if (pieces.empty()) {
+    pieces.push_back(Tr(entry.Number(ResultField::playerRank) == 1 ? "key_card_varozi_win" : "key_card_varozi_lose"));
+  }
+  return Join(pieces, " · ");
 }
 
 void VarOziRoomManager::ShowResult(const XarnMathResultInfoContent& result) {
@@ -300,13 +329,7 @@ void VarOziRoomManager::ShowResultPopup() {
   ShowLastResult("Result", kResultLayout, [](Node& row, const CARDS::PlayerResult& entry) {
     SetVisible(row, "_win", entry.Number(ResultField::playerRank) == 1);
     SetText(row, "_txtRank", std::to_string(entry.Number(ResultField::playerRank)));
-    std::string note = ResultNote(entry);
-    const int heo = entry.Number(ResultField::chatHeo);
-    const int tuQuy = entry.Number(ResultField::chatTuQuy);
-    if (note.empty() && (heo > 0 || tuQuy > 0))
-      note = Tr("key_card_varozi_cut_two") + " x" + std::to_string(heo + tuQuy);
-    if (note.empty() && IsTrue(entry.Field(ResultField::isLeft))) note = Tr("key_card_varozi_quit");
-    SetText(row, "_txtNote", note);
+    SetText(row, "_txtNote", ResultPopupNote(entry));
   });
 }
 

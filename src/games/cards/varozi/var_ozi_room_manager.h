@@ -25,6 +25,11 @@ class VarOziRoomManager : public CARDS::SheddingGame {
 
   /// The line of the result that says what a seat shows, by its fields; empty for none.
   static std::string ResultNote(const CARDS::PlayerResult& entry);
+  /// The result popup's note of a player: his instant win, the 2s and fours of a kind he chopped, his leaving; else
+  /// whether he won.
+  static std::string ResultPopupNote(const CARDS::PlayerResult& entry);
+  /// The caption of an instant win by its kind; empty for none.
+  static std::string InstantWinText(int kind);
 
  private:
   void OnCreated() override;

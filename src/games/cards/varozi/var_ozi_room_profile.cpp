@@ -12,7 +12,7 @@ constexpr std::array<std::int64_t, 10> kBets{10, 20, 50, 100, 200, 500, 1000, 20
 /// The shell's texts under VarOzi's own keys.
 constexpr CARDS::RoleKey kVarOziKeys[] = {
     {"room_sit_down", "key_card_varozi_button_sit_down"},
-    {"room_invite", "key_card_varozi_button_invite"},
+    {"room_invite", "key_card_varozi_button_invite_lower"},
     {"chat_only_user_can_chat", "key_card_varozi_system_notify_only_player_can_chat"},
     {"please_do_not_spam", "key_card_varozi_system_notify_dont_spam"},
     {"new_match", "key_card_varozi_new_match"},
@@ -53,6 +53,7 @@ const CARDS::CardRoomProfile& VarOziRoomProfile() {
                     .turnKey = "key_card_varozi_room_info_rules"};
     made.leaveAfterResult = 3.0f;
     made.invitations.tellsAnswers = true;
+    made.reconnectFailKey = "key_card_varozi_reconnect_fail";
     return made;
   }();
   return profile;

@@ -42,7 +42,9 @@ TEST(RazOvurMatch, AcesAreAPointEachFromWhoeverHoldsFewer) {
     int aces;
   } cases[] = {{four, none, 4}, {none, four, -4}};
   for (const Case& c : cases) {
-    RazOvurMatch match({{.uid = 1, .seat = 1, .dealt = c.first}, {.uid = 2, .seat = 2, .dealt = c.second}});
+    std::vector<Player> players{{.uid = 1, .seat = 1, .dealt = c.first}, {.uid = 2, .seat = 2, .dealt = c.second}};
+    for (Player& player : players) std::ranges::sort(player.dealt);
+    RazOvurMatch match(std::move(players));
     ASSERT_FALSE(match.Done(1, c.first));
     ASSERT_FALSE(match.Done(2, c.second));
     const std::vector<Standing> standings = match.Showdown();
