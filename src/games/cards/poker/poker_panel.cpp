@@ -149,6 +149,7 @@ void PokerRoomManager::ResetPanel() {
   Node& panel = node().At("Table/_panel");
   SetVisible(panel, "_act", false);
   SetVisible(panel, "_wait", false);
+  SetVisible(panel, "_waitNextHand", seated_);
   ClearPreselection();
   CloseChooser();
 }
@@ -193,6 +194,7 @@ void PokerRoomManager::ShowButtons() {
 void PokerRoomManager::EvaluatePanel() {
   if (!round_ || folded_.contains(OwnPn()) || round_->ita || room_->endGame()) return ResetPanel();
   Node& panel = node().At("Table/_panel");
+  SetVisible(panel, "_waitNextHand", false);
   const std::int64_t call = turn_ ? turn_->cco : 0;
   if (turn_ && turn_->pn == OwnPn()) {
     // The player is choosing his raise: the panel stays as he has it.

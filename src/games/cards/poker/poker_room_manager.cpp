@@ -104,6 +104,7 @@ void PokerRoomManager::OnTableEntered() {
 }
 
 void PokerRoomManager::OnTableLeft() {
+  seated_ = false;
   Stop(kBuyInTask);
   Stop(kResultTask);
   ResetMatch();
@@ -114,6 +115,10 @@ void PokerRoomManager::OnTableLeft() {
 
 void PokerRoomManager::OnSeatsPlaced() {
   const bool seated = room_->ownUserSeated();
+  if (seated != seated_) {
+    seated_ = seated;
+    if (!InMatch()) SetVisible(node().At("Table/_panel"), "_waitNextHand", seated);
+  }
   SetVisible(node().At("Table"), "_wallet", seated);
   if (!seated) {
     buyInOffered_ = false;

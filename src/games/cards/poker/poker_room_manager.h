@@ -121,6 +121,8 @@ class PokerRoomManager : public Component, public CARDS::CardGame {
   int resultsShowing_ = 0;
   /// The winners' notices shown for the hand so far.
   int winnerNotices_ = 0;
+  /// The own user holds a seat at this table.
+  bool seated_ = false;
 
   // The panel
   std::optional<Response::ChangeTurnContent> turn_;
