@@ -19,6 +19,7 @@
 #include "games/table/baccarat/baccarat_data.h"
 #include "games/table/baccarat/baccarat_game_play.h"
 #include "games/table/kit/amounts.h"
+#include "games/table/kit/seat_row.h"
 #include "platform/key_value_store.h"
 #include "xarn/xarn.h"
 
@@ -84,14 +85,6 @@ void BaccaratRoomChairInfo::ButtonNgoiXuongBan() {
 void BaccaratRoomChairInfo::SetShown(bool shown) {
   node().SetOpacity(shown ? 1 : 0);
   SetInteractable(node(), "Avatar", shown);
-}
-
-void BaccaratRoomChairInfo::UpdateCoinChair() {
-  const XarnUserInfo* user = XarnUserManager::Instance().GetUser(userID);
-  if (!user) return;
-  coin = user->Coin();
-  // Counted in twenty steps a second, as every coin label of the table.
-  GAMES::CountingLabel::On(node().At("Coin")).CountTo(coin, 1, 0, {.tick = kCountTick});
 }
 
 void BaccaratRoomChairInfo::ShowHostIcon(bool show) { SetVisible(node(), "Host", show); }
@@ -248,11 +241,7 @@ void BaccaratRoomManager::ButtonStartGame() {
 // Seats
 
 BaccaratRoomChairInfo* BaccaratRoomManager::SeatOf(std::int64_t userId) const {
-  if (userId == 0) return nullptr;
-  for (const Ref<BaccaratRoomChairInfo>& seat : listBaccaratRoomChairInfo) {
-    if (seat && seat->userID == userId) return seat.get();
-  }
-  return nullptr;
+  return TABLE::SeatOf(listBaccaratRoomChairInfo, userId);
 }
 
 bool BaccaratRoomManager::Watching() const {
@@ -282,29 +271,24 @@ void BaccaratRoomManager::SeatUsers() {
   for (const TABLE::UserInRoom& user : BaccaratDataGame::instance()->listUsersInRoom.users()) {
     if (!spectators_.contains(user.userID)) users.push_back(user);
   }
-  std::vector<std::int64_t> current;
-  for (const Ref<BaccaratRoomChairInfo>& seat : listBaccaratRoomChairInfo) current.push_back(seat->userID);
-  const std::vector<std::int64_t> seated = seating_.Seat(users, Me(), current, listBaccaratRoomChairInfo.size());
+  TABLE::SeatUsers(listBaccaratRoomChairInfo, seating_, users, Me(),
+                   [](BaccaratRoomChairInfo& seat, std::int64_t user) {
+                     if (user == 0) {
+                       seat.ResetChair();
+                       seat.ShowHostIcon(false);
+                       seat.realPosOnRoom = seat.posOnRoom;
+                       return;
+                     }
+                     if (const XarnUserInfo* info = XarnUserManager::Instance().GetUser(user)) {
+                       seat.Seat(user, info->Coin(), info->NickName(), info->Avatar());
+                     }
+                   });
+  // An empty seat is hidden, but a player who watches finds the own seat empty, with its sit-down button.
   for (std::size_t i = 0; i < listBaccaratRoomChairInfo.size(); ++i) {
     BaccaratRoomChairInfo& seat = *listBaccaratRoomChairInfo[i];
-    // A player who watches finds the own seat empty, with its sit-down button.
-    const bool offer = i == 0 && seated[i] == 0 && Watching();
+    const bool offer = i == 0 && seat.Empty() && Watching();
     seat.ShowButtonJoinChair(offer);
-    if (seated[i] == seat.userID) {
-      if (seated[i] == 0) seat.SetShown(offer);
-      continue;
-    }
-    if (seated[i] == 0) {
-      seat.ResetChair();
-      seat.ShowHostIcon(false);
-      seat.SetShown(offer);
-      seat.realPosOnRoom = seat.posOnRoom;
-      continue;
-    }
-    const XarnUserInfo* user = XarnUserManager::Instance().GetUser(seated[i]);
-    if (!user) continue;
-    seat.Seat(seated[i], user->Coin(), user->NickName(), user->Avatar());
-    seat.SetShown(true);
+    seat.SetShown(!seat.Empty() || offer);
   }
   ShowHostIcons();
 }
@@ -312,7 +296,7 @@ void BaccaratRoomManager::SeatUsers() {
 void BaccaratRoomManager::UpdateCoinAllChair() {
   ShowEffectWinLose();
   for (const Ref<BaccaratRoomChairInfo>& seat : listBaccaratRoomChairInfo) {
-    if (!seat->Empty()) seat->UpdateCoinChair();
+    if (!seat->Empty()) seat->CountToKnownCoin();
   }
 }
 

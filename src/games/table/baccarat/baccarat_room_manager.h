@@ -30,8 +30,6 @@ struct BaccaratSoundFxManager {
 class BaccaratRoomChairInfo : public TABLE::TableSeat {
  public:
   void Read(const Markup& markup);
-  /// Counts to the coin that the adapter knows.
-  void UpdateCoinChair();
   void ShowHostIcon(bool show);
   void PlayEmoticon(const std::string& emotion);
   /// An empty seat is not shown and takes no taps.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "games/table/kit/betting_records.h"
+#include "games/table/kit/capped_list.h"
 
 namespace ZUVI::XARN::TABLE {
 
@@ -59,21 +60,20 @@ class ServerHistory final : public RoundStatistics<Round> {
 template <class Round>
 class LocalRecord final : public RoundStatistics<Round> {
  public:
-  explicit LocalRecord(std::size_t keep) : keep_(keep) {}
+  /// A round that brings the record to `keep` pushes the oldest out, so `keep` - 1 stay.
+  explicit LocalRecord(std::size_t keep) : rounds_(keep > 1 ? keep - 1 : 1) {}
 
   bool OnResult(const Round& round) override {
-    rounds_.push_back(round);
-    if (rounds_.size() >= keep_ && !rounds_.empty()) rounds_.erase(rounds_.begin());
+    rounds_.Add(round);
     ++seen_;
     return true;
   }
-  const std::vector<Round>& Rounds() const override { return rounds_; }
+  const std::vector<Round>& Rounds() const override { return rounds_.items(); }
   /// Every result since the scene started, also those no longer kept.
   std::size_t seen() const { return seen_; }
 
  private:
-  std::size_t keep_;
-  std::vector<Round> rounds_;
+  CappedList<Round> rounds_;
   std::size_t seen_ = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/ui/ui.h"
 #include "framework/loading/loader.h"
 #include "framework/widgets/scroll_text_view.h"
+#include "games/common/counting_label.h"
 #include "games/table/kit/amounts.h"
 #include "xarn/xarn.h"
 
@@ -80,6 +81,14 @@ void TableSeat::SetCoin(std::int64_t coins) {
 void TableSeat::UpdateMoney() {
   if (userID == 0) return;
   if (const XarnUserInfo* user = XarnUserManager::Instance().GetUser(userID)) SetCoin(user->Coin());
+}
+
+void TableSeat::CountToKnownCoin(float seconds) {
+  if (userID == 0) return;
+  const XarnUserInfo* user = XarnUserManager::Instance().GetUser(userID);
+  if (!user) return;
+  coin = user->Coin();
+  GAMES::CountingLabel::On(node().At("Coin")).CountTo(coin * betRate, seconds, 0, {.tick = 0.05f});
 }
 
 void TableSeat::ShowCoinResult(std::int64_t amount, float rise) {

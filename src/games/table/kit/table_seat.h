@@ -26,6 +26,8 @@ class TableSeat : public Component {
   void DownloadAvatar();
   /// The coins that the adapter knows of the user now.
   void UpdateMoney();
+  /// Counts the shown coins to those that the adapter knows of the user now, in twenty steps a second.
+  void CountToKnownCoin(float seconds = 1);
   void SetCoin(std::int64_t coin);
   /// A result rising over the seat: "+" and the amount for a win; nothing for 0.
   void ShowCoinResult(std::int64_t coin, float rise = 50);

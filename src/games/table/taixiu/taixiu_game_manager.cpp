@@ -8,6 +8,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
 #include "games/table/kit/amounts.h"
+#include "games/table/kit/seat_row.h"
 #include "games/table/kit/stake.h"
 #include "games/table/taixiu/taixiu_data.h"
 #include "games/table/taixiu/taixiu_panels.h"
@@ -113,9 +114,7 @@ Node& TaiXiuGameManager::Flights() const { return table_->At("Flights"); }
 int TaiXiuGameManager::SearchTypeCoin(std::int64_t amount) const { return TABLE::ChipKindOf(chips(), amount); }
 
 void TaiXiuGameManager::UpdateCoinChairUserID(std::int64_t userId) {
-  for (const Ref<TaiXiuChair>& chair : listChair) {
-    if (chair && chair->userID == userId) chair->UpdateMoney();
-  }
+  if (TaiXiuChair* chair = TABLE::SeatOf(listChair, userId)) chair->UpdateMoney();
 }
 
 void TaiXiuGameManager::ResetAllItem() {

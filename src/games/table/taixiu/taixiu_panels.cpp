@@ -98,12 +98,12 @@ void TaiXiuThongKe::UpdateItemFollowData() {
 
 void TaiXiuLichSu::AddData(std::int64_t idVan, std::vector<int> listBet, std::vector<std::int64_t> listCoinBet,
                            std::string md5, std::string key, std::optional<Dice> dice, std::int64_t coinWin) {
-  if (entries_.size() >= static_cast<std::size_t>(maxLichSu)) {
-    entries_.erase(entries_.begin());
-    if (open_) open_ = *open_ == 0 ? std::nullopt : std::optional(*open_ - 1);
+  // The oldest entry goes to make room, and a digest shown moves with its entry.
+  if (entries_.Add(
+          {idVan, std::move(listBet), std::move(listCoinBet), std::move(md5), std::move(key), dice, coinWin}) &&
+      open_) {
+    open_ = *open_ == 0 ? std::nullopt : std::optional(*open_ - 1);
   }
-  entries_.push_back(
-      {idVan, std::move(listBet), std::move(listCoinBet), std::move(md5), std::move(key), dice, coinWin});
   Show();
 }
 

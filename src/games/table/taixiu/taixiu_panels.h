@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/singleton.h"
+#include "games/table/kit/capped_list.h"
 #include "games/table/kit/sound_switch.h"
 #include "games/table/taixiu/rules/taixiu_rules.h"
 
@@ -51,14 +52,14 @@ class TaiXiuLichSu : public SingletonBehaviour<TaiXiuLichSu> {
   /// A tap on entry `index`: shows its digest and key, or hides them when they are shown.
   void ShowMD5andKey(std::size_t index);
 
-  const std::vector<Entry>& entries() const { return entries_; }
-  int maxLichSu = 20;
+  const std::vector<Entry>& entries() const { return entries_.items(); }
+  static constexpr std::size_t maxLichSu = 20;
 
  private:
   void OnStarted() override { Show(); }
   void Show();
 
-  std::vector<Entry> entries_;
+  TABLE::CappedList<Entry> entries_{maxLichSu};
   std::optional<std::size_t> open_;
 };
 

@@ -24,6 +24,7 @@
 #include "games/table/kit/amounts.h"
 #include "games/table/kit/betting_records.h"
 #include "games/table/kit/exit_buttons.h"
+#include "games/table/kit/seat_row.h"
 #include "games/table/kit/table_notice.h"
 #include "games/table/taixiu/taixiu_data.h"
 #include "games/table/taixiu/taixiu_game_manager.h"
@@ -242,22 +243,18 @@ void TaiXiuUIManager::ChangeImageCuocChinhPhu(int page) {
 void TaiXiuUIManager::UpdateUsersOnTable() {
   const auto& users = TaiXiuDataSlotGame::instance()->listUsersInRoom.users();
   SetText(Hud(), "Online/Text", std::to_string(users.size()) + " " + Tr("key_taixiu_online"));
-  const auto& chairs = Manager().listChair;
-  std::vector<std::int64_t> current;
-  for (const Ref<TaiXiuChair>& chair : chairs) current.push_back(chair ? chair->userID : 0);
-  const std::vector<std::int64_t> seated =
-      seating_.Seat(users, TaiXiuDataSlotGame::instance()->yourID, current, chairs.size());
-  for (const Ref<TaiXiuChair>& chair : chairs) {
-    if (chair) chair->ResetChair();
-  }
-  for (std::size_t i = 0; i < chairs.size(); ++i) {
-    const auto user =
-        std::find_if(users.begin(), users.end(), [&](const UserInRoom& u) { return u.userID == seated[i]; });
-    if (!chairs[i] || user == users.end()) continue;
-    const XarnUserInfo* info = XarnUserManager::Instance().GetUser(user->userID);
-    chairs[i]->Seat(user->userID, info ? info->Coin() : user->coinOfUser, user->userName,
-                    info ? info->Avatar() : std::string());
-  }
+  // Every seat shows its user afresh: the roster's order moves with the users' coins.
+  TABLE::SeatUsers(
+      Manager().listChair, seating_, users, TaiXiuDataSlotGame::instance()->yourID,
+      [&users](TaiXiuChair& chair, std::int64_t seated) {
+        const auto user =
+            std::find_if(users.begin(), users.end(), [&](const UserInRoom& u) { return u.userID == seated; });
+        if (user == users.end()) return chair.ResetChair();
+        const XarnUserInfo* info = XarnUserManager::Instance().GetUser(user->userID);
+        chair.Seat(user->userID, info ? info->Coin() : user->coinOfUser, user->userName,
+                   info ? info->Avatar() : std::string());
+      },
+      TABLE::Refresh::All);
 }
 
 void TaiXiuUIManager::ShowDialogError(const std::string& content) {

@@ -6,7 +6,7 @@
 #include "games/common/counting_label.h"
 #include "games/table/kit/amounts.h"
 #include "games/table/kit/rules_page.h"
-#include "games/table/kit/seating.h"
+#include "games/table/kit/seat_row.h"
 #include "games/table/xocdia/xocdia_gui_manager.h"
 #include "games/table/xocdia/xocdia_login.h"
 #include "games/table/xocdia/xocdia_popups.h"
@@ -45,30 +45,18 @@ void XocDiaUserInfo::InitUserData(std::int64_t id) {
 
 void XocDiaUserInfo::RemoveUser() { ResetChair(); }
 
-void XocDiaUserInfo::UpdateUserCoin() {
-  if (userID == 0) return;
-  const XarnUserInfo* user = XarnUserManager::Instance().GetUser(userID);
-  if (!user) return;
-  coin = user->Coin();
-  GAMES::CountingLabel::On(node().At("Coin")).CountTo(user->Coin() * betRate, 1, 0, {.tick = 0.05f});
-}
+void XocDiaUserInfo::UpdateUserCoin() { CountToKnownCoin(); }
 
 // Seats
 
 void XocDiaGUIManager::AddUserToTable(std::int64_t userID) {
   if (ReturnUserIndex(userID) >= 0) return;
   // The newcomer takes the first free seat; everyone seated keeps theirs.
-  std::vector<std::int64_t> current;
-  for (const Ref<XocDiaUserInfo>& seat : arrUserInfo) current.push_back(seat && !seat->Empty() ? seat->userID : 0);
   std::vector<TABLE::UserInRoom> users;
-  for (const std::int64_t seated : current) {
-    if (seated != 0) users.push_back({.userID = seated});
-  }
+  for (const std::int64_t seated : SeatedUsers()) users.push_back({.userID = seated});
   users.push_back({.userID = userID});
-  const std::vector<std::int64_t> seated = TABLE::FirstFree().Seat(users, 0, current, arrUserInfo.size());
-  for (std::size_t i = 0; i < arrUserInfo.size() && i < seated.size(); ++i) {
-    if (arrUserInfo[i] && seated[i] == userID && current[i] != userID) return arrUserInfo[i]->InitUserData(userID);
-  }
+  TABLE::SeatUsers(arrUserInfo, TABLE::FirstFree(), users, 0,
+                   [](XocDiaUserInfo& seat, std::int64_t user) { seat.InitUserData(user); });
 }
 
 void XocDiaGUIManager::RemoveUseFromTable(std::int64_t userID) {
@@ -77,10 +65,8 @@ void XocDiaGUIManager::RemoveUseFromTable(std::int64_t userID) {
 }
 
 int XocDiaGUIManager::ReturnUserIndex(std::int64_t userId) const {
-  for (std::size_t i = 0; i < arrUserInfo.size(); ++i) {
-    if (arrUserInfo[i] && userId != 0 && arrUserInfo[i]->userID == userId) return static_cast<int>(i);
-  }
-  return -1;
+  const std::optional<std::size_t> seat = TABLE::SeatIndexOf(arrUserInfo, userId);
+  return seat ? static_cast<int>(*seat) : -1;
 }
 
 std::vector<std::int64_t> XocDiaGUIManager::SeatedUsers() const {

@@ -107,8 +107,7 @@ void XocDiaPopupHistoryManager::AddHistoryChild() {
     for (const TABLE::ResultBet& bet : mine->bets) line.bets.emplace_back(bet.idbet, bet.coinbet);
     UpdateTotalHistoryCoin(mine->result);
   }
-  lines_.push_back(std::move(line));
-  if (lines_.size() >= kLines) lines_.erase(lines_.begin());
+  lines_.Add(std::move(line));
   Show();
 }
 

@@ -9,6 +9,7 @@
 
 #include "framework/singleton.h"
 #include "games/common/popup_layer.h"
+#include "games/table/kit/capped_list.h"
 #include "games/table/kit/users_online.h"
 
 namespace ZUVI::XARN::XOCDIA {
@@ -62,12 +63,13 @@ class XocDiaPopupHistoryManager : public SingletonBehaviour<XocDiaPopupHistoryMa
   /// record is found by id. A round without one lists no bets and adds nothing to the total.
   void AddHistoryChild();
   void UpdateTotalHistoryCoin(std::int64_t coin);
-  const std::vector<Line>& lines() const { return lines_; }
+  const std::vector<Line>& lines() const { return lines_.items(); }
   std::int64_t currentTotalCoin = 0;
 
  private:
   void Show();
-  std::vector<Line> lines_;
+  /// A round that brings the list to `kLines` pushes the oldest out, so 29 rounds stay.
+  TABLE::CappedList<Line> lines_{kLines - 1};
 };
 
 /// Who has been at the table, a row each, found by id.

@@ -3,10 +3,12 @@
 #include "games/table/kit/amounts.h"
 #include "games/table/kit/betting_clock.h"
 #include "games/table/kit/betting_records.h"
+#include "games/table/kit/capped_list.h"
 #include "games/table/kit/end_result.h"
 #include "games/table/kit/range_choice.h"
 #include "games/table/kit/roster.h"
 #include "games/table/kit/round_state.h"
+#include "games/table/kit/round_statistics.h"
 #include "games/table/kit/stake.h"
 #include "xarn/protocol/command.h"
 
@@ -142,6 +144,20 @@ TEST(TableRoster, RichestFirstAndEachUserOnce) {
   EXPECT_TRUE(roster.Remove(3));
   EXPECT_FALSE(roster.Remove(3));
   EXPECT_EQ(roster.size(), 2u);
+}
+
+TEST(TableHistory, TheNewestStayAndTheOldestMakeRoom) {
+  CappedList<int> list(3);
+  std::vector<bool> dropped;
+  for (int round = 1; round <= 5; ++round) dropped.push_back(list.Add(round));
+  EXPECT_EQ(list.items(), (std::vector<int>{3, 4, 5}));
+  EXPECT_EQ(dropped, (std::vector<bool>{false, false, false, true, true}));
+  // A record of the table's own rounds lets the round that reaches its size push the oldest out.
+  LocalRecord<int> record(30);
+  for (int round = 1; round <= 40; ++round) record.OnResult(round);
+  ASSERT_EQ(record.Rounds().size(), 29u);
+  EXPECT_EQ(record.Rounds().front(), 12);
+  EXPECT_EQ(record.seen(), 40u);
 }
 
 TEST(TableRecords, RequestsAreTheBytesTheServerExpects) {
