@@ -3,7 +3,6 @@
 #include "engine/content/script.h"
 #include "engine/scene/world.h"
 #include "framework/language/tr.h"
-#include "games/common/host_bridge.h"
 #include "games/table/baccarat/baccarat_data.h"
 #include "games/table/baccarat/baccarat_game_play.h"
 #include "games/table/baccarat/baccarat_popups.h"
@@ -99,8 +98,6 @@ void BaccaratSlotGameLogin::OnEnabled() {
 void BaccaratSlotGameLogin::OnDisabled() { Unsubscribe(this); }
 
 void BaccaratSlotGameLogin::OnLoginSuccess() { Popups().UpdateLobbyUser(); }
-
-void BaccaratSlotGameLogin::OnLogoutSuccess() { GAMES::HostBridge::CallBackDuvEz(); }
 
 void BaccaratSlotGameLogin::OnJoinRequested(int roomId) {
   joiningRoom_ = roomId;

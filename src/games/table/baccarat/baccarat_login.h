@@ -17,7 +17,6 @@ class BaccaratSlotGameLogin : public Component, public TABLE::TableEvents {
   void OnDisabled() override;
 
   void OnLoginSuccess() override;
-  void OnLogoutSuccess() override;
   void OnJoinRequested(int roomId) override;
   void OnJoinRoomSuccessMe(std::int64_t userId) override;
   void OnUserJoined(std::int64_t userId, std::int64_t matchId) override;

@@ -24,13 +24,14 @@ struct TableProfile {
   GAMES::JackpotOrder jackpotOrder = GAMES::kMiniMinorMajorGrand;
 };
 
-/// What a game does with the table's events. Each has a default that does nothing.
+/// What a game does with the table's events. Each has a default that does nothing, but the logout's.
 class TableEvents {
  public:
   virtual ~TableEvents() = default;
 
   virtual void OnLoginSuccess() {}
-  virtual void OnLogoutSuccess() {}
+  /// The logout that leaving sent has been answered: the host takes the player back.
+  virtual void OnLogoutSuccess() { GAMES::HostBridge::CallBackDuvEz(); }
   virtual void OnJoinRequested(int roomId) {}
   virtual void OnJoinRoomSuccessMe(std::int64_t userId) {}
   /// The player's own join: the room, and whether it is a play room rather than a lobby.

@@ -45,7 +45,6 @@ void TaiXiuSlotGameLogin::OnCreated() {
 }
 
 void TaiXiuSlotGameLogin::OnLoginSuccess() { TaiXiuGameManager::instance()->isLogin = true; }
-void TaiXiuSlotGameLogin::OnLogoutSuccess() { GAMES::HostBridge::CallBackDuvEz(); }
 void TaiXiuSlotGameLogin::OnJoinRequested(int roomId) { Data().roomId = roomId; }
 void TaiXiuSlotGameLogin::OnJoinRoomSuccessMe(std::int64_t userId) { Data().yourID = userId; }
 

@@ -19,7 +19,6 @@ class TaiXiuSlotGameLogin : public Component, public TABLE::TableEvents {
   void OnCreated() override;
 
   void OnLoginSuccess() override;
-  void OnLogoutSuccess() override;
   void OnJoinRequested(int roomId) override;
   void OnJoinRoomSuccessMe(std::int64_t userId) override;
   void OnUserJoined(std::int64_t userId, std::int64_t matchId) override;

@@ -51,11 +51,6 @@ void XocDiaSlotGameLogin::OnLoginSuccess() {
   View().UpdateUserCoin();
 }
 
-void XocDiaSlotGameLogin::OnLogoutSuccess() {
-  Log::Info("Logout Success");
-  GAMES::HostBridge::CallBackDuvEz();
-}
-
 void XocDiaSlotGameLogin::OnDisconnect() {
   XarnPingManager::Instance().StopCheckPing();
   XocDiaPopupManager::instance()->ShowPopupDisconnect();

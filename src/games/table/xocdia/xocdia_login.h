@@ -23,7 +23,6 @@ class XocDiaSlotGameLogin : public Component, public TABLE::TableEvents {
   void OnCreated() override;
 
   void OnLoginSuccess() override;
-  void OnLogoutSuccess() override;
   void OnJoinedRoom(int roomId, bool playRoom) override;
   void OnUserJoined(std::int64_t userId, std::int64_t matchId) override;
   void OnUserEnterRoom(std::int64_t userId, bool playRoom) override;
