@@ -122,6 +122,7 @@ json::Array BettingTable::RangeList() const {
 void BettingTable::Start() {
   NextMatch();
   bets_.clear();
+  before_.clear();
   Draw();
   key_ = fmt::format("{:016x}", random.Next());
   // The digest that the client shows before the round commits the server to the result; the key opens it.
@@ -155,6 +156,16 @@ void BettingTable::BotsBet(int seconds) {
   }
 }
 
+void BettingTable::BotLeaves() {
+  for (const Placed& placed : bets_) {
+    if (placed.player->IsBot() && placed.player->room == this) return Remove(*placed.player);
+  }
+  for (XarnPlayer* member : members()) {
+    if (member->IsBot()) return Remove(*member);
+  }
+  throw CommandError("no bot sits at the table");
+}
+
 void BettingTable::BotBet(int spot, std::int64_t coins) {
   for (XarnPlayer* member : members()) {
     if (member->IsBot()) return TakeBet(*member, {spot, coins});
@@ -179,7 +190,9 @@ void BettingTable::TakeBet(XarnPlayer& player, const TableBet& bet) {
     if (bet.bco < range->brmc) return player.Error("That stake is below the table's minimum.");
     if (Staked(player.id) + bet.bco > range->brxc) return player.Error("That is more than the table's maximum.");
   }
+  const std::int64_t coins = player.Coins();
   if (!player.Debit(bet.bco)) return player.Error("You do not have enough coins for that bet.");
+  before_.emplace(&player, coins);
   bets_.push_back({&player, bet});
   Answer(0, json::Object{{"uid", player.id}, {"cid", bet.cid}, {"bco", bet.bco}, {"mco", player.Coins()}});
 }
@@ -248,6 +261,19 @@ void BettingTable::EndResult() {
     players += fmt::format("{}{},{},{},{},{}", players.empty() ? "" : "|", player->id, ResultName(player->name), shown,
                            outcome.returned, outcome.bets);
   }
+  // Everyone who bet, at the table or gone, ends with the coins held before the round, less the stakes, plus what
+  // the bets paid.
+  ++settings_.audited;
+  for (XarnPlayer* player : order) {
+    const auto before = before_.find(player);
+    if (before == before_.end()) continue;
+    const Outcome& outcome = outcomes[player];
+    const std::int64_t expected = before->second + outcome.net;
+    if (player->Coins() == expected) continue;
+    ++settings_.wrong;
+    game().Complain("{} ends the round with {} coins where its bets leave {}", player->name, player->Coins(), expected);
+  }
+  before_.clear();
   const std::string rmi = fmt::format("{}#{}", players, ResultParts());
   Push("em", json::Object{{"suc", true}, {"mess", ""}, {"du", 0}, {"rd", json::Array()}, {"rmi", rmi}});
   OnSettled();
@@ -270,6 +296,11 @@ BettingGame::BettingGame(Sandbox& sandbox, XarnGameInfo info, std::string_view n
     const std::int64_t coins = arguments.Integer();
     CurrentRoom<BettingTable>().BotBet(spot, coins);
   });
+  Command(game + " bot-leaves", "a bot that has bet in this round leaves the table, its bets left to settle",
+          [this] { CurrentRoom<BettingTable>().BotLeaves(); });
+  Command(game + " settled", "how many rounds were settled", [this] { return std::to_string(settings.audited); });
+  Command(game + " wrong-coins", "how many bettors, present or gone, did not end a round with what their bets pay",
+          [this] { return std::to_string(settings.wrong); });
   Command(game + " closed-bets", "how many bets came while betting was closed (each was refused)",
           [this] { return std::to_string(settings.closedBets); });
 }

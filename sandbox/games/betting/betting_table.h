@@ -47,6 +47,9 @@ struct BettingSettings {
   int bettingSeconds = 0;  ///< 0 keeps the rules' time.
   int closedBets = 0;      ///< Bets that came while betting was closed, refused.
   bool botsBet = true;
+  /// Rounds settled, and the players of them, present or gone, whose coins did not end as the round's bets pay.
+  int audited = 0;
+  int wrong = 0;
 };
 
 class BettingTable : public XarnRoom {
@@ -63,6 +66,8 @@ class BettingTable : public XarnRoom {
   void CloseNow();
   /// The first bot at the table bets `coins` on `spot`, as a player would.
   void BotBet(int spot, std::int64_t coins);
+  /// A bot that has bet in this round, else any bot, leaves the table; its bets stay and are settled.
+  void BotLeaves();
   std::int64_t Staked(std::int64_t user) const;
   bool betting() const { return betting_; }
   const BettingRules& rules() const { return rules_; }
@@ -115,6 +120,8 @@ class BettingTable : public XarnRoom {
   BettingSettings& settings_;
   std::vector<Placed> bets_;
   std::map<std::int64_t, int> chosen_;  ///< Each player's range, by its index in the rules.
+  /// Each bettor's coins before the round's first bet, to check the settlement against.
+  std::map<XarnPlayer*, std::int64_t> before_;
   std::string key_;
   std::string digest_;
   bool betting_ = false;

@@ -1,5 +1,5 @@
-// The sandbox's coin bowl over a real socket: the ranges and their limits, the red count before the end result, and
-// a loser's result sent as 0.
+// The sandbox's coin bowl over a real socket: the ranges and their limits, the red count before the end result, a
+// loser's result sent as 0, and the check that every bettor, present or gone, ends a round with what its bets pay.
 #include <gtest/gtest.h>
 
 #include "base/digest.h"
@@ -71,6 +71,45 @@ TEST_F(CoinBowl, ALosersResultIsSentAsNothingWon) {
         EXPECT_NE(rmi.find(fmt::format("{},Mai,0,0,5:0#", me)), std::string::npos) << rmi;
         // A place beyond the list is a complaint, not a choice.
         client.Game(R"({"brid":5,"cmd":21})");
+      },
+      0.1);
+  EXPECT_EQ(CollectComplaints(sandbox, 1).size(), 1u);
+}
+
+TEST_F(CoinBowl, EveryBettorPresentOrGoneEndsTheRoundWithWhatItsBetsPay) {
+  WithClient(
+      sandbox,
+      [&] {
+        XarnClient client(server.port(), me, ticket, 209);
+        client.Join();
+        client.Next("gd");
+        sandbox.Run("xocdia bots off");
+        sandbox.Run("xocdia red 2");
+        sandbox.Run("xocdia start");
+        const std::string settled = sandbox.Run("xocdia settled");
+        client.Next("pm", 2);
+        // A bot bets on even, which wins, and leaves before the round ends: it is paid all the same.
+        sandbox.Run("xocdia bot-bet 5 3000");
+        client.Next("pm", 0);
+        sandbox.Run("xocdia bot-leaves");
+        client.Game(R"({"cid":6,"bco":2000,"cmd":0})");
+        client.Next("pm", 0);
+        client.Next("pm", 3);
+        const std::string rmi = json::Get<std::string>(client.Next("em"), "rmi").value();
+        EXPECT_NE(rmi.find(",3000,3000,5:3000|"), std::string::npos) << rmi;
+        EXPECT_EQ(sandbox.Run("xocdia settled"), std::to_string(std::stoi(settled) + 1));
+        EXPECT_EQ(sandbox.Run("xocdia wrong-coins"), "0");
+
+        // Coins that change behind the table's back between a bet and its result are caught.
+        sandbox.Run("xocdia red 2");
+        sandbox.Run("xocdia start");
+        client.Next("pm", 2);
+        client.Game(R"({"cid":5,"bco":2000,"cmd":0})");
+        client.Next("pm", 0);
+        sandbox.Run("wallet credit 1");
+        sandbox.Run("xocdia close");
+        client.Next("em");
+        EXPECT_EQ(sandbox.Run("xocdia wrong-coins"), "1");
       },
       0.1);
   EXPECT_EQ(CollectComplaints(sandbox, 1).size(), 1u);
