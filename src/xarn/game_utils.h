@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/log.h"
+#include "xarn/protocol/bounds.h"
 #include "xarn/protocol/frame.h"
 #include "xarn/protocol/system_records.h"
 
@@ -47,7 +48,13 @@ inline bool IsCorrectMessage(const XarnOnErrorInfo& answer) { return IsCorrectMe
 /// The body of a system event, unless it is unreadable or reports an error.
 template <class Record>
 std::optional<Record> ReadEvent(const XarnMessageBase& message) {
-  std::optional<Record> record = json::Parse<Record>(CharArrayToStringUTF8(message.Data));
+  std::optional<json::Value> body = json::ParseValue(CharArrayToStringUTF8(message.Data));
+  bool cut = false;
+  if (body && !HoldToBounds(*body, cut)) {
+    Log::Warn("Dropped the Xarn system event {}: a list of more than {} items", message.RequestId, kMostListItems);
+    return std::nullopt;
+  }
+  std::optional<Record> record = body ? json::FromValue<Record>(*body) : std::nullopt;
   if (record && IsCorrectMessage(*record)) return record;
   Log::Warn("Dropped the Xarn system event {}: {}", message.RequestId, record ? "it reports an error" : "unreadable");
   return std::nullopt;

@@ -200,7 +200,20 @@ TEST_F(Adapter, ALobbyKeepsTheRoomsItCanShowAndDropsWhatNoFrameMayHold) {
   System(15, R"({"rl":[)" + std::string(kMostFrameBytes, ' ') + "]}");
   EXPECT_EQ(trace, "") << "a frame past the bound is not read";
   System(15, R"({"rl":[]})");
+  world.Step();  // a frame past the budget is read alone, and the list in the frame after it
+  world.Step();
   EXPECT_EQ(trace, "list() ");
+}
+
+TEST_F(Adapter, ABurstOfLargeFramesIsReadOverSeveralFramesInOrder) {
+  Trace("out", details.onLogoutSuccess);
+  XarnBaseServer::Instance().onDisconnect.Connect(this, [this] { trace += "closed "; });
+  const std::string padding(XarnMobileSocketIO::kFrameBudget / 2 - 4, ' ');
+  for (int i = 0; i < 4; ++i) System(2, "{}" + padding);
+  wire.events.onClose();
+  EXPECT_EQ(trace, "out() out() ") << "the first frame reads half the burst";
+  world.Step();
+  EXPECT_EQ(trace, "out() out() out() out() closed ") << "the next reads the rest, and the close after it";
 }
 
 TEST_F(Adapter, ALoginSucceedsOnlyWithAUserAndWithoutAnError) {

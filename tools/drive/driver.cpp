@@ -22,6 +22,7 @@
 
 #include "app/client.h"
 #include "base/digest.h"
+#include "base/handling_time.h"
 #include "base/text.h"
 #include "engine/audio/audio.h"
 #include "engine/render/canvas.h"
@@ -390,15 +391,15 @@ void Driver::Do(const Step& step) {
     if (w.size() != 3) Fail("write counts level PERCENT, counts peak MEGABYTES or counts frame MILLISECONDS");
     const double figure = Seconds(w, 2, 0);
     if (w[1].text == "frame") {
-      std::printf("%s: the slowest frame since the mark took %.1f ms (%s)\n", step.Where().c_str(), slowestFrame_,
-                  slowestWhere_.c_str());
+      std::printf("%s: the slowest frame from a server since the mark took %.1f ms to handle (%s)\n",
+                  step.Where().c_str(), slowestFrame_, slowestWhere_.c_str());
 #ifdef ZUVI_DRIVE_ASAN
-      // The sanitizers slow every frame several times over: only a plain build is judged.
+      // The sanitizers slow every handling several times over: only a plain build is judged.
       return;
 #endif
       if (!mark_) Fail("counts frame judges the frames since an earlier counts");
       if (slowestFrame_ > figure) {
-        Fail(fmt::format("a frame took {:.1f} ms, in {}", slowestFrame_, slowestWhere_));
+        Fail(fmt::format("a frame from a server took {:.1f} ms to handle, in {}", slowestFrame_, slowestWhere_));
       }
     } else if (w[1].text == "peak") {
 #ifdef ZUVI_DRIVE_ASAN
@@ -512,14 +513,11 @@ void Driver::Settle() {
 
 void Driver::Frame() {
   Settle();
-  const auto started = std::chrono::steady_clock::now();
+  HandlingTime::Reset();
   World::Current().Step(kFrame);
-  if (mark_) {
-    const double took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-    if (took > slowestFrame_) {
-      slowestFrame_ = took;
-      slowestWhere_ = step_ ? step_->Where() : "";
-    }
+  if (mark_ && HandlingTime::Slowest() > slowestFrame_) {
+    slowestFrame_ = HandlingTime::Slowest();
+    slowestWhere_ = step_ ? step_->Where() : "";
   }
   elapsed_ += kFrame;
   sandbox_->AdvanceTo(elapsed_);

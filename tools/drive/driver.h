@@ -123,7 +123,8 @@ class Driver {
   bool textsFit_ = false;
   /// The journey's first `counts`, which `counts level` compares with.
   std::optional<Counts> mark_;
-  /// The longest that one frame's step took since the mark, in milliseconds of real time, and the step it came in.
+  /// The longest that the handling of one frame from a server took since the mark, in milliseconds of real time, and
+  /// the step it came in.
   double slowestFrame_ = 0;
   std::string slowestWhere_;
   /// The step being done, the innermost one inside an included journey.

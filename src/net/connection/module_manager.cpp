@@ -1,6 +1,7 @@
 #include "net/connection/module_manager.h"
 
 #include "base/guard.h"
+#include "base/handling_time.h"
 #include "base/log.h"
 
 namespace ZUVI {
@@ -18,11 +19,13 @@ void ModuleManager::OnMessage(const MessageBase& message) const {
   const auto found = modules_.find(message.Header.MainID);
   if (found == modules_.end()) return;
   // Whatever a handler throws, out of memory too, ends with its message: the frames after it are read as ever.
-  try {
-    found->second.OnMessage(message);
-  } catch (...) {
-    Dropped(found->second.GetMainName(), message.Header.AssistantID);
-  }
+  HandlingTime::Measure([&] {
+    try {
+      found->second.OnMessage(message);
+    } catch (...) {
+      Dropped(found->second.GetMainName(), message.Header.AssistantID);
+    }
+  });
 }
 
 void ModuleManager::Dropped(const std::string& module, std::int32_t subId) noexcept {

@@ -1,6 +1,7 @@
 #include "xarn/connection/module_manager.h"
 
 #include "base/guard.h"
+#include "base/handling_time.h"
 #include "base/log.h"
 #include "xarn/connection/router.h"
 #include "xarn/events.h"
@@ -65,16 +66,19 @@ std::size_t XarnModuleManager::OnMessage(std::string_view frame, XarnSocketType 
   // Nothing that one frame does, running out of memory included, reaches the socket: the frame is dropped and
   // logged, and the next is read as ever.
   std::size_t used = 0;
-  Guard("A Xarn frame", [&] {
-    const std::optional<XarnMessageBase> message = ReadFrame(frame, socketType);
-    if (!message) return Log::Warn("Dropped a malformed Xarn frame of {} bytes", frame.size());
-    used = HeaderSize(socketType) + message->Data.size();
-    if (message->Data.size() > kMostFrameBytes) {
-      return Log::Warn("Dropped a Xarn frame of {} bytes: one holds at most {}", message->Data.size(), kMostFrameBytes);
-    }
-    if (const auto module = modules_.find(message->ControllerId); module != modules_.end()) {
-      module->second.OnMessage(*message);
-    }
+  HandlingTime::Measure([&] {
+    Guard("A Xarn frame", [&] {
+      const std::optional<XarnMessageBase> message = ReadFrame(frame, socketType);
+      if (!message) return Log::Warn("Dropped a malformed Xarn frame of {} bytes", frame.size());
+      used = HeaderSize(socketType) + message->Data.size();
+      if (message->Data.size() > kMostFrameBytes) {
+        return Log::Warn("Dropped a Xarn frame of {} bytes: one holds at most {}", message->Data.size(),
+                         kMostFrameBytes);
+      }
+      if (const auto module = modules_.find(message->ControllerId); module != modules_.end()) {
+        module->second.OnMessage(*message);
+      }
+    });
   });
   return used;
 }

@@ -66,9 +66,15 @@ XarnGameDataFilterManager::XarnGameDataFilterManager() {
 }
 
 void XarnGameDataFilterManager::onEXTENSION(const XarnMessageBase& message) {
-  const std::string body = XarnGameUtils::CharArrayToStringUTF8(message.Data);
-  const auto command = json::Parse<XarnCommand>(body);
+  std::string body = XarnGameUtils::CharArrayToStringUTF8(message.Data);
+  auto command = json::Parse<XarnCommand>(body);
   if (!command) return Log::Warn("Dropped an unreadable Xarn command");
+  bool cut = false;
+  if (!HoldToBounds(command->p, cut)) {
+    return Log::Warn("Dropped the Xarn command \"{}\": a list of more than {} items", command->c, kMostListItems);
+  }
+  // The games read their records from the text, which then carries the cut texts too.
+  if (cut) body = json::SerializeValue(json::Object{{"c", command->c}, {"p", command->p}});
   const auto filter = filters_.find(command->c);
   if (filter == filters_.end()) return XarnExtensionEventListener::Instance().onOtherEXTENSION.Emit(message);
   if (!filter->second(command->p, body)) Log::Warn("Dropped the Xarn command \"{}\": bad parameters", command->c);
@@ -101,8 +107,9 @@ void XarnGameDataFilterManager::AddSlotFilters() {
     const auto amounts = json::Get<json::Array>(parameters, "jpd");
     if (!amounts) return false;
     const auto pots = XarnJackpotData::From(*amounts);
-    // A negative jackpot is a fault of the message, never shown.
+    // A negative jackpot, or one beyond any real figure, is a fault of the message, never shown.
     if (std::min({pots.Mini, pots.Major, pots.Minor, pots.Grand}) < 0) return false;
+    if (std::max({pots.Mini, pots.Major, pots.Minor, pots.Grand}) > kMostAmount) return false;
     hub.onJackpotInfo.Emit(pots.Mini, pots.Major, pots.Minor, pots.Grand);
     return true;
   };

@@ -68,7 +68,9 @@ void CardRoom::SelectChair(int roomId, int chair) {
 void CardRoom::RefreshTables() {
   std::vector<int> rooms;
   for (const auto& [id, room] : XarnRoomManager::Instance().RoomInfos()) {
-    if (room.IsPlayRoom && room.ReferenceCount > 0) rooms.push_back(id);
+    // A table whose bet is below nothing or beyond any real figure is no table a player could join.
+    const bool betReal = room.BetCoin() >= 0 && room.BetCoin() <= kMostAmount;
+    if (room.IsPlayRoom && room.ReferenceCount > 0 && betReal) rooms.push_back(id);
   }
   const int seats = game_->Profile().seats;
   FillList(TableRows(*lobby_), rooms.size(), [&](Node& row, std::size_t i) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "base/text.h"
 #include "engine/content/script.h"
 #include "engine/particles/particle_emitter.h"
@@ -12,6 +13,7 @@
 #include "framework/language/tr.h"
 #include "games/common/counting_label.h"
 #include "games/slots/kit/slot_notices.h"
+#include "xarn/protocol/bounds.h"
 
 namespace ZUVI::SLOTS {
 namespace {
@@ -46,6 +48,10 @@ void JackpotBoard::Setup(JackpotProfile profile, JackpotHooks hooks) {
 }
 
 void JackpotBoard::SetAmounts(const std::vector<std::int64_t>& amounts) {
+  // Amounts below zero or beyond any real figure are no news: the board keeps those it trusted last.
+  if (std::ranges::any_of(amounts, [](std::int64_t amount) { return amount < 0 || amount > XARN::kMostAmount; })) {
+    return Log::Warn("Left out jackpots beyond any real figure");
+  }
   for (int tier = 0; tier < kTiers && tier < static_cast<int>(amounts.size()); ++tier) amounts_[tier] = amounts[tier];
   MarkTier();
 }
