@@ -118,7 +118,7 @@ Task JackpotBoard::ShowWon(std::int64_t amount) {
   Node& box = dialog.At("Box");
   box.SetScale(0.3f);
   ScaleTo(box, 1, 0.5f).Eased(Ease::OutBack);
-  if (profile_.shakes && !(hooks_.shake && hooks_.shake()))
+  if (profile_.shakes && !(hooks_.shake && hooks_.shake(profile_.shakeSeconds)))
     Shake(node().At(profile_.shakeNode), Vec3(12, 12, 0), static_cast<float>(profile_.shakeSeconds));
   hooks_.music(true);
   if (const Ref<ParticleEmitter> coins = dialog.Find<ParticleEmitter>("Coins")) coins->Play();

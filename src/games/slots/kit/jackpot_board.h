@@ -40,8 +40,9 @@ struct JackpotHooks {
   std::function<void(bool on)> music;
   std::function<void()> tap;
   std::function<std::int64_t()> totalBet;
-  /// The machine's own shake of the screen, when it has one: true when it shook, false to leave it to the dialog.
-  std::function<bool()> shake;
+  /// The machine's own shake of the screen for so many seconds, when it has one: true when it shook, false to leave
+  /// it to the dialog.
+  std::function<bool(double seconds)> shake;
   SlotNotices* notices = nullptr;
 };
 

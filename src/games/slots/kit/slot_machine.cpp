@@ -74,7 +74,7 @@ void SlotMachine::SetUpFeatures() {
                                           screen().UpdateWiningAmount();
                                         },
                                     .soundOn = [this] { return screen().SoundOn(); },
-                                    .shake = [this] { return ShakeScreen(); },
+                                    .shake = [this](double seconds) { return ShakeScreen(seconds); },
                                     .notices = notices});
   }
   if (const Ref<JackpotBoard> board = node().Get<JackpotBoard>()) {
@@ -85,7 +85,7 @@ void SlotMachine::SetUpFeatures() {
                                          },
                                      .tap = tap,
                                      .totalBet = totalBet,
-                                     .shake = [this] { return ShakeScreen(); },
+                                     .shake = [this](double seconds) { return ShakeScreen(seconds); },
                                      .notices = notices});
   }
   if (const Ref<FreeSpinSeries> series = node().Get<FreeSpinSeries>()) {

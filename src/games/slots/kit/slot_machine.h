@@ -207,8 +207,9 @@ class SlotMachine : public Component, public SpinMachine {
   virtual void OnFreeStarted(int spins) {}
   virtual void OnFreeEnded() {}
   virtual void OnBonusClosed() {}
-  /// A big win or a jackpot shakes the screen: a machine with a shake of its own shakes it and says true.
-  virtual bool ShakeScreen() { return false; }
+  /// A big win or a jackpot shakes the screen for so many seconds: a machine with a shake of its own shakes it and
+  /// says true.
+  virtual bool ShakeScreen(double /*seconds*/) { return false; }
 
   void OnDestroyed() override { settings_.Save(profile_.keepsSound); }
 

@@ -55,7 +55,7 @@ Task WinPopups::Show(std::int64_t won, bool superBig) {
   if (const Ref<AudioSource> own = popup.Find<AudioSource>("Sound"); own && (!hooks_.soundOn || hooks_.soundOn())) {
     own->Play();
   }
-  if ((superBig ? profile_.superShakes : profile_.bigShakes) && !(hooks_.shake && hooks_.shake()))
+  if ((superBig ? profile_.superShakes : profile_.bigShakes) && !(hooks_.shake && hooks_.shake(profile_.shakeSeconds)))
     Shake(node().At(profile_.shakes), Vec3(12, 12, 0), static_cast<float>(profile_.shakeSeconds));
   hooks_.notices->Countdown(Tr(profile_.countdown), stay);
   After(profile_.canCloseAfter, [this] { canHide_ = showing_; }, kCanHide);

@@ -43,8 +43,9 @@ struct WinPopupHooks {
   std::function<void()> closed;  ///< The machine's win flags are spent.
   /// Whether the popup's own sound, the source "Sound" of each popup, is to be heard. Unset: always.
   std::function<bool()> soundOn;
-  /// The machine's own shake of the screen, when it has one: true when it shook, false to leave it to the popup.
-  std::function<bool()> shake;
+  /// The machine's own shake of the screen for so many seconds, when it has one: true when it shook, false to leave
+  /// it to the popup.
+  std::function<bool(double seconds)> shake;
   SlotNotices* notices = nullptr;
 };
 

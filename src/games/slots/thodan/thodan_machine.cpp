@@ -433,8 +433,8 @@ Task ThoDanMachine::Sakura() {
   doors.SetActive(false);
 }
 
-bool ThoDanMachine::ShakeScreen() {
-  // A shake asked for while one runs is left out; the next one shakes again.
+bool ThoDanMachine::ShakeScreen(double) {
+  // Its own short tremble, whatever the popup's time; one asked for while one runs is left out, and the next shakes.
   node().Need<SLOTS::ShakeChildren>().ShakeUI();
   return true;
 }

@@ -48,7 +48,7 @@ class ThoDanMachine : public SingletonBehaviour<ThoDanMachine, SLOTS::SlotMachin
   Task ShowWins();
   void ShowWin(const ThoDanResultWin& win);
   void ShowPlus(int added);
-  bool ShakeScreen() override;
+  bool ShakeScreen(double seconds) override;
   Task Sakura();
   void ShowReelBacks(bool free);
 

@@ -193,6 +193,10 @@ TEST_F(Machine, OthersTextsShowAsWrittenAndTheFeedComesLater) {
   world.Run(1.5);
   ASSERT_EQ(rows("Feed/Honour/Normal").size(), 1u);
   EXPECT_NE(rows("Feed/Honour/Normal")[0].find("<i>Lan</i>"), std::string::npos);
+  // A free series' line tells the spins and what the spin that won them won.
+  xarn.Answer(22, R"({"typ":2,"un":"Mai","wcoin":1500,"teff":"Super777","fs":4})");
+  world.Run(7.5);
+  EXPECT_EQ(rows("Feed/Honour/Special"), std::vector<std::string>{"Mai won 4 free spins and 1.500 on Super777"});
 }
 
 }  // namespace
