@@ -10,6 +10,7 @@
 #include "framework/do_main_thread.h"
 #include "framework/language/tr.h"
 #include "framework/notices/notify_manager.h"
+#include "games/cards/kit/banner_queue.h"
 #include "games/cards/kit/card_sounds.h"
 #include "games/common/host_bridge.h"
 #include "games/common/money_text.h"
@@ -183,6 +184,12 @@ void CardRoom::Subscribe() {
   });
   universal.onBroadcastListener.Connect(this, [this](const std::vector<XarnBroadCastDataDetails>& lines) {
     if (game_->OnBroadcast(lines)) return;
+    // A room with a banner of its own shows them there, one after another; otherwise they run in the ticker.
+    const Ref<Node> banner = node().Find("Banner");
+    if (const Ref<BannerQueue> queue = banner ? banner->Get<BannerQueue>() : Ref<BannerQueue>()) {
+      for (const auto& line : lines) queue->Add(line.msg);
+      return;
+    }
     for (const auto& line : lines) NotifyManager::Instance().Notify(line.msg, 0);
   });
   universal.onUserLoginOtherSession.Connect(this, [this] {

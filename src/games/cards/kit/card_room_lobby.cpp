@@ -1,6 +1,8 @@
 // The card room's lobby: its header's buttons, the tables with their chairs, the users online, and quick play.
 #include "games/cards/kit/card_room.h"
 
+#include "games/cards/kit/banner_queue.h"
+
 #include <algorithm>
 
 #include "base/text.h"
@@ -168,6 +170,9 @@ void CardRoom::ShowLobby(bool shown) {
   Node& coming = shown ? *lobby_ : *table_;
   going.SetActive(false);
   coming.SetActive(true);
+  if (const Ref<Node> banner = node().Find("Banner")) {
+    if (const Ref<BannerQueue> queue = banner->Get<BannerQueue>()) queue->PlaceFor(!shown);
+  }
 }
 
 void CardRoom::LockTransition() {

@@ -40,6 +40,10 @@ constexpr float kSmallScale = 0.42f;
 constexpr float kFanSpacing = 14;
 constexpr float kRowSpacing = 32;
 constexpr float kRowStep = 44;
+constexpr int kDeckSize = 52;
+/// Each dealt card flies this long; cards laid out another way glide this long.
+constexpr float kFlightSeconds = 0.5f;
+constexpr float kRelaySeconds = 0.5f;
 /// Once the boards are done the seats' coins count to the settled figures, and the own wallet after the marks.
 constexpr float kSeatCountSeconds = 1;
 constexpr CARDS::WalletCount kWalletCount{.delay = 3, .seconds = 2, .showsLoss = false};
@@ -98,15 +102,11 @@ void RazOvurRoomManager::OnCreated() {
   panel_ = table.At("_arrange").Get<RazOvurSwapCards>();
   panel_->onChanged = [this](const Cards& order, int countSwap) { SendSwap(order, countSwap); };
   panel_->onDropped = [this] { Sound("razovur_selectCard"); };
-  const auto prefab = World::Current().Service<Resources>().Get<Prefab>("RazOvurCard");
-  for (int place = 0; place < 4; ++place) {
-    for (int i = 0; i < 13; ++i) {
-      Ref<Node> view = prefab->Instantiate(Rows(place));
-      view->SetName("Card" + std::to_string(i));
-      view->SetScale(kSmallScale);
-      SetVisible(*view, "_glow", false);
-      SetTouchable(*view, false);
-    }
+  deck_ = table.At("Deck").Get<CARDS::CardDeck>();
+  deck_->Setup("RazOvurCard", kDeckSize, 4, [this](int place, int k) { return SpotOf(place, k); });
+  for (const Ref<Node>& card : table.At("Deck").ChildList()) {
+    SetVisible(*card, "_glow", false);
+    SetTouchable(*card, false);
   }
   BindControls();
   ClearTable();
@@ -165,6 +165,7 @@ void RazOvurRoomManager::OnTableLeft() {
 
 void RazOvurRoomManager::ClearTable() {
   StopAllTasks();
+  deck_->Collect();
   StopTimer();
   playing_ = false;
   done_ = false;
@@ -233,6 +234,7 @@ void RazOvurRoomManager::FollowSeats(const std::array<int, 4>& seatAt) {
     for (int place = 0; place < 4; ++place) list[to[place]] = std::move(before[place]);
   };
   moved(places_);
+  deck_->Follow(to);
   moved(boards_);
   moved(boardDone_);
   moved(boardCoins_);
@@ -257,31 +259,48 @@ void RazOvurRoomManager::FollowSeats(const std::array<int, 4>& seatAt) {
   }
 }
 
+CARDS::CardDeck::Spot RazOvurRoomManager::SpotOf(int place, int k) const {
+  const Vec3 at = Rows(place).position();
+  if (places_[place].lay != Lay::Rows) {
+    return {.position = at + Vec3((static_cast<float>(k) - 6) * kFanSpacing, 0, 0), .scale = kSmallScale};
+  }
+  const int row = RowOf(k);
+  const int first = row == 0 ? 0 : row == 1 ? 3 : 8;
+  const int count = row == 0 ? 3 : 5;
+  return {.position = at + Vec3((static_cast<float>(k - first) - (count - 1) / 2.0f) * kRowSpacing,
+                                kRowStep - static_cast<float>(row) * kRowStep, 0),
+          .scale = kSmallScale};
+}
+
 void RazOvurRoomManager::LayAll() {
+  // A place that shows cards it was never dealt, such as a match first seen at its showdown, has them laid at once.
+  if (!deck_->dealing()) {
+    std::vector<int> shown;
+    bool missing = false;
+    for (int place = 0; place < 4; ++place) {
+      if (places_[place].lay == Lay::None) continue;
+      shown.push_back(place);
+      missing = missing || deck_->CardsAt(place).size() < kHandSize;
+    }
+    if (missing) deck_->LayAtOnce(shown, static_cast<int>(kHandSize));
+  }
   for (int place = 0; place < 4; ++place) LayPlace(place);
 }
 
 void RazOvurRoomManager::LayPlace(int place) {
   const Place& shown = places_[place];
   const bool own = place == OwnPlace() && ownPn_ > 0;
-  Node& rows = Rows(place);
-  for (int i = 0; i < 13; ++i) {
-    Node& card = rows.At("Card" + std::to_string(i));
+  const std::vector<Node*>& cards = deck_->CardsAt(place);
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    Node& card = *cards[i];
     card.SetActive(shown.lay != Lay::None);
     if (shown.lay == Lay::None) continue;
-    if (shown.lay == Lay::Fan) {
-      card.SetPosition({(static_cast<float>(i) - 6) * kFanSpacing, 0, 0});
-      SetPicture(card, "", FaceOf(-1));
-      continue;
-    }
-    const int row = RowOf(i);
-    const int first = row == 0 ? 0 : row == 1 ? 3 : 8;
-    const int count = row == 0 ? 3 : 5;
-    card.SetPosition(
-        {(static_cast<float>(i - first) - (count - 1) / 2.0f) * kRowSpacing, kRowStep - row * kRowStep, 0});
-    const bool faceUp = i < static_cast<int>(shown.faces.size()) && (shown.shownRows[row] || own);
+    const int row = RowOf(static_cast<int>(i));
+    const bool faceUp = shown.lay == Lay::Rows && i < shown.faces.size() && (shown.shownRows[row] || own);
     SetPicture(card, "", FaceOf(faceUp ? shown.faces[i] : -1));
   }
+  // Cards on their way from the deal land by themselves; the others go to the place's fan or rows.
+  if (!deck_->dealing()) deck_->Relay(place, kRelaySeconds);
 }
 
 // ---------------------------------------------------------------------------------------------------- The deal
@@ -310,6 +329,12 @@ void RazOvurRoomManager::OnDeal(const Response::RazOvurdistributecardsContent& d
   room_->SetPlaying(true);
   room_->ShowNotice(Tr(room_->Key("new_match")), kNoticeSeconds);
   Sound("razovur_chiaBai");
+  // The cards go round the places of the match one after another, as they stand round the table.
+  std::vector<int> dealt;
+  for (int place = 0; place < 4; ++place) {
+    if (places_[place].lay != Lay::None) dealt.push_back(place);
+  }
+  Start(deck_->Deal(dealt, static_cast<int>(kHandSize), kFlightSeconds), "deal");
   LayAll();
   After(kDealSeconds, [this] { OpenPanel(); }, "deal");
 }

@@ -3,7 +3,8 @@
 // re-arrange, the special hand, the showdown that turns every seat's rows up one after another on its result board,
 // the coins once the boards are done, the last-match popup, and the table rebuilt after a resumed session.
 //
-//   <node name="Table/Rows"><node name="Place0"/> ... Place3</node>          the cards at each place
+//   <node name="Table/Rows"><node name="Place0"/> ... Place3</node>          where each place keeps its cards
+//   <node name="Table/Deck" script="CardDeck"/>                               the 52 cards
 //   <node name="Table/_boards"><panel name="Board0"/> ... Board3</node>      the result boards, by place
 //   <node name="Table/_arrange" script="RazOvurSwapCards">                   the panel and its buttons
 #pragma once
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "games/cards/kit/card_deck.h"
 #include "games/cards/kit/card_game.h"
 #include "games/cards/kit/card_room.h"
 #include "games/cards/razovur/protocol/raz_ovur_records.h"
@@ -62,6 +64,8 @@ class RazOvurRoomManager : public Component, public CARDS::CardGame {
   void OnUpdate() override;
   void BindControls();
   Node& Rows(int place) const;
+  /// Where a place keeps its k-th card: its fan, or its three rows once arranged.
+  CARDS::CardDeck::Spot SpotOf(int place, int k) const;
   void LayAll();
   void LayPlace(int place);
   void ClearTable();
@@ -97,6 +101,7 @@ class RazOvurRoomManager : public Component, public CARDS::CardGame {
 
   CARDS::CardRoom* room_ = nullptr;
   Ref<RazOvurSwapCards> panel_;
+  Ref<CARDS::CardDeck> deck_;
   std::array<Place, 4> places_{};
   /// The seat number drawn at each place, as the cards and boards were laid out.
   std::array<int, 4> seatAt_{1, 2, 3, 4};

@@ -1,0 +1,65 @@
+#include "games/cards/kit/banner_queue.h"
+
+#include <algorithm>
+
+#include "engine/content/script.h"
+#include "engine/tasks/task.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/ui.h"
+#include "engine/ui/ui_rect.h"
+
+namespace ZUVI::CARDS {
+namespace {
+
+constexpr char kRunTask[] = "run";
+constexpr float kFadeSeconds = 0.35f;
+constexpr float kLeastSeconds = 3.0f;
+constexpr float kMostSeconds = 8.0f;
+constexpr float kSecondsPerCharacter = 0.06f;
+/// At the table the banner runs at the top edge right of the top seat; over the lobby it runs wider, below the bar.
+constexpr Vec2 kTablePlace{285, 306};
+constexpr Vec2 kTableSize{330, 52};
+constexpr Vec2 kLobbyPlace{-170, 244};
+constexpr Vec2 kLobbySize{640, 52};
+
+}  // namespace
+
+float BannerQueue::SecondsFor(std::string_view line) {
+  return std::clamp(kLeastSeconds + kSecondsPerCharacter * static_cast<float>(line.size()), kLeastSeconds,
+                    kMostSeconds);
+}
+
+void BannerQueue::OnCreated() {
+  node().At("_band").SetActive(false);
+  PlaceFor(false);
+}
+
+void BannerQueue::PlaceFor(bool atTable) {
+  node().SetPosition(atTable ? kTablePlace : kLobbyPlace);
+  if (const Ref<UiRect> band = node().At("_band").Get<UiRect>()) band->SetSize(atTable ? kTableSize : kLobbySize);
+}
+
+void BannerQueue::Add(std::string line) {
+  if (line.empty()) return;
+  lines_.push_back(std::move(line));
+  if (!IsRunning(kRunTask)) Start(Run(), kRunTask);
+}
+
+Task BannerQueue::Run() {
+  Node& band = node().At("_band");
+  while (!lines_.empty()) {
+    SetText(band, "_text", lines_.front());
+    band.SetActive(true);
+    band.SetOpacity(0);
+    FadeTo(band, 1, kFadeSeconds).OwnedBy(this);
+    co_await Seconds(kFadeSeconds + SecondsFor(lines_.front()));
+    FadeTo(band, 0, kFadeSeconds).OwnedBy(this);
+    co_await Seconds(kFadeSeconds);
+    lines_.pop_front();
+  }
+  band.SetActive(false);
+}
+
+ZUVI_SCRIPT(BannerQueue)
+
+}  // namespace ZUVI::CARDS
