@@ -48,7 +48,11 @@ void CardDeck::Place(Node& card, int place, float seconds) {
   card.MoveToFront();
   // White again: the grey of the showdown before is gone.
   if (Visual* visual = card.Peek<Visual>()) visual->SetColor(Color{1, 1, 1, 1});
-  const Spot spot = spotOf_(place, k);
+  GoTo(card, spotOf_(place, k), seconds);
+}
+
+void CardDeck::GoTo(Node& card, const Spot& spot, float seconds) {
+  KillTweens(card);
   if (seconds <= 0) {
     card.SetPosition(spot.position);
     card.SetAngle(spot.rotation);
@@ -90,18 +94,7 @@ const std::vector<Node*>& CardDeck::CardsAt(int place) const {
 void CardDeck::Relay(int place, float seconds) {
   if (place < 0 || place >= static_cast<int>(at_.size())) return;
   for (std::size_t k = 0; k < at_[place].size(); ++k) {
-    Node& card = *at_[place][k];
-    const Spot spot = spotOf_(place, static_cast<int>(k));
-    KillTweens(card);
-    if (seconds <= 0) {
-      card.SetPosition(spot.position);
-      card.SetAngle(spot.rotation);
-      card.SetScale(spot.scale);
-      continue;
-    }
-    MoveTo(card, spot.position, seconds).OwnedBy(this);
-    RotateTo(card, spot.rotation, seconds).OwnedBy(this);
-    ScaleTo(card, spot.scale, seconds).OwnedBy(this);
+    GoTo(*at_[place][k], spotOf_(place, static_cast<int>(k)), seconds);
   }
 }
 

@@ -46,6 +46,8 @@ class CardDeck : public Component {
 
  private:
   void Place(Node& card, int place, float seconds);
+  /// To `spot` in `seconds`, or at once for none.
+  void GoTo(Node& card, const Spot& spot, float seconds);
 
   std::vector<Ref<Node>> cards_;
   std::vector<std::vector<Node*>> at_;

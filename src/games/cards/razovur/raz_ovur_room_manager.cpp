@@ -289,6 +289,8 @@ void RazOvurRoomManager::LayAll() {
 
 void RazOvurRoomManager::LayPlace(int place) {
   const Place& shown = places_[place];
+  // Until the showdown a place whose player is done says so over his rows.
+  SetVisible(node().At("Table/_marks"), "Place" + std::to_string(place), shown.arranged && shown.lay != Lay::None);
   const bool own = place == OwnPlace() && ownPn_ > 0;
   const std::vector<Node*>& cards = deck_->CardsAt(place);
   for (std::size_t i = 0; i < cards.size(); ++i) {
@@ -410,7 +412,10 @@ void RazOvurRoomManager::Special() {
 
 void RazOvurRoomManager::OnDone(int pn) {
   const int place = PlaceOfPn(pn);
-  if (place >= 0) places_[place].lay = Lay::Rows;
+  if (place >= 0) {
+    places_[place].lay = Lay::Rows;
+    places_[place].arranged = true;
+  }
   if (pn == ownPn_ && ownPn_ > 0) {
     done_ = true;
     places_[OwnPlace()].faces = panel_->getListCardId();
@@ -422,6 +427,7 @@ void RazOvurRoomManager::OnDone(int pn) {
 
 void RazOvurRoomManager::OnRearrange(int pn) {
   const int place = PlaceOfPn(pn);
+  if (place >= 0) places_[place].arranged = false;
   if (pn == ownPn_ && ownPn_ > 0) {
     done_ = false;
     places_[OwnPlace()].lay = Lay::None;
@@ -503,6 +509,7 @@ void RazOvurRoomManager::StartShowdown(const XarnMathResultInfoContent& result) 
     if (place < 0 || entry.fullCard.size() != kHandSize) continue;
     Place& shown = places_[place];
     shown.lay = Lay::Rows;
+    shown.arranged = false;
     shown.faces = entry.fullCard;
     shown.shownRows = {};
     boardStatus_[place] = entry.trangthai;
@@ -671,6 +678,7 @@ void RazOvurRoomManager::OnReconnectData(const std::string& body) {
     deal_.upi.push_back({.pn = player.pn, .uid = player.uid, .pos = player.pos});
     if (const int place = PlaceOfUser(player.uid); place >= 0) {
       places_[place].lay = player.st == 1 ? Lay::Rows : Lay::Fan;
+      places_[place].arranged = player.st == 1;
     }
   }
   playing_ = true;

@@ -58,6 +58,7 @@ class RazOvurRoomManager : public Component, public CARDS::CardGame {
     Lay lay = Lay::None;
     CARD::Cards faces;  ///< In row order once known; empty for backs.
     std::array<bool, 3> shownRows{};
+    bool arranged = false;  ///< Done, and the showdown not yet begun.
   };
 
   void OnCreated() override;

@@ -23,7 +23,8 @@ constexpr CARDS::RoleKey kRazOvurKeys[] = {
     {"room_coin", "key_razovur_invite_bet"},
     {"room_info", "key_razovur_roominfotext"},
     {"room_invite", "key_razovur_invite"},
-    {"room_sit_down", "key_razovur_attable"},
+    {"room_sit_down", "key_razovur_jointable"},
+    {"rule_0", "key_razovur_roominfoNoRule"},
 };
 
 }  // namespace
@@ -64,6 +65,7 @@ const CARDS::CardRoomProfile& RazOvurRoomProfile() {
       .leaveAfterResult = 5.0f,
       .emoticonSeconds = 3.0f,
       .roomPingSeconds = 1.0f,
+      .reconnectFailKey = "key_razovur_reconnect_fail",
       .transitionLock = 1.5f,
       .moneySign = GAMES::MoneySign::Kept,
       .host = {.sound = GAMES::SoundOwner::Store,
