@@ -61,7 +61,9 @@ SLOTS::Board ThoDanMachine::Shape(ThoDanOutcome outcome, Random& random) const {
       board.Set(0, 2, kStarLast);
       break;
     case ThoDanOutcome::Jackpot:
+      // The bowls along the top, and a 10 across the middle beside them.
       for (const int reel : {1, 2, 3}) board.Set(reel, 0, kBowl);
+      for (int reel = 0; reel < 3; ++reel) board.Set(reel, kMiddleRow, 10);
       break;
     default: break;
   }

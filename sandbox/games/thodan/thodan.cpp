@@ -95,6 +95,14 @@ class ThoDan : public SlotGame {
             .feedsJackpots = spin.debit > 0};
   }
 
+  // The bowl's share of the spin is one more win of the result, which its win display takes in turn.
+  void TellJackpot(json::Value& answer, std::int64_t jackpot) const override {
+    json::Object* result = answer.if_object();
+    json::Value* rd = result ? result->if_contains("rd") : nullptr;
+    if (rd && rd->is_array())
+      rd->as_array().push_back(json::ToValue(ThoDanResultWin{.sbid = kBowlId, .wcoin = jackpot}));
+  }
+
   void OnCommand(XarnPlayer& player, int cmd, const json::Value& parameters) override {
     ThoDanSaved saved = Load<ThoDanSaved>(player.id);
     switch (cmd) {

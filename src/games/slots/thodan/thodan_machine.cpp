@@ -382,22 +382,22 @@ Task ThoDanMachine::PlayBoard() {
 }
 
 Task ThoDanMachine::ShowWins() {
-  std::vector<ThoDanResultWin> shown;
-  for (const ThoDanResultWin& win : result_.rd) {
-    if (win.sbid != kScatterId && win.sbid != kBowlId) shown.push_back(win);
-  }
-  if (shown.empty()) co_return;
-  // Each symbol in turn, over and over, until the next spin.
-  for (;;) {
-    for (const ThoDanResultWin& win : shown) {
-      ShowWin(win);
-      co_await Seconds(kWinShown);
-    }
+  if (CountItemWin(result_.rd) == 0) co_return;
+  // Each win in turn, over and over, until the next spin; the bowl's win takes its turn as well.
+  for (int step = 0;; ++step) {
+    for (const ThoDanResultWin& win : WinsShownAt(result_.rd, step)) ShowWin(win);
+    co_await Seconds(kWinShown);
   }
 }
 
 void ThoDanMachine::ShowWin(const ThoDanResultWin& win) {
   cells_->UnlightAll();
+  SLOTS::ClearStripLine(node(), kReels);
+  if (win.sbid == kBowlId) {
+    // The bowl's share lights nothing of its own: its amount alone.
+    SetText(node(), "Strip/Amount", screen().Amount(win.wcoin));
+    return;
+  }
   const int symbol = *SLOTS::SymbolOfId(kSymbolIds, win.sbid);
   const LitWin lit = LightWin(board_, symbol, level_);
   for (const SLOTS::Cell& cell : lit.cells) cells_->Light(cell.column, cell.row);

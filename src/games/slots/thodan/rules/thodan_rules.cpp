@@ -101,6 +101,19 @@ int CountItemWin(std::span<const ThoDanResultWin> rd) {
       rd, [](const ThoDanResultWin& win) { return win.sbid != kScatterId && win.sbid != kBowlId; }));
 }
 
+std::vector<ThoDanResultWin> WinsShownAt(std::span<const ThoDanResultWin> rd, int step) {
+  const int period = CountItemWin(rd);
+  std::vector<ThoDanResultWin> shown;
+  if (period == 0 || step < 0) return shown;
+  int place = 0;
+  for (const ThoDanResultWin& win : rd) {
+    if (win.sbid == kScatterId) continue;
+    if (step >= place && (step - place) % period == 0) shown.push_back(win);
+    ++place;
+  }
+  return shown;
+}
+
 bool MeterFull(int points, int maximum) { return maximum > 0 && points >= maximum; }
 
 std::optional<int> ColumnOfText(std::string_view ddc) {

@@ -71,6 +71,10 @@ bool IsBowl(int symbol);
 
 /// The winning symbols that the win display shows in turn: neither the scatter nor the bowl.
 int CountItemWin(std::span<const ThoDanResultWin> rd);
+/// The wins the display shows at its step `step`, in the order they came. Every win of `rd` but the scatter's, the
+/// bowl's among them, has its first step by its place and comes back every `CountItemWin` steps; the bowl's only
+/// tells its amount. Nothing when no symbol is to be shown.
+std::vector<ThoDanResultWin> WinsShownAt(std::span<const ThoDanResultWin> rd, int step);
 
 /// A full meter opens the statue board; one of no maximum never does.
 bool MeterFull(int points, int maximum);

@@ -91,6 +91,22 @@ TEST(ThoDanRules, TheMeterAndTheWinDisplayCounts) {
   }
 }
 
+TEST(ThoDanRules, TheWinDisplayGivesEachWinAndTheBowlItsTurn) {
+  const auto ids = [](std::vector<int> sbids, int step) {
+    std::vector<ThoDanResultWin> rd;
+    for (const int id : sbids) rd.push_back({.sbid = id, .wcoin = id * 10});
+    std::vector<int> shown;
+    for (const ThoDanResultWin& win : WinsShownAt(rd, step)) shown.push_back(win.sbid);
+    return shown;
+  };
+  // Two wins take turns every two steps; the bowl's comes third, with the first win's next turn.
+  EXPECT_EQ(ids({9, 10, 100}, 0), std::vector<int>{9});
+  EXPECT_EQ(ids({9, 10, 100}, 1), std::vector<int>{10});
+  EXPECT_EQ(ids({9, 10, 100}, 2), (std::vector<int>{9, 100}));
+  EXPECT_EQ(ids({9, 4, 100}, 1), (std::vector<int>{9, 100})) << "the scatter takes no turn";
+  EXPECT_TRUE(ids({100, 4}, 0).empty()) << "with no symbol to show the bowl is not shown either";
+}
+
 TEST(ThoDanRules, TheStatueStepsByItsFaceAndTheBoardReadsItsCodes) {
   EXPECT_EQ(Move({2, 4}, StepOf(1)), (BoardCell{1, 4}));
   EXPECT_EQ(Move({2, 4}, StepOf(3)), (BoardCell{2, 3}));
