@@ -54,7 +54,11 @@ void LoginView::Bind(Node& popup) {
     Toggle& toggle = *popup.Find<Toggle>(kToggle);
     Notify(KeyAction::TutorialQelo_AddCheckpoint, kHighlightPolice, toggle.node());
     toggle.SetOnSilently(false);
-    toggle.onValueChanged.Connect(this, [](bool on) { Notify(KeyAction::Policy_Choose, on); });
+    toggle.onValueChanged.Connect(this, [hint = popup.Find("_BG/_btnPolice/_hint")](bool on) {
+      // The hint says that the box is not ticked yet: once it is, the hint has nothing left to say.
+      if (on && hint) hint->SetActive(false);
+      Notify(KeyAction::Policy_Choose, on);
+    });
     OnTap(popup, "_BG/_btnPolice/key_agree_police", this,
           [] { Notify(KeyAction::WebView_ShowPopup, GameConfig::Instance().UrlPolicy); });
   }
