@@ -2,6 +2,7 @@
 
 #include "base/digest.h"
 #include "sandbox/core/phrase_book.h"
+#include "sandbox/core/web_server.h"
 #include "sandbox/xarn/requests.h"
 #include "xarn/protocol/command.h"
 #include "xarn/protocol/frame.h"
@@ -18,8 +19,12 @@ constexpr std::uint16_t kPort = 3168;
 constexpr UserId kFirstBotId = 900'001;
 constexpr std::string_view kTicket = "xarn-ticket";
 constexpr std::string_view kSession = "xarn-session";
+/// Each has a face of its own (content/sandbox/games/bots.svg).
 constexpr std::string_view kBotNames[] = {"Minh", "Lan",  "Sokha", "Mali", "Wei",  "Hoa",   "Dara", "Niran",
                                           "Mei",  "Tuan", "Bopha", "Arun", "Linh", "Vanna", "Kai",  "Ploy"};
+/// Once every first name is taken, bots are told apart as people are, by a family name.
+constexpr std::string_view kFamilyNames[] = {"Tran", "Chea", "Chen", "Suk", "Pham", "Sok",  "Wong", "Boon",
+                                             "Le",   "Keo",  "Lin",  "Dao", "Vo",   "Heng", "Ho",   "Chai"};
 
 std::string Lowercase(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -62,6 +67,7 @@ XarnServer::XarnServer(Sandbox& sandbox)
   AddFaultCommands();
   AddRoomCommands();
   AddFloodCommands();
+  AddLedgerCommands();
 }
 
 std::vector<XarnGameInfo> XarnServer::Games() const {
@@ -98,18 +104,26 @@ XarnPlayer* XarnServer::PlayerOn(const Connection& connection) const {
 // Each is an account as well ("bot.minh"), so that the portal shows its profile and takes friend requests for it.
 XarnPlayer& XarnServer::NewBot() {
   const int number = botCount_++;
+  const std::string_view first = kBotNames[number % std::ssize(kBotNames)];
   const int round = number / std::ssize(kBotNames);
-  const std::string name =
-      fmt::format("{}{}", kBotNames[number % std::ssize(kBotNames)], round ? std::to_string(round + 1) : "");
+  // "Minh", then "Minh Chen", "Minh Suk"... The login of a later bot holds its number, so that two bots of one name
+  // are still two accounts.
+  const std::string name = round == 0
+                               ? std::string(first)
+                               : fmt::format("{} {}", first, kFamilyNames[(number + round) % std::ssize(kFamilyNames)]);
+  const std::string login = "bot." + Lowercase(round == 0 ? name : fmt::format("{}.{}", first, number));
   const int level = 3 + number * 7 % 23;
-  const std::string login = "bot." + Lowercase(name);
+  const std::string face = "games/bot_" + Lowercase(std::string(first)) + ".png";
+  const std::string avatar = Use<WebServer>().ReadFile(face) ? Use<WebServer>().FileUrl(face) : "";
   auto& accounts = Use<Accounts>();
   std::optional<Account> account = accounts.FindByName(login);
-  if (!account) account = accounts.Create({.name = login, .nickname = name, .level = level});
+  if (!account) account = accounts.Create({.name = login, .nickname = name, .avatar = avatar, .level = level});
   const UserId id = account ? account->id : kFirstBotId + number;
   XarnPlayer& bot = *(players_[id] = std::make_unique<XarnPlayer>(id, nullptr, account ? &Use<Wallet>() : nullptr));
   bot.name = name;
   bot.level = level;
+  bot.avatar = avatar;
+  firstCoins_[id] = bot.Coins();
   return bot;
 }
 
@@ -174,7 +188,10 @@ void XarnServer::Login(Connection& connection, const json::Value& body) {
 
   if (XarnPlayer* earlier = PlayerOn(connection)) EndSession(*earlier);
   auto& stored = players_[*user];
-  if (!stored) stored = std::make_unique<XarnPlayer>(*user, &Use<Wallet>());
+  if (!stored) {
+    stored = std::make_unique<XarnPlayer>(*user, &Use<Wallet>());
+    firstCoins_[*user] = stored->Coins();
+  }
   XarnPlayer& player = *(current_ = stored.get());
   player.Push(XarnCommandKey::CMDUserLoginOtherSession);
   EndSession(player);

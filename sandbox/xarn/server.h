@@ -58,6 +58,9 @@ class XarnServer : public Feature {
   void AddFaultCommands();
   void AddRoomCommands();
   void AddFloodCommands();
+  void AddLedgerCommands();
+  /// Of humans' wallets and bots' purses.
+  std::int64_t CoinsDrift() const;
 
   Link& link_;
   std::map<int, XarnGame*> games_;
@@ -66,6 +69,9 @@ class XarnServer : public Feature {
   XarnPlayer* current_ = nullptr;
   int lastRoomId_ = 0;
   int botCount_ = 0;
+  std::map<std::int64_t, std::int64_t> coinsMark_;
+  /// What each player had when the server first saw him.
+  std::map<std::int64_t, std::int64_t> firstCoins_;
   bool botsJoin_ = true;
   std::optional<std::string> loginRefusal_;
   bool refuseResume_ = false;

@@ -79,4 +79,25 @@ void XarnServer::AddRoomCommands() {
   });
 }
 
+std::int64_t XarnServer::CoinsDrift() const {
+  std::int64_t drift = 0;
+  for (const auto& [id, player] : players_) {
+    // One who came after the mark brought what he had when he was first seen.
+    const auto marked = coinsMark_.find(id);
+    drift += player->Coins() - (marked != coinsMark_.end() ? marked->second : firstCoins_.at(id));
+  }
+  return drift;
+}
+
+void XarnServer::AddLedgerCommands() {
+  Command("xarn mark-coins", "remembers the coins of every player seen so far, in a game or gone, bots too", [this] {
+    coinsMark_.clear();
+    for (const auto& [id, player] : players_) coinsMark_[id] = player->Coins();
+  });
+  Command("xarn coins-drift",
+          "how far the coins of every player have moved since xarn mark-coins, those of players who came later "
+          "since they came: 0 while matches between players pay out what they take",
+          [this] { return CoinsDrift(); });
+}
+
 }  // namespace ZUVI::sandbox

@@ -17,6 +17,7 @@
 #include "sandbox/core/sandbox.h"
 #include "sandbox/core/wallet.h"
 #include "sandbox/core/web_server.h"
+#include "tests/support/served_files.h"
 #include "tests/support/with_client.h"
 
 namespace ZUVI::sandbox {
@@ -57,11 +58,6 @@ std::string Get(std::uint16_t port, const std::string& target, int* status = nul
   beast::http::read(socket, buffer, response);
   if (status) *status = response.result_int();
   return response.body();
-}
-
-/// Of this process alone, since other checkouts run these tests too.
-std::filesystem::path TemporaryPath(std::string_view name) {
-  return std::filesystem::temp_directory_path() / fmt::format("zuvi-sandbox-test-{}-{}", getpid(), name);
 }
 
 std::uint16_t PortOf(const std::string& url) {
@@ -177,9 +173,7 @@ TEST(Link, AnExceptionInAHandlerIsAComplaint) {
 }
 
 TEST(WebServer, RoutesFilesAndFaults) {
-  const auto content = TemporaryPath("content");
-  std::filesystem::create_directories(content / "served/pages");
-  std::ofstream(content / "served/pages/terms.html") << "<p>Terms</p>";
+  const auto content = ServedFiles("content", {{"pages/terms.html", "<p>Terms</p>"}});
   Sandbox sandbox({.content = content});
   auto& web = sandbox.Get<WebServer>();
   web.Route("/api/", [](const WebRequest& request) {
