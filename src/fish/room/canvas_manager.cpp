@@ -10,8 +10,12 @@
 #include "engine/ui/ui.h"
 #include "fish/room/fish_summary_popups.h"
 #include "fish/room/game_table_ui.h"
+#include "framework/notify/key_action.h"
+#include "framework/notify/notify.h"
 #include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
+#include "framework/stores/key_sattic_model.h"
+#include "framework/stores/static_model.h"
 #include "net/config/game_config.h"
 #include "platform/key_value_store.h"
 
@@ -34,7 +38,14 @@ void CanvasManager::OnCreated() {
   BindTap(node(), "OnTapMenu", this, [this] { onMenuButtonPressed(); });
   BindTap(node(), "OnTapRate", this, [this] { OnTapRateGillrun(); });
   BindTap(node(), "OnTapMusic", this, [this] { onClickMusicButton(); });
-  BindTap(node(), "OnTapBack", this, [this] { onBackButtonPressed(); });
+  BindTap(node(), "OnTapBack", this, [this] {
+    // Leaving the tutorial's room before its end gives up the tutorial and its reward: the player is asked first,
+    // as its skip button asks, rather than finding himself back in the lobby with neither.
+    const bool unfinished = World::Current().scene().name() == GameTableUI::kSceneTutorial &&
+                            StaticModel::Instance().getValue<int>(KeySatticModel::tutorialResult) == 0;
+    if (unfinished) return Notify(KeyAction::FishingTutorial_Skip);
+    onBackButtonPressed();
+  });
   Service<Input>().onKey.Connect(this, [this](Key key) {
     if (key != Key::Back || !IsLive() || GameConfig::Instance().IsOnFakeFishDie) return;
     // The payout rates, over the room, go first; the summary may have been closed by its own button since.
