@@ -47,6 +47,8 @@ constexpr std::int64_t kFixedJackpot = 300'000;
 constexpr double kFixedJackpotSeconds = 5;
 constexpr float kCoinFlight = 1.25f;
 constexpr float kFreeDialogShake = 4;
+const Vec3 kMarkerRest(-553, 205, 0);  ///< The free series' marker, over the happy-save box...
+const Vec3 kMarkerRise(0, 360, 0);     ///< ...which it drops onto from this much higher.
 
 // The portal's first-play tutorial, told and left to whoever listens.
 constexpr int kSpinCheckpoint = 4;
@@ -442,7 +444,25 @@ void Fortune88Machine::OnIdle() {
   ShowBetButtons();
 }
 
-void Fortune88Machine::OnFreeEnded() { screen().Play("f88_scatter_end"); }
+// The series' marker drops in beside the reels while it runs, and goes up and away when it ends.
+void Fortune88Machine::OnFreeStarted(int) {
+  const Ref<Node> marker = node().Find("FreeMarker");
+  if (!marker) return;
+  Stop("marker gone");
+  KillTweens(*marker);
+  marker->SetPosition(kMarkerRest + kMarkerRise);
+  marker->SetActive(true);
+  MoveTo(*marker, kMarkerRest, 1).Eased(Ease::OutExpo);
+}
+
+void Fortune88Machine::OnFreeEnded() {
+  screen().Play("f88_scatter_end");
+  if (const Ref<Node> marker = node().Find("FreeMarker"); marker && marker->active()) {
+    KillTweens(*marker);
+    marker->SetPosition(kMarkerRest + kMarkerRise);
+    After(4, [this] { SetVisible(node(), "FreeMarker", false); }, "marker gone");
+  }
+}
 
 // The win notes: each symbol's ways on the mini grid under the reels, one after another until the next spin.
 

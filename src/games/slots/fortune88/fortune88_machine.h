@@ -49,6 +49,7 @@ class Fortune88Machine : public SingletonBehaviour<Fortune88Machine, SLOTS::Slot
   bool HasFirstInfo() const override { return firstInfo_.has_value(); }
   void Resume() override;
   void BetChanged() override;
+  void OnFreeStarted(int spins) override;
   void OnFreeEnded() override;
 
   bool ReadResult(const F88SpinSlotResultContent& record);
