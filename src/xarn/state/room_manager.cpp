@@ -1,5 +1,8 @@
 #include "xarn/state/room_manager.h"
 
+#include <optional>
+#include <set>
+
 #include "base/log.h"
 #include "engine/scene/world.h"
 #include "xarn/events.h"
@@ -43,10 +46,15 @@ void XarnRoomManager::FollowRooms() {
   On<XarnOnRoomVariablesUpdateInfo>(system.onRoomVariablesUpdate, [this](const auto& event) { OnVariables(event); });
   On<XarnOnReceivedLobbyRoomListInfo>(system.onReceivedLobbyRoomList, [this](const auto& event) {
     std::size_t left = 0;
+    std::set<std::int64_t> named;
     for (const json::Array& room : event.rl) {
-      // Once the table is full only the rooms that it knows are news: the others are not even read.
-      const bool known = !room.empty() && room[0].is_int64() && rooms_.contains(static_cast<int>(room[0].as_int64()));
-      left += (known || rooms_.size() < kMostListedRooms) && ListRoom(XarnRoomStruct::From(room)) ? 0 : 1;
+      const std::optional<std::int64_t> id =
+          !room.empty() && room[0].is_int64() ? std::optional(room[0].as_int64()) : std::nullopt;
+      // A room that the list names again is no news; once the table is full only the rooms that it knows are: the
+      // others are not even read.
+      const bool again = id && !named.insert(*id).second;
+      const bool known = id && rooms_.contains(static_cast<int>(*id));
+      left += !again && (known || rooms_.size() < kMostListedRooms) && ListRoom(XarnRoomStruct::From(room)) ? 0 : 1;
     }
     if (left > 0)
       Log::Warn("Left out {} of a room list of {}: the lobby holds {} rooms", left, event.rl.size(), kMostListedRooms);
