@@ -6,6 +6,7 @@
 #include "base/json.h"
 #include "base/text.h"
 #include "sandbox/account/captchas.h"
+#include "sandbox/account/player_faces.h"
 #include "sandbox/core/wallet.h"
 #include "sandbox/core/web_server.h"
 #include "sandbox/master/master.h"
@@ -161,7 +162,10 @@ class AccountApis : public Feature {
       const std::string display = call.Text("DisplayName");
       for (int attempt = 0; !account; ++attempt) {
         const std::string name = fmt::format("guest{}", 100000 + random_.Int(0, 899999) + attempt);
-        account = accounts_.Create({.name = name, .nickname = display.empty() ? name : display, .device = call.device});
+        account = accounts_.Create({.name = name,
+                                    .nickname = display.empty() ? name : display,
+                                    .device = call.device,
+                                    .avatar = PlayerFace(Use<WebServer>(), name)});
       }
       created = true;
     }

@@ -1,6 +1,7 @@
 // Registration on the master server alone, for the older login scene: a numeric captcha, the name and password
 // checks, and the account that the registration makes.
 #include "net/wire/records/account.h"
+#include "sandbox/account/player_faces.h"
 #include "sandbox/core/accounts.h"
 #include "sandbox/core/phrase_book.h"
 #include "sandbox/master/master.h"
@@ -51,7 +52,8 @@ class MasterRegistration : public Feature {
           const std::string name = request.szName.str();
           std::optional<Account> account;
           if (right && name.size() >= 3 && !request.szPswd.str().empty()) {
-            account = accounts.Create({.name = name, .nickname = request.szNickname.str()});
+            account = accounts.Create(
+                {.name = name, .nickname = request.szNickname.str(), .avatar = PlayerFace(Use<WebServer>(), name)});
           }
           if (account) accounts.SetPassword(account->id, request.szPswd.str(), "master");
           const MSG_GP_S_Register answer{.szName = request.szName, .szPswd = request.szPswd, .LogonTimes = 1};

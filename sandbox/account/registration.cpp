@@ -1,5 +1,6 @@
 // Registration: the availability checks and the account that "RegisterApi" makes.
 #include "sandbox/account/captchas.h"
+#include "sandbox/account/player_faces.h"
 #include "sandbox/web/portal.h"
 
 namespace ZUVI::sandbox {
@@ -28,7 +29,10 @@ class Registration : public Feature {
         throw ApiRefusal{"The code does not match the picture."};
       const std::string name = call.Text("username");
       if (name.size() < kShortestName || call.Text("pass").empty()) throw ApiRefusal{"The form is not complete."};
-      const auto account = accounts_.Create({.name = name, .nickname = call.Text("displayname"), .device = ""});
+      const auto account = accounts_.Create({.name = name,
+                                             .nickname = call.Text("displayname"),
+                                             .device = "",
+                                             .avatar = PlayerFace(Use<WebServer>(), name)});
       if (!account) throw ApiRefusal{"This user name is taken."};
       accounts_.SetPassword(account->id, call.Text("pass"));
       // The client takes a registration as made only when `Code` is 1 as well, which no plain answer carries.
