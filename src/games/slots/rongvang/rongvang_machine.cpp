@@ -66,6 +66,8 @@ SLOTS::MachineProfile Profile() {
   features.jackpots.counting = SLOTS::JackpotCounting::Drift;
   features.feeds.broadcastSpeed = 200;
   features.jackpots.countSeconds = std::max(1.0, wins.jackpot.DurationCountDown - 1.0);
+  // The bowl shakes the screen for the jackpot's time.
+  features.jackpots.shakeSeconds = std::max(1, wins.jackpot.DurationCountDown);
   return {.sounds = kSounds,
           .session = {.jackpotOrder = GAMES::kMiniMajorMinorGrand, .host = kHost},
           .startUp = {.intro = false},

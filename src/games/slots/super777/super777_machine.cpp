@@ -55,6 +55,7 @@ SLOTS::MachineProfile Profile() {
   jackpots.dialogSeconds = wins.jackpot.DurationCountDown + 1.1;
   jackpots.countSeconds = std::max(wins.jackpot.DurationCountDown - 1, 1);
   jackpots.shakes = wins.jackpot.IsShake;
+  jackpots.shakeSeconds = wins.jackpot.DurationCountDown + 1.1;
   jackpots.countdown = kAwardCountdown;
   // The count of a series waits for its button, or for its countdown to run out; its total stays five seconds.
   SLOTS::FreeSpinProfile& free = features.freeSpins;
