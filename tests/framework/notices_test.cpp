@@ -21,6 +21,29 @@ TEST_F(Notices, TickerTextsTakeTurnsAndItsEndLeavesToastsAlone) {
   EXPECT_TRUE(world.Find("Toasts/Toast")->IsActive());
 }
 
+// A card game's lobby marks a place in its header and its table one of its own; the lobby's comes first in the
+// scene, and while the table shows, the strip runs at the table's.
+TEST_F(Notices, TheTickerRunsAtThePlaceOfTheScreenShown) {
+  const auto place = [](Node& screen, float width) -> Node& {
+    Node& marked = screen.AddChild("Place");
+    marked.SetTag("TickerPlace");
+    marked.Add<UiRect>().SetSize(Vec2(width, 52));
+    return marked;
+  };
+  Node& lobby = SceneRoot().AddChild("Lobby");
+  place(lobby, 206);
+  lobby.SetActive(false);
+  place(SceneRoot().AddChild("Table"), 400);
+  NotifyManager::Instance().Notify("A");
+  world.Step(0.5);
+  const Node& ticker = *world.Find("Notices/Ticker");
+  ASSERT_TRUE(ticker.active());
+  EXPECT_EQ(ticker.Need<UiRect>().Size().x, 400);
+  lobby.SetActive(true);
+  world.Step(0.5);
+  EXPECT_EQ(ticker.Need<UiRect>().Size().x, 206);
+}
+
 TEST_F(Notices, ToastsAreRefusedWithoutRoomAndAllLeaveInOrder) {
   for (int i = 0; i < 12; ++i) ShowNotify(std::to_string(i));
   const Node& toasts = *world.Find("Notices/Toasts");

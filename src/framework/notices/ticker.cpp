@@ -12,6 +12,17 @@ constexpr float kSpeedToScroll = 100;
 constexpr float kFadeSeconds = 0.3f;
 constexpr float kFitSeconds = 0.25f;
 
+/// The first place marked for the strip that is on. A scene may mark one on each of its screens, such as a card
+/// game's lobby and its table, of which only the one shown counts; nothing below a node that is off is on.
+Ref<Node> PlaceShown(const Node& top) {
+  for (const auto& child : top.children()) {
+    if (!child->IsActive()) continue;
+    if (child->tag() == "TickerPlace") return *child;
+    if (const Ref<Node> found = PlaceShown(*child)) return found;
+  }
+  return {};
+}
+
 }  // namespace
 
 ZUVI_SCRIPT(Ticker)
@@ -64,8 +75,8 @@ void Ticker::FitToPlace() {
     home_ = rect.AnchoredPosition();
     home_width_ = rect.Size().x;
   }
-  const Ref<Node> place = World::Current().scene().FindTagged("TickerPlace");
-  const bool placed = place && place->IsActive();
+  const Ref<Node> place = PlaceShown(World::Current().scene());
+  const bool placed = static_cast<bool>(place);
   if (!placed && !placed_) return;
   placed_ = placed;
   const float margins = rect.Size().x - strip.Size().x;
