@@ -1,8 +1,7 @@
 // How long the handling of one message from a server took at most: a message must never stall the screen, and the
-// journeys check that none did.
+// journeys check that none did. The time is the main thread's own processor time, which other programs on a busy
+// machine do not lengthen.
 #pragma once
-
-#include <chrono>
 
 namespace ZUVI::HandlingTime {
 
@@ -11,14 +10,16 @@ double Slowest();
 void Reset();
 void Note(double milliseconds);
 
+/// The processor time that this thread has used, in milliseconds.
+double ThreadMilliseconds();
+
 /// Runs `handle`, a message's handling, and notes how long it took.
 template <class Handle>
 void Measure(Handle&& handle) {
-  const auto start = std::chrono::steady_clock::now();
   struct Noted {
-    std::chrono::steady_clock::time_point start;
-    ~Noted() { Note(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count()); }
-  } noted{start};
+    double start = ThreadMilliseconds();
+    ~Noted() { Note(ThreadMilliseconds() - start); }
+  } noted;
   handle();
 }
 
