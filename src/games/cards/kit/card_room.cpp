@@ -651,10 +651,8 @@ void CardRoom::SpectatorToPlayer(int roomId, std::int64_t uid) {
 void CardRoom::UpdateUserInRoom(const std::vector<XarnUserStruct>& users) {
   const std::int64_t me = XarnUserManager::Instance().Me().UserID();
   for (const XarnUserStruct& user : users) {
-    // A user without a place has lost his seat while away; a profile may send him back whether or not the table
-    // still shows him.
-    const bool unseatedBack = game_->Profile().lobbyReturn.onResumeUnseated && !userInLobby_;
-    if (user.Id == me && user.PlayerId < 0 && (SeatOf(me) || unseatedBack)) {
+    // A user without a place has lost his seat while away.
+    if (user.Id == me && user.PlayerId < 0 && policy_->LeavesUnseated(SeatOf(me) != nullptr, userInLobby_)) {
       JoinLobby();
       continue;
     }
@@ -668,6 +666,7 @@ void CardRoom::UpdateUserInRoom(const std::vector<XarnUserStruct>& users) {
 void CardRoom::UpdateCoins(std::int64_t uid) {
   // A seat that shows the money brought to the table hears of it from the game.
   if (game_->Profile().seatLook.money == SeatLook::Money::Table) return;
+  if (game_->Profile().seatLook.heldDuringMatch && !endGame_) return;
   const XarnUserInfo* user = XarnUserManager::Instance().GetUser(uid);
   if (uid == XarnUserManager::Instance().Me().UserID()) user = &XarnUserManager::Instance().Me();
   if (!user) return;

@@ -134,6 +134,9 @@ struct SeatLook {
   bool ownerMark = true;
   /// The player's level on a badge whose colour goes with it, after this prefix ("lv.12"); empty shows none.
   std::string_view levelPrefix{};
+  /// With `Money::Balance`: while a match runs the coins stay as they were, and the game counts them to the settled
+  /// figure at its result (`CardSeat::CountCoins`).
+  bool heldDuringMatch = false;
 };
 
 /// What a turn's countdown does besides counting.

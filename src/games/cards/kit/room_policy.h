@@ -46,6 +46,12 @@ class RoomPolicy {
   /// One against one only where the game offers it.
   bool Solo(bool chosen) const { return profile_.table.solo && chosen; }
 
+  /// A resumed session's room data lists the own user without a place: whether he goes back to the lobby. He does
+  /// when the table still shows him seated, and where the profile says so also when it shows him nowhere.
+  bool LeavesUnseated(bool seatShown, bool inLobby) const {
+    return !inLobby && (seatShown || profile_.lobbyReturn.onResumeUnseated);
+  }
+
   /// The seat's place at the table: the own seat at the bottom, the others round in turn.
   int Place(int seat, int ownSeat) const;
 

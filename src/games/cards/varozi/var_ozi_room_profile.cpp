@@ -48,6 +48,7 @@ const CARDS::CardRoomProfile& VarOziRoomProfile() {
     made.start.resultNamesStarter = true;
     made.lobbyReturn.onResumeUnseated = true;
     made.seatLook.levelPrefix = "lv.";
+    made.seatLook.heldDuringMatch = true;
     made.caption = {.tableKey = "key_card_varozi_room_info_table",
                     .matchKey = "key_card_varozi_room_info_match",
                     .turnKey = "key_card_varozi_room_info_rules"};

@@ -77,6 +77,24 @@ TEST(MadeUpCardRoom, AfterAResultOnlyTheNamedUserStartsWhereResultsNameHim) {
   EXPECT_TRUE(RoomPolicy(CardRoomProfile{}).ShowsStartButton({.ownsTable = true, .resultNamed = true}));
 }
 
+TEST(MadeUpCardRoom, AResumedUserWithoutAPlaceGoesBackToTheLobby) {
+  CardRoomProfile unseated;
+  unseated.lobbyReturn.onResumeUnseated = true;
+  const RoomPolicy seatedOnly(CardRoomProfile{});
+  const RoomPolicy always(unseated);
+  struct Case {
+    bool seatShown, inLobby, seatedOnly, always;
+  } cases[] = {
+      {true, false, true, true},
+      {false, false, false, true},  // the table shows him nowhere
+      {false, true, false, false},  // already in the lobby
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(seatedOnly.LeavesUnseated(c.seatShown, c.inLobby), c.seatedOnly);
+    EXPECT_EQ(always.LeavesUnseated(c.seatShown, c.inLobby), c.always);
+  }
+}
+
 TEST(MadeUpCardRoom, LevelsHaveFiveBadges) {
   const std::pair<int, int> cases[] = {{0, 4},  {1, 0},  {5, 0},  {6, 1},  {15, 1}, {16, 2},
                                        {25, 2}, {26, 3}, {55, 3}, {56, 4}, {60, 4}, {-3, 4}};
