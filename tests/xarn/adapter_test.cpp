@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "base/digest.h"
+#include "base/text.h"
 #include "platform/websocket.h"
 #include "tests/support/logged_errors.h"
 #include "xarn/connection/module_manager.h"
@@ -267,6 +268,27 @@ TEST_F(Adapter, RoomsFollowTheSystemEvents) {
   const XarnRoomInfo& room = *rooms.GetRoom(5);
   EXPECT_EQ(std::tuple(room.BetCoin(), room.OwnerId, room.ReferenceCount, room.Users.size()),
             std::tuple(100, 42, 0, 1u));
+}
+
+TEST_F(Adapter, AGameReadsItsCommandsWithinTheBounds) {
+  Trace("error", XarnUniversalEventListener::Instance().onGameErrorListener);
+  XarnGameEventManager::Instance().On<XarnGameErrorContent>(9, this, [this](const auto& answer) {
+    trace += fmt::format("{}:{} ", TextLength(answer.msg), answer.msg.substr(answer.msg.size() - 3));
+  });
+  const std::string longText(kLongestText + 10, 'W');
+  Extension(R"({"c":"pm","p":{"cmd":9,"msg":")" + longText + R"("}})");
+  EXPECT_EQ(trace, fmt::format("{}:… ", kLongestText + 1)) << "a text past the bound reaches the game cut";
+
+  trace.clear();
+  const auto list = [](std::size_t items) {
+    std::string numbers = "0";
+    for (std::size_t i = 1; i < items; ++i) numbers += ",0";
+    return R"({"c":"pm","p":{"cmd":9,"msg":"x","ec":[)" + numbers + "]}}";
+  };
+  Extension(list(kMostListItems + 1));
+  EXPECT_EQ(trace, "") << "a list past the bound drops its command";
+  Extension(R"({"c":"err","p":{"ec":1,"msg":")" + longText + R"("}})");
+  EXPECT_EQ(trace, fmt::format("error(1,{}…) ", longText.substr(0, kLongestMessage)));
 }
 
 TEST_F(Adapter, CommandsReachTheirListeners) {
