@@ -1,5 +1,8 @@
 #include "games/table/baccarat/baccarat_chair.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "base/text.h"
 #include "engine/content/markup.h"
 #include "engine/content/script.h"
@@ -20,6 +23,13 @@ int LevelTier(int level) {
   if (level >= 16 && level <= 25) return 2;
   if (level >= 26 && level <= 55) return 3;
   return 4;
+}
+
+int LevelOf(std::string_view text) {
+  const std::optional<std::int64_t> level = TABLE::ParseInteger(text);
+  if (!level) return 0;
+  return static_cast<int>(
+      std::clamp<std::int64_t>(*level, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void BaccaratChair::Read(const Markup& markup) { realPosInRoom = markup.Int("seat", -1); }
@@ -46,9 +56,7 @@ void BaccaratChair::UpdateUserInfo(const XarnUserInfo& user) {
   UserID = userID;
   UserName = user.NickName();
   UserCoin = user.Coin();
-  // A level that is not a number is level 0.
-  const std::optional<std::int64_t> level = TABLE::ParseInteger(user.Level());
-  UserLevel = level ? static_cast<int>(*level) : 0;
+  UserLevel = LevelOf(user.Level());
   SetScrollingText(node(), "Info/Name/Text", EscapeTags(UserName));
   SetText(node(), "Info/Coin", TABLE::FormatNumber(UserCoin));
   SetText(node(), "Info/Level/Text", "lv." + std::to_string(UserLevel));

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/component.h"
 
@@ -19,6 +20,8 @@ namespace ZUVI::XARN::Baccarat {
 
 /// Levels 1-5, 6-15, 16-25 and 26-55 have a look each; every other level the last one.
 int LevelTier(int level);
+/// The level that the adapter's text names: 0 when it is not a number, and held within an int.
+int LevelOf(std::string_view text);
 
 class BaccaratChair : public Component {
  public:

@@ -249,8 +249,7 @@ void BaccaratPopupManager::ShowPopupUserInfo(std::int64_t userID, bool canInvite
   const XarnUserInfo* user = XarnUserManager::Instance().GetUser(userID);
   if (!user) return;
   const BaccaratRoomChairInfo* seat = BaccaratRoomManager::instance()->SeatOf(userID);
-  int level = 0;
-  if (const std::optional<std::int64_t> read = TABLE::ParseInteger(user->Level())) level = static_cast<int>(*read);
+  const int level = LevelOf(user->Level());
   // The card asks the host for the flag and the VIP badge, and puts the answer only on the card of that same user.
   card_.Show(layer(), "UserInfo",
              {userID, user->NickName(), user->Coin(), std::to_string(level), seat ? seat->face() : std::nullopt},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "games/table/baccarat/baccarat_chair.h"
 #include "games/table/baccarat/baccarat_chips.h"
 #include "games/table/baccarat/baccarat_data.h"
@@ -30,6 +32,12 @@ TEST(BaccaratChair, EachLevelBandHasItsBadgeAndEveryOtherLevelTheLast) {
   const std::pair<int, int> rows[] = {{1, 0},  {5, 0},  {6, 1},  {15, 1}, {16, 2}, {25, 2},
                                       {26, 3}, {55, 3}, {56, 4}, {0, 4},  {-3, 4}};
   for (const auto& [level, tier] : rows) EXPECT_EQ(LevelTier(level), tier) << level;
+  // The adapter's text: not a number is level 0, and a level past an int's end is held there, in the last band.
+  EXPECT_EQ(LevelOf("12"), 12);
+  EXPECT_EQ(LevelOf("lv3"), 0);
+  EXPECT_EQ(LevelOf(""), 0);
+  EXPECT_EQ(LevelTier(LevelOf("99999999999999")), 4);
+  EXPECT_EQ(LevelOf("-99999999999999"), std::numeric_limits<int>::min());
 }
 
 TEST(BaccaratChips, WinningAreasAreReadFromTheServersList) {
