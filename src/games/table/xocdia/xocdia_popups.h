@@ -67,6 +67,8 @@ class XocDiaPopupHistoryManager : public SingletonBehaviour<XocDiaPopupHistoryMa
   std::int64_t currentTotalCoin = 0;
 
  private:
+  /// Opened before any round ended, the list shows no line, only that there is none yet.
+  void OnStarted() override { Show(); }
   void Show();
   /// A round that brings the list to `kLines` pushes the oldest out, so 29 rounds stay.
   TABLE::CappedList<Line> lines_{kLines - 1};
