@@ -7,7 +7,6 @@
 #include "games/table/baccarat/baccarat_game_play.h"
 #include "games/table/baccarat/baccarat_popups.h"
 #include "games/table/baccarat/baccarat_room_manager.h"
-#include "platform/device_bridge.h"
 #include "xarn/xarn.h"
 
 namespace ZUVI::XARN::Baccarat {
@@ -172,10 +171,6 @@ void BaccaratSlotGameLogin::OnEndResult(const XarnMathResultInfoContent& result)
 }
 void BaccaratSlotGameLogin::OnDisconnect() { Popups().ShowPopupDisconnect(); }
 
-void BaccaratGame::OnCreated() { Service<DeviceBridge>().SetLandscapeOrientation(); }
-void BaccaratGame::OnStarted() { Service<DeviceBridge>().KeepScreenOn(); }
-
 ZUVI_SCRIPT(BaccaratSlotGameLogin)
-ZUVI_SCRIPT(BaccaratGame)
 
 }  // namespace ZUVI::XARN::Baccarat

@@ -32,11 +32,4 @@ class BaccaratSlotGameLogin : public Component, public TABLE::TableEvents {
   int joiningRoom_ = -1;
 };
 
-/// The scene's settings: landscape only, and the screen kept on.
-class BaccaratGame : public Component {
- private:
-  void OnCreated() override;
-  void OnStarted() override;
-};
-
 }  // namespace ZUVI::XARN::Baccarat

@@ -7,7 +7,6 @@
 #include "games/table/taixiu/taixiu_data.h"
 #include "games/table/taixiu/taixiu_game_manager.h"
 #include "games/table/taixiu/taixiu_ui_manager.h"
-#include "platform/device_bridge.h"
 #include "platform/key_value_store.h"
 #include "xarn/xarn.h"
 
@@ -97,11 +96,8 @@ void TaiXiuSlotGameLogin::OnMatchId(std::int64_t matchId) { Data().SetMatchID(ma
 
 void TaiXiuSlotGameLogin::OnDisconnect() { View().ShowPopupDisconnect(); }
 
-// Either landscape, never portrait.
-void TaiXiuGame::OnCreated() { Service<DeviceBridge>().SetLandscapeOrientation(); }
-
 void TaiXiuGame::OnStarted() {
-  Service<DeviceBridge>().KeepScreenOn();
+  TableScreen::OnStarted();
   auto& store = Service<KeyValueStore>();
   isMusicEnabled = store.GetInt("is_music_enabled", 1) != 0;
   isFirstTimePlayBonusGame = store.GetInt("is_first_time_play_bonus_game", 1) != 0;

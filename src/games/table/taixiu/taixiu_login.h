@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "games/table/kit/table_screen.h"
 #include "games/table/kit/table_session.h"
 
 namespace ZUVI::XARN::TaiXiu {
@@ -35,14 +36,13 @@ class TaiXiuSlotGameLogin : public Component, public TABLE::TableEvents {
   void OnDisconnect() override;
 };
 
-/// The scene's two flags, kept in the store, and a screen that does not sleep while the table is open.
-class TaiXiuGame : public Component {
+/// The scene's two flags, kept in the store, on the table's screen.
+class TaiXiuGame : public TABLE::TableScreen {
  public:
   static inline bool isMusicEnabled = true;
   static inline bool isFirstTimePlayBonusGame = true;
 
  private:
-  void OnCreated() override;
   void OnStarted() override;
   void OnDestroyed() override;
 };

@@ -1,6 +1,5 @@
 #include "games/table/xocdia/xocdia_slot_manager.h"
 
-#include "base/log.h"
 #include "engine/audio/audio.h"
 #include "engine/content/script.h"
 #include "engine/scene/world.h"
@@ -8,7 +7,6 @@
 #include "engine/ui/ui.h"
 #include "games/table/kit/rules_page.h"
 #include "games/table/xocdia/xocdia_popups.h"
-#include "platform/device_bridge.h"
 #include "xarn/game_commands.h"
 
 namespace ZUVI::XARN::XOCDIA {
@@ -30,15 +28,7 @@ void XocDiaSoundFxManager::Play(std::string_view sound) {
 
 void XocDiaSoundFxManager::OnDestroyed() { Service<Audio>().SetMuted(false); }
 
-void XocDiaGame::OnCreated() { Service<DeviceBridge>().SetLandscapeOrientation(); }
-
-void XocDiaGame::OnStarted() {
-  Service<DeviceBridge>().KeepScreenOn();
-  Log::Info("XocDia: LoadGameSettings: end");
-}
-
 ZUVI_SCRIPT(XocDiaSlotManager)
 ZUVI_SCRIPT(XocDiaSoundFxManager)
-ZUVI_SCRIPT(XocDiaGame)
 
 }  // namespace ZUVI::XARN::XOCDIA

@@ -51,11 +51,4 @@ class XocDiaSoundFxManager : public SingletonBehaviour<XocDiaSoundFxManager> {
   void OnDestroyed() override;
 };
 
-/// Either landscape, never portrait, and a screen that does not sleep while the table is open.
-class XocDiaGame : public Component {
- private:
-  void OnCreated() override;
-  void OnStarted() override;
-};
-
 }  // namespace ZUVI::XARN::XOCDIA
