@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # usage: tests/tools/contact_sheet.sh [--no-run] LANGUAGE OUT.png
-# Tiles the table or machine of every game, in English or in Khmer, into one contact sheet: the games tour of that
-# language shoots most of them, and BigTwo's and Baccarat's own journeys the rest. Without --no-run it first plays
+# Tiles the table or machine of every game, in English or in Khmer, into one contact sheet: the games' tours of that
+# language shoot most of them, and BigTwo's and Baccarat's own journeys the rest. Without --no-run it first plays
 # those journeys; with it, it takes the pictures that an earlier run left.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -22,7 +22,7 @@ khmer) bigtwo=bigtwo/bigtwo-languages/bigtwo-khmer-table baccarat=baccarat/langu
 esac
 
 if [ "$run" = true ]; then
-  scripts/test -R "journey/tour/$language-(games|slots)\$|journey/bigtwo/bigtwo-(play|languages)\$|journey/baccarat/languages\$"
+  scripts/test -R "journey/tour/$language-(cards|tables|slots)\$|journey/bigtwo/bigtwo-(play|languages)\$|journey/baccarat/languages\$"
 fi
 
 # One picture a game, of its table or machine in play.
@@ -38,8 +38,10 @@ for game in "${games[@]}"; do
   bigtwo) picture=$shots/$bigtwo.png ;;
   baccarat) picture=$shots/$baccarat.png ;;
   *)
-    picture=$shots/tour/$language-games/$game.png
-    [ -f "$picture" ] || picture=$shots/tour/$language-slots/$game.png
+    for tour in cards tables slots; do
+      picture=$shots/tour/$language-$tour/$game.png
+      [ ! -f "$picture" ] || break
+    done
     ;;
   esac
   if [ ! -f "$picture" ]; then
