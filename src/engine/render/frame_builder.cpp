@@ -4,8 +4,15 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/render/gl/texture_cache.h"
+
 namespace ZUVI {
 namespace {
+
+/// The bounds of nothing, which any union replaces.
+constexpr Rect kNowhere{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+
+Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
 
 /// How far a swimming mesh may reach beyond its box, as a share of the box's diagonal.
 constexpr float kSwimMargin = 0.25f;
@@ -110,6 +117,7 @@ void FrameBuilder::Begin(float pixelScale) {
   vertices_.clear();
   pixel_scale_ = pixelScale;
   ++number_;
+  damage_.Clear();
   has_backdrop_ = in_backdrop_ = false;
 }
 
@@ -137,6 +145,23 @@ void FrameBuilder::BeginPass(const View& view) {
   in_backdrop_ = false;
   if (!passes_.empty() && !sorted_) JoinSolidMeshes();
   passes_.push_back({.view = view, .firstBatch = batch_count_});
+  FrameHash print;
+  print.Add(passes_.size());
+  print.Add(view.viewProjection);
+  print.Add(view.rotation);
+  print.Add(view.eye.value_or(Vec3(-1e30f)));
+  print.Add(view.depthTested);
+  print.Add(view.lighting.direction);
+  print.Add(view.lighting.color);
+  print.Add(view.lighting.ambient);
+  print.Add(view.lighting.patternSize);
+  if (const Texture* pattern = view.lighting.pattern.texture()) {
+    print.Add(TextureCache::Stamp(*pattern));
+    print.Add(view.lighting.pattern.uv());
+  }
+  view_print_ = print.value();
+  // A background covers the whole screen.
+  if (view.background) damage_.MarkAll(view_print_ ^ FrameHash::Of(*view.background));
   clips_.assign(1, Rect::Screen());
   covered_by_.fill(0);
   sorted_ = false;
@@ -161,6 +186,15 @@ void FrameBuilder::AddShape(Batch::Kind kind, const Texture* texture, std::span<
   const auto first = static_cast<std::uint32_t>(vertices_.size());
   vertices_.insert(vertices_.end(), corners.begin(), corners.end());
   for (const std::uint32_t index : triangles) batch->indices.push_back(first + index);
+
+  FrameHash print;
+  print.Add(view_print_);
+  print.Add(kind);
+  print.Add(texture ? TextureCache::Stamp(*texture) : 0);
+  print.Add(batch->clip);
+  print.AddAll(corners);
+  print.AddAll(triangles);
+  damage_.Mark(placed_, print.value());
 }
 
 void FrameBuilder::AddMesh(const Mesh& mesh, const Texture* texture, const Mat4& world, const MeshInstance& instance) {
@@ -176,6 +210,15 @@ void FrameBuilder::AddMesh(const Mesh& mesh, const Texture* texture, const Mat4&
   const bool frontsOnly = mesh.closed() && glm::determinant(glm::mat3(world)) > 0 && !bounds.cut_near();
   if (Batch* const batch = Place(kind, texture, &mesh, bounds.rect(), frontsOnly)) {
     batch->instances.push_back(instance);
+    FrameHash print;
+    print.Add(view_print_);
+    print.Add(kind);
+    print.Add(texture ? TextureCache::Stamp(*texture) : 0);
+    print.Add(mesh.id());
+    print.Add(batch->clip);
+    print.Add(frontsOnly);
+    print.Add(instance);
+    damage_.Mark(placed_, print.value());
   }
 }
 
@@ -196,8 +239,13 @@ Batch* FrameBuilder::Place(Batch::Kind kind, const Texture* texture, const Mesh*
   const Rect seen = bounds.Intersection(clips_.back());
   // Written so that a shape with a coordinate that is not a number is dropped too.
   if (!(seen.min.x < seen.max.x && seen.min.y < seen.max.y)) return nullptr;
+  placed_ = seen;
   const std::size_t first = passes_.back().firstBatch;
-  if (kind == Batch::Kind::SolidMeshes) return &batches_[first + BatchFrom(0, kind, texture, mesh, frontsOnly)];
+  if (kind == Batch::Kind::SolidMeshes) {
+    Batch& batch = batches_[first + BatchFrom(0, kind, texture, mesh, frontsOnly)];
+    batch.bounds = Union(batch.bounds, seen);
+    return &batch;
+  }
 
   const glm::ivec2 from(seen.min / float{kCellSize});
   const glm::ivec2 to(glm::ceil(seen.max / float{kCellSize}));
@@ -210,7 +258,9 @@ Batch* FrameBuilder::Place(Batch::Kind kind, const Texture* texture, const Mesh*
   for (int row = from.y; row < to.y; ++row) {
     std::fill_n(covered_by_.data() + row * kColumns + from.x, to.x - from.x, static_cast<std::int32_t>(number));
   }
-  return &batches_[first + number];
+  Batch& batch = batches_[first + number];
+  batch.bounds = Union(batch.bounds, seen);
+  return &batch;
 }
 
 void FrameBuilder::JoinSolidMeshes() {
@@ -239,6 +289,7 @@ void FrameBuilder::JoinSolidMeshes() {
       instance.style = Vec2(0);
     }
     Join(batch, *into);
+    into->bounds = Union(into->bounds, batch.bounds);
     batch.texture.reset();
     batch.mesh.reset();
     batch.instances.clear();
@@ -263,6 +314,7 @@ std::size_t FrameBuilder::BatchFrom(std::size_t earliest, Batch::Kind kind, cons
   batch.texture = texture ? texture->shared_from_this() : nullptr;
   batch.mesh = mesh ? mesh->shared_from_this() : nullptr;
   batch.clip = clips_.back();
+  batch.bounds = kNowhere;
   batch.shrunk = false;
   batch.frontsOnly = frontsOnly;
   ++batch_count_;

@@ -10,6 +10,7 @@
 
 #include "base/color.h"
 #include "base/math.h"
+#include "engine/render/damage.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh.h"
 
@@ -55,6 +56,8 @@ struct Batch {
   std::shared_ptr<const Texture> texture;
   std::shared_ptr<const Mesh> mesh;
   Rect clip;
+  /// Where its shapes and meshes lie on the screen, in logical pixels.
+  Rect bounds;
   /// Whether a shape shows the texture at less than half its size, and so needs its smaller levels.
   bool shrunk = false;
   /// Whether the back faces of its meshes need not be drawn: they are closed, and no copy is mirrored, which would
@@ -123,13 +126,15 @@ class FrameBuilder {
   std::span<const Pass> passes() const { return passes_; }
   std::span<const Batch> batches() const { return std::span(batches_).first(batch_count_); }
   std::span<const ShapeVertex> vertices() const { return vertices_; }
+  /// What draws where, to find what changed since another frame.
+  const DamageGrid& damage() const { return damage_; }
 
  private:
   static constexpr int kCellSize = 16;
   static constexpr int kColumns = static_cast<int>(kScreenWidth) / kCellSize;
   static constexpr int kRows = static_cast<int>(kScreenHeight) / kCellSize;
 
-  /// Null when `bounds` are out of sight.
+  /// Null when `bounds` are out of sight. Leaves where the shape is seen in `placed_`.
   Batch* Place(Batch::Kind kind, const Texture* texture, const Mesh* mesh, const Rect& bounds, bool frontsOnly = false);
   /// Joins the pass's solid meshes that are drawn once each and look alike into one batch each, so that a figure of
   /// many parts is one draw call while a shoal of one kind stays one instanced call.
@@ -143,6 +148,10 @@ class FrameBuilder {
   std::size_t batch_count_ = 0;
   std::vector<ShapeVertex> vertices_;
   std::vector<Rect> clips_;
+  Rect placed_;
+  DamageGrid damage_;
+  /// What the pass's view contributes to every shape's print.
+  std::uint64_t view_print_ = 0;
   /// For each cell of the screen, the number within the pass of the last batch that draws there.
   std::array<std::int32_t, kColumns * kRows> covered_by_{};
   float pixel_scale_ = 1;

@@ -120,6 +120,8 @@ struct Window::Surface {
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
   std::optional<Device> device;
   ScenePainter painter;
+  /// What the window shows, as the device's `drawn` tells it; 0 for nothing known.
+  std::uint64_t shown = 0;
   Ref<const Node> scene;
   double scene_came = 0;
   std::uint64_t scene_first_frame = 0;
@@ -144,6 +146,7 @@ void Window::PollEvents(const std::function<void(const SDL_Event&)>& handle) {
     if (event.type == SDL_WINDOWEVENT &&
         (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
       surface_->device->Forget();
+      surface_->shown = 0;
     }
     handle(event);
   }
@@ -187,7 +190,8 @@ void Window::Draw(World& world) {
   // Smoothing costs a graphics card next to nothing, and the processor most of its frame.
   RenderTarget& image = surface.Draw(world, box.size(), !surface.device->is_software());
   // The window still shows a frame that is the same as the last one.
-  if (surface.device->kept_image()) return;
+  if (surface.device->drawn() == surface.shown) return;
+  surface.shown = surface.device->drawn();
   if (options_.offscreen) return glFinish();
   image.Show(box.min);
   SDL_GL_SwapWindow(surface.window.get());
@@ -195,10 +199,8 @@ void Window::Draw(World& world) {
 
 Bitmap Window::Capture(World& world) {
   Surface& surface = Open();
-  Bitmap pixels = surface.Draw(world, kLogicalSize, true).Read();
-  // The image is no longer the one that the window shows.
-  surface.device->Forget();
-  return pixels;
+  // What the window shows stays as it was: the next `Draw` shows this frame, or another.
+  return surface.Draw(world, kLogicalSize, true).Read();
 }
 
 FrameStats Window::stats() const { return surface_ ? surface_->device->stats() : FrameStats{}; }

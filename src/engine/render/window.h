@@ -17,11 +17,17 @@ class World;
 /// What the last frame cost.
 struct FrameStats {
   int drawCalls = 0;
+  /// The frame's batches, each a draw call when the frame is drawn whole.
+  int batches = 0;
   int triangles = 0;
   /// Those that the graphics device holds.
   int textures = 0;
   /// 1 when the frame painted its backdrop's picture again, 0 when it kept the one it had.
   int backdrops = 0;
+  /// The parts of the screen that the frame drew again over the last one, 0 when it drew the whole.
+  int regions = 0;
+  /// 1 when the frame was the last one again, and so nothing was drawn.
+  int kept = 0;
 };
 
 /// Shows the logical screen as large as fits, between black bars. To let game code capture the screen, provide the

@@ -262,7 +262,7 @@ TEST_F(Drawing, ViewsThatShareCutsDrawTheSameOneByTheLongestOfTheFrameBefore) {
   const auto shows = [&](const Color& colour) {
     EXPECT_TRUE(Shows(camera.WorldToScreen(large.node().WorldPosition()), colour));
     EXPECT_TRUE(Shows(camera.WorldToScreen(small.node().WorldPosition()), colour));
-    EXPECT_EQ(window_.stats().drawCalls, 1);
+    EXPECT_EQ(window_.stats().batches, 1);
   };
   // Nothing was seen before the first frame; from the second on, the large view keeps both fine.
   Capture();
@@ -335,6 +335,47 @@ TEST_F(Drawing, ABackdropIsPaintedOnceAndLooksAsItsLayersWouldAlone) {
   EXPECT_TRUE(Shows(at({-6, 0, 20}), kGreen));
   EXPECT_TRUE(Shows(at({-6, 3.5f, 25}), kRed));
   EXPECT_TRUE(Shows({1200, 700}, {0.5f, 0, 0.5f}));
+}
+
+TEST_F(Drawing, AFrameDrawsAgainOnlyWhereItChangedAndLooksAsIfDrawnWhole) {
+  Node& canvas = NewCanvas();
+  Square(canvas, {640, 360, 0}, Plain(kBlue), 1280).size = Vec2(1280, 720);
+  Sprite& near = Square(canvas, {200, 200, 0}, Plain(kRed), 60);
+  Sprite& far = Square(canvas, {1000, 500, 0}, Plain(kGreen), 40);
+  Sprite& veil = Square(canvas, {640, 360, 0}, Plain(kWhite), 1280);
+  veil.size = Vec2(1280, 720);
+  veil.SetColor({1, 1, 1, 0.25f});
+  Window whole{{.offscreen = true}};
+  const auto looksWhole = [&] { return image_.pixels == whole.Capture(world_).pixels; };
+
+  Capture();
+  EXPECT_EQ(window_.stats().regions, 0);
+  Capture();
+  EXPECT_EQ(window_.stats().kept, 1);
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    int regions;
+  };
+  const Change changes[] = {
+      {"one sprite moves", [&] { near.node().SetPosition({260, 230, 0}); }, 1},
+      {"two sprites far apart change",
+       [&] {
+         near.node().SetPosition({200, 200, 0});
+         far.SetColor(kRed);
+       },
+       2},
+      {"a sprite fades out of sight", [&] { far.SetColor({1, 0, 0, 0}); }, 1},
+      {"what covers everything changes", [&] { veil.SetColor({1, 1, 1, 0.5f}); }, 0},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    change.make();
+    Capture();
+    EXPECT_EQ(window_.stats().kept, 0);
+    EXPECT_EQ(window_.stats().regions, change.regions);
+    EXPECT_TRUE(looksWhole());
+  }
 }
 
 TEST_F(Drawing, MeshesFlapAndCatchTheLightsPattern) {
@@ -421,7 +462,7 @@ TEST_F(Drawing, TextsShareOneTextureAndUnusedTexturesAreFreed) {
   Capture();
   EXPECT_TRUE(Shows({100, 100}, kGreen));
   EXPECT_TRUE(Shows({110, 100}, kBlue));
-  EXPECT_EQ(window_.stats().drawCalls, 1);
+  EXPECT_EQ(window_.stats().batches, 1);
   EXPECT_EQ(window_.stats().textures, 1);
 }
 

@@ -40,48 +40,36 @@ void SetUniform(GLuint program, const char* name, const Vec4& value) {
   glUniform4fv(glGetUniformLocation(program, name), 1, glm::value_ptr(value));
 }
 
-void Clear(const Color& color) {
-  glDisable(GL_SCISSOR_TEST);
-  glClearColor(color.r, color.g, color.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+std::uint64_t TexturePrint(const Texture* texture) { return texture ? TextureCache::Stamp(*texture) : 0; }
+
+std::size_t MeshTrianglesOf(const Batch& batch) {
+  return (batch.mesh ? batch.mesh->indices().size() : batch.meshIndices.size()) / 3 * batch.instances.size();
 }
 
-/// A fingerprint of everything that a frame draws: equal ones draw the same image.
-class FrameHash {
- public:
-  template <class T>
-  void Add(const T& value) {
-    AddBytes(&value, sizeof(value));
-  }
-  template <class T>
-  void AddAll(std::span<const T> values) {
-    Add(values.size());
-    AddBytes(values.data(), values.size_bytes());
-  }
-  void AddBytes(const void* data, std::size_t size) {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    std::size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-      std::uint64_t word;
-      std::memcpy(&word, bytes + i, 8);
-      Mix(word);
-    }
-    std::uint64_t rest = 0;
-    // An empty list has no bytes at all, and maybe no address.
-    if (size > i) std::memcpy(&rest, bytes + i, size - i);
-    Mix(rest ^ size);
-  }
-  void AddTexture(const Texture* texture) { Add(texture ? TextureCache::Stamp(*texture) : 0); }
-  std::uint64_t value() const { return value_ | 1; }
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
 
- private:
-  void Mix(std::uint64_t word) {
-    value_ = (value_ ^ word) * 0x100000001B3ull;
-    value_ ^= value_ >> 29;
-  }
+/// A frame whose changes cover more of the screen than this is drawn whole: each part drawn costs the setting up of
+/// every batch that reaches into it once more.
+constexpr float kMostChangedShare = 0.75f;
+/// The most parts of a frame drawn one after another.
+constexpr std::size_t kMostRegions = 16;
+/// Each part sets up the triangles of every batch that reaches into it: the parts together may set up at most this
+/// many times the frame's mesh triangles, whose vertices cost far more than those of flat shapes.
+constexpr std::size_t kMostTrianglesInParts = 2;
 
-  std::uint64_t value_ = 0xCBF29CE484222325ull;
-};
+/// Whether drawing the frame in `regions` sets up few enough mesh triangles again.
+bool FewEnoughTriangles(std::span<const Batch> batches, std::span<const Rect> regions) {
+  std::size_t whole = 0, inParts = 0;
+  for (const Batch& batch : batches) {
+    if (!batch.HasMeshes()) continue;
+    const std::size_t triangles = MeshTrianglesOf(batch);
+    whole += triangles;
+    for (const Rect& region : regions) inParts += Overlap(batch.bounds, region) ? triangles : 0;
+  }
+  return inParts <= kMostTrianglesInParts * whole;
+}
 
 std::uint64_t Fingerprint(const FrameBuilder& frame, glm::ivec2 size, int samples, std::uint64_t backdrop = 0) {
   FrameHash hash;
@@ -100,7 +88,7 @@ std::uint64_t Fingerprint(const FrameBuilder& frame, glm::ivec2 size, int sample
     hash.Add(view.lighting.color);
     hash.Add(view.lighting.ambient);
     hash.Add(view.lighting.patternSize);
-    hash.AddTexture(view.lighting.pattern.texture());
+    hash.Add(TexturePrint(view.lighting.pattern.texture()));
     if (view.lighting.pattern.texture()) hash.Add(view.lighting.pattern.uv());
     hash.Add(pass.firstBatch);
     hash.Add(pass.batchCount);
@@ -108,7 +96,7 @@ std::uint64_t Fingerprint(const FrameBuilder& frame, glm::ivec2 size, int sample
   }
   for (const Batch& batch : frame.batches()) {
     hash.Add(batch.kind);
-    hash.AddTexture(batch.texture.get());
+    hash.Add(TexturePrint(batch.texture.get()));
     hash.Add(batch.mesh ? batch.mesh->id() : 0);
     hash.Add(batch.clip);
     hash.Add(batch.shrunk);
@@ -141,11 +129,24 @@ RenderTarget& Device::Draw(const FrameBuilder& frame, glm::ivec2 size, bool smoo
   }
   const FrameBuilder* const backdrop = frame.backdrop();
   const std::uint64_t backdropPrint = backdrop ? Fingerprint(*backdrop, size, 0) : 0;
-  // The figures stay those of the image, which was drawn last time.
   const std::uint64_t fingerprint = Fingerprint(frame, size, samples, backdropPrint);
-  kept_image_ = fingerprint == drawn_;
-  if (kept_image_) return *target_;
+  if (fingerprint == drawn_) {
+    // Nothing is drawn: the image holds this frame already.
+    stats_ = {.textures = textures_.count(), .kept = 1};
+    return *target_;
+  }
+  // Where the image holds the last frame, the software renderer draws again only what changed since, over it: its
+  // frame is the filling of pixels. A graphics card would pay for the draw calls instead, and a phone's tiled one for
+  // reading the last image back. A shape that reads the image drawn so far would read the last frame's pixels beside
+  // its own.
+  const bool readsImage =
+      std::ranges::any_of(frame.batches(), [](const Batch& batch) { return batch.kind == Batch::Kind::Refraction; });
+  const bool inParts = is_software_ && drawn_ != 0 && !readsImage && backdropPrint == drawn_backdrop_ &&
+                       DamageGrid::Changed(frame.damage(), drawn_damage_, kMostRegions, kMostChangedShare, regions_) &&
+                       FewEnoughTriangles(frame.batches(), regions_);
   drawn_ = fingerprint;
+  drawn_damage_ = frame.damage();
+  drawn_backdrop_ = backdropPrint;
   textures_.Sweep();
   meshes_.Sweep();
   stats_ = {};
@@ -155,10 +156,16 @@ RenderTarget& Device::Draw(const FrameBuilder& frame, glm::ivec2 size, bool smoo
   glDepthFunc(GL_LEQUAL);
   if (backdrop) PaintBackdrop(*backdrop, size, backdropPrint);
   target_->BindForDrawing();
-  if (!frame.passes().front().view.background) Clear(kBlack);
-
   Upload(frame);
-  for (const Pass& pass : frame.passes()) DrawPass(frame, pass);
+  if (!inParts) regions_.assign(1, Rect::Screen());
+  stats_.regions = inParts ? static_cast<int>(regions_.size()) : 0;
+  stats_.batches = static_cast<int>(frame.batches().size());
+  for (const Rect& region : regions_) {
+    region_ = region;
+    if (!frame.passes().front().view.background) Clear(kBlack);
+    for (const Pass& pass : frame.passes()) DrawPass(frame, pass);
+  }
+  region_ = Rect::Screen();
   stats_.textures = textures_.count();
   return *target_;
 }
@@ -178,9 +185,11 @@ void Device::PaintBackdrop(const FrameBuilder& backdrop, glm::ivec2 size, std::u
 
 void Device::Upload(const FrameBuilder& frame) {
   indices_.clear();
-  indices_drawn_ = 0;
-  for (const Batch& batch : frame.batches())
+  first_indices_.clear();
+  for (const Batch& batch : frame.batches()) {
+    first_indices_.push_back(indices_.size());
     indices_.insert(indices_.end(), batch.indices.begin(), batch.indices.end());
+  }
   glBindVertexArray(shape_array_);
   shape_vertices_.Fill(GL_ARRAY_BUFFER, std::as_bytes(frame.vertices()));
   SetGlAttribute(0, 3, sizeof(ShapeVertex), offsetof(ShapeVertex, position));
@@ -204,12 +213,13 @@ void Device::DrawPass(const FrameBuilder& frame, const Pass& pass) {
   const bool hasMeshes = HasMeshes(batches);
   if (hasMeshes) {
     glFrontFace(Mirrors(view) ? GL_CW : GL_CCW);
-    glDisable(GL_SCISSOR_TEST);
+    Clip(Rect::Screen());
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
   }
   for (std::size_t i = 0; i < batches.size(); ++i) {
     const Batch& batch = batches[i];
+    if (!Overlap(batch.bounds, region_)) continue;
     if (batch.HasMeshes()) {
       const std::size_t before = stats_.triangles;
       DrawMeshes(view, batch, pass.firstBatch + i);
@@ -219,13 +229,13 @@ void Device::DrawPass(const FrameBuilder& frame, const Pass& pass) {
         triangles_unflushed_ = 0;
       }
     } else {
-      DrawShapes(view, batch, view.depthTested && hasMeshes);
+      DrawShapes(view, batch, pass.firstBatch + i, view.depthTested && hasMeshes);
     }
     ++stats_.drawCalls;
   }
 }
 
-void Device::DrawShapes(const View& view, const Batch& batch, bool depthTested) {
+void Device::DrawShapes(const View& view, const Batch& batch, std::size_t number, bool depthTested) {
   if (batch.kind == Batch::Kind::Refraction) {
     target_->BindSnapshot();
   } else {
@@ -237,8 +247,7 @@ void Device::DrawShapes(const View& view, const Batch& batch, bool depthTested) 
   glDepthMask(GL_FALSE);
   glBindVertexArray(shape_array_);
   glDrawElements(GL_TRIANGLES, batch.indices.size(), GL_UNSIGNED_INT,
-                 reinterpret_cast<const void*>(indices_drawn_ * sizeof(std::uint32_t)));
-  indices_drawn_ += batch.indices.size();
+                 reinterpret_cast<const void*>(first_indices_[number] * sizeof(std::uint32_t)));
   stats_.triangles += batch.indices.size() / 3;
 }
 
@@ -264,17 +273,17 @@ void Device::DrawMeshes(const View& view, const Batch& batch, std::size_t number
   }
   draw();
   glDisable(GL_CULL_FACE);
-  const std::size_t indices = batch.mesh ? batch.mesh->indices().size() : batch.meshIndices.size();
-  stats_.triangles += indices / 3 * batch.instances.size();
+  stats_.triangles += MeshTrianglesOf(batch);
 }
 
 void Device::LayBackdrop() {
-  glDisable(GL_SCISSOR_TEST);
   ++stats_.drawCalls;
   if (target_->samples() == 0) {
-    backdrop_->CopyTo(*target_);
+    glDisable(GL_SCISSOR_TEST);
+    backdrop_->CopyTo(*target_, PixelsOf(region_));
     return;
   }
+  Clip(Rect::Screen());
   // A smoothed image takes no copy of a plain one, so the picture is drawn over it as a quad.
   if (!quad_array_) {
     constexpr ShapeVertex kCorners[] = {{{-1, -1, 0}, {0, 0}, Vec4(1)},
@@ -331,12 +340,26 @@ bool Device::Use(GLuint program, const View& view) {
 }
 
 void Device::Clip(const Rect& clip) const {
-  if (clip == Rect::Screen()) return glDisable(GL_SCISSOR_TEST);
-  const Vec2 scale = Vec2(target_->size()) / Rect::Screen().size();
-  const glm::ivec2 from(glm::round(clip.min * scale));
-  const glm::ivec2 to(glm::round(clip.max * scale));
+  if (clip == Rect::Screen() && region_ == Rect::Screen()) return glDisable(GL_SCISSOR_TEST);
+  const PixelBox box = PixelsOf(clip, PixelsOf(region_));
   glEnable(GL_SCISSOR_TEST);
-  glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
+  glScissor(box.from.x, box.from.y, std::max(box.to.x - box.from.x, 0), std::max(box.to.y - box.from.y, 0));
+}
+
+PixelBox Device::PixelsOf(const Rect& rect) const {
+  const Vec2 scale = Vec2(target_->size()) / Rect::Screen().size();
+  return {glm::ivec2(glm::round(rect.min * scale)), glm::ivec2(glm::round(rect.max * scale))};
+}
+
+PixelBox Device::PixelsOf(const Rect& rect, const PixelBox& within) const {
+  const PixelBox box = PixelsOf(rect);
+  return {glm::max(box.from, within.from), glm::min(box.to, within.to)};
+}
+
+void Device::Clear(const Color& color) const {
+  Clip(Rect::Screen());
+  glClearColor(color.r, color.g, color.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
 }
 
 }  // namespace ZUVI

@@ -25,11 +25,12 @@ class Device {
 
   /// `smooth` asks for smoothed edges on the frame's meshes. The image holds until the next call. A frame that is
   /// the last one again, as while a screen waits with nothing moving, is not drawn again: the image still holds it.
+  /// On the software renderer a frame that changes a few parts of the last one is drawn in those parts alone.
   RenderTarget& Draw(const FrameBuilder& frame, glm::ivec2 size, bool smooth);
-  /// Whether the last `Draw` found the image as it was, and so drew nothing.
-  bool kept_image() const { return kept_image_; }
-  /// The next `Draw` draws, as when whatever showed the image lost it.
+  /// The next `Draw` draws the whole, as when whatever showed the image lost it.
   void Forget() { drawn_ = 0; }
+  /// What the image holds: equal for equal frames, and never 0.
+  std::uint64_t drawn() const { return drawn_; }
 
   /// Whether the processor does the drawing, for want of a graphics card.
   bool is_software() const { return is_software_; }
@@ -48,13 +49,20 @@ class Device {
   /// Puts the backdrop's picture over the whole image, in place of a background.
   void LayBackdrop();
   void DrawPass(const FrameBuilder& frame, const Pass& pass);
-  void DrawShapes(const View& view, const Batch& batch, bool depthTested);
+  /// `number` is the batch's in the frame.
+  void DrawShapes(const View& view, const Batch& batch, std::size_t number, bool depthTested);
   /// `number` is the batch's in the frame.
   void DrawMeshes(const View& view, const Batch& batch, std::size_t number);
   void SetLighting(GLuint program, const View& view);
   /// True when the program was not yet in use in this pass.
   bool Use(GLuint program, const View& view);
+  /// Draws only inside `clip` and the region of the frame being drawn.
   void Clip(const Rect& clip) const;
+  /// The whole pixels of the image under `rect` (logical pixels), or of those that also lie `within`.
+  PixelBox PixelsOf(const Rect& rect) const;
+  PixelBox PixelsOf(const Rect& rect, const PixelBox& within) const;
+  /// Fills the region being drawn.
+  void Clear(const Color& color) const;
 
   Shaders shaders_;
   TextureCache textures_;
@@ -68,15 +76,20 @@ class Device {
   GLuint shape_array_ = 0;
   StreamRing shape_vertices_, shape_indices_;
   std::vector<std::uint32_t> indices_;
-  std::size_t indices_drawn_ = 0;
+  /// Where each batch's shapes start among the frame's indices.
+  std::vector<std::size_t> first_indices_;
   std::size_t triangles_unflushed_ = 0;
   GLuint program_ = 0;
   int smooth_samples_ = 0;
   bool is_software_ = false;
   FrameStats stats_;
-  /// What the image holds, 0 for nothing known.
+  /// What the image holds, 0 for nothing known, and where; and the backdrop it was drawn over.
   std::uint64_t drawn_ = 0;
-  bool kept_image_ = false;
+  DamageGrid drawn_damage_;
+  std::uint64_t drawn_backdrop_ = 0;
+  /// The parts of the screen that this frame draws, and the one being drawn (logical pixels).
+  std::vector<Rect> regions_;
+  Rect region_ = Rect::Screen();
 };
 
 }  // namespace ZUVI

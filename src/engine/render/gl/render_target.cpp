@@ -51,10 +51,11 @@ void RenderTarget::BindSnapshot() {
   glBindTexture(GL_TEXTURE_2D, snapshot_);
 }
 
-void RenderTarget::CopyTo(const RenderTarget& other) const {
+void RenderTarget::CopyTo(const RenderTarget& other, const PixelBox& box) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.framebuffer_);
-  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(box.from.x, box.from.y, box.to.x, box.to.y, box.from.x, box.from.y, box.to.x, box.to.y,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
   other.BindForDrawing();
 }
 

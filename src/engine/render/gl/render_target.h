@@ -8,6 +8,12 @@
 
 namespace ZUVI {
 
+/// Whole pixels of an image, from its bottom left corner; `to` excluded.
+struct PixelBox {
+  glm::ivec2 from{0};
+  glm::ivec2 to{0};
+};
+
 class RenderTarget {
  public:
   /// `samples` above 0 smooths the edges of triangles.
@@ -22,8 +28,9 @@ class RenderTarget {
   void BindForDrawing() const;
   /// Binds a texture that holds what has been drawn so far, and goes on drawing.
   void BindSnapshot();
-  /// Copies the image over the whole of `other`, which is of the same size and not smoothed, and leaves `other` bound.
-  void CopyTo(const RenderTarget& other) const;
+  /// Copies the image within `box` over the same pixels of `other`, which is of the same size and not smoothed, and
+  /// leaves `other` bound.
+  void CopyTo(const RenderTarget& other, const PixelBox& box) const;
   /// Binds a texture that holds the image, to draw it elsewhere.
   void BindImage();
   /// Copies the image to the window, with its bottom left corner at `origin`.

@@ -1,0 +1,107 @@
+#include "engine/render/damage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace ZUVI {
+namespace {
+
+/// In cells, the end excluded.
+struct CellBox {
+  int x0, y0, x1, y1;
+
+  int Area() const { return (x1 - x0) * (y1 - y0); }
+  CellBox Union(const CellBox& other) const {
+    return {std::min(x0, other.x0), std::min(y0, other.y0), std::max(x1, other.x1), std::max(y1, other.y1)};
+  }
+};
+
+/// Past this many pieces of change before they are joined, the frame is drawn whole.
+constexpr std::size_t kMostPieces = 64;
+
+}  // namespace
+
+void DamageGrid::Mark(const Rect& seen, std::uint64_t print) {
+  // A pixel that a shape touches at its edge lies within a pixel of its corners.
+  constexpr float kReach = 2;
+  const int x0 = std::clamp(static_cast<int>(std::floor((seen.min.x - kReach) / kCellSize)), 0, kColumns);
+  const int y0 = std::clamp(static_cast<int>(std::floor((seen.min.y - kReach) / kCellSize)), 0, kRows);
+  const int x1 = std::clamp(static_cast<int>(std::ceil((seen.max.x + kReach) / kCellSize)), 0, kColumns);
+  const int y1 = std::clamp(static_cast<int>(std::ceil((seen.max.y + kReach) / kCellSize)), 0, kRows);
+  for (int row = y0; row < y1; ++row) {
+    for (std::uint64_t& cell : std::span(cells_).subspan(static_cast<std::size_t>(row * kColumns + x0), x1 - x0)) {
+      cell = (cell ^ print) * 0x100000001B3ull;
+      cell ^= cell >> 29;
+    }
+  }
+}
+
+void DamageGrid::MarkAll(std::uint64_t print) { Mark(Rect::Screen(), print); }
+
+bool DamageGrid::Changed(const DamageGrid& now, const DamageGrid& before, std::size_t most, float share,
+                         std::vector<Rect>& regions) {
+  regions.clear();
+  const int mostCells = static_cast<int>(share * kColumns * kRows);
+  // Runs of changed cells in each row, joined with the run of the row below when they span the same columns.
+  std::vector<CellBox> pieces;
+  std::vector<std::size_t> open, next;
+  int changed = 0;
+  for (int row = 0; row < kRows; ++row) {
+    next.clear();
+    for (int column = 0; column < kColumns;) {
+      const auto differs = [&](int c) {
+        const std::size_t cell = static_cast<std::size_t>(row * kColumns + c);
+        return now.cells_[cell] != before.cells_[cell];
+      };
+      if (!differs(column)) {
+        ++column;
+        continue;
+      }
+      const int first = column;
+      while (column < kColumns && differs(column)) ++column;
+      changed += column - first;
+      const auto below = std::ranges::find_if(
+          open, [&](std::size_t piece) { return pieces[piece].x0 == first && pieces[piece].x1 == column; });
+      if (below != open.end()) {
+        pieces[*below].y1 = row + 1;
+        next.push_back(*below);
+      } else {
+        next.push_back(pieces.size());
+        pieces.push_back({first, row, column, row + 1});
+      }
+    }
+    open.swap(next);
+  }
+  if (changed > mostCells || pieces.size() > kMostPieces) return false;
+  // Pieces are joined while there are too many, and wherever joining them costs less than half their area again: each
+  // region draws every batch that reaches into it once more.
+  while (pieces.size() > 1) {
+    std::size_t bestA = 0, bestB = 1;
+    int bestAdded = std::numeric_limits<int>::max();
+    for (std::size_t a = 0; a < pieces.size(); ++a) {
+      for (std::size_t b = a + 1; b < pieces.size(); ++b) {
+        const int added = pieces[a].Union(pieces[b]).Area() - pieces[a].Area() - pieces[b].Area();
+        if (added < bestAdded) {
+          bestAdded = added;
+          bestA = a;
+          bestB = b;
+        }
+      }
+    }
+    if (pieces.size() <= most && 2 * bestAdded > pieces[bestA].Area() + pieces[bestB].Area()) break;
+    pieces[bestA] = pieces[bestA].Union(pieces[bestB]);
+    pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(bestB));
+  }
+  int covered = 0;
+  for (const CellBox& piece : pieces) covered += piece.Area();
+  if (covered > mostCells) return false;
+  for (const CellBox& piece : pieces) {
+    const Vec2 min(static_cast<float>(piece.x0 * kCellSize), static_cast<float>(piece.y0 * kCellSize));
+    const Vec2 max(static_cast<float>(piece.x1 * kCellSize), static_cast<float>(piece.y1 * kCellSize));
+    regions.push_back(Rect{min, max}.Intersection(Rect::Screen()));
+  }
+  return true;
+}
+
+}  // namespace ZUVI

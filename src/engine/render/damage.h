@@ -1,0 +1,83 @@
+// Which parts of the screen a frame changes: a coarse grid of fingerprints, each of everything that draws over its
+// cell, in the order it is drawn. Where a cell's fingerprint is that of the last frame, its pixels are as they were.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <span>
+#include <vector>
+
+#include "base/math.h"
+
+namespace ZUVI {
+
+/// A running fingerprint of bytes: equal inputs give equal values, and a change anywhere gives another.
+class FrameHash {
+ public:
+  template <class T>
+  void Add(const T& value) {
+    AddBytes(&value, sizeof(value));
+  }
+  template <class T>
+  void AddAll(std::span<const T> values) {
+    Add(values.size());
+    AddBytes(values.data(), values.size_bytes());
+  }
+  void AddBytes(const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, bytes + i, 8);
+      Mix(word);
+    }
+    std::uint64_t rest = 0;
+    // An empty list has no bytes at all, and maybe no address.
+    if (size > i) std::memcpy(&rest, bytes + i, size - i);
+    Mix(rest ^ size);
+  }
+  template <class T>
+  static std::uint64_t Of(const T& value) {
+    FrameHash hash;
+    hash.Add(value);
+    return hash.value();
+  }
+  /// Never 0, which stands for nothing known.
+  std::uint64_t value() const { return value_ | 1; }
+
+ private:
+  void Mix(std::uint64_t word) {
+    value_ = (value_ ^ word) * 0x100000001B3ull;
+    value_ ^= value_ >> 29;
+  }
+
+  std::uint64_t value_ = 0xCBF29CE484222325ull;
+};
+
+class DamageGrid {
+ public:
+  /// In logical pixels.
+  static constexpr int kCellSize = 32;
+  static constexpr int kColumns = (static_cast<int>(kScreenWidth) + kCellSize - 1) / kCellSize;
+  static constexpr int kRows = (static_cast<int>(kScreenHeight) + kCellSize - 1) / kCellSize;
+
+  void Clear() { cells_.fill(0xCBF29CE484222325ull); }
+  /// Something that draws inside `seen` (logical pixels), told by `print`, follows all that was marked before.
+  void Mark(const Rect& seen, std::uint64_t print);
+  /// Everything changes, as when the background or the backdrop does.
+  void MarkAll(std::uint64_t print);
+
+  bool operator==(const DamageGrid&) const = default;
+
+  /// The rectangles (logical pixels, at most `most` of them, in whole cells) that cover every cell whose print
+  /// differs between `now` and `before`; empty when none does. Gives false when they would cover more than `share`
+  /// of the screen, where drawing it all costs less than drawing parts of it.
+  static bool Changed(const DamageGrid& now, const DamageGrid& before, std::size_t most, float share,
+                      std::vector<Rect>& regions);
+
+ private:
+  std::array<std::uint64_t, kColumns * kRows> cells_{};
+};
+
+}  // namespace ZUVI
