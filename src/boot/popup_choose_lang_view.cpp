@@ -22,11 +22,15 @@ void PopupChooseLangView::Bind(Node& popup) {
 }
 
 void PopupChooseLangView::OnShown() {
-  // For whoever times a first start from outside: the line comes once the first frame that shows the chooser, as it
-  // begins to fade in, was drawn.
+  // For whoever times a first start from outside: the line comes once the first frame that shows the chooser whole,
+  // faded in and at its full size, was drawn.
   Start(
       [this]() -> Task {
-        co_await Until([this] { return IsLoaded() && popup().opacity() > 0; });
+        co_await Until([this] {
+          if (!IsLoaded()) return false;
+          const Ref<Node> box = popup().Find("_bg");
+          return popup().opacity() >= 1 && (!box || box->scale() == Vec3(1));
+        });
         co_await NextFrame();
         Log::Info("The language chooser is on the screen");
       },
