@@ -1,6 +1,7 @@
 #include "tools/drive/driver.h"
 
 #include <malloc.h>
+#include <time.h>
 #include <unistd.h>
 
 #if defined(__has_feature)
@@ -48,9 +49,23 @@ namespace ZUVI::drive {
 namespace {
 
 namespace fs = std::filesystem;
+
+double ThreadMilliseconds() {
+  timespec cpu{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+  return static_cast<double>(cpu.tv_sec) * 1e3 + static_cast<double>(cpu.tv_nsec) / 1e6;
+}
 using sandbox::Word;
 
 constexpr double kFrame = 1.0 / 60;
+/// The seconds after a scene comes in in which it builds what it shows, behind its cover: `logic` leaves them out.
+constexpr double kSceneBuilds = 1;
+/// `logic` bounds are those of the optimised build; code compiled without optimisation runs about this much slower.
+#ifdef __OPTIMIZE__
+constexpr double kUnoptimisedLogic = 1;
+#else
+constexpr double kUnoptimisedLogic = 8;
+#endif
 /// How long `until`, `gone` and `scene` wait unless told.
 constexpr double kPatience = 10;
 /// Past this much real time of traffic that never settles, the frame goes on regardless.
@@ -162,7 +177,7 @@ Driver::~Driver() {
 }
 
 void Driver::StartClient() {
-  ClientOptions options{.profile = profile_, .seed = options_.seed, .offscreen = true};
+  ClientOptions options{.profile = profile_, .seed = options_.seed, .offscreen = !options_.window};
   for (const auto& [name, value] : sandbox_->advertised()) options.settings.push_back(name + "=" + value);
   // A fresh profile stands for the same device on every run of a seed, so that runs can be compared.
   if (ownsProfile_) options.settings.push_back("device.id=" + MD5String(fmt::format("zuvi-journey-{}", options_.seed)));
@@ -423,6 +438,20 @@ void Driver::Do(const Step& step) {
     } else {
       Fail("write counts level PERCENT, counts peak MEGABYTES or counts frame MILLISECONDS");
     }
+  } else if (command == "logic") {
+    Need(w, 2, 2, "logic MILLISECONDS");
+    const double most = Seconds(w, 1, 0) * kUnoptimisedLogic;
+    const double slowest = std::exchange(slowestLogic_, 0);
+    std::printf("%s: the slowest logic of a frame took %.2f ms %s\n", step.Where().c_str(), slowest,
+                slowestLogicAt_.c_str());
+#ifdef ZUVI_DRIVE_ASAN
+    // The sanitizers make every step several times slower: only a plain build is judged.
+    return;
+#endif
+    if (slowest > most) {
+      Fail(fmt::format("a frame's logic took {:.2f} ms of the processor {}, more than {:.2f} ms", slowest,
+                       slowestLogicAt_, most));
+    }
   } else if (command == "monkey") {
     Need(w, 2, 4, "monkey SECONDS [SEED] [here]");
     const bool here = w.back().text == "here" && w.size() > 2;
@@ -512,12 +541,27 @@ void Driver::Settle() {
 }
 
 void Driver::Frame() {
+  Frame([] { World::Current().Step(kFrame); });
+}
+
+void Driver::Frame(const std::function<void()>& step) {
   Settle();
   HandlingTime::Reset();
-  World::Current().Step(kFrame);
+  // The thread's processor time of the step, which `logic` judges.
+  const double began = ThreadMilliseconds();
+  step();
+  const double logic = ThreadMilliseconds() - began;
   if (mark_ && HandlingTime::Slowest() > slowestFrame_) {
     slowestFrame_ = HandlingTime::Slowest();
     slowestWhere_ = step_ ? step_->Where() : "";
+  }
+  const Node* const scene = &World::Current().scene();
+  if (scene != lastScene_) {
+    lastScene_ = scene;
+    sceneCame_ = elapsed_;
+  } else if (elapsed_ - sceneCame_ >= kSceneBuilds && logic > slowestLogic_) {
+    slowestLogic_ = logic;
+    slowestLogicAt_ = fmt::format("in {} at {:.2f} s", scene->name(), elapsed_);
   }
   elapsed_ += kFrame;
   sandbox_->AdvanceTo(elapsed_);
@@ -670,7 +714,8 @@ std::string Driver::Counts::Describe() const {
 Driver::Counts Driver::Measure() {
   // What the last frame left behind is gone, and the textures are those that a drawn frame holds.
   Frames(3 * kFrame);
-  client_->window().Capture(World::Current());
+  // In a window the frame is shown too, as the player's is.
+  options_.window ? client_->window().Draw(World::Current()) : void(client_->window().Capture(World::Current()));
   Counts counts;
   for (Node* root : Roots()) root->Walk([&](Node&) { ++counts.nodes; });
   counts.tasks = static_cast<int>(World::Current().scheduler().count());

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -35,6 +36,8 @@ struct DriveOptions {
   std::filesystem::path shots = "shots";
   /// Where `include NAME` finds NAME.journey.
   std::filesystem::path shared;
+  /// Draws into a real window, which needs a display, and shows there each frame that `counts` draws.
+  bool window = false;
 };
 
 /// Thrown by a step that fails.
@@ -51,6 +54,12 @@ class Driver {
 
   /// Plays the steps in order; prints why and stops at the first that fails.
   bool Run(const std::vector<Step>& steps);
+
+  /// For a benchmark that draws the client where a journey has led it.
+  Client& client() { return *client_; }
+  /// One frame of the virtual clock, the sandbox's answers included; `step` steps the world in place of the driver,
+  /// so that a benchmark can time the client's own part.
+  void Frame(const std::function<void()>& step);
 
  private:
   struct Target {
@@ -121,6 +130,12 @@ class Driver {
   int depth_ = 0;
   /// Whether a picture fails when a text on it reaches out of its rectangle.
   bool textsFit_ = false;
+  /// The slowest logic of a frame since the last `logic` step, in milliseconds of the thread's processor time, and
+  /// where it was; the frames of a scene's first second, which builds what it shows, are not counted.
+  double slowestLogic_ = 0;
+  std::string slowestLogicAt_;
+  const Node* lastScene_ = nullptr;
+  double sceneCame_ = 0;
   /// The journey's first `counts`, which `counts level` compares with.
   std::optional<Counts> mark_;
   /// The longest that the handling of one frame from a server took since the mark, in milliseconds of real time, and

@@ -7,7 +7,6 @@
 
 int main(int argc, char** argv) {
   using namespace ZUVI::drive;
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
 
   DriveOptions options{.shared = std::filesystem::path(ZUVI_SOURCE_FOLDER) / "tests/journeys/shared"};
@@ -17,8 +16,14 @@ int main(int argc, char** argv) {
   command.add_option("--seed", options.seed, "The seed of the client's and the sandbox's random draws");
   command.add_option("--wire-log", options.wireLog, "Writes what the sandbox received and sent, a JSON object a line");
   command.add_option("--shots", options.shots, "Where pictures go");
+  command.add_flag("--window", options.window, "Draws into a real window, on the display that DISPLAY names");
   command.add_option("FILE", journey, "The journey; - reads standard input")->required();
   CLI11_PARSE(command, argc, argv);
+  if (options.window) {
+    unsetenv("SDL_VIDEODRIVER");
+  } else {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  }
   if (!command.count("--shots")) {
     const std::string stem = journey == "-" ? "stdin" : std::filesystem::path(journey).stem().string();
     options.shots = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "shots" / stem;
