@@ -17,6 +17,7 @@
 #include "app/client.h"
 #include "base/files.h"
 #include "bench/allocations.h"
+#include "bench/frame_figures.h"
 #include "engine/content/resources.h"
 #include "engine/scene/scenes.h"
 #include "fish/bosses/skill_manager.h"
@@ -122,14 +123,15 @@ bool SomeCameIn(const Node& fishes, const std::vector<char>& before) {
   return false;
 }
 
-void FishRoomAtPeak(benchmark::State& state) {
+/// `caughtAt`: the frame in which the own cannon catches the boss, or -1 for never.
+void PlayRoom(benchmark::State& state, int caughtAt) {
   // The view: 0 the CC2D view, 1 the 3D view, 2 the 2D view from above. Then the fish of the tide, and the kind of
   // the boss that swims among them while another seat fires skills, or 0 for none.
   const char* const scenes[] = {GameTableUI::kSceneCC, GameTableUI::kScene3D, GameTableUI::kScene2D};
   const int fishCount = static_cast<int>(state.range(1));
   const auto bossKind = static_cast<FishKind>(state.range(2));
   const bool boss = bossKind != 0;
-  OfflineClient client;
+  OfflineClient client(!bench::InWindow());
   World& world = client.world();
   // The client downloads the path bundle before it opens a fish room; the 2D view's paths come only from it.
   world.Service<Resources>().OpenFile("fishpath.u",
@@ -173,6 +175,8 @@ void FishRoomAtPeak(benchmark::State& state) {
   };
   std::vector<FrameTime> frames;
   frames.reserve(static_cast<std::size_t>(state.max_iterations));
+  bench::FrameFigures figures;
+  figures.Reserve(static_cast<std::size_t>(state.max_iterations));
   std::vector<BaseObject*> living;
   const Node& fishes = *world.Find("Fishes");
   std::vector<char> shown;
@@ -199,6 +203,12 @@ void FishRoomAtPeak(benchmark::State& state) {
         sink.dealCatchFishSkill(caught);
       }
     }
+    if (frame == caughtAt) {
+      lastSkill = frame;
+      CMD_S_BossFishDie death{.bossID = kBossId, .userID = 1, .fishScore = 1'000'000, .userFishScore = 1'000'000'000};
+      death.userName = "Seat 0";
+      sink.dealBossFishDie(death);
+    }
     if (boss && frame % kSkillEvery == kCatchEvery / 2) {
       lastSkill = frame;
       const SkillKind kinds[] = {SKILL_KIND_LAZER, SKILL_KIND_BOMB, SKILL_KIND_SOUND_WAVE};
@@ -216,6 +226,7 @@ void FishRoomAtPeak(benchmark::State& state) {
     bench::TraceAllocations(!event);
     const std::int64_t before = bench::AllocationCount();
     const ThreadTime threadBefore = ThreadNow();
+    figures.Begin();
     const auto start = std::chrono::steady_clock::now();
     world.Step(1.0 / 60);
     const auto end = std::chrono::steady_clock::now();
@@ -225,9 +236,11 @@ void FishRoomAtPeak(benchmark::State& state) {
     const auto drawStart = std::chrono::steady_clock::now();
     client.window().Draw(world);
     const auto drawEnd = std::chrono::steady_clock::now();
+    figures.End();
+    figures.NextFrame();
     if (frame == kPictureFrame && pictures) {
-      const std::string name =
-          fmt::format("{}/room-{}-{}-{}.png", pictures, state.range(0), state.range(1), state.range(2));
+      const std::string name = fmt::format("{}/{}-{}-{}-{}.png", pictures, caughtAt < 0 ? "room" : "caught",
+                                           state.range(0), state.range(1), state.range(2));
       if (!WriteWholeFile(name, client.window().Capture(world).EncodePng())) {
         state.SkipWithError(fmt::format("{} cannot be written", name).c_str());
       }
@@ -251,13 +264,8 @@ void FishRoomAtPeak(benchmark::State& state) {
     ++frame;
   }
   bench::PrintAllocationSites();
-  std::vector<double> whole, drawing;
-  for (const FrameTime& each : frames) {
-    whole.push_back(each.ms + each.drawMs);
-    drawing.push_back(each.drawMs);
-  }
-  std::ranges::sort(whole);
-  std::ranges::sort(drawing);
+  std::vector<double> drawing;
+  for (const FrameTime& each : frames) drawing.push_back(each.drawMs);
   const auto meanOf = [](const std::vector<double>& values) {
     double total = 0;
     for (const double value : values) total += value;
@@ -279,10 +287,10 @@ void FishRoomAtPeak(benchmark::State& state) {
     for (std::size_t i = frames.size(); i-- > frames.size() - std::min<std::size_t>(frames.size(), 5);) {
       const FrameTime& slow = frames[i];
       fmt::print(stderr,
-                 "FishRoomAtPeak/{}/{}/{} frame {}: {:.3f} ms, {:.3f} ms of processor time, put off {} times, "
+                 "{}/{}/{}/{} frame {}: {:.3f} ms, {:.3f} ms of processor time, put off {} times, "
                  "waited {} times\n",
-                 state.range(0), state.range(1), state.range(2), slow.frame, slow.ms, slow.thread.ms,
-                 slow.thread.putOff, slow.thread.waited);
+                 caughtAt < 0 ? "FishRoomAtPeak" : "FishRoomBossCaught", state.range(0), state.range(1), state.range(2),
+                 slow.frame, slow.ms, slow.thread.ms, slow.thread.putOff, slow.thread.waited);
     }
   }
   const int fish = FishManager::Instance().Count();
@@ -296,8 +304,7 @@ void FishRoomAtPeak(benchmark::State& state) {
   state.counters["logic-us-per-fish"] = fish > 0 ? mean * 1000 / fish : 0;
   state.counters["bullets-a-frame"] = static_cast<double>(inFlight) / static_cast<double>(frames.size());
   state.counters["first-frame-ms"] = firstFrameMs;
-  state.counters["frame-ms-mean"] = meanOf(whole);
-  state.counters["frame-ms-p99"] = whole[whole.size() * 99 / 100];
+  figures.Report(state);
   state.counters["draw-ms-mean"] = meanOf(drawing);
   state.counters["own-shots"] = static_cast<double>(ownShots);
   state.counters["draw-calls"] = mostDrawCalls;
@@ -305,7 +312,9 @@ void FishRoomAtPeak(benchmark::State& state) {
   state.counters["moving-frames"] = static_cast<double>(movingFrames);
   state.counters["allocations-moving"] = static_cast<double>(moving);
   state.counters["allocations"] = static_cast<double>(allocations);
-  if (boss && !FishManager::Instance().Find(kBossId)) state.SkipWithError("the boss was not on screen");
+  if (boss && caughtAt < 0 && !FishManager::Instance().Find(kBossId)) {
+    state.SkipWithError("the boss was not on screen");
+  }
   if (mostDrawCalls > kMostDrawCalls) {
     const std::string why = fmt::format("{} draw calls in a frame", mostDrawCalls);
     state.SkipWithError(why.c_str());
@@ -317,6 +326,7 @@ void FishRoomAtPeak(benchmark::State& state) {
     state.SkipWithError(why.c_str());
   }
 }
+void FishRoomAtPeak(benchmark::State& state) { PlayRoom(state, -1); }
 // At its peak in each view, alone and with each of the view's bosses and skills; and with fewer fish, to see the
 // logic grow no faster than the fish.
 BENCHMARK(FishRoomAtPeak)
@@ -331,6 +341,11 @@ BENCHMARK(FishRoomAtPeak)
     ->ArgsProduct({{0, 1, 2}, {50, 100}, {0}})
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond);
+
+/// The dragon of the 2D sea caught by the own cannon half a second in: its fall, the floor lighting up and the coins
+/// of the catch, over the busy sea.
+void FishRoomBossCaught(benchmark::State& state) { PlayRoom(state, 30); }
+BENCHMARK(FishRoomBossCaught)->Args({2, 220, FISH_BOSS_KIND_54})->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ZUVI

@@ -8,7 +8,9 @@
 namespace ZUVI {
 
 struct OfflineClient : Client {
-  OfflineClient() : Client(ClientOptions{.offscreen = true}), http(ScriptedHttp::Install(world())) {}
+  /// `offscreen` false opens a real window, which needs a display.
+  explicit OfflineClient(bool offscreen = true)
+      : Client(ClientOptions{.offscreen = offscreen}), http(ScriptedHttp::Install(world())) {}
   ScriptedHttp& http;
 };
 
