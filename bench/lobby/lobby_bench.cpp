@@ -1,7 +1,8 @@
-// The lobby at rest, as a signed-in player sees it: the journey driver signs a guest in against the sandbox, the
-// lobby's tiles, jackpots and news come from it, and then nothing is touched. Each frame's logic and drawing are
-// timed with both clocks; it counts the frames drawn at all and those drawn only where they changed, and fails when a
-// whole frame takes more than 60 draw calls.
+// Screens at rest, as a signed-in player sees them: the journey driver signs a guest in against the sandbox and leads
+// to the screen (the lobby, whose tiles, jackpots and news come from the sandbox, or a slot machine waiting for its
+// spin), and then nothing is touched. Each frame's logic and drawing are timed with both clocks; the benchmark counts
+// the frames drawn at all and those drawn only where they changed, and fails when a whole frame takes more than 60
+// draw calls.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -19,21 +20,16 @@ namespace {
 constexpr int kMostDrawCalls = 60;
 constexpr double kFrame = 1.0 / 60;
 
-// A new player on a fresh profile, signed in by quick play, the first-run tutorial skipped; then a few seconds for the
-// tiles' pictures and the lobby's openings to settle.
-constexpr char kToTheLobby[] = R"(include lobby
-wait 5
-)";
-
-void LobbyIdle(benchmark::State& state) {
+/// `journey` leads to the screen from a fresh profile; a few seconds then let its openings settle.
+void ScreenAtRest(benchmark::State& state, const char* journey) {
   drive::Driver driver({.shots = "build/bench-shots", .shared = "tests/journeys/shared", .window = bench::InWindow()});
-  if (!driver.Run(drive::ParseJourney(kToTheLobby, "to the lobby"))) {
-    state.SkipWithError("the signed-in lobby was not reached");
+  if (!driver.Run(drive::ParseJourney(fmt::format("include {}\nwait 5\n", journey), "to the screen"))) {
+    state.SkipWithError("the screen was not reached");
     return;
   }
   Client& client = driver.client();
   World& world = client.world();
-  // The first frame sends the lobby's pictures to the device, which a player's client has done behind the cover. It
+  // The first frame sends the screen's pictures to the device, which a player's client has done behind the cover. It
   // is drawn whole.
   client.window().Draw(world);
   int mostWhole = client.window().stats().drawCalls, mostInParts = 0;
@@ -68,7 +64,15 @@ void LobbyIdle(benchmark::State& state) {
   state.counters["in-parts-share"] = inParts / frames;
   if (mostWhole > kMostDrawCalls) state.SkipWithError(fmt::format("{} draw calls", mostWhole).c_str());
 }
+
+/// The lobby, signed in by quick play, the first-run tutorial skipped.
+void LobbyIdle(benchmark::State& state) { ScreenAtRest(state, "lobby"); }
 BENCHMARK(LobbyIdle)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+// Slot machines waiting for a spin.
+BENCHMARK_CAPTURE(ScreenAtRest, thantai, "thantai")->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenAtRest, hoaqua, "hoaqua")->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenAtRest, zuvizov, "zuvizov")->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ZUVI
