@@ -159,7 +159,9 @@ void XocDiaPopupUserOnlineManager::RemoveUser(std::int64_t userID) {
   if (users_.Remove(userID)) Show();
 }
 
-void XocDiaPopupUserOnlineManager::Show() {
+void XocDiaPopupUserOnlineManager::OnLateUpdate() {
+  if (!stale_) return;
+  stale_ = false;
   SetText(node(), "_box/Count", Tr("key_xocdia_user_online", currentUser()));
   users_.Fill(node().At<ScrollView>("_box/Online/List").Content(), this, XocDiaGUIManager::instance()->bet_rate);
 }

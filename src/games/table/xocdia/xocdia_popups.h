@@ -83,8 +83,12 @@ class XocDiaPopupUserOnlineManager : public SingletonBehaviour<XocDiaPopupUserOn
   int currentUser() const { return static_cast<int>(users_.size()); }
 
  private:
-  void Show();
+  /// The list shows the users as they are now from the end of the frame on: the bets of a busy round, each of which
+  /// refreshes a row, make its rows and pictures once a frame at most, and not at all while it is closed.
+  void Show() { stale_ = true; }
+  void OnLateUpdate() override;
   TABLE::UsersOnline users_;
+  bool stale_ = true;
 };
 
 }  // namespace ZUVI::XARN::XOCDIA
