@@ -439,11 +439,13 @@ void Driver::Do(const Step& step) {
       Fail("write counts level PERCENT, counts peak MEGABYTES or counts frame MILLISECONDS");
     }
   } else if (command == "logic") {
-    Need(w, 2, 2, "logic MILLISECONDS");
-    const double most = Seconds(w, 1, 0) * kUnoptimisedLogic;
+    Need(w, 1, 2, "logic or logic MILLISECONDS");
     const double slowest = std::exchange(slowestLogic_, 0);
     std::printf("%s: the slowest logic of a frame took %.2f ms %s\n", step.Where().c_str(), slowest,
                 slowestLogicAt_.c_str());
+    // Alone it only begins the stretch that the next one judges.
+    if (w.size() == 1) return;
+    const double most = Seconds(w, 1, 0) * kUnoptimisedLogic;
 #ifdef ZUVI_DRIVE_ASAN
     // The sanitizers make every step several times slower: only a plain build is judged.
     return;
