@@ -116,7 +116,9 @@ void XocDiaPopupHistoryManager::UpdateTotalHistoryCoin(std::int64_t coin) {
   SetText(node(), "_box/Total", Tr("key_xocdia_total_coin") + Amount(currentTotalCoin));
 }
 
-void XocDiaPopupHistoryManager::Show() {
+void XocDiaPopupHistoryManager::OnLateUpdate() {
+  if (!stale_) return;
+  stale_ = false;
   SetText(node(), "_box/Total", Tr("key_xocdia_total_coin") + Amount(currentTotalCoin));
   SetVisible(node(), "_box/Empty", lines_.empty());
   FillList(node().At<ScrollView>("_box/List").Content(), lines_.size(), [&](Node& row, std::size_t i) {

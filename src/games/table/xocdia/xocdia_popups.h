@@ -67,11 +67,14 @@ class XocDiaPopupHistoryManager : public SingletonBehaviour<XocDiaPopupHistoryMa
   std::int64_t currentTotalCoin = 0;
 
  private:
-  /// Opened before any round ended, the list shows no line, only that there is none yet.
-  void OnStarted() override { Show(); }
-  void Show();
+  /// The list shows the rounds as they are now from the end of the frame on, made once a frame at most and not at all
+  /// while it is closed: thirty rows of coins and bets take longer than a frame has. Opened before any round ended, it
+  /// shows no line, only that there is none yet.
+  void Show() { stale_ = true; }
+  void OnLateUpdate() override;
   /// A round that brings the list to `kLines` pushes the oldest out, so 29 rounds stay.
   TABLE::CappedList<Line> lines_{kLines - 1};
+  bool stale_ = true;
 };
 
 /// Who has been at the table, a row each, found by id.
