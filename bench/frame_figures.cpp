@@ -54,6 +54,7 @@ void FrameFigures::NextFrame() {
 void FrameFigures::Report(benchmark::State& state) const {
   state.counters["frame-ms-mean"] = Mean(wall_);
   state.counters["frame-ms-p99"] = P99(wall_);
+  state.counters["frame-ms-most"] = wall_.empty() ? 0 : *std::ranges::max_element(wall_);
   state.counters["frame-cpu-ms-mean"] = Mean(processor_);
   state.counters["frame-cpu-ms-p99"] = P99(processor_);
   // A client that draws sixty frames a second keeps this many processors busy.

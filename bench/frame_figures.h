@@ -29,9 +29,9 @@ class FrameFigures {
   void End();
   void NextFrame();
 
-  /// `frame-ms-mean`, `frame-ms-p99`, `frame-cpu-ms-mean`, `frame-cpu-ms-p99` (the process's processor time, the
-  /// renderer's threads included), `processors-at-60` (the processors that sixty such frames a second keep busy) and
-  /// `window` (1 when drawn into a real window).
+  /// `frame-ms-mean`, `frame-ms-p99`, `frame-ms-most`, `frame-cpu-ms-mean`, `frame-cpu-ms-p99` (the process's processor
+  /// time, the renderer's threads included), `processors-at-60` (the processors that sixty such frames a second keep
+  /// busy) and `window` (1 when drawn into a real window).
   void Report(benchmark::State& state) const;
 
   const std::vector<double>& wall() const { return wall_; }

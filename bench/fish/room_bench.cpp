@@ -19,6 +19,7 @@
 #include "bench/allocations.h"
 #include "bench/frame_figures.h"
 #include "engine/content/resources.h"
+#include "engine/render/picture.h"
 #include "engine/scene/scenes.h"
 #include "fish/bosses/skill_manager.h"
 #include "fish/objects/base_object.h"
@@ -175,6 +176,7 @@ void PlayRoom(benchmark::State& state, int caughtAt) {
   };
   std::vector<FrameTime> frames;
   frames.reserve(static_cast<std::size_t>(state.max_iterations));
+  const std::uint64_t decodedBefore = Texture::DecodedWhenAsked();
   bench::FrameFigures figures;
   figures.Reserve(static_cast<std::size_t>(state.max_iterations));
   std::vector<BaseObject*> living;
@@ -264,6 +266,8 @@ void PlayRoom(benchmark::State& state, int caughtAt) {
     ++frame;
   }
   bench::PrintAllocationSites();
+  // Pages of pictures that a frame had to decode itself, for want of their being made ready as the room opened.
+  state.counters["pages-decoded-in-frames"] = static_cast<double>(Texture::DecodedWhenAsked() - decodedBefore);
   std::vector<double> drawing;
   for (const FrameTime& each : frames) drawing.push_back(each.drawMs);
   const auto meanOf = [](const std::vector<double>& values) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <future>
 #include <stdexcept>
 
 #include "base/log.h"
@@ -10,6 +11,7 @@ namespace ZUVI {
 namespace {
 
 std::atomic<std::uint64_t> textures_made = 0;
+std::atomic<std::uint64_t> decoded_when_asked = 0;
 
 }  // namespace
 
@@ -30,12 +32,25 @@ Texture::Texture(std::string name, Bitmap bitmap, Wrap wrap)
   kept_ = std::move(bitmap);
 }
 
+struct Texture::Preparation {
+  std::future<Bitmap> pixels;
+};
+
 Texture::~Texture() = default;
+
+std::uint64_t Texture::DecodedWhenAsked() { return decoded_when_asked; }
+
+void Texture::Prepare() const {
+  if (!source_ || prepared_) return;
+  prepared_ = std::make_shared<Preparation>(Preparation{std::async(std::launch::async, source_)});
+}
 
 Bitmap Texture::Pixels() const {
   if (!source_) return kept_;
   try {
-    Bitmap bitmap = source_();
+    const std::shared_ptr<Preparation> prepared = std::exchange(prepared_, nullptr);
+    if (!prepared) ++decoded_when_asked;
+    Bitmap bitmap = prepared ? prepared->pixels.get() : source_();
     if (bitmap.width == width_ && bitmap.height == height_) return bitmap;
     Log::Error("Texture {} is {}x{} instead of {}x{}", name_, bitmap.width, bitmap.height, width_, height_);
   } catch (const std::exception& error) {

@@ -32,8 +32,13 @@ class Texture : public std::enable_shared_from_this<Texture> {
   int height() const { return height_; }
   Wrap wrap() const { return wrap_; }
 
-  /// A copy of the pixels, decoded now if need be.
+  /// A copy of the pixels, decoded now if need be, or once their preparation has finished.
   Bitmap Pixels() const;
+  /// Starts decoding the pixels on a thread of its own, so that the frame that first draws the texture finds them
+  /// ready. Does nothing for a texture that keeps its pixels or whose pixels are on their way already.
+  void Prepare() const;
+  /// How many times, in this process, pixels were decoded when they were asked for, not prepared ahead.
+  static std::uint64_t DecodedWhenAsked();
   /// Replaces the pixels under `patch`, whose top left corner goes to `x`, `y`.
   void Write(int x, int y, const Bitmap& patch);
 
@@ -46,6 +51,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   Wrap wrap_;
   Source source_;
   Bitmap kept_;
+  struct Preparation;
+  /// The pixels being decoded ahead of their first use; handed over by the next `Pixels`.
+  mutable std::shared_ptr<Preparation> prepared_;
   /// Never used twice, unlike an address.
   std::uint64_t id_;
   /// The number of writes, and for each row the last write that touched it.

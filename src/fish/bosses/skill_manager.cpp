@@ -6,6 +6,7 @@
 #include "engine/content/prefab.h"
 #include "engine/content/resources.h"
 #include "engine/render/camera.h"
+#include "engine/render/texture_preparation.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 #include "fish/bosses/boom_skill.h"
@@ -52,6 +53,20 @@ bool CanTakeSkill(const BaseObject& fish) {
 SkillManager* SkillManager::Instance() {
   GameTableUI* table = GameTableUI::Instance();
   return table ? &table->node().GetOrAdd<SkillManager>() : nullptr;
+}
+
+void SkillManager::PrepareEffects() {
+  constexpr std::string_view kEffects[] = {"SkillLaser",    "SkillLaserFlash", "BoomBullet",   "BoomCCEffect",
+                                           "Explosion_001", "SkillWave",       "SkillStreak1", "SkillStreak2",
+                                           "SkillStreak3",  "SkillCome1",      "SkillCome2",   "SkillCome3"};
+  for (const std::string_view effect : kEffects) {
+    // A copy that is never seen, made only to find the pictures.
+    if (Node* copy = SpawnEffect(effect)) {
+      copy->SetActive(false);
+      PrepareTextures(*copy);
+      copy->Destroy();
+    }
+  }
 }
 
 SkillManager::Timing SkillManager::TimingOf(SkillKind kind, bool cc2d) {

@@ -50,6 +50,7 @@ Archive::Archive(std::string name, std::vector<std::uint8_t> bytes) : name_(std:
 Archive::~Archive() { zip_discard(zip_); }
 
 std::string Archive::Read(const std::string& file) const {
+  const std::lock_guard lock(mutex_);
   zip_stat_t status;
   if (zip_stat(zip_, file.c_str(), 0, &status) != 0) throw ContentError(name_, fmt::format("'{}' is missing", file));
   if (status.size > kMaxFileSize) throw ContentError(name_, fmt::format("'{}' is too large", file));

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ class Archive {
   Archive& operator=(const Archive&) = delete;
   ~Archive();
 
+  /// Safe from any thread: pictures are read and decoded ahead of their use on threads of their own.
   std::string Read(const std::string& file) const;
 
   /// The bytes of an archive of `files`, by name. The same files give the same bytes.
@@ -29,6 +31,8 @@ class Archive {
   std::string name_;
   std::vector<std::uint8_t> bytes_;
   zip* zip_ = nullptr;
+  /// A zip handle reads one file at a time.
+  mutable std::mutex mutex_;
 };
 
 }  // namespace ZUVI
