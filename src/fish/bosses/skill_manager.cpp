@@ -55,20 +55,6 @@ SkillManager* SkillManager::Instance() {
   return table ? &table->node().GetOrAdd<SkillManager>() : nullptr;
 }
 
-void SkillManager::PrepareEffects() {
-  constexpr std::string_view kEffects[] = {"SkillLaser",    "SkillLaserFlash", "BoomBullet",   "BoomCCEffect",
-                                           "Explosion_001", "SkillWave",       "SkillStreak1", "SkillStreak2",
-                                           "SkillStreak3",  "SkillCome1",      "SkillCome2",   "SkillCome3"};
-  for (const std::string_view effect : kEffects) {
-    // A copy that is never seen, made only to find the pictures.
-    if (Node* copy = SpawnEffect(effect)) {
-      copy->SetActive(false);
-      PrepareTextures(*copy);
-      copy->Destroy();
-    }
-  }
-}
-
 SkillManager::Timing SkillManager::TimingOf(SkillKind kind, bool cc2d) {
   switch (kind) {
     case SKILL_KIND_LAZER: return {.completion = 1, .gunRelease = cc2d ? 1.1f : 2.0f};
@@ -242,6 +228,18 @@ float SkillManager::PlayBomb(int seatNo, bool mine, Vec2 muzzle, Vec2 pos) {
   const float seconds = std::max(0.2f, glm::distance(muzzle, pos) / kScreenHeight);
   Node* bomb = SpawnEffect("BoomBullet");
   if (!bomb) return seconds;
+  const GameTableUI* table = GameTableUI::Instance();
+  // The first blast of a visit would wait for its page in the frame that shows it: the page is decoded while the
+  // bomb falls, from an unseen copy of the blast. Once drawn it stays on the device for the rest of the visit.
+  if (!blastPrepared_) {
+    blastPrepared_ = true;
+    const bool cc2d = table && table->viewMode == EnumViewMode::ViewCC2D;
+    if (Node* copy = SpawnEffect(cc2d ? "BoomCCEffect" : "Explosion_001")) {
+      copy->SetActive(false);
+      PrepareTextures(*copy);
+      copy->Destroy();
+    }
+  }
   BoomSkill& boom = bomb->GetOrAdd<BoomSkill>();
   boom.seatNo = seatNo;
   boom.mine = mine;
@@ -249,7 +247,6 @@ float SkillManager::PlayBomb(int seatNo, bool mine, Vec2 muzzle, Vec2 pos) {
   // Its head leads and its burning tail follows.
   bomb->SetAngle(AngleOf(pos - muzzle) + 90);
   // Outside the CC2D view the ripple of the blast stops three seconds after the throw.
-  const GameTableUI* table = GameTableUI::Instance();
   if (table && table->viewMode != EnumViewMode::ViewCC2D) {
     After(
         3,

@@ -30,9 +30,6 @@ class SkillManager : public Component {
     float gunRelease = 0;
   };
   static Timing TimingOf(SkillKind kind, bool cc2d);
-  /// Starts decoding the pages of the skills' effects, off the frame, as the room opens: the first blast of a bomb
-  /// would otherwise wait for its page in the frame that shows it.
-  static void PrepareEffects();
 
   /// Half the width of the laser's beam and the bomb's reach, in logical pixels.
   static constexpr float kBeamHalfWidth = 70;
@@ -75,6 +72,8 @@ class SkillManager : public Component {
   void PlayCentaur(Vec2 muzzle, Vec2 pos, bool mine);
 
   bool playing_ = false;
+  /// Whether this visit's first bomb has had the page of its blast decoded ahead.
+  bool blastPrepared_ = false;
 };
 
 }  // namespace ZUVI

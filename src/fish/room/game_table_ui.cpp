@@ -15,7 +15,6 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
 #include "fish/bosses/boss_guns.h"
-#include "fish/bosses/skill_manager.h"
 #include "fish/objects/base_object.h"
 #include "fish/objects/ca_tran.h"
 #include "fish/objects/ca_tran_coming.h"
@@ -248,7 +247,6 @@ void GameTableUI::OnStarted() {
   // Made now, so that no frame of play has to.
   Bullet::PrewarmNets();
   PrewarmCoinEffects(EffectLayer());
-  SkillManager::PrepareEffects();
 }
 
 void GameTableUI::EnableShots() {

@@ -108,7 +108,13 @@ void main() {
   float facing = dot(normal, toLight);
   float direct = clamp(facing * 0.75 + 0.25, 0.0, 1.0);
   float rim = 1.0 - clamp(dot(normal, toEye), 0.0, 1.0);
-  float gloss = pow(max(dot(normal, normalize(toLight + toEye)), 0.0), 32.0);
+  // The 32nd power by five squarings: the software renderer's pow is a logarithm and an exponential a pixel.
+  float gloss = max(dot(normal, normalize(toLight + toEye)), 0.0);
+  gloss *= gloss;
+  gloss *= gloss;
+  gloss *= gloss;
+  gloss *= gloss;
+  gloss *= gloss;
   vec3 lit = surface.rgb * (ambient + lightColor * direct) + lightColor * gloss * 0.35 + ambient * rim * rim * rim * 0.22;
 #if PATTERNED
   vec2 spot = patternRegion.xy + patternRegion.zw * fract(vPosition * patternAxes);
