@@ -60,11 +60,12 @@ using sandbox::Word;
 constexpr double kFrame = 1.0 / 60;
 /// The seconds after a scene comes in in which it builds what it shows, behind its cover: `logic` leaves them out.
 constexpr double kSceneBuilds = 1;
-/// `logic` bounds are those of the optimised build; code compiled without optimisation runs about this much slower.
+/// `logic` bounds are those of the optimised build. The quick build optimises the engine and the other hot libraries
+/// too; what it leaves unoptimised makes a frame's logic up to about this much slower.
 #ifdef __OPTIMIZE__
 constexpr double kUnoptimisedLogic = 1;
 #else
-constexpr double kUnoptimisedLogic = 8;
+constexpr double kUnoptimisedLogic = 2;
 #endif
 /// How long `until`, `gone` and `scene` wait unless told.
 constexpr double kPatience = 10;
