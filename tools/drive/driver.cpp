@@ -1,7 +1,6 @@
 #include "tools/drive/driver.h"
 
 #include <malloc.h>
-#include <time.h>
 #include <unistd.h>
 
 #if defined(__has_feature)
@@ -50,11 +49,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-double ThreadMilliseconds() {
-  timespec cpu{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
-  return static_cast<double>(cpu.tv_sec) * 1e3 + static_cast<double>(cpu.tv_nsec) / 1e6;
-}
 using sandbox::Word;
 
 constexpr double kFrame = 1.0 / 60;
@@ -551,9 +545,9 @@ void Driver::Frame(const std::function<void()>& step) {
   Settle();
   HandlingTime::Reset();
   // The thread's processor time of the step, which `logic` judges.
-  const double began = ThreadMilliseconds();
+  const double began = HandlingTime::ThreadMilliseconds();
   step();
-  const double logic = ThreadMilliseconds() - began;
+  const double logic = HandlingTime::ThreadMilliseconds() - began;
   if (mark_ && HandlingTime::Slowest() > slowestFrame_) {
     slowestFrame_ = HandlingTime::Slowest();
     slowestWhere_ = step_ ? step_->Where() : "";
