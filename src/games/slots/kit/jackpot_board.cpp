@@ -139,6 +139,7 @@ void JackpotBoard::Close() {
   SetVisible(node(), "Jackpot/Close", false);
   if (const Ref<ParticleEmitter> coins = node().Find<ParticleEmitter>("Jackpot/Coins")) coins->Stop();
   KillTweens(node().At(profile_.shakeNode));
+  if (hooks_.still) hooks_.still();
   hooks_.notices->Clear();
   hooks_.music(false);
 }

@@ -43,6 +43,8 @@ struct JackpotHooks {
   /// The machine's own shake of the screen for so many seconds, when it has one: true when it shook, false to leave
   /// it to the dialog.
   std::function<bool(double seconds)> shake;
+  /// Ends the machine's own shake when the dialog closes early.
+  std::function<void()> still;
   SlotNotices* notices = nullptr;
 };
 

@@ -75,6 +75,7 @@ void SlotMachine::SetUpFeatures() {
                                         },
                                     .soundOn = [this] { return screen().SoundOn(); },
                                     .shake = [this](double seconds) { return ShakeScreen(seconds); },
+                                    .still = [this] { StillScreen(); },
                                     .notices = notices});
   }
   if (const Ref<JackpotBoard> board = node().Get<JackpotBoard>()) {
@@ -86,6 +87,7 @@ void SlotMachine::SetUpFeatures() {
                                      .tap = tap,
                                      .totalBet = totalBet,
                                      .shake = [this](double seconds) { return ShakeScreen(seconds); },
+                                     .still = [this] { StillScreen(); },
                                      .notices = notices});
   }
   if (const Ref<FreeSpinSeries> series = node().Get<FreeSpinSeries>()) {

@@ -210,6 +210,8 @@ class SlotMachine : public Component, public SpinMachine {
   /// A big win or a jackpot shakes the screen for so many seconds: a machine with a shake of its own shakes it and
   /// says true.
   virtual bool ShakeScreen(double /*seconds*/) { return false; }
+  /// A popup closed early: the machine's own shake ends.
+  virtual void StillScreen() {}
 
   void OnDestroyed() override { settings_.Save(profile_.keepsSound); }
 

@@ -55,8 +55,9 @@ Task WinPopups::Show(std::int64_t won, bool superBig) {
   if (const Ref<AudioSource> own = popup.Find<AudioSource>("Sound"); own && (!hooks_.soundOn || hooks_.soundOn())) {
     own->Play();
   }
-  if ((superBig ? profile_.superShakes : profile_.bigShakes) && !(hooks_.shake && hooks_.shake(profile_.shakeSeconds)))
-    Shake(node().At(profile_.shakes), Vec3(12, 12, 0), static_cast<float>(profile_.shakeSeconds));
+  const double shakeSeconds = profile_.shakePastCount ? count + *profile_.shakePastCount : profile_.shakeSeconds;
+  if ((superBig ? profile_.superShakes : profile_.bigShakes) && !(hooks_.shake && hooks_.shake(shakeSeconds)))
+    Shake(node().At(profile_.shakes), Vec3(12, 12, 0), static_cast<float>(shakeSeconds));
   hooks_.notices->Countdown(Tr(profile_.countdown), stay);
   After(profile_.canCloseAfter, [this] { canHide_ = showing_; }, kCanHide);
 
@@ -79,6 +80,7 @@ void WinPopups::Hide() {
   hooks_.notices->Clear();
   hooks_.music(false);
   KillTweens(node().At(profile_.shakes));
+  if (hooks_.still) hooks_.still();
   for (const std::string& name : {profile_.big, profile_.superBig}) {
     Node& popup = node().At(name);
     if (!popup.active()) continue;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -27,7 +28,9 @@ struct WinPopupProfile {
   bool exactRatio = false;
   bool bigShakes = false;
   bool superShakes = true;
-  double shakeSeconds = 3;   ///< Closing the popup earlier stills it.
+  double shakeSeconds = 3;  ///< Closing the popup earlier stills it.
+  /// When set, a shake lasts the count and so many seconds more instead.
+  std::optional<double> shakePastCount;
   double canCloseAfter = 6;  ///< A tap closes a popup only after this.
   int rate = 1;
   std::string big = "BigWin";
@@ -46,6 +49,8 @@ struct WinPopupHooks {
   /// The machine's own shake of the screen for so many seconds, when it has one: true when it shook, false to leave
   /// it to the popup.
   std::function<bool(double seconds)> shake;
+  /// Ends the machine's own shake when the popup closes early.
+  std::function<void()> still;
   SlotNotices* notices = nullptr;
 };
 

@@ -15,8 +15,13 @@ constexpr char kShake[] = "shake";
 
 bool ShakeChildren::IsShaking() const { return IsRunning(kShake); }
 
-bool ShakeChildren::ShakeUI() {
-  if (IsShaking()) return false;
+bool ShakeChildren::ShakeUI() { return ShakeUI(profile_.seconds); }
+
+bool ShakeChildren::ShakeUI(double seconds) {
+  if (IsShaking()) {
+    if (profile_.secondStills) Still();
+    return false;
+  }
   std::vector<Node*> shaken;
   int index = 0;
   for (const Ref<Node>& child : node().ChildList()) {
@@ -31,9 +36,15 @@ bool ShakeChildren::ShakeUI() {
     }
   }
   // The shake leaves every part where it stood, also when it is cut short.
-  for (Node* part : shaken) Shake(*part, Vec3(profile_.amount, profile_.amount, 0), profile_.seconds).OwnedBy(this);
-  After(profile_.seconds, [] {}, kShake);
+  const auto time = static_cast<float>(seconds);
+  for (Node* part : shaken) Shake(*part, Vec3(profile_.amount, profile_.amount, 0), time).OwnedBy(this);
+  After(seconds, [] {}, kShake);
   return true;
+}
+
+void ShakeChildren::Still() {
+  KillTweens(this);
+  Stop(kShake);
 }
 
 ZUVI_SCRIPT(ShakeChildren)

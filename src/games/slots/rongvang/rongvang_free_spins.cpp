@@ -24,8 +24,10 @@ int CountdownOf(const SLOTS::WinSettings& wins) { return std::max(wins.free.Dura
 Task RongVangMachine::FreeDialog(int spins) {
   Stop("wins");
   cells_->UnlightAll();
-  const int countdown = CountdownOf(SLOTS::WinSettingsOf(Service<XarnGameConfigManager>().Config.RongVang));
+  const SLOTS::WinSettings wins = SLOTS::WinSettingsOf(Service<XarnGameConfigManager>().Config.RongVang);
+  const int countdown = CountdownOf(wins);
   screen().SetGuiButtonState(false);
+  if (wins.free.IsShake) ShakeScreen(wins.free.DurationCountDown);
   flags.free = true;
   flags.freeLeft = spins;
   freeStarted_ = false;
@@ -55,6 +57,7 @@ void RongVangMachine::StartFree() {
   freeStarted_ = true;
   freeRunning_ = true;
   justStarted_ = true;
+  StillScreen();
   Node& dialog = node().At("FreeDialog");
   SetVisible(dialog, "Box/Start", false);
   dialog.SetActive(false);

@@ -19,6 +19,7 @@
 #include "games/slots/kit/slot_pages.h"
 #include "games/slots/kit/unit_ladder_controls.h"
 #include "games/slots/kit/win_strip.h"
+#include "games/slots/notify/shake_children.h"
 #include "xarn/config/games_config.h"
 #include "xarn/xarn.h"
 
@@ -66,7 +67,8 @@ SLOTS::MachineProfile Profile() {
   features.jackpots.counting = SLOTS::JackpotCounting::Drift;
   features.feeds.broadcastSpeed = 200;
   features.jackpots.countSeconds = std::max(1.0, wins.jackpot.DurationCountDown - 1.0);
-  // The bowl shakes the screen for the jackpot's time.
+  // The bowl shakes the screen for the jackpot's time, a big win for its count and a second more.
+  features.popups.shakePastCount = 1;
   features.jackpots.shakeSeconds = std::max(1, wins.jackpot.DurationCountDown);
   return {.sounds = kSounds,
           .session = {.jackpotOrder = GAMES::kMiniMajorMinorGrand, .host = kHost},
@@ -155,6 +157,8 @@ void RongVangMachine::BindControls() {
 }
 
 void RongVangMachine::OnStarted() {
+  // The machine trembles part by part with its backdrop, ticker and top bar still; the dialogs over it stand steady.
+  node().Need<SLOTS::ShakeChildren>().SetProfile({.most = 11, .still = {0, 3, 6}, .secondStills = true});
   reels().Build(SLOTS::DroppingReels(kReels, kRows, 146, 124, 2200, 372, "rv_", kA, kNine),
                 Random(World::Current().random().Next()));
   reels().onReelStopping.Connect(this, &RongVangMachine::OnReelStopping);
@@ -457,6 +461,14 @@ void RongVangMachine::ShowSymbol(const RongVangResultWin& win) {
                        std::to_string(ways.ways) + " " + Tr("key_slot_rongvang_ui_line"), kReels);
   SetText(node(), "Strip/Amount", screen().Amount(win.wcoin));
 }
+
+bool RongVangMachine::ShakeScreen(double seconds) {
+  // A shake asked for while one runs stills the screen instead; the next one shakes again for its own time.
+  node().Need<SLOTS::ShakeChildren>().ShakeUI(seconds);
+  return true;
+}
+
+void RongVangMachine::StillScreen() { node().Need<SLOTS::ShakeChildren>().Still(); }
 
 ZUVI_SCRIPT(RongVangMachine)
 

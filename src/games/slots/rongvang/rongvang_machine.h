@@ -45,6 +45,8 @@ class RongVangMachine : public SingletonBehaviour<RongVangMachine, SLOTS::SlotMa
   bool HasFirstInfo() const override { return firstInfo_.has_value(); }
   void Resume() override;
   void BetChanged() override;
+  bool ShakeScreen(double seconds) override;
+  void StillScreen() override;
 
   bool ReadResult(const RongVangSpinSlotResultContent& record);
   Task LandReels(bool dragonRound);

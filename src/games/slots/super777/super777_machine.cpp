@@ -17,6 +17,7 @@
 #include "games/slots/kit/rules/win_tiers.h"
 #include "games/slots/kit/slot_notices.h"
 #include "games/slots/kit/slot_pages.h"
+#include "games/slots/notify/shake_children.h"
 #include "games/slots/super777/super777_popup_bonus_game.h"
 #include "games/slots/super777/super777_profile.h"
 #include "xarn/config/games_config.h"
@@ -49,6 +50,7 @@ SLOTS::MachineProfile Profile() {
   popups.superCount = popups.bigCount;
   popups.wholeSteps = true;
   popups.bigShakes = popups.superShakes = wins.big.IsShake;
+  popups.shakePastCount = 0;
   popups.countdown = kAwardCountdown;
   SLOTS::JackpotProfile& jackpots = features.jackpots;
   jackpots.counting = SLOTS::JackpotCounting::Hold;
@@ -193,6 +195,9 @@ void Super777Machine::Bind() {
 }
 
 void Super777Machine::OnStarted() {
+  // Everything of the machine trembles but its reel strip and top bar, each part on its own; the dialogs over it stand
+  // steady.
+  node().Need<SLOTS::ShakeChildren>().SetProfile({.most = 17, .still = {5, 6}, .secondStills = true});
   reels().Build(Super777Reels(), Random(World::Current().random().Next()));
   pictureY_ = reels().Layer(0, 0, "Picture")->position().y;
   reels().onReelStopping.Connect(this, [this](int) { screen().Play(sounds().reelStop); });
@@ -503,6 +508,14 @@ void Super777Machine::OnUpdate() {
     gull->SetPosition(-700 + flown * 1400, 200 + flown * 60);
   }
 }
+
+bool Super777Machine::ShakeScreen(double seconds) {
+  // A shake asked for while one runs stills the screen instead; the next one shakes again for its own time.
+  node().Need<SLOTS::ShakeChildren>().ShakeUI(seconds);
+  return true;
+}
+
+void Super777Machine::StillScreen() { node().Need<SLOTS::ShakeChildren>().Still(); }
 
 ZUVI_SCRIPT(Super777Machine)
 

@@ -43,6 +43,8 @@ class Super777Machine : public SingletonBehaviour<Super777Machine, SLOTS::SlotMa
   bool HasFirstInfo() const override { return firstInfo_.has_value(); }
   void Resume() override;
   void BetChanged() override;
+  bool ShakeScreen(double seconds) override;
+  void StillScreen() override;
   void OnFreeStarted(int spins) override;
   void OnFreeEnded() override;
 

@@ -12,8 +12,11 @@
 #include "engine/ui/ui.h"
 #include "framework/install.h"
 #include "games/common/popup_layer.h"
+#include "games/slots/kit/jackpot_board.h"
 #include "games/slots/kit/reel_set.h"
 #include "games/slots/kit/slot_screen.h"
+#include "games/slots/kit/win_popups.h"
+#include "games/slots/notify/shake_children.h"
 #include "games/slots/super777/super777_machine.h"
 #include "games/slots/super777/super777_popup_bonus_game.h"
 #include "tests/support/slot_scene.h"
@@ -30,6 +33,20 @@ std::string Result(const std::string& reels, const std::string& rd = "", long lo
 const std::string kLosing = Result(R"("0,6,0","0,4,0","0,9,0")");
 const std::string kBonus = Result(R"("0,9,0","9,0,3","0,9,0")", "", 0, 0, 3);
 constexpr char kFirstInfo[] = R"({"mb":50000,"ing":[20,10,5,3]})";
+
+/// Where each part of the machine stands, to tell which of them a shake moves.
+std::vector<Vec3> Places(const Node& machine) {
+  std::vector<Vec3> places;
+  for (const Ref<Node>& child : machine.ChildList()) places.push_back(child->position());
+  return places;
+}
+
+std::vector<bool> Moved(const Node& machine, const std::vector<Vec3>& places) {
+  std::vector<bool> moved;
+  for (std::size_t i = 0; i < places.size(); ++i)
+    moved.push_back(glm::distance(machine.ChildList()[i]->position(), places[i]) > 1e-3f);
+  return moved;
+}
 
 class Machine : public SlotSceneTest {
  protected:
@@ -172,6 +189,44 @@ TEST_F(Machine, TheMusicComesBackAfterAJackpot) {
   EXPECT_TRUE(shown);
   EXPECT_TRUE(jackpotMusic);
   EXPECT_EQ(slots().screen().music(), "s7_music_main");
+}
+
+// The jackpot trembles every part of the machine but its strip and top bar, the dialogs over it still, for its 5.1 s;
+// a big win shakes for its count only, and closing it stills the screen.
+TEST_F(Machine, TheJackpotAndABigWinShakeThePartsOfTheMachineForTheirOwnTime) {
+  Enter();
+  Node& machine = Scene();
+  const std::vector<Vec3> places = Places(machine);
+  SLOTS::JackpotBoard& board = machine.Need<SLOTS::JackpotBoard>();
+  board.Start(board.ShowWon(50000));
+  world.Run(0.3);
+  const std::vector<bool> moved = Moved(machine, places);
+  for (const int part : {0, 3, 4, 8, 12}) EXPECT_TRUE(moved[part]) << machine.ChildList()[part]->name();
+  for (const int part : {5, 6, 18, 19, 25}) EXPECT_FALSE(moved[part]) << machine.ChildList()[part]->name();
+  world.Run(4.6);
+  EXPECT_TRUE(Moved(machine, places)[3]) << "still shaking at 4.9 s";
+  world.Run(0.5);
+  EXPECT_EQ(Moved(machine, places), std::vector<bool>(places.size(), false));
+  world.Run(1);
+
+  SLOTS::WinPopups& popups = machine.Need<SLOTS::WinPopups>();
+  SLOTS::ShakeChildren& shaker = machine.Need<SLOTS::ShakeChildren>();
+  popups.Start(popups.Show(1, false));
+  world.Run(3.7);
+  EXPECT_TRUE(shaker.IsShaking()) << "the count of four seconds runs";
+  world.Run(0.6);
+  EXPECT_FALSE(shaker.IsShaking());
+  EXPECT_TRUE(popups.IsShowing()) << "the popup stays a second past its count";
+  EXPECT_EQ(Moved(machine, places), std::vector<bool>(places.size(), false));
+  popups.Hide();
+  world.Run(1);
+  popups.Start(popups.Show(1, false));
+  world.Run(0.5);
+  ASSERT_TRUE(shaker.IsShaking());
+  popups.Hide();
+  EXPECT_FALSE(shaker.IsShaking()) << "closing the popup stills the screen";
+  EXPECT_EQ(Moved(machine, places), std::vector<bool>(places.size(), false));
+  world.Run(1);
 }
 
 // Chat and the winners' feed show what others wrote as written, never as markup; a win shows 7 s after it came.
