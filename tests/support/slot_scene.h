@@ -40,6 +40,18 @@ class SlotSceneTest : public testing::Test {
   }
   bool Interactable(std::string_view path) { return Scene().At<Button>(path).IsInteractable(); }
   bool Active(std::string_view path) { return Scene().At(path).IsActive(); }
+  /// Where each part of the machine stands, and which of them stand elsewhere now: what a shake moves.
+  std::vector<Vec3> Places() {
+    std::vector<Vec3> places;
+    for (const Ref<Node>& child : Scene().ChildList()) places.push_back(child->position());
+    return places;
+  }
+  std::vector<bool> Moved(const std::vector<Vec3>& places) {
+    std::vector<bool> moved;
+    for (std::size_t i = 0; i < places.size(); ++i)
+      moved.push_back(glm::distance(Scene().ChildList()[i]->position(), places[i]) > 1e-3f);
+    return moved;
+  }
 
   LoggedErrors errors;
   World world;

@@ -30,20 +30,6 @@ constexpr char kLosing[] =
 constexpr char kBlessings[] =
     R"({"bm":100,"ddc":1,"c":0,"scl":3,"fs":8,"tr":["2,7,8","9,2,11","6,8,10","7,9,2","8,6,7"],"rd":[]})";
 
-/// Where each part of the machine stands, to tell which of them a shake moves.
-std::vector<Vec3> Places(const Node& machine) {
-  std::vector<Vec3> places;
-  for (const Ref<Node>& child : machine.ChildList()) places.push_back(child->position());
-  return places;
-}
-
-std::vector<bool> Moved(const Node& machine, const std::vector<Vec3>& places) {
-  std::vector<bool> moved;
-  for (std::size_t i = 0; i < places.size(); ++i)
-    moved.push_back(glm::distance(machine.ChildList()[i]->position(), places[i]) > 1e-3f);
-  return moved;
-}
-
 class Machine : public SlotSceneTest {
  protected:
   Machine() : SlotSceneTest("SlotRongVang") {}
@@ -182,27 +168,27 @@ TEST_F(Machine, JackpotsReadAsMiniMajorMinorGrandAndAShortListChangesNone) {
 TEST_F(Machine, TheBowlShakesThePartsOfTheMachineAndASecondAskStillsThem) {
   Enter(1'000'000);
   Node& machine = Scene();
-  const std::vector<Vec3> places = Places(machine);
+  const std::vector<Vec3> places = Places();
   SLOTS::JackpotBoard& board = machine.Need<SLOTS::JackpotBoard>();
   board.Start(board.ShowWon(50000));
   world.Run(0.3);
-  std::vector<bool> moved = Moved(machine, places);
+  std::vector<bool> moved = Moved(places);
   for (const int part : {2, 4, 5, 7, 9}) EXPECT_TRUE(moved[part]) << machine.ChildList()[part]->name();
   for (const int part : {0, 3, 6, 11, 13, 14, 18}) EXPECT_FALSE(moved[part]) << machine.ChildList()[part]->name();
   world.Run(3.3);
-  EXPECT_TRUE(Moved(machine, places)[4]) << "still shaking near the end of the jackpot's four seconds";
+  EXPECT_TRUE(Moved(places)[4]) << "still shaking near the end of the jackpot's four seconds";
   world.Run(1);
-  EXPECT_EQ(Moved(machine, places), std::vector<bool>(places.size(), false));
+  EXPECT_EQ(Moved(places), std::vector<bool>(places.size(), false));
 
   SLOTS::ShakeChildren& shaker = machine.Need<SLOTS::ShakeChildren>();
   ASSERT_TRUE(shaker.ShakeUI(5));
   world.Run(0.2);
   EXPECT_FALSE(shaker.ShakeUI(5)) << "the second ask stills the screen";
   EXPECT_FALSE(shaker.IsShaking());
-  EXPECT_EQ(Moved(machine, places), std::vector<bool>(places.size(), false));
+  EXPECT_EQ(Moved(places), std::vector<bool>(places.size(), false));
   EXPECT_TRUE(shaker.ShakeUI(5)) << "and the next one shakes again";
   world.Run(0.2);
-  EXPECT_TRUE(Moved(machine, places)[2]);
+  EXPECT_TRUE(Moved(places)[2]);
   shaker.Still();
 }
 

@@ -34,20 +34,6 @@ const std::string kLosing = Result(R"("0,6,0","0,4,0","0,9,0")");
 const std::string kBonus = Result(R"("0,9,0","9,0,3","0,9,0")", "", 0, 0, 3);
 constexpr char kFirstInfo[] = R"({"mb":50000,"ing":[20,10,5,3]})";
 
-/// Where each part of the machine stands, to tell which of them a shake moves.
-std::vector<Vec3> Places(const Node& machine) {
-  std::vector<Vec3> places;
-  for (const Ref<Node>& child : machine.ChildList()) places.push_back(child->position());
-  return places;
-}
-
-std::vector<bool> Moved(const Node& machine, const std::vector<Vec3>& places) {
-  std::vector<bool> moved;
-  for (std::size_t i = 0; i < places.size(); ++i)
-    moved.push_back(glm::distance(machine.ChildList()[i]->position(), places[i]) > 1e-3f);
-  return moved;
-}
-
 class Machine : public SlotSceneTest {
  protected:
   Machine() : SlotSceneTest("Super777") {}
@@ -196,17 +182,17 @@ TEST_F(Machine, TheMusicComesBackAfterAJackpot) {
 TEST_F(Machine, TheJackpotAndABigWinShakeThePartsOfTheMachineForTheirOwnTime) {
   Enter();
   Node& machine = Scene();
-  const std::vector<Vec3> places = Places(machine);
+  const std::vector<Vec3> places = Places();
   SLOTS::JackpotBoard& board = machine.Need<SLOTS::JackpotBoard>();
   board.Start(board.ShowWon(50000));
   world.Run(0.3);
-  const std::vector<bool> moved = Moved(machine, places);
+  const std::vector<bool> moved = Moved(places);
   for (const int part : {0, 3, 4, 8, 12}) EXPECT_TRUE(moved[part]) << machine.ChildList()[part]->name();
   for (const int part : {5, 6, 18, 19, 25}) EXPECT_FALSE(moved[part]) << machine.ChildList()[part]->name();
   world.Run(4.6);
-  EXPECT_TRUE(Moved(machine, places)[3]) << "still shaking at 4.9 s";
+  EXPECT_TRUE(Moved(places)[3]) << "still shaking at 4.9 s";
   world.Run(0.5);
-  EXPECT_EQ(Moved(machine, places), std::vector<bool>(places.size(), false));
+  EXPECT_EQ(Moved(places), std::vector<bool>(places.size(), false));
   world.Run(1);
 
   SLOTS::WinPopups& popups = machine.Need<SLOTS::WinPopups>();
@@ -217,7 +203,7 @@ TEST_F(Machine, TheJackpotAndABigWinShakeThePartsOfTheMachineForTheirOwnTime) {
   world.Run(0.6);
   EXPECT_FALSE(shaker.IsShaking());
   EXPECT_TRUE(popups.IsShowing()) << "the popup stays a second past its count";
-  EXPECT_EQ(Moved(machine, places), std::vector<bool>(places.size(), false));
+  EXPECT_EQ(Moved(places), std::vector<bool>(places.size(), false));
   popups.Hide();
   world.Run(1);
   popups.Start(popups.Show(1, false));
@@ -225,7 +211,7 @@ TEST_F(Machine, TheJackpotAndABigWinShakeThePartsOfTheMachineForTheirOwnTime) {
   ASSERT_TRUE(shaker.IsShaking());
   popups.Hide();
   EXPECT_FALSE(shaker.IsShaking()) << "closing the popup stills the screen";
-  EXPECT_EQ(Moved(machine, places), std::vector<bool>(places.size(), false));
+  EXPECT_EQ(Moved(places), std::vector<bool>(places.size(), false));
   world.Run(1);
 }
 
