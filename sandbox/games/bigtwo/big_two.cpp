@@ -14,6 +14,14 @@ BigTwo::BigTwo(Sandbox& sandbox) : SheddingGame(sandbox, 430, "BigTwo") {
                                                  : kind == "following" ? ForcedDeal::Following
                                                                        : ForcedDeal::InstantWin);
           });
+  Command("bigtwo sent-play", "the cards of the player's last play, in the order the request named them, by index",
+          [this] {
+            std::string cards;
+            for (const int card : CurrentRoom<BigTwoTable>().lastPlaySent()) {
+              cards += (cards.empty() ? "" : ",") + std::to_string(card);
+            }
+            return cards;
+          });
 }
 
 std::unique_ptr<XarnRoom> BigTwo::MakeRoom(const RoomSetup& setup) {

@@ -36,6 +36,15 @@ std::unique_ptr<shedding::SheddingMatch> BigTwoTable::MakeMatch(std::vector<Hand
   return std::make_unique<BigTwoMatch>(std::move(hands), setup().bet, firstPn);
 }
 
+bool BigTwoTable::OnGameCommand(XarnPlayer& player, const Hand* hand, int cmd, const json::Value& parameters) {
+  // Only noted: the shedding table checks and plays it.
+  if (cmd == CARDS::SHEDDING::Cmd::PlayCard && hand && !player.IsBot()) {
+    if (const auto play = json::FromValue<CARDS::SHEDDING::Request::PlayCardContent>(parameters))
+      lastPlaySent_ = play->c;
+  }
+  return false;
+}
+
 bool BigTwoTable::AfterDeal() {
   const int winner = static_cast<const BigTwoMatch*>(match())->instantWinner();
   if (winner == 0) return true;

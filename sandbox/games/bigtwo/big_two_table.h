@@ -21,6 +21,8 @@ class BigTwoTable : public shedding::SheddingTable {
   using SheddingTable::SheddingTable;
 
   void ForceDeal(ForcedDeal deal);
+  /// The cards of the player's last play, in the order the request named them.
+  const CARD::Cards& lastPlaySent() const { return lastPlaySent_; }
 
  private:
   std::unique_ptr<shedding::SheddingMatch> MakeMatch(const shedding::Seats& seated) override;
@@ -30,6 +32,9 @@ class BigTwoTable : public shedding::SheddingTable {
   bool StartsByItself() const override { return true; }
   bool AfterDeal() override;
   void ShowRunningMatch(XarnPlayer& player) override { OnRestore(player); }
+  bool OnGameCommand(XarnPlayer& player, const Hand* hand, int cmd, const json::Value& parameters) override;
+
+  CARD::Cards lastPlaySent_;
 };
 
 }  // namespace ZUVI::sandbox::bigtwo

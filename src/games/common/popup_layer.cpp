@@ -44,6 +44,7 @@ Node* GamePopupLayer::Show(std::string_view name, std::optional<std::string_view
   }
   const Ref<Node> label = popup.FindNamed("_text");
   if (shown && text && style_.refuseSameText && label && TextAt(*label, "").GetText() == *text) return nullptr;
+  if (shown && style_.keepsFirstText) return nullptr;
   FinishClosing();
   if (style_.order == PopupLayerStyle::Order::Replace) HideAll();
   if (text && label) SetText(*label, "", *text);

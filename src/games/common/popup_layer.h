@@ -33,6 +33,8 @@ struct PopupLayerStyle {
   Motion motion = Motion::ScaleFade;
   /// The popup that shows the text already shown refuses it.
   bool refuseSameText = false;
+  /// A popup that is open refuses any other text: the first one stays until the player closes it.
+  bool keepsFirstText = false;
   float showSeconds = 0.5f;
   /// 0 hides at once.
   float hideSeconds = 0.5f;

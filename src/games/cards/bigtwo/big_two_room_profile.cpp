@@ -30,6 +30,10 @@ const CARDS::CardRoomProfile& BigTwoRoomProfile() {
          GAMES::ElsewhereLogout::AtOnce, kBigTwoKeys, "bigtwo_buttonClick", "key_bigtwo_"});
     // The clock ticks through a turn's last five seconds; the game plays it, so that it stops with the turn.
     own.turn.warnAt = 5;
+    // The connection's watchdog is the only keep-alive at the table.
+    own.roomPingSeconds = 0;
+    // A message popup that is open keeps its text: what comes meanwhile is dropped.
+    own.popups.keepsFirstText = true;
     return own;
   }();
   return profile;

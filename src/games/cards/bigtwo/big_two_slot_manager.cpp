@@ -88,7 +88,30 @@ void BigTwoSlotManager::OnTurnWarning(int pn) {
 }
 
 void BigTwoSlotManager::OnReconnectData(const std::string& body) {
-  SheddingGame::OnReconnectData(body);
+  const auto record = ReadParameters<Response::RecContent>(body);
+  const Response::RecMatchData* data = record && record->mt ? &*record->mt : nullptr;
+  const bool running = data && !data->mt && data->upi && data->upi->size() >= 2;
+  if (record && !record->isp && !running) {
+    // A watcher stays at the table between matches: there is nothing to lay out until the next deal.
+    StopPending();
+    desk().CollectCards();
+    cardTypes_.RemoveAllButtonCardType();
+    match_.End();
+    room().SetPlaying(false);
+    UpdateControls();
+  } else {
+    SheddingGame::OnReconnectData(body);
+  }
+  if (running && match_.isPlaying()) {
+    // The seat counts the whole seconds left; under one second the turn shows its full time.
+    room().StartCountDownPlayerTurn(data->cp, data->tor / 1000 * 1000);
+    // A cleared round: the cards still lying there are not to be beaten, the player to move leads.
+    if (data->ier) {
+      match_.StartTurn(data->cp, true);
+      tablePn_ = 0;
+      UpdateControls();
+    }
+  }
   timedPn_ = match_.isPlaying() ? match_.turnPn() : 0;
   hurry_->Stop();
 }
@@ -172,6 +195,8 @@ void BigTwoSlotManager::ShowResultPopup() {
     SetVisible(row, "_win", entry.coins > 0);
     SetText(row, "_txtCardLeft", "x" + std::to_string(entry.Number(kCardsLeftField)));
     SetText(row, "_txtBaseBet", GAMES::FormatMoney(bet));
+    // A win reads as a plain amount, as the bet beside it does.
+    SetText(row, "_txtCoin", GAMES::FormatMoney(entry.coins));
   });
 }
 
