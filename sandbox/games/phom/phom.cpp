@@ -57,15 +57,17 @@ Phom::Phom(Sandbox& sandbox)
   Command("phom deal KIND",
           "deals the next match at the player's table to order, led by whoever sits before him: eat (he eats the "
           "King of hearts), swap (he eats the seven of hearts and may swap the eight and nine in), choose (one round: "
-          "a set and a run share a card), send (one round: he sends two cards to the meld laid before him), u (his "
+          "a set and a run share a card; choose-long: the run has six cards), send (one round: he sends two cards to "
+          "the meld laid before him), u (his "
           "first draw is U)",
           [this](Arguments& words) {
-            const std::string kind = words.Choice({"eat", "swap", "choose", "send", "u"});
-            CurrentRoom<PhomTable>().Script(kind == "eat"      ? Scene::Eat
-                                            : kind == "swap"   ? Scene::Swap
-                                            : kind == "choose" ? Scene::Choose
-                                            : kind == "send"   ? Scene::Send
-                                                               : Scene::U);
+            const std::string kind = words.Choice({"eat", "swap", "choose", "choose-long", "send", "u"});
+            CurrentRoom<PhomTable>().Script(kind == "eat"           ? Scene::Eat
+                                            : kind == "swap"        ? Scene::Swap
+                                            : kind == "choose"      ? Scene::Choose
+                                            : kind == "choose-long" ? Scene::ChooseLong
+                                            : kind == "send"        ? Scene::Send
+                                                                    : Scene::U);
           });
   Command("phom flood-melds COUNT", "lays COUNT copies of one meld down at once, as a hostile server might",
           [this](Arguments& words) {

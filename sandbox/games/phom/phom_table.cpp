@@ -102,6 +102,13 @@ void PhomTable::Script(Scene scene) {
       deal.deck = {c(7, 1)};
       deal.rounds = 1;
       break;
+    case Scene::ChooseLong:
+      // One round: after his draw the fives and the run 4 to 9 of diamonds share the five of diamonds.
+      theirs = leader(c(12, 3));
+      mine = {c(4, 0), c(4, 1), c(4, 2), c(3, 2), c(5, 2), c(6, 2), c(7, 2), c(8, 2), c(11, 0)};
+      deal.deck = {c(9, 1)};
+      deal.rounds = 1;
+      break;
     case Scene::Send:
       // One round: the one before him lays down 2-3-4 of spades; he lays down his sevens and sends the 5 and 6.
       theirs = {c(1, 0), c(2, 0), c(3, 0), c(8, 1), c(9, 2), c(10, 3), c(12, 1), c(0, 2), c(4, 3), c(10, 0)};

@@ -31,12 +31,13 @@ BOOST_DESCRIBE_STRUCT(ScriptedDeal, (), (hands, deck, first, rounds))
 
 /// Deals made to order for the player, each led by whoever sits before him:
 enum class Scene {
-  Eat,     ///< His first turn eats the King of hearts with the Jack and Queen.
-  Swap,    ///< He may eat the seven of hearts with two sevens or with the eight and nine; after eating with the
-           ///< sevens, the eight and nine can swap them out.
-  Choose,  ///< One round: his lay-down holds a set and a run that share a card.
-  Send,    ///< One round: after laying down he may send two cards to the meld laid before him.
-  U,       ///< His first draw makes him U.
+  Eat,         ///< His first turn eats the King of hearts with the Jack and Queen.
+  Swap,        ///< He may eat the seven of hearts with two sevens or with the eight and nine; after eating with the
+               ///< sevens, the eight and nine can swap them out.
+  Choose,      ///< One round: his lay-down holds a set and a run that share a card.
+  ChooseLong,  ///< As `Choose`, with a run of six cards.
+  Send,        ///< One round: after laying down he may send two cards to the meld laid before him.
+  U,           ///< His first draw makes him U.
 };
 
 class PhomTable : public CardTable {

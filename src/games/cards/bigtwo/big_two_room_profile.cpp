@@ -34,6 +34,7 @@ const CARDS::CardRoomProfile& BigTwoRoomProfile() {
     own.roomPingSeconds = 0;
     // A message popup that is open keeps its text: what comes meanwhile is dropped.
     own.popups.keepsFirstText = true;
+    own.invitations.offlineShowsDisconnect = true;
     return own;
   }();
   return profile;

@@ -10,6 +10,7 @@
 #include "framework/do_main_thread.h"
 #include "framework/language/tr.h"
 #include "framework/notices/notify_manager.h"
+#include "framework/scene_panels.h"
 #include "games/cards/kit/banner_queue.h"
 #include "games/cards/kit/card_sounds.h"
 #include "games/common/host_bridge.h"
@@ -91,6 +92,12 @@ void CardRoom::OnStarted() {
 
 void CardRoom::OnUpdate() {
   if (!World::Current().Service<Input>().KeyDown(Key::Back) || isDisconnect_) return;
+  // A portal page over the room, such as the game's rules, takes the back key alone: it closes, and the room stays.
+  if (const Ref<Node> portal = GetParentContainerForPopup()) {
+    for (const std::unique_ptr<Node>& page : portal->children()) {
+      if (page->active()) return;
+    }
+  }
   if (popups_->AnyShown()) return popups_->Close();
   if (node().At("Tutorial").active()) return ShowTutorial(false);
   if (userInLobby_) return ShowPopup("BackToDuvEz");

@@ -41,12 +41,15 @@ void CardRoom::OnChat(const XarnReceiveChatMessageContent& line) {
   const bool own = line.uisr == XarnUserManager::Instance().Me().UserID();
   chat_.Received(own);
   CardSeat* seat = SeatOf(line.uisr);
+  // Where the guard stands at the sender, the others drop such a line without a word.
+  const bool notifies = own || policy_->profile().chatGuard != ChatGuard::SenderOnly;
   if (!seat && !game_->Profile().watcherLinesShown) {
+    if (!notifies) return;
     return AddChatLine({.kind = GAMES::ChatLineKind::System, .text = Tr(Key("chat_only_user_can_chat"))});
   }
-  // A line repeated too often in a row becomes a notice: at every client alike, or only at the sender's. A watcher's
-  // line never counts.
+  // A line repeated too often in a row becomes a notice. A watcher's line never counts.
   if (seat && policy_->IsSpamOnReceipt(line.uisr, own, line.cc)) {
+    if (!notifies) return;
     return AddChatLine({.kind = GAMES::ChatLineKind::System, .text = Tr(Key("please_do_not_spam"))});
   }
   AddChatLine({.kind = own ? GAMES::ChatLineKind::Own : GAMES::ChatLineKind::Other, .name = line.ns, .text = line.cc});

@@ -170,6 +170,7 @@ void CardRoomPopups::InviteToNewTable() {
        .uid = userIdToInvite_,
        .emn = avatar,
        .ln = level});
+  SentOffline();
   TellSent(userIdToInvite_);
   userIdToInvite_ = -1;
   // The create popup stays as it is on the layer: only this popup closes.
@@ -212,6 +213,7 @@ void CardRoomPopups::ShowRoomInvite(const XarnGetAllUserLobbyContent& content) {
            .emn = avatar,
            .ln = carried});
       layer_->Close();
+      SentOffline();
       TellSent(user.USER_ID);
     });
   });
@@ -239,6 +241,8 @@ void CardRoomPopups::ShowInvitation(const XarnInviteContent& invitation) {
   const bool firstRule = room_->policy().RuleText(1) == invitation.rules && !invitation.rules.empty();
   SetText(box, "_terms/_txtRule", Tr(room_->Key(firstRule ? "room_rule_1" : "room_rule_2")));
   SetVisible(box, "_terms/_solo", invitation.isolo);
+  SetVisible(box, "_terms/_txtPlayers", policy.showsPlayers);
+  if (policy.showsPlayers) SetText(box, "_terms/_txtPlayers", Tr(room_->Key("room_players"), invitation.ttp));
   const XarnUserInfo* inviter = XarnUserManager::Instance().GetUser(invitation.uid);
   SetScrollingText(box, "_mask/_txtName", inviter ? EscapeTags(inviter->NickName()) : EscapeTags(invitation.nn));
   SetText(box, "_txtCoin", GAMES::FormatMoney(inviter ? inviter->Coin() : invitation.c));
@@ -252,6 +256,13 @@ void CardRoomPopups::Answer(bool accept) {
                                                         .cft = accept,
                                                         .rules = invitation_.rules,
                                                         .isolo = invitation_.isolo});
+  SentOffline();
+}
+
+void CardRoomPopups::SentOffline() const {
+  if (room_->game().Profile().invitations.offlineShowsDisconnect && !XarnBaseServer::Instance().IsConnect()) {
+    room_->ShowPopupDisconnect();
+  }
 }
 
 void CardRoomPopups::Decline() {
@@ -265,6 +276,7 @@ void CardRoomPopups::Accept() {
   room_->Click();
   Answer(true);
   layer_->Close();
+  if (room_->game().Profile().waiting.acceptInvitation) room_->popups().ShowWaiting();
 }
 
 void CardRoomPopups::ShowUserInfo(std::int64_t uid, bool fromLobbyList) {

@@ -38,6 +38,8 @@ class CardRoomPopups {
   void Answer(bool accept);
   /// The message that an invitation went to `uid`, when the profile says so.
   void TellSent(std::int64_t uid);
+  /// What the profile shows for an invitation or an answer that went out while the adapter was offline.
+  void SentOffline() const;
   /// The host's profile of `uid`: friendship, flag and VIP badge on the open profile popup.
   void LoadProfile(std::int64_t uid);
 

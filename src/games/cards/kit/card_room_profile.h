@@ -76,6 +76,11 @@ struct InvitationPolicy {
   bool tableSendsRules = true;
   /// An invitation carries no rule text; a new table's carries its rule as the one-against-one flag (`isolo`).
   bool ruleAsSolo = false;
+  /// A received invitation says how many play at its table (`ttp`), under the role "room_players".
+  bool showsPlayers = false;
+  /// An invitation or an answer to one that goes out while the adapter is offline opens the disconnect popup (it is
+  /// still handed to the adapter).
+  bool offlineShowsDisconnect = false;
   /// A sent invitation says so in the message popup, with the invited user's name (role "invite_sent"); a declined
   /// one tells the inviter who declined it (role "invite_declined").
   bool tellsAnswers = false;
@@ -84,7 +89,8 @@ struct InvitationPolicy {
 /// Where the room's chat stops a line repeated again and again.
 enum class ChatGuard {
   OnReceipt,      ///< Every client turns the repeated line of any seat into a notice.
-  SenderOnly,     ///< Only the sender's own client turns its repeated line into a notice.
+  SenderOnly,     ///< Every client drops the repeated line; only the sender's own shows the notice, as it alone shows
+                  ///< the notice for a line sent without a seat.
   BeforeSending,  ///< The repeated line is not sent at all, and the sender sees the notice.
 };
 
@@ -137,6 +143,9 @@ struct SeatLook {
   /// With `Money::Balance`: while a match runs the coins stay as they were, and the game counts them to the settled
   /// figure at its result (`CardSeat::CountCoins`).
   bool heldDuringMatch = false;
+  /// The result's note stands over the avatar, in two lines within the seat, where a crowded table has no room for
+  /// it beside the seat.
+  bool resultOnAvatar = false;
 };
 
 /// What a turn's countdown does besides counting.
@@ -152,6 +161,8 @@ struct WaitingPolicy {
   bool createTable = true;
   /// A free seat tapped at the table.
   bool sitDown = false;
+  /// An invitation accepted.
+  bool acceptInvitation = false;
 };
 
 /// Which result the room takes to end a match.

@@ -26,6 +26,9 @@ constexpr float kFloatRise = 50;
 constexpr float kFloatSeconds = 2;
 
 constexpr float kEdge = 150;
+/// Where the avatar stands in the seat, and the note over it: two lines at most.
+constexpr float kAvatarY = 40;
+constexpr Vec2 kResultOnAvatar{200, 84};
 
 const XARN::XarnUserInfo* UserOf(std::int64_t uid) {
   auto& users = XARN::XarnUserManager::Instance();
@@ -72,7 +75,7 @@ void CardSeat::OnTapped() {
     if (handlers_.profile) handlers_.profile(uid_);
   } else if (state_ == State::Invite) {
     if (handlers_.invite) handlers_.invite(seat_);
-  } else if (handlers_.sit) {
+  } else if (handlers_.sit && sitEnabled_) {
     handlers_.sit(seat_);
   }
 }
@@ -142,6 +145,13 @@ void CardSeat::ShowFreeAs(State state) {
   SetVisible(node(), "_free/_invite", state == State::Invite);
   SetTextKey(node(), "_free/_state", state == State::Invite ? freeKeys_.invite : freeKeys_.sit);
 }
+
+void CardSeat::EnableSitDown(bool enabled) {
+  sitEnabled_ = enabled;
+  // Dimmed, so that it does not look like a seat to be had.
+  if (const Ref<Node> free = node().Find("_free")) free->SetOpacity(enabled ? 1.0f : 0.45f);
+}
+
 
 void CardSeat::UpdateCoin(std::int64_t coins) {
   if (countingCoins_) return;
@@ -231,7 +241,13 @@ void CardSeat::PlaceMarks() {
   const float inward = side == SeatSide::Bottom || side == SeatSide::Left ? 70.0f
                        : side == SeatSide::Right                          ? -70.0f
                                                                           : 0.0f;
-  node().At("_result").SetPosition(Vec2(inward, below * 160));
+  Node& result = node().At("_result");
+  if (look_.resultOnAvatar) {
+    result.SetPosition(Vec2(0, kAvatarY));
+    result.Need<UiRect>().SetSize(kResultOnAvatar);
+    return;
+  }
+  result.SetPosition(Vec2(inward, below * 160));
 }
 
 void CardSeat::ShowWin(std::string_view text) {

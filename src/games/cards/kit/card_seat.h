@@ -52,6 +52,8 @@ class CardSeat : public Element {
   /// Frees the seat, in the state that fits whether the own user is seated.
   void ResetValue(bool ownUserSeated);
   void ShowFreeAs(State state);
+  /// A free seat offers its sit-down or not, as while cards are dealt; a taken seat's tap is unchanged.
+  void EnableSitDown(bool enabled);
   void UpdateCoin(std::int64_t coins);
   /// The coins count from what they show to what the server holds for the player once `delay` is over; changes
   /// that come meanwhile wait for the count's end.
@@ -97,6 +99,7 @@ class CardSeat : public Element {
   std::string avatar_;
   Handlers handlers_;
   State state_ = State::SitDown;
+  bool sitEnabled_ = true;
   std::int64_t uid_ = -1;
   bool owner_ = false;
   bool countingCoins_ = false;

@@ -29,7 +29,7 @@ bool RoomPolicy::MaySend(std::int64_t /*ownUid*/, std::string_view text) {
 bool RoomPolicy::IsSpamOnReceipt(std::int64_t sender, bool own, std::string_view text) {
   switch (profile_.chatGuard) {
     case ChatGuard::OnReceipt: return guard_.IsSpam(sender, text);
-    case ChatGuard::SenderOnly: return own && guard_.IsSpam(sender, text);
+    case ChatGuard::SenderOnly: return guard_.IsSpam(sender, text);
     case ChatGuard::BeforeSending: return false;
   }
   return false;

@@ -6,6 +6,7 @@
 
 #include "base/log.h"
 #include "engine/content/script.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
 #include "games/cards/kit/card_sounds.h"
@@ -39,6 +40,11 @@ constexpr std::size_t kMaxHand = 10;
 /// After a result the gain runs into the balance, once the marks have been seen.
 constexpr CARDS::WalletCount kWalletCount{.delay = 3.0f, .seconds = 1.0f, .showsLoss = true};
 constexpr int kDeck = 52;
+/// A card of the lay-down choice is 92 wide and stands 58 from the next; a row may run 330 from its first card's
+/// centre to its last's, its half of the popup.
+constexpr float kChoiceCardWidth = 92;
+constexpr float kChoiceCardStep = 58;
+constexpr float kChoiceRowWidth = 238;
 
 /// Every card of `cards` is a card, each once.
 /// No deck holds more melds than its cards make threes, nor more cards to send than it has.
@@ -137,6 +143,7 @@ void PhomRoomManager::ClearMatch() {
   for (CARDS::CardSeat* seat : room_->Seats()) {
     seat->playerNo = 0;
     seat->HideMarks();
+    seat->EnableSitDown(true);
   }
   MarkStarter(0);
   UpdateControls();
@@ -204,10 +211,13 @@ void PhomRoomManager::OnDeal(const Response::DealCardsContent& deal) {
   room_->SetEndGame(false);
   Sound("phom_chiaBai");
   Redraw(true);
+  // No seat is taken while the cards fly.
+  for (CARDS::CardSeat* seat : room_->Seats()) seat->EnableSitDown(false);
   const int players = static_cast<int>(match_.players().size());
   const float dealSeconds = static_cast<float>(match_.hand().size() + players * 5) * 0.03f + 0.6f + kDealExtra;
   later_.Later(dealSeconds, [this, first = deal.pgf, players] {
     desk_->ShowDeck(kDeck - 1 - kDealtEach * players);
+    for (CARDS::CardSeat* seat : room_->Seats()) seat->EnableSitDown(true);
     FirstTurn(first);
   });
 }
@@ -448,6 +458,10 @@ void PhomRoomManager::LayDown() {
   Node& popup = *node().At<GAMES::GamePopupLayer>("CardPopups").Show("ChoosePhom");
   for (const auto& [row, meld] : {std::pair{"_first", &choice_->first}, std::pair{"_second", &choice_->second}}) {
     Node& cards = popup.At("_box/" + std::string(row));
+    // A long meld overlaps its cards more, so that the whole of it stays in its half of the popup.
+    const int count = static_cast<int>(meld->size());
+    const float step = count > 1 ? std::min(kChoiceCardStep, kChoiceRowWidth / static_cast<float>(count - 1)) : 0;
+    cards.Need<Layout>().SetGap(step - kChoiceCardWidth);
     for (int i = 0; i < cards.ChildCount(); ++i) {
       Node& card = cards.Child(i);
       const bool shown = i < static_cast<int>(meld->size());
@@ -629,7 +643,7 @@ void PhomRoomManager::ShowMarks(const XarnMathResultInfoContent& result) {
       seat->ShowLose(Tr("key_phom_rank", entry.rank));
     }
     std::string note = Tr("key_phom_score") + " " + entry.points;
-    if (entry.mom) note = Tr("key_phom_mom") + " · " + note;
+    if (entry.mom) note = Tr("key_phom_mom") + "\n" + note;
     seat->ShowResultText(note);
     seat->FloatCoins(row->WIN_COIN);
     if (entry.uid == XarnUserManager::Instance().Me().UserID()) Wallet().Count(row->WIN_COIN, kWalletCount);

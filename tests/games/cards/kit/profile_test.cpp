@@ -117,13 +117,13 @@ TEST(MadeUpCardRoom, TheSenderHoldsBackEveryRepeatAndNoReceiverJudges) {
   EXPECT_FALSE(receiver.IsSpamOnReceipt(9, false, "again"));
   EXPECT_TRUE(receiver.IsSpamOnReceipt(9, false, "again"));
 
-  // Guarded at the sender's own client only: another seat's repeats pass.
+  // BigTwo's room judges every seat's repeats at every client (only the sender is told, which the room decides).
   CardRoomProfile own;
   own.chatGuard = ChatGuard::SenderOnly;
   own.chat.spamRepeat = 2;
   RoomPolicy senderOnly(own);
   EXPECT_FALSE(senderOnly.IsSpamOnReceipt(9, false, "x"));
-  EXPECT_FALSE(senderOnly.IsSpamOnReceipt(9, false, "x"));
+  EXPECT_TRUE(senderOnly.IsSpamOnReceipt(9, false, "x"));
   EXPECT_FALSE(senderOnly.IsSpamOnReceipt(7, true, "x"));
   EXPECT_TRUE(senderOnly.IsSpamOnReceipt(7, true, "x"));
 }

@@ -199,5 +199,41 @@ TEST_F(PhomRoom, TheResultDropsTheTurnThatWaits) {
   EXPECT_TRUE(Scene().At("CardPopups/Result").active());
 }
 
+// A watcher's free seat asks for nothing while the cards fly, and for the seat once they lie.
+TEST_F(PhomRoom, NoSeatIsAskedForWhileTheCardsAreDealt) {
+  const auto joins = [&] {
+    int count = 0;
+    for (const auto& frame : xarn.wire().sent) {
+      count += std::string(frame.begin(), frame.end()).find(R"("c":"jr")") != std::string::npos;
+    }
+    return count;
+  };
+  CARDS::CardSeat& free = *Scene().Need<CARDS::CardRoom>().SeatWithNumber(4);
+  xarn.wire().sent.clear();
+  xarn.Answer(0, kDeal);
+  world.Step();
+  free.ShowFreeAs(CARDS::CardSeat::State::SitDown);
+  Tap("Seats/Seat4/_bg");
+  world.Run(0.5);
+  EXPECT_EQ(joins(), 0);
+  world.Run(3);
+  Tap("Seats/Seat4/_bg");
+  world.Run(1);
+  EXPECT_EQ(joins(), 1);
+}
+
+// An invitation says how many play at its table; accepting it waits for the table with the panel up.
+TEST_F(PhomRoom, AnAcceptedInvitationWaitsForItsTable) {
+  xarn.Extension("iv", R"({"rules":"","bc":2000,"to":15,"isolo":false,"ttp":3,"rid":5,"pos":0,"uid":9,"nn":"Bo",)"
+                       R"("c":7000,"emn":"","ln":4})");
+  world.Run(0.5);
+  Node& invitation = Scene().At("CardPopups/ConfirmInvite");
+  ASSERT_TRUE(invitation.active());
+  EXPECT_EQ(TextAt(invitation, "_box/_terms/_txtPlayers").GetText(), "Players at the table: 3");
+  invitation.At<Button>("_box/_btnAccept").Click();
+  world.Step();
+  EXPECT_TRUE(Scene().Need<CARDS::CardRoom>().popups().IsWaiting());
+}
+
 }  // namespace
 }  // namespace ZUVI::XARN::Phom
