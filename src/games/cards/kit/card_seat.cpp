@@ -26,9 +26,9 @@ constexpr float kFloatRise = 50;
 constexpr float kFloatSeconds = 2;
 
 constexpr float kEdge = 150;
-/// Where the avatar stands in the seat, and the note over it: two lines at most.
-constexpr float kAvatarY = 40;
-constexpr Vec2 kResultOnAvatar{200, 84};
+/// The note over the avatar: two lines at most, to the right of the level badge.
+constexpr Vec2 kResultOnAvatarAt{35, 40};
+constexpr Vec2 kResultOnAvatar{150, 84};
 
 const XARN::XarnUserInfo* UserOf(std::int64_t uid) {
   auto& users = XARN::XarnUserManager::Instance();
@@ -152,7 +152,6 @@ void CardSeat::EnableSitDown(bool enabled) {
   if (const Ref<Node> free = node().Find("_free")) free->SetOpacity(enabled ? 1.0f : 0.45f);
 }
 
-
 void CardSeat::UpdateCoin(std::int64_t coins) {
   if (countingCoins_) return;
   GAMES::CountingLabel::On(node().At("_user/_txtCoin")).Show(coins);
@@ -243,7 +242,7 @@ void CardSeat::PlaceMarks() {
                                                                           : 0.0f;
   Node& result = node().At("_result");
   if (look_.resultOnAvatar) {
-    result.SetPosition(Vec2(0, kAvatarY));
+    result.SetPosition(kResultOnAvatarAt);
     result.Need<UiRect>().SetSize(kResultOnAvatar);
     return;
   }

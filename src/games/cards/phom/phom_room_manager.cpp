@@ -39,6 +39,9 @@ constexpr int kDealtEach = 9;
 constexpr std::size_t kMaxHand = 10;
 /// After a result the gain runs into the balance, once the marks have been seen.
 constexpr CARDS::WalletCount kWalletCount{.delay = 3.0f, .seconds = 1.0f, .showsLoss = true};
+/// A seat's coins count to the server's figure once the result's amounts have risen over it.
+constexpr float kSeatCountDelay = 2.0f;
+constexpr float kSeatCountSeconds = 1.0f;
 constexpr int kDeck = 52;
 /// A card of the lay-down choice is 92 wide and stands 58 from the next; a row may run 330 from its first card's
 /// centre to its last's, its half of the popup.
@@ -646,6 +649,7 @@ void PhomRoomManager::ShowMarks(const XarnMathResultInfoContent& result) {
     if (entry.mom) note = Tr("key_phom_mom") + "\n" + note;
     seat->ShowResultText(note);
     seat->FloatCoins(row->WIN_COIN);
+    seat->CountCoins(kSeatCountSeconds, kSeatCountDelay);
     if (entry.uid == XarnUserManager::Instance().Me().UserID()) Wallet().Count(row->WIN_COIN, kWalletCount);
   }
 }

@@ -70,7 +70,7 @@ const CARDS::CardRoomProfile& PhomRoomProfile() {
       .chatGuard = CARDS::ChatGuard::BeforeSending,
       .seatsFrom = CARDS::SeatsFrom::JoinEvents,
       .lobbyReturn = {.onOwnLeave = false, .onLobbyJoin = true},
-      .seatLook = {.resultOnAvatar = true},
+      .seatLook = {.levelPrefix = "lv.", .resultOnAvatar = true},
       .result = CARDS::ResultEvent::MatchResult,
       .levelUpPopup = false,
       .leaveAfterResult = 5.0f,
