@@ -12,10 +12,26 @@ constexpr std::array<std::int64_t, 11> kBets{10, 20, 50, 100, 200, 500, 1000, 20
 /// Rule choice 0 and 1: the rule's number, then 0.
 constexpr std::string_view kRules[] = {"0,0", "1,0"};
 
-/// The keys that the shell's texts have where they are not "key_bigtwo_" and their role.
+/// The keys of the shell's texts by their role; a role not listed has "key_bigtwo_" and the role.
 constexpr CARDS::RoleKey kBigTwoKeys[] = {
+    {"chat_only_user_can_chat", "key_bigtwo_chat_only_user_can_chat"},
+    {"copied_id", "key_bigtwo_copied_id"},
+    {"napxu", "key_bigtwo_napxu"},
+    {"notify_level_up", "key_bigtwo_notify_level_up"},
+    {"please_do_not_spam", "key_bigtwo_please_do_not_spam"},
+    {"room_coin", "key_bigtwo_room_coin"},
+    {"room_default_bet", "key_bigtwo_room_default_bet"},
+    {"room_info", "key_bigtwo_room_info"},
+    {"room_name_room_id", "key_bigtwo_room_name_room_id"},
     {"room_rule_1", "key_bigtwo_rule_1"},
     {"room_rule_2", "key_bigtwo_rule_2"},
+    {"room_time_out", "key_bigtwo_room_time_out"},
+    {"rule_0", "key_bigtwo_rule_0"},
+    {"table_name", "key_bigtwo_table_name"},
+    {"time_out", "key_bigtwo_time_out"},
+    {"user_id", "key_bigtwo_user_id"},
+    {"user_level", "key_bigtwo_user_level"},
+    {"user_vip", "key_bigtwo_user_vip"},
     {"you_can_go_first", "key_bigtwo_room_you_can_go_first"},
 };
 

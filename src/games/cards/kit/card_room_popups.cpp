@@ -239,7 +239,8 @@ void CardRoomPopups::ShowInvitation(const XarnInviteContent& invitation) {
   SetVisible(box, "_terms/_txtRule", !invitation.rules.empty());
   // The text of rule choice 1 ("1,0" for TienLen) is the first rule; any other text the second.
   const bool firstRule = room_->policy().RuleText(1) == invitation.rules && !invitation.rules.empty();
-  SetText(box, "_terms/_txtRule", Tr(room_->Key(firstRule ? "room_rule_1" : "room_rule_2")));
+  const std::string rule = invitation.rules.empty() ? "" : Tr(room_->Key(firstRule ? "room_rule_1" : "room_rule_2"));
+  SetText(box, "_terms/_txtRule", policy.rulesLeadKey.empty() ? rule : Tr(policy.rulesLeadKey) + rule);
   SetVisible(box, "_terms/_solo", invitation.isolo);
   SetVisible(box, "_terms/_txtPlayers", policy.showsPlayers);
   if (policy.showsPlayers) SetText(box, "_terms/_txtPlayers", Tr(room_->Key("room_players"), invitation.ttp));

@@ -78,6 +78,9 @@ struct InvitationPolicy {
   bool ruleAsSolo = false;
   /// A received invitation says how many play at its table (`ttp`), under the role "room_players".
   bool showsPlayers = false;
+  /// A received invitation's rule line, shown only for a table with a rule: this key's text before the rule's (role
+  /// "room_rule_1"); empty for the rule's text alone.
+  std::string_view rulesLeadKey{};
   /// An invitation or an answer to one that goes out while the adapter is offline opens the disconnect popup (it is
   /// still handed to the adapter).
   bool offlineShowsDisconnect = false;

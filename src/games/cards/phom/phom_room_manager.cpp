@@ -639,7 +639,7 @@ void PhomRoomManager::ShowMarks(const XarnMathResultInfoContent& result) {
     if (entry.uState > 0) {
       seat->ShowWin(Tr("key_phom_u"));
     } else if (entry.uState < 0) {
-      seat->ShowLose(Tr("key_phom_den"));
+      seat->ShowLose(Tr("key_phom_den_den"));
     } else if (entry.rank == 1) {
       seat->ShowWin(Tr("key_phom_rank", entry.rank));
     } else {

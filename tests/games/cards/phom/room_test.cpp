@@ -230,6 +230,11 @@ TEST_F(PhomRoom, AnAcceptedInvitationWaitsForItsTable) {
   Node& invitation = Scene().At("CardPopups/ConfirmInvite");
   ASSERT_TRUE(invitation.active());
   EXPECT_EQ(TextAt(invitation, "_box/_terms/_txtPlayers").GetText(), "Players at the table: 3");
+  EXPECT_FALSE(invitation.At("_box/_terms/_txtRule").active());  // a table without the rule says nothing of it
+  xarn.Extension("iv", R"({"rules":"1","bc":2000,"to":15,"isolo":false,"ttp":2,"rid":6,"pos":0,"uid":9,"nn":"Bo",)"
+                       R"("c":7000,"emn":"","ln":4})");
+  world.Run(0.5);
+  EXPECT_EQ(TextAt(invitation, "_box/_terms/_txtRule").GetText(), "Rules: With the table's own rule");
   invitation.At<Button>("_box/_btnAccept").Click();
   world.Step();
   EXPECT_TRUE(Scene().Need<CARDS::CardRoom>().popups().IsWaiting());
