@@ -96,17 +96,13 @@ void PhomTable::Script(Scene scene) {
       mine = {c(6, 0), c(6, 2), c(7, 3), c(8, 3), c(0, 2), c(2, 1), c(3, 2), c(11, 0), c(12, 1)};
       break;
     case Scene::Choose:
-      // One round: after his draw the fives and the run 4-5-6 of diamonds share the five of diamonds.
-      theirs = leader(c(12, 3));
-      mine = {c(4, 0), c(4, 1), c(4, 2), c(3, 2), c(5, 2), c(0, 3), c(2, 0), c(9, 1), c(11, 0)};
-      deal.deck = {c(7, 1)};
-      deal.rounds = 1;
-      break;
     case Scene::ChooseLong:
-      // One round: after his draw the fives and the run 4 to 9 of diamonds share the five of diamonds.
+      // One round: after his draw the fives and a run of diamonds, 4-5-6 or 4 to 9, share the five of diamonds.
       theirs = leader(c(12, 3));
-      mine = {c(4, 0), c(4, 1), c(4, 2), c(3, 2), c(5, 2), c(6, 2), c(7, 2), c(8, 2), c(11, 0)};
-      deal.deck = {c(9, 1)};
+      mine = scene == Scene::Choose
+                 ? Cards{c(4, 0), c(4, 1), c(4, 2), c(3, 2), c(5, 2), c(0, 3), c(2, 0), c(9, 1), c(11, 0)}
+                 : Cards{c(4, 0), c(4, 1), c(4, 2), c(3, 2), c(5, 2), c(6, 2), c(7, 2), c(8, 2), c(11, 0)};
+      deal.deck = {c(7, 1)};
       deal.rounds = 1;
       break;
     case Scene::Send:

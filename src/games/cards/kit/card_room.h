@@ -88,7 +88,7 @@ class CardRoom : public Element {
   void RefreshTable(int roomId);
   void RemoveTable(int roomId);
   void AddUserInLobby(std::int64_t uid);
-  void AddUserInLobby(std::int64_t uid, const std::string& nickName, std::int64_t coins);
+  void AddUserInLobby(std::int64_t uid, const std::string& nickName, std::int64_t coins, std::string_view level);
   void RemoveUserInLobby(std::int64_t uid);
   void ShowAllUserInLobby(const XARN::XarnGetAllUserLobbyContent& content);
   void UpdateCurrentUserInfo();

@@ -7,11 +7,13 @@
 
 #include "base/text.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/ui_rect.h"
 #include "framework/duv_ez.h"
 #include "framework/language/tr.h"
 #include "framework/notify/key_action.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/widgets/scroll_text_view.h"
+#include "games/cards/kit/card_seat.h"
 #include "games/common/host_bridge.h"
 #include "games/common/money_text.h"
 #include "xarn/protocol/bounds.h"
@@ -23,6 +25,12 @@ using namespace XARN;
 namespace {
 
 Node& TableRows(Node& lobby) { return lobby.At<ScrollView>("_tables").Content(); }
+
+/// A user row's name after its 64-wide level badge, up to the coins; a chair's name and coins under its badge.
+constexpr Vec2 kNameAfterLevel{78, 0};
+constexpr float kNameBesideLevel = 92;
+constexpr Vec2 kChairNameUnderLevel{0, 6};
+constexpr Vec2 kChairCoinUnderLevel{0, -24};
 
 }  // namespace
 
@@ -111,6 +119,13 @@ void CardRoom::RefreshTable(int roomId) {
     SetVisible(place, "_free", uid < 0);
     SetVisible(place, "_user", uid >= 0);
     SetVisible(place, "_user/_owner", uid >= 0 && uid == room->OwnerId);
+    const SeatLook& look = game_->Profile().seatLook;
+    if (uid >= 0 && look.lobbyLevels && user) {
+      // The badge takes the chair's top corner; the name and the coins move down under it.
+      ShowLevelBadge(place.At("_user/_level"), look.levelPrefix, user->Level());
+      place.At<UiRect>("_user/_mask").SetAnchoredPosition(kChairNameUnderLevel);
+      place.At<UiRect>("_user/_coin").SetAnchoredPosition(kChairCoinUnderLevel);
+    }
     if (uid >= 0) {
       SetScrollingText(place, "_user/_mask/_name", user ? EscapeTags(user->NickName()) : "");
       SetText(place, "_user/_coin", user ? GAMES::FormatMoney(user->Coin(), game_->Profile().moneySign) : "");
@@ -124,10 +139,11 @@ void CardRoom::RemoveTable(int roomId) {
 
 void CardRoom::AddUserInLobby(std::int64_t uid) {
   const XarnUserInfo* user = XarnUserManager::Instance().GetUser(uid);
-  if (user) AddUserInLobby(uid, user->NickName(), user->Coin());
+  if (user) AddUserInLobby(uid, user->NickName(), user->Coin(), user->Level());
 }
 
-void CardRoom::AddUserInLobby(std::int64_t uid, const std::string& nickName, std::int64_t coins) {
+void CardRoom::AddUserInLobby(std::int64_t uid, const std::string& nickName, std::int64_t coins,
+                              std::string_view level) {
   Node& rows = UserRows();
   const std::string name = "User" + std::to_string(uid);
   Ref<Node> row = rows.Find(name);
@@ -142,6 +158,14 @@ void CardRoom::AddUserInLobby(std::int64_t uid, const std::string& nickName, std
       cardPopups_.ShowUserInfo(uid, true);
     });
   }
+  const SeatLook& look = game_->Profile().seatLook;
+  if (look.lobbyLevels) {
+    // The name makes room for the badge before it.
+    ShowLevelBadge(row->At("_level"), look.levelPrefix, level);
+    UiRect& mask = row->At<UiRect>("_mask");
+    mask.SetAnchoredPosition(kNameAfterLevel);
+    mask.SetWidth(kNameBesideLevel);
+  }
   SetScrollingText(*row, "_mask/_txtName", EscapeTags(nickName));
   SetText(*row, "_txtCoin", GAMES::FormatMoney(coins, game_->Profile().moneySign));
   // The own row stays at the top, under the hidden template.
@@ -155,7 +179,7 @@ void CardRoom::RemoveUserInLobby(std::int64_t uid) {
 }
 
 void CardRoom::ShowAllUserInLobby(const XarnGetAllUserLobbyContent& content) {
-  for (const auto& user : content.ListUsers()) AddUserInLobby(user.USER_ID, user.NICK_NAME, user.COIN);
+  for (const auto& user : content.ListUsers()) AddUserInLobby(user.USER_ID, user.NICK_NAME, user.COIN, user.LEVEL);
 }
 
 void CardRoom::UpdateCurrentUserInfo() {

@@ -146,6 +146,8 @@ struct SeatLook {
   /// With `Money::Balance`: while a match runs the coins stay as they were, and the game counts them to the settled
   /// figure at its result (`CardSeat::CountCoins`).
   bool heldDuringMatch = false;
+  /// The lobby's user rows and the chairs of its tables show each player's level too, as the seats do.
+  bool lobbyLevels = false;
   /// The result's note stands over the avatar, in two lines within the seat, where a crowded table has no room for
   /// it beside the seat.
   bool resultOnAvatar = false;

@@ -95,13 +95,15 @@ void CardSeat::SitDown(std::int64_t uid, bool owner) {
   }
 }
 
+void ShowLevelBadge(Node& badge, std::string_view prefix, std::string_view levelText) {
+  const int level = ParseNumber<int>(Trim(levelText)).value_or(0);
+  badge.SetActive(true);
+  SetPicture(badge, "", "level_badge_" + std::to_string(LevelBadge(level)));
+  SetText(badge, "_txtLevel", std::string(prefix) + std::to_string(level));
+}
+
 void CardSeat::ShowLevel(const std::string& text) {
-  const int level = ParseNumber<int>(Trim(text)).value_or(0);
-  Node* badge = node().Find("_user/_level").get();
-  if (!badge) return;
-  badge->SetActive(true);
-  SetPicture(*badge, "", "level_badge_" + std::to_string(LevelBadge(level)));
-  SetText(*badge, "_txtLevel", std::string(look_.levelPrefix) + std::to_string(level));
+  if (const Ref<Node> badge = node().Find("_user/_level")) ShowLevelBadge(*badge, look_.levelPrefix, text);
 }
 
 void CardSeat::ShowAvatar(const std::string& link) {

@@ -21,6 +21,8 @@ namespace ZUVI::CARDS {
 enum class SeatSide { Bottom, Left, Top, Right };
 /// The badge of a level: 0 for levels 1 to 5, 1 to 15, 2 to 25, 3 to 55; 4 for any other, none or beyond.
 int LevelBadge(int level);
+/// Shows `badge` ("_txtLevel" inside) with the level's colour and its text after `prefix`.
+void ShowLevelBadge(Node& badge, std::string_view prefix, std::string_view levelText);
 
 /// From where the table draws the seat: low is the bottom edge, high the top, otherwise the side it leans to.
 SeatSide SideOf(Vec3 place);

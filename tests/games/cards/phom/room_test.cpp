@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -18,6 +19,7 @@
 #include "framework/install.h"
 #include "games/cards/kit/card_room.h"
 #include "games/cards/phom/phom_room_manager.h"
+#include "games/common/host_bridge.h"
 #include "tests/support/logged_errors.h"
 #include "tests/support/packed_content.h"
 #include "tests/support/scripted_network.h"
@@ -238,6 +240,15 @@ TEST_F(PhomRoom, AnAcceptedInvitationWaitsForItsTable) {
   invitation.At<Button>("_box/_btnAccept").Click();
   world.Step();
   EXPECT_TRUE(Scene().Need<CARDS::CardRoom>().popups().IsWaiting());
+}
+
+// The sound switch leaves the setting to the host: it tells the host's sound handler the new state.
+TEST_F(PhomRoom, TheSoundSwitchTellsTheHost) {
+  std::vector<bool> heard;
+  XarnApp::Instance().onSoundHandler.Connect(&Scene(), [&heard](bool on) { heard.push_back(on); });
+  const bool before = GAMES::HostBridge::SoundOn();
+  Tap("Menu/_btnSound");
+  EXPECT_EQ(heard, std::vector<bool>{!before});
 }
 
 }  // namespace
