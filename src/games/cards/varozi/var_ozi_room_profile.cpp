@@ -24,6 +24,9 @@ constexpr CARDS::RoleKey kVarOziKeys[] = {
     {"rule_0", "key_card_varozi_no_rule"},
     {"room_coin", "key_card_varozi_popup_confirm_invitation_bet_coin"},
     {"room_time_out", "key_card_varozi_popup_confirm_invitation_time_out"},
+    {"room_players", "key_card_varozi_popup_confirm_invitation_play_in_room"},
+    {"room_rule_1", "key_card_varozi_popup_confirm_invitation_rules_1"},
+    {"room_rule_2", "key_card_varozi_popup_confirm_invitation_rules_1"},
     {"room_info", "key_card_varozi_room_info_init"},
 };
 
@@ -54,6 +57,9 @@ const CARDS::CardRoomProfile& VarOziRoomProfile() {
                     .turnKey = "key_card_varozi_room_info_rules"};
     made.leaveAfterResult = 3.0f;
     made.invitations.tellsAnswers = true;
+    // An invitation names how many play at the table, and a table with its own rule says so.
+    made.invitations.showsPlayers = true;
+    made.invitations.rulesLeadKey = "key_card_varozi_popup_confirm_invitation_rules";
     made.reconnectFailKey = "key_card_varozi_reconnect_fail";
     return made;
   }();
