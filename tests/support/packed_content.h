@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -44,6 +45,18 @@ class PackedContent {
  private:
   std::filesystem::path root_;
 };
+
+/// Every file of the content areas named (folders below content/), by path below content/, as they stand.
+inline PackedContent::Files ContentAreas(std::initializer_list<const char*> areas) {
+  PackedContent::Files files;
+  for (const char* area : areas) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("content/" + std::string(area))) {
+      if (!entry.is_regular_file()) continue;
+      files[std::filesystem::relative(entry.path(), "content").string()] = *ReadWholeFile(entry.path());
+    }
+  }
+  return files;
+}
 
 /// The message of the ContentError that `action` throws.
 template <class Action>

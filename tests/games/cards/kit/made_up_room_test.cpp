@@ -41,13 +41,7 @@ ZUVI_SCRIPT(MadeUpGame)
 
 /// The kit's areas and what they stand on, as sources, and a made-up game's area on them.
 PackedContent::Files Sources() {
-  PackedContent::Files files;
-  for (const char* area : {"theme", "framework", "games/common", "games/cards/kit"}) {
-    for (const auto& entry : std::filesystem::recursive_directory_iterator("content/" + std::string(area))) {
-      if (!entry.is_regular_file()) continue;
-      files[std::filesystem::relative(entry.path(), "content").string()] = *ReadWholeFile(entry.path());
-    }
-  }
+  PackedContent::Files files = ContentAreas({"theme", "framework", "games/common", "games/cards/kit"});
   files["games/cards/madeup/madeup.texts"] = *ReadWholeFile("content/games/cards/tienlen/tienlen.texts");
   files["games/cards/madeup/area.xml"] = R"(<area uses="games/cards/kit games/common framework" language="TienLen"/>)";
   files["games/cards/madeup/scenes/madeup.xml"] = R"(<content>

@@ -30,14 +30,7 @@ namespace ZUVI::XARN::Phom {
 namespace {
 
 PackedContent::Files Sources() {
-  PackedContent::Files files;
-  for (const char* area : {"theme", "framework", "games/common", "games/cards/kit", "games/cards/phom"}) {
-    for (const auto& entry : std::filesystem::recursive_directory_iterator("content/" + std::string(area))) {
-      if (!entry.is_regular_file()) continue;
-      files[std::filesystem::relative(entry.path(), "content").string()] = *ReadWholeFile(entry.path());
-    }
-  }
-  return files;
+  return ContentAreas({"theme", "framework", "games/common", "games/cards/kit", "games/cards/phom"});
 }
 
 /// Table 3 of 20 s turns: the own user (7) at seat 1 owns it, Bo (9) at 2 and Cy (11) at 3.
