@@ -25,6 +25,14 @@ class XarnFrames {
     System(1, R"({"id":7,"un":"an","st":"s","p":{"ud":{"uid":7,"nn":"An","c":)" + amount + "}}}");
     System(12, R"({"u":7,"vl":[["c",3,)" + amount + R"(],["nn",5,"An"]]})");
   }
+  /// The room list naming `room`, then the room joined with `users` (records as the server writes them, joined by
+  /// commas), a second of frames after each.
+  void JoinTable(const std::string& room, const std::string& users) {
+    System(15, R"({"rl":[)" + room + "]}");
+    world_.Run(1);
+    System(4, R"({"r":)" + room + R"(,"ul":[)" + users + "]}");
+    world_.Run(1);
+  }
   /// A system event, then a frame.
   void System(int event, const std::string& body) {
     wire().Deliver(AsBytes(std::string(1, '\0') + char(event) + body));

@@ -62,14 +62,8 @@ class BigTwoRoom : public testing::Test {
     Service<Scenes>().Load("BigTwo");
     world.Step();
     world.Step();
-    XarnBaseServer::Instance().Connect("host", 3168);
-    xarn.wire().Open();
-    xarn.System(1, R"({"id":7,"un":"an","st":"s","p":{"ud":{"uid":7,"nn":"An","c":100000}}})");
-    xarn.System(12, R"({"u":7,"vl":[["c",3,100000],["nn",5,"An"]]})");
-    xarn.System(15, R"({"rl":[)" + RoomRecord() + "]}");
-    world.Run(1);
-    xarn.System(4, R"({"r":)" + RoomRecord() + R"(,"ul":[)" + User(7, "An", 1) + "," + User(9, "Bo", 2) + "]}");
-    world.Run(1);
+    xarn.SignIn(100000);
+    xarn.JoinTable(RoomRecord(), User(7, "An", 1) + "," + User(9, "Bo", 2));
   }
   ~BigTwoRoom() override { EXPECT_EQ(errors.lines, std::vector<std::string>()); }
 
