@@ -69,10 +69,27 @@ void ScreenAtRest(benchmark::State& state, const char* journey) {
 void LobbyIdle(benchmark::State& state) { ScreenAtRest(state, "lobby"); }
 BENCHMARK(LobbyIdle)->Iterations(300)->Unit(benchmark::kMillisecond);
 
-// Slot machines waiting for a spin.
-BENCHMARK_CAPTURE(ScreenAtRest, thantai, "thantai")->Iterations(300)->Unit(benchmark::kMillisecond);
+// Every slot machine waiting for a spin.
+BENCHMARK_CAPTURE(ScreenAtRest, fortune88, "fortune88")->Iterations(300)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ScreenAtRest, hoaqua, "hoaqua")->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenAtRest, jackpot, "jackpot")->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenAtRest, lockitlink, "lockitlink")->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenAtRest, lucky, "lucky")->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenAtRest, monopoly, "monopoly")->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenAtRest, revirod, "revirod")->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenAtRest, rongvang, "rongvang")->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenAtRest, super777, "super777")->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenAtRest, thantai, "thantai")->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenAtRest, thodan, "thodan")->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenAtRest, vazizuz, "vazizuz")->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenAtRest, zarodididudi, "zarodididudi")->Iterations(300)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ScreenAtRest, zuvizov, "zuvizov")->Iterations(300)->Unit(benchmark::kMillisecond);
+
+// The card and table rooms waiting at a table.
+BENCHMARK_CAPTURE(ScreenAtRest, tienlen, "tienlen")->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenAtRest, xocdia, "xocdia")->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenAtRest, taixiu, "taixiu")->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenAtRest, baccarat, "baccarat")->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ZUVI
