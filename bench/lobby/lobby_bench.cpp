@@ -90,6 +90,12 @@ BENCHMARK_CAPTURE(ScreenAtRest, tienlen, "tienlen")->Iterations(300)->Unit(bench
 BENCHMARK_CAPTURE(ScreenAtRest, xocdia, "xocdia")->Iterations(300)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ScreenAtRest, taixiu, "taixiu")->Iterations(300)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ScreenAtRest, baccarat, "baccarat")->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenAtRest, bigtwo, "bigtwo")->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenAtRest, phom, "phom")->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenAtRest, poker, "poker")->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenAtRest, razovur, "razovur")->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenAtRest, varozi, "varozi")->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenAtRest, xito, "xito")->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ZUVI
