@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "engine/render/gl/device.h"
+#include "engine/render/gl/presenter.h"
 #include "engine/render/scene_painter.h"
 #include "engine/scene/world.h"
 
@@ -86,6 +87,7 @@ struct Window::Surface {
     (void)kKept;
     if (!options.offscreen) SDL_GL_SetSwapInterval(1);
     device.emplace();
+    if (!options.offscreen) presenter.emplace(window.get());
   }
   ~Surface() { MakeCurrent(); }
 
@@ -119,9 +121,16 @@ struct Window::Surface {
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
   std::optional<Device> device;
+  /// Only for a window that shows.
+  std::optional<Presenter> presenter;
   ScenePainter painter;
   /// What the window shows, as the device's `drawn` tells it; 0 for nothing known.
   std::uint64_t shown = 0;
+  /// The window's size in pixels, and where the image lay in it, when it was last shown.
+  glm::ivec2 shown_size{0};
+  glm::ivec2 shown_origin{0};
+  /// What the last `Draw` handed to the display, in pixels.
+  int presented = 0;
   Ref<const Node> scene;
   double scene_came = 0;
   std::uint64_t scene_first_frame = 0;
@@ -147,6 +156,7 @@ void Window::PollEvents(const std::function<void(const SDL_Event&)>& handle) {
         (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
       surface_->device->Forget();
       surface_->shown = 0;
+      if (surface_->presenter) surface_->presenter->Forget();
     }
     handle(event);
   }
@@ -189,12 +199,19 @@ void Window::Draw(World& world) {
   const Rect box = Letterbox(pixels);
   // Smoothing costs a graphics card next to nothing, and the processor most of its frame.
   RenderTarget& image = surface.Draw(world, box.size(), !surface.device->is_software());
+  surface.presented = 0;
   // The window still shows a frame that is the same as the last one.
   if (surface.device->drawn() == surface.shown) return;
+  // A frame drawn in parts over the one that the window shows, where it showed it, is shown in those parts alone.
+  const glm::ivec2 origin(box.min);
+  const bool overShown = surface.shown != 0 && surface.device->drawn_over() == surface.shown &&
+                         pixels == surface.shown_size && origin == surface.shown_origin;
   surface.shown = surface.device->drawn();
+  surface.shown_size = pixels;
+  surface.shown_origin = origin;
   if (options_.offscreen) return glFinish();
-  image.Show(box.min);
-  SDL_GL_SwapWindow(surface.window.get());
+  surface.presenter->Show(image, pixels, origin, overShown ? surface.device->changed() : std::span<const PixelBox>());
+  surface.presented = surface.presenter->shown_pixels();
 }
 
 Bitmap Window::Capture(World& world) {
@@ -203,7 +220,12 @@ Bitmap Window::Capture(World& world) {
   return surface.Draw(world, kLogicalSize, true).Read();
 }
 
-FrameStats Window::stats() const { return surface_ ? surface_->device->stats() : FrameStats{}; }
+FrameStats Window::stats() const {
+  if (!surface_) return {};
+  FrameStats stats = surface_->device->stats();
+  stats.presented = surface_->presented;
+  return stats;
+}
 
 Bitmap ScreenCapture::Take() const { return window_.Capture(World::Current()); }
 

@@ -28,6 +28,9 @@ struct FrameStats {
   int regions = 0;
   /// 1 when the frame was the last one again, and so nothing was drawn.
   int kept = 0;
+  /// The pixels of the window that the frame handed to its display: 0 offscreen, and when the window showed the
+  /// frame already.
+  int presented = 0;
 };
 
 /// Shows the logical screen as large as fits, between black bars. To let game code capture the screen, provide the

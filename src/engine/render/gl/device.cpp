@@ -144,6 +144,7 @@ RenderTarget& Device::Draw(const FrameBuilder& frame, glm::ivec2 size, bool smoo
   const bool inParts = is_software_ && drawn_ != 0 && !readsImage && backdropPrint == drawn_backdrop_ &&
                        DamageGrid::Changed(frame.damage(), drawn_damage_, kMostRegions, kMostChangedShare, regions_) &&
                        FewEnoughTriangles(frame.batches(), regions_);
+  drawn_over_ = inParts ? drawn_ : 0;
   drawn_ = fingerprint;
   drawn_damage_ = frame.damage();
   drawn_backdrop_ = backdropPrint;
@@ -158,6 +159,10 @@ RenderTarget& Device::Draw(const FrameBuilder& frame, glm::ivec2 size, bool smoo
   target_->BindForDrawing();
   Upload(frame);
   if (!inParts) regions_.assign(1, Rect::Screen());
+  changed_.clear();
+  if (inParts) {
+    for (const Rect& region : regions_) changed_.push_back(PixelsOf(region, {{0, 0}, target_->size()}));
+  }
   stats_.regions = inParts ? static_cast<int>(regions_.size()) : 0;
   stats_.batches = static_cast<int>(frame.batches().size());
   for (const Rect& region : regions_) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/frame_builder.h"
@@ -31,6 +32,11 @@ class Device {
   void Forget() { drawn_ = 0; }
   /// What the image holds: equal for equal frames, and never 0.
   std::uint64_t drawn() const { return drawn_; }
+  /// What the image held before the last frame drawn changed it in parts, 0 when that frame was drawn whole.
+  std::uint64_t drawn_over() const { return drawn_over_; }
+  /// The parts of the image, in its pixels, in which the last frame drawn differs from `drawn_over`; empty when it
+  /// was drawn whole.
+  std::span<const PixelBox> changed() const { return changed_; }
 
   /// Whether the processor does the drawing, for want of a graphics card.
   bool is_software() const { return is_software_; }
@@ -85,6 +91,8 @@ class Device {
   FrameStats stats_;
   /// What the image holds, 0 for nothing known, and where; and the backdrop it was drawn over.
   std::uint64_t drawn_ = 0;
+  std::uint64_t drawn_over_ = 0;
+  std::vector<PixelBox> changed_;
   DamageGrid drawn_damage_;
   std::uint64_t drawn_backdrop_ = 0;
   /// The parts of the screen that this frame draws, and the one being drawn (logical pixels).

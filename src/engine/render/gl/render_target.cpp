@@ -69,14 +69,16 @@ void RenderTarget::BindForReading() {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, samples_ > 0 ? snapshot_framebuffer_ : framebuffer_);
 }
 
-void RenderTarget::Show(glm::ivec2 origin) {
+void RenderTarget::ShowParts(std::span<const PixelBox> parts, glm::ivec2 origin) {
+  if (parts.empty()) return;
   BindForReading();
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glDisable(GL_SCISSOR_TEST);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  const glm::ivec2 end = origin + size_;
-  glBlitFramebuffer(0, 0, size_.x, size_.y, origin.x, origin.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  for (const PixelBox& part : parts) {
+    const glm::ivec2 from = part.from - origin, to = part.to - origin;
+    glBlitFramebuffer(from.x, from.y, to.x, to.y, part.from.x, part.from.y, part.to.x, part.to.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+  }
 }
 
 Bitmap RenderTarget::Read() {

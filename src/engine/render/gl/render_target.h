@@ -3,6 +3,8 @@
 
 #include <epoxy/gl.h>
 
+#include <span>
+
 #include "base/math.h"
 #include "engine/render/bitmap.h"
 
@@ -12,6 +14,8 @@ namespace ZUVI {
 struct PixelBox {
   glm::ivec2 from{0};
   glm::ivec2 to{0};
+
+  bool operator==(const PixelBox&) const = default;
 };
 
 class RenderTarget {
@@ -33,8 +37,9 @@ class RenderTarget {
   void CopyTo(const RenderTarget& other, const PixelBox& box) const;
   /// Binds a texture that holds the image, to draw it elsewhere.
   void BindImage();
-  /// Copies the image to the window, with its bottom left corner at `origin`.
-  void Show(glm::ivec2 origin);
+  /// Copies the `parts` of the window's pixels that the image covers from it, with the image's bottom left corner at
+  /// `origin` in the window.
+  void ShowParts(std::span<const PixelBox> parts, glm::ivec2 origin);
   Bitmap Read();
 
  private:
