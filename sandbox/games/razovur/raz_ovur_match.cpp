@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
-#include <tuple>
 
 #include "cardrules/raz_ovur.h"
 
@@ -174,38 +173,97 @@ bool RazOvurMatch::Fouled(const Cards& order) {
 
 std::vector<Cards> RazOvurMatch::Suggestions(const Cards& hand) {
   if (hand.size() != kHand) return {};
-  using Key = std::tuple<int, int, int>;
-  std::optional<std::pair<Key, Cards>> bottomFirst;
-  std::optional<std::pair<Key, Cards>> middleFirst;
-  // Every five for the bottom, every five of the rest for the middle, the last three on top.
-  std::vector<int> bottomMask(kHand, 0);
-  std::fill(bottomMask.end() - 5, bottomMask.end(), 1);
+  // A row is known by the places in the hand of its cards, a bit each; its type and value are found once a hand.
+  using Places = unsigned;
+  const auto cardsAt = [&hand](Places places, Cards& row) {
+    for (std::size_t i = 0; i < kHand; ++i) {
+      if (places >> i & 1) row.push_back(hand[i]);
+    }
+  };
+  std::vector<Type> types(std::size_t{1} << kHand, Type{-1});
+  std::vector<std::optional<std::uint64_t>> values(types.size());
+  const auto typeAt = [&](Places places) {
+    Type& type = types[places];
+    if (type == Type{-1}) {
+      Cards row;
+      cardsAt(places, row);
+      type = RazOvurUtils::DetectType(row);
+    }
+    return type;
+  };
+  const auto valueAt = [&](Places places) {
+    std::optional<std::uint64_t>& value = values[places];
+    if (!value) {
+      Cards row;
+      cardsAt(places, row);
+      value = RazOvurUtils::Value(types[places], row);
+    }
+    return *value;
+  };
+  // As RazOvurUtils::IsRhsBiggerLhs, for rows whose types are known.
+  const auto beats = [&](Places rhs, Places lhs) {
+    return types[rhs] == types[lhs] ? valueAt(rhs) > valueAt(lhs)
+                                    : CARD::RAZOVUR::RuleRazOvur.IsRhsBiggerLhs(types[rhs], types[lhs]);
+  };
+  // The middle rows in the order of the places left by the bottom: five of eight, the rest on top.
+  constexpr std::size_t kRest = kHand - 5;
+  std::vector<unsigned> middles;
+  std::array<bool, kRest> inMiddle{};
+  std::fill(inMiddle.end() - 5, inMiddle.end(), true);
   do {
-    Cards bottom;
-    Cards rest;
-    for (std::size_t i = 0; i < kHand; ++i) (bottomMask[i] ? bottom : rest).push_back(hand[i]);
-    std::vector<int> middleMask(rest.size(), 0);
-    std::fill(middleMask.end() - 5, middleMask.end(), 1);
-    do {
-      Cards order;
-      Cards middle;
-      Cards top;
-      for (std::size_t i = 0; i < rest.size(); ++i) (middleMask[i] ? middle : top).push_back(rest[i]);
-      order.insert(order.end(), top.begin(), top.end());
-      order.insert(order.end(), middle.begin(), middle.end());
-      order.insert(order.end(), bottom.begin(), bottom.end());
-      if (Fouled(order)) continue;
-      const auto types = RowTypes(order);
-      const Key bottomKey{types[2], types[1], types[0]};
-      const Key middleKey{types[1], types[0], types[2]};
-      if (!bottomFirst || bottomKey > bottomFirst->first) bottomFirst = {bottomKey, order};
-      if (!middleFirst || middleKey > middleFirst->first) middleFirst = {middleKey, order};
-    } while (std::ranges::next_permutation(middleMask).found);
-  } while (std::ranges::next_permutation(bottomMask).found);
+    unsigned chosen = 0;
+    for (std::size_t i = 0; i < kRest; ++i) chosen |= unsigned{inMiddle[i]} << i;
+    middles.push_back(chosen);
+  } while (std::ranges::next_permutation(inMiddle).found);
+
+  // The strongest bottom, middle and top, in that order of importance; the strongest middle, top and bottom.
+  struct Best {
+    int key = -1;
+    Places top = 0, middle = 0, bottom = 0;
+  };
+  Best bottomFirst;
+  Best middleFirst;
+  // Every five for the bottom, every five of the rest for the middle, the last three on top, always in this order, so
+  // that of two arrangements as strong the first is kept. Only one that would be kept is checked for a foul.
+  std::array<bool, kHand> inBottom{};
+  std::fill(inBottom.end() - 5, inBottom.end(), true);
+  do {
+    Places bottom = 0;
+    std::array<Places, kRest> rest{};
+    for (std::size_t i = 0, next = 0; i < kHand; ++i) (inBottom[i] ? bottom : rest[next++]) |= 1u << i;
+    const int bottomType = static_cast<int>(typeAt(bottom));
+    // A middle row of a higher type than the bottom fouls the hand, so a bottom weaker than both bests' leading rows
+    // can give neither a better arrangement.
+    if (bottomType < bottomFirst.key / 256 && bottomType < middleFirst.key / 256) continue;
+    for (const unsigned chosen : middles) {
+      Places middle = 0;
+      Places top = 0;
+      for (std::size_t i = 0; i < kRest; ++i) (chosen >> i & 1 ? middle : top) |= rest[i];
+      const int middleType = static_cast<int>(typeAt(middle));
+      const int topType = static_cast<int>(typeAt(top));
+      const int bottomKey = (bottomType * 16 + middleType) * 16 + topType;
+      const int middleKey = (middleType * 16 + topType) * 16 + bottomType;
+      const bool bottomBetter = bottomKey > bottomFirst.key;
+      const bool middleBetter = middleKey > middleFirst.key;
+      if (!bottomBetter && !middleBetter) continue;
+      constexpr int kUnknown = static_cast<int>(Type::Unknown);
+      if (bottomType == kUnknown || middleType == kUnknown || topType == kUnknown) continue;
+      if (beats(middle, bottom) || beats(top, middle)) continue;
+      if (bottomBetter) bottomFirst = {bottomKey, top, middle, bottom};
+      if (middleBetter) middleFirst = {middleKey, top, middle, bottom};
+    }
+  } while (std::ranges::next_permutation(inBottom).found);
+  const auto orderOf = [&](const Best& best) {
+    Cards order;
+    cardsAt(best.top, order);
+    cardsAt(best.middle, order);
+    cardsAt(best.bottom, order);
+    return order;
+  };
   std::vector<Cards> suggestions;
-  if (bottomFirst) suggestions.push_back(bottomFirst->second);
-  if (middleFirst && (!bottomFirst || middleFirst->second != bottomFirst->second)) {
-    suggestions.push_back(middleFirst->second);
+  if (bottomFirst.key >= 0) suggestions.push_back(orderOf(bottomFirst));
+  if (middleFirst.key >= 0 && (bottomFirst.key < 0 || orderOf(middleFirst) != suggestions.front())) {
+    suggestions.push_back(orderOf(middleFirst));
   }
   return suggestions;
 }
