@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <stdexcept>
 
 namespace ZUVI {
 namespace {
@@ -41,6 +42,17 @@ bool WriteWholeFile(const std::filesystem::path& file, std::string_view content)
   if (close(descriptor) == 0 && written && rename(draft.c_str(), file.c_str()) == 0) return true;
   unlink(draft.c_str());
   return false;
+}
+
+TemporaryFolder::TemporaryFolder(std::string_view prefix) {
+  std::string pattern = (std::filesystem::temp_directory_path() / prefix).string() + "XXXXXX";
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make the folder " + pattern);
+  path_ = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code ignored;
+  if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
 }
 
 }  // namespace ZUVI

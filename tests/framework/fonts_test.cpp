@@ -1,3 +1,4 @@
+#include "base/files.h"
 #include "framework/widgets/font_utils.h"
 #include "platform/profile.h"
 #include "tests/framework/framework_world.h"
@@ -8,7 +9,8 @@ namespace {
 using Fonts = FrameworkWorld;
 
 TEST_F(Fonts, TheReportListsEachTypefaceOnceAndTheBuiltInOneReplacesThemAll) {
-  const std::filesystem::path profile = testing::TempDir() + "fonts_profile";
+  const TemporaryFolder folder("zuvi-fonts-");
+  const std::filesystem::path profile = folder.path() / "profile";
   world.Provide<Profile>(std::make_unique<Profile>(profile));
   Node& labels = SceneRoot().AddChild("labels");
   labels.AddChild("plain").Add<Text>().SetText("Sea");

@@ -1,7 +1,6 @@
 // Packs a few content sources in a throw-away folder. A test program that uses this links the library `packer`.
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
 #include <map>
@@ -19,16 +18,10 @@ class PackedContent {
   /// By path below content/.
   using Files = std::map<std::string, std::string>;
 
-  PackedContent() {
-    std::string folder = std::filesystem::temp_directory_path() / "zuvi-content-XXXXXX";
-    if (!mkdtemp(folder.data())) throw std::runtime_error("no temporary folder");
-    root_ = folder;
-    options = {root_ / "sources", root_ / "packed", root_ / "cache"};
-  }
+  PackedContent() { options = {root_.path() / "sources", root_.path() / "packed", root_.path() / "cache"}; }
   explicit PackedContent(const Files& files) : PackedContent() { Pack(files); }
   PackedContent(const PackedContent&) = delete;
   PackedContent& operator=(const PackedContent&) = delete;
-  ~PackedContent() { std::filesystem::remove_all(root_); }
 
   /// Adds or replaces the files, and packs.
   void Pack(const Files& files = {}) const {
@@ -43,7 +36,7 @@ class PackedContent {
   tools::PackOptions options;
 
  private:
-  std::filesystem::path root_;
+  TemporaryFolder root_{"zuvi-content-"};
 };
 
 /// Every file of the content areas named (folders below content/), by path below content/, as they stand.

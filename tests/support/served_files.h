@@ -7,21 +7,15 @@
 #include <utility>
 #include <vector>
 
-#include <fmt/format.h>
-#include <unistd.h>
+#include "base/files.h"
 
 namespace ZUVI::sandbox {
 
-inline std::filesystem::path TemporaryPath(std::string_view name) {
-  return std::filesystem::temp_directory_path() / fmt::format("zuvi-sandbox-test-{}-{}", getpid(), name);
-}
-
-/// Content whose served files, by their path under `/files/`, hold the given texts.
-inline std::filesystem::path ServedFiles(std::string_view name,
-                                         const std::vector<std::pair<std::string_view, std::string_view>>& files) {
-  const std::filesystem::path content = TemporaryPath(name);
+/// Content whose served files, by their path under `/files/`, hold the given texts; removed with the returned folder.
+inline TemporaryFolder ServedFiles(const std::vector<std::pair<std::string_view, std::string_view>>& files) {
+  TemporaryFolder content("zuvi-sandbox-test-");
   for (const auto& [path, text] : files) {
-    const std::filesystem::path file = content / "served" / path;
+    const std::filesystem::path file = content.path() / "served" / path;
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file) << text;
   }

@@ -151,12 +151,7 @@ Driver::Driver(DriveOptions options) : options_(std::move(options)) {
     errors_.emplace_back(line);
   });
   profile_ = options_.profile;
-  if (profile_.empty()) {
-    std::string pattern = (fs::temp_directory_path() / "zuvi-journey-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary profile folder can be made");
-    profile_ = pattern;
-    ownsProfile_ = true;
-  }
+  if (profile_.empty()) profile_ = ownProfile_.emplace("zuvi-journey-").path();
   sandbox::SandboxOptions sandboxOptions{
       .seed = options_.seed, .content = ClientOptions::DefaultContentFolder(), .wireLog = options_.wireLog};
   sandbox_ = std::make_unique<sandbox::Sandbox>(sandboxOptions);
@@ -167,15 +162,13 @@ Driver::~Driver() {
   client_.reset();
   sandbox_.reset();
   listener_.reset();
-  std::error_code ignored;
-  if (ownsProfile_) fs::remove_all(profile_, ignored);
 }
 
 void Driver::StartClient() {
   ClientOptions options{.profile = profile_, .seed = options_.seed, .offscreen = !options_.window};
   for (const auto& [name, value] : sandbox_->advertised()) options.settings.push_back(name + "=" + value);
   // A fresh profile stands for the same device on every run of a seed, so that runs can be compared.
-  if (ownsProfile_) options.settings.push_back("device.id=" + MD5String(fmt::format("zuvi-journey-{}", options_.seed)));
+  if (ownProfile_) options.settings.push_back("device.id=" + MD5String(fmt::format("zuvi-journey-{}", options_.seed)));
   const double wall = sandbox_->options().unixStart + elapsed_;
   options.wall_time = Clock::WallTime(std::chrono::milliseconds(static_cast<std::int64_t>(wall * 1000)));
   client_ = std::make_unique<Client>(options);

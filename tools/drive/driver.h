@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "base/files.h"
 #include "base/log.h"
 #include "base/math.h"
 #include "engine/scene/node.h"
@@ -115,8 +116,9 @@ class Driver {
   std::string HeardSinceMark() const;
 
   DriveOptions options_;
+  /// A fresh profile of the driver's own unless the options name one; it outlives the client and the sandbox.
+  std::optional<TemporaryFolder> ownProfile_;
   std::filesystem::path profile_;
-  bool ownsProfile_ = false;
   std::unique_ptr<sandbox::Sandbox> sandbox_;
   std::unique_ptr<Client> client_;
   double elapsed_ = 0;

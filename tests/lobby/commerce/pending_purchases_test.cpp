@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "base/files.h"
 #include "lobby/commerce/iap/pending_purchases.h"
 #include "platform/key_value_store.h"
 
@@ -10,8 +11,8 @@ namespace {
 
 class PendingPurchasesTest : public testing::Test {
  protected:
-  std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "pending_purchases.sqlite";
-  void SetUp() override { std::filesystem::remove(file); }
+  TemporaryFolder folder{"zuvi-purchases-"};
+  std::filesystem::path file = folder.path() / "pending_purchases.sqlite";
 };
 
 TEST_F(PendingPurchasesTest, KeepsEveryUncreditedPurchaseAndRemovesOnlyTheCreditedOne) {

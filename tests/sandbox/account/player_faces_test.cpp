@@ -11,14 +11,14 @@ namespace ZUVI::sandbox {
 namespace {
 
 TEST(PlayerFaces, ANewPlayerGetsAServedFaceOfHisOwnAndNoneWhereThereAreNoFaces) {
-  const auto content = ServedFiles("faces", {{"social/face.png", "."},
-                                             {"social/mai.png", "."},
-                                             {"social/bao.png", "."},
-                                             {"social/linh.png", "."},
-                                             {"social/tuan.png", "."},
-                                             {"social/sokha.png", "."}});
+  const auto content = ServedFiles({{"social/face.png", "."},
+                                    {"social/mai.png", "."},
+                                    {"social/bao.png", "."},
+                                    {"social/linh.png", "."},
+                                    {"social/tuan.png", "."},
+                                    {"social/sokha.png", "."}});
   {
-    Sandbox sandbox({.content = content});
+    Sandbox sandbox({.content = content.path()});
     const WebServer& web = sandbox.Get<WebServer>();
     std::set<std::string> faces;
     for (const char* name : {"guest100001", "guest100002", "guest100003", "guest100004", "guest100005", "lan"}) {
@@ -29,7 +29,6 @@ TEST(PlayerFaces, ANewPlayerGetsAServedFaceOfHisOwnAndNoneWhereThereAreNoFaces) 
     }
     EXPECT_GE(faces.size(), 4u) << "neighbours' names give different faces";
   }
-  std::filesystem::remove_all(content);
   Sandbox bare;
   EXPECT_EQ(PlayerFace(bare.Get<WebServer>(), "guest100001"), "");
 }

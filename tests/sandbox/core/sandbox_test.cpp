@@ -65,7 +65,8 @@ std::uint16_t PortOf(const std::string& url) {
 }
 
 TEST(Link, EchoesCountsAndDisturbsMessages) {
-  const auto log = TemporaryPath("wire.log");
+  const TemporaryFolder folder("zuvi-sandbox-test-");
+  const auto log = folder.path() / "wire.log";
   Sandbox sandbox({.wireLog = log});
   std::vector<std::string> closed;
   Link& link =
@@ -107,7 +108,6 @@ TEST(Link, EchoesCountsAndDisturbsMessages) {
   EXPECT_EQ(std::filesystem::status(log).permissions() & std::filesystem::perms::mask,
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
       << "the log holds digests, tokens and tickets";
-  std::filesystem::remove(log);
 }
 
 TEST(Link, BreaksTheConnectionOnWhichAMessageArrives) {
@@ -173,8 +173,8 @@ TEST(Link, AnExceptionInAHandlerIsAComplaint) {
 }
 
 TEST(WebServer, RoutesFilesAndFaults) {
-  const auto content = ServedFiles("content", {{"pages/terms.html", "<p>Terms</p>"}});
-  Sandbox sandbox({.content = content});
+  const auto content = ServedFiles({{"pages/terms.html", "<p>Terms</p>"}});
+  Sandbox sandbox({.content = content.path()});
   auto& web = sandbox.Get<WebServer>();
   web.Route("/api/", [](const WebRequest& request) {
     return WebResponse{.body = request.path + " " + request.query.Find("name").value_or("?")};
@@ -198,7 +198,6 @@ TEST(WebServer, RoutesFilesAndFaults) {
   EXPECT_EQ(sandbox.Run("web calls hello"), "2");
   EXPECT_EQ(sandbox.Run("web field hello name"), "Lan Anh");
   EXPECT_EQ(sandbox.TakeComplaints().size(), 1u);
-  std::filesystem::remove_all(content);
 }
 
 TEST(WebServer, WritesAPagesOwnStyleSheetsAndPicturesIntoIt) {

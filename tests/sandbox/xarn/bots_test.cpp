@@ -14,8 +14,8 @@ namespace ZUVI::sandbox {
 namespace {
 
 TEST(XarnBots, AreNamedAsPeopleAndShowTheFaceOfTheirFirstName) {
-  const auto content = ServedFiles("bot-faces", {{"games/bot_minh.png", "face"}});
-  Sandbox sandbox({.content = content});
+  const auto content = ServedFiles({{"games/bot_minh.png", "face"}});
+  Sandbox sandbox({.content = content.path()});
   XarnServer& server = sandbox.Get<XarnServer>();
   std::set<std::string> names;
   std::vector<const XarnPlayer*> minhs;
@@ -33,7 +33,6 @@ TEST(XarnBots, AreNamedAsPeopleAndShowTheFaceOfTheirFirstName) {
   for (const XarnPlayer* minh : minhs) EXPECT_TRUE(minh->avatar.ends_with("/files/games/bot_minh.png")) << minh->avatar;
   // A first name without a face in the content gets no picture rather than a missing one.
   EXPECT_EQ(sandbox.Get<Accounts>().FindByName("bot.lan")->avatar, "");
-  std::filesystem::remove_all(content);
 }
 
 TEST(XarnBots, TheCoinsDriftOnlyWhenAMatchPaysOutOtherThanItTakes) {

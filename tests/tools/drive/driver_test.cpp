@@ -69,7 +69,10 @@ TEST_F(DriverTest, FindsALanguageKeysTextInTheCurrentLanguage) {
   )"));
 }
 
-TEST_F(DriverTest, FailsOnWhatIsNotThereOrNotTrue) {
+TEST_F(DriverTest, FailsOnWhatIsNotThereOrNotTrueAndLeavesNoProfileBehind) {
+  const TemporaryFolder temporary("zuvi-driver-test-");
+  const std::string before = std::filesystem::temp_directory_path();
+  setenv("TMPDIR", temporary.path().c_str(), 1);
   for (const char* journey : {
            "scene Gallery\nexpect _btnClaim \"Later\"",                   // another text
            "scene Gallery\ntap _btnLater\ntap TabMotion\ntap _btnClaim",  // hidden by now
@@ -88,7 +91,9 @@ TEST_F(DriverTest, FailsOnWhatIsNotThereOrNotTrue) {
            "include missing",
        }) {
     EXPECT_FALSE(Play(journey)) << journey;
+    EXPECT_TRUE(std::filesystem::is_empty(temporary.path())) << "the profile of " << journey << " is left behind";
   }
+  setenv("TMPDIR", before.c_str(), 1);
 }
 
 TEST_F(DriverTest, ARandomPlayHereEndsOnceItsSceneHasGone) {

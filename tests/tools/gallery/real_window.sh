@@ -5,7 +5,9 @@ set -euo pipefail
 gallery=$1
 work=$(mktemp -d)
 app='' server=''
-trap '[ -z "$app" ] || kill "$app" 2>/dev/null; [ -z "$server" ] || kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
+# A trap stops at its first failing command: a kill of a program that has ended already must not fail.
+trap '[ -z "$app" ] || kill "$app" 2>/dev/null || true; [ -z "$server" ] || kill "$server" 2>/dev/null || true
+      rm -rf "$work"' EXIT
 
 Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 server=$!
@@ -13,7 +15,8 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")" SDL_AUDIODRIVER=dummy
 unset SDL_VIDEODRIVER
 
-HOME="$work" XDG_DATA_HOME="$work" "$gallery" >"$work/gallery.log" 2>&1 &
+# The Gallery's throw-away profile goes in the work folder too: it is ended by a signal, before it could remove it.
+HOME="$work" XDG_DATA_HOME="$work" TMPDIR="$work" "$gallery" >"$work/gallery.log" 2>&1 &
 app=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^ZUVI$' | head -1)
 # Logical points are from the bottom left of 1280x720; the window's from its top left.

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "base/files.h"
 #include "base/json.h"
 
@@ -11,12 +9,6 @@ namespace ZUVI::tools {
 namespace {
 
 struct Folder : testing::Test {
-  Folder() {
-    std::string name = std::filesystem::temp_directory_path() / "zuvi-paths-XXXXXX";
-    if (!mkdtemp(name.data())) throw std::runtime_error("no temporary folder");
-    root = name;
-  }
-  ~Folder() override { std::filesystem::remove_all(root); }
   std::filesystem::path File(const std::string& name, std::string_view text) const {
     EXPECT_TRUE(WriteWholeFile(root / name, text));
     return root / name;
@@ -27,7 +19,8 @@ struct Folder : testing::Test {
     EXPECT_TRUE(text) << name;
     return json::Parse<T>(text.value_or("")).value_or(T{});
   }
-  std::filesystem::path root;
+  TemporaryFolder folder{"zuvi-paths-"};
+  std::filesystem::path root = folder.path();
 };
 
 TEST_F(Folder, TheSplitKeepsDepthAndEmptyPathsAndOnlyProfilesWithPoints) {

@@ -8,7 +8,8 @@ play=$1
 sandbox=$2
 tree=$(mktemp -d)
 holder=''
-trap '[ -z "$holder" ] || kill "$holder" 2>/dev/null; rm -rf "$tree"' EXIT
+# A trap stops at its first failing command: a kill of a program that has ended already must not fail.
+trap '[ -z "$holder" ] || kill "$holder" 2>/dev/null || true; rm -rf "$tree"' EXIT
 
 # A copy of the play script beside a build that is there already and a client that only notes that it started.
 mkdir -p "$tree/scripts" "$tree/build/dev/bin" "$tree/data"

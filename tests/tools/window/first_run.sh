@@ -7,8 +7,9 @@ client=$1
 sandbox=$2
 work=$(mktemp -d)
 app='' server='' x=''
-trap '[ -z "$app" ] || kill "$app" 2>/dev/null; [ -z "$server" ] || kill "$server" 2>/dev/null;
-      [ -z "$x" ] || kill "$x" 2>/dev/null; rm -rf "$work"' EXIT
+# A trap stops at its first failing command: a kill of a program that has ended already must not fail.
+trap '[ -z "$app" ] || kill "$app" 2>/dev/null || true; [ -z "$server" ] || kill "$server" 2>/dev/null || true
+      [ -z "$x" ] || kill "$x" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 fail() {
   echo "$1; the sandbox said:" >&2
