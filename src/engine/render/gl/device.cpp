@@ -268,15 +268,15 @@ void Device::DrawMeshes(const View& view, const Batch& batch, std::size_t number
   glDepthMask(GL_TRUE);
   // The front faces of a closed mesh hide its back ones, which would be filled in vain.
   if (batch.frontsOnly) glEnable(GL_CULL_FACE);
-  const auto draw = [&] { meshes_.Draw(batch, number); };
-  if (std::ranges::any_of(batch.instances, [](const MeshInstance& instance) { return instance.tint.a < 1; })) {
-    // Its depth goes first, so that a fading mesh shows its near side only.
+  if (meshes_.Fades(number)) {
+    // The fading copies' depth goes first, so that each shows its near side only. A solid copy hides its own far
+    // side as it is drawn.
     glColorMask(false, false, false, false);
-    draw();
+    meshes_.DrawFading(batch, number);
     glColorMask(true, true, true, true);
     ++stats_.drawCalls;
   }
-  draw();
+  meshes_.Draw(batch, number);
   glDisable(GL_CULL_FACE);
   stats_.triangles += MeshTrianglesOf(batch);
 }

@@ -40,6 +40,14 @@ void MeshCache::Upload(std::span<const Batch> batches) {
     vertices_.insert(vertices_.end(), batch.meshVertices.begin(), batch.meshVertices.end());
     indices_.insert(indices_.end(), batch.meshIndices.begin(), batch.meshIndices.end());
   }
+  for (std::size_t number = 0; number < batches.size(); ++number) {
+    Place& place = places_[number];
+    place.fading = instances_.size();
+    for (std::size_t i = 0; i < batches[number].instances.size(); ++i) {
+      if (instances_[place.instance + i].tint.a < 1) instances_.push_back(instances_[place.instance + i]);
+    }
+    place.fadingCount = instances_.size() - place.fading;
+  }
   if (instances_.empty()) return;
   instance_buffer_ = instance_ring_.Fill(GL_ARRAY_BUFFER, Bytes(instances_));
   if (vertices_.empty()) return;
@@ -49,13 +57,22 @@ void MeshCache::Upload(std::span<const Batch> batches) {
 
 void MeshCache::Draw(const Batch& batch, std::size_t number) {
   const Place& place = places_[number];
+  Draw(batch, place, place.instance, batch.instances.size());
+}
+
+void MeshCache::DrawFading(const Batch& batch, std::size_t number) {
+  const Place& place = places_[number];
+  Draw(batch, place, place.fading, place.fadingCount);
+}
+
+void MeshCache::Draw(const Batch& batch, const Place& place, std::size_t firstInstance, std::size_t instances) {
   if (batch.mesh) {
     const Mesh& mesh = *batch.mesh;
     Copy& copy = copies_[mesh.id()];
     if (!copy.array) Upload(mesh, copy);
     glBindVertexArray(copy.array);
-    PointInstances(place.instance);
-    glDrawElementsInstanced(GL_TRIANGLES, mesh.indices().size(), GL_UNSIGNED_INT, nullptr, batch.instances.size());
+    PointInstances(firstInstance);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indices().size(), GL_UNSIGNED_INT, nullptr, instances);
     return;
   }
   // Joined meshes: their vertices lie in this frame's buffer, and their indices count from their own first vertex.
@@ -64,9 +81,9 @@ void MeshCache::Draw(const Batch& batch, std::size_t number) {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_buffer_);
   glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
   PointVertices(place.vertex);
-  PointInstances(place.instance);
+  PointInstances(firstInstance);
   glDrawElementsInstanced(GL_TRIANGLES, batch.meshIndices.size(), GL_UNSIGNED_INT,
-                          reinterpret_cast<const void*>(place.index * sizeof(std::uint32_t)), 1);
+                          reinterpret_cast<const void*>(place.index * sizeof(std::uint32_t)), instances);
 }
 
 void MeshCache::PointInstances(std::size_t first) const {

@@ -25,6 +25,10 @@ class MeshCache {
   void Upload(std::span<const Batch> batches);
   /// One draw call of the batch numbered `number` in the last `Upload`, with the program that is in use.
   void Draw(const Batch& batch, std::size_t number);
+  /// Whether some of the batch's copies fade, which then want their depth drawn first.
+  bool Fades(std::size_t number) const { return places_[number].fadingCount != 0; }
+  /// One draw call of only those copies of the batch that fade.
+  void DrawFading(const Batch& batch, std::size_t number);
   /// Frees the copies of meshes that are gone.
   void Sweep();
 
@@ -40,11 +44,15 @@ class MeshCache {
     std::size_t instance = 0;
     std::size_t vertex = 0;
     std::size_t index = 0;
+    /// The batch's fading copies, gathered after all the batches' instances.
+    std::size_t fading = 0;
+    std::size_t fadingCount = 0;
   };
 
   static void Upload(const Mesh& mesh, Copy& copy);
   /// Points the instance attributes of the bound vertex array at the `first` uploaded instance.
   void PointInstances(std::size_t first) const;
+  void Draw(const Batch& batch, const Place& place, std::size_t firstInstance, std::size_t instances);
 
   std::unordered_map<std::uint64_t, Copy> copies_;
   GLuint joined_array_ = 0;
