@@ -38,6 +38,7 @@ constexpr const char* kMeshVertex = R"(
 uniform mat4 viewProjection;
 uniform vec3 boxMax;
 uniform vec3 boxSize;
+uniform mat2x3 patternAxes;
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;
@@ -54,8 +55,12 @@ out vec3 vPosition;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
-out vec4 vEmission;
+out float vLit;
+flat out vec3 vEmission;
 flat out vec3 vTint;
+#if PATTERNED
+out vec2 vSpot;
+#endif
 const float kTurn = 6.2831853;
 void main() {
   vec3 fromCorner = (boxMax - position) / boxSize;
@@ -70,8 +75,13 @@ void main() {
   vec3 underSkin = vec3(0.7 + 0.4 * dot(color.rgb, vec3(0.299, 0.587, 0.114)));
   vUv = region.xy + region.zw * mix(uv, skinUv, style.y);
   vColor = vec4(mix(color.rgb, underSkin, style.y), color.a * tint.a);
-  vEmission = vec4(emission.rgb, emission.w * (1.0 - glow));
+  vLit = emission.w * (1.0 - glow);
+  vEmission = emission.rgb;
   vTint = tint.rgb;
+#if PATTERNED
+  // Where the light's pattern falls, in its repeats; the fragments take the part within one.
+  vSpot = vPosition * patternAxes;
+#endif
   gl_Position = viewProjection * vec4(vPosition, 1.0);
 })";
 
@@ -79,7 +89,6 @@ constexpr const char* kMeshFragment = R"(
 uniform sampler2D picture;
 uniform sampler2D pattern;
 uniform vec4 patternRegion;
-uniform mat2x3 patternAxes;
 uniform vec4 eye;
 uniform vec3 toLight;
 uniform vec3 lightColor;
@@ -88,8 +97,12 @@ in vec3 vPosition;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
-in vec4 vEmission;
+in float vLit;
+flat in vec3 vEmission;
 flat in vec3 vTint;
+#if PATTERNED
+in vec2 vSpot;
+#endif
 out vec4 pixel;
 void main() {
   vec3 toEye = normalize(eye.xyz - vPosition * eye.w);
@@ -117,10 +130,10 @@ void main() {
   gloss *= gloss;
   vec3 lit = surface.rgb * (ambient + lightColor * direct) + lightColor * gloss * 0.35 + ambient * rim * rim * rim * 0.22;
 #if PATTERNED
-  vec2 spot = patternRegion.xy + patternRegion.zw * fract(vPosition * patternAxes);
+  vec2 spot = patternRegion.xy + patternRegion.zw * fract(vSpot);
   lit += textureLod(pattern, spot, 0.0).rgb * lightColor * direct;
 #endif
-  pixel = vec4(min(mix(surface.rgb, lit, vEmission.w) * vTint + vEmission.rgb, 1.0), 1.0) * surface.a;
+  pixel = vec4(min(mix(surface.rgb, lit, vLit) * vTint + vEmission, 1.0), 1.0) * surface.a;
 })";
 
 void Attach(GLuint program, GLenum stage, const std::string& defines, const char* body) {
