@@ -26,18 +26,11 @@ namespace {
 constexpr float kMenuSlide = 260;
 constexpr double kLeavingWait = 30;
 
-/// The room's one HUD, known as it comes in: a search of the crowded room for it took a frame's worth of its logic.
-Ref<CanvasManager>& Known() {
-  static Ref<CanvasManager> known;
-  return known;
-}
-
 }  // namespace
 
-CanvasManager* CanvasManager::Instance() { return World::Exists() ? Known().get() : nullptr; }
+CanvasManager* CanvasManager::Instance() { return World::Exists() ? instance() : nullptr; }
 
-void CanvasManager::OnCreated() {
-  Known() = this;
+void CanvasManager::OnInstanceCreated() {
   node().GetOrAdd<PopupRateGillrun>();
   node().GetOrAdd<PopupExitGame>();
   BindTap(node(), "OnTapMenu", this, [this] { onMenuButtonPressed(); });
