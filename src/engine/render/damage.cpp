@@ -20,21 +20,59 @@ struct CellBox {
 /// Past this many pieces of change before they are joined, the frame is drawn whole.
 constexpr std::size_t kMostPieces = 64;
 
+std::uint64_t Mixed(std::uint64_t cell, std::uint64_t print) {
+  cell = (cell ^ print) * 0x100000001B3ull;
+  return cell ^ cell >> 29;
+}
+
+/// A pixel that a shape touches at its edge lies within a pixel of its corners.
+constexpr float kReach = 2;
+
+DamageGrid::Cells Within(float x0, float y0, float x1, float y1) {
+  constexpr float kSize = DamageGrid::kCellSize;
+  return {std::clamp(static_cast<int>(std::floor(x0 / kSize)), 0, DamageGrid::kColumns),
+          std::clamp(static_cast<int>(std::floor(y0 / kSize)), 0, DamageGrid::kRows),
+          std::clamp(static_cast<int>(std::ceil(x1 / kSize)), 0, DamageGrid::kColumns),
+          std::clamp(static_cast<int>(std::ceil(y1 / kSize)), 0, DamageGrid::kRows)};
+}
+
 }  // namespace
 
+DamageGrid::Cells DamageGrid::Touched(const Rect& rect) {
+  return Within(rect.min.x - kReach, rect.min.y - kReach, rect.max.x + kReach, rect.max.y + kReach);
+}
+
+DamageGrid::Cells DamageGrid::Inside(const Rect& rect) {
+  // Rounded outwards, the cells around those inside; each end loses the column or row that reaches out of it. The
+  // last row ends where the screen does.
+  Cells cells = Within(rect.min.x, rect.min.y, rect.max.x, rect.max.y);
+  const auto whole = [](float low, float high, float screen, int& first, int& end) {
+    if (first < end && static_cast<float>(first * kCellSize) < low) ++first;
+    if (first < end && std::min(static_cast<float>(end * kCellSize), screen) > high) --end;
+  };
+  whole(rect.min.x, rect.max.x, kScreenWidth, cells.x0, cells.x1);
+  whole(rect.min.y, rect.max.y, kScreenHeight, cells.y0, cells.y1);
+  return cells;
+}
+
+Rect DamageGrid::RectOf(const Cells& cells) {
+  return Rect{Vec2(static_cast<float>(cells.x0 * kCellSize), static_cast<float>(cells.y0 * kCellSize)),
+              Vec2(static_cast<float>(cells.x1 * kCellSize), static_cast<float>(cells.y1 * kCellSize))}
+      .Intersection(Rect::Screen());
+}
+
 void DamageGrid::Mark(const Rect& seen, std::uint64_t print) {
-  // A pixel that a shape touches at its edge lies within a pixel of its corners.
-  constexpr float kReach = 2;
-  const int x0 = std::clamp(static_cast<int>(std::floor((seen.min.x - kReach) / kCellSize)), 0, kColumns);
-  const int y0 = std::clamp(static_cast<int>(std::floor((seen.min.y - kReach) / kCellSize)), 0, kRows);
-  const int x1 = std::clamp(static_cast<int>(std::ceil((seen.max.x + kReach) / kCellSize)), 0, kColumns);
-  const int y1 = std::clamp(static_cast<int>(std::ceil((seen.max.y + kReach) / kCellSize)), 0, kRows);
-  for (int row = y0; row < y1; ++row) {
-    for (std::uint64_t& cell : std::span(cells_).subspan(static_cast<std::size_t>(row * kColumns + x0), x1 - x0)) {
-      cell = (cell ^ print) * 0x100000001B3ull;
-      cell ^= cell >> 29;
+  const Cells cells = Touched(seen);
+  for (int row = cells.y0; row < cells.y1; ++row) {
+    for (std::uint64_t& cell :
+         std::span(cells_).subspan(static_cast<std::size_t>(Index(cells.x0, row)), cells.x1 - cells.x0)) {
+      cell = Mixed(cell, print);
     }
   }
+}
+
+void DamageGrid::Hide(int column, int row, std::uint64_t print) {
+  cells_[static_cast<std::size_t>(Index(column, row))] = Mixed(kEmpty, print);
 }
 
 void DamageGrid::MarkAll(std::uint64_t print) { Mark(Rect::Screen(), print); }
@@ -96,11 +134,7 @@ bool DamageGrid::Changed(const DamageGrid& now, const DamageGrid& before, std::s
   int covered = 0;
   for (const CellBox& piece : pieces) covered += piece.Area();
   if (covered > mostCells) return false;
-  for (const CellBox& piece : pieces) {
-    const Vec2 min(static_cast<float>(piece.x0 * kCellSize), static_cast<float>(piece.y0 * kCellSize));
-    const Vec2 max(static_cast<float>(piece.x1 * kCellSize), static_cast<float>(piece.y1 * kCellSize));
-    regions.push_back(Rect{min, max}.Intersection(Rect::Screen()));
-  }
+  for (const CellBox& piece : pieces) regions.push_back(RectOf({piece.x0, piece.y0, piece.x1, piece.y1}));
   return true;
 }
 

@@ -62,9 +62,21 @@ class DamageGrid {
   static constexpr int kColumns = (static_cast<int>(kScreenWidth) + kCellSize - 1) / kCellSize;
   static constexpr int kRows = (static_cast<int>(kScreenHeight) + kCellSize - 1) / kCellSize;
 
-  void Clear() { cells_.fill(0xCBF29CE484222325ull); }
+  /// Cells by column and row, from the bottom left, the ends excluded.
+  struct Cells {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  };
+  /// The cells whose every pixel lies inside `rect` (logical pixels), and those that it reaches into at all.
+  static Cells Inside(const Rect& rect);
+  static Cells Touched(const Rect& rect);
+  static int Index(int column, int row) { return row * kColumns + column; }
+  static Rect RectOf(const Cells& cells);
+
+  void Clear() { cells_.fill(kEmpty); }
   /// Something that draws inside `seen` (logical pixels), told by `print`, follows all that was marked before.
   void Mark(const Rect& seen, std::uint64_t print);
+  /// Something opaque, told by `print`, that fills the cell hides all that was marked there before.
+  void Hide(int column, int row, std::uint64_t print);
   /// Everything changes, as when the background or the backdrop does.
   void MarkAll(std::uint64_t print);
 
@@ -77,6 +89,8 @@ class DamageGrid {
                       std::vector<Rect>& regions);
 
  private:
+  static constexpr std::uint64_t kEmpty = 0xCBF29CE484222325ull;
+
   std::array<std::uint64_t, kColumns * kRows> cells_{};
 };
 

@@ -17,6 +17,9 @@ Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::
 /// How far a swimming mesh may reach beyond its box, as a share of the box's diagonal.
 constexpr float kSwimMargin = 0.25f;
 
+/// Where `clip` (clip space) lies on the screen, in logical pixels.
+Vec2 OnScreen(const Vec4& clip) { return (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(kScreenWidth, kScreenHeight); }
+
 /// Grows to the screen rectangle around the points it is given.
 class ScreenBounds {
  public:
@@ -29,7 +32,7 @@ class ScreenBounds {
       behind_ = true;
       return;
     }
-    const Vec2 screen = (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(kScreenWidth, kScreenHeight);
+    const Vec2 screen = OnScreen(clip);
     rect_ = {glm::min(rect_.min, screen), glm::max(rect_.max, screen)};
     ahead_ = true;
   }
@@ -46,6 +49,20 @@ class ScreenBounds {
   bool behind_ = false;
   bool cut_near_ = false;
 };
+
+/// The texels (from the top left, the end excluded) that points of `uv` from `low` to `high` lie in.
+std::pair<glm::ivec2, glm::ivec2> TexelsOf(const Texture& texture, Vec2 low, Vec2 high) {
+  const Vec2 size(texture.width(), texture.height());
+  const Vec2 from = glm::floor(glm::min(low, high) * size), to = glm::ceil(glm::max(low, high) * size);
+  // Far outside the texture, or not numbers: nothing is known there.
+  if (!(glm::all(glm::greaterThan(from, Vec2(-1))) && glm::all(glm::lessThan(to, size + 1.0f)))) {
+    return {glm::ivec2(-1), glm::ivec2(-1)};
+  }
+  return {glm::ivec2(from), glm::ivec2(to)};
+}
+
+/// The indices of a quad's two triangles, as the draw list gives them.
+constexpr std::array<std::uint32_t, 6> kQuadTriangles{0, 1, 2, 0, 2, 3};
 
 /// The diagonal of the part of `texture` that a shape shows.
 float TexelsAcross(const Texture& texture, std::span<const ShapeVertex> corners) {
@@ -118,6 +135,7 @@ void FrameBuilder::Begin(float pixelScale) {
   pixel_scale_ = pixelScale;
   ++number_;
   damage_.Clear();
+  hidden_by_.fill(-1);
   has_backdrop_ = in_backdrop_ = false;
 }
 
@@ -177,11 +195,16 @@ void FrameBuilder::AddShape(Batch::Kind kind, const Texture* texture, std::span<
   if (in_backdrop_) return backdrop_->AddShape(kind, texture, corners, triangles);
   ScreenBounds bounds(view().viewProjection);
   for (const ShapeVertex& corner : corners) bounds.Add(corner.position);
+  const bool shrunk = texture && TexelsAcross(*texture, corners) > 2 * glm::length(bounds.rect().size()) * pixel_scale_;
+  // A shape that shows its texture below half size has the batch draw it from smaller copies, whatever part of it
+  // shows, so it is kept whole.
+  if (texture && kind != Batch::Kind::Refraction && !shrunk) {
+    triangles = Showing(*texture, corners, triangles);
+    if (triangles.empty()) return;
+  }
   Batch* const batch = Place(kind, texture, nullptr, bounds.rect());
   if (!batch) return;
-  if (texture && !batch->shrunk) {
-    batch->shrunk = TexelsAcross(*texture, corners) > 2 * glm::length(bounds.rect().size()) * pixel_scale_;
-  }
+  batch->shrunk |= shrunk;
 
   const auto first = static_cast<std::uint32_t>(vertices_.size());
   vertices_.insert(vertices_.end(), corners.begin(), corners.end());
@@ -195,6 +218,76 @@ void FrameBuilder::AddShape(Batch::Kind kind, const Texture* texture, std::span<
   print.AddAll(corners);
   print.AddAll(triangles);
   damage_.Mark(placed_, print.value());
+  if (kind != Batch::Kind::Refraction && !view().depthTested) {
+    Hide(texture, corners, triangles, print.value(), static_cast<std::int32_t>(batch - batches_.data()));
+  }
+}
+
+std::span<const std::uint32_t> FrameBuilder::Showing(const Texture& texture, std::span<const ShapeVertex> corners,
+                                                     std::span<const std::uint32_t> triangles) {
+  // A triangle that shows only clear texels adds nothing, however it blends: its pixels stay as they were.
+  const auto clear = [&](std::span<const std::uint32_t> triangle) {
+    if (std::ranges::any_of(triangle, [&](std::uint32_t index) { return index >= corners.size(); })) return false;
+    Vec2 low = corners[triangle[0]].uv, high = low;
+    for (const std::uint32_t index : triangle) {
+      low = glm::min(low, corners[index].uv);
+      high = glm::max(high, corners[index].uv);
+    }
+    const auto [from, to] = TexelsOf(texture, low, high);
+    return texture.ShowsOnlyClear(from, to);
+  };
+  shown_.clear();
+  for (std::size_t first = 0; first + 3 <= triangles.size(); first += 3) {
+    const std::span<const std::uint32_t> triangle = triangles.subspan(first, 3);
+    if (!clear(triangle)) shown_.insert(shown_.end(), triangle.begin(), triangle.end());
+  }
+  if (shown_.size() + triangles.size() % 3 == triangles.size()) return triangles;
+  return shown_;
+}
+
+void FrameBuilder::Hide(const Texture* texture, std::span<const ShapeVertex> corners,
+                        std::span<const std::uint32_t> triangles, std::uint64_t print, std::int32_t batch) {
+  // Only an upright quad, of whole opacity, that blends as usual: it then leaves nothing of what lies under it.
+  if (corners.size() != 4 || !std::ranges::equal(triangles, kQuadTriangles)) return;
+  std::array<Vec2, 4> at;
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (!(corners[i].color.a >= 1)) return;
+    const Vec4 clip = view().viewProjection * Vec4(corners[i].position, 1);
+    if (!(clip.w > 0)) return;
+    at[i] = OnScreen(clip);
+  }
+  const std::array<Vec2, 4> uv{corners[0].uv, corners[1].uv, corners[2].uv, corners[3].uv};
+  const auto upright = [](const std::array<Vec2, 4>& p) {
+    return p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x;
+  };
+  if (!upright(at) || !upright(uv) || at[0].x == at[1].x || at[0].y == at[3].y) return;
+  // A pixel lies in the cell whose rectangle holds its corner nearest the origin, and is filled when its centre lies
+  // inside the shape: the shape reaches a little past each cell it fills.
+  const float margin = std::max(1.0f, 1 / pixel_scale_);
+  const Rect quad{glm::min(at[0], at[2]), glm::max(at[0], at[2])};
+  Rect filled{quad.min + margin, quad.max - margin};
+  // Past the edges of the screen there are no pixels to fill.
+  const Rect screen = Rect::Screen();
+  filled.min = glm::mix(filled.min, screen.min, glm::lessThanEqual(quad.min, screen.min));
+  filled.max = glm::mix(filled.max, screen.max, glm::greaterThanEqual(quad.max, screen.max));
+  filled = filled.Intersection(clips_.back());
+  if (!(filled.min.x < filled.max.x && filled.min.y < filled.max.y)) return;
+  const DamageGrid::Cells cells = DamageGrid::Inside(filled);
+  const auto uAt = [&](float x) { return uv[0].x + (x - at[0].x) / (at[1].x - at[0].x) * (uv[1].x - uv[0].x); };
+  const auto vAt = [&](float y) { return uv[0].y + (y - at[0].y) / (at[3].y - at[0].y) * (uv[3].y - uv[0].y); };
+  for (int row = cells.y0; row < cells.y1; ++row) {
+    for (int column = cells.x0; column < cells.x1; ++column) {
+      if (texture) {
+        const Rect cell = DamageGrid::RectOf({column, row, column + 1, row + 1});
+        const auto [from, to] = TexelsOf(*texture, {uAt(cell.min.x - margin), vAt(cell.min.y - margin)},
+                                         {uAt(cell.max.x + margin), vAt(cell.max.y + margin)});
+        if (!texture->ShowsOnlyOpaque(from, to)) continue;
+      }
+      damage_.Hide(column, row, print);
+      std::int32_t& hider = hidden_by_[static_cast<std::size_t>(DamageGrid::Index(column, row))];
+      hider = std::max(hider, batch);
+    }
+  }
 }
 
 void FrameBuilder::AddMesh(const Mesh& mesh, const Texture* texture, const Mat4& world, const MeshInstance& instance) {

@@ -128,12 +128,21 @@ class FrameBuilder {
   std::span<const ShapeVertex> vertices() const { return vertices_; }
   /// What draws where, to find what changed since another frame.
   const DamageGrid& damage() const { return damage_; }
+  /// For each cell of the damage grid, the number in the frame of the last batch with a shape that fills the cell
+  /// opaquely, or -1: what the batches before it draw there does not show.
+  std::span<const std::int32_t> hidden_by() const { return hidden_by_; }
 
  private:
   static constexpr int kCellSize = 16;
   static constexpr int kColumns = static_cast<int>(kScreenWidth) / kCellSize;
   static constexpr int kRows = static_cast<int>(kScreenHeight) / kCellSize;
 
+  /// The triangles that show more than clear texels of `texture`.
+  std::span<const std::uint32_t> Showing(const Texture& texture, std::span<const ShapeVertex> corners,
+                                         std::span<const std::uint32_t> triangles);
+  /// Where the shape fills whole cells with opaque pixels, what was drawn there before no longer counts.
+  void Hide(const Texture* texture, std::span<const ShapeVertex> corners, std::span<const std::uint32_t> triangles,
+            std::uint64_t print, std::int32_t batch);
   /// Null when `bounds` are out of sight. Leaves where the shape is seen in `placed_`.
   Batch* Place(Batch::Kind kind, const Texture* texture, const Mesh* mesh, const Rect& bounds, bool frontsOnly = false);
   /// Joins the pass's solid meshes that are drawn once each and look alike into one batch each, so that a figure of
@@ -150,6 +159,8 @@ class FrameBuilder {
   std::vector<Rect> clips_;
   Rect placed_;
   DamageGrid damage_;
+  std::array<std::int32_t, DamageGrid::kColumns * DamageGrid::kRows> hidden_by_{};
+  std::vector<std::uint32_t> shown_;
   /// What the pass's view contributes to every shape's print.
   std::uint64_t view_print_ = 0;
   /// For each cell of the screen, the number within the pass of the last batch that draws there.

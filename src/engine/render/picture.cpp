@@ -27,13 +27,60 @@ Texture::Texture(std::string name, int width, int height, Source source, Wrap wr
   }
 }
 
+Coverage::Coverage(const Bitmap& bitmap)
+    : size_(bitmap.width, bitmap.height),
+      blocks_across_((size_ + kBlock - 1) / kBlock),
+      blocks_(static_cast<std::size_t>(blocks_across_.x * blocks_across_.y)) {
+  Update(bitmap, {0, 0}, size_);
+}
+
+void Coverage::Update(const Bitmap& bitmap, glm::ivec2 from, glm::ivec2 to) {
+  if (!known() || bitmap.width != size_.x || bitmap.height != size_.y) return;
+  const glm::ivec2 first = glm::max(from, 0) / kBlock;
+  const glm::ivec2 end = (glm::min(to, size_) + kBlock - 1) / kBlock;
+  for (int row = first.y; row < end.y; ++row) {
+    for (int column = first.x; column < end.x; ++column) {
+      bool clear = true, opaque = true;
+      const int bottom = std::min((row + 1) * kBlock, size_.y), right = std::min((column + 1) * kBlock, size_.x);
+      for (int y = row * kBlock; y < bottom; ++y) {
+        const std::uint8_t* alpha =
+            bitmap.pixels.data() + (static_cast<std::size_t>(y) * size_.x + column * kBlock) * 4 + 3;
+        for (int x = column * kBlock; x < right; ++x, alpha += 4) {
+          clear &= *alpha == 0;
+          opaque &= *alpha == 255;
+        }
+      }
+      blocks_[static_cast<std::size_t>(row * blocks_across_.x + column)] =
+          (clear ? kClearBlock : 0) | (opaque ? kOpaqueBlock : 0);
+    }
+  }
+}
+
+bool Coverage::All(glm::ivec2 from, glm::ivec2 to, std::uint8_t kind) const {
+  if (!known() || from.x < 0 || from.y < 0 || to.x > size_.x || to.y > size_.y || from.x >= to.x || from.y >= to.y) {
+    return false;
+  }
+  const glm::ivec2 first = from / kBlock, end = (to + kBlock - 1) / kBlock;
+  for (int row = first.y; row < end.y; ++row) {
+    for (int column = first.x; column < end.x; ++column) {
+      if (!(blocks_[static_cast<std::size_t>(row * blocks_across_.x + column)] & kind)) return false;
+    }
+  }
+  return true;
+}
+
 Texture::Texture(std::string name, Bitmap bitmap, Wrap wrap)
     : Texture(std::move(name), bitmap.width, bitmap.height, nullptr, wrap) {
   kept_ = std::move(bitmap);
+  coverage_ = Coverage(kept_);
 }
 
 struct Texture::Preparation {
-  std::future<Bitmap> pixels;
+  struct Decoded {
+    Bitmap pixels;
+    Coverage coverage;
+  };
+  std::future<Decoded> decoded;
 };
 
 Texture::~Texture() = default;
@@ -42,7 +89,11 @@ std::uint64_t Texture::DecodedWhenAsked() { return decoded_when_asked; }
 
 void Texture::Prepare() const {
   if (!source_ || prepared_) return;
-  prepared_ = std::make_shared<Preparation>(Preparation{std::async(std::launch::async, source_)});
+  prepared_ = std::make_shared<Preparation>(Preparation{std::async(std::launch::async, [source = source_] {
+    Preparation::Decoded decoded{source()};
+    decoded.coverage = Coverage(decoded.pixels);
+    return decoded;
+  })});
 }
 
 Bitmap Texture::Pixels() const {
@@ -50,13 +101,38 @@ Bitmap Texture::Pixels() const {
   try {
     const std::shared_ptr<Preparation> prepared = std::exchange(prepared_, nullptr);
     if (!prepared) ++decoded_when_asked;
-    Bitmap bitmap = prepared ? prepared->pixels.get() : source_();
-    if (bitmap.width == width_ && bitmap.height == height_) return bitmap;
+    Preparation::Decoded decoded = prepared ? prepared->decoded.get() : Preparation::Decoded{source_()};
+    Bitmap& bitmap = decoded.pixels;
+    if (bitmap.width == width_ && bitmap.height == height_) {
+      if (!coverage_.known()) coverage_ = decoded.coverage.known() ? std::move(decoded.coverage) : Coverage(bitmap);
+      return bitmap;
+    }
     Log::Error("Texture {} is {}x{} instead of {}x{}", name_, bitmap.width, bitmap.height, width_, height_);
   } catch (const std::exception& error) {
     Log::Error("Texture {} cannot be loaded: {}", name_, error.what());
   }
   return Bitmap::Filled(width_, height_, kClear);
+}
+
+std::pair<glm::ivec2, glm::ivec2> Texture::Reach(glm::ivec2 from, glm::ivec2 to) const {
+  // The device keeps one level of a texture that is written to, two of an atlas, whose regions would otherwise run
+  // into each other, and all of any other. A texel of the second level averages four of the first, and smooth
+  // filtering reads the neighbours of each; the smallest levels of a whole chain average everything.
+  const int reach = version_ > 0 ? 1 : source_ && wrap_ == Wrap::Clamp ? 4 : -1;
+  if (reach < 0) return {glm::ivec2(0), glm::ivec2(width_, height_)};
+  return {from - reach, to + reach};
+}
+
+bool Texture::ShowsOnlyClear(glm::ivec2 from, glm::ivec2 to) const {
+  if (wrap_ == Wrap::Repeat) return false;
+  const auto [first, end] = Reach(from, to);
+  return coverage_.Clear(glm::max(first, 0), glm::min(end, glm::ivec2(width_, height_)));
+}
+
+bool Texture::ShowsOnlyOpaque(glm::ivec2 from, glm::ivec2 to) const {
+  if (wrap_ == Wrap::Repeat) return false;
+  const auto [first, end] = Reach(from, to);
+  return coverage_.Opaque(glm::max(first, 0), glm::min(end, glm::ivec2(width_, height_)));
 }
 
 void Texture::Write(int x, int y, const Bitmap& patch) {
@@ -70,6 +146,7 @@ void Texture::Write(int x, int y, const Bitmap& patch) {
                 kept_.pixels.data() + ((y + row) * width_ + x) * 4);
     row_versions_[y + row] = version_;
   }
+  coverage_.Update(kept_, {x, y}, {x + patch.width, y + patch.height});
 }
 
 Picture::Picture(Definition definition) {

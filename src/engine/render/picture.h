@@ -6,11 +6,42 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "base/math.h"
 #include "engine/render/bitmap.h"
 
 namespace ZUVI {
+
+/// Which blocks of a bitmap's pixels are wholly clear and which wholly opaque.
+class Coverage {
+ public:
+  /// Pixels a side.
+  static constexpr int kBlock = 8;
+
+  /// Nothing known.
+  Coverage() = default;
+  explicit Coverage(const Bitmap& bitmap);
+  /// Finds the blocks under the pixels from `from` to `to` (the end excluded) again, after they changed.
+  void Update(const Bitmap& bitmap, glm::ivec2 from, glm::ivec2 to);
+
+  bool known() const { return !blocks_.empty(); }
+  /// Whether every pixel from `from` to `to` (the end excluded, the top row first) is clear, or opaque. False where
+  /// some of them lie outside the bitmap, or nothing is known.
+  bool Clear(glm::ivec2 from, glm::ivec2 to) const { return All(from, to, kClearBlock); }
+  bool Opaque(glm::ivec2 from, glm::ivec2 to) const { return All(from, to, kOpaqueBlock); }
+
+ private:
+  static constexpr std::uint8_t kClearBlock = 1;
+  static constexpr std::uint8_t kOpaqueBlock = 2;
+
+  bool All(glm::ivec2 from, glm::ivec2 to, std::uint8_t kind) const;
+
+  glm::ivec2 size_{0};
+  glm::ivec2 blocks_across_{0};
+  std::vector<std::uint8_t> blocks_;
+};
 
 /// Pixels for the graphics device, which asks for them when it first draws them. Always held by a shared pointer.
 class Texture : public std::enable_shared_from_this<Texture> {
@@ -42,6 +73,12 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// Replaces the pixels under `patch`, whose top left corner goes to `x`, `y`.
   void Write(int x, int y, const Bitmap& patch);
 
+  /// Whether everything that drawing the texels from `from` to `to` (the end excluded, the top row first) may read is
+  /// clear, or opaque: their neighbours, which smooth filtering blends in, and whatever the smaller copies of the
+  /// texture that the device keeps average in. False until the pixels were decoded.
+  bool ShowsOnlyClear(glm::ivec2 from, glm::ivec2 to) const;
+  bool ShowsOnlyOpaque(glm::ivec2 from, glm::ivec2 to) const;
+
  private:
   friend class TextureCache;
 
@@ -59,6 +96,11 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// The number of writes, and for each row the last write that touched it.
   std::uint32_t version_ = 0;
   std::vector<std::uint32_t> row_versions_;
+  /// Found when the pixels are decoded.
+  mutable Coverage coverage_;
+
+  /// The texels that drawing those from `from` to `to` may read.
+  std::pair<glm::ivec2, glm::ivec2> Reach(glm::ivec2 from, glm::ivec2 to) const;
 };
 
 /// Distances inwards from the four edges of a rectangle.

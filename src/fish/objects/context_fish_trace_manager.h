@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "framework/singleton.h"
 #include "net/wire/records/fish.h"
 #include "net/wire/records/fish_template.h"
 
@@ -27,7 +26,7 @@ std::vector<TemplateBatch> PlanTemplate(const ContextFishTrace& trace, int curre
 /// The template of that name from the client's scrambled resources; empty when there is none.
 ContextFishTrace ReadTemplateResource(std::string_view name);
 
-class ContextFishTraceManager : public SingletonBehaviour<ContextFishTraceManager> {
+class ContextFishTraceManager : public Component {
  public:
   /// The manager of the world, made on first use.
   static ContextFishTraceManager& Instance();
@@ -48,7 +47,7 @@ class ContextFishTraceManager : public SingletonBehaviour<ContextFishTraceManage
   static std::map<std::string, bool, std::less<>>& mapFileLocation();
 
  private:
-  void OnInstanceCreated() override;
+  void OnCreated() override;
 };
 
 }  // namespace ZUVI

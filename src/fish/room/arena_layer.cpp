@@ -39,9 +39,11 @@ void ColourMoney(GamePlayer& player, bool normal) {
 
 }  // namespace
 
-DauTruongLayer* DauTruongLayer::Instance() { return World::Exists() ? instance() : nullptr; }
+DauTruongLayer* DauTruongLayer::Instance() {
+  return World::Exists() ? World::Current().FindComponent<DauTruongLayer>().get() : nullptr;
+}
 
-void DauTruongLayer::OnInstanceCreated() {
+void DauTruongLayer::OnCreated() {
   for (const char* part : {"Ready", "Playing", "Result"}) SetVisible(node(), part, false);
 }
 

@@ -6,12 +6,11 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "framework/singleton.h"
 #include "net/wire/records/bonus.h"
 
 namespace ZUVI {
 
-class DauTruongLayer : public SingletonBehaviour<DauTruongLayer> {
+class DauTruongLayer : public Component {
  public:
   /// The result shows one row a seat; further entries are not shown.
   static constexpr std::size_t kResultRows = 6;
@@ -31,7 +30,7 @@ class DauTruongLayer : public SingletonBehaviour<DauTruongLayer> {
   void ShowResult(int seconds, std::int64_t award, std::vector<CMD_S_Area_UserInfo> users, std::function<void()> onEnd);
 
  private:
-  void OnInstanceCreated() override;
+  void OnCreated() override;
   void CountDown(std::string_view path, int seconds, std::string_view key, std::function<void()> onEnd,
                  std::string_view name);
   /// Shows a page, growing, and hides the other.

@@ -35,9 +35,11 @@ ItemIngameManager* Items() { return ItemIngameManager::Instance(); }
 
 }  // namespace
 
-ButtonItemIngame* ButtonItemIngame::Instance() { return World::Exists() ? instance() : nullptr; }
+ButtonItemIngame* ButtonItemIngame::Instance() {
+  return World::Exists() ? World::Current().FindComponent<ButtonItemIngame>().get() : nullptr;
+}
 
-void ButtonItemIngame::OnInstanceCreated() {
+void ButtonItemIngame::OnCreated() {
   BindTap(node(), "OnTapItemBag", this, [this] { onClickButtonItem(); });
   if (const Ref<Node> panel = node().FindNamed("popupPanel")) panel->SetActive(false);
   SetVisible(node(), "buttonItem", false);

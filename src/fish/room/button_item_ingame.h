@@ -6,11 +6,10 @@
 
 #include "engine/scene/component.h"
 #include "fish/room/item_rules.h"
-#include "framework/singleton.h"
 
 namespace ZUVI {
 
-class ButtonItemIngame : public SingletonBehaviour<ButtonItemIngame> {
+class ButtonItemIngame : public Component {
  public:
   static constexpr float kToggleSeconds = 0.5f;
   static constexpr double kFetchWait = 30;
@@ -36,7 +35,7 @@ class ButtonItemIngame : public SingletonBehaviour<ButtonItemIngame> {
   int currentGroupSelected() const { return currentGroupSelected_; }
 
  private:
-  void OnInstanceCreated() override;
+  void OnCreated() override;
   void OnStarted() override;
   void FillSlots();
 

@@ -28,9 +28,11 @@ constexpr double kLeavingWait = 30;
 
 }  // namespace
 
-CanvasManager* CanvasManager::Instance() { return World::Exists() ? instance() : nullptr; }
+CanvasManager* CanvasManager::Instance() {
+  return World::Exists() ? World::Current().FindComponent<CanvasManager>().get() : nullptr;
+}
 
-void CanvasManager::OnInstanceCreated() {
+void CanvasManager::OnCreated() {
   node().GetOrAdd<PopupRateGillrun>();
   node().GetOrAdd<PopupExitGame>();
   BindTap(node(), "OnTapMenu", this, [this] { onMenuButtonPressed(); });

@@ -3,11 +3,10 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "framework/singleton.h"
 
 namespace ZUVI {
 
-class CanvasManager : public SingletonBehaviour<CanvasManager> {
+class CanvasManager : public Component {
  public:
   static constexpr float kSlideSeconds = 0.25f;
   static constexpr int kChargeCount = 10;
@@ -27,7 +26,7 @@ class CanvasManager : public SingletonBehaviour<CanvasManager> {
   bool charging() const { return charging_; }
 
  private:
-  void OnInstanceCreated() override;
+  void OnCreated() override;
   void OnUpdate() override;
   void ShowMusic();
 

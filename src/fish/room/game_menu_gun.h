@@ -7,7 +7,6 @@
 
 #include "base/math.h"
 #include "engine/scene/component.h"
-#include "framework/singleton.h"
 
 namespace ZUVI {
 
@@ -32,7 +31,7 @@ class MemMenuGun : public Component {
   bool canUse_ = false;
 };
 
-class GameMenuGun : public SingletonBehaviour<GameMenuGun> {
+class GameMenuGun : public Component {
  public:
   static constexpr int kButtons = 8;
   /// Seconds of the ring's opening and closing.
@@ -62,7 +61,7 @@ class GameMenuGun : public SingletonBehaviour<GameMenuGun> {
   static Vec2 RingPlace(int index, Vec2 up);
 
  private:
-  void OnInstanceCreated() override;
+  void OnCreated() override;
   /// A cannon turned to stone closes its ring.
   void OnUpdate() override;
   void OnTap(MemMenuGun& button);

@@ -42,13 +42,15 @@ std::string CaughtKindName(int kind) {
 
 }  // namespace
 
-MissionManager* MissionManager::Instance() { return World::Exists() ? instance() : nullptr; }
+MissionManager* MissionManager::Instance() {
+  return World::Exists() ? World::Current().FindComponent<MissionManager>().get() : nullptr;
+}
 
 void MissionManager::SetMissionInfo(std::span<const CMD_S_MissionInfoDetail> entries) {
   Stored().assign(entries.begin(), entries.end());
 }
 
-void MissionManager::OnInstanceCreated() {
+void MissionManager::OnCreated() {
   BindTap(node(), "OnTapMissionReward", this, [this] { onClickButtonGetReward(); });
   HideUI();
   for (const char* shown : {"txtComplete", "txtMoney"})

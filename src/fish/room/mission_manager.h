@@ -7,12 +7,11 @@
 
 #include "engine/scene/component.h"
 #include "fish/room/mission_rules.h"
-#include "framework/singleton.h"
 #include "net/wire/records/equipment.h"
 
 namespace ZUVI {
 
-class MissionManager : public SingletonBehaviour<MissionManager> {
+class MissionManager : public Component {
  public:
   static constexpr int kKillFish = 1;
   static constexpr double kClaimWait = 30;
@@ -35,7 +34,7 @@ class MissionManager : public SingletonBehaviour<MissionManager> {
   const KillFishMission& mission() const { return mission_; }
 
  private:
-  void OnInstanceCreated() override;
+  void OnCreated() override;
   void OnStarted() override;
   void ProcessKillFishMission(std::string_view text);
   void UpdateKillFishMissionInfo(std::string_view text);

@@ -20,9 +20,11 @@ constexpr float kSlideFrom = 72;
 
 }  // namespace
 
-UIMissionInGameManager* UIMissionInGameManager::Instance() { return World::Exists() ? instance() : nullptr; }
+UIMissionInGameManager* UIMissionInGameManager::Instance() {
+  return World::Exists() ? World::Current().FindComponent<UIMissionInGameManager>().get() : nullptr;
+}
 
-void UIMissionInGameManager::OnInstanceCreated() {}
+void UIMissionInGameManager::OnCreated() {}
 
 Vec3 UIMissionInGameManager::Slot(std::size_t index) const {
   const Ref<Node> marker = node().FindNamed(fmt::format("Slot{}", index));

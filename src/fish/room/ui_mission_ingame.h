@@ -6,14 +6,13 @@
 
 #include "base/math.h"
 #include "engine/scene/component.h"
-#include "framework/singleton.h"
 #include "net/wire/records/equipment.h"
 
 namespace ZUVI {
 
 class UIMemMissionInGame;
 
-class UIMissionInGameManager : public SingletonBehaviour<UIMissionInGameManager> {
+class UIMissionInGameManager : public Component {
  public:
   static constexpr int MAX_SHOW = 3;
   static constexpr float kSlide = 0.5f;
@@ -25,7 +24,7 @@ class UIMissionInGameManager : public SingletonBehaviour<UIMissionInGameManager>
   std::size_t shown() const { return listManager.size(); }
 
  private:
-  void OnInstanceCreated() override;
+  void OnCreated() override;
   Vec3 Slot(std::size_t index) const;
 
   std::vector<Ref<UIMemMissionInGame>> listManager;

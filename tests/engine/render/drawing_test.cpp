@@ -1,4 +1,5 @@
 // What reaches the screen, checked on the pixels of captured frames.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "base/text.h"
@@ -375,6 +376,87 @@ TEST_F(Drawing, AFrameDrawsAgainOnlyWhereItChangedAndLooksAsIfDrawnWhole) {
     EXPECT_EQ(window_.stats().kept, 0);
     EXPECT_EQ(window_.stats().regions, change.regions);
     EXPECT_TRUE(looksWhole());
+  }
+}
+
+TEST_F(Drawing, WhatOpaqueShapesHideAndClearTexelsShowIsNeitherDrawnAgainNorDrawn) {
+  Node& canvas = NewCanvas();
+  Square(canvas, {640, 360, 0}, Plain(kBlue), 1280).size = Vec2(1280, 720);
+  Sprite& under = Square(canvas, {300, 300, 0}, Plain(kRed), 40);
+  Square(canvas, {300, 300, 0}, Plain(kGreen), 200);
+  // A frame of 4 opaque pixels round a clear middle, whose middle slice shows only clear texels.
+  Bitmap ring = Bitmap::Filled(64, 64, kWhite);
+  for (int y = 4; y < 60; ++y) std::fill_n(ring.pixels.begin() + (y * 64 + 4) * 4, 56 * 4, 0);
+  auto texture = std::make_shared<Texture>("ring", 64, 64, [ring] { return ring; });
+  Sprite& frame = Square(
+      canvas, {900, 400, 0},
+      Picture({.texture = texture, .width = 64, .height = 64, .size = Vec2(64), .slice = {16, 16, 16, 16}}), 300);
+  Sprite& inFrame = Square(canvas, {900, 400, 0}, Plain(kRed), 40);
+  // A window of its own draws each frame whole.
+  FrameStats wholeStats;
+  const auto looksWhole = [&] {
+    Window whole{{.offscreen = true}};
+    const Bitmap drawnWhole = whole.Capture(world_);
+    wholeStats = whole.stats();
+    return image_.pixels == drawnWhole.pixels;
+  };
+
+  Capture();
+  Capture();
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    bool drawn;
+  };
+  const Change changes[] = {
+      {"a sprite moves under an opaque one", [&] { under.node().SetPosition({320, 280, 0}); }, false},
+      {"it comes out from under it", [&] { under.node().SetPosition({430, 300, 0}); }, true},
+      {"a sprite moves inside a frame", [&] { inFrame.node().SetPosition({860, 420, 0}); }, true},
+      {"the frame goes", [&] { frame.node().SetActive(false); }, true},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    change.make();
+    Capture();
+    EXPECT_EQ(window_.stats().drawCalls > 0, change.drawn);
+    EXPECT_TRUE(looksWhole());
+  }
+  // The frame's middle slice is left out; the sliced frame is eight quads.
+  frame.node().SetActive(true);
+  Capture();
+  EXPECT_TRUE(looksWhole());
+  EXPECT_TRUE(Shows({860, 420}, kRed));
+  EXPECT_TRUE(Shows({900, 400}, kBlue));
+  EXPECT_TRUE(Shows({900 - 148, 400}, kWhite));
+  EXPECT_EQ(wholeStats.triangles, 2 * (1 + 1 + 1 + 8 + 1));
+}
+
+TEST(Texture, KnowsWhereItsPixelsAreClearOrOpaqueOnceDecoded) {
+  Bitmap pixels = Bitmap::Filled(64, 32, kClear);
+  for (int y = 0; y < 32; ++y) std::fill_n(pixels.pixels.begin() + (y * 64 + 32) * 4, 32 * 4, 255);
+  const Texture atlas("atlas", 64, 32, [pixels] { return pixels; });
+  EXPECT_FALSE(atlas.ShowsOnlyClear({0, 0}, {8, 8})) << "not decoded yet";
+  atlas.Pixels();
+  Texture written("written", Bitmap::Filled(32, 32, kClear));
+  written.Write(16, 16, Bitmap::Filled(8, 8, kWhite));
+  struct Case {
+    const Texture& texture;
+    glm::ivec2 from, to;
+    bool clear, opaque;
+  };
+  // An atlas keeps a smaller copy, whose texels reach a few of their neighbours, and repeats its edge beyond it; a
+  // texture that was written keeps none, and filtering reads the next texel.
+  const Case cases[] = {
+      {atlas, {0, 0}, {28, 32}, true, false},      {atlas, {0, 0}, {29, 32}, false, false},
+      {atlas, {36, 0}, {64, 32}, false, true},     {atlas, {35, 4}, {64, 8}, false, false},
+      {atlas, {-8, 0}, {8, 8}, true, false},       {written, {0, 0}, {15, 15}, true, false},
+      {written, {0, 0}, {16, 16}, false, false},   {written, {17, 17}, {23, 23}, false, true},
+      {written, {16, 16}, {24, 24}, false, false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(fmt::format("{} {},{} to {},{}", test.texture.name(), test.from.x, test.from.y, test.to.x, test.to.y));
+    EXPECT_EQ(test.texture.ShowsOnlyClear(test.from, test.to), test.clear);
+    EXPECT_EQ(test.texture.ShowsOnlyOpaque(test.from, test.to), test.opaque);
   }
 }
 

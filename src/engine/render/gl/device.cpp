@@ -50,6 +50,56 @@ bool Overlap(const Rect& a, const Rect& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
+/// The most parts of a region that one batch is drawn in, where shapes that come after it fill the rest opaquely: a
+/// frame drawn in parts, whose cost is the filling of pixels.
+constexpr std::size_t kMostShownParts = 4;
+
+/// Fills `parts` with the parts of `region` in which batch `number` of the frame may show: the cells that it reaches
+/// into and that no later shape fills opaquely. None where it does not show at all; one around them all where they
+/// would take more than `most`. `open` is room for the work.
+void FindShownParts(const FrameBuilder& frame, std::size_t number, const Rect& region, std::size_t most,
+                    std::vector<Rect>& parts, std::vector<DamageGrid::Cells>& open) {
+  parts.clear();
+  open.clear();
+  const Batch& batch = frame.batches()[number];
+  const DamageGrid::Cells reached = DamageGrid::Touched(batch.bounds.Intersection(region));
+  const std::span<const std::int32_t> hiddenBy = frame.hidden_by();
+  const auto shown = [&](int column, int row) {
+    return hiddenBy[static_cast<std::size_t>(DamageGrid::Index(column, row))] <= static_cast<std::int32_t>(number);
+  };
+  // Runs of shown cells in each row, each joined to the box that ends above it when it spans the same columns.
+  for (int row = reached.y0; row < reached.y1; ++row) {
+    for (int column = reached.x0; column < reached.x1;) {
+      if (!shown(column, row)) {
+        ++column;
+        continue;
+      }
+      const int first = column;
+      while (column < reached.x1 && shown(column, row)) ++column;
+      const auto above = std::ranges::find_if(
+          open, [&](const DamageGrid::Cells& box) { return box.x0 == first && box.x1 == column && box.y1 == row; });
+      if (above != open.end()) {
+        above->y1 = row + 1;
+      } else {
+        open.push_back({first, row, column, row + 1});
+      }
+    }
+  }
+  if (open.empty()) return;
+  if (open.size() > most) {
+    DamageGrid::Cells around = open.front();
+    for (const DamageGrid::Cells& box : open) {
+      around = {std::min(around.x0, box.x0), std::min(around.y0, box.y0), std::max(around.x1, box.x1),
+                std::max(around.y1, box.y1)};
+    }
+    open.assign(1, around);
+  }
+  for (const DamageGrid::Cells& box : open) {
+    const Rect part = DamageGrid::RectOf(box).Intersection(region);
+    if (!part.empty()) parts.push_back(part);
+  }
+}
+
 /// A frame whose changes cover more of the screen than this is drawn whole: each part drawn costs the setting up of
 /// every batch that reaches into it once more.
 constexpr float kMostChangedShare = 0.75f;
@@ -124,9 +174,7 @@ Device::Device() {
 RenderTarget& Device::Draw(const FrameBuilder& frame, glm::ivec2 size, bool smooth) {
   const int samples = smooth && HasMeshes(frame.batches()) ? smooth_samples_ : 0;
   if (!target_ || target_->size() != size || target_->samples() != samples) {
-    // The processor's window takes a copy of a top-down image as it is, where it would turn any other over pixel by
-    // pixel.
-    target_.emplace(size, samples, is_software_);
+    target_.emplace(size, samples);
     drawn_ = 0;
   }
   const FrameBuilder* const backdrop = frame.backdrop();
@@ -163,8 +211,7 @@ RenderTarget& Device::Draw(const FrameBuilder& frame, glm::ivec2 size, bool smoo
   if (!inParts) regions_.assign(1, Rect::Screen());
   changed_.clear();
   if (inParts) {
-    // As the picture has them, the right way up.
-    for (const Rect& region : regions_) changed_.push_back(target_->Stored(PixelsOf(region, {{0, 0}, size})));
+    for (const Rect& region : regions_) changed_.push_back(PixelsOf(region, {{0, 0}, target_->size()}));
   }
   stats_.regions = inParts ? static_cast<int>(regions_.size()) : 0;
   stats_.batches = static_cast<int>(frame.batches().size());
@@ -179,8 +226,8 @@ RenderTarget& Device::Draw(const FrameBuilder& frame, glm::ivec2 size, bool smoo
 }
 
 void Device::PaintBackdrop(const FrameBuilder& backdrop, glm::ivec2 size, std::uint64_t fingerprint) {
-  if (!backdrop_ || backdrop_->size() != size || backdrop_->top_down() != target_->top_down()) {
-    backdrop_.emplace(size, 0, target_->top_down());
+  if (!backdrop_ || backdrop_->size() != size) {
+    backdrop_.emplace(size, 0);
     backdrop_drawn_ = 0;
   }
   if (fingerprint == backdrop_drawn_) return;
@@ -220,28 +267,37 @@ void Device::DrawPass(const FrameBuilder& frame, const Pass& pass) {
   }
   const bool hasMeshes = HasMeshes(batches);
   if (hasMeshes) {
-    // A top-down image turns the picture over, and with it the way that triangles turn.
-    glFrontFace(Mirrors(view) != target_->top_down() ? GL_CW : GL_CCW);
+    glFrontFace(Mirrors(view) ? GL_CW : GL_CCW);
     Clip(Rect::Screen());
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
   }
+  const Rect region = region_;
   for (std::size_t i = 0; i < batches.size(); ++i) {
     const Batch& batch = batches[i];
-    if (!Overlap(batch.bounds, region_)) continue;
-    if (batch.HasMeshes()) {
-      const std::size_t before = stats_.triangles;
-      DrawMeshes(view, batch, pass.firstBatch + i);
-      triangles_unflushed_ += stats_.triangles - before;
-      if (is_software_ && triangles_unflushed_ >= kTrianglesAPart) {
-        glFlush();
-        triangles_unflushed_ = 0;
+    if (!Overlap(batch.bounds, region)) continue;
+    // Where later shapes fill the screen opaquely, the batch is not drawn: they leave nothing of it. Meshes, whose
+    // vertices cost far more than those of flat shapes, and a frame drawn whole, which would pay in draw calls, take
+    // one part around the rest.
+    const bool onePart = batch.HasMeshes() || region == Rect::Screen();
+    FindShownParts(frame, pass.firstBatch + i, region, onePart ? 1 : kMostShownParts, shown_parts_, open_boxes_);
+    for (const Rect& part : shown_parts_) {
+      region_ = part;
+      if (batch.HasMeshes()) {
+        const std::size_t before = stats_.triangles;
+        DrawMeshes(view, batch, pass.firstBatch + i);
+        triangles_unflushed_ += stats_.triangles - before;
+        if (is_software_ && triangles_unflushed_ >= kTrianglesAPart) {
+          glFlush();
+          triangles_unflushed_ = 0;
+        }
+      } else {
+        DrawShapes(view, batch, pass.firstBatch + i, view.depthTested && hasMeshes);
       }
-    } else {
-      DrawShapes(view, batch, pass.firstBatch + i, view.depthTested && hasMeshes);
+      ++stats_.drawCalls;
     }
-    ++stats_.drawCalls;
   }
+  region_ = region;
 }
 
 void Device::DrawShapes(const View& view, const Batch& batch, std::size_t number, bool depthTested) {
@@ -344,9 +400,7 @@ bool Device::Use(GLuint program, const View& view) {
   if (program == program_) return false;
   program_ = program;
   glUseProgram(program);
-  const Mat4 upsideDown = glm::scale(Mat4(1), Vec3(1, -1, 1)) * view.viewProjection;
-  glUniformMatrix4fv(glGetUniformLocation(program, "viewProjection"), 1, GL_FALSE,
-                     glm::value_ptr(target_->top_down() ? upsideDown : view.viewProjection));
+  glUniformMatrix4fv(glGetUniformLocation(program, "viewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
   return true;
 }
 
@@ -359,7 +413,7 @@ void Device::Clip(const Rect& clip) const {
 
 PixelBox Device::PixelsOf(const Rect& rect) const {
   const Vec2 scale = Vec2(target_->size()) / Rect::Screen().size();
-  return target_->Stored({glm::ivec2(glm::round(rect.min * scale)), glm::ivec2(glm::round(rect.max * scale))});
+  return {glm::ivec2(glm::round(rect.min * scale)), glm::ivec2(glm::round(rect.max * scale))};
 }
 
 PixelBox Device::PixelsOf(const Rect& rect, const PixelBox& within) const {

@@ -28,6 +28,8 @@ class Device {
   /// the last one again, as while a screen waits with nothing moving, is not drawn again: the image still holds it.
   /// On the software renderer a frame that changes a few parts of the last one is drawn in those parts alone.
   RenderTarget& Draw(const FrameBuilder& frame, glm::ivec2 size, bool smooth);
+  /// The next `Draw` draws the whole, as when whatever showed the image lost it.
+  void Forget() { drawn_ = 0; }
   /// What the image holds: equal for equal frames, and never 0.
   std::uint64_t drawn() const { return drawn_; }
   /// What the image held before the last frame drawn changed it in parts, 0 when that frame was drawn whole.
@@ -62,8 +64,7 @@ class Device {
   bool Use(GLuint program, const View& view);
   /// Draws only inside `clip` and the region of the frame being drawn.
   void Clip(const Rect& clip) const;
-  /// The whole pixels of the image under `rect` (logical pixels), or of those that also lie `within`, where the image
-  /// stores them.
+  /// The whole pixels of the image under `rect` (logical pixels), or of those that also lie `within`.
   PixelBox PixelsOf(const Rect& rect) const;
   PixelBox PixelsOf(const Rect& rect, const PixelBox& within) const;
   /// Fills the region being drawn.
@@ -97,6 +98,9 @@ class Device {
   /// The parts of the screen that this frame draws, and the one being drawn (logical pixels).
   std::vector<Rect> regions_;
   Rect region_ = Rect::Screen();
+  /// The parts of the region that a batch is drawn in, and room to find them.
+  std::vector<Rect> shown_parts_;
+  std::vector<DamageGrid::Cells> open_boxes_;
 };
 
 }  // namespace ZUVI

@@ -4,7 +4,6 @@
 #include "games/cards/kit/banner_queue.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "base/text.h"
 #include "engine/ui/ui.h"
@@ -76,11 +75,7 @@ void CardRoom::SelectChair(int roomId, int chair) {
   popups_->ShowWaiting();
 }
 
-void CardRoom::OnLateUpdate() {
-  if (std::exchange(tablesDue_, false)) MakeTables();
-}
-
-void CardRoom::MakeTables() {
+void CardRoom::RefreshTables() {
   std::vector<int> rooms;
   for (const auto& [id, room] : XarnRoomManager::Instance().RoomInfos()) {
     // A table whose bet is below nothing or beyond any real figure is no table a player could join.
@@ -111,8 +106,7 @@ void CardRoom::MakeTables() {
 
 void CardRoom::RefreshTable(int roomId) {
   const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(roomId);
-  // Rows about to be made again show the table as it then is.
-  if (!room || !room->IsPlayRoom || tablesDue_) return;
+  if (!room || !room->IsPlayRoom) return;
   const Ref<Node> row = TableRows(*lobby_).Find("Table" + std::to_string(roomId));
   if (!row) return RefreshTables();
   for (int chair = 1; chair <= game_->Profile().seats; ++chair) {
