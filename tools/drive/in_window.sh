@@ -5,7 +5,7 @@
 set -euo pipefail
 work=$(mktemp -d)
 x=''
-trap '[ -z "$x" ] || kill "$x" 2>/dev/null; rm -rf "$work"' EXIT
+trap '[ -z "$x" ] || kill "$x" 2>/dev/null || true; rm -rf "$work"' EXIT
 Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 x=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
