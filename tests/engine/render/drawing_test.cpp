@@ -15,6 +15,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/window.h"
 #include "engine/scene/world.h"
+#include "tests/engine/render/shutter.h"
 #include "tests/support/logged_errors.h"
 
 namespace ZUVI {
@@ -212,16 +213,8 @@ TEST_F(Drawing, PartsDrawnOnceEachJoinIntoOneDrawCallAndLookAsTheyWouldAlone) {
 // the eye faces away: red behind a green one that faces the eye. Drawn from the front only, it shows green to every
 // camera; mirrored, its triangles turn the other way round, and it is drawn from both sides.
 TEST_F(Drawing, AClosedMeshShowsTheFrontsOfItsTrianglesOnly) {
-  std::vector<MeshVertex> corners;
-  for (const auto& [z, colour] : {std::pair(-0.2f, kRed), std::pair(0.2f, kGreen)}) {
-    for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
-      corners.push_back({.position = {corner, z}, .color = colour, .glow = 1});
-    }
-  }
-  // The red square's triangles turn towards +z, away from the eye; the green one's towards it.
-  const std::vector<std::uint32_t> triangles{0, 1, 2, 0, 2, 3, 4, 6, 5, 4, 7, 6};
-  const auto closed = std::make_shared<Mesh>(corners, triangles, Picture{}, true);
-  const auto open = std::make_shared<Mesh>(corners, triangles);
+  const auto closed = Shutter(true);
+  const auto open = Shutter(false);
 
   Camera& camera = Put<Camera>(world_.scene(), {});
   camera.halfHeight = 4;

@@ -18,6 +18,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/window.h"
 #include "engine/scene/world.h"
+#include "tests/engine/render/shutter.h"
 
 namespace ZUVI {
 namespace {
@@ -185,14 +186,6 @@ TEST_F(InWindow, KeepsItsBarsBlackAndItsPartsInPlaceOnceResized) {
 }
 
 TEST_F(InWindow, ShowsTheFrontsOfAClosedMeshAsDrawnWithoutSmoothing) {
-  // A red square whose triangles turn away from the eye behind a green one whose triangles turn towards it.
-  std::vector<MeshVertex> corners;
-  for (const auto& [z, colour] : {std::pair(-0.2f, kRed), std::pair(0.2f, kGreen)}) {
-    for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
-      corners.push_back({.position = {corner, z}, .color = colour, .glow = 1});
-    }
-  }
-  const std::vector<std::uint32_t> triangles{0, 1, 2, 0, 2, 3, 4, 6, 5, 4, 7, 6};
   world_.scene().Child(0).SetActive(false);
   Node& eye = world_.scene().AddChild("camera");
   Camera& camera = eye.Add<Camera>();
@@ -200,7 +193,7 @@ TEST_F(InWindow, ShowsTheFrontsOfAClosedMeshAsDrawnWithoutSmoothing) {
   camera.order = 1;
   Node& shutter = world_.scene().AddChild("shutter");
   shutter.SetPosition({0, 0, 5});
-  shutter.Add<MeshView>(std::make_shared<Mesh>(corners, triangles, Picture{}, true));
+  shutter.Add<MeshView>(Shutter(true));
   const auto showsInTheMiddle = [&](const Color& colour) {
     return [&, colour](const Bitmap& shown) {
       return ShowsAt(shown, camera.WorldToScreen(shutter.WorldPosition()), colour);
