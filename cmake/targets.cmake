@@ -81,7 +81,9 @@ function(zuvi_library name)
     string(REGEX REPLACE "/.*" "" area ${path})
     # A test program runs a few seconds, some half a minute under the sanitizers: it starts before the short
     # journeys (whose cost is the seconds that they play, tools/drive/CMakeLists.txt), not at the end.
+    # The program is named as a file that the test needs, so that scripts/test can build it before it exists.
     set_tests_properties(${name} PROPERTIES LABELS "${area};${name}" TIMEOUT 600 COST 50
+      REQUIRED_FILES $<TARGET_FILE:${name}_test>
       ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;${ZUVI_TEST_ENVIRONMENT}")
   endif()
 endfunction()
