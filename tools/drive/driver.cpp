@@ -68,6 +68,9 @@ constexpr std::chrono::seconds kSettleLimit{5};
 /// How long frames wait for a WebSocket handshake that is under way and does not move. A server that takes the
 /// connection and never answers would otherwise cost every frame this much.
 constexpr std::chrono::milliseconds kResolveLimit{100};
+/// How long traffic under way stands still before a frame waits only one moment of real time for it, not three: a
+/// server that never answers cost each frame of its wait 6 ms.
+constexpr std::chrono::milliseconds kStallLimit{100};
 /// The longest a picture waits for a scene to come in or a popup to open or close: a screen that is still fading
 /// would be judged by a picture of half of it.
 constexpr double kTransitionPatience = 2;
@@ -510,8 +513,12 @@ void Driver::Settle() {
   };
   const auto start = std::chrono::steady_clock::now();
   if (state() != lastTraffic_) lastMove_ = start;
+  // Traffic under way that has stood still for long waits on a server that takes its time or never answers: it is
+  // given one moment of real time a settling, not three, until it moves again.
+  const bool underWay = traffic && (traffic->requests > 0 || traffic->handshakes > 0 || traffic->unwritten > 0);
+  const int settled = underWay && start - lastMove_ >= kStallLimit ? 1 : 3;
   int quiet = 0;
-  while (quiet < 3 && std::chrono::steady_clock::now() - start < kSettleLimit) {
+  while (quiet < settled && std::chrono::steady_clock::now() - start < kSettleLimit) {
     const auto before = state();
     std::size_t ran = network.Poll();
     if (traffic) traffic->pump.Emit();
