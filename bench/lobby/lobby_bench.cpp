@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string>
 
 #include "app/client.h"
 #include "bench/frame_figures.h"
@@ -20,10 +21,12 @@ namespace {
 constexpr int kMostDrawCalls = 60;
 constexpr double kFrame = 1.0 / 60;
 
-/// `journey` leads to the screen from a fresh profile; a few seconds then let its openings settle.
-void ScreenAtRest(benchmark::State& state, const char* journey) {
+/// `journey` (none when empty) leads from a fresh profile to where `then`, steps of a journey, take it on to the
+/// screen; a few seconds then let its openings settle.
+void ScreenAtRest(benchmark::State& state, const char* journey, const char* then = "") {
   drive::Driver driver({.shots = "build/bench-shots", .shared = "tests/journeys/shared", .window = bench::InWindow()});
-  if (!driver.Run(drive::ParseJourney(fmt::format("include {}\nwait 5\n", journey), "to the screen"))) {
+  const std::string steps = *journey ? fmt::format("include {}\n{}", journey, then) : then;
+  if (!driver.Run(drive::ParseJourney(fmt::format("{}\nwait 5\n", steps), "to the screen"))) {
     state.SkipWithError("the screen was not reached");
     return;
   }
@@ -96,6 +99,71 @@ BENCHMARK_CAPTURE(ScreenAtRest, poker, "poker")->Iterations(300)->Unit(benchmark
 BENCHMARK_CAPTURE(ScreenAtRest, razovur, "razovur")->Iterations(300)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ScreenAtRest, varozi, "varozi")->Iterations(300)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ScreenAtRest, xito, "xito")->Iterations(300)->Unit(benchmark::kMillisecond);
+
+// The lobby's popups and panels over the lobby.
+BENCHMARK_CAPTURE(ScreenAtRest, shop, "lobby", "notify PopupGroupTabIAP_TabIAP\nuntil _pack2")
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenAtRest, settings, "lobby", "tap _bntSetting\nuntil QZ_PopupSetting")
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenAtRest, profile, "lobby", "tap _profileView\nuntil NewLb_Pre_PanelInfoUser_Global")
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenAtRest, mail, "lobby", "tap _listButtonView/_btnMail\nuntil NewLb_Pre_PopupEmailGiftCode")
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenAtRest, news, "lobby", "tap _eventsView\nuntil NewLb_Pre_PanelEvents")
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenAtRest, ranking, "lobby", "tap _leaderBoardView\nuntil NewLb_Pre_TopTotalWin")
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+
+// The lists of games and the lobbies of tables, before a seat.
+BENCHMARK_CAPTURE(ScreenAtRest, card_games, "lobby", "notify CenterSlot_OnTapListCard\nuntil QZ_ListCardGame/_btnHome")
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenAtRest, fish_rooms, "lobby", "until _gillrunButtonView 20\ntap _gillrunButtonView\nuntil _iconBD2D/_btnPlay 20")
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenAtRest, tienlen_tables, "lobby",
+                  "notify CenterSlot_OnTapListCard\nuntil 40 20\nwait 1.5\ntap 40\nuntil Lobby/_btnQuickPlay 60")
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenAtRest, phom_tables, "lobby",
+                  "notify CenterSlot_OnTapListCard\nuntil 41 20\nwait 1.5\ntap 41\nuntil Lobby/_btnQuickPlay 60")
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenAtRest, razovur_tables, "lobby",
+                  "notify CenterSlot_OnTapListCard\nuntil 34 20\nwait 1.5\ntap 34\nuntil Lobby/_btnQuickPlay 60")
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenAtRest, poker_tables, "lobby", "notify Xarn_PlayGame 425\nuntil Lobby/_btnQuickPlay 60")
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenAtRest, xito_tables, "lobby", "notify Xarn_PlayGame 42\nuntil Lobby/_btnQuickPlay 60")
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenAtRest, fortune88_machines, "lobby",
+                  "server lobby offer-game 406 false Fortune88\nuntil 402 20\ndrag 300,260 1100,260\nuntil 406 20\n"
+                  "gone 406/_wait 20\nwait 1\ntap 406\nuntil Intro/Machines/Machine0 30")
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenAtRest, thantai_help, "thantai", "tap Top/Help\nuntil Help/Box 5")
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+
+// Before the lobby: the language chooser of a first start, and the wait while a guest is signed in.
+BENCHMARK_CAPTURE(ScreenAtRest, language, "", "server lobby hide-game 410\nuntil lang_en 30")
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenAtRest, signing_in, "",
+                  "server lobby hide-game 410\nuntil lang_en 30\ntap lang_en\ntap \"OK\"\nuntil _btnInstant 30\n"
+                  "server web delay RegisterInstantPlayApi 60\ntap _togglePolice\ntap _btnInstant\n"
+                  "until NewLb_Pre_MiniPopupWating 10")
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ZUVI
