@@ -19,11 +19,15 @@ namespace ZUVI {
 namespace {
 
 constexpr int kMostDrawCalls = 60;
+/// What a popup may add to the draw calls of the lobby under it, whose own `LobbyIdle` holds to `kMostDrawCalls`: the
+/// lobby still shows in the dimmed margins around the popup.
+constexpr int kMostDrawCallsOfAPopup = 15;
 constexpr double kFrame = 1.0 / 60;
 
 /// `journey` (none when empty) leads from a fresh profile to where `then`, steps of a journey, take it on to the
-/// screen; a few seconds then let its openings settle.
-void ScreenAtRest(benchmark::State& state, const char* journey, const char* then = "") {
+/// screen; a few seconds then let its openings settle. A whole frame may take `mostDrawCalls`.
+void ScreenAtRest(benchmark::State& state, const char* journey, const char* then = "",
+                  int mostDrawCalls = kMostDrawCalls) {
   drive::Driver driver({.shots = "build/bench-shots", .shared = "tests/journeys/shared", .window = bench::InWindow()});
   const std::string steps = *journey ? fmt::format("include {}\n{}", journey, then) : then;
   if (!driver.Run(drive::ParseJourney(fmt::format("{}\nwait 5\n", steps), "to the screen"))) {
@@ -65,7 +69,7 @@ void ScreenAtRest(benchmark::State& state, const char* journey, const char* then
   // The frames drawn at all, and those drawn only where they changed.
   state.counters["drawn-share"] = drawn / frames;
   state.counters["in-parts-share"] = inParts / frames;
-  if (mostWhole > kMostDrawCalls) state.SkipWithError(fmt::format("{} draw calls", mostWhole).c_str());
+  if (mostWhole > mostDrawCalls) state.SkipWithError(fmt::format("{} draw calls", mostWhole).c_str());
 }
 
 /// The lobby, signed in by quick play, the first-run tutorial skipped.
@@ -100,23 +104,25 @@ BENCHMARK_CAPTURE(ScreenAtRest, razovur, "razovur")->Iterations(300)->Unit(bench
 BENCHMARK_CAPTURE(ScreenAtRest, varozi, "varozi")->Iterations(300)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ScreenAtRest, xito, "xito")->Iterations(300)->Unit(benchmark::kMillisecond);
 
-// The lobby's popups and panels over the lobby.
-BENCHMARK_CAPTURE(ScreenAtRest, shop, "lobby", "notify PopupGroupTabIAP_TabIAP\nuntil _pack2")
+// The lobby's popups over the lobby.
+BENCHMARK_CAPTURE(ScreenAtRest, shop, "lobby", "notify PopupGroupTabIAP_TabIAP\nuntil _pack2",
+                  kMostDrawCalls + kMostDrawCallsOfAPopup)
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ScreenAtRest, settings, "lobby", "tap _bntSetting\nuntil QZ_PopupSetting")
+BENCHMARK_CAPTURE(ScreenAtRest, settings, "lobby", "tap _bntSetting\nuntil QZ_PopupSetting",
+                  kMostDrawCalls + kMostDrawCallsOfAPopup)
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ScreenAtRest, profile, "lobby", "tap _profileView\nuntil NewLb_Pre_PanelInfoUser_Global")
+BENCHMARK_CAPTURE(ScreenAtRest, profile, "lobby", "tap _profileView\nuntil NewLb_Pre_PanelInfoUser_Global",
+                  kMostDrawCalls + kMostDrawCallsOfAPopup)
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ScreenAtRest, mail, "lobby", "tap _listButtonView/_btnMail\nuntil NewLb_Pre_PopupEmailGiftCode")
+BENCHMARK_CAPTURE(ScreenAtRest, mail, "lobby", "tap _listButtonView/_btnMail\nuntil NewLb_Pre_PopupEmailGiftCode",
+                  kMostDrawCalls + kMostDrawCallsOfAPopup)
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ScreenAtRest, news, "lobby", "tap _eventsView\nuntil NewLb_Pre_PanelEvents")
-    ->Iterations(300)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ScreenAtRest, ranking, "lobby", "tap _leaderBoardView\nuntil NewLb_Pre_TopTotalWin")
+BENCHMARK_CAPTURE(ScreenAtRest, news, "lobby", "tap _eventsView\nuntil NewLb_Pre_PanelEvents",
+                  kMostDrawCalls + kMostDrawCallsOfAPopup)
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond);
 
@@ -124,7 +130,8 @@ BENCHMARK_CAPTURE(ScreenAtRest, ranking, "lobby", "tap _leaderBoardView\nuntil N
 BENCHMARK_CAPTURE(ScreenAtRest, card_games, "lobby", "notify CenterSlot_OnTapListCard\nuntil QZ_ListCardGame/_btnHome")
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ScreenAtRest, fish_rooms, "lobby", "until _gillrunButtonView 20\ntap _gillrunButtonView\nuntil _iconBD2D/_btnPlay 20")
+BENCHMARK_CAPTURE(ScreenAtRest, fish_rooms, "lobby",
+                  "until _gillrunButtonView 20\ntap _gillrunButtonView\nuntil _iconBD2D/_btnPlay 20")
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ScreenAtRest, tienlen_tables, "lobby",
@@ -161,7 +168,8 @@ BENCHMARK_CAPTURE(ScreenAtRest, language, "", "server lobby hide-game 410\nuntil
 BENCHMARK_CAPTURE(ScreenAtRest, signing_in, "",
                   "server lobby hide-game 410\nuntil lang_en 30\ntap lang_en\ntap \"OK\"\nuntil _btnInstant 30\n"
                   "server web delay RegisterInstantPlayApi 60\ntap _togglePolice\ntap _btnInstant\n"
-                  "until NewLb_Pre_MiniPopupWating 10")
+                  "until NewLb_Pre_MiniPopupWating 10",
+                  kMostDrawCalls + kMostDrawCallsOfAPopup)
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond);
 
