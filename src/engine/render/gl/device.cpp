@@ -317,7 +317,8 @@ void Device::DrawShapes(const View& view, const Batch& batch, std::size_t number
 }
 
 void Device::DrawMeshes(const View& view, const Batch& batch, std::size_t number) {
-  const GLuint program = shaders_.Meshes(batch.texture != nullptr, view.lighting.pattern.texture() != nullptr);
+  const GLuint program =
+      shaders_.Meshes(batch.texture != nullptr, view.lighting.pattern.texture() != nullptr, !view.eye.has_value());
   if (Use(program, view)) SetLighting(program, view);
   if (batch.texture) textures_.Bind(batch.texture.get(), true);
   // Joined meshes stand bent and placed already, so their box only has to be of some size.

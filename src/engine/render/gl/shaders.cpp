@@ -39,6 +39,8 @@ uniform mat4 viewProjection;
 uniform vec3 boxMax;
 uniform vec3 boxSize;
 uniform mat2x3 patternAxes;
+uniform vec4 eye;
+uniform vec3 toLight;
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;
@@ -61,6 +63,10 @@ flat out vec3 vTint;
 #if PATTERNED
 out vec2 vSpot;
 #endif
+#if PARALLEL
+flat out vec3 vToEye;
+flat out vec3 vHalfway;
+#endif
 const float kTurn = 6.2831853;
 void main() {
   vec3 fromCorner = (boxMax - position) / boxSize;
@@ -81,6 +87,11 @@ void main() {
 #if PATTERNED
   // Where the light's pattern falls, in its repeats; the fragments take the part within one.
   vSpot = vPosition * patternAxes;
+#endif
+#if PARALLEL
+  // Seen along parallel rays, every pixel has the same way to the eye, and so the same halfway to the light.
+  vToEye = normalize(eye.xyz);
+  vHalfway = normalize(toLight + vToEye);
 #endif
   gl_Position = viewProjection * vec4(vPosition, 1.0);
 })";
@@ -103,9 +114,17 @@ flat in vec3 vTint;
 #if PATTERNED
 in vec2 vSpot;
 #endif
+#if PARALLEL
+flat in vec3 vToEye;
+flat in vec3 vHalfway;
+#endif
 out vec4 pixel;
 void main() {
-  vec3 toEye = normalize(eye.xyz - vPosition * eye.w);
+#if PARALLEL
+  vec3 toEye = vToEye;
+#else
+  vec3 toEye = normalize(eye.xyz - vPosition);
+#endif
   vec3 facet = cross(dFdx(vPosition), dFdy(vPosition));
   facet = dot(facet, toEye) < 0.0 ? -facet : facet;
   vec3 normal = dot(vNormal, vNormal) == 0.0 ? facet : dot(vNormal, facet) < 0.0 ? -vNormal : vNormal;
@@ -122,7 +141,11 @@ void main() {
   float direct = clamp(facing * 0.75 + 0.25, 0.0, 1.0);
   float rim = 1.0 - clamp(dot(normal, toEye), 0.0, 1.0);
   // The 32nd power by five squarings: the software renderer's pow is a logarithm and an exponential a pixel.
+#if PARALLEL
+  float gloss = max(dot(normal, vHalfway), 0.0);
+#else
   float gloss = max(dot(normal, normalize(toLight + toEye)), 0.0);
+#endif
   gloss *= gloss;
   gloss *= gloss;
   gloss *= gloss;
@@ -177,11 +200,12 @@ GLuint Shaders::Shapes(bool grey) {
   return program;
 }
 
-GLuint Shaders::Meshes(bool textured, bool patterned) {
-  GLuint& program = meshes_[textured * 2 + patterned];
+GLuint Shaders::Meshes(bool textured, bool patterned, bool parallel) {
+  GLuint& program = meshes_[textured * 4 + patterned * 2 + parallel];
   if (!program) {
-    program = Link(fmt::format("#define TEXTURED {:d}\n#define PATTERNED {:d}\n", textured, patterned), kMeshVertex,
-                   kMeshFragment);
+    program = Link(fmt::format("#define TEXTURED {:d}\n#define PATTERNED {:d}\n#define PARALLEL {:d}\n", textured,
+                               patterned, parallel),
+                   kMeshVertex, kMeshFragment);
   }
   return program;
 }

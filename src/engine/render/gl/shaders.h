@@ -12,12 +12,13 @@ class Shaders {
  public:
   /// Its attributes are the members of `ShapeVertex`, in order.
   GLuint Shapes(bool grey);
-  /// Its attributes are the members of `MeshVertex` and then of `MeshInstance`, in order.
-  GLuint Meshes(bool textured, bool patterned);
+  /// Its attributes are the members of `MeshVertex` and then of `MeshInstance`, in order. `parallel` is for a view
+  /// along parallel rays, whose `eye` uniform is a direction.
+  GLuint Meshes(bool textured, bool patterned, bool parallel);
 
  private:
   std::array<GLuint, 2> shapes_{};
-  std::array<GLuint, 4> meshes_{};
+  std::array<GLuint, 8> meshes_{};
 };
 
 }  // namespace ZUVI
