@@ -22,6 +22,7 @@ std::vector<Vec2> Straight(Vec2 from, Vec2 to, float step) {
   std::vector<Vec2> points{from};
   const float length = glm::distance(from, to);
   if (length <= 0 || step <= 0) return points;
+  points.reserve(static_cast<std::size_t>(length / step) + 2);
   const Vec2 along = (to - from) / length;
   for (float at = step; at < length + step; at += step) points.push_back(from + along * at);
   return points;
@@ -235,10 +236,11 @@ std::vector<TideTrace> BuildCaTranCC(SceneKind kind, Vec2 size) {
   }
 }
 
-CC6Entrance BuildCC6Entrance(Vec2 size) {
+CC6Entrance BuildCC6Entrance(Vec2 size) { return BuildCC6Entrance(size, Entrance(size, size / kReference)); }
+
+CC6Entrance BuildCC6Entrance(Vec2 size, std::span<const TideTrace> traces) {
   const Vec2 scale = size / kReference;
   CC6Entrance made;
-  const std::vector<TideTrace> traces = Entrance(size, scale);
   for (int i = 0; i < kCC6SmallFish; ++i) {
     const TideTrace& trace = traces[i];
     int stop = 0;

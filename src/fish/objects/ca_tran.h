@@ -2,6 +2,7 @@
 // in the 1280x720 world, origin bottom left.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "base/math.h"
@@ -39,6 +40,8 @@ struct CC6Entrance {
   int holdCount = 0;           ///< The hold lasts this many times 0.045 s.
 };
 CC6Entrance BuildCC6Entrance(Vec2 size);
+/// The same from the traces that `BuildCaTranCC(SCENE_KIND_6, size)` made, which it then need not make again.
+CC6Entrance BuildCC6Entrance(Vec2 size, std::span<const TideTrace> traces);
 
 /// Scene kind 9's fish first circle once about the nearer of these pivots.
 Vec2 CC9Pivot(Vec2 firstPoint);

@@ -232,7 +232,7 @@ void SpawnManager::ReleaseCaTranCC2D(const CMD_S_SwitchScene& given) {
             break;
           case SCENE_KIND_6: {
             if (!counted) break;
-            const CC6Entrance entrance = BuildCC6Entrance(kCCWorld);
+            const CC6Entrance entrance = BuildCC6Entrance(kCCWorld, traces);
             for (int n = 0; n < count; ++n) {
               const int kind = tide.fish_kind[n];
               if (kind > 1 || n >= kCC6SmallFish) {
