@@ -1,5 +1,7 @@
 #include "games/table/taixiu/taixiu_panels.h"
 
+#include <utility>
+
 #include "engine/content/script.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
@@ -117,7 +119,8 @@ void TaiXiuLichSu::ShowMD5andKey(std::size_t index) {
   Show();
 }
 
-void TaiXiuLichSu::Show() {
+void TaiXiuLichSu::OnLateUpdate() {
+  if (!std::exchange(stale_, false)) return;
   ScrollView& list = node().At<ScrollView>("_box/List");
   SetVisible(node(), "_box/Empty", entries_.empty());
   FillList(list.Content(), entries_.size(), [&](Node& row, std::size_t i) {

@@ -56,11 +56,14 @@ class TaiXiuLichSu : public SingletonBehaviour<TaiXiuLichSu> {
   static constexpr std::size_t maxLichSu = 20;
 
  private:
-  void OnStarted() override { Show(); }
-  void Show();
+  /// The list shows the rounds as they are now from the end of the frame on, made once a frame at most and not at all
+  /// while it is closed: twenty rows of dice and bets, made again at every round's end, took longer than a frame has.
+  void Show() { stale_ = true; }
+  void OnLateUpdate() override;
 
   TABLE::CappedList<Entry> entries_{maxLichSu};
   std::optional<std::size_t> open_;
+  bool stale_ = true;
 };
 
 class TaiXiuSetting : public Component {

@@ -132,6 +132,10 @@ TEST_F(Table, TheHistoryKeepsTwentyRoundsAndOneOpenDigest) {
   ASSERT_EQ(history.entries().size(), 20u);
   EXPECT_EQ(history.entries().front().idVan, 2);
   Node& list = Scene().At<ScrollView>("Canvas/ContentPopups/History/_box/List").Content();
+  // The rows are made while the list is open, not at each round's end behind it.
+  world.Step();
+  EXPECT_EQ(list.ChildCount(), 1);
+  TaiXiuUIManager::instance()->contentPopups().Show("History");
   history.ShowMD5andKey(3);
   history.ShowMD5andKey(5);
   world.Step();
