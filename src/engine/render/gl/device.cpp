@@ -174,7 +174,9 @@ Device::Device() {
 RenderTarget& Device::Draw(const FrameBuilder& frame, glm::ivec2 size, bool smooth) {
   const int samples = smooth && HasMeshes(frame.batches()) ? smooth_samples_ : 0;
   if (!target_ || target_->size() != size || target_->samples() != samples) {
-    target_.emplace(size, samples);
+    // The processor's window takes a copy of a top-down image as it is, where it would turn any other over pixel by
+    // pixel.
+    target_.emplace(size, samples, is_software_);
     drawn_ = 0;
   }
   const FrameBuilder* const backdrop = frame.backdrop();
@@ -211,7 +213,8 @@ RenderTarget& Device::Draw(const FrameBuilder& frame, glm::ivec2 size, bool smoo
   if (!inParts) regions_.assign(1, Rect::Screen());
   changed_.clear();
   if (inParts) {
-    for (const Rect& region : regions_) changed_.push_back(PixelsOf(region, {{0, 0}, target_->size()}));
+    // As the picture has them, the right way up.
+    for (const Rect& region : regions_) changed_.push_back(target_->Stored(PixelsOf(region, {{0, 0}, size})));
   }
   stats_.regions = inParts ? static_cast<int>(regions_.size()) : 0;
   stats_.batches = static_cast<int>(frame.batches().size());
@@ -226,8 +229,8 @@ RenderTarget& Device::Draw(const FrameBuilder& frame, glm::ivec2 size, bool smoo
 }
 
 void Device::PaintBackdrop(const FrameBuilder& backdrop, glm::ivec2 size, std::uint64_t fingerprint) {
-  if (!backdrop_ || backdrop_->size() != size) {
-    backdrop_.emplace(size, 0);
+  if (!backdrop_ || backdrop_->size() != size || backdrop_->top_down() != target_->top_down()) {
+    backdrop_.emplace(size, 0, target_->top_down());
     backdrop_drawn_ = 0;
   }
   if (fingerprint == backdrop_drawn_) return;
@@ -267,7 +270,8 @@ void Device::DrawPass(const FrameBuilder& frame, const Pass& pass) {
   }
   const bool hasMeshes = HasMeshes(batches);
   if (hasMeshes) {
-    glFrontFace(Mirrors(view) ? GL_CW : GL_CCW);
+    // A top-down image turns the picture over, and with it the way that triangles turn.
+    glFrontFace(Mirrors(view) != target_->top_down() ? GL_CW : GL_CCW);
     Clip(Rect::Screen());
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -401,7 +405,9 @@ bool Device::Use(GLuint program, const View& view) {
   if (program == program_) return false;
   program_ = program;
   glUseProgram(program);
-  glUniformMatrix4fv(glGetUniformLocation(program, "viewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+  const Mat4 upsideDown = glm::scale(Mat4(1), Vec3(1, -1, 1)) * view.viewProjection;
+  glUniformMatrix4fv(glGetUniformLocation(program, "viewProjection"), 1, GL_FALSE,
+                     glm::value_ptr(target_->top_down() ? upsideDown : view.viewProjection));
   return true;
 }
 
@@ -414,7 +420,7 @@ void Device::Clip(const Rect& clip) const {
 
 PixelBox Device::PixelsOf(const Rect& rect) const {
   const Vec2 scale = Vec2(target_->size()) / Rect::Screen().size();
-  return {glm::ivec2(glm::round(rect.min * scale)), glm::ivec2(glm::round(rect.max * scale))};
+  return target_->Stored({glm::ivec2(glm::round(rect.min * scale)), glm::ivec2(glm::round(rect.max * scale))});
 }
 
 PixelBox Device::PixelsOf(const Rect& rect, const PixelBox& within) const {

@@ -64,7 +64,8 @@ class Device {
   bool Use(GLuint program, const View& view);
   /// Draws only inside `clip` and the region of the frame being drawn.
   void Clip(const Rect& clip) const;
-  /// The whole pixels of the image under `rect` (logical pixels), or of those that also lie `within`.
+  /// The whole pixels of the image under `rect` (logical pixels), or of those that also lie `within`, where the image
+  /// stores them.
   PixelBox PixelsOf(const Rect& rect) const;
   PixelBox PixelsOf(const Rect& rect, const PixelBox& within) const;
   /// Fills the region being drawn.

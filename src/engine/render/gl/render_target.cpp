@@ -6,7 +6,8 @@
 
 namespace ZUVI {
 
-RenderTarget::RenderTarget(glm::ivec2 size, int samples) : size_(size), samples_(samples) {
+RenderTarget::RenderTarget(glm::ivec2 size, int samples, bool topDown)
+    : size_(size), samples_(samples), top_down_(topDown && samples == 0) {
   glGenFramebuffers(1, &framebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   const auto attach = [&](GLuint& buffer, GLenum attachment, GLenum format) {
@@ -15,7 +16,20 @@ RenderTarget::RenderTarget(glm::ivec2 size, int samples) : size_(size), samples_
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
   };
-  attach(color_, GL_COLOR_ATTACHMENT0, GL_RGBA8);
+  if (top_down_) {
+    glGenTextures(1, &color_texture_);
+    glBindTexture(GL_TEXTURE_2D, color_texture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, size.x, size.y, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_texture_, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+      glDeleteTextures(1, &color_texture_);
+      color_texture_ = 0;
+      top_down_ = false;
+    }
+  }
+  if (!top_down_) attach(color_, GL_COLOR_ATTACHMENT0, GL_RGBA8);
   attach(depth_, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
 }
 
@@ -23,8 +37,14 @@ RenderTarget::~RenderTarget() {
   glDeleteFramebuffers(1, &framebuffer_);
   glDeleteFramebuffers(1, &snapshot_framebuffer_);
   glDeleteRenderbuffers(1, &color_);
+  glDeleteTextures(1, &color_texture_);
   glDeleteRenderbuffers(1, &depth_);
   glDeleteTextures(1, &snapshot_);
+}
+
+PixelBox RenderTarget::Stored(const PixelBox& box) const {
+  if (!top_down_) return box;
+  return {{box.from.x, size_.y - box.to.y}, {box.to.x, size_.y - box.from.y}};
 }
 
 void RenderTarget::BindForDrawing() const {
@@ -42,7 +62,9 @@ void RenderTarget::Snapshot() {
   glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, snapshot_framebuffer_);
-  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  // The snapshot is the right way up, as what reads it expects.
+  const int top = top_down_ ? 0 : size_.y, bottom = top_down_ ? size_.y : 0;
+  glBlitFramebuffer(0, bottom, size_.x, top, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void RenderTarget::BindSnapshot() {
@@ -76,7 +98,9 @@ void RenderTarget::ShowParts(std::span<const PixelBox> parts, glm::ivec2 origin)
   glDisable(GL_SCISSOR_TEST);
   for (const PixelBox& part : parts) {
     const glm::ivec2 from = part.from - origin, to = part.to - origin;
-    glBlitFramebuffer(from.x, from.y, to.x, to.y, part.from.x, part.from.y, part.to.x, part.to.y, GL_COLOR_BUFFER_BIT,
+    // A top-down image is read from its last row to its first, which the window stores first to last.
+    const int y0 = top_down_ ? size_.y - from.y : from.y, y1 = top_down_ ? size_.y - to.y : to.y;
+    glBlitFramebuffer(from.x, y0, to.x, y1, part.from.x, part.from.y, part.to.x, part.to.y, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
   }
 }
@@ -85,8 +109,11 @@ Bitmap RenderTarget::Read() {
   BindForReading();
   Bitmap bitmap = Bitmap::Filled(size_.x, size_.y, kClear);
   glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  // A bitmap's rows go from the top, as a top-down image's do.
   const auto row = [&](int y) { return bitmap.pixels.data() + y * size_.x * 4; };
-  for (int y = 0; y < size_.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(size_.y - 1 - y));
+  if (!top_down_) {
+    for (int y = 0; y < size_.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(size_.y - 1 - y));
+  }
   for (std::size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += 4) bitmap.pixels[alpha] = 255;
   return bitmap;
 }

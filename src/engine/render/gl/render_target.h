@@ -20,20 +20,26 @@ struct PixelBox {
 
 class RenderTarget {
  public:
-  /// `samples` above 0 smooths the edges of triangles.
-  RenderTarget(glm::ivec2 size, int samples);
+  /// `samples` above 0 smooths the edges of triangles. An image `top_down` keeps its rows from the top and its
+  /// channels blue first, as the back buffer of a window drawn by the processor does, so that showing it there is a
+  /// plain copy of memory: what is drawn into it is turned upside down (`Stored` for its boxes), and it is read and
+  /// shown the right way up. Smoothed images are never stored so, nor where the device cannot draw into one.
+  RenderTarget(glm::ivec2 size, int samples, bool topDown = false);
   RenderTarget(const RenderTarget&) = delete;
   RenderTarget& operator=(const RenderTarget&) = delete;
   ~RenderTarget();
 
   glm::ivec2 size() const { return size_; }
   int samples() const { return samples_; }
+  bool top_down() const { return top_down_; }
+  /// Where the pixels of `box`, counted from the bottom left of the picture, lie in the image.
+  PixelBox Stored(const PixelBox& box) const;
 
   void BindForDrawing() const;
   /// Binds a texture that holds what has been drawn so far, and goes on drawing.
   void BindSnapshot();
-  /// Copies the image within `box` over the same pixels of `other`, which is of the same size and not smoothed, and
-  /// leaves `other` bound.
+  /// Copies the image within `box` (as stored) over the same pixels of `other`, which is of the same size, not
+  /// smoothed and stored the same way up, and leaves `other` bound.
   void CopyTo(const RenderTarget& other, const PixelBox& box) const;
   /// Binds a texture that holds the image, to draw it elsewhere.
   void BindImage();
@@ -48,8 +54,11 @@ class RenderTarget {
 
   glm::ivec2 size_;
   int samples_;
+  bool top_down_ = false;
   GLuint framebuffer_ = 0;
   GLuint color_ = 0;
+  /// A top-down image's colour is a texture: only textures take that order of channels.
+  GLuint color_texture_ = 0;
   GLuint depth_ = 0;
   GLuint snapshot_framebuffer_ = 0;
   GLuint snapshot_ = 0;
