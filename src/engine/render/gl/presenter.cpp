@@ -36,7 +36,7 @@ constexpr int kEglDraw = 0x3059;
 
 }  // namespace
 
-Presenter::Presenter(SDL_Window* window) : window_(window) {
+Presenter::Presenter(SDL_Window* window) : window_(window), swap_waits_(SDL_GL_GetSwapInterval() != 0) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
@@ -79,7 +79,8 @@ void Presenter::Show(RenderTarget& image, glm::ivec2 window, glm::ivec2 origin, 
   const PixelBox box{origin, origin + image.size()};
   const Presentation change = Present(window, box, changed, barsBlack);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  if (route_ == Route::kCopyParts) {
+  // A whole frame is swapped where the swap waits for the display's refresh, so that it never shows half drawn.
+  if (route_ == Route::kCopyParts && (!changed.empty() || !swap_waits_)) {
     // The back buffer is not swapped, so what it holds outside the parts copied never reaches the window.
     Write(image, origin, change);
     const std::vector<PixelBox> written = change.Written();
@@ -101,10 +102,12 @@ void Presenter::Show(RenderTarget& image, glm::ivec2 window, glm::ivec2 origin, 
     }
   }
   // A plain swap hands over the whole window.
-  shown_pixels_ = route_ == Route::kSwap ? window.x * window.y : 0;
-  if (route_ != Route::kSwap) {
-    for (const PixelBox& part : change.Written())
+  const bool plainSwap = route_ == Route::kSwap || (route_ == Route::kCopyParts && changed.empty() && swap_waits_);
+  shown_pixels_ = plainSwap ? window.x * window.y : 0;
+  if (!plainSwap) {
+    for (const PixelBox& part : change.Written()) {
       shown_pixels_ += (part.to.x - part.from.x) * (part.to.y - part.from.y);
+    }
   }
   bars_black_ = true;
   window_size_ = window;

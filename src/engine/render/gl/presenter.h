@@ -14,8 +14,8 @@ namespace ZUVI {
 class Presenter {
  public:
   enum class Route {
-    /// The back buffer's contents stay ours: only what changed is copied into it and then onto the window
-    /// (GLX_MESA_copy_sub_buffer).
+    /// Only what changed is copied into the back buffer and from there onto the window (GLX_MESA_copy_sub_buffer);
+    /// a whole frame is swapped where the swap waits for the display.
     kCopyParts,
     /// The whole image goes to the back buffer, and the display is told which parts of it changed
     /// (EGL's swap with damage).
@@ -24,7 +24,7 @@ class Presenter {
     kSwap,
   };
 
-  /// The window's GL context must be current, for this and for every call.
+  /// The window's GL context must be current, for this and for every call, and its swap interval set.
   explicit Presenter(SDL_Window* window);
 
   /// Shows the image at `origin` in a window of `window` pixels. `changed` are the parts of the image that differ
@@ -41,6 +41,9 @@ class Presenter {
   void Write(RenderTarget& image, glm::ivec2 origin, const Presentation& presentation);
 
   SDL_Window* window_;
+  /// Whether a swap waits for the display's refresh. Where it does not, as with the processor's GL under X, a whole
+  /// frame is copied as parts are, and the bars stay cleared.
+  bool swap_waits_;
   Route route_ = Route::kSwap;
   /// The display's own, as its library declares them.
   void* x_display_ = nullptr;
