@@ -151,10 +151,10 @@ Window::Surface& Window::Open() {
 void Window::PollEvents(const std::function<void(const SDL_Event&)>& handle) {
   if (!surface_) return;
   for (SDL_Event event; SDL_PollEvent(&event);) {
-    // A window that was covered, or that changed its size, shows nothing trustworthy until it is drawn again.
+    // A window that was covered, or that changed its size, shows nothing trustworthy until it is shown whole again.
+    // The image still holds the frame, unless the new size asks for another.
     if (event.type == SDL_WINDOWEVENT &&
         (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
-      surface_->device->Forget();
       surface_->shown = 0;
       if (surface_->presenter) surface_->presenter->Forget();
     }

@@ -153,6 +153,14 @@ TEST_F(InWindow, ShowsEachFrameAsDrawnWhetherHandedOverWholeOrInParts) {
   // Nothing changed: nothing is handed over again.
   window_->Draw(world_);
   EXPECT_EQ(window_->stats().presented, 0);
+  // Once the window was covered it is handed the whole frame again, which is not drawn again.
+  SDL_Event exposed{};
+  exposed.type = SDL_WINDOWEVENT;
+  exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+  SDL_PushEvent(&exposed);
+  EXPECT_TRUE(DrawAndShow(asDrawn));
+  EXPECT_EQ(stats_.kept, 1);
+  EXPECT_EQ(stats_.presented, whole);
 }
 
 TEST_F(InWindow, KeepsItsBarsBlackAndItsPartsInPlaceOnceResized) {

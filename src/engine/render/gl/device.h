@@ -28,8 +28,6 @@ class Device {
   /// the last one again, as while a screen waits with nothing moving, is not drawn again: the image still holds it.
   /// On the software renderer a frame that changes a few parts of the last one is drawn in those parts alone.
   RenderTarget& Draw(const FrameBuilder& frame, glm::ivec2 size, bool smooth);
-  /// The next `Draw` draws the whole, as when whatever showed the image lost it.
-  void Forget() { drawn_ = 0; }
   /// What the image holds: equal for equal frames, and never 0.
   std::uint64_t drawn() const { return drawn_; }
   /// What the image held before the last frame drawn changed it in parts, 0 when that frame was drawn whole.
