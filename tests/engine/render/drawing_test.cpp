@@ -522,6 +522,29 @@ TEST_F(Drawing, ARippleDisturbsTheCameraImageAndPasses) {
   EXPECT_EQ(window_.Capture(world_).pixels, calm.pixels);
 }
 
+TEST_F(Drawing, ARippleThatBendsNothingLeavesThePictureAsItWas) {
+  // Read back where it was drawn: a ripple that neither bends nor lights the image shows it as it is, the right way
+  // up, however the image is stored.
+  Camera& camera = Put<Camera>(world_.scene(), {0, 0, -5});
+  camera.background = kBlue;
+  camera.projection = Camera::Projection::Orthographic;
+  Square(world_.scene(), {0, 200, 100}, Plain(kRed), 200);
+  Ripple& ripple = camera.node().Add<Ripple>();
+  ripple.refraction = 0;
+  ripple.reflection = 0;
+  Capture();
+  const Bitmap calm = image_;
+  ripple.Drop({0.5f, 0.5f});
+  world_.Run(0.2);
+  Capture();
+  ASSERT_EQ(image_.pixels.size(), calm.pixels.size());
+  int most = 0;
+  for (std::size_t i = 0; i < calm.pixels.size(); ++i)
+    most = std::max(most, std::abs(image_.pixels[i] - calm.pixels[i]));
+  EXPECT_LE(most, 2);
+  EXPECT_TRUE(Shows({640, 560}, kRed));
+}
+
 TEST_F(Drawing, TextsShareOneTextureAndUnusedTexturesAreFreed) {
   Node& canvas = NewCanvas();
   Label& first = Put<Label>(canvas, {100, 100, 0});

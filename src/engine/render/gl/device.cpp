@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <glm/gtc/type_ptr.hpp>
+#include <ranges>
 #include <string_view>
 
 #include "base/text.h"
@@ -248,8 +249,18 @@ void Device::Upload(const FrameBuilder& frame) {
     first_indices_.push_back(indices_.size());
     indices_.insert(indices_.end(), batch.indices.begin(), batch.indices.end());
   }
+  std::span<const ShapeVertex> vertices = frame.vertices();
+  // A top-down image's snapshot is top-down too, so a shape that reads it reads its picture turned over.
+  const auto readsImage = [](const Batch& batch) { return batch.kind == Batch::Kind::Refraction; };
+  if (target_->top_down() && std::ranges::any_of(frame.batches(), readsImage)) {
+    turned_vertices_.assign(vertices.begin(), vertices.end());
+    for (const Batch& batch : frame.batches() | std::views::filter(readsImage)) {
+      for (const std::uint32_t index : batch.indices) turned_vertices_[index].uv.y = 1 - vertices[index].uv.y;
+    }
+    vertices = turned_vertices_;
+  }
   glBindVertexArray(shape_array_);
-  shape_vertices_.Fill(GL_ARRAY_BUFFER, std::as_bytes(frame.vertices()));
+  shape_vertices_.Fill(GL_ARRAY_BUFFER, std::as_bytes(vertices));
   SetGlAttribute(0, 3, sizeof(ShapeVertex), offsetof(ShapeVertex, position));
   SetGlAttribute(1, 2, sizeof(ShapeVertex), offsetof(ShapeVertex, uv));
   SetGlAttribute(2, 4, sizeof(ShapeVertex), offsetof(ShapeVertex, color));

@@ -80,6 +80,9 @@ class Device {
   GLuint quad_vertices_ = 0;
   GLuint shape_array_ = 0;
   StreamRing shape_vertices_, shape_indices_;
+  /// The frame's vertices with the picture coordinates of the shapes that read the image turned over, for a
+  /// top-down image.
+  std::vector<ShapeVertex> turned_vertices_;
   std::vector<std::uint32_t> indices_;
   /// Where each batch's shapes start among the frame's indices.
   std::vector<std::size_t> first_indices_;

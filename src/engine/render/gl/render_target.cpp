@@ -54,7 +54,17 @@ void RenderTarget::BindForDrawing() const {
 
 void RenderTarget::Snapshot() {
   if (!snapshot_) {
-    snapshot_ = MakeGlTexture(size_.x, size_.y, 1);
+    if (top_down_) {
+      // Stored as the image is, so that taking it is a copy of memory.
+      glGenTextures(1, &snapshot_);
+      glBindTexture(GL_TEXTURE_2D, snapshot_);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, size_.x, size_.y, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    } else {
+      snapshot_ = MakeGlTexture(size_.x, size_.y, 1);
+    }
     glGenFramebuffers(1, &snapshot_framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, snapshot_framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, snapshot_, 0);
@@ -62,9 +72,7 @@ void RenderTarget::Snapshot() {
   glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, snapshot_framebuffer_);
-  // The snapshot is the right way up, as what reads it expects.
-  const int top = top_down_ ? 0 : size_.y, bottom = top_down_ ? size_.y : 0;
-  glBlitFramebuffer(0, bottom, size_.x, top, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void RenderTarget::BindSnapshot() {

@@ -36,12 +36,12 @@ class RenderTarget {
   PixelBox Stored(const PixelBox& box) const;
 
   void BindForDrawing() const;
-  /// Binds a texture that holds what has been drawn so far, and goes on drawing.
+  /// Binds a texture that holds what has been drawn so far, stored as the image is, and goes on drawing.
   void BindSnapshot();
   /// Copies the image within `box` (as stored) over the same pixels of `other`, which is of the same size, not
   /// smoothed and stored the same way up, and leaves `other` bound.
   void CopyTo(const RenderTarget& other, const PixelBox& box) const;
-  /// Binds a texture that holds the image, to draw it elsewhere.
+  /// Binds a texture that holds the image, stored as it is, to draw it elsewhere.
   void BindImage();
   /// Copies the `parts` of the window's pixels that the image covers from it, with the image's bottom left corner at
   /// `origin` in the window.
