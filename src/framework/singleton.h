@@ -12,12 +12,9 @@ namespace ZUVI {
 template <class T, class Base = Component>
 class SingletonBehaviour : public Base {
  public:
-  /// Null when the world holds no `T`; it never makes one.
-  static T* instance() {
-    Ref<Component>& known = Service<Slot>().known;
-    if (!known) known = World::Current().FindComponent<T>();
-    return static_cast<T*>(known.get());
-  }
+  /// Null when the world holds no `T`; it never makes one. Every `T` in the world has made itself known as it came
+  /// in, so none is looked for: a search of the whole scene for one that is not there took a crowded room's frame.
+  static T* instance() { return static_cast<T*>(Service<Slot>().known.get()); }
 
  protected:
   /// In place of `OnCreated`; a duplicate never gets it.

@@ -2,6 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include "base/log.h"
 #include "engine/scene/world.h"
 #include "platform/profile.h"
@@ -14,6 +18,8 @@ constexpr const char* kSchema =
     "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA secure_delete = ON;"
     "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
 constexpr int kBusyMilliseconds = 200;
+/// The pages of the log past which it is folded into the file: SQLite's own default, which keeps the log small.
+constexpr int kCheckpointPages = 1000;
 
 class Statement {
  public:
@@ -47,7 +53,68 @@ class Statement {
 
 }  // namespace
 
+/// Copies the write-ahead log into the database file through a connection of its own. Done by the writing
+/// connection, as SQLite does unless told otherwise, it took the frame of every thousandth write, with a flush of the
+/// file to the disk.
+class KeyValueStore::Checkpointer {
+ public:
+  explicit Checkpointer(const std::filesystem::path& file)
+      : file_(file), thread_([this](std::stop_token stop) { Run(stop); }) {}
+  /// Called by SQLite after each commit of the writing connection, with the pages that its log holds.
+  static int AfterCommit(void* self, sqlite3*, const char*, int pages) {
+    if (pages >= kCheckpointPages) static_cast<Checkpointer*>(self)->Ask();
+    return SQLITE_OK;
+  }
+
+ private:
+  void Ask() {
+    {
+      const std::lock_guard lock(mutex_);
+      asked_ = true;
+    }
+    wake_.notify_one();
+  }
+
+  void Run(const std::stop_token& stop) {
+    sqlite3* database = nullptr;
+    for (;;) {
+      {
+        std::unique_lock lock(mutex_);
+        if (!wake_.wait(lock, stop, [&] { return asked_; })) break;
+        asked_ = false;
+      }
+      if (!database) {
+        if (sqlite3_open_v2(file_.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+          Log::Warn("Cannot open {} to fold its log: {}", file_.string(), sqlite3_errmsg(database));
+          sqlite3_close(database);
+          database = nullptr;
+          continue;
+        }
+        sqlite3_busy_timeout(database, kBusyMilliseconds);
+        // A connection learns that the file keeps a log once it reads it; until then it has nothing to fold.
+        sqlite3_exec(database, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+      }
+      // A passive checkpoint never holds up the writer; what it leaves is taken the next time.
+      const int result = sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      if (result != SQLITE_OK && result != SQLITE_BUSY) {
+        Log::Warn("Cannot fold the log of {}: {}", file_.string(), sqlite3_errstr(result));
+      }
+    }
+    sqlite3_close(database);
+  }
+
+  const std::filesystem::path file_;
+  std::mutex mutex_;
+  std::condition_variable_any wake_;
+  bool asked_ = false;
+  // Last, so that it starts once the rest is made and is joined before the rest goes.
+  std::jthread thread_;
+};
+
 KeyValueStore::KeyValueStore() : KeyValueStore(Service<Profile>().folder() / "store.db") {}
+
+// The checkpointer's connection closes before the writer's, which, as the last one, folds what is left of the log.
+KeyValueStore::~KeyValueStore() { checkpointer_.reset(); }
 
 KeyValueStore::KeyValueStore(const std::filesystem::path& file) {
   int result = Open(file);
@@ -68,6 +135,8 @@ int KeyValueStore::Open(const std::filesystem::path& file) {
   if (result != SQLITE_OK) return result;
   sqlite3_busy_timeout(database, kBusyMilliseconds);
   if (result = sqlite3_exec(database, kSchema, nullptr, nullptr, nullptr); result != SQLITE_OK) return result;
+  checkpointer_ = std::make_unique<Checkpointer>(file);
+  sqlite3_wal_hook(database, &Checkpointer::AfterCommit, checkpointer_.get());
 
   values_.clear();
   Statement rows(database, "SELECT key, value FROM entries");
@@ -92,17 +161,25 @@ std::string KeyValueStore::GetString(std::string_view key, std::string_view fall
 }
 
 bool KeyValueStore::Set(std::string_view key, Value value) {
+  const auto held = values_.find(key);
+  const auto unstored = unstored_.find(key);
+  if (held != values_.end() && held->second == value && unstored == unstored_.end()) return true;
   const Value& kept = values_[std::string(key)] = std::move(value);
   Statement write(database_.get(), "INSERT OR REPLACE INTO entries VALUES (?, ?)");
   write.Bind(key);
   std::visit([&](const auto& held) { write.Bind(held); }, kept);
-  if (write.Step() == SQLITE_DONE) return true;
+  if (write.Step() == SQLITE_DONE) {
+    if (unstored != unstored_.end()) unstored_.erase(unstored);
+    return true;
+  }
   Log::Warn("Cannot store {}: {}", key, sqlite3_errmsg(database_.get()));
+  if (unstored == unstored_.end()) unstored_.emplace(key);
   return false;
 }
 
 void KeyValueStore::Delete(std::string_view key) {
   values_.erase(std::string(key));
+  unstored_.erase(std::string(key));
   Statement erase(database_.get(), "DELETE FROM entries WHERE key = ?");
   erase.Bind(key);
   if (erase.Step() != SQLITE_DONE) Log::Warn("Cannot delete {}: {}", key, sqlite3_errmsg(database_.get()));

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -14,13 +15,18 @@ struct sqlite3;
 namespace ZUVI {
 
 /// Reads come from memory. Each write is a transaction of its own, so there is nothing to save and a kill at any
-/// moment loses nothing that was written. A key read as another type than it holds gives the fallback.
+/// moment loses nothing that was written; a write of the value a key already holds touches nothing. A key read as
+/// another type than it holds gives the fallback. The log of writes is folded into the file on a thread of its own,
+/// so that no frame waits for the disk.
 class KeyValueStore {
  public:
   /// The current profile's store.
   KeyValueStore();
   /// A damaged file is set aside and the store starts empty.
   explicit KeyValueStore(const std::filesystem::path& file);
+  KeyValueStore(const KeyValueStore&) = delete;
+  KeyValueStore& operator=(const KeyValueStore&) = delete;
+  ~KeyValueStore();
 
   bool Has(std::string_view key) const { return values_.contains(key); }
   int GetInt(std::string_view key, int fallback = 0) const { return static_cast<int>(GetLong(key, fallback)); }
@@ -35,6 +41,8 @@ class KeyValueStore {
  private:
   using Value = std::variant<std::int64_t, double, std::string>;
 
+  class Checkpointer;
+
   int Open(const std::filesystem::path& file);
   bool Set(std::string_view key, Value value);
   template <class T>
@@ -42,6 +50,9 @@ class KeyValueStore {
 
   std::shared_ptr<sqlite3> database_;
   std::map<std::string, Value, std::less<>> values_;
+  /// Keys whose last write failed, and so held for this run only: the same value is written again.
+  std::set<std::string, std::less<>> unstored_;
+  std::unique_ptr<Checkpointer> checkpointer_;
 };
 
 }  // namespace ZUVI

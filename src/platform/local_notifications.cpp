@@ -59,7 +59,6 @@ void LocalNotifications::Check() {
     if (onOpened) Guard("opening a notification", [&] { onOpened(action); });
   }
   const std::int64_t now = Now();
-  bool changed = false;
   std::vector<LocalNotification> due;
   for (auto held = scheduled_.begin(); held != scheduled_.end();) {
     if (held->fireAt > now) {
@@ -67,7 +66,6 @@ void LocalNotifications::Check() {
       continue;
     }
     due.push_back(*held);
-    changed = true;
     if (held->repeat > 0) {
       // One showing for a stretch of time however long it lasted, as a phone shows only the latest.
       while (held->fireAt <= now) held->fireAt += held->repeat;
@@ -76,8 +74,7 @@ void LocalNotifications::Check() {
       held = scheduled_.erase(held);
     }
   }
-  if (!changed) return;
-  Save();
+  // Nothing is written: the next start passes over what fell due in the same way, so the file needs no new times.
   for (const LocalNotification& notification : due) {
     if (onShown) Guard("showing a notification", [&] { onShown(notification); });
   }

@@ -3,6 +3,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
+
 #include "base/files.h"
 #include "platform/key_value_store.h"
 #include "platform/profile.h"
@@ -39,6 +42,26 @@ TEST(KeyValueStore, KeepsEachTypeExactlyAndRecoversFromADamagedFile) {
   ASSERT_TRUE(WriteWholeFile(file, std::string(5000, 'x')));
   EXPECT_TRUE(KeyValueStore(file).SetInt("sound", 1));
   EXPECT_EQ(KeyValueStore(file).GetInt("sound"), 1);
+}
+
+TEST(KeyValueStore, WritesOnlyChangesAndFoldsItsLogIntoTheFileWhileOpen) {
+  const Profile profile;
+  const fs::path file = profile.folder() / "store.db";
+  const fs::path log = file.string() + "-wal";
+  KeyValueStore store(file);
+  store.SetInt("sound", 1);
+  const auto logged = fs::file_size(log);
+  for (int i = 0; i < 100; ++i) ASSERT_TRUE(store.SetInt("sound", 1));
+  EXPECT_EQ(fs::file_size(log), logged);
+
+  // Each write is a commit of its own: two thousand of them fill the log past the point of folding it in.
+  const auto empty = fs::file_size(file);
+  for (int i = 0; i < 2000; ++i) store.SetInt("spin " + std::to_string(i), i);
+  for (int wait = 0; wait < 500 && fs::file_size(file) == empty; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_GT(fs::file_size(file), empty);
+  EXPECT_EQ(KeyValueStore(file).GetInt("spin 1999"), 1999);
 }
 
 TEST(Stores, KeepEveryFinishedWriteWhenKilledInTheMiddleOfAnother) {

@@ -546,8 +546,17 @@ void Driver::Frame(const std::function<void()>& step) {
   HandlingTime::Reset();
   // The thread's processor time of the step, which `logic` judges.
   const double began = HandlingTime::ThreadMilliseconds();
+  const auto started = std::chrono::steady_clock::now();
   step();
   const double logic = HandlingTime::ThreadMilliseconds() - began;
+  if (options_.slowLogic > 0 && logic > options_.slowLogic) {
+    const auto seconds = [](std::chrono::steady_clock::time_point at) {
+      return std::chrono::duration<double>(at.time_since_epoch()).count();
+    };
+    std::printf("slow logic: %.2f ms in %s at %.2f s (%s), monotonic %.6f to %.6f\n", logic,
+                World::Current().scene().name().c_str(), elapsed_, step_ ? step_->Where().c_str() : "",
+                seconds(started), seconds(std::chrono::steady_clock::now()));
+  }
   if (mark_ && HandlingTime::Slowest() > slowestFrame_) {
     slowestFrame_ = HandlingTime::Slowest();
     slowestWhere_ = step_ ? step_->Where() : "";

@@ -39,6 +39,9 @@ struct DriveOptions {
   std::filesystem::path shared;
   /// Draws into a real window, which needs a display, and shows there each frame that `counts` draws.
   bool window = false;
+  /// Above zero: prints each frame whose logic took more of the processor than this many milliseconds, with the
+  /// monotonic clock's times of its start and end, so that a profile of the run can be cut to those frames.
+  double slowLogic = 0;
 };
 
 /// Thrown by a step that fails.

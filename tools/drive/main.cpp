@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
   command.add_option("--wire-log", options.wireLog, "Writes what the sandbox received and sent, a JSON object a line");
   command.add_option("--shots", options.shots, "Where pictures go");
   command.add_flag("--window", options.window, "Draws into a real window, on the display that DISPLAY names");
+  command.add_option("--slow-logic", options.slowLogic,
+                     "Prints each frame whose logic took more than this many milliseconds of the processor");
   command.add_option("FILE", journey, "The journey; - reads standard input")->required();
   CLI11_PARSE(command, argc, argv);
   if (options.window) {

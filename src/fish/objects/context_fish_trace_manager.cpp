@@ -70,12 +70,11 @@ std::map<std::string, bool, std::less<>>& ContextFishTraceManager::mapFileLocati
 }
 
 ContextFishTraceManager& ContextFishTraceManager::Instance() {
-  World& world = World::Current();
-  if (const Ref<ContextFishTraceManager> found = world.FindComponent<ContextFishTraceManager>()) return *found;
-  return world.scene().AddChild("(singleton) ZUVI.ContextFishTraceManager").Add<ContextFishTraceManager>();
+  if (ContextFishTraceManager* found = instance()) return *found;
+  return World::Current().scene().AddChild("(singleton) ZUVI.ContextFishTraceManager").Add<ContextFishTraceManager>();
 }
 
-void ContextFishTraceManager::OnCreated() { mapFileLocation(); }
+void ContextFishTraceManager::OnInstanceCreated() { mapFileLocation(); }
 
 void ContextFishTraceManager::HandleListContextTemplate(std::string_view names) {
   std::size_t start = 0;

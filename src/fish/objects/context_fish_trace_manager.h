@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "framework/singleton.h"
 #include "net/wire/records/fish.h"
 #include "net/wire/records/fish_template.h"
 
@@ -26,7 +27,7 @@ std::vector<TemplateBatch> PlanTemplate(const ContextFishTrace& trace, int curre
 /// The template of that name from the client's scrambled resources; empty when there is none.
 ContextFishTrace ReadTemplateResource(std::string_view name);
 
-class ContextFishTraceManager : public Component {
+class ContextFishTraceManager : public SingletonBehaviour<ContextFishTraceManager> {
  public:
   /// The manager of the world, made on first use.
   static ContextFishTraceManager& Instance();
@@ -47,7 +48,7 @@ class ContextFishTraceManager : public Component {
   static std::map<std::string, bool, std::less<>>& mapFileLocation();
 
  private:
-  void OnCreated() override;
+  void OnInstanceCreated() override;
 };
 
 }  // namespace ZUVI

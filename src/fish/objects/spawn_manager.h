@@ -52,7 +52,7 @@ class SpawnManager : public Component {
   bool isTimeScale = false;
   bool isPlayingBoss = false;
 
-  /// The paths and formations of the 2D and 3D views, loaded when the spawner first serves such a view.
+  /// The paths and formations of the 2D and 3D views, loaded as the room comes in or else when first needed.
   const FishPathData& paths() const { return paths_; }
   /// Loads them for the view once; false, with the reason logged, when a text is missing or broken.
   bool LoadPaths(EnumViewMode view);

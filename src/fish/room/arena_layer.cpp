@@ -39,11 +39,9 @@ void ColourMoney(GamePlayer& player, bool normal) {
 
 }  // namespace
 
-DauTruongLayer* DauTruongLayer::Instance() {
-  return World::Exists() ? World::Current().FindComponent<DauTruongLayer>().get() : nullptr;
-}
+DauTruongLayer* DauTruongLayer::Instance() { return World::Exists() ? instance() : nullptr; }
 
-void DauTruongLayer::OnCreated() {
+void DauTruongLayer::OnInstanceCreated() {
   for (const char* part : {"Ready", "Playing", "Result"}) SetVisible(node(), part, false);
 }
 

@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "framework/singleton.h"
 #include "net/wire/records/bonus.h"
 
 namespace ZUVI {
 
-class DauTruongLayer : public Component {
+class DauTruongLayer : public SingletonBehaviour<DauTruongLayer> {
  public:
   /// The result shows one row a seat; further entries are not shown.
   static constexpr std::size_t kResultRows = 6;
@@ -30,7 +31,7 @@ class DauTruongLayer : public Component {
   void ShowResult(int seconds, std::int64_t award, std::vector<CMD_S_Area_UserInfo> users, std::function<void()> onEnd);
 
  private:
-  void OnCreated() override;
+  void OnInstanceCreated() override;
   void CountDown(std::string_view path, int seconds, std::string_view key, std::function<void()> onEnd,
                  std::string_view name);
   /// Shows a page, growing, and hides the other.

@@ -35,11 +35,9 @@ ItemIngameManager* Items() { return ItemIngameManager::Instance(); }
 
 }  // namespace
 
-ButtonItemIngame* ButtonItemIngame::Instance() {
-  return World::Exists() ? World::Current().FindComponent<ButtonItemIngame>().get() : nullptr;
-}
+ButtonItemIngame* ButtonItemIngame::Instance() { return World::Exists() ? instance() : nullptr; }
 
-void ButtonItemIngame::OnCreated() {
+void ButtonItemIngame::OnInstanceCreated() {
   BindTap(node(), "OnTapItemBag", this, [this] { onClickButtonItem(); });
   if (const Ref<Node> panel = node().FindNamed("popupPanel")) panel->SetActive(false);
   SetVisible(node(), "buttonItem", false);

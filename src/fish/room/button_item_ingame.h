@@ -6,10 +6,11 @@
 
 #include "engine/scene/component.h"
 #include "fish/room/item_rules.h"
+#include "framework/singleton.h"
 
 namespace ZUVI {
 
-class ButtonItemIngame : public Component {
+class ButtonItemIngame : public SingletonBehaviour<ButtonItemIngame> {
  public:
   static constexpr float kToggleSeconds = 0.5f;
   static constexpr double kFetchWait = 30;
@@ -35,7 +36,7 @@ class ButtonItemIngame : public Component {
   int currentGroupSelected() const { return currentGroupSelected_; }
 
  private:
-  void OnCreated() override;
+  void OnInstanceCreated() override;
   void OnStarted() override;
   void FillSlots();
 

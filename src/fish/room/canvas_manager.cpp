@@ -28,11 +28,9 @@ constexpr double kLeavingWait = 30;
 
 }  // namespace
 
-CanvasManager* CanvasManager::Instance() {
-  return World::Exists() ? World::Current().FindComponent<CanvasManager>().get() : nullptr;
-}
+CanvasManager* CanvasManager::Instance() { return World::Exists() ? instance() : nullptr; }
 
-void CanvasManager::OnCreated() {
+void CanvasManager::OnInstanceCreated() {
   node().GetOrAdd<PopupRateGillrun>();
   node().GetOrAdd<PopupExitGame>();
   BindTap(node(), "OnTapMenu", this, [this] { onMenuButtonPressed(); });

@@ -3,10 +3,11 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "framework/singleton.h"
 
 namespace ZUVI {
 
-class CanvasManager : public Component {
+class CanvasManager : public SingletonBehaviour<CanvasManager> {
  public:
   static constexpr float kSlideSeconds = 0.25f;
   static constexpr int kChargeCount = 10;
@@ -26,7 +27,7 @@ class CanvasManager : public Component {
   bool charging() const { return charging_; }
 
  private:
-  void OnCreated() override;
+  void OnInstanceCreated() override;
   void OnUpdate() override;
   void ShowMusic();
 

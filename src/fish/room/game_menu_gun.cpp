@@ -55,11 +55,9 @@ void MemMenuGun::SetChoose(bool chosen) {
   if (const Ref<Node> mark = node().Find("Selected")) mark->SetActive(chosen);
 }
 
-GameMenuGun* GameMenuGun::Instance() {
-  return World::Exists() ? World::Current().FindComponent<GameMenuGun>().get() : nullptr;
-}
+GameMenuGun* GameMenuGun::Instance() { return World::Exists() ? instance() : nullptr; }
 
-void GameMenuGun::OnCreated() {
+void GameMenuGun::OnInstanceCreated() {
   BindTap(node(), "OnTapGunMenu", this, [this] { Init(); });
   BindTap(node(), "OnTapMenuGun", this, [this](Node& sender) {
     if (const Ref<MemMenuGun> button = sender.GetAbove<MemMenuGun>()) OnTap(*button);

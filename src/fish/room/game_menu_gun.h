@@ -7,6 +7,7 @@
 
 #include "base/math.h"
 #include "engine/scene/component.h"
+#include "framework/singleton.h"
 
 namespace ZUVI {
 
@@ -31,7 +32,7 @@ class MemMenuGun : public Component {
   bool canUse_ = false;
 };
 
-class GameMenuGun : public Component {
+class GameMenuGun : public SingletonBehaviour<GameMenuGun> {
  public:
   static constexpr int kButtons = 8;
   /// Seconds of the ring's opening and closing.
@@ -61,7 +62,7 @@ class GameMenuGun : public Component {
   static Vec2 RingPlace(int index, Vec2 up);
 
  private:
-  void OnCreated() override;
+  void OnInstanceCreated() override;
   /// A cannon turned to stone closes its ring.
   void OnUpdate() override;
   void OnTap(MemMenuGun& button);

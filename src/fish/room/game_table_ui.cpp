@@ -144,6 +144,10 @@ void GameTableUI::OnSceneLoaded(const std::string& scene) {
   viewMode = scene == kSceneCC   ? EnumViewMode::ViewCC2D
              : scene == kScene2D ? EnumViewMode::View2D
                                  : EnumViewMode::View3D;
+  // The view's fish paths are read behind the room's cover, rather than in the frame of its first fish.
+  if (SpawnManager* spawner = SpawnManager::current(); spawner && viewMode != EnumViewMode::ViewCC2D) {
+    spawner->LoadPaths(viewMode);
+  }
   GameServerManager& server = GameServerManager::Instance();
   server.onGameUserSitCallback.Connect(this, [this](const MSG_GR_R_UserSit& sit, const UserInfoStruct& user) {
     if (user.dwUserID == GamerManager::Instance().UserInfo.dwUserID) {

@@ -55,11 +55,9 @@ Vec2 UpOf(int seat) { return IsTopSeat(seat) ? Vec2(0, -1) : Vec2(0, 1); }
 
 }  // namespace
 
-ItemIngameManager* ItemIngameManager::Instance() {
-  return World::Exists() ? World::Current().FindComponent<ItemIngameManager>().get() : nullptr;
-}
+ItemIngameManager* ItemIngameManager::Instance() { return World::Exists() ? instance() : nullptr; }
 
-void ItemIngameManager::OnCreated() { CanClickUseItem = true; }
+void ItemIngameManager::OnInstanceCreated() { CanClickUseItem = true; }
 
 void ItemIngameManager::OnDisabled() {
   StopAllTasks();

@@ -10,13 +10,14 @@
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"
 #include "fish/room/item_rules.h"
+#include "framework/singleton.h"
 #include "net/wire/records/equipment.h"
 
 namespace ZUVI {
 
 class Node;
 
-class ItemIngameManager : public Component {
+class ItemIngameManager : public SingletonBehaviour<ItemIngameManager> {
  public:
   /// Seconds after a freeze item's notice until the sea freezes, and until it thaws.
   static constexpr float kFreezeDelay = 1.5f, kFreezeEnd = 11.5f;
@@ -58,7 +59,7 @@ class ItemIngameManager : public Component {
                                 bool destroyItem, std::optional<Vec2> from = std::nullopt);
 
  private:
-  void OnCreated() override;
+  void OnInstanceCreated() override;
   void OnDisabled() override;
 
   void ShowBadge(std::int32_t userId, ITEM_TYPE type, int seconds);

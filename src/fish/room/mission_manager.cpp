@@ -42,15 +42,13 @@ std::string CaughtKindName(int kind) {
 
 }  // namespace
 
-MissionManager* MissionManager::Instance() {
-  return World::Exists() ? World::Current().FindComponent<MissionManager>().get() : nullptr;
-}
+MissionManager* MissionManager::Instance() { return World::Exists() ? instance() : nullptr; }
 
 void MissionManager::SetMissionInfo(std::span<const CMD_S_MissionInfoDetail> entries) {
   Stored().assign(entries.begin(), entries.end());
 }
 
-void MissionManager::OnCreated() {
+void MissionManager::OnInstanceCreated() {
   BindTap(node(), "OnTapMissionReward", this, [this] { onClickButtonGetReward(); });
   HideUI();
   for (const char* shown : {"txtComplete", "txtMoney"})

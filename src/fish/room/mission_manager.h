@@ -7,11 +7,12 @@
 
 #include "engine/scene/component.h"
 #include "fish/room/mission_rules.h"
+#include "framework/singleton.h"
 #include "net/wire/records/equipment.h"
 
 namespace ZUVI {
 
-class MissionManager : public Component {
+class MissionManager : public SingletonBehaviour<MissionManager> {
  public:
   static constexpr int kKillFish = 1;
   static constexpr double kClaimWait = 30;
@@ -34,7 +35,7 @@ class MissionManager : public Component {
   const KillFishMission& mission() const { return mission_; }
 
  private:
-  void OnCreated() override;
+  void OnInstanceCreated() override;
   void OnStarted() override;
   void ProcessKillFishMission(std::string_view text);
   void UpdateKillFishMissionInfo(std::string_view text);

@@ -20,11 +20,9 @@ constexpr float kSlideFrom = 72;
 
 }  // namespace
 
-UIMissionInGameManager* UIMissionInGameManager::Instance() {
-  return World::Exists() ? World::Current().FindComponent<UIMissionInGameManager>().get() : nullptr;
-}
+UIMissionInGameManager* UIMissionInGameManager::Instance() { return World::Exists() ? instance() : nullptr; }
 
-void UIMissionInGameManager::OnCreated() {}
+void UIMissionInGameManager::OnInstanceCreated() {}
 
 Vec3 UIMissionInGameManager::Slot(std::size_t index) const {
   const Ref<Node> marker = node().FindNamed(fmt::format("Slot{}", index));

@@ -6,13 +6,14 @@
 
 #include "base/math.h"
 #include "engine/scene/component.h"
+#include "framework/singleton.h"
 #include "net/wire/records/equipment.h"
 
 namespace ZUVI {
 
 class UIMemMissionInGame;
 
-class UIMissionInGameManager : public Component {
+class UIMissionInGameManager : public SingletonBehaviour<UIMissionInGameManager> {
  public:
   static constexpr int MAX_SHOW = 3;
   static constexpr float kSlide = 0.5f;
@@ -24,7 +25,7 @@ class UIMissionInGameManager : public Component {
   std::size_t shown() const { return listManager.size(); }
 
  private:
-  void OnCreated() override;
+  void OnInstanceCreated() override;
   Vec3 Slot(std::size_t index) const;
 
   std::vector<Ref<UIMemMissionInGame>> listManager;

@@ -75,6 +75,8 @@ class CardRoom : public Element {
   void OnDisabled() override;
   void OnStarted() override;
   void OnUpdate() override;
+  /// Makes the tables' rows again, once, in a frame that asked for it.
+  void OnLateUpdate() override;
 
   void BindLobby();
   void BindTable();
@@ -84,7 +86,10 @@ class CardRoom : public Element {
   // Lobby
   /// The list of the users online, below the hidden template of a row.
   Node& UserRows() const;
-  void RefreshTables();
+  /// The tables' rows are made again at the end of the frame: a return to the lobby brings the room list and the
+  /// leaving in one frame, and each made every row anew.
+  void RefreshTables() { tablesDue_ = true; }
+  void MakeTables();
   void RefreshTable(int roomId);
   void RemoveTable(int roomId);
   void AddUserInLobby(std::int64_t uid);
@@ -161,6 +166,7 @@ class CardRoom : public Element {
   bool canConfirmStart_ = false;
   bool menuShown_ = false;
   bool started_ = false;
+  bool tablesDue_ = false;
   bool inviteAsked_ = false;
   std::int64_t dealer_ = -1;
   /// Who the last result named to start the next match, for a profile whose results name him.

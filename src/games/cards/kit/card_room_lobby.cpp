@@ -4,6 +4,7 @@
 #include "games/cards/kit/banner_queue.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/text.h"
 #include "engine/ui/ui.h"
@@ -75,7 +76,11 @@ void CardRoom::SelectChair(int roomId, int chair) {
   popups_->ShowWaiting();
 }
 
-void CardRoom::RefreshTables() {
+void CardRoom::OnLateUpdate() {
+  if (std::exchange(tablesDue_, false)) MakeTables();
+}
+
+void CardRoom::MakeTables() {
   std::vector<int> rooms;
   for (const auto& [id, room] : XarnRoomManager::Instance().RoomInfos()) {
     // A table whose bet is below nothing or beyond any real figure is no table a player could join.
@@ -106,7 +111,8 @@ void CardRoom::RefreshTables() {
 
 void CardRoom::RefreshTable(int roomId) {
   const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(roomId);
-  if (!room || !room->IsPlayRoom) return;
+  // Rows about to be made again show the table as it then is.
+  if (!room || !room->IsPlayRoom || tablesDue_) return;
   const Ref<Node> row = TableRows(*lobby_).Find("Table" + std::to_string(roomId));
   if (!row) return RefreshTables();
   for (int chair = 1; chair <= game_->Profile().seats; ++chair) {
