@@ -15,6 +15,7 @@
 #include <sanitizer/allocator_interface.h>
 #endif
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -548,14 +549,18 @@ void Driver::Frame(const std::function<void()>& step) {
   const double began = HandlingTime::ThreadMilliseconds();
   const auto started = std::chrono::steady_clock::now();
   step();
-  const double logic = HandlingTime::ThreadMilliseconds() - began;
+  const auto ended = std::chrono::steady_clock::now();
+  // A thread takes no more of the processor than the time that passed: a virtual machine's thread clock now and then
+  // jumps by milliseconds within a step of microseconds.
+  const double logic = std::min(HandlingTime::ThreadMilliseconds() - began,
+                                std::chrono::duration<double, std::milli>(ended - started).count());
   if (options_.slowLogic > 0 && logic > options_.slowLogic) {
     const auto seconds = [](std::chrono::steady_clock::time_point at) {
       return std::chrono::duration<double>(at.time_since_epoch()).count();
     };
     std::printf("slow logic: %.2f ms in %s at %.2f s (%s), monotonic %.6f to %.6f\n", logic,
                 World::Current().scene().name().c_str(), elapsed_, step_ ? step_->Where().c_str() : "",
-                seconds(started), seconds(std::chrono::steady_clock::now()));
+                seconds(started), seconds(ended));
   }
   if (mark_ && HandlingTime::Slowest() > slowestFrame_) {
     slowestFrame_ = HandlingTime::Slowest();
