@@ -424,6 +424,44 @@ TEST_F(Drawing, WhatOpaqueShapesHideAndClearTexelsShowIsNeitherDrawnAgainNorDraw
   EXPECT_EQ(wholeStats.triangles, 2 * (1 + 1 + 1 + 8 + 1));
 }
 
+TEST_F(Drawing, AFrameShownSmallLooksTheSameWhetherItsMiddleIsDrawnOrLeftOut) {
+  // Frames of a thin striped rim round a clear middle and round one that is all but clear, shown so small that their
+  // middles need the texture's smaller copy: the batch draws their borders from it too, in both.
+  const auto frameOf = [](std::uint8_t middle) {
+    Bitmap bitmap = Bitmap::Filled(64, 64, kClear);
+    for (int y = 0; y < 64; ++y) {
+      for (int x = 0; x < 64; ++x) {
+        std::uint8_t* pixel = bitmap.pixels.data() + (y * 64 + x) * 4;
+        if (x >= 16 && x < 48 && y >= 16 && y < 48) {
+          std::fill_n(pixel, 4, middle);
+        } else if (std::min({x, y, 63 - x, 63 - y}) < 4) {
+          std::fill_n(pixel, 4, 255);
+          if (y % 2) std::fill_n(pixel, 3, 0);
+        }
+      }
+    }
+    return Picture({.texture = std::make_shared<Texture>("frame", 64, 64, [bitmap] { return bitmap; }),
+                    .width = 64,
+                    .height = 64,
+                    .size = Vec2(64),
+                    .slice = {16, 16, 16, 16}});
+  };
+  Node& canvas = NewCanvas();
+  Square(canvas, {640, 360, 0}, Plain(kBlack), 1280).size = Vec2(1280, 720);
+  Square(canvas, {400, 400, 0}, frameOf(0), 44);
+  Square(canvas, {800, 400, 0}, frameOf(1), 44);
+  Capture();
+  // Now the clear middle is known: a window of its own draws the frame whole.
+  image_ = Window({.offscreen = true}).Capture(world_);
+  const auto pixel = [&](int x, int y) {
+    const auto at = image_.pixels.begin() + ((static_cast<int>(kScreenHeight) - y) * image_.width + x) * 4;
+    return std::vector<std::uint8_t>(at, at + 4);
+  };
+  for (int y = 395; y <= 405; ++y) {
+    for (int x = 376; x < 386; ++x) ASSERT_EQ(pixel(x, y), pixel(x + 400, y)) << x << "," << y;
+  }
+}
+
 TEST(Texture, KnowsWhereItsPixelsAreClearOrOpaqueOnceDecoded) {
   Bitmap pixels = Bitmap::Filled(64, 32, kClear);
   for (int y = 0; y < 32; ++y) std::fill_n(pixels.pixels.begin() + (y * 64 + 32) * 4, 32 * 4, 255);
