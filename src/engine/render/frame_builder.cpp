@@ -204,7 +204,12 @@ void FrameBuilder::AddShape(Batch::Kind kind, const Texture* texture, std::span<
   }
   Batch* const batch = Place(kind, texture, nullptr, bounds.rect());
   if (!batch) return;
-  batch->shrunk |= shrunk;
+  if (shrunk && !batch->shrunk) {
+    // Every shape of the batch is now drawn from the texture's smaller copies where it is drawn small in either
+    // direction, and may look different.
+    batch->shrunk = true;
+    damage_.Mark(batch->bounds, FrameHash::Of(batch->bounds));
+  }
 
   const auto first = static_cast<std::uint32_t>(vertices_.size());
   vertices_.insert(vertices_.end(), corners.begin(), corners.end());
@@ -215,6 +220,7 @@ void FrameBuilder::AddShape(Batch::Kind kind, const Texture* texture, std::span<
   print.Add(kind);
   print.Add(texture ? TextureCache::Stamp(*texture) : 0);
   print.Add(batch->clip);
+  print.Add(batch->shrunk);
   print.AddAll(corners);
   print.AddAll(triangles);
   damage_.Mark(placed_, print.value());

@@ -462,6 +462,27 @@ TEST_F(Drawing, AFrameShownSmallLooksTheSameWhetherItsMiddleIsDrawnOrLeftOut) {
   }
 }
 
+TEST_F(Drawing, WhenABatchComesToNeedSmallerCopiesItsShapesAreDrawnAgain) {
+  Bitmap stripes = Bitmap::Filled(64, 64, kWhite);
+  for (int y = 1; y < 64; y += 2) {
+    for (int x = 0; x < 64; ++x) std::fill_n(stripes.pixels.data() + (y * 64 + x) * 4, 3, 0);
+  }
+  const auto texture = std::make_shared<Texture>("stripes", 64, 64, [stripes] { return stripes; });
+  Node& canvas = NewCanvas();
+  // Squeezed upright, not below half size across, so drawn from the whole texture until the batch needs its copies.
+  Sprite& squeezed =
+      Square(canvas, {400, 400, 0}, Picture({.texture = texture, .width = 16, .height = 32, .size = Vec2(16, 32)}), 16);
+  squeezed.size = Vec2(16, 12);
+  Sprite& tiny =
+      Square(canvas, {800, 400, 0}, Picture({.texture = texture, .width = 64, .height = 64, .size = Vec2(64)}), 8);
+  tiny.node().SetActive(false);
+  Capture();
+  Capture();
+  tiny.node().SetActive(true);
+  Capture();
+  EXPECT_TRUE(image_.pixels == Window({.offscreen = true}).Capture(world_).pixels) << "it looks as if drawn whole";
+}
+
 TEST(Texture, KnowsWhereItsPixelsAreClearOrOpaqueOnceDecoded) {
   Bitmap pixels = Bitmap::Filled(64, 32, kClear);
   for (int y = 0; y < 32; ++y) std::fill_n(pixels.pixels.begin() + (y * 64 + 32) * 4, 32 * 4, 255);
