@@ -279,6 +279,18 @@ void FrameBuilder::Hide(const Texture* texture, std::span<const ShapeVertex> cor
   filled = filled.Intersection(clips_.back());
   if (!(filled.min.x < filled.max.x && filled.min.y < filled.max.y)) return;
   const DamageGrid::Cells cells = DamageGrid::Inside(filled);
+  // The smallest copy of the texture that the quad may be drawn from: the device picks the copy nearest its size on
+  // the screen, a little larger.
+  int smallest = 0;
+  if (texture) {
+    const float across = std::abs(uv[1].x - uv[0].x) * static_cast<float>(texture->width()) /
+                         (std::abs(at[1].x - at[0].x) * pixel_scale_);
+    const float down = std::abs(uv[3].y - uv[0].y) * static_cast<float>(texture->height()) /
+                       (std::abs(at[3].y - at[0].y) * pixel_scale_);
+    const float most = std::max(across, down);
+    if (!std::isfinite(most)) return;
+    if (most > 1) smallest = static_cast<int>(std::ceil(std::log2(most) - 0.05f));
+  }
   const auto uAt = [&](float x) { return uv[0].x + (x - at[0].x) / (at[1].x - at[0].x) * (uv[1].x - uv[0].x); };
   const auto vAt = [&](float y) { return uv[0].y + (y - at[0].y) / (at[3].y - at[0].y) * (uv[3].y - uv[0].y); };
   for (int row = cells.y0; row < cells.y1; ++row) {
@@ -287,7 +299,7 @@ void FrameBuilder::Hide(const Texture* texture, std::span<const ShapeVertex> cor
         const Rect cell = DamageGrid::RectOf({column, row, column + 1, row + 1});
         const auto [from, to] = TexelsOf(*texture, {uAt(cell.min.x - margin), vAt(cell.min.y - margin)},
                                          {uAt(cell.max.x + margin), vAt(cell.max.y + margin)});
-        if (!texture->ShowsOnlyOpaque(from, to)) continue;
+        if (!texture->ShowsOnlyOpaque(from, to, smallest)) continue;
       }
       damage_.Hide(column, row, print);
       std::int32_t& hider = hidden_by_[static_cast<std::size_t>(DamageGrid::Index(column, row))];

@@ -114,24 +114,27 @@ Bitmap Texture::Pixels() const {
   return Bitmap::Filled(width_, height_, kClear);
 }
 
-std::pair<glm::ivec2, glm::ivec2> Texture::Reach(glm::ivec2 from, glm::ivec2 to) const {
-  // The device keeps one level of a texture that is written to, two of an atlas, whose regions would otherwise run
-  // into each other, and all of any other. A texel of the second level averages four of the first, and smooth
-  // filtering reads the neighbours of each; the smallest levels of a whole chain average everything.
-  const int reach = version_ > 0 ? 1 : source_ && wrap_ == Wrap::Clamp ? 4 : -1;
-  if (reach < 0) return {glm::ivec2(0), glm::ivec2(width_, height_)};
+std::pair<glm::ivec2, glm::ivec2> Texture::Reach(glm::ivec2 from, glm::ivec2 to, int smallest) const {
+  // The device keeps the whole size alone of a texture that is written to, a copy of half the size too of an atlas,
+  // whose regions would otherwise run into each other, and every copy of any other.
+  const int copy = std::min(smallest, version_ > 0 ? 0 : source_ && wrap_ == Wrap::Clamp ? 1 : kAnyCopy);
+  // The smallest copies average everything.
+  if (copy > 12) return {glm::ivec2(0), glm::ivec2(width_, height_)};
+  // A texel of copy n averages about 2^n by 2^n of the whole size, a few more where a side is odd, and smooth
+  // filtering reads the next texel of whichever copy it reads.
+  const int reach = copy == 0 ? 1 : (2 << copy) + 2;
   return {from - reach, to + reach};
 }
 
-bool Texture::ShowsOnlyClear(glm::ivec2 from, glm::ivec2 to) const {
+bool Texture::ShowsOnlyClear(glm::ivec2 from, glm::ivec2 to, int smallest) const {
   if (wrap_ == Wrap::Repeat) return false;
-  const auto [first, end] = Reach(from, to);
+  const auto [first, end] = Reach(from, to, smallest);
   return coverage_.Clear(glm::max(first, 0), glm::min(end, glm::ivec2(width_, height_)));
 }
 
-bool Texture::ShowsOnlyOpaque(glm::ivec2 from, glm::ivec2 to) const {
+bool Texture::ShowsOnlyOpaque(glm::ivec2 from, glm::ivec2 to, int smallest) const {
   if (wrap_ == Wrap::Repeat) return false;
-  const auto [first, end] = Reach(from, to);
+  const auto [first, end] = Reach(from, to, smallest);
   return coverage_.Opaque(glm::max(first, 0), glm::min(end, glm::ivec2(width_, height_)));
 }
 

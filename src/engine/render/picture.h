@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -73,11 +74,14 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// Replaces the pixels under `patch`, whose top left corner goes to `x`, `y`.
   void Write(int x, int y, const Bitmap& patch);
 
+  /// Any of the smaller copies of a texture, each half the size of the one before.
+  static constexpr int kAnyCopy = std::numeric_limits<int>::max();
   /// Whether everything that drawing the texels from `from` to `to` (the end excluded, the top row first) may read is
-  /// clear, or opaque: their neighbours, which smooth filtering blends in, and whatever the smaller copies of the
-  /// texture that the device keeps average in. False until the pixels were decoded.
-  bool ShowsOnlyClear(glm::ivec2 from, glm::ivec2 to) const;
-  bool ShowsOnlyOpaque(glm::ivec2 from, glm::ivec2 to) const;
+  /// clear, or opaque: their neighbours, which smooth filtering blends in, and whatever the smaller copies that the
+  /// device keeps of the texture average in, down to copy `smallest` (0 for the whole size alone). False until the
+  /// pixels were decoded.
+  bool ShowsOnlyClear(glm::ivec2 from, glm::ivec2 to, int smallest = kAnyCopy) const;
+  bool ShowsOnlyOpaque(glm::ivec2 from, glm::ivec2 to, int smallest = kAnyCopy) const;
 
  private:
   friend class TextureCache;
@@ -99,8 +103,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// Found when the pixels are decoded.
   mutable Coverage coverage_;
 
-  /// The texels that drawing those from `from` to `to` may read.
-  std::pair<glm::ivec2, glm::ivec2> Reach(glm::ivec2 from, glm::ivec2 to) const;
+  /// The texels that drawing those from `from` to `to` may read, down to copy `smallest`.
+  std::pair<glm::ivec2, glm::ivec2> Reach(glm::ivec2 from, glm::ivec2 to, int smallest) const;
 };
 
 /// Distances inwards from the four edges of a rectangle.

@@ -491,24 +491,31 @@ TEST(Texture, KnowsWhereItsPixelsAreClearOrOpaqueOnceDecoded) {
   atlas.Pixels();
   Texture written("written", Bitmap::Filled(32, 32, kClear));
   written.Write(16, 16, Bitmap::Filled(8, 8, kWhite));
+  const Texture chain("chain", pixels);
   struct Case {
     const Texture& texture;
     glm::ivec2 from, to;
+    int smallest;
     bool clear, opaque;
   };
-  // An atlas keeps a smaller copy, whose texels reach a few of their neighbours, and repeats its edge beyond it; a
-  // texture that was written keeps none, and filtering reads the next texel.
+  // An atlas keeps a copy of half the size, whose texels reach a few of their neighbours, and repeats its edge beyond
+  // it; a texture that was written keeps none, and filtering reads the next texel; any other keeps every smaller copy,
+  // the smallest of which averages all.
+  constexpr int kAny = Texture::kAnyCopy;
   const Case cases[] = {
-      {atlas, {0, 0}, {28, 32}, true, false},      {atlas, {0, 0}, {29, 32}, false, false},
-      {atlas, {36, 0}, {64, 32}, false, true},     {atlas, {35, 4}, {64, 8}, false, false},
-      {atlas, {-8, 0}, {8, 8}, true, false},       {written, {0, 0}, {15, 15}, true, false},
-      {written, {0, 0}, {16, 16}, false, false},   {written, {17, 17}, {23, 23}, false, true},
-      {written, {16, 16}, {24, 24}, false, false},
+      {atlas, {0, 0}, {26, 32}, kAny, true, false},     {atlas, {0, 0}, {27, 32}, kAny, false, false},
+      {atlas, {38, 0}, {64, 32}, kAny, false, true},    {atlas, {37, 4}, {64, 8}, kAny, false, false},
+      {atlas, {0, 0}, {28, 32}, 0, true, false},        {atlas, {-8, 0}, {8, 8}, kAny, true, false},
+      {written, {0, 0}, {15, 15}, kAny, true, false},   {written, {0, 0}, {16, 16}, kAny, false, false},
+      {written, {17, 17}, {23, 23}, kAny, false, true}, {written, {16, 16}, {24, 24}, kAny, false, false},
+      {chain, {40, 0}, {64, 32}, kAny, false, false},   {chain, {40, 0}, {64, 32}, 0, false, true},
+      {chain, {40, 0}, {64, 32}, 1, false, true},       {chain, {40, 0}, {64, 32}, 2, false, false},
   };
   for (const Case& test : cases) {
-    SCOPED_TRACE(fmt::format("{} {},{} to {},{}", test.texture.name(), test.from.x, test.from.y, test.to.x, test.to.y));
-    EXPECT_EQ(test.texture.ShowsOnlyClear(test.from, test.to), test.clear);
-    EXPECT_EQ(test.texture.ShowsOnlyOpaque(test.from, test.to), test.opaque);
+    SCOPED_TRACE(fmt::format("{} {},{} to {},{} down to copy {}", test.texture.name(), test.from.x, test.from.y,
+                             test.to.x, test.to.y, test.smallest));
+    EXPECT_EQ(test.texture.ShowsOnlyClear(test.from, test.to, test.smallest), test.clear);
+    EXPECT_EQ(test.texture.ShowsOnlyOpaque(test.from, test.to, test.smallest), test.opaque);
   }
 }
 
