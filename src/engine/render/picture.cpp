@@ -102,10 +102,11 @@ Bitmap Texture::Pixels() const {
     const std::shared_ptr<Preparation> prepared = std::exchange(prepared_, nullptr);
     if (!prepared) ++decoded_when_asked;
     Preparation::Decoded decoded = prepared ? prepared->decoded.get() : Preparation::Decoded{source_()};
-    Bitmap& bitmap = decoded.pixels;
+    const Bitmap& bitmap = decoded.pixels;
     if (bitmap.width == width_ && bitmap.height == height_) {
       if (!coverage_.known()) coverage_ = decoded.coverage.known() ? std::move(decoded.coverage) : Coverage(bitmap);
-      return bitmap;
+      // Handed on, not copied: a page's pixels are many megabytes.
+      return std::move(decoded.pixels);
     }
     Log::Error("Texture {} is {}x{} instead of {}x{}", name_, bitmap.width, bitmap.height, width_, height_);
   } catch (const std::exception& error) {
