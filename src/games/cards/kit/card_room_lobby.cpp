@@ -4,6 +4,7 @@
 #include "games/cards/kit/banner_queue.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 #include "base/text.h"
@@ -88,9 +89,25 @@ void CardRoom::MakeTables() {
     if (room.IsPlayRoom && room.ReferenceCount > 0 && betReal) rooms.push_back(id);
   }
   const int seats = game_->Profile().seats;
-  FillList(TableRows(*lobby_), rooms.size(), [&](Node& row, std::size_t i) {
+  // A table's row stays from one making of the list to the next, and only a new table's is made from the markup:
+  // twenty rows made anew took the frame of every return to the lobby.
+  Node& rows = TableRows(*lobby_);
+  const Node& pattern = rows.Child(0);
+  std::set<std::string, std::less<>> listed;
+  for (const int rid : rooms) listed.insert("Table" + std::to_string(rid));
+  for (const Ref<Node>& child : rows.ChildList()) {
+    if (child == &pattern || listed.contains(child->name())) continue;
+    child->SetActive(false);
+    child->Destroy();
+  }
+  for (std::size_t i = 0; i < rooms.size(); ++i) {
     const int rid = rooms[i];
-    row.SetName("Table" + std::to_string(rid));
+    const std::string name = "Table" + std::to_string(rid);
+    Ref<Node> kept = rows.Find(name);
+    Node& row = kept && !kept->IsDoomed() ? *kept : pattern.Clone(rows);
+    row.SetName(name);
+    row.SetActive(true);
+    row.SetSiblingIndex(static_cast<int>(i) + 1);
     const XarnRoomInfo& room = *XarnRoomManager::Instance().GetRoom(rid);
     SetText(row, "_txtName", TableName(rid));
     SetText(row, "_txtBet", GAMES::FormatMoney(room.BetCoin(), game_->Profile().moneySign));
@@ -105,7 +122,7 @@ void CardRoom::MakeTables() {
         SelectChair(rid, chair);
       });
     }
-  });
+  }
   for (int rid : rooms) RefreshTable(rid);
 }
 
