@@ -9,8 +9,7 @@
 namespace ZUVI {
 
 /// Answers a `Picture` or `RawData` from memory, from the profile's download folder or from the web, and null when it
-/// cannot be had. Requests for one digest share one download. A picture is decoded off the frame, once for the requests
-/// of one frame, and answered in the next frame.
+/// cannot be had. Requests for one digest share one download.
 void DownloadFromWeb(std::type_index type, const std::string& link, const std::string& digest,
                      std::function<void(std::shared_ptr<const void>)> answer);
 
