@@ -208,7 +208,11 @@ RenderTarget& Device::Draw(const FrameBuilder& frame, glm::ivec2 size, bool smoo
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthFunc(GL_LEQUAL);
+  read_before_ = 0;
   if (backdrop) PaintBackdrop(*backdrop, size, backdropPrint);
+  for (std::size_t number = 0; number < frame.batches().size(); ++number) {
+    if (frame.batches()[number].kind == Batch::Kind::Refraction) read_before_ = number;
+  }
   target_->BindForDrawing();
   Upload(frame);
   if (!inParts) regions_.assign(1, Rect::Screen());
@@ -295,7 +299,12 @@ void Device::DrawPass(const FrameBuilder& frame, const Pass& pass) {
     // vertices cost far more than those of flat shapes, and a frame drawn whole, which would pay in draw calls, take
     // one part around the rest.
     const bool onePart = batch.HasMeshes() || region == Rect::Screen();
-    FindShownParts(frame, pass.firstBatch + i, region, onePart ? 1 : kMostShownParts, shown_parts_, open_boxes_);
+    if (pass.firstBatch + i < read_before_) {
+      // A later shape reads the image drawn so far, before what hides this batch is drawn.
+      shown_parts_.assign(1, region);
+    } else {
+      FindShownParts(frame, pass.firstBatch + i, region, onePart ? 1 : kMostShownParts, shown_parts_, open_boxes_);
+    }
     for (const Rect& part : shown_parts_) {
       region_ = part;
       if (batch.HasMeshes()) {

@@ -103,6 +103,9 @@ class Device {
   /// The parts of the region that a batch is drawn in, and room to find them.
   std::vector<Rect> shown_parts_;
   std::vector<DamageGrid::Cells> open_boxes_;
+  /// The number of the frame's last batch that reads the image drawn so far, 0 for none: the batches before it are
+  /// drawn wherever they reach, hidden or not.
+  std::size_t read_before_ = 0;
 };
 
 }  // namespace ZUVI
