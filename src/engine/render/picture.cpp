@@ -88,7 +88,7 @@ Texture::~Texture() = default;
 std::uint64_t Texture::DecodedWhenAsked() { return decoded_when_asked; }
 
 void Texture::Prepare() const {
-  if (!source_ || prepared_) return;
+  if (!source_ || prepared_ || held_ > 0) return;
   prepared_ = std::make_shared<Preparation>(Preparation{std::async(std::launch::async, [source = source_] {
     Preparation::Decoded decoded{source()};
     decoded.coverage = Coverage(decoded.pixels);

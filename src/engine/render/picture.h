@@ -1,6 +1,7 @@
 // Textures, and pictures: the regions of them that everything on the screen is made of.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -67,7 +68,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// A copy of the pixels, decoded now if need be, or once their preparation has finished.
   Bitmap Pixels() const;
   /// Starts decoding the pixels on a thread of its own, so that the frame that first draws the texture finds them
-  /// ready. Does nothing for a texture that keeps its pixels or whose pixels are on their way already.
+  /// ready. Does nothing for a texture that keeps its pixels, whose pixels are on their way already, or that a
+  /// graphics device holds: its decoded pixels would stay in memory, since no frame asks for them again.
   void Prepare() const;
   /// How many times, in this process, pixels were decoded when they were asked for, not prepared ahead.
   static std::uint64_t DecodedWhenAsked();
@@ -95,6 +97,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   struct Preparation;
   /// The pixels being decoded ahead of their first use; handed over by the next `Pixels`.
   mutable std::shared_ptr<Preparation> prepared_;
+  /// How many graphics devices hold a copy of the pixels.
+  mutable std::atomic<int> held_ = 0;
   /// Never used twice, unlike an address.
   std::uint64_t id_;
   /// The number of writes, and for each row the last write that touched it.

@@ -2,6 +2,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "base/text.h"
 #include "engine/render/backdrop.h"
 #include "engine/render/camera.h"
@@ -655,6 +657,59 @@ TEST_F(Drawing, TheTexturesThatOnlyAnEarlierSceneDrewGoOnceTheNextHasPlayedAWhil
   Capture();
   EXPECT_TRUE(Shows({300, 300}, kRed));
   EXPECT_EQ(decoded, 2);
+}
+
+// A page goes to the device a band of rows at a time: every band arrives, in its place.
+TEST_F(Drawing, ATallPageArrivesWholeAndInOrder) {
+  constexpr int kSide = 300;
+  const auto page = std::make_shared<Texture>("tall", kSide, kSide, [] {
+    // The top half red, the bottom half blue.
+    Bitmap bitmap = Bitmap::Filled(kSide, kSide, kRed);
+    const Bitmap blue = Bitmap::Filled(kSide, kSide / 2, kBlue);
+    std::ranges::copy(blue.pixels, bitmap.pixels.begin() + kSide * kSide / 2 * 4);
+    return bitmap;
+  });
+  const Picture tall(
+      Picture::Definition{.name = "tall", .texture = page, .width = kSide, .height = kSide, .size = Vec2(kSide)});
+  Square(NewCanvas(), {640, 360, 0}, tall, kSide);
+  Capture();
+  EXPECT_TRUE(Shows({640, 360 + kSide / 2 - 10}, kRed));
+  EXPECT_TRUE(Shows({640, 360 + 20}, kRed));
+  EXPECT_TRUE(Shows({640, 360 - 20}, kBlue));
+  EXPECT_TRUE(Shows({640, 360 - kSide / 2 + 10}, kBlue));
+}
+
+// A page that the device holds would be decoded for nothing, and its pixels would stay in memory with no frame to
+// take them; once let go it is made ready again ahead of its next use.
+TEST_F(Drawing, APageIsPreparedOnlyWhileNoDeviceHoldsIt) {
+  std::atomic<int> decoded = 0;
+  const auto page = std::make_shared<Texture>("page", 4, 4, [&] {
+    ++decoded;
+    return Bitmap::Filled(4, 4, kRed);
+  });
+  const Picture red(Picture::Definition{.name = "red", .texture = page, .width = 4, .height = 4, .size = Vec2(4)});
+  const std::uint64_t askedBefore = Texture::DecodedWhenAsked();
+  page->Prepare();
+  Square(NewCanvas(), {300, 300, 0}, red);
+  Capture();
+  EXPECT_TRUE(Shows({300, 300}, kRed));
+  page->Prepare();
+  Capture();
+  EXPECT_EQ(decoded, 1);
+
+  world_.ReplaceScene(std::make_unique<Node>());
+  Square(NewCanvas(), {300, 300, 0}, Plain(kGreen));
+  Capture();
+  world_.Run(1.5);
+  Capture();
+  EXPECT_EQ(window_.stats().textures, 1);
+  page->Prepare();
+  world_.ReplaceScene(std::make_unique<Node>());
+  Square(NewCanvas(), {300, 300, 0}, red);
+  Capture();
+  EXPECT_TRUE(Shows({300, 300}, kRed));
+  EXPECT_EQ(decoded, 2);
+  EXPECT_EQ(Texture::DecodedWhenAsked(), askedBefore);
 }
 
 TEST(Window, ConvertsPointsAcrossItsBars) {

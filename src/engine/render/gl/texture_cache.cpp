@@ -3,7 +3,16 @@
 #include <algorithm>
 #include <bit>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace ZUVI {
+namespace {
+
+/// The rows of a decoded page that are copied to the device at once.
+constexpr int kBandRows = 64;
+
+}  // namespace
 
 GLuint MakeGlTexture(int width, int height, int levels) {
   GLuint name = 0;
@@ -34,14 +43,36 @@ void TextureCache::Upload(const Texture& texture, Copy& copy) {
   const int levels = texture.version_ > 0 ? 1 : isAtlas ? std::min(2, allLevels) : allLevels;
 
   copy = {texture.weak_from_this(), MakeGlTexture(texture.width(), texture.height(), levels), texture.version_};
+  ++texture.held_;
   if (texture.wrap() == Texture::Wrap::Repeat) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
   }
-  const Bitmap decoded = texture.source_ ? texture.Pixels() : Bitmap();
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width(), texture.height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                  (texture.source_ ? decoded : texture.kept_).pixels.data());
+  if (texture.source_) {
+    UploadDecoded(texture.Pixels());
+  } else {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width(), texture.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    texture.kept_.pixels.data());
+  }
   if (levels > 1) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void TextureCache::UploadDecoded(Bitmap decoded) {
+  // The software renderer copies the pixels into memory of its own: a large page would be resident twice over
+  // while it is copied. It is copied a band of rows at a time, and the pages of each band go back to the system as
+  // soon as the band is on the device; nothing reads them again before the bitmap is freed.
+  static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const int row = decoded.width * 4;
+  for (int top = 0; top < decoded.height; top += kBandRows) {
+    const int rows = std::min(kBandRows, decoded.height - top);
+    std::uint8_t* const band = decoded.pixels.data() + static_cast<std::ptrdiff_t>(top) * row;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, decoded.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band);
+    // Only whole pages inside the band: the allocator's own words lie just outside the pixels.
+    const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(band) + page - 1) / page * page;
+    const std::uintptr_t to =
+        (reinterpret_cast<std::uintptr_t>(band) + static_cast<std::uintptr_t>(rows) * row) / page * page;
+    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+  }
 }
 
 void TextureCache::Refresh(const Texture& texture, Copy& copy) {
@@ -57,11 +88,20 @@ void TextureCache::Refresh(const Texture& texture, Copy& copy) {
   copy.version = texture.version_;
 }
 
+TextureCache::~TextureCache() {
+  for (const auto& [id, copy] : copies_) Free(copy, false);
+}
+
+void TextureCache::Free(const Copy& copy, bool deleteName) {
+  if (deleteName) glDeleteTextures(1, &copy.name);
+  if (const std::shared_ptr<const Texture> original = copy.original.lock()) --original->held_;
+}
+
 void TextureCache::Sweep() {
   ++frame_;
   std::erase_if(copies_, [](const auto& entry) {
     const bool gone = entry.second.original.expired();
-    if (gone) glDeleteTextures(1, &entry.second.name);
+    if (gone) Free(entry.second);
     return gone;
   });
 }
@@ -69,7 +109,7 @@ void TextureCache::Sweep() {
 void TextureCache::ReleaseUndrawnSince(std::uint64_t first) {
   std::erase_if(copies_, [first](const auto& entry) {
     const bool idle = entry.second.drawn < first;
-    if (idle) glDeleteTextures(1, &entry.second.name);
+    if (idle) Free(entry.second);
     return idle;
   });
 }

@@ -16,6 +16,12 @@ GLuint MakeGlTexture(int width, int height, int levels);
 
 class TextureCache {
  public:
+  TextureCache() = default;
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+  /// The device's context takes the copies with it.
+  ~TextureCache();
+
   /// Binds the texture to the active unit, uploading what is new of it. Null binds plain white.
   /// Its smaller levels are used only when `shrunk`, because choosing among them slows software drawing by a third.
   void Bind(const Texture* texture, bool shrunk);
@@ -38,6 +44,10 @@ class TextureCache {
   };
 
   static void Upload(const Texture& texture, Copy& copy);
+  /// Copies decoded pixels into the bound texture's first level.
+  static void UploadDecoded(Bitmap decoded);
+  /// Deletes the copy, and tells its texture when it is still there.
+  static void Free(const Copy& copy, bool deleteName = true);
   static void Refresh(const Texture& texture, Copy& copy);
 
   std::shared_ptr<const Texture> white_ = std::make_shared<Texture>("white", Bitmap::Filled(1, 1, kWhite));
