@@ -2,6 +2,8 @@
 
 #include <array>
 #include <span>
+#include <string_view>
+#include <vector>
 
 #include "base/random.h"
 #include "engine/content/prefab.h"
@@ -11,9 +13,11 @@
 #include "engine/tween/tween.h"
 #include "fish/bosses/base_boss.h"
 #include "fish/bosses/boss_hp.h"
+#include "fish/bosses/boss_walk.h"
 #include "fish/bosses/cc_boss.h"
 #include "fish/bosses/cerberus.h"
 #include "fish/bosses/dragon_boss.h"
+#include "fish/bosses/effect_spawn.h"
 #include "fish/bosses/medusa.h"
 #include "fish/bosses/text3d_gold_effect.h"
 #include "fish/bosses/walking_boss.h"
@@ -83,6 +87,18 @@ void Script(Node& made, FishKind kind, bool fromLeft) {
   if (kind == FISH_BOSS_KIND_59) walker = &made.Add<ThanTai>();
   if (kind == FISH_BOSS_KIND_34 || kind == FISH_BOSS_KIND_52) walker = &made.Add<TienNu>();
   if (walker) walker->moveFromLeft = fromLeft;
+}
+
+/// The effects that a walking boss of the 2D and 3D views shows during its visit.
+std::vector<std::string_view> EffectsOf(FishKind kind, bool fromAbove) {
+  switch (kind) {
+    case FISH_BOSS_KIND_102: return {"CentaurAura", "CentaurSkill"};
+    case FISH_BOSS_KIND_34:
+    case FISH_BOSS_KIND_52:
+      return {fromAbove ? "TienNuAura2D" : "TienNuAura", "TienNuStars", "TienNuSkill1", "TienNuSkill2"};
+    case FISH_BOSS_KIND_59: return {"ThanTaiCoins", "ThanTaiAura", "ThanTaiRain"};
+    default: return {};
+  }
 }
 
 CCBoss::Design DesignOf(FishKind kind) {
@@ -167,6 +183,14 @@ void dealAddBossFishInfo(const CMD_S_BossFishTrace& boss) {
   // The god of wealth keeps the small fish that come while he is announced, for his rain of gold bars.
   if (SpawnManager* spawner = SpawnManager::current(); spawner && kind->kind == FISH_BOSS_KIND_59)
     spawner->isCollectingFishForGoldBar = true;
+  // Its pages and those of its effects are decoded while it is announced, so that no frame of its visit waits for
+  // them.
+  if (table->viewMode != EnumViewMode::ViewCC2D) {
+    PrepareEffect(kind->prefab);
+    for (const std::string_view effect : EffectsOf(kind->kind, BossWalk::IsTopView())) {
+      PrepareEffect(effect);
+    }
+  }
   table->After(kArrivalDelay, [kind, id, fromLeft] { Appear(*kind, id, fromLeft); });
 }
 

@@ -35,6 +35,12 @@ void Streaks(SkillKind kind) {
 
 }  // namespace
 
+void PrepareSkillComeEffect(SkillKind kind) {
+  if (kind != SKILL_KIND_LAZER && kind != SKILL_KIND_SOUND_WAVE && kind != SKILL_KIND_BOMB) return;
+  PrepareEffect("SkillCome" + std::to_string(static_cast<int>(kind)));
+  PrepareEffect("SkillStreak" + std::to_string(static_cast<int>(kind)));
+}
+
 void PlaySkillComeEffect(SkillKind kind) {
   if (kind != SKILL_KIND_LAZER && kind != SKILL_KIND_SOUND_WAVE && kind != SKILL_KIND_BOMB) return;
   SkillManager* skills = SkillManager::Instance();

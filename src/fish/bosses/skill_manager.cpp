@@ -6,7 +6,6 @@
 #include "engine/content/prefab.h"
 #include "engine/content/resources.h"
 #include "engine/render/camera.h"
-#include "engine/render/texture_preparation.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 #include "fish/bosses/boom_skill.h"
@@ -182,6 +181,25 @@ std::vector<BaseObject*> SkillManager::HitFish(SkillKind kind, Vec2 muzzle, Vec2
   return taken;
 }
 
+void SkillManager::PrepareEffects(SkillKind kind) {
+  const GameTableUI* table = GameTableUI::Instance();
+  const bool cc2d = table && table->viewMode == EnumViewMode::ViewCC2D;
+  // The CC2D view's sea cannot dim: a veil darkens it.
+  if (cc2d) PrepareEffect("SkillDim");
+  switch (kind) {
+    case SKILL_KIND_LAZER:
+      PrepareEffect("SkillLaser");
+      PrepareEffect("SkillLaserFlash");
+      break;
+    case SKILL_KIND_SOUND_WAVE: PrepareEffect("SkillWave"); break;
+    case SKILL_KIND_BOMB:
+      PrepareEffect("BoomBullet");
+      PrepareEffect(BlastOf(cc2d));
+      break;
+    default: break;
+  }
+}
+
 void SkillManager::PlayLaser(Vec2 muzzle, float angle, bool cc2d) {
   const float shown = cc2d ? 1.0f : 2.0f;
   DimSea(shown - 0.6f);
@@ -233,12 +251,7 @@ float SkillManager::PlayBomb(int seatNo, bool mine, Vec2 muzzle, Vec2 pos) {
   // bomb falls, from an unseen copy of the blast. Once drawn it stays on the device for the rest of the visit.
   if (!blastPrepared_) {
     blastPrepared_ = true;
-    const bool cc2d = table && table->viewMode == EnumViewMode::ViewCC2D;
-    if (Node* copy = SpawnEffect(cc2d ? "BoomCCEffect" : "Explosion_001")) {
-      copy->SetActive(false);
-      PrepareTextures(*copy);
-      copy->Destroy();
-    }
+    PrepareEffect(BlastOf(table && table->viewMode == EnumViewMode::ViewCC2D));
   }
   BoomSkill& boom = bomb->GetOrAdd<BoomSkill>();
   boom.seatNo = seatNo;

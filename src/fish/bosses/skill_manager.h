@@ -64,12 +64,19 @@ class SkillManager : public Component {
   /// Where a gun's shots leave it.
   static Vec2 MuzzleOf(const Gun& gun);
 
+  /// Starts decoding the pages that firing a skill of the own seat draws, once it is armed and the next touch, or
+  /// the countdown, fires it: the first shot of a visit then finds them ready. Pages on the device are left alone.
+  void PrepareEffects(SkillKind kind);
+
  private:
   void PlayLaser(Vec2 muzzle, float angle, bool cc2d);
   void PlayWaves(Vec2 muzzle, float angle);
   /// The bomb's flight, in seconds.
   float PlayBomb(int seatNo, bool mine, Vec2 muzzle, Vec2 pos);
   void PlayCentaur(Vec2 muzzle, Vec2 pos, bool mine);
+
+  /// The blast of a bomb in the current view.
+  static std::string_view BlastOf(bool cc2d) { return cc2d ? "BoomCCEffect" : "Explosion_001"; }
 
   bool playing_ = false;
   /// Whether this visit's first bomb has had the page of its blast decoded ahead.

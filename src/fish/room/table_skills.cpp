@@ -49,11 +49,14 @@ void TableSkills::UpdateSkillScore(const CMD_S_CatchFish_Skill& caught) {
     currentSkillScore_ = caught.detail.iScoreSkill;
     return;
   }
-  const bool wasFull = charge() >= 1;
+  const float was = charge();
+  const bool wasFull = was >= 1;
   // The catch names the skill that the score charges.
   if (!armed_ && mapSkillInfo_.contains(caught.detail.skill_kind)) CurrentSkillID = caught.detail.skill_kind;
   score_ = caught.detail.iScoreSkill;
   ShowCharge();
+  // The banner's pages are decoded while the last catches fill the bar.
+  if (!armed_ && was < kBannerReadyAt && charge() >= kBannerReadyAt) SkillCome::PrepareSkillComeEffect(CurrentSkillID);
   if (!wasFull && charge() >= 1 && !armed_) {
     // The cannon rests while the banner plays, and the bet stays put until the skill has gone off.
     if (GamePlayer* me = table->Me()) {
@@ -85,6 +88,7 @@ void TableSkills::UseSkillItem(SkillKind kind) {
   CurrentSkillID = kind;
   Stop("arm");
   ShowCharge();
+  SkillCome::PrepareSkillComeEffect(kind);
   SkillCome::PlaySkillComeEffect(kind);
   After(
       kArmDelay,
@@ -111,6 +115,8 @@ void TableSkills::UseSkill() {
   if (const Ref<Node> sight = World::Current().Find("SkillArmed")) sight->SetActive(true);
   if (GamePlayer* me = GameTableUI::Instance() ? GameTableUI::Instance()->Me() : nullptr)
     me->setSkillGunType(CurrentSkillID);
+  // The next touch, or the countdown, fires it.
+  if (SkillManager* skills = SkillManager::Instance()) skills->PrepareEffects(CurrentSkillID);
 }
 
 void TableSkills::Reset() {

@@ -16,6 +16,8 @@ class TableSkills : public Component {
  public:
   /// Seconds from the full bar, and its banner, until the skill is armed.
   static constexpr float kArmDelay = 2;
+  /// The share of the bar from which the banner of the skill it charges is made ready.
+  static constexpr float kBannerReadyAt = 0.75f;
   /// A skill shot reports at most this many fish.
   static constexpr int kMostFish = 20;
 
