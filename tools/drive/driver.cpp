@@ -718,8 +718,9 @@ void Driver::Monkey(double seconds, std::uint64_t seed, bool here) {
 // What a step shows.
 
 std::string Driver::Counts::Describe() const {
-  return fmt::format("nodes {} tasks {} textures {} heap {:.1f} MB resident {:.0f} MB peak {:.0f} MB", nodes, tasks,
-                     textures, heapMegabytes, residentMegabytes, peakMegabytes);
+  return fmt::format(
+      "nodes {} tasks {} textures {} heap {:.1f} MB resident {:.0f} MB peak {:.0f} MB pages decoded in frames {}",
+      nodes, tasks, textures, heapMegabytes, residentMegabytes, peakMegabytes, decodedInFrames);
 }
 
 Driver::Counts Driver::Measure() {
@@ -731,10 +732,12 @@ Driver::Counts Driver::Measure() {
   for (Node* root : Roots()) root->Walk([&](Node&) { ++counts.nodes; });
   counts.tasks = static_cast<int>(World::Current().scheduler().count());
   counts.textures = client_->window().stats().textures;
+  counts.decodedInFrames = Texture::DecodedWhenAsked();
   constexpr double kMegabyte = 1024.0 * 1024.0;
 #ifdef ZUVI_DRIVE_ASAN
   counts.heapMegabytes = static_cast<double>(__sanitizer_get_current_allocated_bytes()) / kMegabyte;
 #else
+  // Blocks that the allocator maps on their own, the pages' pixels among them, are in the resident memory only.
   counts.heapMegabytes = static_cast<double>(mallinfo2().uordblks) / kMegabyte;
 #endif
   std::ifstream status("/proc/self/status");

@@ -106,6 +106,8 @@ class Driver {
     double heapMegabytes = 0;
     double residentMegabytes = 0;
     double peakMegabytes = 0;
+    /// The pages of pictures that a frame had to decode itself, since the client started.
+    std::uint64_t decodedInFrames = 0;
     std::string Describe() const;
   };
   Counts Measure();
