@@ -406,8 +406,15 @@ void Device::LayBackdrop() {
 
 void Device::SetLighting(GLuint program, const View& view) {
   const Lighting& light = view.lighting;
-  SetUniform(program, "eye", view.eye ? Vec4(*view.eye, 1) : Vec4(view.rotation * -kForward, 0));
-  SetUniform(program, "toLight", -Normalized(light.direction));
+  const Vec3 toLight = -Normalized(light.direction);
+  if (view.eye) {
+    SetUniform(program, "eye", Vec4(*view.eye, 1));
+  } else {
+    const Vec3 toEye = Normalized(view.rotation * -kForward);
+    SetUniform(program, "toEye", toEye);
+    SetUniform(program, "halfway", Normalized(toLight + toEye));
+  }
+  SetUniform(program, "toLight", toLight);
   SetUniform(program, "lightColor", Vec3(light.color.r, light.color.g, light.color.b));
   SetUniform(program, "ambient", Vec3(light.ambient.r, light.ambient.g, light.ambient.b));
   if (!light.pattern.texture()) return;
@@ -419,6 +426,15 @@ void Device::SetLighting(GLuint program, const View& view) {
   glActiveTexture(GL_TEXTURE1);
   textures_.Bind(light.pattern.texture(), false);
   glActiveTexture(GL_TEXTURE0);
+  if (!pattern_sampler_) {
+    glGenSamplers(1, &pattern_sampler_);
+    glSamplerParameteri(pattern_sampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(pattern_sampler_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(pattern_sampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(pattern_sampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
+  // The pattern's unit reads its texels as they stand, whatever the page's own filter.
+  glBindSampler(1, pattern_sampler_);
 }
 
 bool Device::Use(GLuint program, const View& view) {
