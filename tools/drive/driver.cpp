@@ -737,8 +737,10 @@ Driver::Counts Driver::Measure() {
 #ifdef ZUVI_DRIVE_ASAN
   counts.heapMegabytes = static_cast<double>(__sanitizer_get_current_allocated_bytes()) / kMegabyte;
 #else
-  // Blocks that the allocator maps on their own, the pages' pixels among them, are in the resident memory only.
-  counts.heapMegabytes = static_cast<double>(mallinfo2().uordblks) / kMegabyte;
+  // The blocks in use, those that the allocator maps on their own included: where it puts a large block depends on
+  // the sizes that it freed last, and a page's pixels let go and made again may land on either side.
+  const struct mallinfo2 heap = mallinfo2();
+  counts.heapMegabytes = static_cast<double>(heap.uordblks + heap.hblkhd) / kMegabyte;
 #endif
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
