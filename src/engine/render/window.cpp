@@ -109,6 +109,8 @@ struct Window::Surface {
       scene_came = now;
       scene_first_frame = device->next_frame();
       scene_settled = false;
+      // The new scene's pages need not sit beside the last one's while they are uploaded.
+      device->ReleaseTexturesUndrawnSinceAtNextUpload(scene_first_frame);
     } else if (!scene_settled && now - scene_came >= kSceneSettles) {
       device->ReleaseTexturesUndrawnSince(scene_first_frame);
       // The renderer kept its textures in the heap, whose freed pages the allocator would otherwise keep.

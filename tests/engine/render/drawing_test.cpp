@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <map>
 
 #include "base/text.h"
 #include "engine/render/backdrop.h"
@@ -632,31 +633,44 @@ TEST_F(Drawing, TextsShareOneTextureAndUnusedTexturesAreFreed) {
   EXPECT_EQ(window_.stats().textures, 1);
 }
 
-TEST_F(Drawing, TheTexturesThatOnlyAnEarlierSceneDrewGoOnceTheNextHasPlayedAWhile) {
-  int decoded = 0;
-  const auto page = std::make_shared<Texture>("page", 4, 4, [&] {
-    ++decoded;
-    return Bitmap::Filled(4, 4, kRed);
-  });
-  const Picture red(Picture::Definition{.name = "red", .texture = page, .width = 4, .height = 4, .size = Vec2(4)});
-  const Picture green = Plain(kGreen);
-  Square(NewCanvas(), {300, 300, 0}, red);
-  Capture();
+// A scene that comes in lets go of the pages that only the last one drew before it uploads its own, so that the two
+// never sit side by side; a page that both draw stays. One that needs nothing new keeps them until it has played a
+// while.
+TEST_F(Drawing, TheTexturesThatOnlyAnEarlierSceneDrewGoWhenTheNextUploadsOrHasPlayedAWhile) {
+  std::map<std::string, int> decoded;
+  const auto page = [&](const std::string& name, const Color& color) {
+    const auto texture = std::make_shared<Texture>(name, 4, 4, [&decoded, name, color] {
+      ++decoded[name];
+      return Bitmap::Filled(4, 4, color);
+    });
+    return Picture(Picture::Definition{.name = name, .texture = texture, .width = 4, .height = 4, .size = Vec2(4)});
+  };
+  const Picture red = page("red", kRed), green = page("green", kGreen), blue = page("blue", kBlue);
+  const auto show = [&](std::initializer_list<Picture> pictures) {
+    world_.ReplaceScene(std::make_unique<Node>());
+    Node& canvas = NewCanvas();
+    float x = 100;
+    for (const Picture& picture : pictures) Square(canvas, {x += 200, 300, 0}, picture);
+    Capture();
+  };
 
-  world_.ReplaceScene(std::make_unique<Node>());
-  Square(NewCanvas(), {300, 300, 0}, green);
-  Capture();
+  show({red, green});
+  show({red, blue});
+  EXPECT_EQ(window_.stats().textures, 2);
+  EXPECT_TRUE(Shows({300, 300}, kRed));
+  EXPECT_TRUE(Shows({500, 300}, kBlue));
+  EXPECT_EQ(decoded, (std::map<std::string, int>{{"red", 1}, {"green", 1}, {"blue", 1}}));
+
+  show({red});
   EXPECT_EQ(window_.stats().textures, 2);
   world_.Run(1.5);
   Capture();
   EXPECT_EQ(window_.stats().textures, 1);
-  EXPECT_TRUE(Shows({300, 300}, kGreen));
 
-  world_.ReplaceScene(std::make_unique<Node>());
-  Square(NewCanvas(), {300, 300, 0}, red);
-  Capture();
-  EXPECT_TRUE(Shows({300, 300}, kRed));
-  EXPECT_EQ(decoded, 2);
+  show({blue, red});
+  EXPECT_TRUE(Shows({300, 300}, kBlue));
+  EXPECT_TRUE(Shows({500, 300}, kRed));
+  EXPECT_EQ(decoded, (std::map<std::string, int>{{"red", 1}, {"green", 1}, {"blue", 2}}));
 }
 
 // A page goes to the device a band of rows at a time: every band arrives, in its place.

@@ -202,6 +202,8 @@ RenderTarget& Device::Draw(const FrameBuilder& frame, glm::ivec2 size, bool smoo
   drawn_damage_ = frame.damage();
   drawn_backdrop_ = backdropPrint;
   textures_.Sweep();
+  textures_.Expect(frame);
+  if (backdrop) textures_.Expect(*backdrop);
   meshes_.Sweep();
   stats_ = {};
   triangles_unflushed_ = 0;

@@ -44,6 +44,10 @@ class Device {
   std::uint64_t next_frame() const { return textures_.frame() + 1; }
   /// Frees the textures that no frame from `first` on has drawn; they are uploaded again when they are drawn.
   void ReleaseTexturesUndrawnSince(std::uint64_t first) { textures_.ReleaseUndrawnSince(first); }
+  /// The same, once the next frame that uploads a texture is about to.
+  void ReleaseTexturesUndrawnSinceAtNextUpload(std::uint64_t first) {
+    textures_.ReleaseUndrawnSinceAtNextUpload(first);
+  }
 
  private:
   /// Copies what the frame's draws read to the device, before they begin.

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #include <sys/mman.h>
 #include <unistd.h>
+
+#include "engine/render/frame_builder.h"
 
 namespace ZUVI {
 namespace {
@@ -27,6 +30,9 @@ GLuint MakeGlTexture(int width, int height, int levels) {
 
 void TextureCache::Bind(const Texture* texture, bool shrunk) {
   if (!texture) texture = white_.get();
+  if (release_at_upload_ != 0 && !copies_.contains(texture->id_)) {
+    ReleaseUndrawnSince(std::exchange(release_at_upload_, 0));
+  }
   Copy& copy = copies_[texture->id_];
   if (!copy.name) Upload(*texture, copy);
   copy.drawn = frame_;
@@ -104,6 +110,15 @@ void TextureCache::Sweep() {
     if (gone) Free(entry.second);
     return gone;
   });
+}
+
+void TextureCache::Expect(const FrameBuilder& frame) {
+  const auto expect = [this](const Texture* texture) {
+    if (!texture) texture = white_.get();
+    if (const auto found = copies_.find(texture->id_); found != copies_.end()) found->second.drawn = frame_;
+  };
+  for (const Batch& batch : frame.batches()) expect(batch.texture.get());
+  for (const Pass& pass : frame.passes()) expect(pass.view.lighting.pattern.texture());
 }
 
 void TextureCache::ReleaseUndrawnSince(std::uint64_t first) {

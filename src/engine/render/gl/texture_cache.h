@@ -11,6 +11,8 @@
 
 namespace ZUVI {
 
+class FrameBuilder;
+
 /// Makes a texture with smooth filtering and clamped edges, and leaves it bound.
 GLuint MakeGlTexture(int width, int height, int levels);
 
@@ -27,8 +29,13 @@ class TextureCache {
   void Bind(const Texture* texture, bool shrunk);
   /// Once a frame, before drawing: frees the copies of textures that are gone, and counts the frame.
   void Sweep();
+  /// Counts the textures that the frame (after `Sweep`) is about to draw as drawn in it, before the first is bound.
+  void Expect(const FrameBuilder& frame);
   /// Frees the copies of textures that no frame from `first` on has drawn. One that is drawn again is uploaded again.
   void ReleaseUndrawnSince(std::uint64_t first);
+  /// Does the same as soon as a texture has to be uploaded, before it is: a scene that comes in lets go of the last
+  /// one's pages before its own join them, and keeps them when it needs nothing new. Once only.
+  void ReleaseUndrawnSinceAtNextUpload(std::uint64_t first) { release_at_upload_ = first; }
   int count() const { return static_cast<int>(copies_.size()); }
   /// The frames counted so far.
   std::uint64_t frame() const { return frame_; }
@@ -53,6 +60,8 @@ class TextureCache {
   std::shared_ptr<const Texture> white_ = std::make_shared<Texture>("white", Bitmap::Filled(1, 1, kWhite));
   std::unordered_map<std::uint64_t, Copy> copies_;
   std::uint64_t frame_ = 0;
+  /// 0 for none.
+  std::uint64_t release_at_upload_ = 0;
 };
 
 }  // namespace ZUVI
