@@ -4,6 +4,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "engine/render/cached_layer.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/render/sorted_visual.h"
@@ -31,8 +32,11 @@ NodeScopes::NodeScopes(const Node& node) {
     if (!scope) continue;
     if (auto* const found = dynamic_cast<Canvas*>(scope)) {
       canvas = found;
-    } else if (scope->enabled()) {
-      clipper = dynamic_cast<Clipper*>(scope);
+    } else if (!scope->enabled()) {
+    } else if (auto* const clips = dynamic_cast<Clipper*>(scope)) {
+      clipper = clips;
+    } else if (auto* const cached = dynamic_cast<CachedLayer*>(scope)) {
+      layer = cached;
     }
   }
 }

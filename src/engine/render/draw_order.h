@@ -9,16 +9,18 @@
 namespace ZUVI {
 
 class Camera;
+class CachedLayer;
 class Canvas;
 class Clipper;
 class Node;
 class Visual;
 class World;
 
-/// A node's canvas and its enabled clipper, where it has them.
+/// A node's canvas, its enabled clipper and its enabled cached layer, where it has them.
 struct NodeScopes {
   Canvas* canvas = nullptr;
   Clipper* clipper = nullptr;
+  CachedLayer* layer = nullptr;
 
   explicit NodeScopes(const Node& node);
 };

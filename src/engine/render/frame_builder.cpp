@@ -137,9 +137,15 @@ void FrameBuilder::Begin(float pixelScale) {
   damage_.Clear();
   hidden_by_.fill(-1);
   has_backdrop_ = in_backdrop_ = false;
+  layer_ = nullptr;
+  layer_quads_.clear();
+  frame_layers_.clear();
+  layer_sizes_.clear();
+  layers_.clear();
 }
 
 bool FrameBuilder::BeginBackdrop() {
+  if (layer_) return false;
   Pass& pass = passes_.back();
   const bool onlySolid = std::ranges::all_of(batches().subspan(pass.firstBatch, pass.batchCount), [](const Batch& b) {
     return b.kind == Batch::Kind::SolidMeshes || b.kind == Batch::Kind::JoinedMeshes;
@@ -192,6 +198,11 @@ void FrameBuilder::BeginSorted() {
 
 void FrameBuilder::AddShape(Batch::Kind kind, const Texture* texture, std::span<const ShapeVertex> corners,
                             std::span<const std::uint32_t> triangles) {
+  if (layer_) {
+    // A shape that reads the image drawn so far would read the layer's picture instead.
+    if (kind == Batch::Kind::Refraction) layer_failed_ = true;
+    return layer_->AddShape(kind, texture, corners, triangles);
+  }
   if (in_backdrop_) return backdrop_->AddShape(kind, texture, corners, triangles);
   ScreenBounds bounds(view().viewProjection);
   for (const ShapeVertex& corner : corners) bounds.Add(corner.position);
@@ -223,8 +234,10 @@ void FrameBuilder::AddShape(Batch::Kind kind, const Texture* texture, std::span<
   print.Add(batch->shrunk);
   print.AddAll(corners);
   print.AddAll(triangles);
+  if (kind == Batch::Kind::Layers) print.Add(layer_print_);
   damage_.Mark(placed_, print.value());
-  if (kind != Batch::Kind::Refraction && !view().depthTested) {
+  // What a layer's picture covers is not known here.
+  if (kind != Batch::Kind::Refraction && kind != Batch::Kind::Layers && !view().depthTested) {
     Hide(texture, corners, triangles, print.value(), static_cast<std::int32_t>(batch - batches_.data()));
   }
 }
@@ -309,6 +322,10 @@ void FrameBuilder::Hide(const Texture* texture, std::span<const ShapeVertex> cor
 }
 
 void FrameBuilder::AddMesh(const Mesh& mesh, const Texture* texture, const Mat4& world, const MeshInstance& instance) {
+  if (layer_) {
+    layer_failed_ = true;
+    return;
+  }
   if (in_backdrop_) return backdrop_->AddMesh(mesh, texture, world, instance);
   const Mat4 toClip = view().viewProjection * world;
   const float margin = glm::distance(mesh.min(), mesh.max()) * kSwimMargin;
@@ -334,6 +351,7 @@ void FrameBuilder::AddMesh(const Mesh& mesh, const Texture* texture, const Mat4&
 }
 
 void FrameBuilder::PushClip(std::span<const Vec3> corners) {
+  if (layer_) return layer_->PushClip(corners);
   if (in_backdrop_) return backdrop_->PushClip(corners);
   ScreenBounds bounds(view().viewProjection);
   for (const Vec3& corner : corners) bounds.Add(corner);
@@ -341,6 +359,7 @@ void FrameBuilder::PushClip(std::span<const Vec3> corners) {
 }
 
 void FrameBuilder::PopClip() {
+  if (layer_) return layer_->PopClip();
   if (in_backdrop_) return backdrop_->PopClip();
   if (clips_.size() > 1) clips_.pop_back();
 }
@@ -430,6 +449,205 @@ std::size_t FrameBuilder::BatchFrom(std::size_t earliest, Batch::Kind kind, cons
   batch.frontsOnly = frontsOnly;
   ++batch_count_;
   return pass.batchCount++;
+}
+
+}  // namespace ZUVI
+
+namespace ZUVI {
+namespace {
+
+/// Positions in a layer's own space count as equal within this, so that carrying them to the screen and back leaves
+/// their print as it was.
+constexpr float kLocalStep = 1.0f / 16;
+
+Vec3 Rounded(const Vec3& point) { return glm::round(point / kLocalStep) * kLocalStep; }
+
+bool Overlaps(const std::pair<glm::ivec2, glm::ivec2>& a, const std::pair<glm::ivec2, glm::ivec2>& b) {
+  return a.first.x < b.second.x && b.first.x < a.second.x && a.first.y < b.second.y && b.first.y < a.second.y;
+}
+
+}  // namespace
+
+bool FrameBuilder::BeginLayer(std::uint64_t id, const Mat4& world) {
+  if (layer_ || in_backdrop_ || passes_.empty()) return false;
+  const View& screen = passes_.back().view;
+  if (screen.depthTested || screen.eye || screen.background) return false;
+  if (!layer_frame_) layer_frame_ = std::make_unique<FrameBuilder>();
+  layer_frame_->Begin(pixel_scale_);
+  layer_frame_->BeginPass(screen);
+  layer_frame_->BeginSorted();
+  layer_ = layer_frame_.get();
+  layer_id_ = id;
+  layer_world_ = world;
+  layer_failed_ = false;
+  return true;
+}
+
+bool FrameBuilder::EndLayer() {
+  FrameBuilder* const shapes = std::exchange(layer_, nullptr);
+  if (!shapes || layer_failed_) return false;
+  if (shapes->batches().empty()) return true;
+  Rect bounds = kNowhere;
+  for (const Batch& batch : shapes->batches()) bounds = Union(bounds, batch.bounds);
+  // A clear pixel all round, which smooth filtering blends in at the picture's edges as it moves.
+  const glm::ivec2 from = glm::ivec2(glm::floor(bounds.min * pixel_scale_)) - 1;
+  const glm::ivec2 to = glm::ivec2(glm::ceil(bounds.max * pixel_scale_)) + 1;
+  layer_sizes_.push_back(to - from);
+  if (!PackInRows(layer_sizes_, layer_places_)) {
+    layer_sizes_.pop_back();
+    return false;
+  }
+
+  const std::uint64_t local = LocalPrint(*shapes, layer_world_);
+  auto state = std::ranges::find(layer_states_, layer_id_, &LayerState::id);
+  if (state == layer_states_.end()) state = layer_states_.insert(layer_states_.end(), LayerState{.id = layer_id_});
+  // The picture is kept while the group's shapes are the same in its own space: drawn as composed while the group
+  // stands where it stood, and moved with it while it moves as a whole. Once it rests elsewhere, it is composed there,
+  // each pixel as drawing the shapes would fill it.
+  bool keep = state->shapes && state->local == local;
+  const bool moved = keep && state->composedAt != layer_world_;
+  if (moved) keep = state->whole && state->lastAt != layer_world_;
+  if (!keep) {
+    std::swap(state->shapes, layer_frame_);
+    const Rect box{Vec2(from) / pixel_scale_, Vec2(to) / pixel_scale_};
+    if (state->to - state->from != to - from) state->from = state->to = glm::ivec2(0);
+    FrameHash print;
+    print.Add(local);
+    print.Add(layer_world_);
+    print.Add(box);
+    state->local = local;
+    state->print = print.value();
+    state->composedAt = layer_world_;
+    state->box = box;
+    state->whole = bounds.min.x > 0 && bounds.min.y > 0 && bounds.max.x < kScreenWidth && bounds.max.y < kScreenHeight;
+  }
+  state->lastAt = layer_world_;
+  state->seen = number_;
+  const auto number = static_cast<std::size_t>(state - layer_states_.begin());
+  frame_layers_.push_back(number);
+
+  const Mat4 move = keep && moved ? layer_world_ * glm::inverse(state->composedAt) : Mat4(1);
+  const Rect& box = state->box;
+  const std::array<Vec2, 4> at{box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}};
+  const std::array<Vec2, 4> uv{Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)};
+  std::array<ShapeVertex, 4> corners;
+  for (std::size_t i = 0; i < 4; ++i) corners[i] = {Vec3(move * Vec4(at[i], 0, 1)), uv[i], Vec4(1)};
+  layer_print_ = state->print;
+  const std::size_t firstVertex = vertices_.size();
+  AddShape(Batch::Kind::Layers, nullptr, corners, kQuadTriangles);
+  if (vertices_.size() > firstVertex) layer_quads_.push_back({number, firstVertex});
+  return true;
+}
+
+void FrameBuilder::End() {
+  layer_ = nullptr;
+  if (!frame_layers_.empty()) {
+    // The pictures keep their places where they can, and are placed afresh, and composed again, where they cannot.
+    std::vector<std::pair<glm::ivec2, glm::ivec2>> taken;
+    std::vector<glm::ivec2> sizes;
+    std::vector<std::size_t> placing;
+    for (std::size_t i = 0; i < frame_layers_.size(); ++i) {
+      LayerState& state = layer_states_[frame_layers_[i]];
+      if (state.to != state.from) {
+        taken.emplace_back(state.from, state.to);
+      } else {
+        placing.push_back(frame_layers_[i]);
+        sizes.push_back(layer_sizes_[i]);
+      }
+    }
+    std::vector<glm::ivec2> places;
+    if (Pack(sizes, taken, places)) {
+      for (std::size_t i = 0; i < placing.size(); ++i) {
+        LayerState& state = layer_states_[placing[i]];
+        state.from = places[i];
+        state.to = places[i] + sizes[i];
+      }
+    } else {
+      PackInRows(layer_sizes_, places);
+      for (std::size_t i = 0; i < frame_layers_.size(); ++i) {
+        LayerState& state = layer_states_[frame_layers_[i]];
+        state.from = places[i];
+        state.to = places[i] + layer_sizes_[i];
+      }
+    }
+    const Vec2 atlas(kLayerAtlasSize);
+    for (const LayerQuad& quad : layer_quads_) {
+      const LayerState& state = layer_states_[quad.state];
+      for (std::size_t i = 0; i < 4; ++i) {
+        ShapeVertex& corner = vertices_[quad.firstVertex + i];
+        corner.uv = (Vec2(state.from) + corner.uv * Vec2(state.to - state.from)) / atlas;
+      }
+    }
+    for (const std::size_t number : frame_layers_) {
+      const LayerState& state = layer_states_[number];
+      layers_.push_back(
+          {.shapes = state.shapes.get(), .print = state.print, .box = state.box, .from = state.from, .to = state.to});
+    }
+  }
+  std::erase_if(layer_states_, [&](const LayerState& state) { return state.seen != number_; });
+}
+
+std::uint64_t FrameBuilder::LocalPrint(const FrameBuilder& shapes, const Mat4& world) {
+  const Mat4 toLocal = glm::inverse(world);
+  FrameHash print;
+  print.Add(shapes.pixel_scale());
+  for (const Batch& batch : shapes.batches()) {
+    print.Add(batch.kind);
+    print.Add(batch.texture ? TextureCache::Stamp(*batch.texture) : 0);
+    print.Add(batch.shrunk);
+    // The screen's edges, which clip every layer, move in the layer's own space as the layer moves.
+    if (batch.clip != Rect::Screen()) {
+      print.Add(Rounded(Vec3(toLocal * Vec4(batch.clip.min, 0, 1))));
+      print.Add(Rounded(Vec3(toLocal * Vec4(batch.clip.max, 0, 1))));
+    }
+    print.AddAll(std::span(batch.indices));
+  }
+  for (const ShapeVertex& vertex : shapes.vertices()) {
+    print.Add(Rounded(Vec3(toLocal * Vec4(vertex.position, 1))));
+    print.Add(vertex.uv);
+    print.Add(vertex.color);
+  }
+  return print.value();
+}
+
+bool FrameBuilder::Pack(std::span<const glm::ivec2> sizes, std::span<const std::pair<glm::ivec2, glm::ivec2>> taken,
+                        std::vector<glm::ivec2>& places) {
+  std::vector<std::pair<glm::ivec2, glm::ivec2>> used(taken.begin(), taken.end());
+  places.clear();
+  std::vector<glm::ivec2> candidates;
+  for (const glm::ivec2& size : sizes) {
+    // The lowest place, then the leftmost, beside or above a box already placed.
+    candidates.assign(1, glm::ivec2(0));
+    for (const auto& [from, to] : used) {
+      candidates.insert(candidates.end(), {{to.x, from.y}, {from.x, to.y}, {0, to.y}, {to.x, 0}});
+    }
+    std::optional<glm::ivec2> best;
+    for (const glm::ivec2& at : candidates) {
+      if (best && (at.y > best->y || (at.y == best->y && at.x >= best->x))) continue;
+      const std::pair<glm::ivec2, glm::ivec2> box{at, at + size};
+      if (box.second.x > kLayerAtlasSize.x || box.second.y > kLayerAtlasSize.y) continue;
+      if (std::ranges::any_of(used, [&](const auto& other) { return Overlaps(box, other); })) continue;
+      best = at;
+    }
+    if (!best) return false;
+    places.push_back(*best);
+    used.emplace_back(*best, *best + size);
+  }
+  return true;
+}
+
+bool FrameBuilder::PackInRows(std::span<const glm::ivec2> sizes, std::vector<glm::ivec2>& places) {
+  places.clear();
+  glm::ivec2 at(0);
+  int row = 0;
+  for (const glm::ivec2& size : sizes) {
+    if (at.x + size.x > kLayerAtlasSize.x) at = {0, at.y + std::exchange(row, 0)};
+    if (size.x > kLayerAtlasSize.x || at.y + size.y > kLayerAtlasSize.y) return false;
+    places.push_back(at);
+    at.x += size.x;
+    row = std::max(row, size.y);
+  }
+  return true;
 }
 
 }  // namespace ZUVI

@@ -49,6 +49,8 @@ struct Batch {
     /// Solid meshes that were each drawn once, of one texture and look, joined in world space: a figure of many parts
     /// takes one draw call.
     JoinedMeshes,
+    /// Shapes whose texture is the atlas of the frame's cached layers.
+    Layers,
   };
 
   Kind kind = Kind::Shapes;
@@ -91,6 +93,24 @@ struct Pass {
   bool backdrop = false;
 };
 
+class FrameBuilder;
+
+/// The atlas that holds the pictures of cached layers, in the window's pixels.
+inline constexpr glm::ivec2 kLayerAtlasSize{2048, 1024};
+
+/// A group of shapes composed into a picture of its own in the atlas of layers, and drawn as one quad.
+struct CachedPicture {
+  /// Its shapes, in screen space, in one pass: what the picture holds. Composed over clear, so that the picture, of
+  /// premultiplied colour C and cover A, lies over what is under it as C + (1 - A) under.
+  const FrameBuilder* shapes = nullptr;
+  /// What the picture holds, never 0.
+  std::uint64_t print = 0;
+  /// Where its shapes lie (logical pixels) and where the picture lies in the atlas (its pixels, from the bottom left).
+  Rect box;
+  glm::ivec2 from{0};
+  glm::ivec2 to{0};
+};
+
 /// A shape joins the earliest batch of its kind that nothing under it comes after. So labels and pictures that
 /// alternate in the tree still take two draw calls, as long as they lie side by side. All storage is kept from frame to
 /// frame.
@@ -119,7 +139,20 @@ class FrameBuilder {
   /// The shapes of the backdrop, in one pass of its own; null when the frame has none.
   const FrameBuilder* backdrop() const { return has_backdrop_ ? backdrop_.get() : nullptr; }
 
-  const View& view() const { return in_backdrop_ ? backdrop_->view() : passes_.back().view; }
+  /// Until `EndLayer`, shapes go into the cached layer `id`, whose node stands at `world`. False, and nothing
+  /// changes, outside a screen's canvases, in the backdrop or in another layer.
+  bool BeginLayer(std::uint64_t id, const Mat4& world);
+  /// Puts the layer's picture in the frame, as one quad. False where the layer cannot be kept (it holds meshes or
+  /// reads the image, or its picture would not fit the atlas): nothing of it is in the frame then, and its shapes are
+  /// to be drawn as usual.
+  bool EndLayer();
+  bool in_layer() const { return layer_ != nullptr; }
+  /// Places the frame's layers in the atlas. Once a frame, after its last shape.
+  void End();
+  /// The pictures that the frame's layers draw from, each to be composed again where the device does not hold it.
+  std::span<const CachedPicture> layers() const { return layers_; }
+
+  const View& view() const { return layer_ ? layer_->view() : in_backdrop_ ? backdrop_->view() : passes_.back().view; }
   float pixel_scale() const { return pixel_scale_; }
   /// Counts the frames built, from 1.
   std::uint64_t number() const { return number_; }
@@ -171,6 +204,51 @@ class FrameBuilder {
   std::unique_ptr<FrameBuilder> backdrop_;
   bool has_backdrop_ = false;
   bool in_backdrop_ = false;
+
+  /// What a cached layer's picture was composed from, kept from frame to frame while the layer is drawn.
+  struct LayerState {
+    std::uint64_t id = 0;
+    /// Of its shapes, in the space of its node: equal while the group only moves or scales as a whole.
+    std::uint64_t local = 0;
+    /// Of the picture: its shapes as composed.
+    std::uint64_t print = 0;
+    Mat4 composedAt{1};
+    Mat4 lastAt{1};
+    std::unique_ptr<FrameBuilder> shapes;
+    Rect box;
+    /// Whether all of it lay on the screen, so that the picture may move.
+    bool whole = false;
+    /// In the atlas, its size 0 while it has no place.
+    glm::ivec2 from{0}, to{0};
+    std::uint64_t seen = 0;
+  };
+  struct LayerQuad {
+    std::size_t state = 0;
+    std::size_t firstVertex = 0;
+  };
+  /// The print of a layer's shapes as seen from `world`.
+  static std::uint64_t LocalPrint(const FrameBuilder& shapes, const Mat4& world);
+  /// Finds places in the atlas for boxes of `sizes`, that miss the `taken` ones; false when they do not fit.
+  static bool Pack(std::span<const glm::ivec2> sizes, std::span<const std::pair<glm::ivec2, glm::ivec2>> taken,
+                   std::vector<glm::ivec2>& places);
+  /// Places boxes of `sizes` in rows, in order; false when they do not fit.
+  static bool PackInRows(std::span<const glm::ivec2> sizes, std::vector<glm::ivec2>& places);
+
+  std::vector<LayerState> layer_states_;
+  std::vector<LayerQuad> layer_quads_;
+  std::vector<CachedPicture> layers_;
+  /// The layer being built, into `layer_frame_`, and at what.
+  FrameBuilder* layer_ = nullptr;
+  std::unique_ptr<FrameBuilder> layer_frame_;
+  std::uint64_t layer_id_ = 0;
+  Mat4 layer_world_{1};
+  bool layer_failed_ = false;
+  /// This frame's layers, by state, and the sizes of their pictures: packed afresh in this order, they fit the atlas.
+  std::vector<std::size_t> frame_layers_;
+  std::vector<glm::ivec2> layer_sizes_;
+  std::vector<glm::ivec2> layer_places_;
+  /// What the layer quad being added shows, for its fingerprint.
+  std::uint64_t layer_print_ = 0;
 };
 
 }  // namespace ZUVI

@@ -2,6 +2,7 @@
 #include "base/text.h"
 #include "engine/content/markup.h"
 #include "engine/render/backdrop.h"
+#include "engine/render/cached_layer.h"
 #include "engine/render/camera.h"
 #include "engine/render/label.h"
 #include "engine/render/light.h"
@@ -94,6 +95,10 @@ void ReadRipple(Node& node, const Markup& markup) {
 
 void ReadBackdrop(Node& node, const Markup&) { node.Add<Backdrop>(); }
 
+void ReadCached(Node& node, const Markup& markup) {
+  if (markup.Bool("cached")) node.Add<CachedLayer>();
+}
+
 void ReadSprite(Node& node, const Markup& markup) {
   Sprite& sprite = AddVisual<Sprite>(node, markup);
   sprite.SetPicture(markup.Resource<Picture>("picture"));
@@ -163,9 +168,9 @@ void ReadSolidText(Node& node, const Markup& markup) {
 const bool kRegistered = RegisterNodeElement("camera", ReadCamera) && RegisterNodeElement("light", ReadLight) &&
                          RegisterComponentElement("ripple", ReadRipple) &&
                          RegisterComponentElement("backdrop", ReadBackdrop) &&
-                         RegisterNodeElement("sprite", ReadSprite) && RegisterNodeElement("mesh", ReadMesh) &&
-                         RegisterNodeElement("line", ReadLine) && RegisterNodeElement("label", ReadLabel) &&
-                         RegisterNodeElement("solid-text", ReadSolidText);
+                         RegisterAttribute("cached", ReadCached) && RegisterNodeElement("sprite", ReadSprite) &&
+                         RegisterNodeElement("mesh", ReadMesh) && RegisterNodeElement("line", ReadLine) &&
+                         RegisterNodeElement("label", ReadLabel) && RegisterNodeElement("solid-text", ReadSolidText);
 
 }  // namespace
 }  // namespace ZUVI

@@ -5,6 +5,7 @@
 
 #include "base/guard.h"
 #include "engine/render/backdrop.h"
+#include "engine/render/cached_layer.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/render/light.h"
@@ -48,6 +49,7 @@ const FrameBuilder& ScenePainter::Build(World& world, float pixelScale) {
   frame_.BeginPass(ScreenView());
   frame_.BeginSorted();
   for (const DrawItem& item : order_.screen_canvases()) PaintItem(item);
+  frame_.End();
   return frame_;
 }
 
@@ -83,6 +85,15 @@ void ScenePainter::PaintItem(const DrawItem& item) {
 
 void ScenePainter::PaintTree(const Node& node, const NodeScopes& scopes, float opacity) {
   if (opacity <= 0) return;
+  if (scopes.layer && frame_.BeginLayer(scopes.layer->id(), node.WorldMatrix())) {
+    PaintGroup(node, scopes, opacity);
+    // A layer that cannot be kept leaves nothing in the frame, and is drawn as usual.
+    if (frame_.EndLayer()) return;
+  }
+  PaintGroup(node, scopes, opacity);
+}
+
+void ScenePainter::PaintGroup(const Node& node, const NodeScopes& scopes, float opacity) {
   for (Visual* const visual : node.visuals()) {
     if (visual->enabled()) PaintVisual(*visual, opacity);
   }

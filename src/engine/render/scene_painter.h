@@ -18,6 +18,8 @@ class ScenePainter {
   void PaintCamera(const Camera& camera);
   void PaintItem(const DrawItem& item);
   void PaintTree(const Node& node, const NodeScopes& scopes, float opacity);
+  /// The node's visuals and its children, as `PaintTree` but for the node's cached layer.
+  void PaintGroup(const Node& node, const NodeScopes& scopes, float opacity);
   void PaintVisual(Visual& visual, float opacity);
 
   DrawOrder order_;

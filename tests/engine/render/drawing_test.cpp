@@ -7,6 +7,7 @@
 
 #include "base/text.h"
 #include "engine/render/backdrop.h"
+#include "engine/render/cached_layer.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/render/label.h"
@@ -14,6 +15,7 @@
 #include "engine/render/line.h"
 #include "engine/render/mesh_view.h"
 #include "engine/render/ripple.h"
+#include "engine/render/scene_painter.h"
 #include "engine/render/solid_text.h"
 #include "engine/render/sprite.h"
 #include "engine/render/window.h"
@@ -373,6 +375,78 @@ TEST_F(Drawing, AFrameDrawsAgainOnlyWhereItChangedAndLooksAsIfDrawnWhole) {
     EXPECT_EQ(window_.stats().regions, change.regions);
     EXPECT_TRUE(looksWhole());
   }
+}
+
+TEST_F(Drawing, ACachedLayerLooksAsItsShapesWouldAloneAndMovesAsAWhole) {
+  Node& canvas = NewCanvas();
+  Square(canvas, {640, 360, 0}, Plain(kBlue), 1280).size = Vec2(1280, 720);
+  Sprite& fish = Square(canvas, {300, 300, 0}, Plain(kRed), 60);
+  // Over the fish, a group of its own: a veil, an added glow and a patch that covers more.
+  Node& group = canvas.AddChild("group");
+  group.SetPosition({320, 320, 0});
+  CachedLayer& layer = group.Add<CachedLayer>();
+  Square(group, {}, Plain(kGreen), 200).SetColor({1, 1, 1, 0.5f});
+  Sprite& glow = Square(group, {30, 20, 0}, Plain({1, 0.8f, 0.2f}), 120);
+  glow.blend = Blend::Add;
+  glow.SetColor({1, 1, 1, 0.4f});
+  Square(group, {-40, 10, 0}, Plain(kWhite), 50).SetColor({1, 1, 1, 0.7f});
+  ScenePainter painter;
+  const auto picture = [&] {
+    const std::span<const CachedPicture> layers = painter.Build(world_).layers();
+    return layers.empty() ? 0 : layers.front().print;
+  };
+  // The pixels that differ from the same screen drawn with no cached layer, and by how much at most, in 256ths.
+  struct Difference {
+    int pixels = 0;
+    int most = 0;
+  };
+  const auto fromUncached = [&] {
+    layer.SetEnabled(false);
+    Window plain{{.offscreen = true}};
+    const Bitmap drawn = plain.Capture(world_);
+    layer.SetEnabled(true);
+    Difference difference;
+    for (std::size_t i = 0; i < drawn.pixels.size(); i += 4) {
+      int most = 0;
+      for (std::size_t channel = i; channel < i + 3; ++channel) {
+        most = std::max(most, std::abs(int{drawn.pixels[channel]} - int{image_.pixels[channel]}));
+      }
+      difference.pixels += most > 0;
+      difference.most = std::max(difference.most, most);
+    }
+    return difference;
+  };
+
+  Capture();
+  const std::uint64_t composed = picture();
+  EXPECT_NE(composed, 0);
+  // Composed once, the group lies over the moving fish as its shapes would, but for the rounding of eight-bit pixels.
+  for (const Vec3& at : {Vec3(280, 310, 0), Vec3(340, 290, 0), Vec3(380, 350, 0)}) {
+    fish.node().SetPosition(at);
+    Capture();
+    EXPECT_EQ(window_.stats().regions, 1);
+    EXPECT_EQ(picture(), composed);
+    const Difference difference = fromUncached();
+    EXPECT_LE(difference.most, 1) << at.x;
+  }
+  // As it breathes, its picture grows with it, smoothed where its shapes' edges fall between pixels.
+  for (const float scale : {1.01f, 1.02f, 1.01f}) {
+    group.SetScale(Vec3(scale));
+    Capture();
+    EXPECT_EQ(picture(), composed) << scale;
+    EXPECT_TRUE(Shows({320, 320}, {0.4f, 0.82f, 0.58f})) << scale;
+    const Difference difference = fromUncached();
+    EXPECT_LT(difference.pixels, 4 * 200 * 5) << scale;
+  }
+  // At rest it is composed again where it stands.
+  Capture();
+  EXPECT_NE(picture(), composed);
+  EXPECT_LE(fromUncached().most, 1);
+  // A change inside it composes it again.
+  glow.SetColor({1, 1, 1, 0.2f});
+  Capture();
+  EXPECT_LE(fromUncached().most, 1);
+  EXPECT_TRUE(Shows({340, 340}, {0.2f, 0.66f, 0.54f}));
 }
 
 TEST_F(Drawing, WhatOpaqueShapesHideAndClearTexelsShowIsNeitherDrawnAgainNorDrawn) {

@@ -145,6 +145,7 @@ std::uint64_t Fingerprint(const FrameBuilder& frame, glm::ivec2 size, int sample
     hash.Add(pass.batchCount);
     hash.Add(pass.backdrop);
   }
+  for (const CachedPicture& layer : frame.layers()) hash.Add(layer.print);
   for (const Batch& batch : frame.batches()) {
     hash.Add(batch.kind);
     hash.Add(TexturePrint(batch.texture.get()));
@@ -212,6 +213,7 @@ RenderTarget& Device::Draw(const FrameBuilder& frame, glm::ivec2 size, bool smoo
   glDepthFunc(GL_LEQUAL);
   read_before_ = 0;
   if (backdrop) PaintBackdrop(*backdrop, size, backdropPrint);
+  PaintLayers(frame);
   for (std::size_t number = 0; number < frame.batches().size(); ++number) {
     if (frame.batches()[number].kind == Batch::Kind::Refraction) read_before_ = number;
   }
@@ -329,6 +331,8 @@ void Device::DrawPass(const FrameBuilder& frame, const Pass& pass) {
 void Device::DrawShapes(const View& view, const Batch& batch, std::size_t number, bool depthTested) {
   if (batch.kind == Batch::Kind::Refraction) {
     target_->BindSnapshot();
+  } else if (batch.kind == Batch::Kind::Layers) {
+    layers_->Bind();
   } else {
     textures_.Bind(batch.texture.get(), batch.shrunk);
   }
@@ -406,6 +410,24 @@ void Device::LayBackdrop() {
   program_ = 0;
 }
 
+void Device::PaintLayers(const FrameBuilder& frame) {
+  if (frame.layers().empty()) return;
+  if (!layers_) layers_.emplace(kLayerAtlasSize);
+  const int drawCalls = stats_.drawCalls;
+  for (const CachedPicture& layer : frame.layers()) {
+    if (layers_->Holds(layer.from, layer.to, layer.print)) continue;
+    layers_->BeginPicture(layer.from, layer.to, layer.print);
+    painting_ = &layer;
+    region_ = layer.box;
+    Upload(*layer.shapes);
+    DrawPass(*layer.shapes, layer.shapes->passes().front());
+  }
+  painting_ = nullptr;
+  region_ = Rect::Screen();
+  // A picture is composed once, when its group changes: its draw calls are not the frame's.
+  stats_.drawCalls = drawCalls;
+}
+
 void Device::SetLighting(GLuint program, const View& view) {
   const Lighting& light = view.lighting;
   const Vec3 toLight = -Normalized(light.direction);
@@ -443,9 +465,17 @@ bool Device::Use(GLuint program, const View& view) {
   if (program == program_) return false;
   program_ = program;
   glUseProgram(program);
-  const Mat4 upsideDown = glm::scale(Mat4(1), Vec3(1, -1, 1)) * view.viewProjection;
-  glUniformMatrix4fv(glGetUniformLocation(program, "viewProjection"), 1, GL_FALSE,
-                     glm::value_ptr(target_->top_down() ? upsideDown : view.viewProjection));
+  Mat4 onto = view.viewProjection;
+  if (painting_) {
+    // The layer's box fills the part of the atlas that its picture takes.
+    const Vec2 low = painting_->box.min / Rect::Screen().size() * 2.0f - 1.0f;
+    const Vec2 high = painting_->box.max / Rect::Screen().size() * 2.0f - 1.0f;
+    const Vec2 scale = 2.0f / (high - low);
+    onto = glm::translate(Mat4(1), Vec3(-1.0f - low * scale, 0)) * glm::scale(Mat4(1), Vec3(scale, 1)) * onto;
+  } else if (target_->top_down()) {
+    onto = glm::scale(Mat4(1), Vec3(1, -1, 1)) * onto;
+  }
+  glUniformMatrix4fv(glGetUniformLocation(program, "viewProjection"), 1, GL_FALSE, glm::value_ptr(onto));
   return true;
 }
 
@@ -457,6 +487,11 @@ void Device::Clip(const Rect& clip) const {
 }
 
 PixelBox Device::PixelsOf(const Rect& rect) const {
+  if (painting_) {
+    const Vec2 scale = Vec2(painting_->to - painting_->from) / painting_->box.size();
+    return {painting_->from + glm::ivec2(glm::round((rect.min - painting_->box.min) * scale)),
+            painting_->from + glm::ivec2(glm::round((rect.max - painting_->box.min) * scale))};
+  }
   const Vec2 scale = Vec2(target_->size()) / Rect::Screen().size();
   return target_->Stored({glm::ivec2(glm::round(rect.min * scale)), glm::ivec2(glm::round(rect.max * scale))});
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/frame_builder.h"
+#include "engine/render/gl/layer_atlas.h"
 #include "engine/render/gl/mesh_cache.h"
 #include "engine/render/gl/render_target.h"
 #include "engine/render/gl/shaders.h"
@@ -56,6 +57,8 @@ class Device {
   void PaintBackdrop(const FrameBuilder& backdrop, glm::ivec2 size, std::uint64_t fingerprint);
   /// Puts the backdrop's picture over the whole image, in place of a background.
   void LayBackdrop();
+  /// Composes the pictures of the frame's cached layers that the atlas does not hold.
+  void PaintLayers(const FrameBuilder& frame);
   void DrawPass(const FrameBuilder& frame, const Pass& pass);
   /// `number` is the batch's in the frame.
   void DrawShapes(const View& view, const Batch& batch, std::size_t number, bool depthTested);
@@ -112,6 +115,9 @@ class Device {
   /// The number of the frame's last batch that reads the image drawn so far, 0 for none: the batches before it are
   /// drawn wherever they reach, hidden or not.
   std::size_t read_before_ = 0;
+  std::optional<LayerAtlas> layers_;
+  /// The layer whose picture is being composed, null while the image is drawn.
+  const CachedPicture* painting_ = nullptr;
 };
 
 }  // namespace ZUVI
