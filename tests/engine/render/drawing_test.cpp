@@ -560,6 +560,36 @@ TEST_F(Drawing, WhenABatchComesToNeedSmallerCopiesItsShapesAreDrawnAgain) {
   EXPECT_TRUE(image_.pixels == Window({.offscreen = true}).Capture(world_).pixels) << "it looks as if drawn whole";
 }
 
+// A page keeps one level on the device until it is first drawn small; its smaller copy is then made there, from the
+// level it has, not decoded again, and it looks as it would with both levels from the start.
+TEST_F(Drawing, APageFirstDrawnSmallLateGrowsItsSmallerCopyOnTheDeviceAndLooksTheSame) {
+  std::atomic<int> decoded = 0;
+  Bitmap checks = Bitmap::Filled(64, 64, kWhite);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = (y / 2) % 2; x < 64; x += 2) std::fill_n(checks.pixels.data() + (y * 64 + x) * 4, 3, 0);
+  }
+  const auto page = std::make_shared<Texture>("checks", 64, 64, [&decoded, checks] {
+    ++decoded;
+    return checks;
+  });
+  const Picture picture({.texture = page, .width = 64, .height = 64, .size = Vec2(64)});
+  Node& canvas = NewCanvas();
+  Square(canvas, {640, 360, 0}, Plain(kRed), 1280).size = Vec2(1280, 720);
+  Square(canvas, {300, 300, 0}, picture, 64);
+  Sprite& small = Square(canvas, {800, 400, 0}, picture, 12);
+  small.node().SetActive(false);
+  Capture();
+  Capture();
+  // Drawn in a part of the screen: the copy is made while the frame draws inside a cut.
+  small.node().SetActive(true);
+  Capture();
+  ASSERT_GT(window_.stats().regions, 0);
+  EXPECT_EQ(decoded, 1);
+  EXPECT_TRUE(image_.pixels == Window({.offscreen = true}).Capture(world_).pixels)
+      << "it looks as if drawn small at once";
+  EXPECT_EQ(decoded, 2);
+}
+
 TEST(Texture, KnowsWhereItsPixelsAreClearOrOpaqueOnceDecoded) {
   Bitmap pixels = Bitmap::Filled(64, 32, kClear);
   for (int y = 0; y < 32; ++y) std::fill_n(pixels.pixels.begin() + (y * 64 + 32) * 4, 32 * 4, 255);

@@ -34,21 +34,26 @@ void TextureCache::Bind(const Texture* texture, bool shrunk) {
     ReleaseUndrawnSince(std::exchange(release_at_upload_, 0));
   }
   Copy& copy = copies_[texture->id_];
-  if (!copy.name) Upload(*texture, copy);
+  if (!copy.name) Upload(*texture, copy, shrunk);
   copy.drawn = frame_;
+  if (shrunk && copy.levels < LevelsOf(*texture)) Grow(*texture, copy);
   glBindTexture(GL_TEXTURE_2D, copy.name);
   if (copy.version != texture->version_) Refresh(*texture, copy);
   const bool levelled = shrunk && texture->version_ == 0;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levelled ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
-void TextureCache::Upload(const Texture& texture, Copy& copy) {
+int TextureCache::LevelsOf(const Texture& texture) {
   // Below half size the regions of an atlas would run into each other. A texture that is written to keeps one level.
   const bool isAtlas = texture.source_ && texture.wrap() == Texture::Wrap::Clamp;
   const int allLevels = std::bit_width(static_cast<unsigned>(std::max(texture.width(), texture.height())));
-  const int levels = texture.version_ > 0 ? 1 : isAtlas ? std::min(2, allLevels) : allLevels;
+  return texture.version_ > 0 ? 1 : isAtlas ? std::min(2, allLevels) : allLevels;
+}
 
-  copy = {texture.weak_from_this(), MakeGlTexture(texture.width(), texture.height(), levels), texture.version_};
+void TextureCache::Upload(const Texture& texture, Copy& copy, bool shrunk) {
+  const int levels = shrunk ? LevelsOf(texture) : 1;
+  copy = {texture.weak_from_this(), MakeGlTexture(texture.width(), texture.height(), levels), texture.version_, 0,
+          levels};
   ++texture.held_;
   if (texture.wrap() == Texture::Wrap::Repeat) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
@@ -61,6 +66,39 @@ void TextureCache::Upload(const Texture& texture, Copy& copy) {
                     texture.kept_.pixels.data());
   }
   if (levels > 1) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void TextureCache::Grow(const Texture& texture, Copy& copy) {
+  const int levels = LevelsOf(texture);
+  const GLuint grown = MakeGlTexture(texture.width(), texture.height(), levels);
+  if (texture.wrap() == Texture::Wrap::Repeat) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  }
+  // The frame being drawn keeps its framebuffers and its scissor.
+  GLint drawing = 0, reading = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+  const GLboolean scissored = glIsEnabled(GL_SCISSOR_TEST);
+  if (!copy_framebuffers_[0]) glGenFramebuffers(2, copy_framebuffers_);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, copy_framebuffers_[0]);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.name, 0);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copy_framebuffers_[1]);
+  glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, grown, 0);
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(0, 0, texture.width(), texture.height(), 0, 0, texture.width(), texture.height(),
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  // Attached, the textures would outlive their names.
+  glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, copy_framebuffers_[0]);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawing));
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+  if (scissored) glEnable(GL_SCISSOR_TEST);
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glDeleteTextures(1, &copy.name);
+  copy.name = grown;
+  copy.levels = levels;
 }
 
 void TextureCache::UploadDecoded(Bitmap decoded) {
@@ -96,6 +134,7 @@ void TextureCache::Refresh(const Texture& texture, Copy& copy) {
 
 TextureCache::~TextureCache() {
   for (const auto& [id, copy] : copies_) Free(copy, false);
+  if (copy_framebuffers_[0]) glDeleteFramebuffers(2, copy_framebuffers_);
 }
 
 void TextureCache::Free(const Copy& copy, bool deleteName) {

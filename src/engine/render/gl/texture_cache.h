@@ -25,7 +25,8 @@ class TextureCache {
   ~TextureCache();
 
   /// Binds the texture to the active unit, uploading what is new of it. Null binds plain white.
-  /// Its smaller levels are used only when `shrunk`, because choosing among them slows software drawing by a third.
+  /// Its smaller levels are used only when `shrunk`, because choosing among them slows software drawing by a third,
+  /// and made only once it is first drawn so: each byte that a frame's textures hold costs the software renderer.
   void Bind(const Texture* texture, bool shrunk);
   /// Once a frame, before drawing: frees the copies of textures that are gone, and counts the frame.
   void Sweep();
@@ -48,9 +49,14 @@ class TextureCache {
     GLuint name = 0;
     std::uint32_t version = 0;
     std::uint64_t drawn = 0;
+    int levels = 1;
   };
 
-  static void Upload(const Texture& texture, Copy& copy);
+  /// The levels that the texture has on the device once it is drawn small.
+  static int LevelsOf(const Texture& texture);
+  static void Upload(const Texture& texture, Copy& copy, bool shrunk);
+  /// Gives the copy all its levels, its first copied on the device: the decoded pixels may be gone.
+  void Grow(const Texture& texture, Copy& copy);
   /// Copies decoded pixels into the bound texture's first level.
   static void UploadDecoded(Bitmap decoded);
   /// Deletes the copy, and tells its texture when it is still there.
@@ -62,6 +68,8 @@ class TextureCache {
   std::uint64_t frame_ = 0;
   /// 0 for none.
   std::uint64_t release_at_upload_ = 0;
+  /// To read a texture's first level and write another's, made on the first growth.
+  GLuint copy_framebuffers_[2] = {0, 0};
 };
 
 }  // namespace ZUVI
