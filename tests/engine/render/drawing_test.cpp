@@ -561,7 +561,8 @@ TEST_F(Drawing, WhenABatchComesToNeedSmallerCopiesItsShapesAreDrawnAgain) {
 }
 
 // A page keeps one level on the device until it is first drawn small; its smaller copy is then made there, from the
-// level it has, not decoded again, and it looks as it would with both levels from the start.
+// level it has, not decoded again, and it looks as it would with both levels from the start; and so when it lets go
+// of that copy, drawn full size only, and makes it again.
 TEST_F(Drawing, APageFirstDrawnSmallLateGrowsItsSmallerCopyOnTheDeviceAndLooksTheSame) {
   std::atomic<int> decoded = 0;
   Bitmap checks = Bitmap::Filled(64, 64, kWhite);
@@ -587,7 +588,19 @@ TEST_F(Drawing, APageFirstDrawnSmallLateGrowsItsSmallerCopyOnTheDeviceAndLooksTh
   EXPECT_EQ(decoded, 1);
   EXPECT_TRUE(image_.pixels == Window({.offscreen = true}).Capture(world_).pixels)
       << "it looks as if drawn small at once";
-  EXPECT_EQ(decoded, 2);
+
+  // Drawn full size alone for a while, it lets go of the smaller copy, and makes it again when drawn small.
+  small.node().SetActive(false);
+  Sprite& moving = Square(canvas, {100, 600, 0}, Plain(kBlue), 20);
+  for (int frame = 0; frame < 150; ++frame) {
+    moving.node().SetPosition({100.0f + frame % 2, 600, 0});
+    Capture();
+  }
+  EXPECT_TRUE(image_.pixels == Window({.offscreen = true}).Capture(world_).pixels) << "it looks the same full size";
+  small.node().SetActive(true);
+  Capture();
+  EXPECT_TRUE(image_.pixels == Window({.offscreen = true}).Capture(world_).pixels) << "and small again";
+  EXPECT_EQ(decoded, 4);
 }
 
 TEST(Texture, KnowsWhereItsPixelsAreClearOrOpaqueOnceDecoded) {

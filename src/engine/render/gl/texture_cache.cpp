@@ -14,6 +14,9 @@ namespace {
 
 /// The rows of a decoded page that are copied to the device at once.
 constexpr int kBandRows = 64;
+/// A texture drawn small no more for this many frames lets go of its smaller levels, as a picture does once it has
+/// grown in from nothing.
+constexpr std::uint64_t kFramesKeptSmall = 120;
 
 }  // namespace
 
@@ -34,9 +37,13 @@ void TextureCache::Bind(const Texture* texture, bool shrunk) {
     ReleaseUndrawnSince(std::exchange(release_at_upload_, 0));
   }
   Copy& copy = copies_[texture->id_];
-  if (!copy.name) Upload(*texture, copy, shrunk);
+  // One that the frame draws small anywhere is uploaded with its smaller levels at once.
+  if (!copy.name) Upload(*texture, copy, shrunk || std::ranges::find(drawn_small_, texture->id_) != drawn_small_.end());
   copy.drawn = frame_;
-  if (shrunk && copy.levels < LevelsOf(*texture)) Grow(*texture, copy);
+  if (shrunk) {
+    copy.drawn_small = frame_;
+    if (copy.levels < LevelsOf(*texture)) Relevel(*texture, copy, LevelsOf(*texture));
+  }
   glBindTexture(GL_TEXTURE_2D, copy.name);
   if (copy.version != texture->version_) Refresh(*texture, copy);
   const bool levelled = shrunk && texture->version_ == 0;
@@ -68,8 +75,7 @@ void TextureCache::Upload(const Texture& texture, Copy& copy, bool shrunk) {
   if (levels > 1) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-void TextureCache::Grow(const Texture& texture, Copy& copy) {
-  const int levels = LevelsOf(texture);
+void TextureCache::Relevel(const Texture& texture, Copy& copy, int levels) {
   const GLuint grown = MakeGlTexture(texture.width(), texture.height(), levels);
   if (texture.wrap() == Texture::Wrap::Repeat) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
@@ -95,7 +101,7 @@ void TextureCache::Grow(const Texture& texture, Copy& copy) {
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawing));
   glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
   if (scissored) glEnable(GL_SCISSOR_TEST);
-  glGenerateMipmap(GL_TEXTURE_2D);
+  if (levels > 1) glGenerateMipmap(GL_TEXTURE_2D);
   glDeleteTextures(1, &copy.name);
   copy.name = grown;
   copy.levels = levels;
@@ -144,11 +150,22 @@ void TextureCache::Free(const Copy& copy, bool deleteName) {
 
 void TextureCache::Sweep() {
   ++frame_;
+  drawn_small_.clear();
   std::erase_if(copies_, [](const auto& entry) {
     const bool gone = entry.second.original.expired();
     if (gone) Free(entry.second);
     return gone;
   });
+  for (auto& [id, copy] : copies_) {
+    // Only a texture that frames draw: one that none draws lets go of all it holds in its time.
+    if (copy.levels == 1 || copy.let_go || copy.drawn + 1 < frame_ || copy.drawn_small + kFramesKeptSmall > frame_) {
+      continue;
+    }
+    if (const std::shared_ptr<const Texture> texture = copy.original.lock()) {
+      Relevel(*texture, copy, 1);
+      copy.let_go = true;
+    }
+  }
 }
 
 void TextureCache::Expect(const FrameBuilder& frame) {
@@ -156,7 +173,10 @@ void TextureCache::Expect(const FrameBuilder& frame) {
     if (!texture) texture = white_.get();
     if (const auto found = copies_.find(texture->id_); found != copies_.end()) found->second.drawn = frame_;
   };
-  for (const Batch& batch : frame.batches()) expect(batch.texture.get());
+  for (const Batch& batch : frame.batches()) {
+    expect(batch.texture.get());
+    if (batch.texture && (batch.shrunk || batch.HasMeshes())) drawn_small_.push_back(batch.texture->id_);
+  }
   for (const Pass& pass : frame.passes()) expect(pass.view.lighting.pattern.texture());
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/picture.h"
 
@@ -26,9 +27,10 @@ class TextureCache {
 
   /// Binds the texture to the active unit, uploading what is new of it. Null binds plain white.
   /// Its smaller levels are used only when `shrunk`, because choosing among them slows software drawing by a third,
-  /// and made only once it is first drawn so: each byte that a frame's textures hold costs the software renderer.
+  /// and are there only while it is drawn so: each byte that a frame's textures hold costs the software renderer.
   void Bind(const Texture* texture, bool shrunk);
-  /// Once a frame, before drawing: frees the copies of textures that are gone, and counts the frame.
+  /// Once a frame, before drawing: frees the copies of textures that are gone, lets go of the smaller levels that
+  /// have not been drawn for a while, and counts the frame.
   void Sweep();
   /// Counts the textures that the frame (after `Sweep`) is about to draw as drawn in it, before the first is bound.
   void Expect(const FrameBuilder& frame);
@@ -50,13 +52,17 @@ class TextureCache {
     std::uint32_t version = 0;
     std::uint64_t drawn = 0;
     int levels = 1;
+    /// The last frame that drew it small, and whether it has let go of its smaller levels once: it keeps them from
+    /// its next growth on, since going back and forth it would copy itself again and again.
+    std::uint64_t drawn_small = 0;
+    bool let_go = false;
   };
 
   /// The levels that the texture has on the device once it is drawn small.
   static int LevelsOf(const Texture& texture);
   static void Upload(const Texture& texture, Copy& copy, bool shrunk);
-  /// Gives the copy all its levels, its first copied on the device: the decoded pixels may be gone.
-  void Grow(const Texture& texture, Copy& copy);
+  /// Gives the copy `levels` levels, its first copied on the device: the decoded pixels may be gone.
+  void Relevel(const Texture& texture, Copy& copy, int levels);
   /// Copies decoded pixels into the bound texture's first level.
   static void UploadDecoded(Bitmap decoded);
   /// Deletes the copy, and tells its texture when it is still there.
@@ -68,6 +74,8 @@ class TextureCache {
   std::uint64_t frame_ = 0;
   /// 0 for none.
   std::uint64_t release_at_upload_ = 0;
+  /// The textures that the frame being drawn draws small somewhere, as far as it has been expected.
+  std::vector<std::uint64_t> drawn_small_;
   /// To read a texture's first level and write another's, made on the first growth.
   GLuint copy_framebuffers_[2] = {0, 0};
 };
