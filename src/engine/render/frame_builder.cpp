@@ -179,6 +179,7 @@ void FrameBuilder::BeginPass(const View& view) {
   print.Add(view.lighting.color);
   print.Add(view.lighting.ambient);
   print.Add(view.lighting.patternSize);
+  print.Add(view.lighting.patternByTexel);
   if (const Texture* pattern = view.lighting.pattern.texture()) {
     print.Add(TextureCache::Stamp(*pattern));
     print.Add(view.lighting.pattern.uv());

@@ -18,6 +18,9 @@ struct Lighting {
   /// Cast along the rays and added where they fall, repeating every `patternSize` units: sunlight through waves.
   Picture pattern;
   float patternSize = 4;
+  /// The pattern is read texel by texel rather than blended between them: for a soft pattern that lies on the
+  /// bodies at about its own size, the same to the eye and a good part cheaper on a processor.
+  bool patternByTexel = false;
 };
 
 /// The light enabled last is the one that counts.

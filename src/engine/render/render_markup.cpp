@@ -83,6 +83,7 @@ void ReadLight(Node& node, const Markup& markup) {
   light.ambient = markup.Colour("ambient", light.ambient);
   light.pattern = markup.Resource<Picture>("pattern");
   light.patternSize = markup.Float("pattern-size", light.patternSize);
+  light.patternByTexel = markup.Bool("pattern-by-texel", light.patternByTexel);
 }
 
 void ReadRipple(Node& node, const Markup& markup) {

@@ -655,6 +655,44 @@ TEST_F(Drawing, MeshesFlapAndCatchTheLightsPattern) {
   EXPECT_TRUE(Shows(camera.WorldToScreen({-0.6f, 0, 5}), kBlack));
 }
 
+TEST_F(Drawing, TheLightsPatternIsBlendedBetweenItsTexelsUnlessReadByTexel) {
+  const Camera& camera = Put<Camera>(world_.scene(), {});
+  Light& light = Put<Light>(world_.scene(), {});
+  // Slanting, so that the gloss leaves the plate dark and only the pattern lights it.
+  light.direction = {0, 1, 0.3f};
+  light.patternSize = 2;
+  light.ambient = kBlack;
+  light.color = kGreen;
+  Bitmap halves = Bitmap::Filled(2, 1, kBlack);
+  std::fill_n(halves.pixels.begin() + 4, 3, std::uint8_t{255});
+  light.pattern = Picture::FromBitmap(std::move(halves));
+  std::vector<MeshVertex> corners = Plate(kBlack)->vertices();
+  for (MeshVertex& corner : corners) corner = {.position = corner.position, .color = kBlack};
+  Put<MeshView>(world_.scene(), {0, 0, 5}, std::make_shared<Mesh>(corners, Plate(kBlack)->indices()))
+      .node()
+      .SetScale(2);
+  // Across the plate the pattern goes from black to white and back: blended, in ramps of many pixels.
+  const int from = static_cast<int>(camera.WorldToScreen({-1.8f, 0, 5}).x);
+  const int to = static_cast<int>(camera.WorldToScreen({1.8f, 0, 5}).x);
+  const auto betweenTexels = [&] {
+    Capture();
+    float brightest = 0;
+    for (int x = from; x < to; ++x) brightest = std::max(brightest, image_.At(x, kScreenHeight / 2).g);
+    int between = 0;
+    for (int x = from; x < to; ++x) {
+      const float green = image_.At(x, kScreenHeight / 2).g;
+      between += green > 0.15f * brightest && green < 0.85f * brightest;
+    }
+    EXPECT_GT(brightest, 0.2f);
+    return between;
+  };
+  EXPECT_GT(betweenTexels(), 10);
+  light.patternByTexel = true;
+  EXPECT_EQ(betweenTexels(), 0);
+  light.patternByTexel = false;
+  EXPECT_GT(betweenTexels(), 10) << "the next frame blends again";
+}
+
 TEST_F(Drawing, TextsSurviveAFullGlyphPage) {
   Node& canvas = NewCanvas();
   auto font = std::make_shared<PictureFont>(PictureFont{.height = 4, .glyphs = {{'1', Plain(kRed)}}});

@@ -139,6 +139,7 @@ std::uint64_t Fingerprint(const FrameBuilder& frame, glm::ivec2 size, int sample
     hash.Add(view.lighting.color);
     hash.Add(view.lighting.ambient);
     hash.Add(view.lighting.patternSize);
+    hash.Add(view.lighting.patternByTexel);
     hash.Add(TexturePrint(view.lighting.pattern.texture()));
     if (view.lighting.pattern.texture()) hash.Add(view.lighting.pattern.uv());
     hash.Add(pass.firstBatch);
@@ -450,15 +451,15 @@ void Device::SetLighting(GLuint program, const View& view) {
   glActiveTexture(GL_TEXTURE1);
   textures_.Bind(light.pattern.texture(), false);
   glActiveTexture(GL_TEXTURE0);
-  if (!pattern_sampler_) {
+  if (light.patternByTexel && !pattern_sampler_) {
     glGenSamplers(1, &pattern_sampler_);
     glSamplerParameteri(pattern_sampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glSamplerParameteri(pattern_sampler_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glSamplerParameteri(pattern_sampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(pattern_sampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   }
-  // The pattern's unit reads its texels as they stand, whatever the page's own filter.
-  glBindSampler(1, pattern_sampler_);
+  // Read by texel, the pattern's unit takes its texels as they stand, whatever filter the page keeps for others.
+  glBindSampler(1, light.patternByTexel ? pattern_sampler_ : 0);
 }
 
 bool Device::Use(GLuint program, const View& view) {

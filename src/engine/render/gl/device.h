@@ -83,7 +83,7 @@ class Device {
   std::optional<RenderTarget> backdrop_;
   /// What the backdrop's picture holds, 0 for nothing known.
   std::uint64_t backdrop_drawn_ = 0;
-  /// How the light's pattern is read: texel by texel.
+  /// How the light's pattern is read where it is read texel by texel.
   GLuint pattern_sampler_ = 0;
   GLuint quad_array_ = 0;
   GLuint quad_vertices_ = 0;

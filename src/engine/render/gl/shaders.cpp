@@ -142,8 +142,6 @@ void main() {
   vec3 lit = surface.rgb * (ambient + lightColor * direct) + lightColor * gloss * 0.35 + ambient * rim * rim * rim * 0.22;
 #if PATTERNED
   vec2 spot = patternRegion.xy + patternRegion.zw * fract(vSpot);
-  // Its texels are read as they stand: the pattern lies on the bodies at about its own size, where blending four of
-  // them for each pixel cost the 3D room about a twelfth of its frame and changed no pixel by more than a few levels.
   lit += textureLod(pattern, spot, 0.0).rgb * lightColor * direct;
 #endif
   pixel = vec4(min(mix(surface.rgb, lit, vLit) * vTint + vEmission, 1.0), 1.0) * surface.a;
