@@ -210,11 +210,23 @@ void FrameBuilder::AddShape(Batch::Kind kind, const Texture* texture, std::span<
   const bool shrunk = texture && TexelsAcross(*texture, corners) > 2 * glm::length(bounds.rect().size()) * pixel_scale_;
   // A shape that shows its texture below half size has the batch draw it from smaller copies, whatever part of it
   // shows, so it is kept whole.
+  // What the shape is, for its print and for what it hides, whatever pieces of it are drawn.
+  const std::span<const ShapeVertex> shape = corners;
+  const std::span<const std::uint32_t> shapeTriangles = triangles;
+  Rect where = bounds.rect();
   if (texture && kind != Batch::Kind::Refraction && !shrunk) {
     triangles = Showing(*texture, corners, triangles);
     if (triangles.empty()) return;
+    if (CutClear(*texture, corners, triangles)) {
+      corners = pieces_;
+      triangles = piece_triangles_;
+      if (triangles.empty()) return;
+      ScreenBounds pieces(view().viewProjection);
+      for (const ShapeVertex& corner : corners) pieces.Add(corner.position);
+      where = pieces.rect();
+    }
   }
-  Batch* const batch = Place(kind, texture, nullptr, bounds.rect());
+  Batch* const batch = Place(kind, texture, nullptr, where);
   if (!batch) return;
   if (shrunk && !batch->shrunk) {
     // Every shape of the batch is now drawn from the texture's smaller copies where it is drawn small in either
@@ -233,13 +245,13 @@ void FrameBuilder::AddShape(Batch::Kind kind, const Texture* texture, std::span<
   print.Add(texture ? TextureCache::Stamp(*texture) : 0);
   print.Add(batch->clip);
   print.Add(batch->shrunk);
-  print.AddAll(corners);
-  print.AddAll(triangles);
+  print.AddAll(shape);
+  print.AddAll(shapeTriangles);
   if (kind == Batch::Kind::Layers) print.Add(layer_print_);
   damage_.Mark(placed_, print.value());
   // What a layer's picture covers is not known here.
   if (kind != Batch::Kind::Refraction && kind != Batch::Kind::Layers && !view().depthTested) {
-    Hide(texture, corners, triangles, print.value(), static_cast<std::int32_t>(batch - batches_.data()));
+    Hide(texture, shape, shapeTriangles, print.value(), static_cast<std::int32_t>(batch - batches_.data()));
   }
 }
 
@@ -263,6 +275,80 @@ std::span<const std::uint32_t> FrameBuilder::Showing(const Texture& texture, std
   }
   if (shown_.size() + triangles.size() % 3 == triangles.size()) return triangles;
   return shown_;
+}
+
+bool FrameBuilder::CutClear(const Texture& texture, std::span<const ShapeVertex> corners,
+                            std::span<const std::uint32_t> triangles) {
+  // An upright quad, whose picture and colours run evenly across it, in a parallel view.
+  if (corners.size() != 4 || !std::ranges::equal(triangles, kQuadTriangles) || view().eye) return false;
+  std::array<Vec2, 4> at;
+  for (std::size_t i = 0; i < 4; ++i) {
+    const Vec4 clip = view().viewProjection * Vec4(corners[i].position, 1);
+    if (!(clip.w > 0)) return false;
+    at[i] = OnScreen(clip);
+  }
+  const auto upright = [](const std::array<Vec2, 4>& p) {
+    return p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x;
+  };
+  const std::array<Vec2, 4> uv{corners[0].uv, corners[1].uv, corners[2].uv, corners[3].uv};
+  if (!upright(at) || !upright(uv) || corners[0].color + corners[2].color != corners[1].color + corners[3].color) {
+    return false;
+  }
+  // Only over much of the screen is there enough to leave out for what finding it costs.
+  const Rect quad{glm::min(at[0], at[2]), glm::max(at[0], at[2])};
+  const Rect seen = quad.Intersection(Rect::Screen());
+  const Vec2 screen(kScreenWidth, kScreenHeight);
+  if (!(seen.width() * seen.height() >= 0.25f * screen.x * screen.y) || quad.width() > 2 * screen.x ||
+      quad.height() > 2 * screen.y) {
+    return false;
+  }
+  // Pieces of four cells of the damage grid, on the screen.
+  constexpr float kPiece = 2 * DamageGrid::kCellSize;
+  const auto along = [&](Vec2 point) { return (point - at[0]) / (at[2] - at[0]); };
+  const auto cornerAt = [&](Vec2 place) {
+    const auto mix = [&](const auto& a, const auto& b, const auto& c) {
+      return a + (b - a) * place.x + (c - a) * place.y;
+    };
+    return ShapeVertex{mix(corners[0].position, corners[1].position, corners[3].position),
+                       mix(corners[0].uv, corners[1].uv, corners[3].uv),
+                       mix(corners[0].color, corners[1].color, corners[3].color)};
+  };
+  const auto cuts = [&](float low, float high, std::vector<float>& into) {
+    into.assign(1, low);
+    for (float cut = (std::floor(low / kPiece) + 1) * kPiece; cut < high; cut += kPiece) into.push_back(cut);
+    into.push_back(high);
+  };
+  cuts(quad.min.x, quad.max.x, cuts_x_);
+  cuts(quad.min.y, quad.max.y, cuts_y_);
+  const std::vector<float>& xs = cuts_x_;
+  const std::vector<float>& ys = cuts_y_;
+  pieces_.clear();
+  piece_triangles_.clear();
+  bool cut = false;
+  for (std::size_t row = 0; row + 1 < ys.size(); ++row) {
+    const auto clear = [&](std::size_t column) {
+      const Vec2 low = along({xs[column], ys[row]}), high = along({xs[column + 1], ys[row + 1]});
+      const auto [from, to] = TexelsOf(texture, uv[0] + (uv[1] - uv[0]) * low.x + (uv[3] - uv[0]) * low.y,
+                                       uv[0] + (uv[1] - uv[0]) * high.x + (uv[3] - uv[0]) * high.y);
+      return texture.ShowsOnlyClear(from, to);
+    };
+    for (std::size_t column = 0; column + 1 < xs.size();) {
+      if (clear(column)) {
+        cut = true;
+        ++column;
+        continue;
+      }
+      // A run of pieces that show something is one quad.
+      const std::size_t first = column;
+      while (column + 1 < xs.size() && !clear(column)) ++column;
+      const Vec2 low = along({xs[first], ys[row]}), high = along({xs[column], ys[row + 1]});
+      const auto base = static_cast<std::uint32_t>(pieces_.size());
+      pieces_.insert(pieces_.end(),
+                     {cornerAt(low), cornerAt({high.x, low.y}), cornerAt(high), cornerAt({low.x, high.y})});
+      for (const std::uint32_t index : kQuadTriangles) piece_triangles_.push_back(base + index);
+    }
+  }
+  return cut;
 }
 
 void FrameBuilder::Hide(const Texture* texture, std::span<const ShapeVertex> corners,

@@ -173,6 +173,9 @@ class FrameBuilder {
   /// The triangles that show more than clear texels of `texture`.
   std::span<const std::uint32_t> Showing(const Texture& texture, std::span<const ShapeVertex> corners,
                                          std::span<const std::uint32_t> triangles);
+  /// Where an upright quad over much of the screen shows only clear texels of `texture` in parts of it, the quad cut
+  /// into pieces without them, in `pieces_` and `piece_triangles_`; false where it is drawn whole.
+  bool CutClear(const Texture& texture, std::span<const ShapeVertex> corners, std::span<const std::uint32_t> triangles);
   /// Where the shape fills whole cells with opaque pixels, what was drawn there before no longer counts.
   void Hide(const Texture* texture, std::span<const ShapeVertex> corners, std::span<const std::uint32_t> triangles,
             std::uint64_t print, std::int32_t batch);
@@ -194,6 +197,9 @@ class FrameBuilder {
   DamageGrid damage_;
   std::array<std::int32_t, DamageGrid::kColumns * DamageGrid::kRows> hidden_by_{};
   std::vector<std::uint32_t> shown_;
+  std::vector<ShapeVertex> pieces_;
+  std::vector<std::uint32_t> piece_triangles_;
+  std::vector<float> cuts_x_, cuts_y_;
   /// What the pass's view contributes to every shape's print.
   std::uint64_t view_print_ = 0;
   /// For each cell of the screen, the number within the pass of the last batch that draws there.

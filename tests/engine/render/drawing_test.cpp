@@ -603,6 +603,48 @@ TEST_F(Drawing, APageFirstDrawnSmallLateGrowsItsSmallerCopyOnTheDeviceAndLooksTh
   EXPECT_EQ(decoded, 4);
 }
 
+TEST_F(Drawing, AQuadOverMuchOfTheScreenLeavesOutWhereItsPictureIsClear) {
+  Node& canvas = NewCanvas();
+  Square(canvas, {640, 360, 0}, Plain(kBlue), 1280).size = Vec2(1280, 720);
+  Sprite& under = Square(canvas, {640, 360, 0}, Plain(kRed), 60);
+  // Dark at its edges, clear in a wide middle, as a vignette is.
+  Bitmap dark = Bitmap::Filled(256, 144, {0, 0, 0, 0.5f});
+  for (int y = 32; y < 112; ++y) std::fill_n(dark.pixels.begin() + (y * 256 + 48) * 4, 160 * 4, 0);
+  const auto texture = std::make_shared<Texture>("dark", 256, 144, [dark] { return dark; });
+  Square(canvas, {640, 360, 0}, Picture({.texture = texture, .width = 256, .height = 144, .size = {256, 144}})).size =
+      Vec2(1280, 720);
+  ScenePainter painter;
+  const auto covers = [&](Vec2 point) {
+    const FrameBuilder& frame = painter.Build(world_);
+    const Batch& veil = frame.batches().back();
+    for (std::size_t i = 0; i + 3 <= veil.indices.size(); i += 3) {
+      Rect around{Vec2(frame.vertices()[veil.indices[i]].position), Vec2(frame.vertices()[veil.indices[i]].position)};
+      for (std::size_t corner = i; corner < i + 3; ++corner) {
+        const Vec2 at(frame.vertices()[veil.indices[corner]].position);
+        around = {glm::min(around.min, at), glm::max(around.max, at)};
+      }
+      if (around.Contains(point)) return true;
+    }
+    return false;
+  };
+  const auto looksWhole = [&] { return image_.pixels == Window({.offscreen = true}).Capture(world_).pixels; };
+
+  // What is clear in it is known once it has been drawn.
+  Capture();
+  EXPECT_FALSE(covers({640, 360}));
+  EXPECT_TRUE(covers({20, 20}));
+  EXPECT_TRUE(covers({640, 700}));
+  under.node().SetPosition({600, 380, 0});
+  Capture();
+  EXPECT_GT(window_.stats().regions, 0);
+  EXPECT_TRUE(looksWhole());
+  EXPECT_TRUE(Shows({600, 380}, kRed));
+  // Its dark edges, right up to the clear middle, are drawn as before.
+  for (const Vec2& point : {Vec2(20, 20), Vec2(230, 360), Vec2(1050, 360), Vec2(640, 150), Vec2(640, 570)}) {
+    EXPECT_TRUE(Shows(point, {0, 0, 0.5f})) << point.x << "," << point.y;
+  }
+}
+
 TEST(Texture, KnowsWhereItsPixelsAreClearOrOpaqueOnceDecoded) {
   Bitmap pixels = Bitmap::Filled(64, 32, kClear);
   for (int y = 0; y < 32; ++y) std::fill_n(pixels.pixels.begin() + (y * 64 + 32) * 4, 32 * 4, 255);
