@@ -116,12 +116,17 @@ Bitmap Bitmap::Filled(int width, int height, const Color& color) {
   return bitmap;
 }
 
-Bitmap Bitmap::Decode(std::string_view bytes, std::string_view name) {
+std::pair<int, int> Bitmap::SizeOf(std::string_view bytes, std::string_view name) {
   const std::optional<ClaimedSize> size = SizeInHeader(bytes);
   if (!size) throw PictureError(fmt::format("{}: not a PNG or JPEG picture", name));
   if (size->width > kMaxSide || size->height > kMaxSide) {
     throw PictureError(fmt::format("{}: {}x{} is too large for a picture", name, size->width, size->height));
   }
+  return {static_cast<int>(size->width), static_cast<int>(size->height)};
+}
+
+Bitmap Bitmap::Decode(std::string_view bytes, std::string_view name) {
+  SizeOf(bytes, name);
   SdlSurface surface = Own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
   if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
     surface = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/color.h"
@@ -30,6 +31,9 @@ struct Bitmap {
   static Bitmap Filled(int width, int height, const Color& color);
   /// From the bytes of a PNG or JPEG file. `name` is for the message of the `PictureError`.
   static Bitmap Decode(std::string_view bytes, std::string_view name);
+  /// The width and height that the header of a PNG or JPEG file claims, read without decoding it. Throws the
+  /// `PictureError` that `Decode` would for bytes that are no such file or claim too large a picture.
+  static std::pair<int, int> SizeOf(std::string_view bytes, std::string_view name);
   static Bitmap Load(const std::filesystem::path& file);
 
   bool empty() const { return pixels.empty(); }

@@ -80,6 +80,11 @@ struct Texture::Preparation {
     Bitmap pixels;
     Coverage coverage;
   };
+  static Decoded From(const Source& source) {
+    Decoded decoded{source()};
+    decoded.coverage = Coverage(decoded.pixels);
+    return decoded;
+  }
   std::future<Decoded> decoded;
 };
 
@@ -89,11 +94,16 @@ std::uint64_t Texture::DecodedWhenAsked() { return decoded_when_asked; }
 
 void Texture::Prepare() const {
   if (!source_ || prepared_ || held_ > 0) return;
-  prepared_ = std::make_shared<Preparation>(Preparation{std::async(std::launch::async, [source = source_] {
-    Preparation::Decoded decoded{source()};
-    decoded.coverage = Coverage(decoded.pixels);
-    return decoded;
-  })});
+  prepared_ = std::make_shared<Preparation>(
+      Preparation{std::async(std::launch::async, [source = source_] { return Preparation::From(source); })});
+}
+
+void Texture::Prepare(const Runner& run) const {
+  if (!source_ || prepared_ || held_ > 0) return;
+  auto job = std::make_shared<std::packaged_task<Preparation::Decoded()>>(
+      [source = source_] { return Preparation::From(source); });
+  prepared_ = std::make_shared<Preparation>(Preparation{job->get_future()});
+  run([job] { (*job)(); });
 }
 
 Bitmap Texture::Pixels() const {
@@ -174,6 +184,31 @@ Picture Picture::FromBitmap(Bitmap bitmap, std::string name, Texture::Wrap wrap)
 Picture Picture::Decode(std::string_view bytes, std::string_view name) {
   try {
     return FromBitmap(Bitmap::Decode(bytes, name), std::string(name));
+  } catch (const PictureError& error) {
+    Log::Warn("{}", error.what());
+    return {};
+  }
+}
+
+Picture Picture::DecodeAhead(std::string bytes, std::string name, const Texture::Runner& run) {
+  try {
+    const auto [width, height] = Bitmap::SizeOf(bytes, name);
+    // Each copy of the source, the preparation's among them, shares the bytes.
+    auto file = std::make_shared<const std::string>(std::move(bytes));
+    auto texture = std::make_shared<Texture>(name, width, height, [file, name, width, height] {
+      try {
+        return Bitmap::Decode(*file, name);
+      } catch (const PictureError& error) {
+        Log::Warn("{}", error.what());
+        return Bitmap::Filled(width, height, kClear);
+      }
+    });
+    texture->Prepare(run);
+    return Picture(Definition{.name = std::move(name),
+                              .texture = std::move(texture),
+                              .width = width,
+                              .height = height,
+                              .size = Vec2(width, height)});
   } catch (const PictureError& error) {
     Log::Warn("{}", error.what());
     return {};

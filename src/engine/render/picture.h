@@ -71,6 +71,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// ready. Does nothing for a texture that keeps its pixels, whose pixels are on their way already, or that a
   /// graphics device holds: its decoded pixels would stay in memory, since no frame asks for them again.
   void Prepare() const;
+  /// Runs a job once, on a thread of its own choosing.
+  using Runner = std::function<void(std::function<void()>)>;
+  /// As `Prepare`, with the decoding run by `run`.
+  void Prepare(const Runner& run) const;
   /// How many times, in this process, pixels were decoded when they were asked for, not prepared ahead.
   static std::uint64_t DecodedWhenAsked();
   /// Replaces the pixels under `patch`, whose top left corner goes to `x`, `y`.
@@ -149,6 +153,9 @@ class Picture {
   static Picture FromBitmap(Bitmap bitmap, std::string name = {}, Texture::Wrap wrap = Texture::Wrap::Clamp);
   /// From the bytes of a PNG or JPEG file from outside. Empty, with a warning that gives `name`, when they are not one.
   static Picture Decode(std::string_view bytes, std::string_view name);
+  /// As `Decode`, but only the header is read now: the pixels are decoded by `run`, started at once, and the first
+  /// frame that draws the picture takes them. Bytes whose pixels turn out damaged give a clear picture.
+  static Picture DecodeAhead(std::string bytes, std::string name, const Texture::Runner& run);
 
   explicit operator bool() const { return data_ != nullptr; }
   bool operator==(const Picture& other) const { return data_ == other.data_; }

@@ -1,8 +1,12 @@
 #include "framework/loading/web_download.h"
 
+#include <condition_variable>
+#include <deque>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "base/digest.h"
@@ -22,12 +26,45 @@ using Answer = std::function<void(std::shared_ptr<const void>)>;
 constexpr std::uint64_t kLargestPicture = 8 << 20;
 constexpr double kPictureSeconds = 20;
 
+/// Runs jobs in turn on one thread of its own, so that the memory they take is kept by one pool of the allocator, not
+/// by a new one for each thread.
+class Decoder {
+ public:
+  void Run(std::function<void()> job) {
+    {
+      const std::lock_guard lock(mutex_);
+      jobs_.push_back(std::move(job));
+    }
+    wake_.notify_one();
+  }
+
+ private:
+  void Work(const std::stop_token& stop) {
+    for (;;) {
+      std::function<void()> job;
+      {
+        std::unique_lock lock(mutex_);
+        if (!wake_.wait(lock, stop, [&] { return !jobs_.empty(); })) return;
+        job = std::move(jobs_.front());
+        jobs_.pop_front();
+      }
+      job();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable_any wake_;
+  std::deque<std::function<void()>> jobs_;
+  // Last, so that it starts once the rest is made and is joined before the rest goes.
+  std::jthread thread_{[this](std::stop_token stop) { Work(stop); }};
+};
+
 class WebDownloads : public Object {
  public:
   void Get(std::type_index type, const std::string& link, const std::string& digest, Answer answer) {
     // The digest comes from a server: it names the file only through a digest of its own.
     const std::string key = MD5String(digest);
-    if (const auto kept = kept_.find(key); kept != kept_.end()) return Reply(type, kept->second, std::move(answer));
+    if (const auto kept = kept_.find(key); kept != kept_.end()) return Reply(type, key, kept->second, answer);
     auto& waiting = waiting_[key];
     waiting.push_back({type, std::move(answer)});
     if (waiting.size() > 1) return;
@@ -59,20 +96,40 @@ class WebDownloads : public Object {
     Answer answer;
   };
 
+  static Picture WholeOf(std::shared_ptr<const Texture> texture) {
+    if (!texture) return {};
+    const int width = texture->width(), height = texture->height();
+    return Picture({.name = texture->name(),
+                    .texture = std::move(texture),
+                    .width = width,
+                    .height = height,
+                    .size = Vec2(width, height)});
+  }
+
   static std::filesystem::path Folder() { return Service<Profile>().folder() / "downloads"; }
 
   void Arrived(const std::string& key, const std::string& bytes) {
     if (!bytes.empty()) kept_[key] = bytes;
     const std::vector<Waiting> waiting = std::exchange(waiting_[key], {});
     waiting_.erase(key);
-    for (const Waiting& one : waiting) Reply(one.type, bytes, one.answer);
+    for (const Waiting& one : waiting) Reply(one.type, key, bytes, one.answer);
   }
 
-  static void Reply(std::type_index type, const std::string& bytes, const Answer& answer) {
+  /// Answers at once. A picture's pixels are decoded off the frame, and a picture that is still shown somewhere is
+  /// shared, not decoded again: the seats of a table ask for the same faces over and over.
+  void Reply(std::type_index type, const std::string& key, const std::string& bytes, const Answer& answer) {
     std::shared_ptr<const void> made;
     if (!bytes.empty() && type == typeid(Picture)) {
       Guard("Decoding a downloaded picture", [&] {
-        if (Picture picture = Picture::Decode(bytes, "download"); picture) made = std::make_shared<Picture>(picture);
+        std::weak_ptr<const Texture>& shown = shown_[key];
+        Picture picture = WholeOf(shown.lock());
+        if (!picture) {
+          picture = Picture::DecodeAhead(bytes, "download",
+                                         [this](std::function<void()> job) { decoder_.Run(std::move(job)); });
+        }
+        if (!picture) return;
+        shown = picture.texture()->shared_from_this();
+        made = std::make_shared<const Picture>(std::move(picture));
       });
     } else if (!bytes.empty() && type == typeid(RawData)) {
       made = std::make_shared<RawData>(RawData{bytes});
@@ -81,7 +138,9 @@ class WebDownloads : public Object {
   }
 
   std::map<std::string, std::string> kept_;
+  std::map<std::string, std::weak_ptr<const Texture>> shown_;
   std::map<std::string, std::vector<Waiting>> waiting_;
+  Decoder decoder_;
 };
 
 }  // namespace
