@@ -23,7 +23,22 @@ BaseObject* ObjectPool::Take(int kind) {
     free.pop_back();
     if (fish) return fish.get();
   }
+  return Make(kind);
+}
+
+bool ObjectPool::MakeSpare(int kind, int count) {
+  auto& free = free_[kind];
+  std::erase_if(free, [](const Ref<BaseObject>& fish) { return !fish; });
+  if (static_cast<int>(free.size()) >= count) return false;
+  BaseObject* fish = Make(kind);
+  if (!fish) return false;
+  free.emplace_back(fish);
+  return true;
+}
+
+BaseObject* ObjectPool::Make(int kind) {
   if (!HasTemplate(kind)) return nullptr;
+  auto& free = free_[kind];
   Node& made = Service<Resources>().Get<Prefab>(FishTemplateName(view, kind))->Instantiate(node());
   made.SetActive(false);
   made.GetOrAdd<FishMover>();

@@ -18,6 +18,9 @@ class ObjectPool : public Component {
   bool HasTemplate(int kind) const;
   /// An inactive object of the kind, ready for a new life, or null without a template.
   BaseObject* Take(int kind);
+  /// Makes an inactive object of the kind when fewer than `count` are free, so that a frame that takes many at once
+  /// finds them made. False when it made none.
+  bool MakeSpare(int kind, int count);
   /// How many objects of the kind exist, free or in use.
   int Made(int kind) const;
 
@@ -26,6 +29,8 @@ class ObjectPool : public Component {
   bool hideOffScreenParts = true;
 
  private:
+  BaseObject* Make(int kind);
+
   std::map<int, std::vector<Ref<BaseObject>>> free_;
   std::map<int, int> made_;
   mutable std::map<int, bool> known_;

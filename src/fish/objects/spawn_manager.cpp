@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "base/log.h"
@@ -40,6 +41,7 @@ constexpr Vec2 kSpiralSwing{3, 1.5f};
 /// How near the camera a glass-breaker comes in the 3D view.
 constexpr float kGlassDepth = 1.6f;
 /// The entries of a tide record.
+constexpr int kTideFishMadeAFrame = 3;
 constexpr int kTideEntries = static_cast<int>(std::tuple_size_v<decltype(CMD_S_SwitchScene::fish_id)>);
 /// The schools' tide: where a school's middle starts beyond the side (path units), how far its fish spread about it,
 /// its depth in the 3D view, the seconds the first school takes to cross, and how far behind it the second follows
@@ -181,6 +183,7 @@ void SpawnManager::ReleaseTideSchools(const CMD_S_SwitchScene& tide, EnumViewMod
 
 void SpawnManager::ReleaseCaTranCC2D(const CMD_S_SwitchScene& given) {
   Stop("tide");
+  Stop("tide-ready");
   const CMD_S_SwitchScene tide = given;
   Start(
       [this, tide]() -> Task {
@@ -194,12 +197,14 @@ void SpawnManager::ReleaseCaTranCC2D(const CMD_S_SwitchScene& given) {
         isPlayCaTran = true;
         isTimeScale = true;
         TheClock().SetTimeScale(kTideTimeScale);
-        // The formation enters as the speed-up ends and the sea is clear.
-        co_await Seconds(kTideSpeedUpCC2D);
-        EndTideRush();
         const std::vector<TideTrace> traces = BuildCaTranCC(tide.scene_kind, kCCWorld);
         const int count = tide.fish_count;
         const int entries = static_cast<int>(tide.fish_id.size());
+        MakeTideReady(tide, std::min(static_cast<int>(traces.size()), entries));
+        // The formation enters as the speed-up ends and the sea is clear.
+        co_await Seconds(kTideSpeedUpCC2D);
+        Stop("tide-ready");
+        EndTideRush();
         // Each trace belongs to one entry of the record: a formation that the record does not fill swims not at all.
         const bool counted = count > 0 && count == static_cast<int>(traces.size()) && count <= entries;
         const auto straight = [&](int n, float delay) {
@@ -262,6 +267,25 @@ void SpawnManager::ReleaseCaTranCC2D(const CMD_S_SwitchScene& given) {
         }
       },
       "tide");
+}
+
+void SpawnManager::MakeTideReady(const CMD_S_SwitchScene& tide, int entries) {
+  std::map<int, int> wanted;
+  for (int n = 0; n < entries && n < static_cast<int>(tide.fish_kind.size()); ++n) ++wanted[tide.fish_kind[n]];
+  Start(
+      [this, wanted]() -> Task {
+        int made = 0;
+        for (const auto& [kind, count] : wanted) {
+          for (;;) {
+            if (!pool_) co_return;
+            pool_->view = EnumViewMode::ViewCC2D;
+            if (const GameTableUI* table = GameTableUI::Instance()) pool_->view = table->viewMode;
+            if (!pool_->MakeSpare(kind, count)) break;
+            if (++made % kTideFishMadeAFrame == 0) co_await NextFrame();
+          }
+        }
+      },
+      "tide-ready");
 }
 
 BaseObject* SpawnManager::LaunchCC2D(int fishId, FishKind kind, const TideTrace& trace, float duration, float delay,

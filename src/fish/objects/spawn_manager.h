@@ -62,6 +62,9 @@ class SpawnManager : public Component {
   void OnUpdate() override;
   void OnDisabled() override;
   void ReleaseCaTranCC2D(const CMD_S_SwitchScene& tide);
+  /// Makes the fish of the first `entries` entries of a formation while the sea clears, a few a frame, so that the
+  /// frame in which it enters only sets them off.
+  void MakeTideReady(const CMD_S_SwitchScene& tide, int entries);
   void ReleaseCaTranPaths(const CMD_S_SwitchScene& tide, EnumViewMode view);
   /// The schools' tide: two schools of 112 cross one behind the other, each turning about its middle.
   void ReleaseTideSchools(const CMD_S_SwitchScene& tide, EnumViewMode view);

@@ -52,7 +52,7 @@ void CoinEffectLuckySpin::OnUpdate() {
 // The pool.
 
 InstantiateCoinUI& InstantiateCoinUI::Instance() {
-  if (!_instance) _instance = World::Current().FindComponent<InstantiateCoinUI>().get();
+  // One that a scene holds made itself known as it came in: the crowded room is not searched for it.
   if (!_instance) {
     Node& pool = EffectLayer().AddChild("InstantiateCoinUI");
     pool.SetPosition(Vec3(kScreenWidth / 2, kScreenHeight / 2, -4));
