@@ -547,9 +547,12 @@ void Driver::Frame(const std::function<void()>& step) {
   HandlingTime::Reset();
   // The thread's processor time of the step, which `logic` judges.
   const double began = HandlingTime::ThreadMilliseconds();
+  const bool wasLoading = Service<Scenes>().IsLoading();
   const auto started = std::chrono::steady_clock::now();
   step();
   const auto ended = std::chrono::steady_clock::now();
+  // A scene that comes in the background is built in the frame that asks for it, behind the cover of the one before.
+  const bool builtNext = !wasLoading && Service<Scenes>().IsLoading();
   // A thread takes no more of the processor than the time that passed: a virtual machine's thread clock now and then
   // jumps by milliseconds within a step of microseconds.
   const double logic = std::min(HandlingTime::ThreadMilliseconds() - began,
@@ -558,9 +561,11 @@ void Driver::Frame(const std::function<void()>& step) {
     const auto seconds = [](std::chrono::steady_clock::time_point at) {
       return std::chrono::duration<double>(at.time_since_epoch()).count();
     };
-    std::printf("slow logic: %.2f ms in %s at %.2f s (%s), monotonic %.6f to %.6f\n", logic,
+    const bool first = &World::Current().scene() != lastScene_ || elapsed_ - sceneCame_ < kSceneBuilds;
+    const char* left = builtNext ? ", building the next scene" : first ? ", in the scene's first second" : "";
+    std::printf("slow logic: %.2f ms in %s at %.2f s (%s), monotonic %.6f to %.6f%s\n", logic,
                 World::Current().scene().name().c_str(), elapsed_, step_ ? step_->Where().c_str() : "",
-                seconds(started), seconds(ended));
+                seconds(started), seconds(ended), left);
   }
   if (mark_ && HandlingTime::Slowest() > slowestFrame_) {
     slowestFrame_ = HandlingTime::Slowest();
@@ -570,7 +575,7 @@ void Driver::Frame(const std::function<void()>& step) {
   if (scene != lastScene_) {
     lastScene_ = scene;
     sceneCame_ = elapsed_;
-  } else if (elapsed_ - sceneCame_ >= kSceneBuilds && logic > slowestLogic_) {
+  } else if (!builtNext && elapsed_ - sceneCame_ >= kSceneBuilds && logic > slowestLogic_) {
     slowestLogic_ = logic;
     slowestLogicAt_ = fmt::format("in {} at {:.2f} s", scene->name(), elapsed_);
   }
