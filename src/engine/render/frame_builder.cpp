@@ -279,8 +279,10 @@ std::span<const std::uint32_t> FrameBuilder::Showing(const Texture& texture, std
 
 bool FrameBuilder::CutClear(const Texture& texture, std::span<const ShapeVertex> corners,
                             std::span<const std::uint32_t> triangles) {
-  // An upright quad, whose picture and colours run evenly across it, in a parallel view.
-  if (corners.size() != 4 || !std::ranges::equal(triangles, kQuadTriangles) || view().eye) return false;
+  // An upright quad, whose picture and colours run evenly across it, on a screen's canvases.
+  if (corners.size() != 4 || !std::ranges::equal(triangles, kQuadTriangles) || view().eye || view().depthTested) {
+    return false;
+  }
   std::array<Vec2, 4> at;
   for (std::size_t i = 0; i < 4; ++i) {
     const Vec4 clip = view().viewProjection * Vec4(corners[i].position, 1);
