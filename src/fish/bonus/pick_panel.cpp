@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <map>
 
 #include "base/coin_text.h"
 #include "engine/content/prefab.h"
@@ -31,12 +32,25 @@ Text* TextAt(const Node& root, std::string_view path) {
 
 }  // namespace
 
+/// Every board is made here and remembered, so that the crowded room is never searched for one.
+std::map<std::string, Ref<Node>, std::less<>>& Boards() {
+  static std::map<std::string, Ref<Node>, std::less<>> boards;
+  return boards;
+}
+
 Node* FindOrMakeBoard(std::string_view prefab, bool make) {
-  if (const Ref<Node> shown = World::Current().Find(prefab)) return shown.get();
+  auto& boards = Boards();
+  if (const auto shown = boards.find(prefab); shown != boards.end() && shown->second) return shown->second.get();
   const Ref<Node> container = GetParentContainerForPopup();
   const auto found = Service<Resources>().Find<Prefab>(prefab);
   if (!make || !container || !found) return nullptr;
-  return &found->Instantiate(*container);
+  Node& board = found->Instantiate(*container);
+  boards[std::string(prefab)] = &board;
+  return &board;
+}
+
+void ReadBonusBoards() {
+  for (const std::string_view prefab : kBonusBoards) Service<Resources>().Find<Prefab>(prefab);
 }
 
 void HoldIdleForRound() { BonusTable::SuspendIdle(true); }

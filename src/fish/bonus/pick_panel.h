@@ -87,6 +87,11 @@ class PickPanel : public Component {
 
 /// The board of a bonus, by its prefab's name: the one shown, or (with `make`) a new one over the room.
 Node* FindOrMakeBoard(std::string_view prefab, bool make);
+/// The prefabs of every bonus's board.
+inline constexpr std::string_view kBonusBoards[] = {"BonusGameThanTai", "BonusGameZuvIzov", "BonusGameLatHinh",
+                                                    "SpinLucky", "XocRuaLayer"};
+/// Reads the boards' templates, so that a bonus that begins in the middle of play only builds its board.
+void ReadBonusBoards();
 template <class Panel>
 Panel* FindOrMakePanel(std::string_view prefab, bool make) {
   Node* board = FindOrMakeBoard(prefab, make);

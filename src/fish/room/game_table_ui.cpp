@@ -14,6 +14,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
+#include "fish/bonus/pick_panel.h"
 #include "fish/bosses/boss_guns.h"
 #include "fish/objects/base_object.h"
 #include "fish/objects/ca_tran.h"
@@ -148,6 +149,8 @@ void GameTableUI::OnSceneLoaded(const std::string& scene) {
   if (SpawnManager* spawner = SpawnManager::current(); spawner && viewMode != EnumViewMode::ViewCC2D) {
     spawner->LoadPaths(viewMode);
   }
+  // So are the bonus boards' templates, rather than in the frame where a bonus begins.
+  ReadBonusBoards();
   GameServerManager& server = GameServerManager::Instance();
   server.onGameUserSitCallback.Connect(this, [this](const MSG_GR_R_UserSit& sit, const UserInfoStruct& user) {
     if (user.dwUserID == GamerManager::Instance().UserInfo.dwUserID) {
