@@ -447,6 +447,18 @@ TEST_F(Drawing, ACachedLayerLooksAsItsShapesWouldAloneAndMovesAsAWhole) {
   Capture();
   EXPECT_LE(fromUncached().most, 1);
   EXPECT_TRUE(Shows({340, 340}, {0.2f, 0.66f, 0.54f}));
+
+  // Where the atlas has no room left, a group is drawn as usual: two that cover the screen do not both fit.
+  for (const char* name : {"first", "second"}) {
+    Node& veil = canvas.AddChild(name);
+    veil.Add<CachedLayer>();
+    Square(veil, {640, 360, 0}, Plain(kWhite), 1280).size = Vec2(1280, 720);
+    veil.children().back()->Peek<Sprite>()->SetColor({1, 1, 1, 0.1f});
+  }
+  Capture();
+  EXPECT_EQ(painter.Build(world_).layers().size(), 2);
+  EXPECT_LE(fromUncached().most, 1);
+  EXPECT_TRUE(Shows({1200, 100}, {0.19f, 0.19f, 0.19f + 0.81f}));
 }
 
 TEST_F(Drawing, WhatOpaqueShapesHideAndClearTexelsShowIsNeitherDrawnAgainNorDrawn) {
