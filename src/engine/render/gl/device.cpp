@@ -412,7 +412,11 @@ void Device::LayBackdrop() {
 }
 
 void Device::PaintLayers(const FrameBuilder& frame) {
-  if (frame.layers().empty()) return;
+  // A screen with no cached layers, such as a room, lets the atlas's memory go.
+  if (frame.layers().empty()) {
+    layers_.reset();
+    return;
+  }
   if (!layers_) layers_.emplace(kLayerAtlasSize);
   const int drawCalls = stats_.drawCalls;
   for (const CachedPicture& layer : frame.layers()) {
