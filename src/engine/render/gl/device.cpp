@@ -435,15 +435,8 @@ void Device::PaintLayers(const FrameBuilder& frame) {
 
 void Device::SetLighting(GLuint program, const View& view) {
   const Lighting& light = view.lighting;
-  const Vec3 toLight = -Normalized(light.direction);
-  if (view.eye) {
-    SetUniform(program, "eye", Vec4(*view.eye, 1));
-  } else {
-    const Vec3 toEye = Normalized(view.rotation * -kForward);
-    SetUniform(program, "toEye", toEye);
-    SetUniform(program, "halfway", Normalized(toLight + toEye));
-  }
-  SetUniform(program, "toLight", toLight);
+  SetUniform(program, "eye", view.eye ? Vec4(*view.eye, 1) : Vec4(view.rotation * -kForward, 0));
+  SetUniform(program, "toLight", -Normalized(light.direction));
   SetUniform(program, "lightColor", Vec3(light.color.r, light.color.g, light.color.b));
   SetUniform(program, "ambient", Vec3(light.ambient.r, light.ambient.g, light.ambient.b));
   if (!light.pattern.texture()) return;

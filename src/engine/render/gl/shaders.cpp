@@ -39,6 +39,8 @@ uniform mat4 viewProjection;
 uniform vec3 boxMax;
 uniform vec3 boxSize;
 uniform mat2x3 patternAxes;
+uniform vec4 eye;
+uniform vec3 toLight;
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;
@@ -61,6 +63,10 @@ flat out vec3 vTint;
 #if PATTERNED
 out vec2 vSpot;
 #endif
+#if PARALLEL
+flat out vec3 vToEye;
+flat out vec3 vHalfway;
+#endif
 const float kTurn = 6.2831853;
 void main() {
   vec3 fromCorner = (boxMax - position) / boxSize;
@@ -81,6 +87,11 @@ void main() {
 #if PATTERNED
   // Where the light's pattern falls, in its repeats; the fragments take the part within one.
   vSpot = vPosition * patternAxes;
+#endif
+#if PARALLEL
+  // Seen along parallel rays, every pixel has the same way to the eye, and so the same halfway to the light.
+  vToEye = normalize(eye.xyz);
+  vHalfway = normalize(toLight + vToEye);
 #endif
   gl_Position = viewProjection * vec4(vPosition, 1.0);
 })";
@@ -104,13 +115,14 @@ flat in vec3 vTint;
 in vec2 vSpot;
 #endif
 #if PARALLEL
-// Seen along parallel rays, every pixel has the same way to the eye, and so the same halfway to the light.
-uniform vec3 toEye;
-uniform vec3 halfway;
+flat in vec3 vToEye;
+flat in vec3 vHalfway;
 #endif
 out vec4 pixel;
 void main() {
-#if !PARALLEL
+#if PARALLEL
+  vec3 toEye = vToEye;
+#else
   vec3 toEye = normalize(eye.xyz - vPosition);
 #endif
   vec3 facet = cross(dFdx(vPosition), dFdy(vPosition));
@@ -130,7 +142,7 @@ void main() {
   float rim = 1.0 - clamp(dot(normal, toEye), 0.0, 1.0);
   // The 32nd power by five squarings: the software renderer's pow is a logarithm and an exponential a pixel.
 #if PARALLEL
-  float gloss = max(dot(normal, halfway), 0.0);
+  float gloss = max(dot(normal, vHalfway), 0.0);
 #else
   float gloss = max(dot(normal, normalize(toLight + toEye)), 0.0);
 #endif
