@@ -5,6 +5,8 @@
 #include <cairo.h>
 #include <fmt/format.h>
 #include <png.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -103,6 +105,20 @@ bool WritePng(png_structp png, png_infop info, const Bitmap& straight, bool opaq
 }
 
 }  // namespace
+
+Bitmap Bitmap::Clear(int width, int height) {
+  Bitmap bitmap = Filled(width, height, kClear);
+  ForgetPages(bitmap.pixels.data(), bitmap.pixels.size());
+  return bitmap;
+}
+
+void ForgetPages(std::uint8_t* bytes, std::size_t size) {
+  static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  // Only whole pages: the allocator keeps words of its own just outside a block.
+  const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(bytes) + page - 1) / page * page;
+  const std::uintptr_t to = (reinterpret_cast<std::uintptr_t>(bytes) + size) / page * page;
+  if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+}
 
 Bitmap Bitmap::Filled(int width, int height, const Color& color) {
   Bitmap bitmap{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};

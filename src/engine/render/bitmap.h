@@ -1,6 +1,7 @@
 // Pixels in memory, and the picture files that they are read from and written to.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <stdexcept>
@@ -29,6 +30,9 @@ struct Bitmap {
   std::vector<std::uint8_t> pixels;
 
   static Bitmap Filled(int width, int height, const Color& color);
+  /// Clear pixels whose memory the system lends only as they are written: a large page that is filled in over time
+  /// costs no more than what has been written into it.
+  static Bitmap Clear(int width, int height);
   /// From the bytes of a PNG or JPEG file. `name` is for the message of the `PictureError`.
   static Bitmap Decode(std::string_view bytes, std::string_view name);
   /// The width and height that the header of a PNG or JPEG file claims, read without decoding it. Throws the
@@ -48,5 +52,9 @@ struct Bitmap {
   /// A JPEG when the name ends in ".jpg" or ".jpeg", else a PNG.
   void Save(const std::filesystem::path& file) const;
 };
+
+/// Hands the memory of the whole pages that lie within `bytes` back to the system, which lends them again, as zeros,
+/// when they are next touched.
+void ForgetPages(std::uint8_t* bytes, std::size_t size);
 
 }  // namespace ZUVI

@@ -4,9 +4,6 @@
 #include <bit>
 #include <utility>
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include "engine/render/frame_builder.h"
 
 namespace ZUVI {
@@ -111,17 +108,12 @@ void TextureCache::UploadDecoded(Bitmap decoded) {
   // The software renderer copies the pixels into memory of its own: a large page would be resident twice over
   // while it is copied. It is copied a band of rows at a time, and the pages of each band go back to the system as
   // soon as the band is on the device; nothing reads them again before the bitmap is freed.
-  static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
   const int row = decoded.width * 4;
   for (int top = 0; top < decoded.height; top += kBandRows) {
     const int rows = std::min(kBandRows, decoded.height - top);
     std::uint8_t* const band = decoded.pixels.data() + static_cast<std::ptrdiff_t>(top) * row;
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, decoded.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band);
-    // Only whole pages inside the band: the allocator's own words lie just outside the pixels.
-    const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(band) + page - 1) / page * page;
-    const std::uintptr_t to =
-        (reinterpret_cast<std::uintptr_t>(band) + static_cast<std::uintptr_t>(rows) * row) / page * page;
-    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+    ForgetPages(band, static_cast<std::size_t>(rows) * row);
   }
 }
 

@@ -36,7 +36,7 @@ glm::ivec2 GlyphAtlas::Reserve(int width, int height) {
   }
   int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
   if (!page_ || top + shelfHeight > kPageSize) {
-    page_ = std::make_shared<Texture>("glyphs", Bitmap::Filled(kPageSize, kPageSize, kClear));
+    page_ = std::make_shared<Texture>("glyphs", Bitmap::Clear(kPageSize, kPageSize));
     shelves_.clear();
     entries_.clear();
     top = 0;
