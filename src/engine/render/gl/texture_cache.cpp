@@ -1,5 +1,6 @@
 #include "engine/render/gl/texture_cache.h"
 
+#include <malloc.h>
 #include <algorithm>
 #include <bit>
 #include <utility>
@@ -32,6 +33,8 @@ void TextureCache::Bind(const Texture* texture, bool shrunk) {
   if (!texture) texture = white_.get();
   if (release_at_upload_ != 0 && !copies_.contains(texture->id_)) {
     ReleaseUndrawnSince(std::exchange(release_at_upload_, 0));
+    // The software renderer kept the last scene's textures in the heap: its pages go back before the new ones come.
+    malloc_trim(0);
   }
   Copy& copy = copies_[texture->id_];
   // One that the frame draws small anywhere is uploaded with its smaller levels at once.
@@ -65,6 +68,7 @@ void TextureCache::Upload(const Texture& texture, Copy& copy, bool shrunk) {
   }
   if (texture.source_) {
     UploadDecoded(texture.Pixels());
+    decoded_uploaded_ = true;
   } else {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width(), texture.height(), GL_RGBA, GL_UNSIGNED_BYTE,
                     texture.kept_.pixels.data());
@@ -143,6 +147,9 @@ void TextureCache::Free(const Copy& copy, bool deleteName) {
 void TextureCache::Sweep() {
   ++frame_;
   drawn_small_.clear();
+  // A decoded page is freed once it is on the device, and the frame that first draws something new leaves more behind:
+  // the allocator would keep those pages of its heap, resident, for whatever it is asked for next.
+  if (std::exchange(decoded_uploaded_, false)) malloc_trim(0);
   std::erase_if(copies_, [](const auto& entry) {
     const bool gone = entry.second.original.expired();
     if (gone) Free(entry.second);

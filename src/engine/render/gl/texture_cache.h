@@ -30,7 +30,8 @@ class TextureCache {
   /// and are there only while it is drawn so: each byte that a frame's textures hold costs the software renderer.
   void Bind(const Texture* texture, bool shrunk);
   /// Once a frame, before drawing: frees the copies of textures that are gone, lets go of the smaller levels that
-  /// have not been drawn for a while, and counts the frame.
+  /// have not been drawn for a while, and counts the frame. After a frame that uploaded a decoded page, the heap's
+  /// free pages go back to the system.
   void Sweep();
   /// Counts the textures that the frame (after `Sweep`) is about to draw as drawn in it, before the first is bound.
   void Expect(const FrameBuilder& frame);
@@ -60,7 +61,7 @@ class TextureCache {
 
   /// The levels that the texture has on the device once it is drawn small.
   static int LevelsOf(const Texture& texture);
-  static void Upload(const Texture& texture, Copy& copy, bool shrunk);
+  void Upload(const Texture& texture, Copy& copy, bool shrunk);
   /// Gives the copy `levels` levels, its first copied on the device: the decoded pixels may be gone.
   void Relevel(const Texture& texture, Copy& copy, int levels);
   /// Copies decoded pixels into the bound texture's first level.
@@ -78,6 +79,8 @@ class TextureCache {
   std::vector<std::uint64_t> drawn_small_;
   /// To read a texture's first level and write another's, made on the first growth.
   GLuint copy_framebuffers_[2] = {0, 0};
+  /// Whether a decoded page was uploaded since the last `Sweep`.
+  bool decoded_uploaded_ = false;
 };
 
 }  // namespace ZUVI
