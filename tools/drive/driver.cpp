@@ -731,8 +731,9 @@ std::string Driver::Counts::Describe() const {
 Driver::Counts Driver::Measure() {
   // What the last frame left behind is gone, and the textures are those that a drawn frame holds.
   Frames(3 * kFrame);
-  // In a window the frame is shown too, as the player's is.
-  options_.window ? client_->window().Draw(World::Current()) : void(client_->window().Capture(World::Current()));
+  // Drawn as the player's window draws it, and in a window shown too. A shot's capture smooths the 3D rooms' edges
+  // even where the window does not, as on the software renderer, and would count an image four times the size.
+  client_->window().Draw(World::Current());
   Counts counts;
   for (Node* root : Roots()) root->Walk([&](Node&) { ++counts.nodes; });
   counts.tasks = static_cast<int>(World::Current().scheduler().count());
