@@ -377,6 +377,26 @@ TEST_F(Drawing, AFrameDrawsAgainOnlyWhereItChangedAndLooksAsIfDrawnWhole) {
   }
 }
 
+// A screen with no cached layer lets go of the layers' pictures; a layer that comes back is composed again.
+TEST_F(Drawing, ACachedLayerIsComposedAgainAfterASceneWithoutOne) {
+  const auto show = [&](bool cached) {
+    world_.ReplaceScene(std::make_unique<Node>());
+    Node& group = NewCanvas().AddChild("group");
+    group.SetPosition({300, 300, 0});
+    if (cached) group.Add<CachedLayer>();
+    Square(group, {}, Plain(kGreen), 100);
+    Square(group, {30, 0, 0}, Plain(kBlue), 40);
+    Capture();
+  };
+  show(true);
+  EXPECT_TRUE(Shows({280, 300}, kGreen));
+  EXPECT_TRUE(Shows({330, 300}, kBlue));
+  show(false);
+  show(true);
+  EXPECT_TRUE(Shows({280, 300}, kGreen));
+  EXPECT_TRUE(Shows({330, 300}, kBlue));
+}
+
 TEST_F(Drawing, ACachedLayerLooksAsItsShapesWouldAloneAndMovesAsAWhole) {
   Node& canvas = NewCanvas();
   Square(canvas, {640, 360, 0}, Plain(kBlue), 1280).size = Vec2(1280, 720);
