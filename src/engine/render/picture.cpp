@@ -15,12 +15,13 @@ std::atomic<std::uint64_t> decoded_when_asked = 0;
 
 }  // namespace
 
-Texture::Texture(std::string name, int width, int height, Source source, Wrap wrap)
+Texture::Texture(std::string name, int width, int height, Source source, Wrap wrap, bool atlas)
     : name_(std::move(name)),
       width_(width),
       height_(height),
       wrap_(wrap),
       source_(std::move(source)),
+      atlas_(atlas && source_ && wrap == Wrap::Clamp),
       id_(++textures_made) {
   if (std::min(width, height) < 1 || std::max(width, height) > Bitmap::kMaxSide) {
     throw PictureError(fmt::format("{}: a texture cannot be {}x{}", name_, width, height));
@@ -128,7 +129,7 @@ Bitmap Texture::Pixels() const {
 std::pair<glm::ivec2, glm::ivec2> Texture::Reach(glm::ivec2 from, glm::ivec2 to, int smallest) const {
   // The device keeps the whole size alone of a texture that is written to, a copy of half the size too of an atlas,
   // whose regions would otherwise run into each other, and every copy of any other.
-  const int copy = std::min(smallest, version_ > 0 ? 0 : source_ && wrap_ == Wrap::Clamp ? 1 : kAnyCopy);
+  const int copy = std::min(smallest, version_ > 0 ? 0 : atlas_ ? 1 : kAnyCopy);
   // The smallest copies average everything.
   if (copy > 12) return {glm::ivec2(0), glm::ivec2(width_, height_)};
   // A texel of copy n averages about 2^n by 2^n of the whole size, a few more where a side is odd, and smooth
@@ -195,14 +196,17 @@ Picture Picture::DecodeAhead(std::string bytes, std::string name, const Texture:
     const auto [width, height] = Bitmap::SizeOf(bytes, name);
     // Each copy of the source, the preparation's among them, shares the bytes.
     auto file = std::make_shared<const std::string>(std::move(bytes));
-    auto texture = std::make_shared<Texture>(name, width, height, [file, name, width, height] {
-      try {
-        return Bitmap::Decode(*file, name);
-      } catch (const PictureError& error) {
-        Log::Warn("{}", error.what());
-        return Bitmap::Filled(width, height, kClear);
-      }
-    });
+    auto texture = std::make_shared<Texture>(
+        name, width, height,
+        [file, name, width, height] {
+          try {
+            return Bitmap::Decode(*file, name);
+          } catch (const PictureError& error) {
+            Log::Warn("{}", error.what());
+            return Bitmap::Filled(width, height, kClear);
+          }
+        },
+        Texture::Wrap::Clamp, false);
     texture->Prepare(run);
     return Picture(Definition{.name = std::move(name),
                               .texture = std::move(texture),

@@ -52,8 +52,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   using Source = std::function<Bitmap()>;
   enum class Wrap { Clamp, Repeat };
 
-  /// Regions of one texture want 2 clear or repeated pixels around them, because it is also drawn at half size.
-  Texture(std::string name, int width, int height, Source source, Wrap wrap = Wrap::Clamp);
+  /// Regions of one texture want 2 clear or repeated pixels around them, because it is also drawn at half size. A
+  /// texture that is one picture alone, not a page of many (`atlas` false), is drawn at every smaller size.
+  Texture(std::string name, int width, int height, Source source, Wrap wrap = Wrap::Clamp, bool atlas = true);
   /// A texture that keeps its pixels, and so can be changed by `Write`.
   Texture(std::string name, Bitmap bitmap, Wrap wrap = Wrap::Clamp);
   Texture(const Texture&) = delete;
@@ -64,6 +65,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   int width() const { return width_; }
   int height() const { return height_; }
   Wrap wrap() const { return wrap_; }
+  /// Whether the device keeps only the whole size and a copy of half of it, as for a page of many pictures, whose
+  /// regions would otherwise run into each other in the smaller copies.
+  bool IsAtlas() const { return atlas_; }
 
   /// A copy of the pixels, decoded now if need be, or once their preparation has finished.
   Bitmap Pixels() const;
@@ -97,6 +101,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   int height_;
   Wrap wrap_;
   Source source_;
+  bool atlas_;
   Bitmap kept_;
   struct Preparation;
   /// The pixels being decoded ahead of their first use; handed over by the next `Pixels`.

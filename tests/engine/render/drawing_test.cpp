@@ -571,6 +571,30 @@ TEST_F(Drawing, AFrameShownSmallLooksTheSameWhetherItsMiddleIsDrawnOrLeftOut) {
   }
 }
 
+// A picture from outside that is decoded ahead is one picture, not a page: shown at an eighth of its size, it looks as
+// one decoded at once does, from the same smaller copies.
+TEST_F(Drawing, APictureDecodedAheadIsShownSmallAsOneDecodedAtOnce) {
+  Bitmap checks = Bitmap::Filled(64, 64, kWhite);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      if ((x / 2 + y / 2) % 2) std::fill_n(checks.pixels.data() + (y * 64 + x) * 4, 3, 0);
+    }
+  }
+  const std::string file = checks.EncodePng();
+  Node& canvas = NewCanvas();
+  const Texture::Runner atOnce = [](const std::function<void()>& job) { job(); };
+  Square(canvas, {400, 400, 0}, Picture::Decode(file, "at once"), 11);
+  Square(canvas, {800, 400, 0}, Picture::DecodeAhead(file, "ahead", atOnce), 11);
+  Capture();
+  const auto pixel = [&](int x, int y) {
+    const auto at = image_.pixels.begin() + ((static_cast<int>(kScreenHeight) - y) * image_.width + x) * 4;
+    return std::vector<std::uint8_t>(at, at + 4);
+  };
+  for (int y = 396; y <= 404; ++y) {
+    for (int x = 396; x <= 404; ++x) ASSERT_EQ(pixel(x, y), pixel(x + 400, y)) << x << "," << y;
+  }
+}
+
 TEST_F(Drawing, WhenABatchComesToNeedSmallerCopiesItsShapesAreDrawnAgain) {
   Bitmap stripes = Bitmap::Filled(64, 64, kWhite);
   for (int y = 1; y < 64; y += 2) {

@@ -52,7 +52,7 @@ void TextureCache::Bind(const Texture* texture, bool shrunk) {
 
 int TextureCache::LevelsOf(const Texture& texture) {
   // Below half size the regions of an atlas would run into each other. A texture that is written to keeps one level.
-  const bool isAtlas = texture.source_ && texture.wrap() == Texture::Wrap::Clamp;
+  const bool isAtlas = texture.IsAtlas();
   const int allLevels = std::bit_width(static_cast<unsigned>(std::max(texture.width(), texture.height())));
   return texture.version_ > 0 ? 1 : isAtlas ? std::min(2, allLevels) : allLevels;
 }
