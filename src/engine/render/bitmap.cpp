@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "base/text.h"
+#include "engine/render/decoding_thread.h"
 
 namespace ZUVI {
 namespace {
@@ -157,6 +158,8 @@ Bitmap Bitmap::Decode(std::string_view bytes, std::string_view name) {
   Premultiply(bitmap.pixels);
   return bitmap;
 }
+
+void ForgetDecodingThread() { SDL_TLSCleanup(); }
 
 Bitmap Bitmap::Load(const std::filesystem::path& file) {
   const std::ifstream stream(file, std::ios::binary);

@@ -12,6 +12,7 @@
 #include "base/digest.h"
 #include "base/log.h"
 #include "engine/content/resources.h"
+#include "engine/render/decoding_thread.h"
 #include "engine/render/picture.h"
 #include "engine/scene/world.h"
 #include "framework/do_main_thread.h"
@@ -40,16 +41,17 @@ class Decoder {
 
  private:
   void Work(const std::stop_token& stop) {
-    for (;;) {
-      std::function<void()> job;
-      {
-        std::unique_lock lock(mutex_);
-        if (!wake_.wait(lock, stop, [&] { return !jobs_.empty(); })) return;
-        job = std::move(jobs_.front());
-        jobs_.pop_front();
-      }
-      job();
-    }
+    while (const std::function<void()> job = Next(stop)) job();
+    ForgetDecodingThread();
+  }
+
+  /// Nothing once the thread is to stop.
+  std::function<void()> Next(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    if (!wake_.wait(lock, stop, [&] { return !jobs_.empty(); })) return {};
+    std::function<void()> job = std::move(jobs_.front());
+    jobs_.pop_front();
+    return job;
   }
 
   std::mutex mutex_;
