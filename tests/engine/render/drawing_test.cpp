@@ -946,6 +946,99 @@ TEST_F(Drawing, ATallPageArrivesWholeAndInOrder) {
   EXPECT_TRUE(Shows({640, 360 - kSide / 2 + 10}, kBlue));
 }
 
+// A page made ready ahead reaches the device a band of rows a frame in the frames before its first draw, so that the
+// frame that first draws it only binds it; one drawn before it has all arrived gets the rest then. A page let go
+// before it is drawn is let go on the device too.
+TEST_F(Drawing, APreparedPageReachesTheDeviceBeforeItsFirstDraw) {
+  static constexpr int kSide = 1024;
+  std::atomic<int> decoded = 0;
+  const auto tallPage = [&decoded] {
+    return std::make_shared<Texture>("tall", kSide, kSide, [&decoded] {
+      ++decoded;
+      // The top half red, the bottom half blue.
+      Bitmap bitmap = Bitmap::Filled(kSide, kSide, kRed);
+      const Bitmap blue = Bitmap::Filled(kSide, kSide / 2, kBlue);
+      std::ranges::copy(blue.pixels, bitmap.pixels.begin() + kSide * kSide / 2 * 4);
+      return bitmap;
+    });
+  };
+  const auto decodeAtOnce = [](std::function<void()> job) { job(); };
+  const auto pictureOf = [](const std::shared_ptr<Texture>& page) {
+    return Picture(
+        Picture::Definition{.name = "tall", .texture = page, .width = kSide, .height = kSide, .size = Vec2(kSide)});
+  };
+  Node& canvas = NewCanvas();
+  Square(canvas, {100, 100, 0}, Plain(kGreen), 20);
+  Capture();
+  const int heldBefore = window_.stats().textures;
+
+  struct Case {
+    const char* what;
+    int framesAhead;
+    int uploadsWhenDrawn;
+  };
+  for (const Case& each : {Case{"all arrived", 4, 0}, Case{"partly arrived", 0, 1}}) {
+    SCOPED_TRACE(each.what);
+    decoded = 0;
+    auto page = tallPage();
+    page->Prepare(decodeAtOnce);
+    Node& shown = canvas.AddChild("shown");
+    shown.SetActive(false);
+    Square(shown, {640, 360, 0}, pictureOf(page), 300);
+    // Below half its size: the first draw also grows its smaller copy.
+    Square(shown, {1000, 360, 0}, pictureOf(page), 40);
+    for (int frame = 0; frame < each.framesAhead; ++frame) Capture();
+    if (each.framesAhead > 0) EXPECT_EQ(window_.stats().textures, heldBefore + 1);
+    shown.SetActive(true);
+    const std::uint64_t askedBefore = Texture::DecodedWhenAsked();
+    Capture();
+    EXPECT_EQ(window_.stats().uploads, each.uploadsWhenDrawn);
+    EXPECT_EQ(Texture::DecodedWhenAsked(), askedBefore);
+    EXPECT_TRUE(Shows({640, 360 + 100}, kRed));
+    EXPECT_TRUE(Shows({640, 360 - 100}, kBlue));
+    EXPECT_EQ(decoded, 1);
+    EXPECT_TRUE(image_.pixels == Window({.offscreen = true}).Capture(world_).pixels) << "it looks as if uploaded then";
+    shown.Destroy();
+    page.reset();
+    world_.Run(1.0 / 60);
+    Capture();
+    EXPECT_EQ(window_.stats().textures, heldBefore);
+  }
+
+  for (const int framesAhead : {1, 4}) {
+    SCOPED_TRACE(framesAhead);
+    auto page = tallPage();
+    page->Prepare(decodeAtOnce);
+    for (int frame = 0; frame < framesAhead; ++frame) Capture();
+    EXPECT_EQ(window_.stats().textures, heldBefore + 1);
+    page.reset();
+    Capture();
+    Capture();
+    EXPECT_EQ(window_.stats().textures, heldBefore) << "let go with its texture";
+  }
+
+  // A page made ready for a scene that never shows it goes with the next scene, as the pages that it drew do; one
+  // made ready as a scene comes in stays while it settles, and is drawn without being uploaded again.
+  const auto unseen = tallPage();
+  unseen->Prepare(decodeAtOnce);
+  for (int frame = 0; frame < 4; ++frame) Capture();
+  const auto page = tallPage();
+  page->Prepare(decodeAtOnce);
+  world_.ReplaceScene(std::make_unique<Node>());
+  Node& next = NewCanvas();
+  Square(next, {100, 100, 0}, Plain(kBlue), 20);
+  Capture();
+  world_.Run(1.5);
+  Capture();
+  EXPECT_EQ(window_.stats().textures, 2);
+  Square(next, {640, 360, 0}, pictureOf(page), 300);
+  const std::uint64_t askedBefore = Texture::DecodedWhenAsked();
+  Capture();
+  EXPECT_EQ(window_.stats().uploads, 0);
+  EXPECT_EQ(Texture::DecodedWhenAsked(), askedBefore);
+  EXPECT_TRUE(Shows({640, 360 - 100}, kBlue));
+}
+
 // A page that the device holds would be decoded for nothing, and its pixels would stay in memory with no frame to
 // take them; once let go it is made ready again ahead of its next use.
 TEST_F(Drawing, APageIsPreparedOnlyWhileNoDeviceHoldsIt) {
