@@ -184,7 +184,7 @@ void PlayRoom(benchmark::State& state, int caughtAt) {
   const Node& fishes = *world.Find("Fishes");
   std::vector<char> shown;
   std::int64_t allocations = 0, moving = 0, movingFrames = 0, worstMoving = 0, inFlight = 0, ownShots = 0;
-  int mostDrawCalls = 0, mostInParts = 0, uploads = 0;
+  int mostDrawCalls = 0, mostInParts = 0;
   // Drawn in all frames: what the software renderer's time follows most closely, and no load on the machine moves.
   std::int64_t triangles = 0;
   int frame = 0, lastEvent = -kEventFrames - 1, lastSkill = -kSkillFrames - 1;
@@ -249,7 +249,6 @@ void PlayRoom(benchmark::State& state, int caughtAt) {
       }
     }
     const FrameStats& drawn = client.window().stats();
-    uploads += drawn.uploads;
     int& most = drawn.regions > 0 ? mostInParts : mostDrawCalls;
     most = std::max(most, drawn.drawCalls);
     triangles += client.window().stats().triangles;
@@ -272,8 +271,6 @@ void PlayRoom(benchmark::State& state, int caughtAt) {
   bench::PrintAllocationSites();
   // Pages of pictures that a frame had to decode itself, for want of their being made ready as the room opened.
   state.counters["pages-decoded-in-frames"] = static_cast<double>(Texture::DecodedWhenAsked() - decodedBefore);
-  // And pages that a timed frame had to copy to the device as it first drew them.
-  state.counters["pages-uploaded-in-frames"] = uploads;
   std::vector<double> drawing;
   for (const FrameTime& each : frames) drawing.push_back(each.drawMs);
   const auto meanOf = [](const std::vector<double>& values) {

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <future>
-#include <mutex>
 #include <stdexcept>
 
 #include "base/log.h"
@@ -14,10 +12,6 @@ namespace {
 
 std::atomic<std::uint64_t> textures_made = 0;
 std::atomic<std::uint64_t> decoded_when_asked = 0;
-std::mutex prepared_mutex;
-std::vector<std::weak_ptr<const Texture>> prepared;
-/// Where no device takes them, the list keeps only those still there once it is this long.
-constexpr std::size_t kMostListedGone = 256;
 
 }  // namespace
 
@@ -103,7 +97,6 @@ void Texture::Prepare() const {
   if (!source_ || prepared_ || held_ > 0) return;
   prepared_ = std::make_shared<Preparation>(
       Preparation{std::async(std::launch::async, [source = source_] { return Preparation::From(source); })});
-  ListPrepared();
 }
 
 void Texture::Prepare(const Runner& run) const {
@@ -112,22 +105,6 @@ void Texture::Prepare(const Runner& run) const {
       [source = source_] { return Preparation::From(source); });
   prepared_ = std::make_shared<Preparation>(Preparation{job->get_future()});
   run([job] { (*job)(); });
-  ListPrepared();
-}
-
-void Texture::ListPrepared() const {
-  const std::lock_guard lock(prepared_mutex);
-  if (prepared.size() >= kMostListedGone) std::erase_if(prepared, [](const auto& each) { return each.expired(); });
-  prepared.push_back(weak_from_this());
-}
-
-std::vector<std::weak_ptr<const Texture>> Texture::TakePrepared() {
-  const std::lock_guard lock(prepared_mutex);
-  return std::exchange(prepared, {});
-}
-
-bool Texture::PixelsReady() const {
-  return prepared_ && prepared_->decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 Bitmap Texture::Pixels() const {

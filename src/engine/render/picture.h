@@ -79,11 +79,6 @@ class Texture : public std::enable_shared_from_this<Texture> {
   using Runner = std::function<void(std::function<void()>)>;
   /// As `Prepare`, with the decoding run by `run`.
   void Prepare(const Runner& run) const;
-  /// Whether prepared pixels are decoded, so that `Pixels` hands them over without waiting.
-  bool PixelsReady() const;
-  /// The textures prepared since the last call, for a graphics device to copy ahead of their first draw. Some may be
-  /// gone.
-  static std::vector<std::weak_ptr<const Texture>> TakePrepared();
   /// How many times, in this process, pixels were decoded when they were asked for, not prepared ahead.
   static std::uint64_t DecodedWhenAsked();
   /// Replaces the pixels under `patch`, whose top left corner goes to `x`, `y`.
@@ -121,7 +116,6 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// Found when the pixels are decoded.
   mutable Coverage coverage_;
 
-  void ListPrepared() const;
   /// The texels that drawing those from `from` to `to` may read, down to copy `smallest`.
   std::pair<glm::ivec2, glm::ivec2> Reach(glm::ivec2 from, glm::ivec2 to, int smallest) const;
 };

@@ -22,8 +22,6 @@ struct FrameStats {
   int triangles = 0;
   /// Those that the graphics device holds.
   int textures = 0;
-  /// The textures that the frame copied to the device as it first drew them, for want of their being copied ahead.
-  int uploads = 0;
   /// 1 when the frame painted its backdrop's picture again, 0 when it kept the one it had.
   int backdrops = 0;
   /// The parts of the screen that the frame drew again over the last one, 0 when it drew the whole.

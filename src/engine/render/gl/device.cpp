@@ -187,7 +187,6 @@ RenderTarget& Device::Draw(const FrameBuilder& frame, glm::ivec2 size, bool smoo
   const std::uint64_t fingerprint = Fingerprint(frame, size, samples, backdropPrint);
   if (fingerprint == drawn_) {
     // Nothing is drawn: the image holds this frame already.
-    textures_.UploadAhead();
     stats_ = {.textures = textures_.count(), .kept = 1};
     return *target_;
   }
@@ -207,7 +206,6 @@ RenderTarget& Device::Draw(const FrameBuilder& frame, glm::ivec2 size, bool smoo
   textures_.Sweep();
   textures_.Expect(frame);
   if (backdrop) textures_.Expect(*backdrop);
-  textures_.UploadAhead();
   meshes_.Sweep();
   stats_ = {};
   triangles_unflushed_ = 0;
@@ -237,7 +235,6 @@ RenderTarget& Device::Draw(const FrameBuilder& frame, glm::ivec2 size, bool smoo
   }
   region_ = Rect::Screen();
   stats_.textures = textures_.count();
-  stats_.uploads = textures_.uploaded_in_frame();
   return *target_;
 }
 

@@ -15,9 +15,6 @@ constexpr int kBandRows = 64;
 /// A texture drawn small no more for this many frames lets go of its smaller levels, as a picture does once it has
 /// grown in from nothing.
 constexpr std::uint64_t kFramesKeptSmall = 120;
-/// The bytes of prepared pages copied ahead in a frame: a 2048 by 2048 page reaches the device in eight frames, at a
-/// small part of a frame's time each.
-constexpr std::size_t kAheadBytesAFrame = std::size_t{2} << 20;
 
 }  // namespace
 
@@ -40,15 +37,8 @@ void TextureCache::Bind(const Texture* texture, bool shrunk) {
     malloc_trim(0);
   }
   Copy& copy = copies_[texture->id_];
-  if (!copy.name) {
-    // One that the frame draws small anywhere is uploaded with its smaller levels at once.
-    Upload(*texture, copy, shrunk || std::ranges::find(drawn_small_, texture->id_) != drawn_small_.end());
-    ++uploaded_in_frame_;
-  } else if (ahead_.id == texture->id_) {
-    FinishAhead();
-    ++uploaded_in_frame_;
-  }
-  if (!undrawn_ahead_.empty()) std::erase(undrawn_ahead_, texture->id_);
+  // One that the frame draws small anywhere is uploaded with its smaller levels at once.
+  if (!copy.name) Upload(*texture, copy, shrunk || std::ranges::find(drawn_small_, texture->id_) != drawn_small_.end());
   copy.drawn = frame_;
   if (shrunk) {
     copy.drawn_small = frame_;
@@ -67,7 +57,8 @@ int TextureCache::LevelsOf(const Texture& texture) {
   return texture.version_ > 0 ? 1 : isAtlas ? std::min(2, allLevels) : allLevels;
 }
 
-void TextureCache::MakeCopy(const Texture& texture, Copy& copy, int levels) {
+void TextureCache::Upload(const Texture& texture, Copy& copy, bool shrunk) {
+  const int levels = shrunk ? LevelsOf(texture) : 1;
   copy = {texture.weak_from_this(), MakeGlTexture(texture.width(), texture.height(), levels), texture.version_, 0,
           levels};
   ++texture.held_;
@@ -75,11 +66,6 @@ void TextureCache::MakeCopy(const Texture& texture, Copy& copy, int levels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
   }
-}
-
-void TextureCache::Upload(const Texture& texture, Copy& copy, bool shrunk) {
-  const int levels = shrunk ? LevelsOf(texture) : 1;
-  MakeCopy(texture, copy, levels);
   if (texture.source_) {
     UploadDecoded(texture.Pixels());
     decoded_uploaded_ = true;
@@ -122,15 +108,13 @@ void TextureCache::Relevel(const Texture& texture, Copy& copy, int levels) {
   copy.levels = levels;
 }
 
-void TextureCache::UploadDecoded(Bitmap decoded) { UploadRows(decoded, 0, decoded.height); }
-
-void TextureCache::UploadRows(Bitmap& decoded, int first, int count) {
+void TextureCache::UploadDecoded(Bitmap decoded) {
   // The software renderer copies the pixels into memory of its own: a large page would be resident twice over
   // while it is copied. It is copied a band of rows at a time, and the pages of each band go back to the system as
   // soon as the band is on the device; nothing reads them again before the bitmap is freed.
   const int row = decoded.width * 4;
-  for (int top = first; top < first + count; top += kBandRows) {
-    const int rows = std::min(kBandRows, first + count - top);
+  for (int top = 0; top < decoded.height; top += kBandRows) {
+    const int rows = std::min(kBandRows, decoded.height - top);
     std::uint8_t* const band = decoded.pixels.data() + static_cast<std::ptrdiff_t>(top) * row;
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, decoded.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band);
     ForgetPages(band, static_cast<std::size_t>(rows) * row);
@@ -162,15 +146,13 @@ void TextureCache::Free(const Copy& copy, bool deleteName) {
 
 void TextureCache::Sweep() {
   ++frame_;
-  uploaded_in_frame_ = 0;
   drawn_small_.clear();
   // A decoded page is freed once it is on the device, and the frame that first draws something new leaves more behind:
   // the allocator would keep those pages of its heap, resident, for whatever it is asked for next.
   if (std::exchange(decoded_uploaded_, false)) malloc_trim(0);
-  std::erase_if(copies_, [this](const auto& entry) {
+  std::erase_if(copies_, [](const auto& entry) {
     const bool gone = entry.second.original.expired();
     if (gone) Free(entry.second);
-    if (gone && entry.first == ahead_.id) ahead_ = {};
     return gone;
   });
   for (auto& [id, copy] : copies_) {
@@ -197,75 +179,10 @@ void TextureCache::Expect(const FrameBuilder& frame) {
   for (const Pass& pass : frame.passes()) expect(pass.view.lighting.pattern.texture());
 }
 
-void TextureCache::UploadAhead() {
-  for (std::weak_ptr<const Texture>& texture : Texture::TakePrepared()) waiting_.push_back(std::move(texture));
-  std::erase_if(undrawn_ahead_, [this](std::uint64_t id) {
-    const auto found = copies_.find(id);
-    if (found == copies_.end()) return true;
-    if (!found->second.original.expired()) return false;
-    Free(found->second);
-    copies_.erase(found);
-    if (ahead_.id == id) ahead_ = {};
-    return true;
-  });
-  std::size_t budget = kAheadBytesAFrame;
-  while (ahead_.id != 0 || StartAhead()) {
-    const auto found = copies_.find(ahead_.id);
-    if (found == copies_.end()) {
-      ahead_ = {};
-      continue;
-    }
-    const auto row = static_cast<std::size_t>(ahead_.pixels.width) * 4;
-    const int rows = std::min(ahead_.pixels.height - ahead_.rows, static_cast<int>(budget / row));
-    if (rows <= 0) return;
-    glBindTexture(GL_TEXTURE_2D, found->second.name);
-    UploadRows(ahead_.pixels, ahead_.rows, rows);
-    ahead_.rows += rows;
-    budget -= static_cast<std::size_t>(rows) * row;
-    if (ahead_.rows == ahead_.pixels.height) {
-      ahead_ = {};
-      decoded_uploaded_ = true;
-    }
-  }
-}
-
-bool TextureCache::StartAhead() {
-  for (auto each = waiting_.begin(); each != waiting_.end();) {
-    const std::shared_ptr<const Texture> texture = each->lock();
-    // Gone, or drawn before its turn, and so on the device already.
-    if (!texture || copies_.contains(texture->id_) || !texture->prepared_) {
-      each = waiting_.erase(each);
-      continue;
-    }
-    if (!texture->PixelsReady()) {
-      ++each;
-      continue;
-    }
-    waiting_.erase(each);
-    Copy& copy = copies_[texture->id_];
-    MakeCopy(*texture, copy, 1);
-    copy.drawn = frame_;
-    undrawn_ahead_.push_back(texture->id_);
-    ahead_ = {.id = texture->id_, .pixels = texture->Pixels(), .rows = 0};
-    return true;
-  }
-  return false;
-}
-
-void TextureCache::FinishAhead() {
-  if (const auto found = copies_.find(ahead_.id); found != copies_.end()) {
-    glBindTexture(GL_TEXTURE_2D, found->second.name);
-    UploadRows(ahead_.pixels, ahead_.rows, ahead_.pixels.height - ahead_.rows);
-  }
-  ahead_ = {};
-  decoded_uploaded_ = true;
-}
-
 void TextureCache::ReleaseUndrawnSince(std::uint64_t first) {
-  std::erase_if(copies_, [this, first](const auto& entry) {
+  std::erase_if(copies_, [first](const auto& entry) {
     const bool idle = entry.second.drawn < first;
     if (idle) Free(entry.second);
-    if (idle && entry.first == ahead_.id) ahead_ = {};
     return idle;
   });
 }

@@ -35,18 +35,12 @@ class TextureCache {
   void Sweep();
   /// Counts the textures that the frame (after `Sweep`) is about to draw as drawn in it, before the first is bound.
   void Expect(const FrameBuilder& frame);
-  /// Once a frame, after `Sweep` where there is one: copies to the device, a band of rows at a time within a budget of
-  /// bytes a frame, the pages whose pixels were prepared ahead of their first draw, so that the frame that first draws
-  /// one only binds it. A page so copied counts as drawn in the frame that began it, and is let go with its texture.
-  void UploadAhead();
   /// Frees the copies of textures that no frame from `first` on has drawn. One that is drawn again is uploaded again.
   void ReleaseUndrawnSince(std::uint64_t first);
   /// Does the same as soon as a texture has to be uploaded, before it is: a scene that comes in lets go of the last
   /// one's pages before its own join them, and keeps them when it needs nothing new. Once only.
   void ReleaseUndrawnSinceAtNextUpload(std::uint64_t first) { release_at_upload_ = first; }
   int count() const { return static_cast<int>(copies_.size()); }
-  /// The textures that the frame being drawn copied to the device whole, or finished copying, as it drew them.
-  int uploaded_in_frame() const { return uploaded_in_frame_; }
   /// The frames counted so far.
   std::uint64_t frame() const { return frame_; }
   /// Differs for every texture and every change to one, so that a frame can tell that its pictures are as before.
@@ -64,12 +58,6 @@ class TextureCache {
     std::uint64_t drawn_small = 0;
     bool let_go = false;
   };
-  /// The page being copied ahead, and the rows of it that are on the device.
-  struct Ahead {
-    std::uint64_t id = 0;
-    Bitmap pixels;
-    int rows = 0;
-  };
 
   /// The levels that the texture has on the device once it is drawn small.
   static int LevelsOf(const Texture& texture);
@@ -78,14 +66,6 @@ class TextureCache {
   void Relevel(const Texture& texture, Copy& copy, int levels);
   /// Copies decoded pixels into the bound texture's first level.
   static void UploadDecoded(Bitmap decoded);
-  /// Copies `rows` rows from `top` on, and gives their memory back to the system.
-  static void UploadRows(Bitmap& decoded, int top, int rows);
-  /// Makes a copy of the texture's size with `levels` levels and its edges, and leaves it bound.
-  static void MakeCopy(const Texture& texture, Copy& copy, int levels);
-  /// Copies the rest of the page being uploaded ahead at once.
-  void FinishAhead();
-  /// Starts copying ahead the first listed page that is decoded; false when none is.
-  bool StartAhead();
   /// Deletes the copy, and tells its texture when it is still there.
   static void Free(const Copy& copy, bool deleteName = true);
   static void Refresh(const Texture& texture, Copy& copy);
@@ -101,12 +81,6 @@ class TextureCache {
   GLuint copy_framebuffers_[2] = {0, 0};
   /// Whether a decoded page was uploaded since the last `Sweep`.
   bool decoded_uploaded_ = false;
-  /// The prepared textures waiting for their pixels to be decoded or for their turn, and the one being copied.
-  std::vector<std::weak_ptr<const Texture>> waiting_;
-  Ahead ahead_;
-  /// The textures copied ahead and not drawn yet, let go as soon as they are gone even while frames draw nothing.
-  std::vector<std::uint64_t> undrawn_ahead_;
-  int uploaded_in_frame_ = 0;
 };
 
 }  // namespace ZUVI
