@@ -1,7 +1,9 @@
 #include "sandbox/core/sandbox.h"
 
 #include <boost/asio/ip/address.hpp>
+#include <boost/asio/post.hpp>
 #include <chrono>
+#include <future>
 
 #include "base/text.h"
 #include "sandbox/core/network.h"
@@ -115,7 +117,17 @@ Link& Sandbox::Listen(LinkOptions options) {
 
 std::vector<std::string> Sandbox::TakeComplaints() { return std::exchange(complaints_, {}); }
 
-std::string Sandbox::Run(std::string_view line) { return commands_.Run(TextsOf(SplitWords(line))); }
+std::string Sandbox::Run(std::string_view line) {
+  // The sandbox's state belongs to its thread: a command from another waits for that thread's next poll, as the
+  // console's lines do.
+  if (std::this_thread::get_id() != thread_) {
+    std::packaged_task<std::string()> task([this, text = std::string(line)] { return Run(text); });
+    std::future<std::string> printed = task.get_future();
+    boost::asio::post(network_->io, std::move(task));
+    return printed.get();
+  }
+  return commands_.Run(TextsOf(SplitWords(line)));
+}
 
 void Sandbox::AdvanceTo(double time) {
   // A timer that throws is already off the queue, so this ends.

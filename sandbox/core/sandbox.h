@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <typeindex>
 #include <vector>
 
@@ -75,7 +76,8 @@ class Sandbox {
   }
   std::vector<std::string> TakeComplaints();
 
-  /// Runs a control command and returns what it prints. Throws `CommandError`.
+  /// Runs a control command and returns what it prints. Throws `CommandError`. Called from another thread than the
+  /// sandbox's own, such as a test's client, it runs on the sandbox's thread as that next polls its network, and waits.
   std::string Run(std::string_view line);
   /// Moves the clock to `time`, running the timers that are due.
   void AdvanceTo(double time);
@@ -89,6 +91,7 @@ class Sandbox {
   void DestroyFeatures();
 
   SandboxOptions options_;
+  std::thread::id thread_ = std::this_thread::get_id();
   Clock clock_;
   Commands commands_;
   Database database_;
