@@ -11,6 +11,7 @@
 
 #include "base/log.h"
 #include "engine/audio/audio.h"
+#include "engine/audio/decoded_clips.h"
 
 namespace ZUVI {
 namespace {
@@ -18,6 +19,9 @@ namespace {
 constexpr int kChannels = 48;
 /// A clip up to this long decodes within a frame.
 constexpr auto kQuickDecode = std::chrono::milliseconds(2);
+/// The length of the decoded clips kept while no voice plays them: about 7 MB at the device's rate, the lobby's sounds
+/// and a game's.
+constexpr float kKeptSeconds = 120;
 
 using Chunk = std::shared_ptr<Mix_Chunk>;
 
@@ -64,14 +68,15 @@ class MixerSpeakers : public Speakers {
   }
 
   void Start(int id, std::shared_ptr<const AudioClip> clip, bool loop) override {
-    // What nobody else holds any more came from a bundle that has been unloaded.
-    std::erase_if(decoded_, [](const auto& entry) { return entry.first.use_count() == 1; });
-    auto found = decoded_.find(clip);
-    if (found == decoded_.end()) {
-      found = decoded_.emplace(clip, std::async(std::launch::async, Decode, clip->name, clip->read())).first;
-      found->second.wait_for(kQuickDecode);
-    }
-    voices_[id] = {.chunk = found->second, .loop = loop};
+    const std::shared_future<Chunk>& chunk = decoded_.Find(clip, [&] {
+      std::shared_future<Chunk> decoding = std::async(std::launch::async, Decode, clip->name, clip->read());
+      decoding.wait_for(kQuickDecode);
+      return decoding;
+    });
+    voices_[id] = {.clip = clip.get(), .chunk = chunk, .loop = loop};
+    decoded_.Trim([&](const AudioClip& kept) {
+      return std::ranges::any_of(voices_, [&](const auto& voice) { return voice.second.clip == &kept; });
+    });
   }
 
   void Update(int id, float gain, bool paused) override {
@@ -99,6 +104,7 @@ class MixerSpeakers : public Speakers {
 
  private:
   struct Voice {
+    const AudioClip* clip = nullptr;
     std::shared_future<Chunk> chunk;
     bool loop = false;
     bool paused = false;
@@ -113,7 +119,7 @@ class MixerSpeakers : public Speakers {
     return -1;
   }
 
-  std::map<std::shared_ptr<const AudioClip>, std::shared_future<Chunk>> decoded_;
+  DecodedClips<std::shared_future<Chunk>> decoded_{kKeptSeconds};
   std::map<int, Voice> voices_;
 };
 
