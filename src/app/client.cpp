@@ -1,6 +1,7 @@
 #include "app/client.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <thread>
@@ -10,6 +11,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/speakers.h"
 #include "engine/content/prefab.h"
+#include "engine/render/drawing_warm_up.h"
 #include "engine/scene/frame_rate.h"
 #include "engine/ui/sdl_input.h"
 #include "platform/desktop/traffic.h"
@@ -24,6 +26,8 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds kMinimisedNap{50};
 constexpr std::chrono::milliseconds kNetworkNap{1};
 constexpr std::chrono::milliseconds kAnswerWait{100};
+/// A block this large or larger is mapped on its own, and goes back to the system as soon as it is freed.
+constexpr int kMappedBlock = 1 << 20;
 
 void OpenProfile(World& world, const ClientOptions& options) {
   if (!options.profile.empty()) world.Provide<Profile>(std::make_unique<Profile>(options.profile));
@@ -44,10 +48,15 @@ std::filesystem::path ClientOptions::DefaultContentFolder() {
 }
 
 Client::Client(const ClientOptions& options) : window_({.offscreen = options.offscreen}), world_(options.seed) {
+  // Pages of pictures, their copies on the software renderer and its work of a frame are megabytes each. Left to
+  // itself the allocator raises the size from which it maps a block on its own to that of the largest mapped block
+  // freed, and from then on keeps such blocks in its heap, whose freed pages stay resident for whatever comes next.
+  mallopt(M_MMAP_THRESHOLD, kMappedBlock);
   if (!options.offscreen) world_.Service<Audio>().SetSpeakers(OpenSpeakers());
   const auto now = std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
   world_.clock().SetWallTime(options.wall_time.value_or(now));
   world_.Provide<ScreenCapture>(std::make_unique<ScreenCapture>(window_));
+  world_.Provide<DrawingWarmUp>(std::make_unique<DrawingWarmUp>());
   world_.Provide<Screen>(std::make_unique<WindowScreen>(window_));
   OpenProfile(world_, options);
   OpenContent(options.content);

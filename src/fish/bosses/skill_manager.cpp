@@ -188,16 +188,26 @@ void SkillManager::PrepareEffects(SkillKind kind) {
   if (cc2d) PrepareEffect("SkillDim");
   switch (kind) {
     case SKILL_KIND_LAZER:
-      PrepareEffect("SkillLaser");
-      PrepareEffect("SkillLaserFlash");
+      PrepareEffect("SkillLaser", true);
+      PrepareEffect("SkillLaserFlash", true);
       break;
-    case SKILL_KIND_SOUND_WAVE: PrepareEffect("SkillWave"); break;
+    case SKILL_KIND_SOUND_WAVE: PrepareEffect("SkillWave", true); break;
     case SKILL_KIND_BOMB:
-      PrepareEffect("BoomBullet");
-      PrepareEffect(BlastOf(cc2d));
+      PrepareEffect("BoomBullet", true);
+      PrepareEffect(BlastOf(cc2d), true);
       break;
     default: break;
   }
+}
+
+void SkillManager::PrepareOtherSeatsEffects() {
+  for (const std::string_view prefab : {"SkillLaser", "SkillLaserFlash", "SkillWave", "BoomBullet"}) {
+    PrepareEffectSmallerCopies(prefab);
+  }
+  // The bomb's blast is made ready while the bomb falls. A page of it that a boss brings to the device first comes
+  // with its smaller copy, rather than copied again beside itself as the bomb falls; those that the room holds wait.
+  const GameTableUI* table = GameTableUI::Instance();
+  PrepareEffectSmallerCopiesOnArrival(BlastOf(table && table->viewMode == EnumViewMode::ViewCC2D));
 }
 
 void SkillManager::PlayLaser(Vec2 muzzle, float angle, bool cc2d) {
@@ -247,11 +257,11 @@ float SkillManager::PlayBomb(int seatNo, bool mine, Vec2 muzzle, Vec2 pos) {
   Node* bomb = SpawnEffect("BoomBullet");
   if (!bomb) return seconds;
   const GameTableUI* table = GameTableUI::Instance();
-  // The first blast of a visit would wait for its page in the frame that shows it: the page is decoded while the
-  // bomb falls, from an unseen copy of the blast. Once drawn it stays on the device for the rest of the visit.
+  // The first blast of a visit would wait for its pages in the frame that shows it: they are decoded and sent to the
+  // device while the bomb falls, from an unseen copy of the blast, and stay there for the rest of the visit.
   if (!blastPrepared_) {
     blastPrepared_ = true;
-    PrepareEffect(BlastOf(table && table->viewMode == EnumViewMode::ViewCC2D));
+    PrepareEffect(BlastOf(table && table->viewMode == EnumViewMode::ViewCC2D), true);
   }
   BoomSkill& boom = bomb->GetOrAdd<BoomSkill>();
   boom.seatNo = seatNo;

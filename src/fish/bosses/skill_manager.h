@@ -65,8 +65,12 @@ class SkillManager : public Component {
   static Vec2 MuzzleOf(const Gun& gun);
 
   /// Starts decoding the pages that firing a skill of the own seat draws, once it is armed and the next touch, or
-  /// the countdown, fires it: the first shot of a visit then finds them ready. Pages on the device are left alone.
+  /// the countdown, fires it: the first shot of a visit then finds them ready, on the device with the smaller copies
+  /// that the growing beam, waves and blast draw from.
   void PrepareEffects(SkillKind kind);
+  /// Another seat's skill shows unannounced: the pages of its effects that the room draws anyway get their smaller
+  /// copies ahead, since the effects grow in from small. Nothing is decoded for them.
+  void PrepareOtherSeatsEffects();
 
  private:
   void PlayLaser(Vec2 muzzle, float angle, bool cc2d);

@@ -9,6 +9,7 @@
 #include "engine/content/script.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/drawing_warm_up.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/ui.h"
 #include "fish/bonus/pick_panel.h"
 #include "fish/bosses/boss_guns.h"
+#include "fish/bosses/effect_spawn.h"
 #include "fish/objects/base_object.h"
 #include "fish/objects/ca_tran.h"
 #include "fish/objects/ca_tran_coming.h"
@@ -80,6 +82,62 @@ struct FoundTable {
 
 bool IsRoomScene(std::string_view scene) {
   return scene == GameTableUI::kScene3D || scene == GameTableUI::kScene2D || scene == GameTableUI::kSceneCC;
+}
+
+/// The kinds of the sea's common fish, which come in every tide.
+constexpr int kWarmedFishKinds = 24;
+
+/// Copies of what play draws that the room's first frames do not: another seat's bullet, a net and both seats' coins,
+/// at the sizes they first show at, each in the layer that shows it. The window draws them once in a frame that
+/// nobody sees, so that the renderer has made the code for their drawing before the first shot, hit or catch.
+void WarmUpEffects(Node& bullets, EnumViewMode view) {
+  DrawingWarmUp* const warmUp = World::Current().FindService<DrawingWarmUp>();
+  if (!warmUp) return;
+  // Some copies take from the world's random source as they are made: it is put back, so that play goes on as it
+  // would have.
+  const Random kept = Rng();
+  const auto add = [&](const std::string& prefab, Node& layer, float scale, int round = 0) -> Node* {
+    const auto made = Service<Resources>().Find<Prefab>(prefab);
+    if (!made) return nullptr;
+    Node& copy = made->Instantiate(layer);
+    PosConverter::AdoptLayer(copy);
+    copy.SetPosition(Vec3(kScreenWidth / 2, kScreenHeight / 2, -1));
+    copy.SetScale(scale);
+    warmUp->Add(copy, round);
+    return &copy;
+  };
+  // A caught fish fades as it spins away: a body of meshes is then drawn blended, after its depth alone. The CC2D
+  // view's fish are pictures, which fade as any other picture does.
+  const Ref<Node> fishes = World::Current().Find("Fishes");
+  if (fishes && view != EnumViewMode::ViewCC2D) {
+    const Vec3 middle = PosConverter::Is3D()
+                            ? PosConverter::WorldOf({kScreenWidth / 2, kScreenHeight / 2},
+                                                    (PosConverter::kNearest + PosConverter::kFarthest) / 2)
+                            : Vec3(kScreenWidth / 2, kScreenHeight / 2, 0);
+    for (int kind = 0; kind < kWarmedFishKinds; ++kind) {
+      if (!Service<Resources>().Find<Prefab>(FishTemplateName(view, kind))) continue;
+      // Each way round, since a fish that swims the other way is drawn mirrored, with both sides of its triangles.
+      for (const float across : {1.0f, -1.0f}) {
+        if (Node* fish = add(FishTemplateName(view, kind), *fishes, 1)) {
+          fish->SetPosition(middle);
+          fish->SetScale(Vec3(across, 1, 1));
+          fish->SetOpacity(0.5f);
+        }
+      }
+    }
+  }
+  // A bullet flies turned towards where it was fired.
+  if (Node* bullet = add("Bullet", bullets, 1)) bullet->SetAngle(30);
+  // A net opens from under a third of its size, and a catch's coins grow from a fifth; their page is drawn from its
+  // smaller copy while any of them is small, and from the whole size once all have grown, a frame of its own.
+  for (const int round : {0, 1}) {
+    const float grown = round == 0 ? 0 : 1;
+    add("BulletNet", EffectLayer(), glm::mix(0.3f, 1.0f, grown), round);
+    for (const char* const coin : {"My_PlayNormalCoin", "Orther_PlayMediumCoin"}) {
+      add(coin, EffectLayer(), glm::mix(0.2f, 1.0f, grown), round);
+    }
+  }
+  Rng() = kept;
 }
 
 }  // namespace
@@ -254,6 +312,17 @@ void GameTableUI::OnStarted() {
   // Made now, so that no frame of play has to.
   Bullet::PrewarmNets();
   PrewarmCoinEffects(EffectLayer());
+  // A bullet's net and a catch's coins draw their page below half size, which would give the page its smaller copy
+  // in the frame of the first hit or catch; the device makes it now instead, a slice a frame while the room opens.
+  for (const char* const prefab : {"BulletNet", "My_PlayNormalCoin", "Orther_PlayMediumCoin"}) {
+    PrepareEffectSmallerCopies(prefab);
+  }
+  for (GamePlayer& player : listPlayer_) {
+    if (const Gun* gun = player.gun(); gun && gun->node().parent()) {
+      WarmUpEffects(*gun->node().parent(), viewMode);
+      break;
+    }
+  }
 }
 
 void GameTableUI::EnableShots() {

@@ -26,6 +26,10 @@
 #include "net/config/game_config.h"
 
 namespace ZUVI {
+void TableSkills::OnStarted() {
+  if (SkillManager* skills = SkillManager::Instance()) skills->PrepareOtherSeatsEffects();
+}
+
 void TableSkills::onReceiveSkillInfo(const CMD_S_Skill_GetInfo& info) {
   mapSkillInfo_.clear();
   for (const CMD_S_Skill_Info& skill : info.iListSkill) mapSkillInfo_[skill.iID] = skill;

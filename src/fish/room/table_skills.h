@@ -21,6 +21,7 @@ class TableSkills : public Component {
   /// A skill shot reports at most this many fish.
   static constexpr int kMostFish = 20;
 
+  void OnStarted() override;
   void onReceiveSkillInfo(const CMD_S_Skill_GetInfo& info);
   /// Every catch of the own seat carries the skill's score so far.
   void UpdateSkillScore(const CMD_S_CatchFish_Skill& caught);
