@@ -39,6 +39,20 @@ const std::string& Bundle::LookUpKey(std::string_view kind, std::string_view id)
   return key;
 }
 
+std::shared_ptr<const void> Bundle::Loaded(const PackEntry& entry) const {
+  if (const auto kept = loaded_.find(&entry); kept != loaded_.end()) return kept->second;
+  const auto held = held_.find(&entry);
+  return held == held_.end() ? nullptr : held->second.lock();
+}
+
+void Bundle::Keep(const PackEntry& entry, std::shared_ptr<const void> resource) {
+  if (entry.kind == "scene") {
+    held_[&entry] = resource;
+  } else {
+    loaded_[&entry] = std::move(resource);
+  }
+}
+
 const Definition& Bundle::DefinitionOf(const PackEntry& entry) {
   if (!documents_.contains(entry.file)) {
     const XmlNode& root =

@@ -40,8 +40,12 @@ class Bundle {
   /// Parses the entry's source file the first time one of its definitions is asked for.
   const Definition& DefinitionOf(const PackEntry& entry);
 
-  /// Where the entry's resource is kept; null until it is loaded.
-  std::shared_ptr<const void>& Loaded(const PackEntry& entry) { return loaded_[&entry]; }
+  /// The entry's resource, when it was loaded and is still kept; else null.
+  std::shared_ptr<const void> Loaded(const PackEntry& entry) const;
+  /// Keeps a resource that was loaded from the entry. A scene's compiled markup is kept only while something holds
+  /// it: its nodes hold what they were built from, and a scene that was left is compiled again on its next visit,
+  /// not kept for the rest of the run.
+  void Keep(const PackEntry& entry, std::shared_ptr<const void> resource);
 
  private:
   /// The index's key, built in a buffer that each thread reuses, so that a look-up allocates nothing.
@@ -55,6 +59,7 @@ class Bundle {
   std::unordered_map<std::string, XmlNode> documents_;
   std::unordered_map<const PackEntry*, Definition> definitions_;
   std::unordered_map<const PackEntry*, std::shared_ptr<const void>> loaded_;
+  std::unordered_map<const PackEntry*, std::weak_ptr<const void>> held_;
 };
 
 }  // namespace ZUVI

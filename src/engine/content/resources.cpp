@@ -100,13 +100,14 @@ std::shared_ptr<const void> Resources::FindIn(std::type_index type, std::string_
 }
 
 std::shared_ptr<const void> Resources::Load(Bundle& bundle, const PackEntry& entry) {
-  if (const auto& loaded = bundle.Loaded(entry)) return loaded;
+  if (auto loaded = bundle.Loaded(entry)) return loaded;
   const ResourceSource source(*this, bundle, entry);
   const auto loader = TheKinds().loaders.find(entry.kind);
   if (loader == TheKinds().loaders.end()) source.Fail("unknown kind of resource");
   auto resource = loader->second(source);
   if (source.element_) source.element_->FailOnUnreadTree();
-  return bundle.Loaded(entry) = std::move(resource);
+  bundle.Keep(entry, resource);
+  return resource;
 }
 
 std::optional<std::string> Resources::BundleOf(std::string_view kind, std::string_view id,

@@ -52,6 +52,10 @@ Flight Fly(const ParticleSettings& settings, Random& random, const Mat4& world, 
 
 }  // namespace
 
+EmitterSeedsKept::EmitterSeedsKept() : saved_(Service<EmitterSeeds>()) {}
+
+EmitterSeedsKept::~EmitterSeedsKept() { static_cast<Random&>(Service<EmitterSeeds>()) = saved_; }
+
 ParticleEmitter::ParticleEmitter(ParticleSettings settings)
     : settings_(std::move(settings)), random_(Service<EmitterSeeds>().Next()) {}
 

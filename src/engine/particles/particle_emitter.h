@@ -72,6 +72,20 @@ struct ParticleSettings {
   std::vector<Color> tints{kWhite};
 };
 
+/// While one lives, the emitters made take the seeds that the next ones made after it will take again: for a copy of
+/// an effect made only to read what it draws, which never plays, so that the effects played after it look as they
+/// would have without it.
+class EmitterSeedsKept {
+ public:
+  EmitterSeedsKept();
+  ~EmitterSeedsKept();
+  EmitterSeedsKept(const EmitterSeedsKept&) = delete;
+  EmitterSeedsKept& operator=(const EmitterSeedsKept&) = delete;
+
+ private:
+  Random saved_;
+};
+
 /// A particle is only a birth time and a seed; its flight is worked out when it is drawn.
 class ParticleEmitter : public SortedVisual {
  public:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <tuple>
 
 #include "engine/render/cached_layer.h"
@@ -21,6 +22,20 @@ void Sort(std::vector<DrawItem>& items) {
     return item.solid ? std::tuple(0, 0, item.depth, item.place) : std::tuple(1, item.order, -item.depth, item.place);
   };
   if (!std::ranges::is_sorted(items, {}, key)) std::ranges::sort(items, {}, key);
+}
+
+/// How far along `forward` the nearest corner of a solid item's box lies, or its node where it has none.
+float NearestDepth(const DrawItem& item, const Vec3& forward) {
+  const Node& node = item.visual->node();
+  const auto extent = static_cast<const SortedVisual*>(item.visual)->Extent();
+  if (!extent) return glm::dot(node.WorldPosition(), forward);
+  const Mat4& world = node.WorldMatrix();
+  float nearest = std::numeric_limits<float>::infinity();
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 at = glm::mix(extent->first, extent->second, glm::bvec3(corner & 1, corner & 2, corner & 4));
+    nearest = std::min(nearest, glm::dot(Vec3(world * Vec4(at, 1)), forward));
+  }
+  return nearest;
 }
 
 }  // namespace
@@ -80,7 +95,7 @@ std::span<const DrawItem> DrawOrder::SortedFor(const Camera* camera) {
   const Vec3 forward = camera ? camera->node().WorldRotation() * kForward : kForward;
   for (DrawItem& item : world_) {
     const Node& node = item.visual ? item.visual->node() : item.canvas->node();
-    const float depth = glm::dot(node.WorldPosition(), forward);
+    const float depth = item.solid ? NearestDepth(item, forward) : glm::dot(node.WorldPosition(), forward);
     item.depth = std::isfinite(depth) ? std::round(depth / kDepthStep) : 0;
   }
   Sort(world_);

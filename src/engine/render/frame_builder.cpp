@@ -137,6 +137,8 @@ void FrameBuilder::Begin(float pixelScale) {
   damage_.Clear();
   hidden_by_.fill(-1);
   has_backdrop_ = in_backdrop_ = false;
+  in_veil_ = has_veil_ = false;
+  veil_ = {};
   layer_ = nullptr;
   layer_quads_.clear();
   frame_layers_.clear();
@@ -150,11 +152,14 @@ bool FrameBuilder::BeginBackdrop() {
   const bool onlySolid = std::ranges::all_of(batches().subspan(pass.firstBatch, pass.batchCount), [](const Batch& b) {
     return b.kind == Batch::Kind::SolidMeshes || b.kind == Batch::Kind::JoinedMeshes;
   });
-  if (has_backdrop_ || in_backdrop_ || !pass.view.background || !onlySolid) return false;
+  // The image is black under a first pass without a background.
+  const bool first = passes_.size() == 1 && pass.batchCount == 0;
+  if (has_backdrop_ || in_backdrop_ || !(pass.view.background || first) || !onlySolid) return false;
   if (!backdrop_) backdrop_ = std::make_unique<FrameBuilder>();
   backdrop_->Begin(pixel_scale_);
   // Shapes take no light, and the light's pattern moves from frame to frame.
   View view = pass.view;
+  view.background = pass.view.background.value_or(kBlack);
   view.lighting = {};
   view.depthTested = false;
   backdrop_->BeginPass(view);
@@ -164,6 +169,72 @@ bool FrameBuilder::BeginBackdrop() {
 }
 
 void FrameBuilder::EndBackdrop() { in_backdrop_ = false; }
+
+bool FrameBuilder::BeginVeil() {
+  if (layer_ || in_backdrop_ || in_veil_ || has_veil_ || !has_backdrop_ || passes_.size() != 1) return false;
+  const Pass& pass = passes_.back();
+  if (!pass.backdrop || pass.view.eye || pass.view.depthTested) return false;
+  const bool onlyShapes = std::ranges::all_of(batches(), [](const Batch& batch) {
+    return batch.kind == Batch::Kind::Shapes || batch.kind == Batch::Kind::GreyShapes;
+  });
+  if (!onlyShapes) return false;
+  in_veil_ = true;
+  veil_failed_ = false;
+  veil_corners_.clear();
+  veil_triangles_.clear();
+  return true;
+}
+
+bool FrameBuilder::EndVeil() {
+  if (!std::exchange(in_veil_, false) || veil_failed_ || veil_corners_.size() != 4 ||
+      !std::ranges::equal(veil_triangles_, kQuadTriangles)) {
+    return false;
+  }
+  const std::span<const ShapeVertex> corners = veil_corners_;
+  const Texture& texture = *veil_texture_;
+  // An upright quad of one colour, whose picture runs evenly across it.
+  std::array<Vec2, 4> at, uv;
+  for (std::size_t i = 0; i < 4; ++i) {
+    at[i] = Vec2(corners[i].position);
+    uv[i] = corners[i].uv;
+  }
+  const auto upright = [](const std::array<Vec2, 4>& p) {
+    return p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x && p[0].x != p[1].x &&
+           p[0].y != p[3].y;
+  };
+  if (!upright(at) || !upright(uv) ||
+      std::ranges::any_of(corners, [&](const ShapeVertex& corner) { return corner.color != corners[0].color; })) {
+    return false;
+  }
+  // Over all that it veils: beyond its edges a shape would read what lies beside its picture.
+  const Rect quad{glm::min(at[0], at[2]), glm::max(at[0], at[2])};
+  const bool over = std::ranges::all_of(batches(), [&](const Batch& batch) {
+    return batch.bounds.min.x >= quad.min.x && batch.bounds.min.y >= quad.min.y && batch.bounds.max.x <= quad.max.x &&
+           batch.bounds.max.y <= quad.max.y;
+  });
+  // Light added under it is cut at full white where it lies over more light, before the veil darkens it: seen through
+  // the veil, it would not be, and would show brighter there.
+  const bool addsLight = std::ranges::any_of(vertices_, [](const ShapeVertex& corner) {
+    return corner.color.a == 0 && (corner.color.r > 0 || corner.color.g > 0 || corner.color.b > 0);
+  });
+  if (!over || addsLight) return false;
+  const Vec2 scale = (Vec2(uv[2]) - uv[0]) / (at[2] - at[0]);
+  veil_ = {.texture = texture.shared_from_this(), .from = {scale, uv[0] - at[0] * scale}, .color = corners[0].color};
+  has_veil_ = true;
+  backdrop_->AddShape(veil_kind_, &texture, corners, veil_triangles_);
+  Pass& pass = passes_.back();
+  for (Batch& batch : std::span(batches_).subspan(pass.firstBatch, pass.batchCount)) batch.veiled = true;
+  // No later shape joins a veiled batch.
+  covered_by_.fill(static_cast<std::int32_t>(pass.batchCount));
+  // What it covers changes with it, as it would drawn over them.
+  FrameHash print;
+  print.Add(view_print_);
+  print.Add(veil_kind_);
+  print.Add(TextureCache::Stamp(texture));
+  print.AddAll(corners);
+  damage_.Mark(quad.Intersection(Rect::Screen()), print.value());
+  return true;
+}
 
 void FrameBuilder::BeginPass(const View& view) {
   in_backdrop_ = false;
@@ -205,6 +276,15 @@ void FrameBuilder::AddShape(Batch::Kind kind, const Texture* texture, std::span<
     return layer_->AddShape(kind, texture, corners, triangles);
   }
   if (in_backdrop_) return backdrop_->AddShape(kind, texture, corners, triangles);
+  if (in_veil_) {
+    // Kept as it comes: one quad, laid into the backdrop as it would be drawn.
+    veil_failed_ |= !veil_corners_.empty() || (kind != Batch::Kind::Shapes) || !texture || clips_.size() > 1;
+    veil_kind_ = kind;
+    veil_texture_ = texture;
+    veil_corners_.assign(corners.begin(), corners.end());
+    veil_triangles_.assign(triangles.begin(), triangles.end());
+    return;
+  }
   ScreenBounds bounds(view().viewProjection);
   for (const ShapeVertex& corner : corners) bounds.Add(corner.position);
   const bool shrunk = texture && TexelsAcross(*texture, corners) > 2 * glm::length(bounds.rect().size()) * pixel_scale_;
@@ -230,9 +310,18 @@ void FrameBuilder::AddShape(Batch::Kind kind, const Texture* texture, std::span<
   if (!batch) return;
   if (shrunk && !batch->shrunk) {
     // Every shape of the batch is now drawn from the texture's smaller copies where it is drawn small in either
-    // direction, and may look different.
+    // direction, and may look different. The shapes that it held before this one say where they are in their own
+    // prints; this one only says that they are drawn so, and stays the same while they are, however the shape that
+    // shrinks them moves.
     batch->shrunk = true;
-    damage_.Mark(batch->bounds, FrameHash::Of(batch->bounds));
+    if (placed_before_.min.x < placed_before_.max.x) {
+      FrameHash print;
+      print.Add(view_print_);
+      print.Add(kind);
+      print.Add(texture ? TextureCache::Stamp(*texture) : 0);
+      print.Add(batch->clip);
+      damage_.Mark(placed_before_, print.value());
+    }
   }
 
   const auto first = static_cast<std::uint32_t>(vertices_.size());
@@ -415,6 +504,10 @@ void FrameBuilder::AddMesh(const Mesh& mesh, const Texture* texture, const Mat4&
     layer_failed_ = true;
     return;
   }
+  if (in_veil_) {
+    veil_failed_ = true;
+    return;
+  }
   if (in_backdrop_) return backdrop_->AddMesh(mesh, texture, world, instance);
   const Mat4 toClip = view().viewProjection * world;
   const float margin = glm::distance(mesh.min(), mesh.max()) * kSwimMargin;
@@ -442,6 +535,8 @@ void FrameBuilder::AddMesh(const Mesh& mesh, const Texture* texture, const Mat4&
 void FrameBuilder::PushClip(std::span<const Vec3> corners) {
   if (layer_) return layer_->PushClip(corners);
   if (in_backdrop_) return backdrop_->PushClip(corners);
+  // A veil under a clip of its own is not laid.
+  veil_failed_ |= in_veil_;
   ScreenBounds bounds(view().viewProjection);
   for (const Vec3& corner : corners) bounds.Add(corner);
   clips_.push_back(bounds.rect().Intersection(clips_.back()));
@@ -462,6 +557,7 @@ Batch* FrameBuilder::Place(Batch::Kind kind, const Texture* texture, const Mesh*
   const std::size_t first = passes_.back().firstBatch;
   if (kind == Batch::Kind::SolidMeshes) {
     Batch& batch = batches_[first + BatchFrom(0, kind, texture, mesh, frontsOnly)];
+    placed_before_ = batch.bounds;
     batch.bounds = Union(batch.bounds, seen);
     return &batch;
   }
@@ -478,6 +574,7 @@ Batch* FrameBuilder::Place(Batch::Kind kind, const Texture* texture, const Mesh*
     std::fill_n(covered_by_.data() + row * kColumns + from.x, to.x - from.x, static_cast<std::int32_t>(number));
   }
   Batch& batch = batches_[first + number];
+  placed_before_ = batch.bounds;
   batch.bounds = Union(batch.bounds, seen);
   return &batch;
 }
@@ -535,6 +632,7 @@ std::size_t FrameBuilder::BatchFrom(std::size_t earliest, Batch::Kind kind, cons
   batch.clip = clips_.back();
   batch.bounds = kNowhere;
   batch.shrunk = false;
+  batch.veiled = false;
   batch.frontsOnly = frontsOnly;
   ++batch_count_;
   return pass.batchCount++;

@@ -62,6 +62,8 @@ struct Batch {
   Rect bounds;
   /// Whether a shape shows the texture at less than half its size, and so needs its smaller levels.
   bool shrunk = false;
+  /// Whether its shapes lie under the frame's veil, and so are drawn as seen through it.
+  bool veiled = false;
   /// Whether the back faces of its meshes need not be drawn: they are closed, and no copy is mirrored, which would
   /// turn its triangles the other way round.
   bool frontsOnly = false;
@@ -94,6 +96,18 @@ struct Pass {
 };
 
 class FrameBuilder;
+
+/// A still picture over a screen's backdrop and over the shapes drawn on it since, such as a vignette over a sea with
+/// fish swimming in it: laid into the backdrop over its layers, while each of those shapes is drawn as seen through it.
+/// The picture of colour V and cover Va over a shape of colour F and cover Fa is V Fa + (1 - Va) F with cover Fa:
+/// that, laid over the backdrop with the picture in it, blends as the picture laid over the shape over the backdrop.
+struct Veil {
+  std::shared_ptr<const Texture> texture;
+  /// From a position on the screen (logical pixels) to where the picture lies over it: scale, then offset.
+  Vec4 from{0};
+  /// Premultiplied, as the picture's corners have it.
+  Vec4 color{0};
+};
 
 /// The atlas that holds the pictures of cached layers, in the window's pixels.
 inline constexpr glm::ivec2 kLayerAtlasSize{2048, 1024};
@@ -132,12 +146,24 @@ class FrameBuilder {
 
   /// Until `EndBackdrop`, shapes and meshes go into the frame's backdrop: a picture of their own, over the pass's
   /// background, that stands in for that background. Once a frame, in a pass that has a background and nothing drawn
-  /// in it yet but its solid meshes; false, and nothing changes, where that does not hold.
+  /// in it yet but its solid meshes, or in the frame's first pass with nothing drawn yet, whose background is black;
+  /// false, and nothing changes, where that does not hold.
   bool BeginBackdrop();
   void EndBackdrop();
   bool in_backdrop() const { return in_backdrop_; }
   /// The shapes of the backdrop, in one pass of its own; null when the frame has none.
   const FrameBuilder* backdrop() const { return has_backdrop_ ? backdrop_.get() : nullptr; }
+
+  /// Until `EndVeil`, shapes go into a veil over the backdrop and all that the frame has drawn. False, and nothing
+  /// changes, but on a screen's canvases that began with a backdrop and drew nothing since but shapes, or once the
+  /// frame has a veil.
+  bool BeginVeil();
+  /// Lays the veil into the backdrop over its layers and has the batches drawn so far seen through it, from here on
+  /// shared with no shape. False where the veil is other than one upright quad of one texture and one colour over
+  /// them all, or where they add light: nothing of it is in the frame then, and its shapes are to be drawn as usual.
+  bool EndVeil();
+  /// Null when the frame has none.
+  const Veil* veil() const { return has_veil_ ? &veil_ : nullptr; }
 
   /// Until `EndLayer`, shapes go into the cached layer `id`, whose node stands at `world`. False, and nothing
   /// changes, outside a screen's canvases, in the backdrop or in another layer.
@@ -194,6 +220,8 @@ class FrameBuilder {
   std::vector<ShapeVertex> vertices_;
   std::vector<Rect> clips_;
   Rect placed_;
+  /// Where the shapes of the batch that the last shape joined lay before it.
+  Rect placed_before_;
   DamageGrid damage_;
   std::array<std::int32_t, DamageGrid::kColumns * DamageGrid::kRows> hidden_by_{};
   std::vector<std::uint32_t> shown_;
@@ -210,6 +238,15 @@ class FrameBuilder {
   std::unique_ptr<FrameBuilder> backdrop_;
   bool has_backdrop_ = false;
   bool in_backdrop_ = false;
+  /// The veil's shapes as they come, until it ends.
+  bool in_veil_ = false;
+  bool veil_failed_ = false;
+  Batch::Kind veil_kind_ = Batch::Kind::Shapes;
+  const Texture* veil_texture_ = nullptr;
+  std::vector<ShapeVertex> veil_corners_;
+  std::vector<std::uint32_t> veil_triangles_;
+  Veil veil_;
+  bool has_veil_ = false;
 
   /// What a cached layer's picture was composed from, kept from frame to frame while the layer is drawn.
   struct LayerState {

@@ -17,6 +17,11 @@ void MeshView::Draw(DrawList& list, const Mat4& world, float opacity) {
   list.Model(cuts->Choose(*mesh_, list.frame(), length), world, look);
 }
 
+std::optional<std::pair<Vec3, Vec3>> MeshView::Extent() const {
+  if (!mesh_) return std::nullopt;
+  return std::pair(mesh_->min(), mesh_->max());
+}
+
 const Mesh& MeshCuts::Choose(const Mesh& mesh, std::uint64_t frame, float length) {
   if (frame != frame_) {
     // The first view drawn in a frame settles the frame's cut from the one before.

@@ -46,6 +46,7 @@ class MeshView : public SortedVisual {
   void SetMesh(std::shared_ptr<const Mesh> mesh) { mesh_ = std::move(mesh); }
 
   bool IsSolid(float opacity) const override { return color().a * opacity >= 1; }
+  std::optional<std::pair<Vec3, Vec3>> Extent() const override;
   void Draw(DrawList& list, const Mat4& world, float opacity) override;
 
  protected:

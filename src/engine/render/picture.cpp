@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <stdexcept>
 
@@ -104,7 +105,15 @@ void Texture::Prepare(const Runner& run) const {
   auto job = std::make_shared<std::packaged_task<Preparation::Decoded()>>(
       [source = source_] { return Preparation::From(source); });
   prepared_ = std::make_shared<Preparation>(Preparation{job->get_future()});
-  run([job] { (*job)(); });
+  // A texture let go of before its turn came (a face of a table that has closed) is not decoded for nobody: a queue of
+  // such pictures would hold their files and keep those that are wanted waiting.
+  run([job, wanted = std::weak_ptr<const Preparation>(prepared_)] {
+    if (!wanted.expired()) (*job)();
+  });
+}
+
+bool Texture::PixelsReady() const {
+  return prepared_ && prepared_->decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 Bitmap Texture::Pixels() const {

@@ -79,6 +79,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   using Runner = std::function<void(std::function<void()>)>;
   /// As `Prepare`, with the decoding run by `run`.
   void Prepare(const Runner& run) const;
+  /// Whether pixels being prepared are decoded, so that `Pixels` hands them over without waiting.
+  bool PixelsReady() const;
   /// How many times, in this process, pixels were decoded when they were asked for, not prepared ahead.
   static std::uint64_t DecodedWhenAsked();
   /// Replaces the pixels under `patch`, whose top left corner goes to `x`, `y`.

@@ -44,19 +44,33 @@ const FrameBuilder& ScenePainter::Build(World& world, float pixelScale) {
   for (const Camera* camera : world.Service<LiveList<Camera>>().all) {
     cameras_.insert(std::ranges::upper_bound(cameras_, camera->order, {}, &Camera::order), camera);
   }
+  std::swap(views_, last_views_);
+  views_.clear();
   for (const Camera* camera : cameras_) PaintCamera(*camera);
 
   frame_.BeginPass(ScreenView());
   frame_.BeginSorted();
+  screen_ = true;
   for (const DrawItem& item : order_.screen_canvases()) PaintItem(item);
+  screen_ = false;
   frame_.End();
   return frame_;
 }
 
+bool ScenePainter::Moved(const Camera& camera, const Mat4& viewProjection) {
+  views_.emplace_back(&camera, viewProjection);
+  const auto last = std::ranges::find(last_views_, &camera, &std::pair<const Camera*, Mat4>::first);
+  return last != last_views_.end() && last->second != viewProjection;
+}
+
 void ScenePainter::PaintCamera(const Camera& camera) {
-  frame_.BeginPass(ViewOf(camera));
-  // The backdrop takes the furthest visuals after the solid meshes, up to the first that is not of it.
-  bool backdropOpen = camera.background.has_value();
+  const View view = ViewOf(camera);
+  frame_.BeginPass(view);
+  // The backdrop takes the furthest visuals after the solid meshes, up to the first that is not of it. While the
+  // camera moves, as when a boss's stamp shakes it, its picture would be painted again in every frame to be laid only
+  // once: the layers are then drawn as usual, behind what covers them, which costs less, and the picture painted at
+  // rest is kept for when the camera comes back.
+  bool backdropOpen = camera.background.has_value() && !Moved(camera, view.viewProjection);
   for (const DrawItem& item : order_.SortedFor(&camera)) {
     const Node& node = item.visual ? item.visual->node() : item.canvas->node();
     if (!(camera.layers >> (node.layer() & 31) & 1)) continue;
@@ -85,6 +99,22 @@ void ScenePainter::PaintItem(const DrawItem& item) {
 
 void ScenePainter::PaintTree(const Node& node, const NodeScopes& scopes, float opacity) {
   if (opacity <= 0) return;
+  // What a frame of screen canvases alone draws first may be its still backdrop, as a camera's furthest visuals may.
+  if (screen_ && frame_.batches().empty() && !frame_.in_backdrop()) {
+    if (const Backdrop* backdrop = node.Peek<Backdrop>(); backdrop && backdrop->enabled() && frame_.BeginBackdrop()) {
+      PaintGroup(node, scopes, opacity);
+      frame_.EndBackdrop();
+      return;
+    }
+  }
+  // A later node of such a screen marked as backdrop is a still picture over the backdrop and what moves on it: laid
+  // into the backdrop where it can be, with what it lies over drawn as seen through it.
+  if (screen_ && frame_.backdrop() && !frame_.in_backdrop() && !frame_.in_layer()) {
+    if (const Backdrop* veil = node.Peek<Backdrop>(); veil && veil->enabled() && frame_.BeginVeil()) {
+      PaintGroup(node, scopes, opacity);
+      if (frame_.EndVeil()) return;
+    }
+  }
   if (scopes.layer && frame_.BeginLayer(scopes.layer->id(), node.WorldMatrix())) {
     PaintGroup(node, scopes, opacity);
     // A layer that cannot be kept leaves nothing in the frame, and is drawn as usual.

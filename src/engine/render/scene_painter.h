@@ -1,6 +1,7 @@
 // Turns the world into a frame: each camera's image, then the screen canvases. Needs no graphics device.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -16,6 +17,8 @@ class ScenePainter {
 
  private:
   void PaintCamera(const Camera& camera);
+  /// Whether the camera's view changed since the last frame; a camera first seen has not moved.
+  bool Moved(const Camera& camera, const Mat4& viewProjection);
   void PaintItem(const DrawItem& item);
   void PaintTree(const Node& node, const NodeScopes& scopes, float opacity);
   /// The node's visuals and its children, as `PaintTree` but for the node's cached layer.
@@ -26,6 +29,10 @@ class ScenePainter {
   FrameBuilder frame_;
   DrawList list_{frame_};
   std::vector<const Camera*> cameras_;
+  /// Each camera's view in this frame and in the last.
+  std::vector<std::pair<const Camera*, Mat4>> views_, last_views_;
+  /// Whether the screen canvases are being painted.
+  bool screen_ = false;
 };
 
 }  // namespace ZUVI

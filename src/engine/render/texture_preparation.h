@@ -1,12 +1,42 @@
-// Pictures made ready before they are first drawn, so that no frame of play waits for a page to be decoded.
+// Pictures made ready before they are first drawn, so that no frame of play waits for a page to be decoded or sent to
+// the graphics device.
 #pragma once
+
+#include <memory>
+#include <vector>
 
 namespace ZUVI {
 
 class Node;
+class Texture;
 
 /// Starts decoding, each on a thread of its own, the pages of every picture that the sprites and particles of `root`
-/// and of the nodes below it draw.
-void PrepareTextures(Node& root);
+/// and of the nodes below it draw, and lists them for the graphics device, which copies each one to itself a slice a
+/// frame once it is decoded. For what is about to be drawn only. Where the pictures `growFromSmall`, as an effect's
+/// do, a page goes with its smaller copy, and one that the device holds already gets that copy ahead too.
+void PrepareTextures(Node& root, bool growFromSmall = false);
+
+/// Lists the same pages as growing from small without decoding any: those that the device holds get their smaller
+/// copy ahead, and those that it does not hold yet get it once they are drawn. For an effect that may show
+/// unannounced, whose pages the screen draws anyway.
+void PrepareSmallerCopies(Node& root);
+
+/// Lists the same pages so that those that the device does not hold yet, and that are made ready ahead later for
+/// something else that draws them, come to it with their smaller copy; those that it holds stay as they are. For an
+/// effect that may show later in a visit on a page that a boss may bring first: the page is not copied again, beside
+/// itself, as the effect comes.
+void PrepareSmallerCopiesOnArrival(Node& root);
+
+/// A page listed for the device to make ready.
+struct TextureToMakeReady {
+  std::weak_ptr<const Texture> texture;
+  /// It goes to the device with its smaller copy.
+  bool growsFromSmall = false;
+  /// Where the device holds it already, it gets that copy too.
+  bool evenHeld = false;
+};
+
+/// The pages listed since the last call. Some may be gone.
+std::vector<TextureToMakeReady> TakeTexturesToMakeReady();
 
 }  // namespace ZUVI

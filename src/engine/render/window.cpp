@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "engine/render/drawing_warm_up.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/gl/presenter.h"
 #include "engine/render/scene_painter.h"
@@ -200,7 +201,16 @@ void Window::Draw(World& world) {
   SDL_GL_GetDrawableSize(surface.window.get(), &pixels.x, &pixels.y);
   const Rect box = Letterbox(pixels);
   // Smoothing costs a graphics card next to nothing, and the processor most of its frame.
-  RenderTarget& image = surface.Draw(world, box.size(), !surface.device->is_software());
+  const bool smooth = !surface.device->is_software();
+  if (DrawingWarmUp* warmUp = world.FindService<DrawingWarmUp>(); warmUp && warmUp->pending()) {
+    // Drawn as the frames that it prepares for are, and finished, since the renderer may make a draw's code only
+    // once the draw runs. Nothing of it is shown: the device knows what its image holds.
+    warmUp->Run([&] {
+      surface.Draw(world, box.size(), smooth);
+      glFinish();
+    });
+  }
+  RenderTarget& image = surface.Draw(world, box.size(), smooth);
   surface.presented = 0;
   // The window still shows a frame that is the same as the last one.
   if (surface.device->drawn() == surface.shown) return;

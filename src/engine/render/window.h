@@ -22,6 +22,9 @@ struct FrameStats {
   int triangles = 0;
   /// Those that the graphics device holds.
   int textures = 0;
+  /// The pages that the frame copied to the device, or gave their smaller copy, as it first drew them: those that
+  /// were not made ready ahead.
+  int uploads = 0;
   /// 1 when the frame painted its backdrop's picture again, 0 when it kept the one it had.
   int backdrops = 0;
   /// The parts of the screen that the frame drew again over the last one, 0 when it drew the whole.

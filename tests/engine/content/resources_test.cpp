@@ -25,6 +25,8 @@ class ResourcesTest : public testing::Test {
       {"fish/area.xml", R"(<area bundle="fish.u"/>)"},
       {"fish/data/Game/paths.json", "downloaded"},
       {"fish/a.xml", R"(<prefab name="Shark"><node name="Fin"/></prefab>)"},
+      {"lobby/scenes/reef.xml", R"(<scene name="Reef"><node name="Rock"/></scene>)"},
+      {"lobby/b.xml", R"(<prefab name="Gull"><node name="Wing"/></prefab>)"},
       {"fish/red.svg", R"(<svg size="2"><rect width="2" height="2" fill="red"/></svg>)"},
   }};
   World world;
@@ -43,6 +45,20 @@ TEST_F(ResourcesTest, ABundlesResourcesComeAndGoWithItButWhatIsHeldStaysUsable) 
   EXPECT_THAT(ContentErrorOf([&] { resources.Get<Prefab>("Shark"); }), HasSubstr("unknown prefab 'Shark'"));
   EXPECT_TRUE(shark->Instantiate(world.scene()).Find("Fin"));
   EXPECT_EQ(red.Pixels().At(1, 1), Color::Hex(0xff0000));
+}
+
+TEST_F(ResourcesTest, AScenesMarkupIsKeptWhileItIsHeldAndAPrefabsForGood) {
+  const std::weak_ptr<const Prefab> gull = resources.Get<Prefab>("Gull");
+  EXPECT_FALSE(gull.expired());
+
+  auto reef = resources.Get<SceneMarkup>("Reef");
+  EXPECT_EQ(resources.Get<SceneMarkup>("Reef"), reef);
+  const std::unique_ptr<Node> built = reef->Build();
+  const std::weak_ptr<const SceneMarkup> left = std::exchange(reef, nullptr);
+  EXPECT_TRUE(left.expired());
+  // What was built from it holds its own part, and the scene comes again as it was.
+  EXPECT_TRUE(built->Find("Rock"));
+  EXPECT_TRUE(resources.Get<SceneMarkup>("Reef")->Build()->Find("Rock"));
 }
 
 TEST_F(ResourcesTest, ANameOfTwoAreasNeedsAnAreaOrABundle) {

@@ -44,5 +44,42 @@ TEST(Particles, FallUnderGravityAndATrailStaysBehind) {
   EXPECT_EQ(window.Capture(world).At(500, 720 - 300), (Color{1, 0, 0}));
 }
 
+// An effect's unseen copy, made only to read what it draws, leaves the seeds of the emitters made after it as they
+// were: an emitter made after it flies as one made in its place would have.
+TEST(Particles, EmittersMadeWhileTheSeedsAreKeptLeaveThemToTheNext) {
+  Window window({.offscreen = true});
+  World world;
+  Node& canvas = world.scene().AddChild("Canvas");
+  canvas.Add<Canvas>(Canvas::Space::Screen, 0);
+  const auto spark = [&canvas](Color tint) {
+    Node& node = canvas.AddChild("Spark");
+    node.SetWorldPosition(Vec2(640, 360));
+    node.Add<ParticleEmitter>(ParticleSettings{.pictures = {Picture::FromBitmap(Bitmap::Filled(6, 6, kWhite))},
+                                               .burst = 1,
+                                               .life = {5, 5},
+                                               .speed = {250, 250},
+                                               .spread = 360,
+                                               .tints = {tint}});
+  };
+  {
+    const EmitterSeedsKept kept;
+    spark(Color{1, 0, 0});
+  }
+  spark(Color{0, 0, 1});
+  world.Run(1);
+  const Bitmap image = window.Capture(world);
+  int red = 0, blue = 0;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      const Color pixel = image.At(x, y);
+      red += pixel.r > 0.5f && pixel.b < 0.5f;
+      blue += pixel.b > 0.5f;
+    }
+  }
+  // The second spark flies where the first does, and covers it.
+  EXPECT_GT(blue, 0);
+  EXPECT_EQ(red, 0);
+}
+
 }  // namespace
 }  // namespace ZUVI

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <map>
+#include <vector>
 
 #include "base/text.h"
 #include "engine/render/backdrop.h"
@@ -18,6 +20,7 @@
 #include "engine/render/scene_painter.h"
 #include "engine/render/solid_text.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture_preparation.h"
 #include "engine/render/window.h"
 #include "engine/scene/world.h"
 #include "tests/engine/render/shutter.h"
@@ -71,6 +74,15 @@ class Drawing : public testing::Test {
     const Color off = seen - wanted;
     if (std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b)}) < 0.03f) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "it shows " << seen.r << " " << seen.g << " " << seen.b;
+  }
+  /// Moves `fish` by `step` pixels a frame for three frames, each drawn in parts over the backdrop kept as it was.
+  void SwimOverTheBackdrop(Sprite& fish, float step) {
+    for (int frame = 1; frame <= 3; ++frame) {
+      fish.node().SetPosition({600.0f + step * static_cast<float>(frame), 400, 0});
+      Capture();
+      EXPECT_EQ(window_.stats().backdrops, 0);
+      EXPECT_GT(window_.stats().regions, 0);
+    }
   }
   void TearDown() override { EXPECT_EQ(errors_.lines, std::vector<std::string>()); }
 
@@ -183,6 +195,77 @@ TEST_F(Drawing, MeshesHideWhatIsBehindThemAndShareDrawCalls) {
   for (int fish = 0; fish < 226; ++fish) Put<MeshView>(world_.scene(), {0, 0, 10 + fish * 0.1f}, kinds[fish % 33]);
   Capture();
   EXPECT_EQ(window_.stats().drawCalls, 33 + 4);
+}
+
+TEST_F(Drawing, LightAddedOverAQuadOfTheSamePlaceIsDrawnWithItAndLooksAsIfDrawnAfterIt) {
+  // As a room seen from straight above: its floor, and the light on it a little nearer, under the fish.
+  Camera& camera = Put<Camera>(world_.scene(), {0, 0, -10});
+  camera.projection = Camera::Projection::Orthographic;
+  camera.halfHeight = 10;
+  const auto plate = Plate({0.1f, 0, 0});
+  Put<MeshView>(world_.scene(), {0, 0, 5}, plate);
+  Sprite& floor = Square(world_.scene(), {0, 0, 9}, Plain({0.5f, 0, 0}), 8);
+  Sprite& light = Square(world_.scene(), {0, 0, 8.5f}, Plain(kGreen), 8);
+  light.blend = Blend::Add;
+  light.SetColor({1, 1, 1, 0.5f});
+  const auto at = [&](float x, float y) { return Vec2(camera.WorldToScreen({x, y, 9})); };
+
+  Capture();
+  EXPECT_EQ(window_.stats().drawCalls, 2);
+  EXPECT_TRUE(Shows(at(0, 0), {0.1f, 0, 0}));
+  EXPECT_TRUE(Shows(at(-3, 2), {0.5f, 0.5f, 0}));
+  EXPECT_TRUE(Shows(at(-3.8f, 0), {0.5f, 0.5f, 0}));
+
+  // A mesh between the light and the floor hides the floor but not the light, so they are drawn apart.
+  MeshView& between = Put<MeshView>(world_.scene(), {-3, 2, 8.8f}, plate);
+  Capture();
+  EXPECT_EQ(window_.stats().drawCalls, 3);
+  EXPECT_TRUE(Shows(at(-3, 2), {0.1f, 0.5f, 0}));
+  EXPECT_TRUE(Shows(at(3, -2), {0.5f, 0.5f, 0}));
+  between.node().SetActive(false);
+
+  // Moved aside, the light is drawn after the floor, as before.
+  light.node().SetPosition({0.5f, 0, 8.5f});
+  Capture();
+  EXPECT_EQ(window_.stats().drawCalls, 3);
+  EXPECT_TRUE(Shows(at(0, 0), {0.1f, 0, 0}));
+  EXPECT_TRUE(Shows(at(-3, 2), {0.5f, 0.5f, 0}));
+  EXPECT_TRUE(Shows(at(-3.8f, 0), {0.5f, 0, 0}));
+  EXPECT_TRUE(Shows(at(4.2f, 0), {0, 0.5f, 0}));
+
+  // A floor that lets the background through is blended over it, light and all.
+  light.node().SetPosition({0, 0, 8.5f});
+  camera.background = kBlue;
+  floor.SetColor({1, 1, 1, 0.5f});
+  Capture();
+  EXPECT_EQ(window_.stats().drawCalls, 2);
+  EXPECT_TRUE(Shows(at(-3, 2), {0.25f, 0.5f, 0.5f}));
+  EXPECT_TRUE(Shows(at(-4.5f, 0), kBlue));
+  // So is such a floor alone, and an opaque one hides it.
+  light.node().SetActive(false);
+  Capture();
+  EXPECT_TRUE(Shows(at(-3, 2), {0.25f, 0, 0.5f}));
+  floor.SetColor(kWhite);
+  Capture();
+  EXPECT_TRUE(Shows(at(-3, 2), {0.5f, 0, 0}));
+  EXPECT_TRUE(Shows(at(0, 0), {0.1f, 0, 0}));
+  light.node().SetActive(true);
+
+  // A light that lies over other texels of its picture than the floor over its own is read at its own: half of it
+  // dim, and turned over.
+  Bitmap halves = Bitmap::Filled(8, 4, kGreen);
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 4; column < 8; ++column) halves.pixels[static_cast<std::size_t>(row * 8 + column) * 4 + 1] = 51;
+  }
+  light.SetPicture(Picture::FromBitmap(halves));
+  Capture();
+  const bool brightOnTheLeft = static_cast<bool>(Shows(at(-3, 2), {0.5f, 0.5f, 0}));
+  EXPECT_TRUE(Shows(at(brightOnTheLeft ? 3 : -3, 2), {0.5f, 0.1f, 0}));
+  light.flipX = true;
+  Capture();
+  EXPECT_EQ(window_.stats().drawCalls, 2);
+  EXPECT_TRUE(Shows(at(brightOnTheLeft ? 3 : -3, 2), {0.5f, 0.5f, 0}));
+  EXPECT_TRUE(Shows(at(brightOnTheLeft ? -3 : 3, 2), {0.5f, 0.1f, 0}));
 }
 
 TEST_F(Drawing, PartsDrawnOnceEachJoinIntoOneDrawCallAndLookAsTheyWouldAlone) {
@@ -334,6 +417,210 @@ TEST_F(Drawing, ABackdropIsPaintedOnceAndLooksAsItsLayersWouldAlone) {
   EXPECT_TRUE(Shows(at({-6, 0, 20}), kGreen));
   EXPECT_TRUE(Shows(at({-6, 3.5f, 25}), kRed));
   EXPECT_TRUE(Shows({1200, 700}, {0.5f, 0, 0.5f}));
+}
+
+// While the camera moves, as a boss's stamp shakes it, the backdrop's layers are drawn with the frame and look as the
+// picture painted for that place would; the picture of the camera at rest is kept, and laid again once it is back.
+TEST_F(Drawing, ABackdropUnderAMovingCameraIsDrawnWithTheFrameAndKeptForItsRest) {
+  Camera& camera = Put<Camera>(world_.scene(), {});
+  camera.background = kBlue;
+  Node& sea = world_.scene().AddChild("sea");
+  sea.Add<Backdrop>();
+  Square(sea, {0, 0, 30}, Plain(kRed), 100).SetColor({1, 1, 1, 0.5f});
+  Square(sea, {-6, 0, 20}, Plain(kGreen), 4);
+  Sprite& light = Square(sea, {-3, 0, 25}, Plain(kGreen), 8);
+  light.blend = Blend::Add;
+  light.SetColor({1, 1, 1, 0.5f});
+  // Nearer, over part of the sea; no mesh, so that the frames are not smoothed, as in play.
+  Square(world_.scene(), {-5, 1, 10}, Plain(kWhite), 3);
+  Capture();
+  EXPECT_EQ(window_.stats().backdrops, 1);
+  const Bitmap atRest = image_;
+  for (const Vec3& place : {Vec3(0.3f, 0.2f, 0), Vec3(-0.25f, 0.1f, 0), Vec3(0)}) {
+    camera.node().SetPosition(place);
+    Capture();
+    EXPECT_EQ(window_.stats().backdrops, 0);
+    // A window of its own sees the camera first there, and paints the picture for it.
+    Window painted({.offscreen = true});
+    EXPECT_TRUE(image_.pixels == painted.Capture(world_).pixels) << place.x;
+    EXPECT_EQ(painted.stats().backdrops, 1);
+  }
+  Capture();
+  EXPECT_EQ(window_.stats().backdrops, 0);
+  EXPECT_TRUE(image_.pixels == atRest.pixels);
+}
+
+// The screen's canvases alone may begin with a still backdrop too, painted over black once; what moves over it is
+// drawn in parts, and the screen looks as it would with the backdrop's layers drawn in every frame.
+TEST_F(Drawing, AScreenOfCanvasesLaysItsBackdropAndLooksAsItsLayersWouldAlone) {
+  Node& canvas = NewCanvas();
+  Node& sea = canvas.AddChild("sea");
+  Backdrop& backdrop = sea.Add<Backdrop>();
+  Square(sea, {640, 360, 0}, Plain(kBlue), 1280).size = Vec2(1280, 720);
+  Square(sea, {300, 300, 0}, Plain(kRed), 200).SetColor({1, 1, 1, 0.5f});
+  Sprite& fish = Square(canvas, {600, 400, 0}, Plain(kGreen), 40);
+  Square(canvas, {640, 360, 0}, Plain({0, 0, 0, 0.5f}), 300);
+  // Where an opaque shape fills the cells that change, the backdrop is not laid.
+  Square(canvas, {600, 420, 0}, Plain(kRed), 100);
+  Capture();
+  EXPECT_EQ(window_.stats().backdrops, 1);
+  SwimOverTheBackdrop(fish, 7);
+  EXPECT_TRUE(Shows({1200, 700}, kBlue));
+  EXPECT_TRUE(Shows({300, 300}, {0.5f, 0, 0.5f}));
+  backdrop.SetEnabled(false);
+  EXPECT_TRUE(image_.pixels == Window({.offscreen = true}).Capture(world_).pixels) << "it looks as if drawn alone";
+}
+
+// A still picture over the backdrop and what swims on it is laid into the backdrop, and what it lies over is drawn as
+// seen through it: the screen looks as it would with the picture drawn over them in every frame, within a level's
+// rounding, also where a shape under it draws the picture's own texture small.
+TEST_F(Drawing, AVeilOverTheBackdropIsLaidIntoItAndWhatSwimsUnderItLooksAsIfDrawnOverThem) {
+  // Dark and clear in turns, across and down, and a red that shows where it is read from the wrong place.
+  Bitmap shading = Bitmap::Filled(64, 36, kBlack);
+  for (int y = 0; y < 36; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      const float a = 0.15f + 0.8f * static_cast<float>((x * 7 + y * 3) % 16) / 15;
+      std::uint8_t* pixel = &shading.pixels[static_cast<std::size_t>(y * 64 + x) * 4];
+      pixel[0] = static_cast<std::uint8_t>(std::lround(255 * a * (x % 5 == 0 ? 1.0f : 0.1f)));
+      pixel[3] = static_cast<std::uint8_t>(std::lround(255 * a));
+    }
+  }
+  const Picture veilPicture = Picture::FromBitmap(std::move(shading));
+  Node& canvas = NewCanvas();
+  Node& sea = canvas.AddChild("sea");
+  sea.Add<Backdrop>();
+  Square(sea, {640, 360, 0}, Plain(kBlue), 1280).size = Vec2(1280, 720);
+  Square(canvas, {200, 600, 0}, veilPicture, 12);
+  Sprite& fish = Square(canvas, {600, 400, 0}, Plain(kGreen), 60);
+  Square(canvas, {300, 200, 0}, Plain({1, 1, 1, 0.5f}), 90);
+  Node& shade = canvas.AddChild("shade");
+  Backdrop& veil = shade.Add<Backdrop>();
+  Square(shade, {640, 360, 0}, veilPicture, 1280).size = Vec2(1280, 720);
+  shade.SetOpacity(0.7f);
+  // Over the veil, and not seen through it.
+  Square(canvas, {1000, 200, 0}, Plain(kRed), 80);
+  const auto apart = [](const Bitmap& a, const Bitmap& b) {
+    int most = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) most = std::max(most, std::abs(a.pixels[i] - b.pixels[i]));
+    return most;
+  };
+
+  Capture();
+  const int drawCalls = window_.stats().drawCalls;
+  SwimOverTheBackdrop(fish, 9);
+  EXPECT_TRUE(Shows({1000, 200}, kRed));
+  veil.SetEnabled(false);
+  Window alone({.offscreen = true});
+  EXPECT_LE(apart(image_, alone.Capture(world_)), 1) << "it looks as if drawn over them";
+  EXPECT_EQ(alone.stats().drawCalls, drawCalls + 1) << "the veil is laid, not drawn";
+}
+
+// Light added over the backdrop is cut at full white before a veil over it darkens it, as seen through the veil it
+// would not be: the veil is then drawn over it as usual.
+TEST_F(Drawing, AVeilOverAddedLightIsDrawnOverItAsUsual) {
+  Node& canvas = NewCanvas();
+  Node& sea = canvas.AddChild("sea");
+  sea.Add<Backdrop>();
+  Square(sea, {640, 360, 0}, Plain(kWhite), 1280).size = Vec2(1280, 720);
+  Square(canvas, {600, 400, 0}, Plain(kWhite), 100).blend = Blend::Add;
+  Node& shade = canvas.AddChild("shade");
+  Backdrop& veil = shade.Add<Backdrop>();
+  Square(shade, {640, 360, 0}, Plain({0, 0, 0, 0.5f}), 1280).size = Vec2(1280, 720);
+  Capture();
+  EXPECT_TRUE(Shows({600, 400}, {0.5f, 0.5f, 0.5f}));
+  const int drawCalls = window_.stats().drawCalls;
+  veil.SetEnabled(false);
+  Window alone({.offscreen = true});
+  EXPECT_TRUE(image_.pixels == alone.Capture(world_).pixels) << "it looks as if drawn over it";
+  EXPECT_EQ(alone.stats().drawCalls, drawCalls);
+}
+
+// The pieces of a part of a frame that a batch is drawn in around what hides it never overlap: a translucent batch
+// drawn twice over the same pixels would blend twice.
+TEST_F(Drawing, NoPixelOfAFrameDrawnInPartsIsBlendedTwice) {
+  const auto cell = [](int column, int row, int columns, int rows) {
+    return Rect{Vec2(32.0f * column + 4, 32.0f * row + 4),
+                Vec2(32.0f * (column + columns) - 4, 32.0f * (row + rows) - 4)};
+  };
+  // A veil over a block of cells, seen between opaque squares in one cell, a bar above it and one cell above the bar
+  // (joining the two single cells first would reach into the bar), and in two far corners; over the sea's backdrop,
+  // under a shade that changes over the whole block in every frame.
+  Node& canvas = NewCanvas();
+  Node& sea = canvas.AddChild("sea");
+  sea.Add<Backdrop>();
+  Square(sea, {640, 360, 0}, Plain(kBlue), 1280).size = Vec2(1280, 720);
+  Square(canvas, {160, 80, 0}, Plain({1, 1, 1, 0.5f}), 320).size = Vec2(320, 160);
+  const auto hide = [&](int column, int row, int columns, int rows) {
+    const Rect at = cell(column, row, columns, rows);
+    Square(canvas, {at.centre(), 0}, Plain(kRed), 1).size = at.size() + Vec2(10);
+  };
+  hide(1, 0, 8, 1);
+  hide(8, 1, 2, 2);
+  hide(1, 3, 9, 1);
+  hide(0, 4, 9, 1);
+  Sprite& shade = Square(canvas, {160, 80, 0}, Plain({0, 0, 0, 0.2f}), 320);
+  shade.size = Vec2(320, 160);
+  Capture();
+  for (int frame = 1; frame <= 2; ++frame) {
+    shade.SetColor({1, 1, 1, 1 - 0.1f * static_cast<float>(frame)});
+    Capture();
+    ASSERT_GT(window_.stats().regions, 0);
+  }
+  EXPECT_TRUE(image_.pixels == Window({.offscreen = true}).Capture(world_).pixels) << "it looks as if drawn whole";
+}
+
+TEST_F(Drawing, ABackdropThatDimsIsPaintedOnceAndLooksAsItsLayersDimmedWould) {
+  Camera& camera = Put<Camera>(world_.scene(), {});
+  camera.background = kBlue;
+  Node& sea = world_.scene().AddChild("sea");
+  sea.Add<Backdrop>();
+  // A far layer that lets the background through, added light, and a near layer over part of both.
+  Sprite& far = Square(sea, {0, 0, 30}, Plain(kRed), 100);
+  Sprite& light = Square(sea, {-3, 0, 25}, Plain(kGreen), 8);
+  light.blend = Blend::Add;
+  light.SetColor({1, 1, 1, 0.5f});
+  Sprite& near = Square(sea, {-3, 0, 20}, Plain(kWhite), 2);
+  Node& mesh = Put<MeshView>(world_.scene(), {3, 2, 5}, Plate(kWhite)).node();
+  const auto shade = [&](float far_, float near_) {
+    far.SetColor({far_, far_, far_, 0.5f});
+    near.SetColor({near_, near_, near_, 0.5f});
+  };
+  const auto at = [&](Vec3 point) { return camera.WorldToScreen(point); };
+  const auto apart = [](const Bitmap& a, const Bitmap& b) {
+    int most = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) most = std::max(most, std::abs(a.pixels[i] - b.pixels[i]));
+    return most;
+  };
+  // The greys of the far and the near layer, and the pictures painted from the shapes: both pictures when the sea
+  // first dims, none as it dims on, one whole where the layers do not share a grey.
+  struct Step {
+    float far, near;
+    int painted;
+  };
+  constexpr Step kSteps[] = {{1, 1, 1},       {0.6f, 0.6f, 2}, {0.3f, 0.3f, 0}, {0.1f, 0.1f, 0},
+                             {0.5f, 0.1f, 1}, {0.4f, 0.4f, 2}, {1, 1, 1}};
+  for (const bool smoothed : {true, false}) {
+    mesh.SetActive(smoothed);
+    std::vector<Bitmap> dimmed;
+    for (const Step& step : kSteps) {
+      shade(step.far, step.near);
+      Capture();
+      EXPECT_EQ(window_.stats().backdrops, step.painted) << step.far << " " << step.near;
+      const float s = step.far, n = step.near;
+      EXPECT_TRUE(Shows({1200, 700}, {0.5f * s, 0, 0.5f})) << s;
+      EXPECT_TRUE(Shows(at({-6, 0, 25}), {0.5f * s, 0.5f, 0.5f})) << s;
+      EXPECT_TRUE(Shows(at({-3, 0, 20}), {0.5f * n + 0.25f * s, 0.5f * n + 0.25f, 0.5f * n + 0.25f})) << s;
+      dimmed.push_back(image_);
+    }
+    // Pixel for pixel as the picture painted whole, as where the layers' greys differ by a little that shows in no
+    // pixel, but for rounding.
+    for (std::size_t i = 0; i < std::size(kSteps); ++i) {
+      shade(kSteps[i].far, kSteps[i].near - 1e-3f);
+      Capture();
+      EXPECT_EQ(window_.stats().backdrops, 1);
+      EXPECT_LE(apart(dimmed[i], image_), 2) << kSteps[i].far << " " << kSteps[i].near << " smoothed " << smoothed;
+    }
+  }
 }
 
 TEST_F(Drawing, AFrameDrawsAgainOnlyWhereItChangedAndLooksAsIfDrawnWhole) {
@@ -616,6 +903,40 @@ TEST_F(Drawing, WhenABatchComesToNeedSmallerCopiesItsShapesAreDrawnAgain) {
   EXPECT_TRUE(image_.pixels == Window({.offscreen = true}).Capture(world_).pixels) << "it looks as if drawn whole";
 }
 
+// The shape that makes its batch need the smaller copies moves by a fraction of a pixel, as a pulsing badge does: the
+// batch's other shapes, far from it, are not drawn again, and the screen looks as if drawn whole.
+TEST_F(Drawing, AShapeDrawnSmallMovesWithoutDrawingTheRestOfItsBatchAgain) {
+  Bitmap stripes = Bitmap::Filled(64, 64, kWhite);
+  for (int y = 1; y < 64; y += 2) {
+    for (int x = 0; x < 64; ++x) std::fill_n(stripes.pixels.data() + (y * 64 + x) * 4, 3, 0);
+  }
+  const Picture picture({.texture = std::make_shared<Texture>("stripes", 64, 64, [stripes] { return stripes; }),
+                         .width = 64,
+                         .height = 64,
+                         .size = Vec2(64)});
+  Node& canvas = NewCanvas();
+  Square(canvas, {200, 200, 0}, picture, 64);
+  Sprite& tiny = Square(canvas, {800, 400, 0}, picture, 8);
+  ScenePainter painter;
+  const DamageGrid before = painter.Build(world_).damage();
+  tiny.node().SetPosition({800.3f, 400.2f, 0});
+  std::vector<Rect> regions;
+  ASSERT_TRUE(DamageGrid::Changed(painter.Build(world_).damage(), before, 16, 1, regions));
+  ASSERT_FALSE(regions.empty());
+  for (const Rect& region : regions) {
+    EXPECT_TRUE(region.Contains({800, 400})) << "only where the small one is";
+    EXPECT_FALSE(region.Contains({200, 200})) << "not where the other one is";
+  }
+
+  Capture();
+  for (int frame = 1; frame <= 3; ++frame) {
+    tiny.node().SetPosition({800 + 0.3f * static_cast<float>(frame), 400, 0});
+    Capture();
+    ASSERT_GT(window_.stats().regions, 0);
+  }
+  EXPECT_TRUE(image_.pixels == Window({.offscreen = true}).Capture(world_).pixels) << "it looks as if drawn whole";
+}
+
 // A page keeps one level on the device until it is first drawn small; its smaller copy is then made there, from the
 // level it has, not decoded again, and it looks as it would with both levels from the start; and so when it lets go
 // of that copy, drawn full size only, and makes it again.
@@ -657,6 +978,43 @@ TEST_F(Drawing, APageFirstDrawnSmallLateGrowsItsSmallerCopyOnTheDeviceAndLooksTh
   Capture();
   EXPECT_TRUE(image_.pixels == Window({.offscreen = true}).Capture(world_).pixels) << "and small again";
   EXPECT_EQ(decoded, 4);
+}
+
+// A page drawn small now and then lets go of its smaller copy each time it has been drawn full size alone for long
+// enough, and waits twice as long before the next time: 120 frames, then 240, then 480 from then on.
+TEST_F(Drawing, APageDrawnSmallNowAndThenLetsGoOfItsSmallerCopyAfterAGrowingWait) {
+  const auto page = std::make_shared<Texture>("white", 64, 64, [] { return Bitmap::Filled(64, 64, kWhite); });
+  const Picture picture({.texture = page, .width = 64, .height = 64, .size = Vec2(64)});
+  Node& canvas = NewCanvas();
+  Square(canvas, {300, 300, 0}, picture, 64);
+  Sprite& small = Square(canvas, {800, 400, 0}, picture, 12);
+  Sprite& moving = Square(canvas, {100, 600, 0}, Plain(kBlue), 20);
+  int frame = 0;
+  const auto fullSize = [&](int frames) {
+    small.node().SetActive(false);
+    for (int i = 0; i < frames; ++i, ++frame) {
+      moving.node().SetPosition({100.0f + static_cast<float>(frame % 2), 600, 0});
+      window_.Draw(world_);
+    }
+  };
+  // Whether drawing it small had to make its smaller copy again.
+  const auto grewWhenDrawnSmall = [&] {
+    small.node().SetActive(true);
+    window_.Draw(world_);
+    return window_.stats().uploads > 0;
+  };
+  fullSize(2);
+  ASSERT_TRUE(grewWhenDrawnSmall()) << "first drawn small";
+  fullSize(121);
+  EXPECT_TRUE(grewWhenDrawnSmall()) << "let go after 120 frames";
+  fullSize(130);
+  EXPECT_FALSE(grewWhenDrawnSmall()) << "kept past 120 frames the second time";
+  for (const int wait : {240, 480, 480}) {
+    fullSize(wait + 1);
+    EXPECT_TRUE(grewWhenDrawnSmall()) << "let go after " << wait << " frames";
+  }
+  Capture();
+  EXPECT_TRUE(image_.pixels == Window({.offscreen = true}).Capture(world_).pixels) << "it looks as if drawn whole";
 }
 
 TEST_F(Drawing, AQuadOverMuchOfTheScreenLeavesOutWhereItsPictureIsClear) {
@@ -976,6 +1334,200 @@ TEST_F(Drawing, APageIsPreparedOnlyWhileNoDeviceHoldsIt) {
   Capture();
   EXPECT_TRUE(Shows({300, 300}, kRed));
   EXPECT_EQ(decoded, 2);
+  EXPECT_EQ(Texture::DecodedWhenAsked(), askedBefore);
+}
+
+// A page made ready for what is about to be drawn reaches the device a slice a frame before its first draw, with its
+// smaller copy where its pictures grow from small, so that the frame that first draws it only binds it, and looks as
+// if uploaded then; one drawn before it has all arrived gets the rest in that frame. A page that the device holds gets
+// its smaller copy ahead the same way. A downloaded picture decoded ahead is not taken: it reaches the device only
+// when drawn.
+TEST_F(Drawing, APreparedPageIsOnTheDeviceBeforeItsFirstDrawAndADownloadIsNot) {
+  // Wider than a frame's slice, and fine enough that its smaller copy differs from the whole.
+  static constexpr int kWidth = 2048, kHeight = 1024;
+  std::atomic<int> decoded = 0;
+  const auto checkedPage = [&decoded] {
+    return std::make_shared<Texture>("checks", kWidth, kHeight, [&decoded] {
+      ++decoded;
+      Bitmap bitmap = Bitmap::Filled(kWidth, kHeight, kRed);
+      for (int y = 0; y < kHeight; ++y) {
+        for (int x = y % 3; x < kWidth; x += 3) std::fill_n(bitmap.pixels.data() + (y * kWidth + x) * 4, 2, 255);
+      }
+      return bitmap;
+    });
+  };
+  const auto atOnce = [](std::function<void()> job) { job(); };
+  const auto pictureOf = [](const std::shared_ptr<Texture>& page) {
+    return Picture({.texture = page, .width = kWidth, .height = kHeight, .size = Vec2(kWidth, kHeight)});
+  };
+  const auto looksAsIfUploadedNow = [&] { return image_.pixels == Window({.offscreen = true}).Capture(world_).pixels; };
+  Node& canvas = NewCanvas();
+  Square(canvas, {100, 100, 0}, Plain(kGreen), 20);
+  Capture();
+  const int heldBefore = window_.stats().textures;
+
+  struct Case {
+    const char* what;
+    bool growsFromSmall;
+    int framesAhead;
+    int uploadsWhenDrawn;
+  };
+  for (const Case& each : {Case{"all arrived", true, 10, 0}, Case{"drawn after one slice", true, 1, 1},
+                           Case{"drawn at its size only", false, 10, 0}}) {
+    SCOPED_TRACE(each.what);
+    decoded = 0;
+    auto page = checkedPage();
+    page->Prepare(atOnce);
+    Node& shown = canvas.AddChild("shown");
+    shown.SetActive(false);
+    Square(shown, {640, 360, 0}, pictureOf(page)).size = Vec2(1280, 640);
+    if (each.growsFromSmall) Square(shown, {640, 200, 0}, pictureOf(page)).size = Vec2(200, 100);
+    PrepareTextures(shown, each.growsFromSmall);
+    for (int frame = 0; frame < each.framesAhead; ++frame) {
+      Capture();
+      if (frame == 0) EXPECT_EQ(window_.stats().textures, heldBefore) << "not all of it in one frame";
+    }
+    if (each.framesAhead > 1) EXPECT_EQ(window_.stats().textures, heldBefore + 1);
+    shown.SetActive(true);
+    const std::uint64_t askedBefore = Texture::DecodedWhenAsked();
+    Capture();
+    EXPECT_EQ(window_.stats().uploads, each.uploadsWhenDrawn);
+    EXPECT_EQ(Texture::DecodedWhenAsked(), askedBefore);
+    EXPECT_EQ(decoded, 1);
+    EXPECT_TRUE(looksAsIfUploadedNow());
+    shown.Destroy();
+    page.reset();
+    world_.Run(1.0 / 60);
+    Capture();
+    EXPECT_EQ(window_.stats().textures, heldBefore);
+  }
+
+  // Held and drawn full size only, it gets its smaller copy ahead once made ready again.
+  const auto page = checkedPage();
+  Square(canvas, {640, 360, 0}, pictureOf(page)).size = Vec2(1280, 640);
+  Capture();
+  Sprite& small = Square(canvas, {640, 200, 0}, pictureOf(page));
+  small.size = Vec2(200, 100);
+  small.node().SetActive(false);
+  PrepareTextures(small.node(), true);
+  for (int frame = 0; frame < 10; ++frame) Capture();
+  small.node().SetActive(true);
+  Capture();
+  EXPECT_EQ(window_.stats().uploads, 0);
+  EXPECT_TRUE(looksAsIfUploadedNow());
+
+  // A download decoded ahead waits for its first draw.
+  const int held = window_.stats().textures;
+  const Picture download = Picture::DecodeAhead(Bitmap::Filled(64, 64, kBlue).EncodePng(), "avatar", atOnce);
+  Node& avatar = canvas.AddChild("avatar");
+  avatar.SetActive(false);
+  Square(avatar, {1000, 600, 0}, download, 64);
+  for (int frame = 0; frame < 6; ++frame) Capture();
+  EXPECT_EQ(window_.stats().textures, held);
+  avatar.SetActive(true);
+  Capture();
+  EXPECT_EQ(window_.stats().uploads, 1);
+  EXPECT_TRUE(Shows({1000, 600}, kBlue));
+}
+
+// A page listed to grow from small as it arrives comes to the device with its smaller copy when it is made ready
+// ahead for something else, even where a frame draws it before its turn came, rather than copied again beside itself
+// when it is first drawn small; one that the device holds stays as it is. Listed to grow even where it is held, it is
+// grown ahead.
+TEST_F(Drawing, APageListedToGrowFromSmallAsItArrivesComesWithItsSmallerCopy) {
+  static constexpr int kWidth = 1024, kHeight = 512;
+  const auto atOnce = [](std::function<void()> job) { job(); };
+  const auto looksAsIfUploadedNow = [&] { return image_.pixels == Window({.offscreen = true}).Capture(world_).pixels; };
+  Node& canvas = NewCanvas();
+  Square(canvas, {100, 100, 0}, Plain(kGreen), 20);
+  Capture();
+
+  const auto stripes = [] {
+    return std::make_shared<Texture>("stripes", kWidth, kHeight, [] {
+      Bitmap bitmap = Bitmap::Filled(kWidth, kHeight, kRed);
+      for (int y = 0; y < kHeight; y += 2) std::fill_n(bitmap.pixels.data() + y * kWidth * 4, kWidth * 4, 255);
+      return bitmap;
+    });
+  };
+
+  struct Case {
+    const char* what;
+    bool held;
+    bool onArrival;
+    bool madeReady;
+    int framesAhead;
+    int uploadsDrawn;
+    int uploadsDrawnSmall;
+  };
+  for (const Case& each : {Case{"listed as it arrives, then made ready for another", false, true, true, 12, 0, 0},
+                           Case{"the same, drawn before its turn", false, true, true, 0, 1, 0},
+                           Case{"listed as it arrives, and held", true, true, false, 12, 0, 1},
+                           Case{"listed even where held, and held", true, false, false, 12, 0, 0}}) {
+    SCOPED_TRACE(each.what);
+    auto page = stripes();
+    const Picture picture({.texture = page, .width = kWidth, .height = kHeight, .size = Vec2(kWidth, kHeight)});
+    // Made ready first, and larger than a frame's slice, it is the one that the device works on when the page is
+    // drawn before its turn.
+    const auto before =
+        std::make_shared<Texture>("before", 2048, 1024, [] { return Bitmap::Filled(2048, 1024, kBlue); });
+    before->Prepare(atOnce);
+    Node& unseen = canvas.AddChild("unseen");
+    unseen.SetActive(false);
+    Square(unseen, {640, 400, 0}, Picture({.texture = before, .width = 2048, .height = 1024}));
+    PrepareTextures(unseen);
+    Node& whole = canvas.AddChild("whole");
+    Square(whole, {640, 400, 0}, picture).size = Vec2(1024, 512);
+    whole.SetActive(each.held);
+    Node& small = canvas.AddChild("small");
+    Square(small, {640, 100, 0}, picture).size = Vec2(200, 100);
+    small.SetActive(false);
+    if (each.held) Capture();
+    if (each.onArrival) {
+      PrepareSmallerCopiesOnArrival(small);
+    } else {
+      PrepareSmallerCopies(small);
+    }
+    if (each.madeReady) {
+      page->Prepare(atOnce);
+      PrepareTextures(whole);
+    }
+    for (int frame = 0; frame < each.framesAhead; ++frame) Capture();
+    whole.SetActive(true);
+    Capture();
+    EXPECT_EQ(window_.stats().uploads, each.uploadsDrawn);
+    small.SetActive(true);
+    Capture();
+    EXPECT_EQ(window_.stats().uploads, each.uploadsDrawnSmall);
+    EXPECT_TRUE(looksAsIfUploadedNow());
+    unseen.Destroy();
+    whole.Destroy();
+    small.Destroy();
+    page.reset();
+    world_.Run(1.0 / 60);
+    Capture();
+  }
+}
+
+// The faces of a table that closed before their turn on the decoding thread came are not decoded: a queue of them
+// held their files and kept the faces still wanted waiting behind them.
+TEST(Texture, ALetGoTextureIsNotDecodedWhenItsTurnComes) {
+  std::vector<std::function<void()>> queue;
+  const Texture::Runner run = [&](std::function<void()> job) { queue.push_back(std::move(job)); };
+  std::atomic<int> decoded = 0;
+  const auto source = [&] {
+    ++decoded;
+    return Bitmap::Filled(2, 2, kRed);
+  };
+  auto gone = std::make_shared<Texture>("gone", 2, 2, source);
+  const auto kept = std::make_shared<Texture>("kept", 2, 2, source);
+  gone->Prepare(run);
+  kept->Prepare(run);
+  gone.reset();
+  for (const std::function<void()>& job : queue) job();
+  EXPECT_EQ(decoded, 1);
+  const std::uint64_t askedBefore = Texture::DecodedWhenAsked();
+  EXPECT_EQ(kept->Pixels().width, 2);
+  EXPECT_EQ(decoded, 1);
   EXPECT_EQ(Texture::DecodedWhenAsked(), askedBefore);
 }
 

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "engine/render/text/glyph_atlas.h"
 #include "engine/render/text/text_layout.h"
 
 namespace ZUVI {
@@ -81,6 +82,46 @@ TEST(TextBlock, MeasuresAndShrinksPictureFonts) {
   const TextBlock block = Block("111", {.size = 40, .fit = TextFit::Shrink, .pictureFont = font});
   EXPECT_EQ(block.PreferredSize(), Vec2(64, 40));
   EXPECT_EQ(block.FittedSize({32, 40}), 20);
+}
+
+/// The pixels of the page that a glyph's coordinates point at.
+Bitmap Shown(const GlyphAtlas::Entry& entry) {
+  const Bitmap page = entry.texture->Pixels();
+  const glm::ivec2 from(glm::round(Vec2(entry.uv.min.x * page.width, entry.uv.max.y * page.height)));
+  const glm::ivec2 to(glm::round(Vec2(entry.uv.max.x * page.width, entry.uv.min.y * page.height)));
+  return page.Cropped(from.x, from.y, to.x - from.x, to.y - from.y);
+}
+
+TEST(GlyphAtlas, GrowsItsPageAsGlyphsComeAndTheirCoordinatesStillPointAtThem) {
+  GlyphAtlas atlas;
+  const auto layout = LayOutText("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", {}, {.fontSize = 30});
+  const auto& glyphs = layout->lines.at(0).glyphs;
+  std::vector<Bitmap> first;
+  for (const TextLayout::Glyph& glyph : glyphs) first.push_back(Shown(atlas.Find(glyph, 16, 1)));
+  const Texture* const firstPage = atlas.Find(glyphs[0], 16, 1).texture.get();
+  EXPECT_EQ(firstPage->height(), GlyphAtlas::kFirstRows);
+
+  std::vector<int> heights{GlyphAtlas::kFirstRows};
+  for (int size = 24; size <= 160; size += 8) {
+    for (const TextLayout::Glyph& glyph : glyphs) {
+      const int height = atlas.Find(glyph, size, 0).texture->height();
+      if (height != heights.back()) heights.push_back(height);
+    }
+  }
+  // Each time twice as high, and never as high as the page can be at once.
+  ASSERT_GE(heights.size(), 3u);
+  for (std::size_t i = 1; i < heights.size(); ++i) EXPECT_EQ(heights[i], heights[i - 1] * 2);
+  EXPECT_LE(heights.back(), GlyphAtlas::kPageSize);
+
+  // The glyphs found first are on the grown page now, and its coordinates still show them.
+  for (std::size_t i = 0; i < glyphs.size(); ++i) {
+    const GlyphAtlas::Entry& again = atlas.Find(glyphs[i], 16, 1);
+    EXPECT_EQ(again.texture->height(), heights.back());
+    const Bitmap shown = Shown(again);
+    EXPECT_EQ(shown.width, first[i].width);
+    EXPECT_EQ(shown.height, first[i].height);
+    EXPECT_TRUE(shown.pixels == first[i].pixels) << "glyph " << i;
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
@@ -211,6 +212,29 @@ TEST_F(InWindow, ShowsTheFrontsOfAClosedMeshAsDrawnWithoutSmoothing) {
   // Mirrored, its back faces the eye.
   shutter.SetScale(Vec3(-1, 1, 1));
   EXPECT_TRUE(DrawAndShow(showsInTheMiddle(kRed)));
+}
+
+/// A program that closes its last window and opens another at once, as each run of a benchmark does after the
+/// one before, finds the display as its first window left it.
+TEST_F(InWindow, OpensAnotherAtOnceAfterItsLastWindowClosed) {
+  const auto asDrawn = [&](const Bitmap& shown) { return shown.pixels == window_->Capture(world_).pixels; };
+  // A name the display keeps for as long as it is not started over.
+  constexpr const char* kMark = "ZUVI_STILL_HERE";
+  XInternAtom(display_, kMark, False);
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE(round);
+    // Nothing else holds the display while the window is away. The first time it stays away long enough for a
+    // display that would start over to have done so.
+    window_.reset();
+    XCloseDisplay(std::exchange(display_, nullptr));
+    if (round == 0) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_NO_THROW(window_.emplace(Window::Options{}));
+    display_ = XOpenDisplay(nullptr);
+    ASSERT_TRUE(display_);
+    EXPECT_NE(XInternAtom(display_, kMark, True), None);
+    XInternAtom(display_, kMark, False);
+    ASSERT_TRUE(DrawAndShow(asDrawn));
+  }
 }
 
 }  // namespace

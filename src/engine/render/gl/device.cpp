@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <cstring>
 #include <glm/gtc/type_ptr.hpp>
+#include <initializer_list>
+#include <limits>
+#include <optional>
 #include <ranges>
 #include <string_view>
+#include <utility>
 
 #include "base/text.h"
+#include "engine/render/backdrop.h"
 
 namespace ZUVI {
 namespace {
@@ -55,18 +60,17 @@ bool Overlap(const Rect& a, const Rect& b) {
 /// frame drawn in parts, whose cost is the filling of pixels.
 constexpr std::size_t kMostShownParts = 4;
 
-/// Fills `parts` with the parts of `region` in which batch `number` of the frame may show: the cells that it reaches
-/// into and that no later shape fills opaquely. None where it does not show at all; one around them all where they
-/// would take more than `most`. `open` is room for the work.
-void FindShownParts(const FrameBuilder& frame, std::size_t number, const Rect& region, std::size_t most,
-                    std::vector<Rect>& parts, std::vector<DamageGrid::Cells>& open) {
+/// Fills `parts` with the parts of `region` in which what is drawn within `bounds` after batch `number` of the frame
+/// (-1: before all of them) may show: the cells that it reaches into and that no later shape fills opaquely. None where
+/// it does not show at all; at most `most`. `open` is room for the work.
+void FindShownParts(const FrameBuilder& frame, std::int32_t number, const Rect& bounds, const Rect& region,
+                    std::size_t most, std::vector<Rect>& parts, std::vector<DamageGrid::Cells>& open) {
   parts.clear();
   open.clear();
-  const Batch& batch = frame.batches()[number];
-  const DamageGrid::Cells reached = DamageGrid::Touched(batch.bounds.Intersection(region));
+  const DamageGrid::Cells reached = DamageGrid::Touched(bounds.Intersection(region));
   const std::span<const std::int32_t> hiddenBy = frame.hidden_by();
   const auto shown = [&](int column, int row) {
-    return hiddenBy[static_cast<std::size_t>(DamageGrid::Index(column, row))] <= static_cast<std::int32_t>(number);
+    return hiddenBy[static_cast<std::size_t>(DamageGrid::Index(column, row))] <= number;
   };
   // Runs of shown cells in each row, each joined to the box that ends above it when it spans the same columns.
   for (int row = reached.y0; row < reached.y1; ++row) {
@@ -87,18 +91,150 @@ void FindShownParts(const FrameBuilder& frame, std::size_t number, const Rect& r
     }
   }
   if (open.empty()) return;
-  if (open.size() > most) {
-    DamageGrid::Cells around = open.front();
-    for (const DamageGrid::Cells& box : open) {
-      around = {std::min(around.x0, box.x0), std::min(around.y0, box.y0), std::max(around.x1, box.x1),
-                std::max(around.y1, box.y1)};
+  // Too many boxes are joined two at a time, those whose joining takes in the fewest cells that need not be drawn
+  // first: the batch then still leaves out most of what hides it, such as the middle of a frame around a tile.
+  const auto around = [](const DamageGrid::Cells& a, const DamageGrid::Cells& b) {
+    return DamageGrid::Cells{std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+  };
+  const auto area = [](const DamageGrid::Cells& box) { return (box.x1 - box.x0) * (box.y1 - box.y0); };
+  // One box is the one around them all, found at once: a frame drawn whole may find many.
+  if (most == 1) {
+    DamageGrid::Cells all = open.front();
+    for (const DamageGrid::Cells& box : open) all = around(all, box);
+    open.assign(1, all);
+  }
+  while (open.size() > most) {
+    std::size_t bestA = 0, bestB = 1;
+    int bestAdded = std::numeric_limits<int>::max();
+    for (std::size_t a = 0; a < open.size(); ++a) {
+      for (std::size_t b = a + 1; b < open.size(); ++b) {
+        const int added = area(around(open[a], open[b])) - area(open[a]) - area(open[b]);
+        if (added < bestAdded) {
+          bestAdded = added;
+          bestA = a;
+          bestB = b;
+        }
+      }
     }
-    open.assign(1, around);
+    open[bestA] = around(open[bestA], open[bestB]);
+    open.erase(open.begin() + static_cast<std::ptrdiff_t>(bestB));
+    // The joined box takes in those that it reaches into: a batch drawn twice over the same pixels would blend twice.
+    std::size_t joined = bestA;
+    for (std::size_t other = 0; other < open.size();) {
+      const DamageGrid::Cells& box = open[other];
+      const DamageGrid::Cells& with = open[joined];
+      if (other != joined && box.x0 < with.x1 && with.x0 < box.x1 && box.y0 < with.y1 && with.y0 < box.y1) {
+        open[joined] = around(with, box);
+        open.erase(open.begin() + static_cast<std::ptrdiff_t>(other));
+        if (other < joined) --joined;
+        other = 0;
+      } else {
+        ++other;
+      }
+    }
   }
   for (const DamageGrid::Cells& box : open) {
     const Rect part = DamageGrid::RectOf(box).Intersection(region);
     if (!part.empty()) parts.push_back(part);
   }
+}
+
+/// Whether `batch` is one quad of a picture.
+bool IsOneQuad(const Batch& batch) {
+  return batch.kind == Batch::Kind::Shapes && batch.texture && batch.indices.size() == 6;
+}
+
+/// How the one quad of `shape` fills its pixels, with `light`'s one quad added over it if there is one, whose corners
+/// follow the shape's by `after`.
+JoinedLight FillOf(const FrameBuilder& frame, const Batch& shape, const Batch* light, std::uint32_t after) {
+  const std::span<const ShapeVertex> vertices = frame.vertices();
+  JoinedLight joined{.after = after, .flat = true, .opaque = true};
+  const ShapeVertex& first = vertices[shape.indices[0]];
+  const ShapeVertex* const firstLight = light ? &vertices[light->indices[0]] : nullptr;
+  Rect uv{first.uv, first.uv};
+  for (std::size_t corner = 0; corner < 6; ++corner) {
+    const ShapeVertex& below = vertices[shape.indices[corner]];
+    joined.flat = joined.flat && below.color == first.color;
+    if (light) {
+      const ShapeVertex& over = vertices[light->indices[corner]];
+      joined.flat = joined.flat && over.color == firstLight->color && over.uv == below.uv;
+    }
+    joined.opaque = joined.opaque && below.color.a >= 1;
+    uv = {glm::min(uv.min, below.uv), glm::max(uv.max, below.uv)};
+  }
+  if (joined.opaque) {
+    // Every texel that the quad's pixels may read, from the copy that the device draws it from.
+    const Texture& texture = *shape.texture;
+    const Vec2 size(texture.width(), texture.height());
+    const glm::ivec2 from(glm::floor(uv.min * size)), to(glm::ceil(uv.max * size));
+    joined.opaque = texture.ShowsOnlyOpaque(from, to, shape.shrunk ? Texture::kAnyCopy : 0);
+  }
+  return joined;
+}
+
+/// How the batch `light` joins `shape` where `light` is one quad of added light (no alpha) over the same place of the
+/// screen as `shape`'s one quad, so that the two can fill their pixels once, as one draw: a floor and the light that
+/// falls on it. Drawn so, the colour below the light is not rounded to the image's levels before the light is added,
+/// and the light is tested against the depth of the shape below it.
+std::optional<JoinedLight> AddedLightOver(const FrameBuilder& frame, const View& view, const Batch& shape,
+                                          const Batch& light) {
+  if (!IsOneQuad(shape) || !IsOneQuad(light) || shape.clip != light.clip || light.indices[0] < shape.indices[0]) {
+    return std::nullopt;
+  }
+  const std::span<const ShapeVertex> vertices = frame.vertices();
+  const auto onScreen = [&](const Vec3& point) {
+    const Vec4 clip = view.viewProjection * Vec4(point, 1);
+    return clip.w > 0 ? Vec2(clip) / clip.w : Vec2(std::numeric_limits<float>::quiet_NaN());
+  };
+  const std::uint32_t after = light.indices[0] - shape.indices[0];
+  for (std::size_t corner = 0; corner < 6; ++corner) {
+    const ShapeVertex& below = vertices[shape.indices[corner]];
+    const ShapeVertex& over = vertices[light.indices[corner]];
+    if (light.indices[corner] - shape.indices[corner] != after || over.color.a != 0 ||
+        onScreen(over.position) != onScreen(below.position)) {
+      return std::nullopt;
+    }
+  }
+  return FillOf(frame, shape, &light, after);
+}
+
+/// Whether every mesh of `meshes` lies nearer than each corner of the shapes of `quads`, by the depth test's measure,
+/// so that the test leaves each pixel of those shapes to the meshes' cover alone, at whichever depth they are drawn.
+bool MeshesLieNearer(const FrameBuilder& frame, const View& view, std::span<const Batch> meshes,
+                     std::initializer_list<const Batch*> quads) {
+  const auto depthOf = [&](const Vec3& point) {
+    const Vec4 clip = view.viewProjection * Vec4(point, 1);
+    return clip.w > 0 ? clip.z / clip.w : std::numeric_limits<float>::infinity();
+  };
+  float nearestQuad = std::numeric_limits<float>::infinity();
+  for (const Batch* quad : quads) {
+    for (const std::uint32_t index : quad->indices) {
+      const Vec4 clip = view.viewProjection * Vec4(frame.vertices()[index].position, 1);
+      if (!(clip.w > 0)) return false;
+      nearestQuad = std::min(nearestQuad, clip.z / clip.w);
+    }
+  }
+  float farthestMesh = -std::numeric_limits<float>::infinity();
+  for (const Batch& batch : meshes) {
+    if (!batch.HasMeshes()) continue;
+    for (const MeshVertex& vertex : batch.meshVertices) farthestMesh = std::max(farthestMesh, depthOf(vertex.position));
+    if (!batch.mesh) continue;
+    const Vec3 size = batch.mesh->max() - batch.mesh->min();
+    for (const MeshInstance& instance : batch.instances) {
+      // A swimming mesh bends sideways and upwards out of its box by those shares of its length, and its fins flap.
+      const Vec3 margin =
+          Vec3(std::abs(instance.bend.x), std::abs(instance.bend.y), 0) * size.z + 0.1f * glm::length(size);
+      for (int corner = 0; corner < 8; ++corner) {
+        const Vec4 at(glm::mix(batch.mesh->min() - margin, batch.mesh->max() + margin,
+                               glm::bvec3(corner & 1, corner & 2, corner & 4)),
+                      1);
+        farthestMesh = std::max(farthestMesh, depthOf({glm::dot(instance.world[0], at), glm::dot(instance.world[1], at),
+                                                       glm::dot(instance.world[2], at)}));
+      }
+    }
+    if (!(farthestMesh < nearestQuad)) return false;
+  }
+  return farthestMesh < nearestQuad;
 }
 
 /// A frame whose changes cover more of the screen than this is drawn whole: each part drawn costs the setting up of
@@ -122,7 +258,9 @@ bool FewEnoughTriangles(std::span<const Batch> batches, std::span<const Rect> re
   return inParts <= kMostTrianglesInParts * whole;
 }
 
-std::uint64_t Fingerprint(const FrameBuilder& frame, glm::ivec2 size, int samples, std::uint64_t backdrop = 0) {
+/// `vertices` stand in for the frame's own where they are given, as when its shapes are drawn in other colours.
+std::uint64_t Fingerprint(const FrameBuilder& frame, glm::ivec2 size, int samples, std::uint64_t backdrop = 0,
+                          std::span<const ShapeVertex> vertices = {}) {
   FrameHash hash;
   hash.Add(size);
   hash.Add(samples);
@@ -147,8 +285,14 @@ std::uint64_t Fingerprint(const FrameBuilder& frame, glm::ivec2 size, int sample
     hash.Add(pass.backdrop);
   }
   for (const CachedPicture& layer : frame.layers()) hash.Add(layer.print);
+  if (const Veil* veil = frame.veil()) {
+    hash.Add(TexturePrint(veil->texture.get()));
+    hash.Add(veil->from);
+    hash.Add(veil->color);
+  }
   for (const Batch& batch : frame.batches()) {
     hash.Add(batch.kind);
+    hash.Add(batch.veiled);
     hash.Add(TexturePrint(batch.texture.get()));
     hash.Add(batch.mesh ? batch.mesh->id() : 0);
     hash.Add(batch.clip);
@@ -159,7 +303,7 @@ std::uint64_t Fingerprint(const FrameBuilder& frame, glm::ivec2 size, int sample
     hash.AddAll(std::span(batch.meshVertices));
     hash.AddAll(std::span(batch.meshIndices));
   }
-  hash.AddAll(frame.vertices());
+  hash.AddAll(vertices.empty() ? frame.vertices() : vertices);
   return hash.value();
 }
 
@@ -183,10 +327,12 @@ RenderTarget& Device::Draw(const FrameBuilder& frame, glm::ivec2 size, bool smoo
     drawn_ = 0;
   }
   const FrameBuilder* const backdrop = frame.backdrop();
+  if (!backdrop) ReleaseShadedBackdrop();
   const std::uint64_t backdropPrint = backdrop ? Fingerprint(*backdrop, size, 0) : 0;
   const std::uint64_t fingerprint = Fingerprint(frame, size, samples, backdropPrint);
   if (fingerprint == drawn_) {
     // Nothing is drawn: the image holds this frame already.
+    textures_.MakeReadyAhead();
     stats_ = {.textures = textures_.count(), .kept = 1};
     return *target_;
   }
@@ -206,6 +352,7 @@ RenderTarget& Device::Draw(const FrameBuilder& frame, glm::ivec2 size, bool smoo
   textures_.Sweep();
   textures_.Expect(frame);
   if (backdrop) textures_.Expect(*backdrop);
+  textures_.MakeReadyAhead();
   meshes_.Sweep();
   stats_ = {};
   triangles_unflushed_ = 0;
@@ -220,6 +367,7 @@ RenderTarget& Device::Draw(const FrameBuilder& frame, glm::ivec2 size, bool smoo
   }
   target_->BindForDrawing();
   Upload(frame);
+  veil_ = frame.veil();
   if (!inParts) regions_.assign(1, Rect::Screen());
   changed_.clear();
   if (inParts) {
@@ -228,37 +376,125 @@ RenderTarget& Device::Draw(const FrameBuilder& frame, glm::ivec2 size, bool smoo
   }
   stats_.regions = inParts ? static_cast<int>(regions_.size()) : 0;
   stats_.batches = static_cast<int>(frame.batches().size());
-  for (const Rect& region : regions_) {
+  // The software renderer waits at a copy for all that the frame has drawn so far: a first pass's backdrop is copied
+  // into the parts of a frame before anything is drawn, where no shape of the frame fills the cells opaquely. Parts
+  // that reach into each other are each drawn over from the bottom, and take their copy in turn.
+  const Pass& first = frame.passes().front();
+  laid_ahead_.assign(regions_.size(), 0);
+  if (inParts && first.backdrop && target_->samples() == 0 && read_before_ == 0) {
+    for (std::size_t i = 0; i < regions_.size(); ++i) {
+      const Rect& region = regions_[i];
+      if (std::ranges::any_of(regions_,
+                              [&](const Rect& other) { return &other != &region && Overlap(other, region); })) {
+        continue;
+      }
+      laid_ahead_[i] = 1;
+      FindShownParts(frame, -1, region, region, kMostShownParts, shown_parts_, open_boxes_);
+      for (const Rect& part : shown_parts_) {
+        region_ = part;
+        LayBackdrop(true);
+      }
+    }
+  }
+  for (std::size_t i = 0; i < regions_.size(); ++i) {
+    const Rect& region = regions_[i];
     region_ = region;
-    if (!frame.passes().front().view.background) Clear(kBlack);
+    region_laid_ahead_ = laid_ahead_[i] != 0;
+    // A first pass's backdrop is laid over the whole region, black or the background under it included.
+    if (!first.view.background && !first.backdrop) Clear(kBlack);
     for (const Pass& pass : frame.passes()) DrawPass(frame, pass);
   }
   region_ = Rect::Screen();
+  region_laid_ahead_ = false;
+  veil_ = nullptr;
   stats_.textures = textures_.count();
+  stats_.uploads = textures_.uploaded_in_frame();
   return *target_;
 }
 
 void Device::PaintBackdrop(const FrameBuilder& backdrop, glm::ivec2 size, std::uint64_t fingerprint) {
-  if (!backdrop_ || backdrop_->size() != size || backdrop_->top_down() != target_->top_down()) {
-    backdrop_.emplace(size, 0, target_->top_down());
+  // Of flat shapes alone, as the seas are, it needs no depth: a picture of the screen's size less in memory.
+  const bool depth = HasMeshes(backdrop.batches());
+  if (!backdrop_ || backdrop_->size() != size || backdrop_->top_down() != target_->top_down() ||
+      backdrop_->has_depth() != depth) {
+    backdrop_.emplace(size, 0, target_->top_down(), depth);
     backdrop_drawn_ = 0;
   }
   if (fingerprint == backdrop_drawn_) return;
   backdrop_drawn_ = fingerprint;
+  // Where the shade of its shapes is all that changed since the last frame, as while the sea dims, the picture is
+  // composed from the two kept for it. Where more changed, it is painted whole, as that costs less than painting
+  // what it is composed of.
+  backdrop_vertices_.clear();
+  for (const ShapeVertex& corner : backdrop.vertices()) backdrop_vertices_.push_back(Backdrop::Unshaded(corner));
+  const std::uint64_t unshaded = Fingerprint(backdrop, size, 0, 0, backdrop_vertices_);
+  const bool onlyShaded = std::exchange(backdrop_unshaded_, unshaded) == unshaded;
+  const std::optional<float> shade = Backdrop::CommonShade(backdrop);
+  if (shade && onlyShaded) return ComposeShadedBackdrop(backdrop, *shade);
+  if (!shade) ReleaseShadedBackdrop();
   backdrop_->BindForDrawing();
   Upload(backdrop);
+  // The picture is painted once, when it changes: its draw calls are not the frame's.
+  const int drawCalls = stats_.drawCalls;
   DrawPass(backdrop, backdrop.passes().front());
+  stats_.drawCalls = drawCalls;
   ++stats_.backdrops;
 }
 
+void Device::ComposeShadedBackdrop(const FrameBuilder& backdrop, float shade) {
+  const glm::ivec2 size = backdrop_->size();
+  const auto paint = [&](std::optional<RenderTarget>& picture, std::uint64_t& drawn, ShapeVertex (*colour)(ShapeVertex),
+                         const Color& under) {
+    if (!picture || picture->size() != size || picture->top_down() != backdrop_->top_down()) {
+      // Of flat shapes alone, it needs no depth.
+      picture.emplace(size, 0, backdrop_->top_down(), false);
+      drawn = 0;
+    }
+    backdrop_vertices_.clear();
+    for (const ShapeVertex& corner : backdrop.vertices()) backdrop_vertices_.push_back(colour(corner));
+    const std::uint64_t print = Fingerprint(backdrop, size, 0, 0, backdrop_vertices_);
+    if (print == drawn) return false;
+    drawn = print;
+    Pass pass = backdrop.passes().front();
+    pass.view.background = under;
+    picture->BindForDrawing();
+    UploadShapes(backdrop, backdrop_vertices_);
+    const int drawCalls = stats_.drawCalls;
+    DrawPass(backdrop, pass);
+    stats_.drawCalls = drawCalls;
+    ++stats_.backdrops;
+    return true;
+  };
+  // The shapes at their full light over nothing, taken once to be read as they are laid.
+  if (paint(backdrop_lit_, backdrop_lit_drawn_, Backdrop::AtFullLight, kBlack)) backdrop_lit_->BindImage();
+  // The background, and the added light as the shapes in front of it let it through.
+  paint(backdrop_light_, backdrop_light_drawn_, Backdrop::AsCover, *backdrop.passes().front().view.background);
+  glDisable(GL_SCISSOR_TEST);
+  backdrop_light_->CopyTo(*backdrop_, {{0, 0}, size});
+  // The shaded light of the shapes is added to what they let through: no cover, so blending adds.
+  backdrop_lit_->BindTakenImage();
+  Clip(Rect::Screen());
+  DrawPicture(Vec4(shade, shade, shade, 0), true);
+}
+
+void Device::ReleaseShadedBackdrop() {
+  backdrop_lit_.reset();
+  backdrop_light_.reset();
+  backdrop_lit_drawn_ = backdrop_light_drawn_ = 0;
+}
+
 void Device::Upload(const FrameBuilder& frame) {
+  UploadShapes(frame, frame.vertices());
+  meshes_.Upload(frame.batches());
+}
+
+void Device::UploadShapes(const FrameBuilder& frame, std::span<const ShapeVertex> vertices) {
   indices_.clear();
   first_indices_.clear();
   for (const Batch& batch : frame.batches()) {
     first_indices_.push_back(indices_.size());
     indices_.insert(indices_.end(), batch.indices.begin(), batch.indices.end());
   }
-  std::span<const ShapeVertex> vertices = frame.vertices();
   // A top-down image's snapshot is top-down too, so a shape that reads it reads its picture turned over.
   const auto readsImage = [](const Batch& batch) { return batch.kind == Batch::Kind::Refraction; };
   if (target_->top_down() && std::ranges::any_of(frame.batches(), readsImage)) {
@@ -276,7 +512,6 @@ void Device::Upload(const FrameBuilder& frame) {
   const GLuint indices = shape_indices_.Fill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(indices_)));
   glBindVertexArray(shape_array_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
-  meshes_.Upload(frame.batches());
 }
 
 void Device::DrawPass(const FrameBuilder& frame, const Pass& pass) {
@@ -284,7 +519,11 @@ void Device::DrawPass(const FrameBuilder& frame, const Pass& pass) {
   const std::span<const Batch> batches = frame.batches().subspan(pass.firstBatch, pass.batchCount);
   program_ = 0;
   if (pass.backdrop) {
-    LayBackdrop();
+    // A smoothed image takes no copy of a plain one: the picture is drawn over it as a quad.
+    // So does the software renderer at a copy into a part of a frame drawn after others, for all of them: the
+    // picture is drawn over such a part as a quad too.
+    const bool copy = target_->samples() == 0 && (!is_software_ || region_ == Rect::Screen());
+    if (!(region_laid_ahead_ && &pass == &frame.passes().front())) LayBackdrop(copy);
   } else if (view.background) {
     Clear(*view.background);
   }
@@ -304,11 +543,33 @@ void Device::DrawPass(const FrameBuilder& frame, const Pass& pass) {
     // vertices cost far more than those of flat shapes, and a frame drawn whole, which would pay in draw calls, take
     // one part around the rest.
     const bool onePart = batch.HasMeshes() || region == Rect::Screen();
-    if (pass.firstBatch + i < read_before_) {
-      // A later shape reads the image drawn so far, before what hides this batch is drawn.
-      shown_parts_.assign(1, region);
-    } else {
-      FindShownParts(frame, pass.firstBatch + i, region, onePart ? 1 : kMostShownParts, shown_parts_, open_boxes_);
+    const auto findShownParts = [&](std::size_t number, std::vector<Rect>& parts) {
+      if (pass.firstBatch + number < read_before_) {
+        // A later shape reads the image drawn so far, before what hides this batch is drawn.
+        parts.assign(1, region);
+      } else {
+        FindShownParts(frame, static_cast<std::int32_t>(pass.firstBatch + number), batches[number].bounds, region,
+                       onePart ? 1 : kMostShownParts, parts, open_boxes_);
+      }
+    };
+    findShownParts(i, shown_parts_);
+    std::optional<JoinedLight> added;
+    if (i + 1 < batches.size() && !batch.veiled && !batches[i + 1].veiled &&
+        (added = AddedLightOver(frame, view, batch, batches[i + 1]))) {
+      // Only where the light shows in the same parts as what it falls on, and where the depth test cannot tell
+      // them apart.
+      findShownParts(i + 1, light_parts_);
+      if (light_parts_ != shown_parts_ ||
+          (view.depthTested && hasMeshes &&
+           !MeshesLieNearer(frame, view, batches.first(i), {&batch, &batches[i + 1]}))) {
+        added.reset();
+      }
+    }
+    // A floor alone under the meshes, which cover what lies further, fills as it would with its light.
+    JoinedLight fill = added.value_or(JoinedLight{});
+    if (!added && view.depthTested && hasMeshes && IsOneQuad(batch) && !batch.veiled) {
+      fill = FillOf(frame, batch, nullptr, 0);
+      if (!fill.opaque) fill = {};
     }
     for (const Rect& part : shown_parts_) {
       region_ = part;
@@ -321,15 +582,26 @@ void Device::DrawPass(const FrameBuilder& frame, const Pass& pass) {
           triangles_unflushed_ = 0;
         }
       } else {
-        DrawShapes(view, batch, pass.firstBatch + i, view.depthTested && hasMeshes);
+        DrawShapes(view, batch, pass.firstBatch + i, view.depthTested && hasMeshes, added ? &batches[i + 1] : nullptr,
+                   fill);
       }
       ++stats_.drawCalls;
     }
+    if (added) ++i;
   }
   region_ = region;
 }
 
-void Device::DrawShapes(const View& view, const Batch& batch, std::size_t number, bool depthTested) {
+void Device::DrawShapes(const View& view, const Batch& batch, std::size_t number, bool depthTested, const Batch* light,
+                        const JoinedLight& joined) {
+  const Veil* const veil = batch.veiled ? veil_ : nullptr;
+  if (veil) {
+    // First: a texture bound on two units samples as it was bound last, and the shape's own picture may be the veil's
+    // page, drawn small. The veil, drawn larger than its picture, reads its full size either way.
+    glActiveTexture(GL_TEXTURE0 + Shaders::kVeilUnit);
+    textures_.Bind(veil->texture.get(), veil->texture == batch.texture && batch.shrunk);
+    glActiveTexture(GL_TEXTURE0);
+  }
   if (batch.kind == Batch::Kind::Refraction) {
     target_->BindSnapshot();
   } else if (batch.kind == Batch::Kind::Layers) {
@@ -337,13 +609,41 @@ void Device::DrawShapes(const View& view, const Batch& batch, std::size_t number
   } else {
     textures_.Bind(batch.texture.get(), batch.shrunk);
   }
-  Use(shaders_.Shapes(batch.kind == Batch::Kind::GreyShapes), view);
+  if (light) {
+    glActiveTexture(GL_TEXTURE0 + Shaders::kAddedUnit);
+    textures_.Bind(light->texture.get(), light->shrunk);
+    glActiveTexture(GL_TEXTURE0);
+  }
+  const GLuint program =
+      shaders_.Shapes(batch.kind == Batch::Kind::GreyShapes, light != nullptr, veil != nullptr, joined.flat);
+  Use(program, view);
+  if (veil) {
+    SetUniform(program, "veilFrom", veil->from);
+    SetUniform(program, "veilColor", veil->color);
+  }
   Clip(batch.clip);
   depthTested ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
+  // What an opaque shape leaves of what lies under it is nothing, blended or not.
+  if (joined.opaque) glDisable(GL_BLEND);
   glBindVertexArray(shape_array_);
+  if (light) {
+    // The light's uv and colour, from its own corners, which follow the shape's by `joined.after` in the same buffer.
+    GLint buffer = 0;
+    glGetVertexAttribiv(0, GL_VERTEX_ATTRIB_ARRAY_BUFFER_BINDING, &buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    const std::size_t light_vertices = joined.after * sizeof(ShapeVertex);
+    SetGlAttribute(3, 2, sizeof(ShapeVertex), light_vertices + offsetof(ShapeVertex, uv));
+    SetGlAttribute(4, 4, sizeof(ShapeVertex), light_vertices + offsetof(ShapeVertex, color));
+  }
   glDrawElements(GL_TRIANGLES, batch.indices.size(), GL_UNSIGNED_INT,
                  reinterpret_cast<const void*>(first_indices_[number] * sizeof(std::uint32_t)));
+  if (light) {
+    // Other shapes' corners, moved on as far, would lie past the end of the buffer.
+    glDisableVertexAttribArray(3);
+    glDisableVertexAttribArray(4);
+  }
+  if (joined.opaque) glEnable(GL_BLEND);
   stats_.triangles += batch.indices.size() / 3;
 }
 
@@ -373,15 +673,21 @@ void Device::DrawMeshes(const View& view, const Batch& batch, std::size_t number
   stats_.triangles += MeshTrianglesOf(batch);
 }
 
-void Device::LayBackdrop() {
+void Device::LayBackdrop(bool copy) {
   ++stats_.drawCalls;
-  if (target_->samples() == 0) {
+  if (copy) {
     glDisable(GL_SCISSOR_TEST);
     backdrop_->CopyTo(*target_, PixelsOf(region_));
     return;
   }
+  backdrop_->BindImage();
+  target_->BindForDrawing();
+  // Taking the picture may have lifted the scissor.
   Clip(Rect::Screen());
-  // A smoothed image takes no copy of a plain one, so the picture is drawn over it as a quad.
+  DrawPicture(Vec4(1), false);
+}
+
+void Device::DrawPicture(const Vec4& colour, bool blended) {
   if (!quad_array_) {
     constexpr ShapeVertex kCorners[] = {{{-1, -1, 0}, {0, 0}, Vec4(1)},
                                         {{1, -1, 0}, {1, 0}, Vec4(1)},
@@ -394,17 +700,16 @@ void Device::LayBackdrop() {
     glBufferData(GL_ARRAY_BUFFER, sizeof(kCorners), kCorners, GL_STATIC_DRAW);
     SetGlAttribute(0, 3, sizeof(ShapeVertex), offsetof(ShapeVertex, position));
     SetGlAttribute(1, 2, sizeof(ShapeVertex), offsetof(ShapeVertex, uv));
-    SetGlAttribute(2, 4, sizeof(ShapeVertex), offsetof(ShapeVertex, color));
+    // Its colour is the one given to the draw.
   }
-  backdrop_->BindImage();
-  target_->BindForDrawing();
   const GLuint program = shaders_.Shapes(false);
   glUseProgram(program);
   glUniformMatrix4fv(glGetUniformLocation(program, "viewProjection"), 1, GL_FALSE, glm::value_ptr(Mat4(1)));
-  glDisable(GL_BLEND);
+  if (!blended) glDisable(GL_BLEND);
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glBindVertexArray(quad_array_);
+  glVertexAttrib4f(2, colour.r, colour.g, colour.b, colour.a);
   glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
   glEnable(GL_BLEND);
   // The pass's first `Use` sets its own view.

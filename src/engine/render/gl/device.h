@@ -19,6 +19,16 @@
 
 namespace ZUVI {
 
+/// How one quad fills its pixels, with a quad of added light drawn in the same fill, or alone.
+struct JoinedLight {
+  /// How many vertices after the quad's the light has its own.
+  std::uint32_t after = 0;
+  /// Whether each has one colour at all its corners and the light's uv are the quad's.
+  bool flat = false;
+  /// Whether the quad, and so the fill, is opaque wherever it is drawn, and needs no blending.
+  bool opaque = false;
+};
+
 /// Its context must be current for every call, the destructor's too. What it leaves on the device goes with the
 /// context.
 class Device {
@@ -53,15 +63,26 @@ class Device {
  private:
   /// Copies what the frame's draws read to the device, before they begin.
   void Upload(const FrameBuilder& frame);
+  /// Copies the frame's shapes, with `vertices` for its own.
+  void UploadShapes(const FrameBuilder& frame, std::span<const ShapeVertex> vertices);
   /// Paints the backdrop's picture again, unless it holds what `fingerprint` stands for.
   void PaintBackdrop(const FrameBuilder& backdrop, glm::ivec2 size, std::uint64_t fingerprint);
-  /// Puts the backdrop's picture over the whole image, in place of a background.
-  void LayBackdrop();
+  /// Makes the picture of a backdrop whose shapes that cover share the grey `shade` from the two that it is the sum
+  /// of, painting either again only when it changes: the shapes at their full light, and what they let through.
+  void ComposeShadedBackdrop(const FrameBuilder& backdrop, float shade);
+  void ReleaseShadedBackdrop();
+  /// Puts the backdrop's picture over the region being drawn, in place of a background: copied where `copy`, drawn as a
+  /// quad otherwise.
+  void LayBackdrop(bool copy);
+  /// Draws the bound picture over the whole of the image being drawn, times `colour`, blended or in place of it.
+  void DrawPicture(const Vec4& colour, bool blended);
   /// Composes the pictures of the frame's cached layers that the atlas does not hold.
   void PaintLayers(const FrameBuilder& frame);
   void DrawPass(const FrameBuilder& frame, const Pass& pass);
-  /// `number` is the batch's in the frame.
-  void DrawShapes(const View& view, const Batch& batch, std::size_t number, bool depthTested);
+  /// `number` is the batch's in the frame. A `light` batch, joined to it as `joined` says, is added over it in the
+  /// same draw.
+  void DrawShapes(const View& view, const Batch& batch, std::size_t number, bool depthTested,
+                  const Batch* light = nullptr, const JoinedLight& joined = {});
   /// `number` is the batch's in the frame.
   void DrawMeshes(const View& view, const Batch& batch, std::size_t number);
   void SetLighting(GLuint program, const View& view);
@@ -83,6 +104,12 @@ class Device {
   std::optional<RenderTarget> backdrop_;
   /// What the backdrop's picture holds, 0 for nothing known.
   std::uint64_t backdrop_drawn_ = 0;
+  /// While the backdrop is shaded, the two pictures that its own is composed of, and what each holds.
+  std::optional<RenderTarget> backdrop_lit_, backdrop_light_;
+  std::uint64_t backdrop_lit_drawn_ = 0, backdrop_light_drawn_ = 0;
+  /// What the last frame's backdrop showed but for the shade of its shapes.
+  std::uint64_t backdrop_unshaded_ = 0;
+  std::vector<ShapeVertex> backdrop_vertices_;
   /// How the light's pattern is read where it is read texel by texel.
   GLuint pattern_sampler_ = 0;
   GLuint quad_array_ = 0;
@@ -111,13 +138,21 @@ class Device {
   Rect region_ = Rect::Screen();
   /// The parts of the region that a batch is drawn in, and room to find them.
   std::vector<Rect> shown_parts_;
+  /// Those of a batch of light that may be added over the one before it.
+  std::vector<Rect> light_parts_;
   std::vector<DamageGrid::Cells> open_boxes_;
   /// The number of the frame's last batch that reads the image drawn so far, 0 for none: the batches before it are
   /// drawn wherever they reach, hidden or not.
   std::size_t read_before_ = 0;
+  /// Whether the first pass's backdrop was copied into the region being drawn before anything was drawn: into each
+  /// part of a frame drawn in parts that no other part reaches into.
+  std::vector<std::uint8_t> laid_ahead_;
+  bool region_laid_ahead_ = false;
   std::optional<LayerAtlas> layers_;
   /// The layer whose picture is being composed, null while the image is drawn.
   const CachedPicture* painting_ = nullptr;
+  /// What the frame being drawn has its veiled batches seen through, null for none.
+  const Veil* veil_ = nullptr;
 };
 
 }  // namespace ZUVI

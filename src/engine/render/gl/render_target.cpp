@@ -6,7 +6,7 @@
 
 namespace ZUVI {
 
-RenderTarget::RenderTarget(glm::ivec2 size, int samples, bool topDown)
+RenderTarget::RenderTarget(glm::ivec2 size, int samples, bool topDown, bool depth)
     : size_(size), samples_(samples), top_down_(topDown && samples == 0) {
   glGenFramebuffers(1, &framebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
@@ -20,7 +20,9 @@ RenderTarget::RenderTarget(glm::ivec2 size, int samples, bool topDown)
     glGenTextures(1, &color_texture_);
     glBindTexture(GL_TEXTURE_2D, color_texture_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, size.x, size.y, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+    // Laid over another image pixel for pixel.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_texture_, 0);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
       glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
@@ -30,7 +32,7 @@ RenderTarget::RenderTarget(glm::ivec2 size, int samples, bool topDown)
     }
   }
   if (!top_down_) attach(color_, GL_COLOR_ATTACHMENT0, GL_RGBA8);
-  attach(depth_, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
+  if (depth) attach(depth_, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
 }
 
 RenderTarget::~RenderTarget() {
@@ -90,6 +92,8 @@ void RenderTarget::CopyTo(const RenderTarget& other, const PixelBox& box) const 
 }
 
 void RenderTarget::BindImage() {
+  // A top-down image is a texture already.
+  if (color_texture_) return glBindTexture(GL_TEXTURE_2D, color_texture_);
   Snapshot();
   glBindTexture(GL_TEXTURE_2D, snapshot_);
 }

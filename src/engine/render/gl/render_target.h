@@ -23,8 +23,9 @@ class RenderTarget {
   /// `samples` above 0 smooths the edges of triangles. An image `top_down` keeps its rows from the top and its
   /// channels blue first, as the back buffer of a window drawn by the processor does, so that showing it there is a
   /// plain copy of memory: what is drawn into it is turned upside down (`Stored` for its boxes), and it is read and
-  /// shown the right way up. Smoothed images are never stored so, nor where the device cannot draw into one.
-  RenderTarget(glm::ivec2 size, int samples, bool topDown = false);
+  /// shown the right way up. Smoothed images are never stored so, nor where the device cannot draw into one. An image
+  /// without `depth` takes only flat shapes, which need none.
+  RenderTarget(glm::ivec2 size, int samples, bool topDown = false, bool depth = true);
   RenderTarget(const RenderTarget&) = delete;
   RenderTarget& operator=(const RenderTarget&) = delete;
   ~RenderTarget();
@@ -32,6 +33,7 @@ class RenderTarget {
   glm::ivec2 size() const { return size_; }
   int samples() const { return samples_; }
   bool top_down() const { return top_down_; }
+  bool has_depth() const { return depth_ != 0; }
   /// Where the pixels of `box`, counted from the bottom left of the picture, lie in the image.
   PixelBox Stored(const PixelBox& box) const;
 
@@ -43,6 +45,8 @@ class RenderTarget {
   void CopyTo(const RenderTarget& other, const PixelBox& box) const;
   /// Binds a texture that holds the image, stored as it is, to draw it elsewhere.
   void BindImage();
+  /// Binds the texture that `BindImage` bound last, as the image was then: a top-down image's own.
+  void BindTakenImage() const { glBindTexture(GL_TEXTURE_2D, color_texture_ ? color_texture_ : snapshot_); }
   /// Copies the `parts` of the window's pixels that the image covers from it, with the image's bottom left corner at
   /// `origin` in the window.
   void ShowParts(std::span<const PixelBox> parts, glm::ivec2 origin);

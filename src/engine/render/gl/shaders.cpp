@@ -14,23 +14,70 @@ layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
 out vec2 vUv;
-out vec4 vColor;
+SHADE out vec4 vColor;
+#if ADDED
+layout(location = 3) in vec2 addedUv;
+layout(location = 4) in vec4 addedColor;
+#if !FLAT
+out vec2 vAddedUv;
+#endif
+SHADE out vec4 vAddedColor;
+#endif
+#if VEILED
+// From a position to where the veil's picture lies over it: scale, then offset.
+uniform vec4 veilFrom;
+out vec2 vVeilUv;
+#endif
 void main() {
   vUv = uv;
   vColor = color;
+#if ADDED
+#if !FLAT
+  vAddedUv = addedUv;
+#endif
+  vAddedColor = addedColor;
+#endif
+#if VEILED
+  vVeilUv = position.xy * veilFrom.xy + veilFrom.zw;
+#endif
   gl_Position = viewProjection * vec4(position, 1.0);
 })";
 
 constexpr const char* kShapeFragment = R"(
 uniform sampler2D picture;
 in vec2 vUv;
-in vec4 vColor;
+SHADE in vec4 vColor;
+#if ADDED
+uniform sampler2D added;
+#if FLAT
+// The light lies over the same texels of its picture as the shape over its own.
+#define vAddedUv vUv
+#else
+in vec2 vAddedUv;
+#endif
+SHADE in vec4 vAddedColor;
+#endif
+#if VEILED
+uniform sampler2D veil;
+uniform vec4 veilColor;
+in vec2 vVeilUv;
+#endif
 out vec4 pixel;
 void main() {
   // The bias keeps the full-size picture in use until it is drawn at less than half its size.
   pixel = texture(picture, vUv, -0.55) * vColor;
+#if ADDED
+  // Light added over the same quad, as it would be drawn after it: with no alpha, it only adds to the colour.
+  pixel += texture(added, vAddedUv, -0.55) * vAddedColor;
+#endif
 #if GREY
   pixel.rgb = vec3(dot(pixel.rgb, vec3(0.299, 0.587, 0.114)));
+#endif
+#if VEILED
+  // Under a still picture that the backdrop holds over it: that picture over this shape, within the shape's cover,
+  // so that the shape over the backdrop blends as the picture over the shape over what the backdrop holds under it.
+  vec4 over = texture(veil, vVeilUv, -0.55) * veilColor;
+  pixel = over * pixel.a + pixel * (1.0 - over.a);
 #endif
 })";
 
@@ -189,14 +236,22 @@ GLuint Link(const std::string& defines, const char* vertex, const char* fragment
   }
   glUseProgram(program);
   glUniform1i(glGetUniformLocation(program, "pattern"), 1);
+  glUniform1i(glGetUniformLocation(program, "added"), Shaders::kAddedUnit);
+  glUniform1i(glGetUniformLocation(program, "veil"), Shaders::kVeilUnit);
   return program;
 }
 
 }  // namespace
 
-GLuint Shaders::Shapes(bool grey) {
-  GLuint& program = shapes_[grey];
-  if (!program) program = Link(fmt::format("#define GREY {:d}\n", grey), kShapeVertex, kShapeFragment);
+GLuint Shaders::Shapes(bool grey, bool added, bool veiled, bool flat) {
+  GLuint& program = shapes_[veiled * 8 + grey * 4 + added * 2 + flat];
+  if (!program) {
+    // A colour that is the same at every corner is handed to the pixels as it is, not interpolated for each.
+    program = Link(fmt::format("#define GREY {:d}\n#define ADDED {:d}\n#define VEILED {:d}\n#define FLAT {:d}\n"
+                               "#define SHADE{}\n",
+                               grey, added, veiled, flat, flat ? " flat" : ""),
+                   kShapeVertex, kShapeFragment);
+  }
   return program;
 }
 

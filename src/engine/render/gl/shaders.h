@@ -10,14 +10,23 @@ namespace ZUVI {
 /// Every program reads its picture from texture unit 0; the light's pattern is on unit 1.
 class Shaders {
  public:
-  /// Its attributes are the members of `ShapeVertex`, in order.
-  GLuint Shapes(bool grey);
+  /// Where a program of shapes with added light reads the light's picture.
+  static constexpr GLint kAddedUnit = 2;
+  /// Where a program of veiled shapes reads the veil's picture.
+  static constexpr GLint kVeilUnit = 3;
+
+  /// Its attributes are the members of `ShapeVertex`, in order. With `added`, the uv and colour of a second
+  /// `ShapeVertex` follow: a picture of light, read from unit `kAddedUnit`, added over the same shape. With `veiled`,
+  /// the shape is drawn as seen through the picture on unit `kVeilUnit`, in colour `veilColor`, that lies at
+  /// `position * veilFrom.xy + veilFrom.zw` of it. With `flat`, the shape has one colour at all its corners, as has
+  /// the light, whose uv are then the shape's: the light's own uv are not read.
+  GLuint Shapes(bool grey, bool added = false, bool veiled = false, bool flat = false);
   /// Its attributes are the members of `MeshVertex` and then of `MeshInstance`, in order. `parallel` is for a view
   /// along parallel rays, whose `eye` uniform is a direction.
   GLuint Meshes(bool textured, bool patterned, bool parallel);
 
  private:
-  std::array<GLuint, 2> shapes_{};
+  std::array<GLuint, 16> shapes_{};
   std::array<GLuint, 8> meshes_{};
 };
 

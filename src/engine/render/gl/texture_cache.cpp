@@ -3,9 +3,11 @@
 #include <malloc.h>
 #include <algorithm>
 #include <bit>
+#include <limits>
 #include <utility>
 
 #include "engine/render/frame_builder.h"
+#include "engine/render/texture_preparation.h"
 
 namespace ZUVI {
 namespace {
@@ -13,8 +15,16 @@ namespace {
 /// The rows of a decoded page that are copied to the device at once.
 constexpr int kBandRows = 64;
 /// A texture drawn small no more for this many frames lets go of its smaller levels, as a picture does once it has
-/// grown in from nothing.
+/// grown in from nothing; twice as many after it has let go once, four times as many after that and from then on.
+/// Growing them again costs a frame a few milliseconds; keeping them costs every frame that draws two such pages a
+/// millisecond of the software renderer's threads waiting.
 constexpr std::uint64_t kFramesKeptSmall = 120;
+constexpr int kLongestWaitDoublings = 2;
+/// The work on pages made ready ahead that a frame does, in texels written: a 2048 by 2048 page reaches the device in
+/// four frames, at well under a millisecond each. A texel of the smaller copy, an average drawn by the software
+/// renderer, costs about as much as eight copied: that copy takes eight frames more, at about a millisecond each.
+constexpr std::size_t kAheadTexelsAFrame = std::size_t{1} << 20;
+constexpr std::size_t kSmallerTexelCost = 8;
 
 }  // namespace
 
@@ -31,18 +41,36 @@ GLuint MakeGlTexture(int width, int height, int levels) {
 
 void TextureCache::Bind(const Texture* texture, bool shrunk) {
   if (!texture) texture = white_.get();
+  if (ahead_ && ahead_->id == texture->id_) {
+    // Drawn before it is ready: a page that the device did not hold, or one drawn small, gets the rest now.
+    const bool small = shrunk || std::ranges::find(drawn_small_, texture->id_) != drawn_small_.end();
+    if (!ahead_->source || small) {
+      FinishAhead();
+      ++uploaded_in_frame_;
+    }
+  }
   if (release_at_upload_ != 0 && !copies_.contains(texture->id_)) {
     ReleaseUndrawnSince(std::exchange(release_at_upload_, 0));
     // The software renderer kept the last scene's textures in the heap: its pages go back before the new ones come.
     malloc_trim(0);
   }
   Copy& copy = copies_[texture->id_];
-  // One that the frame draws small anywhere is uploaded with its smaller levels at once.
-  if (!copy.name) Upload(*texture, copy, shrunk || std::ranges::find(drawn_small_, texture->id_) != drawn_small_.end());
+  // One that the frame draws small anywhere is uploaded with its smaller levels at once, and so is one made ready
+  // ahead for an effect that grows in from small, drawn before its turn came: made after, they would be copied from
+  // its first level, the page held twice over while they are.
+  if (!copy.name) {
+    Upload(*texture, copy,
+           shrunk || std::ranges::find(drawn_small_, texture->id_) != drawn_small_.end() ||
+               (texture->prepared_ && ListedToGrow(*texture)));
+    ++uploaded_in_frame_;
+  }
   copy.drawn = frame_;
   if (shrunk) {
     copy.drawn_small = frame_;
-    if (copy.levels < LevelsOf(*texture)) Relevel(*texture, copy, LevelsOf(*texture));
+    if (copy.levels < LevelsOf(*texture)) {
+      Relevel(*texture, copy, LevelsOf(*texture));
+      ++uploaded_in_frame_;
+    }
   }
   glBindTexture(GL_TEXTURE_2D, copy.name);
   if (copy.version != texture->version_) Refresh(*texture, copy);
@@ -55,6 +83,12 @@ int TextureCache::LevelsOf(const Texture& texture) {
   const bool isAtlas = texture.IsAtlas();
   const int allLevels = std::bit_width(static_cast<unsigned>(std::max(texture.width(), texture.height())));
   return texture.version_ > 0 ? 1 : isAtlas ? std::min(2, allLevels) : allLevels;
+}
+
+bool TextureCache::ListedToGrow(const Texture& texture) const {
+  return std::ranges::any_of(listed_, [&texture](const Listed& each) {
+    return each.grows_from_small && each.texture.lock().get() == &texture;
+  });
 }
 
 void TextureCache::Upload(const Texture& texture, Copy& copy, bool shrunk) {
@@ -82,19 +116,29 @@ void TextureCache::Relevel(const Texture& texture, Copy& copy, int levels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
   }
-  // The frame being drawn keeps its framebuffers and its scissor.
+  CopyRows(copy.name, 0, grown, 0, texture.width(), 0, texture.height());
+  glBindTexture(GL_TEXTURE_2D, grown);
+  if (levels > 1) glGenerateMipmap(GL_TEXTURE_2D);
+  glDeleteTextures(1, &copy.name);
+  copy.name = grown;
+  copy.levels = levels;
+}
+
+void TextureCache::CopyRows(GLuint source, int fromLevel, GLuint target, int toLevel, int width, int from, int to) {
   GLint drawing = 0, reading = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
   glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
   const GLboolean scissored = glIsEnabled(GL_SCISSOR_TEST);
   if (!copy_framebuffers_[0]) glGenFramebuffers(2, copy_framebuffers_);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, copy_framebuffers_[0]);
-  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.name, 0);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, source, fromLevel);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copy_framebuffers_[1]);
-  glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, grown, 0);
+  glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, toLevel);
   glDisable(GL_SCISSOR_TEST);
-  glBlitFramebuffer(0, 0, texture.width(), texture.height(), 0, 0, texture.width(), texture.height(),
-                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  // A smaller level's texel averages the two by two below it, as making the level from the whole one does.
+  const int shift = toLevel - fromLevel;
+  glBlitFramebuffer(0, from << shift, (width >> fromLevel), to << shift, 0, from, width >> toLevel, to,
+                    GL_COLOR_BUFFER_BIT, shift > 0 ? GL_LINEAR : GL_NEAREST);
   // Attached, the textures would outlive their names.
   glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, copy_framebuffers_[0]);
@@ -102,19 +146,17 @@ void TextureCache::Relevel(const Texture& texture, Copy& copy, int levels) {
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawing));
   glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
   if (scissored) glEnable(GL_SCISSOR_TEST);
-  if (levels > 1) glGenerateMipmap(GL_TEXTURE_2D);
-  glDeleteTextures(1, &copy.name);
-  copy.name = grown;
-  copy.levels = levels;
 }
 
-void TextureCache::UploadDecoded(Bitmap decoded) {
+void TextureCache::UploadDecoded(Bitmap decoded) { UploadRows(decoded, 0, decoded.height); }
+
+void TextureCache::UploadRows(Bitmap& decoded, int first, int count) {
   // The software renderer copies the pixels into memory of its own: a large page would be resident twice over
   // while it is copied. It is copied a band of rows at a time, and the pages of each band go back to the system as
   // soon as the band is on the device; nothing reads them again before the bitmap is freed.
   const int row = decoded.width * 4;
-  for (int top = 0; top < decoded.height; top += kBandRows) {
-    const int rows = std::min(kBandRows, decoded.height - top);
+  for (int top = first; top < first + count; top += kBandRows) {
+    const int rows = std::min(kBandRows, first + count - top);
     std::uint8_t* const band = decoded.pixels.data() + static_cast<std::ptrdiff_t>(top) * row;
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, decoded.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band);
     ForgetPages(band, static_cast<std::size_t>(rows) * row);
@@ -135,6 +177,9 @@ void TextureCache::Refresh(const Texture& texture, Copy& copy) {
 }
 
 TextureCache::~TextureCache() {
+  if (ahead_ && !ahead_->source) {
+    if (const std::shared_ptr<const Texture> texture = ahead_->texture.lock()) --texture->held_;
+  }
   for (const auto& [id, copy] : copies_) Free(copy, false);
   if (copy_framebuffers_[0]) glDeleteFramebuffers(2, copy_framebuffers_);
 }
@@ -146,6 +191,7 @@ void TextureCache::Free(const Copy& copy, bool deleteName) {
 
 void TextureCache::Sweep() {
   ++frame_;
+  uploaded_in_frame_ = 0;
   drawn_small_.clear();
   // A decoded page is freed once it is on the device, and the frame that first draws something new leaves more behind:
   // the allocator would keep those pages of its heap, resident, for whatever it is asked for next.
@@ -157,12 +203,14 @@ void TextureCache::Sweep() {
   });
   for (auto& [id, copy] : copies_) {
     // Only a texture that frames draw: one that none draws lets go of all it holds in its time.
-    if (copy.levels == 1 || copy.let_go || copy.drawn + 1 < frame_ || copy.drawn_small + kFramesKeptSmall > frame_) {
+    const std::uint64_t wait = kFramesKeptSmall << std::min(copy.times_let_go, kLongestWaitDoublings);
+    if (copy.levels == 1 || copy.keeps_small || copy.drawn + 1 < frame_ || copy.drawn_small + wait > frame_ ||
+        (ahead_ && ahead_->id == id)) {
       continue;
     }
     if (const std::shared_ptr<const Texture> texture = copy.original.lock()) {
       Relevel(*texture, copy, 1);
-      copy.let_go = true;
+      ++copy.times_let_go;
     }
   }
 }
@@ -185,6 +233,150 @@ void TextureCache::ReleaseUndrawnSince(std::uint64_t first) {
     if (idle) Free(entry.second);
     return idle;
   });
+  // What was listed to be made ready for a scene before goes with it, unless it has been drawn since.
+  if (ahead_ && ahead_->begun < first && (!ahead_->source || !copies_.contains(ahead_->id))) DropAhead();
+  std::erase_if(listed_, [first](const Listed& each) { return each.frame < first; });
+}
+
+void TextureCache::MakeReadyAhead() {
+  for (TextureToMakeReady& taken : TakeTexturesToMakeReady()) {
+    const auto same = std::ranges::find_if(listed_, [&taken](const Listed& each) {
+      return !each.texture.owner_before(taken.texture) && !taken.texture.owner_before(each.texture);
+    });
+    if (same == listed_.end()) {
+      listed_.push_back({std::move(taken.texture), taken.growsFromSmall, taken.evenHeld, frame_});
+    } else {
+      same->grows_from_small |= taken.growsFromSmall;
+      same->even_held |= taken.evenHeld;
+    }
+  }
+  if (!ahead_ && !StartAhead()) return;
+  GLint bound = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  if (ContinueAhead(kAheadTexelsAFrame)) StartAhead();
+  // The copy it held may be gone, replaced by one with its smaller level.
+  if (glIsTexture(static_cast<GLuint>(bound))) glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+}
+
+bool TextureCache::StartAhead() {
+  for (auto each = listed_.begin(); each != listed_.end();) {
+    const std::shared_ptr<const Texture> texture = each->texture.lock();
+    if (!texture) {
+      each = listed_.erase(each);
+      continue;
+    }
+    const bool small = each->grows_from_small;
+    const int levels = small ? LevelsOf(*texture) : 1;
+    if (const auto found = copies_.find(texture->id_); found != copies_.end()) {
+      Copy& copy = found->second;
+      const bool grows = small && each->even_held;
+      each = listed_.erase(each);
+      if (!grows) continue;
+      // It keeps the smaller copy that it has or is about to get.
+      copy.keeps_small = true;
+      if (copy.levels >= levels || copy.version != texture->version_) continue;
+      ahead_ = Ahead{.id = texture->id_, .texture = texture, .levels = levels, .source = copy.name, .begun = frame_};
+    } else if (!small && !texture->prepared_) {
+      // Neither on its way nor to be made small once drawn.
+      each = listed_.erase(each);
+      continue;
+    } else if (texture->source_ && texture->PixelsReady()) {
+      listed_.erase(each);
+      if (release_at_upload_ != 0) {
+        // As when a scene's first new page is drawn: the last scene's pages go first.
+        ReleaseUndrawnSince(std::exchange(release_at_upload_, 0));
+        malloc_trim(0);
+      }
+      ++texture->held_;
+      ahead_ =
+          Ahead{.id = texture->id_, .texture = texture, .levels = levels, .pixels = texture->Pixels(), .begun = frame_};
+    } else {
+      // Still being decoded, or to be drawn first and made small after.
+      ++each;
+      continue;
+    }
+    ahead_->name = MakeGlTexture(texture->width(), texture->height(), levels);
+    if (texture->wrap() == Texture::Wrap::Repeat) {
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    }
+    return true;
+  }
+  return false;
+}
+
+bool TextureCache::ContinueAhead(std::size_t budget) {
+  Ahead& ahead = *ahead_;
+  const std::shared_ptr<const Texture> texture = ahead.texture.lock();
+  const auto held = copies_.find(ahead.id);
+  // Gone, or let go of on the device, or drawn over the page it was growing.
+  if (!texture || (ahead.source && (held == copies_.end() || held->second.name != ahead.source))) {
+    DropAhead();
+    return true;
+  }
+  const int width = texture->width(), height = texture->height();
+  const auto texels = [](int across, int rows) { return static_cast<std::size_t>(across) * rows; };
+  if (ahead.rows < height) {
+    const int rows = std::max(1, static_cast<int>(std::min<std::size_t>(budget / width, height - ahead.rows)));
+    if (ahead.source) {
+      CopyRows(ahead.source, 0, ahead.name, 0, width, ahead.rows, ahead.rows + rows);
+    } else {
+      glBindTexture(GL_TEXTURE_2D, ahead.name);
+      UploadRows(ahead.pixels, ahead.rows, rows);
+    }
+    ahead.rows += rows;
+    budget -= std::min(budget, texels(width, rows));
+    if (ahead.rows < height) return false;
+    if (!ahead.source) {
+      ahead.pixels = {};
+      decoded_uploaded_ = true;
+    }
+  }
+  const int smallHeight = height / 2;
+  if (ahead.levels > 1 && ahead.small_rows < smallHeight) {
+    // Made a band at a time only where each of its texels is four of the level above, as the whole level is made.
+    if (ahead.levels == 2 && width % 2 == 0 && height % 2 == 0) {
+      const int rows =
+          std::max(1, static_cast<int>(std::min<std::size_t>(budget / (kSmallerTexelCost * texels(width / 2, 1)),
+                                                             smallHeight - ahead.small_rows)));
+      CopyRows(ahead.name, 0, ahead.name, 1, width, ahead.small_rows, ahead.small_rows + rows);
+      ahead.small_rows += rows;
+      if (ahead.small_rows < smallHeight) return false;
+    } else {
+      glBindTexture(GL_TEXTURE_2D, ahead.name);
+      glGenerateMipmap(GL_TEXTURE_2D);
+      ahead.small_rows = smallHeight;
+    }
+  }
+  if (ahead.source) {
+    Copy& copy = held->second;
+    glDeleteTextures(1, &copy.name);
+    copy.name = ahead.name;
+    copy.levels = ahead.levels;
+  } else {
+    // Counted as drawn where it arrived, so that a scene that never draws it lets it go as it leaves.
+    copies_[ahead.id] = {.original = texture,
+                         .name = ahead.name,
+                         .version = texture->version_,
+                         .drawn = frame_,
+                         .levels = ahead.levels,
+                         .keeps_small = ahead.levels > 1};
+  }
+  ahead_.reset();
+  return true;
+}
+
+void TextureCache::FinishAhead() {
+  while (ahead_ && !ContinueAhead(std::numeric_limits<std::size_t>::max())) {
+  }
+}
+
+void TextureCache::DropAhead() {
+  glDeleteTextures(1, &ahead_->name);
+  if (!ahead_->source) {
+    if (const std::shared_ptr<const Texture> texture = ahead_->texture.lock()) --texture->held_;
+  }
+  ahead_.reset();
 }
 
 }  // namespace ZUVI

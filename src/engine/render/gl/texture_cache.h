@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -35,12 +36,22 @@ class TextureCache {
   void Sweep();
   /// Counts the textures that the frame (after `Sweep`) is about to draw as drawn in it, before the first is bound.
   void Expect(const FrameBuilder& frame);
+  /// Once a frame, before anything is drawn (after `Sweep` where there is one), in frames drawn and kept alike: takes
+  /// the pages listed as about to be drawn (`TakeTexturesToMakeReady`) and does a slice of what their first drawing,
+  /// or their first drawing small, would do at once: copies a decoded page to the device, with its smaller copy where
+  /// its pictures grow from small, or makes the smaller copy of such a page that it holds. A frame that draws such a
+  /// page before it is ready does the rest. A page so copied counts as drawn in the frame in which it arrived and goes
+  /// by the same rules as any other from then on; one whose smaller copy was made ahead keeps it.
+  void MakeReadyAhead();
   /// Frees the copies of textures that no frame from `first` on has drawn. One that is drawn again is uploaded again.
   void ReleaseUndrawnSince(std::uint64_t first);
   /// Does the same as soon as a texture has to be uploaded, before it is: a scene that comes in lets go of the last
   /// one's pages before its own join them, and keeps them when it needs nothing new. Once only.
   void ReleaseUndrawnSinceAtNextUpload(std::uint64_t first) { release_at_upload_ = first; }
   int count() const { return static_cast<int>(copies_.size()); }
+  /// The pages that the frame being drawn copied to the device, made their smaller copy, or finished making ready, as
+  /// it drew them: what was not ready ahead.
+  int uploaded_in_frame() const { return uploaded_in_frame_; }
   /// The frames counted so far.
   std::uint64_t frame() const { return frame_; }
   /// Differs for every texture and every change to one, so that a frame can tell that its pictures are as before.
@@ -53,19 +64,60 @@ class TextureCache {
     std::uint32_t version = 0;
     std::uint64_t drawn = 0;
     int levels = 1;
-    /// The last frame that drew it small, and whether it has let go of its smaller levels once: it keeps them from
-    /// its next growth on, since going back and forth it would copy itself again and again.
+    /// The last frame that drew it small, and how often it has let go of its smaller levels since: each time it
+    /// waits twice as long before it lets go again, so that a page drawn small now and then does not copy itself to
+    /// and fro in every few frames. One whose smaller copy was made ahead keeps it.
     std::uint64_t drawn_small = 0;
-    bool let_go = false;
+    int times_let_go = 0;
+    bool keeps_small = false;
+  };
+
+  /// A page being made ready ahead: its new copy on the device, and how far it has come.
+  struct Ahead {
+    std::uint64_t id = 0;
+    std::weak_ptr<const Texture> texture;
+    GLuint name = 0;
+    int levels = 1;
+    /// The decoded pixels of a page that the device did not hold, their memory given back band by band; for one that
+    /// it holds, the copy whose first level is copied.
+    Bitmap pixels;
+    GLuint source = 0;
+    /// The rows of the first level, and of the smaller one, that are there.
+    int rows = 0;
+    int small_rows = 0;
+    std::uint64_t begun = 0;
+  };
+  struct Listed {
+    std::weak_ptr<const Texture> texture;
+    bool grows_from_small = false;
+    /// Grown too where the device holds it: see `TextureToMakeReady`.
+    bool even_held = false;
+    std::uint64_t frame = 0;
   };
 
   /// The levels that the texture has on the device once it is drawn small.
   static int LevelsOf(const Texture& texture);
+  /// Whether the texture is listed to go to the device with its smaller copy.
+  bool ListedToGrow(const Texture& texture) const;
   void Upload(const Texture& texture, Copy& copy, bool shrunk);
   /// Gives the copy `levels` levels, its first copied on the device: the decoded pixels may be gone.
   void Relevel(const Texture& texture, Copy& copy, int levels);
   /// Copies decoded pixels into the bound texture's first level.
   static void UploadDecoded(Bitmap decoded);
+  /// Copies `count` rows from `first` on into the bound texture's first level, and gives their memory back.
+  static void UploadRows(Bitmap& decoded, int first, int count);
+  /// Copies the rows `from` to `to` (the end excluded) of `source`'s level `fromLevel` into `target`'s level
+  /// `toLevel`, at the size that level has: half the rows of the level above. The frame being drawn keeps its
+  /// framebuffers and its scissor.
+  void CopyRows(GLuint source, int fromLevel, GLuint target, int toLevel, int width, int from, int to);
+  /// Starts making ready the first listed page that can be; false when none can.
+  bool StartAhead();
+  /// Goes on with the page being made ready for about `budget` texels' worth of work; true once it is ready.
+  bool ContinueAhead(std::size_t budget);
+  /// Does what is left of the page being made ready.
+  void FinishAhead();
+  /// Gives up the page being made ready, and its new copy.
+  void DropAhead();
   /// Deletes the copy, and tells its texture when it is still there.
   static void Free(const Copy& copy, bool deleteName = true);
   static void Refresh(const Texture& texture, Copy& copy);
@@ -81,6 +133,10 @@ class TextureCache {
   GLuint copy_framebuffers_[2] = {0, 0};
   /// Whether a decoded page was uploaded since the last `Sweep`.
   bool decoded_uploaded_ = false;
+  /// The pages listed to be made ready, and the one being made ready.
+  std::vector<Listed> listed_;
+  std::optional<Ahead> ahead_;
+  int uploaded_in_frame_ = 0;
 };
 
 }  // namespace ZUVI

@@ -1,11 +1,21 @@
 #include "engine/render/text/glyph_atlas.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/render/text/shaper.h"
 
 namespace ZUVI {
+namespace {
+
+/// The height of a page that holds `rows` rows: a power of two, so that scaling the glyphs' coordinates is exact.
+int RowsFor(int rows) {
+  return std::clamp(static_cast<int>(std::bit_ceil(static_cast<unsigned>(rows))), GlyphAtlas::kFirstRows,
+                    GlyphAtlas::kPageSize);
+}
+
+}  // namespace
 
 GlyphAtlas& GlyphAtlas::OfThread() {
   thread_local GlyphAtlas atlas;
@@ -21,10 +31,10 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(const TextLayout::Glyph& glyph, int pi
   if (bitmap.empty() || std::max(bitmap.width, bitmap.height) > kPageSize) return entries_[key];
   const glm::ivec2 corner = Reserve(bitmap.width, bitmap.height);
   page_->Write(corner.x, corner.y, bitmap);
+  const Vec2 page(page_->width(), page_->height());
   return entries_[key] = {
              .texture = page_,
-             .uv = {Vec2(corner.x, corner.y + bitmap.height) / float{kPageSize},
-                    Vec2(corner.x + bitmap.width, corner.y) / float{kPageSize}},
+             .uv = {Vec2(corner.x, corner.y + bitmap.height) / page, Vec2(corner.x + bitmap.width, corner.y) / page},
              .bounds = {Vec2(offset.x, -offset.y - bitmap.height), Vec2(offset.x + bitmap.width, -offset.y)}};
 }
 
@@ -36,13 +46,34 @@ glm::ivec2 GlyphAtlas::Reserve(int width, int height) {
   }
   int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
   if (!page_ || top + shelfHeight > kPageSize) {
-    page_ = std::make_shared<Texture>("glyphs", Bitmap::Clear(kPageSize, kPageSize));
+    page_ = std::make_shared<Texture>("glyphs", Bitmap::Clear(kPageSize, RowsFor(shelfHeight)));
     shelves_.clear();
     entries_.clear();
     top = 0;
+  } else if (top + shelfHeight > page_->height()) {
+    Grow(top + shelfHeight);
   }
   shelves_.push_back({top, shelfHeight, width});
   return {0, top};
+}
+
+void GlyphAtlas::Grow(int rows) {
+  const int was = page_->height();
+  Bitmap pixels = Bitmap::Clear(kPageSize, RowsFor(rows));
+  // Only the rows that hold glyphs are copied: the others stay clear without taking memory.
+  const Bitmap old = page_->Pixels();
+  const int used = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
+  std::copy_n(old.pixels.begin(), static_cast<std::size_t>(used) * kPageSize * 4, pixels.pixels.begin());
+  const auto grown = std::make_shared<Texture>("glyphs", std::move(pixels));
+  // Both heights are powers of two, so that the glyphs' coordinates are scaled exactly and draw the same texels.
+  const float scale = static_cast<float>(was) / grown->height();
+  for (auto& [key, entry] : entries_) {
+    if (entry.texture != page_) continue;
+    entry.texture = grown;
+    entry.uv.min.y *= scale;
+    entry.uv.max.y *= scale;
+  }
+  page_ = grown;
 }
 
 }  // namespace ZUVI

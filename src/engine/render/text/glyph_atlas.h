@@ -11,7 +11,9 @@
 
 namespace ZUVI {
 
-/// When the page is full it starts a new one and forgets the old, which lives on until the frame has been drawn.
+/// The page is as tall as its glyphs need, in powers of two, since the device keeps every row of it: it grows to
+/// twice its height, its glyphs copied over, while it can, and when it is full at its largest it starts a new one. The
+/// old one is forgotten, and lives on until the frame has been drawn.
 class GlyphAtlas {
  public:
   struct Entry {
@@ -24,12 +26,15 @@ class GlyphAtlas {
 
   static GlyphAtlas& OfThread();
 
+  /// The page's width, and its greatest height.
+  static constexpr int kPageSize = 2048;
+  /// The height of a new page.
+  static constexpr int kFirstRows = 512;
+
   /// The glyph in a font `pixelSize` high, grown all round by `outline` pixels. Holds until the next call.
   const Entry& Find(const TextLayout::Glyph& glyph, int pixelSize, float outline);
 
  private:
-  static constexpr int kPageSize = 2048;
-
   struct Shelf {
     int top;
     int height;
@@ -38,6 +43,8 @@ class GlyphAtlas {
 
   /// The top left corner of a free place.
   glm::ivec2 Reserve(int width, int height);
+  /// A page at least `rows` high, twice as high as before or more, that holds the glyphs of the one before.
+  void Grow(int rows);
 
   std::shared_ptr<Texture> page_;
   std::vector<Shelf> shelves_;

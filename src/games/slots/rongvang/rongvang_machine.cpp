@@ -457,7 +457,7 @@ void RongVangMachine::ShowSymbol(const RongVangResultWin& win) {
   if ((symbol == kPhoenix1 || symbol == kPhoenix2) && !std::exchange(playedPhoenix_, true))
     screen().Play("rv_win_phoenix");
   if (symbol == kMonkey2 && !std::exchange(playedMonkey_, true)) screen().Play("rv_win_monkey");
-  SLOTS::ShowStripLine(node(), ways.columns, "rv_symbol_" + std::to_string(symbol),
+  SLOTS::ShowStripLine(node(), ways.columns, "rv_small_" + std::to_string(symbol),
                        std::to_string(ways.ways) + " " + Tr("key_slot_rongvang_ui_line"), kReels);
   SetText(node(), "Strip/Amount", screen().Amount(win.wcoin));
 }

@@ -330,7 +330,15 @@ void ThoDanMachine::ShowMeter() {
   SetText(node(), "Meter/Count/Maximum", "/" + std::to_string(migpmx_));
   if (const Ref<Node> fill = node().Find("Meter/Bar/Fill")) {
     const float share = migpmx_ > 0 ? std::min(1.f, static_cast<float>(migp_) / static_cast<float>(migpmx_)) : 0.f;
-    ScaleTo(*fill, Vec3{std::max(share, 0.001f), 1, 1}, 0.3f);
+    // An empty meter hides its fill once it has shrunk, rather than keep a sliver of it, which shows nothing and
+    // would have the machine's page drawn from its smaller copies in every frame.
+    if (share > 0) fill->SetActive(true);
+    const Tween shrink = ScaleTo(*fill, Vec3{std::max(share, 0.001f), 1, 1}, 0.3f);
+    if (share <= 0) {
+      shrink.OnComplete([fill] {
+        if (fill && fill->scale().x <= 0.001f) fill->SetActive(false);
+      });
+    }
   }
 }
 
@@ -402,7 +410,7 @@ void ThoDanMachine::ShowWin(const ThoDanResultWin& win) {
   const LitWin lit = LightWin(board_, symbol, level_);
   for (const SLOTS::Cell& cell : lit.cells) cells_->Light(cell.column, cell.row);
   screen().Play(sounds().winLine);
-  SLOTS::ShowStripLine(node(), lit.columns, "td_symbol_" + std::to_string(symbol), "", kReels);
+  SLOTS::ShowStripLine(node(), lit.columns, "td_small_" + std::to_string(symbol), "", kReels);
   SetText(node(), "Strip/Amount", screen().Amount(win.wcoin));
 }
 

@@ -318,7 +318,7 @@ void ZuvIzovMachine::ShowStrip(const SLOTS::LineWin& win) {
     screen().Play(ZuvIzovSound::ZuvIzovWinDragon);
   }
   const std::int64_t coins = std::int64_t{win.multiplier} * bet_.BetPerLine();
-  SLOTS::ShowStripLine(node(), win.count, kZuvIzovReels.sharpPicture + std::to_string(win.symbol),
+  SLOTS::ShowStripLine(node(), win.count, "zv_small_" + std::to_string(win.symbol),
                        Tr("key_slot_ZuvIzov_lineResult", win.line + 1, screen().Amount(coins)), kReels);
 }
 

@@ -1,9 +1,11 @@
 // The ThoDan scene, played through the adapter with the server's frames written by hand: a full meter on entry asks
-// for the statue board at once and its picks go one at a time, and a meter with no top asks for nothing.
+// for the statue board at once and its picks go one at a time, and a meter with no top asks for nothing;
+// the meter fills from its left end.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "engine/ui/ui_rect.h"
 #include "games/slots/kit/slot_screen.h"
 #include "games/slots/thodan/thodan_machine.h"
 #include "games/slots/thodan/thodan_statue_board.h"
@@ -57,6 +59,15 @@ TEST_F(Machine, AMeterWithNoTopAsksForNoBoard) {
   world.Run(8);
   EXPECT_TRUE(xarn.Sent().empty());
   EXPECT_TRUE(slots().cycle().IsIdle());
+}
+
+// The meter fills from its left end, as a bar does, not out from its middle.
+TEST_F(Machine, TheMeterFillsFromItsLeftEnd) {
+  Enter(R"({"mb":0,"ing":{"micoin":2000,"migp":4,"migpmx":10}})");
+  const Rect bar = Scene().Find("Meter/Bar")->Get<UiRect>()->ScreenRect();
+  const Rect fill = Scene().Find("Meter/Bar/Fill")->Get<UiRect>()->ScreenRect();
+  EXPECT_NEAR(fill.min.x, bar.min.x + 7, 0.5f);
+  EXPECT_NEAR(fill.width(), 156 * 0.4f, 0.5f);
 }
 
 }  // namespace
