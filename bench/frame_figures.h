@@ -35,6 +35,7 @@ class FrameFigures {
   void Report(benchmark::State& state) const;
 
   const std::vector<double>& wall() const { return wall_; }
+  const std::vector<double>& processor() const { return processor_; }
 
  private:
   FrameMoment begun_;

@@ -10,6 +10,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 #include <sys/resource.h>
 #include <time.h>
@@ -20,6 +22,7 @@
 #include "bench/frame_figures.h"
 #include "engine/content/resources.h"
 #include "engine/render/picture.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scenes.h"
 #include "fish/bosses/skill_manager.h"
 #include "fish/objects/base_object.h"
@@ -72,6 +75,21 @@ struct FrameTime {
   double drawMs = 0;
   /// What the frame took of the thread's time.
   ThreadTime thread;
+  /// Whether the sea's light changed since the last frame, as while it dims or brightens.
+  bool seaFading = false;
+};
+
+/// One whole frame taken apart, to tell what its slowest ones spend their time on: this thread's processor time in
+/// the logic and in the drawing (the draw list, the calls to the renderer, the uploads and the present), that of the
+/// renderer's own threads, which is the rest of the process's, and what the frame held.
+struct FrameParts {
+  int frame = 0;
+  double wallMs = 0, processMs = 0, logicMs = 0, drawMs = 0;
+  std::int64_t drawAllocations = 0;
+  bool event = false, cameIn = false;
+  FrameStats stats;
+
+  double renderersMs() const { return processMs - logicMs - drawMs; }
 };
 
 void SeatEveryone() {
@@ -123,6 +141,49 @@ bool SomeCameIn(const Node& fishes, const std::vector<char>& before) {
     if (fishes.Child(i).active() && !before[static_cast<std::size_t>(i)]) return true;
   }
   return false;
+}
+
+/// The 99th percentile of the main thread's processor time a frame, logic and drawing, and of the renderer's threads':
+/// figures that a busy machine hardly moves. Under ZUVI_BENCH_SLOW_FRAMES, the slowest 2 % of whole frames taken apart
+/// beside the middle frame, slowest first.
+void ReportParts(benchmark::State& state, std::vector<FrameParts> parts, int caughtAt) {
+  if (parts.empty()) return;
+  const auto p99 = [&](auto of) {
+    std::vector<double> values;
+    for (const FrameParts& each : parts) values.push_back(of(each));
+    std::ranges::sort(values);
+    return values[values.size() * 99 / 100];
+  };
+  state.counters["main-thread-ms-p99"] = p99([](const FrameParts& each) { return each.logicMs + each.drawMs; });
+  state.counters["renderers-ms-p99"] = p99([](const FrameParts& each) { return each.renderersMs(); });
+  // The first timed frame is the first to draw the other seats' bullets, a catch's coins and a fish fading as it is
+  // caught: whatever the room has not drawn before costs its drawing there, as the allocations made drawing show.
+  const auto mainMs = [](const FrameParts& each) { return each.logicMs + each.drawMs; };
+  state.counters["main-thread-ms-most"] = mainMs(*std::ranges::max_element(parts, {}, mainMs));
+  state.counters["first-play-frame-main-ms"] = mainMs(parts.front());
+  state.counters["first-play-frame-allocations"] = static_cast<double>(parts.front().drawAllocations);
+  if (!std::getenv("ZUVI_BENCH_SLOW_FRAMES")) return;
+  const auto print = [&](const char* what, const FrameParts& each) {
+    fmt::print(
+        stderr,
+        "{}/{}/{}/{} {} frame {}: wall {:.2f} ms, process {:.2f}, logic {:.2f}, drawing {:.2f}, renderers {:.2f}; "
+        "{} allocations drawing, {} draw calls, {} parts, {} triangles, backdrop {}, uploads {}{}{}\n",
+        caughtAt < 0 ? "FishRoomAtPeak" : "FishRoomBossCaught", state.range(0), state.range(1), state.range(2), what,
+        each.frame, each.wallMs, each.processMs, each.logicMs, each.drawMs, each.renderersMs(), each.drawAllocations,
+        each.stats.drawCalls, each.stats.regions, each.stats.triangles, each.stats.backdrops, each.stats.uploads,
+        each.event ? ", an event" : "", each.cameIn ? ", fish came in" : "");
+  };
+  // Slowest by the wall, by the process's processor time and by the main thread's: the first follows the machine's
+  // load as much as the frame, the other two what the frame had to do.
+  const std::pair<const char*, std::function<double(const FrameParts&)>> orders[] = {
+      {"slow", [](const FrameParts& each) { return each.wallMs; }},
+      {"busiest", [](const FrameParts& each) { return each.processMs; }},
+      {"main-thread", [](const FrameParts& each) { return each.logicMs + each.drawMs; }}};
+  for (const auto& [what, of] : orders) {
+    std::ranges::sort(parts, std::greater{}, of);
+    for (std::size_t i = 0; i < std::max<std::size_t>(1, parts.size() / 50); ++i) print(what, parts[i]);
+    print("middle", parts[parts.size() / 2]);
+  }
 }
 
 /// `caughtAt`: the frame in which the own cannon catches the boss, or -1 for never.
@@ -177,14 +238,25 @@ void PlayRoom(benchmark::State& state, int caughtAt) {
   };
   std::vector<FrameTime> frames;
   frames.reserve(static_cast<std::size_t>(state.max_iterations));
+  std::vector<FrameParts> parts;
+  parts.reserve(static_cast<std::size_t>(state.max_iterations));
   const std::uint64_t decodedBefore = Texture::DecodedWhenAsked();
   bench::FrameFigures figures;
   figures.Reserve(static_cast<std::size_t>(state.max_iterations));
   std::vector<BaseObject*> living;
   const Node& fishes = *world.Find("Fishes");
   std::vector<char> shown;
+  // The 3D sea's furthest picture, whose light a dimming changes. The other views' furthest pictures change their
+  // light by themselves (the 2D floor in every frame), which would count every frame as one of a fade.
+  const Sprite* sea = nullptr;
+  if (const Ref<Node> background = state.range(0) == 1 ? world.Find("Background") : Ref<Node>()) {
+    background->Walk([&](Node& part) {
+      if (!sea) sea = part.Peek<Sprite>();
+    });
+  }
+  float seaLight = sea ? sea->color().r : 0;
   std::int64_t allocations = 0, moving = 0, movingFrames = 0, worstMoving = 0, inFlight = 0, ownShots = 0;
-  int mostDrawCalls = 0, mostInParts = 0;
+  int mostDrawCalls = 0, mostInParts = 0, uploads = 0;
   // Drawn in all frames: what the software renderer's time follows most closely, and no load on the machine moves.
   std::int64_t triangles = 0;
   int frame = 0, lastEvent = -kEventFrames - 1, lastSkill = -kSkillFrames - 1;
@@ -236,9 +308,11 @@ void PlayRoom(benchmark::State& state, int caughtAt) {
     const ThreadTime threadAfter = ThreadNow();
     const std::int64_t made = bench::AllocationCount() - before;
     bench::TraceAllocations(false);
+    const std::int64_t drawBefore = bench::AllocationCount();
     const auto drawStart = std::chrono::steady_clock::now();
     client.window().Draw(world);
     const auto drawEnd = std::chrono::steady_clock::now();
+    const ThreadTime drawnAt = ThreadNow();
     figures.End();
     figures.NextFrame();
     if (frame == kPictureFrame && pictures) {
@@ -249,6 +323,12 @@ void PlayRoom(benchmark::State& state, int caughtAt) {
       }
     }
     const FrameStats& drawn = client.window().stats();
+    uploads += drawn.uploads;
+    if (drawn.uploads > 0 && std::getenv("ZUVI_BENCH_SLOW_FRAMES")) {
+      fmt::print(stderr, "{}/{}/{}/{} frame {} uploaded {} pages\n",
+                 caughtAt < 0 ? "FishRoomAtPeak" : "FishRoomBossCaught", state.range(0), state.range(1), state.range(2),
+                 frame, drawn.uploads);
+    }
     int& most = drawn.regions > 0 ? mostInParts : mostDrawCalls;
     most = std::max(most, drawn.drawCalls);
     triangles += client.window().stats().triangles;
@@ -258,10 +338,21 @@ void PlayRoom(benchmark::State& state, int caughtAt) {
                       .drawMs = std::chrono::duration<double, std::milli>(drawEnd - drawStart).count(),
                       .thread = {.ms = threadAfter.ms - threadBefore.ms,
                                  .putOff = threadAfter.putOff - threadBefore.putOff,
-                                 .waited = threadAfter.waited - threadBefore.waited}});
+                                 .waited = threadAfter.waited - threadBefore.waited},
+                      .seaFading = sea && std::exchange(seaLight, sea->color().r) != sea->color().r});
     allocations += made;
+    const bool cameIn = SomeCameIn(fishes, shown);
+    parts.push_back({.frame = frame,
+                     .wallMs = figures.wall().back(),
+                     .processMs = figures.processor().back(),
+                     .logicMs = threadAfter.ms - threadBefore.ms,
+                     .drawMs = drawnAt.ms - threadAfter.ms,
+                     .drawAllocations = bench::AllocationCount() - drawBefore,
+                     .event = event,
+                     .cameIn = cameIn,
+                     .stats = drawn});
     // A fish that comes in is not a moving one: the 2D and 3D views release a tide's entries one after another.
-    if (!event && !SomeCameIn(fishes, shown)) {
+    if (!event && !cameIn) {
       ++movingFrames;
       moving += made;
       worstMoving = std::max(worstMoving, made);
@@ -271,13 +362,24 @@ void PlayRoom(benchmark::State& state, int caughtAt) {
   bench::PrintAllocationSites();
   // Pages of pictures that a frame had to decode itself, for want of their being made ready as the room opened.
   state.counters["pages-decoded-in-frames"] = static_cast<double>(Texture::DecodedWhenAsked() - decodedBefore);
-  std::vector<double> drawing;
-  for (const FrameTime& each : frames) drawing.push_back(each.drawMs);
+  // And pages that a timed frame had to copy to the device, or give their smaller copy, as it first drew them.
+  state.counters["pages-uploaded-in-frames"] = uploads;
+  std::vector<double> drawing, fading, still, fadingCpu, stillCpu;
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    const FrameTime& each = frames[i];
+    drawing.push_back(each.drawMs);
+    (each.seaFading ? fading : still).push_back(each.drawMs);
+    if (i < figures.processor().size()) (each.seaFading ? fadingCpu : stillCpu).push_back(figures.processor()[i]);
+  }
   const auto meanOf = [](const std::vector<double>& values) {
     double total = 0;
     for (const double value : values) total += value;
     return values.empty() ? 0.0 : total / static_cast<double>(values.size());
   };
+  // The whole frames, logic and drawing, in the order drawn; and the slowest first, by its number.
+  std::vector<std::pair<double, int>> slowest;
+  for (std::size_t i = 0; i < figures.wall().size(); ++i) slowest.emplace_back(figures.wall()[i], static_cast<int>(i));
+  std::ranges::sort(slowest, std::greater{});
   std::ranges::sort(frames, {}, &FrameTime::ms);
   double sum = 0;
   int putOffFrames = 0;
@@ -299,7 +401,13 @@ void PlayRoom(benchmark::State& state, int caughtAt) {
                  caughtAt < 0 ? "FishRoomAtPeak" : "FishRoomBossCaught", state.range(0), state.range(1), state.range(2),
                  slow.frame, slow.ms, slow.thread.ms, slow.thread.putOff, slow.thread.waited);
     }
+    for (std::size_t i = 0; i < std::min<std::size_t>(slowest.size(), 5); ++i) {
+      fmt::print(stderr, "{}/{}/{}/{} whole frame {}: {:.3f} ms\n",
+                 caughtAt < 0 ? "FishRoomAtPeak" : "FishRoomBossCaught", state.range(0), state.range(1), state.range(2),
+                 slowest[i].second, slowest[i].first);
+    }
   }
+  ReportParts(state, parts, caughtAt);
   const int fish = FishManager::Instance().Count();
   state.counters["fish"] = static_cast<double>(fish);
   state.counters["logic-ms-mean"] = mean;
@@ -312,7 +420,19 @@ void PlayRoom(benchmark::State& state, int caughtAt) {
   state.counters["bullets-a-frame"] = static_cast<double>(inFlight) / static_cast<double>(frames.size());
   state.counters["first-frame-ms"] = firstFrameMs;
   figures.Report(state);
+  // How far the slowest whole frame stands above the 99th percentile of the others: a frame that does work of its own,
+  // such as a skill's first showing, stands out here where a p99 of 300 frames would take it in.
+  if (slowest.size() > 1) {
+    const std::size_t rest = slowest.size() - 1;
+    state.counters["frame-ms-most-excess"] = slowest[0].first - slowest[1 + (rest - 1 - rest * 99 / 100)].first;
+  }
   state.counters["draw-ms-mean"] = meanOf(drawing);
+  // The frames in which the sea dimmed or brightened, and what they and the others took to draw.
+  state.counters["sea-fading-frames"] = static_cast<double>(fading.size());
+  state.counters["sea-fading-draw-ms-mean"] = meanOf(fading);
+  state.counters["sea-still-draw-ms-mean"] = meanOf(still);
+  state.counters["sea-fading-cpu-ms-mean"] = meanOf(fadingCpu);
+  state.counters["sea-still-cpu-ms-mean"] = meanOf(stillCpu);
   state.counters["own-shots"] = static_cast<double>(ownShots);
   state.counters["draw-calls"] = mostDrawCalls;
   state.counters["draw-calls-in-parts"] = mostInParts;

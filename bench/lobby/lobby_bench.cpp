@@ -26,11 +26,16 @@ constexpr int kMostDrawCallsOfAPopup = 15;
 /// face and the badge of its level), with the face's frame and the clipped name between them.
 constexpr int kMostDrawCallsOfTheLeaderboard = 55;
 constexpr double kFrame = 1.0 / 60;
+/// Ten seconds: a spin and its win, and more than the 240 frames that a page drawn small a second time keeps its
+/// smaller copy for.
+constexpr int kDrawnAfterASpin = 600;
 
 /// `journey` (none when empty) leads from a fresh profile to where `then`, steps of a journey, take it on to the
-/// screen; a few seconds then let its openings settle. A whole frame may take `mostDrawCalls`.
+/// screen; a few seconds then let its openings settle. A whole frame may take `mostDrawCalls`. A machine is first
+/// spun `spins` times, each spin and the seconds after it drawn frame by frame as a player's window draws them, so
+/// that what its frames drew on the way stays with the device's copies of its pages.
 void ScreenAtRest(benchmark::State& state, const char* journey, const char* then = "",
-                  int mostDrawCalls = kMostDrawCalls) {
+                  int mostDrawCalls = kMostDrawCalls, int spins = 0) {
   drive::Driver driver({.shots = "build/bench-shots", .shared = "tests/journeys/shared", .window = bench::InWindow()});
   const std::string steps = *journey ? fmt::format("include {}\n{}", journey, then) : then;
   if (!driver.Run(drive::ParseJourney(fmt::format("{}\nwait 5\n", steps), "to the screen"))) {
@@ -39,6 +44,16 @@ void ScreenAtRest(benchmark::State& state, const char* journey, const char* then
   }
   Client& client = driver.client();
   World& world = client.world();
+  for (int spin = 0; spin < spins; ++spin) {
+    if (!driver.Run(drive::ParseJourney("tap Bottom/Spin\n", "a spin"))) {
+      state.SkipWithError("the machine did not spin");
+      return;
+    }
+    for (int frame = 0; frame < kDrawnAfterASpin; ++frame) {
+      driver.Frame([&] { world.Step(kFrame); });
+      client.window().Draw(world);
+    }
+  }
   // The first frame sends the screen's pictures to the device, which a player's client has done behind the cover. It
   // is drawn whole.
   client.window().Draw(world);
@@ -91,6 +106,24 @@ BENCHMARK_CAPTURE(ScreenAtRest, rongvang, "rongvang")->Iterations(300)->Unit(ben
 BENCHMARK_CAPTURE(ScreenAtRest, super777, "super777")->Iterations(300)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ScreenAtRest, thantai, "thantai")->Iterations(300)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ScreenAtRest, thodan, "thodan")->Iterations(300)->Unit(benchmark::kMillisecond);
+// Super777 after two spins drawn frame by frame: its lever, squashed as it is pulled, drew its page small on the way.
+BENCHMARK_CAPTURE(ScreenAtRest, super777_played, "super777", "", kMostDrawCalls, 2)
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+// RongVang, ThoDan and ZuvIzov after a win, whose strip shows each winning symbol in turn until the next spin.
+BENCHMARK_CAPTURE(ScreenAtRest, rongvang_won, "rongvang", "server rongvang next ways\ntap Bottom/Spin\nwait 12")
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenAtRest, thodan_won, "thodan", "server thodan next ways\ntap Bottom/Spin\nwait 12")
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenAtRest, zuvizov_won, "zuvizov", "server zuvizov next line\ntap Bottom/Spin\nwait 12")
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+// ThoDan after a spin that brought stars, its meter part full.
+BENCHMARK_CAPTURE(ScreenAtRest, thodan_meter, "thodan", "server thodan next stars\ntap Bottom/Spin\nwait 12")
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ScreenAtRest, vazizuz, "vazizuz")->Iterations(300)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ScreenAtRest, zarodididudi, "zarodididudi")->Iterations(300)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ScreenAtRest, zuvizov, "zuvizov")->Iterations(300)->Unit(benchmark::kMillisecond);
