@@ -30,6 +30,7 @@
 #include "fish/room/game_table_ui.h"
 #include "fish/room/pos_converter.h"
 #include "fish/weapons/gun.h"
+#include "fish/weapons/lock_on.h"
 #include "net/game_callback.h"
 #include "net/gamer_manager.h"
 #include "tests/support/offline_client.h"
@@ -203,6 +204,17 @@ void PlayRoom(benchmark::State& state, int caughtAt) {
   Service<Scenes>().Load(scenes[state.range(0)]);
   world.Run(3.5);  // Other seats' shots are shown from 3 s on.
   IGameCallback& sink = Service<IGameCallback>();
+  GameTableUI& table = *GameTableUI::Instance();
+  // The player has fired before the room is at its peak: the first shot's echo from the server takes the hint to
+  // fire off the own cannon, as it does for a player.
+  table.OnTouch({640, 400}, true);
+  if (GamePlayer* me = table.Me(); me && me->gun()) {
+    sink.dealGameFire({.bullet_id = me->gun()->lastBulletId(),
+                       .chair_id = static_cast<std::uint16_t>(me->SeatNo()),
+                       .bullet_mulriple = me->gun()->bet,
+                       .fish_score = me->money()},
+                      false);
+  }
   if (boss) {
     // The fish rush away at a boss's notice, and the boss comes 5 s after it.
     sink.dealAddBossFishInfo({.bossType = bossKind, .bossID = kBossId, .pathID = BOS_BEGIN_LEFT_SIDE});
@@ -216,7 +228,6 @@ void PlayRoom(benchmark::State& state, int caughtAt) {
   client.window().Draw(world);
   const double firstFrameMs =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - firstStart).count();
-  GameTableUI& table = *GameTableUI::Instance();
   int bullet = 0;
   Gun* own = nullptr;
   const auto fire = [&] {
@@ -440,6 +451,7 @@ void PlayRoom(benchmark::State& state, int caughtAt) {
   state.counters["moving-frames"] = static_cast<double>(movingFrames);
   state.counters["allocations-moving"] = static_cast<double>(moving);
   state.counters["allocations"] = static_cast<double>(allocations);
+  if (world.scene().GetBelow<FirstShootEffect>()) state.SkipWithError("the hint to fire the first shot still shows");
   if (boss && caughtAt < 0 && !FishManager::Instance().Find(kBossId)) {
     state.SkipWithError("the boss was not on screen");
   }
