@@ -1508,6 +1508,33 @@ TEST_F(Drawing, APageListedToGrowFromSmallAsItArrivesComesWithItsSmallerCopy) {
   }
 }
 
+// A page listed to grow from small that a frame draws at its size before it is ever drawn small comes to the device
+// with its smaller copy then: the frame that first draws it small copies nothing again.
+TEST_F(Drawing, APageListedToGrowThatIsFirstDrawnAtItsSizeComesWithItsSmallerCopy) {
+  // Larger than what the device makes ready ahead in one frame.
+  static constexpr int kWidth = 2048, kHeight = 1024;
+  const auto looksAsIfUploadedNow = [&] { return image_.pixels == Window({.offscreen = true}).Capture(world_).pixels; };
+  Node& canvas = NewCanvas();
+  const auto page = std::make_shared<Texture>("stripes", kWidth, kHeight, [] {
+    Bitmap bitmap = Bitmap::Filled(kWidth, kHeight, kRed);
+    for (int y = 0; y < kHeight; y += 2) std::fill_n(bitmap.pixels.data() + y * kWidth * 4, kWidth * 4, 255);
+    return bitmap;
+  });
+  const Picture picture({.texture = page, .width = kWidth, .height = kHeight, .size = Vec2(kWidth, kHeight)});
+  Node& small = canvas.AddChild("small");
+  Square(small, {640, 100, 0}, picture).size = Vec2(200, 100);
+  small.SetActive(false);
+  PrepareSmallerCopies(small);
+  Square(canvas, {640, 400, 0}, picture).size = Vec2(kWidth, kHeight);
+  Capture();
+  EXPECT_EQ(window_.stats().uploads, 1);
+  Capture();
+  small.SetActive(true);
+  Capture();
+  EXPECT_EQ(window_.stats().uploads, 0);
+  EXPECT_TRUE(looksAsIfUploadedNow());
+}
+
 // The faces of a table that closed before their turn on the decoding thread came are not decoded: a queue of them
 // held their files and kept the faces still wanted waiting behind them.
 TEST(Texture, ALetGoTextureIsNotDecodedWhenItsTurnComes) {

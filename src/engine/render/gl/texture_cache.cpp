@@ -55,13 +55,13 @@ void TextureCache::Bind(const Texture* texture, bool shrunk) {
     malloc_trim(0);
   }
   Copy& copy = copies_[texture->id_];
-  // One that the frame draws small anywhere is uploaded with its smaller levels at once, and so is one made ready
-  // ahead for an effect that grows in from small, drawn before its turn came: made after, they would be copied from
-  // its first level, the page held twice over while they are.
+  // One that the frame draws small anywhere is uploaded with its smaller levels at once, and so is one listed for an
+  // effect that grows in from small, whether made ready ahead or drawn at its size first: made after, they would be
+  // copied from its first level, the page held twice over while they are, and the software renderer would make its
+  // code again for every way of drawing that reads the page, in the frame that first draws it with them.
   if (!copy.name) {
     Upload(*texture, copy,
-           shrunk || std::ranges::find(drawn_small_, texture->id_) != drawn_small_.end() ||
-               (texture->prepared_ && ListedToGrow(*texture)));
+           shrunk || std::ranges::find(drawn_small_, texture->id_) != drawn_small_.end() || ListedToGrow(*texture));
     ++uploaded_in_frame_;
   }
   copy.drawn = frame_;
