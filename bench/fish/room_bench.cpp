@@ -50,6 +50,8 @@ const int kShotEvery = static_cast<int>(std::lround(Gun::kFireInterval * 60));
 /// What a frame at the peak may cost the graphics device. A frame drawn again only where it changed, which the software
 /// renderer alone does, draws each batch once for each part that it reaches into, and is reported apart.
 constexpr int kMostDrawCalls = 60;
+/// Frames drawn before the timed ones: two seconds.
+constexpr int kDrawnBeforePeak = 120;
 
 /// The processor time that this thread has had, and how often the system has put it off for another thread: a frame
 /// that a busy machine has made slow can so be told from one that had more to do.
@@ -221,13 +223,18 @@ void PlayRoom(benchmark::State& state, int caughtAt) {
     world.Run(6);
   }
   FillSea(world, sink, fishCount);
-  world.Run(2);
   // The client draws all the while, but the sea above came without a frame: the first one compiles the renderer's
   // shaders and sends the room's pictures to it, as the client does while the room opens. It is reported alone.
   const auto firstStart = std::chrono::steady_clock::now();
   client.window().Draw(world);
   const double firstFrameMs =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - firstStart).count();
+  // The seconds before the peak are drawn, as a player's are: what the device does once over a room's first frames,
+  // such as giving pages their smaller copies a band a frame, lies behind the peak, as it does for a player.
+  for (int i = 0; i < kDrawnBeforePeak; ++i) {
+    world.Step(1.0 / 60);
+    client.window().Draw(world);
+  }
   int bullet = 0;
   Gun* own = nullptr;
   const auto fire = [&] {
