@@ -7,12 +7,28 @@
 #include <stdexcept>
 
 #include "base/log.h"
+#include "engine/render/gl/shared_page.h"
 
 namespace ZUVI {
 namespace {
 
 std::atomic<std::uint64_t> textures_made = 0;
 std::atomic<std::uint64_t> decoded_when_asked = 0;
+
+/// Whether the pixels from `from` to `to` (the end excluded) of a bitmap whose top left pixel lies at `at` are all
+/// clear, and whether they are all opaque.
+std::pair<bool, bool> ClearAndOpaque(const Bitmap& bitmap, glm::ivec2 at, glm::ivec2 from, glm::ivec2 to) {
+  bool clear = true, opaque = true;
+  for (int y = from.y; y < to.y; ++y) {
+    const std::uint8_t* alpha =
+        bitmap.pixels.data() + (static_cast<std::size_t>(y - at.y) * bitmap.width + from.x - at.x) * 4 + 3;
+    for (int x = from.x; x < to.x; ++x, alpha += 4) {
+      clear &= *alpha == 0;
+      opaque &= *alpha == 255;
+    }
+  }
+  return {clear, opaque};
+}
 
 }  // namespace
 
@@ -36,22 +52,58 @@ Coverage::Coverage(const Bitmap& bitmap)
   Update(bitmap, {0, 0}, size_);
 }
 
+Coverage::Coverage(glm::ivec2 size)
+    : size_(size),
+      blocks_across_((size_ + kBlock - 1) / kBlock),
+      blocks_(static_cast<std::size_t>(blocks_across_.x * blocks_across_.y)) {}
+
+std::pair<glm::ivec2, glm::ivec2> Coverage::Within(glm::ivec2 from, glm::ivec2 to) const {
+  // A block at the bitmap's right or bottom edge ends there.
+  const glm::ivec2 end = glm::min(to, size_);
+  glm::ivec2 last = end / kBlock;
+  for (int axis = 0; axis < 2; ++axis) {
+    if (end[axis] == size_[axis]) last[axis] = blocks_across_[axis];
+  }
+  return {(glm::max(from, 0) + kBlock - 1) / kBlock, last};
+}
+
+std::pair<glm::ivec2, glm::ivec2> Coverage::Touched(glm::ivec2 from, glm::ivec2 to) const {
+  return {glm::max(from, 0) / kBlock, (glm::min(to, size_) + kBlock - 1) / kBlock};
+}
+
+void Coverage::Forget(glm::ivec2 from, glm::ivec2 to) {
+  if (!known()) return;
+  const auto [first, end] = Touched(from, to);
+  for (int row = first.y; row < end.y; ++row) {
+    for (int column = first.x; column < end.x; ++column) {
+      blocks_[static_cast<std::size_t>(row * blocks_across_.x + column)] = 0;
+    }
+  }
+}
+
+void Coverage::Place(const Bitmap& patch, glm::ivec2 at) {
+  if (!known()) return;
+  const glm::ivec2 to = at + glm::ivec2(patch.width, patch.height);
+  Forget(at, to);
+  const auto [first, end] = Within(at, to);
+  for (int row = first.y; row < end.y; ++row) {
+    for (int column = first.x; column < end.x; ++column) {
+      const auto [clear, opaque] = ClearAndOpaque(patch, at, glm::ivec2(column, row) * kBlock,
+                                                  glm::min(glm::ivec2(column + 1, row + 1) * kBlock, size_));
+      blocks_[static_cast<std::size_t>(row * blocks_across_.x + column)] =
+          (clear ? kClearBlock : 0) | (opaque ? kOpaqueBlock : 0);
+    }
+  }
+}
+
 void Coverage::Update(const Bitmap& bitmap, glm::ivec2 from, glm::ivec2 to) {
   if (!known() || bitmap.width != size_.x || bitmap.height != size_.y) return;
   const glm::ivec2 first = glm::max(from, 0) / kBlock;
   const glm::ivec2 end = (glm::min(to, size_) + kBlock - 1) / kBlock;
   for (int row = first.y; row < end.y; ++row) {
     for (int column = first.x; column < end.x; ++column) {
-      bool clear = true, opaque = true;
-      const int bottom = std::min((row + 1) * kBlock, size_.y), right = std::min((column + 1) * kBlock, size_.x);
-      for (int y = row * kBlock; y < bottom; ++y) {
-        const std::uint8_t* alpha =
-            bitmap.pixels.data() + (static_cast<std::size_t>(y) * size_.x + column * kBlock) * 4 + 3;
-        for (int x = column * kBlock; x < right; ++x, alpha += 4) {
-          clear &= *alpha == 0;
-          opaque &= *alpha == 255;
-        }
-      }
+      const auto [clear, opaque] = ClearAndOpaque(bitmap, glm::ivec2(0), glm::ivec2(column, row) * kBlock,
+                                                  glm::min(glm::ivec2(column + 1, row + 1) * kBlock, size_));
       blocks_[static_cast<std::size_t>(row * blocks_across_.x + column)] =
           (clear ? kClearBlock : 0) | (opaque ? kOpaqueBlock : 0);
     }
@@ -94,6 +146,8 @@ Texture::~Texture() = default;
 
 std::uint64_t Texture::DecodedWhenAsked() { return decoded_when_asked; }
 
+void Texture::CountDecodedWhenAsked() { ++decoded_when_asked; }
+
 void Texture::Prepare() const {
   if (!source_ || prepared_ || held_ > 0) return;
   prepared_ = std::make_shared<Preparation>(
@@ -135,10 +189,13 @@ Bitmap Texture::Pixels() const {
   return Bitmap::Filled(width_, height_, kClear);
 }
 
+Bitmap Texture::Pixels(int x, int y, int width, int height) const { return Pixels().Cropped(x, y, width, height); }
+
 std::pair<glm::ivec2, glm::ivec2> Texture::Reach(glm::ivec2 from, glm::ivec2 to, int smallest) const {
   // The device keeps the whole size alone of a texture that is written to, a copy of half the size too of an atlas,
-  // whose regions would otherwise run into each other, and every copy of any other.
-  const int copy = std::min(smallest, version_ > 0 ? 0 : atlas_ ? 1 : kAnyCopy);
+  // whose regions would otherwise run into each other, the copies that a shared page makes of its pictures, and
+  // every copy of any other.
+  const int copy = std::min(smallest, version_ > 0 ? 0 : atlas_ ? 1 : shared_ ? SharedPage::kLevels - 1 : kAnyCopy);
   // The smallest copies average everything.
   if (copy > 12) return {glm::ivec2(0), glm::ivec2(width_, height_)};
   // A texel of copy n averages about 2^n by 2^n of the whole size, a few more where a side is odd, and smooth
@@ -203,19 +260,8 @@ Picture Picture::Decode(std::string_view bytes, std::string_view name) {
 Picture Picture::DecodeAhead(std::string bytes, std::string name, const Texture::Runner& run) {
   try {
     const auto [width, height] = Bitmap::SizeOf(bytes, name);
-    // Each copy of the source, the preparation's among them, shares the bytes.
-    auto file = std::make_shared<const std::string>(std::move(bytes));
-    auto texture = std::make_shared<Texture>(
-        name, width, height,
-        [file, name, width, height] {
-          try {
-            return Bitmap::Decode(*file, name);
-          } catch (const PictureError& error) {
-            Log::Warn("{}", error.what());
-            return Bitmap::Filled(width, height, kClear);
-          }
-        },
-        Texture::Wrap::Clamp, false);
+    auto texture = std::make_shared<Texture>(name, width, height, DecodingSource(std::move(bytes), name, width, height),
+                                             Texture::Wrap::Clamp, false);
     texture->Prepare(run);
     return Picture(Definition{.name = std::move(name),
                               .texture = std::move(texture),
@@ -229,7 +275,20 @@ Picture Picture::DecodeAhead(std::string bytes, std::string name, const Texture:
 }
 
 Bitmap Picture::Pixels() const {
-  return texture() ? texture()->Pixels().Cropped(data_->x, data_->y, data_->width, data_->height) : Bitmap();
+  return texture() ? texture()->Pixels(data_->x, data_->y, data_->width, data_->height) : Bitmap();
+}
+
+Texture::Source DecodingSource(std::string bytes, std::string name, int width, int height) {
+  // Each copy of the source, a preparation's among them, shares the bytes.
+  auto file = std::make_shared<const std::string>(std::move(bytes));
+  return [file, name = std::move(name), width, height] {
+    try {
+      return Bitmap::Decode(*file, name);
+    } catch (const PictureError& error) {
+      Log::Warn("{}", error.what());
+      return Bitmap::Filled(width, height, kClear);
+    }
+  };
 }
 
 const Picture::Data& Picture::Nothing() {

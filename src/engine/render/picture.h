@@ -25,8 +25,15 @@ class Coverage {
   /// Nothing known.
   Coverage() = default;
   explicit Coverage(const Bitmap& bitmap);
+  /// Of a bitmap of `size` whose pixels are not known yet: no block is clear or opaque until it is `Place`d.
+  explicit Coverage(glm::ivec2 size);
   /// Finds the blocks under the pixels from `from` to `to` (the end excluded) again, after they changed.
   void Update(const Bitmap& bitmap, glm::ivec2 from, glm::ivec2 to);
+  /// Finds the blocks under `patch`, whose top left corner lies at `at`, from its pixels. A block that the patch
+  /// covers only in part is neither clear nor opaque.
+  void Place(const Bitmap& patch, glm::ivec2 at);
+  /// Forgets what is known of the blocks under the pixels from `from` to `to`, until they are placed again.
+  void Forget(glm::ivec2 from, glm::ivec2 to);
 
   bool known() const { return !blocks_.empty(); }
   /// Whether every pixel from `from` to `to` (the end excluded, the top row first) is clear, or opaque. False where
@@ -39,6 +46,9 @@ class Coverage {
   static constexpr std::uint8_t kOpaqueBlock = 2;
 
   bool All(glm::ivec2 from, glm::ivec2 to, std::uint8_t kind) const;
+  /// The blocks that lie wholly within the pixels from `from` to `to`, and those that the pixels touch.
+  std::pair<glm::ivec2, glm::ivec2> Within(glm::ivec2 from, glm::ivec2 to) const;
+  std::pair<glm::ivec2, glm::ivec2> Touched(glm::ivec2 from, glm::ivec2 to) const;
 
   glm::ivec2 size_{0};
   glm::ivec2 blocks_across_{0};
@@ -59,7 +69,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   Texture(std::string name, Bitmap bitmap, Wrap wrap = Wrap::Clamp);
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
-  ~Texture();
+  virtual ~Texture();
 
   const std::string& name() const { return name_; }
   int width() const { return width_; }
@@ -68,9 +78,13 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// Whether the device keeps only the whole size and a copy of half of it, as for a page of many pictures, whose
   /// regions would otherwise run into each other in the smaller copies.
   bool IsAtlas() const { return atlas_; }
+  /// Whether it is a page that pictures from outside share, each with smaller copies of its own.
+  bool IsShared() const { return shared_; }
 
   /// A copy of the pixels, decoded now if need be, or once their preparation has finished.
   Bitmap Pixels() const;
+  /// Those of the part from `x`, `y` (the top left corner) on.
+  virtual Bitmap Pixels(int x, int y, int width, int height) const;
   /// Starts decoding the pixels on a thread of its own, so that the frame that first draws the texture finds them
   /// ready. Does nothing for a texture that keeps its pixels, whose pixels are on their way already, or that a
   /// graphics device holds: its decoded pixels would stay in memory, since no frame asks for them again.
@@ -83,6 +97,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   bool PixelsReady() const;
   /// How many times, in this process, pixels were decoded when they were asked for, not prepared ahead.
   static std::uint64_t DecodedWhenAsked();
+  /// Counts pixels decoded so, where a texture of another kind decodes its own.
+  static void CountDecodedWhenAsked();
   /// Replaces the pixels under `patch`, whose top left corner goes to `x`, `y`.
   void Write(int x, int y, const Bitmap& patch);
 
@@ -97,6 +113,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
  private:
   friend class TextureCache;
+  friend class SharedPage;
 
   std::string name_;
   int width_;
@@ -117,6 +134,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
   std::vector<std::uint32_t> row_versions_;
   /// Found when the pixels are decoded.
   mutable Coverage coverage_;
+  /// Whether it is a `SharedPage`, and how many pictures have been placed in it: each may show texels of its own where
+  /// another's were before.
+  bool shared_ = false;
+  std::atomic<std::uint32_t> placed_ = 0;
 
   /// The texels that drawing those from `from` to `to` may read, down to copy `smallest`.
   std::pair<glm::ivec2, glm::ivec2> Reach(glm::ivec2 from, glm::ivec2 to, int smallest) const;
@@ -131,6 +152,10 @@ struct Insets {
 
   bool operator==(const Insets&) const = default;
 };
+
+/// Decodes a PNG or JPEG file of `width` x `height` pixels each time it is called. Pixels that turn out damaged are
+/// given clear, with a warning that gives `name`.
+Texture::Source DecodingSource(std::string bytes, std::string name, int width, int height);
 
 /// A cheap, shared handle to a region of a texture. An empty one tests false and has no size.
 class Picture {
@@ -169,6 +194,8 @@ class Picture {
 
   const std::string& name() const { return data().name; }
   const Texture* texture() const { return data().texture.get(); }
+  /// What the picture was made of. Its texture, held, holds the picture's place where that is in a shared page.
+  const Definition& definition() const { return data(); }
   Vec2 size() const { return data().size; }
   Vec2 pivot() const { return data().pivot; }
   const Insets& slice() const { return data().slice; }

@@ -13,6 +13,7 @@
 #include "base/log.h"
 #include "engine/content/resources.h"
 #include "engine/render/decoding_thread.h"
+#include "engine/render/gl/shared_page.h"
 #include "engine/render/picture.h"
 #include "engine/scene/world.h"
 #include "framework/do_main_thread.h"
@@ -98,15 +99,17 @@ class WebDownloads : public Object {
     Answer answer;
   };
 
-  static Picture WholeOf(std::shared_ptr<const Texture> texture) {
-    if (!texture) return {};
-    const int width = texture->width(), height = texture->height();
-    return Picture({.name = texture->name(),
-                    .texture = std::move(texture),
-                    .width = width,
-                    .height = height,
-                    .size = Vec2(width, height)});
-  }
+  /// A picture that is shown somewhere, held by nothing here.
+  struct Shown {
+    std::weak_ptr<const Texture> texture;
+    Picture::Definition place;
+
+    Picture Again() const {
+      Picture::Definition again = place;
+      again.texture = texture.lock();
+      return again.texture ? Picture(std::move(again)) : Picture();
+    }
+  };
 
   static std::filesystem::path Folder() { return Service<Profile>().folder() / "downloads"; }
 
@@ -118,19 +121,21 @@ class WebDownloads : public Object {
   }
 
   /// Answers at once. A picture's pixels are decoded off the frame, and a picture that is still shown somewhere is
-  /// shared, not decoded again: the seats of a table ask for the same faces over and over.
+  /// shared, not decoded again: the seats of a table ask for the same faces over and over. A small one takes a place
+  /// in a page that others share, so that a board of faces is drawn at once.
   void Reply(std::type_index type, const std::string& key, const std::string& bytes, const Answer& answer) {
     std::shared_ptr<const void> made;
     if (!bytes.empty() && type == typeid(Picture)) {
       Guard("Decoding a downloaded picture", [&] {
-        std::weak_ptr<const Texture>& shown = shown_[key];
-        Picture picture = WholeOf(shown.lock());
+        Shown& shown = shown_[key];
+        Picture picture = shown.Again();
         if (!picture) {
-          picture = Picture::DecodeAhead(bytes, "download",
-                                         [this](std::function<void()> job) { decoder_.Run(std::move(job)); });
+          picture = SharedPage::DecodeAhead(bytes, "download",
+                                            [this](std::function<void()> job) { decoder_.Run(std::move(job)); });
         }
         if (!picture) return;
-        shown = picture.texture()->shared_from_this();
+        shown.place = picture.definition();
+        shown.texture = std::exchange(shown.place.texture, nullptr);
         made = std::make_shared<const Picture>(std::move(picture));
       });
     } else if (!bytes.empty() && type == typeid(RawData)) {
@@ -140,7 +145,7 @@ class WebDownloads : public Object {
   }
 
   std::map<std::string, std::string> kept_;
-  std::map<std::string, std::weak_ptr<const Texture>> shown_;
+  std::map<std::string, Shown> shown_;
   std::map<std::string, std::vector<Waiting>> waiting_;
   Decoder decoder_;
 };

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/render/frame_builder.h"
+#include "engine/render/gl/shared_page.h"
 #include "engine/render/texture_preparation.h"
 
 namespace ZUVI {
@@ -55,6 +56,7 @@ void TextureCache::Bind(const Texture* texture, bool shrunk) {
     malloc_trim(0);
   }
   Copy& copy = copies_[texture->id_];
+  const bool held = copy.name != 0;
   // One that the frame draws small anywhere is uploaded with its smaller levels at once, and so is one listed for an
   // effect that grows in from small, whether made ready ahead or drawn at its size first: made after, they would be
   // copied from its first level, the page held twice over while they are, and the software renderer would make its
@@ -74,6 +76,11 @@ void TextureCache::Bind(const Texture* texture, bool shrunk) {
   }
   glBindTexture(GL_TEXTURE_2D, copy.name);
   if (copy.version != texture->version_) Refresh(*texture, copy);
+  if (const SharedPage* page = SharedPage::Of(*texture); page && copy.placed != texture->placed_) {
+    copy.placed = page->Write(copy.placed, copy.levels);
+    decoded_uploaded_ = true;
+    uploaded_in_frame_ += held;
+  }
   const bool levelled = shrunk && texture->version_ == 0;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levelled ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
@@ -82,7 +89,10 @@ int TextureCache::LevelsOf(const Texture& texture) {
   // Below half size the regions of an atlas would run into each other. A texture that is written to keeps one level.
   const bool isAtlas = texture.IsAtlas();
   const int allLevels = std::bit_width(static_cast<unsigned>(std::max(texture.width(), texture.height())));
-  return texture.version_ > 0 ? 1 : isAtlas ? std::min(2, allLevels) : allLevels;
+  return texture.shared_        ? SharedPage::kLevels
+         : texture.version_ > 0 ? 1
+         : isAtlas              ? std::min(2, allLevels)
+                                : allLevels;
 }
 
 bool TextureCache::ListedToGrow(const Texture& texture) const {
@@ -100,6 +110,8 @@ void TextureCache::Upload(const Texture& texture, Copy& copy, bool shrunk) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
   }
+  // A shared page's pictures are written into it as they come.
+  if (texture.shared_) return;
   if (texture.source_) {
     UploadDecoded(texture.Pixels());
     decoded_uploaded_ = true;
@@ -261,7 +273,8 @@ void TextureCache::MakeReadyAhead() {
 bool TextureCache::StartAhead() {
   for (auto each = listed_.begin(); each != listed_.end();) {
     const std::shared_ptr<const Texture> texture = each->texture.lock();
-    if (!texture) {
+    // A shared page is written as its pictures come.
+    if (!texture || texture->shared_) {
       each = listed_.erase(each);
       continue;
     }

@@ -55,7 +55,9 @@ class TextureCache {
   /// The frames counted so far.
   std::uint64_t frame() const { return frame_; }
   /// Differs for every texture and every change to one, so that a frame can tell that its pictures are as before.
-  static std::uint64_t Stamp(const Texture& texture) { return texture.id_ * 0x9E3779B97F4A7C15ull ^ texture.version_; }
+  static std::uint64_t Stamp(const Texture& texture) {
+    return texture.id_ * 0x9E3779B97F4A7C15ull ^ texture.version_ ^ (std::uint64_t{texture.placed_.load()} << 32);
+  }
 
  private:
   struct Copy {
@@ -70,6 +72,8 @@ class TextureCache {
     std::uint64_t drawn_small = 0;
     int times_let_go = 0;
     bool keeps_small = false;
+    /// Of a shared page: the count of its pictures written into it.
+    std::uint32_t placed = 0;
   };
 
   /// A page being made ready ahead: its new copy on the device, and how far it has come.
