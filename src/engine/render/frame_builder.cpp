@@ -226,6 +226,7 @@ bool FrameBuilder::EndVeil() {
   for (Batch& batch : std::span(batches_).subspan(pass.firstBatch, pass.batchCount)) batch.veiled = true;
   // No later shape joins a veiled batch.
   covered_by_.fill(static_cast<std::int32_t>(pass.batchCount));
+  covered_where_.fill(Rect::Screen());
   // What it covers changes with it, as it would drawn over them.
   FrameHash print;
   print.Add(view_print_);
@@ -260,6 +261,7 @@ void FrameBuilder::BeginPass(const View& view) {
   if (view.background) damage_.MarkAll(view_print_ ^ FrameHash::Of(*view.background));
   clips_.assign(1, Rect::Screen());
   covered_by_.fill(0);
+  covered_where_.fill(kNowhere);
   sorted_ = false;
 }
 
@@ -554,29 +556,65 @@ Batch* FrameBuilder::Place(Batch::Kind kind, const Texture* texture, const Mesh*
   // Written so that a shape with a coordinate that is not a number is dropped too.
   if (!(seen.min.x < seen.max.x && seen.min.y < seen.max.y)) return nullptr;
   placed_ = seen;
+  // A shape that lies wholly within its clip is drawn the same under any clip that holds it whole.
+  placed_within_clip_ = seen == bounds;
   const std::size_t first = passes_.back().firstBatch;
+  const glm::ivec2 from(seen.min / float{kCellSize});
+  const glm::ivec2 to(glm::ceil(seen.max / float{kCellSize}));
   if (kind == Batch::Kind::SolidMeshes) {
     Batch& batch = batches_[first + BatchFrom(0, kind, texture, mesh, frontsOnly)];
     placed_before_ = batch.bounds;
     batch.bounds = Union(batch.bounds, seen);
+    for (int row = from.y; row < to.y; ++row) {
+      for (int column = from.x; column < to.x; ++column) batch.cells.set(row * kColumns + column);
+    }
     return &batch;
   }
 
-  const glm::ivec2 from(seen.min / float{kCellSize});
-  const glm::ivec2 to(glm::ceil(seen.max / float{kCellSize}));
+  // Of a cell, only the batches of what the shape lies over count: rows of a list a few pixels apart, which share
+  // cells, still share their batches.
+  const auto overlaps = [](const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+  };
   std::int32_t earliest = 0;
   for (int row = from.y; row < to.y; ++row) {
-    const std::int32_t* cells = covered_by_.data() + row * kColumns;
-    for (int column = from.x; column < to.x; ++column) earliest = std::max(earliest, cells[column]);
+    for (int column = from.x; column < to.x; ++column) {
+      const int cell = row * kColumns + column;
+      if (overlaps(covered_where_[cell], seen)) earliest = std::max(earliest, covered_by_[cell]);
+    }
   }
   const std::size_t number = BatchFrom(earliest, kind, texture, mesh, frontsOnly);
-  for (int row = from.y; row < to.y; ++row) {
-    std::fill_n(covered_by_.data() + row * kColumns + from.x, to.x - from.x, static_cast<std::int32_t>(number));
-  }
   Batch& batch = batches_[first + number];
+  for (int row = from.y; row < to.y; ++row) {
+    for (int column = from.x; column < to.x; ++column) {
+      const int cell = row * kColumns + column;
+      batch.cells.set(cell);
+      // A batch earlier than the cell's last may take a shape that lies beside what that one draws there.
+      covered_by_[cell] = std::max(covered_by_[cell], static_cast<std::int32_t>(number));
+      const Rect box{Vec2(column, row) * float{kCellSize}, Vec2(column + 1, row + 1) * float{kCellSize}};
+      covered_where_[cell] = Union(covered_where_[cell], seen.Intersection(box));
+    }
+  }
   placed_before_ = batch.bounds;
   batch.bounds = Union(batch.bounds, seen);
   return &batch;
+}
+
+Rect Batch::Within(const Rect& region) const {
+  const Rect seen = bounds.Intersection(region);
+  if (!(seen.min.x < seen.max.x && seen.min.y < seen.max.y)) return kNowhere;
+  const glm::ivec2 from = glm::max(glm::ivec2(seen.min / float{kPlacingCell}), 0);
+  const glm::ivec2 to =
+      glm::min(glm::ivec2(glm::ceil(seen.max / float{kPlacingCell})), {kPlacingColumns, kPlacingRows});
+  Rect reached = kNowhere;
+  for (int row = from.y; row < to.y; ++row) {
+    for (int column = from.x; column < to.x; ++column) {
+      if (!cells.test(row * kPlacingColumns + column)) continue;
+      const Rect cell{Vec2(column, row) * float{kPlacingCell}, Vec2(column + 1, row + 1) * float{kPlacingCell}};
+      reached = Union(reached, cell.Intersection(seen));
+    }
+  }
+  return reached;
 }
 
 void FrameBuilder::JoinSolidMeshes() {
@@ -606,6 +644,7 @@ void FrameBuilder::JoinSolidMeshes() {
     }
     Join(batch, *into);
     into->bounds = Union(into->bounds, batch.bounds);
+    into->cells |= batch.cells;
     batch.texture.reset();
     batch.mesh.reset();
     batch.instances.clear();
@@ -620,7 +659,10 @@ std::size_t FrameBuilder::BatchFrom(std::size_t earliest, Batch::Kind kind, cons
   for (std::size_t number = earliest; number < pass.batchCount; ++number) {
     const Batch& batch = batches_[pass.firstBatch + number];
     if (batch.texture.get() == texture && batch.kind == kind && batch.mesh.get() == mesh &&
-        batch.frontsOnly == frontsOnly && batch.clip == clips_.back()) {
+        batch.frontsOnly == frontsOnly &&
+        (batch.clip == clips_.back() ||
+         (placed_within_clip_ && batch.clip.min.x <= placed_.min.x && batch.clip.min.y <= placed_.min.y &&
+          placed_.max.x <= batch.clip.max.x && placed_.max.y <= batch.clip.max.y))) {
       return number;
     }
   }
@@ -631,6 +673,7 @@ std::size_t FrameBuilder::BatchFrom(std::size_t earliest, Batch::Kind kind, cons
   batch.mesh = mesh ? mesh->shared_from_this() : nullptr;
   batch.clip = clips_.back();
   batch.bounds = kNowhere;
+  batch.cells.reset();
   batch.shrunk = false;
   batch.veiled = false;
   batch.frontsOnly = frontsOnly;

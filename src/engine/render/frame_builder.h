@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -37,6 +38,12 @@ struct MeshInstance {
   Vec2 style;
 };
 
+/// The cells, 16 logical pixels a side, in which the frame tells which shapes lie under which and where each batch
+/// draws.
+inline constexpr int kPlacingCell = 16;
+inline constexpr int kPlacingColumns = static_cast<int>(kScreenWidth) / kPlacingCell;
+inline constexpr int kPlacingRows = static_cast<int>(kScreenHeight) / kPlacingCell;
+
 /// One draw call.
 struct Batch {
   enum class Kind : std::uint8_t {
@@ -58,8 +65,10 @@ struct Batch {
   std::shared_ptr<const Texture> texture;
   std::shared_ptr<const Mesh> mesh;
   Rect clip;
-  /// Where its shapes and meshes lie on the screen, in logical pixels.
+  /// Where its shapes and meshes lie on the screen, in logical pixels, and the cells that they reach into: a batch of
+  /// shapes far apart reaches into a part of the frame between them, which it does not draw.
   Rect bounds;
+  std::bitset<kPlacingColumns * kPlacingRows> cells;
   /// Whether a shape shows the texture at less than half its size, and so needs its smaller levels.
   bool shrunk = false;
   /// Whether its shapes lie under the frame's veil, and so are drawn as seen through it.
@@ -74,6 +83,8 @@ struct Batch {
   std::vector<std::uint32_t> meshIndices;
 
   bool HasMeshes() const { return mesh != nullptr || kind == Kind::JoinedMeshes; }
+  /// Where within `region` its cells lie, to its bounds; nowhere (min above max) where none does.
+  Rect Within(const Rect& region) const;
 };
 
 struct View {
@@ -192,9 +203,9 @@ class FrameBuilder {
   std::span<const std::int32_t> hidden_by() const { return hidden_by_; }
 
  private:
-  static constexpr int kCellSize = 16;
-  static constexpr int kColumns = static_cast<int>(kScreenWidth) / kCellSize;
-  static constexpr int kRows = static_cast<int>(kScreenHeight) / kCellSize;
+  static constexpr int kCellSize = kPlacingCell;
+  static constexpr int kColumns = kPlacingColumns;
+  static constexpr int kRows = kPlacingRows;
 
   /// The triangles that show more than clear texels of `texture`.
   std::span<const std::uint32_t> Showing(const Texture& texture, std::span<const ShapeVertex> corners,
@@ -230,8 +241,12 @@ class FrameBuilder {
   std::vector<float> cuts_x_, cuts_y_;
   /// What the pass's view contributes to every shape's print.
   std::uint64_t view_print_ = 0;
-  /// For each cell of the screen, the number within the pass of the last batch that draws there.
+  /// For each cell of the screen, the number within the pass of the last batch that draws there, and where in the cell
+  /// the shapes that draw there lie.
   std::array<std::int32_t, kColumns * kRows> covered_by_{};
+  std::array<Rect, kColumns * kRows> covered_where_{};
+  /// Whether the shape being placed lies wholly within its clip.
+  bool placed_within_clip_ = false;
   float pixel_scale_ = 1;
   std::uint64_t number_ = 0;
   bool sorted_ = false;

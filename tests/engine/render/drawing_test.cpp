@@ -110,6 +110,33 @@ TEST_F(Drawing, SharingBatchesNeverChangesWhatCoversWhat) {
   EXPECT_TRUE(Shows({1100, 100}, kGreen));
 }
 
+// The rows of a list a few pixels apart, which share cells of the grid that tells what lies under a shape, share their
+// batches; a picture wholly within a clip of its own joins those of a larger clip that holds it, as a row's clipped
+// name joins the texts of the list's heading, while one that crosses its clip is cut.
+TEST_F(Drawing, RowsAFewPixelsApartAndPicturesWithinTheirClipShareBatches) {
+  const Picture red = Plain(kRed), green = Plain(kGreen), blue = Plain(kBlue);
+  Node& canvas = NewCanvas();
+  // The heading.
+  Square(canvas, {400, 650, 0}, red).size = Vec2(300, 40);
+  Square(canvas, {500, 650, 0}, blue, 30);
+  const auto row = [&](float y, float inClip) {
+    Square(canvas, {400, y, 0}, red).size = Vec2(300, 54);
+    Square(canvas, {300, y, 0}, green, 50);
+    Square(Put<SquareClipper>(canvas, {500, y, 0}).node(), {}, blue, inClip);
+  };
+  for (int each = 0; each < 8; ++each) row(103.0f + 58 * static_cast<float>(each), 30);
+  Capture();
+  EXPECT_EQ(window_.stats().batches, 3);
+  EXPECT_TRUE(Shows({500, 103}, kBlue));
+  EXPECT_TRUE(Shows({300, 103}, kGreen));
+
+  row(103 + 58 * 8, 60);
+  Capture();
+  EXPECT_EQ(window_.stats().batches, 4);
+  EXPECT_TRUE(Shows({500, 567}, kBlue));
+  EXPECT_TRUE(Shows({525, 567}, kRed));
+}
+
 TEST_F(Drawing, CanvasesSortFadeAndClip) {
   Node& front = NewCanvas(2);
   Square(front, {100, 100, 0}, Plain(kRed));

@@ -536,9 +536,11 @@ void Device::DrawPass(const FrameBuilder& frame, const Pass& pass) {
     glClear(GL_DEPTH_BUFFER_BIT);
   }
   const Rect region = region_;
+  // Within a part of the frame, a batch reaches only the cells that its shapes lie in.
+  const auto reach = [&](const Batch& batch) { return region == Rect::Screen() ? batch.bounds : batch.Within(region); };
   for (std::size_t i = 0; i < batches.size(); ++i) {
     const Batch& batch = batches[i];
-    if (!Overlap(batch.bounds, region)) continue;
+    if (!Overlap(reach(batch), region)) continue;
     // Where later shapes fill the screen opaquely, the batch is not drawn: they leave nothing of it. Meshes, whose
     // vertices cost far more than those of flat shapes, and a frame drawn whole, which would pay in draw calls, take
     // one part around the rest.
@@ -548,7 +550,7 @@ void Device::DrawPass(const FrameBuilder& frame, const Pass& pass) {
         // A later shape reads the image drawn so far, before what hides this batch is drawn.
         parts.assign(1, region);
       } else {
-        FindShownParts(frame, static_cast<std::int32_t>(pass.firstBatch + number), batches[number].bounds, region,
+        FindShownParts(frame, static_cast<std::int32_t>(pass.firstBatch + number), reach(batches[number]), region,
                        onePart ? 1 : kMostShownParts, parts, open_boxes_);
       }
     };
