@@ -22,9 +22,6 @@ constexpr int kMostDrawCalls = 60;
 /// What a popup may add to the draw calls of the lobby under it, whose own `LobbyIdle` holds to `kMostDrawCalls`: the
 /// lobby still shows in the dimmed margins around the popup.
 constexpr int kMostDrawCallsOfAPopup = 15;
-/// What the leaderboard may add: each of its nine places shows two pictures downloaded for it, a texture each (the
-/// face and the badge of its level), with the face's frame and the clipped name between them.
-constexpr int kMostDrawCallsOfTheLeaderboard = 55;
 constexpr double kFrame = 1.0 / 60;
 /// Ten seconds: a spin and its win, and more than the 240 frames that a page drawn small a second time keeps its
 /// smaller copy for.
@@ -162,7 +159,7 @@ BENCHMARK_CAPTURE(ScreenAtRest, news, "lobby", "tap _eventsView\nuntil NewLb_Pre
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ScreenAtRest, leaderboard, "lobby", "tap _leaderBoardView\nuntil NewLb_Pre_TopTotalWin\nwait 2",
-                  kMostDrawCalls + kMostDrawCallsOfTheLeaderboard)
+                  kMostDrawCalls + kMostDrawCallsOfAPopup)
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond);
 
