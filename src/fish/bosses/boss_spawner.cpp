@@ -53,6 +53,8 @@ constexpr std::array<BossKind, 7> kDeepBosses{{{FISH_BOSS_KIND_54, "BossDragon",
 /// The dragon flies its own way from the middle of the sea; its size is its model's in the 3D view, and in the flat
 /// views a unit of the model is this many pixels (with less depth, to stay between the sea and the screen).
 constexpr float kDragonPixels = 125, kDragonDepthPixels = 20;
+/// The halo and rays behind the gold text of a boss's catch.
+constexpr const char* kGoldTextLights[] = {"GoldTextHalo", "GoldTextRays"};
 
 void PlaceDragon(Node& made, int id, EnumViewMode view) {
   BaseObject* body = made.Find("Hit") ? made.Find("Hit")->Get<BaseObject>().get() : nullptr;
@@ -190,6 +192,8 @@ void dealAddBossFishInfo(const CMD_S_BossFishTrace& boss) {
     for (const std::string_view effect : EffectsOf(kind->kind, BossWalk::IsTopView())) {
       PrepareEffect(effect);
     }
+    // And the lights of the gold text that its catch shows, which grow in from small, made by the text's script.
+    for (const char* const light : kGoldTextLights) PrepareEffect(light, true);
   }
   table->After(kArrivalDelay, [kind, id, fromLeft] { Appear(*kind, id, fromLeft); });
 }
