@@ -691,6 +691,40 @@ TEST_F(Drawing, AFrameDrawsAgainOnlyWhereItChangedAndLooksAsIfDrawnWhole) {
   }
 }
 
+// A part of a frame drawn in parts sets up only those shapes of a batch that reach into it, and a batch none of whose
+// shapes do is not drawn there at all, where a batch would set up all of its shapes for each part it reaches into.
+TEST_F(Drawing, APartDrawsOnlyTheShapesOfABatchThatReachIntoIt) {
+  Node& canvas = NewCanvas();
+  Square(canvas, {640, 360, 0}, Plain(kBlue), 1280).size = Vec2(1280, 720);
+  // A row of dots of one picture, one batch, with room between them.
+  const Picture dot = Plain(kRed);
+  std::vector<Sprite*> row;
+  for (int i = 0; i < 8; ++i) row.push_back(&Square(canvas, {60.0f + 150.0f * static_cast<float>(i), 600, 0}, dot, 30));
+  Sprite& between = Square(canvas, {435, 600, 0}, Plain(kGreen), 40);
+  Window whole{{.offscreen = true}};
+  const auto looksWhole = [&] { return image_.pixels == whole.Capture(world_).pixels; };
+  Capture();
+  EXPECT_EQ(window_.stats().triangles, 2 * (1 + 8 + 1));
+  Capture();
+
+  // One dot moves: the background and that dot are set up again, not the rest of the row.
+  row[2]->node().SetPosition({365, 605, 0});
+  Capture();
+  EXPECT_EQ(window_.stats().regions, 1);
+  EXPECT_EQ(window_.stats().drawCalls, 2);
+  EXPECT_EQ(window_.stats().triangles, 2 * (1 + 1));
+  EXPECT_TRUE(looksWhole());
+  EXPECT_TRUE(Shows({365, 605}, kRed));
+  // What lies between two dots moves: the row's batch reaches into its part, but none of its dots do.
+  between.node().SetPosition({440, 595, 0});
+  Capture();
+  EXPECT_EQ(window_.stats().regions, 1);
+  EXPECT_EQ(window_.stats().drawCalls, 2);
+  EXPECT_TRUE(looksWhole());
+  EXPECT_TRUE(Shows({458, 595}, kGreen));
+  EXPECT_TRUE(Shows({418, 595}, kBlue));
+}
+
 // A screen with no cached layer lets go of the layers' pictures; a layer that comes back is composed again.
 TEST_F(Drawing, ACachedLayerIsComposedAgainAfterASceneWithoutOne) {
   const auto show = [&](bool cached) {

@@ -237,6 +237,13 @@ bool MeshesLieNearer(const FrameBuilder& frame, const View& view, std::span<cons
   return farthestMesh < nearestQuad;
 }
 
+/// A batch of fewer triangles draws them all in each part of a frame that it reaches into: listing those in each part
+/// would cost more than setting up the rest.
+constexpr std::size_t kFewestTrianglesToList = 8;
+/// How far from a triangle, in the window's pixels, a pixel that it touches at its edge or smooths into may lie, and
+/// a part's scissor reaches beyond the part where it is rounded to pixels.
+constexpr float kPartReach = 2;
+
 /// A frame whose changes cover more of the screen than this is drawn whole: each part drawn costs the setting up of
 /// every batch that reaches into it once more.
 constexpr float kMostChangedShare = 0.75f;
@@ -366,9 +373,10 @@ RenderTarget& Device::Draw(const FrameBuilder& frame, glm::ivec2 size, bool smoo
     if (frame.batches()[number].kind == Batch::Kind::Refraction) read_before_ = number;
   }
   target_->BindForDrawing();
-  Upload(frame);
-  veil_ = frame.veil();
   if (!inParts) regions_.assign(1, Rect::Screen());
+  UploadShapes(frame, frame.vertices(), inParts ? std::span<const Rect>(regions_) : std::span<const Rect>());
+  meshes_.Upload(frame.batches());
+  veil_ = frame.veil();
   changed_.clear();
   if (inParts) {
     // As the picture has them, the right way up.
@@ -399,6 +407,7 @@ RenderTarget& Device::Draw(const FrameBuilder& frame, glm::ivec2 size, bool smoo
   for (std::size_t i = 0; i < regions_.size(); ++i) {
     const Rect& region = regions_[i];
     region_ = region;
+    region_number_ = i;
     region_laid_ahead_ = laid_ahead_[i] != 0;
     // A first pass's backdrop is laid over the whole region, black or the background under it included.
     if (!first.view.background && !first.backdrop) Clear(kBlack);
@@ -488,13 +497,15 @@ void Device::Upload(const FrameBuilder& frame) {
   meshes_.Upload(frame.batches());
 }
 
-void Device::UploadShapes(const FrameBuilder& frame, std::span<const ShapeVertex> vertices) {
+void Device::UploadShapes(const FrameBuilder& frame, std::span<const ShapeVertex> vertices,
+                          std::span<const Rect> parts) {
   indices_.clear();
   first_indices_.clear();
   for (const Batch& batch : frame.batches()) {
     first_indices_.push_back(indices_.size());
     indices_.insert(indices_.end(), batch.indices.begin(), batch.indices.end());
   }
+  ListShapesInParts(frame, vertices, parts);
   // A top-down image's snapshot is top-down too, so a shape that reads it reads its picture turned over.
   const auto readsImage = [](const Batch& batch) { return batch.kind == Batch::Kind::Refraction; };
   if (target_->top_down() && std::ranges::any_of(frame.batches(), readsImage)) {
@@ -512,6 +523,50 @@ void Device::UploadShapes(const FrameBuilder& frame, std::span<const ShapeVertex
   const GLuint indices = shape_indices_.Fill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(indices_)));
   glBindVertexArray(shape_array_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+}
+
+void Device::ListShapesInParts(const FrameBuilder& frame, std::span<const ShapeVertex> vertices,
+                               std::span<const Rect> parts) {
+  parts_of_.assign(frame.batches().size(), kWhole);
+  part_shapes_.clear();
+  part_count_ = parts.size();
+  if (parts.empty()) return;
+  // In logical pixels, which a small window's pixel is more than one of.
+  const Vec2 pixel = Vec2(kScreenWidth, kScreenHeight) / Vec2(target_->size());
+  const float reach = kPartReach * std::max({1.0f, pixel.x, pixel.y});
+  for (const Pass& pass : frame.passes()) {
+    const Mat4& toClip = pass.view.viewProjection;
+    for (std::size_t number = pass.firstBatch; number < pass.firstBatch + pass.batchCount; ++number) {
+      const Batch& batch = frame.batches()[number];
+      if (batch.HasMeshes() || batch.indices.size() < 3 * kFewestTrianglesToList) continue;
+      triangle_boxes_.clear();
+      for (std::size_t first = 0; first + 3 <= batch.indices.size(); first += 3) {
+        Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (std::size_t corner = first; corner < first + 3; ++corner) {
+          const Vec4 clip = toClip * Vec4(vertices[batch.indices[corner]].position, 1);
+          // A corner behind the eye may take the triangle anywhere.
+          if (!(clip.w > 0)) {
+            box = Rect::Screen();
+            break;
+          }
+          const Vec2 at = (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(kScreenWidth, kScreenHeight);
+          box = {glm::min(box.min, at), glm::max(box.max, at)};
+        }
+        triangle_boxes_.push_back(box);
+      }
+      parts_of_[number] = part_shapes_.size();
+      for (const Rect& part : parts) {
+        const Rect around{part.min - reach, part.max + reach};
+        const std::size_t first = indices_.size();
+        for (std::size_t triangle = 0; triangle < triangle_boxes_.size(); ++triangle) {
+          if (!Overlap(triangle_boxes_[triangle], around)) continue;
+          const auto corners = std::span(batch.indices).subspan(3 * triangle, 3);
+          indices_.insert(indices_.end(), corners.begin(), corners.end());
+        }
+        part_shapes_.push_back({first, indices_.size() - first});
+      }
+    }
+  }
 }
 
 void Device::DrawPass(const FrameBuilder& frame, const Pass& pass) {
@@ -541,6 +596,8 @@ void Device::DrawPass(const FrameBuilder& frame, const Pass& pass) {
   for (std::size_t i = 0; i < batches.size(); ++i) {
     const Batch& batch = batches[i];
     if (!Overlap(reach(batch), region)) continue;
+    // A batch of many shapes none of which reach into the part draws nothing there either.
+    if (const PartShapes* shapes = ShapesInPart(pass.firstBatch + i); shapes && shapes->count == 0) continue;
     // Where later shapes fill the screen opaquely, the batch is not drawn: they leave nothing of it. Meshes, whose
     // vertices cost far more than those of flat shapes, and a frame drawn whole, which would pay in draw calls, take
     // one part around the rest.
@@ -638,15 +695,17 @@ void Device::DrawShapes(const View& view, const Batch& batch, std::size_t number
     SetGlAttribute(3, 2, sizeof(ShapeVertex), light_vertices + offsetof(ShapeVertex, uv));
     SetGlAttribute(4, 4, sizeof(ShapeVertex), light_vertices + offsetof(ShapeVertex, color));
   }
-  glDrawElements(GL_TRIANGLES, batch.indices.size(), GL_UNSIGNED_INT,
-                 reinterpret_cast<const void*>(first_indices_[number] * sizeof(std::uint32_t)));
+  const PartShapes* const inPart = ShapesInPart(number);
+  const PartShapes shapes = inPart ? *inPart : PartShapes{first_indices_[number], batch.indices.size()};
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(shapes.count), GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(shapes.first * sizeof(std::uint32_t)));
   if (light) {
     // Other shapes' corners, moved on as far, would lie past the end of the buffer.
     glDisableVertexAttribArray(3);
     glDisableVertexAttribArray(4);
   }
   if (joined.opaque) glEnable(GL_BLEND);
-  stats_.triangles += batch.indices.size() / 3;
+  stats_.triangles += static_cast<int>(shapes.count / 3);
 }
 
 void Device::DrawMeshes(const View& view, const Batch& batch, std::size_t number) {

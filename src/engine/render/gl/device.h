@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -61,10 +62,28 @@ class Device {
   }
 
  private:
+  /// Of a frame drawn in parts, the triangles of a batch that reach into one part, among the indices: the software
+  /// renderer sets up every triangle of a draw, however little of it the part lets through.
+  struct PartShapes {
+    std::size_t first = 0;
+    std::size_t count = 0;
+  };
+  static constexpr std::size_t kWhole = std::numeric_limits<std::size_t>::max();
+
   /// Copies what the frame's draws read to the device, before they begin.
   void Upload(const FrameBuilder& frame);
-  /// Copies the frame's shapes, with `vertices` for its own.
-  void UploadShapes(const FrameBuilder& frame, std::span<const ShapeVertex> vertices);
+  /// Copies the frame's shapes, with `vertices` for its own. Where the frame is drawn in `parts`, each large batch's
+  /// shapes that reach into each part are listed for it besides.
+  void UploadShapes(const FrameBuilder& frame, std::span<const ShapeVertex> vertices, std::span<const Rect> parts = {});
+  /// The shapes of batch `number` of the frame that reach into the part being drawn, null where it draws them all.
+  const PartShapes* ShapesInPart(std::size_t number) const {
+    if (painting_ || number >= parts_of_.size() || parts_of_[number] == kWhole || region_number_ >= part_count_) {
+      return nullptr;
+    }
+    return &part_shapes_[parts_of_[number] + region_number_];
+  }
+  /// Lists, after the frame's own indices, the triangles of each batch of many that reach into each of `parts`.
+  void ListShapesInParts(const FrameBuilder& frame, std::span<const ShapeVertex> vertices, std::span<const Rect> parts);
   /// Paints the backdrop's picture again, unless it holds what `fingerprint` stands for.
   void PaintBackdrop(const FrameBuilder& backdrop, glm::ivec2 size, std::uint64_t fingerprint);
   /// Makes the picture of a backdrop whose shapes that cover share the grey `shade` from the two that it is the sum
@@ -122,6 +141,13 @@ class Device {
   std::vector<std::uint32_t> indices_;
   /// Where each batch's shapes start among the frame's indices.
   std::vector<std::size_t> first_indices_;
+  /// By batch, where its parts' shapes begin in `part_shapes_`, or `kWhole` where it draws all its shapes in each.
+  std::vector<std::size_t> parts_of_;
+  std::vector<PartShapes> part_shapes_;
+  std::size_t part_count_ = 0;
+  std::vector<Rect> triangle_boxes_;
+  /// The part of `regions_` being drawn.
+  std::size_t region_number_ = 0;
   std::size_t triangles_unflushed_ = 0;
   GLuint program_ = 0;
   int smooth_samples_ = 0;
