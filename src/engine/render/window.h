@@ -1,6 +1,7 @@
 // The window, real or offscreen, and the frames that are drawn into it.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,8 +21,9 @@ struct FrameStats {
   /// The frame's batches, each a draw call when the frame is drawn whole.
   int batches = 0;
   int triangles = 0;
-  /// Those that the graphics device holds.
+  /// Those that the graphics device holds, and the bytes that its copies of them take.
   int textures = 0;
+  std::size_t textureBytes = 0;
   /// The pages that the frame copied to the device, or gave their smaller copy, as it first drew them: those that
   /// were not made ready ahead.
   int uploads = 0;

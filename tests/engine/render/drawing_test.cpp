@@ -1078,6 +1078,54 @@ TEST_F(Drawing, APageDrawnSmallNowAndThenLetsGoOfItsSmallerCopyAfterAGrowingWait
   EXPECT_TRUE(image_.pixels == Window({.offscreen = true}).Capture(world_).pixels) << "it looks as if drawn whole";
 }
 
+// A page held at its size that a frame draws small gets a second copy, with the smaller levels, beside the first,
+// which the frames that draw the page at its size go on reading; letting go of the smaller levels frees that copy's
+// memory and nothing else, and the pictures stay as they were all along.
+TEST_F(Drawing, APageGrownBesideItsFirstCopyLetsGoOfTheSecondAndLooksTheSameThroughout) {
+  constexpr int kWidth = 2048, kHeight = 1024;
+  Bitmap pattern = Bitmap::Filled(kWidth, kHeight, kWhite);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      std::uint8_t* const pixel = pattern.pixels.data() + (static_cast<std::size_t>(y) * kWidth + x) * 4;
+      pixel[0] = static_cast<std::uint8_t>(x * 7 + y);
+      pixel[1] = static_cast<std::uint8_t>(y * 5);
+      pixel[2] = static_cast<std::uint8_t>((x ^ y) * 3);
+    }
+  }
+  const auto page = std::make_shared<Texture>("pattern", kWidth, kHeight, [pattern] { return pattern; });
+  Node& canvas = NewCanvas();
+  Put<Sprite>(canvas, {400, 400, 0},
+              Picture({.texture = page, .x = 700, .y = 300, .width = 600, .height = 300, .size = Vec2(600, 300)}));
+  Sprite& small = Put<Sprite>(canvas, {1000, 200, 0},
+                              Picture({.texture = page, .width = kWidth, .height = kHeight, .size = Vec2(256, 128)}));
+  Sprite& moving = Square(canvas, {100, 650, 0}, Plain(kBlue), 20);
+  int frame = 0;
+  const auto next = [&] {
+    moving.node().SetPosition({100.0f + static_cast<float>(frame++ % 2), 650, 0});
+    Capture();
+    return window_.stats().textureBytes;
+  };
+  const auto asIfDrawnWhole = [&] { return image_.pixels == Window({.offscreen = true}).Capture(world_).pixels; };
+  small.node().SetActive(false);
+  next();
+  const std::size_t atItsSize = next();
+  small.node().SetActive(true);
+  const std::size_t grown = next();
+  EXPECT_GT(window_.stats().uploads, 0);
+  EXPECT_EQ(grown - atItsSize, std::size_t{4} * (kWidth * kHeight + kWidth / 2 * (kHeight / 2)))
+      << "a second copy, with both levels";
+  EXPECT_TRUE(asIfDrawnWhole()) << "drawn small";
+
+  small.node().SetActive(false);
+  for (int i = 1; i < 120; ++i) ASSERT_EQ(next(), grown) << "kept for 120 frames";
+  EXPECT_TRUE(asIfDrawnWhole()) << "drawn at its size beside the grown copy";
+  EXPECT_EQ(next(), atItsSize) << "the grown copy's memory is gone";
+  EXPECT_TRUE(asIfDrawnWhole()) << "drawn at its size after it";
+  small.node().SetActive(true);
+  EXPECT_EQ(next(), grown);
+  EXPECT_TRUE(asIfDrawnWhole()) << "drawn small again";
+}
+
 TEST_F(Drawing, AQuadOverMuchOfTheScreenLeavesOutWhereItsPictureIsClear) {
   Node& canvas = NewCanvas();
   Square(canvas, {640, 360, 0}, Plain(kBlue), 1280).size = Vec2(1280, 720);

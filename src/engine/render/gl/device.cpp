@@ -340,7 +340,7 @@ RenderTarget& Device::Draw(const FrameBuilder& frame, glm::ivec2 size, bool smoo
   if (fingerprint == drawn_) {
     // Nothing is drawn: the image holds this frame already.
     textures_.MakeReadyAhead();
-    stats_ = {.textures = textures_.count(), .kept = 1};
+    stats_ = {.textures = textures_.count(), .textureBytes = textures_.bytes(), .kept = 1};
     return *target_;
   }
   // Where the image holds the last frame, the software renderer draws again only what changed since, over it: its
@@ -417,6 +417,7 @@ RenderTarget& Device::Draw(const FrameBuilder& frame, glm::ivec2 size, bool smoo
   region_laid_ahead_ = false;
   veil_ = nullptr;
   stats_.textures = textures_.count();
+  stats_.textureBytes = textures_.bytes();
   stats_.uploads = textures_.uploaded_in_frame();
   return *target_;
 }

@@ -17,8 +17,9 @@ namespace {
 constexpr int kBandRows = 64;
 /// A texture drawn small no more for this many frames lets go of its smaller levels, as a picture does once it has
 /// grown in from nothing; twice as many after it has let go once, four times as many after that and from then on.
-/// Growing them again costs a frame a few milliseconds; keeping them costs every frame that draws two such pages a
-/// millisecond of the software renderer's threads waiting.
+/// Growing them again costs a frame the making of a copy (about 12 ms for a page of 2,022 x 1,712 pixels); keeping
+/// them costs memory, and where no copy of the first level alone is kept beside them, every frame that draws two such
+/// pages a millisecond of the software renderer's threads waiting.
 constexpr std::uint64_t kFramesKeptSmall = 120;
 constexpr int kLongestWaitDoublings = 2;
 /// The work on pages made ready ahead that a frame does, in texels written: a 2048 by 2048 page reaches the device in
@@ -67,14 +68,19 @@ void TextureCache::Bind(const Texture* texture, bool shrunk) {
     ++uploaded_in_frame_;
   }
   copy.drawn = frame_;
+  GLuint name = copy.name;
   if (shrunk) {
     copy.drawn_small = frame_;
     if (copy.levels < LevelsOf(*texture)) {
-      Relevel(*texture, copy, LevelsOf(*texture));
-      ++uploaded_in_frame_;
+      if (!copy.grown) {
+        copy.grown = Grow(*texture, copy);
+        ++uploaded_in_frame_;
+      }
+      // Only a texture that has not been written to has smaller levels, so the grown copy is as new as the first.
+      name = copy.grown;
     }
   }
-  glBindTexture(GL_TEXTURE_2D, copy.name);
+  glBindTexture(GL_TEXTURE_2D, name);
   if (copy.version != texture->version_) Refresh(*texture, copy);
   if (const SharedPage* page = SharedPage::Of(*texture); page && copy.placed != texture->placed_) {
     copy.placed = page->Write(copy.placed, copy.levels);
@@ -83,6 +89,25 @@ void TextureCache::Bind(const Texture* texture, bool shrunk) {
   }
   const bool levelled = shrunk && texture->version_ == 0;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levelled ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+}
+
+std::size_t TextureCache::bytes() const {
+  const auto bytesOf = [](const std::weak_ptr<const Texture>& original, int levels) {
+    const std::shared_ptr<const Texture> texture = original.lock();
+    std::size_t bytes = 0;
+    for (int level = 0; texture && level < levels; ++level) {
+      bytes += std::size_t{4} * std::max(1, texture->width() >> level) * std::max(1, texture->height() >> level);
+    }
+    return bytes;
+  };
+  std::size_t total = ahead_ ? bytesOf(ahead_->texture, ahead_->levels) : 0;
+  for (const auto& [id, copy] : copies_) {
+    total += bytesOf(copy.original, copy.levels);
+    if (const std::shared_ptr<const Texture> texture = copy.original.lock(); texture && copy.grown) {
+      total += bytesOf(copy.original, LevelsOf(*texture));
+    }
+  }
+  return total;
 }
 
 int TextureCache::LevelsOf(const Texture& texture) {
@@ -120,6 +145,19 @@ void TextureCache::Upload(const Texture& texture, Copy& copy, bool shrunk) {
                     texture.kept_.pixels.data());
   }
   if (levels > 1) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+GLuint TextureCache::Grow(const Texture& texture, const Copy& copy) {
+  const int levels = LevelsOf(texture);
+  const GLuint grown = MakeGlTexture(texture.width(), texture.height(), levels);
+  if (texture.wrap() == Texture::Wrap::Repeat) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  }
+  CopyRows(copy.name, 0, grown, 0, texture.width(), 0, texture.height());
+  glBindTexture(GL_TEXTURE_2D, grown);
+  glGenerateMipmap(GL_TEXTURE_2D);
+  return grown;
 }
 
 void TextureCache::Relevel(const Texture& texture, Copy& copy, int levels) {
@@ -198,6 +236,7 @@ TextureCache::~TextureCache() {
 
 void TextureCache::Free(const Copy& copy, bool deleteName) {
   if (deleteName) glDeleteTextures(1, &copy.name);
+  if (deleteName && copy.grown) glDeleteTextures(1, &copy.grown);
   if (const std::shared_ptr<const Texture> original = copy.original.lock()) --original->held_;
 }
 
@@ -214,12 +253,17 @@ void TextureCache::Sweep() {
     return gone;
   });
   for (auto& [id, copy] : copies_) {
-    // Only a texture that frames draw: one that none draws lets go of all it holds in its time.
     const std::uint64_t wait = kFramesKeptSmall << std::min(copy.times_let_go, kLongestWaitDoublings);
-    if (copy.levels == 1 || copy.keeps_small || copy.drawn + 1 < frame_ || copy.drawn_small + wait > frame_ ||
-        (ahead_ && ahead_->id == id)) {
+    if (copy.keeps_small || copy.drawn_small + wait > frame_) continue;
+    if (copy.grown) {
+      // The first copy is still there: letting go is deleting the grown one.
+      glDeleteTextures(1, &copy.grown);
+      copy.grown = 0;
+      ++copy.times_let_go;
       continue;
     }
+    // Only a texture that frames draw: one that none draws lets go of all it holds in its time.
+    if (copy.levels == 1 || copy.drawn + 1 < frame_ || (ahead_ && ahead_->id == id)) continue;
     if (const std::shared_ptr<const Texture> texture = copy.original.lock()) {
       Relevel(*texture, copy, 1);
       ++copy.times_let_go;
@@ -366,6 +410,9 @@ bool TextureCache::ContinueAhead(std::size_t budget) {
     glDeleteTextures(1, &copy.name);
     copy.name = ahead.name;
     copy.levels = ahead.levels;
+    // Its own smaller levels take the place of a grown copy beside it.
+    if (copy.grown) glDeleteTextures(1, &copy.grown);
+    copy.grown = 0;
   } else {
     // Counted as drawn where it arrived, so that a scene that never draws it lets it go as it leaves.
     copies_[ahead.id] = {.original = texture,

@@ -49,6 +49,8 @@ class TextureCache {
   /// one's pages before its own join them, and keeps them when it needs nothing new. Once only.
   void ReleaseUndrawnSinceAtNextUpload(std::uint64_t first) { release_at_upload_ = first; }
   int count() const { return static_cast<int>(copies_.size()); }
+  /// The bytes that the copies take on the device, their smaller levels and a copy being made ready included.
+  std::size_t bytes() const;
   /// The pages that the frame being drawn copied to the device, made their smaller copy, or finished making ready, as
   /// it drew them: what was not ready ahead.
   int uploaded_in_frame() const { return uploaded_in_frame_; }
@@ -74,6 +76,12 @@ class TextureCache {
     bool keeps_small = false;
     /// Of a shared page: the count of its pictures written into it.
     std::uint32_t placed = 0;
+    /// A page held at its first level alone that a frame draws small gets a second copy with the smaller levels, which
+    /// only what is drawn small reads: the frames that draw it at its size go on reading the first, so that keeping
+    /// the second costs them nothing, and letting go of it is deleting it. Making a copy of a large page costs the
+    /// software renderer far more than copying it (2,022 x 1,712 pixels: 9 to 15 ms to make, 1.5 ms to copy). 0 when
+    /// there is none.
+    GLuint grown = 0;
   };
 
   /// A page being made ready ahead: its new copy on the device, and how far it has come.
@@ -116,6 +124,8 @@ class TextureCache {
   void CopyRows(GLuint source, int fromLevel, GLuint target, int toLevel, int width, int from, int to);
   /// Starts making ready the first listed page that can be; false when none can.
   bool StartAhead();
+  /// A copy of `copy`, whose first level alone the device holds, with the smaller levels too.
+  GLuint Grow(const Texture& texture, const Copy& copy);
   /// Goes on with the page being made ready for about `budget` texels' worth of work; true once it is ready.
   bool ContinueAhead(std::size_t budget);
   /// Does what is left of the page being made ready.
