@@ -110,6 +110,18 @@ void Coverage::Update(const Bitmap& bitmap, glm::ivec2 from, glm::ivec2 to) {
   }
 }
 
+Coverage Coverage::Taller(const Bitmap& bitmap, int rows) const {
+  if (!known() || size_.x != bitmap.width) return Coverage(bitmap);
+  Coverage taller;
+  taller.size_ = {bitmap.width, bitmap.height};
+  taller.blocks_across_ = (taller.size_ + kBlock - 1) / kBlock;
+  taller.blocks_.assign(static_cast<std::size_t>(taller.blocks_across_.x * taller.blocks_across_.y), kClearBlock);
+  const int whole = std::min(rows, size_.y) / kBlock;
+  std::copy_n(blocks_.begin(), static_cast<std::size_t>(whole * blocks_across_.x), taller.blocks_.begin());
+  taller.Update(bitmap, {0, whole * kBlock}, {bitmap.width, rows});
+  return taller;
+}
+
 bool Coverage::All(glm::ivec2 from, glm::ivec2 to, std::uint8_t kind) const {
   if (!known() || from.x < 0 || from.y < 0 || to.x > size_.x || to.y > size_.y || from.x >= to.x || from.y >= to.y) {
     return false;
@@ -168,6 +180,20 @@ void Texture::Prepare(const Runner& run) const {
 
 bool Texture::PixelsReady() const {
   return prepared_ && prepared_->decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+std::shared_ptr<Texture> Texture::Taller(int height, int rows) const {
+  rows = std::clamp(rows, 0, std::min(height, kept_.height));
+  const std::size_t row = static_cast<std::size_t>(width_) * 4;
+  Bitmap pixels{width_, height, {}};
+  pixels.pixels.reserve(row * height);
+  pixels.pixels.assign(kept_.pixels.begin(), kept_.pixels.begin() + static_cast<std::ptrdiff_t>(row * rows));
+  pixels.pixels.resize(row * height);
+  ForgetPages(pixels.pixels.data() + row * rows, row * (height - rows));
+  auto taller = std::make_shared<Texture>(name_, width_, height, nullptr, wrap_);
+  taller->coverage_ = coverage_.Taller(pixels, rows);
+  taller->kept_ = std::move(pixels);
+  return taller;
 }
 
 Bitmap Texture::Pixels() const {

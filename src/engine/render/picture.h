@@ -34,6 +34,9 @@ class Coverage {
   void Place(const Bitmap& patch, glm::ivec2 at);
   /// Forgets what is known of the blocks under the pixels from `from` to `to`, until they are placed again.
   void Forget(glm::ivec2 from, glm::ivec2 to);
+  /// Of `bitmap`, which holds the first `rows` rows of this one's bitmap and clear pixels below them; only the blocks
+  /// across the last of those rows are looked at.
+  Coverage Taller(const Bitmap& bitmap, int rows) const;
 
   bool known() const { return !blocks_.empty(); }
   /// Whether every pixel from `from` to `to` (the end excluded, the top row first) is clear, or opaque. False where
@@ -99,6 +102,11 @@ class Texture : public std::enable_shared_from_this<Texture> {
   static std::uint64_t DecodedWhenAsked();
   /// Counts pixels decoded so, where a texture of another kind decodes its own.
   static void CountDecodedWhenAsked();
+  /// Whether a graphics device holds a copy of the pixels, or for decoded ones is making it.
+  bool IsHeld() const { return held_ > 0; }
+  /// A texture that keeps its pixels, as this one does, `height` high: this one's first `rows` rows, and clear rows
+  /// below them that take memory only as they are written.
+  std::shared_ptr<Texture> Taller(int height, int rows) const;
   /// Replaces the pixels under `patch`, whose top left corner goes to `x`, `y`.
   void Write(int x, int y, const Bitmap& patch);
 

@@ -54,6 +54,11 @@ void PrepareTextures(Node& root, bool growFromSmall) {
   });
 }
 
+void PrepareTexture(const Texture& texture) {
+  texture.Prepare();
+  List(texture, false, false);
+}
+
 void PrepareSmallerCopies(Node& root) {
   ForEachTexture(root, [](const Texture& texture) { List(texture, true, true); });
 }

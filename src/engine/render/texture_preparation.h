@@ -16,6 +16,9 @@ class Texture;
 /// do, a page goes with its smaller copy, and one that the device holds already gets that copy ahead too.
 void PrepareTextures(Node& root, bool growFromSmall = false);
 
+/// Lists one page for the graphics device, which copies it to itself a slice a frame, as `PrepareTextures` does.
+void PrepareTexture(const Texture& texture);
+
 /// Lists the same pages as growing from small without decoding any: those that the device holds get their smaller
 /// copy ahead, and those that it does not hold yet get it once they are drawn. For an effect that may show
 /// unannounced, whose pages the screen draws anyway.

@@ -20,6 +20,8 @@
 #include "engine/render/scene_painter.h"
 #include "engine/render/solid_text.h"
 #include "engine/render/sprite.h"
+#include "engine/render/text/glyph_atlas.h"
+#include "engine/render/text/text_layout.h"
 #include "engine/render/texture_preparation.h"
 #include "engine/render/window.h"
 #include "engine/scene/world.h"
@@ -1276,6 +1278,46 @@ TEST_F(Drawing, TextsSurviveAFullGlyphPage) {
   EXPECT_TRUE(Shows({100, 100}, kWhite));
   EXPECT_TRUE(Shows({335, 115}, kRed));
   EXPECT_TRUE(Shows({345, 100}, kBlack));
+}
+
+// A glyph page grows ahead as its shelves near its bottom: the device copies the grown page a band a frame, with the
+// glyphs written meanwhile, and the texts move to it once it is there, so that the frame that first draws it copies
+// nothing, and shows what it showed.
+TEST_F(Drawing, AGlyphPageGrowsAheadAndTheFrameThatFirstDrawsTheGrownPageCopiesNothing) {
+  GlyphAtlas atlas;
+  const auto layout = LayOutText("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", {}, {.fontSize = 30});
+  const auto& glyphs = layout->lines.at(0).glyphs;
+  const auto pictureOf = [](const GlyphAtlas::Entry& entry) {
+    const Vec2 page(entry.texture->width(), entry.texture->height());
+    const glm::ivec2 from(glm::round(Vec2(entry.uv.min.x, entry.uv.max.y) * page));
+    const glm::ivec2 to(glm::round(Vec2(entry.uv.max.x, entry.uv.min.y) * page));
+    return Picture({.texture = entry.texture,
+                    .x = from.x,
+                    .y = from.y,
+                    .width = to.x - from.x,
+                    .height = to.y - from.y,
+                    .size = Vec2(to - from) * 4.0f});
+  };
+  Node& canvas = NewCanvas();
+  Sprite& early = Put<Sprite>(canvas, {300, 360, 0}, pictureOf(atlas.Find(glyphs[0], 16, 1)));
+  Sprite& latest = Put<Sprite>(canvas, {900, 360, 0}, early.picture());
+  std::vector<int> heights{GlyphAtlas::kFirstRows};
+  // One new glyph a frame, each drawn as it comes, beside the first.
+  for (int size = 24; size <= 160 && heights.size() < 3; size += 8) {
+    for (const TextLayout::Glyph& glyph : glyphs) {
+      latest.SetPicture(pictureOf(atlas.Find(glyph, size, 0)));
+      early.SetPicture(pictureOf(atlas.Find(glyphs[0], 16, 1)));
+      window_.Draw(world_);
+      const int height = early.picture().texture()->height();
+      if (height == heights.back()) continue;
+      heights.push_back(height);
+      EXPECT_EQ(height, heights[heights.size() - 2] * 2);
+      EXPECT_EQ(window_.stats().uploads, 0) << "the page of " << height << " rows was there";
+      Capture();
+      EXPECT_TRUE(image_.pixels == Window({.offscreen = true}).Capture(world_).pixels) << "it looks the same";
+    }
+  }
+  EXPECT_EQ(heights.size(), 3u);
 }
 
 TEST_F(Drawing, ALineRepeatsAndScrollsItsPicture) {

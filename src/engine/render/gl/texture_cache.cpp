@@ -227,7 +227,7 @@ void TextureCache::Refresh(const Texture& texture, Copy& copy) {
 }
 
 TextureCache::~TextureCache() {
-  if (ahead_ && !ahead_->source) {
+  if (ahead_ && !ahead_->source && !ahead_->keeps_pixels) {
     if (const std::shared_ptr<const Texture> texture = ahead_->texture.lock()) --texture->held_;
   }
   for (const auto& [id, copy] : copies_) Free(copy, false);
@@ -333,17 +333,23 @@ bool TextureCache::StartAhead() {
       copy.keeps_small = true;
       if (copy.levels >= levels || copy.version != texture->version_) continue;
       ahead_ = Ahead{.id = texture->id_, .texture = texture, .levels = levels, .source = copy.name, .begun = frame_};
+    } else if (!texture->source_ && !small) {
+      // Pixels that it keeps, and may write to meanwhile, as the glyph page does.
+      listed_.erase(each);
+      ReleaseBeforeFirstUpload();
+      ahead_ = Ahead{.id = texture->id_,
+                     .texture = texture,
+                     .levels = levels,
+                     .keeps_pixels = true,
+                     .version = texture->version_,
+                     .begun = frame_};
     } else if (!small && !texture->prepared_) {
       // Neither on its way nor to be made small once drawn.
       each = listed_.erase(each);
       continue;
     } else if (texture->source_ && texture->PixelsReady()) {
       listed_.erase(each);
-      if (release_at_upload_ != 0) {
-        // As when a scene's first new page is drawn: the last scene's pages go first.
-        ReleaseUndrawnSince(std::exchange(release_at_upload_, 0));
-        malloc_trim(0);
-      }
+      ReleaseBeforeFirstUpload();
       ++texture->held_;
       ahead_ =
           Ahead{.id = texture->id_, .texture = texture, .levels = levels, .pixels = texture->Pixels(), .begun = frame_};
@@ -362,6 +368,13 @@ bool TextureCache::StartAhead() {
   return false;
 }
 
+void TextureCache::ReleaseBeforeFirstUpload() {
+  if (release_at_upload_ == 0) return;
+  // As when a scene's first new page is drawn: the last scene's pages go first.
+  ReleaseUndrawnSince(std::exchange(release_at_upload_, 0));
+  malloc_trim(0);
+}
+
 bool TextureCache::ContinueAhead(std::size_t budget) {
   Ahead& ahead = *ahead_;
   const std::shared_ptr<const Texture> texture = ahead.texture.lock();
@@ -377,6 +390,10 @@ bool TextureCache::ContinueAhead(std::size_t budget) {
     const int rows = std::max(1, static_cast<int>(std::min<std::size_t>(budget / width, height - ahead.rows)));
     if (ahead.source) {
       CopyRows(ahead.source, 0, ahead.name, 0, width, ahead.rows, ahead.rows + rows);
+    } else if (ahead.keeps_pixels) {
+      glBindTexture(GL_TEXTURE_2D, ahead.name);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, ahead.rows, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                      texture->kept_.pixels.data() + static_cast<std::ptrdiff_t>(ahead.rows) * width * 4);
     } else {
       glBindTexture(GL_TEXTURE_2D, ahead.name);
       UploadRows(ahead.pixels, ahead.rows, rows);
@@ -384,7 +401,7 @@ bool TextureCache::ContinueAhead(std::size_t budget) {
     ahead.rows += rows;
     budget -= std::min(budget, texels(width, rows));
     if (ahead.rows < height) return false;
-    if (!ahead.source) {
+    if (!ahead.source && !ahead.keeps_pixels) {
       ahead.pixels = {};
       decoded_uploaded_ = true;
     }
@@ -415,9 +432,10 @@ bool TextureCache::ContinueAhead(std::size_t budget) {
     copy.grown = 0;
   } else {
     // Counted as drawn where it arrived, so that a scene that never draws it lets it go as it leaves.
+    if (ahead.keeps_pixels) ++texture->held_;
     copies_[ahead.id] = {.original = texture,
                          .name = ahead.name,
-                         .version = texture->version_,
+                         .version = ahead.version,
                          .drawn = frame_,
                          .levels = ahead.levels,
                          .keeps_small = ahead.levels > 1};
@@ -433,7 +451,7 @@ void TextureCache::FinishAhead() {
 
 void TextureCache::DropAhead() {
   glDeleteTextures(1, &ahead_->name);
-  if (!ahead_->source) {
+  if (!ahead_->source && !ahead_->keeps_pixels) {
     if (const std::shared_ptr<const Texture> texture = ahead_->texture.lock()) --texture->held_;
   }
   ahead_.reset();

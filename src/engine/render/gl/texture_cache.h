@@ -94,6 +94,10 @@ class TextureCache {
     /// it holds, the copy whose first level is copied.
     Bitmap pixels;
     GLuint source = 0;
+    /// Copied from the pixels that the texture keeps, at the version that they had when it began: rows written since
+    /// are copied again as it is first drawn.
+    bool keeps_pixels = false;
+    std::uint32_t version = 0;
     /// The rows of the first level, and of the smaller one, that are there.
     int rows = 0;
     int small_rows = 0;
@@ -126,6 +130,9 @@ class TextureCache {
   bool StartAhead();
   /// A copy of `copy`, whose first level alone the device holds, with the smaller levels too.
   GLuint Grow(const Texture& texture, const Copy& copy);
+  /// Lets go of the last scene's pages before the first of a new one's is copied, where
+  /// `ReleaseUndrawnSinceAtNextUpload` asked for it.
+  void ReleaseBeforeFirstUpload();
   /// Goes on with the page being made ready for about `budget` texels' worth of work; true once it is ready.
   bool ContinueAhead(std::size_t budget);
   /// Does what is left of the page being made ready.

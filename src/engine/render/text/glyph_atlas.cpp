@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/render/text/shaper.h"
+#include "engine/render/texture_preparation.h"
 
 namespace ZUVI {
 namespace {
@@ -23,6 +24,8 @@ GlyphAtlas& GlyphAtlas::OfThread() {
 }
 
 const GlyphAtlas::Entry& GlyphAtlas::Find(const TextLayout::Glyph& glyph, int pixelSize, float outline) {
+  // The texts draw from the grown page from the frame after the device has it whole.
+  if (next_ && next_->IsHeld()) MoveTo(std::exchange(next_, nullptr));
   const auto halves = static_cast<int>(std::lround(outline * 2));
   const std::tuple<std::uint32_t, int, int, const void*> key(glyph.index, pixelSize, halves, glyph.font);
   if (const auto found = entries_.find(key); found != entries_.end()) return found->second;
@@ -31,6 +34,7 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(const TextLayout::Glyph& glyph, int pi
   if (bitmap.empty() || std::max(bitmap.width, bitmap.height) > kPageSize) return entries_[key];
   const glm::ivec2 corner = Reserve(bitmap.width, bitmap.height);
   page_->Write(corner.x, corner.y, bitmap);
+  if (next_) next_->Write(corner.x, corner.y, bitmap);
   const Vec2 page(page_->width(), page_->height());
   return entries_[key] = {
              .texture = page_,
@@ -47,33 +51,39 @@ glm::ivec2 GlyphAtlas::Reserve(int width, int height) {
   int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
   if (!page_ || top + shelfHeight > kPageSize) {
     page_ = std::make_shared<Texture>("glyphs", Bitmap::Clear(kPageSize, RowsFor(shelfHeight)));
+    next_ = nullptr;
     shelves_.clear();
     entries_.clear();
     top = 0;
   } else if (top + shelfHeight > page_->height()) {
-    Grow(top + shelfHeight);
+    // Full before the device had the page grown ahead: the frame that draws it copies what is left.
+    MoveTo(next_ && next_->height() >= top + shelfHeight ? std::exchange(next_, nullptr) : Grown(top + shelfHeight));
+    next_ = nullptr;
   }
   shelves_.push_back({top, shelfHeight, width});
+  const int bottom = top + shelfHeight;
+  if (!next_ && page_->height() < kPageSize && bottom > page_->height() - page_->height() / kRowsLeftToGrowAhead) {
+    next_ = Grown(page_->height() * 2);
+    PrepareTexture(*next_);
+  }
   return {0, top};
 }
 
-void GlyphAtlas::Grow(int rows) {
-  const int was = page_->height();
-  Bitmap pixels = Bitmap::Clear(kPageSize, RowsFor(rows));
+std::shared_ptr<Texture> GlyphAtlas::Grown(int rows) const {
   // Only the rows that hold glyphs are copied: the others stay clear without taking memory.
-  const Bitmap old = page_->Pixels();
-  const int used = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
-  std::copy_n(old.pixels.begin(), static_cast<std::size_t>(used) * kPageSize * 4, pixels.pixels.begin());
-  const auto grown = std::make_shared<Texture>("glyphs", std::move(pixels));
+  return page_->Taller(RowsFor(rows), shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height);
+}
+
+void GlyphAtlas::MoveTo(std::shared_ptr<Texture> grown) {
   // Both heights are powers of two, so that the glyphs' coordinates are scaled exactly and draw the same texels.
-  const float scale = static_cast<float>(was) / grown->height();
+  const float scale = static_cast<float>(page_->height()) / grown->height();
   for (auto& [key, entry] : entries_) {
     if (entry.texture != page_) continue;
     entry.texture = grown;
     entry.uv.min.y *= scale;
     entry.uv.max.y *= scale;
   }
-  page_ = grown;
+  page_ = std::move(grown);
 }
 
 }  // namespace ZUVI

@@ -14,6 +14,11 @@ namespace ZUVI {
 /// The page is as tall as its glyphs need, in powers of two, since the device keeps every row of it: it grows to
 /// twice its height, its glyphs copied over, while it can, and when it is full at its largest it starts a new one. The
 /// old one is forgotten, and lives on until the frame has been drawn.
+///
+/// Copying a grown page to the device costs the frame that first draws it milliseconds, so a page grows ahead, once
+/// its shelves come near its bottom: the grown page is listed for the device, which copies it a band a frame, and
+/// takes every glyph written meanwhile too; the texts go on drawing from the page they have until the device holds
+/// the grown one, or until it is full.
 class GlyphAtlas {
  public:
   struct Entry {
@@ -30,6 +35,8 @@ class GlyphAtlas {
   static constexpr int kPageSize = 2048;
   /// The height of a new page.
   static constexpr int kFirstRows = 512;
+  /// A page grows ahead once its shelves reach within this share of its height of its bottom.
+  static constexpr int kRowsLeftToGrowAhead = 8;
 
   /// The glyph in a font `pixelSize` high, grown all round by `outline` pixels. Holds until the next call.
   const Entry& Find(const TextLayout::Glyph& glyph, int pixelSize, float outline);
@@ -43,10 +50,14 @@ class GlyphAtlas {
 
   /// The top left corner of a free place.
   glm::ivec2 Reserve(int width, int height);
-  /// A page at least `rows` high, twice as high as before or more, that holds the glyphs of the one before.
-  void Grow(int rows);
+  /// A page at least `rows` high, twice as high as the page or more, that holds its glyphs.
+  std::shared_ptr<Texture> Grown(int rows) const;
+  /// Moves the glyphs' entries to `grown`, which holds them.
+  void MoveTo(std::shared_ptr<Texture> grown);
 
   std::shared_ptr<Texture> page_;
+  /// The page grown ahead, which the device is copying; null when there is none.
+  std::shared_ptr<Texture> next_;
   std::vector<Shelf> shelves_;
   /// By glyph, size, outline in half pixels, and font.
   std::map<std::tuple<std::uint32_t, int, int, const void*>, Entry> entries_;
