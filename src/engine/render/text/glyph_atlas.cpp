@@ -61,8 +61,8 @@ glm::ivec2 GlyphAtlas::Reserve(int width, int height) {
     next_ = nullptr;
   }
   shelves_.push_back({top, shelfHeight, width});
-  const int bottom = top + shelfHeight;
-  if (!next_ && page_->height() < kPageSize && bottom > page_->height() - page_->height() / kRowsLeftToGrowAhead) {
+  const int left = page_->height() - top - shelfHeight;
+  if (!next_ && page_->height() < kPageSize && left < std::max(page_->height() / kGrowAheadShare, 2 * shelfHeight)) {
     next_ = Grown(page_->height() * 2);
     PrepareTexture(*next_);
   }

@@ -35,8 +35,9 @@ class GlyphAtlas {
   static constexpr int kPageSize = 2048;
   /// The height of a new page.
   static constexpr int kFirstRows = 512;
-  /// A page grows ahead once its shelves reach within this share of its height of its bottom.
-  static constexpr int kRowsLeftToGrowAhead = 8;
+  /// A page grows ahead once its shelves come within a sixteenth of its height of its bottom, or within twice the
+  /// height of the last shelf, so that the next shelf still fits while the device copies the grown page.
+  static constexpr int kGrowAheadShare = 16;
 
   /// The glyph in a font `pixelSize` high, grown all round by `outline` pixels. Holds until the next call.
   const Entry& Find(const TextLayout::Glyph& glyph, int pixelSize, float outline);
