@@ -148,30 +148,26 @@ void TextureCache::Upload(const Texture& texture, Copy& copy, bool shrunk) {
 }
 
 GLuint TextureCache::Grow(const Texture& texture, const Copy& copy) {
-  const int levels = LevelsOf(texture);
-  const GLuint grown = MakeGlTexture(texture.width(), texture.height(), levels);
-  if (texture.wrap() == Texture::Wrap::Repeat) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-  }
-  CopyRows(copy.name, 0, grown, 0, texture.width(), 0, texture.height());
-  glBindTexture(GL_TEXTURE_2D, grown);
-  glGenerateMipmap(GL_TEXTURE_2D);
-  return grown;
+  return CopyWithLevels(texture, copy.name, LevelsOf(texture));
 }
 
 void TextureCache::Relevel(const Texture& texture, Copy& copy, int levels) {
-  const GLuint grown = MakeGlTexture(texture.width(), texture.height(), levels);
+  const GLuint copied = CopyWithLevels(texture, copy.name, levels);
+  glDeleteTextures(1, &copy.name);
+  copy.name = copied;
+  copy.levels = levels;
+}
+
+GLuint TextureCache::CopyWithLevels(const Texture& texture, GLuint source, int levels) {
+  const GLuint copied = MakeGlTexture(texture.width(), texture.height(), levels);
   if (texture.wrap() == Texture::Wrap::Repeat) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
   }
-  CopyRows(copy.name, 0, grown, 0, texture.width(), 0, texture.height());
-  glBindTexture(GL_TEXTURE_2D, grown);
+  CopyRows(source, 0, copied, 0, texture.width(), 0, texture.height());
+  glBindTexture(GL_TEXTURE_2D, copied);
   if (levels > 1) glGenerateMipmap(GL_TEXTURE_2D);
-  glDeleteTextures(1, &copy.name);
-  copy.name = grown;
-  copy.levels = levels;
+  return copied;
 }
 
 void TextureCache::CopyRows(GLuint source, int fromLevel, GLuint target, int toLevel, int width, int from, int to) {

@@ -118,6 +118,8 @@ class TextureCache {
   void Upload(const Texture& texture, Copy& copy, bool shrunk);
   /// Gives the copy `levels` levels, its first copied on the device: the decoded pixels may be gone.
   void Relevel(const Texture& texture, Copy& copy, int levels);
+  /// A new copy of the texture with `levels` levels, its first copied from that of `source` on the device.
+  GLuint CopyWithLevels(const Texture& texture, GLuint source, int levels);
   /// Copies decoded pixels into the bound texture's first level.
   static void UploadDecoded(Bitmap decoded);
   /// Copies `count` rows from `first` on into the bound texture's first level, and gives their memory back.
