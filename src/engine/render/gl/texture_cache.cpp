@@ -71,7 +71,12 @@ void TextureCache::Bind(const Texture* texture, bool shrunk) {
   GLuint name = copy.name;
   if (shrunk) {
     copy.drawn_small = frame_;
-    if (copy.levels < LevelsOf(*texture)) {
+    if (copy.levels < LevelsOf(*texture) && texture->shared_) {
+      // A shared page is written to as its pictures come, into its one copy.
+      Relevel(*texture, copy, LevelsOf(*texture));
+      name = copy.name;
+      ++uploaded_in_frame_;
+    } else if (copy.levels < LevelsOf(*texture)) {
       if (!copy.grown) {
         copy.grown = Grow(*texture, copy);
         ++uploaded_in_frame_;
