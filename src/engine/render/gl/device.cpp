@@ -319,6 +319,7 @@ std::uint64_t Fingerprint(const FrameBuilder& frame, glm::ivec2 size, int sample
 Device::Device() {
   const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   is_software_ = Contains(renderer, "llvmpipe") || Contains(renderer, "softpipe");
+  textures_.SetSoftware(is_software_);
   glGetIntegerv(GL_MAX_SAMPLES, &smooth_samples_);
   smooth_samples_ = std::min(smooth_samples_, 4);
 

@@ -391,6 +391,7 @@ bool TextureCache::ContinueAhead(std::size_t budget) {
     const int rows = std::max(1, static_cast<int>(std::min<std::size_t>(budget / width, height - ahead.rows)));
     if (ahead.source) {
       CopyRows(ahead.source, 0, ahead.name, 0, width, ahead.rows, ahead.rows + rows);
+      WaitForCopy();
     } else if (ahead.keeps_pixels) {
       glBindTexture(GL_TEXTURE_2D, ahead.name);
       glTexSubImage2D(GL_TEXTURE_2D, 0, 0, ahead.rows, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -415,6 +416,7 @@ bool TextureCache::ContinueAhead(std::size_t budget) {
           std::max(1, static_cast<int>(std::min<std::size_t>(budget / (kSmallerTexelCost * texels(width / 2, 1)),
                                                              smallHeight - ahead.small_rows)));
       CopyRows(ahead.name, 0, ahead.name, 1, width, ahead.small_rows, ahead.small_rows + rows);
+      WaitForCopy();
       ahead.small_rows += rows;
       if (ahead.small_rows < smallHeight) return false;
     } else {
@@ -448,6 +450,14 @@ bool TextureCache::ContinueAhead(std::size_t budget) {
 void TextureCache::FinishAhead() {
   while (ahead_ && !ContinueAhead(std::numeric_limits<std::size_t>::max())) {
   }
+}
+
+void TextureCache::WaitForCopy() const {
+  // The software renderer takes up a scene of its own for each part handed to it while it draws the last, and keeps
+  // what a scene's part read until a later part takes that scene up again, the first free one first. A band copied
+  // is a long part: the frame's later parts, handed over while it was drawn, went into scenes that quieter frames
+  // never reached again, and the pages let go of later (the copy's source among them) stayed in memory behind them.
+  if (software_) glFinish();
 }
 
 void TextureCache::DropAhead() {

@@ -48,6 +48,8 @@ class TextureCache {
   /// Does the same as soon as a texture has to be uploaded, before it is: a scene that comes in lets go of the last
   /// one's pages before its own join them, and keeps them when it needs nothing new. Once only.
   void ReleaseUndrawnSinceAtNextUpload(std::uint64_t first) { release_at_upload_ = first; }
+  /// Tells that the processor draws, on the software renderer's threads.
+  void SetSoftware(bool software) { software_ = software; }
   int count() const { return static_cast<int>(copies_.size()); }
   /// The bytes that the copies take on the device, their smaller levels and a copy being made ready included.
   std::size_t bytes() const;
@@ -139,6 +141,8 @@ class TextureCache {
   bool ContinueAhead(std::size_t budget);
   /// Does what is left of the page being made ready.
   void FinishAhead();
+  /// Waits until a band copied on the device is there, on the software renderer.
+  void WaitForCopy() const;
   /// Gives up the page being made ready, and its new copy.
   void DropAhead();
   /// Deletes the copy, and tells its texture when it is still there.
@@ -160,6 +164,7 @@ class TextureCache {
   std::vector<Listed> listed_;
   std::optional<Ahead> ahead_;
   int uploaded_in_frame_ = 0;
+  bool software_ = false;
 };
 
 }  // namespace ZUVI
