@@ -1,4 +1,5 @@
 // What reaches the screen, checked on the pixels of captured frames.
+#include <epoxy/gl.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -87,6 +88,13 @@ class Drawing : public testing::Test {
     }
   }
   void TearDown() override { EXPECT_EQ(errors_.lines, std::vector<std::string>()); }
+  /// Whether the renderer has drawn all that it was handed.
+  static bool NothingLeftToDraw() {
+    const GLsync sync = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    const GLenum status = glClientWaitSync(sync, 0, 0);
+    glDeleteSync(sync);
+    return status != GL_TIMEOUT_EXPIRED;
+  }
 
   LoggedErrors errors_;
   Window window_{{.offscreen = true}};
@@ -1561,7 +1569,12 @@ TEST_F(Drawing, APreparedPageIsOnTheDeviceBeforeItsFirstDrawAndADownloadIsNot) {
   small.size = Vec2(200, 100);
   small.node().SetActive(false);
   PrepareTextures(small.node(), true);
-  for (int frame = 0; frame < 10; ++frame) Capture();
+  // Each band copied is waited for, on the software renderer: the frame's later parts would otherwise take up scenes
+  // of their own while it is drawn, and those keep what they read.
+  for (int frame = 0; frame < 10; ++frame) {
+    window_.Draw(world_);
+    EXPECT_TRUE(NothingLeftToDraw()) << "frame " << frame;
+  }
   small.node().SetActive(true);
   Capture();
   EXPECT_EQ(window_.stats().uploads, 0);
