@@ -12,7 +12,8 @@ namespace ZUVI {
 /// whole (a tile that breathes), the picture moves and scales with it, and is composed again once it rests. Worth it
 /// over something that moves under the group: the moving part's pixels are then filled through one layer of it, not
 /// through each of its own. Only on a screen canvas; inside a camera's view, or around meshes, the group is drawn as
-/// usual.
+/// usual. A node marked `MovingInLayer` within the group is drawn as usual between two pictures: the group's still
+/// layers under it and over it are each composed into one.
 class CachedLayer final : public DrawScope {
  public:
   CachedLayer();
@@ -23,5 +24,10 @@ class CachedLayer final : public DrawScope {
  private:
   std::uint64_t id_;
 };
+
+/// A node that moves within a cached layer, such as an amount that counts on a still tile: it and the nodes below it
+/// are drawn as usual, over one picture of what the layer draws before it and under one of what it draws after it,
+/// so that its pixels are filled through those two in place of each still shape.
+class MovingInLayer final : public Component {};
 
 }  // namespace ZUVI

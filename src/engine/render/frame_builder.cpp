@@ -140,6 +140,7 @@ void FrameBuilder::Begin(float pixelScale) {
   in_veil_ = has_veil_ = false;
   veil_ = {};
   layer_ = nullptr;
+  paused_layers_.clear();
   layer_quads_.clear();
   frame_layers_.clear();
   layer_sizes_.clear();
@@ -310,6 +311,7 @@ void FrameBuilder::AddShape(Batch::Kind kind, const Texture* texture, std::span<
   }
   Batch* const batch = Place(kind, texture, nullptr, where);
   if (!batch) return;
+  placed_batch_ = static_cast<std::int32_t>(batch - batches_.data());
   if (shrunk && !batch->shrunk) {
     // Every shape of the batch is now drawn from the texture's smaller copies where it is drawn small in either
     // direction, and may look different. The shapes that it held before this one say where they are in their own
@@ -340,6 +342,7 @@ void FrameBuilder::AddShape(Batch::Kind kind, const Texture* texture, std::span<
   print.AddAll(shapeTriangles);
   if (kind == Batch::Kind::Layers) print.Add(layer_print_);
   damage_.Mark(placed_, print.value());
+  placed_print_ = print.value();
   // What a layer's picture covers is not known here.
   if (kind != Batch::Kind::Refraction && kind != Batch::Kind::Layers && !view().depthTested) {
     Hide(texture, shape, shapeTriangles, print.value(), static_cast<std::int32_t>(batch - batches_.data()));
@@ -503,8 +506,9 @@ void FrameBuilder::Hide(const Texture* texture, std::span<const ShapeVertex> cor
 
 void FrameBuilder::AddMesh(const Mesh& mesh, const Texture* texture, const Mat4& world, const MeshInstance& instance) {
   if (layer_) {
+    // Kept with the layer's shapes, for a parted layer to draw as usual.
     layer_failed_ = true;
-    return;
+    return layer_->AddMesh(mesh, texture, world, instance);
   }
   if (in_veil_) {
     veil_failed_ = true;
@@ -707,15 +711,85 @@ bool FrameBuilder::BeginLayer(std::uint64_t id, const Mat4& world) {
   layer_frame_->BeginPass(screen);
   layer_frame_->BeginSorted();
   layer_ = layer_frame_.get();
-  layer_id_ = id;
+  layer_id_ = layer_group_ = id;
   layer_world_ = world;
   layer_failed_ = false;
+  layer_parted_ = false;
+  layer_pieces_ = 0;
   return true;
 }
 
 bool FrameBuilder::EndLayer() {
   FrameBuilder* const shapes = std::exchange(layer_, nullptr);
-  if (!shapes || layer_failed_) return false;
+  if (!shapes) return std::exchange(unresumed_, false);
+  if (PlaceLayer(*shapes)) return true;
+  // The pictures put in the frame before stand for what the group drew before them: only this one's shapes are drawn
+  // as usual, in its place.
+  if (!layer_parted_) return false;
+  AddAsUsual(*shapes);
+  return true;
+}
+
+void FrameBuilder::PauseLayer() {
+  if (!layer_) return;
+  const PausedLayer paused{.id = layer_group_, .world = layer_world_, .pieces = layer_pieces_ + 1};
+  layer_parted_ = true;
+  EndLayer();
+  paused_layers_.push_back(paused);
+}
+
+void FrameBuilder::ResumeLayer() {
+  if (layer_ || paused_layers_.empty()) return;
+  const PausedLayer paused = paused_layers_.back();
+  paused_layers_.pop_back();
+  FrameHash id;
+  id.Add(paused.id);
+  id.Add(paused.pieces);
+  // It began where it was paused, so it begins again; were it not to, the rest of the group is drawn as usual here.
+  if (!BeginLayer(id.value(), paused.world)) {
+    unresumed_ = true;
+    return;
+  }
+  layer_group_ = paused.id;
+  layer_pieces_ = paused.pieces;
+  layer_parted_ = true;
+}
+
+void FrameBuilder::AddAsUsual(const FrameBuilder& shapes) {
+  const std::span<const ShapeVertex> vertices = shapes.vertices();
+  std::vector<std::uint32_t> triangles;
+  for (const Batch& batch : shapes.batches()) {
+    clips_.push_back(batch.clip.Intersection(clips_.back()));
+    for (const MeshInstance& instance : batch.instances) {
+      const Mat4 world =
+          glm::transpose(Mat4(instance.world[0], instance.world[1], instance.world[2], Vec4(0, 0, 0, 1)));
+      AddMesh(*batch.mesh, batch.texture.get(), world, instance);
+    }
+    // Each shape's corners follow those of the shapes added before it, and its triangles index only its own: a
+    // triangle that reaches past every corner so far begins the next shape.
+    for (std::size_t first = 0; first < batch.indices.size();) {
+      std::uint32_t low = batch.indices[first], high = low;
+      std::size_t end = first;
+      while (end + 3 <= batch.indices.size()) {
+        const auto triangle = std::span(batch.indices).subspan(end, 3);
+        if (end > first && std::ranges::min(triangle) > high) break;
+        low = std::min(low, std::ranges::min(triangle));
+        high = std::max(high, std::ranges::max(triangle));
+        end += 3;
+      }
+      if (end == first) break;
+      triangles.clear();
+      for (std::size_t i = first; i < end; ++i) triangles.push_back(batch.indices[i] - low);
+      AddShape(batch.kind, batch.texture.get(), vertices.subspan(low, high - low + 1), triangles);
+      first = end;
+    }
+    clips_.pop_back();
+  }
+}
+
+bool FrameBuilder::PlaceLayer(FrameBuilder& layer) {
+  FrameBuilder* const shapes = &layer;
+  if (layer_failed_) return false;
   if (shapes->batches().empty()) return true;
   Rect bounds = kNowhere;
   for (const Batch& batch : shapes->batches()) bounds = Union(bounds, batch.bounds);
@@ -765,8 +839,44 @@ bool FrameBuilder::EndLayer() {
   layer_print_ = state->print;
   const std::size_t firstVertex = vertices_.size();
   AddShape(Batch::Kind::Layers, nullptr, corners, kQuadTriangles);
-  if (vertices_.size() > firstVertex) layer_quads_.push_back({number, firstVertex});
+  if (vertices_.size() > firstVertex) {
+    layer_quads_.push_back({number, firstVertex});
+    if (!view().depthTested) HideUnderLayer(*state, move, placed_print_, placed_batch_);
+  }
   return true;
+}
+
+void FrameBuilder::HideUnderLayer(const LayerState& state, const Mat4& move, std::uint64_t print, std::int32_t batch) {
+  // Only a picture drawn upright: where it stood, or moved and scaled along the screen's sides.
+  if (move[0][1] != 0 || move[1][0] != 0 || !(move[0][0] > 0) || !(move[1][1] > 0)) return;
+  const std::span<const std::int32_t> composed = state.shapes->hidden_by();
+  const Mat4 back = glm::inverse(move);
+  const Rect& box = state.box;
+  const Rect quad{Vec2(move * Vec4(box.min, 0, 1)), Vec2(move * Vec4(box.max, 0, 1))};
+  const DamageGrid::Cells cells = DamageGrid::Inside(quad.Intersection(clips_.back()));
+  constexpr float kCell = DamageGrid::kCellSize;
+  // A cell filled opaquely where the picture was composed is so with a pixel's margin all round: enough for a picture
+  // drawn moved, which reads the texel beside each pixel's centre.
+  constexpr float kInside = 1.0f / 64;
+  for (int row = cells.y0; row < cells.y1; ++row) {
+    for (int column = cells.x0; column < cells.x1; ++column) {
+      const Rect cell = DamageGrid::RectOf({column, row, column + 1, row + 1});
+      const Vec2 low = Vec2(back * Vec4(cell.min, 0, 1)) + kInside, high = Vec2(back * Vec4(cell.max, 0, 1)) - kInside;
+      // The cells of the screen where the picture was composed that the cell's pixels read, each filled opaquely.
+      const glm::ivec2 from(glm::floor(low / kCell)), to(glm::ceil(high / kCell));
+      bool opaque = from.x >= 0 && from.y >= 0 && to.x <= DamageGrid::kColumns && to.y <= DamageGrid::kRows &&
+                    from.x < to.x && from.y < to.y;
+      for (int y = from.y; opaque && y < to.y; ++y) {
+        for (int x = from.x; opaque && x < to.x; ++x) {
+          opaque = composed[static_cast<std::size_t>(DamageGrid::Index(x, y))] >= 0;
+        }
+      }
+      if (!opaque) continue;
+      damage_.Hide(column, row, print);
+      std::int32_t& hider = hidden_by_[static_cast<std::size_t>(DamageGrid::Index(column, row))];
+      hider = std::max(hider, batch);
+    }
+  }
 }
 
 void FrameBuilder::End() {

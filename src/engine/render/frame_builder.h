@@ -183,6 +183,11 @@ class FrameBuilder {
   /// reads the image, or its picture would not fit the atlas): nothing of it is in the frame then, and its shapes are
   /// to be drawn as usual.
   bool EndLayer();
+  /// Within a layer, until `ResumeLayer`: puts the picture of what the layer has drawn so far in the frame, and
+  /// shapes go into the frame as usual, over it. Resumed, the layer goes on into a picture of its own, over them.
+  /// Where one of a parted layer's pictures cannot be kept, its shapes are drawn as usual in its place.
+  void PauseLayer();
+  void ResumeLayer();
   bool in_layer() const { return layer_ != nullptr; }
   /// Places the frame's layers in the atlas. Once a frame, after its last shape.
   void End();
@@ -286,6 +291,13 @@ class FrameBuilder {
   };
   /// The print of a layer's shapes as seen from `world`.
   static std::uint64_t LocalPrint(const FrameBuilder& shapes, const Mat4& world);
+  /// Puts the picture of the layer's shapes in the frame; false where it cannot be kept.
+  bool PlaceLayer(FrameBuilder& shapes);
+  /// Draws the shapes and meshes of a layer's picture that cannot be kept as they would have been drawn.
+  void AddAsUsual(const FrameBuilder& shapes);
+  /// Where the picture of `state`, drawn moved by `move` as the quad that batch `batch` holds, fills whole cells of the
+  /// damage grid opaquely, as the shapes that it was composed from did: what lies under it there no longer counts.
+  void HideUnderLayer(const LayerState& state, const Mat4& move, std::uint64_t print, std::int32_t batch);
   /// Finds places in the atlas for boxes of `sizes`, that miss the `taken` ones; false when they do not fit.
   static bool Pack(std::span<const glm::ivec2> sizes, std::span<const std::pair<glm::ivec2, glm::ivec2>> taken,
                    std::vector<glm::ivec2>& places);
@@ -301,6 +313,24 @@ class FrameBuilder {
   std::uint64_t layer_id_ = 0;
   Mat4 layer_world_{1};
   bool layer_failed_ = false;
+  /// Whether the layer has been paused: its earlier pictures are in the frame, so that a picture that cannot be kept
+  /// is drawn as usual here rather than the whole group by the caller.
+  bool layer_parted_ = false;
+  /// Layers paused, innermost last, with the pictures that each has put in the frame so far.
+  struct PausedLayer {
+    std::uint64_t id = 0;
+    Mat4 world{1};
+    std::uint64_t pieces = 0;
+  };
+  std::vector<PausedLayer> paused_layers_;
+  /// The group that the layer being built is a picture of, and how many of its pictures are in the frame before it.
+  std::uint64_t layer_group_ = 0;
+  std::uint64_t layer_pieces_ = 0;
+  /// Whether a paused layer could not begin again, and the rest of its group was drawn as usual.
+  bool unresumed_ = false;
+  /// The number of the batch that the last shape joined, and the shape's print.
+  std::int32_t placed_batch_ = -1;
+  std::uint64_t placed_print_ = 0;
   /// This frame's layers, by state, and the sizes of their pictures: packed afresh in this order, they fit the atlas.
   std::vector<std::size_t> frame_layers_;
   std::vector<glm::ivec2> layer_sizes_;

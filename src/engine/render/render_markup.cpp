@@ -100,6 +100,10 @@ void ReadCached(Node& node, const Markup& markup) {
   if (markup.Bool("cached")) node.Add<CachedLayer>();
 }
 
+void ReadMoving(Node& node, const Markup& markup) {
+  if (markup.Bool("moving")) node.Add<MovingInLayer>();
+}
+
 void ReadSprite(Node& node, const Markup& markup) {
   Sprite& sprite = AddVisual<Sprite>(node, markup);
   sprite.SetPicture(markup.Resource<Picture>("picture"));
@@ -169,9 +173,10 @@ void ReadSolidText(Node& node, const Markup& markup) {
 const bool kRegistered = RegisterNodeElement("camera", ReadCamera) && RegisterNodeElement("light", ReadLight) &&
                          RegisterComponentElement("ripple", ReadRipple) &&
                          RegisterComponentElement("backdrop", ReadBackdrop) &&
-                         RegisterAttribute("cached", ReadCached) && RegisterNodeElement("sprite", ReadSprite) &&
-                         RegisterNodeElement("mesh", ReadMesh) && RegisterNodeElement("line", ReadLine) &&
-                         RegisterNodeElement("label", ReadLabel) && RegisterNodeElement("solid-text", ReadSolidText);
+                         RegisterAttribute("cached", ReadCached) && RegisterAttribute("moving", ReadMoving) &&
+                         RegisterNodeElement("sprite", ReadSprite) && RegisterNodeElement("mesh", ReadMesh) &&
+                         RegisterNodeElement("line", ReadLine) && RegisterNodeElement("label", ReadLabel) &&
+                         RegisterNodeElement("solid-text", ReadSolidText);
 
 }  // namespace
 }  // namespace ZUVI

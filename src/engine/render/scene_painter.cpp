@@ -115,6 +115,13 @@ void ScenePainter::PaintTree(const Node& node, const NodeScopes& scopes, float o
       if (frame_.EndVeil()) return;
     }
   }
+  // What moves within a cached layer parts its still shapes into a picture under it and one over it.
+  if (frame_.in_layer() && node.Peek<MovingInLayer>()) {
+    frame_.PauseLayer();
+    PaintTree(node, scopes, opacity);
+    frame_.ResumeLayer();
+    return;
+  }
   if (scopes.layer && frame_.BeginLayer(scopes.layer->id(), node.WorldMatrix())) {
     PaintGroup(node, scopes, opacity);
     // A layer that cannot be kept leaves nothing in the frame, and is drawn as usual.

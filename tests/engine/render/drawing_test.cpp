@@ -839,6 +839,91 @@ TEST_F(Drawing, ACachedLayerLooksAsItsShapesWouldAloneAndMovesAsAWhole) {
   EXPECT_TRUE(Shows({1200, 100}, {0.19f, 0.19f, 0.19f + 0.81f}));
 }
 
+TEST_F(Drawing, AGroupPartedByWhatMovesInItLooksAsItsShapesWouldAndHidesWhatLiesUnderIt) {
+  Node& canvas = NewCanvas();
+  Square(canvas, {640, 360, 0}, Plain(kBlue), 1280).size = Vec2(1280, 720);
+  Sprite& fish = Square(canvas, {320, 320, 0}, Plain(kRed), 40);
+  // A tile: an opaque back and a half-clear trim, still, and between them a sign that moves.
+  Node& group = canvas.AddChild("tile");
+  group.SetPosition({320, 320, 0});
+  CachedLayer& layer = group.Add<CachedLayer>();
+  Square(group, {}, Plain(kGreen), 200);
+  Node& sign = group.AddChild("sign");
+  sign.Add<MovingInLayer>();
+  Sprite& dot = Square(sign, {}, Plain(kWhite), 30);
+  Square(group, {0, 40, 0}, Plain({1, 0.8f, 0.2f}), 160).SetColor({1, 1, 1, 0.5f});
+  Square(group, {-30, -20, 0}, Plain(kRed), 60).SetColor({1, 1, 1, 0.3f});
+  ScenePainter painter;
+  // The pictures of a frame, and whether its tile's back hides what lies under its middle.
+  bool hides = false;
+  const auto pictures = [&] {
+    const FrameBuilder& frame = painter.Build(world_);
+    const std::int32_t by = frame.hidden_by()[static_cast<std::size_t>(DamageGrid::Index(10, 10))];
+    hides = by >= 0 && frame.batches()[static_cast<std::size_t>(by)].kind == Batch::Kind::Layers;
+    std::vector<std::uint64_t> prints;
+    for (const CachedPicture& picture : frame.layers()) prints.push_back(picture.print);
+    return prints;
+  };
+  // The most that a pixel differs by from the same screen drawn with no cached layer, in 256ths.
+  const auto fromUncached = [&] {
+    layer.SetEnabled(false);
+    const Bitmap drawn = Window({.offscreen = true}).Capture(world_);
+    layer.SetEnabled(true);
+    int most = 0;
+    for (std::size_t i = 0; i < drawn.pixels.size(); ++i) {
+      if (i % 4 != 3) most = std::max(most, std::abs(int{drawn.pixels[i]} - int{image_.pixels[i]}));
+    }
+    return most;
+  };
+
+  Capture();
+  Capture();
+  const std::vector<std::uint64_t> composed = pictures();
+  ASSERT_EQ(composed.size(), 2);
+  EXPECT_LE(fromUncached(), 1);
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    bool drawn;
+  };
+  const Change changes[] = {
+      {"the sign moves", [&] { sign.SetPosition({12, -8, 0}); }, true},
+      {"it shines less", [&] { dot.SetColor({1, 1, 1, 0.6f}); }, true},
+      {"a fish swims under the tile's back", [&] { fish.node().SetPosition({330, 300, 0}); }, false},
+      {"it swims out from under it", [&] { fish.node().SetPosition({450, 300, 0}); }, true},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    change.make();
+    Capture();
+    EXPECT_EQ(window_.stats().drawCalls > 0, change.drawn);
+    EXPECT_EQ(pictures(), composed);
+    EXPECT_TRUE(hides);
+    EXPECT_LE(fromUncached(), 1);
+  }
+  // As the tile breathes, its still pictures grow with it and go on hiding what lies under its back.
+  for (const float scale : {1.01f, 1.02f, 1.01f}) {
+    group.SetScale(Vec3(scale));
+    EXPECT_EQ(pictures(), composed) << scale;
+    EXPECT_TRUE(hides) << scale;
+  }
+
+  // Where the atlas has no room for a later picture, its shapes are drawn as usual in its place, and the rest of the
+  // group once: a veil over the screen on either side of the sign do not both fit.
+  group.SetScale(Vec3(1));
+  for (const float shade : {0.1f, 0.2f}) {
+    Node& veil = group.AddChild("veil");
+    veil.SetPosition({320, 40, 0});
+    Square(veil, {}, Plain(kWhite), 1280).size = Vec2(1280, 720);
+    veil.children().back()->Peek<Sprite>()->SetColor({1, 1, 1, shade});
+    if (shade < 0.15f) group.children().back()->SetSiblingIndex(1);
+  }
+  Capture();
+  Capture();
+  EXPECT_EQ(pictures().size(), 1);
+  EXPECT_LE(fromUncached(), 1);
+}
+
 TEST_F(Drawing, WhatOpaqueShapesHideAndClearTexelsShowIsNeitherDrawnAgainNorDrawn) {
   Node& canvas = NewCanvas();
   Square(canvas, {640, 360, 0}, Plain(kBlue), 1280).size = Vec2(1280, 720);
