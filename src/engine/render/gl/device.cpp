@@ -580,7 +580,20 @@ void Device::DrawPass(const FrameBuilder& frame, const Pass& pass) {
     // So does the software renderer at a copy into a part of a frame drawn after others, for all of them: the
     // picture is drawn over such a part as a quad too.
     const bool copy = target_->samples() == 0 && (!is_software_ || region_ == Rect::Screen());
-    if (!(region_laid_ahead_ && &pass == &frame.passes().front())) LayBackdrop(copy);
+    if (region_laid_ahead_ && &pass == &frame.passes().front()) {
+    } else if (is_software_ && region_ != Rect::Screen() && !painting_) {
+      // Only where no shape of the frame fills the cells opaquely, as in the parts laid ahead: the shape that does
+      // covers what an earlier part left there.
+      const Rect region = region_;
+      FindShownParts(frame, -1, region, region, kMostShownParts, shown_parts_, open_boxes_);
+      for (const Rect& part : shown_parts_) {
+        region_ = part;
+        LayBackdrop(copy);
+      }
+      region_ = region;
+    } else {
+      LayBackdrop(copy);
+    }
   } else if (view.background) {
     Clear(*view.background);
   }
