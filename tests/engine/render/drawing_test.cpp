@@ -87,6 +87,27 @@ class Drawing : public testing::Test {
       EXPECT_GT(window_.stats().regions, 0);
     }
   }
+  /// The pixels of the last capture that differ from the same screen drawn with `layer` switched off, and by how much
+  /// at most, in 256ths.
+  struct Difference {
+    int pixels = 0;
+    int most = 0;
+  };
+  Difference FromUncached(CachedLayer& layer) {
+    layer.SetEnabled(false);
+    const Bitmap drawn = Window({.offscreen = true}).Capture(world_);
+    layer.SetEnabled(true);
+    Difference difference;
+    for (std::size_t i = 0; i < drawn.pixels.size(); i += 4) {
+      int most = 0;
+      for (std::size_t channel = i; channel < i + 3; ++channel) {
+        most = std::max(most, std::abs(int{drawn.pixels[channel]} - int{image_.pixels[channel]}));
+      }
+      difference.pixels += most > 0;
+      difference.most = std::max(difference.most, most);
+    }
+    return difference;
+  }
   void TearDown() override { EXPECT_EQ(errors_.lines, std::vector<std::string>()); }
   /// Whether the renderer has drawn all that it was handed.
   static bool NothingLeftToDraw() {
@@ -773,27 +794,7 @@ TEST_F(Drawing, ACachedLayerLooksAsItsShapesWouldAloneAndMovesAsAWhole) {
     const std::span<const CachedPicture> layers = painter.Build(world_).layers();
     return layers.empty() ? 0 : layers.front().print;
   };
-  // The pixels that differ from the same screen drawn with no cached layer, and by how much at most, in 256ths.
-  struct Difference {
-    int pixels = 0;
-    int most = 0;
-  };
-  const auto fromUncached = [&] {
-    layer.SetEnabled(false);
-    Window plain{{.offscreen = true}};
-    const Bitmap drawn = plain.Capture(world_);
-    layer.SetEnabled(true);
-    Difference difference;
-    for (std::size_t i = 0; i < drawn.pixels.size(); i += 4) {
-      int most = 0;
-      for (std::size_t channel = i; channel < i + 3; ++channel) {
-        most = std::max(most, std::abs(int{drawn.pixels[channel]} - int{image_.pixels[channel]}));
-      }
-      difference.pixels += most > 0;
-      difference.most = std::max(difference.most, most);
-    }
-    return difference;
-  };
+  const auto fromUncached = [&] { return FromUncached(layer); };
 
   Capture();
   const std::uint64_t composed = picture();
@@ -864,17 +865,7 @@ TEST_F(Drawing, AGroupPartedByWhatMovesInItLooksAsItsShapesWouldAndHidesWhatLies
     for (const CachedPicture& picture : frame.layers()) prints.push_back(picture.print);
     return prints;
   };
-  // The most that a pixel differs by from the same screen drawn with no cached layer, in 256ths.
-  const auto fromUncached = [&] {
-    layer.SetEnabled(false);
-    const Bitmap drawn = Window({.offscreen = true}).Capture(world_);
-    layer.SetEnabled(true);
-    int most = 0;
-    for (std::size_t i = 0; i < drawn.pixels.size(); ++i) {
-      if (i % 4 != 3) most = std::max(most, std::abs(int{drawn.pixels[i]} - int{image_.pixels[i]}));
-    }
-    return most;
-  };
+  const auto fromUncached = [&] { return FromUncached(layer).most; };
 
   Capture();
   Capture();
