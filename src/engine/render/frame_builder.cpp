@@ -732,16 +732,22 @@ bool FrameBuilder::EndLayer() {
 
 void FrameBuilder::PauseLayer() {
   if (!layer_) return;
-  const PausedLayer paused{.id = layer_group_, .world = layer_world_, .pieces = layer_pieces_ + 1};
+  // The clips that the group pushed hold what comes next too.
+  PausedLayer paused{.id = layer_group_,
+                     .world = layer_world_,
+                     .pieces = layer_pieces_ + 1,
+                     .clips = {layer_->clips_.begin() + 1, layer_->clips_.end()}};
   layer_parted_ = true;
   EndLayer();
-  paused_layers_.push_back(paused);
+  for (const Rect& clip : paused.clips) clips_.push_back(clip.Intersection(clips_.back()));
+  paused_layers_.push_back(std::move(paused));
 }
 
 void FrameBuilder::ResumeLayer() {
   if (layer_ || paused_layers_.empty()) return;
-  const PausedLayer paused = paused_layers_.back();
+  const PausedLayer paused = std::move(paused_layers_.back());
   paused_layers_.pop_back();
+  clips_.resize(std::max<std::size_t>(1, clips_.size() - paused.clips.size()));
   FrameHash id;
   id.Add(paused.id);
   id.Add(paused.pieces);
@@ -753,6 +759,7 @@ void FrameBuilder::ResumeLayer() {
   layer_group_ = paused.id;
   layer_pieces_ = paused.pieces;
   layer_parted_ = true;
+  for (const Rect& clip : paused.clips) layer_->clips_.push_back(clip.Intersection(layer_->clips_.back()));
 }
 
 void FrameBuilder::AddAsUsual(const FrameBuilder& shapes) {

@@ -321,6 +321,8 @@ class FrameBuilder {
     std::uint64_t id = 0;
     Mat4 world{1};
     std::uint64_t pieces = 0;
+    /// Those that the group pushed, which the frame holds while the layer is paused.
+    std::vector<Rect> clips;
   };
   std::vector<PausedLayer> paused_layers_;
   /// The group that the layer being built is a picture of, and how many of its pictures are in the frame before it.

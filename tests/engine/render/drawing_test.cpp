@@ -844,14 +844,18 @@ TEST_F(Drawing, AGroupPartedByWhatMovesInItLooksAsItsShapesWouldAndHidesWhatLies
   Node& canvas = NewCanvas();
   Square(canvas, {640, 360, 0}, Plain(kBlue), 1280).size = Vec2(1280, 720);
   Sprite& fish = Square(canvas, {320, 320, 0}, Plain(kRed), 40);
-  // A tile: an opaque back and a half-clear trim, still, and between them a sign that moves.
+  // A tile: an opaque back and a half-clear trim, still, and between them, in a window that clips, a sign that moves
+  // and a still patch.
   Node& group = canvas.AddChild("tile");
   group.SetPosition({320, 320, 0});
   CachedLayer& layer = group.Add<CachedLayer>();
   Square(group, {}, Plain(kGreen), 200);
-  Node& sign = group.AddChild("sign");
+  Node& window = group.AddChild("window");
+  window.Add<SquareClipper>();
+  Node& sign = window.AddChild("sign");
   sign.Add<MovingInLayer>();
-  Sprite& dot = Square(sign, {}, Plain(kWhite), 30);
+  Sprite& dot = Square(sign, {}, Plain(kWhite), 50);
+  Square(window, {10, 10, 0}, Plain(kBlue), 60).SetColor({1, 1, 1, 0.5f});
   Square(group, {0, 40, 0}, Plain({1, 0.8f, 0.2f}), 160).SetColor({1, 1, 1, 0.5f});
   Square(group, {-30, -20, 0}, Plain(kRed), 60).SetColor({1, 1, 1, 0.3f});
   ScenePainter painter;
