@@ -28,8 +28,17 @@ std::shared_ptr<const Texture> LoadPage(const ResourceSource& source) {
     if (pixels.width != page.width || pixels.height != page.height) throw ContentError(id, "malformed picture");
     return Bitmap{pixels.width, pixels.height, std::move(pixels.rgba)};
   };
-  return std::make_shared<Texture>(id, page.width, page.height, std::move(decode),
-                                   page.tile ? Texture::Wrap::Repeat : Texture::Wrap::Clamp);
+  auto texture = std::make_shared<Texture>(id, page.width, page.height, std::move(decode),
+                                           page.tile ? Texture::Wrap::Repeat : Texture::Wrap::Clamp);
+  texture->DecodeInBands([id, read = source.ReadBytesLater()]() -> Texture::BandReader {
+    auto rows = std::make_shared<PixelRows>(read(), id);
+    return [rows](int count, Bitmap& band) {
+      band.width = rows->width();
+      band.height = rows->Next(count, band.pixels);
+      return band.height;
+    };
+  });
+  return texture;
 }
 
 std::shared_ptr<const Picture> LoadPicture(const ResourceSource& source) {

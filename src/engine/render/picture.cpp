@@ -215,6 +215,38 @@ Bitmap Texture::Pixels() const {
   return Bitmap::Filled(width_, height_, kClear);
 }
 
+void Texture::PixelsInBands(int rows, const std::function<void(const Bitmap& band, int top)>& take) const {
+  ++decoded_when_asked;
+  rows = std::max(rows, 1);
+  const bool findCoverage = !coverage_.known();
+  Coverage coverage = findCoverage ? Coverage(glm::ivec2(width_, height_)) : Coverage();
+  int top = 0;
+  try {
+    const BandReader read = bands_();
+    Bitmap band;
+    while (top < height_) {
+      const int wanted = std::min(rows, height_ - top);
+      if (read(wanted, band) != wanted || band.width != width_ || band.height != wanted) {
+        Log::Error("Texture {} is not {}x{}", name_, width_, height_);
+        break;
+      }
+      take(band, top);
+      if (findCoverage) coverage.Place(band, {0, top});
+      top += wanted;
+    }
+  } catch (const std::exception& error) {
+    Log::Error("Texture {} cannot be loaded: {}", name_, error.what());
+  }
+  if (top < height_) {
+    for (top = 0; top < height_; top += rows) {
+      const Bitmap clear = Bitmap::Filled(width_, std::min(rows, height_ - top), kClear);
+      take(clear, top);
+      if (findCoverage) coverage.Place(clear, {0, top});
+    }
+  }
+  if (findCoverage) coverage_ = std::move(coverage);
+}
+
 Bitmap Texture::Pixels(int x, int y, int width, int height) const { return Pixels().Cropped(x, y, width, height); }
 
 std::pair<glm::ivec2, glm::ivec2> Texture::Reach(glm::ivec2 from, glm::ivec2 to, int smallest) const {

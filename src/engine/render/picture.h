@@ -88,6 +88,19 @@ class Texture : public std::enable_shared_from_this<Texture> {
   Bitmap Pixels() const;
   /// Those of the part from `x`, `y` (the top left corner) on.
   virtual Bitmap Pixels(int x, int y, int width, int height) const;
+  /// Decodes the next `rows` rows of pixels, fewer at the bottom, into the bitmap that it is given, and gives how many,
+  /// 0 at the end. Throws as a source does.
+  using BandReader = std::function<int(int rows, Bitmap& band)>;
+  /// Makes a reader of the pixels from their top row.
+  using Bands = std::function<BandReader()>;
+  /// Lets the pixels be decoded a band of rows at a time where none were prepared ahead.
+  void DecodeInBands(Bands bands) { bands_ = std::move(bands); }
+  /// Whether `PixelsInBands` would decode the pixels a band at a time.
+  bool DecodesInBands() const { return bands_ && !prepared_; }
+  /// Hands `take` the pixels, decoded now a band of `rows` rows at a time, top first, with the top row of each, so that
+  /// a large page is never whole in memory. Where they cannot be decoded the error is logged and every row is handed
+  /// on again, clear, as `Pixels` gives them.
+  void PixelsInBands(int rows, const std::function<void(const Bitmap& band, int top)>& take) const;
   /// Starts decoding the pixels on a thread of its own, so that the frame that first draws the texture finds them
   /// ready. Does nothing for a texture that keeps its pixels, whose pixels are on their way already, or that a
   /// graphics device holds: its decoded pixels would stay in memory, since no frame asks for them again.
@@ -128,6 +141,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   int height_;
   Wrap wrap_;
   Source source_;
+  Bands bands_;
   bool atlas_;
   Bitmap kept_;
   struct Preparation;

@@ -45,6 +45,15 @@ TEST_F(ResourcesTest, ABundlesResourcesComeAndGoWithItButWhatIsHeldStaysUsable) 
   EXPECT_THAT(ContentErrorOf([&] { resources.Get<Prefab>("Shark"); }), HasSubstr("unknown prefab 'Shark'"));
   EXPECT_TRUE(shark->Instantiate(world.scene()).Find("Fin"));
   EXPECT_EQ(red.Pixels().At(1, 1), Color::Hex(0xff0000));
+  // As the device takes a page that it decodes in the frame.
+  ASSERT_TRUE(red.texture()->DecodesInBands());
+  Bitmap banded{.width = red.texture()->width()};
+  red.texture()->PixelsInBands(1, [&](const Bitmap& band, int top) {
+    EXPECT_EQ(top, banded.height);
+    banded.height += band.height;
+    banded.pixels.insert(banded.pixels.end(), band.pixels.begin(), band.pixels.end());
+  });
+  EXPECT_EQ(banded.pixels, red.texture()->Pixels().pixels);
 }
 
 TEST_F(ResourcesTest, AScenesMarkupIsKeptWhileItIsHeldAndAPrefabsForGood) {
@@ -94,7 +103,10 @@ TEST_F(ResourcesTest, AForgedPictureIsAnErrorThatNamesIt) {
   const Picture noise = resources.Get<Picture>("x/noise");
   const LoggedErrors errors;
   noise.Pixels();
-  EXPECT_THAT(errors.lines, testing::ElementsAre(HasSubstr("x/p: malformed picture")));
+  noise.texture()->PixelsInBands(
+      1, [](const Bitmap& band, int) { EXPECT_EQ(band.pixels, Bitmap::Filled(2, 1, kClear).pixels); });
+  EXPECT_THAT(errors.lines,
+              testing::ElementsAre(HasSubstr("x/p: malformed picture"), HasSubstr("x/p: malformed picture")));
 }
 
 }  // namespace

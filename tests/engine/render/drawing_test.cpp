@@ -1543,6 +1543,86 @@ TEST_F(Drawing, ATallPageArrivesWholeAndInOrder) {
   EXPECT_TRUE(Shows({640, 360 - kSide / 2 + 10}, kBlue));
 }
 
+/// Hands out `bitmap` a band at a time, as a page decoded in bands does; the read after `failAt` reads throws.
+Texture::Bands BandsOf(Bitmap bitmap, int failAt = -1) {
+  return [bitmap = std::move(bitmap), failAt] {
+    return Texture::BandReader([&bitmap, failAt, row = 0, reads = 0](int rows, Bitmap& band) mutable {
+      if (reads++ == failAt) throw std::runtime_error("cut short");
+      rows = std::min(rows, bitmap.height - row);
+      band = bitmap.Cropped(0, row, bitmap.width, rows);
+      row += rows;
+      return rows;
+    });
+  };
+}
+
+// A page decoded in the frame that first draws it comes a band at a time, never whole in memory, and is the same page:
+// its pixels, and where it is clear or opaque. One prepared ahead is handed over whole, as before.
+TEST_F(Drawing, APageDecodedInBandsArrivesWholeAndKnowsWhereItIsClear) {
+  constexpr int kSide = 300;
+  // Red above, blue below and clear at the right, with edges that fall inside bands and blocks.
+  Bitmap bitmap = Bitmap::Filled(kSide, kSide, kRed);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      if (x >= 250) {
+        std::fill_n(bitmap.pixels.begin() + (y * kSide + x) * 4, 4, 0);
+      } else if (y >= 150) {
+        bitmap.pixels[(y * kSide + x) * 4] = 0;
+        bitmap.pixels[(y * kSide + x) * 4 + 2] = 255;
+      }
+    }
+  }
+  std::atomic<int> wholeDecodes = 0;
+  const auto source = [&wholeDecodes, bitmap] {
+    ++wholeDecodes;
+    return bitmap;
+  };
+  const auto page = std::make_shared<Texture>("banded", kSide, kSide, source);
+  page->DecodeInBands(BandsOf(bitmap));
+  EXPECT_TRUE(page->DecodesInBands());
+  const Picture picture(
+      Picture::Definition{.name = "banded", .texture = page, .width = kSide, .height = kSide, .size = Vec2(kSide)});
+  Square(NewCanvas(), {640, 360, 0}, picture, kSide);
+  Capture();
+  EXPECT_EQ(wholeDecodes, 0);
+  EXPECT_TRUE(Shows({640 - 100, 360 + kSide / 2 - 10}, kRed));
+  EXPECT_TRUE(Shows({640 - 100, 360 - kSide / 2 + 10}, kBlue));
+  EXPECT_TRUE(Shows({640 + 140, 360}, kBlack));
+
+  const Texture whole("whole", kSide, kSide, source);
+  whole.Pixels();
+  for (int y = 0; y < kSide; y += 10) {
+    for (int x = 0; x < kSide; x += 10) {
+      SCOPED_TRACE(fmt::format("{},{}", x, y));
+      const glm::ivec2 from(x, y), to(x + 10, y + 10);
+      EXPECT_EQ(page->ShowsOnlyClear(from, to, 0), whole.ShowsOnlyClear(from, to, 0));
+      EXPECT_EQ(page->ShowsOnlyOpaque(from, to, 0), whole.ShowsOnlyOpaque(from, to, 0));
+    }
+  }
+
+  const auto prepared = std::make_shared<Texture>("prepared", kSide, kSide, source);
+  prepared->DecodeInBands(BandsOf(bitmap, 0));
+  prepared->Prepare();
+  EXPECT_FALSE(prepared->DecodesInBands());
+}
+
+// Pixels that turn out damaged partway leave the page clear, as pixels that cannot be decoded whole do.
+TEST_F(Drawing, APageWhoseBandsCannotBeDecodedIsClearWithAnError) {
+  const auto page = std::make_shared<Texture>("damaged", 200, 200, [] { return Bitmap::Filled(200, 200, kRed); });
+  page->DecodeInBands(BandsOf(Bitmap::Filled(200, 200, kRed), 1));
+  Square(
+      NewCanvas(), {640, 360, 0},
+      Picture(Picture::Definition{.name = "damaged", .texture = page, .width = 200, .height = 200, .size = Vec2(200)}),
+      200);
+  Capture();
+  EXPECT_TRUE(Shows({640, 360 + 90}, kBlack));
+  EXPECT_TRUE(Shows({640, 360 - 90}, kBlack));
+  ASSERT_EQ(errors_.lines.size(), 1u);
+  EXPECT_NE(errors_.lines[0].find("damaged cannot be loaded: cut short"), std::string::npos);
+  errors_.lines.clear();
+  EXPECT_TRUE(page->ShowsOnlyClear({0, 0}, {200, 200}, 0));
+}
+
 // A page that the device holds would be decoded for nothing, and its pixels would stay in memory with no frame to
 // take them; once let go it is made ready again ahead of its next use.
 TEST_F(Drawing, APageIsPreparedOnlyWhileNoDeviceHoldsIt) {

@@ -142,7 +142,13 @@ void TextureCache::Upload(const Texture& texture, Copy& copy, bool shrunk) {
   }
   // A shared page's pictures are written into it as they come.
   if (texture.shared_) return;
-  if (texture.source_) {
+  if (texture.DecodesInBands()) {
+    // Decoded in the frame: a band at a time, so that the page is never whole in memory beside its copy here.
+    texture.PixelsInBands(kBandRows, [](const Bitmap& band, int top) {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, band.width, band.height, GL_RGBA, GL_UNSIGNED_BYTE, band.pixels.data());
+    });
+    decoded_uploaded_ = true;
+  } else if (texture.source_) {
     UploadDecoded(texture.Pixels());
     decoded_uploaded_ = true;
   } else {
