@@ -146,9 +146,9 @@ bool SomeCameIn(const Node& fishes, const std::vector<char>& before) {
   return false;
 }
 
-/// The 99th percentile of the main thread's processor time a frame, logic and drawing, and of the renderer's threads':
-/// figures that a busy machine hardly moves. Under ZUVI_BENCH_SLOW_FRAMES, the slowest 2 % of whole frames taken apart
-/// beside the middle frame, slowest first.
+/// The 99th percentile of the main thread's processor time a frame, logic and drawing, and its mean, and the 99th
+/// percentile of the renderer's threads': figures that a busy machine hardly moves. Under ZUVI_BENCH_SLOW_FRAMES, the
+/// slowest 2 % of whole frames taken apart beside the middle frame, slowest first.
 void ReportParts(benchmark::State& state, std::vector<FrameParts> parts, int caughtAt) {
   if (parts.empty()) return;
   const auto p99 = [&](auto of) {
@@ -158,6 +158,9 @@ void ReportParts(benchmark::State& state, std::vector<FrameParts> parts, int cau
     return values[values.size() * 99 / 100];
   };
   state.counters["main-thread-ms-p99"] = p99([](const FrameParts& each) { return each.logicMs + each.drawMs; });
+  double mainTotal = 0;
+  for (const FrameParts& each : parts) mainTotal += each.logicMs + each.drawMs;
+  state.counters["main-thread-ms-mean"] = mainTotal / static_cast<double>(parts.size());
   state.counters["renderers-ms-p99"] = p99([](const FrameParts& each) { return each.renderersMs(); });
   // The first timed frame is the first to draw the other seats' bullets, a catch's coins and a fish fading as it is
   // caught: whatever the room has not drawn before costs its drawing there, as the allocations made drawing show.
