@@ -326,6 +326,34 @@ TEST_F(Drawing, LightAddedOverAQuadOfTheSamePlaceIsDrawnWithItAndLooksAsIfDrawnA
   EXPECT_TRUE(Shows(at(brightOnTheLeft ? -3 : 3, 2), {0.5f, 0.1f, 0}));
 }
 
+// Copies of one mesh tinted and glowing alike take both from the draw, and copies that differ each from their own;
+// either way they share a draw call and each shows its own colours, from one frame to the next.
+TEST_F(Drawing, CopiesOfAMeshShowTheirOwnTintAndGlowWhetherAlikeOrNot) {
+  const Camera& camera = Put<Camera>(world_.scene(), {});
+  const auto plate = Plate({0.5f, 0.5f, 0.5f});
+  MeshView& left = Put<MeshView>(world_.scene(), {-2.5f, 0, 10}, plate);
+  MeshView& right = Put<MeshView>(world_.scene(), {2.5f, 0, 10}, plate);
+  const auto at = [&](float x) { return camera.WorldToScreen({x, 0, 10}); };
+  struct Look {
+    Color tint, glow;
+  };
+  const Look plain{kWhite, kClear}, warm{{1, 0.4f, 0.4f}, {0, 0.2f, 0}}, red{{2, 0, 0}, kClear},
+      blue{kWhite, {0, 0, 0.3f}};
+  // The plate shines by itself: each copy shows its colour times its tint, and its glow added.
+  const auto shown = [](const Look& look) { return Color(0.5f, 0.5f, 0.5f) * look.tint + look.glow; };
+  const std::pair<Look, Look> frames[] = {{plain, plain}, {warm, warm}, {red, blue}, {blue, red}, {warm, warm}};
+  for (const auto& [leftLook, rightLook] : frames) {
+    left.SetColor(leftLook.tint);
+    left.look.emission = leftLook.glow;
+    right.SetColor(rightLook.tint);
+    right.look.emission = rightLook.glow;
+    Capture();
+    EXPECT_EQ(window_.stats().drawCalls, 1);
+    EXPECT_TRUE(Shows(at(-2.5f), shown(leftLook)));
+    EXPECT_TRUE(Shows(at(2.5f), shown(rightLook)));
+  }
+}
+
 TEST_F(Drawing, PartsDrawnOnceEachJoinIntoOneDrawCallAndLookAsTheyWouldAlone) {
   const Camera& camera = Put<Camera>(world_.scene(), {});
   Node& figure = world_.scene().AddChild("figure");

@@ -724,9 +724,14 @@ void Device::DrawShapes(const View& view, const Batch& batch, std::size_t number
 }
 
 void Device::DrawMeshes(const View& view, const Batch& batch, std::size_t number) {
-  const GLuint program =
-      shaders_.Meshes(batch.texture != nullptr, view.lighting.pattern.texture() != nullptr, !view.eye.has_value());
+  const bool oneLook = meshes_.HasOneLook(number);
+  const GLuint program = shaders_.Meshes(batch.texture != nullptr, view.lighting.pattern.texture() != nullptr,
+                                         !view.eye.has_value(), oneLook);
   if (Use(program, view)) SetLighting(program, view);
+  if (oneLook) {
+    SetUniform(program, "drawTint", Vec3(batch.instances.front().tint));
+    SetUniform(program, "drawEmission", Vec3(batch.instances.front().emission));
+  }
   if (batch.texture) textures_.Bind(batch.texture.get(), true);
   // Joined meshes stand bent and placed already, so their box only has to be of some size.
   SetUniform(program, "boxMax", batch.mesh ? batch.mesh->max() : Vec3(0));

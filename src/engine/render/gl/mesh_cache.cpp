@@ -1,5 +1,7 @@
 #include "engine/render/gl/mesh_cache.h"
 
+#include <algorithm>
+
 namespace ZUVI {
 namespace {
 
@@ -13,6 +15,13 @@ void PointVertices(std::size_t first) {
   GLuint location = 0;
   std::size_t offset = first * sizeof(MeshVertex);
   for (const int floats : {3, 3, 2, 4, 4, 1}) offset = SetGlAttribute(location++, floats, sizeof(MeshVertex), offset);
+}
+
+/// Whether the copies are tinted and glow alike: the colours of both, not their alpha or whether they are lit.
+bool OneLook(std::span<const MeshInstance> copies) {
+  return !copies.empty() && std::ranges::all_of(copies, [&](const MeshInstance& copy) {
+    return Vec3(copy.tint) == Vec3(copies.front().tint) && Vec3(copy.emission) == Vec3(copies.front().emission);
+  });
 }
 
 template <class T>
@@ -34,8 +43,9 @@ void MeshCache::Upload(std::span<const Batch> batches) {
   indices_.clear();
   places_.clear();
   for (const Batch& batch : batches) {
-    places_.push_back({instances_.size(), vertices_.size(), indices_.size()});
+    places_.push_back({.instance = instances_.size(), .vertex = vertices_.size(), .index = indices_.size()});
     if (!batch.HasMeshes()) continue;
+    places_.back().oneLook = OneLook(batch.instances);
     instances_.insert(instances_.end(), batch.instances.begin(), batch.instances.end());
     vertices_.insert(vertices_.end(), batch.meshVertices.begin(), batch.meshVertices.end());
     indices_.insert(indices_.end(), batch.meshIndices.begin(), batch.meshIndices.end());

@@ -27,6 +27,9 @@ class MeshCache {
   void Draw(const Batch& batch, std::size_t number);
   /// Whether some of the batch's copies fade, which then want their depth drawn first.
   bool Fades(std::size_t number) const { return places_[number].fadingCount != 0; }
+  /// Whether all the batch's copies have one tint and one glow colour (alpha and light aside), and so may take them
+  /// from the draw rather than each from its own.
+  bool HasOneLook(std::size_t number) const { return places_[number].oneLook; }
   /// One draw call of only those copies of the batch that fade.
   void DrawFading(const Batch& batch, std::size_t number);
   /// Frees the copies of meshes that are gone.
@@ -47,6 +50,7 @@ class MeshCache {
     /// The batch's fading copies, gathered after all the batches' instances.
     std::size_t fading = 0;
     std::size_t fadingCount = 0;
+    bool oneLook = false;
   };
 
   static void Upload(const Mesh& mesh, Copy& copy);

@@ -105,8 +105,10 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out float vLit;
+#if !ONE_LOOK
 flat out vec3 vEmission;
 flat out vec3 vTint;
+#endif
 #if PATTERNED
 out vec2 vSpot;
 #endif
@@ -129,8 +131,10 @@ void main() {
   vUv = region.xy + region.zw * mix(uv, skinUv, style.y);
   vColor = vec4(mix(color.rgb, underSkin, style.y), color.a * tint.a);
   vLit = emission.w * (1.0 - glow);
+#if !ONE_LOOK
   vEmission = emission.rgb;
   vTint = tint.rgb;
+#endif
 #if PATTERNED
   // Where the light's pattern falls, in its repeats; the fragments take the part within one.
   vSpot = vPosition * patternAxes;
@@ -156,8 +160,16 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in float vLit;
+#if ONE_LOOK
+// Every copy of the draw has this tint and glow: the renderer then sets up neither for each triangle.
+uniform vec3 drawTint;
+uniform vec3 drawEmission;
+#define vTint drawTint
+#define vEmission drawEmission
+#else
 flat in vec3 vEmission;
 flat in vec3 vTint;
+#endif
 #if PATTERNED
 in vec2 vSpot;
 #endif
@@ -255,12 +267,13 @@ GLuint Shaders::Shapes(bool grey, bool added, bool veiled, bool flat) {
   return program;
 }
 
-GLuint Shaders::Meshes(bool textured, bool patterned, bool parallel) {
-  GLuint& program = meshes_[textured * 4 + patterned * 2 + parallel];
+GLuint Shaders::Meshes(bool textured, bool patterned, bool parallel, bool oneLook) {
+  GLuint& program = meshes_[oneLook * 8 + textured * 4 + patterned * 2 + parallel];
   if (!program) {
-    program = Link(fmt::format("#define TEXTURED {:d}\n#define PATTERNED {:d}\n#define PARALLEL {:d}\n", textured,
-                               patterned, parallel),
-                   kMeshVertex, kMeshFragment);
+    program = Link(
+        fmt::format("#define TEXTURED {:d}\n#define PATTERNED {:d}\n#define PARALLEL {:d}\n#define ONE_LOOK {:d}\n",
+                    textured, patterned, parallel, oneLook),
+        kMeshVertex, kMeshFragment);
   }
   return program;
 }

@@ -22,12 +22,13 @@ class Shaders {
   /// the light, whose uv are then the shape's: the light's own uv are not read.
   GLuint Shapes(bool grey, bool added = false, bool veiled = false, bool flat = false);
   /// Its attributes are the members of `MeshVertex` and then of `MeshInstance`, in order. `parallel` is for a view
-  /// along parallel rays, whose `eye` uniform is a direction.
-  GLuint Meshes(bool textured, bool patterned, bool parallel);
+  /// along parallel rays, whose `eye` uniform is a direction. With `oneLook`, every copy of a draw has the tint and
+  /// glow colour of the uniforms `drawTint` and `drawEmission`, and those of `MeshInstance` are not read.
+  GLuint Meshes(bool textured, bool patterned, bool parallel, bool oneLook = false);
 
  private:
   std::array<GLuint, 16> shapes_{};
-  std::array<GLuint, 8> meshes_{};
+  std::array<GLuint, 16> meshes_{};
 };
 
 }  // namespace ZUVI
