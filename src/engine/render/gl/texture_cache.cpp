@@ -155,7 +155,11 @@ void TextureCache::Upload(const Texture& texture, Copy& copy, bool shrunk) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width(), texture.height(), GL_RGBA, GL_UNSIGNED_BYTE,
                     texture.kept_.pixels.data());
   }
-  if (levels > 1) glGenerateMipmap(GL_TEXTURE_2D);
+  if (levels > 1) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    // The smaller levels are drawn, a long part of the frame: see WaitForCopy.
+    WaitForCopy();
+  }
 }
 
 GLuint TextureCache::Grow(const Texture& texture, const Copy& copy) {
