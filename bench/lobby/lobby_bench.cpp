@@ -1,10 +1,12 @@
 // Screens at rest, as a signed-in player sees them: the journey driver signs a guest in against the sandbox and leads
 // to the screen (the lobby, whose tiles, jackpots and news come from the sandbox, or a slot machine waiting for its
-// spin), and then nothing is touched. Each frame's logic and drawing are timed with both clocks; the benchmark counts
-// the frames drawn at all and those drawn only where they changed, and fails when a whole frame takes more than 60
-// draw calls.
+// spin), and then nothing is touched. Each frame's logic and drawing are timed with both clocks, and with the main
+// thread's own; the benchmark counts the frames drawn at all and those drawn only where they changed, and fails when a
+// whole frame takes more than 60 draw calls.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+
+#include <time.h>
 
 #include <algorithm>
 #include <string>
@@ -26,6 +28,13 @@ constexpr double kFrame = 1.0 / 60;
 /// Ten seconds: a spin and its win, and more than the 240 frames that a page drawn small a second time keeps its
 /// smaller copy for.
 constexpr int kDrawnAfterASpin = 600;
+
+/// The processor time of the calling thread alone, which the renderer's threads and other programs do not lengthen.
+double ThreadProcessorMs() {
+  timespec cpu{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+  return static_cast<double>(cpu.tv_sec) * 1e3 + static_cast<double>(cpu.tv_nsec) / 1e6;
+}
 
 /// `journey` (none when empty) leads from a fresh profile to where `then`, steps of a journey, take it on to the
 /// screen; a few seconds then let its openings settle. A whole frame may take `mostDrawCalls`. A machine is first
@@ -58,15 +67,20 @@ void ScreenAtRest(benchmark::State& state, const char* journey, const char* then
   bench::FrameFigures figures;
   figures.Reserve(static_cast<std::size_t>(state.max_iterations));
   int drawn = 0, inParts = 0;
+  double mainThreadMs = 0;
   for ([[maybe_unused]] auto step : state) {
     // The sandbox's answers are not the client's cost.
     driver.Frame([&] {
       figures.Begin();
+      const double logicFrom = ThreadProcessorMs();
       world.Step(kFrame);
+      mainThreadMs += ThreadProcessorMs() - logicFrom;
       figures.End();
     });
     figures.Begin();
+    const double drawFrom = ThreadProcessorMs();
     client.window().Draw(world);
+    mainThreadMs += ThreadProcessorMs() - drawFrom;
     figures.End();
     figures.NextFrame();
     const FrameStats& stats = client.window().stats();
@@ -84,6 +98,9 @@ void ScreenAtRest(benchmark::State& state, const char* journey, const char* then
   // The frames drawn at all, and those drawn only where they changed.
   state.counters["drawn-share"] = drawn / frames;
   state.counters["in-parts-share"] = inParts / frames;
+  // The client's own share of each frame's processor time: the logic, building the frame and the calls that hand it
+  // to the renderer.
+  state.counters["main-thread-cpu-ms-mean"] = mainThreadMs / frames;
   if (mostWhole > mostDrawCalls) state.SkipWithError(fmt::format("{} draw calls", mostWhole).c_str());
 }
 
