@@ -11,7 +11,10 @@ namespace ZUVI {
 class World;
 
 /// A component that changes how the nodes below it are drawn.
-class DrawScope : public Component {};
+class DrawScope : public Component {
+ protected:
+  DrawScope() : Component(ScopesDrawing{}) {}
+};
 
 /// A screen canvas lies over every camera's image, and its world coordinates are logical pixels: it does not move or
 /// scale its node. A world canvas is seen by the cameras, sorted like one sprite. A canvas inside another takes the

@@ -43,8 +43,8 @@ float NearestDepth(const DrawItem& item, const Vec3& forward) {
 NodeScopes::NodeScopes(const Node& node) {
   if (node.components().size() == node.visuals().size()) return;
   for (const auto& component : node.components()) {
-    auto* const scope = dynamic_cast<DrawScope*>(component.get());
-    if (!scope) continue;
+    if (!component->scopes_drawing()) continue;
+    auto* const scope = static_cast<DrawScope*>(component.get());
     if (auto* const found = dynamic_cast<Canvas*>(scope)) {
       canvas = found;
     } else if (!scope->enabled()) {

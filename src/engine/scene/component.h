@@ -22,6 +22,9 @@ class Component : public Object {
   Component& operator=(const Component&) = delete;
 
   Node& node() const { return *node_; }
+  /// Whether it changes how the nodes below it are drawn. Each frame asks it of the components of every node drawn,
+  /// so it is known without looking the type up.
+  bool scopes_drawing() const { return scopes_drawing_; }
 
   /// The component's own switch. Turning it off stops the callbacks, but not the tasks.
   bool enabled() const { return enabled_; }
@@ -48,6 +51,9 @@ class Component : public Object {
   void CancelAllCalls();
 
  protected:
+  struct ScopesDrawing {};
+  explicit Component(ScopesDrawing) : scopes_drawing_(true) {}
+
   /// Once, when the node joins the world, active or not. The whole prefab or scene is in place by then.
   virtual void OnCreated() {}
   virtual void OnEnabled() {}
@@ -95,6 +101,7 @@ class Component : public Object {
   bool finished_ = false;
   bool has_tasks_ = false;
   bool has_calls_ = false;
+  bool scopes_drawing_ = false;
   std::uint8_t wanted_ticks_ = kFixedTick | kUpdateTick | kLateTick;
   std::uint8_t listed_ticks_ = 0;
 };
