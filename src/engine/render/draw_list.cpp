@@ -130,6 +130,26 @@ void DrawList::Quad(const Picture& picture, const Mat4& world, const Rect& rect,
   Sheet(frame_, picture.texture(), picture.uv(), world, rect, paint).AddPatch(kWhole, kWhole);
 }
 
+void DrawList::Outlined(const Picture& picture, const Mat4& world, const Rect& rect, std::span<const Vec2> outline,
+                        const Paint& paint) {
+  constexpr std::size_t kMostCorners = 16;
+  if (outline.size() < 3 || outline.size() > kMostCorners) return Quad(picture, world, rect, paint);
+  const Sheet sheet(frame_, picture.texture(), picture.uv(), world, rect, paint);
+  std::array<ShapeVertex, kMostCorners> corners;
+  std::array<std::uint32_t, (kMostCorners - 2) * 3> triangles;
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    // The sheet turns its spots over for a flipped picture, and so the outline's corners with them.
+    const Vec2 place = glm::mix(outline[i], 1.0f - outline[i], glm::bvec2(paint.flipX, paint.flipY));
+    corners[i] = sheet.At(place, place);
+  }
+  for (std::uint32_t i = 0; i + 2 < outline.size(); ++i) {
+    triangles[i * 3] = 0;
+    triangles[i * 3 + 1] = i + 1;
+    triangles[i * 3 + 2] = i + 2;
+  }
+  sheet.Add(std::span(corners).first(outline.size()), std::span(triangles).first((outline.size() - 2) * 3));
+}
+
 void DrawList::Region(const Texture& texture, const Rect& uv, const Mat4& world, const Rect& rect, const Paint& paint) {
   Sheet(frame_, &texture, uv, world, rect, paint).AddPatch(kWhole, kWhole);
 }
@@ -219,6 +239,8 @@ Vec3 DrawList::ViewDirection(const Vec3& point) const {
   const View& view = frame_.view();
   return view.eye ? Normalized(point - *view.eye) : view.rotation * kForward;
 }
+
+bool DrawList::DepthTested() const { return frame_.view().depthTested; }
 
 float DrawList::PixelsPerUnit(const Mat4& world) const {
   const Mat4& toClip = frame_.view().viewProjection;

@@ -52,6 +52,10 @@ class DrawList {
   /// The first `amount` (0 to 1) of what `Sliced` would draw. A radial fill ignores the borders.
   void Filled(const Picture& picture, const Mat4& world, const Rect& rect, Fill fill, float amount,
               const Paint& paint = {});
+  /// What `Quad` would draw, within `outline`: a convex polygon given from 0 to 1 across the picture, y up, before
+  /// flipping, outside which the picture shows only clear texels.
+  void Outlined(const Picture& picture, const Mat4& world, const Rect& rect, std::span<const Vec2> outline,
+                const Paint& paint = {});
   /// A quad that swims, with its head at `head`: one of (1, 0), (-1, 0), (0, 1) and (0, -1).
   void Bent(const Picture& picture, const Mat4& world, const Rect& rect, Vec2 head, const Bend& bend,
             const Paint& paint = {});
@@ -74,6 +78,8 @@ class DrawList {
   Vec3 ViewUp() const;
   /// The direction in which `point` is seen.
   Vec3 ViewDirection(const Vec3& point) const;
+  /// Whether the view's meshes hide the shapes behind them, as under a camera, not on a screen's canvases.
+  bool DepthTested() const;
   /// How many of the window's pixels one unit of `world` covers at its origin.
   float PixelsPerUnit(const Mat4& world) const;
   /// The number of the frame being built.

@@ -45,6 +45,9 @@ class Sprite : public SortedVisual {
   void OnCreated() override;
 
  private:
+  /// About how many of the window's pixels it covers, facing the view.
+  float Shown(const DrawList& list, const Mat4& world) const;
+
   Picture picture_;
 };
 

@@ -536,6 +536,63 @@ TEST_F(Drawing, ABackdropUnderAMovingCameraIsDrawnWithTheFrameAndKeptForItsRest)
   EXPECT_TRUE(image_.pixels == atRest.pixels);
 }
 
+// Under a camera, a large sprite whose picture shows clear texels around a shape draws only within that shape's
+// outline once its page is on the device, flipped or not, and looks as its whole quad does, but for a level of 255 in a
+// few pixels; an opaque picture, and one drawn over a few pixels, keep their quads.
+TEST_F(Drawing, ALargeSpriteUnderACameraFillsOnlyTheOutlineOfWhatItShows) {
+  // A page of two pictures: a diamond over clear texels, and an opaque square beside it.
+  constexpr int kSide = 160;
+  Bitmap page = Bitmap::Clear(2 * kSide + 8, kSide);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      std::uint8_t* diamond = &page.pixels[static_cast<std::size_t>(y * page.width + x) * 4];
+      if (std::abs(x - kSide / 2) + std::abs(y - kSide / 2) < kSide / 2 - 4) {
+        diamond[0] = static_cast<std::uint8_t>(x);
+        diamond[1] = static_cast<std::uint8_t>(255 - y);
+        diamond[3] = 255;
+      }
+      std::uint8_t* square = &page.pixels[static_cast<std::size_t>(y * page.width + x + kSide + 8) * 4];
+      square[0] = square[3] = 255;
+    }
+  }
+  Put<Camera>(world_.scene(), {}).background = kBlue;
+  Sprite& sprite = Put<Sprite>(world_.scene(), {-6, 0, 30});
+  sprite.size = Vec2(16);
+  sprite.SetColor({1, 1, 1, 0.8f});
+  Sprite& beside = Put<Sprite>(world_.scene(), {8, 0, 30});
+  beside.size = Vec2(16);
+
+  for (const bool flipped : {false, true}) {
+    // A page that no device holds yet.
+    const auto texture = std::make_shared<Texture>("outlined", page.width, page.height, [page] { return page; });
+    const auto pictureAt = [&](int x) {
+      return Picture({.texture = texture, .x = x, .width = kSide, .height = kSide, .size = Vec2(kSide)});
+    };
+    sprite.SetPicture(pictureAt(0));
+    beside.SetPicture(pictureAt(kSide + 8));
+    sprite.flipX = flipped;
+    Window whole({.offscreen = true});
+    const Bitmap drawnWhole = whole.Capture(world_);
+    EXPECT_EQ(whole.stats().triangles, 4) << "the page was not on a device yet";
+    Capture();
+    // The diamond in a few more corners than its quad, the square as a quad.
+    EXPECT_GT(window_.stats().triangles, 4);
+    EXPECT_LE(window_.stats().triangles, 8);
+    int differ = 0, most = 0;
+    for (std::size_t i = 0; i < image_.pixels.size(); ++i) {
+      differ += image_.pixels[i] != drawnWhole.pixels[i];
+      most = std::max(most, std::abs(image_.pixels[i] - drawnWhole.pixels[i]));
+    }
+    // Its triangles interpolate the picture's places a rounding apart from the quad's two, here and there.
+    EXPECT_LE(most, 1) << flipped;
+    EXPECT_LT(differ, 100) << flipped;
+  }
+  // Drawn over a few pixels, the outline's corners would cost more than the clear pixels left out.
+  sprite.node().SetPosition({-6, 0, 3000});
+  Capture();
+  EXPECT_EQ(window_.stats().triangles, 4);
+}
+
 // The screen's canvases alone may begin with a still backdrop too, painted over black once; what moves over it is
 // drawn in parts, and the screen looks as it would with the backdrop's layers drawn in every frame.
 TEST_F(Drawing, AScreenOfCanvasesLaysItsBackdropAndLooksAsItsLayersWouldAlone) {
