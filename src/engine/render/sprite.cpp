@@ -18,7 +18,7 @@ namespace {
 /// whole: the corners that an outline adds cost more than the few clear pixels that it would leave out.
 constexpr float kOutlinedPixels = 1500;
 /// An outline is drawn in place of the quad only where it leaves out at least this share of the quad.
-constexpr float kLeftOut = 0.2f;
+constexpr float kLeftOut = 0.15f;
 /// The most corners an outline keeps: each corner past the quad's four is one triangle more to set up.
 constexpr std::size_t kMostCorners = 8;
 
