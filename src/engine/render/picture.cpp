@@ -182,13 +182,18 @@ bool Texture::PixelsReady() const {
   return prepared_ && prepared_->decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-std::shared_ptr<Texture> Texture::Taller(int height, int rows) const {
+std::shared_ptr<Texture> Texture::Taller(int height, int rows, Bitmap memory) const {
   rows = std::clamp(rows, 0, std::min(height, kept_.height));
   const std::size_t row = static_cast<std::size_t>(width_) * 4;
   Bitmap pixels{width_, height, {}};
-  pixels.pixels.reserve(row * height);
-  pixels.pixels.assign(kept_.pixels.begin(), kept_.pixels.begin() + static_cast<std::ptrdiff_t>(row * rows));
-  pixels.pixels.resize(row * height);
+  if (memory.width == width_ && memory.height == height && memory.pixels.size() == row * height) {
+    pixels = std::move(memory);
+    std::copy_n(kept_.pixels.begin(), row * rows, pixels.pixels.begin());
+  } else {
+    pixels.pixels.reserve(row * height);
+    pixels.pixels.assign(kept_.pixels.begin(), kept_.pixels.begin() + static_cast<std::ptrdiff_t>(row * rows));
+    pixels.pixels.resize(row * height);
+  }
   ForgetPages(pixels.pixels.data() + row * rows, row * (height - rows));
   auto taller = std::make_shared<Texture>(name_, width_, height, nullptr, wrap_);
   taller->coverage_ = coverage_.Taller(pixels, rows);

@@ -118,8 +118,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// Whether a graphics device holds a copy of the pixels, or for decoded ones is making it.
   bool IsHeld() const { return held_ > 0; }
   /// A texture that keeps its pixels, as this one does, `height` high: this one's first `rows` rows, and clear rows
-  /// below them that take memory only as they are written.
-  std::shared_ptr<Texture> Taller(int height, int rows) const;
+  /// below them that take memory only as they are written. `memory`, where it is of that size, is taken for the
+  /// pixels: clear memory whose first rows were touched ahead, so that copying the rows touches no fresh pages.
+  std::shared_ptr<Texture> Taller(int height, int rows, Bitmap memory = {}) const;
   /// Replaces the pixels under `patch`, whose top left corner goes to `x`, `y`.
   void Write(int x, int y, const Bitmap& patch);
 

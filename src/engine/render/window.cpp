@@ -87,12 +87,29 @@ struct Window::Surface {
     static const bool kKept = (KeepLoadedLibraries(), true);
     (void)kKept;
     if (!options.offscreen) SDL_GL_SetSwapInterval(1);
-    device.emplace();
+    StartTextureMaker();
+    device.emplace(maker ? &*maker : nullptr);
     if (!options.offscreen) presenter.emplace(window.get());
   }
   ~Surface() { MakeCurrent(); }
 
   void MakeCurrent() const { SDL_GL_MakeCurrent(window.get(), context.get()); }
+
+  /// A hidden window and a context that shares the device's textures, for the thread that makes large ones. Without
+  /// them the device makes its textures itself.
+  void StartTextureMaker() {
+    maker_window.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
+    if (!maker_window) return;
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    maker_context.reset(SDL_GL_CreateContext(maker_window.get()));
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    MakeCurrent();
+    if (!maker_context) return;
+    SDL_Window* const own = maker_window.get();
+    void* const shared = maker_context.get();
+    maker.emplace([own, shared] { return SDL_GL_MakeCurrent(own, shared) == 0; },
+                  [own] { SDL_GL_MakeCurrent(own, nullptr); });
+  }
 
   RenderTarget& Draw(World& world, Vec2 size, bool smooth) {
     MakeCurrent();
@@ -123,6 +140,9 @@ struct Window::Surface {
   Video video;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
+  std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> maker_window{nullptr, SDL_DestroyWindow};
+  std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> maker_context{nullptr, SDL_GL_DeleteContext};
+  std::optional<TextureMaker> maker;
   std::optional<Device> device;
   /// Only for a window that shows.
   std::optional<Presenter> presenter;

@@ -27,6 +27,8 @@ struct FrameStats {
   /// The pages that the frame copied to the device, or gave their smaller copy, as it first drew them: those that
   /// were not made ready ahead.
   int uploads = 0;
+  /// 1 while a page made ready ahead is still on its way to the device.
+  int makingReady = 0;
   /// 1 when the frame painted its backdrop's picture again, 0 when it kept the one it had.
   int backdrops = 0;
   /// The parts of the screen that the frame drew again over the last one, 0 when it drew the whole.

@@ -1787,7 +1787,7 @@ TEST_F(Drawing, APreparedPageIsOnTheDeviceBeforeItsFirstDrawAndADownloadIsNot) {
     Square(shown, {640, 360, 0}, pictureOf(page)).size = Vec2(1280, 640);
     if (each.growsFromSmall) Square(shown, {640, 200, 0}, pictureOf(page)).size = Vec2(200, 100);
     PrepareTextures(shown, each.growsFromSmall);
-    for (int frame = 0; frame < each.framesAhead; ++frame) {
+    for (int frame = 0; frame < each.framesAhead || (each.framesAhead > 1 && window_.stats().makingReady); ++frame) {
       Capture();
       if (frame == 0) EXPECT_EQ(window_.stats().textures, heldBefore) << "not all of it in one frame";
     }
@@ -1815,11 +1815,13 @@ TEST_F(Drawing, APreparedPageIsOnTheDeviceBeforeItsFirstDrawAndADownloadIsNot) {
   small.node().SetActive(false);
   PrepareTextures(small.node(), true);
   // Each band copied is waited for, on the software renderer: the frame's later parts would otherwise take up scenes
-  // of their own while it is drawn, and those keep what they read.
-  for (int frame = 0; frame < 10; ++frame) {
+  // of their own while it is drawn, and those keep what they read. The new copy's storage is made on a thread of its
+  // own, and the frames go on without it until it is there.
+  for (int frame = 0; frame < 10 || window_.stats().makingReady; ++frame) {
     window_.Draw(world_);
     EXPECT_TRUE(NothingLeftToDraw()) << "frame " << frame;
   }
+  EXPECT_EQ(window_.stats().makingReady, 0);
   small.node().SetActive(true);
   Capture();
   EXPECT_EQ(window_.stats().uploads, 0);
@@ -1900,7 +1902,9 @@ TEST_F(Drawing, APageListedToGrowFromSmallAsItArrivesComesWithItsSmallerCopy) {
       page->Prepare(atOnce);
       PrepareTextures(whole);
     }
-    for (int frame = 0; frame < each.framesAhead; ++frame) Capture();
+    for (int frame = 0; frame < each.framesAhead || (each.framesAhead > 0 && window_.stats().makingReady); ++frame) {
+      Capture();
+    }
     whole.SetActive(true);
     Capture();
     EXPECT_EQ(window_.stats().uploads, each.uploadsDrawn);

@@ -316,10 +316,11 @@ std::uint64_t Fingerprint(const FrameBuilder& frame, glm::ivec2 size, int sample
 
 }  // namespace
 
-Device::Device() {
+Device::Device(TextureMaker* maker) {
   const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   is_software_ = Contains(renderer, "llvmpipe") || Contains(renderer, "softpipe");
   textures_.SetSoftware(is_software_);
+  textures_.SetMaker(maker);
   glGetIntegerv(GL_MAX_SAMPLES, &smooth_samples_);
   smooth_samples_ = std::min(smooth_samples_, 4);
 
@@ -341,7 +342,10 @@ RenderTarget& Device::Draw(const FrameBuilder& frame, glm::ivec2 size, bool smoo
   if (fingerprint == drawn_) {
     // Nothing is drawn: the image holds this frame already.
     textures_.MakeReadyAhead();
-    stats_ = {.textures = textures_.count(), .textureBytes = textures_.bytes(), .kept = 1};
+    stats_ = {.textures = textures_.count(),
+              .textureBytes = textures_.bytes(),
+              .makingReady = textures_.making_ready(),
+              .kept = 1};
     return *target_;
   }
   // Where the image holds the last frame, the software renderer draws again only what changed since, over it: its
@@ -419,6 +423,7 @@ RenderTarget& Device::Draw(const FrameBuilder& frame, glm::ivec2 size, bool smoo
   veil_ = nullptr;
   stats_.textures = textures_.count();
   stats_.textureBytes = textures_.bytes();
+  stats_.makingReady = textures_.making_ready();
   stats_.uploads = textures_.uploaded_in_frame();
   return *target_;
 }

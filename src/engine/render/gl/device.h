@@ -34,7 +34,8 @@ struct JoinedLight {
 /// context.
 class Device {
  public:
-  Device();
+  /// With a maker, the pages made ready ahead get their storage on its thread. It outlives the device.
+  explicit Device(TextureMaker* maker = nullptr);
 
   /// `smooth` asks for smoothed edges on the frame's meshes. The image holds until the next call. A frame that is
   /// the last one again, as while a screen waits with nothing moving, is not drawn again: the image still holds it.

@@ -3,6 +3,7 @@
 #include <malloc.h>
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <limits>
 #include <utility>
 
@@ -258,6 +259,12 @@ void TextureCache::Sweep() {
   // A decoded page is freed once it is on the device, and the frame that first draws something new leaves more behind:
   // the allocator would keep those pages of its heap, resident, for whatever it is asked for next.
   if (std::exchange(decoded_uploaded_, false)) malloc_trim(0);
+  std::erase_if(abandoned_, [](const std::shared_future<GLuint>& made) {
+    if (made.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    const GLuint name = made.get();
+    glDeleteTextures(1, &name);
+    return true;
+  });
   std::erase_if(copies_, [](const auto& entry) {
     const bool gone = entry.second.original.expired();
     if (gone) Free(entry.second);
@@ -369,8 +376,14 @@ bool TextureCache::StartAhead() {
       ++each;
       continue;
     }
+    const bool repeat = texture->wrap() == Texture::Wrap::Repeat;
+    if (maker_) {
+      // Made on the maker's thread: the frames go on meanwhile, and the bands follow once it is there.
+      ahead_->making = maker_->Make(texture->width(), texture->height(), levels, repeat);
+      return true;
+    }
     ahead_->name = MakeGlTexture(texture->width(), texture->height(), levels);
-    if (texture->wrap() == Texture::Wrap::Repeat) {
+    if (repeat) {
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     }
@@ -395,6 +408,7 @@ bool TextureCache::ContinueAhead(std::size_t budget) {
     DropAhead();
     return true;
   }
+  if (!ahead.name && !TakeMade(ahead, budget == std::numeric_limits<std::size_t>::max())) return false;
   const int width = texture->width(), height = texture->height();
   const auto texels = [](int across, int rows) { return static_cast<std::size_t>(across) * rows; };
   if (ahead.rows < height) {
@@ -457,6 +471,22 @@ bool TextureCache::ContinueAhead(std::size_t budget) {
   return true;
 }
 
+bool TextureCache::TakeMade(Ahead& ahead, bool wait) {
+  if (!ahead.making.valid()) return true;
+  if (!wait && ahead.making.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  ahead.name = std::exchange(ahead.making, {}).get();
+  if (!ahead.name) {
+    // The maker's thread could not make it: made here, as without one.
+    const std::shared_ptr<const Texture> texture = ahead.texture.lock();
+    ahead.name = MakeGlTexture(texture->width(), texture->height(), ahead.levels);
+    if (texture->wrap() == Texture::Wrap::Repeat) {
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    }
+  }
+  return true;
+}
+
 void TextureCache::FinishAhead() {
   while (ahead_ && !ContinueAhead(std::numeric_limits<std::size_t>::max())) {
   }
@@ -471,6 +501,7 @@ void TextureCache::WaitForCopy() const {
 }
 
 void TextureCache::DropAhead() {
+  if (ahead_->making.valid()) abandoned_.push_back(std::move(ahead_->making));
   glDeleteTextures(1, &ahead_->name);
   if (!ahead_->source && !ahead_->keeps_pixels) {
     if (const std::shared_ptr<const Texture> texture = ahead_->texture.lock()) --texture->held_;

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/gl/texture_maker.h"
 #include "engine/render/picture.h"
 
 namespace ZUVI {
@@ -50,12 +51,17 @@ class TextureCache {
   void ReleaseUndrawnSinceAtNextUpload(std::uint64_t first) { release_at_upload_ = first; }
   /// Tells that the processor draws, on the software renderer's threads.
   void SetSoftware(bool software) { software_ = software; }
+  /// Where there is one, the pages made ready ahead get their storage from the maker's thread, and the frames go on
+  /// without them until it is there. It outlives the cache.
+  void SetMaker(TextureMaker* maker) { maker_ = maker; }
   int count() const { return static_cast<int>(copies_.size()); }
   /// The bytes that the copies take on the device, their smaller levels and a copy being made ready included.
   std::size_t bytes() const;
   /// The pages that the frame being drawn copied to the device, made their smaller copy, or finished making ready, as
   /// it drew them: what was not ready ahead.
   int uploaded_in_frame() const { return uploaded_in_frame_; }
+  /// 1 while a page is being made ready ahead, 0 when none is.
+  int making_ready() const { return ahead_ ? 1 : 0; }
   /// The frames counted so far.
   std::uint64_t frame() const { return frame_; }
   /// Differs for every texture and every change to one, so that a frame can tell that its pictures are as before.
@@ -96,6 +102,8 @@ class TextureCache {
     /// it holds, the copy whose first level is copied.
     Bitmap pixels;
     GLuint source = 0;
+    /// The storage of `name` while the maker's thread makes it.
+    std::shared_future<GLuint> making;
     /// Copied from the pixels that the texture keeps, at the version that they had when it began: rows written since
     /// are copied again as it is first drawn.
     bool keeps_pixels = false;
@@ -139,6 +147,9 @@ class TextureCache {
   void ReleaseBeforeFirstUpload();
   /// Goes on with the page being made ready for about `budget` texels' worth of work; true once it is ready.
   bool ContinueAhead(std::size_t budget);
+  /// Takes the storage that the maker's thread has made for the page being made ready, or waits for it where `wait`;
+  /// false while it is not there.
+  bool TakeMade(Ahead& ahead, bool wait);
   /// Does what is left of the page being made ready.
   void FinishAhead();
   /// Waits until a band copied on the device is there, on the software renderer.
@@ -163,6 +174,9 @@ class TextureCache {
   /// The pages listed to be made ready, and the one being made ready.
   std::vector<Listed> listed_;
   std::optional<Ahead> ahead_;
+  TextureMaker* maker_ = nullptr;
+  /// Storage that the maker's thread was making for a page given up meanwhile: deleted once it is there.
+  std::vector<std::shared_future<GLuint>> abandoned_;
   int uploaded_in_frame_ = 0;
   bool software_ = false;
 };

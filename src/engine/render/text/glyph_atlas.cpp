@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cmath>
 
 #include "engine/render/text/shaper.h"
@@ -26,6 +27,7 @@ GlyphAtlas& GlyphAtlas::OfThread() {
 const GlyphAtlas::Entry& GlyphAtlas::Find(const TextLayout::Glyph& glyph, int pixelSize, float outline) {
   // The texts draw from the grown page from the frame after the device has it whole.
   if (next_ && next_->IsHeld()) MoveTo(std::exchange(next_, nullptr));
+  if (growing_.valid()) TakeGrowing(false);
   const auto halves = static_cast<int>(std::lround(outline * 2));
   const std::tuple<std::uint32_t, int, int, const void*> key(glyph.index, pixelSize, halves, glyph.font);
   if (const auto found = entries_.find(key); found != entries_.end()) return found->second;
@@ -57,21 +59,40 @@ glm::ivec2 GlyphAtlas::Reserve(int width, int height) {
     top = 0;
   } else if (top + shelfHeight > page_->height()) {
     // Full before the device had the page grown ahead: the frame that draws it copies what is left.
+    if (growing_.valid()) TakeGrowing(true);
     MoveTo(next_ && next_->height() >= top + shelfHeight ? std::exchange(next_, nullptr) : Grown(top + shelfHeight));
     next_ = nullptr;
   }
   shelves_.push_back({top, shelfHeight, width});
   const int left = page_->height() - top - shelfHeight;
-  if (!next_ && page_->height() < kPageSize && left < std::max(page_->height() / kGrowAheadShare, 2 * shelfHeight)) {
-    next_ = Grown(page_->height() * 2);
-    PrepareTexture(*next_);
+  if (!next_ && !growing_.valid() && page_->height() < kPageSize &&
+      left < std::max(page_->height() / kGrowAheadShare, 2 * shelfHeight)) {
+    // The rows that hold glyphs by the time it is there, as far as the page can tell.
+    const int width = page_->width(), height = RowsFor(page_->height() * 2);
+    const int touched = std::min(height, top + shelfHeight + page_->height() / kGrowAheadShare);
+    growing_ = std::async(std::launch::async, [width, height, touched] {
+      const std::size_t row = static_cast<std::size_t>(width) * 4;
+      Bitmap memory{width, height, std::vector<std::uint8_t>(row * height)};
+      ForgetPages(memory.pixels.data() + row * touched, row * (height - touched));
+      return memory;
+    });
   }
   return {0, top};
 }
 
-std::shared_ptr<Texture> GlyphAtlas::Grown(int rows) const {
+void GlyphAtlas::TakeGrowing(bool wait) {
+  if (!wait && growing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  Bitmap memory = growing_.get();
+  // Grown meanwhile, or a page of its own begun.
+  if (next_ || memory.height <= page_->height()) return;
+  next_ = Grown(memory.height, std::move(memory));
+  PrepareTexture(*next_);
+}
+
+std::shared_ptr<Texture> GlyphAtlas::Grown(int rows, Bitmap memory) const {
   // Only the rows that hold glyphs are copied: the others stay clear without taking memory.
-  return page_->Taller(RowsFor(rows), shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height);
+  return page_->Taller(RowsFor(rows), shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height,
+                       std::move(memory));
 }
 
 void GlyphAtlas::MoveTo(std::shared_ptr<Texture> grown) {

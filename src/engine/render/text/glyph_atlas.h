@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -18,7 +19,8 @@ namespace ZUVI {
 /// Copying a grown page to the device costs the frame that first draws it milliseconds, so a page grows ahead, once
 /// its shelves come near its bottom: the grown page is listed for the device, which copies it a band a frame, and
 /// takes every glyph written meanwhile too; the texts go on drawing from the page they have until the device holds
-/// the grown one, or until it is full.
+/// the grown one, or until it is full. The memory of the grown page is made on a thread of its own first, its rows
+/// that hold glyphs touched there: fresh pages cost the frame that touches them about 0.7 ms a megabyte.
 class GlyphAtlas {
  public:
   struct Entry {
@@ -51,14 +53,19 @@ class GlyphAtlas {
 
   /// The top left corner of a free place.
   glm::ivec2 Reserve(int width, int height);
-  /// A page at least `rows` high, twice as high as the page or more, that holds its glyphs.
-  std::shared_ptr<Texture> Grown(int rows) const;
+  /// A page at least `rows` high, twice as high as the page or more, that holds its glyphs, in the memory made ahead
+  /// where it is of that height.
+  std::shared_ptr<Texture> Grown(int rows, Bitmap memory = {}) const;
+  /// Lists the page grown ahead for the device, once its memory is there, or at once where `wait`.
+  void TakeGrowing(bool wait);
   /// Moves the glyphs' entries to `grown`, which holds them.
   void MoveTo(std::shared_ptr<Texture> grown);
 
   std::shared_ptr<Texture> page_;
   /// The page grown ahead, which the device is copying; null when there is none.
   std::shared_ptr<Texture> next_;
+  /// The memory of the page to grow ahead, being made; not valid when none is.
+  std::future<Bitmap> growing_;
   std::vector<Shelf> shelves_;
   /// By glyph, size, outline in half pixels, and font.
   std::map<std::tuple<std::uint32_t, int, int, const void*>, Entry> entries_;

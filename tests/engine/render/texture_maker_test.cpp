@@ -1,0 +1,34 @@
+#include "engine/render/gl/texture_maker.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <vector>
+
+namespace ZUVI {
+namespace {
+
+// A maker whose context cannot be made current answers every order with no texture, at once and for good, so that the
+// device makes its textures itself; it lets go of nothing that it never took.
+TEST(TextureMaker, WithoutItsContextAnswersEveryOrderWithNoTextureAndLeavesNothing) {
+  std::atomic<int> left = 0;
+  std::vector<std::shared_future<GLuint>> made;
+  {
+    TextureMaker maker([] { return false; }, [&left] { ++left; });
+    made.push_back(maker.Make(64, 64, 1, false));
+    ASSERT_EQ(made.back().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_FALSE(maker.working());
+    made.push_back(maker.Make(2048, 2048, 2, true));
+    made.push_back(maker.Make(16, 16, 5, false));
+  }
+  for (const std::shared_future<GLuint>& each : made) {
+    ASSERT_EQ(each.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+    EXPECT_EQ(each.get(), 0u);
+  }
+  EXPECT_EQ(left, 0);
+}
+
+}  // namespace
+}  // namespace ZUVI
