@@ -220,18 +220,29 @@ void PlayRoom(benchmark::State& state, int caughtAt) {
                        .fish_score = me->money()},
                       false);
   }
+  // The client draws all the while, but the sea came without a frame: the first one compiles the renderer's shaders
+  // and sends the room's pictures to it, as the client does while the room opens. It is reported alone.
+  double firstFrameMs = 0;
+  const auto drawFirst = [&] {
+    const auto start = std::chrono::steady_clock::now();
+    client.window().Draw(world);
+    firstFrameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  };
   if (boss) {
+    // A player's room draws its first frames lit, before a boss darkens the sea, and meets the ways of drawing of
+    // its play under the floor's light then: the renderer's code for them is made as the room opens, not when the
+    // light comes back after the boss.
+    drawFirst();
     // The fish rush away at a boss's notice, and the boss comes 5 s after it.
     sink.dealAddBossFishInfo({.bossType = bossKind, .bossID = kBossId, .pathID = BOS_BEGIN_LEFT_SIDE});
     world.Run(6);
   }
   FillSea(world, sink, fishCount);
-  // The client draws all the while, but the sea above came without a frame: the first one compiles the renderer's
-  // shaders and sends the room's pictures to it, as the client does while the room opens. It is reported alone.
-  const auto firstStart = std::chrono::steady_clock::now();
-  client.window().Draw(world);
-  const double firstFrameMs =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - firstStart).count();
+  if (boss) {
+    client.window().Draw(world);
+  } else {
+    drawFirst();
+  }
   // The seconds before the peak are drawn, as a player's are: what the device does once over a room's first frames,
   // such as giving pages their smaller copies a band a frame, lies behind the peak, as it does for a player.
   for (int i = 0; i < kDrawnBeforePeak; ++i) {

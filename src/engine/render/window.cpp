@@ -108,7 +108,11 @@ struct Window::Surface {
     SDL_Window* const own = maker_window.get();
     void* const shared = maker_context.get();
     maker.emplace([own, shared] { return SDL_GL_MakeCurrent(own, shared) == 0; },
-                  [own] { SDL_GL_MakeCurrent(own, nullptr); });
+                  [own] {
+                    SDL_GL_MakeCurrent(own, nullptr);
+                    // SDL kept the thread's current window and context in storage of its own for the thread.
+                    SDL_TLSCleanup();
+                  });
   }
 
   RenderTarget& Draw(World& world, Vec2 size, bool smooth) {

@@ -11,8 +11,8 @@ namespace ZUVI {
 namespace {
 
 // A maker whose context cannot be made current answers every order with no texture, at once and for good, so that the
-// device makes its textures itself; it lets go of nothing that it never took.
-TEST(TextureMaker, WithoutItsContextAnswersEveryOrderWithNoTextureAndLeavesNothing) {
+// device makes its textures itself; its thread still lets go of what the attempt left as it ends.
+TEST(TextureMaker, WithoutItsContextAnswersEveryOrderWithNoTexture) {
   std::atomic<int> left = 0;
   std::vector<std::shared_future<GLuint>> made;
   {
@@ -27,7 +27,7 @@ TEST(TextureMaker, WithoutItsContextAnswersEveryOrderWithNoTextureAndLeavesNothi
     ASSERT_EQ(each.wait_for(std::chrono::seconds(0)), std::future_status::ready);
     EXPECT_EQ(each.get(), 0u);
   }
-  EXPECT_EQ(left, 0);
+  EXPECT_EQ(left, 1);
 }
 
 }  // namespace

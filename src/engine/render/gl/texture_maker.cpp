@@ -64,7 +64,7 @@ void TextureMaker::Run(std::function<bool()> enter, std::function<void()> leave)
     glFinish();
     order.made.set_value(name);
   }
-  if (entered) leave();
+  leave();
 }
 
 }  // namespace ZUVI

@@ -18,7 +18,7 @@ namespace ZUVI {
 class TextureMaker {
  public:
   /// `enter` makes the shared context current on the maker's thread, and is false where it cannot; `leave` lets go
-  /// of it there, before the thread ends.
+  /// of it there, and of whatever `enter` left, as the thread ends, whether or not it could.
   TextureMaker(std::function<bool()> enter, std::function<void()> leave);
   TextureMaker(const TextureMaker&) = delete;
   TextureMaker& operator=(const TextureMaker&) = delete;
