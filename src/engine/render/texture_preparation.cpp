@@ -31,17 +31,20 @@ void ForEachTexture(Node& root, const Each& each) {
   });
 }
 
-void List(const Texture& texture, bool growsFromSmall, bool evenHeld) {
+void List(const Texture& texture, bool growsFromSmall, bool evenHeld, bool drawnSmallSoon = false,
+          bool toDevice = true) {
   const std::lock_guard lock(listed_mutex);
   if (listed.size() >= kMostListed) std::erase_if(listed, [](const auto& each) { return each.texture.expired(); });
   // An effect's pictures share a few pages: each is listed once until the device takes the list.
   const auto same = std::ranges::find_if(
       listed, [&texture](const TextureToMakeReady& each) { return each.texture.lock().get() == &texture; });
   if (same == listed.end()) {
-    listed.push_back({texture.weak_from_this(), growsFromSmall, evenHeld});
+    listed.push_back({texture.weak_from_this(), growsFromSmall, evenHeld, drawnSmallSoon, toDevice});
   } else {
     same->growsFromSmall |= growsFromSmall;
     same->evenHeld |= evenHeld;
+    same->drawnSmallSoon |= drawnSmallSoon;
+    same->toDevice |= toDevice;
   }
 }
 
@@ -66,6 +69,8 @@ void PrepareSmallerCopies(Node& root) {
 void PrepareSmallerCopiesOnArrival(Node& root) {
   ForEachTexture(root, [](const Texture& texture) { List(texture, true, false); });
 }
+
+void PrepareGrownCopy(const Texture& texture) { List(texture, false, false, true, false); }
 
 std::vector<TextureToMakeReady> TakeTexturesToMakeReady() {
   const std::lock_guard lock(listed_mutex);

@@ -30,6 +30,12 @@ void PrepareSmallerCopies(Node& root);
 /// itself, as the effect comes.
 void PrepareSmallerCopiesOnArrival(Node& root);
 
+/// Lists one page as about to be drawn small for a few frames, without decoding it: where the device holds it at its
+/// size alone, it gets ahead the copy with the smaller levels that the first frame drawing it small would make beside
+/// the first, and lets it go as it would after that frame; otherwise it stays as it is. For what a player's press sets
+/// off a few frames later, as a lever squashed as it is pulled: the page is not kept grown for good.
+void PrepareGrownCopy(const Texture& texture);
+
 /// A page listed for the device to make ready.
 struct TextureToMakeReady {
   std::weak_ptr<const Texture> texture;
@@ -37,6 +43,10 @@ struct TextureToMakeReady {
   bool growsFromSmall = false;
   /// Where the device holds it already, it gets that copy too.
   bool evenHeld = false;
+  /// Where the device holds it at its size alone, it gets its grown copy beside the first.
+  bool drawnSmallSoon = false;
+  /// Copied to the device where it does not hold it; false for one listed only to be grown.
+  bool toDevice = true;
 };
 
 /// The pages listed since the last call. Some may be gone.

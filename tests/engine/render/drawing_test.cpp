@@ -56,6 +56,20 @@ std::shared_ptr<const Mesh> Plate(const Color& color) {
   return std::make_shared<Mesh>(corners, std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3});
 }
 
+/// A page whose smaller copy differs from its whole in nearly every texel.
+Bitmap FinePattern(int width, int height) {
+  Bitmap pattern = Bitmap::Filled(width, height, kWhite);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      std::uint8_t* const pixel = pattern.pixels.data() + (static_cast<std::size_t>(y) * width + x) * 4;
+      pixel[0] = static_cast<std::uint8_t>(x * 7 + y);
+      pixel[1] = static_cast<std::uint8_t>(y * 5);
+      pixel[2] = static_cast<std::uint8_t>((x ^ y) * 3);
+    }
+  }
+  return pattern;
+}
+
 class Drawing : public testing::Test {
  protected:
   template <class T, class... Args>
@@ -70,6 +84,18 @@ class Drawing : public testing::Test {
     return sprite;
   }
   Node& NewCanvas(int order = 0) { return Put<Canvas>(world_.scene(), {}, Canvas::Space::Screen, order).node(); }
+  /// A part of `page` at its size, and the whole page at an eighth of its size, switched off: the sprite drawn small.
+  static Sprite& PartAndSmallWhole(Node& canvas, const std::shared_ptr<Texture>& page) {
+    Put<Sprite>(canvas, {400, 400, 0},
+                Picture({.texture = page, .x = 700, .y = 300, .width = 600, .height = 300, .size = Vec2(600, 300)}));
+    Sprite& small = Put<Sprite>(canvas, {1000, 200, 0},
+                                Picture({.texture = page,
+                                         .width = page->width(),
+                                         .height = page->height(),
+                                         .size = Vec2(page->width(), page->height()) / 8.0f}));
+    small.node().SetActive(false);
+    return small;
+  }
 
   void Capture() { image_ = window_.Capture(world_); }
   testing::AssertionResult Shows(Vec2 point, const Color& wanted) const {
@@ -1258,21 +1284,9 @@ TEST_F(Drawing, APageDrawnSmallNowAndThenLetsGoOfItsSmallerCopyAfterAGrowingWait
 // memory and nothing else, and the pictures stay as they were all along.
 TEST_F(Drawing, APageGrownBesideItsFirstCopyLetsGoOfTheSecondAndLooksTheSameThroughout) {
   constexpr int kWidth = 2048, kHeight = 1024;
-  Bitmap pattern = Bitmap::Filled(kWidth, kHeight, kWhite);
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      std::uint8_t* const pixel = pattern.pixels.data() + (static_cast<std::size_t>(y) * kWidth + x) * 4;
-      pixel[0] = static_cast<std::uint8_t>(x * 7 + y);
-      pixel[1] = static_cast<std::uint8_t>(y * 5);
-      pixel[2] = static_cast<std::uint8_t>((x ^ y) * 3);
-    }
-  }
-  const auto page = std::make_shared<Texture>("pattern", kWidth, kHeight, [pattern] { return pattern; });
+  const auto page = std::make_shared<Texture>("pattern", kWidth, kHeight, [] { return FinePattern(kWidth, kHeight); });
   Node& canvas = NewCanvas();
-  Put<Sprite>(canvas, {400, 400, 0},
-              Picture({.texture = page, .x = 700, .y = 300, .width = 600, .height = 300, .size = Vec2(600, 300)}));
-  Sprite& small = Put<Sprite>(canvas, {1000, 200, 0},
-                              Picture({.texture = page, .width = kWidth, .height = kHeight, .size = Vec2(256, 128)}));
+  Sprite& small = PartAndSmallWhole(canvas, page);
   Sprite& moving = Square(canvas, {100, 650, 0}, Plain(kBlue), 20);
   int frame = 0;
   const auto next = [&] {
@@ -1281,7 +1295,6 @@ TEST_F(Drawing, APageGrownBesideItsFirstCopyLetsGoOfTheSecondAndLooksTheSameThro
     return window_.stats().textureBytes;
   };
   const auto asIfDrawnWhole = [&] { return image_.pixels == Window({.offscreen = true}).Capture(world_).pixels; };
-  small.node().SetActive(false);
   next();
   const std::size_t atItsSize = next();
   small.node().SetActive(true);
@@ -1299,6 +1312,72 @@ TEST_F(Drawing, APageGrownBesideItsFirstCopyLetsGoOfTheSecondAndLooksTheSameThro
   small.node().SetActive(true);
   EXPECT_EQ(next(), grown);
   EXPECT_TRUE(asIfDrawnWhole()) << "drawn small again";
+}
+
+// A page held at its size and listed as about to be drawn small gets its grown copy ahead, over a few frames, so that
+// the frame that then draws it small makes nothing; one drawn small before the copy is there finishes it, and looks
+// the same either way. The copy made ahead goes as one grown by a frame would, and a page that the device does not
+// hold is not copied to it for being listed.
+TEST_F(Drawing, APageAboutToBeDrawnSmallGetsItsGrownCopyAheadAndLooksTheSame) {
+  // Larger than what the device copies in one frame, and fine enough that its smaller copy differs from the whole.
+  static constexpr int kWidth = 2048, kHeight = 1024;
+  const auto patterned = [] {
+    return std::make_shared<Texture>("pattern", kWidth, kHeight, [] { return FinePattern(kWidth, kHeight); });
+  };
+  const auto page = patterned();
+  Node& canvas = NewCanvas();
+  Sprite& small = PartAndSmallWhole(canvas, page);
+  Sprite& moving = Square(canvas, {100, 650, 0}, Plain(kBlue), 20);
+  int frame = 0;
+  // Captured where the picture is compared.
+  const auto next = [&](bool captured = false) {
+    moving.node().SetPosition({100.0f + static_cast<float>(frame++ % 2), 650, 0});
+    if (captured) {
+      Capture();
+    } else {
+      window_.Draw(world_);
+    }
+    return window_.stats().textureBytes;
+  };
+  const auto asIfDrawnWhole = [&] { return image_.pixels == Window({.offscreen = true}).Capture(world_).pixels; };
+  next();
+  const std::size_t atItsSize = next();
+  const std::size_t grown = atItsSize + std::size_t{4} * (kWidth * kHeight + kWidth / 2 * (kHeight / 2));
+
+  struct Case {
+    const char* what;
+    int framesAhead;
+    int uploadsDrawnSmall;
+  };
+  int round = 0;
+  for (const Case& each : {Case{"all arrived", 20, 0}, Case{"drawn small after one frame", 1, 1}}) {
+    SCOPED_TRACE(each.what);
+    PrepareGrownCopy(*page);
+    for (int i = 0; i < each.framesAhead || (each.framesAhead > 1 && window_.stats().makingReady); ++i) {
+      const std::size_t bytes = next();
+      if (i == 0) EXPECT_EQ(window_.stats().uploads, 0) << "nothing of it in the frame that takes the list";
+      if (each.framesAhead > 1 && !window_.stats().makingReady) EXPECT_EQ(bytes, grown);
+    }
+    small.node().SetActive(true);
+    EXPECT_EQ(next(true), grown);
+    EXPECT_EQ(window_.stats().uploads, each.uploadsDrawnSmall);
+    EXPECT_TRUE(asIfDrawnWhole()) << "drawn small";
+    small.node().SetActive(false);
+    // Let go of as if grown by the frame that first drew it small: 120 frames the first time, 240 the second.
+    const int kept = 120 << round++;
+    for (int i = 1; i < kept; ++i) ASSERT_EQ(next(), grown) << "kept for " << kept << " frames";
+    EXPECT_EQ(next(true), atItsSize);
+    EXPECT_TRUE(asIfDrawnWhole()) << "drawn at its size after it";
+  }
+
+  // Not held, it stays where it is.
+  const int held = window_.stats().textures;
+  const auto unseen = patterned();
+  unseen->Prepare([](std::function<void()> job) { job(); });
+  PrepareGrownCopy(*unseen);
+  for (int i = 0; i < 20; ++i) next();
+  EXPECT_EQ(window_.stats().textures, held);
+  EXPECT_EQ(window_.stats().textureBytes, atItsSize);
 }
 
 TEST_F(Drawing, AQuadOverMuchOfTheScreenLeavesOutWhereItsPictureIsClear) {

@@ -318,10 +318,13 @@ void TextureCache::MakeReadyAhead() {
       return !each.texture.owner_before(taken.texture) && !taken.texture.owner_before(each.texture);
     });
     if (same == listed_.end()) {
-      listed_.push_back({std::move(taken.texture), taken.growsFromSmall, taken.evenHeld, frame_});
+      listed_.push_back({std::move(taken.texture), taken.growsFromSmall, taken.evenHeld, taken.drawnSmallSoon,
+                         taken.toDevice, frame_});
     } else {
       same->grows_from_small |= taken.growsFromSmall;
       same->even_held |= taken.evenHeld;
+      same->drawn_small_soon |= taken.drawnSmallSoon;
+      same->to_device |= taken.toDevice;
     }
   }
   if (!ahead_ && !StartAhead()) return;
@@ -345,12 +348,30 @@ bool TextureCache::StartAhead() {
     if (const auto found = copies_.find(texture->id_); found != copies_.end()) {
       Copy& copy = found->second;
       const bool grows = small && each->even_held;
+      const bool beside = !grows && each->drawn_small_soon;
       each = listed_.erase(each);
-      if (!grows) continue;
-      // It keeps the smaller copy that it has or is about to get.
-      copy.keeps_small = true;
-      if (copy.levels >= levels || copy.version != texture->version_) continue;
-      ahead_ = Ahead{.id = texture->id_, .texture = texture, .levels = levels, .source = copy.name, .begun = frame_};
+      if (beside) {
+        // One grown already keeps that copy for the frames to come.
+        if (copy.grown) copy.drawn_small = frame_;
+        const int allLevels = LevelsOf(*texture);
+        if (copy.grown || copy.levels >= allLevels || copy.version != texture->version_) continue;
+        ahead_ = Ahead{.id = texture->id_,
+                       .texture = texture,
+                       .levels = allLevels,
+                       .source = copy.name,
+                       .beside = true,
+                       .begun = frame_};
+      } else {
+        if (!grows) continue;
+        // It keeps the smaller copy that it has or is about to get.
+        copy.keeps_small = true;
+        if (copy.levels >= levels || copy.version != texture->version_) continue;
+        ahead_ = Ahead{.id = texture->id_, .texture = texture, .levels = levels, .source = copy.name, .begun = frame_};
+      }
+    } else if (!each->to_device) {
+      // Only to be grown where it is held.
+      each = listed_.erase(each);
+      continue;
     } else if (!texture->source_ && !small) {
       // Pixels that it keeps, and may write to meanwhile, as the glyph page does.
       listed_.erase(each);
@@ -379,10 +400,10 @@ bool TextureCache::StartAhead() {
     const bool repeat = texture->wrap() == Texture::Wrap::Repeat;
     if (maker_) {
       // Made on the maker's thread: the frames go on meanwhile, and the bands follow once it is there.
-      ahead_->making = maker_->Make(texture->width(), texture->height(), levels, repeat);
+      ahead_->making = maker_->Make(texture->width(), texture->height(), ahead_->levels, repeat);
       return true;
     }
-    ahead_->name = MakeGlTexture(texture->width(), texture->height(), levels);
+    ahead_->name = MakeGlTexture(texture->width(), texture->height(), ahead_->levels);
     if (repeat) {
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -403,8 +424,9 @@ bool TextureCache::ContinueAhead(std::size_t budget) {
   Ahead& ahead = *ahead_;
   const std::shared_ptr<const Texture> texture = ahead.texture.lock();
   const auto held = copies_.find(ahead.id);
-  // Gone, or let go of on the device, or drawn over the page it was growing.
-  if (!texture || (ahead.source && (held == copies_.end() || held->second.name != ahead.source))) {
+  // Gone, or let go of on the device, or drawn over the page it was growing, or grown beside it meanwhile.
+  if (!texture || (ahead.source && (held == copies_.end() || held->second.name != ahead.source)) ||
+      (ahead.beside && held->second.grown)) {
     DropAhead();
     return true;
   }
@@ -449,7 +471,12 @@ bool TextureCache::ContinueAhead(std::size_t budget) {
       ahead.small_rows = smallHeight;
     }
   }
-  if (ahead.source) {
+  if (ahead.beside) {
+    // Beside the first, as the frame that first draws it small would have made it, and let go of as that one would.
+    Copy& copy = held->second;
+    copy.grown = ahead.name;
+    copy.drawn_small = frame_;
+  } else if (ahead.source) {
     Copy& copy = held->second;
     glDeleteTextures(1, &copy.name);
     copy.name = ahead.name;

@@ -40,9 +40,10 @@ class TextureCache {
   /// Once a frame, before anything is drawn (after `Sweep` where there is one), in frames drawn and kept alike: takes
   /// the pages listed as about to be drawn (`TakeTexturesToMakeReady`) and does a slice of what their first drawing,
   /// or their first drawing small, would do at once: copies a decoded page to the device, with its smaller copy where
-  /// its pictures grow from small, or makes the smaller copy of such a page that it holds. A frame that draws such a
-  /// page before it is ready does the rest. A page so copied counts as drawn in the frame in which it arrived and goes
-  /// by the same rules as any other from then on; one whose smaller copy was made ahead keeps it.
+  /// its pictures grow from small, or makes the smaller copy of such a page that it holds, or the grown copy beside the
+  /// first of one about to be drawn small. A frame that draws such a page before it is ready does the rest. A page so
+  /// copied counts as drawn in the frame in which it arrived and goes by the same rules as any other from then on; one
+  /// whose smaller copy was made ahead keeps it, and a grown copy made ahead counts as drawn small where it arrived.
   void MakeReadyAhead();
   /// Frees the copies of textures that no frame from `first` on has drawn. One that is drawn again is uploaded again.
   void ReleaseUndrawnSince(std::uint64_t first);
@@ -108,6 +109,8 @@ class TextureCache {
     /// are copied again as it is first drawn.
     bool keeps_pixels = false;
     std::uint32_t version = 0;
+    /// Of one that it holds: the copy is its grown copy, made beside the first, rather than the first's successor.
+    bool beside = false;
     /// The rows of the first level, and of the smaller one, that are there.
     int rows = 0;
     int small_rows = 0;
@@ -118,6 +121,8 @@ class TextureCache {
     bool grows_from_small = false;
     /// Grown too where the device holds it: see `TextureToMakeReady`.
     bool even_held = false;
+    bool drawn_small_soon = false;
+    bool to_device = true;
     std::uint64_t frame = 0;
   };
 
