@@ -226,6 +226,7 @@ void SlotMachine::CheckBigWin() {
   const WinTier tier = ClassifyWin(flags.won, stake().Total(), profile_.tiers);
   flags.bigWin = tier != WinTier::None;
   flags.superBigWin = tier == WinTier::SuperBig;
+  if (const Ref<WinPopups> popups = node().Get<WinPopups>(); popups && flags.bigWin) popups->Prepare(flags.superBigWin);
 }
 
 void SlotMachine::FeatureMusic(bool on, std::string_view music) {

@@ -6,6 +6,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/grown_copies.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
 #include "games/common/counting_label.h"
@@ -29,6 +30,10 @@ void WinPopups::Setup(WinPopupProfile profile, WinPopupHooks hooks) {
   BindTap(node(), "OnTapBigWin", this, [this] { TapToClose(); });
   SetVisible(node(), profile_.big, false);
   SetVisible(node(), profile_.superBig, false);
+}
+
+void WinPopups::Prepare(bool superBig) {
+  PrepareGrownCopies(node().At(superBig ? profile_.superBig : profile_.big).At("Group"));
 }
 
 Task WinPopups::Show(std::int64_t won, bool superBig) {

@@ -57,6 +57,9 @@ struct WinPopupHooks {
 class WinPopups : public Component {
  public:
   void Setup(WinPopupProfile profile, WinPopupHooks hooks);
+  /// As soon as the win is known: the popup's group scales in from nothing, and its pages get their smaller copies
+  /// meanwhile.
+  void Prepare(bool superBig);
   /// Until the popup has closed.
   Task Show(std::int64_t won, bool superBig);
   /// A tap on the popup: it closes only once it may.

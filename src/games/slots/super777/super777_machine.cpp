@@ -6,9 +6,9 @@
 #include "base/text.h"
 #include "engine/anim/animator.h"
 #include "engine/content/script.h"
-#include "engine/render/texture_preparation.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/grown_copies.h"
 #include "engine/ui/handlers.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
@@ -241,10 +241,7 @@ void Super777Machine::BetChanged() {
 void Super777Machine::PrepareSpin() {
   // The lever squashes as it is pulled, a few frames after the answer, and so draws its page small: the page's copy
   // with its smaller levels is made meanwhile, rather than by the frame of the pull.
-  node().At("Lever").Walk([](Node& part) {
-    const Ref<Image> image = part.Get<Image>();
-    if (const Texture* page = image ? image->GetPicture().texture() : nullptr) PrepareGrownCopy(*page);
-  });
+  PrepareGrownCopies(node().At("Lever"));
   Stop(kRetryTask);
   cells_->UnlightAll();
   ShowCombination({}, 0);
