@@ -21,6 +21,8 @@ struct FrameStats {
   /// The frame's batches, each a draw call when the frame is drawn whole.
   int batches = 0;
   int triangles = 0;
+  /// The draws of meshes whose every pixel came out opaque, and which were so filled without blending.
+  int unblendedMeshes = 0;
   /// Those that the graphics device holds, and the bytes that its copies of them take.
   int textures = 0;
   std::size_t textureBytes = 0;

@@ -380,6 +380,51 @@ TEST_F(Drawing, CopiesOfAMeshShowTheirOwnTintAndGlowWhetherAlikeOrNot) {
   }
 }
 
+// A mesh is filled without blending only where every pixel of it comes out opaque; anything that lets the camera's
+// background through is blended over it.
+TEST_F(Drawing, AMeshIsFilledWithoutBlendingOnlyWhereEveryPixelOfItComesOutOpaque) {
+  Camera& camera = Put<Camera>(world_.scene(), {});
+  camera.background = kBlue;
+  MeshView& plate = Put<MeshView>(world_.scene(), {0, 0, 5}, Plate(kRed));
+  const Vec2 at = camera.WorldToScreen({0, 0, 5});
+  // Under a skin, a black plate is a grey of 0.7.
+  const Color halfGreen{0, 0.5f, 0, 0.5f};
+  // A page whose one picture lies beside clear texels that smooth filtering reads in at its edge.
+  Bitmap page = Bitmap::Clear(8, 4);
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 4; ++column) std::fill_n(&page.pixels[(row * 8 + column) * 4], 4, 255);
+  }
+  const auto pageTexture = std::make_shared<Texture>("page", page);
+  const struct {
+    const char* what;
+    Color corners, tint;
+    Picture skin;
+    bool unblended;
+    Color shown;
+  } cases[] = {
+      {"plain", kRed, kWhite, {}, true, kRed},
+      {"an opaque skin", kBlack, kWhite, Plain(kGreen), true, {0, 0.7f, 0}},
+      {"a half-clear skin", kBlack, kWhite, Plain(halfGreen), false, {0, 0.18f, 0.5f}},
+      {"half-clear corners", kRed.WithAlpha(0.5f), kWhite, {}, false, {0.5f, 0, 0.5f}},
+      {"a fading copy", kRed, kWhite.WithAlpha(0.5f), {}, false, {0.5f, 0, 0.5f}},
+      {"a skin beside clear texels",
+       kBlack,
+       kWhite,
+       Picture({.texture = pageTexture, .width = 4, .height = 4, .size = Vec2(4)}),
+       false,
+       {0.7f, 0.7f, 0.7f}},
+  };
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.what);
+    plate.SetMesh(Plate(one.corners));
+    plate.SetColor(one.tint);
+    plate.look.skin = one.skin;
+    Capture();
+    EXPECT_EQ(window_.stats().unblendedMeshes, one.unblended ? 1 : 0);
+    EXPECT_TRUE(Shows(at, one.shown));
+  }
+}
+
 TEST_F(Drawing, PartsDrawnOnceEachJoinIntoOneDrawCallAndLookAsTheyWouldAlone) {
   const Camera& camera = Put<Camera>(world_.scene(), {});
   Node& figure = world_.scene().AddChild("figure");

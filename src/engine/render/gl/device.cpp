@@ -754,7 +754,15 @@ void Device::DrawMeshes(const View& view, const Batch& batch, std::size_t number
     glColorMask(true, true, true, true);
     ++stats_.drawCalls;
   }
+  // Where every pixel of the batch comes out opaque, blending would leave the same pixels: the renderer then need not
+  // read the image under them.
+  const bool opaque = meshes_.Opaque(batch, number);
+  if (opaque) {
+    glDisable(GL_BLEND);
+    ++stats_.unblendedMeshes;
+  }
   meshes_.Draw(batch, number);
+  if (opaque) glEnable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   stats_.triangles += MeshTrianglesOf(batch);
 }

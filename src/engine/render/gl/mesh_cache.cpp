@@ -78,8 +78,7 @@ void MeshCache::DrawFading(const Batch& batch, std::size_t number) {
 void MeshCache::Draw(const Batch& batch, const Place& place, std::size_t firstInstance, std::size_t instances) {
   if (batch.mesh) {
     const Mesh& mesh = *batch.mesh;
-    Copy& copy = copies_[mesh.id()];
-    if (!copy.array) Upload(mesh, copy);
+    const Copy& copy = CopyOf(mesh);
     glBindVertexArray(copy.array);
     PointInstances(firstInstance);
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indices().size(), GL_UNSIGNED_INT, nullptr, instances);
@@ -106,8 +105,36 @@ void MeshCache::PointInstances(std::size_t first) const {
   }
 }
 
+MeshCache::Copy& MeshCache::CopyOf(const Mesh& mesh) {
+  Copy& copy = copies_[mesh.id()];
+  if (!copy.array) Upload(mesh, copy);
+  return copy;
+}
+
+bool MeshCache::Opaque(const Batch& batch, std::size_t number) {
+  if (!batch.mesh || Fades(number) || !CopyOf(*batch.mesh).opaque) return false;
+  if (!batch.texture) return true;
+  const Texture& texture = *batch.texture;
+  const Vec2 size(texture.width(), texture.height());
+  // The copies of a kind mostly share one picture: each place is looked at once.
+  const Vec4* checked = nullptr;
+  return std::ranges::all_of(batch.instances, [&](const MeshInstance& copy) {
+    if (checked && copy.region == *checked) return true;
+    checked = &copy.region;
+    const Vec2 from = glm::min(Vec2(copy.region), Vec2(copy.region) + Vec2(copy.region.z, copy.region.w));
+    const Vec2 to = glm::max(Vec2(copy.region), Vec2(copy.region) + Vec2(copy.region.z, copy.region.w));
+    // A mesh reads whichever of the picture's smaller copies its size on the screen asks for.
+    return texture.ShowsOnlyOpaque(glm::ivec2(glm::floor(from * size)), glm::ivec2(glm::ceil(to * size)),
+                                   Texture::kAnyCopy);
+  });
+}
+
 void MeshCache::Upload(const Mesh& mesh, Copy& copy) {
   copy.original = mesh.weak_from_this();
+  copy.opaque = std::ranges::all_of(mesh.vertices(), [](const MeshVertex& corner) {
+    return corner.color.a >= 1 && glm::all(glm::greaterThanEqual(corner.uv, Vec2(0))) &&
+           glm::all(glm::lessThanEqual(corner.uv, Vec2(1)));
+  });
   glGenVertexArrays(1, &copy.array);
   glGenBuffers(copy.buffers.size(), copy.buffers.data());
   glBindVertexArray(copy.array);

@@ -30,6 +30,10 @@ class MeshCache {
   /// Whether all the batch's copies have one tint and one glow colour (alpha and light aside), and so may take them
   /// from the draw rather than each from its own.
   bool HasOneLook(std::size_t number) const { return places_[number].oneLook; }
+  /// Whether every pixel that the batch's copies draw comes out opaque, so that drawing them without blending leaves
+  /// the same pixels: no copy fades, every corner of the mesh is opaque and lies within its picture, and every texel
+  /// that a copy's picture may read is opaque. Only for a batch of one mesh.
+  bool Opaque(const Batch& batch, std::size_t number);
   /// One draw call of only those copies of the batch that fade.
   void DrawFading(const Batch& batch, std::size_t number);
   /// Frees the copies of meshes that are gone.
@@ -41,6 +45,8 @@ class MeshCache {
     GLuint array = 0;
     /// Vertices, indices.
     std::array<GLuint, 2> buffers{};
+    /// Whether every corner is opaque and its uv within the picture.
+    bool opaque = false;
   };
   /// Where a batch's data starts in the uploaded buffers.
   struct Place {
@@ -54,6 +60,7 @@ class MeshCache {
   };
 
   static void Upload(const Mesh& mesh, Copy& copy);
+  Copy& CopyOf(const Mesh& mesh);
   /// Points the instance attributes of the bound vertex array at the `first` uploaded instance.
   void PointInstances(std::size_t first) const;
   void Draw(const Batch& batch, const Place& place, std::size_t firstInstance, std::size_t instances);
