@@ -115,7 +115,7 @@ TEST_F(SharedPages, DrawAPictureAsItsOwnTextureWouldAtEverySize) {
     EXPECT_EQ(window_.stats().batches, 2);
   }
 
-  // A page first drawn at its size makes its smaller copies as it comes to be drawn small.
+  // A page first drawn at its size holds its smaller copies already when it comes to be drawn small.
   world_.ReplaceScene(std::make_unique<Node>());
   Node& canvas = NewCanvas();
   const Bitmap face = Stripes(256, 200);
@@ -126,6 +126,7 @@ TEST_F(SharedPages, DrawAPictureAsItsOwnTextureWouldAtEverySize) {
   EXPECT_LE(Difference({300, 400}, {900, 400}, Vec2(256, 200)), 2);
   large.size = small.size = Vec2(40, 31);
   Capture();
+  EXPECT_EQ(window_.stats().uploads, 1) << "the picture alone, not the page";
   EXPECT_LE(Difference({300, 400}, {900, 400}, Vec2(40, 31)), 2);
 
   const Picture tooLarge = SharedPage::DecodeAhead(Stripes(300, 20).EncodePng(), "large", kAtOnce);

@@ -133,9 +133,13 @@ bool TextureCache::ListedToGrow(const Texture& texture) const {
 }
 
 void TextureCache::Upload(const Texture& texture, Copy& copy, bool shrunk) {
-  const int levels = shrunk ? LevelsOf(texture) : 1;
+  // A shared page is written with each picture's smaller copies as the picture comes, decoded off the frame, so it
+  // holds its smaller levels from the start and keeps them: made later on the device, from its whole size, they took
+  // a frame 18 ms of the software renderer, and 140 ms the first time in a run, which makes its code for them then.
+  const int levels = shrunk || texture.shared_ ? LevelsOf(texture) : 1;
   copy = {texture.weak_from_this(), MakeGlTexture(texture.width(), texture.height(), levels), texture.version_, 0,
           levels};
+  copy.keeps_small = texture.shared_;
   ++texture.held_;
   if (texture.wrap() == Texture::Wrap::Repeat) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
