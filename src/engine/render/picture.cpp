@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <future>
+#include <mutex>
 #include <stdexcept>
 
 #include "base/log.h"
+#include "engine/render/decoding_thread.h"
 #include "engine/render/gl/shared_page.h"
 
 namespace ZUVI {
@@ -28,6 +32,45 @@ std::pair<bool, bool> ClearAndOpaque(const Bitmap& bitmap, glm::ivec2 at, glm::i
     }
   }
   return {clear, opaque};
+}
+
+/// Pixels decoded ahead in bands come in bands of this many rows, and no more texels of them are decoded ahead of
+/// those taken than this many (2 MB): less than one frame copies to the device while it makes a page ready ahead.
+constexpr int kPreparedBandRows = 64;
+constexpr std::size_t kTexelsDecodedAhead = std::size_t{1} << 19;
+
+/// Decodes the pixels that `bands` reads, `rows` rows at a time, and hands each band to `take`, which may keep it and
+/// gives false to stop. Where they cannot be decoded the error is logged and every row is handed on again, clear. Gives
+/// the blocks that are clear and opaque where `find`, or nothing once stopped.
+Coverage ReadBands(const Texture::Bands& bands, const std::string& name, glm::ivec2 size, int rows, bool find,
+                   const std::function<bool(Bitmap& band, int top)>& take) {
+  rows = std::max(rows, 1);
+  Coverage coverage = find ? Coverage(size) : Coverage();
+  int top = 0;
+  try {
+    const Texture::BandReader read = bands();
+    Bitmap band;
+    while (top < size.y) {
+      const int wanted = std::min(rows, size.y - top);
+      if (read(wanted, band) != wanted || band.width != size.x || band.height != wanted) {
+        Log::Error("Texture {} is not {}x{}", name, size.x, size.y);
+        break;
+      }
+      if (find) coverage.Place(band, {0, top});
+      if (!take(band, top)) return {};
+      top += wanted;
+    }
+  } catch (const std::exception& error) {
+    Log::Error("Texture {} cannot be loaded: {}", name, error.what());
+  }
+  if (top < size.y) {
+    for (top = 0; top < size.y; top += rows) {
+      Bitmap clear = Bitmap::Filled(size.x, std::min(rows, size.y - top), kClear);
+      if (find) coverage.Place(clear, {0, top});
+      if (!take(clear, top)) return {};
+    }
+  }
+  return coverage;
 }
 
 }  // namespace
@@ -151,7 +194,34 @@ struct Texture::Preparation {
     decoded.coverage = Coverage(decoded.pixels);
     return decoded;
   }
+  /// Bands decoded ahead and not taken yet, shared with the thread that decodes them.
+  struct Bands {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<std::pair<Bitmap, int>> ready;
+    std::size_t texels = 0;
+    bool done = false;
+    bool stopped = false;
+    Coverage coverage;
+  };
+
+  Preparation() = default;
+  explicit Preparation(std::future<Decoded> decoded) : decoded(std::move(decoded)) {}
+  Preparation(const Preparation&) = delete;
+  Preparation& operator=(const Preparation&) = delete;
+  /// A thread still decoding bands stops after the band it is decoding, and is waited for.
+  ~Preparation() {
+    if (!bands) return;
+    {
+      const std::lock_guard lock(bands->mutex);
+      bands->stopped = true;
+    }
+    bands->changed.notify_all();
+  }
+
   std::future<Decoded> decoded;
+  std::shared_ptr<Bands> bands;
+  std::future<void> banding;
 };
 
 Texture::~Texture() = default;
@@ -162,15 +232,75 @@ void Texture::CountDecodedWhenAsked() { ++decoded_when_asked; }
 
 void Texture::Prepare() const {
   if (!source_ || prepared_ || held_ > 0) return;
-  prepared_ = std::make_shared<Preparation>(
-      Preparation{std::async(std::launch::async, [source = source_] { return Preparation::From(source); })});
+  if (!bands_) {
+    prepared_ = std::make_shared<Preparation>(
+        std::async(std::launch::async, [source = source_] { return Preparation::From(source); }));
+    return;
+  }
+  auto preparation = std::make_shared<Preparation>();
+  auto queue = preparation->bands = std::make_shared<Preparation::Bands>();
+  const auto decode = [queue, bands = bands_, name = name_, size = glm::ivec2(width_, height_),
+                       find = !coverage_.known()] {
+    Coverage coverage = ReadBands(bands, name, size, kPreparedBandRows, find, [&queue](Bitmap& band, int top) {
+      const std::size_t texels = static_cast<std::size_t>(band.width) * band.height;
+      std::unique_lock lock(queue->mutex);
+      // The first band waits for nothing, so that a band larger than the whole allowance still goes.
+      queue->changed.wait(lock, [&] {
+        return queue->stopped || queue->ready.empty() || queue->texels + texels <= kTexelsDecodedAhead;
+      });
+      if (queue->stopped) return false;
+      queue->ready.emplace_back(std::move(band), top);
+      queue->texels += texels;
+      lock.unlock();
+      queue->changed.notify_all();
+      return true;
+    });
+    {
+      const std::lock_guard lock(queue->mutex);
+      queue->coverage = std::move(coverage);
+      queue->done = true;
+    }
+    queue->changed.notify_all();
+  };
+  preparation->banding = std::async(std::launch::async, decode);
+  prepared_ = std::move(preparation);
+}
+
+bool Texture::DecodesInBands() const { return bands_ && (!prepared_ || prepared_->bands); }
+
+bool Texture::PreparedInBands() const { return prepared_ && prepared_->bands; }
+
+bool Texture::TakeBands(std::size_t texels, bool wait, const TakeBand& take) const {
+  const std::shared_ptr<Preparation> prepared = prepared_;
+  if (!prepared || !prepared->bands) return true;
+  Preparation::Bands& queue = *prepared->bands;
+  std::size_t handed = 0;
+  for (;;) {
+    std::unique_lock lock(queue.mutex);
+    if (wait) queue.changed.wait(lock, [&queue] { return !queue.ready.empty() || queue.done; });
+    if (queue.ready.empty() && queue.done) {
+      if (!coverage_.known() && queue.coverage.known()) coverage_ = std::move(queue.coverage);
+      lock.unlock();
+      prepared_ = nullptr;
+      return true;
+    }
+    if (queue.ready.empty() || handed >= texels) return false;
+    auto [band, top] = std::move(queue.ready.front());
+    queue.ready.pop_front();
+    const std::size_t bandTexels = static_cast<std::size_t>(band.width) * band.height;
+    queue.texels -= bandTexels;
+    lock.unlock();
+    queue.changed.notify_all();
+    take(band, top);
+    handed += bandTexels;
+  }
 }
 
 void Texture::Prepare(const Runner& run) const {
   if (!source_ || prepared_ || held_ > 0) return;
   auto job = std::make_shared<std::packaged_task<Preparation::Decoded()>>(
       [source = source_] { return Preparation::From(source); });
-  prepared_ = std::make_shared<Preparation>(Preparation{job->get_future()});
+  prepared_ = std::make_shared<Preparation>(job->get_future());
   // A texture let go of before its turn came (a face of a table that has closed) is not decoded for nobody: a queue of
   // such pictures would hold their files and keep those that are wanted waiting.
   run([job, wanted = std::weak_ptr<const Preparation>(prepared_)] {
@@ -179,7 +309,12 @@ void Texture::Prepare(const Runner& run) const {
 }
 
 bool Texture::PixelsReady() const {
-  return prepared_ && prepared_->decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  if (!prepared_) return false;
+  if (const std::shared_ptr<Preparation::Bands>& queue = prepared_->bands) {
+    const std::lock_guard lock(queue->mutex);
+    return !queue->ready.empty() || queue->done;
+  }
+  return prepared_->decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 std::shared_ptr<Texture> Texture::Taller(int height, int rows, Bitmap memory) const {
@@ -203,9 +338,20 @@ std::shared_ptr<Texture> Texture::Taller(int height, int rows, Bitmap memory) co
 
 Bitmap Texture::Pixels() const {
   if (!source_) return kept_;
+  if (PreparedInBands()) {
+    Bitmap whole{width_, height_, std::vector<std::uint8_t>(static_cast<std::size_t>(width_) * height_ * 4)};
+    TakeBands(std::numeric_limits<std::size_t>::max(), true, [&whole](const Bitmap& band, int top) {
+      std::ranges::copy(band.pixels, whole.pixels.begin() + static_cast<std::ptrdiff_t>(top) * whole.width * 4);
+    });
+    return whole;
+  }
   try {
     const std::shared_ptr<Preparation> prepared = std::exchange(prepared_, nullptr);
     if (!prepared) ++decoded_when_asked;
+    // Pixels that a thread decodes ahead may wait there while a scene comes in: they are wanted now.
+    if (prepared && prepared->decoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      LetDecodingAheadGo();
+    }
     Preparation::Decoded decoded = prepared ? prepared->decoded.get() : Preparation::Decoded{source_()};
     const Bitmap& bitmap = decoded.pixels;
     if (bitmap.width == width_ && bitmap.height == height_) {
@@ -220,36 +366,18 @@ Bitmap Texture::Pixels() const {
   return Bitmap::Filled(width_, height_, kClear);
 }
 
-void Texture::PixelsInBands(int rows, const std::function<void(const Bitmap& band, int top)>& take) const {
+void Texture::PixelsInBands(int rows, const TakeBand& take) const {
+  if (PreparedInBands()) {
+    TakeBands(std::numeric_limits<std::size_t>::max(), true, take);
+    return;
+  }
   ++decoded_when_asked;
-  rows = std::max(rows, 1);
-  const bool findCoverage = !coverage_.known();
-  Coverage coverage = findCoverage ? Coverage(glm::ivec2(width_, height_)) : Coverage();
-  int top = 0;
-  try {
-    const BandReader read = bands_();
-    Bitmap band;
-    while (top < height_) {
-      const int wanted = std::min(rows, height_ - top);
-      if (read(wanted, band) != wanted || band.width != width_ || band.height != wanted) {
-        Log::Error("Texture {} is not {}x{}", name_, width_, height_);
-        break;
-      }
-      take(band, top);
-      if (findCoverage) coverage.Place(band, {0, top});
-      top += wanted;
-    }
-  } catch (const std::exception& error) {
-    Log::Error("Texture {} cannot be loaded: {}", name_, error.what());
-  }
-  if (top < height_) {
-    for (top = 0; top < height_; top += rows) {
-      const Bitmap clear = Bitmap::Filled(width_, std::min(rows, height_ - top), kClear);
-      take(clear, top);
-      if (findCoverage) coverage.Place(clear, {0, top});
-    }
-  }
-  if (findCoverage) coverage_ = std::move(coverage);
+  const bool find = !coverage_.known();
+  Coverage coverage = ReadBands(bands_, name_, {width_, height_}, rows, find, [&take](Bitmap& band, int top) {
+    take(band, top);
+    return true;
+  });
+  if (find) coverage_ = std::move(coverage);
 }
 
 Bitmap Texture::Pixels(int x, int y, int width, int height) const { return Pixels().Cropped(x, y, width, height); }

@@ -93,18 +93,27 @@ class Texture : public std::enable_shared_from_this<Texture> {
   using BandReader = std::function<int(int rows, Bitmap& band)>;
   /// Makes a reader of the pixels from their top row.
   using Bands = std::function<BandReader()>;
-  /// Lets the pixels be decoded a band of rows at a time where none were prepared ahead.
+  /// Lets the pixels be decoded a band of rows at a time, in the frame that first draws them or ahead of it.
   void DecodeInBands(Bands bands) { bands_ = std::move(bands); }
-  /// Whether `PixelsInBands` would decode the pixels a band at a time.
-  bool DecodesInBands() const { return bands_ && !prepared_; }
-  /// Hands `take` the pixels, decoded now a band of `rows` rows at a time, top first, with the top row of each, so that
-  /// a large page is never whole in memory. Where they cannot be decoded the error is logged and every row is handed
-  /// on again, clear, as `Pixels` gives them.
-  void PixelsInBands(int rows, const std::function<void(const Bitmap& band, int top)>& take) const;
+  /// Whether `PixelsInBands` would hand the pixels over a band at a time: decoded now, or by a thread ahead.
+  bool DecodesInBands() const;
+  /// Hands `take` the pixels a band at a time, top first, with the top row of each, so that a large page is never
+  /// whole in memory: decoded now, `rows` rows a band, or as a thread decodes them ahead. Where they cannot be decoded
+  /// the error is logged and every row is handed on again, clear, as `Pixels` gives them.
+  using TakeBand = std::function<void(const Bitmap& band, int top)>;
+  void PixelsInBands(int rows, const TakeBand& take) const;
   /// Starts decoding the pixels on a thread of its own, so that the frame that first draws the texture finds them
-  /// ready. Does nothing for a texture that keeps its pixels, whose pixels are on their way already, or that a
-  /// graphics device holds: its decoded pixels would stay in memory, since no frame asks for them again.
+  /// ready. Pixels that can be decoded in bands are decoded a band at a time, no further ahead than a few bands until
+  /// they are taken, so that a page going to the device is never whole in memory beside its copy there. Does nothing
+  /// for a texture that keeps its pixels, whose pixels are on their way already, or that a graphics device holds: its
+  /// decoded pixels would stay in memory, since no frame asks for them again.
   void Prepare() const;
+  /// Whether the pixels are being decoded ahead a band at a time, to be taken by `TakeBands`.
+  bool PreparedInBands() const;
+  /// Of pixels prepared in bands: hands `take` the bands decoded so far, top first, while the texels handed over come
+  /// to less than `texels`, each band waited for where `wait`; gives whether every row has been handed over, after
+  /// which the preparation is done with. Where the pixels turn out damaged every row is handed on again, clear.
+  bool TakeBands(std::size_t texels, bool wait, const TakeBand& take) const;
   /// Runs a job once, on a thread of its own choosing.
   using Runner = std::function<void(std::function<void()>)>;
   /// As `Prepare`, with the decoding run by `run`.

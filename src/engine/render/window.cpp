@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "engine/render/decoding_thread.h"
 #include "engine/render/drawing_warm_up.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/gl/presenter.h"
@@ -133,6 +134,9 @@ struct Window::Surface {
       scene_settled = false;
       // The new scene's pages need not sit beside the last one's while they are uploaded.
       device->ReleaseTexturesUndrawnSinceAtNextUpload(scene_first_frame);
+      // This frame lets go of them as it uploads its first: the pictures that it and the next frames draw are decoded
+      // from now on.
+      LetDecodingAheadGo();
     } else if (!scene_settled && now - scene_came >= kSceneSettles) {
       device->ReleaseTexturesUndrawnSince(scene_first_frame);
       // The renderer kept its textures in the heap, whose freed pages the allocator would otherwise keep.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "engine/render/decoding_thread.h"
 #include "engine/scene/world.h"
 
 namespace ZUVI {
@@ -44,6 +45,7 @@ void Scenes::Advance() {
   const std::shared_ptr<SceneLoad::State> load = pending_.state_;
 
   if (!load->built) {
+    HoldDecodingAhead();
     try {
       load->built = source_(load->name);
       if (!load->built) throw std::runtime_error("there is no such scene");
@@ -56,6 +58,7 @@ void Scenes::Advance() {
   }
   if (load->held) return;
   load->done = true;
+  HoldDecodingAhead();
   World::Current().ReplaceScene(std::move(load->built));
 }
 

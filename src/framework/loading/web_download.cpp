@@ -42,7 +42,11 @@ class Decoder {
 
  private:
   void Work(const std::stop_token& stop) {
-    while (const std::function<void()> job = Next(stop)) job();
+    // Decoded ahead of their first use, the pictures wait while a scene comes in over the last one's pages.
+    while (const std::function<void()> job = Next(stop)) {
+      if (!WaitToDecodeAhead(stop)) break;
+      job();
+    }
     ForgetDecodingThread();
   }
 

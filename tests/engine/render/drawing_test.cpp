@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
+#include <thread>
 #include <vector>
 
 #include "base/text.h"
@@ -1766,7 +1768,7 @@ Texture::Bands BandsOf(Bitmap bitmap, int failAt = -1) {
 }
 
 // A page decoded in the frame that first draws it comes a band at a time, never whole in memory, and is the same page:
-// its pixels, and where it is clear or opaque. One prepared ahead is handed over whole, as before.
+// its pixels, and where it is clear or opaque.
 TEST_F(Drawing, APageDecodedInBandsArrivesWholeAndKnowsWhereItIsClear) {
   constexpr int kSide = 300;
   // Red above, blue below and clear at the right, with edges that fall inside bands and blocks.
@@ -1808,28 +1810,84 @@ TEST_F(Drawing, APageDecodedInBandsArrivesWholeAndKnowsWhereItIsClear) {
       EXPECT_EQ(page->ShowsOnlyOpaque(from, to, 0), whole.ShowsOnlyOpaque(from, to, 0));
     }
   }
-
-  const auto prepared = std::make_shared<Texture>("prepared", kSide, kSide, source);
-  prepared->DecodeInBands(BandsOf(bitmap, 0));
-  prepared->Prepare();
-  EXPECT_FALSE(prepared->DecodesInBands());
 }
 
-// Pixels that turn out damaged partway leave the page clear, as pixels that cannot be decoded whole do.
+// Pixels that turn out damaged partway leave the page clear, as pixels that cannot be decoded whole do, whether they
+// are decoded in the frame or ahead of it.
 TEST_F(Drawing, APageWhoseBandsCannotBeDecodedIsClearWithAnError) {
-  const auto page = std::make_shared<Texture>("damaged", 200, 200, [] { return Bitmap::Filled(200, 200, kRed); });
-  page->DecodeInBands(BandsOf(Bitmap::Filled(200, 200, kRed), 1));
-  Square(
-      NewCanvas(), {640, 360, 0},
-      Picture(Picture::Definition{.name = "damaged", .texture = page, .width = 200, .height = 200, .size = Vec2(200)}),
-      200);
+  for (const bool ahead : {false, true}) {
+    SCOPED_TRACE(ahead ? "decoded ahead" : "decoded in the frame");
+    const auto page = std::make_shared<Texture>("damaged", 200, 200, [] { return Bitmap::Filled(200, 200, kRed); });
+    page->DecodeInBands(BandsOf(Bitmap::Filled(200, 200, kRed), 1));
+    if (ahead) page->Prepare();
+    Node& canvas = NewCanvas();
+    Square(canvas, {640, 360, 0},
+           Picture(
+               Picture::Definition{.name = "damaged", .texture = page, .width = 200, .height = 200, .size = Vec2(200)}),
+           200);
+    Capture();
+    EXPECT_TRUE(Shows({640, 360 + 90}, kBlack));
+    EXPECT_TRUE(Shows({640, 360 - 90}, kBlack));
+    ASSERT_EQ(errors_.lines.size(), 1u);
+    EXPECT_NE(errors_.lines[0].find("damaged cannot be loaded: cut short"), std::string::npos);
+    errors_.lines.clear();
+    EXPECT_TRUE(page->ShowsOnlyClear({0, 0}, {200, 200}, 0));
+    canvas.Destroy();
+    world_.Run(1.0 / 60);
+  }
+}
+
+// A page prepared ahead that can be decoded in bands is decoded only a few bands ahead of those taken, so that it is
+// never whole in memory beside its copy on the device: made ready ahead, it comes to the device band by band over a
+// few frames, and its first draw copies nothing and shows the page, with no whole decoding anywhere.
+TEST_F(Drawing, APagePreparedInBandsIsDecodedOnlyAFewBandsAheadOfItsCopy) {
+  static constexpr int kWidth = 2048, kHeight = 1024;
+  Bitmap bitmap = Bitmap::Filled(kWidth, kHeight, kRed);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = y % 3; x < kWidth; x += 3) std::fill_n(bitmap.pixels.data() + (y * kWidth + x) * 4, 2, 255);
+  }
+  std::atomic<int> wholeDecodes = 0, rowsRead = 0;
+  const auto page = std::make_shared<Texture>("ahead", kWidth, kHeight, [&wholeDecodes, bitmap] {
+    ++wholeDecodes;
+    return bitmap;
+  });
+  page->DecodeInBands([&rowsRead, bands = BandsOf(bitmap)] {
+    return Texture::BandReader([&rowsRead, read = bands()](int rows, Bitmap& band) {
+      const int got = read(rows, band);
+      rowsRead += got;
+      return got;
+    });
+  });
+  page->Prepare();
+  EXPECT_TRUE(page->PreparedInBands());
+  // The thread stops once it is as far ahead as it may go.
+  for (int last = -1, waits = 0; rowsRead != last && waits < 100; ++waits) {
+    last = rowsRead;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_GT(rowsRead, 0);
+  EXPECT_LE(rowsRead, kHeight / 2);
+
+  Node& canvas = NewCanvas();
+  Square(canvas, {100, 100, 0}, Plain(kGreen), 20);
+  Node& shown = canvas.AddChild("shown");
+  shown.SetActive(false);
+  Square(shown, {640, 360, 0},
+         Picture({.texture = page, .width = kWidth, .height = kHeight, .size = Vec2(kWidth, kHeight)}))
+      .size = Vec2(1280, 640);
+  PrepareTextures(shown);
+  int frames = 0;
+  for (; frames < 10 || (window_.stats().makingReady && frames < 200); ++frames) Capture();
+  EXPECT_EQ(window_.stats().makingReady, 0);
+  EXPECT_FALSE(page->PreparedInBands());
+  EXPECT_EQ(rowsRead, kHeight);
+  shown.SetActive(true);
+  const std::uint64_t askedBefore = Texture::DecodedWhenAsked();
   Capture();
-  EXPECT_TRUE(Shows({640, 360 + 90}, kBlack));
-  EXPECT_TRUE(Shows({640, 360 - 90}, kBlack));
-  ASSERT_EQ(errors_.lines.size(), 1u);
-  EXPECT_NE(errors_.lines[0].find("damaged cannot be loaded: cut short"), std::string::npos);
-  errors_.lines.clear();
-  EXPECT_TRUE(page->ShowsOnlyClear({0, 0}, {200, 200}, 0));
+  EXPECT_EQ(window_.stats().uploads, 0);
+  EXPECT_EQ(Texture::DecodedWhenAsked(), askedBefore);
+  EXPECT_EQ(wholeDecodes, 0);
+  EXPECT_TRUE(image_.pixels == Window({.offscreen = true}).Capture(world_).pixels);
 }
 
 // A page that the device holds would be decoded for nothing, and its pixels would stay in memory with no frame to

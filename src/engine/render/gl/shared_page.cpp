@@ -3,8 +3,10 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "base/log.h"
+#include "engine/render/decoding_thread.h"
 
 namespace ZUVI {
 namespace {
@@ -37,6 +39,13 @@ Bitmap Halved(const Bitmap& bitmap) {
     }
   }
   return half;
+}
+
+/// The levels decoded ahead, waited for: a thread that decodes ahead may be holding them back while a scene comes in.
+template <class Levels>
+Levels Await(const std::shared_future<Levels>& levels) {
+  if (levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) LetDecodingAheadGo();
+  return levels.get();
 }
 
 /// The pages that have room, or had it: each is held by its pictures alone.
@@ -198,7 +207,7 @@ std::uint32_t SharedPage::Write(std::uint32_t since, int levels) const {
     if (spot.serial <= since) continue;
     std::shared_ptr<const Levels> decoded;
     if (spot.levels.valid()) {
-      decoded = spot.levels.get();
+      decoded = Await(spot.levels);
       // Its memory goes once it is on the device.
       spot.levels = {};
     } else {
@@ -224,7 +233,7 @@ Bitmap SharedPage::Pixels(int x, int y, int width, int height) const {
   if (spot == spots_.end()) return {};
   std::shared_ptr<const Levels> levels;
   if (spot->levels.valid()) {
-    levels = spot->levels.get();
+    levels = Await(spot->levels);
   } else {
     CountDecodedWhenAsked();
     levels = Decode(spot->source, spot->size, spot->placeSize);

@@ -244,7 +244,10 @@ void TextureCache::Refresh(const Texture& texture, Copy& copy) {
 
 TextureCache::~TextureCache() {
   if (ahead_ && !ahead_->source && !ahead_->keeps_pixels) {
-    if (const std::shared_ptr<const Texture> texture = ahead_->texture.lock()) --texture->held_;
+    if (const std::shared_ptr<const Texture> texture = ahead_->texture.lock()) {
+      --texture->held_;
+      if (ahead_->in_bands) texture->prepared_.reset();
+    }
   }
   for (const auto& [id, copy] : copies_) Free(copy, false);
   if (copy_framebuffers_[0]) glDeleteFramebuffers(2, copy_framebuffers_);
@@ -394,8 +397,14 @@ bool TextureCache::StartAhead() {
       listed_.erase(each);
       ReleaseBeforeFirstUpload();
       ++texture->held_;
-      ahead_ =
-          Ahead{.id = texture->id_, .texture = texture, .levels = levels, .pixels = texture->Pixels(), .begun = frame_};
+      // A page decoded ahead in bands is taken a band at a time as it is copied, never whole beside its copy here.
+      const bool inBands = texture->PreparedInBands();
+      ahead_ = Ahead{.id = texture->id_,
+                     .texture = texture,
+                     .levels = levels,
+                     .pixels = inBands ? Bitmap() : texture->Pixels(),
+                     .in_bands = inBands,
+                     .begun = frame_};
     } else {
       // Still being decoded, or to be drawn first and made small after.
       ++each;
@@ -446,12 +455,28 @@ bool TextureCache::ContinueAhead(std::size_t budget) {
       glBindTexture(GL_TEXTURE_2D, ahead.name);
       glTexSubImage2D(GL_TEXTURE_2D, 0, 0, ahead.rows, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
                       texture->kept_.pixels.data() + static_cast<std::ptrdiff_t>(ahead.rows) * width * 4);
+    } else if (ahead.in_bands) {
+      // As many bands as are decoded, up to the budget; all of them where the page is wanted now.
+      glBindTexture(GL_TEXTURE_2D, ahead.name);
+      int taken = 0;
+      const bool all = texture->TakeBands(budget, budget == std::numeric_limits<std::size_t>::max(),
+                                          [&taken](const Bitmap& band, int top) {
+                                            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, band.width, band.height, GL_RGBA,
+                                                            GL_UNSIGNED_BYTE, band.pixels.data());
+                                            taken += band.height;
+                                          });
+      // Rows handed on again, clear, after damaged ones count once.
+      ahead.rows = all ? height : std::min(height - 1, ahead.rows + taken);
+      budget -= std::min(budget, texels(width, taken));
+      if (!all) return false;
     } else {
       glBindTexture(GL_TEXTURE_2D, ahead.name);
       UploadRows(ahead.pixels, ahead.rows, rows);
     }
-    ahead.rows += rows;
-    budget -= std::min(budget, texels(width, rows));
+    if (!ahead.in_bands) {
+      ahead.rows += rows;
+      budget -= std::min(budget, texels(width, rows));
+    }
     if (ahead.rows < height) return false;
     if (!ahead.source && !ahead.keeps_pixels) {
       ahead.pixels = {};
@@ -535,7 +560,11 @@ void TextureCache::DropAhead() {
   if (ahead_->making.valid()) abandoned_.push_back(std::move(ahead_->making));
   glDeleteTextures(1, &ahead_->name);
   if (!ahead_->source && !ahead_->keeps_pixels) {
-    if (const std::shared_ptr<const Texture> texture = ahead_->texture.lock()) --texture->held_;
+    if (const std::shared_ptr<const Texture> texture = ahead_->texture.lock()) {
+      --texture->held_;
+      // Its bands taken so far are gone: it is decoded again when it is next wanted.
+      if (ahead_->in_bands) texture->prepared_.reset();
+    }
   }
   ahead_.reset();
 }

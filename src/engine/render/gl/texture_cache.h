@@ -102,6 +102,9 @@ class TextureCache {
     /// The decoded pixels of a page that the device did not hold, their memory given back band by band; for one that
     /// it holds, the copy whose first level is copied.
     Bitmap pixels;
+    /// Of a page that the device did not hold: its pixels are decoded a band at a time as they are copied
+    /// (`Texture::TakeBands`), none in `pixels`.
+    bool in_bands = false;
     GLuint source = 0;
     /// The storage of `name` while the maker's thread makes it.
     std::shared_future<GLuint> making;
