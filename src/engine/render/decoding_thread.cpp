@@ -1,7 +1,6 @@
 #include "engine/render/decoding_thread.h"
 
 #include <chrono>
-#include <condition_variable>
 #include <mutex>
 
 namespace ZUVI {
@@ -12,8 +11,8 @@ constexpr std::chrono::seconds kLongestHold{1};
 
 struct Hold {
   std::mutex mutex;
-  std::condition_variable_any ended;
-  bool held = false;
+  bool small = false;
+  bool large = false;
   std::chrono::steady_clock::time_point since;
 };
 
@@ -27,25 +26,27 @@ Hold& TheHold() {
 void HoldDecodingAhead() {
   Hold& hold = TheHold();
   const std::lock_guard lock(hold.mutex);
-  hold.held = true;
+  hold.small = hold.large = true;
   hold.since = std::chrono::steady_clock::now();
+}
+
+void LetSmallPicturesGo() {
+  Hold& hold = TheHold();
+  const std::lock_guard lock(hold.mutex);
+  hold.small = false;
 }
 
 void LetDecodingAheadGo() {
   Hold& hold = TheHold();
-  {
-    const std::lock_guard lock(hold.mutex);
-    if (!hold.held) return;
-    hold.held = false;
-  }
-  hold.ended.notify_all();
+  const std::lock_guard lock(hold.mutex);
+  hold.small = hold.large = false;
 }
 
-bool WaitToDecodeAhead(const std::stop_token& stop) {
+bool DecodingAheadHeld(bool large) {
   Hold& hold = TheHold();
-  std::unique_lock lock(hold.mutex);
-  if (hold.held) hold.ended.wait_until(lock, stop, hold.since + kLongestHold, [&hold] { return !hold.held; });
-  return !stop.stop_requested();
+  const std::lock_guard lock(hold.mutex);
+  if (std::chrono::steady_clock::now() - hold.since >= kLongestHold) hold.small = hold.large = false;
+  return large ? hold.large : hold.small;
 }
 
 }  // namespace ZUVI
