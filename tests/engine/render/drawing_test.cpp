@@ -578,6 +578,46 @@ TEST_F(Drawing, ABackdropIsPaintedOnceAndLooksAsItsLayersWouldAlone) {
   EXPECT_TRUE(Shows({1200, 700}, {0.5f, 0, 0.5f}));
 }
 
+// A frame of meshes, drawn unsmoothed as for a window on the processor, lays its still backdrop pixel for pixel: it is
+// the frame drawn with the backdrop's layers among its own shapes.
+TEST_F(Drawing, AFrameOfMeshesDrawnForTheWindowLaysItsBackdropPixelForPixel) {
+  Camera& camera = Put<Camera>(world_.scene(), {});
+  camera.background = kBlue;
+  Node& sea = world_.scene().AddChild("sea");
+  Backdrop& backdrop = sea.Add<Backdrop>();
+  // Texels of many colours, which a picture laid a pixel aside or turned over would not match at their edges.
+  Bitmap speckled = Bitmap::Filled(256, 256, kBlack);
+  for (std::size_t i = 0; i < speckled.pixels.size(); ++i) {
+    if (i % 4 != 3) speckled.pixels[i] = static_cast<std::uint8_t>(i * 2654435761u >> 13);
+  }
+  Square(sea, {0, 0, 30}, Picture::FromBitmap(speckled), 100).SetColor({1, 1, 1, 0.75f});
+  Square(sea, {-6, 0, 20}, Plain(kGreen), 4);
+  Put<MeshView>(world_.scene(), {3, 2, 5}, Plate(kWhite));
+  // What the window's frame leaves in the image, as the device stores it, colour alone.
+  const auto drawn = [&] {
+    window_.Draw(world_);
+    GLint framebuffer = 0;
+    std::array<GLint, 4> viewport{};
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(viewport[2] * viewport[3]) * 4);
+    glReadPixels(0, 0, viewport[2], viewport[3], GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 0;
+    return pixels;
+  };
+  const std::vector<std::uint8_t> laid = drawn();
+  EXPECT_EQ(window_.stats().backdrops, 1);
+  backdrop.SetEnabled(false);
+  const std::vector<std::uint8_t> withTheFrame = drawn();
+  EXPECT_EQ(window_.stats().backdrops, 0);
+  ASSERT_EQ(laid.size(), withTheFrame.size());
+  // The picture painted apart and the frame round a texel's blend apart by a level at most.
+  int differ = 0;
+  for (std::size_t i = 0; i < laid.size(); ++i) differ += std::abs(laid[i] - withTheFrame[i]) > 1;
+  EXPECT_EQ(differ, 0);
+}
+
 // While the camera moves, as a boss's stamp shakes it, the backdrop's layers are drawn with the frame and look as the
 // picture painted for that place would; the picture of the camera at rest is kept, and laid again once it is back.
 TEST_F(Drawing, ABackdropUnderAMovingCameraIsDrawnWithTheFrameAndKeptForItsRest) {

@@ -372,6 +372,10 @@ RenderTarget& Device::Draw(const FrameBuilder& frame, glm::ivec2 size, bool smoo
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthFunc(GL_LEQUAL);
   read_before_ = 0;
+  // The software renderer makes a copy between images on the calling thread, which also sets up every triangle of
+  // the frame's meshes; the pixels of a quad its own threads fill, at a cost to them that only a frame whose meshes
+  // keep the calling thread busy gains from.
+  backdrop_by_quad_ = is_software_ && HasMeshes(frame.batches());
   if (backdrop) PaintBackdrop(*backdrop, size, backdropPrint);
   PaintLayers(frame);
   for (std::size_t number = 0; number < frame.batches().size(); ++number) {
@@ -389,7 +393,7 @@ RenderTarget& Device::Draw(const FrameBuilder& frame, glm::ivec2 size, bool smoo
   }
   stats_.regions = inParts ? static_cast<int>(regions_.size()) : 0;
   stats_.batches = static_cast<int>(frame.batches().size());
-  // The software renderer waits at a copy for all that the frame has drawn so far: a first pass's backdrop is copied
+  // The software renderer waits at a copy for all that the frame has drawn so far: a first pass's backdrop is laid
   // into the parts of a frame before anything is drawn, where no shape of the frame fills the cells opaquely. Parts
   // that reach into each other are each drawn over from the bottom, and take their copy in turn.
   const Pass& first = frame.passes().front();
@@ -769,7 +773,7 @@ void Device::DrawMeshes(const View& view, const Batch& batch, std::size_t number
 
 void Device::LayBackdrop(bool copy) {
   ++stats_.drawCalls;
-  if (copy) {
+  if (copy && !backdrop_by_quad_) {
     glDisable(GL_SCISSOR_TEST);
     backdrop_->CopyTo(*target_, PixelsOf(region_));
     return;
@@ -778,10 +782,28 @@ void Device::LayBackdrop(bool copy) {
   target_->BindForDrawing();
   // Taking the picture may have lifted the scissor.
   Clip(Rect::Screen());
-  DrawPicture(Vec4(1), false);
+  if (!copy_sampler_) {
+    glGenSamplers(1, &copy_sampler_);
+    glSamplerParameteri(copy_sampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(copy_sampler_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  }
+  glUseProgram(shaders_.PlainCopy());
+  glBindSampler(0, copy_sampler_);
+  glDisable(GL_BLEND);
+  DrawScreenQuad();
+  glBindSampler(0, 0);
 }
 
 void Device::DrawPicture(const Vec4& colour, bool blended) {
+  const GLuint program = shaders_.Shapes(false);
+  glUseProgram(program);
+  glUniformMatrix4fv(glGetUniformLocation(program, "viewProjection"), 1, GL_FALSE, glm::value_ptr(Mat4(1)));
+  if (!blended) glDisable(GL_BLEND);
+  glVertexAttrib4f(2, colour.r, colour.g, colour.b, colour.a);
+  DrawScreenQuad();
+}
+
+void Device::DrawScreenQuad() {
   if (!quad_array_) {
     constexpr ShapeVertex kCorners[] = {{{-1, -1, 0}, {0, 0}, Vec4(1)},
                                         {{1, -1, 0}, {1, 0}, Vec4(1)},
@@ -796,14 +818,9 @@ void Device::DrawPicture(const Vec4& colour, bool blended) {
     SetGlAttribute(1, 2, sizeof(ShapeVertex), offsetof(ShapeVertex, uv));
     // Its colour is the one given to the draw.
   }
-  const GLuint program = shaders_.Shapes(false);
-  glUseProgram(program);
-  glUniformMatrix4fv(glGetUniformLocation(program, "viewProjection"), 1, GL_FALSE, glm::value_ptr(Mat4(1)));
-  if (!blended) glDisable(GL_BLEND);
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glBindVertexArray(quad_array_);
-  glVertexAttrib4f(2, colour.r, colour.g, colour.b, colour.a);
   glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
   glEnable(GL_BLEND);
   // The pass's first `Use` sets its own view.

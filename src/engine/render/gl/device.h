@@ -91,11 +91,14 @@ class Device {
   /// of, painting either again only when it changes: the shapes at their full light, and what they let through.
   void ComposeShadedBackdrop(const FrameBuilder& backdrop, float shade);
   void ReleaseShadedBackdrop();
-  /// Puts the backdrop's picture over the region being drawn, in place of a background: copied where `copy`, drawn as a
-  /// quad otherwise.
+  /// Puts the backdrop's picture over the region being drawn, in place of a background: copied where `copy` and the
+  /// frame does not lay it as a quad, drawn as a quad otherwise.
   void LayBackdrop(bool copy);
   /// Draws the bound picture over the whole of the image being drawn, times `colour`, blended or in place of it.
   void DrawPicture(const Vec4& colour, bool blended);
+  /// Draws a quad over the whole of the image being drawn, within the scissor, with the program in use and no depth
+  /// test, and leaves blending on.
+  void DrawScreenQuad();
   /// Composes the pictures of the frame's cached layers that the atlas does not hold.
   void PaintLayers(const FrameBuilder& frame);
   void DrawPass(const FrameBuilder& frame, const Pass& pass);
@@ -132,6 +135,8 @@ class Device {
   std::vector<ShapeVertex> backdrop_vertices_;
   /// How the light's pattern is read where it is read texel by texel.
   GLuint pattern_sampler_ = 0;
+  /// How the backdrop's picture is read as it is laid over the image, texel for pixel.
+  GLuint copy_sampler_ = 0;
   GLuint quad_array_ = 0;
   GLuint quad_vertices_ = 0;
   GLuint shape_array_ = 0;
@@ -175,6 +180,8 @@ class Device {
   /// part of a frame drawn in parts that no other part reaches into.
   std::vector<std::uint8_t> laid_ahead_;
   bool region_laid_ahead_ = false;
+  /// Whether this frame's backdrop is laid as a quad where it could be copied.
+  bool backdrop_by_quad_ = false;
   std::optional<LayerAtlas> layers_;
   /// The layer whose picture is being composed, null while the image is drawn.
   const CachedPicture* painting_ = nullptr;

@@ -218,6 +218,25 @@ void main() {
   pixel = vec4(min(mix(surface.rgb, lit, vLit) * vTint + vEmission, 1.0), 1.0) * surface.a;
 })";
 
+// An image of the target's size laid over it pixel for pixel, read through a sampler that takes the nearest texel:
+// no filtering, blending or depth.
+constexpr const char* kPlainCopyVertex = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 uv;
+out vec2 vUv;
+void main() {
+  vUv = uv;
+  gl_Position = vec4(position.xy, 0.0, 1.0);
+})";
+
+constexpr const char* kPlainCopyFragment = R"(
+uniform sampler2D picture;
+in vec2 vUv;
+out vec4 pixel;
+void main() {
+  pixel = texture(picture, vUv);
+})";
+
 void Attach(GLuint program, GLenum stage, const std::string& defines, const char* body) {
   const GLuint shader = glCreateShader(stage);
   const std::array<const char*, 3> source{"#version 300 es\nprecision highp float;\n", defines.c_str(), body};
@@ -265,6 +284,11 @@ GLuint Shaders::Shapes(bool grey, bool added, bool veiled, bool flat) {
                    kShapeVertex, kShapeFragment);
   }
   return program;
+}
+
+GLuint Shaders::PlainCopy() {
+  if (!plain_copy_) plain_copy_ = Link("", kPlainCopyVertex, kPlainCopyFragment);
+  return plain_copy_;
 }
 
 GLuint Shaders::Meshes(bool textured, bool patterned, bool parallel, bool oneLook) {

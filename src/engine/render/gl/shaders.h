@@ -25,10 +25,15 @@ class Shaders {
   /// along parallel rays, whose `eye` uniform is a direction. With `oneLook`, every copy of a draw has the tint and
   /// glow colour of the uniforms `drawTint` and `drawEmission`, and those of `MeshInstance` are not read.
   GLuint Meshes(bool textured, bool patterned, bool parallel, bool oneLook = false);
+  /// Lays the picture on unit 0, of the image's own size and stored as it is, over the image pixel for pixel where it
+  /// is read by the nearest texel. Its attributes are a position in the image's clip space and a uv, as the first two
+  /// of `ShapeVertex`.
+  GLuint PlainCopy();
 
  private:
   std::array<GLuint, 16> shapes_{};
   std::array<GLuint, 16> meshes_{};
+  GLuint plain_copy_ = 0;
 };
 
 }  // namespace ZUVI
