@@ -579,7 +579,8 @@ TEST_F(Drawing, ABackdropIsPaintedOnceAndLooksAsItsLayersWouldAlone) {
 }
 
 // A frame of meshes, drawn unsmoothed as for a window on the processor, lays its still backdrop pixel for pixel: it is
-// the frame drawn with the backdrop's layers among its own shapes.
+// the frame drawn with the backdrop's layers among its own shapes; and a mesh whose corners let what lies under it
+// through shows the backdrop through it.
 TEST_F(Drawing, AFrameOfMeshesDrawnForTheWindowLaysItsBackdropPixelForPixel) {
   Camera& camera = Put<Camera>(world_.scene(), {});
   camera.background = kBlue;
@@ -592,7 +593,7 @@ TEST_F(Drawing, AFrameOfMeshesDrawnForTheWindowLaysItsBackdropPixelForPixel) {
   }
   Square(sea, {0, 0, 30}, Picture::FromBitmap(speckled), 100).SetColor({1, 1, 1, 0.75f});
   Square(sea, {-6, 0, 20}, Plain(kGreen), 4);
-  Put<MeshView>(world_.scene(), {3, 2, 5}, Plate(kWhite));
+  Node& plate = Put<MeshView>(world_.scene(), {3, 2, 5}, Plate(kWhite)).node();
   // What the window's frame leaves in the image, as the device stores it, colour alone.
   const auto drawn = [&] {
     window_.Draw(world_);
@@ -616,6 +617,32 @@ TEST_F(Drawing, AFrameOfMeshesDrawnForTheWindowLaysItsBackdropPixelForPixel) {
   int differ = 0;
   for (std::size_t i = 0; i < laid.size(); ++i) differ += std::abs(laid[i] - withTheFrame[i]) > 1;
   EXPECT_EQ(differ, 0);
+
+  // Half of a red mesh's light, where its corners are half opaque, and half of the backdrop's under it.
+  backdrop.SetEnabled(true);
+  plate.SetActive(false);
+  const std::vector<std::uint8_t> bare = drawn();
+  std::vector<MeshVertex> corners;
+  for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+    corners.push_back({.position = {corner, 0}, .color = {1, 0, 0, 0.5f}, .glow = 1});
+  }
+  Put<MeshView>(world_.scene(), {-2, -1, 6},
+                std::make_shared<Mesh>(corners, std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3}));
+  // The image holds a frame of another sea before, which nothing of this one may show.
+  sea.SetActive(false);
+  drawn();
+  sea.SetActive(true);
+  const std::vector<std::uint8_t> seenThrough = drawn();
+  int under = 0, wrong = 0;
+  for (std::size_t i = 0; i < bare.size(); i += 4) {
+    if (std::equal(&bare[i], &bare[i + 3], &seenThrough[i])) continue;
+    ++under;
+    const std::array<int, 3> half{(255 + bare[i]) / 2, bare[i + 1] / 2, bare[i + 2] / 2};
+    for (std::size_t channel = 0; channel < 3; ++channel)
+      wrong += std::abs(seenThrough[i + channel] - half[channel]) > 1;
+  }
+  EXPECT_GT(under, 1000);
+  EXPECT_EQ(wrong, 0);
 }
 
 // While the camera moves, as a boss's stamp shakes it, the backdrop's layers are drawn with the frame and look as the

@@ -584,6 +584,8 @@ void Device::DrawPass(const FrameBuilder& frame, const Pass& pass) {
   const View& view = pass.view;
   const std::span<const Batch> batches = frame.batches().subspan(pass.firstBatch, pass.batchCount);
   program_ = 0;
+  // The batches drawn before the backdrop is laid, under them.
+  std::size_t laidUnder = 0;
   if (pass.backdrop) {
     // A smoothed image takes no copy of a plain one: the picture is drawn over it as a quad.
     // So does the software renderer at a copy into a part of a frame drawn after others, for all of them: the
@@ -600,6 +602,14 @@ void Device::DrawPass(const FrameBuilder& frame, const Pass& pass) {
         LayBackdrop(copy);
       }
       region_ = region;
+    } else if (backdrop_by_quad_ && !painting_ && region_ == Rect::Screen() && view.depthTested) {
+      // Solid meshes that cover every pixel that they fill go first, and the backdrop is laid after them, behind
+      // them: its quad then fills only the pixels that they leave.
+      while (laidUnder < batches.size() && batches[laidUnder].kind == Batch::Kind::SolidMeshes &&
+             meshes_.Opaque(batches[laidUnder], pass.firstBatch + laidUnder)) {
+        ++laidUnder;
+      }
+      if (laidUnder == 0) LayBackdrop(copy);
     } else {
       LayBackdrop(copy);
     }
@@ -618,6 +628,10 @@ void Device::DrawPass(const FrameBuilder& frame, const Pass& pass) {
   // Within a part of the frame, a batch reaches only the cells that its shapes lie in.
   const auto reach = [&](const Batch& batch) { return region == Rect::Screen() ? batch.bounds : batch.Within(region); };
   for (std::size_t i = 0; i < batches.size(); ++i) {
+    if (laidUnder > 0 && i == laidUnder) {
+      region_ = region;
+      LayBackdrop(false, true);
+    }
     const Batch& batch = batches[i];
     if (!Overlap(reach(batch), region)) continue;
     // A batch of many shapes none of which reach into the part draws nothing there either.
@@ -673,6 +687,7 @@ void Device::DrawPass(const FrameBuilder& frame, const Pass& pass) {
     if (added) ++i;
   }
   region_ = region;
+  if (laidUnder > 0 && laidUnder == batches.size()) LayBackdrop(false, true);
 }
 
 void Device::DrawShapes(const View& view, const Batch& batch, std::size_t number, bool depthTested, const Batch* light,
@@ -771,9 +786,9 @@ void Device::DrawMeshes(const View& view, const Batch& batch, std::size_t number
   stats_.triangles += MeshTrianglesOf(batch);
 }
 
-void Device::LayBackdrop(bool copy) {
+void Device::LayBackdrop(bool copy, bool underMeshes) {
   ++stats_.drawCalls;
-  if (copy && !backdrop_by_quad_) {
+  if (copy && !backdrop_by_quad_ && !underMeshes) {
     glDisable(GL_SCISSOR_TEST);
     backdrop_->CopyTo(*target_, PixelsOf(region_));
     return;
@@ -787,10 +802,13 @@ void Device::LayBackdrop(bool copy) {
     glSamplerParameteri(copy_sampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glSamplerParameteri(copy_sampler_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   }
-  glUseProgram(shaders_.PlainCopy());
+  const GLuint program = shaders_.PlainCopy();
+  glUseProgram(program);
+  // Under meshes, at the furthest depth, which only the pixels that they left still hold.
+  glUniform1f(glGetUniformLocation(program, "depth"), underMeshes ? 1 : 0);
   glBindSampler(0, copy_sampler_);
   glDisable(GL_BLEND);
-  DrawScreenQuad();
+  DrawScreenQuad(underMeshes);
   glBindSampler(0, 0);
 }
 
@@ -803,7 +821,7 @@ void Device::DrawPicture(const Vec4& colour, bool blended) {
   DrawScreenQuad();
 }
 
-void Device::DrawScreenQuad() {
+void Device::DrawScreenQuad(bool depthTested) {
   if (!quad_array_) {
     constexpr ShapeVertex kCorners[] = {{{-1, -1, 0}, {0, 0}, Vec4(1)},
                                         {{1, -1, 0}, {1, 0}, Vec4(1)},
@@ -818,7 +836,7 @@ void Device::DrawScreenQuad() {
     SetGlAttribute(1, 2, sizeof(ShapeVertex), offsetof(ShapeVertex, uv));
     // Its colour is the one given to the draw.
   }
-  glDisable(GL_DEPTH_TEST);
+  depthTested ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glBindVertexArray(quad_array_);
   glDrawArrays(GL_TRIANGLE_FAN, 0, 4);

@@ -92,13 +92,14 @@ class Device {
   void ComposeShadedBackdrop(const FrameBuilder& backdrop, float shade);
   void ReleaseShadedBackdrop();
   /// Puts the backdrop's picture over the region being drawn, in place of a background: copied where `copy` and the
-  /// frame does not lay it as a quad, drawn as a quad otherwise.
-  void LayBackdrop(bool copy);
+  /// frame does not lay it as a quad, drawn as a quad otherwise. `underMeshes` lays it behind the meshes drawn so far,
+  /// where they left the image's depth as it was cleared.
+  void LayBackdrop(bool copy, bool underMeshes = false);
   /// Draws the bound picture over the whole of the image being drawn, times `colour`, blended or in place of it.
   void DrawPicture(const Vec4& colour, bool blended);
-  /// Draws a quad over the whole of the image being drawn, within the scissor, with the program in use and no depth
-  /// test, and leaves blending on.
-  void DrawScreenQuad();
+  /// Draws a quad over the whole of the image being drawn, within the scissor, with the program in use, depth-tested
+  /// or not but writing no depth, and leaves blending on.
+  void DrawScreenQuad(bool depthTested = false);
   /// Composes the pictures of the frame's cached layers that the atlas does not hold.
   void PaintLayers(const FrameBuilder& frame);
   void DrawPass(const FrameBuilder& frame, const Pass& pass);
