@@ -11,6 +11,7 @@
 #include "engine/render/light.h"
 #include "engine/render/live_list.h"
 #include "engine/render/ripple.h"
+#include "engine/render/scene_print.h"
 #include "engine/scene/visual.h"
 #include "engine/scene/world.h"
 
@@ -37,6 +38,11 @@ View ViewOf(const Camera& camera) {
 }  // namespace
 
 const FrameBuilder& ScenePainter::Build(World& world, float pixelScale) {
+  const std::uint64_t from = ScenePrint(world, pixelScale);
+  // A camera that moved in the last frame drew its backdrop's layers with the frame; at rest it lays them again.
+  if (from != 0 && from == built_from_ && !camera_moved_) return frame_;
+  built_from_ = from;
+  camera_moved_ = false;
   frame_.Begin(pixelScale);
   order_.Gather(world);
 
@@ -60,7 +66,9 @@ const FrameBuilder& ScenePainter::Build(World& world, float pixelScale) {
 bool ScenePainter::Moved(const Camera& camera, const Mat4& viewProjection) {
   views_.emplace_back(&camera, viewProjection);
   const auto last = std::ranges::find(last_views_, &camera, &std::pair<const Camera*, Mat4>::first);
-  return last != last_views_.end() && last->second != viewProjection;
+  const bool moved = last != last_views_.end() && last->second != viewProjection;
+  camera_moved_ = camera_moved_ || moved;
+  return moved;
 }
 
 void ScenePainter::PaintCamera(const Camera& camera) {

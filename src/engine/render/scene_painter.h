@@ -12,7 +12,8 @@ namespace ZUVI {
 
 class ScenePainter {
  public:
-  /// The frame holds until the next call. `pixelScale` is the window's pixels to a logical one.
+  /// The frame holds until the next call. `pixelScale` is the window's pixels to a logical one. Where nothing that the
+  /// frame draws from has changed since the last call, it is the last frame, not built again.
   const FrameBuilder& Build(World& world, float pixelScale = 1);
 
  private:
@@ -33,6 +34,10 @@ class ScenePainter {
   std::vector<std::pair<const Camera*, Mat4>> views_, last_views_;
   /// Whether the screen canvases are being painted.
   bool screen_ = false;
+  /// What the frame was built from, 0 where that could not be told.
+  std::uint64_t built_from_ = 0;
+  /// Whether a camera's view changed in the frame built last.
+  bool camera_moved_ = false;
 };
 
 }  // namespace ZUVI

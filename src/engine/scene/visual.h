@@ -8,6 +8,7 @@
 namespace ZUVI {
 
 class DrawList;
+class FrameHash;
 
 class Visual : public Component {
  public:
@@ -18,6 +19,9 @@ class Visual : public Component {
 
   /// `world` is the node's world matrix, `opacity` the product of its own and its ancestors'.
   virtual void Draw(DrawList& list, const Mat4& world, float opacity) = 0;
+  /// Adds to `print` all that `Draw` reads besides the world matrix, the opacity and the frame's pixel scale, so that a
+  /// frame can tell that it would draw as before without drawing. False where it cannot tell.
+  virtual bool AddDrawnState(FrameHash& print) const { return false; }
 
  private:
   Color color_;

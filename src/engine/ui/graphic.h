@@ -18,6 +18,8 @@ class Graphic : public Visual, public Measurable {
   /// Gives a node without a rectangle one that fits the content.
   void OnCreated() override;
   Paint BasePaint(float opacity) const;
+  /// What `BasePaint` reads, and the node's rectangle.
+  void AddBaseState(FrameHash& print) const;
   void ContentChanged() const;
 
  private:

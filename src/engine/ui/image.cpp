@@ -1,6 +1,8 @@
 #include "engine/ui/image.h"
 
 #include "engine/content/resources.h"
+#include "engine/render/damage.h"
+#include "engine/render/scene_print.h"
 #include "engine/scene/world.h"
 #include "engine/ui/layout.h"
 
@@ -42,6 +44,21 @@ Vec2 Image::ContentSize(float widthLimit) const {
   if (rect.SizingOf(0) != Sizing::Auto && widthLimit < kAnyWidth / 2) return natural * (widthLimit / natural.x);
   if (rect.SizingOf(1) != Sizing::Auto && rect.Size().y > 0) return natural * (rect.Size().y / natural.y);
   return natural;
+}
+
+bool Image::AddDrawnState(FrameHash& print) const {
+  AddBaseState(print);
+  AddPictureState(print, picture_);
+  print.Add(top_);
+  print.Add(bottom_);
+  print.Add(fill_);
+  print.Add(amount_);
+  print.Add(solid_);
+  print.Add(keep_aspect_);
+  print.Add(flip_x_);
+  print.Add(flip_y_);
+  print.Add(horizontal_);
+  return true;
 }
 
 void Image::Draw(DrawList& list, const Mat4& world, float opacity) {

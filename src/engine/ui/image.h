@@ -37,6 +37,7 @@ class Image final : public Graphic {
   bool DrawsAnything() const { return (picture_ || solid_) && color().a > 0; }
   Vec2 ContentSize(float widthLimit) const override;
   void Draw(DrawList& list, const Mat4& world, float opacity) override;
+  bool AddDrawnState(FrameHash& print) const override;
 
  private:
   Picture picture_;

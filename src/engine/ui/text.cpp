@@ -1,5 +1,7 @@
 #include "engine/ui/text.h"
 
+#include "engine/render/damage.h"
+#include "engine/render/scene_print.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_hooks.h"
 
@@ -51,6 +53,13 @@ bool Text::Overflows() const { return block_.Overflows(node().Need<UiRect>().Siz
 Vec2 Text::ContentSize(float widthLimit) const {
   const Vec2 unbroken = PreferredSize();
   return unbroken.x <= widthLimit ? unbroken : Vec2(widthLimit, PreferredSize(widthLimit).y);
+}
+
+bool Text::AddDrawnState(FrameHash& print) const {
+  AddBaseState(print);
+  print.AddAll(std::span<const char>(block_.text()));
+  AddTextStyleState(print, block_.style());
+  return true;
 }
 
 void Text::Draw(DrawList& list, const Mat4& world, float opacity) {

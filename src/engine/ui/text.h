@@ -35,6 +35,7 @@ class Text final : public Graphic {
 
   Vec2 ContentSize(float widthLimit) const override;
   void Draw(DrawList& list, const Mat4& world, float opacity) override;
+  bool AddDrawnState(FrameHash& print) const override;
 
  private:
   void Show(std::string_view text);
