@@ -27,6 +27,7 @@
 #include "base/text.h"
 #include "engine/audio/audio.h"
 #include "engine/render/canvas.h"
+#include "engine/render/scene_painter.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/tasks/scheduler.h"
@@ -387,8 +388,18 @@ void Driver::Do(const Step& step) {
     }
     NotifyWith(*id, args);
     Frames(2 * kFrame);
+  } else if (command == "counts" && w.size() == 3 && w[1].text == "small") {
+    const std::vector<std::string> small = PagesDrawnSmall();
+    std::printf("%s: the pages drawn below half their size: %s\n", step.Where().c_str(),
+                small.empty() ? "none" : Join(small, ", ").c_str());
+    const std::string area = w[2].text + '/';
+    std::vector<std::string> own;
+    std::ranges::copy_if(small, std::back_inserter(own),
+                         [&](const std::string& page) { return page.starts_with(area); });
+    if (!own.empty()) Fail(fmt::format("the frame draws {} below half its size", Join(own, ", ")));
   } else if (command == "counts") {
-    Need(w, 1, 3, "counts, counts level PERCENT, counts peak MEGABYTES or counts frame MILLISECONDS");
+    Need(w, 1, 3,
+         "counts, counts level PERCENT, counts peak MEGABYTES, counts frame MILLISECONDS or counts small AREA");
     const Counts now = Measure();
     std::printf("%s: %s\n", step.Where().c_str(), now.Describe().c_str());
     if (w.size() == 1) {
@@ -726,6 +737,21 @@ std::string Driver::Counts::Describe() const {
   return fmt::format(
       "nodes {} tasks {} textures {} heap {:.1f} MB resident {:.0f} MB peak {:.0f} MB pages decoded in frames {}",
       nodes, tasks, textures, heapMegabytes, residentMegabytes, peakMegabytes, decodedInFrames);
+}
+
+std::vector<std::string> Driver::PagesDrawnSmall() {
+  Frames(3 * kFrame);
+  // Built as the window builds its frames, at the window's scale; no device is needed to tell what is drawn small.
+  const glm::ivec2 size = client_->window().size();
+  const float scale = std::min(static_cast<float>(size.x) / kScreenWidth, static_cast<float>(size.y) / kScreenHeight);
+  ScenePainter painter;
+  std::vector<std::string> pages;
+  for (const Batch& batch : painter.Build(World::Current(), scale).batches()) {
+    if (batch.shrunk && batch.texture) pages.push_back(batch.texture->name());
+  }
+  std::ranges::sort(pages);
+  pages.erase(std::ranges::unique(pages).begin(), pages.end());
+  return pages;
 }
 
 Driver::Counts Driver::Measure() {

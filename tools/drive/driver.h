@@ -111,6 +111,9 @@ class Driver {
     std::string Describe() const;
   };
   Counts Measure();
+  /// The pages of which a frame drawn now shows a picture below half the page's size, so that the device keeps the
+  /// page's smaller copy for it: in order of name.
+  std::vector<std::string> PagesDrawnSmall();
   std::string Tree();
   std::filesystem::path Shot(const std::string& name);
   void CheckLogs();
