@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/render/damage.h"
 #include "engine/scene/world.h"
 
 namespace ZUVI {
@@ -116,6 +117,12 @@ void ParticleEmitter::Add(double born, const Vec3& origin) {
   if (Count() < kMostParticles && born + life > time_) {
     particles_.push_back({born, life, static_cast<std::uint32_t>(random_.Next()), origin});
   }
+}
+
+bool ParticleEmitter::AddDrawnState(FrameHash& print) const {
+  if (!particles_.empty()) return false;
+  print.Add(particles_.size());
+  return true;
 }
 
 void ParticleEmitter::Draw(DrawList& list, const Mat4& world, float opacity) {

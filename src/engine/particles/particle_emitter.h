@@ -107,6 +107,8 @@ class ParticleEmitter : public SortedVisual {
   int Count() const { return static_cast<int>(particles_.size()); }
 
   void Draw(DrawList& list, const Mat4& world, float opacity) override;
+  /// With nothing flying it draws nothing; what flies moves with the time.
+  bool AddDrawnState(FrameHash& print) const override;
 
  private:
   struct Particle {

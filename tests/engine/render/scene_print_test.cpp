@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "engine/particles/particle_emitter.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/render/ripple.h"
@@ -106,6 +107,17 @@ TEST_F(AtRest, WhatCannotSayWhatItDrawsFromIsBuiltInEveryFrame) {
   plate_.node().FindNamed("sparkle")->Destroy();
   world_.Step(0.02);
   Built();
+  EXPECT_FALSE(Built());
+  // Coins that fly move with the time; with none in flight the emitter draws nothing.
+  ParticleEmitter& coins =
+      plate_.node().AddChild("coins").Add<ParticleEmitter>(ParticleSettings{.playOnEnable = false});
+  EXPECT_TRUE(Built());
+  EXPECT_FALSE(Built());
+  coins.Emit(3);
+  EXPECT_TRUE(Built());
+  EXPECT_TRUE(Built());
+  coins.Clear();
+  EXPECT_TRUE(Built());
   EXPECT_FALSE(Built());
   // A ripple's rings spread with the time alone.
   Ripple& ripple = world_.scene().AddChild("camera").Add<Camera>().node().Add<Ripple>();
