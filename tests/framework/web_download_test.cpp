@@ -1,12 +1,8 @@
 #include "framework/loading/web_download.h"
 
-#include <chrono>
-#include <thread>
-
 #include "base/digest.h"
 #include "base/files.h"
 #include "engine/render/bitmap.h"
-#include "engine/render/decoding_thread.h"
 #include "engine/render/picture.h"
 #include "platform/profile.h"
 #include "tests/framework/framework_world.h"
@@ -55,39 +51,6 @@ TEST_F(DownloadedPictures, AreAnsweredAtOnceAndDecodedOffTheFrame) {
   ASSERT_TRUE(cut->picture);
   EXPECT_EQ(cut->picture->size(), Vec2(6, 4));
   EXPECT_EQ(cut->picture->Pixels().At(3, 2), kClear);
-}
-
-// While a scene comes in over the last one's pages, a game's card, too large to share a page, waits to be decoded until
-// the scene's first frame is drawn, and a face queued after it goes first, as that frame begins. The card is decoded
-// once the hold ends, or at once where its pixels are wanted.
-TEST_F(DownloadedPictures, ACardWaitsLongerWhileASceneComesInThanAFace) {
-  const std::filesystem::path folder = Service<Profile>().folder() / "downloads";
-  const Bitmap card = Bitmap::Filled(300, 20, Color{0, 0, 1, 1});
-  ASSERT_TRUE(WriteWholeFile(folder / MD5String("card"), card.EncodePng()));
-  ASSERT_TRUE(WriteWholeFile(folder / MD5String("other card"), card.EncodePng()));
-  ASSERT_TRUE(WriteWholeFile(folder / MD5String("face"), Bitmap::Filled(6, 4, Color{1, 0, 0, 1}).EncodePng()));
-
-  HoldDecodingAhead();
-  const auto held = Download("card");
-  const auto face = Download("face");
-  ASSERT_TRUE(held->picture && face->picture);
-  LetSmallPicturesGo();
-  EXPECT_EQ(face->picture->Pixels().At(3, 2), Color(1, 0, 0, 1));
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_FALSE(held->picture->texture()->PixelsReady());
-  LetDecodingAheadGo();
-  for (int waits = 0; waits < 100 && !held->picture->texture()->PixelsReady(); ++waits) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  EXPECT_TRUE(held->picture->texture()->PixelsReady());
-
-  HoldDecodingAhead();
-  const auto wanted = Download("other card");
-  ASSERT_TRUE(wanted->picture);
-  const auto asked = std::chrono::steady_clock::now();
-  EXPECT_EQ(wanted->picture->Pixels().pixels, card.pixels);
-  EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(500));
-  EXPECT_FALSE(DecodingAheadHeld(true));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/render/decoding_thread.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 
 namespace ZUVI {
@@ -11,8 +12,8 @@ constexpr std::chrono::seconds kLongestHold{1};
 
 struct Hold {
   std::mutex mutex;
-  bool small = false;
-  bool large = false;
+  std::condition_variable_any ended;
+  bool held = false;
   std::chrono::steady_clock::time_point since;
 };
 
@@ -26,27 +27,25 @@ Hold& TheHold() {
 void HoldDecodingAhead() {
   Hold& hold = TheHold();
   const std::lock_guard lock(hold.mutex);
-  hold.small = hold.large = true;
+  hold.held = true;
   hold.since = std::chrono::steady_clock::now();
-}
-
-void LetSmallPicturesGo() {
-  Hold& hold = TheHold();
-  const std::lock_guard lock(hold.mutex);
-  hold.small = false;
 }
 
 void LetDecodingAheadGo() {
   Hold& hold = TheHold();
-  const std::lock_guard lock(hold.mutex);
-  hold.small = hold.large = false;
+  {
+    const std::lock_guard lock(hold.mutex);
+    if (!hold.held) return;
+    hold.held = false;
+  }
+  hold.ended.notify_all();
 }
 
-bool DecodingAheadHeld(bool large) {
+bool WaitToDecodeAhead(const std::stop_token& stop) {
   Hold& hold = TheHold();
-  const std::lock_guard lock(hold.mutex);
-  if (std::chrono::steady_clock::now() - hold.since >= kLongestHold) hold.small = hold.large = false;
-  return large ? hold.large : hold.small;
+  std::unique_lock lock(hold.mutex);
+  if (hold.held) hold.ended.wait_until(lock, stop, hold.since + kLongestHold, [&hold] { return !hold.held; });
+  return !stop.stop_requested();
 }
 
 }  // namespace ZUVI

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
-#include <utility>
 
 #include "engine/render/decoding_thread.h"
 #include "engine/render/drawing_warm_up.h"
@@ -120,9 +119,7 @@ struct Window::Surface {
   RenderTarget& Draw(World& world, Vec2 size, bool smooth) {
     MakeCurrent();
     LetGoOfEarlierScenes(world);
-    RenderTarget& image = device->Draw(painter.Build(world, size.y / kScreenHeight), size, smooth);
-    if (std::exchange(first_of_scene, false)) LetDecodingAheadGo();
-    return image;
+    return device->Draw(painter.Build(world, size.y / kScreenHeight), size, smooth);
   }
 
   /// The textures of a scene stay on the device while it plays. Once the next scene has played for a while, those
@@ -137,10 +134,9 @@ struct Window::Surface {
       scene_settled = false;
       // The new scene's pages need not sit beside the last one's while they are uploaded.
       device->ReleaseTexturesUndrawnSinceAtNextUpload(scene_first_frame);
-      // This frame lets go of them as it uploads its first: the small pictures that it may draw are decoded from now
-      // on, and the large ones once it is drawn.
-      LetSmallPicturesGo();
-      first_of_scene = true;
+      // This frame lets go of them as it uploads its first: the pictures that it and the next frames draw are decoded
+      // from now on.
+      LetDecodingAheadGo();
     } else if (!scene_settled && now - scene_came >= kSceneSettles) {
       device->ReleaseTexturesUndrawnSince(scene_first_frame);
       // The renderer kept its textures in the heap, whose freed pages the allocator would otherwise keep.
@@ -170,8 +166,6 @@ struct Window::Surface {
   double scene_came = 0;
   std::uint64_t scene_first_frame = 0;
   bool scene_settled = true;
-  /// Whether the frame being drawn is the first of its scene.
-  bool first_of_scene = false;
 };
 
 Window::Window(Options options) : options_(std::move(options)) {

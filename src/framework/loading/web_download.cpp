@@ -1,7 +1,5 @@
 #include "framework/loading/web_download.h"
 
-#include <algorithm>
-#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <fstream>
@@ -31,52 +29,39 @@ constexpr std::uint64_t kLargestPicture = 8 << 20;
 constexpr double kPictureSeconds = 20;
 
 /// Runs jobs in turn on one thread of its own, so that the memory they take is kept by one pool of the allocator, not
-/// by a new one for each thread. A job waits while the decoding of its kind of picture ahead is held, and the others
-/// go first.
+/// by a new one for each thread.
 class Decoder {
  public:
-  void Run(std::function<void()> job, bool large) {
+  void Run(std::function<void()> job) {
     {
       const std::lock_guard lock(mutex_);
-      jobs_.push_back({std::move(job), large});
+      jobs_.push_back(std::move(job));
     }
     wake_.notify_one();
   }
 
  private:
-  struct Job {
-    std::function<void()> run;
-    bool large = false;
-  };
-
   void Work(const std::stop_token& stop) {
-    while (const std::function<void()> job = Next(stop)) job();
+    // Decoded ahead of their first use, the pictures wait while a scene comes in over the last one's pages.
+    while (const std::function<void()> job = Next(stop)) {
+      if (!WaitToDecodeAhead(stop)) break;
+      job();
+    }
     ForgetDecodingThread();
   }
 
   /// Nothing once the thread is to stop.
   std::function<void()> Next(const std::stop_token& stop) {
-    // How often a thread with only held jobs asks whether the hold has ended.
-    constexpr auto kHeldPoll = std::chrono::milliseconds(10);
     std::unique_lock lock(mutex_);
-    for (;;) {
-      if (!wake_.wait(lock, stop, [&] { return !jobs_.empty(); })) return {};
-      const bool smallHeld = DecodingAheadHeld(false), largeHeld = DecodingAheadHeld(true);
-      const auto next =
-          std::ranges::find_if(jobs_, [&](const Job& job) { return !(job.large ? largeHeld : smallHeld); });
-      if (next != jobs_.end()) {
-        std::function<void()> job = std::move(next->run);
-        jobs_.erase(next);
-        return job;
-      }
-      const std::size_t waiting = jobs_.size();
-      wake_.wait_for(lock, stop, kHeldPoll, [&] { return jobs_.size() != waiting; });
-    }
+    if (!wake_.wait(lock, stop, [&] { return !jobs_.empty(); })) return {};
+    std::function<void()> job = std::move(jobs_.front());
+    jobs_.pop_front();
+    return job;
   }
 
   std::mutex mutex_;
   std::condition_variable_any wake_;
-  std::deque<Job> jobs_;
+  std::deque<std::function<void()>> jobs_;
   // Last, so that it starts once the rest is made and is joined before the rest goes.
   std::jthread thread_{[this](std::stop_token stop) { Work(stop); }};
 };
@@ -149,10 +134,8 @@ class WebDownloads : public Object {
         Shown& shown = shown_[key];
         Picture picture = shown.Again();
         if (!picture) {
-          // A picture too large to share a page (a game's card) waits longer while a scene comes in.
-          picture = SharedPage::DecodeAhead(
-              bytes, "download", [this](std::function<void()> job) { decoder_.Run(std::move(job), false); },
-              [this](std::function<void()> job) { decoder_.Run(std::move(job), true); });
+          picture = SharedPage::DecodeAhead(bytes, "download",
+                                            [this](std::function<void()> job) { decoder_.Run(std::move(job)); });
         }
         if (!picture) return;
         shown.place = picture.definition();

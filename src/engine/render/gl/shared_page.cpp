@@ -41,10 +41,10 @@ Bitmap Halved(const Bitmap& bitmap) {
   return half;
 }
 
-/// The levels decoded ahead, waited for: the thread that decodes them may be holding them back while a scene comes in.
+/// The levels decoded ahead, waited for: a thread that decodes ahead may be holding them back while a scene comes in.
 template <class Levels>
 Levels Await(const std::shared_future<Levels>& levels) {
-  if (levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) LetSmallPicturesGo();
+  if (levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) LetDecodingAheadGo();
   return levels.get();
 }
 
@@ -123,7 +123,7 @@ Picture SharedPage::Place(std::string name, int width, int height, Source source
                   .size = Vec2(width, height)});
 }
 
-Picture SharedPage::DecodeAhead(std::string bytes, std::string name, const Runner& run, const Runner& runAlone) {
+Picture SharedPage::DecodeAhead(std::string bytes, std::string name, const Runner& run) {
   std::pair<int, int> size;
   try {
     size = Bitmap::SizeOf(bytes, name);
@@ -132,9 +132,7 @@ Picture SharedPage::DecodeAhead(std::string bytes, std::string name, const Runne
     return {};
   }
   const auto [width, height] = size;
-  if (std::max(width, height) > kLargest) {
-    return Picture::DecodeAhead(std::move(bytes), std::move(name), runAlone ? runAlone : run);
-  }
+  if (std::max(width, height) > kLargest) return Picture::DecodeAhead(std::move(bytes), std::move(name), run);
   Source source = DecodingSource(std::move(bytes), name, width, height);
   return Place(std::move(name), width, height, std::move(source), run);
 }

@@ -29,9 +29,8 @@ class SharedPage : public Texture {
   /// The picture of `width` x `height` pixels that `source` gives, in a place of a page with room for it, its pixels
   /// decoded by `run` at once. Empty when it is larger than `kLargest`.
   static Picture Place(std::string name, int width, int height, Source source, const Runner& run);
-  /// As `Picture::DecodeAhead`, in a place of a page where the picture is small enough; a larger one is decoded by
-  /// `runAlone`, or by `run` where that is empty.
-  static Picture DecodeAhead(std::string bytes, std::string name, const Runner& run, const Runner& runAlone = {});
+  /// As `Picture::DecodeAhead`, in a place of a page where the picture is small enough.
+  static Picture DecodeAhead(std::string bytes, std::string name, const Runner& run);
   /// The page that `texture` is, or null.
   static const SharedPage* Of(const Texture& texture) {
     return texture.IsShared() ? static_cast<const SharedPage*>(&texture) : nullptr;
