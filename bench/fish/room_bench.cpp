@@ -162,6 +162,11 @@ void ReportParts(benchmark::State& state, std::vector<FrameParts> parts, int cau
   for (const FrameParts& each : parts) mainTotal += each.logicMs + each.drawMs;
   state.counters["main-thread-ms-mean"] = mainTotal / static_cast<double>(parts.size());
   state.counters["renderers-ms-p99"] = p99([](const FrameParts& each) { return each.renderersMs(); });
+  // The wall time that the drawing spent waiting for the renderer's threads to finish filling the frame shown.
+  double waited = 0;
+  for (const FrameParts& each : parts) waited += each.stats.fillWaitMs;
+  state.counters["fill-wait-ms-mean"] = waited / static_cast<double>(parts.size());
+  state.counters["fill-wait-ms-p99"] = p99([](const FrameParts& each) { return each.stats.fillWaitMs; });
   // The first timed frame is the first to draw the other seats' bullets, a catch's coins and a fish fading as it is
   // caught: whatever the room has not drawn before costs its drawing there, as the allocations made drawing show.
   const auto mainMs = [](const FrameParts& each) { return each.logicMs + each.drawMs; };
@@ -173,10 +178,12 @@ void ReportParts(benchmark::State& state, std::vector<FrameParts> parts, int cau
     fmt::print(
         stderr,
         "{}/{}/{}/{} {} frame {}: wall {:.2f} ms, process {:.2f}, logic {:.2f}, drawing {:.2f}, renderers {:.2f}; "
+        "wall ms building {:.2f}, waiting for the filling {:.2f}, presenting {:.2f}, calls {:.2f}; "
         "{} allocations drawing, {} draw calls, {} parts, {} triangles, backdrop {}, uploads {}{}{}\n",
         caughtAt < 0 ? "FishRoomAtPeak" : "FishRoomBossCaught", state.range(0), state.range(1), state.range(2), what,
-        each.frame, each.wallMs, each.processMs, each.logicMs, each.drawMs, each.renderersMs(), each.drawAllocations,
-        each.stats.drawCalls, each.stats.regions, each.stats.triangles, each.stats.backdrops, each.stats.uploads,
+        each.frame, each.wallMs, each.processMs, each.logicMs, each.drawMs, each.renderersMs(), each.stats.buildMs,
+        each.stats.fillWaitMs, each.stats.presentMs, each.stats.callsMs, each.drawAllocations, each.stats.drawCalls,
+        each.stats.regions, each.stats.triangles, each.stats.backdrops, each.stats.uploads,
         each.event ? ", an event" : "", each.cameIn ? ", fish came in" : "");
   };
   // Slowest by the wall, by the process's processor time and by the main thread's: the first follows the machine's

@@ -89,9 +89,11 @@ void Client::Run() {
 
 void Client::WaitForNextFrame(SteadyClock::time_point next) {
   // While something is under way the network goes on moving in the wait, so that an answer that comes meanwhile is
-  // delivered in the next frame rather than in the one after: start-up's requests follow one another.
+  // delivered in the next frame rather than in the one after: start-up's requests follow one another. The frame drawn
+  // last goes to the window once the renderer has filled it, if that is before the next one begins, and otherwise as
+  // the next one begins to be drawn.
   Traffic& traffic = world_.Service<Traffic>();
-  for (;;) {
+  for (bool unshown = !window_.ShowIfFilled();; unshown = unshown && !window_.ShowIfFilled()) {
     const bool underway = traffic.requests > 0 || traffic.handshakes > 0 || traffic.unwritten > 0 ||
                           traffic.actions != seen_actions_ || traffic.written != seen_written_;
     if (underway) {
@@ -102,9 +104,10 @@ void Client::WaitForNextFrame(SteadyClock::time_point next) {
     const SteadyClock::time_point now = SteadyClock::now();
     if (now >= next) return;
     // An answer takes a moment: what was sent is followed a little while after it went out.
-    if (now - last_busy_ > kAnswerWait) return std::this_thread::sleep_until(next);
+    const bool answering = now - last_busy_ <= kAnswerWait;
+    if (!answering && !unshown) return std::this_thread::sleep_until(next);
     std::this_thread::sleep_for(std::min<SteadyClock::duration>(kNetworkNap, next - now));
-    traffic.pump.Emit();
+    if (answering) traffic.pump.Emit();
   }
 }
 

@@ -7,6 +7,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 
@@ -19,6 +20,8 @@
 
 namespace ZUVI {
 namespace {
+
+using SteadyClock = std::chrono::steady_clock;
 
 const Vec2 kLogicalSize{kScreenWidth, kScreenHeight};
 /// Seconds after a scene comes in, in which what it shows first has been drawn.
@@ -43,6 +46,8 @@ void KeepLoadedLibraries() {
       },
       nullptr);
 }
+
+double Milliseconds(SteadyClock::duration span) { return std::chrono::duration<double, std::milli>(span).count(); }
 
 [[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
 
@@ -92,7 +97,10 @@ struct Window::Surface {
     device.emplace(maker ? &*maker : nullptr);
     if (!options.offscreen) presenter.emplace(window.get());
   }
-  ~Surface() { MakeCurrent(); }
+  ~Surface() {
+    MakeCurrent();
+    if (fence) glDeleteSync(fence);
+  }
 
   void MakeCurrent() const { SDL_GL_MakeCurrent(window.get(), context.get()); }
 
@@ -116,11 +124,63 @@ struct Window::Surface {
                   });
   }
 
+  /// Draws a frame into the image, once the frame that it holds is shown: the list of its draws is built first, which
+  /// needs no device, while the renderer's threads may still be filling that one.
   RenderTarget& Draw(World& world, Vec2 size, bool smooth) {
     MakeCurrent();
     LetGoOfEarlierScenes(world);
-    return device->Draw(painter.Build(world, size.y / kScreenHeight), size, smooth);
+    const auto start = SteadyClock::now();
+    const FrameBuilder& frame = painter.Build(world, size.y / kScreenHeight);
+    const auto built = SteadyClock::now();
+    phases.buildMs = Milliseconds(built - start);
+    Show();
+    const auto shown = SteadyClock::now();
+    RenderTarget& image = device->Draw(frame, size, smooth);
+    phases.callsMs = Milliseconds(SteadyClock::now() - shown);
+    return image;
   }
+
+  /// Hands the image's frame to the window, unless it shows it already, or the window changed its size since it was
+  /// drawn.
+  void Show() {
+    if (!unshown) return;
+    unshown = false;
+    if (fence) glDeleteSync(std::exchange(fence, nullptr));
+    glm::ivec2 pixels;
+    SDL_GL_GetDrawableSize(window.get(), &pixels.x, &pixels.y);
+    const Rect box = Letterbox(pixels);
+    if (glm::ivec2(box.size()) != unshown_image->size()) return;
+    const auto start = SteadyClock::now();
+    // The software renderer would wait as it copies the image; waiting first tells the two apart. Offscreen, the
+    // frame is done once it is filled.
+    if (device->is_software() || !presenter) glFinish();
+    const auto filled = SteadyClock::now();
+    phases.fillWaitMs = Milliseconds(filled - start);
+    // A frame drawn in parts over the one that the window shows, where it showed it, is shown in those parts alone.
+    const glm::ivec2 origin(box.min);
+    const bool overShown =
+        shown != 0 && device->drawn_over() == shown && pixels == shown_size && origin == shown_origin;
+    shown = device->drawn();
+    shown_size = pixels;
+    shown_origin = origin;
+    if (!presenter) return;
+    presenter->Show(*unshown_image, pixels, origin, overShown ? device->changed() : std::span<const PixelBox>());
+    presented = presenter->shown_pixels();
+    phases.presentMs = Milliseconds(SteadyClock::now() - filled);
+  }
+
+  /// The image holds a frame for the window, which `Show` hands over. The software renderer fills it meanwhile.
+  void Unshown(RenderTarget& image) {
+    // The window still shows a frame that is the same as the last one.
+    if (device->drawn() == shown) return;
+    unshown = true;
+    unshown_image = &image;
+    if (!device->is_software()) return Show();
+    fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+  }
+
+  bool Filled() const { return !fence || glClientWaitSync(fence, 0, 0) != GL_TIMEOUT_EXPIRED; }
 
   /// The textures of a scene stay on the device while it plays. Once the next scene has played for a while, those
   /// that it has not drawn go, so that a game's pages do not stay beside the lobby's and the next game's; a page that
@@ -160,8 +220,14 @@ struct Window::Surface {
   /// The window's size in pixels, and where the image lay in it, when it was last shown.
   glm::ivec2 shown_size{0};
   glm::ivec2 shown_origin{0};
-  /// What the last `Draw` handed to the display, in pixels.
+  /// What the last `Draw` or `Show` handed to the display, in pixels.
   int presented = 0;
+  /// Whether the image holds a frame that the window is to show, and a fence after its drawing.
+  bool unshown = false;
+  RenderTarget* unshown_image = nullptr;
+  GLsync fence = nullptr;
+  /// Of the last `Window::Draw`.
+  FrameStats phases;
   Ref<const Node> scene;
   double scene_came = 0;
   std::uint64_t scene_first_frame = 0;
@@ -230,6 +296,8 @@ void Window::Draw(World& world) {
   const Rect box = Letterbox(pixels);
   // Smoothing costs a graphics card next to nothing, and the processor most of its frame.
   const bool smooth = !surface.device->is_software();
+  surface.phases = {};
+  surface.presented = 0;
   if (DrawingWarmUp* warmUp = world.FindService<DrawingWarmUp>(); warmUp && warmUp->pending()) {
     // Drawn as the frames that it prepares for are, and finished, since the renderer may make a draw's code only
     // once the draw runs. Nothing of it is shown: the device knows what its image holds.
@@ -238,20 +306,18 @@ void Window::Draw(World& world) {
       glFinish();
     });
   }
-  RenderTarget& image = surface.Draw(world, box.size(), smooth);
-  surface.presented = 0;
-  // The window still shows a frame that is the same as the last one.
-  if (surface.device->drawn() == surface.shown) return;
-  // A frame drawn in parts over the one that the window shows, where it showed it, is shown in those parts alone.
-  const glm::ivec2 origin(box.min);
-  const bool overShown = surface.shown != 0 && surface.device->drawn_over() == surface.shown &&
-                         pixels == surface.shown_size && origin == surface.shown_origin;
-  surface.shown = surface.device->drawn();
-  surface.shown_size = pixels;
-  surface.shown_origin = origin;
-  if (options_.offscreen) return glFinish();
-  surface.presenter->Show(image, pixels, origin, overShown ? surface.device->changed() : std::span<const PixelBox>());
-  surface.presented = surface.presenter->shown_pixels();
+  surface.Unshown(surface.Draw(world, box.size(), smooth));
+}
+
+void Window::Show() {
+  if (surface_) surface_->Show();
+}
+
+bool Window::ShowIfFilled() {
+  if (!surface_ || !surface_->unshown) return true;
+  if (!surface_->Filled()) return false;
+  surface_->Show();
+  return true;
 }
 
 Bitmap Window::Capture(World& world) {
@@ -264,6 +330,10 @@ FrameStats Window::stats() const {
   if (!surface_) return {};
   FrameStats stats = surface_->device->stats();
   stats.presented = surface_->presented;
+  stats.buildMs = surface_->phases.buildMs;
+  stats.fillWaitMs = surface_->phases.fillWaitMs;
+  stats.presentMs = surface_->phases.presentMs;
+  stats.callsMs = surface_->phases.callsMs;
   return stats;
 }
 

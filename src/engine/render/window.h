@@ -37,9 +37,16 @@ struct FrameStats {
   int regions = 0;
   /// 1 when the frame was the last one again, and so nothing was drawn.
   int kept = 0;
-  /// The pixels of the window that the frame handed to its display: 0 offscreen, and when the window showed the
-  /// frame already.
+  /// The pixels of the window handed to its display by the last `Draw` or `Show`: 0 offscreen, and when the window
+  /// showed the frame already.
   int presented = 0;
+  /// Where the calling thread's time in the last `Draw` went, in wall milliseconds: building the frame's draw list,
+  /// waiting for the renderer to finish filling the frame shown in it and handing that one to the display, and the
+  /// calls that draw the frame. On the processor's renderer the frame shown is the one drawn before.
+  double buildMs = 0;
+  double fillWaitMs = 0;
+  double presentMs = 0;
+  double callsMs = 0;
 };
 
 /// Shows the logical screen as large as fits, between black bars. To let game code capture the screen, provide the
@@ -67,8 +74,15 @@ class Window {
   /// The inverse of `ToLogical`.
   Vec2 FromLogical(Vec2 logicalPoint) const;
 
-  /// Draws the world and shows it. A real window waits for the display's next refresh where the driver can.
+  /// Draws the world and shows it. A real window waits for the display's next refresh where the driver can. On the
+  /// processor's renderer, whose threads fill a frame's pixels after its calls, a frame is shown once the next one's
+  /// draw list is built, as that one begins to be drawn, so that they fill it meanwhile; `Show` shows it at once.
   void Draw(World& world);
+  /// Shows the frame drawn last, if it is not shown yet.
+  void Show();
+  /// Shows the frame drawn last if the renderer has finished filling it, without waiting for it; true when nothing
+  /// is left to show.
+  bool ShowIfFilled();
   /// Draws the world at 1280x720 and returns the pixels, without showing them.
   Bitmap Capture(World& world);
   FrameStats stats() const;

@@ -97,7 +97,13 @@ class InWindow : public testing::Test {
   testing::AssertionResult DrawAndShow(const std::function<bool(const Bitmap&)>& holds) {
     window_->PollEvents([](const SDL_Event&) {});
     window_->Draw(world_);
+    window_->Show();
     stats_ = window_->stats();
+    return Shows(holds);
+  }
+
+  /// Waits until the display shows what `holds` asks of it.
+  testing::AssertionResult Shows(const std::function<bool(const Bitmap&)>& holds) const {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
     for (;;) {
       const Bitmap shown = Shown();
@@ -162,6 +168,53 @@ TEST_F(InWindow, ShowsEachFrameAsDrawnWhetherHandedOverWholeOrInParts) {
   EXPECT_TRUE(DrawAndShow(asDrawn));
   EXPECT_EQ(stats_.kept, 1);
   EXPECT_EQ(stats_.presented, whole);
+}
+
+TEST_F(InWindow, ShowsAFrameAsTheNextOneIsDrawnOrOnceItIsFilled) {
+  const int whole = 1280 * 720;
+  const auto nearAt = [&](Vec2 where) {
+    return [=, this](const Bitmap& shown) { return ShowsAt(shown, where, kRed) && ShowsAt(shown, {200, 200}, kBlue); };
+  };
+  ASSERT_TRUE(DrawAndShow([](const Bitmap&) { return true; }));
+  // Each frame is handed over as the next one is drawn, the frame before it in parts.
+  near_->node().SetPosition({400, 400, 0});
+  window_->Draw(world_);
+  near_->node().SetPosition({700, 300, 0});
+  window_->Draw(world_);
+  EXPECT_GT(window_->stats().presented, 0);
+  EXPECT_EQ(window_->stats().presented < whole / 10, HandsOverParts());
+  EXPECT_TRUE(Shows(nearAt({400, 400})));
+  // Or once the renderer has filled it, without waiting for it.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  while (!window_->ShowIfFilled() && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(window_->ShowIfFilled());
+  EXPECT_TRUE(Shows(nearAt({700, 300})));
+  // A window covered before its frame was handed over is handed it whole.
+  near_->node().SetPosition({500, 500, 0});
+  window_->Draw(world_);
+  SDL_Event exposed{};
+  exposed.type = SDL_WINDOWEVENT;
+  exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+  SDL_PushEvent(&exposed);
+  window_->PollEvents([](const SDL_Event&) {});
+  window_->Show();
+  EXPECT_EQ(window_->stats().presented, whole);
+  EXPECT_TRUE(Shows(nearAt({500, 500})));
+  // One drawn for a size that the window no longer has is not handed over: the next frame is drawn for the new size.
+  near_->node().SetPosition({600, 200, 0});
+  window_->Draw(world_);
+  window_->Resize({1000, 720});
+  const auto resized = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  while (window_->size().x != 1000 && std::chrono::steady_clock::now() < resized) {
+    window_->PollEvents([](const SDL_Event&) {});
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  window_->Show();
+  EXPECT_EQ(window_->stats().presented, 0);
+  EXPECT_TRUE(DrawAndShow(nearAt({600, 200})));
+  EXPECT_EQ(stats_.presented, 1000 * 720);
 }
 
 TEST_F(InWindow, KeepsItsBarsBlackAndItsPartsInPlaceOnceResized) {
