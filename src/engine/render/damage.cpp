@@ -62,6 +62,7 @@ Rect DamageGrid::RectOf(const Cells& cells) {
 }
 
 void DamageGrid::Mark(const Rect& seen, std::uint64_t print) {
+  marks_.push_back({seen, print});
   const Cells cells = Touched(seen);
   for (int row = cells.y0; row < cells.y1; ++row) {
     for (std::uint64_t& cell :
@@ -134,8 +135,94 @@ bool DamageGrid::Changed(const DamageGrid& now, const DamageGrid& before, std::s
   int covered = 0;
   for (const CellBox& piece : pieces) covered += piece.Area();
   if (covered > mostCells) return false;
-  for (const CellBox& piece : pieces) regions.push_back(RectOf({piece.x0, piece.y0, piece.x1, piece.y1}));
+  std::vector<Rect> parts;
+  for (const CellBox& piece : pieces) {
+    TightParts(now, before, RectOf({piece.x0, piece.y0, piece.x1, piece.y1}), parts);
+    regions.insert(regions.end(), parts.begin(), parts.end());
+  }
+  // Parts past the most that a frame may draw leave each region whole.
+  if (regions.size() > most) {
+    regions.clear();
+    for (const CellBox& piece : pieces) regions.push_back(RectOf({piece.x0, piece.y0, piece.x1, piece.y1}));
+  }
   return true;
+}
+
+void DamageGrid::TightParts(const DamageGrid& now, const DamageGrid& before, const Rect& region,
+                            std::vector<Rect>& parts) {
+  parts.clear();
+  // What draws over a pixel of the region: each mark reaches a little beyond where it is seen, as `Mark` has it.
+  const auto reach = [&](const Marked& mark) {
+    return Rect{mark.seen.min - kReach, mark.seen.max + kReach}.Intersection(region);
+  };
+  std::vector<const Marked*> nowIn, beforeIn;
+  for (const Marked& mark : now.marks_) {
+    if (!reach(mark).empty()) nowIn.push_back(&mark);
+  }
+  for (const Marked& mark : before.marks_) {
+    if (!reach(mark).empty()) beforeIn.push_back(&mark);
+  }
+  const auto keyOf = [](const Marked* mark) {
+    FrameHash hash;
+    hash.Add(mark->seen);
+    hash.Add(mark->print);
+    return hash.value();
+  };
+  const auto keys = [&](const std::vector<const Marked*>& marks) {
+    std::vector<std::uint64_t> sorted;
+    for (const Marked* mark : marks) sorted.push_back(keyOf(mark));
+    std::ranges::sort(sorted);
+    return sorted;
+  };
+  const std::vector<std::uint64_t> nowKeys = keys(nowIn), beforeKeys = keys(beforeIn);
+  // A mark differs where the other frame has it fewer or more times: both copies of one drawn twice differ.
+  const auto count = [](const std::vector<std::uint64_t>& sorted, std::uint64_t key) {
+    const auto [from, to] = std::ranges::equal_range(sorted, key);
+    return to - from;
+  };
+  std::vector<char> nowDiffers(nowIn.size()), beforeDiffers(beforeIn.size());
+  std::vector<Rect> boxes;
+  const auto differing = [&](const std::vector<const Marked*>& these, const std::vector<std::uint64_t>& theirs,
+                             const std::vector<std::uint64_t>& others, std::vector<char>& differs) {
+    for (std::size_t i = 0; i < these.size(); ++i) {
+      const std::uint64_t key = keyOf(these[i]);
+      differs[i] = count(theirs, key) != count(others, key);
+      if (!differs[i]) continue;
+      // In whole logical pixels, which a window's pixels round to within the mark's reach.
+      const Rect box = reach(*these[i]);
+      boxes.push_back(Rect{glm::floor(box.min), glm::ceil(box.max)}.Intersection(region));
+    }
+  };
+  differing(nowIn, nowKeys, beforeKeys, nowDiffers);
+  differing(beforeIn, beforeKeys, nowKeys, beforeDiffers);
+  if (boxes.empty()) return parts.assign(1, region);
+  // Outside the boxes, the same marks draw in the same order, or the region is drawn whole.
+  std::size_t b = 0;
+  for (std::size_t a = 0; a < nowIn.size(); ++a) {
+    if (nowDiffers[a]) continue;
+    while (b < beforeIn.size() && beforeDiffers[b]) ++b;
+    if (b == beforeIn.size() || keyOf(nowIn[a]) != keyOf(beforeIn[b])) return parts.assign(1, region);
+    ++b;
+  }
+  while (b < beforeIn.size() && beforeDiffers[b]) ++b;
+  if (b != beforeIn.size()) return parts.assign(1, region);
+  // Boxes that reach into each other are joined, and so are those whose joining adds less than half their area.
+  const auto area = [](const Rect& rect) { return rect.width() * rect.height(); };
+  const auto around = [](const Rect& x, const Rect& y) { return Rect{glm::min(x.min, y.min), glm::max(x.max, y.max)}; };
+  for (bool joined = true; joined && boxes.size() > 1;) {
+    joined = false;
+    for (std::size_t x = 0; x < boxes.size() && !joined; ++x) {
+      for (std::size_t y = x + 1; y < boxes.size() && !joined; ++y) {
+        const float added = area(around(boxes[x], boxes[y])) - area(boxes[x]) - area(boxes[y]);
+        if (!boxes[x].Intersection(boxes[y]).empty() || 2 * added <= area(boxes[x]) + area(boxes[y])) {
+          boxes[x] = around(boxes[x], boxes[y]);
+          boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(y));
+          joined = true;
+        }
+      }
+    }
+  }
+  parts = std::move(boxes);
 }
 
 }  // namespace ZUVI

@@ -1,5 +1,6 @@
 // Which parts of the screen a frame changes: a coarse grid of fingerprints, each of everything that draws over its
 // cell, in the order it is drawn. Where a cell's fingerprint is that of the last frame, its pixels are as they were.
+// Within the cells that changed, what was marked there tells the pixels that can have changed from those that cannot.
 #pragma once
 
 #include <array>
@@ -72,7 +73,10 @@ class DamageGrid {
   static int Index(int column, int row) { return row * kColumns + column; }
   static Rect RectOf(const Cells& cells);
 
-  void Clear() { cells_.fill(kEmpty); }
+  void Clear() {
+    cells_.fill(kEmpty);
+    marks_.clear();
+  }
   /// Something that draws inside `seen` (logical pixels), told by `print`, follows all that was marked before.
   void Mark(const Rect& seen, std::uint64_t print);
   /// Something opaque, told by `print`, that fills the cell hides all that was marked there before.
@@ -82,16 +86,32 @@ class DamageGrid {
 
   bool operator==(const DamageGrid&) const = default;
 
-  /// The rectangles (logical pixels, at most `most` of them, in whole cells) that cover every cell whose print
-  /// differs between `now` and `before`; empty when none does. Gives false when they would cover more than `share`
-  /// of the screen, where drawing it all costs less than drawing parts of it.
+  /// The rectangles (logical pixels, at most `most` of them) that cover every pixel that can differ between `now` and
+  /// `before`; empty when none does. Each lies within the cells whose print differs, and is drawn tight around the
+  /// marks that differ there (a glow that fades, and not the cells around it), where all else that draws over it is
+  /// drawn as before and in the same order. Gives false when the cells would cover more than `share` of the screen,
+  /// where drawing it all costs less than drawing parts of it.
   static bool Changed(const DamageGrid& now, const DamageGrid& before, std::size_t most, float share,
                       std::vector<Rect>& regions);
+
+  /// Something that was marked: where it draws and its print.
+  struct Marked {
+    Rect seen;
+    std::uint64_t print = 0;
+
+    bool operator==(const Marked&) const = default;
+  };
 
  private:
   static constexpr std::uint64_t kEmpty = 0xCBF29CE484222325ull;
 
+  /// The parts of `region` that can differ between the two frames, in `parts`: `region` itself where no mark over it
+  /// differs or those that stay are drawn in another order, as when two shapes trade places in the drawing.
+  static void TightParts(const DamageGrid& now, const DamageGrid& before, const Rect& region, std::vector<Rect>& parts);
+
   std::array<std::uint64_t, kColumns * kRows> cells_{};
+  /// In the order marked.
+  std::vector<Marked> marks_;
 };
 
 }  // namespace ZUVI

@@ -935,6 +935,14 @@ TEST_F(Drawing, AFrameDrawsAgainOnlyWhereItChangedAndLooksAsIfDrawnWhole) {
        },
        2},
       {"a sprite fades out of sight", [&] { far.SetColor({1, 0, 0, 0}); }, 1},
+      {"two sprites come to overlap off the cells' lines",
+       [&] {
+         far.node().SetPosition({1013, 517, 0});
+         near.node().SetPosition({1021, 509, 0});
+       },
+       2},
+      {"the one drawn over the other fades", [&] { far.SetColor({1, 0, 0, 0.5f}); }, 1},
+      {"they trade places in the drawing", [&] { far.node().SetSiblingIndex(1); }, 1},
       {"what covers everything changes", [&] { veil.SetColor({1, 1, 1, 0.5f}); }, 0},
   };
   for (const Change& change : changes) {
