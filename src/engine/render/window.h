@@ -33,6 +33,8 @@ struct FrameStats {
   int makingReady = 0;
   /// 1 when the frame painted its backdrop's picture again, 0 when it kept the one it had.
   int backdrops = 0;
+  /// 1 when the frame was drawn into the image that its backdrop's picture had been copied into ahead of it.
+  int backdropLaidAhead = 0;
   /// The parts of the screen that the frame drew again over the last one, 0 when it drew the whole.
   int regions = 0;
   /// 1 when the frame was the last one again, and so nothing was drawn.

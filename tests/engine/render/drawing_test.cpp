@@ -100,6 +100,19 @@ class Drawing : public testing::Test {
   }
 
   void Capture() { image_ = window_.Capture(world_); }
+  /// Draws the frame as for the window, and reads what it leaves in the image, as the device stores it, colour alone.
+  std::vector<std::uint8_t> DrawnForTheWindow() {
+    window_.Draw(world_);
+    GLint framebuffer = 0;
+    std::array<GLint, 4> viewport{};
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(viewport[2] * viewport[3]) * 4);
+    glReadPixels(0, 0, viewport[2], viewport[3], GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 0;
+    return pixels;
+  }
   testing::AssertionResult Shows(Vec2 point, const Color& wanted) const {
     const Color seen = image_.At(static_cast<int>(point.x), static_cast<int>(kScreenHeight - point.y));
     const Color off = seen - wanted;
@@ -594,19 +607,7 @@ TEST_F(Drawing, AFrameOfMeshesDrawnForTheWindowLaysItsBackdropPixelForPixel) {
   Square(sea, {0, 0, 30}, Picture::FromBitmap(speckled), 100).SetColor({1, 1, 1, 0.75f});
   Square(sea, {-6, 0, 20}, Plain(kGreen), 4);
   Node& plate = Put<MeshView>(world_.scene(), {3, 2, 5}, Plate(kWhite)).node();
-  // What the window's frame leaves in the image, as the device stores it, colour alone.
-  const auto drawn = [&] {
-    window_.Draw(world_);
-    GLint framebuffer = 0;
-    std::array<GLint, 4> viewport{};
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
-    glGetIntegerv(GL_VIEWPORT, viewport.data());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(viewport[2] * viewport[3]) * 4);
-    glReadPixels(0, 0, viewport[2], viewport[3], GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 0;
-    return pixels;
-  };
+  const auto drawn = [&] { return DrawnForTheWindow(); };
   const std::vector<std::uint8_t> laid = drawn();
   EXPECT_EQ(window_.stats().backdrops, 1);
   backdrop.SetEnabled(false);
@@ -643,6 +644,52 @@ TEST_F(Drawing, AFrameOfMeshesDrawnForTheWindowLaysItsBackdropPixelForPixel) {
   }
   EXPECT_GT(under, 1000);
   EXPECT_EQ(wrong, 0);
+}
+
+// Frames of meshes over the same still backdrop go in turns to two images, into which the backdrop's picture is copied
+// ahead on the maker's thread: each looks as the frame with the picture copied on the device's own thread does, and
+// nothing of the frame that its image held before shows, nor of a backdrop painted again.
+TEST_F(Drawing, FramesOfMeshesOverAStillBackdropLookTheSameWhenItIsLaidAhead) {
+  Camera& camera = Put<Camera>(world_.scene(), {});
+  camera.background = kBlue;
+  Node& sea = world_.scene().AddChild("sea");
+  sea.Add<Backdrop>();
+  Bitmap speckled = Bitmap::Filled(256, 256, kBlack);
+  for (std::size_t i = 0; i < speckled.pixels.size(); ++i) {
+    if (i % 4 != 3) speckled.pixels[i] = static_cast<std::uint8_t>(i * 2654435761u >> 13);
+  }
+  Sprite& floor = Square(sea, {0, 0, 30}, Picture::FromBitmap(speckled), 100);
+  Square(sea, {-6, 0, 20}, Plain(kGreen), 4);
+  // Large enough that each frame is drawn whole, not in the parts that changed.
+  Node& plate = Put<MeshView>(world_.scene(), {0, 0, 5}, Plate(kWhite)).node();
+  plate.SetScale(6);
+  const std::array<Vec3, 3> places{Vec3(-3, 2, 5), Vec3(3, -2, 5), Vec3(0, 3, 6)};
+  // The first two frames copy the picture themselves: the first paints it, and only its end lays it ahead.
+  std::vector<std::vector<std::uint8_t>> seen;
+  std::vector<int> laidAhead;
+  for (int frame = 0; frame < 7; ++frame) {
+    plate.SetPosition(places[frame % 3]);
+    seen.push_back(DrawnForTheWindow());
+    laidAhead.push_back(window_.stats().backdropLaidAhead);
+    EXPECT_EQ(window_.stats().regions, 0);
+  }
+  EXPECT_EQ(laidAhead, (std::vector<int>{0, 0, 1, 1, 1, 1, 1}));
+  EXPECT_NE(seen[0], seen[1]);
+  EXPECT_NE(seen[1], seen[2]);
+  for (int frame = 3; frame < 7; ++frame) EXPECT_EQ(seen[frame], seen[frame - 3]) << "frame " << frame;
+
+  // A backdrop painted again is copied by the frame that paints it, and laid ahead from the next one on.
+  floor.SetColor({1, 0.5f, 0.5f, 1});
+  plate.SetPosition(places[0]);
+  const std::vector<std::uint8_t> repainted = DrawnForTheWindow();
+  EXPECT_EQ(window_.stats().backdrops, 1);
+  EXPECT_EQ(window_.stats().backdropLaidAhead, 0);
+  EXPECT_NE(repainted, seen[0]);
+  plate.SetPosition(places[1]);
+  DrawnForTheWindow();
+  plate.SetPosition(places[0]);
+  EXPECT_EQ(DrawnForTheWindow(), repainted);
+  EXPECT_EQ(window_.stats().backdropLaidAhead, 1);
 }
 
 // While the camera moves, as a boss's stamp shakes it, the backdrop's layers are drawn with the frame and look as the

@@ -316,7 +316,7 @@ std::uint64_t Fingerprint(const FrameBuilder& frame, glm::ivec2 size, int sample
 
 }  // namespace
 
-Device::Device(TextureMaker* maker) {
+Device::Device(TextureMaker* maker) : maker_(maker) {
   const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   is_software_ = Contains(renderer, "llvmpipe") || Contains(renderer, "softpipe");
   textures_.SetSoftware(is_software_);
@@ -327,12 +327,19 @@ Device::Device(TextureMaker* maker) {
   glGenVertexArrays(1, &shape_array_);
 }
 
+Device::~Device() {
+  AwaitBackdropLaidAhead();
+  if (drawn_fence_) glDeleteSync(drawn_fence_);
+}
+
 RenderTarget& Device::Draw(const FrameBuilder& frame, glm::ivec2 size, bool smooth) {
+  // Nothing of the images or of the backdrop's picture changes while the maker's thread copies between them.
+  AwaitBackdropLaidAhead();
   const int samples = smooth && HasMeshes(frame.batches()) ? smooth_samples_ : 0;
   if (!target_ || target_->size() != size || target_->samples() != samples) {
     // The processor's window takes a copy of a top-down image as it is, where it would turn any other over pixel by
     // pixel.
-    target_.emplace(size, samples, is_software_);
+    target_ = std::make_unique<RenderTarget>(size, samples, is_software_);
     drawn_ = 0;
   }
   const FrameBuilder* const backdrop = frame.backdrop();
@@ -357,6 +364,14 @@ RenderTarget& Device::Draw(const FrameBuilder& frame, glm::ivec2 size, bool smoo
   const bool inParts = is_software_ && drawn_ != 0 && !readsImage && backdropPrint == drawn_backdrop_ &&
                        DamageGrid::Changed(frame.damage(), drawn_damage_, kMostRegions, kMostChangedShare, regions_) &&
                        FewEnoughTriangles(frame.batches(), regions_);
+  // A frame drawn whole over the backdrop that the spare image holds already is drawn there: it needs no copy of it.
+  const bool laidAhead = !inParts && backdrop && spare_ && spare_backdrop_ == backdropPrint &&
+                         BackdropHolds(*backdrop, size, backdropPrint) && frame.passes().front().backdrop &&
+                         samples == 0 && spare_->size() == size;
+  if (laidAhead) {
+    std::swap(target_, spare_);
+    spare_backdrop_ = 0;
+  }
   drawn_over_ = inParts ? drawn_ : 0;
   drawn_ = fingerprint;
   drawn_damage_ = frame.damage();
@@ -372,11 +387,7 @@ RenderTarget& Device::Draw(const FrameBuilder& frame, glm::ivec2 size, bool smoo
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthFunc(GL_LEQUAL);
   read_before_ = 0;
-  // The software renderer makes a copy between images on the calling thread, which also sets up every triangle of
-  // the frame's meshes; the pixels of a quad its own threads fill, at a cost to them that only a frame whose meshes
-  // keep the calling thread busy gains from.
-  backdrop_by_quad_ = is_software_ && HasMeshes(frame.batches());
-  if (backdrop) PaintBackdrop(*backdrop, size, backdropPrint);
+  const bool backdropPainted = backdrop && PaintBackdrop(*backdrop, size, backdropPrint);
   PaintLayers(frame);
   for (std::size_t number = 0; number < frame.batches().size(); ++number) {
     if (frame.batches()[number].kind == Batch::Kind::Refraction) read_before_ = number;
@@ -397,7 +408,8 @@ RenderTarget& Device::Draw(const FrameBuilder& frame, glm::ivec2 size, bool smoo
   // into the parts of a frame before anything is drawn, where no shape of the frame fills the cells opaquely. Parts
   // that reach into each other are each drawn over from the bottom, and take their copy in turn.
   const Pass& first = frame.passes().front();
-  laid_ahead_.assign(regions_.size(), 0);
+  laid_ahead_.assign(regions_.size(), laidAhead ? 1 : 0);
+  stats_.backdropLaidAhead = laidAhead ? 1 : 0;
   if (inParts && first.backdrop && target_->samples() == 0 && read_before_ == 0) {
     for (std::size_t i = 0; i < regions_.size(); ++i) {
       const Rect& region = regions_[i];
@@ -425,6 +437,8 @@ RenderTarget& Device::Draw(const FrameBuilder& frame, glm::ivec2 size, bool smoo
   region_ = Rect::Screen();
   region_laid_ahead_ = false;
   veil_ = nullptr;
+  // Of a frame whose backdrop's picture was painted again, the device may still be painting it.
+  LayBackdropAhead(frame, backdrop && !backdropPainted ? backdropPrint : 0);
   stats_.textures = textures_.count();
   stats_.textureBytes = textures_.bytes();
   stats_.makingReady = textures_.making_ready();
@@ -432,15 +446,19 @@ RenderTarget& Device::Draw(const FrameBuilder& frame, glm::ivec2 size, bool smoo
   return *target_;
 }
 
-void Device::PaintBackdrop(const FrameBuilder& backdrop, glm::ivec2 size, std::uint64_t fingerprint) {
+bool Device::BackdropHolds(const FrameBuilder& backdrop, glm::ivec2 size, std::uint64_t fingerprint) const {
+  return backdrop_ && backdrop_->size() == size && backdrop_->top_down() == target_->top_down() &&
+         backdrop_->has_depth() == HasMeshes(backdrop.batches()) && backdrop_drawn_ == fingerprint;
+}
+
+bool Device::PaintBackdrop(const FrameBuilder& backdrop, glm::ivec2 size, std::uint64_t fingerprint) {
+  if (BackdropHolds(backdrop, size, fingerprint)) return false;
   // Of flat shapes alone, as the seas are, it needs no depth: a picture of the screen's size less in memory.
   const bool depth = HasMeshes(backdrop.batches());
   if (!backdrop_ || backdrop_->size() != size || backdrop_->top_down() != target_->top_down() ||
       backdrop_->has_depth() != depth) {
     backdrop_.emplace(size, 0, target_->top_down(), depth);
-    backdrop_drawn_ = 0;
   }
-  if (fingerprint == backdrop_drawn_) return;
   backdrop_drawn_ = fingerprint;
   // Where the shade of its shapes is all that changed since the last frame, as while the sea dims, the picture is
   // composed from the two kept for it. Where more changed, it is painted whole, as that costs less than painting
@@ -450,7 +468,10 @@ void Device::PaintBackdrop(const FrameBuilder& backdrop, glm::ivec2 size, std::u
   const std::uint64_t unshaded = Fingerprint(backdrop, size, 0, 0, backdrop_vertices_);
   const bool onlyShaded = std::exchange(backdrop_unshaded_, unshaded) == unshaded;
   const std::optional<float> shade = Backdrop::CommonShade(backdrop);
-  if (shade && onlyShaded) return ComposeShadedBackdrop(backdrop, *shade);
+  if (shade && onlyShaded) {
+    ComposeShadedBackdrop(backdrop, *shade);
+    return true;
+  }
   if (!shade) ReleaseShadedBackdrop();
   backdrop_->BindForDrawing();
   Upload(backdrop);
@@ -459,6 +480,7 @@ void Device::PaintBackdrop(const FrameBuilder& backdrop, glm::ivec2 size, std::u
   DrawPass(backdrop, backdrop.passes().front());
   stats_.drawCalls = drawCalls;
   ++stats_.backdrops;
+  return true;
 }
 
 void Device::ComposeShadedBackdrop(const FrameBuilder& backdrop, float shade) {
@@ -584,8 +606,6 @@ void Device::DrawPass(const FrameBuilder& frame, const Pass& pass) {
   const View& view = pass.view;
   const std::span<const Batch> batches = frame.batches().subspan(pass.firstBatch, pass.batchCount);
   program_ = 0;
-  // The batches drawn before the backdrop is laid, under them.
-  std::size_t laidUnder = 0;
   if (pass.backdrop) {
     // A smoothed image takes no copy of a plain one: the picture is drawn over it as a quad.
     // So does the software renderer at a copy into a part of a frame drawn after others, for all of them: the
@@ -602,14 +622,6 @@ void Device::DrawPass(const FrameBuilder& frame, const Pass& pass) {
         LayBackdrop(copy);
       }
       region_ = region;
-    } else if (backdrop_by_quad_ && !painting_ && region_ == Rect::Screen() && view.depthTested) {
-      // Solid meshes that cover every pixel that they fill go first, and the backdrop is laid after them, behind
-      // them: its quad then fills only the pixels that they leave.
-      while (laidUnder < batches.size() && batches[laidUnder].kind == Batch::Kind::SolidMeshes &&
-             meshes_.Opaque(batches[laidUnder], pass.firstBatch + laidUnder)) {
-        ++laidUnder;
-      }
-      if (laidUnder == 0) LayBackdrop(copy);
     } else {
       LayBackdrop(copy);
     }
@@ -628,10 +640,6 @@ void Device::DrawPass(const FrameBuilder& frame, const Pass& pass) {
   // Within a part of the frame, a batch reaches only the cells that its shapes lie in.
   const auto reach = [&](const Batch& batch) { return region == Rect::Screen() ? batch.bounds : batch.Within(region); };
   for (std::size_t i = 0; i < batches.size(); ++i) {
-    if (laidUnder > 0 && i == laidUnder) {
-      region_ = region;
-      LayBackdrop(false, true);
-    }
     const Batch& batch = batches[i];
     if (!Overlap(reach(batch), region)) continue;
     // A batch of many shapes none of which reach into the part draws nothing there either.
@@ -687,7 +695,6 @@ void Device::DrawPass(const FrameBuilder& frame, const Pass& pass) {
     if (added) ++i;
   }
   region_ = region;
-  if (laidUnder > 0 && laidUnder == batches.size()) LayBackdrop(false, true);
 }
 
 void Device::DrawShapes(const View& view, const Batch& batch, std::size_t number, bool depthTested, const Batch* light,
@@ -786,9 +793,9 @@ void Device::DrawMeshes(const View& view, const Batch& batch, std::size_t number
   stats_.triangles += MeshTrianglesOf(batch);
 }
 
-void Device::LayBackdrop(bool copy, bool underMeshes) {
+void Device::LayBackdrop(bool copy) {
   ++stats_.drawCalls;
-  if (copy && !backdrop_by_quad_ && !underMeshes) {
+  if (copy) {
     glDisable(GL_SCISSOR_TEST);
     backdrop_->CopyTo(*target_, PixelsOf(region_));
     return;
@@ -802,14 +809,51 @@ void Device::LayBackdrop(bool copy, bool underMeshes) {
     glSamplerParameteri(copy_sampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glSamplerParameteri(copy_sampler_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   }
-  const GLuint program = shaders_.PlainCopy();
-  glUseProgram(program);
-  // Under meshes, at the furthest depth, which only the pixels that they left still hold.
-  glUniform1f(glGetUniformLocation(program, "depth"), underMeshes ? 1 : 0);
+  glUseProgram(shaders_.PlainCopy());
   glBindSampler(0, copy_sampler_);
   glDisable(GL_BLEND);
-  DrawScreenQuad(underMeshes);
+  DrawScreenQuad();
   glBindSampler(0, 0);
+}
+
+void Device::LayBackdropAhead(const FrameBuilder& frame, std::uint64_t backdropPrint) {
+  // Only where the software renderer would copy the picture on the thread that sets up the meshes' triangles, and
+  // both images are textures that the maker's context can name.
+  const bool wanted = backdropPrint != 0 && maker_ && is_software_ && HasMeshes(frame.batches()) &&
+                      frame.passes().front().backdrop && target_->samples() == 0 && target_->texture() &&
+                      backdrop_->texture();
+  if (!wanted) {
+    // A room left for a screen without meshes lets the spare go.
+    if (spare_ && ++frames_without_spare_ >= kFramesTheSpareWaits) {
+      spare_.reset();
+      spare_backdrop_ = 0;
+    }
+    if (!spare_) return;
+  } else {
+    frames_without_spare_ = 0;
+  }
+  // The spare held the frame before the last one, or an earlier one: the device must have done all that it was
+  // asked to up to the end of the last frame drawn. A fence at the end of each frame tells, and flushes the frame as
+  // its showing would.
+  const bool spareFree = !spare_ || (drawn_fence_ && glClientWaitSync(drawn_fence_, 0, 0) != GL_TIMEOUT_EXPIRED);
+  if (drawn_fence_) glDeleteSync(drawn_fence_);
+  drawn_fence_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  if (!wanted || spare_backdrop_ == backdropPrint || !spareFree) return;
+  const glm::ivec2 size = target_->size();
+  if (!spare_ || spare_->size() != size) {
+    spare_ = std::make_unique<RenderTarget>(size, 0, true);
+    // Making it bound it: the image stays bound, as after any frame.
+    target_->BindForDrawing();
+  }
+  if (!spare_->texture()) return;
+  spare_laid_ = maker_->Copy(backdrop_->texture(), spare_->texture(), size.x, size.y);
+  spare_backdrop_ = backdropPrint;
+}
+
+void Device::AwaitBackdropLaidAhead() {
+  if (!spare_laid_.valid()) return;
+  if (!spare_laid_.get()) spare_backdrop_ = 0;
+  spare_laid_ = {};
 }
 
 void Device::DrawPicture(const Vec4& colour, bool blended) {
@@ -821,7 +865,7 @@ void Device::DrawPicture(const Vec4& colour, bool blended) {
   DrawScreenQuad();
 }
 
-void Device::DrawScreenQuad(bool depthTested) {
+void Device::DrawScreenQuad() {
   if (!quad_array_) {
     constexpr ShapeVertex kCorners[] = {{{-1, -1, 0}, {0, 0}, Vec4(1)},
                                         {{1, -1, 0}, {1, 0}, Vec4(1)},
@@ -836,7 +880,7 @@ void Device::DrawScreenQuad(bool depthTested) {
     SetGlAttribute(1, 2, sizeof(ShapeVertex), offsetof(ShapeVertex, uv));
     // Its colour is the one given to the draw.
   }
-  depthTested ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
+  glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glBindVertexArray(quad_array_);
   glDrawArrays(GL_TRIANGLE_FAN, 0, 4);

@@ -4,7 +4,9 @@
 #include <epoxy/gl.h>
 
 #include <cstdint>
+#include <future>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -36,6 +38,9 @@ class Device {
  public:
   /// With a maker, the pages made ready ahead get their storage on its thread. It outlives the device.
   explicit Device(TextureMaker* maker = nullptr);
+  Device(const Device&) = delete;
+  Device& operator=(const Device&) = delete;
+  ~Device();
 
   /// `smooth` asks for smoothed edges on the frame's meshes. The image holds until the next call. A frame that is
   /// the last one again, as while a screen waits with nothing moving, is not drawn again: the image still holds it.
@@ -85,21 +90,28 @@ class Device {
   }
   /// Lists, after the frame's own indices, the triangles of each batch of many that reach into each of `parts`.
   void ListShapesInParts(const FrameBuilder& frame, std::span<const ShapeVertex> vertices, std::span<const Rect> parts);
-  /// Paints the backdrop's picture again, unless it holds what `fingerprint` stands for.
-  void PaintBackdrop(const FrameBuilder& backdrop, glm::ivec2 size, std::uint64_t fingerprint);
+  /// Whether the backdrop's picture holds what `fingerprint` stands for, at `size`.
+  bool BackdropHolds(const FrameBuilder& backdrop, glm::ivec2 size, std::uint64_t fingerprint) const;
+  /// Paints the backdrop's picture again, unless it holds what `fingerprint` stands for, and says whether it did.
+  bool PaintBackdrop(const FrameBuilder& backdrop, glm::ivec2 size, std::uint64_t fingerprint);
   /// Makes the picture of a backdrop whose shapes that cover share the grey `shade` from the two that it is the sum
   /// of, painting either again only when it changes: the shapes at their full light, and what they let through.
   void ComposeShadedBackdrop(const FrameBuilder& backdrop, float shade);
   void ReleaseShadedBackdrop();
-  /// Puts the backdrop's picture over the region being drawn, in place of a background: copied where `copy` and the
-  /// frame does not lay it as a quad, drawn as a quad otherwise. `underMeshes` lays it behind the meshes drawn so far,
-  /// where they left the image's depth as it was cleared.
-  void LayBackdrop(bool copy, bool underMeshes = false);
+  /// Puts the backdrop's picture over the region being drawn, in place of a background: copied where `copy`, drawn as a
+  /// quad otherwise.
+  void LayBackdrop(bool copy);
+  /// At the end of a frame, has the maker's thread copy the backdrop's picture into the spare image, for a next frame
+  /// of meshes drawn whole over the same backdrop, where nothing of the device still reads or writes the spare.
+  /// `backdropPrint` is the frame's backdrop, 0 for none or for one painted in this frame.
+  void LayBackdropAhead(const FrameBuilder& frame, std::uint64_t backdropPrint);
+  /// Waits for the copy into the spare image, if one was asked for.
+  void AwaitBackdropLaidAhead();
   /// Draws the bound picture over the whole of the image being drawn, times `colour`, blended or in place of it.
   void DrawPicture(const Vec4& colour, bool blended);
-  /// Draws a quad over the whole of the image being drawn, within the scissor, with the program in use, depth-tested
-  /// or not but writing no depth, and leaves blending on.
-  void DrawScreenQuad(bool depthTested = false);
+  /// Draws a quad over the whole of the image being drawn, within the scissor, with the program in use and no depth
+  /// test, and leaves blending on.
+  void DrawScreenQuad();
   /// Composes the pictures of the frame's cached layers that the atlas does not hold.
   void PaintLayers(const FrameBuilder& frame);
   void DrawPass(const FrameBuilder& frame, const Pass& pass);
@@ -124,7 +136,20 @@ class Device {
   Shaders shaders_;
   TextureCache textures_;
   MeshCache meshes_;
-  std::optional<RenderTarget> target_;
+  TextureMaker* maker_ = nullptr;
+  std::unique_ptr<RenderTarget> target_;
+  /// On the software renderer, a second image, which takes the frames of meshes in turns with the first: the
+  /// maker's thread copies the backdrop's picture into it while the frame before is shown and the next one built, so
+  /// that the thread that sets up the meshes' triangles no longer copies it. What backdrop it is to hold, 0 for none,
+  /// and when it does.
+  std::unique_ptr<RenderTarget> spare_;
+  std::uint64_t spare_backdrop_ = 0;
+  std::shared_future<bool> spare_laid_;
+  /// Frames drawn with no backdrop to lay ahead, up to `kFramesTheSpareWaits`, after which the spare goes.
+  int frames_without_spare_ = 0;
+  static constexpr int kFramesTheSpareWaits = 120;
+  /// Passed once the device has done all that it was asked to up to the end of the last frame of meshes.
+  GLsync drawn_fence_ = nullptr;
   std::optional<RenderTarget> backdrop_;
   /// What the backdrop's picture holds, 0 for nothing known.
   std::uint64_t backdrop_drawn_ = 0;
@@ -181,8 +206,6 @@ class Device {
   /// part of a frame drawn in parts that no other part reaches into.
   std::vector<std::uint8_t> laid_ahead_;
   bool region_laid_ahead_ = false;
-  /// Whether this frame's backdrop is laid as a quad where it could be copied.
-  bool backdrop_by_quad_ = false;
   std::optional<LayerAtlas> layers_;
   /// The layer whose picture is being composed, null while the image is drawn.
   const CachedPicture* painting_ = nullptr;

@@ -34,6 +34,8 @@ class RenderTarget {
   int samples() const { return samples_; }
   bool top_down() const { return top_down_; }
   bool has_depth() const { return depth_ != 0; }
+  /// The texture that a top-down image is, 0 for any other.
+  GLuint texture() const { return color_texture_; }
   /// Where the pixels of `box`, counted from the bottom left of the picture, lie in the image.
   PixelBox Stored(const PixelBox& box) const;
 

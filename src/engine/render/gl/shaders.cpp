@@ -221,14 +221,12 @@ void main() {
 // An image of the target's size laid over it pixel for pixel, read through a sampler that takes the nearest texel:
 // no filtering, blending or depth.
 constexpr const char* kPlainCopyVertex = R"(
-// In the image's depth, from -1 (nearest) to 1 (furthest).
-uniform float depth;
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 uv;
 out vec2 vUv;
 void main() {
   vUv = uv;
-  gl_Position = vec4(position.xy, depth, 1.0);
+  gl_Position = vec4(position.xy, 0.0, 1.0);
 })";
 
 constexpr const char* kPlainCopyFragment = R"(

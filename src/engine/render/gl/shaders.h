@@ -27,7 +27,7 @@ class Shaders {
   GLuint Meshes(bool textured, bool patterned, bool parallel, bool oneLook = false);
   /// Lays the picture on unit 0, of the image's own size and stored as it is, over the image pixel for pixel where it
   /// is read by the nearest texel. Its attributes are a position in the image's clip space and a uv, as the first two
-  /// of `ShapeVertex`; its uniform `depth`, from -1 to 1, where it lies in the image's depth.
+  /// of `ShapeVertex`.
   GLuint PlainCopy();
 
  private:
