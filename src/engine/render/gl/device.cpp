@@ -370,6 +370,7 @@ RenderTarget& Device::Draw(const FrameBuilder& frame, glm::ivec2 size, bool smoo
                          samples == 0 && spare_->size() == size;
   if (laidAhead) {
     std::swap(target_, spare_);
+    target_->TakeDepth(*spare_);
     spare_backdrop_ = 0;
   }
   drawn_over_ = inParts ? drawn_ : 0;
@@ -841,7 +842,8 @@ void Device::LayBackdropAhead(const FrameBuilder& frame, std::uint64_t backdropP
   if (!wanted || spare_backdrop_ == backdropPrint || !spareFree) return;
   const glm::ivec2 size = target_->size();
   if (!spare_ || spare_->size() != size) {
-    spare_ = std::make_unique<RenderTarget>(size, 0, true);
+    // It takes the depth buffer of the image that it follows.
+    spare_ = std::make_unique<RenderTarget>(size, 0, true, false);
     // Making it bound it: the image stays bound, as after any frame.
     target_->BindForDrawing();
   }

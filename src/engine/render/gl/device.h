@@ -140,8 +140,8 @@ class Device {
   std::unique_ptr<RenderTarget> target_;
   /// On the software renderer, a second image, which takes the frames of meshes in turns with the first: the
   /// maker's thread copies the backdrop's picture into it while the frame before is shown and the next one built, so
-  /// that the thread that sets up the meshes' triangles no longer copies it. What backdrop it is to hold, 0 for none,
-  /// and when it does.
+  /// that the thread that sets up the meshes' triangles no longer copies it. The two share one depth buffer. What
+  /// backdrop it is to hold, 0 for none, and when it does.
   std::unique_ptr<RenderTarget> spare_;
   std::uint64_t spare_backdrop_ = 0;
   std::shared_future<bool> spare_laid_;

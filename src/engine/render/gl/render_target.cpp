@@ -1,6 +1,7 @@
 #include "engine/render/gl/render_target.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/gl/texture_cache.h"
 
@@ -89,6 +90,15 @@ void RenderTarget::CopyTo(const RenderTarget& other, const PixelBox& box) const 
   glBlitFramebuffer(box.from.x, box.from.y, box.to.x, box.to.y, box.from.x, box.from.y, box.to.x, box.to.y,
                     GL_COLOR_BUFFER_BIT, GL_NEAREST);
   other.BindForDrawing();
+}
+
+void RenderTarget::TakeDepth(RenderTarget& other) {
+  if (depth_ || !other.depth_ || other.size_ != size_ || other.samples_ != samples_) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, other.framebuffer_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, other.depth_);
+  depth_ = std::exchange(other.depth_, 0);
 }
 
 void RenderTarget::BindImage() {

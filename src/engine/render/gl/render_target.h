@@ -34,6 +34,9 @@ class RenderTarget {
   int samples() const { return samples_; }
   bool top_down() const { return top_down_; }
   bool has_depth() const { return depth_ != 0; }
+  /// Takes `other`'s depth buffer, of an image of the same size, which is left with none: two images drawn in turns
+  /// need only one.
+  void TakeDepth(RenderTarget& other);
   /// The texture that a top-down image is, 0 for any other.
   GLuint texture() const { return color_texture_; }
   /// Where the pixels of `box`, counted from the bottom left of the picture, lie in the image.
