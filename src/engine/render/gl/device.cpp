@@ -364,6 +364,10 @@ RenderTarget& Device::Draw(const FrameBuilder& frame, glm::ivec2 size, bool smoo
   const bool inParts = is_software_ && drawn_ != 0 && !readsImage && backdropPrint == drawn_backdrop_ &&
                        DamageGrid::Changed(frame.damage(), drawn_damage_, kMostRegions, kMostChangedShare, regions_) &&
                        FewEnoughTriangles(frame.batches(), regions_);
+  // All that the device was asked to do before this frame, the showing of the last one included, lies before this
+  // fence: the spare image's last use with it. It is asked for only while the spare is in use.
+  if (drawn_fence_) glDeleteSync(std::exchange(drawn_fence_, nullptr));
+  if (spare_ || lays_ahead_) drawn_fence_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   // A frame drawn whole over the backdrop that the spare image holds already is drawn there: it needs no copy of it.
   const bool laidAhead = !inParts && backdrop && spare_ && spare_backdrop_ == backdropPrint &&
                          BackdropHolds(*backdrop, size, backdropPrint) && frame.passes().front().backdrop &&
@@ -823,23 +827,23 @@ void Device::LayBackdropAhead(const FrameBuilder& frame, std::uint64_t backdropP
   const bool wanted = backdropPrint != 0 && maker_ && is_software_ && HasMeshes(frame.batches()) &&
                       frame.passes().front().backdrop && target_->samples() == 0 && target_->texture() &&
                       backdrop_->texture();
+  lays_ahead_ = wanted;
   if (!wanted) {
     // A room left for a screen without meshes lets the spare go.
     if (spare_ && ++frames_without_spare_ >= kFramesTheSpareWaits) {
       spare_.reset();
       spare_backdrop_ = 0;
     }
-    if (!spare_) return;
-  } else {
-    frames_without_spare_ = 0;
+    return;
   }
-  // The spare held the frame before the last one, or an earlier one: the device must have done all that it was
-  // asked to up to the end of the last frame drawn. A fence at the end of each frame tells, and flushes the frame as
-  // its showing would.
-  const bool spareFree = !spare_ || (drawn_fence_ && glClientWaitSync(drawn_fence_, 0, 0) != GL_TIMEOUT_EXPIRED);
-  if (drawn_fence_) glDeleteSync(drawn_fence_);
-  drawn_fence_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-  if (!wanted || spare_backdrop_ == backdropPrint || !spareFree) return;
+  frames_without_spare_ = 0;
+  if (spare_backdrop_ == backdropPrint) return;
+  // The spare held an earlier frame, which may still be read for the window: all that the device was asked to do
+  // before this frame must be done.
+  if (spare_) {
+    const GLenum done = drawn_fence_ ? glClientWaitSync(drawn_fence_, 0, 0) : GL_TIMEOUT_EXPIRED;
+    if (done != GL_ALREADY_SIGNALED && done != GL_CONDITION_SATISFIED) return;
+  }
   const glm::ivec2 size = target_->size();
   if (!spare_ || spare_->size() != size) {
     // It takes the depth buffer of the image that it follows.

@@ -148,8 +148,10 @@ class Device {
   /// Frames drawn with no backdrop to lay ahead, up to `kFramesTheSpareWaits`, after which the spare goes.
   int frames_without_spare_ = 0;
   static constexpr int kFramesTheSpareWaits = 120;
-  /// Passed once the device has done all that it was asked to up to the end of the last frame of meshes.
+  /// Passed once the device has done all that it was asked to before the frame being drawn, or last drawn.
   GLsync drawn_fence_ = nullptr;
+  /// Whether the last frame drawn laid its backdrop ahead, or would have.
+  bool lays_ahead_ = false;
   std::optional<RenderTarget> backdrop_;
   /// What the backdrop's picture holds, 0 for nothing known.
   std::uint64_t backdrop_drawn_ = 0;
