@@ -162,46 +162,50 @@ void DamageGrid::TightParts(const DamageGrid& now, const DamageGrid& before, con
   for (const Marked& mark : before.marks_) {
     if (!reach(mark).empty()) beforeIn.push_back(&mark);
   }
-  const auto keyOf = [](const Marked* mark) {
-    FrameHash hash;
-    hash.Add(mark->seen);
-    hash.Add(mark->print);
-    return hash.value();
+  const auto keysOf = [](const std::vector<const Marked*>& marks) {
+    std::vector<std::uint64_t> keys;
+    keys.reserve(marks.size());
+    for (const Marked* mark : marks) {
+      FrameHash hash;
+      hash.Add(mark->seen);
+      hash.Add(mark->print);
+      keys.push_back(hash.value());
+    }
+    return keys;
   };
-  const auto keys = [&](const std::vector<const Marked*>& marks) {
-    std::vector<std::uint64_t> sorted;
-    for (const Marked* mark : marks) sorted.push_back(keyOf(mark));
-    std::ranges::sort(sorted);
-    return sorted;
+  const std::vector<std::uint64_t> nowKeys = keysOf(nowIn), beforeKeys = keysOf(beforeIn);
+  const auto sorted = [](std::vector<std::uint64_t> keys) {
+    std::ranges::sort(keys);
+    return keys;
   };
-  const std::vector<std::uint64_t> nowKeys = keys(nowIn), beforeKeys = keys(beforeIn);
+  const std::vector<std::uint64_t> nowSorted = sorted(nowKeys), beforeSorted = sorted(beforeKeys);
   // A mark differs where the other frame has it fewer or more times: both copies of one drawn twice differ.
-  const auto count = [](const std::vector<std::uint64_t>& sorted, std::uint64_t key) {
-    const auto [from, to] = std::ranges::equal_range(sorted, key);
+  const auto count = [](const std::vector<std::uint64_t>& keys, std::uint64_t key) {
+    const auto [from, to] = std::ranges::equal_range(keys, key);
     return to - from;
   };
   std::vector<char> nowDiffers(nowIn.size()), beforeDiffers(beforeIn.size());
   std::vector<Rect> boxes;
-  const auto differing = [&](const std::vector<const Marked*>& these, const std::vector<std::uint64_t>& theirs,
-                             const std::vector<std::uint64_t>& others, std::vector<char>& differs) {
+  const auto differing = [&](const std::vector<const Marked*>& these, const std::vector<std::uint64_t>& keys,
+                             const std::vector<std::uint64_t>& theirs, const std::vector<std::uint64_t>& others,
+                             std::vector<char>& differs) {
     for (std::size_t i = 0; i < these.size(); ++i) {
-      const std::uint64_t key = keyOf(these[i]);
-      differs[i] = count(theirs, key) != count(others, key);
+      differs[i] = count(theirs, keys[i]) != count(others, keys[i]);
       if (!differs[i]) continue;
       // In whole logical pixels, which a window's pixels round to within the mark's reach.
       const Rect box = reach(*these[i]);
       boxes.push_back(Rect{glm::floor(box.min), glm::ceil(box.max)}.Intersection(region));
     }
   };
-  differing(nowIn, nowKeys, beforeKeys, nowDiffers);
-  differing(beforeIn, beforeKeys, nowKeys, beforeDiffers);
+  differing(nowIn, nowKeys, nowSorted, beforeSorted, nowDiffers);
+  differing(beforeIn, beforeKeys, beforeSorted, nowSorted, beforeDiffers);
   if (boxes.empty()) return parts.assign(1, region);
   // Outside the boxes, the same marks draw in the same order, or the region is drawn whole.
   std::size_t b = 0;
   for (std::size_t a = 0; a < nowIn.size(); ++a) {
     if (nowDiffers[a]) continue;
     while (b < beforeIn.size() && beforeDiffers[b]) ++b;
-    if (b == beforeIn.size() || keyOf(nowIn[a]) != keyOf(beforeIn[b])) return parts.assign(1, region);
+    if (b == beforeIn.size() || nowKeys[a] != beforeKeys[b]) return parts.assign(1, region);
     ++b;
   }
   while (b < beforeIn.size() && beforeDiffers[b]) ++b;
