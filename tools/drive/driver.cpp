@@ -437,7 +437,12 @@ void Driver::Do(const Step& step) {
       over("the nodes", mark_->nodes, now.nodes, 10);
       over("the tasks", mark_->tasks, now.tasks, 10);
       over("the textures", mark_->textures, now.textures, 10);
+#ifndef ZUVI_DRIVE_ASAN
+      // The sanitizers make every step several times slower, so a room is at another moment at each count than in a
+      // plain build, with other pictures decoded on the heap for what comes in: only a plain build judges the heap.
+      // The counts above are judged in both.
       over("the heap (MB)", mark_->heapMegabytes, now.heapMegabytes, 0);
+#endif
     } else {
       Fail("write counts level PERCENT, counts peak MEGABYTES or counts frame MILLISECONDS");
     }
