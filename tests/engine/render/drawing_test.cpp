@@ -28,6 +28,7 @@
 #include "engine/render/texture_preparation.h"
 #include "engine/render/window.h"
 #include "engine/scene/world.h"
+#include "tests/engine/render/rounding.h"
 #include "tests/engine/render/shutter.h"
 #include "tests/support/logged_errors.h"
 
@@ -133,6 +134,8 @@ class Drawing : public testing::Test {
   struct Difference {
     int pixels = 0;
     int most = 0;
+    /// Those that differ by more than the rounding of a part.
+    int beyond = 0;
   };
   Difference FromUncached(CachedLayer& layer) {
     layer.SetEnabled(false);
@@ -145,6 +148,7 @@ class Drawing : public testing::Test {
         most = std::max(most, std::abs(int{drawn.pixels[channel]} - int{image_.pixels[channel]}));
       }
       difference.pixels += most > 0;
+      difference.beyond += most > kPartRounding;
       difference.most = std::max(difference.most, most);
     }
     return difference;
@@ -715,7 +719,7 @@ TEST_F(Drawing, ABackdropUnderAMovingCameraIsDrawnWithTheFrameAndKeptForItsRest)
     EXPECT_EQ(window_.stats().backdrops, 0);
     // A window of its own sees the camera first there, and paints the picture for it.
     Window painted({.offscreen = true});
-    EXPECT_TRUE(image_.pixels == painted.Capture(world_).pixels) << place.x;
+    EXPECT_LE(MostApart(image_, painted.Capture(world_)), kPartRounding) << place.x;
     EXPECT_EQ(painted.stats().backdrops, 1);
   }
   Capture();
@@ -767,11 +771,12 @@ TEST_F(Drawing, ALargeSpriteUnderACameraFillsOnlyTheOutlineOfWhatItShows) {
     EXPECT_LE(window_.stats().triangles, 8);
     int differ = 0, most = 0;
     for (std::size_t i = 0; i < image_.pixels.size(); ++i) {
-      differ += image_.pixels[i] != drawnWhole.pixels[i];
+      differ += std::abs(image_.pixels[i] - drawnWhole.pixels[i]) > 1;
       most = std::max(most, std::abs(image_.pixels[i] - drawnWhole.pixels[i]));
     }
-    // Its triangles interpolate the picture's places a rounding apart from the quad's two, here and there.
-    EXPECT_LE(most, 1) << flipped;
+    // Its triangles interpolate the picture's places a rounding apart from the quad's two, here and there, and the
+    // quad alone is filled eight bits a channel.
+    EXPECT_LE(most, kPartRounding) << flipped;
     EXPECT_LT(differ, 100) << flipped;
   }
   // Drawn over a few pixels, the outline's corners would cost more than the clear pixels left out.
@@ -841,7 +846,7 @@ TEST_F(Drawing, AVeilOverTheBackdropIsLaidIntoItAndWhatSwimsUnderItLooksAsIfDraw
   EXPECT_TRUE(Shows({1000, 200}, kRed));
   veil.SetEnabled(false);
   Window alone({.offscreen = true});
-  EXPECT_LE(apart(image_, alone.Capture(world_)), 1) << "it looks as if drawn over them";
+  EXPECT_LE(apart(image_, alone.Capture(world_)), kPartRounding) << "it looks as if drawn over them";
   EXPECT_EQ(alone.stats().drawCalls, drawCalls + 1) << "the veil is laid, not drawn";
 }
 
@@ -962,7 +967,7 @@ TEST_F(Drawing, AFrameDrawsAgainOnlyWhereItChangedAndLooksAsIfDrawnWhole) {
   veil.size = Vec2(1280, 720);
   veil.SetColor({1, 1, 1, 0.25f});
   Window whole{{.offscreen = true}};
-  const auto looksWhole = [&] { return image_.pixels == whole.Capture(world_).pixels; };
+  const auto looksWhole = [&] { return MostApart(image_, whole.Capture(world_)) <= kPartRounding; };
 
   Capture();
   EXPECT_EQ(window_.stats().regions, 0);
@@ -1086,7 +1091,7 @@ TEST_F(Drawing, ACachedLayerLooksAsItsShapesWouldAloneAndMovesAsAWhole) {
     EXPECT_EQ(window_.stats().regions, 1);
     EXPECT_EQ(picture(), composed);
     const Difference difference = fromUncached();
-    EXPECT_LE(difference.most, 1) << at.x;
+    EXPECT_LE(difference.most, kPartRounding) << at.x;
   }
   // As it breathes, its picture grows with it, smoothed where its shapes' edges fall between pixels.
   for (const float scale : {1.01f, 1.02f, 1.01f}) {
@@ -1095,16 +1100,16 @@ TEST_F(Drawing, ACachedLayerLooksAsItsShapesWouldAloneAndMovesAsAWhole) {
     EXPECT_EQ(picture(), composed) << scale;
     EXPECT_TRUE(Shows({320, 320}, {0.4f, 0.82f, 0.58f})) << scale;
     const Difference difference = fromUncached();
-    EXPECT_LT(difference.pixels, 4 * 200 * 5) << scale;
+    EXPECT_LT(difference.beyond, 4 * 200 * 5) << scale;
   }
   // At rest it is composed again where it stands.
   Capture();
   EXPECT_NE(picture(), composed);
-  EXPECT_LE(fromUncached().most, 1);
+  EXPECT_LE(fromUncached().most, kPartRounding);
   // A change inside it composes it again.
   glow.SetColor({1, 1, 1, 0.2f});
   Capture();
-  EXPECT_LE(fromUncached().most, 1);
+  EXPECT_LE(fromUncached().most, kPartRounding);
   EXPECT_TRUE(Shows({340, 340}, {0.2f, 0.66f, 0.54f}));
 
   // Where the atlas has no room left, a group is drawn as usual: two that cover the screen do not both fit.
@@ -1155,7 +1160,7 @@ TEST_F(Drawing, AGroupPartedByWhatMovesInItLooksAsItsShapesWouldAndHidesWhatLies
   Capture();
   const std::vector<std::uint64_t> composed = pictures();
   ASSERT_EQ(composed.size(), 2);
-  EXPECT_LE(fromUncached(), 1);
+  EXPECT_LE(fromUncached(), kPartRounding);
   struct Change {
     const char* what;
     std::function<void()> make;
@@ -1174,7 +1179,7 @@ TEST_F(Drawing, AGroupPartedByWhatMovesInItLooksAsItsShapesWouldAndHidesWhatLies
     EXPECT_EQ(window_.stats().drawCalls > 0, change.drawn);
     EXPECT_EQ(pictures(), composed);
     EXPECT_TRUE(hides);
-    EXPECT_LE(fromUncached(), 1);
+    EXPECT_LE(fromUncached(), kPartRounding);
   }
   // As the tile breathes, its still pictures grow with it and go on hiding what lies under its back.
   for (const float scale : {1.01f, 1.02f, 1.01f}) {
@@ -1196,7 +1201,7 @@ TEST_F(Drawing, AGroupPartedByWhatMovesInItLooksAsItsShapesWouldAndHidesWhatLies
   Capture();
   Capture();
   EXPECT_EQ(pictures().size(), 1);
-  EXPECT_LE(fromUncached(), 1);
+  EXPECT_LE(fromUncached(), kPartRounding);
 }
 
 TEST_F(Drawing, WhatOpaqueShapesHideAndClearTexelsShowIsNeitherDrawnAgainNorDrawn) {
@@ -1735,7 +1740,7 @@ TEST_F(Drawing, AGlyphPageGrowsAheadAndTheFrameThatFirstDrawsTheGrownPageCopiesN
       EXPECT_EQ(height, heights[heights.size() - 2] * 2);
       EXPECT_EQ(window_.stats().uploads, 0) << "the page of " << height << " rows was there";
       Capture();
-      EXPECT_TRUE(image_.pixels == Window({.offscreen = true}).Capture(world_).pixels) << "it looks the same";
+      EXPECT_LE(MostApart(image_, Window({.offscreen = true}).Capture(world_)), kPartRounding) << "it looks the same";
     }
   }
   EXPECT_EQ(heights.size(), 3u);
@@ -2009,7 +2014,7 @@ TEST_F(Drawing, APagePreparedInBandsIsDecodedOnlyAFewBandsAheadOfItsCopy) {
   EXPECT_EQ(window_.stats().uploads, 0);
   EXPECT_EQ(Texture::DecodedWhenAsked(), askedBefore);
   EXPECT_EQ(wholeDecodes, 0);
-  EXPECT_TRUE(image_.pixels == Window({.offscreen = true}).Capture(world_).pixels);
+  EXPECT_LE(MostApart(image_, Window({.offscreen = true}).Capture(world_)), kPartRounding);
 }
 
 // A page that the device holds would be decoded for nothing, and its pixels would stay in memory with no frame to
@@ -2068,7 +2073,9 @@ TEST_F(Drawing, APreparedPageIsOnTheDeviceBeforeItsFirstDrawAndADownloadIsNot) {
   const auto pictureOf = [](const std::shared_ptr<Texture>& page) {
     return Picture({.texture = page, .width = kWidth, .height = kHeight, .size = Vec2(kWidth, kHeight)});
   };
-  const auto looksAsIfUploadedNow = [&] { return image_.pixels == Window({.offscreen = true}).Capture(world_).pixels; };
+  const auto looksAsIfUploadedNow = [&] {
+    return MostApart(image_, Window({.offscreen = true}).Capture(world_)) <= kPartRounding;
+  };
   Node& canvas = NewCanvas();
   Square(canvas, {100, 100, 0}, Plain(kGreen), 20);
   Capture();
@@ -2152,7 +2159,9 @@ TEST_F(Drawing, APreparedPageIsOnTheDeviceBeforeItsFirstDrawAndADownloadIsNot) {
 TEST_F(Drawing, APageListedToGrowFromSmallAsItArrivesComesWithItsSmallerCopy) {
   static constexpr int kWidth = 1024, kHeight = 512;
   const auto atOnce = [](std::function<void()> job) { job(); };
-  const auto looksAsIfUploadedNow = [&] { return image_.pixels == Window({.offscreen = true}).Capture(world_).pixels; };
+  const auto looksAsIfUploadedNow = [&] {
+    return MostApart(image_, Window({.offscreen = true}).Capture(world_)) <= kPartRounding;
+  };
   Node& canvas = NewCanvas();
   Square(canvas, {100, 100, 0}, Plain(kGreen), 20);
   Capture();
@@ -2230,7 +2239,9 @@ TEST_F(Drawing, APageListedToGrowFromSmallAsItArrivesComesWithItsSmallerCopy) {
 TEST_F(Drawing, APageListedToGrowThatIsFirstDrawnAtItsSizeComesWithItsSmallerCopy) {
   // Larger than what the device makes ready ahead in one frame.
   static constexpr int kWidth = 2048, kHeight = 1024;
-  const auto looksAsIfUploadedNow = [&] { return image_.pixels == Window({.offscreen = true}).Capture(world_).pixels; };
+  const auto looksAsIfUploadedNow = [&] {
+    return MostApart(image_, Window({.offscreen = true}).Capture(world_)) <= kPartRounding;
+  };
   Node& canvas = NewCanvas();
   const auto page = std::make_shared<Texture>("stripes", kWidth, kHeight, [] {
     Bitmap bitmap = Bitmap::Filled(kWidth, kHeight, kRed);

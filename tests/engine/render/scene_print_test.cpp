@@ -16,6 +16,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "tests/engine/render/rounding.h"
 #include "tests/support/logged_errors.h"
 
 namespace ZUVI {
@@ -134,7 +135,7 @@ TEST_F(AtRest, FramesKeptAndBuiltShowWhatAFreshWindowShows) {
   const auto same = [&](const char* when) {
     const Bitmap shown = window.Capture(world_);
     const Bitmap fresh = Window({.offscreen = true}).Capture(world_);
-    EXPECT_EQ(shown.pixels, fresh.pixels) << when;
+    EXPECT_LE(MostApart(shown, fresh), kPartRounding) << when;
   };
   same("at first");
   // A slow fade, a level of 255 at most in each frame and often less, with frames between in which nothing moves.

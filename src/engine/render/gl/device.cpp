@@ -320,6 +320,7 @@ Device::Device(TextureMaker* maker) : maker_(maker) {
   const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   is_software_ = Contains(renderer, "llvmpipe") || Contains(renderer, "softpipe");
   textures_.SetSoftware(is_software_);
+  SetTexelsBlueFirst(is_software_ && epoxy_has_gl_extension("GL_EXT_texture_format_BGRA8888"));
   textures_.SetMaker(maker);
   glGetIntegerv(GL_MAX_SAMPLES, &smooth_samples_);
   smooth_samples_ = std::min(smooth_samples_, 4);
@@ -377,6 +378,8 @@ RenderTarget& Device::Draw(const FrameBuilder& frame, glm::ivec2 size, bool smoo
     target_->TakeDepth(*spare_);
     spare_backdrop_ = 0;
   }
+  // Flat shapes alone test no depth: without it, the software renderer fills their upright quads by its cheaper way.
+  target_->UseDepth(HasMeshes(frame.batches()));
   drawn_over_ = inParts ? drawn_ : 0;
   drawn_ = fingerprint;
   drawn_damage_ = frame.damage();
@@ -724,8 +727,12 @@ void Device::DrawShapes(const View& view, const Batch& batch, std::size_t number
     textures_.Bind(light->texture.get(), light->shrunk);
     glActiveTexture(GL_TEXTURE0);
   }
-  const GLuint program =
-      shaders_.Shapes(batch.kind == Batch::Kind::GreyShapes, light != nullptr, veil != nullptr, joined.flat);
+  const bool grey = batch.kind == Batch::Kind::GreyShapes;
+  // Only a page drawn small reads its smaller levels: the atlas of layers and the snapshot have none.
+  const bool levelled = batch.shrunk && batch.kind != Batch::Kind::Layers && batch.kind != Batch::Kind::Refraction;
+  const GLuint program = !grey && !light && !veil && !joined.flat && !levelled
+                             ? shaders_.ShapesAtFullSize()
+                             : shaders_.Shapes(grey, light != nullptr, veil != nullptr, joined.flat);
   Use(program, view);
   if (veil) {
     SetUniform(program, "veilFrom", veil->from);

@@ -38,6 +38,7 @@ RenderTarget::RenderTarget(glm::ivec2 size, int samples, bool topDown, bool dept
 
 RenderTarget::~RenderTarget() {
   glDeleteFramebuffers(1, &framebuffer_);
+  glDeleteFramebuffers(1, &flat_framebuffer_);
   glDeleteFramebuffers(1, &snapshot_framebuffer_);
   glDeleteRenderbuffers(1, &color_);
   glDeleteTextures(1, &color_texture_);
@@ -50,8 +51,20 @@ PixelBox RenderTarget::Stored(const PixelBox& box) const {
   return {{box.from.x, size_.y - box.to.y}, {box.to.x, size_.y - box.from.y}};
 }
 
+void RenderTarget::UseDepth(bool depth) {
+  flat_ = !depth && depth_ != 0;
+  if (!flat_ || flat_framebuffer_) return;
+  glGenFramebuffers(1, &flat_framebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, flat_framebuffer_);
+  if (color_texture_) {
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_texture_, 0);
+  } else {
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
+  }
+}
+
 void RenderTarget::BindForDrawing() const {
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer());
   glViewport(0, 0, size_.x, size_.y);
 }
 
@@ -66,14 +79,20 @@ void RenderTarget::Snapshot() {
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     } else {
-      snapshot_ = MakeGlTexture(size_.x, size_.y, 1);
+      // Of the image's own format: a smoothed image is resolved into it, which takes no other.
+      glGenTextures(1, &snapshot_);
+      glBindTexture(GL_TEXTURE_2D, snapshot_);
+      glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size_.x, size_.y);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
     glGenFramebuffers(1, &snapshot_framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, snapshot_framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, snapshot_, 0);
   }
   glDisable(GL_SCISSOR_TEST);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, snapshot_framebuffer_);
   glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
@@ -85,8 +104,8 @@ void RenderTarget::BindSnapshot() {
 }
 
 void RenderTarget::CopyTo(const RenderTarget& other, const PixelBox& box) const {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.framebuffer_);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.framebuffer());
   glBlitFramebuffer(box.from.x, box.from.y, box.to.x, box.to.y, box.from.x, box.from.y, box.to.x, box.to.y,
                     GL_COLOR_BUFFER_BIT, GL_NEAREST);
   other.BindForDrawing();
@@ -99,6 +118,7 @@ void RenderTarget::TakeDepth(RenderTarget& other) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, other.depth_);
   depth_ = std::exchange(other.depth_, 0);
+  other.flat_ = false;
 }
 
 void RenderTarget::BindImage() {
@@ -110,7 +130,7 @@ void RenderTarget::BindImage() {
 
 void RenderTarget::BindForReading() {
   if (samples_ > 0) Snapshot();
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, samples_ > 0 ? snapshot_framebuffer_ : framebuffer_);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, samples_ > 0 ? snapshot_framebuffer_ : framebuffer());
 }
 
 void RenderTarget::ShowParts(std::span<const PixelBox> parts, glm::ivec2 origin) {

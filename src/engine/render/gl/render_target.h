@@ -34,6 +34,10 @@ class RenderTarget {
   int samples() const { return samples_; }
   bool top_down() const { return top_down_; }
   bool has_depth() const { return depth_ != 0; }
+  /// Whether what is drawn next may test its depth. Without it the image is drawn through a second framebuffer over
+  /// the same colour and none of its depth, which lets the software renderer fill upright quads on its cheaper path;
+  /// choosing is free once both exist.
+  void UseDepth(bool depth);
   /// Takes `other`'s depth buffer, of an image of the same size, which is left with none: two images drawn in turns
   /// need only one.
   void TakeDepth(RenderTarget& other);
@@ -60,11 +64,16 @@ class RenderTarget {
  private:
   void Snapshot();
   void BindForReading();
+  /// The framebuffer that the image is drawn through and read from now.
+  GLuint framebuffer() const { return flat_ ? flat_framebuffer_ : framebuffer_; }
 
   glm::ivec2 size_;
   int samples_;
   bool top_down_ = false;
   GLuint framebuffer_ = 0;
+  /// Over the same colour and no depth, made when first asked for; `flat_` while it is the one in use.
+  GLuint flat_framebuffer_ = 0;
+  bool flat_ = false;
   GLuint color_ = 0;
   /// A top-down image's colour is a texture: only textures take that order of channels.
   GLuint color_texture_ = 0;

@@ -13,8 +13,10 @@ uniform mat4 viewProjection;
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
-out vec2 vUv;
+// The colour first: the software renderer's cheaper fill reads the picture's coordinates from the other varying only
+// in this order.
 SHADE out vec4 vColor;
+out vec2 vUv;
 #if ADDED
 layout(location = 3) in vec2 addedUv;
 layout(location = 4) in vec4 addedColor;
@@ -44,7 +46,12 @@ void main() {
 })";
 
 constexpr const char* kShapeFragment = R"(
+#if LEVELLED
 uniform sampler2D picture;
+#else
+// Read at full precision: the conversions of a lower one keep the software renderer off its cheaper path.
+uniform highp sampler2D picture;
+#endif
 in vec2 vUv;
 SHADE in vec4 vColor;
 #if ADDED
@@ -64,8 +71,14 @@ in vec2 vVeilUv;
 #endif
 out vec4 pixel;
 void main() {
+#if LEVELLED
   // The bias keeps the full-size picture in use until it is drawn at less than half its size.
   pixel = texture(picture, vUv, -0.55) * vColor;
+#else
+  // Read at its first level alone, where the bias changes nothing: unbiased, the software renderer fills an upright
+  // quad of this on its cheaper path.
+  pixel = texture(picture, vUv) * vColor;
+#endif
 #if ADDED
   // Light added over the same quad, as it would be drawn after it: with no alpha, it only adds to the colour.
   pixel += texture(added, vAddedUv, -0.55) * vAddedColor;
@@ -279,11 +292,20 @@ GLuint Shaders::Shapes(bool grey, bool added, bool veiled, bool flat) {
   if (!program) {
     // A colour that is the same at every corner is handed to the pixels as it is, not interpolated for each.
     program = Link(fmt::format("#define GREY {:d}\n#define ADDED {:d}\n#define VEILED {:d}\n#define FLAT {:d}\n"
-                               "#define SHADE{}\n",
+                               "#define SHADE{}\n#define LEVELLED 1\n",
                                grey, added, veiled, flat, flat ? " flat" : ""),
                    kShapeVertex, kShapeFragment);
   }
   return program;
+}
+
+GLuint Shaders::ShapesAtFullSize() {
+  if (!shapes_at_full_size_) {
+    shapes_at_full_size_ =
+        Link("#define GREY 0\n#define ADDED 0\n#define VEILED 0\n#define FLAT 0\n#define SHADE\n#define LEVELLED 0\n",
+             kShapeVertex, kShapeFragment);
+  }
+  return shapes_at_full_size_;
 }
 
 GLuint Shaders::PlainCopy() {

@@ -21,6 +21,9 @@ class Shaders {
   /// `position * veilFrom.xy + veilFrom.zw` of it. With `flat`, the shape has one colour at all its corners, as has
   /// the light, whose uv are then the shape's: the light's own uv are not read.
   GLuint Shapes(bool grey, bool added = false, bool veiled = false, bool flat = false);
+  /// As `Shapes(false)`, for a picture whose smaller levels are not in use: it draws the same pixels, and the software
+  /// renderer fills its upright quads on a cheaper path, eight bits a channel.
+  GLuint ShapesAtFullSize();
   /// Its attributes are the members of `MeshVertex` and then of `MeshInstance`, in order. `parallel` is for a view
   /// along parallel rays, whose `eye` uniform is a direction. With `oneLook`, every copy of a draw has the tint and
   /// glow colour of the uniforms `drawTint` and `drawEmission`, and those of `MeshInstance` are not read.
@@ -32,6 +35,7 @@ class Shaders {
 
  private:
   std::array<GLuint, 16> shapes_{};
+  GLuint shapes_at_full_size_ = 0;
   std::array<GLuint, 16> meshes_{};
   GLuint plain_copy_ = 0;
 };

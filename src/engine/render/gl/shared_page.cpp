@@ -7,6 +7,7 @@
 
 #include "base/log.h"
 #include "engine/render/decoding_thread.h"
+#include "engine/render/gl/texture_cache.h"
 
 namespace ZUVI {
 namespace {
@@ -216,8 +217,8 @@ std::uint32_t SharedPage::Write(std::uint32_t since, int levels) const {
     }
     for (int level = 0; level < std::min(levels, kLevels); ++level) {
       const Bitmap& pixels = (*decoded)[static_cast<std::size_t>(level)];
-      glTexSubImage2D(GL_TEXTURE_2D, level, spot.place.x >> level, spot.place.y >> level, pixels.width, pixels.height,
-                      GL_RGBA, GL_UNSIGNED_BYTE, pixels.pixels.data());
+      WriteTexels(level, spot.place.x >> level, spot.place.y >> level, pixels.width, pixels.height,
+                  pixels.pixels.data());
     }
     coverage_.Place(decoded->front(), spot.place);
   }

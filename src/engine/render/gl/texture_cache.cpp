@@ -2,8 +2,10 @@
 
 #include <malloc.h>
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <chrono>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -29,13 +31,66 @@ constexpr int kLongestWaitDoublings = 2;
 constexpr std::size_t kAheadTexelsAFrame = std::size_t{1} << 20;
 constexpr std::size_t kSmallerTexelCost = 8;
 
+/// Set before the device makes a texture, read by the maker's thread as well.
+std::atomic<bool> blue_first{false};
+
+/// Turns `count` texels from red first to blue first, or back.
+void SwapRedAndBlue(std::uint8_t* pixels, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    std::uint32_t texel = 0;
+    std::memcpy(&texel, pixels + 4 * i, 4);
+    texel = (texel & 0xff00ff00u) | ((texel >> 16) & 0xffu) | ((texel & 0xffu) << 16);
+    std::memcpy(pixels + 4 * i, &texel, 4);
+  }
+}
+
 }  // namespace
+
+bool TexelsBlueFirst() { return blue_first.load(std::memory_order_relaxed); }
+
+void SetTexelsBlueFirst(bool blueFirst) { blue_first.store(blueFirst, std::memory_order_relaxed); }
+
+void WriteTexels(int level, int x, int y, int width, int height, const std::uint8_t* pixels) {
+  if (!TexelsBlueFirst()) {
+    glTexSubImage2D(GL_TEXTURE_2D, level, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    return;
+  }
+  // A band at a time, so that a large page is never held twice over.
+  constexpr std::size_t kBandTexels = std::size_t{1} << 16;
+  thread_local std::vector<std::uint8_t> swapped;
+  const int rows = std::max(1, static_cast<int>(kBandTexels / static_cast<std::size_t>(std::max(width, 1))));
+  const std::size_t row = static_cast<std::size_t>(width) * 4;
+  for (int top = 0; top < height; top += rows) {
+    const int count = std::min(rows, height - top);
+    swapped.assign(pixels + top * row, pixels + (top + count) * row);
+    SwapRedAndBlue(swapped.data(), static_cast<std::size_t>(width) * count);
+    glTexSubImage2D(GL_TEXTURE_2D, level, x, y + top, width, count, GL_BGRA_EXT, GL_UNSIGNED_BYTE, swapped.data());
+  }
+}
+
+void WriteTexelsOnce(int level, int x, int y, int width, int height, std::uint8_t* pixels) {
+  if (!TexelsBlueFirst()) {
+    glTexSubImage2D(GL_TEXTURE_2D, level, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    return;
+  }
+  SwapRedAndBlue(pixels, static_cast<std::size_t>(width) * height);
+  glTexSubImage2D(GL_TEXTURE_2D, level, x, y, width, height, GL_BGRA_EXT, GL_UNSIGNED_BYTE, pixels);
+}
 
 GLuint MakeGlTexture(int width, int height, int levels) {
   GLuint name = 0;
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
-  glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
+  if (TexelsBlueFirst()) {
+    // ES 3.0 takes that order only unsized, level by level.
+    for (int level = 0; level < levels; ++level) {
+      glTexImage2D(GL_TEXTURE_2D, level, GL_BGRA_EXT, std::max(1, width >> level), std::max(1, height >> level), 0,
+                   GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+  } else {
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -150,15 +205,14 @@ void TextureCache::Upload(const Texture& texture, Copy& copy, bool shrunk) {
   if (texture.DecodesInBands()) {
     // Decoded in the frame: a band at a time, so that the page is never whole in memory beside its copy here.
     texture.PixelsInBands(kBandRows, [](const Bitmap& band, int top) {
-      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, band.width, band.height, GL_RGBA, GL_UNSIGNED_BYTE, band.pixels.data());
+      WriteTexels(0, 0, top, band.width, band.height, band.pixels.data());
     });
     decoded_uploaded_ = true;
   } else if (texture.source_) {
     UploadDecoded(texture.Pixels());
     decoded_uploaded_ = true;
   } else {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width(), texture.height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                    texture.kept_.pixels.data());
+    WriteTexels(0, 0, 0, texture.width(), texture.height(), texture.kept_.pixels.data());
   }
   if (levels > 1) {
     glGenerateMipmap(GL_TEXTURE_2D);
@@ -224,7 +278,7 @@ void TextureCache::UploadRows(Bitmap& decoded, int first, int count) {
   for (int top = first; top < first + count; top += kBandRows) {
     const int rows = std::min(kBandRows, first + count - top);
     std::uint8_t* const band = decoded.pixels.data() + static_cast<std::ptrdiff_t>(top) * row;
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, decoded.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band);
+    WriteTexelsOnce(0, 0, top, decoded.width, rows, band);
     ForgetPages(band, static_cast<std::size_t>(rows) * row);
   }
 }
@@ -235,8 +289,8 @@ void TextureCache::Refresh(const Texture& texture, Copy& copy) {
   for (auto from = std::ranges::find_if(rows, isNew); from != rows.end();) {
     const auto to = std::find_if_not(from, rows.end(), isNew);
     const auto top = static_cast<int>(from - rows.begin());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture.width(), static_cast<int>(to - from), GL_RGBA, GL_UNSIGNED_BYTE,
-                    texture.kept_.pixels.data() + top * texture.width() * 4);
+    WriteTexels(0, 0, top, texture.width(), static_cast<int>(to - from),
+                texture.kept_.pixels.data() + top * texture.width() * 4);
     from = std::find_if(to, rows.end(), isNew);
   }
   copy.version = texture.version_;
@@ -453,16 +507,15 @@ bool TextureCache::ContinueAhead(std::size_t budget) {
       WaitForCopy();
     } else if (ahead.keeps_pixels) {
       glBindTexture(GL_TEXTURE_2D, ahead.name);
-      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, ahead.rows, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                      texture->kept_.pixels.data() + static_cast<std::ptrdiff_t>(ahead.rows) * width * 4);
+      WriteTexels(0, 0, ahead.rows, width, rows,
+                  texture->kept_.pixels.data() + static_cast<std::ptrdiff_t>(ahead.rows) * width * 4);
     } else if (ahead.in_bands) {
       // As many bands as are decoded, up to the budget; all of them where the page is wanted now.
       glBindTexture(GL_TEXTURE_2D, ahead.name);
       int taken = 0;
       const bool all = texture->TakeBands(budget, budget == std::numeric_limits<std::size_t>::max(),
                                           [&taken](const Bitmap& band, int top) {
-                                            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, band.width, band.height, GL_RGBA,
-                                                            GL_UNSIGNED_BYTE, band.pixels.data());
+                                            WriteTexels(0, 0, top, band.width, band.height, band.pixels.data());
                                             taken += band.height;
                                           });
       // Rows handed on again, clear, after damaged ones count once.

@@ -16,8 +16,17 @@ namespace ZUVI {
 
 class FrameBuilder;
 
-/// Makes a texture with smooth filtering and clamped edges, and leaves it bound.
+/// Makes a texture with smooth filtering and clamped edges, and leaves it bound. It keeps its channels in the order
+/// that `TexelsBlueFirst` says.
 GLuint MakeGlTexture(int width, int height, int levels);
+/// Whether textures keep their channels blue first: on the software renderer, whose cheaper fill of upright quads
+/// reads only that order, where the device takes it. The device says so once, before any texture is made.
+bool TexelsBlueFirst();
+void SetTexelsBlueFirst(bool blueFirst);
+/// Writes texels kept red first, as bitmaps are, into the bound texture, in the order that it keeps them.
+void WriteTexels(int level, int x, int y, int width, int height, const std::uint8_t* pixels);
+/// The same, free to swap the channels of `pixels` where they are: nothing reads them after.
+void WriteTexelsOnce(int level, int x, int y, int width, int height, std::uint8_t* pixels);
 
 class TextureCache {
  public:
