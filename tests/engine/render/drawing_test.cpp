@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <thread>
@@ -234,6 +235,46 @@ TEST_F(Drawing, CanvasesSortFadeAndClip) {
   Capture();
   EXPECT_TRUE(Shows({400, 300}, kBlack));
   EXPECT_TRUE(Shows({100, 100}, kBlue));
+}
+
+// An upright picture drawn at its size, tinted and translucent, is filled by the software renderer's cheaper way, eight
+// bits a channel: each pixel is still its texel times the tint over what lies under it, its channels in their places,
+// drawn whole and drawn in parts alike.
+TEST_F(Drawing, AnUprightPictureAtItsSizeShowsItsTexelsTimesItsTint) {
+  constexpr int kSide = 64;
+  const Bitmap pattern = FinePattern(kSide, kSide);
+  Node& canvas = NewCanvas();
+  Square(canvas, {640, 360, 0}, Plain(kBlue), 800);
+  const Color tint{0.5f, 1, 0.75f, 0.8f};
+  Square(canvas, {300, 300, 0}, Picture::FromBitmap(pattern), kSide).SetColor(tint);
+  Sprite& mover = Square(canvas, {900, 500, 0}, Plain(kRed), 20);
+  const auto mostOff = [&] {
+    int most = 0;
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) {
+        const std::uint8_t* const texel = pattern.pixels.data() + (static_cast<std::size_t>(y) * kSide + x) * 4;
+        const std::uint8_t* const seen =
+            image_.pixels.data() + (static_cast<std::size_t>(kScreenHeight - 332 + y) * image_.width + 268 + x) * 4;
+        const float under[] = {0, 0, 1};
+        const float tints[] = {tint.r, tint.g, tint.b};
+        for (int channel = 0; channel < 3; ++channel) {
+          const float wanted = texel[channel] * tints[channel] * tint.a + 255 * under[channel] * (1 - tint.a);
+          most = std::max(most, static_cast<int>(std::lround(std::abs(seen[channel] - wanted))));
+        }
+      }
+    }
+    return most;
+  };
+  Capture();
+  EXPECT_LE(mostOff(), kPartRounding) << "drawn whole";
+  Capture();
+  mover.node().SetPosition({300, 300, 0});
+  Capture();
+  EXPECT_GT(window_.stats().regions, 0);
+  mover.node().SetPosition({900, 500, 0});
+  Capture();
+  EXPECT_GT(window_.stats().regions, 0);
+  EXPECT_LE(mostOff(), kPartRounding) << "drawn in parts";
 }
 
 TEST_F(Drawing, SlicesFillsAndBlends) {
