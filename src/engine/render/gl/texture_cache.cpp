@@ -82,12 +82,14 @@ GLuint MakeGlTexture(int width, int height, int levels) {
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
   if (TexelsBlueFirst()) {
-    // ES 3.0 takes that order only unsized, level by level.
+    // ES 3.0 takes that order only unsized, level by level. The driver sizes such a texture's memory by the levels
+    // that it is set to read when its first level comes: all of them at once, not the first alone and then again.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
     for (int level = 0; level < levels; ++level) {
       glTexImage2D(GL_TEXTURE_2D, level, GL_BGRA_EXT, std::max(1, width >> level), std::max(1, height >> level), 0,
                    GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
   } else {
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
   }
