@@ -1781,7 +1781,11 @@ TEST_F(Drawing, AGlyphPageGrowsAheadAndTheFrameThatFirstDrawsTheGrownPageCopiesN
       EXPECT_EQ(height, heights[heights.size() - 2] * 2);
       EXPECT_EQ(window_.stats().uploads, 0) << "the page of " << height << " rows was there";
       Capture();
-      EXPECT_LE(MostApart(image_, Window({.offscreen = true}).Capture(world_)), kPartRounding) << "it looks the same";
+      // The glyphs are shown four times their size, where an edge goes from clear to full over a few pixels: the
+      // eight-bit fill's rounding of where a pixel reads, from the corner of the part, moves such a pixel by more
+      // levels than elsewhere. A glyph missing or read from the wrong place is off by most of the range.
+      constexpr int kMagnifiedEdges = 4 * kPartRounding;
+      EXPECT_LE(MostApart(image_, Window({.offscreen = true}).Capture(world_)), kMagnifiedEdges) << "it looks the same";
     }
   }
   EXPECT_EQ(heights.size(), 3u);
