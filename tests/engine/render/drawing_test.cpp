@@ -485,6 +485,46 @@ TEST_F(Drawing, AMeshIsFilledWithoutBlendingOnlyWhereEveryPixelOfItComesOutOpaqu
   }
 }
 
+// Drawn unblended, an opaque mesh leaves the pixels that it would blended over black: its colours, its picture and
+// the share of the light that its half-glowing corners take come out the same.
+TEST_F(Drawing, AnOpaqueMeshLooksAsItWouldBlended) {
+  Camera& camera = Put<Camera>(world_.scene(), {});
+  camera.background = kBlack;
+  MeshView& plate = Put<MeshView>(world_.scene(), {0, 0, 5}, Plate(kRed));
+  plate.node().SetRotation(Quat(Vec3(0.4f, 0.6f, 0)));
+  const auto halfGlowing = [](Color color, float glow) {
+    std::vector<MeshVertex> corners = Plate(color)->vertices();
+    for (MeshVertex& corner : corners) corner.glow = glow;
+    return std::make_shared<Mesh>(corners, Plate(color)->indices());
+  };
+  const Color colour{0.6f, 0.3f, 0.2f};
+  // The most that two pictures differ by in any channel, in 255ths.
+  const auto difference = [](const Bitmap& one, const Bitmap& other) {
+    int most = 0;
+    for (std::size_t i = 0; i < one.pixels.size(); ++i) {
+      if (i % 4 != 3) most = std::max(most, std::abs(int{one.pixels[i]} - int{other.pixels[i]}));
+    }
+    return most;
+  };
+  for (const Picture& skin : {Picture(), Plain({0.2f, 0.8f, 0.4f})}) {
+    SCOPED_TRACE(skin ? "under a skin" : "in its own colours");
+    plate.look.skin = skin;
+    plate.SetMesh(halfGlowing(colour, 1));
+    Capture();
+    const Bitmap glowing = image_;
+    plate.SetMesh(halfGlowing(colour.WithAlpha(0.998f), 0.5f));
+    Capture();
+    EXPECT_EQ(window_.stats().unblendedMeshes, 0);
+    const Bitmap blended = image_;
+    plate.SetMesh(halfGlowing(colour, 0.5f));
+    Capture();
+    EXPECT_EQ(window_.stats().unblendedMeshes, 1);
+    EXPECT_LE(difference(image_, blended), 1);
+    // The light's share shows: half lit is not the same as shining by itself.
+    EXPECT_GT(difference(image_, glowing), 10);
+  }
+}
+
 TEST_F(Drawing, PartsDrawnOnceEachJoinIntoOneDrawCallAndLookAsTheyWouldAlone) {
   const Camera& camera = Put<Camera>(world_.scene(), {});
   Node& figure = world_.scene().AddChild("figure");

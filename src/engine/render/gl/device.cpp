@@ -768,8 +768,11 @@ void Device::DrawShapes(const View& view, const Batch& batch, std::size_t number
 
 void Device::DrawMeshes(const View& view, const Batch& batch, std::size_t number) {
   const bool oneLook = meshes_.HasOneLook(number);
+  // Where every pixel of the batch comes out opaque, blending would leave the same pixels: the renderer then need not
+  // read the image under them, nor the shader any alpha.
+  const bool opaque = meshes_.Opaque(batch, number);
   const GLuint program = shaders_.Meshes(batch.texture != nullptr, view.lighting.pattern.texture() != nullptr,
-                                         !view.eye.has_value(), oneLook);
+                                         !view.eye.has_value(), oneLook, opaque);
   if (Use(program, view)) SetLighting(program, view);
   if (oneLook) {
     SetUniform(program, "drawTint", Vec3(batch.instances.front().tint));
@@ -792,9 +795,6 @@ void Device::DrawMeshes(const View& view, const Batch& batch, std::size_t number
     glColorMask(true, true, true, true);
     ++stats_.drawCalls;
   }
-  // Where every pixel of the batch comes out opaque, blending would leave the same pixels: the renderer then need not
-  // read the image under them.
-  const bool opaque = meshes_.Opaque(batch, number);
   if (opaque) {
     glDisable(GL_BLEND);
     ++stats_.unblendedMeshes;

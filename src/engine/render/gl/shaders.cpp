@@ -116,8 +116,15 @@ layout(location = 13) in vec2 style;
 out vec3 vPosition;
 out vec3 vNormal;
 out vec2 vUv;
+#if OPAQUE
+// Every pixel comes out opaque: the colour's alpha, always 1, carries the share of the light in its place, one value
+// fewer that the renderer sets up for each triangle.
+out vec4 vColor;
+#define vLit vColor.a
+#else
 out vec4 vColor;
 out float vLit;
+#endif
 #if !ONE_LOOK
 flat out vec3 vEmission;
 flat out vec3 vTint;
@@ -142,7 +149,10 @@ void main() {
   vec2 skinUv = vec2(along, 1.0 - 0.5 * (fromCorner.x + fromCorner.y));
   vec3 underSkin = vec3(0.7 + 0.4 * dot(color.rgb, vec3(0.299, 0.587, 0.114)));
   vUv = region.xy + region.zw * mix(uv, skinUv, style.y);
-  vColor = vec4(mix(color.rgb, underSkin, style.y), color.a * tint.a);
+  vColor.rgb = mix(color.rgb, underSkin, style.y);
+#if !OPAQUE
+  vColor.a = color.a * tint.a;
+#endif
   vLit = emission.w * (1.0 - glow);
 #if !ONE_LOOK
   vEmission = emission.rgb;
@@ -172,7 +182,11 @@ in vec3 vPosition;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
+#if OPAQUE
+#define vLit vColor.a
+#else
 in float vLit;
+#endif
 #if ONE_LOOK
 // Every copy of the draw has this tint and glow: the renderer then sets up neither for each triangle.
 uniform vec3 drawTint;
@@ -202,11 +216,19 @@ void main() {
   vec3 normal = dot(vNormal, vNormal) == 0.0 ? facet : dot(vNormal, facet) < 0.0 ? -vNormal : vNormal;
   normal *= inversesqrt(max(dot(normal, normal), 1e-30));
 
+#if OPAQUE
+  vec4 surface = vec4(vColor.rgb, 1.0);
+#if TEXTURED
+  // Every texel that the copies read is opaque: none is dropped, and none has its colour to take out of its alpha.
+  surface.rgb *= texture(picture, vUv, -0.55).rgb;
+#endif
+#else
   vec4 surface = vColor;
 #if TEXTURED
   vec4 texel = texture(picture, vUv, -0.55);
   if (texel.a < 0.1) discard;
   surface *= vec4(texel.rgb / texel.a, texel.a);
+#endif
 #endif
 
   float facing = dot(normal, toLight);
@@ -228,7 +250,11 @@ void main() {
   vec2 spot = patternRegion.xy + patternRegion.zw * fract(vSpot);
   lit += textureLod(pattern, spot, 0.0).rgb * lightColor * direct;
 #endif
+#if OPAQUE
+  pixel = vec4(min(mix(surface.rgb, lit, vLit) * vTint + vEmission, 1.0), 1.0);
+#else
   pixel = vec4(min(mix(surface.rgb, lit, vLit) * vTint + vEmission, 1.0), 1.0) * surface.a;
+#endif
 })";
 
 // An image of the target's size laid over it pixel for pixel, read through a sampler that takes the nearest texel:
@@ -313,13 +339,13 @@ GLuint Shaders::PlainCopy() {
   return plain_copy_;
 }
 
-GLuint Shaders::Meshes(bool textured, bool patterned, bool parallel, bool oneLook) {
-  GLuint& program = meshes_[oneLook * 8 + textured * 4 + patterned * 2 + parallel];
+GLuint Shaders::Meshes(bool textured, bool patterned, bool parallel, bool oneLook, bool opaque) {
+  GLuint& program = meshes_[opaque * 16 + oneLook * 8 + textured * 4 + patterned * 2 + parallel];
   if (!program) {
-    program = Link(
-        fmt::format("#define TEXTURED {:d}\n#define PATTERNED {:d}\n#define PARALLEL {:d}\n#define ONE_LOOK {:d}\n",
-                    textured, patterned, parallel, oneLook),
-        kMeshVertex, kMeshFragment);
+    program = Link(fmt::format("#define TEXTURED {:d}\n#define PATTERNED {:d}\n#define PARALLEL {:d}\n"
+                               "#define ONE_LOOK {:d}\n#define OPAQUE {:d}\n",
+                               textured, patterned, parallel, oneLook, opaque),
+                   kMeshVertex, kMeshFragment);
   }
   return program;
 }

@@ -26,8 +26,10 @@ class Shaders {
   GLuint ShapesAtFullSize();
   /// Its attributes are the members of `MeshVertex` and then of `MeshInstance`, in order. `parallel` is for a view
   /// along parallel rays, whose `eye` uniform is a direction. With `oneLook`, every copy of a draw has the tint and
-  /// glow colour of the uniforms `drawTint` and `drawEmission`, and those of `MeshInstance` are not read.
-  GLuint Meshes(bool textured, bool patterned, bool parallel, bool oneLook = false);
+  /// glow colour of the uniforms `drawTint` and `drawEmission`, and those of `MeshInstance` are not read. With
+  /// `opaque`, for a draw whose every pixel comes out opaque (`MeshCache::Opaque`), the corners' and the picture's
+  /// alpha are not read: every pixel is written with an alpha of 1.
+  GLuint Meshes(bool textured, bool patterned, bool parallel, bool oneLook = false, bool opaque = false);
   /// Lays the picture on unit 0, of the image's own size and stored as it is, over the image pixel for pixel where it
   /// is read by the nearest texel. Its attributes are a position in the image's clip space and a uv, as the first two
   /// of `ShapeVertex`.
@@ -36,7 +38,7 @@ class Shaders {
  private:
   std::array<GLuint, 16> shapes_{};
   GLuint shapes_at_full_size_ = 0;
-  std::array<GLuint, 16> meshes_{};
+  std::array<GLuint, 32> meshes_{};
   GLuint plain_copy_ = 0;
 };
 
