@@ -17,9 +17,12 @@ namespace {
 /// Depths closer than this count as equal, so that rounding cannot shuffle the parts of a flat figure.
 constexpr float kDepthStep = 1.0f / 1024;
 
+// Of solid items at one depth, the later in the tree goes first. Seen from above, every fish of a kind lies at one
+// depth, and the fish of a school come in one after another, each with its head over the tail of the one before it:
+// drawn from the last one, the tails under the heads fail the depth test before they are shaded.
 void Sort(std::vector<DrawItem>& items) {
   const auto key = [](const DrawItem& item) {
-    return item.solid ? std::tuple(0, 0, item.depth, item.place) : std::tuple(1, item.order, -item.depth, item.place);
+    return item.solid ? std::tuple(0, 0, item.depth, -item.place) : std::tuple(1, item.order, -item.depth, item.place);
   };
   if (!std::ranges::is_sorted(items, {}, key)) std::ranges::sort(items, {}, key);
 }

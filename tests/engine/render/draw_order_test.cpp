@@ -37,14 +37,19 @@ TEST(DrawOrder, SolidMeshesGoFromTheNearestPointOfTheirBoxAndTheRestFromFarToNea
     node.SetScale(Vec3(10));
     return node.Add<MeshView>(Block(-0.5f, 0.5f));
   });
+  // At one depth, the later in the tree first, as a school's fish come one after another.
+  add("leader", {0, 0, 20}, [](Node& node) -> Visual& { return node.Add<MeshView>(Block(-1, 1)); });
+  add("follower", {5, 0, 20}, [](Node& node) -> Visual& { return node.Add<MeshView>(Block(-1, 1)); });
   add("far sprite", {0, 0, 30}, [](Node& node) -> Visual& { return node.Add<Sprite>(); });
   add("near sprite", {0, 0, 2}, [](Node& node) -> Visual& { return node.Add<Sprite>(); });
+  add("far sprite too", {5, 0, 30}, [](Node& node) -> Visual& { return node.Add<Sprite>(); });
 
   DrawOrder order;
   order.Gather(world);
   std::vector<std::string> names;
   for (const DrawItem& item : order.SortedFor(&camera)) names.push_back(item.visual->node().name());
-  EXPECT_EQ(names, (std::vector<std::string>{"scaled", "deep", "thick", "thin", "far sprite", "near sprite"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"scaled", "deep", "thick", "thin", "follower", "leader", "far sprite",
+                                             "far sprite too", "near sprite"}));
 }
 
 }  // namespace
