@@ -1088,6 +1088,28 @@ TEST_F(Drawing, AFrameDrawsAgainOnlyWhereItChangedAndLooksAsIfDrawnWhole) {
   }
 }
 
+// Within a part, the colour under everything is filled only where no opaque shape covers it: a sprite that leaves
+// an opaque square for the bare background, and comes back, leaves nothing of itself behind, under a camera's
+// background and under the black of a screen without one.
+TEST_F(Drawing, APartClearsItsBackgroundWhereNothingOpaqueCoversIt) {
+  Node& canvas = NewCanvas();
+  Square(canvas, {320, 360, 0}, Plain(kGreen), 640).size = Vec2(640, 720);
+  Sprite& sprite = Square(canvas, {600, 300, 0}, Plain({1, 0, 0, 0.5f}), 80);
+  for (const bool camera : {false, true}) {
+    SCOPED_TRACE(camera ? "a camera's background" : "black");
+    if (camera) Put<Camera>(world_.scene(), {}).background = kBlue;
+    Capture();
+    for (const float x : {700.0f, 610.0f, 500.0f, 760.0f}) {
+      sprite.node().SetPosition({x, 300, 0});
+      Capture();
+      EXPECT_GT(window_.stats().regions, 0);
+      EXPECT_TRUE(image_.pixels == Window({.offscreen = true}).Capture(world_).pixels) << "at " << x;
+    }
+    EXPECT_TRUE(Shows({690, 300}, camera ? kBlue : kBlack));
+    EXPECT_TRUE(Shows({560, 300}, kGreen));
+  }
+}
+
 // A part of a frame drawn in parts sets up only those shapes of a batch that reach into it, and a batch none of whose
 // shapes do is not drawn there at all, where a batch would set up all of its shapes for each part it reaches into.
 TEST_F(Drawing, APartDrawsOnlyTheShapesOfABatchThatReachIntoIt) {

@@ -439,7 +439,7 @@ RenderTarget& Device::Draw(const FrameBuilder& frame, glm::ivec2 size, bool smoo
     region_number_ = i;
     region_laid_ahead_ = laid_ahead_[i] != 0;
     // A first pass's backdrop is laid over the whole region, black or the background under it included.
-    if (!first.view.background && !first.backdrop) Clear(kBlack);
+    if (!first.view.background && !first.backdrop) ClearShown(frame, 0, kBlack);
     for (const Pass& pass : frame.passes()) DrawPass(frame, pass);
   }
   region_ = Rect::Screen();
@@ -634,7 +634,7 @@ void Device::DrawPass(const FrameBuilder& frame, const Pass& pass) {
       LayBackdrop(copy);
     }
   } else if (view.background) {
-    Clear(*view.background);
+    ClearShown(frame, pass.firstBatch, *view.background);
   }
   const bool hasMeshes = HasMeshes(batches);
   if (hasMeshes) {
@@ -994,6 +994,19 @@ void Device::Clear(const Color& color) const {
   Clip(Rect::Screen());
   glClearColor(color.r, color.g, color.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Device::ClearShown(const FrameBuilder& frame, std::size_t after, const Color& color) {
+  // A frame drawn whole clears the image at once; within a part, the renderer fills the colour as it fills a shape.
+  if (region_ == Rect::Screen() || painting_) return Clear(color);
+  const Rect region = region_;
+  FindShownParts(frame, static_cast<std::int32_t>(after) - 1, region, region, kMostShownParts, shown_parts_,
+                 open_boxes_);
+  for (const Rect& part : shown_parts_) {
+    region_ = part;
+    Clear(color);
+  }
+  region_ = region;
 }
 
 }  // namespace ZUVI

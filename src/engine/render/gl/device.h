@@ -132,6 +132,9 @@ class Device {
   PixelBox PixelsOf(const Rect& rect, const PixelBox& within) const;
   /// Fills the region being drawn.
   void Clear(const Color& color) const;
+  /// Fills the region being drawn where no shape from batch number `after` on fills its cells opaquely: there the
+  /// colour would be painted over whole.
+  void ClearShown(const FrameBuilder& frame, std::size_t after, const Color& color);
 
   Shaders shaders_;
   TextureCache textures_;
