@@ -136,6 +136,11 @@ void FrameBuilder::Begin(float pixelScale) {
   ++number_;
   damage_.Clear();
   hidden_by_.fill(-1);
+  std::swap(hidden_, last_hidden_);
+  std::swap(hidden_cells_, last_hidden_cells_);
+  std::ranges::sort(last_hidden_, {}, &HiddenCells::key);
+  hidden_.clear();
+  hidden_cells_.clear();
   has_backdrop_ = in_backdrop_ = false;
   in_veil_ = has_veil_ = false;
   veil_ = {};
@@ -451,9 +456,35 @@ void FrameBuilder::Hide(const Texture* texture, std::span<const ShapeVertex> cor
                         std::span<const std::uint32_t> triangles, std::uint64_t print, std::int32_t batch) {
   // Only an upright quad, of whole opacity, that blends as usual: it then leaves nothing of what lies under it.
   if (corners.size() != 4 || !std::ranges::equal(triangles, kQuadTriangles)) return;
+  if (!std::ranges::all_of(corners, [](const ShapeVertex& corner) { return corner.color.a >= 1; })) return;
+  // The print holds the quad, its texture's writes and its view; what it fills depends besides on its clip, the
+  // window's pixels and whether the texture's pixels are decoded yet.
+  FrameHash what;
+  what.Add(print);
+  what.Add(clips_.back());
+  what.Add(pixel_scale_);
+  what.Add(texture && texture->KnowsWhatItShows());
+  const std::uint64_t key = what.value();
+  const auto first = static_cast<std::uint32_t>(hidden_cells_.size());
+  if (const auto found = std::ranges::lower_bound(last_hidden_, key, {}, &HiddenCells::key);
+      found != last_hidden_.end() && found->key == key) {
+    const auto cells = std::span(last_hidden_cells_).subspan(found->first, found->count);
+    hidden_cells_.insert(hidden_cells_.end(), cells.begin(), cells.end());
+  } else {
+    FindHidden(texture, corners, hidden_cells_);
+  }
+  hidden_.push_back({key, first, static_cast<std::uint32_t>(hidden_cells_.size() - first)});
+  for (const std::uint16_t cell : std::span(hidden_cells_).subspan(first)) {
+    damage_.Hide(cell % DamageGrid::kColumns, cell / DamageGrid::kColumns, print);
+    std::int32_t& hider = hidden_by_[cell];
+    hider = std::max(hider, batch);
+  }
+}
+
+void FrameBuilder::FindHidden(const Texture* texture, std::span<const ShapeVertex> corners,
+                              std::vector<std::uint16_t>& cells) const {
   std::array<Vec2, 4> at;
   for (std::size_t i = 0; i < 4; ++i) {
-    if (!(corners[i].color.a >= 1)) return;
     const Vec4 clip = view().viewProjection * Vec4(corners[i].position, 1);
     if (!(clip.w > 0)) return;
     at[i] = OnScreen(clip);
@@ -474,7 +505,7 @@ void FrameBuilder::Hide(const Texture* texture, std::span<const ShapeVertex> cor
   filled.max = glm::mix(filled.max, screen.max, glm::greaterThanEqual(quad.max, screen.max));
   filled = filled.Intersection(clips_.back());
   if (!(filled.min.x < filled.max.x && filled.min.y < filled.max.y)) return;
-  const DamageGrid::Cells cells = DamageGrid::Inside(filled);
+  const DamageGrid::Cells inside = DamageGrid::Inside(filled);
   // The smallest copy of the texture that the quad may be drawn from: the device picks the copy nearest its size on
   // the screen, a little larger.
   int smallest = 0;
@@ -489,17 +520,15 @@ void FrameBuilder::Hide(const Texture* texture, std::span<const ShapeVertex> cor
   }
   const auto uAt = [&](float x) { return uv[0].x + (x - at[0].x) / (at[1].x - at[0].x) * (uv[1].x - uv[0].x); };
   const auto vAt = [&](float y) { return uv[0].y + (y - at[0].y) / (at[3].y - at[0].y) * (uv[3].y - uv[0].y); };
-  for (int row = cells.y0; row < cells.y1; ++row) {
-    for (int column = cells.x0; column < cells.x1; ++column) {
+  for (int row = inside.y0; row < inside.y1; ++row) {
+    for (int column = inside.x0; column < inside.x1; ++column) {
       if (texture) {
         const Rect cell = DamageGrid::RectOf({column, row, column + 1, row + 1});
         const auto [from, to] = TexelsOf(*texture, {uAt(cell.min.x - margin), vAt(cell.min.y - margin)},
                                          {uAt(cell.max.x + margin), vAt(cell.max.y + margin)});
         if (!texture->ShowsOnlyOpaque(from, to, smallest)) continue;
       }
-      damage_.Hide(column, row, print);
-      std::int32_t& hider = hidden_by_[static_cast<std::size_t>(DamageGrid::Index(column, row))];
-      hider = std::max(hider, batch);
+      cells.push_back(static_cast<std::uint16_t>(DamageGrid::Index(column, row)));
     }
   }
 }

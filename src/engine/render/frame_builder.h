@@ -221,6 +221,9 @@ class FrameBuilder {
   /// Where the shape fills whole cells with opaque pixels, what was drawn there before no longer counts.
   void Hide(const Texture* texture, std::span<const ShapeVertex> corners, std::span<const std::uint32_t> triangles,
             std::uint64_t print, std::int32_t batch);
+  /// The cells that such a shape fills, found by reading its texture's coverage cell by cell.
+  void FindHidden(const Texture* texture, std::span<const ShapeVertex> corners,
+                  std::vector<std::uint16_t>& cells) const;
   /// Null when `bounds` are out of sight. Leaves where the shape is seen in `placed_`.
   Batch* Place(Batch::Kind kind, const Texture* texture, const Mesh* mesh, const Rect& bounds, bool frontsOnly = false);
   /// Joins the pass's solid meshes that are drawn once each and look alike into one batch each, so that a figure of
@@ -240,6 +243,15 @@ class FrameBuilder {
   Rect placed_before_;
   DamageGrid damage_;
   std::array<std::int32_t, DamageGrid::kColumns * DamageGrid::kRows> hidden_by_{};
+  /// The cells that each opaque quad hid, in this frame and the last, by what the quad is and what it is drawn under:
+  /// a still screen's large pictures are read cell by cell once, not in every frame. The last frame's are in order.
+  struct HiddenCells {
+    std::uint64_t key = 0;
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+  };
+  std::vector<HiddenCells> hidden_, last_hidden_;
+  std::vector<std::uint16_t> hidden_cells_, last_hidden_cells_;
   std::vector<std::uint32_t> shown_;
   std::vector<ShapeVertex> pieces_;
   std::vector<std::uint32_t> piece_triangles_;

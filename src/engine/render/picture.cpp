@@ -407,6 +407,8 @@ bool Texture::ShowsOnlyOpaque(glm::ivec2 from, glm::ivec2 to, int smallest) cons
   return coverage_.Opaque(glm::max(first, 0), glm::min(end, glm::ivec2(width_, height_)));
 }
 
+bool Texture::KnowsWhatItShows() const { return coverage_.known(); }
+
 void Texture::Write(int x, int y, const Bitmap& patch) {
   if (x < 0 || y < 0 || x + patch.width > kept_.width || y + patch.height > kept_.height) {
     throw std::out_of_range(fmt::format("A patch lies outside the kept pixels of texture {}", name_));

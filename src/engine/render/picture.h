@@ -141,6 +141,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// pixels were decoded.
   bool ShowsOnlyClear(glm::ivec2 from, glm::ivec2 to, int smallest = kAnyCopy) const;
   bool ShowsOnlyOpaque(glm::ivec2 from, glm::ivec2 to, int smallest = kAnyCopy) const;
+  /// Whether the pixels were decoded, so that the two above tell what they show.
+  bool KnowsWhatItShows() const;
 
  private:
   friend class TextureCache;

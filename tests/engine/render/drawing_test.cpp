@@ -1312,6 +1312,10 @@ TEST_F(Drawing, WhatOpaqueShapesHideAndClearTexelsShowIsNeitherDrawnAgainNorDraw
   Square(canvas, {640, 360, 0}, Plain(kBlue), 1280).size = Vec2(1280, 720);
   Sprite& under = Square(canvas, {300, 300, 0}, Plain(kRed), 40);
   Square(canvas, {300, 300, 0}, Plain(kGreen), 200);
+  // An opaque page over a sprite, which a write makes clear where the sprite lies.
+  Sprite& underPage = Square(canvas, {640, 600, 0}, Plain(kRed), 40);
+  auto page = std::make_shared<Texture>("page", Bitmap::Filled(128, 128, kWhite));
+  Square(canvas, {640, 600, 0}, Picture({.texture = page, .width = 128, .height = 128, .size = Vec2(128)}), 128);
   // A frame of 4 opaque pixels round a clear middle, whose middle slice shows only clear texels.
   Bitmap ring = Bitmap::Filled(64, 64, kWhite);
   for (int y = 4; y < 60; ++y) std::fill_n(ring.pixels.begin() + (y * 64 + 4) * 4, 56 * 4, 0);
@@ -1341,6 +1345,8 @@ TEST_F(Drawing, WhatOpaqueShapesHideAndClearTexelsShowIsNeitherDrawnAgainNorDraw
       {"it comes out from under it", [&] { under.node().SetPosition({430, 300, 0}); }, true},
       {"a sprite moves inside a frame", [&] { inFrame.node().SetPosition({860, 420, 0}); }, true},
       {"the frame goes", [&] { frame.node().SetActive(false); }, true},
+      {"a sprite moves under an opaque page", [&] { underPage.node().SetPosition({650, 590, 0}); }, false},
+      {"the page turns clear over it", [&] { page->Write(32, 32, Bitmap::Filled(64, 64, {0, 0, 0, 0})); }, true},
   };
   for (const Change& change : changes) {
     SCOPED_TRACE(change.what);
@@ -1356,7 +1362,10 @@ TEST_F(Drawing, WhatOpaqueShapesHideAndClearTexelsShowIsNeitherDrawnAgainNorDraw
   EXPECT_TRUE(Shows({860, 420}, kRed));
   EXPECT_TRUE(Shows({900, 400}, kBlue));
   EXPECT_TRUE(Shows({900 - 148, 400}, kWhite));
-  EXPECT_EQ(wholeStats.triangles, 2 * (1 + 1 + 1 + 8 + 1));
+  EXPECT_TRUE(Shows({650, 590}, kRed));
+  EXPECT_TRUE(Shows({640, 650}, kWhite));
+  // The page and the sprite seen through it are a quad each.
+  EXPECT_EQ(wholeStats.triangles, 2 * (1 + 1 + 1 + 8 + 1 + 2));
 }
 
 TEST_F(Drawing, AFrameShownSmallLooksTheSameWhetherItsMiddleIsDrawnOrLeftOut) {
