@@ -94,6 +94,16 @@ void main() {
 #endif
 })";
 
+// Seen along parallel rays, every corner lies at the same depth, so that the values that the corners hand on
+// interpolate the same across the image as across the triangle, without dividing by the depth at each pixel.
+constexpr const char* kMeshVarying = R"(
+#if PARALLEL && defined(GL_NV_shader_noperspective_interpolation)
+#define ACROSS noperspective
+#else
+#define ACROSS
+#endif
+)";
+
 constexpr const char* kMeshVertex = R"(
 uniform mat4 viewProjection;
 uniform vec3 boxMax;
@@ -113,24 +123,24 @@ layout(location = 10) in vec4 emission;
 layout(location = 11) in vec4 bend;
 layout(location = 12) in vec4 region;
 layout(location = 13) in vec2 style;
-out vec3 vPosition;
-out vec3 vNormal;
-out vec2 vUv;
+ACROSS out vec3 vPosition;
+ACROSS out vec3 vNormal;
+ACROSS out vec2 vUv;
 #if OPAQUE
 // Every pixel comes out opaque: the colour's alpha, always 1, carries the share of the light in its place, one value
 // fewer that the renderer sets up for each triangle.
-out vec4 vColor;
+ACROSS out vec4 vColor;
 #define vLit vColor.a
 #else
-out vec4 vColor;
-out float vLit;
+ACROSS out vec4 vColor;
+ACROSS out float vLit;
 #endif
 #if !ONE_LOOK
 flat out vec3 vEmission;
 flat out vec3 vTint;
 #endif
 #if PATTERNED
-out vec2 vSpot;
+ACROSS out vec2 vSpot;
 #endif
 #if PARALLEL
 flat out vec3 vToEye;
@@ -178,14 +188,14 @@ uniform vec4 eye;
 uniform vec3 toLight;
 uniform vec3 lightColor;
 uniform vec3 ambient;
-in vec3 vPosition;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
+ACROSS in vec3 vPosition;
+ACROSS in vec3 vNormal;
+ACROSS in vec2 vUv;
+ACROSS in vec4 vColor;
 #if OPAQUE
 #define vLit vColor.a
 #else
-in float vLit;
+ACROSS in float vLit;
 #endif
 #if ONE_LOOK
 // Every copy of the draw has this tint and glow: the renderer then sets up neither for each triangle.
@@ -198,7 +208,7 @@ flat in vec3 vEmission;
 flat in vec3 vTint;
 #endif
 #if PATTERNED
-in vec2 vSpot;
+ACROSS in vec2 vSpot;
 #endif
 #if PARALLEL
 flat in vec3 vToEye;
@@ -278,7 +288,10 @@ void main() {
 
 void Attach(GLuint program, GLenum stage, const std::string& defines, const char* body) {
   const GLuint shader = glCreateShader(stage);
-  const std::array<const char*, 3> source{"#version 300 es\nprecision highp float;\n", defines.c_str(), body};
+  // Where the driver has it, a value may be interpolated across the image without the division by depth.
+  const std::array<const char*, 3> source{
+      "#version 300 es\n#extension GL_NV_shader_noperspective_interpolation : enable\nprecision highp float;\n",
+      defines.c_str(), body};
   glShaderSource(shader, source.size(), source.data(), nullptr);
   glCompileShader(shader);
   GLint compiled = 0;
@@ -344,7 +357,8 @@ GLuint Shaders::Meshes(bool textured, bool patterned, bool parallel, bool oneLoo
   if (!program) {
     program = Link(fmt::format("#define TEXTURED {:d}\n#define PATTERNED {:d}\n#define PARALLEL {:d}\n"
                                "#define ONE_LOOK {:d}\n#define OPAQUE {:d}\n",
-                               textured, patterned, parallel, oneLook, opaque),
+                               textured, patterned, parallel, oneLook, opaque) +
+                       kMeshVarying,
                    kMeshVertex, kMeshFragment);
   }
   return program;
