@@ -135,16 +135,34 @@ bool DamageGrid::Changed(const DamageGrid& now, const DamageGrid& before, std::s
   int covered = 0;
   for (const CellBox& piece : pieces) covered += piece.Area();
   if (covered > mostCells) return false;
-  std::vector<Rect> parts;
-  for (const CellBox& piece : pieces) {
-    TightParts(now, before, RectOf({piece.x0, piece.y0, piece.x1, piece.y1}), parts);
-    regions.insert(regions.end(), parts.begin(), parts.end());
+  // Each region's tight parts, in turn.
+  std::vector<std::vector<Rect>> partsOf(pieces.size());
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    TightParts(now, before, RectOf({pieces[i].x0, pieces[i].y0, pieces[i].x1, pieces[i].y1}), partsOf[i]);
+    count += partsOf[i].size();
   }
-  // Parts past the most that a frame may draw leave each region whole.
-  if (regions.size() > most) {
-    regions.clear();
-    for (const CellBox& piece : pieces) regions.push_back(RectOf({piece.x0, piece.y0, piece.x1, piece.y1}));
+  // Past the most parts that a frame may draw, the region whose parts leave out the fewest pixels for each part
+  // past its first is drawn whole, one at a time: the others keep theirs.
+  while (count > most) {
+    std::size_t least = pieces.size();
+    float leastSaved = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      if (partsOf[i].size() < 2) continue;
+      const Rect whole = RectOf({pieces[i].x0, pieces[i].y0, pieces[i].x1, pieces[i].y1});
+      float saved = whole.width() * whole.height();
+      for (const Rect& part : partsOf[i]) saved -= part.width() * part.height();
+      saved /= static_cast<float>(partsOf[i].size() - 1);
+      if (saved < leastSaved) {
+        leastSaved = saved;
+        least = i;
+      }
+    }
+    if (least == pieces.size()) break;
+    count -= partsOf[least].size() - 1;
+    partsOf[least].assign(1, RectOf({pieces[least].x0, pieces[least].y0, pieces[least].x1, pieces[least].y1}));
   }
+  for (const std::vector<Rect>& parts : partsOf) regions.insert(regions.end(), parts.begin(), parts.end());
   return true;
 }
 

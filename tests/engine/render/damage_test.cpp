@@ -74,5 +74,30 @@ TEST(Damage, ChangesApartInOneRegionAreDrawnAsPartsOfTheirOwn) {
   EXPECT_EQ(regions, (std::vector<Rect>{{{96, 98}, {702, 122}}}));
 }
 
+// With more parts than a frame may draw, only the region whose parts leave out the fewest pixels is drawn whole.
+TEST(Damage, PastTheMostPartsTheRegionThatTheySaveLeastInIsDrawnWhole) {
+  const auto marked = [](std::uint64_t lights) {
+    DamageGrid grid;
+    grid.Clear();
+    grid.Mark(Rect::Screen(), 100);
+    grid.Mark({{100, 100}, {700, 120}}, 7);
+    grid.Mark({{98, 105}, {104, 115}}, lights);
+    grid.Mark({{150, 105}, {158, 115}}, lights);
+    // Two small lights in one cell.
+    grid.Mark({{98, 405}, {100, 407}}, lights);
+    grid.Mark({{124, 405}, {126, 407}}, lights);
+    return grid;
+  };
+  std::vector<Rect> regions;
+  ASSERT_TRUE(DamageGrid::Changed(marked(2), marked(1), 4, 0.75f, regions));
+  EXPECT_EQ(regions,
+            (std::vector<Rect>{
+                {{96, 103}, {106, 117}}, {{148, 103}, {160, 117}}, {{96, 403}, {102, 409}}, {{122, 403}, {128, 409}}}));
+  ASSERT_TRUE(DamageGrid::Changed(marked(2), marked(1), 3, 0.75f, regions));
+  EXPECT_EQ(regions, (std::vector<Rect>{{{96, 103}, {106, 117}}, {{148, 103}, {160, 117}}, {{96, 384}, {128, 416}}}));
+  ASSERT_TRUE(DamageGrid::Changed(marked(2), marked(1), 2, 0.75f, regions));
+  EXPECT_EQ(regions, (std::vector<Rect>{{{96, 96}, {160, 128}}, {{96, 384}, {128, 416}}}));
+}
+
 }  // namespace
 }  // namespace ZUVI
