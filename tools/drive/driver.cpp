@@ -441,7 +441,17 @@ void Driver::Do(const Step& step) {
       // The sanitizers make every step several times slower, so a room is at another moment at each count than in a
       // plain build, with other pictures decoded on the heap for what comes in: only a plain build judges the heap.
       // The counts above are judged in both.
-      over("the heap (MB)", mark_->heapMegabytes, now.heapMegabytes, 0);
+      // A room that is still decoding a page for what comes in holds its pixels on the heap for a moment, longer on
+      // a busy machine: a heap over the mark is counted again once such work has had a second to settle, and a leak
+      // stays over it.
+      const auto heapOver = [&](double heap) { return heap > mark_->heapMegabytes * (1 + figure / 100) + 0.5; };
+      double heap = now.heapMegabytes;
+      if (heapOver(heap)) {
+        Frames(1);
+        heap = Measure().heapMegabytes;
+        std::printf("%s: counted again a second later: heap %.1f MB\n", step.Where().c_str(), heap);
+      }
+      over("the heap (MB)", mark_->heapMegabytes, heap, 0);
 #endif
     } else {
       Fail("write counts level PERCENT, counts peak MEGABYTES or counts frame MILLISECONDS");
