@@ -20,6 +20,10 @@ inline constexpr std::size_t kLongestText = 4'096;
 /// Coins of a jackpot or a table's bet: beyond any real figure, and far from where a sum of them or a rate could
 /// overflow.
 inline constexpr std::int64_t kMostAmount = 1'000'000'000'000'000;
+/// An amount that can stand for coins held or paid: none below zero, none past `kMostAmount`.
+constexpr bool AmountFits(std::int64_t amount) { return amount >= 0 && amount <= kMostAmount; }
+/// An amount that a result may also take away: within `kMostAmount` either side of zero.
+constexpr bool SignedAmountFits(std::int64_t amount) { return amount >= -kMostAmount && amount <= kMostAmount; }
 /// Rooms of a game that the room table keeps from the lobby's lists and news; the rooms that the player joins are
 /// kept whatever the count.
 inline constexpr std::size_t kMostListedRooms = 100;
