@@ -52,6 +52,11 @@ const VarOziCardLogicManager VarOziRoomManager::kPlayRules;
 
 const CARDS::CardRoomProfile& VarOziRoomManager::Profile() const { return VarOziRoomProfile(); }
 
+void VarOziRoomManager::Subscribe(CARDS::CardRoom& room) {
+  XarnCardUniversalEventListener::Instance().onMidGameDataVarOzi.Connect(
+      &room, [this](const XarnSLMidGameDataContent& data) { OnMidGame(data); });
+}
+
 CARDS::SheddingSounds VarOziRoomManager::Sounds() const {
   return {.click = "varozi_buttonClick",
           .turn = "varozi_toiLuot",
@@ -107,6 +112,13 @@ void VarOziRoomManager::OnTableLeft() {
   CloseAnnounce();
   HideAllMarks();
   lastResult_.reset();
+  midGame_.reset();
+}
+
+void VarOziRoomManager::OnSeatsPlaced() {
+  SheddingGame::OnSeatsPlaced();
+  // A running match that came before the table was entered is laid once the seats are there.
+  if (midGame_ && room().roomId() != -1) UpdateDataMidGame();
 }
 
 void VarOziRoomManager::OnNewMatch() {
@@ -213,6 +225,29 @@ void VarOziRoomManager::HideAllMarks() {
 
 // ---------------------------------------------------------------------------------------------------- Resume
 
+void VarOziRoomManager::OnMidGame(const XarnSLMidGameDataContent& data) {
+  midGame_ = data;
+  if (room().roomId() != -1) UpdateDataMidGame();
+}
+
+void VarOziRoomManager::UpdateDataMidGame() {
+  const XarnSLMidGameDataContent data = *std::exchange(midGame_, std::nullopt);
+  // The record names who plays, not how many cards each still holds: every hand shows as dealt.
+  std::vector<CARDS::SheddingPlayer> players;
+  for (const auto& entry : data.mt) {
+    if (entry.uid == 0 || entry.pn <= 0 || !room().SeatOf(entry.uid)) continue;
+    if (std::ranges::any_of(players, [&](const auto& each) { return each.pn == entry.pn || each.uid == entry.uid; })) {
+      continue;
+    }
+    UpdateUserPlayerNo(entry.uid, entry.pn);
+    players.push_back({.pn = entry.pn, .uid = entry.uid, .seat = entry.pos, .cardsLeft = CardsEach()});
+  }
+  if (players.size() < 2) return;
+  StopPending();
+  room().SetEndGame(false);
+  Resume(std::move(players), {}, 0, {}, 0);
+}
+
 void VarOziRoomManager::OnReconnectData(const std::string& body) {
   const auto record = ReadParameters<Response::XarnSLRecContent>(body);
   if (!record) return;
@@ -244,7 +279,10 @@ void VarOziRoomManager::OnReconnectData(const std::string& body) {
     if (CARD::IsCard(card)) own.push_back(card);
   }
   room().SetEndGame(false);
-  Resume(std::move(players), std::move(own), record->cpn, std::move(table), std::max(0, record->to));
+  // The turn's clock goes on in whole seconds: 4999 ms left count from 4. Less than one is a turn that is over.
+  const int msLeft = std::max(0, record->to) / 1000 * 1000;
+  Resume(std::move(players), std::move(own), record->cpn, std::move(table), std::max(msLeft, 1));
+  if (match_.isPlayerTurn()) Sound(Sounds().turn);
   for (const auto& player : match_.players()) ShowMark(player.pn, "_bao", player.cardsLeft == 1);
   announced_.clear();
   if (record->hus > 0) {
