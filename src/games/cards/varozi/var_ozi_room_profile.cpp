@@ -57,6 +57,9 @@ const CARDS::CardRoomProfile& VarOziRoomProfile() {
                     .turnKey = "key_card_varozi_room_info_rules"};
     made.leaveAfterResult = 3.0f;
     made.invitations.tellsAnswers = true;
+    // An invitation closed or left for ten seconds is declined.
+    made.invitations.answerDecline = true;
+    made.invitations.declineAfter = 10;
     // An invitation names how many play at the table, and a table with its own rule says so.
     made.invitations.showsPlayers = true;
     made.invitations.rulesLeadKey = "key_card_varozi_popup_confirm_invitation_rules";
