@@ -45,8 +45,9 @@ const CARDS::CardRoomProfile& VarOziRoomProfile() {
                                                               kVarOziKeys,
                                                               "varozi_buttonClick",
                                                               "key_card_varozi_"});
-    // One rule only: a new table sends no rule text.
+    // One house rule, which the check of a new table turns on ("1"); no table is one against one.
     made.table.firstRule = 0;
+    made.table.checkedRule = "1";
     made.start.endMatchAfterResult = true;
     made.start.resultNamesStarter = true;
     made.lobbyReturn.onResumeUnseated = true;
