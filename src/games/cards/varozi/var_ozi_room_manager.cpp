@@ -7,6 +7,7 @@
 #include "engine/content/script.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
+#include "games/cards/kit/card_sounds.h"
 #include "games/cards/kit/card_wallet.h"
 #include "games/cards/kit/game_request.h"
 #include "games/cards/kit/match_result.h"
@@ -122,6 +123,7 @@ void VarOziRoomManager::OnSeatsPlaced() {
 }
 
 void VarOziRoomManager::OnNewMatch() {
+  Sound("varozi_chiaBai");
   HideAllMarks();
   announced_.clear();
   Stop(kWaitingTask);
@@ -188,6 +190,7 @@ void VarOziRoomManager::OnPlay(const Resp::ReceivePlayCardsResultContent& play) 
     room().ShowNotice(Tr("key_card_varozi_foak"), kEffectSeconds);
   }
   ShowMark(play.pn, "_bao", play.ib);
+  if (play.ib) Sound("varozi_bao");
 }
 
 void VarOziRoomManager::OnPass(const Resp::ReceivePassTurnResultContent& pass) {
@@ -342,11 +345,20 @@ void VarOziRoomManager::ShowResult(const XarnMathResultInfoContent& result) {
     const int pn = seat->playerNo;
     ShowMark(pn, "_bao", false);
     ShowMark(pn, "_sam", false);
+    const bool won = entry.Number(ResultField::playerRank) == 1;
+    const bool own = entry.userId == me;
     // An announcement came true when its player went out first.
     if (announced_.contains(pn)) {
-      ShowMark(pn, entry.Number(ResultField::playerRank) == 1 ? "_winsam" : "_losesam", true);
+      ShowMark(pn, won ? "_winsam" : "_losesam", true);
+      if (own) Sound(won ? "varozi_thangSam" : "varozi_thuaSam");
     }
-    if (entry.Number(ResultField::playerRank) == 1) {
+    if (own && won) Sound("varozi_toi");
+    // The own instant win is heard alone.
+    if (own && entry.Number(ResultField::autoWinType) != 0) {
+      if (const Ref<CARDS::CardSounds> sounds = node().Get<CARDS::CardSounds>()) sounds->StopAll();
+      Sound("varozi_thangTrang");
+    }
+    if (won) {
       seat->ShowWin(Tr("key_card_varozi_win"));
     } else {
       seat->ShowLose(Tr("key_card_varozi_lose"));

@@ -57,6 +57,7 @@ const CARDS::CardRoomProfile& VarOziRoomProfile() {
                     .matchKey = "key_card_varozi_room_info_match",
                     .turnKey = "key_card_varozi_room_info_rules"};
     made.leaveAfterResult = 3.0f;
+    made.timeUpSound = "varozi_hetGio";
     made.invitations.tellsAnswers = true;
     // An invitation closed or left for ten seconds is declined.
     made.invitations.answerDecline = true;
