@@ -372,7 +372,11 @@ void VarOziRoomManager::ShowResult(const XarnMathResultInfoContent& result) {
         kWaitingNoticeDelay,
         [this] { room().ShowNotice(Tr("key_card_varozi_waiting_for_starting"), kWaitingNoticeSeconds); }, kWaitingTask);
   }
-  if (std::exchange(isFirstMatch_, false)) ShowResultPopup();
+  // A player on his way out after the match is not held up by it.
+  if (isFirstMatch_ && !room().leavesAfterMatch()) {
+    isFirstMatch_ = false;
+    ShowResultPopup();
+  }
 }
 
 void VarOziRoomManager::ShowResultPopup() {
