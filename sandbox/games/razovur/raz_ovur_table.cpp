@@ -7,6 +7,7 @@
 #include "sandbox/xarn/game.h"
 #include "sandbox/xarn/requests.h"
 #include "xarn/protocol/ids.h"
+#include "xarn/protocol/match_records.h"
 
 namespace ZUVI::sandbox::razovur {
 namespace {
@@ -219,7 +220,15 @@ void RazOvurTable::OnSit(XarnPlayer& player) {
 }
 
 void RazOvurTable::OnJoin(XarnPlayer& player) {
-  if (InMatch()) OnRestore(player);
+  if (!InMatch()) return;
+  // A newcomer learns who plays and who has arranged; the hands stay the players' own.
+  XARN::XarnMBMidGameDataContent mid;
+  for (const Player& each : match_->players()) {
+    const XarnPlayer* who = PlayerOf(each.uid);
+    mid.md.push_back(
+        {.pn = each.pn, .uid = each.uid, .pos = each.seat, .Name = who ? who->name : "", .st = each.done ? 1 : 0});
+  }
+  player.Push(XARN::XarnCommandKey::CMDGameData, json::ToValue(mid));
 }
 
 void RazOvurTable::OnRestore(XarnPlayer& player) {

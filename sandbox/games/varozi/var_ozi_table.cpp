@@ -6,6 +6,7 @@
 #include "games/cards/varozi/protocol/var_ozi_records.h"
 #include "sandbox/xarn/requests.h"
 #include "xarn/protocol/ids.h"
+#include "xarn/protocol/match_records.h"
 
 namespace ZUVI::sandbox::varozi {
 namespace {
@@ -136,6 +137,20 @@ std::string VarOziTable::ResultFields(const Hand& hand, const std::string& name,
                      autoWin, heos, 0, hand.pn, hand.place, hand.cards.size(), pays ? 1 : 0, match->ChoppedBy(hand.pn),
                      0, player ? player->Coins() : 0, hand.uid, player && player->seat == hand.seat ? "false" : "true",
                      change);
+}
+
+void VarOziTable::ShowRunningMatch(XarnPlayer& player) {
+  // A newcomer learns who plays; the hands and the table stay the players' own.
+  XARN::XarnSLMidGameDataContent mid;
+  for (const Hand& hand : match()->hands()) {
+    const XarnPlayer* who = PlayerOf(hand);
+    mid.mt.push_back({.pn = hand.pn,
+                      .uid = hand.uid,
+                      .pos = hand.seat,
+                      .Name = who ? who->name : "",
+                      .pst = hand.place == 0 ? 0 : 1});
+  }
+  player.Push(XARN::XarnCommandKey::CMDGameData, json::ToValue(mid));
 }
 
 void VarOziTable::OnRestore(XarnPlayer& player) {

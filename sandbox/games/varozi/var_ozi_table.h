@@ -36,7 +36,7 @@ class VarOziTable : public shedding::SheddingTable {
   std::string ResultFields(const Hand& hand, const std::string& name, std::int64_t change) const override;
   bool AfterDeal() override;
   bool OnGameCommand(XarnPlayer& player, const Hand* hand, int cmd, const json::Value& parameters) override;
-  void ShowRunningMatch(XarnPlayer& player) override { OnRestore(player); }
+  void ShowRunningMatch(XarnPlayer& player) override;
   void OnRestore(XarnPlayer& player) override;
   bool StartsByItself() const override { return true; }
   int CardsEach() const override { return VarOziMatch::kCardsEach; }

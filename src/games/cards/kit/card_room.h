@@ -34,6 +34,8 @@ class CardRoom : public Element {
   std::string TableName(int roomId) const;
   bool userInLobby() const { return userInLobby_; }
   bool isDisconnect() const { return isDisconnect_; }
+  /// The player asked to leave once the match is over.
+  bool leavesAfterMatch() const { return backToLobbyWhenFinish_; }
   bool ownUserSeated() const;
   int timeOut() const { return timeOut_; }
   std::vector<CardSeat*> Seats() const;

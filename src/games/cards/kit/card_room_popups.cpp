@@ -28,7 +28,11 @@ constexpr char kDeclineTask[] = "decline-invitation";
 
 }  // namespace
 
-std::string CardRoomPopups::RuleText() const { return room_->policy().RuleText(rule_); }
+std::string CardRoomPopups::RuleText() const {
+  const std::string_view checked = room_->game().Profile().table.checkedRule;
+  if (!checked.empty()) return solo_ ? std::string(checked) : "";
+  return room_->policy().RuleText(rule_);
+}
 
 std::int64_t CardRoomPopups::Bet() const { return room_->policy().Bet(bet_); }
 
@@ -61,7 +65,7 @@ void CardRoomPopups::Bind(CardRoom& room, GAMES::GamePopupLayer& layer) {
       if (on) rule_ = i;
     });
   }
-  SetVisible(create, "_solo", terms.solo);
+  SetVisible(create, "_solo", terms.solo || !terms.checkedRule.empty());
   create.At<Toggle>("_solo").onValueChanged.Connect(&room, [this](bool on) { solo_ = on; });
   OnTap(create, "_btnCreate", &room, [this] { CreateTable(); });
   OnTap(create, "_btnInvite", &room, [this] { InviteToNewTable(); });

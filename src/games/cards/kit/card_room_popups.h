@@ -48,7 +48,7 @@ class CardRoomPopups {
   int bet_ = 0;
   int time_ = 0;
   int rule_ = 1;
-  bool solo_ = false;
+  bool solo_ = false;  ///< The check beside the bet: one against one, or the profile's checked rule.
   std::int64_t userIdToInvite_ = -1;
   int invitePos_ = -1;
   std::int64_t shownUser_ = -1;

@@ -57,6 +57,9 @@ struct TableTerms {
   int tableInviteMaxPlayers = 0;
   /// One against one can be chosen.
   bool solo = true;
+  /// A house rule that the check beside the bet turns on, in place of one against one: a new table sends this text
+  /// while it is checked and "" while not. Empty for none.
+  std::string_view checkedRule{};
 };
 
 /// What happens to an invitation that the player does not accept.

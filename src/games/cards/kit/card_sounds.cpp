@@ -18,6 +18,8 @@ void CardSounds::Play(std::string_view name) {
   }
 }
 
+void CardSounds::StopAll() { node().Need<AudioSource>().Stop(); }
+
 ZUVI_SCRIPT(CardSounds)
 
 }  // namespace ZUVI::CARDS

@@ -11,6 +11,8 @@ class CardSounds : public Component {
  public:
   /// A name that the content lacks is an error once, then silence.
   void Play(std::string_view name);
+  /// Silences what the table is playing, for a sound that must be heard alone.
+  void StopAll();
 
  private:
   void OnCreated() override;

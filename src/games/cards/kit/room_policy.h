@@ -44,7 +44,7 @@ class RoomPolicy {
   /// The bet at `index` of the list, the last one for an index beyond it; 0 for no list.
   std::int64_t Bet(int index) const;
   /// One against one only where the game offers it.
-  bool Solo(bool chosen) const { return profile_.table.solo && chosen; }
+  bool Solo(bool chosen) const { return profile_.table.solo && profile_.table.checkedRule.empty() && chosen; }
 
   /// A resumed session's room data lists the own user without a place: whether he goes back to the lobby. He does
   /// when the table still shows him seated, and where the profile says so also when it shows him nowhere.

@@ -150,8 +150,14 @@ void RazOvurRoomManager::RegisterCommands(CARDS::CardRoom& room) {
   commands.AddCommamd(Cmd::Special, this, [](int, const std::string&) {});
 }
 
+void RazOvurRoomManager::Subscribe(CARDS::CardRoom& room) {
+  XarnCardUniversalEventListener::Instance().onMidGameDataRazOvur.Connect(
+      &room, [this](const XarnMBMidGameDataContent& data) { OnMidGame(data); });
+}
+
 void RazOvurRoomManager::OnTableEntered() {
   ClearTable();
+  resultSeen_ = false;
   lastResult_.reset();
   const XarnRoomInfo* table = XarnRoomManager::Instance().GetRoom(room_->roomId());
   node().At("Table/_wallet").Get<CARDS::CardWallet>()->Show(table ? table->BetCoin() : 0);
@@ -312,6 +318,7 @@ void RazOvurRoomManager::OnDeal(const Response::RazOvurdistributecardsContent& d
   ClearTable();
   node().At<GAMES::GamePopupLayer>("CardPopups").HideAll();
   deal_ = deal;
+  resultSeen_ = false;
   const std::int64_t me = XarnUserManager::Instance().Me().UserID();
   for (CARDS::CardSeat* seat : room_->Seats()) {
     seat->playerNo = 0;
@@ -339,6 +346,26 @@ void RazOvurRoomManager::OnDeal(const Response::RazOvurdistributecardsContent& d
   Start(deck_->Deal(dealt, static_cast<int>(kHandSize), kFlightSeconds), "deal");
   LayAll();
   After(kDealSeconds, [this] { OpenPanel(); }, "deal");
+}
+
+void RazOvurRoomManager::OnMidGame(const XarnMBMidGameDataContent& data) {
+  // The own match is the own record's to rebuild.
+  if (room_->roomId() == -1 || ownPn_ > 0) return;
+  bool any = false;
+  for (const auto& player : data.md) {
+    CARDS::CardSeat* seat = room_->SeatOf(player.uid);
+    const int place = PlaceOfUser(player.uid);
+    if (!seat || player.pn <= 0 || place < 0 || places_[place].lay != Lay::None) continue;
+    seat->playerNo = player.pn;
+    places_[place].lay = player.st == 1 ? Lay::Rows : Lay::Fan;
+    places_[place].arranged = player.st == 1;
+    any = true;
+  }
+  if (!any) return;
+  playing_ = true;
+  room_->SetEndGame(false);
+  room_->SetPlaying(true);
+  LayAll();
 }
 
 void RazOvurRoomManager::OpenPanel() {
@@ -492,6 +519,7 @@ void RazOvurRoomManager::OnViewAll(const Response::RazOvurViewAllContent& all) {
 
 void RazOvurRoomManager::OnResult(const XarnMathResultInfoContent& result) {
   lastResult_ = result;
+  resultSeen_ = true;
   playing_ = false;
   if (!result.suc) {
     room_->ShowPopupError(result.mess);
@@ -663,6 +691,9 @@ void RazOvurRoomManager::OnReconnectData(const std::string& body) {
   const auto record = ReadParameters<Response::XarnMBRecMatchData>(body);
   if (!record) return;
   const std::int64_t me = XarnUserManager::Instance().Me().UserID();
+  const bool ended = !record->DataResult.rmi.empty();
+  // A result already taken has its showdown, its coins and its end of match under way or done: it is not played again.
+  if (ended && resultSeen_) return;
   ClearTable();
   if (record->PlayerList.md.empty()) {
     if (!room_->SeatOf(me) && !room_->userInLobby()) room_->JoinLobby();
@@ -697,9 +728,9 @@ void RazOvurRoomManager::OnReconnectData(const std::string& body) {
     }
   }
   LayAll();
-  const bool ended = !record->DataResult.rmi.empty();
   if (!ended && record->RemainTime > 0) {
-    StartTimer(record->RemainTime / 1000.0);
+    // Whole seconds: 27500 ms left count from 27.
+    StartTimer(record->RemainTime / 1000);
     if (ownPn_ > 0 && !done_ && !deal_.lc.empty()) ShowPanel(true);
     SetVisible(node().At("Table"), "_btnResort", done_ && deal_.mbt < 10);
   }

@@ -45,6 +45,7 @@ class RazOvurRoomManager : public Component, public CARDS::CardGame {
   bool InMatch() const override { return playing_ && ownPn_ > 0; }
   void OnResult(const XarnMathResultInfoContent& result) override;
   void OnReconnectData(const std::string& body) override;
+  void Subscribe(CARDS::CardRoom& room) override;
 
   /// A row's points as the board writes them: "+1 chi", "-2 chi".
   static std::string PointsText(int points);
@@ -72,6 +73,8 @@ class RazOvurRoomManager : public Component, public CARDS::CardGame {
   void ClearTable();
 
   void OnDeal(const Response::RazOvurdistributecardsContent& deal);
+  /// A match under way as the own user comes to the table: every player's hand face down, in rows once arranged.
+  void OnMidGame(const XarnMBMidGameDataContent& data);
   void OpenPanel();
   void ShowPanel(bool shown);
   void OnDone(int pn);
@@ -116,6 +119,8 @@ class RazOvurRoomManager : public Component, public CARDS::CardGame {
   int ownPn_ = 0;
   int ownSeat_ = 0;  ///< The own seat number in the match; 0 when not playing.
   bool playing_ = false;
+  /// The result of the match at the table has been taken, so that a resumed session does not play it again.
+  bool resultSeen_ = false;
   bool done_ = false;
   int suggestion_ = 0;
   bool timing_ = false;

@@ -31,7 +31,7 @@ constexpr CARDS::RoleKey kRazOvurKeys[] = {
 
 const CARDS::CardRoomProfile& RazOvurRoomProfile() {
   using CARDS::InvitationPolicy;
-  // The owner starts; after a result the one it names. A new table's invitation carries the invited user's emoticon
+  // The owner starts; after a result the one it names. An invitation left unanswered for ten seconds is declined. A new table's invitation carries the invited user's emoticon
   // path and level and the rule as its one-against-one flag; one to this table carries nobody's.
   static const CARDS::CardRoomProfile profile{
       .game = XarnGameType::RazOvur,
@@ -42,7 +42,8 @@ const CARDS::CardRoomProfile& RazOvurRoomProfile() {
                 .confirmAfterJoin = 0,
                 .confirmServerStart = true,
                 .endMatchAfterResult = true},
-      .invitations = {.answerDecline = false,
+      .invitations = {.answerDecline = true,
+                      .declineAfter = 10,
                       .newTableCarries = InvitationPolicy::Sender::InviteeEmotion,
                       .tableCarries = InvitationPolicy::Sender::Nobody,
                       .tableNamesSeat = false,

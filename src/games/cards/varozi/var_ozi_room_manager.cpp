@@ -7,6 +7,7 @@
 #include "engine/content/script.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
+#include "games/cards/kit/card_sounds.h"
 #include "games/cards/kit/card_wallet.h"
 #include "games/cards/kit/game_request.h"
 #include "games/cards/kit/match_result.h"
@@ -51,6 +52,11 @@ bool IsTrue(std::string_view text) { return text.substr(0, text.find('@')) == "t
 const VarOziCardLogicManager VarOziRoomManager::kPlayRules;
 
 const CARDS::CardRoomProfile& VarOziRoomManager::Profile() const { return VarOziRoomProfile(); }
+
+void VarOziRoomManager::Subscribe(CARDS::CardRoom& room) {
+  XarnCardUniversalEventListener::Instance().onMidGameDataVarOzi.Connect(
+      &room, [this](const XarnSLMidGameDataContent& data) { OnMidGame(data); });
+}
 
 CARDS::SheddingSounds VarOziRoomManager::Sounds() const {
   return {.click = "varozi_buttonClick",
@@ -107,9 +113,17 @@ void VarOziRoomManager::OnTableLeft() {
   CloseAnnounce();
   HideAllMarks();
   lastResult_.reset();
+  midGame_.reset();
+}
+
+void VarOziRoomManager::OnSeatsPlaced() {
+  SheddingGame::OnSeatsPlaced();
+  // A running match that came before the table was entered is laid once the seats are there.
+  if (midGame_ && room().roomId() != -1) UpdateDataMidGame();
 }
 
 void VarOziRoomManager::OnNewMatch() {
+  Sound("varozi_chiaBai");
   HideAllMarks();
   announced_.clear();
   Stop(kWaitingTask);
@@ -176,6 +190,7 @@ void VarOziRoomManager::OnPlay(const Resp::ReceivePlayCardsResultContent& play) 
     room().ShowNotice(Tr("key_card_varozi_foak"), kEffectSeconds);
   }
   ShowMark(play.pn, "_bao", play.ib);
+  if (play.ib) Sound("varozi_bao");
 }
 
 void VarOziRoomManager::OnPass(const Resp::ReceivePassTurnResultContent& pass) {
@@ -213,6 +228,29 @@ void VarOziRoomManager::HideAllMarks() {
 
 // ---------------------------------------------------------------------------------------------------- Resume
 
+void VarOziRoomManager::OnMidGame(const XarnSLMidGameDataContent& data) {
+  midGame_ = data;
+  if (room().roomId() != -1) UpdateDataMidGame();
+}
+
+void VarOziRoomManager::UpdateDataMidGame() {
+  const XarnSLMidGameDataContent data = *std::exchange(midGame_, std::nullopt);
+  // The record names who plays, not how many cards each still holds: every hand shows as dealt.
+  std::vector<CARDS::SheddingPlayer> players;
+  for (const auto& entry : data.mt) {
+    if (entry.uid == 0 || entry.pn <= 0 || !room().SeatOf(entry.uid)) continue;
+    if (std::ranges::any_of(players, [&](const auto& each) { return each.pn == entry.pn || each.uid == entry.uid; })) {
+      continue;
+    }
+    UpdateUserPlayerNo(entry.uid, entry.pn);
+    players.push_back({.pn = entry.pn, .uid = entry.uid, .seat = entry.pos, .cardsLeft = CardsEach()});
+  }
+  if (players.size() < 2) return;
+  StopPending();
+  room().SetEndGame(false);
+  Resume(std::move(players), {}, 0, {}, 0);
+}
+
 void VarOziRoomManager::OnReconnectData(const std::string& body) {
   const auto record = ReadParameters<Response::XarnSLRecContent>(body);
   if (!record) return;
@@ -244,7 +282,10 @@ void VarOziRoomManager::OnReconnectData(const std::string& body) {
     if (CARD::IsCard(card)) own.push_back(card);
   }
   room().SetEndGame(false);
-  Resume(std::move(players), std::move(own), record->cpn, std::move(table), std::max(0, record->to));
+  // The turn's clock goes on in whole seconds: 4999 ms left count from 4. Less than one is a turn that is over.
+  const int msLeft = std::max(0, record->to) / 1000 * 1000;
+  Resume(std::move(players), std::move(own), record->cpn, std::move(table), std::max(msLeft, 1));
+  if (match_.isPlayerTurn()) Sound(Sounds().turn);
   for (const auto& player : match_.players()) ShowMark(player.pn, "_bao", player.cardsLeft == 1);
   announced_.clear();
   if (record->hus > 0) {
@@ -304,11 +345,20 @@ void VarOziRoomManager::ShowResult(const XarnMathResultInfoContent& result) {
     const int pn = seat->playerNo;
     ShowMark(pn, "_bao", false);
     ShowMark(pn, "_sam", false);
+    const bool won = entry.Number(ResultField::playerRank) == 1;
+    const bool own = entry.userId == me;
     // An announcement came true when its player went out first.
     if (announced_.contains(pn)) {
-      ShowMark(pn, entry.Number(ResultField::playerRank) == 1 ? "_winsam" : "_losesam", true);
+      ShowMark(pn, won ? "_winsam" : "_losesam", true);
+      if (own) Sound(won ? "varozi_thangSam" : "varozi_thuaSam");
     }
-    if (entry.Number(ResultField::playerRank) == 1) {
+    if (own && won) Sound("varozi_toi");
+    // The own instant win is heard alone.
+    if (own && entry.Number(ResultField::autoWinType) != 0) {
+      if (const Ref<CARDS::CardSounds> sounds = node().Get<CARDS::CardSounds>()) sounds->StopAll();
+      Sound("varozi_thangTrang");
+    }
+    if (won) {
       seat->ShowWin(Tr("key_card_varozi_win"));
     } else {
       seat->ShowLose(Tr("key_card_varozi_lose"));
@@ -322,7 +372,11 @@ void VarOziRoomManager::ShowResult(const XarnMathResultInfoContent& result) {
         kWaitingNoticeDelay,
         [this] { room().ShowNotice(Tr("key_card_varozi_waiting_for_starting"), kWaitingNoticeSeconds); }, kWaitingTask);
   }
-  if (std::exchange(isFirstMatch_, false)) ShowResultPopup();
+  // A player on his way out after the match is not held up by it.
+  if (isFirstMatch_ && !room().leavesAfterMatch()) {
+    isFirstMatch_ = false;
+    ShowResultPopup();
+  }
 }
 
 void VarOziRoomManager::ShowResultPopup() {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -22,6 +23,7 @@ class VarOziRoomManager : public CARDS::SheddingGame {
   VarOziRoomManager() : SheddingGame(kPlayRules) {}
 
   const CARDS::CardRoomProfile& Profile() const override;
+  void Subscribe(CARDS::CardRoom& room) override;
 
   /// The line of the result that says what a seat shows, by its fields; empty for none.
   static std::string ResultNote(const CARDS::PlayerResult& entry);
@@ -37,6 +39,7 @@ class VarOziRoomManager : public CARDS::SheddingGame {
   void RegisterOwnCommands(XarnGameEventManager& commands) override;
   void OnTableEntered() override;
   void OnTableLeft() override;
+  void OnSeatsPlaced() override;
   void OnNewMatch() override;
   void OnPlay(const CARDS::SHEDDING::Response::ReceivePlayCardsResultContent& play) override;
   /// The server's refusal is dropped: the cards stay in the hand and the turn goes on.
@@ -59,6 +62,9 @@ class VarOziRoomManager : public CARDS::SheddingGame {
   void AnswerAnnounce(bool announce);
   void CloseAnnounce();
   void ShowResultPopup();
+  /// A match that runs as the own user comes to the table: its players' hands, face down, at once.
+  void OnMidGame(const XarnSLMidGameDataContent& data);
+  void UpdateDataMidGame();
   /// The marks of the seat where player `pn` sits.
   void ShowMark(int pn, std::string_view mark, bool shown);
   void HideAllMarks();
@@ -69,6 +75,8 @@ class VarOziRoomManager : public CARDS::SheddingGame {
   int announceLeft_ = 0;
   /// The players of this match who announced that they go out first.
   std::set<int> announced_;
+  /// The running match as the server last gave it to a newcomer; laid out once the own user is at a table.
+  std::optional<XarnSLMidGameDataContent> midGame_;
 };
 
 }  // namespace ZUVI::XARN::VAROZI

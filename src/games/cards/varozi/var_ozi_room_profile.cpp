@@ -45,8 +45,9 @@ const CARDS::CardRoomProfile& VarOziRoomProfile() {
                                                               kVarOziKeys,
                                                               "varozi_buttonClick",
                                                               "key_card_varozi_"});
-    // One rule only: a new table sends no rule text.
+    // One house rule, which the check of a new table turns on ("1"); no table is one against one.
     made.table.firstRule = 0;
+    made.table.checkedRule = "1";
     made.start.endMatchAfterResult = true;
     made.start.resultNamesStarter = true;
     made.lobbyReturn.onResumeUnseated = true;
@@ -56,7 +57,11 @@ const CARDS::CardRoomProfile& VarOziRoomProfile() {
                     .matchKey = "key_card_varozi_room_info_match",
                     .turnKey = "key_card_varozi_room_info_rules"};
     made.leaveAfterResult = 3.0f;
+    made.timeUpSound = "varozi_hetGio";
     made.invitations.tellsAnswers = true;
+    // An invitation closed or left for ten seconds is declined.
+    made.invitations.answerDecline = true;
+    made.invitations.declineAfter = 10;
     // An invitation names how many play at the table, and a table with its own rule says so.
     made.invitations.showsPlayers = true;
     made.invitations.rulesLeadKey = "key_card_varozi_popup_confirm_invitation_rules";
