@@ -25,19 +25,39 @@ std::int64_t PotAmount(PotShare share, std::int64_t pot, Chooser chooser) {
 
 std::int64_t MultipleAmount(int times, Chooser chooser) { return std::min(times * chooser.min, chooser.max); }
 
-TurnMove MoveFor(Preselect chosen, const Response::RoundInfoContent& round, std::int64_t call, std::int64_t money) {
+TurnMove MoveFor(Preselect chosen, const Response::RoundInfoContent& round, std::int64_t call, std::int64_t money,
+                 std::int64_t tickedCall) {
   switch (chosen) {
     case Preselect::None: return TurnMove::None;
     case Preselect::Fold: return TurnMove::Fold;
     case Preselect::CheckOrFold: return round.icch ? TurnMove::Check : TurnMove::Fold;
     case Preselect::Check: return round.icch ? TurnMove::Check : TurnMove::Buttons;
-    case Preselect::Call: return round.iccl ? TurnMove::Call : TurnMove::Buttons;
+    case Preselect::Call: return round.iccl && call == tickedCall ? TurnMove::Call : TurnMove::Buttons;
     case Preselect::CallAny:
       if (round.icch) return TurnMove::Check;
       return call < money ? TurnMove::Call : TurnMove::AllIn;
     case Preselect::AllIn: return round.icr ? TurnMove::AllIn : TurnMove::None;
   }
   return TurnMove::None;
+}
+
+Preselect CarriedOver(Preselect chosen, const Response::RoundInfoContent& round, std::int64_t money,
+                      std::int64_t tickedCall) {
+  const bool callsAll = round.ncco >= money;
+  const bool mayCheck = !round.iccl && round.icch;
+  switch (chosen) {
+    case Preselect::None: return Preselect::None;
+    case Preselect::Fold: return round.iccl ? Preselect::Fold : Preselect::None;
+    case Preselect::CheckOrFold:
+      if (round.iccl) return Preselect::Fold;
+      return mayCheck ? Preselect::CheckOrFold : Preselect::None;
+    case Preselect::Check: return mayCheck ? Preselect::Check : Preselect::None;
+    case Preselect::Call:
+      return round.iccl && !callsAll && round.ncco == tickedCall ? Preselect::Call : Preselect::None;
+    case Preselect::CallAny: return callsAll ? Preselect::AllIn : Preselect::CallAny;
+    case Preselect::AllIn: return callsAll ? Preselect::AllIn : Preselect::None;
+  }
+  return Preselect::None;
 }
 
 int GuideRow(int type) {

@@ -25,9 +25,16 @@ std::int64_t MultipleAmount(int times, Chooser chooser);
 
 /// The one action chosen ahead of the own turn.
 enum class Preselect { None, Fold, CheckOrFold, Check, Call, CallAny, AllIn };
-/// What the own turn does with a pre-selection, given the turn's call, the own options and the table money.
+/// What the own turn does with a pre-selection, given the turn's call, the own options, the table money and the
+/// amount that the call was ticked for: a call pays that amount or nothing.
 enum class TurnMove { None, Fold, Check, Call, AllIn, Buttons };
-TurnMove MoveFor(Preselect chosen, const Response::RoundInfoContent& round, std::int64_t call, std::int64_t money);
+TurnMove MoveFor(Preselect chosen, const Response::RoundInfoContent& round, std::int64_t call, std::int64_t money,
+                 std::int64_t tickedCall);
+/// What a choice made ahead becomes when the own options change while another player acts: check or fold turns to
+/// fold once a bet is open, call any to all in once calling takes all the table money, and a call ticked for another
+/// amount, or a choice that the options no longer offer, is dropped.
+Preselect CarriedOver(Preselect chosen, const Response::RoundInfoContent& round, std::int64_t money,
+                      std::int64_t tickedCall);
 
 /// The language key of a hand's name; empty for a type that names none. The mini straights read as straights.
 std::string HandKey(int type);

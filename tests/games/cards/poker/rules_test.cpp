@@ -36,6 +36,7 @@ TEST(PokerPreselect, TheChoiceMadeAheadMeetsTheTurn) {
     std::int64_t call;
     std::int64_t money;
     TurnMove move;
+    std::int64_t ticked = 100;
   } rows[] = {
       {Preselect::Fold, mayCheck, 0, 1000, TurnMove::Fold},
       {Preselect::CheckOrFold, mayCheck, 0, 1000, TurnMove::Check},
@@ -43,6 +44,8 @@ TEST(PokerPreselect, TheChoiceMadeAheadMeetsTheTurn) {
       {Preselect::Check, mustCall, 100, 1000, TurnMove::Buttons},
       {Preselect::Call, mustCall, 100, 1000, TurnMove::Call},
       {Preselect::Call, mayCheck, 0, 1000, TurnMove::Buttons},
+      {Preselect::Call, mustCall, 700, 1000, TurnMove::Buttons, 100},
+      {Preselect::Call, mustCall, 100, 1000, TurnMove::Buttons, 700},
       {Preselect::CallAny, mayCheck, 0, 1000, TurnMove::Check},
       {Preselect::CallAny, mustCall, 100, 1000, TurnMove::Call},
       {Preselect::CallAny, mustCall, 1000, 1000, TurnMove::AllIn},
@@ -51,7 +54,40 @@ TEST(PokerPreselect, TheChoiceMadeAheadMeetsTheTurn) {
       {Preselect::None, mustCall, 100, 1000, TurnMove::None},
   };
   for (const auto& row : rows) {
-    EXPECT_EQ(MoveFor(row.chosen, row.round, row.call, row.money), row.move) << static_cast<int>(row.chosen);
+    EXPECT_EQ(MoveFor(row.chosen, row.round, row.call, row.money, row.ticked), row.move)
+        << static_cast<int>(row.chosen) << " calling " << row.call << " ticked for " << row.ticked;
+  }
+}
+
+TEST(PokerPreselect, TheChoiceMadeAheadFollowsTheOwnOptions) {
+  const Response::RoundInfoContent mayCheck{.icr = true, .icch = true};
+  const Response::RoundInfoContent call100{.icr = true, .iccl = true, .ncco = 100};
+  const Response::RoundInfoContent call700{.icr = true, .iccl = true, .ncco = 700};
+  const Response::RoundInfoContent callAll{.iccl = true, .ncco = 1000};
+  const struct {
+    Preselect chosen;
+    const Response::RoundInfoContent& round;
+    std::int64_t ticked;
+    Preselect kept;
+  } rows[] = {
+      {Preselect::CheckOrFold, mayCheck, -1, Preselect::CheckOrFold},
+      {Preselect::CheckOrFold, call100, -1, Preselect::Fold},
+      {Preselect::Check, mayCheck, -1, Preselect::Check},
+      {Preselect::Check, call100, -1, Preselect::None},
+      {Preselect::Fold, call700, -1, Preselect::Fold},
+      {Preselect::Fold, mayCheck, -1, Preselect::None},
+      {Preselect::Call, call100, 100, Preselect::Call},
+      {Preselect::Call, call700, 100, Preselect::None},
+      {Preselect::Call, mayCheck, 100, Preselect::None},
+      {Preselect::CallAny, call700, 100, Preselect::CallAny},
+      {Preselect::CallAny, callAll, 100, Preselect::AllIn},
+      {Preselect::AllIn, callAll, 100, Preselect::AllIn},
+      {Preselect::AllIn, call100, 100, Preselect::None},
+      {Preselect::None, call100, 100, Preselect::None},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(CarriedOver(row.chosen, row.round, 1000, row.ticked), row.kept)
+        << static_cast<int>(row.chosen) << " facing " << row.round.ncco;
   }
 }
 
