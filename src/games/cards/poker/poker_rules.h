@@ -43,8 +43,9 @@ std::string HandKey(int type);
 int GuideRow(int type);
 /// Card indices highest first: by rank, and within a rank by suit.
 std::vector<int> HighestFirst(std::vector<int> cards);
-/// The own best hand as the guide shows it: its cards ordered for the type (the pair, the three or the four to the
-/// front, a full house's three before its two), and how many of them, from the front, make the hand.
+/// The own best hand as the guide shows it: its cards highest first, then ordered for the type (the pair or the three
+/// traded to the front, both pairs of two pairs, a full house's three before its two, the odd card of four of a kind
+/// traded to the end), and how many of them, from the front, make the hand.
 struct GuideCards {
   std::vector<int> cards;
   int made = 0;
