@@ -100,7 +100,9 @@ void XiToRoomManager::ShowResultEntry(const ResultEntry& entry) {
   if (!entry.money) return;
   SetTableMoney(entry.uid, *entry.money);
   const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(room_->roomId());
-  if (entry.uid == XarnUserManager::Instance().Me().UserID() && room && *entry.money < room->BetCoin()) {
+  // One who chose to leave once the hand is over is on his way out: no buy-in for him.
+  if (entry.uid == XarnUserManager::Instance().Me().UserID() && room && *entry.money < room->BetCoin() &&
+      !room_->leavesAfterMatch()) {
     OfferBuyIn(kBuyInAfterResult);
   }
 }
