@@ -43,6 +43,8 @@ class Poker : public BuyInTableGame {
                                             : mode == "raise" ? PokerTable::BotMode::Raise
                                                               : PokerTable::BotMode::ByCards);
         });
+    Command("poker raise-next", "the next bot to act at the player's table raises by the least it may",
+            [this] { CurrentRoom<PokerTable>().RaiseNext(); });
     Command("poker restores", "prints how often the player's table was laid out for him again (resumes and \"ggd\")",
             [this] { return std::to_string(CurrentRoom<PokerTable>().RestoresOf(server().Current().id)); });
     Command("poker board", "prints how many table cards are turned in the running hand; 0 without one",

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 #include <set>
+#include <utility>
 
 #include "sandbox/core/commands.h"
 #include "sandbox/xarn/game.h"
@@ -301,6 +302,7 @@ std::pair<int, std::int64_t> PokerTable::BotChoice(int pn) {
   const HoldemPlayer& player = *match_->Player(pn);
   const std::int64_t call = match_->ToCall(pn);
   const std::int64_t raise = match_->MinRaise(pn);
+  if (std::exchange(raiseNext_, false) && raise > call && player.money >= raise) return {Cmd::Raise, raise};
   if (bots_ == BotMode::Call) return {call > 0 ? Cmd::Call : Cmd::Check, 0};
   if (bots_ == BotMode::Raise) {
     if (player.round == 0 && raise > call && player.money >= raise) return {Cmd::Raise, raise};

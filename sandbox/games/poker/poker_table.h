@@ -31,6 +31,8 @@ class PokerTable : public BuyInTable {
   void Script(ScriptedDeal deal);
   enum class BotMode { ByCards, Call, Raise };
   void SetBots(BotMode mode) { bots_ = mode; }
+  /// The next bot to act raises by the least it may, whatever its mode, when its money allows.
+  void RaiseNext() { raiseNext_ = true; }
   const HoldemMatch* match() const { return match_.get(); }
   bool InMatch() const override { return match_ && !over_; }
   int TurnPn() const override { return match_ ? match_->turn() : 0; }
@@ -74,6 +76,7 @@ class PokerTable : public BuyInTable {
   TimerId streetTimer_ = 0;
   bool over_ = false;
   BotMode bots_ = BotMode::ByCards;
+  bool raiseNext_ = false;
 };
 
 }  // namespace ZUVI::sandbox::poker

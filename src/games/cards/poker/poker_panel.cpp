@@ -174,7 +174,7 @@ void PokerRoomManager::FastActions() {
   SetVisible(panel, "_wait/_togAllIn", false);
 }
 
-void PokerRoomManager::ShowButtons() {
+void PokerRoomManager::ShowButtons(bool keepChoice) {
   Node& panel = node().At("Table/_panel");
   const Response::RoundInfoContent& round = *round_;
   const std::int64_t call = turn_ ? turn_->cco : 0;
@@ -188,7 +188,12 @@ void PokerRoomManager::ShowButtons() {
   SetVisible(panel, "_act/_btnRaise", round.icr && !allInToCall);
   SetVisible(panel, "_act/_btnAllIn", allInToCall || !round.icr ? round.iccl || round.icr : false);
   SetVisible(panel, "_act/_btnConfirm", false);
-  ClearPreselection();
+  if (!keepChoice) ClearPreselection();
+}
+
+void PokerRoomManager::Choose(Preselect choice) {
+  Node& wait = node().At("Table/_panel/_wait");
+  for (const Choice& each : kChoices) wait.At<Toggle>(each.toggle).SetOnSilently(each.value == choice);
 }
 
 void PokerRoomManager::EvaluatePanel() {
@@ -199,12 +204,19 @@ void PokerRoomManager::EvaluatePanel() {
   if (turn_ && turn_->pn == OwnPn()) {
     // The player is choosing his raise: the panel stays as he has it.
     if (chooserOpen_) return;
-    const TurnMove move = MoveFor(Chosen(), *round_, call, OwnMoney());
-    if (move == TurnMove::None || move == TurnMove::Buttons) return ShowButtons();
+    const Preselect chosen = Chosen();
+    const TurnMove move = MoveFor(chosen, *round_, call, OwnMoney(), callShown_);
+    if (move == TurnMove::Buttons) {
+      // A call ticked for less than the turn asks is no call; another choice that the turn does not allow stays.
+      if (chosen == Preselect::Call) Choose(Preselect::None);
+      return ShowButtons(true);
+    }
+    if (move == TurnMove::None) return ShowButtons(false);
     return Send(move);
   }
-  // Another player acts: the choices that fit the own situation.
-  if (!panel.At("_wait").active()) ClearPreselection();
+  // Another player acts: the choices that fit the own situation, and what the one made ahead becomes.
+  const bool waiting = panel.At("_wait").active();
+  const Preselect chosen = waiting ? CarriedOver(Chosen(), *round_, OwnMoney(), callShown_) : Preselect::None;
   SetVisible(panel, "_act", false);
   SetVisible(panel, "_wait", true);
   const bool callsAll = round_->ncco >= OwnMoney();
@@ -215,11 +227,8 @@ void PokerRoomManager::EvaluatePanel() {
   SetVisible(panel, "_wait/_togCheck", !round_->iccl && round_->icch);
   SetVisible(panel, "_wait/_togCheckOrFold", !round_->iccl && round_->icch);
   SetText(panel, "_wait/_togCall", Tr("key_poker_call_coin", Money(round_->ncco)));
-  // A choice that no longer shows is no choice.
-  for (const Choice& choice : kChoices) {
-    Node& toggle = panel.At(std::string("_wait/") + choice.toggle);
-    if (!toggle.active()) toggle.Need<Toggle>().SetOnSilently(false);
-  }
+  callShown_ = round_->ncco;
+  Choose(chosen);
 }
 
 void PokerRoomManager::Send(TurnMove move) {

@@ -21,9 +21,11 @@ constexpr float kPoll = 0.5f;
 constexpr float kAfterTurnUp = 2.0f;
 constexpr float kBuyInAfterResult = 7.0f;
 constexpr float kResultSeconds = 4.0f;
+/// Twenty coins leave the pot 0.05 s apart, the last 0.95 s after the first, and each flies 0.5 s at an even speed,
+/// so they land as they left.
 constexpr int kFlyingCoins = 20;
-constexpr float kCoinStagger = 0.04f;
-constexpr float kCoinSeconds = 0.6f;
+constexpr float kCoinStagger = 0.05f;
+constexpr float kCoinSeconds = 0.5f;
 constexpr std::size_t kHistoryWins = 50;
 constexpr int kWinnerNotices = 4;
 
@@ -40,8 +42,6 @@ void PokerRoomManager::OnPokerResult(const XarnPokerMatchResultInfoContent& resu
   for (const auto& pot : result.rd) Start(ShowPotResults(pot));
   Stop(kResultTask);
   After(kResultSeconds, [this] { room_->ResultFinished(); }, kResultTask);
-  const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(room_->roomId());
-  OfferBuyIn(kBuyInAfterResult, room ? room->BetCoin() : 1);
 }
 
 Task PokerRoomManager::ShowPotResults(std::vector<XarnPokerMatchResultData> rows) {
@@ -60,8 +60,12 @@ Task PokerRoomManager::ShowPotResults(std::vector<XarnPokerMatchResultData> rows
   Node& table = node().At("Table");
   std::int64_t pots = 0;
   for (const std::int64_t pot : pots_) pots += pot;
+  const std::string won = GAMES::FormatMoney(std::max(pots, totalPot_));
   SetVisible(table, "_ribbon", true);
-  SetText(table, "_ribbon/_txtCoin", "+" + GAMES::FormatMoney(std::max(pots, totalPot_)));
+  SetText(table, "_ribbon/_txtCoin", "+" + won);
+  // The player who is out of money by the time the ribbon has stood a while is offered the buy-in.
+  const XarnRoomInfo* shownRoom = XarnRoomManager::Instance().GetRoom(room_->roomId());
+  OfferBuyIn(kBuyInAfterResult, shownRoom ? shownRoom->BetCoin() : 1);
   for (const XarnPokerMatchResultData& row : rows) {
     CARDS::CardSeat* seat = room_->SeatWithPlayerNo(row.pn);
     if (!seat || row.wcoin <= 0) continue;
@@ -69,6 +73,9 @@ Task PokerRoomManager::ShowPotResults(std::vector<XarnPokerMatchResultData> rows
     SetText(table, "_ribbon/_txtHand", hand);
     const XarnUserInfo* user = XarnUserManager::Instance().GetUser(seat->uid());
     const std::string name = EscapeTags(user ? user->NickName() : "");
+    // Another player's win names him, so that it does not read as the player's own.
+    SetText(table, "_ribbon/_txtCoin",
+            row.pn == own ? "+" + won : Tr("key_poker_user_win_coin", name, GAMES::FormatMoney(row.wcoin)));
     // The winning cards, highest first, when the row names both its own and the table's.
     std::vector<int> best;
     if (!row.ustc.empty() && !row.tstc.empty()) {
@@ -99,7 +106,7 @@ Task PokerRoomManager::ShowPotResults(std::vector<XarnPokerMatchResultData> rows
       const Ref<Node> flown = coin;
       MoveTo(*coin, to, kCoinSeconds, Space::World)
           .Delay(i * kCoinStagger)
-          .Eased(Ease::OutCubic)
+          .Eased(Ease::Linear)
           .OwnedBy(this)
           .OnComplete([flown, &coins] {
             if (flown) coins.PoolObject(*flown);

@@ -312,7 +312,11 @@ void PokerRoomManager::OnBet(const Response::BetContent& bet, bool raise) {
   if (!seat || bet.cco < 0) return;
   seat->StopCountDown();
   SetTableMoney(seat->uid(), bet.c);
-  const char* word = bet.ita ? "key_poker_all_in" : raise ? "key_poker_raise" : "key_poker_call";
+  // The blinds come as a call (the small one) and a raise (the big one), and read as what they are.
+  const char* word = bet.ita   ? "key_poker_all_in"
+                     : bet.ibl ? (raise ? "key_poker_big_blind" : "key_poker_small_blind")
+                     : raise   ? "key_poker_raise"
+                               : "key_poker_call";
   const int kind = static_cast<int>(bet.ita ? UserAction::ALL_IN : raise ? UserAction::RAISE : UserAction::CALL);
   badges_->Show(seat->place, Tr(word), "poker_badge_" + std::to_string(kind));
   roundBets_[bet.pn] += bet.cco;

@@ -75,7 +75,9 @@ class PokerRoomManager : public Component, public CARDS::CardGame {
   void ShowPanelLater();
   void ResetPanel();
   void FastActions();
-  void ShowButtons();
+  /// The own turn's buttons; `keepChoice` leaves a choice made ahead that the turn did not allow as it was.
+  void ShowButtons(bool keepChoice);
+  void Choose(Preselect choice);
   void Send(TurnMove move);
   void OpenChooser();
   void CloseChooser();
@@ -127,6 +129,8 @@ class PokerRoomManager : public Component, public CARDS::CardGame {
   // The panel
   std::optional<Response::ChangeTurnContent> turn_;
   std::optional<Response::RoundInfoContent> round_;
+  /// What the call toggle reads, and so what a tick of it pays; -1 before it reads any amount.
+  std::int64_t callShown_ = -1;
   Chooser chooser_{};
   std::int64_t chosen_ = 0;
   bool chooserOpen_ = false;

@@ -25,19 +25,39 @@ std::int64_t PotAmount(PotShare share, std::int64_t pot, Chooser chooser) {
 
 std::int64_t MultipleAmount(int times, Chooser chooser) { return std::min(times * chooser.min, chooser.max); }
 
-TurnMove MoveFor(Preselect chosen, const Response::RoundInfoContent& round, std::int64_t call, std::int64_t money) {
+TurnMove MoveFor(Preselect chosen, const Response::RoundInfoContent& round, std::int64_t call, std::int64_t money,
+                 std::int64_t tickedCall) {
   switch (chosen) {
     case Preselect::None: return TurnMove::None;
     case Preselect::Fold: return TurnMove::Fold;
     case Preselect::CheckOrFold: return round.icch ? TurnMove::Check : TurnMove::Fold;
     case Preselect::Check: return round.icch ? TurnMove::Check : TurnMove::Buttons;
-    case Preselect::Call: return round.iccl ? TurnMove::Call : TurnMove::Buttons;
+    case Preselect::Call: return round.iccl && call == tickedCall ? TurnMove::Call : TurnMove::Buttons;
     case Preselect::CallAny:
       if (round.icch) return TurnMove::Check;
       return call < money ? TurnMove::Call : TurnMove::AllIn;
     case Preselect::AllIn: return round.icr ? TurnMove::AllIn : TurnMove::None;
   }
   return TurnMove::None;
+}
+
+Preselect CarriedOver(Preselect chosen, const Response::RoundInfoContent& round, std::int64_t money,
+                      std::int64_t tickedCall) {
+  const bool callsAll = round.ncco >= money;
+  const bool mayCheck = !round.iccl && round.icch;
+  switch (chosen) {
+    case Preselect::None: return Preselect::None;
+    case Preselect::Fold: return round.iccl ? Preselect::Fold : Preselect::None;
+    case Preselect::CheckOrFold:
+      if (round.iccl) return Preselect::Fold;
+      return mayCheck ? Preselect::CheckOrFold : Preselect::None;
+    case Preselect::Check: return mayCheck ? Preselect::Check : Preselect::None;
+    case Preselect::Call:
+      return round.iccl && !callsAll && round.ncco == tickedCall ? Preselect::Call : Preselect::None;
+    case Preselect::CallAny: return callsAll ? Preselect::AllIn : Preselect::CallAny;
+    case Preselect::AllIn: return callsAll ? Preselect::AllIn : Preselect::None;
+  }
+  return Preselect::None;
 }
 
 int GuideRow(int type) {
@@ -65,18 +85,57 @@ std::vector<int> HighestFirst(std::vector<int> cards) {
 
 namespace {
 
-/// The cards of the first rank that comes `times` times, moved to the front in their order.
-void GroupToFront(std::vector<int>& cards, std::size_t from, int times) {
+int RankCount(const std::vector<int>& cards, std::size_t from, int rank) {
+  return static_cast<int>(std::count_if(cards.begin() + static_cast<long>(from), cards.end(),
+                                        [rank](int card) { return card / 4 == rank; }));
+}
+
+/// The rank of the first card from `from` on whose rank comes at least `times` times there; -1 when none does.
+int GroupRank(const std::vector<int>& cards, std::size_t from, int times) {
   for (std::size_t i = from; i < cards.size(); ++i) {
-    const int rank = cards[i] / 4;
-    const auto same = std::ranges::count_if(cards.begin() + static_cast<long>(from), cards.end(),
-                                            [&](int card) { return card / 4 == rank; });
-    if (same != times) continue;
-    std::vector<int> rest;
-    std::vector<int> front;
-    for (std::size_t k = from; k < cards.size(); ++k) (cards[k] / 4 == rank ? front : rest).push_back(cards[k]);
-    front.insert(front.end(), rest.begin(), rest.end());
-    std::ranges::copy(front, cards.begin() + static_cast<long>(from));
+    if (RankCount(cards, from, cards[i] / 4) >= times) return cards[i] / 4;
+  }
+  return -1;
+}
+
+/// The group of `times` cards of one rank to the front of the cards from `from` on: each of its cards, in order,
+/// trades places with the card at the front. The others end as the trades leave them, not sorted: 48 44 40 1 0 with
+/// the pair of twos gives 1 0 40 48 44.
+void GroupToFront(std::vector<int>& cards, std::size_t from, int times) {
+  const int rank = GroupRank(cards, from, times);
+  if (rank < 0) return;
+  std::size_t front = from;
+  for (std::size_t i = from; i < cards.size(); ++i) {
+    if (cards[i] / 4 != rank) continue;
+    if (i != front) std::swap(cards[i], cards[front]);
+    ++front;
+  }
+}
+
+/// A full house's three before its two, each part highest first.
+void FullHouseOrder(std::vector<int>& cards) {
+  int three = -1;
+  for (const int card : cards) {
+    if (RankCount(cards, 0, card / 4) == 3) three = card / 4;
+  }
+  std::vector<int> ordered;
+  for (const int card : cards) {
+    if (card / 4 == three) ordered.push_back(card);
+  }
+  for (const int card : cards) {
+    if (card / 4 != three) ordered.push_back(card);
+  }
+  cards = std::move(ordered);
+}
+
+/// Four of a kind with the odd card last: the first card from the front that is not of the four, unless it stands
+/// last already, trades places with the last card.
+void FourOrder(std::vector<int>& cards) {
+  const int rank = GroupRank(cards, 0, 4);
+  if (rank < 0 || cards.empty()) return;
+  for (std::size_t i = 0; i + 1 < cards.size(); ++i) {
+    if (cards[i] / 4 == rank) continue;
+    std::swap(cards[i], cards.back());
     return;
   }
 }
@@ -87,7 +146,6 @@ GuideCards GuideCardsFor(int type, std::vector<int> cards) {
   cards = HighestFirst(std::move(cards));
   GuideCards guide;
   switch (type) {
-    case 1: guide.made = 0; break;
     case 2:
       GroupToFront(cards, 0, 2);
       guide.made = 2;
@@ -102,11 +160,11 @@ GuideCards GuideCardsFor(int type, std::vector<int> cards) {
       guide.made = 3;
       break;
     case 8:
-      GroupToFront(cards, 0, 3);
+      FullHouseOrder(cards);
       guide.made = 5;
       break;
     case 9:
-      GroupToFront(cards, 0, 4);
+      FourOrder(cards);
       guide.made = 5;
       break;
     case 5:

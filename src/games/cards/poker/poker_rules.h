@@ -25,9 +25,16 @@ std::int64_t MultipleAmount(int times, Chooser chooser);
 
 /// The one action chosen ahead of the own turn.
 enum class Preselect { None, Fold, CheckOrFold, Check, Call, CallAny, AllIn };
-/// What the own turn does with a pre-selection, given the turn's call, the own options and the table money.
+/// What the own turn does with a pre-selection, given the turn's call, the own options, the table money and the
+/// amount that the call was ticked for: a call pays that amount or nothing.
 enum class TurnMove { None, Fold, Check, Call, AllIn, Buttons };
-TurnMove MoveFor(Preselect chosen, const Response::RoundInfoContent& round, std::int64_t call, std::int64_t money);
+TurnMove MoveFor(Preselect chosen, const Response::RoundInfoContent& round, std::int64_t call, std::int64_t money,
+                 std::int64_t tickedCall);
+/// What a choice made ahead becomes when the own options change while another player acts: check or fold turns to
+/// fold once a bet is open, call any to all in once calling takes all the table money, and a call ticked for another
+/// amount, or a choice that the options no longer offer, is dropped.
+Preselect CarriedOver(Preselect chosen, const Response::RoundInfoContent& round, std::int64_t money,
+                      std::int64_t tickedCall);
 
 /// The language key of a hand's name; empty for a type that names none. The mini straights read as straights.
 std::string HandKey(int type);
@@ -36,8 +43,9 @@ std::string HandKey(int type);
 int GuideRow(int type);
 /// Card indices highest first: by rank, and within a rank by suit.
 std::vector<int> HighestFirst(std::vector<int> cards);
-/// The own best hand as the guide shows it: its cards ordered for the type (the pair, the three or the four to the
-/// front, a full house's three before its two), and how many of them, from the front, make the hand.
+/// The own best hand as the guide shows it: its cards highest first, then ordered for the type (the pair or the three
+/// traded to the front, both pairs of two pairs, a full house's three before its two, the odd card of four of a kind
+/// traded to the end), and how many of them, from the front, make the hand.
 struct GuideCards {
   std::vector<int> cards;
   int made = 0;

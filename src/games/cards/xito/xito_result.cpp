@@ -38,7 +38,9 @@ void XiToRoomManager::OnResult(const XarnMathResultInfoContent& result) {
   room_->StopAllCountDown();
   room_->SetEndGame(true);
   const std::int64_t me = XarnUserManager::Instance().Me().UserID();
+  bool undecided = true;
   for (const XarnMathResultDetail& row : result.rdData()) {
+    if (row.WIN_COIN != 0) undecided = false;
     if (row.USER_ID == me) ownWin_ = row.WIN_COIN;
     CARDS::CardSeat* seat = room_->SeatOf(row.USER_ID);
     // A player who put nothing in and won nothing, having folded at once, neither won nor lost.
@@ -58,16 +60,17 @@ void XiToRoomManager::OnResult(const XarnMathResultInfoContent& result) {
   }
   lastEntries_ = entries;
   Stop("result");
-  Start(FinishResult(std::move(entries)), "result");
+  Start(FinishResult(std::move(entries), undecided), "result");
 }
 
-Task XiToRoomManager::FinishResult(std::vector<ResultEntry> entries) {
+Task XiToRoomManager::FinishResult(std::vector<ResultEntry> entries, bool undecided) {
   // Cards still on their way land first; a hand that everyone folded has no more cards to wait for.
   while (dealing_) co_await Seconds(kDealPoll);
   bets_->SweepToPot(totalBet_);
   co_await Seconds(kAfterSweep);
   badges_->HideAllAfter(kBadgesLinger);
   for (const ResultEntry& entry : entries) ShowResultEntry(entry);
+  if (undecided) ShowBestHands(entries);
   co_await Seconds(kBeforeNextStart);
   room_->ResultFinished();
 }
@@ -97,8 +100,27 @@ void XiToRoomManager::ShowResultEntry(const ResultEntry& entry) {
   if (!entry.money) return;
   SetTableMoney(entry.uid, *entry.money);
   const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(room_->roomId());
-  if (entry.uid == XarnUserManager::Instance().Me().UserID() && room && *entry.money < room->BetCoin()) {
+  // One who chose to leave once the hand is over is on his way out: no buy-in for him.
+  if (entry.uid == XarnUserManager::Instance().Me().UserID() && room && *entry.money < room->BetCoin() &&
+      !room_->leavesAfterMatch()) {
     OfferBuyIn(kBuyInAfterResult);
+  }
+}
+
+void XiToRoomManager::ShowBestHands(const std::vector<ResultEntry>& entries) {
+  // Everyone checked to the end: the pot is empty and the rows say no one won, yet the best hand did.
+  std::vector<ShownHand> hands;
+  for (const ResultEntry& entry : entries) {
+    const CARDS::CardSeat* seat = room_->SeatOf(entry.uid);
+    if (!seat || seat->playerNo < 1 || folded_.contains(seat->playerNo)) continue;
+    const auto cards = cards_.find(seat->playerNo);
+    hands.push_back({.pn = seat->playerNo,
+                     .type = static_cast<CardType>(entry.type),
+                     .cards = cards == cards_.end() ? std::vector<int>{} : cards->second});
+  }
+  if (hands.size() < 2) return;
+  for (const int pn : BestHands(hands)) {
+    if (CARDS::CardSeat* seat = SeatOfPn(pn)) seat->ShowWin(Tr("key_xito_win"));
   }
 }
 

@@ -134,7 +134,11 @@ void XiToRoomManager::OnConnectionLost() {
 
 void XiToRoomManager::OnPlayerGone(std::int64_t uid) {
   const CARDS::CardSeat* seat = room_->SeatOf(uid);
-  if (!seat || seat->playerNo < 1) return;
+  if (!seat) return;
+  // Money left at the table goes with its player: one who sits here again comes with what the server gives him.
+  tableMoney_.erase(uid);
+  if (uid == XarnUserManager::Instance().Me().UserID()) ShowWallet();
+  if (seat->playerNo < 1) return;
   if (!room_->endGame()) {
     desk_->Grey(seat->place);
     if (uid != XarnUserManager::Instance().Me().UserID())

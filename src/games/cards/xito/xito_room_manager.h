@@ -105,7 +105,9 @@ class XiToRoomManager : public Component, public CARDS::CardGame {
 
   // The result (xito_result.cpp)
   void ShowResultEntry(const ResultEntry& entry);
-  Task FinishResult(std::vector<ResultEntry> entries);
+  /// `undecided`: no coin moved, so the best hand shown is named the winner here.
+  Task FinishResult(std::vector<ResultEntry> entries, bool undecided);
+  void ShowBestHands(const std::vector<ResultEntry>& entries);
   void FillHistory();
   void ShowHistory();
 

@@ -1,6 +1,7 @@
 #include "games/cards/xito/xito_rules.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "base/json.h"
 #include "base/text.h"
@@ -73,6 +74,50 @@ std::optional<ResultEntry> ParseResultEntry(std::string_view text) {
     if (hidden && hidden->lc.size() == hidden->lpn.size()) entry.hidden = std::move(*hidden);
   }
   return entry;
+}
+
+namespace {
+
+/// The ranks of a hand, the most frequent first and, among as frequent, the highest first: a pair of fives with an
+/// ace and a king reads 3 3 12 11.
+std::vector<int> RankKey(const std::vector<int>& cards) {
+  std::array<int, 13> counts{};
+  for (const int card : cards) {
+    if (card >= 0 && card < kBack) ++counts[card / 4];
+  }
+  std::vector<std::pair<int, int>> groups;
+  for (int rank = 12; rank >= 0; --rank) {
+    if (counts[rank] > 0) groups.emplace_back(counts[rank], rank);
+  }
+  // Ties in count keep the higher rank first: compared as (count, rank) pairs, both highest first.
+  std::ranges::sort(groups, std::greater<>());
+  std::vector<int> key;
+  for (const auto& [count, rank] : groups) key.insert(key.end(), count, rank);
+  return key;
+}
+
+bool Counts(CardType type) { return type >= CardType::MAU_THAU && type <= CardType::THUNG_PHA_SANH; }
+
+}  // namespace
+
+std::vector<int> BestHands(std::span<const ShownHand> hands) {
+  std::vector<int> best;
+  const ShownHand* top = nullptr;
+  std::vector<int> topKey;
+  for (const ShownHand& hand : hands) {
+    if (!Counts(hand.type)) continue;
+    const std::vector<int> key = RankKey(hand.cards);
+    if (top && hand.type == top->type && key == topKey) {
+      best.push_back(hand.pn);
+      continue;
+    }
+    if (!top || hand.type > top->type || (hand.type == top->type && key > topKey)) {
+      top = &hand;
+      topKey = key;
+      best = {hand.pn};
+    }
+  }
+  return best;
 }
 
 }  // namespace ZUVI::XARN::XiTo

@@ -48,6 +48,17 @@ struct ResultEntry {
 /// Nothing when the first part is not four whole numbers.
 std::optional<ResultEntry> ParseResultEntry(std::string_view text);
 
+/// One hand at the show-down: its player, the type that the server named, and the cards it shows.
+struct ShownHand {
+  int pn = 0;
+  CardType type = CardType::UP_BAI;
+  std::vector<int> cards;
+};
+/// The players whose hands are best, for a hand that no coin decides because nothing was bet: the highest type the
+/// server named (a folded or missing hand never counts), then the ranks that make it and the rest, the most
+/// frequent and highest first. Equal hands name each of their players.
+std::vector<int> BestHands(std::span<const ShownHand> hands);
+
 /// The chip of an amount: 0 below 50, 1 from 50, 2 from 100, 3 from 500, 4 from 1000.
 inline constexpr std::array<int, 5> kChipSteps{0, 50, 100, 500, 1000};
 

@@ -86,5 +86,30 @@ TEST(XiToRecords, RequestsCarryTheirParametersFirst) {
             R"({"p":{"uid":7000000000,"dtc":1000,"cmd":28},"c":"g"})");
 }
 
+TEST(XiToResult, AHandThatNothingDecidesGoesToTheBestCards) {
+  // Rank r, suit s: r * 4 + s; twos are rank 0, aces rank 12.
+  const auto card = [](int rank, int suit) { return rank * 4 + suit; };
+  const ShownHand trips{.pn = 1, .type = CardType::SAM_CO, .cards = {card(12, 0), card(12, 1), card(12, 2), 20, 1}};
+  const ShownHand kings{.pn = 2, .type = CardType::DZACH, .cards = {card(11, 0), card(11, 1), card(9, 0), 30, 2}};
+  const ShownHand kingsAceKicker{
+      .pn = 3, .type = CardType::DZACH, .cards = {card(11, 2), card(11, 3), card(12, 3), card(3, 0), card(2, 0)}};
+  const ShownHand kingsQueenKicker{
+      .pn = 4, .type = CardType::DZACH, .cards = {card(11, 0), card(11, 1), card(10, 0), card(3, 1), card(2, 1)}};
+  const ShownHand sameRanks{
+      .pn = 5, .type = CardType::DZACH, .cards = {card(11, 2), card(11, 3), card(10, 2), card(3, 2), card(2, 2)}};
+  const ShownHand folded{.pn = 6, .type = CardType::UP_BAI, .cards = {card(12, 3), card(12, 0), card(12, 1), 4, 5}};
+  const struct {
+    std::vector<ShownHand> hands;
+    std::vector<int> best;
+  } rows[] = {
+      {{kings, trips}, {1}},
+      {{kingsQueenKicker, kingsAceKicker}, {3}},
+      {{kingsQueenKicker, sameRanks}, {4, 5}},
+      {{folded, kings}, {2}},
+      {{folded}, {}},
+  };
+  for (const auto& row : rows) EXPECT_EQ(BestHands(row.hands), row.best) << row.hands.size() << " hands";
+}
+
 }  // namespace
 }  // namespace ZUVI::XARN::XiTo
