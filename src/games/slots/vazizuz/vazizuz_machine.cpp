@@ -22,6 +22,7 @@ namespace ZUVI::XARN::SAMURAI {
 namespace {
 
 constexpr char kFlashTask[] = "flash";
+constexpr char kAnticipationTask[] = "anticipation";
 constexpr char kAutoOff[] = "key_slot_samurai_message_notify_auto_off_effect";
 constexpr char kMinimumCoins[] = "key_slot_samurai_message_not_enough_minimum_money";
 constexpr double kFlash = 1.25;
@@ -206,6 +207,8 @@ void VazizuzMachine::Mirror(bool mirrored) {
   if (!reels().ReverseColumns()) return Log::Warn("Vazizuz's reels did not turn round: they were moving");
   mirrored_ = mirrored;
   SetPicture(node(), "Background", mirrored ? "vz_background_free" : "vz_background");
+  // The reels' windows follow the heights, which the mirrored machine shows the other way round.
+  if (const Ref<Node> windows = node().Find("Frame/Windows")) windows->SetScale(Vec3(mirrored ? -1 : 1, 1, 1));
 }
 
 void VazizuzMachine::OnFreeEnded() { Mirror(false); }
@@ -217,7 +220,9 @@ void VazizuzMachine::PrepareSpin() {
   cells_->UnlightAll();
   ShowCovers(false);
   SetText(node(), "Strip/Text", "");
+  SetText(node(), "Strip/Amount", "");
   wins_.clear();
+  joined_.clear();
   covers_.clear();
   landing_.reset();
   stopSent_ = false;
@@ -236,17 +241,23 @@ bool VazizuzMachine::ReadResult(const SamuraiSpinSlotResultContent& record) {
     return false;
   }
   result_ = record;
+  data_ = *board;
   shown_ = mirrored_ ? board->ReversedColumns() : *board;
   covers_ = *covers;
   return true;
 }
 
 Task VazizuzMachine::Land() {
-  reels().Land(shown_, SLOTS::EvenStops(kReels, 2, 0.3));
+  const ReelStops stops = StopsOf(data_);
+  reels().Land(shown_, stops.times);
+  Start(Anticipate(stops), kAnticipationTask);
   co_await Until([this] { return !reels().IsMoving(); });
+  Stop(kAnticipationTask);
+  SetVisible(node(), "Frame/Anticipation", false);
   ShowCovers(true);
   co_await Seconds(0.5);
-  for (const Joined& group : JoinWarriors(shown_, covers_)) {
+  joined_ = JoinWarriors(shown_, covers_);
+  for (const Joined& group : joined_) {
     reels().SetTall(group.column, group.row, group.rows,
                     "vz_tall_" + std::to_string(group.symbol) + "_" + std::to_string(group.rows));
   }
@@ -254,7 +265,9 @@ Task VazizuzMachine::Land() {
   const std::size_t selected = std::min<std::size_t>(lines_.size(), bet_.Lines());
   const std::vector<SLOTS::PayLine> lines = mirrored_ ? Mirrored(lines_) : lines_;
   wins_ = SLOTS::EvaluateLines(shown_, std::span(lines).first(selected), VazizuzLineRules(), VazizuzPayTable());
-  if (std::ranges::count(shown_.cells(), kSword) > 0) {
+  // Without the wheel, swords are symbols like any other: they neither fly nor fill the meter.
+  const bool wheel = Config().EnableMiniGame;
+  if (wheel && std::ranges::count(shown_.cells(), kSword) > 0) {
     cells_->LightEvery(kSword);
     co_await FlySwords();
   }
@@ -264,15 +277,15 @@ Task VazizuzMachine::Land() {
     ShowCovers(false);
     co_await Seconds(kCoversBreak);
   }
-  if (result_.migpmx > 0 && result_.migp >= result_.migpmx) flags.bonus = true;
+  if (wheel && result_.migpmx > 0 && result_.migp >= result_.migpmx) flags.bonus = true;
   if (result_.fs > 0) {
     flags.free = true;
     flags.freeLeft = result_.fs;
   }
   flags.won += result_.c;
-  flags.showLines = !wins_.empty();
-  // A series tells its wins by its own total; the spin that brings one shows no popup either.
-  if (!flags.free) CheckBigWin();
+  flags.showLines = !result_.rd.empty();
+  // A series tells its wins by its own total; the spin that brings one, or the wheel, shows no popup either.
+  if (!flags.free && !flags.bonus) CheckBigWin();
 }
 
 void VazizuzMachine::ShowCovers(bool shown) {
@@ -313,14 +326,45 @@ void VazizuzMachine::ShowMeter(std::int64_t coins, int points, int most) {
 }
 
 Task VazizuzMachine::Flash() {
+  // The server's lines, as it lists them, and what the spin paid.
   std::string numbers;
-  for (const SLOTS::LineWin& win : wins_) numbers += (numbers.empty() ? "" : ", ") + std::to_string(win.line + 1);
+  for (const SLOTS::ResultWin& win : result_.rd) numbers += (numbers.empty() ? "" : ", ") + std::to_string(win.id);
   SetText(node(), "Strip/Text", "Lines: " + numbers);
+  SetText(node(), "Strip/Amount", screen().Amount(result_.c));
   screen().Play(sounds().winLine);
+  // Each line lights the run that it traces on the reels; a joined warrior lights from its top cell alone.
+  const std::vector<SLOTS::PayLine> lines = mirrored_ ? Mirrored(lines_) : lines_;
+  std::vector<SLOTS::Cell> lit;
+  for (const SLOTS::ResultWin& win : result_.rd) {
+    if (win.id < 1 || win.id > static_cast<int>(lines.size())) continue;
+    for (const SLOTS::Cell& cell : SLOTS::TraceLine(shown_, lines[win.id - 1], VazizuzLineRules()).cells) {
+      const bool lower = std::ranges::any_of(joined_, [&cell](const Joined& group) {
+        return group.column == cell.column && cell.row > group.row && cell.row < group.row + group.rows;
+      });
+      if (!lower && std::ranges::find(lit, cell) == lit.end()) lit.push_back(cell);
+    }
+  }
   // The won symbols flash on and off until the next spin.
   for (bool on = true;; on = !on) {
-    for (const SLOTS::LineWin& win : wins_) cells_->LightLine(win, on);
+    for (const SLOTS::Cell& cell : lit) on ? cells_->Light(cell.column, cell.row) : cells_->Unlight(cell.column, cell.row);
     co_await Seconds(kFlash);
+  }
+}
+
+Task VazizuzMachine::Anticipate(ReelStops stops) {
+  const Ref<Node> glow = node().Find("Frame/Anticipation");
+  double now = 0;
+  for (int reel = 1; glow && reel < kReels; ++reel) {
+    if (!stops.waits[reel]) continue;
+    // From the reel before it stopping to its own stop, the reel glows.
+    co_await Seconds(stops.times[reel - 1] - now);
+    glow->SetActive(true);
+    glow->SetWorldPosition({reels().CellAt(reel, 0).WorldPosition().x, glow->WorldPosition().y, 0});
+    glow->SetScale(Vec3(1, static_cast<float>(reels().board().Height(reel)) / 7, 1));
+    screen().Play(sounds().Named("anticipation"));
+    co_await Seconds(stops.times[reel] - stops.times[reel - 1]);
+    glow->SetActive(false);
+    now = stops.times[reel];
   }
 }
 
@@ -409,14 +453,15 @@ Task VazizuzMachine::FreeSpins() {
 }
 
 std::vector<SLOTS::SpinStage> VazizuzMachine::Stages() {
-  return {BigWinStage(0.5),
-          WinLabelStage(),
+  // The win counts and its lines flash while the jackpot's dialog and then the big win's popup stand over them.
+  return {WinLabelStage(),
           {"flash", [this] { return flags.showLines; },
            [this]() -> Task {
              Start(Flash(), kFlashTask);
              co_return;
            }},
           JackpotStage(0.5),
+          BigWinStage(0.5),
           {"wheel", [this] { return flags.bonus; }, [this] { return OpenWheel(); }},
           {"free spins", [this] { return flags.free && (!mirrored_ || flags.freeLeft < 1); },
            [this] { return FreeSpins(); }}};

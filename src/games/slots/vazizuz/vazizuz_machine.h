@@ -40,6 +40,7 @@ class VazizuzMachine : public SingletonBehaviour<VazizuzMachine, SLOTS::SlotMach
   void ShowCovers(bool shown);
   Task FlySwords();
   Task Flash();
+  Task Anticipate(ReelStops stops);
   Task OpenWheel();
   Task FreeSpins();
   void Mirror(bool mirrored);
@@ -50,7 +51,9 @@ class VazizuzMachine : public SingletonBehaviour<VazizuzMachine, SLOTS::SlotMach
   std::vector<SLOTS::PayLine> lines_;
   std::vector<SLOTS::LineWin> wins_;
   std::vector<SLOTS::Cell> covers_;
+  std::vector<Joined> joined_;
   SamuraiSpinSlotResultContent result_;
+  SLOTS::Board data_;   ///< The result in the data's order.
   SLOTS::Board shown_;  ///< The result as the machine shows it: turned round during a series.
   std::optional<SamuraiApplyFirstSlotInfoContent> firstInfo_;
   std::optional<SamuraiChooseItemMiniGameResultContent> landing_;
