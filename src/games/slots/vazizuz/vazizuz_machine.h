@@ -42,6 +42,13 @@ class VazizuzMachine : public SingletonBehaviour<VazizuzMachine, SLOTS::SlotMach
   Task Flash();
   Task Anticipate(ReelStops stops);
   Task OpenWheel();
+  Task Doors(bool closing);
+  Task TurnWheel();
+  Task ShowWheelWin(SamuraiChooseItemMiniGameResultContent won, bool onSector);
+  Task CloseWheel();
+  void ResetWheel();
+  /// The board's amounts as the wheel opens: the meter's prize, no multiplier yet and nothing won.
+  void ShowWheelAmounts(std::int64_t base);
   Task FreeSpins();
   void Mirror(bool mirrored);
   void ShowMeter(std::int64_t coins, int points, int most);
@@ -57,6 +64,8 @@ class VazizuzMachine : public SingletonBehaviour<VazizuzMachine, SLOTS::SlotMach
   SLOTS::Board shown_;  ///< The result as the machine shows it: turned round during a series.
   std::optional<SamuraiApplyFirstSlotInfoContent> firstInfo_;
   std::optional<SamuraiChooseItemMiniGameResultContent> landing_;
+  std::int64_t wheelBase_ = 0;  ///< The meter's prize, which the wheel multiplies.
+  int wheelMost_ = 0;
   bool wheelSpun_ = false;
   bool wheelClosed_ = false;
   bool stopSent_ = false;
