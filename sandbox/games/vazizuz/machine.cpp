@@ -1,6 +1,7 @@
 #include "sandbox/games/vazizuz/machine.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "sandbox/games/slots/reel_strips.h"
 #include "xarn/config/games_config.h"
@@ -145,6 +146,7 @@ std::optional<SamuraiChooseItemMiniGameResultContent> VazizuzMachine::StopWheel(
     }
     draw -= weight;
   }
+  if (saved.nextMultiplier > 0) multiplier = std::exchange(saved.nextMultiplier, 0);
   const std::int64_t base = std::max<std::int64_t>(saved.micoin, 1'000);
   saved.wheel = false;
   saved.migp = 0;

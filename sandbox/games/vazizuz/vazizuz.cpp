@@ -40,6 +40,12 @@ class Vazizuz : public SlotGame {
               if (saved.fs == 0) saved.bm = saved.lines = 0;
               Store(Current(), saved);
             });
+    Command("vazizuz wheel MULTIPLIER", "the next wheel lands on MULTIPLIER, one that it shows or not",
+            [this](Arguments& words) {
+              VazizuzSaved saved = Load<VazizuzSaved>(Current());
+              saved.nextMultiplier = std::max(words.Int(), 0);
+              Store(Current(), saved);
+            });
     Command("vazizuz meter POINTS", "the sword meter, out of 10", [this](Arguments& words) {
       VazizuzSaved saved = Load<VazizuzSaved>(Current());
       saved.migp = std::clamp(words.Int(), 0, VazizuzMachine::kMeterMax);

@@ -10,7 +10,9 @@
 #include "engine/ui/input.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
-#include "games/slots/kit/prize_wheel.h"
+#include "engine/particles/particle_emitter.h"
+#include "engine/anim/animator.h"
+#include "games/common/counting_label.h"
 #include "games/slots/kit/reel_set.h"
 #include "games/slots/kit/rules/stops.h"
 #include "games/slots/kit/slot_notices.h"
@@ -22,6 +24,7 @@ namespace ZUVI::XARN::SAMURAI {
 namespace {
 
 constexpr char kFlashTask[] = "flash";
+constexpr char kAnticipationTask[] = "anticipation";
 constexpr char kAutoOff[] = "key_slot_samurai_message_notify_auto_off_effect";
 constexpr char kMinimumCoins[] = "key_slot_samurai_message_not_enough_minimum_money";
 constexpr double kFlash = 1.25;
@@ -29,9 +32,18 @@ constexpr double kCoversBreak = 1.5;
 constexpr char kWheelAutoTask[] = "wheel auto";
 constexpr char kAutoPlayWheel[] = "key_slot_samurai_message_notify_auto_play_mini_game";
 constexpr char kAutoStopWheel[] = "key_slot_samurai_message_notify_auto_stop_mini_game";
+constexpr char kWheelTurnTask[] = "wheel turn";
 constexpr double kWheelLeftAlone = 10;  ///< Untouched this long, the wheel counts down to spinning itself.
 constexpr float kWheelIdleTurn = -50;   ///< Degrees a second, before the spin.
 constexpr float kWheelFastTurn = -270;  ///< Degrees a second, from the spin to the answer.
+constexpr float kWheelLands = 1;        ///< From 0 degrees to the answer's sector, evenly.
+constexpr float kWheelAtRest = 0.62f;   ///< The wheel's size until its spin, when it comes forward to its full size.
+constexpr float kWheelRestY = -40;
+constexpr float kWheelSpunY = 10;
+constexpr double kDoor = 1;             ///< The doors close in this, and stay closed twice as long.
+constexpr float kDoorOpenX = 970;
+constexpr float kDoorClosedX = 330;
+constexpr double kWheelAnswerBy = 10;   ///< Without an answer the wheel gives up with the lost connection's watch.
 constexpr char kWheelEnds[] = "key_slot_samurai_message_notify_auto_off_mini_game";
 constexpr std::int64_t kLeastCoinsToSpin = 1000;
 constexpr std::array<std::string_view, kSymbolCount> kTriggers{
@@ -113,10 +125,10 @@ void VazizuzMachine::OnInstanceCreated() {
   node().Need<SLOTS::SlotPages>().Setup(
       {.game = XarnGameType::SamuraiSlot, .payTable = "", .tutorialPages = 7, .noRules = SLOTS::NoRulesPage::Nothing},
       {.tap = [this] { screen().PlayTap(); }});
-  node().At<SLOTS::PrizeWheel>("Wheel/Wheel").Setup({.prizes = static_cast<int>(kWheelSectors.size()), .turns = 3});
   BindTap(node(), "OnWheelSpin", this, [this] { SpinWheel(); });
   BindTap(node(), "OnWheelStop", this, [this] { SendStop(); });
   BindTap(node(), "OnWheelClose", this, [this] {
+    if (wheelClosed_ || !flags.bonus) return;
     screen().PlayTap();
     wheelClosed_ = true;
   });
@@ -155,9 +167,14 @@ void VazizuzMachine::SpinWheel() {
   screen().PlayTap();
   Stop(kWheelAutoTask);
   screen().notices().Clear();
-  Node& panel = node().At("Wheel");
-  SetVisible(panel, "Spin", false);
-  SetVisible(panel, "Stop", true);
+  Node& board = node().At("Wheel/Board");
+  SetVisible(board, "Spin", false);
+  SetVisible(board, "Stop", true);
+  // The wheel comes forward as it speeds up.
+  Node& group = board.At("Group");
+  MoveTo(group, Vec2(0, kWheelSpunY), 0.25f);
+  ScaleTo(group, 1, 0.25f);
+  if (const Ref<Animator> pointer = group.Find<Animator>("Pointer")) pointer->SetTrigger("tick");
   // Spun and left alone, the wheel counts down to its own stop.
   const double countdown = std::max(Config().CountDownTimeAutoPlayMiniGame, 0);
   Start(
@@ -206,6 +223,8 @@ void VazizuzMachine::Mirror(bool mirrored) {
   if (!reels().ReverseColumns()) return Log::Warn("Vazizuz's reels did not turn round: they were moving");
   mirrored_ = mirrored;
   SetPicture(node(), "Background", mirrored ? "vz_background_free" : "vz_background");
+  // The reels' windows follow the heights, which the mirrored machine shows the other way round.
+  if (const Ref<Node> windows = node().Find("Frame/Windows")) windows->SetScale(Vec3(mirrored ? -1 : 1, 1, 1));
 }
 
 void VazizuzMachine::OnFreeEnded() { Mirror(false); }
@@ -217,7 +236,9 @@ void VazizuzMachine::PrepareSpin() {
   cells_->UnlightAll();
   ShowCovers(false);
   SetText(node(), "Strip/Text", "");
+  SetText(node(), "Strip/Amount", "");
   wins_.clear();
+  joined_.clear();
   covers_.clear();
   landing_.reset();
   stopSent_ = false;
@@ -236,17 +257,23 @@ bool VazizuzMachine::ReadResult(const SamuraiSpinSlotResultContent& record) {
     return false;
   }
   result_ = record;
+  data_ = *board;
   shown_ = mirrored_ ? board->ReversedColumns() : *board;
   covers_ = *covers;
   return true;
 }
 
 Task VazizuzMachine::Land() {
-  reels().Land(shown_, SLOTS::EvenStops(kReels, 2, 0.3));
+  const ReelStops stops = StopsOf(data_);
+  reels().Land(shown_, stops.times);
+  Start(Anticipate(stops), kAnticipationTask);
   co_await Until([this] { return !reels().IsMoving(); });
+  Stop(kAnticipationTask);
+  SetVisible(node(), "Frame/Anticipation", false);
   ShowCovers(true);
   co_await Seconds(0.5);
-  for (const Joined& group : JoinWarriors(shown_, covers_)) {
+  joined_ = JoinWarriors(shown_, covers_);
+  for (const Joined& group : joined_) {
     reels().SetTall(group.column, group.row, group.rows,
                     "vz_tall_" + std::to_string(group.symbol) + "_" + std::to_string(group.rows));
   }
@@ -254,7 +281,9 @@ Task VazizuzMachine::Land() {
   const std::size_t selected = std::min<std::size_t>(lines_.size(), bet_.Lines());
   const std::vector<SLOTS::PayLine> lines = mirrored_ ? Mirrored(lines_) : lines_;
   wins_ = SLOTS::EvaluateLines(shown_, std::span(lines).first(selected), VazizuzLineRules(), VazizuzPayTable());
-  if (std::ranges::count(shown_.cells(), kSword) > 0) {
+  // Without the wheel, swords are symbols like any other: they neither fly nor fill the meter.
+  const bool wheel = Config().EnableMiniGame;
+  if (wheel && std::ranges::count(shown_.cells(), kSword) > 0) {
     cells_->LightEvery(kSword);
     co_await FlySwords();
   }
@@ -264,15 +293,19 @@ Task VazizuzMachine::Land() {
     ShowCovers(false);
     co_await Seconds(kCoversBreak);
   }
-  if (result_.migpmx > 0 && result_.migp >= result_.migpmx) flags.bonus = true;
+  if (wheel && result_.migpmx > 0 && result_.migp >= result_.migpmx) {
+    flags.bonus = true;
+    wheelBase_ = result_.micoin;
+    wheelMost_ = result_.migpmx;
+  }
   if (result_.fs > 0) {
     flags.free = true;
     flags.freeLeft = result_.fs;
   }
   flags.won += result_.c;
-  flags.showLines = !wins_.empty();
-  // A series tells its wins by its own total; the spin that brings one shows no popup either.
-  if (!flags.free) CheckBigWin();
+  flags.showLines = !result_.rd.empty();
+  // A series tells its wins by its own total; the spin that brings one, or the wheel, shows no popup either.
+  if (!flags.free && !flags.bonus) CheckBigWin();
 }
 
 void VazizuzMachine::ShowCovers(bool shown) {
@@ -313,39 +346,109 @@ void VazizuzMachine::ShowMeter(std::int64_t coins, int points, int most) {
 }
 
 Task VazizuzMachine::Flash() {
+  // The server's lines, as it lists them, and what the spin paid.
   std::string numbers;
-  for (const SLOTS::LineWin& win : wins_) numbers += (numbers.empty() ? "" : ", ") + std::to_string(win.line + 1);
+  for (const SLOTS::ResultWin& win : result_.rd) numbers += (numbers.empty() ? "" : ", ") + std::to_string(win.id);
   SetText(node(), "Strip/Text", "Lines: " + numbers);
+  SetText(node(), "Strip/Amount", screen().Amount(result_.c));
   screen().Play(sounds().winLine);
+  // Each line lights the run that it traces on the reels; a joined warrior lights from its top cell alone.
+  const std::vector<SLOTS::PayLine> lines = mirrored_ ? Mirrored(lines_) : lines_;
+  std::vector<SLOTS::Cell> lit;
+  for (const SLOTS::ResultWin& win : result_.rd) {
+    if (win.id < 1 || win.id > static_cast<int>(lines.size())) continue;
+    for (const SLOTS::Cell& cell : SLOTS::TraceLine(shown_, lines[win.id - 1], VazizuzLineRules()).cells) {
+      const bool lower = std::ranges::any_of(joined_, [&cell](const Joined& group) {
+        return group.column == cell.column && cell.row > group.row && cell.row < group.row + group.rows;
+      });
+      if (!lower && std::ranges::find(lit, cell) == lit.end()) lit.push_back(cell);
+    }
+  }
   // The won symbols flash on and off until the next spin.
   for (bool on = true;; on = !on) {
-    for (const SLOTS::LineWin& win : wins_) cells_->LightLine(win, on);
+    for (const SLOTS::Cell& cell : lit) on ? cells_->Light(cell.column, cell.row) : cells_->Unlight(cell.column, cell.row);
     co_await Seconds(kFlash);
+  }
+}
+
+Task VazizuzMachine::Anticipate(ReelStops stops) {
+  const Ref<Node> glow = node().Find("Frame/Anticipation");
+  double now = 0;
+  for (int reel = 1; glow && reel < kReels; ++reel) {
+    if (!stops.waits[reel]) continue;
+    // From the reel before it stopping to its own stop, the reel glows.
+    co_await Seconds(stops.times[reel - 1] - now);
+    glow->SetActive(true);
+    glow->SetWorldPosition({reels().CellAt(reel, 0).WorldPosition().x, glow->WorldPosition().y, 0});
+    glow->SetScale(Vec3(1, static_cast<float>(reels().board().Height(reel)) / 7, 1));
+    screen().Play(sounds().Named("anticipation"));
+    co_await Seconds(stops.times[reel] - stops.times[reel - 1]);
+    glow->SetActive(false);
+    now = stops.times[reel];
+  }
+}
+
+void VazizuzMachine::ShowWheelAmounts(std::int64_t base) {
+  Node& board = node().At("Wheel/Board");
+  SetText(board, "Info/Base", screen().Amount(base));
+  SetText(board, "Info/Multiplier", "0");
+  GAMES::CountingLabel::On(board.At("Info/Won")).Show(0);
+  GAMES::CountingLabel::On(board.At("WinPanel/Amount")).Show(0);
+}
+
+void VazizuzMachine::ResetWheel() {
+  Node& board = node().At("Wheel/Board");
+  Node& group = board.At("Group");
+  group.At("Disc").SetAngle(0);
+  KillTweens(group);
+  group.SetPosition(0, kWheelRestY);
+  group.SetScale(Vec3(kWheelAtRest, kWheelAtRest, 1));
+  if (const Ref<Animator> pointer = group.Find<Animator>("Pointer")) pointer->SetTrigger("Idle");
+  SetVisible(board, "Spin", true);
+  SetVisible(board, "Stop", false);
+  SetInteractable(board, "Stop", true);
+  SetVisible(board, "Close", false);
+  SetVisible(board, "WinPanel", false);
+  SetVisible(group, "Highlight", false);
+  SetVisible(board, "Fire", false);
+  if (const Ref<ParticleEmitter> dust = board.Find<ParticleEmitter>("Dust")) dust->Stop();
+  wheelSpun_ = stopSent_ = wheelClosed_ = false;
+  landing_.reset();
+}
+
+Task VazizuzMachine::Doors(bool closing) {
+  Node& doors = node().At("Wheel/Doors");
+  if (closing) screen().Play(sounds().Named("doors"));
+  const float x = closing ? kDoorClosedX : kDoorOpenX;
+  MoveTo(doors.At("Left"), Vec2(-x, 0), static_cast<float>(kDoor)).Eased(Ease::InOutCubic);
+  MoveTo(doors.At("Right"), Vec2(x, 0), static_cast<float>(kDoor)).Eased(Ease::InOutCubic);
+  co_await Seconds(kDoor);
+}
+
+Task VazizuzMachine::TurnWheel() {
+  Node& disc = node().At("Wheel/Board/Group/Disc");
+  // Slowly until it is spun, fast from then on until the answer.
+  while (true) {
+    disc.SetAngle(disc.angle() + (wheelSpun_ ? kWheelFastTurn : kWheelIdleTurn) * World::Current().clock().delta());
+    co_await NextFrame();
   }
 }
 
 Task VazizuzMachine::OpenWheel() {
   Stop(kFlashTask);
   Node& panel = node().At("Wheel");
-  SLOTS::PrizeWheel& wheel = panel.At<SLOTS::PrizeWheel>("Wheel");
-  FeatureMusic(true, sounds().bonusMusic);
+  Node& board = panel.At("Board");
   panel.SetActive(true);
-  SetVisible(panel, "Won", false);
-  SetVisible(panel, "Spin", true);
-  SetVisible(panel, "Stop", false);
-  SetInteractable(panel, "Stop", true);
-  wheelSpun_ = stopSent_ = false;
-  landing_.reset();
-  // The wheel turns slowly until it is spun, fast from then on until the answer.
-  Start(
-      [this, &wheel]() -> Task {
-        while (true) {
-          RotateBy(wheel.node().At("Disc"), (wheelSpun_ ? kWheelFastTurn : kWheelIdleTurn) / 4, 0.25f)
-              .Eased(Ease::Linear);
-          co_await Seconds(0.25);
-        }
-      },
-      "idle wheel");
+  FeatureMusic(true, sounds().bonusMusic);
+  // The doors close over the machine and open on the wheel.
+  co_await Doors(true);
+  if (const Ref<ParticleEmitter> dust = board.Find<ParticleEmitter>("Dust")) dust->Play();
+  board.SetActive(true);
+  co_await Seconds(2 * kDoor);
+  ResetWheel();
+  ShowWheelAmounts(wheelBase_);
+  Start(TurnWheel(), kWheelTurnTask);
+  co_await Doors(false);
   // Left alone, the wheel is spun for the player after a countdown; a touch anywhere before that calls it off.
   const double countdown = std::max(Config().CountDownTimeAutoPlayMiniGame, 0);
   Start(
@@ -364,34 +467,78 @@ Task VazizuzMachine::OpenWheel() {
     }
     return stopSent_;
   });
-  SetInteractable(panel, "Stop", false);
-  // Without an answer the wheel gives up with the lost connection's watch.
-  const double answerBy = World::Current().clock().game_time() + 10;
+  const double answerBy = World::Current().clock().game_time() + kWheelAnswerBy;
   co_await Until([this, answerBy] { return landing_.has_value() || World::Current().clock().game_time() >= answerBy; });
-  Stop("idle wheel");
   Stop(kWheelAutoTask);
-  std::optional<int> sector = landing_ ? SectorOf(landing_->iid, World::Current().random()) : std::optional<int>();
-  if (!sector) {
-    Log::Warn("Vazizuz's wheel landed on no sector it has: it closes");
-  } else {
-    co_await wheel.SpinTo(*sector);
-    SetVisible(panel, "Won", true);
-    SetText(panel, "Won", screen().Amount(landing_->wcoin));
-    screen().Play(sounds().bonusRoundEnd);
-    // The win stays until the close, or closes itself after a countdown.
-    wheelClosed_ = false;
-    SetVisible(panel, "Stop", false);
-    SetVisible(panel, "Close", true);
-    const double shown = std::max(Config().TimeShowEffectEndBonus, 0);
-    screen().ShowTimeCountdownNotification(Tr(kWheelEnds), shown);
-    const double by = World::Current().clock().game_time() + shown;
-    co_await Until([this, by] { return wheelClosed_ || World::Current().clock().game_time() >= by; });
-    screen().notices().Clear();
+  SetInteractable(board, "Stop", false);
+  const std::optional<int> sector = landing_ ? SectorOf(landing_->iid, World::Current().random()) : std::optional<int>();
+  if (!landing_) {
+    Log::Warn("Vazizuz's wheel had no answer to its stop: it closes");
+  } else if (!sector) {
+    // A multiplier that the wheel lacks: it stands where it is, and pays what the server says.
+    Log::Warn("Vazizuz's wheel landed on a multiplier {} that it does not show", landing_->iid);
   }
-  SetVisible(panel, "Close", false);
+  Stop(kWheelTurnTask);
+  if (landing_) {
+    if (sector) {
+      Node& disc = board.At("Group/Disc");
+      disc.SetAngle(0);
+      SpinTo(disc, kWheelAngles[*sector], kWheelLands).Eased(Ease::Linear);
+    }
+    co_await ShowWheelWin(*landing_, sector.has_value());
+  }
+  co_await CloseWheel();
+}
+
+Task VazizuzMachine::ShowWheelWin(SamuraiChooseItemMiniGameResultContent won, bool onSector) {
+  Node& board = node().At("Wheel/Board");
+  Node& group = board.At("Group");
+  co_await Seconds(kWheelLands);
+  // The sector lights, and a flame carries its multiplier to the board.
+  if (const Ref<Animator> pointer = group.Find<Animator>("Pointer")) pointer->SetTrigger("Idle");
+  SetVisible(group, "Highlight", onSector);
+  Node& fire = board.At("Fire");
+  const Vec3 fireFrom = fire.position();
+  fire.SetActive(true);
+  MoveTo(fire, board.At("Info/Multiplier").WorldPosition(), 0.75f, Space::World);
+  co_await Seconds(1);
+  KillTweens(fire);
+  fire.SetPosition(fireFrom);
+  fire.SetActive(false);
+  const int rate = screen().profile().rate;
+  GAMES::CountingLabel::On(board.At("Info/Multiplier")).Count(0, won.iid, 1);
+  GAMES::CountingLabel::On(board.At("Info/Won")).Count(0, won.wcoin * rate, 1);
+  co_await Seconds(1.5);
+  if (const Ref<ParticleEmitter> dust = board.Find<ParticleEmitter>("Dust")) dust->Play();
+  SetVisible(board, "WinPanel", true);
+  GAMES::CountingLabel::On(board.At("WinPanel/Amount")).Count(0, won.wcoin * rate, 1);
+  screen().PlayMusic(sounds().winMusic);
+  screen().Play(sounds().Named("wheel_win"));
+  if (const Ref<ParticleEmitter> coins = board.Find<ParticleEmitter>("Coins")) coins->Play();
+  SetVisible(board, "Stop", false);
+  SetVisible(board, "Close", true);
+  // The win stays until the close, or closes itself after a countdown.
+  const double shown = std::max(Config().TimeShowEffectEndBonus, 0);
+  screen().ShowTimeCountdownNotification(Tr(kWheelEnds), shown);
+  const double by = World::Current().clock().game_time() + shown;
+  co_await Until([this, by] { return wheelClosed_ || World::Current().clock().game_time() >= by; });
+}
+
+Task VazizuzMachine::CloseWheel() {
+  Node& panel = node().At("Wheel");
+  Node& board = panel.At("Board");
+  screen().notices().Clear();
+  SetVisible(board, "Close", false);
+  if (const Ref<ParticleEmitter> dust = board.Find<ParticleEmitter>("Dust")) dust->Stop();
+  FeatureMusic(true, sounds().bonusMusic);
+  co_await Doors(true);
+  if (const Ref<ParticleEmitter> coins = board.Find<ParticleEmitter>("Coins")) coins->Stop();
+  board.SetActive(false);
+  co_await Seconds(2 * kDoor);
+  ShowMeter(0, 0, wheelMost_);
+  co_await Doors(false);
   panel.SetActive(false);
   FeatureMusic(false, sounds().bonusMusic);
-  ShowMeter(0, 0, result_.migpmx);
   flags.bonus = false;
 }
 
@@ -409,14 +556,15 @@ Task VazizuzMachine::FreeSpins() {
 }
 
 std::vector<SLOTS::SpinStage> VazizuzMachine::Stages() {
-  return {BigWinStage(0.5),
-          WinLabelStage(),
+  // The win counts and its lines flash while the jackpot's dialog and then the big win's popup stand over them.
+  return {WinLabelStage(),
           {"flash", [this] { return flags.showLines; },
            [this]() -> Task {
              Start(Flash(), kFlashTask);
              co_return;
            }},
           JackpotStage(0.5),
+          BigWinStage(0.5),
           {"wheel", [this] { return flags.bonus; }, [this] { return OpenWheel(); }},
           {"free spins", [this] { return flags.free && (!mirrored_ || flags.freeLeft < 1); },
            [this] { return FreeSpins(); }}};

@@ -40,7 +40,15 @@ class VazizuzMachine : public SingletonBehaviour<VazizuzMachine, SLOTS::SlotMach
   void ShowCovers(bool shown);
   Task FlySwords();
   Task Flash();
+  Task Anticipate(ReelStops stops);
   Task OpenWheel();
+  Task Doors(bool closing);
+  Task TurnWheel();
+  Task ShowWheelWin(SamuraiChooseItemMiniGameResultContent won, bool onSector);
+  Task CloseWheel();
+  void ResetWheel();
+  /// The board's amounts as the wheel opens: the meter's prize, no multiplier yet and nothing won.
+  void ShowWheelAmounts(std::int64_t base);
   Task FreeSpins();
   void Mirror(bool mirrored);
   void ShowMeter(std::int64_t coins, int points, int most);
@@ -50,10 +58,14 @@ class VazizuzMachine : public SingletonBehaviour<VazizuzMachine, SLOTS::SlotMach
   std::vector<SLOTS::PayLine> lines_;
   std::vector<SLOTS::LineWin> wins_;
   std::vector<SLOTS::Cell> covers_;
+  std::vector<Joined> joined_;
   SamuraiSpinSlotResultContent result_;
+  SLOTS::Board data_;   ///< The result in the data's order.
   SLOTS::Board shown_;  ///< The result as the machine shows it: turned round during a series.
   std::optional<SamuraiApplyFirstSlotInfoContent> firstInfo_;
   std::optional<SamuraiChooseItemMiniGameResultContent> landing_;
+  std::int64_t wheelBase_ = 0;  ///< The meter's prize, which the wheel multiplies.
+  int wheelMost_ = 0;
   bool wheelSpun_ = false;
   bool wheelClosed_ = false;
   bool stopSent_ = false;

@@ -114,6 +114,22 @@ std::vector<Joined> JoinWarriors(const SLOTS::Board& board, std::span<const SLOT
   return joined;
 }
 
+ReelStops StopsOf(const SLOTS::Board& data) {
+  ReelStops stops;
+  double at = 0;
+  for (int reel = 0; reel < kReels; ++reel) {
+    int scatters = 0;
+    for (int before = 0; before < reel; ++before) {
+      for (int row = 0; row < data.Height(before); ++row) scatters += data.At(before, row) == kScatter ? 1 : 0;
+    }
+    const bool waits = reel >= kFirstWaitingReel && scatters >= kScattersToWait;
+    at += waits ? kScatterWait : kStopStep;
+    stops.times.push_back(at);
+    stops.waits.push_back(waits);
+  }
+  return stops;
+}
+
 std::optional<int> SectorOf(int multiplier, Random& random) {
   std::vector<int> sectors;
   for (int sector = 0; sector < static_cast<int>(kWheelSectors.size()); ++sector) {

@@ -33,8 +33,28 @@ inline constexpr int kFillerLast = 11;
 inline constexpr SLOTS::SymbolIds kSymbolIds{
     .count = kJackpot, .specialId = 100, .specialIndex = kJackpot, .chanceId = -1, .fillerFirst = 1, .fillerLast = 12};
 
-/// The wheel's sectors, clockwise from the top: its multipliers, some standing more than once.
-inline constexpr std::array<int, 12> kWheelSectors{2, 4, 6, 8, 10, 20, 2, 4, 6, 50, 8, 100};
+/// The wheel's sixteen sectors, counter-clockwise from the one under the pointer at rest: their multipliers, some
+/// standing more than once. Sector k comes under the pointer once the wheel has turned clockwise to `kWheelAngles[k]`
+/// degrees (negative: clockwise), about 22.5 degrees a sector.
+inline constexpr std::array<int, 16> kWheelSectors{100, 4, 20, 2, 4, 8, 6, 4, 10, 8, 2, 6, 10, 2, 50, 2};
+inline constexpr std::array<float, 16> kWheelAngles{0,    -22,  -44,  -66,  -88,  -110, -133, -155,
+                                                    -178, -201, -224, -247, -270, -293, -315, -338};
+
+/// A reel is told to stop this long after the one before it (the first after the answer)...
+inline constexpr double kStopStep = 0.7;
+/// ...or this long, with its anticipation shown, once this many blossoms stand in the data's reels before it. Only the
+/// fourth reel on can wait so.
+inline constexpr double kScatterWait = 1.5;
+inline constexpr int kScattersToWait = 9;
+inline constexpr int kFirstWaitingReel = 3;
+
+/// When each reel of the machine as it stands is told to stop, in seconds from the answer, and which of them wait on
+/// the blossoms. The blossoms are counted on the data's reels, whichever way the machine stands.
+struct ReelStops {
+  std::vector<double> times;
+  std::vector<bool> waits;
+};
+ReelStops StopsOf(const SLOTS::Board& data);
 
 std::vector<int> Heights(bool mirrored);
 const SLOTS::LineRules& VazizuzLineRules();
@@ -60,7 +80,7 @@ struct Joined {
 };
 std::vector<Joined> JoinWarriors(const SLOTS::Board& board, std::span<const SLOTS::Cell> covered);
 
-/// A sector of the wheel that shows `multiplier`, drawn among those that do; nothing for one it lacks.
+/// A sector of the wheel that shows `multiplier`, drawn among those that do, each as likely; nothing for one it lacks.
 std::optional<int> SectorOf(int multiplier, Random& random);
 
 bool IsValid(const SamuraiSpinSlotResultContent& result, int lines);

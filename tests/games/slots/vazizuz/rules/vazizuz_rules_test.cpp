@@ -2,6 +2,8 @@
 // its wheel.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "games/slots/vazizuz/rules/vazizuz_rules.h"
 #include "xarn/config/games_config.h"
 
@@ -60,12 +62,47 @@ TEST(VazizuzLines, TheMirroredMachinePaysFromTheLastDataReel) {
 
 TEST(VazizuzWheel, AMultiplierLandsOnOneOfItsOwnSectors) {
   Random random(1);
-  for (int draw = 0; draw < 30; ++draw) {
-    const auto sector = SectorOf(4, random);
+  std::set<int> seen;
+  for (int draw = 0; draw < 60; ++draw) {
+    const auto sector = SectorOf(2, random);
     ASSERT_TRUE(sector);
-    EXPECT_EQ(kWheelSectors[*sector], 4) << "never a 2";
+    EXPECT_EQ(kWheelSectors[*sector], 2) << "never a 4, whose angle lies a degree away";
+    seen.insert(static_cast<int>(kWheelAngles[*sector]));
   }
+  EXPECT_EQ(seen, (std::set<int>{-338, -293, -224, -66}));
+  EXPECT_EQ(kWheelAngles[*SectorOf(100, random)], 0);
+  EXPECT_EQ(kWheelAngles[*SectorOf(50, random)], -315);
   EXPECT_FALSE(SectorOf(3, random));
+  // The sectors stand about 22.5 degrees apart, all the way round.
+  for (std::size_t k = 1; k < kWheelAngles.size(); ++k) {
+    EXPECT_NEAR(kWheelAngles[k - 1] - kWheelAngles[k], 22.5, 1.01) << k;
+  }
+}
+
+TEST(VazizuzReels, ReelsStopOneAfterAnotherAndWaitOnNineBlossoms) {
+  SLOTS::Board none(std::vector<int>(kHeights.begin(), kHeights.end()), 5);
+  const ReelStops even = StopsOf(none);
+  const std::vector<double> everyStep{0.7, 1.4, 2.1, 2.8, 3.5, 4.2};
+  ASSERT_EQ(even.times.size(), everyStep.size());
+  for (std::size_t reel = 0; reel < everyStep.size(); ++reel) EXPECT_NEAR(even.times[reel], everyStep[reel], 1e-9);
+  EXPECT_EQ(even.waits, std::vector<bool>(6, false));
+
+  struct Case {
+    int scatters;  // Blossoms on the first three reels, from the top of the first.
+    std::vector<bool> waits;
+    double last;
+  };
+  for (const Case& c : {Case{8, {false, false, false, false, false, false}, 4.2},
+                        Case{9, {false, false, false, true, true, true}, 2.1 + 3 * 1.5}}) {
+    SLOTS::Board board = none;
+    int placed = 0;
+    for (int reel = 0; reel < 3; ++reel) {
+      for (int row = 0; row < board.Height(reel) && placed < c.scatters; ++row, ++placed) board.Set(reel, row, kScatter);
+    }
+    const ReelStops stops = StopsOf(board);
+    EXPECT_EQ(stops.waits, c.waits) << c.scatters;
+    EXPECT_NEAR(stops.times.back(), c.last, 1e-9) << c.scatters;
+  }
 }
 
 }  // namespace
