@@ -78,6 +78,8 @@ MonopolyMachine::Spin MonopolyMachine::Play(MonopolySaved& saved, std::int64_t b
   using enum MonopolyOutcome;
   Board board = outcome == Any ? DrawBoard(Strips(), kRows, random) : Quiet();
   if (outcome == Jackpot) board.Set(1, 0, kJackpot), board.Set(2, 1, kJackpot), board.Set(3, 2, kJackpot);
+  // Three plain symbols down the first three reels: a small win of three groups.
+  if (outcome == Ways) board.Set(1, 0, 5), board.Set(1, 1, 6), board.Set(1, 2, 7);
   // Two dogs on every reel: thirty-two ways across the five.
   if (outcome == Big) {
     for (int column = 0; column < kReels; ++column) board.Set(column, 0, 4), board.Set(column, 1, 4);

@@ -36,7 +36,7 @@ struct MonopolySaved {
 BOOST_DESCRIBE_STRUCT(MonopolySaved, (),
                       (fs, exfs, bm, itx, rd, card, strip, utility, extra, micoin, wcoins, picks, scripted, collected))
 
-enum class MonopolyOutcome { Any, Lose, Big, Strip, Free, Extra, Jackpot, Malformed };
+enum class MonopolyOutcome { Any, Lose, Ways, Big, Strip, Free, Extra, Jackpot, Malformed };
 
 class MonopolyMachine {
  public:

@@ -24,7 +24,7 @@ SlotGameProfile MonopolyProfile() {
           .tierBets = {MonopolyMachine::kTierBets.begin(), MonopolyMachine::kTierBets.end()},
           .jackpotSeeds = MonopolyMachine::kJackpotSeeds,
           .jackpotShares = {100, 200, 300, 500},
-          .outcomes = {"any", "lose", "big", "strip", "free", "extra", "jackpot", "malformed"}};
+          .outcomes = {"any", "lose", "ways", "big", "strip", "free", "extra", "jackpot", "malformed"}};
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ class Monopoly : public SlotGame {
     MonopolySaved saved = Load<MonopolySaved>(player.id);
     using enum MonopolyOutcome;
     static const std::map<std::string, MonopolyOutcome> kOutcomes{
-        {"any", Any},   {"lose", Lose},   {"big", Big},         {"strip", Strip},
+        {"any", Any},   {"lose", Lose},   {"ways", Ways},       {"big", Big},  {"strip", Strip},
         {"free", Free}, {"extra", Extra}, {"jackpot", Jackpot}, {"malformed", Malformed}};
     MonopolyMachine::Spin spin = machine_.Play(saved, request.bm, random(), kOutcomes.at(outcome));
     if (spin.complaint) Complain("Monopoly refused a spin of {}: {}", request.bm, spin.refused);

@@ -9,6 +9,7 @@
 #include "framework/language/tr.h"
 #include "games/slots/fortune88/fortune88_machine.h"
 #include "games/slots/kit/pick_board.h"
+#include "games/slots/kit/slot_notices.h"
 
 namespace ZUVI::XARN::FORTUNE88 {
 namespace {
@@ -19,8 +20,11 @@ constexpr float kDoorSeconds = 0.8f;
 constexpr float kDoorOpen = 960;    ///< Each half beside the screen.
 constexpr float kDoorClosed = 320;  ///< Each half over its side of the screen.
 constexpr double kResultSeconds = 3;
-/// Every coin open and no win yet: the board waits this long for the server, then closes on nothing.
+constexpr double kCountdownSeconds = 5;  ///< From the first face to the first automatic pick.
+constexpr double kPickEvery = 1;
+/// An answer out, or every coin open and no win yet: the board waits this long for the server, then closes on nothing.
 constexpr double kLastWait = 10;
+constexpr double kPoll = 0.1;
 
 Fortune88Machine& Machine() { return *Fortune88Machine::instance(); }
 
@@ -37,25 +41,23 @@ SLOTS::PickBoard& Fortune88CoinBoard::board() const { return node().At<SLOTS::Pi
 Task Fortune88CoinBoard::Play(F88StartMiniGameResultContent start) {
   if (open_) co_return;
   open_ = true;
-  paid_ = finished_ = armed_ = false;
+  Stop("auto pick");
+  paid_ = finished_ = armed_ = inFlight_ = false;
   won_ = 0;
   Fortune88Machine& machine = Machine();
+  // The board's own countdown and picks stand in for the kit's sweep, which a touch would call off.
   board().Setup({.items = kCoins,
                  .itemPath = "Coin",
                  .reveal = SLOTS::PickReveal::Kind,
                  .kindPicture = "f88_face_",
                  .oneInFlight = true,
                  .rowPath = "Row",
-                 .rowLength = 3,
-                 .sweep = {.idleSeconds = 0,
-                           .countdownSeconds = 5,
-                           .holdSeconds = 0,
-                           .every = 1,
-                           .repeats = true,
-                           .waitsOnOpen = false,
-                           .suggestion = "",
-                           .countdown = "key_slot_Fortune88_mini_auto"}},
-                {.send = [](int index) { Machine().SendPick(index); },
+                 .rowLength = 3},
+                {.send =
+                     [this](int index) {
+                       inFlight_ = true;
+                       Machine().SendPick(index);
+                     },
                  .tap = [] { Machine().screen().Play("f88_coin_pick"); },
                  .notices = &machine.screen().notices()});
   Node& panel = node().At("Board");
@@ -67,13 +69,49 @@ Task Fortune88CoinBoard::Play(F88StartMiniGameResultContent start) {
   co_await Door(true);
   machine.screen().ShowNotification(Tr("key_slot_Fortune88_mini_choose"));
   // A machine playing by itself does not wait for a first tap: the countdown runs at once.
-  if (machine.screen().IsAutoSpin()) {
-    board().ArmSweep();
-    armed_ = true;
-  }
+  if (machine.screen().IsAutoSpin()) Arm();
   co_await Until([this] { return finished_; });
   machine.FeatureMusic(false, machine.sounds().winMusic);
   open_ = false;
+}
+
+void Fortune88CoinBoard::Arm() {
+  if (armed_ || paid_) return;
+  armed_ = true;
+  Start(AutoPick(), "auto pick");
+}
+
+Task Fortune88CoinBoard::AutoPick() {
+  Machine().screen().notices().Countdown(Tr("key_slot_Fortune88_mini_auto"), kCountdownSeconds);
+  co_await Seconds(kCountdownSeconds);
+  for (int index = 0; index < kCoins && !paid_; ++index) {
+    for (double waited = 0; inFlight_ && !paid_; waited += kPoll) {
+      if (waited >= kLastWait) {
+        CloseOnNothing("a coin's answer did not come");
+        co_return;
+      }
+      co_await Seconds(kPoll);
+    }
+    if (paid_ || board().IsOpen(index)) continue;
+    board().Pick(index);
+    co_await Seconds(kPickEvery);
+  }
+  // Every coin is open: the server's win comes with the answer that fills a row.
+  for (double waited = 0; !paid_; waited += kPoll) {
+    if (waited >= kLastWait) {
+      CloseOnNothing("every coin was turned with no win from the server");
+      co_return;
+    }
+    co_await Seconds(kPoll);
+  }
+}
+
+void Fortune88CoinBoard::CloseOnNothing(std::string_view why) {
+  if (paid_) return;
+  Log::Warn("Fortune88's coin board closes on nothing: {}", why);
+  paid_ = true;
+  board().Over();
+  Start(Finish(), "finish");
 }
 
 void Fortune88CoinBoard::OnPicked(const F88ChooseItemMiniGameResultContent& record) {
@@ -81,6 +119,7 @@ void Fortune88CoinBoard::OnPicked(const F88ChooseItemMiniGameResultContent& reco
   if (record.wcoin > 0) {
     // The server's amount is the board's win, whatever the rows show.
     paid_ = true;
+    inFlight_ = false;
     won_ = record.wcoin;
     board().Over();
     Start(Finish(), "finish");
@@ -89,36 +128,22 @@ void Fortune88CoinBoard::OnPicked(const F88ChooseItemMiniGameResultContent& reco
   if (record.itx < 0 || record.itx >= kCoins || record.iid < 1 || record.iid > kFaces) {
     return Log::Warn("Fortune88 dropped the answer to a coin the board lacks: {}", json::Serialize(record));
   }
+  inFlight_ = false;
   board().Reveal(record.itx, record.iid);
   board().FillRow(record.iid);
   Machine().screen().Play("f88_coin_turn");
-  // The first face starts the countdown to the automatic picks; a touch calls them off until the next face.
-  if (!board().IsSweeping()) {
-    board().ArmSweep();
-    armed_ = true;
-  }
-  if (board().ItemsShowing(0).empty() && !paid_) {
-    Start(
-        [this]() -> Task {
-          co_await Seconds(kLastWait);
-          if (paid_) co_return;
-          Log::Warn("Fortune88's coin board was turned whole with no win from the server: it closes on nothing");
-          paid_ = true;
-          board().Over();
-          co_await Finish();
-        },
-        "last wait");
-  }
+  // The first face starts the countdown to the automatic picks, which also wait for the server's win once every coin
+  // is open.
+  Arm();
 }
 
 Task Fortune88CoinBoard::Finish() {
-  Stop("last wait");
-  board().StopSweep();
+  // The automatic picks see the board paid and end by themselves; this may run inside them.
   co_await Seconds(1);
   Fortune88Machine& machine = Machine();
   Node& panel = node().At("Board");
   if (won_ > 0) {
-    SetText(panel, "Result/Won", machine.screen().Amount(won_) + Tr("key_slot_Fortune88_mini_coins"));
+    SetText(panel, "Result/Won", machine.screen().Amount(won_) + " " + Tr("key_slot_Fortune88_mini_coins"));
     SetVisible(panel, "Result", true);
     panel.At("Result").SetScale(0.2f);
     ScaleTo(panel.At("Result"), 1, 0.4f);

@@ -42,6 +42,8 @@ constexpr std::int64_t kLeastCoins = 1000;  ///< Where the settings name none.
 constexpr int kMostFreeSpins = 10'000;
 constexpr int kMostWins = 32;
 constexpr double kNoteSeconds = 1.5;  ///< Each note, then half a second of rest.
+/// After a note's ways, as the machine has always written it, in every language.
+constexpr char kLineSuffix[] = " LINE";
 constexpr int kSaveMost = 15;         ///< The happy-save meter's top.
 constexpr std::int64_t kFixedJackpot = 300'000;
 constexpr double kFixedJackpotSeconds = 5;
@@ -127,7 +129,7 @@ void Fortune88Machine::OnInstanceCreated() {
   std::vector<std::string> controls = betControls;
   controls.insert(controls.end(), {"Bottom/Spin", "Top/Help"});
   Setup(Profile(),
-        {.labels = {.win = "WinPlate/Value", .lines = ""},
+        {.labels = {.win = "WinPlate/Value", .betPrefix = "X", .lines = ""},
          .keys = {.autoOn = "key_slot_Fortune88_NotifyOnAutoSpin",
                   .autoOff = "key_slot_Fortune88_NotifyOffAutoSpin",
                   .notEnoughToPlay = "key_slot_Fortune88_MessageNotEnoughMoneyToPlay",
@@ -490,7 +492,7 @@ void Fortune88Machine::ShowNote(const WinNote& note) {
   const std::int64_t coins =
       std::int64_t{PayWinning(note.symbol, note.columns, bet_.lineIndex())} * note.ways * bet_.BetPerLine();
   SLOTS::ShowStripLine(node(), note.columns, "f88_symbol_" + std::to_string(note.symbol),
-                       std::to_string(note.ways) + " " + Tr("key_slot_Fortune88_line"), kReels);
+                       std::to_string(note.ways) + kLineSuffix, kReels);
   SetText(node(), "Strip/Amount", screen().Amount(coins));
 }
 

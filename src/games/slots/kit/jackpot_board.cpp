@@ -103,7 +103,9 @@ Task JackpotBoard::CountTier(int tier) {
 
 void JackpotBoard::MarkTier() {
   if (thresholds_.empty()) return;
-  const int marked = JackpotTierOf(thresholds_, hooks_.totalBet(), profile_.marksNone ? -1 : 0);
+  // Bets are whole coins: above a least bet is reaching it with one coin less.
+  const std::int64_t total = hooks_.totalBet() - (profile_.marksAbove ? 1 : 0);
+  const int marked = JackpotTierOf(thresholds_, total, profile_.marksNone ? -1 : 0);
   for (int tier = 0; tier < kTiers; ++tier) {
     SetVisible(node(), TierPath(tier) + "/Mark", tier == marked);
     TextAt(node(), TierPath(tier) + "/Name").SetColor(tier == marked ? Color::Hex(0xffe45c) : Color::Hex(0xffffff));

@@ -30,6 +30,7 @@ struct JackpotProfile {
   bool shakes = true;
   double shakeSeconds = 2;  ///< Closing the dialog earlier stills it.
   bool marksNone = false;   ///< A bet below every tier lights none; otherwise the lowest.
+  bool marksAbove = false;  ///< A tier is marked only for a total bet above its least bet, not equal to it.
   int rate = 1;
   std::string shakeNode = "Frame";
   std::string countdown;  ///< Language key.

@@ -287,7 +287,7 @@ void SlotScreen::UpdateCoinAndLineUI() {
   if (BetDropUp* list = dropUp(); list && ladder_) list->Mark(*ladder_);
   if (ladder_) {
     if (!labels.lines.empty()) SetText(node(), labels.lines, std::to_string(ladder_->Lines()));
-    SetText(node(), labels.bet, Amount(ladder_->BetPerLine()));
+    SetText(node(), labels.bet, labels.betPrefix + Amount(ladder_->BetPerLine()));
   }
   GAMES::CountingLabel::On(node().At(labels.total))
       .CountTo(stake_->Total() * profile_.rate,
@@ -300,7 +300,7 @@ void SlotScreen::UpdateGUI() {
   GAMES::CountingLabel::On(node().At(labels.coins))
       .CountTo(Coins() * profile_.rate, static_cast<float>(profile_.amountSeconds));
   if (ladder_) {
-    SetText(node(), labels.bet, Amount(ladder_->BetPerLine()));
+    SetText(node(), labels.bet, labels.betPrefix + Amount(ladder_->BetPerLine()));
     if (!labels.lines.empty()) SetText(node(), labels.lines, std::to_string(ladder_->Lines()));
   }
   if (!GAMES::CountingLabel::On(node().At(labels.win)).IsCounting()) SetText(node(), labels.win, Amount(won()));

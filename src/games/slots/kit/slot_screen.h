@@ -41,6 +41,7 @@ struct ScreenLabels {
   std::string coins = "Bottom/Coins/Value";
   std::string win = "Bottom/Win/Value";
   std::string bet = "Bottom/Bet/Value";
+  std::string betPrefix;  ///< Before the bet, such as "X" where the bet reads as a multiplier.
   std::string total = "Bottom/Total/Value";
   std::string lines = "Bottom/Lines/Value";  ///< Empty for a machine without a line count.
   std::string autoOn = "Bottom/Auto/On";

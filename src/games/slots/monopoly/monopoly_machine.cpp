@@ -13,6 +13,7 @@
 #include "engine/ui/ui_rect.h"
 #include "framework/language/tr.h"
 #include "games/common/counting_label.h"
+#include "games/slots/kit/bet_drop_up.h"
 #include "games/common/popup_layer.h"
 #include "games/slots/kit/reel_set.h"
 #include "games/slots/kit/rules/stops.h"
@@ -47,6 +48,8 @@ SLOTS::MachineProfile Profile() {
   features.popups.canCloseAfter = 0;
   features.popups.countdown = kAutoOffForFeature;
   features.jackpots.counting = SLOTS::JackpotCounting::Drift;
+  // The mark goes to a tier whose least bet the credit passes, not one it only equals.
+  features.jackpots.marksAbove = true;
   features.jackpots.countSeconds = 10;
   features.jackpots.dialogSeconds = 16;
   features.jackpots.countdown = kAutoOffForFeature;
@@ -134,6 +137,12 @@ void MonopolyMachine::Bind() {
   BindTap(node(), "OnBetPlus", this, [this] { AskBetChange(bet_.NextBetIndex()); });
   BindTap(node(), "OnBetMinus", this, [this] { AskBetChange(bet_.PreviousBetIndex()); });
   BindTap(node(), "OnMax", this, [this] { AskBetChange(bet_.LastBetIndex()); });
+  // The list of bet levels opens over the bet, and a level chosen there asks first as the steppers do.
+  BindTap(node(), "OnDropUp", this, [this] { ToggleBetList(); });
+  betList().onBet.Connect(this, [this](int index) {
+    betList().Close();
+    AskBetChange(index);
+  });
   // A big win closed while it counts first shows its whole amount; closed again, it goes.
   BindTap(node(), "OnCloseBigWin", this, [this] {
     screen().PlayTap();
@@ -151,6 +160,16 @@ void MonopolyMachine::Bind() {
     screen().ChangeBet(0, std::exchange(pendingBet_, -1));
     ShowMeters(false);
   });
+}
+
+SLOTS::BetDropUp& MonopolyMachine::betList() const { return node().At<SLOTS::BetDropUp>("DropUp"); }
+
+void MonopolyMachine::ToggleBetList() {
+  screen().PlayTap();
+  SLOTS::BetDropUp& list = betList();
+  if (!list.IsOpen() && (!cycle().IsIdle() || !screen().IsGuiEnabled() || screen().IsAutoSpin())) return;
+  list.SetChoices(bet_, [this](std::int64_t bet) { return screen().Amount(bet); });
+  list.Toggle();
 }
 
 void MonopolyMachine::AskBetChange(int index) {
@@ -285,6 +304,7 @@ bool MonopolyMachine::RequestSpin() {
   flags.jackpot = false;
   cardTurned_ = false;
   ResetCells();
+  betList().Close();
   screen().Play(MonopolySound::spin);
   screen().SetGuiButtonState(false);
   if (!owed) {
@@ -339,7 +359,6 @@ Task MonopolyMachine::Land() {
   } else {
     ShowWin(round_.won());
   }
-  co_await Seconds(kSpinEnd);
   cycle().AddToChain(spin_->won);
 }
 
@@ -420,7 +439,12 @@ void MonopolyMachine::EndFreeSpins() {
 }
 
 std::vector<SLOTS::SpinStage> MonopolyMachine::Stages() {
-  return {{"groups", [this] { return !spin_->groups.empty(); }, [this] { return ShowGroups(); }},
+  return {{"presentation", {},
+           [this]() -> Task {
+             // The groups light one after another beside what follows, until the next spin puts them out.
+             if (!spin_->groups.empty()) Start(ShowGroups(), "groups");
+             co_await Seconds(PresentationSeconds());
+           }},
           {"jackpot", [this] { return flags.jackpot; }, [this] { return ShowJackpot(); }},
           {"big win",
            [this] {
@@ -434,6 +458,14 @@ std::vector<SLOTS::SpinStage> MonopolyMachine::Stages() {
              co_await node().Need<SLOTS::WinPopups>().Show(spin_->won, spin_->won >= Stake() * big);
            }},
           {"feature", {}, [this] { return Feature(); }}};
+}
+
+double MonopolyMachine::PresentationSeconds() {
+  const std::int64_t won = round_.won();
+  if (!spin_->groups.empty() && won > 0 && won >= Stake() * SLOTS::WinSettingsOf(WinConfig()).normal.XTimeWinXu) {
+    return static_cast<double>(spin_->groups.size()) * kGroupWait + kRestAfterSpin;
+  }
+  return screen().IsAutoSpin() || round_.extraMode() ? kRestAfterAutoSpin : kRestAfterSpin;
 }
 
 std::optional<double> MonopolyMachine::NextSpinAfter() {

@@ -15,6 +15,10 @@
 #include "games/slots/kit/slot_machine.h"
 #include "games/slots/monopoly/rules/monopoly_rules.h"
 
+namespace ZUVI::SLOTS {
+class BetDropUp;
+}
+
 namespace ZUVI::XARN::MONOPOLY {
 
 class MonopolyMachine : public SingletonBehaviour<MonopolyMachine, SLOTS::SlotMachine> {
@@ -48,10 +52,14 @@ class MonopolyMachine : public SingletonBehaviour<MonopolyMachine, SLOTS::SlotMa
 
   bool ReadResult(const MonopolySpinResultContent& record);
   void AskBetChange(int index);
+  SLOTS::BetDropUp& betList() const;
+  void ToggleBetList();
   void ResetCells();
   void ShowMeters(bool collected);
   void Light(int column, int row, bool on);
   Task ShowGroups();
+  /// How long a spin's presentation holds the table once the reels stand, by its win and the mode.
+  double PresentationSeconds();
   Task ShowJackpot();
   Task Feature();
   void ShowFreeMode(bool on);

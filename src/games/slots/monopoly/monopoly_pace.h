@@ -8,9 +8,13 @@ namespace ZUVI::XARN::MONOPOLY {
 /// The machine's pace, in seconds.
 inline constexpr double kFirstStop = 2.2;  ///< Once the result is known, the first reel stops after this...
 inline constexpr double kStopStep = 0.2;   ///< ...and each other one this much later.
-inline constexpr double kSpinEnd = 0.5;
 inline constexpr double kGroupShown = 1.5;  ///< Each winning symbol, lit with its ways...
-inline constexpr double kGroupStep = 2;     ///< ...one after another.
+inline constexpr double kGroupStep = 2;     ///< ...one after another, while the table goes on.
+/// From the reels' stop to what follows: a win of the normal multiple of the stake and more waits this much a group,
+/// and a half second more...
+inline constexpr double kGroupWait = 1.5;
+inline constexpr double kRestAfterSpin = 0.5;      ///< ...any other spin this...
+inline constexpr double kRestAfterAutoSpin = 1;  ///< ...or this, in auto spin or extra spins.
 inline constexpr double kJackpotLit = 2;
 inline constexpr int kAutoSeconds = 5;       ///< A strip or a hand goes by itself after this.
 inline constexpr double kCardSeconds = 3.5;  ///< A money card is turned for the player after this.

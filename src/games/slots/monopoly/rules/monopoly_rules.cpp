@@ -200,8 +200,9 @@ void MonopolyRound::Spun(const MonopolySpin& spin) {
     won_ += spin.won;
     ++spinsInRun_;
   } else {
+    // The run's total starts at nothing: the first result of free-spin mode is not added to it.
     inRun_ = true;
-    won_ = spin.won;
+    won_ = 0;
     spinsInRun_ = 1;
   }
   freeSpins_ = spin.freeSpins;

@@ -130,7 +130,7 @@ class MonopolyRound {
  public:
   /// The entry information: free spins owed put the table in their mode, extra ones in theirs.
   void Enter(int freeSpins, int extraSpins);
-  /// A spin's result. In free-spin mode the first spin counts into the total like every other.
+  /// A spin's result. In free-spin mode the total starts at 0 with the first result, whose win it leaves out.
   void Spun(const MonopolySpin& spin);
   /// The feature a spin or the strip names comes: free-spin mode from the money cards on.
   void EnterFreeMode() { freeMode_ = true; }
