@@ -54,6 +54,7 @@ void XarnPlayer::SendEvent(std::uint8_t event, const json::Value& body) const {
 
 void XarnPlayer::Push(std::string_view key, json::Value parameters) const {
   if (!connection) return;
+  if (amountFaults) amountFaults->Apply(parameters);
   SendFrame(*connection, EXTENSION::Cid_EXTENSION, EXTENSION::Rid_EXTENSION, WriteCommand(key, std::move(parameters)));
 }
 
