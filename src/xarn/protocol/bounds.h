@@ -6,7 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <boost/mp11/algorithm.hpp>
+#include <algorithm>
 #include <initializer_list>
+#include <string_view>
 #include <type_traits>
 
 #include "base/json.h"
@@ -41,26 +43,32 @@ constexpr bool SignedAmountsFit(std::initializer_list<std::int64_t> amounts) {
   }
   return true;
 }
-/// Every 64-bit integer in `record`, in its members, lists and maps at any depth, fits `AmountFits`: the check of a
-/// record whose 64-bit members are all coins, as a slot machine's are; other numbers are left to the reader.
+/// Every 64-bit integer in `record`, in its members, lists and maps at any depth, fits `AmountFits`, but for the
+/// members that `ids` names: the check of a record whose other 64-bit members are all coins, as a slot machine's are
+/// and a card table's but for its user ids; other numbers are left to the reader.
 template <class T>
-bool CoinsFit(const T& record) {
+bool CoinsFit(const T& record, std::initializer_list<std::string_view> ids = {}) {
   if constexpr (std::is_same_v<T, std::int64_t>) {
     return AmountFits(record);
   } else if constexpr (json::detail::Record<T>) {
     bool fits = true;
-    boost::mp11::mp_for_each<json::detail::Members<T>>([&](auto member) { fits = fits && CoinsFit(record.*member.pointer); });
+    boost::mp11::mp_for_each<json::detail::Members<T>>([&](auto member) {
+      if (fits && std::ranges::find(ids, std::string_view(member.name)) == ids.end()) {
+        fits = CoinsFit(record.*member.pointer, ids);
+      }
+    });
     return fits;
   } else if constexpr (json::detail::Optional<T>) {
-    return !record || CoinsFit(*record);
+    return !record || CoinsFit(*record, ids);
   } else if constexpr (json::detail::Map<T>) {
     for (const auto& [key, item] : record) {
-      if (!CoinsFit(item)) return false;
+      if (!CoinsFit(item, ids)) return false;
     }
     return true;
-  } else if constexpr (requires { record.begin(); } && !std::is_same_v<T, std::string> && !json::detail::Scalar<T>) {
+  } else if constexpr (requires { record.begin(); } && !std::is_same_v<T, std::string> &&
+                       !json::detail::Scalar<T>) {
     for (const auto& item : record) {
-      if (!CoinsFit(item)) return false;
+      if (!CoinsFit(item, ids)) return false;
     }
     return true;
   } else {
