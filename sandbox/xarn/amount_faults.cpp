@@ -14,11 +14,19 @@ bool Set(json::Value& value, const std::string& member, std::int64_t amount) {
       if (item.key() == member && (item.value().is_number() || item.value().is_null())) {
         item.value() = amount;
         found = true;
+      } else if (json::Array* amounts = item.value().if_array(); item.key() == member && amounts) {
+        for (json::Value& each : *amounts) each = each.is_number() ? json::Value(amount) : each;
+        found = true;
       } else {
         found = Set(item.value(), member, amount) || found;
       }
     }
   } else if (json::Array* list = value.if_array()) {
+    // A user's variable is a row of its name, its type and its value.
+    if (list->size() == 3 && (*list)[0].is_string() && (*list)[0].get_string() == member && (*list)[2].is_number()) {
+      (*list)[2] = amount;
+      return true;
+    }
     for (json::Value& item : *list) found = Set(item, member, amount) || found;
   }
   return found;

@@ -12,7 +12,8 @@ namespace ZUVI::sandbox {
 
 class AmountFaults {
  public:
-  /// The next `times` extension commands whose parameters hold `member` go out with it set to `amount`.
+  /// The next `times` extension commands or events whose parameters hold `member` (or a user's variable of that name)
+  /// go out with it set to `amount`.
   void Add(std::string member, std::int64_t amount, int times);
   /// Sets every `member` of a fault that waits, at any depth of `parameters`, and counts the command against it.
   void Apply(json::Value& parameters);
