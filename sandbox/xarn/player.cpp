@@ -49,11 +49,16 @@ void XarnPlayer::PushCoins() const {
 }
 
 void XarnPlayer::SendEvent(std::uint8_t event, const json::Value& body) const {
-  if (connection) SendFrame(*connection, SYSTEM::Cid_SYSTEM, event, json::SerializeValue(body));
+  if (!connection) return;
+  if (!amountFaults) return SendFrame(*connection, SYSTEM::Cid_SYSTEM, event, json::SerializeValue(body));
+  json::Value spoilt = body;
+  amountFaults->Apply(spoilt);
+  SendFrame(*connection, SYSTEM::Cid_SYSTEM, event, json::SerializeValue(spoilt));
 }
 
 void XarnPlayer::Push(std::string_view key, json::Value parameters) const {
   if (!connection) return;
+  if (amountFaults) amountFaults->Apply(parameters);
   SendFrame(*connection, EXTENSION::Cid_EXTENSION, EXTENSION::Rid_EXTENSION, WriteCommand(key, std::move(parameters)));
 }
 

@@ -9,6 +9,7 @@
 #include "base/json.h"
 #include "sandbox/core/link.h"
 #include "sandbox/core/wallet.h"
+#include "sandbox/xarn/amount_faults.h"
 
 namespace ZUVI::sandbox {
 
@@ -60,6 +61,8 @@ class XarnPlayer {
 
   std::shared_ptr<Connection> connection;
   std::string sessionToken;
+  /// The server's faults of amounts, which spoil what a human is sent; none for a bot.
+  AmountFaults* amountFaults = nullptr;
 
  private:
   static constexpr std::int64_t kBotPurse = 5'000'000;

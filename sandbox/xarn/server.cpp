@@ -190,6 +190,7 @@ void XarnServer::Login(Connection& connection, const json::Value& body) {
   auto& stored = players_[*user];
   if (!stored) {
     stored = std::make_unique<XarnPlayer>(*user, &Use<Wallet>());
+    stored->amountFaults = &amountFaults_;
     firstCoins_[*user] = stored->Coins();
   }
   XarnPlayer& player = *(current_ = stored.get());

@@ -65,6 +65,7 @@ class XarnServer : public Feature {
   Link& link_;
   std::map<int, XarnGame*> games_;
   std::map<std::int64_t, std::unique_ptr<XarnPlayer>> players_;
+  AmountFaults amountFaults_;
   std::map<UserId, TimerId> expiries_;
   XarnPlayer* current_ = nullptr;
   int lastRoomId_ = 0;

@@ -48,6 +48,14 @@ void XarnServer::AddFaultCommands() {
     const std::string key = arguments.Word();
     Current().Push(key, JsonArgument(arguments));
   });
+  Command("xarn amount MEMBER COINS [TIMES]",
+          "sends the next game command that holds MEMBER with it set to COINS wherever it stands, as a hostile server "
+          "would; TIMES such commands, 1 unless told",
+          [this](Arguments& arguments) {
+            std::string member = arguments.Word();
+            const std::int64_t coins = arguments.Integer();
+            amountFaults_.Add(std::move(member), coins, arguments.Int(1));
+          });
   Command("xarn event ID [JSON]", "sends any system event", [this](Arguments& arguments) {
     const auto event = static_cast<std::uint8_t>(arguments.Int());
     Current().SendEvent(event, JsonArgument(arguments));

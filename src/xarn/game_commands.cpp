@@ -31,4 +31,8 @@ void XarnGameEventManager::Excute(int cmd, const std::string& body) const {
 
 void XarnGameEventManager::Dropped(int cmd) { Log::Warn("Dropped an unreadable answer to the game command {}", cmd); }
 
+void XarnGameEventManager::PastBounds(int cmd) {
+  Log::Warn("Dropped the game command {}: its coins are below zero or past {}", cmd, kMostAmount);
+}
+
 }  // namespace ZUVI::XARN

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/object.h"
+#include "xarn/protocol/bounds.h"
 #include "xarn/protocol/command.h"
 #include "xarn/shared.h"
 
@@ -55,12 +56,26 @@ class XarnGameEventManager : public Shared<XarnGameEventManager> {
   void On(int cmd, Owner* owner, void (Class::*method)(const Content&)) {
     On<Content>(cmd, owner, [owner, method](const Content& content) { (owner->*method)(content); });
   }
+  /// As `On`, for a record whose 64-bit members are coins but for its user ids ("uid"): one whose coins are below
+  /// zero or past the bound is dropped whole, and logged.
+  template <class Content, class Handler>
+  void OnCoins(int cmd, const Object* owner, Handler handler) {
+    On<Content>(cmd, owner, [cmd, handler = std::move(handler)](const Content& content) {
+      if (!CoinsFit(content, {"uid"})) return PastBounds(cmd);
+      static_cast<void>(handler(content));
+    });
+  }
+  template <class Owner, class Class, class Content>
+  void OnCoins(int cmd, Owner* owner, void (Class::*method)(const Content&)) {
+    OnCoins<Content>(cmd, owner, [owner, method](const Content& content) { (owner->*method)(content); });
+  }
 
   void Excute(int cmd, const std::string& body) const;
   void RemoveAllCommand() { handlers_.clear(); }
 
  private:
   static void Dropped(int cmd);
+  static void PastBounds(int cmd);
 
   std::map<int, OnGameCommand> handlers_;
 };

@@ -4,12 +4,59 @@
 #include "platform/profile.h"
 #include "xarn/game_utils.h"
 #include "xarn/offline/record_data_util.h"
+#include "xarn/protocol/bounds.h"
 #include "xarn/xarn.h"
 
 namespace ZUVI::XARN {
 namespace {
 
 using namespace std::string_literals;
+
+struct CoinsProbeLine {
+  int id = 0;
+  std::int64_t wcoin = 0;
+};
+BOOST_DESCRIBE_STRUCT(CoinsProbeLine, (), (id, wcoin))
+struct CoinsProbeBase {
+  std::int64_t c = 0;
+};
+BOOST_DESCRIBE_STRUCT(CoinsProbeBase, (), (c))
+struct CoinsProbe : CoinsProbeBase {
+  int count = 0;
+  std::vector<CoinsProbeLine> rd;
+  std::map<int, std::int64_t> byKind;
+  std::optional<std::int64_t> bonus;
+  std::string text;
+};
+BOOST_DESCRIBE_STRUCT(CoinsProbe, (CoinsProbeBase), (count, rd, byKind, bonus, text))
+
+TEST(XarnBounds, EveryCoinOfARecordIsHeldToTheBound) {
+  constexpr std::int64_t kHuge = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+  const auto probe = [](auto change) {
+    CoinsProbe record;
+    record.c = 5000;
+    record.rd = {{1, 200}, {2, 300}};
+    record.byKind = {{1, 10}};
+    record.count = -7;  // not coins: left to the reader
+    change(record);
+    return CoinsFit(record);
+  };
+  EXPECT_TRUE(probe([](CoinsProbe&) {}));
+  EXPECT_TRUE(probe([](CoinsProbe& r) { r.c = kMostAmount; }));
+  EXPECT_FALSE(probe([](CoinsProbe& r) { r.c = kMostAmount + 1; })) << "a member of the base record";
+  EXPECT_FALSE(probe([&](CoinsProbe& r) { r.c = kHuge; }));
+  EXPECT_FALSE(probe([](CoinsProbe& r) { r.c = -1; }));
+  EXPECT_FALSE(probe([&](CoinsProbe& r) { r.rd[1].wcoin = kLeast; })) << "an item of a list";
+  EXPECT_FALSE(probe([&](CoinsProbe& r) { r.byKind[2] = kHuge; })) << "a value of a map";
+  EXPECT_FALSE(probe([](CoinsProbe& r) { r.bonus = -5; })) << "an optional one";
+  EXPECT_TRUE(probe([](CoinsProbe& r) { r.bonus = 5; }));
+
+  EXPECT_TRUE(AmountsFit({0, kMostAmount}));
+  EXPECT_FALSE(AmountsFit({0, -1}));
+  EXPECT_TRUE(SignedAmountsFit({-kMostAmount, kMostAmount}));
+  EXPECT_FALSE(SignedAmountsFit({0, kLeast}));
+}
 
 TEST(XarnGameUtils, TextsAndBytesConvert) {
   const World world;

@@ -29,6 +29,34 @@ bool Offer(const Signal<Content>& event, const json::Value& parameters) {
   return !event.HasListeners() || Raise(event, json::FromValue<Content>(parameters));
 }
 
+/// As `Offer`, but a record whose coins `fit` finds past the bounds is dropped whole, and logged.
+template <class Content, class Fits>
+bool OfferWithin(const Signal<Content>& event, const json::Value& parameters, Fits fit) {
+  if (!event.HasListeners()) return true;
+  const std::optional<Content> content = json::FromValue<Content>(parameters);
+  if (content && !fit(*content)) {
+    Log::Warn("Dropped a match result whose coins are past {} either side of zero", kMostAmount);
+    return true;
+  }
+  return Raise(event, content);
+}
+
+/// A row's win or loss within the bound either side of zero, the coins that it leaves within the bound.
+bool ResultFits(const XarnMathResultInfoContent& result) {
+  return std::ranges::all_of(result.rdData(), [](const XarnMathResultDetail& row) {
+    return SignedAmountsFit({row.WIN_COIN, row.USER_BONUS_COIN}) && AmountFits(row.USER_COIN);
+  });
+}
+
+bool PokerResultFits(const XarnPokerMatchResultInfoContent& result) {
+  for (const auto& group : result.rd) {
+    for (const XarnPokerMatchResultData& row : group) {
+      if (!SignedAmountFits(row.wcoin) || !CoinsFit(row.pots)) return false;
+    }
+  }
+  return true;
+}
+
 template <class Content>
 auto Whole(const Signal<Content>& event) {
   return [&event](const json::Value& parameters, const std::string&) { return Offer(event, parameters); };
@@ -125,8 +153,8 @@ void XarnGameDataFilterManager::AddSlotFilters() {
            read;
   };
   filters_[CMDMatchResultInfo] = [&hub, &cards](const json::Value& parameters, const std::string&) {
-    return hub.onMathResultInfo.HasListeners() ? Offer(hub.onMathResultInfo, parameters)
-                                               : Offer(cards.onPokerMatchResultInfo, parameters);
+    return hub.onMathResultInfo.HasListeners() ? OfferWithin(hub.onMathResultInfo, parameters, ResultFits)
+                                               : OfferWithin(cards.onPokerMatchResultInfo, parameters, PokerResultFits);
   };
 }
 

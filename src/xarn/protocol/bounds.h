@@ -5,6 +5,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <boost/mp11/algorithm.hpp>
+#include <algorithm>
+#include <initializer_list>
+#include <string_view>
+#include <type_traits>
 
 #include "base/json.h"
 
@@ -24,6 +29,52 @@ inline constexpr std::int64_t kMostAmount = 1'000'000'000'000'000;
 constexpr bool AmountFits(std::int64_t amount) { return amount >= 0 && amount <= kMostAmount; }
 /// An amount that a result may also take away: within `kMostAmount` either side of zero.
 constexpr bool SignedAmountFits(std::int64_t amount) { return amount >= -kMostAmount && amount <= kMostAmount; }
+/// Every one of `amounts` fits `AmountFits`.
+constexpr bool AmountsFit(std::initializer_list<std::int64_t> amounts) {
+  for (const std::int64_t amount : amounts) {
+    if (!AmountFits(amount)) return false;
+  }
+  return true;
+}
+/// Every one of `amounts` fits `SignedAmountFits`.
+constexpr bool SignedAmountsFit(std::initializer_list<std::int64_t> amounts) {
+  for (const std::int64_t amount : amounts) {
+    if (!SignedAmountFits(amount)) return false;
+  }
+  return true;
+}
+/// Every 64-bit integer in `record`, in its members, lists and maps at any depth, fits `AmountFits`, but for the
+/// members that `ids` names: the check of a record whose other 64-bit members are all coins, as a slot machine's are
+/// and a card table's but for its user ids; other numbers are left to the reader.
+template <class T>
+bool CoinsFit(const T& record, std::initializer_list<std::string_view> ids = {}) {
+  if constexpr (std::is_same_v<T, std::int64_t>) {
+    return AmountFits(record);
+  } else if constexpr (json::detail::Record<T>) {
+    bool fits = true;
+    boost::mp11::mp_for_each<json::detail::Members<T>>([&](auto member) {
+      if (fits && std::ranges::find(ids, std::string_view(member.name)) == ids.end()) {
+        fits = CoinsFit(record.*member.pointer, ids);
+      }
+    });
+    return fits;
+  } else if constexpr (json::detail::Optional<T>) {
+    return !record || CoinsFit(*record, ids);
+  } else if constexpr (json::detail::Map<T>) {
+    for (const auto& [key, item] : record) {
+      if (!CoinsFit(item, ids)) return false;
+    }
+    return true;
+  } else if constexpr (requires { record.begin(); } && !std::is_same_v<T, std::string> &&
+                       !json::detail::Scalar<T>) {
+    for (const auto& item : record) {
+      if (!CoinsFit(item, ids)) return false;
+    }
+    return true;
+  } else {
+    return true;
+  }
+}
 /// Rooms of a game that the room table keeps from the lobby's lists and news; the rooms that the player joins are
 /// kept whatever the count.
 inline constexpr std::size_t kMostListedRooms = 100;

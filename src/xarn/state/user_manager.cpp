@@ -1,10 +1,12 @@
 #include "xarn/state/user_manager.h"
 
+#include "base/log.h"
 #include "base/text.h"
 #include "engine/scene/world.h"
 #include "xarn/connection/server.h"
 #include "xarn/events.h"
 #include "xarn/game_utils.h"
+#include "xarn/protocol/bounds.h"
 #include "xarn/protocol/ids.h"
 
 namespace ZUVI::XARN {
@@ -40,7 +42,9 @@ void XarnUserManager::SetMe(const XarnUserData& data) {
   user.SetUserID(data.uid);
   user.SetNickName(data.nn);
   user.SetFullName(data.fn);
-  user.SetCoin(json::FromValue<std::int64_t>(data.c).value_or(0));
+  const std::int64_t coins = json::FromValue<std::int64_t>(data.c).value_or(0);
+  if (!AmountFits(coins)) Log::Warn("The login gave the coins {}, below zero or past {}: 0 is shown", coins, kMostAmount);
+  user.SetCoin(AmountFits(coins) ? coins : 0);
   user.SetLevel(std::to_string(data.lvn));
   user.SetExpScore(data.es);
   user.SetNextExp(data.nEXP);

@@ -64,17 +64,17 @@ void PokerRoomManager::OnCreated() {
 void PokerRoomManager::RegisterCommands(CARDS::CardRoom& room) {
   room_ = &room;
   auto& commands = XarnGameEventManager::Instance();
-  commands.On<Response::OutGameContent>(Cmd::OutGame, this, [](const auto&) {});
-  commands.On(Cmd::CardList, this, &PokerRoomManager::OnCardList);
-  commands.On(Cmd::CardInTable, this, &PokerRoomManager::OnCardInTable);
-  commands.On<Response::BetContent>(Cmd::Call, this, [this](const auto& bet) { OnBet(bet, false); });
-  commands.On(Cmd::DonTay, this, &PokerRoomManager::OnDonTay);
-  commands.On<Response::BetContent>(Cmd::Raise, this, [this](const auto& bet) { OnBet(bet, true); });
-  commands.On<Response::PlayerContent>(Cmd::Check, this, [this](const auto& check) { OnCheck(check); });
-  commands.On<Response::PlayerContent>(Cmd::Fold, this, [this](const auto& fold) { OnFold(fold); });
-  commands.On(Cmd::ChangeTurn, this, &PokerRoomManager::OnChangeTurn);
-  commands.On(Cmd::RoundInfo, this, &PokerRoomManager::OnRoundInfo);
-  commands.On(Cmd::GroupPotInfo, this, &PokerRoomManager::OnGroupPot);
+  commands.OnCoins<Response::OutGameContent>(Cmd::OutGame, this, [](const auto&) {});
+  commands.OnCoins(Cmd::CardList, this, &PokerRoomManager::OnCardList);
+  commands.OnCoins(Cmd::CardInTable, this, &PokerRoomManager::OnCardInTable);
+  commands.OnCoins<Response::BetContent>(Cmd::Call, this, [this](const auto& bet) { OnBet(bet, false); });
+  commands.OnCoins(Cmd::DonTay, this, &PokerRoomManager::OnDonTay);
+  commands.OnCoins<Response::BetContent>(Cmd::Raise, this, [this](const auto& bet) { OnBet(bet, true); });
+  commands.OnCoins<Response::PlayerContent>(Cmd::Check, this, [this](const auto& check) { OnCheck(check); });
+  commands.OnCoins<Response::PlayerContent>(Cmd::Fold, this, [this](const auto& fold) { OnFold(fold); });
+  commands.OnCoins(Cmd::ChangeTurn, this, &PokerRoomManager::OnChangeTurn);
+  commands.OnCoins(Cmd::RoundInfo, this, &PokerRoomManager::OnRoundInfo);
+  commands.OnCoins(Cmd::GroupPotInfo, this, &PokerRoomManager::OnGroupPot);
 }
 
 void PokerRoomManager::Subscribe(CARDS::CardRoom& room) {

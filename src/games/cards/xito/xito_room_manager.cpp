@@ -65,14 +65,14 @@ void XiToRoomManager::OnCreated() {
 void XiToRoomManager::RegisterCommands(CARDS::CardRoom& room) {
   room_ = &room;
   auto& commands = XarnGameEventManager::Instance();
-  commands.On(Cmd::OutGame, this, &XiToRoomManager::OnOutGame);
-  commands.On(Cmd::CardList, this, &XiToRoomManager::OnCardList);
-  commands.On(Cmd::NextCard, this, &XiToRoomManager::OnNextCard);
-  commands.On(Cmd::Call, this, &XiToRoomManager::OnCall);
-  commands.On(Cmd::DonTay, this, &XiToRoomManager::OnDonTay);
-  commands.On<Response::ActionContent>(Cmd::Raise, this, [this](const auto& raise) { OnRaise(raise); });
-  commands.On<Response::ActionContent>(Cmd::Check, this, [this](const auto& check) { OnCheck(check); });
-  commands.On<Response::ActionContent>(Cmd::Fold, this, [this](const auto& fold) { OnFold(fold); });
+  commands.OnCoins(Cmd::OutGame, this, &XiToRoomManager::OnOutGame);
+  commands.OnCoins(Cmd::CardList, this, &XiToRoomManager::OnCardList);
+  commands.OnCoins(Cmd::NextCard, this, &XiToRoomManager::OnNextCard);
+  commands.OnCoins(Cmd::Call, this, &XiToRoomManager::OnCall);
+  commands.OnCoins(Cmd::DonTay, this, &XiToRoomManager::OnDonTay);
+  commands.OnCoins<Response::ActionContent>(Cmd::Raise, this, [this](const auto& raise) { OnRaise(raise); });
+  commands.OnCoins<Response::ActionContent>(Cmd::Check, this, [this](const auto& check) { OnCheck(check); });
+  commands.OnCoins<Response::ActionContent>(Cmd::Fold, this, [this](const auto& fold) { OnFold(fold); });
 }
 
 void XiToRoomManager::Subscribe(CARDS::CardRoom& room) {
@@ -364,6 +364,7 @@ void XiToRoomManager::OnDonTay(const Response::DonTayContent& topUp) {
 }
 
 void XiToRoomManager::OnMidGame(const XarnXiToMidGameDataContent& data) {
+  if (!XARN::CoinsFit(data, {"uid"})) return Log::Warn("Dropped a XiTo match in play whose coins are past the bounds");
   ResetMatch();
   room_->SetEndGame(false);
   dealing_ = true;

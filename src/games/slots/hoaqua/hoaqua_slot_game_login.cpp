@@ -23,9 +23,14 @@ void HoaQuaSlotGameLogin::OnInstanceCreated() {
                                              if (HoaQuaGUIManager* gui = HoaQuaGUIManager::instance())
                                                gui->OnFirstSlotInfo(record);
                                            });
-  game.On<HoaQuaSpinSlotResultContent>(SLOTS::LineSlotCmd::kSpinResult, [](const HoaQuaSpinSlotResultContent& record) {
-    if (HoaQuaSlotManager* slots = HoaQuaSlotManager::instance()) slots->OnSpinSlotResult(record);
-  });
+  game.On<HoaQuaSpinSlotResultContent>(
+      SLOTS::LineSlotCmd::kSpinResult,
+      [](const HoaQuaSpinSlotResultContent& record) {
+        if (HoaQuaSlotManager* slots = HoaQuaSlotManager::instance()) slots->OnSpinSlotResult(record);
+      },
+      [] {
+        if (HoaQuaSlotManager* slots = HoaQuaSlotManager::instance()) slots->Refused("its coins are past the bounds");
+      });
 }
 
 ZUVI_SCRIPT(HoaQuaSlotGameLogin)

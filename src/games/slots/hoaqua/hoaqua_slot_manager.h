@@ -35,6 +35,8 @@ class HoaQuaSlotManager : public SingletonBehaviour<HoaQuaSlotManager>, public S
   SLOTS::ReelSet& reels() const;
 
   void OnSpinSlotResult(const HoaQuaSpinSlotResultContent& record);
+  /// Drops the spin's answer, with the reels as they stood, and lets the player spin again.
+  void Refused(const std::string& why);
   /// Puts the last spin's lines, lights and banner out.
   void ResetAllValue();
 
@@ -61,7 +63,6 @@ class HoaQuaSlotManager : public SingletonBehaviour<HoaQuaSlotManager>, public S
 
   void CreateHistory(std::int64_t c);
   void ShowLineWin(const SLOTS::LineWin& win);
-  void Refused(const std::string& why);
 
   std::vector<SLOTS::PayLine> lines_;
   SLOTS::Board board_;

@@ -135,12 +135,17 @@ class SlotMachine : public Component, public SpinMachine {
   /// The spin's answer: dropped when no spin is out; `read` keeps it, or refuses it by returning false.
   template <class Result, class Read>
   void OnResult(int cmd, Read read) {
-    session().On<Result>(cmd, [this, read](const Result& record) {
-      if (!cycle().IsAwaiting()) return Log::Warn("Dropped a spin result that came with no spin out");
-      if (!read(record)) return RefuseResult();
-      session().StopWatch();
-      cycle().Answer();
-    });
+    session().On<Result>(
+        cmd,
+        [this, read](const Result& record) {
+          if (!cycle().IsAwaiting()) return Log::Warn("Dropped a spin result that came with no spin out");
+          if (!read(record)) return RefuseResult();
+          session().StopWatch();
+          cycle().Answer();
+        },
+        [this] {
+          if (cycle().IsAwaiting()) RefuseResult();
+        });
   }
 
   /// The bonus round's start as the profile says: `opened` runs with the server's answer or push (which sets

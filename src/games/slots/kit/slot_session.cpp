@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/log.h"
+#include "base/text.h"
 #include "engine/content/script.h"
 #include "framework/language/language_manager.h"
 #include "games/common/host_bridge.h"
@@ -10,6 +11,11 @@
 #include "xarn/xarn.h"
 
 namespace ZUVI::SLOTS {
+
+void SlotSession::DroppedPastBounds(int cmd, const std::string& record) {
+  Log::Warn("Dropped game command {} whose coins are below zero or past {}: {}", cmd, XARN::kMostAmount,
+            Ellipsize(record, XARN::kLongestMessage, "…"));
+}
 
 using namespace XARN;
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "games/common/host_bridge.h"
 #include "games/common/jackpots.h"
 #include "xarn/game_commands.h"
+#include "xarn/protocol/bounds.h"
 
 namespace ZUVI::SLOTS {
 
@@ -43,10 +45,20 @@ class SlotSession : public Component {
   void SetOptions(const SlotSessionOptions& options) { options_ = options; }
   const SlotSessionOptions& options() const { return options_; }
 
-  /// A game command, read as `Content`; one that does not fit is logged and dropped. One handler an id.
+  /// A game command, read as `Content`; one that does not fit is logged and dropped, and so is one that holds coins
+  /// past the bounds (every 64-bit number of a machine's records is coins), after which `pastBounds` runs, if given.
+  /// One handler an id.
   template <class Content, class Handler>
-  void On(int cmd, Handler handler) {
-    XARN::XarnGameEventManager::Instance().On<Content>(cmd, this, std::move(handler));
+  void On(int cmd, Handler handler, std::function<void()> pastBounds = {}) {
+    XARN::XarnGameEventManager::Instance().On<Content>(
+        cmd, this, [cmd, handler = std::move(handler), pastBounds = std::move(pastBounds)](const Content& content) {
+          if (!XARN::CoinsFit(content)) {
+            DroppedPastBounds(cmd, json::Serialize(content));
+            if (pastBounds) pastBounds();
+            return;
+          }
+          static_cast<void>(handler(content));
+        });
   }
 
   /// Sends a game command, with `extra` beside "c" and "p". False when the connection is down: `onDisconnected` has
@@ -89,6 +101,7 @@ class SlotSession : public Component {
   Signal<> onDisconnected;  ///< The socket is gone, or an answer is late.
 
  private:
+  static void DroppedPastBounds(int cmd, const std::string& record);
   void OnEnabled() override;
   void OnDisabled() override;
   void Lost();

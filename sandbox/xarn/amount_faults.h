@@ -1,0 +1,31 @@
+// Amounts as a hostile server sends them: a member of a game's command, where it stands, set to a figure that no real
+// server would send, such as a win of 2^63 - 1 coins.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/json.h"
+
+namespace ZUVI::sandbox {
+
+class AmountFaults {
+ public:
+  /// The next `times` extension commands or events whose parameters hold `member` (or a user's variable of that name)
+  /// go out with it set to `amount`.
+  void Add(std::string member, std::int64_t amount, int times);
+  /// Sets every `member` of a fault that waits, at any depth of `parameters`, and counts the command against it.
+  void Apply(json::Value& parameters);
+  void Clear() { faults_.clear(); }
+
+ private:
+  struct Fault {
+    std::string member;
+    std::int64_t amount;
+    int times;
+  };
+  std::vector<Fault> faults_;
+};
+
+}  // namespace ZUVI::sandbox
