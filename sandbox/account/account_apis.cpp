@@ -279,7 +279,8 @@ class AccountApis : public Feature {
         {"Vip", json::Object{{"Name", fmt::format("VIP {}", account.vip)}, {"Level", account.vip}}},
         {"InstanceInfo", json::Object{{"IsInstantUser", account.name.starts_with("guest")}, {"HasUpdateInfo", false}}},
         {"Country", accounts_.Load(user, "country").value_or("VN")},
-        {"Link", account.name.starts_with("guest")},
+        // Whether the account can still be linked to a social network: a guest who has not linked one yet.
+        {"Link", account.name.starts_with("guest") && !accounts_.Load(user, "social")},
         {"AvatarUrl", account.avatar},
         {"AvatarCheckSum", account.avatar.empty() ? "" : MD5Hex(account.avatar)}};
   }

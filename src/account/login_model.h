@@ -25,8 +25,6 @@ class LoginModel : public LoginProgress {
   Args paramscallbackLoginOK;
   bool isViewShow = false;
   bool justRegisterface = false;
-  /// From the start of a login until it has succeeded or failed; the lobby's own login at its start among them.
-  bool isSigningIn = false;
   /// What the player asked for while that login was under way; it runs once the login has succeeded.
   Action afterSignIn;
 

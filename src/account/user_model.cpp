@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 #include "framework/duv_ez.h"
 #include "framework/language/tr.h"
+#include "net/config/game_config.h"
 #include "session/session.h"
 
 namespace ZUVI {
@@ -31,6 +32,7 @@ void UserModel::UpdateData(JsonUserInfoFullDetail data) {
   shared.base.Level = shared.full.Level;
   shared.base.Experience = static_cast<std::int64_t>(shared.full.TotalExp);
   shared.base.IsReceiveDailyBonus = shared.full.IsReceiveDailyBonus;
+  if (shared.full.UserId <= 0) setLoggedIn(false);
 }
 
 void UserModel::UpdateData(JSONGetUserBaseInfoData data) {
@@ -42,6 +44,8 @@ void UserModel::UpdateData(JSONGetUserBaseInfoData data) {
   shared.full.IsReceiveDailyBonus = shared.base.IsReceiveDailyBonus;
   shared.full.Avatar = shared.base.AvatarUrl;
   shared.full.AvatarCheckSum = shared.base.AvatarCheckSum;
+  // An account that can still be linked to a social network may not log out: it would be lost.
+  GameConfig::Instance().AllowLogOut = !shared.base.Link;
 }
 
 void UserModel::UpdateDisplayInfo(const std::string& displayName, const std::string& country, int age, bool gender) {

@@ -17,6 +17,7 @@
 #include "lobby/commerce/achievements/achievements.h"
 #include "lobby/social/more_games/popup_mini_game.h"
 #include "lobby/social/social.h"
+#include "net/servers.h"
 #include "session/check_ping_pong_lobby_controller.h"
 
 namespace ZUVI {
@@ -45,6 +46,8 @@ class BoostrapGame : public Boostrap {
   }
 
   void Begin() override { SoundManager::Instance(); }
+
+  void OnUpdate() override { MasterServer::Instance().AnswerPingIfAsked(); }
 };
 
 ZUVI_SCRIPT(BoostrapGame)

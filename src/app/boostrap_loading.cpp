@@ -23,6 +23,7 @@ class BoostrapLoading : public Boostrap {
     BindingModel<MiniPopupModel>();
     BindingModel<PoliceModel>();
     BindingModel<IXarnGames>(XarnModel::Instance());
+    BindingModel<IShownGames>(XarnModel::Instance());
 
     BindingController<GetConfigController>();
     BindingController<MiniPopupController>();

@@ -106,6 +106,8 @@ class BoostrapLobby : public Boostrap {
     Session::Instance().onAppPauseCallback.Disconnect(this);
   }
 
+  void OnUpdate() override { MasterServer::Instance().AnswerPingIfAsked(); }
+
   void onAppPauseCallback(bool paused) {
     // Nothing may pop up over the first-run tutorial.
     const bool in_tutorial = DuvEz::Instance().GetData<int>(DuvEz::kTutorialProgressKey) > 0;

@@ -6,6 +6,7 @@
 #include "boot/popup_choose_lang_controller.h"
 #include "boot/remap_apply.h"
 #include "boot/resolution_settting.h"
+#include "boot/shown_games.h"
 #include "boot/web_view_controller.h"
 #include "engine/content/resources.h"
 #include "engine/scene/scenes.h"
@@ -181,6 +182,10 @@ Task LoadingController::IE_StartGame() {
   ShowText("key_download_asset_done");
   Notify(KeyAction::Login_AutoLogin);
   Notify(KeyAction::Xarn_Init);
+  // A game downloaded in an earlier run is known by its digest, so that its tile opens it without a badge.
+  if (const IShownGames* games = GetModule<IShownGames>()) {
+    for (const std::string& name : games->GetListShowGame()) Notify(KeyAction::AssetBundle_GetCheckSum, name);
+  }
 }
 
 Task LoadingController::IE_RequestPermission() {

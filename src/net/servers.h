@@ -11,9 +11,19 @@ class MasterServer : public BaseServer {
   static MasterServer& Instance();
   MasterServer();
 
-  /// Also answers the server's own ping; its module does that by itself.
+  /// Also answers the server's own ping.
   void SendPingMessageBaseOnServer() { Send(wire::master::kServerPing); }
   void SendPingMessageBaseOnClient() { Send(wire::master::kClientPing); }
+  /// Sends the answer that the server's ping asked for, once. Only the lobby and a fish room call it, each frame: in
+  /// a card, table or slot game the server's ping goes unanswered.
+  void AnswerPingIfAsked() {
+    if (!SendPingPongBack) return;
+    SendPingPongBack = false;
+    SendPingMessageBaseOnServer();
+  }
+
+  /// The server pinged us and waits for the answer.
+  bool SendPingPongBack = false;
 };
 
 class GameServer : public BaseServer {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/scenes.h"
 #include "framework/language/tr.h"
 #include "net/config/app_config.h"
 #include "net/servers.h"
@@ -42,8 +43,13 @@ void CheckPingPongLobbyController::OnStarted() {
 void CheckPingPongLobbyController::OnFocus(bool focused) {
   if (!focused) return Notify(KeyAction::CheckPingPongLobby_StopCheck);
   if (MasterServer::Instance().IsConnect()) return Notify(KeyAction::CheckPingPongLobby_StartCheck);
-  // A player who has logged out, or is only now logging in, has lost nothing.
-  if (Session::Instance().isLoggedIn) MasterServer::Instance().onSocketClose.Emit();
+  // Also for a player not logged in, so that a later login finds the server; before any address is known the
+  // reconnect has nothing to do. A login under way has its own wait and its own time-out. A scene about to replace
+  // this one, after a long pause ended the session, signs in afresh by itself: a reconnect from here would sign in
+  // a second time.
+  const Session& session = Session::Instance();
+  const bool signingIn = !session.isLoggedIn && session.login && session.login->isSigningIn;
+  if (!signingIn && !Service<Scenes>().IsLoading()) MasterServer::Instance().onSocketClose.Emit();
 }
 
 void CheckPingPongLobbyController::StartCheck() {

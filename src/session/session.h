@@ -15,6 +15,8 @@ class LoginProgress : public IModel {
 
   /// Set by the login when the master server has greeted it or answered it. That ends the reconnecting.
   bool isCallLogin = false;
+  /// From the start of a login until it has succeeded or failed; the lobby's own login at its start among them.
+  bool isSigningIn = false;
 };
 
 /// It also shows the servers' messages, and ends a session that has lain in the background for too long.

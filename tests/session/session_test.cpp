@@ -46,7 +46,7 @@ struct KeepAlive : testing::Test {
   Session& session = Session::Instance();
 };
 
-TEST_F(KeepAlive, PingsInPairsWhileFocusedAndAnswersTheServersPing) {
+TEST_F(KeepAlive, PingsInPairsWhileFocusedAndAnswersTheServersPingOnce) {
   const auto client = wire::Frame({2728, 1}, {}, 0, 2), answer = wire::Frame({1728, 1}, {}, 0, 2);
   world.Run(10);
   EXPECT_EQ(line().sent, (std::vector{client, answer, client, answer}));
@@ -54,6 +54,10 @@ TEST_F(KeepAlive, PingsInPairsWhileFocusedAndAnswersTheServersPing) {
   world.SetFocused(false);
   line().Deliver(wire::Frame({1728, 1}));
   world.Run(30);
+  EXPECT_TRUE(line().sent.empty()) << "only the lobby's and the fish room's frames answer";
+  server.AnswerPingIfAsked();
+  server.AnswerPingIfAsked();
+  world.Run(0.1);
   EXPECT_EQ(line().sent, std::vector(1, answer));
 }
 

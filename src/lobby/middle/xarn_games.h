@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/notify/notify.h"
+#include "boot/shown_games.h"
 
 namespace ZUVI {
 
@@ -25,10 +25,9 @@ struct DataGameOpenLinkWeb {
   bool isCardGame = false;
 };
 
-class IXarnGames : public IModel {
+/// `GetListShowGame`: the slot list's games, then the card list's, then the web-link games, each once.
+class IXarnGames : public IShownGames {
  public:
-  /// The available games: the slot list's, then the card list's, then the web-link games, each once.
-  virtual std::vector<std::string> GetListShowGame() const = 0;
   virtual std::optional<DataGameOpenLinkWeb> GetOneDataOpenLinkWeb(const std::string& id) const = 0;
   virtual std::optional<DataOneGameXarn> GetDataOneGame(const std::string& id) const = 0;
   virtual std::vector<std::string> AllSlotOpenWeb() const = 0;

@@ -36,8 +36,7 @@ BaseModule GameConnectModule() {
 }
 
 BaseModule PingModule() {
-  return PingModuleOf(wire::master::kServerPing, "Ping",
-                      [] { MasterServer::Instance().SendPingMessageBaseOnServer(); });
+  return PingModuleOf(wire::master::kServerPing, "Ping", [] { MasterServer::Instance().SendPingPongBack = true; });
 }
 
 BaseModule PingBaseOnClientModule() {

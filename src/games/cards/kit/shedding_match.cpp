@@ -5,15 +5,16 @@
 
 namespace ZUVI::CARDS {
 
+bool SheddingRules::Searches(const TouchState& touch) const {
+  if (!touch.ownTurn || touch.completed) return false;
+  if (touch.leads) return touch.selection.size() == 2;
+  return touch.selection.size() == 1 && !touch.table.empty();
+}
+
 Cards SheddingRules::Complete(const TouchState& touch) const {
-  if (!touch.ownTurn || touch.completed) return {};
-  if (touch.leads && touch.selection.size() == 2) {
-    return CompleteLead(touch.hand, touch.selection[0], touch.selection[1]);
-  }
-  if (!touch.leads && touch.selection.size() == 1 && !touch.table.empty()) {
-    return CompleteFollow(touch.hand, touch.table, touch.selection[0]);
-  }
-  return {};
+  if (!Searches(touch)) return {};
+  if (touch.leads) return CompleteLead(touch.hand, touch.selection[0], touch.selection[1]);
+  return CompleteFollow(touch.hand, touch.table, touch.selection[0]);
 }
 
 void SheddingRules::DisplayOrder(Cards& cards) const { std::ranges::sort(cards); }
@@ -124,19 +125,22 @@ bool SheddingMatch::Toggle(int card) {
   static const Cards kNothing;
   // Off the own turn the next play leads when nothing lies on the table.
   const bool leads = isPlayerTurn_ ? leads_ : lastPlay_.empty();
-  Cards completed = rules_->Complete({.hand = hand_,
-                                      .selection = selection_,
-                                      .table = leads ? kNothing : lastPlay_,
-                                      .ownTurn = isPlayerTurn_,
-                                      .leads = leads,
-                                      .completed = autoSelected_});
+  const TouchState touch{.hand = hand_,
+                         .selection = selection_,
+                         .table = leads ? kNothing : lastPlay_,
+                         .ownTurn = isPlayerTurn_,
+                         .leads = leads,
+                         .completed = autoSelected_};
+  const bool searches = rules_->Searches(touch);
+  Cards completed = rules_->Complete(touch);
   if (!completed.empty()) {
     // The cards already chosen keep their places; the rest of the hand follow in the order of the combination.
     for (const int card : completed) {
       if (std::ranges::find(selection_, card) == selection_.end()) selection_.push_back(card);
     }
-    autoSelected_ = true;
   }
+  // Once a turn, also when nothing was found: the later touches are the player's own choice.
+  if (searches || !completed.empty()) autoSelected_ = true;
   return true;
 }
 

@@ -21,7 +21,7 @@ struct TouchState {
   bool ownTurn = false;
   /// The own player leads on this turn.
   bool leads = false;
-  /// A combination was completed already since the turn began.
+  /// The search for a combination ran already since the turn began, whether or not it found one.
   bool completed = false;
 };
 
@@ -38,6 +38,9 @@ class SheddingRules {
   /// The combination that a touch completes; empty for none. By default only the own turn completes, once: the
   /// leader's second touch, or a follower's first.
   virtual Cards Complete(const TouchState& touch) const;
+  /// Whether this touch is the one that searches for a combination; once it has, found or not, the turn searches
+  /// no more.
+  virtual bool Searches(const TouchState& touch) const;
   /// How a set of cards lies on the table and in a hand shown face up: by index unless the game says otherwise.
   virtual void DisplayOrder(Cards& cards) const;
 };

@@ -40,6 +40,24 @@ TEST(TienLenDesk, LeadingWithTwoCardsOfAStraightSelectsTheLongestOne) {
   EXPECT_EQ(match.selection().size(), 5u);
 }
 
+TEST(TienLenDesk, ASearchThatFindsNothingStillEndsTheTurnsAutoSelection) {
+  SheddingMatch match = Dealt({C(0, 0), C(1, 0), C(2, 1), C(3, 2), C(4, 3), C(9, 0), C(12, 3)});
+  match.Toggle(C(0, 0));
+  match.Toggle(C(12, 3));  // a 3 and a 2 lie in no combination
+  EXPECT_EQ(match.selection().size(), 2u);
+  match.ClearSelection();
+  match.Toggle(C(0, 0));
+  match.Toggle(C(1, 0));
+  EXPECT_EQ(match.selection().size(), 2u) << "the turn's search has run";
+  match.ClearSelection();
+  match.Played(1, {C(9, 0)});
+  match.Played(2, {C(10, 0)});
+  match.StartTurn(1, true);
+  match.Toggle(C(0, 0));
+  match.Toggle(C(1, 0));
+  EXPECT_EQ(match.selection().size(), 5u) << "a new turn searches again";
+}
+
 TEST(TienLenDesk, WhatMayLead) {
   struct Case {
     Cards selection;
