@@ -81,8 +81,8 @@ class Monopoly : public SlotGame {
     MonopolySaved saved = Load<MonopolySaved>(player.id);
     using enum MonopolyOutcome;
     static const std::map<std::string, MonopolyOutcome> kOutcomes{
-        {"any", Any},   {"lose", Lose},   {"ways", Ways},       {"big", Big},  {"strip", Strip},
-        {"free", Free}, {"extra", Extra}, {"jackpot", Jackpot}, {"malformed", Malformed}};
+        {"any", Any},     {"lose", Lose},       {"ways", Ways},          {"big", Big}, {"strip", Strip}, {"free", Free},
+        {"extra", Extra}, {"jackpot", Jackpot}, {"malformed", Malformed}};
     MonopolyMachine::Spin spin = machine_.Play(saved, request.bm, random(), kOutcomes.at(outcome));
     if (spin.complaint) Complain("Monopoly refused a spin of {}: {}", request.bm, spin.refused);
     if (!spin.refused.empty()) return {.refused = spin.refused};

@@ -3,10 +3,10 @@
 // a part would mislead, and logged either way.
 #pragma once
 
+#include <algorithm>
+#include <boost/mp11/algorithm.hpp>
 #include <cstddef>
 #include <cstdint>
-#include <boost/mp11/algorithm.hpp>
-#include <algorithm>
 #include <initializer_list>
 #include <string_view>
 #include <type_traits>
@@ -65,8 +65,7 @@ bool CoinsFit(const T& record, std::initializer_list<std::string_view> ids = {})
       if (!CoinsFit(item, ids)) return false;
     }
     return true;
-  } else if constexpr (requires { record.begin(); } && !std::is_same_v<T, std::string> &&
-                       !json::detail::Scalar<T>) {
+  } else if constexpr (requires { record.begin(); } && !std::is_same_v<T, std::string> && !json::detail::Scalar<T>) {
     for (const auto& item : record) {
       if (!CoinsFit(item, ids)) return false;
     }

@@ -18,8 +18,8 @@ void XarnUserInfo::Update(const XarnUserStruct& user) {
     if (variable.n == XarnKelmoJsonKeys::COIN) {
       const std::optional<std::int64_t> coins = json::FromValue<std::int64_t>(variable.v);
       if (!coins || !AmountFits(*coins)) {
-        Log::Warn("Dropped the coins of user {}: {} is below zero or past {}", user.Id, json::SerializeValue(variable.v),
-                  kMostAmount);
+        Log::Warn("Dropped the coins of user {}: {} is below zero or past {}", user.Id,
+                  json::SerializeValue(variable.v), kMostAmount);
         continue;
       }
     }

@@ -43,7 +43,8 @@ void XarnUserManager::SetMe(const XarnUserData& data) {
   user.SetNickName(data.nn);
   user.SetFullName(data.fn);
   const std::int64_t coins = json::FromValue<std::int64_t>(data.c).value_or(0);
-  if (!AmountFits(coins)) Log::Warn("The login gave the coins {}, below zero or past {}: 0 is shown", coins, kMostAmount);
+  if (!AmountFits(coins))
+    Log::Warn("The login gave the coins {}, below zero or past {}: 0 is shown", coins, kMostAmount);
   user.SetCoin(AmountFits(coins) ? coins : 0);
   user.SetLevel(std::to_string(data.lvn));
   user.SetExpScore(data.es);

@@ -50,8 +50,6 @@ class CardRoom : public Element {
   bool isPlaying() const { return isPlaying_; }
   void SetEndGame(bool ended) { endGame_ = ended; }
   bool endGame() const { return endGame_; }
-  /// The player chose to leave for the lobby once the running match is over.
-  bool leavesAfterMatch() const { return backToLobbyWhenFinish_; }
 
   /// The countdown of the seat with player number `pn`, with `remainingMs` left (0: a whole turn).
   void StartCountDownPlayerTurn(int pn, int remainingMs);

@@ -44,7 +44,7 @@ constexpr int kMostWins = 32;
 constexpr double kNoteSeconds = 1.5;  ///< Each note, then half a second of rest.
 /// After a note's ways, as the machine has always written it, in every language.
 constexpr char kLineSuffix[] = " LINE";
-constexpr int kSaveMost = 15;         ///< The happy-save meter's top.
+constexpr int kSaveMost = 15;  ///< The happy-save meter's top.
 constexpr std::int64_t kFixedJackpot = 300'000;
 constexpr double kFixedJackpotSeconds = 5;
 constexpr float kCoinFlight = 1.25f;

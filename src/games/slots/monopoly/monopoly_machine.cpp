@@ -13,8 +13,8 @@
 #include "engine/ui/ui_rect.h"
 #include "framework/language/tr.h"
 #include "games/common/counting_label.h"
-#include "games/slots/kit/bet_drop_up.h"
 #include "games/common/popup_layer.h"
+#include "games/slots/kit/bet_drop_up.h"
 #include "games/slots/kit/reel_set.h"
 #include "games/slots/kit/rules/stops.h"
 #include "games/slots/kit/rules/ways.h"
@@ -439,7 +439,8 @@ void MonopolyMachine::EndFreeSpins() {
 }
 
 std::vector<SLOTS::SpinStage> MonopolyMachine::Stages() {
-  return {{"presentation", {},
+  return {{"presentation",
+           {},
            [this]() -> Task {
              // The groups light one after another beside what follows, until the next spin puts them out.
              if (!spin_->groups.empty()) Start(ShowGroups(), "groups");

@@ -4,14 +4,14 @@
 #include <utility>
 
 #include "base/text.h"
+#include "engine/anim/animator.h"
 #include "engine/content/script.h"
+#include "engine/particles/particle_emitter.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/input.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
-#include "engine/particles/particle_emitter.h"
-#include "engine/anim/animator.h"
 #include "games/common/counting_label.h"
 #include "games/slots/kit/reel_set.h"
 #include "games/slots/kit/rules/stops.h"
@@ -40,10 +40,10 @@ constexpr float kWheelLands = 1;        ///< From 0 degrees to the answer's sect
 constexpr float kWheelAtRest = 0.62f;   ///< The wheel's size until its spin, when it comes forward to its full size.
 constexpr float kWheelRestY = -40;
 constexpr float kWheelSpunY = 10;
-constexpr double kDoor = 1;             ///< The doors close in this, and stay closed twice as long.
+constexpr double kDoor = 1;  ///< The doors close in this, and stay closed twice as long.
 constexpr float kDoorOpenX = 970;
 constexpr float kDoorClosedX = 330;
-constexpr double kWheelAnswerBy = 10;   ///< Without an answer the wheel gives up with the lost connection's watch.
+constexpr double kWheelAnswerBy = 10;  ///< Without an answer the wheel gives up with the lost connection's watch.
 constexpr char kWheelEnds[] = "key_slot_samurai_message_notify_auto_off_mini_game";
 constexpr std::int64_t kLeastCoinsToSpin = 1000;
 constexpr std::array<std::string_view, kSymbolCount> kTriggers{
@@ -366,7 +366,8 @@ Task VazizuzMachine::Flash() {
   }
   // The won symbols flash on and off until the next spin.
   for (bool on = true;; on = !on) {
-    for (const SLOTS::Cell& cell : lit) on ? cells_->Light(cell.column, cell.row) : cells_->Unlight(cell.column, cell.row);
+    for (const SLOTS::Cell& cell : lit)
+      on ? cells_->Light(cell.column, cell.row) : cells_->Unlight(cell.column, cell.row);
     co_await Seconds(kFlash);
   }
 }
@@ -471,7 +472,8 @@ Task VazizuzMachine::OpenWheel() {
   co_await Until([this, answerBy] { return landing_.has_value() || World::Current().clock().game_time() >= answerBy; });
   Stop(kWheelAutoTask);
   SetInteractable(board, "Stop", false);
-  const std::optional<int> sector = landing_ ? SectorOf(landing_->iid, World::Current().random()) : std::optional<int>();
+  const std::optional<int> sector =
+      landing_ ? SectorOf(landing_->iid, World::Current().random()) : std::optional<int>();
   if (!landing_) {
     Log::Warn("Vazizuz's wheel had no answer to its stop: it closes");
   } else if (!sector) {

@@ -140,14 +140,23 @@ TEST_F(Machine, ResultsThatNameNoSymbolsAndRefusalsLeaveTheMachineFree) {
   EXPECT_TRUE(Scene().At("Popups/Error").active());
 }
 
-TEST_F(Machine, WinsBelowNothingAndUnknownSymbolsAreDroppedAtTheDoor) {
+TEST_F(Machine, WinsBelowNothingAreRefusedAndUnknownSymbolsDroppedAtTheDoor) {
   Enter(1'000'000);
+  // An amount below nothing spoils the whole answer: the reels stay as they stood and the machine is free again.
   Tap("Bottom/Spin");
   xarn.Answer(9, R"({"c":-900,"scl":0,"fs":-4,"tr":["6,7,8","6,10,11","6,8,10","7,9,11","8,6,7"],)"
-                 R"("rd":[{"sbid":6,"wcoin":300},{"sbid":4,"wcoin":900},{"sbid":7,"wcoin":-5}]})");
+                 R"("rd":[{"sbid":6,"wcoin":300},{"sbid":7,"wcoin":-5}]})");
   world.Run(5);
   EXPECT_TRUE(slots().cycle().IsIdle());
-  EXPECT_EQ(Shown("WinPlate/Value"), "0") << "nothing below nothing is counted";
+  EXPECT_FALSE(slots().reels().IsMoving());
+  EXPECT_TRUE(Interactable("Bottom/Spin"));
+  EXPECT_EQ(Shown("WinPlate/Value"), "0") << "nothing of the spoilt answer is counted";
+  // A symbol the reels do not know is left out of the strip; the rest of the answer stands.
+  Tap("Bottom/Spin");
+  xarn.Answer(9, R"({"c":1200,"scl":0,"fs":0,"tr":["6,7,8","6,10,11","6,8,10","7,9,11","8,6,7"],)"
+                 R"("rd":[{"sbid":6,"wcoin":300},{"sbid":4,"wcoin":900}]})");
+  world.Run(5);
+  EXPECT_TRUE(slots().cycle().IsIdle());
   EXPECT_EQ(Shown("Strip/Amount"), "300") << "the one winning symbol that the reels know";
 }
 
