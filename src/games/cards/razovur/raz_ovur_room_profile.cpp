@@ -31,8 +31,9 @@ constexpr CARDS::RoleKey kRazOvurKeys[] = {
 
 const CARDS::CardRoomProfile& RazOvurRoomProfile() {
   using CARDS::InvitationPolicy;
-  // The owner starts; after a result the one it names. An invitation left unanswered for ten seconds is declined. A new table's invitation carries the invited user's emoticon
-  // path and level and the rule as its one-against-one flag; one to this table carries nobody's.
+  // The owner starts; after a result the one it names. An invitation left unanswered for ten seconds is declined. A new
+  // table's invitation carries the invited user's emoticon path and level and the rule as its one-against-one flag; one
+  // to this table carries nobody's.
   static const CARDS::CardRoomProfile profile{
       .game = XarnGameType::RazOvur,
       .seats = 4,
@@ -52,7 +53,7 @@ const CARDS::CardRoomProfile& RazOvurRoomProfile() {
       .chatGuard = CARDS::ChatGuard::BeforeSending,
       .seatsFrom = CARDS::SeatsFrom::RoomVariables,
       .lobbyReturn = {.onOwnLeave = true, .onResumeUnseated = true},
-      .seatLook = {.levelPrefix = "Lv "},
+      .seatLook = {.avatarPicture = true, .levelPrefix = "Lv "},
       .caption = {.tableKey = "key_razovur_table",
                   .afterTable = ": ",
                   .beforeMatch = " - ",
