@@ -69,6 +69,9 @@ constexpr const char* kSpecialKeys[] = {"key_razovur_3caisanh", "key_razovur_3ca
 /// A board's points: orange when lost, green when won or even.
 constexpr Color kPointsLost = Color::Hex(0xff9a3c);
 constexpr Color kPointsWon = Color::Hex(0x7be07b);
+/// The last-match board's coins: red when lost.
+constexpr Color kCoinsLost = Color::Hex(0xff5a4e);
+constexpr Color kCoinsShown = Color::Hex(0xffffff);
 /// A board's label of a row type, as the scene gives it.
 constexpr Color kTypeColor = Color::Hex(0xffe9a8);
 /// The scoop's label: yellow when won, grey when lost.
@@ -112,6 +115,11 @@ std::string RazOvurRoomManager::AcesText(int points) {
 std::string RazOvurRoomManager::TotalText(int points) {
   if (points == 0) return Tr("key_razovur_hoachi");
   return Tr("key_razovur_tong") + (points < 0 ? " " : " +") + std::to_string(points) + " " + Tr("key_razovur_chi");
+}
+
+std::string RazOvurRoomManager::MatchPointsText(int points) {
+  return Tr(points < 0 ? "key_razovur_lose" : "key_razovur_win") + (points < 0 ? " " : " +") + std::to_string(points) +
+         " " + Tr("key_razovur_chi");
 }
 
 std::string RazOvurRoomManager::TypeName(int type) {
@@ -192,6 +200,7 @@ void RazOvurRoomManager::OnTableEntered() {
   ClearTable();
   resultSeen_ = false;
   lastResult_.reset();
+  lastTotals_.clear();
   const XarnRoomInfo* table = XarnRoomManager::Instance().GetRoom(room_->roomId());
   node().At("Table/_wallet").Get<CARDS::CardWallet>()->Show(table ? table->BetCoin() : 0);
 }
@@ -200,6 +209,7 @@ void RazOvurRoomManager::OnTableLeft() {
   // The match of the table left, its timer and its showdown, end with it.
   ClearTable();
   lastResult_.reset();
+  lastTotals_.clear();
 }
 
 void RazOvurRoomManager::ClearTable() {
@@ -568,6 +578,10 @@ void RazOvurRoomManager::OnUpdate() {
 // ---------------------------------------------------------------------------------------------------- Showdown
 
 void RazOvurRoomManager::OnViewAll(const Response::RazOvurViewAllContent& all) {
+  lastTotals_.clear();
+  for (const std::vector<std::string>& row : all.rs) {
+    if (row.size() >= 10 && lastTotals_.size() < 4) lastTotals_.emplace_back(row[9], PointsOf(row, 1));
+  }
   for (std::size_t i = 0; i < all.rs.size(); ++i) {
     const std::vector<std::string>& row = all.rs[i];
     if (row.size() < 10) continue;
@@ -752,7 +766,11 @@ void RazOvurRoomManager::ShowResultPopup() {
     const std::string name = !results[i].NICK_NAME.empty() ? results[i].NICK_NAME : user ? user->NickName() : "";
     SetScrollingText(row, "_mask/_txtName", EscapeTags(name), false);
     SetText(row, "_txtCoin", GAMES::FormatMoney(results[i].WIN_COIN, GAMES::MoneySign::Shown));
+    TextAt(row, "_txtCoin").SetColor(results[i].WIN_COIN < 0 ? kCoinsLost : kCoinsShown);
     SetVisible(row, "_win", results[i].WIN_COIN > 0);
+    // A player whom the view of all the rows does not name has no points to show.
+    const auto total = std::ranges::find(lastTotals_, name, &std::pair<std::string, int>::first);
+    SetText(row, "_txtChi", total != lastTotals_.end() ? MatchPointsText(total->second) : std::string());
   }
 }
 

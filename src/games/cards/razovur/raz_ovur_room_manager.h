@@ -54,6 +54,8 @@ class RazOvurRoomManager : public Component, public CARDS::CardGame {
   static std::string ScoopText(int points);
   static std::string AcesText(int points);
   static std::string TotalText(int points);
+  /// The last-match board's points of a player: "Win +3 pts", "Lose -2 pts".
+  static std::string MatchPointsText(int points);
   /// The name of a row type or a special hand, by its number; empty for none.
   static std::string TypeName(int type);
   static std::string SpecialName(int type);
@@ -125,6 +127,8 @@ class RazOvurRoomManager : public Component, public CARDS::CardGame {
   std::array<int, 4> boardSpecial_{};
   Response::RazOvurdistributecardsContent deal_;
   std::optional<XarnMathResultInfoContent> lastResult_;
+  /// Each player's total points of the last showdown, by name, as the view of all the rows gave them.
+  std::vector<std::pair<std::string, int>> lastTotals_;
   int ownPn_ = 0;
   int ownSeat_ = 0;  ///< The own seat number in the match; 0 when not playing.
   bool playing_ = false;
