@@ -699,6 +699,9 @@ void CardRoom::ShowNotice(std::string_view text, float seconds) {
 }
 
 void CardRoom::ConfirmAutoStart() {
+  // A player on his way out after the match does not agree to the next one, which would deal him in and settle his
+  // hand without him.
+  if (backToLobbyWhenFinish_) return;
   // A start asked for so soon after joining waits until the table has been laid.
   if (canConfirmStart_) return XarnRoomManager::Instance().RequestStartGameAutoConfirm();
   After(

@@ -151,9 +151,9 @@ struct SeatLook {
   bool heldDuringMatch = false;
   /// The lobby's user rows and the chairs of its tables show each player's level too, as the seats do.
   bool lobbyLevels = false;
-  /// The result's note stands over the avatar, in two lines within the seat, where a crowded table has no room for
-  /// it beside the seat.
-  bool resultOnAvatar = false;
+  /// The result's note stands beside the seat's name plate, toward the table's middle, in two lines, where a crowded
+  /// table has no room for it above the seat.
+  bool resultBesidePlate = false;
 };
 
 /// What a turn's countdown does besides counting.

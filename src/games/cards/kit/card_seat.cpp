@@ -26,9 +26,9 @@ constexpr float kFloatRise = 50;
 constexpr float kFloatSeconds = 2;
 
 constexpr float kEdge = 150;
-/// The note over the avatar: two lines at most, to the right of the level badge.
-constexpr Vec2 kResultOnAvatarAt{35, 40};
-constexpr Vec2 kResultOnAvatar{150, 84};
+/// The note beside the name plate: two lines at most, the plate's height, clear of its edge.
+constexpr Vec2 kResultBesidePlateAt{198, -46};
+constexpr Vec2 kResultBesidePlate{160, 80};
 
 const XARN::XarnUserInfo* UserOf(std::int64_t uid) {
   auto& users = XARN::XarnUserManager::Instance();
@@ -243,9 +243,10 @@ void CardSeat::PlaceMarks() {
                        : side == SeatSide::Right                          ? -70.0f
                                                                           : 0.0f;
   Node& result = node().At("_result");
-  if (look_.resultOnAvatar) {
-    result.SetPosition(kResultOnAvatarAt);
-    result.Need<UiRect>().SetSize(kResultOnAvatar);
+  if (look_.resultBesidePlate) {
+    const float toward = side == SeatSide::Right ? -1.0f : 1.0f;
+    result.SetPosition(Vec2(toward * kResultBesidePlateAt.x, kResultBesidePlateAt.y));
+    result.Need<UiRect>().SetSize(kResultBesidePlate);
     return;
   }
   result.SetPosition(Vec2(inward, below * 160));

@@ -27,7 +27,9 @@ std::vector<PlayerResult> ReadResults(const XARN::XarnMathResultInfoContent& con
   const auto entries = Split(content.rmi, '|');
   // An empty piece is no player: some servers end the text with a "|". The rows still count every piece.
   const int players =
-      static_cast<int>(std::ranges::count_if(entries, [](const auto& entry) { return !entry.empty(); }));
+      layout.places > 0
+          ? layout.places
+          : static_cast<int>(std::ranges::count_if(entries, [](const auto& entry) { return !entry.empty(); }));
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (entries[i].empty()) continue;
     PlayerResult result;

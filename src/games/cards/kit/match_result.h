@@ -29,9 +29,12 @@ struct ResultLayout {
   std::size_t name = 1;
   std::size_t place = 11;
   std::size_t minFields = 12;
+  /// The highest place an entry may take; 0 for the number of entries. A game whose result may leave out players
+  /// who left still places the rest among all the seats.
+  int places = 0;
 };
 
-/// The entries that have a row and the fields the layout needs, with a place from 1 to the number of players: a bad
+/// The entries that have a row and the fields the layout needs, with a place from 1 to the layout's places: a bad
 /// entry is skipped and logged, so that it cannot put a row out of range. An empty piece is no player and is passed
 /// over quietly; entry i still goes with row i.
 std::vector<PlayerResult> ReadResults(const XARN::XarnMathResultInfoContent& content, const ResultLayout& layout = {});

@@ -1,5 +1,8 @@
-// The result popup: a row for each player of the last match, numbered as the result lists them, with the coins won
-// or lost and the notes of what happened to him.
+// The result popup: a row for each player of the last match, in the order of their ranks, with the coins won or lost
+// and the notes of what happened to him.
+#include <algorithm>
+#include <tuple>
+
 #include "base/text.h"
 #include "engine/scene/visual.h"
 #include "engine/ui/ui.h"
@@ -21,8 +24,12 @@ constexpr Color kLoseColor{1.0f, 0.45f, 0.45f, 1};
 void PhomRoomManager::ShowResultPopup() {
   Node& popup = *node().At<GAMES::GamePopupLayer>("CardPopups").Show("Result");
   Node& rows = popup.At("_box/_rows");
-  const std::vector<PhomResultEntry> entries =
+  std::vector<PhomResultEntry> entries =
       lastResult_ ? ReadPhomResult(lastResult_->rmi) : std::vector<PhomResultEntry>{};
+  // The rows go by rank, as the seats name the places, and each is numbered with its rank.
+  std::ranges::sort(entries, [](const PhomResultEntry& a, const PhomResultEntry& b) {
+    return std::tie(a.rank, a.number) < std::tie(b.rank, b.number);
+  });
   SetVisible(popup, "_box/_empty", entries.empty());
   for (int i = 0; i < rows.ChildCount(); ++i) {
     Node& row = rows.Child(i);
@@ -30,7 +37,7 @@ void PhomRoomManager::ShowResultPopup() {
     row.SetActive(shown);
     if (!shown) continue;
     const PhomResultEntry& entry = entries[i];
-    SetText(row, "_txtStt", std::to_string(entry.number) + ".");
+    SetText(row, "_txtStt", std::to_string(entry.rank) + ".");
     SetScrollingText(row, "_mask/_txtName", EscapeTags(entry.name), false);
     SetText(row, "_txtCoin", GAMES::FormatMoney(entry.coins));
     if (Visual* coins = row.At("_txtCoin").Peek<Visual>()) coins->SetColor(entry.coins < 1 ? kLoseColor : kWinColor);

@@ -153,6 +153,8 @@ void PhomRoomManager::ClearMatch() {
 }
 
 void PhomRoomManager::OnTableEntered() {
+  // A coin change rises over the seat's avatar, clear of the melds and the result's note beside the seat.
+  for (CARDS::CardSeat* seat : room_->Seats()) seat->floatFrom = Vec3(0, 30, 0);
   ClearMatch();
   const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(room_->roomId());
   Wallet().Show(room ? room->BetCoin() : 0);
@@ -645,7 +647,7 @@ void PhomRoomManager::ShowMarks(const XarnMathResultInfoContent& result) {
     } else {
       seat->ShowLose(Tr("key_phom_rank", entry.rank));
     }
-    std::string note = Tr("key_phom_score") + " " + entry.points;
+    std::string note = Tr("key_phom_score") + entry.points;
     if (entry.mom) note = Tr("key_phom_mom") + "\n" + note;
     seat->ShowResultText(note);
     seat->FloatCoins(row->WIN_COIN);

@@ -68,7 +68,7 @@ const CARDS::CardRoomProfile& PhomRoomProfile() {
       .chatGuard = CARDS::ChatGuard::BeforeSending,
       .seatsFrom = CARDS::SeatsFrom::JoinEvents,
       .lobbyReturn = {.onOwnLeave = false, .onLobbyJoin = true},
-      .seatLook = {.levelPrefix = "lv.", .lobbyLevels = true, .resultOnAvatar = true},
+      .seatLook = {.avatarPicture = true, .levelPrefix = "lv.", .lobbyLevels = true, .resultBesidePlate = true},
       .caption = {.tableKey = "key_phom_room_info_table",
                   .matchKey = "key_phom_room_info_match",
                   .turnKey = "key_phom_room_info_rules"},

@@ -8,6 +8,7 @@
 #include "engine/content/prefab.h"
 #include "engine/content/resources.h"
 #include "engine/content/script.h"
+#include "engine/scene/visual.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
@@ -41,6 +42,9 @@ constexpr float kFanSpacing = 14;
 constexpr float kRowSpacing = 32;
 constexpr float kRowStep = 44;
 constexpr int kDeckSize = 52;
+/// The suggestion board holds this many of a deal's suggestions at most.
+constexpr std::size_t kMaxSuggestions = 12;
+constexpr std::string_view kSuggestionList = "Table/_arrange/_suggestions/_Viewport/_Content";
 /// Each dealt card flies this long; cards laid out another way glide this long.
 constexpr float kFlightSeconds = 0.5f;
 constexpr float kRelaySeconds = 0.5f;
@@ -62,6 +66,24 @@ constexpr const char* kSpecialKeys[] = {"key_razovur_3caisanh", "key_razovur_3ca
                                         "key_razovur_sanhrong", "key_razovur_rongcuon",  "key_razovur_12do1den",
                                         "key_razovur_12den1do", "key_razovur_13do",      "key_razovur_13den"};
 
+/// A board's points: orange when lost, green when won or even.
+constexpr Color kPointsLost = Color::Hex(0xff9a3c);
+constexpr Color kPointsWon = Color::Hex(0x7be07b);
+/// The last-match board's coins: red when lost.
+constexpr Color kCoinsLost = Color::Hex(0xff5a4e);
+constexpr Color kCoinsShown = Color::Hex(0xffffff);
+/// A board's label of a row type, as the scene gives it.
+constexpr Color kTypeColor = Color::Hex(0xffe9a8);
+/// The scoop's label: yellow when won, grey when lost.
+constexpr Color kScoopWon{1.0f, 0.92f, 0.016f, 1};
+constexpr Color kScoopLost{0.5f, 0.5f, 0.5f, 1};
+
+/// Writes one of a board's lines of points in the colour of its value.
+void ShowPoints(Node& board, std::string_view line, const std::string& text, int value) {
+  SetText(board, line, text);
+  if (Visual* shown = board.At(line).Peek<Visual>()) shown->SetColor(value < 0 ? kPointsLost : kPointsWon);
+}
+
 std::string FaceOf(int card) { return CARD::IsCard(card) ? "razovur_card_" + std::to_string(card) : "card_back"; }
 
 int RowOf(int index) { return index < 3 ? 0 : index < 8 ? 1 : 2; }
@@ -79,6 +101,25 @@ const CARDS::CardRoomProfile& RazOvurRoomManager::Profile() const { return RazOv
 
 std::string RazOvurRoomManager::PointsText(int points) {
   return (points >= 0 ? "+" : "") + std::to_string(points) + " " + Tr("key_razovur_chi");
+}
+
+std::string RazOvurRoomManager::ScoopText(int points) {
+  return Tr(points < 0 ? "key_razovur_bestlose" : "key_razovur_bestwin") + " " + std::to_string(points) + " " +
+         Tr("key_razovur_chi");
+}
+
+std::string RazOvurRoomManager::AcesText(int points) {
+  return Tr("key_razovur_chiat") + (points < 0 ? " " : " +") + std::to_string(points) + " " + Tr("key_razovur_chi");
+}
+
+std::string RazOvurRoomManager::TotalText(int points) {
+  if (points == 0) return Tr("key_razovur_hoachi");
+  return Tr("key_razovur_tong") + (points < 0 ? " " : " +") + std::to_string(points) + " " + Tr("key_razovur_chi");
+}
+
+std::string RazOvurRoomManager::MatchPointsText(int points) {
+  return Tr(points < 0 ? "key_razovur_lose" : "key_razovur_win") + (points < 0 ? " " : " +") + std::to_string(points) +
+         " " + Tr("key_razovur_chi");
 }
 
 std::string RazOvurRoomManager::TypeName(int type) {
@@ -159,6 +200,7 @@ void RazOvurRoomManager::OnTableEntered() {
   ClearTable();
   resultSeen_ = false;
   lastResult_.reset();
+  lastTotals_.clear();
   const XarnRoomInfo* table = XarnRoomManager::Instance().GetRoom(room_->roomId());
   node().At("Table/_wallet").Get<CARDS::CardWallet>()->Show(table ? table->BetCoin() : 0);
 }
@@ -167,6 +209,7 @@ void RazOvurRoomManager::OnTableLeft() {
   // The match of the table left, its timer and its showdown, end with it.
   ClearTable();
   lastResult_.reset();
+  lastTotals_.clear();
 }
 
 void RazOvurRoomManager::ClearTable() {
@@ -191,6 +234,8 @@ void RazOvurRoomManager::ClearTable() {
     Node& board = table.At("_boards/Board" + std::to_string(place));
     board.SetActive(false);
     for (const char* line : {"_type", "_points", "_total"}) SetText(board, line, "");
+    // The scoop's label takes a colour of its own for one match.
+    if (Visual* label = board.At("_type").Peek<Visual>()) label->SetColor(kTypeColor);
   }
   LayAll();
 }
@@ -250,18 +295,25 @@ void RazOvurRoomManager::FollowSeats(const std::array<int, 4>& seatAt) {
   struct Shown {
     bool active = false;
     std::array<std::string, 3> lines;
+    std::array<Color, 3> colors;
   };
   constexpr const char* kLines[] = {"_type", "_points", "_total"};
   std::array<Shown, 4> shown;
   for (int place = 0; place < 4; ++place) {
     Node& board = node().At("Table/_boards/Board" + std::to_string(place));
     shown[to[place]].active = board.active();
-    for (int line = 0; line < 3; ++line) shown[to[place]].lines[line] = TextAt(board, kLines[line]).GetText();
+    for (int line = 0; line < 3; ++line) {
+      shown[to[place]].lines[line] = TextAt(board, kLines[line]).GetText();
+      shown[to[place]].colors[line] = TextAt(board, kLines[line]).color();
+    }
   }
   for (int place = 0; place < 4; ++place) {
     Node& board = node().At("Table/_boards/Board" + std::to_string(place));
     board.SetActive(shown[place].active);
-    for (int line = 0; line < 3; ++line) SetText(board, kLines[line], shown[place].lines[line]);
+    for (int line = 0; line < 3; ++line) {
+      SetText(board, kLines[line], shown[place].lines[line]);
+      TextAt(board, kLines[line]).SetColor(shown[place].colors[line]);
+    }
   }
 }
 
@@ -318,6 +370,8 @@ void RazOvurRoomManager::OnDeal(const Response::RazOvurdistributecardsContent& d
   ClearTable();
   node().At<GAMES::GamePopupLayer>("CardPopups").HideAll();
   deal_ = deal;
+  if (deal_.bsl.size() > kMaxSuggestions) deal_.bsl.resize(kMaxSuggestions);
+  CreateListBinhSan();
   resultSeen_ = false;
   const std::int64_t me = XarnUserManager::Instance().Me().UserID();
   for (CARDS::CardSeat* seat : room_->Seats()) {
@@ -387,6 +441,7 @@ void RazOvurRoomManager::ShowPanel(bool shown) {
   SetVisible(panel, "_btnSpecial", special);
   SetText(panel, "_txtSpecial", special ? SpecialName(deal_.mbt) : std::string());
   SetVisible(panel, "_btnSort", !deal_.bsl.empty());
+  SetVisible(panel, "_suggestions", !deal_.bsl.empty());
   SetVisible(panel, "_fouled", false);
 }
 
@@ -396,19 +451,42 @@ void RazOvurRoomManager::SendSwap(const Cards& order, int countSwap) {
                                          .pn = ownPn_, .c = SwapText(order), .sc = countSwap}));
 }
 
+void RazOvurRoomManager::CreateListBinhSan() {
+  FillList(node().At(kSuggestionList), deal_.bsl.size(), [this](Node& item, std::size_t index) {
+    const Response::RazOvurListBinhSan& suggestion = deal_.bsl[index];
+    for (std::size_t row = 0; row < 3; ++row) {
+      // A row type the table has no name for leaves its line empty.
+      const std::string name = row < suggestion.bst.size() ? TypeName(suggestion.bst[row]) : std::string();
+      SetText(item, "_txtChi" + std::to_string(row + 1), name);
+    }
+    SetVisible(item, "_selected", false);
+    item.GetOrAdd<Button>().onClick.Connect(this, [this, index] {
+      suggestion_ = (static_cast<int>(index) + 1) % static_cast<int>(deal_.bsl.size());
+      ChooseSuggestion(static_cast<int>(index));
+    });
+  });
+}
+
 void RazOvurRoomManager::Suggest() {
   if (deal_.bsl.empty()) return room_->Click();
   if (suggestion_ >= static_cast<int>(deal_.bsl.size())) suggestion_ = 0;
-  const Response::RazOvurListBinhSan& chosen = deal_.bsl[suggestion_];
+  const int chosen = suggestion_;
   suggestion_ = (suggestion_ + 1) % static_cast<int>(deal_.bsl.size());
+  ChooseSuggestion(chosen);
+}
+
+void RazOvurRoomManager::ChooseSuggestion(int index) {
+  if (index < 0 || index >= static_cast<int>(deal_.bsl.size())) return;
+  const Response::RazOvurListBinhSan& chosen = deal_.bsl[index];
+  Sound("razovur_binhLai");
   if (chosen.lc.size() != kHandSize) return;
   panel_->ApplyOrder(chosen.lc);
-  std::string names;
-  for (const int type : chosen.bst) names += (names.empty() ? "" : " · ") + TypeName(type);
+  Node& list = node().At(kSuggestionList);
+  for (int i = 0; i < static_cast<int>(deal_.bsl.size()); ++i) {
+    if (const Ref<Node> item = list.Find("Row" + std::to_string(i))) SetVisible(*item, "_selected", i == index);
+  }
   // A suggested order is never fouled: the warning of an earlier refusal no longer holds.
   SetVisible(node().At("Table/_arrange"), "_fouled", false);
-  SetText(node().At("Table/_arrange"), "_txtSuggestion", names);
-  Sound("razovur_binhLai");
 }
 
 void RazOvurRoomManager::Done() {
@@ -500,6 +578,10 @@ void RazOvurRoomManager::OnUpdate() {
 // ---------------------------------------------------------------------------------------------------- Showdown
 
 void RazOvurRoomManager::OnViewAll(const Response::RazOvurViewAllContent& all) {
+  lastTotals_.clear();
+  for (const std::vector<std::string>& row : all.rs) {
+    if (row.size() >= 10 && lastTotals_.size() < 4) lastTotals_.emplace_back(row[9], PointsOf(row, 1));
+  }
   for (std::size_t i = 0; i < all.rs.size(); ++i) {
     const std::vector<std::string>& row = all.rs[i];
     if (row.size() < 10) continue;
@@ -585,7 +667,7 @@ void RazOvurRoomManager::PlayBoard(int place) {
     const int place = PlaceOfSeatNo(seat);
     if (place < 0) return;
     Node& shown = node().At("Table/_boards/Board" + std::to_string(place));
-    SetText(shown, "_total", total == 0 ? Tr("key_razovur_hoachi") : Tr("key_razovur_tong") + " " + PointsText(total));
+    ShowPoints(shown, "_total", TotalText(total), total);
   };
   if (boardSpecial_[place] >= 10) {
     SetText(board, "_type", SpecialName(boardSpecial_[place]));
@@ -606,7 +688,7 @@ void RazOvurRoomManager::PlayBoard(int place) {
           const int place = PlaceOfSeatNo(seat);
           if (place < 0) return;
           Node& shown = node().At("Table/_boards/Board" + std::to_string(place));
-          SetText(shown, "_points", PointsText(lines.rows[row]));
+          ShowPoints(shown, "_points", PointsText(lines.rows[row]), lines.rows[row]);
           if (!rowsShown) return;
           SetText(shown, "_type", lines.types[row]);
           places_[place].shownRows[row] = true;
@@ -621,8 +703,12 @@ void RazOvurRoomManager::PlayBoard(int place) {
           const int place = PlaceOfSeatNo(seat);
           if (place < 0) return;
           Node& shown = node().At("Table/_boards/Board" + std::to_string(place));
-          if (rowsShown) SetText(shown, "_type", Tr(lines.scoop > 0 ? "key_razovur_bestwin" : "key_razovur_bestlose"));
-          SetText(shown, "_points", PointsText(lines.scoop));
+          if (rowsShown) {
+            SetText(shown, "_type", Tr(lines.scoop > 0 ? "key_razovur_bestwin" : "key_razovur_bestlose"));
+            if (Visual* label = shown.At("_type").Peek<Visual>())
+              label->SetColor(lines.scoop > 0 ? kScoopWon : kScoopLost);
+          }
+          ShowPoints(shown, "_points", ScoopText(lines.scoop), lines.scoop);
           if (place == OwnPlace()) Sound(lines.scoop > 0 ? "razovur_thangSapHam" : "razovur_thuaSapHam");
         },
         task);
@@ -635,8 +721,7 @@ void RazOvurRoomManager::PlayBoard(int place) {
           const int place = PlaceOfSeatNo(seat);
           if (place < 0) return;
           Node& shown = node().At("Table/_boards/Board" + std::to_string(place));
-          SetText(shown, "_type", Tr("key_razovur_chiat"));
-          SetText(shown, "_points", PointsText(lines.aces));
+          ShowPoints(shown, "_points", AcesText(lines.aces), lines.aces);
         },
         task);
     at += kRowSeconds;
@@ -681,7 +766,11 @@ void RazOvurRoomManager::ShowResultPopup() {
     const std::string name = !results[i].NICK_NAME.empty() ? results[i].NICK_NAME : user ? user->NickName() : "";
     SetScrollingText(row, "_mask/_txtName", EscapeTags(name), false);
     SetText(row, "_txtCoin", GAMES::FormatMoney(results[i].WIN_COIN, GAMES::MoneySign::Shown));
+    TextAt(row, "_txtCoin").SetColor(results[i].WIN_COIN < 0 ? kCoinsLost : kCoinsShown);
     SetVisible(row, "_win", results[i].WIN_COIN > 0);
+    // A player whom the view of all the rows does not name has no points to show.
+    const auto total = std::ranges::find(lastTotals_, name, &std::pair<std::string, int>::first);
+    SetText(row, "_txtChi", total != lastTotals_.end() ? MatchPointsText(total->second) : std::string());
   }
 }
 
@@ -700,6 +789,7 @@ void RazOvurRoomManager::OnReconnectData(const std::string& body) {
     return;
   }
   deal_ = {};
+  CreateListBinhSan();
   for (const auto& player : record->PlayerList.md) {
     if (CARDS::CardSeat* seat = room_->SeatOf(player.uid)) seat->playerNo = player.pn;
     if (player.uid == me) {

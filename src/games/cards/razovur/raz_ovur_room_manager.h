@@ -7,6 +7,7 @@
 //   <node name="Table/Deck" script="CardDeck"/>                               the 52 cards
 //   <node name="Table/_boards"><panel name="Board0"/> ... Board3</node>      the result boards, by place
 //   <node name="Table/_arrange" script="RazOvurSwapCards">                   the panel and its buttons
+//     <scroll name="_suggestions"><button name="_item">_selected, _txtChi1.._txtChi3</button></scroll>
 #pragma once
 
 #include <array>
@@ -49,6 +50,12 @@ class RazOvurRoomManager : public Component, public CARDS::CardGame {
 
   /// A row's points as the board writes them: "+1 chi", "-2 chi".
   static std::string PointsText(int points);
+  /// The scoop's, the aces' and the total's lines, each one text: "Scooped 3 chi", "Aces +1 chi", "Total -2 chi".
+  static std::string ScoopText(int points);
+  static std::string AcesText(int points);
+  static std::string TotalText(int points);
+  /// The last-match board's points of a player: "Win +3 pts", "Lose -2 pts".
+  static std::string MatchPointsText(int points);
   /// The name of a row type or a special hand, by its number; empty for none.
   static std::string TypeName(int type);
   static std::string SpecialName(int type);
@@ -87,7 +94,11 @@ class RazOvurRoomManager : public Component, public CARDS::CardGame {
 
   void Done();
   void Rearrange();
+  /// The suggestions of the deal, each an entry of the board by its rows' types; a tap lays it.
+  void CreateListBinhSan();
+  /// Lays the next suggestion in turn.
   void Suggest();
+  void ChooseSuggestion(int index);
   void Special();
   void SendSwap(const CARD::Cards& order, int countSwap);
   void StartTimer(double seconds);
@@ -116,6 +127,8 @@ class RazOvurRoomManager : public Component, public CARDS::CardGame {
   std::array<int, 4> boardSpecial_{};
   Response::RazOvurdistributecardsContent deal_;
   std::optional<XarnMathResultInfoContent> lastResult_;
+  /// Each player's total points of the last showdown, by name, as the view of all the rows gave them.
+  std::vector<std::pair<std::string, int>> lastTotals_;
   int ownPn_ = 0;
   int ownSeat_ = 0;  ///< The own seat number in the match; 0 when not playing.
   bool playing_ = false;

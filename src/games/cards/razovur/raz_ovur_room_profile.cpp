@@ -53,7 +53,7 @@ const CARDS::CardRoomProfile& RazOvurRoomProfile() {
       .chatGuard = CARDS::ChatGuard::BeforeSending,
       .seatsFrom = CARDS::SeatsFrom::RoomVariables,
       .lobbyReturn = {.onOwnLeave = true, .onResumeUnseated = true},
-      .seatLook = {.levelPrefix = "Lv "},
+      .seatLook = {.avatarPicture = true, .levelPrefix = "Lv "},
       .caption = {.tableKey = "key_razovur_table",
                   .afterTable = ": ",
                   .beforeMatch = " - ",

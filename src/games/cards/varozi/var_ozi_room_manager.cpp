@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "cardrules/var_ozi.h"
 #include "engine/content/script.h"
+#include "engine/scene/visual.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
 #include "games/cards/kit/card_sounds.h"
@@ -40,9 +41,14 @@ constexpr float kSeatCountDelay = 2;
 constexpr float kSeatCountSeconds = 1;
 constexpr CARDS::WalletCount kWalletCount{.delay = 3, .seconds = 1, .showsLoss = true};
 constexpr const char* kMarks[] = {"_sam", "_bao", "_winsam", "_losesam"};
-/// The result popup's rows follow the place in the match.
+/// The result popup's rows follow the place in the match, among the table's four seats: a result may leave out the
+/// players who left, down to the own line alone.
 constexpr CARDS::ResultLayout kResultLayout{
-    .name = ResultField::nickname, .place = ResultField::playerRank, .minFields = ResultField::count};
+    .name = ResultField::nickname, .place = ResultField::playerRank, .minFields = ResultField::count, .places = 4};
+
+/// The coins of a result row: a win, and a loss or nothing.
+constexpr Color kWinColor{1.0f, 0.85f, 0.35f, 1};
+constexpr Color kLoseColor{1.0f, 0.45f, 0.45f, 1};
 
 /// A boolean text, which may go on after an "@".
 bool IsTrue(std::string_view text) { return text.substr(0, text.find('@')) == "true"; }
@@ -85,12 +91,12 @@ void VarOziRoomManager::OnCreated() {
 void VarOziRoomManager::RegisterOwnCommands(XarnGameEventManager& commands) {
   commands.On<Response::VarOziResponseAnnouceSamContent>(Cmd::AnnouceSam, this,
                                                          [this](const auto& announce) { OnAnnounced(announce); });
-  commands.On<Resp::ReceiveEndOfTurnResultContent>(CARDS::SHEDDING::Cmd::ReceiveEndOfTurnResult, this,
-                                                   [this](const auto& cut) {
-                                                     ShowCut(cut, CutsBy::Player);
-                                                     room().ShowNotice(Tr("key_card_varozi_cut_two"), kEffectSeconds);
-                                                     Sound("varozi_chatHeo");
-                                                   });
+  commands.On<Resp::ReceiveEndOfTurnResultContent>(
+      CARDS::SHEDDING::Cmd::ReceiveEndOfTurnResult, this, [this](const auto& cut) {
+        ShowCut(cut, CutsBy::Player);
+        room().ShowNotice(Tr("key_card_varozi_two_chopped"), kEffectSeconds);
+        Sound("varozi_chatHeo");
+      });
 }
 
 // ---------------------------------------------------------------------------------------------------- Match
@@ -315,21 +321,19 @@ std::string VarOziRoomManager::ResultNote(const CARDS::PlayerResult& entry) {
 }
 
 std::string VarOziRoomManager::ResultPopupNote(const CARDS::PlayerResult& entry) {
-  std::vector<std::string> pieces;
-  if (std::string instant = InstantWinText(entry.Number(ResultField::autoWinType)); !instant.empty()) {
-    pieces.push_back(std::move(instant));
-  }
+  // The pieces follow one another as the texts give them: each text carries its own spacing.
+  std::string note = InstantWinText(entry.Number(ResultField::autoWinType));
   if (const int heo = entry.Number(ResultField::chatHeo); heo != 0) {
-    pieces.push_back(Tr("key_card_varozi_cut_two") + " x" + std::to_string(heo));
+    note += Tr("key_card_varozi_cut_two") + std::to_string(heo);
   }
   if (const int fours = entry.Number(ResultField::chatTuQuy); fours != 0) {
-    pieces.push_back(Tr("key_card_varozi_cut_FOAK") + " x" + std::to_string(fours));
+    note += Tr("key_card_varozi_cut_FOAK") + std::to_string(fours);
   }
-  if (IsTrue(ToLower(entry.Field(ResultField::isLeft)))) pieces.push_back(Tr("key_card_varozi_quit"));
-  if (pieces.empty()) {
-    pieces.push_back(Tr(entry.Number(ResultField::playerRank) == 1 ? "key_card_varozi_win" : "key_card_varozi_lose"));
+  if (IsTrue(ToLower(entry.Field(ResultField::isLeft)))) note += Tr("key_card_varozi_quit");
+  if (note.empty()) {
+    note = Tr(entry.Number(ResultField::playerRank) == 1 ? "key_card_varozi_win" : "key_card_varozi_lose");
   }
-  return Join(pieces, " · ");
+  return note;
 }
 
 void VarOziRoomManager::ShowResult(const XarnMathResultInfoContent& result) {
@@ -382,8 +386,9 @@ void VarOziRoomManager::ShowResult(const XarnMathResultInfoContent& result) {
 void VarOziRoomManager::ShowResultPopup() {
   ShowLastResult("Result", kResultLayout, [](Node& row, const CARDS::PlayerResult& entry) {
     SetVisible(row, "_win", entry.Number(ResultField::playerRank) == 1);
-    SetText(row, "_txtRank", std::to_string(entry.Number(ResultField::playerRank)));
+    SetText(row, "_txtRank", std::to_string(entry.Number(ResultField::playerRank)) + ".");
     SetText(row, "_txtNote", ResultPopupNote(entry));
+    if (Visual* coins = row.At("_txtCoin").Peek<Visual>()) coins->SetColor(entry.coins < 1 ? kLoseColor : kWinColor);
   });
 }
 

@@ -53,6 +53,8 @@ const CARDS::CardRoomProfile& VarOziRoomProfile() {
     made.lobbyReturn.onResumeUnseated = true;
     made.seatLook.levelPrefix = "lv.";
     made.seatLook.heldDuringMatch = true;
+    // A seat shows its player's face, the bots' too.
+    made.seatLook.avatarPicture = true;
     made.caption = {.tableKey = "key_card_varozi_room_info_table",
                     .matchKey = "key_card_varozi_room_info_match",
                     .turnKey = "key_card_varozi_room_info_rules"};

@@ -80,6 +80,19 @@ TEST(MatchResult, ReadsNamesPlacesAndCoinsAndSkipsBadEntries) {
   }
 }
 
+TEST(MatchResult, AGameOfSeatsPlacesALoneEntryAmongThem) {
+  // The others left: the one entry that is left keeps its place, within the seats but not beyond them.
+  // One row alone is nested through a value: a braced array of one array would copy it.
+  const json::Array row{11, -500};
+  const auto lone = Result("x,An,0,0,0,0,0,0,0,0,0,3", json::Array{json::Value(row)});
+  EXPECT_TRUE(ReadResults(lone).empty());
+  const auto read = ReadResults(lone, {.places = 4});
+  ASSERT_EQ(read.size(), 1u);
+  EXPECT_EQ(read[0].Number(11), 3);
+  EXPECT_EQ(read[0].coins, -500);
+  EXPECT_TRUE(ReadResults(Result("x,An,0,0,0,0,0,0,0,0,0,5", json::Array{json::Value(row)}), {.places = 4}).empty());
+}
+
 TEST(MatchResult, AClosingBarIsNoEntryAndNoWarning) {
   std::vector<std::string> warnings;
   const Log::Listener listener{[&](Log::Level level, std::string_view line) {
