@@ -120,6 +120,8 @@ void PokerRoomManager::OnSeatsPlaced() {
     if (!InMatch()) SetVisible(node().At("Table/_panel"), "_waitNextHand", seated);
   }
   SetVisible(node().At("Table"), "_wallet", seated);
+  // The own hand's name is a seated player's: a watcher has none.
+  SetVisible(node().At("Table"), "_hand", seated);
   // A badge stands by a place: once the seats have turned, the words it shows belong to no one there.
   badges_->HideAll();
   if (!seated) {
@@ -160,6 +162,8 @@ void PokerRoomManager::Gone(std::int64_t uid, std::string_view notice) {
   if (uid == XarnUserManager::Instance().Me().UserID()) {
     ResetPanel();
     buyInOffered_ = false;
+    handType_ = 0;
+    SetText(node().At("Table"), "_hand/_txt", Tr("key_poker_card_type_0"));
   }
   if (seat->playerNo < 1) return;
   if (!room_->endGame()) desk_->Grey(seat->place);
