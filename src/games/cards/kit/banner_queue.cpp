@@ -71,9 +71,9 @@ void BannerQueue::Add(std::string line) {
 Task BannerQueue::Run() {
   Node& band = node().At("_band");
   while (!lines_.empty()) {
-    ShowFitting(lines_.front());
     band.SetActive(true);
     band.SetOpacity(0);
+    ShowFitting(lines_.front());
     FadeTo(band, 1, kFadeSeconds).OwnedBy(this);
     co_await Seconds(kFadeSeconds + SecondsFor(lines_.front()));
     FadeTo(band, 0, kFadeSeconds).OwnedBy(this);
