@@ -26,8 +26,11 @@ Ref<Node> PlaceShown(const Node& top) {
 }  // namespace
 
 ZUVI_SCRIPT(Ticker)
+ZUVI_SCRIPT(TickerPlace)
 
-void Ticker::Read(const Markup& markup) { speed_ = markup.Float("speed", kSpeedToScroll); }
+void Ticker::Read(const Markup& markup) { home_speed_ = speed_ = markup.Float("speed", kSpeedToScroll); }
+
+void TickerPlace::Read(const Markup& markup) { speed_ = markup.Float("speed", 0); }
 
 void Ticker::Queue(std::string message, int repeat) {
   queue_.push_back({repeat, std::move(message)});
@@ -77,6 +80,8 @@ void Ticker::FitToPlace() {
   }
   const Ref<Node> place = PlaceShown(World::Current().scene());
   const bool placed = static_cast<bool>(place);
+  const Ref<TickerPlace> own = placed ? place->Get<TickerPlace>() : Ref<TickerPlace>();
+  speed_ = own && own->speed() > 0 ? own->speed() : home_speed_;
   if (!placed && !placed_) return;
   placed_ = placed;
   const float margins = rect.Size().x - strip.Size().x;

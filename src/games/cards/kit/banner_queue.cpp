@@ -1,6 +1,9 @@
 #include "games/cards/kit/banner_queue.h"
 
 #include <algorithm>
+#include <string_view>
+
+#include "base/text.h"
 
 #include "engine/content/script.h"
 #include "engine/tasks/task.h"
@@ -16,6 +19,7 @@ constexpr float kFadeSeconds = 0.35f;
 constexpr float kLeastSeconds = 3.0f;
 constexpr float kMostSeconds = 8.0f;
 constexpr float kSecondsPerCharacter = 0.06f;
+constexpr std::string_view kCut = "…";
 /// At the table the banner runs at the top edge right of the top seat; over the lobby it runs wider, below the bar.
 constexpr Vec2 kTablePlace{285, 306};
 constexpr Vec2 kTableSize{330, 52};
@@ -23,6 +27,25 @@ constexpr Vec2 kLobbyPlace{-170, 244};
 constexpr Vec2 kLobbySize{640, 52};
 
 }  // namespace
+
+void BannerQueue::ShowFitting(std::string_view line) {
+  // A line longer than the band holds even at the text's smallest size is cut short with an ellipsis, however long
+  // the server made it: the most characters that still fit, found by halving.
+  Node& band = node().At("_band");
+  Text& text = TextAt(band, "_text");
+  text.SetText(line);
+  LayoutNow(band);
+  if (!text.Overflows()) return;
+  std::size_t fits = 0;
+  std::size_t overflows = TextLength(line);
+  while (overflows - fits > 1) {
+    const std::size_t count = fits + (overflows - fits) / 2;
+    text.SetText(Ellipsize(line, count, kCut));
+    LayoutNow(band);
+    (text.Overflows() ? overflows : fits) = count;
+  }
+  text.SetText(Ellipsize(line, fits, kCut));
+}
 
 float BannerQueue::SecondsFor(std::string_view line) {
   return std::clamp(kLeastSeconds + kSecondsPerCharacter * static_cast<float>(line.size()), kLeastSeconds,
@@ -48,9 +71,9 @@ void BannerQueue::Add(std::string line) {
 Task BannerQueue::Run() {
   Node& band = node().At("_band");
   while (!lines_.empty()) {
-    SetText(band, "_text", lines_.front());
     band.SetActive(true);
     band.SetOpacity(0);
+    ShowFitting(lines_.front());
     FadeTo(band, 1, kFadeSeconds).OwnedBy(this);
     co_await Seconds(kFadeSeconds + SecondsFor(lines_.front()));
     FadeTo(band, 0, kFadeSeconds).OwnedBy(this);

@@ -1,6 +1,6 @@
 // The server's announcements on a banner over the card room: one line at a time, in the order they came, each shown
-// for a while and then the next; the banner goes once none is left. It stands higher over the table than over the
-// lobby, clear of the top seat.
+// for a while and then the next; the banner goes once none is left. A line too long for the band is cut short. It
+// stands higher over the table than over the lobby, clear of the top seat.
 //
 //   <use piece="card_banner"/>   (Banner/_band/_text)
 #pragma once
@@ -28,6 +28,7 @@ class BannerQueue : public Component {
  private:
   void OnCreated() override;
   Task Run();
+  void ShowFitting(std::string_view line);
 
   std::deque<std::string> lines_;
 };

@@ -99,6 +99,8 @@ class CardRoom : public Element {
   void RemoveUserInLobby(std::int64_t uid);
   void ShowAllUserInLobby(const XARN::XarnGetAllUserLobbyContent& content);
   void UpdateCurrentUserInfo();
+  /// A lobby entry's level as a line under its name.
+  void ShowLevelLine(Node& entry, std::string_view level) const;
   void SelectChair(int roomId, int chair);
   void QuickPlay();
   void ShowLobby(bool shown);

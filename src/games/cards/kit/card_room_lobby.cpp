@@ -33,6 +33,8 @@ constexpr Vec2 kNameAfterLevel{78, 0};
 constexpr float kNameBesideLevel = 92;
 constexpr Vec2 kChairNameUnderLevel{0, 6};
 constexpr Vec2 kChairCoinUnderLevel{0, -24};
+/// Where the name stands over a line with the level.
+constexpr float kNameOverLevelLine = 9;
 
 }  // namespace
 
@@ -92,7 +94,10 @@ void CardRoom::MakeTables() {
   // A table's row stays from one making of the list to the next, and only a new table's is made from the markup:
   // twenty rows made anew took the frame of every return to the lobby.
   Node& rows = TableRows(*lobby_);
-  const Node& pattern = rows.Child(0);
+  Node& pattern = rows.Child(0);
+  // The markup's row is only the pattern of the others: left on, it stood first in the list as a table without a
+  // name or a stake.
+  pattern.SetActive(false);
   std::set<std::string, std::less<>> listed;
   for (const int rid : rooms) listed.insert("Table" + std::to_string(rid));
   for (const Ref<Node>& child : rows.ChildList()) {
@@ -141,8 +146,8 @@ void CardRoom::RefreshTable(int roomId) {
     const XarnUserInfo* user = uid >= 0 ? XarnUserManager::Instance().GetUser(uid) : nullptr;
     SetVisible(place, "_free", uid < 0);
     SetVisible(place, "_user", uid >= 0);
-    SetVisible(place, "_user/_owner", uid >= 0 && uid == room->OwnerId);
     const SeatLook& look = game_->Profile().seatLook;
+    SetVisible(place, "_user/_owner", look.lobbyOwnerMark && uid >= 0 && uid == room->OwnerId);
     if (uid >= 0 && look.lobbyLevels && user) {
       // The badge takes the chair's top corner; the name and the coins move down under it.
       ShowLevelBadge(place.At("_user/_level"), look.levelPrefix, user->Level());
@@ -189,6 +194,7 @@ void CardRoom::AddUserInLobby(std::int64_t uid, const std::string& nickName, std
     mask.SetAnchoredPosition(kNameAfterLevel);
     mask.SetWidth(kNameBesideLevel);
   }
+  if (look.lobbyLevelLine) ShowLevelLine(*row, level);
   SetScrollingText(*row, "_mask/_txtName", EscapeTags(nickName));
   SetText(*row, "_txtCoin", GAMES::FormatMoney(coins, game_->Profile().moneySign));
   // The own row stays at the top, under the hidden template.
@@ -207,8 +213,17 @@ void CardRoom::ShowAllUserInLobby(const XarnGetAllUserLobbyContent& content) {
 
 void CardRoom::UpdateCurrentUserInfo() {
   const XarnUserInfo& me = XarnUserManager::Instance().Me();
+  if (game_->Profile().seatLook.lobbyLevelLine) ShowLevelLine(lobby_->At("_header/_me"), me.Level());
   SetScrollingText(*lobby_, "_header/_me/_mask/_txtName", EscapeTags(me.NickName()), false);
   SetText(*lobby_, "_header/_me/_txtCoin", GAMES::FormatMoney(me.Coin(), game_->Profile().moneySign));
+}
+
+void CardRoom::ShowLevelLine(Node& entry, std::string_view level) const {
+  // The name moves up to make room for the line under it.
+  UiRect& mask = entry.At<UiRect>("_mask");
+  mask.SetAnchoredPosition(Vec2(mask.AnchoredPosition().x, kNameOverLevelLine));
+  SetVisible(entry, "_txtLevelLine", true);
+  SetText(entry, "_txtLevelLine", Tr(Key("lobby_level"), Trim(level).empty() ? std::string_view("1") : Trim(level)));
 }
 
 void CardRoom::ShowLobby(bool shown) {

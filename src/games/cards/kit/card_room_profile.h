@@ -151,6 +151,11 @@ struct SeatLook {
   bool heldDuringMatch = false;
   /// The lobby's user rows and the chairs of its tables show each player's level too, as the seats do.
   bool lobbyLevels = false;
+  /// The lobby's user rows and the own header read each level as a line of words under the name, in the text of the
+  /// role "lobby_level" ("Level 12").
+  bool lobbyLevelLine = false;
+  /// The lobby's tables mark their owners' chairs.
+  bool lobbyOwnerMark = true;
   /// The result's note stands beside the seat's name plate, toward the table's middle, in two lines, where a crowded
   /// table has no room for it above the seat.
   bool resultBesidePlate = false;

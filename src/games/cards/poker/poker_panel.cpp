@@ -121,8 +121,8 @@ void PokerRoomManager::BindControls() {
     const std::int64_t amount = buyInSteps_ * kBuyInStepBets * room->BetCoin();
     Post(Cmd::DonTay, Request::DonTayContent{.c = static_cast<int>(std::min<std::int64_t>(amount, INT32_MAX))});
   });
-  for (const char* name : {"BuyIn", "History"}) {
-    OnTap(popups, std::string(name) + "/_box/_btnClose", this, [this] {
+  for (const char* button : {"BuyIn/_box/_btnClose", "BuyIn/_box/_btnCancel", "History/_box/_btnClose"}) {
+    OnTap(popups, button, this, [this] {
       room_->Click();
       node().At<GAMES::GamePopupLayer>("CardPopups").Close();
     });

@@ -120,6 +120,10 @@ void PokerRoomManager::OnSeatsPlaced() {
     if (!InMatch()) SetVisible(node().At("Table/_panel"), "_waitNextHand", seated);
   }
   SetVisible(node().At("Table"), "_wallet", seated);
+  // The own hand's name is a seated player's: a watcher has none.
+  SetVisible(node().At("Table"), "_hand", seated);
+  // A badge stands by a place: once the seats have turned, the words it shows belong to no one there.
+  badges_->HideAll();
   if (!seated) {
     buyInOffered_ = false;
   } else if (!buyInOffered_ && OwnMoney() < 1) {
@@ -143,14 +147,23 @@ void PokerRoomManager::OnPlayerGone(std::int64_t uid) {
   if (own) ShowWallet();
 }
 
-void PokerRoomManager::OnPlayerStoodUp(std::int64_t uid) { Gone(uid, "key_poker_other_user_stand_up"); }
+void PokerRoomManager::OnPlayerStoodUp(std::int64_t uid) {
+  Gone(uid, "key_poker_other_user_stand_up");
+  // As one who leaves, one who stands up to watch takes his table money home.
+  if (room_->SeatOf(uid)) tableMoney_.erase(uid);
+  if (uid == XarnUserManager::Instance().Me().UserID()) ShowWallet();
+}
 
 void PokerRoomManager::Gone(std::int64_t uid, std::string_view notice) {
   const CARDS::CardSeat* seat = room_->SeatOf(uid);
   if (!seat) return;
+  // The seat's last action goes with its player, not staying beside the free seat.
+  badges_->Hide(seat->place);
   if (uid == XarnUserManager::Instance().Me().UserID()) {
     ResetPanel();
     buyInOffered_ = false;
+    handType_ = 0;
+    SetText(node().At("Table"), "_hand/_txt", Tr("key_poker_card_type_0"));
   }
   if (seat->playerNo < 1) return;
   if (!room_->endGame()) desk_->Grey(seat->place);

@@ -87,8 +87,8 @@ void XiToRoomManager::BindControls() {
     UpdateBuyIn();
   });
   OnTap(popups, "BuyIn/_box/_btnAccept", this, [this] { AcceptBuyIn(); });
-  for (const char* name : {"BuyIn", "History"}) {
-    OnTap(popups, std::string(name) + "/_box/_btnClose", this, [this] {
+  for (const char* button : {"BuyIn/_box/_btnClose", "BuyIn/_box/_btnCancel", "History/_box/_btnClose"}) {
+    OnTap(popups, button, this, [this] {
       room_->Click();
       node().At<GAMES::GamePopupLayer>("CardPopups").Close();
     });

@@ -128,6 +128,7 @@ void XiToRoomManager::FillHistory() {
   Node& box = node().At("CardPopups/History/_box");
   for (int row = 1; row <= kHistoryRows; ++row) SetVisible(box, "_rows/Row" + std::to_string(row), false);
   SetVisible(box, "_empty", !lastResult_);
+  SetVisible(box, "_title", static_cast<bool>(lastResult_));
   if (!lastResult_) return;
   const auto details = lastResult_->rdData();
   for (const ResultEntry& entry : lastEntries_) {

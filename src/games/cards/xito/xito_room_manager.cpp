@@ -103,6 +103,8 @@ void XiToRoomManager::OnTableLeft() {
 void XiToRoomManager::OnSeatsPlaced() {
   const bool seated = room_->ownUserSeated();
   SetVisible(node().At("Table"), "_wallet", seated);
+  // A badge stands by a place: once the seats have turned, the words it shows belong to no one there.
+  badges_->HideAll();
   if (!seated) {
     buyInOffered_ = false;
   } else if (!buyInOffered_ && room_->endGame()) {
@@ -137,6 +139,8 @@ void XiToRoomManager::OnPlayerGone(std::int64_t uid) {
   if (!seat) return;
   // Money left at the table goes with its player: one who sits here again comes with what the server gives him.
   tableMoney_.erase(uid);
+  // So does the seat's last action, not staying beside the free seat.
+  badges_->Hide(seat->place);
   if (uid == XarnUserManager::Instance().Me().UserID()) ShowWallet();
   if (seat->playerNo < 1) return;
   if (!room_->endGame()) {

@@ -56,6 +56,7 @@ PackedContent::Files Sources() {
         <use piece="card_messages" name="Popups" keys="key_tienlen" title="key_tienlen_reconnect"
                    reconnecting="key_tienlen_reconnecting"/>
         <use piece="card_popups" name="CardPopups" keys="key_tienlen"/>
+        <use piece="card_banner"/>
       </canvas>
     </scene></content>)";
   return files;
@@ -178,6 +179,21 @@ TEST_F(MadeUpRoom, AWatchersLineIsShownAsItIs) {
   xarn.Extension("sc", R"({"uisr":9,"ns":"Bo","cc":"hello","suc":1})");
   world.Step();
   EXPECT_NE(last().find("hello"), std::string::npos) << last();
+}
+
+// However long the server makes an announcement, the banner shows as much of it as its band holds.
+TEST_F(MadeUpRoom, AnAnnouncementTooLongForTheBannerIsCutShort) {
+  std::string line;
+  while (line.size() < 4096) line += "Jackpot at table 3! ";
+  xarn.Extension("bcms",
+                 json::SerializeValue(json::Object{{"bcdt", json::Array{json::Object{{"msg", line}, {"rpt", 0}}}}}));
+  world.Run(0.5);
+  Node& band = Scene().At("Banner/_band");
+  ASSERT_TRUE(band.active());
+  const Text& text = TextAt(band, "_text");
+  EXPECT_FALSE(text.Overflows());
+  EXPECT_EQ(text.GetText().substr(0, 19), line.substr(0, 19));
+  EXPECT_LT(text.GetText().size(), line.size());
 }
 
 TEST_F(MadeUpRoom, ItsPopupsStack) {
