@@ -19,7 +19,7 @@ struct VazizuzSaved {
   int lines = 0;
   int migp = 0;
   std::int64_t micoin = 0;
-  bool wheel = false;  ///< The meter is full: the wheel waits for its stop.
+  bool wheel = false;      ///< The meter is full: the wheel waits for its stop.
   int nextMultiplier = 0;  ///< Where the next wheel lands, when a control command says; 0 for a draw.
 };
 BOOST_DESCRIBE_STRUCT(VazizuzSaved, (), (fs, bm, lines, migp, micoin, wheel, nextMultiplier))

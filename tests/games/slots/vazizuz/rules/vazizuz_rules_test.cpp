@@ -97,7 +97,8 @@ TEST(VazizuzReels, ReelsStopOneAfterAnotherAndWaitOnNineBlossoms) {
     SLOTS::Board board = none;
     int placed = 0;
     for (int reel = 0; reel < 3; ++reel) {
-      for (int row = 0; row < board.Height(reel) && placed < c.scatters; ++row, ++placed) board.Set(reel, row, kScatter);
+      for (int row = 0; row < board.Height(reel) && placed < c.scatters; ++row, ++placed)
+        board.Set(reel, row, kScatter);
     }
     const ReelStops stops = StopsOf(board);
     EXPECT_EQ(stops.waits, c.waits) << c.scatters;
