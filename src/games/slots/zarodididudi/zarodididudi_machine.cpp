@@ -31,8 +31,12 @@ SLOTS::MachineProfile Profile() {
   const SLOTS::WinSettings wins = SLOTS::WinSettingsOf(Config());
   SLOTS::FeatureProfiles features = SLOTS::StandardFeatures(wins, kRate);
   features.popups.countdown = features.jackpots.countdown = kAutoOff;
-  // The super win shakes the machine's camera.
+  // The super win shakes the machine's camera while it counts.
   features.popups.superShakes = true;
+  features.popups.shakePastCount = 0;
+  // The jackpot counts for its configured time, and its dialog stays and shakes the machine a second more.
+  features.jackpots.countSeconds = static_cast<double>(wins.jackpot.DurationCountDown);
+  features.jackpots.dialogSeconds = features.jackpots.shakeSeconds = features.jackpots.countSeconds + 1;
   SLOTS::FreeSpinProfile& free = features.freeSpins;
   // Three cards, and no choice made for the player: the cards wait for a tap.
   free.types = 3;
