@@ -131,7 +131,7 @@ void VazizuzMachine::OnInstanceCreated() {
          .back = SLOTS::BackButton::Ask},
         {.clearWins = [this] { cells_->UnlightAll(); }}, bet_);
   node().Need<SLOTS::SlotPages>().Setup(
-      {.game = XarnGameType::SamuraiSlot, .payTable = "", .tutorialPages = 7, .noRules = SLOTS::NoRulesPage::Nothing},
+      {.game = XarnGameType::SamuraiSlot, .payTable = "", .tutorialPages = 7, .noRules = SLOTS::NoRulesPage::Tutorial},
       {.tap = [this] { screen().PlayTap(); }});
   BindTap(node(), "OnWheelSpin", this, [this] { SpinWheel(); });
   BindTap(node(), "OnWheelStop", this, [this] { SendStop(); });
