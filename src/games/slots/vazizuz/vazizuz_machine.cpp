@@ -253,6 +253,7 @@ void VazizuzMachine::PrepareSpin() {
   ShowCovers(false);
   SetText(node(), "Strip/Text", "");
   SetText(node(), "Strip/Amount", "");
+  SetVisible(node(), "Strip/Title", true);
   wins_.clear();
   joined_.clear();
   covers_.clear();
@@ -366,6 +367,7 @@ Task VazizuzMachine::Flash() {
   // The server's lines, as it lists them, and what the spin paid.
   std::string numbers;
   for (const SLOTS::ResultWin& win : result_.rd) numbers += (numbers.empty() ? "" : ", ") + std::to_string(win.id);
+  SetVisible(node(), "Strip/Title", false);
   SetText(node(), "Strip/Text", "Lines: " + numbers);
   SetText(node(), "Strip/Amount", screen().Amount(result_.c));
   screen().Play(sounds().winLine);
