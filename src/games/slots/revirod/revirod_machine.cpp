@@ -142,7 +142,7 @@ void ReviRodMachine::OnInstanceCreated() {
                .bottom = 0.27f,
                .insideScale = 0.8f,
                .insideLift = 32},
-       .noRules = SLOTS::NoRulesPage::Nothing},
+       .noRules = SLOTS::NoRulesPage::Tutorial},
       {.tap = [this] { screen().PlayTap(); },
        .pays = [](int symbol) { return SLOTS::PaysText(ReviRodPayTable(), symbol, kReels, 2); },
        .symbols = kSymbolCount});
