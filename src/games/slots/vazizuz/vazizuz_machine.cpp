@@ -212,9 +212,19 @@ void VazizuzMachine::Resume() {
   node().Need<SLOTS::JackpotBoard>().MarkTier();
   ShowMeter(info.ing.micoin, info.ing.migp, info.ing.migpmx);
   if (info.ifs.fs >= 1) {
+    // A series held by the server goes on at once: the machine turned round, to the series' music, with no intro.
     screen().SetGuiButtonState(false);
     Mirror(true);
-    node().Need<SLOTS::FreeSpinSeries>().Granted(info.ifs.fs);
+    flags.free = true;
+    flags.freeLeft = info.ifs.fs;
+    node().Need<SLOTS::FreeSpinSeries>().ShowCount(info.ifs.fs);
+    screen().PlayMusic(sounds().freeSpinMusic);
+    Start(
+        [this]() -> Task {
+          co_await Seconds(0.5);
+          cycle().Spin();
+        },
+        "resume");
     return;
   }
   if (screen().Coins() < Config().MinXuPlayGame && !Tr(kMinimumCoins).empty()) {
