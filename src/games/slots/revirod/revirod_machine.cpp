@@ -66,6 +66,7 @@ SLOTS::MachineProfile Profile() {
           .features = std::move(features),
           .tiers = SLOTS::TiersOf(wins),
           .rate = kRate,
+          .reelsOnRequest = false,
           .nextSpinSeconds = kAutoPause,
           .countsSpendings = true,
           .leastCoinsAtPlay = false};
@@ -119,6 +120,7 @@ void ReviRodMachine::OnInstanceCreated() {
          .controls = std::move(controls),
          .betControls = betControls,
          .amountSeconds = 1,
+         .totalSeconds = 0.1,
          .leastCoins = std::max<std::int64_t>(Config().MinXuPlayGame, 0),
          .back = SLOTS::BackButton::Ask},
         {.clearWins =
@@ -140,7 +142,7 @@ void ReviRodMachine::OnInstanceCreated() {
                .bottom = 0.27f,
                .insideScale = 0.8f,
                .insideLift = 32},
-       .noRules = SLOTS::NoRulesPage::Nothing},
+       .noRules = SLOTS::NoRulesPage::Tutorial},
       {.tap = [this] { screen().PlayTap(); },
        .pays = [](int symbol) { return SLOTS::PaysText(ReviRodPayTable(), symbol, kReels, 2); },
        .symbols = kSymbolCount});
@@ -264,6 +266,7 @@ void ReviRodMachine::PrepareSpin() {
   SetText(node(), "Strip/Text", "");
   wins_.clear();
   linesDone_ = false;
+  startsAtOnce_ = false;
   screen().Play(ReviRodSound::soundSpin);
   TintGraySpinText();
   if (flags.free) {
@@ -284,15 +287,21 @@ bool ReviRodMachine::ReadResult(const ReviRodSpinSlotResultContent& record) {
 }
 
 Task ReviRodMachine::Land() {
+  // The reels start turning once the answer is in.
+  reels().StartSpin();
+  lastReelDown_ = false;
   reels().Land(board_, DragonStops(board_));
+  // The look at what landed comes its pause after the last reel drops in, while it still settles.
+  co_await Until([this] { return lastReelDown_ || !reels().IsMoving(); });
+  co_await Seconds(kLandPause);
   co_await Until([this] { return !reels().IsMoving(); });
   SetVisible(node(), "Frame/DropBorder", false);
-  co_await Seconds(kLandPause);
   Evaluate();
 }
 
 void ReviRodMachine::OnReelStopping(int reel) {
   screen().Play(sounds().reelStop);
+  if (reel == kReels - 1) lastReelDown_ = true;
   // Along a run of dragons from the first reel each reel roars as it stops, and the border runs round the reels.
   if (!cycle().IsAwaiting() && reel < DragonRun(board_)) {
     SetVisible(node(), "Frame/DropBorder", true);
@@ -439,21 +448,64 @@ Task ReviRodMachine::FreeIntro(int spins, bool shortly) {
   screen().SetGuiButtonState(false);
   TintGraySpinText();
   playingScatter_ = true;
-  FreeBackground(true);
-  if (!shortly) {
-    // Each reel's symbols swell in turn, then the reels settle a little as the sky catches fire.
-    for (int column = 0; column < kReels; ++column) {
-      for (int row = 0; row < kRows; ++row) PunchScale(reels().CellAt(column, row), 0.4f, 0.3f);
-      co_await Seconds(0.1);
-    }
-    co_await Seconds(1);
-    co_await node().Need<SLOTS::FreeSpinSeries>().Won(spins);
-  } else {
+  if (shortly) {
+    FreeBackground(true);
     flags.free = true;
     flags.freeLeft = spins;
     node().Need<SLOTS::FreeSpinSeries>().ShowCount(spins);
     co_await Seconds(0.75);
+    co_return;
   }
+  // Each reel's symbols swell in turn, and the reels sink a little as the sky turns to the series' own.
+  for (int column = 0; column < kReels; ++column) {
+    for (int row = 0; row < kRows; ++row) PunchScale(reels().CellAt(column, row), 0.4f, 0.3f);
+    co_await Seconds(0.1);
+  }
+  co_await Seconds(1);
+  std::vector<Ref<Node>> columns;
+  std::vector<Vec3> standing;
+  for (int column = 0; column < kReels; ++column) {
+    Node& reel = *reels().CellAt(column, 0).parent();
+    columns.emplace_back(reel);
+    standing.push_back(reel.position());
+  }
+  const auto sink = [&](std::size_t reel, float by, float seconds) {
+    if (!columns[reel]) return;
+    MoveTo(*columns[reel], Vec2(standing[reel].x, standing[reel].y + by), seconds).Eased(Ease::OutBack);
+  };
+  for (std::size_t reel = 0; reel < columns.size(); ++reel) {
+    sink(reel, -5, 0.2f);
+    co_await Seconds(0.05);
+  }
+  FreeBackground(true);
+  // The blossoms catch fire, burn for two seconds and go out.
+  cells_->LightEvery(kScatter);
+  screen().Play(ReviRodSound::soundStar);
+  co_await Seconds(2.25);
+  cells_->UnlightAll();
+  co_await Seconds(0.5);
+  // The series' title comes in line by line.
+  co_await Seconds(0.75);
+  co_await node().Need<SLOTS::FreeSpinSeries>().Won(spins);
+  // Started, by the button or its countdown: the title goes, the reels jump up and drop into place, and the blossoms
+  // that won the series flash before its first spin.
+  co_await Seconds(1.2);
+  for (std::size_t reel = 0; reel < columns.size(); ++reel) {
+    if (!columns[reel]) continue;
+    KillTweens(*columns[reel]);
+    columns[reel]->SetPosition(standing[reel] + Vec3(0, 10, 0));
+  }
+  co_await Seconds(0.1);
+  for (std::size_t reel = 0; reel < columns.size(); ++reel) {
+    sink(reel, 0, 0.2f);
+    co_await Seconds(0.05);
+  }
+  co_await Seconds(0.5);
+  cells_->LightEvery(kScatter);
+  screen().Play(sounds().winLine);
+  co_await Seconds(3);
+  cells_->UnlightAll();
+  startsAtOnce_ = true;
 }
 
 Task ReviRodMachine::AddedSpins(int added) {
@@ -516,6 +568,8 @@ std::vector<SLOTS::SpinStage> ReviRodMachine::Stages() {
 }
 
 std::optional<double> ReviRodMachine::NextSpinAfter() {
+  // The series' intro ends by asking for its first spin.
+  if (std::exchange(startsAtOnce_, false) && flags.free) return 0;
   const double pause = flags.showLines ? kAutoWinPause : kAutoPause;
   if (flags.free) return flags.freeLeft >= 1 ? std::optional(pause) : std::nullopt;
   if (!screen().IsAutoSpin()) return std::nullopt;

@@ -82,7 +82,9 @@ class ReviRodMachine : public SingletonBehaviour<ReviRodMachine, SLOTS::SlotMach
   bool playingScatter_ = false;  ///< The free series' intro has run.
   bool fiveBeasts_ = false;
   bool introFreeSpin_ = false;
-  bool linesDone_ = false;  ///< The win and its lines of this result have been shown.
+  bool lastReelDown_ = false;  ///< This spin's last reel has begun to drop into place.
+  bool startsAtOnce_ = false;  ///< The series' intro has just ended: its first spin goes without a pause.
+  bool linesDone_ = false;     ///< The win and its lines of this result have been shown.
 };
 
 }  // namespace ZUVI::XARN::REVIROD

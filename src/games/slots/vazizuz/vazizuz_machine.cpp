@@ -1,6 +1,7 @@
 #include "games/slots/vazizuz/vazizuz_machine.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "base/text.h"
@@ -9,6 +10,7 @@
 #include "engine/particles/particle_emitter.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/hit_test.h"
 #include "engine/ui/input.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
@@ -33,6 +35,12 @@ constexpr char kWheelAutoTask[] = "wheel auto";
 constexpr char kAutoPlayWheel[] = "key_slot_samurai_message_notify_auto_play_mini_game";
 constexpr char kAutoStopWheel[] = "key_slot_samurai_message_notify_auto_stop_mini_game";
 constexpr char kWheelTurnTask[] = "wheel turn";
+constexpr float kArmyMeet = 150;  ///< Where the two warriors cross swords, from the middle.
+constexpr int kMostRows = 7;
+constexpr float kWindFlight = 0.65f;  ///< Seconds for a row of symbols to fly; the next follows after half of it.
+/// How far left the wind carries the symbols of each reel.
+constexpr std::array<float, 6> kWindTo = {-550, -650, -750, -900, -1000, -1100};
+constexpr float kWindDrop = 30;         ///< The machine comes back this high, and drops into place.
 constexpr double kWheelLeftAlone = 10;  ///< Untouched this long, the wheel counts down to spinning itself.
 constexpr float kWheelIdleTurn = -50;   ///< Degrees a second, before the spin.
 constexpr float kWheelFastTurn = -270;  ///< Degrees a second, from the spin to the answer.
@@ -65,7 +73,7 @@ SLOTS::MachineProfile Profile() {
   SLOTS::FreeSpinProfile& free = features.freeSpins;
   free.types = 0;
   free.countSeconds = free.endSeconds = static_cast<double>(wins.free.DurationCountDown);
-  free.afterCount = 0;
+  free.afterCount = 0.25;  // the count's panel leaves before the wind
   free.nothingWonInPanel = true;
   free.spinIcon = "Bottom/Spin/Label";
   free.countNotice = "key_slot_samurai_message_notify_auto_free_spin";
@@ -123,7 +131,7 @@ void VazizuzMachine::OnInstanceCreated() {
          .back = SLOTS::BackButton::Ask},
         {.clearWins = [this] { cells_->UnlightAll(); }}, bet_);
   node().Need<SLOTS::SlotPages>().Setup(
-      {.game = XarnGameType::SamuraiSlot, .payTable = "", .tutorialPages = 7, .noRules = SLOTS::NoRulesPage::Nothing},
+      {.game = XarnGameType::SamuraiSlot, .payTable = "", .tutorialPages = 7, .noRules = SLOTS::NoRulesPage::Tutorial},
       {.tap = [this] { screen().PlayTap(); }});
   BindTap(node(), "OnWheelSpin", this, [this] { SpinWheel(); });
   BindTap(node(), "OnWheelStop", this, [this] { SendStop(); });
@@ -204,9 +212,19 @@ void VazizuzMachine::Resume() {
   node().Need<SLOTS::JackpotBoard>().MarkTier();
   ShowMeter(info.ing.micoin, info.ing.migp, info.ing.migpmx);
   if (info.ifs.fs >= 1) {
+    // A series held by the server goes on at once: the machine turned round, to the series' music, with no intro.
     screen().SetGuiButtonState(false);
     Mirror(true);
-    node().Need<SLOTS::FreeSpinSeries>().Granted(info.ifs.fs);
+    flags.free = true;
+    flags.freeLeft = info.ifs.fs;
+    node().Need<SLOTS::FreeSpinSeries>().ShowCount(info.ifs.fs);
+    screen().PlayMusic(sounds().freeSpinMusic);
+    Start(
+        [this]() -> Task {
+          co_await Seconds(0.5);
+          cycle().Spin();
+        },
+        "resume");
     return;
   }
   if (screen().Coins() < Config().MinXuPlayGame && !Tr(kMinimumCoins).empty()) {
@@ -223,11 +241,19 @@ void VazizuzMachine::Mirror(bool mirrored) {
   if (!reels().ReverseColumns()) return Log::Warn("Vazizuz's reels did not turn round: they were moving");
   mirrored_ = mirrored;
   SetPicture(node(), "Background", mirrored ? "vz_background_free" : "vz_background");
+  SetPicture(node(), "Frame/Art", mirrored ? "vz_frame_free" : "vz_frame");
+  // The jackpots stand aside for the series.
+  SetVisible(node(), "Top/Jackpots", !mirrored);
   // The reels' windows follow the heights, which the mirrored machine shows the other way round.
   if (const Ref<Node> windows = node().Find("Frame/Windows")) windows->SetScale(Vec3(mirrored ? -1 : 1, 1, 1));
 }
 
 void VazizuzMachine::OnFreeEnded() { Mirror(false); }
+
+std::optional<double> VazizuzMachine::NextSpinAfter() {
+  if (std::exchange(introPlayed_, false) && flags.free) return 0.0;
+  return SLOTS::SlotMachine::NextSpinAfter();
+}
 
 // The spin.
 
@@ -237,11 +263,13 @@ void VazizuzMachine::PrepareSpin() {
   ShowCovers(false);
   SetText(node(), "Strip/Text", "");
   SetText(node(), "Strip/Amount", "");
+  SetVisible(node(), "Strip/Title", true);
   wins_.clear();
   joined_.clear();
   covers_.clear();
   landing_.reset();
   stopSent_ = false;
+  introPlayed_ = false;
   if (flags.free) {
     --flags.freeLeft;
     node().Need<SLOTS::FreeSpinSeries>().ShowCount(std::max(flags.freeLeft, 0));
@@ -349,6 +377,7 @@ Task VazizuzMachine::Flash() {
   // The server's lines, as it lists them, and what the spin paid.
   std::string numbers;
   for (const SLOTS::ResultWin& win : result_.rd) numbers += (numbers.empty() ? "" : ", ") + std::to_string(win.id);
+  SetVisible(node(), "Strip/Title", false);
   SetText(node(), "Strip/Text", "Lines: " + numbers);
   SetText(node(), "Strip/Amount", screen().Amount(result_.c));
   screen().Play(sounds().winLine);
@@ -547,14 +576,122 @@ Task VazizuzMachine::CloseWheel() {
 Task VazizuzMachine::FreeSpins() {
   if (!mirrored_) {
     Stop(kFlashTask);
+    cells_->UnlightAll();
+    co_await Army();
     co_await node().Need<SLOTS::FreeSpinSeries>().Won(flags.freeLeft);
-    // The wind turns the machine round for the series.
-    screen().Play(sounds().freeSpinBegin);
-    Mirror(true);
-    co_await Seconds(0.5);
+    co_await Wind();
+    introPlayed_ = true;
   } else if (flags.freeLeft < 1) {
     co_await node().Need<SLOTS::FreeSpinSeries>().End();
   }
+}
+
+Task VazizuzMachine::Army() {
+  // Two warriors rush in over the darkened machine, cross swords in a flash and are gone; the spins won follow.
+  Node& army = node().At("Army");
+  Node& left = army.At("Left");
+  Node& right = army.At("Right");
+  const Vec3 leftFrom = left.position();
+  const Vec3 rightFrom = right.position();
+  army.SetActive(true);
+  co_await Seconds(0.25);
+  screen().Play(sounds().Named("army"));
+  MoveTo(left, Vec2(-kArmyMeet, leftFrom.y), 0.2f).Eased(Ease::InBack);
+  MoveTo(right, Vec2(kArmyMeet, rightFrom.y), 0.2f).Eased(Ease::InBack);
+  co_await Seconds(0.25);
+  screen().Play(sounds().Named("army_sword"));
+  Node& splash = army.At("Splash");
+  splash.SetActive(true);
+  if (const Ref<Animator> flash = splash.Get<Animator>()) flash->SetTrigger("active");
+  co_await Seconds(0.5);
+  splash.SetActive(false);
+  MoveTo(left, Vec2(leftFrom.x, leftFrom.y), 0.25f).Eased(Ease::Linear);
+  MoveTo(right, Vec2(rightFrom.x, rightFrom.y), 0.25f).Eased(Ease::Linear);
+  screen().Play(sounds().Named("army_number"));
+  co_await Seconds(0.25);
+  co_await Seconds(0.25);
+  army.SetActive(false);
+  left.SetPosition(leftFrom);
+  right.SetPosition(rightFrom);
+}
+
+Task VazizuzMachine::Wind() {
+  Node& frame = node().At("Frame");
+  Node& reelsNode = frame.At("Reels");
+  Node& wind = node().At("Wind");
+  screen().Play(sounds().Named("wind"));
+  if (const Ref<ParticleEmitter> leaves = wind.Find<ParticleEmitter>("Leaves")) leaves->Play();
+  SetVisible(node(), "Top/Jackpots", false);
+  SetVisible(node(), "Meter", false);
+  // Where every symbol stands, to put it back once the wind has passed.
+  std::vector<std::pair<Ref<Node>, Vec3>> cells;
+  for (int column = 0; column < kReels; ++column) {
+    for (int row = 0; row < reels().board().Height(column); ++row) {
+      Node& cell = reels().CellAt(column, row);
+      cells.emplace_back(cell, cell.position());
+    }
+  }
+  co_await Seconds(0.5);
+  // The symbols fly off to the left row by row, the frame's lines with the fourth, over the whole screen.
+  SetClipping(reelsNode, false);
+  SetVisible(frame, "Windows", false);
+  Node& pieces = frame.At("Pieces");
+  pieces.SetActive(true);
+  SetVisible(frame, "Art", false);
+  for (int row = 0; row < kMostRows; ++row) {
+    const float flight = row == kMostRows - 1 ? 0.5f : kWindFlight;
+    for (int column = 0; column < kReels; ++column) {
+      if (row >= reels().board().Height(column)) continue;
+      Node& cell = reels().CellAt(column, row);
+      MoveTo(cell, Vec2(kWindTo[static_cast<std::size_t>(column)], -cell.parent()->position().y), flight);
+      SpinTo(cell, 180, flight);
+    }
+    if (row == 3) {
+      MoveTo(pieces.At("LineLeft"), Vec2(-500, 0), kWindFlight);
+      MoveTo(pieces.At("LineRight"), Vec2(-1000, 0), kWindFlight);
+    }
+    co_await Seconds(kWindFlight / 2);
+  }
+  // Then the frame, corner by corner.
+  std::vector<std::pair<Ref<Node>, Vec3>> parts;
+  for (const char* name : {"LineLeft", "LineRight", "TopLeft", "TopRight", "BottomLeft", "BottomRight"}) {
+    parts.emplace_back(pieces.At(name), pieces.At(name).position());
+  }
+  for (const char* name : {"TopLeft", "TopRight", "BottomLeft", "BottomRight"}) {
+    Node& piece = pieces.At(name);
+    MoveTo(piece, Vec2(-1200, piece.position().y), kWindFlight);
+    SpinTo(piece, 180, kWindFlight);
+    co_await Seconds(std::string_view(name) == "BottomRight" ? 1 : kWindFlight / 2);
+  }
+  for (auto& [part, at] : parts) {
+    KillTweens(*part);
+    part->SetPosition(at);
+    part->SetAngle(0);
+  }
+  pieces.SetActive(false);
+  const Vec3 frameAt = frame.position();
+  frame.SetPosition(frameAt + Vec3(0, kWindDrop, 0));
+  co_await Seconds(0.5);
+  // The machine comes back turned round, under falling petals, and drops into place.
+  for (auto& [cell, at] : cells) {
+    if (!cell) continue;
+    KillTweens(*cell);
+    cell->SetPosition(at);
+    cell->SetAngle(0);
+  }
+  SetClipping(reelsNode, true);
+  if (const Ref<ParticleEmitter> leaves = wind.Find<ParticleEmitter>("Leaves")) leaves->Stop();
+  Mirror(true);
+  SetVisible(frame, "Art", true);
+  SetVisible(frame, "Windows", true);
+  screen().Play(sounds().Named("sakura"));
+  if (const Ref<ParticleEmitter> petals = wind.Find<ParticleEmitter>("Petals")) petals->Play();
+  co_await Seconds(0.75);
+  MoveTo(frame, Vec2(frameAt.x, frameAt.y), 0.5f).Eased(Ease::OutBack);
+  co_await Seconds(0.5);
+  SetVisible(node(), "Meter", true);
+  co_await Seconds(0.5);
+  if (const Ref<ParticleEmitter> petals = wind.Find<ParticleEmitter>("Petals")) petals->Stop();
 }
 
 std::vector<SLOTS::SpinStage> VazizuzMachine::Stages() {

@@ -35,6 +35,8 @@ class VazizuzMachine : public SingletonBehaviour<VazizuzMachine, SLOTS::SlotMach
   bool HasFirstInfo() const override { return firstInfo_.has_value(); }
   void Resume() override;
   void OnFreeEnded() override;
+  /// The series' intro ends by asking for its first spin at once; every other free spin waits its second.
+  std::optional<double> NextSpinAfter() override;
 
   bool ReadResult(const SamuraiSpinSlotResultContent& record);
   void ShowCovers(bool shown);
@@ -50,7 +52,12 @@ class VazizuzMachine : public SingletonBehaviour<VazizuzMachine, SLOTS::SlotMach
   /// The board's amounts as the wheel opens: the meter's prize, no multiplier yet and nothing won.
   void ShowWheelAmounts(std::int64_t base);
   Task FreeSpins();
+  /// A series' start, before its spins are counted: two warriors cross swords.
+  Task Army();
+  /// After the count: the wind blows the symbols and the frame away and brings the machine back turned round.
+  Task Wind();
   void Mirror(bool mirrored);
+  bool introPlayed_ = false;  ///< A series' intro has just ended: its first spin goes at once.
   void ShowMeter(std::int64_t coins, int points, int most);
 
   SLOTS::BetLadder bet_{{10}, {10}};

@@ -31,8 +31,12 @@ SLOTS::MachineProfile Profile() {
   const SLOTS::WinSettings wins = SLOTS::WinSettingsOf(Config());
   SLOTS::FeatureProfiles features = SLOTS::StandardFeatures(wins, kRate);
   features.popups.countdown = features.jackpots.countdown = kAutoOff;
-  // The super win shakes the machine's camera.
+  // The super win shakes the machine's camera while it counts.
   features.popups.superShakes = true;
+  features.popups.shakePastCount = 0;
+  // The jackpot counts for its configured time, and its dialog stays and shakes the machine a second more.
+  features.jackpots.countSeconds = static_cast<double>(wins.jackpot.DurationCountDown);
+  features.jackpots.dialogSeconds = features.jackpots.shakeSeconds = features.jackpots.countSeconds + 1;
   SLOTS::FreeSpinProfile& free = features.freeSpins;
   // Three cards, and no choice made for the player: the cards wait for a tap.
   free.types = 3;
@@ -99,9 +103,38 @@ void ZarodIdidudiMachine::OnInstanceCreated() {
          .back = SLOTS::BackButton::Ask},
         {.clearWins = [this] { cells_->UnlightAll(); }}, bet_);
   node().Need<SLOTS::SlotPages>().Setup(
-      {.game = XarnGameType::ZarodIdidudi, .payTable = "", .tutorialPages = 5, .noRules = SLOTS::NoRulesPage::Nothing},
+      {.game = XarnGameType::ZarodIdidudi, .payTable = "", .tutorialPages = 5, .noRules = SLOTS::NoRulesPage::Tutorial},
       {.tap = [this] { screen().PlayTap(); }});
+  ShowLevelsInRules();
   RegisterCommands();
+}
+
+Ref<Node> ZarodIdidudiMachine::RulesPart(int page, const std::string& name) const {
+  const Ref<Node> at = node().Find("Help/Box/PanelScroll/Content/Page" + std::to_string(page));
+  return at ? at->FindNamed(name) : Ref<Node>();
+}
+
+void ZarodIdidudiMachine::ShowPickRatesInRules() {
+  for (std::size_t place = 0; place < kinds_.size(); ++place) {
+    const Ref<Node> rate = RulesPart(3, "PickRate" + std::to_string(place));
+    if (!rate) continue;
+    SetPicture(*rate, "Icon", "zd_item_" + std::to_string(kinds_[place]));
+    SetText(*rate, "Rate", "x" + std::to_string(kinds_[place]));
+  }
+}
+
+void ZarodIdidudiMachine::ShowLevelsInRules() {
+  // The rules' first page: each level's value, and what the phoenix, the best symbol, pays a way at it.
+  const std::vector<int>& levels = Config().ListItemBet;
+  for (int level = 0; level < kLevels; ++level) {
+    const Ref<Node> card = RulesPart(0, "Level" + std::to_string(level));
+    if (!card) continue;
+    const bool known = level < static_cast<int>(levels.size());
+    card->SetActive(known);
+    if (!known) continue;
+    SetText(*card, "Value", std::to_string(levels[static_cast<std::size_t>(level)]));
+    SetText(*card, "Rate", "x" + std::to_string(PayOf(kPlainFirst, level)));
+  }
 }
 
 void ZarodIdidudiMachine::RegisterCommands() {
@@ -112,8 +145,9 @@ void ZarodIdidudiMachine::RegisterCommands() {
       return;
     }
     firstInfo_ = record;
-    // The pick's prizes follow the server's order of the kinds, when it names the four.
+    // The pick's prizes, and the rules' page of them, follow the server's order of the kinds, when it names the four.
     if (IsValidKinds(record.ing)) kinds_ = record.ing;
+    ShowPickRatesInRules();
   });
   OnResult<ZarodIdidudiSpinSlotResultContent>(SLOTS::LineSlotCmd::kSpinResult,
                                               [this](const auto& record) { return ReadResult(record); });
@@ -209,6 +243,7 @@ void ZarodIdidudiMachine::PrepareSpin() {
   flags.showLines = false;
   cells_->UnlightAll();
   for (const char* text : {"Strip/Ways", "Strip/Glyphs", "Strip/Text"}) SetText(node(), text, "");
+  SetVisible(node(), "Strip/Title", true);
   ways_.clear();
   chooseDue_ = spinsAgain_ = false;
   screen().Play(ZarodIdidudiSound::soundSpin);
@@ -278,6 +313,7 @@ Task ZarodIdidudiMachine::ShowWays() {
         }
       }
       const std::int64_t coins = std::int64_t{PayOf(way.symbol, bet_.lineIndex())} * way.ways * bet_.BetPerLine();
+      SetVisible(node(), "Strip/Title", false);
       SetText(node(), "Strip/Ways", std::to_string(way.ways) + (way.ways > 1 ? " Lines" : " Line"));
       SetText(node(), "Strip/Glyphs", Glyphs(way.symbol));
       SetText(node(), "Strip/Text", screen().Amount(coins));

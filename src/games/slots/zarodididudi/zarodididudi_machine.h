@@ -27,6 +27,10 @@ class ZarodIdidudiMachine : public SingletonBehaviour<ZarodIdidudiMachine, SLOTS
   void OnInstanceCreated() override;
   void OnStarted() override;
   void RegisterCommands();
+  /// A part of the rules' page `page`, by its name.
+  Ref<Node> RulesPart(int page, const std::string& name) const;
+  void ShowLevelsInRules();
+  void ShowPickRatesInRules();
 
   Task Land() override;
   std::vector<SLOTS::SpinStage> Stages() override;

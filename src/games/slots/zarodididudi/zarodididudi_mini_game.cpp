@@ -85,8 +85,13 @@ Task ZarodIdidudiMiniGame::Play(std::int64_t micoin) {
   panel.SetPosition(0, kAway);
   MoveYTo(panel, 0, 0.5f);
   std::vector<std::int64_t> prizes;
-  // Each kind's row shows its own prize: the kind's id is its multiplier.
-  for (const int kind : kJackpotItems) prizes.push_back(kind * micoin_ * kRate);
+  // The table's lines follow the server's order of the kinds, from the bottom: each line shows its kind, gathers its
+  // gems and offers its prize, the kind's id being its multiplier.
+  const std::vector<int>& kinds = machine.kinds();
+  for (std::size_t line = 0; line < kinds.size(); ++line) {
+    prizes.push_back(kinds[line] * micoin_ * kRate);
+    NameLine(static_cast<int>(line), kinds[line]);
+  }
   board().ShowPrizes(prizes, {.path = "Prize", .countSeconds = 4});
   co_await Shuffle();
   board().Lock(false);
@@ -100,6 +105,15 @@ Task ZarodIdidudiMiniGame::Play(std::int64_t micoin) {
   co_await Seconds(0.5);
   panel.SetActive(false);
   open_ = false;
+}
+
+void ZarodIdidudiMiniGame::NameLine(int line, int kind) {
+  const Ref<Node> at = node().FindNamed("Line" + std::to_string(line));
+  if (!at) return Log::Warn("ZarodIdidudi's pick has no line {} for its kinds", line);
+  SetPicture(*at, "Icon", "zd_item_" + std::to_string(kind));
+  for (const std::unique_ptr<Node>& child : at->children()) {
+    if (child->name().starts_with("Row")) child->SetName("Row" + std::to_string(kind));
+  }
 }
 
 Task ZarodIdidudiMiniGame::Shuffle() {

@@ -27,6 +27,8 @@ class ZarodIdidudiMiniGame : public SingletonBehaviour<ZarodIdidudiMiniGame> {
  private:
   void OnInstanceCreated() override;
   SLOTS::PickBoard& board() const;
+  /// Line `line` of the table, from the bottom, stands for `kind`.
+  void NameLine(int line, int kind);
   Task Shuffle();
   Task RevealAndShow(ZarodIdidudiChooseItemMiniGameResultContent record);
 

@@ -93,8 +93,8 @@ bool IsValidKinds(std::span<const int> ing) {
 }
 
 std::string Glyphs(int symbol) {
-  const int id = SLOTS::IdOfSymbol(kSymbolIds, symbol);
-  return id >= 1 && id <= 9 ? std::string(3, static_cast<char>('0' + id)) : "";
+  // The strip names a symbol by its picture's place, counted from 0; the server's ids count from 1.
+  return symbol >= 0 && symbol <= 9 ? std::string(3, static_cast<char>('0' + symbol)) : "";
 }
 
 }  // namespace ZUVI::XARN::ZARODIDIDUDI

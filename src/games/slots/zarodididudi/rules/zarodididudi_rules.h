@@ -70,7 +70,7 @@ bool IsValid(const ZarodIdidudiChooseItemMiniGameResultContent& pick);
 /// The first info's jackpot kinds: exactly the four item ids, in any order.
 bool IsValidKinds(std::span<const int> ing);
 
-/// The result strip's glyphs of a symbol: its id three times, "333".
+/// The result strip's glyphs of a symbol: its picture's index three times, "222" for the server's id 3.
 std::string Glyphs(int symbol);
 
 }  // namespace ZUVI::XARN::ZARODIDIDUDI

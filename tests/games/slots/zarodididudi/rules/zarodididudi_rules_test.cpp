@@ -71,7 +71,8 @@ TEST(ZarodIdidudiWays, EachRowOfTheFirstReelCountsItsSymbolsWays) {
   EXPECT_EQ(PayOf(4, 2), 8) << "the turtle at the third level";
   EXPECT_EQ(PayOf(kWild, 0), PayOf(2, 0)) << "the wild reads the phoenix's";
   EXPECT_EQ(PayOf(2, 5), 0) << "a level the table lacks";
-  EXPECT_EQ(Glyphs(2), "333");
+  EXPECT_EQ(Glyphs(2), "222") << "the server's id 3 is the third picture";
+  EXPECT_EQ(Glyphs(10), "");
 }
 
 }  // namespace
