@@ -22,6 +22,7 @@ void SlotMachine::Setup(MachineProfile profile, ScreenProfile screenProfile, Scr
   profile_ = std::move(profile);
   stake_ = &stake;
   cycle().SetMachine(this);
+  cycle().SetRetry(profile_.retry);
   session().SetOptions(profile_.session);
   settings_.Load(profile_.keepsSound);
 
@@ -285,6 +286,12 @@ SpinStage SlotMachine::JackpotStage(double before) {
 SpinStage SlotMachine::FreeEndStage() {
   return {"free end", [this] { return flags.free && flags.freeLeft < 1; },
           [this]() -> Task { co_await node().Need<FreeSpinSeries>().End(); }};
+}
+
+bool SlotMachine::RetriesAfterFault() {
+  // Over a lost connection there is nothing to spin on; its popup leads out.
+  if (screen().IsShown(PopupRole::Disconnect)) return false;
+  return screen().IsAutoSpin() || flags.free;
 }
 
 std::optional<double> SlotMachine::NextSpinAfter() {

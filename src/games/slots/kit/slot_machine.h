@@ -95,6 +95,8 @@ struct MachineProfile {
   bool freeSpinsNeedLeast = false;
   std::string badResult;  ///< Language key of the popup over an unreadable result; empty for none.
   BonusStartProfile bonusStart;
+  /// A spin of auto play or of a free series that was refused, or whose answer was dropped, is asked for again.
+  RetryProfile retry;
 };
 
 /// What a spin's request carries: its "p", and the keys beside "c" and "p".
@@ -177,6 +179,7 @@ class SlotMachine : public Component, public SpinMachine {
 
   std::optional<double> NextSpinAfter() override;
   void OnIdle() override { screen().OnSpinComplete(); }
+  bool RetriesAfterFault() override;
   bool RequestSpin() override;
 
  protected:

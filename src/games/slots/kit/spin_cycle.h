@@ -2,7 +2,9 @@
 // spin when auto play or free spins ask for one. Nothing else may ask the server for a spin, so a stray tap cannot
 // send one, and a spin cannot be requested while another is out. A stage may add stages after itself (a chain of
 // bonuses), wait for the player (a free series' start button), or spin again before the later stages (a re-spin whose
-// win adds to the chain's); a refused answer cuts the chain wherever it is.
+// win adds to the chain's); a refused answer cuts the chain wherever it is. A spin refused, or whose answer was dropped,
+// during auto play or a free series is asked for again a few seconds later, sooner once the player has put its error
+// away, so that no fault leaves the machine standing.
 #pragma once
 
 #include <cstdint>
@@ -42,11 +44,27 @@ class SpinMachine {
   virtual bool RequestFollowUp() { return RequestSpin(); }
   /// The cycle has stopped: the player may act.
   virtual void OnIdle() = 0;
+  /// A spin cut short: whether auto play or a free series goes on with another.
+  virtual bool RetriesAfterFault() { return false; }
+};
+
+/// When a spin cut short is asked for again; no retry with `afterFault` empty.
+struct RetryProfile {
+  std::optional<double> afterFault = 4;
+  double afterOk = 2;  ///< Once the player has closed the error, counted from then.
 };
 
 class SpinCycle : public Component {
  public:
   void SetMachine(SpinMachine* machine) { machine_ = machine; }
+  void SetRetry(RetryProfile retry) { retry_ = retry; }
+
+  /// Whether the last cycle ended short of its stages: refused, its answer dropped, or nothing sent.
+  bool CutShort() const { return cutShort_; }
+  bool IsRetryPending() const;
+  /// The player has put the fault's error away: the retry pending comes `RetryProfile::afterOk` from now.
+  void HurryRetry();
+  void CancelRetry();
 
   /// Starts spinning when idle; otherwise does nothing and returns false.
   bool Spin();
@@ -83,8 +101,12 @@ class SpinCycle : public Component {
 
   Task Request(bool followUp);
   void End();
+  void Idle(bool cutShort, bool retry);
+  Task Retry(double seconds);
 
   SpinMachine* machine_ = nullptr;
+  RetryProfile retry_;
+  bool cutShort_ = false;
   SpinState state_ = SpinState::Idle;
   bool answered_ = false;
   bool sent_ = false;
