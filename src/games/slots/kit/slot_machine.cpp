@@ -2,6 +2,7 @@
 
 #include "engine/content/script.h"
 #include "framework/language/tr.h"
+#include "games/common/popup_layer.h"
 #include "games/slots/kit/reel_set.h"
 #include "games/slots/kit/rules/win_tiers.h"
 #include "games/slots/kit/slot_notices.h"
@@ -158,6 +159,7 @@ void SlotMachine::SetUpStartUp() {
                                         },
                                     .play =
                                         [this] {
+                                          cycle().Hold();
                                           screen().PlayTap();
                                           screen().UpdateGUI();
                                           const std::int64_t least = screen().profile().leastCoins;
@@ -167,7 +169,14 @@ void SlotMachine::SetUpStartUp() {
                                           }
                                         },
                                     .hasFirstInfo = [this] { return HasFirstInfo(); },
-                                    .resume = [this] { Resume(); }},
+                                    .resume = [this] { Resume(); },
+                                    .ready =
+                                        [this] {
+                                          // A spin tapped while the machine got ready goes out now, unless what the
+                                          // server held has taken the machine.
+                                          if (cycle().Release() && cycle().IsIdle() && screen().IsGuiEnabled())
+                                            cycle().Spin();
+                                        }},
                                    session());
 }
 
@@ -292,6 +301,10 @@ bool SlotMachine::RetriesAfterFault() {
   // Over a lost connection there is nothing to spin on; its popup leads out.
   if (screen().IsShown(PopupRole::Disconnect)) return false;
   return screen().IsAutoSpin() || flags.free;
+}
+
+void SlotMachine::BeforeRetry() {
+  if (screen().IsShown(PopupRole::Error)) screen().popups().Close();
 }
 
 std::optional<double> SlotMachine::NextSpinAfter() {

@@ -180,6 +180,8 @@ class SlotMachine : public Component, public SpinMachine {
   std::optional<double> NextSpinAfter() override;
   void OnIdle() override { screen().OnSpinComplete(); }
   bool RetriesAfterFault() override;
+  /// Auto play going on puts the fault's error away.
+  void BeforeRetry() override;
   bool RequestSpin() override;
 
  protected:

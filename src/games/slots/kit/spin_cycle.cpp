@@ -12,7 +12,8 @@ constexpr char kRetryTask[] = "retry";
 }  // namespace
 
 bool SpinCycle::Spin() {
-  if (!machine_ || state_ != SpinState::Idle || !IsLive()) return false;
+  if (held_) askedWhileHeld_ = true;
+  if (!machine_ || held_ || state_ != SpinState::Idle || !IsLive()) return false;
   CancelRetry();
   cutShort_ = false;
   Start(Play(), kPlayTask);
@@ -54,7 +55,9 @@ void SpinCycle::Idle(bool cutShort, bool retry) {
 Task SpinCycle::Retry(double seconds) {
   co_await Seconds(seconds);
   // Whatever the player did meanwhile (a spin by hand, auto play turned off) has decided already.
-  if (IsIdle() && machine_->RetriesAfterFault()) Spin();
+  if (!IsIdle() || held_ || !machine_->RetriesAfterFault()) co_return;
+  machine_->BeforeRetry();
+  Spin();
 }
 
 bool SpinCycle::IsRetryPending() const { return IsRunning(kRetryTask); }

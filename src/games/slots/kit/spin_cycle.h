@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/signal.h"
@@ -46,6 +47,8 @@ class SpinMachine {
   virtual void OnIdle() = 0;
   /// A spin cut short: whether auto play or a free series goes on with another.
   virtual bool RetriesAfterFault() { return false; }
+  /// That spin is about to be asked for again: the fault's error may go.
+  virtual void BeforeRetry() {}
 };
 
 /// When a spin cut short is asked for again; no retry with `afterFault` empty.
@@ -66,8 +69,13 @@ class SpinCycle : public Component {
   void HurryRetry();
   void CancelRetry();
 
-  /// Starts spinning when idle; otherwise does nothing and returns false.
+  /// Starts spinning when idle and not held; otherwise does nothing and returns false.
   bool Spin();
+  /// While held, no spin starts: the machine is not the player's yet. A spin asked for meanwhile is remembered.
+  void Hold() { held_ = true; }
+  /// Ends the hold; true when a spin was asked for during it.
+  bool Release() { held_ = false; return std::exchange(askedWhileHeld_, false); }
+  bool IsHeld() const { return held_; }
   /// The answer to the spin that is out has come.
   void Answer();
   /// The server refused the spin that is out: the cycle ends at once, and the player may act again.
@@ -107,6 +115,8 @@ class SpinCycle : public Component {
   SpinMachine* machine_ = nullptr;
   RetryProfile retry_;
   bool cutShort_ = false;
+  bool held_ = false;
+  bool askedWhileHeld_ = false;
   SpinState state_ = SpinState::Idle;
   bool answered_ = false;
   bool sent_ = false;

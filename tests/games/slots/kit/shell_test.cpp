@@ -220,6 +220,23 @@ TEST_F(Shell, AnAutoSpinRefusedOrDroppedFreesTheControlsAndIsAskedForAgain) {
   }
 }
 
+TEST_F(Shell, ASpinAskedForBeforeTheFirstInfoHasDecidedGoesOutOnceItHas) {
+  ShellMachine& machine = Machine(BonusStart::None);
+  SceneRoot().At<SlotStartUp>("Machine").OnIntroPlay();
+  xarn.Sent();
+  double now = 0;
+  for (const double at : {0.0, 0.5, 1.0, 5.0, 10.9}) {
+    world.Run(at - now);
+    now = at;
+    EXPECT_FALSE(machine.cycle().Spin()) << "at " << at << " s";
+    EXPECT_TRUE(xarn.Sent().empty()) << "at " << at << " s";
+  }
+  // This machine's server sends no first info: after its time the machine is the player's all the same.
+  world.Run(0.3);
+  EXPECT_EQ(xarn.Sent().size(), 1u) << "the spin tapped meanwhile, once";
+  EXPECT_FALSE(machine.cycle().IsIdle());
+}
+
 TEST_F(Shell, AFreeSeriesSpinSkipsTheCoinCheckAndKeepsTheSeriesBet) {
   ShellMachine& machine = Machine(BonusStart::None);
   machine.bet.Choose(1, 1);
