@@ -1,8 +1,8 @@
 // How a machine's scene starts: the loading panel until the adapter's login (the host takes the player back when none
 // comes), the intro if the machine has one, the wait for the player's name, and after the intro's Play the check of
-// the least coins and the server's first info, with which a series that the server still holds goes on. Between Play and
-// that, the machine is not the player's: a spin tapped then would race the series that the first info brings back, and
-// goes out once it is known that none came back.
+// the least coins and the server's first info, with which a series that the server still holds goes on. Between Play
+// and that, the machine is not the player's: a spin tapped then would race the series that the first info brings back,
+// and goes out once it is known that none came back.
 //
 // Its node holds the panels "Loading", "Intro" (with a button bound to "OnIntroPlay") and "StartGame".
 #pragma once

@@ -56,7 +56,7 @@ Task SpinCycle::Retry(double seconds) {
   co_await Seconds(seconds);
   // Whatever the player did meanwhile (a spin by hand, auto play turned off) has decided already.
   if (!IsIdle() || held_ || !machine_->RetriesAfterFault()) co_return;
-  machine_->BeforeRetry();
+  if (retry_.closesError) machine_->BeforeRetry();
   Spin();
 }
 

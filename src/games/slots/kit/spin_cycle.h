@@ -2,9 +2,9 @@
 // spin when auto play or free spins ask for one. Nothing else may ask the server for a spin, so a stray tap cannot
 // send one, and a spin cannot be requested while another is out. A stage may add stages after itself (a chain of
 // bonuses), wait for the player (a free series' start button), or spin again before the later stages (a re-spin whose
-// win adds to the chain's); a refused answer cuts the chain wherever it is. A spin refused, or whose answer was dropped,
-// during auto play or a free series is asked for again a few seconds later, sooner once the player has put its error
-// away, so that no fault leaves the machine standing.
+// win adds to the chain's); a refused answer cuts the chain wherever it is. A spin refused, or whose answer was
+// dropped, during auto play or a free series is asked for again a few seconds later, sooner once the player has put its
+// error away, so that no fault leaves the machine standing.
 #pragma once
 
 #include <cstdint>
@@ -47,14 +47,15 @@ class SpinMachine {
   virtual void OnIdle() = 0;
   /// A spin cut short: whether auto play or a free series goes on with another.
   virtual bool RetriesAfterFault() { return false; }
-  /// That spin is about to be asked for again: the fault's error may go.
+  /// That spin is about to be asked for again: the fault's error goes.
   virtual void BeforeRetry() {}
 };
 
 /// When a spin cut short is asked for again; no retry with `afterFault` empty.
 struct RetryProfile {
   std::optional<double> afterFault = 4;
-  double afterOk = 2;  ///< Once the player has closed the error, counted from then.
+  double afterOk = 2;       ///< Once the player has closed the error, counted from then.
+  bool closesError = true;  ///< The retry puts the fault's error away; otherwise it stays until the player's OK.
 };
 
 class SpinCycle : public Component {
@@ -74,7 +75,10 @@ class SpinCycle : public Component {
   /// While held, no spin starts: the machine is not the player's yet. A spin asked for meanwhile is remembered.
   void Hold() { held_ = true; }
   /// Ends the hold; true when a spin was asked for during it.
-  bool Release() { held_ = false; return std::exchange(askedWhileHeld_, false); }
+  bool Release() {
+    held_ = false;
+    return std::exchange(askedWhileHeld_, false);
+  }
   bool IsHeld() const { return held_; }
   /// The answer to the spin that is out has come.
   void Answer();

@@ -93,7 +93,9 @@ SLOTS::MachineProfile Profile() {
           .nextSpinSeconds = 1.5,
           .keepsSound = true,
           .freeSpinsNeedLeast = true,
-          .bonusStart = {.mode = SLOTS::BonusStart::Request, .cmd = ThoDanStartMiniGameCmdIndex}};
+          .bonusStart = {.mode = SLOTS::BonusStart::Request, .cmd = ThoDanStartMiniGameCmdIndex},
+          // A server's error stays over the machine while auto play goes on, until its OK.
+          .retry = {.closesError = false}};
 }
 
 std::string CoverPath(int row, int column) {
