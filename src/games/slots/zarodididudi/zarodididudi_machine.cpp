@@ -30,6 +30,8 @@ const XarnBaseLineConfig& Config() { return Service<XarnGameConfigManager>().Con
 SLOTS::MachineProfile Profile() {
   const SLOTS::WinSettings wins = SLOTS::WinSettingsOf(Config());
   SLOTS::FeatureProfiles features = SLOTS::StandardFeatures(wins, kRate);
+  // A win counts by its exact ratio to the bet: 12.5 times the bet counts 10 s.
+  SLOTS::CountByRatio(features.popups, wins);
   features.popups.countdown = features.jackpots.countdown = kAutoOff;
   // The super win shakes the machine's camera.
   features.popups.superShakes = true;
