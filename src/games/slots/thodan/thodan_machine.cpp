@@ -64,6 +64,8 @@ SLOTS::MachineProfile Profile() {
   const SLOTS::WinSettings wins = SLOTS::WinSettingsOf(Config());
   SLOTS::FeatureProfiles features = SLOTS::StandardFeatures(wins, 1);
   features.popups.countdown = features.jackpots.countdown = kAwardCountdown;
+  // The tiers' labels count straight to each amount of the server, in three seconds.
+  features.jackpots.counting = SLOTS::JackpotCounting::Straight;
   features.jackpots.dialogSeconds = wins.jackpot.DurationCountDown + 1.1;
   // The doors of a series open for its countdown, or for the start button; its total stays five seconds.
   SLOTS::FreeSpinProfile& free = features.freeSpins;

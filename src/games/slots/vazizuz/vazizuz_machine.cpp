@@ -52,6 +52,8 @@ SLOTS::MachineProfile Profile() {
   // A win counts by its exact ratio to the bet: 12.5 times the bet counts 10 s.
   SLOTS::CountByRatio(features.popups, wins);
   features.popups.countdown = features.jackpots.countdown = kAutoOff;
+  // The tiers' labels count straight to each amount of the server, in three seconds.
+  features.jackpots.counting = SLOTS::JackpotCounting::Straight;
   SLOTS::FreeSpinProfile& free = features.freeSpins;
   free.types = 0;
   free.countSeconds = free.endSeconds = static_cast<double>(wins.free.DurationCountDown);

@@ -33,6 +33,8 @@ SLOTS::MachineProfile Profile() {
   // A win counts by its exact ratio to the bet: 12.5 times the bet counts 10 s.
   SLOTS::CountByRatio(features.popups, wins);
   features.popups.countdown = features.jackpots.countdown = kAutoOff;
+  // The tiers' labels count straight to each amount of the server, in three seconds.
+  features.jackpots.counting = SLOTS::JackpotCounting::Straight;
   // The super win shakes the machine's camera.
   features.popups.superShakes = true;
   SLOTS::FreeSpinProfile& free = features.freeSpins;
