@@ -134,7 +134,9 @@ void SlotScreen::Connect(SlotSession& session) {
   });
   session.onOtherSession.Connect(this, [this] { Show(PopupRole::OtherSession); });
   session.onMatchId.Connect(this, [this](std::int64_t id) {
-    if (const Ref<Node> label = node().Find(profile_.labels.matchId)) SetText(*label, "", "#" + std::to_string(id));
+    // A room joined before its first round has none yet: the label stays empty until one comes.
+    if (const Ref<Node> label = node().Find(profile_.labels.matchId))
+      SetText(*label, "", id > 0 ? "#" + std::to_string(id) : std::string());
   });
   session.onDisconnected.Connect(this, [this] { Show(PopupRole::Disconnect); });
   session.onLateAnswer.Connect(this, [this] {
