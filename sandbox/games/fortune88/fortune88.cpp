@@ -20,7 +20,7 @@ SlotGameProfile Fortune88Profile() {
           .tierBets = {Fortune88Machine::kTierBets.begin(), Fortune88Machine::kTierBets.end()},
           .jackpotSeeds = Fortune88Machine::kJackpotSeeds,
           .jackpotShares = {100, 200, 300, 500},
-          .outcomes = {"any", "lose", "ways", "big", "scatter", "coins", "jackpot"}};
+          .outcomes = {"any", "lose", "ways", "big", "scatter", "coins", "jackpot", "malformed"}};
 }
 
 }  // namespace
@@ -71,8 +71,11 @@ class Fortune88 : public SlotGame {
         {"any", Any},         {"lose", Lose},   {"ways", Ways},      {"big", Big},
         {"scatter", Scatter}, {"coins", Coins}, {"jackpot", Jackpot}};
     const bool free = saved.fs > 0;
-    const auto spin = machine.Play(saved, request.bm, request.ddc, random(), kOutcomes.at(outcome));
+    // A malformed answer is a losing spin short of a reel, which a careful client drops.
+    const bool malformed = outcome == "malformed";
+    auto spin = machine.Play(saved, request.bm, request.ddc, random(), kOutcomes.at(malformed ? "lose" : outcome));
     if (!spin) return {.refused = "That bet is not one of this machine's, or the coin board is waiting."};
+    if (malformed && !spin->result.tr.empty()) spin->result.tr.pop_back();
     if (!free && player.Coins() < spin->total) return {.refused = "You do not have enough coins for this bet."};
     Store(player.id, saved);
     // The coin board is announced before the reels' result, which the client lands first.

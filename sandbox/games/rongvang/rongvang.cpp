@@ -22,7 +22,7 @@ SlotGameProfile RongVangProfile() {
           .jackpotShares = {100, 200, 300, 500},
           // The machine reads its jackpots as mini, major, minor, grand.
           .jackpotOrder = {0, 2, 1, 3},
-          .outcomes = {"any", "lose", "ways", "big", "tease", "scatter", "jackpot", "dragons", "refused"}};
+          .outcomes = {"any", "lose", "ways", "big", "tease", "scatter", "jackpot", "dragons", "refused", "malformed"}};
 }
 
 }  // namespace
@@ -87,8 +87,11 @@ class RongVang : public SlotGame {
         {"any", Any},     {"lose", Lose},       {"ways", Ways},       {"big", Big},
         {"tease", Tease}, {"scatter", Scatter}, {"jackpot", Jackpot}, {"dragons", Dragons}};
     const bool free = saved.series;
-    const auto spin = machine.Play(saved, request.bm, request.ddc, random(), kOutcomes.at(outcome));
+    // A malformed answer is a losing spin short of a reel, which a careful client drops.
+    const bool malformed = outcome == "malformed";
+    auto spin = machine.Play(saved, request.bm, request.ddc, random(), kOutcomes.at(malformed ? "lose" : outcome));
     if (!spin) return {.refused = "That bet is not one of this machine's."};
+    if (malformed && !spin->result.tr.empty()) spin->result.tr.pop_back();
     if (!free && player.Coins() < spin->total) return {.refused = "You do not have enough coins for this bet."};
     Store(player.id, saved);
     return {.answer = json::ToValue(spin->result),

@@ -21,7 +21,7 @@ SlotGameProfile ThoDanProfile() {
           .jackpotShares = {100, 200, 300, 500},
           // The machine reads its jackpots as mini, major, minor, grand.
           .jackpotOrder = {0, 2, 1, 3},
-          .outcomes = {"any", "lose", "ways", "big", "scatter", "stars", "jackpot", "refused"}};
+          .outcomes = {"any", "lose", "ways", "big", "scatter", "stars", "jackpot", "refused", "malformed"}};
 }
 
 }  // namespace
@@ -82,8 +82,12 @@ class ThoDan : public SlotGame {
     static const std::map<std::string, ThoDanOutcome> kOutcomes{
         {"any", Any},         {"lose", Lose},   {"ways", Ways},      {"big", Big},
         {"scatter", Scatter}, {"stars", Stars}, {"jackpot", Jackpot}};
-    const ThoDanMachine::Spin spin = machine_.Play(saved, request.bm, request.ddc, random(), kOutcomes.at(outcome));
+    // A malformed answer is a losing spin short of a reel, which a careful client drops.
+    const bool malformed = outcome == "malformed";
+    ThoDanMachine::Spin spin =
+        machine_.Play(saved, request.bm, request.ddc, random(), kOutcomes.at(malformed ? "lose" : outcome));
     if (!spin.refused.empty()) return {.refused = spin.refused};
+    if (malformed && !spin.result.tr.empty()) spin.result.tr.pop_back();
     if (spin.debit > 0 && player.Coins() < spin.debit) return {.refused = "You do not have enough coins for this bet."};
     Store(player.id, saved);
     if (spin.freeSpinsWon > 0) HonourFreeSpins(player, spin.result.c, spin.freeSpinsWon);

@@ -17,13 +17,14 @@ namespace {
 std::vector<SLOTS::PayLine> ConfiguredLines() { return PayLinesOf(XARN::XarnGamesConfig().Vazizuz.Lines).value(); }
 
 SlotGameProfile VazizuzProfile() {
-  return {.id = 420,
-          .title = "Vazizuz",
-          .key = "vazizuz",
-          .tierBets = {VazizuzMachine::kTierBets.begin(), VazizuzMachine::kTierBets.end()},
-          .jackpotSeeds = VazizuzMachine::kJackpotSeeds,
-          .jackpotShares = {100, 200, 300, 500},
-          .outcomes = {"any", "lose", "line", "big", "scatter", "swords", "warriors", "covers", "jackpot"}};
+  return {
+      .id = 420,
+      .title = "Vazizuz",
+      .key = "vazizuz",
+      .tierBets = {VazizuzMachine::kTierBets.begin(), VazizuzMachine::kTierBets.end()},
+      .jackpotSeeds = VazizuzMachine::kJackpotSeeds,
+      .jackpotShares = {100, 200, 300, 500},
+      .outcomes = {"any", "lose", "line", "big", "scatter", "swords", "warriors", "covers", "jackpot", "malformed"}};
 }
 
 }  // namespace
@@ -75,8 +76,11 @@ class Vazizuz : public SlotGame {
     static const std::map<std::string, VazizuzOutcome> kOutcomes{
         {"any", Any},       {"lose", Lose},         {"line", Line},     {"big", Big},        {"scatter", Scatter},
         {"swords", Swords}, {"warriors", Warriors}, {"covers", Covers}, {"jackpot", Jackpot}};
-    const auto spin = machine.Play(saved, request.bm, request.ddc, random(), kOutcomes.at(outcome));
+    // A malformed answer is a losing spin short of a reel, which a careful client drops.
+    const bool malformed = outcome == "malformed";
+    auto spin = machine.Play(saved, request.bm, request.ddc, random(), kOutcomes.at(malformed ? "lose" : outcome));
     if (!spin) return {.refused = "That bet is not one of this machine's, or the wheel is waiting."};
+    if (malformed && !spin->result.tr.empty()) spin->result.tr.pop_back();
     Store(player.id, saved);
     return {.answer = json::ToValue(spin->result),
             .debit = spin->debit,

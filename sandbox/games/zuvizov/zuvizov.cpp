@@ -22,7 +22,7 @@ SlotGameProfile ZuvIzovProfile() {
           .tierBets = {ZuvIzovMachine::kTierBets.begin(), ZuvIzovMachine::kTierBets.end()},
           .jackpotSeeds = ZuvIzovMachine::kJackpotSeeds,
           .jackpotShares = {100, 200, 300, 500},
-          .outcomes = {"any", "lose", "line", "big", "super", "scatter", "jackpot", "envelopes"}};
+          .outcomes = {"any", "lose", "line", "big", "super", "scatter", "jackpot", "envelopes", "malformed"}};
 }
 
 }  // namespace
@@ -71,8 +71,11 @@ class ZuvIzov : public SlotGame {
         {"any", Any},     {"lose", Lose},       {"line", Line},       {"big", Big},
         {"super", Super}, {"scatter", Scatter}, {"jackpot", Jackpot}, {"envelopes", Envelopes}};
     // The machine's own jackpots are the base's: it tells which tier the reels won.
-    const auto spin = machine.Play(saved, request.bm, request.ddc, random(), kOutcomes.at(outcome));
+    // A malformed answer is a losing spin short of a reel, which a careful client drops.
+    const bool malformed = outcome == "malformed";
+    auto spin = machine.Play(saved, request.bm, request.ddc, random(), kOutcomes.at(malformed ? "lose" : outcome));
     if (!spin) return {.refused = "That bet is not one of this machine's."};
+    if (malformed && !spin->result.tr.empty()) spin->result.tr.pop_back();
     Store(player.id, saved);
     return {.answer = json::ToValue(spin->result),
             .debit = spin->debit,

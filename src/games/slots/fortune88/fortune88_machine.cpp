@@ -80,6 +80,8 @@ SLOTS::MachineProfile Profile() {
   features.jackpots.countSeconds = 2;
   // The big wins shake the reels for seven seconds, the jackpot box for four; closing either stills them.
   features.popups.shakeSeconds = 7;
+  // Both tiers count the whole multiples of the bet won: 12.5 times the bet counts 12 s and stays 13 s.
+  SLOTS::CountByWholeMultiples(features.popups, wins);
   features.jackpots.shakeSeconds = 4;
   features.jackpots.dialogSeconds = std::max(1.0, static_cast<double>(wins.jackpot.DurationCountDown));
   SLOTS::FreeSpinProfile& free = features.freeSpins;

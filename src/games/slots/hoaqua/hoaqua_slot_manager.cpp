@@ -205,6 +205,11 @@ std::optional<double> HoaQuaSlotManager::NextSpinAfter() {
 
 void HoaQuaSlotManager::OnIdle() { Gui().screen().OnSpinComplete(); }
 
+bool HoaQuaSlotManager::RetriesAfterFault() {
+  // A result dropped in auto play is asked for again; a refusal's own pause has turned auto play off by then.
+  return Gui().screen().IsAutoSpin() && !Gui().screen().IsShown(SLOTS::PopupRole::Disconnect);
+}
+
 ZUVI_SCRIPT(HoaQuaSlotManager)
 
 }  // namespace ZUVI::XARN::HOAQUA

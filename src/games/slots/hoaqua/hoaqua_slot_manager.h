@@ -57,6 +57,7 @@ class HoaQuaSlotManager : public SingletonBehaviour<HoaQuaSlotManager>, public S
   std::vector<SLOTS::SpinStage> Stages() override;
   std::optional<double> NextSpinAfter() override;
   void OnIdle() override;
+  bool RetriesAfterFault() override;
 
   void OnInstanceCreated() override;
   void OnStarted() override;

@@ -97,6 +97,11 @@ Task JackpotBoard::CountTier(int tier) {
         label.Show(amount);
         co_await Seconds(profile_.shortClimbSeconds);
         break;
+      case JackpotCounting::Straight: {
+        label.CountTo(amount, static_cast<float>(profile_.shortClimbSeconds));
+        co_await Until([this, tier, amount] { return amounts_[tier] * profile_.rate != amount; });
+        break;
+      }
     }
   }
 }

@@ -18,7 +18,10 @@ namespace ZUVI::SLOTS {
 
 class SlotNotices;
 
-enum class JackpotCounting { Climb, Drift, Hold };
+/// How the tiers' labels count: Climb counts the last `climb` coins again and again; Drift wanders just below the
+/// server's amount; Hold shows it; Straight counts from what it shows to each new amount of the server in
+/// `shortClimbSeconds`, then holds it.
+enum class JackpotCounting { Climb, Drift, Hold, Straight };
 
 struct JackpotProfile {
   JackpotCounting counting = JackpotCounting::Climb;

@@ -2,6 +2,7 @@
 
 #include "engine/content/script.h"
 #include "framework/language/tr.h"
+#include "games/common/popup_layer.h"
 #include "games/slots/kit/reel_set.h"
 #include "games/slots/kit/rules/win_tiers.h"
 #include "games/slots/kit/slot_notices.h"
@@ -22,6 +23,7 @@ void SlotMachine::Setup(MachineProfile profile, ScreenProfile screenProfile, Scr
   profile_ = std::move(profile);
   stake_ = &stake;
   cycle().SetMachine(this);
+  cycle().SetRetry(profile_.retry);
   session().SetOptions(profile_.session);
   settings_.Load(profile_.keepsSound);
 
@@ -157,6 +159,7 @@ void SlotMachine::SetUpStartUp() {
                                         },
                                     .play =
                                         [this] {
+                                          cycle().Hold();
                                           screen().PlayTap();
                                           screen().UpdateGUI();
                                           const std::int64_t least = screen().profile().leastCoins;
@@ -166,7 +169,14 @@ void SlotMachine::SetUpStartUp() {
                                           }
                                         },
                                     .hasFirstInfo = [this] { return HasFirstInfo(); },
-                                    .resume = [this] { Resume(); }},
+                                    .resume = [this] { Resume(); },
+                                    .ready =
+                                        [this] {
+                                          // A spin tapped while the machine got ready goes out now, unless what the
+                                          // server held has taken the machine.
+                                          if (cycle().Release() && cycle().IsIdle() && screen().IsGuiEnabled())
+                                            cycle().Spin();
+                                        }},
                                    session());
 }
 
@@ -285,6 +295,16 @@ SpinStage SlotMachine::JackpotStage(double before) {
 SpinStage SlotMachine::FreeEndStage() {
   return {"free end", [this] { return flags.free && flags.freeLeft < 1; },
           [this]() -> Task { co_await node().Need<FreeSpinSeries>().End(); }};
+}
+
+bool SlotMachine::RetriesAfterFault() {
+  // Over a lost connection there is nothing to spin on; its popup leads out.
+  if (screen().IsShown(PopupRole::Disconnect)) return false;
+  return screen().IsAutoSpin() || flags.free;
+}
+
+void SlotMachine::BeforeRetry() {
+  if (screen().IsShown(PopupRole::Error)) screen().popups().Close();
 }
 
 std::optional<double> SlotMachine::NextSpinAfter() {

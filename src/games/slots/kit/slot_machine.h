@@ -95,6 +95,8 @@ struct MachineProfile {
   bool freeSpinsNeedLeast = false;
   std::string badResult;  ///< Language key of the popup over an unreadable result; empty for none.
   BonusStartProfile bonusStart;
+  /// A spin of auto play or of a free series that was refused, or whose answer was dropped, is asked for again.
+  RetryProfile retry;
 };
 
 /// What a spin's request carries: its "p", and the keys beside "c" and "p".
@@ -182,6 +184,9 @@ class SlotMachine : public Component, public SpinMachine {
 
   std::optional<double> NextSpinAfter() override;
   void OnIdle() override { screen().OnSpinComplete(); }
+  bool RetriesAfterFault() override;
+  /// Auto play going on puts the fault's error away.
+  void BeforeRetry() override;
   bool RequestSpin() override;
 
  protected:

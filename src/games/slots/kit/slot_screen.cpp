@@ -89,6 +89,8 @@ void SlotScreen::Bind() {
   BindTap(root, "OnPopupClose", this, [this] {
     PlayTap();
     popups().Close();
+    // The error of a fault put away: the spin that auto play or a series asks for again need not wait so long.
+    if (cycle_) cycle_->HurryRetry();
   });
   BindTap(root, "OnDisconnectOk", this, [this] { LeaveDisconnected(); });
   BindTap(root, "OnBackToDuvEzOk", this, [this] {
@@ -132,7 +134,9 @@ void SlotScreen::Connect(SlotSession& session) {
   });
   session.onOtherSession.Connect(this, [this] { Show(PopupRole::OtherSession); });
   session.onMatchId.Connect(this, [this](std::int64_t id) {
-    if (const Ref<Node> label = node().Find(profile_.labels.matchId)) SetText(*label, "", "#" + std::to_string(id));
+    // A room joined before its first round has none yet: the label stays empty until one comes.
+    if (const Ref<Node> label = node().Find(profile_.labels.matchId))
+      SetText(*label, "", id > 0 ? "#" + std::to_string(id) : std::string());
   });
   session.onDisconnected.Connect(this, [this] { Show(PopupRole::Disconnect); });
   session.onLateAnswer.Connect(this, [this] {
@@ -222,7 +226,10 @@ void SlotScreen::SetAutoSpin(bool on) {
   if (autoSpin_ == on) return;
   autoSpin_ = on;
   if (const Ref<Node> label = node().Find(profile_.labels.autoOn)) label->SetActive(autoSpin_);
-  if (!autoSpin_) SetBetButtonState((!cycle_ || cycle_->IsIdle()) && guiEnabled_);
+  if (autoSpin_) return;
+  // Auto play turned off takes back the spin that it would have asked for again after a fault.
+  if (cycle_) cycle_->CancelRetry();
+  SetBetButtonState((!cycle_ || cycle_->IsIdle()) && guiEnabled_);
 }
 
 bool SlotScreen::CheckCoinsForSpin() {
@@ -230,6 +237,8 @@ bool SlotScreen::CheckCoinsForSpin() {
   if (stake_->CanSpin(Coins())) return true;
   if (!profile_.stepsDown) {
     Show(PopupRole::TopUp, Tr(profile_.keys.notEnoughToPlay));
+    // Auto play cannot go on at a bet that the coins do not cover.
+    SetAutoSpin(false);
     return false;
   }
   TryDecreaseBetMoney();
@@ -275,7 +284,10 @@ void SlotScreen::SetBetButtonState(bool enable) {
 }
 
 void SlotScreen::OnSpinComplete() {
-  if (autoSpin_ || (hooks_.featureOn && hooks_.featureOn())) return;
+  if (hooks_.featureOn && hooks_.featureOn()) return;
+  // Auto play holds the controls between its spins; a spin cut short by a fault ends that, and they are the player's
+  // again until auto play, if it is still on, spins once more.
+  if (autoSpin_ && !(cycle_ && cycle_->CutShort())) return;
   SetGuiButtonState(true);
 }
 

@@ -147,7 +147,8 @@ class SlotScreen : public Component {
   void SetGuiButtonState(bool enable);
   void SetBetButtonState(bool enable);
   bool IsGuiEnabled() const { return guiEnabled_; }
-  /// The spin is over: the controls unlock unless auto spin or a feature holds them.
+  /// The spin is over: the controls unlock unless a feature holds them, or auto spin does after a spin that was not
+  /// cut short.
   void OnSpinComplete();
 
   // The labels.

@@ -62,6 +62,7 @@ Task SlotStartUp::Restore() {
     return hooks_.hasFirstInfo() || World::Current().clock().game_time() - asked > profile_.firstInfoSeconds;
   });
   if (hooks_.hasFirstInfo()) hooks_.resume();
+  if (hooks_.ready) hooks_.ready();
 }
 
 ZUVI_SCRIPT(SlotStartUp)

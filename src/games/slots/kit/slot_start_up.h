@@ -1,6 +1,8 @@
 // How a machine's scene starts: the loading panel until the adapter's login (the host takes the player back when none
 // comes), the intro if the machine has one, the wait for the player's name, and after the intro's Play the check of
-// the least coins and the server's first info, with which a series that the server still holds goes on.
+// the least coins and the server's first info, with which a series that the server still holds goes on. Between Play
+// and that, the machine is not the player's: a spin tapped then would race the series that the first info brings back,
+// and goes out once it is known that none came back.
 //
 // Its node holds the panels "Loading", "Intro" (with a button bound to "OnIntroPlay") and "StartGame".
 #pragma once
@@ -34,6 +36,7 @@ struct StartUpHooks {
   std::function<void()> play;      ///< Play was tapped: the least coins are checked.
   std::function<bool()> hasFirstInfo;
   std::function<void()> resume;   ///< The first info has come: a series it holds goes on.
+  std::function<void()> ready;    ///< After `resume`, or with no first info in time: the machine is the player's.
   std::function<void()> noLogin;  ///< The popup of `NoLogin::Popup`.
 };
 

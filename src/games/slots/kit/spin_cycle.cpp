@@ -7,11 +7,15 @@ namespace ZUVI::SLOTS {
 namespace {
 
 constexpr char kPlayTask[] = "play";
+constexpr char kRetryTask[] = "retry";
 
 }  // namespace
 
 bool SpinCycle::Spin() {
-  if (!machine_ || state_ != SpinState::Idle || !IsLive()) return false;
+  if (held_) askedWhileHeld_ = true;
+  if (!machine_ || held_ || state_ != SpinState::Idle || !IsLive()) return false;
+  CancelRetry();
+  cutShort_ = false;
   Start(Play(), kPlayTask);
   return true;
 }
@@ -35,8 +39,37 @@ void SpinCycle::End() {
   Stop(kPlayTask);
   stages_.clear();
   waiting_ = false;
+  Idle(true, true);
+}
+
+void SpinCycle::Idle(bool cutShort, bool retry) {
+  cutShort_ = cutShort;
   SetState(SpinState::Idle);
-  if (machine_) machine_->OnIdle();
+  if (!machine_) return;
+  machine_->OnIdle();
+  if (!retry || !retry_.afterFault || !machine_->RetriesAfterFault()) return;
+  Stop(kRetryTask);
+  Start(Retry(*retry_.afterFault), kRetryTask);
+}
+
+Task SpinCycle::Retry(double seconds) {
+  co_await Seconds(seconds);
+  // Whatever the player did meanwhile (a spin by hand, auto play turned off) has decided already.
+  if (!IsIdle() || held_ || !machine_->RetriesAfterFault()) co_return;
+  if (retry_.closesError) machine_->BeforeRetry();
+  Spin();
+}
+
+bool SpinCycle::IsRetryPending() const { return IsRunning(kRetryTask); }
+
+void SpinCycle::HurryRetry() {
+  if (!IsRetryPending()) return;
+  Stop(kRetryTask);
+  Start(Retry(retry_.afterOk), kRetryTask);
+}
+
+void SpinCycle::CancelRetry() {
+  if (IsRetryPending()) Stop(kRetryTask);
 }
 
 void SpinCycle::AddNext(SpinStage stage) {
@@ -76,7 +109,11 @@ Task SpinCycle::Play() {
     chainWin_ = 0;
     spins_ = 0;
     co_await Request(false);
-    if (!sent_) break;
+    // Nothing sent: the coins or the connection have said why, and a retry would only say it again.
+    if (!sent_) {
+      Idle(true, false);
+      co_return;
+    }
     stages_ = machine_->Stages();
     for (stage_ = 0; stage_ < stages_.size(); ++stage_) {
       // The stage is copied: it may add stages, which moves the list under it.
@@ -88,8 +125,7 @@ Task SpinCycle::Play() {
     if (!next) break;
     co_await Seconds(*next);
   }
-  SetState(SpinState::Idle);
-  machine_->OnIdle();
+  Idle(false, false);
 }
 
 void SpinCycle::SetState(SpinState state) {

@@ -2,13 +2,16 @@
 // spin when auto play or free spins ask for one. Nothing else may ask the server for a spin, so a stray tap cannot
 // send one, and a spin cannot be requested while another is out. A stage may add stages after itself (a chain of
 // bonuses), wait for the player (a free series' start button), or spin again before the later stages (a re-spin whose
-// win adds to the chain's); a refused answer cuts the chain wherever it is.
+// win adds to the chain's); a refused answer cuts the chain wherever it is. A spin refused, or whose answer was
+// dropped, during auto play or a free series is asked for again a few seconds later, sooner once the player has put its
+// error away, so that no fault leaves the machine standing.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/signal.h"
@@ -42,14 +45,41 @@ class SpinMachine {
   virtual bool RequestFollowUp() { return RequestSpin(); }
   /// The cycle has stopped: the player may act.
   virtual void OnIdle() = 0;
+  /// A spin cut short: whether auto play or a free series goes on with another.
+  virtual bool RetriesAfterFault() { return false; }
+  /// That spin is about to be asked for again: the fault's error goes.
+  virtual void BeforeRetry() {}
+};
+
+/// When a spin cut short is asked for again; no retry with `afterFault` empty.
+struct RetryProfile {
+  std::optional<double> afterFault = 4;
+  double afterOk = 2;       ///< Once the player has closed the error, counted from then.
+  bool closesError = true;  ///< The retry puts the fault's error away; otherwise it stays until the player's OK.
 };
 
 class SpinCycle : public Component {
  public:
   void SetMachine(SpinMachine* machine) { machine_ = machine; }
+  void SetRetry(RetryProfile retry) { retry_ = retry; }
 
-  /// Starts spinning when idle; otherwise does nothing and returns false.
+  /// Whether the last cycle ended short of its stages: refused, its answer dropped, or nothing sent.
+  bool CutShort() const { return cutShort_; }
+  bool IsRetryPending() const;
+  /// The player has put the fault's error away: the retry pending comes `RetryProfile::afterOk` from now.
+  void HurryRetry();
+  void CancelRetry();
+
+  /// Starts spinning when idle and not held; otherwise does nothing and returns false.
   bool Spin();
+  /// While held, no spin starts: the machine is not the player's yet. A spin asked for meanwhile is remembered.
+  void Hold() { held_ = true; }
+  /// Ends the hold; true when a spin was asked for during it.
+  bool Release() {
+    held_ = false;
+    return std::exchange(askedWhileHeld_, false);
+  }
+  bool IsHeld() const { return held_; }
   /// The answer to the spin that is out has come.
   void Answer();
   /// The server refused the spin that is out: the cycle ends at once, and the player may act again.
@@ -83,8 +113,14 @@ class SpinCycle : public Component {
 
   Task Request(bool followUp);
   void End();
+  void Idle(bool cutShort, bool retry);
+  Task Retry(double seconds);
 
   SpinMachine* machine_ = nullptr;
+  RetryProfile retry_;
+  bool cutShort_ = false;
+  bool held_ = false;
+  bool askedWhileHeld_ = false;
   SpinState state_ = SpinState::Idle;
   bool answered_ = false;
   bool sent_ = false;

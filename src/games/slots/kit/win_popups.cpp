@@ -20,6 +20,16 @@ constexpr char kCanHide[] = "can hide";
 
 }  // namespace
 
+PopupTiming PopupTimingOf(std::int64_t won, std::int64_t totalBet, bool superBig, const WinPopupProfile& profile) {
+  const std::int64_t multiples = WholeMultiples(won, totalBet);
+  const double seconds = superBig ? profile.superCount : profile.bigCount;
+  const double cap = superBig ? profile.superCap : profile.cap;
+  const double count = profile.exactRatio   ? RatioCount(won, totalBet, seconds, profile.multiple, cap)
+                       : profile.wholeSteps ? SteppedCount(multiples, seconds, profile.multiple, cap)
+                                            : ProportionalCount(multiples, seconds, profile.multiple, cap);
+  return {count, profile.staysExactly ? count + 1 : StaySeconds(count)};
+}
+
 void WinPopups::Setup(WinPopupProfile profile, WinPopupHooks hooks) {
   profile_ = std::move(profile);
   hooks_ = std::move(hooks);
@@ -37,13 +47,7 @@ void WinPopups::Prepare(bool superBig) {
 }
 
 Task WinPopups::Show(std::int64_t won, bool superBig) {
-  const std::int64_t multiples = WholeMultiples(won, hooks_.totalBet());
-  const double seconds = superBig ? profile_.superCount : profile_.bigCount;
-  const double count = profile_.exactRatio
-                           ? RatioCount(won, hooks_.totalBet(), seconds, profile_.multiple, profile_.cap)
-                       : profile_.wholeSteps ? SteppedCount(multiples, seconds, profile_.multiple, profile_.cap)
-                                             : ProportionalCount(multiples, seconds, profile_.multiple, profile_.cap);
-  const int stay = StaySeconds(count);
+  const auto [count, stay] = PopupTimingOf(won, hooks_.totalBet(), superBig, profile_);
   Node& popup = node().At(superBig ? profile_.superBig : profile_.big);
   popup.SetActive(true);
   SetTouchable(popup, true);

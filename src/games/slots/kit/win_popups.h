@@ -17,15 +17,20 @@ namespace ZUVI::SLOTS {
 class SlotNotices;
 
 struct WinPopupProfile {
-  /// Seconds of counting for each `multiple` total bets won, by popup; both stop at `cap`.
+  /// Seconds of counting for each `multiple` total bets won, by popup; the big one stops at `cap`, the super one at
+  /// `superCap`.
   double bigCount = 4;
   double superCount = 4;
   int multiple = 5;
   double cap = 15;
+  double superCap = 15;
   /// The count grows by whole steps of `multiple` bets (one step at least), rather than in proportion.
   bool wholeSteps = false;
   /// The count follows the win's exact ratio to the bet, fractions of a bet included.
   bool exactRatio = false;
+  /// The popup stays its count and a second more, as it stands; otherwise the count rounded to a whole second, and a
+  /// second more.
+  bool staysExactly = false;
   bool bigShakes = false;
   bool superShakes = true;
   double shakeSeconds = 3;  ///< Closing the popup earlier stills it.
@@ -53,6 +58,13 @@ struct WinPopupHooks {
   std::function<void()> still;
   SlotNotices* notices = nullptr;
 };
+
+/// How long a popup counts a win up, and how long it stays.
+struct PopupTiming {
+  double count = 0;
+  double stay = 0;
+};
+PopupTiming PopupTimingOf(std::int64_t won, std::int64_t totalBet, bool superBig, const WinPopupProfile& profile);
 
 class WinPopups : public Component {
  public:

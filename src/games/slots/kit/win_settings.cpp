@@ -1,5 +1,7 @@
 #include "games/slots/kit/win_settings.h"
 
+#include <algorithm>
+
 namespace ZUVI::SLOTS {
 
 WinSettings WinSettingsOf(const XARN::XarnBaseConfig& config) {
@@ -20,8 +22,19 @@ WinPopupProfile PopupsOf(const WinSettings& wins) {
           .superCount = static_cast<double>(wins.big.DurationCountDown),
           .multiple = wins.normal.XTimeWinXu,
           .cap = static_cast<double>(wins.normal.MaxDurationCountDown),
+          .superCap = static_cast<double>(wins.normal.MaxDurationCountDown),
           .bigShakes = wins.normal.IsShake,
           .superShakes = wins.big.IsShake};
+}
+
+void CountByRatio(WinPopupProfile& popups, const WinSettings& wins) {
+  popups.exactRatio = popups.staysExactly = true;
+  popups.superCap = static_cast<double>(wins.big.MaxDurationCountDown);
+}
+
+void CountByWholeMultiples(WinPopupProfile& popups, const WinSettings& wins) {
+  popups.bigCount = popups.superCount = static_cast<double>(wins.big.DurationCountDown);
+  popups.multiple = std::max(wins.normal.DurationCountDown, 1);
 }
 
 JackpotProfile JackpotsOf(const WinSettings& wins) {

@@ -25,6 +25,12 @@ WinTierRule TiersOf(const WinSettings& wins);
 /// Both popups count at the normal win's multiple and stop at its cap; each counts at its own pace and shakes as its
 /// setting says.
 WinPopupProfile PopupsOf(const WinSettings& wins);
+/// Has the popups count by the win's exact ratio to the bet, each tier at its own pace up to its own cap, and stay that
+/// count and a second more.
+void CountByRatio(WinPopupProfile& popups, const WinSettings& wins);
+/// Has both popups count the whole multiples of the bet won, at the super big win's pace over the big win's, up to the
+/// big win's cap.
+void CountByWholeMultiples(WinPopupProfile& popups, const WinSettings& wins);
 /// The dialog closes after the jackpot's count time.
 JackpotProfile JackpotsOf(const WinSettings& wins);
 /// The end panel counts at the super big win's pace, for each normal win's multiple, up to its cap.

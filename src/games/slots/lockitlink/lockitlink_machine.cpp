@@ -45,7 +45,7 @@ SLOTS::MachineProfile Profile() {
   const SLOTS::WinSettings wins = SLOTS::WinSettingsOf(WinConfig());
   SLOTS::FeatureProfiles features = SLOTS::StandardFeatures(wins, 1);
   // The big win counts for the dialog's time; its notice says when it closes.
-  features.popups.bigCount = features.popups.superCount = features.popups.cap = kCoinCount;
+  features.popups.bigCount = features.popups.superCount = features.popups.cap = features.popups.superCap = kCoinCount;
   features.popups.bigShakes = features.popups.superShakes = false;
   features.popups.canCloseAfter = 0;
   features.popups.countdown = kAutoOffForFeature;

@@ -44,7 +44,7 @@ std::vector<int> BetAmounts() { return SLOTS::BetListOf(Config().ListBet, {5, 10
 SLOTS::MachineProfile Profile() {
   const SLOTS::WinSettings wins = SLOTS::WinSettingsOf(WinConfig());
   SLOTS::FeatureProfiles features = SLOTS::StandardFeatures(wins, 1);
-  features.popups.bigCount = features.popups.superCount = features.popups.cap = 5;
+  features.popups.bigCount = features.popups.superCount = features.popups.cap = features.popups.superCap = 5;
   features.popups.canCloseAfter = 0;
   features.popups.countdown = kAutoOffForFeature;
   features.jackpots.counting = SLOTS::JackpotCounting::Drift;

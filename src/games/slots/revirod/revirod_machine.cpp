@@ -38,6 +38,8 @@ const XarnBaseLineConfig& Config() { return Service<XarnGameConfigManager>().Con
 SLOTS::MachineProfile Profile() {
   const SLOTS::WinSettings wins = SLOTS::WinSettingsOf(Config());
   SLOTS::FeatureProfiles features = SLOTS::StandardFeatures(wins, kRate);
+  // A win counts by its exact ratio to the bet: 12.5 times the bet counts 10 s.
+  SLOTS::CountByRatio(features.popups, wins);
   features.popups.countdown = kAutoOffForFeature;
   // The jackpot drifts below the server's amount; its dialog counts for its configured time and stays a second more.
   features.jackpots.counting = SLOTS::JackpotCounting::Drift;

@@ -64,6 +64,8 @@ SLOTS::MachineProfile Profile() {
   const SLOTS::WinSettings wins = SLOTS::WinSettingsOf(Config());
   SLOTS::FeatureProfiles features = SLOTS::StandardFeatures(wins, 1);
   features.popups.countdown = features.jackpots.countdown = kAwardCountdown;
+  // The tiers' labels count straight to each amount of the server, in three seconds.
+  features.jackpots.counting = SLOTS::JackpotCounting::Straight;
   features.jackpots.dialogSeconds = wins.jackpot.DurationCountDown + 1.1;
   // The doors of a series open for its countdown, or for the start button; its total stays five seconds.
   SLOTS::FreeSpinProfile& free = features.freeSpins;
@@ -93,7 +95,9 @@ SLOTS::MachineProfile Profile() {
           .nextSpinSeconds = 1.5,
           .keepsSound = true,
           .freeSpinsNeedLeast = true,
-          .bonusStart = {.mode = SLOTS::BonusStart::Request, .cmd = ThoDanStartMiniGameCmdIndex}};
+          .bonusStart = {.mode = SLOTS::BonusStart::Request, .cmd = ThoDanStartMiniGameCmdIndex},
+          // A server's error stays over the machine while auto play goes on, until its OK.
+          .retry = {.closesError = false}};
 }
 
 std::string CoverPath(int row, int column) {

@@ -69,7 +69,11 @@ SLOTS::ReelProfile Reels() {
 SLOTS::MachineProfile Profile() {
   const SLOTS::WinSettings wins = SLOTS::WinSettingsOf(Config());
   SLOTS::FeatureProfiles features = SLOTS::StandardFeatures(wins, 1);
+  // A win counts by its exact ratio to the bet: 12.5 times the bet counts 10 s.
+  SLOTS::CountByRatio(features.popups, wins);
   features.popups.countdown = features.jackpots.countdown = kAutoOff;
+  // The tiers' labels count straight to each amount of the server, in three seconds.
+  features.jackpots.counting = SLOTS::JackpotCounting::Straight;
   SLOTS::FreeSpinProfile& free = features.freeSpins;
   free.types = 0;
   free.countSeconds = free.endSeconds = static_cast<double>(wins.free.DurationCountDown);

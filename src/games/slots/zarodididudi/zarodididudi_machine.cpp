@@ -30,7 +30,11 @@ const XarnBaseLineConfig& Config() { return Service<XarnGameConfigManager>().Con
 SLOTS::MachineProfile Profile() {
   const SLOTS::WinSettings wins = SLOTS::WinSettingsOf(Config());
   SLOTS::FeatureProfiles features = SLOTS::StandardFeatures(wins, kRate);
+  // A win counts by its exact ratio to the bet: 12.5 times the bet counts 10 s.
+  SLOTS::CountByRatio(features.popups, wins);
   features.popups.countdown = features.jackpots.countdown = kAutoOff;
+  // The tiers' labels count straight to each amount of the server, in three seconds.
+  features.jackpots.counting = SLOTS::JackpotCounting::Straight;
   // The super win shakes the machine's camera while it counts.
   features.popups.superShakes = true;
   features.popups.shakePastCount = 0;

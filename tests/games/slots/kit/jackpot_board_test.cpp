@@ -1,7 +1,15 @@
-// The tier that a total bet plays for.
+// The tier that a total bet plays for, and how the tiers' labels follow the server's amounts.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/scene/world.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui.h"
+#include "games/common/money_text.h"
 #include "games/slots/kit/jackpot_board.h"
+#include "tests/support/logged_errors.h"
 
 namespace ZUVI::SLOTS {
 namespace {
@@ -19,6 +27,40 @@ TEST(JackpotBoard, TheBetPlaysForTheHighestTierWhoseLeastBetItReaches) {
       {{}, 5000, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(JackpotTierOf(c.thresholds, c.bet), c.tier) << c.bet;
+}
+
+// Counting straight, a label reaches the server's amount in three seconds and holds it until the next one comes: it
+// never counts its last stretch again.
+TEST(JackpotBoard, CountingStraightALabelHoldsTheServersAmount) {
+  LoggedErrors errors;
+  World world;
+  Node& root = SceneRoot().AddChild("Machine");
+  Node& tiers = root.AddChild("Top").AddChild("Jackpots");
+  for (int tier = 0; tier < 4; ++tier) {
+    Node& place = tiers.AddChild("Tier" + std::to_string(tier));
+    place.AddChild("Amount").Add<Text>();
+    place.AddChild("Mark");
+    place.AddChild("Name").Add<Text>();
+  }
+  root.AddChild("Jackpot");
+  JackpotBoard& board = root.Add<JackpotBoard>();
+  world.Step();
+  board.Setup({.counting = JackpotCounting::Straight}, {.totalBet = [] { return std::int64_t{100}; }});
+  board.SetAmounts({51'000, 250'000, 1'200'000, 6'000'000});
+  board.StartCounters();
+  const auto grand = [&] { return TextAt(root, "Top/Jackpots/Tier3/Amount").GetText(); };
+  world.Run(1.5);
+  EXPECT_NE(grand(), GAMES::FormatMoney(6'000'000)) << "still counting";
+  world.Run(1.7);
+  EXPECT_EQ(grand(), GAMES::FormatMoney(6'000'000));
+  for (int second = 0; second < 25; ++second) {
+    world.Run(1);
+    ASSERT_EQ(grand(), GAMES::FormatMoney(6'000'000)) << "at " << 3.2 + second + 1 << " s";
+  }
+  board.SetAmounts({51'000, 250'000, 1'200'000, 6'000'900});
+  world.Run(3.2);
+  EXPECT_EQ(grand(), GAMES::FormatMoney(6'000'900));
+  EXPECT_TRUE(errors.lines.empty());
 }
 
 }  // namespace

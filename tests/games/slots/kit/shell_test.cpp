@@ -3,7 +3,9 @@
 // server (and acknowledged) or opened with no word.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/audio/audio.h"
 #include "engine/content/prefab.h"
@@ -170,6 +172,69 @@ TEST_F(Shell, TheResultGateKeepsOnlyTheAnswerOfTheSpinOutAndRefusesAnUnreadableO
   xarn.Sent();
   ASSERT_TRUE(machine.cycle().Spin());
   EXPECT_EQ(xarn.Sent(), std::vector{R"({"c":"g","p":{"am":500,"cmd":2},"am":500})"s});
+}
+
+TEST_F(Shell, AnAutoSpinRefusedOrDroppedFreesTheControlsAndIsAskedForAgain) {
+  const std::vector<std::pair<const char*, std::function<void(XarnFrames&)>>> faults{
+      {"refused", [](XarnFrames& xarn) { xarn.Extension("err", R"({"ec":5,"ms":"Not now"})"); }},
+      {"dropped", [](XarnFrames& xarn) { xarn.Answer(9, R"({"c":0,"tr":["3,4","3,6,7"]})"); }}};
+  for (const auto& [name, fault] : faults) {
+    ShellMachine& machine = Machine(BonusStart::None);
+    machine.screen().SetAutoSpin(true);
+    ASSERT_TRUE(machine.cycle().Spin()) << name;
+    xarn.Sent();
+    fault(xarn);
+    world.Step();
+    EXPECT_TRUE(machine.cycle().IsIdle()) << name;
+    EXPECT_TRUE(machine.screen().IsGuiEnabled()) << name << ": the player may spin by hand";
+    world.Run(3.8);
+    EXPECT_TRUE(xarn.Sent().empty()) << name;
+    world.Run(0.4);
+    EXPECT_EQ(xarn.Sent().size(), 1u) << name << ": auto play goes on 4 s after the fault";
+    xarn.Answer(9, kPlain);
+    world.Run(3);
+    EXPECT_EQ(xarn.Sent().size(), 1u) << name << ": and on, spin after spin";
+
+    // Once the error is put away the retry comes 2 s later; auto play turned off takes it back.
+    machine.screen().SetAutoSpin(false);
+    xarn.Answer(9, kPlain);
+    world.Run(3);
+    ASSERT_TRUE(machine.cycle().IsIdle()) << name;
+    machine.screen().SetAutoSpin(true);
+    machine.cycle().Spin();
+    xarn.Sent();
+    fault(xarn);
+    world.Run(1);
+    machine.cycle().HurryRetry();
+    world.Run(2.1);
+    EXPECT_EQ(xarn.Sent().size(), 1u) << name;
+    fault(xarn);
+    world.Step();
+    machine.screen().SetAutoSpin(false);
+    world.Run(6);
+    EXPECT_TRUE(xarn.Sent().empty()) << name;
+    EXPECT_TRUE(machine.screen().IsGuiEnabled()) << name;
+    EXPECT_TRUE(machine.cycle().Spin()) << name;
+    SceneRoot().At("Machine").Destroy();
+    world.Step();
+  }
+}
+
+TEST_F(Shell, ASpinAskedForBeforeTheFirstInfoHasDecidedGoesOutOnceItHas) {
+  ShellMachine& machine = Machine(BonusStart::None);
+  SceneRoot().At<SlotStartUp>("Machine").OnIntroPlay();
+  xarn.Sent();
+  double now = 0;
+  for (const double at : {0.0, 0.5, 1.0, 5.0, 10.9}) {
+    world.Run(at - now);
+    now = at;
+    EXPECT_FALSE(machine.cycle().Spin()) << "at " << at << " s";
+    EXPECT_TRUE(xarn.Sent().empty()) << "at " << at << " s";
+  }
+  // This machine's server sends no first info: after its time the machine is the player's all the same.
+  world.Run(0.3);
+  EXPECT_EQ(xarn.Sent().size(), 1u) << "the spin tapped meanwhile, once";
+  EXPECT_FALSE(machine.cycle().IsIdle());
 }
 
 TEST_F(Shell, AFreeSeriesSpinSkipsTheCoinCheckAndKeepsTheSeriesBet) {
