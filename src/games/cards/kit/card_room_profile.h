@@ -151,6 +151,10 @@ struct SeatLook {
   /// The result's note stands over the avatar, in two lines within the seat, where a crowded table has no room for
   /// it beside the seat.
   bool resultOnAvatar = false;
+  /// A turn counted from its start lights a glow behind the player's avatar, until the count stops.
+  bool turnGlow = false;
+  /// Rays turn behind the lose mark while it shows.
+  bool loseTurns = false;
 };
 
 /// What a turn's countdown does besides counting.
