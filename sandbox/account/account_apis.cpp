@@ -123,6 +123,8 @@ class AccountApis : public Feature {
               if (!Use<WebServer>().ReadFile(file)) throw CommandError("no served file {}", file);
               sandbox.Advertise("device.picture", (sandbox.options().content / "served" / file).string());
             });
+    Command("device emulator FLAG", "from the client's next start, its device says that it is an emulator or not",
+            [&sandbox](Arguments& words) { sandbox.Advertise("device.emulator", words.Flag() ? "1" : "0"); });
     Command("social sign-in CHOICE",
             "refuse or accept: from the client's next start, its social network refuses its sign-in or not",
             [&sandbox](Arguments& words) {

@@ -12,6 +12,7 @@
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
 #include "framework/notify/notify.h"
+#include "framework/popups/popup.h"
 #include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "net/author_manager.h"
@@ -36,13 +37,14 @@ class FaceLogin : public Component {
   }
 
   void LoginOK(bool ok, const std::string& given) {
+    if (RefusedOnEmulator()) return;
     if (!ok) return PopupManager::Instance().CreatePopup_WrongFormat(Tr("key_fail_login_face"));
     token = given;
     PopupManager::Instance().DismissAllPopupImmediately();
-    ShowWaiting();
+    Wait(kLoginWait);
     WebService::Instance().LoginOpenProviderMobile(kProvider, token).WhenDone(this, [this](const WebCall& call) {
       PopupManager::Instance().DismissAllPopupImmediately();
-      if (!call.error().empty()) return ShowPopupOneBtn(Tr("key_popup_err_network"));
+      if (!call.error().empty()) return PopupManager::Instance().CreatePopup_ErrNetwork();
       const WebAnswer<JSONLoginApiData> answer = call.Answer<JSONLoginApiData>();
       // A player new to the portal is asked for a display name, starting from the social network's own.
       if (answer.Result == kNewPlayer) return RequestProfile();
@@ -65,7 +67,11 @@ class FaceLogin : public Component {
 
   void OnProfile(const SocialProfile& profile) {
     if (!profile.error.empty() || !loop) {
-      return ShowPopupOneBtn(Tr("key_login_fb_error_unknown"));
+      if (const Ref<Popup> popup =
+              PopupManager::Instance().CreatePopup_OK(Tr("key_login_fb_error_unknown"), kPopupFontSize)) {
+        popup->DismissOnAnyButton();
+      }
+      return;
     }
     if (!profile.email.empty()) email = profile.email;
     id = profile.id;
@@ -74,7 +80,7 @@ class FaceLogin : public Component {
     loop = false;
     WebService::Instance().CheckDisplayName(nameFace).WhenDone(this, [this](const WebCall& call) {
       const WebAnswer<> answer = call.Answer();
-      if (!answer.error.empty()) return ShowPopupOneBtn(Tr("key_popup_err_network"));
+      if (!answer.error.empty()) return PopupManager::Instance().CreatePopup_ErrNetwork();
       if (answer.Result == 1 && answer.Code == 1 && HasReceiver(KeyAction::RegisterFace_ClickRegisterFace)) {
         return Notify(KeyAction::RegisterFace_ClickRegisterFace, nameFace);
       }
@@ -114,6 +120,7 @@ class FaceLogin : public Component {
   }
 
   void LogOn() {
+    if (RefusedOnEmulator()) return;
     SoundManager::Instance().PlaySoundButtonClick();
     const std::string name = inputDisplayName ? inputDisplayName->GetText() : "";
     if (name.empty()) {
@@ -123,12 +130,12 @@ class FaceLogin : public Component {
     if (!enoughConditionDisplayName) return;
     PopupManager::Instance().DismissAllPopupImmediately();
     Close();
-    ShowWaiting();
+    Wait(kRegisterWait);
     WebService::Instance()
         .RegisterOpenProviderMobile(name, id, kProvider, email, token)
         .WhenDone(this, [this](const WebCall& call) {
           PopupManager::Instance().DismissAllPopupImmediately();
-          if (!call.error().empty()) return ShowPopupOneBtn(Tr("key_popup_err_network"));
+          if (!call.error().empty()) return PopupManager::Instance().CreatePopup_ErrNetwork();
           if (call.Answer().Result != 1) return PopupManager::Instance().CreatePopup_WrongFormat();
           Tracking::LogEvent("QELO_COMPLETED_REGISTRATION", std::nullopt, "MethodName", std::string(kProvider));
           Service<SocialNetwork>().Login(this, [this](bool ok, const std::string& given) { LoginOK(ok, given); });
@@ -137,9 +144,30 @@ class FaceLogin : public Component {
 
  private:
   static constexpr char kProvider[] = "Facebook";
+
+  /// An emulator signs in only where the portal lets emulators play; otherwise the player is told so.
+  static bool RefusedOnEmulator() {
+    const GameConfig& config = GameConfig::Instance();
+    if (!config.IsSimulator() || config.EnableEmulator) return false;
+    if (const Ref<Popup> popup =
+            PopupManager::Instance().CreatePopup_OK(Tr("key_emulator_can_not_do"), kPopupFontSize)) {
+      popup->DismissOnAnyButton();
+    }
+    return true;
+  }
+
+  /// The scene has no bootstrap of its own: the shared popups wait, and a call that outlasts them failed.
+  void Wait(double seconds) {
+    if (const Ref<Popup> waiting = PopupManager::Instance().CreatePopup_Wating(seconds)) {
+      waiting->onTimeOutCallback.Connect(this, [] { PopupManager::Instance().CreatePopup_ErrNetwork(); });
+    }
+  }
   /// The portal's answer for a social account that it does not know yet.
   static constexpr int kNewPlayer = 2;
   static constexpr float kSlide = 1000;
+  static constexpr int kPopupFontSize = 32;
+  static constexpr double kLoginWait = 25;
+  static constexpr double kRegisterWait = 30;
 
   void OnEnabled() override {
     FacebookManager::Init();

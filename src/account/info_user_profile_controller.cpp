@@ -16,6 +16,7 @@
 #include "framework/notices/notify_manager.h"
 #include "framework/stores/country_model.h"
 #include "framework/widgets/scroll_text_view.h"
+#include "net/config/game_config.h"
 #include "net/web/web_service.h"
 #include "platform/device_bridge.h"
 
@@ -86,7 +87,7 @@ void InfoUserProfileView::Fill(const ShownProfile& profile) {
   // A name wider than its plate slides back and forth inside it.
   if (panel.Find("_bg1/_Item/_imgBgName/_mask/_txtName"))
     SetScrollingText(panel, "_bg1/_Item/_imgBgName/_mask/_txtName", EscapeTags(profile.userName), false);
-  Write(panel, "_txtID", profile.id ? fmt::format("ID: {}", profile.id) : "");
+  Write(panel, "_txtID", profile.id ? Tr("key_userprofile_MA_TK", profile.id) : "");
   Write(panel, "_bg1/_Item/_imgLevel/_txtLevel", profile.level);
   Write(panel, "_txtCoin", GoldToStringWithComma(profile.gold));
   Write(panel, "_bg1/_groupInfo/_ten", EscapeTags(profile.userName));
@@ -109,8 +110,10 @@ void InfoUserProfileView::Fill(const ShownProfile& profile) {
   }
 
   // The own card's actions, or the friend button of another player's.
-  for (const char* own : {"_btnEdit", "_btnInventory", "_g1/_btnCountry", "_bg1/_Item/_imgMaskAvatar/_camera"})
+  for (const char* own : {"_btnInventory", "_g1/_btnCountry", "_bg1/_Item/_imgMaskAvatar/_camera"})
     SetVisible(panel, own, profile.own);
+  // A store's review build edits no profile.
+  SetVisible(panel, "_btnEdit", profile.own && GameConfig::Instance().CanShowBettingUI());
   SetVisible(panel, "_btnLinkAcc", profile.own && profile.canLinkAccount);
   const char* label = nullptr;
   switch (static_cast<FriendState>(profile.isFriend)) {

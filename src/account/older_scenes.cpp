@@ -3,6 +3,7 @@
 #include "account/facebook_manager.h"
 #include "base/digest.h"
 #include "base/text.h"
+#include "boot/older_server_config.h"
 #include "engine/content/script.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scenes.h"
@@ -18,6 +19,7 @@
 #include "net/master_server_manager.h"
 #include "net/room_manager.h"
 #include "net/servers.h"
+#include "net/web/config_fetch.h"
 #include "net/web/web_service.h"
 #include "platform/billing.h"
 
@@ -25,6 +27,21 @@ namespace ZUVI {
 namespace {
 
 InputField& Field(std::string_view path) { return *SceneRoot().Find<InputField>(path); }
+
+/// A configuration fetched again while the scene is up applies to it; a fetch that failed brings nothing.
+void FollowServerConfig(const Object* owner, OlderConfigParts parts) {
+  ConfigFetch& fetch = ConfigFetch::Instance();
+  fetch.onServerConfigCheckUpdateHandler.Connect(owner, [parts](const ConfigFetch::Config& config) {
+    if (config) ApplyOlderServerConfig(*config, parts);
+  });
+  fetch.onServerConfigHandler.Connect(
+      owner, [parts](const JSONServerConfigDataContent& config) { ApplyOlderServerConfig(config, parts); });
+}
+
+void StopFollowingServerConfig(const Object* owner) {
+  ConfigFetch::Instance().onServerConfigCheckUpdateHandler.Disconnect(owner);
+  ConfigFetch::Instance().onServerConfigHandler.Disconnect(owner);
+}
 
 }  // namespace
 
@@ -60,6 +77,7 @@ class LoginScene : public Component {
 
   void OnEnabled() override {
     FacebookManager::Init();
+    FollowServerConfig(this, {.masterAddress = true});
     AuthorManager& author = AuthorManager::Instance();
     MasterServer::Instance().onConnect.Connect(this, [](bool) {
       // Raised on the socket's thread; the login goes out on the main one.
@@ -94,6 +112,7 @@ class LoginScene : public Component {
   }
 
   void OnDisabled() override {
+    StopFollowingServerConfig(this);
     MasterServer::Instance().onConnect.Disconnect(this);
     AuthorManager& author = AuthorManager::Instance();
     author.onVerifyUsernameCallback.Disconnect(this);
@@ -158,6 +177,8 @@ class LobbyScene : public Component {
   }
 
   void OnEnabled() override {
+    // The lobby stays on the master server that it has.
+    FollowServerConfig(this, {.masterAddress = false});
     GameServer::Instance().onConnect.Connect(this, [](bool success) {
       // Raised on the socket's thread; the logon goes out on the main one.
       if (success) Service<DoMainThread>().Post([] { GameServerManager::Instance().LoginToListedRoom(); });
@@ -170,6 +191,7 @@ class LobbyScene : public Component {
   }
 
   void OnDisabled() override {
+    StopFollowingServerConfig(this);
     GameServer::Instance().onConnect.Disconnect(this);
     RoomManager::Instance().onGetListRoomCallback.Disconnect(this);
   }

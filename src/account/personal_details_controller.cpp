@@ -1,5 +1,7 @@
 #include "account/personal_details_controller.h"
 
+#include "account/short_date.h"
+
 #include "base/digest.h"
 #include "base/text.h"
 #include "engine/ui/input_field.h"
@@ -83,13 +85,29 @@ void UpdateUserProfileView::Bind(Node& popup) {
 void UpdateUserProfileView::Fill(const UpdateInfoOfUser_Data& data) {
   if (!IsLoaded()) return;
   Node& form = popup();
-  const std::string values[] = {data.FullName,       data.DateOfBirth, "",         data.Address,     data.CMND,
-                                data.CMNDCreateDate, data.CMNDFroom,   data.Phone, data.PrivateEmail};
+  // Names and addresses in the Khmer script's shaping; dates as the phone writes them, and none where they are
+  // no date.
+  const DateCulture culture = DateCulture::Phone();
+  const auto date = [&](const std::string& text) { return text.empty() ? text : ShortDate(text, culture); };
+  const std::string values[] = {KhmerUtil::Convert(data.FullName),
+                                date(data.DateOfBirth),
+                                "",
+                                KhmerUtil::Convert(data.Address),
+                                data.CMND,
+                                date(data.CMNDCreateDate),
+                                data.CMNDFroom,
+                                data.Phone,
+                                KhmerUtil::Convert(data.PrivateEmail)};
   for (std::size_t i = 0; i < std::size(kFields); ++i) {
     InputField& input = FieldInput(form, kFields[i]);
     // A detail that the portal does not keep leaves what was typed, and asks for it.
-    if (values[i].empty()) input.Placeholder().SetText(Tr("key_userprofile_input_pls"));
-    if (i != 2 && !values[i].empty()) input.SetTextSilently(values[i]);
+    const bool given =
+        i == 1 || i == 5 ? !(i == 1 ? data.DateOfBirth : data.CMNDCreateDate).empty() : !values[i].empty();
+    if (!given) {
+      input.Placeholder().SetText(Tr("key_userprofile_input_pls"));
+    } else if (i != 2) {
+      input.SetTextSilently(values[i]);
+    }
   }
 }
 

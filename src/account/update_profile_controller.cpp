@@ -112,7 +112,9 @@ PopupUpdateProfileController::PopupUpdateProfileController()
     if (!age.empty()) model_.editAge = age;
   });
   AddEvent(KeyAction::PopupUpdateUserProfile_OnEndEditName, [this](const std::string& name) {
-    if (!name.empty() && model_.canEditName) model_.editName = name;
+    // An emptied name keeps the one before, and says why.
+    if (name.empty()) return ShowPopupOneBtn(Tr("key_login_tooltip_showname"));
+    if (model_.canEditName) model_.editName = name;
   });
   AddEvent(KeyAction::PopupUpdateUserProfile_OnEndEditCaptcha,
            [this](const std::string& text) { model_.editCaptcha = text; });

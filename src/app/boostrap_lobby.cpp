@@ -3,7 +3,6 @@
 #include "boot/get_config_controller.h"
 #include "engine/content/script.h"
 #include "fish/room/fishing_tutorial.h"
-#include "framework/duv_ez.h"
 #include "framework/notices/notify_manager.h"
 #include "framework/notify/boostrap.h"
 #include "framework/popups/mini_popup_controller.h"
@@ -27,6 +26,7 @@
 #include "lobby/top/top_panel_controller.h"
 #include "lobby/tutorial/tutorial_controller.h"
 #include "lobby/tutorial/tutorial_qelo_controller.h"
+#include "lobby/tutorial/tutorial_qelo_model.h"
 #include "net/config/game_config.h"
 #include "net/master_server_manager.h"
 #include "net/servers.h"
@@ -109,8 +109,8 @@ class BoostrapLobby : public Boostrap {
   void OnUpdate() override { MasterServer::Instance().AnswerPingIfAsked(); }
 
   void onAppPauseCallback(bool paused) {
-    // Nothing may pop up over the first-run tutorial.
-    const bool in_tutorial = DuvEz::Instance().GetData<int>(DuvEz::kTutorialProgressKey) > 0;
+    // Nothing may pop up over the first-run tutorial while one of its checkpoints is stored.
+    const bool in_tutorial = GetModule<TutorialQeloModel>() && TutorialQeloModel::lastCheckpoint() != -1;
     if (paused || in_tutorial) return;
     Notify(KeyAction::EventLobby_CallAPI);
     Notify(KeyAction::GetUserBaseInfo_CallAPIBase);

@@ -10,6 +10,8 @@
 #include "engine/scene/world.h"
 #include "net/config/config_manager.h"
 #include "net/config/game_config.h"
+#include "platform/billing.h"
+#include "platform/install_attribution.h"
 #include "platform/key_value_store.h"
 
 namespace ZUVI {
@@ -88,7 +90,8 @@ void GetConfigModel::UpdateConfig(const std::optional<JSONServerConfigDataConten
   game.IsEnableBangHoi = config.IsEnableBangHoi;
   game.IsEnableLockVip = config.IsEnableLockVip;
   game.IsEnableLockLevel = config.IsEnableLockLevel;
-  game.AttributionId = config.AppsflyerId;
+  game.AttributionId = config.AttributionId;
+  if (!game.AttributionId.empty()) Service<InstallAttribution>().Init(game.AttributionId, StoreBilling::kPackageName);
   if (!config.UrlPolicy.empty()) game.UrlPolicy = config.UrlPolicy;
 
   ConfigManager::Instance().SetCurrentSocketType(config.ConnectionType == "wss" ? SocketType::WSS : SocketType::WS);

@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "framework/language/language_manager.h"
 #include "framework/scene_panels.h"
+#include "net/servers.h"
 #include "platform/key_value_store.h"
 
 namespace ZUVI {
@@ -55,6 +56,7 @@ void PopupChooseLangController::Confirm() {
   store.SetString(LanguageManager::kStoreKey, choose);
   languages.SetCurrentType(type);
   languages.Reload();
+  MasterServer::Instance().SendCurrentLanguage();
   Notify(KeyAction::GetConfig_UpdateLang);
 }
 

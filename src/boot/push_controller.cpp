@@ -28,6 +28,8 @@ constexpr char kMaxId[] = "max_id_push";
 constexpr std::int64_t kMinute = 60'000;
 /// A reminder this close is not worth a notification.
 constexpr std::int64_t kSoonest = 5'000;
+/// The lucky wheel's daily reminder, on the phone's clock.
+constexpr int kWheelReminderHour = 8;
 
 struct JSONPushParams {
   int Action = 0;
@@ -79,7 +81,33 @@ std::optional<std::int64_t> ParsePushTime(std::string_view text) {
   std::istringstream in{std::string(Trim(text))};
   in >> std::get_time(&parts, "%d/%m/%Y %H:%M:%S");
   if (in.fail() || (in >> std::ws, !in.eof())) return std::nullopt;
-  return static_cast<std::int64_t>(timegm(&parts)) * 1000;
+  // The portal writes the phone's own clock time; the daylight-saving rule of that date decides the offset.
+  parts.tm_isdst = -1;
+  const std::time_t at = std::mktime(&parts);
+  if (at == static_cast<std::time_t>(-1)) return std::nullopt;
+  return static_cast<std::int64_t>(at) * 1000;
+}
+
+std::int64_t NextLocalTime(std::int64_t nowMs, int hour) {
+  const std::time_t now = static_cast<std::time_t>(nowMs / 1000);
+  std::tm parts{};
+  localtime_r(&now, &parts);
+  parts.tm_hour = hour;
+  parts.tm_min = 0;
+  parts.tm_sec = 0;
+  parts.tm_isdst = -1;
+  std::time_t at = std::mktime(&parts);
+  if (static_cast<std::int64_t>(at) * 1000 <= nowMs) {
+    // Tomorrow's, counted on the calendar so that a change of daylight saving keeps the hour.
+    localtime_r(&now, &parts);
+    parts.tm_mday += 1;
+    parts.tm_hour = hour;
+    parts.tm_min = 0;
+    parts.tm_sec = 0;
+    parts.tm_isdst = -1;
+    at = std::mktime(&parts);
+  }
+  return static_cast<std::int64_t>(at) * 1000;
 }
 
 void PushModel::ConverData(const std::string& answer) {
@@ -102,9 +130,11 @@ void PushModel::ConverData(const std::string& answer) {
                         .timeShow = *at,
                         .title = ByLanguage(entry.Title),
                         .timeRepeat = entry.DelayRepeat};
-    if (!entry.Params.empty()) {
+    // Action 0 is none; its parameters go up to the first empty one.
+    if (!entry.Params.empty() && entry.Params.front().Action != 0) {
       message.param["action"] = std::to_string(entry.Params.front().Action);
       for (std::size_t i = 0; i < entry.Params.front().Param.size(); ++i) {
+        if (entry.Params.front().Param[i].empty()) break;
         message.param[fmt::format("param_{}", i + 1)] = entry.Params.front().Param[i];
       }
     }
@@ -154,10 +184,7 @@ PushController::PushController() {
                 "key_push_off_7day_content", "key_push_off_7day_title");
   });
   AddEvent(KeyAction::Push_PushVQNT, [this] {
-    constexpr std::int64_t kDay = 24 * 60 * kMinute;
-    const std::int64_t now = Now();
-    std::int64_t at = now / kDay * kDay + 8 * 60 * kMinute;
-    if (at <= now) at += kDay;
+    const std::int64_t at = NextLocalTime(Now(), kWheelReminderHour);
     KeyValueStore& store = Service<KeyValueStore>();
     if (store.GetString("ID_PUSH_VQNT") == std::to_string(at)) return;
     Notifications().Cancel(PushModel::ID_PUSH_VQNT);

@@ -34,8 +34,11 @@ class PushModel {
   void ConverData(const std::string& answer);
 };
 
-/// "dd/MM/yyyy HH:mm:ss" as Unix milliseconds; nothing when it is not that.
+/// "dd/MM/yyyy HH:mm:ss" on the phone's clock as Unix milliseconds; nothing when it is not that.
 std::optional<std::int64_t> ParsePushTime(std::string_view text);
+/// The next `hour` o'clock on the phone's clock after `nowMs`, as Unix milliseconds: today's, or tomorrow's once it
+/// has passed.
+std::int64_t NextLocalTime(std::int64_t nowMs, int hour);
 
 class PushController : public Controller {
  public:

@@ -1,11 +1,10 @@
 // The older splash scene: a percentage while the server configuration arrives, then the older login scene.
-#include "base/text.h"
+#include "boot/older_server_config.h"
 #include "engine/content/script.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui.h"
-#include "net/config/config_manager.h"
 #include "net/config/game_config.h"
 #include "net/web/config_fetch.h"
 #include "net/web/web_service.h"
@@ -42,29 +41,7 @@ class SplashScene : public Component {
   void onServerConfigUpdateHandler(const ConfigFetch::Config& received) {
     if (!received) return;
     const JSONServerConfigDataContent& config = *received;
-    GameConfig& game = GameConfig::Instance();
-    const std::optional<int> port = ParseNumber<int>(config.GamePortServer);
-    game.SetMasterServer(config.GameIpServer, port.value_or(game.IpPort()));
-    game.IsDoiThuong = config.IsExchangeCard;
-    game.IsPayment = config.IsChargeCard;
-    game.IsMarket = config.IsEnableMarket;
-    game.IsEnableQuarv = config.IsEnableQuarv;
-    game.IsEnableSMS = config.IsEnableSMS;
-    if (!config.ApiUrl.empty()) game.ReplaceAPILink(config.ApiUrl);
-    game.SupportPhone = config.PhoneSupport;
-    game.LinkForum = config.LinkForum;
-    game.EnableIAP = config.EnableIap;
-    game.IsAllowFishAccount = config.AllowSignUp;
-    game.IsIpForeign = config.IsIpForeign;
-    game.IsReview = config.IsReview;
-    game.LessPointFree = config.LessPointFree;
-    game.LessPointBigGun = config.LessPointBigGun;
-    ConfigManager::Instance().SetCurrentSocketType(config.ConnectionType == "wss"  ? SocketType::WSS
-                                                   : config.ConnectionType == "ws" ? SocketType::WS
-                                                                                   : SocketType::Raw);
-    for (const ExtendLinkData& link : config.ExtendLink) {
-      game.MapExtendLink.try_emplace(link.Type, ExtendLink{.Link = link.Link, .HasImages = link.HasImages});
-    }
+    ApplyOlderServerConfig(config, {.masterAddress = true, .splashExtras = true});
     isHaveConfig_ = config.ForceUpdate != "1" && config.VersionAndroid == GameConfig::VersionGame;
   }
 

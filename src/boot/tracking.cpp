@@ -43,8 +43,8 @@ void Tracking::LogEvent(std::string_view eventName, std::optional<float> valueTo
   json::Object all;
   for (const auto& [key, value] : parameters) all[key] = ToJson(value);
   if (useFacebook) log.Record("social", eventName, all, valueToSum);
+  // One analytics event a parameter: a map without any sends none. The bare event is the other overload's.
   if (!useAnalytics) return;
-  if (parameters.empty()) return log.Record("analytics", eventName, nullptr);
   for (const auto& [key, value] : parameters) log.Record("analytics", eventName, json::Object{{key, ToJson(value)}});
 }
 
@@ -67,8 +67,10 @@ std::string Tracking::GetGameCodeFromGameID(std::string_view id) {
 
 void Tracking::LogLevelUp(int level) {
   LogEvent("QELO_ACHIEVED_LEVEL", std::nullopt, "Level", level);
-  constexpr std::array<std::pair<int, const char*>, 3> kMilestones{
-      {{10, "QELO_ACHIEVED_LEVEL_TEN"}, {50, "QELO_ACHIEVED_LEVEL_FIFTY"}, {80, "QELO_ACHIEVED_LEVEL_EIGHTY"}}};
+  constexpr std::array<std::pair<int, const char*>, 4> kMilestones{{{1, "QELO_ACHIEVED_LEVEL_TEN"},
+                                                                    {10, "QELO_ACHIEVED_LEVEL_TEN"},
+                                                                    {50, "QELO_ACHIEVED_LEVEL_FIFTY"},
+                                                                    {80, "QELO_ACHIEVED_LEVEL_EIGHTY"}}};
   for (const auto& [milestone, event] : kMilestones) {
     if (level == milestone) LogEvent(event, std::nullopt, std::map<std::string, Value>{});
   }

@@ -24,10 +24,11 @@ class Tracking {
   /// An event with at most one parameter; an empty key sends the bare name.
   static void LogEvent(std::string_view eventName, std::optional<float> valueToSum = std::nullopt,
                        std::string_view paramKey = {}, const Value& paramValue = std::string());
-  /// The analytics receive one event for each parameter.
+  /// The analytics receive one event for each parameter, and none for an empty map.
   static void LogEvent(std::string_view eventName, std::optional<float> valueToSum,
                        const std::map<std::string, Value>& parameters);
-  /// The own player's new level in a fish room: every one, and the tenth, fiftieth and eightieth by names of their own.
+  /// The own player's new level in a fish room: every one, and the first and tenth, the fiftieth and the eightieth by
+  /// names of their own.
   static void LogLevelUp(int level);
   /// Always to the social network, whatever its switch says.
   static void LogPurchase(float price, std::string_view currency);

@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "base/text.h"
+#include "boot/tracking.h"
 #include "engine/content/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -77,6 +78,9 @@ std::string XarnAppManager::SceneOf(XarnGameType type) {
 void XarnAppManager::PlayXarnGame(XarnGameType type) {
   Prepare(type);
   const std::string id = std::to_string(static_cast<int>(type));
+  if (const std::string play = Key::GetKeyTrackingPlay(id); !play.empty()) {
+    Tracking::LogEvent(play, std::nullopt, "MethodName", play);
+  }
   WebService::Instance().GetFlashVarGameViaGameId(id).WhenDone(
       this, [this](const WebCall& call) { OnFlashVars(call.error(), call.text()); });
 }
@@ -216,6 +220,8 @@ void XarnAppManager::ClearXarnData() { XARN::ClearXarnData(); }
 void XarnAppManager::onXarnGameLoginSuccess(std::int64_t) {
   PopupManager::Instance().DismissAllPopup();
   XarnAuthorManager::Instance().IsLogin = true;
+  // The lobby's out-of-money event names the game that sent the player back.
+  Tracking::LastGamePlay = XarnGameTypeManager::Instance().CurrentGameType;
   const auto type = static_cast<int>(XarnGameTypeManager::Instance().CurrentGameType);
   Service<KeyValueStore>().SetString(kLastGameKey, std::to_string(type));
   XarnPingManager::Instance().SetCurrentXarnServer(true);

@@ -42,6 +42,7 @@
 #include "framework/notify/key_action.h"
 #include "framework/notify/notify.h"
 #include "platform/desktop/traffic.h"
+#include "platform/event_log.h"
 #include "sandbox/core/network.h"
 #include "sandbox/core/sandbox.h"
 #include "tools/gallery/gallery.h"
@@ -286,6 +287,9 @@ void Driver::Do(const Step& step) {
       return;
     }
     if (!w[1].quoted && w[1].text == "sound" && w.size() == 3) return ExpectSound(w[2].text);
+    if (!w[1].quoted && w[1].text == "event" && w.size() <= 4) {
+      return ExpectEvent(w[2].text, w.size() == 4 ? w[3].text : std::string());
+    }
     // What the sandbox prints for a command, such as a player's hand or coins, is the text wanted.
     std::string wanted = TextOf(w[2]).value_or(w[2].text);
     const bool fromServer = !w[2].quoted && w[2].text == "server" && w.size() > 3;
@@ -350,6 +354,7 @@ void Driver::Do(const Step& step) {
     client_.reset();
     heardMark_.clear();
     stepMark_.clear();
+    eventMark_ = 0;
     StartClient();
   } else if (command == "pause") {
     Need(w, 2, 2, "pause SECONDS");
@@ -483,6 +488,20 @@ void Driver::Do(const Step& step) {
   } else {
     Fail(fmt::format("there is no command {}", command));
   }
+}
+
+// Analytics.
+
+void Driver::ExpectEvent(const std::string& name, const std::string& parameter) {
+  const std::string wanted = fmt::format(R"("event":"{}")", name);
+  const std::vector<std::string>& lines = Service<EventLog>().lines();
+  for (std::size_t i = eventMark_; i < lines.size(); ++i) {
+    if (lines[i].find(wanted) == std::string::npos || lines[i].find(parameter) == std::string::npos) continue;
+    eventMark_ = i + 1;
+    return;
+  }
+  Fail(fmt::format("no event {} {}was logged since the last event step", name,
+                   parameter.empty() ? "" : "with " + parameter + " "));
 }
 
 // Sound.

@@ -121,6 +121,9 @@ class Driver {
   /// heard now. `expect silence`: nothing can be heard, nor was since the last sound step.
   void ExpectSound(const std::string& name);
   void ExpectSilence();
+  /// `expect event NAME [TEXT]`: the analytics or the social network received the event NAME, with TEXT in what it
+  /// was logged with, since the last event step.
+  void ExpectEvent(const std::string& name, const std::string& parameter);
   std::string HeardSinceMark() const;
 
   DriveOptions options_;
@@ -129,6 +132,8 @@ class Driver {
   std::filesystem::path profile_;
   std::unique_ptr<sandbox::Sandbox> sandbox_;
   std::unique_ptr<Client> client_;
+  /// The first line of the event log that an `expect event` has not yet gone past.
+  std::size_t eventMark_ = 0;
   double elapsed_ = 0;
   /// The traffic as the last frame left it, and when it last moved.
   std::tuple<std::uint64_t, std::uint64_t, std::uint64_t, int, int, int> lastTraffic_{};

@@ -17,6 +17,14 @@ class TienLen : public shedding::SheddingGame {
                                                     : kind == "four-pairs" ? ForcedDeal::FourPairs
                                                                            : ForcedDeal::InstantWin);
             });
+    Command("tienlen result-marks THIRTEEN SPADES",
+            "gives the player's line of the next result these thirteen-card and 3-of-spades fields (1 won, -1 lost, "
+            "0 neither)",
+            [this](Arguments& words) {
+              const int thirteen = words.Int();
+              const int spades = words.Int();
+              CurrentRoom<TienLenTable>().ForceMarks(server().Current().id, thirteen, spades);
+            });
     Command("tienlen offer-turn", "tells the player that he may take the turn with four consecutive pairs (202)",
             [this] { server().Current().Answer(CARDS::SHEDDING::Cmd::ReceiveGetTurnFourPairs); });
   }

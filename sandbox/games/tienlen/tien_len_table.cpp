@@ -95,11 +95,16 @@ void TienLenTable::AfterTurn() {
 
 std::string TienLenTable::ResultFields(const Hand& hand, const std::string& name, std::int64_t change) const {
   // Fields: 0 user id, 1 name, 4 the thirteen cards (1 won with them as dealt, -1 lost with all still in hand),
-  // 5 the 3 of spades (not scored here), 10 the coin change, 11 the place.
+  // 5 the 3 of spades (not scored here unless a control command says), 10 the coin change, 11 the place.
   const auto instantWin = match()->instantWin();
   const bool instant = instantWin && instantWin->first == hand.pn;
-  const int thirteen = instant ? 1 : !instantWin && hand.cards.size() == 13 ? -1 : 0;
-  return fmt::format("{},{},{},{},{},{},{},{},{},{},{},{}", hand.uid, name, hand.pn, hand.seat, thirteen, 0,
+  int thirteen = instant ? 1 : !instantWin && hand.cards.size() == 13 ? -1 : 0;
+  int spades = 0;
+  if (forcedMarks_ && forcedMarks_->uid == hand.uid) {
+    thirteen = forcedMarks_->thirteen;
+    spades = forcedMarks_->spades;
+  }
+  return fmt::format("{},{},{},{},{},{},{},{},{},{},{},{}", hand.uid, name, hand.pn, hand.seat, thirteen, spades,
                      hand.cards.size(), 0, 0, 0, change, hand.place);
 }
 

@@ -2,7 +2,9 @@
 // a deal may win at once, and the result says who won with the thirteen cards dealt.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "sandbox/games/shedding/shedding_table.h"
@@ -20,6 +22,8 @@ class TienLenTable : public shedding::SheddingTable {
   using SheddingTable::SheddingTable;
 
   void ForceDeal(ForcedDeal deal);
+  /// The next result gives `uid` these fields for the thirteen cards and the 3 of spades, whatever the match was.
+  void ForceMarks(std::int64_t uid, int thirteen, int spades) { forcedMarks_ = {uid, thirteen, spades}; }
   const TienLenMatch* match() const { return static_cast<const TienLenMatch*>(SheddingTable::match()); }
 
  private:
@@ -30,6 +34,14 @@ class TienLenTable : public shedding::SheddingTable {
   void AfterTurn() override;
   bool OnGameCommand(XarnPlayer& player, const Hand* hand, int cmd, const json::Value& parameters) override;
   void ShowRunningMatch(XarnPlayer& player) override;
+  void AfterResult() override { forcedMarks_.reset(); }
+
+  struct Marks {
+    std::int64_t uid;
+    int thirteen;
+    int spades;
+  };
+  std::optional<Marks> forcedMarks_;
 };
 
 }  // namespace ZUVI::sandbox::tienlen

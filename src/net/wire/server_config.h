@@ -53,7 +53,7 @@ struct JSONServerConfigDataContent : JSONServerConfigRelease {
   std::string BangHoiLink{};
   std::string ApiUrl{};
   std::string PhoneSupport{};
-  std::string AppsflyerId{};
+  std::string AttributionId{};
   std::string LinkForum{};
   bool EnableIap = false;
   bool AllowSignUp = false;
@@ -87,7 +87,7 @@ struct JSONServerConfigDataContent : JSONServerConfigRelease {
 };
 BOOST_DESCRIBE_STRUCT(JSONServerConfigDataContent, (JSONServerConfigRelease),
                       (IsExchangeCard, IsChargeCard, ServerPort, WpLink, IosLink, AndroidLink, LinkFanpage,
-                       LinkTransferCoin, BangHoiLink, ApiUrl, PhoneSupport, AppsflyerId, LinkForum, EnableIap,
+                       LinkTransferCoin, BangHoiLink, ApiUrl, PhoneSupport, AttributionId, LinkForum, EnableIap,
                        AllowSignUp, InviteReward, IsIpForeign, IsReview, IsEnableMarket, IsEnableQuarv, IsEnableSMS,
                        IsShowWebView, ConnectionType, ExtendLink, LinkCheckIP, InGameMiniRes, Slots, IsEnableBangHoi,
                        UrlPolicy, EnableEmulator, IsEnableLockVip, IsEnableLockLevel, BettingCountry, TrackingFB,

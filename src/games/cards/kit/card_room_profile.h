@@ -159,6 +159,10 @@ struct SeatLook {
   /// The result's note stands beside the seat's name plate, toward the table's middle, in two lines, where a crowded
   /// table has no room for it above the seat.
   bool resultBesidePlate = false;
+  /// A turn counted from its start lights a glow behind the player's avatar, until the count stops.
+  bool turnGlow = false;
+  /// Rays turn behind the lose mark while it shows.
+  bool loseTurns = false;
 };
 
 /// What a turn's countdown does besides counting.

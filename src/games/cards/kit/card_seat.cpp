@@ -6,6 +6,7 @@
 #include "base/digest.h"
 #include "base/text.h"
 #include "engine/content/script.h"
+#include "engine/particles/particle_emitter.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
@@ -21,6 +22,9 @@ namespace {
 constexpr char kCountDownTask[] = "countdown";
 constexpr char kEmoticonTask[] = "emoticon";
 constexpr char kCoinCountTask[] = "coinCount";
+constexpr char kLoseTurnTask[] = "loseTurn";
+/// Degrees a second.
+constexpr float kLoseTurn = 50;
 constexpr float kFloatDelay = 2;
 constexpr float kFloatRise = 50;
 constexpr float kFloatSeconds = 2;
@@ -29,6 +33,8 @@ constexpr float kEdge = 150;
 /// The note beside the name plate: two lines at most, the plate's height, clear of its edge.
 constexpr Vec2 kResultBesidePlateAt{198, -46};
 constexpr Vec2 kResultBesidePlate{160, 80};
+/// From one result's middle to the next one's.
+constexpr float kResultGap = 58;
 
 const XARN::XarnUserInfo* UserOf(std::int64_t uid) {
   auto& users = XARN::XarnUserManager::Instance();
@@ -184,6 +190,8 @@ void CardSeat::StartCountDown(float turnSeconds, int remainingMs) {
 
 Task CardSeat::CountDown(TurnClock clock) {
   SetVisible(node(), "_ring", true);
+  // A turn resumed part-way, as after a reconnect, is no new turn to announce.
+  SetVisible(node(), "_ring/_getTurn", look_.turnGlow && clock.IsFresh());
   Image& ring = node().At<Image>("_ring/_fill");
   Text& seconds = TextAt(node(), "_ring/_badge/_txtCountDown");
   const double started = World::Current().clock().real_time();
@@ -200,12 +208,14 @@ Task CardSeat::CountDown(TurnClock clock) {
     co_await NextFrame();
   }
   SetVisible(node(), "_ring", false);
+  SetVisible(node(), "_ring/_getTurn", false);
   if (handlers_.timeUp) handlers_.timeUp();
 }
 
 void CardSeat::StopCountDown() {
   Stop(kCountDownTask);
   SetVisible(node(), "_ring", false);
+  SetVisible(node(), "_ring/_getTurn", false);
 }
 
 bool CardSeat::IsCounting() const { return IsRunning(kCountDownTask); }
@@ -237,19 +247,25 @@ void CardSeat::FloatCoins(std::int64_t change) {
 void CardSeat::PlaceMarks() {
   // The seat at the top of the table shows its marks below it, where the screen has room.
   const float below = side == SeatSide::Top ? -1.0f : 1.0f;
-  for (const char* mark : {"_win", "_lose"}) node().At(mark).SetPosition(Vec2(0, below * 104));
+  for (const char* mark : {"_win", "_lose", "_loseRays"}) node().At(mark).SetPosition(Vec2(0, below * 104));
   // The seats at the screen's sides keep their long result text on the screen.
   const float inward = side == SeatSide::Bottom || side == SeatSide::Left ? 70.0f
                        : side == SeatSide::Right                          ? -70.0f
                                                                           : 0.0f;
   Node& result = node().At("_result");
+  Node& second = node().At("_result2");
   if (look_.resultBesidePlate) {
     const float toward = side == SeatSide::Right ? -1.0f : 1.0f;
     result.SetPosition(Vec2(toward * kResultBesidePlateAt.x, kResultBesidePlateAt.y));
     result.Need<UiRect>().SetSize(kResultBesidePlate);
+    // A second note goes under the first, beside the avatar.
+    second.SetPosition(Vec2(toward * kResultBesidePlateAt.x, kResultBesidePlateAt.y + kResultBesidePlate.y + 4));
+    second.Need<UiRect>().SetSize(kResultBesidePlate);
     return;
   }
   result.SetPosition(Vec2(inward, below * 160));
+  // The second stands further out from the table's middle, where the first leaves room.
+  second.SetPosition(Vec2(inward, below * (160 + kResultGap)));
 }
 
 void CardSeat::ShowWin(std::string_view text) {
@@ -265,18 +281,44 @@ void CardSeat::ShowLose(std::string_view text) {
   PlaceMarks();
   SetVisible(node(), "_lose", true);
   SetText(node(), "_lose/_txtLose", text);
+  if (!look_.loseTurns) return;
+  SetVisible(node(), "_loseRays", true);
+  Start(
+      [this]() -> Task {
+        Node& rays = node().At("_loseRays");
+        for (float angle = 0;; angle = std::fmod(angle + kLoseTurn * World::Current().clock().delta(), 360.0f)) {
+          rays.SetAngle(angle);
+          co_await NextFrame();
+        }
+      },
+      kLoseTurnTask);
 }
 
 void CardSeat::ShowResultText(std::string_view text) {
   PlaceMarks();
+  SetVisible(node(), "_result2", false);
   SetVisible(node(), "_result", !text.empty());
   SetText(node(), "_result/_text", text);
 }
 
+void CardSeat::AddResultText(std::string_view text, bool stars) {
+  if (text.empty()) return;
+  PlaceMarks();
+  const char* const slot = node().At("_result").active() ? "_result2" : "_result";
+  Node& result = node().At(slot);
+  result.SetActive(true);
+  SetText(result, "_text", text);
+  if (!stars) return;
+  if (const Ref<ParticleEmitter> burst = result.Find<ParticleEmitter>("_stars")) burst->Play();
+}
+
 void CardSeat::HideMarks() {
+  Stop(kLoseTurnTask);
+  SetVisible(node(), "_loseRays", false);
   SetVisible(node(), "_win", false);
   SetVisible(node(), "_lose", false);
   SetVisible(node(), "_result", false);
+  SetVisible(node(), "_result2", false);
 }
 
 void CardSeat::PlayEmoticon(std::string_view name, float seconds) {

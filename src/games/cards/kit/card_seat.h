@@ -73,6 +73,9 @@ class CardSeat : public Element {
   void ShowLose(std::string_view text);
   /// A special result, such as a win with the thirteen cards dealt, under the marks.
   void ShowResultText(std::string_view text);
+  /// One more result of the same match beside the one shown, such as a 3 of spades after the thirteen cards; a
+  /// win bursts into stars. The first comes where `ShowResultText` puts it; more than two replace the second.
+  void AddResultText(std::string_view text, bool stars);
   void HideMarks();
   void PlayEmoticon(std::string_view name, float seconds);
 

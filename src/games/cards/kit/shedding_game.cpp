@@ -209,7 +209,9 @@ void SheddingGame::OnReceiveCardList(const Response::ReceiveCardListContent& dea
     UpdateControls();
     // An instant win may have ended the match while the cards were still flying, and a turn that has begun since
     // has its own countdown already.
-    if (!match_.isPlaying() || turnsSinceDeal_ > 0 || !first) return;
+    if (!match_.isPlaying() || turnsSinceDeal_ > 0 || !first || room_->endGame()) return;
+    // The first turn is announced as every later one is.
+    Sound(Sounds().turn);
     room_->StartCountDownPlayerTurn(*first, 0);
     if (match_.ownPn() > 0 && *first == match_.ownPn()) {
       room_->ShowNotice(Tr(room_->Key("you_can_go_first")), kGoFirstNotice);
@@ -260,7 +262,8 @@ void SheddingGame::OnReceivePassTurnResult(const Response::ReceivePassTurnResult
 
 void SheddingGame::StartTurn(int pn, bool roundEnded) {
   ++turnsSinceDeal_;
-  room_->StartCountDownPlayerTurn(pn, 0);
+  // A turn told after the match's result counts nothing down.
+  if (!room_->endGame()) room_->StartCountDownPlayerTurn(pn, 0);
   // A get-turn offer stays through the turns, until the result, the way out or an offer that no longer holds.
   match_.StartTurn(pn, roundEnded);
   if (roundEnded) desk_->ResetAllHitedCard();

@@ -80,9 +80,14 @@ constexpr CARDS::RoleKey kTienLenKeys[] = {
 
 const CARDS::CardRoomProfile& TienLenRoomProfile() {
   // The owner starts the match, every client stops a repeated chat line, and a login elsewhere logs out on OK.
-  static const CARDS::CardRoomProfile profile =
-      CARDS::SheddingRoomProfile({XarnGameType::TienLen, kBets, kRules, CARDS::StartPolicy::Button::Owner,
-                                  CARDS::ChatGuard::OnReceipt, GAMES::ElsewhereLogout::OnOk, kTienLenKeys});
+  static const CARDS::CardRoomProfile profile = [] {
+    CARDS::CardRoomProfile own =
+        CARDS::SheddingRoomProfile({XarnGameType::TienLen, kBets, kRules, CARDS::StartPolicy::Button::Owner,
+                                    CARDS::ChatGuard::OnReceipt, GAMES::ElsewhereLogout::OnOk, kTienLenKeys});
+    own.seatLook.turnGlow = true;
+    own.seatLook.loseTurns = true;
+    return own;
+  }();
   return profile;
 }
 
@@ -125,7 +130,7 @@ void TienLenSlotManager::OnReceiveAutoWinResult(const Response::ReceiveAutoWinCo
       if (seat->playerNo <= 0) continue;
       if (seat->playerNo == entry.pn) {
         seat->ShowWin(Tr("Key_tienlen_auto_win"));
-        seat->ShowResultText(AutoWinText(entry.awk));
+        seat->AddResultText(AutoWinText(entry.awk), true);
       } else {
         seat->ShowLose(Tr("key_tienlen_lose"));
       }
@@ -186,13 +191,14 @@ void TienLenSlotManager::ShowResult(const XarnMathResultInfoContent& result) {
     } else {
       seat->ShowLose(players <= 2 ? Tr("key_tienlen_lose") : std::to_string(place));
     }
+    // Both may come for one player; the wins burst into stars.
     const int thirteen = entry.Number(4);
     const int spades = entry.Number(5);
-    if (thirteen > 0) seat->ShowResultText(Tr("key_tienlen_auto_win_with_thirteen_card"));
-    if (thirteen < 0) seat->ShowResultText(Tr("key_tienlen_lose_with_thirteen_card"));
+    if (thirteen > 0) seat->AddResultText(Tr("key_tienlen_auto_win_with_thirteen_card"), true);
+    if (thirteen < 0) seat->AddResultText(Tr("key_tienlen_lose_with_thirteen_card"), false);
     if (spades != 0) {
       Sound("thangBaBich");
-      seat->ShowResultText(Tr(spades > 0 ? "key_tienlen_win_with_three_of_spades" : "key_tienlen_bed"));
+      seat->AddResultText(Tr(spades > 0 ? "key_tienlen_win_with_three_of_spades" : "key_tienlen_bed"), spades > 0);
     }
   }
 }

@@ -107,7 +107,10 @@ class TaiXiuUIManager : public SingletonBehaviour<TaiXiuUIManager> {
   TABLE::AccumulatingStake stake_;
   TABLE::RichestFirst seating_;
   TABLE::RoomChat chatTransport_;
-  TABLE::TableChatPanel chat_{chatTransport_, {"key_taixiu_chat_joined", "key_taixiu_chat_left"}};
+  // Every sender's name in yellow, the player's own too.
+  TABLE::TableChatPanel chat_{chatTransport_,
+                              {"key_taixiu_chat_joined", "key_taixiu_chat_left"},
+                              {.ownColour = "yellow", .otherColour = "yellow"}};
   TABLE::PlayerCard card_;
   TABLE::UsersOnline listUserOnline;
   int lastShown_ = -1;
