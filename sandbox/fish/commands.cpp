@@ -43,6 +43,15 @@ void FishRoom::Commands() {
             if (!desk) throw CommandError("the player sits at no desk");
             ReleaseAcross(*desk, kind, red);
           });
+  Command("fish place KIND X Y", "one fish of a kind that stays at a point of the player's screen (1280x720, y up)",
+          [this](Arguments& arguments) {
+            const int kind = std::clamp(arguments.Int(), 0, 39);
+            const int x = std::clamp(arguments.Int(), 0, 1280);
+            const int y = std::clamp(arguments.Int(), 0, 720);
+            Desk* desk = DeskOfUser(Use<Accounts>().Current());
+            if (!desk) throw CommandError("the player sits at no desk");
+            ReleaseAt(*desk, kind, static_cast<float>(x), static_cast<float>(y));
+          });
   Command("fish release KIND [COUNT] [FIRST_ID]",
           "releases fish of a kind on every desk now; a first id past those used picks a figure",
           [this](Arguments& arguments) {

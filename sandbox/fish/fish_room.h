@@ -108,7 +108,9 @@ class FishRoom : public Feature {
     int bet = 10;
     std::int64_t botCoins = 0;
     std::map<int, int> bullets{};  ///< Bullet id to its bet, until its first hit.
-    std::int64_t skillScore = 0;   ///< What the seat has caught towards its skill.
+    /// The coins charged for each bullet that has not hit yet; a player who leaves first has them back.
+    std::map<int, int> charged{};
+    std::int64_t skillScore = 0;  ///< What the seat has caught towards its skill.
     /// The skills named to the seat since its charge filled. Its shot may be any of them: the room's change of skill
     /// can cross the shot of the skill that the catch named on the way.
     std::set<int> skillsNamed{};
@@ -225,6 +227,8 @@ class FishRoom : public Feature {
   void ReleaseRed(Desk& desk);
   /// One fish straight across the middle of the sea, red or not, so that a finger can find it on its line.
   void ReleaseAcross(Desk& desk, int kind, bool red);
+  /// A fish that hangs at a point of the screen (1280x720, y up) for as long as its kind takes to cross the sea.
+  void ReleaseAt(Desk& desk, int kind, float x, float y);
   void Tide(Desk& desk, int sceneKind);
   /// Runs a template on the desk: its fish are the desk's, with ids counted down from the highest, and every player
   /// is told. False, with nothing changed, when no template has that name.

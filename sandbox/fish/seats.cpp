@@ -4,6 +4,7 @@
 
 #include "net/wire/records/room_control.h"
 #include "sandbox/core/accounts.h"
+#include "sandbox/core/wallet.h"
 #include "sandbox/fish/fish_room.h"
 #include "sandbox/game/game.h"
 
@@ -98,6 +99,10 @@ void FishRoom::StandUp(Desk& desk, int seat) {
   const MSG_GR_R_UserUp up{
       .dwUserID = user, .bDeskIndex = 0, .bDeskStation = static_cast<std::uint8_t>(seat), .bUserState = kStanding};
   Tell(desk, kUserUp, up, kSeatChanged);
+  // A bullet still in flight when its player goes never hits: its coins go back to the wallet.
+  std::int64_t unspent = 0;
+  for (const auto& [bullet, coins] : desk.seats[seat].charged) unspent += coins;
+  if (user > 0 && unspent > 0) Use<Wallet>().Credit(user, unspent, "fish bullets in flight");
   desk.seats[seat] = {};
   if (user < 0) Tell(desk, kUserLeft, MSG_GR_R_UserLeft{user});
 }

@@ -43,8 +43,12 @@ void FishRoom::Fire(Peer& peer, const MessageBase& message) {
   taken.bet = shot->bullet_mulriple;
   taken.lastShotKind = shot->bullet_kind;
   taken.TookShot(shot->bullet_id);
-  if (taken.bullets.size() >= kRememberedBullets) taken.bullets.erase(taken.bullets.begin());
+  if (taken.bullets.size() >= kRememberedBullets) {
+    taken.charged.erase(taken.bullets.begin()->first);
+    taken.bullets.erase(taken.bullets.begin());
+  }
   taken.bullets[shot->bullet_id] = shot->bullet_mulriple;
+  if (!free) taken.charged[shot->bullet_id] = shot->bullet_mulriple;
   Tell(*desk, kUserFire,
        CMD_S_UserFire{.bullet_kind = shot->bullet_kind,
                       .bullet_id = shot->bullet_id,
@@ -79,6 +83,7 @@ void FishRoom::Hit(Peer& peer, const MessageBase& message) {
   if (bullet == taken.bullets.end()) return;
   const int bet = bullet->second;
   taken.bullets.erase(bullet);
+  taken.charged.erase(hit->bullet_id);
   const auto fish = desk->fish.find(hit->fish_id);
   if (fish == desk->fish.end()) return;
   const int kind = fish->second.kind;

@@ -602,6 +602,14 @@ void GameTableUI::OnSeaTouched() {
   if (ButtonItemIngame* bag = ButtonItemIngame::Instance(); bag && bag->isShowing()) bag->Close();
 }
 
+bool GameTableUI::HasRoomForOtherBullet() {
+  const GamePlayer* me = Me();
+  const Gun* own = me ? me->gun() : nullptr;
+  if (!own) return bulletsDrawn < Gun::kMaxTableBullets;
+  const int others = bulletsDrawn - own->bulletsInFlight();
+  return others < own->tableBulletLimit() - own->bulletLimit();
+}
+
 void GameTableUI::OnTouch(Vec2 position, bool held) {
   GamePlayer* me = Me();
   if (!sceneLoaded_ || leaving_ || !me || !me->gun()) return;

@@ -38,7 +38,6 @@ void Bullet::Fire(Gun& gun, int bulletId, BulletKind kind, int multiple, float a
   kind_ = kind;
   multiple_ = multiple;
   lockFishId_ = lockFishId;
-  age_ = 0;
   flying_ = true;
   const Vec2 direction(std::cos(angle), std::sin(angle));
   velocity_ = direction * kSpeed;
@@ -49,8 +48,8 @@ void Bullet::Fire(Gun& gun, int bulletId, BulletKind kind, int multiple, float a
 void Bullet::OnUpdate() {
   if (!flying_) return;
   const float step = DeltaTime();
-  age_ += step;
-  if (age_ > kLifetime || !gun_) return End();
+  // A bullet that hits nothing bounces on until it does: its bet is paid, and only a hit reports it.
+  if (!gun_) return End();
   Vec2 position(node().position());
   if (lockFishId_ != 0) {
     if (BaseObject* target = FishManager::Instance().Find(lockFishId_)) {
@@ -78,7 +77,8 @@ BaseObject* Bullet::FishUnder() const { return PosConverter::FishAt(Vec2(node().
 
 void Bullet::Explode(BaseObject& fish) {
   fish.Hurt();
-  if (gun_ && gun_->isMe) {
+  const bool mine = gun_ && gun_->isMe;
+  if (mine) {
     // The tutorial makes up its catches: from the sixth bullet on, a hit kills.
     if (GameConfig::Instance().IsOnFakeFishDie) {
       if (bulletId_ >= kTutorialKillingBullet)
