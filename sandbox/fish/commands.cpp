@@ -129,6 +129,10 @@ void FishRoom::Commands() {
     const auto [desk, seat] = CurrentSeat();
     return desk->seats[seat].lastSkillAt;
   });
+  Command("fish last-skill-hit", "the kind of the current player's last skill hit and how many fish it named", [this] {
+    const auto [desk, seat] = CurrentSeat();
+    return desk->seats[seat].lastSkillHit;
+  });
   Command("fish last-hit", "how many hit records the current player's last bullet to hit sent", [this] {
     const auto [desk, seat] = CurrentSeat();
     return desk->seats[seat].lastHitReports;

@@ -126,6 +126,7 @@ class FishRoom : public Feature {
     std::string lastSkillAt{};          ///< Where the seat's last skill shot went, "x,y" in whole pixels.
     int lastHitBullet = 0;              ///< The bullet of the seat's last hit record, and how many it sent.
     int lastHitReports = 0;
+    std::string lastSkillHit{};  ///< The kind of the seat's last skill hit and how many fish it named, "KIND COUNT".
     /// The ids of the seat's latest own shots of every kind, oldest first.
     std::deque<int> shotIds{};
     void TookShot(int bulletId) {

@@ -138,9 +138,9 @@ void FishRoom::ReleaseAt(Desk& desk, int kind, float x, float y) {
   const FishKind fishKind = static_cast<FishKind>(kind);
   const int id = desk.nextFishId++;
   CMD_S_FishTrace trace = fish::MakeTrace(fishKind, id, random_);
-  // The design space is 1440x900, its y running down the player's screen. A way of two units is walked over the kind's
-  // whole time, so the fish stays about its point: the client spreads a group's ways apart by a fish's size.
-  const FPoint at{x * fish::kWidth / 1280, (720 - y) * fish::kHeight / 720};
+  // The design space is 1440x900 over the player's screen, y up. A way of two units is walked over the kind's whole
+  // time, so the fish stays about its point.
+  const FPoint at{x * fish::kWidth / 1280, y * fish::kHeight / 720};
   trace.init_pos[0] = {at.x - 1, at.y};
   trace.init_pos[1] = at;
   trace.init_pos[2] = {at.x + 1, at.y};

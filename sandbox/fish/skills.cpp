@@ -69,6 +69,8 @@ void FishRoom::SkillHit(Peer& peer, const MessageBase& message) {
     return Complain("game: a skill hit of user {} has the wrong sub id", peer.user);
   }
   FishRoom::Seat& taken = desk->seats[seat];
+  taken.lastSkillHit = std::to_string(static_cast<int>(hit->bullet_kind)) + " " +
+                       std::to_string(std::ranges::count_if(hit->fish_id, [](std::int32_t id) { return id != 0; }));
   // A skill is free, and takes each fish it reaches with twice a bullet's chance; a boss gun with a bullet's.
   int bet = 0;
   int chance = 2;
