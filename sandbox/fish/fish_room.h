@@ -218,7 +218,8 @@ class FishRoom : public Feature {
   void FireBossGun(Desk& desk, int seat, const CMD_C_Skill_UserFire& shot);
   /// A spent gun is told to the desk, and made ready again a few seconds later.
   void RearmGun(Desk& desk, int seat, int kind);
-  bool BossGunHit(Desk& desk, int seat, int bulletId, int fishId);
+  /// A Medusa's or Poseidon's bullet reports its skill hit: the fish it hit, or the Poseidon's fish around it.
+  void BossGunHit(Desk& desk, int seat, int bulletId, int kind, std::span<const std::int32_t> fishIds);
   void BotBossGun(Desk& desk, int kind);
   /// The dragon gun: its charge told to the desk, and a fan of bullets fired by the seat.
   void TellDragon(Desk& desk, int seat);

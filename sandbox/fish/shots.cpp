@@ -74,9 +74,8 @@ void FishRoom::Hit(Peer& peer, const MessageBase& message) {
     reporting.lastHitReports = reporting.lastHitBullet == hit->bullet_id ? reporting.lastHitReports + 1 : 1;
     reporting.lastHitBullet = hit->bullet_id;
   }
-  if (hit->bullet_kind == BULLET_KIND_BOSS_1 || hit->bullet_kind == BULLET_KIND_BOSS_3) {
-    if (BossGunHit(*desk, seat, hit->bullet_id, hit->fish_id)) return;
-  }
+  // A Medusa's or Poseidon's bullet is paid by its skill hit, which follows.
+  if (desk->seats[seat].gunShots.contains(hit->bullet_id)) return;
   // Each bullet is charged and rolled once, whatever number of hits it reports.
   FishRoom::Seat& taken = desk->seats[seat];
   const auto bullet = taken.bullets.find(hit->bullet_id);

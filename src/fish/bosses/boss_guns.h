@@ -14,6 +14,7 @@
 
 namespace ZUVI {
 
+class BaseObject;
 class GamePlayer;
 class BulletLightning;
 
@@ -51,6 +52,15 @@ class BossGuns : public Component {
 
   /// Draws a seat's boss-gun shot; the own shot (`mine`) reports what it took once its effect is over.
   void DrawShot(const CMD_C_Skill_UserFire& shot, bool mine);
+
+  /// A Medusa's or Poseidon's bullet (`kind` 101 or 103) of a seat has hit a fish. While the seat's gun of that kind
+  /// is ready, the gun is spent and, for the own seat, the skill hit is reported: the Medusa's names the fish, the
+  /// Poseidon's up to five fish around it. False when the gun is not ready: the hit is an ordinary one.
+  bool BulletHit(int seatNo, int kind, const BaseObject& fish, int bulletId, int multiple, bool mine);
+  /// Radius of the Poseidon bullet's circle, around the fish it hit: half the screen's height.
+  static constexpr float kPoseidonReach = kScreenHeight / 2;
+  static constexpr int kPoseidonFish = 5;
+  static constexpr int kPoseidonMostKind = 40;
 
   /// The server's result of a boss gun's bullet: the fish it turned to stone or chained.
   void dealUserUseSkillGunBoss(const CMD_S_UseSkillGunBossSpecial& result);

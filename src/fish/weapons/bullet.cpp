@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "fish/bosses/base_boss.h"
+#include "fish/bosses/boss_guns.h"
 #include "fish/objects/base_object.h"
 #include "fish/objects/fish_manager.h"
 #include "fish/room/battle_manager.h"
@@ -78,6 +79,11 @@ BaseObject* Bullet::FishUnder() const { return PosConverter::FishAt(Vec2(node().
 void Bullet::Explode(BaseObject& fish) {
   fish.Hurt();
   const bool mine = gun_ && gun_->isMe;
+  // A Medusa's or Poseidon's bullet reports its skill hit while the seat's gun is ready; else it is an ordinary one.
+  BossGuns* guns = BossGuns::Instance();
+  const bool bossGunHit = !GameConfig::Instance().IsOnFakeFishDie && gun_ && guns &&
+                          (kind_ == BULLET_KIND_BOSS_1 || kind_ == BULLET_KIND_BOSS_3) &&
+                          guns->IsReady(gun_->seatNo, kind_);
   if (mine) {
     // The tutorial makes up its catches: from the sixth bullet on, a hit kills.
     if (GameConfig::Instance().IsOnFakeFishDie) {
@@ -85,16 +91,18 @@ void Bullet::Explode(BaseObject& fish) {
         Notify(KeyAction::FishingTutorial_KillFish, fish.id(), static_cast<int>(fish.kind()), multiple_);
     } else {
       BattleManager& battle = BattleManager::Instance();
-      // A boss's hit names one of the fish it carries; any other fish's hit goes out twice. Either is followed by
-      // the hit of the bullet itself. The server counts a bullet once, however often its hit comes.
+      // A boss's hit names one of the fish it carries; any other fish's hit goes out as it is. Either is followed by
+      // the hit of the bullet itself, or a boss gun's skill hit. The server counts a bullet once, however often its
+      // hit comes.
       if (IsBossKind(fish.kind())) {
         battle.SendHitBossFish(FishManager::Instance().RandomChildOf(fish.id()), fish.id(), bulletId_, multiple_);
       } else {
         battle.SendHitFish(fish.id(), bulletId_, kind_, multiple_);
       }
-      battle.SendHitFish(fish.id(), bulletId_, kind_, multiple_);
+      if (!bossGunHit) battle.SendHitFish(fish.id(), bulletId_, kind_, multiple_);
     }
   }
+  if (bossGunHit) guns->BulletHit(gun_->seatNo, kind_, fish, bulletId_, multiple_, mine);
   ShowNet(Vec2(node().position()));
   End();
 }
