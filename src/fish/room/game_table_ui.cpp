@@ -634,6 +634,8 @@ void GameTableUI::OnTouch(Vec2 position, bool held) {
         Tr("key_run_out_of_coin"), "outOfMoney",
         [this] {
           HidePopup("outOfMoney");
+          // The lobby opens the top-up once it is back.
+          GameConfig::Instance().HaveToShowNapThe = true;
           BackToLobbyScreen(false);
         },
         [this] {
