@@ -180,6 +180,16 @@ TEST_F(Room, AnotherSeatsShotShowsAfterTheStartAndMovesItsBalance) {
   sink().dealGameFire({.bullet_id = 1, .chair_id = 4, .fish_score = 5}, false);  // Nobody sits there.
 }
 
+TEST_F(Room, ASeatNeverShowsADebtAndTheOwnLevelReachesTheLobbysRecord) {
+  world.Run(3.5);
+  GamePlayer& me = *table().Me();
+  me.ResetMoney(-5);
+  EXPECT_EQ(me.money(), 0);
+  me.SetLevel(7);
+  table().getPlayerFromSeatNo(3)->SetLevel(20);
+  EXPECT_EQ(GamerManager::Instance().UserInfo.iLevel, 7) << "another seat's level is its own";
+}
+
 TEST_F(Room, AWeakDeviceStartsWithTenBulletsAndTheTableDrawsOtherSeatsOnlyBesideTheOwnCannonsLimit) {
   GameConfig& config = GameConfig::Instance();
   const EnumDeviceQuality quality = std::exchange(config.DeviceQuality, EnumDeviceQuality::Low);
