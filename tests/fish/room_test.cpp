@@ -190,6 +190,29 @@ TEST_F(Room, ASeatNeverShowsADebtAndTheOwnLevelReachesTheLobbysRecord) {
   EXPECT_EQ(GamerManager::Instance().UserInfo.iLevel, 7) << "another seat's level is its own";
 }
 
+TEST_F(Room, TwoFingersFireNothingAndAStoneCannonFiresOnWithItsAimMirrored) {
+  world.Run(3.5);
+  Gun& gun = *table().Me()->gun();
+  Input& input = Service<Input>();
+  input.PointerDown({640, 400}, 0);
+  input.PointerDown({900, 500}, 1);
+  world.Run(1);
+  EXPECT_EQ(gun.bulletsInFlight(), 0);
+  input.PointerUp({640, 400}, 0);
+  input.PointerUp({900, 500}, 1);
+  world.Run(0.1);
+  // The own cannon stands at the bottom left: a touch up and to its right sends a stone cannon's shot up to its left.
+  gun.SetGunToStoneState(true);
+  const Vec2 from = gun.Position();
+  input.PointerDown(from + Vec2(300, 300));
+  world.Run(0.05);
+  input.PointerUp(from + Vec2(300, 300));
+  world.Run(0.05);
+  EXPECT_EQ(gun.bulletsInFlight(), 1);
+  EXPECT_NEAR(gun.angle(), 135, 0.5);
+  gun.SetGunToStoneState(false);
+}
+
 TEST_F(Room, AWeakDeviceStartsWithTenBulletsAndTheTableDrawsOtherSeatsOnlyBesideTheOwnCannonsLimit) {
   GameConfig& config = GameConfig::Instance();
   const EnumDeviceQuality quality = std::exchange(config.DeviceQuality, EnumDeviceQuality::Low);

@@ -119,7 +119,10 @@ void Gun::SetAngle(float degrees) {
 void Gun::AimAt(Vec2 target) {
   const Vec2 from = Position();
   if (glm::length(target - from) < 1) return;
-  SetAngle(SignedAngle(kRight, Vec3(target - from, 0)));
+  float degrees = SignedAngle(kRight, Vec3(target - from, 0));
+  // A cannon of stone still fires, but its aim is mirrored about its own upright.
+  if (stoned) degrees = (IsTopSeat(seatNo) ? -180.0f : 180.0f) - degrees;
+  SetAngle(degrees);
 }
 
 void Gun::BulletEnded(Bullet& bullet) {
@@ -132,7 +135,7 @@ void Gun::BulletEnded(Bullet& bullet) {
 void Gun::OnUpdate() { cooldown_ = std::max(0.0f, cooldown_ - DeltaTime()); }
 
 Gun::Refusal Gun::Shoot(Vec2 target, std::int64_t money, int lockFishId) {
-  if (silenced || usingSkill || stoned) return Refusal::Silenced;
+  if (silenced || usingSkill) return Refusal::Silenced;
   // Frame times do not add up exactly to the interval; without the slack a shot would wait one frame more.
   if (cooldown_ > kCooldownSlack) return Refusal::Cooling;
   if (inFlight_ >= bulletLimit_) return Refusal::TooMany;

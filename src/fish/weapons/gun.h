@@ -65,7 +65,7 @@ class Gun : public Component {
   bool silenced = false;
   /// While set the own skill's effect plays, and the cannon waits for it.
   bool usingSkill = false;
-  /// While set the cannon has been turned to stone by a boss and cannot fire.
+  /// While set the cannon has been turned to stone by a boss: it fires on, its aim mirrored.
   bool stoned = false;
   /// No shot leaves the cannon for `seconds`, or longer when it is cooling anyway.
   void DisableShootInTime(float seconds) { cooldown_ = std::max(cooldown_, seconds); }
