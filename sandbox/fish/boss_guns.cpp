@@ -50,6 +50,17 @@ void FishRoom::BossGunCommands() {
             TellGuns(*desk, seat);
             if (kind == GUN_SKILL_DRAGON) TellDragon(*desk, seat);
           });
+  Command("fish guns-on-entry KIND...",
+          "the boss guns (101 to 106) that the player owns, ready, when next sitting down, told with the room's state",
+          [this](Arguments& arguments) {
+            std::vector<int> kinds;
+            while (!arguments.Empty()) {
+              const int kind = arguments.Int();
+              if (!IsBossGun(kind) || kind == GUN_SKILL_DRAGON) throw CommandError("no such boss gun");
+              kinds.push_back(kind);
+            }
+            gunsOnEntry_ = std::move(kinds);
+          });
   Command("fish dragon-fan COUNT", "the bullets of each shot of the current player's dragon gun, 1 to 15 (5 at first)",
           [this](Arguments& arguments) {
             const int count = arguments.Int();

@@ -263,6 +263,8 @@ class FishRoom : public Feature {
   Random random_;
   std::map<std::uint32_t, Desk> desks_;
   int bots_ = 1;
+  /// Boss guns that the next player to sit down owns, listed with the room's state before the client's scene is up.
+  std::vector<int> gunsOnEntry_{};
   /// The skill that every seat charges now.
   int skill_ = 1;
   int nextBot_ = -1;

@@ -1,6 +1,7 @@
 // The seats of a fish room's desk: a player who enters or leaves, the bots that keep the player company, and who
 // sits where as the clients are told it.
 #include <algorithm>
+#include <utility>
 
 #include "net/wire/records/room_control.h"
 #include "sandbox/core/accounts.h"
@@ -53,6 +54,10 @@ void FishRoom::Enter(Peer& peer) {
   station.GameConfig.exchange_ratio_fishscore = 1;
   for (int i = 0; i < 6; ++i) station.GameStatus.iUserFireBase[i] = desk.seats[i].bet;
   peer.Send(kGameStation, station);
+  if (!gunsOnEntry_.empty()) {
+    for (const int kind : std::exchange(gunsOnEntry_, {})) desk.seats[seat].guns[kind] = true;
+    TellGuns(desk, seat);
+  }
   if (desk.running) {
     After(kTemplateTellDelay, [this, user = peer.user, game = peer.game] {
       Peer* now = server_.Find(user);

@@ -62,6 +62,9 @@ class BossGuns : public Component {
   static constexpr int kPoseidonFish = 5;
   static constexpr int kPoseidonMostKind = 40;
 
+  /// A gun of a seat, as the server lists it; an own gun in its block after a shot is kept as not ready.
+  void AddSpecialGun(int seatNo, CMD_S_SpecialGunInfoDetail gun);
+
   /// The server's result of a boss gun's bullet: the fish it turned to stone or chained.
   void dealUserUseSkillGunBoss(const CMD_S_UseSkillGunBossSpecial& result);
 
@@ -88,7 +91,6 @@ class BossGuns : public Component {
     CMD_S_NormalDragonBulletUse dragon{};
   };
 
-  void AddSpecialGun(int seatNo, CMD_S_SpecialGunInfoDetail gun);
   void RemoveSpecialGun(int seatNo, int type);
   /// Whether a gun of the own seat may be marked ready now: not in the block after its last shot.
   bool CanPlaySpecialBullet(int type) const;

@@ -389,6 +389,11 @@ void GameTableUI::AddUser(int seatNo, const UserInfoStruct& user, bool isMe) {
     ShowMyBaseEffect(*player->gun(), seatNo);
     if (GameMenuGun* menu = GameMenuGun::Instance()) menu->SetData(*player->gun());
   }
+  // The own boss guns that the server listed before the room was up.
+  if (std::map<int, CMD_S_SpecialGunInfoDetail>& early = BattleManager::Instance().MySpecialGuns; isMe) {
+    for (const auto& [type, gun] : early) node().GetOrAdd<BossGuns>().AddSpecialGun(seatNo, gun);
+    early.clear();
+  }
 }
 
 void GameTableUI::ShowMyBaseEffect(const Gun& gun, int seat) {
