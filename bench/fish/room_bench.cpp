@@ -266,7 +266,7 @@ void PlayRoom(benchmark::State& state, int caughtAt) {
         own = gun;
         continue;
       }
-      if (gun->bulletsInFlight() >= Gun::kMaxBullets) continue;
+      if (gun->bulletsInFlight() >= gun->bulletLimit()) continue;
       const float angle = (seat >= 3 ? -1.0f : 1.0f) * (0.3f + static_cast<float>(++bullet % 25) * 0.1f);
       gun->ShowShot({.bullet_id = bullet,
                      .chair_id = static_cast<std::uint16_t>(seat),

@@ -50,6 +50,17 @@ void FishRoom::BossGunCommands() {
             TellGuns(*desk, seat);
             if (kind == GUN_SKILL_DRAGON) TellDragon(*desk, seat);
           });
+  Command("fish guns-on-entry KIND...",
+          "the boss guns (101 to 106) that the player owns, ready, when next sitting down, told with the room's state",
+          [this](Arguments& arguments) {
+            std::vector<int> kinds;
+            while (!arguments.Empty()) {
+              const int kind = arguments.Int();
+              if (!IsBossGun(kind) || kind == GUN_SKILL_DRAGON) throw CommandError("no such boss gun");
+              kinds.push_back(kind);
+            }
+            gunsOnEntry_ = std::move(kinds);
+          });
   Command("fish dragon-fan COUNT", "the bullets of each shot of the current player's dragon gun, 1 to 15 (5 at first)",
           [this](Arguments& arguments) {
             const int count = arguments.Int();
@@ -124,18 +135,28 @@ std::vector<int> FishRoom::AroundFish(const Desk& desk, int fishId, int count) {
   return taken;
 }
 
-bool FishRoom::BossGunHit(Desk& desk, int seat, int bulletId, int fishId) {
+void FishRoom::BossGunHit(Desk& desk, int seat, int bulletId, int kind, std::span<const std::int32_t> fishIds) {
   Seat& taken = desk.seats[seat];
   const auto shot = taken.gunShots.find(bulletId);
-  if (shot == taken.gunShots.end()) return false;
+  if (shot == taken.gunShots.end()) return;
   const GunShot fired = shot->second;
   taken.gunShots.erase(shot);
-  if (!desk.fish.contains(fishId)) return true;
-  const bool medusa = fired.kind == GUN_SKILL_MEDUSA;
+  const bool medusa = kind == GUN_SKILL_MEDUSA;
   CMD_S_UseSkillGunBossSpecial result{
       .chair_id = static_cast<std::uint8_t>(seat), .bullet_id = bulletId, .bullet_type = fired.kind};
-  for (const int id : AroundFish(desk, fishId, medusa ? kMedusaFish : kPoseidonFish)) result.fishIds.push_back(id);
-  Tell(desk, kBossGunSkill, result);
+  if (medusa) {
+    // The Medusa names the fish her bullet hit; her stone spreads to a few more around it.
+    if (fishIds[0] != 0 && desk.fish.contains(fishIds[0]))
+      for (const int id : AroundFish(desk, fishIds[0], kMedusaFish)) result.fishIds.push_back(id);
+  } else {
+    // The Poseidon's chain leaps along the fish that the bullet found around it, those that still swim here.
+    for (const std::int32_t id : fishIds) {
+      const auto fish = desk.fish.find(id);
+      if (id == 0 || fish == desk.fish.end() || fish->second.red || fish::IsBoss(fish->second.kind)) continue;
+      if (std::ssize(result.fishIds) < kPoseidonFish) result.fishIds.push_back(id);
+    }
+  }
+  if (!result.fishIds.empty()) Tell(desk, kBossGunSkill, result);
   // The stone only holds the fish; the chain's lightning may catch what it reaches, once it has leapt there.
   if (!medusa) RollCatches(desk, seat, result.fishIds, fired.bet, 2);
   // The gun has had its shot; it is ready again in a while.
@@ -143,7 +164,6 @@ bool FishRoom::BossGunHit(Desk& desk, int seat, int bulletId, int fishId) {
     gun->second = false;
     RearmGun(desk, seat, fired.kind);
   }
-  return true;
 }
 
 void FishRoom::TellDragon(Desk& desk, int seat) {

@@ -43,6 +43,15 @@ void FishRoom::Commands() {
             if (!desk) throw CommandError("the player sits at no desk");
             ReleaseAcross(*desk, kind, red);
           });
+  Command("fish place KIND X Y", "one fish of a kind that stays at a point of the player's screen (1280x720, y up)",
+          [this](Arguments& arguments) {
+            const int kind = std::clamp(arguments.Int(), 0, 39);
+            const int x = std::clamp(arguments.Int(), 0, 1280);
+            const int y = std::clamp(arguments.Int(), 0, 720);
+            Desk* desk = DeskOfUser(Use<Accounts>().Current());
+            if (!desk) throw CommandError("the player sits at no desk");
+            ReleaseAt(*desk, kind, static_cast<float>(x), static_cast<float>(y));
+          });
   Command("fish release KIND [COUNT] [FIRST_ID]",
           "releases fish of a kind on every desk now; a first id past those used picks a figure",
           [this](Arguments& arguments) {
@@ -119,6 +128,10 @@ void FishRoom::Commands() {
   Command("fish last-skill", "where the current player's last skill shot went, as x,y", [this] {
     const auto [desk, seat] = CurrentSeat();
     return desk->seats[seat].lastSkillAt;
+  });
+  Command("fish last-skill-hit", "the kind of the current player's last skill hit and how many fish it named", [this] {
+    const auto [desk, seat] = CurrentSeat();
+    return desk->seats[seat].lastSkillHit;
   });
   Command("fish last-hit", "how many hit records the current player's last bullet to hit sent", [this] {
     const auto [desk, seat] = CurrentSeat();

@@ -108,7 +108,9 @@ class FishRoom : public Feature {
     int bet = 10;
     std::int64_t botCoins = 0;
     std::map<int, int> bullets{};  ///< Bullet id to its bet, until its first hit.
-    std::int64_t skillScore = 0;   ///< What the seat has caught towards its skill.
+    /// The coins charged for each bullet that has not hit yet; a player who leaves first has them back.
+    std::map<int, int> charged{};
+    std::int64_t skillScore = 0;  ///< What the seat has caught towards its skill.
     /// The skills named to the seat since its charge filled. Its shot may be any of them: the room's change of skill
     /// can cross the shot of the skill that the catch named on the way.
     std::set<int> skillsNamed{};
@@ -124,6 +126,7 @@ class FishRoom : public Feature {
     std::string lastSkillAt{};          ///< Where the seat's last skill shot went, "x,y" in whole pixels.
     int lastHitBullet = 0;              ///< The bullet of the seat's last hit record, and how many it sent.
     int lastHitReports = 0;
+    std::string lastSkillHit{};  ///< The kind of the seat's last skill hit and how many fish it named, "KIND COUNT".
     /// The ids of the seat's latest own shots of every kind, oldest first.
     std::deque<int> shotIds{};
     void TookShot(int bulletId) {
@@ -215,7 +218,8 @@ class FishRoom : public Feature {
   void FireBossGun(Desk& desk, int seat, const CMD_C_Skill_UserFire& shot);
   /// A spent gun is told to the desk, and made ready again a few seconds later.
   void RearmGun(Desk& desk, int seat, int kind);
-  bool BossGunHit(Desk& desk, int seat, int bulletId, int fishId);
+  /// A Medusa's or Poseidon's bullet reports its skill hit: the fish it hit, or the Poseidon's fish around it.
+  void BossGunHit(Desk& desk, int seat, int bulletId, int kind, std::span<const std::int32_t> fishIds);
   void BotBossGun(Desk& desk, int kind);
   /// The dragon gun: its charge told to the desk, and a fan of bullets fired by the seat.
   void TellDragon(Desk& desk, int seat);
@@ -225,6 +229,8 @@ class FishRoom : public Feature {
   void ReleaseRed(Desk& desk);
   /// One fish straight across the middle of the sea, red or not, so that a finger can find it on its line.
   void ReleaseAcross(Desk& desk, int kind, bool red);
+  /// A fish that hangs at a point of the screen (1280x720, y up) for as long as its kind takes to cross the sea.
+  void ReleaseAt(Desk& desk, int kind, float x, float y);
   void Tide(Desk& desk, int sceneKind);
   /// Runs a template on the desk: its fish are the desk's, with ids counted down from the highest, and every player
   /// is told. False, with nothing changed, when no template has that name.
@@ -257,6 +263,8 @@ class FishRoom : public Feature {
   Random random_;
   std::map<std::uint32_t, Desk> desks_;
   int bots_ = 1;
+  /// Boss guns that the next player to sit down owns, listed with the room's state before the client's scene is up.
+  std::vector<int> gunsOnEntry_{};
   /// The skill that every seat charges now.
   int skill_ = 1;
   int nextBot_ = -1;

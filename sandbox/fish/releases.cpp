@@ -134,4 +134,19 @@ void FishRoom::ReleaseAcross(Desk& desk, int kind, bool red) {
   Tell(desk, kFishTraces, wire::ListToBytes(std::vector{trace}));
 }
 
+void FishRoom::ReleaseAt(Desk& desk, int kind, float x, float y) {
+  const FishKind fishKind = static_cast<FishKind>(kind);
+  const int id = desk.nextFishId++;
+  CMD_S_FishTrace trace = fish::MakeTrace(fishKind, id, random_);
+  // The design space is 1440x900 over the player's screen, y up. A way of two units is walked over the kind's whole
+  // time, so the fish stays about its point.
+  const FPoint at{x * fish::kWidth / 1280, y * fish::kHeight / 720};
+  trace.init_pos[0] = {at.x - 1, at.y};
+  trace.init_pos[1] = at;
+  trace.init_pos[2] = {at.x + 1, at.y};
+  trace.init_count = 3;
+  desk.fish[id] = {kind, clock().Now() + fish::SwimSeconds(kind) + 5};
+  Tell(desk, kFishTraces, wire::ListToBytes(std::vector{trace}));
+}
+
 }  // namespace ZUVI::sandbox

@@ -1,9 +1,11 @@
 // The seats of a fish room's desk: a player who enters or leaves, the bots that keep the player company, and who
 // sits where as the clients are told it.
 #include <algorithm>
+#include <utility>
 
 #include "net/wire/records/room_control.h"
 #include "sandbox/core/accounts.h"
+#include "sandbox/core/wallet.h"
 #include "sandbox/fish/fish_room.h"
 #include "sandbox/game/game.h"
 
@@ -52,6 +54,10 @@ void FishRoom::Enter(Peer& peer) {
   station.GameConfig.exchange_ratio_fishscore = 1;
   for (int i = 0; i < 6; ++i) station.GameStatus.iUserFireBase[i] = desk.seats[i].bet;
   peer.Send(kGameStation, station);
+  if (!gunsOnEntry_.empty()) {
+    for (const int kind : std::exchange(gunsOnEntry_, {})) desk.seats[seat].guns[kind] = true;
+    TellGuns(desk, seat);
+  }
   if (desk.running) {
     After(kTemplateTellDelay, [this, user = peer.user, game = peer.game] {
       Peer* now = server_.Find(user);
@@ -98,6 +104,10 @@ void FishRoom::StandUp(Desk& desk, int seat) {
   const MSG_GR_R_UserUp up{
       .dwUserID = user, .bDeskIndex = 0, .bDeskStation = static_cast<std::uint8_t>(seat), .bUserState = kStanding};
   Tell(desk, kUserUp, up, kSeatChanged);
+  // A bullet still in flight when its player goes never hits: its coins go back to the wallet.
+  std::int64_t unspent = 0;
+  for (const auto& [bullet, coins] : desk.seats[seat].charged) unspent += coins;
+  if (user > 0 && unspent > 0) Use<Wallet>().Credit(user, unspent, "fish bullets in flight");
   desk.seats[seat] = {};
   if (user < 0) Tell(desk, kUserLeft, MSG_GR_R_UserLeft{user});
 }

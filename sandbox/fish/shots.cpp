@@ -43,8 +43,12 @@ void FishRoom::Fire(Peer& peer, const MessageBase& message) {
   taken.bet = shot->bullet_mulriple;
   taken.lastShotKind = shot->bullet_kind;
   taken.TookShot(shot->bullet_id);
-  if (taken.bullets.size() >= kRememberedBullets) taken.bullets.erase(taken.bullets.begin());
+  if (taken.bullets.size() >= kRememberedBullets) {
+    taken.charged.erase(taken.bullets.begin()->first);
+    taken.bullets.erase(taken.bullets.begin());
+  }
   taken.bullets[shot->bullet_id] = shot->bullet_mulriple;
+  if (!free) taken.charged[shot->bullet_id] = shot->bullet_mulriple;
   Tell(*desk, kUserFire,
        CMD_S_UserFire{.bullet_kind = shot->bullet_kind,
                       .bullet_id = shot->bullet_id,
@@ -70,15 +74,15 @@ void FishRoom::Hit(Peer& peer, const MessageBase& message) {
     reporting.lastHitReports = reporting.lastHitBullet == hit->bullet_id ? reporting.lastHitReports + 1 : 1;
     reporting.lastHitBullet = hit->bullet_id;
   }
-  if (hit->bullet_kind == BULLET_KIND_BOSS_1 || hit->bullet_kind == BULLET_KIND_BOSS_3) {
-    if (BossGunHit(*desk, seat, hit->bullet_id, hit->fish_id)) return;
-  }
+  // A Medusa's or Poseidon's bullet is paid by its skill hit, which follows.
+  if (desk->seats[seat].gunShots.contains(hit->bullet_id)) return;
   // Each bullet is charged and rolled once, whatever number of hits it reports.
   FishRoom::Seat& taken = desk->seats[seat];
   const auto bullet = taken.bullets.find(hit->bullet_id);
   if (bullet == taken.bullets.end()) return;
   const int bet = bullet->second;
   taken.bullets.erase(bullet);
+  taken.charged.erase(hit->bullet_id);
   const auto fish = desk->fish.find(hit->fish_id);
   if (fish == desk->fish.end()) return;
   const int kind = fish->second.kind;

@@ -69,10 +69,18 @@ void FishRoom::SkillHit(Peer& peer, const MessageBase& message) {
     return Complain("game: a skill hit of user {} has the wrong sub id", peer.user);
   }
   FishRoom::Seat& taken = desk->seats[seat];
+  taken.lastSkillHit = std::to_string(static_cast<int>(hit->bullet_kind)) + " " +
+                       std::to_string(std::ranges::count_if(hit->fish_id, [](std::int32_t id) { return id != 0; }));
   // A skill is free, and takes each fish it reaches with twice a bullet's chance; a boss gun with a bullet's.
   int bet = 0;
   int chance = 2;
   if (const auto gunShot = taken.gunShots.find(hit->bullet_id); gunShot != taken.gunShots.end()) {
+    if (gunShot->second.kind != hit->bullet_kind) {
+      return Complain("game: user {} reports bullet {} of boss gun {} as a skill hit of kind {}", peer.user,
+                      hit->bullet_id, gunShot->second.kind, static_cast<int>(hit->bullet_kind));
+    }
+    if (hit->bullet_kind == GUN_SKILL_MEDUSA || hit->bullet_kind == GUN_SKILL_POSEIDON)
+      return BossGunHit(*desk, seat, hit->bullet_id, hit->bullet_kind, hit->fish_id);
     bet = gunShot->second.bet;
     chance = 1;
     taken.gunShots.erase(gunShot);

@@ -180,18 +180,68 @@ TEST_F(Room, AnotherSeatsShotShowsAfterTheStartAndMovesItsBalance) {
   sink().dealGameFire({.bullet_id = 1, .chair_id = 4, .fish_score = 5}, false);  // Nobody sits there.
 }
 
-TEST_F(Room, TheBulletLimitRefusesTheNextShot) {
+TEST_F(Room, ASeatNeverShowsADebtAndTheOwnLevelReachesTheLobbysRecord) {
+  world.Run(3.5);
+  GamePlayer& me = *table().Me();
+  me.ResetMoney(-5);
+  EXPECT_EQ(me.money(), 0);
+  me.SetLevel(7);
+  table().getPlayerFromSeatNo(3)->SetLevel(20);
+  EXPECT_EQ(GamerManager::Instance().UserInfo.iLevel, 7) << "another seat's level is its own";
+}
+
+TEST_F(Room, TwoFingersFireNothingAndAStoneCannonFiresOnWithItsAimMirrored) {
+  world.Run(3.5);
   Gun& gun = *table().Me()->gun();
-  gun.SetBulletLimit(3);
+  Input& input = Service<Input>();
+  input.PointerDown({640, 400}, 0);
+  input.PointerDown({900, 500}, 1);
+  world.Run(1);
+  EXPECT_EQ(gun.bulletsInFlight(), 0);
+  input.PointerUp({640, 400}, 0);
+  input.PointerUp({900, 500}, 1);
+  world.Run(0.1);
+  // The own cannon stands at the bottom left: a touch up and to its right sends a stone cannon's shot up to its left.
+  gun.SetGunToStoneState(true);
+  const Vec2 from = gun.Position();
+  input.PointerDown(from + Vec2(300, 300));
+  world.Run(0.05);
+  input.PointerUp(from + Vec2(300, 300));
+  world.Run(0.05);
+  EXPECT_EQ(gun.bulletsInFlight(), 1);
+  EXPECT_NEAR(gun.angle(), 135, 0.5);
+  gun.SetGunToStoneState(false);
+}
+
+TEST_F(Room, AWeakDeviceStartsWithTenBulletsAndTheTableDrawsOtherSeatsOnlyBesideTheOwnCannonsLimit) {
+  GameConfig& config = GameConfig::Instance();
+  const EnumDeviceQuality quality = std::exchange(config.DeviceQuality, EnumDeviceQuality::Low);
+  world.Run(3.5);
+  Gun& gun = *table().Me()->gun();
+  gun.StartLimitWindow();
+  config.DeviceQuality = quality;
   Input& input = Service<Input>();
   input.PointerDown({640, 700});
-  world.Run(2);
-  EXPECT_EQ(gun.bulletsInFlight(), 3);
+  world.Run(3);
+  EXPECT_EQ(gun.bulletsInFlight(), Gun::kStartBullets) << "the eleventh bullet waits";
+  // The table draws thirty at first: twenty of them are left to the others.
+  Gun& bot = *table().getPlayerFromSeatNo(3)->gun();
+  for (int i = 1; i <= 25; ++i) {
+    sink().dealGameFire(
+        {.bullet_id = 100 + i, .chair_id = 3, .angle = -1.2f, .bullet_mulriple = 50, .fish_score = 20'000 - i}, false);
+    world.Run(0.02);
+  }
+  EXPECT_EQ(bot.bulletsInFlight(), 20);
+  EXPECT_EQ(table().bulletsDrawn, 30);
+  EXPECT_EQ(table().getPlayerFromSeatNo(3)->money(), 19'975) << "a shot not drawn still moves the balance";
+  world.Run(10);
+  EXPECT_EQ(gun.bulletsInFlight(), Gun::kMaxBullets) << "ten seconds on, the cannon has its thirty";
+  EXPECT_EQ(gun.tableBulletLimit(), Gun::kMaxTableBullets);
   input.PointerUp({640, 700});
-  gun.SetBulletLimit(0);
-  EXPECT_EQ(gun.bulletLimit(), 1);
-  gun.SetBulletLimit(500);
-  EXPECT_EQ(gun.bulletLimit(), Gun::kBulletSlots);
+  // Bullets that meet nothing bounce on, and keep their places in the limits.
+  world.Run(20);
+  EXPECT_EQ(gun.bulletsInFlight(), Gun::kMaxBullets);
+  EXPECT_EQ(bot.bulletsInFlight(), 20);
 }
 
 TEST_F(Room, ABetAboveTheCoinsStepsDownInPlaceOfTheShotAndBelowEveryBetTheCannonWaitsForAChoice) {

@@ -35,9 +35,9 @@ void Show(float share, std::int64_t points) {
 
 void ShowInfo(const CMD_S_BonusGameInfo& info) {
   if (info.UserID != static_cast<std::int32_t>(GamerManager::Instance().UserInfo.dwUserID)) return;
-  // A target of nothing, or a count past it, shows an empty or a full bar rather than dividing by zero.
+  // A target of nothing has been reached: the bar is full. A count past the target fills it too.
   const float share =
-      info.TargetCount > 0 ? std::clamp(static_cast<float>(info.Count) / info.TargetCount, 0.0f, 1.0f) : 0;
+      info.TargetCount > 0 ? std::clamp(static_cast<float>(info.Count) / info.TargetCount, 0.0f, 1.0f) : 1;
   Show(share, info.Point);
 }
 

@@ -311,6 +311,26 @@ void BossGuns::DrawDragon(int seatNo, Vec2 at, std::span<const int> ids, bool mi
   BulletDragon::Fan(*gun, at, ids, mine);
 }
 
+bool BossGuns::BulletHit(int seatNo, int kind, const BaseObject& fish, int bulletId, int multiple, bool mine) {
+  if ((kind != GUN_SKILL_MEDUSA && kind != GUN_SKILL_POSEIDON) || !IsReady(seatNo, kind)) return false;
+  seats_[seatNo].guns[kind].isAvaliable = false;
+  if (!mine) return true;
+  armed_ = 0;
+  Stop("armed");
+  CMD_C_Skill_CatchFish hit{.chair_id = static_cast<std::uint16_t>(seatNo),
+                            .bullet_kind = static_cast<SkillKind>(kind),
+                            .bullet_id = bulletId,
+                            .bullet_mulriple = multiple};
+  if (kind == GUN_SKILL_MEDUSA) {
+    hit.fish_id[0] = fish.id();
+  } else {
+    hit.fish_id = FishManager::Instance().GetRandomFishesInCircle(PosConverter::ScreenOf(fish), kPoseidonReach,
+                                                                  kPoseidonFish, kPoseidonMostKind);
+  }
+  BattleManager::Instance().SendSkillHitFish(hit);
+  return true;
+}
+
 void BossGuns::dealUserUseSkillGunBoss(const CMD_S_UseSkillGunBossSpecial& result) {
   if (result.fishIds.empty()) return;
   if (result.bullet_type == GUN_SKILL_MEDUSA) return PlayMedusa(result);

@@ -14,6 +14,7 @@
 
 namespace ZUVI {
 
+class BaseObject;
 class GamePlayer;
 class BulletLightning;
 
@@ -52,6 +53,18 @@ class BossGuns : public Component {
   /// Draws a seat's boss-gun shot; the own shot (`mine`) reports what it took once its effect is over.
   void DrawShot(const CMD_C_Skill_UserFire& shot, bool mine);
 
+  /// A Medusa's or Poseidon's bullet (`kind` 101 or 103) of a seat has hit a fish. While the seat's gun of that kind
+  /// is ready, the gun is spent and, for the own seat, the skill hit is reported: the Medusa's names the fish, the
+  /// Poseidon's up to five fish around it. False when the gun is not ready: the hit is an ordinary one.
+  bool BulletHit(int seatNo, int kind, const BaseObject& fish, int bulletId, int multiple, bool mine);
+  /// Radius of the Poseidon bullet's circle, around the fish it hit: half the screen's height.
+  static constexpr float kPoseidonReach = kScreenHeight / 2;
+  static constexpr int kPoseidonFish = 5;
+  static constexpr int kPoseidonMostKind = 40;
+
+  /// A gun of a seat, as the server lists it; an own gun in its block after a shot is kept as not ready.
+  void AddSpecialGun(int seatNo, CMD_S_SpecialGunInfoDetail gun);
+
   /// The server's result of a boss gun's bullet: the fish it turned to stone or chained.
   void dealUserUseSkillGunBoss(const CMD_S_UseSkillGunBossSpecial& result);
 
@@ -78,7 +91,6 @@ class BossGuns : public Component {
     CMD_S_NormalDragonBulletUse dragon{};
   };
 
-  void AddSpecialGun(int seatNo, CMD_S_SpecialGunInfoDetail gun);
   void RemoveSpecialGun(int seatNo, int type);
   /// Whether a gun of the own seat may be marked ready now: not in the block after its last shot.
   bool CanPlaySpecialBullet(int type) const;

@@ -37,12 +37,6 @@ Vec2 Direction(float degrees) {
   return {std::cos(radians), std::sin(radians)};
 }
 
-float DistanceToRay(Vec2 point, Vec2 from, Vec2 direction, float* along) {
-  *along = glm::dot(point - from, direction);
-  if (*along < 0) return glm::distance(point, from);
-  return glm::distance(point, from + direction * *along);
-}
-
 }  // namespace
 
 bool CanTakeSkill(const BaseObject& fish) {
@@ -129,54 +123,40 @@ bool SkillManager::PlaySkillEffect(int seatNo, SkillKind kind, Vec2 pos, std::fu
 }
 
 std::vector<BaseObject*> SkillManager::HitFish(SkillKind kind, Vec2 muzzle, Vec2 pos) {
-  struct Near {
-    float distance;
-    BaseObject* fish;
+  // A beam or a wave reaches the fish that lie within its angle of the aim, as seen from the cannon, and within its
+  // reach of the touch; the bomb and the Centaur's arrow those within their reach of where they land.
+  struct Area {
+    float reach = 0;
+    float leastCos = -2;  ///< Below -1: the area is a circle round the touch.
   };
-  std::vector<Near> near;
-  const Vec2 direction = glm::length(pos - muzzle) < 1 ? Vec2(0, 1) : glm::normalize(pos - muzzle);
+  Area area;
+  switch (kind) {
+    case SKILL_KIND_LAZER: area = {kLaserReach, kBeamCos}; break;
+    case GUN_SKILL_MERMAID: area = {kMermaidReach, kBeamCos}; break;
+    case SKILL_KIND_SOUND_WAVE: area = {kWaveReach, kWaveCos}; break;
+    case SKILL_KIND_BOMB: area = {kBombReach}; break;
+    case GUN_SKILL_CENTAUR: area = {kCentaurReach}; break;
+    default: return {};
+  }
+  const Vec2 aim = glm::length(pos - muzzle) < 1 ? Vec2(0, 1) : glm::normalize(pos - muzzle);
+  std::vector<BaseObject*> taken;
+  // The fish in the registry's order, the first twenty that the area holds.
   for (BaseObject* fish : FishManager::Instance().Living()) {
     if (!CanTakeSkill(*fish)) continue;
     const Vec2 at = PosConverter::ScreenOf(*fish);
     if (at.x < 0 || at.x > kScreenWidth || at.y < 0 || at.y > kScreenHeight) continue;
-    float distance = 0;
-    switch (kind) {
-      case SKILL_KIND_LAZER: {
-        float along = 0;
-        if (DistanceToRay(at, muzzle, direction, &along) > kBeamHalfWidth || along < 0) continue;
-        distance = along;
-        break;
-      }
-      case GUN_SKILL_MERMAID: {
-        float along = 0;
-        if (DistanceToRay(at, muzzle, direction, &along) > kBeamHalfWidth || along < 0 || along > kScreenWidth)
-          continue;
-        distance = along;
-        break;
-      }
-      case SKILL_KIND_BOMB:
-        distance = glm::distance(at, pos);
-        if (distance > kBombReach) continue;
-        break;
-      case GUN_SKILL_CENTAUR:
-        distance = glm::distance(at, pos);
-        if (distance > kCentaurReach) continue;
-        break;
-      default:
-        distance = glm::distance(at, pos);
-        if (distance > kWaveReach) continue;
-        break;
+    if (glm::distance(at, pos) >= area.reach) continue;
+    if (area.leastCos >= -1) {
+      if (glm::length(at - muzzle) < 1 || glm::dot(aim, glm::normalize(at - muzzle)) <= area.leastCos) continue;
     }
-    near.push_back({distance, fish});
+    taken.push_back(fish);
   }
-  std::ranges::sort(near, {}, &Near::distance);
-  // The Centaur's arrow splits onto a few of the fish around where it lands, whichever they are.
-  if (kind == GUN_SKILL_CENTAUR) Rng().Shuffle(near);
-  const int most = kind == GUN_SKILL_CENTAUR ? kCentaurTargets : kMostFish;
-  std::vector<BaseObject*> taken;
-  for (const Near& each : near) {
-    if (std::ssize(taken) == most) break;
-    taken.push_back(each.fish);
+  if (kind == GUN_SKILL_CENTAUR) {
+    // The Centaur's arrow splits onto a few of the fish around where it lands, whichever they are.
+    Rng().Shuffle(taken);
+    if (std::ssize(taken) > kCentaurTargets) taken.resize(kCentaurTargets);
+  } else if (std::ssize(taken) > kMostFish) {
+    taken.resize(kMostFish);
   }
   return taken;
 }

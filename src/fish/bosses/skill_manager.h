@@ -31,10 +31,14 @@ class SkillManager : public Component {
   };
   static Timing TimingOf(SkillKind kind, bool cc2d);
 
-  /// Half the width of the laser's beam and the bomb's reach, in logical pixels.
-  static constexpr float kBeamHalfWidth = 70;
-  static constexpr float kBombReach = 240;
-  static constexpr float kWaveReach = 260;
+  /// How far from the touch each skill reaches, in logical pixels, and the least cosine between the aim and a fish
+  /// seen from the cannon for the beams (the laser and the Mermaid's rings) and the sound wave's cone.
+  static constexpr float kLaserReach = 1.5f * kScreenWidth;
+  static constexpr float kMermaidReach = kScreenWidth;
+  static constexpr float kWaveReach = 0.5f * kScreenWidth;
+  static constexpr float kBombReach = 0.35f * kScreenHeight;
+  static constexpr float kBeamCos = 0.9f;
+  static constexpr float kWaveCos = 0.7f;
   /// A skill takes at most this many fish.
   static constexpr int kMostFish = 20;
   /// Around where the Centaur's arrow lands, it splits onto this many of the fish within its reach.
@@ -49,7 +53,8 @@ class SkillManager : public Component {
   /// where the own seat reports its hit fish. False when the shot was dropped: nothing is drawn and nothing runs.
   bool PlaySkillEffect(int seatNo, SkillKind kind, Vec2 pos, std::function<void()> completed = {});
 
-  /// The living fish that a skill fired from a muzzle at a point takes, nearest first, at most `kMostFish`.
+  /// The living fish that a skill fired from a muzzle at a point takes, in the registry's order, at most `kMostFish`
+  /// (the Centaur's arrow `kCentaurTargets` of them, drawn at random).
   static std::vector<BaseObject*> HitFish(SkillKind kind, Vec2 muzzle, Vec2 pos);
 
   /// The own shot's report of the fish it took, once its effect is over.

@@ -5,6 +5,7 @@
 #include "base/random_picks.h"
 #include "fish/objects/base_object.h"
 #include "fish/objects/fish_kinds.h"
+#include "fish/room/pos_converter.h"
 #include "framework/notify/notify.h"
 
 namespace ZUVI {
@@ -55,6 +56,28 @@ std::map<int, BaseObject*> FishManager::ChildrenOf(int parentId) const {
 int FishManager::RandomChildOf(int parentId) const {
   const std::map<int, BaseObject*> children = ChildrenOf(parentId);
   return children.empty() ? 0 : RandomKey(Rng(), children);
+}
+
+std::array<int, 20> FishManager::GetRandomFishesInCircle(Vec2 center, float radius, int count, int maxKind) const {
+  std::array<int, 20> picked{};
+  count = std::clamp(count, 0, static_cast<int>(picked.size()));
+  const int n = static_cast<int>(fishes_.size());
+  const int start = n > count ? Rng().Int(0, n - count) : 0;
+  int filled = 0;
+  int index = 0;
+  for (const auto& [id, data] : fishes_) {
+    if (filled >= count) break;
+    if (index++ < start) continue;
+    const BaseObject* fish = Find(id);
+    if (!fish || fish->isRed() || static_cast<int>(fish->kind()) > maxKind) continue;
+    const Vec2 at = PosConverter::ScreenOf(*fish);
+    // The inner 80 % of the screen on both axes.
+    const Vec2 edge = 0.1f * Vec2(kScreenWidth, kScreenHeight);
+    if (at.x <= edge.x || at.x >= kScreenWidth - edge.x || at.y <= edge.y || at.y >= kScreenHeight - edge.y) continue;
+    if (glm::distance(at, center) >= radius) continue;
+    picked[static_cast<std::size_t>(filled++)] = id;
+  }
+  return picked;
 }
 
 void FishManager::RemoveAllChildFishOfBoss() {

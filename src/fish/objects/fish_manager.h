@@ -1,10 +1,12 @@
 // The registry of the fish that swim now, by the server's fish id.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <vector>
 
+#include "base/math.h"
 #include "engine/scene/world.h"
 #include "net/wire/records/kinds.h"
 
@@ -45,6 +47,10 @@ class FishManager {
   std::map<int, BaseObject*> ChildrenOf(int parentId) const;
   /// The id that a hit on the boss names: one of its fish, drawn evenly, or 0 when it carries none.
   int RandomChildOf(int parentId) const;
+  /// Up to `count` (at most 20) fish of kind `maxKind` or lower, not red, within the inner 80 % of the screen and
+  /// within `radius` pixels of a screen point: the registry is walked from a random place onward, with no wrap-around.
+  /// The rest of the 20 entries are 0, as a skill hit's list.
+  std::array<int, 20> GetRandomFishesInCircle(Vec2 center, float radius, int count, int maxKind) const;
   /// A boss has gone: the fish that bosses carried go with it.
   void RemoveAllChildFishOfBoss();
 

@@ -21,6 +21,7 @@
 #include "fish/room/mission_manager.h"
 #include "fish/room/reward_panel.h"
 #include "fish/room/ui_mission_ingame.h"
+#include "net/gamer_manager.h"
 
 namespace ZUVI {
 namespace {
@@ -128,6 +129,10 @@ void FishRoomSink::dealGameSkillFire(const CMD_C_Skill_UserFire& shot, bool) {
   if (GameTableUI* table = Table()) table->dealGameSkillFire(shot);
 }
 void FishRoomSink::dealListSpecialGunsInfoDetail(const CMD_S_ListSpecialGunInfoDetail& list) {
+  // The own guns may be listed before the room's scene is up: they are kept for the own seat's set-up.
+  if (!Table() && list.userID == static_cast<std::int32_t>(GamerManager::Instance().UserInfo.dwUserID)) {
+    for (const CMD_S_SpecialGunInfoDetail& gun : list.guns) BattleManager::Instance().MySpecialGuns[gun.typeGun] = gun;
+  }
   if (Table()) BossGuns::Instance()->dealListSpecialGunsInfoDetail(list);
 }
 void FishRoomSink::dealUserUseDragonGun(const CMD_S_NormalDragonBulletUse& info) {

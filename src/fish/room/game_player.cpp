@@ -13,6 +13,7 @@
 #include "fish/room/game_table_ui.h"
 #include "fish/weapons/gun.h"
 #include "framework/loading/loading_logic.h"
+#include "net/gamer_manager.h"
 
 namespace ZUVI {
 namespace {
@@ -100,11 +101,14 @@ void GamePlayer::AnswerShot(int bulletId, std::int64_t balance) {
 }
 
 void GamePlayer::Show(std::int64_t money) {
-  money_ = money;
+  // Shots paid ahead of the server's balance may take more than it says; the seat never shows a debt.
+  money_ = std::max<std::int64_t>(money, 0);
   if (hud_) SetText(*hud_, "Coins", GoldToStringWithComma(money));
 }
 
 void GamePlayer::SetLevel(int level) {
+  // The own level that the room learns goes into the lobby's record of the user.
+  if (isMe) GamerManager::Instance().UserInfo.iLevel = level;
   if (!hud_) return;
   SetText(*hud_, "LevelBadge/Level", std::to_string(level));
   if (const Ref<Image> badge = hud_->Find<Image>("LevelBadge"))

@@ -389,6 +389,11 @@ void GameTableUI::AddUser(int seatNo, const UserInfoStruct& user, bool isMe) {
     ShowMyBaseEffect(*player->gun(), seatNo);
     if (GameMenuGun* menu = GameMenuGun::Instance()) menu->SetData(*player->gun());
   }
+  // The own boss guns that the server listed before the room was up.
+  if (std::map<int, CMD_S_SpecialGunInfoDetail>& early = BattleManager::Instance().MySpecialGuns; isMe) {
+    for (const auto& [type, gun] : early) node().GetOrAdd<BossGuns>().AddSpecialGun(seatNo, gun);
+    early.clear();
+  }
 }
 
 void GameTableUI::ShowMyBaseEffect(const Gun& gun, int seat) {
@@ -602,6 +607,14 @@ void GameTableUI::OnSeaTouched() {
   if (ButtonItemIngame* bag = ButtonItemIngame::Instance(); bag && bag->isShowing()) bag->Close();
 }
 
+bool GameTableUI::HasRoomForOtherBullet() {
+  const GamePlayer* me = Me();
+  const Gun* own = me ? me->gun() : nullptr;
+  if (!own) return bulletsDrawn < Gun::kMaxTableBullets;
+  const int others = bulletsDrawn - own->bulletsInFlight();
+  return others < own->tableBulletLimit() - own->bulletLimit();
+}
+
 void GameTableUI::OnTouch(Vec2 position, bool held) {
   GamePlayer* me = Me();
   if (!sceneLoaded_ || leaving_ || !me || !me->gun()) return;
@@ -626,6 +639,8 @@ void GameTableUI::OnTouch(Vec2 position, bool held) {
         Tr("key_run_out_of_coin"), "outOfMoney",
         [this] {
           HidePopup("outOfMoney");
+          // The lobby opens the top-up once it is back.
+          GameConfig::Instance().HaveToShowNapThe = true;
           BackToLobbyScreen(false);
         },
         [this] {

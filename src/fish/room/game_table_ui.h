@@ -96,6 +96,11 @@ class GameTableUI : public Component {
   void onReceiveSkillInfo(const CMD_S_Skill_GetInfo& info);
   void dealGameSkillFire(const CMD_C_Skill_UserFire& shot);
 
+  /// The bullets in flight that the table draws, of every seat; a new room starts with none.
+  int bulletsDrawn = 0;
+  /// Whether another seat's shot may be drawn: the table's limit, less what the own cannon may have in flight.
+  bool HasRoomForOtherBullet();
+
   /// While set the own shots cost nothing: a free-fire item or gift runs.
   bool IsFreeFire = false;
   /// While a fast or double bullet gift runs; the gun ring stays shut.

@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "fish/bosses/base_boss.h"
+#include "fish/bosses/boss_guns.h"
 #include "fish/objects/base_object.h"
 #include "fish/objects/fish_manager.h"
 #include "fish/room/battle_manager.h"
@@ -38,7 +39,6 @@ void Bullet::Fire(Gun& gun, int bulletId, BulletKind kind, int multiple, float a
   kind_ = kind;
   multiple_ = multiple;
   lockFishId_ = lockFishId;
-  age_ = 0;
   flying_ = true;
   const Vec2 direction(std::cos(angle), std::sin(angle));
   velocity_ = direction * kSpeed;
@@ -49,8 +49,8 @@ void Bullet::Fire(Gun& gun, int bulletId, BulletKind kind, int multiple, float a
 void Bullet::OnUpdate() {
   if (!flying_) return;
   const float step = DeltaTime();
-  age_ += step;
-  if (age_ > kLifetime || !gun_) return End();
+  // A bullet that hits nothing bounces on until it does: its bet is paid, and only a hit reports it.
+  if (!gun_) return End();
   Vec2 position(node().position());
   if (lockFishId_ != 0) {
     if (BaseObject* target = FishManager::Instance().Find(lockFishId_)) {
@@ -78,23 +78,31 @@ BaseObject* Bullet::FishUnder() const { return PosConverter::FishAt(Vec2(node().
 
 void Bullet::Explode(BaseObject& fish) {
   fish.Hurt();
-  if (gun_ && gun_->isMe) {
+  const bool mine = gun_ && gun_->isMe;
+  // A Medusa's or Poseidon's bullet reports its skill hit while the seat's gun is ready; else it is an ordinary one.
+  BossGuns* guns = BossGuns::Instance();
+  const bool bossGunHit = !GameConfig::Instance().IsOnFakeFishDie && gun_ && guns &&
+                          (kind_ == BULLET_KIND_BOSS_1 || kind_ == BULLET_KIND_BOSS_3) &&
+                          guns->IsReady(gun_->seatNo, kind_);
+  if (mine) {
     // The tutorial makes up its catches: from the sixth bullet on, a hit kills.
     if (GameConfig::Instance().IsOnFakeFishDie) {
       if (bulletId_ >= kTutorialKillingBullet)
         Notify(KeyAction::FishingTutorial_KillFish, fish.id(), static_cast<int>(fish.kind()), multiple_);
     } else {
       BattleManager& battle = BattleManager::Instance();
-      // A boss's hit names one of the fish it carries; any other fish's hit goes out twice. Either is followed by
-      // the hit of the bullet itself. The server counts a bullet once, however often its hit comes.
+      // A boss's hit names one of the fish it carries; any other fish's hit goes out as it is. Either is followed by
+      // the hit of the bullet itself, or a boss gun's skill hit. The server counts a bullet once, however often its
+      // hit comes.
       if (IsBossKind(fish.kind())) {
         battle.SendHitBossFish(FishManager::Instance().RandomChildOf(fish.id()), fish.id(), bulletId_, multiple_);
       } else {
         battle.SendHitFish(fish.id(), bulletId_, kind_, multiple_);
       }
-      battle.SendHitFish(fish.id(), bulletId_, kind_, multiple_);
+      if (!bossGunHit) battle.SendHitFish(fish.id(), bulletId_, kind_, multiple_);
     }
   }
+  if (bossGunHit) guns->BulletHit(gun_->seatNo, kind_, fish, bulletId_, multiple_, mine);
   ShowNet(Vec2(node().position()));
   End();
 }

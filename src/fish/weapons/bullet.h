@@ -14,8 +14,6 @@ class Bullet : public Component {
  public:
   /// Pixels a second on a 1280 wide screen.
   static constexpr float kSpeed = 900;
-  /// A bullet that hits nothing ends after this many seconds.
-  static constexpr float kLifetime = 12;
   /// The layer of the fish colliders.
   static constexpr int kFishLayer = 9;
   static constexpr int kTutorialKillingBullet = 6;
@@ -37,7 +35,6 @@ class Bullet : public Component {
 
   Ref<Gun> gun_;
   Vec2 velocity_{0};
-  float age_ = 0;
   int bulletId_ = 0;
   BulletKind kind_{};
   int multiple_ = 0;

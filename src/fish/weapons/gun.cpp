@@ -12,8 +12,10 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "fish/room/battle_manager.h"
+#include "fish/room/game_table_ui.h"
 #include "fish/room/pos_converter.h"
 #include "fish/weapons/bullet.h"
+#include "net/config/game_config.h"
 
 namespace ZUVI {
 namespace {
@@ -38,7 +40,23 @@ Vec2 SeatPosition(int seat) {
   }
 }
 
-void Gun::SetBulletLimit(int limit) { bulletLimit_ = std::clamp(limit, 1, kBulletSlots); }
+void Gun::OnStarted() { StartLimitWindow(); }
+
+void Gun::StartLimitWindow() {
+  Stop("limits");
+  bulletLimit_ = kMaxBullets;
+  tableLimit_ = kMaxTableBullets;
+  if (GameConfig::Instance().DeviceQuality >= EnumDeviceQuality::Medium) return;
+  bulletLimit_ = kStartBullets;
+  tableLimit_ = kStartTableBullets;
+  After(
+      kLimitWindow,
+      [this] {
+        bulletLimit_ = kMaxBullets;
+        tableLimit_ = kMaxTableBullets;
+      },
+      "limits");
+}
 
 Vec2 Gun::Position() const { return Vec2(node().WorldPosition()); }
 
@@ -101,11 +119,15 @@ void Gun::SetAngle(float degrees) {
 void Gun::AimAt(Vec2 target) {
   const Vec2 from = Position();
   if (glm::length(target - from) < 1) return;
-  SetAngle(SignedAngle(kRight, Vec3(target - from, 0)));
+  float degrees = SignedAngle(kRight, Vec3(target - from, 0));
+  // A cannon of stone still fires, but its aim is mirrored about its own upright.
+  if (stoned) degrees = (IsTopSeat(seatNo) ? -180.0f : 180.0f) - degrees;
+  SetAngle(degrees);
 }
 
 void Gun::BulletEnded(Bullet& bullet) {
   --inFlight_;
+  if (GameTableUI* table = GameTableUI::Instance()) table->bulletsDrawn = std::max(0, table->bulletsDrawn - 1);
   bullet.node().SetActive(false);
   free_.push_back(&bullet);
 }
@@ -113,7 +135,7 @@ void Gun::BulletEnded(Bullet& bullet) {
 void Gun::OnUpdate() { cooldown_ = std::max(0.0f, cooldown_ - DeltaTime()); }
 
 Gun::Refusal Gun::Shoot(Vec2 target, std::int64_t money, int lockFishId) {
-  if (silenced || usingSkill || stoned) return Refusal::Silenced;
+  if (silenced || usingSkill) return Refusal::Silenced;
   // Frame times do not add up exactly to the interval; without the slack a shot would wait one frame more.
   if (cooldown_ > kCooldownSlack) return Refusal::Cooling;
   if (inFlight_ >= bulletLimit_) return Refusal::TooMany;
@@ -139,7 +161,10 @@ Gun::Refusal Gun::Shoot(Vec2 target, std::int64_t money, int lockFishId) {
 }
 
 void Gun::ShowShot(const CMD_S_UserFire& shot) {
+  // Another seat's bullets are drawn within its own limit and the room that the table leaves beside the own cannon's.
   if (inFlight_ >= bulletLimit_) return;
+  GameTableUI* table = GameTableUI::Instance();
+  if (table && !isMe && !table->HasRoomForOtherBullet()) return;
   SetAngle(shot.angle * 180 / 3.1415927f);
   Launch(shot.bullet_id, shot.bullet_kind, shot.bullet_mulriple, shot.angle, shot.lock_fishid);
 }
@@ -158,6 +183,7 @@ void Gun::Launch(int bulletId, BulletKind kind, int multiple, float angle, int l
     free_.reserve(kMaxBullets);
   }
   ++inFlight_;
+  if (GameTableUI* table = GameTableUI::Instance()) ++table->bulletsDrawn;
   bullet->node().SetActive(true);
   if (const Ref<Sprite> sprite = bullet->node().GetBelow<Sprite>(); sprite && bulletPicture_) {
     sprite->SetPicture(*bulletPicture_);

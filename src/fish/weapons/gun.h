@@ -23,17 +23,23 @@ class Gun : public Component {
   static constexpr float kMuzzleLength = 62;
   /// Seconds of cool-down left that count as none.
   static constexpr float kCooldownSlack = 0.0005f;
-  /// Bullets of one seat in flight, unless the server allows fewer.
+  /// Own bullets in flight, and bullets that the table draws, on a weak device for the first seconds of a cannon and
+  /// after them or on any other device.
+  static constexpr int kStartBullets = 10;
+  static constexpr int kStartTableBullets = 30;
   static constexpr int kMaxBullets = 30;
-  /// The slots that the server's limit may fill.
-  static constexpr int kBulletSlots = 30;
+  static constexpr int kMaxTableBullets = 60;
+  static constexpr float kLimitWindow = 10;
 
   int seatNo = 0;
   bool isMe = false;
   int bet = 10;
-  /// The server's bullet limit, clamped to the slots; never below one.
-  void SetBulletLimit(int limit);
+  /// The cannon's limits start low on a device below medium quality, and rise after `kLimitWindow` seconds.
+  void StartLimitWindow();
+  /// Own bullets in flight that this cannon allows.
   int bulletLimit() const { return bulletLimit_; }
+  /// Bullets of every seat that the table draws while this is the own cannon.
+  int tableBulletLimit() const { return tableLimit_; }
   int bulletsInFlight() const { return inFlight_; }
   /// The id of the last own shot.
   int lastBulletId() const { return lastBulletId_; }
@@ -59,7 +65,7 @@ class Gun : public Component {
   bool silenced = false;
   /// While set the own skill's effect plays, and the cannon waits for it.
   bool usingSkill = false;
-  /// While set the cannon has been turned to stone by a boss and cannot fire.
+  /// While set the cannon has been turned to stone by a boss: it fires on, its aim mirrored.
   bool stoned = false;
   /// No shot leaves the cannon for `seconds`, or longer when it is cooling anyway.
   void DisableShootInTime(float seconds) { cooldown_ = std::max(cooldown_, seconds); }
@@ -81,6 +87,7 @@ class Gun : public Component {
 
  private:
   friend class Bullet;
+  void OnStarted() override;
   void OnUpdate() override;
   void Launch(int bulletId, BulletKind kind, int multiple, float angle, int lockFishId);
   /// The bullet goes back to this cannon's pool.
@@ -95,6 +102,7 @@ class Gun : public Component {
   float cooldown_ = 0;
   int inFlight_ = 0;
   int bulletLimit_ = kMaxBullets;
+  int tableLimit_ = kMaxTableBullets;
   int lastBulletId_ = 0;
   int look_ = 0;
   int level_ = 0;

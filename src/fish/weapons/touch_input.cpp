@@ -32,7 +32,10 @@ void TouchInput::OnCreated() {
 void TouchInput::OnUpdate() {
   GameTableUI* table = GameTableUI::Instance();
   if (!CanTouch || !table) return;
-  for (const Touch& touch : Service<Input>().Touches()) {
+  // Two fingers at once are a pinch, not a shot: only a lone finger plays the room.
+  const std::span<const Touch> touches = Service<Input>().Touches();
+  if (touches.size() != 1) return;
+  for (const Touch& touch : touches) {
     if (touch.phase == TouchPhase::Began) table->OnTouchPhase(true);
     if (touch.IsOver()) table->OnTouchPhase(false);
     if (touch.beganOverUi) continue;

@@ -9,6 +9,7 @@
 #include "engine/tasks/task.h"
 #include "framework/language/tr.h"
 #include "framework/loading/loader.h"
+#include "framework/loading/loading_logic.h"
 #include "framework/scene_panels.h"
 #include "framework/stores/static_model.h"
 #include "lobby/ask_stop_download.h"
@@ -358,13 +359,23 @@ void CenterSlotController::OnTapSlot(const std::string& id) {
       if (const std::optional<int> number = ParseId(id)) games.PlayXarnGame(*number);
       return;
     case StateBundle::Not_Decryption: {
-      BundleDone loaded = [id](const std::string&, const std::string& error) {
-        HideWaiting();
-        if (error.empty()) return Notify(KeyAction::CenterSlot_OnTapSlot, id);
-        Notify(KeyAction::TutorialQelo_Skip);
-        ShowPopupOneBtn(Tr("key_error_open_game_slot"));
+      // A downloaded game is loaded, and opens, behind the loading overlay; a game that fails to load takes it away.
+      ShowWaiting();
+      auto load = [id] {
+        BundleDone loaded = [id](const std::string&, const std::string& error) {
+          if (error.empty()) {
+            Notify(KeyAction::CenterSlot_OnTapSlot, id);
+          } else {
+            Notify(KeyAction::TutorialQelo_Skip);
+            if (Loading_Logic* loading = Loading_Logic::Find()) loading->HideLoadingUI();
+            ShowPopupOneBtn(Tr("key_error_open_game_slot"));
+          }
+          HideWaiting();
+        };
+        Notify(KeyAction::AssetBundle_Load2RamFile, id, std::move(loaded));
       };
-      return Notify(KeyAction::AssetBundle_Load2RamFile, id, std::move(loaded));
+      if (Loading_Logic* loading = Loading_Logic::Find()) return loading->OnlyShowUI(std::move(load));
+      return load();
     }
     case StateBundle::NotDownload: HideWaiting(); return Download(id, game->isCardGame);
   }

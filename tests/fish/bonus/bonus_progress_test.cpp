@@ -20,7 +20,7 @@ TEST_F(Progress, TheOwnCountFillsTheBarAndABonusFillsAndEmptiesIt) {
     float shown;
   };
   for (const Case& row : {Case{{kMe, 10, 500, 40}, 0.25f}, Case{{kMe + 1, 30, 500, 40}, 0.25f},
-                          Case{{kMe, 3, 500, 0}, 0}, Case{{kMe, 90, 500, 40}, 1}, Case{{kMe, -5, 500, 40}, 0}}) {
+                          Case{{kMe, 3, 500, 0}, 1}, Case{{kMe, 90, 500, 40}, 1}, Case{{kMe, -5, 500, 40}, 0}}) {
     sink().dealMiniGameOpenImage(row.info);
     EXPECT_FLOAT_EQ(BonusProgress::Shown(), row.shown) << row.info.UserID << " " << row.info.Count;
   }

@@ -34,7 +34,7 @@ TEST_F(MedusaRoom, HerArrowsStoneTheFishOnTheSideSheLooksAtAndHerGazeARowOfCanno
   EXPECT_TRUE(effects.IsStone(0));
   EXPECT_TRUE(GameTableUI::Instance()->Me()->StoneState);
   EXPECT_FALSE(effects.IsStone(3)) << "the top row is untouched";
-  EXPECT_EQ(mine.Shoot({640, 400}, 50'000), Gun::Refusal::Silenced);
+  EXPECT_EQ(mine.Shoot({640, 400}, 50'000), Gun::Refusal::None) << "a stone cannon fires on, its aim mirrored";
   world.Run(10.1);
   EXPECT_FALSE(effects.IsStone(0));
   EXPECT_FALSE(FishManager::Instance().Find(10)->IsStone());

@@ -65,9 +65,9 @@ TEST_F(Skills, TheReleaseOfEachKindAndView) {
     EXPECT_FLOAT_EQ(SkillManager::TimingOf(kind, true).completion, 1.0f);
 }
 
-TEST_F(Skills, TheLaserTakesWhatLiesOnItsBeamAndTheBombWhatLiesNearIt) {
-  const std::map<int, Vec2> places{
-      {10, {640, 300}}, {11, {640, 600}}, {12, {1000, 300}}, {13, {200, 650}}, {14, {640, 450}}};
+TEST_F(Skills, TheBeamsAndTheWaveTakeTheFishOfTheirConesAndTheBombThoseNearIt) {
+  const std::map<int, Vec2> places{{10, {640, 300}}, {11, {640, 600}}, {12, {1000, 300}},
+                                   {13, {200, 650}}, {14, {640, 450}}, {15, {800, 600}}};
   std::vector<CMD_S_FishTrace> traces;
   for (const auto& [id, at] : places)
     traces.push_back(Trace(id == 14 ? FISH_BOSS_KIND_36 : FISH_KIND_3, id, {-100, 360}, {640, 360}, {1380, 360}));
@@ -83,11 +83,31 @@ TEST_F(Skills, TheLaserTakesWhatLiesOnItsBeamAndTheBombWhatLiesNearIt) {
     for (const BaseObject* each : fish) taken.push_back(each->id());
     return taken;
   };
-  // From a cannon at the bottom centre straight up: the two fish above it, the nearer first; never the boss.
-  EXPECT_EQ(ids(SkillManager::HitFish(SKILL_KIND_LAZER, {640, 80}, {640, 400})), (std::vector{10, 11}));
-  EXPECT_EQ(ids(SkillManager::HitFish(SKILL_KIND_LAZER, {640, 80}, {200, 80})), std::vector<int>{})
-      << "nothing lies along the bottom";
-  EXPECT_EQ(ids(SkillManager::HitFish(SKILL_KIND_BOMB, {640, 80}, {1050, 320})), std::vector{12});
+  // From a cannon at the bottom centre. Fish 15 lies 160 px beside the upward aim, but within the beam's cone; fish 12
+  // and 13 lie outside it, and 13 inside the wave's. The boss is never taken.
+  struct Case {
+    SkillKind kind;
+    Vec2 touch;
+    std::vector<int> taken;
+  };
+  const Case cases[] = {
+      {SKILL_KIND_LAZER, {640, 400}, {10, 11, 15}},
+      {SKILL_KIND_LAZER, {200, 80}, {}},
+      {GUN_SKILL_MERMAID, {640, 400}, {10, 11, 15}},
+      // A cone of a wider angle, reaching half a screen from the touch.
+      {SKILL_KIND_SOUND_WAVE, {640, 400}, {10, 11, 13, 15}},
+      {SKILL_KIND_SOUND_WAVE, {900, 300}, {12, 15}},
+      {SKILL_KIND_LAZER, {800, 300}, {12, 15}},
+      {SKILL_KIND_SOUND_WAVE, {800, 300}, {10, 11, 12, 15}},
+      // A bomb reaches 252 px round where it lands.
+      {SKILL_KIND_BOMB, {1000, 545}, {12, 15}},
+      {SKILL_KIND_BOMB, {1200, 80}, {}},
+      {SKILL_KIND_TORPEDO, {640, 400}, {}},
+  };
+  for (const Case& each : cases) {
+    EXPECT_EQ(ids(SkillManager::HitFish(each.kind, {640, 80}, each.touch)), each.taken)
+        << "skill " << static_cast<int>(each.kind) << " at " << each.touch.x << "," << each.touch.y;
+  }
 }
 
 }  // namespace
