@@ -148,6 +148,7 @@ void PokerRoomManager::HideWinnerNotices() {
 void PokerRoomManager::ShowHistory() {
   Node& popup = *node().At<GAMES::GamePopupLayer>("CardPopups").Show("History");
   SetVisible(popup, "_box/_empty", history_.empty());
+  SetVisible(popup, "_box/_title", !history_.empty());
   FillList(popup.At<ScrollView>("_box/_rows").Content(), history_.size(), [&](Node& row, std::size_t i) {
     const Win& win = history_[i];
     const std::string coins = GAMES::FormatMoney(win.coins);

@@ -1,7 +1,9 @@
 #include "games/cards/poker/poker_rules.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <string_view>
 
 namespace ZUVI::XARN::Poker {
 
@@ -181,21 +183,24 @@ GuideCards GuideCardsFor(int type, std::vector<int> cards) {
 }
 
 std::string HandKey(int type) {
-  switch (type) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 7:
-    case 8:
-    case 9:
-    case 12: return "key_poker_card_type_" + std::to_string(type);
-    case 5:
-    case 6: return "key_poker_card_type_5";
-    case 10:
-    case 11: return "key_poker_card_type_10";
-    default: return "";
-  }
+  // A mini straight reads as a straight and a mini straight flush as a straight flush: the types 6 and 11 have no key
+  // of their own.
+  static constexpr std::array<std::string_view, 13> kKeys{
+      "",  // no hand yet
+      "key_poker_card_type_1",
+      "key_poker_card_type_2",
+      "key_poker_card_type_3",
+      "key_poker_card_type_4",
+      "key_poker_card_type_5",
+      "key_poker_card_type_5",
+      "key_poker_card_type_7",
+      "key_poker_card_type_8",
+      "key_poker_card_type_9",
+      "key_poker_card_type_10",
+      "key_poker_card_type_10",
+      "key_poker_card_type_12",
+  };
+  return type >= 0 && type < static_cast<int>(kKeys.size()) ? std::string(kKeys[type]) : "";
 }
 
 }  // namespace ZUVI::XARN::Poker

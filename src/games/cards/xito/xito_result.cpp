@@ -1,6 +1,9 @@
 // The end of a XiTo hand: the amounts won and lost at the seats, the hidden cards turned up, the hands named and
 // marked, the table money after the hand, the buy-in for a player left with less than the bet, and the history of the
 // last hand.
+#include <array>
+#include <string_view>
+
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/render/text_block.h"
@@ -20,10 +23,21 @@ constexpr float kBuyInAfterResult = 0.5f;
 constexpr float kBeforeNextStart = 1.0f;
 constexpr int kHistoryRows = 5;
 
-/// The name of a hand type, or nothing for one that names no hand.
-std::string HandName(int type) {
-  return type >= 1 && type <= 9 ? Tr("key_xito_card_type_" + std::to_string(type)) : "";
+/// The keys of the hand types the server names, by type: 0 folded, 1 high card up to 9 a straight flush. The types
+/// above (no result, left the table) name no hand.
+constexpr std::array<std::string_view, 10> kHandKeys{
+    "key_xito_card_type_0", "key_xito_card_type_1", "key_xito_card_type_2", "key_xito_card_type_3",
+    "key_xito_card_type_4", "key_xito_card_type_5", "key_xito_card_type_6", "key_xito_card_type_7",
+    "key_xito_card_type_8", "key_xito_card_type_9",
+};
+
+/// The word of a hand type for the history, where a fold is named too, or nothing for a type that names no hand.
+std::string HandNote(int type) {
+  return type >= 0 && type < static_cast<int>(kHandKeys.size()) ? Tr(kHandKeys[type]) : "";
 }
+
+/// The name of a hand shown at a seat: a fold, like a type that names no hand, shows none.
+std::string HandName(int type) { return type >= 1 ? HandNote(type) : ""; }
 
 }  // namespace
 
@@ -141,8 +155,7 @@ void XiToRoomManager::FillHistory() {
       const std::int64_t won = detail.WIN_COIN;
       SetText(row, "_txtCoin", won >= 1 ? "+" + GAMES::FormatMoney(won) : GAMES::FormatMoney(won));
       TextAt(row, "_txtCoin").SetColor(won >= 1 ? Color::Hex(0x8dff7a) : Color::Hex(0xff7a6b));
-      SetText(row, "_txtNote",
-              entry.type >= 0 && entry.type <= 9 ? Tr("key_xito_card_type_" + std::to_string(entry.type)) : "");
+      SetText(row, "_txtNote", HandNote(entry.type));
     }
   }
 }

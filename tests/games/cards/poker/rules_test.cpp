@@ -98,6 +98,10 @@ TEST(PokerHands, NamesByType) {
   EXPECT_EQ(HandKey(12), "key_poker_card_type_12");
   EXPECT_EQ(HandKey(0), "");
   EXPECT_EQ(HandKey(13), "");
+  EXPECT_EQ(HandKey(-1), "");
+  EXPECT_EQ(HandKey(1), "key_poker_card_type_1");
+  EXPECT_EQ(HandKey(7), "key_poker_card_type_7");
+  EXPECT_EQ(HandKey(9), "key_poker_card_type_9");
 }
 
 TEST(PokerRecords, RequestsCarryOnlyTheirFields) {
