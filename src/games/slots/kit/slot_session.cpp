@@ -65,6 +65,9 @@ void SlotSession::StopWatch() {
 std::int64_t SlotSession::Coins() const { return XarnUserManager::Instance().Me().Coin(); }
 bool SlotSession::IsLoggedIn() const { return XarnAuthorManager::Instance().LoginUserId != 0; }
 std::string SlotSession::NickName() const { return XarnUserManager::Instance().Me().NickName(); }
+bool SlotSession::SendsFirstInfo() const {
+  return XarnBaseServer::Instance().CurrentSocketType() != XarnSocketType::Offline;
+}
 
 void SlotSession::OnEnabled() {
   XarnRoomManager::Instance();

@@ -82,6 +82,9 @@ class SlotSession : public Component {
   std::int64_t Coins() const;
   bool IsLoggedIn() const;
   std::string NickName() const;
+  /// Whether a server sends the machine's first info on entry. The offline socket answers only the login and spins,
+  /// so nothing of the player's is held there to wait for.
+  bool SendsFirstInfo() const;
 
   Signal<std::int64_t> onCoins;                     ///< The player's coins, each time the server says.
   Signal<std::string, std::string> onChat;          ///< Sender, text: both as written, to be escaped.

@@ -56,10 +56,11 @@ Task SlotStartUp::Restore() {
   SetVisible(node(), "StartGame", true);
   co_await Seconds(profile_.startSeconds);
   SetVisible(node(), "StartGame", false);
-  // The server's first info may come after the player is already past the intro.
+  // The server's first info may come after the player is already past the intro; without a server none comes.
   const double asked = World::Current().clock().game_time();
   co_await Until([this, asked] {
-    return hooks_.hasFirstInfo() || World::Current().clock().game_time() - asked > profile_.firstInfoSeconds;
+    return hooks_.hasFirstInfo() || !session_->SendsFirstInfo() ||
+           World::Current().clock().game_time() - asked > profile_.firstInfoSeconds;
   });
   if (hooks_.hasFirstInfo()) hooks_.resume();
   if (hooks_.ready) hooks_.ready();

@@ -2,7 +2,8 @@
 // comes), the intro if the machine has one, the wait for the player's name, and after the intro's Play the check of
 // the least coins and the server's first info, with which a series that the server still holds goes on. Between Play
 // and that, the machine is not the player's: a spin tapped then would race the series that the first info brings back,
-// and goes out once it is known that none came back.
+// and goes out once it is known that none came back. Offline no first info comes: the machine is the player's as soon
+// as the start panel has gone.
 //
 // Its node holds the panels "Loading", "Intro" (with a button bound to "OnIntroPlay") and "StartGame".
 #pragma once
@@ -36,7 +37,7 @@ struct StartUpHooks {
   std::function<void()> play;      ///< Play was tapped: the least coins are checked.
   std::function<bool()> hasFirstInfo;
   std::function<void()> resume;   ///< The first info has come: a series it holds goes on.
-  std::function<void()> ready;    ///< After `resume`, or with no first info in time: the machine is the player's.
+  std::function<void()> ready;    ///< After `resume`, or when no first info comes: the machine is the player's.
   std::function<void()> noLogin;  ///< The popup of `NoLogin::Popup`.
 };
 
