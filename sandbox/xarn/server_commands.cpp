@@ -49,8 +49,9 @@ void XarnServer::AddFaultCommands() {
     Current().Push(key, JsonArgument(arguments));
   });
   Command("xarn amount MEMBER COINS [TIMES]",
-          "sends the next game command that holds MEMBER with it set to COINS wherever it stands, as a hostile server "
-          "would; TIMES such commands, 1 unless told",
+          "sends the next game command or event that holds MEMBER with it set to COINS wherever it stands, as a "
+          "hostile server would: a member, each number of a list, a user's variable, or a place of each row of a list "
+          "(rd[1]); TIMES such commands, 1 unless told",
           [this](Arguments& arguments) {
             std::string member = arguments.Word();
             const std::int64_t coins = arguments.Integer();
