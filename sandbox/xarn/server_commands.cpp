@@ -1,3 +1,4 @@
+#include "sandbox/core/hostile.h"
 #include "sandbox/xarn/requests.h"
 #include "sandbox/xarn/server.h"
 #include "xarn/protocol/ids.h"
@@ -79,6 +80,13 @@ void XarnServer::AddRoomCommands() {
   Command("xarn stand", "makes the player a spectator", [this] { RoomOf(Current()).StandUp(Current()); });
   Command("xarn chat TEXT", "has a bot chat at the card table",
           [this](Arguments& arguments) { TableChat(BotIn(Current().room), arguments.Word()); });
+  Command("xarn long-chat COUNT",
+          "has a bot chat at the card table a line of COUNT characters, one sentence over and over",
+          [this](Arguments& arguments) {
+            const int count = arguments.Int();
+            if (count < 0 || count > 1'000'000) throw CommandError("{} is no count of 0 to 1,000,000", count);
+            TableChat(BotIn(Current().room), LongText(static_cast<std::size_t>(count)));
+          });
   Command("xarn say TEXT", "has a bot chat on the system channel",
           [this](Arguments& arguments) { RoomOf(Current()).Say(BotIn(Current().room), arguments.Word()); });
   Command("xarn emote NAME", "has a bot show an emoticon",
