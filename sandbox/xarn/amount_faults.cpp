@@ -15,9 +15,10 @@ bool SetPlace(json::Value& value, std::string_view member, std::int64_t amount) 
   if (open == std::string_view::npos || !member.ends_with(']')) return false;
   const std::string_view name = member.substr(0, open);
   const std::size_t place = std::stoul(std::string(member.substr(open + 1, member.size() - open - 2)));
-  bool found = false;
   json::Object* object = value.if_object();
-  for (auto& item : object ? *object : json::Object()) {
+  if (!object) return false;
+  bool found = false;
+  for (auto& item : *object) {
     json::Array* rows = item.value().if_array();
     if (item.key() != name || !rows) continue;
     for (json::Value& row : *rows) {
