@@ -1,5 +1,7 @@
 #include "sandbox/core/hostile.h"
+#include "sandbox/xarn/game.h"
 #include "sandbox/xarn/requests.h"
+#include "sandbox/xarn/room.h"
 #include "sandbox/xarn/server.h"
 #include "xarn/protocol/ids.h"
 
@@ -103,17 +105,27 @@ std::int64_t XarnServer::CoinsDrift() const {
     const auto marked = coinsMark_.find(id);
     drift += player->Coins() - (marked != coinsMark_.end() ? marked->second : firstCoins_.at(id));
   }
-  return drift;
+  return drift + HeldAtTables() - heldMark_;
+}
+
+std::int64_t XarnServer::HeldAtTables() const {
+  std::int64_t held = 0;
+  for (const auto& [id, game] : games_) {
+    for (const XarnRoom* room : game->Rooms()) held += room->HeldCoins();
+  }
+  return held;
 }
 
 void XarnServer::AddLedgerCommands() {
   Command("xarn mark-coins", "remembers the coins of every player seen so far, in a game or gone, bots too", [this] {
     coinsMark_.clear();
     for (const auto& [id, player] : players_) coinsMark_[id] = player->Coins();
+    heldMark_ = HeldAtTables();
   });
   Command("xarn coins-drift",
-          "how far the coins of every player have moved since xarn mark-coins, those of players who came later "
-          "since they came: 0 while matches between players pay out what they take",
+          "how far the coins of every player, and those held at tables such as money brought and bets in a hand, have "
+          "moved since xarn mark-coins, those of players who came later since they came: 0 while matches between "
+          "players pay out what they take",
           [this] { return CoinsDrift(); });
 }
 

@@ -1,5 +1,7 @@
 #include "sandbox/games/cards/buy_in_table.h"
 
+#include <set>
+
 #include <algorithm>
 
 #include "sandbox/core/commands.h"
@@ -19,6 +21,17 @@ std::int64_t BuyInTable::MoneyOf(std::int64_t uid) const {
   }
   const auto found = money_.find(uid);
   return found == money_.end() ? 0 : found->second;
+}
+
+std::int64_t BuyInTable::HeldCoins() const {
+  std::set<std::int64_t> uids;
+  for (const auto& [uid, money] : money_) uids.insert(uid);
+  if (InMatch()) {
+    for (const HandSeat& seat : HandSeats()) uids.insert(seat.uid);
+  }
+  std::int64_t held = InMatch() ? PutInHand() : 0;
+  for (const std::int64_t uid : uids) held += MoneyOf(uid);
+  return held;
 }
 
 std::optional<HandSeat> BuyInTable::SeatOf(std::int64_t uid) const {
