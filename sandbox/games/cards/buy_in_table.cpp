@@ -66,7 +66,7 @@ void BuyInTable::OnOpen() {
 void BuyInTable::OnSit(XarnPlayer& player) {
   if (player.IsBot() && MoneyOf(player.id) == 0) {
     const std::int64_t coins = BuyInBets().botBets * setup().bet;
-    if (player.Debit(coins)) money_[player.id] = coins;
+    if (player.Debit(coins, game().info().title)) money_[player.id] = coins;
     TellMoney(nullptr, player.id, coins, MoneyOf(player.id));
   }
   CardTable::OnSit(player);
@@ -77,7 +77,7 @@ void BuyInTable::CashOut(XarnPlayer& player) {
   if (found == money_.end()) return;
   const std::int64_t coins = found->second;
   money_.erase(found);
-  if (coins > 0) player.Settle(coins);
+  if (coins > 0) player.Settle(coins, game().info().title);
 }
 
 void BuyInTable::OnStand(XarnPlayer& player, int) {
@@ -105,7 +105,7 @@ void BuyInTable::TopUp(XarnPlayer& player, std::int64_t coins) {
                     player.name, coins, atTable, most);
     return player.Error("That is no amount to bring.");
   }
-  if (!player.Debit(coins)) return player.Error("You do not have that much.");
+  if (!player.Debit(coins, game().info().title)) return player.Error("You do not have that much.");
   money_[player.id] += coins;
   TellMoney(nullptr, player.id, coins, money_[player.id]);
   ScheduleBotStart();
@@ -137,7 +137,8 @@ void BuyInTable::SettleSeat(std::int64_t uid, std::int64_t money) {
     money_[uid] = money;
     return;
   }
-  if (XarnPlayer* who = PlayerOf(uid); who && money > gone->second) who->Settle(money - gone->second);
+  if (XarnPlayer* who = PlayerOf(uid); who && money > gone->second)
+    who->Settle(money - gone->second, game().info().title);
 }
 
 void BuyInTable::ForgetAbsent(std::span<const std::int64_t> uids) {
