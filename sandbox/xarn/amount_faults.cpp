@@ -1,13 +1,38 @@
 #include "sandbox/xarn/amount_faults.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace ZUVI::sandbox {
 
 namespace {
 
+/// "rd[1]": the second place of each row of the list "rd", as a row of a match result holds its win.
+bool SetPlace(json::Value& value, std::string_view member, std::int64_t amount) {
+  const std::size_t open = member.find('[');
+  if (open == std::string_view::npos || !member.ends_with(']')) return false;
+  const std::string_view name = member.substr(0, open);
+  const std::size_t place = std::stoul(std::string(member.substr(open + 1, member.size() - open - 2)));
+  json::Object* object = value.if_object();
+  if (!object) return false;
+  bool found = false;
+  for (auto& item : *object) {
+    json::Array* rows = item.value().if_array();
+    if (item.key() != name || !rows) continue;
+    for (json::Value& row : *rows) {
+      json::Array* places = row.if_array();
+      if (!places || places->size() <= place || !(*places)[place].is_number()) continue;
+      (*places)[place] = amount;
+      found = true;
+    }
+  }
+  return found;
+}
+
 bool Set(json::Value& value, const std::string& member, std::int64_t amount) {
+  if (member.find('[') != std::string::npos) return SetPlace(value, member, amount);
   bool found = false;
   if (json::Object* object = value.if_object()) {
     for (auto& item : *object) {

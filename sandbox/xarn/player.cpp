@@ -24,14 +24,14 @@ std::string BytePerCharacter(std::string_view text) {
 
 std::string XarnPlayer::LedgerReason() const { return game ? game->info().title : "Games"; }
 
-bool XarnPlayer::Debit(std::int64_t amount) {
-  if (wallet_) return wallet_->Debit(id, amount, LedgerReason());
+bool XarnPlayer::Debit(std::int64_t amount, std::string_view game) {
+  if (wallet_) return wallet_->Debit(id, amount, game.empty() ? LedgerReason() : std::string(game));
   if (amount >= 0) Settle(-amount);
   return amount >= 0;
 }
 
-std::int64_t XarnPlayer::Settle(std::int64_t change) {
-  if (wallet_) return wallet_->Settle(id, change, LedgerReason());
+std::int64_t XarnPlayer::Settle(std::int64_t change, std::string_view game) {
+  if (wallet_) return wallet_->Settle(id, change, game.empty() ? LedgerReason() : std::string(game));
   purse_ = purse_ + change > 0 ? purse_ + change : kBotPurse;
   ShowPurse();
   PushCoins();

@@ -30,10 +30,12 @@ class XarnPlayer {
 
   // Each change of coins is pushed at once to the player and the player's room.
   std::int64_t Coins() const { return wallet_ ? wallet_->Balance(id) : purse_; }
-  /// Takes nothing and returns false when the amount is negative or not covered.
-  [[nodiscard]] bool Debit(std::int64_t amount);
-  /// Adds a win or takes a loss, stopping at zero. Returns the change made.
-  std::int64_t Settle(std::int64_t change);
+  /// Takes nothing and returns false when the amount is negative or not covered. The ledger books it under `game`,
+  /// or under the game that the player is in.
+  [[nodiscard]] bool Debit(std::int64_t amount, std::string_view game = {});
+  /// Adds a win or takes a loss, stopping at zero. Returns the change made. The ledger books it as `Debit` does: a
+  /// table that settles after its player left names itself.
+  std::int64_t Settle(std::int64_t change, std::string_view game = {});
   void PushCoins() const;
 
   // Sending does nothing for a bot, or while the connection is down.

@@ -81,6 +81,8 @@ class XarnRoom {
   virtual void OnEndMatch(XarnPlayer& player) {}
   /// After a resumed session, and for "ggd". The users have been sent again; this is the moment for "recodt".
   virtual void OnRestore(XarnPlayer& player) {}
+  /// The coins that the table holds apart from the wallets, such as the money brought to it and a running hand's bets.
+  virtual std::int64_t HeldCoins() const { return 0; }
 
  protected:
   Timers timers;

@@ -59,8 +59,9 @@ class XarnServer : public Feature {
   void AddRoomCommands();
   void AddFloodCommands();
   void AddLedgerCommands();
-  /// Of humans' wallets and bots' purses.
+  /// Of humans' wallets and bots' purses, and of what the tables hold apart from them.
   std::int64_t CoinsDrift() const;
+  std::int64_t HeldAtTables() const;
 
   Link& link_;
   std::map<int, XarnGame*> games_;
@@ -71,6 +72,8 @@ class XarnServer : public Feature {
   int lastRoomId_ = 0;
   int botCount_ = 0;
   std::map<std::int64_t, std::int64_t> coinsMark_;
+  /// What the tables held at the mark.
+  std::int64_t heldMark_ = 0;
   /// What each player had when the server first saw him.
   std::map<std::int64_t, std::int64_t> firstCoins_;
   bool botsJoin_ = true;

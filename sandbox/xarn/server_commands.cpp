@@ -1,4 +1,7 @@
+#include "sandbox/core/hostile.h"
+#include "sandbox/xarn/game.h"
 #include "sandbox/xarn/requests.h"
+#include "sandbox/xarn/room.h"
 #include "sandbox/xarn/server.h"
 #include "xarn/protocol/ids.h"
 
@@ -49,8 +52,9 @@ void XarnServer::AddFaultCommands() {
     Current().Push(key, JsonArgument(arguments));
   });
   Command("xarn amount MEMBER COINS [TIMES]",
-          "sends the next game command that holds MEMBER with it set to COINS wherever it stands, as a hostile server "
-          "would; TIMES such commands, 1 unless told",
+          "sends the next game command or event that holds MEMBER with it set to COINS wherever it stands, as a "
+          "hostile server would: a member, each number of a list, a user's variable, or a place of each row of a list "
+          "(rd[1]); TIMES such commands, 1 unless told",
           [this](Arguments& arguments) {
             std::string member = arguments.Word();
             const std::int64_t coins = arguments.Integer();
@@ -78,6 +82,13 @@ void XarnServer::AddRoomCommands() {
   Command("xarn stand", "makes the player a spectator", [this] { RoomOf(Current()).StandUp(Current()); });
   Command("xarn chat TEXT", "has a bot chat at the card table",
           [this](Arguments& arguments) { TableChat(BotIn(Current().room), arguments.Word()); });
+  Command("xarn long-chat COUNT",
+          "has a bot chat at the card table a line of COUNT characters, one sentence over and over",
+          [this](Arguments& arguments) {
+            const int count = arguments.Int();
+            if (count < 0 || count > 1'000'000) throw CommandError("{} is no count of 0 to 1,000,000", count);
+            TableChat(BotIn(Current().room), LongText(static_cast<std::size_t>(count)));
+          });
   Command("xarn say TEXT", "has a bot chat on the system channel",
           [this](Arguments& arguments) { RoomOf(Current()).Say(BotIn(Current().room), arguments.Word()); });
   Command("xarn emote NAME", "has a bot show an emoticon",
@@ -94,17 +105,27 @@ std::int64_t XarnServer::CoinsDrift() const {
     const auto marked = coinsMark_.find(id);
     drift += player->Coins() - (marked != coinsMark_.end() ? marked->second : firstCoins_.at(id));
   }
-  return drift;
+  return drift + HeldAtTables() - heldMark_;
+}
+
+std::int64_t XarnServer::HeldAtTables() const {
+  std::int64_t held = 0;
+  for (const auto& [id, game] : games_) {
+    for (const XarnRoom* room : game->Rooms()) held += room->HeldCoins();
+  }
+  return held;
 }
 
 void XarnServer::AddLedgerCommands() {
   Command("xarn mark-coins", "remembers the coins of every player seen so far, in a game or gone, bots too", [this] {
     coinsMark_.clear();
     for (const auto& [id, player] : players_) coinsMark_[id] = player->Coins();
+    heldMark_ = HeldAtTables();
   });
   Command("xarn coins-drift",
-          "how far the coins of every player have moved since xarn mark-coins, those of players who came later "
-          "since they came: 0 while matches between players pay out what they take",
+          "how far the coins of every player, and those held at tables such as money brought and bets in a hand, have "
+          "moved since xarn mark-coins, those of players who came later since they came: 0 while matches between "
+          "players pay out what they take",
           [this] { return CoinsDrift(); });
 }
 

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <fstream>
 #include <regex>
+#include <thread>
 
 #include "app/client.h"
 #include "base/digest.h"
@@ -446,13 +447,16 @@ void Driver::Do(const Step& step) {
       // The sanitizers make every step several times slower, so a room is at another moment at each count than in a
       // plain build, with other pictures decoded on the heap for what comes in: only a plain build judges the heap.
       // The counts above are judged in both.
-      // A room that is still decoding a page for what comes in holds its pixels on the heap for a moment, longer on
-      // a busy machine: a heap over the mark is counted again once such work has had a second to settle, and a leak
-      // stays over it.
+      // A room that is still decoding a page for what comes in holds its pixels on the heap for a moment. The threads
+      // that decode run on the machine's time, not the journey's, and on a busy machine a second of play may pass
+      // before they have had a turn: a heap over the mark is counted again after a second of play and a second of the
+      // machine's time, a few times over, and a leak stays over it at every count.
+      constexpr int kRecounts = 8;
       const auto heapOver = [&](double heap) { return heap > mark_->heapMegabytes * (1 + figure / 100) + 0.5; };
       double heap = now.heapMegabytes;
-      if (heapOver(heap)) {
+      for (int recount = 0; recount < kRecounts && heapOver(heap); ++recount) {
         Frames(1);
+        std::this_thread::sleep_for(std::chrono::seconds(1));
         heap = Measure().heapMegabytes;
         std::printf("%s: counted again a second later: heap %.1f MB\n", step.Where().c_str(), heap);
       }

@@ -1,5 +1,7 @@
 #include "sandbox/games/cards/buy_in_table.h"
 
+#include <set>
+
 #include <algorithm>
 
 #include "sandbox/core/commands.h"
@@ -19,6 +21,17 @@ std::int64_t BuyInTable::MoneyOf(std::int64_t uid) const {
   }
   const auto found = money_.find(uid);
   return found == money_.end() ? 0 : found->second;
+}
+
+std::int64_t BuyInTable::HeldCoins() const {
+  std::set<std::int64_t> uids;
+  for (const auto& [uid, money] : money_) uids.insert(uid);
+  if (InMatch()) {
+    for (const HandSeat& seat : HandSeats()) uids.insert(seat.uid);
+  }
+  std::int64_t held = InMatch() ? PutInHand() : 0;
+  for (const std::int64_t uid : uids) held += MoneyOf(uid);
+  return held;
 }
 
 std::optional<HandSeat> BuyInTable::SeatOf(std::int64_t uid) const {
@@ -53,7 +66,7 @@ void BuyInTable::OnOpen() {
 void BuyInTable::OnSit(XarnPlayer& player) {
   if (player.IsBot() && MoneyOf(player.id) == 0) {
     const std::int64_t coins = BuyInBets().botBets * setup().bet;
-    if (player.Debit(coins)) money_[player.id] = coins;
+    if (player.Debit(coins, game().info().title)) money_[player.id] = coins;
     TellMoney(nullptr, player.id, coins, MoneyOf(player.id));
   }
   CardTable::OnSit(player);
@@ -64,7 +77,7 @@ void BuyInTable::CashOut(XarnPlayer& player) {
   if (found == money_.end()) return;
   const std::int64_t coins = found->second;
   money_.erase(found);
-  if (coins > 0) player.Settle(coins);
+  if (coins > 0) player.Settle(coins, game().info().title);
 }
 
 void BuyInTable::OnStand(XarnPlayer& player, int) {
@@ -92,7 +105,7 @@ void BuyInTable::TopUp(XarnPlayer& player, std::int64_t coins) {
                     player.name, coins, atTable, most);
     return player.Error("That is no amount to bring.");
   }
-  if (!player.Debit(coins)) return player.Error("You do not have that much.");
+  if (!player.Debit(coins, game().info().title)) return player.Error("You do not have that much.");
   money_[player.id] += coins;
   TellMoney(nullptr, player.id, coins, money_[player.id]);
   ScheduleBotStart();
@@ -124,7 +137,8 @@ void BuyInTable::SettleSeat(std::int64_t uid, std::int64_t money) {
     money_[uid] = money;
     return;
   }
-  if (XarnPlayer* who = PlayerOf(uid); who && money > gone->second) who->Settle(money - gone->second);
+  if (XarnPlayer* who = PlayerOf(uid); who && money > gone->second)
+    who->Settle(money - gone->second, game().info().title);
 }
 
 void BuyInTable::ForgetAbsent(std::span<const std::int64_t> uids) {

@@ -49,6 +49,8 @@ class BuyInTable : public CardTable {
   void OnSit(XarnPlayer& player) override;
   void OnStand(XarnPlayer& player, int seat) override;
   void OnLeave(XarnPlayer& player) override { CashOut(player); }
+  /// Every seat's money, and what the running hand's players have put in.
+  std::int64_t HeldCoins() const override;
 
  protected:
   /// Every player of the last hand dealt, in player-number order; none before the first.
@@ -66,6 +68,8 @@ class BuyInTable : public CardTable {
     bool mostInAll = false;
   };
   virtual BuyIn BuyInBets() const = 0;
+  /// What the running hand's players have put in, all told.
+  virtual std::int64_t PutInHand() const = 0;
 
   /// The player brings `coins` more from his wallet, between his hands.
   void TopUp(XarnPlayer& player, std::int64_t coins);

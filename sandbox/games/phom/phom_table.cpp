@@ -365,8 +365,8 @@ void PhomTable::Pay(const Transfer& transfer) {
   XarnPlayer* from = PlayerOf(transfer.fromPn);
   XarnPlayer* to = PlayerOf(transfer.toPn);
   if (!from || !to || transfer.coins <= 0) return;
-  const std::int64_t paid = -from->Settle(-transfer.coins);
-  to->Settle(paid);
+  const std::int64_t paid = -from->Settle(-transfer.coins, game().info().title);
+  to->Settle(paid, game().info().title);
   changes_[transfer.fromPn] -= paid;
   changes_[transfer.toPn] += paid;
 }

@@ -71,6 +71,12 @@ void PokerTable::OnJoin(XarnPlayer& player) {
   }
 }
 
+std::int64_t PokerTable::PutInHand() const {
+  std::int64_t put = 0;
+  for (const HoldemPlayer& player : match_->players()) put += player.put;
+  return put;
+}
+
 void PokerTable::FoldLeaver(int pn) {
   if (match_->ended()) return;
   const bool onTurn = match_->turn() == pn;

@@ -195,7 +195,7 @@ void RazOvurTable::Showdown() {
                        .diemchitong2 = standing.total,
                        .razovurtype = player.declared ? player.special : 0,
                        .diemchitong3 = standing.total});
-    const std::int64_t change = who ? who->Settle(standing.total * setup().bet) : 0;
+    const std::int64_t change = who ? who->Settle(standing.total * setup().bet, game().info().title) : 0;
     rows.push_back(json::Array{player.uid, change, who ? who->Coins() : 0, 0, 0, name});
     // A human away at the end sees the result when he is back.
     if (who && !who->IsBot()) humans.insert(who->id);

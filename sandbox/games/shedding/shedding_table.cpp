@@ -230,7 +230,7 @@ void SheddingTable::End() {
   for (std::size_t i = 0; i < match_->hands().size(); ++i) {
     const Hand& hand = match_->hands()[i];
     XarnPlayer* player = PlayerOf(hand);
-    const std::int64_t change = player ? player->Settle(changes[i]) : 0;
+    const std::int64_t change = player ? player->Settle(changes[i], game().info().title) : 0;
     // A name inside the result text, whose fields are joined by "," and players by "|".
     std::string name = player ? player->name : "";
     std::ranges::replace(name, ',', ' ');

@@ -84,6 +84,12 @@ void XiToTable::OnSit(XarnPlayer& player) {
   TellDealer();
 }
 
+std::int64_t XiToTable::PutInHand() const {
+  std::int64_t put = 0;
+  for (const StudPlayer& player : match_->players()) put += player.put;
+  return put;
+}
+
 void XiToTable::FoldLeaver(int pn) {
   if (match_->ended()) return;
   const bool onTurn = match_->turn() == pn;

@@ -49,6 +49,7 @@ class XiToTable : public BuyInTable {
   // The money at a stud table.
   std::vector<HandSeat> HandSeats() const override;
   void FoldLeaver(int pn) override;
+  std::int64_t PutInHand() const override;
   void TellMoney(XarnPlayer* to, std::int64_t uid, std::int64_t brought, std::int64_t total) const override;
   BuyIn BuyInBets() const override;
 

@@ -48,14 +48,21 @@ std::shared_ptr<const TextLayout> Shrunk(std::string_view text, const TextStyle&
   return best ? best : Wrapped(text, style, {.fontSize = least, .width = box.x});
 }
 
-std::shared_ptr<const TextLayout> Shortened(std::string_view text, const TextStyle& style, Vec2 box) {
-  auto whole = Wrapped(text, style, {.fontSize = FullSize(style), .width = box.x});
+/// The text at `fontSize` in the lines of `box` that it fills, the last ending in an ellipsis where more would follow.
+std::shared_ptr<const TextLayout> Shortened(std::string_view text, const TextStyle& style, Vec2 box, float fontSize) {
+  auto whole = Wrapped(text, style, {.fontSize = fontSize, .width = box.x});
   if (Fits(*whole, box)) return whole;
   const auto lines = std::ranges::count_if(whole->lines, [&](const TextLayout::Line& line) {
     return line.top + line.fontSize * (TextLayout::kLineHeight - kLineAir) <= box.y;
   });
   return LayOutText(text, style,
-                    {.fontSize = FullSize(style), .width = box.x, .maxLines = std::max(static_cast<int>(lines), 1)});
+                    {.fontSize = fontSize, .width = box.x, .maxLines = std::max(static_cast<int>(lines), 1)});
+}
+
+std::shared_ptr<const TextLayout> ShrunkThenCut(std::string_view text, const TextStyle& style, Vec2 box) {
+  auto shrunk = Shrunk(text, style, box);
+  if (Fits(*shrunk, box)) return shrunk;
+  return Shortened(text, style, box, std::clamp(style.minSize, 0.01f, FullSize(style)));
 }
 
 /// The rectangle of a line of a text that is aligned in `box`.
@@ -175,7 +182,8 @@ const TextLayout& TextBlock::Fitted(Vec2 box) const {
   switch (style_.fit) {
     case TextFit::Overflow: fitted_ = Wrapped(text_, style_, {.fontSize = FullSize(style_), .width = box.x}); break;
     case TextFit::Shrink: fitted_ = Shrunk(text_, style_, box); break;
-    case TextFit::Ellipsis: fitted_ = Shortened(text_, style_, box); break;
+    case TextFit::Ellipsis: fitted_ = Shortened(text_, style_, box, FullSize(style_)); break;
+    case TextFit::ShrinkThenCut: fitted_ = ShrunkThenCut(text_, style_, box); break;
   }
   fitted_box_ = box;
   return *fitted_;

@@ -20,6 +20,9 @@ enum class TextFit {
   Shrink,
   /// What does not fit is replaced by an ellipsis.
   Ellipsis,
+  /// As `Shrink`, and what does not fit even at `minSize` is replaced by an ellipsis there: a text from outside,
+  /// which may run to any length, in a box that shows the whole of an ordinary one.
+  ShrinkThenCut,
 };
 
 enum class Typeface { Sans, Serif };

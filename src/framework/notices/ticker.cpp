@@ -65,7 +65,12 @@ void Ticker::UpdateNextMessage() {
   text.SetText(item.message);
   LayoutNow(node());
   text_width_ = text.PreferredSize().x;
-  offset_ = std::max(node().At<UiRect>("_strip").Size().x, text_width_);
+  // The line is as long as its text, however long the server made it; the strip shows the part that passes.
+  UiRect& line = text.node().Need<UiRect>();
+  line.SetSize(Vec2(text_width_, line.Size().y));
+  // A text comes in at the strip's right edge and goes a strip's width past its left, however long it is: a line of
+  // thousands of characters would otherwise start and end minutes away from the strip.
+  offset_ = node().At<UiRect>("_strip").Size().x;
   text.node().SetX(offset_);
   if (item.repeat > 0) queue_.push_back({item.repeat - 1, std::move(item.message)});
 }

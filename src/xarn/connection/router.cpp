@@ -190,7 +190,7 @@ void XarnGameDataFilterManager::AddCardFilters() {
   filters_[CMDUpdateRoomConfigs] = Whole(hub.onUpdateRoomConfigs);
   filters_[CMDUserLevelUp] = Whole(hub.onNotifyUserLevelUp);
   filters_[CMDReceiveChat] = Parsed<XarnReceiveChatMessageContent>([&hub](XarnReceiveChatMessageContent& line) {
-    line.cc = XarnGameUtils::DecodeChatText(line.cc);
+    line.cc = Ellipsize(XarnGameUtils::DecodeChatText(line.cc), kLongestChatLine, "…");
     hub.onReceiveChatMessage.Emit(line);
   });
 }

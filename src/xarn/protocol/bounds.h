@@ -81,6 +81,8 @@ inline constexpr std::size_t kMostListedRooms = 100;
 inline constexpr std::size_t kMostLobbyUsers = 200;
 /// Characters of a server's error or refusal that a popup shows; a longer one ends in an ellipsis there.
 inline constexpr std::size_t kLongestMessage = 200;
+/// Characters of a table's chat line, whose field takes 80: a longer one ends in an ellipsis before it is laid out.
+inline constexpr std::size_t kLongestChatLine = 200;
 
 /// Holds the body of a frame to the bounds above: false when a list in it is longer than `kMostListItems`; a text
 /// longer than `kLongestText` is cut in place, and then `cut` is set.

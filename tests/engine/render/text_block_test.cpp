@@ -47,6 +47,10 @@ TEST(TextBlock, WrapsAndFitsEveryScript) {
     EXPECT_EQ(Block(text, {.fit = TextFit::Shrink}).FittedSize(box), 18);
     EXPECT_FALSE(Block(text, {.fit = TextFit::Ellipsis}).Overflows(box));
     EXPECT_TRUE(Block(text, {.fit = TextFit::Shrink, .minSize = 22}).Overflows(box));
+    // Shrinks as far as it may, and only then cuts.
+    EXPECT_EQ(Block(text, {.fit = TextFit::ShrinkThenCut}).FittedSize(box), 18);
+    EXPECT_FALSE(Block(text, {.fit = TextFit::ShrinkThenCut, .minSize = 22}).Overflows(box));
+    EXPECT_EQ(Block(text, {.fit = TextFit::ShrinkThenCut, .minSize = 22}).FittedSize(box), 22);
   }
 }
 

@@ -149,9 +149,12 @@ TextLook ReadTextLook(const Markup& markup, std::string_view prefix, TextStyle s
   style.italic = markup.Bool("italic", style.italic);
   style.rich = markup.Bool("rich", style.rich);
   style.wrap = markup.Bool("wrap", style.wrap);
-  style.fit = markup.Enum(
-      "fit", {{"shrink", TextFit::Shrink}, {"ellipsis", TextFit::Ellipsis}, {"overflow", TextFit::Overflow}},
-      style.fit);
+  style.fit = markup.Enum("fit",
+                          {{"shrink", TextFit::Shrink},
+                           {"ellipsis", TextFit::Ellipsis},
+                           {"shrink-cut", TextFit::ShrinkThenCut},
+                           {"overflow", TextFit::Overflow}},
+                          style.fit);
   style.lineSpacing = markup.Float("line-spacing", style.lineSpacing);
   style.pictureFont = markup.Resource<PictureFont>("font");
   style.align = ReadPoint(markup, prefixed("align"), style.align);

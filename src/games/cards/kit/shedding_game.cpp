@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/log.h"
 #include "base/text.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui.h"
@@ -14,6 +15,7 @@
 #include "games/cards/kit/game_request.h"
 #include "games/common/host_bridge.h"
 #include "xarn/game_utils.h"
+#include "xarn/protocol/bounds.h"
 
 namespace ZUVI::CARDS {
 
@@ -99,6 +101,7 @@ void SheddingGame::UpdateUserPlayerNo(std::int64_t uid, int pn) {
 }
 
 void SheddingGame::ShowCut(const Response::ReceiveEndOfTurnResultContent& cut, CutsBy by) {
+  if (!XARN::SignedAmountsFit({cut.clo, cut.cwi})) return Log::Warn("Dropped a cut whose coins are past the bounds");
   const auto seatOf = [&](int number) {
     return by == CutsBy::Seat ? room_->SeatWithNumber(number) : room_->SeatWithPlayerNo(number);
   };

@@ -39,9 +39,12 @@ void SlotFeeds::Setup(FeedProfile profile, SlotSession& session) {
 
 void SlotFeeds::OnHonour(const HonourContent& record) {
   if (record.typ < HonourKind::kMiniGame || record.typ > HonourKind::kLarge) return;
+  // A machine that shows no winners' feed names no texts for it, and hears of the winners all the same.
+  const std::string& key = profile_.honourKeys[record.typ - HonourKind::kMiniGame];
+  if (key.empty()) return;
   const std::string name = FormatTextWithColor(profile_.nameColour, EscapeTags(record.un));
-  std::string text = Tr(profile_.honourKeys[record.typ - HonourKind::kMiniGame], EscapeTags(record.teff), name,
-                        GAMES::FormatMoney(record.wcoin * profile_.rate), record.fs);
+  std::string text =
+      Tr(key, EscapeTags(record.teff), name, GAMES::FormatMoney(record.wcoin * profile_.rate), record.fs);
   std::ranges::replace(text, '\0', ' ');
   const bool special = record.typ <= HonourKind::kFreeSpin;
   After(profile_.honourDelay, [this, special, text] {

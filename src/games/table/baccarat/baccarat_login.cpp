@@ -32,14 +32,15 @@ const XarnUserInfo* User(std::int64_t userId) { return XarnUserManager::Instance
 void BaccaratSlotGameLogin::OnCreated() {
   auto& commands = XarnGameEventManager::Instance();
   commands.RemoveAllCommand();
-  commands.On<BaccaratListInfoBetContent>(
+  commands.OnCoins<BaccaratListInfoBetContent>(
       BaccaratCmdIndex::GetInfoListBet, this,
       [](const BaccaratListInfoBetContent& bets) { Data().UpdateDataListInfoUser(bets); });
   commands.On<BaccaratStartGameContent>(BaccaratCmdIndex::StartGame, this, [](const BaccaratStartGameContent& start) {
     Data().UpdateDataStartGame(start);
   });
-  commands.On<BaccaratBettingContent>(BaccaratCmdIndex::UserBetting, this,
-                                      [](const BaccaratBettingContent& bet) { Data().UpdateDataUserBetting(bet); });
+  commands.OnCoins<BaccaratBettingContent>(BaccaratCmdIndex::UserBetting, this, [](const BaccaratBettingContent& bet) {
+    Data().UpdateDataUserBetting(bet);
+  });
   commands.On<BaccaratResultCardsMatchContent>(
       BaccaratCmdIndex::KeyCMD3, this,
       [](const BaccaratResultCardsMatchContent& cards) { Data().UpdateDataResultCard(cards); });

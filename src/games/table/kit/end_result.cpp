@@ -2,6 +2,9 @@
 
 #include <charconv>
 
+#include "base/log.h"
+#include "xarn/protocol/bounds.h"
+
 namespace ZUVI::XARN::TABLE {
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
@@ -43,13 +46,17 @@ std::vector<ResultUserInfo> ParseResultPlayers(std::string_view players) {
     const auto net = ParseInteger(fields[2]);
     const auto returned = ParseInteger(fields[3]);
     if (!id || !net || !returned) continue;
+    if (!SignedAmountFits(*net) || !AmountFits(*returned)) {
+      Log::Warn("Dropped a player of a table's result whose coins are past the bounds: {}", entry.substr(0, 200));
+      continue;
+    }
     ResultUserInfo info{.userID = *id, .NickName = std::string(fields[1]), .winCoin = *net, .returnCoin = *returned};
     if (fields.size() > 4 && !fields[4].empty()) {
       for (const std::string_view bet : Split(fields[4], EndResultText::kBets)) {
         const std::vector<std::string_view> pair = Split(bet, EndResultText::kBet);
         const auto spot = pair.size() == 2 ? ParseInteger(pair[0]) : std::nullopt;
         const auto amount = pair.size() == 2 ? ParseInteger(pair[1]) : std::nullopt;
-        if (!spot || !amount || *spot < INT16_MIN || *spot > INT16_MAX) continue;
+        if (!spot || !amount || *spot < INT16_MIN || *spot > INT16_MAX || !AmountFits(*amount)) continue;
         info.listResultHistory.push_back({static_cast<int>(*spot), *amount});
       }
     }

@@ -29,10 +29,10 @@ void TaiXiuSlotGameLogin::OnCreated() {
     Data().UpdateStartGameContent(start);
     TaiXiuGameManager::instance()->round.Open();
   });
-  commands.On<TaiXiuUserBetResultContent>(TaiXiuCmdIndex::UserBetting, this, [](const TaiXiuUserBetResultContent& bet) {
-    Data().UpdateDataUSerBetting(bet);
-  });
-  commands.On<TaiXiuGetListBettingContent>(
+  commands.OnCoins<TaiXiuUserBetResultContent>(
+      TaiXiuCmdIndex::UserBetting, this,
+      [](const TaiXiuUserBetResultContent& bet) { Data().UpdateDataUSerBetting(bet); });
+  commands.OnCoins<TaiXiuGetListBettingContent>(
       TaiXiuCmdIndex::GetInfoListBet, this,
       [](const TaiXiuGetListBettingContent& bets) { Data().listUserBetting = bets; });
   commands.On<TaiXiuHistoryContent>(TaiXiuCmdIndex::GetLichSu, this,

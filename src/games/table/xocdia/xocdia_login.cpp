@@ -29,14 +29,14 @@ void XocDiaSlotGameLogin::OnCreated() {
         View().ResetAllValueToStartNewRound();
         View().UpdateMd5Text(start.md5r);
       });
-  commands.On<Response::XocDiaUserBetResultContent>(
+  commands.OnCoins<Response::XocDiaUserBetResultContent>(
       XocDiaCmdIndex::XocDiaUserBetResultCmdIndex, this,
       [](const Response::XocDiaUserBetResultContent& bet) { View().UpdateUserCoinBet(bet.cid, bet.bco, bet.uid); });
-  commands.On<Response::XocDiaBetInfoResultContent>(XocDiaCmdIndex::XocDiaBetInfoResultCmdIndex, this,
-                                                    [](const Response::XocDiaBetInfoResultContent& info) {
-                                                      for (const TABLE::Response::CuocInfo& user : info.cif)
-                                                        State().userAvatar[user.uid] = user.ep;
-                                                    });
+  commands.OnCoins<Response::XocDiaBetInfoResultContent>(XocDiaCmdIndex::XocDiaBetInfoResultCmdIndex, this,
+                                                         [](const Response::XocDiaBetInfoResultContent& info) {
+                                                           for (const TABLE::Response::CuocInfo& user : info.cif)
+                                                             State().userAvatar[user.uid] = user.ep;
+                                                         });
   commands.On<Response::XocDiaGameResultContent>(XocDiaCmdIndex::XocDiaGameResultCmndIndex, this,
                                                  [](const Response::XocDiaGameResultContent& result) {
                                                    State().redItemCount = result.or_;

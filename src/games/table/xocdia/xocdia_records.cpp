@@ -1,6 +1,7 @@
 #include "games/table/xocdia/xocdia_records.h"
 
 #include "base/log.h"
+#include "xarn/protocol/bounds.h"
 
 namespace ZUVI::XARN::XOCDIA {
 
@@ -14,7 +15,7 @@ std::vector<XocDiaResultUser> ReadResultUsers(std::string_view resultString) {
     const std::vector<std::string_view> fields = TABLE::Split(record, EndResultText::kFields);
     const auto id = fields.size() > 2 ? TABLE::ParseInteger(fields[0]) : std::nullopt;
     const auto result = fields.size() > 2 ? TABLE::ParseInteger(fields[2]) : std::nullopt;
-    if (!id || !result) {
+    if (!id || !result || !SignedAmountFits(*result)) {
       Log::Warn("XocDia: a user record of the result was dropped: {}", record);
       continue;
     }
@@ -24,7 +25,7 @@ std::vector<XocDiaResultUser> ReadResultUsers(std::string_view resultString) {
         const std::vector<std::string_view> parts = TABLE::Split(pair, EndResultText::kBet);
         const auto item = parts.size() == 2 ? TABLE::ParseInteger(parts[0]) : std::nullopt;
         const auto coins = parts.size() == 2 ? TABLE::ParseInteger(parts[1]) : std::nullopt;
-        if (!item || !coins) {
+        if (!item || !coins || !AmountFits(*coins)) {
           Log::Warn("XocDia: a bet of the result was dropped: {}", pair);
           continue;
         }
