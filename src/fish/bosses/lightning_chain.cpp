@@ -14,6 +14,7 @@
 #include "fish/bosses/skill_manager.h"
 #include "fish/objects/base_object.h"
 #include "fish/objects/fish_manager.h"
+#include "fish/objects/spawn_manager.h"
 #include "fish/room/battle_manager.h"
 #include "fish/room/catch_awards.h"
 #include "fish/room/game_table_ui.h"
@@ -60,6 +61,9 @@ void LightningChain::ItemUsed(std::int32_t userId, int seconds) {
 
 void LightningChain::dealSpecialSkillCatchFish(const CMD_S_SpecialSkillCatchFishResult& result) {
   if (result.skill_kind != SKILL_KIND_LIGHTNING_CHAIN) return;
+  // The chain may take a fish that the god of wealth keeps: it never comes out as his gold bar.
+  if (SpawnManager* spawner = SpawnManager::current(); spawner && !FishManager::Instance().Find(result.fish_id))
+    spawner->ForgetKeptFish(result.fish_id);
   dealCatchFishByLightningChain(result.chair_id, result.fish_id);
   StoreAwardForLightningChain(result.chair_id, result);
 }

@@ -1,5 +1,6 @@
 // What the bosses bring with them: the fish that a boss carries, and the small fish that the god of wealth keeps and
 // gives back as gold bars that can be shot.
+#include <algorithm>
 #include <array>
 
 #include "engine/content/prefab.h"
@@ -63,6 +64,10 @@ std::vector<CMD_S_FishTrace> SpawnManager::KeepForGoldBars(std::span<const CMD_S
     }
   }
   return shown;
+}
+
+void SpawnManager::ForgetKeptFish(int fishId) {
+  std::erase_if(listFishBecomeGoldBar, [fishId](const auto& kept) { return kept.first == fishId; });
 }
 
 BaseObject* SpawnManager::SpawnGoldBar(Vec3 startPos, Vec3 endPos) {

@@ -36,6 +36,9 @@ class SpawnManager : public Component {
   static constexpr std::size_t CountFishNeedToKeepForGoldBar = 15;
   bool isCollectingFishForGoldBar = false;
   std::vector<std::pair<int, FishKind>> listFishBecomeGoldBar;
+  /// A kept fish that the server says was caught meanwhile, by any seat, never comes out as a gold bar: the server has
+  /// no such fish any more, and a bar of it could never be caught.
+  void ForgetKeptFish(int fishId);
   /// Turns the oldest kept fish into a gold bar that flies from `startPos` to `endPos`, world points of the view,
   /// and then swims away as that fish. Null when none is kept or the bar cannot be made.
   BaseObject* SpawnGoldBar(Vec3 startPos, Vec3 endPos);

@@ -18,6 +18,7 @@
 #include "fish/objects/color_fish.h"
 #include "fish/objects/fish_kinds.h"
 #include "fish/objects/fish_manager.h"
+#include "fish/objects/spawn_manager.h"
 #include "fish/room/battle_manager.h"
 #include "fish/room/game_table_ui.h"
 #include "fish/room/pos_converter.h"
@@ -108,8 +109,12 @@ void CatchAwards::Catch(const CMD_S_CatchFish_Skill& caught) {
   }
   if (caught.fish_kind == kIceFish) FreezeAll();
   BaseObject* fish = FishManager::Instance().Find(caught.fish_id);
-  // A fish that has already swum away still pays: the balance is the server's.
-  if (!fish) return SetMoney(caught.chair_id, caught.detail.i64UserFishScore_);
+  // A fish that has already swum away still pays: the balance is the server's. One that the god of wealth keeps is
+  // taken, and never comes out as his gold bar.
+  if (!fish) {
+    if (SpawnManager* spawner = SpawnManager::current()) spawner->ForgetKeptFish(caught.fish_id);
+    return SetMoney(caught.chair_id, caught.detail.i64UserFishScore_);
+  }
   if (fish->kind() == kBombFish) {
     SetMoney(caught.chair_id, caught.detail.i64UserFishScore_);
     const std::vector<int> taken = BombVictims(*fish);

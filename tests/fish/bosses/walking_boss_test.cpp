@@ -278,6 +278,34 @@ struct GoldBars : Walkers {
 
 TEST_F(GoldBars, TheGodOfWealthKeepsSmallFishAndRainsThemOutAsBars) { RainsTurnKeptFishIntoBars(); }
 
+TEST_F(GoldBars, AKeptFishThatTheServerSaysWasCaughtNeverComesOutAsABar) {
+  // Another seat's catch or its lightning chain may take a fish that the god of wealth keeps here: a bar of it would
+  // swim uncatchable, taking every bullet that met it.
+  sink().dealAddBossFishInfo({.bossType = FISH_BOSS_KIND_59, .bossID = 930});
+  SpawnManager& spawner = *SpawnManager::current();
+  sink().dealAddFishInfo(Small(1000, 5, FISH_KIND_2));
+  world.Run(0.2);
+  ASSERT_EQ(spawner.listFishBecomeGoldBar.size(), 5u);
+  CMD_S_CatchFish_Skill caught{.chair_id = 0, .fish_id = 1001, .fish_kind = FISH_KIND_2};
+  caught.detail.fish_score = 20;
+  caught.detail.i64UserFishScore_ = 10'020;
+  sink().dealCatchFishSkill(caught);
+  sink().dealSpecialSkillCatchFish({.user_id = kMe,
+                                    .fish_id = 1003,
+                                    .fish_kind = FISH_KIND_2,
+                                    .skill_kind = SKILL_KIND_LIGHTNING_CHAIN,
+                                    .fish_score = 20,
+                                    .user_score = 10'040});
+  std::vector<int> kept;
+  for (const auto& [id, kind] : spawner.listFishBecomeGoldBar) kept.push_back(id);
+  EXPECT_EQ(kept, (std::vector<int>{1000, 1002, 1004}));
+  // The first rain asks for ten bars; only the three fish still kept come out.
+  world.Run(5 + 9.7 + 5);
+  EXPECT_EQ(Bars(), 3);
+  EXPECT_FALSE(FishManager::Instance().Contains(1001));
+  EXPECT_FALSE(FishManager::Instance().Contains(1003));
+}
+
 struct GoldBarsFromAbove : GoldBars {
   GoldBarsFromAbove() : GoldBars(GameTableUI::kScene2D) {}
 };
