@@ -95,6 +95,7 @@ void LockItLinkMachine::OnInstanceCreated() {
       {.honourKeys = {"key_slot_lockitlink_vinhdanh_minigame", "key_slot_lockitlink_vinhdanh_freespin",
                       "key_slot_lockitlink_vinhdanh_win_normal", "key_slot_lockitlink_vinhdanh_win_normal",
                       "key_slot_lockitlink_vinhdanh_win_normal"},
+       .freeSpinsOnlyKey = "key_slot_lockitlink_vinhdanh_freespin_only",
        .honourDelay = 8,
        .mostSpecial = 51,
        .mostNormal = 51},
