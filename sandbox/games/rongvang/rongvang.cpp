@@ -22,8 +22,8 @@ SlotGameProfile RongVangProfile() {
           .jackpotShares = {100, 200, 300, 500},
           // The machine reads its jackpots as mini, major, minor, grand.
           .jackpotOrder = {0, 2, 1, 3},
-          .outcomes = {"any", "lose", "ways", "big", "tease", "scatter", "jackpot", "dragons", "dragon-round", "refused",
-                       "malformed"}};
+          .outcomes = {"any", "lose", "ways", "big", "tease", "scatter", "jackpot", "dragons", "dragon-round",
+                       "refused", "malformed"}};
 }
 
 }  // namespace
