@@ -1,9 +1,14 @@
 #include "boot/push_controller.h"
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <ctime>
 #include <iomanip>
 #include <sstream>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "base/digest.h"
 #include "base/files.h"
@@ -14,6 +19,7 @@
 #include "boot/tracking.h"
 #include "engine/scene/world.h"
 #include "framework/language/tr.h"
+#include "framework/loading/loading_logic.h"
 #include "framework/notices/notify_manager.h"
 #include "net/web/web_service.h"
 #include "platform/key_value_store.h"
@@ -227,9 +233,50 @@ void PushController::ScheduleOwn(int id, std::int64_t at, std::string_view conte
   Notifications().Schedule({.id = id, .fireAt = at, .title = Tr(titleKey), .text = Tr(contentKey)});
 }
 
+namespace {
+
+// A reminder that falls due while a game is played waits for the lobby: its toast over a table, a board or the reels
+// would lie over their play.
+constexpr std::array<std::string_view, 2> kLobbyScenes{"NewLobby", "Scenes/LobbyScene"};
+
+bool IsLobby(std::string_view scene) { return std::ranges::find(kLobbyScenes, scene) != kLobbyScenes.end(); }
+
+struct HeldReminders : Object {
+  std::vector<std::string> texts;
+};
+
+HeldReminders& Held() {
+  static HeldReminders held;
+  return held;
+}
+
+constexpr double kLoadingLook = 0.5;  ///< How often the held reminders look whether the lobby's loading has gone.
+
+void ShowHeld() {
+  // The lobby comes in under its loading overlay: the reminders wait for it to go, not to lie over the bar.
+  const Loading_Logic* loading = Loading_Logic::Find();
+  if (loading && (loading->isLoadding() || loading->ui())) {
+    NotifyManager::Instance().After(kLoadingLook, ShowHeld);
+    return;
+  }
+  for (const std::string& waiting : std::exchange(Held().texts, {})) ShowNotify(waiting);
+}
+
+void ShowReminder(const std::string& text) {
+  World& world = World::Current();
+  if (IsLobby(world.scene().name()) && Held().texts.empty()) return ShowNotify(text);
+  Held().texts.push_back(text);
+  if (IsLobby(world.scene().name()) || world.scene_loaded.IsConnected(&Held())) return;
+  world.scene_loaded.Connect(&Held(), [](const std::string& name) {
+    if (IsLobby(name)) ShowHeld();
+  });
+}
+
+}  // namespace
+
 void StartPushService() {
   LocalNotifications& notifications = Notifications();
-  notifications.onShown = [](const LocalNotification& shown) { ShowNotify(shown.title + ": " + shown.text); };
+  notifications.onShown = [](const LocalNotification& shown) { ShowReminder(shown.title + ": " + shown.text); };
   notifications.onOpened = [](const std::string& action) {
     Tracking::LogEvent("QELO_OPEN_PUSH", std::nullopt, "Action", action);
     DeepLinkModel::Instance().AddAcctionFromPush(action);

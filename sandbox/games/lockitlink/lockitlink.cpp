@@ -23,7 +23,7 @@ SlotGameProfile LockItLinkProfile() {
           .tierBets = {LockItLinkMachine::kTierBets.begin(), LockItLinkMachine::kTierBets.end()},
           .jackpotSeeds = LockItLinkMachine::kJackpotSeeds,
           .jackpotShares = {100, 200, 300, 500},
-          .outcomes = {"any", "lose", "group", "bonus", "scatter", "jackpot", "malformed"}};
+          .outcomes = {"any", "lose", "group", "big", "bonus", "scatter", "jackpot", "malformed"}};
 }
 
 }  // namespace
@@ -64,8 +64,8 @@ class LockItLink : public SlotGame {
     LockItLinkSaved saved = Load<LockItLinkSaved>(player.id);
     using enum LockItLinkOutcome;
     static const std::map<std::string, LockItLinkOutcome> kOutcomes{
-        {"any", Any},         {"lose", Lose},       {"group", Group},        {"bonus", Bonus},
-        {"scatter", Scatter}, {"jackpot", Jackpot}, {"malformed", Malformed}};
+        {"any", Any},     {"lose", Lose},       {"group", Group},     {"big", Big},
+        {"bonus", Bonus}, {"scatter", Scatter}, {"jackpot", Jackpot}, {"malformed", Malformed}};
     LockItLinkMachine::Spin spin = machine_.Play(saved, request.bm, random(), kOutcomes.at(outcome));
     if (spin.complaint) Complain("LockItLink refused a spin of {}: {}", request.bm, spin.refused);
     if (!spin.refused.empty()) return {.refused = spin.refused};

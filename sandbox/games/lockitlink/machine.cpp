@@ -72,6 +72,10 @@ Board LockItLinkMachine::Shape(LockItLinkOutcome outcome, Random& random) const 
       // Three watches from the left, one of them a wild that stands at the top of its reel.
       board.Set(0, 1, 4), board.Set(1, 0, kWild), board.Set(2, 2, 4), board.Set(3, 1, 4);
       break;
+    case Big:
+      // Watches on the top two rows of every reel: thirty-two ways of five.
+      for (int column = 0; column < kReels; ++column) board.Set(column, 0, 4), board.Set(column, 1, 4);
+      break;
     case Bonus:
       for (int column = 0; column < kReels; ++column) board.Set(column, 2, kRedHeart);
       board.Set(2, 1, kGoldenHeart);

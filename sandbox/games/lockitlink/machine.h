@@ -29,7 +29,7 @@ struct LockItLinkSaved {
 };
 BOOST_DESCRIBE_STRUCT(LockItLinkSaved, (), (fs, bm, bonus, bonusBet, locked, values, respins, respun, scripted))
 
-enum class LockItLinkOutcome { Any, Lose, Group, Bonus, Scatter, Jackpot, Malformed };
+enum class LockItLinkOutcome { Any, Lose, Group, Big, Bonus, Scatter, Jackpot, Malformed };
 
 class LockItLinkMachine {
  public:

@@ -117,8 +117,9 @@ std::optional<RongVangMachine::Spin> RongVangMachine::Play(RongVangSaved& saved,
   // The machine's first spin for a player is the tutorial's: a big win, so that the way back is shown after it.
   if (saved.spins++ == 0 && outcome == RongVangOutcome::Any) outcome = RongVangOutcome::Big;
 
-  if (saved.series && saved.fs <= 0) {
-    // The dragon round: the dragons of the series land on the reels as wilds, and the series is over.
+  if ((saved.series && saved.fs <= 0) || outcome == RongVangOutcome::DragonRound) {
+    // The dragon round: the dragons of the series land on the reels as wilds, and the series is over. Asked for
+    // outside a series, it comes after a paid spin, as a server may send one.
     SLOTS::Board board = Draw(level, random);
     std::vector<SLOTS::Cell> cells;
     const int dragons = std::clamp(saved.dragons, 1, kMostDragons);
@@ -133,6 +134,7 @@ std::optional<RongVangMachine::Spin> RongVangMachine::Play(RongVangSaved& saved,
     Pay(spin, board);
     spin.result.idg = true;
     spin.result.tdg = dragons;
+    spin.debit = saved.series ? 0 : spin.total;
     saved = {.spins = saved.spins};
     return spin;
   }

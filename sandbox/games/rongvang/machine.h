@@ -25,7 +25,7 @@ struct RongVangSaved {
 BOOST_DESCRIBE_STRUCT(RongVangSaved, (), (fs, series, bm, level, dragons, spins))
 
 /// What the next spin must show, by order of a control command.
-enum class RongVangOutcome { Any, Lose, Ways, Big, Tease, Scatter, Jackpot, Dragons };
+enum class RongVangOutcome { Any, Lose, Ways, Big, Tease, Scatter, Jackpot, Dragons, DragonRound };
 
 class RongVangMachine {
  public:

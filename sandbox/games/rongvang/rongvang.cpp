@@ -22,7 +22,8 @@ SlotGameProfile RongVangProfile() {
           .jackpotShares = {100, 200, 300, 500},
           // The machine reads its jackpots as mini, major, minor, grand.
           .jackpotOrder = {0, 2, 1, 3},
-          .outcomes = {"any", "lose", "ways", "big", "tease", "scatter", "jackpot", "dragons", "refused", "malformed"}};
+          .outcomes = {"any", "lose", "ways", "big", "tease", "scatter", "jackpot", "dragons", "dragon-round",
+                       "refused", "malformed"}};
 }
 
 }  // namespace
@@ -84,8 +85,9 @@ class RongVang : public SlotGame {
     RongVangSaved saved = Load<RongVangSaved>(player.id);
     using enum RongVangOutcome;
     static const std::map<std::string, RongVangOutcome> kOutcomes{
-        {"any", Any},     {"lose", Lose},       {"ways", Ways},       {"big", Big},
-        {"tease", Tease}, {"scatter", Scatter}, {"jackpot", Jackpot}, {"dragons", Dragons}};
+        {"any", Any},         {"lose", Lose},       {"ways", Ways},
+        {"big", Big},         {"tease", Tease},     {"scatter", Scatter},
+        {"jackpot", Jackpot}, {"dragons", Dragons}, {"dragon-round", DragonRound}};
     const bool free = saved.series;
     // A malformed answer is a losing spin short of a reel, which a careful client drops.
     const bool malformed = outcome == "malformed";

@@ -26,8 +26,11 @@ class JackpotGameManager : public SingletonBehaviour<JackpotGameManager> {
   void ShowResultItemSelected(int index, int value);
   /// The reveal after a lost round: every coin still closed turns over with its value, at half opacity.
   void ShowALlItem(const std::vector<int>& values);
-  /// Every coin closed again, at full opacity, for a new round.
+  /// Every coin closed again, at full opacity.
   void ResetBoard();
+  /// A new round of the visit: the coins that the player opened stay open, and those that only the reveal turned over
+  /// close again; a board with no closed coin left closes whole.
+  void NextRound();
   bool IsClosed(int index) const;
 
  private:

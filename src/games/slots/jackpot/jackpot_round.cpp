@@ -14,9 +14,8 @@ bool JackpotRound::ChooseType(const JackpotChooseTypeJackpotResultContent& recor
   if (!tier) return false;
   chosen_ = record;
   chosen_->nio = std::max(record.nio, 0);
+  // The turns are counted from the confirmation: a tier chosen after it changes the round's tier, not the count.
   tier_ = *tier;
-  // Once confirmed, every round's turns are those of its own tier, not of the one first confirmed.
-  if (confirmed_) turnsLeft_ = chosen_->nio;
   return true;
 }
 

@@ -21,7 +21,7 @@ enum class RoundTap {
 
 class JackpotRound {
  public:
-  /// A new round opens: the board of the last one is cleared, and with turns held the mini tier is asked for.
+  /// A new round opens: the last one's end is forgotten; the confirmation and the turns counted from it stay.
   void Start(const JackpotStartGameResultContent& record);
   /// The tier now chosen; false, and nothing kept, for a tier that is none of the four.
   bool ChooseType(const JackpotChooseTypeJackpotResultContent& record);

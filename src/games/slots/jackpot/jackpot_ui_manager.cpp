@@ -160,11 +160,10 @@ void JackpotUIManager::Bind() {
 // The round.
 
 void JackpotUIManager::OnStartGame(const JackpotStartGameResultContent& record) {
-  const bool after = round_.IsOver() || round_.final().has_value();
   round_.Start(record);
-  // A round that follows another starts on a closed board.
+  // A round that follows another goes on on the same board: the coins that the player opened stay open.
   Stop(kResultTask);
-  if (after || !Board().IsClosed(0)) Board().ResetBoard();
+  Board().NextRound();
   if (popups().IsShown(JackpotPopups::kLost)) popups().Close();
   if (round_.HasTurns()) ChooseJackpotType(static_cast<int>(JackpotTier::Mini));
 }

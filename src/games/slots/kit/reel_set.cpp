@@ -172,6 +172,13 @@ Node& ReelSet::CellAt(int column, int row) const {
   return *reel.cells.at(row + 1);
 }
 
+Vec3 ReelSet::CellHome(int column, int row) const {
+  const Reel& reel = reels_.at(column);
+  if (row < 0 || row >= reel.height) throw std::out_of_range("no such cell on the reels");
+  const float top = static_cast<float>(reel.height + 1) * profile_.rowPitch / 2;
+  return reel.column->ToWorld(Vec3(0, top - static_cast<float>(row + 1) * profile_.rowPitch, 0));
+}
+
 Ref<Node> ReelSet::Layer(int column, int row, std::string_view name) const { return CellAt(column, row).Find(name); }
 
 void ReelSet::SetSymbol(int column, int row, int symbol) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "base/math.h"
 #include "base/random.h"
 #include "base/signal.h"
 #include "engine/scene/component.h"
@@ -78,6 +79,8 @@ class ReelSet : public Component {
   const Board& board() const { return board_; }
   /// A visible cell: row 0 is the top.
   Node& CellAt(int column, int row) const;
+  /// Where a visible cell stands once its reel is still, in world coordinates, also while the reel runs.
+  Vec3 CellHome(int column, int row) const;
   /// A cell's own child `name`, such as its glow, badge or overlay; nothing when the cell has none.
   Ref<Node> Layer(int column, int row, std::string_view name) const;
   void SetSymbol(int column, int row, int symbol);

@@ -40,9 +40,11 @@ void SlotFeeds::Setup(FeedProfile profile, SlotSession& session) {
 void SlotFeeds::OnHonour(const HonourContent& record) {
   if (record.typ < HonourKind::kMiniGame || record.typ > HonourKind::kLarge) return;
   // A machine that shows no winners' feed names no texts for it, and hears of the winners all the same.
-  const std::string& key = profile_.honourKeys[record.typ - HonourKind::kMiniGame];
-  if (key.empty()) return;
+  const std::string& kindKey = profile_.honourKeys[record.typ - HonourKind::kMiniGame];
+  if (kindKey.empty()) return;
   const std::string name = FormatTextWithColor(profile_.nameColour, EscapeTags(record.un));
+  const bool spinsOnly = record.typ == HonourKind::kFreeSpin && record.wcoin <= 0 && !profile_.freeSpinsOnlyKey.empty();
+  const std::string& key = spinsOnly ? profile_.freeSpinsOnlyKey : kindKey;
   std::string text =
       Tr(key, EscapeTags(record.teff), name, GAMES::FormatMoney(record.wcoin * profile_.rate), record.fs);
   std::ranges::replace(text, '\0', ' ');

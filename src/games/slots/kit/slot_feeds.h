@@ -22,6 +22,9 @@ struct FeedProfile {
   /// The language key of each kind of winners' line, from `HonourKind::kMiniGame` to `kLarge`: {0} the effect, {1} the
   /// name, {2} the amount, {3} the free spins.
   std::array<std::string, 5> honourKeys;
+  /// A free-spins line whose spin won no coins, with the same arguments, so that it names only the spins; the free
+  /// spins' key when empty.
+  std::string freeSpinsOnlyKey;
   double honourDelay = 7;  ///< As the big screens of the hall show a win, a while after it.
   std::size_t mostSpecial = 11;
   std::size_t mostNormal = 21;

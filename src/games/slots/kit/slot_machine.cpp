@@ -282,6 +282,15 @@ SpinStage SlotMachine::WinLabelStage() {
           }};
 }
 
+SpinStage SlotMachine::CoinsStage() {
+  return {"coins", [this] { return flags.coinsHeld && !flags.free; },
+          [this]() -> Task {
+            flags.coinsHeld = false;
+            screen().UpdateGUI();
+            co_return;
+          }};
+}
+
 SpinStage SlotMachine::JackpotStage(double before) {
   return {"jackpot", [this] { return flags.jackpot; },
           [this, before]() -> Task {

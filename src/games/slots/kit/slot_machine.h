@@ -50,9 +50,10 @@ struct SpinFlags {
   bool showLines = false;  ///< Won lines are still to be shown.
   bool jackpot = false;    ///< The server has paid a jackpot on this spin.
   std::int64_t jackpotWon = 0;
-  bool bonus = false;  ///< A bonus round is due or open.
-  bool free = false;   ///< A free series is due or running.
-  int freeLeft = -1;   ///< The series' spins left; below none with no series.
+  bool bonus = false;      ///< A bonus round is due or open.
+  bool free = false;       ///< A free series is due or running.
+  int freeLeft = -1;       ///< The series' spins left; below none with no series.
+  bool coinsHeld = false;  ///< The coins label waits for the win's presentation (`CoinsStage`).
 };
 
 /// The profiles of the kit's features a machine uses; each is set up when its component is on the node.
@@ -177,6 +178,8 @@ class SlotMachine : public Component, public SpinMachine {
   SpinStage BigWinStage(double after);
   /// The win label counts to what was won.
   SpinStage WinLabelStage();
+  /// The coins label, held while `flags.coinsHeld`, counts the win once the stages before it have shown it.
+  SpinStage CoinsStage();
   /// `before` seconds, then the jackpot's dialog.
   SpinStage JackpotStage(double before);
   /// A free series' end panel once no spin is left.

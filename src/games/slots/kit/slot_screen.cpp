@@ -309,8 +309,10 @@ void SlotScreen::UpdateCoinAndLineUI() {
 void SlotScreen::UpdateGUI() {
   if (!stake_) return;
   const ScreenLabels& labels = profile_.labels;
-  GAMES::CountingLabel::On(node().At(labels.coins))
-      .CountTo(Coins() * profile_.rate, static_cast<float>(profile_.amountSeconds));
+  if (!hooks_.coinsHeld || !hooks_.coinsHeld()) {
+    GAMES::CountingLabel::On(node().At(labels.coins))
+        .CountTo(Coins() * profile_.rate, static_cast<float>(profile_.amountSeconds));
+  }
   if (ladder_) {
     SetText(node(), labels.bet, labels.betPrefix + Amount(ladder_->BetPerLine()));
     if (!labels.lines.empty()) SetText(node(), labels.lines, std::to_string(ladder_->Lines()));

@@ -102,6 +102,7 @@ struct ScreenHooks {
   std::function<void()> betChanged;    ///< The jackpot tier, the lines on the reels.
   std::function<void()> clearWins;     ///< The won lines go out when the bet changes.
   std::function<bool()> featureOn;     ///< A feature holds the controls locked after a spin.
+  std::function<bool()> coinsHeld;     ///< The coins label waits for a win's presentation to end.
   std::function<void()> floorReached;  ///< Auto spin has gone off for want of coins.
   std::function<void(std::int64_t)> jackpotWon;
   std::function<void()> refused;                    ///< The spin that was out was refused: the reels stand again.

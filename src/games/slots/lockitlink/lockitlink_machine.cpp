@@ -95,6 +95,7 @@ void LockItLinkMachine::OnInstanceCreated() {
       {.honourKeys = {"key_slot_lockitlink_vinhdanh_minigame", "key_slot_lockitlink_vinhdanh_freespin",
                       "key_slot_lockitlink_vinhdanh_win_normal", "key_slot_lockitlink_vinhdanh_win_normal",
                       "key_slot_lockitlink_vinhdanh_win_normal"},
+       .freeSpinsOnlyKey = "key_slot_lockitlink_vinhdanh_freespin_only",
        .honourDelay = 8,
        .mostSpecial = 51,
        .mostNormal = 51},
@@ -266,7 +267,7 @@ bool LockItLinkMachine::ReadResult(const LockItLinkSpinResultContent& record) {
 
 Task LockItLinkMachine::Land() {
   shown_ = ShownBoard(spin_->symbols, World::Current().random());
-  reels().Land(shown_, SLOTS::EvenStops(kReels, kFirstStop, kStopStep));
+  reels().Land(shown_, StopsOf(spin_->symbols, kFirstStop, kStopStep, kHeartWait));
   co_await Until([this] { return !reels().IsMoving(); });
   for (int column = 0; column < kReels; ++column) {
     for (int row = 0; row < kRows; ++row) ShowValue(column, row, shown_.At(column, row), spin_->values.At(column, row));
@@ -391,7 +392,8 @@ std::vector<SLOTS::SpinStage> LockItLinkMachine::Stages() {
           {"groups", [this] { return !spin_->groups.empty(); }, [this] { return ShowGroups(); }},
           {"big win",
            [this] {
-             return round_.freeSpins() == 0 && !round_.inRun() && round_.size() == WinSize::Big && !round_.bonusDue();
+             // A paid spin's big win, or a free run's whole total once its last spin is played.
+             return round_.freeSpins() == 0 && round_.size() == WinSize::Big && !round_.bonusDue();
            },
            [this]() -> Task { co_await node().Need<SLOTS::WinPopups>().Show(round_.won(), false); }},
           {"bonus", [this] { return round_.bonusDue(); }, [this] { return OpenBonus(); }},

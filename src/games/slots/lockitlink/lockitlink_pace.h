@@ -7,7 +7,8 @@ namespace ZUVI::XARN::LOCKITLINK {
 
 /// The machine's pace, in seconds.
 inline constexpr double kFirstStop = 2.2;  ///< Once the result is known, the first reel stops after this...
-inline constexpr double kStopStep = 0.2;   ///< ...and each other one this much later.
+inline constexpr double kStopStep = 0.2;   ///< ...and each other one this much later...
+inline constexpr double kHeartWait = 0.5;  ///< ...and, right of a heart, this much more for each reel from it.
 inline constexpr double kSpinEnd = 0.75;   ///< From the landing to the look at what landed.
 inline constexpr double kGroupShown = 2;   ///< Each winning group, lit with its result.
 inline constexpr double kWildSlide = 0.6;

@@ -11,6 +11,7 @@
 #include "framework/duv_ez.h"
 #include "framework/language/tr.h"
 #include "games/common/counting_label.h"
+#include "games/common/popup_layer.h"
 #include "games/slots/kit/reel_set.h"
 #include "games/slots/kit/rules/line_choice.h"
 #include "games/slots/kit/rules/server_wins.h"
@@ -139,15 +140,15 @@ void LuckyMachine::SetUpLinesAndBet() {
   }
   BindTap(root, "OnHelp", this, [this] {
     screen().PlayTap();
-    SetVisible(node(), "Help", true);
-    // The portal's rules page of the machine, over the screen, beside its own pages.
+    // The portal's rules page of the machine, over the screen; the machine's own pages where the portal keeps none.
+    // Either closes with one back.
     const std::string link = Service<DuvEz>().GetData<std::string>(DuvEz::HelpLinkKey(XarnGameType::SlotLucky));
-    if (!link.empty()) Service<DuvEz>().Notify(KeyAction::WebView_ShowPopupSlot, link);
+    if (!link.empty()) return Service<DuvEz>().Notify(KeyAction::WebView_ShowPopupSlot, link);
+    screen().popups().Show("Help");
   });
   BindTap(root, "OnCloseHelp", this, [this] {
     screen().PlayTap();
-    Service<DuvEz>().WebViewClose();
-    SetVisible(node(), "Help", false);
+    if (screen().popups().IsShown("Help")) screen().popups().Close();
   });
 }
 
@@ -180,6 +181,8 @@ void LuckyMachine::Resume() {
   flags.free = true;
   flags.freeLeft = held.fs;
   seriesSpins_ = 0;
+  // A series held by the server plays on from the player's tap and ends with its last spin, with no summary.
+  ending_ = true;
   SetFreeFace(true, held.fs);
   ShowBetAndLines();
   screen().PlayMusic(sounds().freeSpinMusic);
@@ -235,6 +238,7 @@ void LuckyMachine::CountSeries(const LuckySpinSlotResultContent& record) {
     if (!flags.free) {
       // A series begins: the banner, the scatters lit, and auto spin put by until it is over.
       seriesStarts_ = true;
+      ending_ = false;
       seriesSpins_ = 0;
       if (screen().IsAutoSpin()) {
         autoSuspended_ = true;
@@ -257,9 +261,18 @@ void LuckyMachine::CountSeries(const LuckySpinSlotResultContent& record) {
     return SetFreeFace(true, record.fs);
   }
   if (!flags.free) return;
-  // The series' last spin ends it, its own win in the total, and asks for no spin more.
-  ++seriesSpins_;
-  seriesEnds_ = true;
+  if (!ending_) {
+    // The series' last free spin: its summary, and one more spin that goes by itself, whose result ends the mode.
+    ++seriesSpins_;
+    seriesEnds_ = true;
+    ending_ = true;
+    flags.freeLeft = 0;
+    SetFreeFace(false, 0);
+    screen().PlayMusic(sounds().mainMusic);
+    return;
+  }
+  // The spin after the summary, or the last of a series resumed on entry: back to the table, with no notice.
+  ending_ = false;
   flags.free = false;
   flags.freeLeft = -1;
   SetFreeFace(false, 0);
@@ -304,7 +317,7 @@ std::vector<SLOTS::SpinStage> LuckyMachine::Stages() {
 }
 
 std::optional<double> LuckyMachine::NextSpinAfter() {
-  if (flags.free) return flags.freeLeft >= 1 ? std::optional(kControlsBack) : std::nullopt;
+  if (flags.free) return flags.freeLeft >= 1 || ending_ ? std::optional(kControlsBack) : std::nullopt;
   if (!screen().IsAutoSpin()) return std::nullopt;
   return kControlsBack;
 }

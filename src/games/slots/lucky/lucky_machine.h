@@ -77,6 +77,7 @@ class LuckyMachine : public SingletonBehaviour<LuckyMachine, SLOTS::SlotMachine>
   int seriesSpins_ = 0;
   bool seriesStarts_ = false;
   bool seriesEnds_ = false;
+  bool ending_ = false;  ///< The summary is shown, or the series was resumed: its next result with none left ends it.
   bool autoSuspended_ = false;
 };
 

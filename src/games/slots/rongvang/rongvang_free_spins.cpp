@@ -15,7 +15,8 @@ namespace {
 
 constexpr double kFlight = 0.6;
 constexpr double kFireLife = 5;
-constexpr float kBow = 120;  ///< How far a fire ball's path bows away from the straight line.
+constexpr double kDragonsLeave = 7.3;  ///< From a dragon round's result.
+constexpr float kBow = 120;            ///< How far a fire ball's path bows away from the straight line.
 
 int CountdownOf(const SLOTS::WinSettings& wins) { return std::max(wins.free.DurationCountDown, 1); }
 
@@ -74,19 +75,19 @@ void RongVangMachine::CountDragons() {
   for (int column = 0; column < kReels; ++column) {
     for (int row = 0; row < kRows; ++row) {
       if (board_.At(column, row) != kWild) continue;
-      FlyFireBall(reels().CellAt(column, row), true);
+      FlyFireBall(reels().CellHome(column, row), true);
       ++dragons_;
     }
   }
   ShowDragonCount();
 }
 
-void RongVangMachine::FlyFireBall(Node& cell, bool toLantern) {
+void RongVangMachine::FlyFireBall(const Vec3& cell, bool toLantern) {
   Node& layer = node().At("Fireballs");
   Node& ball = layer.At("_ball").Clone(layer);
   ball.SetActive(true);
   const Vec3 lantern = layer.ToLocal(node().At("Lantern/Picture").WorldPosition());
-  const Vec3 there = layer.ToLocal(cell.WorldPosition());
+  const Vec3 there = layer.ToLocal(cell);
   const Vec3 from = toLantern ? there : lantern;
   const Vec3 to = toLantern ? lantern : there;
   // The ball bows away from the straight line, down from a high start and up from a low one.
@@ -103,21 +104,26 @@ void RongVangMachine::FlyFireBall(Node& cell, bool toLantern) {
 void RongVangMachine::ShowDragonCount() { SetText(node(), "Lantern/Badge/Count", std::to_string(dragons_)); }
 
 Task RongVangMachine::DragonRound() {
-  // Seconds from the result: the dragons leave the lantern for their cells from 3.75 s on, one a tenth apart, and
-  // each is there half a second after its fire ball sets off.
+  // Seconds from the result: the dragons leave the lantern for their cells from 3.75 s on, one a tenth apart, each is
+  // there half a second after its fire ball sets off, and they all leave the reels at 7.3 s.
   Start(
       [this]() -> Task {
         co_await Seconds(0.25 + 3.5);
-        for (int i = 0; i < static_cast<int>(dragonCells_.size()); ++i) {
+        const int count = static_cast<int>(dragonCells_.size());
+        for (int i = 0; i < count; ++i) {
           PlaceDragon(i, dragonCells_[i]);
           co_await Seconds(0.1);
         }
+        co_await Seconds(std::max(kDragonsLeave - 3.75 - 0.1 * count, 0.0));
+        ClearDragons();
       },
       "dragons");
   co_await Seconds(1);
   Stop("wins");
   cells_->UnlightAll();
   freeRunning_ = false;
+  // A round that the server sends outside a series shows its lantern too, which the dragons leave.
+  SetVisible(node(), "Lantern", true);
   SetVisible(node(), "DragonAward", true);
   co_await Seconds(0.5);
   screen().Play("rv_fireball");
@@ -132,33 +138,39 @@ Task RongVangMachine::DragonRound() {
 void RongVangMachine::PlaceDragon(int index, const SLOTS::Cell& cell) {
   Node& layer = node().At("Frame/Dragons");
   Node& dragon = layer.At("_dragon").Clone(layer);
-  dragon.SetName("Dragon" + std::to_string(index));
-  dragon.SetPosition(layer.ToLocal(reels().CellAt(cell.column, cell.row).WorldPosition()));
+  const std::string name = "Dragon" + std::to_string(index);
+  dragon.SetName(name);
+  // The reels run under the dragons: each takes the place its cell has once they stand.
+  const Vec3 home = reels().CellHome(cell.column, cell.row);
+  dragon.SetPosition(layer.ToLocal(home));
   dragon.SetActive(false);
   dragons_ = std::max(dragons_ - 1, 0);
   ShowDragonCount();
   Start(
-      [this, &dragon, cell, index]() -> Task {
+      [this, name, home, index]() -> Task {
         co_await Seconds(0.4 * index);
-        FlyFireBall(reels().CellAt(cell.column, cell.row), false);
+        FlyFireBall(home, false);
         co_await Seconds(0.5);
-        dragon.SetActive(true);
-        PunchScale(dragon, 0.25f, 0.5f);
+        if (const Ref<Node> dragon = node().Find("Frame/Dragons/" + name)) {
+          dragon->SetActive(true);
+          PunchScale(*dragon, 0.25f, 0.5f);
+        }
       },
-      "dragon " + std::to_string(index));
+      name);
 }
 
 void RongVangMachine::ClearDragons() {
   Node& layer = node().At("Frame/Dragons");
   for (const auto& child : layer.children()) {
-    if (child->name() != "_dragon") child->Destroy();
+    if (child->name() == "_dragon") continue;
+    Stop(child->name());
+    child->Destroy();
   }
 }
 
 Task RongVangMachine::CloseFree() {
-  co_await Seconds(0.4);
+  co_await Seconds(1.9);
   ClearDragons();
-  co_await Seconds(1.5);
   closing_ = false;
   freeRunning_ = false;
   dragons_ = 0;
@@ -176,6 +188,8 @@ Task RongVangMachine::CloseFree() {
   if (flags.bigWin) co_await node().Need<SLOTS::WinPopups>().Show(won, flags.superBigWin);
   flags.bigWin = flags.superBigWin = false;
   screen().UpdateWiningAmount();
+  flags.coinsHeld = false;
+  screen().UpdateGUI();
   if (std::exchange(keptAuto_, false)) screen().SetAutoSpin(true);
   if (ShownSymbols() > 0) Start(ShowWins(), "wins");
 }

@@ -115,7 +115,8 @@ void RongVangMachine::OnInstanceCreated() {
              [this] {
                Stop(kWinsTask);
                cells_->UnlightAll();
-             }},
+             },
+         .coinsHeld = [this] { return flags.coinsHeld || flags.free; }},
         bet_);
   RegisterCommands();
   BindControls();
@@ -319,7 +320,7 @@ void RongVangMachine::OnRefused() {
 bool RongVangMachine::ReadResult(const RongVangSpinSlotResultContent& record) {
   std::optional<SLOTS::Board> board = ReadBoard(record.tr);
   if (!board) {
-    if (!record.idg || !flags.free) {
+    if (!record.idg) {
       Log::Warn("Dropped a RongVang spin result whose reels name no symbols: {}", json::Serialize(record));
       return false;
     }
@@ -331,7 +332,7 @@ bool RongVangMachine::ReadResult(const RongVangSpinSlotResultContent& record) {
   result_.c = std::max<std::int64_t>(record.c, 0);
   result_.fs = std::clamp(record.fs, 0, kMostFreeSpins);
   result_.scl = std::clamp(record.scl, 0, kReels * kRows);
-  result_.idg = record.idg && flags.free;
+  result_.idg = record.idg;
   std::erase_if(result_.rd, [](const RongVangResultWin& win) {
     const std::optional<int> symbol = SLOTS::SymbolOfId(kSymbolIds, win.sbid);
     return win.wcoin < 0 || !symbol || !IsSymbol(*symbol) || SLOTS::IdOfSymbol(kSymbolIds, *symbol) != win.sbid;
@@ -341,6 +342,8 @@ bool RongVangMachine::ReadResult(const RongVangSpinSlotResultContent& record) {
   board_ = *board;
   blessing_ = BlessingColumn(board_);
   dragonWins_ = static_cast<int>(result_.rd.size());
+  // A won spin's coins wait for its presentation, a series' for its close.
+  flags.coinsHeld = result_.c > 0 || result_.idg;
   return true;
 }
 
@@ -394,6 +397,7 @@ std::vector<SLOTS::SpinStage> RongVangMachine::Stages() {
          if (InTutorial()) TutorialFocus(kFocusBack);
        }},
       WinLabelStage(),
+      CoinsStage(),
       {"wins", [this] { return flags.showLines && !closing_; },
        [this]() -> Task {
          Start(ShowWins(), kWinsTask);

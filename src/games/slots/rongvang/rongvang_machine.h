@@ -71,7 +71,7 @@ class RongVangMachine : public SingletonBehaviour<RongVangMachine, SLOTS::SlotMa
   Task DragonRound();
   Task CloseFree();
   void CountDragons();
-  void FlyFireBall(Node& from, bool toLantern);
+  void FlyFireBall(const Vec3& cell, bool toLantern);
   void PlaceDragon(int index, const SLOTS::Cell& cell);
   void ClearDragons();
   void ShowDragonCount();

@@ -74,6 +74,7 @@ SLOTS::MachineProfile Profile() {
   features.feeds.honourKeys = {"key_slot_super777_recently_mini_game", "key_slot_super777_recently_free_spin",
                                "key_slot_super777_recently_win_normal", "key_slot_super777_recently_win_medium",
                                "key_slot_super777_recently_win_Large"};
+  features.feeds.freeSpinsOnlyKey = "key_slot_super777_recently_free_spin_only";
   features.feeds.mostSpecial = features.feeds.mostNormal = 21;
   // Leaving the room, or being logged in elsewhere, ends the visit; the portal keeps the sound switch too.
   return {.sounds = kSuper777Sounds,

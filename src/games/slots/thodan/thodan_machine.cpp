@@ -129,7 +129,8 @@ void ThoDanMachine::OnInstanceCreated() {
              [this] {
                Stop(kWinsTask);
                cells_->UnlightAll();
-             }},
+             },
+         .coinsHeld = [this] { return flags.coinsHeld || flags.free; }},
         bet_);
   RegisterCommands();
   // The screen trembles with its background and music left still; the popups over it stand steady.
@@ -279,6 +280,8 @@ bool ThoDanMachine::ReadResult(const ThoDanSpinSlotResultContent& record) {
   if (result_.rd.size() > kMostWins) result_.rd.resize(kMostWins);
   board_ = *board;
   level_ = result_.ddc - 1;
+  // A won spin's coins wait for its presentation, a series' for its end.
+  flags.coinsHeld = result_.c > 0;
   return true;
 }
 
@@ -465,6 +468,8 @@ void ThoDanMachine::OnFreeStarted(int spins) {
 void ThoDanMachine::OnFreeEnded() {
   ShowReelBacks(false);
   screen().UpdateWiningAmount();
+  flags.coinsHeld = false;
+  screen().UpdateGUI();
   if (std::exchange(pausedAuto_, false)) screen().SetAutoSpin(true);
   if (!screen().IsAutoSpin()) screen().SetGuiButtonState(true);
 }
@@ -474,6 +479,7 @@ std::vector<SLOTS::SpinStage> ThoDanMachine::Stages() {
           JackpotStage(0.5),
           BigWinStage(0.5),
           WinLabelStage(),
+          CoinsStage(),
           {"board", [this] { return flags.bonus && boardCells_.has_value(); }, [this] { return PlayBoard(); }},
           {"free spins", [this] { return newSeries_ > 0 && !flags.free; },
            [this]() -> Task {

@@ -67,7 +67,8 @@ TEST(JackpotRound, ARoundOverTakesNoPicksUntilTheNextOneOpensOnItsOwnTurns) {
   EXPECT_FALSE(round.IsOver());
   EXPECT_FALSE(round.final());
   EXPECT_TRUE(round.ChooseType({.jpt = 4, .nio = 3}));
-  EXPECT_EQ(round.TurnsLeft(), 3) << "the new round counts its own tier's turns";
+  EXPECT_EQ(round.Tier(), JackpotTier::Grand);
+  EXPECT_EQ(round.TurnsLeft(), 5) << "the turns counted from the confirmation go on, whatever the tier chosen after it";
   EXPECT_EQ(round.TapCoin(3, true), RoundTap::Send) << "the tier stays confirmed for the visit";
 }
 

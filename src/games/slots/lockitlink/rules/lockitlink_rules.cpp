@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "games/slots/kit/rules/stops.h"
+
 namespace ZUVI::XARN::LOCKITLINK {
 
 using SLOTS::Board;
@@ -223,6 +225,21 @@ std::optional<int> LockItLinkBets::IndexOf(std::int64_t amount) const {
   return static_cast<int>(found - amounts_.begin());
 }
 
+std::vector<double> StopsOf(const SLOTS::Board& board, double first, double step, double longer) {
+  std::vector<double> stops = SLOTS::EvenStops(board.columns(), first, step);
+  for (int column = 0; column + 1 < board.columns(); ++column) {
+    bool heart = false;
+    for (int row = 0; row < board.rows(); ++row) {
+      const int symbol = board.At(column, row);
+      heart = heart || symbol == kRedHeart || symbol == kGoldenHeart;
+    }
+    if (!heart) continue;
+    for (int later = column + 1; later < board.columns(); ++later) stops[later] += (later - column) * longer;
+    break;
+  }
+  return stops;
+}
+
 void LockItLinkRound::Enter(int freeSpins) {
   *this = LockItLinkRound{};
   freeSpins_ = std::max(freeSpins, 0);
@@ -237,8 +254,9 @@ void LockItLinkRound::Spun(const LockItLinkSpin& spin, std::int64_t stake, int b
   } else if (inRun_) {
     won_ += spin.won;
   } else {
+    // The run's total starts with the second free spin: the first one's win is left out of it.
     inRun_ = true;
-    won_ = spin.won;
+    won_ = 0;
   }
   wonFreeSpins_ = spin.freeSpins > freeSpins_;
   freeSpins_ = spin.freeSpins;

@@ -90,6 +90,10 @@ std::optional<FirstInfo> CheckFirstInfo(const LockItLinkFirstInfoContent& record
 /// What the reels show of a board: a wild stands over the cells below it in its reel, which show plain symbols
 /// instead, so that only one wild a reel is seen.
 SLOTS::Board ShownBoard(const SLOTS::Board& board, Random& random);
+/// When each reel stops once the result is known: one after another from `first`, `step` apart, and the reels right
+/// of the first of reels 0 to 3 that shows a heart, the bonus's symbol, later still, `longer` seconds more for each
+/// reel between, so that the player waits on the bonus.
+std::vector<double> StopsOf(const SLOTS::Board& board, double first, double step, double longer);
 /// The cells that a symbol's wins light: its own and the wilds, on the run of reels from the leftmost that touch one
 /// another; a reel without one ends the run.
 std::vector<SLOTS::Cell> GroupCells(const SLOTS::Board& board, int symbol);

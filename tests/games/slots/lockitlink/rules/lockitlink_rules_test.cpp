@@ -137,6 +137,18 @@ TEST(Round, ABigWinStartsAtExactlyItsMultipleOfTheStake) {
   EXPECT_EQ(SizeOfWin(0, 250, 0), WinSize::None) << "nothing won is no big win, whatever the multiple";
 }
 
+TEST(Reels, TheReelsRightOfTheFirstHeartSpinLonger) {
+  const auto stops = [](std::vector<std::vector<int>> columns) { return StopsOf(Columns(columns), 2, 0.25, 0.5); };
+  EXPECT_EQ(stops({{2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}}),
+            (std::vector<double>{2, 2.25, 2.5, 2.75, 3}));
+  EXPECT_EQ(stops({{2, 3, 4}, {2, kRedHeart, 4}, {kGoldenHeart, 3, 4}, {2, 3, 4}, {2, 3, 4}}),
+            (std::vector<double>{2, 2.25, 2.5 + 0.5, 2.75 + 1, 3 + 1.5}))
+      << "the first heart sets the wait; a later one adds nothing";
+  EXPECT_EQ(stops({{2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {kGoldenHeart, 3, 4}}),
+            (std::vector<double>{2, 2.25, 2.5, 2.75, 3}))
+      << "a heart on the last reel leaves no reel to wait on";
+}
+
 TEST(Round, AFreeRunCountsEverySpinOfItsOwnAndEndsWithThePaidSpinAfterIt) {
   LockItLinkRound round;
   round.Enter(0);
@@ -147,10 +159,10 @@ TEST(Round, AFreeRunCountsEverySpinOfItsOwnAndEndsWithThePaidSpinAfterIt) {
   EXPECT_EQ(spin(100, 3), 100) << "the spin that wins the run is a spin of its own";
   EXPECT_TRUE(round.wonFreeSpins());
   EXPECT_FALSE(round.inRun());
-  EXPECT_EQ(spin(40, 2), 40) << "the run's first spin counts into its total";
+  EXPECT_EQ(spin(40, 2), 0) << "the run's first spin is left out of its total";
   EXPECT_TRUE(round.inRun());
-  EXPECT_EQ(spin(60, 1), 100);
-  EXPECT_EQ(spin(0, 0), 100) << "the last free spin closes the total";
+  EXPECT_EQ(spin(60, 1), 60);
+  EXPECT_EQ(spin(0, 0), 60) << "the last free spin closes the total";
   EXPECT_TRUE(round.inRun()) << "until the spin after it";
   EXPECT_EQ(spin(10, 0), 10);
   EXPECT_FALSE(round.inRun());
