@@ -48,25 +48,6 @@ void ShowNamed(const Node& root, std::string_view name, bool shown) {
 
 }  // namespace
 
-RewardGrid LayOutRewards(int count, Vec2 gridSize, Vec2 gridPos, float screenHeight) {
-  constexpr int kCols = PanelShowGetRewardEvent::MAX_COL;
-  RewardGrid grid;
-  const int rows = (count + kCols - 1) / kCols;
-  const float k = screenHeight / 720;
-  grid.cell = rows > 0 ? std::min(k * gridSize.y / rows, screenHeight / 5) : screenHeight / 5;
-  const float c = grid.cell;
-  const Vec2 origin = gridPos + Vec2(-3 * c, gridSize.y / 2);
-  for (int i = 0; i < count; ++i)
-    grid.positions.push_back(origin + Vec2(c * (i % kCols + 0.5f), -c * (i / kCols + 0.5f)));
-  if (const int r = count % kCols; r > 0)
-    for (int i = count - r; i < count; ++i) grid.positions[i].x += (kCols * c - r * c) / 2;
-  if (count > 0) {
-    const float shift = gridPos.y - (grid.positions.front().y + grid.positions.back().y) / 2;
-    for (Vec2& at : grid.positions) at.y += shift;
-  }
-  return grid;
-}
-
 std::string RewardPicture(int type) {
   switch (type) {
     case 0:
@@ -170,8 +151,8 @@ void PanelShowGetRewardEvent::GetReward() {
     if (!tile || i >= data_.size()) continue;
     const JSONEventReachLevelReceiveNode& entry = data_[i];
     if (IsCoins(entry.Type)) {
-      PlayCoinEffect(EffectLayer(), Vec2(tile->position()) + kScreen * 0.5f, target, kRewardCoins,
-                     static_cast<std::int64_t>(entry.Value), true, CoinTier::Big);
+      // The coins fly from the tile; the burst and the amount play in the middle.
+      FlyCoins(EffectLayer(), Vec2(tile->position()) + kScreen * 0.5f, target, kRewardCoins, true);
       Notify(KeyAction::DuvEzCoinEffect_PlayBigCoin, true);
       Notify(KeyAction::DuvEzCoinEffect_PlaySupperTextCoin, static_cast<std::int64_t>(entry.Value), true);
     }
