@@ -23,6 +23,7 @@
 #include "fish/weapons/coin_effect.h"
 #include "fish/weapons/gun.h"
 #include "framework/language/tr.h"
+#include "framework/loading/web_picture.h"
 #include "framework/notify/notify.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/widgets/event_progress_icon_fly.h"
@@ -125,7 +126,8 @@ void PanelShowGetRewardEvent::Show(std::vector<JSONEventReachLevelReceiveNode> d
     Node& tile = prefab->Instantiate(*area);
     tile.SetPosition(Vec3(grid.positions[i], 0));
     tile.SetScale(Vec3(grid.cell / 150, grid.cell / 150, 1));
-    SetPicture(tile, "Picture", RewardPicture(entry.Type));
+    // The server may name the tile's picture; its type's stands in until that comes, or when it is not ours.
+    ShowServerPicture(tile.At("Picture"), entry.Image, entry.CheckSum, RewardPicture(entry.Type));
     const auto value = static_cast<std::int64_t>(std::llround(entry.Value));
     if (const std::string count = RewardCount(entry.Type, value); !count.empty()) SetText(tile, "Value", count);
     SetText(tile, "Title",
