@@ -23,6 +23,7 @@
 #include "framework/language/tr.h"
 #include "framework/notices/notify_manager.h"
 #include "framework/sound/sound_manager.h"
+#include "net/config/game_config.h"
 
 namespace ZUVI {
 namespace {
@@ -218,7 +219,10 @@ void BossGuns::DrawShot(const CMD_C_Skill_UserFire& shot, bool mine) {
   }
   if (shot.skillKind != GUN_SKILL_MEDUSA && shot.skillKind != GUN_SKILL_POSEIDON) return;
   // The Medusa and the Poseidon fire a real bullet of their kind, which hits like any other.
-  SoundManager::Instance().PlaySFX(shot.skillKind == GUN_SKILL_POSEIDON ? "PoseidonBullet" : "fire_another_player");
+  if (shot.skillKind == GUN_SKILL_POSEIDON)
+    SoundManager::Instance().PlaySFX("PoseidonBullet");
+  else if (GameConfig::Instance().isEnableSoundOrtherPlayer)
+    SoundManager::Instance().PlaySFX("fire_another_player");
   gun->ShowShot({.bullet_kind = static_cast<BulletKind>(shot.skillKind),
                  .bullet_id = shot.bullet_id,
                  .chair_id = shot.chair_id,

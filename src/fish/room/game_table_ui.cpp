@@ -51,6 +51,7 @@
 #include "framework/sound/sound_manager.h"
 #include "net/author_manager.h"
 #include "net/config/fish_room_entry.h"
+#include "net/config/game_config.h"
 #include "net/game_server_manager.h"
 #include "net/gamer_manager.h"
 #include "net/master_server_manager.h"
@@ -454,7 +455,7 @@ void GameTableUI::dealGameFire(const CMD_S_UserFire& shot) {
   if (!acceptOtherShots_) return;
   if (Gun* gun = player->gun()) {
     gun->ShowShot(shot);
-    SoundManager::Instance().PlaySFX("fire_another_player");
+    if (GameConfig::Instance().isEnableSoundOrtherPlayer) SoundManager::Instance().PlaySFX("fire_another_player");
   }
 }
 
