@@ -85,23 +85,7 @@ void PanelShowGetRewardEvent::OnShown() {
   PlayEffect();
 }
 
-void PanelShowGetRewardEvent::PlayEffect() {
-  struct Star {
-    const char* path;
-    float scale;
-    float seconds;
-  };
-  for (const Star star :
-       {Star{"_content/_star_1", 1.5f, 1}, {"_content/_star_2", 1.2f, 1.5f}, {"_content/_star_3", 1.5f, 1.3f}})
-    if (const Ref<Node> shown = node().Find(star.path))
-      ScaleTo(*shown, star.scale, star.seconds).Eased(Ease::OutBack).PingPong().OwnedBy(this);
-  if (const Ref<Node> aura = node().FindNamed("_auraImg"))
-    RotateBy(*aura, -360.0f, 6).Eased(Ease::Linear).Loop().OwnedBy(this);
-  if (const Ref<Node> circle = node().FindNamed("_starCircle")) {
-    ScaleTo(*circle, 2, 3).Eased(Ease::Linear).Loop().OwnedBy(this);
-    FadeTo(*circle, 0, 3).Eased(Ease::Linear).Loop().OwnedBy(this);
-  }
-}
+void PanelShowGetRewardEvent::PlayEffect() { PlayRewardPanelEffect(node(), this); }
 
 void PanelShowGetRewardEvent::OnUpdate() {}
 

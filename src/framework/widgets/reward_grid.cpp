@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/scene/node.h"
+#include "engine/tween/tween.h"
+
 namespace ZUVI {
 
 RewardGrid LayOutRewards(int count, Vec2 gridSize, Vec2 gridPos, float screenHeight) {
@@ -21,6 +24,23 @@ RewardGrid LayOutRewards(int count, Vec2 gridSize, Vec2 gridPos, float screenHei
     for (Vec2& at : grid.positions) at.y += shift;
   }
   return grid;
+}
+
+void PlayRewardPanelEffect(const Node& panel, const Object* owner) {
+  struct Star {
+    const char* name;
+    float scale;
+    float seconds;
+  };
+  for (const Star star : {Star{"_star_1", 1.5f, 1}, {"_star_2", 1.2f, 1.5f}, {"_star_3", 1.5f, 1.3f}})
+    if (const Ref<Node> shown = panel.FindNamed(star.name))
+      ScaleTo(*shown, star.scale, star.seconds).Eased(Ease::OutBack).PingPong().OwnedBy(owner);
+  if (const Ref<Node> aura = panel.FindNamed("_auraImg"))
+    RotateBy(*aura, -360.0f, 6).Eased(Ease::Linear).Loop().OwnedBy(owner);
+  if (const Ref<Node> circle = panel.FindNamed("_starCircle")) {
+    ScaleTo(*circle, 2, 3).Eased(Ease::Linear).Loop().OwnedBy(owner);
+    FadeTo(*circle, 0, 3).Eased(Ease::Linear).Loop().OwnedBy(owner);
+  }
 }
 
 }  // namespace ZUVI

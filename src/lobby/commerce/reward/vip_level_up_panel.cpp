@@ -86,20 +86,7 @@ void PanelShowGetRewardVipLevelUp::Show(const NewLevelVipDetail& currentVip, Nod
 }
 
 void PanelShowGetRewardVipLevelUp::PlayEffect() {
-  struct Star {
-    const char* name;
-    float scale;
-    float seconds;
-  };
-  for (const Star star : {Star{"_star_1", 1.5f, 1}, {"_star_2", 1.2f, 1.5f}, {"_star_3", 1.5f, 1.3f}})
-    if (const Ref<Node> shown = node().FindNamed(star.name))
-      ScaleTo(*shown, star.scale, star.seconds).Eased(Ease::OutBack).PingPong().OwnedBy(this);
-  if (const Ref<Node> circle = node().FindNamed("_starCircle")) {
-    ScaleTo(*circle, 2, 3).Eased(Ease::Linear).Loop().OwnedBy(this);
-    FadeTo(*circle, 0, 3).Eased(Ease::Linear).Loop().OwnedBy(this);
-  }
-  if (const Ref<Node> aura = node().FindNamed("_auraImg"))
-    RotateBy(*aura, -360.0f, kAuraTurn).Eased(Ease::Linear).Loop().OwnedBy(this);
+  PlayRewardPanelEffect(node(), this);
   if (const Ref<Node> aura = node().FindNamed("_auraVip"))
     RotateBy(*aura, 360.0f, kAuraTurn).Eased(Ease::Linear).Loop().OwnedBy(this);
   if (const Ref<Node> aura = node().FindNamed("_imgCircleAuraUpLevel"))
