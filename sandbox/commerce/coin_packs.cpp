@@ -1,5 +1,7 @@
 // The portal's coin packs: a transaction opened for each store purchase, and each store token credited once.
+#include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -78,6 +80,22 @@ class CoinPacks : public Feature {
             "the next player who asks for the lobby's events for the first time gets "
             "this many coins, announced in the events' reward popup",
             [this](Arguments& words) { firstVisitGift_ = words.Int(); });
+    Command("event vip-level-up NAME LINES",
+            "announces to the last buyer one more VIP level, named NAME, with LINES of its benefits (1 to 8), "
+            "for the next time they ask for the lobby's events",
+            [this](Arguments& words) {
+              const std::string name = words.Word();
+              const int lines = words.Int();
+              if (!lastBuyer_) throw CommandError("nobody has bought anything yet");
+              if (lines < 1 || lines > static_cast<int>(std::size(kBenefits)))
+                throw CommandError("a level lists 1 to {} benefits", std::size(kBenefits));
+              json::Array info;
+              for (int i = 0; i < lines; ++i)
+                info.push_back(json::Object{{"Title", kBenefits[i].title}, {"Value", kBenefits[i].value}});
+              announced_[*lastBuyer_].push_back(json::Object{
+                  {"Award", json::Array{}},
+                  {"NewLevelVip", json::Object{{"VipLevel", 0}, {"VipName", name}, {"Info", std::move(info)}}}});
+            });
     Command("packs expect credited COUNT", "checks how many store purchases have been credited",
             [this](Arguments& words) {
               const auto count = static_cast<std::size_t>(words.Int());
@@ -112,8 +130,18 @@ class CoinPacks : public Feature {
     return json::Object{{"Consume", "done"}};
   }
 
+  /// What a further VIP level lists, in order.
+  struct Benefit {
+    const char* title;
+    const char* value;
+  };
+  static constexpr Benefit kBenefits[] = {{"Daily gift", "x3"},    {"Top-up bonus", "15%"}, {"Coin transfer", "5%"},
+                                          {"Own advisor", "24/7"}, {"Wheel turns", "+2"},   {"Shop bonus", "20%"},
+                                          {"Room gift", "x2"},     {"Friend slots", "+50"}};
+
   /// A purchase brings a VIP point for each cent.
   void Announce(UserId user, const Pack& pack, std::int64_t coins) {
+    lastBuyer_ = user;
     const int points = static_cast<int>(pack.dollars * 100);
     auto& vips = Use<VipPoints>();
     const int before = VipPoints::LevelOf(vips.Points(user));
@@ -148,6 +176,7 @@ class CoinPacks : public Feature {
   }
 
   int transactions_ = 0;
+  std::optional<UserId> lastBuyer_;
   std::map<UserId, json::Array> announced_;
   std::set<std::string> credited_;
   std::set<UserId> askedBefore_;

@@ -9,6 +9,7 @@
 #include "engine/content/script.h"
 #include "fish/bosses/duv_ez_skill_controller.h"
 #include "fish/room/fishing_tutorial.h"
+#include "fish/weapons/duv_ez_coin_effect_controller.h"
 #include "framework/notify/boostrap.h"
 #include "framework/popups/mini_popup_controller.h"
 #include "framework/popups/pop_up_container_controller.h"
@@ -34,6 +35,7 @@ class BoostrapGame : public Boostrap {
     BindingController<CheckPingPongLobbyController>();
     BindingController<FishingTutorialController>();
     BindingController<DuvEzSkillController>();
+    BindingController<DuvEzCoinEffectController>();
     BindingController<HotFixController>();
     BindingController<AssetBundleController>();
     BindingController<PopupMiniGameController>();

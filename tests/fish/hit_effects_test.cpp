@@ -5,6 +5,8 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "fish/objects/fish_manager.h"
+#include "fish/room/pos_converter.h"
+#include "fish/weapons/bullet_hit_looks.h"
 #include "fish/weapons/hit_effects.h"
 #include "tests/fish/cc_room_fixture.h"
 
@@ -51,6 +53,44 @@ TEST_F(ThrownItems, AGiftBoxsGlowTurnsOnceASecond) {
   const float before = aura->angle();
   world.Run(0.25);
   EXPECT_NEAR(std::remainder(aura->angle() - before + 90, 360.0f), 0, 2) << "a quarter turn clockwise";
+}
+
+TEST(BulletHitLooks, BigFishAnswerOnlyEveryNthBulletAndBossGunsBurstTheirOwnWay) {
+  struct Case {
+    int kind, bulletId;
+    bool cc2d, plays;
+  };
+  for (const Case& c : {Case{3, 7, false, true},
+                        {11, 8, false, true},
+                        {11, 12, false, false},
+                        {26, 40, false, true},
+                        {26, 41, false, false},
+                        {33, 39, false, false},
+                        {33, 39, true, true},
+                        {51, 5, false, true},
+                        {52, 80, false, true},
+                        {101, 1, true, false}})
+    EXPECT_EQ(PlaysInjuredAnim(c.kind, c.bulletId, c.cc2d), c.plays) << c.kind << " " << c.bulletId << " " << c.cc2d;
+  EXPECT_EQ(GunExplosionOf(102), "ExplodeCentaur");
+  EXPECT_EQ(GunExplosionOf(105), "ExplodeCerberus");
+  EXPECT_EQ(GunExplosionOf(107), "ExplodeDragon");
+  EXPECT_EQ(GunExplosionOf(101), "") << "the Medusa's bullet casts its net";
+  EXPECT_EQ(GunExplosionOf(3), "");
+}
+
+TEST(PosConverter, TheInnerScreenLeavesATenthAtEachEdge) {
+  struct Case {
+    Vec2 at;
+    bool inside;
+  };
+  for (const Case& c : {Case{{640, 360}, true},
+                        {{130, 75}, true},
+                        {{127, 360}, false},
+                        {{1153, 360}, false},
+                        {{640, 649}, false},
+                        {{1150, 645}, true},
+                        {{-5, 360}, false}})
+    EXPECT_EQ(PosConverter::OnInnerScreen(c.at), c.inside) << c.at.x << "," << c.at.y;
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "framework/language/tr.h"
 #include "framework/notices/notify_manager.h"
 #include "framework/sound/sound_manager.h"
+#include "net/config/game_config.h"
 
 namespace ZUVI {
 namespace {
@@ -218,7 +219,10 @@ void BossGuns::DrawShot(const CMD_C_Skill_UserFire& shot, bool mine) {
   }
   if (shot.skillKind != GUN_SKILL_MEDUSA && shot.skillKind != GUN_SKILL_POSEIDON) return;
   // The Medusa and the Poseidon fire a real bullet of their kind, which hits like any other.
-  SoundManager::Instance().PlaySFX(shot.skillKind == GUN_SKILL_POSEIDON ? "PoseidonBullet" : "fire_another_player");
+  if (shot.skillKind == GUN_SKILL_POSEIDON)
+    SoundManager::Instance().PlaySFX("PoseidonBullet");
+  else if (GameConfig::Instance().isEnableSoundOrtherPlayer)
+    SoundManager::Instance().PlaySFX("fire_another_player");
   gun->ShowShot({.bullet_kind = static_cast<BulletKind>(shot.skillKind),
                  .bullet_id = shot.bullet_id,
                  .chair_id = shot.chair_id,
@@ -341,7 +345,7 @@ void BossGuns::PlayMedusa(const CMD_S_UseSkillGunBossSpecial& result) {
   for (const std::int32_t id : result.fishIds) {
     BaseObject* fish = FishManager::Instance().Find(id);
     if (!fish || !CanTakeSkill(*fish)) continue;
-    fish->Stone(kStateSeconds);
+    fish->Stone(kStateSeconds, /*keepBurn=*/true);
     PlayStoneDust(PosConverter::ScreenOf(*fish));
   }
 }
@@ -351,16 +355,19 @@ void BossGuns::PlayPoseidon(const CMD_S_UseSkillGunBossSpecial& result) {
   if (!gun) return;
   const bool cc2d = GameTableUI::Instance()->viewMode == EnumViewMode::ViewCC2D;
   Vec2 from = SkillManager::MuzzleOf(*gun);
-  for (std::size_t i = 0; i < result.fishIds.size(); ++i) {
-    BaseObject* fish = FishManager::Instance().Find(result.fishIds[i]);
-    if (!fish || !fish->IsAlive()) continue;
+  int links = 0;
+  for (const std::int32_t listed : result.fishIds) {
+    BaseObject* fish = FishManager::Instance().Find(listed);
+    // The chain reaches only fish in the screen's inner part, and goes on from the last it reached.
+    if (!fish || !fish->IsAlive() || !PosConverter::OnInnerScreen(PosConverter::ScreenOf(*fish))) continue;
     const int id = fish->id();
     const int life = fish->life();
     const Vec2 start = from;
     // Each link leaps from the last fish reached to the next, a fifth of a second apart.
-    After(kChainStep * static_cast<float>(i), [start, id, life, cc2d] {
+    After(kChainStep * static_cast<float>(links++), [start, id, life, cc2d] {
       BaseObject* reached = FishManager::Instance().Find(id);
       if (!reached || reached->life() != life || !reached->IsAlive()) return;
+      if (!PosConverter::OnInnerScreen(PosConverter::ScreenOf(*reached))) return;
       PlayChainLink(start, PosConverter::ScreenOf(*reached));
       if (!CanTakeSkill(*reached)) return;
       // The CC2D view's fish are stunned by it, those of the other views turned to stone.

@@ -65,11 +65,11 @@ SkillManager::Timing SkillManager::TimingOf(SkillKind kind, bool cc2d) {
 Vec2 SkillManager::MuzzleOf(const Gun& gun) { return gun.Position() + Direction(gun.angle()) * Gun::kMuzzleLength; }
 
 bool SkillManager::PlaySkillEffect(int seatNo, SkillKind kind, Vec2 pos, std::function<void()> completed) {
-  if (playing_) return false;
   GameTableUI* table = GameTableUI::Instance();
   GamePlayer* player = table ? table->getPlayerFromSeatNo(seatNo) : nullptr;
   Gun* gun = player ? player->gun() : nullptr;
-  if (!gun) return false;
+  // The own effect plays one at a time; other seats' shots are drawn over it all the same.
+  if (!gun || (playing_ && player->isMe)) return false;
   gun->AimAt(pos);
   gun->PlayGunFireAnimSkill(kind);
   const Vec2 muzzle = MuzzleOf(*gun);

@@ -16,7 +16,9 @@
 #include "fish/objects/screen_broken.h"
 #include "fish/room/pos_converter.h"
 #include "fish/room/table_effects.h"
+#include "fish/weapons/bullet_hit_looks.h"
 #include "framework/notify/notify.h"
+#include "net/config/game_config.h"
 
 namespace ZUVI {
 namespace {
@@ -100,14 +102,18 @@ void BaseObject::Tint() {
                               : Color{1, 1, 1, 1});
 }
 
-void BaseObject::Hurt() {
+void BaseObject::Hurt(std::optional<int> bulletId) {
   if (!alive_) return;
   // Hits come many times a second: the flash is a deadline, not a timer.
   hurtUntil_ = GameTime() + kHurtSeconds;
-  if (hurt_) return;
-  hurt_ = true;
-  Tint();
-  // The octopus answers a fresh hit with a cloud of ink.
+  const bool reacts = !bulletId || PlaysInjuredAnim(static_cast<int>(kind_), *bulletId,
+                                                    GameConfig::Instance().ViewMode == EnumViewMode::ViewCC2D);
+  if (!hurt_) {
+    hurt_ = true;
+    Tint();
+  }
+  if (!reacts) return;
+  // The octopus answers a hit with a cloud of ink, now and then.
   if (kind_ == FISH_KIND_26 && GameTime() >= inkAfter_) {
     inkAfter_ = GameTime() + kInkEvery;
     TableEffects::SpillInkForOctopusWhenHit(*this);
@@ -138,22 +144,27 @@ void BaseObject::AffectByLightningChain() {
                    .OwnedBy(this);
 }
 
+bool BaseObject::HeldOtherThan(const bool& state) const {
+  return chained_ || (&state != &frozen_ && frozen_) || (&state != &stunned_ && stunned_) ||
+         (&state != &stone_ && stone_);
+}
+
 void BaseObject::Freeze(float seconds) {
-  if (!alive_ || chained_ || !TakesStates()) return;
+  if (!alive_ || HeldOtherThan(frozen_) || !TakesStates()) return;
   Burn(false);
   const bool starts = !frozen_;
   HoldStill(frozen_, seconds, "frozen", KeyAction::DuvEzSkill_FreezeDeactive);
   if (starts) TellState(KeyAction::DuvEzSkill_FreezeActive);
 }
 
-void BaseObject::Stone(float seconds) {
-  if (!alive_ || chained_ || !TakesStates()) return;
-  Burn(false);
+void BaseObject::Stone(float seconds, bool keepBurn) {
+  if (!alive_ || HeldOtherThan(stone_) || !TakesStates()) return;
+  if (!keepBurn) Burn(false);
   HoldStill(stone_, seconds, "stone");
 }
 
 void BaseObject::Stun(float seconds) {
-  if (!alive_ || chained_ || !TakesStates()) return;
+  if (!alive_ || HeldOtherThan(stunned_) || !TakesStates()) return;
   Burn(false);
   const bool starts = !stunned_;
   HoldStill(stunned_, seconds, "stunned", KeyAction::DuvEzSkill_StunDeactive);

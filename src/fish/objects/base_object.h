@@ -36,8 +36,10 @@ class BaseObject : public Component {
   int life() const { return life_; }
   bool IsAlive() const { return alive_; }
 
-  /// A bullet's hit: a short red flash.
-  void Hurt();
+  /// A hit: a short red flash each time, and the fish's injured reaction (the octopus's ink) for a bullet whose id
+  /// its kind answers (`PlaysInjuredAnim`), or for any hit of no bullet.
+  void Hurt(std::optional<int> bulletId = std::nullopt);
+  /// A fish holds one of freeze, stun and stone at a time: while it holds one, the others do not start.
   /// Stops the fish where it is for `seconds`, tinted like ice. A later call sets the end.
   void Freeze(float seconds);
   bool IsFrozen() const { return frozen_; }
@@ -46,8 +48,9 @@ class BaseObject : public Component {
   bool IsStunned() const { return stunned_; }
   /// Ends a stun now; the fish swims on unless something else holds it.
   void EndStun();
-  /// Turns the fish to stone where it is for `seconds`: it neither swims nor flashes. A later call sets the end.
-  void Stone(float seconds);
+  /// Turns the fish to stone where it is for `seconds`: it neither swims nor flashes. A later call sets the end. The
+  /// Medusa's gaze leaves a burn burning (`keepBurn`); any other stone puts it out.
+  void Stone(float seconds, bool keepBurn = false);
   bool IsStone() const { return stone_; }
   /// Sets the fish burning, at twice its speed, until it is put out. The bomb fish, red fish and kinds above 30 do
   /// not burn, nor does a fish that is held still; a stun or a freeze puts the fire out.
@@ -102,6 +105,8 @@ class BaseObject : public Component {
   void Tint();
   /// Stops the fish for a while under one of its holds (frozen, stone); it swims on once none holds it.
   void HoldStill(bool& state, float seconds, const char* task, int endAction = 0);
+  /// Whether a chain or a hold other than `state` keeps the fish.
+  bool HeldOtherThan(const bool& state) const;
   /// Takes every state's effect off the fish, as it dies, leaves or starts a new life.
   void DropLooks();
   /// Beats its fins and tail, or holds them still.

@@ -17,6 +17,7 @@
 #include "fish/room/item_ingame_manager.h"
 #include "fish/weapons/gun.h"
 #include "framework/language/tr.h"
+#include "framework/loading/web_picture.h"
 #include "framework/notices/notify_manager.h"
 #include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
@@ -139,10 +140,15 @@ void ButtonItemIngame::FillSlots() {
     const ItemUserGetInfoData& item = *slots[index];
     // The lobby's bag may have brought the server's own icon of the type.
     const auto& icons = Service<UserItemStore>().pictures;
-    if (const auto icon = icons.find(item.Type); icon != icons.end() && icon->second)
+    if (const auto icon = icons.find(item.Type); icon != icons.end() && icon->second) {
       SetPicture(slot, "Picture", icon->second);
-    else
-      SetPicture(slot, "Picture", ItemPicture(item.Type));
+    } else {
+      // Else the item's own picture, which the server names, is fetched and kept for its type; the type's picture
+      // stands in until it comes.
+      ShowServerPicture(
+          slot.At("Picture"), item.Image, item.CheckSum, ItemPicture(item.Type),
+          [type = item.Type](const Picture& picture) { Service<UserItemStore>().pictures[type] = picture; });
+    }
     SetPicture(slot, "Frame", fmt::format("item_frame_{}", FrameIndex(item.ItemLevel, 3)));
     SetText(slot, "Name", item.Name);
     SetText(slot, "Quantity", fmt::format("x{}", item.Quantity));

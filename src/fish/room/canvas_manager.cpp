@@ -23,7 +23,7 @@ namespace ZUVI {
 namespace {
 
 /// How far the menu slides, in logical pixels.
-constexpr float kMenuSlide = 260;
+constexpr float kMenuSlide = 336;
 constexpr double kLeavingWait = 30;
 
 }  // namespace
@@ -36,6 +36,7 @@ void CanvasManager::OnInstanceCreated() {
   BindTap(node(), "OnTapMenu", this, [this] { onMenuButtonPressed(); });
   BindTap(node(), "OnTapRate", this, [this] { OnTapRateGillrun(); });
   BindTap(node(), "OnTapMusic", this, [this] { onClickMusicButton(); });
+  BindTap(node(), "OnTapOthersSound", this, [this] { onClickOthersSoundButton(); });
   BindTap(node(), "OnTapBack", this, [this] {
     // Leaving the tutorial's room before its end gives up the tutorial and its reward: the player is asked first,
     // as its skip button asks, rather than finding himself back in the lobby with neither.
@@ -69,6 +70,16 @@ void CanvasManager::ShowMusic() {
   const bool on = !SoundManager::Instance().isMuted();
   if (const Ref<Node> button = node().FindNamed("MusicOn")) button->SetActive(on);
   if (const Ref<Node> button = node().FindNamed("MusicOff")) button->SetActive(!on);
+  const bool others = GameConfig::Instance().isEnableSoundOrtherPlayer;
+  if (const Ref<Node> button = node().FindNamed("OthersSoundOn")) button->SetActive(others);
+  if (const Ref<Node> button = node().FindNamed("OthersSoundOff")) button->SetActive(!others);
+}
+
+void CanvasManager::onClickOthersSoundButton() {
+  SoundManager::Instance().PlaySoundButtonClick();
+  bool& others = GameConfig::Instance().isEnableSoundOrtherPlayer;
+  others = !others;
+  ShowMusic();
 }
 
 void CanvasManager::onMenuButtonPressed() {

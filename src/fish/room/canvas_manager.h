@@ -21,6 +21,8 @@ class CanvasManager : public SingletonBehaviour<CanvasManager> {
   void onShowPopupExitGame();
   void OnTapRateGillrun();
   void onClickMusicButton();
+  /// Switches the other seats' sounds on or off.
+  void onClickOthersSoundButton();
   /// An armed skill: after 10 counted seconds it fires at the centre of the screen.
   void PlayChargingAnim();
   void StopChargingAnim();

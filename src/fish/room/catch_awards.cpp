@@ -173,7 +173,8 @@ void CatchAwards::Award(int seat, std::int64_t money, std::int64_t userMoney, Ba
   const Vec2 from = PosConverter::ScreenOf(fish);
   if (setDie) {
     SetFishDie(fish);
-    if (mine || player) SoundManager::Instance().PlaySFX("fish_dead");
+    if (mine || (player && GameConfig::Instance().isEnableSoundOrtherPlayer))
+      SoundManager::Instance().PlaySFX("fish_dead");
   }
   const Vec2 to = gun ? gun->Position() : MoneyPoint(seat);
   PlayCoinEffect(EffectLayer(), from, to, FishCoinCount(fish.kind()), money, mine, CoinTierOf(fish.kind()));

@@ -51,6 +51,7 @@
 #include "framework/sound/sound_manager.h"
 #include "net/author_manager.h"
 #include "net/config/fish_room_entry.h"
+#include "net/config/game_config.h"
 #include "net/game_server_manager.h"
 #include "net/gamer_manager.h"
 #include "net/master_server_manager.h"
@@ -133,7 +134,7 @@ void WarmUpEffects(Node& bullets, EnumViewMode view) {
   for (const int round : {0, 1}) {
     const float grown = round == 0 ? 0 : 1;
     add("BulletNet", EffectLayer(), glm::mix(0.3f, 1.0f, grown), round);
-    for (const char* const coin : {"My_PlayNormalCoin", "Orther_PlayMediumCoin"}) {
+    for (const char* const coin : {"My_PlayNormalCoin", "Orther_PlayNormalCoin"}) {
       add(coin, EffectLayer(), glm::mix(0.2f, 1.0f, grown), round);
     }
   }
@@ -314,7 +315,7 @@ void GameTableUI::OnStarted() {
   PrewarmCoinEffects(EffectLayer());
   // A bullet's net and a catch's coins draw their page below half size, which would give the page its smaller copy
   // in the frame of the first hit or catch; the device makes it now instead, a slice a frame while the room opens.
-  for (const char* const prefab : {"BulletNet", "My_PlayNormalCoin", "Orther_PlayMediumCoin"}) {
+  for (const char* const prefab : {"BulletNet", "My_PlayNormalCoin", "Orther_PlayNormalCoin"}) {
     PrepareEffectSmallerCopies(prefab);
   }
   for (GamePlayer& player : listPlayer_) {
@@ -454,7 +455,7 @@ void GameTableUI::dealGameFire(const CMD_S_UserFire& shot) {
   if (!acceptOtherShots_) return;
   if (Gun* gun = player->gun()) {
     gun->ShowShot(shot);
-    SoundManager::Instance().PlaySFX("fire_another_player");
+    if (GameConfig::Instance().isEnableSoundOrtherPlayer) SoundManager::Instance().PlaySFX("fire_another_player");
   }
 }
 

@@ -24,6 +24,7 @@ namespace ZUVI {
 namespace {
 
 constexpr Vec2 kScreen{1280, 720};
+constexpr Vec2 kGrandAmountAt{kScreen.x / 2, kScreen.y * 0.74f};
 /// The kinds that have a picture of their own.
 constexpr int kPicturedKinds = 32;
 
@@ -135,8 +136,9 @@ void MissionManager::ProcessMissionReward(const CMD_S_MissionRewardInfo& reward)
       if (complete) complete->SetActive(false);
     });
   }
+  // The burst in the middle, behind the words; the amount grows above them.
   Notify(KeyAction::DuvEzCoinEffect_PlayBigCoin);
-  Notify(KeyAction::DuvEzCoinEffect_PlaySupperTextCoin, std::int64_t{reward.AwardValue});
+  Notify(KeyAction::DuvEzCoinEffect_PlaySupperTextCoin, std::int64_t{reward.AwardValue}, true, kGrandAmountAt);
   SoundManager::Instance().PlaySFX("fish_dead");
   GameTableUI* table = GameTableUI::Instance();
   const int seat = table ? table->getSeatNoFromUserId(reward.UserID) : -1;

@@ -37,6 +37,11 @@ BaseObject* Living(const Collider& collider, int lockFishId) {
 
 }  // namespace
 
+bool OnInnerScreen(Vec2 screen, float share) {
+  const Vec2 at = screen / Vec2(kScreenWidth, kScreenHeight);
+  return at.x >= 1 - share && at.x <= share && at.y >= 1 - share && at.y <= share;
+}
+
 bool Is3D() {
   const GameTableUI* table = GameTableUI::Instance();
   return table && table->viewMode == EnumViewMode::View3D;

@@ -20,6 +20,9 @@ inline constexpr float kNearest = 4.5f, kFarthest = 8.5f;
 
 /// Whether the room shows the 3D view.
 bool Is3D();
+/// Whether a screen point lies in the screen's inner part: from 1 - `share` to `share` of its width and of its height
+/// (0.9: the inner 80 %).
+bool OnInnerScreen(Vec2 screen, float share = 0.9f);
 /// A fish's place on the screen, in logical pixels.
 Vec2 ScreenOf(const BaseObject& fish);
 /// A point of the fish's world on the screen, in logical pixels.

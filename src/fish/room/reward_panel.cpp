@@ -23,6 +23,7 @@
 #include "fish/weapons/coin_effect.h"
 #include "fish/weapons/gun.h"
 #include "framework/language/tr.h"
+#include "framework/loading/web_picture.h"
 #include "framework/notify/notify.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/widgets/event_progress_icon_fly.h"
@@ -47,25 +48,6 @@ void ShowNamed(const Node& root, std::string_view name, bool shown) {
 }
 
 }  // namespace
-
-RewardGrid LayOutRewards(int count, Vec2 gridSize, Vec2 gridPos, float screenHeight) {
-  constexpr int kCols = PanelShowGetRewardEvent::MAX_COL;
-  RewardGrid grid;
-  const int rows = (count + kCols - 1) / kCols;
-  const float k = screenHeight / 720;
-  grid.cell = rows > 0 ? std::min(k * gridSize.y / rows, screenHeight / 5) : screenHeight / 5;
-  const float c = grid.cell;
-  const Vec2 origin = gridPos + Vec2(-3 * c, gridSize.y / 2);
-  for (int i = 0; i < count; ++i)
-    grid.positions.push_back(origin + Vec2(c * (i % kCols + 0.5f), -c * (i / kCols + 0.5f)));
-  if (const int r = count % kCols; r > 0)
-    for (int i = count - r; i < count; ++i) grid.positions[i].x += (kCols * c - r * c) / 2;
-  if (count > 0) {
-    const float shift = gridPos.y - (grid.positions.front().y + grid.positions.back().y) / 2;
-    for (Vec2& at : grid.positions) at.y += shift;
-  }
-  return grid;
-}
 
 std::string RewardPicture(int type) {
   switch (type) {
@@ -103,23 +85,7 @@ void PanelShowGetRewardEvent::OnShown() {
   PlayEffect();
 }
 
-void PanelShowGetRewardEvent::PlayEffect() {
-  struct Star {
-    const char* path;
-    float scale;
-    float seconds;
-  };
-  for (const Star star :
-       {Star{"_content/_star_1", 1.5f, 1}, {"_content/_star_2", 1.2f, 1.5f}, {"_content/_star_3", 1.5f, 1.3f}})
-    if (const Ref<Node> shown = node().Find(star.path))
-      ScaleTo(*shown, star.scale, star.seconds).Eased(Ease::OutBack).PingPong().OwnedBy(this);
-  if (const Ref<Node> aura = node().FindNamed("_auraImg"))
-    RotateBy(*aura, -360.0f, 6).Eased(Ease::Linear).Loop().OwnedBy(this);
-  if (const Ref<Node> circle = node().FindNamed("_starCircle")) {
-    ScaleTo(*circle, 2, 3).Eased(Ease::Linear).Loop().OwnedBy(this);
-    FadeTo(*circle, 0, 3).Eased(Ease::Linear).Loop().OwnedBy(this);
-  }
-}
+void PanelShowGetRewardEvent::PlayEffect() { PlayRewardPanelEffect(node(), this); }
 
 void PanelShowGetRewardEvent::OnUpdate() {}
 
@@ -144,7 +110,8 @@ void PanelShowGetRewardEvent::Show(std::vector<JSONEventReachLevelReceiveNode> d
     Node& tile = prefab->Instantiate(*area);
     tile.SetPosition(Vec3(grid.positions[i], 0));
     tile.SetScale(Vec3(grid.cell / 150, grid.cell / 150, 1));
-    SetPicture(tile, "Picture", RewardPicture(entry.Type));
+    // The server may name the tile's picture; its type's stands in until that comes, or when it is not ours.
+    ShowServerPicture(tile.At("Picture"), entry.Image, entry.CheckSum, RewardPicture(entry.Type));
     const auto value = static_cast<std::int64_t>(std::llround(entry.Value));
     if (const std::string count = RewardCount(entry.Type, value); !count.empty()) SetText(tile, "Value", count);
     SetText(tile, "Title",
@@ -170,8 +137,8 @@ void PanelShowGetRewardEvent::GetReward() {
     if (!tile || i >= data_.size()) continue;
     const JSONEventReachLevelReceiveNode& entry = data_[i];
     if (IsCoins(entry.Type)) {
-      PlayCoinEffect(EffectLayer(), Vec2(tile->position()) + kScreen * 0.5f, target, kRewardCoins,
-                     static_cast<std::int64_t>(entry.Value), true, CoinTier::Big);
+      // The coins fly from the tile; the burst and the amount play in the middle.
+      FlyCoins(EffectLayer(), Vec2(tile->position()) + kScreen * 0.5f, target, kRewardCoins, true);
       Notify(KeyAction::DuvEzCoinEffect_PlayBigCoin, true);
       Notify(KeyAction::DuvEzCoinEffect_PlaySupperTextCoin, static_cast<std::int64_t>(entry.Value), true);
     }

@@ -11,6 +11,7 @@
 #include "base/json.h"
 #include "base/math.h"
 #include "engine/scene/component.h"
+#include "framework/widgets/reward_grid.h"
 #include "net/wire/records/catches.h"
 #include "net/wire/records/connection.h"
 
@@ -27,17 +28,9 @@ struct JSONEventReachLevelReceiveNode {
 };
 BOOST_DESCRIBE_STRUCT(JSONEventReachLevelReceiveNode, (), (Type, Value, ItemID, Image, CheckSum, Title))
 
-struct RewardGrid {
-  float cell = 0;
-  std::vector<Vec2> positions;
-};
-/// Where `count` rewards stand in rows of six over a grid area of `gridSize` at `gridPos` on a screen `screenHeight`
-/// high: square cells, a short last row centred, and the rows centred on the area.
-RewardGrid LayOutRewards(int count, Vec2 gridSize, Vec2 gridPos, float screenHeight);
-
 class PanelShowGetRewardEvent : public Component {
  public:
-  static constexpr int MAX_COL = 6;
+  static constexpr int MAX_COL = kRewardColumns;
 
   virtual void Show(std::vector<JSONEventReachLevelReceiveNode> data, Node& parent, bool fromApi);
   void SetCalbackOntapGet(std::function<void()> callback) { onTapGetReward.push_back(std::move(callback)); }

@@ -14,6 +14,7 @@
 #include "fish/objects/fish_manager.h"
 #include "fish/room/battle_manager.h"
 #include "fish/room/pos_converter.h"
+#include "fish/weapons/bullet_hit_looks.h"
 #include "fish/weapons/effect_pool.h"
 #include "fish/weapons/gun.h"
 #include "fish/weapons/net_fade.h"
@@ -77,7 +78,7 @@ void Bullet::OnUpdate() {
 BaseObject* Bullet::FishUnder() const { return PosConverter::FishAt(Vec2(node().WorldPosition()), lockFishId_); }
 
 void Bullet::Explode(BaseObject& fish) {
-  fish.Hurt();
+  fish.Hurt(bulletId_);
   const bool mine = gun_ && gun_->isMe;
   // A Medusa's or Poseidon's bullet reports its skill hit while the seat's gun is ready; else it is an ordinary one.
   BossGuns* guns = BossGuns::Instance();
@@ -111,6 +112,7 @@ void Bullet::PrewarmNets() { Service<EffectPool>().Prewarm(kNet, EffectLayer(), 
 
 void Bullet::ShowNet(Vec2 at) {
   // Nets are reused: the oldest one that has faded comes back, or at the most the oldest of all, nearly faded.
+  if (PlayBulletHitLooks(kind_, at)) return;
   Node* const net = Service<EffectPool>().Take(kNet, EffectLayer(), kNets);
   if (!net) return;
   net->SetPosition(Vec3(at, -1));

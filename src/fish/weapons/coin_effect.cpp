@@ -1,8 +1,10 @@
 #include "fish/weapons/coin_effect.h"
 
 #include <algorithm>
+#include <string>
 
 #include "base/coin_text.h"
+#include "base/log.h"
 #include "engine/content/prefab.h"
 #include "engine/content/resources.h"
 #include "engine/render/label.h"
@@ -22,11 +24,19 @@ constexpr float kRise = 70;
 constexpr float kTextSeconds = 1.3f;
 /// Pixels of one unit of a bouncing coin.
 constexpr float kCoinUnit = 60;
-constexpr char kMyCoin[] = "My_PlayNormalCoin", kOtherCoin[] = "Orther_PlayMediumCoin";
+constexpr char kMyCoin[] = "My_PlayNormalCoin", kOtherCoin[] = "Orther_PlayNormalCoin";
 constexpr char kMyAmount[] = "My_PlayNormalTextCoin", kOtherAmount[] = "Orther_FontTextCoin",
                kGrandAmount[] = "My_PlaySupperTextCoin";
 /// Enough for a few catches at once; a busier moment makes more, which stay for the rest of the visit.
 constexpr int kPrewarmedCoins = 48, kPrewarmedAmounts = 6;
+/// How long a burst shows, and how the 3D view shrinks it.
+constexpr float kBurstSeconds = 2, kSuperBurstSeconds = 3, kBurstScale3D = 0.7f;
+/// The small amount holds for half a second, then shrinks for one.
+constexpr float kAmountHold = 0.5f, kAmountShrink = 1;
+/// The grand amount grows in 0.8 s, fades in for 1 s, shakes for 0.8 s and fades out in 0.8 s.
+constexpr float kGrandGrow = 0.8f, kGrandIn = 1, kGrandShake = 0.8f, kGrandOut = 0.8f;
+
+std::string AmountText(std::int64_t amount) { return "+" + GroupDigits(amount); }
 
 }  // namespace
 
@@ -59,29 +69,55 @@ void PlayCoinEffect(Node& layer, Vec2 from, Vec2 to, int coins, std::int64_t sco
   resources.Get<Prefab>(coinPrefab);  // Names it in the error when it is missing.
   EffectPool& pool = Service<EffectPool>();
   Random& random = Rng();
+  if (!grand) {
+    FlyCoins(layer, from, to, coins, mine);
+  } else {
+    for (int i = 0; i < coins; ++i) {
+      // A grand catch's coins bounce where the fish was before they fly, curving, to the cannon.
+      Node& shown = *pool.Take(coinPrefab, layer);
+      CoinEffect& bounce = shown.GetOrAdd<CoinEffect>();
+      const float spread = kSpread * 2.5f;
+      const Vec2 start = from + Vec2(random.Real(-spread, spread), random.Real(-spread, spread));
+      shown.SetPosition(Vec3(start, -2));
+      shown.SetScale(0.2f);
+      ScaleTo(shown, mine ? 1.0f : 0.75f, 0.2f).Eased(Ease::OutBack);
+      bounce.unit = kCoinUnit;
+      bounce.gunPos = Vec3(to, -2);
+      bounce.Replay();
+    }
+  }
+  PlayCoinBurst(layer, tier, mine, from);
+  const char* font = grand ? kGrandAmount : mine ? kMyAmount : kOtherAmount;
+  resources.Get<Prefab>(font);  // Names it in the error when it is missing.
+  Node& text = *pool.Take(font, layer);
+  KillTweens(text);
+  text.SetAngle(0);
+  text.SetOpacity(1);
+  text.SetPosition(Vec3(from, -3));
+  text.At<Label>("Amount").SetText("+" + GroupDigits(score));
+  text.SetScale(0.5f);
+  ScaleTo(text, 1, 0.25f).Eased(Ease::OutBack);
+  MoveTo(text, Vec2(from + Vec2(0, kRise)), kTextSeconds);
+  FadeTo(text, 0, 0.4f).Delay(kTextSeconds - 0.4f).OnComplete([&text] { text.SetActive(false); });
+  if (mine) SoundManager::Instance().PlaySFX(coins > 4 ? "hit_big_fish" : "hit_normal_fish");
+}
+
+void FlyCoins(Node& layer, Vec2 from, Vec2 to, int coins, bool mine, float scale) {
+  const char* const coinPrefab = mine ? kMyCoin : kOtherCoin;
+  Service<Resources>().Get<Prefab>(coinPrefab);  // Names it in the error when it is missing.
+  EffectPool& pool = Service<EffectPool>();
+  Random& random = Rng();
   const Vec2 control = CoinFlightControl(from, to, kScreenHeight);
   const float lift = glm::distance(control, from);
+  const float size = (mine ? 1.0f : 0.75f) * scale;
   float delay = 0;
   for (int i = 0; i < coins; ++i) {
-    // A coin goes back to the pool when it reaches the cannon.
-    Node& shown = *pool.Take(coinPrefab, layer);
-    CoinEffect* const bounce = grand ? &shown.GetOrAdd<CoinEffect>() : shown.Peek<CoinEffect>();
-    if (bounce && !grand) bounce->SetEnabled(false);
-    const float spread = grand ? kSpread * 2.5f : kSpread;
-    const Vec2 start = from + Vec2(random.Real(-spread, spread), random.Real(-spread, spread));
-    shown.SetPosition(Vec3(start, -2));
-    shown.SetScale(0.2f);
-    ScaleTo(shown, mine ? 1.0f : 0.75f, 0.2f).Eased(Ease::OutBack);
-    if (grand) {
-      // A grand catch's coins bounce where the fish was before they fly, curving, to the cannon.
-      bounce->unit = kCoinUnit;
-      bounce->gunPos = Vec3(to, -2);
-      bounce->Replay();
-      continue;
-    }
     // One after another, closer together the farther the flight, along a curve through its control point, and
-    // shrinking on the way.
-    const float size = mine ? 1.0f : 0.75f;
+    // shrinking on the way; a coin goes back to the pool when it reaches the end.
+    Node& shown = *pool.Take(coinPrefab, layer);
+    if (CoinEffect* bounce = shown.Peek<CoinEffect>()) bounce->SetEnabled(false);
+    const Vec2 start = from + Vec2(random.Real(-kSpread, kSpread), random.Real(-kSpread, kSpread));
+    shown.SetPosition(Vec3(start, -2));
     KillTweens(shown);
     shown.SetScale(0);
     ScaleTo(shown, size, 0.2f).Delay(delay).Eased(Ease::OutBack);
@@ -93,17 +129,63 @@ void PlayCoinEffect(Node& layer, Vec2 from, Vec2 to, int coins, std::int64_t sco
     const float wait = random.Real(0.01f, 0.08f);
     delay += lift > 0 ? std::min(wait * kScreenHeight / lift, 0.3f) : wait;
   }
-  const char* font = grand ? kGrandAmount : mine ? kMyAmount : kOtherAmount;
-  resources.Get<Prefab>(font);  // Names it in the error when it is missing.
-  Node& text = *pool.Take(font, layer);
+}
+
+void PlayCoinBurst(Node& layer, CoinTier tier, bool mine, Vec2 at) {
+  const char* name = nullptr;
+  switch (tier) {
+    case CoinTier::Normal: return;
+    case CoinTier::Medium: name = mine ? "My_PlayMediumCoin" : "Orther_PlayMediumCoin"; break;
+    case CoinTier::Big: name = mine ? "My_PlayBigCoin" : "Orther_PlayBigCoin"; break;
+    case CoinTier::Super: name = mine ? "My_PlaySuperCoin" : "Orther_PlaySuperCoin"; break;
+  }
+  const auto burst = Service<Resources>().Find<Prefab>(name);
+  if (!burst) {
+    Log::Warn("The coin burst {} is missing", name);
+    return;
+  }
+  Node& shown = burst->Instantiate(layer);
+  PosConverter::AdoptLayer(shown);
+  shown.SetPosition(Vec3(at, -1));  // Behind the coins and the amount.
+  if (PosConverter::Is3D()) shown.SetScale(kBurstScale3D);
+  shown.DestroyAfter(tier == CoinTier::Super ? kSuperBurstSeconds : kBurstSeconds);
+}
+
+void PlayAmount(Node& layer, std::int64_t amount, bool mine, Vec2 from, std::optional<Vec2> to, float scale) {
+  if (amount < 1) return;
+  Node& text = *Service<EffectPool>().Take(mine ? kMyAmount : kOtherAmount, layer);
+  KillTweens(text);
   text.SetOpacity(1);
   text.SetPosition(Vec3(from, -3));
-  text.At<Label>("Amount").SetText("+" + GroupDigits(score));
-  text.SetScale(0.5f);
-  ScaleTo(text, 1, 0.25f).Eased(Ease::OutBack);
-  MoveTo(text, Vec2(from + Vec2(0, kRise)), kTextSeconds);
-  FadeTo(text, 0, 0.4f).Delay(kTextSeconds - 0.4f).OnComplete([&text] { text.SetActive(false); });
-  if (mine) SoundManager::Instance().PlaySFX(coins > 4 ? "hit_big_fish" : "hit_normal_fish");
+  text.SetScale(scale);
+  text.At<Label>("Amount").SetText(AmountText(amount));
+  if (to) {
+    const Vec2 control = CoinFlightControl(from, *to, kScreenHeight);
+    FollowPath(text, {Vec3(from, -3), Vec3(control, -3), Vec3(*to, -3)}, kCoinFlight).Eased(Ease::Linear);
+  }
+  ScaleTo(text, 0.4f * scale, kAmountShrink).Delay(kAmountHold).Eased(Ease::Linear).OnComplete([&text] {
+    text.SetActive(false);
+  });
+}
+
+void PlayGrandAmount(Node& layer, std::int64_t amount, bool mine, Vec2 at, float scale) {
+  if (amount < 1) return;
+  // One template for both: another seat's grand amount is the same text, paler.
+  Node& text = *Service<EffectPool>().Take(kGrandAmount, layer);
+  KillTweens(text);
+  text.SetOpacity(0);
+  text.SetPosition(Vec3(at, -3));
+  text.SetScale(scale);
+  text.SetAngle(0);
+  Label& label = text.At<Label>("Amount");
+  label.SetText(AmountText(amount));
+  label.SetColor(mine ? Color(1, 1, 1, 1) : Color(0.85f, 0.92f, 1, 1));
+  ScaleTo(text, 2 * scale, kGrandGrow).Eased(Ease::OutBack);
+  FadeTo(text, 1, kGrandIn).Eased(Ease::OutCirc);
+  PunchAngle(text, 45, kGrandShake, 5).Delay(kGrandIn);
+  FadeTo(text, 0, kGrandOut).Delay(kGrandIn + kGrandShake).Eased(Ease::InBack).OnComplete([&text] {
+    text.SetActive(false);
+  });
 }
 
 }  // namespace ZUVI

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "base/math.h"
 #include "fish/objects/fish_kinds.h"
@@ -22,8 +23,22 @@ Vec2 CoinFlightControl(Vec2 from, Vec2 to, float screenHeight);
 void PrewarmCoinEffects(Node& layer);
 
 /// Under `layer`, in its coordinates. The own seat's coins and amount are larger and golder than another's; a bigger
-/// tier throws more coins and a grander amount. `coins` counts for the normal tier only.
+/// tier throws more coins, bursts where the fish was (medium, big, super) and shows a grander amount. `coins` counts
+/// for the normal tier only.
 void PlayCoinEffect(Node& layer, Vec2 from, Vec2 to, int coins, std::int64_t score, bool mine,
                     CoinTier tier = CoinTier::Normal);
+
+/// `coins` coins fly from `from` to `to` one after another along the curve, shrinking on the way, and go back to the
+/// pool at the end; `scale` sizes each coin.
+void FlyCoins(Node& layer, Vec2 from, Vec2 to, int coins, bool mine, float scale = 1);
+/// The burst of a tier (medium, big or super; nothing for the normal one) at `at`: coins thrown up round a flash. It
+/// goes by itself, after 2 s or, a super one, 3 s.
+void PlayCoinBurst(Node& layer, CoinTier tier, bool mine, Vec2 at);
+/// The small amount: shown at `from`, it flies along the curve to `to` when there is one, and shrinks after half a
+/// second; gone after 1.5 s. Nothing below 1.
+void PlayAmount(Node& layer, std::int64_t amount, bool mine, Vec2 from, std::optional<Vec2> to, float scale = 1);
+/// The grand amount: it grows to twice its size while it fades in and shakes, then fades out; gone after 2.6 s.
+/// Nothing below 1.
+void PlayGrandAmount(Node& layer, std::int64_t amount, bool mine, Vec2 at, float scale = 1);
 
 }  // namespace ZUVI

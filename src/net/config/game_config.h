@@ -114,7 +114,8 @@ class GameConfig {
   int CurrentMinCoin = 10;
   std::set<int> MapCannotLockFishs;
   bool IsOnFakeFishDie = false;
-  bool IsOtherPlayerSoundOn = true;
+  /// Whether the other seats' shots and catches sound; the room's menu switches it.
+  bool isEnableSoundOrtherPlayer = true;
   /// Set once the fish-trace templates are on the device; the room logon tells the server.
   bool downloadFileTemplateTraceDone = false;
 

@@ -92,8 +92,20 @@ TEST_F(BossGunRoom, TheMedusaStonesSmallFishForTenSecondsAndThePoseidonChainsThe
   world.Run(0.6);
   EXPECT_FALSE(Find(10).IsStone());
 
-  // The chain leaps from seat 3's cannon to each fish in turn, a fifth of a second apart, and stuns it in CC2D.
+  // Freed, the first fish has swum beyond the screen's inner part: the chain passes it by for the next.
   sink().dealUserUseSkillGunBoss({.chair_id = 3, .bullet_id = 6, .bullet_type = 103, .fishIds = {10, 11}});
+  world.Run(0.05);
+  EXPECT_FALSE(Find(10).IsStunned());
+  EXPECT_TRUE(Find(11).IsStunned()) << "at once, as the first link";
+  Find(11).EndStun();
+  ASSERT_TRUE(FishManager::Instance().Find(10));
+  for (const auto& [id, at] : {std::pair{10, Vec2(400, 300)}, {11, Vec2(800, 300)}}) {
+    Find(id).Pause();
+    Find(id).node().SetPosition(Vec3(at, Find(id).node().position().z));
+  }
+
+  // The chain leaps from seat 3's cannon to each fish in turn, a fifth of a second apart, and stuns it in CC2D.
+  sink().dealUserUseSkillGunBoss({.chair_id = 3, .bullet_id = 7, .bullet_type = 103, .fishIds = {10, 11}});
   world.Run(0.05);
   EXPECT_TRUE(Find(10).IsStunned());
   EXPECT_FALSE(Find(10).IsFrozen()) << "stunned, not iced";

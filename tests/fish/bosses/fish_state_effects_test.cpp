@@ -137,6 +137,30 @@ TEST_F(FishStates, IceCoversAFrozenSpriteAndTheDebuffEndLeavesStonesAlone) {
   EXPECT_FALSE(ice->IsActive());
 }
 
+TEST_F(FishStates, AFishHoldsOneOfFreezeStunAndStoneAndOnlyTheMedusasStoneKeepsItsBurn) {
+  HoldFish({{50, {300, 360}}, {51, {500, 360}}, {52, {700, 360}}, {53, {900, 360}}});
+  Fish(50).Freeze(3);
+  Fish(50).Stun(3);
+  Fish(50).Stone(3);
+  EXPECT_TRUE(Fish(50).IsFrozen());
+  EXPECT_FALSE(Fish(50).IsStunned()) << "a frozen fish takes no stun";
+  EXPECT_FALSE(Fish(50).IsStone()) << "nor stone";
+  Fish(51).Stone(3);
+  Fish(51).Freeze(3);
+  EXPECT_FALSE(Fish(51).IsFrozen()) << "a stone fish takes no freeze";
+  Fish(51).Stone(6);
+  EXPECT_TRUE(Fish(51).IsStone()) << "its own state is held longer";
+  world.Run(4);
+  EXPECT_TRUE(Fish(51).IsStone());
+  Fish(52).Burn(true);
+  Fish(52).Stone(3, /*keepBurn=*/true);
+  EXPECT_TRUE(Fish(52).IsStone());
+  EXPECT_TRUE(Fish(52).IsBurning()) << "the Medusa's gaze leaves the fire burning";
+  Fish(53).Burn(true);
+  Fish(53).Stone(3);
+  EXPECT_FALSE(Fish(53).IsBurning()) << "any other stone puts it out";
+}
+
 struct FishStates3D : FishStates {
   FishStates3D() {
     Service<Scenes>().Load(GameTableUI::kScene3D);

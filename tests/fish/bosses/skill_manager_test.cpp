@@ -31,16 +31,19 @@ struct Skills : CCRoom {
   Gun& MyGun() { return *GameTableUI::Instance()->Me()->gun(); }
 };
 
-TEST_F(Skills, AnOwnLaserKeepsTheCannonQuietAndEndsOnceWhileOtherShotsAreDropped) {
+TEST_F(Skills, AnOwnLaserKeepsTheCannonQuietAndEndsOnceWhileOtherSeatsShotsAreDrawnOverIt) {
   int mine = 0, theirs = 0;
   ASSERT_TRUE(skills().PlaySkillEffect(0, SKILL_KIND_LAZER, {640, 500}, [&] { ++mine; }));
   world.Run(0.1);
   EXPECT_TRUE(world.Find("SkillLaser"));
   EXPECT_TRUE(skills().IsPlayingEffect());
   EXPECT_EQ(MyGun().Shoot({640, 400}, 50'000), Gun::Refusal::Silenced);
-  EXPECT_FALSE(skills().PlaySkillEffect(3, SKILL_KIND_BOMB, {640, 300}, [&] { ++theirs; }));
+  EXPECT_FALSE(skills().PlaySkillEffect(0, SKILL_KIND_BOMB, {640, 300}, [&] { ++mine; })) << "one own effect at a time";
+  EXPECT_TRUE(skills().PlaySkillEffect(3, SKILL_KIND_BOMB, {640, 300}, [&] { ++theirs; })) << "another seat's is drawn";
+  world.Run(0.1);
+  EXPECT_TRUE(world.Find("SkillLaser")) << "the own beam goes on";
 
-  world.Run(0.95);
+  world.Run(0.85);
   EXPECT_EQ(mine, 1) << "the effect is over after a second";
   EXPECT_TRUE(skills().IsPlayingEffect()) << "the CC2D laser holds the cannon for 1.1 s";
   world.Run(0.1);
@@ -52,7 +55,7 @@ TEST_F(Skills, AnOwnLaserKeepsTheCannonQuietAndEndsOnceWhileOtherShotsAreDropped
   EXPECT_FALSE(skills().IsPlayingEffect());
   world.Run(1.2);
   EXPECT_EQ(mine, 1);
-  EXPECT_EQ(theirs, 1);
+  EXPECT_EQ(theirs, 2);
   EXPECT_FALSE(world.Find("SkillLaser")) << "the beam is gone";
 }
 

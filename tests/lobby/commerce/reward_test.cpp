@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "lobby/commerce/reward/event_lobby.h"
+#include "lobby/commerce/reward/vip_level_up_panel.h"
 
 namespace ZUVI {
 namespace {
@@ -50,6 +51,23 @@ TEST(EventLobby, MergesATutorialRewardWithTheServersAnnouncement) {
     EXPECT_EQ(titles, row.titles) << row.name;
     EXPECT_EQ(row.answer.Message, row.message) << row.name;
   }
+}
+
+TEST(VipLevelUpPanel, PicksTheLevelsPictureByItsNameInAnyCase) {
+  struct Case {
+    const char* name;
+    int picture;
+  };
+  for (const Case& c : {Case{"Bronze", 0},
+                        {"SILVER", 1},
+                        {"gold", 2},
+                        {"Ruby", 3},
+                        {"emerald", 4},
+                        {"DiAmOnD", 5},
+                        {"VIP 3", 0},
+                        {"", 0},
+                        {"Golden", 0}})
+    EXPECT_EQ(PanelShowGetRewardVipLevelUp::VipSpriteIndex(c.name), c.picture) << c.name;
 }
 
 }  // namespace

@@ -5,12 +5,17 @@
 #include "account/login_model.h"
 #include "base/coin_text.h"
 #include "boot/tracking.h"
+#include "engine/content/prefab.h"
+#include "engine/content/resources.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
+#include "framework/loading/key_res_lobby.h"
 #include "framework/loading/web_picture.h"
+#include "framework/scene_panels.h"
 #include "lobby/bottom/bot_panel_model.h"
 #include "lobby/commerce/reward/vip_level_up.h"
+#include "lobby/commerce/reward/vip_level_up_panel.h"
 #include "lobby/commerce/vip/vip_sprite_container.h"
 #include "lobby/tutorial/tutorial_qelo_model.h"
 #include "net/web/web_service.h"
@@ -21,6 +26,8 @@ namespace {
 constexpr char kContent[] = "_BG/_Rewards/_Viewport/_Content";
 constexpr float kTileGap = 0.25f;
 constexpr float kClaimSeconds = 2.5f;
+/// The pause before the reward panel of a further VIP level.
+constexpr float kNextVipLevelDelay = 2;
 
 }  // namespace
 
@@ -189,7 +196,33 @@ EventLobbyController::EventLobbyController() : PopupController(KeyAction::EventL
   AddEvent(KeyAction::EventLobby_HideVipLevelUp, [this] {
     if (levelUp_) levelUp_->Hide();
     Notify(KeyAction::BannerAds_Show);
+    // The popup told the first announcement's level; each further level gets its reward panel in turn.
+    countAward_ = 1;
+    Start(ContinueShowEventLobby(false), "vip");
   });
+}
+
+Task EventLobbyController::ContinueShowEventLobby(bool showLevelUp) {
+  co_await Seconds(kNextVipLevelDelay);
+  if (showLevelUp) co_return;
+  const std::vector<EventVipObtained>& data = obtainData_.Data;
+  while (countAward_ < static_cast<int>(data.size())) {
+    const NewLevelVipDetail& level = data[countAward_].NewLevelVip;
+    if (!level.VipName.empty() && !level.Info.empty()) break;
+    ++countAward_;
+  }
+  if (countAward_ >= static_cast<int>(data.size())) co_return;
+  const Ref<Node> parent = FindScenePanel(KeyResLobby::NAME_PanelPopup);
+  const auto prefab = Service<Resources>().Find<Prefab>("ZUVI.PanelShowGetRewardVipLevelUp");
+  if (!parent || !prefab) co_return;
+  Node& made = prefab->Instantiate(*parent);
+  auto* panel = made.Peek<PanelShowGetRewardVipLevelUp>();
+  if (!panel) co_return made.Destroy();
+  panel->onClosed = [this] {
+    ++countAward_;
+    Start(ContinueShowEventLobby(false), "vip");
+  };
+  panel->Show(data[countAward_].NewLevelVip, *parent);
 }
 
 Task EventLobbyController::EndClaim(float seconds) {

@@ -82,11 +82,14 @@ class EventLobbyController : public PopupController<EventLobbyView> {
   void PopupGone();
   void Report() const;
   Task EndClaim(float seconds);
+  /// After a pause, the reward panel of the next announcement from `countAward_` on that brings a VIP level.
+  Task ContinueShowEventLobby(bool showLevelUp);
 
   JsonVipObtained_Wrapper obtainData_{};
   std::string message_;
   bool isShowing_ = false;
   Ref<class PopupVIPLevelUpView> levelUp_;
+  int countAward_ = 0;
 };
 
 }  // namespace ZUVI
