@@ -38,6 +38,7 @@ class BaseObject : public Component {
 
   /// A bullet's hit: a short red flash.
   void Hurt();
+  bool IsHurt() const { return hurt_; }
   /// Stops the fish where it is for `seconds`, tinted like ice. A later call sets the end.
   void Freeze(float seconds);
   bool IsFrozen() const { return frozen_; }
