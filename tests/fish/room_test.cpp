@@ -676,6 +676,10 @@ TEST_F(Room, AFullBarGlowsAndLightsTheIconOfItsSkillWhichDimsOnceFired) {
   ASSERT_TRUE(skills.Fire({640, 400}));
   EXPECT_FALSE(glows());
   for (const auto& [kind, icon] : icons) EXPECT_FALSE(lit(icon)) << icon;
+  sink().onReceiveSkillInfo({});
+  EXPECT_FALSE(world.Find("SkillBar")->IsActive()) << "a room without skills shows no bar";
+  sink().onReceiveSkillInfo({.iListSkill = {{.iID = 1, .iScoreGetSkill = 1000}}});
+  EXPECT_TRUE(world.Find("SkillBar")->IsActive());
 }
 
 struct Tutorial : testing::Test {

@@ -59,6 +59,8 @@ void TableSkills::onReceiveSkillInfo(const CMD_S_Skill_GetInfo& info) {
   mapSkillInfo_.clear();
   for (const CMD_S_Skill_Info& skill : info.iListSkill) mapSkillInfo_[skill.iID] = skill;
   if (mapSkillInfo_.contains(info.iCurrentSkill)) CurrentSkillID = static_cast<SkillKind>(info.iCurrentSkill);
+  // A room without skills shows no bar.
+  if (const Ref<Node> bar = World::Current().Find("SkillBar")) bar->SetActive(!mapSkillInfo_.empty());
   ShowCharge();
 }
 
