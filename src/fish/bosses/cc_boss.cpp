@@ -34,8 +34,8 @@ constexpr float kBaseSpeed = 0.5f, kHitSeconds = 3;
 constexpr float kCentaurStorm = 2, kCentaurDark = 3.2f;
 /// A boss that plays its fall lies this long before it fades, and fades over this long.
 constexpr float kFallSeconds = 2.5f, kFadeSeconds = 4;
-/// The walls of fire stand before the fish and the boss.
-constexpr float kFirewallDepth = -6;
+/// The walls of fire stand behind the cannons, which must stay in sight.
+constexpr float kFirewallDepth = 0.8f;
 
 }  // namespace
 
