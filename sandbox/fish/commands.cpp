@@ -157,14 +157,16 @@ void FishRoom::Commands() {
     DeskOfUser(Use<Accounts>().Current(), &seat);
     return seat;
   });
-  Command("fish skill KIND", "the skill that every seat charges from now on: 1 laser, 2 sound wave, 3 bomb, 4 torpedo",
+  Command("fish skill KIND",
+          "the skill that every seat charges from now on: 1 laser, 2 sound wave, 3 bomb, 4 torpedo, or 0 for none "
+          "named, so that the client draws one",
           [this](Arguments& arguments) {
             const int kind = arguments.Int();
-            if (std::ranges::find(kSkills, kind) == kSkills.end()) throw CommandError("no such skill");
+            if (kind != 0 && std::ranges::find(kSkills, kind) == kSkills.end()) throw CommandError("no such skill");
             skill_ = kind;
             for (auto& [game, desk] : desks_) {
               for (Seat& seat : desk.seats)
-                if (seat.skillScore >= kSkillScore) seat.skillsNamed.insert(kind);
+                if (seat.skillScore >= kSkillScore) NameSkill(seat);
               Tell(desk, kSkillInfo, SkillInfo());
             }
           });

@@ -265,8 +265,13 @@ class FishRoom : public Feature {
   int bots_ = 1;
   /// Boss guns that the next player to sit down owns, listed with the room's state before the client's scene is up.
   std::vector<int> gunsOnEntry_{};
-  /// The skill that every seat charges now.
+  /// The skill that every seat charges now; 0 names none, and the client draws one.
   int skill_ = 1;
+  /// A full seat may fire the skill named, or any when none is.
+  void NameSkill(Seat& seat) {
+    if (skill_ != 0) return void(seat.skillsNamed.insert(skill_));
+    seat.skillsNamed.insert(kSkills.begin(), kSkills.end());
+  }
   int nextBot_ = -1;
   std::optional<bool> forcedCatch_;
   std::optional<bool> standingCatch_;

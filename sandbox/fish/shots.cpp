@@ -134,7 +134,7 @@ void FishRoom::Catch(Desk& desk, int seat, int fishId, int score, int bet) {
   caught.detail.iUserLevel = taken.IsBot() ? 10 : Use<Accounts>().Get(taken.user).level;
   // Every catch charges the seat's skill, up to full.
   taken.skillScore = std::min(kSkillScore, taken.skillScore + score);
-  if (taken.skillScore >= kSkillScore) taken.skillsNamed.insert(skill_);
+  if (taken.skillScore >= kSkillScore) NameSkill(taken);
   caught.detail.iScoreSkill = static_cast<std::int32_t>(taken.skillScore);
   caught.detail.skill_kind = static_cast<SkillKind>(skill_);
   if (kind == fish::kGiftBox) {

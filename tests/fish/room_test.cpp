@@ -1,6 +1,10 @@
 // The CC2D room as the player sees it: traces swim, a held finger fires, a catch pays.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
+#include "base/random.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -15,6 +19,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/control.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input.h"
 #include "engine/ui/text.h"
 #include "fish/objects/base_object.h"
@@ -629,6 +634,52 @@ TEST_F(Room, AChargedSkillIsArmedAndFiresAtTheCentreAfterTenSeconds) {
   world.Run(5);
   EXPECT_TRUE(betUp()) << "the bet is free again once the skill is over";
   EXPECT_EQ(table().Me()->CurrentCannonType, 0) << "and the cannon takes the first bet again";
+}
+
+TEST(SkillPick, AFullBarFiresTheNamedSkillOrOneDrawnFromThoseCharged) {
+  const std::map<int, CMD_S_Skill_Info> skills{{1, {.iID = 1, .iScoreGetSkill = 1000}},
+                                               {2, {.iID = 2, .iScoreGetSkill = 1000}},
+                                               {3, {.iID = 3, .iScoreGetSkill = 5000}}};
+  Random random(7);
+  EXPECT_EQ(TableSkills::PickSkill(SKILL_KIND_BOMB, skills, 1000, false, random), SKILL_KIND_BOMB);
+  EXPECT_EQ(TableSkills::PickSkill(SKILL_KIND_BOMB, skills, 1000, true, random), SKILL_KIND_SOUND_WAVE)
+      << "the tutorial always fires the sound wave";
+  std::set<SkillKind> drawn;
+  for (int i = 0; i < 60; ++i) drawn.insert(TableSkills::PickSkill(SKILL_UNKNOW, skills, 1200, false, random));
+  EXPECT_EQ(drawn, (std::set<SkillKind>{SKILL_KIND_LAZER, SKILL_KIND_SOUND_WAVE})) << "only skills that are charged";
+  EXPECT_EQ(TableSkills::PickSkill(SKILL_KIND_TORPEDO, skills, 10, false, random), SKILL_UNKNOW);
+}
+
+TEST_F(Room, AFullBarGlowsAndLightsTheIconOfItsSkillWhichDimsOnceFired) {
+  sink().onReceiveSkillInfo({.iListSkill = {{.iID = 1, .iScoreGetSkill = 1000},
+                                            {.iID = 2, .iScoreGetSkill = 1000},
+                                            {.iID = 3, .iScoreGetSkill = 1000}},
+                             .iCurrentSkill = 2});
+  const auto lit = [&](const char* icon) { return world.Find(icon)->Need<Image>().color().r > 0.9f; };
+  const auto glows = [&] { return world.Find("SkillBar/Glow")->IsActive(); };
+  world.Run(0.1);
+  EXPECT_FALSE(glows());
+  EXPECT_FALSE(lit("SkillBar/Laser") || lit("SkillBar/Bomb") || lit("SkillBar/Wave")) << "dim while charging";
+  CMD_S_CatchFish_Skill caught = Caught(0, 120, FISH_KIND_3, 400, 10'400);
+  caught.detail.iScoreSkill = 1500;
+  caught.detail.skill_kind = SKILL_UNKNOW;
+  sink().dealCatchFishSkill(caught);
+  world.Run(0.1);
+  TableSkills& skills = *world.FindComponent<TableSkills>();
+  EXPECT_TRUE(glows());
+  const std::map<SkillKind, const char*> icons{{SKILL_KIND_LAZER, "SkillBar/Laser"},
+                                               {SKILL_KIND_BOMB, "SkillBar/Bomb"},
+                                               {SKILL_KIND_SOUND_WAVE, "SkillBar/Wave"}};
+  ASSERT_TRUE(icons.contains(skills.CurrentSkillID));
+  for (const auto& [kind, icon] : icons) EXPECT_EQ(lit(icon), kind == skills.CurrentSkillID) << icon;
+  world.Run(TableSkills::kArmDelay);
+  ASSERT_TRUE(skills.Fire({640, 400}));
+  EXPECT_FALSE(glows());
+  for (const auto& [kind, icon] : icons) EXPECT_FALSE(lit(icon)) << icon;
+  sink().onReceiveSkillInfo({});
+  EXPECT_FALSE(world.Find("SkillBar")->IsActive()) << "a room without skills shows no bar";
+  sink().onReceiveSkillInfo({.iListSkill = {{.iID = 1, .iScoreGetSkill = 1000}}});
+  EXPECT_TRUE(world.Find("SkillBar")->IsActive());
 }
 
 struct Tutorial : testing::Test {

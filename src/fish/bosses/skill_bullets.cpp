@@ -21,6 +21,10 @@ namespace {
 constexpr float kProbeSpacing = 50;
 /// Degrees a frame that a torpedo out of energy spins.
 constexpr float kSpin = 5;
+/// The wake and the probe's trail lie under their bullets.
+constexpr float kTrailDepth = -4.5f;
+/// Seconds in which the probe's trail dies down once the probe has gone.
+constexpr float kTrailFade = 0.5f;
 
 }  // namespace
 
@@ -36,6 +40,14 @@ SkillBullet* SkillBullet::Launch(SkillKind kind, const Gun& gun, int bulletId, i
   bullet.started_ = GameTime();
   made->SetPosition(Vec3(SkillManager::MuzzleOf(gun), -5));
   made->SetAngle(gun.angle() - 90);
+  if (kind == SKILL_KIND_TORPEDO) bullet.LayWake();
+  if (kind == GUN_SKILL_CERBERUS) {
+    if (Node* trail = SpawnEffect("CerberusTrail")) {
+      trail->SetPosition(Vec3(SkillManager::MuzzleOf(gun), kTrailDepth));
+      trail->SetAngle(made->angle());
+      bullet.trail_ = *trail;
+    }
+  }
   // The probe's first word is an empty hit of the torpedo's kind, before it has an id; the server expects it.
   if (kind == GUN_SKILL_CERBERUS && mine) bullet.Report(SKILL_KIND_TORPEDO, {}, 0);
   bullet.bulletId_ = bulletId;
@@ -90,6 +102,7 @@ void SkillBullet::UpdateTorpedo() {
   }
   node().SetPosition(at);
   if (bounced && state_ != State::EmptyEnergy) node().SetAngle(AngleOf(direction_) - 90);
+  if (bounced && state_ == State::Moving) LayWake();
   if (age >= kTorpedoEnergy && state_ == State::Moving) state_ = State::JustEmptyEnergy;
   if (bounced && state_ == State::JustEmptyEnergy) state_ = State::EmptyEnergy;
 }
@@ -118,9 +131,30 @@ void SkillBullet::Burst() {
   node().Destroy();
 }
 
+void SkillBullet::LayWake() {
+  Node* wake = SpawnEffect("TrailTorpedo");
+  if (!wake) return;
+  wake->SetPosition(Vec3(Vec2(node().position()), kTrailDepth));
+  wake->SetAngle(AngleOf(direction_) - 90);
+  wake->GetOrAdd<TrailTorpedo>().Init(direction_, kSpeed);
+}
+
+void TrailTorpedo::Init(Vec2 direction, float speed) {
+  direction_ = direction;
+  speed_ = speed;
+}
+
+void TrailTorpedo::OnUpdate() {
+  const Vec2 at = Vec2(node().position()) + direction_ * (speed_ * static_cast<float>(DeltaTime()));
+  node().SetPosition(Vec3(at, node().position().z));
+  if (at.x < -kBeyond || at.x > kScreenWidth + kBeyond || at.y < -kBeyond || at.y > kScreenHeight + kBeyond)
+    node().Destroy();
+}
+
 void SkillBullet::UpdateCerberus() {
   Vec2 at = Vec2(node().position()) + direction_ * (kSpeed * static_cast<float>(DeltaTime()));
   node().SetPosition(at);
+  if (trail_) trail_->SetPosition(Vec3(at, kTrailDepth));
   for (const int id : NewlyMet(2 * kProbeSpacing)) {
     met_.push_back(id);
     if (BaseObject* fish = FishManager::Instance().Find(id)) Flash(PosConverter::ScreenOf(*fish));
@@ -135,6 +169,12 @@ void SkillBullet::UpdateCerberus() {
 void SkillBullet::OnDisabled() {
   // A probe that ends before it has told what it met tells it now.
   if (kind_ == GUN_SKILL_CERBERUS && mine_ && !sent_) Report(GUN_SKILL_CERBERUS, met_, bulletId_);
+  // Its fire dies down where it went.
+  if (trail_) {
+    FadeTo(*trail_, 0, kTrailFade);
+    trail_->DestroyAfter(kTrailFade);
+    trail_ = nullptr;
+  }
 }
 
 void SkillBullet::Report(SkillKind kind, std::vector<int> ids, int bulletId) {

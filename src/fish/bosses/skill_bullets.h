@@ -43,6 +43,8 @@ class SkillBullet : public Component {
   void Report(SkillKind kind, std::vector<int> ids, int bulletId);
   void Burst();
   void Flash(Vec2 at);
+  /// A new segment of the torpedo's wake, under it, that runs on the way it runs now.
+  void LayWake();
 
   SkillKind kind_{};
   int seatNo_ = 0;
@@ -54,6 +56,22 @@ class SkillBullet : public Component {
   double started_ = 0;
   Vec2 direction_{0, 1};
   std::vector<int> met_;
+  /// The Cerberus probe's trail of fire, which follows it.
+  Ref<Node> trail_;
+};
+
+/// A segment of the torpedo's wake: it runs straight on at the torpedo's speed and way when it was laid, and goes once
+/// it is far beyond the screen. It does not bounce: the torpedo lays a new one as it does.
+class TrailTorpedo : public Component {
+ public:
+  /// Pixels beyond an edge of the screen at which a segment goes.
+  static constexpr float kBeyond = 5000;
+  void Init(Vec2 direction, float speed);
+
+ private:
+  void OnUpdate() override;
+  Vec2 direction_{0, 1};
+  float speed_ = 0;
 };
 
 }  // namespace ZUVI

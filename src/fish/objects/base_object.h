@@ -39,6 +39,7 @@ class BaseObject : public Component {
   /// A hit: a short red flash each time, and the fish's injured reaction (the octopus's ink) for a bullet whose id
   /// its kind answers (`PlaysInjuredAnim`), or for any hit of no bullet.
   void Hurt(std::optional<int> bulletId = std::nullopt);
+  bool IsHurt() const { return hurt_; }
   /// A fish holds one of freeze, stun and stone at a time: while it holds one, the others do not start.
   /// Stops the fish where it is for `seconds`, tinted like ice. A later call sets the end.
   void Freeze(float seconds);

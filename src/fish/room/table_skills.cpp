@@ -1,5 +1,9 @@
 #include "fish/room/table_skills.h"
 
+#include <utility>
+#include <vector>
+
+#include "base/random.h"
 #include "engine/content/prefab.h"
 #include "engine/content/resources.h"
 #include "engine/scene/node.h"
@@ -26,6 +30,27 @@
 #include "net/config/game_config.h"
 
 namespace ZUVI {
+namespace {
+
+/// The bar's icons, by the skill that each stands for.
+constexpr std::pair<SkillKind, const char*> kSkillIcons[] = {
+    {SKILL_KIND_LAZER, "SkillBar/Laser"}, {SKILL_KIND_BOMB, "SkillBar/Bomb"}, {SKILL_KIND_SOUND_WAVE, "SkillBar/Wave"}};
+/// An icon whose skill is not the one to fire.
+constexpr Color kDimIcon{0.35f, 0.35f, 0.35f, 0.83f};
+
+}  // namespace
+
+SkillKind TableSkills::PickSkill(SkillKind named, const std::map<int, CMD_S_Skill_Info>& skills, std::int64_t score,
+                                 bool tutorial, Random& random) {
+  if (tutorial) return SKILL_KIND_SOUND_WAVE;
+  if (skills.contains(named)) return named;
+  std::vector<SkillKind> charged;
+  for (const auto& [kind, skill] : skills) {
+    if (kind > SKILL_UNKNOW && skill.iScoreGetSkill <= score) charged.push_back(static_cast<SkillKind>(kind));
+  }
+  return charged.empty() ? SKILL_UNKNOW : charged[random.Index(charged.size())];
+}
+
 void TableSkills::OnStarted() {
   if (SkillManager* skills = SkillManager::Instance()) skills->PrepareOtherSeatsEffects();
 }
@@ -34,6 +59,8 @@ void TableSkills::onReceiveSkillInfo(const CMD_S_Skill_GetInfo& info) {
   mapSkillInfo_.clear();
   for (const CMD_S_Skill_Info& skill : info.iListSkill) mapSkillInfo_[skill.iID] = skill;
   if (mapSkillInfo_.contains(info.iCurrentSkill)) CurrentSkillID = static_cast<SkillKind>(info.iCurrentSkill);
+  // A room without skills shows no bar.
+  if (const Ref<Node> bar = World::Current().Find("SkillBar")) bar->SetActive(!mapSkillInfo_.empty());
   ShowCharge();
 }
 
@@ -55,9 +82,14 @@ void TableSkills::UpdateSkillScore(const CMD_S_CatchFish_Skill& caught) {
   }
   const float was = charge();
   const bool wasFull = was >= 1;
-  // The catch names the skill that the score charges.
+  // The catch names the skill that the score charges; a full bar whose catch names none fires one drawn by lot.
   if (!armed_ && mapSkillInfo_.contains(caught.detail.skill_kind)) CurrentSkillID = caught.detail.skill_kind;
   score_ = caught.detail.iScoreSkill;
+  if (!armed_ && !wasFull && charge() >= 1) {
+    const SkillKind pick =
+        PickSkill(caught.detail.skill_kind, mapSkillInfo_, score_, GameConfig::Instance().IsOnFakeFishDie, Rng());
+    if (mapSkillInfo_.contains(pick)) CurrentSkillID = pick;
+  }
   ShowCharge();
   // The banner's pages are decoded while the last catches fill the bar.
   if (!armed_ && was < kBannerReadyAt && charge() >= kBannerReadyAt) SkillCome::PrepareSkillComeEffect(CurrentSkillID);
@@ -106,6 +138,16 @@ void TableSkills::UseSkillItem(SkillKind kind) {
 void TableSkills::ShowCharge() {
   const Ref<Node> bar = World::Current().Find("SkillBar/Fill");
   if (bar) bar->Need<Image>().SetFillAmount(charge());
+  ShowSkillIcons();
+}
+
+void TableSkills::ShowSkillIcons() {
+  const bool full = charge() >= 1;
+  if (const Ref<Node> glow = World::Current().Find("SkillBar/Glow")) glow->SetActive(full);
+  for (const auto& [kind, path] : kSkillIcons) {
+    if (const Ref<Node> icon = World::Current().Find(path))
+      icon->Need<Image>().SetColor(full && kind == CurrentSkillID ? Color{1, 1, 1, 1} : kDimIcon);
+  }
 }
 
 void TableSkills::UseSkill() {

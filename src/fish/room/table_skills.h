@@ -12,6 +12,8 @@
 
 namespace ZUVI {
 
+class Random;
+
 class TableSkills : public Component {
  public:
   /// Seconds from the full bar, and its banner, until the skill is armed.
@@ -20,6 +22,12 @@ class TableSkills : public Component {
   static constexpr float kBannerReadyAt = 0.75f;
   /// A skill shot reports at most this many fish.
   static constexpr int kMostFish = 20;
+
+  /// The skill that a full bar fires: the one that the server named, else one drawn from the skills of the list that
+  /// `score` has charged, in the list's order; the fishing tutorial always fires the sound wave. `SKILL_UNKNOW` when
+  /// none is charged.
+  static SkillKind PickSkill(SkillKind named, const std::map<int, CMD_S_Skill_Info>& skills, std::int64_t score,
+                             bool tutorial, Random& random);
 
   void OnStarted() override;
   void onReceiveSkillInfo(const CMD_S_Skill_GetInfo& info);
@@ -45,6 +53,8 @@ class TableSkills : public Component {
 
  private:
   void ShowCharge();
+  /// The bar's icons and its glow: the icon of the skill that a full bar fires lit, the others dimmed.
+  void ShowSkillIcons();
 
   std::map<int, CMD_S_Skill_Info> mapSkillInfo_;
   std::int64_t score_ = 0;

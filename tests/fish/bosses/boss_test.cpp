@@ -1,8 +1,10 @@
 // The bosses of the CC2D room: their visits, their deaths and what they leave behind.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <numeric>
 
+#include "engine/anim/animator.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
@@ -95,6 +97,50 @@ TEST_F(Bosses, AnUnkilledBossLeavesOnTimeAndUnknownKindsAreIgnored) {
   EXPECT_EQ(GameTableUI::Instance()->Me()->money(), 10'000) << "a late death of a gone boss pays nothing here";
 }
 
+TEST_F(Bosses, TheHoundStandsBetweenFourWallsOfFireUntilItFallsAndEachBossPlaysItsStates) {
+  sink().dealAddBossFishInfo({.bossType = FISH_BOSS_KIND_105, .bossID = 905});
+  world.Run(5.2);
+  ASSERT_TRUE(Boss());
+  const auto walls = Boss()->firewalls();
+  ASSERT_EQ(walls.size(), 4u);
+  const std::array<Vec2, 4> edges{{{640, 0}, {1280, 360}, {640, 720}, {0, 360}}};
+  for (std::size_t i = 0; i < walls.size(); ++i) {
+    ASSERT_TRUE(walls[i]);
+    EXPECT_EQ(Vec2(walls[i]->position()), edges[i]) << i;
+  }
+  const Animator& body = Boss()->node().Find("Look")->Need<Animator>();
+  EXPECT_EQ(body.CurrentState(), "CerberusWalk");
+  world.Run(15.2);
+  EXPECT_EQ(body.CurrentState(), "CerberusAtk") << "it attacks in the middle";
+  world.Run(4);
+  EXPECT_EQ(body.CurrentState(), "CerberusWalk") << "and walks on";
+  sink().dealBossFishDie({.bossID = 905, .userID = kMe, .fishScore = 1, .userFishScore = 10'001});
+  world.Run(0.1);
+  EXPECT_EQ(body.CurrentState(), "CerberusDie");
+  world.Run(6.5);
+  ASSERT_TRUE(Boss()) << "it lies, then fades";
+  world.Run(0.6);
+  EXPECT_FALSE(Boss());
+  for (const Ref<Node>& wall : walls) EXPECT_FALSE(wall) << "the walls go with it";
+}
+
+TEST_F(Bosses, TheEarthKingsBaseWhirlsFastForThreeSecondsAfterTheFirstOfARunOfHits) {
+  sink().dealAddBossFishInfo({.bossType = FISH_BOSS_KIND_51, .bossID = 906});
+  world.Run(5.2);
+  ASSERT_TRUE(Boss());
+  const Animator& base = Boss()->node().Find("Look/Base")->Need<Animator>();
+  EXPECT_EQ(base.speed(), 0.5f);
+  BaseObject& body = *FishManager::Instance().Find(906);
+  body.Hurt();
+  world.Run(0.1);
+  EXPECT_EQ(base.speed(), 1);
+  world.Run(2);
+  body.Hurt();
+  world.Run(1);
+  EXPECT_EQ(base.speed(), 0.5f) << "a later hit does not lengthen the run";
+  EXPECT_FALSE(Boss()->hasCheckNormalbase());
+}
+
 TEST_F(Bosses, TheHealthBarFollowsTheServersBloodInThreeColours) {
   for (const auto& [percent, picture] : std::vector<std::pair<int, std::string>>{{150, "boss_hp_green"},
                                                                                  {50, "boss_hp_green"},
@@ -116,7 +162,8 @@ TEST_F(Bosses, TheHealthBarFollowsTheServersBloodInThreeColours) {
   sink().updateBossFish({.iCurrentBlood = 5, .iFullBlood = 0});
   EXPECT_EQ(bar->percent(), 100) << "a report without a full blood is dropped";
   sink().dealBossFishDie({.bossID = 904, .userID = kMe, .fishScore = 1, .userFishScore = 10'001});
-  world.Run(5);
+  // The hound lies 2.5 s, then fades for 4.5 s.
+  world.Run(7.2);
   EXPECT_FALSE(bar->node().IsActive());
 }
 

@@ -41,6 +41,30 @@ TEST_F(BulletRoom, TheTorpedoMeetsEachFishOnceBouncesAndBurstsAfterFifteenSecond
   EXPECT_TRUE(world.Find("SkillBombBlast"));
 }
 
+TEST_F(BulletRoom, TheTorpedoLaysAWakeAtItsLaunchAndAtEachBounceWhileItHasEnergy) {
+  const float x = MyGun().Position().x;
+  MyGun().AimAt({x, 700});
+  Ref<SkillBullet> torpedo = SkillBullet::Launch(SKILL_KIND_TORPEDO, MyGun(), 43, 10, false);
+  ASSERT_TRUE(torpedo);
+  const auto wakes = [&] {
+    std::vector<Ref<TrailTorpedo>> found;
+    world.scene().Walk([&](Node& each) {
+      if (const Ref<TrailTorpedo> wake = each.Get<TrailTorpedo>()) found.push_back(wake);
+    });
+    return found;
+  };
+  world.Run(0.1);
+  ASSERT_EQ(wakes().size(), 1u);
+  const Ref<TrailTorpedo> first = wakes().front();
+  world.Run(1.5);
+  EXPECT_EQ(wakes().size(), 2u) << "a new one at the top edge";
+  EXPECT_GT(first->node().position().y, kScreenHeight) << "the first runs on straight past the edge";
+  EXPECT_LT(glm::distance(Vec2(wakes().back()->node().position()), Vec2(torpedo->node().position())), 40)
+      << "the new one runs under the torpedo";
+  world.Run(10);
+  EXPECT_FALSE(first) << "gone far beyond the screen";
+}
+
 TEST_F(BulletRoom, AnotherSeatsTorpedoBurstsWhereItIsAndLeavesNothingBehind) {
   const float x = MyGun().Position().x;
   MyGun().AimAt({x + 300, 700});
@@ -64,10 +88,15 @@ TEST_F(BulletRoom, TheCerberusProbeGathersWhatLiesAcrossItsPathAndEndsBeyondTheS
   MyGun().AimAt({x, 700});
   Ref<SkillBullet> probe = SkillBullet::Launch(GUN_SKILL_CERBERUS, MyGun(), 41, 10, true);
   ASSERT_TRUE(probe);
+  const Ref<Node> trail = world.Find("CerberusTrail");
+  ASSERT_TRUE(trail);
   world.Run(1.5);
   EXPECT_EQ(probe->met(), (std::vector<int>{21, 20})) << "within its five probes, never the far one";
+  EXPECT_EQ(Vec2(trail->position()), Vec2(probe->node().position())) << "its trail of fire follows it";
   world.Run(2);
   EXPECT_FALSE(probe) << "gone once well past the edge";
+  world.Run(0.6);
+  EXPECT_FALSE(trail) << "and its trail dies down";
 }
 
 TEST_F(BulletRoom, TheOwnBeamHoldsOnItsFishAfterTheFingerAndOpenWaterEndsIt) {
