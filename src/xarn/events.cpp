@@ -18,7 +18,7 @@ void Unsubscribe(const Object* owner) {
   leave(universal.onGameErrorListener, universal.onBroadcastListener, universal.onUserLoginOtherSession);
   auto& slots = XarnSlotUniversalEventListener::Instance();
   leave(slots.onJackpotInfo, slots.onCMDUpdateMatchId, slots.onHuBetEachGameConfigInfo, slots.onHuGameInfo,
-        slots.onWinHuInfo, slots.onGameData, slots.onMathResultInfo);
+        slots.onWinHuInfo, slots.onGameData, slots.onMathResultInfo, slots.onMathResultDropped);
   auto& cards = XarnCardUniversalEventListener::Instance();
   leave(cards.onReconectFail, cards.onReceiveReconnectData, cards.onReconect, cards.onGetListUserInRoom,
         cards.onCMDStartGameServerAutoFire, cards.onCMDStartGameFromDealer, cards.onUpdateRoomData,

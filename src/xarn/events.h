@@ -58,6 +58,8 @@ struct XarnSlotUniversalEventListener : Shared<XarnSlotUniversalEventListener> {
   Signal<std::int64_t> onWinHuInfo;                             ///< A jackpot was won.
   Signal<XarnGameDataContent> onGameData;
   Signal<XarnMathResultInfoContent> onMathResultInfo;
+  /// A match result, of either shape, that was dropped at the door: the match has ended all the same.
+  Signal<> onMathResultDropped;
 };
 
 struct XarnCardUniversalEventListener : Shared<XarnCardUniversalEventListener> {

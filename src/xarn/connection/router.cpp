@@ -29,13 +29,15 @@ bool Offer(const Signal<Content>& event, const json::Value& parameters) {
   return !event.HasListeners() || Raise(event, json::FromValue<Content>(parameters));
 }
 
-/// As `Offer`, but a record whose coins `fit` finds past the bounds is dropped whole, and logged.
+/// As `Offer`, but a record whose coins `fit` finds past the bounds is dropped whole, and logged; `dropped` is raised
+/// for it, since the match has ended even so.
 template <class Content, class Fits>
-bool OfferWithin(const Signal<Content>& event, const json::Value& parameters, Fits fit) {
+bool OfferWithin(const Signal<Content>& event, const json::Value& parameters, Fits fit, const Signal<>& dropped) {
   if (!event.HasListeners()) return true;
   const std::optional<Content> content = json::FromValue<Content>(parameters);
   if (content && !fit(*content)) {
     Log::Warn("Dropped a match result whose coins are past {} either side of zero", kMostAmount);
+    dropped.Emit();
     return true;
   }
   return Raise(event, content);
@@ -153,8 +155,9 @@ void XarnGameDataFilterManager::AddSlotFilters() {
            read;
   };
   filters_[CMDMatchResultInfo] = [&hub, &cards](const json::Value& parameters, const std::string&) {
-    return hub.onMathResultInfo.HasListeners() ? OfferWithin(hub.onMathResultInfo, parameters, ResultFits)
-                                               : OfferWithin(cards.onPokerMatchResultInfo, parameters, PokerResultFits);
+    return hub.onMathResultInfo.HasListeners()
+               ? OfferWithin(hub.onMathResultInfo, parameters, ResultFits, hub.onMathResultDropped)
+               : OfferWithin(cards.onPokerMatchResultInfo, parameters, PokerResultFits, hub.onMathResultDropped);
   };
 }
 

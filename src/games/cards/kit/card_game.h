@@ -34,6 +34,9 @@ class CardGame {
   /// The adapter's match result, for a profile that takes `ResultEvent::MatchResult`. Once it is shown the game
   /// calls `CardRoom::ResultFinished`.
   virtual void OnResult(const XARN::XarnMathResultInfoContent& result) {}
+  /// The match ended with a result that was dropped at the door: the game ends its match without showing anything
+  /// or settling any coins, and the room then goes on as after a result shown.
+  virtual void OnResultDropped() {}
   /// The whole "recodt" text after a resumed session.
   virtual void OnReconnectData(const std::string& body) = 0;
   virtual void OnConnectionLost() {}

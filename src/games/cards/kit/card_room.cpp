@@ -211,6 +211,16 @@ void CardRoom::Subscribe() {
       SetPlaying(false);
       game_->OnResult(result);
     });
+    // A result dropped at the door still ended the match: the table must not stay dead until the player leaves.
+    slot.onMathResultDropped.Connect(this, [this] {
+      SetPlaying(false);
+      game_->OnResultDropped();
+      ResultFinished();
+      // The coins that a match holds back from the seats show now, as the result would have counted them.
+      for (const CardSeat* seat : Seats()) {
+        if (seat->isTaken()) UpdateCoins(seat->uid());
+      }
+    });
   }
   cards.onChangeDealerUser.Connect(this, [this](std::int64_t uid) {
     dealer_ = uid;

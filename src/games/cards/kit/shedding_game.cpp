@@ -300,6 +300,14 @@ void SheddingGame::OnReceiveUserCardLeftResult(const Response::ReceiveUserCardLe
 
 void SheddingGame::OnResult(const XarnMathResultInfoContent& result) {
   lastResult_ = result;
+  EndMatch();
+  ShowResult(result);
+  room_->ResultFinished();
+}
+
+void SheddingGame::OnResultDropped() { EndMatch(); }
+
+void SheddingGame::EndMatch() {
   match_.End();
   // A deal cut short by the end does not start its first turn.
   desk_->EndDeal();
@@ -308,8 +316,6 @@ void SheddingGame::OnResult(const XarnMathResultInfoContent& result) {
   UpdateControls();
   room_->StopAllCountDown();
   Stop(kLayMatchTask);
-  ShowResult(result);
-  room_->ResultFinished();
 }
 
 void SheddingGame::ShowLastResult(std::string_view popup, const ResultLayout& layout,

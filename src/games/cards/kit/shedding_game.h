@@ -52,6 +52,7 @@ class SheddingGame : public Component, public CardGame {
   void OnOwnSeatTaken() override;
   bool InMatch() const override { return match_.isPlaying() && match_.ownPn() > 0; }
   void OnResult(const XARN::XarnMathResultInfoContent& result) override;
+  void OnResultDropped() override;
   void OnReconnectData(const std::string& body) override;
   void OnConnectionLost() override { UpdateControls(); }
   void OnPlayerGone(std::int64_t uid) override;
@@ -144,6 +145,8 @@ class SheddingGame : public Component, public CardGame {
   void OnCardTouched(int card);
   void PlaySelected();
   void Pass();
+  /// What every end of a match does, whether or not its result can be shown: the deal and the turns stop.
+  void EndMatch();
 
   CardRoom* room_ = nullptr;
   Ref<SheddingDesk> desk_;

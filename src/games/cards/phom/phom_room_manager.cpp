@@ -608,10 +608,7 @@ void PhomRoomManager::UpdateControls() {
 // ---------------------------------------------------------------------------------------------------- The end
 
 void PhomRoomManager::OnResult(const XarnMathResultInfoContent& result) {
-  later_.Cancel();
-  dealt_ = false;
-  match_.End();
-  room_->StopAllCountDown();
+  EndMatch();
   lastResult_ = result;
   ShowMarks(result);
   desk_->ShowDeck(-1);
@@ -624,6 +621,19 @@ void PhomRoomManager::OnResult(const XarnMathResultInfoContent& result) {
   }
   if (std::exchange(firstResult_, false)) ShowResultPopup();
   room_->ResultFinished();
+}
+
+void PhomRoomManager::OnResultDropped() {
+  EndMatch();
+  desk_->ShowDeck(-1);
+  Redraw();
+}
+
+void PhomRoomManager::EndMatch() {
+  later_.Cancel();
+  dealt_ = false;
+  match_.End();
+  room_->StopAllCountDown();
 }
 
 CARDS::CardWallet& PhomRoomManager::Wallet() const { return node().At<CARDS::CardWallet>("Table/_wallet"); }

@@ -32,6 +32,7 @@ class PhomRoomManager : public Component, public CARDS::CardGame {
   void OnOwnSeatTaken() override { Redraw(); }
   bool InMatch() const override { return match_.isPlaying() && match_.ownPn() > 0; }
   void OnResult(const XarnMathResultInfoContent& result) override;
+  void OnResultDropped() override;
   void OnReconnectData(const std::string& body) override;
   void OnPlayerGone(std::int64_t uid) override { Redraw(); }
 
@@ -83,6 +84,8 @@ class PhomRoomManager : public Component, public CARDS::CardGame {
 
   // The view
   void Redraw(bool dealing = false);
+  /// What every end of a match does, whether or not its result can be shown.
+  void EndMatch();
   void UpdateControls();
   int PlaceOf(int pn) const;
   /// The players of a record whose play numbers and users are sound: from 1 to 4, each once, each seated.

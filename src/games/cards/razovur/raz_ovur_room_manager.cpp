@@ -610,6 +610,13 @@ void RazOvurRoomManager::OnResult(const XarnMathResultInfoContent& result) {
   StartShowdown(result);
 }
 
+void RazOvurRoomManager::OnResultDropped() {
+  playing_ = false;
+  StopTimer();
+  ShowPanel(false);
+  SetVisible(node().At("Table"), "_btnResort", false);
+}
+
 void RazOvurRoomManager::StartShowdown(const XarnMathResultInfoContent& result) {
   StopTimer();
   ShowPanel(false);

@@ -45,6 +45,7 @@ class RazOvurRoomManager : public Component, public CARDS::CardGame {
   void OnOwnSeatTaken() override { LayAll(); }
   bool InMatch() const override { return playing_ && ownPn_ > 0; }
   void OnResult(const XarnMathResultInfoContent& result) override;
+  void OnResultDropped() override;
   void OnReconnectData(const std::string& body) override;
   void Subscribe(CARDS::CardRoom& room) override;
 
