@@ -54,7 +54,11 @@ FrameServer::FrameServer(Sandbox& sandbox, std::string name, std::uint16_t port)
                            .onClose = close});
   On<MSG_GP_S_Change_Language>(
       wire::kChangeLanguage,
-      [this](Peer& peer, const auto& change) { lastLanguage_ = peer.language = change.languageKey.str(); },
+      [this](Peer& peer, const auto& change) {
+        lastLanguage_ = peer.language = change.languageKey.str();
+        if (reported_.size() == kReportedKept) reported_.erase(reported_.begin());
+        reported_.push_back(lastLanguage_);
+      },
       Access::Anyone);
   AddCommands();
 }
@@ -107,6 +111,8 @@ void FrameServer::AddCommands() {
   Command(name_ + " players", "how many clients have logged in", [this] { return Peers().size(); });
   Command(name_ + " language", "the language that the newest client has reported",
           [this] { return peers_.empty() ? "" : peers_.rbegin()->second.language; });
+  Command(name_ + " languages", "every language that a client has reported, oldest first, the newest 32",
+          [this] { return Join(reported_, " "); });
   Command(name_ + " message TEXT", "pushes a popup with an OK button",
           [this](Arguments& arguments) { Push(wire::kNotifyPopup, CMD_S_CommonNotifyPopup{0, arguments.Word()}); });
   Command(name_ + " send MAIN/SUB [HEX] [CODE]",

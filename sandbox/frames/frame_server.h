@@ -91,6 +91,9 @@ class FrameServer : public Feature {
   std::map<wire::MessageId, std::pair<Handler, Access>> handlers_;
   std::vector<Listener> onLogin_, onLeave_;
   std::string lastLanguage_ = "en";
+  /// Each language message received, on any connection, so that a journey sees each that a client sent.
+  static constexpr std::size_t kReportedKept = 32;
+  std::vector<std::string> reported_;
 };
 
 }  // namespace ZUVI::sandbox

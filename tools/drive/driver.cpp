@@ -27,8 +27,10 @@
 #include "base/handling_time.h"
 #include "base/text.h"
 #include "engine/audio/audio.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/canvas.h"
 #include "engine/render/scene_painter.h"
+#include "engine/render/window.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/tasks/scheduler.h"
@@ -149,6 +151,25 @@ std::vector<std::string> OverflowingTexts() {
 
 std::string Lower(const std::string& text) { return ToLower(text); }
 
+/// The screen's picture as a window of another shape shows it: as large as fits, between black bars.
+Bitmap AsShown(const Bitmap& screen, const Window& window) {
+  const glm::ivec2 size = window.size();
+  const glm::ivec2 topLeft = glm::round(window.FromLogical({0, kScreenHeight}));
+  const glm::ivec2 bottomRight = glm::round(window.FromLogical({kScreenWidth, 0}));
+  const glm::ivec2 shown = glm::max(bottomRight - topLeft, glm::ivec2(1));
+  const Bitmap scaled = screen.Resized(shown.x, shown.y);
+  Bitmap picture = Bitmap::Filled(size.x, size.y, kBlack);
+  const int left = std::clamp(topLeft.x, 0, size.x - 1);
+  const int columns = std::min(shown.x, size.x - left);
+  for (int row = 0; row < shown.y; ++row) {
+    const int y = topLeft.y + row;
+    if (y < 0 || y >= size.y) continue;
+    std::copy_n(scaled.pixels.begin() + static_cast<std::ptrdiff_t>(row) * shown.x * 4, columns * 4,
+                picture.pixels.begin() + (static_cast<std::ptrdiff_t>(y) * size.x + left) * 4);
+  }
+  return picture;
+}
+
 }  // namespace
 
 Driver::Driver(DriveOptions options) : options_(std::move(options)) {
@@ -179,6 +200,8 @@ void Driver::StartClient() {
   const double wall = sandbox_->options().unixStart + elapsed_;
   options.wall_time = Clock::WallTime(std::chrono::milliseconds(static_cast<std::int64_t>(wall * 1000)));
   client_ = std::make_unique<Client>(options);
+  // Before the first frame, whose start-up reads the screen's size, as a player's desktop opens the window so.
+  if (windowSize_) client_->window().Resize(*windowSize_);
   InstallGallery(options.content);
   Frame();
 }
@@ -332,6 +355,18 @@ void Driver::Do(const Step& step) {
       const std::vector<std::string> spilled = OverflowingTexts();
       if (!spilled.empty()) Fail("texts reach out of their rectangles: " + Join(spilled, "; "));
     }
+  } else if (command == "window") {
+    Need(w, 2, 2, "window WIDTHxHEIGHT");
+    const auto cross = w[1].text.find('x');
+    const auto width = ParseNumber<int>(w[1].text.substr(0, cross));
+    const auto height = cross == std::string::npos ? std::nullopt : ParseNumber<int>(w[1].text.substr(cross + 1));
+    constexpr int kLargest = 4096;
+    if (!width || !height || *width < 1 || *height < 1 || *width > kLargest || *height > kLargest) {
+      Fail(fmt::format("write window WIDTHxHEIGHT, each from 1 to {}, such as window 960x720", kLargest));
+    }
+    windowSize_ = glm::ivec2(*width, *height);
+    client_->window().Resize(*windowSize_);
+    Frames(3 * kFrame);
   } else if (command == "texts") {
     Need(w, 2, 2, "texts fit");
     if (w[1].quoted || w[1].text != "fit") Fail("write texts fit");
@@ -838,7 +873,11 @@ fs::path Driver::Shot(const std::string& name) {
   fs::path file = options_.shots / name;
   if (!file.has_extension()) file += ".png";
   fs::create_directories(file.parent_path());
-  client_->window().Capture(World::Current()).Save(file);
+  Window& window = client_->window();
+  Bitmap picture = window.Capture(World::Current());
+  const glm::ivec2 size = window.size();
+  if (size != glm::ivec2(picture.width, picture.height)) picture = AsShown(picture, window);
+  picture.Save(file);
   return fs::absolute(file);
 }
 

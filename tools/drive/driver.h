@@ -145,6 +145,8 @@ class Driver {
   int depth_ = 0;
   /// Whether a picture fails when a text on it reaches out of its rectangle.
   bool textsFit_ = false;
+  /// The window's size in points that `window` asked for, kept over a restart; empty for the client's own.
+  std::optional<glm::ivec2> windowSize_;
   /// The slowest logic of a frame since the last `logic` step, in milliseconds of the thread's processor time, and
   /// where it was; the frames of a scene's first second, which builds what it shows, are not counted.
   double slowestLogic_ = 0;

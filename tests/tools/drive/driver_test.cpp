@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include "engine/render/bitmap.h"
 #include "tools/drive/driver.h"
 
 namespace ZUVI::drive {
@@ -89,6 +90,9 @@ TEST_F(DriverTest, FailsOnWhatIsNotThereOrNotTrueAndLeavesNoProfileBehind) {
            "expect complaint \"never comes\"",
            "notify NoSuchAction",
            "include missing",
+           "window 960",
+           "window 0x720",
+           "window 960x720x3",
        }) {
     EXPECT_FALSE(Play(journey)) << journey;
     EXPECT_TRUE(std::filesystem::is_empty(temporary.path())) << "the profile of " << journey << " is left behind";
@@ -127,6 +131,31 @@ TEST_F(DriverTest, TwoRunsOfASeedSendTheSameBytes) {
   }
   EXPECT_NE(logs[0].find(R"("link":"web")"), std::string::npos);
   EXPECT_EQ(logs[0], logs[1]);
+}
+
+TEST_F(DriverTest, AWindowOfAnotherShapeShowsTheScreenBetweenBarsAlsoAfterARestart) {
+  ASSERT_TRUE(
+      Play("scene Gallery\nwindow 960x720\nshot narrow\nrestart\nscene Gallery\nshot again\n"
+           "window 1280x720\nshot wide"));
+  // A 4:3 window shows the 16:9 screen 960x540, with 90 rows of black above and below.
+  const auto dark = [](const Bitmap& picture, int row) {
+    for (int x = 0; x < picture.width; x += 7) {
+      const Color color = picture.At(x, row);
+      if (color.r + color.g + color.b > 0.01f) return false;
+    }
+    return true;
+  };
+  for (const char* name : {"narrow.png", "again.png"}) {
+    const Bitmap picture = Bitmap::Load(shots / name);
+    ASSERT_EQ(picture.width, 960) << name;
+    ASSERT_EQ(picture.height, 720) << name;
+    for (const int row : {0, 45, 89, 630, 674, 719}) EXPECT_TRUE(dark(picture, row)) << name << " row " << row;
+    for (const int row : {91, 360, 628}) EXPECT_FALSE(dark(picture, row)) << name << " row " << row;
+  }
+  const Bitmap wide = Bitmap::Load(shots / "wide.png");
+  EXPECT_EQ(wide.width, 1280);
+  EXPECT_EQ(wide.height, 720);
+  EXPECT_FALSE(dark(wide, 0));
 }
 
 TEST_F(DriverTest, IncludesASharedBeginning) {
