@@ -142,7 +142,12 @@ Task FreeSpinSeries::Count(int spins) {
   hooks_.started(spins);
   hooks_.music(true);
   hooks_.play(profile_.soundCount);
-  GAMES::CountingLabel::On(*dialog.FindNamed("Count")).Count(0, spins, 0.5f, 0, {.tick = 0.05f});
+  GAMES::CountingLabel& count = GAMES::CountingLabel::On(*dialog.FindNamed("Count"));
+  if (profile_.countsUp) {
+    count.Count(0, spins, 0.5f, 0, {.tick = 0.05f});
+  } else {
+    count.Show(spins);
+  }
   ShowCount(spins);
   started_ = false;
   if (!profile_.countNotice.empty() && hooks_.notices) {
