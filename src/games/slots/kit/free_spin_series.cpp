@@ -162,8 +162,16 @@ Task FreeSpinSeries::Count(int spins) {
   } else {
     co_await Seconds(profile_.countSeconds);
   }
-  dialog.SetActive(false);
-  co_await Seconds(profile_.afterCount);
+  if (const Ref<Node> box = profile_.countSlidesOut ? dialog.FindNamed("Box") : Ref<Node>()) {
+    const Vec3 at = box->position();
+    MoveTo(*box, Vec2(-1500, at.y), static_cast<float>(profile_.afterCount));
+    co_await Seconds(profile_.afterCount);
+    dialog.SetActive(false);
+    if (box) box->SetPosition(at);
+  } else {
+    dialog.SetActive(false);
+    co_await Seconds(profile_.afterCount);
+  }
   counted_ = true;
   // A series resumed on entry starts from an idle machine; one just won goes on inside its spin cycle.
   if (hooks_.cycle->IsIdle() && !IsRunning(kIdleChoice)) hooks_.cycle->Spin();
