@@ -53,7 +53,7 @@ SLOTS::Board VazizuzMachine::Draw(Random& random) const {
 }
 
 std::optional<VazizuzMachine::Spin> VazizuzMachine::Play(VazizuzSaved& saved, std::int64_t bm, int lines,
-                                                         Random& random, VazizuzOutcome outcome) const {
+                                                         Random& random, VazizuzOutcome outcome, int count) const {
   const XARN::XarnBaseLineConfig& config = Config();
   if (lines <= 0 || bm <= 0 || bm % lines != 0) return std::nullopt;
   if (std::ranges::find(config.ListItemBet, lines) == config.ListItemBet.end()) return std::nullopt;
@@ -80,7 +80,10 @@ std::optional<VazizuzMachine::Spin> VazizuzMachine::Play(VazizuzSaved& saved, st
       for (int row = 0; row < 3; ++row) board.Set(3, row, kBlue);
       for (int row = 0; row < 2; ++row) board.Set(5, row, kRed);
       break;
-    case VazizuzOutcome::Jackpot: place(kJackpot, {1, 2, 3}, 1); break;
+    case VazizuzOutcome::Jackpot:
+      place(kJackpot, {1, 2, 3}, 1);
+      if (count == 1) place(kWild, {0, 1, 2, 3, 4, 5}, 2);
+      break;
     default: break;
   }
   Spin spin;

@@ -41,8 +41,9 @@ class VazizuzMachine {
 
   explicit VazizuzMachine(std::vector<SLOTS::PayLine> lines);
 
+  /// With `count` 1, a jackpot comes with a line of wilds that is a big win of its own.
   std::optional<Spin> Play(VazizuzSaved& saved, std::int64_t bm, int lines, Random& random,
-                           VazizuzOutcome outcome = VazizuzOutcome::Any) const;
+                           VazizuzOutcome outcome = VazizuzOutcome::Any, int count = 0) const;
   /// The wheel's stop: where it lands and what it pays.
   std::optional<XARN::SAMURAI::SamuraiChooseItemMiniGameResultContent> StopWheel(VazizuzSaved& saved,
                                                                                  Random& random) const;

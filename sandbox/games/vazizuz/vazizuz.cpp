@@ -78,7 +78,8 @@ class Vazizuz : public SlotGame {
         {"swords", Swords}, {"warriors", Warriors}, {"covers", Covers}, {"jackpot", Jackpot}};
     // A malformed answer is a losing spin short of a reel, which a careful client drops.
     const bool malformed = outcome == "malformed";
-    auto spin = machine.Play(saved, request.bm, request.ddc, random(), kOutcomes.at(malformed ? "lose" : outcome));
+    auto spin = machine.Play(saved, request.bm, request.ddc, random(), kOutcomes.at(malformed ? "lose" : outcome),
+                             TakenCount());
     if (!spin) return {.refused = "That bet is not one of this machine's, or the wheel is waiting."};
     if (malformed && !spin->result.tr.empty()) spin->result.tr.pop_back();
     Store(player.id, saved);

@@ -47,6 +47,7 @@ SLOTS::Board ZarodIdidudiMachine::Shape(ZarodIdidudiOutcome outcome, Random& ran
   switch (outcome) {
     case ZarodIdidudiOutcome::Ways: row(6, 1); break;
     case ZarodIdidudiOutcome::Big:
+    case ZarodIdidudiOutcome::Super:
       row(kPlainFirst, 0);
       row(kPlainFirst, 1);
       row(kPlainFirst, 2);
@@ -60,7 +61,8 @@ SLOTS::Board ZarodIdidudiMachine::Shape(ZarodIdidudiOutcome outcome, Random& ran
 }
 
 std::optional<ZarodIdidudiMachine::Spin> ZarodIdidudiMachine::Play(ZarodIdidudiSaved& saved, std::int64_t bm, int level,
-                                                                   Random& random, ZarodIdidudiOutcome outcome) const {
+                                                                   Random& random, ZarodIdidudiOutcome outcome,
+                                                                   int tenths) const {
   const XARN::XarnBaseLineConfig& config = Config();
   if (level < 1 || level > static_cast<int>(config.ListItemBet.size()) || bm <= 0) return std::nullopt;
   const int value = config.ListItemBet[level - 1];
@@ -87,6 +89,13 @@ std::optional<ZarodIdidudiMachine::Spin> ZarodIdidudiMachine::Play(ZarodIdidudiS
     const std::int64_t coins = std::int64_t{way.ways} * PayOf(way.symbol, level - 1) * bet;
     result.rd.push_back({.id = ++index, .sbid = SLOTS::IdOfSymbol(kSymbolIds, way.symbol), .wcoin = coins});
     result.c += coins;
+  }
+  // A big or super win is raised to its prize of so many total bets, the difference paid with the board's first way.
+  if ((outcome == ZarodIdidudiOutcome::Big || outcome == ZarodIdidudiOutcome::Super) && !result.rd.empty()) {
+    if (tenths <= 0) tenths = outcome == ZarodIdidudiOutcome::Big ? 60 : 125;
+    const std::int64_t prize = bm * tenths / 10;
+    result.rd.front().wcoin += std::max<std::int64_t>(prize - result.c, 0);
+    result.c = std::max(result.c, prize);
   }
   const int scatters = Count(board, kScatter);
   spin.jackpot = Count(board, kJackpot) >= kFeatureCount && sandbox::TierOf(kTierBets, bm) >= 0;

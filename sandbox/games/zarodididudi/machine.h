@@ -26,7 +26,7 @@ struct ZarodIdidudiSaved {
 };
 BOOST_DESCRIBE_STRUCT(ZarodIdidudiSaved, (), (fstyp, fs, bm, level, pick, micoin, board, opened))
 
-enum class ZarodIdidudiOutcome { Any, Lose, Ways, Big, Scatter, Bonus, Jackpot };
+enum class ZarodIdidudiOutcome { Any, Lose, Ways, Big, Super, Scatter, Bonus, Jackpot };
 
 class ZarodIdidudiMachine {
  public:
@@ -40,9 +40,10 @@ class ZarodIdidudiMachine {
   };
 
   /// Nothing for a bet the lists do not hold, one that differs from a free series', or while a choice or the pick
-  /// waits.
+  /// waits. A big or super win pays this many tenths of the total bet: 0 pays 6 or 12.5 total bets, the least of each
+  /// tier at the first level being out of the ways' reach.
   std::optional<Spin> Play(ZarodIdidudiSaved& saved, std::int64_t bm, int level, Random& random,
-                           ZarodIdidudiOutcome outcome = ZarodIdidudiOutcome::Any) const;
+                           ZarodIdidudiOutcome outcome = ZarodIdidudiOutcome::Any, int tenths = 0) const;
   std::optional<XARN::ZARODIDIDUDI::ZarodIdidudiChooseFreeSpinTypeResultContent> Choose(ZarodIdidudiSaved& saved,
                                                                                         int type) const;
   /// The pick that three bonus symbols dealt.

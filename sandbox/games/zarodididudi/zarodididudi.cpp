@@ -20,7 +20,7 @@ SlotGameProfile ZarodIdidudiProfile() {
           .tierBets = {ZarodIdidudiMachine::kTierBets.begin(), ZarodIdidudiMachine::kTierBets.end()},
           .jackpotSeeds = ZarodIdidudiMachine::kJackpotSeeds,
           .jackpotShares = {100, 200, 300, 500},
-          .outcomes = {"any", "lose", "ways", "big", "scatter", "bonus", "jackpot", "malformed-tr"}};
+          .outcomes = {"any", "lose", "ways", "big", "super", "scatter", "bonus", "jackpot", "malformed-tr"}};
 }
 
 }  // namespace
@@ -72,9 +72,10 @@ class ZarodIdidudi : public SlotGame {
     if (!free && player.Coins() <= request.bm) return {.refused = "You do not have enough coins for this bet."};
     using enum ZarodIdidudiOutcome;
     static const std::map<std::string, ZarodIdidudiOutcome> kOutcomes{
-        {"any", Any},         {"lose", Lose},   {"ways", Ways},       {"big", Big},
+        {"any", Any},         {"lose", Lose},   {"ways", Ways},       {"big", Big},          {"super", Super},
         {"scatter", Scatter}, {"bonus", Bonus}, {"jackpot", Jackpot}, {"malformed-tr", Lose}};
-    auto spin = machine.Play(saved, request.bm, request.ddc, random(), kOutcomes.at(outcome));
+    auto spin = machine.Play(saved, request.bm, request.ddc, random(), kOutcomes.at(outcome),
+                             std::clamp(TakenCount(), 0, 100'000) * 10);
     if (!spin) return {.refused = "That bet is not one of this machine's, or a choice is waiting."};
     if (outcome == "malformed-tr") spin->result.tr.pop_back();
     Store(player.id, saved);

@@ -142,7 +142,12 @@ Task FreeSpinSeries::Count(int spins) {
   hooks_.started(spins);
   hooks_.music(true);
   hooks_.play(profile_.soundCount);
-  GAMES::CountingLabel::On(*dialog.FindNamed("Count")).Count(0, spins, 0.5f, 0, {.tick = 0.05f});
+  GAMES::CountingLabel& count = GAMES::CountingLabel::On(*dialog.FindNamed("Count"));
+  if (profile_.countsUp) {
+    count.Count(0, spins, 0.5f, 0, {.tick = 0.05f});
+  } else {
+    count.Show(spins);
+  }
   ShowCount(spins);
   started_ = false;
   if (!profile_.countNotice.empty() && hooks_.notices) {
@@ -157,8 +162,16 @@ Task FreeSpinSeries::Count(int spins) {
   } else {
     co_await Seconds(profile_.countSeconds);
   }
-  dialog.SetActive(false);
-  co_await Seconds(profile_.afterCount);
+  if (const Ref<Node> box = profile_.countSlidesOut ? dialog.FindNamed("Box") : Ref<Node>()) {
+    const Vec3 at = box->position();
+    MoveTo(*box, Vec2(-1500, at.y), static_cast<float>(profile_.afterCount));
+    co_await Seconds(profile_.afterCount);
+    dialog.SetActive(false);
+    if (box) box->SetPosition(at);
+  } else {
+    dialog.SetActive(false);
+    co_await Seconds(profile_.afterCount);
+  }
   counted_ = true;
   // A series resumed on entry starts from an idle machine; one just won goes on inside its spin cycle.
   if (hooks_.cycle->IsIdle() && !IsRunning(kIdleChoice)) hooks_.cycle->Spin();

@@ -28,6 +28,8 @@ struct FreeSpinProfile {
   double introSeconds[3] = {1.5, 0.5, 1};  ///< The call before the panel: fireball, banner, panel.
   double countSeconds = 3;                 ///< The dialog of the spins won, then a pause before the first spin.
   double afterCount = 1;
+  bool countsUp = true;         ///< The dialog counts its spins up in half a second; without, it shows them at once.
+  bool countSlidesOut = false;  ///< The dialog's "Box" slides off to the left over `afterCount` before it goes.
   bool startButton = false;     ///< The count waits for a tap on its button bound to "OnFreeStart"...
   bool startsByItself = false;  ///< ...or, with this, for `countSeconds` at most.
   /// The end panel counts the total for `countPerMultiple` seconds every `multiple` total bets, at most `countCap`, and

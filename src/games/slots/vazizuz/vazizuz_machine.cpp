@@ -77,7 +77,9 @@ SLOTS::MachineProfile Profile() {
   SLOTS::FreeSpinProfile& free = features.freeSpins;
   free.types = 0;
   free.countSeconds = free.endSeconds = static_cast<double>(wins.free.DurationCountDown);
-  free.afterCount = 0.25;  // the count's panel leaves before the wind
+  free.afterCount = 0.25;  // the count slides off to the left before the wind
+  free.countSlidesOut = true;
+  free.countsUp = false;  // the spins won show as a number at once
   free.nothingWonInPanel = true;
   free.spinIcon = "Bottom/Spin/Label";
   free.countNotice = "key_slot_samurai_message_notify_auto_free_spin";

@@ -44,6 +44,32 @@ TEST_F(ZarodIdidudiServer, SpinsAtALevelArePaidByTheirWays) {
   EXPECT_EQ(wallet.Balance(me), opening - paid * 880 + won);
 }
 
+// The ways alone stay below five total bets, so a big and a super win are paid as prizes of their own, which the
+// result's ways add up to and the wallet is credited with.
+TEST_F(ZarodIdidudiServer, EachWinTierIsPaidOnAsking) {
+  struct Case {
+    const char* next;
+    std::int64_t won;
+  };
+  const Case cases[] = {{"big", 5'280}, {"super", 11'000}, {"super 20", 17'600}};
+  WithClient(sandbox, [&] {
+    XarnClient client(server.port(), me, server.IssueTicket(me), 422);
+    client.Next("pm", 7);
+    for (const Case& c : cases) {
+      const std::int64_t before = wallet.Balance(me);
+      sandbox.Run(std::string("zarodididudi next ") + c.next);
+      client.Game(R"({"bm":880,"ddc":1,"cmd":2})");
+      const auto result = json::Parse<ZarodIdidudiSpinSlotResultContent>(json::Serialize(client.Next("pm", 9)));
+      ASSERT_TRUE(result);
+      EXPECT_EQ(result->c, c.won) << c.next;
+      std::int64_t ways = 0;
+      for (const auto& way : result->rd) ways += way.wcoin;
+      EXPECT_EQ(ways, c.won) << c.next;
+      EXPECT_EQ(wallet.Balance(me), before - 880 + c.won) << c.next;
+    }
+  });
+}
+
 TEST_F(ZarodIdidudiServer, AChosenTypeGrantsItsSpinsAndOutlastsTheSession) {
   WithClient(sandbox, [&] {
     XarnClient client(server.port(), me, server.IssueTicket(me), 422);
