@@ -17,6 +17,7 @@
 #include "framework/popups/popup.h"
 #include "framework/popups/popup_manager.h"
 #include "framework/sound/sound_manager.h"
+#include "lobby/top/settling_tables.h"
 #include "net/author_manager.h"
 #include "net/config/game_config.h"
 #include "net/web/web_service.h"
@@ -56,6 +57,15 @@ void XarnAppManager::OnInstanceCreated() {
   app.onDisconnectHandler.Connect(this, &XarnAppManager::onDisconnectHandler);
   app.onRunoutMoneyHandler.Connect(this, &XarnAppManager::onRunoutMoneyHandler);
   app.onSoundHandler.Connect(this, &XarnAppManager::onSoundHandler);
+  // Kept in the store at once, so that a client that ends at the table leaves the mark for the next start's lobby.
+  app.onTableHoldsCoins.Connect(this, [](bool holds) {
+    KeyValueStore& store = Service<KeyValueStore>();
+    if (holds) {
+      store.SetInt(kTableSettlesLaterKey, 1);
+    } else {
+      store.Delete(kTableSettlesLaterKey);
+    }
+  });
   // Once for the run: each launch used to add another pair.
   auto& details = XarnDetailsEventListener::Instance();
   details.onLoginSuccess.Connect(this, &XarnAppManager::onXarnGameLoginSuccess);

@@ -12,6 +12,9 @@ struct XarnApp : Shared<XarnApp> {
   Signal<bool> onSoundHandler;
   Signal<> onRunoutMoneyHandler;
   Signal<> onDisconnectHandler;
+  /// True once the player sits at a table, false once he leaves it with nothing of his there that is still to be
+  /// settled. A table left in a running match, or lost with the client, may settle his coins later without him.
+  Signal<bool> onTableHoldsCoins;
 };
 
 namespace XarnInitManager {

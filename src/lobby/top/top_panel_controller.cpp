@@ -14,6 +14,7 @@
 #include "lobby/lobby_element.h"
 #include "lobby/lobby_user.h"
 #include "lobby/start/check_resources_lobby.h"
+#include "lobby/top/settling_tables.h"
 #include "lobby/top/top_panel_model.h"
 #include "lobby/top/top_panel_parts.h"
 #include "lobby/top/top_panel_view.h"
@@ -107,6 +108,7 @@ void TopPanelController::OnCreated() { topPanelView = node().Add<TopPanelView>()
 
 void TopPanelController::OnEnabled() {
   MasterServerManager::Instance().onGetCountUserOnline.Connect(this, &TopPanelController::onGetCountUserOnlineCallback);
+  AskCoinsWhileTablesSettle(*this);
 }
 
 void TopPanelController::OnDisabled() { MasterServerManager::Instance().onGetCountUserOnline.Disconnect(this); }

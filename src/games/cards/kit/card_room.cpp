@@ -1,6 +1,7 @@
 #include "games/cards/kit/card_room.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/log.h"
 #include "base/text.h"
@@ -508,6 +509,8 @@ void CardRoom::FromRoomJoinLobby() {
   // Gone from the table already: a later table is not left for it.
   Stop(kLeaveAfterResultTask);
   StopAllCountDown();
+  // A match left while it runs goes on without the player, and the server settles his part when it ends.
+  if (std::exchange(heldCoinsTold_, false) && !game_->InMatch()) XarnApp::Instance().onTableHoldsCoins.Emit(false);
   game_->OnTableLeft();
   for (CardSeat* seat : Seats()) seat->ResetValue(false);
   chat_.Clear();
@@ -620,6 +623,10 @@ void CardRoom::PlaceSeats(int ownSeat) {
     if (!anchor) continue;
     seat->side = SideOf(anchor->position());
     MoveTo(seat->node(), anchor->position(), kSeatTurnSeconds).OwnedBy(this);
+  }
+  if (!heldCoinsTold_ && ownUserSeated()) {
+    heldCoinsTold_ = true;
+    XarnApp::Instance().onTableHoldsCoins.Emit(true);
   }
   game_->OnSeatsPlaced();
 }

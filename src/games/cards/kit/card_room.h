@@ -164,6 +164,8 @@ class CardRoom : public Element {
   std::string disconnectKey_;
   bool isMovingRoom_ = false;
   bool isPlaying_ = false;
+  /// Whether the host has been told that the player sits at this table, until he leaves it.
+  bool heldCoinsTold_ = false;
   bool endGame_ = true;
   bool backToLobbyWhenFinish_ = false;
   bool requestedLobby_ = false;

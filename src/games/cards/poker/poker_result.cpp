@@ -44,6 +44,17 @@ void PokerRoomManager::OnPokerResult(const XarnPokerMatchResultInfoContent& resu
   After(kResultSeconds, [this] { room_->ResultFinished(); }, kResultTask);
 }
 
+void PokerRoomManager::OnPokerResultDropped() {
+  // The hand is over all the same: with nothing of its result to trust, its pots and cards go, nothing is paid on the
+  // screen, and the table waits for the next hand, which brings every seat's money again.
+  room_->SetEndGame(true);
+  room_->SetPlaying(false);
+  CloseChooser();
+  Stop(kResultTask);
+  ResetMatch();
+  room_->ResultFinished();
+}
+
 Task PokerRoomManager::ShowPotResults(std::vector<XarnPokerMatchResultData> rows) {
   // Cards still being dealt or turned land first; a hand that everyone folded has no table cards to wait for.
   while (dealing_ || IsRunning("board")) co_await Seconds(kPoll);

@@ -80,6 +80,7 @@ void PokerRoomManager::RegisterCommands(CARDS::CardRoom& room) {
 void PokerRoomManager::Subscribe(CARDS::CardRoom& room) {
   XarnCardUniversalEventListener::Instance().onPokerMatchResultInfo.Connect(
       &room, [this](const XarnPokerMatchResultInfoContent& result) { OnPokerResult(result); });
+  XarnSlotUniversalEventListener::Instance().onMathResultDropped.Connect(&room, [this] { OnPokerResultDropped(); });
   XarnDetailsEventListener::Instance().onUserVariablesUpdateMe.Connect(&room, [this] { ShowWallet(); });
 }
 

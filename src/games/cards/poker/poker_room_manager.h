@@ -96,6 +96,7 @@ class PokerRoomManager : public Component, public CARDS::CardGame {
 
   // The result (poker_result.cpp)
   void OnPokerResult(const XarnPokerMatchResultInfoContent& result);
+  void OnPokerResultDropped();
   Task ShowPotResults(std::vector<XarnPokerMatchResultData> rows);
   void ShowHistory();
   /// A winner's notice: the line that names the win, and the cards that won it.

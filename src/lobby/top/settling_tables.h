@@ -1,0 +1,23 @@
+// The coins of card tables that settle after the player has gone from them. No message reaches the portal's lobby
+// when such a table charges or pays him later, so the lobby asks for his coins again while that may still happen.
+#pragma once
+
+#include <array>
+
+namespace ZUVI {
+
+class Component;
+
+/// The store's mark that a card table may still settle coins of the player's without him: he left it in a running
+/// match, or the client ended while he sat there. The launcher keeps it as the games report; the lobby clears it.
+inline constexpr char kTableSettlesLaterKey[] = "key_table_settles_later";
+
+/// When the lobby asks for the coins again after it opened with the mark, in seconds: until a match left at its start
+/// and played on without him could have ended, and no longer.
+inline constexpr std::array<double, 9> kSettleChecks{10, 20, 40, 60, 90, 120, 180, 240, 300};
+
+/// With the mark set, clears it and asks for the player's coins at each of `kSettleChecks`, on `owner`'s clock, for as
+/// long as `owner` lives; a check while no one is logged in asks nothing.
+void AskCoinsWhileTablesSettle(Component& owner);
+
+}  // namespace ZUVI
