@@ -4,7 +4,6 @@
 #include <bit>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/render/text/shaper.h"
 #include "engine/render/texture_preparation.h"

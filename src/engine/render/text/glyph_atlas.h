@@ -44,12 +44,12 @@ class GlyphAtlas {
   /// A page grows ahead once its shelves come within a sixteenth of its height of its bottom, or within twice the
   /// height of the last shelf, so that the next shelf still fits while the device copies the grown page.
   static constexpr int kGrowAheadShare = 16;
-  /// The glyphs of this size and larger are kept on the page of large glyphs: those of letters seen 80 pixels high
+  /// The glyphs of this size and larger are kept on the pages of large glyphs: those of letters seen 80 pixels high
   /// and more, while smaller ones are drawn from glyphs of at most 80 pixels.
   static constexpr int kLargePixels = 100;
   /// The width of a page of large glyphs, unless one glyph is wider.
   static constexpr int kLargeWidth = 1024;
-  /// How many built frames the page of large glyphs outlives its last use by.
+  /// How many built frames the pages of large glyphs outlive their last use by.
   static constexpr int kLargeKeptFrames = 90;
 
   /// The glyph in a font `pixelSize` high, grown all round by `outline` pixels. Holds until the next call.
