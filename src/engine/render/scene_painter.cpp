@@ -12,6 +12,7 @@
 #include "engine/render/live_list.h"
 #include "engine/render/ripple.h"
 #include "engine/render/scene_print.h"
+#include "engine/render/text/glyph_atlas.h"
 #include "engine/scene/visual.h"
 #include "engine/scene/world.h"
 
@@ -43,6 +44,7 @@ const FrameBuilder& ScenePainter::Build(World& world, float pixelScale) {
   if (from != 0 && from == built_from_ && !camera_moved_) return frame_;
   built_from_ = from;
   camera_moved_ = false;
+  GlyphAtlas::OfThread().FrameBuilt();
   frame_.Begin(pixelScale);
   order_.Gather(world);
 

@@ -1841,7 +1841,7 @@ TEST_F(Drawing, AGlyphPageGrowsAheadAndTheFrameThatFirstDrawsTheGrownPageCopiesN
   Sprite& latest = Put<Sprite>(canvas, {900, 360, 0}, early.picture());
   std::vector<int> heights{GlyphAtlas::kFirstRows};
   // One new glyph a frame, each drawn as it comes, beside the first.
-  for (int size = 24; size <= 160 && heights.size() < 3; size += 8) {
+  for (int size = 24; size < GlyphAtlas::kLargePixels && heights.size() < 3; size += 2) {
     for (const TextLayout::Glyph& glyph : glyphs) {
       latest.SetPicture(pictureOf(atlas.Find(glyph, size, 0)));
       early.SetPicture(pictureOf(atlas.Find(glyphs[0], 16, 1)));
@@ -1921,7 +1921,8 @@ TEST_F(Drawing, ARippleThatBendsNothingLeavesThePictureAsItWas) {
 TEST_F(Drawing, TextsShareOneTextureAndUnusedTexturesAreFreed) {
   Node& canvas = NewCanvas();
   Label& first = Put<Label>(canvas, {100, 100, 0});
-  first.SetStyle({.size = 100, .bold = true, .outline = 6, .outlineColor = kBlue});
+  // Below the size whose glyphs go to a page of their own.
+  first.SetStyle({.size = 60, .bold = true, .outline = 6, .outlineColor = kBlue});
   Put<Label>(canvas, {600, 100, 0}).SetText("Việt 中文 ไทย ខ្មែរ");
   Sprite& sprite = Square(canvas, {600, 400, 0}, Plain(kRed));
   Capture();
@@ -1932,7 +1933,7 @@ TEST_F(Drawing, TextsShareOneTextureAndUnusedTexturesAreFreed) {
   sprite.SetEnabled(false);
   Capture();
   EXPECT_TRUE(Shows({100, 100}, kGreen));
-  EXPECT_TRUE(Shows({110, 100}, kBlue));
+  EXPECT_TRUE(Shows({107, 100}, kBlue));
   EXPECT_EQ(window_.stats().batches, 1);
   EXPECT_EQ(window_.stats().textures, 1);
 }

@@ -106,7 +106,7 @@ TEST(GlyphAtlas, GrowsItsPageAsGlyphsComeAndTheirCoordinatesStillPointAtThem) {
   EXPECT_EQ(firstPage->height(), GlyphAtlas::kFirstRows);
 
   std::vector<int> heights{GlyphAtlas::kFirstRows};
-  for (int size = 24; size <= 160; size += 8) {
+  for (int size = 24; size < GlyphAtlas::kLargePixels; size += 2) {
     for (const TextLayout::Glyph& glyph : glyphs) {
       const int height = atlas.Find(glyph, size, 0).texture->height();
       if (height != heights.back()) heights.push_back(height);
@@ -126,6 +126,59 @@ TEST(GlyphAtlas, GrowsItsPageAsGlyphsComeAndTheirCoordinatesStillPointAtThem) {
     EXPECT_EQ(shown.height, first[i].height);
     EXPECT_TRUE(shown.pixels == first[i].pixels) << "glyph " << i;
   }
+}
+
+TEST(GlyphAtlas, KeepsLargeGlyphsOnPagesOfTheirOwnWhileTextsDrawThem) {
+  GlyphAtlas atlas;
+  const auto layout = LayOutText("+0123456789,", {}, {.fontSize = 30});
+  const auto& glyphs = layout->lines.at(0).glyphs;
+  const Texture* const shared = atlas.Find(glyphs[0], 16, 1).texture.get();
+  const int sharedRows = shared->height();
+
+  // A grand amount's letters, outlined and not, the short ones too: none on the shared page, which stays as it was.
+  std::vector<Bitmap> first;
+  std::set<const Texture*> pages;
+  for (const float outline : {12.5f, 0.0f}) {
+    for (const TextLayout::Glyph& glyph : glyphs) {
+      const GlyphAtlas::Entry& entry = atlas.Find(glyph, 140, outline);
+      ASSERT_NE(entry.texture, nullptr);
+      EXPECT_NE(entry.texture.get(), shared);
+      pages.insert(entry.texture.get());
+      first.push_back(Shown(entry));
+    }
+  }
+  EXPECT_EQ(atlas.Find(glyphs[0], 16, 1).texture.get(), shared);
+  EXPECT_EQ(shared->height(), sharedRows);
+  // A few shelves, each as tall as its glyphs need, and the later letters leave the earlier where they are.
+  EXPECT_EQ(static_cast<int>(pages.size()), atlas.LargePages());
+  int rows = 0;
+  for (const Texture* page : pages) rows += page->height();
+  EXPECT_LE(rows, 400);
+  std::size_t i = 0;
+  for (const float outline : {12.5f, 0.0f}) {
+    for (const TextLayout::Glyph& glyph : glyphs) {
+      EXPECT_TRUE(Shown(atlas.Find(glyph, 140, outline)).pixels == first[i].pixels) << "glyph " << i;
+      ++i;
+    }
+  }
+
+  // Kept while drawn from, let go a while after the last frame that drew from them.
+  for (int frame = 0; frame < 3 * GlyphAtlas::kLargeKeptFrames; ++frame) {
+    atlas.FrameBuilt();
+    atlas.Find(glyphs[1], 140, 0);
+  }
+  const std::weak_ptr<const Texture> large = atlas.Find(glyphs[1], 140, 0).texture;
+  for (int frame = 0; frame < GlyphAtlas::kLargeKeptFrames; ++frame) atlas.FrameBuilt();
+  EXPECT_FALSE(large.expired());
+  atlas.FrameBuilt();
+  atlas.Find(glyphs[0], 16, 1);
+  EXPECT_TRUE(large.expired());
+  EXPECT_EQ(atlas.LargePages(), 0);
+
+  // Drawn again, the same letters come back on a new page.
+  const GlyphAtlas::Entry& again = atlas.Find(glyphs[0], 140, 12.5f);
+  EXPECT_EQ(atlas.LargePages(), 1);
+  EXPECT_TRUE(Shown(again).pixels == first[0].pixels);
 }
 
 }  // namespace

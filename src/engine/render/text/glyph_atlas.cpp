@@ -29,19 +29,47 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(const TextLayout::Glyph& glyph, int pi
   if (next_ && next_->IsHeld()) MoveTo(std::exchange(next_, nullptr));
   if (growing_.valid()) TakeGrowing(false);
   const auto halves = static_cast<int>(std::lround(outline * 2));
-  const std::tuple<std::uint32_t, int, int, const void*> key(glyph.index, pixelSize, halves, glyph.font);
-  if (const auto found = entries_.find(key); found != entries_.end()) return found->second;
+  const Key key(glyph.index, pixelSize, halves, glyph.font);
+  const bool large = pixelSize >= kLargePixels;
+  std::map<Key, Entry>& entries = large ? large_entries_ : entries_;
+  if (large) large_used_ = frames_;
+  if (const auto found = entries.find(key); found != entries.end()) return found->second;
 
   const auto [bitmap, offset] = Rasterise(glyph, pixelSize / kShapingSize, halves / 2.0f);
-  if (bitmap.empty() || std::max(bitmap.width, bitmap.height) > kPageSize) return entries_[key];
-  const glm::ivec2 corner = Reserve(bitmap.width, bitmap.height);
-  page_->Write(corner.x, corner.y, bitmap);
-  if (next_) next_->Write(corner.x, corner.y, bitmap);
-  const Vec2 page(page_->width(), page_->height());
-  return entries_[key] = {
-             .texture = page_,
-             .uv = {Vec2(corner.x, corner.y + bitmap.height) / page, Vec2(corner.x + bitmap.width, corner.y) / page},
+  if (bitmap.empty() || std::max(bitmap.width, bitmap.height) > kPageSize) return entries[key];
+  const auto [corner, page] =
+      large ? ReserveLarge(bitmap.width, bitmap.height) : Place{Reserve(bitmap.width, bitmap.height), page_};
+  page->Write(corner.x, corner.y, bitmap);
+  if (next_ && !large) next_->Write(corner.x, corner.y, bitmap);
+  const Vec2 size(page->width(), page->height());
+  return entries[key] = {
+             .texture = page,
+             .uv = {Vec2(corner.x, corner.y + bitmap.height) / size, Vec2(corner.x + bitmap.width, corner.y) / size},
              .bounds = {Vec2(offset.x, -offset.y - bitmap.height), Vec2(offset.x + bitmap.width, -offset.y)}};
+}
+
+void GlyphAtlas::FrameBuilt() {
+  ++frames_;
+  if (!large_shelves_.empty() && frames_ - large_used_ > kLargeKeptFrames) {
+    // A frame that still shows them holds their pages until it has been drawn.
+    large_shelves_.clear();
+    large_entries_.clear();
+  }
+}
+
+GlyphAtlas::Place GlyphAtlas::ReserveLarge(int width, int height) {
+  // The letters of one large text differ in height by a third or more, outlined or not: coarser shelves keep them
+  // together.
+  const int shelfHeight = (height + 31) / 32 * 32;
+  for (LargeShelf& shelf : large_shelves_) {
+    const bool suits = shelf.height >= shelfHeight && shelf.height <= shelfHeight * 3 / 2;
+    if (suits && shelf.used + width <= shelf.page->width())
+      return {{std::exchange(shelf.used, shelf.used + width), 0}, shelf.page};
+  }
+  // Each shelf is a page of its own, as tall as it is: it is seldom written to, and never copied to grow.
+  const auto page = std::make_shared<Texture>("large glyphs", Bitmap::Clear(std::max(kLargeWidth, width), shelfHeight));
+  large_shelves_.push_back({shelfHeight, width, page});
+  return {{0, 0}, page};
 }
 
 glm::ivec2 GlyphAtlas::Reserve(int width, int height) {

@@ -21,6 +21,10 @@ namespace ZUVI {
 /// takes every glyph written meanwhile too; the texts go on drawing from the page they have until the device holds
 /// the grown one, or until it is full. The memory of the grown page is made on a thread of its own first, its rows
 /// that hold glyphs touched there: fresh pages cost the frame that touches them about 0.7 ms a megabyte.
+///
+/// The glyphs of texts drawn at `kLargePixels` or more, such as a grand catch's amount, go to pages of their own, a
+/// shelf each and only as tall as it, so that a few seconds of large letters do not grow the shared page for the rest
+/// of the run: once no text has drawn from them for `kLargeKeptFrames` built frames, they are let go.
 class GlyphAtlas {
  public:
   struct Entry {
@@ -40,9 +44,20 @@ class GlyphAtlas {
   /// A page grows ahead once its shelves come within a sixteenth of its height of its bottom, or within twice the
   /// height of the last shelf, so that the next shelf still fits while the device copies the grown page.
   static constexpr int kGrowAheadShare = 16;
+  /// The glyphs of this size and larger are kept on the pages of large glyphs: those of letters seen 80 pixels high
+  /// and more, while smaller ones are drawn from glyphs of at most 80 pixels.
+  static constexpr int kLargePixels = 100;
+  /// The width of a page of large glyphs, unless one glyph is wider.
+  static constexpr int kLargeWidth = 1024;
+  /// How many built frames the pages of large glyphs outlive their last use by.
+  static constexpr int kLargeKeptFrames = 90;
 
   /// The glyph in a font `pixelSize` high, grown all round by `outline` pixels. Holds until the next call.
   const Entry& Find(const TextLayout::Glyph& glyph, int pixelSize, float outline);
+  /// Counts a frame built, and lets the pages of large glyphs go when no text has drawn from them for a while.
+  void FrameBuilt();
+  /// How many pages of large glyphs there are.
+  int LargePages() const { return static_cast<int>(large_shelves_.size()); }
 
  private:
   struct Shelf {
@@ -60,6 +75,17 @@ class GlyphAtlas {
   void TakeGrowing(bool wait);
   /// Moves the glyphs' entries to `grown`, which holds them.
   void MoveTo(std::shared_ptr<Texture> grown);
+  struct Place {
+    glm::ivec2 corner;
+    std::shared_ptr<Texture> page;
+  };
+  struct LargeShelf {
+    int height;
+    int used;
+    std::shared_ptr<Texture> page;
+  };
+  /// A free place among the large glyphs, on a new page where none has room.
+  Place ReserveLarge(int width, int height);
 
   std::shared_ptr<Texture> page_;
   /// The page grown ahead, which the device is copying; null when there is none.
@@ -68,7 +94,14 @@ class GlyphAtlas {
   std::future<Bitmap> growing_;
   std::vector<Shelf> shelves_;
   /// By glyph, size, outline in half pixels, and font.
-  std::map<std::tuple<std::uint32_t, int, int, const void*>, Entry> entries_;
+  using Key = std::tuple<std::uint32_t, int, int, const void*>;
+  std::map<Key, Entry> entries_;
+
+  std::vector<LargeShelf> large_shelves_;
+  std::map<Key, Entry> large_entries_;
+  /// Built frames counted, and the one in which a text last drew from the pages of large glyphs.
+  std::uint64_t frames_ = 0;
+  std::uint64_t large_used_ = 0;
 };
 
 }  // namespace ZUVI
