@@ -9,6 +9,7 @@
 #include "engine/render/text_block.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
+#include "framework/language/language_manager.h"
 #include "framework/language/tr.h"
 #include "games/common/money_text.h"
 #include "games/slots/kit/slot_session.h"
@@ -44,7 +45,10 @@ void SlotFeeds::OnHonour(const HonourContent& record) {
   if (kindKey.empty()) return;
   const std::string name = FormatTextWithColor(profile_.nameColour, EscapeTags(record.un));
   const bool spinsOnly = record.typ == HonourKind::kFreeSpin && record.wcoin <= 0 && !profile_.freeSpinsOnlyKey.empty();
-  const std::string& key = spinsOnly ? profile_.freeSpinsOnlyKey : kindKey;
+  std::string key = spinsOnly ? profile_.freeSpinsOnlyKey : kindKey;
+  // One free spin is named as one, in the languages that tell it from several, by a text of its own.
+  if (record.typ == HonourKind::kFreeSpin && record.fs == 1 && LanguageManager::Instance().Find(key + "_one"))
+    key += "_one";
   std::string text =
       Tr(key, EscapeTags(record.teff), name, GAMES::FormatMoney(record.wcoin * profile_.rate), record.fs);
   std::ranges::replace(text, '\0', ' ');
