@@ -9,7 +9,6 @@
 #include "engine/render/text_block.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
-#include "framework/language/language_manager.h"
 #include "framework/language/tr.h"
 #include "games/common/money_text.h"
 #include "games/slots/kit/slot_session.h"
@@ -45,10 +44,8 @@ void SlotFeeds::OnHonour(const HonourContent& record) {
   if (kindKey.empty()) return;
   const std::string name = FormatTextWithColor(profile_.nameColour, EscapeTags(record.un));
   const bool spinsOnly = record.typ == HonourKind::kFreeSpin && record.wcoin <= 0 && !profile_.freeSpinsOnlyKey.empty();
-  std::string key = spinsOnly ? profile_.freeSpinsOnlyKey : kindKey;
-  // One free spin is named as one, in the languages that tell it from several, by a text of its own.
-  if (record.typ == HonourKind::kFreeSpin && record.fs == 1 && LanguageManager::Instance().Find(key + "_one"))
-    key += "_one";
+  const std::string& kind = spinsOnly ? profile_.freeSpinsOnlyKey : kindKey;
+  const std::string key = record.typ == HonourKind::kFreeSpin ? CountKey(kind, record.fs) : kind;
   std::string text =
       Tr(key, EscapeTags(record.teff), name, GAMES::FormatMoney(record.wcoin * profile_.rate), record.fs);
   std::ranges::replace(text, '\0', ' ');
