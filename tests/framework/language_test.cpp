@@ -108,5 +108,15 @@ TEST_F(Languages, KeepTheirStoredCodes) {
   for (const char* code : {"vi", "EN", "null", ""}) EXPECT_FALSE(manager.IsSuportLANGKey(code)) << code;
 }
 
+TEST_F(Languages, ACountOfOneTakesItsOwnTextWhereAFileHasOne) {
+  built_in["Language-TienLen-ENGLISH"] =
+      R"({"spins":"{0} free spins","spins_one":"{0} free spin","lines":"{0} lines"})";
+  Choose(LANGType::English);
+  const std::pair<long long, const char*> cases[] = {
+      {1, "1 free spin"}, {0, "0 free spins"}, {2, "2 free spins"}, {-1, "-1 free spins"}, {11, "11 free spins"}};
+  for (const auto& [count, text] : cases) EXPECT_EQ(Tr(CountKey("spins", count), count), text);
+  EXPECT_EQ(CountKey("lines", 1), "lines");
+}
+
 }  // namespace
 }  // namespace ZUVI

@@ -64,12 +64,14 @@ SlotGame::SlotGame(Sandbox& sandbox, SlotGameProfile profile)
   Command(key + " state", "what the server keeps for the player",
           [this]() { return LoadText(Current()).value_or("{}"); });
   if (profile_.honourCmd > 0) {
-    Command(key + " honour KIND NAME COINS", "someone's win in the winners' feed", [this](Arguments& words) {
-      const int kind = words.Int();
-      const std::string name = words.Word();
-      const std::int64_t coins = words.Integer();
-      Honour({.typ = kind, .un = name, .wcoin = coins, .teff = profile_.title});
-    });
+    Command(key + " honour KIND NAME COINS [SPINS]", "someone's win in the winners' feed, with the free spins won",
+            [this](Arguments& words) {
+              const int kind = words.Int();
+              const std::string name = words.Word();
+              const std::int64_t coins = words.Integer();
+              const int spins = words.Int(0);
+              Honour({.typ = kind, .un = name, .wcoin = coins, .teff = profile_.title, .fs = spins});
+            });
   }
 }
 

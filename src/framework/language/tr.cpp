@@ -22,6 +22,12 @@ std::string Tr(std::string_view key) {
   return {};
 }
 
+std::string CountKey(std::string_view key, long long count) {
+  std::string one = std::string(key) + "_one";
+  if (count == 1 && LanguageManager::Instance().Find(one)) return one;
+  return std::string(key);
+}
+
 std::string KhmerUtil::Convert(std::string_view text) { return Service<KhmerUtilHandle>().ConvertKhmer(text); }
 
 void KhmerUtil::Init(std::string_view table) { Service<KhmerUtilHandle>().InitKhmer(table); }

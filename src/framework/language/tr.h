@@ -18,6 +18,10 @@ std::string Tr(std::string_view key, const First& first, const Rest&... rest) {
   return Format(Tr(key), first, rest...);
 }
 
+/// The key of a text about `count` things: where it is one, the key followed by "_one" when a file defines that, so
+/// that the languages that tell one from several say "1 free spin".
+std::string CountKey(std::string_view key, long long count);
+
 namespace KhmerUtil {
 
 /// For texts that did not come from a language file. The text itself, unless a conversion table has been delivered.

@@ -10,12 +10,14 @@
 #include "framework/duv_ez.h"
 #include "framework/language/tr.h"
 #include "games/common/counting_label.h"
+#include "games/common/popup_layer.h"
 #include "games/slots/hoaqua/hoaqua_slot_game_login.h"
 #include "games/slots/hoaqua/hoaqua_slot_manager.h"
 #include "games/slots/kit/slot_feeds.h"
 #include "games/slots/kit/slot_screen.h"
 #include "games/slots/kit/slot_session.h"
 #include "games/slots/kit/slot_start_up.h"
+#include "games/slots/kit/tutorial_pages.h"
 #include "games/slots/notify/bet_chips.h"
 #include "games/slots/notify/error_resume.h"
 #include "games/slots/notify/line_panel.h"
@@ -126,6 +128,23 @@ void HoaQuaGUIManager::Bind() {
     ShowPanel("History", false);
   });
   BindTap(root, "OnHelp", this, [this] { ShowHelp(); });
+  BindTap(root, "OnCloseHelp", this, [this] {
+    screen().PlayTap();
+    if (screen().popups().IsShown("Help")) screen().popups().Close();
+  });
+  SetUpHelp();
+}
+
+void HoaQuaGUIManager::SetUpHelp() {
+  auto& pages = node().At("Popups/Help/_box/PanelScroll").Need<SLOTS::TutorialScrollRectScript>();
+  pages.SetPages(kHelpPages);
+  pages.SetTap([this] { screen().PlayTap(); });
+  // The pay table's page prints what the rules pay, so that the two cannot disagree.
+  Node& rows = node().At("Popups/Help/_box/PanelScroll/Content/Page1/Rows");
+  for (int symbol = 0; symbol < kLastId; ++symbol) {
+    const Ref<Node> pays = rows.At("Row" + std::to_string(symbol)).FindNamed("Pays" + std::to_string(symbol));
+    if (pays) SetText(*pays, "", "x" + std::to_string(HoaQuaPayTable().PayOf(symbol, kReels)));
+  }
 }
 
 void HoaQuaGUIManager::ShowPanel(const std::string& name, bool show) {
@@ -135,11 +154,12 @@ void HoaQuaGUIManager::ShowPanel(const std::string& name, bool show) {
 
 void HoaQuaGUIManager::ShowHelp() {
   screen().PlayTap();
-  // The portal's rules page of the machine in its popup, which its own close button closes; no page when the
-  // portal keeps no link.
+  // The portal's rules page of the machine in its popup, which its own close button closes.
   const std::string link = Service<DuvEz>().GetData<std::string>(DuvEz::HelpLinkKey(XarnGameType::SlotHoaQua));
-  if (link.empty()) return;
-  Service<DuvEz>().Notify(KeyAction::WebView_ShowPopupSlot, link);
+  if (!link.empty()) return Service<DuvEz>().Notify(KeyAction::WebView_ShowPopupSlot, link);
+  // The machine's own pages where the portal keeps none, from the first.
+  node().At("Popups/Help/_box/PanelScroll").Need<SLOTS::TutorialScrollRectScript>().Reset();
+  screen().popups().Show("Help");
 }
 
 void HoaQuaGUIManager::OnDestroyed() {

@@ -1,6 +1,7 @@
 // The HoaQua table on the kit's screen: the bet per line built by adding levels up to the server's cap, the five
 // lines chosen one by one in the line popup (always one at least, never one the coins cannot pay), the markers beside
-// the reels, the result banner, the match id and the client's history of the visit's last fifteen spins.
+// the reels, the result banner, the match id, the client's history of the visit's last fifteen spins, and the help: the
+// portal's rules page, or the machine's own pages where the portal keeps none.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,8 @@ namespace ZUVI::XARN::HOAQUA {
 
 inline constexpr int kHistoryRows = 15;
 inline constexpr double kNoticeSeconds = 3;
+/// The help's own pages: the lines, the pay table, the wild.
+inline constexpr int kHelpPages = 3;
 
 class HoaQuaGUIManager : public SingletonBehaviour<HoaQuaGUIManager> {
  public:
@@ -45,6 +48,7 @@ class HoaQuaGUIManager : public SingletonBehaviour<HoaQuaGUIManager> {
   void Bind();
   void ShowMarkers();
   void ShowHelp();
+  void SetUpHelp();
   void ShowPanel(const std::string& name, bool show);
 
   SLOTS::AddedLevelLineStake stake_{kLines, {1000}};

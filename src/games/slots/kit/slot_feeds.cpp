@@ -44,7 +44,8 @@ void SlotFeeds::OnHonour(const HonourContent& record) {
   if (kindKey.empty()) return;
   const std::string name = FormatTextWithColor(profile_.nameColour, EscapeTags(record.un));
   const bool spinsOnly = record.typ == HonourKind::kFreeSpin && record.wcoin <= 0 && !profile_.freeSpinsOnlyKey.empty();
-  const std::string& key = spinsOnly ? profile_.freeSpinsOnlyKey : kindKey;
+  const std::string& kind = spinsOnly ? profile_.freeSpinsOnlyKey : kindKey;
+  const std::string key = record.typ == HonourKind::kFreeSpin ? CountKey(kind, record.fs) : kind;
   std::string text =
       Tr(key, EscapeTags(record.teff), name, GAMES::FormatMoney(record.wcoin * profile_.rate), record.fs);
   std::ranges::replace(text, '\0', ' ');

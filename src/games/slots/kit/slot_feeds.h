@@ -20,7 +20,8 @@ class SlotSession;
 
 struct FeedProfile {
   /// The language key of each kind of winners' line, from `HonourKind::kMiniGame` to `kLarge`: {0} the effect, {1} the
-  /// name, {2} the amount, {3} the free spins.
+  /// name, {2} the amount, {3} the free spins. A free-spins line of one spin takes the key followed by "_one" when the
+  /// language files define it.
   std::array<std::string, 5> honourKeys;
   /// A free-spins line whose spin won no coins, with the same arguments, so that it names only the spins; the free
   /// spins' key when empty.

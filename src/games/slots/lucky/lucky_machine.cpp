@@ -311,7 +311,8 @@ std::vector<SLOTS::SpinStage> LuckyMachine::Stages() {
           {"summary", [this] { return seriesEnds_; },
            [this]() -> Task {
              seriesEnds_ = false;
-             screen().ShowNotification(Tr("key_slot_lucky_ui_free_spin_win", screen().Amount(flags.won), seriesSpins_));
+             screen().ShowNotification(Tr(CountKey("key_slot_lucky_ui_free_spin_win", seriesSpins_),
+                                          screen().Amount(flags.won), seriesSpins_));
              co_await Seconds(kSummarySeconds - kNoticeSeconds);
            }}};
 }
@@ -324,7 +325,7 @@ std::optional<double> LuckyMachine::NextSpinAfter() {
 
 Task LuckyMachine::FlyBanner(int spins) {
   Node& banner = node().At("FreeBanner");
-  SetText(banner, "Text", Tr("key_slot_lucky_ui_free_spin_content", spins));
+  SetText(banner, "Text", Tr(CountKey("key_slot_lucky_ui_free_spin_content", spins), spins));
   co_await Seconds(kBannerAfter);
   banner.SetPosition(Vec3(-1200, 150, 0));
   banner.SetActive(true);

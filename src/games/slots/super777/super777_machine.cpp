@@ -434,7 +434,7 @@ void Super777Machine::StartFreeSpins() {
 
 Task Super777Machine::ShowSeriesTotal() {
   co_await Seconds(kSeriesTotalAfter);
-  SetText(node(), "FreeEnd/Box/Footer", Tr("key_slot_super777_free_spin_count", fsCount_));
+  SetText(node(), "FreeEnd/Box/Footer", Tr(CountKey("key_slot_super777_free_spin_count", fsCount_), fsCount_));
   screen().Play(Super777Sound::freeEnd);
   co_await node().Need<SLOTS::FreeSpinSeries>().End();
   if (std::exchange(autoPausedBySeries_, false)) {
