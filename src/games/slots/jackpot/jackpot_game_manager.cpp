@@ -1,5 +1,6 @@
 #include "games/slots/jackpot/jackpot_game_manager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/anim/animator.h"
@@ -58,8 +59,8 @@ void JackpotGameManager::ResetBoard() {
   }
 }
 
-void JackpotGameManager::NextRound() {
-  bool closed = false;
+void JackpotGameManager::NextRound(int picks) {
+  int closed = 0;
   for (int index = 0; index < kBoardCoins; ++index) {
     Node* coin = Coin(index);
     if (!coin) continue;
@@ -70,9 +71,9 @@ void JackpotGameManager::NextRound() {
       SetPicture(*coin, "Face", "jp_coin_back");
       coin->Need<Animator>().SetTrigger("closed");
     }
-    closed = closed || IsClosed(index);
+    closed += IsClosed(index) ? 1 : 0;
   }
-  if (!closed) ResetBoard();
+  if (closed < std::clamp(picks, 1, kBoardCoins)) ResetBoard();
 }
 
 ZUVI_SCRIPT(JackpotGameManager)
