@@ -104,6 +104,24 @@ TEST_F(PackerTest, PicturesThatFillSeveralPagesStayApart) {
   }
 }
 
+TEST_F(PackerTest, PicturesThatNameAPageShareOnlyWithEachOther) {
+  Open({{"shop/a.svg", R"(<svg>
+           <symbol id="common" size="8"><rect width="8" height="8" fill="#f00"/></symbol>
+           <symbol id="ring" size="8" page="blast"><rect width="8" height="8" fill="#0f0"/></symbol>
+           <symbol id="ember" size="4" page="blast"><rect width="4" height="4" fill="#00f"/></symbol>
+           <symbol id="petal" size="6" page="walking"><rect width="6" height="6" fill="#ff0"/></symbol>
+           <symbol id="coin" size="6"><rect width="6" height="6" fill="#0ff"/></symbol>
+         </svg>)"}});
+  EXPECT_EQ(resources.List("page").size(), 3u);
+  EXPECT_EQ(Get("shop/common").texture(), Get("shop/coin").texture());
+  EXPECT_EQ(Get("shop/ring").texture(), Get("shop/ember").texture());
+  EXPECT_NE(Get("shop/ring").texture(), Get("shop/common").texture());
+  EXPECT_NE(Get("shop/petal").texture(), Get("shop/common").texture());
+  EXPECT_NE(Get("shop/petal").texture(), Get("shop/ring").texture());
+  EXPECT_EQ(Get("shop/ember").Pixels().At(2, 2), Color::Hex(0x0000ff));
+  EXPECT_EQ(Get("shop/ring").texture()->width(), 12 + 8);
+}
+
 TEST_F(PackerTest, AFontsGlyphsAreCutToTheirInkAndItsDigitsShareAWidth) {
   Open({{"shop/a.svg", R"(<svg><font id="gold" chars="18," size="64" spacing="-2">
            <text x="32" y="50" font-size="50" text-anchor="middle">$char</text></font></svg>)"}});

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <tuple>
 
 #include "base/json.h"
 #include "engine/content/format/content_error.h"
@@ -31,13 +32,15 @@ bool NeedsOwnPage(const PlannedPicture& picture) {
 /// Even, so that halving a page keeps its cells apart.
 int CellSide(int side) { return (side + 1) / 2 * 2 + 2 * kGutter; }
 
-/// In shelves, tallest first. Sets each picture's region.
+/// In shelves, tallest first, each group of pictures that name a page on pages of its own. Sets each picture's region.
 std::vector<Page> LayOut(std::vector<PlannedPicture*> pictures) {
-  std::ranges::sort(pictures, {}, [](const PlannedPicture* picture) { return std::pair(-picture->height, picture); });
+  std::ranges::sort(pictures, {},
+                    [](const PlannedPicture* picture) { return std::tuple(picture->page, -picture->height, picture); });
   std::vector<Page> own;
   std::vector<Page> shared;
   int x = 0;
   int y = 0;
+  const std::string* group = nullptr;
   for (PlannedPicture* picture : pictures) {
     if (NeedsOwnPage(*picture)) {
       picture->details.region = {0, 0, picture->width, picture->height};
@@ -46,11 +49,13 @@ std::vector<Page> LayOut(std::vector<PlannedPicture*> pictures) {
     }
     const int width = CellSide(picture->width);
     const int height = CellSide(picture->height);
-    if (x + width > kPageSide) {
+    const bool newGroup = group == nullptr || *group != picture->page;
+    group = &picture->page;
+    if (!newGroup && x + width > kPageSide) {
       x = 0;
       y = shared.back().details.height;
     }
-    if (shared.empty() || y + height > kPageSide) {
+    if (newGroup || y + height > kPageSide) {
       shared.emplace_back();
       x = y = 0;
     }

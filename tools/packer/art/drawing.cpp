@@ -15,7 +15,7 @@ namespace {
 constexpr int kMaxDepth = 32;
 /// Every id is renamed to one that starts so, which keeps the ids of different sheets and instances apart.
 constexpr std::string_view kResolved = "__";
-constexpr std::array kSettings{"slice", "pivot", "scale", "tile"};
+constexpr std::array kSettings{"slice", "pivot", "scale", "tile", "page"};
 
 using Size = std::array<float, 2>;
 

@@ -48,6 +48,7 @@ PlannedPicture Plan(const SheetItem& item, const Drawing& drawing, Stripe stripe
     place.Fail("the borders of 'slice' do not fit in the picture");
   }
   picture.tile = IsTrue(drawing.settings.Get("tile"));
+  picture.page = drawing.settings.Get("page");
 
   const float scale = Setting<1>(drawing, "scale", ToText(areaScale))[0];
   if (scale <= 0 || std::ranges::max(details.size) * scale > PackedPixels::kMaxSide) {

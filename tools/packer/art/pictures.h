@@ -17,6 +17,9 @@ struct PlannedPicture {
   int width = 0;
   int height = 0;
   bool tile = false;
+  /// Pictures that name the same page share pages of their own, so that the pages of what is drawn often need not
+  /// hold what is drawn seldom. Empty for the area's common pages.
+  std::string page;
   /// Without page and region.
   PictureDetails details;
   /// Encoded pixels.
