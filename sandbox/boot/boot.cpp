@@ -161,6 +161,18 @@ void Boot::AddCommands() {
             if (!remap || !remap->is_object()) throw CommandError("the remap {} is no JSON object", text);
             remap_ = *remap;
           });
+  Command("boot break-bundle NAME",
+          "serves the bundle NAME as bytes that no bundle opens from, under their own digest, so that it downloads "
+          "whole and then fails to load",
+          [this](Arguments& words) {
+            const std::string name = words.Word();
+            const auto bundle = std::ranges::find(bundles_, name, &Bundle::name);
+            if (bundle == bundles_.end()) throw CommandError("no bundle {}", name);
+            std::string bytes(4096, '\x5a');
+            bundle->md5 = MD5Hex(bytes);
+            bundle->size = std::ssize(bytes);
+            Use<WebServer>().Publish(bundle->path, std::move(bytes));
+          });
   Command("boot drop-text KEY LANGUAGE",
           "serves the language bundle without KEY in its LANGUAGE files (\"VIETNAMESE\")", [this](Arguments& words) {
             const std::string key = words.Word();

@@ -21,7 +21,9 @@ Bag::Bag(Sandbox& sandbox) : Feature(sandbox) {
       // Goods of the shop show while the player has some, or one is working.
       if (held < 1 && kind.start < 1 && left <= 0) continue;
       std::string image, sum;
-      if (const auto bytes = kind.picture.empty() ? std::nullopt : web.ReadFile(kind.picture)) {
+      if (const auto named = named_.find(kind.id); named != named_.end()) {
+        image = named->second;
+      } else if (const auto bytes = kind.picture.empty() ? std::nullopt : web.ReadFile(kind.picture)) {
         image = web.FileUrl(kind.picture);
         sum = MD5String(*bytes);
       }
@@ -60,6 +62,18 @@ Bag::Bag(Sandbox& sandbox) : Feature(sandbox) {
   });
   Command("bag refuse MESSAGE", "refuses the next activation of an item with MESSAGE",
           [this](Arguments& words) { refusal_ = words.Word(); });
+  Command("bag image ITEM TEXT",
+          "names the picture of an item as TEXT, as it stands and with no digest: one of the client's own pictures "
+          "by its bare name, a link, or anything else; \"-\" names the served picture again",
+          [this](Arguments& words) {
+            const int id = words.Int();
+            if (!Kind(id)) throw CommandError("no item {}", id);
+            if (std::string text = words.Word(); text == "-") {
+              named_.erase(id);
+            } else {
+              named_[id] = std::move(text);
+            }
+          });
   Command("bag give ITEM COUNT", "sets how many of an item the last player's bag holds", [this](Arguments& words) {
     const int id = words.Int();
     if (!Kind(id)) throw CommandError("no item {}", id);

@@ -41,6 +41,8 @@ class Bag : public Feature {
   /// When each player's activated item stops working, on the sandbox's clock.
   std::map<std::pair<UserId, int>, double> activeUntil_;
   std::string refusal_;
+  /// The pictures that the answers name in place of an item's served one.
+  std::map<int, std::string> named_;
   UserId last_ = 0;
 };
 

@@ -18,6 +18,7 @@ class Image final : public Graphic {
   /// Looks `id` up from the area whose markup made the image. The empty id clears it; an unknown one throws.
   void SetPictureNamed(std::string_view id);
   void SetArea(std::string area) { area_ = std::move(area); }
+  const std::string& Area() const { return area_; }
   /// Makes the rectangle as large as the picture.
   void SetNativeSize();
 

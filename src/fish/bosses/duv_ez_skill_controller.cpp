@@ -5,11 +5,12 @@
 
 #include "fish/bosses/duv_ez_skill_view.h"
 #include "fish/objects/base_object.h"
+#include "fish/weapons/duv_ez_config_model.h"
 
 namespace ZUVI {
 
 bool DuvEzSkillController::Skips(const Node& fish) {
-  if (!fish.IsActive()) return true;
+  if (DuvEzConfigModel::isSkipEffect || !fish.IsActive()) return true;
   const BaseObject* object = fish.Peek<BaseObject>();
   if (!object || object->id() == -1 || object->isRed()) return true;
   const int kind = static_cast<int>(object->kind());

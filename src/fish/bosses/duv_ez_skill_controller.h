@@ -14,7 +14,7 @@ class DuvEzSkillController : public Controller {
   DuvEzSkillController();
   Ref<DuvEzSkillView> view;
 
-  /// Whether a fish's node is one that shows no state.
+  /// Whether a fish's node is one that shows no state, or the room plays no state effects now.
   static bool Skips(const Node& fish);
 
  protected:

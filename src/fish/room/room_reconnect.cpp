@@ -48,9 +48,9 @@ void RoomReconnect::OnCreated() {
   game.onSocketClose.Connect(this, [this] { Start(); });
   game.onSocketError.Connect(this, [this](const std::string&) { Start(); });
   MasterServerManager::Instance().onMasterConfirmConnect.Connect(this, [this] {
-    if (!waiting_) return;
+    // Also when the lobby link alone was lost and made again while the room plays on.
     LoginMaster();
-    ConnectGame();
+    if (waiting_) ConnectGame();
   });
   GameServerManager& rooms = GameServerManager::Instance();
   rooms.onGameConfirmConnect.Connect(this, [this] {

@@ -8,6 +8,7 @@
 #include "fish/objects/fish_kinds.h"
 #include "fish/room/pos_converter.h"
 #include "fish/weapons/coin_effect.h"
+#include "fish/weapons/duv_ez_config_model.h"
 
 namespace ZUVI {
 namespace {
@@ -30,10 +31,14 @@ float ScaleAt(const Args& args, std::size_t index) {
 
 bool MineAt(const Args& args, std::size_t index) { return args.Get<bool>(index).value_or(true); }
 
+/// The effects play only in a scene that has bound the fish room's model, and while it lets them.
+bool Plays() { return GetModule<DuvEzConfigModel>() && !DuvEzConfigModel::isSkipEffect; }
+
 }  // namespace
 
 DuvEzCoinEffectController::DuvEzCoinEffectController() {
   AddEvent(KeyAction::DuvEzCoinEffect_PlayNormalCoin, [](const Args& args) {
+    if (!Plays()) return;
     const int count = args.Get<int>(0).value_or(Rng().Int(2, 8));
     // A count of n flies one coin more than n, and none below 1.
     if (count < 1) return;
@@ -42,6 +47,7 @@ DuvEzCoinEffectController::DuvEzCoinEffectController() {
   });
   const auto burst = [this](int id, CoinTier tier) {
     AddEvent(id, [tier](const Args& args) {
+      if (!Plays()) return;
       const std::optional<bool> mine = args.Get<bool>(0);
       // The position is read only after a leading own-seat flag.
       const Vec2 at = mine ? PointAt(args, 1).value_or(kMiddle) : kMiddle;
@@ -52,10 +58,12 @@ DuvEzCoinEffectController::DuvEzCoinEffectController() {
   burst(KeyAction::DuvEzCoinEffect_PlayBigCoin, CoinTier::Big);
   burst(KeyAction::DuvEzCoinEffect_PlaySuperCoin, CoinTier::Super);
   AddEvent(KeyAction::DuvEzCoinEffect_PlayNormalTextCoin, [](const Args& args) {
+    if (!Plays()) return;
     PlayAmount(EffectLayer(), args.Get<std::int64_t>(0).value_or(0), MineAt(args, 1),
                PointAt(args, 2).value_or(kMiddle), PointAt(args, 3), ScaleAt(args, 4));
   });
   AddEvent(KeyAction::DuvEzCoinEffect_PlaySupperTextCoin, [](const Args& args) {
+    if (!Plays()) return;
     PlayGrandAmount(EffectLayer(), args.Get<std::int64_t>(0).value_or(0), MineAt(args, 1),
                     PointAt(args, 2).value_or(kMiddle), ScaleAt(args, 4));
   });

@@ -48,7 +48,10 @@ void ShowServerPicture(Node& node, const std::string& image, const std::string& 
                        std::function<void(const Picture&)> shown) {
   Image& shownImage = node.Need<Image>();
   shownImage.SetPictureNamed(fallback);
-  const auto held = [](std::string_view name) { return Service<Resources>().Find<Picture>(name) != nullptr; };
+  // A bare name is looked up as the image's own markup would look it up, from its area.
+  const auto held = [&shownImage](std::string_view name) {
+    return Service<Resources>().Find<Picture>(name, shownImage.Area()) != nullptr;
+  };
   switch (ServerPictureSourceOf(image, held)) {
     case ServerPictureSource::None: return;
     case ServerPictureSource::Web: return ShowWebPicture(node, image, digest, std::move(shown));
