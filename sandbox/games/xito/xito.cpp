@@ -43,6 +43,14 @@ class XiTo : public BuyInTableGame {
                                                : mode == "fold" ? XiToTable::BotMode::Fold
                                                                 : XiToTable::BotMode::ByCards);
             });
+    Command("xito card-gap SECONDS",
+            "how soon the next card follows the betting round's last move, and a card that nobody can bet on the one "
+            "before it (1.6 and 2.5 s unless told)",
+            [this](Arguments& words) {
+              const double seconds = words.Number();
+              if (seconds < 0 || seconds > 60) throw CommandError("{} seconds is no gap between cards", seconds);
+              CurrentRoom<XiToTable>().SetCardGap(seconds);
+            });
     Command("xito cards", "prints how many cards each player of the running hand holds; 0 without one",
             [this]() -> std::string {
               const XiToTable& table = CurrentRoom<XiToTable>();

@@ -173,7 +173,7 @@ void XiToTable::AfterMove() {
   if (match_->HandOver()) {
     cardTimer_ = timers.After(kEndSeconds, [this] { End(); });
   } else if (match_->RoundOver()) {
-    cardTimer_ = timers.After(kNextCardSeconds, [this] { NextCard(); });
+    cardTimer_ = timers.After(cardGap_.value_or(kNextCardSeconds), [this] { NextCard(); });
   } else {
     ArmTurn(PlayerOfPn(match_->turn()));
   }
@@ -237,7 +237,7 @@ void XiToTable::NextCard() {
   Answer(Cmd::NextCard, json::ToValue(next));
   if (first > 0) return ArmTurn(PlayerOfPn(first));
   timers.Cancel(cardTimer_);
-  cardTimer_ = timers.After(kUnbetCardSeconds, [this] {
+  cardTimer_ = timers.After(cardGap_.value_or(kUnbetCardSeconds), [this] {
     if (match_->cardsEach() >= 5) return End();
     NextCard();
   });

@@ -31,6 +31,8 @@ class XiToTable : public BuyInTable {
   /// How the bots (and an autoplayed player) play: by their cards, with chance, each raising once a round, or
   /// folding to any bet.
   void SetBots(BotMode mode) { bots_ = mode; }
+  /// How soon the next card follows the round's last move, and a card that nobody bets on the one before it.
+  void SetCardGap(double seconds) { cardGap_ = seconds; }
   const StudMatch* match() const { return match_.get(); }
   /// From the deal until its result is out.
   bool InMatch() const override { return match_ && !over_; }
@@ -69,6 +71,7 @@ class XiToTable : public BuyInTable {
   TimerId cardTimer_ = 0;
   bool over_ = false;
   BotMode bots_ = BotMode::ByCards;
+  std::optional<double> cardGap_;
 };
 
 }  // namespace ZUVI::sandbox::xito

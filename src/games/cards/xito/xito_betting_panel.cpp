@@ -128,7 +128,7 @@ void XiToRoomManager::ShowPanel() {
   Start(
       [](XiToRoomManager* self) -> Task {
         co_await NextFrame();
-        while (self->dealing_) co_await Seconds(kDealPoll);
+        while (self->CardsComing()) co_await Seconds(kDealPoll);
         if (self->panelShown_) co_return;
         self->panelShown_ = true;
         Node& panel = self->node().At("Table/_raise");

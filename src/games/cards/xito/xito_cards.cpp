@@ -34,26 +34,27 @@ Task XiToRoomManager::FirstDeal() {
   ShowPeek(OwnPn() > 0 && ownDown_ >= 0);
 }
 
-Task XiToRoomManager::NextDeal() {
-  // The deal before it, or cards moving to seats that just turned, go first.
-  while (dealing_) co_await Seconds(0.5f);
-  dealing_ = true;
-  const std::vector<int> players = pendingNext_;
-  const int slot = cardsEach_;
-  for (int place = 0; place < CARDS::BETTING::FivePlaceDesk::kPlaces; ++place) {
-    for (const int pn : players) {
-      const auto row = cards_.find(pn);
-      if (PlaceOf(pn) != place || row == cards_.end() || row->second.size() <= static_cast<std::size_t>(slot)) {
-        continue;
+Task XiToRoomManager::NextDeals() {
+  while (!nextDeals_.empty()) {
+    // The deal before it, or cards moving to seats that just turned, go first.
+    while (dealing_) co_await Seconds(0.5f);
+    if (nextDeals_.empty()) co_return;
+    dealing_ = true;
+    const NextDeal deal = nextDeals_.front();
+    nextDeals_.pop_front();
+    for (int place = 0; place < CARDS::BETTING::FivePlaceDesk::kPlaces; ++place) {
+      for (const auto& [pn, slot] : deal) {
+        const auto row = cards_.find(pn);
+        if (PlaceOf(pn) != place || row == cards_.end() || row->second.size() <= static_cast<std::size_t>(slot)) {
+          continue;
+        }
+        desk_->Deal(place, slot, row->second[slot]);
+        co_await Seconds(kBetweenCards);
       }
-      desk_->Deal(place, slot, row->second[slot]);
-      co_await Seconds(kBetweenCards);
     }
+    co_await Seconds(kAfterNextDeal);
+    dealing_ = false;
   }
-  cardsEach_ = std::min(cardsEach_ + 1, 5);
-  pendingNext_.clear();
-  co_await Seconds(kAfterNextDeal);
-  dealing_ = false;
 }
 
 void XiToRoomManager::LayAll(bool fly) {

@@ -79,7 +79,7 @@ void XiToRoomManager::OnResult(const XarnMathResultInfoContent& result) {
 
 Task XiToRoomManager::FinishResult(std::vector<ResultEntry> entries, bool undecided) {
   // Cards still on their way land first; a hand that everyone folded has no more cards to wait for.
-  while (dealing_) co_await Seconds(kDealPoll);
+  while (CardsComing()) co_await Seconds(kDealPoll);
   bets_->SweepToPot(totalBet_);
   co_await Seconds(kAfterSweep);
   badges_->HideAllAfter(kBadgesLinger);

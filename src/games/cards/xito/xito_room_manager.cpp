@@ -116,6 +116,9 @@ void XiToRoomManager::OnSeatsPlaced() {
   if (cards_.empty()) return;
   bets_->Clear();
   if (totalBet_ > 0) bets_->PlaceOnPot(totalBet_, totalBet_);
+  // Every card told is laid out again below, those not dealt yet too.
+  Stop("next");
+  nextDeals_.clear();
   dealing_ = true;
   Later(0.5f, [this] {
     LayAll(true);
@@ -193,7 +196,7 @@ void XiToRoomManager::ResetMatch() {
   cards_.clear();
   roundBets_.clear();
   folded_.clear();
-  pendingNext_.clear();
+  nextDeals_.clear();
   totalBet_ = 0;
   ownTotalBet_ = 0;
   ownDown_ = -1;
@@ -258,17 +261,20 @@ void XiToRoomManager::OnNextCard(const Response::NextCardContent& next) {
     bets_->SweepToPot(totalBet_);
     room_->StopAllCountDown();
     const std::vector<int> players = PlayersStillIn();
-    pendingNext_.clear();
+    NextDeal deal;
     for (std::size_t i = 0; i < next.lc.size() && i < players.size(); ++i) {
       const int card = next.lc[i];
       const int pn = players[i];
-      if (card < 0 || card >= kBack || !cards_.contains(pn)) continue;
-      cards_[pn].push_back(card);
-      pendingNext_.push_back(pn);
+      const auto row = cards_.find(pn);
+      if (card < 0 || card >= kBack || row == cards_.end() || row->second.size() >= 5) continue;
+      deal.emplace_back(pn, static_cast<int>(row->second.size()));
+      row->second.push_back(card);
     }
+    cardsEach_ = std::min(cardsEach_ + 1, 5);
     firstBet_ = true;
-    Stop("next");
-    Start(NextDeal(), "next");
+    // A record that comes while the one before is still being dealt waits its turn: each is dealt, in order.
+    nextDeals_.push_back(std::move(deal));
+    if (!IsRunning("next")) Start(NextDeals(), "next");
     badges_->HideAllAfter(1);
   }
   if (next.jouhc) {

@@ -5,11 +5,13 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "games/cards/betting/action_badges.h"
@@ -39,7 +41,7 @@ class XiToRoomManager : public Component, public CARDS::CardGame {
   void OnConnectionLost() override;
   void OnPlayerGone(std::int64_t uid) override;
   void OnTurnTimeUp(int pn) override;
-  bool MaySitDown() const override { return room_->endGame() || !dealing_; }
+  bool MaySitDown() const override { return room_->endGame() || !CardsComing(); }
 
  private:
   void OnCreated() override;
@@ -76,7 +78,10 @@ class XiToRoomManager : public Component, public CARDS::CardGame {
 
   // The cards (xito_cards.cpp)
   Task FirstDeal();
-  Task NextDeal();
+  /// Deals the next cards told, one record after another, in the order they came.
+  Task NextDeals();
+  /// A deal runs, or cards told are still to be dealt.
+  bool CardsComing() const { return dealing_ || !nextDeals_.empty(); }
   /// Every card of the players where their seats are now.
   void LayAll(bool fly);
   void ShowPeek(bool shown);
@@ -136,7 +141,10 @@ class XiToRoomManager : public Component, public CARDS::CardGame {
   /// The third card came: the betting and the countdowns of the hand have begun.
   bool firstBet_ = false;
   int cardsEach_ = 2;
-  std::vector<int> pendingNext_;  ///< The players of the next card that is being dealt.
+  /// One card to each player still in: the player's number and the slot his card goes to.
+  using NextDeal = std::vector<std::pair<int, int>>;
+  /// The next cards told and not yet dealt, oldest first: a record may come while the one before is being dealt.
+  std::deque<NextDeal> nextDeals_;
   int turnPn_ = 0;
 
   // The panel
