@@ -218,6 +218,11 @@ void XiToRoomManager::ResetMatch() {
 }
 
 void XiToRoomManager::OnCardList(const Response::CardListContent& deal) {
+  // A hand that comes before the last result was done with finishes that result first, leaving if asked to.
+  if (IsRunning("result")) {
+    Stop("result");
+    room_->ResultFinished();
+  }
   ResetMatch();
   room_->SetEndGame(false);
   room_->popups().HideAll();
