@@ -137,21 +137,25 @@ void XiToRoomManager::OnConnectionLost() {
   HidePanel();
 }
 
-void XiToRoomManager::OnPlayerGone(std::int64_t uid) {
+void XiToRoomManager::OnPlayerGone(std::int64_t uid) { Gone(uid, true); }
+
+void XiToRoomManager::OnPlayerStoodUp(std::int64_t uid) { Gone(uid, false); }
+
+void XiToRoomManager::Gone(std::int64_t uid, bool leaving) {
   const CARDS::CardSeat* seat = room_->SeatOf(uid);
   if (!seat) return;
   // Money left at the table goes with its player: one who sits here again comes with what the server gives him.
   tableMoney_.erase(uid);
   // So does the seat's last action, not staying beside the free seat.
   badges_->Hide(seat->place);
-  if (uid == XarnUserManager::Instance().Me().UserID()) ShowWallet();
+  const bool own = uid == XarnUserManager::Instance().Me().UserID();
+  if (own) ShowWallet();
+  // Whoever leaves the table is told of, between hands too; one who only stands up to watch is told of in a hand.
+  if (!own && (leaving || (seat->playerNo > 0 && !room_->endGame())))
+    room_->ShowNotice(Tr("key_xito_other_user_leave_room"), kLeaveNoticeSeconds);
   if (seat->playerNo < 1) return;
-  if (!room_->endGame()) {
-    desk_->Grey(seat->place);
-    if (uid != XarnUserManager::Instance().Me().UserID())
-      room_->ShowNotice(Tr("key_xito_other_user_leave_room"), kLeaveNoticeSeconds);
-  }
-  if (uid == XarnUserManager::Instance().Me().UserID()) {
+  if (!room_->endGame()) desk_->Grey(seat->place);
+  if (own) {
     HidePanel();
     ShowPeek(false);
     buyInOffered_ = false;

@@ -40,12 +40,15 @@ class XiToRoomManager : public Component, public CARDS::CardGame {
   void OnReconnectData(const std::string& body) override;
   void OnConnectionLost() override;
   void OnPlayerGone(std::int64_t uid) override;
+  void OnPlayerStoodUp(std::int64_t uid) override;
   void OnTurnTimeUp(int pn) override;
   bool MaySitDown() const override { return room_->endGame() || !CardsComing(); }
 
  private:
   void OnCreated() override;
   void BindControls();
+  /// A player left the table (`leaving`) or stood up to watch.
+  void Gone(std::int64_t uid, bool leaving);
   void Sound(std::string_view name) const;
   /// `action` after `seconds`, unless a new hand, the table's end or a resume comes first.
   void Later(float seconds, std::function<void()> action);
