@@ -51,7 +51,7 @@ void BetMarks::Bet(int place, Vec3 from, std::int64_t chip, std::int64_t mark) {
   Node* made = Chip(chip);
   if (!made) return;
   made->SetWorldPosition(from);
-  if (sound_) sound_(chip);
+  if (sound_) sound_(mark);
   const Vec3 to = node().At(Mark(place) + "/ChipSpot").WorldPosition() + Scatter();
   MoveTo(*made, to, kToMarkSeconds, Space::World).Eased(Ease::OutExpo).OwnedBy(this).OnComplete([this, place, mark] {
     ShowMark(place, mark);

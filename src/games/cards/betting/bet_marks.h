@@ -25,7 +25,8 @@ class BetMarks : public Component {
   static constexpr int kPlaces = 5;
 
   /// The chip of an amount is `pictures` followed by its kind: the last of `steps` that it reaches (0 below the
-  /// second). The sound, when set, plays for every chip that starts to fly, with the amount it stands for.
+  /// second). The sound, when set, plays for every chip that starts to fly: for a bet with what its mark will show,
+  /// the place's total of the round, and with 0 for a chip on its way to the pot or a winner.
   void Setup(std::span<const int> steps, std::string pictures, std::function<void(std::int64_t)> sound = {});
 
   /// A chip for `chip` flies from `from` (a world position) to the mark of `place`, which then shows `mark`.

@@ -51,6 +51,7 @@ void XiToRoomManager::OnCreated() {
                 .ownScale = 0.8f,
                 .otherScale = 0.5f});
   bets_ = table.At("Bets").Get<CARDS::BETTING::BetMarks>();
+  // A bet's chip sounds by the round's total it brings the bet mark to; one on its way to the pot is a small one.
   bets_->Setup(kChipSteps, "xito_chip_", [this](std::int64_t coins) {
     const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(room_->roomId());
     Sound(room && coins >= 5 * room->BetCoin() ? "xito_chipLarge" : "xito_chipSmall");
