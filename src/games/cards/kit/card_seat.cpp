@@ -244,6 +244,12 @@ void CardSeat::FloatCoins(std::int64_t change) {
   });
 }
 
+void CardSeat::StopFloat() {
+  Node& label = node().At("_coinFloat");
+  KillTweens(label);
+  label.SetActive(false);
+}
+
 void CardSeat::PlaceMarks() {
   // The seat at the top of the table shows its marks below it, where the screen has room.
   const float below = side == SeatSide::Top ? -1.0f : 1.0f;

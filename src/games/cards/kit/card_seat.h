@@ -69,6 +69,8 @@ class CardSeat : public Element {
 
   /// Floats `change` up from the seat.
   void FloatCoins(std::int64_t change);
+  /// A change still floating goes at once.
+  void StopFloat();
   void ShowWin(std::string_view text);
   void ShowLose(std::string_view text);
   /// A special result, such as a win with the thirteen cards dealt, under the marks.
