@@ -40,6 +40,9 @@ void CardRoom::OnChat(const XarnReceiveChatMessageContent& line) {
   if (line.suc != 1) return AddChatLine({.kind = GAMES::ChatLineKind::System, .text = line.cc});
   const bool own = line.uisr == XarnUserManager::Instance().Me().UserID();
   chat_.Received(own);
+  if (game_->Profile().watcherSeesNotice && !SeatOf(XarnUserManager::Instance().Me().UserID())) {
+    return AddChatLine({.kind = GAMES::ChatLineKind::System, .text = Tr(Key("chat_only_user_can_chat"))});
+  }
   CardSeat* seat = SeatOf(line.uisr);
   // Where the guard stands at the sender, the others drop such a line without a word.
   const bool notifies = own || policy_->profile().chatGuard != ChatGuard::SenderOnly;

@@ -225,6 +225,9 @@ struct CardRoomProfile {
   /// A line from a user without a seat (a watcher) is shown as it is; otherwise the notice of the role
   /// "chat_only_user_can_chat" stands in its place.
   bool watcherLinesShown = false;
+  /// While the own user holds no seat, every player's line reaches him as the notice of the role
+  /// "chat_only_user_can_chat", whoever sent it.
+  bool watcherSeesNotice = false;
   bool chatJoinLines = true;
   GAMES::ChatRules chat{};
   /// One popup replaced or stacked, fading or sliding, its times, and when the waiting panel hides or gives up.
