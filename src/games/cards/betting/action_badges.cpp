@@ -26,6 +26,13 @@ void ActionBadges::Hide(int place) {
   if (place >= 0 && place < kPlaces) SetVisible(node(), Badge(place), false);
 }
 
+void ActionBadges::HideAfter(int place, float seconds) {
+  if (place < 0 || place >= kPlaces) return;
+  After(seconds, [this, place, shown = shownAt_[place]] {
+    if (shownAt_[place] == shown) Hide(place);
+  });
+}
+
 void ActionBadges::HideAllAfter(float seconds) {
   After(seconds, [this, until = shows_] {
     for (int place = 0; place < kPlaces; ++place) {

@@ -20,6 +20,8 @@ class ActionBadges : public Component {
   /// The badge of `place` shows `text` on the picture `picture`; it stays until hidden.
   void Show(int place, std::string_view text, std::string_view picture);
   void Hide(int place);
+  /// The badge of `place` goes `seconds` from now, unless it is shown again meanwhile.
+  void HideAfter(int place, float seconds);
   /// Every badge shown until now goes `seconds` from now; one shown meanwhile stays.
   void HideAllAfter(float seconds);
   void HideAll();

@@ -88,6 +88,7 @@ Node* FivePlaceDesk::Take(int place, int slot, int card) {
   Node& view = *held.view;
   KillTweens(view);
   view.SetActive(true);
+  SetVisible(view, "_mark", false);
   if (Visual* picture = view.Peek<Visual>()) picture->SetColor(kWhite);
   SetPicture(view, "", look_.faces.Picture(card));
   return &view;
@@ -152,10 +153,28 @@ void FivePlaceDesk::Grey(int place, int slot) {
 void FivePlaceDesk::Raise(int place, int slot) {
   if (!Valid(place, slot) || !held_[place][slot].view || held_[place][slot].raised) return;
   held_[place][slot].raised = true;
-  Node& view = *held_[place][slot].view;
-  MoveTo(view, view.WorldPosition() + Vec3(0, look_.rise, 0), kRiseSeconds, Space::World)
+  if (look_.rimRaised) SetVisible(*held_[place][slot].view, "_mark", true);
+  MoveTo(*held_[place][slot].view, SlotNode(place, slot).WorldPosition() + Vec3(0, look_.rise, 0), kRiseSeconds,
+         Space::World)
       .Eased(Ease::OutExpo)
       .OwnedBy(this);
+}
+
+void FivePlaceDesk::Lower(int place) {
+  if (!Valid(place, 0)) return;
+  for (int slot = 0; slot < kSlots; ++slot) {
+    Held& held = held_[place][slot];
+    if (!held.view || !held.raised) continue;
+    held.raised = false;
+    SetVisible(*held.view, "_mark", false);
+    MoveTo(*held.view, SlotNode(place, slot).WorldPosition(), kRiseSeconds, Space::World)
+        .Eased(Ease::OutExpo)
+        .OwnedBy(this);
+  }
+}
+
+bool FivePlaceDesk::IsRaised(int place, int slot) const {
+  return Valid(place, slot) && held_[place][slot].view && held_[place][slot].raised;
 }
 
 void FivePlaceDesk::Move(int from, int to) {

@@ -36,6 +36,8 @@ class FivePlaceDesk : public Component {
     float flySeconds = 1.0f;
     /// How far a marked card rises, in world units.
     float rise = 15;
+    /// A risen card shows the card prefab's rim `_mark` too, until it is lowered.
+    bool rimRaised = false;
   };
   /// Makes the desk's cards from the look's prefab, once.
   void Setup(Look look);
@@ -53,8 +55,11 @@ class FivePlaceDesk : public Component {
   /// The cards of `place`, grey.
   void Grey(int place);
   void Grey(int place, int slot);
-  /// The card at the slot rises; a risen card stays.
+  /// The card at the slot rises; a risen card stays until lowered.
   void Raise(int place, int slot);
+  /// Every risen card of `place` goes back down to its slot.
+  void Lower(int place);
+  bool IsRaised(int place, int slot) const;
   /// Moves the cards of one place to another, flying, in slot order.
   void Move(int from, int to);
   /// Names the hand of `place` on the band over its row; an empty text takes the band away.
