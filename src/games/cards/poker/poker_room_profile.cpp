@@ -50,15 +50,11 @@ const CARDS::CardRoomProfile& PokerRoomProfile() {
   static const CARDS::CardRoomProfile profile{
       .game = XarnGameType::PokerSlot,
       .seats = 5,
-      // An invitation to the table names five and no rules.
-      .table = {.bets = kBets,
-                .turnSeconds = {15, 20, 30},
-                .rules = kRules,
-                .firstRule = 1,
-                .maxPlayers = 5,
-                .tableInviteMaxPlayers = 5,
-                .solo = false},
-      .start = {.button = CARDS::StartPolicy::Button::None, .confirmAfterJoin = 2.0f, .confirmLock = 1.0f},
+      // A new table and an invitation to one say four players ("cmp"), and an invitation names no rules.
+      .table =
+          {.bets = kBets, .turnSeconds = {15, 20, 30}, .rules = kRules, .firstRule = 1, .maxPlayers = 4, .solo = false},
+      // A start is confirmed at once only from two seconds after the table was entered.
+      .start = {.button = CARDS::StartPolicy::Button::None, .confirmAfterJoin = 2.0f},
       .invitations = {.answerDecline = false,
                       .newTableCarries = InvitationPolicy::Sender::Nobody,
                       .tableCarries = InvitationPolicy::Sender::Invitee,
@@ -85,8 +81,9 @@ const CARDS::CardRoomProfile& PokerRoomProfile() {
       // The open raise goes a fifth of a second before the turn ends.
       .turn = {.warnAt = 0.2f},
       .waiting = {.quickPlay = true, .createTable = true, .sitDown = false},
-      // Watchers' lines are shown as they are.
+      // Watchers' lines are shown as they are to those at the table; one who only watches reads none.
       .watcherLinesShown = true,
+      .watcherSeesNotice = true,
       .chatJoinLines = false,
       .chat = {.maxLines = 51, .badgeFrom = 6, .ownLinesUnread = true, .spamRepeat = 3},
       .popups = {.order = GAMES::PopupLayerStyle::Order::FirstStays,
