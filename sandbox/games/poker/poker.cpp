@@ -43,6 +43,13 @@ class Poker : public BuyInTableGame {
                                             : mode == "raise" ? PokerTable::BotMode::Raise
                                                               : PokerTable::BotMode::ByCards);
         });
+    Command("poker next-hand SECONDS",
+            "deals the next hand this many seconds after the running hand's result, with no start to confirm",
+            [this](Arguments& words) {
+              const double seconds = words.Number();
+              if (seconds < 0 || seconds > 60) throw CommandError("{} seconds is no time to wait for a hand", seconds);
+              CurrentRoom<PokerTable>().DealNextAfter(seconds);
+            });
     Command("poker raise-next", "the next bot to act at the player's table raises by the least it may",
             [this] { CurrentRoom<PokerTable>().RaiseNext(); });
     Command("poker restores", "prints how often the player's table was laid out for him again (resumes and \"ggd\")",

@@ -295,6 +295,13 @@ void PokerTable::End() {
   lastResult_ = result;
   Push(CMDMatchResultInfo, result);
   ForgetAbsent(uids);
+  if (const auto after = std::exchange(nextHandAfter_, std::nullopt)) {
+    timers.Cancel(streetTimer_);
+    streetTimer_ = timers.After(*after, [this] {
+      if (!InMatch() && Seated().size() >= 2) Deal();
+    });
+    return;
+  }
   ScheduleBotStart();
 }
 

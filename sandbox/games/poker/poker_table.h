@@ -31,6 +31,8 @@ class PokerTable : public BuyInTable {
   void Script(ScriptedDeal deal);
   enum class BotMode { ByCards, Call, Raise };
   void SetBots(BotMode mode) { bots_ = mode; }
+  /// The next hand is dealt this long after the running one's result, with no start to confirm.
+  void DealNextAfter(double seconds) { nextHandAfter_ = seconds; }
   /// The next bot to act raises by the least it may, whatever its mode, when its money allows.
   void RaiseNext() { raiseNext_ = true; }
   const HoldemMatch* match() const { return match_.get(); }
@@ -75,6 +77,7 @@ class PokerTable : public BuyInTable {
   std::map<std::int64_t, int> restores_;
   std::optional<json::Value> lastResult_;
   TimerId streetTimer_ = 0;
+  std::optional<double> nextHandAfter_;
   bool over_ = false;
   BotMode bots_ = BotMode::ByCards;
   bool raiseNext_ = false;

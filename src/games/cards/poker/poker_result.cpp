@@ -39,7 +39,7 @@ void PokerRoomManager::OnPokerResult(const XarnPokerMatchResultInfoContent& resu
   CloseChooser();
   ResetPanel();
   room_->StopAllCountDown();
-  for (const auto& pot : result.rd) Start(ShowPotResults(pot));
+  for (const auto& pot : result.rd) Start(ShowPotResults(pot), kPotsTask);
   Stop(kResultTask);
   After(kResultSeconds, [this] { room_->ResultFinished(); }, kResultTask);
 }
@@ -58,6 +58,9 @@ void PokerRoomManager::OnPokerResultDropped() {
 Task PokerRoomManager::ShowPotResults(std::vector<XarnPokerMatchResultData> rows) {
   // Cards still being dealt or turned land first; a hand that everyone folded has no table cards to wait for.
   while (dealing_ || IsRunning("board")) co_await Seconds(kPoll);
+  // The hand is over: the cards that made it lie down again, and the winning ones rise below.
+  Stop(kMarksTask);
+  MarkCards({}, {});
   room_->StopAllCountDown();
   const int own = OwnPn();
   for (const XarnPokerMatchResultData& row : rows) {
@@ -104,7 +107,7 @@ Task PokerRoomManager::ShowPotResults(std::vector<XarnPokerMatchResultData> rows
     ShowWinnerNotice(line, best);
     if (row.pn == own) {
       ownWin_ = row.wcoin;
-      ShowHand(row.ty, row.ustc, row.tstc);
+      MarkCards(row.ustc, row.tstc);
     }
     // Twenty coins from the pot to the winner, one after another.
     XARN::TABLE::ChipPool& coins = XARN::TABLE::ChipPool::Of(table.At("Coins"));

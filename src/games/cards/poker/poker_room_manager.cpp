@@ -11,6 +11,7 @@
 #include "games/cards/kit/card_sounds.h"
 #include "games/cards/poker/poker_room_profile.h"
 #include "games/common/money_text.h"
+#include "games/table/kit/chip_pool.h"
 #include "xarn/game_commands.h"
 
 namespace ZUVI::XARN::Poker {
@@ -24,6 +25,10 @@ constexpr char kDealTask[] = "deal";
 constexpr float kHandNameDelay = 2.5f;
 constexpr float kHighlightDelay = 2.0f;
 constexpr char kHighlightTask[] = "highlight";
+constexpr char kBoardTask[] = "board";
+constexpr float kDealPoll = 0.5f;
+/// An action's word stands on the seat's plate this long, where the name then shows again.
+constexpr float kActionSeconds = 1.5f;
 constexpr char kBuyInTask[] = "buy-in";
 
 bool PlayerNumber(int pn) { return pn >= 1 && pn <= kMostPlayers; }
@@ -50,7 +55,8 @@ void PokerRoomManager::OnCreated() {
   desk_->Setup({.faces = {.cardPrefab = "BettingCard", .faces = "bet_card_", .back = "card_back"},
                 .ownScale = 0.8f,
                 .otherScale = 0.55f,
-                .boardScale = 0.75f});
+                .boardScale = 0.75f,
+                .rimRaised = true});
   bets_ = table.At("Bets").Get<CARDS::BETTING::BetMarks>();
   bets_->Setup(std::vector<int>{0, 50, 100, 500, 1000}, "poker_chip_", [this](std::int64_t) { Sound("poker_chip"); });
   badges_ = table.At("Badges").Get<CARDS::BETTING::ActionBadges>();
@@ -111,6 +117,8 @@ void PokerRoomManager::OnTableLeft() {
   ResetMatch();
   tableMoney_.clear();
   buyInOffered_ = false;
+  // The wins told are this table's.
+  history_.clear();
   node().At<GAMES::GamePopupLayer>("CardPopups").HideAll();
 }
 
@@ -156,10 +164,11 @@ void PokerRoomManager::OnPlayerStoodUp(std::int64_t uid) {
 }
 
 void PokerRoomManager::Gone(std::int64_t uid, std::string_view notice) {
-  const CARDS::CardSeat* seat = room_->SeatOf(uid);
+  CARDS::CardSeat* seat = room_->SeatOf(uid);
   if (!seat) return;
   // The seat's last action goes with its player, not staying beside the free seat.
   badges_->Hide(seat->place);
+  Dim(*seat, false);
   if (uid == XarnUserManager::Instance().Me().UserID()) {
     ResetPanel();
     buyInOffered_ = false;
@@ -207,7 +216,17 @@ void PokerRoomManager::OfferBuyIn(float after, std::int64_t below) {
 
 void PokerRoomManager::ResetMatch() {
   ++epoch_;
+  // Nothing of the hand before reaches this one: its deal, its cards turning, its marks, its pots' results.
   Stop(kDealTask);
+  Stop(kBoardTask);
+  Stop(kMarksTask);
+  Stop(kHighlightTask);
+  Stop(kPotsTask);
+  XARN::TABLE::ChipPool& coins = XARN::TABLE::ChipPool::Of(node().At("Table/Coins"));
+  for (Node* coin : coins.Lent()) KillTweens(*coin);
+  coins.PoolAllObject();
+  GAMES::GamePopupLayer& popups = node().At<GAMES::GamePopupLayer>("CardPopups");
+  if (popups.IsShown("History")) popups.Close();
   holes_.clear();
   board_.clear();
   folded_.clear();
@@ -228,8 +247,29 @@ void PokerRoomManager::ResetMatch() {
   handType_ = 0;
   SetText(node().At("Table"), "_hand/_txt", Tr("key_poker_card_type_0"));
   ResetGuide();
-  for (CARDS::CardSeat* seat : room_->Seats()) seat->HideMarks();
+  for (CARDS::CardSeat* seat : room_->Seats()) {
+    seat->HideMarks();
+    seat->StopFloat();
+    Dim(*seat, false);
+  }
   ShowWallet();
+}
+
+void PokerRoomManager::Dim(CARDS::CardSeat& seat, bool dimmed) {
+  const float alpha = dimmed ? 0.5f : 1.0f;
+  for (const char* label : {"_user/_mask/_txtName", "_user/_txtCoin"}) {
+    if (const Ref<Node> found = seat.node().Find(label)) {
+      if (Text* text = found->Peek<Text>()) text->SetColor(Color{1, 1, 1, alpha});
+    }
+  }
+}
+
+void PokerRoomManager::ShowAction(CARDS::CardSeat& seat, std::string_view key, UserAction action) {
+  badges_->Show(seat.place, Tr(key), "poker_badge_" + std::to_string(static_cast<int>(action)));
+  badges_->HideAfter(seat.place, kActionSeconds);
+  // A fold dims the player until his next action or the next hand.
+  Dim(seat, action == UserAction::FOLD);
+  if (action == UserAction::FOLD) Sound("poker_fold");
 }
 
 void PokerRoomManager::OnCardList(const Response::CardListContent& deal) {
@@ -318,7 +358,7 @@ void PokerRoomManager::OnCardInTable(const Response::CardInTableContent& table) 
         }
         self->board_ = cards;
       }(this, table.lc),
-      "board");
+      kBoardTask);
 }
 
 void PokerRoomManager::OnBet(const Response::BetContent& bet, bool raise) {
@@ -331,8 +371,7 @@ void PokerRoomManager::OnBet(const Response::BetContent& bet, bool raise) {
                      : bet.ibl ? (raise ? "key_poker_big_blind" : "key_poker_small_blind")
                      : raise   ? "key_poker_raise"
                                : "key_poker_call";
-  const int kind = static_cast<int>(bet.ita ? UserAction::ALL_IN : raise ? UserAction::RAISE : UserAction::CALL);
-  badges_->Show(seat->place, Tr(word), "poker_badge_" + std::to_string(kind));
+  ShowAction(*seat, word, bet.ita ? UserAction::ALL_IN : raise ? UserAction::RAISE : UserAction::CALL);
   roundBets_[bet.pn] += bet.cco;
   bets_->Bet(seat->place, seat->node().WorldPosition(), bet.cco, roundBets_[bet.pn]);
   if (bet.pn == OwnPn()) {
@@ -345,7 +384,7 @@ void PokerRoomManager::OnCheck(const Response::PlayerContent& check) {
   CARDS::CardSeat* seat = room_->SeatWithPlayerNo(check.pn);
   if (!seat) return;
   seat->StopCountDown();
-  badges_->Show(seat->place, Tr("key_poker_check"), "poker_badge_1");
+  ShowAction(*seat, "key_poker_check", UserAction::CHECK);
 }
 
 void PokerRoomManager::OnFold(const Response::PlayerContent& fold) {
@@ -353,7 +392,7 @@ void PokerRoomManager::OnFold(const Response::PlayerContent& fold) {
   CARDS::CardSeat* seat = room_->SeatWithPlayerNo(fold.pn);
   if (seat) {
     seat->StopCountDown();
-    badges_->Show(seat->place, Tr("key_poker_fold"), "poker_badge_0");
+    ShowAction(*seat, "key_poker_fold", UserAction::FOLD);
     desk_->Grey(seat->place);
   }
   if (fold.pn == OwnPn()) ResetPanel();
@@ -371,10 +410,14 @@ void PokerRoomManager::OnChangeTurn(const Response::ChangeTurnContent& turn) {
   Stop(kHighlightTask);
   const int turnMs = static_cast<int>(room_->timeOut()) * 1000;
   const int leftMs = std::clamp(turn.tor * 1000 - static_cast<int>(kHighlightDelay * 1000), 1, turnMs);
+  // A turn told with all its time left is a new one, and sounds as its count starts.
+  const bool fresh = turn.tor >= static_cast<int>(room_->timeOut());
   After(
       kHighlightDelay,
-      [this, epoch = epoch_, pn = turn.pn, leftMs] {
-        if (epoch == epoch_ && !room_->endGame()) room_->StartCountDownPlayerTurn(pn, leftMs);
+      [this, epoch = epoch_, pn = turn.pn, leftMs, fresh] {
+        if (epoch != epoch_ || room_->endGame()) return;
+        room_->StartCountDownPlayerTurn(pn, leftMs);
+        if (fresh && room_->timeOut() > 0 && room_->SeatWithPlayerNo(pn)) Sound("poker_getTurn");
       },
       kHighlightTask);
   ShowPanelLater();
@@ -398,14 +441,26 @@ void PokerRoomManager::ShowHand(int type, const std::vector<int>& fromHand, cons
       SetText(node().At("Table"), "_hand/_txt", Tr(HandKey(type)));
     });
   }
-  // The cards of the hand rise a little; the others lie as they are.
+  // With the name, the cards of the hand rise, once every card is down and turned, and those of the hand before
+  // come down.
+  Start(
+      [](PokerRoomManager* self, std::vector<int> hand, std::vector<int> table) -> Task {
+        co_await Seconds(kHandNameDelay);
+        while (self->dealing_ || self->IsRunning(kBoardTask)) co_await Seconds(kDealPoll);
+        self->MarkCards(hand, table);
+      }(this, fromHand, fromTable),
+      kMarksTask);
+}
+
+void PokerRoomManager::MarkCards(const std::vector<int>& fromHand, const std::vector<int>& fromTable) {
+  constexpr int kBoard = CARDS::BETTING::FivePlaceDesk::kBoard;
+  desk_->Lower(0);
+  desk_->Lower(kBoard);
   for (int slot = 0; slot < 2; ++slot) {
     if (std::ranges::find(fromHand, desk_->CardAt(0, slot)) != fromHand.end()) desk_->Raise(0, slot);
   }
   for (int slot = 0; slot < 5; ++slot) {
-    const int card = desk_->CardAt(CARDS::BETTING::FivePlaceDesk::kBoard, slot);
-    if (std::ranges::find(fromTable, card) != fromTable.end())
-      desk_->Raise(CARDS::BETTING::FivePlaceDesk::kBoard, slot);
+    if (std::ranges::find(fromTable, desk_->CardAt(kBoard, slot)) != fromTable.end()) desk_->Raise(kBoard, slot);
   }
 }
 
@@ -437,7 +492,10 @@ void PokerRoomManager::OnDonTay(const Response::DonTayContent& topUp) {
 void PokerRoomManager::OnReconnectData(const std::string& body) {
   const auto content = ReadParameters<Response::ReconnectContent>(body);
   if (!content) return Log::Warn("The resumed session's record is no Poker hand");
+  // What the player has bet in the hand stays told: the record does not tell it again.
+  const std::int64_t ownBet = ownTotalBet_;
   ResetMatch();
+  ownTotalBet_ = ownBet;
   if (content->upi.size() < 2) {
     room_->SetEndGame(true);
     return;
@@ -468,6 +526,10 @@ void PokerRoomManager::OnReconnectData(const std::string& body) {
   }
   if (content->lc.size() <= 5 && std::ranges::all_of(content->lc, IsCard)) board_ = content->lc;
   LayAll();
+  for (const int pn : folded_) {
+    if (CARDS::CardSeat* seat = room_->SeatWithPlayerNo(pn)) ShowAction(*seat, "key_poker_fold", UserAction::FOLD);
+  }
+  ShowWallet();
   if (round_ && round_->ty > 0) {
     ShowHand(round_->ty, round_->ustc, round_->tstc);
     ShowGuide(round_->ty, round_->ustc, round_->tstc);
@@ -477,7 +539,7 @@ void PokerRoomManager::OnReconnectData(const std::string& body) {
   room_->SetPlaying(OwnPn() > 0);
   if (content->rd) {
     room_->SetEndGame(true);
-    for (const auto& pot : *content->rd) Start(ShowPotResults(pot));
+    for (const auto& pot : *content->rd) Start(ShowPotResults(pot), kPotsTask);
   }
 }
 

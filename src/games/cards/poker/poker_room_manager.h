@@ -68,6 +68,11 @@ class PokerRoomManager : public Component, public CARDS::CardGame {
   Task Deal(std::vector<int> places);
   void LayAll();
   void ShowHand(int type, const std::vector<int>& fromHand, const std::vector<int>& fromTable);
+  /// The own cards and the table's that make the hand rise, at once, and every other card lies down.
+  void MarkCards(const std::vector<int>& fromHand, const std::vector<int>& fromTable);
+  /// The word of an action on the seat's plate for a moment; a fold dims the seat's name and money.
+  void ShowAction(CARDS::CardSeat& seat, std::string_view key, UserAction action);
+  void Dim(CARDS::CardSeat& seat, bool dimmed);
   void OnFocus(bool focused) override;
 
   // The panel (poker_panel.cpp)
@@ -103,6 +108,8 @@ class PokerRoomManager : public Component, public CARDS::CardGame {
   void ShowWinnerNotice(const std::string& line, const std::vector<int>& cards);
   void HideWinnerNotices();
   static constexpr char kResultTask[] = "result";
+  static constexpr char kPotsTask[] = "pots";
+  static constexpr char kMarksTask[] = "marks";
 
   CARDS::CardRoom* room_ = nullptr;
   Ref<CARDS::BETTING::FivePlaceDesk> desk_;
