@@ -126,10 +126,10 @@ Task PokerRoomManager::ShowPotResults(std::vector<XarnPokerMatchResultData> rows
             if (flown) coins.PoolObject(*flown);
           });
     }
-    Sound("poker_win");
     const std::int64_t uid = seat->uid();
     const std::int64_t won = row.wcoin;
     Later(0.5f, [this, uid, won] {
+      Sound("poker_win");
       SetTableMoney(uid, tableMoney_[uid] + won);
       if (CARDS::CardSeat* winner = room_->SeatOf(uid)) {
         winner->FloatCoins(won);

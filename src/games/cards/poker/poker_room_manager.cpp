@@ -58,7 +58,8 @@ void PokerRoomManager::OnCreated() {
                 .boardScale = 0.75f,
                 .rimRaised = true});
   bets_ = table.At("Bets").Get<CARDS::BETTING::BetMarks>();
-  bets_->Setup(std::vector<int>{0, 50, 100, 500, 1000}, "poker_chip_", [this](std::int64_t) { Sound("poker_chip"); });
+  // The chips move without a sound: the table's sounds are the turn's, the fold's and the win's.
+  bets_->Setup(std::vector<int>{0, 50, 100, 500, 1000}, "poker_chip_");
   badges_ = table.At("Badges").Get<CARDS::BETTING::ActionBadges>();
   BindControls();
   BindGuide();
