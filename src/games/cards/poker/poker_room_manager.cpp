@@ -227,7 +227,7 @@ void PokerRoomManager::ResetMatch() {
   for (Node* coin : coins.Lent()) KillTweens(*coin);
   coins.PoolAllObject();
   GAMES::GamePopupLayer& popups = node().At<GAMES::GamePopupLayer>("CardPopups");
-  if (popups.IsShown("History")) popups.Close();
+  if (popups.Top() == "History") popups.Close();
   holes_.clear();
   board_.clear();
   folded_.clear();
