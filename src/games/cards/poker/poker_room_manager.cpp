@@ -297,7 +297,6 @@ void PokerRoomManager::OnCardList(const Response::CardListContent& deal) {
   const int own = OwnPn();
   if (own > 0 && deal.lc.size() == 2 && std::ranges::all_of(deal.lc, IsCard)) holes_[own] = deal.lc;
   room_->SetPlaying(own > 0);
-  Sound("poker_deal");
   Stop(kDealTask);
   Start(Deal({}), kDealTask);
 }

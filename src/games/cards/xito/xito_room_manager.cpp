@@ -256,7 +256,6 @@ void XiToRoomManager::OnCardList(const Response::CardListContent& deal) {
       cards_[pn] = {pair[1], pair[0]};
     }
   }
-  Sound("xito_deal");
   Node& banner = node().At("Table/_newMatch");
   banner.SetActive(true);
   PunchScale(banner, 0.15f, 0.5f);
