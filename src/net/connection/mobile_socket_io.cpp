@@ -1,5 +1,6 @@
 #include "net/connection/mobile_socket_io.h"
 
+#include "net/config/app_config.h"
 #include "net/connection/base_server.h"
 
 namespace ZUVI {
@@ -15,7 +16,10 @@ void MobileSocketIO::Connect(const std::string& ip, int port) {
                          .onBinary = [this](wire::ByteView bytes) { Receive(bytes); },
                          .onError = [this](const std::string& error) { Fail(error); },
                          .onClose = [this] { Closed(); }};
-  socket_ = Service<WebSockets>().Connect(*this, url_, std::move(events));
+  // A server that takes the connection and never answers would leave the attempt pending for good, and every later
+  // call ignored: it fails in time, and the caller's next call starts a new one.
+  const WebSocketOptions options{.connectTimeout = AppConfig::SocketTimeOut / 1000.0};
+  socket_ = Service<WebSockets>().Connect(*this, url_, std::move(events), options);
 }
 
 void MobileSocketIO::Disconnect() {
