@@ -58,9 +58,30 @@ class Achievements : public Feature {
     portal.Api("EventAchievementUserInfoFillterVia", [this](const ApiCall& call) {
       return Rows(call, static_cast<UserId>(call.Number("ViewedUserId")), call.Number("Type"), call.Number("GameID"));
     });
+    portal.Api("EventAchievementFeatured", [this](const ApiCall& call) { return Featured(call, call.user); });
+    portal.Api("EventAchievementFeaturedVia", [this](const ApiCall& call) {
+      return Featured(call, static_cast<UserId>(call.Number("ViewedUserId")));
+    });
   }
 
  private:
+  /// The three medals that a player shows off: the first of the ocean category.
+  json::Array Featured(const ApiCall& call, UserId user) const {
+    json::Array featured;
+    for (const json::Value& row : Rows(call, user, 1, 48)) {
+      const json::Object& medal = row.as_object();
+      if (!medal.contains("NumberRequired") || featured.size() == 3) continue;
+      featured.push_back(json::Object{{"UserID", user},
+                                      {"Name", medal.at("Name")},
+                                      {"Image", medal.at("Image")},
+                                      {"CheckSum", medal.at("CheckSum")},
+                                      {"NumberCurrent", medal.at("NumberCurrent")},
+                                      {"NumberRequired", medal.at("NumberRequired")},
+                                      {"Description", medal.at("Name")}});
+    }
+    return featured;
+  }
+
   /// The player's own progress is what the sandbox knows of him: the days since his account was made, and nothing
   /// else yet. Anyone else stands at a place of their own, so that two players' tabs differ.
   json::Array Rows(const ApiCall& call, UserId user, std::int64_t type, std::int64_t game) const {

@@ -25,6 +25,13 @@ namespace {
 
 /// The side of an uploaded avatar, in pixels.
 constexpr int kAvatarSide = 512;
+/// The most featured achievements kept of one answer.
+constexpr std::size_t kMostFeatured = 50;
+
+std::vector<JsonDataLastAchieMents> BoundFeatured(std::vector<JsonDataLastAchieMents> list) {
+  if (list.size() > kMostFeatured) list.resize(kMostFeatured);
+  return list;
+}
 
 std::string GenderText(bool female) { return Tr(female ? "key_female" : "key_male"); }
 
@@ -109,9 +116,11 @@ void InfoUserProfileView::Fill(const ShownProfile& profile) {
                 newPlayer);
   }
 
-  // The own card's actions, or the friend button of another player's.
-  for (const char* own : {"_btnInventory", "_g1/_btnCountry", "_bg1/_Item/_imgMaskAvatar/_camera"})
-    SetVisible(panel, own, profile.own);
+  // The own card's actions, or the friend button of another player's. Another player's country and badge are
+  // shown, but open nothing.
+  for (const char* own : {"_btnInventory", "_bg1/_Item/_imgMaskAvatar/_camera"}) SetVisible(panel, own, profile.own);
+  SetInteractable(panel, "_g1/_btnCountry", profile.own);
+  SetInteractable(panel, "_g1/_btnVip", profile.own);
   // A store's review build edits no profile.
   SetVisible(panel, "_btnEdit", profile.own && GameConfig::Instance().CanShowBettingUI());
   SetVisible(panel, "_btnLinkAcc", profile.own && profile.canLinkAccount);
@@ -132,13 +141,24 @@ InfoUserProfileController::InfoUserProfileController() {
   AddEvent(KeyAction::InfoUserProfile_HideUI, [this] {
     if (view_) view_->Hide();
   });
-  AddEvent(KeyAction::InfoUserProfile_UpdateData, &InfoUserProfileController::UpdateData);
+  AddEvent(KeyAction::InfoUserProfile_UpdateData, [this] {
+    Redraw();
+    Notify(KeyAction::PopupVip_UpdateData);
+    Notify(KeyAction::InfoUserProfile_UpdateAchieFeature);
+  });
+  AddEvent(KeyAction::InfoUserProfile_UpdateDataOtherUser, [this] {
+    Redraw();
+    Notify(KeyAction::InfoUserProfile_UpdateAchieFeatureOther);
+  });
+  AddEvent(KeyAction::InfoUserProfile_GetDataAchieFeature, &InfoUserProfileController::FetchOwnFeatured);
+  AddEvent(KeyAction::InfoUserProfile_GetDataOrther, &InfoUserProfileController::FetchOther);
+  // The VIP popup answers a refresh with the badge, so the badge alone is redrawn here.
   AddEvent(KeyAction::InfoUserProfile_MyViP,
            [this](int level, const std::string& name, const std::optional<std::string>& link) {
              vipLevel_ = level;
              vipName_ = name;
              if (link) vipImage_ = *link;
-             if (!other_) UpdateData();
+             if (!other_) Redraw();
            });
   AddEvent(KeyAction::InfoUserProfile_TapCoppy, [this] { Copy(std::to_string(other_ ? other_->UserId : Own().id)); });
   AddEvent(KeyAction::InfoUserProfile_TapCoppyDisplayName,
@@ -162,10 +182,11 @@ InfoUserProfileController::InfoUserProfileController() {
       case FriendState::Pending: return;
     }
   });
+  // After an added or removed friendship the card offers nothing more until it is opened again.
   AddEvent(KeyAction::InfoUserProfile_HideBtnAddFriend, [this] {
     if (view_ && view_->IsShown() && other_) {
-      other_->IsFriend = static_cast<int>(FriendState::Pending);
-      UpdateData();
+      other_->IsFriend = 0;
+      Redraw();
     }
   });
 }
@@ -199,8 +220,8 @@ ShownProfile InfoUserProfileController::Own() const {
 void InfoUserProfileController::ShowOwn(Node& host) {
   other_.reset();
   view().Show(host);
-  UpdateData();
-  Notify(KeyAction::GetUserBaseInfo_CallAPIFull);
+  Notify(KeyAction::InfoUserProfile_UpdateData);
+  Notify(KeyAction::InfoUserProfile_GetDataAchieFeature);
 }
 
 void InfoUserProfileController::ShowOther(Node& host, int id) {
@@ -208,16 +229,39 @@ void InfoUserProfileController::ShowOther(Node& host, int id) {
   other_ = JSONGetUserInfoViaIdData{};
   requested_ = id;
   view().Show(host);
-  UpdateData();
-  WebService::Instance().GetUserInfoViaId(id).Then<JSONGetUserInfoViaIdData>(this, [this, id](const auto& answer) {
+  Redraw();
+  Notify(KeyAction::InfoUserProfile_GetDataOrther, id);
+}
+
+void InfoUserProfileController::FetchOther(int id) {
+  WebService& web = WebService::Instance();
+  web.GetUserInfoViaId(id).Then<JSONGetUserInfoViaIdData>(this, [this, id](const auto& answer) {
     if (id != requested_ || !other_) return;
-    if (!answer.Ok()) return ShowNotify(answer.Message.empty() ? Tr("key_popup_err_network") : answer.Message);
-    other_ = answer.Data;
-    UpdateData();
+    if (answer.Ok()) other_ = answer.Data;
+    // The card is drawn in any case, with what it holds; a failure also says so.
+    Notify(KeyAction::InfoUserProfile_UpdateDataOtherUser);
+    if (!answer.Ok()) ShowNotify(answer.Message.empty() ? Tr("key_popup_err_network") : answer.Message);
+  });
+  otherFeatured_.clear();
+  web.EventAchievementFeaturedVia(id).WhenDone(this, [this, id](const WebCall& call) {
+    if (id != requested_ || call.text().empty()) return;
+    if (const auto answer = json::Parse<JsonDataLastAchieMents_Wraper>(call.text()); answer && answer->Result == 1)
+      otherFeatured_ = BoundFeatured(answer->Data);
+    Notify(KeyAction::InfoUserProfile_UpdateAchieFeatureOther);
   });
 }
 
-void InfoUserProfileController::UpdateData() {
+void InfoUserProfileController::FetchOwnFeatured() {
+  featured_.clear();
+  WebService::Instance().EventAchievementFeatured().WhenDone(this, [this](const WebCall& call) {
+    if (!call.error().empty()) return;
+    if (const auto answer = json::Parse<JsonDataLastAchieMents_Wraper>(call.text()); answer && answer->Result == 1)
+      featured_ = BoundFeatured(answer->Data);
+    Notify(KeyAction::InfoUserProfile_UpdateAchieFeature);
+  });
+}
+
+void InfoUserProfileController::Redraw() {
   if (!view_ || !view_->IsShown()) return;
   if (!other_) return view_->Fill(Own());
   const JSONGetUserInfoViaIdData& data = *other_;
@@ -246,12 +290,8 @@ void InfoUserProfileController::PickAvatar() {
     if (picked.empty()) return;
     std::string png;
     try {
-      const Bitmap bitmap = Bitmap::Load(picked);
-      // A square from the middle of the picture, at the size the portal keeps.
-      const int side = std::min(bitmap.width, bitmap.height);
-      png = bitmap.Cropped((bitmap.width - side) / 2, (bitmap.height - side) / 2, side, side)
-                .Resized(kAvatarSide, kAvatarSide)
-                .EncodePng();
+      // The whole picture, stretched to the square the portal keeps.
+      png = Bitmap::Load(picked).Resized(kAvatarSide, kAvatarSide).EncodePng();
     } catch (const std::exception& failure) {
       Log::Warn("The picked picture could not be read: {}", failure.what());
       return ShowNotify(Tr("key_avatar_unreadable"));

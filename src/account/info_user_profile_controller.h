@@ -31,7 +31,9 @@ class InfoUserProfileController : public Controller {
  private:
   void ShowOwn(Node& host);
   void ShowOther(Node& host, int id);
-  void UpdateData();
+  void FetchOther(int id);
+  void FetchOwnFeatured();
+  void Redraw();
   ShownProfile Own() const;
   InfoUserProfileView& view();
   void PickAvatar();
@@ -39,6 +41,8 @@ class InfoUserProfileController : public Controller {
 
   Ref<InfoUserProfileView> view_;
   std::optional<JSONGetUserInfoViaIdData> other_;
+  /// The featured achievements of the signed-in player and of the other player shown; the card shows none of them.
+  std::vector<JsonDataLastAchieMents> featured_, otherFeatured_;
   std::string vipName_, vipImage_;
   int vipLevel_ = 0;
   int requested_ = 0;

@@ -1,4 +1,4 @@
-// What the web service tells of another player, for the profile panel.
+// What the web service tells of another player and of featured achievements, for the profile panel.
 #pragma once
 
 #include <boost/describe/class.hpp>
@@ -34,6 +34,25 @@ struct JSONUploadAvatarMobileData {
   std::string ImagePath{};
 };
 BOOST_DESCRIBE_STRUCT(JSONUploadAvatarMobileData, (), (ImagePath))
+
+/// One of a player's featured achievements.
+struct JsonDataLastAchieMents {
+  int UserID = 0;
+  std::string Name{};
+  std::string Image{};
+  std::string CheckSum{};
+  double NumberCurrent = 0;
+  double NumberRequired = 0;
+  std::string Description{};
+};
+BOOST_DESCRIBE_STRUCT(JsonDataLastAchieMents, (),
+                      (UserID, Name, Image, CheckSum, NumberCurrent, NumberRequired, Description))
+
+struct JsonDataLastAchieMents_Wraper {
+  int Result = 0;
+  std::vector<JsonDataLastAchieMents> Data{};
+};
+BOOST_DESCRIBE_STRUCT(JsonDataLastAchieMents_Wraper, (), (Result, Data))
 
 /// What the profile panel shows of a player, the signed-in one or another.
 struct ShownProfile {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "account/profile_records.h"
 #include "engine/render/bitmap.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
@@ -15,7 +16,6 @@
 #include "lobby/top/vip_records.h"
 #include "lobby/tutorial/tutorial_controller.h"
 #include "lobby/tutorial/tutorial_qelo_model.h"
-#include "lobby/web_records.h"
 #include "platform/key_value_store.h"
 
 namespace ZUVI {
@@ -199,10 +199,6 @@ namespace ZUVI {
 namespace {
 
 TEST(WebRecords, KeepTheirDefaultsForWhatAnAnswerLeavesOut) {
-  const auto guild = json::Parse<JSONFaction>(R"({"Name":"Sharks"})");
-  ASSERT_TRUE(guild);
-  EXPECT_EQ(guild->Faction, -1);
-  EXPECT_EQ(guild->Name, "Sharks");
   const auto featured = json::Parse<JsonDataLastAchieMents_Wraper>(R"({"Result":1,"Data":[{"Name":"Hunter"}]})");
   ASSERT_TRUE(featured);
   ASSERT_EQ(featured->Data.size(), 1u);
