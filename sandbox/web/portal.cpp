@@ -136,18 +136,22 @@ void Portal::ServeCountries() {
       {"VN", {"Việt Nam", "Viet Nam", "越南", "វៀតណាម", "เวียดนาม"}},
       {"CN", {"Trung Quốc", "China", "中国", "ចិន", "จีน"}},
       {"KH", {"Campuchia", "Cambodia", "柬埔寨", "កម្ពុជា", "กัมพูชา"}}};
+  // Every country's flag lies at the list's folder under its code: the countries of the client's languages have
+  // their own, the others a plain one.
+  auto& web = Use<WebServer>();
+  const std::optional<std::string> plain = web.ReadFile("countries/world.png");
+  for (const auto& [code, name] : kCountries) {
+    const std::string file = fmt::format("countries/{}.png", code);
+    if (plain && !web.ReadFile(file)) web.Publish(file, *plain);
+  }
   OpenApi("GetListCountry", [this](const ApiCall& call) {
     json::Array list;
     for (const auto& [code, name] : kCountries) {
       const auto own = kOwnNames.find(code);
-      // The countries of the client's languages have flags among the sandbox's files; the others have none.
-      const auto [flag, digest] = Use<WebServer>().Picture(fmt::format("countries/{}.png", code));
-      list.push_back(json::Object{{"CodeCountry", code},
-                                  {"NameCountry", own == kOwnNames.end() ? std::string(name) : call.In(own->second)},
-                                  {"LinkImg", flag},
-                                  {"ChecksumImg", digest}});
+      list.push_back(
+          json::Object{{"Code", code}, {"Name", own == kOwnNames.end() ? std::string(name) : call.In(own->second)}});
     }
-    return list;
+    return json::Object{{"ImagePath", Use<WebServer>().FileUrl("countries/")}, {"CountryList", list}};
   });
 }
 

@@ -6,14 +6,16 @@
 #include "base/text.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/ui.h"
-#include "framework/language/tr.h"
 #include "framework/loading/loader.h"
+#include "framework/widgets/pooled_list_view.h"
 #include "net/web/web_service.h"
 
 namespace ZUVI {
 namespace {
 
-constexpr char kRows[] = "_BG/_pnlFlags/Viewport/Content";
+constexpr char kList[] = "_BG/_pnlFlags";
+/// The most countries taken of one answer.
+constexpr std::size_t kMostCountries = 400;
 
 struct JSONCountry {
   std::string Code{}, Name{};
@@ -26,11 +28,9 @@ struct JSONGetListCountry {
 };
 BOOST_DESCRIBE_STRUCT(JSONGetListCountry, (), (CountryList, ImagePath))
 
+/// Whether the country's name holds `filter`, without regard to case or accents.
 bool Matches(const OneDataCountry& country, const std::string& filter) {
-  if (filter.empty()) return true;
-  const std::string wanted = FoldForSearch(filter);
-  return FoldForSearch(country.NameShow).find(wanted) != std::string::npos ||
-         FoldForSearch(country.code).find(wanted) != std::string::npos;
+  return filter.empty() || FoldForSearch(country.NameShow).find(FoldForSearch(filter)) != std::string::npos;
 }
 
 }  // namespace
@@ -38,7 +38,6 @@ bool Matches(const OneDataCountry& country, const std::string& filter) {
 void PopupChooseCountryView::Bind(Node& popup) {
   NotifyOnTap(popup, "_BG/_btnChoose", KeyAction::PopupChooseCountry_SelectCountry);
   NotifyOnTap(popup, "_BG/_btnClose", KeyAction::PopupChooseCountry_Hide);
-  popup.At(std::string(kRows) + "/_flag").SetActive(false);
   popup.Find<InputField>("_BG/_inpFilter")->onValueChanged.Connect(this, [](const std::string& text) {
     Notify(KeyAction::PopupChooseCountry_OnFilterChanged, text);
   });
@@ -46,21 +45,13 @@ void PopupChooseCountryView::Bind(Node& popup) {
 
 void PopupChooseCountryView::Fill(const std::string& filter, const std::string& chosen) {
   if (!IsLoaded()) return;
-  Node& rows = popup().At(kRows);
-  Node& item = rows.At("_flag");
-  for (const Ref<Node>& row : rows.ChildList()) {
-    if (row.get() != &item) row->Destroy();
-  }
-  for (const OneDataCountry& country : CountryModel::Instance().GetListCountrySupport()) {
-    if (!Matches(country, filter)) continue;
-    Node& row = item.Clone(rows);
-    row.SetName(country.code);
-    row.SetActive(true);
-    SetText(row, "_name", KhmerUtil::Convert(country.NameShow));
-    if (country.sprite) SetPicture(row, "_img", country.sprite);
-    SetVisible(row, "_chosen", country.code == chosen);
-    NotifyOnTap(row, "", KeyAction::PopupChooseCountry_OnCountrySelectedChanged, country.code);
-  }
+  std::vector<OneDataCountry> shown = CountryModel::Instance().GetListCountrySupport();
+  std::erase_if(shown, [&](const OneDataCountry& country) { return !Matches(country, filter); });
+  popup().At(kList).Need<PooledListView>().Setup(std::move(shown), chosen);
+}
+
+void PopupChooseCountryView::Mark(const std::string& chosen) {
+  if (IsLoaded()) popup().At(kList).Need<PooledListView>().SetHighlight(chosen);
 }
 
 PopupChooseCountryController::PopupChooseCountryController()
@@ -82,11 +73,12 @@ PopupChooseCountryController::PopupChooseCountryController()
   });
   AddEvent(KeyAction::PopupChooseCountry_OnCountrySelectedChanged, [this](const std::string& code) {
     nameFlagChoose = code;
-    Refill();
+    if (PopupChooseCountryView* view = Loaded(); view && !code.empty()) view->Mark(code);
   });
+  // Until a country is chosen, by a tap or by the list naming the opener's, the button keeps the popup open.
   AddEvent(KeyAction::PopupChooseCountry_SelectCountry, [this] {
-    const std::string code = nameFlagChoose.empty() ? oldCountry : nameFlagChoose;
-    const OneDataCountry country = CountryModel::Instance().GetDataByCode(code);
+    if (nameFlagChoose.empty()) return;
+    const OneDataCountry country = CountryModel::Instance().GetDataByCode(nameFlagChoose);
     Notify(KeyAction::PopupUpdateUserProfile_OnEndEditCountry, country.code, country.NameShow, country.sprite);
     Notify(KeyAction::PopupChooseCountry_Hide);
   });
@@ -94,7 +86,6 @@ PopupChooseCountryController::PopupChooseCountryController()
 
 void PopupChooseCountryController::ShowChooser(std::optional<std::string> code) {
   if (code) oldCountry = *code;
-  nameFlagChoose.clear();
   filter_.clear();
   Open();
 }
@@ -106,30 +97,29 @@ void PopupChooseCountryController::Refill() {
 
 void PopupChooseCountryController::Fetch() {
   if (hasGetDataCountry) return;
-  WebService::Instance().GetListCountry().Then(this, [this](const WebAnswer<>& answer) {
+  WebService::Instance().GetListCountry().Then<JSONGetListCountry>(this, [this](const auto& answer) {
     if (!answer.error.empty()) return;
-    // A portal lists its countries with their flags' own links, or by code under one folder of flags.
-    if (const auto listed = json::FromValue<std::vector<JSONCountryInfo>>(answer.Data); listed && !listed->empty()) {
-      hasGetDataCountry = true;
-      CountryModel::Instance().Init(*listed);
-      if (isShowing) Refill();
-      return;
-    }
-    const auto list = json::FromValue<JSONGetListCountry>(answer.Data);
-    if (!list || list->CountryList.empty() || list->ImagePath.empty()) return;
+    const JSONGetListCountry& list = answer.Data;
+    if (list.CountryList.empty() || list.ImagePath.empty()) return;
     hasGetDataCountry = true;
     CountryModel& countries = CountryModel::Instance();
     countries.ResetAll();
-    for (const JSONCountry& country : list->CountryList) countries.UpdateData({country.Code, country.Name});
+    const std::size_t count = std::min(list.CountryList.size(), kMostCountries);
+    for (std::size_t i = 0; i < count; ++i) {
+      const JSONCountry& country = list.CountryList[i];
+      if (country.Code.empty()) continue;
+      countries.UpdateData({country.Code, country.Name});
+      if (country.Code == oldCountry) nameFlagChoose = country.Code;
+    }
     if (isShowing) Refill();
-    for (auto entry = list->CountryList.rbegin(); entry != list->CountryList.rend(); ++entry) {
-      const std::string link = list->ImagePath + entry->Code + ".png";
-      Loader::Instance().DownloadRuntime<Picture>(link, MD5String(link), this,
-                                                  [this, code = entry->Code](const auto& flag) {
-                                                    if (!flag) return;
-                                                    CountryModel::Instance().UpdateSpriteFlag(code, *flag);
-                                                    if (isShowing) Refill();
-                                                  });
+    // The flags come from the last to the first; a row on screen shows its flag once it is set up again.
+    for (std::size_t i = count; i-- > 0;) {
+      const std::string& code = list.CountryList[i].Code;
+      if (code.empty()) continue;
+      const std::string link = list.ImagePath + code + ".png";
+      Loader::Instance().DownloadRuntime<Picture>(link, MD5String(link), this, [code](const Picture& flag) {
+        if (flag) CountryModel::Instance().UpdateSpriteFlag(code, flag);
+      });
     }
   });
 }

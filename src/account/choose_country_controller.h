@@ -12,8 +12,10 @@ class PopupChooseCountryView : public PopupView {
  public:
   PopupChooseCountryView() : PopupView(PopupStyle{.prefab = "ZENTAB_PopupChooseCountry", .box = "_BG"}) {}
 
-  /// Lists the countries whose name or code holds `filter`, without regard to case, and marks `chosen`.
+  /// Lists the countries whose name holds `filter`, without regard to case, and marks `chosen`.
   void Fill(const std::string& filter, const std::string& chosen);
+  /// Marks `chosen` among the rows as they stand.
+  void Mark(const std::string& chosen);
 
  private:
   void Bind(Node& popup) override;

@@ -9,6 +9,7 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
+#include "framework/loading/web_picture.h"
 #include "framework/stores/country_model.h"
 #include "framework/stores/static_model.h"
 #include "framework/widgets/scroll_text_view.h"
@@ -57,9 +58,18 @@ void PopupUpdateProfileView::Bind(Node& popup) {
   });
 }
 
-void PopupUpdateProfileView::Fill(const PopupUpdateProfileModel& model, int level) {
+void PopupUpdateProfileView::Fill(const PopupUpdateProfileModel& model, const UserModel* user) {
   if (!IsLoaded()) return;
   Node& popup = this->popup();
+  const int level = user ? user->Level() : 0;
+  // The face that the lobby shows, or else the one its link names.
+  if (Node* avatar = popup.Find("_BG/_avatar/_imgMaskAvatar/_imgAvatar").get(); avatar && user) {
+    if (user->SpriteAvatar()) {
+      SetPicture(*avatar, "", user->SpriteAvatar());
+    } else if (!user->Avatar().empty()) {
+      ShowWebPicture(*avatar, user->Avatar(), user->AvatarChecksum());
+    }
+  }
   SetScrollingText(popup, "_BG/_avatar/_imgBgName/_mask/_txtName", EscapeTags(KhmerUtil::Convert(model.editName)),
                    false);
   SetText(popup, "_BG/_txtID", Tr("key_userprofile_MA_TK", model.gotUserID));
@@ -106,7 +116,7 @@ PopupUpdateProfileController::PopupUpdateProfileController()
   AddEvent(KeyAction::PopupUpdateUserProfile_UpdateData, &PopupUpdateProfileController::Fetch);
   AddEvent(KeyAction::PopupUpdateUserProfile_SaveChange, &PopupUpdateProfileController::Save);
   AddEvent(KeyAction::PopupUpdateUserProfile_ClickChangeCountry,
-           [this] { Notify(KeyAction::PopupChooseCountry_Show, model_.editCountry); });
+           [this] { Notify(KeyAction::PopupChooseCountry_Show, model_.gotCountry); });
   AddEvent(KeyAction::PopupUpdateUserProfile_ClickChangeGender, [this](bool female) { model_.editGender = female; });
   AddEvent(KeyAction::PopupUpdateUserProfile_OnEndEditAge, [this](const std::string& age) {
     if (!age.empty()) model_.editAge = age;
@@ -124,6 +134,7 @@ PopupUpdateProfileController::PopupUpdateProfileController()
     Refresh();
   });
   AddEvent(KeyAction::PopupUpdateUserProfile_LinkAccount, [] {
+    ShowWaiting();
     StaticModel::Instance().updateValue("isOnLinkAcc", true);
     Notify(KeyAction::Login_TapLoginFace);
   });
@@ -131,7 +142,7 @@ PopupUpdateProfileController::PopupUpdateProfileController()
 
 void PopupUpdateProfileController::Refresh() {
   const UserModel* user = GetModule<UserModel>();
-  if (PopupUpdateProfileView* view = Loaded()) view->Fill(model_, user ? user->Level() : 0);
+  if (PopupUpdateProfileView* view = Loaded()) view->Fill(model_, user);
 }
 
 void PopupUpdateProfileController::Fetch() {
@@ -169,7 +180,8 @@ void PopupUpdateProfileController::Save() {
   if (!model_.editAge.empty() && (!age || *age < 1 || *age > kOldest)) return ShowPopupOneBtn(Tr("key_age_invalid"));
   if (model_.editCaptcha.empty()) return ShowPopupOneBtn(Tr("key_capcha_register_empty"));
   const std::string name = model_.editName, country = model_.editCountry;
-  const bool gender = model_.editGender.value_or(false);
+  // A gender never filled in goes as female, as the portal has always read it.
+  const bool gender = model_.editGender.value_or(true);
   const int shownAge = age.value_or(0);
   ShowWaiting();
   Tracking::LogEvent("QELO_UPDATE_INFO");

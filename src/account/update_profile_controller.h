@@ -9,6 +9,8 @@
 
 namespace ZUVI {
 
+class UserModel;
+
 class PopupUpdateProfileModel : public IModel {
  public:
   bool isShowing = false;
@@ -25,7 +27,7 @@ class PopupUpdateProfileView : public PopupView {
  public:
   PopupUpdateProfileView() : PopupView(PopupStyle{.prefab = "ZENTAB_PopupUpdateProfile", .box = "_BG"}) {}
 
-  void Fill(const PopupUpdateProfileModel& model, int level);
+  void Fill(const PopupUpdateProfileModel& model, const UserModel* user);
   void ShowCaptcha(const Picture& picture);
 
  private:
