@@ -59,11 +59,19 @@ void RegisterView::OnShown() {
 }
 
 void RegisterView::ShowHints(const RegisterModel& model) {
+  for (const auto hint : {&RegisterModel::tooltipsUserName, &RegisterModel::tooltipsDisplayName,
+                          &RegisterModel::tooltipsPass, &RegisterModel::tooltipsCap}) {
+    ShowHint(model, hint);
+  }
+}
+
+void RegisterView::ShowHint(const RegisterModel& model, std::string RegisterModel::* hint) {
   if (!IsLoaded()) return;
-  SetText(popup(), "_bg/_textToolTipUserName", KhmerUtil::Convert(model.tooltipsUserName));
-  SetText(popup(), "_bg/_textToolTipNickName", KhmerUtil::Convert(model.tooltipsDisplayName));
-  SetText(popup(), "_bg/_textToolTipPass", KhmerUtil::Convert(model.tooltipsPass));
-  SetText(popup(), "_bg/_textToolTipCapCha", KhmerUtil::Convert(model.tooltipsCap));
+  const char* path = hint == &RegisterModel::tooltipsUserName      ? "_bg/_textToolTipUserName"
+                     : hint == &RegisterModel::tooltipsDisplayName ? "_bg/_textToolTipNickName"
+                     : hint == &RegisterModel::tooltipsPass        ? "_bg/_textToolTipPass"
+                                                                   : "_bg/_textToolTipCapCha";
+  SetText(popup(), path, KhmerUtil::Convert(model.*hint));
 }
 
 void RegisterView::ShowCaptcha(const Picture& picture) {
@@ -99,13 +107,13 @@ RegisterController::RegisterController()
     model_.pass = text.value_or("");
     model_.isDoneVerifyPass = !model_.pass.empty();
     model_.tooltipsPass = model_.pass.empty() ? Tr("key_pass_register_empty") : "";
-    Refresh();
+    Refresh(&RegisterModel::tooltipsPass);
   });
   AddEvent(KeyAction::Register_OnEndInputCapcha, [this](std::optional<std::string> text) {
     model_.txtCapcha = text.value_or("");
     model_.isDoneVerifyCap = !model_.txtCapcha.empty();
     model_.tooltipsCap = model_.txtCapcha.empty() ? Tr("key_capcha_register_empty") : "";
-    Refresh();
+    Refresh(&RegisterModel::tooltipsCap);
   });
   AddEvent(KeyAction::Register_TapLoginFace, [] { Log::Error("RegisterPanel_TapLoginFace chua hoan thanh"); });
   AddEvent(KeyAction::Register_TapLoginGoogle, [] { Log::Error("RegisterPanel_TapLoginGoogle chua hoan thanh"); });
@@ -113,8 +121,8 @@ RegisterController::RegisterController()
   AddEvent(KeyAction::Register_ShowRegisterPanel_OK, [this] { model_.isViewShow = true; });
 }
 
-void RegisterController::Refresh() {
-  if (RegisterView* view = Loaded()) view->ShowHints(model_);
+void RegisterController::Refresh(std::string RegisterModel::* hint) {
+  if (RegisterView* view = Loaded()) view->ShowHint(model_, hint);
 }
 
 void RegisterController::ShowPanel() {
@@ -147,10 +155,10 @@ void RegisterController::CheckName(const NameField& field, std::optional<std::st
       if (asked != model_.*field.value || !answer.error.empty()) return;
       model_.*field.done = answer.Result == 1 || answer.Code == 1;
       if (!(model_.*field.done)) model_.*field.hint = answer.Message;
-      Refresh();
+      Refresh(field.hint);
     });
   }
-  Refresh();
+  Refresh(field.hint);
 }
 
 void RegisterController::RefreshCapcha() {
@@ -167,7 +175,7 @@ void RegisterController::RefreshCapcha() {
 
 void RegisterController::TapRegister() {
   if (!model_.isDoneAllVerify()) {
-    Refresh();
+    if (RegisterView* view = Loaded()) view->ShowHints(model_);
     return RefreshCapcha();
   }
   const std::string userName = model_.userName;

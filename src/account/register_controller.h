@@ -29,7 +29,10 @@ class RegisterView : public PopupView {
  public:
   RegisterView() : PopupView(PopupStyle{.prefab = "NewLB_Pre_RegisterPnl", .box = "_bg"}) {}
 
+  /// The hints under all four fields.
   void ShowHints(const RegisterModel& model);
+  /// The hint under the field that `hint` belongs to.
+  void ShowHint(const RegisterModel& model, std::string RegisterModel::* hint);
   void ShowCaptcha(const Picture& picture);
 
  private:
@@ -61,7 +64,7 @@ class RegisterController : public PopupController<RegisterView> {
   };
   void CheckName(const NameField& field, std::optional<std::string> text);
   void RefreshCapcha();
-  void Refresh();
+  void Refresh(std::string RegisterModel::* hint);
 
   RegisterModel model_;
 };
