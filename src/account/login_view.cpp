@@ -132,7 +132,15 @@ void LoginView::Login_GlobalOpenLoginUsernamePass(std::optional<bool> open) {
     panel.SetActive(true);
     AnimatePopupOpen(panel, panel.Find("_box").get(), kPanelSeconds);
   } else if (panel.active()) {
-    panel.SetActive(false);
+    // It shrinks and fades out, and then takes no more taps.
+    Node* box = panel.Find("_box").get();
+    KillTweens(panel);
+    if (box) {
+      KillTweens(*box);
+      ScaleTo(*box, 0, kPanelSeconds).Eased(Ease::InBack);
+    }
+    // Opening again kills this tween, and with it the call.
+    FadeTo(panel, 0, kPanelSeconds).Eased(Ease::InBack).OnComplete([&panel] { panel.SetActive(false); });
   }
   SetVisible(popup(), kCover, !isOpen);
 }
