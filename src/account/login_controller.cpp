@@ -45,11 +45,9 @@ constexpr double kFocusGrace = 2;
 KeyValueStore& Store() { return Service<KeyValueStore>(); }
 SecretStore& Secrets() { return Service<SecretStore>(); }
 void SetLoginKind(LoginKind kind) { Store().SetInt(kLoginKind, static_cast<int>(kind)); }
-/// The way of the login under way. It becomes the next start's way only once it succeeds: a refused or abandoned
-/// attempt leaves the player to sign in as before.
-LoginKind attemptKind = LoginKind::None;
+/// The way the player chose to sign in is the next start's way at once, whatever comes of the attempt.
 void AttemptLogin(LoginKind kind) {
-  attemptKind = kind;
+  SetLoginKind(kind);
   if (LoginModel* login = GetModule<LoginModel>()) login->isSigningIn = true;
 }
 /// The login under way has failed or been given up: what the player asked for meanwhile is dropped with it.
@@ -315,7 +313,6 @@ void LoginController::LoginPanel_SuccessLogin() {
   author.Password = LoginModel::pass = author.TempPassword;
   StaticModel::Instance().updateValue("userName", LoginModel::username);
   StaticModel::Instance().updateValue("userID", web.UserId());
-  if (attemptKind != LoginKind::None) SetLoginKind(std::exchange(attemptKind, LoginKind::None));
   if (Store().GetInt(kLoginKind) == static_cast<int>(LoginKind::Account)) {
     Store().SetString(kUsername, LoginModel::username);
     Secrets().Set(kPassword, LoginModel::pass.Saved());
@@ -389,8 +386,6 @@ void LoginController::LoginPanel_LogOut() {
   AuthorManager::Instance().FlashVars.clear();
   web.Token.clear();
   web.SetUserId(0);
-  // A social session must not sign in again by itself after a logout.
-  Secrets().Delete(kTokenFace);
   GameServer::Instance().Disconnect();
   MasterServer::Instance().Disconnect();
   Session::Instance().onLogOut.Emit();
@@ -401,12 +396,16 @@ void LoginController::LoginPanel_LogOut() {
 
 void LoginController::onLogOut(const WebCall& call) {
   HideWaiting();
+  // The local session is over already; the screen changes once the portal has ended its own, and otherwise says why
+  // it did not, so that the player may log out again.
+  if (!call.error().empty() || !call.Answer().Ok()) {
+    Log::Warn("The logout was not confirmed by the web service");
+    return ShowPopupOneBtn(Tr("key_popup_err_network"));
+  }
   if (UserModel* user = GetModule<UserModel>()) user->ResetAll();
-  // The local session is over whatever the server said, so the screen shows it.
   Notify(KeyAction::TopPanel_RenderAlreadyLogin);
   Notify(KeyAction::CenterPanel_RenderAlreadyLogin);
   Notify(KeyAction::BotPanel_RenderAlreadyLogin);
-  if (!call.Answer().Ok()) Log::Warn("The logout was not confirmed by the web service");
   StaticModel& statics = StaticModel::Instance();
   if (statics.getValue<bool>("isOnChangeAcc")) {
     statics.updateValue("isOnChangeAcc", false);
