@@ -32,10 +32,12 @@ void GetUserBaseInfoController::CallAPIFull() {
     // A failed refresh keeps the last good record rather than showing a player without coins or id.
     if (!answer.Ok() || !user) {
       if (!answer.error.empty()) Log::Warn("The full user information could not be read: {}", answer.error);
-      return;
+      // A reward for a video watched meanwhile is still claimed.
+      return Notify(KeyAction::BotPanel_OnAdsVideoRewardCompleted);
     }
     user->UpdateData(answer.Data);
     Redraw();
+    Notify(KeyAction::BotPanel_OnAdsVideoRewardCompleted);
     AdoptSocialPicture();
   });
 }
@@ -69,7 +71,6 @@ void GetUserBaseInfoController::CallAPIBase() {
     }
     user->UpdateData(answer.Data);
     Redraw();
-    Notify(KeyAction::BotPanel_OnAdsVideoRewardCompleted);
   });
 }
 

@@ -137,9 +137,16 @@ Task LoginController::IE_ShowPopupQueueServer() {
   // The login's popups open on the lobby, not on start-up's cover while its bar still fills; a cover that does not
   // go is not waited for long.
   for (int tick = 0; LoadingView::isStateLoading() && tick < kCoverWaitTicks; ++tick) co_await Seconds(0.1);
-  // The wheel stays up for as long as the player likes. The queue does not wait for it to close (its banners do),
-  // since a skipped first-run tutorial's hints would stay on the wheel until the tutorial's reward is asked for.
-  Notify(KeyAction::LuckyWheel_GetListReward);
+  // The daily wheel comes first, and stays for as long as the player likes: the rest of the queue waits for it to
+  // close, with no time limit.
+  if (HasReceiver(KeyAction::LuckyWheel_GetListReward)) {
+    if (LoginModel* login = model()) login->LuckyWheel_Close = false;
+    Notify(KeyAction::LuckyWheel_GetListReward);
+    co_await Until([this] {
+      const LoginModel* login = model();
+      return !login || login->LuckyWheel_Close;
+    });
+  }
   co_await SendAndWait(KeyAction::TutorialQelo_GetRewardServer, &LoginModel::TutorialQelo_GetRewardServer);
   co_await SendAndWait(KeyAction::EventLobby_CallAPI, &LoginModel::EventLobby_CallAPI);
   Notify(KeyAction::BannerAds_CallAPI);
