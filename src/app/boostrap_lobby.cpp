@@ -1,6 +1,5 @@
 // What the lobby binds, and what it hears from the master server.
 #include "app/bind_account.h"
-#include "boot/get_config_controller.h"
 #include "engine/content/script.h"
 #include "fish/room/fishing_tutorial.h"
 #include "framework/notices/notify_manager.h"
@@ -24,7 +23,6 @@
 #include "lobby/social/social.h"
 #include "lobby/start/check_resources_lobby.h"
 #include "lobby/top/top_panel_controller.h"
-#include "lobby/tutorial/tutorial_controller.h"
 #include "lobby/tutorial/tutorial_qelo_controller.h"
 #include "lobby/tutorial/tutorial_qelo_model.h"
 #include "net/config/game_config.h"
@@ -64,12 +62,9 @@ class BoostrapLobby : public Boostrap {
     BindingController<BotPanelController>();
     BindingController<XarnController>();
     BindingController<CenterSlotController>();
-    BindingController<GetConfigController>();
     BindingController<PopupSettingController>();
     // The event lobby shows the reward that the tutorial's model keeps.
     BindingModel(BindingController<TutorialQeloController>().model());
-    // The older checkpoint walk: the top bar, the settings and the lucky wheel register their buttons with it.
-    BindingController<TutorialController>();
     BindingController<BotBannerEventsController>();
   }
 

@@ -149,10 +149,12 @@ bool CenterSlotController::FillRecords(CenterSlotModel& model, const JSONAllSlot
 
 Task CenterSlotController::ReadList(bool cards) {
   const GetConfigModel& config = GetConfigModel::Instance();
-  // A lobby that was opened without the start-up asks for its list itself.
+  // A lobby that was opened without the start-up asks for its list itself, where the scene has the configuration's
+  // controller; without it the list counts as not given.
   const std::string& asked = cards ? config.txtJSONAllCardInfo : config.txtJSONAllSlotInfo;
-  if (asked.empty()) {
-    Notify(cards ? KeyAction::GetConfig_GetConfigCardUI : KeyAction::GetConfig_GetConfigSlotUI);
+  const int ask = cards ? KeyAction::GetConfig_GetConfigCardUI : KeyAction::GetConfig_GetConfigSlotUI;
+  if (asked.empty() && HasReceiver(ask)) {
+    Notify(ask);
     co_await Until([&asked] { return !asked.empty(); });
     if (auto* model = GetModule<CenterSlotModel>()) InitData(*model);
     if (listSlotView) listSlotView->Wake();
