@@ -473,7 +473,13 @@ void LoginController::IE_RegisterInstantPlay(const WebCall& call, bool retried) 
 // The social network.
 
 void LoginController::LoginPanel_TapLoginFace() {
-  AttemptLogin(LoginKind::Social);
+  // Linking the signed-in account to the social network is no new way of signing in: the next start signs in as
+  // this one did, rather than asking for a social token that the link never gave.
+  if (StaticModel::Instance().getValue<bool>("isOnLinkAcc")) {
+    if (LoginModel* login = model()) login->isSigningIn = true;
+  } else {
+    AttemptLogin(LoginKind::Social);
+  }
   loop = true;
   Service<SocialNetwork>().Login(this, [this](bool isOK, const std::string& got) { LoginOK(isOK, got); });
 }
