@@ -132,12 +132,13 @@ void PopupGroupTabIAPController::ClaimVideo(std::optional<bool> forced) {
 }
 
 void AskToPayLocally(const std::string& productId, std::function<void(bool)> answer) {
-  // The pack as the list shows it; a product bought before the list came is named by its id.
+  // The pack as the list shows it, with its bonus coins, as they are credited; a product bought before the list came
+  // is named by its id.
   const Ref<IAPController> packs = World::Current().FindComponent<IAPController>();
   const JSONGoogleIapItem* pack = packs ? packs->PackOf(productId) : nullptr;
-  const std::string question = pack
-                                   ? Tr("key_iap_local_store_pack", GoldToStringWithComma(pack->Gold), PackPrice(*pack))
-                                   : Tr("key_iap_local_store", productId);
+  const std::string question =
+      pack ? Tr("key_iap_local_store_pack", GoldToStringWithComma(pack->Gold + pack->GoldBonus), PackPrice(*pack))
+           : Tr("key_iap_local_store", productId);
   ShowPopupTwoBtn(
       question, kStorePopup,
       [answer] {
