@@ -28,6 +28,7 @@ constexpr float kTileGap = 0.25f;
 constexpr float kClaimSeconds = 2.5f;
 /// The pause before the reward panel of a further VIP level.
 constexpr float kNextVipLevelDelay = 2;
+constexpr float kBoxFadeSeconds = 0.5f;
 
 }  // namespace
 
@@ -136,6 +137,8 @@ int EventLobbyView::FlyTiles(Vec3 target) {
   tiles_.clear();
   if (IsLoaded()) {
     if (Ref<Node> effect = popup().Find("_BG/_eff")) effect->SetActive(true);
+    // Once its rewards have left it, the box fades out rather than stand empty until the claim ends.
+    FadeTo(popup(), 0, kBoxFadeSeconds).Eased(Ease::InCirc).Delay(kTileGap * static_cast<float>(moved));
   }
   return moved;
 }
