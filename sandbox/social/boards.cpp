@@ -15,12 +15,18 @@ struct Player {
   const char* nickname;
   const char* face;
   int vip;
+  std::int64_t coins;  ///< What the player holds when the cast is made.
 };
 
 constexpr Player kCast[] = {
-    {"tuan", "Tuấn Cá Mập", "tuan", 5}, {"sokha", "Sokha", "sokha", 4}, {"mai", "Mai", "mai", 3},
-    {"bao", "Bao the Bold", "bao", 1},  {"linh", "Linh", "linh", 0},    {"hoa", "Hoa Biển", "face", 2},
-    {"minh", "Minh", "face", 1},        {"lan", "Lan 🐠", "face", 0},
+    {"tuan", "Tuấn Cá Mập", "tuan", 5, 2'480'000'000},
+    {"sokha", "Sokha", "sokha", 4, 915'300'000},
+    {"mai", "Mai", "mai", 3, 402'750'000},
+    {"bao", "Bao the Bold", "bao", 1, 88'120'000},
+    {"linh", "Linh", "linh", 0, 12'600'000},
+    {"hoa", "Hoa Biển", "face", 2, 156'040'000},
+    {"minh", "Minh", "face", 1, 37'900'000},
+    {"lan", "Lan 🐠", "face", 0, 5'430'000},
 };
 
 struct Board {
@@ -89,7 +95,10 @@ class Boards : public Feature {
   Account Cast(const Player& player) {
     auto& accounts = Use<Accounts>();
     auto account = accounts.FindByName(player.name);
-    if (!account) account = accounts.Create({.name = player.name, .nickname = player.nickname});
+    if (!account) {
+      account = accounts.Create({.name = player.name, .nickname = player.nickname});
+      Use<Wallet>().Settle(account->id, player.coins - Wallet::kOpeningBalance, "Sandbox");
+    }
     if (account->avatar.empty()) {
       account->avatar = Use<WebServer>().FileUrl(fmt::format("social/{}.png", player.face));
       account->vip = player.vip;
