@@ -32,8 +32,7 @@ constexpr FieldPath kFields[] = {
 };
 /// The captcha, the identity card's number and the private e-mail, by their place in `kFields`.
 constexpr std::size_t kRequired[] = {2, 4, 8};
-/// The longest text that a field sends; the portal keeps no more.
-constexpr std::size_t kLongestField = 200;
+constexpr std::size_t kCaptchaField = 2;
 
 struct JSONCreateCaptchaData {
   std::string capchar{};
@@ -115,6 +114,8 @@ void UpdateUserProfileView::ShowCaptcha(const Picture& picture) {
   if (!IsLoaded()) return;
   SetVisible(popup(), "_bg/_group/_gCap/_imCap", static_cast<bool>(picture));
   if (picture) SetPicture(popup(), "_bg/_group/_gCap/_imCap", picture);
+  // A code belongs to its picture: a new one, or none, asks for the code afresh.
+  FieldInput(popup(), kFields[kCaptchaField]).SetTextSilently("");
 }
 
 UpdateUserProfileController::UpdateUserProfileController()
@@ -147,13 +148,14 @@ void UpdateUserProfileController::Fetch() {
     if (answer.Result == 1) {
       data_ = answer.Data;
     } else {
-      ShowNotify(answer.Message.empty() ? Tr("key_popup_err_network") : answer.Message);
+      ShowNotify(answer.Message.empty() ? Tr("key_disconnected_from_network") : answer.Message);
     }
     Notify(KeyAction::UpdateUserProfile_UpdateUI);
   });
 }
 
 void UpdateUserProfileController::RequestCaptcha() {
+  if (UpdateUserProfileView* view = Loaded()) view->ShowCaptcha({});
   WebService::Instance().CreateCaptcha().Then<JSONCreateCaptchaData>(this, [this](const auto& answer) {
     if (!answer.Ok()) return;
     const std::optional<std::string> bytes = Base64Decode(answer.Data.capchar);
@@ -164,15 +166,9 @@ void UpdateUserProfileController::RequestCaptcha() {
 
 void UpdateUserProfileController::Update(const Args& fields) {
   if (fields.size() != std::size(kFields)) return;
+  // As typed: the form's fields bound their lengths, and the portal checks the rest.
   std::string values[std::size(kFields)];
-  for (std::size_t i = 0; i < std::size(kFields); ++i) {
-    values[i] = fields.TextAt(i);
-    // A text longer than the portal keeps is cut, rather than sent to spill over what it is stored in.
-    if (std::u32string characters = ToUtf32(values[i]); characters.size() > kLongestField) {
-      characters.resize(kLongestField);
-      values[i] = ToUtf8(characters);
-    }
-  }
+  for (std::size_t i = 0; i < std::size(kFields); ++i) values[i] = fields.TextAt(i);
   WebService::Instance()
       .RequestUpdateFullDataMainUser(values[0], values[1], values[2], values[3], values[4], values[5], values[6],
                                      values[7], values[8])
@@ -180,7 +176,7 @@ void UpdateUserProfileController::Update(const Args& fields) {
         Notify(KeyAction::UpdateUserProfile_CallAPIGetData);
         Notify(KeyAction::UpdateUserProfile_getCapcha);
         // The portal's own words tell whether the update took; a lost or wordless answer still says something.
-        if (!call.error().empty()) return ShowNotify(Tr("key_popup_err_network"));
+        if (!call.error().empty()) return ShowNotify(Tr("key_disconnected_from_network"));
         const std::string message = call.Answer<JSONUpdateProfile_Data>().Data.Message;
         ShowNotify(message.empty() ? Tr("key_unknows_error") : message);
       });
