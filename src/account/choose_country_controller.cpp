@@ -1,5 +1,6 @@
 #include "account/choose_country_controller.h"
 
+#include "account/country_records.h"
 #include "account/display_name.h"
 
 #include "base/digest.h"
@@ -16,17 +17,6 @@ namespace {
 constexpr char kList[] = "_BG/_pnlFlags";
 /// The most countries taken of one answer.
 constexpr std::size_t kMostCountries = 400;
-
-struct JSONCountry {
-  std::string Code{}, Name{};
-};
-BOOST_DESCRIBE_STRUCT(JSONCountry, (), (Code, Name))
-
-struct JSONGetListCountry {
-  std::vector<JSONCountry> CountryList{};
-  std::string ImagePath{};
-};
-BOOST_DESCRIBE_STRUCT(JSONGetListCountry, (), (CountryList, ImagePath))
 
 /// Whether the country's name holds `filter`, without regard to case or accents.
 bool Matches(const OneDataCountry& country, const std::string& filter) {
@@ -97,16 +87,16 @@ void PopupChooseCountryController::Refill() {
 
 void PopupChooseCountryController::Fetch() {
   if (hasGetDataCountry) return;
-  WebService::Instance().GetListCountry().Then<JSONGetListCountry>(this, [this](const auto& answer) {
+  WebService::Instance().GetListCountry().Then<JSONGetListCountryDetail>(this, [this](const auto& answer) {
     if (!answer.error.empty()) return;
-    const JSONGetListCountry& list = answer.Data;
+    const JSONGetListCountryDetail& list = answer.Data;
     if (list.CountryList.empty() || list.ImagePath.empty()) return;
     hasGetDataCountry = true;
     CountryModel& countries = CountryModel::Instance();
     countries.ResetAll();
     const std::size_t count = std::min(list.CountryList.size(), kMostCountries);
     for (std::size_t i = 0; i < count; ++i) {
-      const JSONCountry& country = list.CountryList[i];
+      const JSONGetListCountryDetailOneCountry& country = list.CountryList[i];
       if (country.Code.empty()) continue;
       countries.UpdateData({country.Code, country.Name});
       if (country.Code == oldCountry) nameFlagChoose = country.Code;

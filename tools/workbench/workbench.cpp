@@ -1,7 +1,9 @@
 // The workbench scene: a button for each kind of popup and notice, the widgets, and the developers' tools.
 #include <ranges>
+#include "account/country_records.h"
 #include "account/user_model.h"
 
+#include "base/digest.h"
 #include "base/log.h"
 #include "engine/content/script.h"
 #include "engine/ui/ui.h"
@@ -175,9 +177,15 @@ class BoostrapWorkbench : public Boostrap {
 
   void ShowCountries() {
     CountryModel::Instance().InitDefault();
-    WebService::Instance().GetListCountry().Then<std::vector<JSONCountryInfo>>(this, [](const auto& answer) {
+    WebService::Instance().GetListCountry().Then<JSONGetListCountryDetail>(this, [](const auto& answer) {
       if (answer.Ok()) {
-        CountryModel::Instance().Init(answer.Data);
+        // Each flag under its code in the list's folder, kept under its link's digest.
+        std::vector<JSONCountryInfo> listed;
+        for (const JSONGetListCountryDetailOneCountry& country : answer.Data.CountryList) {
+          const std::string flag = answer.Data.ImagePath + country.Code + ".png";
+          listed.push_back({country.Code, country.Name, flag, MD5String(flag)});
+        }
+        CountryModel::Instance().Init(listed);
       } else {
         Log::Warn("The list of countries failed: {} {}", answer.error, answer.Message);
       }
