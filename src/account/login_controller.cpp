@@ -376,6 +376,10 @@ void LoginController::Login_ClearSave() {
 
 void LoginController::LoginPanel_LogOut() {
   EndAttempt();
+  // What the signed-in player's login was still fetching and showing ends with his session, rather than go on
+  // without it.
+  Stop("after-login");
+  Stop("popup-queue");
   Notify(KeyAction::CheckPingPongLobby_StopCheck);
   PopupManager::Instance().DismissAllPopupImmediately();
   if (UserModel* user = GetModule<UserModel>()) user->ResetAll();
