@@ -71,7 +71,7 @@ class WebDownloads : public Object {
   void Get(std::type_index type, const std::string& link, const std::string& digest, Answer answer) {
     // The digest comes from a server: it names the file only through a digest of its own.
     const std::string key = MD5String(digest);
-    if (const auto kept = kept_.find(key); kept != kept_.end()) return Reply(type, key, kept->second, answer);
+    if (const auto kept = kept_.find(key); kept != kept_.end()) return Reply(type, kept->second, answer);
     auto& waiting = waiting_[key];
     waiting.push_back({type, std::move(answer)});
     if (waiting.size() > 1) return;
@@ -121,17 +121,18 @@ class WebDownloads : public Object {
     if (!bytes.empty()) kept_[key] = bytes;
     const std::vector<Waiting> waiting = std::exchange(waiting_[key], {});
     waiting_.erase(key);
-    for (const Waiting& one : waiting) Reply(one.type, key, bytes, one.answer);
+    for (const Waiting& one : waiting) Reply(one.type, bytes, one.answer);
   }
 
   /// Answers at once. A picture's pixels are decoded off the frame, and a picture that is still shown somewhere is
-  /// shared, not decoded again: the seats of a table ask for the same faces over and over. A small one takes a place
-  /// in a page that others share, so that a board of faces is drawn at once.
-  void Reply(std::type_index type, const std::string& key, const std::string& bytes, const Answer& answer) {
+  /// shared, not decoded again: the seats of a table ask for the same faces over and over, and a portal may give one
+  /// picture under many links, as the list of countries does with its plain flag. A small one takes a place in a page
+  /// that others share, so that a board of faces is drawn at once.
+  void Reply(std::type_index type, const std::string& bytes, const Answer& answer) {
     std::shared_ptr<const void> made;
     if (!bytes.empty() && type == typeid(Picture)) {
       Guard("Decoding a downloaded picture", [&] {
-        Shown& shown = shown_[key];
+        Shown& shown = shown_[MD5String(bytes)];
         Picture picture = shown.Again();
         if (!picture) {
           picture = SharedPage::DecodeAhead(bytes, "download",
@@ -149,7 +150,7 @@ class WebDownloads : public Object {
   }
 
   std::map<std::string, std::string> kept_;
-  std::map<std::string, Shown> shown_;
+  std::map<std::string, Shown> shown_;  ///< Under the digest of the picture's file.
   std::map<std::string, std::vector<Waiting>> waiting_;
   Decoder decoder_;
 };
