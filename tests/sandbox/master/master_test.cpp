@@ -203,7 +203,7 @@ TEST(Portal, TakesOnlyACallSignedByAUserThatMayBeNamed) {
   sandbox.Get<Portal>();
   const json::Value listed = json::ParseValue(PortalCall(sandbox, "GetListCountry", "-1")).value();
   EXPECT_EQ(json::Get<int>(listed, "Result"), 1);
-  EXPECT_EQ(json::Find(listed, "Data")->as_array().size(), 200u);
+  EXPECT_EQ(json::Find(*json::Find(listed, "Data"), "CountryList")->as_array().size(), 200u);
   EXPECT_TRUE(sandbox.TakeComplaints().empty());
 
   const json::Value forged = json::ParseValue(PortalCall(sandbox, "GetListCountry", "7")).value();
