@@ -141,10 +141,16 @@ std::vector<BaseObject*> SkillManager::HitFish(SkillKind kind, Vec2 muzzle, Vec2
   const Vec2 aim = glm::length(pos - muzzle) < 1 ? Vec2(0, 1) : glm::normalize(pos - muzzle);
   std::vector<BaseObject*> taken;
   // The fish in the registry's order, the first twenty that the area holds.
+  // In the tutorial the wave takes every fish in the sea, whatever its kind or place.
+  const bool everyFish = kind == SKILL_KIND_SOUND_WAVE && GameConfig::Instance().IsOnFakeFishDie;
   for (BaseObject* fish : FishManager::Instance().Living()) {
+    if (everyFish) {
+      if (fish->IsAlive() && fish->node().IsActive()) taken.push_back(fish);
+      continue;
+    }
     if (!CanTakeSkill(*fish)) continue;
+    // A fish whose centre has just left the screen is still inside an area that reaches it.
     const Vec2 at = PosConverter::ScreenOf(*fish);
-    if (at.x < 0 || at.x > kScreenWidth || at.y < 0 || at.y > kScreenHeight) continue;
     if (glm::distance(at, pos) >= area.reach) continue;
     if (area.leastCos >= -1) {
       if (glm::length(at - muzzle) < 1 || glm::dot(aim, glm::normalize(at - muzzle)) <= area.leastCos) continue;
