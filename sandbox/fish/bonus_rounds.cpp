@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "net/wire/ids.h"
 #include "net/wire/records/catches.h"
@@ -58,6 +59,8 @@ BonusRounds::BonusRounds(Sandbox& sandbox)
             if (!peer) throw CommandError("the current player is not at a game server");
             Begin(*peer, std::clamp(arguments.Int(1000), 1, 1'000'000));
           });
+  Command("fish bonus pick-answer ITEM", "the next treasure pick's answer names chest ITEM, whatever was picked",
+          [this](Arguments& arguments) { answerItem_ = arguments.Int(); });
   Command("fish bonus floors [STAKE]", "starts a floors bonus for the current player", [this](Arguments& arguments) {
     Peer* peer = server_.Find(Use<Accounts>().Current());
     if (!peer) throw CommandError("the current player is not at a game server");
@@ -222,6 +225,7 @@ void BonusRounds::OpenShell(UserId user, const CMD_C_BonusGameThanTaiChoice& cho
   std::string list;
   for (const int each : floors.values) list += (list.empty() ? "" : ",") + std::to_string(each);
   result.ListValue = list;
+  if (answerItem_) result.ItemID = *std::exchange(answerItem_, std::nullopt);
   if (value == 0) {
     result.Result = 2;
     ++floors.floor;
@@ -314,6 +318,7 @@ void BonusRounds::Pick(UserId user, const CMD_C_BonusGameZuvIzovChoice& choice) 
                                       .Score = score,
                                       .FishScore = Use<Wallet>().Credit(user, score, "treasure pick")};
   result.ListValue = list;
+  if (answerItem_) result.ItemID = *std::exchange(answerItem_, std::nullopt);
   if (Peer* peer = server_.Find(user)) peer->Send(kZuvIzovResult, result);
 }
 

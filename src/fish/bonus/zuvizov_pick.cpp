@@ -26,7 +26,12 @@ void BonusGameZuvIzovManager::ShowResultChoice(const CMD_S_BonusGameZuvIzovResul
   // A list that is not one number an item is dropped: the items keep what they showed.
   if (const auto values = ParseValues(result.ListValue.raw(), itemCount()); values && !values->empty())
     SetItemTexts(*values);
-  if (result.ItemID < 0 || result.ItemID >= itemCount()) return;
+  // An answer that names no chest still ends the round, which the room pays: the board closes rather than stay over
+  // the room with nothing left to tap.
+  if (result.ItemID < 0 || result.ItemID >= itemCount()) {
+    Lock();
+    return Hide(0);
+  }
   SetItemText(result.ItemID, result.ItemValue);
   PlayWin(result.ItemID, result.Score);
 }
