@@ -103,7 +103,7 @@ void GamePlayer::AnswerShot(int bulletId, std::int64_t balance) {
 void GamePlayer::Show(std::int64_t money) {
   // Shots paid ahead of the server's balance may take more than it says; the seat never shows a debt.
   money_ = std::max<std::int64_t>(money, 0);
-  if (hud_) SetText(*hud_, "Coins", GoldToStringWithComma(money));
+  if (hud_) SetText(*hud_, "Coins", GoldToStringWithComma(money_));
 }
 
 void GamePlayer::SetLevel(int level) {
