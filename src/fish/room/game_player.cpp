@@ -36,6 +36,15 @@ void GamePlayer::ChangeToStoneState(bool isStone) {
   if (!cannon) return;
   cannon->SetGunToStoneState(isStone);
   StoneState = isStone;
+  ShowButtonsUsable();
+}
+
+void GamePlayer::ShowButtonsUsable() {
+  if (!hud_) return;
+  for (const char* name : {"BetDown", "BetUp"})
+    if (const Ref<Control> button = hud_->Find<Control>(name)) button->SetInteractable(betsUsable_ && !StoneState);
+  for (const char* name : {"LockButton", "UnlockButton"})
+    if (const Ref<Control> button = hud_->Find<Control>(name)) button->SetInteractable(!StoneState);
 }
 
 void GamePlayer::Sit(std::int32_t userId, std::string name, bool me) {
@@ -116,9 +125,8 @@ void GamePlayer::SetLevel(int level) {
 }
 
 void GamePlayer::SetCanChangeGun(bool can) {
-  if (!hud_) return;
-  for (const char* name : {"BetDown", "BetUp"})
-    if (const Ref<Control> button = hud_->Find<Control>(name)) button->SetInteractable(can);
+  betsUsable_ = can;
+  ShowButtonsUsable();
 }
 
 void GamePlayer::SetGem(int gem) {

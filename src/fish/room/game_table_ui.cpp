@@ -575,7 +575,8 @@ std::vector<int> GameTableUI::AllowedBets() const {
 
 void GameTableUI::ChangeBet(int step) {
   GamePlayer* me = Me();
-  if (!me || !me->gun()) return;
+  // A cannon of stone keeps its bet until the gaze is over.
+  if (!me || !me->gun() || me->StoneState) return;
   const std::vector<int> bets = AllowedBets();
   // A cannon that found no bet it could pay counts from the first one.
   int index =
@@ -690,7 +691,7 @@ void GameTableUI::LoadCannotLockKinds() {
 
 void GameTableUI::lockFishReady() {
   GamePlayer* me = Me();
-  if (!me || !me->gun()) return;
+  if (!me || !me->gun() || me->StoneState) return;
   isReadyLock_ = true;
   ShowLockLayer(true);
   if (Node* hud = me->hud()) {
