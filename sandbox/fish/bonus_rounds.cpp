@@ -61,6 +61,14 @@ BonusRounds::BonusRounds(Sandbox& sandbox)
           });
   Command("fish bonus pick-answer ITEM", "the next treasure pick's answer names chest ITEM, whatever was picked",
           [this](Arguments& arguments) { answerItem_ = arguments.Int(); });
+  room.onEnter = [this, earlier = room.onEnter](UserId user) {
+    if (earlier) earlier(user);
+    if (std::exchange(spinOnEntry_, false)) Spin(user, kSpinOnEntryGold, true);
+  };
+  Command("fish bonus spin-on-entry",
+          "the player's next sitting down brings a lucky spin that the player wins, told "
+          "with the room's state, before the client's room is up",
+          [this] { spinOnEntry_ = true; });
   Command("fish bonus floors [STAKE]", "starts a floors bonus for the current player", [this](Arguments& arguments) {
     Peer* peer = server_.Find(Use<Accounts>().Current());
     if (!peer) throw CommandError("the current player is not at a game server");

@@ -103,6 +103,8 @@ class BonusRounds : public Feature {
   std::map<UserId, Pending> pending_;
   /// The chest that the next treasure pick's answer names, whatever was picked: a wrong one tests the client.
   std::optional<int> answerItem_;
+  bool spinOnEntry_ = false;
+  static constexpr std::int32_t kSpinOnEntryGold = 5000;
   std::int32_t nextBonus_ = 1;
 };
 

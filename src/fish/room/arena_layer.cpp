@@ -150,6 +150,16 @@ void ArenaMatch::playAreaAnimationBegin(const CMD_S_AreaBegin& header, std::span
 void ArenaMatch::MatchStart(std::int64_t startCoin, int timePlay) {
   GameTableUI* table = GameTableUI::Instance();
   if (!table) return;
+  // A round that begins while the room loads plays once its seats are up.
+  if (!table->sceneLoaded()) {
+    Start(
+        [this, startCoin, timePlay]() -> Task {
+          while (GameTableUI::Instance() && !GameTableUI::Instance()->sceneLoaded()) co_await NextFrame();
+          MatchStart(startCoin, timePlay);
+        },
+        "start");
+    return;
+  }
   BattleManager& battle = BattleManager::Instance();
   battle.IsArenaPlaying = true;
   for (int seat = 0; seat < GameTableUI::kSeats; ++seat) {

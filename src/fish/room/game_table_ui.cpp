@@ -299,6 +299,7 @@ void GameTableUI::StartRoom() {
   if (BattleManager::Instance().GemGetWhenPlay > 0) BattleManager::Instance().GemGetWhenPlay = 0;
   After(kPresenceDelay, [this] { CheckPresence(); }, "presence");
   if (BattleManager::Instance().MyDeskNo != BattleManager::kNoSeat || Me()) node().Need<IdleExit>().Restart();
+  if (FishRoomSink* sink = TheFishRoomSink()) sink->PlayHeldRounds();
 }
 
 void GameTableUI::OnStarted() {
@@ -734,6 +735,7 @@ void GameTableUI::SetLock(GamePlayer& player, int fishId) {
 void GameTableUI::BackToLobbyScreen(bool isKicked) {
   if (leaving_) return;
   leaving_ = true;
+  if (FishRoomSink* sink = TheFishRoomSink()) sink->heldRounds.clear();
   node().Need<IdleExit>().TouchDown();
   BattleManager& battle = BattleManager::Instance();
   // The tutorial's coins are made up: the lobby keeps its own.
