@@ -221,6 +221,7 @@ void ItemIngameManager::ShowBadge(std::int32_t userId, ITEM_TYPE type, int secon
   SetPicture(*badge, "Picture", ItemPicture(static_cast<int>(type)));
   SetText(*badge, "TextTime", std::to_string(seconds));
   MapItemDisplay[userId] = badge;
+  skillBadge_[userId] = SkillOfItem(type) != 0;
   GameTableUI* table = Table();
   const int seat = table ? table->getSeatNoFromUserId(userId) : -1;
   if (GameTableUI::IsValidSeat(seat) && HasCannon(seat)) {
@@ -242,6 +243,17 @@ void ItemIngameManager::ShowBadge(std::int32_t userId, ITEM_TYPE type, int secon
       },
       "CountdownText");
   HideUserItem(*badge, static_cast<float>(seconds));
+}
+
+void ItemIngameManager::SkillShotOver(int seatNo) {
+  GameTableUI* table = Table();
+  const GamePlayer* seat = table && GameTableUI::IsValidSeat(seatNo) ? table->getPlayerFromSeatNo(seatNo) : nullptr;
+  if (!seat || !seat->IsSeated()) return;
+  const auto skill = skillBadge_.find(seat->UserID);
+  if (skill == skillBadge_.end() || !skill->second) return;
+  skill->second = false;
+  const auto shown = MapItemDisplay.find(seat->UserID);
+  if (shown != MapItemDisplay.end() && shown->second) HideUserItem(*shown->second, 0);
 }
 
 void ItemIngameManager::HideUserItem(Node& badge, float delay) {
