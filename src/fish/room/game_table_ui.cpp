@@ -212,12 +212,19 @@ void GameTableUI::OnSceneLoaded(const std::string& scene) {
   ReadBonusBoards();
   GameServerManager& server = GameServerManager::Instance();
   server.onGameUserSitCallback.Connect(this, [this](const MSG_GR_R_UserSit& sit, const UserInfoStruct& user) {
-    if (user.dwUserID == GamerManager::Instance().UserInfo.dwUserID) {
+    const std::int32_t me = GamerManager::Instance().UserInfo.dwUserID;
+    // The own sit notice tells where the player sits, and that the server seated the player afresh, with an empty
+    // skill: the own seat itself is set up from the room's list.
+    if (sit.dwUserID == me) {
+      UserInfoStruct& logon = GamerManager::Instance().LoginResult.pUserInfoStruct;
+      logon.bDeskNO = sit.bDeskIndex;
+      logon.bDeskStation = sit.bDeskStation;
       BattleManager::Instance().MySeatNo = sit.bDeskStation;
       BattleManager::Instance().MyDeskNo = sit.bDeskIndex;
       node().Need<TableSkills>().Reset();
     }
-    AddUser(sit.bDeskStation, user, user.dwUserID == GamerManager::Instance().UserInfo.dwUserID);
+    if (user.dwUserID == me) return;
+    AddUser(sit.bDeskStation, user, false);
   });
   server.onGameUserUpCallback.Connect(this, [this](const MSG_GR_R_UserUp& up, const UserInfoStruct& user) {
     BattleManager& battle = BattleManager::Instance();
