@@ -104,8 +104,7 @@ void SpinLucky::Rotate() {
         TableEffects::PlayCashCoinEffect();
         InstantiateCoinUI::Instance().CoinExplossion();
         // Another seat's win is drawn as another seat's catch is, smaller and paler than the own.
-        PlayCoinEffect(EffectLayer(), middle, seat >= 0 ? to : middle + Vec2(0, 300), 12, moneyGet_,
-                       BonusTable::IsOwnSeat(seat), CoinTier::Big);
+        PlayAwardCoins(EffectLayer(), moneyGet_, BonusTable::IsOwnSeat(seat));
         PunchScale(*wheel, 0.1f, 0.6f).OwnedBy(this);
         SoundManager::Instance().PlaySFX("lucky_spin_win");
         After(

@@ -22,6 +22,10 @@ class BonusGameZuvIzovManager : public PickPanel {
   /// may still tap a chest, whose pick the server answers.
   void OnCountdownEnd() override { OpenItem(kAutoOpenItem); }
   std::string_view InstructionKey() const override { return "key_bonusgame_zuvizov_instruction"; }
+
+ private:
+  /// The win in the middle, from fifteen times its size down to twice, while the board goes; then to the gun.
+  void Slam();
 };
 
 namespace BonusGames {

@@ -25,7 +25,6 @@ namespace {
 
 constexpr Vec2 kScreen{1280, 720};
 constexpr Color kArenaMoney{1, 0.55f, 0.85f, 1}, kNormalMoney{1, 0.82f, 0.35f, 1};
-constexpr int kAwardCoins = 12;
 
 /// A match is played, and left, with the normal cannon in every seat's hands.
 void GiveNormalCannon(int seat) {
@@ -201,7 +200,7 @@ void ArenaMatch::playAreaAnimationEnd(const CMD_S_AreaEnd& header, std::span<con
       GamePlayer* winner = now ? now->getPlayerFromSeatNo(seat) : nullptr;
       if (!winner || !winner->IsSeated()) return;
       winner->ResetMoney(money);
-      PlayCoinEffect(EffectLayer(), kScreen * 0.5f, to, kAwardCoins, award, winner->isMe, CoinTier::Super);
+      PlayAwardCoins(EffectLayer(), award, winner->isMe);
     });
   }
   if (!layer) MatchEnd(list, header.awardValue);
