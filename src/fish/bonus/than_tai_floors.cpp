@@ -46,7 +46,15 @@ void BonusGameThanTaiManager::SetData(const CMD_S_BonusGameBegin& begin) {
   if (const Ref<Text> rate = node().Find<Text>("Board/Rate/Value")) rate->SetText("0");
 }
 
+void BonusGameThanTaiManager::BringPairHome() {
+  for (FlownNumber& flown : pair_) {
+    if (flown.number && flown.shell >= 0 && flown.shell < itemCount()) flown.number->SetParent(*ItemAt(flown.shell));
+    flown = {};
+  }
+}
+
 void BonusGameThanTaiManager::ResetShells() {
+  BringPairHome();
   // Where each shell's mark and number rest, read once before anything moves them.
   if (markHome_.empty()) {
     for (int shell = 0; shell < itemCount(); ++shell) {
@@ -230,9 +238,11 @@ void BonusGameThanTaiManager::ShowResultEndGame(const CMD_S_BonusGameThanTaiResu
         kPairMoves,
         [this, final, partner] {
           const Ref<Node> rate = node().Find("Board/Rate/Value");
-          for (const int shell : {final, partner}) {
+          for (int i = 0; i < 2; ++i) {
+            const int shell = i == 0 ? final : partner;
             const Ref<Node> number = ItemAt(shell)->Find("Value");
             if (!number) continue;
+            pair_[i] = {number, shell};
             KeepOnScreen(*number);
             MoveTo(*number, Vec3(0, 0, number->position().z), 0.5f).Eased(Ease::Linear).OwnedBy(this);
             if (rate) {
@@ -249,10 +259,13 @@ void BonusGameThanTaiManager::ShowResultEndGame(const CMD_S_BonusGameThanTaiResu
   // ... which gives way to the win, beating on its plate...
   After(
       kWinShows,
-      [this, score, final, partner] {
+      [this, score] {
         if (const Ref<Text> rate = node().Find<Text>("Board/Rate/Value")) rate->SetText("");
-        for (const int shell : {final, partner})
-          if (const Ref<Node> number = ItemAt(shell)->Find("Value")) number->SetScale(0);
+        for (const FlownNumber& flown : pair_) {
+          if (!flown.number) continue;
+          KillTweens(*flown.number);
+          flown.number->SetScale(0);
+        }
         Node* win = money();
         if (!win) return;
         if (const Ref<Text> text = win->Get<Text>()) text->SetText(GroupDigits(score));

@@ -54,6 +54,14 @@ class BonusGameThanTaiManager : public PickPanel {
   std::vector<bool> answered_;
   std::vector<bool> picked_;
   std::vector<int> values_;
+  /// The two numbers that fly onto the rate at the end, and the shells they came from.
+  struct FlownNumber {
+    Ref<Node> number;
+    int shell = -1;
+  };
+  std::array<FlownNumber, 2> pair_{};
+  /// The flown numbers back on their shells.
+  void BringPairHome();
   std::vector<Vec3> markHome_;
   std::vector<Vec3> valueHome_;
   /// The shell whose arrow flew into each slot.
