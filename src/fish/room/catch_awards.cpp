@@ -38,6 +38,8 @@ constexpr float kBombResultDelay = 0.5f;
 /// Seconds that a bomb's ripple runs over the sea.
 constexpr float kRippleSeconds = 3;
 constexpr float kGiftFlight = 1.0f, kGiftOpen = 1.5f;
+/// The opened box's burst and aura last 3 s and 4.5 s; a coin gift's amount shows 1.5 s after its coins.
+constexpr float kGiftBurstSeconds = 3, kGiftAuraSeconds = 4.5f, kGiftWinText = 1.5f;
 /// Seconds that the falling ice shows.
 constexpr float kIceFallSeconds = 4;
 /// Seconds that the own level-up's fireworks last.
@@ -204,13 +206,25 @@ void CatchAwards::SetFishDie(BaseObject& fish) {
 }
 
 void CatchAwards::OpenGift(BaseObject& box, int seat, std::int64_t money, std::string moreInfo) {
-  if (const auto sparkle = Service<Resources>().Find<Prefab>("GiftOpen")) {
-    Node& shown = sparkle->Instantiate(EffectLayer());
-    PosConverter::AdoptLayer(shown);
-    shown.SetPosition(Vec3(kScreen * 0.5f, -8));
-    shown.DestroyAfter(2);
-  }
+  ShowEffect("GiftOpen", PosConverter::ScreenOf(box), -8, 2);
+  // A moment later the box's light bursts open and its aura turns, and the gift shows.
+  After(
+      kGiftOpen,
+      [this] {
+        ShowEffect("GiftOpenBurst", kScreen * 0.5f, -8, kGiftBurstSeconds);
+        ShowEffect("GiftBoxAura", kScreen * 0.5f, -7, kGiftAuraSeconds);
+      },
+      "gift");
   GiftReward(kGiftOpen, seat, money, std::move(moreInfo));
+}
+
+void CatchAwards::ShowEffect(std::string_view prefab, Vec2 at, float depth, float seconds) {
+  const auto effect = Service<Resources>().Find<Prefab>(prefab);
+  if (!effect) return;
+  Node& shown = effect->Instantiate(EffectLayer());
+  PosConverter::AdoptLayer(shown);
+  shown.SetPosition(Vec3(at, depth));
+  shown.DestroyAfter(seconds);
 }
 
 void CatchAwards::GiftReward(float delay, int seat, std::int64_t money, std::string moreInfo) {
@@ -223,8 +237,13 @@ void CatchAwards::GiftReward(float delay, int seat, std::int64_t money, std::str
         const bool mine = player && player->isMe;
         Node& layer = World::Current().scene();
         if (type <= static_cast<int>(GiftType::GiftCoin)) {
-          const Vec2 to = player && player->gun() ? player->gun()->Position() : MoneyPoint(seat);
-          return PlayCoinEffect(layer, kScreen * Vec2(0.5f, 0.6f), to, 1, money, mine, CoinTier::Super);
+          // Coins burst from the middle, and their amount shows a moment after, a little above.
+          PlayCoinBurst(layer, CoinTier::Super, mine, kScreen * 0.5f);
+          After(
+              kGiftWinText,
+              [money, mine] { PlayGrandAmount(World::Current().scene(), money, mine, kScreen * Vec2(0.5f, 0.6f)); },
+              "gift");
+          return;
         }
         const auto panel = Service<Resources>().Find<Prefab>("GiftAwardItem");
         Node* canvas = World::Current().Find("HudCanvas").get();
