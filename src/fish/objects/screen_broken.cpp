@@ -6,13 +6,11 @@
 #include "engine/tween/tween.h"
 #include "fish/room/game_table_ui.h"
 #include "fish/room/pos_converter.h"
-#include "framework/sound/sound_manager.h"
 #include "net/config/game_config.h"
 
 namespace ZUVI::ScreenBroken {
 
 void BrokenScreen(Vec2 screen) {
-  SoundManager::Instance().PlaySFX("glass_break");
   const auto crack = Service<Resources>().Find<Prefab>("GlassCrack");
   if (!crack) return;
   Node& shown = crack->Instantiate(EffectLayer());

@@ -18,7 +18,6 @@
 #include "fish/weapons/coin_effect.h"
 #include "fish/weapons/gun.h"
 #include "framework/language/tr.h"
-#include "framework/sound/sound_manager.h"
 
 namespace ZUVI {
 namespace {
@@ -82,7 +81,6 @@ void DauTruongLayer::StartReady(int seconds, std::int64_t award, std::int64_t st
   Stop("Result-close");
   Open("Ready", "Result");
   SetText(node(), "Ready/Intro", Tr("key_dautruong_start_intro", GroupDigits(startCoin), GroupDigits(award)));
-  SoundManager::Instance().PlaySFX("ice_fall");
   CountDown(
       "Ready/Countdown", seconds, "key_dautruong_start",
       [this, onEnd = std::move(onEnd)] {

@@ -357,7 +357,6 @@ void CatchAwards::FreezeAll() {
     shown.SetPosition(Vec3(kScreen.x / 2, kScreen.y, -4));
     shown.DestroyAfter(kIceFallSeconds);
   }
-  SoundManager::Instance().PlaySFX("ice_fall");
   After(
       kFreezeDelay,
       [] {
@@ -373,7 +372,6 @@ void CatchAwards::PlayLevelUpCelebration() {
   PosConverter::AdoptLayer(shown);
   shown.SetPosition(Vec3(kScreen / 2.0f, -5));
   shown.DestroyAfter(kCelebrationSeconds);
-  SoundManager::Instance().PlaySFX("level_up");
 }
 
 Vec2 CatchAwards::MoneyPoint(int seat) const {

@@ -521,7 +521,6 @@ void GameTableUI::dealSwitchScene(const CMD_S_SwitchScene& tide) {
       shown.DestroyAfter(kLife);
     }
   }
-  SoundManager::Instance().PlaySFX("tide_coming");
   // A moment after the banner the stunned fish come to, and the dragons leave the sea to the tide.
   After(kDragonsLeaveAfter, [] {
     FishManager& fish = FishManager::Instance();

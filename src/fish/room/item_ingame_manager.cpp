@@ -302,13 +302,12 @@ void ItemIngameManager::PlayThrowItemToOtherUser(ITEM_TYPE type, int fromSeat, i
   ScaleTo(*thrown, kThrowGrowth, kThrowFlight - kThrowLanding).Eased(Ease::Linear).OwnedBy(thrown);
   ScaleTo(*thrown, 1, kThrowLanding).Delay(kThrowFlight - kThrowLanding).Eased(Ease::Linear).OwnedBy(thrown);
   thrown->DestroyAfter(kThrowFlight + kThrowLanding);
-  SoundManager::Instance().PlaySFX("item_throw");
 }
 
 void ItemIngameManager::PlaySplats(ITEM_TYPE type, float delay) {
   const int count = Rng().Int(kFewestSplats, kMostSplats + 1);
   for (int i = 0; i < count; ++i) {
-    After(delay + kSplatStep * i, [type, i] {
+    After(delay + kSplatStep * i, [type] {
       Node* hud = Hud();
       if (!hud) return;
       Node& thrown = hud->AddChild(type == Brick ? "BrickEffect" : "TomatoEffect");
@@ -317,7 +316,6 @@ void ItemIngameManager::PlaySplats(ITEM_TYPE type, float delay) {
       } else {
         thrown.Add<TomatoEffect>();
       }
-      if (i == 0) SoundManager::Instance().PlaySFX(type == Brick ? "item_brick" : "item_splat");
     });
   }
 }
