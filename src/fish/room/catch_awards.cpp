@@ -36,7 +36,7 @@ constexpr Vec2 kScreen{1280, 720};
 constexpr float kRedAwardDelay = 0.2f, kRedFlight = 2.75f, kRedFlightStep = 0.3f;
 constexpr float kBombResultDelay = 0.5f;
 /// Seconds that a bomb's ripple runs over the sea.
-constexpr float kRippleSeconds = 3;
+constexpr float kRippleSeconds = 2.5f;
 constexpr float kGiftFlight = 1.0f, kGiftOpen = 1.5f;
 /// The opened box's burst and aura last 3 s and 4.5 s; a coin gift's amount shows 1.5 s after its coins.
 constexpr float kGiftBurstSeconds = 3, kGiftAuraSeconds = 4.5f, kGiftWinText = 1.5f;
