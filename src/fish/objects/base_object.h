@@ -129,9 +129,16 @@ class BaseObject : public Component {
   bool chained_ = false;
   Tween chainSpin_;
   bool hurt_ = false;
+  /// Whether a hit's blink shows its red now, and whether a dying fish's flash does.
+  bool hurtRed_ = false;
+  bool deathRed_ = false;
+  bool dying_ = false;
+  Tween wiggle_;
   bool isBrokenScreen_ = false;
   Vec3 exit_{0};
+  double hurtStart_ = 0;
   double hurtUntil_ = 0;
+  double deathStart_ = 0;
   /// A hit octopus spills ink at most this often.
   double inkAfter_ = 0;
   Ref<Sprite> sprite_;
