@@ -297,6 +297,30 @@ void BaseObject::Pause() {
   if (sprite_) sprite_->swim.SetRate(0);
 }
 
+void BaseObject::GlideAndDie(Vec3 target, float delay, float near) {
+  Pause();
+  const int life = life_;
+  Start(
+      [this, target, delay, near, life]() -> Task {
+        co_await Seconds(delay);
+        while (life == life_ && alive_ && glm::distance(node().position(), target) > near) {
+          co_await NextFrame();
+          const float step = std::min(DeltaTime(), 1.0f);
+          node().SetPosition(glm::mix(node().position(), target, step));
+          node().SetScale(glm::mix(node().scale(), Vec3(0), step));
+        }
+        if (life == life_) Die();
+      },
+      "fish");
+}
+
+void BaseObject::Rock() {
+  const float angle = node().angle();
+  node().SetAngle(angle + kWiggle);
+  wiggle_.Kill();
+  wiggle_ = SpinTo(node(), angle, kWiggleSwing).Eased(Ease::Linear).PingPong().OwnedBy(this);
+}
+
 void BaseObject::FlyAndDie(Vec3 target, float delay) {
   Pause();
   const int life = life_;

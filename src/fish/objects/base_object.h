@@ -86,6 +86,11 @@ class BaseObject : public Component {
   void Pause();
   /// Shrinks and glides to a world point, and dies there.
   void FlyAndDie(Vec3 target, float delay);
+  /// After `delay`, glides to `target`, each frame a frame's time of the way that is left, so slower and slower,
+  /// shrinking alike, and dies once it is within `near` of it.
+  void GlideAndDie(Vec3 target, float delay, float near);
+  /// Rocks to and fro a quarter turn, fast, until it goes: a fish that a red fish took along, in the CC2D view.
+  void Rock();
   /// Flies to a point growing to `scale`, then runs `arrived`; the gift box's way of dying.
   void FlyTo(Vec3 target, float scale, float seconds, std::function<void()> arrived);
   /// The fish that the server says a bomb or red fish took with it.

@@ -35,6 +35,9 @@ namespace {
 constexpr Vec2 kScreen{1280, 720};
 constexpr float kRedAwardDelay = 0.2f, kRedFlight = 2.75f, kRedFlightStep = 0.3f;
 constexpr float kBombResultDelay = 0.5f;
+/// How near the money point a red fish's catch glides before it goes: a fifth of a unit of the sea, which in the flat
+/// views is some twenty pixels.
+constexpr float kNearMoney3D = 0.2f, kNearMoneyPixels = 20;
 /// Seconds that a bomb's ripple runs over the sea.
 constexpr float kRippleSeconds = 2.5f;
 constexpr float kGiftFlight = 1.0f, kGiftOpen = 1.5f;
@@ -336,11 +339,16 @@ void CatchAwards::RedResult(BaseObject& red, int seat, const CMD_S_CatchRedFishR
           kRedAwardDelay,
           [layer, from, moneyOnScreen, each, mine, kind = fish.kind(), taken = Ref<BaseObject>(&fish)] {
             PlayCoinEffect(*layer, from, moneyOnScreen, FishCoinCount(kind), each, mine, CoinTierOf(kind));
-            if (taken && taken->IsAlive()) ColorFish::Show_OnlyRedEffect(*taken, true);
+            // It takes the red fish's colour and, in the CC2D view, rocks where it stopped.
+            if (taken && taken->IsAlive()) {
+              ColorFish::Show_OnlyRedEffect(*taken, true);
+              if (!PosConverter::Is3D() && GameConfig::Instance().ViewMode == EnumViewMode::ViewCC2D) taken->Rock();
+            }
           },
           "red");
     }
-    fish.FlyAndDie(money, kRedFlight + kRedFlightStep * static_cast<float>(i));
+    fish.GlideAndDie(money, kRedFlight + kRedFlightStep * static_cast<float>(i),
+                     PosConverter::Is3D() ? kNearMoney3D : kNearMoneyPixels);
   }
   {
     PlayCoinEffect(EffectLayer(), PosConverter::ScreenOf(red), moneyOnScreen, FishCoinCount(red.kind()), each,
