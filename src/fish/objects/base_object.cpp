@@ -72,6 +72,7 @@ void BaseObject::Load(int id, FishKind kind, bool isRed, int parentId) {
   chained_ = false;
   chainSpin_.Kill();
   wiggle_.Kill();
+  paused_ = false;
   dying_ = false;
   deathRed_ = false;
   hurtRed_ = false;
@@ -205,7 +206,7 @@ void BaseObject::EndStun() {
   Stop("stunned");
   stunned_ = false;
   TellState(KeyAction::DuvEzSkill_StunDeactive);
-  if (frozen_ || stone_ || chained_) return Tint();
+  if (frozen_ || stone_ || chained_ || paused_) return Tint();
   if (mover_) mover_->SetPaused(false);
   SetSwimming(true);
   Tint();
@@ -257,7 +258,7 @@ void BaseObject::HoldStill(bool& state, float seconds, const char* task, int end
         state = false;
         if (endAction) TellState(endAction);
         // The other hold may still keep it where it is.
-        if (frozen_ || stone_ || stunned_ || chained_) return Tint();
+        if (frozen_ || stone_ || stunned_ || chained_ || paused_) return Tint();
         if (mover_) mover_->SetPaused(false);
         SetSwimming(true);
         Tint();
@@ -299,6 +300,7 @@ void BaseObject::Pause() {
 
 void BaseObject::GlideAndDie(Vec3 target, float delay, float near) {
   Pause();
+  paused_ = true;
   const int life = life_;
   Start(
       [this, target, delay, near, life]() -> Task {
@@ -323,6 +325,7 @@ void BaseObject::Rock() {
 
 void BaseObject::FlyAndDie(Vec3 target, float delay) {
   Pause();
+  paused_ = true;
   const int life = life_;
   After(
       delay,

@@ -35,6 +35,8 @@ class BaseObject : public Component {
   bool isRed() const { return isRed_; }
   int life() const { return life_; }
   bool IsAlive() const { return alive_; }
+  /// On its way to a cannon, caught: nothing sets it swimming again.
+  bool IsPaused() const { return paused_; }
 
   /// A hit: a short red flash each time, and the fish's injured reaction (the octopus's ink) for a bullet whose id
   /// its kind answers (`PlaysInjuredAnim`), or for any hit of no bullet.
@@ -134,6 +136,7 @@ class BaseObject : public Component {
   bool chained_ = false;
   Tween chainSpin_;
   bool hurt_ = false;
+  bool paused_ = false;
   /// Whether a hit's blink shows its red now, and whether a dying fish's flash does.
   bool hurtRed_ = false;
   bool deathRed_ = false;
