@@ -270,6 +270,8 @@ void BaseObject::Die() {
   if (!alive_) return;
   alive_ = false;
   DropLooks();
+  // A fish dazed against the glass takes its stars with it.
+  if (isBrokenScreen_) TellState(KeyAction::DuvEzSkill_StunDeactive);
   if (mover_) mover_->SetPaused(true);
   if (playsOwnDeath) {
     const int life = life_;
@@ -368,8 +370,9 @@ void BaseObject::SetBrokenScreen(Vec3 exit) {
 void BaseObject::BreakGlass() {
   if (!alive_ || !mover_) return;
   ScreenBroken::BrokenScreen(PosConverter::ScreenOf(*this));
-  // Stunned against the glass: it neither swims nor turns until it sets off again.
+  // Stunned against the glass: it neither swims nor turns until it sets off again, and shows the stun's stars.
   if (sprite_) sprite_->swim.SetRate(0);
+  TellState(KeyAction::DuvEzSkill_StunActive);
   const int life = life_;
   Start(
       [this, life]() -> Task {
@@ -389,8 +392,9 @@ void BaseObject::BreakGlass() {
           }
           node().SetPosition(place);
         }
-        while (frozen_ || stone_) co_await NextFrame();
+        while (frozen_ || stone_ || stunned_) co_await NextFrame();
         if (life != life_ || !alive_) co_return;
+        TellState(KeyAction::DuvEzSkill_StunDeactive);
         isBrokenScreen_ = false;
         if (sprite_) sprite_->swim.SetRate(1.5f);
         mover_->onEnd = [this] { Leave(); };

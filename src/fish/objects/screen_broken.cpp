@@ -18,7 +18,7 @@ void BrokenScreen(Vec2 screen) {
   shown.SetPosition(Vec3(screen, -4));
   if (const GameTableUI* table = GameTableUI::Instance(); table && table->viewMode == EnumViewMode::View2D)
     shown.SetAngle(80);
-  FadeTo(shown, 0, kFadeSeconds).Eased(Ease::InQuad);
+  FadeTo(shown, 0, kFadeSeconds).Eased(Ease::Linear);
   shown.DestroyAfter(kFadeSeconds);
 }
 
