@@ -190,9 +190,29 @@ TEST_F(Room, ASeatNeverShowsADebtAndTheOwnLevelReachesTheLobbysRecord) {
   GamePlayer& me = *table().Me();
   me.ResetMoney(-5);
   EXPECT_EQ(me.money(), 0);
+  EXPECT_EQ(me.hud()->Find<Text>("Coins")->GetText(), "0") << "nor shows one";
   me.SetLevel(7);
   table().getPlayerFromSeatNo(3)->SetLevel(20);
   EXPECT_EQ(GamerManager::Instance().UserInfo.iLevel, 7) << "another seat's level is its own";
+}
+
+TEST_F(Room, AFishThatCarriesAnItemIsNotPlayedWhileTheAppIsAway) {
+  world.SetFocused(false);
+  world.Run(0.1);
+  CMD_S_AddFishSpecial carrier60{
+      .x0 = -50, .y0 = 360, .x1 = 640, .y1 = 360, .x2 = 1330, .y2 = 360, .fishKind = 11, .fishID = 60, .Type = 3};
+  carrier60.more_info = "3";
+  sink().dealAddFishSpecial(carrier60);
+  world.Run(0.1);
+  EXPECT_EQ(FishManager::Instance().Find(60), nullptr) << "told while away, it is lost";
+  world.SetFocused(true);
+  world.Run(0.1);
+  CMD_S_AddFishSpecial carrier61{
+      .x0 = -50, .y0 = 360, .x1 = 640, .y1 = 360, .x2 = 1330, .y2 = 360, .fishKind = 11, .fishID = 61, .Type = 3};
+  carrier61.more_info = "3";
+  sink().dealAddFishSpecial(carrier61);
+  world.Run(0.1);
+  EXPECT_NE(FishManager::Instance().Find(61), nullptr);
 }
 
 TEST_F(Room, TwoFingersFireNothingAndAStoneCannonFiresOnWithItsAimMirrored) {

@@ -66,7 +66,8 @@ void FishRoomSink::dealCurrentContextTemplate(const CMD_S_CurrentContextTemplate
 }
 void FishRoomSink::dealAddFishSpecial(const CMD_S_AddFishSpecial& fish) {
   GameTableUI* table = Table();
-  if (!table) return;
+  // A fish that carries an item, told while the app is away, is not played: it is lost with its item.
+  if (!table || !table->acceptsItemFish()) return;
   CMD_S_FishTrace trace{.init_count = 3, .fish_kind = static_cast<FishKind>(fish.fishKind), .fish_id = fish.fishID};
   trace.init_pos[0] = {fish.x0, fish.y0};
   trace.init_pos[1] = {fish.x1, fish.y1};

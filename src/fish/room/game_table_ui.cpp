@@ -336,6 +336,7 @@ void GameTableUI::OnStarted() {
 
 void GameTableUI::EnableShots() {
   Stop("shots");
+  acceptItemFish_ = true;
   acceptOtherShots_ = false;
   After(kShotDelay, [this] { acceptOtherShots_ = true; }, "shots");
 }
@@ -343,6 +344,7 @@ void GameTableUI::EnableShots() {
 void GameTableUI::OnFocus(bool focused) {
   if (focused) return EnableShots();
   Stop("shots");
+  acceptItemFish_ = false;
   acceptOtherShots_ = false;
 }
 

@@ -38,6 +38,8 @@ class GameTableUI : public Component {
   static GameTableUI* Instance();
 
   bool sceneLoaded() const { return sceneLoaded_; }
+  /// Whether the notices of fish that carry items are played: not while the app is away.
+  bool acceptsItemFish() const { return acceptItemFish_; }
   EnumViewMode viewMode = EnumViewMode::ViewCC2D;
 
   static bool IsValidSeat(int seatNo) { return seatNo >= 0 && seatNo < kSeats; }
@@ -137,6 +139,7 @@ class GameTableUI : public Component {
   std::vector<GamePlayer> listPlayer_;
   bool sceneLoaded_ = false;
   bool acceptOtherShots_ = false;
+  bool acceptItemFish_ = true;
   bool leaving_ = false;
   bool isReadyLock_ = false;
   bool showedOutOfMoney_ = false;
