@@ -23,7 +23,8 @@ namespace ZUVI {
 namespace {
 
 constexpr Vec2 kScreen{1280, 720};
-constexpr Color kArenaMoney{1, 0.55f, 0.85f, 1}, kNormalMoney{1, 0.82f, 0.35f, 1};
+/// A seat's money in its usual yellow, and in green while an arena match counts its own.
+constexpr Color kArenaMoney{0.13725491f, 0.74509805f, 0, 1}, kNormalMoney{0.9607843f, 1, 0.25882354f, 1};
 
 /// A match is played, and left, with the normal cannon in every seat's hands.
 void GiveNormalCannon(int seat) {

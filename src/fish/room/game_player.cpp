@@ -13,6 +13,7 @@
 #include "fish/room/game_table_ui.h"
 #include "fish/weapons/gun.h"
 #include "framework/loading/loading_logic.h"
+#include "framework/widgets/scroll_text_view.h"
 #include "net/gamer_manager.h"
 
 namespace ZUVI {
@@ -62,7 +63,7 @@ void GamePlayer::Sit(std::int32_t userId, std::string name, bool me) {
   }
   if (hud_) {
     hud_->SetActive(true);
-    SetText(*hud_, "Name", name_);
+    if (hud_->Find("NameMask/Name")) SetScrollingText(*hud_, "NameMask/Name", name_);
     for (const char* button : {"BetDown", "BetUp", "LockButton"})
       if (const Ref<Node> bet = hud_->Find(button)) bet->SetActive(me);
   }
