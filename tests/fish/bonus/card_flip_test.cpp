@@ -4,6 +4,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/ui/text.h"
+#include "fish/bonus/bonus_light_switch.h"
 #include "fish/bonus/lat_hinh.h"
 #include "fish/room/game_table_ui.h"
 #include "tests/fish/cc_room_fixture.h"
@@ -51,6 +52,20 @@ TEST_F(CardFlip, TheFacesPayTheirMultipleOfThePointWhateverItsSize) {
   Begin(2'000'000'000, "10");
   EXPECT_EQ(panel().reward(0), 20'000'000'000) << "in 64 bits";
   EXPECT_EQ(Label("Board/Faces/Face0/Reward"), "20000000000") << "plainly, with no thousands marks";
+}
+
+TEST_F(CardFlip, TheBoardsLightsStepOnceEveryThirtyFramesAndGoRound) {
+  Begin(40, "2,3,5,8,10");
+  const Ref<BonusGameLightSwitch> lights = panel().node().Find("Board/Lights")->Get<BonusGameLightSwitch>();
+  ASSERT_TRUE(lights);
+  // In step with the lights: the frame that has just moved them.
+  const int first = lights->currentSpriteIndex();
+  while (lights->currentSpriteIndex() == first) world.Step();
+  const int before = lights->currentSpriteIndex();
+  for (int frame = 0; frame < 3 * BonusGameLightSwitch::kFramesAStep; ++frame) world.Step();
+  EXPECT_EQ(lights->currentSpriteIndex(), before + 3);
+  for (int frame = 0; frame < BonusGameLightSwitch::kFramesAStep - 1; ++frame) world.Step();
+  EXPECT_EQ(lights->currentSpriteIndex(), before + 3) << "not a frame early";
 }
 
 TEST_F(CardFlip, EachAnswerFillsItsFacesNextSlotAndBadAnswersChangeNothing) {
