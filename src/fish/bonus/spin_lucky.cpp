@@ -100,7 +100,7 @@ void SpinLucky::Rotate() {
         TableEffects::PlayCashCoinEffect();
         InstantiateCoinUI::Instance().CoinExplossion();
         // Another seat's win is drawn as another seat's catch is, smaller and paler than the own.
-        PlayAwardCoins(EffectLayer(), moneyGet_, BonusTable::IsOwnSeat(seat));
+        PlayAwardCoins(BonusTable::AwardLayerOver(node()), moneyGet_, BonusTable::IsOwnSeat(seat));
         PunchScale(*wheel, 0.1f, 0.6f).OwnedBy(this);
         After(
             kShowWin,

@@ -206,7 +206,7 @@ void dealXocRuaResult(const CMD_S_XocRuaBonusResult& result) {
   if (result.userChoice != result.result) return;
   const int seat = BonusTable::SeatOf(layer->userId());
   TableEffects::PlayCashCoinEffect();
-  PlayAwardCoins(EffectLayer(), layer->moneyWin(), BonusTable::IsOwnSeat(seat));
+  PlayAwardCoins(BonusTable::AwardLayerOver(layer->node()), layer->moneyWin(), BonusTable::IsOwnSeat(seat));
 }
 
 }  // namespace BonusGames
