@@ -197,22 +197,20 @@ TEST_F(Room, ASeatNeverShowsADebtAndTheOwnLevelReachesTheLobbysRecord) {
 }
 
 TEST_F(Room, AFishThatCarriesAnItemIsNotPlayedWhileTheAppIsAway) {
+  const auto carrier = [&](int id) {
+    CMD_S_AddFishSpecial fish{
+        .x0 = -50, .y0 = 360, .x1 = 640, .y1 = 360, .x2 = 1330, .y2 = 360, .fishKind = 11, .fishID = id, .Type = 3};
+    fish.more_info = "3";
+    sink().dealAddFishSpecial(fish);
+    world.Run(0.1);
+    return FishManager::Instance().Find(id);
+  };
   world.SetFocused(false);
   world.Run(0.1);
-  CMD_S_AddFishSpecial carrier60{
-      .x0 = -50, .y0 = 360, .x1 = 640, .y1 = 360, .x2 = 1330, .y2 = 360, .fishKind = 11, .fishID = 60, .Type = 3};
-  carrier60.more_info = "3";
-  sink().dealAddFishSpecial(carrier60);
-  world.Run(0.1);
-  EXPECT_EQ(FishManager::Instance().Find(60), nullptr) << "told while away, it is lost";
+  EXPECT_EQ(carrier(60), nullptr) << "told while away, it is lost";
   world.SetFocused(true);
   world.Run(0.1);
-  CMD_S_AddFishSpecial carrier61{
-      .x0 = -50, .y0 = 360, .x1 = 640, .y1 = 360, .x2 = 1330, .y2 = 360, .fishKind = 11, .fishID = 61, .Type = 3};
-  carrier61.more_info = "3";
-  sink().dealAddFishSpecial(carrier61);
-  world.Run(0.1);
-  EXPECT_NE(FishManager::Instance().Find(61), nullptr);
+  EXPECT_NE(carrier(61), nullptr);
 }
 
 TEST_F(Room, TwoFingersFireNothingAndAStoneCannonFiresOnWithItsAimMirrored) {
