@@ -73,6 +73,7 @@ void BaseObject::Load(int id, FishKind kind, bool isRed, int parentId) {
   chainSpin_.Kill();
   wiggle_.Kill();
   paused_ = false;
+  redLook_ = false;
   dying_ = false;
   deathRed_ = false;
   hurtRed_ = false;
@@ -107,12 +108,12 @@ void BaseObject::Tint() {
     return;
   }
   if (normalLook_) sprite_->SetPicture(*std::exchange(normalLook_, std::nullopt));
-  sprite_->SetColor(stone_      ? kStoneColor
-                    : deathRed_ ? kDeathColor
-                    : hurtRed_  ? kHurtColor
-                    : frozen_   ? kIceColor
-                    : isRed_    ? kRedColor
-                                : Color{1, 1, 1, 1});
+  sprite_->SetColor(stone_               ? kStoneColor
+                    : deathRed_          ? kDeathColor
+                    : hurtRed_           ? kHurtColor
+                    : frozen_            ? kIceColor
+                    : isRed_ || redLook_ ? kRedColor
+                                         : Color{1, 1, 1, 1});
 }
 
 void BaseObject::Hurt(std::optional<int> bulletId) {
@@ -316,6 +317,11 @@ void BaseObject::GlideAndDie(Vec3 target, float delay, float near) {
         if (life == life_) Die();
       },
       "fish");
+}
+
+void BaseObject::TurnRed() {
+  redLook_ = true;
+  Tint();
 }
 
 void BaseObject::Rock() {

@@ -93,6 +93,8 @@ class BaseObject : public Component {
   void GlideAndDie(Vec3 target, float delay, float near);
   /// Rocks to and fro a quarter turn, fast, until it goes: a fish that a red fish took along, in the CC2D view.
   void Rock();
+  /// Takes a red fish's colour for the rest of its life: one that a red fish took along.
+  void TurnRed();
   /// Flies to a point growing to `scale`, then runs `arrived`; the gift box's way of dying.
   void FlyTo(Vec3 target, float scale, float seconds, std::function<void()> arrived);
   /// The fish that the server says a bomb or red fish took with it.
@@ -137,6 +139,7 @@ class BaseObject : public Component {
   Tween chainSpin_;
   bool hurt_ = false;
   bool paused_ = false;
+  bool redLook_ = false;
   /// Whether a hit's blink shows its red now, and whether a dying fish's flash does.
   bool hurtRed_ = false;
   bool deathRed_ = false;

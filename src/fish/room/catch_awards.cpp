@@ -342,6 +342,7 @@ void CatchAwards::RedResult(BaseObject& red, int seat, const CMD_S_CatchRedFishR
             // It takes the red fish's colour and, in the CC2D view, rocks where it stopped.
             if (taken && taken->IsAlive()) {
               ColorFish::Show_OnlyRedEffect(*taken, true);
+              taken->TurnRed();
               if (!PosConverter::Is3D() && GameConfig::Instance().ViewMode == EnumViewMode::ViewCC2D) taken->Rock();
             }
           },
