@@ -592,6 +592,8 @@ void GameTableUI::ChangeBet(int step) {
       me->CurrentCannonType < 0 ? 0 : static_cast<int>(std::ranges::lower_bound(bets, me->gun()->bet) - bets.begin());
   index = (index + step + static_cast<int>(bets.size())) % static_cast<int>(bets.size());
   me->SetBet(bets[index]);
+  // Minus clicks as a button does; plus is heard only in the cannon's change.
+  if (step < 0) SoundManager::Instance().PlaySoundButtonClick();
   SoundManager::Instance().PlaySFX("change_gun");
   me->gun()->PlayChangeGunEffect();
 }
