@@ -152,6 +152,12 @@ GameTableUI* GameTableUI::Instance() {
   return found.get();
 }
 
+void GameTableUI::Read(const Markup& markup) {
+  typeLevelUp = markup.Enum("level-up",
+                            {{"medallion", TypeEffectLevelUp::oldPopup}, {"panel", TypeEffectLevelUp::PopupLevelupV4}},
+                            TypeEffectLevelUp::PopupLevelupV4);
+}
+
 void GameTableUI::OnCreated() {
   // What the 3D view shows in screen pixels is drawn by a camera of its own.
   if (const Ref<Node> screen = World::Current().Find("Screen")) {
