@@ -1,6 +1,7 @@
 #include "account/get_user_base_info_controller.h"
 
 #include "account/login_model.h"
+#include "account/profile_records.h"
 #include "account/user_model.h"
 #include "base/digest.h"
 #include "base/log.h"
@@ -82,10 +83,15 @@ void GetUserBaseInfoController::RenewDataWhenUpdateProfile(const std::string& di
 void GetUserBaseInfoController::UploadAvatarToServer(const Args& args) {
   const std::optional<std::string> pictureBytes = args.Get<std::string>(0);
   if (!pictureBytes) return;
-  WebService::Instance().UploadAvatarWebRequest(AsBytes(*pictureBytes)).Then(this, [](const WebAnswer<>& answer) {
-    if (!answer.Ok()) return Log::Warn("The avatar was not taken: {}", answer.Message);
-    Notify(KeyAction::GetUserBaseInfo_CallAPIFull);
-  });
+  WebService::Instance()
+      .UploadAvatarWebRequest(AsBytes(*pictureBytes))
+      .Then<JSONUploadAvatarMobileData>(this, [](const auto& answer) {
+        UserModel* user = GetModule<UserModel>();
+        if (!answer.Ok() || !user) return Log::Warn("The avatar was not taken: {}", answer.Message);
+        user->AdoptAvatar(answer.Data.ImagePath);
+        Notify(KeyAction::BotPanel_RenderAlreadyLogin);
+        Notify(KeyAction::TopPanel_RenderAlreadyLogin);
+      });
 }
 
 }  // namespace ZUVI

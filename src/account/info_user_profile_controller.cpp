@@ -307,11 +307,7 @@ void InfoUserProfileController::UploadAvatar(const std::string& png) {
         if (!answer.error.empty() && answer.Result == 0) return ShowNotify(Tr("key_error_open_game_slot"));
         UserModel* user = GetModule<UserModel>();
         if (answer.Ok() && user && !answer.Data.ImagePath.empty()) {
-          JsonUserInfoFullDetail full = user->dataFull();
-          full.Avatar = answer.Data.ImagePath;
-          // The picture is kept under its link's digest, so that the old face is not taken from the cache.
-          full.AvatarCheckSum = MD5String(full.Avatar);
-          user->UpdateData(std::move(full));
+          user->AdoptAvatar(answer.Data.ImagePath);
           Notify(KeyAction::BotPanel_RenderAlreadyLogin);
           Notify(KeyAction::TopPanel_RenderAlreadyLogin);
           Notify(KeyAction::InfoUserProfile_UpdateData);

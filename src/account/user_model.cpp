@@ -1,5 +1,6 @@
 #include "account/user_model.h"
 
+#include "base/digest.h"
 #include "engine/scene/world.h"
 #include "framework/duv_ez.h"
 #include "framework/language/tr.h"
@@ -54,6 +55,12 @@ void UserModel::UpdateDisplayInfo(const std::string& displayName, const std::str
   shared.full.Age = age;
   shared.full.Gender = gender;
   shared.base.Country = country;
+}
+
+void UserModel::AdoptAvatar(const std::string& link) {
+  UserData& shared = Shared();
+  shared.full.Avatar = link;
+  shared.full.AvatarCheckSum = MD5String(link);
 }
 
 void UserModel::ClearDataServer() { Shared().full = {}; }

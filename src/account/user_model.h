@@ -23,6 +23,9 @@ class UserModel : public IModel {
   void UpdateData(JSONGetUserBaseInfoData data);
   /// `gender` true is female.
   void UpdateDisplayInfo(const std::string& displayName, const std::string& country, int age, bool gender);
+  /// A newly uploaded avatar. Its picture is kept under its link's digest, so that the old face is not taken from the
+  /// cache.
+  void AdoptAvatar(const std::string& link);
   void ClearDataServer();
   void ClearBaseData();
   /// Logged out, and both records empty. The avatar picture stays.
