@@ -41,6 +41,13 @@ void XarnServer::AddFaultCommands() {
   Command("xarn broadcast TEXT", "sends a line for the ticker", [this](Arguments& arguments) {
     Current().Push(CMDBroadcast, json::ToValue(XarnBroadcastContent{{{arguments.Word(), 1}}}));
   });
+  Command("xarn long-broadcast COUNT", "sends a line for the ticker of COUNT characters, one sentence over and over",
+          [this](Arguments& arguments) {
+            const int count = arguments.Int();
+            if (count < 0 || count > 1'000'000) throw CommandError("{} is no count of 0 to 1,000,000", count);
+            Current().Push(CMDBroadcast,
+                           json::ToValue(XarnBroadcastContent{{{LongText(static_cast<std::size_t>(count)), 1}}}));
+          });
   Command("xarn level-up LEVEL COINS", "announces a new level and pays its reward", [this](Arguments& arguments) {
     const XarnNotifyUserLevelUpContent reward{arguments.Int(), arguments.Integer()};
     Current().level = reward.ln;
