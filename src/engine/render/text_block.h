@@ -16,7 +16,8 @@ struct TextLayout;
 
 enum class TextFit {
   Overflow,
-  /// The largest size from `size` down to `minSize` at which the text fits its box.
+  /// The largest size from `size` down to `minSize` at which the text fits its box. An amount with thousands marks
+  /// that fits at no size is written in thousands, millions, billions or trillions: "1.000.000.000.000K" ... "1.000T".
   Shrink,
   /// What does not fit is replaced by an ellipsis.
   Ellipsis,
