@@ -349,7 +349,7 @@ void Fortune88Machine::OnRefused() {
 }
 
 bool Fortune88Machine::ReadResult(const F88SpinSlotResultContent& record) {
-  const std::optional<SLOTS::Board> board = ReadBoard(record.tr);
+  const std::optional<SLOTS::Board> board = ReadBoard(record.tr, World::Current().random());
   if (!board) {
     Log::Warn("Dropped a Fortune88 spin result whose reels name no symbols: {}", json::Serialize(record));
     return false;
@@ -357,6 +357,10 @@ bool Fortune88Machine::ReadResult(const F88SpinSlotResultContent& record) {
   result_ = record;
   result_.c = std::max<std::int64_t>(record.c, 0);
   result_.fs = std::clamp(record.fs, 0, kMostFreeSpins);
+  if (result_.fs != record.fs) {
+    Log::Warn("Took the free spins {} of a Fortune88 result as {}: a count from 0 to {} is expected", record.fs,
+              result_.fs, kMostFreeSpins);
+  }
   result_.scl = std::clamp(record.scl, 0, kReels);
   if (result_.rd.size() > kMostWins) result_.rd.resize(kMostWins);
   landed_ = *board;
