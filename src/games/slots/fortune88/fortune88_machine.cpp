@@ -16,6 +16,7 @@
 #include "framework/duv_ez.h"
 #include "framework/language/tr.h"
 #include "framework/notify/key_action.h"
+#include "games/common/bounded_count.h"
 #include "games/common/counting_label.h"
 #include "games/common/host_bridge.h"
 #include "games/slots/fortune88/fortune88_coin_board.h"
@@ -356,12 +357,8 @@ bool Fortune88Machine::ReadResult(const F88SpinSlotResultContent& record) {
   }
   result_ = record;
   result_.c = std::max<std::int64_t>(record.c, 0);
-  result_.fs = std::clamp(record.fs, 0, kMostFreeSpins);
-  if (result_.fs != record.fs) {
-    Log::Warn("Took the free spins {} of a Fortune88 result as {}: a count from 0 to {} is expected", record.fs,
-              result_.fs, kMostFreeSpins);
-  }
-  result_.scl = std::clamp(record.scl, 0, kReels);
+  result_.fs = GAMES::BoundedCount(record.fs, kMostFreeSpins, "the free spins of a Fortune88 result");
+  result_.scl = GAMES::BoundedCount(record.scl, kReels, "the scatter reels of a Fortune88 result");
   if (result_.rd.size() > kMostWins) result_.rd.resize(kMostWins);
   landed_ = *board;
   return true;
