@@ -52,20 +52,26 @@ std::shared_ptr<const TextLayout> Shrunk(std::string_view text, const TextStyle&
   return best ? best : Wrapped(text, style, {.fontSize = least, .width = box.x});
 }
 
-/// The shorter ways to write `text` when it is an amount with thousands marks ("-1.234.567", "+1,234,567,890"): its
-/// last groups of three digits dropped for "K", "M", "B" or "T", shortest last. Cut down, never rounded up, so that no
-/// figure reads more than it is. Nothing for any other text, and nothing that a picture font has no glyphs for.
+/// The shorter ways to write `text` when the last figure in it is an amount with thousands marks ("-1.234.567",
+/// "Coins: +1,234,567,890"): its last groups of three digits dropped for "K", "M", "B" or "T", shortest last. Cut
+/// down, never rounded up, so that no figure reads more than it is. Nothing for a text without such a figure, and
+/// nothing that a picture font has no glyphs for.
 std::vector<std::string> ShorterFigures(std::string_view text, const TextStyle& style) {
   constexpr std::array<std::string_view, 4> kSuffixes = {"K", "M", "B", "T"};
-  std::string_view digits = text;
-  if (digits.starts_with('+') || digits.starts_with('-')) digits.remove_prefix(1);
+  const auto isDigit = [](char letter) { return std::isdigit(static_cast<unsigned char>(letter)) != 0; };
+  const std::size_t last = text.find_last_of("0123456789");
+  if (last == std::string_view::npos) return {};
+  std::size_t first = last;
+  while (first > 0 && (isDigit(text[first - 1]) || text[first - 1] == '.' || text[first - 1] == ',')) --first;
+  while (!isDigit(text[first])) ++first;
+  const std::string_view digits = text.substr(first, last + 1 - first);
   const std::size_t firstMark = digits.find_first_of(".,");
   if (firstMark == 0 || firstMark > 3 || firstMark == std::string_view::npos) return {};
   const char mark = digits[firstMark];
   if ((digits.size() - firstMark) % 4 != 0) return {};
   for (std::size_t at = 0; at < digits.size(); ++at) {
     const bool markHere = at >= firstMark && (at - firstMark) % 4 == 0;
-    if (markHere ? digits[at] != mark : !std::isdigit(static_cast<unsigned char>(digits[at]))) return {};
+    if (markHere ? digits[at] != mark : !isDigit(digits[at])) return {};
   }
   const auto shows = [&](char32_t letter) { return !style.pictureFont || style.pictureFont->glyphs.contains(letter); };
   std::vector<std::string> shorter;
@@ -73,7 +79,7 @@ std::vector<std::string> ShorterFigures(std::string_view text, const TextStyle& 
   for (std::size_t dropped = 1; dropped <= std::min(groups, kSuffixes.size()); ++dropped) {
     const std::string_view suffix = kSuffixes[dropped - 1];
     if (!shows(static_cast<unsigned char>(suffix.front()))) break;
-    shorter.push_back(std::string(text.substr(0, text.size() - 4 * dropped)).append(suffix));
+    shorter.push_back(std::string(text.substr(0, last + 1 - 4 * dropped)).append(suffix).append(text.substr(last + 1)));
   }
   return shorter;
 }

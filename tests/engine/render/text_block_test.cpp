@@ -88,8 +88,8 @@ TEST(TextBlock, MeasuresAndShrinksPictureFonts) {
   EXPECT_EQ(block.FittedSize({32, 40}), 20);
 }
 
-// An amount with thousands marks that fits at no size is written in thousands, millions... in the first shorter way
-// that fits; any other text, or a picture font without the letter, is left to overflow.
+// The last figure of a text that fits at no size, when it is an amount with thousands marks, is written in thousands,
+// millions... in the first shorter way that fits; any other text, or a picture font without the letter, overflows.
 TEST(TextBlock, ShortensAnAmountThatFitsAtNoSize) {
   const TextStyle style{.size = 20, .wrap = false, .fit = TextFit::Shrink, .minSize = 20};
   const auto width = [&](std::string_view text) { return Block(text, style).PreferredSize().x; };
@@ -105,7 +105,9 @@ TEST(TextBlock, ShortensAnAmountThatFitsAtNoSize) {
            Case{"+1,000,000,000,000,000", width("+1,000,000,000,000K") + 1, false},
            Case{"1.000.000.000.000.000", width("1.000T") + 1, false},
            Case{"1.000.000.000.000.000", width("1.000T") - 2, true},
-           Case{"1.000.000.000.000.000 coins", millions + 1, true},
+           Case{"Won: 1.000.000.000.000.000 coins", width("Won: 1.000T coins") + 1, false},
+           Case{"Won 1.000.000.000.000.000.", width("Won 1.000.000B.") + 1, false},
+           Case{"1.000.000.000.000.000 is 12", millions + 1, true},
            Case{"1.000,000.000.000.000", millions + 1, true},
            Case{"1.00.000.000.000.000", millions + 1, true},
            Case{"1000.000.000.000.000", millions + 1, true},
