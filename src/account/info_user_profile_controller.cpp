@@ -237,6 +237,9 @@ void InfoUserProfileController::FetchOther(int id) {
   WebService& web = WebService::Instance();
   web.GetUserInfoViaId(id).Then<JSONGetUserInfoViaIdData>(this, [this, id](const auto& answer) {
     if (id != requested_ || !other_) return;
+    if (answer.Ok() && !CoinsWithinBound(answer.Data.Coin)) {
+      Log::Warn("Showing player {} without his coins: {} is below zero or past {}", id, answer.Data.Coin, kMostCoins);
+    }
     if (answer.Ok()) other_ = answer.Data;
     // The card is drawn in any case, with what it holds; a failure also says so.
     Notify(KeyAction::InfoUserProfile_UpdateDataOtherUser);
@@ -278,7 +281,7 @@ void InfoUserProfileController::Redraw() {
                .guildIconLink = data.Guild ? data.Guild->LinkIcon : "",
                .linkImgVip = data.Vip.Image,
                .checksumVip = data.Vip.CheckSum,
-               .gold = data.Coin,
+               .gold = CoinsWithinBound(data.Coin).value_or(0),
                .vipLevel = data.Vip.Level,
                .isFriend = data.UserId ? data.IsFriend : 0,
                .friendId = data.FriendID});

@@ -42,7 +42,8 @@ class UserModel : public IModel {
   int Level() const { return dataFull().Level; }
   double TotalExp() const { return dataFull().TotalExp; }
   double NextLevelExperience() const { return dataFull().NextLevelExperience; }
-  double Coin() const { return dataFull().Coin; }
+  /// Whole coins within the bound that the web service's answers are held to; 0 before any figure came.
+  std::int64_t Coin() const;
   int LevelVip() const { return dataFull().Vip.Level; }
   bool IsHaveGuild() const { return dataFull().Guild && !dataFull().Guild->Name.empty(); }
   std::string GuildName() const { return dataFull().Guild ? dataFull().Guild->Name : ""; }
