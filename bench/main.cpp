@@ -15,13 +15,12 @@ class LineReporter : public benchmark::BenchmarkReporter {
     for (const Run& run : runs) {
       std::string name = run.run_name.function_name;
       if (!run.run_name.args.empty()) name += "/" + run.run_name.args;
-      // A failed run still gives its counts, which tell how far it went over its bounds.
       if (run.error_occurred) {
         fmt::print(stderr, "{} failed: {}\n", name, run.error_message);
         failed_ = true;
-      } else {
-        fmt::print("{} {:.5g} {}\n", name, run.GetAdjustedRealTime(), benchmark::GetTimeUnitString(run.time_unit));
+        continue;
       }
+      fmt::print("{} {:.5g} {}\n", name, run.GetAdjustedRealTime(), benchmark::GetTimeUnitString(run.time_unit));
       // A counter is named "what unit"; without a unit it is a count.
       for (const auto& [label, counter] : run.counters) {
         const std::size_t space = label.find(' ');
