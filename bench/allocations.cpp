@@ -55,8 +55,8 @@ void ZUVI::bench::PrintAllocationSites() {
   std::sort(sites.begin(), sites.begin() + site_count, [](const Site& a, const Site& b) { return a.count > b.count; });
   for (int i = 0; i < site_count; ++i) {
     std::fprintf(stderr, "%lld allocations at\n", static_cast<long long>(sites[i].count));
-    // The first two frames are the tracer's and operator new's.
-    backtrace_symbols_fd(sites[i].frames.data() + 2, sites[i].depth - 2, 2);
+    // The first frame is the tracer's, or operator new's where the tracer was inlined into it.
+    backtrace_symbols_fd(sites[i].frames.data() + 1, sites[i].depth - 1, 2);
   }
   site_count = 0;
 }

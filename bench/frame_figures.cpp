@@ -28,6 +28,11 @@ bool InWindow() {
   return asked && *asked && *asked != '0' && display && *display;
 }
 
+bool CountsOnly() {
+  const char* asked = std::getenv("ZUVI_BENCH_COUNTS_ONLY");
+  return asked && *asked && *asked != '0';
+}
+
 FrameMoment FrameMoment::Now() {
   timespec cpu{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);

@@ -13,6 +13,10 @@ namespace ZUVI::bench {
 /// counted too: when the environment sets ZUVI_BENCH_WINDOW and a display is there to open it on.
 bool InWindow();
 
+/// Whether only the counts are checked (allocations, draw calls, pages decoded in frames), which a busy machine does
+/// not change, and not times: when the environment sets ZUVI_BENCH_COUNTS_ONLY, as the tests do.
+bool CountsOnly();
+
 /// The two clocks at one moment.
 struct FrameMoment {
   std::chrono::steady_clock::time_point wall;

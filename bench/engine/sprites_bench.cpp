@@ -7,6 +7,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "bench/allocations.h"
+#include "bench/frame_figures.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/mesh_cache.h"
 #include "engine/render/gl/texture_cache.h"
@@ -124,6 +125,12 @@ void Sprites(benchmark::State& state) {
     world.Step();
     window.Draw(world);
   };
+  // Both ways are timed until the frame's pixels are filled: the software renderer's threads fill a frame after its
+  // calls return, and our window shows one frame while the next is being filled.
+  const auto playFrameFilled = [&] {
+    playFrame();
+    glFinish();
+  };
   for (int frame = 0; frame < 5; ++frame) playFrame();
   ScenePainter painter;
   const BareGl bare(atlas);
@@ -134,7 +141,9 @@ void Sprites(benchmark::State& state) {
   std::int64_t allocations = 0;
   for (auto _ : state) {
     const std::int64_t before = bench::AllocationCount();
-    const double seconds = SecondsOf(playFrame);
+    bench::TraceAllocations(true);
+    const double seconds = SecondsOf(playFrameFilled);
+    bench::TraceAllocations(false);
     allocations += bench::AllocationCount() - before;
     state.SetIterationTime(seconds);
     ours += seconds;
@@ -142,11 +151,12 @@ void Sprites(benchmark::State& state) {
     theirs += SecondsOf([&] { bare.Draw(frame); });
   }
 
+  bench::PrintAllocationSites();
   state.counters["draw-calls"] = window.stats().drawCalls;
   state.counters["allocations"] = static_cast<double>(allocations);
   state.counters["cost x-bare-gl"] = ours / theirs;
   // Bare GL's own cost grows as small as the sprites, so the share is judged at the full size and only shown below.
-  const bool tooDear = shown >= kSide && ours > theirs * kMostCost;
+  const bool tooDear = shown >= kSide && ours > theirs * kMostCost && !bench::CountsOnly();
   if (window.stats().drawCalls > kMostDrawCalls || allocations > 0 || tooDear) {
     state.SkipWithError(fmt::format("{} draw calls, {} allocations, {:.2f} times bare GL", window.stats().drawCalls,
                                     allocations, ours / theirs)

@@ -2,7 +2,8 @@
 // server sends them, four cannons with 30 bullets each, the own one firing and hitting, coins flying and balances
 // changing, and in one variant a boss and another seat's skills on screen. Every frame is drawn, and the whole frame
 // is timed: the logic, the draw list and the drawing. The frames in which only fish and bullets move must allocate
-// nothing in the logic, and no frame drawn whole may take more than 60 draw calls: the benchmark fails otherwise.
+// nothing in the logic, no frame drawn whole may take more than 60 draw calls, and no frame may have to decode a page
+// of pictures that was not made ready as the room or its boss came: the benchmark fails otherwise.
 #include <benchmark/benchmark.h>
 
 #include <fmt/format.h>
@@ -21,7 +22,9 @@
 #include "bench/allocations.h"
 #include "bench/frame_figures.h"
 #include "engine/content/resources.h"
+#include "engine/render/frame_builder.h"
 #include "engine/render/picture.h"
+#include "engine/render/scene_painter.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scenes.h"
 #include "fish/bosses/skill_manager.h"
@@ -199,6 +202,21 @@ void ReportParts(benchmark::State& state, std::vector<FrameParts> parts, int cau
   }
 }
 
+/// Under ZUVI_BENCH_BATCHES, each frame that takes more draw calls than any before it prints its batches: the page
+/// or mesh that each draws from, and how much, to tell which of the room's visuals break a batch.
+void PrintBatches(const benchmark::State& state, int caughtAt, int frame, World& world) {
+  ScenePainter painter;
+  const FrameBuilder& built = painter.Build(world);
+  fmt::print(stderr, "{}/{}/{}/{} frame {}: {} batches\n", caughtAt < 0 ? "FishRoomAtPeak" : "FishRoomBossCaught",
+             state.range(0), state.range(1), state.range(2), frame, built.batches().size());
+  for (const Batch& batch : built.batches()) {
+    fmt::print(stderr, "  kind {} texture {} mesh {} indices {} instances {} bounds {:.0f},{:.0f}-{:.0f},{:.0f}\n",
+               static_cast<int>(batch.kind), batch.texture ? batch.texture->name() : "-", batch.mesh ? "yes" : "no",
+               batch.indices.size(), batch.instances.size(), batch.bounds.min.x, batch.bounds.min.y, batch.bounds.max.x,
+               batch.bounds.max.y);
+  }
+}
+
 /// `caughtAt`: the frame in which the own cannon catches the boss, or -1 for never.
 void PlayRoom(benchmark::State& state, int caughtAt) {
   // The view: 0 the CC2D view, 1 the 3D view, 2 the 2D view from above. Then the fish of the tide, and the kind of
@@ -369,6 +387,9 @@ void PlayRoom(benchmark::State& state, int caughtAt) {
                  frame, drawn.uploads);
     }
     int& most = drawn.regions > 0 ? mostInParts : mostDrawCalls;
+    if (drawn.regions == 0 && drawn.drawCalls > mostDrawCalls && std::getenv("ZUVI_BENCH_BATCHES")) {
+      PrintBatches(state, caughtAt, frame, world);
+    }
     most = std::max(most, drawn.drawCalls);
     triangles += client.window().stats().triangles;
     for (const int seat : kSeatsWithCannons) inFlight += table.getPlayerFromSeatNo(seat)->gun()->bulletsInFlight();
@@ -482,6 +503,10 @@ void PlayRoom(benchmark::State& state, int caughtAt) {
   if (world.scene().GetBelow<FirstShootEffect>()) state.SkipWithError("the hint to fire the first shot still shows");
   if (boss && caughtAt < 0 && !FishManager::Instance().Find(kBossId)) {
     state.SkipWithError("the boss was not on screen");
+  }
+  if (const auto decoded = Texture::DecodedWhenAsked() - decodedBefore; decoded > 0) {
+    const std::string why = fmt::format("{} pages decoded in frames", decoded);
+    state.SkipWithError(why.c_str());
   }
   if (mostDrawCalls > kMostDrawCalls) {
     const std::string why = fmt::format("{} draw calls in a frame", mostDrawCalls);

@@ -2,7 +2,7 @@
 // to the screen (the lobby, whose tiles, jackpots and news come from the sandbox, or a slot machine waiting for its
 // spin), and then nothing is touched. Each frame's logic and drawing are timed with both clocks, and with the main
 // thread's own; the benchmark counts the frames drawn at all and those drawn only where they changed, and fails when a
-// whole frame takes more than 60 draw calls.
+// whole frame takes more than 60 draw calls or a frame has to decode a page of pictures.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -13,6 +13,7 @@
 
 #include "app/client.h"
 #include "bench/frame_figures.h"
+#include "engine/render/picture.h"
 #include "engine/scene/world.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/journey.h"
@@ -64,6 +65,7 @@ void ScreenAtRest(benchmark::State& state, const char* journey, const char* then
   // is drawn whole.
   client.window().Draw(world);
   int mostWhole = client.window().stats().drawCalls, mostInParts = 0;
+  const std::uint64_t decodedBefore = Texture::DecodedWhenAsked();
   bench::FrameFigures figures;
   figures.Reserve(static_cast<std::size_t>(state.max_iterations));
   int drawn = 0, inParts = 0;
@@ -101,7 +103,11 @@ void ScreenAtRest(benchmark::State& state, const char* journey, const char* then
   // The client's own share of each frame's processor time: the logic, building the frame and the calls that hand it
   // to the renderer.
   state.counters["main-thread-cpu-ms-mean"] = mainThreadMs / frames;
+  // Pages of pictures that a frame at rest had to decode itself.
+  const std::uint64_t decoded = Texture::DecodedWhenAsked() - decodedBefore;
+  state.counters["pages-decoded-in-frames"] = static_cast<double>(decoded);
   if (mostWhole > mostDrawCalls) state.SkipWithError(fmt::format("{} draw calls", mostWhole).c_str());
+  if (decoded > 0) state.SkipWithError(fmt::format("{} pages decoded in frames", decoded).c_str());
 }
 
 /// The lobby, signed in by quick play, the first-run tutorial skipped.

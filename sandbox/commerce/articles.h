@@ -21,7 +21,7 @@ class Articles : public Feature {
   static constexpr std::size_t kWheelDays = 5;
 
  private:
-  int count_ = 25;
+  int count_ = 0;  ///< A new portal runs no event, as it shows no event banner.
 };
 
 }  // namespace ZUVI::sandbox

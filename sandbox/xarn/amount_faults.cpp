@@ -57,7 +57,28 @@ bool Set(json::Value& value, const std::string& member, std::int64_t amount) {
   return found;
 }
 
+bool Lengthen(json::Value& value, const std::string& member, std::size_t length) {
+  bool found = false;
+  if (json::Object* object = value.if_object()) {
+    for (auto& item : *object) {
+      if (json::Array* list = item.value().if_array(); item.key() == member && list && !list->empty()) {
+        list->resize(length, list->back());
+        found = true;
+      } else {
+        found = Lengthen(item.value(), member, length) || found;
+      }
+    }
+  } else if (json::Array* list = value.if_array()) {
+    for (json::Value& item : *list) found = Lengthen(item, member, length) || found;
+  }
+  return found;
+}
+
 }  // namespace
+
+void AmountFaults::AddLength(std::string member, std::size_t length, int times) {
+  faults_.push_back({std::move(member), 0, std::max(times, 1), length});
+}
 
 void AmountFaults::Add(std::string member, std::int64_t amount, int times) {
   faults_.push_back({std::move(member), amount, std::max(times, 1)});
@@ -65,7 +86,9 @@ void AmountFaults::Add(std::string member, std::int64_t amount, int times) {
 
 void AmountFaults::Apply(json::Value& parameters) {
   for (Fault& fault : faults_) {
-    if (Set(parameters, fault.member, fault.amount)) --fault.times;
+    const bool applied =
+        fault.length ? Lengthen(parameters, fault.member, *fault.length) : Set(parameters, fault.member, fault.amount);
+    if (applied) --fault.times;
   }
   std::erase_if(faults_, [](const Fault& fault) { return fault.times <= 0; });
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ class AmountFaults {
   /// The next `times` extension commands or events whose parameters hold `member` (or a user's variable of that name)
   /// go out with it set to `amount`.
   void Add(std::string member, std::int64_t amount, int times);
+  /// The next `times` whose parameters hold the list `member` go out with it `length` items long, its last item over
+  /// and over.
+  void AddLength(std::string member, std::size_t length, int times);
   /// Sets every `member` of a fault that waits, at any depth of `parameters`, and counts the command against it.
   void Apply(json::Value& parameters);
   void Clear() { faults_.clear(); }
@@ -24,6 +28,7 @@ class AmountFaults {
     std::string member;
     std::int64_t amount;
     int times;
+    std::optional<std::size_t> length;
   };
   std::vector<Fault> faults_;
 };

@@ -41,6 +41,13 @@ void XarnServer::AddFaultCommands() {
   Command("xarn broadcast TEXT", "sends a line for the ticker", [this](Arguments& arguments) {
     Current().Push(CMDBroadcast, json::ToValue(XarnBroadcastContent{{{arguments.Word(), 1}}}));
   });
+  Command("xarn long-broadcast COUNT", "sends a line for the ticker of COUNT characters, one sentence over and over",
+          [this](Arguments& arguments) {
+            const int count = arguments.Int();
+            if (count < 0 || count > 1'000'000) throw CommandError("{} is no count of 0 to 1,000,000", count);
+            Current().Push(CMDBroadcast,
+                           json::ToValue(XarnBroadcastContent{{{LongText(static_cast<std::size_t>(count)), 1}}}));
+          });
   Command("xarn level-up LEVEL COINS", "announces a new level and pays its reward", [this](Arguments& arguments) {
     const XarnNotifyUserLevelUpContent reward{arguments.Int(), arguments.Integer()};
     Current().level = reward.ln;
@@ -60,6 +67,16 @@ void XarnServer::AddFaultCommands() {
             const std::int64_t coins = arguments.Integer();
             amountFaults_.Add(std::move(member), coins, arguments.Int(1));
           });
+  Command(
+      "xarn length MEMBER COUNT [TIMES]",
+      "sends the next game command or event that holds the list MEMBER with it COUNT items long, its last item over "
+      "and over, as a hostile server would; TIMES such commands, 1 unless told",
+      [this](Arguments& arguments) {
+        std::string member = arguments.Word();
+        const int count = arguments.Int();
+        if (count < 1 || count > 100'000) throw CommandError("{} is no count of 1 to 100,000", count);
+        amountFaults_.AddLength(std::move(member), static_cast<std::size_t>(count), arguments.Int(1));
+      });
   Command("xarn event ID [JSON]", "sends any system event", [this](Arguments& arguments) {
     const auto event = static_cast<std::uint8_t>(arguments.Int());
     Current().SendEvent(event, JsonArgument(arguments));

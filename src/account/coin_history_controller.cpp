@@ -1,6 +1,9 @@
 #include "account/coin_history_controller.h"
 
+#include <cmath>
+
 #include "base/coin_text.h"
+#include "base/log.h"
 #include "engine/render/text_block.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
@@ -60,6 +63,12 @@ void CoinHistoryView::Fill(const std::optional<std::map<int, JSONGetListHistoryC
   if (!list || list->empty()) return;
   int position = 0;
   for (const auto& [index, entry] : *list) {
+    // The coins after an entry, and the change it made, are held to the bound of every server's figures.
+    if (!CoinsWithinBound(entry.CurrentCoin) || !CoinsWithinBound(std::abs(entry.ValueCoin))) {
+      Log::Warn("Left out the coin history's entry {}: its coins {} or change {} are past {}", index, entry.CurrentCoin,
+                entry.ValueCoin, kMostCoins);
+      continue;
+    }
     Node& row = (position % 2 ? odd : even).Clone(rows);
     row.SetName("_row" + std::to_string(position));
     row.SetActive(true);

@@ -1,7 +1,9 @@
 #include "account/get_user_base_info_controller.h"
 
 #include "account/login_model.h"
+#include "account/profile_records.h"
 #include "account/user_model.h"
+#include "base/coin_text.h"
 #include "base/digest.h"
 #include "base/log.h"
 #include "engine/scene/world.h"
@@ -10,6 +12,17 @@
 #include "platform/social_network.h"
 
 namespace ZUVI {
+namespace {
+
+/// The player's coins in an answer of the web service are held to the bound of every server's figures: an answer
+/// past it is dropped, and the screens keep what they showed.
+bool CoinsTrusted(double coins, std::string_view answer) {
+  if (CoinsWithinBound(coins)) return true;
+  Log::Warn("Dropped the web service's {}: its coins {} are below zero or past {}", answer, coins, kMostCoins);
+  return false;
+}
+
+}  // namespace
 
 GetUserBaseInfoController::GetUserBaseInfoController() {
   AddEvent(KeyAction::GetUserBaseInfo_CallAPIFull, &GetUserBaseInfoController::CallAPIFull);
@@ -35,6 +48,7 @@ void GetUserBaseInfoController::CallAPIFull() {
       // A reward for a video watched meanwhile is still claimed.
       return Notify(KeyAction::BotPanel_OnAdsVideoRewardCompleted);
     }
+    if (!CoinsTrusted(answer.Data.Coin, "full user information")) return;
     user->UpdateData(answer.Data);
     Redraw();
     Notify(KeyAction::BotPanel_OnAdsVideoRewardCompleted);
@@ -69,6 +83,7 @@ void GetUserBaseInfoController::CallAPIBase() {
       if (!answer.error.empty()) Log::Warn("The base user information could not be read: {}", answer.error);
       return;
     }
+    if (!CoinsTrusted(answer.Data.Gold, "base user information")) return;
     user->UpdateData(answer.Data);
     Redraw();
   });
@@ -82,10 +97,15 @@ void GetUserBaseInfoController::RenewDataWhenUpdateProfile(const std::string& di
 void GetUserBaseInfoController::UploadAvatarToServer(const Args& args) {
   const std::optional<std::string> pictureBytes = args.Get<std::string>(0);
   if (!pictureBytes) return;
-  WebService::Instance().UploadAvatarWebRequest(AsBytes(*pictureBytes)).Then(this, [](const WebAnswer<>& answer) {
-    if (!answer.Ok()) return Log::Warn("The avatar was not taken: {}", answer.Message);
-    Notify(KeyAction::GetUserBaseInfo_CallAPIFull);
-  });
+  WebService::Instance()
+      .UploadAvatarWebRequest(AsBytes(*pictureBytes))
+      .Then<JSONUploadAvatarMobileData>(this, [](const auto& answer) {
+        UserModel* user = GetModule<UserModel>();
+        if (!answer.Ok() || !user) return Log::Warn("The avatar was not taken: {}", answer.Message);
+        user->AdoptAvatar(answer.Data.ImagePath);
+        Notify(KeyAction::BotPanel_RenderAlreadyLogin);
+        Notify(KeyAction::TopPanel_RenderAlreadyLogin);
+      });
 }
 
 }  // namespace ZUVI

@@ -237,6 +237,9 @@ void InfoUserProfileController::FetchOther(int id) {
   WebService& web = WebService::Instance();
   web.GetUserInfoViaId(id).Then<JSONGetUserInfoViaIdData>(this, [this, id](const auto& answer) {
     if (id != requested_ || !other_) return;
+    if (answer.Ok() && !CoinsWithinBound(answer.Data.Coin)) {
+      Log::Warn("Showing player {} without his coins: {} is below zero or past {}", id, answer.Data.Coin, kMostCoins);
+    }
     if (answer.Ok()) other_ = answer.Data;
     // The card is drawn in any case, with what it holds; a failure also says so.
     Notify(KeyAction::InfoUserProfile_UpdateDataOtherUser);
@@ -278,7 +281,7 @@ void InfoUserProfileController::Redraw() {
                .guildIconLink = data.Guild ? data.Guild->LinkIcon : "",
                .linkImgVip = data.Vip.Image,
                .checksumVip = data.Vip.CheckSum,
-               .gold = data.Coin,
+               .gold = CoinsWithinBound(data.Coin).value_or(0),
                .vipLevel = data.Vip.Level,
                .isFriend = data.UserId ? data.IsFriend : 0,
                .friendId = data.FriendID});
@@ -307,11 +310,7 @@ void InfoUserProfileController::UploadAvatar(const std::string& png) {
         if (!answer.error.empty() && answer.Result == 0) return ShowNotify(Tr("key_error_open_game_slot"));
         UserModel* user = GetModule<UserModel>();
         if (answer.Ok() && user && !answer.Data.ImagePath.empty()) {
-          JsonUserInfoFullDetail full = user->dataFull();
-          full.Avatar = answer.Data.ImagePath;
-          // The picture is kept under its link's digest, so that the old face is not taken from the cache.
-          full.AvatarCheckSum = MD5String(full.Avatar);
-          user->UpdateData(std::move(full));
+          user->AdoptAvatar(answer.Data.ImagePath);
           Notify(KeyAction::BotPanel_RenderAlreadyLogin);
           Notify(KeyAction::TopPanel_RenderAlreadyLogin);
           Notify(KeyAction::InfoUserProfile_UpdateData);

@@ -61,7 +61,7 @@ struct ShownProfile {
   std::string userName, level, linkAvatar, guildName, gender, age, country, nameVip;
   /// The guild's icon, and the VIP badge's picture with the digest it is kept under.
   std::string guildIconLink, linkImgVip, checksumVip;
-  double gold = 0;
+  std::int64_t gold = 0;
   int vipLevel = 0;
   int isFriend = 0;
   int friendId = 0;

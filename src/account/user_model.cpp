@@ -1,5 +1,7 @@
 #include "account/user_model.h"
 
+#include "base/coin_text.h"
+#include "base/digest.h"
 #include "engine/scene/world.h"
 #include "framework/duv_ez.h"
 #include "framework/language/tr.h"
@@ -56,6 +58,12 @@ void UserModel::UpdateDisplayInfo(const std::string& displayName, const std::str
   shared.base.Country = country;
 }
 
+void UserModel::AdoptAvatar(const std::string& link) {
+  UserData& shared = Shared();
+  shared.full.Avatar = link;
+  shared.full.AvatarCheckSum = MD5String(link);
+}
+
 void UserModel::ClearDataServer() { Shared().full = {}; }
 void UserModel::ClearBaseData() { Shared().base = {}; }
 
@@ -77,6 +85,8 @@ const std::string& UserModel::Avatar() const {
 const std::string& UserModel::AvatarChecksum() const {
   return dataFull().AvatarCheckSum.empty() ? dataBase().AvatarCheckSum : dataFull().AvatarCheckSum;
 }
+
+std::int64_t UserModel::Coin() const { return CoinsWithinBound(dataFull().Coin).value_or(0); }
 
 std::string UserModel::Gender() const { return Tr(dataFull().Gender ? "key_female" : "key_male"); }
 

@@ -23,6 +23,9 @@ class UserModel : public IModel {
   void UpdateData(JSONGetUserBaseInfoData data);
   /// `gender` true is female.
   void UpdateDisplayInfo(const std::string& displayName, const std::string& country, int age, bool gender);
+  /// A newly uploaded avatar. Its picture is kept under its link's digest, so that the old face is not taken from the
+  /// cache.
+  void AdoptAvatar(const std::string& link);
   void ClearDataServer();
   void ClearBaseData();
   /// Logged out, and both records empty. The avatar picture stays.
@@ -39,7 +42,8 @@ class UserModel : public IModel {
   int Level() const { return dataFull().Level; }
   double TotalExp() const { return dataFull().TotalExp; }
   double NextLevelExperience() const { return dataFull().NextLevelExperience; }
-  double Coin() const { return dataFull().Coin; }
+  /// Whole coins within the bound that the web service's answers are held to; 0 before any figure came.
+  std::int64_t Coin() const;
   int LevelVip() const { return dataFull().Vip.Level; }
   bool IsHaveGuild() const { return dataFull().Guild && !dataFull().Guild->Name.empty(); }
   std::string GuildName() const { return dataFull().Guild ? dataFull().Guild->Name : ""; }

@@ -15,6 +15,17 @@ std::string Grouped(std::string digits, char separator) {
 
 }  // namespace
 
+std::optional<std::int64_t> CoinsWithinBound(double coins) {
+  const double whole = std::round(coins);
+  if (!(whole >= 0 && whole <= static_cast<double>(kMostCoins))) return std::nullopt;
+  return static_cast<std::int64_t>(whole);
+}
+
+std::optional<std::int64_t> CoinsWithinBound(std::int64_t coins) {
+  if (coins < 0 || coins > kMostCoins) return std::nullopt;
+  return coins;
+}
+
 std::string GroupDigits(std::int64_t number, char separator) { return Grouped(std::to_string(number), separator); }
 
 std::string GoldToStringWithComma(double gold) {

@@ -1,9 +1,8 @@
 #include "lobby/lobby_user.h"
 
-#include <cmath>
-
 #include "account/login_model.h"
 #include "account/user_model.h"
+#include "base/coin_text.h"
 #include "framework/language/tr.h"
 #include "framework/notify/notify.h"
 #include "net/gamer_manager.h"
@@ -26,7 +25,7 @@ LobbyUser CurrentUser() {
   return {.isLoggedIn = user->isLoggedIn(),
           .UserId = known ? user->UserId() : login.dwUserID,
           .DisplayName = std::move(name),
-          .Coin = known ? static_cast<std::int64_t>(std::llround(user->Coin())) : login.i64Money,
+          .Coin = known ? user->Coin() : CoinsWithinBound(login.i64Money).value_or(0),
           .Avatar = user->Avatar(),
           .AvatarChecksum = user->AvatarChecksum()};
 }

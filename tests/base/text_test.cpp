@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "base/coin_text.h"
@@ -69,6 +70,19 @@ TEST(CoinText, GroupsThousandsAndShortensWholeOnes) {
   EXPECT_EQ(ShortGold(10000), "10,000");
   EXPECT_EQ(ShortGold(12500), "12,500");
   EXPECT_EQ(ShortGold(1200000), "1,200K");
+}
+
+TEST(CoinText, TakesOnlyFiguresFromZeroToTheBound) {
+  constexpr double kHuge = 9223372036854775807.0;
+  for (const double figure : {-1.0, -0.6, 1e15 + 1, kHuge, 1e300, std::nan(""), HUGE_VAL}) {
+    EXPECT_EQ(CoinsWithinBound(figure), std::nullopt) << figure;
+  }
+  EXPECT_EQ(CoinsWithinBound(1999.5), 2000);
+  EXPECT_EQ(CoinsWithinBound(-0.2), 0);
+  EXPECT_EQ(CoinsWithinBound(1e15), kMostCoins);
+  EXPECT_EQ(CoinsWithinBound(std::numeric_limits<std::int64_t>::max()), std::nullopt);
+  EXPECT_EQ(CoinsWithinBound(std::int64_t{-1}), std::nullopt);
+  EXPECT_EQ(CoinsWithinBound(kMostCoins), kMostCoins);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ class XarnFrames {
     XARN::XarnBaseServer::Instance().Connect("host", 3168);
     wire().Open();
     const std::string amount = std::to_string(coins);
+    XARN::XarnAuthorManager::Instance().Login("an");
     System(1, R"({"id":7,"un":"an","st":"s","p":{"ud":{"uid":7,"nn":"An","c":)" + amount + "}}}");
     System(12, R"({"u":7,"vl":[["c",3,)" + amount + R"(],["nn",5,"An"]]})");
   }

@@ -55,7 +55,10 @@ class Adapter : public testing::Test, public Object {
 
   void System(int event, const std::string& body) { wire.events.onBinary(AsBytes("\0"s + char(event) + body)); }
   void Extension(const std::string& body) { wire.events.onBinary(AsBytes("\1\15" + body)); }
-  void LogIn() { System(1, R"({"id":42,"un":"An","st":"first","p":{"ud":{"uid":42,"nn":"An","c":1999.9,"lvn":3}}})"); }
+  void LogIn() {
+    XarnAuthorManager::Instance().Login("An");
+    System(1, R"({"id":42,"un":"An","st":"first","p":{"ud":{"uid":42,"nn":"An","c":1999.9,"lvn":3}}})");
+  }
   /// Notes each raising of `event` as "name(arguments)".
   template <class... Args>
   void Trace(const char* name, Signal<Args...>& event) {
@@ -220,12 +223,23 @@ TEST_F(Adapter, ABurstOfLargeFramesIsReadOverSeveralFramesInOrder) {
 TEST_F(Adapter, ALoginSucceedsOnlyWithAUserAndWithoutAnError) {
   Trace("ok", details.onLoginSuccess);
   Trace("fail", details.onLoginFail);
-  for (const char* answer : {"", R"({"id":42,"p":{}})", R"({"ec":3,"ep":"x"})", R"({"ep":"x"})"}) System(1, answer);
+  for (const char* answer : {"", R"({"id":42,"p":{}})", R"({"ec":3,"ep":"x"})", R"({"ep":"x"})"}) {
+    XarnAuthorManager::Instance().Login("An");
+    System(1, answer);
+  }
   EXPECT_FALSE(XarnAuthorManager::Instance().IsLogin);
   LogIn();
   EXPECT_EQ(trace, "fail(28,) fail(28,) fail(3,x) fail(-1,x) ok(42) ");
   EXPECT_EQ(users.Me().Coin(), 1999);
   EXPECT_EQ(users.Me().Level(), "3");
+
+  // An answer that no login asked for, such as one that a spoilt frame repeats, leaves the session as it was.
+  for (const char* answer : {R"({"ec":3,"ep":"x"})", R"({"id":7,"p":{"ud":{"uid":7,"nn":"Bo","c":5}}})", "{"}) {
+    System(1, answer);
+  }
+  EXPECT_EQ(trace, "fail(28,) fail(28,) fail(3,x) fail(-1,x) ok(42) ");
+  EXPECT_TRUE(XarnAuthorManager::Instance().IsLogin);
+  EXPECT_EQ(std::tuple(users.Me().UserID(), users.Me().Coin()), std::tuple(42, 1999));
 }
 
 TEST_F(Adapter, TheLatestVariableWinsAndABadOneCostsOnlyItself) {
@@ -242,6 +256,15 @@ TEST_F(Adapter, TheLatestVariableWinsAndABadOneCostsOnlyItself) {
   Trace("room", details.onRoomVariablesUpdate);
   System(11, R"({"r":9,"vl":[["arn",5,"[{\"uid\":42,\"c\":5,\"pos\":3},{\"uid\":7}]"],["arn",5,"{"],["MID",3,77]]})");
   EXPECT_EQ(trace, "match(0) match(0) match(77) room(9) ");
+  EXPECT_EQ(rooms.GetRoom(9)->Users, (std::map<std::int64_t, int>{{7, 0}, {42, 3}}));
+  EXPECT_EQ(users.Me().Coin(), 5);
+
+  // A user list with a user or a seat that cannot be read is dropped whole: its other rows would stand players up.
+  for (const char* list : {R"([{\"uid\":42,\"c\":6,\"pos\":3},{\"uid\":\"?\",\"pos\":2}])",
+                           R"([{\"uid\":42,\"c\":6,\"pos\":[1]},{\"uid\":7,\"pos\":1}])",
+                           R"([{\"uid\":-9223372036854775808,\"pos\":1}])", R"([{\"pos\":1}])"}) {
+    System(11, R"({"r":9,"vl":[["arn",5,")" + std::string(list) + R"("]]})");
+  }
   EXPECT_EQ(rooms.GetRoom(9)->Users, (std::map<std::int64_t, int>{{7, 0}, {42, 3}}));
   EXPECT_EQ(users.Me().Coin(), 5);
 }
@@ -320,7 +343,7 @@ TEST_F(Adapter, TheWatchdogPingsAndRetriesEveryThreeSeconds) {
   LogIn();
   XarnPingManager::Instance().SetCurrentXarnServer(true);
   world.Run(7);
-  EXPECT_EQ(wire.sent.size(), 3u);
+  EXPECT_EQ(wire.sent.size(), 4u) << "the login and three pings";
 
   wire.Break();
   world.Run(1);

@@ -20,7 +20,7 @@ SlotGameProfile Fortune88Profile() {
           .tierBets = {Fortune88Machine::kTierBets.begin(), Fortune88Machine::kTierBets.end()},
           .jackpotSeeds = Fortune88Machine::kJackpotSeeds,
           .jackpotShares = {100, 200, 300, 500},
-          .outcomes = {"any", "lose", "ways", "big", "scatter", "coins", "jackpot", "malformed"}};
+          .outcomes = {"any", "lose", "ways", "big", "scatter", "coins", "jackpot", "malformed", "chance"}};
 }
 
 }  // namespace
@@ -71,11 +71,18 @@ class Fortune88 : public SlotGame {
         {"any", Any},         {"lose", Lose},   {"ways", Ways},      {"big", Big},
         {"scatter", Scatter}, {"coins", Coins}, {"jackpot", Jackpot}};
     const bool free = saved.fs > 0;
-    // A malformed answer is a losing spin short of a reel, which a careful client drops.
+    // A malformed answer is a losing spin short of a reel, which a careful client drops; a chance one is a losing
+    // spin whose middle reel's top cell is left at -1, for the client to draw.
     const bool malformed = outcome == "malformed";
-    auto spin = machine.Play(saved, request.bm, request.ddc, random(), kOutcomes.at(malformed ? "lose" : outcome));
+    const bool chance = outcome == "chance";
+    auto spin =
+        machine.Play(saved, request.bm, request.ddc, random(), kOutcomes.at(malformed || chance ? "lose" : outcome));
     if (!spin) return {.refused = "That bet is not one of this machine's, or the coin board is waiting."};
     if (malformed && !spin->result.tr.empty()) spin->result.tr.pop_back();
+    if (chance && spin->result.tr.size() > 2) {
+      std::string& reel = spin->result.tr[2];
+      reel = "-1" + reel.substr(std::min(reel.find(','), reel.size()));
+    }
     if (!free && player.Coins() < spin->total) return {.refused = "You do not have enough coins for this bet."};
     Store(player.id, saved);
     // The coin board is announced before the reels' result, which the client lands first.

@@ -17,6 +17,13 @@ struct CellBox {
   }
 };
 
+/// What `Changed` works in.
+struct Scratch {
+  std::vector<CellBox> pieces;
+  std::vector<std::size_t> open, next;
+  std::vector<std::vector<Rect>> partsOf;
+};
+
 /// Past this many pieces of change before they are joined, the frame is drawn whole.
 constexpr std::size_t kMostPieces = 64;
 
@@ -82,9 +89,17 @@ bool DamageGrid::Changed(const DamageGrid& now, const DamageGrid& before, std::s
                          std::vector<Rect>& regions) {
   regions.clear();
   const int mostCells = static_cast<int>(share * kColumns * kRows);
-  // Runs of changed cells in each row, joined with the run of the row below when they span the same columns.
-  std::vector<CellBox> pieces;
-  std::vector<std::size_t> open, next;
+  // Runs of changed cells in each row, joined with the run of the row below when they span the same columns. The
+  // lists are kept from frame to frame, so that telling what changed allocates nothing once they have grown.
+  thread_local Scratch scratch;
+  std::vector<CellBox>& pieces = scratch.pieces;
+  std::vector<std::size_t>&open = scratch.open, &next = scratch.next;
+  pieces.clear();
+  open.clear();
+  // A row holds at most one run in two cells, and past the most pieces the frame is drawn whole.
+  pieces.reserve(kMostPieces + 1);
+  open.reserve(kColumns);
+  next.reserve(kColumns);
   int changed = 0;
   for (int row = 0; row < kRows; ++row) {
     next.clear();
@@ -108,6 +123,7 @@ bool DamageGrid::Changed(const DamageGrid& now, const DamageGrid& before, std::s
       } else {
         next.push_back(pieces.size());
         pieces.push_back({first, row, column, row + 1});
+        if (pieces.size() > kMostPieces) return false;
       }
     }
     open.swap(next);
@@ -136,7 +152,9 @@ bool DamageGrid::Changed(const DamageGrid& now, const DamageGrid& before, std::s
   for (const CellBox& piece : pieces) covered += piece.Area();
   if (covered > mostCells) return false;
   // Each region's tight parts, in turn.
-  std::vector<std::vector<Rect>> partsOf(pieces.size());
+  std::vector<std::vector<Rect>>& kept = scratch.partsOf;
+  if (kept.size() < pieces.size()) kept.resize(pieces.size());
+  const std::span<std::vector<Rect>> partsOf(kept.data(), pieces.size());
   std::size_t count = 0;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     TightParts(now, before, RectOf({pieces[i].x0, pieces[i].y0, pieces[i].x1, pieces[i].y1}), partsOf[i]);

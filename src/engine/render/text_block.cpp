@@ -1,7 +1,11 @@
 #include "engine/render/text_block.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/render/text/glyph_atlas.h"
 #include "engine/render/text/text_layout.h"
@@ -48,6 +52,48 @@ std::shared_ptr<const TextLayout> Shrunk(std::string_view text, const TextStyle&
   return best ? best : Wrapped(text, style, {.fontSize = least, .width = box.x});
 }
 
+/// The shorter ways to write `text` when the last figure in it is an amount with thousands marks ("-1.234.567",
+/// "Coins: +1,234,567,890"): its last groups of three digits dropped for "K", "M", "B" or "T", shortest last. Cut
+/// down, never rounded up, so that no figure reads more than it is. Nothing for a text without such a figure, and
+/// nothing that a picture font has no glyphs for.
+std::vector<std::string> ShorterFigures(std::string_view text, const TextStyle& style) {
+  constexpr std::array<std::string_view, 4> kSuffixes = {"K", "M", "B", "T"};
+  const auto isDigit = [](char letter) { return std::isdigit(static_cast<unsigned char>(letter)) != 0; };
+  const std::size_t last = text.find_last_of("0123456789");
+  if (last == std::string_view::npos) return {};
+  std::size_t first = last;
+  while (first > 0 && (isDigit(text[first - 1]) || text[first - 1] == '.' || text[first - 1] == ',')) --first;
+  while (!isDigit(text[first])) ++first;
+  const std::string_view digits = text.substr(first, last + 1 - first);
+  const std::size_t firstMark = digits.find_first_of(".,");
+  if (firstMark == 0 || firstMark > 3 || firstMark == std::string_view::npos) return {};
+  const char mark = digits[firstMark];
+  if ((digits.size() - firstMark) % 4 != 0) return {};
+  for (std::size_t at = 0; at < digits.size(); ++at) {
+    const bool markHere = at >= firstMark && (at - firstMark) % 4 == 0;
+    if (markHere ? digits[at] != mark : !isDigit(digits[at])) return {};
+  }
+  const auto shows = [&](char32_t letter) { return !style.pictureFont || style.pictureFont->glyphs.contains(letter); };
+  std::vector<std::string> shorter;
+  const std::size_t groups = (digits.size() - firstMark) / 4;
+  for (std::size_t dropped = 1; dropped <= std::min(groups, kSuffixes.size()); ++dropped) {
+    const std::string_view suffix = kSuffixes[dropped - 1];
+    if (!shows(static_cast<unsigned char>(suffix.front()))) break;
+    shorter.push_back(std::string(text.substr(0, last + 1 - 4 * dropped)).append(suffix).append(text.substr(last + 1)));
+  }
+  return shorter;
+}
+
+/// As `Shrunk`, and an amount that fits at no size is written shorter, in the first of its shorter ways that fits.
+std::shared_ptr<const TextLayout> ShrunkOrShortened(std::string_view text, const TextStyle& style, Vec2 box) {
+  auto shrunk = Shrunk(text, style, box);
+  if (Fits(*shrunk, box)) return shrunk;
+  for (const std::string& shorter : ShorterFigures(text, style)) {
+    if (auto layout = Shrunk(shorter, style, box); Fits(*layout, box)) return layout;
+  }
+  return shrunk;
+}
+
 /// The text at `fontSize` in the lines of `box` that it fills, the last ending in an ellipsis where more would follow.
 std::shared_ptr<const TextLayout> Shortened(std::string_view text, const TextStyle& style, Vec2 box, float fontSize) {
   auto whole = Wrapped(text, style, {.fontSize = fontSize, .width = box.x});
@@ -60,7 +106,7 @@ std::shared_ptr<const TextLayout> Shortened(std::string_view text, const TextSty
 }
 
 std::shared_ptr<const TextLayout> ShrunkThenCut(std::string_view text, const TextStyle& style, Vec2 box) {
-  auto shrunk = Shrunk(text, style, box);
+  auto shrunk = ShrunkOrShortened(text, style, box);
   if (Fits(*shrunk, box)) return shrunk;
   return Shortened(text, style, box, std::clamp(style.minSize, 0.01f, FullSize(style)));
 }
@@ -181,7 +227,7 @@ const TextLayout& TextBlock::Fitted(Vec2 box) const {
   if (fitted_ && box == fitted_box_) return *fitted_;
   switch (style_.fit) {
     case TextFit::Overflow: fitted_ = Wrapped(text_, style_, {.fontSize = FullSize(style_), .width = box.x}); break;
-    case TextFit::Shrink: fitted_ = Shrunk(text_, style_, box); break;
+    case TextFit::Shrink: fitted_ = ShrunkOrShortened(text_, style_, box); break;
     case TextFit::Ellipsis: fitted_ = Shortened(text_, style_, box, FullSize(style_)); break;
     case TextFit::ShrinkThenCut: fitted_ = ShrunkThenCut(text_, style_, box); break;
   }

@@ -16,7 +16,9 @@ struct TextLayout;
 
 enum class TextFit {
   Overflow,
-  /// The largest size from `size` down to `minSize` at which the text fits its box.
+  /// The largest size from `size` down to `minSize` at which the text fits its box. A text that fits at no size and
+  /// whose last figure is an amount with thousands marks has it written in thousands, millions, billions or
+  /// trillions: "Coins: 1.000.000.000.000K" ... "Coins: 1.000T".
   Shrink,
   /// What does not fit is replaced by an ellipsis.
   Ellipsis,

@@ -1,5 +1,7 @@
 #include "fish/bosses/boss_spawner.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <span>
 #include <string_view>
@@ -8,6 +10,8 @@
 #include "base/random.h"
 #include "engine/content/prefab.h"
 #include "engine/content/resources.h"
+#include "engine/render/picture.h"
+#include "engine/render/texture_preparation.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
@@ -103,6 +107,17 @@ std::vector<std::string_view> EffectsOf(FishKind kind, bool fromAbove) {
   }
 }
 
+constexpr int kCerberusAttackFrames = 6;
+
+/// The effects that a boss of the CC2D view shows during its visit.
+std::vector<std::string_view> CCEffectsOf(FishKind kind) {
+  switch (kind) {
+    case FISH_BOSS_KIND_102: return {"BossThunder"};
+    case FISH_BOSS_KIND_105: return {"CerberusFireWall", "BossFireAura"};
+    default: return {};
+  }
+}
+
 CCBoss::Design DesignOf(FishKind kind) {
   switch (kind) {
     case FISH_BOSS_KIND_102: return CCBoss::Design::Centaur;
@@ -187,8 +202,17 @@ void dealAddBossFishInfo(const CMD_S_BossFishTrace& boss) {
     spawner->isCollectingFishForGoldBar = true;
   // Its pages and those of its effects are decoded while it is announced, so that no frame of its visit waits for
   // them.
-  if (table->viewMode != EnumViewMode::ViewCC2D) {
-    PrepareEffect(kind->prefab);
+  PrepareEffect(kind->prefab);
+  if (table->viewMode == EnumViewMode::ViewCC2D) {
+    for (const std::string_view effect : CCEffectsOf(kind->kind)) PrepareEffect(effect);
+    // The hound's attack is drawn in frames of a page that its walk does not show.
+    if (kind->kind == FISH_BOSS_KIND_105) {
+      for (int frame = 0; frame < kCerberusAttackFrames; ++frame) {
+        const auto picture = Service<Resources>().Find<Picture>(fmt::format("boss_cerberus_atk_{}", frame), "fish");
+        if (const Texture* page = picture ? picture->texture() : nullptr) PrepareTexture(*page);
+      }
+    }
+  } else {
     for (const std::string_view effect : EffectsOf(kind->kind, BossWalk::IsTopView())) {
       PrepareEffect(effect);
     }

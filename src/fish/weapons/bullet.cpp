@@ -108,7 +108,10 @@ void Bullet::Explode(BaseObject& fish) {
   End();
 }
 
-void Bullet::PrewarmNets() { Service<EffectPool>().Prewarm(kNet, EffectLayer(), kNets); }
+void Bullet::PrewarmNets() {
+  Service<EffectPool>().Prewarm(kNet, EffectLayer(), kNets);
+  PrewarmBulletHitLooks();
+}
 
 void Bullet::ShowNet(Vec2 at) {
   // Nets are reused: the oldest one that has faded comes back, or at the most the oldest of all, nearly faded.

@@ -18,7 +18,7 @@ class Bullet : public Component {
   static constexpr int kFishLayer = 9;
   static constexpr int kTutorialKillingBullet = 6;
 
-  /// Makes the nets that bullets show where they strike, so that play need not.
+  /// Makes the nets and water bubbles that bullets show where they strike, so that play need not.
   static void PrewarmNets();
 
   void Fire(Gun& gun, int bulletId, BulletKind kind, int multiple, float angle, int lockFishId);

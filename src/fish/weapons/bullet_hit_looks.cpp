@@ -21,6 +21,23 @@ constexpr float kBubbleSeconds = 3;
 constexpr int kBubbles = 24;
 constexpr float kExplosionSeconds = 2;
 
+/// The bubbles' own node on the effect layer, once made.
+struct FoundBubbleLayer {
+  Ref<Node> layer;
+};
+
+/// The bubbles draw from another page than the nets and coins about them: under a node of their own they draw
+/// together, in one batch, instead of breaking the nets' batch at each hit.
+Node& BubbleLayer() {
+  Node& effects = EffectLayer();
+  Ref<Node>& bubbles = World::Current().Service<FoundBubbleLayer>().layer;
+  if (!bubbles || bubbles->parent() != &effects) {
+    bubbles = Ref<Node>(&effects.AddChild("WaterBubbles"));
+    PosConverter::AdoptLayer(*bubbles);
+  }
+  return *bubbles;
+}
+
 }  // namespace
 
 std::optional<int> InjuredAnimDivisor(int kind, bool cc2d) {
@@ -50,27 +67,32 @@ std::string_view GunExplosionOf(int bulletKind) {
   }
 }
 
+void PrewarmBulletHitLooks() {
+  const GameTableUI* table = GameTableUI::Instance();
+  if (table && table->viewMode != EnumViewMode::ViewCC2D)
+    Service<EffectPool>().Prewarm(kBubble, BubbleLayer(), kBubbles);
+}
+
 bool PlayBulletHitLooks(int bulletKind, Vec2 at) {
-  Node& layer = EffectLayer();
   const GameTableUI* table = GameTableUI::Instance();
   const bool cc2d = !table || table->viewMode == EnumViewMode::ViewCC2D;
   if (!cc2d) {
-    if (Node* bubble = Service<EffectPool>().Take(kBubble, layer, kBubbles)) {
+    if (Node* bubble = Service<EffectPool>().Take(kBubble, BubbleLayer(), kBubbles)) {
       // Taken again before its time, it starts over.
       KillTweens(*bubble);
       bubble->SetActive(false);
       bubble->SetPosition(Vec3(at, -1));
       bubble->SetActive(true);
-      TweenValue(bubble, 0, 1, kBubbleSeconds, [](double) {}).OnComplete([bubble = Ref<Node>(bubble)] {
-        if (bubble) bubble->SetActive(false);
-      });
+      // A bare pointer fits inside the callback, which so allocates nothing; the tween ends with its target, so the
+      // bubble is still there when it completes.
+      TweenValue(bubble, 0, 1, kBubbleSeconds, [](double) {}).OnComplete([bubble] { bubble->SetActive(false); });
     }
   }
   const std::string_view explosion = GunExplosionOf(bulletKind);
   if (explosion.empty()) return false;
   const auto prefab = Service<Resources>().Find<Prefab>(explosion);
   if (!prefab) return false;
-  Node& shown = prefab->Instantiate(layer);
+  Node& shown = prefab->Instantiate(EffectLayer());
   PosConverter::AdoptLayer(shown);
   shown.SetPosition(Vec3(at, -2));
   shown.DestroyAfter(kExplosionSeconds);

@@ -18,6 +18,8 @@ bool PlaysInjuredAnim(int kind, int bulletId, bool cc2d);
 /// every other kind, which casts its net.
 std::string_view GunExplosionOf(int bulletKind);
 
+/// Makes the water bubbles of the 2D and 3D seas as the room opens, so that no hit has to.
+void PrewarmBulletHitLooks();
 /// At `at`, on the effect layer: the gun's explosion when it has one (true), and outside the CC2D view a water bubble
 /// that rises for a while. False when the caller casts the net.
 bool PlayBulletHitLooks(int bulletKind, Vec2 at);

@@ -1,5 +1,6 @@
 #include "xarn/connection/ping_manager.h"
 
+#include "base/log.h"
 #include "engine/scene/world.h"
 #include "xarn/connection/router.h"
 #include "xarn/connection/server.h"
@@ -75,12 +76,15 @@ XarnReconectManager::XarnReconectManager() {
 void XarnReconectManager::SendRequestReconnect() {
   if (!XarnPingManager::Instance().IsWatching()) return;
   const XarnSendRequestReconnectInfo request{.rt = XarnAuthorManager::Instance().SessionToken};
+  asked_ = true;
   XarnBaseServer::Instance().SendSystem(SYSTEM::Rid_SendRequestReconnect, json::ToValue(request));
 }
 
 void XarnReconectManager::OnReceiveReconnectInfo(const XarnMessageBase& message) {
+  if (!asked_) return Log::Warn("Dropped a Xarn resumption answer that no request asked for");
   const auto answer = XarnGameUtils::ReadEvent<XarnOnReceiveReconnectInfo>(message);
   if (!answer) return;
+  asked_ = false;
   if (!answer->rs) return XarnCardUniversalEventListener::Instance().onReconectFail.Emit();
   XarnAuthorManager::Instance().SessionToken = answer->st;
 }

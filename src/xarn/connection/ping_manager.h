@@ -54,6 +54,9 @@ class XarnReconectManager : public Object, public Shared<XarnReconectManager> {
 
  private:
   void OnReceiveReconnectInfo(const XarnMessageBase& message);
+
+  /// As with the login, an answer that nobody asked for is dropped.
+  bool asked_ = false;
 };
 
 }  // namespace ZUVI::XARN

@@ -1,5 +1,9 @@
 #include "xarn/state/author_manager.h"
 
+#include <utility>
+
+#include "base/log.h"
+
 #include "xarn/connection/server.h"
 #include "xarn/events.h"
 #include "xarn/game_utils.h"
@@ -23,6 +27,7 @@ XarnAuthorManager::XarnAuthorManager() {
 void XarnAuthorManager::Login(std::string zoneName, std::string username, std::string email, std::int64_t playerId,
                               std::string flashVar, std::string pass, int gameId, std::string langKey) {
   username_ = std::move(username);
+  loginAsked_ = true;
   const XarnLoginInfo login{
       .un = username_,
       .pw = pass,
@@ -49,6 +54,7 @@ void XarnAuthorManager::ForgetSession() {
 }
 
 void XarnAuthorManager::OnLogin(const XarnMessageBase& message) {
+  if (!std::exchange(loginAsked_, false)) return Log::Warn("Dropped a Xarn login answer that no login asked for");
   ForgetSession();
   auto& details = XarnDetailsEventListener::Instance();
   const auto answer = json::Parse<XarnOnLoginSuccessInfo>(XarnGameUtils::CharArrayToStringUTF8(message.Data));

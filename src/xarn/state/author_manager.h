@@ -35,6 +35,9 @@ class XarnAuthorManager : public Object, public XarnSession, public Shared<XarnA
   void ForgetSession();
 
   std::string username_;
+  /// A login answer counts only while a login waits for it: one that comes unasked (a frame repeated or spoilt on
+  /// the way) would otherwise forget the session that the table plays on.
+  bool loginAsked_ = false;
 };
 
 }  // namespace ZUVI::XARN

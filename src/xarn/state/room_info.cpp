@@ -26,10 +26,21 @@ void XarnRoomInfo::OnText(std::string_view key, const std::string& text) {
   if (key != XarnKelmoJsonKeys::ARR_NAME) return;
   const auto list = json::Parse<std::vector<json::Object>>(text);
   if (!list) return Log::Warn("Skipped the unreadable user list of room {}", RoomId);
-  Users.clear();
+  // A list with an entry whose user or seat cannot be read is dropped whole: what it says of the seats is not to be
+  // trusted, and a seat left out of it would stand its player up.
+  std::vector<XarnUserInfo> users;
+  users.reserve(list->size());
   for (const json::Object& listed : *list) {
-    const XarnUserInfo user = ReadListedUser(listed);
-    if (!user.Contain(XarnKelmoJsonKeys::USER_ID, TYPE_LONG)) continue;
+    XarnUserInfo user = ReadListedUser(listed);
+    const bool seatRead = !listed.contains(XarnKelmoJsonKeys::POSITION_IN_TABLE) ||
+                          user.Contain(XarnKelmoJsonKeys::POSITION_IN_TABLE, TYPE_INT);
+    if (!user.Contain(XarnKelmoJsonKeys::USER_ID, TYPE_LONG) || user.UserID() <= 0 || !seatRead) {
+      return Log::Warn("Dropped the user list of room {}: one of its users or seats cannot be read", RoomId);
+    }
+    users.push_back(std::move(user));
+  }
+  Users.clear();
+  for (const XarnUserInfo& user : users) {
     Users[user.UserID()] = user.PositionInTable();
     XarnUserManager::Instance().UpdateUser(user);
   }

@@ -13,18 +13,18 @@ std::string XarnUserInfo::Level() const {
 void XarnUserInfo::Update(const XarnUserStruct& user) {
   if (user.Id != -1) SetUserID(user.Id);
   if (!user.Name.empty()) SetNickName(user.Name);
-  for (const XarnVariables& variable : user.UserVariables) {
-    // Coins are shown as the wallet holds them: never below zero, never past the amounts' bound.
-    if (variable.n == XarnKelmoJsonKeys::COIN) {
-      const std::optional<std::int64_t> coins = json::FromValue<std::int64_t>(variable.v);
-      if (!coins || !AmountFits(*coins)) {
-        Log::Warn("Dropped the coins of user {}: {} is below zero or past {}", user.Id,
-                  json::SerializeValue(variable.v), kMostAmount);
-        continue;
-      }
+  for (const XarnVariables& variable : user.UserVariables) Update(variable);
+}
+
+void XarnUserInfo::Update(const XarnVariables& variable) {
+  if (variable.n == XarnKelmoJsonKeys::COIN) {
+    const std::optional<std::int64_t> coins = json::FromValue<std::int64_t>(variable.v);
+    if (!coins || !AmountFits(*coins)) {
+      return Log::Warn("Dropped the coins of user {}: {} is below zero or past {}", UserID(),
+                       json::SerializeValue(variable.v), kMostAmount);
     }
-    Update(variable);
   }
+  XarnDicInfo::Update(variable);
 }
 
 void XarnUserInfo::Reset() {

@@ -46,6 +46,8 @@ class XarnUserInfo : public XarnDicInfo {
 
   using XarnDicInfo::Update;
   void Update(const XarnUserStruct& user);
+  /// Coins are shown as the wallet holds them: a figure below zero or past the amounts' bound is dropped and logged.
+  void Update(const XarnVariables& variable);
   void Reset() override;
 
   ChatHistory DicPrivateMessages;

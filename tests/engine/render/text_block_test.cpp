@@ -88,6 +88,41 @@ TEST(TextBlock, MeasuresAndShrinksPictureFonts) {
   EXPECT_EQ(block.FittedSize({32, 40}), 20);
 }
 
+// The last figure of a text that fits at no size, when it is an amount with thousands marks, is written in thousands,
+// millions... in the first shorter way that fits; any other text, or a picture font without the letter, overflows.
+TEST(TextBlock, ShortensAnAmountThatFitsAtNoSize) {
+  const TextStyle style{.size = 20, .wrap = false, .fit = TextFit::Shrink, .minSize = 20};
+  const auto width = [&](std::string_view text) { return Block(text, style).PreferredSize().x; };
+  const float millions = width("-1.000.000.000M");
+  ASSERT_LT(millions, width("-1.000.000.000.000K"));
+  struct Case {
+    std::string_view text;
+    float boxWidth;
+    bool overflows;
+  };
+  for (const Case& row : {
+           Case{"-1.000.000.000.000.000", millions + 1, false},
+           Case{"+1,000,000,000,000,000", width("+1,000,000,000,000K") + 1, false},
+           Case{"1.000.000.000.000.000", width("1.000T") + 1, false},
+           Case{"1.000.000.000.000.000", width("1.000T") - 2, true},
+           Case{"Won: 1.000.000.000.000.000 coins", width("Won: 1.000T coins") + 1, false},
+           Case{"Won 1.000.000.000.000.000.", width("Won 1.000.000B.") + 1, false},
+           Case{"1.000.000.000.000.000 is 12", millions + 1, true},
+           Case{"1.000,000.000.000.000", millions + 1, true},
+           Case{"1.00.000.000.000.000", millions + 1, true},
+           Case{"1000.000.000.000.000", millions + 1, true},
+       }) {
+    EXPECT_EQ(Block(row.text, style).Overflows({row.boxWidth, 30}), row.overflows) << row.text;
+  }
+  auto font = std::make_shared<PictureFont>(PictureFont{.height = 20});
+  for (const char32_t digit : U"0123456789.") font->glyphs[digit] = Picture::FromBitmap(Bitmap::Filled(10, 20, kWhite));
+  TextStyle pictured = style;
+  pictured.pictureFont = font;
+  EXPECT_TRUE(Block("1.000.000", pictured).Overflows({70, 30})) << "the font has no K";
+  font->glyphs['K'] = font->glyphs['1'];
+  EXPECT_FALSE(Block("1.000.000", pictured).Overflows({70, 30}));
+}
+
 /// The pixels of the page that a glyph's coordinates point at.
 Bitmap Shown(const GlyphAtlas::Entry& entry) {
   const Bitmap page = entry.texture->Pixels();

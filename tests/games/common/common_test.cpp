@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
+#include "games/common/bounded_count.h"
 #include "games/common/chat_log.h"
 #include "games/common/counting_label.h"
 #include "games/common/jackpots.h"
@@ -34,6 +36,18 @@ TEST(MoneyText, GroupsWithDotsExactlyAndKeepsOrDropsTheSign) {
 }
 
 // The tick sets the pace and the duration the number of steps; whatever they are, the count lands on its target.
+TEST(BoundedCount, KeepsACountInItsRangeAndHoldsOneOutsideAtItsNearerEnd) {
+  for (const auto [count, bounded] : {std::pair{0, 0},
+                                      {7, 7},
+                                      {10, 10},
+                                      {-5, 0},
+                                      {11, 10},
+                                      {std::numeric_limits<int>::min(), 0},
+                                      {std::numeric_limits<int>::max(), 10}}) {
+    EXPECT_EQ(BoundedCount(count, 10, "free spins"), bounded) << count;
+  }
+}
+
 TEST(CountingLabel, StepsEvenlyAtItsTickAndLandsExactly) {
   struct Case {
     std::int64_t from, to;

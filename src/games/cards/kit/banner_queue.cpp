@@ -1,11 +1,15 @@
 #include "games/cards/kit/banner_queue.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <string_view>
 
 #include "base/text.h"
 
 #include "engine/content/script.h"
+#include "engine/render/text/text_layout.h"
+#include "engine/render/text_block.h"
 #include "engine/tasks/task.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
@@ -26,18 +30,47 @@ constexpr Vec2 kTableSize{330, 52};
 constexpr Vec2 kLobbyPlace{-170, 244};
 constexpr Vec2 kLobbySize{640, 52};
 
+/// The bytes of `line` that can show at all in a box of `box` at the style's smallest size: those that one unbroken
+/// line of it takes up to the width of every line that the box holds, and one more line. Breaking into lines only
+/// leaves room unused, so nothing past them can show; finding them lays the line out once, however long it is.
+std::size_t MostThatCanShow(std::string_view line, TextStyle style, Vec2 box) {
+  const float least = std::clamp(style.minSize, 1.0f, std::max(style.size, 1.0f));
+  const float lineHeight = least * TextLayout::kLineHeight * std::max(style.lineSpacing, 0.1f);
+  const float lines = std::floor(box.y / lineHeight) + 2;
+  // Tags, where the style reads them, take no room; as plain text they would, so their bytes are added back.
+  const std::size_t tagBytes = style.rich ? line.size() - StripTags(line).size() : 0;
+  std::string flat(line);
+  std::ranges::replace(flat, '\n', ' ');
+  style.size = least;
+  style.wrap = false;
+  style.rich = false;
+  style.fit = TextFit::Overflow;
+  style.align = {0, 0.5f};
+  TextBlock block;
+  block.SetStyle(style);
+  block.SetText(flat);
+  const std::size_t reached =
+      block.IndexAt({{0, 0}, {TextBlock::kUnbounded, box.y}}, {lines * std::max(box.x, 1.0f), box.y / 2});
+  return std::min(line.size(), reached + tagBytes);
+}
+
 }  // namespace
 
 void BannerQueue::ShowFitting(std::string_view line) {
   // A line longer than the band holds even at the text's smallest size is cut short with an ellipsis, however long
-  // the server made it: the most characters that still fit, found by halving.
+  // the server made it: the most characters that still fit, found by halving within what can show at all.
   Node& band = node().At("_band");
   Text& text = TextAt(band, "_text");
-  text.SetText(line);
+  text.SetText("");
   LayoutNow(band);
-  if (!text.Overflows()) return;
+  const std::size_t most = MostThatCanShow(line, text.Style(), text.node().Need<UiRect>().Size());
+  if (most >= line.size()) {
+    text.SetText(line);
+    LayoutNow(band);
+    if (!text.Overflows()) return;
+  }
   std::size_t fits = 0;
-  std::size_t overflows = TextLength(line);
+  std::size_t overflows = TextLength(line.substr(0, most)) + 1;
   while (overflows - fits > 1) {
     const std::size_t count = fits + (overflows - fits) / 2;
     text.SetText(Ellipsize(line, count, kCut));

@@ -550,15 +550,22 @@ void CardRoom::UpdateRoomVariables(int roomId) {
   const std::int64_t me = XarnUserManager::Instance().Me().UserID();
   for (const auto& [uid, seat] : room->Users) {
     if (seat < 1 || spectators_.contains(uid)) continue;
+    if (!SeatWithNumber(seat)) {
+      Log::Warn("Left out user {} at seat {} of room {}: the table has no such seat", uid, seat, roomId);
+      continue;
+    }
     if (CardSeat* shown = SeatOf(uid); shown && shown->seatNumber() == seat) continue;
     if (CardSeat* shown = SeatOf(uid)) shown->ResetValue(ownUserSeated());
     SeatUser(uid, seat);
     if (uid == me) PlaceSeats(seat);
   }
-  // A seat whose user the room no longer lists is free again.
+  // A seat whose user the room no longer lists is free again; the own player leaves his only when the server
+  // stands him up or he leaves, so that a list spoilt on the way never shows him standing.
   for (CardSeat* seat : Seats()) {
     const auto listed = room->Users.find(seat->uid());
-    if (seat->isTaken() && (listed == room->Users.end() || listed->second != seat->seatNumber())) {
+    const bool ownUnseated =
+        seat->uid() == me && (listed == room->Users.end() || listed->second < 1 || !SeatWithNumber(listed->second));
+    if (seat->isTaken() && !ownUnseated && (listed == room->Users.end() || listed->second != seat->seatNumber())) {
       seat->ResetValue(ownUserSeated());
     }
   }
@@ -594,7 +601,7 @@ void CardRoom::SeatFromRoom(std::int64_t uid) {
   const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(roomId_);
   if (!room || spectators_.contains(uid)) return;
   const auto listed = room->Users.find(uid);
-  if (listed == room->Users.end() || listed->second < 1) return;
+  if (listed == room->Users.end() || listed->second < 1 || !SeatWithNumber(listed->second)) return;
   if (CardSeat* shown = SeatOf(uid); shown && shown->seatNumber() == listed->second) return;
   if (CardSeat* shown = SeatOf(uid)) shown->ResetValue(ownUserSeated());
   SeatUser(uid, listed->second);

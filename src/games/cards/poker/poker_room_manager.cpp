@@ -32,6 +32,12 @@ constexpr float kActionSeconds = 1.5f;
 constexpr char kBuyInTask[] = "buy-in";
 
 bool PlayerNumber(int pn) { return pn >= 1 && pn <= kMostPlayers; }
+/// A play that names no player of a table is dropped at the door, and logged.
+bool PlayedByAPlayer(int pn, std::string_view play) {
+  if (PlayerNumber(pn)) return true;
+  Log::Warn("Dropped a Poker {} by player {}: players are numbered 1 to {}", play, pn, kMostPlayers);
+  return false;
+}
 bool IsCard(int card) { return card >= 0 && card < kBack; }
 
 }  // namespace
@@ -274,6 +280,12 @@ void PokerRoomManager::ShowAction(CARDS::CardSeat& seat, std::string_view key, U
 }
 
 void PokerRoomManager::OnCardList(const Response::CardListContent& deal) {
+  // A deal to more players than a table seats, or of a hand that is not two cards, is no deal of this game.
+  if (deal.upi.size() > kMostPlayers ||
+      (!deal.lc.empty() && (deal.lc.size() != 2 || !std::ranges::all_of(deal.lc, IsCard)))) {
+    return Log::Warn("Dropped a Poker deal to {} players of {} cards: a table seats {}, and a hand holds 2 cards",
+                     deal.upi.size(), deal.lc.size(), kMostPlayers);
+  }
   // A hand that comes before the last result was done with finishes that result first, leaving if asked to.
   if (IsRunning(kResultTask)) {
     Stop(kResultTask);
@@ -362,6 +374,7 @@ void PokerRoomManager::OnCardInTable(const Response::CardInTableContent& table) 
 }
 
 void PokerRoomManager::OnBet(const Response::BetContent& bet, bool raise) {
+  if (!PlayedByAPlayer(bet.pn, "bet")) return;
   CARDS::CardSeat* seat = room_->SeatWithPlayerNo(bet.pn);
   if (!seat || bet.cco < 0) return;
   seat->StopCountDown();
@@ -381,6 +394,7 @@ void PokerRoomManager::OnBet(const Response::BetContent& bet, bool raise) {
 }
 
 void PokerRoomManager::OnCheck(const Response::PlayerContent& check) {
+  if (!PlayedByAPlayer(check.pn, "check")) return;
   CARDS::CardSeat* seat = room_->SeatWithPlayerNo(check.pn);
   if (!seat) return;
   seat->StopCountDown();
@@ -388,7 +402,8 @@ void PokerRoomManager::OnCheck(const Response::PlayerContent& check) {
 }
 
 void PokerRoomManager::OnFold(const Response::PlayerContent& fold) {
-  if (PlayerNumber(fold.pn)) folded_.insert(fold.pn);
+  if (!PlayedByAPlayer(fold.pn, "fold")) return;
+  folded_.insert(fold.pn);
   CARDS::CardSeat* seat = room_->SeatWithPlayerNo(fold.pn);
   if (seat) {
     seat->StopCountDown();
@@ -399,7 +414,7 @@ void PokerRoomManager::OnFold(const Response::PlayerContent& fold) {
 }
 
 void PokerRoomManager::OnChangeTurn(const Response::ChangeTurnContent& turn) {
-  if (turn.pn == 0 || room_->endGame()) return;
+  if (turn.pn == 0 || room_->endGame() || !PlayedByAPlayer(turn.pn, "turn")) return;
   CloseChooser();
   turn_ = turn;
   const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(room_->roomId());

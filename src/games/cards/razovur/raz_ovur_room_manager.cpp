@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
+#include "base/log.h"
 #include "base/text.h"
 #include "cardrules/raz_ovur.h"
 #include "engine/content/prefab.h"
@@ -182,10 +184,11 @@ void RazOvurRoomManager::RegisterCommands(CARDS::CardRoom& room) {
   commands.On<Response::RazOvurdistributecardsContent>(Cmd::Deal, this, [this](const auto& deal) { OnDeal(deal); });
   commands.On<Response::RazOvurBinhDoneContent>(Cmd::BinhDone, this, [this](const auto& done) {
     if (done.em) return room_->ShowPopupError(*done.em);
-    OnDone(done.pn);
+    if (PlayedByAPlayer(done.pn, "finished hand")) OnDone(done.pn);
   });
-  commands.On<Response::RazOvurBinhDoneContent>(Cmd::BinhLai, this,
-                                                [this](const auto& again) { OnRearrange(again.pn); });
+  commands.On<Response::RazOvurBinhDoneContent>(Cmd::BinhLai, this, [this](const auto& again) {
+    if (PlayedByAPlayer(again.pn, "rearranged hand")) OnRearrange(again.pn);
+  });
   commands.On<Response::RazOvurViewAllContent>(Cmd::ViewAll, this, [this](const auto& all) { OnViewAll(all); });
   commands.On<Response::RazOvurSwapListCardsContent>(Cmd::SwapListCard, this, [](const auto&) {});
   commands.AddCommamd(Cmd::Special, this, [](int, const std::string&) {});
@@ -365,8 +368,21 @@ void RazOvurRoomManager::LayPlace(int place) {
 
 // ---------------------------------------------------------------------------------------------------- The deal
 
+bool RazOvurRoomManager::PlayedByAPlayer(int pn, std::string_view play) const {
+  const int players = static_cast<int>(room_->Seats().size());
+  if (pn >= 1 && pn <= players) return true;
+  Log::Warn("Dropped a RazOvur {} by player {}: players are numbered 1 to {}", play, pn, players);
+  return false;
+}
+
 void RazOvurRoomManager::OnDeal(const Response::RazOvurdistributecardsContent& deal) {
   if (deal.upi.size() < 2) return;
+  // A deal to more players than the table seats, or of a hand that is not thirteen cards, is no deal of this game.
+  const bool handRead = deal.lc.empty() || (deal.lc.size() == kHandSize && std::ranges::all_of(deal.lc, CARD::IsCard));
+  if (deal.upi.size() > room_->Seats().size() || !handRead) {
+    return Log::Warn("Dropped a RazOvur deal to {} players of {} cards: a table seats {}, and a hand holds {} cards",
+                     deal.upi.size(), deal.lc.size(), room_->Seats().size(), kHandSize);
+  }
   ClearTable();
   node().At<GAMES::GamePopupLayer>("CardPopups").HideAll();
   deal_ = deal;

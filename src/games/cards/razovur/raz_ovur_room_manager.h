@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "games/cards/kit/card_deck.h"
@@ -106,6 +107,8 @@ class RazOvurRoomManager : public Component, public CARDS::CardGame {
   void StopTimer();
 
   int PlaceOfPn(int pn) const;
+  /// Whether `pn` numbers a player of the table; a play by anyone else is dropped and logged.
+  bool PlayedByAPlayer(int pn, std::string_view play) const;
   /// Where the seat with server number `seat` is drawn now; -1 for none.
   int PlaceOfSeatNo(int seat) const;
   /// Where the own cards lie: at the own seat of the match, at the bottom while it is held.

@@ -16,6 +16,7 @@
 #include "framework/duv_ez.h"
 #include "framework/language/tr.h"
 #include "framework/notify/key_action.h"
+#include "games/common/bounded_count.h"
 #include "games/common/counting_label.h"
 #include "games/common/host_bridge.h"
 #include "games/slots/fortune88/fortune88_coin_board.h"
@@ -349,15 +350,15 @@ void Fortune88Machine::OnRefused() {
 }
 
 bool Fortune88Machine::ReadResult(const F88SpinSlotResultContent& record) {
-  const std::optional<SLOTS::Board> board = ReadBoard(record.tr);
+  const std::optional<SLOTS::Board> board = ReadBoard(record.tr, World::Current().random());
   if (!board) {
     Log::Warn("Dropped a Fortune88 spin result whose reels name no symbols: {}", json::Serialize(record));
     return false;
   }
   result_ = record;
   result_.c = std::max<std::int64_t>(record.c, 0);
-  result_.fs = std::clamp(record.fs, 0, kMostFreeSpins);
-  result_.scl = std::clamp(record.scl, 0, kReels);
+  result_.fs = GAMES::BoundedCount(record.fs, kMostFreeSpins, "the free spins of a Fortune88 result");
+  result_.scl = GAMES::BoundedCount(record.scl, kReels, "the scatter reels of a Fortune88 result");
   if (result_.rd.size() > kMostWins) result_.rd.resize(kMostWins);
   landed_ = *board;
   return true;

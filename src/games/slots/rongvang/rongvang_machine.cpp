@@ -11,6 +11,7 @@
 #include "framework/duv_ez.h"
 #include "framework/language/tr.h"
 #include "framework/notify/key_action.h"
+#include "games/common/bounded_count.h"
 #include "games/common/host_bridge.h"
 #include "games/common/popup_layer.h"
 #include "games/slots/kit/reel_set.h"
@@ -330,8 +331,8 @@ bool RongVangMachine::ReadResult(const RongVangSpinSlotResultContent& record) {
   }
   result_ = record;
   result_.c = std::max<std::int64_t>(record.c, 0);
-  result_.fs = std::clamp(record.fs, 0, kMostFreeSpins);
-  result_.scl = std::clamp(record.scl, 0, kReels * kRows);
+  result_.fs = GAMES::BoundedCount(record.fs, kMostFreeSpins, "the free spins of a RongVang result");
+  result_.scl = GAMES::BoundedCount(record.scl, kReels * kRows, "the scatters of a RongVang result");
   result_.idg = record.idg;
   std::erase_if(result_.rd, [](const RongVangResultWin& win) {
     const std::optional<int> symbol = SLOTS::SymbolOfId(kSymbolIds, win.sbid);

@@ -10,6 +10,7 @@
 #include "engine/ui/handlers.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
+#include "games/common/bounded_count.h"
 #include "games/common/counting_label.h"
 #include "games/common/jackpots.h"
 #include "games/slots/kit/reel_set.h"
@@ -270,8 +271,8 @@ bool ThoDanMachine::ReadResult(const ThoDanSpinSlotResultContent& record) {
   }
   result_ = record;
   result_.c = std::max<std::int64_t>(record.c, 0);
-  result_.fs = std::clamp(record.fs, 0, kMostFreeSpins);
-  result_.scl = std::clamp(record.scl, 0, kReels * kRows);
+  result_.fs = GAMES::BoundedCount(record.fs, kMostFreeSpins, "the free spins of a ThoDan result");
+  result_.scl = GAMES::BoundedCount(record.scl, kReels * kRows, "the scatters of a ThoDan result");
   result_.ddc = std::clamp(record.ddc, 1, kColumnLevels);
   std::erase_if(result_.rd, [](const ThoDanResultWin& win) {
     const std::optional<int> symbol = SLOTS::SymbolOfId(kSymbolIds, win.sbid);

@@ -1,6 +1,8 @@
 #include "lobby/commerce/shop/shop_controller.h"
 
 #include "account/user_model.h"
+#include "base/coin_text.h"
+#include "base/log.h"
 #include "boot/deep_link_controller.h"
 #include "boot/tracking.h"
 #include "framework/language/tr.h"
@@ -24,7 +26,7 @@ ShopController::ShopController() : PopupController(KeyAction::Shop_ShowUI, KeyAc
   AddEvent(KeyAction::Shop_ItemFly, [this](int itemId) {
     if (ShopView* view = Loaded()) view->FlyToBag(itemId);
   });
-  AddEvent(KeyAction::Shop_UpdateCoin, [this](double coin) {
+  AddEvent(KeyAction::Shop_UpdateCoin, [this](std::int64_t coin) {
     if (ShopView* view = Loaded()) view->ShowCoin(coin);
   });
   AddEvent(KeyAction::Shop_TapTabType, &ShopController::TapTabType);
@@ -104,7 +106,12 @@ void ShopController::Buy(int offer, int quantity) {
       ShowPopupOneBtn(Tr("key_popup_err_network"));
     } else if (answer->Succeeded()) {
       Notify(KeyAction::Shop_ItemFly, answer->Data.ItemID);
-      Notify(KeyAction::Shop_UpdateCoin, answer->Data.Coin);
+      if (const std::optional<std::int64_t> coins = CoinsWithinBound(answer->Data.Coin)) {
+        Notify(KeyAction::Shop_UpdateCoin, *coins);
+      } else {
+        Log::Warn("Left the shop's coins as they were: the purchase's balance {} is below zero or past {}",
+                  answer->Data.Coin, kMostCoins);
+      }
     } else {
       ShowPopupOneBtn(KhmerUtil::Convert(answer->Message));
     }

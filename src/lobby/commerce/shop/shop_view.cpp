@@ -236,7 +236,7 @@ void ShopView::FillDetail(const JSONSHOP_ItemInfoData& offer) {
   }
 }
 
-void ShopView::ShowCoin(double coin) {
+void ShopView::ShowCoin(std::int64_t coin) {
   if (IsLoaded() && popup().Find(kCoin)) SetText(popup(), kCoin, GoldToStringWithComma(coin));
 }
 

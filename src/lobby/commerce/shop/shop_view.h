@@ -39,7 +39,7 @@ class ShopView : public PopupView {
   void MarkTab(const std::string& name);
   void SelectItem(int itemId);
   void FillDetail(const JSONSHOP_ItemInfoData& offer);
-  void ShowCoin(double coin);
+  void ShowCoin(std::int64_t coin);
   void FlyToBag(int itemId);
   void StartCountdown(int seconds);
 

@@ -10,6 +10,7 @@
 
 #include "base/files.h"
 #include "base/json.h"
+#include "base/text.h"
 #include "engine/content/prefab.h"
 #include "engine/content/script.h"
 #include "engine/scene/scenes.h"
@@ -89,6 +90,7 @@ class MadeUpRoom : public testing::Test {
     world.Step();
     XARN::XarnBaseServer::Instance().Connect("host", 3168);
     xarn.wire().Open();
+    XARN::XarnAuthorManager::Instance().Login("an");
     xarn.System(1, R"({"id":7,"un":"an","st":"s","p":{"ud":{"uid":7,"nn":"An","c":100000}}})");
     xarn.System(12, R"({"u":7,"vl":[["c",3,100000],["nn",5,"An"]]})");
     xarn.System(15, R"({"rl":[)" + RoomRecord() + "]}");
@@ -181,19 +183,36 @@ TEST_F(MadeUpRoom, AWatchersLineIsShownAsItIs) {
   EXPECT_NE(last().find("hello"), std::string::npos) << last();
 }
 
-// However long the server makes an announcement, the banner shows as much of it as its band holds.
+// However long the server makes an announcement, the banner shows as much of it as its band holds: no character more
+// would fit. Narrow letters, tags and line feeds hold more in the band than a plain measure of the line says.
 TEST_F(MadeUpRoom, AnAnnouncementTooLongForTheBannerIsCutShort) {
-  std::string line;
-  while (line.size() < 4096) line += "Jackpot at table 3! ";
-  xarn.Extension("bcms",
-                 json::SerializeValue(json::Object{{"bcdt", json::Array{json::Object{{"msg", line}, {"rpt", 0}}}}}));
-  world.Run(0.5);
-  Node& band = Scene().At("Banner/_band");
-  ASSERT_TRUE(band.active());
-  const Text& text = TextAt(band, "_text");
-  EXPECT_FALSE(text.Overflows());
-  EXPECT_EQ(text.GetText().substr(0, 19), line.substr(0, 19));
-  EXPECT_LT(text.GetText().size(), line.size());
+  const auto repeated = [](std::string_view piece) {
+    std::string line;
+    while (line.size() < 4096) line += piece;
+    return line;
+  };
+  for (const std::string& line : {repeated("Jackpot at table 3! "), repeated("il.|"), repeated("<b>W</b> <i>ii</i> "),
+                                  repeated("Line\nfeed "), std::string("A short one")}) {
+    xarn.Extension("bcms",
+                   json::SerializeValue(json::Object{{"bcdt", json::Array{json::Object{{"msg", line}, {"rpt", 0}}}}}));
+    world.Run(0.5);
+    Node& band = Scene().At("Banner/_band");
+    ASSERT_TRUE(band.active());
+    Text& text = TextAt(band, "_text");
+    EXPECT_FALSE(text.Overflows()) << line.substr(0, 20);
+    const std::string shown = text.GetText();
+    if (line.size() < 100) {
+      EXPECT_EQ(shown, line);
+    } else {
+      ASSERT_TRUE(shown.ends_with("…")) << shown;
+      const std::size_t count = TextLength(shown) - 1;
+      EXPECT_EQ(shown, Ellipsize(line, count, "…"));
+      text.SetText(Ellipsize(line, count + 1, "…"));
+      LayoutNow(band);
+      EXPECT_TRUE(text.Overflows()) << "one character more would fit: " << shown;
+    }
+    world.Run(20);
+  }
 }
 
 TEST_F(MadeUpRoom, ItsPopupsStack) {

@@ -139,6 +139,7 @@ TEST_F(PhomRoom, ThePassOnSendingMovesTheTurnOn) {
 
 TEST_F(PhomRoom, AResumeRebuildsTheMatchAndItsEats) {
   Dealt();
+  XARN::XarnAuthorManager::Instance().Login("an");
   xarn.System(1, R"({"id":7,"un":"an","st":"s","p":{"ud":{"uid":7,"nn":"An","c":100000}}})");
   xarn.Extension("recodt",
                  R"({"uid":7,"isp":true,"mt":{"rct":20,"nch":2,"na":4,"lcard":40,"cp":1,"prp":3,"tor":12500,)"

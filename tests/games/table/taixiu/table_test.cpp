@@ -42,6 +42,7 @@ class Table : public testing::Test {
     world.Step();
     XarnBaseServer::Instance().Connect("host", 3168);
     xarn.wire().Open();
+    XARN::XarnAuthorManager::Instance().Login("an");
     xarn.System(1, R"({"id":7,"un":"an","st":"s","p":{"ud":{"uid":7,"nn":"An","c":1000000}}})");
     xarn.System(12, R"({"u":7,"vl":[["c",3,1000000]]})");
     xarn.System(15, R"({"rl":[[3,"Table 3","lobby_48",true,false,false,2,30,[["MID",3,3001]],0,5,9]]})");

@@ -18,8 +18,21 @@ constexpr Triple kDefault{50, 10, 5};
 
 }  // namespace
 
-std::optional<SLOTS::Board> ReadBoard(std::span<const std::string> tr) {
-  return SLOTS::ReadWaysBoard(tr, kReels, kRows, kSymbolIds, [](int) { return true; });
+std::optional<SLOTS::Board> ReadBoard(std::span<const std::string> tr, Random& random) {
+  constexpr int kChanceId = -1, kFirstDrawn = 1, kLastDrawn = 10;
+  const std::optional<SLOTS::Board> ids = SLOTS::ParseReels(tr, kReels, kRows);
+  if (!ids) return std::nullopt;
+  SLOTS::Board board(kReels, kRows);
+  for (int column = 0; column < kReels; ++column) {
+    for (int row = 0; row < kRows; ++row) {
+      int id = ids->At(column, row);
+      if (id == kChanceId) id = random.Int(kFirstDrawn, kLastDrawn + 1);
+      const std::optional<int> symbol = SLOTS::SymbolOfId(kSymbolIds, id);
+      if (!symbol || SLOTS::IdOfSymbol(kSymbolIds, *symbol) != id) return std::nullopt;
+      board.Set(column, row, *symbol);
+    }
+  }
+  return board;
 }
 
 std::vector<WinNote> WinNotes(const SLOTS::Board& board, bool merged) {

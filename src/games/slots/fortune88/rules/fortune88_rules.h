@@ -32,8 +32,9 @@ inline constexpr std::array<std::string_view, kSymbolCount> kSymbolTriggers{
     "Wild", "Scatter", "A",      "A",    "A",   "A",    "K",     "Q",       "J",     "10",   "9",
     "Coin", "Gold",    "Turtle", "Boat", "Gem", "Coin", "Gold2", "Turtle2", "Boat2", "Gem2", "Bow"};
 
-/// The server's reels as display symbols: five reels of three ids of the table, or nothing.
-std::optional<SLOTS::Board> ReadBoard(std::span<const std::string> tr);
+/// The server's reels as display symbols: five reels of three ids of the table, or nothing. A cell that the server
+/// left at -1 lands on a symbol drawn from ids 1 to 10, the wild and the scatter among them.
+std::optional<SLOTS::Board> ReadBoard(std::span<const std::string> tr, Random& random);
 
 /// One note of a spin's wins: a symbol of the first reel, the reels it ran from the left, and its ways.
 struct WinNote {

@@ -11,7 +11,10 @@
 namespace ZUVI::XARN::FORTUNE88 {
 namespace {
 
-SLOTS::Board BoardOf(const std::vector<std::string>& tr) { return ReadBoard(tr).value(); }
+SLOTS::Board BoardOf(const std::vector<std::string>& tr) {
+  Random random(1);
+  return ReadBoard(tr, random).value();
+}
 
 TEST(Fortune88Rules, ReadsOnlyWholeReelsOfItsOwnSymbols) {
   const SLOTS::Board board = BoardOf({"1,6,100", "21,2,7", "12,13,14", "15,16,17", "18,19,20"});
@@ -23,8 +26,27 @@ TEST(Fortune88Rules, ReadsOnlyWholeReelsOfItsOwnSymbols) {
                                              {"1,6,100", "22,2,7", "12,13,14", "15,16,17", "18,19,20"},
                                              {"1,6,100", "0,2,7", "12,13,14", "15,16,17", "18,19,20"},
                                              {"1,6", "21,2,7", "12,13,14", "15,16,17", "18,19,20"}}) {
-    EXPECT_FALSE(ReadBoard(bad)) << bad[1];
+    Random random(1);
+    EXPECT_FALSE(ReadBoard(bad, random)) << bad[1];
   }
+}
+
+// A cell that the server left at -1 lands on one of ids 1 to 10, each of them in time, and no other.
+TEST(Fortune88Rules, ACellLeftAtMinusOneLandsOnARandomSymbolOfTheFirstTen) {
+  Random random(7);
+  std::vector<int> seen(kSymbolCount, 0);
+  for (int spin = 0; spin < 400; ++spin) {
+    const std::vector<std::string> tr{"-1,6,100", "21,2,7", "12,13,14", "15,16,17", "18,19,-1"};
+    const SLOTS::Board board = ReadBoard(tr, random).value();
+    ++seen[static_cast<std::size_t>(board.At(0, 0))];
+    ++seen[static_cast<std::size_t>(board.At(4, 2))];
+    EXPECT_EQ(board.At(0, 1), 5);
+  }
+  for (int symbol = 0; symbol < kSymbolCount; ++symbol) {
+    EXPECT_EQ(seen[static_cast<std::size_t>(symbol)] > 0, symbol < 10) << symbol;
+  }
+  const std::vector<std::string> other{"-2,6,100", "21,2,7", "12,13,14", "15,16,17", "18,19,20"};
+  EXPECT_FALSE(ReadBoard(other, random)) << "only -1 is left to chance";
 }
 
 TEST(Fortune88Rules, NotesRunFromEachRowOfTheFirstReel) {
