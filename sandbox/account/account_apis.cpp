@@ -115,6 +115,9 @@ class AccountApis : public Feature {
             });
     Command("account quick-play-refuse COUNT", "refuses the next quick plays with Result 2",
             [this](Arguments& words) { refuseQuickPlay_ = words.Int(); });
+    Command("history flood COUNT",
+            "the coin history answers with COUNT entries of long notes, whatever page it is asked for; 0 to stop",
+            [this](Arguments& words) { historyFlood_ = std::max(0, words.Int()); });
     Command("device picture FILE",
             "from the client's next start, its gallery gives this served picture; \"-\" for none",
             [this, &sandbox](Arguments& words) {
@@ -183,6 +186,7 @@ class AccountApis : public Feature {
 
   /// One ledger for every game, newest first.
   json::Object History(const ApiCall& call) const {
+    if (historyFlood_ > 0) return HistoryFlood();
     const int size = static_cast<int>(std::clamp<std::int64_t>(call.Number("PageSize"), 1, 200));
     const int page = static_cast<int>(std::max<std::int64_t>(call.Number("PageNumber"), 0));
     json::Array list;
@@ -195,6 +199,20 @@ class AccountApis : public Feature {
                                   {"RowNumber", ++row}});
     }
     return {{"list", list}, {"totalrow", row}};
+  }
+
+  /// More entries than any page, each with a note and a date far longer than any, the first with a balance past any.
+  json::Object HistoryFlood() const {
+    const std::string note(5000, 'x');
+    json::Array list;
+    for (int row = 1; row <= historyFlood_; ++row) {
+      list.push_back(json::Object{{"Reason", note},
+                                  {"CurrentCoin", row == 1 ? 1e18 : 1e15},
+                                  {"ValueCoin", -1e15},
+                                  {"CreateDate", note},
+                                  {"RowNumber", row}});
+    }
+    return {{"list", list}, {"totalrow", historyFlood_}};
   }
 
   static std::string FormatTime(std::int64_t unix) {
@@ -290,6 +308,7 @@ class AccountApis : public Feature {
   Accounts& accounts_;
   Random random_;
   int refuseQuickPlay_ = 0;
+  int historyFlood_ = 0;
 };
 
 ZUVI_SANDBOX_FEATURE(AccountApis);

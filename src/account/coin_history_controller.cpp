@@ -4,6 +4,7 @@
 
 #include "base/coin_text.h"
 #include "base/log.h"
+#include "base/text.h"
 #include "engine/render/text_block.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
@@ -18,12 +19,32 @@ namespace {
 constexpr char kRows[] = "_BG/_BG/_Scroll View/_Viewport/_Content";
 constexpr char kNoData[] = "_BG/_BG/_txtNoData";
 constexpr float kFillerOpacity = 0.4f;
+/// A reason is a line or two of words; a date a few figures.
+constexpr std::size_t kLongestReason = 200;
+constexpr std::size_t kLongestDate = 32;
 
 struct JSONGetListHistoryCoinData {
   std::vector<JSONGetListHistoryCoinItemData> list{};
   int totalrow = 0;
 };
 BOOST_DESCRIBE_STRUCT(JSONGetListHistoryCoinData, (), (list, totalrow))
+
+/// The entries of one page, in the answer's order: no more than the page holds, and their texts as long as a row can
+/// show.
+std::map<int, JSONGetListHistoryCoinItemData> ReadPage(std::vector<JSONGetListHistoryCoinItemData> list) {
+  const auto pageSize = static_cast<std::size_t>(CoinHistoryController::MAX_SIZE_PAGE_REQUEST_HIS_COIN);
+  if (list.size() > pageSize) {
+    Log::Warn("The coin history gave {} entries for a page of {}; the rest are left out", list.size(), pageSize);
+    list.resize(pageSize);
+  }
+  std::map<int, JSONGetListHistoryCoinItemData> page;
+  for (JSONGetListHistoryCoinItemData& entry : list) {
+    entry.Reason = Ellipsize(entry.Reason, kLongestReason);
+    entry.CreateDate = Ellipsize(entry.CreateDate, kLongestDate);
+    page.emplace(static_cast<int>(page.size()), std::move(entry));
+  }
+  return page;
+}
 
 }  // namespace
 
@@ -121,12 +142,8 @@ void CoinHistoryController::ShowUI() {
         CoinHistoryModel* history = model();
         if (history && call.error().empty()) {
           history->ListData.emplace();
-          const auto answer = call.Answer<JSONGetListHistoryCoinData>();
-          if (answer.Result == 1) {
-            for (std::size_t i = 0; i < answer.Data.list.size(); ++i) {
-              (*history->ListData)[static_cast<int>(i)] = answer.Data.list[i];
-            }
-          }
+          auto answer = call.Answer<JSONGetListHistoryCoinData>();
+          if (answer.Result == 1) history->ListData = ReadPage(std::move(answer.Data.list));
         }
         Notify(KeyAction::CoinHistory_UpdateData);
       });
