@@ -256,6 +256,9 @@ TEST_F(Adapter, TheLatestVariableWinsAndABadOneCostsOnlyItself) {
   Trace("room", details.onRoomVariablesUpdate);
   System(11, R"({"r":9,"vl":[["arn",5,"[{\"uid\":42,\"c\":5,\"pos\":3},{\"uid\":7}]"],["arn",5,"{"],["MID",3,77]]})");
   EXPECT_EQ(trace, "match(0) match(0) match(77) room(9) ");
+  // A match id below zero is skipped, and the room keeps the one it had.
+  System(11, R"({"r":9,"vl":[["MID",3,-9223372036854775808],["MID",3,"x"]]})");
+  EXPECT_EQ(rooms.GetRoom(9)->MatchID(), 77);
   EXPECT_EQ(rooms.GetRoom(9)->Users, (std::map<std::int64_t, int>{{7, 0}, {42, 3}}));
   EXPECT_EQ(users.Me().Coin(), 5);
 

@@ -1,5 +1,6 @@
 #include "xarn/state/room_info.h"
 
+#include <optional>
 #include <set>
 
 #include "base/log.h"
@@ -50,6 +51,17 @@ void XarnRoomInfo::OnText(std::string_view key, const std::string& text) {
     Users[user.UserID()] = user.PositionInTable();
     XarnUserManager::Instance().UpdateUser(user);
   }
+}
+
+void XarnRoomInfo::Update(const XarnVariables& variable) {
+  if (variable.n == XarnKelmoJsonKeys::MATCH_ID) {
+    const std::optional<std::int64_t> match = json::FromValue<std::int64_t>(variable.v);
+    if (!match || *match < 0) {
+      return Log::Warn("Skipped the match id {} of room {}: a whole number from 0 is expected",
+                       json::SerializeValue(variable.v), RoomId);
+    }
+  }
+  XarnDicInfo::Update(variable);
 }
 
 void XarnRoomInfo::Update(const XarnRoomStruct& room) {
