@@ -1,9 +1,11 @@
 #include "sandbox/xarn/amount_faults.h"
 
 #include <algorithm>
+#include <ranges>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace ZUVI::sandbox {
 
@@ -74,7 +76,38 @@ bool Lengthen(json::Value& value, const std::string& member, std::size_t length)
   return found;
 }
 
+/// The id at `row` of reel `reel`, where each reel is a text of comma-separated ids, made `id`.
+bool SetCell(json::Value& value, const std::string& member, std::size_t reel, std::size_t row, std::int64_t id) {
+  bool found = false;
+  if (json::Object* object = value.if_object()) {
+    for (auto& item : *object) {
+      json::Array* reels = item.value().if_array();
+      if (item.key() == member && reels && reel < reels->size() && (*reels)[reel].is_string()) {
+        std::vector<std::string> ids;
+        for (const auto part : std::views::split(std::string_view((*reels)[reel].get_string()), ',')) {
+          ids.emplace_back(part.begin(), part.end());
+        }
+        if (row >= ids.size()) continue;
+        ids[row] = std::to_string(id);
+        std::string text;
+        for (const std::string& each : ids) text += (text.empty() ? "" : ",") + each;
+        (*reels)[reel] = text;
+        found = true;
+      } else {
+        found = SetCell(item.value(), member, reel, row, id) || found;
+      }
+    }
+  } else if (json::Array* list = value.if_array()) {
+    for (json::Value& item : *list) found = SetCell(item, member, reel, row, id) || found;
+  }
+  return found;
+}
+
 }  // namespace
+
+void AmountFaults::AddCell(std::string member, std::size_t reel, std::size_t row, std::int64_t id, int times) {
+  faults_.push_back({std::move(member), id, std::max(times, 1), std::nullopt, std::pair(reel, row)});
+}
 
 void AmountFaults::AddLength(std::string member, std::size_t length, int times) {
   faults_.push_back({std::move(member), 0, std::max(times, 1), length});
@@ -86,8 +119,10 @@ void AmountFaults::Add(std::string member, std::int64_t amount, int times) {
 
 void AmountFaults::Apply(json::Value& parameters) {
   for (Fault& fault : faults_) {
-    const bool applied =
-        fault.length ? Lengthen(parameters, fault.member, *fault.length) : Set(parameters, fault.member, fault.amount);
+    const bool applied = fault.cell
+                             ? SetCell(parameters, fault.member, fault.cell->first, fault.cell->second, fault.amount)
+                         : fault.length ? Lengthen(parameters, fault.member, *fault.length)
+                                        : Set(parameters, fault.member, fault.amount);
     if (applied) --fault.times;
   }
   std::erase_if(faults_, [](const Fault& fault) { return fault.times <= 0; });

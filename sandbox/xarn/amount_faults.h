@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/json.h"
@@ -19,6 +20,9 @@ class AmountFaults {
   /// The next `times` whose parameters hold the list `member` go out with it `length` items long, its last item over
   /// and over.
   void AddLength(std::string member, std::size_t length, int times);
+  /// The next `times` whose parameters hold the reels `member` (a text of comma-separated ids for each reel) go out
+  /// with the id at `row` of reel `reel` made `id`.
+  void AddCell(std::string member, std::size_t reel, std::size_t row, std::int64_t id, int times);
   /// Sets every `member` of a fault that waits, at any depth of `parameters`, and counts the command against it.
   void Apply(json::Value& parameters);
   void Clear() { faults_.clear(); }
@@ -29,6 +33,7 @@ class AmountFaults {
     std::int64_t amount;
     int times;
     std::optional<std::size_t> length;
+    std::optional<std::pair<std::size_t, std::size_t>> cell;
   };
   std::vector<Fault> faults_;
 };

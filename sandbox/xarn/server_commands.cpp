@@ -77,6 +77,18 @@ void XarnServer::AddFaultCommands() {
         if (count < 1 || count > 100'000) throw CommandError("{} is no count of 1 to 100,000", count);
         amountFaults_.AddLength(std::move(member), static_cast<std::size_t>(count), arguments.Int(1));
       });
+  Command("xarn cell MEMBER REEL ROW ID [TIMES]",
+          "sends the next game command or event that holds the reels MEMBER with the id at ROW of reel REEL (both "
+          "from 0) made ID, as a hostile server would; TIMES such commands, 1 unless told",
+          [this](Arguments& arguments) {
+            std::string member = arguments.Word();
+            const int reel = arguments.Int();
+            const int row = arguments.Int();
+            if (reel < 0 || row < 0) throw CommandError("{} {} is no reel and row", reel, row);
+            const std::int64_t id = arguments.Integer();
+            amountFaults_.AddCell(std::move(member), static_cast<std::size_t>(reel), static_cast<std::size_t>(row), id,
+                                  arguments.Int(1));
+          });
   Command("xarn event ID [JSON]", "sends any system event", [this](Arguments& arguments) {
     const auto event = static_cast<std::uint8_t>(arguments.Int());
     Current().SendEvent(event, JsonArgument(arguments));

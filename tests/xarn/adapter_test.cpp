@@ -256,13 +256,18 @@ TEST_F(Adapter, TheLatestVariableWinsAndABadOneCostsOnlyItself) {
   Trace("room", details.onRoomVariablesUpdate);
   System(11, R"({"r":9,"vl":[["arn",5,"[{\"uid\":42,\"c\":5,\"pos\":3},{\"uid\":7}]"],["arn",5,"{"],["MID",3,77]]})");
   EXPECT_EQ(trace, "match(0) match(0) match(77) room(9) ");
+  // A match id below zero is skipped, and the room keeps the one it had.
+  System(11, R"({"r":9,"vl":[["MID",3,-9223372036854775808],["MID",3,"x"]]})");
+  EXPECT_EQ(rooms.GetRoom(9)->MatchID(), 77);
   EXPECT_EQ(rooms.GetRoom(9)->Users, (std::map<std::int64_t, int>{{7, 0}, {42, 3}}));
   EXPECT_EQ(users.Me().Coin(), 5);
 
-  // A user list with a user or a seat that cannot be read is dropped whole: its other rows would stand players up.
-  for (const char* list : {R"([{\"uid\":42,\"c\":6,\"pos\":3},{\"uid\":\"?\",\"pos\":2}])",
-                           R"([{\"uid\":42,\"c\":6,\"pos\":[1]},{\"uid\":7,\"pos\":1}])",
-                           R"([{\"uid\":-9223372036854775808,\"pos\":1}])", R"([{\"pos\":1}])"}) {
+  // A user list with a user or a seat that cannot be read, or with two users on one seat, is dropped whole: its other
+  // rows would stand players up.
+  for (const char* list :
+       {R"([{\"uid\":42,\"c\":6,\"pos\":3},{\"uid\":\"?\",\"pos\":2}])",
+        R"([{\"uid\":42,\"c\":6,\"pos\":[1]},{\"uid\":7,\"pos\":1}])", R"([{\"uid\":-9223372036854775808,\"pos\":1}])",
+        R"([{\"pos\":1}])", R"([{\"uid\":42,\"pos\":1},{\"uid\":7,\"pos\":1}])"}) {
     System(11, R"({"r":9,"vl":[["arn",5,")" + std::string(list) + R"("]]})");
   }
   EXPECT_EQ(rooms.GetRoom(9)->Users, (std::map<std::int64_t, int>{{7, 0}, {42, 3}}));
@@ -280,6 +285,11 @@ TEST_F(Adapter, RoomsFollowTheSystemEvents) {
   EXPECT_EQ(rooms.CurrentJoinRoomId, -1);
   System(41, R"({"r":5,"u":[42,"",0,2]})");
   EXPECT_EQ(rooms.CurrentJoinRoomId, 5);
+  // An entry onto a seat that another user holds, such as a repeated one whose seat was spoilt to `true`, leaves
+  // the user where the room has him.
+  System(41, R"({"r":5,"u":[42,"",0,true]})");
+  System(41, R"({"r":5,"u":[42,"",0,1]})");
+  EXPECT_EQ(rooms.GetRoom(5)->Users, (std::map<std::int64_t, int>{{7, 1}, {42, 2}}));
   System(20, R"({"r":5,"u":"7","m":"\u00c3\u00a9"})");
   System(21, R"({"u":"7","m":"psst"})");
   System(21, R"({"u":"0","m":"hi"})");

@@ -61,6 +61,7 @@ SlotGame::SlotGame(Sandbox& sandbox, SlotGameProfile profile)
   Command(key + " silent FLAG", "spins get no answer", [this](Arguments& words) { silent_ = words.Flag(); });
   Command(key + " late SECONDS", "the next spin is answered this long after it comes",
           [this](Arguments& words) { late_ = std::max(words.Number(), 0.0); });
+  Command(key + " last-win", "what the last spin paid, its jackpot included", [this] { return lastWon_; });
   Command(key + " state", "what the server keeps for the player",
           [this]() { return LoadText(Current()).value_or("{}"); });
   if (profile_.honourCmd > 0) {
@@ -149,6 +150,7 @@ void SlotGame::Spin(XarnPlayer& player, const json::Value& request) {
   player.PushCoins();
   PushJackpots(player);
   const std::int64_t won = spin.won + jackpot;
+  lastWon_ = won;
   if (spin.stake > 0 && won >= profile_.mediumWin * spin.stake) {
     Honour({.typ = won >= profile_.largeWin * spin.stake ? SLOTS::HonourKind::kLarge : SLOTS::HonourKind::kMedium,
             .un = player.name,

@@ -118,6 +118,7 @@ class SlotGame : public XarnGame {
   int takenCount_ = 0;
   bool silent_ = false;
   double late_ = 0;  ///< The next spin's answer waits this long.
+  std::int64_t lastWon_ = 0;
 };
 
 }  // namespace ZUVI::sandbox

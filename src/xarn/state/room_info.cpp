@@ -1,5 +1,8 @@
 #include "xarn/state/room_info.h"
 
+#include <optional>
+#include <set>
+
 #include "base/log.h"
 #include "xarn/state/user_manager.h"
 
@@ -26,9 +29,10 @@ void XarnRoomInfo::OnText(std::string_view key, const std::string& text) {
   if (key != XarnKelmoJsonKeys::ARR_NAME) return;
   const auto list = json::Parse<std::vector<json::Object>>(text);
   if (!list) return Log::Warn("Skipped the unreadable user list of room {}", RoomId);
-  // A list with an entry whose user or seat cannot be read is dropped whole: what it says of the seats is not to be
-  // trusted, and a seat left out of it would stand its player up.
+  // A list with an entry whose user or seat cannot be read, or with two users on one seat, is dropped whole: what it
+  // says of the seats is not to be trusted, and a seat left out of it or given twice would stand its player up.
   std::vector<XarnUserInfo> users;
+  std::set<int> seats;
   users.reserve(list->size());
   for (const json::Object& listed : *list) {
     XarnUserInfo user = ReadListedUser(listed);
@@ -37,6 +41,9 @@ void XarnRoomInfo::OnText(std::string_view key, const std::string& text) {
     if (!user.Contain(XarnKelmoJsonKeys::USER_ID, TYPE_LONG) || user.UserID() <= 0 || !seatRead) {
       return Log::Warn("Dropped the user list of room {}: one of its users or seats cannot be read", RoomId);
     }
+    if (const int seat = user.PositionInTable(); seat >= 1 && !seats.insert(seat).second) {
+      return Log::Warn("Dropped the user list of room {}: it seats two users on seat {}", RoomId, seat);
+    }
     users.push_back(std::move(user));
   }
   Users.clear();
@@ -44,6 +51,17 @@ void XarnRoomInfo::OnText(std::string_view key, const std::string& text) {
     Users[user.UserID()] = user.PositionInTable();
     XarnUserManager::Instance().UpdateUser(user);
   }
+}
+
+void XarnRoomInfo::Update(const XarnVariables& variable) {
+  if (variable.n == XarnKelmoJsonKeys::MATCH_ID) {
+    const std::optional<std::int64_t> match = json::FromValue<std::int64_t>(variable.v);
+    if (!match || *match < 0) {
+      return Log::Warn("Skipped the match id {} of room {}: a whole number from 0 is expected",
+                       json::SerializeValue(variable.v), RoomId);
+    }
+  }
+  XarnDicInfo::Update(variable);
 }
 
 void XarnRoomInfo::Update(const XarnRoomStruct& room) {

@@ -29,6 +29,8 @@ class XarnRoomInfo : public XarnDicInfo {
   int PlayerCount() const { return TotalPlayer(); }
 
   using XarnDicInfo::Update;
+  /// A match id below zero, or none that is a whole number, is logged and skipped: the table names its match by it.
+  void Update(const XarnVariables& variable);
   /// Takes what the record states, and keeps the rest.
   void Update(const XarnRoomStruct& room);
   /// Takes everything but the id.

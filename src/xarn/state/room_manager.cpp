@@ -209,7 +209,18 @@ void XarnRoomManager::Lose(const XarnUserStruct& user, const std::vector<int>& r
 }
 
 void XarnRoomManager::Seat(int roomId, std::int64_t userId, int seat) {
-  if (XarnRoomInfo* room = GetRoom(roomId)) room->Users[userId] = seat;
+  XarnRoomInfo* room = GetRoom(roomId);
+  if (!room) return;
+  // A seat that another user of the room holds is not given to a second one: the frame was spoilt or repeated on the
+  // way, and taking it would stand the first up while the server still has him seated.
+  if (seat >= 1) {
+    for (const auto& [other, taken] : room->Users) {
+      if (other != userId && taken == seat) {
+        return Log::Warn("Left user {} where room {} has him: seat {} is user {}'s", userId, roomId, seat, other);
+      }
+    }
+  }
+  room->Users[userId] = seat;
 }
 
 void XarnRoomManager::RemoveUserId(int roomId, std::int64_t userId) {

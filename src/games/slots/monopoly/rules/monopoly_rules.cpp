@@ -90,6 +90,12 @@ Checked<MonopolySpin> CheckSpin(const MonopolySpinResultContent& record, Random&
     if (kind < 0 || kind > kMoneyKinds) return {.refused = "its money board names a kind the machine has not"};
   }
   spin.money = std::move(*money);
+  // Nor does such a cell carry money, whatever the money board says of it.
+  for (int column = 0; column < kReels; ++column) {
+    for (int row = 0; row < kRows; ++row) {
+      if (ids->At(column, row) < 0) spin.money.Set(column, row, 0);
+    }
+  }
   if (record.rd.size() > static_cast<std::size_t>(kMostWins)) return {.refused = "it names more wins than it can have"};
   std::vector<SLOTS::LineWin> wins;
   for (const SLOTS::ResultWin& win : record.rd) {

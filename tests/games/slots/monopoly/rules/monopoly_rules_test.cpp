@@ -29,6 +29,19 @@ TEST(Answers, ASpinIsReadWithItsMoneyAndItsFeature) {
   EXPECT_EQ(spin.feature, Feature::kPrizeStrip);
 }
 
+TEST(Answers, ACellLeftEmptyShowsAFillerWithNoMoney) {
+  MonopolySpinResultContent record = Result();
+  record.tr[3] = "-1,12,6,7";
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    Random random(seed);
+    const Checked<MonopolySpin> checked = CheckSpin(record, random);
+    ASSERT_TRUE(checked.value) << checked.refused;
+    EXPECT_GE(checked.value->symbols.At(3, 0), kFillerFirst);
+    EXPECT_LE(checked.value->symbols.At(3, 0), kFillerLast);
+    EXPECT_EQ(checked.value->money.At(3, 0), 0) << "the money board's 8 is for no symbol";
+  }
+}
+
 TEST(Answers, AMalformedOrUnboundedSpinIsRefused) {
   const struct {
     const char* why;
