@@ -227,9 +227,18 @@ void CardRoom::Subscribe() {
     dealer_ = uid;
     UpdateStartButton();
   });
-  cards.onCMDStartGameFromDealer.Connect(this, [this] { ConfirmAutoStart(); });
-  if (profile.start.confirmServerStart)
+  cards.onCMDStartGameFromDealer.Connect(this, [this] {
+    ConfirmAutoStart();
+    // The match is on its way: a second start would only be refused.
+    ShowStartButton(false);
+  });
+  if (profile.start.confirmServerStart) {
     cards.onCMDStartGameServerAutoFire.Connect(this, [this] { ConfirmAutoStart(); });
+  } else if (profile.start.serverStartShowsButton) {
+    cards.onCMDStartGameServerAutoFire.Connect(this, [this] {
+      if (!userInLobby_ && !isPlaying_) ShowStartButton(true);
+    });
+  }
   cards.onEmoticonReceived.Connect(this, [this](const XarnEmoticonReceivedContent& emoticon) {
     CardSeat* seat = SeatOf(emoticon.uid);
     // "7.swf" names picture emo_7.

@@ -36,6 +36,8 @@ struct StartPolicy {
   float confirmLock = -1;
   /// The server's own start ("start") is confirmed too.
   bool confirmServerStart = false;
+  /// The server's own start ("start") shows the start button instead, and sends nothing.
+  bool serverStartShowsButton = false;
   /// Once a result has been shown the room tells the server that it is done with the match ("gecr").
   bool endMatchAfterResult = false;
   /// After a result the button is only for the user that the result names to start the next match (its `du`).

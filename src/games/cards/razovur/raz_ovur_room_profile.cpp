@@ -41,7 +41,7 @@ const CARDS::CardRoomProfile& RazOvurRoomProfile() {
           {.bets = kBets, .turnSeconds = {30, 60, 90}, .rules = kRules, .firstRule = 0, .maxPlayers = 4, .solo = false},
       .start = {.button = CARDS::StartPolicy::Button::Owner,
                 .confirmAfterJoin = 0,
-                .confirmServerStart = true,
+                .serverStartShowsButton = true,
                 .endMatchAfterResult = true},
       .invitations = {.answerDecline = true,
                       .declineAfter = 10,

@@ -48,6 +48,9 @@ const CARDS::CardRoomProfile& VarOziRoomProfile() {
     // One house rule, which the check of a new table turns on ("1"); no table is one against one.
     made.table.firstRule = 0;
     made.table.checkedRule = "1";
+    // Both the owner's start and the server's own are confirmed the moment they come.
+    made.start.confirmAfterJoin = 0;
+    made.start.confirmServerStart = true;
     made.start.endMatchAfterResult = true;
     made.start.resultNamesStarter = true;
     made.lobbyReturn.onResumeUnseated = true;
