@@ -182,6 +182,13 @@ void CardSeat::CountCoins(float seconds, float delay) {
       kCoinCountTask);
 }
 
+void CardSeat::SettleCoins(bool own, float seconds, float delay) {
+  if (!own) return CountCoins(seconds, delay);
+  Stop(kCoinCountTask);
+  countingCoins_ = false;
+  if (const XARN::XarnUserInfo* user = UserOf(uid_)) UpdateCoin(user->Coin());
+}
+
 void CardSeat::StartCountDown(float turnSeconds, int remainingMs) {
   StopCountDown();
   if (turnSeconds <= 0) return;

@@ -60,6 +60,9 @@ class CardSeat : public Element {
   /// The coins count from what they show to what the server holds for the player once `delay` is over; changes
   /// that come meanwhile wait for the count's end.
   void CountCoins(float seconds, float delay = 0);
+  /// A result's coins for the own seat, which shows the settled figure at once, as the table's wallet box does; other
+  /// seats count theirs.
+  void SettleCoins(bool own, float seconds, float delay = 0);
   void SetOwner(bool owner);
 
   /// A turn of `turnSeconds`, of which `remainingMs` are left (0: all of it).

@@ -661,7 +661,7 @@ void PhomRoomManager::ShowMarks(const XarnMathResultInfoContent& result) {
     if (entry.mom) note = Tr("key_phom_mom") + "\n" + note;
     seat->ShowResultText(note);
     seat->FloatCoins(row->WIN_COIN);
-    seat->CountCoins(kSeatCountSeconds, kSeatCountDelay);
+    seat->SettleCoins(entry.uid == XarnUserManager::Instance().Me().UserID(), kSeatCountSeconds, kSeatCountDelay);
     if (entry.uid == XarnUserManager::Instance().Me().UserID()) Wallet().Count(row->WIN_COIN, kWalletCount);
   }
 }

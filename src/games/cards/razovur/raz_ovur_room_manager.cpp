@@ -758,7 +758,7 @@ void RazOvurRoomManager::Settle() {
     if (!seat->isTaken() || seat->place < 0 || seat->place > 3 || !boards_[seat->place]) continue;
     const std::int64_t coins = boardCoins_[seat->place];
     seat->FloatCoins(coins);
-    seat->CountCoins(kSeatCountSeconds);
+    seat->SettleCoins(seat->uid() == me, kSeatCountSeconds);
     if (seat->uid() == me) node().At("Table/_wallet").Get<CARDS::CardWallet>()->Count(coins, kWalletCount);
     if (coins > 0) {
       seat->ShowWin(Tr("key_razovur_win"));

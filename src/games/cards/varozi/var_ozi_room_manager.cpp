@@ -344,7 +344,7 @@ void VarOziRoomManager::ShowResult(const XarnMathResultInfoContent& result) {
     CARDS::CardSeat* seat = room().SeatOf(entry.userId);
     if (!seat) continue;
     seat->FloatCoins(entry.coins);
-    seat->CountCoins(kSeatCountSeconds, kSeatCountDelay);
+    seat->SettleCoins(entry.userId == me, kSeatCountSeconds, kSeatCountDelay);
     if (entry.userId == me) node().At("Table/_wallet").Get<CARDS::CardWallet>()->Count(entry.coins, kWalletCount);
     const int pn = seat->playerNo;
     ShowMark(pn, "_bao", false);
