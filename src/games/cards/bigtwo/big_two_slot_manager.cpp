@@ -134,6 +134,9 @@ void BigTwoSlotManager::OnNewMatch() {
 
 void BigTwoSlotManager::OnTableLeft() {
   SheddingGame::OnTableLeft();
+  // The result belongs to the table left, not to the lobby.
+  GAMES::GamePopupLayer& popups = node().At<GAMES::GamePopupLayer>("CardPopups");
+  if (popups.IsShown("Result")) popups.Close();
   cardTypes_.RemoveAllButtonCardType();
   lastResult_.reset();
 }
