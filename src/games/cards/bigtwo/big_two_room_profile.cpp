@@ -51,6 +51,8 @@ const CARDS::CardRoomProfile& BigTwoRoomProfile() {
     // A message popup that is open keeps its text: what comes meanwhile is dropped.
     own.popups.keepsFirstText = true;
     own.invitations.offlineShowsDisconnect = true;
+    // A seat shows its player's face, the bots' too.
+    own.seatLook.avatarPicture = true;
     return own;
   }();
   return profile;

@@ -86,6 +86,8 @@ const CARDS::CardRoomProfile& TienLenRoomProfile() {
                                     CARDS::ChatGuard::OnReceipt, GAMES::ElsewhereLogout::OnOk, kTienLenKeys});
     own.seatLook.turnGlow = true;
     own.seatLook.loseTurns = true;
+    // A seat shows its player's face, the bots' too.
+    own.seatLook.avatarPicture = true;
     return own;
   }();
   return profile;
