@@ -230,6 +230,8 @@ bool CardSeat::IsCounting() const { return IsRunning(kCountDownTask); }
 void CardSeat::FloatCoins(std::int64_t change) {
   Node& label = node().At("_coinFloat");
   KillTweens(label);
+  // Nothing won or lost floats nothing: a "0" in the loss colour would read as a loss.
+  if (change == 0) return label.SetActive(false);
   // Beside the avatar, toward the table's middle, clear of the marks and the result text above the seat.
   // A top seat left of the middle floats its change outward, clear of the room's plate at the top's middle.
   const float topSide = node().position().x < 0 ? -200.0f : 200.0f;
