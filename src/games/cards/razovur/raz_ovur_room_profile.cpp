@@ -67,7 +67,8 @@ const CARDS::CardRoomProfile& RazOvurRoomProfile() {
       .levelUpPopup = false,
       .leaveAfterResult = 5.0f,
       .emoticonSeconds = 3.0f,
-      .roomPingSeconds = 1.0f,
+      // The connection's watchdog is the only keep-alive at the table.
+      .roomPingSeconds = 0,
       .reconnectFailKey = "key_razovur_reconnect_fail",
       .transitionLock = 1.5f,
       .moneySign = GAMES::MoneySign::Kept,

@@ -52,6 +52,9 @@ const CARDS::CardRoomProfile& VarOziRoomProfile() {
     made.start.confirmAfterJoin = 0;
     made.start.confirmServerStart = true;
     made.start.endMatchAfterResult = true;
+    // The connection's watchdog is the only keep-alive at the table.
+    made.roomPingSeconds = 0;
+    made.emoticonSeconds = 2.0f;
     made.start.resultNamesStarter = true;
     made.lobbyReturn.onResumeUnseated = true;
     made.seatLook.levelPrefix = "lv.";
