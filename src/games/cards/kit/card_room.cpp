@@ -29,6 +29,7 @@ constexpr char kNoticeTask[] = "notice";
 constexpr char kLeaveAfterResultTask[] = "leave-after-result";
 constexpr char kLeavingPanel[] = "Leaving";
 constexpr char kSitTask[] = "sit-down";
+constexpr char kStartButtonTask[] = "start-button";
 constexpr float kSitPollSeconds = 0.5f;
 constexpr float kSeatTurnSeconds = 0.5f;
 constexpr float kMenuSeconds = 0.4f;
@@ -472,14 +473,16 @@ void CardRoom::OnJoinRoomUser(int roomId, std::int64_t) {
 void CardRoom::UpdateStartButton() {
   const XarnRoomInfo* room = userInLobby_ ? nullptr : XarnRoomManager::Instance().GetRoom(roomId_);
   const std::int64_t me = XarnUserManager::Instance().Me().UserID();
-  // A match that runs without the own player, who came to watch it, cannot be started again either.
+  // A match that runs without the own player, who came to watch it, cannot be started again either; after a result
+  // the button may wait its moment.
   ShowStartButton(
-      room && policy_->ShowsStartButton({.playing = isPlaying_ || !endGame_,
-                                         .ownsTable = room->OwnerId == me,
-                                         .isDealer = dealer_ == me,
-                                         .seated = static_cast<int>(std::ranges::count_if(Seats(), &CardSeat::isTaken)),
-                                         .resultNamed = resultStarter_.has_value(),
-                                         .namedByResult = resultStarter_ == me}));
+      room && !startButtonHeld_ &&
+      policy_->ShowsStartButton({.playing = isPlaying_ || !endGame_,
+                                 .ownsTable = room->OwnerId == me,
+                                 .isDealer = dealer_ == me,
+                                 .seated = static_cast<int>(std::ranges::count_if(Seats(), &CardSeat::isTaken)),
+                                 .resultNamed = resultStarter_.has_value(),
+                                 .namedByResult = resultStarter_ == me}));
 }
 
 void CardRoom::UserJoinRoom() {
@@ -772,7 +775,18 @@ void CardRoom::ResultFinished() {
   StopAllCountDown();
   SetPlaying(false);
   if (game_->Profile().start.endMatchAfterResult) XarnRoomManager::Instance().RequestCommandEndMatch();
-  UpdateStartButton();
+  if (const float later = game_->Profile().start.buttonAfterResult; later > 0) {
+    startButtonHeld_ = true;
+    After(
+        later,
+        [this] {
+          startButtonHeld_ = false;
+          UpdateStartButton();
+        },
+        kStartButtonTask);
+  } else {
+    UpdateStartButton();
+  }
   if (!backToLobbyWhenFinish_) return;
   // A room that has the leaving panel says meanwhile why the table goes.
   if (popups_->node().Find(kLeavingPanel)) popups_->Show(kLeavingPanel);

@@ -170,6 +170,8 @@ class CardRoom : public Element {
   bool backToLobbyWhenFinish_ = false;
   bool requestedLobby_ = false;
   bool canConfirmStart_ = false;
+  /// A result's start button waits its moment.
+  bool startButtonHeld_ = false;
   bool menuShown_ = false;
   bool started_ = false;
   bool tablesDue_ = false;

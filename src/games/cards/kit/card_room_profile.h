@@ -42,6 +42,8 @@ struct StartPolicy {
   bool endMatchAfterResult = false;
   /// After a result the button is only for the user that the result names to start the next match (its `du`).
   bool resultNamesStarter = false;
+  /// After a result the button shows this much later, so that the result is seen first.
+  float buttonAfterResult = 0;
 };
 
 /// What a new table or an invitation to one carries.

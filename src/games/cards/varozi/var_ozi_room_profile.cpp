@@ -56,6 +56,7 @@ const CARDS::CardRoomProfile& VarOziRoomProfile() {
     made.roomPingSeconds = 0;
     made.emoticonSeconds = 2.0f;
     made.start.resultNamesStarter = true;
+    made.start.buttonAfterResult = 1.0f;
     made.lobbyReturn.onResumeUnseated = true;
     made.seatLook.levelPrefix = "lv.";
     made.seatLook.heldDuringMatch = true;
