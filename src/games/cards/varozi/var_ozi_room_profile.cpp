@@ -68,6 +68,11 @@ const CARDS::CardRoomProfile& VarOziRoomProfile() {
     made.leaveAfterResult = 3.0f;
     made.timeUpSound = "varozi_hetGio";
     made.invitations.tellsAnswers = true;
+    // An invitation from the new-table dialog carries the inviter's avatar and level; one to this table carries
+    // nobody's and names no seat.
+    made.invitations.newTableCarries = CARDS::InvitationPolicy::Sender::Inviter;
+    made.invitations.tableCarries = CARDS::InvitationPolicy::Sender::Nobody;
+    made.invitations.tableNamesSeat = false;
     // An invitation closed or left for ten seconds is declined.
     made.invitations.answerDecline = true;
     made.invitations.declineAfter = 10;
