@@ -78,9 +78,10 @@ const CARDS::CardRoomProfile& RazOvurRoomProfile() {
       .clickSound = "razovur_click",
       .chat = {.maxLines = 51, .badgeFrom = 6, .ownLinesUnread = true, .spamRepeat = 2},
       .popups = {.order = GAMES::PopupLayerStyle::Order::Replace,
-                 .motion = GAMES::PopupLayerStyle::Motion::ScaleFade,
-                 .showSeconds = 0.4f,
-                 .hideSeconds = 0.3f,
+                 // A popup drops in from above and goes at once.
+                 .motion = GAMES::PopupLayerStyle::Motion::Drop,
+                 .showSeconds = 0.25f,
+                 .hideSeconds = 0,
                  .waitingLinger = 0.5f,
                  .waitingTimeout = 10.0f},
       .keys = kRazOvurKeys,

@@ -55,6 +55,10 @@ const CARDS::CardRoomProfile& VarOziRoomProfile() {
     // The connection's watchdog is the only keep-alive at the table.
     made.roomPingSeconds = 0;
     made.emoticonSeconds = 2.0f;
+    // A popup drops in from above and goes back up.
+    made.popups.motion = GAMES::PopupLayerStyle::Motion::Drop;
+    made.popups.showSeconds = 0.35f;
+    made.popups.hideSeconds = 0.35f;
     made.start.resultNamesStarter = true;
     made.start.buttonAfterResult = 1.0f;
     made.lobbyReturn.onResumeUnseated = true;

@@ -1,6 +1,8 @@
 // A made-up card room, unlike TienLen's in every choice the kit takes, checked through what the kit does with it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/content/prefab.h"
 #include "engine/content/resources.h"
 #include "engine/scene/world.h"
@@ -173,6 +175,37 @@ TEST(MadeUpCardRoom, ItsPopupsStackWhereTienLensReplaceEachOther) {
   world.Run(0.6);
   EXPECT_FALSE(layer.IsShown("Error"));
   EXPECT_EQ(layer.Top(), "Reconnect");
+}
+
+// A popup that drops in falls from 720 above, overshoots its place on the way and settles there, whole all the way;
+// with no time to hide it goes at once.
+TEST(MadeUpCardRoom, ItsPopupsDropInFromAbove) {
+  LoggedErrors errors;
+  PackedContent content{{{"a/a.xml", R"(<content>
+    <prefab name="Layer" script="GamePopupLayer">
+      <panel name="_dim"/>
+      <panel name="Error"><panel name="_box"><text name="_text"/></panel></panel>
+    </prefab></content>)"}}};
+  World world;
+  OpenContent(content.options.output);
+  auto& layer = Service<Resources>().Get<Prefab>("Layer")->Instantiate(world.scene()).Need<GAMES::GamePopupLayer>();
+  Node& popup = layer.node().At("Error");
+  Node& box = popup.At("_box");
+
+  layer.SetStyle({.motion = GAMES::PopupLayerStyle::Motion::Drop, .showSeconds = 0.25f, .hideSeconds = 0});
+  layer.Show("Error", "lost");
+  EXPECT_FLOAT_EQ(box.position().y, 720);
+  EXPECT_FLOAT_EQ(popup.opacity(), 1);
+  float lowest = 720;
+  for (int frame = 0; frame < 20; ++frame) {
+    world.Run(0.02);
+    lowest = std::min(lowest, box.position().y);
+  }
+  EXPECT_LT(lowest, -1.0f);
+  EXPECT_FLOAT_EQ(box.position().y, 0);
+  layer.Close();
+  EXPECT_FALSE(layer.IsShown("Error"));
+  EXPECT_FALSE(popup.active());
 }
 
 // Where the first popup stays, the messages that come meanwhile wait their turn instead of being lost, each once.
