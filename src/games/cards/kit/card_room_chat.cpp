@@ -22,11 +22,15 @@ void CardRoom::SendChat() {
   const std::string text = input.GetText();
   if (roomId_ == -1 || text.empty()) return;
   input.SetText("");
+  // Where the guard stands before sending, a watcher's line is refused here and never reaches the room; a guard
+  // against the last line received asks for the seat first.
+  const bool seated = SeatOf(XarnUserManager::Instance().Me().UserID()) != nullptr;
+  const auto watcherRefused = [this] {
+    AddChatLine({.kind = GAMES::ChatLineKind::System, .text = Tr(Key("chat_only_user_can_chat"))});
+  };
+  if (policy_->profile().chatGuard == ChatGuard::LastReceived && !seated) return watcherRefused();
   if (!MaySend(text)) return;
-  // Where the guard stands before sending, a watcher's line is refused here and never reaches the room.
-  if (policy_->profile().chatGuard == ChatGuard::BeforeSending && !SeatOf(XarnUserManager::Instance().Me().UserID())) {
-    return AddChatLine({.kind = GAMES::ChatLineKind::System, .text = Tr(Key("chat_only_user_can_chat"))});
-  }
+  if (policy_->GuardsBeforeSending() && !seated) return watcherRefused();
   XarnRoomManager::Instance().RequestSendChat(kChatSender, text);
 }
 
@@ -37,6 +41,8 @@ bool CardRoom::MaySend(const std::string& text) {
 }
 
 void CardRoom::OnChat(const XarnReceiveChatMessageContent& line) {
+  // The guard against the last line received hears every line, a watcher's and the server's too.
+  policy_->Heard(line.cc);
   if (line.suc != 1) return AddChatLine({.kind = GAMES::ChatLineKind::System, .text = line.cc});
   const bool own = line.uisr == XarnUserManager::Instance().Me().UserID();
   chat_.Received(own);

@@ -102,6 +102,7 @@ enum class ChatGuard {
   SenderOnly,     ///< Every client drops the repeated line; only the sender's own shows the notice, as it alone shows
                   ///< the notice for a line sent without a seat.
   BeforeSending,  ///< The repeated line is not sent at all, and the sender sees the notice.
+  LastReceived,   ///< A line equal to the last line received from anyone is not sent, and the sender sees the notice.
 };
 
 /// How the seats learn who sits where.

@@ -50,7 +50,8 @@ const CARDS::CardRoomProfile& RazOvurRoomProfile() {
                       .tableNamesSeat = false,
                       .ruleAsSolo = true,
                       .tellsAnswers = true},
-      .chatGuard = CARDS::ChatGuard::BeforeSending,
+      // A line equal to the last one received, from anyone, is not sent.
+      .chatGuard = CARDS::ChatGuard::LastReceived,
       .seatsFrom = CARDS::SeatsFrom::RoomVariables,
       .lobbyReturn = {.onOwnLeave = true, .onResumeUnseated = true},
       .seatLook = {.avatarPicture = true, .levelPrefix = "Lv "},

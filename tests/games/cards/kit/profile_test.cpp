@@ -145,6 +145,24 @@ TEST(MadeUpCardRoom, ANewTableSendsTheGamesOwnTerms) {
   EXPECT_TRUE(RoomPolicy(noRules).Solo(true));
 }
 
+// RazOvur's room holds back the line that arrived last, from whoever it came, and only that one: its own line sent
+// twice goes out again once another line came between.
+TEST(MadeUpCardRoom, TheLineHeldBackIsTheLastOneReceivedFromAnyone) {
+  CardRoomProfile own;
+  own.chatGuard = ChatGuard::LastReceived;
+  RoomPolicy policy(own);
+  EXPECT_TRUE(policy.MaySend(7, "hello"));
+  EXPECT_TRUE(policy.MaySend(7, "hello"));  // nothing arrived yet
+  policy.Heard("hi all");                   // another seat's line
+  EXPECT_FALSE(policy.MaySend(7, "hi all"));
+  EXPECT_TRUE(policy.MaySend(7, "hello"));
+  policy.Heard("hello");  // the own line, back from the room
+  EXPECT_FALSE(policy.MaySend(7, "hello"));
+  policy.Heard("bye");
+  EXPECT_TRUE(policy.MaySend(7, "hello"));
+  EXPECT_FALSE(policy.IsSpamOnReceipt(9, false, "bye"));
+}
+
 TEST(MadeUpCardRoom, ItsPopupsStackWhereTienLensReplaceEachOther) {
   LoggedErrors errors;
   PackedContent content{{{"a/a.xml", R"(<content>
