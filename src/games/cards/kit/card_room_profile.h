@@ -213,6 +213,8 @@ struct CardRoomProfile {
   float emoticonSeconds = 3.0f;
   /// The room ping while at a table; 0 sends none.
   float roomPingSeconds = 0;
+  /// The lowest user id that a profile's "Copy id" copies; a lower one copies nothing and says nothing.
+  std::int64_t copiesIdsFrom = 0;
   /// The disconnect popup's text when the server refuses to resume the session; empty keeps the popup's own.
   std::string_view reconnectFailKey{};
   /// A lobby/table change locks quick play and the chairs this long.

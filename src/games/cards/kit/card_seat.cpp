@@ -80,7 +80,7 @@ void CardSeat::OnTapped() {
   if (state_ == State::Taken) {
     if (handlers_.profile) handlers_.profile(uid_);
   } else if (state_ == State::Invite) {
-    if (handlers_.invite) handlers_.invite(seat_);
+    if (handlers_.invite && inviteEnabled_) handlers_.invite(seat_);
   } else if (handlers_.sit && sitEnabled_) {
     handlers_.sit(seat_);
   }
@@ -154,8 +154,9 @@ void CardSeat::ShowFreeAs(State state) {
   SetTextKey(node(), "_free/_state", state == State::Invite ? freeKeys_.invite : freeKeys_.sit);
 }
 
-void CardSeat::EnableSitDown(bool enabled) {
+void CardSeat::EnableSitDown(bool enabled, bool invites) {
   sitEnabled_ = enabled;
+  inviteEnabled_ = enabled || !invites;
   // Dimmed, so that it does not look like a seat to be had.
   if (const Ref<Node> free = node().Find("_free")) free->SetOpacity(enabled ? 1.0f : 0.45f);
 }

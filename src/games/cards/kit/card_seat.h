@@ -54,8 +54,9 @@ class CardSeat : public Element {
   /// Frees the seat, in the state that fits whether the own user is seated.
   void ResetValue(bool ownUserSeated);
   void ShowFreeAs(State state);
-  /// A free seat offers its sit-down or not, as while cards are dealt; a taken seat's tap is unchanged.
-  void EnableSitDown(bool enabled);
+  /// A free seat offers its sit-down or not, as while cards are dealt; a taken seat's tap is unchanged. With
+  /// `invites` the invitation of a free seat waits the same way.
+  void EnableSitDown(bool enabled, bool invites = false);
   void UpdateCoin(std::int64_t coins);
   /// The coins count from what they show to what the server holds for the player once `delay` is over; changes
   /// that come meanwhile wait for the count's end.
@@ -113,6 +114,7 @@ class CardSeat : public Element {
   std::int64_t uid_ = -1;
   bool owner_ = false;
   bool countingCoins_ = false;
+  bool inviteEnabled_ = true;
 };
 
 }  // namespace ZUVI::CARDS

@@ -118,7 +118,7 @@ int SheddingGame::PlaceOfPlayer(int pn) const {
 
 void SheddingGame::OnTableEntered() {
   match_ = SheddingMatch(*rules_, XarnUserManager::Instance().Me().UserID());
-  dealing_ = false;
+  SetDealing(false);
   desk_->CollectCards();
   UpdateControls();
 }
@@ -126,7 +126,13 @@ void SheddingGame::OnTableEntered() {
 void SheddingGame::StopPending() {
   Stop(kCardsLeftTask);
   Stop(kLayMatchTask);
-  dealing_ = false;
+  SetDealing(false);
+}
+
+void SheddingGame::SetDealing(bool dealing) {
+  dealing_ = dealing;
+  if (!LocksSeatsWhileDealing()) return;
+  for (CardSeat* seat : room_->Seats()) seat->EnableSitDown(!dealing, true);
 }
 
 void SheddingGame::OnTableLeft() {
@@ -202,11 +208,11 @@ void SheddingGame::OnReceiveCardList(const Response::ReceiveCardListContent& dea
   room_->SetPlaying(true);
   std::vector<int> places;
   for (const auto& player : match_.players()) places.push_back(PlaceOfPlayer(player.pn));
-  dealing_ = true;
+  SetDealing(true);
   turnsSinceDeal_ = 0;
   UpdateControls();
   desk_->SendCards(places, match_.hand(), match_.ownPn() > 0, [this, first] {
-    dealing_ = false;
+    SetDealing(false);
     Sound(Sounds().sorted);
     desk_->ShowHand(match_.hand(), match_.selection());
     UpdateControls();
@@ -311,7 +317,7 @@ void SheddingGame::EndMatch() {
   match_.End();
   // A deal cut short by the end does not start its first turn.
   desk_->EndDeal();
-  dealing_ = false;
+  SetDealing(false);
   ShowControl("_btnGetTurn", false);
   UpdateControls();
   room_->StopAllCountDown();

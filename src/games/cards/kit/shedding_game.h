@@ -101,6 +101,8 @@ class SheddingGame : public Component, public CardGame {
   virtual bool StaysInView(const CARD::Cards& play) const { return false; }
   /// A get-turn offer (202) came: whether the own hand can take the turn over what lies on the table.
   virtual bool MayTakeTurn() const { return false; }
+  /// While the cards fly the free seats take no tap.
+  virtual bool LocksSeatsWhileDealing() const { return false; }
   /// The result's marks and texts at the seats; the match has ended and the countdowns stopped.
   virtual void ShowResult(const XARN::XarnMathResultInfoContent& result) = 0;
 
@@ -151,6 +153,8 @@ class SheddingGame : public Component, public CardGame {
   CardRoom* room_ = nullptr;
   Ref<SheddingDesk> desk_;
   bool dealing_ = false;
+  /// Cards fly or not; the free seats follow where the game locks them meanwhile.
+  void SetDealing(bool dealing);
   /// The turns that have started since the deal; the server may hand one on while the cards are still flying.
   int turnsSinceDeal_ = 0;
   std::vector<int> cardsLeftShown_;

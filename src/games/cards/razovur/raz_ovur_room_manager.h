@@ -84,6 +84,8 @@ class RazOvurRoomManager : public Component, public CARDS::CardGame {
   void OnDeal(const Response::RazOvurdistributecardsContent& deal);
   /// A match under way as the own user comes to the table: every player's hand face down, in rows once arranged.
   void OnMidGame(const XarnMBMidGameDataContent& data);
+  /// Every card of the deal is out: the server hears of it, and the free seats may be taken again.
+  void DealSent();
   void OpenPanel();
   void ShowPanel(bool shown);
   void OnDone(int pn);

@@ -70,6 +70,8 @@ const CARDS::CardRoomProfile& RazOvurRoomProfile() {
       .emoticonSeconds = 3.0f,
       // The connection's watchdog is the only keep-alive at the table.
       .roomPingSeconds = 0,
+      // User 0 is nobody: there is no id of his to copy.
+      .copiesIdsFrom = 1,
       .reconnectFailKey = "key_razovur_reconnect_fail",
       .transitionLock = 1.5f,
       .moneySign = GAMES::MoneySign::Kept,

@@ -44,6 +44,7 @@ class VarOziRoomManager : public CARDS::SheddingGame {
   void OnTableLeft() override;
   void OnSeatsPlaced() override;
   void OnNewMatch() override;
+  bool LocksSeatsWhileDealing() const override { return true; }
   void OnPlay(const CARDS::SHEDDING::Response::ReceivePlayCardsResultContent& play) override;
   /// The server's refusal is dropped: the cards stay in the hand and the turn goes on.
   void OnPlayRefused(const CARDS::SHEDDING::Response::ReceivePlayCardsResultContent&) override {}

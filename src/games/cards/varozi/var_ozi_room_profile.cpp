@@ -84,6 +84,8 @@ const CARDS::CardRoomProfile& VarOziRoomProfile() {
     made.invitations.showsPlayers = true;
     made.invitations.rulesLeadKey = "key_card_varozi_popup_confirm_invitation_rules";
     made.reconnectFailKey = "key_card_varozi_reconnect_fail";
+    // User 0 is nobody: there is no id of his to copy.
+    made.copiesIdsFrom = 1;
     return made;
   }();
   return profile;
