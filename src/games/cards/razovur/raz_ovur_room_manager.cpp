@@ -38,7 +38,8 @@ constexpr double kSpecialTotal = 3;
 constexpr double kLayRowsAfter = 1;
 constexpr double kBoardsAfter = 3;
 constexpr float kNoticeSeconds = 2;
-constexpr float kWaitNoticeSeconds = 4;
+/// The notice to wait for the next match stays until that match is dealt, whose own notice takes its place.
+constexpr float kUntilNextDeal = 24 * 3600;
 constexpr float kSmallScale = 0.42f;
 constexpr float kFanSpacing = 14;
 constexpr float kRowSpacing = 32;
@@ -239,6 +240,7 @@ void RazOvurRoomManager::ClearTable() {
   ShowPanel(false);
   Node& table = node().At("Table");
   SetVisible(table, "_btnResort", false);
+  SetVisible(table, "_specialName", false);
   for (int place = 0; place < 4; ++place) {
     Node& board = table.At("_boards/Board" + std::to_string(place));
     board.SetActive(false);
@@ -566,6 +568,11 @@ void RazOvurRoomManager::OnDone(int pn) {
     places_[OwnPlace()].faces = panel_->getListCardId();
     ShowPanel(false);
     SetVisible(node().At("Table"), "_btnResort", timing_ && deal_.mbt < 10);
+    // A special hand cannot be arranged again; its name stays in view meanwhile.
+    if (timing_ && deal_.mbt >= 10) {
+      SetText(node().At("Table"), "_specialName/_txtName", SpecialName(deal_.mbt));
+      SetVisible(node().At("Table"), "_specialName", true);
+    }
   }
   if (place >= 0) LayPlace(place);
 }
@@ -633,6 +640,8 @@ void RazOvurRoomManager::OnViewAll(const Response::RazOvurViewAllContent& all) {
                                         .scoop = PointsOf(row, 5),
                                         .aces = PointsOf(row, 4),
                                         .total = PointsOf(row, 1)};
+      // Points that come after the showdown's cards name their rows by those cards.
+      if (places_[seat->place].lay == Lay::Rows) boards_[seat->place]->types = RowTypes(places_[seat->place].faces);
       boardDone_[seat->place] = i < all.rul.size() && all.rul[i];
       break;
     }
@@ -661,6 +670,7 @@ void RazOvurRoomManager::StartShowdown(const XarnMathResultInfoContent& result) 
   StopTimer();
   ShowPanel(false);
   SetVisible(node().At("Table"), "_btnResort", false);
+  SetVisible(node().At("Table"), "_specialName", false);
   for (const ShowdownEntry& entry : ParseShowdown(result.rmi)) {
     const int place = PlaceOfUser(entry.userId);
     if (place < 0 || entry.fullCard.size() != kHandSize) continue;
@@ -671,14 +681,7 @@ void RazOvurRoomManager::StartShowdown(const XarnMathResultInfoContent& result) 
     shown.shownRows = {};
     boardStatus_[place] = entry.trangthai;
     boardSpecial_[place] = entry.razovurtype;
-    if (boards_[place]) {
-      const Cards top(entry.fullCard.begin(), entry.fullCard.begin() + 3);
-      const Cards mid(entry.fullCard.begin() + 3, entry.fullCard.begin() + 8);
-      const Cards bot(entry.fullCard.begin() + 8, entry.fullCard.end());
-      boards_[place]->types = {TypeName(static_cast<int>(RazOvurUtils::DetectType(top))),
-                               TypeName(static_cast<int>(RazOvurUtils::DetectType(mid))),
-                               TypeName(static_cast<int>(RazOvurUtils::DetectType(bot)))};
-    }
+    if (boards_[place]) boards_[place]->types = RowTypes(entry.fullCard);
   }
   for (const XarnMathResultDetail& row : result.rdData()) {
     if (const int place = PlaceOfUser(row.USER_ID); place >= 0) boardCoins_[place] = row.WIN_COIN;
@@ -700,6 +703,16 @@ void RazOvurRoomManager::StartShowdown(const XarnMathResultInfoContent& result) 
         After(longest, [this] { Settle(); }, "settle");
       },
       "showdown");
+}
+
+std::array<std::string, 3> RazOvurRoomManager::RowTypes(const Cards& rows) {
+  if (rows.size() != kHandSize) return {};
+  const Cards top(rows.begin(), rows.begin() + 3);
+  const Cards mid(rows.begin() + 3, rows.begin() + 8);
+  const Cards bot(rows.begin() + 8, rows.end());
+  return {TypeName(static_cast<int>(RazOvurUtils::DetectType(top))),
+          TypeName(static_cast<int>(RazOvurUtils::DetectType(mid))),
+          TypeName(static_cast<int>(RazOvurUtils::DetectType(bot)))};
 }
 
 void RazOvurRoomManager::PlayBoard(int place) {
@@ -780,24 +793,28 @@ void RazOvurRoomManager::PlayBoard(int place) {
 
 void RazOvurRoomManager::Settle() {
   const std::int64_t me = XarnUserManager::Instance().Me().UserID();
+  // A board's coins float from it; every seat that played, with a board or not, shows how its match went.
   for (CARDS::CardSeat* seat : room_->Seats()) {
     if (!seat->isTaken() || seat->place < 0 || seat->place > 3 || !boards_[seat->place]) continue;
     const std::int64_t coins = boardCoins_[seat->place];
     seat->FloatCoins(coins);
     seat->SettleCoins(seat->uid() == me, kSeatCountSeconds);
     if (seat->uid() == me) node().At("Table/_wallet").Get<CARDS::CardWallet>()->Count(coins, kWalletCount);
-    if (coins > 0) {
+  }
+  for (const XarnMathResultDetail& row : lastResult_ ? lastResult_->rdData() : std::vector<XarnMathResultDetail>{}) {
+    CARDS::CardSeat* seat = room_->SeatOf(row.USER_ID);
+    if (!seat || seat->place < 0 || seat->place > 3 || places_[seat->place].lay == Lay::None) continue;
+    if (row.WIN_COIN > 0) {
       seat->ShowWin(Tr("key_razovur_win"));
-    } else if (coins < 0) {
+    } else if (row.WIN_COIN < 0) {
       seat->ShowLose(Tr("key_razovur_lose"));
     } else {
       seat->ShowResultText(Tr("key_razovur_hoa"));
     }
   }
   if (!std::exchange(resultShown_, true)) ShowResultPopup();
-  if (lastResult_ && lastResult_->du != me && room_->ownUserSeated()) {
-    room_->ShowNotice(Tr("key_razovur_waituserstart"), kWaitNoticeSeconds);
-  }
+  // Whoever is not to start the next match, a watcher too, is told to wait for it until it is dealt.
+  if (lastResult_ && lastResult_->du != me) room_->ShowNotice(Tr("key_razovur_waituserstart"), kUntilNextDeal);
   room_->ResultFinished();
 }
 

@@ -92,6 +92,8 @@ class RazOvurRoomManager : public Component, public CARDS::CardGame {
   void OnRearrange(int pn);
   void OnViewAll(const Response::RazOvurViewAllContent& all);
   void StartShowdown(const XarnMathResultInfoContent& result);
+  /// The type names of the three rows of a hand laid out in row order; none for a hand of another size.
+  static std::array<std::string, 3> RowTypes(const CARD::Cards& rows);
   void PlayBoard(int place);
   void Settle();
   void ShowResultPopup();
