@@ -33,6 +33,7 @@ constexpr float kNewMatchNotice = 2;
 constexpr float kCardsLeftDelay = 1.2f;
 constexpr std::string_view kCardsLeftTask = "cardsLeft";
 constexpr std::string_view kLayMatchTask = "layMatch";
+constexpr std::string_view kFirstTurnTask = "firstTurn";
 
 /// The device's local date and time, which the server logs with a play.
 std::string Now() {
@@ -126,6 +127,7 @@ void SheddingGame::OnTableEntered() {
 void SheddingGame::StopPending() {
   Stop(kCardsLeftTask);
   Stop(kLayMatchTask);
+  Stop(kFirstTurnTask);
   SetDealing(false);
 }
 
@@ -219,11 +221,19 @@ void SheddingGame::OnReceiveCardList(const Response::ReceiveCardListContent& dea
     // An instant win may have ended the match while the cards were still flying, and a turn that has begun since
     // has its own countdown already.
     if (!match_.isPlaying() || turnsSinceDeal_ > 0 || !first || room_->endGame()) return;
-    // The first turn is announced as every later one is.
-    Sound(Sounds().turn);
-    room_->StartCountDownPlayerTurn(*first, 0);
-    if (match_.ownPn() > 0 && *first == match_.ownPn()) {
-      room_->ShowNotice(Tr(room_->Key("you_can_go_first")), kGoFirstNotice);
+    const auto firstTurn = [this, first = *first] {
+      if (!match_.isPlaying() || turnsSinceDeal_ > 0 || room_->endGame()) return;
+      // The first turn is announced as every later one is.
+      Sound(Sounds().turn);
+      room_->StartCountDownPlayerTurn(first, 0);
+      if (match_.ownPn() > 0 && first == match_.ownPn()) {
+        room_->ShowNotice(Tr(room_->Key("you_can_go_first")), kGoFirstNotice);
+      }
+    };
+    if (const float later = desk_->layout().turnAfterSorted; later > 0) {
+      After(later, firstTurn, kFirstTurnTask);
+    } else {
+      firstTurn();
     }
   });
   room_->ShowNotice(Tr(room_->Key("new_match")), kNewMatchNotice);
