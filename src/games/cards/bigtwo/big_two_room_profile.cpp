@@ -53,6 +53,8 @@ const CARDS::CardRoomProfile& BigTwoRoomProfile() {
     own.invitations.offlineShowsDisconnect = true;
     // A seat shows its player's face, the bots' too.
     own.seatLook.avatarPicture = true;
+    // The menu, the chat and the emoticon picker slide in and out.
+    own.panelSlideSeconds = 1.0f;
     return own;
   }();
   return profile;

@@ -33,6 +33,8 @@ constexpr char kStartButtonTask[] = "start-button";
 constexpr float kSitPollSeconds = 0.5f;
 constexpr float kSeatTurnSeconds = 0.5f;
 constexpr float kMenuSeconds = 0.4f;
+/// Where a sliding menu goes when it hides: up, off the screen.
+constexpr Vec3 kMenuAway{0, 290, 0};
 constexpr int kEmoticonCount = 12;
 
 }  // namespace
@@ -336,9 +338,11 @@ void CardRoom::BindTable() {
                                                             .isGopGa = room->IsGopGa()});
     ShowStartButton(false);
   });
+  for (const char* panel : {"Menu", "Chat", "Emoticons"}) panelRest_[panel] = table.At(panel).position();
   OnTap(table, "_btnMenu", this, [this] {
     Click();
     menuShown_ = !menuShown_;
+    if (game_->Profile().panelSlideSeconds > 0) return SlidePanel("Menu", menuShown_, kMenuAway);
     Node& menu = table_->At("Menu");
     menu.SetActive(true);
     FadeTo(menu, menuShown_ ? 1 : 0, kMenuSeconds).OwnedBy(this).OnComplete([this] {
@@ -359,7 +363,7 @@ void CardRoom::BindTable() {
   OnTap(table, "Chat/_btnSend", this, [this] { SendChat(); });
   table.At<InputField>("Chat/_input").onSubmit.Connect(this, [this] { SendChat(); });
   table.At("Chat").SetActive(false);
-  OnTap(table, "_btnEmo", this, [this] { ShowEmoticons(!table_->At("Emoticons").active()); });
+  OnTap(table, "_btnEmo", this, [this] { ShowEmoticons(!emoticonsShown_); });
   for (int i = 1; i <= kEmoticonCount; ++i) {
     OnTap(table, "Emoticons/_grid/E" + std::to_string(i), this, [this, i] { SendEmoticon(i); });
   }
@@ -400,6 +404,23 @@ void CardRoom::ShowTutorial(bool shown) {
     menuShown_ = false;
     table_->At("Menu").SetActive(false);
   }
+}
+
+void CardRoom::SlidePanel(std::string_view path, bool shown, Vec3 away) {
+  Node& panel = table_->At(path);
+  KillTweens(panel);
+  const float seconds = game_->Profile().panelSlideSeconds;
+  const auto rest = panelRest_.find(path);
+  if (seconds <= 0 || rest == panelRest_.end()) return panel.SetActive(shown);
+  if (shown && !panel.active()) panel.SetPosition(rest->second + away);
+  panel.SetActive(true);
+  const Ref<Node> target = panel;
+  MoveTo(panel, shown ? rest->second : rest->second + away, seconds)
+      .Eased(Ease::OutCubic)
+      .OwnedBy(this)
+      .OnComplete([target, shown] {
+        if (target && !shown) target->SetActive(false);
+      });
 }
 
 void CardRoom::ShowStartButton(bool shown) { SetVisible(*table_, "_controls/_btnStart", shown); }

@@ -14,6 +14,8 @@ namespace {
 
 /// The chat's own user id: the server fills in the sender.
 constexpr std::int64_t kChatSender = -2;
+/// Where the chat and the emoticon picker go when they slide out: to the right, off the screen.
+constexpr Vec3 kPanelAway{560, 0, 0};
 
 }  // namespace
 
@@ -101,14 +103,19 @@ void CardRoom::AddChatLine(GAMES::ChatLine line) {
 void CardRoom::ToggleChat() {
   Click();
   chat_.SetOpen(!chat_.IsOpen());
-  table_->At("Chat").SetActive(chat_.IsOpen());
+  SlidePanel("Chat", chat_.IsOpen(), kPanelAway);
   if (chat_.IsOpen()) {
     ShowEmoticons(false);
     SetVisible(*table_, "_btnChat/_redDot", false);
   }
 }
 
-void CardRoom::ShowEmoticons(bool shown) { table_->At("Emoticons").SetActive(shown); }
+void CardRoom::ShowEmoticons(bool shown) {
+  // Nothing to hide stays as it is: a hidden picker does not slide out again.
+  if (!shown && !emoticonsShown_) return table_->At("Emoticons").SetActive(false);
+  emoticonsShown_ = shown;
+  SlidePanel("Emoticons", shown, kPanelAway);
+}
 
 void CardRoom::SendEmoticon(int index) {
   Click();

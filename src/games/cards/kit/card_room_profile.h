@@ -211,6 +211,9 @@ struct CardRoomProfile {
   /// Between the result and the way back to the lobby, when the player asked to leave after the match.
   float leaveAfterResult = 2.0f;
   float emoticonSeconds = 3.0f;
+  /// The table's menu (up) and its chat and emoticon picker (to the right) slide in and out from beside the screen
+  /// this long; 0 fades the menu and shows the others at once.
+  float panelSlideSeconds = 0;
   /// The room ping while at a table; 0 sends none.
   float roomPingSeconds = 0;
   /// The lowest user id that a profile's "Copy id" copies; a lower one copies nothing and says nothing.
