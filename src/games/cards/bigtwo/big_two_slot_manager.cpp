@@ -35,11 +35,7 @@ const CARDS::CardRoomProfile& BigTwoSlotManager::Profile() const { return BigTwo
 
 // Every card game's sounds stand side by side in the built-in content, so BigTwo's carry the game's name.
 CARDS::SheddingSounds BigTwoSlotManager::Sounds() const {
-  return {.click = "bigtwo_buttonClick",
-          .turn = "bigtwo_toiLuot",
-          .sorted = "bigtwo_xepBai",
-          .select = "bigtwo_selectCard",
-          .pass = "bigtwo_boQua"};
+  return {.click = "bigtwo_buttonClick", .turn = "bigtwo_toiLuot", .sorted = "bigtwo_xepBai", .pass = "bigtwo_boQua"};
 }
 
 void BigTwoSlotManager::OnCreated() {

@@ -30,7 +30,8 @@ struct SheddingSounds {
   std::string_view turn = "toiLuot";
   /// The own hand, sorted once the deal has landed.
   std::string_view sorted = "xepBai";
-  std::string_view select = "selectCard";
+  /// A touched card of the own hand; none where empty.
+  std::string_view select{};
   std::string_view pass = "boQua";
 };
 

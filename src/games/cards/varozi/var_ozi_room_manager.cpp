@@ -65,11 +65,7 @@ void VarOziRoomManager::Subscribe(CARDS::CardRoom& room) {
 }
 
 CARDS::SheddingSounds VarOziRoomManager::Sounds() const {
-  return {.click = "varozi_buttonClick",
-          .turn = "varozi_toiLuot",
-          .sorted = "varozi_xepBai",
-          .select = "varozi_selectCard",
-          .pass = "varozi_boQua"};
+  return {.click = "varozi_buttonClick", .turn = "varozi_toiLuot", .sorted = "varozi_xepBai", .pass = "varozi_boQua"};
 }
 
 void VarOziRoomManager::OnCreated() {
