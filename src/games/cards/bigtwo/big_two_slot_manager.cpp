@@ -4,6 +4,8 @@
 #include "engine/content/resources.h"
 #include "engine/content/script.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
 #include "games/cards/bigtwo/big_two_room_profile.h"
@@ -133,6 +135,7 @@ void BigTwoSlotManager::OnTableLeft() {
   // The result belongs to the table left, not to the lobby.
   GAMES::GamePopupLayer& popups = node().At<GAMES::GamePopupLayer>("CardPopups");
   if (popups.IsShown("Result")) popups.Close();
+  SetVisible(node().At("Table"), "_banner", false);
   cardTypes_.RemoveAllButtonCardType();
   lastResult_.reset();
 }
@@ -140,10 +143,21 @@ void BigTwoSlotManager::OnTableLeft() {
 void BigTwoSlotManager::OnPlay(const Response::ReceivePlayCardsResultContent& play) {
   tablePn_ = play.pn;
   const BIGTWO::CardType type = BIGTWO::DetectType(play.lc);
-  if (type > BIGTWO::CardType::CARD_SINGLE) {
-    room().ShowNotice(Tr("key_bigtwo_card_type_" + std::to_string(static_cast<int>(type))), kBannerSeconds);
-  }
+  if (type > BIGTWO::CardType::CARD_SINGLE)
+    ShowTableBanner(Tr("key_bigtwo_card_type_" + std::to_string(static_cast<int>(type))));
   Sound(play.lc.size() >= 5 ? "bigtwo_downCardHard" : play.lc.size() >= 3 ? "bigtwo_downCardSoft" : "bigtwo_downCard");
+}
+
+void BigTwoSlotManager::ShowNewMatch() { ShowTableBanner(Tr(room().Key("new_match"))); }
+
+void BigTwoSlotManager::ShowTableBanner(const std::string& text) {
+  Node& banner = node().At("Table/_banner");
+  SetText(banner, "_text", text);
+  banner.SetActive(true);
+  banner.SetScale(0.6f);
+  ScaleTo(banner, 1, 0.25f).Eased(Ease::OutBack).OwnedBy(this);
+  // Each banner's time is its own and none is cut short: an earlier one's end takes a later one with it.
+  After(kBannerSeconds, [this] { node().At("Table/_banner").SetActive(false); });
 }
 
 void BigTwoSlotManager::SelectExactly(const Cards& cards) {

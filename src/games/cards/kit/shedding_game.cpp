@@ -236,8 +236,10 @@ void SheddingGame::OnReceiveCardList(const Response::ReceiveCardListContent& dea
       firstTurn();
     }
   });
-  room_->ShowNotice(Tr(room_->Key("new_match")), kNewMatchNotice);
+  ShowNewMatch();
 }
+
+void SheddingGame::ShowNewMatch() { room_->ShowNotice(Tr(room_->Key("new_match")), kNewMatchNotice); }
 
 void SheddingGame::OnReceivePlayCardsResult(const Response::ReceivePlayCardsResultContent& play) {
   if (play.em) {
@@ -247,7 +249,7 @@ void SheddingGame::OnReceivePlayCardsResult(const Response::ReceivePlayCardsResu
     return OnPlayRefused(play);
   }
   // The lead is taken: the go-first notice gives way before the game's banner of the hand played shows.
-  if (play.pn == match_.ownPn()) room_->ShowNotice("", 0);
+  if (play.pn == match_.ownPn() && OwnLeadClearsNotice()) room_->ShowNotice("", 0);
   OnPlay(play);
   match_.Played(play.pn, play.lc);
   const SheddingPlayer* player = match_.Player(play.pn);

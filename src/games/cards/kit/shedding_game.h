@@ -72,6 +72,10 @@ class SheddingGame : public Component, public CardGame {
   virtual SheddingSounds Sounds() const { return {}; }
   /// A new deal came: the marks of the match before go.
   virtual void OnNewMatch() {}
+  /// A new match is dealt: by default the table's notice says so.
+  virtual void ShowNewMatch();
+  /// The own lead takes the go-first notice away, where the hand played is shown in its place.
+  virtual bool OwnLeadClearsNotice() const { return true; }
   /// The deal has landed and the first turn is counted; `ownFirst` when the own player leads.
   virtual void OnFirstTurn(bool ownFirst) {}
   /// A play that the server accepted, before it is laid on the table: its announcement and sound.
