@@ -24,6 +24,12 @@ namespace {
 
 /// How long a played hand's banner stays over the table.
 constexpr float kBannerSeconds = 1.6f;
+/// The winner's light starts half a second after the result shows, and sweeps its row in this long.
+constexpr float kLightDelay = 0.5f;
+constexpr float kLightSeconds = 1.267f;
+/// From the row's middle to where the light starts and ends, beyond the row's ends.
+constexpr float kLightReach = 450;
+constexpr std::string_view kLightTask = "winnersLight";
 /// Field 1 the name, 4 the row of the popup (1 to 4), 5 the place (below 2 won), 6 the cards left.
 constexpr CARDS::ResultLayout kResultLayout{.name = 1, .place = 4, .minFields = 7};
 constexpr std::size_t kPlaceField = 5;
@@ -206,11 +212,37 @@ void BigTwoSlotManager::ShowResultPopup() {
   const std::int64_t bet = room ? room->BetCoin() : 0;
   ShowLastResult("Result", kResultLayout, [bet](Node& row, const CARDS::PlayerResult& entry) {
     SetVisible(row, "_win", entry.coins > 0);
+    SetVisible(row, "_sparkle", entry.coins > 0);
+    SetVisible(row, "_lightPath/_light", false);
     SetText(row, "_txtCardLeft", "x" + std::to_string(entry.Number(kCardsLeftField)));
     SetText(row, "_txtBaseBet", GAMES::FormatMoney(bet));
     // A win reads as a plain amount, as the bet beside it does.
     SetText(row, "_txtCoin", GAMES::FormatMoney(entry.coins));
   });
+  SweepWinnersRow();
+}
+
+void BigTwoSlotManager::SweepWinnersRow() {
+  Stop(kLightTask);
+  const Ref<Node> rows = node().Find("CardPopups/Result/_box/_rows");
+  if (!rows) return;
+  // The light crosses the first winning row in row order, once.
+  for (const Ref<Node>& row : rows->ChildList()) {
+    if (!row->active() || !row->At("_win").active()) continue;
+    const Ref<Node> light = row->At("_lightPath/_light");
+    Start(
+        [](Ref<Node> light) -> Task {
+          co_await Seconds(kLightDelay);
+          if (!light) co_return;
+          light->SetActive(true);
+          light->SetPosition(Vec3(-kLightReach, 0, 0));
+          MoveTo(*light, Vec3(kLightReach, 0, 0), kLightSeconds);
+          co_await Seconds(kLightSeconds);
+          if (light) light->SetActive(false);
+        }(light),
+        kLightTask);
+    return;
+  }
 }
 
 ZUVI_SCRIPT(BigTwoSlotManager)
