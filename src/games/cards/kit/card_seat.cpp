@@ -263,7 +263,7 @@ void CardSeat::StopFloat() {
 void CardSeat::PlaceMarks() {
   // The seat at the top of the table shows its marks below it, where the screen has room.
   const float below = side == SeatSide::Top ? -1.0f : 1.0f;
-  for (const char* mark : {"_win", "_lose", "_loseRays"}) node().At(mark).SetPosition(Vec2(0, below * 104));
+  for (const char* mark : {"_win", "_lose", "_loseRays", "_draw"}) node().At(mark).SetPosition(Vec2(0, below * 104));
   // The seats at the screen's sides keep their long result text on the screen.
   const float inward = side == SeatSide::Bottom || side == SeatSide::Left ? 70.0f
                        : side == SeatSide::Right                          ? -70.0f
@@ -290,6 +290,13 @@ void CardSeat::ShowWin(std::string_view text) {
   SetVisible(node(), "_win", true);
   SetText(node(), "_win/_txtWin", text);
   PunchScale(node().At("_win"), 0.25f, 0.6f);
+}
+
+void CardSeat::ShowDraw(std::string_view text) {
+  HideMarks();
+  PlaceMarks();
+  SetVisible(node(), "_draw", true);
+  SetText(node(), "_draw/_txtDraw", text);
 }
 
 void CardSeat::ShowLose(std::string_view text) {
@@ -333,6 +340,7 @@ void CardSeat::HideMarks() {
   SetVisible(node(), "_loseRays", false);
   SetVisible(node(), "_win", false);
   SetVisible(node(), "_lose", false);
+  SetVisible(node(), "_draw", false);
   SetVisible(node(), "_result", false);
   SetVisible(node(), "_result2", false);
 }

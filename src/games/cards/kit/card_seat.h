@@ -76,6 +76,8 @@ class CardSeat : public Element {
   /// A change still floating goes at once.
   void StopFloat();
   void ShowWin(std::string_view text);
+  /// Neither won nor lost: the mark between the two, where the win and the loss stand.
+  void ShowDraw(std::string_view text);
   void ShowLose(std::string_view text);
   /// A special result, such as a win with the thirteen cards dealt, under the marks.
   void ShowResultText(std::string_view text);

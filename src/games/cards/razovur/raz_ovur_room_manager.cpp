@@ -809,7 +809,7 @@ void RazOvurRoomManager::Settle() {
     } else if (row.WIN_COIN < 0) {
       seat->ShowLose(Tr("key_razovur_lose"));
     } else {
-      seat->ShowResultText(Tr("key_razovur_hoa"));
+      seat->ShowDraw(Tr("key_razovur_hoa"));
     }
   }
   if (!std::exchange(resultShown_, true)) ShowResultPopup();
