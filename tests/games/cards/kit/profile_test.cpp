@@ -198,15 +198,19 @@ TEST(MadeUpCardRoom, ItsPopupsStackWhereTienLensReplaceEachOther) {
 // A popup that drops in falls from 720 above, overshoots its place on the way and settles there, whole all the way;
 // with no time to hide it goes at once.
 TEST(MadeUpCardRoom, ItsPopupsDropInFromAbove) {
-  LoggedErrors errors;
-  PackedContent content{{{"a/a.xml", R"(<content>
-    <prefab name="Layer" script="GamePopupLayer">
-      <panel name="_dim"/>
-      <panel name="Error"><panel name="_box"><text name="_text"/></panel></panel>
-    </prefab></content>)"}}};
-  World world;
-  OpenContent(content.options.output);
-  auto& layer = Service<Resources>().Get<Prefab>("Layer")->Instantiate(world.scene()).Need<GAMES::GamePopupLayer>();
+  /// One popup on a layer of its own.
+  struct OnePopup {
+    LoggedErrors errors;
+    PackedContent content{{{"a/a.xml", R"(<content><prefab name="Layer" script="GamePopupLayer"><panel name="_dim"/>
+        <panel name="Error"><panel name="_box"><text name="_text"/></panel></panel></prefab></content>)"}}};
+    World world;
+    GAMES::GamePopupLayer& Layer() {
+      OpenContent(content.options.output);
+      return Service<Resources>().Get<Prefab>("Layer")->Instantiate(world.scene()).Need<GAMES::GamePopupLayer>();
+    }
+  } made;
+  World& world = made.world;
+  GAMES::GamePopupLayer& layer = made.Layer();
   Node& popup = layer.node().At("Error");
   Node& box = popup.At("_box");
 
