@@ -466,6 +466,8 @@ void RazOvurRoomManager::OnMidGame(const XarnMBMidGameDataContent& data) {
 }
 
 void RazOvurRoomManager::OpenPanel() {
+  // A match already done with, as when every hand was in before the panel's time, has nothing left to arrange.
+  if (!playing_ || done_ || resultSeen_) return;
   if (ownPn_ <= 0 || deal_.lc.size() != kHandSize) return;
   places_[OwnPlace()].lay = Lay::None;
   LayPlace(OwnPlace());
