@@ -232,8 +232,8 @@ void CardRoom::Subscribe() {
   });
   cards.onCMDStartGameFromDealer.Connect(this, [this] {
     ConfirmAutoStart();
-    // The match is on its way: a second start would only be refused.
-    ShowStartButton(false);
+    // The match is on its way: a second start would only be refused. Elsewhere the button stays until the deal.
+    if (game_->Profile().start.dealerStartHidesButton) ShowStartButton(false);
   });
   if (profile.start.confirmServerStart) {
     cards.onCMDStartGameServerAutoFire.Connect(this, [this] { ConfirmAutoStart(); });

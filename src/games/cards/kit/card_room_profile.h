@@ -38,6 +38,8 @@ struct StartPolicy {
   bool confirmServerStart = false;
   /// The server's own start ("start") shows the start button instead, and sends nothing.
   bool serverStartShowsButton = false;
+  /// The owner's start, once the server passes it on to be confirmed, hides the start button before the deal does.
+  bool dealerStartHidesButton = false;
   /// Once a result has been shown the room tells the server that it is done with the match ("gecr").
   bool endMatchAfterResult = false;
   /// After a result the button is only for the user that the result names to start the next match (its `du`).

@@ -42,6 +42,7 @@ const CARDS::CardRoomProfile& RazOvurRoomProfile() {
       .start = {.button = CARDS::StartPolicy::Button::Owner,
                 .confirmAfterJoin = 0,
                 .serverStartShowsButton = true,
+                .dealerStartHidesButton = true,
                 .endMatchAfterResult = true},
       .invitations = {.answerDecline = true,
                       .declineAfter = 10,
