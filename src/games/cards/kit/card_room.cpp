@@ -73,7 +73,9 @@ void CardRoom::OnCreated() {
   game_->RegisterCommands(*this);
 
   UserRows().Child(0).SetActive(false);
-  cardPopups_.Bind(*this, node().At<GAMES::GamePopupLayer>("CardPopups"));
+  auto& cardPopups = node().At<GAMES::GamePopupLayer>("CardPopups");
+  if (profile.cardPopups) cardPopups.SetStyle(*profile.cardPopups);
+  cardPopups_.Bind(*this, cardPopups);
   BindLobby();
   BindTable();
   BindPopups();

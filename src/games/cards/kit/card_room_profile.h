@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -244,6 +245,9 @@ struct CardRoomProfile {
   GAMES::ChatRules chat{};
   /// One popup replaced or stacked, fading or sliding, its times, and when the waiting panel hides or gives up.
   GAMES::PopupLayerStyle popups{};
+  /// How the table's own popups (the result, the dialogs and the offers) come and go, where they move as the message
+  /// popups do; none keeps the layer's own fade.
+  std::optional<GAMES::PopupLayerStyle> cardPopups{};
   /// Every role that the shell asks for: "room_sit_down", "chat_system", "user_level" and the like.
   std::span<const RoleKey> keys{};
   /// For a game that names its keys by their roles: a role that `keys` does not list has this and the role for its

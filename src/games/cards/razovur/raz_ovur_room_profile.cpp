@@ -88,6 +88,11 @@ const CARDS::CardRoomProfile& RazOvurRoomProfile() {
                  .hideSeconds = 0,
                  .waitingLinger = 0.5f,
                  .waitingTimeout = 10.0f},
+      // The result, the dialogs and the offers come and go as the message popups do.
+      .cardPopups = GAMES::PopupLayerStyle{.order = GAMES::PopupLayerStyle::Order::Replace,
+                                           .motion = GAMES::PopupLayerStyle::Motion::Drop,
+                                           .showSeconds = 0.25f,
+                                           .hideSeconds = 0},
       .keys = kRazOvurKeys,
       .keyPrefix = "key_razovur_"};
   return profile;

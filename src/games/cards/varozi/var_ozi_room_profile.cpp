@@ -59,6 +59,9 @@ const CARDS::CardRoomProfile& VarOziRoomProfile() {
     made.popups.motion = GAMES::PopupLayerStyle::Motion::Drop;
     made.popups.showSeconds = 0.35f;
     made.popups.hideSeconds = 0.35f;
+    // The result, the dialogs and the announce offer too.
+    made.cardPopups = GAMES::PopupLayerStyle{
+        .motion = GAMES::PopupLayerStyle::Motion::Drop, .showSeconds = 0.35f, .hideSeconds = 0.35f};
     made.start.resultNamesStarter = true;
     made.start.buttonAfterResult = 1.0f;
     made.lobbyReturn.onResumeUnseated = true;
