@@ -248,6 +248,8 @@ struct CardRoomProfile {
   /// How the table's own popups (the result, the dialogs and the offers) come and go, where they move as the message
   /// popups do; none keeps the layer's own fade.
   std::optional<GAMES::PopupLayerStyle> cardPopups{};
+  /// The popups, of either layer, that a tap beside their box closes, as the back key does.
+  std::span<const std::string_view> closedByTapBeside{};
   /// Every role that the shell asks for: "room_sit_down", "chat_system", "user_level" and the like.
   std::span<const RoleKey> keys{};
   /// For a game that names its keys by their roles: a role that `keys` does not list has this and the role for its

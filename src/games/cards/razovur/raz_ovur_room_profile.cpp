@@ -27,6 +27,11 @@ constexpr CARDS::RoleKey kRazOvurKeys[] = {
     {"rule_0", "key_razovur_roominfoNoRule"},
 };
 
+/// The player panel, the leave and top-up questions, the lost connection, the login elsewhere, the message, the result
+/// and the new-table dialog close at a tap beside them.
+constexpr std::string_view kClosedByTapBeside[] = {"UserInfo",          "BackToDuvEz", "NapXu",  "Disconnect",
+                                                   "LoginOtherSession", "Error",       "Result", "CreateTable"};
+
 }  // namespace
 
 const CARDS::CardRoomProfile& RazOvurRoomProfile() {
@@ -93,6 +98,7 @@ const CARDS::CardRoomProfile& RazOvurRoomProfile() {
                                            .motion = GAMES::PopupLayerStyle::Motion::Drop,
                                            .showSeconds = 0.25f,
                                            .hideSeconds = 0},
+      .closedByTapBeside = kClosedByTapBeside,
       .keys = kRazOvurKeys,
       .keyPrefix = "key_razovur_"};
   return profile;

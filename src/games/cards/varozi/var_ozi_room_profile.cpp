@@ -30,6 +30,12 @@ constexpr CARDS::RoleKey kVarOziKeys[] = {
     {"room_info", "key_card_varozi_room_info_init"},
 };
 
+/// Every popup but the reconnecting ones closes at a tap beside it; the announce offer and an invitation, which carry
+/// the player's answer, close by their buttons or their time.
+constexpr std::string_view kClosedByTapBeside[] = {
+    "UserInfo",    "BackToDuvEz", "Disconnect",  "NapXu",  "LoginOtherSession",
+    "CreateTable", "RoomInvite",  "BackToLobby", "Result", "Error"};
+
 }  // namespace
 
 const CARDS::CardRoomProfile& VarOziRoomProfile() {
@@ -62,6 +68,7 @@ const CARDS::CardRoomProfile& VarOziRoomProfile() {
     // The result, the dialogs and the announce offer too.
     made.cardPopups = GAMES::PopupLayerStyle{
         .motion = GAMES::PopupLayerStyle::Motion::Drop, .showSeconds = 0.35f, .hideSeconds = 0.35f};
+    made.closedByTapBeside = kClosedByTapBeside;
     made.start.resultNamesStarter = true;
     made.start.buttonAfterResult = 1.0f;
     made.lobbyReturn.onResumeUnseated = true;
