@@ -65,6 +65,8 @@ const CARDS::CardRoomProfile& VarOziRoomProfile() {
     made.popups.motion = GAMES::PopupLayerStyle::Motion::Drop;
     made.popups.showSeconds = 0.35f;
     made.popups.hideSeconds = 0.35f;
+    // A message on show already is not shown again.
+    made.popups.refuseSameText = true;
     // The result, the dialogs and the announce offer too.
     made.cardPopups = GAMES::PopupLayerStyle{
         .motion = GAMES::PopupLayerStyle::Motion::Drop, .showSeconds = 0.35f, .hideSeconds = 0.35f};
