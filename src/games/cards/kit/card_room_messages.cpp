@@ -30,6 +30,7 @@ void CardRoom::ShowPopup(std::string_view name, std::optional<std::string> text)
 
 // A server's refusal may run on past any popup: it ends in an ellipsis within what the popup shows.
 void CardRoom::ShowPopupError(std::string_view text) {
+  if (game_->Profile().messageHidesWaiting) popups_->HideWaiting();
   ShowPopup("Error", EscapeTags(Ellipsize(text, XARN::kLongestMessage, "…")));
 }
 

@@ -250,6 +250,8 @@ struct CardRoomProfile {
   std::optional<GAMES::PopupLayerStyle> cardPopups{};
   /// The popups, of either layer, that a tap beside their box closes, as the back key does.
   std::span<const std::string_view> closedByTapBeside{};
+  /// A message that shows ends the wait of the waiting panel, whatever told it.
+  bool messageHidesWaiting = false;
   /// Every role that the shell asks for: "room_sit_down", "chat_system", "user_level" and the like.
   std::span<const RoleKey> keys{};
   /// For a game that names its keys by their roles: a role that `keys` does not list has this and the role for its

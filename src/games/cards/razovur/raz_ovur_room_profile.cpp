@@ -99,6 +99,7 @@ const CARDS::CardRoomProfile& RazOvurRoomProfile() {
                                            .showSeconds = 0.25f,
                                            .hideSeconds = 0},
       .closedByTapBeside = kClosedByTapBeside,
+      .messageHidesWaiting = true,
       .keys = kRazOvurKeys,
       .keyPrefix = "key_razovur_"};
   return profile;

@@ -71,6 +71,7 @@ const CARDS::CardRoomProfile& VarOziRoomProfile() {
     made.cardPopups = GAMES::PopupLayerStyle{
         .motion = GAMES::PopupLayerStyle::Motion::Drop, .showSeconds = 0.35f, .hideSeconds = 0.35f};
     made.closedByTapBeside = kClosedByTapBeside;
+    made.messageHidesWaiting = true;
     made.start.resultNamesStarter = true;
     made.start.buttonAfterResult = 1.0f;
     made.lobbyReturn.onResumeUnseated = true;

@@ -55,6 +55,7 @@ inline const CardRoomProfile& FiveSeats() {
       .chat = {.spamRepeat = 2},
       .popups = {.order = GAMES::PopupLayerStyle::Order::Stack, .showSeconds = 0.2f, .hideSeconds = 0},
       .cardPopups = GAMES::PopupLayerStyle{.motion = GAMES::PopupLayerStyle::Motion::Drop, .showSeconds = 0.2f},
+      .messageHidesWaiting = true,
       .keys = Keys(),
   };
   return profile;

@@ -225,6 +225,17 @@ TEST_F(MadeUpRoom, ItsPopupsStack) {
   EXPECT_EQ(Room().popups().Top(), "Disconnect");
 }
 
+// A message ends the wait: the waiting panel goes with it, and its time running out tells of no lost connection.
+TEST_F(MadeUpRoom, AMessageEndsTheWait) {
+  Room().popups().ShowWaiting();
+  world.Run(2);
+  Room().ShowPopupError("That seat is taken.");
+  world.Run(11);
+  EXPECT_FALSE(Room().popups().IsWaiting());
+  EXPECT_FALSE(Room().popups().IsShown("Disconnect"));
+  EXPECT_TRUE(Room().popups().IsShown("Error"));
+}
+
 // The table's own popups come as the profile has them: the player panel drops in from above and settles.
 TEST_F(MadeUpRoom, ItsTablePopupsDropIn) {
   auto& layer = Scene().At<GAMES::GamePopupLayer>("CardPopups");
