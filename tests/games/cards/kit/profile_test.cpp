@@ -195,20 +195,22 @@ TEST(MadeUpCardRoom, ItsPopupsStackWhereTienLensReplaceEachOther) {
   EXPECT_EQ(layer.Top(), "Reconnect");
 }
 
+/// One popup on a layer of its own.
+struct OnePopup {
+  LoggedErrors errors;
+  PackedContent content{{{"a/a.xml", R"(<content><prefab name="Layer" script="GamePopupLayer"><panel name="_dim"/>
+      <panel name="Error"><panel name="_box"><text name="_text"/></panel></panel></prefab></content>)"}}};
+  World world;
+  GAMES::GamePopupLayer& Layer() {
+    OpenContent(content.options.output);
+    return Service<Resources>().Get<Prefab>("Layer")->Instantiate(world.scene()).Need<GAMES::GamePopupLayer>();
+  }
+};
+
 // A popup that drops in falls from 720 above, overshoots its place on the way and settles there, whole all the way;
 // with no time to hide it goes at once.
 TEST(MadeUpCardRoom, ItsPopupsDropInFromAbove) {
-  /// One popup on a layer of its own.
-  struct OnePopup {
-    LoggedErrors errors;
-    PackedContent content{{{"a/a.xml", R"(<content><prefab name="Layer" script="GamePopupLayer"><panel name="_dim"/>
-        <panel name="Error"><panel name="_box"><text name="_text"/></panel></panel></prefab></content>)"}}};
-    World world;
-    GAMES::GamePopupLayer& Layer() {
-      OpenContent(content.options.output);
-      return Service<Resources>().Get<Prefab>("Layer")->Instantiate(world.scene()).Need<GAMES::GamePopupLayer>();
-    }
-  } made;
+  OnePopup made;
   World& world = made.world;
   GAMES::GamePopupLayer& layer = made.Layer();
   Node& popup = layer.node().At("Error");
@@ -228,6 +230,23 @@ TEST(MadeUpCardRoom, ItsPopupsDropInFromAbove) {
   layer.Close();
   EXPECT_FALSE(layer.IsShown("Error"));
   EXPECT_FALSE(popup.active());
+}
+
+// A message that is on show already is not shown again where the style refuses it, and it drops in anew for another
+// text or once closed.
+TEST(MadeUpCardRoom, ItsMessageRefusesTheTextOnShow) {
+  OnePopup made;
+  GAMES::GamePopupLayer& layer = made.Layer();
+  layer.SetStyle({.motion = GAMES::PopupLayerStyle::Motion::Drop, .refuseSameText = true, .showSeconds = 0.35f});
+  EXPECT_NE(layer.Show("Error", "lost"), nullptr);
+  made.world.Run(1);
+  EXPECT_EQ(layer.Show("Error", "lost"), nullptr);
+  EXPECT_FLOAT_EQ(layer.node().At("Error/_box").position().y, 0);
+  EXPECT_NE(layer.Show("Error", "refused"), nullptr);
+  made.world.Run(1);
+  layer.Close();
+  made.world.Run(1);
+  EXPECT_NE(layer.Show("Error", "refused"), nullptr);
 }
 
 // Where the first popup stays, the messages that come meanwhile wait their turn instead of being lost, each once.
