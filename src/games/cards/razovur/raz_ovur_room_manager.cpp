@@ -149,7 +149,6 @@ void RazOvurRoomManager::OnCreated() {
   Node& table = node().At("Table");
   panel_ = table.At("_arrange").Get<RazOvurSwapCards>();
   panel_->onChanged = [this](const Cards& order, int countSwap) { SendSwap(order, countSwap); };
-  panel_->onDropped = [this] { Sound("razovur_selectCard"); };
   deck_ = table.At("Deck").Get<CARDS::CardDeck>();
   deck_->Setup("RazOvurCard", kDeckSize, 4, [this](int place, int k) { return SpotOf(place, k); });
   for (const Ref<Node>& card : table.At("Deck").ChildList()) {
@@ -524,7 +523,9 @@ void RazOvurRoomManager::ChooseSuggestion(int index) {
   const Response::RazOvurListBinhSan& chosen = deal_.bsl[index];
   Sound("razovur_binhLai");
   if (chosen.lc.size() != kHandSize) return;
+  // The laid suggestion clicks as it goes out, under the re-arrange sound.
   panel_->ApplyOrder(chosen.lc);
+  room_->Click();
   Node& list = node().At(kSuggestionList);
   for (int i = 0; i < static_cast<int>(deal_.bsl.size()); ++i) {
     if (const Ref<Node> item = list.Find("Row" + std::to_string(i))) SetVisible(*item, "_selected", i == index);
