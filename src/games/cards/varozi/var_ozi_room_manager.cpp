@@ -65,7 +65,8 @@ void VarOziRoomManager::Subscribe(CARDS::CardRoom& room) {
 }
 
 CARDS::SheddingSounds VarOziRoomManager::Sounds() const {
-  return {.click = "varozi_buttonClick", .turn = "varozi_toiLuot", .sorted = "varozi_xepBai", .pass = "varozi_boQua"};
+  // The sorted hand after the deal is not heard at VarOzi.
+  return {.click = "varozi_buttonClick", .turn = "varozi_toiLuot", .sorted = "", .pass = "varozi_boQua"};
 }
 
 void VarOziRoomManager::OnCreated() {
@@ -91,7 +92,6 @@ void VarOziRoomManager::RegisterOwnCommands(XarnGameEventManager& commands) {
       CARDS::SHEDDING::Cmd::ReceiveEndOfTurnResult, this, [this](const auto& cut) {
         ShowCut(cut, CutsBy::Player);
         room().ShowNotice(Tr("key_card_varozi_two_chopped"), kEffectSeconds);
-        Sound("varozi_chatHeo");
       });
 }
 
