@@ -21,9 +21,8 @@ class VarOzi : public shedding::SheddingGame {
                               : kind == "chop"      ? ForcedDeal::Chop
                                                     : ForcedDeal::Announce);
             });
-    Command("varozi bots-announce on|off", "the bots announce whenever they may", [this](Arguments& words) {
-      CurrentRoom<VarOziTable>().SetBotsAnnounce(words.Choice({"on", "off"}) == "on");
-    });
+    Command("varozi bots-announce FLAG", "the bots announce whenever they may",
+            [this](Arguments& words) { CurrentRoom<VarOziTable>().SetBotsAnnounce(words.Flag()); });
   }
 
  private:

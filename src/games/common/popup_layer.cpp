@@ -65,13 +65,20 @@ void GamePopupLayer::Open(Node& popup) {
   if (style_.motion == PopupLayerStyle::Motion::ScaleFade) {
     box.SetScale(kScaleFrom);
     ScaleTo(box, 1, style_.showSeconds).Eased(Ease::OutCirc).Id(kTransitionTween);
-  } else {
+  } else if (style_.motion == PopupLayerStyle::Motion::Slide) {
     const Vec3 rest = Rest(box);
     box.SetPosition(rest - Vec3(0, kSlideFrom, 0));
     MoveTo(box, rest, style_.showSeconds).Eased(Ease::OutCubic).Id(kTransitionTween);
+  } else {
+    const Vec3 rest = Rest(box);
+    box.SetPosition(rest + Vec3(0, kSlideFrom, 0));
+    MoveTo(box, rest, style_.showSeconds).Eased(Ease::OutBack).Id(kTransitionTween);
   }
-  popup.SetOpacity(0);
-  FadeTo(popup, 1, style_.showSeconds).Eased(Ease::OutCirc).Id(kTransitionTween);
+  // A popup that drops in is whole all the way; the others fade in as they come.
+  popup.SetOpacity(style_.motion == PopupLayerStyle::Motion::Drop ? 1.0f : 0.0f);
+  if (style_.motion != PopupLayerStyle::Motion::Drop) {
+    FadeTo(popup, 1, style_.showSeconds).Eased(Ease::OutCirc).Id(kTransitionTween);
+  }
   UpdateDim();
 }
 
@@ -89,10 +96,14 @@ void GamePopupLayer::Close() {
   Node& box = *Box(popup);
   if (style_.motion == PopupLayerStyle::Motion::ScaleFade) {
     ScaleTo(box, kScaleFrom, style_.hideSeconds).Eased(Ease::InBack).Id(kTransitionTween);
-  } else {
+  } else if (style_.motion == PopupLayerStyle::Motion::Slide) {
     MoveTo(box, Rest(box) - Vec3(0, kSlideFrom, 0), style_.hideSeconds).Eased(Ease::InCubic).Id(kTransitionTween);
+  } else {
+    MoveTo(box, Rest(box) + Vec3(0, kSlideFrom, 0), style_.hideSeconds).Eased(Ease::InBack).Id(kTransitionTween);
   }
-  FadeTo(popup, 0, style_.hideSeconds).Eased(Ease::InBack).Id(kTransitionTween);
+  if (style_.motion != PopupLayerStyle::Motion::Drop) {
+    FadeTo(popup, 0, style_.hideSeconds).Eased(Ease::InBack).Id(kTransitionTween);
+  }
   FinishClosing();
   closing_ = popup;
   After(

@@ -27,7 +27,8 @@ struct PopupLayerStyle {
     Stack,       ///< Each opens above the others.
     FirstStays,  ///< While one is open, others wait, in turn, until it closes.
   };
-  enum class Motion { ScaleFade, Slide };
+  /// Slide comes up from below; Drop falls from above and overshoots a little before it settles, and goes back up.
+  enum class Motion { ScaleFade, Slide, Drop };
 
   Order order = Order::Replace;
   Motion motion = Motion::ScaleFade;

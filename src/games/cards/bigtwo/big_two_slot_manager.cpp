@@ -4,6 +4,8 @@
 #include "engine/content/resources.h"
 #include "engine/content/script.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
 #include "games/cards/bigtwo/big_two_room_profile.h"
@@ -22,6 +24,12 @@ namespace {
 
 /// How long a played hand's banner stays over the table.
 constexpr float kBannerSeconds = 1.6f;
+/// The winner's light starts half a second after the result shows, and sweeps its row in this long.
+constexpr float kLightDelay = 0.5f;
+constexpr float kLightSeconds = 1.267f;
+/// From the row's middle to where the light starts and ends, beyond the row's ends.
+constexpr float kLightReach = 450;
+constexpr std::string_view kLightTask = "winnersLight";
 /// Field 1 the name, 4 the row of the popup (1 to 4), 5 the place (below 2 won), 6 the cards left.
 constexpr CARDS::ResultLayout kResultLayout{.name = 1, .place = 4, .minFields = 7};
 constexpr std::size_t kPlaceField = 5;
@@ -35,11 +43,7 @@ const CARDS::CardRoomProfile& BigTwoSlotManager::Profile() const { return BigTwo
 
 // Every card game's sounds stand side by side in the built-in content, so BigTwo's carry the game's name.
 CARDS::SheddingSounds BigTwoSlotManager::Sounds() const {
-  return {.click = "bigtwo_buttonClick",
-          .turn = "bigtwo_toiLuot",
-          .sorted = "bigtwo_xepBai",
-          .select = "bigtwo_selectCard",
-          .pass = "bigtwo_boQua"};
+  return {.click = "bigtwo_buttonClick", .turn = "bigtwo_toiLuot", .sorted = "bigtwo_xepBai", .pass = "bigtwo_boQua"};
 }
 
 void BigTwoSlotManager::OnCreated() {
@@ -134,6 +138,10 @@ void BigTwoSlotManager::OnNewMatch() {
 
 void BigTwoSlotManager::OnTableLeft() {
   SheddingGame::OnTableLeft();
+  // The result belongs to the table left, not to the lobby.
+  GAMES::GamePopupLayer& popups = node().At<GAMES::GamePopupLayer>("CardPopups");
+  if (popups.IsShown("Result")) popups.Close();
+  SetVisible(node().At("Table"), "_banner", false);
   cardTypes_.RemoveAllButtonCardType();
   lastResult_.reset();
 }
@@ -141,10 +149,21 @@ void BigTwoSlotManager::OnTableLeft() {
 void BigTwoSlotManager::OnPlay(const Response::ReceivePlayCardsResultContent& play) {
   tablePn_ = play.pn;
   const BIGTWO::CardType type = BIGTWO::DetectType(play.lc);
-  if (type > BIGTWO::CardType::CARD_SINGLE) {
-    room().ShowNotice(Tr("key_bigtwo_card_type_" + std::to_string(static_cast<int>(type))), kBannerSeconds);
-  }
+  if (type > BIGTWO::CardType::CARD_SINGLE)
+    ShowTableBanner(Tr("key_bigtwo_card_type_" + std::to_string(static_cast<int>(type))));
   Sound(play.lc.size() >= 5 ? "bigtwo_downCardHard" : play.lc.size() >= 3 ? "bigtwo_downCardSoft" : "bigtwo_downCard");
+}
+
+void BigTwoSlotManager::ShowNewMatch() { ShowTableBanner(Tr(room().Key("new_match"))); }
+
+void BigTwoSlotManager::ShowTableBanner(const std::string& text) {
+  Node& banner = node().At("Table/_banner");
+  SetText(banner, "_text", text);
+  banner.SetActive(true);
+  banner.SetScale(0.6f);
+  ScaleTo(banner, 1, 0.25f).Eased(Ease::OutBack).OwnedBy(this);
+  // Each banner's time is its own and none is cut short: an earlier one's end takes a later one with it.
+  After(kBannerSeconds, [this] { node().At("Table/_banner").SetActive(false); });
 }
 
 void BigTwoSlotManager::SelectExactly(const Cards& cards) {
@@ -193,11 +212,37 @@ void BigTwoSlotManager::ShowResultPopup() {
   const std::int64_t bet = room ? room->BetCoin() : 0;
   ShowLastResult("Result", kResultLayout, [bet](Node& row, const CARDS::PlayerResult& entry) {
     SetVisible(row, "_win", entry.coins > 0);
+    SetVisible(row, "_sparkle", entry.coins > 0);
+    SetVisible(row, "_lightPath/_light", false);
     SetText(row, "_txtCardLeft", "x" + std::to_string(entry.Number(kCardsLeftField)));
     SetText(row, "_txtBaseBet", GAMES::FormatMoney(bet));
     // A win reads as a plain amount, as the bet beside it does.
     SetText(row, "_txtCoin", GAMES::FormatMoney(entry.coins));
   });
+  SweepWinnersRow();
+}
+
+void BigTwoSlotManager::SweepWinnersRow() {
+  Stop(kLightTask);
+  const Ref<Node> rows = node().Find("CardPopups/Result/_box/_rows");
+  if (!rows) return;
+  // The light crosses the first winning row in row order, once.
+  for (const Ref<Node>& row : rows->ChildList()) {
+    if (!row->active() || !row->At("_win").active()) continue;
+    const Ref<Node> light = row->At("_lightPath/_light");
+    Start(
+        [](Ref<Node> light) -> Task {
+          co_await Seconds(kLightDelay);
+          if (!light) co_return;
+          light->SetActive(true);
+          light->SetPosition(Vec3(-kLightReach, 0, 0));
+          MoveTo(*light, Vec3(kLightReach, 0, 0), kLightSeconds);
+          co_await Seconds(kLightSeconds);
+          if (light) light->SetActive(false);
+        }(light),
+        kLightTask);
+    return;
+  }
 }
 
 ZUVI_SCRIPT(BigTwoSlotManager)

@@ -26,6 +26,11 @@ class BigTwoSlotManager : public CARDS::SheddingGame {
   void OnNewMatch() override;
   void OnPlay(const CARDS::SHEDDING::Response::ReceivePlayCardsResultContent& play) override;
   void ShowResult(const XarnMathResultInfoContent& result) override;
+  void ShowNewMatch() override;
+  /// The hand played shows on a banner of its own: the go-first notice stays.
+  bool OwnLeadClearsNotice() const override { return false; }
+  /// The banner of a hand type or a new match, for a moment.
+  void ShowTableBanner(const std::string& text);
   void OnTableLeft() override;
   void OnReconnectData(const std::string& body) override;
   void OnTurnWarning(int pn) override;
@@ -37,9 +42,9 @@ class BigTwoSlotManager : public CARDS::SheddingGame {
   void OnReceiveAutoWinResult(const CARDS::SHEDDING::Response::ReceiveAutoWinContent& win);
   /// The cards that a hand-type button chose, and nothing else, rise.
   void SelectExactly(const CARD::Cards& cards);
-  /// The banner over the table: a played hand's type, or the new match.
-  void ShowBanner(std::string text);
   void ShowResultPopup();
+  /// The light over the first winner's row of the result.
+  void SweepWinnersRow();
   /// The last five seconds of a turn have their own sound, once a turn, which stops with the turn; a turn resumed
   /// part-way has none.
   void WatchTurnTime();

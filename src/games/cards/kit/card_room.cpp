@@ -29,9 +29,12 @@ constexpr char kNoticeTask[] = "notice";
 constexpr char kLeaveAfterResultTask[] = "leave-after-result";
 constexpr char kLeavingPanel[] = "Leaving";
 constexpr char kSitTask[] = "sit-down";
+constexpr char kStartButtonTask[] = "start-button";
 constexpr float kSitPollSeconds = 0.5f;
 constexpr float kSeatTurnSeconds = 0.5f;
 constexpr float kMenuSeconds = 0.4f;
+/// Where a sliding menu goes when it hides: up, off the screen.
+constexpr Vec3 kMenuAway{0, 290, 0};
 constexpr int kEmoticonCount = 12;
 
 }  // namespace
@@ -70,7 +73,9 @@ void CardRoom::OnCreated() {
   game_->RegisterCommands(*this);
 
   UserRows().Child(0).SetActive(false);
-  cardPopups_.Bind(*this, node().At<GAMES::GamePopupLayer>("CardPopups"));
+  auto& cardPopups = node().At<GAMES::GamePopupLayer>("CardPopups");
+  if (profile.cardPopups) cardPopups.SetStyle(*profile.cardPopups);
+  cardPopups_.Bind(*this, cardPopups);
   BindLobby();
   BindTable();
   BindPopups();
@@ -227,9 +232,18 @@ void CardRoom::Subscribe() {
     dealer_ = uid;
     UpdateStartButton();
   });
-  cards.onCMDStartGameFromDealer.Connect(this, [this] { ConfirmAutoStart(); });
-  if (profile.start.confirmServerStart)
+  cards.onCMDStartGameFromDealer.Connect(this, [this] {
+    ConfirmAutoStart();
+    // The match is on its way: a second start would only be refused. Elsewhere the button stays until the deal.
+    if (game_->Profile().start.dealerStartHidesButton) ShowStartButton(false);
+  });
+  if (profile.start.confirmServerStart) {
     cards.onCMDStartGameServerAutoFire.Connect(this, [this] { ConfirmAutoStart(); });
+  } else if (profile.start.serverStartShowsButton) {
+    cards.onCMDStartGameServerAutoFire.Connect(this, [this] {
+      if (!userInLobby_ && !isPlaying_) ShowStartButton(true);
+    });
+  }
   cards.onEmoticonReceived.Connect(this, [this](const XarnEmoticonReceivedContent& emoticon) {
     CardSeat* seat = SeatOf(emoticon.uid);
     // "7.swf" names picture emo_7.
@@ -326,9 +340,11 @@ void CardRoom::BindTable() {
                                                             .isGopGa = room->IsGopGa()});
     ShowStartButton(false);
   });
+  for (const char* panel : {"Menu", "Chat", "Emoticons"}) panelRest_[panel] = table.At(panel).position();
   OnTap(table, "_btnMenu", this, [this] {
     Click();
     menuShown_ = !menuShown_;
+    if (game_->Profile().panelSlideSeconds > 0) return SlidePanel("Menu", menuShown_, kMenuAway);
     Node& menu = table_->At("Menu");
     menu.SetActive(true);
     FadeTo(menu, menuShown_ ? 1 : 0, kMenuSeconds).OwnedBy(this).OnComplete([this] {
@@ -349,7 +365,7 @@ void CardRoom::BindTable() {
   OnTap(table, "Chat/_btnSend", this, [this] { SendChat(); });
   table.At<InputField>("Chat/_input").onSubmit.Connect(this, [this] { SendChat(); });
   table.At("Chat").SetActive(false);
-  OnTap(table, "_btnEmo", this, [this] { ShowEmoticons(!table_->At("Emoticons").active()); });
+  OnTap(table, "_btnEmo", this, [this] { ShowEmoticons(!emoticonsShown_); });
   for (int i = 1; i <= kEmoticonCount; ++i) {
     OnTap(table, "Emoticons/_grid/E" + std::to_string(i), this, [this, i] { SendEmoticon(i); });
   }
@@ -390,6 +406,23 @@ void CardRoom::ShowTutorial(bool shown) {
     menuShown_ = false;
     table_->At("Menu").SetActive(false);
   }
+}
+
+void CardRoom::SlidePanel(std::string_view path, bool shown, Vec3 away) {
+  Node& panel = table_->At(path);
+  KillTweens(panel);
+  const float seconds = game_->Profile().panelSlideSeconds;
+  const auto rest = panelRest_.find(path);
+  if (seconds <= 0 || rest == panelRest_.end()) return panel.SetActive(shown);
+  if (shown && !panel.active()) panel.SetPosition(rest->second + away);
+  panel.SetActive(true);
+  const Ref<Node> target = panel;
+  MoveTo(panel, shown ? rest->second : rest->second + away, seconds)
+      .Eased(Ease::OutCubic)
+      .OwnedBy(this)
+      .OnComplete([target, shown] {
+        if (target && !shown) target->SetActive(false);
+      });
 }
 
 void CardRoom::ShowStartButton(bool shown) { SetVisible(*table_, "_controls/_btnStart", shown); }
@@ -463,14 +496,16 @@ void CardRoom::OnJoinRoomUser(int roomId, std::int64_t) {
 void CardRoom::UpdateStartButton() {
   const XarnRoomInfo* room = userInLobby_ ? nullptr : XarnRoomManager::Instance().GetRoom(roomId_);
   const std::int64_t me = XarnUserManager::Instance().Me().UserID();
-  // A match that runs without the own player, who came to watch it, cannot be started again either.
+  // A match that runs without the own player, who came to watch it, cannot be started again either; after a result
+  // the button may wait its moment.
   ShowStartButton(
-      room && policy_->ShowsStartButton({.playing = isPlaying_ || !endGame_,
-                                         .ownsTable = room->OwnerId == me,
-                                         .isDealer = dealer_ == me,
-                                         .seated = static_cast<int>(std::ranges::count_if(Seats(), &CardSeat::isTaken)),
-                                         .resultNamed = resultStarter_.has_value(),
-                                         .namedByResult = resultStarter_ == me}));
+      room && !startButtonHeld_ &&
+      policy_->ShowsStartButton({.playing = isPlaying_ || !endGame_,
+                                 .ownsTable = room->OwnerId == me,
+                                 .isDealer = dealer_ == me,
+                                 .seated = static_cast<int>(std::ranges::count_if(Seats(), &CardSeat::isTaken)),
+                                 .resultNamed = resultStarter_.has_value(),
+                                 .namedByResult = resultStarter_ == me}));
 }
 
 void CardRoom::UserJoinRoom() {
@@ -763,7 +798,18 @@ void CardRoom::ResultFinished() {
   StopAllCountDown();
   SetPlaying(false);
   if (game_->Profile().start.endMatchAfterResult) XarnRoomManager::Instance().RequestCommandEndMatch();
-  UpdateStartButton();
+  if (const float later = game_->Profile().start.buttonAfterResult; later > 0) {
+    startButtonHeld_ = true;
+    After(
+        later,
+        [this] {
+          startButtonHeld_ = false;
+          UpdateStartButton();
+        },
+        kStartButtonTask);
+  } else {
+    UpdateStartButton();
+  }
   if (!backToLobbyWhenFinish_) return;
   // A room that has the leaving panel says meanwhile why the table goes.
   if (popups_->node().Find(kLeavingPanel)) popups_->Show(kLeavingPanel);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -139,6 +140,8 @@ class CardRoom : public Element {
   void AddChatLine(GAMES::ChatLine line);
   void ToggleChat();
   void ShowEmoticons(bool shown);
+  /// Shows or hides a panel of the table, sliding it from `away` where the profile says so.
+  void SlidePanel(std::string_view path, bool shown, Vec3 away);
   void SendEmoticon(int index);
 
   // Popups
@@ -170,7 +173,12 @@ class CardRoom : public Element {
   bool backToLobbyWhenFinish_ = false;
   bool requestedLobby_ = false;
   bool canConfirmStart_ = false;
+  /// A result's start button waits its moment.
+  bool startButtonHeld_ = false;
   bool menuShown_ = false;
+  bool emoticonsShown_ = false;
+  /// Where the menu, the chat and the emoticon picker stand while shown.
+  std::map<std::string, Vec3, std::less<>> panelRest_;
   bool started_ = false;
   bool tablesDue_ = false;
   bool inviteAsked_ = false;

@@ -14,6 +14,8 @@ namespace {
 
 /// The chat's own user id: the server fills in the sender.
 constexpr std::int64_t kChatSender = -2;
+/// Where the chat and the emoticon picker go when they slide out: to the right, off the screen.
+constexpr Vec3 kPanelAway{560, 0, 0};
 
 }  // namespace
 
@@ -22,11 +24,15 @@ void CardRoom::SendChat() {
   const std::string text = input.GetText();
   if (roomId_ == -1 || text.empty()) return;
   input.SetText("");
+  // Where the guard stands before sending, a watcher's line is refused here and never reaches the room; a guard
+  // against the last line received asks for the seat first.
+  const bool seated = SeatOf(XarnUserManager::Instance().Me().UserID()) != nullptr;
+  const auto watcherRefused = [this] {
+    AddChatLine({.kind = GAMES::ChatLineKind::System, .text = Tr(Key("chat_only_user_can_chat"))});
+  };
+  if (policy_->profile().chatGuard == ChatGuard::LastReceived && !seated) return watcherRefused();
   if (!MaySend(text)) return;
-  // Where the guard stands before sending, a watcher's line is refused here and never reaches the room.
-  if (policy_->profile().chatGuard == ChatGuard::BeforeSending && !SeatOf(XarnUserManager::Instance().Me().UserID())) {
-    return AddChatLine({.kind = GAMES::ChatLineKind::System, .text = Tr(Key("chat_only_user_can_chat"))});
-  }
+  if (policy_->GuardsBeforeSending() && !seated) return watcherRefused();
   XarnRoomManager::Instance().RequestSendChat(kChatSender, text);
 }
 
@@ -37,6 +43,8 @@ bool CardRoom::MaySend(const std::string& text) {
 }
 
 void CardRoom::OnChat(const XarnReceiveChatMessageContent& line) {
+  // The guard against the last line received hears every line, a watcher's and the server's too.
+  policy_->Heard(line.cc);
   if (line.suc != 1) return AddChatLine({.kind = GAMES::ChatLineKind::System, .text = line.cc});
   const bool own = line.uisr == XarnUserManager::Instance().Me().UserID();
   chat_.Received(own);
@@ -95,14 +103,19 @@ void CardRoom::AddChatLine(GAMES::ChatLine line) {
 void CardRoom::ToggleChat() {
   Click();
   chat_.SetOpen(!chat_.IsOpen());
-  table_->At("Chat").SetActive(chat_.IsOpen());
+  SlidePanel("Chat", chat_.IsOpen(), kPanelAway);
   if (chat_.IsOpen()) {
     ShowEmoticons(false);
     SetVisible(*table_, "_btnChat/_redDot", false);
   }
 }
 
-void CardRoom::ShowEmoticons(bool shown) { table_->At("Emoticons").SetActive(shown); }
+void CardRoom::ShowEmoticons(bool shown) {
+  // Nothing to hide stays as it is: a hidden picker does not slide out again.
+  if (!shown && !emoticonsShown_) return table_->At("Emoticons").SetActive(false);
+  emoticonsShown_ = shown;
+  SlidePanel("Emoticons", shown, kPanelAway);
+}
 
 void CardRoom::SendEmoticon(int index) {
   Click();

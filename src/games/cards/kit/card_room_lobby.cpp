@@ -29,8 +29,11 @@ namespace {
 Node& TableRows(Node& lobby) { return lobby.At<ScrollView>("_tables").Content(); }
 
 /// A user row's name after its 64-wide level badge, up to the coins; a chair's name and coins under its badge.
-constexpr Vec2 kNameAfterLevel{78, 0};
-constexpr float kNameBesideLevel = 92;
+/// A row with a level badge: the whole name on its upper line after the badge, the coins on the lower line.
+constexpr Vec2 kNameAfterLevel{78, 12};
+constexpr Vec2 kNameBesideLevel{200, 30};
+constexpr Vec2 kCoinUnderName{-10, -14};
+constexpr Vec2 kCoinBesideLevel{200, 26};
 constexpr Vec2 kChairNameUnderLevel{0, 6};
 constexpr Vec2 kChairCoinUnderLevel{0, -24};
 /// Where the name stands over a line with the level.
@@ -188,11 +191,14 @@ void CardRoom::AddUserInLobby(std::int64_t uid, const std::string& nickName, std
   }
   const SeatLook& look = game_->Profile().seatLook;
   if (look.lobbyLevels) {
-    // The name makes room for the badge before it.
+    // The name makes room for the badge before it, and the coins go under the name, so that all of it shows.
     ShowLevelBadge(row->At("_level"), look.levelPrefix, level);
     UiRect& mask = row->At<UiRect>("_mask");
     mask.SetAnchoredPosition(kNameAfterLevel);
-    mask.SetWidth(kNameBesideLevel);
+    mask.SetSize(kNameBesideLevel);
+    UiRect& coin = row->At<UiRect>("_txtCoin");
+    coin.SetAnchoredPosition(kCoinUnderName);
+    coin.SetSize(kCoinBesideLevel);
   }
   if (look.lobbyLevelLine) ShowLevelLine(*row, level);
   SetScrollingText(*row, "_mask/_txtName", EscapeTags(nickName));

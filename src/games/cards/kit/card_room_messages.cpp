@@ -1,6 +1,7 @@
 // The card room's message popups and their buttons, and what the room shows while its connection is lost.
 #include "games/cards/kit/card_room.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/text.h"
@@ -29,6 +30,7 @@ void CardRoom::ShowPopup(std::string_view name, std::optional<std::string> text)
 
 // A server's refusal may run on past any popup: it ends in an ellipsis within what the popup shows.
 void CardRoom::ShowPopupError(std::string_view text) {
+  if (game_->Profile().messageHidesWaiting) popups_->HideWaiting();
   ShowPopup("Error", EscapeTags(Ellipsize(text, XARN::kLongestMessage, "…")));
 }
 
@@ -84,6 +86,14 @@ void CardRoom::BindPopups() {
     XarnRoomManager::Instance().RequestStartGameAutoConfirm();
     popups_->Close();
   });
+  // Beside the box of a popup that allows it, the dim layer behind it takes the tap and closes it.
+  if (game_->Profile().closedByTapBeside.empty()) return;
+  for (GAMES::GamePopupLayer* popups : {popups_.get(), &node().At<GAMES::GamePopupLayer>("CardPopups")}) {
+    OnTap(popups->node(), "_dim", this, [this, popups] {
+      const std::span<const std::string_view> closable = game_->Profile().closedByTapBeside;
+      if (std::ranges::find(closable, popups->Top()) != closable.end()) popups->Close();
+    });
+  }
 }
 
 void CardRoom::AcceptBackToLobby() {

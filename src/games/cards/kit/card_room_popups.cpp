@@ -83,7 +83,7 @@ void CardRoomPopups::Bind(CardRoom& room, GAMES::GamePopupLayer& layer) {
   OnTap(layer.node(), "ConfirmInvite/_box/_btnAccept", &room, [this] { Accept(); });
   Node& info = layer.node().At("UserInfo/_box/_actions");
   OnTap(info, "_btnCopy", &room, [this] {
-    if (shownUser_ < 0) return;
+    if (shownUser_ < room_->game().Profile().copiesIdsFrom) return;
     room_->Click();
     DuvEz::Instance().CopyToTextToClipboard(std::to_string(shownUser_));
     room_->ShowPopupError(Tr(room_->Key("copied_id"), shownUser_));

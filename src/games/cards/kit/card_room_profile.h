@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -36,10 +37,16 @@ struct StartPolicy {
   float confirmLock = -1;
   /// The server's own start ("start") is confirmed too.
   bool confirmServerStart = false;
+  /// The server's own start ("start") shows the start button instead, and sends nothing.
+  bool serverStartShowsButton = false;
+  /// The owner's start, once the server passes it on to be confirmed, hides the start button before the deal does.
+  bool dealerStartHidesButton = false;
   /// Once a result has been shown the room tells the server that it is done with the match ("gecr").
   bool endMatchAfterResult = false;
   /// After a result the button is only for the user that the result names to start the next match (its `du`).
   bool resultNamesStarter = false;
+  /// After a result the button shows this much later, so that the result is seen first.
+  float buttonAfterResult = 0;
 };
 
 /// What a new table or an invitation to one carries.
@@ -98,6 +105,7 @@ enum class ChatGuard {
   SenderOnly,     ///< Every client drops the repeated line; only the sender's own shows the notice, as it alone shows
                   ///< the notice for a line sent without a seat.
   BeforeSending,  ///< The repeated line is not sent at all, and the sender sees the notice.
+  LastReceived,   ///< A line equal to the last line received from anyone is not sent, and the sender sees the notice.
 };
 
 /// How the seats learn who sits where.
@@ -206,8 +214,13 @@ struct CardRoomProfile {
   /// Between the result and the way back to the lobby, when the player asked to leave after the match.
   float leaveAfterResult = 2.0f;
   float emoticonSeconds = 3.0f;
+  /// The table's menu (up) and its chat and emoticon picker (to the right) slide in and out from beside the screen
+  /// this long; 0 fades the menu and shows the others at once.
+  float panelSlideSeconds = 0;
   /// The room ping while at a table; 0 sends none.
   float roomPingSeconds = 0;
+  /// The lowest user id that a profile's "Copy id" copies; a lower one copies nothing and says nothing.
+  std::int64_t copiesIdsFrom = 0;
   /// The disconnect popup's text when the server refuses to resume the session; empty keeps the popup's own.
   std::string_view reconnectFailKey{};
   /// A lobby/table change locks quick play and the chairs this long.
@@ -232,6 +245,13 @@ struct CardRoomProfile {
   GAMES::ChatRules chat{};
   /// One popup replaced or stacked, fading or sliding, its times, and when the waiting panel hides or gives up.
   GAMES::PopupLayerStyle popups{};
+  /// How the table's own popups (the result, the dialogs and the offers) come and go, where they move as the message
+  /// popups do; none keeps the layer's own fade.
+  std::optional<GAMES::PopupLayerStyle> cardPopups{};
+  /// The popups, of either layer, that a tap beside their box closes, as the back key does.
+  std::span<const std::string_view> closedByTapBeside{};
+  /// A message that shows ends the wait of the waiting panel, whatever told it.
+  bool messageHidesWaiting = false;
   /// Every role that the shell asks for: "room_sit_down", "chat_system", "user_level" and the like.
   std::span<const RoleKey> keys{};
   /// For a game that names its keys by their roles: a role that `keys` does not list has this and the role for its

@@ -80,7 +80,7 @@ void CardSeat::OnTapped() {
   if (state_ == State::Taken) {
     if (handlers_.profile) handlers_.profile(uid_);
   } else if (state_ == State::Invite) {
-    if (handlers_.invite) handlers_.invite(seat_);
+    if (handlers_.invite && inviteEnabled_) handlers_.invite(seat_);
   } else if (handlers_.sit && sitEnabled_) {
     handlers_.sit(seat_);
   }
@@ -154,8 +154,9 @@ void CardSeat::ShowFreeAs(State state) {
   SetTextKey(node(), "_free/_state", state == State::Invite ? freeKeys_.invite : freeKeys_.sit);
 }
 
-void CardSeat::EnableSitDown(bool enabled) {
+void CardSeat::EnableSitDown(bool enabled, bool invites) {
   sitEnabled_ = enabled;
+  inviteEnabled_ = enabled || !invites;
   // Dimmed, so that it does not look like a seat to be had.
   if (const Ref<Node> free = node().Find("_free")) free->SetOpacity(enabled ? 1.0f : 0.45f);
 }
@@ -180,6 +181,13 @@ void CardSeat::CountCoins(float seconds, float delay) {
         if (const XARN::XarnUserInfo* user = UserOf(uid_)) UpdateCoin(user->Coin());
       },
       kCoinCountTask);
+}
+
+void CardSeat::SettleCoins(bool own, float seconds, float delay) {
+  if (!own) return CountCoins(seconds, delay);
+  Stop(kCoinCountTask);
+  countingCoins_ = false;
+  if (const XARN::XarnUserInfo* user = UserOf(uid_)) UpdateCoin(user->Coin());
 }
 
 void CardSeat::StartCountDown(float turnSeconds, int remainingMs) {
@@ -223,6 +231,8 @@ bool CardSeat::IsCounting() const { return IsRunning(kCountDownTask); }
 void CardSeat::FloatCoins(std::int64_t change) {
   Node& label = node().At("_coinFloat");
   KillTweens(label);
+  // Nothing won or lost floats nothing: a "0" in the loss colour would read as a loss.
+  if (change == 0) return label.SetActive(false);
   // Beside the avatar, toward the table's middle, clear of the marks and the result text above the seat.
   // A top seat left of the middle floats its change outward, clear of the room's plate at the top's middle.
   const float topSide = node().position().x < 0 ? -200.0f : 200.0f;
@@ -253,7 +263,7 @@ void CardSeat::StopFloat() {
 void CardSeat::PlaceMarks() {
   // The seat at the top of the table shows its marks below it, where the screen has room.
   const float below = side == SeatSide::Top ? -1.0f : 1.0f;
-  for (const char* mark : {"_win", "_lose", "_loseRays"}) node().At(mark).SetPosition(Vec2(0, below * 104));
+  for (const char* mark : {"_win", "_lose", "_loseRays", "_draw"}) node().At(mark).SetPosition(Vec2(0, below * 104));
   // The seats at the screen's sides keep their long result text on the screen.
   const float inward = side == SeatSide::Bottom || side == SeatSide::Left ? 70.0f
                        : side == SeatSide::Right                          ? -70.0f
@@ -280,6 +290,13 @@ void CardSeat::ShowWin(std::string_view text) {
   SetVisible(node(), "_win", true);
   SetText(node(), "_win/_txtWin", text);
   PunchScale(node().At("_win"), 0.25f, 0.6f);
+}
+
+void CardSeat::ShowDraw(std::string_view text) {
+  HideMarks();
+  PlaceMarks();
+  SetVisible(node(), "_draw", true);
+  SetText(node(), "_draw/_txtDraw", text);
 }
 
 void CardSeat::ShowLose(std::string_view text) {
@@ -323,6 +340,7 @@ void CardSeat::HideMarks() {
   SetVisible(node(), "_loseRays", false);
   SetVisible(node(), "_win", false);
   SetVisible(node(), "_lose", false);
+  SetVisible(node(), "_draw", false);
   SetVisible(node(), "_result", false);
   SetVisible(node(), "_result2", false);
 }

@@ -54,12 +54,16 @@ class CardSeat : public Element {
   /// Frees the seat, in the state that fits whether the own user is seated.
   void ResetValue(bool ownUserSeated);
   void ShowFreeAs(State state);
-  /// A free seat offers its sit-down or not, as while cards are dealt; a taken seat's tap is unchanged.
-  void EnableSitDown(bool enabled);
+  /// A free seat offers its sit-down or not, as while cards are dealt; a taken seat's tap is unchanged. With
+  /// `invites` the invitation of a free seat waits the same way.
+  void EnableSitDown(bool enabled, bool invites = false);
   void UpdateCoin(std::int64_t coins);
   /// The coins count from what they show to what the server holds for the player once `delay` is over; changes
   /// that come meanwhile wait for the count's end.
   void CountCoins(float seconds, float delay = 0);
+  /// A result's coins for the own seat, which shows the settled figure at once, as the table's wallet box does; other
+  /// seats count theirs.
+  void SettleCoins(bool own, float seconds, float delay = 0);
   void SetOwner(bool owner);
 
   /// A turn of `turnSeconds`, of which `remainingMs` are left (0: all of it).
@@ -72,6 +76,8 @@ class CardSeat : public Element {
   /// A change still floating goes at once.
   void StopFloat();
   void ShowWin(std::string_view text);
+  /// Neither won nor lost: the mark between the two, where the win and the loss stand.
+  void ShowDraw(std::string_view text);
   void ShowLose(std::string_view text);
   /// A special result, such as a win with the thirteen cards dealt, under the marks.
   void ShowResultText(std::string_view text);
@@ -110,6 +116,7 @@ class CardSeat : public Element {
   std::int64_t uid_ = -1;
   bool owner_ = false;
   bool countingCoins_ = false;
+  bool inviteEnabled_ = true;
 };
 
 }  // namespace ZUVI::CARDS

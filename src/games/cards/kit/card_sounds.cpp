@@ -12,7 +12,7 @@ namespace ZUVI::CARDS {
 void CardSounds::OnCreated() { node().GetOrAdd<AudioSource>(); }
 
 void CardSounds::Play(std::string_view name) {
-  if (!GAMES::HostBridge::SoundOn()) return;
+  if (name.empty() || !GAMES::HostBridge::SoundOn()) return;
   if (const auto clip = World::Current().Service<Resources>().Get<AudioClip>(name)) {
     node().Need<AudioSource>().PlayOneShot(clip);
   }

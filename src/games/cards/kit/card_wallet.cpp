@@ -27,25 +27,27 @@ void CardWallet::Show(std::int64_t bet) {
 
 void CardWallet::Count(std::int64_t won, const WalletCount& count) {
   Stop(kCountTask);
+  // The balance is the settled one from the result's first frame, as the own seat's plate shows it: two figures
+  // for one purse would read as coins lost or won twice.
+  GAMES::CountingLabel::On(node().At(kBalance)).Show(Balance());
   GAMES::CountingLabel& win = GAMES::CountingLabel::On(node().At(kWon));
   if (won > 0 || count.showsLoss) win.Show(won);
   After(
       count.delay,
       [this, won, count] {
-        GAMES::CountingLabel::On(node().At(kBalance)).CountTo(Balance(), count.seconds);
         if (won > 0 || count.showsLoss) GAMES::CountingLabel::On(node().At(kWon)).Count(won, 0, count.seconds);
       },
       kCountTask);
 }
 
 bool CardWallet::IsCounting() const {
-  return IsRunning(kCountTask) || GAMES::CountingLabel::On(node().At(kBalance)).IsCounting();
+  return IsRunning(kCountTask) || GAMES::CountingLabel::On(node().At(kWon)).IsCounting();
 }
 
 void CardWallet::OnUpdate() {
-  // The balance follows the server's, but for the count that runs after a result.
+  // The balance follows the server's.
   GAMES::CountingLabel& balance = GAMES::CountingLabel::On(node().At(kBalance));
-  if (!IsCounting() && balance.Shown() != Balance()) balance.Show(Balance());
+  if (balance.Shown() != Balance()) balance.Show(Balance());
 }
 
 ZUVI_SCRIPT(CardWallet)

@@ -20,6 +20,7 @@ bool RoomPolicy::ShowsStartButton(const StartState& table) const {
 }
 
 bool RoomPolicy::MaySend(std::int64_t /*ownUid*/, std::string_view text) {
+  if (profile_.chatGuard == ChatGuard::LastReceived) return text != lastReceived_;
   if (profile_.chatGuard != ChatGuard::BeforeSending) return true;
   if (text == lastTyped_) return false;
   lastTyped_ = text;
@@ -31,6 +32,7 @@ bool RoomPolicy::IsSpamOnReceipt(std::int64_t sender, bool own, std::string_view
     case ChatGuard::OnReceipt: return guard_.IsSpam(sender, text);
     case ChatGuard::SenderOnly: return guard_.IsSpam(sender, text);
     case ChatGuard::BeforeSending: return false;
+    case ChatGuard::LastReceived: return false;
   }
   return false;
 }

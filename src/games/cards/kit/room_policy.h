@@ -36,6 +36,12 @@ class RoomPolicy {
   bool MaySend(std::int64_t ownUid, std::string_view text);
   /// A line that arrived: true when it shows as the guard's notice instead.
   bool IsSpamOnReceipt(std::int64_t sender, bool own, std::string_view text);
+  /// Any line that arrived, from anyone, for the guard against the last line received.
+  void Heard(std::string_view text) { lastReceived_ = text; }
+  /// Before sending, a line is held back for what was typed last, or for what arrived last.
+  bool GuardsBeforeSending() const {
+    return profile_.chatGuard == ChatGuard::BeforeSending || profile_.chatGuard == ChatGuard::LastReceived;
+  }
   /// The sender left: his run of lines starts again.
   void Forget(std::int64_t sender) { guard_.Forget(sender); }
 
@@ -59,6 +65,7 @@ class RoomPolicy {
   CardRoomProfile profile_;
   GAMES::RepeatGuard guard_;
   std::string lastTyped_;
+  std::string lastReceived_;
 };
 
 }  // namespace ZUVI::CARDS

@@ -1,5 +1,7 @@
 #include "games/cards/kit/shedding_desk.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <span>
 #include <string>
@@ -204,8 +206,15 @@ void SheddingDesk::LayOwnHand(const CARD::Cards& hand, const CARD::Cards& select
     SetPicture(*view, "", CardPicture(card));
     const bool raised = std::ranges::find(selection, card) != selection.end();
     if (laid || !wasHeld) {
-      view->SetPosition(SlotOf(0, static_cast<int>(i), static_cast<int>(hand.size())) +
-                        Vec3(0, raised ? layout_.selectedRise : 0, 0));
+      const Vec3 target =
+          SlotOf(0, static_cast<int>(i), static_cast<int>(hand.size())) + Vec3(0, raised ? layout_.selectedRise : 0, 0);
+      // A card that only goes up or down in its slot, as a touch moves it, glides there.
+      const bool inSlot = wasHeld && std::abs(view->position().x - target.x) < 0.5f;
+      if (inSlot && layout_.selectSeconds > 0 && view->position().y != target.y) {
+        MoveTo(*view, target, layout_.selectSeconds);
+      } else {
+        view->SetPosition(target);
+      }
     }
     SetVisible(*view, "_glow", raised);
     OnTap(*view, "", this, [this, card] {
@@ -280,8 +289,10 @@ void SheddingDesk::SendCards(std::vector<int> places, CARD::Cards ownCards, bool
     SetVisible(*places_[place], "Count", true);
     SetText(*places_[place], "Count", std::to_string(cardsEach));
   }
+  const double lastOut = std::max(0, step - 1) * layout_.dealStep;
   After(
-      step * layout_.dealStep + layout_.dealSeconds + 0.2,
+      layout_.sortedAfterLast >= 0 ? lastOut + layout_.sortedAfterLast
+                                   : step * layout_.dealStep + layout_.dealSeconds + 0.2,
       [done = std::move(done)] {
         if (done) done();
       },

@@ -35,6 +35,12 @@ struct SheddingDeskLayout {
   float dealStep = 0.04f;
   float handSpacing = 64;
   float selectedRise = 30;
+  /// A card of the own hand raised or lowered by a touch glides there this long; 0 puts it there at once.
+  float selectSeconds = 0;
+  /// From the deal's last card setting out to the sorted hand and its sound; below 0, once that card has landed.
+  float sortedAfterLast = -1;
+  /// From the sorted hand to the first turn's countdown.
+  float turnAfterSorted = 0;
   /// After the own play the rest of the hand stays where it lay this long, then closes up, and answers no touch for
   /// `closeUpBlocked` more; 0 closes it up at once.
   float closeUpAfter = 0;
@@ -84,6 +90,8 @@ struct SheddingDeskLayout {
 /// The table's 52 card objects: each deal, rebuild and play takes them from the deck and puts them back.
 class SheddingDesk : public Component {
  public:
+  /// How the game lays its cards, as it said when the desk was made.
+  const SheddingDeskLayout& layout() const { return layout_; }
   static constexpr int kPoolSize = 52;
 
   /// Where the own hand's touches go.

@@ -33,6 +33,7 @@ constexpr float kNewMatchNotice = 2;
 constexpr float kCardsLeftDelay = 1.2f;
 constexpr std::string_view kCardsLeftTask = "cardsLeft";
 constexpr std::string_view kLayMatchTask = "layMatch";
+constexpr std::string_view kFirstTurnTask = "firstTurn";
 
 /// The device's local date and time, which the server logs with a play.
 std::string Now() {
@@ -118,7 +119,7 @@ int SheddingGame::PlaceOfPlayer(int pn) const {
 
 void SheddingGame::OnTableEntered() {
   match_ = SheddingMatch(*rules_, XarnUserManager::Instance().Me().UserID());
-  dealing_ = false;
+  SetDealing(false);
   desk_->CollectCards();
   UpdateControls();
 }
@@ -126,7 +127,14 @@ void SheddingGame::OnTableEntered() {
 void SheddingGame::StopPending() {
   Stop(kCardsLeftTask);
   Stop(kLayMatchTask);
-  dealing_ = false;
+  Stop(kFirstTurnTask);
+  SetDealing(false);
+}
+
+void SheddingGame::SetDealing(bool dealing) {
+  dealing_ = dealing;
+  if (!LocksSeatsWhileDealing()) return;
+  for (CardSeat* seat : room_->Seats()) seat->EnableSitDown(!dealing, true);
 }
 
 void SheddingGame::OnTableLeft() {
@@ -202,26 +210,36 @@ void SheddingGame::OnReceiveCardList(const Response::ReceiveCardListContent& dea
   room_->SetPlaying(true);
   std::vector<int> places;
   for (const auto& player : match_.players()) places.push_back(PlaceOfPlayer(player.pn));
-  dealing_ = true;
+  SetDealing(true);
   turnsSinceDeal_ = 0;
   UpdateControls();
   desk_->SendCards(places, match_.hand(), match_.ownPn() > 0, [this, first] {
-    dealing_ = false;
+    SetDealing(false);
     Sound(Sounds().sorted);
     desk_->ShowHand(match_.hand(), match_.selection());
     UpdateControls();
     // An instant win may have ended the match while the cards were still flying, and a turn that has begun since
     // has its own countdown already.
     if (!match_.isPlaying() || turnsSinceDeal_ > 0 || !first || room_->endGame()) return;
-    // The first turn is announced as every later one is.
-    Sound(Sounds().turn);
-    room_->StartCountDownPlayerTurn(*first, 0);
-    if (match_.ownPn() > 0 && *first == match_.ownPn()) {
-      room_->ShowNotice(Tr(room_->Key("you_can_go_first")), kGoFirstNotice);
+    const auto firstTurn = [this, first = *first] {
+      if (!match_.isPlaying() || turnsSinceDeal_ > 0 || room_->endGame()) return;
+      // The first turn is announced as every later one is.
+      Sound(Sounds().turn);
+      room_->StartCountDownPlayerTurn(first, 0);
+      if (match_.ownPn() > 0 && first == match_.ownPn()) {
+        room_->ShowNotice(Tr(room_->Key("you_can_go_first")), kGoFirstNotice);
+      }
+    };
+    if (const float later = desk_->layout().turnAfterSorted; later > 0) {
+      After(later, firstTurn, kFirstTurnTask);
+    } else {
+      firstTurn();
     }
   });
-  room_->ShowNotice(Tr(room_->Key("new_match")), kNewMatchNotice);
+  ShowNewMatch();
 }
+
+void SheddingGame::ShowNewMatch() { room_->ShowNotice(Tr(room_->Key("new_match")), kNewMatchNotice); }
 
 void SheddingGame::OnReceivePlayCardsResult(const Response::ReceivePlayCardsResultContent& play) {
   if (play.em) {
@@ -231,7 +249,7 @@ void SheddingGame::OnReceivePlayCardsResult(const Response::ReceivePlayCardsResu
     return OnPlayRefused(play);
   }
   // The lead is taken: the go-first notice gives way before the game's banner of the hand played shows.
-  if (play.pn == match_.ownPn()) room_->ShowNotice("", 0);
+  if (play.pn == match_.ownPn() && OwnLeadClearsNotice()) room_->ShowNotice("", 0);
   OnPlay(play);
   match_.Played(play.pn, play.lc);
   const SheddingPlayer* player = match_.Player(play.pn);
@@ -311,7 +329,7 @@ void SheddingGame::EndMatch() {
   match_.End();
   // A deal cut short by the end does not start its first turn.
   desk_->EndDeal();
-  dealing_ = false;
+  SetDealing(false);
   ShowControl("_btnGetTurn", false);
   UpdateControls();
   room_->StopAllCountDown();

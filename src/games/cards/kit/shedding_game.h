@@ -30,7 +30,8 @@ struct SheddingSounds {
   std::string_view turn = "toiLuot";
   /// The own hand, sorted once the deal has landed.
   std::string_view sorted = "xepBai";
-  std::string_view select = "selectCard";
+  /// A touched card of the own hand; none where empty.
+  std::string_view select{};
   std::string_view pass = "boQua";
 };
 
@@ -71,6 +72,10 @@ class SheddingGame : public Component, public CardGame {
   virtual SheddingSounds Sounds() const { return {}; }
   /// A new deal came: the marks of the match before go.
   virtual void OnNewMatch() {}
+  /// A new match is dealt: by default the table's notice says so.
+  virtual void ShowNewMatch();
+  /// The own lead takes the go-first notice away, where the hand played is shown in its place.
+  virtual bool OwnLeadClearsNotice() const { return true; }
   /// The deal has landed and the first turn is counted; `ownFirst` when the own player leads.
   virtual void OnFirstTurn(bool ownFirst) {}
   /// A play that the server accepted, before it is laid on the table: its announcement and sound.
@@ -101,6 +106,8 @@ class SheddingGame : public Component, public CardGame {
   virtual bool StaysInView(const CARD::Cards& play) const { return false; }
   /// A get-turn offer (202) came: whether the own hand can take the turn over what lies on the table.
   virtual bool MayTakeTurn() const { return false; }
+  /// While the cards fly the free seats take no tap.
+  virtual bool LocksSeatsWhileDealing() const { return false; }
   /// The result's marks and texts at the seats; the match has ended and the countdowns stopped.
   virtual void ShowResult(const XARN::XarnMathResultInfoContent& result) = 0;
 
@@ -151,6 +158,8 @@ class SheddingGame : public Component, public CardGame {
   CardRoom* room_ = nullptr;
   Ref<SheddingDesk> desk_;
   bool dealing_ = false;
+  /// Cards fly or not; the free seats follow where the game locks them meanwhile.
+  void SetDealing(bool dealing);
   /// The turns that have started since the deal; the server may hand one on while the cards are still flying.
   int turnsSinceDeal_ = 0;
   std::vector<int> cardsLeftShown_;

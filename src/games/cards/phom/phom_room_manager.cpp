@@ -315,7 +315,6 @@ void PhomRoomManager::OnEat(const Response::GetPhomContent& eat) {
     return;
   }
   match_.Eaten(eat.pn, meld, eat.na);
-  Sound("phom_an");
   Turn(eat.pn, eat.np, eat.na);
 }
 
@@ -403,7 +402,6 @@ void PhomRoomManager::OnU(const Response::UserUContent& u) {
     if (AreCards(meld)) melds.push_back(meld);
   }
   match_.DeclaredU(std::move(melds));
-  Sound("phom_u");
   Redraw();
 }
 
@@ -415,8 +413,8 @@ void PhomRoomManager::ShowLayDownRound() {
 // ---------------------------------------------------------------------------------------------------- The own moves
 
 void PhomRoomManager::Touch(int card) {
+  // A touched card is not heard.
   if (!match_.Touch(card)) return;
-  Sound("phom_selectCard");
   Redraw();
 }
 
@@ -536,7 +534,6 @@ void PhomRoomManager::TouchSwapCard(bool meldRow, int card) {
   if (card >= 0) {
     std::vector<int>& chosen = meldRow ? swapMeldChosen_ : swapHandChosen_;
     if (!std::erase(chosen, card)) chosen.push_back(card);
-    Sound("phom_selectCard");
   }
   Node& box = node().At("CardPopups/ChangePhom/_box");
   SetPicture(box, "_main", "phom_card_" + std::to_string(swapShown_->mainCard));
@@ -661,7 +658,7 @@ void PhomRoomManager::ShowMarks(const XarnMathResultInfoContent& result) {
     if (entry.mom) note = Tr("key_phom_mom") + "\n" + note;
     seat->ShowResultText(note);
     seat->FloatCoins(row->WIN_COIN);
-    seat->CountCoins(kSeatCountSeconds, kSeatCountDelay);
+    seat->SettleCoins(entry.uid == XarnUserManager::Instance().Me().UserID(), kSeatCountSeconds, kSeatCountDelay);
     if (entry.uid == XarnUserManager::Instance().Me().UserID()) Wallet().Count(row->WIN_COIN, kWalletCount);
   }
 }

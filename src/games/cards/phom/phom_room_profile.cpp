@@ -43,6 +43,12 @@ constexpr CARDS::RoleKey kPhomKeys[] = {
     {"you_can_go_first", "key_phom_you_can_go_first"},
 };
 
+/// The popups that a tap beside them closes: all but the reconnecting ones, the result and those that carry the
+/// player's answer or choice.
+constexpr std::string_view kClosedByTapBeside[] = {"UserInfo",   "BackToDuvEz",       "Disconnect",
+                                                   "NapXu",      "LoginOtherSession", "CreateTable",
+                                                   "RoomInvite", "BackToLobby",       "Error"};
+
 }  // namespace
 
 const CARDS::CardRoomProfile& PhomRoomProfile() {
@@ -89,12 +95,18 @@ const CARDS::CardRoomProfile& PhomRoomProfile() {
       .waiting = {.quickPlay = false, .createTable = true, .sitDown = false, .acceptInvitation = true},
       // A line the same as the one before is not sent.
       .chat = {.maxLines = 51, .badgeFrom = 6, .ownLinesUnread = true, .spamRepeat = 2},
+      // Every popup drops in from above with a little overshoot and goes at once.
       .popups = {.order = GAMES::PopupLayerStyle::Order::Replace,
-                 .motion = GAMES::PopupLayerStyle::Motion::Slide,
+                 .motion = GAMES::PopupLayerStyle::Motion::Drop,
                  .showSeconds = 0.35f,
-                 .hideSeconds = 0.2f,
+                 .hideSeconds = 0,
                  .waitingLinger = 0.5f,
                  .waitingTimeout = 10.0f},
+      .cardPopups = GAMES::PopupLayerStyle{.order = GAMES::PopupLayerStyle::Order::Replace,
+                                           .motion = GAMES::PopupLayerStyle::Motion::Drop,
+                                           .showSeconds = 0.35f,
+                                           .hideSeconds = 0},
+      .closedByTapBeside = kClosedByTapBeside,
       .keys = kPhomKeys};
   return profile;
 }

@@ -38,7 +38,8 @@ constexpr double kSpecialTotal = 3;
 constexpr double kLayRowsAfter = 1;
 constexpr double kBoardsAfter = 3;
 constexpr float kNoticeSeconds = 2;
-constexpr float kWaitNoticeSeconds = 4;
+/// The notice to wait for the next match stays until that match is dealt, whose own notice takes its place.
+constexpr float kUntilNextDeal = 24 * 3600;
 constexpr float kSmallScale = 0.42f;
 constexpr float kFanSpacing = 14;
 constexpr float kRowSpacing = 32;
@@ -68,6 +69,10 @@ constexpr const char* kSpecialKeys[] = {"key_razovur_3caisanh", "key_razovur_3ca
                                         "key_razovur_sanhrong", "key_razovur_rongcuon",  "key_razovur_12do1den",
                                         "key_razovur_12den1do", "key_razovur_13do",      "key_razovur_13den"};
 
+/// A board's lines: the label, the points of the three rows, the scoop beside the aces, and the total.
+constexpr std::array<const char*, 7> kBoardLines{"_type", "_chi1", "_chi2", "_chi3", "_scoop", "_aces", "_total"};
+/// A row already compared greys as the next one is turned.
+constexpr Color kRowGreyed{0.5f, 0.5f, 0.5f, 1};
 /// A board's points: orange when lost, green when won or even.
 constexpr Color kPointsLost = Color::Hex(0xff9a3c);
 constexpr Color kPointsWon = Color::Hex(0x7be07b);
@@ -144,7 +149,6 @@ void RazOvurRoomManager::OnCreated() {
   Node& table = node().At("Table");
   panel_ = table.At("_arrange").Get<RazOvurSwapCards>();
   panel_->onChanged = [this](const Cards& order, int countSwap) { SendSwap(order, countSwap); };
-  panel_->onDropped = [this] { Sound("razovur_selectCard"); };
   deck_ = table.At("Deck").Get<CARDS::CardDeck>();
   deck_->Setup("RazOvurCard", kDeckSize, 4, [this](int place, int k) { return SpotOf(place, k); });
   for (const Ref<Node>& card : table.At("Deck").ChildList()) {
@@ -201,6 +205,7 @@ void RazOvurRoomManager::Subscribe(CARDS::CardRoom& room) {
 
 void RazOvurRoomManager::OnTableEntered() {
   ClearTable();
+  for (CARDS::CardSeat* seat : room_->Seats()) seat->EnableSitDown(true);
   resultSeen_ = false;
   lastResult_.reset();
   lastTotals_.clear();
@@ -211,6 +216,7 @@ void RazOvurRoomManager::OnTableEntered() {
 void RazOvurRoomManager::OnTableLeft() {
   // The match of the table left, its timer and its showdown, end with it.
   ClearTable();
+  for (CARDS::CardSeat* seat : room_->Seats()) seat->EnableSitDown(true);
   lastResult_.reset();
   lastTotals_.clear();
 }
@@ -233,10 +239,11 @@ void RazOvurRoomManager::ClearTable() {
   ShowPanel(false);
   Node& table = node().At("Table");
   SetVisible(table, "_btnResort", false);
+  SetVisible(table, "_specialName", false);
   for (int place = 0; place < 4; ++place) {
     Node& board = table.At("_boards/Board" + std::to_string(place));
     board.SetActive(false);
-    for (const char* line : {"_type", "_points", "_total"}) SetText(board, line, "");
+    for (const char* line : kBoardLines) SetText(board, line, "");
     // The scoop's label takes a colour of its own for one match.
     if (Visual* label = board.At("_type").Peek<Visual>()) label->SetColor(kTypeColor);
   }
@@ -297,25 +304,24 @@ void RazOvurRoomManager::FollowSeats(const std::array<int, 4>& seatAt) {
   // A board that shows a result goes with its seat, with what it says.
   struct Shown {
     bool active = false;
-    std::array<std::string, 3> lines;
-    std::array<Color, 3> colors;
+    std::array<std::string, kBoardLines.size()> lines;
+    std::array<Color, kBoardLines.size()> colors;
   };
-  constexpr const char* kLines[] = {"_type", "_points", "_total"};
   std::array<Shown, 4> shown;
   for (int place = 0; place < 4; ++place) {
     Node& board = node().At("Table/_boards/Board" + std::to_string(place));
     shown[to[place]].active = board.active();
-    for (int line = 0; line < 3; ++line) {
-      shown[to[place]].lines[line] = TextAt(board, kLines[line]).GetText();
-      shown[to[place]].colors[line] = TextAt(board, kLines[line]).color();
+    for (std::size_t line = 0; line < kBoardLines.size(); ++line) {
+      shown[to[place]].lines[line] = TextAt(board, kBoardLines[line]).GetText();
+      shown[to[place]].colors[line] = TextAt(board, kBoardLines[line]).color();
     }
   }
   for (int place = 0; place < 4; ++place) {
     Node& board = node().At("Table/_boards/Board" + std::to_string(place));
     board.SetActive(shown[place].active);
-    for (int line = 0; line < 3; ++line) {
-      SetText(board, kLines[line], shown[place].lines[line]);
-      TextAt(board, kLines[line]).SetColor(shown[place].colors[line]);
+    for (std::size_t line = 0; line < kBoardLines.size(); ++line) {
+      SetText(board, kBoardLines[line], shown[place].lines[line]);
+      TextAt(board, kBoardLines[line]).SetColor(shown[place].colors[line]);
     }
   }
 }
@@ -354,6 +360,11 @@ void RazOvurRoomManager::LayPlace(int place) {
   SetVisible(node().At("Table/_marks"), "Place" + std::to_string(place), shown.arranged && shown.lay != Lay::None);
   const bool own = place == OwnPlace() && ownPn_ > 0;
   const std::vector<Node*>& cards = deck_->CardsAt(place);
+  // The rows before the last one turned have been compared already.
+  int lastTurned = -1;
+  for (int row = 0; row < 3; ++row) {
+    if (shown.shownRows[row]) lastTurned = row;
+  }
   for (std::size_t i = 0; i < cards.size(); ++i) {
     Node& card = *cards[i];
     card.SetActive(shown.lay != Lay::None);
@@ -361,6 +372,9 @@ void RazOvurRoomManager::LayPlace(int place) {
     const int row = RowOf(static_cast<int>(i));
     const bool faceUp = shown.lay == Lay::Rows && i < shown.faces.size() && (shown.shownRows[row] || own);
     SetPicture(card, "", FaceOf(faceUp ? shown.faces[i] : -1));
+    if (Visual* visual = card.Peek<Visual>()) {
+      visual->SetColor(shown.lay == Lay::Rows && row < lastTurned ? kRowGreyed : Color{1, 1, 1, 1});
+    }
   }
   // Cards on their way from the deal land by themselves; the others go to the place's fan or rows.
   if (!deck_->dealing()) deck_->Relay(place, kRelaySeconds);
@@ -413,9 +427,21 @@ void RazOvurRoomManager::OnDeal(const Response::RazOvurdistributecardsContent& d
   for (int place = 0; place < 4; ++place) {
     if (places_[place].lay != Lay::None) dealt.push_back(place);
   }
-  Start(deck_->Deal(dealt, static_cast<int>(kHandSize), kFlightSeconds), "deal");
+  // No free seat is taken while the cards go round; the server hears once they are all out.
+  for (CARDS::CardSeat* seat : room_->Seats()) seat->EnableSitDown(false, true);
+  Start(
+      [](RazOvurRoomManager* self, std::vector<int> dealt) -> Task {
+        co_await self->deck_->Deal(std::move(dealt), static_cast<int>(kHandSize), kFlightSeconds);
+        self->DealSent();
+      }(this, std::move(dealt)),
+      "deal");
   LayAll();
   After(kDealSeconds, [this] { OpenPanel(); }, "deal");
+}
+
+void RazOvurRoomManager::DealSent() {
+  SendGameRequest(Cmd::DealComplete, json::ToValue(Request::RazOvurSendDealCardCompleteContent{}));
+  for (CARDS::CardSeat* seat : room_->Seats()) seat->EnableSitDown(true);
 }
 
 void RazOvurRoomManager::OnMidGame(const XarnMBMidGameDataContent& data) {
@@ -439,7 +465,8 @@ void RazOvurRoomManager::OnMidGame(const XarnMBMidGameDataContent& data) {
 }
 
 void RazOvurRoomManager::OpenPanel() {
-  SendGameRequest(Cmd::DealComplete, json::ToValue(Request::RazOvurSendDealCardCompleteContent{}));
+  // A match already done with, as when every hand was in before the panel's time, has nothing left to arrange.
+  if (!playing_ || done_ || resultSeen_) return;
   if (ownPn_ <= 0 || deal_.lc.size() != kHandSize) return;
   places_[OwnPlace()].lay = Lay::None;
   LayPlace(OwnPlace());
@@ -496,7 +523,9 @@ void RazOvurRoomManager::ChooseSuggestion(int index) {
   const Response::RazOvurListBinhSan& chosen = deal_.bsl[index];
   Sound("razovur_binhLai");
   if (chosen.lc.size() != kHandSize) return;
+  // The laid suggestion clicks as it goes out, under the re-arrange sound.
   panel_->ApplyOrder(chosen.lc);
+  room_->Click();
   Node& list = node().At(kSuggestionList);
   for (int i = 0; i < static_cast<int>(deal_.bsl.size()); ++i) {
     if (const Ref<Node> item = list.Find("Row" + std::to_string(i))) SetVisible(*item, "_selected", i == index);
@@ -542,6 +571,11 @@ void RazOvurRoomManager::OnDone(int pn) {
     places_[OwnPlace()].faces = panel_->getListCardId();
     ShowPanel(false);
     SetVisible(node().At("Table"), "_btnResort", timing_ && deal_.mbt < 10);
+    // A special hand cannot be arranged again; its name stays in view meanwhile.
+    if (timing_ && deal_.mbt >= 10) {
+      SetText(node().At("Table"), "_specialName/_txtName", SpecialName(deal_.mbt));
+      SetVisible(node().At("Table"), "_specialName", true);
+    }
   }
   if (place >= 0) LayPlace(place);
 }
@@ -609,6 +643,8 @@ void RazOvurRoomManager::OnViewAll(const Response::RazOvurViewAllContent& all) {
                                         .scoop = PointsOf(row, 5),
                                         .aces = PointsOf(row, 4),
                                         .total = PointsOf(row, 1)};
+      // Points that come after the showdown's cards name their rows by those cards.
+      if (places_[seat->place].lay == Lay::Rows) boards_[seat->place]->types = RowTypes(places_[seat->place].faces);
       boardDone_[seat->place] = i < all.rul.size() && all.rul[i];
       break;
     }
@@ -637,6 +673,7 @@ void RazOvurRoomManager::StartShowdown(const XarnMathResultInfoContent& result) 
   StopTimer();
   ShowPanel(false);
   SetVisible(node().At("Table"), "_btnResort", false);
+  SetVisible(node().At("Table"), "_specialName", false);
   for (const ShowdownEntry& entry : ParseShowdown(result.rmi)) {
     const int place = PlaceOfUser(entry.userId);
     if (place < 0 || entry.fullCard.size() != kHandSize) continue;
@@ -647,14 +684,7 @@ void RazOvurRoomManager::StartShowdown(const XarnMathResultInfoContent& result) 
     shown.shownRows = {};
     boardStatus_[place] = entry.trangthai;
     boardSpecial_[place] = entry.razovurtype;
-    if (boards_[place]) {
-      const Cards top(entry.fullCard.begin(), entry.fullCard.begin() + 3);
-      const Cards mid(entry.fullCard.begin() + 3, entry.fullCard.begin() + 8);
-      const Cards bot(entry.fullCard.begin() + 8, entry.fullCard.end());
-      boards_[place]->types = {TypeName(static_cast<int>(RazOvurUtils::DetectType(top))),
-                               TypeName(static_cast<int>(RazOvurUtils::DetectType(mid))),
-                               TypeName(static_cast<int>(RazOvurUtils::DetectType(bot)))};
-    }
+    if (boards_[place]) boards_[place]->types = RowTypes(entry.fullCard);
   }
   for (const XarnMathResultDetail& row : result.rdData()) {
     if (const int place = PlaceOfUser(row.USER_ID); place >= 0) boardCoins_[place] = row.WIN_COIN;
@@ -678,6 +708,16 @@ void RazOvurRoomManager::StartShowdown(const XarnMathResultInfoContent& result) 
       "showdown");
 }
 
+std::array<std::string, 3> RazOvurRoomManager::RowTypes(const Cards& rows) {
+  if (rows.size() != kHandSize) return {};
+  const Cards top(rows.begin(), rows.begin() + 3);
+  const Cards mid(rows.begin() + 3, rows.begin() + 8);
+  const Cards bot(rows.begin() + 8, rows.end());
+  return {TypeName(static_cast<int>(RazOvurUtils::DetectType(top))),
+          TypeName(static_cast<int>(RazOvurUtils::DetectType(mid))),
+          TypeName(static_cast<int>(RazOvurUtils::DetectType(bot)))};
+}
+
 void RazOvurRoomManager::PlayBoard(int place) {
   Node& board = node().At("Table/_boards/Board" + std::to_string(place));
   board.SetActive(true);
@@ -694,7 +734,7 @@ void RazOvurRoomManager::PlayBoard(int place) {
   };
   if (boardSpecial_[place] >= 10) {
     SetText(board, "_type", SpecialName(boardSpecial_[place]));
-    SetText(board, "_points", Tr("key_razovur_razovur"));
+    SetText(board, "_aces", Tr("key_razovur_razovur"));
     if (rowsShown) places_[place].shownRows = {true, true, true};
     LayPlace(place);
     After(kSpecialTotal, total, task);
@@ -711,7 +751,8 @@ void RazOvurRoomManager::PlayBoard(int place) {
           const int place = PlaceOfSeatNo(seat);
           if (place < 0) return;
           Node& shown = node().At("Table/_boards/Board" + std::to_string(place));
-          ShowPoints(shown, "_points", PointsText(lines.rows[row]), lines.rows[row]);
+          // Each row's points stay on the board beside the others'.
+          ShowPoints(shown, "_chi" + std::to_string(row + 1), PointsText(lines.rows[row]), lines.rows[row]);
           if (!rowsShown) return;
           SetText(shown, "_type", lines.types[row]);
           places_[place].shownRows[row] = true;
@@ -722,17 +763,18 @@ void RazOvurRoomManager::PlayBoard(int place) {
   if (lines.scoop != 0) {
     After(
         at,
-        [this, seat, lines, rowsShown] {
+        [this, seat, lines, status = boardStatus_[place]] {
           const int place = PlaceOfSeatNo(seat);
           if (place < 0) return;
           Node& shown = node().At("Table/_boards/Board" + std::to_string(place));
-          if (rowsShown) {
+          // A hand that was played names the scoop in its colour, and the own one is heard.
+          if (status != "T") {
             SetText(shown, "_type", Tr(lines.scoop > 0 ? "key_razovur_bestwin" : "key_razovur_bestlose"));
             if (Visual* label = shown.At("_type").Peek<Visual>())
               label->SetColor(lines.scoop > 0 ? kScoopWon : kScoopLost);
+            if (place == OwnPlace()) Sound(lines.scoop > 0 ? "razovur_thangSapHam" : "razovur_thuaSapHam");
           }
-          ShowPoints(shown, "_points", ScoopText(lines.scoop), lines.scoop);
-          if (place == OwnPlace()) Sound(lines.scoop > 0 ? "razovur_thangSapHam" : "razovur_thuaSapHam");
+          ShowPoints(shown, "_scoop", ScoopText(lines.scoop), lines.scoop);
         },
         task);
     at += kRowSeconds;
@@ -744,7 +786,7 @@ void RazOvurRoomManager::PlayBoard(int place) {
           const int place = PlaceOfSeatNo(seat);
           if (place < 0) return;
           Node& shown = node().At("Table/_boards/Board" + std::to_string(place));
-          ShowPoints(shown, "_points", AcesText(lines.aces), lines.aces);
+          ShowPoints(shown, "_aces", AcesText(lines.aces), lines.aces);
         },
         task);
     at += kRowSeconds;
@@ -754,24 +796,28 @@ void RazOvurRoomManager::PlayBoard(int place) {
 
 void RazOvurRoomManager::Settle() {
   const std::int64_t me = XarnUserManager::Instance().Me().UserID();
+  // A board's coins float from it; every seat that played, with a board or not, shows how its match went.
   for (CARDS::CardSeat* seat : room_->Seats()) {
     if (!seat->isTaken() || seat->place < 0 || seat->place > 3 || !boards_[seat->place]) continue;
     const std::int64_t coins = boardCoins_[seat->place];
     seat->FloatCoins(coins);
-    seat->CountCoins(kSeatCountSeconds);
+    seat->SettleCoins(seat->uid() == me, kSeatCountSeconds);
     if (seat->uid() == me) node().At("Table/_wallet").Get<CARDS::CardWallet>()->Count(coins, kWalletCount);
-    if (coins > 0) {
+  }
+  for (const XarnMathResultDetail& row : lastResult_ ? lastResult_->rdData() : std::vector<XarnMathResultDetail>{}) {
+    CARDS::CardSeat* seat = room_->SeatOf(row.USER_ID);
+    if (!seat || seat->place < 0 || seat->place > 3 || places_[seat->place].lay == Lay::None) continue;
+    if (row.WIN_COIN > 0) {
       seat->ShowWin(Tr("key_razovur_win"));
-    } else if (coins < 0) {
+    } else if (row.WIN_COIN < 0) {
       seat->ShowLose(Tr("key_razovur_lose"));
     } else {
-      seat->ShowResultText(Tr("key_razovur_hoa"));
+      seat->ShowDraw(Tr("key_razovur_hoa"));
     }
   }
   if (!std::exchange(resultShown_, true)) ShowResultPopup();
-  if (lastResult_ && lastResult_->du != me && room_->ownUserSeated()) {
-    room_->ShowNotice(Tr("key_razovur_waituserstart"), kWaitNoticeSeconds);
-  }
+  // Whoever is not to start the next match, a watcher too, is told to wait for it until it is dealt.
+  if (lastResult_ && lastResult_->du != me) room_->ShowNotice(Tr("key_razovur_waituserstart"), kUntilNextDeal);
   room_->ResultFinished();
 }
 
@@ -807,6 +853,8 @@ void RazOvurRoomManager::OnReconnectData(const std::string& body) {
   // A result already taken has its showdown, its coins and its end of match under way or done: it is not played again.
   if (ended && resultSeen_) return;
   ClearTable();
+  // A deal cut short by the rebuild has no more cards to send.
+  for (CARDS::CardSeat* seat : room_->Seats()) seat->EnableSitDown(true);
   if (record->PlayerList.md.empty()) {
     if (!room_->SeatOf(me) && !room_->userInLobby()) room_->JoinLobby();
     return;

@@ -84,12 +84,16 @@ class RazOvurRoomManager : public Component, public CARDS::CardGame {
   void OnDeal(const Response::RazOvurdistributecardsContent& deal);
   /// A match under way as the own user comes to the table: every player's hand face down, in rows once arranged.
   void OnMidGame(const XarnMBMidGameDataContent& data);
+  /// Every card of the deal is out: the server hears of it, and the free seats may be taken again.
+  void DealSent();
   void OpenPanel();
   void ShowPanel(bool shown);
   void OnDone(int pn);
   void OnRearrange(int pn);
   void OnViewAll(const Response::RazOvurViewAllContent& all);
   void StartShowdown(const XarnMathResultInfoContent& result);
+  /// The type names of the three rows of a hand laid out in row order; none for a hand of another size.
+  static std::array<std::string, 3> RowTypes(const CARD::Cards& rows);
   void PlayBoard(int place);
   void Settle();
   void ShowResultPopup();

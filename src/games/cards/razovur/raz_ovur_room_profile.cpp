@@ -27,6 +27,11 @@ constexpr CARDS::RoleKey kRazOvurKeys[] = {
     {"rule_0", "key_razovur_roominfoNoRule"},
 };
 
+/// The player panel, the leave and top-up questions, the lost connection, the login elsewhere, the message, the result
+/// and the new-table dialog close at a tap beside them.
+constexpr std::string_view kClosedByTapBeside[] = {"UserInfo",          "BackToDuvEz", "NapXu",  "Disconnect",
+                                                   "LoginOtherSession", "Error",       "Result", "CreateTable"};
+
 }  // namespace
 
 const CARDS::CardRoomProfile& RazOvurRoomProfile() {
@@ -41,7 +46,8 @@ const CARDS::CardRoomProfile& RazOvurRoomProfile() {
           {.bets = kBets, .turnSeconds = {30, 60, 90}, .rules = kRules, .firstRule = 0, .maxPlayers = 4, .solo = false},
       .start = {.button = CARDS::StartPolicy::Button::Owner,
                 .confirmAfterJoin = 0,
-                .confirmServerStart = true,
+                .serverStartShowsButton = true,
+                .dealerStartHidesButton = true,
                 .endMatchAfterResult = true},
       .invitations = {.answerDecline = true,
                       .declineAfter = 10,
@@ -50,15 +56,17 @@ const CARDS::CardRoomProfile& RazOvurRoomProfile() {
                       .tableNamesSeat = false,
                       .ruleAsSolo = true,
                       .tellsAnswers = true},
-      .chatGuard = CARDS::ChatGuard::BeforeSending,
+      // A line equal to the last one received, from anyone, is not sent.
+      .chatGuard = CARDS::ChatGuard::LastReceived,
       .seatsFrom = CARDS::SeatsFrom::RoomVariables,
       .lobbyReturn = {.onOwnLeave = true, .onResumeUnseated = true},
       .seatLook = {.avatarPicture = true, .levelPrefix = "Lv "},
+      // The room's line reads as at every card table: "Table 2 · Match 2001".
       .caption = {.tableKey = "key_razovur_table",
-                  .afterTable = ": ",
-                  .beforeMatch = " - ",
+                  .afterTable = " ",
+                  .beforeMatch = " · ",
                   .matchKey = "key_razovur_match_id",
-                  .afterMatch = ":",
+                  .afterMatch = " ",
                   .turnKey = "key_razovur_rule",
                   .afterTurn = ": ",
                   .lobbyAfterTable = " "},
@@ -66,7 +74,10 @@ const CARDS::CardRoomProfile& RazOvurRoomProfile() {
       .levelUpPopup = false,
       .leaveAfterResult = 5.0f,
       .emoticonSeconds = 3.0f,
-      .roomPingSeconds = 1.0f,
+      // The connection's watchdog is the only keep-alive at the table.
+      .roomPingSeconds = 0,
+      // User 0 is nobody: there is no id of his to copy.
+      .copiesIdsFrom = 1,
       .reconnectFailKey = "key_razovur_reconnect_fail",
       .transitionLock = 1.5f,
       .moneySign = GAMES::MoneySign::Kept,
@@ -76,11 +87,19 @@ const CARDS::CardRoomProfile& RazOvurRoomProfile() {
       .clickSound = "razovur_click",
       .chat = {.maxLines = 51, .badgeFrom = 6, .ownLinesUnread = true, .spamRepeat = 2},
       .popups = {.order = GAMES::PopupLayerStyle::Order::Replace,
-                 .motion = GAMES::PopupLayerStyle::Motion::ScaleFade,
-                 .showSeconds = 0.4f,
-                 .hideSeconds = 0.3f,
+                 // A popup drops in from above and goes at once.
+                 .motion = GAMES::PopupLayerStyle::Motion::Drop,
+                 .showSeconds = 0.25f,
+                 .hideSeconds = 0,
                  .waitingLinger = 0.5f,
                  .waitingTimeout = 10.0f},
+      // The result, the dialogs and the offers come and go as the message popups do.
+      .cardPopups = GAMES::PopupLayerStyle{.order = GAMES::PopupLayerStyle::Order::Replace,
+                                           .motion = GAMES::PopupLayerStyle::Motion::Drop,
+                                           .showSeconds = 0.25f,
+                                           .hideSeconds = 0},
+      .closedByTapBeside = kClosedByTapBeside,
+      .messageHidesWaiting = true,
       .keys = kRazOvurKeys,
       .keyPrefix = "key_razovur_"};
   return profile;

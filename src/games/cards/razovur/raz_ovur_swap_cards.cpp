@@ -76,7 +76,6 @@ void RazOvurSwapCards::EnsureViews() {
       } else {
         Lay(from, true);
       }
-      if (onDropped) onDropped();
     });
   }
   for (int i = 0; i < 13; ++i) Lay(i, false);

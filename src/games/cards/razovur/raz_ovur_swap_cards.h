@@ -20,8 +20,6 @@ class RazOvurSwapCards : public Component {
  public:
   /// Where a change of the order goes: the new order and the swap counter before the send.
   std::function<void(const CARD::Cards& order, int countSwap)> onChanged;
-  /// A card was dropped on another, or back where it was.
-  std::function<void()> onDropped;
 
   /// The dealt hand, or the order a resumed session had: sends nothing.
   void UpdateCardFromDataDealCard(const CARD::Cards& cards);

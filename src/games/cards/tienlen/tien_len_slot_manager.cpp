@@ -86,6 +86,10 @@ const CARDS::CardRoomProfile& TienLenRoomProfile() {
                                     CARDS::ChatGuard::OnReceipt, GAMES::ElsewhereLogout::OnOk, kTienLenKeys});
     own.seatLook.turnGlow = true;
     own.seatLook.loseTurns = true;
+    // A seat shows its player's face, the bots' too.
+    own.seatLook.avatarPicture = true;
+    // The menu, the chat and the emoticon picker slide in and out.
+    own.panelSlideSeconds = 1.0f;
     return own;
   }();
   return profile;

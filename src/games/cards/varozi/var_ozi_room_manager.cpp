@@ -40,7 +40,7 @@ constexpr std::string_view kAnnouncePopup = "Announce";
 constexpr float kSeatCountDelay = 2;
 constexpr float kSeatCountSeconds = 1;
 constexpr CARDS::WalletCount kWalletCount{.delay = 3, .seconds = 1, .showsLoss = true};
-constexpr const char* kMarks[] = {"_sam", "_bao", "_winsam", "_losesam"};
+constexpr const char* kMarks[] = {"_sam", "_bao", "_winsam", "_losesam", "_instant"};
 /// The result popup's rows follow the place in the match, among the table's four seats: a result may leave out the
 /// players who left, down to the own line alone.
 constexpr CARDS::ResultLayout kResultLayout{
@@ -65,11 +65,8 @@ void VarOziRoomManager::Subscribe(CARDS::CardRoom& room) {
 }
 
 CARDS::SheddingSounds VarOziRoomManager::Sounds() const {
-  return {.click = "varozi_buttonClick",
-          .turn = "varozi_toiLuot",
-          .sorted = "varozi_xepBai",
-          .select = "varozi_selectCard",
-          .pass = "varozi_boQua"};
+  // The sorted hand after the deal is not heard at VarOzi.
+  return {.click = "varozi_buttonClick", .turn = "varozi_toiLuot", .sorted = "", .pass = "varozi_boQua"};
 }
 
 void VarOziRoomManager::OnCreated() {
@@ -95,7 +92,6 @@ void VarOziRoomManager::RegisterOwnCommands(XarnGameEventManager& commands) {
       CARDS::SHEDDING::Cmd::ReceiveEndOfTurnResult, this, [this](const auto& cut) {
         ShowCut(cut, CutsBy::Player);
         room().ShowNotice(Tr("key_card_varozi_two_chopped"), kEffectSeconds);
-        Sound("varozi_chatHeo");
       });
 }
 
@@ -315,9 +311,35 @@ std::string VarOziRoomManager::InstantWinText(int kind) {
 }
 
 std::string VarOziRoomManager::ResultNote(const CARDS::PlayerResult& entry) {
-  if (std::string instant = InstantWinText(entry.Number(ResultField::autoWinType)); !instant.empty()) return instant;
   if (entry.Number(ResultField::biDen) != 0) return Tr("key_card_varozi_seat_den");
   return {};
+}
+
+int VarOziRoomManager::InstantWinPicture(int kind, const Cards& hand) {
+  switch (kind) {
+    // Rich and poor: whether the hand holds a 3 (cards 0 to 3).
+    case 1: return std::ranges::any_of(hand, [](int card) { return card >= 0 && card <= 3; }) ? 1 : 0;
+    case 2:
+    case 6: return 2;
+    // One colour: red when the first card is a heart or a diamond.
+    case 4: return !hand.empty() && hand.front() % 4 >= 2 ? 3 : 4;
+    case 5: return 5;
+    default: return -1;
+  }
+}
+
+void VarOziRoomManager::ShowInstantWin(int pn, int kind) {
+  const CARDS::CardSeat* seat = room().SeatWithPlayerNo(pn);
+  if (!seat) return;
+  const Ref<Node> place = node().At("Table/_marks").Find("Place" + std::to_string(seat->place));
+  if (!place) return;
+  Node& marker = place->At("_instant");
+  // A kind without a picture of its own keeps the picture and caption shown last.
+  if (const int picture = InstantWinPicture(kind, match_.hand()); picture >= 0) {
+    SetPicture(marker, "_pic", "vz_instant_" + std::to_string(picture));
+    SetText(marker, "_ribbon/_txtCaption", InstantWinText(kind));
+  }
+  marker.SetActive(true);
 }
 
 std::string VarOziRoomManager::ResultPopupNote(const CARDS::PlayerResult& entry) {
@@ -344,7 +366,7 @@ void VarOziRoomManager::ShowResult(const XarnMathResultInfoContent& result) {
     CARDS::CardSeat* seat = room().SeatOf(entry.userId);
     if (!seat) continue;
     seat->FloatCoins(entry.coins);
-    seat->CountCoins(kSeatCountSeconds, kSeatCountDelay);
+    seat->SettleCoins(entry.userId == me, kSeatCountSeconds, kSeatCountDelay);
     if (entry.userId == me) node().At("Table/_wallet").Get<CARDS::CardWallet>()->Count(entry.coins, kWalletCount);
     const int pn = seat->playerNo;
     ShowMark(pn, "_bao", false);
@@ -357,14 +379,16 @@ void VarOziRoomManager::ShowResult(const XarnMathResultInfoContent& result) {
       if (own) Sound(won ? "varozi_thangSam" : "varozi_thuaSam");
     }
     if (own && won) Sound("varozi_toi");
-    // The own instant win is heard alone.
-    if (own && entry.Number(ResultField::autoWinType) != 0) {
+    // The own instant win is heard alone, and its medal shows on the own seat; a plain one has no medal.
+    if (const int kind = entry.Number(ResultField::autoWinType); own && kind != 0) {
       if (const Ref<CARDS::CardSounds> sounds = node().Get<CARDS::CardSounds>()) sounds->StopAll();
       Sound("varozi_thangTrang");
+      if (kind != 7) ShowInstantWin(pn, kind);
     }
+    // A player whom another paid for lost nothing, and is not marked as a loser.
     if (won) {
       seat->ShowWin(Tr("key_card_varozi_win"));
-    } else {
+    } else if (entry.coins < 0) {
       seat->ShowLose(Tr("key_card_varozi_lose"));
     }
     if (const std::string note = ResultNote(entry); !note.empty()) seat->ShowResultText(note);

@@ -32,6 +32,9 @@ class VarOziRoomManager : public CARDS::SheddingGame {
   static std::string ResultPopupNote(const CARDS::PlayerResult& entry);
   /// The caption of an instant win by its kind; empty for none.
   static std::string InstantWinText(int kind);
+  /// The medal of an instant win of `kind` with `hand` dealt; -1 for a kind without one.
+  static int InstantWinPicture(int kind, const CARD::Cards& hand);
+  void ShowInstantWin(int pn, int kind);
 
  private:
   void OnCreated() override;
@@ -41,6 +44,7 @@ class VarOziRoomManager : public CARDS::SheddingGame {
   void OnTableLeft() override;
   void OnSeatsPlaced() override;
   void OnNewMatch() override;
+  bool LocksSeatsWhileDealing() const override { return true; }
   void OnPlay(const CARDS::SHEDDING::Response::ReceivePlayCardsResultContent& play) override;
   /// The server's refusal is dropped: the cards stay in the hand and the turn goes on.
   void OnPlayRefused(const CARDS::SHEDDING::Response::ReceivePlayCardsResultContent&) override {}

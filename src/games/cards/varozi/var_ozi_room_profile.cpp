@@ -30,6 +30,12 @@ constexpr CARDS::RoleKey kVarOziKeys[] = {
     {"room_info", "key_card_varozi_room_info_init"},
 };
 
+/// Every popup but the reconnecting ones closes at a tap beside it; the announce offer and an invitation, which carry
+/// the player's answer, close by their buttons or their time.
+constexpr std::string_view kClosedByTapBeside[] = {
+    "UserInfo",    "BackToDuvEz", "Disconnect",  "NapXu",  "LoginOtherSession",
+    "CreateTable", "RoomInvite",  "BackToLobby", "Result", "Error"};
+
 }  // namespace
 
 const CARDS::CardRoomProfile& VarOziRoomProfile() {
@@ -48,8 +54,26 @@ const CARDS::CardRoomProfile& VarOziRoomProfile() {
     // One house rule, which the check of a new table turns on ("1"); no table is one against one.
     made.table.firstRule = 0;
     made.table.checkedRule = "1";
+    // Both the owner's start and the server's own are confirmed the moment they come.
+    made.start.confirmAfterJoin = 0;
+    made.start.confirmServerStart = true;
     made.start.endMatchAfterResult = true;
+    // The connection's watchdog is the only keep-alive at the table.
+    made.roomPingSeconds = 0;
+    made.emoticonSeconds = 2.0f;
+    // A popup drops in from above and goes back up.
+    made.popups.motion = GAMES::PopupLayerStyle::Motion::Drop;
+    made.popups.showSeconds = 0.35f;
+    made.popups.hideSeconds = 0.35f;
+    // A message on show already is not shown again.
+    made.popups.refuseSameText = true;
+    // The result, the dialogs and the announce offer too.
+    made.cardPopups = GAMES::PopupLayerStyle{
+        .motion = GAMES::PopupLayerStyle::Motion::Drop, .showSeconds = 0.35f, .hideSeconds = 0.35f};
+    made.closedByTapBeside = kClosedByTapBeside;
+    made.messageHidesWaiting = true;
     made.start.resultNamesStarter = true;
+    made.start.buttonAfterResult = 1.0f;
     made.lobbyReturn.onResumeUnseated = true;
     made.seatLook.levelPrefix = "lv.";
     made.seatLook.heldDuringMatch = true;
@@ -61,6 +85,11 @@ const CARDS::CardRoomProfile& VarOziRoomProfile() {
     made.leaveAfterResult = 3.0f;
     made.timeUpSound = "varozi_hetGio";
     made.invitations.tellsAnswers = true;
+    // An invitation from the new-table dialog carries the inviter's avatar and level; one to this table carries
+    // nobody's and names no seat.
+    made.invitations.newTableCarries = CARDS::InvitationPolicy::Sender::Inviter;
+    made.invitations.tableCarries = CARDS::InvitationPolicy::Sender::Nobody;
+    made.invitations.tableNamesSeat = false;
     // An invitation closed or left for ten seconds is declined.
     made.invitations.answerDecline = true;
     made.invitations.declineAfter = 10;
@@ -68,6 +97,8 @@ const CARDS::CardRoomProfile& VarOziRoomProfile() {
     made.invitations.showsPlayers = true;
     made.invitations.rulesLeadKey = "key_card_varozi_popup_confirm_invitation_rules";
     made.reconnectFailKey = "key_card_varozi_reconnect_fail";
+    // User 0 is nobody: there is no id of his to copy.
+    made.copiesIdsFrom = 1;
     return made;
   }();
   return profile;

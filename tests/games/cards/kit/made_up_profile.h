@@ -1,5 +1,5 @@
-// A made-up card room, unlike TienLen's in every choice that the kit takes: five seats, stacked popups, no start
-// button, the chat guarded before a line is sent, rules "" and "1", no one-against-one tables.
+// A made-up card room, unlike TienLen's in every choice that the kit takes: five seats, stacked popups, table popups
+// that drop in, no start button, the chat guarded before a line is sent, rules "" and "1", no one-against-one tables.
 #pragma once
 
 #include <string>
@@ -54,6 +54,8 @@ inline const CardRoomProfile& FiveSeats() {
       .watcherLinesShown = true,
       .chat = {.spamRepeat = 2},
       .popups = {.order = GAMES::PopupLayerStyle::Order::Stack, .showSeconds = 0.2f, .hideSeconds = 0},
+      .cardPopups = GAMES::PopupLayerStyle{.motion = GAMES::PopupLayerStyle::Motion::Drop, .showSeconds = 0.2f},
+      .messageHidesWaiting = true,
       .keys = Keys(),
   };
   return profile;

@@ -17,6 +17,7 @@
 #include "engine/ui/ui.h"
 #include "framework/install.h"
 #include "games/cards/kit/card_room.h"
+#include "games/common/popup_layer.h"
 #include "tests/games/cards/kit/made_up_profile.h"
 #include "tests/support/logged_errors.h"
 #include "tests/support/packed_content.h"
@@ -222,6 +223,32 @@ TEST_F(MadeUpRoom, ItsPopupsStack) {
   EXPECT_TRUE(Room().popups().IsShown("Error"));
   EXPECT_TRUE(Room().popups().IsShown("Disconnect"));
   EXPECT_EQ(Room().popups().Top(), "Disconnect");
+}
+
+// A message ends the wait: the waiting panel goes with it, and its time running out tells of no lost connection.
+TEST_F(MadeUpRoom, AMessageEndsTheWait) {
+  Room().popups().ShowWaiting();
+  world.Run(2);
+  Room().ShowPopupError("That seat is taken.");
+  world.Run(11);
+  EXPECT_FALSE(Room().popups().IsWaiting());
+  EXPECT_FALSE(Room().popups().IsShown("Disconnect"));
+  EXPECT_TRUE(Room().popups().IsShown("Error"));
+}
+
+// The table's own popups come as the profile has them: the player panel drops in from above and settles.
+TEST_F(MadeUpRoom, ItsTablePopupsDropIn) {
+  auto& layer = Scene().At<GAMES::GamePopupLayer>("CardPopups");
+  Node& box = layer.node().At("UserInfo/_box");
+  const float rest = box.position().y;
+  layer.Show("UserInfo");
+  world.Step();
+  EXPECT_GT(box.position().y, rest + 360);
+  world.Run(0.5);
+  EXPECT_FLOAT_EQ(box.position().y, rest);
+  layer.Close();
+  world.Run(0.3);
+  EXPECT_FALSE(layer.IsShown("UserInfo"));
 }
 
 }  // namespace

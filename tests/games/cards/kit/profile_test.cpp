@@ -1,6 +1,8 @@
 // A made-up card room, unlike TienLen's in every choice the kit takes, checked through what the kit does with it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/content/prefab.h"
 #include "engine/content/resources.h"
 #include "engine/scene/world.h"
@@ -143,6 +145,24 @@ TEST(MadeUpCardRoom, ANewTableSendsTheGamesOwnTerms) {
   EXPECT_TRUE(RoomPolicy(noRules).Solo(true));
 }
 
+// RazOvur's room holds back the line that arrived last, from whoever it came, and only that one: its own line sent
+// twice goes out again once another line came between.
+TEST(MadeUpCardRoom, TheLineHeldBackIsTheLastOneReceivedFromAnyone) {
+  CardRoomProfile own;
+  own.chatGuard = ChatGuard::LastReceived;
+  RoomPolicy policy(own);
+  EXPECT_TRUE(policy.MaySend(7, "hello"));
+  EXPECT_TRUE(policy.MaySend(7, "hello"));  // nothing arrived yet
+  policy.Heard("hi all");                   // another seat's line
+  EXPECT_FALSE(policy.MaySend(7, "hi all"));
+  EXPECT_TRUE(policy.MaySend(7, "hello"));
+  policy.Heard("hello");  // the own line, back from the room
+  EXPECT_FALSE(policy.MaySend(7, "hello"));
+  policy.Heard("bye");
+  EXPECT_TRUE(policy.MaySend(7, "hello"));
+  EXPECT_FALSE(policy.IsSpamOnReceipt(9, false, "bye"));
+}
+
 TEST(MadeUpCardRoom, ItsPopupsStackWhereTienLensReplaceEachOther) {
   LoggedErrors errors;
   PackedContent content{{{"a/a.xml", R"(<content>
@@ -173,6 +193,60 @@ TEST(MadeUpCardRoom, ItsPopupsStackWhereTienLensReplaceEachOther) {
   world.Run(0.6);
   EXPECT_FALSE(layer.IsShown("Error"));
   EXPECT_EQ(layer.Top(), "Reconnect");
+}
+
+/// One popup on a layer of its own.
+struct OnePopup {
+  LoggedErrors errors;
+  PackedContent content{{{"a/a.xml", R"(<content><prefab name="Layer" script="GamePopupLayer"><panel name="_dim"/>
+      <panel name="Error"><panel name="_box"><text name="_text"/></panel></panel></prefab></content>)"}}};
+  World world;
+  GAMES::GamePopupLayer& Layer() {
+    OpenContent(content.options.output);
+    return Service<Resources>().Get<Prefab>("Layer")->Instantiate(world.scene()).Need<GAMES::GamePopupLayer>();
+  }
+};
+
+// A popup that drops in falls from 720 above, overshoots its place on the way and settles there, whole all the way;
+// with no time to hide it goes at once.
+TEST(MadeUpCardRoom, ItsPopupsDropInFromAbove) {
+  OnePopup made;
+  World& world = made.world;
+  GAMES::GamePopupLayer& layer = made.Layer();
+  Node& popup = layer.node().At("Error");
+  Node& box = popup.At("_box");
+
+  layer.SetStyle({.motion = GAMES::PopupLayerStyle::Motion::Drop, .showSeconds = 0.25f, .hideSeconds = 0});
+  layer.Show("Error", "lost");
+  EXPECT_FLOAT_EQ(box.position().y, 720);
+  EXPECT_FLOAT_EQ(popup.opacity(), 1);
+  float lowest = 720;
+  for (int frame = 0; frame < 20; ++frame) {
+    world.Run(0.02);
+    lowest = std::min(lowest, box.position().y);
+  }
+  EXPECT_LT(lowest, -1.0f);
+  EXPECT_FLOAT_EQ(box.position().y, 0);
+  layer.Close();
+  EXPECT_FALSE(layer.IsShown("Error"));
+  EXPECT_FALSE(popup.active());
+}
+
+// A message that is on show already is not shown again where the style refuses it, and it drops in anew for another
+// text or once closed.
+TEST(MadeUpCardRoom, ItsMessageRefusesTheTextOnShow) {
+  OnePopup made;
+  GAMES::GamePopupLayer& layer = made.Layer();
+  layer.SetStyle({.motion = GAMES::PopupLayerStyle::Motion::Drop, .refuseSameText = true, .showSeconds = 0.35f});
+  EXPECT_NE(layer.Show("Error", "lost"), nullptr);
+  made.world.Run(1);
+  EXPECT_EQ(layer.Show("Error", "lost"), nullptr);
+  EXPECT_FLOAT_EQ(layer.node().At("Error/_box").position().y, 0);
+  EXPECT_NE(layer.Show("Error", "refused"), nullptr);
+  made.world.Run(1);
+  layer.Close();
+  made.world.Run(1);
+  EXPECT_NE(layer.Show("Error", "refused"), nullptr);
 }
 
 // Where the first popup stays, the messages that come meanwhile wait their turn instead of being lost, each once.

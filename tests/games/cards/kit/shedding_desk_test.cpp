@@ -204,6 +204,29 @@ TEST_F(Desk, AfterTheOwnPlayTheHandClosesUpLateAndTakesNoTouchMeanwhile) {
   EXPECT_TRUE(IsTouchable(desk->node().At("Hand")));
 }
 
+// A touched card glides up in its slot, and down again; a hand laid anew puts its cards in place at once.
+TEST_F(Desk, ATouchedCardGlidesUpAndDown) {
+  Make({.selectedRise = 30, .selectSeconds = 0.5f});
+  desk->LayHands({{0, 3}}, {9, 13, 17}, true);
+  Node& card = desk->node().At("Hand/Card1");
+  const float x = card.position().x;
+  desk->ShowHand({9, 13, 17}, {13});
+  world.Run(0.24);
+  EXPECT_GT(card.position().y, 1);
+  EXPECT_LT(card.position().y, 29);
+  world.Run(0.3);
+  EXPECT_FLOAT_EQ(card.position().y, 30);
+  EXPECT_FLOAT_EQ(card.position().x, x);
+  desk->ShowHand({9, 13, 17}, {});
+  world.Run(0.24);
+  EXPECT_GT(card.position().y, 1);
+  world.Run(0.3);
+  EXPECT_FLOAT_EQ(card.position().y, 0);
+  // Two cards left: each lies in its new slot at once.
+  desk->ShowHand({9, 17}, {17});
+  EXPECT_FLOAT_EQ(desk->node().At("Hand/Card1").position().y, 30);
+}
+
 TEST_F(Desk, ADealStoppedOnItsWayEndsNothingAndTurnsNoBackFaceUp) {
   Make({.cardsPerHand = 13});
   const CARD::Cards own = {0, 5, 9, 13, 17, 21, 25, 29, 33, 37, 41, 45, 49};
