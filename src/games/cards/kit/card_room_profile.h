@@ -203,6 +203,8 @@ struct CardRoomProfile {
   ResultEvent result = ResultEvent::MatchResult;
   /// The server's level-up notice opens the room's message popup; otherwise only the game hears of it.
   bool levelUpPopup = true;
+  /// The table's menu, chat and emoticon buttons show this long after the table is entered; 0 shows them at once.
+  float controlsAfterJoin = 0;
   /// Between the result and the way back to the lobby, when the player asked to leave after the match.
   float leaveAfterResult = 2.0f;
   float emoticonSeconds = 3.0f;
