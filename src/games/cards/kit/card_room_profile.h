@@ -163,6 +163,11 @@ struct SeatLook {
   bool turnGlow = false;
   /// Rays turn behind the lose mark while it shows.
   bool loseTurns = false;
+  /// A coin change floats on the seat this long, then rises for `floatSeconds` and goes; `floatEasesOut` slows the
+  /// rise sharply toward its end, where it otherwise eases gently.
+  float floatDelay = 2;
+  float floatSeconds = 2;
+  bool floatEasesOut = false;
 };
 
 /// What a turn's countdown does besides counting.
