@@ -30,6 +30,7 @@ constexpr float kDealPoll = 0.5f;
 /// An action's word stands on the seat's plate this long, where the name then shows again.
 constexpr float kActionSeconds = 1.5f;
 constexpr char kBuyInTask[] = "buy-in";
+constexpr char kControlsTask[] = "controls";
 
 bool PlayerNumber(int pn) { return pn >= 1 && pn <= kMostPlayers; }
 /// A play that names no player of a table is dropped at the door, and logged.
@@ -110,6 +111,10 @@ void PokerRoomManager::OnFocus(bool focused) {
 void PokerRoomManager::OnTableEntered() {
   // A coin change rises over the seat's avatar, clear of the cards and the bets around the table.
   for (CARDS::CardSeat* seat : room_->Seats()) seat->floatFrom = Vec3(0, 30, 0);
+  // The guide's button comes with the table's other buttons.
+  Stop(kControlsTask);
+  SetVisible(node().At("Table"), "_btnGuide", false);
+  After(Profile().controlsAfterJoin, [this] { SetVisible(node().At("Table"), "_btnGuide", true); }, kControlsTask);
   ResetMatch();
   tableMoney_.clear();
   buyInOffered_ = false;
@@ -119,6 +124,7 @@ void PokerRoomManager::OnTableEntered() {
 
 void PokerRoomManager::OnTableLeft() {
   seated_ = false;
+  Stop(kControlsTask);
   Stop(kBuyInTask);
   Stop(kResultTask);
   ResetMatch();

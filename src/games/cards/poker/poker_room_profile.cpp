@@ -69,6 +69,8 @@ const CARDS::CardRoomProfile& PokerRoomProfile() {
                    .lobbyOwnerMark = false},
       .result = CARDS::ResultEvent::GameOwn,
       .levelUpPopup = true,
+      // The table's buttons come a second after it is entered, a second before starts are confirmed at once.
+      .controlsAfterJoin = 1.0f,
       .leaveAfterResult = 2.5f,
       .emoticonSeconds = 3.0f,
       .roomPingSeconds = 0,
