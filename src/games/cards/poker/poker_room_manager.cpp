@@ -65,7 +65,8 @@ void PokerRoomManager::OnCreated() {
                 .boardScale = 0.75f,
                 .rimRaised = true});
   bets_ = table.At("Bets").Get<CARDS::BETTING::BetMarks>();
-  // The chips move without a sound: the table's sounds are the turn's, the fold's and the win's.
+  // Bets show on their marks and the pot in the middle, without chips and without a sound: the table's sounds are
+  // the turn's, the fold's and the win's.
   bets_->Setup(std::vector<int>{0, 50, 100, 500, 1000}, "poker_chip_");
   badges_ = table.At("Badges").Get<CARDS::BETTING::ActionBadges>();
   BindControls();
@@ -364,7 +365,8 @@ void PokerRoomManager::OnCardInTable(const Response::CardInTableContent& table) 
   if (table.lc.size() > 5 || !std::ranges::all_of(table.lc, IsCard)) {
     return Log::Warn("Dropped table cards that are no cards: {}", table.lc.size());
   }
-  bets_->SweepToPot(totalPot_);
+  // A betting round that no pot record closed ends with the table's cards.
+  bets_->HideMarks();
   roundBets_.clear();
   Start(
       [](PokerRoomManager* self, std::vector<int> cards) -> Task {
@@ -391,8 +393,9 @@ void PokerRoomManager::OnBet(const Response::BetContent& bet, bool raise) {
                      : raise   ? "key_poker_raise"
                                : "key_poker_call";
   ShowAction(*seat, word, bet.ita ? UserAction::ALL_IN : raise ? UserAction::RAISE : UserAction::CALL);
+  // No chip flies: the seat's mark adds the bet to what the seat has put in this round.
   roundBets_[bet.pn] += bet.cco;
-  bets_->Bet(seat->place, seat->node().WorldPosition(), bet.cco, roundBets_[bet.pn]);
+  bets_->ShowMark(seat->place, roundBets_[bet.pn]);
   if (bet.pn == OwnPn()) {
     ownTotalBet_ += bet.cco;
     ShowWallet();
@@ -493,7 +496,9 @@ void PokerRoomManager::OnGroupPot(const Response::GroupPotContent& pots) {
     pots_.push_back(pot);
     totalPot_ += pot;
   }
-  bets_->SweepToPot(totalPot_);
+  // The round's bets leave their marks for the pot in the middle.
+  bets_->HideMarks();
+  bets_->ShowPot(totalPot_);
   roundBets_.clear();
   std::string side;
   for (std::size_t i = 1; i < pots_.size(); ++i) {
@@ -556,7 +561,6 @@ void PokerRoomManager::OnReconnectData(const std::string& body) {
     ShowGuide(round_->ty, round_->ustc, round_->tstc);
   }
   OnGroupPot({.pots = content->pots});
-  if (totalPot_ > 0) bets_->PlaceOnPot(totalPot_, totalPot_);
   room_->SetPlaying(OwnPn() > 0);
   if (content->rd) {
     room_->SetEndGame(true);
