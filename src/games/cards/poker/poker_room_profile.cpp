@@ -63,10 +63,14 @@ const CARDS::CardRoomProfile& PokerRoomProfile() {
       .chatGuard = CARDS::ChatGuard::OnReceipt,
       .seatsFrom = CARDS::SeatsFrom::RoomVariables,
       .lobbyReturn = {.onOwnLeave = true},
+      // A seat's win or loss waits a second, then rises for two.
       .seatLook = {.money = CARDS::SeatLook::Money::Table,
                    .avatarPicture = true,
                    .ownerMark = false,
-                   .lobbyOwnerMark = false},
+                   .lobbyOwnerMark = false,
+                   .floatDelay = 1,
+                   .floatSeconds = 2,
+                   .floatEasesOut = true},
       .result = CARDS::ResultEvent::GameOwn,
       .levelUpPopup = true,
       // The table's buttons come a second after it is entered, a second before starts are confirmed at once.
