@@ -7,7 +7,8 @@
 namespace ZUVI::XARN::Poker {
 namespace {
 
-constexpr std::array<std::int64_t, 10> kBets{10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000};
+/// The tenth entry is there twice, as the portal's own list has it.
+constexpr std::array<std::int64_t, 11> kBets{10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000, 10000};
 constexpr std::string_view kRules[] = {"0,0", "1,0"};
 
 constexpr CARDS::RoleKey kPokerKeys[] = {
@@ -50,9 +51,15 @@ const CARDS::CardRoomProfile& PokerRoomProfile() {
   static const CARDS::CardRoomProfile profile{
       .game = XarnGameType::PokerSlot,
       .seats = 5,
-      // A new table and an invitation to one say four players ("cmp"), and an invitation names no rules.
-      .table =
-          {.bets = kBets, .turnSeconds = {15, 20, 30}, .rules = kRules, .firstRule = 1, .maxPlayers = 4, .solo = false},
+      // A new table and an invitation to one say four players ("cmp"); an invitation to the table sitting here says
+      // five and names no rules.
+      .table = {.bets = kBets,
+                .turnSeconds = {15, 20, 30},
+                .rules = kRules,
+                .firstRule = 1,
+                .maxPlayers = 4,
+                .tableInviteMaxPlayers = 5,
+                .solo = false},
       // A start is confirmed at once only from two seconds after the table was entered.
       .start = {.button = CARDS::StartPolicy::Button::None, .confirmAfterJoin = 2.0f},
       .invitations = {.answerDecline = false,
