@@ -99,11 +99,12 @@ const CARDS::CardRoomProfile& PokerRoomProfile() {
       .watcherSeesNotice = true,
       .chatJoinLines = false,
       .chat = {.maxLines = 51, .badgeFrom = 6, .ownLinesUnread = true, .spamRepeat = 3},
+      // A popup grows in for half a second; the loading panel stays a second after the answer.
       .popups = {.order = GAMES::PopupLayerStyle::Order::FirstStays,
                  .motion = GAMES::PopupLayerStyle::Motion::ScaleFade,
-                 .showSeconds = 0.35f,
+                 .showSeconds = 0.5f,
                  .hideSeconds = 0.5f,
-                 .waitingLinger = 0.5f,
+                 .waitingLinger = 1.0f,
                  .waitingTimeout = 10.0f},
       .keys = kPokerKeys};
   return profile;
