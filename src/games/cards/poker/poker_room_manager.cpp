@@ -451,10 +451,9 @@ void PokerRoomManager::OnRoundInfo(const Response::RoundInfoContent& round) {
   CloseChooser();
   round_ = round;
   const bool cards = std::ranges::all_of(round.ustc, IsCard) && std::ranges::all_of(round.tstc, IsCard);
-  if (round.ty > 0 && cards) {
-    ShowHand(round.ty, round.ustc, round.tstc);
-    ShowGuide(round.ty, round.ustc, round.tstc);
-  }
+  if (!cards) return;
+  if (round.ty > 0) ShowHand(round.ty, round.ustc, round.tstc);
+  ShowGuide(round.ty, round.ustc, round.tstc);
 }
 
 void PokerRoomManager::ShowHand(int type, const std::vector<int>& fromHand, const std::vector<int>& fromTable) {
