@@ -137,7 +137,8 @@ Task PokerRoomManager::ShowPotResults(std::vector<XarnPokerMatchResultData> rows
       }
     });
   }
-  bets_->Clear();
+  // The bets still on their marks go; the pot stays in the middle until the next hand.
+  bets_->HideMarks();
   ShowWallet();
 }
 
