@@ -110,8 +110,9 @@ void PokerRoomManager::OnFocus(bool focused) {
 }
 
 void PokerRoomManager::OnTableEntered() {
-  // A coin change rises over the seat's avatar, clear of the cards and the bets around the table.
-  for (CARDS::CardSeat* seat : room_->Seats()) seat->floatFrom = Vec3(0, 30, 0);
+  // A coin change rises over the seat's avatar, clear of the cards and the bets around the table, and stops below the
+  // win or lose mark over the avatar.
+  for (CARDS::CardSeat* seat : room_->Seats()) seat->floatFrom = Vec3(0, 10, 0);
   // The guide's button comes with the table's other buttons.
   Stop(kControlsTask);
   SetVisible(node().At("Table"), "_btnGuide", false);
