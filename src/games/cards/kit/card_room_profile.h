@@ -51,6 +51,8 @@ struct TableTerms {
   std::span<const std::string_view> rules{};
   /// The choice selected when the popup first opens.
   int firstRule = 0;
+  /// The popup offers the rule choices; without them a new table always takes `firstRule`.
+  bool offersRules = true;
   /// The players a table takes at most ("cmp"), in a new table and an invitation alike.
   int maxPlayers = 4;
   /// The "cmp" of an invitation to the table the player sits at, where it differs; 0 for `maxPlayers`.
