@@ -52,11 +52,12 @@ const CARDS::CardRoomProfile& PokerRoomProfile() {
       .game = XarnGameType::PokerSlot,
       .seats = 5,
       // A new table and an invitation to one say four players ("cmp"); an invitation to the table sitting here says
-      // five and names no rules.
+      // five and names no rules. The one rule of a new table is not offered as a choice.
       .table = {.bets = kBets,
                 .turnSeconds = {15, 20, 30},
                 .rules = kRules,
                 .firstRule = 1,
+                .offersRules = false,
                 .maxPlayers = 4,
                 .tableInviteMaxPlayers = 5,
                 .solo = false},
