@@ -85,7 +85,9 @@ const CARDS::CardRoomProfile& XiToRoomProfile() {
                    .floatEasesOut = true},
       .result = CARDS::ResultEvent::MatchResult,
       .levelUpPopup = true,
-      .leaveAfterResult = 2.0f,
+      // Counted from the start offer, a second after the hands are shown: one who chose to leave goes two seconds
+      // after them.
+      .leaveAfterResult = 1.0f,
       .emoticonSeconds = 3.0f,
       .roomPingSeconds = 0,
       .transitionLock = 1.5f,
