@@ -20,7 +20,6 @@ namespace {
 constexpr float kPoll = 0.5f;
 constexpr float kAfterTurnUp = 2.0f;
 constexpr float kBuyInAfterResult = 7.0f;
-constexpr float kResultSeconds = 4.0f;
 /// Twenty coins leave the pot 0.05 s apart, the last 0.95 s after the first, and each flies 0.5 s at an even speed,
 /// so they land as they left.
 constexpr int kFlyingCoins = 20;
@@ -41,7 +40,14 @@ void PokerRoomManager::OnPokerResult(const XarnPokerMatchResultInfoContent& resu
   room_->StopAllCountDown();
   for (const auto& pot : result.rd) Start(ShowPotResults(pot), kPotsTask);
   Stop(kResultTask);
-  After(kResultSeconds, [this] { room_->ResultFinished(); }, kResultTask);
+  // The hand is over once every pot's winners are shown: one who chose to leave goes from then.
+  Start(
+      [](PokerRoomManager* self) -> Task {
+        co_await NextFrame();
+        while (self->IsRunning(kPotsTask)) co_await NextFrame();
+        self->room_->ResultFinished();
+      }(this),
+      kResultTask);
 }
 
 void PokerRoomManager::OnPokerResultDropped() {
