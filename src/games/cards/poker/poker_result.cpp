@@ -62,8 +62,9 @@ void PokerRoomManager::OnPokerResultDropped() {
 }
 
 Task PokerRoomManager::ShowPotResults(std::vector<XarnPokerMatchResultData> rows) {
-  // Cards still being dealt or turned land first; a hand that everyone folded has no table cards to wait for.
-  while (dealing_ || IsRunning("board")) co_await Seconds(kPoll);
+  // Cards still being dealt land first, and the table's cards begin to turn; a hand that everyone folded has no table
+  // cards to wait for.
+  while (dealing_ || boardWaits_) co_await Seconds(kPoll);
   // The hand is over: the cards that made it lie down again, and the winning ones rise below.
   Stop(kMarksTask);
   MarkCards({}, {});

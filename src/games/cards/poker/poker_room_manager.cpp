@@ -1,6 +1,7 @@
 #include "games/cards/poker/poker_room_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/log.h"
 #include "engine/content/script.h"
@@ -250,6 +251,7 @@ void PokerRoomManager::ResetMatch() {
   totalPot_ = 0;
   ownTotalBet_ = 0;
   dealing_ = false;
+  boardWaits_ = false;
   resultsShowing_ = 0;
   turn_.reset();
   round_.reset();
@@ -324,6 +326,7 @@ void PokerRoomManager::OnCardList(const Response::CardListContent& deal) {
 Task PokerRoomManager::Deal(std::vector<int>) {
   dealing_ = true;
   co_await Seconds(0.5f);
+  co_await Seconds(kBetweenCards);
   for (int slot = 0; slot < 2; ++slot) {
     for (int place = 0; place < CARDS::BETTING::FivePlaceDesk::kPlaces; ++place) {
       for (const auto& [pn, hole] : holes_) {
@@ -333,13 +336,13 @@ Task PokerRoomManager::Deal(std::vector<int>) {
       }
     }
   }
-  // The own cards turn up; the others' stay down.
+  co_await Seconds(kBetweenCards);
+  // The own cards turn up, the second a moment after the first, while the table's cards come; the others' stay down.
   if (const auto own = holes_.find(OwnPn()); own != holes_.end() && OwnPn() > 0) {
     desk_->Flip(0, 0, own->second[0]);
-    co_await Seconds(kBetweenCards);
-    desk_->Flip(0, 1, own->second[1]);
+    Later(kBetweenCards, [this, card = own->second[1]] { desk_->Flip(0, 1, card); });
   }
-  co_await Seconds(0.35f);
+  co_await Seconds(0.1f + kBetweenCards);
   for (int slot = 0; slot < 5; ++slot) {
     desk_->Deal(CARDS::BETTING::FivePlaceDesk::kBoard, slot, kBack);
     co_await Seconds(0.1f);
@@ -369,15 +372,22 @@ void PokerRoomManager::OnCardInTable(const Response::CardInTableContent& table) 
   // A betting round that no pot record closed ends with the table's cards.
   bets_->HideMarks();
   roundBets_.clear();
+  boardWaits_ = true;
   Start(
       [](PokerRoomManager* self, std::vector<int> cards) -> Task {
         while (self->dealing_) co_await Seconds(0.5f);
+        self->boardWaits_ = false;
+        // Each card turns by its place on the table, a quarter of a second apart: the flop's three at once one after
+        // another, the turn's card three quarters of a second after it is told, the river's a second after.
+        // The cards told are the table's from now: a record that follows soon turns only cards new to it.
+        const std::vector<int> before = std::exchange(self->board_, cards);
+        float waited = 0;
         for (std::size_t slot = 0; slot < cards.size(); ++slot) {
-          if (slot < self->board_.size() && self->board_[slot] == cards[slot]) continue;
+          if (slot < before.size() && before[slot] == cards[slot]) continue;
+          const float at = static_cast<float>(slot) * kBetweenCards;
+          if (at > waited) co_await Seconds(at - std::exchange(waited, at));
           self->desk_->Flip(CARDS::BETTING::FivePlaceDesk::kBoard, static_cast<int>(slot), cards[slot]);
-          co_await Seconds(kBetweenCards);
         }
-        self->board_ = cards;
       }(this, table.lc),
       kBoardTask);
 }
