@@ -30,6 +30,8 @@ constexpr char kLeaveAfterResultTask[] = "leave-after-result";
 constexpr char kLeavingPanel[] = "Leaving";
 constexpr char kSitTask[] = "sit-down";
 constexpr char kStartButtonTask[] = "start-button";
+constexpr char kControlsTask[] = "controls";
+constexpr const char* kTableControls[] = {"_btnMenu", "_btnChat", "_btnEmo"};
 constexpr float kSitPollSeconds = 0.5f;
 constexpr float kSeatTurnSeconds = 0.5f;
 constexpr float kMenuSeconds = 0.4f;
@@ -530,6 +532,18 @@ void CardRoom::UserJoinRoom() {
   Stop(kJoinTask);
   Stop(kSitTask);
   if (confirmLock > 0) After(confirmLock, [this] { canConfirmStart_ = true; }, kJoinTask);
+  // A hand dealt meanwhile does not keep them away.
+  Stop(kControlsTask);
+  const float controlsAfter = game_->Profile().controlsAfterJoin;
+  for (const char* control : kTableControls) SetVisible(*table_, control, controlsAfter <= 0);
+  if (controlsAfter > 0) {
+    After(
+        controlsAfter,
+        [this] {
+          for (const char* control : kTableControls) SetVisible(*table_, control, true);
+        },
+        kControlsTask);
+  }
   game_->OnTableEntered();
   UpdateRoomVariables(roomId_);
   if (game_->Profile().seatsFrom == SeatsFrom::JoinEvents) {
@@ -541,6 +555,7 @@ void CardRoom::UserJoinRoom() {
 
 void CardRoom::FromRoomJoinLobby() {
   Stop(kPingTask);
+  Stop(kControlsTask);
   // Gone from the table already: a later table is not left for it.
   Stop(kLeaveAfterResultTask);
   StopAllCountDown();

@@ -57,7 +57,7 @@ void CardRoomPopups::Bind(CardRoom& room, GAMES::GamePopupLayer& layer) {
       if (on) time_ = i;
     });
   }
-  SetVisible(create, "_rules", !terms.rules.empty());
+  SetVisible(create, "_rules", !terms.rules.empty() && terms.offersRules);
   for (int i = 0; i < 2; ++i) {
     Toggle& toggle = create.At<Toggle>("_rules/_choices/Rule" + std::to_string(i));
     toggle.SetOnSilently(i == rule_);

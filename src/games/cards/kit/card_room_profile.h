@@ -58,6 +58,8 @@ struct TableTerms {
   std::span<const std::string_view> rules{};
   /// The choice selected when the popup first opens.
   int firstRule = 0;
+  /// The popup offers the rule choices; without them a new table always takes `firstRule`.
+  bool offersRules = true;
   /// The players a table takes at most ("cmp"), in a new table and an invitation alike.
   int maxPlayers = 4;
   /// The "cmp" of an invitation to the table the player sits at, where it differs; 0 for `maxPlayers`.
@@ -171,6 +173,11 @@ struct SeatLook {
   bool turnGlow = false;
   /// Rays turn behind the lose mark while it shows.
   bool loseTurns = false;
+  /// A coin change floats on the seat this long, then rises for `floatSeconds` and goes; `floatEasesOut` slows the
+  /// rise sharply toward its end, where it otherwise eases gently.
+  float floatDelay = 2;
+  float floatSeconds = 2;
+  bool floatEasesOut = false;
 };
 
 /// What a turn's countdown does besides counting.
@@ -211,6 +218,8 @@ struct CardRoomProfile {
   ResultEvent result = ResultEvent::MatchResult;
   /// The server's level-up notice opens the room's message popup; otherwise only the game hears of it.
   bool levelUpPopup = true;
+  /// The table's menu, chat and emoticon buttons show this long after the table is entered; 0 shows them at once.
+  float controlsAfterJoin = 0;
   /// Between the result and the way back to the lobby, when the player asked to leave after the match.
   float leaveAfterResult = 2.0f;
   float emoticonSeconds = 3.0f;

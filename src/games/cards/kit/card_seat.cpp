@@ -25,9 +25,7 @@ constexpr char kCoinCountTask[] = "coinCount";
 constexpr char kLoseTurnTask[] = "loseTurn";
 /// Degrees a second.
 constexpr float kLoseTurn = 50;
-constexpr float kFloatDelay = 2;
 constexpr float kFloatRise = 50;
-constexpr float kFloatSeconds = 2;
 
 constexpr float kEdge = 150;
 /// The note beside the name plate: two lines at most, the plate's height, clear of its edge.
@@ -247,11 +245,15 @@ void CardSeat::FloatCoins(std::int64_t change) {
                            : GAMES::FormatMoney(change, sign_));
   text.SetColor(change >= 1 ? Color::Hex(0xffd75e) : Color::Hex(0xff7a6b));
   const Ref<Node> target = label;
-  MoveBy(label, Vec3(0, kFloatRise, 0), kFloatSeconds).Delay(kFloatDelay).OwnedBy(this).OnComplete([target, rest] {
-    if (!target) return;
-    target->SetActive(false);
-    target->SetPosition(rest);
-  });
+  MoveBy(label, Vec3(0, kFloatRise, 0), look_.floatSeconds)
+      .Delay(look_.floatDelay)
+      .Eased(look_.floatEasesOut ? Ease::OutExpo : Ease::OutQuad)
+      .OwnedBy(this)
+      .OnComplete([target, rest] {
+        if (!target) return;
+        target->SetActive(false);
+        target->SetPosition(rest);
+      });
 }
 
 void CardSeat::StopFloat() {

@@ -41,14 +41,15 @@ void PokerRoomManager::ResetGuide() {
 }
 
 void PokerRoomManager::ShowGuide(int type, const std::vector<int>& fromHand, const std::vector<int>& fromTable) {
-  const int row = GuideRow(type);
-  if (row < 0) return;
+  // The cards lit for the hand before go out, also when the server names no hand the guide knows.
   Node& table = node().At("Table");
   for (int other = 0; other < kRows; ++other) {
     for (int k = 0; k < 5; ++k) {
       SetVisible(table, Row(other) + "/_cards/C" + std::to_string(k) + "/H" + std::to_string(k), false);
     }
   }
+  const int row = GuideRow(type);
+  if (row < 0) return;
   std::vector<int> cards = fromHand;
   cards.insert(cards.end(), fromTable.begin(), fromTable.end());
   if (cards.size() > 5) cards.resize(5);

@@ -20,7 +20,6 @@ namespace {
 constexpr float kPoll = 0.5f;
 constexpr float kAfterTurnUp = 2.0f;
 constexpr float kBuyInAfterResult = 7.0f;
-constexpr float kResultSeconds = 4.0f;
 /// Twenty coins leave the pot 0.05 s apart, the last 0.95 s after the first, and each flies 0.5 s at an even speed,
 /// so they land as they left.
 constexpr int kFlyingCoins = 20;
@@ -41,7 +40,14 @@ void PokerRoomManager::OnPokerResult(const XarnPokerMatchResultInfoContent& resu
   room_->StopAllCountDown();
   for (const auto& pot : result.rd) Start(ShowPotResults(pot), kPotsTask);
   Stop(kResultTask);
-  After(kResultSeconds, [this] { room_->ResultFinished(); }, kResultTask);
+  // The hand is over once every pot's winners are shown: one who chose to leave goes from then.
+  Start(
+      [](PokerRoomManager* self) -> Task {
+        co_await NextFrame();
+        while (self->IsRunning(kPotsTask)) co_await NextFrame();
+        self->room_->ResultFinished();
+      }(this),
+      kResultTask);
 }
 
 void PokerRoomManager::OnPokerResultDropped() {
@@ -56,8 +62,9 @@ void PokerRoomManager::OnPokerResultDropped() {
 }
 
 Task PokerRoomManager::ShowPotResults(std::vector<XarnPokerMatchResultData> rows) {
-  // Cards still being dealt or turned land first; a hand that everyone folded has no table cards to wait for.
-  while (dealing_ || IsRunning("board")) co_await Seconds(kPoll);
+  // Cards still being dealt land first, and the table's cards begin to turn; a hand that everyone folded has no table
+  // cards to wait for.
+  while (dealing_ || boardWaits_) co_await Seconds(kPoll);
   // The hand is over: the cards that made it lie down again, and the winning ones rise below.
   Stop(kMarksTask);
   MarkCards({}, {});
@@ -137,7 +144,8 @@ Task PokerRoomManager::ShowPotResults(std::vector<XarnPokerMatchResultData> rows
       }
     });
   }
-  bets_->Clear();
+  // The bets still on their marks go; the pot stays in the middle until the next hand.
+  bets_->HideMarks();
   ShowWallet();
 }
 

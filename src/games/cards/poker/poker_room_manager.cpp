@@ -1,6 +1,7 @@
 #include "games/cards/poker/poker_room_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/log.h"
 #include "engine/content/script.h"
@@ -30,6 +31,7 @@ constexpr float kDealPoll = 0.5f;
 /// An action's word stands on the seat's plate this long, where the name then shows again.
 constexpr float kActionSeconds = 1.5f;
 constexpr char kBuyInTask[] = "buy-in";
+constexpr char kControlsTask[] = "controls";
 
 bool PlayerNumber(int pn) { return pn >= 1 && pn <= kMostPlayers; }
 /// A play that names no player of a table is dropped at the door, and logged.
@@ -64,7 +66,8 @@ void PokerRoomManager::OnCreated() {
                 .boardScale = 0.75f,
                 .rimRaised = true});
   bets_ = table.At("Bets").Get<CARDS::BETTING::BetMarks>();
-  // The chips move without a sound: the table's sounds are the turn's, the fold's and the win's.
+  // Bets show on their marks and the pot in the middle, without chips and without a sound: the table's sounds are
+  // the turn's, the fold's and the win's.
   bets_->Setup(std::vector<int>{0, 50, 100, 500, 1000}, "poker_chip_");
   badges_ = table.At("Badges").Get<CARDS::BETTING::ActionBadges>();
   BindControls();
@@ -108,8 +111,13 @@ void PokerRoomManager::OnFocus(bool focused) {
 }
 
 void PokerRoomManager::OnTableEntered() {
-  // A coin change rises over the seat's avatar, clear of the cards and the bets around the table.
-  for (CARDS::CardSeat* seat : room_->Seats()) seat->floatFrom = Vec3(0, 30, 0);
+  // A coin change rises over the seat's avatar, clear of the cards and the bets around the table, and stops below the
+  // win or lose mark over the avatar.
+  for (CARDS::CardSeat* seat : room_->Seats()) seat->floatFrom = Vec3(0, 10, 0);
+  // The guide's button comes with the table's other buttons.
+  Stop(kControlsTask);
+  SetVisible(node().At("Table"), "_btnGuide", false);
+  After(Profile().controlsAfterJoin, [this] { SetVisible(node().At("Table"), "_btnGuide", true); }, kControlsTask);
   ResetMatch();
   tableMoney_.clear();
   buyInOffered_ = false;
@@ -119,6 +127,7 @@ void PokerRoomManager::OnTableEntered() {
 
 void PokerRoomManager::OnTableLeft() {
   seated_ = false;
+  Stop(kControlsTask);
   Stop(kBuyInTask);
   Stop(kResultTask);
   ResetMatch();
@@ -242,6 +251,7 @@ void PokerRoomManager::ResetMatch() {
   totalPot_ = 0;
   ownTotalBet_ = 0;
   dealing_ = false;
+  boardWaits_ = false;
   resultsShowing_ = 0;
   turn_.reset();
   round_.reset();
@@ -316,6 +326,7 @@ void PokerRoomManager::OnCardList(const Response::CardListContent& deal) {
 Task PokerRoomManager::Deal(std::vector<int>) {
   dealing_ = true;
   co_await Seconds(0.5f);
+  co_await Seconds(kBetweenCards);
   for (int slot = 0; slot < 2; ++slot) {
     for (int place = 0; place < CARDS::BETTING::FivePlaceDesk::kPlaces; ++place) {
       for (const auto& [pn, hole] : holes_) {
@@ -325,13 +336,13 @@ Task PokerRoomManager::Deal(std::vector<int>) {
       }
     }
   }
-  // The own cards turn up; the others' stay down.
+  co_await Seconds(kBetweenCards);
+  // The own cards turn up, the second a moment after the first, while the table's cards come; the others' stay down.
   if (const auto own = holes_.find(OwnPn()); own != holes_.end() && OwnPn() > 0) {
     desk_->Flip(0, 0, own->second[0]);
-    co_await Seconds(kBetweenCards);
-    desk_->Flip(0, 1, own->second[1]);
+    Later(kBetweenCards, [this, card = own->second[1]] { desk_->Flip(0, 1, card); });
   }
-  co_await Seconds(0.35f);
+  co_await Seconds(0.1f + kBetweenCards);
   for (int slot = 0; slot < 5; ++slot) {
     desk_->Deal(CARDS::BETTING::FivePlaceDesk::kBoard, slot, kBack);
     co_await Seconds(0.1f);
@@ -358,17 +369,25 @@ void PokerRoomManager::OnCardInTable(const Response::CardInTableContent& table) 
   if (table.lc.size() > 5 || !std::ranges::all_of(table.lc, IsCard)) {
     return Log::Warn("Dropped table cards that are no cards: {}", table.lc.size());
   }
-  bets_->SweepToPot(totalPot_);
+  // A betting round that no pot record closed ends with the table's cards.
+  bets_->HideMarks();
   roundBets_.clear();
+  boardWaits_ = true;
   Start(
       [](PokerRoomManager* self, std::vector<int> cards) -> Task {
         while (self->dealing_) co_await Seconds(0.5f);
+        self->boardWaits_ = false;
+        // Each card turns by its place on the table, a quarter of a second apart: the flop's three at once one after
+        // another, the turn's card three quarters of a second after it is told, the river's a second after.
+        // The cards told are the table's from now: a record that follows soon turns only cards new to it.
+        const std::vector<int> before = std::exchange(self->board_, cards);
+        float waited = 0;
         for (std::size_t slot = 0; slot < cards.size(); ++slot) {
-          if (slot < self->board_.size() && self->board_[slot] == cards[slot]) continue;
+          if (slot < before.size() && before[slot] == cards[slot]) continue;
+          const float at = static_cast<float>(slot) * kBetweenCards;
+          if (at > waited) co_await Seconds(at - std::exchange(waited, at));
           self->desk_->Flip(CARDS::BETTING::FivePlaceDesk::kBoard, static_cast<int>(slot), cards[slot]);
-          co_await Seconds(kBetweenCards);
         }
-        self->board_ = cards;
       }(this, table.lc),
       kBoardTask);
 }
@@ -385,8 +404,9 @@ void PokerRoomManager::OnBet(const Response::BetContent& bet, bool raise) {
                      : raise   ? "key_poker_raise"
                                : "key_poker_call";
   ShowAction(*seat, word, bet.ita ? UserAction::ALL_IN : raise ? UserAction::RAISE : UserAction::CALL);
+  // No chip flies: the seat's mark adds the bet to what the seat has put in this round.
   roundBets_[bet.pn] += bet.cco;
-  bets_->Bet(seat->place, seat->node().WorldPosition(), bet.cco, roundBets_[bet.pn]);
+  bets_->ShowMark(seat->place, roundBets_[bet.pn]);
   if (bet.pn == OwnPn()) {
     ownTotalBet_ += bet.cco;
     ShowWallet();
@@ -442,10 +462,9 @@ void PokerRoomManager::OnRoundInfo(const Response::RoundInfoContent& round) {
   CloseChooser();
   round_ = round;
   const bool cards = std::ranges::all_of(round.ustc, IsCard) && std::ranges::all_of(round.tstc, IsCard);
-  if (round.ty > 0 && cards) {
-    ShowHand(round.ty, round.ustc, round.tstc);
-    ShowGuide(round.ty, round.ustc, round.tstc);
-  }
+  if (!cards) return;
+  if (round.ty > 0) ShowHand(round.ty, round.ustc, round.tstc);
+  ShowGuide(round.ty, round.ustc, round.tstc);
 }
 
 void PokerRoomManager::ShowHand(int type, const std::vector<int>& fromHand, const std::vector<int>& fromTable) {
@@ -487,7 +506,9 @@ void PokerRoomManager::OnGroupPot(const Response::GroupPotContent& pots) {
     pots_.push_back(pot);
     totalPot_ += pot;
   }
-  bets_->SweepToPot(totalPot_);
+  // The round's bets leave their marks for the pot in the middle.
+  bets_->HideMarks();
+  bets_->ShowPot(totalPot_);
   roundBets_.clear();
   std::string side;
   for (std::size_t i = 1; i < pots_.size(); ++i) {
@@ -550,7 +571,6 @@ void PokerRoomManager::OnReconnectData(const std::string& body) {
     ShowGuide(round_->ty, round_->ustc, round_->tstc);
   }
   OnGroupPot({.pots = content->pots});
-  if (totalPot_ > 0) bets_->PlaceOnPot(totalPot_, totalPot_);
   room_->SetPlaying(OwnPn() > 0);
   if (content->rd) {
     room_->SetEndGame(true);

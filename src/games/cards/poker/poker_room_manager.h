@@ -127,6 +127,8 @@ class PokerRoomManager : public Component, public CARDS::CardGame {
   std::int64_t ownTotalBet_ = 0;
   std::int64_t ownWin_ = 0;
   bool dealing_ = false;
+  /// Table cards are told and wait for the deal before they begin to turn.
+  bool boardWaits_ = false;
   int handType_ = 0;  ///< The hand whose name the table shows.
   int resultsShowing_ = 0;
   /// The winners' notices shown for the hand so far.

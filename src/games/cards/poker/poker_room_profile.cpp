@@ -7,7 +7,8 @@
 namespace ZUVI::XARN::Poker {
 namespace {
 
-constexpr std::array<std::int64_t, 10> kBets{10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000};
+/// The tenth entry is there twice, as the portal's own list has it.
+constexpr std::array<std::int64_t, 11> kBets{10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000, 10000};
 constexpr std::string_view kRules[] = {"0,0", "1,0"};
 
 constexpr CARDS::RoleKey kPokerKeys[] = {
@@ -50,9 +51,16 @@ const CARDS::CardRoomProfile& PokerRoomProfile() {
   static const CARDS::CardRoomProfile profile{
       .game = XarnGameType::PokerSlot,
       .seats = 5,
-      // A new table and an invitation to one say four players ("cmp"), and an invitation names no rules.
-      .table =
-          {.bets = kBets, .turnSeconds = {15, 20, 30}, .rules = kRules, .firstRule = 1, .maxPlayers = 4, .solo = false},
+      // A new table and an invitation to one say four players ("cmp"); an invitation to the table sitting here says
+      // five and names no rules. The one rule of a new table is not offered as a choice.
+      .table = {.bets = kBets,
+                .turnSeconds = {15, 20, 30},
+                .rules = kRules,
+                .firstRule = 1,
+                .offersRules = false,
+                .maxPlayers = 4,
+                .tableInviteMaxPlayers = 5,
+                .solo = false},
       // A start is confirmed at once only from two seconds after the table was entered.
       .start = {.button = CARDS::StartPolicy::Button::None, .confirmAfterJoin = 2.0f},
       .invitations = {.answerDecline = false,
@@ -63,12 +71,18 @@ const CARDS::CardRoomProfile& PokerRoomProfile() {
       .chatGuard = CARDS::ChatGuard::OnReceipt,
       .seatsFrom = CARDS::SeatsFrom::RoomVariables,
       .lobbyReturn = {.onOwnLeave = true},
+      // A seat's win or loss waits a second, then rises for two.
       .seatLook = {.money = CARDS::SeatLook::Money::Table,
                    .avatarPicture = true,
                    .ownerMark = false,
-                   .lobbyOwnerMark = false},
+                   .lobbyOwnerMark = false,
+                   .floatDelay = 1,
+                   .floatSeconds = 2,
+                   .floatEasesOut = true},
       .result = CARDS::ResultEvent::GameOwn,
       .levelUpPopup = true,
+      // The table's buttons come a second after it is entered, a second before starts are confirmed at once.
+      .controlsAfterJoin = 1.0f,
       .leaveAfterResult = 2.5f,
       .emoticonSeconds = 3.0f,
       .roomPingSeconds = 0,
@@ -86,11 +100,12 @@ const CARDS::CardRoomProfile& PokerRoomProfile() {
       .watcherSeesNotice = true,
       .chatJoinLines = false,
       .chat = {.maxLines = 51, .badgeFrom = 6, .ownLinesUnread = true, .spamRepeat = 3},
+      // A popup grows in for half a second; the loading panel stays a second after the answer.
       .popups = {.order = GAMES::PopupLayerStyle::Order::FirstStays,
                  .motion = GAMES::PopupLayerStyle::Motion::ScaleFade,
-                 .showSeconds = 0.35f,
+                 .showSeconds = 0.5f,
                  .hideSeconds = 0.5f,
-                 .waitingLinger = 0.5f,
+                 .waitingLinger = 1.0f,
                  .waitingTimeout = 10.0f},
       .keys = kPokerKeys};
   return profile;

@@ -1,6 +1,8 @@
 // XiTo's betting panel: fold, check, follow and raise for the server's action mode, the raise chosen on a slider
 // that slides out with a first press of the raise button and is sent with a second; the buy-in of table money; and
 // the own money beside the own seat.
+#include <utility>
+
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
@@ -16,6 +18,8 @@ constexpr char kShowTask[] = "show-panel";
 constexpr char kBuyInTask[] = "buy-in";
 constexpr float kDealPoll = 0.5f;
 constexpr float kAmountSlide = 1.0f;
+/// The amount panel slides out from behind the buttons, this far below where it stands once out.
+constexpr float kAmountDrop = 110;
 /// The most a player brings to the table: ten times its bet.
 constexpr std::int64_t kBuyInBets = 10;
 
@@ -32,6 +36,7 @@ void Send(int cmd, const Content& content) {
 void XiToRoomManager::BindControls() {
   Node& table = node().At("Table");
   Node& panel = table.At("_raise");
+  amountAt_ = panel.At("_amount").position();
   OnTap(panel, "_btnFold", this, [this] { SendFold(); });
   OnTap(panel, "_btnCheck", this, [this] { SendCheck(); });
   OnTap(panel, "_btnFollow", this, [this] { SendFollow(); });
@@ -39,25 +44,28 @@ void XiToRoomManager::BindControls() {
     room_->Click();
     if (amountOut_) {
       SendRaise();
-      ShowAmount(false);
+      ShowAmount(false, true);
     } else {
       ShowAmount(true);
     }
   });
+  // The panel on its way back takes no more taps.
   OnTap(panel, "_amount/_btnConfirm", this, [this] {
+    if (!amountOut_) return;
     room_->Click();
     SendRaise();
-    ShowAmount(false);
+    ShowAmount(false, true);
   });
   OnTap(panel, "_amount/_btnCancel", this, [this] {
+    if (!amountOut_) return;
     room_->Click();
-    ShowAmount(false);
+    ShowAmount(false, true);
   });
   Slider& slider = panel.At<Slider>("_amount/_slider");
   slider.onValueChanged.Connect(this, [this](double value) { OnSlider(value); });
   const auto step = [this](int sign) {
     const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(room_->roomId());
-    if (!room) return;
+    if (!room || !amountOut_) return;
     room_->Click();
     Slider& amount = node().At<Slider>("Table/_raise/_amount/_slider");
     amount.SetValue(amount.Value() + static_cast<double>(sign * room->BetCoin()));
@@ -146,16 +154,27 @@ void XiToRoomManager::HidePanel() {
   SetVisible(node().At("Table"), "_raise", false);
 }
 
-void XiToRoomManager::ShowAmount(bool out) {
-  amountOut_ = out;
+void XiToRoomManager::ShowAmount(bool out, bool slide) {
+  const bool wasOut = std::exchange(amountOut_, out);
   Node& amount = node().At("Table/_raise/_amount");
   KillTweens(amount);
+  const Vec3 behind = amountAt_ - Vec3(0, kAmountDrop, 0);
   if (out) {
+    // Out from behind the buttons in a second, showing itself on the way.
     amount.SetActive(true);
+    amount.SetPosition(behind);
     amount.SetOpacity(0);
+    MoveTo(amount, amountAt_, kAmountSlide).OwnedBy(this);
     FadeTo(amount, 1, kAmountSlide / 4).OwnedBy(this);
+  } else if (slide && wasOut) {
+    // Back the way it came, in a second.
+    MoveTo(amount, behind, kAmountSlide).OwnedBy(this);
+    FadeTo(amount, 0, kAmountSlide).OwnedBy(this).OnComplete([this] {
+      if (!amountOut_) node().At("Table/_raise/_amount").SetActive(false);
+    });
   } else {
     amount.SetActive(false);
+    amount.SetPosition(amountAt_);
   }
 }
 

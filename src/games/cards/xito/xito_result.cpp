@@ -153,7 +153,8 @@ void XiToRoomManager::FillHistory() {
       row.SetActive(true);
       SetScrollingText(row, "_mask/_txtName", EscapeTags(detail.NICK_NAME), false);
       const std::int64_t won = detail.WIN_COIN;
-      SetText(row, "_txtCoin", won >= 1 ? "+" + GAMES::FormatMoney(won) : GAMES::FormatMoney(won));
+      // The amount has no sign: its colour tells a win from a loss.
+      SetText(row, "_txtCoin", GAMES::FormatMoney(won, GAMES::MoneySign::Dropped));
       TextAt(row, "_txtCoin").SetColor(won >= 1 ? Color::Hex(0x8dff7a) : Color::Hex(0xff7a6b));
       SetText(row, "_txtNote", HandNote(entry.type));
     }

@@ -82,8 +82,9 @@ void XiToRoomManager::Subscribe(CARDS::CardRoom& room) {
 }
 
 void XiToRoomManager::OnTableEntered() {
-  // A coin change rises over the seat's avatar, clear of the cards and the bets around the table.
-  for (CARDS::CardSeat* seat : room_->Seats()) seat->floatFrom = Vec3(0, 30, 0);
+  // A coin change rises over the seat's avatar, clear of the cards and the bets around the table, and stops below the
+  // win or lose mark over the avatar.
+  for (CARDS::CardSeat* seat : room_->Seats()) seat->floatFrom = Vec3(0, 10, 0);
   ResetMatch();
   tableMoney_.clear();
   buyInOffered_ = false;

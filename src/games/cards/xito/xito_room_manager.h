@@ -96,7 +96,8 @@ class XiToRoomManager : public Component, public CARDS::CardGame {
   void PrepareRaise(std::int64_t follow, int mode);
   void ShowPanel();
   void HidePanel();
-  void ShowAmount(bool out);
+  /// The raise's amount panel out or back; `slide` moves it back as it came, else it goes at once.
+  void ShowAmount(bool out, bool slide = false);
   void OnSlider(double value);
   void SendRaise();
   void SendFold();
@@ -154,6 +155,8 @@ class XiToRoomManager : public Component, public CARDS::CardGame {
   RaiseOffer offer_{};
   bool panelShown_ = false;
   bool amountOut_ = false;
+  /// Where the amount panel stands once out.
+  Vec3 amountAt_{};
   std::int64_t raise_ = 0;
 
   // The buy-in and the result

@@ -75,13 +75,19 @@ const CARDS::CardRoomProfile& XiToRoomProfile() {
       .chatGuard = CARDS::ChatGuard::OnReceipt,
       .seatsFrom = CARDS::SeatsFrom::RoomVariables,
       .lobbyReturn = {.onOwnLeave = true},
+      // A seat's win or loss waits two seconds, then rises for one and a half.
       .seatLook = {.money = CARDS::SeatLook::Money::Table,
                    .avatarPicture = true,
                    .ownerMark = false,
-                   .lobbyLevelLine = true},
+                   .lobbyLevelLine = true,
+                   .floatDelay = 2,
+                   .floatSeconds = 1.5f,
+                   .floatEasesOut = true},
       .result = CARDS::ResultEvent::MatchResult,
       .levelUpPopup = true,
-      .leaveAfterResult = 2.0f,
+      // Counted from the start offer, a second after the hands are shown: one who chose to leave goes two seconds
+      // after them.
+      .leaveAfterResult = 1.0f,
       .emoticonSeconds = 3.0f,
       .roomPingSeconds = 0,
       .transitionLock = 1.5f,
@@ -93,8 +99,10 @@ const CARDS::CardRoomProfile& XiToRoomProfile() {
       .turn = {.warnAt = 5, .warnSound = "xito_timeOut"},
       .waiting = {.quickPlay = false, .createTable = false, .sitDown = true},
       .chat = {.maxLines = 51, .badgeFrom = 6, .ownLinesUnread = true, .spamRepeat = 3},
+      // A popup takes the place of the one open, unless it would say the same again.
       .popups = {.order = GAMES::PopupLayerStyle::Order::Replace,
                  .motion = GAMES::PopupLayerStyle::Motion::ScaleFade,
+                 .refuseSameText = true,
                  .showSeconds = 0.35f,
                  .hideSeconds = 0.5f,
                  .waitingLinger = 1.0f,

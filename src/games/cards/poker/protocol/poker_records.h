@@ -125,7 +125,7 @@ struct OutGameContent {
 };
 BOOST_DESCRIBE_STRUCT(OutGameContent, (), (pn, nac, np, cfl, ier))
 
-/// Whose turn it is, what he must put in to call, and the milliseconds left of it.
+/// Whose turn it is, what he must put in to call, and the seconds left of it (`tor`).
 struct ChangeTurnContent {
   int rid = 0;
   int pn = 0;
