@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "net/wire/ids.h"
 #include "net/wire/records/catches.h"
@@ -58,6 +59,16 @@ BonusRounds::BonusRounds(Sandbox& sandbox)
             if (!peer) throw CommandError("the current player is not at a game server");
             Begin(*peer, std::clamp(arguments.Int(1000), 1, 1'000'000));
           });
+  Command("fish bonus pick-answer ITEM", "the next treasure pick's answer names chest ITEM, whatever was picked",
+          [this](Arguments& arguments) { answerItem_ = arguments.Int(); });
+  room.onEnter = [this, earlier = room.onEnter](UserId user) {
+    if (earlier) earlier(user);
+    if (std::exchange(spinOnEntry_, false)) Spin(user, kSpinOnEntryGold, true);
+  };
+  Command("fish bonus spin-on-entry",
+          "the player's next sitting down brings a lucky spin that the player wins, told "
+          "with the room's state, before the client's room is up",
+          [this] { spinOnEntry_ = true; });
   Command("fish bonus floors [STAKE]", "starts a floors bonus for the current player", [this](Arguments& arguments) {
     Peer* peer = server_.Find(Use<Accounts>().Current());
     if (!peer) throw CommandError("the current player is not at a game server");
@@ -222,6 +233,7 @@ void BonusRounds::OpenShell(UserId user, const CMD_C_BonusGameThanTaiChoice& cho
   std::string list;
   for (const int each : floors.values) list += (list.empty() ? "" : ",") + std::to_string(each);
   result.ListValue = list;
+  if (answerItem_) result.ItemID = *std::exchange(answerItem_, std::nullopt);
   if (value == 0) {
     result.Result = 2;
     ++floors.floor;
@@ -314,6 +326,7 @@ void BonusRounds::Pick(UserId user, const CMD_C_BonusGameZuvIzovChoice& choice) 
                                       .Score = score,
                                       .FishScore = Use<Wallet>().Credit(user, score, "treasure pick")};
   result.ListValue = list;
+  if (answerItem_) result.ItemID = *std::exchange(answerItem_, std::nullopt);
   if (Peer* peer = server_.Find(user)) peer->Send(kZuvIzovResult, result);
 }
 

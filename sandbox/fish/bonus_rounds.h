@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "base/random.h"
 #include "net/wire/records/bonus.h"
@@ -21,8 +22,8 @@ class BonusRounds : public Feature {
   /// Seconds between the picks that come by themselves, and their stake.
   static constexpr double kPickEvery = 300;
   static constexpr std::int64_t kPickStake = 1000;
-  /// The board's 30 s and a second's grace.
-  static constexpr double kPickSeconds = 31;
+  /// The board's 30 s and a few seconds' grace, in which a chest that the player taps late is still answered.
+  static constexpr double kPickSeconds = 36;
 
   /// The card flip: its cards, the faces' multipliers, and how many cards of a face end it.
   static constexpr int kFlipCards = 15;
@@ -100,6 +101,10 @@ class BonusRounds : public Feature {
   Game& server_;
   Random random_;
   std::map<UserId, Pending> pending_;
+  /// The chest that the next treasure pick's answer names, whatever was picked: a wrong one tests the client.
+  std::optional<int> answerItem_;
+  bool spinOnEntry_ = false;
+  static constexpr std::int32_t kSpinOnEntryGold = 5000;
   std::int32_t nextBonus_ = 1;
 };
 

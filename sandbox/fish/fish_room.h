@@ -87,6 +87,8 @@ class FishRoom : public Feature {
   std::function<bool(UserId, int kind)> itemSkill;
   /// A player's catch of an ordinary fish of `kind`, once it is paid.
   std::function<void(UserId, int kind)> onCatch;
+  /// A player has sat down at a desk and been told the room's state, before the client's room is up.
+  std::function<void(UserId)> onEnter;
   /// Releases a fish of `kind` at the desk of `user` that carries the item `itemId`; its id, or nothing when the user
   /// sits nowhere.
   std::optional<int> ReleaseCarrier(UserId user, int kind, int itemId);

@@ -58,6 +58,7 @@ void FishRoom::Enter(Peer& peer) {
     for (const int kind : std::exchange(gunsOnEntry_, {})) desk.seats[seat].guns[kind] = true;
     TellGuns(desk, seat);
   }
+  if (onEnter) onEnter(peer.user);
   if (desk.running) {
     After(kTemplateTellDelay, [this, user = peer.user, game = peer.game] {
       Peer* now = server_.Find(user);

@@ -54,7 +54,7 @@ TEST_F(EffectPools, ACatchsCoinsAndAmountGoBackToThePoolWhenTheyHavePlayed) {
   for (int catches = 0; catches < 3; ++catches) {
     PlayCoinEffect(layer, {640, 360}, {265, 44}, 10, 1'000, true);
     PlayCoinEffect(layer, {640, 360}, {265, 44}, 10, 5'000, true, CoinTier::Super);
-    EXPECT_EQ(shown(), 10 + 16) << "a normal catch's ten coins and a grand one's sixteen";
+    EXPECT_EQ(shown(), 11) << "a normal catch's ten counted coins fly eleven; a grand one bursts where it was won";
     world.Run(4);
   }
   EXPECT_EQ(layer.ChildCount(), children) << "nothing was made";

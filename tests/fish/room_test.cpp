@@ -190,9 +190,27 @@ TEST_F(Room, ASeatNeverShowsADebtAndTheOwnLevelReachesTheLobbysRecord) {
   GamePlayer& me = *table().Me();
   me.ResetMoney(-5);
   EXPECT_EQ(me.money(), 0);
+  EXPECT_EQ(me.hud()->Find<Text>("Coins")->GetText(), "0") << "nor shows one";
   me.SetLevel(7);
   table().getPlayerFromSeatNo(3)->SetLevel(20);
   EXPECT_EQ(GamerManager::Instance().UserInfo.iLevel, 7) << "another seat's level is its own";
+}
+
+TEST_F(Room, AFishThatCarriesAnItemIsNotPlayedWhileTheAppIsAway) {
+  const auto carrier = [&](int id) {
+    CMD_S_AddFishSpecial fish{
+        .x0 = -50, .y0 = 360, .x1 = 640, .y1 = 360, .x2 = 1330, .y2 = 360, .fishKind = 11, .fishID = id, .Type = 3};
+    fish.more_info = "3";
+    sink().dealAddFishSpecial(fish);
+    world.Run(0.1);
+    return FishManager::Instance().Find(id);
+  };
+  world.SetFocused(false);
+  world.Run(0.1);
+  EXPECT_EQ(carrier(60), nullptr) << "told while away, it is lost";
+  world.SetFocused(true);
+  world.Run(0.1);
+  EXPECT_NE(carrier(61), nullptr);
 }
 
 TEST_F(Room, TwoFingersFireNothingAndAStoneCannonFiresOnWithItsAimMirrored) {
@@ -440,8 +458,10 @@ TEST_F(Room, ABombTakesItsNeighboursWhenTheServerSaysSo) {
   for (const int id : {70, 71, 72, 73}) EXPECT_EQ(FishManager::Instance().Find(id), nullptr) << id;
   EXPECT_NE(FishManager::Instance().Find(80), nullptr);
   EXPECT_EQ(table().Me()->money(), 10'900);
-  world.Run(2.3);
-  EXPECT_FALSE(ripple->enabled()) << "and calms three seconds after the blast";
+  world.Run(1.6);
+  EXPECT_TRUE(ripple->enabled());
+  world.Run(0.2);
+  EXPECT_FALSE(ripple->enabled()) << "and calms two and a half seconds after the blast";
 }
 
 TEST_F(Room, ARedFishTakesItsKindAndOneWithoutPartnersStillPays) {
@@ -495,7 +515,10 @@ TEST_F(Room, ARedFishTakesItsKindAndOneWithoutPartnersStillPays) {
   EXPECT_NEAR(glm::distance(trailing.From(), caughtAt[0]), RedFishLine::speed, 1.5f);
   EXPECT_NEAR(trailing.node().scale().x * RedFishLine::kPictureLength,
               glm::distance(PosConverter::ScreenOf(red), trailing.From()), 1.0f);
-  world.Run(2.5);
+  // From 2.75 s on they glide to the cannon, slower and slower as they near it.
+  world.Run(1.5);
+  for (const int id : {90, 91, 92}) EXPECT_NE(FishManager::Instance().Find(id), nullptr) << id;
+  world.Run(8);
   for (const int id : {90, 91, 92}) EXPECT_EQ(FishManager::Instance().Find(id), nullptr) << id;
   EXPECT_EQ(table().getPlayerFromSeatNo(3)->money(), 20'180);
 

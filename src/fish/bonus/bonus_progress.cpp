@@ -48,6 +48,42 @@ void Empty() {
     if (const Ref<Image> fill = frame->Find<Image>("Bar/Fill")) fill->SetFillAmount(0);
 }
 
+namespace {
+
+constexpr float kSlideSeconds = 0.5f;
+/// Far enough left for the frame, its width and its margin, to be off the screen.
+constexpr float kSlideAway = 260;
+
+/// Where the frame rests, read the first time it slides.
+struct FrameHome {
+  bool known = false;
+  Vec3 at{0};
+};
+
+Vec3 HomeOf(Node& frame) {
+  FrameHome& home = World::Current().Service<FrameHome>();
+  if (!home.known) home = {true, frame.position()};
+  return home.at;
+}
+
+}  // namespace
+
+void SlideOut() {
+  Node* frame = Frame();
+  if (!frame) return;
+  const Vec3 home = HomeOf(*frame);
+  KillTweens(*frame);
+  MoveTo(*frame, home - Vec3(kSlideAway, 0, 0), kSlideSeconds).Eased(Ease::Linear);
+}
+
+void SlideIn(float delay) {
+  Node* frame = Frame();
+  if (!frame) return;
+  const Vec3 home = HomeOf(*frame);
+  KillTweens(*frame);
+  MoveTo(*frame, home, kSlideSeconds).Delay(delay).Eased(Ease::Linear);
+}
+
 float Shown() {
   Node* frame = Frame();
   const Ref<Image> fill = frame ? frame->Find<Image>("Bar/Fill") : Ref<Image>();

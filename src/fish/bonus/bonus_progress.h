@@ -17,5 +17,9 @@ void Fill(std::int64_t points);
 void Empty();
 /// What the bar shows, from 0 to 1, or -1 when the room has no frame.
 float Shown();
+/// While a pick bonus's board shows, the frame slides off the left edge; it slides back, after `delay`, once the
+/// board goes.
+void SlideOut();
+void SlideIn(float delay);
 
 }  // namespace ZUVI::BonusProgress

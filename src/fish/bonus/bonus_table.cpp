@@ -41,6 +41,18 @@ void SuspendIdle(bool suspended) {
   }
 }
 
+Node& AwardLayerOver(Node& board) {
+  constexpr char kName[] = "AwardOver";
+  Ref<Node> over = board.Find(kName);
+  if (!over) {
+    over = &board.AddChild(kName);
+    // The board stands in the middle of the screen: its corner is the screen's.
+    over->SetPosition(Vec3(-kScreenWidth / 2, -kScreenHeight / 2, 0));
+  }
+  over->MoveToFront();
+  return *over;
+}
+
 void EndRound(std::int32_t userId, std::int64_t money) {
   SetMoney(SeatOf(userId), money);
   SuspendIdle(false);

@@ -6,6 +6,10 @@
 
 #include "base/math.h"
 
+namespace ZUVI {
+class Node;
+}
+
 namespace ZUVI::BonusTable {
 
 /// The seat of a user at the table, or -1.
@@ -17,6 +21,8 @@ void SetMoney(int seat, std::int64_t money);
 Vec2 GunPoint(int seat);
 /// While suspended, a quiet player is not sent out of the room.
 void SuspendIdle(bool suspended);
+/// A layer over a board, in screen pixels, for the payout's burst and amount to show above the board.
+Node& AwardLayerOver(Node& board);
 /// A round's end: the user's seat has the server's money, the idle check runs again and the progress bar empties.
 void EndRound(std::int32_t userId, std::int64_t money);
 

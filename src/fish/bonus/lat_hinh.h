@@ -22,7 +22,8 @@ class LatHinhManager : public PickPanel {
   void onItemClick(int index) override;
   /// A card's answer: it turns to its face, which fills its next slot; an automatic round picks on.
   void ShowResultChoice(int index, int itemValue, bool end);
-  /// The round is over: the won coins show, then fly to the winner's gun.
+  /// The round is over: the won coins show at once over the cards, the board slides away at 2 s, the coins fly to the
+  /// winner's gun at 4 s and the panel goes at 7 s.
   void ShowResultEndGame(std::int64_t money);
 
   int multiplier(int face) const { return multi_.at(face); }
@@ -39,8 +40,13 @@ class LatHinhManager : public PickPanel {
   std::string_view InstructionKey() const override { return "key_bonusgame_lathinh_instruction"; }
   std::string_view ClosedPicture() const override { return "bonus_card_back"; }
   std::string_view OpenPicture() const override { return "bonus_card_back"; }
+  void OnDisabled() override;
 
  private:
+  /// The won coins back on the board, hidden, for the next round.
+  void BringRewardHome();
+  Ref<Node> reward_;
+  Vec3 rewardHome_{0};
   void StartAutoOpen();
   void Pick(int index);
 

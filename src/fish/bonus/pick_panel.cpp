@@ -13,6 +13,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "fish/bonus/bonus_progress.h"
 #include "fish/bonus/bonus_table.h"
 #include "fish/room/pos_converter.h"
 #include "fish/room/table_effects.h"
@@ -81,20 +82,32 @@ void PickPanel::OnStarted() {
     if (const Ref<Button> button = item->Get<Button>()) button->onClick.Connect(this, [this, i] { onItemClick(i); });
   }
   open_.assign(items_.size(), false);
-  if (const Ref<Node> money = node().Find("Board/Money")) moneyHome_ = money->position();
+  board_ = node().Find("Board");
+  money_ = node().Find("Board/Money");
+  if (money_) moneyHome_ = money_->position();
   if (Text* instruction = TextAt(node(), "Board/Instruction")) instruction->SetKey(InstructionKey());
 }
 
 void PickPanel::OnDisabled() {
-  Stop(kCountdownTask);
-  Stop(kWinTask);
+  StopAllTasks();
+  CancelAllCalls();
+  BringMoneyHome();
+}
+
+void PickPanel::BringMoneyHome() {
+  if (!money_ || !board_) return;
+  KillTweens(*money_);
+  if (money_->parent() != board_.get()) money_->SetParent(*board_);
+  money_->SetPosition(moneyHome_);
+  money_->SetScale(1);
+  money_->SetOpacity(1);
 }
 
 void PickPanel::SetData(std::int32_t userId, std::int32_t bonusId, std::int64_t stake) {
   if (items_.empty()) OnStarted();
   // A new round cancels whatever the last one still had to do.
-  Stop(kCountdownTask);
-  Stop(kWinTask);
+  StopAllTasks();
+  CancelAllCalls();
   KillTweensBelow(node());
   userId_ = userId;
   bonusId_ = bonusId;
@@ -110,22 +123,70 @@ void PickPanel::SetData(std::int32_t userId, std::int32_t bonusId, std::int64_t 
     }
   }
   // The last round's win flew off to a gun: it comes back to its plate.
-  if (const Ref<Node> money = node().Find("Board/Money")) {
-    money->SetPosition(moneyHome_);
-    money->SetScale(1);
-    money->SetOpacity(1);
-  }
+  BringMoneyHome();
+  if (const Ref<Node> mask = node().Find("Board/EndMask")) mask->SetActive(false);
   ShowMoney(stake);
 }
 
 void PickPanel::Show() {
   node().SetActive(true);
   node().SetOpacity(1);
-  if (const Ref<Node> board = node().Find("Board")) {
-    board->SetScale(0.4f);
-    ScaleTo(*board, 1, 0.5f).Eased(Ease::OutBack).OwnedBy(this);
+  if (const Ref<Node> mask = node().Find("Mask")) {
+    KillTweens(*mask);
+    mask->SetOpacity(1);
   }
+  // The board slides in from the right, and the way to the next bonus makes room for it on the left.
+  if (board_) {
+    KillTweens(*board_);
+    board_->SetPosition(Vec3(kScreenWidth, 0, board_->position().z));
+    MoveTo(*board_, Vec3(0, 0, board_->position().z), kSlideSeconds).Eased(Ease::Linear).OwnedBy(this);
+  }
+  BonusProgress::SlideOut();
   StartCountdown();
+}
+
+void PickPanel::SlideAway(float delay) {
+  if (board_)
+    MoveTo(*board_, Vec3(kScreenWidth, 0, board_->position().z), kSlideSeconds)
+        .Delay(delay)
+        .Eased(Ease::Linear)
+        .OwnedBy(this);
+  if (const Ref<Node> mask = node().Find("Mask")) FadeTo(*mask, 0, kSlideSeconds).Delay(delay).OwnedBy(this);
+  BonusProgress::SlideIn(delay);
+}
+
+void PickPanel::HideAfter(float seconds) {
+  After(seconds, [this] { node().SetActive(false); }, kWinTask);
+}
+
+void PickPanel::Close(float delay) {
+  SlideAway(delay);
+  HideAfter(delay + kSlideSeconds);
+}
+
+void PickPanel::KeepOnScreen(Node& shown) {
+  if (shown.parent() != &node()) shown.SetParent(node(), Node::Keep::World);
+  shown.MoveToFront();
+}
+
+Vec3 PickPanel::WinnerPoint() const {
+  const Vec2 at = BonusTable::GunPoint(BonusTable::SeatOf(userId_));
+  return Vec3(at - Vec2(kScreenWidth / 2, kScreenHeight / 2), 0);
+}
+
+void PickPanel::ShowEndMask() {
+  if (const Ref<Node> mask = node().Find("Board/EndMask")) {
+    mask->SetActive(true);
+    mask->MoveToFront();
+  }
+}
+
+void PickPanel::CountMoney(std::int64_t score) {
+  // The win counts up from the stake; a negative score counts to nothing.
+  const std::int64_t from = stake_, to = std::max<std::int64_t>(0, score);
+  TweenValue(this, static_cast<double>(from), static_cast<double>(to), kCountSeconds, [this](double value) {
+    ShowMoney(static_cast<std::int64_t>(value));
+  }).OwnedBy(this);
 }
 
 void PickPanel::StartCountdown() {
@@ -184,54 +245,8 @@ void PickPanel::OpenItem(int index) {
 }
 
 void PickPanel::ShowMoney(std::int64_t money) {
-  money_ = money;
-  if (Text* text = TextAt(node(), "Board/Money")) text->SetText(GroupDigits(money));
-}
-
-void PickPanel::PlayWin(int picked, std::int64_t score) {
-  OpenItem(picked);
-  if (const Ref<Node> value = items_[picked]->Find("Value")) {
-    PunchScale(*value, 0.5f, 2, 1).Delay(0.5f).Loop().OwnedBy(this);
-  }
-  After(
-      kOthersOpen,
-      [this, picked] {
-        for (int i = 0; i < itemCount(); ++i) {
-          if (i != picked) OpenItem(i);
-        }
-      },
-      kWinTask);
-  CountWinAndFly(score);
-}
-
-void PickPanel::CountWinAndFly(std::int64_t score) {
-  // The round is over, also when the server picked for a player who never did: a tap on the board as it counts
-  // would pick in a round that the server has closed.
-  Lock();
-  // The win counts up from the stake; a negative score counts to nothing.
-  const std::int64_t from = stake_, to = std::max<std::int64_t>(0, score);
-  TweenValue(this, static_cast<double>(from), static_cast<double>(to), kCountSeconds, [this](double value) {
-    ShowMoney(static_cast<std::int64_t>(value));
-  }).OwnedBy(this);
-  After(kCountSeconds + 1, [this] { FlyWinToPlayer(); }, kWinTask);
-}
-
-void PickPanel::FlyWinToPlayer() {
-  const int seat = BonusTable::SeatOf(userId_);
-  const Vec2 to = BonusTable::GunPoint(seat);
-  TableEffects::PlayCashCoinEffect();
-  if (seat >= 0)
-    PlayCoinEffect(EffectLayer(), {kScreenWidth / 2, kScreenHeight / 2}, to, 10, money_, true, CoinTier::Big);
-  if (const Ref<Node> money = node().Find("Board/Money")) {
-    MoveTo(*money, Vec3(to - Vec2(kScreenWidth / 2, kScreenHeight / 2), 0), 1).OwnedBy(this);
-    ScaleTo(*money, 0, 1).OwnedBy(this);
-  }
-  Hide(1);
-}
-
-void PickPanel::Hide(float delay) {
-  FadeTo(node(), 0, 0.5f).Delay(delay).OwnedBy(this);
-  After(delay + 0.5f, [this] { node().SetActive(false); }, kWinTask);
+  shownMoney_ = money;
+  if (const Ref<Text> text = money_ ? money_->Get<Text>() : Ref<Text>()) text->SetText(GroupDigits(money));
 }
 
 }  // namespace ZUVI

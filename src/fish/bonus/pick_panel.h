@@ -20,6 +20,8 @@ class PickPanel : public Component {
   static constexpr int kCountdown = 30;
   /// Seconds that the win takes to count up, and that the other items wait before they open.
   static constexpr float kCountSeconds = 2, kOthersOpen = 1;
+  /// Seconds that the board takes to slide in or away.
+  static constexpr float kSlideSeconds = 0.5f;
 
   /// A new round: every item closed and open to a tap, the stake shown.
   void SetData(std::int32_t userId, std::int32_t bonusId, std::int64_t stake);
@@ -33,7 +35,9 @@ class PickPanel : public Component {
   bool IsItemOpen(int index) const;
   /// What the item's multiplier reads, empty while closed.
   std::string ItemText(int index) const;
-  std::int64_t shownMoney() const { return money_; }
+  std::int64_t shownMoney() const { return shownMoney_; }
+  /// The money's text, which the endings fly; null when the board has none.
+  Node* money() const { return money_.get(); }
 
   /// Multipliers written as decimal numbers between commas; nothing when an entry is not a number or when there are
   /// more entries than `most`.
@@ -62,12 +66,21 @@ class PickPanel : public Component {
   void SetItemTexts(const std::vector<int>& values);
   void SetItemText(int index, int value);
   void OpenItem(int index);
-  /// The picked item opens at once, the others a second later; the win counts up, then flies to the winner.
-  void PlayWin(int picked, std::int64_t score);
-  /// The win counts up from the stake to `score`, then flies to the winner's gun and the board goes; the board takes
-  /// no more picks.
-  void CountWinAndFly(std::int64_t score);
-  void Hide(float delay);
+  /// The money counts up from the stake to `score` (nothing below 0) in 2 s.
+  void CountMoney(std::int64_t score);
+  /// After `delay` the board slides off to the right, its veil fades, and the way to the next bonus slides back.
+  void SlideAway(float delay);
+  /// The whole panel goes after `seconds`.
+  void HideAfter(float seconds);
+  /// Slides the board away after `delay` and hides the panel once it is gone.
+  void Close(float delay);
+  /// Puts a node of the board under the panel itself, where it stays, drawn over the board, as the board slides
+  /// away.
+  void KeepOnScreen(Node& shown);
+  /// Where the winner's gun is, in the panel's coordinates; above the top of the screen for no seat.
+  Vec3 WinnerPoint() const;
+  /// The veil over the items once the round is decided.
+  void ShowEndMask();
 
   std::int32_t userId_ = 0;
   std::int32_t bonusId_ = 0;
@@ -76,12 +89,15 @@ class PickPanel : public Component {
  private:
   void ShowMoney(std::int64_t money);
   void Countdown(int left);
-  void FlyWinToPlayer();
+  /// The money's text back on its plate, whole and seen.
+  void BringMoneyHome();
 
   std::vector<Node*> items_;
   std::vector<bool> open_;
   bool locked_ = false;
-  std::int64_t money_ = 0;
+  std::int64_t shownMoney_ = 0;
+  Ref<Node> board_;
+  Ref<Node> money_;
   Vec3 moneyHome_{0};
 };
 

@@ -14,7 +14,6 @@
 #include "fish/room/table_effects.h"
 #include "fish/weapons/coin_burst.h"
 #include "fish/weapons/coin_effect.h"
-#include "framework/sound/sound_manager.h"
 
 namespace ZUVI {
 namespace {
@@ -74,7 +73,6 @@ void SpinLucky::Show() {
   if (const Ref<Node> turn = wheel->Find("Turn")) turn->SetAngle(0);
   Init();
   ScaleTo(*wheel, 1, kGrow).Eased(Ease::OutBack).OwnedBy(this);
-  SoundManager::Instance().PlaySFX("lucky_spin_open");
   After(kGrow, [this] { Rotate(); }, kSpinTask);
 }
 
@@ -86,13 +84,11 @@ void SpinLucky::Rotate() {
   // Whole turns first, clockwise; then the winner's segment is brought under the pointer.
   const float first = -360.0f * static_cast<float>(random.Int(8, 15));
   SpinTo(*turn, first, kFirstTurn).Eased(Ease::InQuint).OwnedBy(this);
-  SoundManager::Instance().PlaySFX("lucky_spin_roll");
   After(
       kFirstTurn,
       [this, turn] {
         const float last = -360.0f * static_cast<float>(Rng().Int(8, 15)) - rotationWiner_;
         SpinTo(*turn, last, kSecondTurn).Eased(Ease::OutCubic).OwnedBy(this);
-        SoundManager::Instance().PlaySFX("lucky_spin_roll");
       },
       kSpinTask);
   After(
@@ -104,10 +100,8 @@ void SpinLucky::Rotate() {
         TableEffects::PlayCashCoinEffect();
         InstantiateCoinUI::Instance().CoinExplossion();
         // Another seat's win is drawn as another seat's catch is, smaller and paler than the own.
-        PlayCoinEffect(EffectLayer(), middle, seat >= 0 ? to : middle + Vec2(0, 300), 12, moneyGet_,
-                       BonusTable::IsOwnSeat(seat), CoinTier::Big);
+        PlayAwardCoins(BonusTable::AwardLayerOver(node()), moneyGet_, BonusTable::IsOwnSeat(seat));
         PunchScale(*wheel, 0.1f, 0.6f).OwnedBy(this);
-        SoundManager::Instance().PlaySFX("lucky_spin_win");
         After(
             kShowWin,
             [this, wheel, to, middle] {

@@ -1,5 +1,6 @@
 #include "fish/bonus/than_tai_floors.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/coin_text.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "fish/bonus/bonus_table.h"
 #include "fish/room/battle_manager.h"
+#include "fish/room/table_effects.h"
 #include "framework/language/tr.h"
 
 namespace ZUVI {
@@ -17,6 +19,11 @@ namespace {
 
 constexpr char kAutoTask[] = "auto";
 constexpr char kFloorTask[] = "floor";
+constexpr char kEndTask[] = "end";
+/// After a shell has opened: its arrow flies at 1.1 s, and its slot lights at 2 s.
+constexpr float kArrowFlies = 1.1f, kArrowLights = 2;
+/// From the round's end: the matching pair moves at 2 s, the win shows at 3.5 s, the board goes from 4.5 s.
+constexpr float kPairMoves = 2, kWinShows = 3.5f, kBoardGoes = 4.5f;
 /// Seconds that a shell takes to open, and the floor change's fade and its new shells.
 constexpr float kOpen = 0.7f, kFade = 2, kNewShells = 4;
 
@@ -39,7 +46,24 @@ void BonusGameThanTaiManager::SetData(const CMD_S_BonusGameBegin& begin) {
   if (const Ref<Text> rate = node().Find<Text>("Board/Rate/Value")) rate->SetText("0");
 }
 
+void BonusGameThanTaiManager::BringPairHome() {
+  for (FlownNumber& flown : pair_) {
+    if (flown.number && flown.shell >= 0 && flown.shell < itemCount()) flown.number->SetParent(*ItemAt(flown.shell));
+    flown = {};
+  }
+}
+
 void BonusGameThanTaiManager::ResetShells() {
+  BringPairHome();
+  // Where each shell's mark and number rest, read once before anything moves them.
+  if (markHome_.empty()) {
+    for (int shell = 0; shell < itemCount(); ++shell) {
+      const Ref<Node> mark = ItemAt(shell)->Find("Mark");
+      const Ref<Node> value = ItemAt(shell)->Find("Value");
+      markHome_.push_back(mark ? mark->position() : Vec3(0));
+      valueHome_.push_back(value ? value->position() : Vec3(0));
+    }
+  }
   answered_.assign(itemCount(), false);
   picked_.assign(itemCount(), false);
   for (int shell = 0; shell < itemCount(); ++shell) {
@@ -47,10 +71,17 @@ void BonusGameThanTaiManager::ResetShells() {
     item.SetOpacity(1);
     if (const Ref<Image> picture = item.Find<Image>("Picture")) picture->SetPictureNamed(ClosedPicture());
     if (const Ref<Image> mark = item.Find<Image>("Mark")) {
+      KillTweens(mark->node());
       mark->SetPictureNamed("bonus_question");
       mark->node().SetScale(1);
+      if (shell < std::ssize(markHome_)) mark->node().SetPosition(markHome_[shell]);
     }
-    if (const Ref<Node> value = item.Find("Value")) value->SetScale(0);
+    if (const Ref<Node> value = item.Find("Value")) {
+      KillTweens(*value);
+      value->SetScale(0);
+      if (value->parent() != &item) value->SetParent(item);
+      if (shell < std::ssize(valueHome_)) value->SetPosition(valueHome_[shell]);
+    }
   }
 }
 
@@ -109,18 +140,30 @@ void BonusGameThanTaiManager::ShowResultChoice(int index, int itemValue, bool en
   if (index < 0 || index >= itemCount()) return;
   answered_[index] = true;
   Reveal(index, itemValue);
-  // An arrow lights the next slot; one beyond the slots only shows on its shell.
+  // An arrow flies from its shell into the next slot, which lights; one beyond the slots only shows on its shell.
   if (itemValue == 0 && arrows_ < kArrowSlots) {
     const int slot = arrows_++;
+    const Ref<Node> mark = ItemAt(index)->Find("Mark");
+    const Ref<Node> arrow = node().Find("Board/Arrows/Arrow" + std::to_string(slot));
+    if (mark && arrow) {
+      const Vec3 to = mark->position() + (arrow->WorldPosition() - mark->WorldPosition());
+      MoveTo(*mark, Vec3(Vec2(to), mark->position().z), 0.5f)
+          .Delay(kOpen + kArrowFlies)
+          .Eased(Ease::Linear)
+          .OwnedBy(this);
+    }
     After(
-        kOpen,
+        kOpen + kArrowLights,
         [this, slot] {
-          if (const Ref<Image> arrow = node().Find<Image>("Board/Arrows/Arrow" + std::to_string(slot))) {
-            arrow->SetPictureNamed("bonus_arrow_on");
-            PunchScale(arrow->node(), 0.3f, 0.5f).OwnedBy(this);
+          if (const Ref<Image> lit = node().Find<Image>("Board/Arrows/Arrow" + std::to_string(slot))) {
+            lit->SetPictureNamed("bonus_arrow_on");
+            PunchScale(lit->node(), 0.3f, 0.5f).OwnedBy(this);
           }
+          if (const Ref<Node> flown = ItemAt(std::min(flownFrom_[slot], itemCount() - 1))->Find("Mark"))
+            flown->SetScale(0);
         },
         kFloorTask);
+    flownFrom_[slot] = index;
   }
   if (enableAutoOpen_ && !end) {
     After(
@@ -168,19 +211,91 @@ void BonusGameThanTaiManager::PlayNextFloorAnim(const CMD_S_BonusGameThanTaiResu
 }
 
 void BonusGameThanTaiManager::ShowResultEndGame(const CMD_S_BonusGameThanTaiResult& result) {
+  SetDataToListValue(result);
+  const std::int64_t score = std::max<std::int64_t>(0, result.Score);
+  // The earlier shell of the same rate, or the first shell when none has it.
+  int partner = 0;
+  for (int shell = 0; shell < itemCount(); ++shell) {
+    if (shell != result.ItemID && answered_[shell] && shell < std::ssize(values_) &&
+        values_[shell] == result.ItemValue) {
+      partner = shell;
+      break;
+    }
+  }
   StopCountdown();
   Stop(kAutoTask);
-  SetDataToListValue(result);
+  Lock();
   for (int shell = 0; shell < itemCount(); ++shell) {
     picked_[shell] = true;
     if (!answered_[shell] && shell < std::ssize(values_)) Reveal(shell, values_[shell]);
     answered_[shell] = true;
   }
-  if (const Ref<Text> rate = node().Find<Text>("Board/Rate/Value")) {
-    rate->SetText("x" + std::to_string(std::max(0, result.ItemValue)));
-    PunchScale(rate->node(), 0.4f, 0.8f).OwnedBy(this);
+  ShowEndMask();
+  // The two matching numbers fly to the middle, then onto the rate...
+  const int final = result.ItemID >= 0 && result.ItemID < itemCount() ? result.ItemID : partner;
+  if (!values_.empty()) {
+    After(
+        kPairMoves,
+        [this, final, partner] {
+          const Ref<Node> rate = node().Find("Board/Rate/Value");
+          for (int i = 0; i < 2; ++i) {
+            const int shell = i == 0 ? final : partner;
+            const Ref<Node> number = ItemAt(shell)->Find("Value");
+            if (!number) continue;
+            pair_[i] = {number, shell};
+            KeepOnScreen(*number);
+            MoveTo(*number, Vec3(0, 0, number->position().z), 0.5f).Eased(Ease::Linear).OwnedBy(this);
+            if (rate) {
+              const Vec3 onRate = rate->WorldPosition() - node().WorldPosition();
+              MoveTo(*number, Vec3(Vec2(onRate), number->position().z), 0.5f)
+                  .Delay(1)
+                  .Eased(Ease::Linear)
+                  .OwnedBy(this);
+            }
+          }
+        },
+        kEndTask);
   }
-  CountWinAndFly(result.Score);
+  // ... which gives way to the win, beating on its plate...
+  After(
+      kWinShows,
+      [this, score] {
+        if (const Ref<Text> rate = node().Find<Text>("Board/Rate/Value")) rate->SetText("");
+        for (const FlownNumber& flown : pair_) {
+          if (!flown.number) continue;
+          KillTweens(*flown.number);
+          flown.number->SetScale(0);
+        }
+        Node* win = money();
+        if (!win) return;
+        if (const Ref<Text> text = win->Get<Text>()) text->SetText(GroupDigits(score));
+        KeepOnScreen(*win);
+        ScaleTo(*win, 2, 0.25f).Eased(Ease::InOutBack).PingPong().OwnedBy(this);
+      },
+      kEndTask);
+  // ... and, as the board slides away, grows in the middle and flies to the winner's gun.
+  After(
+      kBoardGoes,
+      [this] {
+        SlideAway(1);
+        HideAfter(6);
+        After(1, [] { TableEffects::PlayCashCoinEffect(); }, kEndTask);
+        Node* win = money();
+        if (!win) return;
+        After(
+            1,
+            [this] {
+              Node* shown = money();
+              if (!shown) return;
+              KillTweens(*shown);
+              MoveTo(*shown, Vec3(0, 0, shown->position().z), 0.5f).Eased(Ease::Linear).OwnedBy(this);
+              ScaleTo(*shown, Vec3(4, 4, 1), 0.5f).Eased(Ease::Linear).OwnedBy(this);
+              MoveTo(*shown, WinnerPoint(), 0.5f).Delay(2.5f).Eased(Ease::Linear).OwnedBy(this);
+              ScaleTo(*shown, 0, 0.5f).Delay(2.5f).Eased(Ease::Linear).OwnedBy(this);
+            },
+            kEndTask);
+      },
+      kEndTask);
 }
 
 namespace BonusGames {

@@ -3,6 +3,7 @@
 // floor with a fresh countdown; a rate is a number, and the rate that ends the round pays the stake times it.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "fish/bonus/pick_panel.h"
@@ -24,7 +25,8 @@ class BonusGameThanTaiManager : public PickPanel {
   void ShowResultChoice(int index, int itemValue, bool end);
   /// Every shell of the floor opens, fades and comes back closed for the next floor; the countdown starts again.
   void PlayNextFloorAnim(const CMD_S_BonusGameThanTaiResult& result);
-  /// The final rate shows, the win counts up and flies to the winner's gun.
+  /// The final shell and an earlier one of its rate fly onto the rate, the win beats on its plate, and as the board
+  /// slides away the win grows in the middle and flies to the winner's gun.
   void ShowResultEndGame(const CMD_S_BonusGameThanTaiResult& result);
 
   int floor() const { return floor_; }
@@ -52,6 +54,18 @@ class BonusGameThanTaiManager : public PickPanel {
   std::vector<bool> answered_;
   std::vector<bool> picked_;
   std::vector<int> values_;
+  /// The two numbers that fly onto the rate at the end, and the shells they came from.
+  struct FlownNumber {
+    Ref<Node> number;
+    int shell = -1;
+  };
+  std::array<FlownNumber, 2> pair_{};
+  /// The flown numbers back on their shells.
+  void BringPairHome();
+  std::vector<Vec3> markHome_;
+  std::vector<Vec3> valueHome_;
+  /// The shell whose arrow flew into each slot.
+  std::array<int, kArrowSlots> flownFrom_{};
 };
 
 namespace BonusGames {

@@ -206,8 +206,7 @@ void dealXocRuaResult(const CMD_S_XocRuaBonusResult& result) {
   if (result.userChoice != result.result) return;
   const int seat = BonusTable::SeatOf(layer->userId());
   TableEffects::PlayCashCoinEffect();
-  PlayCoinEffect(EffectLayer(), {kScreenWidth / 2, kScreenHeight / 2}, BonusTable::GunPoint(seat), 10,
-                 layer->moneyWin(), BonusTable::IsOwnSeat(seat), CoinTier::Big);
+  PlayAwardCoins(BonusTable::AwardLayerOver(layer->node()), layer->moneyWin(), BonusTable::IsOwnSeat(seat));
 }
 
 }  // namespace BonusGames

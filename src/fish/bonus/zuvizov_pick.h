@@ -18,12 +18,14 @@ class BonusGameZuvIzovManager : public PickPanel {
 
  protected:
   void SendPick(std::int32_t bonusId, int index) override;
-  /// The time is up: the server picks the fifth item, which opens, and a late tap picks no other.
-  void OnCountdownEnd() override {
-    Lock();
-    OpenItem(kAutoOpenItem);
-  }
+  /// The time is up: the fifth item opens on the screen only. Nothing is sent, and a player who has not picked yet
+  /// may still tap a chest, whose pick the server answers.
+  void OnCountdownEnd() override { OpenItem(kAutoOpenItem); }
   std::string_view InstructionKey() const override { return "key_bonusgame_zuvizov_instruction"; }
+
+ private:
+  /// The win in the middle, from fifteen times its size down to twice, while the board goes; then to the gun.
+  void Slam();
 };
 
 namespace BonusGames {

@@ -1,5 +1,7 @@
 #include "fish/bosses/boss_guns.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "engine/content/resources.h"
@@ -27,6 +29,9 @@
 
 namespace ZUVI {
 namespace {
+
+/// The dragon gun's levels, each a third of its bar.
+constexpr int kDragonLevels = 3;
 
 bool ValidSeat(int seatNo) { return seatNo >= 0 && seatNo < GameTableUI::kSeats; }
 
@@ -231,7 +236,7 @@ void BossGuns::DrawShot(const CMD_C_Skill_UserFire& shot, bool mine) {
 }
 
 int BossGuns::DragonBullets(int limit) {
-  return std::clamp(limit, 1, static_cast<int>(std::tuple_size_v<decltype(CMD_C_SendSpecialDragonBullet::BulletID)>));
+  return std::clamp(limit, 0, static_cast<int>(std::tuple_size_v<decltype(CMD_C_SendSpecialDragonBullet::BulletID)>));
 }
 
 void BossGuns::dealUserUseDragonGun(const CMD_S_NormalDragonBulletUse& info) {
@@ -262,17 +267,30 @@ void BossGuns::ShowDragonProgress() {
   // A gun that is ready and has no level is shown full, at the top level.
   const bool full = dragon.CurrentLevel == 0 && dragon.IsAvailable;
   const int level = full ? 3 : dragon.CurrentLevel;
-  const float progress =
-      full                ? 1.0f
-      : dragon.Target > 0 ? std::clamp(static_cast<float>(dragon.Count) / static_cast<float>(dragon.Target), 0.0f, 1.0f)
-                          : 0.0f;
+  float progress = full ? 1.0f
+                   : dragon.Target > 0
+                       ? std::clamp(static_cast<float>(dragon.Count) / static_cast<float>(dragon.Target), 0.0f, 1.0f)
+                       : 0.0f;
+  // The bar spans the three levels, a third each, and shows a sliver at the very start of the first two.
+  if (level == 0 || (level == 1 && progress == 0)) progress += 0.1f;
+  const float filled = std::clamp((progress + static_cast<float>(level)) / kDragonLevels, 0.0f, 1.0f);
   view->SetPosition(Vec3(me->gun()->Position() + Vec2(0, IsTopSeat(me->SeatNo()) ? -150.0f : 150.0f), -3));
-  if (const Ref<Node> fill = view->Find("Fill")) ScaleTo(*fill, Vec3(progress, 1, 1), 0.3f);
+  if (const Ref<Node> fill = view->Find("Fill")) {
+    KillTweens(*fill);
+    fill->SetScale(Vec3(filled, 1, 1));
+  }
+  for (int glow = 0; glow < kDragonLevels; ++glow)
+    if (const Ref<Node> lit = view->Find(fmt::format("Glow{}", glow))) lit->SetActive(glow < level);
   if (const Ref<Label> text = view->Find<Label>("Level")) text->SetText(Tr("key_dragon_level", level));
 }
 
 void BossGuns::FireDragon(GamePlayer& me, Vec2 at) {
   const int count = DragonBullets(seats_[me.SeatNo()].dragon.LimitBullet);
+  // A gun whose shots carry no bullet fires none.
+  if (count == 0) {
+    armed_ = 0;
+    return;
+  }
   CMD_C_SendSpecialDragonBullet shot{.ChairID = me.SeatNo(),
                                      .SkillKind = GUN_SKILL_DRAGON,
                                      .angleX = static_cast<std::int32_t>(at.x),

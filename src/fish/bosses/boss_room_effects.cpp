@@ -70,7 +70,8 @@ void BossRoomEffects::SetPlayerToStone(bool toBottom, bool isStone) {
     GamePlayer* seat = table->getPlayerFromSeatNo(seatNo);
     Gun* gun = seat ? seat->gun() : nullptr;
     if (!gun) continue;
-    if (seat->isMe) seat->LockFishId = 0;
+    // The own seat lets go of its lock, and of picking one, with its lock buttons as they were.
+    if (seat->isMe) table->onClickUnlockFish();
     seat->ChangeToStoneState(isStone);
     if (!isStone) continue;
     // Her gaze sweeps the cannon as it turns.
@@ -84,9 +85,8 @@ void BossRoomEffects::SetPlayerToStone(bool toBottom, bool isStone) {
     PlayStoneDust(gun->Position());
   }
   if (!isStone) return;
-  const std::string task = toBottom ? "stoneBottom" : "stoneTop";
-  Stop(task);
-  After(kStoneSeconds, [this, toBottom] { SetPlayerToStone(toBottom, false); }, task);
+  // Each gaze sets its own end: a second gaze on a row of stone keeps the ten seconds from the first.
+  After(kStoneSeconds, [this, toBottom] { SetPlayerToStone(toBottom, false); });
 }
 
 void BossRoomEffects::SetAllFishBurn() { FishManager::Instance().SetAllFishBurnAnimation(true); }

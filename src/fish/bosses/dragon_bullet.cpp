@@ -19,12 +19,12 @@
 namespace ZUVI {
 
 float BulletDragon::TurnOf(int index, int count) {
-  // Bullet 0 flies straight at the aim; the others take turns right and left of it, each pair a step further out.
-  // An odd fan's last pair lies on the spread's edges; an even fan's last bullet, which has no partner, lies on one
-  // edge, so that no two bullets share a lane.
+  // Bullet 0 flies straight at the aim; the others step out right and left of it by the spread over one less than
+  // the bullets. An odd fan pairs its bullets from the first one out, an even fan from the straight one on, so that
+  // its second bullet flies straight too.
   if (count <= 1 || index <= 0) return 0;
-  const float spacing = kSpread / static_cast<float>(count % 2 == 1 ? count - 1 : count);
-  const int step = (index + 1) / 2;
+  const float spacing = kSpread / static_cast<float>(count - 1);
+  const int step = count % 2 == 1 ? (index + 1) / 2 : index / 2;
   return (index % 2 == 1 ? -1.0f : 1.0f) * static_cast<float>(step) * spacing;
 }
 
@@ -46,7 +46,7 @@ std::vector<BulletDragon*> BulletDragon::Fan(const Gun& gun, Vec2 target, std::s
     made->SetAngle(angle - 90);
     // Out from the muzzle along its lane, far past the edge of the screen.
     MoveTo(*made, muzzle + DirectionOf(angle) * (kReach * kScreenWidth), kFlight).Id("flight");
-    made->DestroyAfter(kFlight);
+    made->DestroyAfter(kLife);
     fan.push_back(&bullet);
   }
   return fan;

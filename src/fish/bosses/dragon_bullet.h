@@ -19,6 +19,8 @@ class BulletDragon : public Component {
   static constexpr float kSpread = 120;
   static constexpr float kReach = 1.5f;
   static constexpr float kFlight = 1.5f;
+  /// A bullet that meets nothing goes after a second, two thirds of its way.
+  static constexpr float kLife = 1;
   static constexpr float kFirstLook = 0.1f;
 
   /// The turn of bullet `index` of a fan of `count`, in degrees: 0 first, then alternately right and left, each in a

@@ -81,7 +81,7 @@ void LightningChain::UseLightningChain(int bulletId, std::int32_t userId) {
   AddStartEffect(userId);
   // The sea darkens while the lightning plays; the last chain to end brings the light back.
   if (SkillManager* skills = SkillManager::Instance())
-    skills->DimSea(static_cast<float>(LightningChainEffectTime) + kPayDelay, kRoomDimming);
+    skills->DarkenBackground(static_cast<float>(LightningChainEffectTime) + kPayDelay, kRoomDimming);
 }
 
 void LightningChain::CountDown() {

@@ -44,7 +44,7 @@ void PrepareSkillComeEffect(SkillKind kind) {
 void PlaySkillComeEffect(SkillKind kind) {
   if (kind != SKILL_KIND_LAZER && kind != SKILL_KIND_SOUND_WAVE && kind != SKILL_KIND_BOMB) return;
   SkillManager* skills = SkillManager::Instance();
-  if (skills) skills->DimSea(2.2f, kBannerDimming);
+  if (skills) skills->DarkenBackground(2.2f, kBannerDimming);
   Streaks(kind);
   Node* emblem = SpawnEffect("SkillCome" + std::to_string(static_cast<int>(kind)));
   if (!emblem) return;

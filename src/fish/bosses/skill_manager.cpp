@@ -141,10 +141,16 @@ std::vector<BaseObject*> SkillManager::HitFish(SkillKind kind, Vec2 muzzle, Vec2
   const Vec2 aim = glm::length(pos - muzzle) < 1 ? Vec2(0, 1) : glm::normalize(pos - muzzle);
   std::vector<BaseObject*> taken;
   // The fish in the registry's order, the first twenty that the area holds.
+  // In the tutorial the wave takes every fish in the sea, whatever its kind or place.
+  const bool everyFish = kind == SKILL_KIND_SOUND_WAVE && GameConfig::Instance().IsOnFakeFishDie;
   for (BaseObject* fish : FishManager::Instance().Living()) {
+    if (everyFish) {
+      if (fish->IsAlive() && fish->node().IsActive()) taken.push_back(fish);
+      continue;
+    }
     if (!CanTakeSkill(*fish)) continue;
+    // A fish whose centre has just left the screen is still inside an area that reaches it.
     const Vec2 at = PosConverter::ScreenOf(*fish);
-    if (at.x < 0 || at.x > kScreenWidth || at.y < 0 || at.y > kScreenHeight) continue;
     if (glm::distance(at, pos) >= area.reach) continue;
     if (area.leastCos >= -1) {
       if (glm::length(at - muzzle) < 1 || glm::dot(aim, glm::normalize(at - muzzle)) <= area.leastCos) continue;
@@ -192,7 +198,7 @@ void SkillManager::PrepareOtherSeatsEffects() {
 
 void SkillManager::PlayLaser(Vec2 muzzle, float angle, bool cc2d) {
   const float shown = cc2d ? 1.0f : 2.0f;
-  DimSea(shown - 0.6f);
+  DarkenBackground(shown - 0.6f);
   Node* beam = SpawnEffect("SkillLaser");
   if (!beam) return;
   const Vec2 direction = Direction(angle);
@@ -223,7 +229,7 @@ void SkillManager::PlayWaves(Vec2 muzzle, float angle) {
       if (!wave) return;
       wave->SetPosition(Vec3(muzzle, -6));
       wave->SetScale(0.15f);
-      MoveTo(*wave, muzzle + direction * (kScreenWidth * 0.6f), 1.5f);
+      MoveTo(*wave, muzzle + direction * (kScreenWidth * 1.5f), 1.5f).Eased(Ease::Linear);
       ScaleTo(*wave, scale, 2);
       FadeTo(*wave, 0, 0.8f).Delay(1.2f);
       wave->DestroyAfter(2);
@@ -260,8 +266,7 @@ float SkillManager::PlayBomb(int seatNo, bool mine, Vec2 muzzle, Vec2 pos) {
         "bomb ripple");
   }
   const Ref<BoomSkill> held = &boom;
-  MoveTo(*bomb, pos, seconds).Eased(Ease::InQuad).OnComplete([this, held] {
-    DimSea(0.3f);
+  MoveTo(*bomb, pos, seconds).Eased(Ease::InQuad).OnComplete([held] {
     if (held) held->onBoomReleaseCallback(held->node());
   });
   return seconds;
@@ -304,6 +309,11 @@ void SkillManager::ReportHit(const CMD_C_Skill_UserFire& shot, Vec2 at) {
   if (!GameConfig::Instance().IsOnFakeFishDie) return BattleManager::Instance().SendSkillHitFish(hit);
   for (int i = 0; i < count; ++i) Notify(KeyAction::FishingTutorial_KillFish, hit.fish_id[i]);
   Notify(KeyAction::FishingTutorial_FireSkillComplete);
+}
+
+void SkillManager::DarkenBackground(float hold, const Dimming& how) {
+  const GameTableUI* table = GameTableUI::Instance();
+  if (table && table->viewMode != EnumViewMode::ViewCC2D) DimSea(hold, how);
 }
 
 void SkillManager::DimSea(float hold, const Dimming& how) {

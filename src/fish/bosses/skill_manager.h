@@ -65,6 +65,8 @@ class SkillManager : public Component {
   /// Darkens the sea for a while and brings the light back: behind a skill, and under a boss's attack. The CC2D
   /// view's sea cannot dim, so a veil darkens it there.
   void DimSea(float hold, const Dimming& how = kLaserDimming);
+  /// As `DimSea` where the sea itself can darken; the CC2D view's sea stays as it is, with no veil over it.
+  void DarkenBackground(float hold, const Dimming& how = kLaserDimming);
 
   /// Where a gun's shots leave it.
   static Vec2 MuzzleOf(const Gun& gun);

@@ -64,7 +64,7 @@ void SpecialAnimation::ReturnToSwimAfter(float time) {
         // A fish that died meanwhile keeps still: its death holds it.
         if (unitLive_ && !unitLive_->IsAlive()) return;
         // Ice or stone that came meanwhile keeps the fish where it is until it ends.
-        const bool held = unitLive_ && (unitLive_->IsFrozen() || unitLive_->IsStone());
+        const bool held = unitLive_ && (unitLive_->IsFrozen() || unitLive_->IsStone() || unitLive_->IsPaused());
         if (fishMover_ && !held) fishMover_->SetPaused(false);
         if (anim_ && anim_->HasState("Swim")) anim_->Play("Swim");
         pauseUpdate = false;

@@ -26,7 +26,13 @@ namespace {
 /// Seconds between two clouds of a hit octopus's ink.
 constexpr double kInkEvery = 1.5;
 
-constexpr float kHurtSeconds = 0.12f;
+/// A hit blinks red twice, each blink and each gap 0.05 s.
+constexpr double kHurtSeconds = 0.15, kBlinkStep = 0.05;
+/// A caught fish flashes red three times in half a second, and in the CC2D view wiggles a quarter turn to and fro.
+constexpr double kDeathFlash = 0.5, kDeathStep = 0.1;
+constexpr float kWiggle = 90, kWiggleSwing = 0.05f;
+/// The gift box flies to the middle and opens instead.
+constexpr int kGiftBox = 35;
 /// A glass-breaker sinks back by a third of a unit a second: away from the camera in the 3D view, down the screen in
 /// the flat views.
 constexpr float kFallBackDistance = 3;
@@ -34,6 +40,7 @@ constexpr float kFallBackPixels = 30;
 const Color kHurtColor{1.0f, 0.45f, 0.45f, 1.0f};
 const Color kIceColor{0.6f, 0.85f, 1.0f, 1.0f};
 const Color kRedColor{1.0f, 0.0f, 0.0f, 1.0f};
+const Color kDeathColor{1.0f, 0.1f, 0.1f, 1.0f};
 const Color kStoneColor{0.42f, 0.4f, 0.36f, 1.0f};
 
 }  // namespace
@@ -64,6 +71,12 @@ void BaseObject::Load(int id, FishKind kind, bool isRed, int parentId) {
   burning_ = false;
   chained_ = false;
   chainSpin_.Kill();
+  wiggle_.Kill();
+  paused_ = false;
+  redLook_ = false;
+  dying_ = false;
+  deathRed_ = false;
+  hurtRed_ = false;
   Stop("stunned");
   deadFishIds.clear();
   isBrokenScreen_ = false;
@@ -95,21 +108,24 @@ void BaseObject::Tint() {
     return;
   }
   if (normalLook_) sprite_->SetPicture(*std::exchange(normalLook_, std::nullopt));
-  sprite_->SetColor(stone_    ? kStoneColor
-                    : hurt_   ? kHurtColor
-                    : frozen_ ? kIceColor
-                    : isRed_  ? kRedColor
-                              : Color{1, 1, 1, 1});
+  sprite_->SetColor(stone_               ? kStoneColor
+                    : deathRed_          ? kDeathColor
+                    : hurtRed_           ? kHurtColor
+                    : frozen_            ? kIceColor
+                    : isRed_ || redLook_ ? kRedColor
+                                         : Color{1, 1, 1, 1});
 }
 
 void BaseObject::Hurt(std::optional<int> bulletId) {
   if (!alive_) return;
-  // Hits come many times a second: the flash is a deadline, not a timer.
+  // Hits come many times a second: the blink is a deadline, not a timer, and runs on while hits keep coming.
+  if (!hurt_) hurtStart_ = GameTime();
   hurtUntil_ = GameTime() + kHurtSeconds;
   const bool reacts = !bulletId || PlaysInjuredAnim(static_cast<int>(kind_), *bulletId,
                                                     GameConfig::Instance().ViewMode == EnumViewMode::ViewCC2D);
   if (!hurt_) {
     hurt_ = true;
+    hurtRed_ = true;
     Tint();
   }
   if (!reacts) return;
@@ -121,9 +137,24 @@ void BaseObject::Hurt(std::optional<int> bulletId) {
 }
 
 void BaseObject::OnUpdate() {
-  if (!hurt_ || GameTime() < hurtUntil_) return;
-  hurt_ = false;
-  Tint();
+  if (!hurt_ && !dying_) return;
+  const double now = GameTime();
+  if (dying_) {
+    const int step = static_cast<int>((now - deathStart_) / kDeathStep);
+    const bool red = now - deathStart_ < kDeathFlash && step % 2 == 0;
+    dying_ = now - deathStart_ < kDeathFlash;
+    if (red != deathRed_) {
+      deathRed_ = red;
+      Tint();
+    }
+    return;
+  }
+  const bool red = now < hurtUntil_ && static_cast<int>((now - hurtStart_) / kBlinkStep) % 2 == 0;
+  hurt_ = now < hurtUntil_;
+  if (red != hurtRed_) {
+    hurtRed_ = red;
+    Tint();
+  }
 }
 
 bool BaseObject::TakesStates() const {
@@ -176,7 +207,7 @@ void BaseObject::EndStun() {
   Stop("stunned");
   stunned_ = false;
   TellState(KeyAction::DuvEzSkill_StunDeactive);
-  if (frozen_ || stone_ || chained_) return Tint();
+  if (frozen_ || stone_ || chained_ || paused_) return Tint();
   if (mover_) mover_->SetPaused(false);
   SetSwimming(true);
   Tint();
@@ -228,7 +259,7 @@ void BaseObject::HoldStill(bool& state, float seconds, const char* task, int end
         state = false;
         if (endAction) TellState(endAction);
         // The other hold may still keep it where it is.
-        if (frozen_ || stone_ || stunned_ || chained_) return Tint();
+        if (frozen_ || stone_ || stunned_ || chained_ || paused_) return Tint();
         if (mover_) mover_->SetPaused(false);
         SetSwimming(true);
         Tint();
@@ -240,6 +271,8 @@ void BaseObject::Die() {
   if (!alive_) return;
   alive_ = false;
   DropLooks();
+  // A fish dazed against the glass takes its stars with it.
+  if (isBrokenScreen_) TellState(KeyAction::DuvEzSkill_StunDeactive);
   if (mover_) mover_->SetPaused(true);
   if (playsOwnDeath) {
     const int life = life_;
@@ -247,10 +280,19 @@ void BaseObject::Die() {
     After(kForgetSeconds, [this, id, life] { FishManager::Instance().Forget(id, *this, life); }, "fish");
     return;
   }
-  if (sprite_) sprite_->swim.SetRate(6);
-  SpinTo(node(), node().angle() + 720, kDeathSeconds).OwnedBy(this);
-  ScaleTo(node(), 0.6f, kDeathSeconds).OwnedBy(this);
-  FadeTo(node(), 0, kDeathSeconds).OwnedBy(this);
+  // The caught fish stops where it is and flashes red; in the CC2D view it wiggles too. A second later it is gone.
+  if (sprite_ && kind_ != FISH_KIND_24) sprite_->swim.SetRate(0);
+  hurt_ = false;
+  hurtRed_ = false;
+  dying_ = true;
+  deathStart_ = GameTime();
+  deathRed_ = true;
+  Tint();
+  if (GameConfig::Instance().ViewMode == EnumViewMode::ViewCC2D && static_cast<int>(kind_) != kGiftBox) {
+    const float angle = node().angle();
+    node().SetAngle(angle + kWiggle);
+    wiggle_ = SpinTo(node(), angle, kWiggleSwing).Eased(Ease::Linear).PingPong().OwnedBy(this);
+  }
   Release(kDeathSeconds);
 }
 
@@ -259,8 +301,39 @@ void BaseObject::Pause() {
   if (sprite_) sprite_->swim.SetRate(0);
 }
 
+void BaseObject::GlideAndDie(Vec3 target, float delay, float near) {
+  Pause();
+  paused_ = true;
+  const int life = life_;
+  Start(
+      [this, target, delay, near, life]() -> Task {
+        co_await Seconds(delay);
+        while (life == life_ && alive_ && glm::distance(node().position(), target) > near) {
+          co_await NextFrame();
+          const float step = std::min(DeltaTime(), 1.0f);
+          node().SetPosition(glm::mix(node().position(), target, step));
+          node().SetScale(glm::mix(node().scale(), Vec3(0), step));
+        }
+        if (life == life_) Die();
+      },
+      "fish");
+}
+
+void BaseObject::TurnRed() {
+  redLook_ = true;
+  Tint();
+}
+
+void BaseObject::Rock() {
+  const float angle = node().angle();
+  node().SetAngle(angle + kWiggle);
+  wiggle_.Kill();
+  wiggle_ = SpinTo(node(), angle, kWiggleSwing).Eased(Ease::Linear).PingPong().OwnedBy(this);
+}
+
 void BaseObject::FlyAndDie(Vec3 target, float delay) {
   Pause();
+  paused_ = true;
   const int life = life_;
   After(
       delay,
@@ -303,8 +376,9 @@ void BaseObject::SetBrokenScreen(Vec3 exit) {
 void BaseObject::BreakGlass() {
   if (!alive_ || !mover_) return;
   ScreenBroken::BrokenScreen(PosConverter::ScreenOf(*this));
-  // Stunned against the glass: it neither swims nor turns until it sets off again.
+  // Stunned against the glass: it neither swims nor turns until it sets off again, and shows the stun's stars.
   if (sprite_) sprite_->swim.SetRate(0);
+  TellState(KeyAction::DuvEzSkill_StunActive);
   const int life = life_;
   Start(
       [this, life]() -> Task {
@@ -324,8 +398,9 @@ void BaseObject::BreakGlass() {
           }
           node().SetPosition(place);
         }
-        while (frozen_ || stone_) co_await NextFrame();
+        while (frozen_ || stone_ || stunned_) co_await NextFrame();
         if (life != life_ || !alive_) co_return;
+        TellState(KeyAction::DuvEzSkill_StunDeactive);
         isBrokenScreen_ = false;
         if (sprite_) sprite_->swim.SetRate(1.5f);
         mover_->onEnd = [this] { Leave(); };
@@ -365,6 +440,7 @@ void BaseObject::Release(float after) {
       std::max(after, kForgetSeconds),
       [this, life] {
         if (life != life_) return;
+        wiggle_.Kill();
         if (mover_) mover_->Reset();
         node().SetActive(false);
         if (onReturn) onReturn(*this);

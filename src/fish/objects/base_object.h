@@ -35,6 +35,8 @@ class BaseObject : public Component {
   bool isRed() const { return isRed_; }
   int life() const { return life_; }
   bool IsAlive() const { return alive_; }
+  /// On its way to a cannon, caught: nothing sets it swimming again.
+  bool IsPaused() const { return paused_; }
 
   /// A hit: a short red flash each time, and the fish's injured reaction (the octopus's ink) for a bullet whose id
   /// its kind answers (`PlaysInjuredAnim`), or for any hit of no bullet.
@@ -86,6 +88,13 @@ class BaseObject : public Component {
   void Pause();
   /// Shrinks and glides to a world point, and dies there.
   void FlyAndDie(Vec3 target, float delay);
+  /// After `delay`, glides to `target`, each frame a frame's time of the way that is left, so slower and slower,
+  /// shrinking alike, and dies once it is within `near` of it.
+  void GlideAndDie(Vec3 target, float delay, float near);
+  /// Rocks to and fro a quarter turn, fast, until it goes: a fish that a red fish took along, in the CC2D view.
+  void Rock();
+  /// Takes a red fish's colour for the rest of its life: one that a red fish took along.
+  void TurnRed();
   /// Flies to a point growing to `scale`, then runs `arrived`; the gift box's way of dying.
   void FlyTo(Vec3 target, float scale, float seconds, std::function<void()> arrived);
   /// The fish that the server says a bomb or red fish took with it.
@@ -129,9 +138,18 @@ class BaseObject : public Component {
   bool chained_ = false;
   Tween chainSpin_;
   bool hurt_ = false;
+  bool paused_ = false;
+  bool redLook_ = false;
+  /// Whether a hit's blink shows its red now, and whether a dying fish's flash does.
+  bool hurtRed_ = false;
+  bool deathRed_ = false;
+  bool dying_ = false;
+  Tween wiggle_;
   bool isBrokenScreen_ = false;
   Vec3 exit_{0};
+  double hurtStart_ = 0;
   double hurtUntil_ = 0;
+  double deathStart_ = 0;
   /// A hit octopus spills ink at most this often.
   double inkAfter_ = 0;
   Ref<Sprite> sprite_;

@@ -27,8 +27,8 @@ Color CaTranComing::FromHsv(float hue, float saturation, float value) {
 
 void CaTranComing::OnStarted() { elapsedTime_ = 0; }
 
-void CaTranComing::Play(float stand) {
-  stand_ = stand;
+void CaTranComing::Play(float leave) {
+  stand_ = leave;
   shown_ = 0;
   MoveXTo(node(), 0, kIn).Eased(Ease::Linear).Unscaled().OwnedBy(this);
 }
@@ -37,7 +37,7 @@ void CaTranComing::OnUpdate() {
   const float step = TheClock().real_delta();
   if (stand_ >= 0) {
     shown_ += step;
-    if (shown_ >= kIn + stand_) {
+    if (shown_ >= stand_) {
       stand_ = -1;
       MoveXTo(node(), -kScreenWidth * 2, kOut).Eased(Ease::Linear).Unscaled().OwnedBy(this);
     }

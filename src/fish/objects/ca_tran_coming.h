@@ -12,8 +12,8 @@ class CaTranComing : public Component {
   static constexpr float timeToChange = 0.15f;
   /// Seconds of its slides, on the screen's own time.
   static constexpr float kIn = 2.5f, kOut = 3.5f;
-  /// Slides in to the middle, stands `stand` seconds of real time and slides out to the left.
-  void Play(float stand);
+  /// Slides in to the middle and, `leave` seconds of real time after it began to come in, slides out to the left.
+  void Play(float leave);
   /// A colour of the given hue (0 to 1), saturation and value.
   static Color FromHsv(float hue, float saturation, float value);
 

@@ -6,13 +6,11 @@
 #include "engine/tween/tween.h"
 #include "fish/room/game_table_ui.h"
 #include "fish/room/pos_converter.h"
-#include "framework/sound/sound_manager.h"
 #include "net/config/game_config.h"
 
 namespace ZUVI::ScreenBroken {
 
 void BrokenScreen(Vec2 screen) {
-  SoundManager::Instance().PlaySFX("glass_break");
   const auto crack = Service<Resources>().Find<Prefab>("GlassCrack");
   if (!crack) return;
   Node& shown = crack->Instantiate(EffectLayer());
@@ -20,7 +18,7 @@ void BrokenScreen(Vec2 screen) {
   shown.SetPosition(Vec3(screen, -4));
   if (const GameTableUI* table = GameTableUI::Instance(); table && table->viewMode == EnumViewMode::View2D)
     shown.SetAngle(80);
-  FadeTo(shown, 0, kFadeSeconds).Eased(Ease::InQuad);
+  FadeTo(shown, 0, kFadeSeconds).Eased(Ease::Linear);
   shown.DestroyAfter(kFadeSeconds);
 }
 

@@ -18,14 +18,13 @@
 #include "fish/weapons/coin_effect.h"
 #include "fish/weapons/gun.h"
 #include "framework/language/tr.h"
-#include "framework/sound/sound_manager.h"
 
 namespace ZUVI {
 namespace {
 
 constexpr Vec2 kScreen{1280, 720};
-constexpr Color kArenaMoney{1, 0.55f, 0.85f, 1}, kNormalMoney{1, 0.82f, 0.35f, 1};
-constexpr int kAwardCoins = 12;
+/// A seat's money in its usual yellow, and in green while an arena match counts its own.
+constexpr Color kArenaMoney{0.13725491f, 0.74509805f, 0, 1}, kNormalMoney{0.9607843f, 1, 0.25882354f, 1};
 
 /// A match is played, and left, with the normal cannon in every seat's hands.
 void GiveNormalCannon(int seat) {
@@ -83,7 +82,6 @@ void DauTruongLayer::StartReady(int seconds, std::int64_t award, std::int64_t st
   Stop("Result-close");
   Open("Ready", "Result");
   SetText(node(), "Ready/Intro", Tr("key_dautruong_start_intro", GroupDigits(startCoin), GroupDigits(award)));
-  SoundManager::Instance().PlaySFX("ice_fall");
   CountDown(
       "Ready/Countdown", seconds, "key_dautruong_start",
       [this, onEnd = std::move(onEnd)] {
@@ -150,6 +148,16 @@ void ArenaMatch::playAreaAnimationBegin(const CMD_S_AreaBegin& header, std::span
 void ArenaMatch::MatchStart(std::int64_t startCoin, int timePlay) {
   GameTableUI* table = GameTableUI::Instance();
   if (!table) return;
+  // A round that begins while the room loads plays once its seats are up.
+  if (!table->sceneLoaded()) {
+    Start(
+        [this, startCoin, timePlay]() -> Task {
+          while (GameTableUI::Instance() && !GameTableUI::Instance()->sceneLoaded()) co_await NextFrame();
+          MatchStart(startCoin, timePlay);
+        },
+        "start");
+    return;
+  }
   BattleManager& battle = BattleManager::Instance();
   battle.IsArenaPlaying = true;
   for (int seat = 0; seat < GameTableUI::kSeats; ++seat) {
@@ -191,7 +199,7 @@ void ArenaMatch::playAreaAnimationEnd(const CMD_S_AreaEnd& header, std::span<con
       GamePlayer* winner = now ? now->getPlayerFromSeatNo(seat) : nullptr;
       if (!winner || !winner->IsSeated()) return;
       winner->ResetMoney(money);
-      PlayCoinEffect(EffectLayer(), kScreen * 0.5f, to, kAwardCoins, award, winner->isMe, CoinTier::Super);
+      PlayAwardCoins(EffectLayer(), award, winner->isMe);
     });
   }
   if (!layer) MatchEnd(list, header.awardValue);

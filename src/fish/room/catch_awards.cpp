@@ -35,9 +35,14 @@ namespace {
 constexpr Vec2 kScreen{1280, 720};
 constexpr float kRedAwardDelay = 0.2f, kRedFlight = 2.75f, kRedFlightStep = 0.3f;
 constexpr float kBombResultDelay = 0.5f;
+/// How near the money point a red fish's catch glides before it goes: a fifth of a unit of the sea, which in the flat
+/// views is some twenty pixels.
+constexpr float kNearMoney3D = 0.2f, kNearMoneyPixels = 20;
 /// Seconds that a bomb's ripple runs over the sea.
-constexpr float kRippleSeconds = 3;
+constexpr float kRippleSeconds = 2.5f;
 constexpr float kGiftFlight = 1.0f, kGiftOpen = 1.5f;
+/// The opened box's burst and aura last 3 s and 4.5 s; a coin gift's amount shows 1.5 s after its coins.
+constexpr float kGiftBurstSeconds = 3, kGiftAuraSeconds = 4.5f, kGiftWinText = 1.5f;
 /// Seconds that the falling ice shows.
 constexpr float kIceFallSeconds = 4;
 /// Seconds that the own level-up's fireworks last.
@@ -204,13 +209,25 @@ void CatchAwards::SetFishDie(BaseObject& fish) {
 }
 
 void CatchAwards::OpenGift(BaseObject& box, int seat, std::int64_t money, std::string moreInfo) {
-  if (const auto sparkle = Service<Resources>().Find<Prefab>("GiftOpen")) {
-    Node& shown = sparkle->Instantiate(EffectLayer());
-    PosConverter::AdoptLayer(shown);
-    shown.SetPosition(Vec3(kScreen * 0.5f, -8));
-    shown.DestroyAfter(2);
-  }
+  ShowEffect("GiftOpen", PosConverter::ScreenOf(box), -8, 2);
+  // A moment later the box's light bursts open and its aura turns, and the gift shows.
+  After(
+      kGiftOpen,
+      [this] {
+        ShowEffect("GiftOpenBurst", kScreen * 0.5f, -8, kGiftBurstSeconds);
+        ShowEffect("GiftBoxAura", kScreen * 0.5f, -7, kGiftAuraSeconds);
+      },
+      "gift");
   GiftReward(kGiftOpen, seat, money, std::move(moreInfo));
+}
+
+void CatchAwards::ShowEffect(std::string_view prefab, Vec2 at, float depth, float seconds) {
+  const auto effect = Service<Resources>().Find<Prefab>(prefab);
+  if (!effect) return;
+  Node& shown = effect->Instantiate(EffectLayer());
+  PosConverter::AdoptLayer(shown);
+  shown.SetPosition(Vec3(at, depth));
+  shown.DestroyAfter(seconds);
 }
 
 void CatchAwards::GiftReward(float delay, int seat, std::int64_t money, std::string moreInfo) {
@@ -223,8 +240,13 @@ void CatchAwards::GiftReward(float delay, int seat, std::int64_t money, std::str
         const bool mine = player && player->isMe;
         Node& layer = World::Current().scene();
         if (type <= static_cast<int>(GiftType::GiftCoin)) {
-          const Vec2 to = player && player->gun() ? player->gun()->Position() : MoneyPoint(seat);
-          return PlayCoinEffect(layer, kScreen * Vec2(0.5f, 0.6f), to, 1, money, mine, CoinTier::Super);
+          // Coins burst from the middle, and their amount shows a moment after, a little above.
+          PlayCoinBurst(layer, CoinTier::Super, mine, kScreen * 0.5f);
+          After(
+              kGiftWinText,
+              [money, mine] { PlayGrandAmount(World::Current().scene(), money, mine, kScreen * Vec2(0.5f, 0.6f)); },
+              "gift");
+          return;
         }
         const auto panel = Service<Resources>().Find<Prefab>("GiftAwardItem");
         Node* canvas = World::Current().Find("HudCanvas").get();
@@ -317,11 +339,17 @@ void CatchAwards::RedResult(BaseObject& red, int seat, const CMD_S_CatchRedFishR
           kRedAwardDelay,
           [layer, from, moneyOnScreen, each, mine, kind = fish.kind(), taken = Ref<BaseObject>(&fish)] {
             PlayCoinEffect(*layer, from, moneyOnScreen, FishCoinCount(kind), each, mine, CoinTierOf(kind));
-            if (taken && taken->IsAlive()) ColorFish::Show_OnlyRedEffect(*taken, true);
+            // It takes the red fish's colour and, in the CC2D view, rocks where it stopped.
+            if (taken && taken->IsAlive()) {
+              ColorFish::Show_OnlyRedEffect(*taken, true);
+              taken->TurnRed();
+              if (!PosConverter::Is3D() && GameConfig::Instance().ViewMode == EnumViewMode::ViewCC2D) taken->Rock();
+            }
           },
           "red");
     }
-    fish.FlyAndDie(money, kRedFlight + kRedFlightStep * static_cast<float>(i));
+    fish.GlideAndDie(money, kRedFlight + kRedFlightStep * static_cast<float>(i),
+                     PosConverter::Is3D() ? kNearMoney3D : kNearMoneyPixels);
   }
   {
     PlayCoinEffect(EffectLayer(), PosConverter::ScreenOf(red), moneyOnScreen, FishCoinCount(red.kind()), each,
@@ -338,7 +366,6 @@ void CatchAwards::FreezeAll() {
     shown.SetPosition(Vec3(kScreen.x / 2, kScreen.y, -4));
     shown.DestroyAfter(kIceFallSeconds);
   }
-  SoundManager::Instance().PlaySFX("ice_fall");
   After(
       kFreezeDelay,
       [] {
@@ -354,7 +381,6 @@ void CatchAwards::PlayLevelUpCelebration() {
   PosConverter::AdoptLayer(shown);
   shown.SetPosition(Vec3(kScreen / 2.0f, -5));
   shown.DestroyAfter(kCelebrationSeconds);
-  SoundManager::Instance().PlaySFX("level_up");
 }
 
 Vec2 CatchAwards::MoneyPoint(int seat) const {

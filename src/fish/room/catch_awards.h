@@ -50,6 +50,8 @@ class CatchAwards : public Component {
   void SetMoney(int seat, std::int64_t userMoney);
   void SetFishDie(BaseObject& fish);
   void OpenGift(BaseObject& box, int seat, std::int64_t money, std::string moreInfo);
+  /// A short-lived effect over the sea at a screen point.
+  void ShowEffect(std::string_view prefab, Vec2 at, float depth, float seconds);
   /// What a gift's text gives, after `delay`: coins from the middle to the seat, or the gift's panel.
   void GiftReward(float delay, int seat, std::int64_t money, std::string moreInfo);
   void BombResult(BaseObject& bomb, int seat, const CMD_S_CatchRedFishResult& result);

@@ -31,7 +31,27 @@ GameTableUI* Table() {
   return table && table->sceneLoaded() ? table : nullptr;
 }
 
+/// How many of the desk's rounds are kept for a room that is not up yet; a server that sends more is dropped.
+constexpr std::size_t kMostHeldRounds = 8;
+
 }  // namespace
+
+/// The rounds that every seat of a desk plays together (the lucky spin, the dish game, the arena) may begin while the
+/// room is still loading: they are played at once once the room's table stands, and kept for it until then.
+template <class Record, class Play>
+void HoldOrPlay(std::vector<std::function<void()>>& held, const Record& record, Play play) {
+  if (GameTableUI* table = GameTableUI::Instance(); table && table->sceneLoaded()) return play(*table, record);
+  if (held.size() >= kMostHeldRounds) return;
+  held.push_back([record, play] {
+    if (GameTableUI* table = GameTableUI::Instance()) play(*table, record);
+  });
+}
+
+void FishRoomSink::PlayHeldRounds() {
+  for (const std::function<void()>& round : std::exchange(heldRounds, {})) round();
+}
+
+namespace {}  // namespace
 
 void FishRoomSink::dealAddFishInfo(std::span<const CMD_S_FishTrace> traces) {
   if (GameTableUI* table = Table()) table->dealAddFishInfo(traces);
@@ -46,7 +66,8 @@ void FishRoomSink::dealCurrentContextTemplate(const CMD_S_CurrentContextTemplate
 }
 void FishRoomSink::dealAddFishSpecial(const CMD_S_AddFishSpecial& fish) {
   GameTableUI* table = Table();
-  if (!table) return;
+  // A fish that carries an item, told while the app is away, is not played: it is lost with its item.
+  if (!table || !table->acceptsItemFish()) return;
   CMD_S_FishTrace trace{.init_count = 3, .fish_kind = static_cast<FishKind>(fish.fishKind), .fish_id = fish.fishID};
   trace.init_pos[0] = {fish.x0, fish.y0};
   trace.init_pos[1] = {fish.x1, fish.y1};
@@ -99,13 +120,16 @@ void FishRoomSink::dealBonusGameBegin(const CMD_S_BonusGameBegin& begin) {
   if (Table()) BonusGames::dealBonusGameBegin(begin);
 }
 void FishRoomSink::dealXocRuaDetail(const CMD_S_XocRuaBonus& start) {
-  if (Table()) BonusGames::dealXocRuaDetail(start);
+  HoldOrPlay(heldRounds, start,
+             [](GameTableUI&, const CMD_S_XocRuaBonus& held) { BonusGames::dealXocRuaDetail(held); });
 }
 void FishRoomSink::dealXocRuaResult(const CMD_S_XocRuaBonusResult& result) {
-  if (Table()) BonusGames::dealXocRuaResult(result);
+  HoldOrPlay(heldRounds, result,
+             [](GameTableUI&, const CMD_S_XocRuaBonusResult& held) { BonusGames::dealXocRuaResult(held); });
 }
 void FishRoomSink::dealMiniGameDetail(const CMD_S_MiniGame_Header& header) {
-  if (Table()) BonusGames::dealMiniGameDetail(header);
+  HoldOrPlay(heldRounds, header,
+             [](GameTableUI&, const CMD_S_MiniGame_Header& held) { BonusGames::dealMiniGameDetail(held); });
 }
 void FishRoomSink::dealBonusGameThanTaiResult(const CMD_S_BonusGameThanTaiResult& result) {
   if (Table()) BonusGames::dealBonusGameThanTaiResult(result);
@@ -193,10 +217,14 @@ void FishRoomSink::dealUserReceiveAwardCommon(const CMD_S_UserReceiveAward& awar
   if (Table()) ShowRewardNotLevelUp(RewardsOfAwards(awards.Awards), false);
 }
 void FishRoomSink::dealAreaBonusDetail(const CMD_S_AreaBegin& begin) {
-  if (GameTableUI* table = Table()) table->node().GetOrAdd<ArenaMatch>().playAreaAnimationBegin(begin, begin.users);
+  HoldOrPlay(heldRounds, begin, [](GameTableUI& table, const CMD_S_AreaBegin& held) {
+    table.node().GetOrAdd<ArenaMatch>().playAreaAnimationBegin(held, held.users);
+  });
 }
 void FishRoomSink::dealAreaBonusEnd(const CMD_S_AreaEnd& end) {
-  if (GameTableUI* table = Table()) table->node().GetOrAdd<ArenaMatch>().playAreaAnimationEnd(end, end.users);
+  HoldOrPlay(heldRounds, end, [](GameTableUI& table, const CMD_S_AreaEnd& held) {
+    table.node().GetOrAdd<ArenaMatch>().playAreaAnimationEnd(held, held.users);
+  });
 }
 void FishRoomSink::dealReceiveMissionInfo(const CMD_S_MissionInfo& list) {
   MissionManager* missions = MissionManager::Instance();

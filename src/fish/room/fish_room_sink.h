@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "net/game_callback.h"
 
@@ -63,6 +65,10 @@ class FishRoomSink : public IGameCallback {
   /// What the room was told before its scene had loaded, for the table to start from.
   std::optional<CMD_S_GameConfig> config;
   std::array<int, 6> cannons{};
+  /// The desk's rounds (a lucky spin, a dish game, an arena's start and end) that came before the room's table
+  /// stood, oldest first: the table plays them once it is up.
+  std::vector<std::function<void()>> heldRounds;
+  void PlayHeldRounds();
 };
 
 /// Makes the sink the world's `IGameCallback`.

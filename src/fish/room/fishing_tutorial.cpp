@@ -39,6 +39,8 @@ constexpr float kSmallestRing = 0.4f;  ///< A ring never shrinks below a finger'
 constexpr float kBubbleRise = 95;      ///< The bubble's height above or below its target.
 constexpr float kLowBubbleRise = 150;  ///< By a target at the bottom, clear of the seat's name plate.
 constexpr float kLeftTalkerRise = 140;
+constexpr float kButtonSide = 120;       ///< The click area's side at scale 1.
+constexpr float kWholeScreenScale = 15;  ///< The steps whose ring stands for the whole sea.
 /// The tutorial's lone fish swims in from the middle, and is held there.
 constexpr FishKind kTutorialFish = FISH_KIND_17;
 /// The trace template that fills the sea once the second fish is caught, and the id its fish count down from.
@@ -149,6 +151,8 @@ void FishingTutorialView::Point(Vec2 at, Vec3 scale, std::string text) {
   button.SetActive(false);
   if (at == Vec2(0)) at = kScreenCentre + Vec2(inverted_ ? -150 : 150, 60);
   const Vec3 local(at - kScreenCentre, 0);
+  // A step that asks for a tap anywhere takes it anywhere, though its ring is drawn smaller.
+  const bool wholeScreen = scale.x >= kWholeScreenScale;
   // A ring by an edge shrinks to stay whole on the screen.
   const float room = std::min({at.x, 2 * kScreenCentre.x - at.x, at.y, 2 * kScreenCentre.y - at.y}) - kRingMargin;
   const float fits = std::max(kSmallestRing, room / kRingHalf);
@@ -158,7 +162,7 @@ void FishingTutorialView::Point(Vec2 at, Vec3 scale, std::string text) {
   Stop("point");
   After(
       kMoveSeconds,
-      [this, at, local, scale, text = std::move(text)] {
+      [this, at, local, scale, wholeScreen, text = std::move(text)] {
         if (!popup_) return;
         Node& words = popup_->At("_text");
         SetText(words, "Text", text);
@@ -171,8 +175,13 @@ void FishingTutorialView::Point(Vec2 at, Vec3 scale, std::string text) {
         finger.SetPosition(local + Vec3(30, -40, 0));
         finger.SetActive(scale.x < 2);
         Node& button = popup_->At("_btn");
-        button.SetPosition(local);
-        button.SetScale(Vec3(scale.x * 2, scale.y * 2, 1));
+        if (wholeScreen) {
+          button.SetPosition(Vec3(0));
+          button.SetScale(Vec3(2 * kScreenCentre.x / kButtonSide, 2 * kScreenCentre.y / kButtonSide, 1));
+        } else {
+          button.SetPosition(local);
+          button.SetScale(Vec3(scale.x * 2, scale.y * 2, 1));
+        }
         button.SetActive(true);
       },
       "point");
@@ -250,7 +259,11 @@ FishingTutorialController::FishingTutorialController() {
     AddAt({}, Id::ClickToFireSkill, "key_fish_tut_click_to_fire_skill");
     Next(1.0f);
   });
-  AddEvent(KeyAction::FishingTutorial_ClickToFireSkill, [] {});
+  // The sea tapped where the bubble asks fires the armed skill there.
+  AddEvent(KeyAction::FishingTutorial_ClickToFireSkill, [this] {
+    GameTableUI* table = Table();
+    if (FishingTutorialView* view = View(); table && view) table->FireArmedSkill(view->lastTouchPos);
+  });
   AddEvent(KeyAction::FishingTutorial_FireSkillComplete, [this] {
     AddAt(Find("MenuButton"), Id::ShowMenu, "key_fish_tut_show_menu_0");
     Next(1.0f);

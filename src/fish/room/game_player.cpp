@@ -13,6 +13,7 @@
 #include "fish/room/game_table_ui.h"
 #include "fish/weapons/gun.h"
 #include "framework/loading/loading_logic.h"
+#include "framework/widgets/scroll_text_view.h"
 #include "net/gamer_manager.h"
 
 namespace ZUVI {
@@ -36,6 +37,15 @@ void GamePlayer::ChangeToStoneState(bool isStone) {
   if (!cannon) return;
   cannon->SetGunToStoneState(isStone);
   StoneState = isStone;
+  ShowButtonsUsable();
+}
+
+void GamePlayer::ShowButtonsUsable() {
+  if (!hud_) return;
+  for (const char* name : {"BetDown", "BetUp"})
+    if (const Ref<Control> button = hud_->Find<Control>(name)) button->SetInteractable(betsUsable_ && !StoneState);
+  for (const char* name : {"LockButton", "UnlockButton"})
+    if (const Ref<Control> button = hud_->Find<Control>(name)) button->SetInteractable(!StoneState);
 }
 
 void GamePlayer::Sit(std::int32_t userId, std::string name, bool me) {
@@ -53,7 +63,7 @@ void GamePlayer::Sit(std::int32_t userId, std::string name, bool me) {
   }
   if (hud_) {
     hud_->SetActive(true);
-    SetText(*hud_, "Name", name_);
+    if (hud_->Find("NameMask/Name")) SetScrollingText(*hud_, "NameMask/Name", name_);
     for (const char* button : {"BetDown", "BetUp", "LockButton"})
       if (const Ref<Node> bet = hud_->Find(button)) bet->SetActive(me);
   }
@@ -103,7 +113,7 @@ void GamePlayer::AnswerShot(int bulletId, std::int64_t balance) {
 void GamePlayer::Show(std::int64_t money) {
   // Shots paid ahead of the server's balance may take more than it says; the seat never shows a debt.
   money_ = std::max<std::int64_t>(money, 0);
-  if (hud_) SetText(*hud_, "Coins", GoldToStringWithComma(money));
+  if (hud_) SetText(*hud_, "Coins", GoldToStringWithComma(money_));
 }
 
 void GamePlayer::SetLevel(int level) {
@@ -116,9 +126,8 @@ void GamePlayer::SetLevel(int level) {
 }
 
 void GamePlayer::SetCanChangeGun(bool can) {
-  if (!hud_) return;
-  for (const char* name : {"BetDown", "BetUp"})
-    if (const Ref<Control> button = hud_->Find<Control>(name)) button->SetInteractable(can);
+  betsUsable_ = can;
+  ShowButtonsUsable();
 }
 
 void GamePlayer::SetGem(int gem) {

@@ -73,10 +73,14 @@ class GamePlayer {
 
   /// The seat's cannon has been turned to stone.
   bool StoneState = false;
-  /// Turns the seat's cannon to stone or back; a seat without a cannon keeps its state.
+  /// Turns the seat's cannon to stone or back; a seat without a cannon keeps its state. A stone cannon's plus, minus
+  /// and lock take no tap.
   void ChangeToStoneState(bool isStone);
 
  private:
+  void ShowButtonsUsable();
+  /// Whether plus and minus may change the bet, stone apart.
+  bool betsUsable_ = true;
   int seatNo_;
   Ref<Gun> gun_;
   Ref<Node> hud_;

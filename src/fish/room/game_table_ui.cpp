@@ -152,6 +152,12 @@ GameTableUI* GameTableUI::Instance() {
   return found.get();
 }
 
+void GameTableUI::Read(const Markup& markup) {
+  typeLevelUp = markup.Enum("level-up",
+                            {{"medallion", TypeEffectLevelUp::oldPopup}, {"panel", TypeEffectLevelUp::PopupLevelupV4}},
+                            TypeEffectLevelUp::PopupLevelupV4);
+}
+
 void GameTableUI::OnCreated() {
   // What the 3D view shows in screen pixels is drawn by a camera of its own.
   if (const Ref<Node> screen = World::Current().Find("Screen")) {
@@ -212,12 +218,19 @@ void GameTableUI::OnSceneLoaded(const std::string& scene) {
   ReadBonusBoards();
   GameServerManager& server = GameServerManager::Instance();
   server.onGameUserSitCallback.Connect(this, [this](const MSG_GR_R_UserSit& sit, const UserInfoStruct& user) {
-    if (user.dwUserID == GamerManager::Instance().UserInfo.dwUserID) {
+    const std::int32_t me = GamerManager::Instance().UserInfo.dwUserID;
+    // The own sit notice tells where the player sits, and that the server seated the player afresh, with an empty
+    // skill: the own seat itself is set up from the room's list.
+    if (sit.dwUserID == me) {
+      UserInfoStruct& logon = GamerManager::Instance().LoginResult.pUserInfoStruct;
+      logon.bDeskNO = sit.bDeskIndex;
+      logon.bDeskStation = sit.bDeskStation;
       BattleManager::Instance().MySeatNo = sit.bDeskStation;
       BattleManager::Instance().MyDeskNo = sit.bDeskIndex;
       node().Need<TableSkills>().Reset();
     }
-    AddUser(sit.bDeskStation, user, user.dwUserID == GamerManager::Instance().UserInfo.dwUserID);
+    if (user.dwUserID == me) return;
+    AddUser(sit.bDeskStation, user, false);
   });
   server.onGameUserUpCallback.Connect(this, [this](const MSG_GR_R_UserUp& up, const UserInfoStruct& user) {
     BattleManager& battle = BattleManager::Instance();
@@ -299,6 +312,7 @@ void GameTableUI::StartRoom() {
   if (BattleManager::Instance().GemGetWhenPlay > 0) BattleManager::Instance().GemGetWhenPlay = 0;
   After(kPresenceDelay, [this] { CheckPresence(); }, "presence");
   if (BattleManager::Instance().MyDeskNo != BattleManager::kNoSeat || Me()) node().Need<IdleExit>().Restart();
+  if (FishRoomSink* sink = TheFishRoomSink()) sink->PlayHeldRounds();
 }
 
 void GameTableUI::OnStarted() {
@@ -328,6 +342,7 @@ void GameTableUI::OnStarted() {
 
 void GameTableUI::EnableShots() {
   Stop("shots");
+  acceptItemFish_ = true;
   acceptOtherShots_ = false;
   After(kShotDelay, [this] { acceptOtherShots_ = true; }, "shots");
 }
@@ -335,6 +350,7 @@ void GameTableUI::EnableShots() {
 void GameTableUI::OnFocus(bool focused) {
   if (focused) return EnableShots();
   Stop("shots");
+  acceptItemFish_ = false;
   acceptOtherShots_ = false;
 }
 
@@ -513,7 +529,6 @@ void GameTableUI::dealSwitchScene(const CMD_S_SwitchScene& tide) {
       shown.DestroyAfter(kLife);
     }
   }
-  SoundManager::Instance().PlaySFX("tide_coming");
   // A moment after the banner the stunned fish come to, and the dragons leave the sea to the tide.
   After(kDragonsLeaveAfter, [] {
     FishManager& fish = FishManager::Instance();
@@ -575,13 +590,16 @@ std::vector<int> GameTableUI::AllowedBets() const {
 
 void GameTableUI::ChangeBet(int step) {
   GamePlayer* me = Me();
-  if (!me || !me->gun()) return;
+  // A cannon of stone keeps its bet until the gaze is over.
+  if (!me || !me->gun() || me->StoneState) return;
   const std::vector<int> bets = AllowedBets();
   // A cannon that found no bet it could pay counts from the first one.
   int index =
       me->CurrentCannonType < 0 ? 0 : static_cast<int>(std::ranges::lower_bound(bets, me->gun()->bet) - bets.begin());
   index = (index + step + static_cast<int>(bets.size())) % static_cast<int>(bets.size());
   me->SetBet(bets[index]);
+  // Minus clicks as a button does; plus is heard only in the cannon's change.
+  if (step < 0) SoundManager::Instance().PlaySoundButtonClick();
   SoundManager::Instance().PlaySFX("change_gun");
   me->gun()->PlayChangeGunEffect();
 }
@@ -690,7 +708,7 @@ void GameTableUI::LoadCannotLockKinds() {
 
 void GameTableUI::lockFishReady() {
   GamePlayer* me = Me();
-  if (!me || !me->gun()) return;
+  if (!me || !me->gun() || me->StoneState) return;
   isReadyLock_ = true;
   ShowLockLayer(true);
   if (Node* hud = me->hud()) {
@@ -733,6 +751,7 @@ void GameTableUI::SetLock(GamePlayer& player, int fishId) {
 void GameTableUI::BackToLobbyScreen(bool isKicked) {
   if (leaving_) return;
   leaving_ = true;
+  if (FishRoomSink* sink = TheFishRoomSink()) sink->heldRounds.clear();
   node().Need<IdleExit>().TouchDown();
   BattleManager& battle = BattleManager::Instance();
   // The tutorial's coins are made up: the lobby keeps its own.

@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/content/markup.h"
 #include "engine/scene/component.h"
 #include "fish/room/game_player.h"
 #include "net/config/game_config.h"
@@ -16,6 +17,9 @@
 namespace ZUVI {
 
 class Gun;
+
+/// How a room shows the own player's new level: a medallion that flies to the cannon, or the level-up panel.
+enum class TypeEffectLevelUp { oldPopup = 0, PopupLevelupV4 = 1 };
 
 class GameTableUI : public Component {
  public:
@@ -38,7 +42,12 @@ class GameTableUI : public Component {
   static GameTableUI* Instance();
 
   bool sceneLoaded() const { return sceneLoaded_; }
+  /// Whether the notices of fish that carry items are played: not while the app is away.
+  bool acceptsItemFish() const { return acceptItemFish_; }
   EnumViewMode viewMode = EnumViewMode::ViewCC2D;
+  /// A setting of the room's scene: `level-up="medallion"` on the table's element.
+  TypeEffectLevelUp typeLevelUp = TypeEffectLevelUp::PopupLevelupV4;
+  void Read(const Markup& markup);
 
   static bool IsValidSeat(int seatNo) { return seatNo >= 0 && seatNo < kSeats; }
   GamePlayer* getPlayerFromSeatNo(int seatNo);
@@ -137,6 +146,7 @@ class GameTableUI : public Component {
   std::vector<GamePlayer> listPlayer_;
   bool sceneLoaded_ = false;
   bool acceptOtherShots_ = false;
+  bool acceptItemFish_ = true;
   bool leaving_ = false;
   bool isReadyLock_ = false;
   bool showedOutOfMoney_ = false;

@@ -11,6 +11,14 @@ namespace {
 
 constexpr char kLayer[] = "OutGameText";
 
+/// Only a player seated at a desk of a server room is watched: the tutorial has no desk, and neither has a player
+/// who has not sat down yet.
+bool Watched() {
+  if (World::Current().scene().name() == GameTableUI::kSceneTutorial) return false;
+  GameTableUI* table = GameTableUI::Instance();
+  return table && table->Me();
+}
+
 }  // namespace
 
 void IdleExit::TouchDown() {
@@ -21,11 +29,11 @@ void IdleExit::TouchDown() {
 
 void IdleExit::TouchUp() {
   Stop("idle");
-  if (suspended_) return;
+  if (suspended_ || !Watched()) return;
   After(
       kQuietSeconds,
       [this] {
-        if (counting_ || suspended_) return;
+        if (counting_ || suspended_ || !Watched()) return;
         counting_ = true;
         Show(true);
         Count(kCountdown);

@@ -1,4 +1,5 @@
-// Leaves the room for a player who stops touching it: 30 s of quiet, then a 10 s countdown that any touch cancels.
+// Leaves the room for a seated player who stops touching it: 30 s of quiet, then a 10 s countdown that any touch
+// cancels. The tutorial, which has no desk, and a player not seated yet are never timed.
 #pragma once
 
 #include "engine/scene/component.h"

@@ -221,6 +221,7 @@ void ItemIngameManager::ShowBadge(std::int32_t userId, ITEM_TYPE type, int secon
   SetPicture(*badge, "Picture", ItemPicture(static_cast<int>(type)));
   SetText(*badge, "TextTime", std::to_string(seconds));
   MapItemDisplay[userId] = badge;
+  skillBadge_[userId] = SkillOfItem(type) != 0;
   GameTableUI* table = Table();
   const int seat = table ? table->getSeatNoFromUserId(userId) : -1;
   if (GameTableUI::IsValidSeat(seat) && HasCannon(seat)) {
@@ -242,6 +243,17 @@ void ItemIngameManager::ShowBadge(std::int32_t userId, ITEM_TYPE type, int secon
       },
       "CountdownText");
   HideUserItem(*badge, static_cast<float>(seconds));
+}
+
+void ItemIngameManager::SkillShotOver(int seatNo) {
+  GameTableUI* table = Table();
+  const GamePlayer* seat = table && GameTableUI::IsValidSeat(seatNo) ? table->getPlayerFromSeatNo(seatNo) : nullptr;
+  if (!seat || !seat->IsSeated()) return;
+  const auto skill = skillBadge_.find(seat->UserID);
+  if (skill == skillBadge_.end() || !skill->second) return;
+  skill->second = false;
+  const auto shown = MapItemDisplay.find(seat->UserID);
+  if (shown != MapItemDisplay.end() && shown->second) HideUserItem(*shown->second, 0);
 }
 
 void ItemIngameManager::HideUserItem(Node& badge, float delay) {
@@ -290,13 +302,12 @@ void ItemIngameManager::PlayThrowItemToOtherUser(ITEM_TYPE type, int fromSeat, i
   ScaleTo(*thrown, kThrowGrowth, kThrowFlight - kThrowLanding).Eased(Ease::Linear).OwnedBy(thrown);
   ScaleTo(*thrown, 1, kThrowLanding).Delay(kThrowFlight - kThrowLanding).Eased(Ease::Linear).OwnedBy(thrown);
   thrown->DestroyAfter(kThrowFlight + kThrowLanding);
-  SoundManager::Instance().PlaySFX("item_throw");
 }
 
 void ItemIngameManager::PlaySplats(ITEM_TYPE type, float delay) {
   const int count = Rng().Int(kFewestSplats, kMostSplats + 1);
   for (int i = 0; i < count; ++i) {
-    After(delay + kSplatStep * i, [type, i] {
+    After(delay + kSplatStep * i, [type] {
       Node* hud = Hud();
       if (!hud) return;
       Node& thrown = hud->AddChild(type == Brick ? "BrickEffect" : "TomatoEffect");
@@ -305,7 +316,6 @@ void ItemIngameManager::PlaySplats(ITEM_TYPE type, float delay) {
       } else {
         thrown.Add<TomatoEffect>();
       }
-      if (i == 0) SoundManager::Instance().PlaySFX(type == Brick ? "item_brick" : "item_splat");
     });
   }
 }

@@ -57,6 +57,8 @@ class ItemIngameManager : public SingletonBehaviour<ItemIngameManager> {
   /// one more of it.
   void PlayEffectItemMoveToUser(Node& card, int fishId, std::int32_t userId, int itemId, bool scaleFromZero,
                                 bool destroyItem, std::optional<Vec2> from = std::nullopt);
+  /// A seat's skill shot is over: the badge of a skill item that its user used goes at once.
+  void SkillShotOver(int seatNo);
 
  private:
   void OnInstanceCreated() override;
@@ -73,6 +75,8 @@ class ItemIngameManager : public SingletonBehaviour<ItemIngameManager> {
   std::string FullNameOf(std::int32_t userId) const;
 
   std::map<std::int32_t, Ref<Node>> MapItemDisplay;
+  /// The users whose badge on show is that of a skill item.
+  std::map<std::int32_t, bool> skillBadge_;
   std::map<int, std::vector<Ref<Node>>> MapItemReceive;
   Ref<Node> targetPanel_;
 };

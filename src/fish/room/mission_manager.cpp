@@ -35,11 +35,8 @@ std::vector<CMD_S_MissionInfoDetail>& Stored() {
 
 Ref<Node> Hud() { return World::Current().Find("HudCanvas"); }
 
-/// The caught kind's name in the player's language; a kind without a name in the table has none in any language.
-std::string CaughtKindName(int kind) {
-  if (GetFishNameByKind(kind).empty()) return {};
-  return Tr(fmt::format("key_fish_name_{}", kind));
-}
+/// The caught kind's name as the room's table of names gives it; a kind that is not in it has none.
+std::string CaughtKindName(int kind) { return std::string(GetFishNameByKind(kind)); }
 
 }  // namespace
 

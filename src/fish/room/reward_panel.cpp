@@ -22,6 +22,7 @@
 #include "fish/room/room_reports.h"
 #include "fish/weapons/coin_effect.h"
 #include "fish/weapons/gun.h"
+#include "fish/weapons/level_reward_item.h"
 #include "framework/language/tr.h"
 #include "framework/loading/web_picture.h"
 #include "framework/notify/notify.h"
@@ -208,6 +209,26 @@ void ShowReward(std::vector<JSONEventReachLevelReceiveNode> list, bool fromApi) 
   OpenPanel<PanelShowGetRewardLevelUp>("PanelShowGetRewardLevelUp", std::move(list), fromApi);
 }
 
+namespace {
+
+void ShowLevelUpEffect(GameTableUI& table, const GamePlayer& me, std::int64_t award) {
+  if (table.typeLevelUp == TypeEffectLevelUp::PopupLevelupV4) {
+    CatchAwards::PlayLevelUpCelebration();
+    ShowReward({{.Type = 0, .Value = static_cast<float>(award), .ItemID = 1}}, true);
+    return;
+  }
+  Notify(KeyAction::DuvEzCoinEffect_PlayMediumCoin);
+  CatchAwards::PlayLevelUpCelebration();
+  const Ref<Node> hud = World::Current().Find("HudCanvas");
+  const auto made = Service<Resources>().Find<Prefab>("LevelRewardItem");
+  if (!hud || !made || !me.gun()) return;
+  // The canvas counts from the middle of the screen; the medallion flies to the cannon.
+  Node& shown = made->Instantiate(*hud);
+  shown.GetOrAdd<LevelRewardItem>().InitData(me.gun()->Position() - kScreen * 0.5f, award);
+}
+
+}  // namespace
+
 void dealLevelUpAward(const CMD_S_LevelUp& info) {
   GameTableUI* table = GameTableUI::Instance();
   GamePlayer* player = table ? table->getPlayerFromUserId(info.userIdLVUP) : nullptr;
@@ -216,8 +237,7 @@ void dealLevelUpAward(const CMD_S_LevelUp& info) {
   if (me.iLevel < info.levelLVUP) {
     me.iLevel = info.levelLVUP;
     player->SetLevel(info.levelLVUP);
-    CatchAwards::PlayLevelUpCelebration();
-    ShowReward({{.Type = 0, .Value = static_cast<float>(info.awardLVUP), .ItemID = 1}}, true);
+    ShowLevelUpEffect(*table, *player, info.awardLVUP);
   }
   player->SetMoney(info.coinLVUP);
   me.i64Money = info.coinLVUP;

@@ -1,5 +1,7 @@
 #include "fish/room/table_skills.h"
 
+#include "fish/room/item_ingame_manager.h"
+
 #include <utility>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "fish/room/battle_manager.h"
 #include "fish/room/canvas_manager.h"
 #include "fish/room/game_table_ui.h"
+#include "fish/room/item_ingame_manager.h"
 #include "fish/room/pos_converter.h"
 #include "fish/weapons/gift_award_item.h"
 #include "fish/weapons/gun.h"
@@ -245,7 +248,12 @@ void TableSkills::dealGameSkillFire(const CMD_C_Skill_UserFire& shot, bool mine)
   // The torpedo is a bullet that reports what it meets by itself.
   const bool torpedo = shot.skillKind == SKILL_KIND_TORPEDO;
   if (mine && !torpedo) report = [shot, at] { SkillManager::ReportHit(shot, at); };
-  if (!skills->PlaySkillEffect(shot.chair_id, shot.skillKind, at, std::move(report)) || !torpedo) return;
+  // Once the shot is over, the badge of the skill item that fired it goes.
+  std::function<void()> over = [report = std::move(report), seat = static_cast<int>(shot.chair_id)] {
+    if (report) report();
+    if (ItemIngameManager* items = ItemIngameManager::Instance()) items->SkillShotOver(seat);
+  };
+  if (!skills->PlaySkillEffect(shot.chair_id, shot.skillKind, at, std::move(over)) || !torpedo) return;
   GameTableUI* table = GameTableUI::Instance();
   GamePlayer* seat = table ? table->getPlayerFromSeatNo(shot.chair_id) : nullptr;
   if (seat && seat->gun())

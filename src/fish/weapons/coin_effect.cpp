@@ -20,10 +20,6 @@ namespace ZUVI {
 namespace {
 
 constexpr float kSpread = 46;
-constexpr float kRise = 70;
-constexpr float kTextSeconds = 1.3f;
-/// Pixels of one unit of a bouncing coin.
-constexpr float kCoinUnit = 60;
 constexpr char kMyCoin[] = "My_PlayNormalCoin", kOtherCoin[] = "Orther_PlayNormalCoin";
 constexpr char kMyAmount[] = "My_PlayNormalTextCoin", kOtherAmount[] = "Orther_FontTextCoin",
                kGrandAmount[] = "My_PlaySupperTextCoin";
@@ -57,49 +53,21 @@ void PrewarmCoinEffects(Node& layer) {
 }
 
 void PlayCoinEffect(Node& layer, Vec2 from, Vec2 to, int coins, std::int64_t score, bool mine, CoinTier tier) {
-  Resources& resources = Service<Resources>();
-  switch (tier) {
-    case CoinTier::Normal: coins = std::clamp(coins, 1, 10); break;
-    case CoinTier::Medium: coins = 6; break;
-    case CoinTier::Big: coins = 10; break;
-    case CoinTier::Super: coins = 16; break;
-  }
-  const bool grand = tier == CoinTier::Super;
-  const char* const coinPrefab = mine ? kMyCoin : kOtherCoin;
-  resources.Get<Prefab>(coinPrefab);  // Names it in the error when it is missing.
-  EffectPool& pool = Service<EffectPool>();
-  Random& random = Rng();
-  if (!grand) {
-    FlyCoins(layer, from, to, coins, mine);
+  // A plain catch throws its coins to the cannon, one more than it counts; a bigger one bursts where the fish was.
+  if (tier == CoinTier::Normal) {
+    FlyCoins(layer, from, to, std::clamp(coins, 1, 10) + 1, mine);
   } else {
-    for (int i = 0; i < coins; ++i) {
-      // A grand catch's coins bounce where the fish was before they fly, curving, to the cannon.
-      Node& shown = *pool.Take(coinPrefab, layer);
-      CoinEffect& bounce = shown.GetOrAdd<CoinEffect>();
-      const float spread = kSpread * 2.5f;
-      const Vec2 start = from + Vec2(random.Real(-spread, spread), random.Real(-spread, spread));
-      shown.SetPosition(Vec3(start, -2));
-      shown.SetScale(0.2f);
-      ScaleTo(shown, mine ? 1.0f : 0.75f, 0.2f).Eased(Ease::OutBack);
-      bounce.unit = kCoinUnit;
-      bounce.gunPos = Vec3(to, -2);
-      bounce.Replay();
-    }
+    PlayCoinBurst(layer, tier, mine, from);
   }
-  PlayCoinBurst(layer, tier, mine, from);
-  const char* font = grand ? kGrandAmount : mine ? kMyAmount : kOtherAmount;
-  resources.Get<Prefab>(font);  // Names it in the error when it is missing.
-  Node& text = *pool.Take(font, layer);
-  KillTweens(text);
-  text.SetAngle(0);
-  text.SetOpacity(1);
-  text.SetPosition(Vec3(from, -3));
-  text.At<Label>("Amount").SetText("+" + GroupDigits(score));
-  text.SetScale(0.5f);
-  ScaleTo(text, 1, 0.25f).Eased(Ease::OutBack);
-  MoveTo(text, Vec2(from + Vec2(0, kRise)), kTextSeconds);
-  FadeTo(text, 0, 0.4f).Delay(kTextSeconds - 0.4f).OnComplete([&text] { text.SetActive(false); });
-  if (mine) SoundManager::Instance().PlaySFX(coins > 4 ? "hit_big_fish" : "hit_normal_fish");
+  // The grandest shows its amount large where it was won; the others fly theirs to the cannon's coins.
+  if (tier == CoinTier::Super) return PlayGrandAmount(layer, score, mine, from);
+  PlayAmount(layer, score, mine, from, to);
+}
+
+void PlayAwardCoins(Node& layer, std::int64_t amount, bool mine) {
+  constexpr Vec2 middle{kScreenWidth / 2, kScreenHeight / 2};
+  PlayCoinBurst(layer, CoinTier::Big, mine, middle);
+  PlayGrandAmount(layer, amount, mine, middle);
 }
 
 void FlyCoins(Node& layer, Vec2 from, Vec2 to, int coins, bool mine, float scale) {

@@ -22,12 +22,13 @@ Vec2 CoinFlightControl(Vec2 from, Vec2 to, float screenHeight);
 /// Makes the coins and amounts that catches show, so that the first catches need not.
 void PrewarmCoinEffects(Node& layer);
 
-/// Under `layer`, in its coordinates. The own seat's coins and amount are larger and golder than another's; a bigger
-/// tier throws more coins, bursts where the fish was (medium, big, super) and shows a grander amount. `coins` counts
-/// for the normal tier only.
+/// A catch's coins and amount under `layer`, in its coordinates, by the tier of its fish: a normal catch flies
+/// `coins` + 1 coins (1 to 10 counted) and its amount to `to`; a medium or big one bursts at `from` and flies its
+/// amount; a super one bursts and shows its grand amount at `from`. The own seat's are larger and golder.
 void PlayCoinEffect(Node& layer, Vec2 from, Vec2 to, int coins, std::int64_t score, bool mine,
                     CoinTier tier = CoinTier::Normal);
-
+/// A bonus round's payout: the big burst and the grand amount in the middle of the screen.
+void PlayAwardCoins(Node& layer, std::int64_t amount, bool mine);
 /// `coins` coins fly from `from` to `to` one after another along the curve, shrinking on the way, and go back to the
 /// pool at the end; `scale` sizes each coin.
 void FlyCoins(Node& layer, Vec2 from, Vec2 to, int coins, bool mine, float scale = 1);

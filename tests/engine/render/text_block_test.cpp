@@ -184,11 +184,12 @@ TEST(GlyphAtlas, KeepsLargeGlyphsOnPagesOfTheirOwnWhileTextsDrawThem) {
   }
   EXPECT_EQ(atlas.Find(glyphs[0], 16, 1).texture.get(), shared);
   EXPECT_EQ(shared->height(), sharedRows);
-  // A few shelves, each as tall as its glyphs need, and the later letters leave the earlier where they are.
-  EXPECT_EQ(static_cast<int>(pages.size()), atlas.LargePages());
-  int rows = 0;
-  for (const Texture* page : pages) rows += page->height();
-  EXPECT_LE(rows, 400);
+  // A few shelves stacked on one small page, so that the letters of large texts draw in one batch, and the later
+  // letters leave the earlier where they are.
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(atlas.LargePages(), 1);
+  EXPECT_EQ((*pages.begin())->width(), GlyphAtlas::kLargeWidth);
+  EXPECT_EQ((*pages.begin())->height(), GlyphAtlas::kLargeRows);
   std::size_t i = 0;
   for (const float outline : {12.5f, 0.0f}) {
     for (const TextLayout::Glyph& glyph : glyphs) {
@@ -214,6 +215,18 @@ TEST(GlyphAtlas, KeepsLargeGlyphsOnPagesOfTheirOwnWhileTextsDrawThem) {
   const GlyphAtlas::Entry& again = atlas.Find(glyphs[0], 140, 12.5f);
   EXPECT_EQ(atlas.LargePages(), 1);
   EXPECT_TRUE(Shown(again).pixels == first[0].pixels);
+
+  // Letters of many large sizes fill the page and go on to another; none overwrites one placed before it.
+  std::vector<std::pair<int, Bitmap>> sizes;
+  for (int size = 100; size <= 400; size += 25) {
+    GlyphAtlas alone;
+    sizes.emplace_back(size, Shown(alone.Find(glyphs[5], size, 6)));
+    atlas.Find(glyphs[5], size, 6);
+  }
+  EXPECT_GT(atlas.LargePages(), 1);
+  for (const auto& [size, alone] : sizes) {
+    EXPECT_TRUE(Shown(atlas.Find(glyphs[5], size, 6)).pixels == alone.pixels) << "size " << size;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/node.h"
+#include "engine/ui/text.h"
 #include "fish/bonus/than_tai_floors.h"
 #include "fish/room/game_table_ui.h"
 #include "tests/fish/cc_room_fixture.h"
@@ -52,6 +53,14 @@ TEST_F(Floors, TheCountdownOpensTheShellsInTurnAndTheEndPaysTheSeat) {
   Answer(1, 3, 1, "3,3,2,5,0,8,10,15,2,5", 300);
   EXPECT_EQ(GameTableUI::Instance()->Me()->money(), 55'000);
   EXPECT_EQ(panel().NextAutoPick(), -1) << "the end opens the rest";
+  // The win shows on its plate at 3.5 s, and the panel goes 6 s after the board starts to leave at 5.5 s.
+  world.Run(3.6);
+  ASSERT_TRUE(panel().money());
+  EXPECT_EQ(panel().money()->Get<Text>()->GetText(), "300");
+  world.Run(6.7);
+  EXPECT_TRUE(panel().node().IsActive());
+  world.Run(0.4);
+  EXPECT_FALSE(panel().node().IsActive());
 }
 
 }  // namespace

@@ -59,8 +59,17 @@ TEST_F(Pick, OnePickLocksTheBoardAndTheAnswerOpensThePickedChestFirst) {
   world.Run(1);
   EXPECT_EQ(panel().shownMoney(), 7000);
   EXPECT_EQ(GameTableUI::Instance()->Me()->money(), 17'000);
+  // Counted, the win rises, then slams into the middle at fifteen times its size while the board slides away.
+  world.Run(2);
+  ASSERT_TRUE(panel().money());
+  EXPECT_GT(panel().money()->scale().x, 10);
+  EXPECT_EQ(panel().money()->parent(), &panel().node()) << "the win stays as the board leaves";
+  world.Run(0.8);
+  EXPECT_NEAR(panel().money()->scale().x, 2, 0.01);
   world.Run(4);
-  EXPECT_FALSE(panel().node().IsActive()) << "the board goes once the win has flown";
+  EXPECT_TRUE(panel().node().IsActive());
+  world.Run(2);
+  EXPECT_FALSE(panel().node().IsActive()) << "the panel goes six seconds after the slam";
 }
 
 TEST_F(Pick, ARoundThatTheServerOrTheClockDecidedTakesNoLateTap) {
@@ -72,28 +81,33 @@ TEST_F(Pick, ARoundThatTheServerOrTheClockDecidedTakesNoLateTap) {
   panel().onItemClick(1);
   EXPECT_FALSE(panel().IsItemOpen(1));
 
-  // The countdown runs out: the fifth chest opens, as the server picks it, and no other can be picked after it.
+  // The countdown runs out: the fifth chest opens on the screen, and a player who has not picked still may.
   Begin(9);
   world.Run(PickPanel::kCountdown + 0.5);
   EXPECT_TRUE(panel().IsItemOpen(BonusGameZuvIzovManager::kAutoOpenItem));
+  EXPECT_FALSE(panel().locked());
+  panel().onItemClick(1);
   EXPECT_TRUE(panel().locked());
 }
 
-TEST_F(Pick, AStrayAnswerOpensNothingAndANewRoundOutlivesTheLastOnesEnd) {
+TEST_F(Pick, AStrayAnswerClosesTheBoardAndPaysAndANewRoundOutlivesTheLastOnesEnd) {
   Begin(6, 2);
   EXPECT_FALSE(world.FindComponent<BonusGameZuvIzovManager>()) << "the floors are another board";
   Begin(6);
   sink().dealBonusGameZuvIzovResult(Result(9, 7, 7000, "2,3,x"));
-  world.Run(1.5);
+  world.Run(0.2);
   for (int i = 0; i < 5; ++i) EXPECT_FALSE(panel().IsItemOpen(i));
-  EXPECT_TRUE(panel().node().IsActive());
+  EXPECT_EQ(GameTableUI::Instance()->Me()->money(), 17'000) << "the round is paid all the same";
+  world.Run(0.5);
+  EXPECT_FALSE(panel().node().IsActive()) << "nothing is left to tap: the board closes";
 
+  Begin(8);
   sink().dealBonusGameZuvIzovResult(Result(1, 3, -5, ""));
   world.Run(2.5);
   EXPECT_EQ(panel().shownMoney(), 0) << "a negative win counts to nothing";
   // A new round starts while the last one is on its way out: it stays.
   Begin(7);
-  world.Run(5);
+  world.Run(9);
   EXPECT_TRUE(panel().node().IsActive());
   EXPECT_FALSE(panel().locked());
   EXPECT_FALSE(panel().IsItemOpen(1));

@@ -41,5 +41,18 @@ TEST_F(MedusaRoom, HerArrowsStoneTheFishOnTheSideSheLooksAtAndHerGazeARowOfCanno
   EXPECT_EQ(mine.Shoot({640, 400}, 50'000), Gun::Refusal::None);
 }
 
+TEST_F(MedusaRoom, ASecondGazeKeepsTheFirstsTenSecondsAndTheGazeLetsGoOfTheLock) {
+  GameTableUI& table = *GameTableUI::Instance();
+  BossRoomEffects& effects = *BossRoomEffects::Instance();
+  table.lockFishReady();
+  ASSERT_TRUE(table.IsReadyLock());
+  effects.SetPlayerToStone(true, true);
+  EXPECT_FALSE(table.IsReadyLock()) << "no lock is being picked on a cannon of stone";
+  world.Run(5);
+  effects.SetPlayerToStone(true, true);
+  world.Run(5.1);
+  EXPECT_FALSE(effects.IsStone(0)) << "ten seconds after the first gaze";
+}
+
 }  // namespace
 }  // namespace ZUVI

@@ -4,6 +4,7 @@
 #include <bit>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/text/shaper.h"
 #include "engine/render/texture_preparation.h"
@@ -64,11 +65,21 @@ GlyphAtlas::Place GlyphAtlas::ReserveLarge(int width, int height) {
   for (LargeShelf& shelf : large_shelves_) {
     const bool suits = shelf.height >= shelfHeight && shelf.height <= shelfHeight * 3 / 2;
     if (suits && shelf.used + width <= shelf.page->width())
-      return {{std::exchange(shelf.used, shelf.used + width), 0}, shelf.page};
+      return {{std::exchange(shelf.used, shelf.used + width), shelf.top}, shelf.page};
   }
-  // Each shelf is a page of its own, as tall as it is: it is seldom written to, and never copied to grow.
-  const auto page = std::make_shared<Texture>("large glyphs", Bitmap::Clear(std::max(kLargeWidth, width), shelfHeight));
-  large_shelves_.push_back({shelfHeight, width, page});
+  if (!large_shelves_.empty()) {
+    const LargeShelf& last = large_shelves_.back();
+    const int top = last.top + last.height;
+    if (width <= last.page->width() && top + shelfHeight <= last.page->height()) {
+      std::shared_ptr<Texture> page = last.page;
+      large_shelves_.push_back({top, shelfHeight, width, page});
+      return {{0, top}, std::move(page)};
+    }
+  }
+  // Seldom written to, and never copied to grow.
+  const auto page = std::make_shared<Texture>(
+      "large glyphs", Bitmap::Clear(std::max(kLargeWidth, width), std::max(kLargeRows, shelfHeight)));
+  large_shelves_.push_back({0, shelfHeight, width, page});
   return {{0, 0}, page};
 }
 

@@ -1,6 +1,7 @@
 // The glyphs drawn so far, packed into a page that every text shares.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <future>
 #include <map>
@@ -22,9 +23,11 @@ namespace ZUVI {
 /// the grown one, or until it is full. The memory of the grown page is made on a thread of its own first, its rows
 /// that hold glyphs touched there: fresh pages cost the frame that touches them about 0.7 ms a megabyte.
 ///
-/// The glyphs of texts drawn at `kLargePixels` or more, such as a grand catch's amount, go to pages of their own, a
-/// shelf each and only as tall as it, so that a few seconds of large letters do not grow the shared page for the rest
-/// of the run: once no text has drawn from them for `kLargeKeptFrames` built frames, they are let go.
+/// The glyphs of texts drawn at `kLargePixels` or more, such as a grand catch's amount, go to pages of their own, so
+/// that a few seconds of large letters do not grow the shared page for the rest of the run: once no text has drawn
+/// from them for `kLargeKeptFrames` built frames, they are let go. Their shelves stack on one page while it has room,
+/// so that the large texts of a moment, their short letters, outlines and shadows among them, draw from one page in
+/// one batch.
 class GlyphAtlas {
  public:
   struct Entry {
@@ -47,8 +50,8 @@ class GlyphAtlas {
   /// The glyphs of this size and larger are kept on the pages of large glyphs: those of letters seen 80 pixels high
   /// and more, while smaller ones are drawn from glyphs of at most 80 pixels.
   static constexpr int kLargePixels = 100;
-  /// The width of a page of large glyphs, unless one glyph is wider.
-  static constexpr int kLargeWidth = 1024;
+  /// The width and height of a page of large glyphs, unless one glyph is wider or taller.
+  static constexpr int kLargeWidth = 1024, kLargeRows = 512;
   /// How many built frames the pages of large glyphs outlive their last use by.
   static constexpr int kLargeKeptFrames = 90;
 
@@ -57,7 +60,7 @@ class GlyphAtlas {
   /// Counts a frame built, and lets the pages of large glyphs go when no text has drawn from them for a while.
   void FrameBuilt();
   /// How many pages of large glyphs there are.
-  int LargePages() const { return static_cast<int>(large_shelves_.size()); }
+  int LargePages() const { return static_cast<int>(std::ranges::count(large_shelves_, 0, &LargeShelf::top)); }
 
  private:
   struct Shelf {
@@ -80,11 +83,13 @@ class GlyphAtlas {
     std::shared_ptr<Texture> page;
   };
   struct LargeShelf {
+    int top;
     int height;
     int used;
     std::shared_ptr<Texture> page;
   };
-  /// A free place among the large glyphs, on a new page where none has room.
+  /// A free place among the large glyphs: on a shelf that suits it, on a new shelf under the last one, or on a new
+  /// page where the last page has no room.
   Place ReserveLarge(int width, int height);
 
   std::shared_ptr<Texture> page_;
