@@ -89,6 +89,8 @@ const CARDS::CardRoomProfile& XiToRoomProfile() {
       // after them.
       .leaveAfterResult = 1.0f,
       .emoticonSeconds = 3.0f,
+      // The menu, the chat and the emoticon picker slide in and out in a second.
+      .panelSlideSeconds = 1.0f,
       .roomPingSeconds = 0,
       .transitionLock = 1.5f,
       .moneySign = GAMES::MoneySign::Kept,
