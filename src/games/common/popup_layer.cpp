@@ -64,7 +64,9 @@ void GamePopupLayer::Open(Node& popup) {
   KillTweens(box);
   if (style_.motion == PopupLayerStyle::Motion::ScaleFade) {
     box.SetScale(kScaleFrom);
-    ScaleTo(box, 1, style_.showSeconds).Eased(Ease::OutCirc).Id(kTransitionTween);
+    ScaleTo(box, 1, style_.showSeconds)
+        .Eased(style_.scaleOvershoots ? Ease::OutBack : Ease::OutCirc)
+        .Id(kTransitionTween);
   } else if (style_.motion == PopupLayerStyle::Motion::Slide) {
     const Vec3 rest = Rest(box);
     box.SetPosition(rest - Vec3(0, kSlideFrom, 0));

@@ -32,6 +32,8 @@ struct PopupLayerStyle {
 
   Order order = Order::Replace;
   Motion motion = Motion::ScaleFade;
+  /// A popup that scales in grows a little past its size before it settles.
+  bool scaleOvershoots = false;
   /// The popup that shows the text already shown refuses it.
   bool refuseSameText = false;
   /// A popup that is open refuses any other text: the first one stays until the player closes it.

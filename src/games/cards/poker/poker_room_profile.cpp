@@ -100,9 +100,11 @@ const CARDS::CardRoomProfile& PokerRoomProfile() {
       .watcherSeesNotice = true,
       .chatJoinLines = false,
       .chat = {.maxLines = 51, .badgeFrom = 6, .ownLinesUnread = true, .spamRepeat = 3},
-      // A popup grows in for half a second; the loading panel stays a second after the answer.
+      // A popup grows in for half a second, a little past its size before it settles; the loading panel stays a
+      // second after the answer.
       .popups = {.order = GAMES::PopupLayerStyle::Order::FirstStays,
                  .motion = GAMES::PopupLayerStyle::Motion::ScaleFade,
+                 .scaleOvershoots = true,
                  .showSeconds = 0.5f,
                  .hideSeconds = 0.5f,
                  .waitingLinger = 1.0f,

@@ -89,6 +89,8 @@ const CARDS::CardRoomProfile& XiToRoomProfile() {
       // after them.
       .leaveAfterResult = 1.0f,
       .emoticonSeconds = 3.0f,
+      // The menu, the chat and the emoticon picker slide in and out in a second.
+      .panelSlideSeconds = 1.0f,
       .roomPingSeconds = 0,
       .transitionLock = 1.5f,
       .moneySign = GAMES::MoneySign::Kept,
@@ -99,9 +101,11 @@ const CARDS::CardRoomProfile& XiToRoomProfile() {
       .turn = {.warnAt = 5, .warnSound = "xito_timeOut"},
       .waiting = {.quickPlay = false, .createTable = false, .sitDown = true},
       .chat = {.maxLines = 51, .badgeFrom = 6, .ownLinesUnread = true, .spamRepeat = 3},
-      // A popup takes the place of the one open, unless it would say the same again.
+      // A popup grows in, a little past its size before it settles, and takes the place of the one open, unless it
+      // would say the same again.
       .popups = {.order = GAMES::PopupLayerStyle::Order::Replace,
                  .motion = GAMES::PopupLayerStyle::Motion::ScaleFade,
+                 .scaleOvershoots = true,
                  .refuseSameText = true,
                  .showSeconds = 0.35f,
                  .hideSeconds = 0.5f,
