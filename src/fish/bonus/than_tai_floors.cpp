@@ -44,6 +44,8 @@ void BonusGameThanTaiManager::SetData(const CMD_S_BonusGameBegin& begin) {
       arrow->SetPictureNamed("bonus_arrow_off");
   if (const Ref<Text> stake = node().Find<Text>("Board/Stake/Value")) stake->SetText(GroupDigits(begin.Point));
   if (const Ref<Text> rate = node().Find<Text>("Board/Rate/Value")) rate->SetText("0");
+  // Nothing is won before the last shell: the win plate starts at nothing, beside the stake.
+  ShowMoney(0);
 }
 
 void BonusGameThanTaiManager::BringPairHome() {

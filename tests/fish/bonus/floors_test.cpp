@@ -46,6 +46,7 @@ TEST_F(Floors, AnArrowClimbsAFloorAndTheNextFloorIsClosedAgain) {
 }
 
 TEST_F(Floors, TheCountdownOpensTheShellsInTurnAndTheEndPaysTheSeat) {
+  EXPECT_EQ(panel().money()->Get<Text>()->GetText(), "0") << "nothing is won yet; the stake has a plate of its own";
   world.Run(31);
   EXPECT_EQ(panel().NextAutoPick(), 0);
   Answer(0, 3);
