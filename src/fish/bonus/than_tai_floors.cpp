@@ -20,6 +20,7 @@ namespace {
 constexpr char kAutoTask[] = "auto";
 constexpr char kFloorTask[] = "floor";
 constexpr char kEndTask[] = "end";
+constexpr char kRevealTask[] = "reveal";
 /// After a shell has opened: its arrow flies at 1.1 s, and its slot lights at 2 s.
 constexpr float kArrowFlies = 1.1f, kArrowLights = 2;
 /// From the round's end: the matching pair moves at 2 s, the win shows at 3.5 s, the board goes from 4.5 s.
@@ -56,6 +57,7 @@ void BonusGameThanTaiManager::BringPairHome() {
 }
 
 void BonusGameThanTaiManager::ResetShells() {
+  Stop(kRevealTask);
   BringPairHome();
   // Where each shell's mark and number rest, read once before anything moves them.
   if (markHome_.empty()) {
@@ -120,22 +122,31 @@ int BonusGameThanTaiManager::NextAutoPick() const { return FirstUnanswered(answe
 
 void BonusGameThanTaiManager::Reveal(int index, int value) {
   Node& item = *ItemAt(index);
+  // The shell opens for 0.7 s; then its mark goes, and the arrow or the rate it hid comes up.
   if (const Ref<Image> picture = item.Find<Image>("Picture")) picture->SetPictureNamed(OpenPicture());
-  PunchScale(item, 0.12f, 0.4f).OwnedBy(this);
-  const Ref<Image> mark = item.Find<Image>("Mark");
-  if (value == 0 && mark) {
-    mark->SetPictureNamed("bonus_arrow_on");
-    mark->node().SetScale(0);
-    ScaleTo(mark->node(), 1, 0.5f).Delay(0.2f).Eased(Ease::OutBack).OwnedBy(this);
-    return;
-  }
-  if (mark) ScaleTo(mark->node(), 0, 0.3f).Eased(Ease::InBack).OwnedBy(this);
+  PunchScale(item, 0.12f, kOpen).OwnedBy(this);
+  // A shell that holds neither arrow nor rate keeps its mark.
   if (value < 0) return;
-  if (const Ref<Text> text = item.Find<Text>("Value")) {
-    text->SetText("x" + std::to_string(value));
-    ScaleTo(text->node(), 1, 0.5f).Delay(0.3f).Eased(Ease::OutBack).OwnedBy(this);
-    FadeTo(text->node(), 1, 0.3f).Delay(0.3f).OwnedBy(this);
-  }
+  After(
+      kOpen,
+      [this, index, value] {
+        Node& shell = *ItemAt(index);
+        const Ref<Image> mark = shell.Find<Image>("Mark");
+        if (mark) ScaleTo(mark->node(), 0, 0.5f).Eased(Ease::InBack).OwnedBy(this);
+        if (value == 0) {
+          if (!mark) return;
+          mark->SetPictureNamed("bonus_arrow_on");
+          ScaleTo(mark->node(), 1, 0.5f).Delay(0.5f).Eased(Ease::InBack).OwnedBy(this);
+          return;
+        }
+        if (const Ref<Text> text = shell.Find<Text>("Value")) {
+          text->SetText(std::to_string(value));
+          text->node().SetScale(0);
+          text->node().SetOpacity(1);
+          ScaleTo(text->node(), 1, 0.5f).Delay(0.5f).Eased(Ease::OutBack).OwnedBy(this);
+        }
+      },
+      kRevealTask);
 }
 
 void BonusGameThanTaiManager::ShowResultChoice(int index, int itemValue, bool end) {

@@ -1,5 +1,6 @@
 // The floors bonus in the CC2D room: arrows fill their slots and no more, a floor change opens the floor and closes it
 // again for the next with a fresh countdown, and the end pays the seat.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/scene/node.h"
@@ -26,6 +27,30 @@ struct Floors : CCRoom {
     sink().dealBonusGameThanTaiResult(answer);
   }
 };
+
+TEST_F(Floors, AShellOpensBeforeItsRateOrArrowShows) {
+  Node& board = *panel().node().Find("Board/Items");
+  const auto scale = [&board](int shell, const char* part) {
+    return board.Find(fmt::format("Item{}/{}", shell, part))->scale().x;
+  };
+  Answer(3, 5);
+  Answer(6, 0);
+  world.Run(0.6);
+  EXPECT_FLOAT_EQ(scale(3, "Mark"), 1) << "the shell is still opening";
+  EXPECT_FLOAT_EQ(scale(3, "Value"), 0);
+  world.Run(0.6);
+  EXPECT_NEAR(scale(6, "Mark"), 0, 0.05) << "the question mark has gone before the arrow comes";
+  world.Run(0.7);
+  EXPECT_FLOAT_EQ(scale(3, "Mark"), 0);
+  EXPECT_FLOAT_EQ(scale(3, "Value"), 1);
+  EXPECT_EQ(board.Find<Text>("Item3/Value")->GetText(), "5");
+  EXPECT_FLOAT_EQ(scale(6, "Mark"), 1);
+  // A value below nothing opens the shell and leaves its mark.
+  Answer(7, -1);
+  world.Run(1.8);
+  EXPECT_FLOAT_EQ(scale(7, "Mark"), 1);
+  EXPECT_FLOAT_EQ(scale(7, "Value"), 0);
+}
 
 TEST_F(Floors, AnArrowClimbsAFloorAndTheNextFloorIsClosedAgain) {
   Answer(3, 5);
