@@ -33,5 +33,14 @@ TEST_F(LuckySpin, EachUserHasTwoOppositeSegmentsAndTheWinnersLaterOneStopsUnderT
   EXPECT_FALSE(wheel().node().IsActive()) << "gone into the winner's cannon";
 }
 
+TEST_F(LuckySpin, AWinnerWhoSitsNowhereHereSendsTheWheelUpFromWhereItTurned) {
+  Spin(2, 999);
+  world.Run(16);
+  const Ref<Node> wheel = this->wheel().node().Find("Wheel");
+  EXPECT_FLOAT_EQ(wheel->position().x, 0);
+  EXPECT_FLOAT_EQ(wheel->position().y, 300);
+  EXPECT_FLOAT_EQ(wheel->scale().x, 0);
+}
+
 }  // namespace
 }  // namespace ZUVI
