@@ -94,13 +94,14 @@ void XocRuaLayer::StartRound() {
     if (const Ref<Node> turtle = dish->Find("Turtle")) turtle->SetActive(false);
     if (const Ref<Node> lid = dish->Find("Lid")) lid->SetActive(false);
     dish->SetScale(0);
-    ScaleTo(*dish, 1, 0.5f).Eased(Ease::OutBounce).OwnedBy(this);
+    ScaleTo(*dish, 1, 0.5f).Eased(Ease::InBounce).OwnedBy(this);
   }
   if (Node* dish = Dish(turtle_)) {
     if (const Ref<Node> turtle = dish->Find("Turtle")) {
       turtle->SetActive(true);
       turtle->SetPosition(Vec2(0, kDrop));
-      MoveTo(*turtle, Vec2(0, 0), 2).OwnedBy(this);
+      // The turtle sinks into its dish at an even pace.
+      MoveTo(*turtle, Vec2(0, 0), 2).Eased(Ease::Linear).OwnedBy(this);
     }
   }
   After(

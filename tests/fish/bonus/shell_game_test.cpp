@@ -57,6 +57,14 @@ TEST_F(ShellGame, TheRoundsPlayerPicksOnceAndTheTimeUpPicksTheMiddleDish) {
   EXPECT_EQ(GameTableUI::Instance()->getPlayerFromSeatNo(3)->money(), 77'000) << "a late result still pays";
 }
 
+TEST_F(ShellGame, TheDishesBounceInAndTheTurtleSinksEvenly) {
+  Start(kOther);
+  world.Run(0.25);
+  EXPECT_LT(layer().node().Find("Board/Dishes/Dish1")->scale().x, 0.5f) << "the bounces come first";
+  world.Run(0.75);
+  EXPECT_NEAR(layer().node().Find("Board/Dishes/Dish2/Turtle")->position().y, 100, 5) << "halfway down at 1 s of 2";
+}
+
 TEST_F(ShellGame, DishesPassOnHighArcsAndTheClosingOpensEveryLidThenTakesTheTurtle) {
   Start(kOther, {1, 2});
   Node& one = *layer().node().Find("Board/Dishes/Dish1");
