@@ -273,11 +273,18 @@ void BonusGameThanTaiManager::ShowResultEndGame(const CMD_S_BonusGameThanTaiResu
   After(
       kWinShows,
       [this, score] {
-        if (const Ref<Text> rate = node().Find<Text>("Board/Rate/Value")) rate->SetText("");
+        const Ref<Text> rate = node().Find<Text>("Board/Rate/Value");
+        if (rate) rate->SetText("");
+        // The pair stays on the rate's plate as the rate that paid, and leaves with the board.
+        const Ref<Node> board = node().Find("Board");
         for (const FlownNumber& flown : pair_) {
           if (!flown.number) continue;
           KillTweens(*flown.number);
-          flown.number->SetScale(0);
+          if (rate) flown.number->SetWorldPosition(Vec2(rate->node().WorldPosition()));
+          if (board) {
+            flown.number->SetParent(*board, Node::Keep::World);
+            flown.number->MoveToFront();
+          }
         }
         Node* win = money();
         if (!win) return;

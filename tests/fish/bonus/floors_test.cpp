@@ -83,6 +83,11 @@ TEST_F(Floors, TheCountdownOpensTheShellsInTurnAndTheEndPaysTheSeat) {
   world.Run(3.6);
   ASSERT_TRUE(panel().money());
   EXPECT_EQ(panel().money()->Get<Text>()->GetText(), "300");
+  const Ref<Text> paid = panel().node().Find<Text>("Board/Value");
+  ASSERT_TRUE(paid) << "the pair lies on the rate's plate, on the board";
+  EXPECT_EQ(paid->GetText(), "3");
+  EXPECT_FLOAT_EQ(paid->node().scale().x, 1);
+  EXPECT_EQ(Vec2(paid->node().WorldPosition()), Vec2(panel().node().Find("Board/Rate/Value")->WorldPosition()));
   world.Run(6.7);
   EXPECT_TRUE(panel().node().IsActive());
   world.Run(0.4);
