@@ -11,7 +11,6 @@
 #include "fish/bonus/bonus_table.h"
 #include "fish/bonus/pick_panel.h"
 #include "fish/room/pos_converter.h"
-#include "fish/room/table_effects.h"
 #include "fish/weapons/coin_burst.h"
 #include "fish/weapons/coin_effect.h"
 
@@ -100,7 +99,6 @@ void SpinLucky::Rotate() {
         const Vec2 middle(kScreenWidth / 2, kScreenHeight / 2);
         // A winner who sits at no seat of this room: the wheel rises a little from where it turned as it goes.
         const Vec2 to = seat >= 0 ? BonusTable::GunPoint(seat) : middle + Vec2(0, kNoSeatRise);
-        TableEffects::PlayCashCoinEffect();
         InstantiateCoinUI::Instance().CoinExplossion();
         // Another seat's win is drawn as another seat's catch is, smaller and paler than the own.
         PlayAwardCoins(BonusTable::AwardLayerOver(node()), moneyGet_, BonusTable::IsOwnSeat(seat));

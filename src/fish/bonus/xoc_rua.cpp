@@ -10,7 +10,6 @@
 #include "fish/bonus/pick_panel.h"
 #include "fish/room/battle_manager.h"
 #include "fish/room/pos_converter.h"
-#include "fish/room/table_effects.h"
 #include "fish/weapons/coin_effect.h"
 #include "framework/language/tr.h"
 #include "framework/notices/notify_manager.h"
@@ -224,7 +223,6 @@ void dealXocRuaResult(const CMD_S_XocRuaBonusResult& result) {
   layer->setDataResult(result);
   if (result.userChoice != result.result) return;
   const int seat = BonusTable::SeatOf(layer->userId());
-  TableEffects::PlayCashCoinEffect();
   PlayAwardCoins(BonusTable::AwardLayerOver(layer->node()), layer->moneyWin(), BonusTable::IsOwnSeat(seat));
 }
 

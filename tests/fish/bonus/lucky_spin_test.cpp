@@ -4,6 +4,7 @@
 
 #include "engine/scene/node.h"
 #include "fish/bonus/spin_lucky.h"
+#include "fish/room/pos_converter.h"
 #include "tests/fish/cc_room_fixture.h"
 
 namespace ZUVI {
@@ -35,7 +36,10 @@ TEST_F(LuckySpin, EachUserHasTwoOppositeSegmentsAndTheWinnersLaterOneStopsUnderT
 
 TEST_F(LuckySpin, AWinnerWhoSitsNowhereHereSendsTheWheelUpFromWhereItTurned) {
   Spin(2, 999);
-  world.Run(16);
+  world.Run(10.2);
+  // The wheel bursts its own coins and shows its amount; no rain of coins comes down over it.
+  EXPECT_FALSE(EffectLayer().Find("CashCoinRain"));
+  world.Run(5.8);
   const Ref<Node> wheel = this->wheel().node().Find("Wheel");
   EXPECT_FLOAT_EQ(wheel->position().x, 0);
   EXPECT_FLOAT_EQ(wheel->position().y, 300);

@@ -6,6 +6,7 @@
 #include "engine/scene/node.h"
 #include "fish/bonus/xoc_rua.h"
 #include "fish/room/game_table_ui.h"
+#include "fish/room/pos_converter.h"
 #include "tests/fish/cc_room_fixture.h"
 
 namespace ZUVI {
@@ -63,6 +64,9 @@ TEST_F(ShellGame, TheDishesBounceInAndTheTurtleSinksEvenly) {
   EXPECT_LT(layer().node().Find("Board/Dishes/Dish1")->scale().x, 0.5f) << "the bounces come first";
   world.Run(0.75);
   EXPECT_NEAR(layer().node().Find("Board/Dishes/Dish2/Turtle")->position().y, 100, 5) << "halfway down at 1 s of 2";
+  // A win shows its coins and amount; no rain of coins comes down over the board.
+  sink().dealXocRuaResult({.userChoice = 2, .result = 2, .userCoin = 5'000});
+  EXPECT_FALSE(EffectLayer().Find("CashCoinRain"));
 }
 
 TEST_F(ShellGame, DishesPassOnHighArcsAndTheClosingOpensEveryLidThenTakesTheTurtle) {
