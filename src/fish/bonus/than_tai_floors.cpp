@@ -25,6 +25,8 @@ constexpr char kRevealTask[] = "reveal";
 constexpr float kArrowFlies = 1.1f, kArrowLights = 2;
 /// From the round's end: the matching pair moves at 2 s, the win shows at 3.5 s, the board goes from 4.5 s.
 constexpr float kPairMoves = 2, kWinShows = 3.5f, kBoardGoes = 4.5f;
+/// From the board's going: the win flies to the winner's gun 2.5 s later.
+constexpr float kWinFlies = 2.5f;
 /// Seconds that a shell takes to open, and the floor change's fade and its new shells.
 constexpr float kOpen = 0.7f, kFade = 2, kNewShells = 4;
 
@@ -310,8 +312,9 @@ void BonusGameThanTaiManager::ShowResultEndGame(const CMD_S_BonusGameThanTaiResu
               KillTweens(*shown);
               MoveTo(*shown, Vec3(0, 0, shown->position().z), 0.5f).Eased(Ease::Linear).OwnedBy(this);
               ScaleTo(*shown, Vec3(4, 4, 1), 0.5f).Eased(Ease::Linear).OwnedBy(this);
-              MoveTo(*shown, WinnerPoint(), 0.5f).Delay(2.5f).Eased(Ease::Linear).OwnedBy(this);
-              ScaleTo(*shown, 0, 0.5f).Delay(2.5f).Eased(Ease::Linear).OwnedBy(this);
+              // It rests in the middle until 2.5 s after the board began to go, then flies.
+              MoveTo(*shown, WinnerPoint(), 0.5f).Delay(kWinFlies - 1).Eased(Ease::Linear).OwnedBy(this);
+              ScaleTo(*shown, 0, 0.5f).Delay(kWinFlies - 1).Eased(Ease::Linear).OwnedBy(this);
             },
             kEndTask);
       },

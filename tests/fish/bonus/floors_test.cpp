@@ -79,7 +79,8 @@ TEST_F(Floors, TheCountdownOpensTheShellsInTurnAndTheEndPaysTheSeat) {
   Answer(1, 3, 1, "3,3,2,5,0,8,10,15,2,5", 300);
   EXPECT_EQ(GameTableUI::Instance()->Me()->money(), 55'000);
   EXPECT_EQ(panel().NextAutoPick(), -1) << "the end opens the rest";
-  // The win shows on its plate at 3.5 s, and the panel goes 6 s after the board starts to leave at 5.5 s.
+  // The win shows on its plate at 3.5 s, grows in the middle from 5.5 s, flies from 7 s, and the panel goes at
+  // 10.5 s.
   world.Run(3.6);
   ASSERT_TRUE(panel().money());
   EXPECT_EQ(panel().money()->Get<Text>()->GetText(), "300");
@@ -88,7 +89,11 @@ TEST_F(Floors, TheCountdownOpensTheShellsInTurnAndTheEndPaysTheSeat) {
   EXPECT_EQ(paid->GetText(), "3");
   EXPECT_FLOAT_EQ(paid->node().scale().x, 1);
   EXPECT_EQ(Vec2(paid->node().WorldPosition()), Vec2(panel().node().Find("Board/Rate/Value")->WorldPosition()));
-  world.Run(6.7);
+  world.Run(3);
+  EXPECT_NEAR(panel().money()->scale().x, 4, 0.01) << "the win rests in the middle at four times its size";
+  world.Run(1);
+  EXPECT_LT(panel().money()->scale().x, 0.1) << "and is in the winner's gun 7.5 s after the end";
+  world.Run(2.7);
   EXPECT_TRUE(panel().node().IsActive());
   world.Run(0.4);
   EXPECT_FALSE(panel().node().IsActive());
