@@ -81,13 +81,14 @@ class PickPanel : public Component {
   Vec3 WinnerPoint() const;
   /// The veil over the items once the round is decided.
   void ShowEndMask();
+  /// The money's text, with its thousands grouped.
+  void ShowMoney(std::int64_t money);
 
   std::int32_t userId_ = 0;
   std::int32_t bonusId_ = 0;
   std::int64_t stake_ = 0;
 
  private:
-  void ShowMoney(std::int64_t money);
   void Countdown(int left);
   /// The money's text back on its plate, whole and seen.
   void BringMoneyHome();

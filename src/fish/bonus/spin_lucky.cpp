@@ -11,7 +11,6 @@
 #include "fish/bonus/bonus_table.h"
 #include "fish/bonus/pick_panel.h"
 #include "fish/room/pos_converter.h"
-#include "fish/room/table_effects.h"
 #include "fish/weapons/coin_burst.h"
 #include "fish/weapons/coin_effect.h"
 
@@ -21,6 +20,8 @@ namespace {
 constexpr char kSpinTask[] = "spin";
 /// How far from the wheel's middle a segment's name sits, in pixels.
 constexpr float kNameRange = 132;
+/// How far the wheel rises as it goes when the winner has no seat here.
+constexpr float kNoSeatRise = 300;
 
 }  // namespace
 
@@ -95,9 +96,9 @@ void SpinLucky::Rotate() {
       kFirstTurn + kSecondTurn,
       [this, wheel] {
         const int seat = BonusTable::SeatOf(winner_);
-        const Vec2 to = BonusTable::GunPoint(seat);
         const Vec2 middle(kScreenWidth / 2, kScreenHeight / 2);
-        TableEffects::PlayCashCoinEffect();
+        // A winner who sits at no seat of this room: the wheel rises a little from where it turned as it goes.
+        const Vec2 to = seat >= 0 ? BonusTable::GunPoint(seat) : middle + Vec2(0, kNoSeatRise);
         InstantiateCoinUI::Instance().CoinExplossion();
         // Another seat's win is drawn as another seat's catch is, smaller and paler than the own.
         PlayAwardCoins(BonusTable::AwardLayerOver(node()), moneyGet_, BonusTable::IsOwnSeat(seat));

@@ -20,10 +20,13 @@ namespace {
 constexpr char kAutoTask[] = "auto";
 constexpr char kFloorTask[] = "floor";
 constexpr char kEndTask[] = "end";
+constexpr char kRevealTask[] = "reveal";
 /// After a shell has opened: its arrow flies at 1.1 s, and its slot lights at 2 s.
 constexpr float kArrowFlies = 1.1f, kArrowLights = 2;
 /// From the round's end: the matching pair moves at 2 s, the win shows at 3.5 s, the board goes from 4.5 s.
 constexpr float kPairMoves = 2, kWinShows = 3.5f, kBoardGoes = 4.5f;
+/// From the board's going: the win flies to the winner's gun 2.5 s later.
+constexpr float kWinFlies = 2.5f;
 /// Seconds that a shell takes to open, and the floor change's fade and its new shells.
 constexpr float kOpen = 0.7f, kFade = 2, kNewShells = 4;
 
@@ -44,6 +47,8 @@ void BonusGameThanTaiManager::SetData(const CMD_S_BonusGameBegin& begin) {
       arrow->SetPictureNamed("bonus_arrow_off");
   if (const Ref<Text> stake = node().Find<Text>("Board/Stake/Value")) stake->SetText(GroupDigits(begin.Point));
   if (const Ref<Text> rate = node().Find<Text>("Board/Rate/Value")) rate->SetText("0");
+  // Nothing is won before the last shell: the win plate starts at nothing, beside the stake.
+  ShowMoney(0);
 }
 
 void BonusGameThanTaiManager::BringPairHome() {
@@ -54,6 +59,7 @@ void BonusGameThanTaiManager::BringPairHome() {
 }
 
 void BonusGameThanTaiManager::ResetShells() {
+  Stop(kRevealTask);
   BringPairHome();
   // Where each shell's mark and number rest, read once before anything moves them.
   if (markHome_.empty()) {
@@ -118,22 +124,31 @@ int BonusGameThanTaiManager::NextAutoPick() const { return FirstUnanswered(answe
 
 void BonusGameThanTaiManager::Reveal(int index, int value) {
   Node& item = *ItemAt(index);
+  // The shell opens for 0.7 s; then its mark goes, and the arrow or the rate it hid comes up.
   if (const Ref<Image> picture = item.Find<Image>("Picture")) picture->SetPictureNamed(OpenPicture());
-  PunchScale(item, 0.12f, 0.4f).OwnedBy(this);
-  const Ref<Image> mark = item.Find<Image>("Mark");
-  if (value == 0 && mark) {
-    mark->SetPictureNamed("bonus_arrow_on");
-    mark->node().SetScale(0);
-    ScaleTo(mark->node(), 1, 0.5f).Delay(0.2f).Eased(Ease::OutBack).OwnedBy(this);
-    return;
-  }
-  if (mark) ScaleTo(mark->node(), 0, 0.3f).Eased(Ease::InBack).OwnedBy(this);
+  PunchScale(item, 0.12f, kOpen).OwnedBy(this);
+  // A shell that holds neither arrow nor rate keeps its mark.
   if (value < 0) return;
-  if (const Ref<Text> text = item.Find<Text>("Value")) {
-    text->SetText("x" + std::to_string(value));
-    ScaleTo(text->node(), 1, 0.5f).Delay(0.3f).Eased(Ease::OutBack).OwnedBy(this);
-    FadeTo(text->node(), 1, 0.3f).Delay(0.3f).OwnedBy(this);
-  }
+  After(
+      kOpen,
+      [this, index, value] {
+        Node& shell = *ItemAt(index);
+        const Ref<Image> mark = shell.Find<Image>("Mark");
+        if (mark) ScaleTo(mark->node(), 0, 0.5f).Eased(Ease::InBack).OwnedBy(this);
+        if (value == 0) {
+          if (!mark) return;
+          mark->SetPictureNamed("bonus_arrow_on");
+          ScaleTo(mark->node(), 1, 0.5f).Delay(0.5f).Eased(Ease::InBack).OwnedBy(this);
+          return;
+        }
+        if (const Ref<Text> text = shell.Find<Text>("Value")) {
+          text->SetText(std::to_string(value));
+          text->node().SetScale(0);
+          text->node().SetOpacity(1);
+          ScaleTo(text->node(), 1, 0.5f).Delay(0.5f).Eased(Ease::OutBack).OwnedBy(this);
+        }
+      },
+      kRevealTask);
 }
 
 void BonusGameThanTaiManager::ShowResultChoice(int index, int itemValue, bool end) {
@@ -260,11 +275,18 @@ void BonusGameThanTaiManager::ShowResultEndGame(const CMD_S_BonusGameThanTaiResu
   After(
       kWinShows,
       [this, score] {
-        if (const Ref<Text> rate = node().Find<Text>("Board/Rate/Value")) rate->SetText("");
+        const Ref<Text> rate = node().Find<Text>("Board/Rate/Value");
+        if (rate) rate->SetText("");
+        // The pair stays on the rate's plate as the rate that paid, and leaves with the board.
+        const Ref<Node> board = node().Find("Board");
         for (const FlownNumber& flown : pair_) {
           if (!flown.number) continue;
           KillTweens(*flown.number);
-          flown.number->SetScale(0);
+          if (rate) flown.number->SetWorldPosition(Vec2(rate->node().WorldPosition()));
+          if (board) {
+            flown.number->SetParent(*board, Node::Keep::World);
+            flown.number->MoveToFront();
+          }
         }
         Node* win = money();
         if (!win) return;
@@ -290,8 +312,9 @@ void BonusGameThanTaiManager::ShowResultEndGame(const CMD_S_BonusGameThanTaiResu
               KillTweens(*shown);
               MoveTo(*shown, Vec3(0, 0, shown->position().z), 0.5f).Eased(Ease::Linear).OwnedBy(this);
               ScaleTo(*shown, Vec3(4, 4, 1), 0.5f).Eased(Ease::Linear).OwnedBy(this);
-              MoveTo(*shown, WinnerPoint(), 0.5f).Delay(2.5f).Eased(Ease::Linear).OwnedBy(this);
-              ScaleTo(*shown, 0, 0.5f).Delay(2.5f).Eased(Ease::Linear).OwnedBy(this);
+              // It rests in the middle until 2.5 s after the board began to go, then flies.
+              MoveTo(*shown, WinnerPoint(), 0.5f).Delay(kWinFlies - 1).Eased(Ease::Linear).OwnedBy(this);
+              ScaleTo(*shown, 0, 0.5f).Delay(kWinFlies - 1).Eased(Ease::Linear).OwnedBy(this);
             },
             kEndTask);
       },

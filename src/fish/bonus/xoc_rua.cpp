@@ -10,7 +10,6 @@
 #include "fish/bonus/pick_panel.h"
 #include "fish/room/battle_manager.h"
 #include "fish/room/pos_converter.h"
-#include "fish/room/table_effects.h"
 #include "fish/weapons/coin_effect.h"
 #include "framework/language/tr.h"
 #include "framework/notices/notify_manager.h"
@@ -23,7 +22,7 @@ constexpr char kRoundTask[] = "round";
 constexpr char kTimerTask[] = "timer";
 constexpr char kRemoveTask[] = "remove";
 /// How high the turtle and the lids start above their dishes, and how far a lid lifts.
-constexpr float kDrop = 200, kLift = 80;
+constexpr float kDrop = 200, kLift = 100;
 
 }  // namespace
 
@@ -94,13 +93,14 @@ void XocRuaLayer::StartRound() {
     if (const Ref<Node> turtle = dish->Find("Turtle")) turtle->SetActive(false);
     if (const Ref<Node> lid = dish->Find("Lid")) lid->SetActive(false);
     dish->SetScale(0);
-    ScaleTo(*dish, 1, 0.5f).Eased(Ease::OutBounce).OwnedBy(this);
+    ScaleTo(*dish, 1, 0.5f).Eased(Ease::InBounce).OwnedBy(this);
   }
   if (Node* dish = Dish(turtle_)) {
     if (const Ref<Node> turtle = dish->Find("Turtle")) {
       turtle->SetActive(true);
       turtle->SetPosition(Vec2(0, kDrop));
-      MoveTo(*turtle, Vec2(0, 0), 2).OwnedBy(this);
+      // The turtle sinks into its dish at an even pace.
+      MoveTo(*turtle, Vec2(0, 0), 2).Eased(Ease::Linear).OwnedBy(this);
     }
   }
   After(
@@ -124,15 +124,24 @@ void XocRuaLayer::Shuffle(std::size_t next) {
     choiceOpen_ = true;
     return Countdown(static_cast<int>(kPickSeconds));
   }
-  Node* a = Dish(swaps_[next].first);
-  Node* b = Dish(swaps_[next].second);
+  const int first = swaps_[next].first, second = swaps_[next].second;
+  Node* a = Dish(first);
+  Node* b = Dish(second);
   if (a && b) {
+    // The two dishes pass each other on arcs as high as half their distance, one over and one under.
     const Vec3 from = a->position(), to = b->position();
-    MoveTo(*a, to, kSwap).OwnedBy(this);
-    MoveTo(*b, from, kSwap).OwnedBy(this);
-    // The moving dishes arc past each other, one over and one under.
-    PunchPosition(*a, Vec3(0, 40, 0), kSwap, 1).OwnedBy(this);
-    PunchPosition(*b, Vec3(0, -40, 0), kSwap, 1).OwnedBy(this);
+    const Vec3 middle = (from + to) * 0.5f, rise(0, glm::length(to - from) * 0.5f, 0);
+    FollowPath(*a, {from, middle + rise, to}, kSwap).OwnedBy(this);
+    FollowPath(*b, {to, middle - rise, from}, kSwap).OwnedBy(this);
+    After(
+        kSwap + kRest,
+        [this, first, second, from, to, next] {
+          if (Node* dish = Dish(first)) dish->SetPosition(to);
+          if (Node* dish = Dish(second)) dish->SetPosition(from);
+          Shuffle(next + 1);
+        },
+        kRoundTask);
+    return;
   }
   After(kSwap + kRest, [this, next] { Shuffle(next + 1); }, kRoundTask);
 }
@@ -178,8 +187,17 @@ void XocRuaLayer::Remove(float after) {
       [this] {
         if (!IsVisible()) return;
         Stop(kRoundTask);
-        // Every dish opens, and the board fades away.
+        // Every dish opens; 2 s later the turtle goes and the board fades away.
         for (int n = 1; n <= kDishes; ++n) OpenDish(n);
+        After(
+            2,
+            [this] {
+              for (int n = 1; n <= kDishes; ++n) {
+                Node* dish = Dish(n);
+                if (const Ref<Node> turtle = dish ? dish->Find("Turtle") : Ref<Node>()) turtle->SetActive(false);
+              }
+            },
+            kRemoveTask);
         FadeTo(node(), 0, 2.5f).Delay(2).Eased(Ease::OutExpo).OwnedBy(this);
         After(4, [this] { node().SetActive(false); }, kRemoveTask);
       },
@@ -205,7 +223,6 @@ void dealXocRuaResult(const CMD_S_XocRuaBonusResult& result) {
   layer->setDataResult(result);
   if (result.userChoice != result.result) return;
   const int seat = BonusTable::SeatOf(layer->userId());
-  TableEffects::PlayCashCoinEffect();
   PlayAwardCoins(BonusTable::AwardLayerOver(layer->node()), layer->moneyWin(), BonusTable::IsOwnSeat(seat));
 }
 

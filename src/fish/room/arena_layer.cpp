@@ -41,7 +41,7 @@ void ColourMoney(GamePlayer& player, bool normal) {
 DauTruongLayer* DauTruongLayer::Instance() { return World::Exists() ? instance() : nullptr; }
 
 void DauTruongLayer::OnInstanceCreated() {
-  for (const char* part : {"Ready", "Playing", "Result"}) SetVisible(node(), part, false);
+  for (const char* part : {"Cover", "Ready", "Playing", "Result"}) SetVisible(node(), part, false);
 }
 
 void DauTruongLayer::CountDown(std::string_view path, int seconds, std::string_view key, std::function<void()> onEnd,
@@ -65,6 +65,7 @@ void DauTruongLayer::CountDown(std::string_view path, int seconds, std::string_v
 void DauTruongLayer::Open(std::string_view page, std::string_view other) {
   SetVisible(node(), other, false);
   SetVisible(node(), page, true);
+  SetVisible(node(), "Cover", true);
   Node& shown = *node().Find(page);
   KillTweensBelow(shown);
   shown.SetScale(0);
@@ -72,6 +73,8 @@ void DauTruongLayer::Open(std::string_view page, std::string_view other) {
 }
 
 void DauTruongLayer::Close(std::string_view page) {
+  // The sea comes back at once while the page shrinks away.
+  SetVisible(node(), "Cover", false);
   Node& shown = *node().Find(page);
   KillTweensBelow(shown);
   ScaleTo(shown, 0, kGrow).Eased(Ease::InBack).OwnedBy(this);

@@ -4,6 +4,7 @@
 
 #include "engine/scene/node.h"
 #include "fish/bonus/spin_lucky.h"
+#include "fish/room/pos_converter.h"
 #include "tests/fish/cc_room_fixture.h"
 
 namespace ZUVI {
@@ -31,6 +32,18 @@ TEST_F(LuckySpin, EachUserHasTwoOppositeSegmentsAndTheWinnersLaterOneStopsUnderT
   EXPECT_FLOAT_EQ(wheel().rotationWiner(), 7 * 45 + 22.5f);
   world.Run(16);
   EXPECT_FALSE(wheel().node().IsActive()) << "gone into the winner's cannon";
+}
+
+TEST_F(LuckySpin, AWinnerWhoSitsNowhereHereSendsTheWheelUpFromWhereItTurned) {
+  Spin(2, 999);
+  world.Run(10.2);
+  // The wheel bursts its own coins and shows its amount; no rain of coins comes down over it.
+  EXPECT_FALSE(EffectLayer().Find("CashCoinRain"));
+  world.Run(5.8);
+  const Ref<Node> wheel = this->wheel().node().Find("Wheel");
+  EXPECT_FLOAT_EQ(wheel->position().x, 0);
+  EXPECT_FLOAT_EQ(wheel->position().y, 300);
+  EXPECT_FLOAT_EQ(wheel->scale().x, 0);
 }
 
 }  // namespace

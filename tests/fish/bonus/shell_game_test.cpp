@@ -1,10 +1,12 @@
 // The shell game in the CC2D room: its swaps, the pick that only the round's player may make, the middle dish when
 // the time runs out, and the money that a late result still brings.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/scene/node.h"
 #include "fish/bonus/xoc_rua.h"
 #include "fish/room/game_table_ui.h"
+#include "fish/room/pos_converter.h"
 #include "tests/fish/cc_room_fixture.h"
 
 namespace ZUVI {
@@ -54,6 +56,43 @@ TEST_F(ShellGame, TheRoundsPlayerPicksOnceAndTheTimeUpPicksTheMiddleDish) {
   EXPECT_FALSE(gone && gone->IsVisible()) << "closed at the latest 30 s after its start";
   sink().dealXocRuaResult({.userChoice = 1, .result = 2, .userCoin = 77'000});
   EXPECT_EQ(GameTableUI::Instance()->getPlayerFromSeatNo(3)->money(), 77'000) << "a late result still pays";
+}
+
+TEST_F(ShellGame, TheDishesBounceInAndTheTurtleSinksEvenly) {
+  Start(kOther);
+  world.Run(0.25);
+  EXPECT_LT(layer().node().Find("Board/Dishes/Dish1")->scale().x, 0.5f) << "the bounces come first";
+  world.Run(0.75);
+  EXPECT_NEAR(layer().node().Find("Board/Dishes/Dish2/Turtle")->position().y, 100, 5) << "halfway down at 1 s of 2";
+  // A win shows its coins and amount; no rain of coins comes down over the board.
+  sink().dealXocRuaResult({.userChoice = 2, .result = 2, .userCoin = 5'000});
+  EXPECT_FALSE(EffectLayer().Find("CashCoinRain"));
+}
+
+TEST_F(ShellGame, DishesPassOnHighArcsAndTheClosingOpensEveryLidThenTakesTheTurtle) {
+  Start(kOther, {1, 2});
+  Node& one = *layer().node().Find("Board/Dishes/Dish1");
+  Node& two = *layer().node().Find("Board/Dishes/Dish2");
+  const Vec3 home1 = one.position(), home2 = two.position();
+  const float half = glm::length(home2 - home1) / 2;
+  // The turtle drops for 3 s and the lids for 1 s; halfway through the swap the dishes are half their distance
+  // over and under the line between them.
+  world.Run(4 + XocRuaLayer::kSwap / 2);
+  EXPECT_GT(one.position().y - home1.y, 0.8f * half);
+  EXPECT_LT(two.position().y - home2.y, -0.8f * half);
+  world.Run(0.3);
+  EXPECT_EQ(one.position(), home2);
+  EXPECT_EQ(two.position(), home1);
+  sink().dealXocRuaResult({.userChoice = 1, .result = 2, .userCoin = 1});
+  world.Run(3.6);
+  for (int n = 1; n <= 3; ++n) {
+    EXPECT_FLOAT_EQ(layer().node().Find(fmt::format("Board/Dishes/Dish{}/Lid", n))->position().y, 100) << n;
+  }
+  Node& turtle = *layer().node().Find("Board/Dishes/Dish2/Turtle");
+  EXPECT_TRUE(turtle.IsActive()) << "shown under its open lid";
+  world.Run(1.6);
+  EXPECT_FALSE(turtle.IsActive()) << "gone as the board fades";
+  EXPECT_TRUE(layer().IsVisible());
 }
 
 }  // namespace
