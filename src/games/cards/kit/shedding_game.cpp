@@ -226,7 +226,7 @@ void SheddingGame::OnReceiveCardList(const Response::ReceiveCardListContent& dea
       // The first turn is announced as every later one is.
       Sound(Sounds().turn);
       room_->StartCountDownPlayerTurn(first, 0);
-      if (match_.ownPn() > 0 && first == match_.ownPn()) {
+      if (!GoFirstNoticeAtDeal() && match_.ownPn() > 0 && first == match_.ownPn()) {
         room_->ShowNotice(Tr(room_->Key("you_can_go_first")), kGoFirstNotice);
       }
     };
@@ -237,6 +237,9 @@ void SheddingGame::OnReceiveCardList(const Response::ReceiveCardListContent& dea
     }
   });
   ShowNewMatch();
+  if (GoFirstNoticeAtDeal() && first && match_.ownPn() > 0 && *first == match_.ownPn()) {
+    room_->ShowNotice(Tr(room_->Key("you_can_go_first")), kGoFirstNotice);
+  }
 }
 
 void SheddingGame::ShowNewMatch() { room_->ShowNotice(Tr(room_->Key("new_match")), kNewMatchNotice); }

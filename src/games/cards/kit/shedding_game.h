@@ -76,6 +76,9 @@ class SheddingGame : public Component, public CardGame {
   virtual void ShowNewMatch();
   /// The own lead takes the go-first notice away, where the hand played is shown in its place.
   virtual bool OwnLeadClearsNotice() const { return true; }
+  /// The go-first notice shows as the deal comes, while the cards fly, where the new match has a banner of its own;
+  /// by default it shows with the first turn, once the cards have landed.
+  virtual bool GoFirstNoticeAtDeal() const { return false; }
   /// The deal has landed and the first turn is counted; `ownFirst` when the own player leads.
   virtual void OnFirstTurn(bool ownFirst) {}
   /// A play that the server accepted, before it is laid on the table: its announcement and sound.
