@@ -31,6 +31,9 @@ constexpr std::array<std::int64_t, 11> kBets{10, 20, 50, 100, 200, 500, 1000, 20
 constexpr std::string_view kRules[] = {"0,0", "1,0"};
 /// How long a play of consecutive pairs or four of a kind is announced.
 constexpr float kEffectSeconds = 2;
+/// How long a new match is announced over the table.
+constexpr float kNewMatchSeconds = 2;
+constexpr std::string_view kNewMatchTask = "newMatch";
 /// A player who comes in during a match sees the hands once the seats have turned.
 constexpr float kMidGameLayDelay = 1.5f;
 
@@ -116,6 +119,18 @@ void TienLenSlotManager::RegisterOwnCommands(XarnGameEventManager& commands) {
 void TienLenSlotManager::Subscribe(CARDS::CardRoom& room) {
   XarnCardUniversalEventListener::Instance().onMidGameDataTienLen.Connect(
       &room, [this](const XarnTLMidGameDataContent& data) { OnReceiveMidGameData(data); });
+}
+
+// The new match has an effect of its own, so the go-first notice that comes with the same deal stands beside it.
+void TienLenSlotManager::ShowNewMatch() {
+  SetVisible(node().At("Table"), "_newMatch", true);
+  After(kNewMatchSeconds, [this] { SetVisible(node().At("Table"), "_newMatch", false); }, kNewMatchTask);
+}
+
+void TienLenSlotManager::OnTableLeft() {
+  SheddingGame::OnTableLeft();
+  Stop(kNewMatchTask);
+  SetVisible(node().At("Table"), "_newMatch", false);
 }
 
 void TienLenSlotManager::OnPlay(const Response::ReceivePlayCardsResultContent& play) {

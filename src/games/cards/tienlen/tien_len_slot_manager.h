@@ -24,6 +24,9 @@ class TienLenSlotManager : public CARDS::SheddingGame {
   void OnCreated() override;
   void RegisterOwnCommands(XarnGameEventManager& commands) override;
   void OnNewMatch() override { isAutoWin_ = false; }
+  void ShowNewMatch() override;
+  bool GoFirstNoticeAtDeal() const override { return true; }
+  void OnTableLeft() override;
   void OnPlay(const CARDS::SHEDDING::Response::ReceivePlayCardsResultContent& play) override;
   bool StaysInView(const CARD::Cards& play) const override { return TienLenPlayRules::StaysInView(play); }
   bool MayTakeTurn() const override;
