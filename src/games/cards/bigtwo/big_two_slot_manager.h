@@ -30,6 +30,7 @@ class BigTwoSlotManager : public CARDS::SheddingGame {
   /// The hand played shows on a banner of its own: the go-first notice stays.
   bool OwnLeadClearsNotice() const override { return false; }
   bool GoFirstNoticeAtDeal() const override { return true; }
+  bool SeatAnnouncesTurn() const override { return true; }
   /// The banner of a hand type or a new match, for a moment.
   void ShowTableBanner(const std::string& text);
   void OnTableLeft() override;

@@ -90,7 +90,13 @@ void SheddingGame::RegisterCommands(CardRoom& room) {
   commands.On<Response::ReceiveGetTurnContent>(ReceiveGetTurn, this, [](const auto&) {});
   commands.On(ReceiveUserCardLeft, this, &SheddingGame::OnReceiveUserCardLeftResult);
   commands.On<Response::ReceiveNextPlayerContent>(ReceiveNextPlayer, this, [this](const auto& next) {
-    if (next.iir || NextPlayerAlwaysTurns()) StartTurn(next.np, next.ier);
+    if (!next.iir && !NextPlayerAlwaysTurns()) return;
+    // Where a seat announces the whole turn that it starts counting, a turn told this way is heard as a turn change
+    // is.
+    if (SeatAnnouncesTurn() && !room_->endGame() && room_->timeOut() > 0 && room_->SeatWithPlayerNo(next.np)) {
+      Sound(Sounds().turn);
+    }
+    StartTurn(next.np, next.ier);
   });
   RegisterOwnCommands(commands);
 }

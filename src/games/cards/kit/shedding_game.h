@@ -101,6 +101,8 @@ class SheddingGame : public Component, public CardGame {
   virtual bool PassEndsRound() const { return false; }
   /// The turn after a player left always starts, not only when the server marks it as the round's.
   virtual bool NextPlayerAlwaysTurns() const { return false; }
+  /// The seat whose countdown starts a whole turn plays the turn's sound, whatever record told of the turn.
+  virtual bool SeatAnnouncesTurn() const { return false; }
   /// How long a watcher who comes in during a match waits before the hands and the table are laid out.
   virtual double WatcherLayDelay() const { return 0; }
   /// How long the backs wait after the own user sat down during a match, while the seats turn.

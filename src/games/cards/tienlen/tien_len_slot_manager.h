@@ -26,6 +26,7 @@ class TienLenSlotManager : public CARDS::SheddingGame {
   void OnNewMatch() override { isAutoWin_ = false; }
   void ShowNewMatch() override;
   bool GoFirstNoticeAtDeal() const override { return true; }
+  bool SeatAnnouncesTurn() const override { return true; }
   void OnTableLeft() override;
   void OnPlay(const CARDS::SHEDDING::Response::ReceivePlayCardsResultContent& play) override;
   bool StaysInView(const CARD::Cards& play) const override { return TienLenPlayRules::StaysInView(play); }
