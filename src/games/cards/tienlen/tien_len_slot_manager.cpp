@@ -34,8 +34,8 @@ constexpr float kEffectSeconds = 2;
 /// How long a new match is announced over the table.
 constexpr float kNewMatchSeconds = 2;
 constexpr std::string_view kNewMatchTask = "newMatch";
-/// A player who comes in during a match sees the hands once the seats have turned.
-constexpr float kMidGameLayDelay = 1.5f;
+/// A player who comes in during a match sees the hands once the seats have turned and the table been cleared.
+constexpr float kMidGameLayDelay = 2.0f;
 
 /// The announcement of a play, for the kinds that have one.
 const char* EffectOf(Type type) {

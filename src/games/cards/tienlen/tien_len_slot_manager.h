@@ -27,6 +27,8 @@ class TienLenSlotManager : public CARDS::SheddingGame {
   void ShowNewMatch() override;
   bool GoFirstNoticeAtDeal() const override { return true; }
   bool SeatAnnouncesTurn() const override { return true; }
+  /// The backs go round a watcher who sat down once the seats have turned.
+  double SeatTakenLayDelay() const override { return 1.5; }
   void OnTableLeft() override;
   void OnPlay(const CARDS::SHEDDING::Response::ReceivePlayCardsResultContent& play) override;
   bool StaysInView(const CARD::Cards& play) const override { return TienLenPlayRules::StaysInView(play); }
