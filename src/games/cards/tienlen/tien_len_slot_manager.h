@@ -25,6 +25,7 @@ class TienLenSlotManager : public CARDS::SheddingGame {
   void RegisterOwnCommands(XarnGameEventManager& commands) override;
   void OnNewMatch() override { isAutoWin_ = false; }
   void ShowNewMatch() override;
+  bool OwnLeadClearsNotice() const override { return false; }
   bool GoFirstNoticeAtDeal() const override { return true; }
   bool SeatAnnouncesTurn() const override { return true; }
   /// The backs go round a watcher who sat down once the seats have turned.
@@ -39,6 +40,7 @@ class TienLenSlotManager : public CARDS::SheddingGame {
   void OnReceiveMidGameData(const XarnTLMidGameDataContent& data);
   void ShowHistory();
   std::string AutoWinText(int awk) const;
+  void ShowEffect(const std::string& text);
 
   static const TienLenPlayRules kPlayRules;
   bool isAutoWin_ = false;
