@@ -151,7 +151,11 @@ void BigTwoSlotManager::OnPlay(const Response::ReceivePlayCardsResultContent& pl
   const BIGTWO::CardType type = BIGTWO::DetectType(play.lc);
   if (type > BIGTWO::CardType::CARD_SINGLE)
     ShowTableBanner(Tr("key_bigtwo_card_type_" + std::to_string(static_cast<int>(type))));
-  Sound(play.lc.size() >= 5 ? "bigtwo_downCardHard" : play.lc.size() >= 3 ? "bigtwo_downCardSoft" : "bigtwo_downCard");
+  // Only the own five cards land hard; another player's three or more land soft.
+  const bool own = match_.ownPn() > 0 && play.pn == match_.ownPn();
+  Sound(own && play.lc.size() >= 5 ? "bigtwo_downCardHard"
+        : play.lc.size() >= 3      ? "bigtwo_downCardSoft"
+                                   : "bigtwo_downCard");
 }
 
 void BigTwoSlotManager::ShowNewMatch() { ShowTableBanner(Tr(room().Key("new_match"))); }

@@ -29,14 +29,16 @@ class BigTwoSlotManager : public CARDS::SheddingGame {
   void ShowNewMatch() override;
   /// The hand played shows on a banner of its own: the go-first notice stays.
   bool OwnLeadClearsNotice() const override { return false; }
+  bool GoFirstNoticeAtDeal() const override { return true; }
+  bool SeatAnnouncesTurn() const override { return true; }
   /// The banner of a hand type or a new match, for a moment.
   void ShowTableBanner(const std::string& text);
   void OnTableLeft() override;
   void OnReconnectData(const std::string& body) override;
   void OnTurnWarning(int pn) override;
-  /// A watcher sees the running match once the table has come into view; the backs are dealt again once the seats
-  /// have turned round the own seat.
-  double WatcherLayDelay() const override { return 2; }
+  /// A watcher sees the running match once the table has come into view and half a second more; the backs are dealt
+  /// again once the seats have turned round the own seat.
+  double WatcherLayDelay() const override { return 2.5; }
   double SeatTakenLayDelay() const override { return 1.5; }
 
   void OnReceiveAutoWinResult(const CARDS::SHEDDING::Response::ReceiveAutoWinContent& win);

@@ -21,7 +21,6 @@
 namespace ZUVI::CARDS {
 namespace {
 
-constexpr float kAsideSeconds = 0.3f;
 // The end of the deal, and the own cards turned face up as they land.
 constexpr std::string_view kDealTask = "deal";
 constexpr std::string_view kFacesTask = "dealFaces";
@@ -340,8 +339,14 @@ void SheddingDesk::PlayCard(int place, const CARD::Cards& cards, int placeCardsL
       if (Visual* picture = old.Peek<Visual>()) picture->SetColor(kFolded);
       continue;
     }
-    MoveBy(old, Vec3(random.Real(-60, 60), random.Real(20, 50), 0), kAsideSeconds);
-    RotateTo(old, random.Real(-25, 25), kAsideSeconds);
+    if (Visual* picture = old.Peek<Visual>()) picture->SetColor(kFolded);
+    const Vec3 aside(random.Real(layout_.asideFrom.x, layout_.asideTo.x),
+                     random.Real(layout_.asideFrom.y, layout_.asideTo.y), 0);
+    // A card still landing when the next play comes settles at its size on the way aside.
+    KillTweensBelow(old);
+    MoveTo(old, aside, layout_.asideSeconds);
+    RotateTo(old, random.Real(-180, 180), layout_.asideSeconds);
+    ScaleTo(old, layout_.playedScale, layout_.asideSeconds);
   }
   ++playCount_;
   CARD::Cards sorted = cards;

@@ -63,6 +63,11 @@ struct SheddingDeskLayout {
   /// For `GreyHeap`: how far a play may land from the heap's middle, and how far it may turn, in degrees.
   float heapJitter = 24;
   float heapTurn = 14;
+  /// For `Scattered`: the corners of the place aside, from the desk's "Played" node, where each card of the play before
+  /// goes in `asideSeconds`, turned any way and greyed.
+  Vec3 asideFrom{-220, -60, 0};
+  Vec3 asideTo{-200, 40, 0};
+  float asideSeconds = 0.5f;
   /// For `ToHeap`: the heap's corners, from the desk's "Played" node, and how its cards get there.
   Vec3 heapFrom{-160, 90, 0};
   Vec3 heapTo{160, 150, 0};

@@ -90,7 +90,13 @@ void SheddingGame::RegisterCommands(CardRoom& room) {
   commands.On<Response::ReceiveGetTurnContent>(ReceiveGetTurn, this, [](const auto&) {});
   commands.On(ReceiveUserCardLeft, this, &SheddingGame::OnReceiveUserCardLeftResult);
   commands.On<Response::ReceiveNextPlayerContent>(ReceiveNextPlayer, this, [this](const auto& next) {
-    if (next.iir || NextPlayerAlwaysTurns()) StartTurn(next.np, next.ier);
+    if (!next.iir && !NextPlayerAlwaysTurns()) return;
+    // Where a seat announces the whole turn that it starts counting, a turn told this way is heard as a turn change
+    // is.
+    if (SeatAnnouncesTurn() && !room_->endGame() && room_->timeOut() > 0 && room_->SeatWithPlayerNo(next.np)) {
+      Sound(Sounds().turn);
+    }
+    StartTurn(next.np, next.ier);
   });
   RegisterOwnCommands(commands);
 }
@@ -226,7 +232,7 @@ void SheddingGame::OnReceiveCardList(const Response::ReceiveCardListContent& dea
       // The first turn is announced as every later one is.
       Sound(Sounds().turn);
       room_->StartCountDownPlayerTurn(first, 0);
-      if (match_.ownPn() > 0 && first == match_.ownPn()) {
+      if (!GoFirstNoticeAtDeal() && match_.ownPn() > 0 && first == match_.ownPn()) {
         room_->ShowNotice(Tr(room_->Key("you_can_go_first")), kGoFirstNotice);
       }
     };
@@ -237,6 +243,9 @@ void SheddingGame::OnReceiveCardList(const Response::ReceiveCardListContent& dea
     }
   });
   ShowNewMatch();
+  if (GoFirstNoticeAtDeal() && first && match_.ownPn() > 0 && *first == match_.ownPn()) {
+    room_->ShowNotice(Tr(room_->Key("you_can_go_first")), kGoFirstNotice);
+  }
 }
 
 void SheddingGame::ShowNewMatch() { room_->ShowNotice(Tr(room_->Key("new_match")), kNewMatchNotice); }

@@ -76,6 +76,9 @@ class SheddingGame : public Component, public CardGame {
   virtual void ShowNewMatch();
   /// The own lead takes the go-first notice away, where the hand played is shown in its place.
   virtual bool OwnLeadClearsNotice() const { return true; }
+  /// The go-first notice shows as the deal comes, while the cards fly, where the new match has a banner of its own;
+  /// by default it shows with the first turn, once the cards have landed.
+  virtual bool GoFirstNoticeAtDeal() const { return false; }
   /// The deal has landed and the first turn is counted; `ownFirst` when the own player leads.
   virtual void OnFirstTurn(bool ownFirst) {}
   /// A play that the server accepted, before it is laid on the table: its announcement and sound.
@@ -98,6 +101,8 @@ class SheddingGame : public Component, public CardGame {
   virtual bool PassEndsRound() const { return false; }
   /// The turn after a player left always starts, not only when the server marks it as the round's.
   virtual bool NextPlayerAlwaysTurns() const { return false; }
+  /// The seat whose countdown starts a whole turn plays the turn's sound, whatever record told of the turn.
+  virtual bool SeatAnnouncesTurn() const { return false; }
   /// How long a watcher who comes in during a match waits before the hands and the table are laid out.
   virtual double WatcherLayDelay() const { return 0; }
   /// How long the backs wait after the own user sat down during a match, while the seats turn.

@@ -29,10 +29,11 @@ namespace {
 constexpr std::array<std::int64_t, 11> kBets{10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000, 10000};
 /// Rule choice 0 and 1: the rule's number, then 0.
 constexpr std::string_view kRules[] = {"0,0", "1,0"};
-/// How long a play of consecutive pairs or four of a kind is announced.
+/// How long a new match and a play of consecutive pairs or four of a kind are announced.
 constexpr float kEffectSeconds = 2;
-/// A player who comes in during a match sees the hands once the seats have turned.
-constexpr float kMidGameLayDelay = 1.5f;
+constexpr std::string_view kEffectTask = "effect";
+/// A player who comes in during a match sees the hands once the seats have turned and the table been cleared.
+constexpr float kMidGameLayDelay = 2.0f;
 
 /// The announcement of a play, for the kinds that have one.
 const char* EffectOf(Type type) {
@@ -118,8 +119,25 @@ void TienLenSlotManager::Subscribe(CARDS::CardRoom& room) {
       &room, [this](const XarnTLMidGameDataContent& data) { OnReceiveMidGameData(data); });
 }
 
+// A new match and the strong plays show on an effect band of their own, so that the notices beside them, the
+// go-first one among them, keep their time.
+void TienLenSlotManager::ShowEffect(const std::string& text) {
+  Node& effect = node().At("Table/_effect");
+  SetText(effect, "_text", text);
+  effect.SetActive(true);
+  After(kEffectSeconds, [this] { SetVisible(node().At("Table"), "_effect", false); }, kEffectTask);
+}
+
+void TienLenSlotManager::ShowNewMatch() { ShowEffect(Tr("key_tienlen_new_match")); }
+
+void TienLenSlotManager::OnTableLeft() {
+  SheddingGame::OnTableLeft();
+  Stop(kEffectTask);
+  SetVisible(node().At("Table"), "_effect", false);
+}
+
 void TienLenSlotManager::OnPlay(const Response::ReceivePlayCardsResultContent& play) {
-  if (const char* effect = EffectOf(TienLenUtils::DetectType(play.lc))) room().ShowNotice(Tr(effect), kEffectSeconds);
+  if (const char* effect = EffectOf(TienLenUtils::DetectType(play.lc))) ShowEffect(Tr(effect));
   Sound(play.lc.size() > 5 ? "downCardHard" : play.lc.size() >= 3 ? "downCardSoft" : "downCard");
 }
 

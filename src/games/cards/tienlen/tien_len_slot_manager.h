@@ -24,6 +24,13 @@ class TienLenSlotManager : public CARDS::SheddingGame {
   void OnCreated() override;
   void RegisterOwnCommands(XarnGameEventManager& commands) override;
   void OnNewMatch() override { isAutoWin_ = false; }
+  void ShowNewMatch() override;
+  bool OwnLeadClearsNotice() const override { return false; }
+  bool GoFirstNoticeAtDeal() const override { return true; }
+  bool SeatAnnouncesTurn() const override { return true; }
+  /// The backs go round a watcher who sat down once the seats have turned.
+  double SeatTakenLayDelay() const override { return 1.5; }
+  void OnTableLeft() override;
   void OnPlay(const CARDS::SHEDDING::Response::ReceivePlayCardsResultContent& play) override;
   bool StaysInView(const CARD::Cards& play) const override { return TienLenPlayRules::StaysInView(play); }
   bool MayTakeTurn() const override;
@@ -33,6 +40,7 @@ class TienLenSlotManager : public CARDS::SheddingGame {
   void OnReceiveMidGameData(const XarnTLMidGameDataContent& data);
   void ShowHistory();
   std::string AutoWinText(int awk) const;
+  void ShowEffect(const std::string& text);
 
   static const TienLenPlayRules kPlayRules;
   bool isAutoWin_ = false;

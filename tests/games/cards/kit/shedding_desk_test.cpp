@@ -87,7 +87,7 @@ TEST_F(Desk, ThePlayBeforeIsScatteredDimmedOrGreyedAsTheGameLaysIt) {
     bool moved;
     Color color;
   } cases[] = {
-      {Before::Scattered, true, kWhite},
+      {Before::Scattered, true, kGrey},
       {Before::DimmedInPlace, false, kDimmed},
       {Before::GreyHeap, false, kGrey},
   };
@@ -107,6 +107,16 @@ TEST_F(Desk, ThePlayBeforeIsScatteredDimmedOrGreyedAsTheGameLaysIt) {
     EXPECT_EQ(first.position() != landed, c.moved) << static_cast<int>(c.before);
     EXPECT_EQ(first.opacity(), 1) << static_cast<int>(c.before);
     EXPECT_EQ(first.Need<Visual>().color(), c.color) << static_cast<int>(c.before);
+    if (c.before == Before::Scattered) {
+      // Put aside, left of the middle, within the layout's place for it.
+      const SheddingDeskLayout aside;
+      for (const Node* card : {&first, &second}) {
+        EXPECT_GE(card->position().x, aside.asideFrom.x);
+        EXPECT_LE(card->position().x, aside.asideTo.x);
+        EXPECT_GE(card->position().y, aside.asideFrom.y);
+        EXPECT_LE(card->position().y, aside.asideTo.y);
+      }
+    }
     Node& later = desk->node().At("Played/Play2_0");
     EXPECT_EQ(later.Need<Visual>().color(), kWhite);
     // The later play is drawn over the one before.
