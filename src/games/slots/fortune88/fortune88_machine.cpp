@@ -152,7 +152,14 @@ void Fortune88Machine::OnInstanceCreated() {
         bet_);
   RegisterCommands();
   BindControls();
-  node().Need<SLOTS::SlotPages>().Setup({.game = XarnGameType::Fortune88, .payTable = ""},
+  node().Need<SLOTS::SlotPages>().Setup({.game = XarnGameType::Fortune88,
+                                         .payTable = "",
+                                         .fit = {.narrowAspect = 16.f / 9,
+                                                 .left = 1.f / 6,
+                                                 .top = 0.27f,
+                                                 .right = 1.f / 6,
+                                                 .bottom = 0.27f,
+                                                 .insideScale = Vec2(0.68f)}},
                                         {.tap = [this] { screen().PlayTap(); }});
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/window.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/ui_rect.h"
 #include "framework/duv_ez.h"
 #include "games/slots/kit/tutorial_pages.h"
 
@@ -16,6 +17,8 @@ namespace {
 
 constexpr float kSlide = 0.4f;
 constexpr char kPageTask[] = "rules page";
+/// The rectangle that holds the rules page on a screen narrower than the dialog's frame wants.
+constexpr char kNarrowArea[] = "RulesPage";
 
 /// The parts of a popup by name, wherever its layout puts them.
 Node& Part(const Node& popup, std::string_view name) {
@@ -61,6 +64,8 @@ void SlotPages::ActiveDialogTutorial() {
   Tap();
   const std::string link = Service<DuvEz>().GetData<std::string>(DuvEz::HelpLinkKey(profile_.game));
   if (link.empty() && profile_.noRules == NoRulesPage::Nothing) return;
+  if (!link.empty() && profile_.rulesInPortalPopup)
+    return Service<DuvEz>().Notify(KeyAction::WebView_ShowPopupSlot, link);
   Node& help = node().At(profile_.help);
   help.SetActive(true);
   help.SetScale(0.8f);
@@ -87,14 +92,31 @@ RulesPagePlace RulesPagePlaceFor(glm::ivec2 screen, const RulesPageFit& fit) {
 void SlotPages::ShowRulesPage(const std::string& link) {
   Node& area = Part(node().At(profile_.help), "BG");
   const RulesPagePlace place = RulesPagePlaceFor(Service<Screen>().Size(), profile_.fit);
-  if (!place.inside) {
-    return Service<DuvEz>().WebViewShowIntoOffset(place.left, place.top, place.right, place.bottom, link);
-  }
+  if (!place.inside) return Service<DuvEz>().WebViewShowIntoTransform(NarrowRulesArea(place), link);
   // The frame is lifted from where the dialog first put it, so that opening the help again does not lift it twice.
   if (!areaRest_) areaRest_ = area.position();
   area.SetPosition(*areaRest_ + Vec3(0, profile_.fit.insideLift, 0));
-  area.SetScale(profile_.fit.insideScale);
+  area.SetScale(Vec3(profile_.fit.insideScale, 1));
   Service<DuvEz>().WebViewShowIntoTransform(area, link);
+}
+
+Node& SlotPages::NarrowRulesArea(const RulesPagePlace& place) {
+  Node& help = node().At(profile_.help);
+  Rect rect{{static_cast<float>(place.left), static_cast<float>(place.bottom)},
+            {kScreenWidth - static_cast<float>(place.right), kScreenHeight - static_cast<float>(place.top)}};
+  // Insets cut for a whole screen may reach past the dialog's frame; the page keeps to the frame, so that it is drawn
+  // in the dialog's place, under any popup that opens over the help, and goes with the machine.
+  if (const Ref<Node> frame = help.FindNamed("Box")) {
+    if (const Ref<UiRect> bounds = frame->Get<UiRect>()) {
+      const Rect box = bounds->ScreenRect();
+      rect = {glm::max(rect.min, box.min), glm::min(rect.max, box.max)};
+    }
+  }
+  Ref<Node> area = help.Find(kNarrowArea);
+  if (!area) area = AddBox(help, kNarrowArea, {.width = rect.width(), .height = rect.height(), .floating = true});
+  area->Need<UiRect>().SetSize(rect.size());
+  area->SetWorldPosition(rect.centre());
+  return *area;
 }
 
 void SlotPages::ShowPayTable() {

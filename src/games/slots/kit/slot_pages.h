@@ -29,7 +29,7 @@ struct RulesPagePlace {
 struct RulesPageFit {
   float narrowAspect = 1.7582417f;
   float left = 0.1f, top = 1.f / 6, right = 0.1f, bottom = 0.25f;
-  float insideScale = 0.9f;
+  Vec2 insideScale{0.9f};
   float insideLift = 0;
 };
 RulesPagePlace RulesPagePlaceFor(glm::ivec2 screen, const RulesPageFit& fit = {});
@@ -48,6 +48,8 @@ struct PagesProfile {
   int tutorialPages = 4;
   RulesPageFit fit;
   NoRulesPage noRules = NoRulesPage::Tutorial;
+  /// The rules page opens in the portal's own web-view popup, which has its own close, and the dialog stays shut.
+  bool rulesInPortalPopup = false;
 };
 
 struct PagesHooks {
@@ -69,6 +71,7 @@ class SlotPages : public Component {
 
  private:
   void ShowRulesPage(const std::string& link);
+  Node& NarrowRulesArea(const RulesPagePlace& place);
   void ShowPage(const std::string& popup, int page);
   void Close(const std::string& popup);
   void Tap() const;

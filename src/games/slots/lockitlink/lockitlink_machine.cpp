@@ -105,7 +105,7 @@ void LockItLinkMachine::OnInstanceCreated() {
   session().onBroadcast.Connect(this, [](const std::string& line) { Table().ShowNews(line); });
   session().onLoggedIn.Connect(this, [this] { Table().ShowPlayer(session().NickName()); });
   node().Need<SLOTS::SlotPages>().Setup(
-      {.game = XarnGameType::LockItLink},
+      {.game = XarnGameType::LockItLink, .rulesInPortalPopup = true},
       {.tap = [this] { screen().PlayTap(); },
        .pays = [](int symbol) { return SLOTS::PaysText(LockItLinkPayTable(), symbol, kReels, 3); },
        .symbols = kSymbolCount});

@@ -94,7 +94,7 @@ void MonopolyMachine::OnInstanceCreated() {
          .featureOn = [this] { return round_.SpinOwed() || round_.freeMode() || round_.extraMode(); }},
         bet_);
   node().Need<SLOTS::SlotPages>().Setup(
-      {.game = XarnGameType::Monopoly},
+      {.game = XarnGameType::Monopoly, .rulesInPortalPopup = true},
       {.tap = [this] { screen().PlayTap(); },
        .pays = [](int symbol) { return SLOTS::PaysText(MonopolyPayTable(), symbol, kReels, 3); },
        .symbols = kSymbolCount});

@@ -142,7 +142,7 @@ void ReviRodMachine::OnInstanceCreated() {
                .top = 0.2f,
                .right = 1.f / 6,
                .bottom = 0.27f,
-               .insideScale = 0.8f,
+               .insideScale = Vec2(0.8f),
                .insideLift = 32},
        .noRules = SLOTS::NoRulesPage::Tutorial},
       {.tap = [this] { screen().PlayTap(); },

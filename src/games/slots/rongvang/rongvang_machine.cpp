@@ -121,8 +121,9 @@ void RongVangMachine::OnInstanceCreated() {
         bet_);
   RegisterCommands();
   BindControls();
-  node().Need<SLOTS::SlotPages>().Setup({.game = XarnGameType::RongVangSlot, .payTable = "Help"},
-                                        {.tap = [this] { screen().PlayTap(); }});
+  node().Need<SLOTS::SlotPages>().Setup(
+      {.game = XarnGameType::RongVangSlot, .payTable = "Help", .fit = {.narrowAspect = 0, .insideScale = Vec2(1.f)}},
+      {.tap = [this] { screen().PlayTap(); }});
 }
 
 void RongVangMachine::RegisterCommands() {

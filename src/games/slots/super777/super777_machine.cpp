@@ -134,7 +134,13 @@ void Super777Machine::SetUpScreen() {
   node().Need<SLOTS::PayLinesView>().Setup(
       {.path = "Frame/Lines/Line", .lines = kLines}, [this] { screen().PlayTap(); },
       [this] { return cycle().IsIdle() && !flags.free && !flags.bonus; });
-  node().Need<SLOTS::SlotPages>().Setup({.game = XarnGameType::Super777Slot},
+  node().Need<SLOTS::SlotPages>().Setup({.game = XarnGameType::Super777Slot,
+                                         .fit = {.narrowAspect = 16.f / 9,
+                                                 .left = 1.f / 6,
+                                                 .top = 0.27f,
+                                                 .right = 1.f / 6,
+                                                 .bottom = 0.27f,
+                                                 .insideScale = Vec2(0.67f)}},
                                         {.tap = [this] { screen().PlayTap(); },
                                          .pays =
                                              [](int row) {

@@ -178,7 +178,13 @@ void ThanTaiMachine::SetUpScreen() {
       {.path = "Frame/Lines/Line", .lines = kLines}, [this] { screen().PlayTap(); },
       [this] { return cycle().IsIdle() && !flags.free && !flags.bonus; });
   node().Need<SLOTS::SlotPages>().Setup(
-      {.game = XarnGameType::ThanTaiSlot},
+      {.game = XarnGameType::ThanTaiSlot,
+       .fit = {.left = 1.f / 6,
+               .top = 0.25f,
+               .right = 1.f / 6,
+               .bottom = 1.f / 3,
+               .insideScale = Vec2(0.8f, 0.68f),
+               .insideLift = 40}},
       {.tap = [this] { screen().PlayTap(); },
        .pays = [](int symbol) { return SLOTS::PaysText(ThanTaiPayTable(), symbol, kReels, 3); },
        .symbols = kSymbolCount});

@@ -136,8 +136,12 @@ void ThoDanMachine::OnInstanceCreated() {
   RegisterCommands();
   // The screen trembles with its background and music left still; the popups over it stand steady.
   node().Need<SLOTS::ShakeChildren>().SetProfile({.still = {0, 1}});
-  node().Need<SLOTS::SlotPages>().Setup({.game = XarnGameType::ThoDanSlot, .payTable = "", .tutorialPages = 5},
-                                        {.tap = [this] { screen().PlayTap(); }});
+  node().Need<SLOTS::SlotPages>().Setup(
+      {.game = XarnGameType::ThoDanSlot,
+       .payTable = "",
+       .tutorialPages = 5,
+       .fit = {.left = 1.f / 6, .top = 0.25f, .right = 1.f / 6, .bottom = 0.25f, .insideScale = Vec2(0.7f, 0.8f)}},
+      {.tap = [this] { screen().PlayTap(); }});
   node().Need<ThoDanStatueBoard>().Setup(screen(), session(),
                                          [this](bool open) { FeatureMusic(open, sounds().bonusMusic); });
   BindTap(node(), "OnThoDanFeed", this, [this] {

@@ -136,9 +136,17 @@ void VazizuzMachine::OnInstanceCreated() {
          .leastCoins = std::max<std::int64_t>(Config().MinXuPlayGame, 0),
          .back = SLOTS::BackButton::Ask},
         {.clearWins = [this] { cells_->UnlightAll(); }}, bet_);
-  node().Need<SLOTS::SlotPages>().Setup(
-      {.game = XarnGameType::SamuraiSlot, .payTable = "", .tutorialPages = 7, .noRules = SLOTS::NoRulesPage::Tutorial},
-      {.tap = [this] { screen().PlayTap(); }});
+  node().Need<SLOTS::SlotPages>().Setup({.game = XarnGameType::SamuraiSlot,
+                                         .payTable = "",
+                                         .tutorialPages = 7,
+                                         .fit = {.narrowAspect = 16.f / 9,
+                                                 .left = 1.f / 6,
+                                                 .top = 0.27f,
+                                                 .right = 1.f / 6,
+                                                 .bottom = 0.27f,
+                                                 .insideScale = Vec2(0.68f)},
+                                         .noRules = SLOTS::NoRulesPage::Tutorial},
+                                        {.tap = [this] { screen().PlayTap(); }});
   BindTap(node(), "OnWheelSpin", this, [this] { SpinWheel(); });
   BindTap(node(), "OnWheelStop", this, [this] { SendStop(); });
   BindTap(node(), "OnWheelClose", this, [this] {

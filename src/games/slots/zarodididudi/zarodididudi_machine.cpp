@@ -106,9 +106,17 @@ void ZarodIdidudiMachine::OnInstanceCreated() {
          .leastCoins = std::max<std::int64_t>(Config().MinXuPlayGame, 0),
          .back = SLOTS::BackButton::Ask},
         {.clearWins = [this] { cells_->UnlightAll(); }}, bet_);
-  node().Need<SLOTS::SlotPages>().Setup(
-      {.game = XarnGameType::ZarodIdidudi, .payTable = "", .tutorialPages = 5, .noRules = SLOTS::NoRulesPage::Tutorial},
-      {.tap = [this] { screen().PlayTap(); }});
+  node().Need<SLOTS::SlotPages>().Setup({.game = XarnGameType::ZarodIdidudi,
+                                         .payTable = "",
+                                         .tutorialPages = 5,
+                                         .fit = {.narrowAspect = 16.f / 9,
+                                                 .left = 1.f / 6,
+                                                 .top = 0.25f,
+                                                 .right = 1.f / 6,
+                                                 .bottom = 0.25f,
+                                                 .insideScale = Vec2(0.68f)},
+                                         .noRules = SLOTS::NoRulesPage::Tutorial},
+                                        {.tap = [this] { screen().PlayTap(); }});
   ShowLevelsInRules();
   RegisterCommands();
 }
