@@ -191,7 +191,7 @@ bool SlotMachine::SendSpin() {
   }
   const SpinRequestBody request = SpinRequest();
   if (!session().Send(profile_.spinCmd, request.parameters, request.extra)) return false;
-  session().WatchAnswer();
+  if (session().options().watchSpins) session().WatchAnswer();
   return true;
 }
 

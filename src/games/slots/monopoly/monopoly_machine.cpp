@@ -64,6 +64,7 @@ SLOTS::MachineProfile Profile() {
           .session = {.host = {.sound = GAMES::SoundOwner::Store,
                                .elsewhere = GAMES::ElsewhereLogout::AtOnce,
                                .offline = GAMES::OfflineLeave::CallBack},
+                      .lateAnswerHidesPopup = true,
                       .reloginAs = XarnGameType::Monopoly,
                       .reloginWithLanguageName = true},
           .startUp = {.intro = false},

@@ -72,7 +72,7 @@ SLOTS::MachineProfile Profile() {
   features.popups.shakePastCount = 1;
   features.jackpots.shakeSeconds = std::max(1, wins.jackpot.DurationCountDown);
   return {.sounds = kSounds,
-          .session = {.jackpotOrder = GAMES::kMiniMajorMinorGrand, .host = kHost},
+          .session = {.watchSpins = false, .jackpotOrder = GAMES::kMiniMajorMinorGrand, .host = kHost},
           .startUp = {.intro = false},
           .features = std::move(features),
           .tiers = SLOTS::TiersOf(wins),

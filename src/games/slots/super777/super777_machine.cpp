@@ -78,7 +78,8 @@ SLOTS::MachineProfile Profile() {
   features.feeds.mostSpecial = features.feeds.mostNormal = 21;
   // Leaving the room, or being logged in elsewhere, ends the visit; the portal keeps the sound switch too.
   return {.sounds = kSuper777Sounds,
-          .session = {.host = {.sound = GAMES::SoundOwner::Host,
+          .session = {.watchSpins = false,
+                      .host = {.sound = GAMES::SoundOwner::Host,
                                .elsewhere = GAMES::ElsewhereLogout::AtOnce,
                                .offline = GAMES::OfflineLeave::Disconnect},
                       .exitOnRoomLeave = true,

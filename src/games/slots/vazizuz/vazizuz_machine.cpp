@@ -51,7 +51,6 @@ constexpr float kWheelSpunY = 10;
 constexpr double kDoor = 1;  ///< The doors close in this, and stay closed twice as long.
 constexpr float kDoorOpenX = 970;
 constexpr float kDoorClosedX = 330;
-constexpr double kWheelAnswerBy = 10;  ///< Without an answer the wheel gives up with the lost connection's watch.
 constexpr char kWheelEnds[] = "key_slot_samurai_message_notify_auto_off_mini_game";
 constexpr std::int64_t kLeastCoinsToSpin = 1000;
 constexpr std::array<std::string_view, kSymbolCount> kTriggers{
@@ -209,13 +208,14 @@ void VazizuzMachine::SpinWheel() {
 }
 
 void VazizuzMachine::SendStop() {
-  if (!wheelSpun_ || stopSent_ || !flags.bonus) return;
+  // Each press asks again until the wheel's answer comes, so that a request lost on the way leaves the wheel spinning
+  // for the next press, not closed unpaid while the server holds it.
+  if (!wheelSpun_ || landing_ || !flags.bonus) return;
   stopSent_ = true;
   screen().PlayTap();
   Stop(kWheelAutoTask);
   screen().notices().Clear();
   session().Send(SamuraiCmdIndex::SamuraiChooseItemMiniGameCmdIndex, SamuraiChooseItemMiniGameContent{});
-  session().WatchAnswer();
 }
 
 void VazizuzMachine::Resume() {
@@ -511,27 +511,21 @@ Task VazizuzMachine::OpenWheel() {
     }
     return stopSent_;
   });
-  const double answerBy = World::Current().clock().game_time() + kWheelAnswerBy;
-  co_await Until([this, answerBy] { return landing_.has_value() || World::Current().clock().game_time() >= answerBy; });
+  co_await Until([this] { return landing_.has_value(); });
   Stop(kWheelAutoTask);
   SetInteractable(board, "Stop", false);
-  const std::optional<int> sector =
-      landing_ ? SectorOf(landing_->iid, World::Current().random()) : std::optional<int>();
-  if (!landing_) {
-    Log::Warn("Vazizuz's wheel had no answer to its stop: it closes");
-  } else if (!sector) {
+  const std::optional<int> sector = SectorOf(landing_->iid, World::Current().random());
+  if (!sector) {
     // A multiplier that the wheel lacks: it stands where it is, and pays what the server says.
     Log::Warn("Vazizuz's wheel landed on a multiplier {} that it does not show", landing_->iid);
   }
   Stop(kWheelTurnTask);
-  if (landing_) {
-    if (sector) {
-      Node& disc = board.At("Group/Disc");
-      disc.SetAngle(0);
-      SpinTo(disc, kWheelAngles[*sector], kWheelLands).Eased(Ease::Linear);
-    }
-    co_await ShowWheelWin(*landing_, sector.has_value());
+  if (sector) {
+    Node& disc = board.At("Group/Disc");
+    disc.SetAngle(0);
+    SpinTo(disc, kWheelAngles[*sector], kWheelLands).Eased(Ease::Linear);
   }
+  co_await ShowWheelWin(*landing_, sector.has_value());
   co_await CloseWheel();
 }
 

@@ -60,7 +60,8 @@ SLOTS::MachineProfile Profile() {
                                "key_slot_raviri88_vinhdanh_win_normal", "key_slot_raviri88_vinhdanh_win_medium",
                                "key_slot_raviri88_vinhdanh_win_large"};
   return {.sounds = kZarodSounds,
-          .session = {.host = {.sound = GAMES::SoundOwner::Host,
+          .session = {.watchSpins = false,
+                      .host = {.sound = GAMES::SoundOwner::Host,
                                .elsewhere = GAMES::ElsewhereLogout::AtOnce,
                                .offline = GAMES::OfflineLeave::Disconnect}},
           .features = std::move(features),
