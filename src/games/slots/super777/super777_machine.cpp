@@ -60,12 +60,14 @@ SLOTS::MachineProfile Profile() {
   jackpots.shakes = wins.jackpot.IsShake;
   jackpots.shakeSeconds = wins.jackpot.DurationCountDown + 1.1;
   jackpots.countdown = kAwardCountdown;
-  // The count of a series waits for its button, or for its countdown to run out; its total stays five seconds.
+  // The count of a series waits for its button, or for its countdown to run out; its total stays five seconds, and
+  // counts a second less than the free spins' countdown.
   SLOTS::FreeSpinProfile& free = features.freeSpins;
   free.types = 0;
   free.countSeconds = free.afterCount = 0;
   free.startButton = true;
   free.endSeconds = 5;
+  free.endCountSeconds = std::max(wins.free.DurationCountDown - 1, 1);
   free.nothingWonInPanel = true;
   free.spinIcon = "Bottom/Spin/Label";
   free.endNotice = kAwardCountdown;
@@ -176,8 +178,10 @@ void Super777Machine::RegisterCommands() {
 }
 
 void Super777Machine::Bind() {
-  // Logged in again after a reconnection: the lost connection's popup goes, and a spin that was out is given up.
+  // Logged in again after a reconnection: the lost connection's popup goes, a spin that was out is given up, and so is
+  // the ship board, which the new login does not hold.
   session().onRelogged.Connect(this, [this] {
+    node().Need<Super777PopupBonusGame>().Abandon();
     screen().popups().HideAll();
     Refuse();
     screen().UpdateGUI();

@@ -63,7 +63,8 @@ SLOTS::MachineProfile Profile() {
           .session = {.watchSpins = false,
                       .host = {.sound = GAMES::SoundOwner::Host,
                                .elsewhere = GAMES::ElsewhereLogout::AtOnce,
-                               .offline = GAMES::OfflineLeave::Disconnect}},
+                               .offline = GAMES::OfflineLeave::Disconnect},
+                      .lateAnswerHidesPopup = true},
           .features = std::move(features),
           .tiers = SLOTS::TiersOf(wins),
           .rate = kRate,
@@ -180,6 +181,7 @@ void ZarodIdidudiMachine::RegisterCommands() {
       ZarodIdidudiCmdIndex::ZarodIdidudiChooseFreeSpinTypeCmdIndex, [this](const auto& record) {
         // The first answer to a choice counts; a second one, or one to no choice, is dropped.
         if (!std::exchange(choosing_, false)) return Log::Warn("ZarodIdidudi dropped a free-spin type it did not ask");
+        session().StopWatch();
         if (!FreeSpinsOf(record.fstyp) || record.fs < 1) {
           Log::Warn("ZarodIdidudi dropped a free-spin type it cannot play: {}", json::Serialize(record));
           return node().Need<SLOTS::FreeSpinSeries>().Granted(0);
@@ -204,10 +206,14 @@ void ZarodIdidudiMachine::SendPick(int index) {
   session().Send(SLOTS::LineSlotCmd::kBonusPick, ZarodIdidudiChooseItemMiniGameContent{.itx = index});
 }
 
+// A choice whose answer is lost would hold the cards for good: the answer watch opens the lost connection, which leads
+// out, and the next entry deals the choice again. An answer that comes late takes the popup away.
 void ZarodIdidudiMachine::SendFreeChoice(int type) {
   choosing_ = true;
-  session().Send(ZarodIdidudiCmdIndex::ZarodIdidudiChooseFreeSpinTypeCmdIndex,
-                 ZarodIdidudiChooseTypeFreeSpinContent{.fstyp = type});
+  if (session().Send(ZarodIdidudiCmdIndex::ZarodIdidudiChooseFreeSpinTypeCmdIndex,
+                     ZarodIdidudiChooseTypeFreeSpinContent{.fstyp = type})) {
+    session().WatchAnswer();
+  }
 }
 
 // The start.
