@@ -63,6 +63,7 @@ BetDropUp* SlotScreen::dropUp() const {
 
 void SlotScreen::Bind() {
   Node& root = node();
+  if (const Ref<SlotNotices> lines = root.Find<SlotNotices>(profile_.notices)) lines->SetProfile(profile_.noticeStyle);
   BindTap(root, "OnLinePlus", this, [this] { OnLinePlus(); });
   BindTap(root, "OnLineMinus", this, [this] { OnLineMinus(); });
   BindTap(root, "OnBetPlus", this, [this] { OnBetPlus(); });
@@ -153,8 +154,14 @@ std::string SlotScreen::Amount(std::int64_t coins) const {
 void SlotScreen::ChangeBet(int lineIndex, int betIndex) {
   PlayTap();
   if (!ladder_) return;
-  if (!ladder_->CanAfford(lineIndex, betIndex, Coins()))
+  if (!ladder_->CanAfford(lineIndex, betIndex, Coins())) {
+    if (profile_.refusedStep == BetStepRefused::ClickOnly) return;
     return Show(PopupRole::TopUp, Tr(profile_.keys.notEnoughToBet));
+  }
+  ApplyBet(lineIndex, betIndex);
+}
+
+void SlotScreen::ApplyBet(int lineIndex, int betIndex) {
   if (hooks_.clearWins) hooks_.clearWins();
   ladder_->Choose(lineIndex, betIndex);
   UpdateCoinAndLineUI();
@@ -169,10 +176,25 @@ void SlotScreen::OnLineMinus() {
   if (ladder_) ChangeBet(ladder_->PreviousLineIndex(), ladder_->betIndex());
 }
 void SlotScreen::OnBetPlus() {
-  if (ladder_) ChangeBet(ladder_->lineIndex(), ladder_->NextBetIndex());
+  if (ladder_) StepBet(ladder_->NextBetIndex(), true);
 }
 void SlotScreen::OnBetMinus() {
-  if (ladder_) ChangeBet(ladder_->lineIndex(), ladder_->PreviousBetIndex());
+  if (ladder_) StepBet(ladder_->PreviousBetIndex(), false);
+}
+
+void SlotScreen::StepBet(int betIndex, bool up) {
+  const int line = ladder_->lineIndex();
+  if (profile_.refusedStep != BetStepRefused::FallBack || ladder_->CanAfford(line, betIndex, Coins())) {
+    return ChangeBet(line, betIndex);
+  }
+  PlayTap();
+  if (up) {
+    if (ladder_->CanAfford(line, 0, Coins())) ApplyBet(line, 0);
+    return;
+  }
+  for (int bet = ladder_->LastBetIndex(); bet >= 0; --bet) {
+    if (ladder_->CanAfford(line, bet, Coins())) return ApplyBet(line, bet);
+  }
 }
 void SlotScreen::OnMax() {
   if (!ladder_) return;
@@ -182,6 +204,20 @@ void SlotScreen::OnMax() {
     return MaxCoveredByCoins();
   }
   if (profile_.max == MaxBet::Unchanged && !ladder_->CanAfford(lines, bets, Coins())) return PlayTap();
+  if (profile_.max == MaxBet::TopBet) {
+    PlayTap();
+    return ApplyBet(lines, bets);
+  }
+  if (profile_.max == MaxBet::HighestCovered) {
+    PlayTap();
+    // Down the bets first, then the lines, as a spin steps down.
+    for (int line = lines; line >= 0; --line) {
+      for (int bet = bets; bet >= 0; --bet) {
+        if (ladder_->CanAfford(line, bet, Coins())) return ApplyBet(line, bet);
+      }
+    }
+    return;
+  }
   ChangeBet(lines, bets);
 }
 
@@ -262,8 +298,19 @@ void SlotScreen::TryDecreaseBetMoney() {
     if (hooks_.betChanged) hooks_.betChanged();
     return;
   }
-  if (!profile_.keys.stepDown.empty()) ShowNotification(Tr(profile_.keys.stepDown));
-  if (!stake_->LowerFor(coins)) FloorStep();
+  if (profile_.noticeEachStep) {
+    while (!Passes(stake_->tests().lower, stake_->Total(), coins)) {
+      const bool stepped = stake_->StepDown();
+      if (!profile_.keys.stepDown.empty()) ShowNotification(Tr(profile_.keys.stepDown));
+      if (!stepped) {
+        FloorStep();
+        break;
+      }
+    }
+  } else {
+    if (!profile_.keys.stepDown.empty()) ShowNotification(Tr(profile_.keys.stepDown));
+    if (!stake_->LowerFor(coins)) FloorStep();
+  }
   UpdateCoinAndLineUI();
   if (const Ref<JackpotBoard> board = node().Get<JackpotBoard>()) board->MarkTier();
   if (hooks_.betChanged) hooks_.betChanged();
@@ -303,7 +350,8 @@ void SlotScreen::UpdateCoinAndLineUI() {
   }
   GAMES::CountingLabel::On(node().At(labels.total))
       .CountTo(stake_->Total() * profile_.rate,
-               static_cast<float>(profile_.totalSeconds.value_or(profile_.amountSeconds)));
+               static_cast<float>(profile_.totalSeconds.value_or(profile_.amountSeconds)), 0,
+               {.tick = profile_.countTick});
 }
 
 void SlotScreen::UpdateGUI() {
@@ -311,7 +359,8 @@ void SlotScreen::UpdateGUI() {
   const ScreenLabels& labels = profile_.labels;
   if (!hooks_.coinsHeld || !hooks_.coinsHeld()) {
     GAMES::CountingLabel::On(node().At(labels.coins))
-        .CountTo(Coins() * profile_.rate, static_cast<float>(profile_.amountSeconds));
+        .CountTo(Coins() * profile_.rate, static_cast<float>(profile_.coinsSeconds.value_or(profile_.amountSeconds)), 0,
+                 {.tick = profile_.countTick});
   }
   if (ladder_) {
     SetText(node(), labels.bet, labels.betPrefix + Amount(ladder_->BetPerLine()));
@@ -324,7 +373,9 @@ void SlotScreen::UpdateWiningAmount() {
   if (!stake_) return;
   GAMES::CountingLabel& label = GAMES::CountingLabel::On(node().At(profile_.labels.win));
   const std::int64_t won = this->won() * profile_.rate;
-  won != 0 ? label.CountTo(won, static_cast<float>(profile_.amountSeconds)) : label.Show(0);
+  if (won == 0) return label.Show(0);
+  label.CountTo(won, static_cast<float>(profile_.winSeconds.value_or(profile_.amountSeconds)), 0,
+                {.tick = profile_.countTick});
 }
 
 // Popups, notices and the ways out.

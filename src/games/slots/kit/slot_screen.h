@@ -21,6 +21,7 @@
 
 #include "engine/scene/component.h"
 #include "games/slots/kit/rules/stake.h"
+#include "games/slots/kit/slot_notices.h"
 
 namespace ZUVI::GAMES {
 class GamePopupLayer;
@@ -67,9 +68,20 @@ enum class BackButton {
 
 /// What Max does when the coins do not cover the top bet.
 enum class MaxBet {
+  OfferTopUp,      ///< Nothing changes, and the top-up is offered.
+  CoveredBet,      ///< The top bet, stepped down to the highest the coins cover, with a notice for each step.
+  Unchanged,       ///< Nothing changes, and nothing is said.
+  HighestCovered,  ///< The highest bet that the coins may choose, and nothing said; nothing changes when none is.
+  TopBet           ///< The top bet whatever the coins: the spin lowers it.
+};
+
+/// What a step of the bet's plus or minus does when the coins do not cover it.
+enum class BetStepRefused {
   OfferTopUp,  ///< Nothing changes, and the top-up is offered.
-  CoveredBet,  ///< The top bet, stepped down to the highest the coins cover, with a notice for each step.
-  Unchanged    ///< Nothing changes, and nothing is said.
+  ClickOnly,   ///< Nothing changes but the click.
+  /// The plus goes round to the first bet, the minus to the highest that the coins cover; nothing changes when that
+  /// is not covered either.
+  FallBack
 };
 
 struct ScreenProfile {
@@ -84,16 +96,21 @@ struct ScreenProfile {
   std::vector<int> keptInAuto;
   std::string popups = "Popups";
   std::string notices = "Notices";
+  NoticeProfile noticeStyle;      ///< How many notices stand at once, how long, and how a countdown reads.
   std::string dropUp = "DropUp";  ///< Empty for a machine without one.
   std::string loading = "Loading";
   double amountSeconds = 0.75;
-  std::optional<double> totalSeconds;  ///< The total bet's count, when it differs from the other amounts'.
-  int rate = 1;                        ///< Every amount shown is the stored one times this.
-  std::int64_t leastCoins = 1000;      ///< Below this the intro warns, and nothing is spun.
-  bool stepsDown = true;  ///< A spin that the coins do not cover lowers the bet; otherwise it asks for a top-up.
+  /// The total bet's, the coins' and the win's counts, each when it differs from the other amounts'.
+  std::optional<double> totalSeconds, coinsSeconds, winSeconds;
+  float countTick = 0.05f;         ///< Seconds between two steps of a count.
+  int rate = 1;                    ///< Every amount shown is the stored one times this.
+  std::int64_t leastCoins = 1000;  ///< Below this the intro warns, and nothing is spun.
+  bool stepsDown = true;        ///< A spin that the coins do not cover lowers the bet; otherwise it asks for a top-up.
+  bool noticeEachStep = false;  ///< That lowering tells each step down in a notice of its own, not once.
   bool spinsAfterStepDown = false;  ///< A spin by hand goes out at the lowered bet, as auto spin's does.
   BackButton back = BackButton::ToHost;
   MaxBet max = MaxBet::OfferTopUp;
+  BetStepRefused refusedStep = BetStepRefused::OfferTopUp;
   std::string tapSound;
 };
 
@@ -192,6 +209,9 @@ class SlotScreen : public Component {
   void TryDecreaseBetMoney();
   /// The top of the ladder, lowered one step at a time to what the coins cover.
   void MaxCoveredByCoins();
+  void StepBet(int betIndex, bool up);
+  /// The choice, made with no test of the coins.
+  void ApplyBet(int lineIndex, int betIndex);
   void FloorStep();
   BetDropUp* dropUp() const;
 

@@ -86,7 +86,12 @@ void LockItLinkMachine::OnInstanceCreated() {
                  .spin = SLOTS::CoinTest::AtMost,
                  .lower = SLOTS::CoinTest::AtMost,
                  .minimum = kLeastCoins});
-  Setup(Profile(), SLOTS::AmountBarScreen(kGame, 1, std::max<std::int64_t>(WinConfig().MinXuPlayGame, 0)),
+  // A bet step the coins do not cover falls back: the plus to the first bet, the minus and Max to the highest covered.
+  SLOTS::ScreenProfile bar = SLOTS::AmountBarScreen(kGame, 1, std::max<std::int64_t>(WinConfig().MinXuPlayGame, 0));
+  bar.totalSeconds = 0.1;
+  bar.max = SLOTS::MaxBet::HighestCovered;
+  bar.refusedStep = SLOTS::BetStepRefused::FallBack;
+  Setup(Profile(), std::move(bar),
         {.clearWins = [this] { ClearWin(); },
          .featureOn = [this] { return round_.freeSpins() > 0 || round_.bonusOn() || round_.bonusDue(); }},
         bet_);

@@ -90,7 +90,10 @@ void MonopolyMachine::OnInstanceCreated() {
   bet_ = SLOTS::BetLadder({kBetRate}, BetAmounts());
   // A stake equal to the coins may be chosen and spun; spins owed go whatever the coins.
   bet_.SetTests({.choose = SLOTS::CoinTest::AtMost, .spin = SLOTS::CoinTest::AtMost, .lower = SLOTS::CoinTest::AtMost});
-  Setup(Profile(), SLOTS::AmountBarScreen(kGame, 0.5, 0),
+  // The bet and the win count in half a second, the coins in one.
+  SLOTS::ScreenProfile bar = SLOTS::AmountBarScreen(kGame, 0.5, 0);
+  bar.coinsSeconds = 1;
+  Setup(Profile(), std::move(bar),
         {.clearWins = [this] { ResetCells(); },
          .featureOn = [this] { return round_.SpinOwed() || round_.freeMode() || round_.extraMode(); }},
         bet_);

@@ -122,10 +122,13 @@ void ReviRodMachine::OnInstanceCreated() {
                   .minimumCoins = kMinimumCoins},
          .controls = std::move(controls),
          .betControls = betControls,
+         .noticeStyle = {.dropsFraction = true},
          .amountSeconds = 1,
          .totalSeconds = 0.1,
          .leastCoins = std::max<std::int64_t>(Config().MinXuPlayGame, 0),
-         .back = SLOTS::BackButton::Ask},
+         .noticeEachStep = true,
+         .back = SLOTS::BackButton::Ask,
+         .max = SLOTS::MaxBet::CoveredBet},
         {.clearWins =
              [this] {
                cells_->UnlightAll();

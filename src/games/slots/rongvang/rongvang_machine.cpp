@@ -110,6 +110,9 @@ void RongVangMachine::OnInstanceCreated() {
          .controls = std::move(controls),
          .betControls = std::move(betControls),
          .dropUp = "",
+         .totalSeconds = 1,
+         .coinsSeconds = 0.5,
+         .winSeconds = 1,
          .leastCoins = LeastCoins(),
          .spinsAfterStepDown = true},
         {.clearWins =
@@ -278,12 +281,12 @@ void RongVangMachine::OnServerError() {
                   Tr("key_slot_rongvang_min_coin_to_play", screen().Amount(LeastCoins())));
     return;
   }
-  if (!screen().IsAutoSpin() && !freeRunning_) return;
-  // Auto spin and the free series close the error by themselves and go on.
+  // The error closes by itself; auto spin and the free series then go on.
   Start(
       [this]() -> Task {
         co_await Seconds(2);
         if (screen().IsShown(SLOTS::PopupRole::Error)) screen().popups().Close();
+        if (!screen().IsAutoSpin() && !freeRunning_) co_return;
         co_await Seconds(1);
         if (cycle().IsIdle() && !screen().popups().AnyShown()) cycle().Spin();
       },

@@ -132,7 +132,8 @@ void Super777Machine::SetUpScreen() {
          .betControls = std::move(betControls),
          .amountSeconds = 1,
          .leastCoins = least,
-         .max = SLOTS::MaxBet::Unchanged},
+         .max = SLOTS::MaxBet::Unchanged,
+         .refusedStep = SLOTS::BetStepRefused::ClickOnly},
         {.clearWins = [this] { ResetAmounts(); }}, bet_);
   node().Need<SLOTS::PayLinesView>().Setup(
       {.path = "Frame/Lines/Line", .lines = kLines}, [this] { screen().PlayTap(); },

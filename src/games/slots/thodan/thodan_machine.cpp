@@ -125,8 +125,11 @@ void ThoDanMachine::OnInstanceCreated() {
          .controls = std::move(controls),
          .betControls = std::move(betControls),
          .dropUp = "",
+         .coinsSeconds = 0.5,
+         .winSeconds = 1,
          .leastCoins = LeastCoins(),
-         .spinsAfterStepDown = true},
+         .spinsAfterStepDown = true,
+         .max = SLOTS::MaxBet::TopBet},
         {.clearWins =
              [this] {
                Stop(kWinsTask);

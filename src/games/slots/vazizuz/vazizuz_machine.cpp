@@ -131,9 +131,12 @@ void VazizuzMachine::OnInstanceCreated() {
                   .minimumCoins = kMinimumCoins},
          .controls = std::move(controls),
          .betControls = std::move(betControls),
+         .noticeStyle = {.dropsFraction = true},
          .amountSeconds = 1,
          .leastCoins = std::max<std::int64_t>(Config().MinXuPlayGame, 0),
-         .back = SLOTS::BackButton::Ask},
+         .noticeEachStep = true,
+         .back = SLOTS::BackButton::Ask,
+         .max = SLOTS::MaxBet::CoveredBet},
         {.clearWins = [this] { cells_->UnlightAll(); }}, bet_);
   node().Need<SLOTS::SlotPages>().Setup({.game = XarnGameType::SamuraiSlot,
                                          .payTable = "",

@@ -104,9 +104,12 @@ void ZarodIdidudiMachine::OnInstanceCreated() {
                   .minimumCoins = kMinimumCoins},
          .controls = std::move(controls),
          .betControls = betControls,
+         .noticeStyle = {.dropsFraction = true},
          .amountSeconds = 1,
          .leastCoins = std::max<std::int64_t>(Config().MinXuPlayGame, 0),
-         .back = SLOTS::BackButton::Ask},
+         .noticeEachStep = true,
+         .back = SLOTS::BackButton::Ask,
+         .max = SLOTS::MaxBet::CoveredBet},
         {.clearWins = [this] { cells_->UnlightAll(); }}, bet_);
   node().Need<SLOTS::SlotPages>().Setup({.game = XarnGameType::ZarodIdidudi,
                                          .payTable = "",
