@@ -1,9 +1,12 @@
 #include "games/slots/kit/slot_screen.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "engine/audio/audio.h"
 #include "engine/content/resources.h"
 #include "engine/content/script.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
 #include "framework/scene_panels.h"
@@ -21,6 +24,12 @@
 #include "platform/key_value_store.h"
 
 namespace ZUVI::SLOTS {
+namespace {
+
+constexpr float kDropFrom = 300;      ///< A popup that drops in comes from this far above its place...
+constexpr float kDropSeconds = 0.5f;  ///< ...over this long.
+
+}  // namespace
 
 ScreenKeys FamilyKeys(std::string_view game) {
   const std::string prefix = "key_slot_" + std::string(game) + "_";
@@ -383,11 +392,19 @@ void SlotScreen::UpdateWiningAmount() {
 void SlotScreen::Show(PopupRole role, std::optional<std::string> text) {
   std::string name = profile_.popupNames[static_cast<int>(role)];
   if (name.empty()) name = profile_.popupNames[static_cast<int>(PopupRole::Error)];
-  if (text) {
-    popups().Show(name, *text);
-  } else {
-    popups().Show(name);
-  }
+  Node* shown = text ? popups().Show(name, *text) : popups().Show(name);
+  if (shown && std::ranges::find(profile_.dropsIn, role) != profile_.dropsIn.end()) DropIn(*shown);
+}
+
+void SlotScreen::DropIn(Node& popup) {
+  const Ref<Node> found = popup.Find("_box");
+  Node& box = found ? *found : popup;
+  // Its place the first time it opened, so that a popup shown again while it still moves comes back to the same place.
+  const auto [rest, first] = dropRests_.try_emplace(popup.name(), box.position());
+  KillTweens(box);
+  box.SetScale(1.f);
+  box.SetPosition(rest->second + Vec3(0, kDropFrom, 0));
+  MoveTo(box, rest->second, kDropSeconds);
 }
 
 bool SlotScreen::IsShown(PopupRole role) const { return popups().IsShown(profile_.popupNames[static_cast<int>(role)]); }

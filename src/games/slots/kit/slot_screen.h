@@ -14,11 +14,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/math.h"
 #include "engine/scene/component.h"
 #include "games/slots/kit/rules/stake.h"
 #include "games/slots/kit/slot_notices.h"
@@ -109,6 +111,7 @@ struct ScreenProfile {
   bool noticeEachStep = false;  ///< That lowering tells each step down in a notice of its own, not once.
   bool spinsAfterStepDown = false;  ///< A spin by hand goes out at the lowered bet, as auto spin's does.
   BackButton back = BackButton::ToHost;
+  std::vector<PopupRole> dropsIn;  ///< Popups that drop in from above, rather than open as the others do.
   MaxBet max = MaxBet::OfferTopUp;
   BetStepRefused refusedStep = BetStepRefused::OfferTopUp;
   std::string tapSound;
@@ -209,6 +212,7 @@ class SlotScreen : public Component {
   void TryDecreaseBetMoney();
   /// The top of the ladder, lowered one step at a time to what the coins cover.
   void MaxCoveredByCoins();
+  void DropIn(Node& popup);
   void StepBet(int betIndex, bool up);
   /// The choice, made with no test of the coins.
   void ApplyBet(int lineIndex, int betIndex);
@@ -225,6 +229,7 @@ class SlotScreen : public Component {
   bool autoSpin_ = false;
   bool guiEnabled_ = true;
   std::string music_;
+  std::map<std::string, Vec3, std::less<>> dropRests_;
 };
 
 }  // namespace ZUVI::SLOTS

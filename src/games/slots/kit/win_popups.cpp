@@ -77,7 +77,7 @@ Task WinPopups::Show(std::int64_t won, bool superBig) {
 }
 
 void WinPopups::TapToClose() {
-  if (showing_ && canHide_) Hide();
+  if (showing_ && canHide_ && profile_.tapCloses) Hide();
 }
 
 void WinPopups::Hide() {

@@ -40,6 +40,7 @@ SLOTS::MachineProfile Profile() {
   SLOTS::FeatureProfiles features = SLOTS::StandardFeatures(wins, kRate);
   // A win counts by its exact ratio to the bet: 12.5 times the bet counts 10 s.
   SLOTS::CountByRatio(features.popups, wins);
+  features.popups.tapCloses = false;  // only the popup's close button and its time close it
   features.popups.countdown = kAutoOffForFeature;
   // The jackpot drifts below the server's amount; its dialog counts for its configured time and stays a second more.
   features.jackpots.counting = SLOTS::JackpotCounting::Drift;
@@ -128,6 +129,7 @@ void ReviRodMachine::OnInstanceCreated() {
          .leastCoins = std::max<std::int64_t>(Config().MinXuPlayGame, 0),
          .noticeEachStep = true,
          .back = SLOTS::BackButton::Ask,
+         .dropsIn = {SLOTS::PopupRole::Disconnect, SLOTS::PopupRole::Leave},
          .max = SLOTS::MaxBet::CoveredBet},
         {.clearWins =
              [this] {

@@ -55,6 +55,7 @@ SLOTS::MachineProfile Profile() {
   features.popups.exactRatio = true;
   features.popups.bigShakes = features.popups.superShakes = false;
   features.popups.canCloseAfter = 0;
+  features.popups.tapCloses = false;
   features.popups.countdown = kAutoOffForFeature;
   // The jackpot's count lasts its configured time, and its dialog a second longer.
   features.jackpots.counting = SLOTS::JackpotCounting::Drift;

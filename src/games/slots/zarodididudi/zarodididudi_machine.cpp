@@ -32,6 +32,7 @@ SLOTS::MachineProfile Profile() {
   SLOTS::FeatureProfiles features = SLOTS::StandardFeatures(wins, kRate);
   // A win counts by its exact ratio to the bet: 12.5 times the bet counts 10 s.
   SLOTS::CountByRatio(features.popups, wins);
+  features.popups.tapCloses = false;  // only the popup's close button and its time close it
   features.popups.countdown = features.jackpots.countdown = kAutoOff;
   // The tiers' labels count straight to each amount of the server, in three seconds.
   features.jackpots.counting = SLOTS::JackpotCounting::Straight;
@@ -109,6 +110,7 @@ void ZarodIdidudiMachine::OnInstanceCreated() {
          .leastCoins = std::max<std::int64_t>(Config().MinXuPlayGame, 0),
          .noticeEachStep = true,
          .back = SLOTS::BackButton::Ask,
+         .dropsIn = {SLOTS::PopupRole::Disconnect, SLOTS::PopupRole::Leave},
          .max = SLOTS::MaxBet::CoveredBet},
         {.clearWins = [this] { cells_->UnlightAll(); }}, bet_);
   node().Need<SLOTS::SlotPages>().Setup({.game = XarnGameType::ZarodIdidudi,
