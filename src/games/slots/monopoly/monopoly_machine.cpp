@@ -38,6 +38,7 @@ constexpr char kGame[] = "monopoly";
 const SLOTS::ScreenKeys kKeys = SLOTS::MessageKeys(kGame);
 constexpr char kChangeBet[] = "key_slot_monopoly_message_change_bet_amount";
 constexpr char kAutoOffForFeature[] = "key_slot_monopoly_message_notify_auto_off_effect";
+constexpr float kSeriesWinSeconds = 2;
 
 std::vector<int> BetAmounts() { return SLOTS::BetListOf(Config().ListBet, {5, 10, 20, 50, 100, 200}); }
 
@@ -291,7 +292,13 @@ void MonopolyMachine::ShowFreeMode(bool on) {
   SetVisible(node(), "FreeFooter", on);
   if (!on) SetVisible(node(), "ExtraFooter", false), SetVisible(node(), "FreeFooter/Card", false);
   SetText(node(), "FreeFooter/Count", std::to_string(round_.freeSpins()));
-  SetText(node(), "FreeFooter/Total", screen().Amount(on ? round_.won() : 0));
+  // The series' win rolls to what it has come to in 2 s.
+  GAMES::CountingLabel& total = GAMES::CountingLabel::On(node().At("FreeFooter/Total"));
+  if (on) {
+    total.CountTo(round_.won() * screen().profile().rate, kSeriesWinSeconds, 0, {.tick = screen().profile().countTick});
+  } else {
+    total.Show(0);
+  }
   SetText(node(), "ExtraFooter/Count", std::to_string(round_.extraSpins()));
 }
 
