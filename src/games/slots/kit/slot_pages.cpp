@@ -73,6 +73,8 @@ void SlotPages::ActiveDialogTutorial() {
   const bool rules = !link.empty();
   // The portal's rules page takes the place of the tutorial; without one the tutorial's pages are the help.
   for (const char* part : {"PanelScroll", "btnLeft", "btnRight"}) Part(help, part).SetActive(!rules);
+  // The tutorial's title gives way to the page's own, where the dialog names it.
+  if (const Ref<Node> title = help.FindNamed("Title")) title->SetActive(!rules);
   Stop(kPageTask);
   if (!rules) return Part(help, "PanelScroll").Need<TutorialScrollRectScript>().Reset();
   After(profile_.rulesDelay, [this, link] { ShowRulesPage(link); }, kPageTask);
