@@ -109,6 +109,7 @@ void RongVangMachine::OnInstanceCreated() {
          .keys = SLOTS::FamilyKeys("rongvang"),
          .controls = std::move(controls),
          .betControls = std::move(betControls),
+         .noticeStyle = {.zeroLinger = 1},
          .dropUp = "",
          .totalSeconds = 1,
          .coinsSeconds = 0.5,

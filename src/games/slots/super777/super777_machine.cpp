@@ -130,6 +130,7 @@ void Super777Machine::SetUpScreen() {
         {.keys = std::move(keys),
          .controls = std::move(controls),
          .betControls = std::move(betControls),
+         .noticeStyle = {.zeroLinger = 1},
          .amountSeconds = 1,
          .leastCoins = least,
          .max = SLOTS::MaxBet::Unchanged,

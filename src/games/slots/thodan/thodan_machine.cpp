@@ -124,6 +124,7 @@ void ThoDanMachine::OnInstanceCreated() {
          .keys = SLOTS::FamilyKeys("thodan"),
          .controls = std::move(controls),
          .betControls = std::move(betControls),
+         .noticeStyle = {.zeroLinger = 1},
          .dropUp = "",
          .coinsSeconds = 0.5,
          .winSeconds = 1,

@@ -134,8 +134,8 @@ TEST_F(BetSteps, ASpinThatLowersTheBetSaysSoOnceOrOnceAStep) {
   }
 }
 
-TEST_F(BetSteps, NoticesStandAsTheirProfileSaysAndACountdownMayDropItsFraction) {
-  SlotScreen& screen = Screen({.noticeStyle = {.most = 9, .life = 4, .dropsFraction = true}}, 1000);
+TEST_F(BetSteps, NoticesStandAsTheirProfileSaysAndACountdownMayDropItsFractionAndShowItsZero) {
+  SlotScreen& screen = Screen({.noticeStyle = {.most = 9, .life = 4, .dropsFraction = true, .zeroLinger = 1}}, 1000);
   for (int line = 0; line < 12; ++line) screen.ShowNotification("line " + std::to_string(line));
   screen.notices().Countdown("left", 9.95);
   world.Step();
@@ -149,6 +149,11 @@ TEST_F(BetSteps, NoticesStandAsTheirProfileSaysAndACountdownMayDropItsFraction) 
   EXPECT_EQ(Notices(screen), 9) << "a notice stands 4 s";
   world.Run(0.6);
   EXPECT_EQ(Notices(screen), 0);
+  world.Run(6);
+  ASSERT_TRUE(countdown) << "the run-out count still shows its 0";
+  EXPECT_NE(countdown->At<Text>("Text").GetText().find(">0s"), std::string::npos);
+  world.Run(1);
+  EXPECT_FALSE(countdown);
 }
 
 }  // namespace
