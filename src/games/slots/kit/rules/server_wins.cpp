@@ -53,7 +53,9 @@ std::vector<LineWin> MultiplierLineWins(std::span<const double> multipliers, std
     if (multipliers[k] <= 0 || line < 0 || line >= static_cast<int>(lines.size())) continue;
     LineWin win = TraceLine(board, lines[line], rules);
     win.line = line;
-    win.coins = std::llround(multipliers[k] * static_cast<double>(betPerLine));
+    // As the server reckons a line: in single precision, the fraction dropped (333 at 1.5 is 499).
+    const float coins = static_cast<float>(multipliers[k]) * static_cast<float>(betPerLine);
+    win.coins = static_cast<std::int64_t>(std::trunc(coins));
     wins.push_back(std::move(win));
   }
   return wins;

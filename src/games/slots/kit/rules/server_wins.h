@@ -29,7 +29,7 @@ std::vector<LineWin> ServerLineWins(std::span<const ResultWin> rd, const Board& 
 std::vector<double> ParseLineMultipliers(std::string_view text, std::size_t lines);
 
 /// The lines whose multiplier is above 0: `selected[i]` is the line (from 0) of entry i, its run traced on the board,
-/// and its coins the multiplier times the bet per line, rounded.
+/// and its coins the multiplier times the bet per line in single precision, the fraction dropped.
 std::vector<LineWin> MultiplierLineWins(std::span<const double> multipliers, std::span<const int> selected,
                                         const Board& board, std::span<const PayLine> lines, const LineRules& rules,
                                         std::int64_t betPerLine);

@@ -118,6 +118,11 @@ TEST(ServerWins, MultiplierTextsPayTheirChosenLines) {
   EXPECT_EQ(wins[0].coins, 300) << "a single-precision 0.3 rounds to what the server paid";
   EXPECT_EQ(wins[1].line, 2);
   EXPECT_EQ(wins[1].coins, 2000);
+  const std::vector<LineWin> half =
+      MultiplierLineWins(ParseLineMultipliers("1.5,0.7", 2), std::vector<int>{0, 2}, board, lines, Rules(), 333);
+  ASSERT_EQ(half.size(), 2u);
+  EXPECT_EQ(half[0].coins, 499) << "the fraction is dropped, not rounded";
+  EXPECT_EQ(half[1].coins, 233) << "0.7 in single precision times 333";
 }
 
 TEST(Groups, TouchingCellsJoinInReadingOrder) {
