@@ -12,6 +12,7 @@
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
 #include "games/common/counting_label.h"
+#include "games/slots/kit/slot_count.h"
 #include "games/slots/kit/slot_notices.h"
 #include "xarn/protocol/bounds.h"
 
@@ -82,14 +83,14 @@ Task JackpotBoard::CountTier(int tier) {
       case JackpotCounting::Climb: {
         const bool climbs = amount >= profile_.climb;
         const double seconds = climbs ? profile_.climbSeconds : profile_.shortClimbSeconds;
-        label.Count(climbs ? amount - profile_.climb : 0, amount, static_cast<float>(seconds));
+        label.Count(climbs ? amount - profile_.climb : 0, amount, static_cast<float>(seconds), 0, kSlotCount);
         co_await Seconds(seconds);
         break;
       }
       case JackpotCounting::Drift: {
         const double share = kDriftLow + (1 - kDriftLow) * World::Current().random().Real();
         label.CountTo(static_cast<std::int64_t>(static_cast<double>(amount) * share),
-                      static_cast<float>(profile_.shortClimbSeconds));
+                      static_cast<float>(profile_.shortClimbSeconds), 0, kSlotCount);
         co_await Seconds(profile_.shortClimbSeconds);
         break;
       }
@@ -98,7 +99,7 @@ Task JackpotBoard::CountTier(int tier) {
         co_await Seconds(profile_.shortClimbSeconds);
         break;
       case JackpotCounting::Straight: {
-        label.CountTo(amount, static_cast<float>(profile_.shortClimbSeconds));
+        label.CountTo(amount, static_cast<float>(profile_.shortClimbSeconds), 0, kSlotCount);
         co_await Until([this, tier, amount] { return amounts_[tier] * profile_.rate != amount; });
         break;
       }
@@ -130,7 +131,7 @@ Task JackpotBoard::ShowWon(std::int64_t amount) {
   hooks_.music(true);
   if (const Ref<ParticleEmitter> coins = dialog.Find<ParticleEmitter>("Coins")) coins->Play();
   GAMES::CountingLabel::On(*box.FindNamed("Amount"))
-      .Count(0, amount * profile_.rate, static_cast<float>(profile_.countSeconds));
+      .Count(0, amount * profile_.rate, static_cast<float>(profile_.countSeconds), 0, kSlotCount);
   hooks_.notices->Countdown(Tr(profile_.countdown), profile_.dialogSeconds);
   const double closeAt = World::Current().clock().game_time() + profile_.dialogSeconds;
   co_await Until([this, closeAt] { return closing_ || World::Current().clock().game_time() >= closeAt; });

@@ -23,6 +23,7 @@
 #include "base/math.h"
 #include "engine/scene/component.h"
 #include "games/slots/kit/rules/stake.h"
+#include "games/slots/kit/slot_count.h"
 #include "games/slots/kit/slot_notices.h"
 
 namespace ZUVI::GAMES {
@@ -104,7 +105,7 @@ struct ScreenProfile {
   double amountSeconds = 0.75;
   /// The total bet's, the coins' and the win's counts, each when it differs from the other amounts'.
   std::optional<double> totalSeconds, coinsSeconds, winSeconds;
-  float countTick = 0.05f;         ///< Seconds between two steps of a count.
+  float countTick = kCountTick;    ///< Seconds between two steps of a count.
   int rate = 1;                    ///< Every amount shown is the stored one times this.
   std::int64_t leastCoins = 1000;  ///< Below this the intro warns, and nothing is spun.
   bool stepsDown = true;        ///< A spin that the coins do not cover lowers the bet; otherwise it asks for a top-up.
