@@ -1,6 +1,6 @@
 // What Max, the bet's steps and a spin's lowering do when the coins do not cover the bet, by the screen's profile: the
 // top-up offered, the highest bet covered with a notice a step or with none, the top bet left for the spin to lower,
-// a step that falls back to the first or the highest covered bet, or only a click.
+// a step that falls back to the first or the highest covered bet, or only a click; and the labels' and notices' times.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 #include "framework/install.h"
+#include "games/common/counting_label.h"
 #include "games/common/popup_layer.h"
 #include "games/slots/kit/slot_notices.h"
 #include "games/slots/kit/slot_screen.h"
@@ -154,6 +155,26 @@ TEST_F(BetSteps, NoticesStandAsTheirProfileSaysAndACountdownMayDropItsFractionAn
   EXPECT_NE(countdown->At<Text>("Text").GetText().find(">0s"), std::string::npos);
   world.Run(1);
   EXPECT_FALSE(countdown);
+}
+
+TEST_F(BetSteps, EachLabelCountsInItsOwnTime) {
+  SlotScreen& screen = Screen({.amountSeconds = 2, .totalSeconds = 1, .coinsSeconds = 0.5}, 1000);
+  world.Run(3);
+  xarn.System(12, R"({"u":7,"vl":[["c",3,2000]]})");
+  ladder.Choose(0, 3);
+  screen.UpdateGUI();
+  screen.UpdateCoinAndLineUI();
+  const auto shown = [&](const char* label) {
+    return GAMES::CountingLabel::On(screen.node().At(std::string("Bottom/") + label + "/Value")).Shown();
+  };
+  world.Run(0.25);
+  EXPECT_GT(shown("Coins"), 1000);
+  EXPECT_LT(shown("Coins"), 2000);
+  world.Run(0.3);
+  EXPECT_EQ(shown("Coins"), 2000) << "the coins count in half a second";
+  EXPECT_LT(shown("Total"), 1000) << "the total bet in a second";
+  world.Run(0.5);
+  EXPECT_EQ(shown("Total"), 1000);
 }
 
 }  // namespace
