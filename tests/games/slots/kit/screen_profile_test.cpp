@@ -1,6 +1,7 @@
-// What Max, the bet's steps and a spin's lowering do when the coins do not cover the bet, by the screen's profile: the
-// top-up offered, the highest bet covered with a notice a step or with none, the top bet left for the spin to lower,
-// a step that falls back to the first or the highest covered bet, or only a click; and the labels' and notices' times.
+// What a screen's profile makes of Max, of the bet's steps and of a spin's lowering when the coins do not cover the
+// bet: the top-up offered, the highest bet covered with a notice a step or with none, the top bet left for the spin
+// to lower, a step that falls back to the first or the highest covered bet, or only a click; and the times of its
+// labels and notices.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,14 +25,14 @@
 namespace ZUVI::SLOTS {
 namespace {
 
-class BetSteps : public testing::Test {
+class ScreenProfiles : public testing::Test {
  protected:
-  BetSteps() {
+  ScreenProfiles() {
     OpenContent(std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content");
     InstallFramework();
     xarn.SignIn(100000);
   }
-  ~BetSteps() override { EXPECT_EQ(errors.lines, std::vector<std::string>()); }
+  ~ScreenProfiles() override { EXPECT_EQ(errors.lines, std::vector<std::string>()); }
 
   /// A screen over 10 to 50 lines at 10 to 10.000 a line, the coins `coins`.
   SlotScreen& Screen(ScreenProfile profile, std::int64_t coins) {
@@ -72,7 +73,7 @@ class BetSteps : public testing::Test {
   int machines = 0;
 };
 
-TEST_F(BetSteps, MaxTakesWhatItsProfileSays) {
+TEST_F(ScreenProfiles, MaxTakesWhatItsProfileSays) {
   struct Case {
     MaxBet max;
     std::int64_t coins;
@@ -100,7 +101,7 @@ TEST_F(BetSteps, MaxTakesWhatItsProfileSays) {
   }
 }
 
-TEST_F(BetSteps, ABetStepTheCoinsDoNotCoverFallsBackOrOnlyClicksOrOffersTheTopUp) {
+TEST_F(ScreenProfiles, ABetStepTheCoinsDoNotCoverFallsBackOrOnlyClicksOrOffersTheTopUp) {
   // 10 lines: 1.000 coins cover a bet of 100 a line; the plus from there asks for 200.
   struct Case {
     BetStepRefused refused;
@@ -124,7 +125,7 @@ TEST_F(BetSteps, ABetStepTheCoinsDoNotCoverFallsBackOrOnlyClicksOrOffersTheTopUp
   }
 }
 
-TEST_F(BetSteps, ASpinThatLowersTheBetSaysSoOnceOrOnceAStep) {
+TEST_F(ScreenProfiles, ASpinThatLowersTheBetSaysSoOnceOrOnceAStep) {
   for (const bool each : {false, true}) {
     SlotScreen& screen = Screen({.noticeEachStep = each}, 20000);
     ladder.Choose(4, 6);  // 50 lines at 1.000: 50.000, then 25.000, then 10.000 below the coins
@@ -135,7 +136,7 @@ TEST_F(BetSteps, ASpinThatLowersTheBetSaysSoOnceOrOnceAStep) {
   }
 }
 
-TEST_F(BetSteps, NoticesStandAsTheirProfileSaysAndACountdownMayDropItsFractionAndShowItsZero) {
+TEST_F(ScreenProfiles, NoticesStandAsTheirProfileSaysAndACountdownMayDropItsFractionAndShowItsZero) {
   SlotScreen& screen = Screen({.noticeStyle = {.most = 9, .life = 4, .dropsFraction = true, .zeroLinger = 1}}, 1000);
   for (int line = 0; line < 12; ++line) screen.ShowNotification("line " + std::to_string(line));
   screen.notices().Countdown("left", 9.95);
@@ -157,7 +158,7 @@ TEST_F(BetSteps, NoticesStandAsTheirProfileSaysAndACountdownMayDropItsFractionAn
   EXPECT_FALSE(countdown);
 }
 
-TEST_F(BetSteps, EachLabelCountsInItsOwnTime) {
+TEST_F(ScreenProfiles, EachLabelCountsInItsOwnTime) {
   SlotScreen& screen = Screen({.amountSeconds = 2, .totalSeconds = 1, .coinsSeconds = 0.5}, 1000);
   world.Run(3);
   xarn.System(12, R"({"u":7,"vl":[["c",3,2000]]})");
