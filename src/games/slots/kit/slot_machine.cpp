@@ -73,7 +73,8 @@ void SlotMachine::SetUpFeatures() {
                                     .closed =
                                         [this] {
                                           flags.bigWin = flags.superBigWin = false;
-                                          screen().UpdateWiningAmount();
+                                          screen().UpdateWiningAmount(
+                                              profile_.winCountsWithPopup ? std::optional<double>(0) : std::nullopt);
                                         },
                                     .soundOn = [this] { return screen().SoundOn(); },
                                     .shake = [this](double seconds) { return ShakeScreen(seconds); },
@@ -276,9 +277,15 @@ SpinStage SlotMachine::BigWinStage(double after) {
 SpinStage SlotMachine::WinLabelStage() {
   return {"win", [this] { return flags.won >= 1; },
           [this]() -> Task {
-            screen().UpdateWiningAmount();
+            ShowWinAmount();
             co_return;
           }};
+}
+
+void SlotMachine::ShowWinAmount() {
+  if (!profile_.winCountsWithPopup || !flags.bigWin || flags.free) return screen().UpdateWiningAmount();
+  screen().UpdateWiningAmount(
+      PopupTimingOf(flags.won, stake().Total(), flags.superBigWin, profile_.features.popups).count);
 }
 
 SpinStage SlotMachine::CoinsStage() {

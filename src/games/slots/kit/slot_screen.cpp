@@ -378,12 +378,12 @@ void SlotScreen::UpdateGUI() {
   if (!GAMES::CountingLabel::On(node().At(labels.win)).IsCounting()) SetText(node(), labels.win, Amount(won()));
 }
 
-void SlotScreen::UpdateWiningAmount() {
+void SlotScreen::UpdateWiningAmount(std::optional<double> seconds) {
   if (!stake_) return;
   GAMES::CountingLabel& label = GAMES::CountingLabel::On(node().At(profile_.labels.win));
   const std::int64_t won = this->won() * profile_.rate;
-  if (won == 0) return label.Show(0);
-  label.CountTo(won, static_cast<float>(profile_.winSeconds.value_or(profile_.amountSeconds)), 0,
+  if (won == 0 || (seconds && *seconds <= 0)) return label.Show(won);
+  label.CountTo(won, static_cast<float>(seconds.value_or(profile_.winSeconds.value_or(profile_.amountSeconds))), 0,
                 {.tick = profile_.countTick});
 }
 

@@ -178,7 +178,8 @@ class SlotScreen : public Component {
   void UpdateCoinAndLineUI();
   void SetWin(std::int64_t won) { won_ = won; }
   std::int64_t won() const { return hooks_.won ? hooks_.won() : won_; }
-  void UpdateWiningAmount();
+  /// The win label counts to the win in `seconds`, the label's own time unless told, or shows it at once for 0.
+  void UpdateWiningAmount(std::optional<double> seconds = std::nullopt);
   std::string Amount(std::int64_t coins) const;
 
   // Popups, notices and the ways out.

@@ -73,7 +73,8 @@ SLOTS::MachineProfile Profile() {
           .reelsOnRequest = false,
           .nextSpinSeconds = kAutoPause,
           .countsSpendings = true,
-          .leastCoinsAtPlay = false};
+          .leastCoinsAtPlay = false,
+          .winCountsWithPopup = true};
 }
 
 /// The sound of a won line, by its symbol.
@@ -407,7 +408,7 @@ Task ReviRodMachine::ShowLines(bool once) {
 }
 
 void ReviRodMachine::StartLines() {
-  screen().UpdateWiningAmount();
+  ShowWinAmount();
   Stop(kLinesTask);
   // The lines go round until the next spin, whatever comes after them.
   if (flags.showLines && !wins_.empty()) Start(ShowLines(false), kLinesTask);

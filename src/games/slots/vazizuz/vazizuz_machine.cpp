@@ -98,7 +98,8 @@ SLOTS::MachineProfile Profile() {
           .tiers = SLOTS::TiersOf(wins),
           .nextSpinSeconds = 1,
           .countsSpendings = true,
-          .leastCoinsAtPlay = false};
+          .leastCoinsAtPlay = false,
+          .winCountsWithPopup = true};
 }
 
 }  // namespace
