@@ -367,9 +367,13 @@ void SlotScreen::UpdateGUI() {
   if (!stake_) return;
   const ScreenLabels& labels = profile_.labels;
   if (!hooks_.coinsHeld || !hooks_.coinsHeld()) {
-    GAMES::CountingLabel::On(node().At(labels.coins))
-        .CountTo(Coins() * profile_.rate, static_cast<float>(profile_.coinsSeconds.value_or(profile_.amountSeconds)), 0,
-                 {.tick = profile_.countTick});
+    GAMES::CountingLabel& coins = GAMES::CountingLabel::On(node().At(labels.coins));
+    const double seconds = profile_.coinsSeconds.value_or(profile_.amountSeconds);
+    if (seconds <= 0) {
+      coins.Show(Coins() * profile_.rate);
+    } else {
+      coins.CountTo(Coins() * profile_.rate, static_cast<float>(seconds), 0, {.tick = profile_.countTick});
+    }
   }
   if (ladder_) {
     SetText(node(), labels.bet, labels.betPrefix + Amount(ladder_->BetPerLine()));
@@ -383,8 +387,9 @@ void SlotScreen::UpdateWiningAmount(std::optional<double> seconds) {
   GAMES::CountingLabel& label = GAMES::CountingLabel::On(node().At(profile_.labels.win));
   const std::int64_t won = this->won() * profile_.rate;
   if (won == 0 || (seconds && *seconds <= 0)) return label.Show(won);
-  label.CountTo(won, static_cast<float>(seconds.value_or(profile_.winSeconds.value_or(profile_.amountSeconds))), 0,
-                {.tick = profile_.countTick});
+  const float time = static_cast<float>(seconds.value_or(profile_.winSeconds.value_or(profile_.amountSeconds)));
+  if (profile_.winFromHalf) return label.Count(won / 2, won, time, 0, {.tick = profile_.countTick});
+  label.CountTo(won, time, 0, {.tick = profile_.countTick});
 }
 
 // Popups, notices and the ways out.

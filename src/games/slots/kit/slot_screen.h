@@ -105,6 +105,7 @@ struct ScreenProfile {
   double amountSeconds = 0.75;
   /// The total bet's, the coins' and the win's counts, each when it differs from the other amounts'.
   std::optional<double> totalSeconds, coinsSeconds, winSeconds;
+  bool winFromHalf = false;        ///< The win label counts up from half the win rather than from what it shows.
   float countTick = kCountTick;    ///< Seconds between two steps of a count.
   int rate = 1;                    ///< Every amount shown is the stored one times this.
   std::int64_t leastCoins = 1000;  ///< Below this the intro warns, and nothing is spun.

@@ -54,7 +54,7 @@ SLOTS::MachineProfile Profile() {
   popups.shakePastCount = 0;
   popups.countdown = kAwardCountdown;
   SLOTS::JackpotProfile& jackpots = features.jackpots;
-  jackpots.counting = SLOTS::JackpotCounting::Hold;
+  jackpots.counting = SLOTS::JackpotCounting::Straight;  // to each new amount in 3 s
   jackpots.dialogSeconds = wins.jackpot.DurationCountDown + 1.1;
   jackpots.countSeconds = std::max(wins.jackpot.DurationCountDown - 1, 1);
   jackpots.shakes = wins.jackpot.IsShake;
@@ -132,6 +132,9 @@ void Super777Machine::SetUpScreen() {
          .betControls = std::move(betControls),
          .noticeStyle = {.zeroLinger = 1},
          .amountSeconds = 1,
+         .totalSeconds = 0.1,
+         .coinsSeconds = 0,
+         .winFromHalf = true,
          .leastCoins = least,
          .max = SLOTS::MaxBet::Unchanged,
          .refusedStep = SLOTS::BetStepRefused::ClickOnly},

@@ -35,7 +35,7 @@ class ScreenProfiles : public testing::Test {
   ~ScreenProfiles() override { EXPECT_EQ(errors.lines, std::vector<std::string>()); }
 
   /// A screen over 10 to 50 lines at 10 to 10.000 a line, the coins `coins`.
-  SlotScreen& Screen(ScreenProfile profile, std::int64_t coins) {
+  SlotScreen& Screen(ScreenProfile profile, std::int64_t coins, ScreenHooks hooks = {}) {
     Node& root = SceneRoot().AddChild("Machine" + std::to_string(++machines));
     Node& bottom = root.AddChild("Bottom");
     for (const char* label : {"Coins", "Win", "Bet", "Total", "Lines"})
@@ -54,7 +54,7 @@ class ScreenProfiles : public testing::Test {
     profile.keys.notEnoughToBet = "key_slot_ZuvIzov_messageNotEnoughMoneyToPlay";
     profile.leastCoins = 0;
     SlotScreen& screen = root.Add<SlotScreen>();
-    screen.Setup(std::move(profile), {}, ladder, root.Add<SlotSession>(), root.Add<SpinCycle>());
+    screen.Setup(std::move(profile), std::move(hooks), ladder, root.Add<SlotSession>(), root.Add<SpinCycle>());
     xarn.System(12, R"({"u":7,"vl":[["c",3,)" + std::to_string(coins) + "]]}");
     world.Run(0.1);
     return screen;
@@ -176,6 +176,24 @@ TEST_F(ScreenProfiles, EachLabelCountsInItsOwnTime) {
   EXPECT_LT(shown("Total"), 1000) << "the total bet in a second";
   world.Run(0.5);
   EXPECT_EQ(shown("Total"), 1000);
+}
+
+TEST_F(ScreenProfiles, CoinsMayShowAtOnceAndAWinCountFromItsHalf) {
+  std::int64_t won = 0;
+  SlotScreen& screen =
+      Screen({.amountSeconds = 1, .coinsSeconds = 0, .winFromHalf = true}, 1000, {.won = [&won] { return won; }});
+  world.Run(3);
+  xarn.System(12, R"({"u":7,"vl":[["c",3,2000]]})");
+  screen.UpdateGUI();
+  EXPECT_EQ(GAMES::CountingLabel::On(screen.node().At("Bottom/Coins/Value")).Shown(), 2000);
+  won = 800;
+  screen.UpdateWiningAmount();
+  world.Run(0.06);
+  const std::int64_t first = GAMES::CountingLabel::On(screen.node().At("Bottom/Win/Value")).Shown();
+  EXPECT_GE(first, 400);
+  EXPECT_LT(first, 800);
+  world.Run(1);
+  EXPECT_EQ(GAMES::CountingLabel::On(screen.node().At("Bottom/Win/Value")).Shown(), 800);
 }
 
 }  // namespace
