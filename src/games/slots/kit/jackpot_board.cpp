@@ -1,6 +1,7 @@
 #include "games/slots/kit/jackpot_board.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/log.h"
 #include "base/text.h"
@@ -53,7 +54,10 @@ void JackpotBoard::SetAmounts(const std::vector<std::int64_t>& amounts) {
   if (std::ranges::any_of(amounts, [](std::int64_t amount) { return amount < 0 || amount > XARN::kMostAmount; })) {
     return Log::Warn("Left out jackpots beyond any real figure");
   }
-  for (int tier = 0; tier < kTiers && tier < static_cast<int>(amounts.size()); ++tier) amounts_[tier] = amounts[tier];
+  for (int tier = 0; tier < kTiers && tier < static_cast<int>(amounts.size()); ++tier) {
+    amounts_[tier] = amounts[tier];
+    ++updates_[tier];
+  }
   MarkTier();
 }
 
@@ -76,6 +80,7 @@ void JackpotBoard::CountAgain(int tier) {
 
 Task JackpotBoard::CountTier(int tier) {
   GAMES::CountingLabel& label = GAMES::CountingLabel::On(node().At(TierPath(tier) + "/Amount"));
+  std::optional<std::int64_t> rolledTo;
   while (true) {
     co_await NextFrame();
     const std::int64_t amount = amounts_[tier] * profile_.rate;
@@ -98,6 +103,18 @@ Task JackpotBoard::CountTier(int tier) {
         label.Show(amount);
         co_await Seconds(profile_.shortClimbSeconds);
         break;
+      case JackpotCounting::Roll: {
+        const int seen = updates_[tier];
+        if (amount != rolledTo) {
+          label.CountTo(amount, static_cast<float>(profile_.rollSeconds), 0, kSlotCount);
+        } else {
+          const std::int64_t below = std::max<std::int64_t>(0, amount - amount / 100 * profile_.idlePercent);
+          label.Count(std::min(below, label.Shown()), amount, static_cast<float>(profile_.idleSeconds), 0, kSlotCount);
+        }
+        rolledTo = amount;
+        co_await Until([this, tier, seen] { return updates_[tier] != seen; });
+        break;
+      }
       case JackpotCounting::Straight: {
         label.CountTo(amount, static_cast<float>(profile_.shortClimbSeconds), 0, kSlotCount);
         co_await Until([this, tier, amount] { return amounts_[tier] * profile_.rate != amount; });

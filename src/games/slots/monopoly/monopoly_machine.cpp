@@ -48,7 +48,7 @@ SLOTS::MachineProfile Profile() {
   features.popups.bigCount = features.popups.superCount = features.popups.cap = features.popups.superCap = 5;
   features.popups.canCloseAfter = 0;
   features.popups.countdown = kAutoOffForFeature;
-  features.jackpots.counting = SLOTS::JackpotCounting::Drift;
+  features.jackpots.counting = SLOTS::JackpotCounting::Roll;
   // The mark goes to a tier whose least bet the credit passes, not one it only equals.
   features.jackpots.marksAbove = true;
   features.jackpots.countSeconds = 10;
