@@ -30,12 +30,8 @@ TEST(JackpotBoard, TheBetPlaysForTheHighestTierWhoseLeastBetItReaches) {
   for (const Case& c : cases) EXPECT_EQ(JackpotTierOf(c.thresholds, c.bet), c.tier) << c.bet;
 }
 
-// Counting straight, a label reaches the server's amount in three seconds and holds it until the next one comes: it
-// never counts its last stretch again.
-TEST(JackpotBoard, CountingStraightALabelHoldsTheServersAmount) {
-  LoggedErrors errors;
-  World world;
-  Node& root = SceneRoot().AddChild("Machine");
+/// A board of four tiers under `root`.
+JackpotBoard& Board(Node& root, World& world) {
   Node& tiers = root.AddChild("Top").AddChild("Jackpots");
   for (int tier = 0; tier < 4; ++tier) {
     Node& place = tiers.AddChild("Tier" + std::to_string(tier));
@@ -46,6 +42,16 @@ TEST(JackpotBoard, CountingStraightALabelHoldsTheServersAmount) {
   root.AddChild("Jackpot");
   JackpotBoard& board = root.Add<JackpotBoard>();
   world.Step();
+  return board;
+}
+
+// Counting straight, a label reaches the server's amount in three seconds and holds it until the next one comes: it
+// never counts its last stretch again.
+TEST(JackpotBoard, CountingStraightALabelHoldsTheServersAmount) {
+  LoggedErrors errors;
+  World world;
+  Node& root = SceneRoot().AddChild("Machine");
+  JackpotBoard& board = Board(root, world);
   board.Setup({.counting = JackpotCounting::Straight}, {.totalBet = [] { return std::int64_t{100}; }});
   board.SetAmounts({51'000, 250'000, 1'200'000, 6'000'000});
   board.StartCounters();
@@ -70,16 +76,7 @@ TEST(JackpotBoard, RollingALabelClimbsAgainFromJustBelowWhenTheAmountStays) {
   LoggedErrors errors;
   World world;
   Node& root = SceneRoot().AddChild("Machine");
-  Node& tiers = root.AddChild("Top").AddChild("Jackpots");
-  for (int tier = 0; tier < 4; ++tier) {
-    Node& place = tiers.AddChild("Tier" + std::to_string(tier));
-    place.AddChild("Amount").Add<Text>();
-    place.AddChild("Mark");
-    place.AddChild("Name").Add<Text>();
-  }
-  root.AddChild("Jackpot");
-  JackpotBoard& board = root.Add<JackpotBoard>();
-  world.Step();
+  JackpotBoard& board = Board(root, world);
   board.Setup({.counting = JackpotCounting::Roll}, {.totalBet = [] { return std::int64_t{100}; }});
   const std::vector<std::int64_t> amounts{50'000, 250'000, 1'000'000, 5'000'000};
   board.SetAmounts(amounts);
