@@ -73,8 +73,7 @@ void SlotPages::ActiveDialogTutorial() {
   const bool rules = !link.empty();
   // The portal's rules page takes the place of the tutorial; without one the tutorial's pages are the help.
   for (const char* part : {"PanelScroll", "btnLeft", "btnRight"}) Part(help, part).SetActive(!rules);
-  // The tutorial's title gives way to the page's own, where the dialog names it.
-  if (const Ref<Node> title = help.FindNamed("Title")) title->SetActive(!rules);
+  if (const Ref<Node> title = help.FindNamed("Title")) title->SetActive(true);
   Stop(kPageTask);
   if (!rules) return Part(help, "PanelScroll").Need<TutorialScrollRectScript>().Reset();
   After(profile_.rulesDelay, [this, link] { ShowRulesPage(link); }, kPageTask);
@@ -106,6 +105,8 @@ Node& SlotPages::NarrowRulesArea(const RulesPagePlace& place) {
   Node& help = node().At(profile_.help);
   Rect rect{{static_cast<float>(place.left), static_cast<float>(place.bottom)},
             {kScreenWidth - static_cast<float>(place.right), kScreenHeight - static_cast<float>(place.top)}};
+  // A page that lies over the dialog's title takes its place: the page names itself.
+  if (const Ref<Node> title = help.FindNamed("Title")) title->SetActive(false);
   // Insets cut for a whole screen may reach past the dialog's frame; the page keeps to the frame, so that it is drawn
   // in the dialog's place, under any popup that opens over the help, and goes with the machine.
   if (const Ref<Node> frame = help.FindNamed("Box")) {

@@ -4,8 +4,8 @@
 //
 // Its node holds the popups `PagesProfile::help` and `payTable` (a machine may have none), each with "PanelScroll"
 // (holding "Page0", "Page1"...), "btnLeft", "btnRight" and a close button bound to "OnPagesClose"; the help's "BG" is
-// where the rules page goes (a "Title" gives way to it), and its "PanelScroll" is a `TutorialScrollRectScript` of
-// `tutorialPages` pages. The taps "OnHelp" and "OnPayTable" open them.
+// where the rules page goes (a "Title" gives way to a page laid over the dialog), and its "PanelScroll" is a
+// `TutorialScrollRectScript` of `tutorialPages` pages. The taps "OnHelp" and "OnPayTable" open them.
 #pragma once
 
 #include <functional>
