@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/content/script.h"
 #include "engine/render/window.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_rect.h"
 #include "framework/duv_ez.h"
@@ -19,6 +21,8 @@ constexpr float kSlide = 0.4f;
 constexpr char kPageTask[] = "rules page";
 /// The rectangle that holds the rules page on a screen narrower than the dialog's frame wants.
 constexpr char kNarrowArea[] = "RulesPage";
+/// How far inside the help's frame a rules page laid over the screen keeps, clear of the frame's border.
+constexpr float kFrameBorder = 20;
 
 /// The parts of a popup by name, wherever its layout puts them.
 Node& Part(const Node& popup, std::string_view name) {
@@ -73,7 +77,10 @@ void SlotPages::ActiveDialogTutorial() {
   const bool rules = !link.empty();
   // The portal's rules page takes the place of the tutorial; without one the tutorial's pages are the help.
   for (const char* part : {"PanelScroll", "btnLeft", "btnRight"}) Part(help, part).SetActive(!rules);
-  if (const Ref<Node> title = help.FindNamed("Title")) title->SetActive(true);
+  // What a page laid over the screen covered at the last opening shows again until the page comes.
+  for (const Ref<Node>& covered : std::exchange(covered_, {})) {
+    if (covered) covered->SetActive(true);
+  }
   Stop(kPageTask);
   if (!rules) return Part(help, "PanelScroll").Need<TutorialScrollRectScript>().Reset();
   After(profile_.rulesDelay, [this, link] { ShowRulesPage(link); }, kPageTask);
@@ -105,14 +112,27 @@ Node& SlotPages::NarrowRulesArea(const RulesPagePlace& place) {
   Node& help = node().At(profile_.help);
   Rect rect{{static_cast<float>(place.left), static_cast<float>(place.bottom)},
             {kScreenWidth - static_cast<float>(place.right), kScreenHeight - static_cast<float>(place.top)}};
-  // A page that lies over the dialog's title takes its place: the page names itself.
-  if (const Ref<Node> title = help.FindNamed("Title")) title->SetActive(false);
   // Insets cut for a whole screen may reach past the dialog's frame; the page keeps to the frame, so that it is drawn
   // in the dialog's place, under any popup that opens over the help, and goes with the machine.
   if (const Ref<Node> frame = help.FindNamed("Box")) {
     if (const Ref<UiRect> bounds = frame->Get<UiRect>()) {
       const Rect box = bounds->ScreenRect();
-      rect = {glm::max(rect.min, box.min), glm::min(rect.max, box.max)};
+      // Within the frame's border, and below its close button, which stays to be seen and tapped.
+      rect = rect.Intersection({box.min + kFrameBorder, box.max - kFrameBorder});
+      if (const Ref<Node> close = frame->Find("Close")) {
+        if (const Ref<UiRect> button = close->Get<UiRect>(); button && close->active()) {
+          const Rect shut = button->ScreenRect();
+          if (!rect.Intersection(shut).empty()) rect.max.y = std::min(rect.max.y, shut.min.y);
+        }
+      }
+      // A text of the frame that the page reaches over, as its title, gives way to it: the page names itself.
+      for (const std::unique_ptr<Node>& child : frame->children()) {
+        const Ref<UiRect> text = child->Get<UiRect>();
+        if (!child->active() || !child->Get<Text>() || !text) continue;
+        if (rect.Intersection(text->ScreenRect()).empty()) continue;
+        child->SetActive(false);
+        covered_.emplace_back(*child);
+      }
     }
   }
   Ref<Node> area = help.Find(kNarrowArea);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/math.h"
 #include "engine/scene/component.h"
@@ -79,6 +80,7 @@ class SlotPages : public Component {
   PagesProfile profile_;
   PagesHooks hooks_;
   std::optional<Vec3> areaRest_;
+  std::vector<Ref<Node>> covered_;  ///< The frame's texts that the rules page lies over.
 };
 
 }  // namespace ZUVI::SLOTS
