@@ -140,7 +140,10 @@ void Fortune88Machine::OnInstanceCreated() {
                   .minimumCoins = "key_slot_Fortune88_MessageNotEnoughMinimumMoney"},
          .controls = std::move(controls),
          .betControls = std::move(betControls),
+         .noticeStyle = {.most = 9, .life = 4},
          .dropUp = "",
+         .totalSeconds = 0.5,
+         .coinsSeconds = 0.5,
          .leastCoins = 0,
          .spinsAfterStepDown = true,
          .back = SLOTS::BackButton::Ask},
@@ -152,7 +155,14 @@ void Fortune88Machine::OnInstanceCreated() {
         bet_);
   RegisterCommands();
   BindControls();
-  node().Need<SLOTS::SlotPages>().Setup({.game = XarnGameType::Fortune88, .payTable = ""},
+  node().Need<SLOTS::SlotPages>().Setup({.game = XarnGameType::Fortune88,
+                                         .payTable = "",
+                                         .fit = {.narrowAspect = 16.f / 9,
+                                                 .left = 1.f / 6,
+                                                 .top = 0.27f,
+                                                 .right = 1.f / 6,
+                                                 .bottom = 0.27f,
+                                                 .insideScale = Vec2(0.68f)}},
                                         {.tap = [this] { screen().PlayTap(); }});
 }
 

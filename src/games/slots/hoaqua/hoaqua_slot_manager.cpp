@@ -105,11 +105,10 @@ void HoaQuaSlotManager::OnSpinSlotResult(const HoaQuaSpinSlotResultContent& reco
       board.Set(column, row, id - 1);
     }
   }
-  const auto multipliers = SLOTS::ParseLineMultipliers(record.rd, lineBetList.size());
-  if (!multipliers) return Refused("its multipliers are not one for each line played");
+  std::vector<double> multipliers = SLOTS::ParseLineMultipliers(record.rd, lineBetList.size());
   if (record.c < 0) return Refused("it pays less than nothing");
   board_ = std::move(board);
-  multipliers_ = *multipliers;
+  multipliers_ = std::move(multipliers);
   won_ = record.c;
   Session().StopWatch();
   cycle().Answer();

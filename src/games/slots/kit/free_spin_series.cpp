@@ -12,6 +12,7 @@
 #include "games/common/counting_label.h"
 #include "games/slots/kit/panel_free_spin.h"
 #include "games/slots/kit/rules/win_tiers.h"
+#include "games/slots/kit/slot_count.h"
 #include "games/slots/kit/slot_notices.h"
 #include "games/slots/kit/spin_cycle.h"
 
@@ -144,7 +145,7 @@ Task FreeSpinSeries::Count(int spins) {
   hooks_.play(profile_.soundCount);
   GAMES::CountingLabel& count = GAMES::CountingLabel::On(*dialog.FindNamed("Count"));
   if (profile_.countsUp) {
-    count.Count(0, spins, 0.5f, 0, {.tick = 0.05f});
+    count.Count(0, spins, 0.5f, 0, kSlotCount);
   } else {
     count.Show(spins);
   }
@@ -187,7 +188,8 @@ Task FreeSpinSeries::End() {
   const std::int64_t won = hooks_.won();
   const bool fixed = profile_.endSeconds > 0;
   const double count =
-      fixed ? std::max(profile_.endSeconds - 1, 0.1) : FreeSpinEndCount(won, hooks_.totalBet(), profile_);
+      fixed ? (profile_.endCountSeconds > 0 ? profile_.endCountSeconds : std::max(profile_.endSeconds - 1, 0.1))
+            : FreeSpinEndCount(won, hooks_.totalBet(), profile_);
   const double stay = fixed ? profile_.endSeconds : StaySeconds(count);
   Node& panel = node().At("FreeEnd");
   PopIn(panel);
@@ -202,7 +204,7 @@ Task FreeSpinSeries::End() {
     SetText(counter, "", Tr(profile_.nothingWon));
   } else {
     if (won < 1) hooks_.notices->Show(Tr(profile_.nothingWon));
-    GAMES::CountingLabel::On(counter).Count(0, won * profile_.rate, static_cast<float>(count));
+    GAMES::CountingLabel::On(counter).Count(0, won * profile_.rate, static_cast<float>(count), 0, kSlotCount);
   }
   hooks_.notices->Countdown(Tr(profile_.endNotice), stay);
   const double closeAt = World::Current().clock().game_time() + stay;

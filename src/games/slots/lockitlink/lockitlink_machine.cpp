@@ -86,7 +86,12 @@ void LockItLinkMachine::OnInstanceCreated() {
                  .spin = SLOTS::CoinTest::AtMost,
                  .lower = SLOTS::CoinTest::AtMost,
                  .minimum = kLeastCoins});
-  Setup(Profile(), SLOTS::AmountBarScreen(kGame, 1, std::max<std::int64_t>(WinConfig().MinXuPlayGame, 0)),
+  // A bet step the coins do not cover falls back: the plus to the first bet, the minus and Max to the highest covered.
+  SLOTS::ScreenProfile bar = SLOTS::AmountBarScreen(kGame, 1, std::max<std::int64_t>(WinConfig().MinXuPlayGame, 0));
+  bar.totalSeconds = 0.1;
+  bar.max = SLOTS::MaxBet::HighestCovered;
+  bar.refusedStep = SLOTS::BetStepRefused::FallBack;
+  Setup(Profile(), std::move(bar),
         {.clearWins = [this] { ClearWin(); },
          .featureOn = [this] { return round_.freeSpins() > 0 || round_.bonusOn() || round_.bonusDue(); }},
         bet_);
@@ -105,7 +110,7 @@ void LockItLinkMachine::OnInstanceCreated() {
   session().onBroadcast.Connect(this, [](const std::string& line) { Table().ShowNews(line); });
   session().onLoggedIn.Connect(this, [this] { Table().ShowPlayer(session().NickName()); });
   node().Need<SLOTS::SlotPages>().Setup(
-      {.game = XarnGameType::LockItLink},
+      {.game = XarnGameType::LockItLink, .rulesInPortalPopup = true},
       {.tap = [this] { screen().PlayTap(); },
        .pays = [](int symbol) { return SLOTS::PaysText(LockItLinkPayTable(), symbol, kReels, 3); },
        .symbols = kSymbolCount});

@@ -198,8 +198,8 @@ void LuckyMachine::PrepareSpin() {
 
 bool LuckyMachine::ReadResult(const LuckySpinSlotResultContent& record) {
   const std::optional<SLOTS::Board> ids = SLOTS::ParseReels(record.tr, kReels, kRows);
-  const std::optional<std::vector<double>> multipliers = SLOTS::ParseLineMultipliers(record.rd, played_.size());
-  if (!ids || !multipliers || record.c < 0 || record.fs < 0 || record.fs > kMostFreeSpins) {
+  std::vector<double> multipliers = SLOTS::ParseLineMultipliers(record.rd, played_.size());
+  if (!ids || record.c < 0 || record.fs < 0 || record.fs > kMostFreeSpins) {
     Log::Warn("Lucky dropped a spin result that does not read: {}", json::Serialize(json::ToValue(record)));
     return false;
   }
@@ -216,7 +216,7 @@ bool LuckyMachine::ReadResult(const LuckySpinSlotResultContent& record) {
   }
   result_ = record;
   board_ = std::move(board);
-  multipliers_ = *multipliers;
+  multipliers_ = std::move(multipliers);
   return true;
 }
 

@@ -38,6 +38,7 @@ constexpr char kGame[] = "monopoly";
 const SLOTS::ScreenKeys kKeys = SLOTS::MessageKeys(kGame);
 constexpr char kChangeBet[] = "key_slot_monopoly_message_change_bet_amount";
 constexpr char kAutoOffForFeature[] = "key_slot_monopoly_message_notify_auto_off_effect";
+constexpr float kSeriesWinSeconds = 2;
 
 std::vector<int> BetAmounts() { return SLOTS::BetListOf(Config().ListBet, {5, 10, 20, 50, 100, 200}); }
 
@@ -47,7 +48,7 @@ SLOTS::MachineProfile Profile() {
   features.popups.bigCount = features.popups.superCount = features.popups.cap = features.popups.superCap = 5;
   features.popups.canCloseAfter = 0;
   features.popups.countdown = kAutoOffForFeature;
-  features.jackpots.counting = SLOTS::JackpotCounting::Drift;
+  features.jackpots.counting = SLOTS::JackpotCounting::Roll;
   // The mark goes to a tier whose least bet the credit passes, not one it only equals.
   features.jackpots.marksAbove = true;
   features.jackpots.countSeconds = 10;
@@ -64,6 +65,7 @@ SLOTS::MachineProfile Profile() {
           .session = {.host = {.sound = GAMES::SoundOwner::Store,
                                .elsewhere = GAMES::ElsewhereLogout::AtOnce,
                                .offline = GAMES::OfflineLeave::CallBack},
+                      .lateAnswerHidesPopup = true,
                       .reloginAs = XarnGameType::Monopoly,
                       .reloginWithLanguageName = true},
           .startUp = {.intro = false},
@@ -89,12 +91,15 @@ void MonopolyMachine::OnInstanceCreated() {
   bet_ = SLOTS::BetLadder({kBetRate}, BetAmounts());
   // A stake equal to the coins may be chosen and spun; spins owed go whatever the coins.
   bet_.SetTests({.choose = SLOTS::CoinTest::AtMost, .spin = SLOTS::CoinTest::AtMost, .lower = SLOTS::CoinTest::AtMost});
-  Setup(Profile(), SLOTS::AmountBarScreen(kGame, 0.5, 0),
+  // The bet and the win count in half a second, the coins in one.
+  SLOTS::ScreenProfile bar = SLOTS::AmountBarScreen(kGame, 0.5, 0);
+  bar.coinsSeconds = 1;
+  Setup(Profile(), std::move(bar),
         {.clearWins = [this] { ResetCells(); },
          .featureOn = [this] { return round_.SpinOwed() || round_.freeMode() || round_.extraMode(); }},
         bet_);
   node().Need<SLOTS::SlotPages>().Setup(
-      {.game = XarnGameType::Monopoly},
+      {.game = XarnGameType::Monopoly, .rulesInPortalPopup = true},
       {.tap = [this] { screen().PlayTap(); },
        .pays = [](int symbol) { return SLOTS::PaysText(MonopolyPayTable(), symbol, kReels, 3); },
        .symbols = kSymbolCount});
@@ -287,7 +292,13 @@ void MonopolyMachine::ShowFreeMode(bool on) {
   SetVisible(node(), "FreeFooter", on);
   if (!on) SetVisible(node(), "ExtraFooter", false), SetVisible(node(), "FreeFooter/Card", false);
   SetText(node(), "FreeFooter/Count", std::to_string(round_.freeSpins()));
-  SetText(node(), "FreeFooter/Total", screen().Amount(on ? round_.won() : 0));
+  // The series' win rolls to what it has come to in 2 s.
+  GAMES::CountingLabel& total = GAMES::CountingLabel::On(node().At("FreeFooter/Total"));
+  if (on) {
+    total.CountTo(round_.won() * screen().profile().rate, kSeriesWinSeconds, 0, {.tick = screen().profile().countTick});
+  } else {
+    total.Show(0);
+  }
   SetText(node(), "ExtraFooter/Count", std::to_string(round_.extraSpins()));
 }
 

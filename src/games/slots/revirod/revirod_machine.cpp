@@ -40,6 +40,7 @@ SLOTS::MachineProfile Profile() {
   SLOTS::FeatureProfiles features = SLOTS::StandardFeatures(wins, kRate);
   // A win counts by its exact ratio to the bet: 12.5 times the bet counts 10 s.
   SLOTS::CountByRatio(features.popups, wins);
+  features.popups.tapCloses = false;  // only the popup's close button and its time close it
   features.popups.countdown = kAutoOffForFeature;
   // The jackpot drifts below the server's amount; its dialog counts for its configured time and stays a second more.
   features.jackpots.counting = SLOTS::JackpotCounting::Drift;
@@ -62,7 +63,8 @@ SLOTS::MachineProfile Profile() {
                                "key_slot_revirod_vinhdanh_win_normal", "key_slot_revirod_vinhdanh_win_medium",
                                "key_slot_revirod_vinhdanh_win_large"};
   return {.sounds = kReviRodSounds,
-          .session = {.host = {.sound = GAMES::SoundOwner::Host,
+          .session = {.watchSpins = false,
+                      .host = {.sound = GAMES::SoundOwner::Host,
                                .elsewhere = GAMES::ElsewhereLogout::AtOnce,
                                .offline = GAMES::OfflineLeave::Disconnect}},
           .features = std::move(features),
@@ -71,7 +73,8 @@ SLOTS::MachineProfile Profile() {
           .reelsOnRequest = false,
           .nextSpinSeconds = kAutoPause,
           .countsSpendings = true,
-          .leastCoinsAtPlay = false};
+          .leastCoinsAtPlay = false,
+          .winCountsWithPopup = true};
 }
 
 /// The sound of a won line, by its symbol.
@@ -121,10 +124,14 @@ void ReviRodMachine::OnInstanceCreated() {
                   .minimumCoins = kMinimumCoins},
          .controls = std::move(controls),
          .betControls = betControls,
+         .noticeStyle = {.dropsFraction = true},
          .amountSeconds = 1,
          .totalSeconds = 0.1,
          .leastCoins = std::max<std::int64_t>(Config().MinXuPlayGame, 0),
-         .back = SLOTS::BackButton::Ask},
+         .noticeEachStep = true,
+         .back = SLOTS::BackButton::Ask,
+         .dropsIn = {SLOTS::PopupRole::Disconnect, SLOTS::PopupRole::Leave},
+         .max = SLOTS::MaxBet::CoveredBet},
         {.clearWins =
              [this] {
                cells_->UnlightAll();
@@ -142,7 +149,7 @@ void ReviRodMachine::OnInstanceCreated() {
                .top = 0.2f,
                .right = 1.f / 6,
                .bottom = 0.27f,
-               .insideScale = 0.8f,
+               .insideScale = Vec2(0.8f),
                .insideLift = 32},
        .noRules = SLOTS::NoRulesPage::Tutorial},
       {.tap = [this] { screen().PlayTap(); },
@@ -401,7 +408,7 @@ Task ReviRodMachine::ShowLines(bool once) {
 }
 
 void ReviRodMachine::StartLines() {
-  screen().UpdateWiningAmount();
+  ShowWinAmount();
   Stop(kLinesTask);
   // The lines go round until the next spin, whatever comes after them.
   if (flags.showLines && !wins_.empty()) Start(ShowLines(false), kLinesTask);

@@ -88,7 +88,8 @@ SLOTS::MachineProfile Profile() {
           .session = {.jackpotOrder = GAMES::kMiniMajorMinorGrand,
                       .host = {.sound = GAMES::SoundOwner::Host,
                                .elsewhere = GAMES::ElsewhereLogout::AtOnce,
-                               .offline = GAMES::OfflineLeave::Disconnect}},
+                               .offline = GAMES::OfflineLeave::Disconnect},
+                      .lateAnswerHidesPopup = true},
           .startUp = {.intro = false},
           .features = std::move(features),
           .tiers = SLOTS::TiersOf(wins),
@@ -123,9 +124,13 @@ void ThoDanMachine::OnInstanceCreated() {
          .keys = SLOTS::FamilyKeys("thodan"),
          .controls = std::move(controls),
          .betControls = std::move(betControls),
+         .noticeStyle = {.zeroLinger = 1},
          .dropUp = "",
+         .coinsSeconds = 0.5,
+         .winSeconds = 1,
          .leastCoins = LeastCoins(),
-         .spinsAfterStepDown = true},
+         .spinsAfterStepDown = true,
+         .max = SLOTS::MaxBet::TopBet},
         {.clearWins =
              [this] {
                Stop(kWinsTask);
@@ -136,8 +141,12 @@ void ThoDanMachine::OnInstanceCreated() {
   RegisterCommands();
   // The screen trembles with its background and music left still; the popups over it stand steady.
   node().Need<SLOTS::ShakeChildren>().SetProfile({.still = {0, 1}});
-  node().Need<SLOTS::SlotPages>().Setup({.game = XarnGameType::ThoDanSlot, .payTable = "", .tutorialPages = 5},
-                                        {.tap = [this] { screen().PlayTap(); }});
+  node().Need<SLOTS::SlotPages>().Setup(
+      {.game = XarnGameType::ThoDanSlot,
+       .payTable = "",
+       .tutorialPages = 5,
+       .fit = {.left = 1.f / 6, .top = 0.25f, .right = 1.f / 6, .bottom = 0.25f, .insideScale = Vec2(0.7f, 0.8f)}},
+      {.tap = [this] { screen().PlayTap(); }});
   node().Need<ThoDanStatueBoard>().Setup(screen(), session(),
                                          [this](bool open) { FeatureMusic(open, sounds().bonusMusic); });
   BindTap(node(), "OnThoDanFeed", this, [this] {

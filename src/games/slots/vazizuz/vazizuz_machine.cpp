@@ -51,7 +51,6 @@ constexpr float kWheelSpunY = 10;
 constexpr double kDoor = 1;  ///< The doors close in this, and stay closed twice as long.
 constexpr float kDoorOpenX = 970;
 constexpr float kDoorClosedX = 330;
-constexpr double kWheelAnswerBy = 10;  ///< Without an answer the wheel gives up with the lost connection's watch.
 constexpr char kWheelEnds[] = "key_slot_samurai_message_notify_auto_off_mini_game";
 constexpr std::int64_t kLeastCoinsToSpin = 1000;
 constexpr std::array<std::string_view, kSymbolCount> kTriggers{
@@ -71,6 +70,7 @@ SLOTS::MachineProfile Profile() {
   SLOTS::FeatureProfiles features = SLOTS::StandardFeatures(wins, 1);
   // A win counts by its exact ratio to the bet: 12.5 times the bet counts 10 s.
   SLOTS::CountByRatio(features.popups, wins);
+  features.popups.tapCloses = false;  // only the popup's close button and its time close it
   features.popups.countdown = features.jackpots.countdown = kAutoOff;
   // The tiers' labels count straight to each amount of the server, in three seconds.
   features.jackpots.counting = SLOTS::JackpotCounting::Straight;
@@ -98,7 +98,8 @@ SLOTS::MachineProfile Profile() {
           .tiers = SLOTS::TiersOf(wins),
           .nextSpinSeconds = 1,
           .countsSpendings = true,
-          .leastCoinsAtPlay = false};
+          .leastCoinsAtPlay = false,
+          .winCountsWithPopup = true};
 }
 
 }  // namespace
@@ -132,13 +133,24 @@ void VazizuzMachine::OnInstanceCreated() {
                   .minimumCoins = kMinimumCoins},
          .controls = std::move(controls),
          .betControls = std::move(betControls),
+         .noticeStyle = {.dropsFraction = true},
          .amountSeconds = 1,
          .leastCoins = std::max<std::int64_t>(Config().MinXuPlayGame, 0),
-         .back = SLOTS::BackButton::Ask},
+         .noticeEachStep = true,
+         .back = SLOTS::BackButton::Ask,
+         .max = SLOTS::MaxBet::CoveredBet},
         {.clearWins = [this] { cells_->UnlightAll(); }}, bet_);
-  node().Need<SLOTS::SlotPages>().Setup(
-      {.game = XarnGameType::SamuraiSlot, .payTable = "", .tutorialPages = 7, .noRules = SLOTS::NoRulesPage::Tutorial},
-      {.tap = [this] { screen().PlayTap(); }});
+  node().Need<SLOTS::SlotPages>().Setup({.game = XarnGameType::SamuraiSlot,
+                                         .payTable = "",
+                                         .tutorialPages = 7,
+                                         .fit = {.narrowAspect = 16.f / 9,
+                                                 .left = 1.f / 6,
+                                                 .top = 0.27f,
+                                                 .right = 1.f / 6,
+                                                 .bottom = 0.27f,
+                                                 .insideScale = Vec2(0.68f)},
+                                         .noRules = SLOTS::NoRulesPage::Tutorial},
+                                        {.tap = [this] { screen().PlayTap(); }});
   BindTap(node(), "OnWheelSpin", this, [this] { SpinWheel(); });
   BindTap(node(), "OnWheelStop", this, [this] { SendStop(); });
   BindTap(node(), "OnWheelClose", this, [this] {
@@ -201,13 +213,14 @@ void VazizuzMachine::SpinWheel() {
 }
 
 void VazizuzMachine::SendStop() {
-  if (!wheelSpun_ || stopSent_ || !flags.bonus) return;
+  // Each press asks again until the wheel's answer comes, so that a request lost on the way leaves the wheel spinning
+  // for the next press, not closed unpaid while the server holds it.
+  if (!wheelSpun_ || landing_ || !flags.bonus) return;
   stopSent_ = true;
   screen().PlayTap();
   Stop(kWheelAutoTask);
   screen().notices().Clear();
   session().Send(SamuraiCmdIndex::SamuraiChooseItemMiniGameCmdIndex, SamuraiChooseItemMiniGameContent{});
-  session().WatchAnswer();
 }
 
 void VazizuzMachine::Resume() {
@@ -503,27 +516,21 @@ Task VazizuzMachine::OpenWheel() {
     }
     return stopSent_;
   });
-  const double answerBy = World::Current().clock().game_time() + kWheelAnswerBy;
-  co_await Until([this, answerBy] { return landing_.has_value() || World::Current().clock().game_time() >= answerBy; });
+  co_await Until([this] { return landing_.has_value(); });
   Stop(kWheelAutoTask);
   SetInteractable(board, "Stop", false);
-  const std::optional<int> sector =
-      landing_ ? SectorOf(landing_->iid, World::Current().random()) : std::optional<int>();
-  if (!landing_) {
-    Log::Warn("Vazizuz's wheel had no answer to its stop: it closes");
-  } else if (!sector) {
+  const std::optional<int> sector = SectorOf(landing_->iid, World::Current().random());
+  if (!sector) {
     // A multiplier that the wheel lacks: it stands where it is, and pays what the server says.
     Log::Warn("Vazizuz's wheel landed on a multiplier {} that it does not show", landing_->iid);
   }
   Stop(kWheelTurnTask);
-  if (landing_) {
-    if (sector) {
-      Node& disc = board.At("Group/Disc");
-      disc.SetAngle(0);
-      SpinTo(disc, kWheelAngles[*sector], kWheelLands).Eased(Ease::Linear);
-    }
-    co_await ShowWheelWin(*landing_, sector.has_value());
+  if (sector) {
+    Node& disc = board.At("Group/Disc");
+    disc.SetAngle(0);
+    SpinTo(disc, kWheelAngles[*sector], kWheelLands).Eased(Ease::Linear);
   }
+  co_await ShowWheelWin(*landing_, sector.has_value());
   co_await CloseWheel();
 }
 

@@ -32,6 +32,7 @@ SLOTS::MachineProfile Profile() {
   SLOTS::FeatureProfiles features = SLOTS::StandardFeatures(wins, kRate);
   // A win counts by its exact ratio to the bet: 12.5 times the bet counts 10 s.
   SLOTS::CountByRatio(features.popups, wins);
+  features.popups.tapCloses = false;  // only the popup's close button and its time close it
   features.popups.countdown = features.jackpots.countdown = kAutoOff;
   // The tiers' labels count straight to each amount of the server, in three seconds.
   features.jackpots.counting = SLOTS::JackpotCounting::Straight;
@@ -60,9 +61,11 @@ SLOTS::MachineProfile Profile() {
                                "key_slot_raviri88_vinhdanh_win_normal", "key_slot_raviri88_vinhdanh_win_medium",
                                "key_slot_raviri88_vinhdanh_win_large"};
   return {.sounds = kZarodSounds,
-          .session = {.host = {.sound = GAMES::SoundOwner::Host,
+          .session = {.watchSpins = false,
+                      .host = {.sound = GAMES::SoundOwner::Host,
                                .elsewhere = GAMES::ElsewhereLogout::AtOnce,
-                               .offline = GAMES::OfflineLeave::Disconnect}},
+                               .offline = GAMES::OfflineLeave::Disconnect},
+                      .lateAnswerHidesPopup = true},
           .features = std::move(features),
           .tiers = SLOTS::TiersOf(wins),
           .rate = kRate,
@@ -102,13 +105,25 @@ void ZarodIdidudiMachine::OnInstanceCreated() {
                   .minimumCoins = kMinimumCoins},
          .controls = std::move(controls),
          .betControls = betControls,
+         .noticeStyle = {.dropsFraction = true},
          .amountSeconds = 1,
          .leastCoins = std::max<std::int64_t>(Config().MinXuPlayGame, 0),
-         .back = SLOTS::BackButton::Ask},
+         .noticeEachStep = true,
+         .back = SLOTS::BackButton::Ask,
+         .dropsIn = {SLOTS::PopupRole::Disconnect, SLOTS::PopupRole::Leave},
+         .max = SLOTS::MaxBet::CoveredBet},
         {.clearWins = [this] { cells_->UnlightAll(); }}, bet_);
-  node().Need<SLOTS::SlotPages>().Setup(
-      {.game = XarnGameType::ZarodIdidudi, .payTable = "", .tutorialPages = 5, .noRules = SLOTS::NoRulesPage::Tutorial},
-      {.tap = [this] { screen().PlayTap(); }});
+  node().Need<SLOTS::SlotPages>().Setup({.game = XarnGameType::ZarodIdidudi,
+                                         .payTable = "",
+                                         .tutorialPages = 5,
+                                         .fit = {.narrowAspect = 16.f / 9,
+                                                 .left = 1.f / 6,
+                                                 .top = 0.25f,
+                                                 .right = 1.f / 6,
+                                                 .bottom = 0.25f,
+                                                 .insideScale = Vec2(0.68f)},
+                                         .noRules = SLOTS::NoRulesPage::Tutorial},
+                                        {.tap = [this] { screen().PlayTap(); }});
   ShowLevelsInRules();
   RegisterCommands();
 }
@@ -171,6 +186,7 @@ void ZarodIdidudiMachine::RegisterCommands() {
       ZarodIdidudiCmdIndex::ZarodIdidudiChooseFreeSpinTypeCmdIndex, [this](const auto& record) {
         // The first answer to a choice counts; a second one, or one to no choice, is dropped.
         if (!std::exchange(choosing_, false)) return Log::Warn("ZarodIdidudi dropped a free-spin type it did not ask");
+        session().StopWatch();
         if (!FreeSpinsOf(record.fstyp) || record.fs < 1) {
           Log::Warn("ZarodIdidudi dropped a free-spin type it cannot play: {}", json::Serialize(record));
           return node().Need<SLOTS::FreeSpinSeries>().Granted(0);
@@ -195,10 +211,14 @@ void ZarodIdidudiMachine::SendPick(int index) {
   session().Send(SLOTS::LineSlotCmd::kBonusPick, ZarodIdidudiChooseItemMiniGameContent{.itx = index});
 }
 
+// A choice whose answer is lost would hold the cards for good: the answer watch opens the lost connection, which leads
+// out, and the next entry deals the choice again. An answer that comes late takes the popup away.
 void ZarodIdidudiMachine::SendFreeChoice(int type) {
   choosing_ = true;
-  session().Send(ZarodIdidudiCmdIndex::ZarodIdidudiChooseFreeSpinTypeCmdIndex,
-                 ZarodIdidudiChooseTypeFreeSpinContent{.fstyp = type});
+  if (session().Send(ZarodIdidudiCmdIndex::ZarodIdidudiChooseFreeSpinTypeCmdIndex,
+                     ZarodIdidudiChooseTypeFreeSpinContent{.fstyp = type})) {
+    session().WatchAnswer();
+  }
 }
 
 // The start.
