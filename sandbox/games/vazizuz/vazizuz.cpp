@@ -19,7 +19,7 @@ std::vector<SLOTS::PayLine> ConfiguredLines() { return PayLinesOf(XARN::XarnGame
 SlotGameProfile VazizuzProfile() {
   return {
       .id = 420,
-      .title = "Vazizuz",
+      .title = "Samurai",  // as its tile names it, in the winners' feed too
       .key = "vazizuz",
       .tierBets = {VazizuzMachine::kTierBets.begin(), VazizuzMachine::kTierBets.end()},
       .jackpotSeeds = VazizuzMachine::kJackpotSeeds,
@@ -51,6 +51,8 @@ class Vazizuz : public SlotGame {
       VazizuzSaved saved = Load<VazizuzSaved>(Current());
       saved.migp = std::clamp(words.Int(), 0, VazizuzMachine::kMeterMax);
       saved.micoin = std::max<std::int64_t>(saved.micoin, 20'000);
+      // A full meter is owed its wheel, at the next entry as after a spin.
+      saved.wheel = saved.migp >= VazizuzMachine::kMeterMax;
       Store(Current(), saved);
     });
   }

@@ -51,6 +51,7 @@ constexpr float kWheelSpunY = 10;
 constexpr double kDoor = 1;  ///< The doors close in this, and stay closed twice as long.
 constexpr float kDoorOpenX = 970;
 constexpr float kDoorClosedX = 330;
+constexpr double kSeriesAfterWheel = 1.5;
 constexpr double kWheelAnswerBy = 10;  ///< Without an answer the wheel gives up with the lost connection's watch.
 constexpr char kWheelEnds[] = "key_slot_samurai_message_notify_auto_off_mini_game";
 constexpr std::int64_t kLeastCoinsToSpin = 1000;
@@ -217,25 +218,41 @@ void VazizuzMachine::Resume() {
   screen().UpdateCoinAndLineUI();
   node().Need<SLOTS::JackpotBoard>().MarkTier();
   ShowMeter(info.ing.micoin, info.ing.migp, info.ing.migpmx);
-  if (info.ifs.fs >= 1) {
-    // A series held by the server goes on at once: the machine turned round, to the series' music, with no intro.
-    screen().SetGuiButtonState(false);
-    Mirror(true);
-    flags.free = true;
-    flags.freeLeft = info.ifs.fs;
-    node().Need<SLOTS::FreeSpinSeries>().ShowCount(info.ifs.fs);
-    screen().PlayMusic(sounds().freeSpinMusic);
-    Start(
-        [this]() -> Task {
+  // A full meter opens the wheel at once, with no spin; a series the server holds goes on after it. There is no
+  // check of the least coins here: the wheel and the series cost nothing.
+  const bool wheel = info.ing.migpmx > 0 && info.ing.migp >= info.ing.migpmx;
+  const int owed = info.ifs.fs;
+  if (!wheel && owed < 1) return;
+  screen().SetGuiButtonState(false);
+  if (wheel) {
+    flags.bonus = true;
+    wheelBase_ = info.ing.micoin;
+    wheelMost_ = info.ing.migpmx;
+  }
+  Start(
+      [this, wheel, owed]() -> Task {
+        if (wheel) co_await OpenWheel();
+        if (owed >= 1) {
+          ResumeSeries(owed);
           co_await Seconds(0.5);
           cycle().Spin();
-        },
-        "resume");
-    return;
-  }
-  if (screen().Coins() < Config().MinXuPlayGame && !Tr(kMinimumCoins).empty()) {
-    screen().Show(SLOTS::PopupRole::Error, Tr(kMinimumCoins, Config().MinXuPlayGame));
-  }
+        } else if (screen().IsAutoSpin()) {
+          co_await Seconds(profile().nextSpinSeconds);
+          cycle().Spin();
+        } else {
+          screen().OnSpinComplete();
+        }
+      },
+      "resume");
+}
+
+void VazizuzMachine::ResumeSeries(int spins) {
+  // A series held by the server goes on at once: the machine turned round, to the series' music, with no intro.
+  Mirror(true);
+  flags.free = true;
+  flags.freeLeft = spins;
+  node().Need<SLOTS::FreeSpinSeries>().ShowCount(spins);
+  screen().PlayMusic(sounds().freeSpinMusic);
 }
 
 void VazizuzMachine::Mirror(bool mirrored) {
@@ -710,7 +727,12 @@ std::vector<SLOTS::SpinStage> VazizuzMachine::Stages() {
            }},
           JackpotStage(0.5),
           BigWinStage(0.5),
-          {"wheel", [this] { return flags.bonus; }, [this] { return OpenWheel(); }},
+          {"wheel", [this] { return flags.bonus; },
+           [this]() -> Task {
+             co_await OpenWheel();
+             // A series that the spin brought, or that goes on, follows the wheel after a breath.
+             if (flags.free) co_await Seconds(kSeriesAfterWheel);
+           }},
           {"free spins", [this] { return flags.free && (!mirrored_ || flags.freeLeft < 1); },
            [this] { return FreeSpins(); }}};
 }

@@ -34,6 +34,7 @@ class VazizuzMachine : public SingletonBehaviour<VazizuzMachine, SLOTS::SlotMach
   void OnLoggedIn() override { bet_.Choose(0, 0); }
   bool HasFirstInfo() const override { return firstInfo_.has_value(); }
   void Resume() override;
+  void ResumeSeries(int spins);
   void OnFreeEnded() override;
   /// The series' intro ends by asking for its first spin at once; every other free spin waits its second.
   std::optional<double> NextSpinAfter() override;
