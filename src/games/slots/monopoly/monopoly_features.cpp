@@ -1,6 +1,7 @@
 #include "games/slots/monopoly/monopoly_features.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/log.h"
 #include "engine/anim/animator.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr char kAutoSpin[] = "key_slot_monopoly_system_auto_spin_reel_spin_bonus";
 constexpr char kAutoCard[] = "key_slot_monopoly_system_auto_choose_free_spin_money";
 constexpr char kNewCard[] = "key_slot_monopoly_free_spin_auto_choose_money";
+constexpr char kFreePopupCounts[] = "key_slot_monopoly_free_spin_popup_countdown";
 constexpr char kExtraLeft[] = "key_slot_monopoly_extra_free_spin_message";
 constexpr char kBonusStarts[] = "key_slot_monopoly_message_notify_auto_play_mini_game";
 constexpr char kBonusCloses[] = "key_slot_monopoly_message_notify_auto_off_mini_game";
@@ -56,6 +58,10 @@ void MonopolyFeatures::OnInstanceCreated() {
     chosen_ = true;
   });
   BindTap(node(), "OnTotalClose", this, [this] { closed_ = true; });
+  BindTap(node(), "OnFreePopupClose", this, [this] {
+    Screen().PlayTap();
+    closed_ = true;
+  });
   Session().onError.Connect(this, [this](const std::string&) {
     if (!waiting_) return;
     refused_ = true;
@@ -75,11 +81,15 @@ Task MonopolyFeatures::Ask(int cmd, json::Value content, json::Object extra) {
   waiting_ = false;
 }
 
-Task MonopolyFeatures::Countdown(std::string path, int seconds, bool* chosen) {
-  for (int left = seconds; left > 0 && !*chosen; --left) {
-    const std::string text = Tr(path == "Cards/Countdown" ? kAutoCard : kAutoSpin, left);
+Task MonopolyFeatures::Countdown(std::string path, double seconds, bool* chosen) {
+  // Whole seconds are shown, the first one rounded up; a choice ends the count at once.
+  for (double left = seconds; left > 0 && !*chosen;) {
+    const std::string text = Tr(path == "Cards/Countdown" ? kAutoCard : kAutoSpin, static_cast<int>(std::ceil(left)));
     if (!text.empty()) SetText(node(), path, text);
-    co_await RealSeconds(1);
+    const double step = left - std::ceil(left) + 1;
+    const double by = World::Current().clock().real_time() + step;
+    co_await Until([chosen, by] { return *chosen || World::Current().clock().real_time() >= by; });
+    left -= step;
   }
   SetText(node(), path, "");
 }
@@ -141,8 +151,7 @@ Task MonopolyFeatures::PrizeStrip() {
     case Feature::kUtility: co_await Utility(); break;
     case Feature::kFreeSpins:
       co_await Curtain(false);
-      Machine().round().EnterFreeMode();
-      co_await MoneyCards();
+      co_await Machine().WinFreeSpins();
       break;
     default: {
       const std::int64_t prize = Machine().Collected(strip_->sbid);
@@ -223,10 +232,30 @@ void MonopolyFeatures::OnCards(const MonopolyMoneyCardsContent& record) {
   Session().StopWatch();
 }
 
-Task MonopolyFeatures::MoneyCards() {
+Task MonopolyFeatures::FreeSpinPopup(int spins) {
+  Node& popup = node().At("FreePopup");
+  popup.SetActive(true);
+  SetText(popup, "Box/Count", std::to_string(spins));
+  SetText(popup, "Box/Message", "");
+  // Its close is shown at once, and answers after the popup's first second.
+  SetInteractable(popup, "Box/Close", false);
+  co_await Seconds(kFreePopupIn);
+  SetInteractable(popup, "Box/Close", true);
+  closed_ = false;
+  for (int left = kFreePopupSeconds; left > 0 && !closed_; --left) {
+    SetText(popup, "Box/Message", Tr(kFreePopupCounts, left));
+    const double by = World::Current().clock().game_time() + 1;
+    co_await Until([this, by] { return closed_ || World::Current().clock().game_time() >= by; });
+  }
+  SetInteractable(popup, "Box/Close", false);
+  co_await Seconds(kFreePopupOut);
+  popup.SetActive(false);
+}
+
+Task MonopolyFeatures::MoneyCards(double seconds, bool newChoice) {
   Node& panel = node().At("Cards");
   panel.SetActive(true);
-  Screen().ShowNotification(Tr(kNewCard));
+  if (newChoice) Screen().ShowNotification(Tr(kNewCard));
   SetText(panel, "Spins", std::to_string(Machine().round().freeSpins()));
   for (int k = 0; k < kCards; ++k) {
     SetVisible(panel, "Deck/Card" + std::to_string(k) + "/Face", false);
@@ -234,7 +263,7 @@ Task MonopolyFeatures::MoneyCards() {
   }
   chosen_ = false;
   pick_ = -1;
-  co_await Countdown("Cards/Countdown", static_cast<int>(kCardSeconds + 0.5), &chosen_);
+  co_await Countdown("Cards/Countdown", seconds, &chosen_);
   if (pick_ < 0) pick_ = World::Current().random().Int(0, kCards);
   chosen_ = true;
   cards_.reset();

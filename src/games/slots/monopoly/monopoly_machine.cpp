@@ -238,7 +238,7 @@ void MonopolyMachine::Resume() {
           SetVisible(node(), "ExtraFooter", true);
           co_await Seconds(kNextSpin);
         } else {
-          co_await Features().MoneyCards();
+          co_await WinFreeSpins();
         }
         cycle().Spin();
       },
@@ -399,15 +399,12 @@ Task MonopolyMachine::Feature() {
   switch (spin_->feature) {
     case Feature::kPrizeStrip: co_await Features().PrizeStrip(); break;
     case Feature::kFreeSpins:
-      if (!round_.freeMode()) {
-        // The spin that wins them: the table turns to its free-spin view, with its count.
-        round_.EnterFreeMode();
-        ShowFreeMode(true);
-        screen().PlayMusic(sounds().freeSpinMusic);
-        screen().ShowTimeCountdownNotification(Tr("key_slot_monopoly_message_notify_auto_free_spin"), kCardSeconds);
-      }
       if (round_.extraMode()) round_.LeaveExtraMode(), SetVisible(node(), "ExtraFooter", false);
-      co_await Features().MoneyCards();
+      if (!round_.freeMode()) {
+        co_await WinFreeSpins();
+      } else {
+        co_await Features().MoneyCards(kCardSeconds, true);
+      }
       break;
     case Feature::kExtraSpins:
       round_.EnterExtraMode();
@@ -429,6 +426,16 @@ Task MonopolyMachine::Feature() {
         Tr("key_slot_monopoly_win_free_spin", screen().Amount(round_.won()), round_.spinsInRun()));
     EndFreeSpins();
   }
+}
+
+Task MonopolyMachine::WinFreeSpins() {
+  round_.EnterFreeMode();
+  co_await Seconds(1);
+  ShowFreeMode(true);
+  screen().PlayMusic(sounds().freeSpinMusic);
+  co_await Seconds(1);
+  co_await Features().FreeSpinPopup(round_.freeSpins());
+  if (round_.SpinOwed()) co_await Features().MoneyCards(kFirstCardSeconds, false);
 }
 
 void MonopolyMachine::EndFreeSpins() {

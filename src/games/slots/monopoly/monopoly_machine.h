@@ -31,6 +31,9 @@ class MonopolyMachine : public SingletonBehaviour<MonopolyMachine, SLOTS::SlotMa
   /// A money card was turned: the next free spin may go.
   void CardTurned() { cardTurned_ = true; }
   void ShowWin(std::int64_t won);
+  /// Free spins won, or held on entry: the table turns to its free-spin view, their popup counts down, and the first
+  /// money card follows.
+  Task WinFreeSpins();
   /// The table back to its base game once the free-spin total is paid.
   void EndFreeSpins();
 
