@@ -197,26 +197,32 @@ void LuckyMachine::PrepareSpin() {
 }
 
 bool LuckyMachine::ReadResult(const LuckySpinSlotResultContent& record) {
-  const std::optional<SLOTS::Board> ids = SLOTS::ParseReels(record.tr, kReels, kRows);
-  const std::optional<std::vector<double>> multipliers = SLOTS::ParseLineMultipliers(record.rd, played_.size());
-  if (!ids || !multipliers || record.c < 0 || record.fs < 0 || record.fs > kMostFreeSpins) {
-    Log::Warn("Lucky dropped a spin result that does not read: {}", json::Serialize(json::ToValue(record)));
+  if (record.c < 0 || record.fs < 0 || record.fs > kMostFreeSpins) {
+    Log::Warn("Lucky dropped a spin result out of its bounds: {}", json::Serialize(json::ToValue(record)));
     return false;
   }
-  SLOTS::Board board(kReels, kRows);
-  for (int column = 0; column < kReels; ++column) {
-    for (int row = 0; row < kRows; ++row) {
-      const int id = ids->At(column, row);
-      if (id < kFirstId || id > kLastId) {
-        Log::Warn("Lucky dropped a spin result with a symbol {} it has not", id);
-        return false;
+  // A result with no reels leaves the symbols standing as they are; it still pays what it says.
+  SLOTS::Board board = reels().board();
+  if (!record.tr.empty()) {
+    const std::optional<SLOTS::Board> ids = SLOTS::ParseReels(record.tr, kReels, kRows);
+    if (!ids) {
+      Log::Warn("Lucky dropped a spin result whose reels do not read: {}", json::Serialize(json::ToValue(record)));
+      return false;
+    }
+    for (int column = 0; column < kReels; ++column) {
+      for (int row = 0; row < kRows; ++row) {
+        const int id = ids->At(column, row);
+        if (id < kFirstId || id > kLastId) {
+          Log::Warn("Lucky dropped a spin result with a symbol {} it has not", id);
+          return false;
+        }
+        board.Set(column, row, id - 1);
       }
-      board.Set(column, row, id - 1);
     }
   }
   result_ = record;
   board_ = std::move(board);
-  multipliers_ = *multipliers;
+  multipliers_ = LineMultipliers(record.rd, played_.size());
   return true;
 }
 
@@ -226,6 +232,10 @@ Task LuckyMachine::Land() {
   co_await Until([this] { return !reels().IsMoving(); });
   co_await Seconds(kCheckDelay);
   wins_ = SLOTS::MultiplierLineWins(multipliers_, played_, board_, lines_, LuckyLineRules(), betPerLine_);
+  for (SLOTS::LineWin& win : wins_) {
+    const auto played = std::ranges::find(played_, win.line);
+    if (played != played_.end()) win.coins = LineCoins(multipliers_[played - played_.begin()], betPerLine_);
+  }
   WriteHistory();
   if (result_.c < 1) screen().Play(Sound("lose"));
   flags.won += result_.c;
