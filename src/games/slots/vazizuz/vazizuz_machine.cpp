@@ -30,7 +30,11 @@ constexpr char kAnticipationTask[] = "anticipation";
 constexpr char kAutoOff[] = "key_slot_samurai_message_notify_auto_off_effect";
 constexpr char kMinimumCoins[] = "key_slot_samurai_message_not_enough_minimum_money";
 constexpr double kFlash = 1.25;
-constexpr double kCoversBreak = 1.5;
+constexpr double kCoversBreak = 1.5;   ///< From the covers' break to the win, when no sword flies.
+constexpr double kSwordsLeave = 1;     ///< The swords stand lit this long before they fly...
+constexpr float kSwordFlight = 0.75f;  ///< ...take this to reach the meter, where the covers break...
+constexpr double kWinAfterSwords = 1;  ///< ...and the win shows this long after.
+constexpr double kMeterCounts = 0.5;   ///< The meter's coins count to a new amount in this.
 constexpr char kWheelAutoTask[] = "wheel auto";
 constexpr char kAutoPlayWheel[] = "key_slot_samurai_message_notify_auto_play_mini_game";
 constexpr char kAutoStopWheel[] = "key_slot_samurai_message_notify_auto_stop_mini_game";
@@ -335,13 +339,13 @@ Task VazizuzMachine::Land() {
   // Without the wheel, swords are symbols like any other: they neither fly nor fill the meter.
   const bool wheel = Config().EnableMiniGame;
   if (wheel && std::ranges::count(shown_.cells(), kSword) > 0) {
+    // The swords fly to the meter; the covers break as they arrive, and the win follows a second later.
     cells_->LightEvery(kSword);
     co_await FlySwords();
-  }
-  if (!covers_.empty()) {
-    // The covers break: what they hid stands as the server sent it.
-    for (const SLOTS::Cell& cell : covers_) PunchScale(reels().CellAt(cell.column, cell.row), 0.3f, 0.4f);
-    ShowCovers(false);
+    BreakCovers();
+    co_await Seconds(kWinAfterSwords);
+  } else if (!covers_.empty()) {
+    BreakCovers();
     co_await Seconds(kCoversBreak);
   }
   if (wheel && result_.migpmx > 0 && result_.migp >= result_.migpmx) {
@@ -368,31 +372,43 @@ void VazizuzMachine::ShowCovers(bool shown) {
   }
 }
 
+void VazizuzMachine::BreakCovers() {
+  if (covers_.empty()) return;
+  // The covers crack: what they hid stands as the server sent it.
+  screen().Play(sounds().Named("covers"));
+  for (const SLOTS::Cell& cell : covers_) PunchScale(reels().CellAt(cell.column, cell.row), 0.3f, 0.4f);
+  ShowCovers(false);
+}
+
 Task VazizuzMachine::FlySwords() {
+  screen().Play(sounds().bonusPick);
+  co_await Seconds(kSwordsLeave);
   const Ref<Node> sword = node().Find("Frame/_sword");
   const Ref<Node> meter = node().Find("Meter");
   std::vector<Ref<Node>> flying;
   for (int column = 0; sword && meter && column < kReels; ++column) {
     for (int row = 0; row < shown_.Height(column); ++row) {
       if (shown_.At(column, row) != kSword) continue;
+      // Each sword shrinks to half its size as it flies.
       Node& copy = sword->Clone(node());
       copy.SetActive(true);
       copy.SetWorldPosition(reels().CellAt(column, row).WorldPosition());
-      MoveTo(copy, meter->WorldPosition(), 0.75f, Space::World).Eased(Ease::InBack);
+      copy.SetScale(Vec3(1, 1, 1));
+      ScaleTo(copy, 0.5f, 0.5f).Eased(Ease::OutExpo);
+      MoveTo(copy, meter->WorldPosition(), kSwordFlight, Space::World).Eased(Ease::Linear);
       flying.emplace_back(copy);
     }
   }
-  screen().Play(sounds().bonusPick);
-  co_await Seconds(0.75);
+  co_await Seconds(kSwordFlight);
   for (const Ref<Node>& done : flying) {
     if (done) done->Destroy();
   }
   ShowMeter(result_.micoin, result_.migp, result_.migpmx);
-  co_await Seconds(1);
 }
 
 void VazizuzMachine::ShowMeter(std::int64_t coins, int points, int most) {
-  SetText(node(), "Meter/Coins", screen().Amount(coins));
+  GAMES::CountingLabel::On(node().At("Meter/Coins"))
+      .CountTo(coins * screen().profile().rate, static_cast<float>(kMeterCounts));
   SetText(node(), "Meter/Count", std::to_string(points) + "/" + std::to_string(most));
 }
 

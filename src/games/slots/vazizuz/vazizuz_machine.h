@@ -42,6 +42,7 @@ class VazizuzMachine : public SingletonBehaviour<VazizuzMachine, SLOTS::SlotMach
   bool ReadResult(const SamuraiSpinSlotResultContent& record);
   void ShowCovers(bool shown);
   Task FlySwords();
+  void BreakCovers();
   Task Flash();
   Task Anticipate(ReelStops stops);
   Task OpenWheel();
