@@ -100,7 +100,7 @@ Task FreeSpinSeries::Call() {
   co_await Seconds(profile_.introSeconds[0]);
   hooks_.play(profile_.soundBanner);
   co_await Seconds(profile_.introSeconds[1]);
-  hooks_.music(true);
+  if (profile_.wonSeriesMusic) hooks_.music(true);
   Node& panel = node().At("FreeChoice");
   PopIn(panel);
   for (int type = 1; type <= profile_.types; ++type) {
@@ -140,7 +140,7 @@ Task FreeSpinSeries::Count(int spins) {
   Node& dialog = node().At("FreeCount");
   PopIn(dialog);
   hooks_.started(spins);
-  hooks_.music(true);
+  if (profile_.wonSeriesMusic) hooks_.music(true);
   hooks_.play(profile_.soundCount);
   GAMES::CountingLabel& count = GAMES::CountingLabel::On(*dialog.FindNamed("Count"));
   if (profile_.countsUp) {
