@@ -85,6 +85,8 @@ SLOTS::MachineProfile Profile() {
   free.afterCount = 0.25;  // the count slides off to the left before the wind
   free.countSlidesOut = true;
   free.countsUp = false;  // the spins won show as a number at once
+  // A series won in play keeps the main music; only a series that goes on at entry plays its own.
+  free.wonSeriesMusic = false;
   free.nothingWonInPanel = true;
   free.spinIcon = "Bottom/Spin/Label";
   free.countNotice = "key_slot_samurai_message_notify_auto_free_spin";
@@ -269,8 +271,11 @@ void VazizuzMachine::Mirror(bool mirrored) {
   mirrored_ = mirrored;
   SetPicture(node(), "Background", mirrored ? "vz_background_free" : "vz_background");
   SetPicture(node(), "Frame/Art", mirrored ? "vz_frame_free" : "vz_frame");
-  // The jackpots stand aside for the series.
-  SetVisible(node(), "Top/Jackpots", !mirrored);
+  // The series shows the jackpots' second set.
+  for (int tier = 0; tier < 4; ++tier) {
+    SetPicture(node(), "Top/Jackpots/Tier" + std::to_string(tier),
+               mirrored ? "vz_jackpot_plate_free" : "vz_jackpot_plate");
+  }
   // The reels' windows follow the heights, which the mirrored machine shows the other way round.
   if (const Ref<Node> windows = node().Find("Frame/Windows")) windows->SetScale(Vec3(mirrored ? -1 : 1, 1, 1));
 }
@@ -729,6 +734,7 @@ Task VazizuzMachine::Wind() {
   MoveTo(frame, Vec2(frameAt.x, frameAt.y), 0.5f).Eased(Ease::OutBack);
   co_await Seconds(0.5);
   SetVisible(node(), "Meter", true);
+  SetVisible(node(), "Top/Jackpots", true);
   co_await Seconds(0.5);
   if (const Ref<ParticleEmitter> petals = wind.Find<ParticleEmitter>("Petals")) petals->Stop();
 }
