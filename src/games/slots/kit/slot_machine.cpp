@@ -2,6 +2,7 @@
 
 #include "engine/content/script.h"
 #include "framework/language/tr.h"
+#include "games/common/counting_label.h"
 #include "games/common/popup_layer.h"
 #include "games/slots/kit/reel_set.h"
 #include "games/slots/kit/rules/win_tiers.h"
@@ -277,7 +278,14 @@ SpinStage SlotMachine::BigWinStage(double after) {
 SpinStage SlotMachine::WinLabelStage() {
   return {"win", [this] { return flags.won >= 1; },
           [this]() -> Task {
-            screen().UpdateWiningAmount();
+            if (profile_.winCountsWithPopup && flags.bigWin && !flags.free) {
+              const PopupTiming timing =
+                  PopupTimingOf(flags.won, stake().Total(), flags.superBigWin, profile_.features.popups);
+              GAMES::CountingLabel::On(node().At(screen().profile().labels.win))
+                  .CountTo(screen().won() * screen().profile().rate, static_cast<float>(timing.count));
+            } else {
+              screen().UpdateWiningAmount();
+            }
             co_return;
           }};
 }

@@ -92,6 +92,8 @@ struct MachineProfile {
   bool keepsSound = false;       ///< The sound switch is kept on the device as well as by the portal.
   bool countsSpendings = false;  ///< Each spin's total adds to "TotalSpendings".
   bool leastCoinsAtPlay = true;  ///< The intro's Play warns when the coins are below the least.
+  /// Outside a free series, the win label counts a big win as long as its popup counts it, not in the screen's time.
+  bool winCountsWithPopup = false;
   /// A free series' spin skips the coin tests; with this, it still needs the least coins to play.
   bool freeSpinsNeedLeast = false;
   std::string badResult;  ///< Language key of the popup over an unreadable result; empty for none.
