@@ -56,7 +56,9 @@ constexpr double kDoor = 1;  ///< The doors close in this, and stay closed twice
 constexpr float kDoorOpenX = 970;
 constexpr float kDoorClosedX = 330;
 constexpr double kSeriesAfterWheel = 1.5;
-constexpr double kWheelAnswerBy = 10;  ///< Without an answer the wheel gives up with the lost connection's watch.
+constexpr double kNextSpin = 1;            ///< Auto play's or a series' next spin after a spin that won no line...
+constexpr double kNextSpinAfterLines = 2;  ///< ...and after one that did.
+constexpr double kWheelAnswerBy = 10;      ///< Without an answer the wheel gives up with the lost connection's watch.
 constexpr char kWheelEnds[] = "key_slot_samurai_message_notify_auto_off_mini_game";
 constexpr std::int64_t kLeastCoinsToSpin = 1000;
 constexpr std::array<std::string_view, kSymbolCount> kTriggers{
@@ -105,7 +107,8 @@ SLOTS::MachineProfile Profile() {
           .tiers = SLOTS::TiersOf(wins),
           .nextSpinSeconds = 1,
           .countsSpendings = true,
-          .leastCoinsAtPlay = false};
+          .leastCoinsAtPlay = false,
+          .winCountsWithPopup = true};
 }
 
 }  // namespace
@@ -283,9 +286,15 @@ void VazizuzMachine::Mirror(bool mirrored) {
 void VazizuzMachine::OnFreeEnded() { Mirror(false); }
 
 std::optional<double> VazizuzMachine::NextSpinAfter() {
+  const bool popup = std::exchange(popupShown_, false);
   if (std::exchange(introPlayed_, false) && flags.free) return 0.0;
-  return SLOTS::SlotMachine::NextSpinAfter();
+  const std::optional<double> next = SLOTS::SlotMachine::NextSpinAfter();
+  if (!next) return next;
+  // Won lines hold the next spin two seconds, none one; a big win's popup in auto play has waited already.
+  return popup && !flags.free ? 0.0 : AutoWait();
 }
+
+double VazizuzMachine::AutoWait() const { return result_.rd.empty() ? kNextSpin : kNextSpinAfterLines; }
 
 // The spin.
 
@@ -748,7 +757,13 @@ std::vector<SLOTS::SpinStage> VazizuzMachine::Stages() {
              co_return;
            }},
           JackpotStage(0.5),
-          BigWinStage(0.5),
+          {"big win", [this] { return flags.bigWin; },
+           [this]() -> Task {
+             // In auto play the won lines show for their while before the popup; its close then spins at once.
+             if (screen().IsAutoSpin() && !flags.free) co_await Seconds(AutoWait());
+             co_await node().Need<SLOTS::WinPopups>().Show(flags.won, flags.superBigWin);
+             popupShown_ = true;
+           }},
           {"wheel", [this] { return flags.bonus; },
            [this]() -> Task {
              co_await OpenWheel();
