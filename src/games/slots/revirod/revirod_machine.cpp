@@ -71,7 +71,8 @@ SLOTS::MachineProfile Profile() {
           .reelsOnRequest = false,
           .nextSpinSeconds = kAutoPause,
           .countsSpendings = true,
-          .leastCoinsAtPlay = false};
+          .leastCoinsAtPlay = false,
+          .winCountsWithPopup = true};
 }
 
 /// The sound of a won line, by its symbol.
@@ -401,7 +402,8 @@ Task ReviRodMachine::ShowLines(bool once) {
 }
 
 void ReviRodMachine::StartLines() {
-  screen().UpdateWiningAmount();
+  // The won label counts as the kit's stage does: a big win as long as its popup.
+  Start(WinLabelStage().run(), "win label");
   Stop(kLinesTask);
   // The lines go round until the next spin, whatever comes after them.
   if (flags.showLines && !wins_.empty()) Start(ShowLines(false), kLinesTask);
