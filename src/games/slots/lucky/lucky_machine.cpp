@@ -1,6 +1,7 @@
 #include "games/slots/lucky/lucky_machine.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "base/text.h"
 #include "engine/anim/animator.h"
@@ -296,26 +297,41 @@ std::vector<SLOTS::SpinStage> LuckyMachine::Stages() {
              seriesStarts_ = false;
              co_await FlyBanner(flags.freeLeft);
            }},
-          WinLabelStage(),
+          {"win", [this] { return flags.won >= 1 && wins_.empty(); },
+           [this]() -> Task {
+             screen().UpdateWiningAmount();
+             co_return;
+           }},
           {"lines", [this] { return flags.showLines; },
            [this]() -> Task {
              flags.showLines = false;
+             // Each line, the first time it shows, rings its coins once and adds them to the win; the last lands on
+             // what the server paid.
+             const auto counted = std::make_shared<std::size_t>(0);
+             const std::int64_t before = flags.won - result_.c;
              SLOTS::WinDisplayHooks hooks{
                  .light = [this](const SLOTS::LineWin& win, bool on) { LightLine(win, on); },
                  .single =
-                     [this](const SLOTS::LineWin& win) {
-                       screen().Play(Sound("plus_coin"));
+                     [this, counted, before](const SLOTS::LineWin& win) {
                        SetVisible(node(), "Strip", true);
                        SetText(node(), "Strip/Text",
                                Tr("key_slot_lucky_notify_result_spin", win.line + 1, screen().Amount(win.coins)));
+                       if (*counted >= wins_.size()) return;
+                       ++*counted;
+                       screen().Play(Sound("plus_coin"));
+                       std::int64_t won = before;
+                       for (std::size_t k = 0; k < *counted; ++k) won += wins_[k].coins;
+                       if (*counted == wins_.size()) won = flags.won;
+                       GAMES::CountingLabel::On(node().At(screen().profile().labels.win))
+                           .CountTo(won * screen().profile().rate, static_cast<float>(kAmountSeconds));
                      }};
              const SLOTS::WinDisplayTimes times{
                  .together = 0, .pause = 0, .each = kLineShown, .gap = kLineStep - kLineShown};
-             // By hand the lines go on showing until the next spin; a spin that goes on by itself waits for one round.
+             // The lines go on showing until the next spin; one that goes on by itself comes a second before the
+             // last line's second round, and the controls' 0.8 s.
+             Start(SLOTS::ShowWins(wins_, std::move(hooks), times, false), kLinesTask);
              if (screen().IsAutoSpin() || flags.free || seriesEnds_) {
-               co_await SLOTS::ShowWins(wins_, std::move(hooks), times, true);
-             } else {
-               Start(SLOTS::ShowWins(wins_, std::move(hooks), times, false), kLinesTask);
+               co_await Seconds(std::max(kLineStep * static_cast<double>(wins_.size()) - 1, 0.0));
              }
            }},
           {"summary", [this] { return seriesEnds_; },
@@ -340,7 +356,8 @@ Task LuckyMachine::FlyBanner(int spins) {
   banner.SetPosition(Vec3(-1200, 150, 0));
   banner.SetActive(true);
   MoveTo(banner, Vec3(0, 150, 0), kBannerIn);
-  co_await Seconds(kBannerIn + kBannerHold);
+  // It starts to leave two seconds after it started to come in.
+  co_await Seconds(kBannerHold);
   MoveTo(banner, Vec3(1200, 150, 0), kBannerOut);
   co_await Seconds(kBannerOut);
   banner.SetActive(false);
