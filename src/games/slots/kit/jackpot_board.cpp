@@ -75,6 +75,7 @@ void JackpotBoard::CountAgain(int tier) {
 
 Task JackpotBoard::CountTier(int tier) {
   GAMES::CountingLabel& label = GAMES::CountingLabel::On(node().At(TierPath(tier) + "/Amount"));
+  std::int64_t rolledTo = -1;  // Roll: the amount last rolled to.
   while (true) {
     co_await NextFrame();
     const std::int64_t amount = amounts_[tier] * profile_.rate;
@@ -97,6 +98,18 @@ Task JackpotBoard::CountTier(int tier) {
         label.Show(amount);
         co_await Seconds(profile_.shortClimbSeconds);
         break;
+      case JackpotCounting::Roll: {
+        const bool changed = amount != rolledTo;
+        const double seconds = changed ? profile_.rollSeconds : profile_.idleSeconds;
+        const std::int64_t low = std::max<std::int64_t>(0, amount - amount / 100 * profile_.idlePercent);
+        label.Count(changed ? label.Shown() : std::min(label.Shown(), low), amount, static_cast<float>(seconds));
+        rolledTo = amount;
+        const double by = World::Current().clock().game_time() + seconds;
+        co_await Until([this, tier, amount, by] {
+          return amounts_[tier] * profile_.rate != amount || World::Current().clock().game_time() >= by;
+        });
+        break;
+      }
       case JackpotCounting::Straight: {
         label.CountTo(amount, static_cast<float>(profile_.shortClimbSeconds));
         co_await Until([this, tier, amount] { return amounts_[tier] * profile_.rate != amount; });

@@ -21,15 +21,20 @@ class SlotNotices;
 /// How the tiers' labels count: Climb counts the last `climb` coins again and again; Drift wanders just below the
 /// server's amount; Hold shows it; Straight counts from what it shows to each new amount of the server in
 /// `shortClimbSeconds`, then holds it.
-enum class JackpotCounting { Climb, Drift, Hold, Straight };
+/// How a tier's label counts between the server's amounts. Roll: a new amount rolls to it in `rollSeconds`, and an
+/// amount that stays climbs again in `idleSeconds` from `idlePercent` below it (or from what shows, when lower).
+enum class JackpotCounting { Climb, Drift, Hold, Straight, Roll };
 
 struct JackpotProfile {
   JackpotCounting counting = JackpotCounting::Climb;
   std::int64_t climb = 500;  ///< Climb: the stretch counted again.
   double climbSeconds = 10;
   double shortClimbSeconds = 3;  ///< An amount below the stretch climbs from nothing, this fast.
-  double dialogSeconds = 4;      ///< The dialog closes by itself after this.
-  double countSeconds = 1.5;     ///< The amount won counts up this long.
+  double rollSeconds = 10.5;
+  double idleSeconds = 40;
+  std::int64_t idlePercent = 2;
+  double dialogSeconds = 4;   ///< The dialog closes by itself after this.
+  double countSeconds = 1.5;  ///< The amount won counts up this long.
   bool shakes = true;
   double shakeSeconds = 2;  ///< Closing the dialog earlier stills it.
   bool marksNone = false;   ///< A bet below every tier lights none; otherwise the lowest.
