@@ -47,7 +47,11 @@ SLOTS::MachineProfile Profile() {
   features.popups.bigCount = features.popups.superCount = features.popups.cap = features.popups.superCap = 5;
   features.popups.canCloseAfter = 0;
   features.popups.countdown = kAutoOffForFeature;
-  features.jackpots.counting = SLOTS::JackpotCounting::Drift;
+  // A new amount rolls to it in 10.5 s; an amount that stays climbs again from 2 % below over 40 s.
+  features.jackpots.counting = SLOTS::JackpotCounting::Roll;
+  features.jackpots.rollSeconds = 10.5;
+  features.jackpots.idleSeconds = 40;
+  features.jackpots.idlePercent = 2;
   // The mark goes to a tier whose least bet the credit passes, not one it only equals.
   features.jackpots.marksAbove = true;
   features.jackpots.countSeconds = 10;
@@ -409,6 +413,7 @@ Task MonopolyMachine::Feature() {
     case Feature::kExtraSpins:
       round_.EnterExtraMode();
       co_await Features().ExtraSpins();
+      extraDrawn_ = true;
       ShowFreeMode(true);
       SetVisible(node(), "ExtraFooter", true);
       break;
@@ -478,12 +483,14 @@ double MonopolyMachine::PresentationSeconds() {
 
 std::optional<double> MonopolyMachine::NextSpinAfter() {
   // Spins owed follow by themselves, a free one once its card is turned; none follows once none is owed.
+  // The presentation has held the table its second already: the next spin goes at once, except the first of the
+  // extra spins, which comes a second after their strip has gone.
   if (round_.SpinOwed()) {
-    if (round_.extraMode() && round_.extraSpins() > 0) return kNextSpin;
-    if (cardTurned_) return kNextSpin;
+    if (round_.extraMode() && round_.extraSpins() > 0) return std::exchange(extraDrawn_, false) ? kNextSpin : 0.0;
+    if (cardTurned_) return 0.0;
     return std::nullopt;
   }
-  if (screen().IsAutoSpin()) return kNextSpin;
+  if (screen().IsAutoSpin()) return 0.0;
   return std::nullopt;
 }
 

@@ -73,6 +73,7 @@ class MonopolyMachine : public SingletonBehaviour<MonopolyMachine, SLOTS::SlotMa
   std::optional<FirstInfo> firstInfo_;
   bool hasFirstInfo_ = false;
   bool cardTurned_ = false;
+  bool extraDrawn_ = false;  ///< The extra spins' strip has just shown their number.
   int pendingBet_ = -1;
 };
 
