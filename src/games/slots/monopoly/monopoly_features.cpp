@@ -8,6 +8,7 @@
 #include "engine/content/script.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/handlers.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
@@ -31,6 +32,13 @@ constexpr const char* kHandSays[] = {"key_slot_monopoly_utility_bonus_pick_hand_
                                      "key_slot_monopoly_utility_bonus_pick_hand_item_2",
                                      "key_slot_monopoly_utility_bonus_pick_hand_item_3"};
 
+constexpr float kTurns = 8;
+constexpr char kBeckonTask[] = "beckon";
+constexpr double kBeckonEvery = 3;    ///< The cards bob in turn this often...
+constexpr double kBeckonStep = 0.25;  ///< ...one after another by this much.
+constexpr double kWheelShows = 1;     ///< From a hand's opening to the wheel's showing...
+constexpr double kWheelWaits = 2;     ///< ...and from then to its turning.
+
 MonopolyMachine& Machine() { return *MonopolyMachine::instance(); }
 SLOTS::SlotScreen& Screen() { return Machine().screen(); }
 SLOTS::SlotSession& Session() { return Machine().session(); }
@@ -38,13 +46,14 @@ SLOTS::SlotSession& Session() { return Machine().session(); }
 }  // namespace
 
 void MonopolyFeatures::OnInstanceCreated() {
+  // The strips and the wheel turn eight seconds each before they stand.
   node()
       .At<SLOTS::PrizeWheel>("Strip/Window")
-      .Setup({.prizes = 8, .strip = true, .cell = 150, .turns = 4, .seconds = 6});
-  node().At<SLOTS::PrizeWheel>("Utility/Wheel").Setup({.prizes = kWheelPrizes, .turns = 3, .seconds = 5});
+      .Setup({.prizes = 8, .strip = true, .cell = 150, .turns = 4, .seconds = kTurns});
+  node().At<SLOTS::PrizeWheel>("Utility/Wheel").Setup({.prizes = kWheelPrizes, .turns = 4, .seconds = kTurns});
   node()
       .At<SLOTS::PrizeWheel>("Extra/Window")
-      .Setup({.prizes = 8, .strip = true, .cell = 150, .turns = 4, .seconds = 5});
+      .Setup({.prizes = 8, .strip = true, .cell = 150, .turns = 4, .seconds = kTurns});
   // A tap chooses once; the answer or a refusal frees the next.
   BindTap(node(), "OnStripSpin", this, [this] { chosen_ = true; });
   BindTap(node(), "OnHand", this, [this](Node& sender) {
@@ -187,12 +196,17 @@ Task MonopolyFeatures::Utility() {
   panel.SetActive(true);
   for (int k = 0; k < 4; ++k)
     SetText(panel, "Wheel/Disc/Prize" + std::to_string(k) + "/Amount", Screen().Amount(utility_->wcoins[k]));
-  SetText(panel, "Bet", Screen().Amount(Machine().Stake()));
+  SetText(panel, "Purse/Coins/Value", Screen().Amount(Screen().Coins()));
+  SetText(panel, "Purse/Stake/Value", Screen().Amount(Machine().Stake()));
   SetText(panel, "Total", Screen().Amount(utility_->micoin));
   std::int64_t total = utility_->micoin;
   for (;;) {
     SetVisible(panel, "Left/Open", false);
     SetVisible(panel, "Right/Open", false);
+    SetPicture(panel, "Head", "mo_head");
+    panel.At("Head").SetScale(Vec3(1, 1, 1));
+    SetInteractable(panel, "Left", true);
+    SetInteractable(panel, "Right", true);
     SetText(panel, "Said", "");
     chosen_ = false;
     pick_ = -1;
@@ -204,6 +218,11 @@ Task MonopolyFeatures::Utility() {
     co_await Ask(MonopolyCmd::kPickHand, json::ToValue(MonopolyEmptyContent{}));
     if (!hand_) break;
     Screen().Play(MonopolySound::hand);
+    // The figure opens its mouth, and turns to the right hand when that one is opened.
+    SetInteractable(panel, "Left", false);
+    SetInteractable(panel, "Right", false);
+    SetPicture(panel, "Head", "mo_head_open");
+    panel.At("Head").SetScale(Vec3(pick_ == 2 ? -1 : 1, 1, 1));
     SetVisible(panel, pick_ == 2 ? "Right/Open" : "Left/Open", true);
     SetText(panel, "Said", Tr(kHandSays[hand_->sbid - 1]));
     total = hand_->micoin;
@@ -213,7 +232,7 @@ Task MonopolyFeatures::Utility() {
       co_await Seconds(3);
       break;
     }
-    co_await Seconds(1);
+    co_await Seconds(kWheelShows + kWheelWaits);
     co_await panel.At<SLOTS::PrizeWheel>("Wheel").SpinTo(hand_->spii - 1);
     SetText(panel, "Total", Screen().Amount(total));
     co_await Seconds(1);
@@ -263,12 +282,14 @@ Task MonopolyFeatures::MoneyCards(double seconds, bool newChoice) {
   }
   chosen_ = false;
   pick_ = -1;
+  Start(CardsBeckon(), kBeckonTask);
   co_await Countdown("Cards/Countdown", seconds, &chosen_);
   if (pick_ < 0) pick_ = World::Current().random().Int(0, kCards);
   chosen_ = true;
   cards_.reset();
   co_await Ask(MonopolyCmd::kMoneyCard, json::ToValue(MonopolyMoneyCardContent{.itx = pick_}),
                {{kItemMoneyKey, pick_}});
+  Stop(kBeckonTask);
   if (!cards_) {
     // A refused card leaves the spin to the player's tap.
     panel.SetActive(false);
@@ -296,6 +317,17 @@ Task MonopolyFeatures::MoneyCards(double seconds, bool newChoice) {
   Machine().CardTurned();
 }
 
+Task MonopolyFeatures::CardsBeckon() {
+  // While the choice waits the cards bob in turn, left to right, every few seconds.
+  for (;;) {
+    for (int k = 0; k < kCards; ++k) {
+      PunchScale(node().At("Cards/Deck/Card" + std::to_string(k)), 0.12f, 0.35f);
+      co_await Seconds(kBeckonStep);
+    }
+    co_await Seconds(kBeckonEvery - kCards * kBeckonStep);
+  }
+}
+
 void MonopolyFeatures::OnExtraSpins(const MonopolyExtraSpinsContent& record) {
   if (!waiting_ || extra_) return Log::Warn("Monopoly's extra spins answered with none asked for");
   CheckExtraSpins(record) ? (extra_ = record, answered_ = true) : refused_ = true;
@@ -313,9 +345,19 @@ Task MonopolyFeatures::ExtraSpins() {
     co_return;
   }
   Machine().round().AddExtraSpins(extra_->sbid);
-  // The strip stops on a cell that shows the server's number.
-  for (int copy = 0; copy < 5; ++copy)
-    SetText(panel, "Window/Disc/Cell" + std::to_string(copy * 8 + 3) + "/Text", std::to_string(extra_->sbid));
+  // The strip stops on a cell that shows the server's number; the others run past with numbers of their own, 20 and 50
+  // among them, which stand on a large cell as every number from 20 does.
+  Random& random = World::Current().random();
+  for (int cell = 0; cell < 40; ++cell) {
+    int number = extra_->sbid;
+    if (cell % 8 != 3) {
+      const int draw = random.Int(1, 7);
+      number = draw == 5 ? 20 : draw == 6 ? 50 : random.Int(1, 20);
+    }
+    const std::string path = "Window/Disc/Cell" + std::to_string(cell);
+    SetText(panel, path + "/Text", std::to_string(number));
+    SetPicture(panel, path, number > 19 ? "mo_extra_cell_big" : "mo_extra_cell");
+  }
   Screen().Play(MonopolySound::strip);
   co_await panel.At<SLOTS::PrizeWheel>("Window").SpinTo(3);
   Screen().ShowNotification(Tr(kExtraLeft, Machine().round().extraSpins()));

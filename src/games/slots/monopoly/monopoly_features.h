@@ -38,6 +38,7 @@ class MonopolyFeatures : public SingletonBehaviour<MonopolyFeatures> {
   Task Ask(int cmd, json::Value content, json::Object extra = {});
   Task Countdown(std::string path, double seconds, bool* chosen);
   Task Curtain(bool open);
+  Task CardsBeckon();
 
   bool waiting_ = false;
   bool answered_ = false;
