@@ -486,10 +486,14 @@ Task Fortune88Machine::ShowNotes() {
 
 void Fortune88Machine::ShowNote(const WinNote& note) {
   cells_->UnlightAll();
-  for (int column = 0; column < note.columns; ++column) {
+  for (int column = 0; column < kReels; ++column) {
     for (int row = 0; row < kRows; ++row) {
       const int cell = landed_.At(column, row);
-      if (cell == note.symbol || (cell == kWild && column > 0)) cells_->Light(column, row);
+      const bool lit = column < note.columns && (cell == note.symbol || (cell == kWild && column > 0));
+      if (lit) cells_->Light(column, row);
+      // The strip's map of the reels marks the same cells.
+      SetPicture(node(), "Strip/Map/Cell" + std::to_string(column) + std::to_string(row),
+                 lit ? "f88_map_on" : "f88_map_off");
     }
   }
   const std::int64_t coins =
