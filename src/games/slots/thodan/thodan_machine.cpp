@@ -84,6 +84,8 @@ SLOTS::MachineProfile Profile() {
                                "key_slot_thodan_recently_win_normal", "key_slot_thodan_recently_win_medium",
                                "key_slot_thodan_recently_win_Large"};
   features.feeds.mostSpecial = features.feeds.mostNormal = 21;
+  // Bonuses and free series come into the feed after 5 s, the big wins after 7 s.
+  features.feeds.specialHonourDelay = 5;
   return {.sounds = kThoDanSounds,
           .session = {.jackpotOrder = GAMES::kMiniMajorMinorGrand,
                       .host = {.sound = GAMES::SoundOwner::Host,
