@@ -28,6 +28,10 @@ constexpr float kStep = 0.7f;
 constexpr float kItemFlight = 1;
 constexpr double kTurnBack = 1;
 constexpr double kResultSeconds = 5;
+constexpr float kFlyInSeconds = 1;  ///< The board flies in from this far beyond the screen's corners in this.
+constexpr float kFlyFrom = 700;
+constexpr float kButtonsFall = 1;  ///< The buttons drop from this high in this, and take no pick until they land.
+constexpr float kButtonsDrop = 240;
 constexpr float kCellWidth = 96, kCellHeight = 64;
 
 Vec2 CellPosition(const BoardCell& cell) {
@@ -118,10 +122,35 @@ Task ThoDanStatueBoard::Play(std::vector<std::vector<int>> board, std::int64_t p
   SetVisible(node(), kPanel, true);
   screen().Play(ThoDanSound::bonus);
   Music(true);
+  canPick_ = false;
+  co_await FlyIn();
   canPick_ = true;
   screen().notices().Show(Tr("key_slot_thodan_bonus_result_push_text_1"), 10);
   ArmAutoPick();
   co_await Until([this] { return closed_; });
+}
+
+Task ThoDanStatueBoard::FlyIn() {
+  // The board and its counters fly in from beyond the corners; then the buttons drop into place, lit, and take a
+  // pick a second later.
+  Node& board = node().At(std::string(kPanel) + "/Board");
+  Node& counters = node().At(std::string(kPanel) + "/Counters");
+  Node& buttons = node().At(std::string(kPanel) + "/Buttons");
+  const Vec3 boardAt = board.position();
+  const Vec3 countersAt = counters.position();
+  const Vec3 buttonsAt = buttons.position();
+  buttons.SetActive(false);
+  board.SetPosition(boardAt + Vec3(-kFlyFrom, kFlyFrom, 0));
+  counters.SetPosition(countersAt + Vec3(kFlyFrom, kFlyFrom, 0));
+  MoveTo(board, Vec2(boardAt.x, boardAt.y), kFlyInSeconds).Eased(Ease::OutCubic);
+  MoveTo(counters, Vec2(countersAt.x, countersAt.y), kFlyInSeconds).Eased(Ease::OutCubic);
+  co_await Seconds(kFlyInSeconds);
+  buttons.SetActive(true);
+  for (int button = 0; button < kButtons; ++button) SetVisible(Button(button), "Lit", true);
+  buttons.SetPosition(buttonsAt + Vec3(0, kButtonsDrop, 0));
+  MoveTo(buttons, Vec2(buttonsAt.x, buttonsAt.y), kButtonsFall).Eased(Ease::OutBounce);
+  co_await Seconds(kButtonsFall);
+  for (int button = 0; button < kButtons; ++button) SetVisible(Button(button), "Lit", false);
 }
 
 void ThoDanStatueBoard::ArmAutoPick() {

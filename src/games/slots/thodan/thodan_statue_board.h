@@ -35,6 +35,7 @@ class ThoDanStatueBoard : public SingletonBehaviour<ThoDanStatueBoard, SLOTS::Bo
   void OnInstanceCreated() override;
   void Layout();
   void ArmAutoPick();
+  Task FlyIn();
   void OnPickRefused() override;
   Task Reveal(int face);
   Task Collect();
