@@ -254,6 +254,8 @@ void ThoDanMachine::PrepareSpin() {
   SLOTS::ClearStripLine(node(), kReels);
   SetText(node(), "Strip/Amount", "");
   SetVisible(node(), "Bottom/Spin/Plus", false);
+  // In a series the button counts the spins left after the one that goes now: 4 as the first of five goes.
+  if (flags.free) node().Need<SLOTS::FreeSpinSeries>().ShowCount(std::max(flags.freeLeft - 1, 0));
   newSeries_ = 0;
   starsGrew_ = boardDue_ = false;
   boardCells_.reset();
