@@ -12,6 +12,7 @@
 #include "engine/ui/handlers.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
+#include "games/common/counting_label.h"
 #include "games/common/popup_layer.h"
 #include "games/slots/kit/pay_lines_view.h"
 #include "games/slots/kit/reel_set.h"
@@ -25,6 +26,8 @@
 
 namespace ZUVI::XARN::SUPER777 {
 namespace {
+
+constexpr float kWinCounts = 1;
 
 constexpr char kFreeStartTask[] = "free start";
 constexpr char kFastLinesTask[] = "fast lines";
@@ -54,7 +57,9 @@ SLOTS::MachineProfile Profile() {
   popups.shakePastCount = 0;
   popups.countdown = kAwardCountdown;
   SLOTS::JackpotProfile& jackpots = features.jackpots;
-  jackpots.counting = SLOTS::JackpotCounting::Hold;
+  // Each tier counts from what it shows to the server's amount in three seconds, and holds it.
+  jackpots.counting = SLOTS::JackpotCounting::Straight;
+  jackpots.shortClimbSeconds = 3;
   jackpots.dialogSeconds = wins.jackpot.DurationCountDown + 1.1;
   jackpots.countSeconds = std::max(wins.jackpot.DurationCountDown - 1, 1);
   jackpots.shakes = wins.jackpot.IsShake;
@@ -319,7 +324,10 @@ void Super777Machine::Evaluate() {
   const Super777Spin& spin = *result_;
   // A series' total takes every spin of it, from the one that won it to its last.
   flags.won = flags.free ? flags.won + spin.coinWin : spin.coinWin;
-  screen().UpdateWiningAmount();
+  // The win counts up from half of it to the whole in a second.
+  const std::int64_t shown = flags.won * screen().profile().rate;
+  GAMES::CountingLabel& label = GAMES::CountingLabel::On(node().At(screen().profile().labels.win));
+  shown != 0 ? label.Count(shown / 2, shown, kWinCounts) : label.Show(0);
   const SLOTS::WinTier tier = SLOTS::ClassifyWin(spin.coinWin, bet_.Total(), profile().tiers);
   flags.bigWin = tier != SLOTS::WinTier::None && !freeRunning_;
   flags.superBigWin = tier == SLOTS::WinTier::SuperBig;
