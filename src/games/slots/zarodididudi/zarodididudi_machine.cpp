@@ -246,7 +246,8 @@ void ZarodIdidudiMachine::PrepareSpin() {
   flags.bigWin = flags.superBigWin = false;
   flags.showLines = false;
   cells_->UnlightAll();
-  for (const char* text : {"Strip/Ways", "Strip/Glyphs", "Strip/Text"}) SetText(node(), text, "");
+  for (const char* text : {"Strip/Ways", "Strip/Text"}) SetText(node(), text, "");
+  for (int icon = 0; icon < kReels; ++icon) SetVisible(node(), "Strip/Icons/Icon" + std::to_string(icon), false);
   SetVisible(node(), "Strip/Title", true);
   ways_.clear();
   chooseDue_ = spinsAgain_ = false;
@@ -306,10 +307,16 @@ void ZarodIdidudiMachine::Evaluate() {
   CheckBigWin();
 }
 
-Task ZarodIdidudiMachine::ShowWays() {
+Task ZarodIdidudiMachine::ShowWays(bool once) {
   screen().Play(sounds().winLine);
-  while (true) {
-    for (const ZarodWay& way : ways_) {
+  // Each row of the first reel in turn: its ways lit and named, or a short pause for a row that counts none.
+  const std::vector<ZarodWay> rows = WayRowsOf(board_);
+  do {
+    for (const ZarodWay& way : rows) {
+      if (way.ways < 1) {
+        co_await Seconds(kEmptyWay);
+        continue;
+      }
       for (int column = 0; column < kReels; ++column) {
         for (int row = 0; row < kRows; ++row) {
           const int shown = board_.At(column, row);
@@ -319,13 +326,17 @@ Task ZarodIdidudiMachine::ShowWays() {
       const std::int64_t coins = std::int64_t{PayOf(way.symbol, bet_.lineIndex())} * way.ways * bet_.BetPerLine();
       SetVisible(node(), "Strip/Title", false);
       SetText(node(), "Strip/Ways", std::to_string(way.ways) + (way.ways > 1 ? " Lines" : " Line"));
-      SetText(node(), "Strip/Glyphs", Glyphs(way.symbol));
+      for (int icon = 0; icon < kReels; ++icon) {
+        const std::string path = "Strip/Icons/Icon" + std::to_string(icon);
+        SetVisible(node(), path, true);
+        SetPicture(node(), path, "zd_symbol_" + std::to_string(way.symbol));
+      }
       SetText(node(), "Strip/Text", screen().Amount(coins));
       co_await Seconds(kWayShown);
       cells_->UnlightAll();
       co_await Seconds(kWayGap);
     }
-  }
+  } while (!once);
 }
 
 Task ZarodIdidudiMachine::OpenPick() {
@@ -373,11 +384,16 @@ Task ZarodIdidudiMachine::FreeSpins() {
 std::vector<SLOTS::SpinStage> ZarodIdidudiMachine::Stages() {
   return {BigWinStage(0.5),
           WinLabelStage(),
-          {"ways", [this] { return flags.showLines; },
+          {"ways", [this] { return flags.showLines || flags.free || screen().IsAutoSpin(); },
            [this]() -> Task {
-             // The ways go round until the next spin, whatever comes after them.
-             Start(ShowWays(), kWaysTask);
-             co_return;
+             // By hand the ways go round until the next spin, whatever comes after them; a spin that goes on by
+             // itself waits for one pass of them, win or not, with no feature to come.
+             const bool goesOn = (flags.free || screen().IsAutoSpin()) && !flags.bonus && !flags.jackpot;
+             if (goesOn) {
+               co_await ShowWays(true);
+             } else if (flags.showLines) {
+               Start(ShowWays(false), kWaysTask);
+             }
            }},
           JackpotStage(0.5),
           {"pick", [this] { return flags.bonus; }, [this] { return OpenPick(); }},

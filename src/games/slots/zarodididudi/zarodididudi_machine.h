@@ -46,7 +46,8 @@ class ZarodIdidudiMachine : public SingletonBehaviour<ZarodIdidudiMachine, SLOTS
 
   bool ReadResult(const ZarodIdidudiSpinSlotResultContent& record);
   void Evaluate();
-  Task ShowWays();
+  /// The ways, row after row: once, or round after round until the next spin.
+  Task ShowWays(bool once);
   Task OpenPick();
   Task FreeSpins();
   Task SpinsAgain(int spins);

@@ -14,6 +14,7 @@ inline constexpr double kStopStep = 0.5;
 inline constexpr double kLandPause = 0.4;
 inline constexpr double kWayShown = 1.5;  ///< Each winning symbol's ways, then a dark moment.
 inline constexpr double kWayGap = 0.5;
+inline constexpr double kEmptyWay = 0.5;  ///< A row of the first reel that counts no ways.
 inline constexpr double kNextSpin = 1;    ///< Before auto play's or a free series' next spin.
 inline constexpr double kPopupSpins = 2;  ///< The spins won again stay this long.
 inline constexpr std::int64_t kLeastCoinsToSpin = 1000;
