@@ -189,6 +189,10 @@ void ZarodIdidudiMachine::RegisterCommands() {
 void ZarodIdidudiMachine::OnStarted() {
   reels().Build(ZarodReels(), Random(World::Current().random().Next()));
   reels().onReelStopping.Connect(this, [this](int) { screen().Play(sounds().reelStop); });
+  // The room the machine is given names the round from entry on, before any spin.
+  XarnDetailsEventListener::Instance().onRoomAdded.Connect(this, [this](int room) {
+    if (room > 0) SetText(node(), screen().profile().labels.matchId, "#" + std::to_string(room));
+  });
 }
 
 void ZarodIdidudiMachine::SendPick(int index) {
