@@ -456,6 +456,7 @@ Task ReviRodMachine::FreeIntro(int spins, bool shortly) {
     FreeBackground(true);
     flags.free = true;
     flags.freeLeft = spins;
+    seriesSpins_ = spins;
     node().Need<SLOTS::FreeSpinSeries>().ShowCount(spins);
     co_await Seconds(0.75);
     co_return;
@@ -490,6 +491,7 @@ Task ReviRodMachine::FreeIntro(int spins, bool shortly) {
   co_await Seconds(0.5);
   // The series' title comes in line by line.
   co_await Seconds(0.75);
+  seriesSpins_ = spins;
   co_await node().Need<SLOTS::FreeSpinSeries>().Won(spins);
   // Started, by the button or its countdown: the title goes, the reels jump up and drop into place, and the blossoms
   // that won the series flash before its first spin.
@@ -513,6 +515,7 @@ Task ReviRodMachine::FreeIntro(int spins, bool shortly) {
 }
 
 Task ReviRodMachine::AddedSpins(int added) {
+  seriesSpins_ += added;
   for (int column = 1; column <= 3; ++column) {
     for (int row = 0; row < kRows; ++row) {
       if (board_.At(column, row) == kScatter) cells_->LightPlain(column, row);
@@ -540,6 +543,8 @@ Task ReviRodMachine::FreeSpins() {
     if (result_.scl >= 1) co_await AddedSpins(result_.scl);
   } else {
     screen().Play(ReviRodSound::soundEndFreeGame);
+    // The end panel says how many spins the series played, those it added too.
+    SetText(node(), "FreeEnd/Box/Footer", Tr("key_slot_revirod_free_spin_info_footer_outtro", seriesSpins_));
     co_await node().Need<SLOTS::FreeSpinSeries>().End();
   }
 }

@@ -260,6 +260,7 @@ void VazizuzMachine::ResumeSeries(int spins) {
   Mirror(true);
   flags.free = true;
   flags.freeLeft = spins;
+  seriesSpins_ = spins;
   node().Need<SLOTS::FreeSpinSeries>().ShowCount(spins);
   screen().PlayMusic(sounds().freeSpinMusic);
 }
@@ -631,10 +632,13 @@ Task VazizuzMachine::FreeSpins() {
     Stop(kFlashTask);
     cells_->UnlightAll();
     co_await Army();
+    seriesSpins_ = flags.freeLeft;
     co_await node().Need<SLOTS::FreeSpinSeries>().Won(flags.freeLeft);
     co_await Wind();
     introPlayed_ = true;
   } else if (flags.freeLeft < 1) {
+    // The end panel says how many spins the series played.
+    SetText(node(), "FreeEnd/Box/Footer", Tr("key_slot_samurai_free_spin_info_footer_outtro", seriesSpins_));
     co_await node().Need<SLOTS::FreeSpinSeries>().End();
   }
 }

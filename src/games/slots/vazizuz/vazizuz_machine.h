@@ -60,7 +60,8 @@ class VazizuzMachine : public SingletonBehaviour<VazizuzMachine, SLOTS::SlotMach
   Task Wind();
   void Mirror(bool mirrored);
   bool introPlayed_ = false;  ///< A series' intro has just ended: its first spin goes at once.
-  bool popupShown_ = false;   ///< The spin's big win had its popup.
+  bool popupShown_ = false;
+  int seriesSpins_ = 0;  ///< The series' spins, as it began or came back.   ///< The spin's big win had its popup.
   /// Before auto play's or a series' next spin.
   double AutoWait() const;
   void ShowMeter(std::int64_t coins, int points, int most);

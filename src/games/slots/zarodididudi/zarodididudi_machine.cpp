@@ -177,6 +177,7 @@ void ZarodIdidudiMachine::RegisterCommands() {
         }
         result_.fstyp = record.fstyp;
         inSeries_ = true;
+        seriesSpins_ = record.fs;
         node().Need<SLOTS::FreeSpinSeries>().Granted(record.fs);
       });
   session().onError.Connect(this, [this](const std::string&) {
@@ -223,6 +224,7 @@ void ZarodIdidudiMachine::Resume() {
   if (held.fs >= 1 && FreeSpinsOf(held.fstyp)) {
     result_.fstyp = held.fstyp;
     inSeries_ = true;
+    seriesSpins_ = held.fs;
     screen().SetGuiButtonState(false);
     return series.Granted(held.fs);
   }
@@ -379,8 +381,11 @@ Task ZarodIdidudiMachine::FreeSpins() {
     Stop(kWaysTask);
     co_await node().Need<SLOTS::FreeSpinSeries>().Choose();
   } else if (std::exchange(spinsAgain_, false)) {
+    seriesSpins_ += *FreeSpinsOf(result_.fstyp);
     co_await SpinsAgain(*FreeSpinsOf(result_.fstyp));
   } else if (flags.freeLeft < 1) {
+    // The end panel says how many spins the series played, those it won again too.
+    SetText(node(), "FreeEnd/Box/Footer", Tr("key_slot_raviri88_free_spin_info_footer_outtro", seriesSpins_));
     co_await node().Need<SLOTS::FreeSpinSeries>().End();
   }
 }

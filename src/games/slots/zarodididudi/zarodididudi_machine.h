@@ -67,6 +67,7 @@ class ZarodIdidudiMachine : public SingletonBehaviour<ZarodIdidudiMachine, SLOTS
   bool chooseDue_ = false;
   bool spinsAgain_ = false;
   bool inSeries_ = false;
+  int seriesSpins_ = 0;  ///< The series' spins: as it began or came back, and every one it won again.
 };
 
 }  // namespace ZUVI::XARN::ZARODIDIDUDI
