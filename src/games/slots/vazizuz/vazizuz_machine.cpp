@@ -103,6 +103,7 @@ SLOTS::MachineProfile Profile() {
                                .elsewhere = GAMES::ElsewhereLogout::AtOnce,
                                .offline = GAMES::OfflineLeave::CallBack},
                       .lateAnswerHidesPopup = true},
+          .startUp = {.startSound = "vz_halo"},
           .features = std::move(features),
           .tiers = SLOTS::TiersOf(wins),
           .nextSpinSeconds = 1,

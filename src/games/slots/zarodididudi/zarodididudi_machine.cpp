@@ -63,6 +63,7 @@ SLOTS::MachineProfile Profile() {
           .session = {.host = {.sound = GAMES::SoundOwner::Host,
                                .elsewhere = GAMES::ElsewhereLogout::AtOnce,
                                .offline = GAMES::OfflineLeave::Disconnect}},
+          .startUp = {.startSound = "zd_halo"},
           .features = std::move(features),
           .tiers = SLOTS::TiersOf(wins),
           .rate = kRate,
