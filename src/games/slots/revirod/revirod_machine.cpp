@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
+#include "games/common/counting_label.h"
 #include "games/slots/kit/pay_lines_view.h"
 #include "games/slots/kit/reel_set.h"
 #include "games/slots/kit/slot_pages.h"
@@ -370,7 +371,8 @@ Task ReviRodMachine::FlyStars() {
 }
 
 void ReviRodMachine::ShowMeter(std::int64_t coins, int points, int most) {
-  SetText(node(), "Meter/Coins", screen().Amount(coins));
+  // The meter's coins count to their new amount in half a second.
+  GAMES::CountingLabel::On(node().At("Meter/Coins")).CountTo(coins * kRate, 0.5f);
   SetText(node(), "Meter/Count", std::to_string(points) + "/" + std::to_string(most));
 }
 
