@@ -5,6 +5,7 @@
 
 #include "base/text.h"
 #include "engine/content/script.h"
+#include "engine/particles/particle_emitter.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
@@ -48,8 +49,11 @@ SLOTS::MachineProfile Profile() {
   free.introSeconds[0] = free.introSeconds[1] = 0;
   free.introSeconds[2] = 1;
   free.startButton = free.startsByItself = true;
-  free.countSeconds = free.endSeconds = static_cast<double>(wins.free.DurationCountDown);
+  // The count stands half a second less than the series' countdown, which starts with the choice's firework.
+  free.endSeconds = static_cast<double>(wins.free.DurationCountDown);
+  free.countSeconds = std::max(free.endSeconds - 0.5, 0.5);
   free.afterCount = 0;
+  free.countsUp = false;  // the spins won show as a number at once
   free.nothingWonInPanel = true;
   free.spinIcon = "Bottom/Spin/Label";
   free.endNotice = kAutoOff;
@@ -179,7 +183,7 @@ void ZarodIdidudiMachine::RegisterCommands() {
         result_.fstyp = record.fstyp;
         inSeries_ = true;
         seriesSpins_ = record.fs;
-        node().Need<SLOTS::FreeSpinSeries>().Granted(record.fs);
+        Start(EndChoice(record.fstyp, record.fs), kChoiceTask);
       });
   session().onError.Connect(this, [this](const std::string&) {
     if (!waitingPick_) return;
@@ -364,6 +368,46 @@ Task ZarodIdidudiMachine::OpenPick() {
   flags.bonus = false;
 }
 
+Task ZarodIdidudiMachine::EndChoice(int type, int spins) {
+  // The chosen card turns with an explosion; a second later the other two turn too, and a firework goes up before the
+  // count of the spins won comes.
+  Node& choice = node().At("FreeChoice");
+  screen().Play(ZarodIdidudiSound::soundBoom);
+  const auto turn = [&choice](int card) {
+    if (const Ref<Node> found = choice.FindNamed("Type" + std::to_string(card))) {
+      RotateTo(*found, Vec3{0, 90, 0}, kCardTurn);
+    }
+  };
+  turn(type);
+  if (const Ref<Node> boom = choice.FindNamed("Boom" + std::to_string(type))) {
+    boom->SetActive(true);
+    PunchScale(*boom, 0.6f, 0.5f);
+  }
+  co_await Seconds(kOthersTurnAfter);
+  for (int card = 1; card <= 3; ++card) {
+    if (card != type) turn(card);
+  }
+  co_await Seconds(kFireworkAfter);
+  SetVisible(choice, "Box/Firework", true);
+  if (const Ref<ParticleEmitter> sparks = choice.Find<ParticleEmitter>("Firework")) sparks->Play();
+  co_await Seconds(kCountAfterFirework);
+  for (int card = 1; card <= 3; ++card) {
+    if (const Ref<Node> found = choice.FindNamed("Type" + std::to_string(card))) found->SetRotation(Vec3{0, 0, 0});
+    if (const Ref<Node> boom = choice.FindNamed("Boom" + std::to_string(card))) boom->SetActive(false);
+  }
+  SetVisible(choice, "Box/Firework", false);
+  node().Need<SLOTS::FreeSpinSeries>().Granted(spins);
+}
+
+void ZarodIdidudiMachine::OnFreeStarted(int) {
+  countShown_ = true;
+  // The count comes in from four times its size.
+  if (const Ref<Node> count = node().Find("FreeCount/Box/Count")) {
+    count->SetScale(4);
+    ScaleTo(*count, 1, 0.25f).Eased(Ease::InBack);
+  }
+}
+
 Task ZarodIdidudiMachine::SpinsAgain(int spins) {
   Node& popup = node().At("FreeAgain");
   popup.SetActive(true);
@@ -412,6 +456,8 @@ std::vector<SLOTS::SpinStage> ZarodIdidudiMachine::Stages() {
 }
 
 std::optional<double> ZarodIdidudiMachine::NextSpinAfter() {
+  // The count of the spins won ends by asking for the first of them at once.
+  if (std::exchange(countShown_, false) && flags.free && flags.freeLeft >= 1) return 0.0;
   if (flags.free) return flags.freeLeft >= 1 ? std::optional(kNextSpin) : std::nullopt;
   if (!screen().IsAutoSpin()) return std::nullopt;
   screen().SetBetButtonState(true);

@@ -51,6 +51,9 @@ class ZarodIdidudiMachine : public SingletonBehaviour<ZarodIdidudiMachine, SLOTS
   Task OpenPick();
   Task FreeSpins();
   Task SpinsAgain(int spins);
+  /// The answer to the card chosen: the cards turn, a firework, then the count of the spins won.
+  Task EndChoice(int type, int spins);
+  void OnFreeStarted(int spins) override;
   void ShowLevel();
 
   SLOTS::BetLadder bet_{{88}, {10}};
@@ -67,7 +70,8 @@ class ZarodIdidudiMachine : public SingletonBehaviour<ZarodIdidudiMachine, SLOTS
   bool chooseDue_ = false;
   bool spinsAgain_ = false;
   bool inSeries_ = false;
-  int seriesSpins_ = 0;  ///< The series' spins: as it began or came back, and every one it won again.
+  bool countShown_ = false;  ///< The count of a series' spins has just shown.
+  int seriesSpins_ = 0;      ///< The series' spins: as it began or came back, and every one it won again.
 };
 
 }  // namespace ZUVI::XARN::ZARODIDIDUDI
