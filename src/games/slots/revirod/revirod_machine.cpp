@@ -8,6 +8,7 @@
 #include "engine/content/script.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
@@ -193,6 +194,15 @@ void ReviRodMachine::Bind() {
   Node& root = node();
   BindTap(root, "OnIntroFreeSpin", this, [this] { SwitchIntroTab(true); });
   BindTap(root, "OnIntroBonus", this, [this] { SwitchIntroTab(false); });
+  // The intro's pages change by a swipe too: to the right the bonus page, else, a drag back to its start as well, the
+  // free-spin page.
+  if (const Ref<Node> window = root.Find("Intro/Box/Window")) {
+    PointerEvents& pointer = window->GetOrAdd<PointerEvents>();
+    pointer.onEndDrag.Connect(
+        this, [this](const PointerEvent& event) { SwitchIntroTab(event.position.x <= event.pressPosition.x); });
+    // A touch that ends where it began, too short to drag, is one that did not move.
+    pointer.onTap.Connect(this, [this](const PointerEvent&) { SwitchIntroTab(true); });
+  }
 }
 
 void ReviRodMachine::OnStarted() {
