@@ -25,6 +25,10 @@
 namespace ZUVI::XARN::REVIROD {
 namespace {
 
+constexpr char kBonusPageTask[] = "bonus page";
+constexpr double kBonusPageIn = 5;
+constexpr float kBonusPulse = 0.3f;
+
 constexpr char kLinesTask[] = "lines";
 constexpr char kBigWinTask[] = "big win";
 constexpr char kSpinLabel[] = "Bottom/Spin/Label";
@@ -206,6 +210,16 @@ void ReviRodMachine::Bind() {
 }
 
 void ReviRodMachine::OnStarted() {
+  // The intro opens on its bonus page.
+  Start(
+      [this]() -> Task {
+        co_await Until([this] {
+          const Ref<Node> intro = node().Find("Intro");
+          return intro && intro->IsActive();
+        });
+        Start(BonusPage(), kBonusPageTask);
+      },
+      "intro");
   reels().Build(ReviRodReels(), Random(World::Current().random().Next()));
   reels().onReelStopping.Connect(this, &ReviRodMachine::OnReelStopping);
 }
@@ -252,6 +266,27 @@ void ReviRodMachine::Resume() {
   }
 }
 
+Task ReviRodMachine::BonusPage() {
+  // The bonus page's title and prize come in five seconds after the page opens, and the title then pulses; all of
+  // it ends with the intro.
+  const Ref<Node> title = node().Find("Intro/Box/Window/Bonus/Title");
+  const Ref<Node> prize = node().Find("Intro/Box/Window/Bonus/Prize");
+  if (!title || !prize) co_return;
+  KillTweens(*title);
+  KillTweens(*prize);
+  title->SetScale(0.f);
+  prize->SetScale(0.f);
+  co_await Seconds(kBonusPageIn);
+  if (!title || !prize) co_return;
+  ScaleTo(*title, 1, 0.1f).Eased(Ease::Linear);
+  ScaleTo(*prize, 1, 0.3f).Eased(Ease::Linear);
+  for (float to = 0.8f; title; to = to < 1 ? 1.f : 0.8f) {
+    co_await Seconds(kBonusPulse);
+    if (!title) co_return;
+    ScaleTo(*title, Vec3(to, to, 1), kBonusPulse).Eased(Ease::Linear);
+  }
+}
+
 void ReviRodMachine::SwitchIntroTab(bool freeSpin) {
   screen().PlayTap();
   if (introFreeSpin_ == freeSpin) return;
@@ -263,6 +298,7 @@ void ReviRodMachine::SwitchIntroTab(bool freeSpin) {
   MoveXTo(intro->At("Window/Bonus"), freeSpin ? -1110 : 0, 0.75f).Eased(Ease::InBack);
   SetVisible(*intro, "Tabs/FreeSpinTab/Selected", freeSpin);
   SetVisible(*intro, "Tabs/BonusTab/Selected", !freeSpin);
+  if (!freeSpin) Start(BonusPage(), kBonusPageTask);
 }
 
 void ReviRodMachine::BetChanged() { lines().ShowInPlay(bet_.Lines()); }

@@ -65,6 +65,7 @@ class ReviRodMachine : public SingletonBehaviour<ReviRodMachine, SLOTS::SlotMach
   Task ShowBigWin();
   void ShowResult(const SLOTS::LineWin& win);
   void SwitchIntroTab(bool freeSpin);
+  Task BonusPage();
   void FreeBackground(bool on);
   void TintGraySpinText();
   void TintNormalSpinText();
