@@ -409,12 +409,20 @@ void ZarodIdidudiMachine::OnFreeStarted(int) {
 }
 
 Task ZarodIdidudiMachine::SpinsAgain(int spins) {
+  // A firework first, then the spins won again come in from four times their size, and stay a moment.
   Node& popup = node().At("FreeAgain");
   popup.SetActive(true);
+  SetVisible(popup, "Box/Count", false);
+  SetVisible(popup, "Box/Title", false);
+  if (const Ref<ParticleEmitter> sparks = popup.Find<ParticleEmitter>("Firework")) sparks->Play();
+  screen().Play(ZarodIdidudiSound::soundBoom);
+  co_await Seconds(kCountAfterFirework);
+  if (const Ref<ParticleEmitter> sparks = popup.Find<ParticleEmitter>("Firework")) sparks->Stop();
+  SetVisible(popup, "Box/Title", true);
+  SetVisible(popup, "Box/Count", true);
   SetText(popup, "Box/Count", std::to_string(spins));
   popup.At("Box/Count").SetScale(4);
   ScaleTo(popup.At("Box/Count"), 1, 0.25f).Eased(Ease::InBack);
-  screen().Play(ZarodIdidudiSound::soundBoom);
   co_await Seconds(kPopupSpins);
   popup.SetActive(false);
   node().Need<SLOTS::FreeSpinSeries>().ShowCount(flags.freeLeft);
