@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "engine/anim/animator.h"
 #include "engine/content/script.h"
+#include "engine/particles/particle_emitter.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/pointer.h"
@@ -26,6 +27,7 @@ namespace ZUVI::XARN::REVIROD {
 namespace {
 
 constexpr char kBonusPageTask[] = "bonus page";
+constexpr float kStarFlight = 0.8f;  ///< The star of the spins added, to the spin button.
 constexpr double kBonusPageIn = 5;
 constexpr float kBonusPulse = 0.3f;
 
@@ -581,8 +583,22 @@ Task ReviRodMachine::AddedSpins(int added) {
     co_await Seconds(0.5);
   }
   co_await Seconds(0.5);
+  // A star carries them to the spin button's count, which shows them as it lands.
+  Node& star = node().At("FreeStar");
+  const Vec3 from = star.position();
+  star.SetActive(true);
+  if (const Ref<ParticleEmitter> trail = star.Find<ParticleEmitter>("Trail")) trail->Play();
+  screen().Play(sounds().bonusPick);
+  if (const Ref<Node> count = node().Find("Bottom/Spin")) {
+    MoveTo(star, count->WorldPosition(), kStarFlight, Space::World).Eased(Ease::InOutQuad);
+  }
+  co_await Seconds(kStarFlight);
+  KillTweens(star);
+  star.SetActive(false);
+  star.SetPosition(from);
   plus.SetActive(false);
   node().Need<SLOTS::FreeSpinSeries>().ShowCount(flags.freeLeft);
+  co_await Seconds(0.25);
 }
 
 Task ReviRodMachine::FreeSpins() {
