@@ -13,6 +13,7 @@
 #include "games/common/bounded_count.h"
 #include "games/common/counting_label.h"
 #include "games/common/jackpots.h"
+#include "games/slots/kit/bet_drop_up.h"
 #include "games/slots/kit/reel_set.h"
 #include "games/slots/kit/slot_notices.h"
 #include "games/slots/kit/slot_pages.h"
@@ -26,6 +27,8 @@
 
 namespace ZUVI::XARN::THODAN {
 namespace {
+
+constexpr float kQuickChoiceOpens = 0.5f;  ///< A quick-choice list grows out of its value in this.
 
 using namespace ThoDanCmdIndex;
 
@@ -142,6 +145,7 @@ void ThoDanMachine::OnInstanceCreated() {
                                         {.tap = [this] { screen().PlayTap(); }});
   node().Need<ThoDanStatueBoard>().Setup(screen(), session(),
                                          [this](bool open) { FeatureMusic(open, sounds().bonusMusic); });
+  BindQuickChoices();
   BindTap(node(), "OnThoDanFeed", this, [this] {
     screen().PlayTap();
     Node& feed = node().At("Feed");
@@ -153,6 +157,47 @@ void ThoDanMachine::OnInstanceCreated() {
     screen().SetAutoSpin(false);
     screen().ShowNotification(Tr("key_slot_thodan_auto_spin_free_game"));
   });
+}
+
+// The quick choices: the column level's list over its value, the coin level's over its own.
+
+SLOTS::BetDropUp& ThoDanMachine::List(bool columns) const {
+  return node().At<SLOTS::BetDropUp>(columns ? "ColumnList" : "CoinList");
+}
+
+void ThoDanMachine::BindQuickChoices() {
+  // A tap on a value opens its list, which grows up out of it; another closes it.
+  BindTap(node().At("Bottom"), "OnDropUp", this, [this](Node& sender) {
+    const bool columns = sender.parent() && sender.parent()->name() == "Lines";
+    screen().PlayTap();
+    SLOTS::BetDropUp& list = List(columns);
+    List(!columns).Close();
+    if (!list.IsOpen() && (!cycle().IsIdle() || !screen().IsGuiEnabled() || flags.free)) return;
+    if (!list.IsOpen()) {
+      list.SetChoices(bet_, [this](std::int64_t bet) { return screen().Amount(bet); });
+      for (std::size_t level = 0; level < bet_.lineCounts().size(); ++level) {
+        if (const Ref<Node> choice = list.node().Find("Lines/Choice" + std::to_string(level)))
+          SetText(*choice, "", std::to_string(level + 1));
+      }
+      list.node().SetScale(Vec3(1, 0, 1));
+      ScaleTo(list.node(), Vec3(1, 1, 1), kQuickChoiceOpens).Eased(Ease::OutCubic);
+    }
+    list.Toggle();
+  });
+  // A level the coins cover is taken and its list closes; one they do not offers the top-up, and the list stays.
+  const auto choose = [this](bool columns, int index) {
+    screen().PlayTap();
+    const int line = columns ? index : bet_.lineIndex();
+    const int bet = columns ? bet_.betIndex() : index;
+    if (!bet_.CanAfford(line, bet, screen().Coins())) {
+      return screen().Show(SLOTS::PopupRole::TopUp, Tr(screen().profile().keys.notEnoughToBet));
+    }
+    screen().ChangeBet(line, bet);
+    List(columns).Mark(bet_);
+    List(columns).Close();
+  };
+  List(true).onLines.Connect(this, [choose](int index) { choose(true, index); });
+  List(false).onBet.Connect(this, [choose](int index) { choose(false, index); });
 }
 
 void ThoDanMachine::RegisterCommands() {

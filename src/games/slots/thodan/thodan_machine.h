@@ -13,6 +13,10 @@
 #include "games/slots/kit/slot_machine.h"
 #include "games/slots/thodan/rules/thodan_rules.h"
 
+namespace ZUVI::SLOTS {
+class BetDropUp;
+}
+
 namespace ZUVI::XARN::THODAN {
 
 class ThoDanMachine : public SingletonBehaviour<ThoDanMachine, SLOTS::SlotMachine> {
@@ -26,6 +30,8 @@ class ThoDanMachine : public SingletonBehaviour<ThoDanMachine, SLOTS::SlotMachin
   void OnInstanceCreated() override;
   void OnStarted() override;
   void RegisterCommands();
+  void BindQuickChoices();
+  SLOTS::BetDropUp& List(bool columns) const;
 
   // The shell's hooks.
   Task Land() override;
