@@ -187,7 +187,8 @@ Task FreeSpinSeries::End() {
   const std::int64_t won = hooks_.won();
   const bool fixed = profile_.endSeconds > 0;
   const double count =
-      fixed ? std::max(profile_.endSeconds - 1, 0.1) : FreeSpinEndCount(won, hooks_.totalBet(), profile_);
+      fixed ? (profile_.endCountSeconds > 0 ? profile_.endCountSeconds : std::max(profile_.endSeconds - 1, 0.1))
+            : FreeSpinEndCount(won, hooks_.totalBet(), profile_);
   const double stay = fixed ? profile_.endSeconds : StaySeconds(count);
   Node& panel = node().At("FreeEnd");
   PopIn(panel);

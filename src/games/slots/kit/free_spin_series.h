@@ -39,8 +39,10 @@ struct FreeSpinProfile {
   double countPerMultiple = 4;
   int multiple = 5;
   double countCap = 15;
-  /// When above 0, the end panel stays this long whatever was won, its total counting a second less.
+  /// When above 0, the end panel stays this long whatever was won, its total counting a second less...
   double endSeconds = 0;
+  /// ...or, when above 0, this long.
+  double endCountSeconds = 0;
   /// A series that won nothing says so in the end panel's counter, with its "Header" and "Footer" hidden, rather than
   /// in a notice.
   bool nothingWonInPanel = false;
