@@ -27,6 +27,7 @@ namespace ZUVI::XARN::REVIROD {
 namespace {
 
 constexpr char kBonusPageTask[] = "bonus page";
+constexpr char kFreeSpinPageTask[] = "free-spin page";
 constexpr float kStarFlight = 0.8f;  ///< The star of the spins added, to the spin button.
 constexpr double kBonusPageIn = 5;
 constexpr float kBonusPulse = 0.3f;
@@ -289,6 +290,36 @@ Task ReviRodMachine::BonusPage() {
   }
 }
 
+Task ReviRodMachine::FreeSpinPage() {
+  // The free-spin page plays its demo: the winning line of ingots lights one by one, the next board's ingots glow,
+  // and the spins they add count +1, +2, +3. It ends with the intro.
+  const Ref<Node> page = node().Find("Intro/Box/Window/FreeSpin");
+  if (!page) co_return;
+  const auto item = [&page](int k) { return page ? page->Find("Line/Item" + std::to_string(k)) : Ref<Node>(); };
+  const Ref<Node> plus = page->Find("Plus");
+  if (plus) plus->SetScale(0.f);
+  for (int k = 0; k < 3; ++k) {
+    if (const Ref<Node> found = item(k)) SetVisible(*found, "Glow", false);
+  }
+  co_await Seconds(1);
+  for (int k = 0; k < 3; ++k) {
+    if (const Ref<Node> found = item(k)) PunchScale(*found, 0.2f, 0.4f);
+    co_await Seconds(0.1);
+  }
+  co_await Seconds(2);
+  for (int k = 0; k < 3; ++k) {
+    if (const Ref<Node> found = item(k)) SetVisible(*found, "Glow", true);
+  }
+  co_await Seconds(0.2 + 1.5);
+  if (!plus) co_return;
+  ScaleTo(*plus, 1, 0.1f);
+  for (int added = 1; added <= 3 && plus; ++added) {
+    SetText(*plus, "", "+" + std::to_string(added));
+    co_await Seconds(added < 3 ? 0.5 : 1);
+  }
+  if (plus) ScaleTo(*plus, 0, 0.1f);
+}
+
 void ReviRodMachine::SwitchIntroTab(bool freeSpin) {
   screen().PlayTap();
   if (introFreeSpin_ == freeSpin) return;
@@ -301,6 +332,7 @@ void ReviRodMachine::SwitchIntroTab(bool freeSpin) {
   SetVisible(*intro, "Tabs/FreeSpinTab/Selected", freeSpin);
   SetVisible(*intro, "Tabs/BonusTab/Selected", !freeSpin);
   if (!freeSpin) Start(BonusPage(), kBonusPageTask);
+  if (freeSpin) Start(FreeSpinPage(), kFreeSpinPageTask);
 }
 
 void ReviRodMachine::BetChanged() { lines().ShowInPlay(bet_.Lines()); }

@@ -66,6 +66,7 @@ class ReviRodMachine : public SingletonBehaviour<ReviRodMachine, SLOTS::SlotMach
   void ShowResult(const SLOTS::LineWin& win);
   void SwitchIntroTab(bool freeSpin);
   Task BonusPage();
+  Task FreeSpinPage();
   void FreeBackground(bool on);
   void TintGraySpinText();
   void TintNormalSpinText();

@@ -85,7 +85,7 @@ SLOTS::MachineProfile Profile() {
   free.types = 0;
   free.countSeconds = free.endSeconds = static_cast<double>(wins.free.DurationCountDown);
   free.endCountSeconds = 0.5;  // the series' total counts up in half a second
-  free.afterCount = 0.25;  // the count slides off to the left before the wind
+  free.afterCount = 0.25;      // the count slides off to the left before the wind
   free.countSlidesOut = true;
   free.countsUp = false;  // the spins won show as a number at once
   // A series won in play keeps the main music; only a series that goes on at entry plays its own.
