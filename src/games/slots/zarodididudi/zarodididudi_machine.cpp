@@ -252,6 +252,8 @@ void ZarodIdidudiMachine::ShowLevel() {
 // The spin.
 
 void ZarodIdidudiMachine::PrepareSpin() {
+  // A count shown before this spin, as a held series comes back, is spent by it.
+  countShown_ = false;
   Stop(kWaysTask);
   node().Need<SLOTS::WinPopups>().Hide();
   flags.bigWin = flags.superBigWin = false;
