@@ -503,7 +503,8 @@ void Fortune88Machine::ShowNote(const WinNote& note) {
   SetText(node(), "Strip/Amount", screen().Amount(coins));
 }
 
-// The fire bow: the jackpot box shakes open on the server's amount.
+// The fire bow: two seconds after the reels' presentation the jackpot box shakes a second, glows two and a half, and
+// opens on the server's amount.
 
 Task Fortune88Machine::FireBow() {
   Stop(kNotesTask);
@@ -515,7 +516,7 @@ Task Fortune88Machine::FireBow() {
   screen().Play("f88_bow_shake");
   co_await Seconds(1);
   SetVisible(box, "Halo", true);
-  co_await Seconds(1.5);
+  co_await Seconds(2.5);
   box.SetActive(false);
   co_await node().Need<SLOTS::JackpotBoard>().ShowWon(flags.jackpotWon);
   flags.jackpot = false;
