@@ -40,6 +40,8 @@ class ThoDanStatueBoard : public SingletonBehaviour<ThoDanStatueBoard, SLOTS::Bo
   Task Reveal(int face);
   Task Collect();
   Task ShowResult();
+  /// The three buttons turn face down, interactable from the turn's start.
+  Task TurnBack();
   void TurnDown();
   Node& Button(int button) const;
   Node& Cell(const BoardCell& cell) const;
