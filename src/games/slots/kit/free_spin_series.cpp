@@ -73,6 +73,17 @@ Task FreeSpinSeries::Won(int spins) {
   co_await Until([this] { return counted_; });
 }
 
+Task FreeSpinSeries::Begin(int spins, double after) {
+  Stop(kCountTask);
+  hooks_.lock();
+  hooks_.started(spins);
+  if (profile_.wonSeriesMusic) hooks_.music(true);
+  ShowCount(spins);
+  counted_ = true;
+  co_await Seconds(after);
+  if (hooks_.cycle->IsIdle() && !IsRunning(kIdleChoice)) hooks_.cycle->Spin();
+}
+
 void FreeSpinSeries::Retriggered(int left, int added) {
   ShowCount(left);
   hooks_.play(profile_.soundCount);

@@ -79,6 +79,9 @@ class FreeSpinSeries : public Component {
   Task Choose();
   /// A series won with no choice: until its spins have been counted.
   Task Won(int spins);
+  /// A series that starts with no dialog, its count on the button: `after` seconds later an idle machine spins the
+  /// first; inside a spin's cycle the cycle goes on.
+  Task Begin(int spins, double after);
   /// Spins won again during the series: the count on the button, and a notice.
   void Retriggered(int left, int added);
   /// A series that waits for its kind on entry: chosen from an idle machine, which then spins.
