@@ -39,6 +39,7 @@ constexpr char kSakuraTask[] = "sakura";
 constexpr float kCameraUnit = 120;  ///< Logical pixels in one unit of the machine's camera, for the stars' curves.
 constexpr float kSakuraFlight = 1.2f;
 constexpr float kDoorsPart = 0.8f;
+constexpr double kBoardSeriesAfter = 1;     ///< From the statue board's close to the first of its free spins.
 constexpr std::int64_t kLeastCoins = 1000;  ///< Where the settings name none.
 constexpr int kMostWins = 32;               ///< Winning symbols a result may name; the rest are dropped.
 constexpr int kMostFreeSpins = 10'000;
@@ -266,6 +267,10 @@ void ThoDanMachine::Resume() {
           if (flags.bonus) co_await PlayBoard();
         }
         const int spins = owed + std::exchange(newSeries_, 0);
+        if (boardSeries_ && owed == 0) {
+          co_return co_await node().Need<SLOTS::FreeSpinSeries>().Begin(spins, kBoardSeriesAfter);
+        }
+        boardSeries_ = false;
         if (spins > 0) {
           Start(Sakura(), kSakuraTask);
           co_return co_await node().Need<SLOTS::FreeSpinSeries>().Won(spins);
@@ -439,6 +444,7 @@ Task ThoDanMachine::PlayBoard() {
   shownMigp_ = 0;
   ShowMeter();
   newSeries_ += board.spins();
+  boardSeries_ = board.spins() > 0;
   // Auto play goes on after the board, or after the series that the board gave.
   if (pausedAuto_ && newSeries_ == 0) {
     pausedAuto_ = false;
@@ -511,6 +517,8 @@ void ThoDanMachine::ShowReelBacks(bool free) {
 
 void ThoDanMachine::OnFreeStarted(int spins) {
   seriesSpins_ = spins;
+  // The board's spins go without the doors: the reels turn to the series' at once.
+  if (std::exchange(boardSeries_, false)) return ShowReelBacks(true);
   // The doors stay open for their countdown, or until the start button.
   screen().notices().Countdown(Tr("key_slot_thodan_notify_count_down"), profile().features.freeSpins.countSeconds);
 }
@@ -534,6 +542,12 @@ std::vector<SLOTS::SpinStage> ThoDanMachine::Stages() {
           {"free spins", [this] { return newSeries_ > 0 && !flags.free; },
            [this]() -> Task {
              const int spins = std::exchange(newSeries_, 0);
+             if (boardSeries_) {
+               // The board's free spins: the count goes onto the spin button, and the first spins a second later.
+               flags.won = 0;
+               boardFirstSpin_ = true;
+               co_return co_await node().Need<SLOTS::FreeSpinSeries>().Begin(spins, 0);
+             }
              co_await Seconds(kMarkSeconds);
              cells_->UnlightAll();
              flags.won = 0;
@@ -556,6 +570,7 @@ std::vector<SLOTS::SpinStage> ThoDanMachine::Stages() {
 std::optional<double> ThoDanMachine::NextSpinAfter() {
   const std::optional<double> after = SlotMachine::NextSpinAfter();
   if (!after) return after;
+  if (std::exchange(boardFirstSpin_, false)) return kBoardSeriesAfter;
   // Auto play and a series leave the wins their time: two seconds each, and a moment more.
   const int shown = CountItemWin(result_.rd);
   return shown > 0 ? 2.0 * shown + 1.5 : *after;
