@@ -39,6 +39,7 @@ constexpr char kSakuraTask[] = "sakura";
 constexpr float kCameraUnit = 120;  ///< Logical pixels in one unit of the machine's camera, for the stars' curves.
 constexpr float kSakuraFlight = 1.2f;
 constexpr float kDoorsPart = 0.8f;
+constexpr double kAutoAfterBoard = 3;       ///< Auto play that the statue board paused goes on this long after it.
 constexpr double kBoardSeriesAfter = 1;     ///< From the statue board's close to the first of its free spins.
 constexpr std::int64_t kLeastCoins = 1000;  ///< Where the settings name none.
 constexpr int kMostWins = 32;               ///< Winning symbols a result may name; the rest are dropped.
@@ -298,6 +299,7 @@ void ThoDanMachine::BetChanged() {
 // The spin.
 
 void ThoDanMachine::PrepareSpin() {
+  boardFirstSpin_ = boardResumesAuto_ = false;
   Stop(kWinsTask);
   Stop(kPlusTask);
   cells_->UnlightAll();
@@ -448,6 +450,7 @@ Task ThoDanMachine::PlayBoard() {
   // Auto play goes on after the board, or after the series that the board gave.
   if (pausedAuto_ && newSeries_ == 0) {
     pausedAuto_ = false;
+    boardResumesAuto_ = true;
     screen().SetAutoSpin(true);
   }
 }
@@ -571,6 +574,7 @@ std::optional<double> ThoDanMachine::NextSpinAfter() {
   const std::optional<double> after = SlotMachine::NextSpinAfter();
   if (!after) return after;
   if (std::exchange(boardFirstSpin_, false)) return kBoardSeriesAfter;
+  if (std::exchange(boardResumesAuto_, false)) return kAutoAfterBoard;
   // Auto play and a series leave the wins their time: two seconds each, and a moment more.
   const int shown = CountItemWin(result_.rd);
   return shown > 0 ? 2.0 * shown + 1.5 : *after;

@@ -75,6 +75,7 @@ class ThoDanMachine : public SingletonBehaviour<ThoDanMachine, SLOTS::SlotMachin
   int newSeries_ = 0;         ///< Free spins won by this spin, or on the board, to announce.
   bool boardSeries_ = false;  ///< Those of the board start with no door and no dialog, a second after it closes.
   bool boardFirstSpin_ = false;
+  bool boardResumesAuto_ = false;
   int seriesSpins_ = 0;  ///< The spins of the running series, those won again too.
 };
 
