@@ -320,7 +320,8 @@ void ThoDanMachine::ReadMeter(int points, int maximum, std::int64_t coins) {
 }
 
 bool ThoDanMachine::ReadResult(const ThoDanSpinSlotResultContent& record) {
-  std::optional<SLOTS::Board> board = record.tr.empty() ? std::optional(reels().board()) : ReadBoard(record.tr);
+  std::optional<SLOTS::Board> board =
+      record.tr.empty() ? std::optional(reels().board()) : ReadBoard(record.tr, World::Current().random());
   if (!board) {
     Log::Warn("Dropped a ThoDan spin result whose reels name no symbols: {}", json::Serialize(record));
     return false;
