@@ -212,7 +212,9 @@ bool LuckyMachine::ReadResult(const LuckySpinSlotResultContent& record) {
     }
     for (int column = 0; column < kReels; ++column) {
       for (int row = 0; row < kRows; ++row) {
-        const int id = ids->At(column, row);
+        // A cell left at -1 lands on a symbol drawn from the eleven.
+        int id = ids->At(column, row);
+        if (id == -1) id = World::Current().random().Int(kFirstId, kLastId + 1);
         if (id < kFirstId || id > kLastId) {
           Log::Warn("Lucky dropped a spin result with a symbol {} it has not", id);
           return false;
