@@ -26,6 +26,7 @@ enum class NoLogin {
 
 struct StartUpProfile {
   bool intro = true;
+  bool waitsForName = true;  ///< The player's name comes before the machine is his.
   NoLogin noLogin = NoLogin::Exit;
   double loginSeconds = 20;
   double startSeconds = 1;       ///< The "good luck" panel after Play...
