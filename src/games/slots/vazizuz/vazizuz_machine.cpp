@@ -104,7 +104,8 @@ SLOTS::MachineProfile Profile() {
                                .elsewhere = GAMES::ElsewhereLogout::AtOnce,
                                .offline = GAMES::OfflineLeave::CallBack},
                       .lateAnswerHidesPopup = true},
-          .startUp = {.startSound = "vz_halo"},
+          // No intro and no wait for the player's name: the start panel comes as soon as the login has.
+          .startUp = {.intro = false, .waitsForName = false, .startSound = "vz_halo"},
           .features = std::move(features),
           .tiers = SLOTS::TiersOf(wins),
           .nextSpinSeconds = 1,
