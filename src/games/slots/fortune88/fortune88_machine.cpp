@@ -496,10 +496,14 @@ Task Fortune88Machine::ShowNotes() {
 
 void Fortune88Machine::ShowNote(const WinNote& note) {
   cells_->UnlightAll();
-  for (int column = 0; column < note.columns; ++column) {
+  for (int column = 0; column < kReels; ++column) {
     for (int row = 0; row < kRows; ++row) {
       const int cell = landed_.At(column, row);
-      if (cell == note.symbol || (cell == kWild && column > 0)) cells_->Light(column, row);
+      const bool lit = column < note.columns && (cell == note.symbol || (cell == kWild && column > 0));
+      if (lit) cells_->Light(column, row);
+      // The strip's map of the reels marks the same cells.
+      SetPicture(node(), "Strip/Map/Cell" + std::to_string(column) + std::to_string(row),
+                 lit ? "f88_map_on" : "f88_map_off");
     }
   }
   const std::int64_t coins =
@@ -509,7 +513,8 @@ void Fortune88Machine::ShowNote(const WinNote& note) {
   SetText(node(), "Strip/Amount", screen().Amount(coins));
 }
 
-// The fire bow: the jackpot box shakes open on the server's amount.
+// The fire bow: two seconds after the reels' presentation the jackpot box shakes a second, glows two and a half, and
+// opens on the server's amount.
 
 Task Fortune88Machine::FireBow() {
   Stop(kNotesTask);
@@ -521,7 +526,7 @@ Task Fortune88Machine::FireBow() {
   screen().Play("f88_bow_shake");
   co_await Seconds(1);
   SetVisible(box, "Halo", true);
-  co_await Seconds(1.5);
+  co_await Seconds(2.5);
   box.SetActive(false);
   co_await node().Need<SLOTS::JackpotBoard>().ShowWon(flags.jackpotWon);
   flags.jackpot = false;

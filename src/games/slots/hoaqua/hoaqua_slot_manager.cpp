@@ -95,12 +95,15 @@ void HoaQuaSlotManager::OnSpinSlotResult(const HoaQuaSpinSlotResultContent& reco
     Log::Warn("HoaQua had no spin out for a result");
     return;
   }
-  std::optional<SLOTS::Board> ids = SLOTS::ParseReels(record.tr, kReels, kRows);
+  // A result without reels lands on the symbols shown; a cell left at -1 on one drawn from the seven.
+  std::optional<SLOTS::Board> ids =
+      record.tr.empty() ? std::optional(reels().board()) : SLOTS::ParseReels(record.tr, kReels, kRows);
   if (!ids) return Refused("its reels are not three of three symbols");
   SLOTS::Board board(kReels, kRows);
   for (int column = 0; column < kReels; ++column) {
     for (int row = 0; row < kRows; ++row) {
-      const int id = ids->At(column, row);
+      int id = record.tr.empty() ? ids->At(column, row) + 1 : ids->At(column, row);
+      if (id == -1) id = World::Current().random().Int(kFirstId, kLastId + 1);
       if (id < kFirstId || id > kLastId) return Refused("its reels name a symbol that the machine has not");
       board.Set(column, row, id - 1);
     }
@@ -138,6 +141,10 @@ Task HoaQuaSlotManager::Land() {
   std::vector<int> chosen;
   for (const int line : lineBetList) chosen.push_back(line - 1);
   wins_ = SLOTS::MultiplierLineWins(multipliers_, chosen, board_, lines_, HoaQuaLineRules(), currentBetcoin);
+  for (SLOTS::LineWin& win : wins_) {
+    const auto line = std::ranges::find(chosen, win.line);
+    if (line != chosen.end()) win.coins = HoaQuaLineCoins(multipliers_[line - chosen.begin()], currentBetcoin);
+  }
   countItemWin = static_cast<int>(wins_.size());
   CreateHistory(won_);
   Gui().screen().Play(won_ < 1 ? "hq_lose" : "hq_plus_coin");

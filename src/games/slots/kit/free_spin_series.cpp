@@ -74,6 +74,17 @@ Task FreeSpinSeries::Won(int spins) {
   co_await Until([this] { return counted_; });
 }
 
+Task FreeSpinSeries::Begin(int spins, double after) {
+  Stop(kCountTask);
+  hooks_.lock();
+  hooks_.started(spins);
+  if (profile_.wonSeriesMusic) hooks_.music(true);
+  ShowCount(spins);
+  counted_ = true;
+  co_await Seconds(after);
+  if (hooks_.cycle->IsIdle() && !IsRunning(kIdleChoice)) hooks_.cycle->Spin();
+}
+
 void FreeSpinSeries::Retriggered(int left, int added) {
   ShowCount(left);
   hooks_.play(profile_.soundCount);
@@ -101,7 +112,7 @@ Task FreeSpinSeries::Call() {
   co_await Seconds(profile_.introSeconds[0]);
   hooks_.play(profile_.soundBanner);
   co_await Seconds(profile_.introSeconds[1]);
-  hooks_.music(true);
+  if (profile_.wonSeriesMusic) hooks_.music(true);
   Node& panel = node().At("FreeChoice");
   PopIn(panel);
   for (int type = 1; type <= profile_.types; ++type) {
@@ -141,7 +152,7 @@ Task FreeSpinSeries::Count(int spins) {
   Node& dialog = node().At("FreeCount");
   PopIn(dialog);
   hooks_.started(spins);
-  hooks_.music(true);
+  if (profile_.wonSeriesMusic) hooks_.music(true);
   hooks_.play(profile_.soundCount);
   GAMES::CountingLabel& count = GAMES::CountingLabel::On(*dialog.FindNamed("Count"));
   if (profile_.countsUp) {

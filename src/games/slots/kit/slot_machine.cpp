@@ -162,6 +162,7 @@ void SlotMachine::SetUpStartUp() {
            [this] {
              cycle().Hold();
              screen().PlayTap();
+             screen().Play(profile_.startUp.startSound);
              screen().UpdateGUI();
              const std::int64_t least = screen().profile().leastCoins;
              if (profile_.leastCoinsAtPlay && screen().Coins() < least) {

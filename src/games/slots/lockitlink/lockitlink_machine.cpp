@@ -64,7 +64,7 @@ SLOTS::MachineProfile Profile() {
           .features = features,
           .tiers = SLOTS::TiersOf(wins),
           .spinCmd = LockItLinkCmd::kSpin,
-          .nextSpinSeconds = 0.5,
+          .nextSpinSeconds = 0,
           .countsSpendings = true,
           .leastCoinsAtPlay = false};
 }
@@ -136,7 +136,12 @@ void LockItLinkMachine::RegisterCommands() {
 
 void LockItLinkMachine::OnStarted() {
   reels().Build(LockItLinkReels(), Random(World::Current().random().Next()));
-  reels().onReelStopping.Connect(this, [this](int) { screen().Play(sounds().reelStop); });
+  reels().onReelStopping.Connect(this, [this](int column) {
+    screen().Play(sounds().reelStop);
+    // A heart shows its value as its reel lands.
+    if (!landing_ || !spin_ || column < 0 || column >= kReels) return;
+    for (int row = 0; row < kRows; ++row) ShowValue(column, row, shown_.At(column, row), spin_->values.At(column, row));
+  });
   shown_ = reels().board();
 }
 
@@ -272,8 +277,10 @@ bool LockItLinkMachine::ReadResult(const LockItLinkSpinResultContent& record) {
 
 Task LockItLinkMachine::Land() {
   shown_ = ShownBoard(spin_->symbols, World::Current().random());
+  landing_ = true;
   reels().Land(shown_, StopsOf(spin_->symbols, kFirstStop, kStopStep, kHeartWait));
   co_await Until([this] { return !reels().IsMoving(); });
+  landing_ = false;
   for (int column = 0; column < kReels; ++column) {
     for (int row = 0; row < kRows; ++row) ShowValue(column, row, shown_.At(column, row), spin_->values.At(column, row));
   }
@@ -306,7 +313,10 @@ Task LockItLinkMachine::SlideWilds() {
   }
   if (slid) {
     screen().Play(LockItLinkSound::slide);
-    co_await Seconds(kWildSlide);
+    // The groups wait for the slide only after a spin of one win: with more, they show as the wilds move.
+    int records = 0;
+    for (const SLOTS::SymbolGroup& group : spin_->groups) records += group.lines;
+    if (records == 1) co_await Seconds(kWildSlide);
   }
   for (int column = 0; column < kReels; ++column) {
     if (std::ranges::find(shown_.Column(column), kWild) == shown_.Column(column).end()) continue;

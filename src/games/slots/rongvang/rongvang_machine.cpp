@@ -324,7 +324,8 @@ void RongVangMachine::OnRefused() {
 }
 
 bool RongVangMachine::ReadResult(const RongVangSpinSlotResultContent& record) {
-  std::optional<SLOTS::Board> board = ReadBoard(record.tr);
+  std::optional<SLOTS::Board> board =
+      LandBoard(record.tr, reels().board(), bet_.lineIndex(), World::Current().random());
   if (!board) {
     if (!record.idg) {
       Log::Warn("Dropped a RongVang spin result whose reels name no symbols: {}", json::Serialize(record));

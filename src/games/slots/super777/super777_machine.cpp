@@ -54,7 +54,9 @@ SLOTS::MachineProfile Profile() {
   popups.shakePastCount = 0;
   popups.countdown = kAwardCountdown;
   SLOTS::JackpotProfile& jackpots = features.jackpots;
-  jackpots.counting = SLOTS::JackpotCounting::Straight;  // to each new amount in 3 s
+  // Each tier counts from what it shows to the server's amount in three seconds, and holds it.
+  jackpots.counting = SLOTS::JackpotCounting::Straight;
+  jackpots.shortClimbSeconds = 3;
   jackpots.dialogSeconds = wins.jackpot.DurationCountDown + 1.1;
   jackpots.countSeconds = std::max(wins.jackpot.DurationCountDown - 1, 1);
   jackpots.shakes = wins.jackpot.IsShake;

@@ -242,7 +242,8 @@ void ThanTaiMachine::Resume() {
   node().Need<SLOTS::JackpotBoard>().MarkTier();
   if (info.freeSpins >= 1) return ResumeFreeSpins(info.freeSpins);
   if (screen().Coins() < Config().MinXuPlayGame && !Tr(kMinimumCoins).empty()) {
-    screen().Show(SLOTS::PopupRole::Error, Tr(kMinimumCoins, screen().Amount(Config().MinXuPlayGame)));
+    // The message names the least in plain digits, as the server's texts write it.
+    screen().Show(SLOTS::PopupRole::Error, Tr(kMinimumCoins, std::to_string(Config().MinXuPlayGame * kRate)));
   }
 }
 
