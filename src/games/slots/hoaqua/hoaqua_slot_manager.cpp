@@ -141,10 +141,6 @@ Task HoaQuaSlotManager::Land() {
   std::vector<int> chosen;
   for (const int line : lineBetList) chosen.push_back(line - 1);
   wins_ = SLOTS::MultiplierLineWins(multipliers_, chosen, board_, lines_, HoaQuaLineRules(), currentBetcoin);
-  for (SLOTS::LineWin& win : wins_) {
-    const auto line = std::ranges::find(chosen, win.line);
-    if (line != chosen.end()) win.coins = HoaQuaLineCoins(multipliers_[line - chosen.begin()], currentBetcoin);
-  }
   countItemWin = static_cast<int>(wins_.size());
   CreateHistory(won_);
   Gui().screen().Play(won_ < 1 ? "hq_lose" : "hq_plus_coin");

@@ -225,7 +225,7 @@ bool LuckyMachine::ReadResult(const LuckySpinSlotResultContent& record) {
   }
   result_ = record;
   board_ = std::move(board);
-  multipliers_ = LineMultipliers(record.rd, played_.size());
+  multipliers_ = SLOTS::ParseLineMultipliers(record.rd, played_.size());
   return true;
 }
 
@@ -235,10 +235,6 @@ Task LuckyMachine::Land() {
   co_await Until([this] { return !reels().IsMoving(); });
   co_await Seconds(kCheckDelay);
   wins_ = SLOTS::MultiplierLineWins(multipliers_, played_, board_, lines_, LuckyLineRules(), betPerLine_);
-  for (SLOTS::LineWin& win : wins_) {
-    const auto played = std::ranges::find(played_, win.line);
-    if (played != played_.end()) win.coins = LineCoins(multipliers_[played - played_.begin()], betPerLine_);
-  }
   WriteHistory();
   if (result_.c < 1) screen().Play(Sound("lose"));
   flags.won += result_.c;

@@ -36,8 +36,5 @@ using HoaQuaSpinSlotResultContent = SLOTS::NotifySpinResultContent;
 SLOTS::LineRules HoaQuaLineRules();
 /// Three of a kind on a line; the wild stands in for any fruit or bar.
 const SLOTS::PayTable& HoaQuaPayTable();
-/// What a line pays: its multiplier times the bet per line in single precision, as the server reckons it, cut down to
-/// whole coins.
-std::int64_t HoaQuaLineCoins(double multiplier, std::int64_t betPerLine);
 
 }  // namespace ZUVI::XARN::HOAQUA

@@ -53,9 +53,10 @@ std::vector<LineWin> MultiplierLineWins(std::span<const double> multipliers, std
     if (multipliers[k] <= 0 || line < 0 || line >= static_cast<int>(lines.size())) continue;
     LineWin win = TraceLine(board, lines[line], rules);
     win.line = line;
-    // As the server reckons a line: in single precision, the fraction dropped (333 at 1.5 is 499).
+    // As the server reckons a line: in single precision, the fraction dropped (333 at 1.5 is 499). A figure that no
+    // wallet holds pays nothing.
     const float coins = static_cast<float>(multipliers[k]) * static_cast<float>(betPerLine);
-    win.coins = static_cast<std::int64_t>(std::trunc(coins));
+    win.coins = std::isfinite(coins) && coins > 0 && coins < 9e18f ? static_cast<std::int64_t>(std::trunc(coins)) : 0;
     wins.push_back(std::move(win));
   }
   return wins;

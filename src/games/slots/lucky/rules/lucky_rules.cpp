@@ -1,10 +1,5 @@
 #include "games/slots/lucky/rules/lucky_rules.h"
 
-#include <cmath>
-#include <optional>
-
-#include "base/text.h"
-
 namespace ZUVI::XARN::LUCKY {
 
 SLOTS::LineRules LuckyLineRules() {
@@ -40,21 +35,6 @@ int Scatters(const SLOTS::Board& board) {
   int count = 0;
   for (const int symbol : board.cells()) count += symbol == kScatter;
   return count;
-}
-
-std::vector<double> LineMultipliers(std::string_view rd, std::size_t lines) {
-  std::vector<double> multipliers(lines, 0.0);
-  const std::vector<std::string> entries = Split(rd, ',');
-  for (std::size_t k = 0; k < lines && k < entries.size(); ++k) {
-    const std::optional<double> value = ParseNumber<double>(Trim(entries[k]));
-    if (value && *value > 0 && std::isfinite(*value)) multipliers[k] = static_cast<float>(*value);
-  }
-  return multipliers;
-}
-
-std::int64_t LineCoins(double multiplier, std::int64_t betPerLine) {
-  const float coins = static_cast<float>(multiplier) * static_cast<float>(betPerLine);
-  return std::isfinite(coins) && coins > 0 && coins < 9e18f ? static_cast<std::int64_t>(coins) : 0;
 }
 
 }  // namespace ZUVI::XARN::LUCKY

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "base/json.h"
@@ -63,12 +62,5 @@ const SLOTS::PayTable& LuckyPayTable();
 std::vector<SLOTS::Cell> LitCells(const SLOTS::Board& board, const SLOTS::PayLine& line);
 /// The board's scatters, wherever they stand.
 int Scatters(const SLOTS::Board& board);
-
-/// The server's multipliers ("rd"), one for each line played, in their order. Entries past the lines played are left
-/// out, one that is not a number (or is below nothing) counts as nothing, and lines past the entries win nothing.
-std::vector<double> LineMultipliers(std::string_view rd, std::size_t lines);
-/// What a line pays: its multiplier times the bet per line, in single precision as the server reckons it, cut down to
-/// whole coins (1.5 times 333 pays 499).
-std::int64_t LineCoins(double multiplier, std::int64_t betPerLine);
 
 }  // namespace ZUVI::XARN::LUCKY

@@ -123,6 +123,10 @@ TEST(ServerWins, MultiplierTextsPayTheirChosenLines) {
   ASSERT_EQ(half.size(), 2u);
   EXPECT_EQ(half[0].coins, 499) << "the fraction is dropped, not rounded";
   EXPECT_EQ(half[1].coins, 233) << "0.7 in single precision times 333";
+  const std::vector<LineWin> huge =
+      MultiplierLineWins(ParseLineMultipliers("3e38", 1), std::vector<int>{0}, board, lines, Rules(), 1'000'000);
+  ASSERT_EQ(huge.size(), 1u);
+  EXPECT_EQ(huge[0].coins, 0) << "a figure no wallet holds pays nothing";
 }
 
 TEST(Groups, TouchingCellsJoinInReadingOrder) {

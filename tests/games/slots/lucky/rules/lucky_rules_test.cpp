@@ -64,30 +64,3 @@ TEST(LuckyRules, AWinningLineLightsItsSymbolAndTheWildsUpToTheFirstReelOfNeither
 
 }  // namespace
 }  // namespace ZUVI::XARN::LUCKY
-
-namespace ZUVI::XARN::LUCKY {
-namespace {
-
-TEST(LuckyLineMultipliers, AnOddButLegalListStillPaysTheLinesPlayed) {
-  struct Case {
-    const char* rd;
-    std::size_t lines;
-    std::vector<double> multipliers;
-  };
-  const Case cases[] = {
-      {"0,1.5,0", 3, {0, 1.5, 0}},   {"0,2,0,7,9", 3, {0, 2, 0}},  // entries past the lines played are left out
-      {"x,2, ,-3", 4, {0, 2, 0, 0}},                               // not a number, or below nothing, counts as nothing
-      {"2", 3, {2, 0, 0}},           {"", 2, {0, 0}},
-  };
-  for (const Case& row : cases) EXPECT_EQ(LineMultipliers(row.rd, row.lines), row.multipliers) << row.rd;
-}
-
-TEST(LuckyLineMultipliers, ALinePaysItsCoinsCutDownToWholeOnes) {
-  EXPECT_EQ(LineCoins(1.5, 333), 499);
-  EXPECT_EQ(LineCoins(static_cast<float>(2.3), 1000), 2300) << "in single precision, as the server reckons";
-  EXPECT_EQ(LineCoins(0, 1000), 0);
-  EXPECT_EQ(LineCoins(1e30, 1'000'000), 0) << "a figure no wallet holds pays nothing";
-}
-
-}  // namespace
-}  // namespace ZUVI::XARN::LUCKY
