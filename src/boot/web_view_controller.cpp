@@ -1,6 +1,8 @@
 #include "boot/web_view_controller.h"
 
+#include "engine/render/canvas.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/input.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_rect.h"
@@ -11,6 +13,9 @@ namespace ZUVI {
 namespace {
 
 constexpr Vec2 kScreen{1280, 720};
+constexpr float kAreaFade = 0.4f;
+/// Over the scenes' canvases and their popups.
+constexpr int kOverGame = 20;
 
 }  // namespace
 
@@ -18,6 +23,8 @@ WebView& WebView::Instance() {
   if (const Ref<WebView> view = World::Current().persistent().GetBelow<WebView>()) return *view;
   Node& node = World::Current().persistent().AddChild("WebViewMVC");
   node.Add<UiRect>().SetSize(kScreen);
+  // A page placed by screen insets lies over the game, as a platform's web view does.
+  node.Add<Canvas>(Canvas::Space::Screen, kOverGame);
   return node.Add<WebView>();
 }
 
@@ -28,17 +35,23 @@ void WebView::ShowIntoTransform(Node& trans, const std::string& link) {
 
 void WebView::ShowIntoOffset(int left, int top, int right, int bot, const std::string& link) {
   if (page_ || link.empty()) return ShowNotify(Tr("key_coming_soon"));
-  Node& area = node().AddChild("WebView");
-  UiRect& rect = area.Add<UiRect>();
-  rect.SetAnchor(Vec2(0, 0));
-  rect.SetSize(Vec2(kScreen.x - static_cast<float>(left + right), kScreen.y - static_cast<float>(top + bot)));
-  rect.SetAnchoredPosition(Vec2(static_cast<float>(left), static_cast<float>(bot)));
+  const Vec2 size(kScreen.x - static_cast<float>(left + right), kScreen.y - static_cast<float>(top + bot));
+  Node& area = AddBox(node(), "WebView", {.width = size.x, .height = size.y, .floating = true});
+  area.SetWorldPosition(Vec2(static_cast<float>(left), static_cast<float>(bot)) + size * 0.5f);
+  area_ = area;
   page_ = WebPage::ShowLink(area, link);
 }
 
 void WebView::Close() {
   if (page_) page_->Close();
   page_ = {};
+  // The page fades out on its own; the area it was given goes with it, so that none is left for the next one.
+  if (area_) {
+    FadeTo(*area_, 0, kAreaFade).OnComplete([area = area_] {
+      if (area) area->Destroy();
+    });
+  }
+  area_ = {};
 }
 
 void PopupWebView::Bind(Node& popup) {

@@ -23,6 +23,7 @@ class WebView : public Element, public IWebView {
 
  private:
   Ref<WebPage> page_;
+  Ref<Node> area_;
 };
 
 class WebViewModel : public IModel {

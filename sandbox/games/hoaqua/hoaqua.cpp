@@ -1,7 +1,7 @@
 // HoaQua on the sandbox's slot-machine base: the first info with the largest bet per line, and spins over the lines
 // the player chose, answered with each reel's symbols and a multiplier text with one entry for each line sent. A
 // journey may force a losing spin, a win on the first chosen line, on the first two, on every chosen line, or a
-// malformed result.
+// malformed result, or a win with a cell left to chance.
 #include <map>
 
 #include "base/text.h"
@@ -29,7 +29,7 @@ SlotGameProfile HoaQuaProfile() {
           .spinCmd = SLOTS::LineSlotCmd::kSpin,
           .resultCmd = SLOTS::LineSlotCmd::kSpinResult,
           .honourCmd = 0,
-          .outcomes = {"any", "lose", "line", "two", "all", "malformed"}};
+          .outcomes = {"any", "lose", "line", "two", "all", "malformed", "unknown"}};
 }
 
 std::vector<SLOTS::PayLine> ConfiguredLines() {
@@ -68,11 +68,18 @@ class HoaQua : public SlotGame {
       // A result that a faulty server could send: two reels and no multipliers. Nothing is taken or paid.
       return {.answer = json::ToValue(HoaQuaSpinSlotResultContent{.c = 0, .tr = {"1,2,3", "4,5,6"}, .rd = ""})};
     }
-    const SLOTS::Board board = Board(stake.lines, outcome);
+    const bool unknown = outcome == "unknown";
+    const SLOTS::Board board = Board(stake.lines, unknown ? "line" : outcome);
     const ChosenLineWins wins = MultipliersOf(SLOTS::EvaluateLines(board, lines_, HoaQuaLineRules(), HoaQuaPayTable()),
                                               stake.lines, stake.betPerLine);
-    const HoaQuaSpinSlotResultContent result{
+    HoaQuaSpinSlotResultContent result{
         .bm = request.bm, .ddc = request.ddc, .c = wins.won, .tr = SLOTS::FormatReels(AsIds(board)), .rd = wins.rd};
+    if (unknown && !stake.lines.empty()) {
+      // A cell of the last reel off the winning line is left to chance (-1), for the client to draw.
+      std::vector<std::string> ids = Split(result.tr.back(), ',');
+      ids[(lines_[stake.lines.front()].rows[kReels - 1] + 1) % kRows] = "-1";
+      result.tr.back() = Join(ids, ",");
+    }
     return {.answer = json::ToValue(result), .debit = request.bm, .won = wins.won, .stake = request.bm};
   }
 

@@ -71,6 +71,10 @@ class Jackpot : public SlotGame {
       XarnPlayer& player = CurrentPlayer();
       Open(player);
     });
+    Command("jackpot grand", "prints the grand tier as the lobby's tile and the board show it",
+            [this]() { return std::to_string(jackpots_[kTiers - 1]); });
+    Command("jackpot grow FLAG", "whether other players' stakes feed the tiers (they do)",
+            [this](Arguments& words) { grows_ = words.Flag(); });
     Command("jackpot state", "the turns and the round in play",
             [this]() { return json::Serialize(Load<JackpotSaved>(Current())); });
   }
@@ -193,6 +197,9 @@ class Jackpot : public SlotGame {
                   json::ToValue(JackpotTopUserWinResultContent{.lwut = request.lwut, .lwu = rows}));
   }
 
+  /// The tiers that the board counts, smallest first, are the ones the lobby's tile shows.
+  std::optional<std::array<std::int64_t, 4>> Jackpots() const override { return jackpots_; }
+
   void PushJackpots(const XarnPlayer& player) const {
     player.Push(XARN::XarnCommandKey::CMDJackpotInfo,
                 json::Object{{"jpd", json::Array{jackpots_[0], jackpots_[2], jackpots_[1], jackpots_[3]}}});
@@ -200,6 +207,7 @@ class Jackpot : public SlotGame {
 
   /// Other players' stakes feed every tier a little.
   void Grow() {
+    if (!grows_) return;
     for (int tier = 0; tier < kTiers; ++tier) jackpots_[tier] += random().Int(0, 20) * 100 * (tier + 1);
     for (XarnRoom* room : Rooms()) {
       for (XarnPlayer* member : room->members()) PushJackpots(*member);
@@ -229,6 +237,7 @@ class Jackpot : public SlotGame {
   }
 
   std::array<std::int64_t, kTiers> jackpots_{};
+  bool grows_ = true;
   std::map<UserId, Round> rounds_;
   std::vector<JackpotUsersWinContent> current_;
   /// The month's list begins with the winners of earlier days.

@@ -26,7 +26,7 @@ SlotGameProfile LuckyProfile() {
           .title = "Lucky",
           .key = "lucky",
           .honourCmd = LuckyCmdIndex::LuckyVinhDanhResultCmdIndex,
-          .outcomes = {"any", "lose", "line", "free", "malformed"}};
+          .outcomes = {"any", "lose", "line", "free", "malformed", "odd", "blank", "chance"}};
 }
 
 std::vector<SLOTS::PayLine> ConfiguredLines() {
@@ -71,22 +71,41 @@ class Lucky : public SlotGame {
       // A result that a faulty server could send: four reels and no multipliers. Nothing is taken or paid.
       return {.answer = json::ToValue(LuckySpinSlotResultContent{.c = 0, .tr = {"1,2,3", "4,5,6", "7,8,9", "3,4,5"}})};
     }
-    const SLOTS::Board board = Board(stake.lines, outcome, free);
-    const ChosenLineWins wins = MultipliersOf(SLOTS::EvaluateLines(board, lines_, LuckyLineRules(), LuckyPayTable()),
-                                              stake.lines, stake.betPerLine);
+    // An odd but legal record pays a line: "odd" writes its multipliers with words for the lines that win nothing and
+    // more entries than lines played, "blank" leaves out its reels, "chance" leaves a cell of its last reel off the
+    // first chosen line at -1, for the client to draw.
+    const bool odd = outcome == "odd";
+    const bool blank = outcome == "blank";
+    const bool chance = outcome == "chance";
+    const SLOTS::Board board = Board(stake.lines, odd || blank || chance ? "line" : outcome, free);
+    ChosenLineWins wins = MultipliersOf(SLOTS::EvaluateLines(board, lines_, LuckyLineRules(), LuckyPayTable()),
+                                        stake.lines, stake.betPerLine);
     if (free) {
       --series.fs;
     } else if (Scatters(board) >= kSeriesScatters) {
       series = {.fs = kSeriesSpins, .bm = request.bm, .ddc = request.ddc};
     }
     Store(player.id, series);
-    const LuckySpinSlotResultContent result{.bm = request.bm,
-                                            .ddc = request.ddc,
-                                            .c = wins.won,
-                                            .scl = Scatters(board),
-                                            .fs = series.fs,
-                                            .tr = SLOTS::FormatReels(AsIds(board)),
-                                            .rd = wins.rd};
+    if (odd) {
+      std::vector<std::string> entries = Split(wins.rd, ',');
+      for (std::string& entry : entries) {
+        if (entry == "0") entry = "none";
+      }
+      wins.rd = Join(entries, ",") + ",7,7";
+    }
+    LuckySpinSlotResultContent result{.bm = request.bm,
+                                      .ddc = request.ddc,
+                                      .c = wins.won,
+                                      .scl = Scatters(board),
+                                      .fs = series.fs,
+                                      .tr = SLOTS::FormatReels(AsIds(board)),
+                                      .rd = wins.rd};
+    if (blank) result.tr.clear();
+    if (chance && !stake.lines.empty() && !result.tr.empty()) {
+      std::vector<std::string> ids = Split(result.tr.back(), ',');
+      ids[(lines_[stake.lines.front()].rows[kReels - 1] + 1) % kRows] = "-1";
+      result.tr.back() = Join(ids, ",");
+    }
     return {.answer = json::ToValue(result),
             .debit = free ? 0 : request.bm,
             .won = wins.won,

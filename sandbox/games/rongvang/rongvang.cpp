@@ -23,7 +23,7 @@ SlotGameProfile RongVangProfile() {
           // The machine reads its jackpots as mini, major, minor, grand.
           .jackpotOrder = {0, 2, 1, 3},
           .outcomes = {"any", "lose", "ways", "big", "tease", "scatter", "jackpot", "dragons", "dragon-round",
-                       "refused", "malformed"}};
+                       "refused", "malformed", "short"}};
 }
 
 }  // namespace
@@ -89,11 +89,23 @@ class RongVang : public SlotGame {
         {"big", Big},         {"tease", Tease},     {"scatter", Scatter},
         {"jackpot", Jackpot}, {"dragons", Dragons}, {"dragon-round", DragonRound}};
     const bool free = saved.series;
-    // A malformed answer is a losing spin short of a reel, which a careful client drops.
+    // A malformed answer is a losing spin whose first reel names a symbol the machine does not have, which a careful
+    // client drops. A short one pays its ways but leaves its last reel out, its fourth reel's bottom row too, and its
+    // third reel's top cell to chance (-1): the client lands them on what it has.
     const bool malformed = outcome == "malformed";
-    auto spin = machine.Play(saved, request.bm, request.ddc, random(), kOutcomes.at(malformed ? "lose" : outcome));
+    const bool cut = outcome == "short";
+    auto spin = machine.Play(saved, request.bm, request.ddc, random(),
+                             kOutcomes.at(malformed ? "lose"
+                                          : cut     ? "ways"
+                                                    : outcome));
     if (!spin) return {.refused = "That bet is not one of this machine's."};
-    if (malformed && !spin->result.tr.empty()) spin->result.tr.pop_back();
+    std::vector<std::string>& tr = spin->result.tr;
+    if (malformed && !tr.empty()) tr.front() = "3" + tr.front().substr(tr.front().find(','));
+    if (cut && tr.size() == static_cast<std::size_t>(kReels)) {
+      tr.pop_back();
+      tr[3] = tr[3].substr(0, tr[3].rfind(','));
+      tr[2] = "-1" + tr[2].substr(tr[2].find(','));
+    }
     if (!free && player.Coins() < spin->total) return {.refused = "You do not have enough coins for this bet."};
     Store(player.id, saved);
     return {.answer = json::ToValue(spin->result),

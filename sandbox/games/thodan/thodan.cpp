@@ -21,7 +21,7 @@ SlotGameProfile ThoDanProfile() {
           .jackpotShares = {100, 200, 300, 500},
           // The machine reads its jackpots as mini, major, minor, grand.
           .jackpotOrder = {0, 2, 1, 3},
-          .outcomes = {"any", "lose", "ways", "big", "scatter", "stars", "jackpot", "refused", "malformed"}};
+          .outcomes = {"any", "lose", "ways", "big", "scatter", "stars", "jackpot", "refused", "malformed", "unknown"}};
 }
 
 }  // namespace
@@ -84,10 +84,18 @@ class ThoDan : public SlotGame {
         {"scatter", Scatter}, {"stars", Stars}, {"jackpot", Jackpot}};
     // A malformed answer is a losing spin short of a reel, which a careful client drops.
     const bool malformed = outcome == "malformed";
-    ThoDanMachine::Spin spin =
-        machine_.Play(saved, request.bm, request.ddc, random(), kOutcomes.at(malformed ? "lose" : outcome));
+    // A paying spin whose last cell the server leaves to chance (-1), for the client to draw.
+    const bool unknown = outcome == "unknown";
+    ThoDanMachine::Spin spin = machine_.Play(saved, request.bm, request.ddc, random(),
+                                             kOutcomes.at(malformed ? "lose"
+                                                          : unknown ? "ways"
+                                                                    : outcome));
     if (!spin.refused.empty()) return {.refused = spin.refused};
     if (malformed && !spin.result.tr.empty()) spin.result.tr.pop_back();
+    if (unknown && !spin.result.tr.empty()) {
+      std::string& reel = spin.result.tr.back();
+      reel = reel.substr(0, reel.rfind(',') + 1) + "-1";
+    }
     if (spin.debit > 0 && player.Coins() < spin.debit) return {.refused = "You do not have enough coins for this bet."};
     Store(player.id, saved);
     if (spin.freeSpinsWon > 0) HonourFreeSpins(player, spin.result.c, spin.freeSpinsWon);

@@ -19,7 +19,7 @@ std::vector<SLOTS::PayLine> ConfiguredLines() { return PayLinesOf(XARN::XarnGame
 SlotGameProfile VazizuzProfile() {
   return {
       .id = 420,
-      .title = "Vazizuz",
+      .title = "Samurai",  // as its tile names it, in the winners' feed too
       .key = "vazizuz",
       .tierBets = {VazizuzMachine::kTierBets.begin(), VazizuzMachine::kTierBets.end()},
       .jackpotSeeds = VazizuzMachine::kJackpotSeeds,
@@ -47,12 +47,15 @@ class Vazizuz : public SlotGame {
               saved.nextMultiplier = std::max(words.Int(), 0);
               Store(Current(), saved);
             });
-    Command("vazizuz meter POINTS", "the sword meter, out of 10", [this](Arguments& words) {
-      VazizuzSaved saved = Load<VazizuzSaved>(Current());
-      saved.migp = std::clamp(words.Int(), 0, VazizuzMachine::kMeterMax);
-      saved.micoin = std::max<std::int64_t>(saved.micoin, 20'000);
-      Store(Current(), saved);
-    });
+    Command("vazizuz meter POINTS", "the sword meter, out of 10; a full one is owed its wheel, at the next entry too",
+            [this](Arguments& words) {
+              VazizuzSaved saved = Load<VazizuzSaved>(Current());
+              saved.migp = std::clamp(words.Int(), 0, VazizuzMachine::kMeterMax);
+              saved.micoin = std::max<std::int64_t>(saved.micoin, 20'000);
+              // A full meter is owed its wheel, at the next entry as after a spin.
+              saved.wheel = saved.migp >= VazizuzMachine::kMeterMax;
+              Store(Current(), saved);
+            });
   }
 
   VazizuzMachine machine;

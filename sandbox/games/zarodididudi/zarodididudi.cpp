@@ -6,6 +6,7 @@
 #include "sandbox/games/slots/slot_game.h"
 #include "sandbox/games/zarodididudi/machine.h"
 #include "sandbox/xarn/requests.h"
+#include "xarn/protocol/ids.h"
 
 namespace ZUVI::sandbox {
 
@@ -47,6 +48,8 @@ class ZarodIdidudi : public SlotGame {
 
  private:
   void OnEnter(XarnPlayer& player) override {
+    // The machine's own room is announced to its player, whose machine names the round by it from entry on.
+    if (player.room) player.SendEvent(XARN::SYSTEM::On_Rid_RoomAdded, json::Object{{"r", player.room->Record()}});
     ZarodIdidudiSaved saved = Load<ZarodIdidudiSaved>(player.id);
     // A pick left open is given up: the machine reopens none on entry.
     saved.pick = false;

@@ -125,7 +125,8 @@ struct XarnGameDataContent {
   std::string lrm;
   int wbt = 0;
   std::vector<XarnGameDataCuocInfo> cif;
-  std::string md5r;
+  /// The round's digest; absent (or null) when the table's state says nothing of it.
+  std::optional<std::string> md5r;
   std::int64_t mid = 0;
 };
 BOOST_DESCRIBE_STRUCT(XarnGameDataContent, (), (mbc, mxbc, brd, lrm, wbt, cif, md5r, mid))

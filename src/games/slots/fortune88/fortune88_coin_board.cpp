@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/anim/animator.h"
 #include "engine/content/script.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
@@ -16,10 +17,13 @@ namespace {
 
 constexpr int kCoins = 15;
 constexpr int kFaces = 5;
-constexpr float kDoorSeconds = 0.8f;
-constexpr float kDoorOpen = 960;    ///< Each half beside the screen.
-constexpr float kDoorClosed = 320;  ///< Each half over its side of the screen.
-constexpr double kResultSeconds = 3;
+constexpr double kBoxShakes = 3;      ///< The save box shakes this long before the door...
+constexpr float kDoorSeconds = 0.5f;  ///< ...whose halves close in this, hold a moment and open, 1.3 s in all.
+constexpr double kDoorHolds = 0.3;
+constexpr float kDoorOpen = 960;         ///< Each half beside the screen.
+constexpr float kDoorClosed = 320;       ///< Each half over its side of the screen.
+constexpr double kResultAfter = 3;       ///< From the board's end to its win's dialog...
+constexpr double kResultSeconds = 5;     ///< ...which stands this long.
 constexpr double kCountdownSeconds = 5;  ///< From the first face to the first automatic pick.
 constexpr double kPickEvery = 1;
 /// An answer out, or every coin open and no win yet: the board waits this long for the server, then closes on nothing.
@@ -33,6 +37,19 @@ Fortune88Machine& Machine() { return *Fortune88Machine::instance(); }
 void Fortune88CoinBoard::OnInstanceCreated() {
   node().SetActive(true);
   SetVisible(node(), "Board", false);
+  SetVisible(node(), "Board/HelpBox", false);
+  // The board's own help: how its rows pay.
+  BindTap(node(), "OnCoinBoardHelp", this, [this] {
+    Machine().screen().PlayTap();
+    Node& help = node().At("Board/HelpBox");
+    help.SetActive(true);
+    help.SetScale(0.8f);
+    ScaleTo(help, 1, 0.2f).Eased(Ease::OutBack);
+  });
+  BindTap(node(), "OnCoinBoardHelpClose", this, [this] {
+    Machine().screen().PlayTap();
+    SetVisible(node(), "Board/HelpBox", false);
+  });
   SetVisible(node(), "Door", false);
 }
 
@@ -66,6 +83,12 @@ Task Fortune88CoinBoard::Play(F88StartMiniGameResultContent start) {
   board().ShowPrizes(start.mirg, {.path = "Prize", .grouped = true});
   SetText(panel, "Base/Value", machine.screen().Amount(start.micoin));
   machine.FeatureMusic(true, machine.sounds().winMusic);
+  // The save box shakes, then the door opens on the board.
+  if (const Ref<Animator> box = machine.node().Find<Animator>("Save/Box")) box->SetTrigger("active");
+  machine.screen().Play("f88_bow_shake");
+  co_await Seconds(kBoxShakes);
+  // The box stands still again, full as the meter is.
+  if (const Ref<Animator> box = machine.node().Find<Animator>("Save/Box")) box->SetTrigger("3");
   co_await Door(true);
   machine.screen().ShowNotification(Tr("key_slot_Fortune88_mini_choose"));
   // A machine playing by itself does not wait for a first tap: the countdown runs at once.
@@ -139,7 +162,7 @@ void Fortune88CoinBoard::OnPicked(const F88ChooseItemMiniGameResultContent& reco
 
 Task Fortune88CoinBoard::Finish() {
   // The automatic picks see the board paid and end by themselves; this may run inside them.
-  co_await Seconds(1);
+  co_await Seconds(kResultAfter);
   Fortune88Machine& machine = Machine();
   Node& panel = node().At("Board");
   if (won_ > 0) {
@@ -165,7 +188,7 @@ Task Fortune88CoinBoard::Door(bool toBoard) {
   Machine().screen().Play("f88_door");
   MoveXTo(left, -kDoorClosed, kDoorSeconds).Eased(Ease::OutQuad);
   MoveXTo(right, kDoorClosed, kDoorSeconds).Eased(Ease::OutQuad);
-  co_await Seconds(kDoorSeconds + 0.3);
+  co_await Seconds(kDoorSeconds + kDoorHolds);
   node().At("Board").SetActive(toBoard);
   MoveXTo(left, -kDoorOpen, kDoorSeconds).Eased(Ease::InQuad);
   MoveXTo(right, kDoorOpen, kDoorSeconds).Eased(Ease::InQuad);

@@ -140,7 +140,10 @@ void Fortune88Machine::OnInstanceCreated() {
                   .minimumCoins = "key_slot_Fortune88_MessageNotEnoughMinimumMoney"},
          .controls = std::move(controls),
          .betControls = std::move(betControls),
+         .noticeStyle = {.most = 9, .life = 4},
          .dropUp = "",
+         .totalSeconds = 0.5,
+         .coinsSeconds = 0.5,
          .leastCoins = 0,
          .spinsAfterStepDown = true,
          .back = SLOTS::BackButton::Ask},
@@ -152,7 +155,14 @@ void Fortune88Machine::OnInstanceCreated() {
         bet_);
   RegisterCommands();
   BindControls();
-  node().Need<SLOTS::SlotPages>().Setup({.game = XarnGameType::Fortune88, .payTable = ""},
+  node().Need<SLOTS::SlotPages>().Setup({.game = XarnGameType::Fortune88,
+                                         .payTable = "",
+                                         .fit = {.narrowAspect = 16.f / 9,
+                                                 .left = 1.f / 6,
+                                                 .top = 0.27f,
+                                                 .right = 1.f / 6,
+                                                 .bottom = 0.27f,
+                                                 .insideScale = Vec2(0.68f)}},
                                         {.tap = [this] { screen().PlayTap(); }});
 }
 
@@ -486,10 +496,14 @@ Task Fortune88Machine::ShowNotes() {
 
 void Fortune88Machine::ShowNote(const WinNote& note) {
   cells_->UnlightAll();
-  for (int column = 0; column < note.columns; ++column) {
+  for (int column = 0; column < kReels; ++column) {
     for (int row = 0; row < kRows; ++row) {
       const int cell = landed_.At(column, row);
-      if (cell == note.symbol || (cell == kWild && column > 0)) cells_->Light(column, row);
+      const bool lit = column < note.columns && (cell == note.symbol || (cell == kWild && column > 0));
+      if (lit) cells_->Light(column, row);
+      // The strip's map of the reels marks the same cells.
+      SetPicture(node(), "Strip/Map/Cell" + std::to_string(column) + std::to_string(row),
+                 lit ? "f88_map_on" : "f88_map_off");
     }
   }
   const std::int64_t coins =
@@ -499,7 +513,8 @@ void Fortune88Machine::ShowNote(const WinNote& note) {
   SetText(node(), "Strip/Amount", screen().Amount(coins));
 }
 
-// The fire bow: the jackpot box shakes open on the server's amount.
+// The fire bow: two seconds after the reels' presentation the jackpot box shakes a second, glows two and a half, and
+// opens on the server's amount.
 
 Task Fortune88Machine::FireBow() {
   Stop(kNotesTask);
@@ -511,7 +526,7 @@ Task Fortune88Machine::FireBow() {
   screen().Play("f88_bow_shake");
   co_await Seconds(1);
   SetVisible(box, "Halo", true);
-  co_await Seconds(1.5);
+  co_await Seconds(2.5);
   box.SetActive(false);
   co_await node().Need<SLOTS::JackpotBoard>().ShowWon(flags.jackpotWon);
   flags.jackpot = false;

@@ -95,21 +95,23 @@ void HoaQuaSlotManager::OnSpinSlotResult(const HoaQuaSpinSlotResultContent& reco
     Log::Warn("HoaQua had no spin out for a result");
     return;
   }
-  std::optional<SLOTS::Board> ids = SLOTS::ParseReels(record.tr, kReels, kRows);
+  // A result without reels lands on the symbols shown; a cell left at -1 on one drawn from the seven.
+  std::optional<SLOTS::Board> ids =
+      record.tr.empty() ? std::optional(reels().board()) : SLOTS::ParseReels(record.tr, kReels, kRows);
   if (!ids) return Refused("its reels are not three of three symbols");
   SLOTS::Board board(kReels, kRows);
   for (int column = 0; column < kReels; ++column) {
     for (int row = 0; row < kRows; ++row) {
-      const int id = ids->At(column, row);
+      int id = record.tr.empty() ? ids->At(column, row) + 1 : ids->At(column, row);
+      if (id == -1) id = World::Current().random().Int(kFirstId, kLastId + 1);
       if (id < kFirstId || id > kLastId) return Refused("its reels name a symbol that the machine has not");
       board.Set(column, row, id - 1);
     }
   }
-  const auto multipliers = SLOTS::ParseLineMultipliers(record.rd, lineBetList.size());
-  if (!multipliers) return Refused("its multipliers are not one for each line played");
+  std::vector<double> multipliers = SLOTS::ParseLineMultipliers(record.rd, lineBetList.size());
   if (record.c < 0) return Refused("it pays less than nothing");
   board_ = std::move(board);
-  multipliers_ = *multipliers;
+  multipliers_ = std::move(multipliers);
   won_ = record.c;
   Session().StopWatch();
   cycle().Answer();

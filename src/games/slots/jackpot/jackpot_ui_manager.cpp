@@ -111,7 +111,7 @@ void JackpotUIManager::OnInstanceCreated() {
                                                  .top = 0.2f,
                                                  .right = 1.f / 6,
                                                  .bottom = 0.2f,
-                                                 .insideScale = 0.7f},
+                                                 .insideScale = Vec2(0.7f)},
                                          .noRules = SLOTS::NoRulesPage::Nothing},
                                         {.tap = [this] { screen().PlayTap(); }});
   // The tutorial's six pages, dragged or turned by their arrows.

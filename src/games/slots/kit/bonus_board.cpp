@@ -22,6 +22,10 @@ void BonusBoard::Setup(SlotScreen& screen, SlotSession& session, std::function<v
     session_->StopWatch();
     OnPickRefused();
   });
+  session_->onDisconnected.Connect(this, [this] {
+    if (!std::exchange(picking_, false)) return;
+    OnPickLost();
+  });
 }
 
 bool BonusBoard::TakeAnswer() {

@@ -12,6 +12,7 @@
 #include "games/common/counting_label.h"
 #include "games/slots/kit/panel_free_spin.h"
 #include "games/slots/kit/rules/win_tiers.h"
+#include "games/slots/kit/slot_count.h"
 #include "games/slots/kit/slot_notices.h"
 #include "games/slots/kit/spin_cycle.h"
 
@@ -73,6 +74,17 @@ Task FreeSpinSeries::Won(int spins) {
   co_await Until([this] { return counted_; });
 }
 
+Task FreeSpinSeries::Begin(int spins, double after) {
+  Stop(kCountTask);
+  hooks_.lock();
+  hooks_.started(spins);
+  if (profile_.wonSeriesMusic) hooks_.music(true);
+  ShowCount(spins);
+  counted_ = true;
+  co_await Seconds(after);
+  if (hooks_.cycle->IsIdle() && !IsRunning(kIdleChoice)) hooks_.cycle->Spin();
+}
+
 void FreeSpinSeries::Retriggered(int left, int added) {
   ShowCount(left);
   hooks_.play(profile_.soundCount);
@@ -100,7 +112,7 @@ Task FreeSpinSeries::Call() {
   co_await Seconds(profile_.introSeconds[0]);
   hooks_.play(profile_.soundBanner);
   co_await Seconds(profile_.introSeconds[1]);
-  hooks_.music(true);
+  if (profile_.wonSeriesMusic) hooks_.music(true);
   Node& panel = node().At("FreeChoice");
   PopIn(panel);
   for (int type = 1; type <= profile_.types; ++type) {
@@ -140,11 +152,11 @@ Task FreeSpinSeries::Count(int spins) {
   Node& dialog = node().At("FreeCount");
   PopIn(dialog);
   hooks_.started(spins);
-  hooks_.music(true);
+  if (profile_.wonSeriesMusic) hooks_.music(true);
   hooks_.play(profile_.soundCount);
   GAMES::CountingLabel& count = GAMES::CountingLabel::On(*dialog.FindNamed("Count"));
   if (profile_.countsUp) {
-    count.Count(0, spins, 0.5f, 0, {.tick = 0.05f});
+    count.Count(0, spins, 0.5f, 0, kSlotCount);
   } else {
     count.Show(spins);
   }
@@ -187,7 +199,8 @@ Task FreeSpinSeries::End() {
   const std::int64_t won = hooks_.won();
   const bool fixed = profile_.endSeconds > 0;
   const double count =
-      fixed ? std::max(profile_.endSeconds - 1, 0.1) : FreeSpinEndCount(won, hooks_.totalBet(), profile_);
+      fixed ? (profile_.endCountSeconds > 0 ? profile_.endCountSeconds : std::max(profile_.endSeconds - 1, 0.1))
+            : FreeSpinEndCount(won, hooks_.totalBet(), profile_);
   const double stay = fixed ? profile_.endSeconds : StaySeconds(count);
   Node& panel = node().At("FreeEnd");
   PopIn(panel);
@@ -202,7 +215,7 @@ Task FreeSpinSeries::End() {
     SetText(counter, "", Tr(profile_.nothingWon));
   } else {
     if (won < 1) hooks_.notices->Show(Tr(profile_.nothingWon));
-    GAMES::CountingLabel::On(counter).Count(0, won * profile_.rate, static_cast<float>(count));
+    GAMES::CountingLabel::On(counter).Count(0, won * profile_.rate, static_cast<float>(count), 0, kSlotCount);
   }
   hooks_.notices->Countdown(Tr(profile_.endNotice), stay);
   const double closeAt = World::Current().clock().game_time() + stay;

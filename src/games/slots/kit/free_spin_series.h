@@ -28,7 +28,9 @@ struct FreeSpinProfile {
   double introSeconds[3] = {1.5, 0.5, 1};  ///< The call before the panel: fireball, banner, panel.
   double countSeconds = 3;                 ///< The dialog of the spins won, then a pause before the first spin.
   double afterCount = 1;
-  bool countsUp = true;         ///< The dialog counts its spins up in half a second; without, it shows them at once.
+  bool countsUp = true;  ///< The dialog counts its spins up in half a second; without, it shows them at once.
+  /// A series won in play turns to its own music; without, the machine's music plays on until the end panel.
+  bool wonSeriesMusic = true;
   bool countSlidesOut = false;  ///< The dialog's "Box" slides off to the left over `afterCount` before it goes.
   bool startButton = false;     ///< The count waits for a tap on its button bound to "OnFreeStart"...
   bool startsByItself = false;  ///< ...or, with this, for `countSeconds` at most.
@@ -37,8 +39,10 @@ struct FreeSpinProfile {
   double countPerMultiple = 4;
   int multiple = 5;
   double countCap = 15;
-  /// When above 0, the end panel stays this long whatever was won, its total counting a second less.
+  /// When above 0, the end panel stays this long whatever was won, its total counting a second less...
   double endSeconds = 0;
+  /// ...or, when above 0, this long.
+  double endCountSeconds = 0;
   /// A series that won nothing says so in the end panel's counter, with its "Header" and "Footer" hidden, rather than
   /// in a notice.
   bool nothingWonInPanel = false;
@@ -75,6 +79,9 @@ class FreeSpinSeries : public Component {
   Task Choose();
   /// A series won with no choice: until its spins have been counted.
   Task Won(int spins);
+  /// A series that starts with no dialog, its count on the button: `after` seconds later an idle machine spins the
+  /// first; inside a spin's cycle the cycle goes on.
+  Task Begin(int spins, double after);
   /// Spins won again during the series: the count on the button, and a notice.
   void Retriggered(int left, int added);
   /// A series that waits for its kind on entry: chosen from an idle machine, which then spins.

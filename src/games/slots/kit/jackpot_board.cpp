@@ -1,6 +1,7 @@
 #include "games/slots/kit/jackpot_board.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/log.h"
 #include "base/text.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
 #include "games/common/counting_label.h"
+#include "games/slots/kit/slot_count.h"
 #include "games/slots/kit/slot_notices.h"
 #include "xarn/protocol/bounds.h"
 
@@ -52,7 +54,10 @@ void JackpotBoard::SetAmounts(const std::vector<std::int64_t>& amounts) {
   if (std::ranges::any_of(amounts, [](std::int64_t amount) { return amount < 0 || amount > XARN::kMostAmount; })) {
     return Log::Warn("Left out jackpots beyond any real figure");
   }
-  for (int tier = 0; tier < kTiers && tier < static_cast<int>(amounts.size()); ++tier) amounts_[tier] = amounts[tier];
+  for (int tier = 0; tier < kTiers && tier < static_cast<int>(amounts.size()); ++tier) {
+    amounts_[tier] = amounts[tier];
+    ++updates_[tier];
+  }
   MarkTier();
 }
 
@@ -75,6 +80,7 @@ void JackpotBoard::CountAgain(int tier) {
 
 Task JackpotBoard::CountTier(int tier) {
   GAMES::CountingLabel& label = GAMES::CountingLabel::On(node().At(TierPath(tier) + "/Amount"));
+  std::optional<std::int64_t> rolledTo;
   while (true) {
     co_await NextFrame();
     const std::int64_t amount = amounts_[tier] * profile_.rate;
@@ -82,14 +88,14 @@ Task JackpotBoard::CountTier(int tier) {
       case JackpotCounting::Climb: {
         const bool climbs = amount >= profile_.climb;
         const double seconds = climbs ? profile_.climbSeconds : profile_.shortClimbSeconds;
-        label.Count(climbs ? amount - profile_.climb : 0, amount, static_cast<float>(seconds));
+        label.Count(climbs ? amount - profile_.climb : 0, amount, static_cast<float>(seconds), 0, kSlotCount);
         co_await Seconds(seconds);
         break;
       }
       case JackpotCounting::Drift: {
         const double share = kDriftLow + (1 - kDriftLow) * World::Current().random().Real();
         label.CountTo(static_cast<std::int64_t>(static_cast<double>(amount) * share),
-                      static_cast<float>(profile_.shortClimbSeconds));
+                      static_cast<float>(profile_.shortClimbSeconds), 0, kSlotCount);
         co_await Seconds(profile_.shortClimbSeconds);
         break;
       }
@@ -97,8 +103,20 @@ Task JackpotBoard::CountTier(int tier) {
         label.Show(amount);
         co_await Seconds(profile_.shortClimbSeconds);
         break;
+      case JackpotCounting::Roll: {
+        const int seen = updates_[tier];
+        if (amount != rolledTo) {
+          label.CountTo(amount, static_cast<float>(profile_.rollSeconds), 0, kSlotCount);
+        } else {
+          const std::int64_t below = std::max<std::int64_t>(0, amount - amount / 100 * profile_.idlePercent);
+          label.Count(std::min(below, label.Shown()), amount, static_cast<float>(profile_.idleSeconds), 0, kSlotCount);
+        }
+        rolledTo = amount;
+        co_await Until([this, tier, seen] { return updates_[tier] != seen; });
+        break;
+      }
       case JackpotCounting::Straight: {
-        label.CountTo(amount, static_cast<float>(profile_.shortClimbSeconds));
+        label.CountTo(amount, static_cast<float>(profile_.shortClimbSeconds), 0, kSlotCount);
         co_await Until([this, tier, amount] { return amounts_[tier] * profile_.rate != amount; });
         break;
       }
@@ -130,7 +148,7 @@ Task JackpotBoard::ShowWon(std::int64_t amount) {
   hooks_.music(true);
   if (const Ref<ParticleEmitter> coins = dialog.Find<ParticleEmitter>("Coins")) coins->Play();
   GAMES::CountingLabel::On(*box.FindNamed("Amount"))
-      .Count(0, amount * profile_.rate, static_cast<float>(profile_.countSeconds));
+      .Count(0, amount * profile_.rate, static_cast<float>(profile_.countSeconds), 0, kSlotCount);
   hooks_.notices->Countdown(Tr(profile_.countdown), profile_.dialogSeconds);
   const double closeAt = World::Current().clock().game_time() + profile_.dialogSeconds;
   co_await Until([this, closeAt] { return closing_ || World::Current().clock().game_time() >= closeAt; });

@@ -20,16 +20,20 @@ class SlotNotices;
 
 /// How the tiers' labels count: Climb counts the last `climb` coins again and again; Drift wanders just below the
 /// server's amount; Hold shows it; Straight counts from what it shows to each new amount of the server in
-/// `shortClimbSeconds`, then holds it.
-enum class JackpotCounting { Climb, Drift, Hold, Straight };
+/// `shortClimbSeconds`, then holds it; Roll counts to each new amount in `rollSeconds`, and at each word of the server
+/// that leaves it as it was climbs to it again from `idlePercent` below over `idleSeconds`.
+enum class JackpotCounting { Climb, Drift, Hold, Straight, Roll };
 
 struct JackpotProfile {
   JackpotCounting counting = JackpotCounting::Climb;
   std::int64_t climb = 500;  ///< Climb: the stretch counted again.
   double climbSeconds = 10;
   double shortClimbSeconds = 3;  ///< An amount below the stretch climbs from nothing, this fast.
-  double dialogSeconds = 4;      ///< The dialog closes by itself after this.
-  double countSeconds = 1.5;     ///< The amount won counts up this long.
+  double rollSeconds = 10.5;
+  double idleSeconds = 40;
+  int idlePercent = 2;
+  double dialogSeconds = 4;   ///< The dialog closes by itself after this.
+  double countSeconds = 1.5;  ///< The amount won counts up this long.
   bool shakes = true;
   double shakeSeconds = 2;  ///< Closing the dialog earlier stills it.
   bool marksNone = false;   ///< A bet below every tier lights none; otherwise the lowest.
@@ -76,6 +80,7 @@ class JackpotBoard : public Component {
   JackpotProfile profile_;
   JackpotHooks hooks_;
   std::array<std::int64_t, 4> amounts_{};
+  std::array<int, 4> updates_{};  ///< How many times the server has told each tier's amount.
   std::vector<std::int64_t> thresholds_;
   bool closing_ = true;
 };

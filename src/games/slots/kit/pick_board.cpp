@@ -14,6 +14,7 @@
 #include "framework/language/tr.h"
 #include "games/common/counting_label.h"
 #include "games/common/money_text.h"
+#include "games/slots/kit/slot_count.h"
 #include "games/slots/kit/slot_notices.h"
 
 namespace ZUVI::SLOTS {
@@ -233,7 +234,7 @@ void PickBoard::ShowPrizes(std::span<const std::int64_t> amounts, const PrizeLab
     }
     const std::int64_t amount = amounts[index];
     if (labels.countSeconds > 0) {
-      GAMES::CountingLabel::On(*label).Count(0, amount, labels.countSeconds);
+      GAMES::CountingLabel::On(*label).Count(0, amount, labels.countSeconds, 0, kSlotCount);
       continue;
     }
     SetText(*label, "", labels.prefix + (labels.grouped ? GAMES::FormatMoney(amount) : std::to_string(amount)));

@@ -12,6 +12,7 @@
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
 #include "games/common/counting_label.h"
+#include "games/slots/kit/slot_count.h"
 #include "games/slots/kit/slot_notices.h"
 
 namespace ZUVI::SLOTS {
@@ -72,7 +73,7 @@ Task PickBonus::Play(std::vector<PickedItem> picked) {
                       : result_.picked < static_cast<int>(result_.values.size()) ? result_.values[result_.picked]
                                                                                  : 0;
     ShowValue(result_.picked, value, true);
-    GAMES::CountingLabel::On(*panel.FindNamed("Won")).Count(0, result_.coins * profile_.rate, 0.5f);
+    GAMES::CountingLabel::On(*panel.FindNamed("Won")).Count(0, result_.coins * profile_.rate, 0.5f, 0, kSlotCount);
     hooks_.play(profile_.soundWin);
     picked_ = revealed_ = false;
   }
@@ -138,7 +139,7 @@ Task PickBonus::Reveal() {
   Node& panel = node().At(profile_.panel);
   if (const Ref<ParticleEmitter> coins = panel.Find<ParticleEmitter>("Coins")) coins->Play();
   co_await Seconds(profile_.closeAfter);
-  GAMES::CountingLabel::On(*panel.FindNamed("Won")).Count(0, result_.coins * profile_.rate, 0.5f);
+  GAMES::CountingLabel::On(*panel.FindNamed("Won")).Count(0, result_.coins * profile_.rate, 0.5f, 0, kSlotCount);
   for (int index = 0; index < profile_.items; ++index) {
     ScaleTo(node().At(Item(index)), 0.01f, 0.5f).Eased(Ease::InBack).Delay(0.6f);
   }

@@ -50,7 +50,8 @@ void SlotFeeds::OnHonour(const HonourContent& record) {
       Tr(key, EscapeTags(record.teff), name, GAMES::FormatMoney(record.wcoin * profile_.rate), record.fs);
   std::ranges::replace(text, '\0', ' ');
   const bool special = record.typ <= HonourKind::kFreeSpin;
-  After(profile_.honourDelay, [this, special, text] {
+  const double delay = special && profile_.specialHonourDelay >= 0 ? profile_.specialHonourDelay : profile_.honourDelay;
+  After(delay, [this, special, text] {
     AddRow(special ? "Feed/Honour/Special" : "Feed/Honour/Normal", text,
            special ? profile_.mostSpecial : profile_.mostNormal);
   });

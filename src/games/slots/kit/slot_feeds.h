@@ -26,7 +26,9 @@ struct FeedProfile {
   /// A free-spins line whose spin won no coins, with the same arguments, so that it names only the spins; the free
   /// spins' key when empty.
   std::string freeSpinsOnlyKey;
-  double honourDelay = 7;  ///< As the big screens of the hall show a win, a while after it.
+  double honourDelay = 7;  ///< As the big screens of the hall show a win, a while after it...
+  /// ...and, when 0 or more, a bonus's or a free series' (the special lines) after this instead.
+  double specialHonourDelay = -1;
   std::size_t mostSpecial = 11;
   std::size_t mostNormal = 21;
   std::size_t mostChat = 51;

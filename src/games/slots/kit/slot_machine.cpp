@@ -73,7 +73,8 @@ void SlotMachine::SetUpFeatures() {
                                     .closed =
                                         [this] {
                                           flags.bigWin = flags.superBigWin = false;
-                                          screen().UpdateWiningAmount();
+                                          screen().UpdateWiningAmount(
+                                              profile_.winCountsWithPopup ? std::optional<double>(0) : std::nullopt);
                                         },
                                     .soundOn = [this] { return screen().SoundOn(); },
                                     .shake = [this](double seconds) { return ShakeScreen(seconds); },
@@ -141,43 +142,42 @@ void SlotMachine::SetUpFeatures() {
 void SlotMachine::SetUpStartUp() {
   StartUpProfile startUp = profile_.startUp;
   startUp.loginSeconds = profile_.session.loginSeconds;
-  node().Need<SlotStartUp>().Setup(startUp,
-                                   {.loggedIn =
-                                        [this] {
-                                          OnLoggedIn();
-                                          if (screen().IsAutoSpin()) screen().OnAutoSpin();
-                                          screen().CheckVolumeFirst();
-                                          screen().PlayMusic(sounds().mainMusic);
-                                        },
-                                    .named =
-                                        [this] {
-                                          screen().UpdateCoinAndLineUI();
-                                          BetChanged();
-                                          screen().UpdateGUI();
-                                          if (const Ref<JackpotBoard> board = node().Get<JackpotBoard>())
-                                            board->StartCounters();
-                                        },
-                                    .play =
-                                        [this] {
-                                          cycle().Hold();
-                                          screen().PlayTap();
-                                          screen().UpdateGUI();
-                                          const std::int64_t least = screen().profile().leastCoins;
-                                          if (profile_.leastCoinsAtPlay && screen().Coins() < least) {
-                                            screen().Show(PopupRole::MinimumCoins,
-                                                          Tr(screen().profile().keys.minimumCoins, least));
-                                          }
-                                        },
-                                    .hasFirstInfo = [this] { return HasFirstInfo(); },
-                                    .resume = [this] { Resume(); },
-                                    .ready =
-                                        [this] {
-                                          // A spin tapped while the machine got ready goes out now, unless what the
-                                          // server held has taken the machine.
-                                          if (cycle().Release() && cycle().IsIdle() && screen().IsGuiEnabled())
-                                            cycle().Spin();
-                                        }},
-                                   session());
+  node().Need<SlotStartUp>().Setup(
+      startUp,
+      {.loggedIn =
+           [this] {
+             OnLoggedIn();
+             if (screen().IsAutoSpin()) screen().OnAutoSpin();
+             screen().CheckVolumeFirst();
+             screen().PlayMusic(sounds().mainMusic);
+           },
+       .named =
+           [this] {
+             screen().UpdateCoinAndLineUI();
+             BetChanged();
+             screen().UpdateGUI();
+             if (const Ref<JackpotBoard> board = node().Get<JackpotBoard>()) board->StartCounters();
+           },
+       .play =
+           [this] {
+             cycle().Hold();
+             screen().PlayTap();
+             screen().Play(profile_.startUp.startSound);
+             screen().UpdateGUI();
+             const std::int64_t least = screen().profile().leastCoins;
+             if (profile_.leastCoinsAtPlay && screen().Coins() < least) {
+               screen().Show(PopupRole::MinimumCoins, Tr(screen().profile().keys.minimumCoins, screen().Amount(least)));
+             }
+           },
+       .hasFirstInfo = [this] { return HasFirstInfo(); },
+       .resume = [this] { Resume(); },
+       .ready =
+           [this] {
+             // A spin tapped while the machine got ready goes out now, unless what the
+             // server held has taken the machine.
+             if (cycle().Release() && cycle().IsIdle() && screen().IsGuiEnabled()) cycle().Spin();
+           }},
+      session());
 }
 
 // The spin.
@@ -186,12 +186,13 @@ bool SlotMachine::SendSpin() {
   // A free series goes on at the bet that won it, whatever the coins, or as long as they reach the least.
   if (!flags.free && !screen().CheckCoinsForSpin()) return false;
   if (flags.free && profile_.freeSpinsNeedLeast && screen().Coins() < stake().tests().minimum) {
-    screen().Show(PopupRole::MinimumCoins, Tr(screen().profile().keys.minimumCoins, stake().tests().minimum));
+    screen().Show(PopupRole::MinimumCoins,
+                  Tr(screen().profile().keys.minimumCoins, screen().Amount(stake().tests().minimum)));
     return false;
   }
   const SpinRequestBody request = SpinRequest();
   if (!session().Send(profile_.spinCmd, request.parameters, request.extra)) return false;
-  session().WatchAnswer();
+  if (session().options().watchSpins) session().WatchAnswer();
   return true;
 }
 
@@ -277,9 +278,15 @@ SpinStage SlotMachine::BigWinStage(double after) {
 SpinStage SlotMachine::WinLabelStage() {
   return {"win", [this] { return flags.won >= 1; },
           [this]() -> Task {
-            screen().UpdateWiningAmount();
+            ShowWinAmount();
             co_return;
           }};
+}
+
+void SlotMachine::ShowWinAmount() {
+  if (!profile_.winCountsWithPopup || !flags.bigWin || flags.free) return screen().UpdateWiningAmount();
+  screen().UpdateWiningAmount(
+      PopupTimingOf(flags.won, stake().Total(), flags.superBigWin, profile_.features.popups).count);
 }
 
 SpinStage SlotMachine::CoinsStage() {

@@ -94,6 +94,9 @@ struct MachineProfile {
   bool leastCoinsAtPlay = true;  ///< The intro's Play warns when the coins are below the least.
   /// A free series' spin skips the coin tests; with this, it still needs the least coins to play.
   bool freeSpinsNeedLeast = false;
+  /// Outside a free series, the win label counts a big win as long as its popup does, and shows it whole when the
+  /// popup closes.
+  bool winCountsWithPopup = false;
   std::string badResult;  ///< Language key of the popup over an unreadable result; empty for none.
   BonusStartProfile bonusStart;
   /// A spin of auto play or of a free series that was refused, or whose answer was dropped, is asked for again.
@@ -178,6 +181,8 @@ class SlotMachine : public Component, public SpinMachine {
   SpinStage BigWinStage(double after);
   /// The win label counts to what was won.
   SpinStage WinLabelStage();
+  /// The win label, counting a big win with its popup where the machine says so.
+  void ShowWinAmount();
   /// The coins label, held while `flags.coinsHeld`, counts the win once the stages before it have shown it.
   SpinStage CoinsStage();
   /// `before` seconds, then the jackpot's dialog.

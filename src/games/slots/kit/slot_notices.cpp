@@ -51,13 +51,16 @@ void SlotNotices::Countdown(const std::string& text, double seconds) {
   const Ref<Node> held = item;
   const double end = World::Current().clock().game_time() + seconds;
   const std::string colour = profile_.secondsColour;
+  const bool drops = profile_.dropsFraction;
+  const double linger = profile_.zeroLinger;
   // The count lives as long as its line: a cleared line takes its count with it.
-  Start([held, text, end, colour]() -> Task {
+  Start([held, text, end, colour, drops, linger]() -> Task {
     while (held && !held->IsDoomed()) {
       const double left = std::max(0.0, end - World::Current().clock().game_time());
-      SetText(*held, "Text", text + "  " + FormatTextWithColor(colour, std::to_string(std::lround(left)) + "s"));
+      const long shown = drops ? static_cast<long>(left) : std::lround(left);
+      SetText(*held, "Text", text + "  " + FormatTextWithColor(colour, std::to_string(shown) + "s"));
       if (left <= 0) {
-        held->Destroy();
+        linger > 0 ? held->DestroyAfter(linger) : held->Destroy();
         break;
       }
       co_await Seconds(0.1);

@@ -17,6 +17,8 @@ namespace ZUVI::SLOTS {
 struct NoticeProfile {
   std::size_t most = 6;  ///< Lines on show at once; a new plain notice makes room, a countdown does not.
   double life = 3;
+  bool dropsFraction = false;  ///< A countdown shows the whole seconds left with the fraction cut off, not rounded.
+  double zeroLinger = 0;       ///< A countdown that has run out still shows its 0 this long.
   std::string secondsColour = "#ff5a4a";
 };
 

@@ -3,11 +3,14 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/content/script.h"
 #include "engine/render/window.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/ui_rect.h"
 #include "framework/duv_ez.h"
 #include "games/slots/kit/tutorial_pages.h"
 
@@ -16,6 +19,10 @@ namespace {
 
 constexpr float kSlide = 0.4f;
 constexpr char kPageTask[] = "rules page";
+/// The rectangle that holds the rules page on a screen narrower than the dialog's frame wants.
+constexpr char kNarrowArea[] = "RulesPage";
+/// How far inside the help's frame a rules page laid over the screen keeps, clear of the frame's border.
+constexpr float kFrameBorder = 20;
 
 /// The parts of a popup by name, wherever its layout puts them.
 Node& Part(const Node& popup, std::string_view name) {
@@ -61,6 +68,8 @@ void SlotPages::ActiveDialogTutorial() {
   Tap();
   const std::string link = Service<DuvEz>().GetData<std::string>(DuvEz::HelpLinkKey(profile_.game));
   if (link.empty() && profile_.noRules == NoRulesPage::Nothing) return;
+  if (!link.empty() && profile_.rulesInPortalPopup)
+    return Service<DuvEz>().Notify(KeyAction::WebView_ShowPopupSlot, link);
   Node& help = node().At(profile_.help);
   help.SetActive(true);
   help.SetScale(0.8f);
@@ -68,6 +77,10 @@ void SlotPages::ActiveDialogTutorial() {
   const bool rules = !link.empty();
   // The portal's rules page takes the place of the tutorial; without one the tutorial's pages are the help.
   for (const char* part : {"PanelScroll", "btnLeft", "btnRight"}) Part(help, part).SetActive(!rules);
+  // What a page laid over the screen covered at the last opening shows again until the page comes.
+  for (const Ref<Node>& covered : std::exchange(covered_, {})) {
+    if (covered) covered->SetActive(true);
+  }
   Stop(kPageTask);
   if (!rules) return Part(help, "PanelScroll").Need<TutorialScrollRectScript>().Reset();
   After(profile_.rulesDelay, [this, link] { ShowRulesPage(link); }, kPageTask);
@@ -87,14 +100,46 @@ RulesPagePlace RulesPagePlaceFor(glm::ivec2 screen, const RulesPageFit& fit) {
 void SlotPages::ShowRulesPage(const std::string& link) {
   Node& area = Part(node().At(profile_.help), "BG");
   const RulesPagePlace place = RulesPagePlaceFor(Service<Screen>().Size(), profile_.fit);
-  if (!place.inside) {
-    return Service<DuvEz>().WebViewShowIntoOffset(place.left, place.top, place.right, place.bottom, link);
-  }
+  if (!place.inside) return Service<DuvEz>().WebViewShowIntoTransform(NarrowRulesArea(place), link);
   // The frame is lifted from where the dialog first put it, so that opening the help again does not lift it twice.
   if (!areaRest_) areaRest_ = area.position();
   area.SetPosition(*areaRest_ + Vec3(0, profile_.fit.insideLift, 0));
-  area.SetScale(profile_.fit.insideScale);
+  area.SetScale(Vec3(profile_.fit.insideScale, 1));
   Service<DuvEz>().WebViewShowIntoTransform(area, link);
+}
+
+Node& SlotPages::NarrowRulesArea(const RulesPagePlace& place) {
+  Node& help = node().At(profile_.help);
+  Rect rect{{static_cast<float>(place.left), static_cast<float>(place.bottom)},
+            {kScreenWidth - static_cast<float>(place.right), kScreenHeight - static_cast<float>(place.top)}};
+  // Insets cut for a whole screen may reach past the dialog's frame; the page keeps to the frame, so that it is drawn
+  // in the dialog's place, under any popup that opens over the help, and goes with the machine.
+  if (const Ref<Node> frame = help.FindNamed("Box")) {
+    if (const Ref<UiRect> bounds = frame->Get<UiRect>()) {
+      const Rect box = bounds->ScreenRect();
+      // Within the frame's border, and below its close button, which stays to be seen and tapped.
+      rect = rect.Intersection({box.min + kFrameBorder, box.max - kFrameBorder});
+      if (const Ref<Node> close = frame->Find("Close")) {
+        if (const Ref<UiRect> button = close->Get<UiRect>(); button && close->active()) {
+          const Rect shut = button->ScreenRect();
+          if (!rect.Intersection(shut).empty()) rect.max.y = std::min(rect.max.y, shut.min.y);
+        }
+      }
+      // A text of the frame that the page reaches over, as its title, gives way to it: the page names itself.
+      for (const std::unique_ptr<Node>& child : frame->children()) {
+        const Ref<UiRect> text = child->Get<UiRect>();
+        if (!child->active() || !child->Get<Text>() || !text) continue;
+        if (rect.Intersection(text->ScreenRect()).empty()) continue;
+        child->SetActive(false);
+        covered_.emplace_back(*child);
+      }
+    }
+  }
+  Ref<Node> area = help.Find(kNarrowArea);
+  if (!area) area = AddBox(help, kNarrowArea, {.width = rect.width(), .height = rect.height(), .floating = true});
+  area->Need<UiRect>().SetSize(rect.size());
+  area->SetWorldPosition(rect.centre());
+  return *area;
 }
 
 void SlotPages::ShowPayTable() {

@@ -4,13 +4,14 @@
 //
 // Its node holds the popups `PagesProfile::help` and `payTable` (a machine may have none), each with "PanelScroll"
 // (holding "Page0", "Page1"...), "btnLeft", "btnRight" and a close button bound to "OnPagesClose"; the help's "BG" is
-// where the rules page goes, and its "PanelScroll" is a `TutorialScrollRectScript` of `tutorialPages` pages. The taps
-// "OnHelp" and "OnPayTable" open them.
+// where the rules page goes (a "Title" gives way to a page laid over the dialog), and its "PanelScroll" is a
+// `TutorialScrollRectScript` of `tutorialPages` pages. The taps "OnHelp" and "OnPayTable" open them.
 #pragma once
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/math.h"
 #include "engine/scene/component.h"
@@ -29,7 +30,7 @@ struct RulesPagePlace {
 struct RulesPageFit {
   float narrowAspect = 1.7582417f;
   float left = 0.1f, top = 1.f / 6, right = 0.1f, bottom = 0.25f;
-  float insideScale = 0.9f;
+  Vec2 insideScale{0.9f};
   float insideLift = 0;
 };
 RulesPagePlace RulesPagePlaceFor(glm::ivec2 screen, const RulesPageFit& fit = {});
@@ -48,6 +49,8 @@ struct PagesProfile {
   int tutorialPages = 4;
   RulesPageFit fit;
   NoRulesPage noRules = NoRulesPage::Tutorial;
+  /// The rules page opens in the portal's own web-view popup, which has its own close, and the dialog stays shut.
+  bool rulesInPortalPopup = false;
 };
 
 struct PagesHooks {
@@ -69,6 +72,7 @@ class SlotPages : public Component {
 
  private:
   void ShowRulesPage(const std::string& link);
+  Node& NarrowRulesArea(const RulesPagePlace& place);
   void ShowPage(const std::string& popup, int page);
   void Close(const std::string& popup);
   void Tap() const;
@@ -76,6 +80,7 @@ class SlotPages : public Component {
   PagesProfile profile_;
   PagesHooks hooks_;
   std::optional<Vec3> areaRest_;
+  std::vector<Ref<Node>> covered_;  ///< The frame's texts that the rules page lies over.
 };
 
 }  // namespace ZUVI::SLOTS

@@ -1,9 +1,12 @@
 #include "games/slots/kit/slot_screen.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "engine/audio/audio.h"
 #include "engine/content/resources.h"
 #include "engine/content/script.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
 #include "framework/scene_panels.h"
@@ -21,6 +24,12 @@
 #include "platform/key_value_store.h"
 
 namespace ZUVI::SLOTS {
+namespace {
+
+constexpr float kDropFrom = 300;      ///< A popup that drops in comes from this far above its place...
+constexpr float kDropSeconds = 0.5f;  ///< ...over this long.
+
+}  // namespace
 
 ScreenKeys FamilyKeys(std::string_view game) {
   const std::string prefix = "key_slot_" + std::string(game) + "_";
@@ -63,6 +72,7 @@ BetDropUp* SlotScreen::dropUp() const {
 
 void SlotScreen::Bind() {
   Node& root = node();
+  if (const Ref<SlotNotices> lines = root.Find<SlotNotices>(profile_.notices)) lines->SetProfile(profile_.noticeStyle);
   BindTap(root, "OnLinePlus", this, [this] { OnLinePlus(); });
   BindTap(root, "OnLineMinus", this, [this] { OnLineMinus(); });
   BindTap(root, "OnBetPlus", this, [this] { OnBetPlus(); });
@@ -153,8 +163,14 @@ std::string SlotScreen::Amount(std::int64_t coins) const {
 void SlotScreen::ChangeBet(int lineIndex, int betIndex) {
   PlayTap();
   if (!ladder_) return;
-  if (!ladder_->CanAfford(lineIndex, betIndex, Coins()))
+  if (!ladder_->CanAfford(lineIndex, betIndex, Coins())) {
+    if (profile_.refusedStep == BetStepRefused::ClickOnly) return;
     return Show(PopupRole::TopUp, Tr(profile_.keys.notEnoughToBet));
+  }
+  ApplyBet(lineIndex, betIndex);
+}
+
+void SlotScreen::ApplyBet(int lineIndex, int betIndex) {
   if (hooks_.clearWins) hooks_.clearWins();
   ladder_->Choose(lineIndex, betIndex);
   UpdateCoinAndLineUI();
@@ -169,10 +185,25 @@ void SlotScreen::OnLineMinus() {
   if (ladder_) ChangeBet(ladder_->PreviousLineIndex(), ladder_->betIndex());
 }
 void SlotScreen::OnBetPlus() {
-  if (ladder_) ChangeBet(ladder_->lineIndex(), ladder_->NextBetIndex());
+  if (ladder_) StepBet(ladder_->NextBetIndex(), true);
 }
 void SlotScreen::OnBetMinus() {
-  if (ladder_) ChangeBet(ladder_->lineIndex(), ladder_->PreviousBetIndex());
+  if (ladder_) StepBet(ladder_->PreviousBetIndex(), false);
+}
+
+void SlotScreen::StepBet(int betIndex, bool up) {
+  const int line = ladder_->lineIndex();
+  if (profile_.refusedStep != BetStepRefused::FallBack || ladder_->CanAfford(line, betIndex, Coins())) {
+    return ChangeBet(line, betIndex);
+  }
+  PlayTap();
+  if (up) {
+    if (ladder_->CanAfford(line, 0, Coins())) ApplyBet(line, 0);
+    return;
+  }
+  for (int bet = ladder_->LastBetIndex(); bet >= 0; --bet) {
+    if (ladder_->CanAfford(line, bet, Coins())) return ApplyBet(line, bet);
+  }
 }
 void SlotScreen::OnMax() {
   if (!ladder_) return;
@@ -182,6 +213,20 @@ void SlotScreen::OnMax() {
     return MaxCoveredByCoins();
   }
   if (profile_.max == MaxBet::Unchanged && !ladder_->CanAfford(lines, bets, Coins())) return PlayTap();
+  if (profile_.max == MaxBet::TopBet) {
+    PlayTap();
+    return ApplyBet(lines, bets);
+  }
+  if (profile_.max == MaxBet::HighestCovered) {
+    PlayTap();
+    // Down the bets first, then the lines, as a spin steps down.
+    for (int line = lines; line >= 0; --line) {
+      for (int bet = bets; bet >= 0; --bet) {
+        if (ladder_->CanAfford(line, bet, Coins())) return ApplyBet(line, bet);
+      }
+    }
+    return;
+  }
   ChangeBet(lines, bets);
 }
 
@@ -262,8 +307,19 @@ void SlotScreen::TryDecreaseBetMoney() {
     if (hooks_.betChanged) hooks_.betChanged();
     return;
   }
-  if (!profile_.keys.stepDown.empty()) ShowNotification(Tr(profile_.keys.stepDown));
-  if (!stake_->LowerFor(coins)) FloorStep();
+  if (profile_.noticeEachStep) {
+    while (!Passes(stake_->tests().lower, stake_->Total(), coins)) {
+      const bool stepped = stake_->StepDown();
+      if (!profile_.keys.stepDown.empty()) ShowNotification(Tr(profile_.keys.stepDown));
+      if (!stepped) {
+        FloorStep();
+        break;
+      }
+    }
+  } else {
+    if (!profile_.keys.stepDown.empty()) ShowNotification(Tr(profile_.keys.stepDown));
+    if (!stake_->LowerFor(coins)) FloorStep();
+  }
   UpdateCoinAndLineUI();
   if (const Ref<JackpotBoard> board = node().Get<JackpotBoard>()) board->MarkTier();
   if (hooks_.betChanged) hooks_.betChanged();
@@ -303,15 +359,21 @@ void SlotScreen::UpdateCoinAndLineUI() {
   }
   GAMES::CountingLabel::On(node().At(labels.total))
       .CountTo(stake_->Total() * profile_.rate,
-               static_cast<float>(profile_.totalSeconds.value_or(profile_.amountSeconds)));
+               static_cast<float>(profile_.totalSeconds.value_or(profile_.amountSeconds)), 0,
+               {.tick = profile_.countTick});
 }
 
 void SlotScreen::UpdateGUI() {
   if (!stake_) return;
   const ScreenLabels& labels = profile_.labels;
   if (!hooks_.coinsHeld || !hooks_.coinsHeld()) {
-    GAMES::CountingLabel::On(node().At(labels.coins))
-        .CountTo(Coins() * profile_.rate, static_cast<float>(profile_.amountSeconds));
+    GAMES::CountingLabel& coins = GAMES::CountingLabel::On(node().At(labels.coins));
+    const double seconds = profile_.coinsSeconds.value_or(profile_.amountSeconds);
+    if (seconds <= 0) {
+      coins.Show(Coins() * profile_.rate);
+    } else {
+      coins.CountTo(Coins() * profile_.rate, static_cast<float>(seconds), 0, {.tick = profile_.countTick});
+    }
   }
   if (ladder_) {
     SetText(node(), labels.bet, labels.betPrefix + Amount(ladder_->BetPerLine()));
@@ -320,11 +382,14 @@ void SlotScreen::UpdateGUI() {
   if (!GAMES::CountingLabel::On(node().At(labels.win)).IsCounting()) SetText(node(), labels.win, Amount(won()));
 }
 
-void SlotScreen::UpdateWiningAmount() {
+void SlotScreen::UpdateWiningAmount(std::optional<double> seconds) {
   if (!stake_) return;
   GAMES::CountingLabel& label = GAMES::CountingLabel::On(node().At(profile_.labels.win));
   const std::int64_t won = this->won() * profile_.rate;
-  won != 0 ? label.CountTo(won, static_cast<float>(profile_.amountSeconds)) : label.Show(0);
+  if (won == 0 || (seconds && *seconds <= 0)) return label.Show(won);
+  const float time = static_cast<float>(seconds.value_or(profile_.winSeconds.value_or(profile_.amountSeconds)));
+  if (profile_.winFromHalf) return label.Count(won / 2, won, time, 0, {.tick = profile_.countTick});
+  label.CountTo(won, time, 0, {.tick = profile_.countTick});
 }
 
 // Popups, notices and the ways out.
@@ -332,11 +397,19 @@ void SlotScreen::UpdateWiningAmount() {
 void SlotScreen::Show(PopupRole role, std::optional<std::string> text) {
   std::string name = profile_.popupNames[static_cast<int>(role)];
   if (name.empty()) name = profile_.popupNames[static_cast<int>(PopupRole::Error)];
-  if (text) {
-    popups().Show(name, *text);
-  } else {
-    popups().Show(name);
-  }
+  Node* shown = text ? popups().Show(name, *text) : popups().Show(name);
+  if (shown && std::ranges::find(profile_.dropsIn, role) != profile_.dropsIn.end()) DropIn(*shown);
+}
+
+void SlotScreen::DropIn(Node& popup) {
+  const Ref<Node> found = popup.Find("_box");
+  Node& box = found ? *found : popup;
+  // Its place the first time it opened, so that a popup shown again while it still moves comes back to the same place.
+  const auto [rest, first] = dropRests_.try_emplace(popup.name(), box.position());
+  KillTweens(box);
+  box.SetScale(1.f);
+  box.SetPosition(rest->second + Vec3(0, kDropFrom, 0));
+  MoveTo(box, rest->second, kDropSeconds);
 }
 
 bool SlotScreen::IsShown(PopupRole role) const { return popups().IsShown(profile_.popupNames[static_cast<int>(role)]); }

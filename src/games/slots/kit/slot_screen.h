@@ -14,13 +14,17 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/math.h"
 #include "engine/scene/component.h"
 #include "games/slots/kit/rules/stake.h"
+#include "games/slots/kit/slot_count.h"
+#include "games/slots/kit/slot_notices.h"
 
 namespace ZUVI::GAMES {
 class GamePopupLayer;
@@ -67,9 +71,20 @@ enum class BackButton {
 
 /// What Max does when the coins do not cover the top bet.
 enum class MaxBet {
+  OfferTopUp,      ///< Nothing changes, and the top-up is offered.
+  CoveredBet,      ///< The top bet, stepped down to the highest the coins cover, with a notice for each step.
+  Unchanged,       ///< Nothing changes, and nothing is said.
+  HighestCovered,  ///< The highest bet that the coins may choose, and nothing said; nothing changes when none is.
+  TopBet           ///< The top bet whatever the coins: the spin lowers it.
+};
+
+/// What a step of the bet's plus or minus does when the coins do not cover it.
+enum class BetStepRefused {
   OfferTopUp,  ///< Nothing changes, and the top-up is offered.
-  CoveredBet,  ///< The top bet, stepped down to the highest the coins cover, with a notice for each step.
-  Unchanged    ///< Nothing changes, and nothing is said.
+  ClickOnly,   ///< Nothing changes but the click.
+  /// The plus goes round to the first bet, the minus to the highest that the coins cover; nothing changes when that
+  /// is not covered either.
+  FallBack
 };
 
 struct ScreenProfile {
@@ -84,16 +99,23 @@ struct ScreenProfile {
   std::vector<int> keptInAuto;
   std::string popups = "Popups";
   std::string notices = "Notices";
+  NoticeProfile noticeStyle;      ///< How many notices stand at once, how long, and how a countdown reads.
   std::string dropUp = "DropUp";  ///< Empty for a machine without one.
   std::string loading = "Loading";
   double amountSeconds = 0.75;
-  std::optional<double> totalSeconds;  ///< The total bet's count, when it differs from the other amounts'.
-  int rate = 1;                        ///< Every amount shown is the stored one times this.
-  std::int64_t leastCoins = 1000;      ///< Below this the intro warns, and nothing is spun.
-  bool stepsDown = true;  ///< A spin that the coins do not cover lowers the bet; otherwise it asks for a top-up.
+  /// The total bet's, the coins' and the win's counts, each when it differs from the other amounts'.
+  std::optional<double> totalSeconds, coinsSeconds, winSeconds;
+  bool winFromHalf = false;        ///< The win label counts up from half the win rather than from what it shows.
+  float countTick = kCountTick;    ///< Seconds between two steps of a count.
+  int rate = 1;                    ///< Every amount shown is the stored one times this.
+  std::int64_t leastCoins = 1000;  ///< Below this the intro warns, and nothing is spun.
+  bool stepsDown = true;        ///< A spin that the coins do not cover lowers the bet; otherwise it asks for a top-up.
+  bool noticeEachStep = false;  ///< That lowering tells each step down in a notice of its own, not once.
   bool spinsAfterStepDown = false;  ///< A spin by hand goes out at the lowered bet, as auto spin's does.
   BackButton back = BackButton::ToHost;
+  std::vector<PopupRole> dropsIn;  ///< Popups that drop in from above, rather than open as the others do.
   MaxBet max = MaxBet::OfferTopUp;
+  BetStepRefused refusedStep = BetStepRefused::OfferTopUp;
   std::string tapSound;
 };
 
@@ -157,7 +179,8 @@ class SlotScreen : public Component {
   void UpdateCoinAndLineUI();
   void SetWin(std::int64_t won) { won_ = won; }
   std::int64_t won() const { return hooks_.won ? hooks_.won() : won_; }
-  void UpdateWiningAmount();
+  /// The win label counts to the win in `seconds`, the label's own time unless told, or shows it at once for 0.
+  void UpdateWiningAmount(std::optional<double> seconds = std::nullopt);
   std::string Amount(std::int64_t coins) const;
 
   // Popups, notices and the ways out.
@@ -192,6 +215,10 @@ class SlotScreen : public Component {
   void TryDecreaseBetMoney();
   /// The top of the ladder, lowered one step at a time to what the coins cover.
   void MaxCoveredByCoins();
+  void DropIn(Node& popup);
+  void StepBet(int betIndex, bool up);
+  /// The choice, made with no test of the coins.
+  void ApplyBet(int lineIndex, int betIndex);
   void FloorStep();
   BetDropUp* dropUp() const;
 
@@ -205,6 +232,7 @@ class SlotScreen : public Component {
   bool autoSpin_ = false;
   bool guiEnabled_ = true;
   std::string music_;
+  std::map<std::string, Vec3, std::less<>> dropRests_;
 };
 
 }  // namespace ZUVI::SLOTS

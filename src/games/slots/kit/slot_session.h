@@ -21,8 +21,10 @@
 namespace ZUVI::SLOTS {
 
 struct SlotSessionOptions {
-  double answerSeconds = 10;  ///< A spin's answer watch; 0 for none.
-  double loginSeconds = 20;   ///< How long the scene waits for the adapter's login.
+  double answerSeconds = 10;  ///< A request's answer watch; 0 for none.
+  /// A machine that keeps no watch on its spins: a slow answer lands whenever it comes, under no popup.
+  bool watchSpins = true;
+  double loginSeconds = 20;  ///< How long the scene waits for the adapter's login.
   /// The tiers of the places in the server's list of jackpot amounts.
   GAMES::JackpotOrder jackpotOrder = GAMES::kMiniMinorMajorGrand;
   GAMES::HostPolicy host{};

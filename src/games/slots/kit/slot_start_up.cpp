@@ -41,7 +41,7 @@ Task SlotStartUp::Start() {
   }
   if (const Ref<Node> intro = node().Find("Intro")) intro->SetActive(profile_.intro);
   hooks_.loggedIn();
-  co_await Until([this] { return !session_->NickName().empty(); });
+  if (profile_.waitsForName) co_await Until([this] { return !session_->NickName().empty(); });
   hooks_.named();
   if (!profile_.intro) OnIntroPlay();
 }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/scene/component.h"
 
@@ -25,9 +26,11 @@ enum class NoLogin {
 
 struct StartUpProfile {
   bool intro = true;
+  bool waitsForName = true;  ///< The player's name comes before the machine is his.
   NoLogin noLogin = NoLogin::Exit;
   double loginSeconds = 20;
-  double startSeconds = 1;       ///< The "good luck" panel after Play.
+  double startSeconds = 1;       ///< The "good luck" panel after Play...
+  std::string startSound;        ///< ...and the sound it comes with; none when empty.
   double firstInfoSeconds = 10;  ///< How long the first info may come after Play.
 };
 

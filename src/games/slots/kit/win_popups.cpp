@@ -11,6 +11,7 @@
 #include "framework/language/tr.h"
 #include "games/common/counting_label.h"
 #include "games/slots/kit/rules/win_tiers.h"
+#include "games/slots/kit/slot_count.h"
 #include "games/slots/kit/slot_notices.h"
 
 namespace ZUVI::SLOTS {
@@ -58,7 +59,8 @@ Task WinPopups::Show(std::int64_t won, bool superBig) {
   ScaleTo(group, 1, 0.25f).Eased(Ease::OutBack);
   popup.SetOpacity(0);
   FadeTo(popup, 1, 0.2f);
-  GAMES::CountingLabel::On(*popup.FindNamed("Amount")).Count(0, won * profile_.rate, static_cast<float>(count));
+  GAMES::CountingLabel::On(*popup.FindNamed("Amount"))
+      .Count(0, won * profile_.rate, static_cast<float>(count), 0, kSlotCount);
   if (const Ref<ParticleEmitter> coins = popup.Find<ParticleEmitter>("Coins")) coins->Play();
   hooks_.music(true);
   if (const Ref<AudioSource> own = popup.Find<AudioSource>("Sound"); own && (!hooks_.soundOn || hooks_.soundOn())) {
@@ -77,7 +79,7 @@ Task WinPopups::Show(std::int64_t won, bool superBig) {
 }
 
 void WinPopups::TapToClose() {
-  if (showing_ && canHide_) Hide();
+  if (showing_ && canHide_ && profile_.tapCloses) Hide();
 }
 
 void WinPopups::Hide() {

@@ -37,6 +37,7 @@ struct WinPopupProfile {
   /// When set, a shake lasts the count and so many seconds more instead.
   std::optional<double> shakePastCount;
   double canCloseAfter = 6;  ///< A tap closes a popup only after this.
+  bool tapCloses = true;     ///< Otherwise only the popup's close button and its time close it.
   int rate = 1;
   std::string big = "BigWin";
   std::string superBig = "SuperBigWin";

@@ -64,7 +64,7 @@ SLOTS::MachineProfile Profile() {
           .features = features,
           .tiers = SLOTS::TiersOf(wins),
           .spinCmd = LockItLinkCmd::kSpin,
-          .nextSpinSeconds = 0.5,
+          .nextSpinSeconds = 0,
           .countsSpendings = true,
           .leastCoinsAtPlay = false};
 }
@@ -86,7 +86,12 @@ void LockItLinkMachine::OnInstanceCreated() {
                  .spin = SLOTS::CoinTest::AtMost,
                  .lower = SLOTS::CoinTest::AtMost,
                  .minimum = kLeastCoins});
-  Setup(Profile(), SLOTS::AmountBarScreen(kGame, 1, std::max<std::int64_t>(WinConfig().MinXuPlayGame, 0)),
+  // A bet step the coins do not cover falls back: the plus to the first bet, the minus and Max to the highest covered.
+  SLOTS::ScreenProfile bar = SLOTS::AmountBarScreen(kGame, 1, std::max<std::int64_t>(WinConfig().MinXuPlayGame, 0));
+  bar.totalSeconds = 0.1;
+  bar.max = SLOTS::MaxBet::HighestCovered;
+  bar.refusedStep = SLOTS::BetStepRefused::FallBack;
+  Setup(Profile(), std::move(bar),
         {.clearWins = [this] { ClearWin(); },
          .featureOn = [this] { return round_.freeSpins() > 0 || round_.bonusOn() || round_.bonusDue(); }},
         bet_);
@@ -105,7 +110,7 @@ void LockItLinkMachine::OnInstanceCreated() {
   session().onBroadcast.Connect(this, [](const std::string& line) { Table().ShowNews(line); });
   session().onLoggedIn.Connect(this, [this] { Table().ShowPlayer(session().NickName()); });
   node().Need<SLOTS::SlotPages>().Setup(
-      {.game = XarnGameType::LockItLink},
+      {.game = XarnGameType::LockItLink, .rulesInPortalPopup = true},
       {.tap = [this] { screen().PlayTap(); },
        .pays = [](int symbol) { return SLOTS::PaysText(LockItLinkPayTable(), symbol, kReels, 3); },
        .symbols = kSymbolCount});
@@ -131,7 +136,12 @@ void LockItLinkMachine::RegisterCommands() {
 
 void LockItLinkMachine::OnStarted() {
   reels().Build(LockItLinkReels(), Random(World::Current().random().Next()));
-  reels().onReelStopping.Connect(this, [this](int) { screen().Play(sounds().reelStop); });
+  reels().onReelStopping.Connect(this, [this](int column) {
+    screen().Play(sounds().reelStop);
+    // A heart shows its value as its reel lands.
+    if (!landing_ || !spin_ || column < 0 || column >= kReels) return;
+    for (int row = 0; row < kRows; ++row) ShowValue(column, row, shown_.At(column, row), spin_->values.At(column, row));
+  });
   shown_ = reels().board();
 }
 
@@ -267,8 +277,10 @@ bool LockItLinkMachine::ReadResult(const LockItLinkSpinResultContent& record) {
 
 Task LockItLinkMachine::Land() {
   shown_ = ShownBoard(spin_->symbols, World::Current().random());
+  landing_ = true;
   reels().Land(shown_, StopsOf(spin_->symbols, kFirstStop, kStopStep, kHeartWait));
   co_await Until([this] { return !reels().IsMoving(); });
+  landing_ = false;
   for (int column = 0; column < kReels; ++column) {
     for (int row = 0; row < kRows; ++row) ShowValue(column, row, shown_.At(column, row), spin_->values.At(column, row));
   }
@@ -301,7 +313,10 @@ Task LockItLinkMachine::SlideWilds() {
   }
   if (slid) {
     screen().Play(LockItLinkSound::slide);
-    co_await Seconds(kWildSlide);
+    // The groups wait for the slide only after a spin of one win: with more, they show as the wilds move.
+    int records = 0;
+    for (const SLOTS::SymbolGroup& group : spin_->groups) records += group.lines;
+    if (records == 1) co_await Seconds(kWildSlide);
   }
   for (int column = 0; column < kReels; ++column) {
     if (std::ranges::find(shown_.Column(column), kWild) == shown_.Column(column).end()) continue;

@@ -61,6 +61,7 @@ class LockItLinkMachine : public SingletonBehaviour<LockItLinkMachine, SLOTS::Sl
   SLOTS::BetLadder bet_{{kBetRate}, {10}};
   LockItLinkRound round_;
   std::optional<LockItLinkSpin> spin_;
+  bool landing_ = false;  ///< The reels are landing on `spin_`.
   SLOTS::Board shown_;
   std::optional<FirstInfo> firstInfo_;
   bool hasFirstInfo_ = false;

@@ -1,6 +1,7 @@
 #include "games/slots/lucky/lucky_machine.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "base/text.h"
 #include "engine/anim/animator.h"
@@ -197,26 +198,34 @@ void LuckyMachine::PrepareSpin() {
 }
 
 bool LuckyMachine::ReadResult(const LuckySpinSlotResultContent& record) {
-  const std::optional<SLOTS::Board> ids = SLOTS::ParseReels(record.tr, kReels, kRows);
-  const std::optional<std::vector<double>> multipliers = SLOTS::ParseLineMultipliers(record.rd, played_.size());
-  if (!ids || !multipliers || record.c < 0 || record.fs < 0 || record.fs > kMostFreeSpins) {
-    Log::Warn("Lucky dropped a spin result that does not read: {}", json::Serialize(json::ToValue(record)));
+  if (record.c < 0 || record.fs < 0 || record.fs > kMostFreeSpins) {
+    Log::Warn("Lucky dropped a spin result out of its bounds: {}", json::Serialize(json::ToValue(record)));
     return false;
   }
-  SLOTS::Board board(kReels, kRows);
-  for (int column = 0; column < kReels; ++column) {
-    for (int row = 0; row < kRows; ++row) {
-      const int id = ids->At(column, row);
-      if (id < kFirstId || id > kLastId) {
-        Log::Warn("Lucky dropped a spin result with a symbol {} it has not", id);
-        return false;
+  // A result with no reels leaves the symbols standing as they are; it still pays what it says.
+  SLOTS::Board board = reels().board();
+  if (!record.tr.empty()) {
+    const std::optional<SLOTS::Board> ids = SLOTS::ParseReels(record.tr, kReels, kRows);
+    if (!ids) {
+      Log::Warn("Lucky dropped a spin result whose reels do not read: {}", json::Serialize(json::ToValue(record)));
+      return false;
+    }
+    for (int column = 0; column < kReels; ++column) {
+      for (int row = 0; row < kRows; ++row) {
+        // A cell left at -1 lands on a symbol drawn from the eleven.
+        int id = ids->At(column, row);
+        if (id == -1) id = World::Current().random().Int(kFirstId, kLastId + 1);
+        if (id < kFirstId || id > kLastId) {
+          Log::Warn("Lucky dropped a spin result with a symbol {} it has not", id);
+          return false;
+        }
+        board.Set(column, row, id - 1);
       }
-      board.Set(column, row, id - 1);
     }
   }
   result_ = record;
   board_ = std::move(board);
-  multipliers_ = *multipliers;
+  multipliers_ = SLOTS::ParseLineMultipliers(record.rd, played_.size());
   return true;
 }
 
@@ -286,26 +295,41 @@ std::vector<SLOTS::SpinStage> LuckyMachine::Stages() {
              seriesStarts_ = false;
              co_await FlyBanner(flags.freeLeft);
            }},
-          WinLabelStage(),
+          {"win", [this] { return flags.won >= 1 && wins_.empty(); },
+           [this]() -> Task {
+             screen().UpdateWiningAmount();
+             co_return;
+           }},
           {"lines", [this] { return flags.showLines; },
            [this]() -> Task {
              flags.showLines = false;
+             // Each line, the first time it shows, rings its coins once and adds them to the win; the last lands on
+             // what the server paid.
+             const auto counted = std::make_shared<std::size_t>(0);
+             const std::int64_t before = flags.won - result_.c;
              SLOTS::WinDisplayHooks hooks{
                  .light = [this](const SLOTS::LineWin& win, bool on) { LightLine(win, on); },
                  .single =
-                     [this](const SLOTS::LineWin& win) {
-                       screen().Play(Sound("plus_coin"));
+                     [this, counted, before](const SLOTS::LineWin& win) {
                        SetVisible(node(), "Strip", true);
                        SetText(node(), "Strip/Text",
                                Tr("key_slot_lucky_notify_result_spin", win.line + 1, screen().Amount(win.coins)));
+                       if (*counted >= wins_.size()) return;
+                       ++*counted;
+                       screen().Play(Sound("plus_coin"));
+                       std::int64_t won = before;
+                       for (std::size_t k = 0; k < *counted; ++k) won += wins_[k].coins;
+                       if (*counted == wins_.size()) won = flags.won;
+                       GAMES::CountingLabel::On(node().At(screen().profile().labels.win))
+                           .CountTo(won * screen().profile().rate, static_cast<float>(kAmountSeconds));
                      }};
              const SLOTS::WinDisplayTimes times{
                  .together = 0, .pause = 0, .each = kLineShown, .gap = kLineStep - kLineShown};
-             // By hand the lines go on showing until the next spin; a spin that goes on by itself waits for one round.
+             // The lines go on showing until the next spin; one that goes on by itself comes a second before the
+             // last line's second round, and the controls' 0.8 s.
+             Start(SLOTS::ShowWins(wins_, std::move(hooks), times, false), kLinesTask);
              if (screen().IsAutoSpin() || flags.free || seriesEnds_) {
-               co_await SLOTS::ShowWins(wins_, std::move(hooks), times, true);
-             } else {
-               Start(SLOTS::ShowWins(wins_, std::move(hooks), times, false), kLinesTask);
+               co_await Seconds(std::max(kLineStep * static_cast<double>(wins_.size()) - 1, 0.0));
              }
            }},
           {"summary", [this] { return seriesEnds_; },
@@ -330,7 +354,8 @@ Task LuckyMachine::FlyBanner(int spins) {
   banner.SetPosition(Vec3(-1200, 150, 0));
   banner.SetActive(true);
   MoveTo(banner, Vec3(0, 150, 0), kBannerIn);
-  co_await Seconds(kBannerIn + kBannerHold);
+  // It starts to leave two seconds after it started to come in.
+  co_await Seconds(kBannerHold);
   MoveTo(banner, Vec3(1200, 150, 0), kBannerOut);
   co_await Seconds(kBannerOut);
   banner.SetActive(false);

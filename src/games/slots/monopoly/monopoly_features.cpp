@@ -1,12 +1,14 @@
 #include "games/slots/monopoly/monopoly_features.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/log.h"
 #include "engine/anim/animator.h"
 #include "engine/content/script.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/handlers.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
@@ -21,6 +23,7 @@ namespace {
 constexpr char kAutoSpin[] = "key_slot_monopoly_system_auto_spin_reel_spin_bonus";
 constexpr char kAutoCard[] = "key_slot_monopoly_system_auto_choose_free_spin_money";
 constexpr char kNewCard[] = "key_slot_monopoly_free_spin_auto_choose_money";
+constexpr char kFreePopupCounts[] = "key_slot_monopoly_free_spin_popup_countdown";
 constexpr char kExtraLeft[] = "key_slot_monopoly_extra_free_spin_message";
 constexpr char kBonusStarts[] = "key_slot_monopoly_message_notify_auto_play_mini_game";
 constexpr char kBonusCloses[] = "key_slot_monopoly_message_notify_auto_off_mini_game";
@@ -29,6 +32,13 @@ constexpr const char* kHandSays[] = {"key_slot_monopoly_utility_bonus_pick_hand_
                                      "key_slot_monopoly_utility_bonus_pick_hand_item_2",
                                      "key_slot_monopoly_utility_bonus_pick_hand_item_3"};
 
+constexpr float kTurns = 8;
+constexpr char kBeckonTask[] = "beckon";
+constexpr double kBeckonEvery = 3;    ///< The cards bob in turn this often...
+constexpr double kBeckonStep = 0.25;  ///< ...one after another by this much.
+constexpr double kWheelShows = 1;     ///< From a hand's opening to the wheel's showing...
+constexpr double kWheelWaits = 2;     ///< ...and from then to its turning.
+
 MonopolyMachine& Machine() { return *MonopolyMachine::instance(); }
 SLOTS::SlotScreen& Screen() { return Machine().screen(); }
 SLOTS::SlotSession& Session() { return Machine().session(); }
@@ -36,13 +46,14 @@ SLOTS::SlotSession& Session() { return Machine().session(); }
 }  // namespace
 
 void MonopolyFeatures::OnInstanceCreated() {
+  // The strips and the wheel turn eight seconds each before they stand.
   node()
       .At<SLOTS::PrizeWheel>("Strip/Window")
-      .Setup({.prizes = 8, .strip = true, .cell = 150, .turns = 4, .seconds = 6});
-  node().At<SLOTS::PrizeWheel>("Utility/Wheel").Setup({.prizes = kWheelPrizes, .turns = 3, .seconds = 5});
+      .Setup({.prizes = 8, .strip = true, .cell = 150, .turns = 4, .seconds = kTurns});
+  node().At<SLOTS::PrizeWheel>("Utility/Wheel").Setup({.prizes = kWheelPrizes, .turns = 4, .seconds = kTurns});
   node()
       .At<SLOTS::PrizeWheel>("Extra/Window")
-      .Setup({.prizes = 8, .strip = true, .cell = 150, .turns = 4, .seconds = 5});
+      .Setup({.prizes = 8, .strip = true, .cell = 150, .turns = 4, .seconds = kTurns});
   // A tap chooses once; the answer or a refusal frees the next.
   BindTap(node(), "OnStripSpin", this, [this] { chosen_ = true; });
   BindTap(node(), "OnHand", this, [this](Node& sender) {
@@ -56,6 +67,10 @@ void MonopolyFeatures::OnInstanceCreated() {
     chosen_ = true;
   });
   BindTap(node(), "OnTotalClose", this, [this] { closed_ = true; });
+  BindTap(node(), "OnFreePopupClose", this, [this] {
+    Screen().PlayTap();
+    closed_ = true;
+  });
   Session().onError.Connect(this, [this](const std::string&) {
     if (!waiting_) return;
     refused_ = true;
@@ -75,11 +90,15 @@ Task MonopolyFeatures::Ask(int cmd, json::Value content, json::Object extra) {
   waiting_ = false;
 }
 
-Task MonopolyFeatures::Countdown(std::string path, int seconds, bool* chosen) {
-  for (int left = seconds; left > 0 && !*chosen; --left) {
-    const std::string text = Tr(path == "Cards/Countdown" ? kAutoCard : kAutoSpin, left);
+Task MonopolyFeatures::Countdown(std::string path, double seconds, bool* chosen) {
+  // Whole seconds are shown, the first one rounded up; a choice ends the count at once.
+  for (double left = seconds; left > 0 && !*chosen;) {
+    const std::string text = Tr(path == "Cards/Countdown" ? kAutoCard : kAutoSpin, static_cast<int>(std::ceil(left)));
     if (!text.empty()) SetText(node(), path, text);
-    co_await RealSeconds(1);
+    const double step = left - std::ceil(left) + 1;
+    const double by = World::Current().clock().real_time() + step;
+    co_await Until([chosen, by] { return *chosen || World::Current().clock().real_time() >= by; });
+    left -= step;
   }
   SetText(node(), path, "");
 }
@@ -141,8 +160,7 @@ Task MonopolyFeatures::PrizeStrip() {
     case Feature::kUtility: co_await Utility(); break;
     case Feature::kFreeSpins:
       co_await Curtain(false);
-      Machine().round().EnterFreeMode();
-      co_await MoneyCards();
+      co_await Machine().WinFreeSpins();
       break;
     default: {
       const std::int64_t prize = Machine().Collected(strip_->sbid);
@@ -178,12 +196,17 @@ Task MonopolyFeatures::Utility() {
   panel.SetActive(true);
   for (int k = 0; k < 4; ++k)
     SetText(panel, "Wheel/Disc/Prize" + std::to_string(k) + "/Amount", Screen().Amount(utility_->wcoins[k]));
-  SetText(panel, "Bet", Screen().Amount(Machine().Stake()));
+  SetText(panel, "Purse/Coins/Value", Screen().Amount(Screen().Coins()));
+  SetText(panel, "Purse/Stake/Value", Screen().Amount(Machine().Stake()));
   SetText(panel, "Total", Screen().Amount(utility_->micoin));
   std::int64_t total = utility_->micoin;
   for (;;) {
     SetVisible(panel, "Left/Open", false);
     SetVisible(panel, "Right/Open", false);
+    SetPicture(panel, "Head", "mo_head");
+    panel.At("Head").SetScale(Vec3(1, 1, 1));
+    SetInteractable(panel, "Left", true);
+    SetInteractable(panel, "Right", true);
     SetText(panel, "Said", "");
     chosen_ = false;
     pick_ = -1;
@@ -195,6 +218,11 @@ Task MonopolyFeatures::Utility() {
     co_await Ask(MonopolyCmd::kPickHand, json::ToValue(MonopolyEmptyContent{}));
     if (!hand_) break;
     Screen().Play(MonopolySound::hand);
+    // The figure opens its mouth, and turns to the right hand when that one is opened.
+    SetInteractable(panel, "Left", false);
+    SetInteractable(panel, "Right", false);
+    SetPicture(panel, "Head", "mo_head_open");
+    panel.At("Head").SetScale(Vec3(pick_ == 2 ? -1 : 1, 1, 1));
     SetVisible(panel, pick_ == 2 ? "Right/Open" : "Left/Open", true);
     SetText(panel, "Said", Tr(kHandSays[hand_->sbid - 1]));
     total = hand_->micoin;
@@ -204,7 +232,7 @@ Task MonopolyFeatures::Utility() {
       co_await Seconds(3);
       break;
     }
-    co_await Seconds(1);
+    co_await Seconds(kWheelShows + kWheelWaits);
     co_await panel.At<SLOTS::PrizeWheel>("Wheel").SpinTo(hand_->spii - 1);
     SetText(panel, "Total", Screen().Amount(total));
     co_await Seconds(1);
@@ -223,10 +251,30 @@ void MonopolyFeatures::OnCards(const MonopolyMoneyCardsContent& record) {
   Session().StopWatch();
 }
 
-Task MonopolyFeatures::MoneyCards() {
+Task MonopolyFeatures::FreeSpinPopup(int spins) {
+  Node& popup = node().At("FreePopup");
+  popup.SetActive(true);
+  SetText(popup, "Box/Count", std::to_string(spins));
+  SetText(popup, "Box/Message", "");
+  // Its close is shown at once, and answers after the popup's first second.
+  SetInteractable(popup, "Box/Close", false);
+  co_await Seconds(kFreePopupIn);
+  SetInteractable(popup, "Box/Close", true);
+  closed_ = false;
+  for (int left = kFreePopupSeconds; left > 0 && !closed_; --left) {
+    SetText(popup, "Box/Message", Tr(kFreePopupCounts, left));
+    const double by = World::Current().clock().game_time() + 1;
+    co_await Until([this, by] { return closed_ || World::Current().clock().game_time() >= by; });
+  }
+  SetInteractable(popup, "Box/Close", false);
+  co_await Seconds(kFreePopupOut);
+  popup.SetActive(false);
+}
+
+Task MonopolyFeatures::MoneyCards(double seconds, bool newChoice) {
   Node& panel = node().At("Cards");
   panel.SetActive(true);
-  Screen().ShowNotification(Tr(kNewCard));
+  if (newChoice) Screen().ShowNotification(Tr(kNewCard));
   SetText(panel, "Spins", std::to_string(Machine().round().freeSpins()));
   for (int k = 0; k < kCards; ++k) {
     SetVisible(panel, "Deck/Card" + std::to_string(k) + "/Face", false);
@@ -234,12 +282,14 @@ Task MonopolyFeatures::MoneyCards() {
   }
   chosen_ = false;
   pick_ = -1;
-  co_await Countdown("Cards/Countdown", static_cast<int>(kCardSeconds + 0.5), &chosen_);
+  Start(CardsBeckon(), kBeckonTask);
+  co_await Countdown("Cards/Countdown", seconds, &chosen_);
   if (pick_ < 0) pick_ = World::Current().random().Int(0, kCards);
   chosen_ = true;
   cards_.reset();
   co_await Ask(MonopolyCmd::kMoneyCard, json::ToValue(MonopolyMoneyCardContent{.itx = pick_}),
                {{kItemMoneyKey, pick_}});
+  Stop(kBeckonTask);
   if (!cards_) {
     // A refused card leaves the spin to the player's tap.
     panel.SetActive(false);
@@ -267,6 +317,17 @@ Task MonopolyFeatures::MoneyCards() {
   Machine().CardTurned();
 }
 
+Task MonopolyFeatures::CardsBeckon() {
+  // While the choice waits the cards bob in turn, left to right, every few seconds.
+  for (;;) {
+    for (int k = 0; k < kCards; ++k) {
+      PunchScale(node().At("Cards/Deck/Card" + std::to_string(k)), 0.12f, 0.35f);
+      co_await Seconds(kBeckonStep);
+    }
+    co_await Seconds(kBeckonEvery - kCards * kBeckonStep);
+  }
+}
+
 void MonopolyFeatures::OnExtraSpins(const MonopolyExtraSpinsContent& record) {
   if (!waiting_ || extra_) return Log::Warn("Monopoly's extra spins answered with none asked for");
   CheckExtraSpins(record) ? (extra_ = record, answered_ = true) : refused_ = true;
@@ -284,9 +345,19 @@ Task MonopolyFeatures::ExtraSpins() {
     co_return;
   }
   Machine().round().AddExtraSpins(extra_->sbid);
-  // The strip stops on a cell that shows the server's number.
-  for (int copy = 0; copy < 5; ++copy)
-    SetText(panel, "Window/Disc/Cell" + std::to_string(copy * 8 + 3) + "/Text", std::to_string(extra_->sbid));
+  // The strip stops on a cell that shows the server's number; the others run past with numbers of their own, 20 and 50
+  // among them, which stand on a large cell as every number from 20 does.
+  Random& random = World::Current().random();
+  for (int cell = 0; cell < 40; ++cell) {
+    int number = extra_->sbid;
+    if (cell % 8 != 3) {
+      const int draw = random.Int(1, 7);
+      number = draw == 5 ? 20 : draw == 6 ? 50 : random.Int(1, 20);
+    }
+    const std::string path = "Window/Disc/Cell" + std::to_string(cell);
+    SetText(panel, path + "/Text", std::to_string(number));
+    SetPicture(panel, path, number > 19 ? "mo_extra_cell_big" : "mo_extra_cell");
+  }
   Screen().Play(MonopolySound::strip);
   co_await panel.At<SLOTS::PrizeWheel>("Window").SpinTo(3);
   Screen().ShowNotification(Tr(kExtraLeft, Machine().round().extraSpins()));

@@ -17,7 +17,10 @@ class MonopolyFeatures : public SingletonBehaviour<MonopolyFeatures> {
  public:
   /// The strip, and what it leads to.
   Task PrizeStrip();
-  Task MoneyCards();
+  /// The popup of free spins won, which counts down before the first card.
+  Task FreeSpinPopup(int spins);
+  /// A money card before a free spin, turned for the player after `seconds`; a new choice says so in a notice.
+  Task MoneyCards(double seconds, bool newChoice);
   Task ExtraSpins();
   /// Until the dialog of a total has closed, by itself or by its button.
   Task ShowTotal(std::string text);
@@ -33,8 +36,9 @@ class MonopolyFeatures : public SingletonBehaviour<MonopolyFeatures> {
   Task Utility();
   /// Sends a request once and waits for its answer; false when the server refused it or sent one that does not fit.
   Task Ask(int cmd, json::Value content, json::Object extra = {});
-  Task Countdown(std::string path, int seconds, bool* chosen);
+  Task Countdown(std::string path, double seconds, bool* chosen);
   Task Curtain(bool open);
+  Task CardsBeckon();
 
   bool waiting_ = false;
   bool answered_ = false;

@@ -38,6 +38,7 @@ constexpr char kGame[] = "monopoly";
 const SLOTS::ScreenKeys kKeys = SLOTS::MessageKeys(kGame);
 constexpr char kChangeBet[] = "key_slot_monopoly_message_change_bet_amount";
 constexpr char kAutoOffForFeature[] = "key_slot_monopoly_message_notify_auto_off_effect";
+constexpr float kSeriesWinSeconds = 2;
 
 std::vector<int> BetAmounts() { return SLOTS::BetListOf(Config().ListBet, {5, 10, 20, 50, 100, 200}); }
 
@@ -47,7 +48,11 @@ SLOTS::MachineProfile Profile() {
   features.popups.bigCount = features.popups.superCount = features.popups.cap = features.popups.superCap = 5;
   features.popups.canCloseAfter = 0;
   features.popups.countdown = kAutoOffForFeature;
-  features.jackpots.counting = SLOTS::JackpotCounting::Drift;
+  // A new amount rolls to it in 10.5 s; an amount that stays climbs again from 2 % below over 40 s.
+  features.jackpots.counting = SLOTS::JackpotCounting::Roll;
+  features.jackpots.rollSeconds = 10.5;
+  features.jackpots.idleSeconds = 40;
+  features.jackpots.idlePercent = 2;
   // The mark goes to a tier whose least bet the credit passes, not one it only equals.
   features.jackpots.marksAbove = true;
   features.jackpots.countSeconds = 10;
@@ -64,6 +69,7 @@ SLOTS::MachineProfile Profile() {
           .session = {.host = {.sound = GAMES::SoundOwner::Store,
                                .elsewhere = GAMES::ElsewhereLogout::AtOnce,
                                .offline = GAMES::OfflineLeave::CallBack},
+                      .lateAnswerHidesPopup = true,
                       .reloginAs = XarnGameType::Monopoly,
                       .reloginWithLanguageName = true},
           .startUp = {.intro = false},
@@ -89,12 +95,15 @@ void MonopolyMachine::OnInstanceCreated() {
   bet_ = SLOTS::BetLadder({kBetRate}, BetAmounts());
   // A stake equal to the coins may be chosen and spun; spins owed go whatever the coins.
   bet_.SetTests({.choose = SLOTS::CoinTest::AtMost, .spin = SLOTS::CoinTest::AtMost, .lower = SLOTS::CoinTest::AtMost});
-  Setup(Profile(), SLOTS::AmountBarScreen(kGame, 0.5, 0),
+  // The bet and the win count in half a second, the coins in one.
+  SLOTS::ScreenProfile bar = SLOTS::AmountBarScreen(kGame, 0.5, 0);
+  bar.coinsSeconds = 1;
+  Setup(Profile(), std::move(bar),
         {.clearWins = [this] { ResetCells(); },
          .featureOn = [this] { return round_.SpinOwed() || round_.freeMode() || round_.extraMode(); }},
         bet_);
   node().Need<SLOTS::SlotPages>().Setup(
-      {.game = XarnGameType::Monopoly},
+      {.game = XarnGameType::Monopoly, .rulesInPortalPopup = true},
       {.tap = [this] { screen().PlayTap(); },
        .pays = [](int symbol) { return SLOTS::PaysText(MonopolyPayTable(), symbol, kReels, 3); },
        .symbols = kSymbolCount});
@@ -238,7 +247,7 @@ void MonopolyMachine::Resume() {
           SetVisible(node(), "ExtraFooter", true);
           co_await Seconds(kNextSpin);
         } else {
-          co_await Features().MoneyCards();
+          co_await WinFreeSpins();
         }
         cycle().Spin();
       },
@@ -287,7 +296,13 @@ void MonopolyMachine::ShowFreeMode(bool on) {
   SetVisible(node(), "FreeFooter", on);
   if (!on) SetVisible(node(), "ExtraFooter", false), SetVisible(node(), "FreeFooter/Card", false);
   SetText(node(), "FreeFooter/Count", std::to_string(round_.freeSpins()));
-  SetText(node(), "FreeFooter/Total", screen().Amount(on ? round_.won() : 0));
+  // The series' win rolls to what it has come to in 2 s.
+  GAMES::CountingLabel& total = GAMES::CountingLabel::On(node().At("FreeFooter/Total"));
+  if (on) {
+    total.CountTo(round_.won() * screen().profile().rate, kSeriesWinSeconds, 0, {.tick = screen().profile().countTick});
+  } else {
+    total.Show(0);
+  }
   SetText(node(), "ExtraFooter/Count", std::to_string(round_.extraSpins()));
 }
 
@@ -399,19 +414,17 @@ Task MonopolyMachine::Feature() {
   switch (spin_->feature) {
     case Feature::kPrizeStrip: co_await Features().PrizeStrip(); break;
     case Feature::kFreeSpins:
-      if (!round_.freeMode()) {
-        // The spin that wins them: the table turns to its free-spin view, with its count.
-        round_.EnterFreeMode();
-        ShowFreeMode(true);
-        screen().PlayMusic(sounds().freeSpinMusic);
-        screen().ShowTimeCountdownNotification(Tr("key_slot_monopoly_message_notify_auto_free_spin"), kCardSeconds);
-      }
       if (round_.extraMode()) round_.LeaveExtraMode(), SetVisible(node(), "ExtraFooter", false);
-      co_await Features().MoneyCards();
+      if (!round_.freeMode()) {
+        co_await WinFreeSpins();
+      } else {
+        co_await Features().MoneyCards(kCardSeconds, true);
+      }
       break;
     case Feature::kExtraSpins:
       round_.EnterExtraMode();
       co_await Features().ExtraSpins();
+      extraDrawn_ = true;
       ShowFreeMode(true);
       SetVisible(node(), "ExtraFooter", true);
       break;
@@ -429,6 +442,16 @@ Task MonopolyMachine::Feature() {
         Tr("key_slot_monopoly_win_free_spin", screen().Amount(round_.won()), round_.spinsInRun()));
     EndFreeSpins();
   }
+}
+
+Task MonopolyMachine::WinFreeSpins() {
+  round_.EnterFreeMode();
+  co_await Seconds(1);
+  ShowFreeMode(true);
+  screen().PlayMusic(sounds().freeSpinMusic);
+  co_await Seconds(1);
+  co_await Features().FreeSpinPopup(round_.freeSpins());
+  if (round_.SpinOwed()) co_await Features().MoneyCards(kFirstCardSeconds, false);
 }
 
 void MonopolyMachine::EndFreeSpins() {
@@ -471,12 +494,14 @@ double MonopolyMachine::PresentationSeconds() {
 
 std::optional<double> MonopolyMachine::NextSpinAfter() {
   // Spins owed follow by themselves, a free one once its card is turned; none follows once none is owed.
+  // The presentation has held the table its second already: the next spin goes at once, except the first of the
+  // extra spins, which comes a second after their strip has gone.
   if (round_.SpinOwed()) {
-    if (round_.extraMode() && round_.extraSpins() > 0) return kNextSpin;
-    if (cardTurned_) return kNextSpin;
+    if (round_.extraMode() && round_.extraSpins() > 0) return std::exchange(extraDrawn_, false) ? kNextSpin : 0.0;
+    if (cardTurned_) return 0.0;
     return std::nullopt;
   }
-  if (screen().IsAutoSpin()) return kNextSpin;
+  if (screen().IsAutoSpin()) return 0.0;
   return std::nullopt;
 }
 

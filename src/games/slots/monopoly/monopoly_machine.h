@@ -31,6 +31,9 @@ class MonopolyMachine : public SingletonBehaviour<MonopolyMachine, SLOTS::SlotMa
   /// A money card was turned: the next free spin may go.
   void CardTurned() { cardTurned_ = true; }
   void ShowWin(std::int64_t won);
+  /// Free spins won, or held on entry: the table turns to its free-spin view, their popup counts down, and the first
+  /// money card follows.
+  Task WinFreeSpins();
   /// The table back to its base game once the free-spin total is paid.
   void EndFreeSpins();
 
@@ -70,6 +73,7 @@ class MonopolyMachine : public SingletonBehaviour<MonopolyMachine, SLOTS::SlotMa
   std::optional<FirstInfo> firstInfo_;
   bool hasFirstInfo_ = false;
   bool cardTurned_ = false;
+  bool extraDrawn_ = false;  ///< The extra spins' strip has just shown their number.
   int pendingBet_ = -1;
 };
 

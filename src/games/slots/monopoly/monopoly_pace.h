@@ -16,10 +16,14 @@ inline constexpr double kGroupWait = 1.5;
 inline constexpr double kRestAfterSpin = 0.5;    ///< ...any other spin this...
 inline constexpr double kRestAfterAutoSpin = 1;  ///< ...or this, in auto spin or extra spins.
 inline constexpr double kJackpotLit = 2;
-inline constexpr int kAutoSeconds = 5;       ///< A strip or a hand goes by itself after this.
-inline constexpr double kCardSeconds = 3.5;  ///< A money card is turned for the player after this.
-inline constexpr double kFeatureEnd = 2;     ///< From a strip's or a wheel's stop to what follows.
-inline constexpr double kTotalShown = 6;     ///< A bonus's total, before its dialog closes by itself.
+inline constexpr int kAutoSeconds = 5;          ///< A strip or a hand goes by itself after this.
+inline constexpr double kCardSeconds = 3.5;     ///< A money card is turned for the player after this...
+inline constexpr double kFirstCardSeconds = 3;  ///< ...the first of a run after this, once its popup has gone.
+inline constexpr int kFreePopupSeconds = 5;     ///< The popup of free spins won counts down this long...
+inline constexpr double kFreePopupIn = 1;       ///< ...after standing this long, and goes this long after it.
+inline constexpr double kFreePopupOut = 0.5;
+inline constexpr double kFeatureEnd = 2;  ///< From a strip's or a wheel's stop to what follows.
+inline constexpr double kTotalShown = 6;  ///< A bonus's total, before its dialog closes by itself.
 inline constexpr double kNextSpin = 1;
 
 inline const SLOTS::SlotSounds kMonopolySounds{"mo_"};

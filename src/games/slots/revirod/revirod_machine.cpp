@@ -6,11 +6,14 @@
 #include "base/text.h"
 #include "engine/anim/animator.h"
 #include "engine/content/script.h"
+#include "engine/particles/particle_emitter.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
+#include "games/common/counting_label.h"
 #include "games/slots/kit/pay_lines_view.h"
 #include "games/slots/kit/reel_set.h"
 #include "games/slots/kit/slot_pages.h"
@@ -22,6 +25,12 @@
 
 namespace ZUVI::XARN::REVIROD {
 namespace {
+
+constexpr char kBonusPageTask[] = "bonus page";
+constexpr char kFreeSpinPageTask[] = "free-spin page";
+constexpr float kStarFlight = 0.8f;  ///< The star of the spins added, to the spin button.
+constexpr double kBonusPageIn = 5;
+constexpr float kBonusPulse = 0.3f;
 
 constexpr char kLinesTask[] = "lines";
 constexpr char kBigWinTask[] = "big win";
@@ -40,6 +49,7 @@ SLOTS::MachineProfile Profile() {
   SLOTS::FeatureProfiles features = SLOTS::StandardFeatures(wins, kRate);
   // A win counts by its exact ratio to the bet: 12.5 times the bet counts 10 s.
   SLOTS::CountByRatio(features.popups, wins);
+  features.popups.tapCloses = false;  // only the popup's close button and its time close it
   features.popups.countdown = kAutoOffForFeature;
   // The jackpot drifts below the server's amount; its dialog counts for its configured time and stays a second more.
   features.jackpots.counting = SLOTS::JackpotCounting::Drift;
@@ -62,16 +72,19 @@ SLOTS::MachineProfile Profile() {
                                "key_slot_revirod_vinhdanh_win_normal", "key_slot_revirod_vinhdanh_win_medium",
                                "key_slot_revirod_vinhdanh_win_large"};
   return {.sounds = kReviRodSounds,
-          .session = {.host = {.sound = GAMES::SoundOwner::Host,
+          .session = {.watchSpins = false,
+                      .host = {.sound = GAMES::SoundOwner::Host,
                                .elsewhere = GAMES::ElsewhereLogout::AtOnce,
                                .offline = GAMES::OfflineLeave::Disconnect}},
+          .startUp = {.startSound = "rr_halo"},
           .features = std::move(features),
           .tiers = SLOTS::TiersOf(wins),
           .rate = kRate,
           .reelsOnRequest = false,
           .nextSpinSeconds = kAutoPause,
           .countsSpendings = true,
-          .leastCoinsAtPlay = false};
+          .leastCoinsAtPlay = false,
+          .winCountsWithPopup = true};
 }
 
 /// The sound of a won line, by its symbol.
@@ -121,10 +134,14 @@ void ReviRodMachine::OnInstanceCreated() {
                   .minimumCoins = kMinimumCoins},
          .controls = std::move(controls),
          .betControls = betControls,
+         .noticeStyle = {.dropsFraction = true},
          .amountSeconds = 1,
          .totalSeconds = 0.1,
          .leastCoins = std::max<std::int64_t>(Config().MinXuPlayGame, 0),
-         .back = SLOTS::BackButton::Ask},
+         .noticeEachStep = true,
+         .back = SLOTS::BackButton::Ask,
+         .dropsIn = {SLOTS::PopupRole::Disconnect, SLOTS::PopupRole::Leave},
+         .max = SLOTS::MaxBet::CoveredBet},
         {.clearWins =
              [this] {
                cells_->UnlightAll();
@@ -142,7 +159,7 @@ void ReviRodMachine::OnInstanceCreated() {
                .top = 0.2f,
                .right = 1.f / 6,
                .bottom = 0.27f,
-               .insideScale = 0.8f,
+               .insideScale = Vec2(0.8f),
                .insideLift = 32},
        .noRules = SLOTS::NoRulesPage::Tutorial},
       {.tap = [this] { screen().PlayTap(); },
@@ -190,9 +207,28 @@ void ReviRodMachine::Bind() {
   Node& root = node();
   BindTap(root, "OnIntroFreeSpin", this, [this] { SwitchIntroTab(true); });
   BindTap(root, "OnIntroBonus", this, [this] { SwitchIntroTab(false); });
+  // The intro's pages change by a swipe too: to the right the bonus page, else, a drag back to its start as well, the
+  // free-spin page.
+  if (const Ref<Node> window = root.Find("Intro/Box/Window")) {
+    PointerEvents& pointer = window->GetOrAdd<PointerEvents>();
+    pointer.onEndDrag.Connect(
+        this, [this](const PointerEvent& event) { SwitchIntroTab(event.position.x <= event.pressPosition.x); });
+    // A touch that ends where it began, too short to drag, is one that did not move.
+    pointer.onTap.Connect(this, [this](const PointerEvent&) { SwitchIntroTab(true); });
+  }
 }
 
 void ReviRodMachine::OnStarted() {
+  // The intro opens on its bonus page.
+  Start(
+      [this]() -> Task {
+        co_await Until([this] {
+          const Ref<Node> intro = node().Find("Intro");
+          return intro && intro->IsActive();
+        });
+        Start(BonusPage(), kBonusPageTask);
+      },
+      "intro");
   reels().Build(ReviRodReels(), Random(World::Current().random().Next()));
   reels().onReelStopping.Connect(this, &ReviRodMachine::OnReelStopping);
 }
@@ -239,6 +275,57 @@ void ReviRodMachine::Resume() {
   }
 }
 
+Task ReviRodMachine::BonusPage() {
+  // The bonus page's title and prize come in five seconds after the page opens, and the title then pulses; all of
+  // it ends with the intro.
+  const Ref<Node> title = node().Find("Intro/Box/Window/Bonus/Title");
+  const Ref<Node> prize = node().Find("Intro/Box/Window/Bonus/Prize");
+  if (!title || !prize) co_return;
+  KillTweens(*title);
+  KillTweens(*prize);
+  title->SetScale(0.f);
+  prize->SetScale(0.f);
+  co_await Seconds(kBonusPageIn);
+  if (!title || !prize) co_return;
+  ScaleTo(*title, 1, 0.1f).Eased(Ease::Linear);
+  ScaleTo(*prize, 1, 0.3f).Eased(Ease::Linear);
+  for (float to = 0.8f; title; to = to < 1 ? 1.f : 0.8f) {
+    co_await Seconds(kBonusPulse);
+    if (!title) co_return;
+    ScaleTo(*title, Vec3(to, to, 1), kBonusPulse).Eased(Ease::Linear);
+  }
+}
+
+Task ReviRodMachine::FreeSpinPage() {
+  // The free-spin page plays its demo: the winning line of ingots lights one by one, the next board's ingots glow,
+  // and the spins they add count +1, +2, +3. It ends with the intro.
+  const Ref<Node> page = node().Find("Intro/Box/Window/FreeSpin");
+  if (!page) co_return;
+  const auto item = [&page](int k) { return page ? page->Find("Line/Item" + std::to_string(k)) : Ref<Node>(); };
+  const Ref<Node> plus = page->Find("Plus");
+  if (plus) plus->SetScale(0.f);
+  for (int k = 0; k < 3; ++k) {
+    if (const Ref<Node> found = item(k)) SetVisible(*found, "Glow", false);
+  }
+  co_await Seconds(1);
+  for (int k = 0; k < 3; ++k) {
+    if (const Ref<Node> found = item(k)) PunchScale(*found, 0.2f, 0.4f);
+    co_await Seconds(0.1);
+  }
+  co_await Seconds(2);
+  for (int k = 0; k < 3; ++k) {
+    if (const Ref<Node> found = item(k)) SetVisible(*found, "Glow", true);
+  }
+  co_await Seconds(0.2 + 1.5);
+  if (!plus) co_return;
+  ScaleTo(*plus, 1, 0.1f);
+  for (int added = 1; added <= 3 && plus; ++added) {
+    SetText(*plus, "", "+" + std::to_string(added));
+    co_await Seconds(added < 3 ? 0.5 : 1);
+  }
+  if (plus) ScaleTo(*plus, 0, 0.1f);
+}
+
 void ReviRodMachine::SwitchIntroTab(bool freeSpin) {
   screen().PlayTap();
   if (introFreeSpin_ == freeSpin) return;
@@ -250,6 +337,8 @@ void ReviRodMachine::SwitchIntroTab(bool freeSpin) {
   MoveXTo(intro->At("Window/Bonus"), freeSpin ? -1110 : 0, 0.75f).Eased(Ease::InBack);
   SetVisible(*intro, "Tabs/FreeSpinTab/Selected", freeSpin);
   SetVisible(*intro, "Tabs/BonusTab/Selected", !freeSpin);
+  if (!freeSpin) Start(BonusPage(), kBonusPageTask);
+  if (freeSpin) Start(FreeSpinPage(), kFreeSpinPageTask);
 }
 
 void ReviRodMachine::BetChanged() { lines().ShowInPlay(bet_.Lines()); }
@@ -368,7 +457,8 @@ Task ReviRodMachine::FlyStars() {
 }
 
 void ReviRodMachine::ShowMeter(std::int64_t coins, int points, int most) {
-  SetText(node(), "Meter/Coins", screen().Amount(coins));
+  // The meter's coins count to their new amount in half a second.
+  GAMES::CountingLabel::On(node().At("Meter/Coins")).CountTo(coins * kRate, 0.5f);
   SetText(node(), "Meter/Count", std::to_string(points) + "/" + std::to_string(most));
 }
 
@@ -401,7 +491,7 @@ Task ReviRodMachine::ShowLines(bool once) {
 }
 
 void ReviRodMachine::StartLines() {
-  screen().UpdateWiningAmount();
+  ShowWinAmount();
   Stop(kLinesTask);
   // The lines go round until the next spin, whatever comes after them.
   if (flags.showLines && !wins_.empty()) Start(ShowLines(false), kLinesTask);
@@ -454,6 +544,7 @@ Task ReviRodMachine::FreeIntro(int spins, bool shortly) {
     FreeBackground(true);
     flags.free = true;
     flags.freeLeft = spins;
+    seriesSpins_ = spins;
     node().Need<SLOTS::FreeSpinSeries>().ShowCount(spins);
     co_await Seconds(0.75);
     co_return;
@@ -488,6 +579,7 @@ Task ReviRodMachine::FreeIntro(int spins, bool shortly) {
   co_await Seconds(0.5);
   // The series' title comes in line by line.
   co_await Seconds(0.75);
+  seriesSpins_ = spins;
   co_await node().Need<SLOTS::FreeSpinSeries>().Won(spins);
   // Started, by the button or its countdown: the title goes, the reels jump up and drop into place, and the blossoms
   // that won the series flash before its first spin.
@@ -511,6 +603,7 @@ Task ReviRodMachine::FreeIntro(int spins, bool shortly) {
 }
 
 Task ReviRodMachine::AddedSpins(int added) {
+  seriesSpins_ += added;
   for (int column = 1; column <= 3; ++column) {
     for (int row = 0; row < kRows; ++row) {
       if (board_.At(column, row) == kScatter) cells_->LightPlain(column, row);
@@ -527,8 +620,22 @@ Task ReviRodMachine::AddedSpins(int added) {
     co_await Seconds(0.5);
   }
   co_await Seconds(0.5);
+  // A star carries them to the spin button's count, which shows them as it lands.
+  Node& star = node().At("FreeStar");
+  const Vec3 from = star.position();
+  star.SetActive(true);
+  if (const Ref<ParticleEmitter> trail = star.Find<ParticleEmitter>("Trail")) trail->Play();
+  screen().Play(sounds().bonusPick);
+  if (const Ref<Node> count = node().Find("Bottom/Spin")) {
+    MoveTo(star, count->WorldPosition(), kStarFlight, Space::World).Eased(Ease::InOutQuad);
+  }
+  co_await Seconds(kStarFlight);
+  KillTweens(star);
+  star.SetActive(false);
+  star.SetPosition(from);
   plus.SetActive(false);
   node().Need<SLOTS::FreeSpinSeries>().ShowCount(flags.freeLeft);
+  co_await Seconds(0.25);
 }
 
 Task ReviRodMachine::FreeSpins() {
@@ -538,6 +645,8 @@ Task ReviRodMachine::FreeSpins() {
     if (result_.scl >= 1) co_await AddedSpins(result_.scl);
   } else {
     screen().Play(ReviRodSound::soundEndFreeGame);
+    // The end panel says how many spins the series played, those it added too.
+    SetText(node(), "FreeEnd/Box/Footer", Tr("key_slot_revirod_free_spin_info_footer_outtro", seriesSpins_));
     co_await node().Need<SLOTS::FreeSpinSeries>().End();
   }
 }

@@ -65,6 +65,8 @@ class ReviRodMachine : public SingletonBehaviour<ReviRodMachine, SLOTS::SlotMach
   Task ShowBigWin();
   void ShowResult(const SLOTS::LineWin& win);
   void SwitchIntroTab(bool freeSpin);
+  Task BonusPage();
+  Task FreeSpinPage();
   void FreeBackground(bool on);
   void TintGraySpinText();
   void TintNormalSpinText();
@@ -84,6 +86,7 @@ class ReviRodMachine : public SingletonBehaviour<ReviRodMachine, SLOTS::SlotMach
   bool introFreeSpin_ = false;
   bool lastReelDown_ = false;  ///< This spin's last reel has begun to drop into place.
   bool startsAtOnce_ = false;  ///< The series' intro has just ended: its first spin goes without a pause.
+  int seriesSpins_ = 0;        ///< The series' spins: as it began or came back, and every one it added.
   bool linesDone_ = false;     ///< The win and its lines of this result have been shown.
 };
 

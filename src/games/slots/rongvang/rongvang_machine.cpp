@@ -72,7 +72,7 @@ SLOTS::MachineProfile Profile() {
   features.popups.shakePastCount = 1;
   features.jackpots.shakeSeconds = std::max(1, wins.jackpot.DurationCountDown);
   return {.sounds = kSounds,
-          .session = {.jackpotOrder = GAMES::kMiniMajorMinorGrand, .host = kHost},
+          .session = {.watchSpins = false, .jackpotOrder = GAMES::kMiniMajorMinorGrand, .host = kHost},
           .startUp = {.intro = false},
           .features = std::move(features),
           .tiers = SLOTS::TiersOf(wins),
@@ -109,7 +109,11 @@ void RongVangMachine::OnInstanceCreated() {
          .keys = SLOTS::FamilyKeys("rongvang"),
          .controls = std::move(controls),
          .betControls = std::move(betControls),
+         .noticeStyle = {.zeroLinger = 1},
          .dropUp = "",
+         .totalSeconds = 1,
+         .coinsSeconds = 0.5,
+         .winSeconds = 1,
          .leastCoins = LeastCoins(),
          .spinsAfterStepDown = true},
         {.clearWins =
@@ -121,8 +125,9 @@ void RongVangMachine::OnInstanceCreated() {
         bet_);
   RegisterCommands();
   BindControls();
-  node().Need<SLOTS::SlotPages>().Setup({.game = XarnGameType::RongVangSlot, .payTable = "Help"},
-                                        {.tap = [this] { screen().PlayTap(); }});
+  node().Need<SLOTS::SlotPages>().Setup(
+      {.game = XarnGameType::RongVangSlot, .payTable = "Help", .fit = {.narrowAspect = 0, .insideScale = Vec2(1.f)}},
+      {.tap = [this] { screen().PlayTap(); }});
 }
 
 void RongVangMachine::RegisterCommands() {
@@ -277,12 +282,12 @@ void RongVangMachine::OnServerError() {
                   Tr("key_slot_rongvang_min_coin_to_play", screen().Amount(LeastCoins())));
     return;
   }
-  if (!screen().IsAutoSpin() && !freeRunning_) return;
-  // Auto spin and the free series close the error by themselves and go on.
+  // The error closes by itself; auto spin and the free series then go on.
   Start(
       [this]() -> Task {
         co_await Seconds(2);
         if (screen().IsShown(SLOTS::PopupRole::Error)) screen().popups().Close();
+        if (!screen().IsAutoSpin() && !freeRunning_) co_return;
         co_await Seconds(1);
         if (cycle().IsIdle() && !screen().popups().AnyShown()) cycle().Spin();
       },
@@ -319,7 +324,8 @@ void RongVangMachine::OnRefused() {
 }
 
 bool RongVangMachine::ReadResult(const RongVangSpinSlotResultContent& record) {
-  std::optional<SLOTS::Board> board = ReadBoard(record.tr);
+  std::optional<SLOTS::Board> board =
+      LandBoard(record.tr, reels().board(), bet_.lineIndex(), World::Current().random());
   if (!board) {
     if (!record.idg) {
       Log::Warn("Dropped a RongVang spin result whose reels name no symbols: {}", json::Serialize(record));

@@ -54,18 +54,22 @@ SLOTS::MachineProfile Profile() {
   popups.shakePastCount = 0;
   popups.countdown = kAwardCountdown;
   SLOTS::JackpotProfile& jackpots = features.jackpots;
-  jackpots.counting = SLOTS::JackpotCounting::Hold;
+  // Each tier counts from what it shows to the server's amount in three seconds, and holds it.
+  jackpots.counting = SLOTS::JackpotCounting::Straight;
+  jackpots.shortClimbSeconds = 3;
   jackpots.dialogSeconds = wins.jackpot.DurationCountDown + 1.1;
   jackpots.countSeconds = std::max(wins.jackpot.DurationCountDown - 1, 1);
   jackpots.shakes = wins.jackpot.IsShake;
   jackpots.shakeSeconds = wins.jackpot.DurationCountDown + 1.1;
   jackpots.countdown = kAwardCountdown;
-  // The count of a series waits for its button, or for its countdown to run out; its total stays five seconds.
+  // The count of a series waits for its button, or for its countdown to run out; its total stays five seconds, and
+  // counts a second less than the free spins' countdown.
   SLOTS::FreeSpinProfile& free = features.freeSpins;
   free.types = 0;
   free.countSeconds = free.afterCount = 0;
   free.startButton = true;
   free.endSeconds = 5;
+  free.endCountSeconds = std::max(wins.free.DurationCountDown - 1, 1);
   free.nothingWonInPanel = true;
   free.spinIcon = "Bottom/Spin/Label";
   free.endNotice = kAwardCountdown;
@@ -78,7 +82,8 @@ SLOTS::MachineProfile Profile() {
   features.feeds.mostSpecial = features.feeds.mostNormal = 21;
   // Leaving the room, or being logged in elsewhere, ends the visit; the portal keeps the sound switch too.
   return {.sounds = kSuper777Sounds,
-          .session = {.host = {.sound = GAMES::SoundOwner::Host,
+          .session = {.watchSpins = false,
+                      .host = {.sound = GAMES::SoundOwner::Host,
                                .elsewhere = GAMES::ElsewhereLogout::AtOnce,
                                .offline = GAMES::OfflineLeave::Disconnect},
                       .exitOnRoomLeave = true,
@@ -127,14 +132,25 @@ void Super777Machine::SetUpScreen() {
         {.keys = std::move(keys),
          .controls = std::move(controls),
          .betControls = std::move(betControls),
+         .noticeStyle = {.zeroLinger = 1},
          .amountSeconds = 1,
+         .totalSeconds = 0.1,
+         .coinsSeconds = 0,
+         .winFromHalf = true,
          .leastCoins = least,
-         .max = SLOTS::MaxBet::Unchanged},
+         .max = SLOTS::MaxBet::Unchanged,
+         .refusedStep = SLOTS::BetStepRefused::ClickOnly},
         {.clearWins = [this] { ResetAmounts(); }}, bet_);
   node().Need<SLOTS::PayLinesView>().Setup(
       {.path = "Frame/Lines/Line", .lines = kLines}, [this] { screen().PlayTap(); },
       [this] { return cycle().IsIdle() && !flags.free && !flags.bonus; });
-  node().Need<SLOTS::SlotPages>().Setup({.game = XarnGameType::Super777Slot},
+  node().Need<SLOTS::SlotPages>().Setup({.game = XarnGameType::Super777Slot,
+                                         .fit = {.narrowAspect = 16.f / 9,
+                                                 .left = 1.f / 6,
+                                                 .top = 0.27f,
+                                                 .right = 1.f / 6,
+                                                 .bottom = 0.27f,
+                                                 .insideScale = Vec2(0.67f)}},
                                         {.tap = [this] { screen().PlayTap(); },
                                          .pays =
                                              [](int row) {
@@ -169,8 +185,10 @@ void Super777Machine::RegisterCommands() {
 }
 
 void Super777Machine::Bind() {
-  // Logged in again after a reconnection: the lost connection's popup goes, and a spin that was out is given up.
+  // Logged in again after a reconnection: the lost connection's popup goes, a spin that was out is given up, and so is
+  // the ship board, which the new login does not hold.
   session().onRelogged.Connect(this, [this] {
+    node().Need<Super777PopupBonusGame>().Abandon();
     screen().popups().HideAll();
     Refuse();
     screen().UpdateGUI();

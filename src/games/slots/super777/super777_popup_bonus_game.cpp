@@ -57,8 +57,19 @@ void Super777PopupBonusGame::OnInstanceCreated() {
 }
 
 void Super777PopupBonusGame::OnPickRefused() {
-  canClick_ = true;
-  ArmAutoPick();
+  Log::Warn("Super777's ship pick was refused: the board closes");
+  Abandon();
+}
+
+void Super777PopupBonusGame::OnPickLost() {
+  Log::Warn("Super777's ship pick had no answer: the board closes");
+  Abandon();
+}
+
+void Super777PopupBonusGame::Abandon() {
+  if (!open_) return;
+  Stop(kExplode);
+  Close();
 }
 
 void Super777PopupBonusGame::SetGemValues(const std::array<int, kGemKinds>& values) {

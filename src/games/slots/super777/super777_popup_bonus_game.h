@@ -1,7 +1,8 @@
 // Super777's ship bonus: twelve ships on the sea, each hiding a gem of one of four kinds. The player picks them one at
 // a time (or a ship is picked after a while left idle); a picked ship blows up and its gem flies to the counter of its
 // kind. The server says which pick was the last: then every ship shows its gem and the bonus's win is counted.
-// One pick is in flight at a time, and a gem that the machine cannot name still ends its pick.
+// One pick is in flight at a time, and a gem that the machine cannot name still ends its pick. A pick that the server
+// cannot answer ends the board: the ships offered are the ones left, so a refusal means that no board is held.
 #pragma once
 
 #include <array>
@@ -24,6 +25,8 @@ class Super777PopupBonusGame : public SingletonBehaviour<Super777PopupBonusGame,
   void OnPicked(const Super777ChooseItemMiniGameResultContent& record);
   /// A tap on a ship; it sends nothing while a pick is in flight or a gem flies.
   void OnShip(int ship);
+  /// The server holds no board for the player any more, as after a new login: the board closes unplayed.
+  void Abandon();
   bool inBonusGame() const { return open_; }
   bool canClick() const { return canClick_; }
 
@@ -32,6 +35,7 @@ class Super777PopupBonusGame : public SingletonBehaviour<Super777PopupBonusGame,
   void Reset();
   void ArmAutoPick();
   void OnPickRefused() override;
+  void OnPickLost() override;
   void Pick(int ship);
   Task Explode(int ship, int value, bool last);
   void ShowGem(int ship, int value);

@@ -55,6 +55,7 @@ SLOTS::MachineProfile Profile() {
   features.popups.exactRatio = true;
   features.popups.bigShakes = features.popups.superShakes = false;
   features.popups.canCloseAfter = 0;
+  features.popups.tapCloses = false;
   features.popups.countdown = kAutoOffForFeature;
   // The jackpot's count lasts its configured time, and its dialog a second longer.
   features.jackpots.counting = SLOTS::JackpotCounting::Drift;
@@ -161,9 +162,11 @@ void ThanTaiMachine::SetUpScreen() {
                   .minimumCoins = kMinimumCoins},
          .controls = std::move(controls),
          .betControls = std::move(betControls),
+         .noticeStyle = {.dropsFraction = true},
          .amountSeconds = 1,
          .totalSeconds = 0.1,
          .leastCoins = std::max<std::int64_t>(Config().MinXuPlayGame, 0),
+         .noticeEachStep = true,
          .back = SLOTS::BackButton::Ask,
          .max = SLOTS::MaxBet::CoveredBet},
         {.clearWins = [this] { ResetAmounts(); },
@@ -178,7 +181,13 @@ void ThanTaiMachine::SetUpScreen() {
       {.path = "Frame/Lines/Line", .lines = kLines}, [this] { screen().PlayTap(); },
       [this] { return cycle().IsIdle() && !flags.free && !flags.bonus; });
   node().Need<SLOTS::SlotPages>().Setup(
-      {.game = XarnGameType::ThanTaiSlot},
+      {.game = XarnGameType::ThanTaiSlot,
+       .fit = {.left = 1.f / 6,
+               .top = 0.25f,
+               .right = 1.f / 6,
+               .bottom = 1.f / 3,
+               .insideScale = Vec2(0.8f, 0.68f),
+               .insideLift = 40}},
       {.tap = [this] { screen().PlayTap(); },
        .pays = [](int symbol) { return SLOTS::PaysText(ThanTaiPayTable(), symbol, kReels, 3); },
        .symbols = kSymbolCount});
@@ -233,7 +242,8 @@ void ThanTaiMachine::Resume() {
   node().Need<SLOTS::JackpotBoard>().MarkTier();
   if (info.freeSpins >= 1) return ResumeFreeSpins(info.freeSpins);
   if (screen().Coins() < Config().MinXuPlayGame && !Tr(kMinimumCoins).empty()) {
-    screen().Show(SLOTS::PopupRole::Error, Tr(kMinimumCoins, screen().Amount(Config().MinXuPlayGame)));
+    // The message names the least in plain digits, as the server's texts write it.
+    screen().Show(SLOTS::PopupRole::Error, Tr(kMinimumCoins, std::to_string(Config().MinXuPlayGame * kRate)));
   }
 }
 

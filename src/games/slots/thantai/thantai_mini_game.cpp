@@ -1,6 +1,7 @@
 #include "games/slots/thantai/thantai_mini_game.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "base/log.h"
 #include "base/text.h"
@@ -28,6 +29,11 @@ constexpr char kRewardTask[] = "reward";
 constexpr char kEndTask[] = "end";
 constexpr char kPlayTask[] = "tower";
 constexpr float kSpentOpacity = 0.45f;
+constexpr float kToMiddle = 0.25f;     ///< A matched number comes to the middle of the screen in this...
+constexpr double kAtMiddle = 1;        ///< ...stands there this long...
+constexpr float kToBoard = 0.25f;      ///< ...and flies to the multiplier's plate in this.
+constexpr float kAboveMiddle = 0.05f;  ///< Where it stands: this share of the screen above its middle.
+constexpr float kScreenHeight = 720;
 
 SLOTS::SlotScreen& Screen() { return ThanTaiMachine::instance()->screen(); }
 std::string PeachPath(int index) { return "Tower/Board/Peach" + std::to_string(index); }
@@ -267,13 +273,24 @@ void ThanTaiMiniGame::CheckEndGame() {
 Task ThanTaiMiniGame::MoveNumbersToBoard(int number) {
   co_await Seconds(2);
   Node& board = node().At("Tower/Plates/Multiplier/Value");
+  // The matched numbers come to the middle of the screen, a little above it, and stand there a second...
+  const auto tower = node().At("Tower").WorldMatrix();
+  const Vec3 middle = Vec3(tower[3]) + Vec3(tower[1]) * (kAboveMiddle * kScreenHeight);
+  std::vector<Ref<Node>> matched;
   for (int index = 0; index < kPeaches; ++index) {
     if (!floor_[index].open || floor_[index].number != number) continue;
     Node& shown = node().At(PeachPath(index) + "/Number");
-    MoveTo(shown, board.WorldPosition(), 0.5f, Space::World).Eased(Ease::Linear);
-    ScaleTo(shown, 0.85f, 0.5f);
+    MoveTo(shown, middle, kToMiddle, Space::World).Eased(Ease::Linear);
+    matched.emplace_back(shown);
   }
-  co_await Seconds(1.25);
+  co_await Seconds(kToMiddle + kAtMiddle);
+  // ...then fly to the multiplier's plate, shrinking a little.
+  for (const Ref<Node>& shown : matched) {
+    if (!shown) continue;
+    MoveTo(*shown, board.WorldPosition(), kToBoard, Space::World).Eased(Ease::Linear);
+    ScaleTo(*shown, 0.85f, kToBoard);
+  }
+  co_await Seconds(kToBoard);
   // The matched peaches keep a faint mark of their number.
   for (int index = 0; index < kPeaches; ++index) {
     if (!floor_[index].open || floor_[index].number != number) continue;

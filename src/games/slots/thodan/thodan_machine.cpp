@@ -13,6 +13,7 @@
 #include "games/common/bounded_count.h"
 #include "games/common/counting_label.h"
 #include "games/common/jackpots.h"
+#include "games/slots/kit/bet_drop_up.h"
 #include "games/slots/kit/reel_set.h"
 #include "games/slots/kit/slot_notices.h"
 #include "games/slots/kit/slot_pages.h"
@@ -27,6 +28,8 @@
 namespace ZUVI::XARN::THODAN {
 namespace {
 
+constexpr float kQuickChoiceOpens = 0.5f;  ///< A quick-choice list grows out of its value in this.
+
 using namespace ThoDanCmdIndex;
 
 constexpr char kWinsTask[] = "wins";
@@ -36,6 +39,8 @@ constexpr char kSakuraTask[] = "sakura";
 constexpr float kCameraUnit = 120;  ///< Logical pixels in one unit of the machine's camera, for the stars' curves.
 constexpr float kSakuraFlight = 1.2f;
 constexpr float kDoorsPart = 0.8f;
+constexpr double kAutoAfterBoard = 3;       ///< Auto play that the statue board paused goes on this long after it.
+constexpr double kBoardSeriesAfter = 1;     ///< From the statue board's close to the first of its free spins.
 constexpr std::int64_t kLeastCoins = 1000;  ///< Where the settings name none.
 constexpr int kMostWins = 32;               ///< Winning symbols a result may name; the rest are dropped.
 constexpr int kMostFreeSpins = 10'000;
@@ -84,11 +89,14 @@ SLOTS::MachineProfile Profile() {
                                "key_slot_thodan_recently_win_normal", "key_slot_thodan_recently_win_medium",
                                "key_slot_thodan_recently_win_Large"};
   features.feeds.mostSpecial = features.feeds.mostNormal = 21;
+  // Bonuses and free series come into the feed after 5 s, the big wins after 7 s.
+  features.feeds.specialHonourDelay = 5;
   return {.sounds = kThoDanSounds,
           .session = {.jackpotOrder = GAMES::kMiniMajorMinorGrand,
                       .host = {.sound = GAMES::SoundOwner::Host,
                                .elsewhere = GAMES::ElsewhereLogout::AtOnce,
-                               .offline = GAMES::OfflineLeave::Disconnect}},
+                               .offline = GAMES::OfflineLeave::Disconnect},
+                      .lateAnswerHidesPopup = true},
           .startUp = {.intro = false},
           .features = std::move(features),
           .tiers = SLOTS::TiersOf(wins),
@@ -123,9 +131,13 @@ void ThoDanMachine::OnInstanceCreated() {
          .keys = SLOTS::FamilyKeys("thodan"),
          .controls = std::move(controls),
          .betControls = std::move(betControls),
+         .noticeStyle = {.zeroLinger = 1},
          .dropUp = "",
+         .coinsSeconds = 0.5,
+         .winSeconds = 1,
          .leastCoins = LeastCoins(),
-         .spinsAfterStepDown = true},
+         .spinsAfterStepDown = true,
+         .max = SLOTS::MaxBet::TopBet},
         {.clearWins =
              [this] {
                Stop(kWinsTask);
@@ -136,10 +148,15 @@ void ThoDanMachine::OnInstanceCreated() {
   RegisterCommands();
   // The screen trembles with its background and music left still; the popups over it stand steady.
   node().Need<SLOTS::ShakeChildren>().SetProfile({.still = {0, 1}});
-  node().Need<SLOTS::SlotPages>().Setup({.game = XarnGameType::ThoDanSlot, .payTable = "", .tutorialPages = 5},
-                                        {.tap = [this] { screen().PlayTap(); }});
+  node().Need<SLOTS::SlotPages>().Setup(
+      {.game = XarnGameType::ThoDanSlot,
+       .payTable = "",
+       .tutorialPages = 5,
+       .fit = {.left = 1.f / 6, .top = 0.25f, .right = 1.f / 6, .bottom = 0.25f, .insideScale = Vec2(0.7f, 0.8f)}},
+      {.tap = [this] { screen().PlayTap(); }});
   node().Need<ThoDanStatueBoard>().Setup(screen(), session(),
                                          [this](bool open) { FeatureMusic(open, sounds().bonusMusic); });
+  BindQuickChoices();
   BindTap(node(), "OnThoDanFeed", this, [this] {
     screen().PlayTap();
     Node& feed = node().At("Feed");
@@ -151,6 +168,47 @@ void ThoDanMachine::OnInstanceCreated() {
     screen().SetAutoSpin(false);
     screen().ShowNotification(Tr("key_slot_thodan_auto_spin_free_game"));
   });
+}
+
+// The quick choices: the column level's list over its value, the coin level's over its own.
+
+SLOTS::BetDropUp& ThoDanMachine::List(bool columns) const {
+  return node().At<SLOTS::BetDropUp>(columns ? "ColumnList" : "CoinList");
+}
+
+void ThoDanMachine::BindQuickChoices() {
+  // A tap on a value opens its list, which grows up out of it; another closes it.
+  BindTap(node().At("Bottom"), "OnDropUp", this, [this](Node& sender) {
+    const bool columns = sender.parent() && sender.parent()->name() == "Lines";
+    screen().PlayTap();
+    SLOTS::BetDropUp& list = List(columns);
+    List(!columns).Close();
+    if (!list.IsOpen() && (!cycle().IsIdle() || !screen().IsGuiEnabled() || flags.free)) return;
+    if (!list.IsOpen()) {
+      list.SetChoices(bet_, [this](std::int64_t bet) { return screen().Amount(bet); });
+      for (std::size_t level = 0; level < bet_.lineCounts().size(); ++level) {
+        if (const Ref<Node> choice = list.node().Find("Lines/Choice" + std::to_string(level)))
+          SetText(*choice, "", std::to_string(level + 1));
+      }
+      list.node().SetScale(Vec3(1, 0, 1));
+      ScaleTo(list.node(), Vec3(1, 1, 1), kQuickChoiceOpens).Eased(Ease::OutCubic);
+    }
+    list.Toggle();
+  });
+  // A level the coins cover is taken and its list closes; one they do not offers the top-up, and the list stays.
+  const auto choose = [this](bool columns, int index) {
+    screen().PlayTap();
+    const int line = columns ? index : bet_.lineIndex();
+    const int bet = columns ? bet_.betIndex() : index;
+    if (!bet_.CanAfford(line, bet, screen().Coins())) {
+      return screen().Show(SLOTS::PopupRole::TopUp, Tr(screen().profile().keys.notEnoughToBet));
+    }
+    screen().ChangeBet(line, bet);
+    List(columns).Mark(bet_);
+    List(columns).Close();
+  };
+  List(true).onLines.Connect(this, [choose](int index) { choose(true, index); });
+  List(false).onBet.Connect(this, [choose](int index) { choose(false, index); });
 }
 
 void ThoDanMachine::RegisterCommands() {
@@ -219,6 +277,10 @@ void ThoDanMachine::Resume() {
           if (flags.bonus) co_await PlayBoard();
         }
         const int spins = owed + std::exchange(newSeries_, 0);
+        if (boardSeries_ && owed == 0) {
+          co_return co_await node().Need<SLOTS::FreeSpinSeries>().Begin(spins, kBoardSeriesAfter);
+        }
+        boardSeries_ = false;
         if (spins > 0) {
           Start(Sakura(), kSakuraTask);
           co_return co_await node().Need<SLOTS::FreeSpinSeries>().Won(spins);
@@ -246,12 +308,15 @@ void ThoDanMachine::BetChanged() {
 // The spin.
 
 void ThoDanMachine::PrepareSpin() {
+  boardFirstSpin_ = boardResumesAuto_ = false;
   Stop(kWinsTask);
   Stop(kPlusTask);
   cells_->UnlightAll();
   SLOTS::ClearStripLine(node(), kReels);
   SetText(node(), "Strip/Amount", "");
   SetVisible(node(), "Bottom/Spin/Plus", false);
+  // In a series the button counts the spins left after the one that goes now: 4 as the first of five goes.
+  if (flags.free) node().Need<SLOTS::FreeSpinSeries>().ShowCount(std::max(flags.freeLeft - 1, 0));
   newSeries_ = 0;
   starsGrew_ = boardDue_ = false;
   boardCells_.reset();
@@ -264,7 +329,8 @@ void ThoDanMachine::ReadMeter(int points, int maximum, std::int64_t coins) {
 }
 
 bool ThoDanMachine::ReadResult(const ThoDanSpinSlotResultContent& record) {
-  std::optional<SLOTS::Board> board = record.tr.empty() ? std::optional(reels().board()) : ReadBoard(record.tr);
+  std::optional<SLOTS::Board> board =
+      record.tr.empty() ? std::optional(reels().board()) : ReadBoard(record.tr, World::Current().random());
   if (!board) {
     Log::Warn("Dropped a ThoDan spin result whose reels name no symbols: {}", json::Serialize(record));
     return false;
@@ -390,9 +456,11 @@ Task ThoDanMachine::PlayBoard() {
   shownMigp_ = 0;
   ShowMeter();
   newSeries_ += board.spins();
+  boardSeries_ = board.spins() > 0;
   // Auto play goes on after the board, or after the series that the board gave.
   if (pausedAuto_ && newSeries_ == 0) {
     pausedAuto_ = false;
+    boardResumesAuto_ = true;
     screen().SetAutoSpin(true);
   }
 }
@@ -462,6 +530,8 @@ void ThoDanMachine::ShowReelBacks(bool free) {
 
 void ThoDanMachine::OnFreeStarted(int spins) {
   seriesSpins_ = spins;
+  // The board's spins go without the doors: the reels turn to the series' at once.
+  if (std::exchange(boardSeries_, false)) return ShowReelBacks(true);
   // The doors stay open for their countdown, or until the start button.
   screen().notices().Countdown(Tr("key_slot_thodan_notify_count_down"), profile().features.freeSpins.countSeconds);
 }
@@ -485,6 +555,12 @@ std::vector<SLOTS::SpinStage> ThoDanMachine::Stages() {
           {"free spins", [this] { return newSeries_ > 0 && !flags.free; },
            [this]() -> Task {
              const int spins = std::exchange(newSeries_, 0);
+             if (boardSeries_) {
+               // The board's free spins: the count goes onto the spin button, and the first spins a second later.
+               flags.won = 0;
+               boardFirstSpin_ = true;
+               co_return co_await node().Need<SLOTS::FreeSpinSeries>().Begin(spins, 0);
+             }
              co_await Seconds(kMarkSeconds);
              cells_->UnlightAll();
              flags.won = 0;
@@ -507,6 +583,8 @@ std::vector<SLOTS::SpinStage> ThoDanMachine::Stages() {
 std::optional<double> ThoDanMachine::NextSpinAfter() {
   const std::optional<double> after = SlotMachine::NextSpinAfter();
   if (!after) return after;
+  if (std::exchange(boardFirstSpin_, false)) return kBoardSeriesAfter;
+  if (std::exchange(boardResumesAuto_, false)) return kAutoAfterBoard;
   // Auto play and a series leave the wins their time: two seconds each, and a moment more.
   const int shown = CountItemWin(result_.rd);
   return shown > 0 ? 2.0 * shown + 1.5 : *after;

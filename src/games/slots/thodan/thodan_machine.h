@@ -13,6 +13,10 @@
 #include "games/slots/kit/slot_machine.h"
 #include "games/slots/thodan/rules/thodan_rules.h"
 
+namespace ZUVI::SLOTS {
+class BetDropUp;
+}
+
 namespace ZUVI::XARN::THODAN {
 
 class ThoDanMachine : public SingletonBehaviour<ThoDanMachine, SLOTS::SlotMachine> {
@@ -26,6 +30,8 @@ class ThoDanMachine : public SingletonBehaviour<ThoDanMachine, SLOTS::SlotMachin
   void OnInstanceCreated() override;
   void OnStarted() override;
   void RegisterCommands();
+  void BindQuickChoices();
+  SLOTS::BetDropUp& List(bool columns) const;
 
   // The shell's hooks.
   Task Land() override;
@@ -65,9 +71,12 @@ class ThoDanMachine : public SingletonBehaviour<ThoDanMachine, SLOTS::SlotMachin
   bool boardDue_ = false;  ///< The meter is full: the board is asked for before the bowl and the big win.
   std::optional<std::vector<std::vector<int>>> boardCells_;
   std::int64_t pot_ = 0;
-  bool pausedAuto_ = false;  ///< Auto play that the board paused.
-  int newSeries_ = 0;        ///< Free spins won by this spin, or on the board, to announce.
-  int seriesSpins_ = 0;      ///< The spins of the running series, those won again too.
+  bool pausedAuto_ = false;   ///< Auto play that the board paused.
+  int newSeries_ = 0;         ///< Free spins won by this spin, or on the board, to announce.
+  bool boardSeries_ = false;  ///< Those of the board start with no door and no dialog, a second after it closes.
+  bool boardFirstSpin_ = false;
+  bool boardResumesAuto_ = false;
+  int seriesSpins_ = 0;  ///< The spins of the running series, those won again too.
 };
 
 }  // namespace ZUVI::XARN::THODAN

@@ -28,6 +28,10 @@ constexpr float kStep = 0.7f;
 constexpr float kItemFlight = 1;
 constexpr double kTurnBack = 1;
 constexpr double kResultSeconds = 5;
+constexpr float kFlyInSeconds = 1;  ///< The board flies in from this far beyond the screen's corners in this.
+constexpr float kFlyFrom = 700;
+constexpr float kButtonsFall = 1;  ///< The buttons drop from this high in this, and take no pick until they land.
+constexpr float kButtonsDrop = 240;
 constexpr float kCellWidth = 96, kCellHeight = 64;
 
 Vec2 CellPosition(const BoardCell& cell) {
@@ -118,10 +122,35 @@ Task ThoDanStatueBoard::Play(std::vector<std::vector<int>> board, std::int64_t p
   SetVisible(node(), kPanel, true);
   screen().Play(ThoDanSound::bonus);
   Music(true);
+  canPick_ = false;
+  co_await FlyIn();
   canPick_ = true;
   screen().notices().Show(Tr("key_slot_thodan_bonus_result_push_text_1"), 10);
   ArmAutoPick();
   co_await Until([this] { return closed_; });
+}
+
+Task ThoDanStatueBoard::FlyIn() {
+  // The board and its counters fly in from beyond the corners; then the buttons drop into place, lit, and take a
+  // pick a second later.
+  Node& board = node().At(std::string(kPanel) + "/Board");
+  Node& counters = node().At(std::string(kPanel) + "/Counters");
+  Node& buttons = node().At(std::string(kPanel) + "/Buttons");
+  const Vec3 boardAt = board.position();
+  const Vec3 countersAt = counters.position();
+  const Vec3 buttonsAt = buttons.position();
+  buttons.SetActive(false);
+  board.SetPosition(boardAt + Vec3(-kFlyFrom, kFlyFrom, 0));
+  counters.SetPosition(countersAt + Vec3(kFlyFrom, kFlyFrom, 0));
+  MoveTo(board, Vec2(boardAt.x, boardAt.y), kFlyInSeconds).Eased(Ease::OutCubic);
+  MoveTo(counters, Vec2(countersAt.x, countersAt.y), kFlyInSeconds).Eased(Ease::OutCubic);
+  co_await Seconds(kFlyInSeconds);
+  buttons.SetActive(true);
+  for (int button = 0; button < kButtons; ++button) SetVisible(Button(button), "Lit", true);
+  buttons.SetPosition(buttonsAt + Vec3(0, kButtonsDrop, 0));
+  MoveTo(buttons, Vec2(buttonsAt.x, buttonsAt.y), kButtonsFall).Eased(Ease::OutBounce);
+  co_await Seconds(kButtonsFall);
+  for (int button = 0; button < kButtons; ++button) SetVisible(Button(button), "Lit", false);
 }
 
 void ThoDanStatueBoard::ArmAutoPick() {
@@ -147,34 +176,49 @@ void ThoDanStatueBoard::OnPicked(const ThoDanChooseItemMiniGameResultContent& re
   spins_ += record.fs;
   ended_ = ended_ || record.ied;
   faces_ = record.rd;
+  // A pick taken while the buttons still turn down ends that turn.
+  Stop(kWalk);
   Start(Reveal(record.iid), kWalk);
 }
 
 Task ThoDanStatueBoard::Reveal(int face) {
   screen().notices().Clear();
   screen().Play(ThoDanSound::coinPick);
+  // A pick taken while the buttons turned down: the others finish their turn at once, the picked one turns from where
+  // it stands.
+  for (int button = 0; button < kButtons; ++button) {
+    if (button == picked_) {
+      KillTweens(Button(button));
+    } else {
+      CompleteTweens(Button(button));
+      SetPicture(Button(button), "Face", "td_button_back");
+    }
+  }
   Node& picked = Button(picked_);
   SetVisible(picked, "Lit", true);
   RotateTo(picked, Vec3{0, 180, 0}, kTurn);
   co_await Seconds(kTurn / 2);
   SetPicture(picked, "Face", FacePicture(face));
+  // The last pick's face brings the result at once: the statue stays, and its prize is in the totals only.
+  if (ended_) co_return co_await ShowResult();
   co_await Seconds(kTurn / 2);
-  if (!ended_) {
-    const Step step = StepOf(face);
-    const BoardCell to = Move(statue_, step);
-    if (to.column < 0 || to.column >= kBoardColumns || to.row < 0 || to.row >= kBoardRows) {
-      Log::Warn("ThoDan's statue was told to step off the board at {},{}: it stays", statue_.column, statue_.row);
-    } else {
-      screen().notices().Show(Tr(StepNotice(step)), 3);
-      statue_ = to;
-      MoveTo(node().At("Statue/Board/Statue"), CellPosition(to), kStep);
-      co_await Seconds(kStep);
-      co_await Collect();
-    }
+  const Step step = StepOf(face);
+  const BoardCell to = Move(statue_, step);
+  const bool onBoard = to.column >= 0 && to.column < kBoardColumns && to.row >= 0 && to.row < kBoardRows;
+  if (onBoard) {
+    screen().notices().Show(Tr(StepNotice(step)), 3);
+    statue_ = to;
+    MoveTo(node().At("Statue/Board/Statue"), CellPosition(to), kStep);
+  } else {
+    Log::Warn("ThoDan's statue was told to step off the board at {},{}: it stays", statue_.column, statue_.row);
   }
-  // The other buttons show what they held.
+  co_await Seconds(kStep);
+  // Where the statue stands, its item flies to its counter while the other buttons show what they held; a second
+  // after the statue's arrival all three turn down again.
+  if (onBoard) Start(Collect());
   for (int button = 0; button < kButtons; ++button) {
     if (button == picked_) continue;
+    SetVisible(Button(button), "Lit", false);
     RotateTo(Button(button), Vec3{0, 180, 0}, kTurn);
   }
   co_await Seconds(kTurn / 2);
@@ -182,13 +226,20 @@ Task ThoDanStatueBoard::Reveal(int face) {
     if (button != picked_ && button < static_cast<int>(faces_.size()))
       SetPicture(Button(button), "Face", FacePicture(faces_[button]));
   }
-  co_await Seconds(kTurn / 2);
-  if (ended_) co_return co_await ShowResult();
-  co_await Seconds(kTurnBack);
-  TurnDown();
+  co_await Seconds(kTurnBack - kTurn / 2);
   picked_ = -1;
   canPick_ = true;
+  co_await TurnBack();
   ArmAutoPick();
+}
+
+Task ThoDanStatueBoard::TurnBack() {
+  for (int button = 0; button < kButtons; ++button) {
+    SetVisible(Button(button), "Lit", false);
+    RotateTo(Button(button), Vec3{0, 0, 0}, kTurn);
+  }
+  co_await Seconds(kTurn / 2);
+  for (int button = 0; button < kButtons; ++button) SetPicture(Button(button), "Face", "td_button_back");
 }
 
 Task ThoDanStatueBoard::Collect() {

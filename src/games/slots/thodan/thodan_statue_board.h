@@ -35,10 +35,13 @@ class ThoDanStatueBoard : public SingletonBehaviour<ThoDanStatueBoard, SLOTS::Bo
   void OnInstanceCreated() override;
   void Layout();
   void ArmAutoPick();
+  Task FlyIn();
   void OnPickRefused() override;
   Task Reveal(int face);
   Task Collect();
   Task ShowResult();
+  /// The three buttons turn face down, interactable from the turn's start.
+  Task TurnBack();
   void TurnDown();
   Node& Button(int button) const;
   Node& Cell(const BoardCell& cell) const;

@@ -30,7 +30,11 @@ constexpr char kAnticipationTask[] = "anticipation";
 constexpr char kAutoOff[] = "key_slot_samurai_message_notify_auto_off_effect";
 constexpr char kMinimumCoins[] = "key_slot_samurai_message_not_enough_minimum_money";
 constexpr double kFlash = 1.25;
-constexpr double kCoversBreak = 1.5;
+constexpr double kCoversBreak = 1.5;   ///< From the covers' break to the win, when no sword flies.
+constexpr double kSwordsLeave = 1;     ///< The swords stand lit this long before they fly...
+constexpr float kSwordFlight = 0.75f;  ///< ...take this to reach the meter, where the covers break...
+constexpr double kWinAfterSwords = 1;  ///< ...and the win shows this long after.
+constexpr double kMeterCounts = 0.5;   ///< The meter's coins count to a new amount in this.
 constexpr char kWheelAutoTask[] = "wheel auto";
 constexpr char kAutoPlayWheel[] = "key_slot_samurai_message_notify_auto_play_mini_game";
 constexpr char kAutoStopWheel[] = "key_slot_samurai_message_notify_auto_stop_mini_game";
@@ -51,7 +55,9 @@ constexpr float kWheelSpunY = 10;
 constexpr double kDoor = 1;  ///< The doors close in this, and stay closed twice as long.
 constexpr float kDoorOpenX = 970;
 constexpr float kDoorClosedX = 330;
-constexpr double kWheelAnswerBy = 10;  ///< Without an answer the wheel gives up with the lost connection's watch.
+constexpr double kSeriesAfterWheel = 1.5;
+constexpr double kNextSpin = 1;            ///< Auto play's or a series' next spin after a spin that won no line...
+constexpr double kNextSpinAfterLines = 2;  ///< ...and after one that did.
 constexpr char kWheelEnds[] = "key_slot_samurai_message_notify_auto_off_mini_game";
 constexpr std::int64_t kLeastCoinsToSpin = 1000;
 constexpr std::array<std::string_view, kSymbolCount> kTriggers{
@@ -71,15 +77,19 @@ SLOTS::MachineProfile Profile() {
   SLOTS::FeatureProfiles features = SLOTS::StandardFeatures(wins, 1);
   // A win counts by its exact ratio to the bet: 12.5 times the bet counts 10 s.
   SLOTS::CountByRatio(features.popups, wins);
+  features.popups.tapCloses = false;  // only the popup's close button and its time close it
   features.popups.countdown = features.jackpots.countdown = kAutoOff;
   // The tiers' labels count straight to each amount of the server, in three seconds.
   features.jackpots.counting = SLOTS::JackpotCounting::Straight;
   SLOTS::FreeSpinProfile& free = features.freeSpins;
   free.types = 0;
   free.countSeconds = free.endSeconds = static_cast<double>(wins.free.DurationCountDown);
-  free.afterCount = 0.25;  // the count slides off to the left before the wind
+  free.endCountSeconds = 0.5;  // the series' total counts up in half a second
+  free.afterCount = 0.25;      // the count slides off to the left before the wind
   free.countSlidesOut = true;
   free.countsUp = false;  // the spins won show as a number at once
+  // A series won in play keeps the main music; only a series that goes on at entry plays its own.
+  free.wonSeriesMusic = false;
   free.nothingWonInPanel = true;
   free.spinIcon = "Bottom/Spin/Label";
   free.countNotice = "key_slot_samurai_message_notify_auto_free_spin";
@@ -94,11 +104,14 @@ SLOTS::MachineProfile Profile() {
                                .elsewhere = GAMES::ElsewhereLogout::AtOnce,
                                .offline = GAMES::OfflineLeave::CallBack},
                       .lateAnswerHidesPopup = true},
+          // No intro and no wait for the player's name: the start panel comes as soon as the login has.
+          .startUp = {.intro = false, .waitsForName = false, .startSound = "vz_halo"},
           .features = std::move(features),
           .tiers = SLOTS::TiersOf(wins),
           .nextSpinSeconds = 1,
           .countsSpendings = true,
-          .leastCoinsAtPlay = false};
+          .leastCoinsAtPlay = false,
+          .winCountsWithPopup = true};
 }
 
 }  // namespace
@@ -132,13 +145,24 @@ void VazizuzMachine::OnInstanceCreated() {
                   .minimumCoins = kMinimumCoins},
          .controls = std::move(controls),
          .betControls = std::move(betControls),
+         .noticeStyle = {.dropsFraction = true},
          .amountSeconds = 1,
          .leastCoins = std::max<std::int64_t>(Config().MinXuPlayGame, 0),
-         .back = SLOTS::BackButton::Ask},
+         .noticeEachStep = true,
+         .back = SLOTS::BackButton::Ask,
+         .max = SLOTS::MaxBet::CoveredBet},
         {.clearWins = [this] { cells_->UnlightAll(); }}, bet_);
-  node().Need<SLOTS::SlotPages>().Setup(
-      {.game = XarnGameType::SamuraiSlot, .payTable = "", .tutorialPages = 7, .noRules = SLOTS::NoRulesPage::Tutorial},
-      {.tap = [this] { screen().PlayTap(); }});
+  node().Need<SLOTS::SlotPages>().Setup({.game = XarnGameType::SamuraiSlot,
+                                         .payTable = "",
+                                         .tutorialPages = 7,
+                                         .fit = {.narrowAspect = 16.f / 9,
+                                                 .left = 1.f / 6,
+                                                 .top = 0.27f,
+                                                 .right = 1.f / 6,
+                                                 .bottom = 0.27f,
+                                                 .insideScale = Vec2(0.68f)},
+                                         .noRules = SLOTS::NoRulesPage::Tutorial},
+                                        {.tap = [this] { screen().PlayTap(); }});
   BindTap(node(), "OnWheelSpin", this, [this] { SpinWheel(); });
   BindTap(node(), "OnWheelStop", this, [this] { SendStop(); });
   BindTap(node(), "OnWheelClose", this, [this] {
@@ -201,13 +225,14 @@ void VazizuzMachine::SpinWheel() {
 }
 
 void VazizuzMachine::SendStop() {
-  if (!wheelSpun_ || stopSent_ || !flags.bonus) return;
+  // Each press asks again until the wheel's answer comes, so that a request lost on the way leaves the wheel spinning
+  // for the next press, not closed unpaid while the server holds it.
+  if (!wheelSpun_ || landing_ || !flags.bonus) return;
   stopSent_ = true;
   screen().PlayTap();
   Stop(kWheelAutoTask);
   screen().notices().Clear();
   session().Send(SamuraiCmdIndex::SamuraiChooseItemMiniGameCmdIndex, SamuraiChooseItemMiniGameContent{});
-  session().WatchAnswer();
 }
 
 void VazizuzMachine::Resume() {
@@ -217,25 +242,42 @@ void VazizuzMachine::Resume() {
   screen().UpdateCoinAndLineUI();
   node().Need<SLOTS::JackpotBoard>().MarkTier();
   ShowMeter(info.ing.micoin, info.ing.migp, info.ing.migpmx);
-  if (info.ifs.fs >= 1) {
-    // A series held by the server goes on at once: the machine turned round, to the series' music, with no intro.
-    screen().SetGuiButtonState(false);
-    Mirror(true);
-    flags.free = true;
-    flags.freeLeft = info.ifs.fs;
-    node().Need<SLOTS::FreeSpinSeries>().ShowCount(info.ifs.fs);
-    screen().PlayMusic(sounds().freeSpinMusic);
-    Start(
-        [this]() -> Task {
+  // A full meter opens the wheel at once, with no spin; a series the server holds goes on after it. There is no
+  // check of the least coins here: the wheel and the series cost nothing.
+  const bool wheel = info.ing.migpmx > 0 && info.ing.migp >= info.ing.migpmx;
+  const int owed = info.ifs.fs;
+  if (!wheel && owed < 1) return;
+  screen().SetGuiButtonState(false);
+  if (wheel) {
+    flags.bonus = true;
+    wheelBase_ = info.ing.micoin;
+    wheelMost_ = info.ing.migpmx;
+  }
+  Start(
+      [this, wheel, owed]() -> Task {
+        if (wheel) co_await OpenWheel();
+        if (owed >= 1) {
+          ResumeSeries(owed);
           co_await Seconds(0.5);
           cycle().Spin();
-        },
-        "resume");
-    return;
-  }
-  if (screen().Coins() < Config().MinXuPlayGame && !Tr(kMinimumCoins).empty()) {
-    screen().Show(SLOTS::PopupRole::Error, Tr(kMinimumCoins, Config().MinXuPlayGame));
-  }
+        } else if (screen().IsAutoSpin()) {
+          co_await Seconds(profile().nextSpinSeconds);
+          cycle().Spin();
+        } else {
+          screen().OnSpinComplete();
+        }
+      },
+      "resume");
+}
+
+void VazizuzMachine::ResumeSeries(int spins) {
+  // A series held by the server goes on at once: the machine turned round, to the series' music, with no intro.
+  Mirror(true);
+  flags.free = true;
+  flags.freeLeft = spins;
+  seriesSpins_ = spins;
+  node().Need<SLOTS::FreeSpinSeries>().ShowCount(spins);
+  screen().PlayMusic(sounds().freeSpinMusic);
 }
 
 void VazizuzMachine::Mirror(bool mirrored) {
@@ -248,8 +290,11 @@ void VazizuzMachine::Mirror(bool mirrored) {
   mirrored_ = mirrored;
   SetPicture(node(), "Background", mirrored ? "vz_background_free" : "vz_background");
   SetPicture(node(), "Frame/Art", mirrored ? "vz_frame_free" : "vz_frame");
-  // The jackpots stand aside for the series.
-  SetVisible(node(), "Top/Jackpots", !mirrored);
+  // The series shows the jackpots' second set.
+  for (int tier = 0; tier < 4; ++tier) {
+    SetPicture(node(), "Top/Jackpots/Tier" + std::to_string(tier),
+               mirrored ? "vz_jackpot_plate_free" : "vz_jackpot_plate");
+  }
   // The reels' windows follow the heights, which the mirrored machine shows the other way round.
   if (const Ref<Node> windows = node().Find("Frame/Windows")) windows->SetScale(Vec3(mirrored ? -1 : 1, 1, 1));
 }
@@ -257,9 +302,15 @@ void VazizuzMachine::Mirror(bool mirrored) {
 void VazizuzMachine::OnFreeEnded() { Mirror(false); }
 
 std::optional<double> VazizuzMachine::NextSpinAfter() {
+  const bool popup = std::exchange(popupShown_, false);
   if (std::exchange(introPlayed_, false) && flags.free) return 0.0;
-  return SLOTS::SlotMachine::NextSpinAfter();
+  const std::optional<double> next = SLOTS::SlotMachine::NextSpinAfter();
+  if (!next) return next;
+  // Won lines hold the next spin two seconds, none one; a big win's popup in auto play has waited already.
+  return popup && !flags.free ? 0.0 : AutoWait();
 }
+
+double VazizuzMachine::AutoWait() const { return result_.rd.empty() ? kNextSpin : kNextSpinAfterLines; }
 
 // The spin.
 
@@ -318,13 +369,13 @@ Task VazizuzMachine::Land() {
   // Without the wheel, swords are symbols like any other: they neither fly nor fill the meter.
   const bool wheel = Config().EnableMiniGame;
   if (wheel && std::ranges::count(shown_.cells(), kSword) > 0) {
+    // The swords fly to the meter; the covers break as they arrive, and the win follows a second later.
     cells_->LightEvery(kSword);
     co_await FlySwords();
-  }
-  if (!covers_.empty()) {
-    // The covers break: what they hid stands as the server sent it.
-    for (const SLOTS::Cell& cell : covers_) PunchScale(reels().CellAt(cell.column, cell.row), 0.3f, 0.4f);
-    ShowCovers(false);
+    BreakCovers();
+    co_await Seconds(kWinAfterSwords);
+  } else if (!covers_.empty()) {
+    BreakCovers();
     co_await Seconds(kCoversBreak);
   }
   if (wheel && result_.migpmx > 0 && result_.migp >= result_.migpmx) {
@@ -351,31 +402,43 @@ void VazizuzMachine::ShowCovers(bool shown) {
   }
 }
 
+void VazizuzMachine::BreakCovers() {
+  if (covers_.empty()) return;
+  // The covers crack: what they hid stands as the server sent it.
+  screen().Play(sounds().Named("covers"));
+  for (const SLOTS::Cell& cell : covers_) PunchScale(reels().CellAt(cell.column, cell.row), 0.3f, 0.4f);
+  ShowCovers(false);
+}
+
 Task VazizuzMachine::FlySwords() {
+  screen().Play(sounds().bonusPick);
+  co_await Seconds(kSwordsLeave);
   const Ref<Node> sword = node().Find("Frame/_sword");
   const Ref<Node> meter = node().Find("Meter");
   std::vector<Ref<Node>> flying;
   for (int column = 0; sword && meter && column < kReels; ++column) {
     for (int row = 0; row < shown_.Height(column); ++row) {
       if (shown_.At(column, row) != kSword) continue;
+      // Each sword shrinks to half its size as it flies.
       Node& copy = sword->Clone(node());
       copy.SetActive(true);
       copy.SetWorldPosition(reels().CellAt(column, row).WorldPosition());
-      MoveTo(copy, meter->WorldPosition(), 0.75f, Space::World).Eased(Ease::InBack);
+      copy.SetScale(Vec3(1, 1, 1));
+      ScaleTo(copy, 0.5f, 0.5f).Eased(Ease::OutExpo);
+      MoveTo(copy, meter->WorldPosition(), kSwordFlight, Space::World).Eased(Ease::Linear);
       flying.emplace_back(copy);
     }
   }
-  screen().Play(sounds().bonusPick);
-  co_await Seconds(0.75);
+  co_await Seconds(kSwordFlight);
   for (const Ref<Node>& done : flying) {
     if (done) done->Destroy();
   }
   ShowMeter(result_.micoin, result_.migp, result_.migpmx);
-  co_await Seconds(1);
 }
 
 void VazizuzMachine::ShowMeter(std::int64_t coins, int points, int most) {
-  SetText(node(), "Meter/Coins", screen().Amount(coins));
+  GAMES::CountingLabel::On(node().At("Meter/Coins"))
+      .CountTo(coins * screen().profile().rate, static_cast<float>(kMeterCounts));
   SetText(node(), "Meter/Count", std::to_string(points) + "/" + std::to_string(most));
 }
 
@@ -503,27 +566,21 @@ Task VazizuzMachine::OpenWheel() {
     }
     return stopSent_;
   });
-  const double answerBy = World::Current().clock().game_time() + kWheelAnswerBy;
-  co_await Until([this, answerBy] { return landing_.has_value() || World::Current().clock().game_time() >= answerBy; });
+  co_await Until([this] { return landing_.has_value(); });
   Stop(kWheelAutoTask);
   SetInteractable(board, "Stop", false);
-  const std::optional<int> sector =
-      landing_ ? SectorOf(landing_->iid, World::Current().random()) : std::optional<int>();
-  if (!landing_) {
-    Log::Warn("Vazizuz's wheel had no answer to its stop: it closes");
-  } else if (!sector) {
+  const std::optional<int> sector = SectorOf(landing_->iid, World::Current().random());
+  if (!sector) {
     // A multiplier that the wheel lacks: it stands where it is, and pays what the server says.
     Log::Warn("Vazizuz's wheel landed on a multiplier {} that it does not show", landing_->iid);
   }
   Stop(kWheelTurnTask);
-  if (landing_) {
-    if (sector) {
-      Node& disc = board.At("Group/Disc");
-      disc.SetAngle(0);
-      SpinTo(disc, kWheelAngles[*sector], kWheelLands).Eased(Ease::Linear);
-    }
-    co_await ShowWheelWin(*landing_, sector.has_value());
+  if (sector) {
+    Node& disc = board.At("Group/Disc");
+    disc.SetAngle(0);
+    SpinTo(disc, kWheelAngles[*sector], kWheelLands).Eased(Ease::Linear);
   }
+  co_await ShowWheelWin(*landing_, sector.has_value());
   co_await CloseWheel();
 }
 
@@ -584,10 +641,13 @@ Task VazizuzMachine::FreeSpins() {
     Stop(kFlashTask);
     cells_->UnlightAll();
     co_await Army();
+    seriesSpins_ = flags.freeLeft;
     co_await node().Need<SLOTS::FreeSpinSeries>().Won(flags.freeLeft);
     co_await Wind();
     introPlayed_ = true;
   } else if (flags.freeLeft < 1) {
+    // The end panel says how many spins the series played.
+    SetText(node(), "FreeEnd/Box/Footer", Tr("key_slot_samurai_free_spin_info_footer_outtro", seriesSpins_));
     co_await node().Need<SLOTS::FreeSpinSeries>().End();
   }
 }
@@ -696,6 +756,7 @@ Task VazizuzMachine::Wind() {
   MoveTo(frame, Vec2(frameAt.x, frameAt.y), 0.5f).Eased(Ease::OutBack);
   co_await Seconds(0.5);
   SetVisible(node(), "Meter", true);
+  SetVisible(node(), "Top/Jackpots", true);
   co_await Seconds(0.5);
   if (const Ref<ParticleEmitter> petals = wind.Find<ParticleEmitter>("Petals")) petals->Stop();
 }
@@ -709,8 +770,19 @@ std::vector<SLOTS::SpinStage> VazizuzMachine::Stages() {
              co_return;
            }},
           JackpotStage(0.5),
-          BigWinStage(0.5),
-          {"wheel", [this] { return flags.bonus; }, [this] { return OpenWheel(); }},
+          {"big win", [this] { return flags.bigWin; },
+           [this]() -> Task {
+             // In auto play the won lines show for their while before the popup; its close then spins at once.
+             if (screen().IsAutoSpin() && !flags.free) co_await Seconds(AutoWait());
+             co_await node().Need<SLOTS::WinPopups>().Show(flags.won, flags.superBigWin);
+             popupShown_ = true;
+           }},
+          {"wheel", [this] { return flags.bonus; },
+           [this]() -> Task {
+             co_await OpenWheel();
+             // A series that the spin brought, or that goes on, follows the wheel after a breath.
+             if (flags.free) co_await Seconds(kSeriesAfterWheel);
+           }},
           {"free spins", [this] { return flags.free && (!mirrored_ || flags.freeLeft < 1); },
            [this] { return FreeSpins(); }}};
 }

@@ -34,6 +34,7 @@ class VazizuzMachine : public SingletonBehaviour<VazizuzMachine, SLOTS::SlotMach
   void OnLoggedIn() override { bet_.Choose(0, 0); }
   bool HasFirstInfo() const override { return firstInfo_.has_value(); }
   void Resume() override;
+  void ResumeSeries(int spins);
   void OnFreeEnded() override;
   /// The series' intro ends by asking for its first spin at once; every other free spin waits its second.
   std::optional<double> NextSpinAfter() override;
@@ -41,6 +42,7 @@ class VazizuzMachine : public SingletonBehaviour<VazizuzMachine, SLOTS::SlotMach
   bool ReadResult(const SamuraiSpinSlotResultContent& record);
   void ShowCovers(bool shown);
   Task FlySwords();
+  void BreakCovers();
   Task Flash();
   Task Anticipate(ReelStops stops);
   Task OpenWheel();
@@ -58,6 +60,10 @@ class VazizuzMachine : public SingletonBehaviour<VazizuzMachine, SLOTS::SlotMach
   Task Wind();
   void Mirror(bool mirrored);
   bool introPlayed_ = false;  ///< A series' intro has just ended: its first spin goes at once.
+  bool popupShown_ = false;
+  int seriesSpins_ = 0;  ///< The series' spins, as it began or came back.   ///< The spin's big win had its popup.
+  /// Before auto play's or a series' next spin.
+  double AutoWait() const;
   void ShowMeter(std::int64_t coins, int points, int most);
 
   SLOTS::BetLadder bet_{{10}, {10}};

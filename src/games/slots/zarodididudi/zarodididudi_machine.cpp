@@ -5,6 +5,7 @@
 
 #include "base/text.h"
 #include "engine/content/script.h"
+#include "engine/particles/particle_emitter.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
@@ -32,6 +33,7 @@ SLOTS::MachineProfile Profile() {
   SLOTS::FeatureProfiles features = SLOTS::StandardFeatures(wins, kRate);
   // A win counts by its exact ratio to the bet: 12.5 times the bet counts 10 s.
   SLOTS::CountByRatio(features.popups, wins);
+  features.popups.tapCloses = false;  // only the popup's close button and its time close it
   features.popups.countdown = features.jackpots.countdown = kAutoOff;
   // The tiers' labels count straight to each amount of the server, in three seconds.
   features.jackpots.counting = SLOTS::JackpotCounting::Straight;
@@ -48,8 +50,11 @@ SLOTS::MachineProfile Profile() {
   free.introSeconds[0] = free.introSeconds[1] = 0;
   free.introSeconds[2] = 1;
   free.startButton = free.startsByItself = true;
-  free.countSeconds = free.endSeconds = static_cast<double>(wins.free.DurationCountDown);
+  // The count stands half a second less than the series' countdown, which starts with the choice's firework.
+  free.endSeconds = static_cast<double>(wins.free.DurationCountDown);
+  free.countSeconds = std::max(free.endSeconds - 0.5, 0.5);
   free.afterCount = 0;
+  free.countsUp = false;  // the spins won show as a number at once
   free.nothingWonInPanel = true;
   free.spinIcon = "Bottom/Spin/Label";
   free.endNotice = kAutoOff;
@@ -60,9 +65,12 @@ SLOTS::MachineProfile Profile() {
                                "key_slot_raviri88_vinhdanh_win_normal", "key_slot_raviri88_vinhdanh_win_medium",
                                "key_slot_raviri88_vinhdanh_win_large"};
   return {.sounds = kZarodSounds,
-          .session = {.host = {.sound = GAMES::SoundOwner::Host,
+          .session = {.watchSpins = false,
+                      .host = {.sound = GAMES::SoundOwner::Host,
                                .elsewhere = GAMES::ElsewhereLogout::AtOnce,
-                               .offline = GAMES::OfflineLeave::Disconnect}},
+                               .offline = GAMES::OfflineLeave::Disconnect},
+                      .lateAnswerHidesPopup = true},
+          .startUp = {.startSound = "zd_halo"},
           .features = std::move(features),
           .tiers = SLOTS::TiersOf(wins),
           .rate = kRate,
@@ -102,13 +110,25 @@ void ZarodIdidudiMachine::OnInstanceCreated() {
                   .minimumCoins = kMinimumCoins},
          .controls = std::move(controls),
          .betControls = betControls,
+         .noticeStyle = {.dropsFraction = true},
          .amountSeconds = 1,
          .leastCoins = std::max<std::int64_t>(Config().MinXuPlayGame, 0),
-         .back = SLOTS::BackButton::Ask},
+         .noticeEachStep = true,
+         .back = SLOTS::BackButton::Ask,
+         .dropsIn = {SLOTS::PopupRole::Disconnect, SLOTS::PopupRole::Leave},
+         .max = SLOTS::MaxBet::CoveredBet},
         {.clearWins = [this] { cells_->UnlightAll(); }}, bet_);
-  node().Need<SLOTS::SlotPages>().Setup(
-      {.game = XarnGameType::ZarodIdidudi, .payTable = "", .tutorialPages = 5, .noRules = SLOTS::NoRulesPage::Tutorial},
-      {.tap = [this] { screen().PlayTap(); }});
+  node().Need<SLOTS::SlotPages>().Setup({.game = XarnGameType::ZarodIdidudi,
+                                         .payTable = "",
+                                         .tutorialPages = 5,
+                                         .fit = {.narrowAspect = 16.f / 9,
+                                                 .left = 1.f / 6,
+                                                 .top = 0.25f,
+                                                 .right = 1.f / 6,
+                                                 .bottom = 0.25f,
+                                                 .insideScale = Vec2(0.68f)},
+                                         .noRules = SLOTS::NoRulesPage::Tutorial},
+                                        {.tap = [this] { screen().PlayTap(); }});
   ShowLevelsInRules();
   RegisterCommands();
 }
@@ -171,13 +191,15 @@ void ZarodIdidudiMachine::RegisterCommands() {
       ZarodIdidudiCmdIndex::ZarodIdidudiChooseFreeSpinTypeCmdIndex, [this](const auto& record) {
         // The first answer to a choice counts; a second one, or one to no choice, is dropped.
         if (!std::exchange(choosing_, false)) return Log::Warn("ZarodIdidudi dropped a free-spin type it did not ask");
+        session().StopWatch();
         if (!FreeSpinsOf(record.fstyp) || record.fs < 1) {
           Log::Warn("ZarodIdidudi dropped a free-spin type it cannot play: {}", json::Serialize(record));
           return node().Need<SLOTS::FreeSpinSeries>().Granted(0);
         }
         result_.fstyp = record.fstyp;
         inSeries_ = true;
-        node().Need<SLOTS::FreeSpinSeries>().Granted(record.fs);
+        seriesSpins_ = record.fs;
+        Start(EndChoice(record.fstyp, record.fs), kChoiceTask);
       });
   session().onError.Connect(this, [this](const std::string&) {
     if (!waitingPick_) return;
@@ -189,16 +211,24 @@ void ZarodIdidudiMachine::RegisterCommands() {
 void ZarodIdidudiMachine::OnStarted() {
   reels().Build(ZarodReels(), Random(World::Current().random().Next()));
   reels().onReelStopping.Connect(this, [this](int) { screen().Play(sounds().reelStop); });
+  // The room the machine is given names the round from entry on, before any spin.
+  XarnDetailsEventListener::Instance().onRoomAdded.Connect(this, [this](int room) {
+    if (room > 0) SetText(node(), screen().profile().labels.matchId, "#" + std::to_string(room));
+  });
 }
 
 void ZarodIdidudiMachine::SendPick(int index) {
   session().Send(SLOTS::LineSlotCmd::kBonusPick, ZarodIdidudiChooseItemMiniGameContent{.itx = index});
 }
 
+// A choice whose answer is lost would hold the cards for good: the answer watch opens the lost connection, which leads
+// out, and the next entry deals the choice again. An answer that comes late takes the popup away.
 void ZarodIdidudiMachine::SendFreeChoice(int type) {
   choosing_ = true;
-  session().Send(ZarodIdidudiCmdIndex::ZarodIdidudiChooseFreeSpinTypeCmdIndex,
-                 ZarodIdidudiChooseTypeFreeSpinContent{.fstyp = type});
+  if (session().Send(ZarodIdidudiCmdIndex::ZarodIdidudiChooseFreeSpinTypeCmdIndex,
+                     ZarodIdidudiChooseTypeFreeSpinContent{.fstyp = type})) {
+    session().WatchAnswer();
+  }
 }
 
 // The start.
@@ -219,6 +249,7 @@ void ZarodIdidudiMachine::Resume() {
   if (held.fs >= 1 && FreeSpinsOf(held.fstyp)) {
     result_.fstyp = held.fstyp;
     inSeries_ = true;
+    seriesSpins_ = held.fs;
     screen().SetGuiButtonState(false);
     return series.Granted(held.fs);
   }
@@ -241,12 +272,15 @@ void ZarodIdidudiMachine::ShowLevel() {
 // The spin.
 
 void ZarodIdidudiMachine::PrepareSpin() {
+  // A count shown before this spin, as a held series comes back, is spent by it.
+  countShown_ = false;
   Stop(kWaysTask);
   node().Need<SLOTS::WinPopups>().Hide();
   flags.bigWin = flags.superBigWin = false;
   flags.showLines = false;
   cells_->UnlightAll();
-  for (const char* text : {"Strip/Ways", "Strip/Glyphs", "Strip/Text"}) SetText(node(), text, "");
+  for (const char* text : {"Strip/Ways", "Strip/Text"}) SetText(node(), text, "");
+  for (int icon = 0; icon < kReels; ++icon) SetVisible(node(), "Strip/Icons/Icon" + std::to_string(icon), false);
   SetVisible(node(), "Strip/Title", true);
   ways_.clear();
   chooseDue_ = spinsAgain_ = false;
@@ -306,10 +340,16 @@ void ZarodIdidudiMachine::Evaluate() {
   CheckBigWin();
 }
 
-Task ZarodIdidudiMachine::ShowWays() {
+Task ZarodIdidudiMachine::ShowWays(bool once) {
   screen().Play(sounds().winLine);
-  while (true) {
-    for (const ZarodWay& way : ways_) {
+  // Each row of the first reel in turn: its ways lit and named, or a short pause for a row that counts none.
+  const std::vector<ZarodWay> rows = WayRowsOf(board_);
+  do {
+    for (const ZarodWay& way : rows) {
+      if (way.ways < 1) {
+        co_await Seconds(kEmptyWay);
+        continue;
+      }
       for (int column = 0; column < kReels; ++column) {
         for (int row = 0; row < kRows; ++row) {
           const int shown = board_.At(column, row);
@@ -319,13 +359,17 @@ Task ZarodIdidudiMachine::ShowWays() {
       const std::int64_t coins = std::int64_t{PayOf(way.symbol, bet_.lineIndex())} * way.ways * bet_.BetPerLine();
       SetVisible(node(), "Strip/Title", false);
       SetText(node(), "Strip/Ways", std::to_string(way.ways) + (way.ways > 1 ? " Lines" : " Line"));
-      SetText(node(), "Strip/Glyphs", Glyphs(way.symbol));
+      for (int icon = 0; icon < kReels; ++icon) {
+        const std::string path = "Strip/Icons/Icon" + std::to_string(icon);
+        SetVisible(node(), path, true);
+        SetPicture(node(), path, "zd_symbol_" + std::to_string(way.symbol));
+      }
       SetText(node(), "Strip/Text", screen().Amount(coins));
       co_await Seconds(kWayShown);
       cells_->UnlightAll();
       co_await Seconds(kWayGap);
     }
-  }
+  } while (!once);
 }
 
 Task ZarodIdidudiMachine::OpenPick() {
@@ -346,13 +390,61 @@ Task ZarodIdidudiMachine::OpenPick() {
   flags.bonus = false;
 }
 
+Task ZarodIdidudiMachine::EndChoice(int type, int spins) {
+  // The chosen card turns with an explosion; a second later the other two turn too, and a firework goes up before the
+  // count of the spins won comes.
+  Node& choice = node().At("FreeChoice");
+  screen().Play(ZarodIdidudiSound::soundBoom);
+  const auto turn = [&choice](int card) {
+    if (const Ref<Node> found = choice.FindNamed("Type" + std::to_string(card))) {
+      RotateTo(*found, Vec3{0, 90, 0}, kCardTurn);
+    }
+  };
+  turn(type);
+  if (const Ref<Node> boom = choice.FindNamed("Boom" + std::to_string(type))) {
+    boom->SetActive(true);
+    PunchScale(*boom, 0.6f, 0.5f);
+  }
+  co_await Seconds(kOthersTurnAfter);
+  for (int card = 1; card <= 3; ++card) {
+    if (card != type) turn(card);
+  }
+  co_await Seconds(kFireworkAfter);
+  SetVisible(choice, "Box/Firework", true);
+  if (const Ref<ParticleEmitter> sparks = choice.Find<ParticleEmitter>("Firework")) sparks->Play();
+  co_await Seconds(kCountAfterFirework);
+  for (int card = 1; card <= 3; ++card) {
+    if (const Ref<Node> found = choice.FindNamed("Type" + std::to_string(card))) found->SetRotation(Vec3{0, 0, 0});
+    if (const Ref<Node> boom = choice.FindNamed("Boom" + std::to_string(card))) boom->SetActive(false);
+  }
+  SetVisible(choice, "Box/Firework", false);
+  node().Need<SLOTS::FreeSpinSeries>().Granted(spins);
+}
+
+void ZarodIdidudiMachine::OnFreeStarted(int) {
+  countShown_ = true;
+  // The count comes in from four times its size.
+  if (const Ref<Node> count = node().Find("FreeCount/Box/Count")) {
+    count->SetScale(4);
+    ScaleTo(*count, 1, 0.25f).Eased(Ease::InBack);
+  }
+}
+
 Task ZarodIdidudiMachine::SpinsAgain(int spins) {
+  // A firework first, then the spins won again come in from four times their size, and stay a moment.
   Node& popup = node().At("FreeAgain");
   popup.SetActive(true);
+  SetVisible(popup, "Box/Count", false);
+  SetVisible(popup, "Box/Title", false);
+  if (const Ref<ParticleEmitter> sparks = popup.Find<ParticleEmitter>("Firework")) sparks->Play();
+  screen().Play(ZarodIdidudiSound::soundBoom);
+  co_await Seconds(kCountAfterFirework);
+  if (const Ref<ParticleEmitter> sparks = popup.Find<ParticleEmitter>("Firework")) sparks->Stop();
+  SetVisible(popup, "Box/Title", true);
+  SetVisible(popup, "Box/Count", true);
   SetText(popup, "Box/Count", std::to_string(spins));
   popup.At("Box/Count").SetScale(4);
   ScaleTo(popup.At("Box/Count"), 1, 0.25f).Eased(Ease::InBack);
-  screen().Play(ZarodIdidudiSound::soundBoom);
   co_await Seconds(kPopupSpins);
   popup.SetActive(false);
   node().Need<SLOTS::FreeSpinSeries>().ShowCount(flags.freeLeft);
@@ -364,8 +456,11 @@ Task ZarodIdidudiMachine::FreeSpins() {
     Stop(kWaysTask);
     co_await node().Need<SLOTS::FreeSpinSeries>().Choose();
   } else if (std::exchange(spinsAgain_, false)) {
+    seriesSpins_ += *FreeSpinsOf(result_.fstyp);
     co_await SpinsAgain(*FreeSpinsOf(result_.fstyp));
   } else if (flags.freeLeft < 1) {
+    // The end panel says how many spins the series played, those it won again too.
+    SetText(node(), "FreeEnd/Box/Footer", Tr("key_slot_raviri88_free_spin_info_footer_outtro", seriesSpins_));
     co_await node().Need<SLOTS::FreeSpinSeries>().End();
   }
 }
@@ -373,11 +468,16 @@ Task ZarodIdidudiMachine::FreeSpins() {
 std::vector<SLOTS::SpinStage> ZarodIdidudiMachine::Stages() {
   return {BigWinStage(0.5),
           WinLabelStage(),
-          {"ways", [this] { return flags.showLines; },
+          {"ways", [this] { return flags.showLines || flags.free || screen().IsAutoSpin(); },
            [this]() -> Task {
-             // The ways go round until the next spin, whatever comes after them.
-             Start(ShowWays(), kWaysTask);
-             co_return;
+             // By hand the ways go round until the next spin, whatever comes after them; a spin that goes on by
+             // itself waits for one pass of them, win or not, with no feature to come.
+             const bool goesOn = (flags.free || screen().IsAutoSpin()) && !flags.bonus && !flags.jackpot;
+             if (goesOn) {
+               co_await ShowWays(true);
+             } else if (flags.showLines) {
+               Start(ShowWays(false), kWaysTask);
+             }
            }},
           JackpotStage(0.5),
           {"pick", [this] { return flags.bonus; }, [this] { return OpenPick(); }},
@@ -386,6 +486,8 @@ std::vector<SLOTS::SpinStage> ZarodIdidudiMachine::Stages() {
 }
 
 std::optional<double> ZarodIdidudiMachine::NextSpinAfter() {
+  // The count of the spins won ends by asking for the first of them at once.
+  if (std::exchange(countShown_, false) && flags.free && flags.freeLeft >= 1) return 0.0;
   if (flags.free) return flags.freeLeft >= 1 ? std::optional(kNextSpin) : std::nullopt;
   if (!screen().IsAutoSpin()) return std::nullopt;
   screen().SetBetButtonState(true);

@@ -46,10 +46,14 @@ class ZarodIdidudiMachine : public SingletonBehaviour<ZarodIdidudiMachine, SLOTS
 
   bool ReadResult(const ZarodIdidudiSpinSlotResultContent& record);
   void Evaluate();
-  Task ShowWays();
+  /// The ways, row after row: once, or round after round until the next spin.
+  Task ShowWays(bool once);
   Task OpenPick();
   Task FreeSpins();
   Task SpinsAgain(int spins);
+  /// The answer to the card chosen: the cards turn, a firework, then the count of the spins won.
+  Task EndChoice(int type, int spins);
+  void OnFreeStarted(int spins) override;
   void ShowLevel();
 
   SLOTS::BetLadder bet_{{88}, {10}};
@@ -66,6 +70,8 @@ class ZarodIdidudiMachine : public SingletonBehaviour<ZarodIdidudiMachine, SLOTS
   bool chooseDue_ = false;
   bool spinsAgain_ = false;
   bool inSeries_ = false;
+  bool countShown_ = false;  ///< The count of a series' spins has just shown.
+  int seriesSpins_ = 0;      ///< The series' spins: as it began or came back, and every one it won again.
 };
 
 }  // namespace ZUVI::XARN::ZARODIDIDUDI

@@ -21,8 +21,9 @@
 namespace ZUVI::XARN::ZARODIDIDUDI {
 namespace {
 
-constexpr float kMove = 0.45f;  ///< One move of the shuffle.
-constexpr float kAway = 1500;   ///< Where the panel waits, above the screen.
+constexpr float kMove = 0.45f;        ///< One move of the shuffle.
+constexpr float kShuffleTurn = 2160;  ///< Degrees a coin spins, six turns, before the shuffle and back after it.
+constexpr float kAway = 1500;         ///< Where the panel waits, above the screen.
 /// Where each coin flies in the shuffle, by index.
 constexpr std::array<Vec2, kCoins> kShufflePoints{{{-112, 144},
                                                    {-7, 186},
@@ -135,9 +136,15 @@ Task ZarodIdidudiMiniGame::Shuffle() {
   }
   std::vector<Vec3> places;
   Machine().screen().Play(ZarodIdidudiSound::soundShuffle);
+  // Each coin spins six turns where it lies, then flies out spinning and back spinning the other way.
   for (int index = 0; index < kCoins; ++index) {
     Node& coin = panel.At("Coins/Coin" + std::to_string(index));
     places.push_back(coin.position());
+    SpinTo(coin, kShuffleTurn, kMove).Eased(Ease::Linear);
+    co_await Seconds(0.1);
+  }
+  for (int index = 0; index < kCoins; ++index) {
+    Node& coin = panel.At("Coins/Coin" + std::to_string(index));
     MoveTo(coin, Vec2(kShufflePoints[index]) + Vec2(0, 0), kMove).Eased(Ease::Linear);
     ScaleTo(coin, 1.25f, kMove);
     co_await Seconds(0.2);
@@ -146,6 +153,7 @@ Task ZarodIdidudiMiniGame::Shuffle() {
   for (int index = 0; index < kCoins; ++index) {
     Node& coin = panel.At("Coins/Coin" + std::to_string(index));
     MoveTo(coin, places[index], 0.5f).Eased(Ease::OutBack);
+    SpinTo(coin, -kShuffleTurn, 0.5f).Eased(Ease::Linear);
     ScaleTo(coin, 1, 0.5f);
     co_await Seconds(0.1);
   }

@@ -14,8 +14,14 @@ inline constexpr double kStopStep = 0.5;
 inline constexpr double kLandPause = 0.4;
 inline constexpr double kWayShown = 1.5;  ///< Each winning symbol's ways, then a dark moment.
 inline constexpr double kWayGap = 0.5;
-inline constexpr double kNextSpin = 1;    ///< Before auto play's or a free series' next spin.
-inline constexpr double kPopupSpins = 2;  ///< The spins won again stay this long.
+inline constexpr double kEmptyWay = 0.5;            ///< A row of the first reel that counts no ways.
+inline constexpr double kNextSpin = 1;              ///< Before auto play's or a free series' next spin.
+inline constexpr double kPopupSpins = 2;            ///< The spins won again stay this long.
+inline constexpr float kCardTurn = 0.5f;            ///< A card of the choice turns away in this...
+inline constexpr double kOthersTurnAfter = 1;       ///< ...the other two this long after the chosen one...
+inline constexpr double kFireworkAfter = 0.5;       ///< ...then the firework...
+inline constexpr double kCountAfterFirework = 1.5;  ///< ...and the count of the spins won.
+inline constexpr char kChoiceTask[] = "choice";
 inline constexpr std::int64_t kLeastCoinsToSpin = 1000;
 inline constexpr int kRate = 1;
 

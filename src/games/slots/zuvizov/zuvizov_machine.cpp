@@ -65,7 +65,8 @@ SLOTS::MachineProfile Profile() {
   return {.sounds = kZuvIzovSounds,
           .session = {.host = {.sound = GAMES::SoundOwner::Host,
                                .elsewhere = GAMES::ElsewhereLogout::OnOk,
-                               .offline = GAMES::OfflineLeave::Disconnect}},
+                               .offline = GAMES::OfflineLeave::Disconnect},
+                      .lateAnswerHidesPopup = true},
           .features = std::move(features),
           .tiers = SLOTS::TiersOf(wins),
           .rate = kRate,
@@ -133,9 +134,11 @@ void ZuvIzovMachine::RegisterCommands() {
   OnResult<ZuvIzovSpinSlotResultContent>(ZuvIzovSpinSlotResultCmdIndex,
                                          [this](const auto& record) { return ReadResult(record); });
   session().On<ZuvIzovChooseItemMiniGameResultContent>(ZuvIzovChooseItemMiniGameResultCmdIndex, [this](const auto& r) {
+    session().StopWatch();
     node().Need<SLOTS::PickBonus>().Revealed({.picked = r.girev, .coins = r.c, .values = r.rd});
   });
   session().On<ZuvIzovTypeChooseFreeSpinResultContent>(ZuvIzovChooseTypeFreeSpinCmdIndex, [this](const auto& record) {
+    session().StopWatch();
     flags.freeLeft = record.fs;
     node().Need<SLOTS::FreeSpinSeries>().Granted(record.fs);
   });
@@ -146,12 +149,18 @@ void ZuvIzovMachine::OnStarted() {
   reels().onReelStopping.Connect(this, &ZuvIzovMachine::OnReelStopping);
 }
 
+// A choice or a pick whose answer is lost would hold its panel for good: the answer watch opens the lost connection,
+// which leads out, and the next entry offers the same choice again. An answer that comes late takes the popup away.
 void ZuvIzovMachine::SendFreeChoice(int type) {
-  session().Send(ZuvIzovChooseTypeFreeSpinCmdIndex, ZuvIzovChooseTypeFreeSpinContent{.fstyp = type});
+  if (session().Send(ZuvIzovChooseTypeFreeSpinCmdIndex, ZuvIzovChooseTypeFreeSpinContent{.fstyp = type})) {
+    session().WatchAnswer();
+  }
 }
 
 void ZuvIzovMachine::SendPick(int index) {
-  session().Send(ZuvIzovChooseItemMiniGameCmdIndex, ZuvIzovChooseItemMiniGameContent{.giidx = index});
+  if (session().Send(ZuvIzovChooseItemMiniGameCmdIndex, ZuvIzovChooseItemMiniGameContent{.giidx = index})) {
+    session().WatchAnswer();
+  }
 }
 
 // The start.

@@ -24,9 +24,17 @@ std::optional<ResultEndMatch> ParseEndMatch(std::string_view rmi) {
   const std::vector<std::string_view> parts = TABLE::Split(rmi, TABLE::EndResultText::kParts);
   ResultEndMatch result;
   if (!parts[0].empty()) {
-    const std::size_t entries = TABLE::Split(parts[0], TABLE::EndResultText::kPlayers).size();
-    result.listContent = TABLE::ParseResultPlayers(parts[0]);
-    if (result.listContent.size() != entries) return std::nullopt;
+    // Each entry is one player's; one whose fields are all empty stands for nobody, with nothing won or returned.
+    for (const std::string_view entry : TABLE::Split(parts[0], TABLE::EndResultText::kPlayers)) {
+      const std::vector<std::string_view> fields = TABLE::Split(entry, TABLE::EndResultText::kFields);
+      if (std::ranges::all_of(fields, [](std::string_view field) { return field.empty(); })) {
+        result.listContent.emplace_back();
+        continue;
+      }
+      std::vector<TABLE::ResultUserInfo> player = TABLE::ParseResultPlayers(entry);
+      if (player.size() != 1) return std::nullopt;
+      result.listContent.push_back(std::move(player.front()));
+    }
   }
   if (parts.size() > 1) result.gido1 = parts[1];
   if (parts.size() > 2) result.gido2 = parts[2];
@@ -50,8 +58,11 @@ void BaccaratDataGame::UpdateGameData(const XarnGameDataContent& data) {
   }
   if (!Room()) return;
   if (data.wbt > 0) Room()->StartCountDownTime(static_cast<float>(data.wbt));
-  Room()->UpdateMd5(data.md5r);
-  Room()->UpdateKey("");
+  // A state that says nothing of the digest leaves the digest and the key as they stand.
+  if (data.md5r) {
+    Room()->UpdateMd5(*data.md5r);
+    Room()->UpdateKey("");
+  }
 }
 
 void BaccaratDataGame::UpdateDataStartGame(const BaccaratStartGameContent& data) {

@@ -11,10 +11,10 @@ namespace ZUVI::XARN::TaiXiu {
 
 void TaiXiuDataSlotGame::UpdateGameData(const XarnGameDataContent& data) {
   gameData = data;
-  if (!data.md5r.empty()) {
+  if (data.md5r && !data.md5r->empty()) {
     cmd3Content = {};
     TaiXiuGameManager::instance()->round.Watch();
-    TaiXiuUIManager::instance()->UpdateGameData(data.wbt, data.md5r);
+    TaiXiuUIManager::instance()->UpdateGameData(data.wbt, *data.md5r);
     TaiXiuUIManager::instance()->ShowStatus("");
   }
   SendGameRequest(TaiXiuCmdIndex::GetInfoListBet, TaiXiuGetInfoBetContent{});

@@ -2,10 +2,13 @@
 // screen by the machine's own threshold and insets, no pay table, and a help that opens nothing without a rules page.
 #include <gtest/gtest.h>
 
+#include "engine/render/window.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_rect.h"
+#include "framework/duv_ez.h"
 #include "framework/install.h"
 #include "games/slots/kit/slot_pages.h"
 #include "games/slots/kit/tutorial_pages.h"
@@ -85,6 +88,64 @@ TEST_F(Help, WithoutARulesPageAMachineThatSaysSoOpensNoDialog) {
   pages.ActiveDialogTutorial();
   EXPECT_FALSE(HelpNode().IsActive());
   EXPECT_EQ(taps, 1) << "the tap still sounds";
+}
+
+class RulesView : public Component, public IWebView {
+ public:
+  void ShowIntoTransform(Node& area, const std::string&) override { shownInto = area; }
+  void ShowIntoOffset(int, int, int, int, const std::string&) override { ++offsets; }
+  void Close() override {}
+  Ref<Node> shownInto;
+  int offsets = 0;
+};
+
+// On a screen narrower than 16:9 the page lies in the dialog, where it is drawn under what opens over the help and
+// goes with the machine, at the machine's insets, but within the frame's border and below its close, and a title that
+// it reaches over gives way to it until the next opening.
+TEST_F(Help, OnANarrowScreenTheRulesPageTakesTheInsetsWithinTheFrame) {
+  struct Case {
+    RulesPageFit fit;
+    Rect page;
+    bool title;
+  };
+  const Case cases[] = {
+      {{.narrowAspect = 16.f / 9, .left = 1.f / 6, .top = 0.27f, .right = 1.f / 6, .bottom = 0.27f},
+       {{213, 194}, {1067, 526}},
+       true},
+      {{.left = 0.1f, .top = 1.f / 6, .right = 0.1f, .bottom = 0.25f}, {{210, 180}, {1070, 568}}, false},
+  };
+  RulesView& view = SceneRoot().Add<RulesView>();
+  Service<DuvEz>().Init(view);
+  Service<DuvEz>().SetData(DuvEz::HelpLinkKey(XarnGameType::Fortune88), std::string("https://rules"));
+  Service<Screen>().SetResolution({960, 720}, false, 60);
+  for (const Case& c : cases) {
+    SlotPages& pages = Machine({.game = XarnGameType::Fortune88, .payTable = "", .fit = c.fit});
+    Node& box = HelpNode().AddChild("Box");
+    box.Add<UiRect>().SetSize({900, 520});
+    box.SetWorldPosition(Vec2(640, 360));
+    Node& title = box.AddChild("Title");
+    title.Add<UiRect>().SetSize({700, 50});
+    title.Add<Text>();
+    title.SetWorldPosition(Vec2(640, 561));
+    Node& close = box.AddChild("Close");
+    close.Add<UiRect>().SetSize({68, 68});
+    close.SetWorldPosition(Vec2(1070, 602));
+    for (int opening = 0; opening < 2; ++opening) {
+      pages.ActiveDialogTutorial();
+      EXPECT_TRUE(title.active()) << "the title shows until the page comes";
+      world.Run(1.5);
+      ASSERT_TRUE(view.shownInto);
+      EXPECT_EQ(view.offsets, 0);
+      const Rect shown = view.shownInto->Need<UiRect>().ScreenRect();
+      EXPECT_NEAR(shown.min.x, c.page.min.x, 1);
+      EXPECT_NEAR(shown.min.y, c.page.min.y, 1);
+      EXPECT_NEAR(shown.max.x, c.page.max.x, 1);
+      EXPECT_NEAR(shown.max.y, c.page.max.y, 1);
+      EXPECT_EQ(title.active(), c.title);
+    }
+    SceneRoot().At("Machine").Destroy();
+    world.Step();
+  }
 }
 
 }  // namespace

@@ -139,11 +139,8 @@ class MadeUpMachine : public SpinMachine {
       case Paid::ByMultipliers: {
         const auto* chosen = dynamic_cast<const AddedLevelLineStake*>(stake_.get());
         const std::vector<int> lines = chosen->lines().Chosen();
-        const auto parsed = ParseLineMultipliers(multipliers_, lines.size());
-        wins_ = parsed
-                    ? MultiplierLineWins(*parsed, lines, board_, profile_.lines, profile_.rules, chosen->BetPerLine())
-                          .size()
-                    : 0;
+        const std::vector<double> parsed = ParseLineMultipliers(multipliers_, lines.size());
+        wins_ = MultiplierLineWins(parsed, lines, board_, profile_.lines, profile_.rules, chosen->BetPerLine()).size();
       }
     }
     won_ = coins_;
@@ -274,9 +271,9 @@ TEST_F(MadeUp, ANotifyMachineSendsItsChosenLinesAndPaysTheServersMultipliers) {
   EXPECT_EQ(shown, (std::vector<std::string>{"first", "second", "first"}));
   EXPECT_FALSE(bar.active()) << "the bar goes once its queue is empty";
 
-  // A text that does not match the lines sent pays nothing on screen, and the machine is free again.
+  // A text whose entries are not numbers pays nothing on screen, and the machine is free again.
   machine.cycle().Spin();
-  xarn.Answer(19, R"({"c":0,"tr":["3,3,4","3,3,5","3,6,4"],"rd":"1"})");
+  xarn.Answer(19, R"({"c":0,"tr":["3,3,4","3,3,5","3,6,4"],"rd":"x"})");
   world.Run(3);
   EXPECT_EQ(machine.wins(), 0u);
   EXPECT_EQ(machine.idles, 2);

@@ -73,7 +73,9 @@ TEST_F(Machine, FreeSpinsTurnOneCardEachAndNoSpinGoesOnceNoneIsOwed) {
   Tap("Bottom/Spin");
   EXPECT_EQ(xarn.Sent(), std::vector{std::string(kSpin)});
   xarn.Answer(9, Result(Feature::kFreeSpins, 1, 0));
-  world.Run(4.5);
+  // The popup of the spins won counts down first; the cards follow it.
+  world.Run(12.5);
+  EXPECT_TRUE(xarn.Sent().empty());
   // A card tapped twice, and the time-out after it, send one choice.
   Tap("Cards/Deck/Card3");
   Tap("Cards/Deck/Card3");

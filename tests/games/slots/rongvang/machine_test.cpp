@@ -113,15 +113,17 @@ TEST_F(Machine, TheDialogsTapStartsTheSeriesOnceWithOneRequestInFlight) {
 }
 
 TEST_F(Machine, ResultsThatNameNoSymbolsAndRefusalsLeaveTheMachineFree) {
+  // A result short of reels or rows lands on what the machine has (the rules' tests); one that names an id of no
+  // symbol, or holds no number, is dropped.
   Enter(1'000'000);
   struct Case {
     const char* why;
     std::string answer;
   };
   const Case cases[] = {
-      {"four reels", R"({"c":500,"tr":["6,7,8","9,10,11","6,8,10","7,9,11"],"rd":[]})"},
       {"an id that names nothing", R"({"c":500,"tr":["6,7,8","9,3,11","6,8,10","7,9,11","8,6,7"],"rd":[]})"},
-      {"two rows", R"({"c":500,"tr":["6,7","9,10,11","6,8,10","7,9,11","8,6,7"],"rd":[]})"},
+      {"a part that is no number", R"({"c":500,"tr":["6,7,x","9,10,11","6,8,10","7,9,11","8,6,7"],"rd":[]})"},
+      {"an empty place", R"({"c":500,"tr":["6,,8","9,10,11","6,8,10","7,9,11","8,6,7"],"rd":[]})"},
   };
   for (const Case& c : cases) {
     Tap("Bottom/Spin");

@@ -63,8 +63,32 @@ TEST(BaccaratSettlement, IsTakenWholeOrNotAtAll) {
   EXPECT_EQ(bare->gido1, "");
   EXPECT_EQ(bare->matchid, 0);
 
+  // An empty entry stands for nobody, and the others are settled as they come.
+  for (const char* empty :
+       {"7,Ann,950,1000,2:1000||8,Bo,-1200,0#1#2#3", "7,Ann,950,1000,2:1000|,,,,|8,Bo,-1200,0#1#2#3"}) {
+    const std::optional<ResultEndMatch> gap = ParseEndMatch(empty);
+    ASSERT_TRUE(gap) << empty;
+    ASSERT_EQ(gap->listContent.size(), 3u);
+    EXPECT_EQ(gap->listContent[1].userID, 0);
+    EXPECT_EQ(gap->listContent[1].winCoin, 0);
+    EXPECT_EQ(gap->listContent[2].winCoin, -1200);
+    EXPECT_EQ(gap->matchid, 3);
+  }
+
   EXPECT_FALSE(ParseEndMatch("7,Ann,950,1000,2:1000|x,Bo,1,2#2#3#4"));
   EXPECT_FALSE(ParseEndMatch("7,Ann,950,1000,2:1000#2#3#match"));
+}
+
+TEST(BaccaratTableState, SaysNothingOfTheDigestUnlessItNamesOne) {
+  const auto none = json::Parse<XarnGameDataContent>(R"({"wbt":5,"md5r":null})");
+  ASSERT_TRUE(none);
+  EXPECT_FALSE(none->md5r) << "the digest and key shown stay as they are";
+  const auto absent = json::Parse<XarnGameDataContent>(R"({"wbt":5})");
+  ASSERT_TRUE(absent);
+  EXPECT_FALSE(absent->md5r);
+  const auto empty = json::Parse<XarnGameDataContent>(R"({"wbt":5,"md5r":""})");
+  ASSERT_TRUE(empty);
+  EXPECT_EQ(empty->md5r, "") << "an empty digest is shown, and empties the key";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "games/slots/kit/rules/server_wins.h"
 
 #include <cmath>
+#include <limits>
 
 #include "base/text.h"
 
@@ -32,15 +33,14 @@ std::vector<LineWin> ServerLineWins(std::span<const ResultWin> rd, const Board& 
   return wins;
 }
 
-std::optional<std::vector<double>> ParseLineMultipliers(std::string_view text, std::size_t lines) {
-  std::vector<double> multipliers;
-  for (const std::string& part : Split(text, ',')) {
-    const std::optional<double> value = ParseNumber<double>(Trim(part));
-    if (!value || *value < 0 || !std::isfinite(*value)) return std::nullopt;
-    // The server's figures are single precision: 2.3 must pay what it pays there.
-    multipliers.push_back(static_cast<float>(*value));
+std::vector<double> ParseLineMultipliers(std::string_view text, std::size_t lines) {
+  std::vector<double> multipliers(lines, 0);
+  const std::vector<std::string> parts = Split(text, ',');
+  for (std::size_t k = 0; k < lines && k < parts.size(); ++k) {
+    const std::optional<double> value = ParseNumber<double>(Trim(parts[k]));
+    // The server's figures are single precision: 2.3 must pay what it pays there. Past a float's range is no figure.
+    if (value && *value > 0 && *value <= std::numeric_limits<float>::max()) multipliers[k] = static_cast<float>(*value);
   }
-  if (multipliers.size() != lines) return std::nullopt;
   return multipliers;
 }
 
@@ -53,7 +53,10 @@ std::vector<LineWin> MultiplierLineWins(std::span<const double> multipliers, std
     if (multipliers[k] <= 0 || line < 0 || line >= static_cast<int>(lines.size())) continue;
     LineWin win = TraceLine(board, lines[line], rules);
     win.line = line;
-    win.coins = std::llround(multipliers[k] * static_cast<double>(betPerLine));
+    // As the server reckons a line: in single precision, the fraction dropped (333 at 1.5 is 499). A figure that no
+    // wallet holds pays nothing.
+    const float coins = static_cast<float>(multipliers[k]) * static_cast<float>(betPerLine);
+    win.coins = std::isfinite(coins) && coins > 0 && coins < 9e18f ? static_cast<std::int64_t>(std::trunc(coins)) : 0;
     wins.push_back(std::move(win));
   }
   return wins;

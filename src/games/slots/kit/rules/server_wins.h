@@ -23,12 +23,13 @@ std::vector<Cell> RunOf(const Board& board, const PayLine& line, int symbol, con
 std::vector<LineWin> ServerLineWins(std::span<const ResultWin> rd, const Board& board, std::span<const PayLine> lines,
                                     const LineRules& rules, const SymbolIds& ids);
 
-/// The server's multipliers of the selected lines ("0,2.5,0"), one per line in the order the request named them.
-/// Nothing unless it holds exactly `lines` numbers, none below 0.
-std::optional<std::vector<double>> ParseLineMultipliers(std::string_view text, std::size_t lines);
+/// The server's multipliers of the selected lines ("0,2.5,0"), one per line in the order the request named them, always
+/// `lines` of them: entries past the lines played are left out, and an entry that is missing, not a number or below 0
+/// pays nothing, so that an odd list never costs the player a result that the server has paid.
+std::vector<double> ParseLineMultipliers(std::string_view text, std::size_t lines);
 
 /// The lines whose multiplier is above 0: `selected[i]` is the line (from 0) of entry i, its run traced on the board,
-/// and its coins the multiplier times the bet per line, rounded.
+/// and its coins the multiplier times the bet per line in single precision, the fraction dropped.
 std::vector<LineWin> MultiplierLineWins(std::span<const double> multipliers, std::span<const int> selected,
                                         const Board& board, std::span<const PayLine> lines, const LineRules& rules,
                                         std::int64_t betPerLine);

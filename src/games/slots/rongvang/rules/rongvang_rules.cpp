@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/text.h"
 #include "games/slots/kit/rules/ways.h"
 
 namespace ZUVI::XARN::RONGVANG {
@@ -53,6 +54,28 @@ const SLOTS::PayTable& RongVangPayTable() {
 
 std::optional<SLOTS::Board> ReadBoard(std::span<const std::string> tr) {
   return SLOTS::ReadWaysBoard(tr, kReels, kRows, kSymbolIds, IsSymbol);
+}
+
+std::optional<SLOTS::Board> LandBoard(std::span<const std::string> tr, const SLOTS::Board& standing, int creditIndex,
+                                      Random& random) {
+  if (standing.columns() != kReels || standing.rows() != kRows) return std::nullopt;
+  const std::span<const int> drawn = SpinningSymbols(creditIndex);
+  SLOTS::Board board = standing;
+  for (int column = 0; column < std::min<int>(static_cast<int>(tr.size()), kReels); ++column) {
+    const std::vector<std::string> ids = Split(tr[column], ',');
+    for (int row = 0; row < kRows; ++row) {
+      std::optional<int> id = row < static_cast<int>(ids.size()) ? ParseNumber<int>(Trim(ids[row])) : -1;
+      if (!id) return std::nullopt;
+      if (*id == kSymbolIds.chanceId) {
+        board.Set(column, row, drawn[random.Index(drawn.size())]);
+        continue;
+      }
+      const std::optional<int> symbol = SLOTS::SymbolOfId(kSymbolIds, *id);
+      if (!symbol || !IsSymbol(*symbol) || SLOTS::IdOfSymbol(kSymbolIds, *symbol) != *id) return std::nullopt;
+      board.Set(column, row, *symbol);
+    }
+  }
+  return board;
 }
 
 std::span<const int> SpinningSymbols(int creditIndex) {

@@ -72,6 +72,12 @@ const SLOTS::PayTable& RongVangPayTable();
 /// The server's reels as symbols: five reels of three known ids, or nothing.
 std::optional<SLOTS::Board> ReadBoard(std::span<const std::string> tr);
 
+/// The server's reels as the machine lands them over `standing`, the reels as they stand: a cell left at -1, or a row
+/// that a short reel string lacks, shows a symbol drawn from the spinning ones of the credit level, and a reel that the
+/// list lacks keeps its symbols. Nothing when an id names no symbol of the machine's.
+std::optional<SLOTS::Board> LandBoard(std::span<const std::string> tr, const SLOTS::Board& standing, int creditIndex,
+                                      Random& random);
+
 /// The symbols that the spinning reels show: the first credit level has the plain animals, the others the golden.
 std::span<const int> SpinningSymbols(int creditIndex);
 

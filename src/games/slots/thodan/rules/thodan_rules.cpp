@@ -14,9 +14,15 @@ bool IsBowl(int symbol) { return symbol == kBowl; }
 
 bool Counts(int column, int row, int columnLevel) { return column <= columnLevel || row == kMiddleRow; }
 
-std::optional<SLOTS::Board> ReadBoard(std::span<const std::string> tr) {
-  return SLOTS::ReadWaysBoard(tr, kReels, kRows, kSymbolIds,
-                              [](int symbol) { return symbol >= 0 && symbol < kSymbolCount; });
+std::optional<SLOTS::Board> ReadBoard(std::span<const std::string> tr, Random& random) {
+  const std::optional<SLOTS::Board> ids = SLOTS::ParseReels(tr, kReels, kRows);
+  if (!ids) return std::nullopt;
+  for (const int id : ids->cells()) {
+    // The bowl is named by its own id only: 15, the id after the last symbol, names nothing.
+    const std::optional<int> symbol = SLOTS::SymbolOfId(kSymbolIds, id);
+    if (id != kSymbolIds.chanceId && (!symbol || SLOTS::IdOfSymbol(kSymbolIds, *symbol) != id)) return std::nullopt;
+  }
+  return SLOTS::SymbolsOfIds(*ids, kSymbolIds, random);
 }
 
 std::vector<std::string> ReelTexts(const SLOTS::Board& board) {

@@ -41,8 +41,9 @@ bool IsStar(int symbol);
 /// their rows, the others with their middle row alone.
 bool Counts(int column, int row, int columnLevel);
 
-/// The server's reels as symbols: five reels of three known ids, or nothing.
-std::optional<SLOTS::Board> ReadBoard(std::span<const std::string> tr);
+/// The server's reels as symbols: five reels of three known ids, or nothing. A cell left at -1 lands on a symbol drawn
+/// from ids 1 to 14.
+std::optional<SLOTS::Board> ReadBoard(std::span<const std::string> tr, Random& random);
 std::vector<std::string> ReelTexts(const SLOTS::Board& board);
 
 /// The cells that a winning symbol lights, walking from the left reel while each reel holds it (or a wild) in a cell

@@ -27,10 +27,11 @@ std::optional<int> FreeSpinsOf(int type) {
   return kFreeSpinsOfType[type - 1];
 }
 
-std::vector<ZarodWay> WaysOf(const SLOTS::Board& board) {
+std::vector<ZarodWay> WayRowsOf(const SLOTS::Board& board) {
   std::vector<ZarodWay> rows;
   int symbol = kNone;
   for (int row = 0; row < board.Height(0); ++row) {
+    rows.push_back({kNone, 0});
     const int first = board.At(0, row);
     if (first == kWild) {
       symbol = kNone;
@@ -40,17 +41,21 @@ std::vector<ZarodWay> WaysOf(const SLOTS::Board& board) {
     if (IsPlain(first)) symbol = first;
     const int second = Matching(board, 1, symbol);
     const int third = second > 0 ? Matching(board, 2, symbol) : 0;
-    if (second > 0 && third > 0 && symbol != kNone) rows.push_back({symbol, second * third});
-  }
-  std::vector<ZarodWay> merged;
-  for (const ZarodWay& way : rows) {
-    const auto same = std::ranges::find(merged, way.symbol, &ZarodWay::symbol);
-    if (same == merged.end()) {
-      merged.push_back(way);
+    if (second < 1 || third < 1 || symbol == kNone) continue;
+    // The ways of a symbol that an earlier row counts join that row's.
+    const auto same = std::ranges::find(rows, symbol, &ZarodWay::symbol);
+    if (same != rows.end()) {
+      same->ways += second * third;
     } else {
-      same->ways += way.ways;
+      rows.back() = {symbol, second * third};
     }
   }
+  return rows;
+}
+
+std::vector<ZarodWay> WaysOf(const SLOTS::Board& board) {
+  std::vector<ZarodWay> merged = WayRowsOf(board);
+  std::erase_if(merged, [](const ZarodWay& way) { return way.ways < 1; });
   return merged;
 }
 
@@ -90,11 +95,6 @@ bool IsValidKinds(std::span<const int> ing) {
   std::vector<int> sorted(ing.begin(), ing.end());
   std::ranges::sort(sorted);
   return std::ranges::equal(sorted, kJackpotItems);
-}
-
-std::string Glyphs(int symbol) {
-  // The strip names a symbol by its picture's place, counted from 0; the server's ids count from 1.
-  return symbol >= 0 && symbol <= 9 ? std::string(3, static_cast<char>('0' + symbol)) : "";
 }
 
 }  // namespace ZUVI::XARN::ZARODIDIDUDI

@@ -57,6 +57,9 @@ struct ZarodWay {
 /// place. A row of the first reel that holds a wild, a scatter, a bonus or a jackpot symbol counts the symbol of the
 /// row above it; a wild row counts nothing.
 std::vector<ZarodWay> WaysOf(const SLOTS::Board& board);
+/// The same, an entry for each row of the first reel in its place: a row that wins nothing, or whose symbol an earlier
+/// row already counts, is an entry of no ways.
+std::vector<ZarodWay> WayRowsOf(const SLOTS::Board& board);
 
 /// What a symbol pays a way at a bet level (0 to 4), in bets; the wild and the special symbols read the phoenix's.
 int PayOf(int symbol, int level);
@@ -69,8 +72,5 @@ bool IsValid(const ZarodIdidudiSpinSlotResultContent& result);
 bool IsValid(const ZarodIdidudiChooseItemMiniGameResultContent& pick);
 /// The first info's jackpot kinds: exactly the four item ids, in any order.
 bool IsValidKinds(std::span<const int> ing);
-
-/// The result strip's glyphs of a symbol: its picture's index three times, "222" for the server's id 3.
-std::string Glyphs(int symbol);
 
 }  // namespace ZUVI::XARN::ZARODIDIDUDI

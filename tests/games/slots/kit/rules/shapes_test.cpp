@@ -101,11 +101,16 @@ TEST(ServerWins, TheServersLinesAreLaidOnTheBoardAndStrangersDropped) {
 
 TEST(ServerWins, MultiplierTextsPayTheirChosenLines) {
   EXPECT_EQ(ParseLineMultipliers("0, 2.5,0", 3), (std::vector<double>{0, 2.5, 0}));
-  for (const char* bad : {"0,2", "0,x,1", "0,-1,1", "0,,1", "1,2,3,4"})
-    EXPECT_FALSE(ParseLineMultipliers(bad, 3)) << bad;
+  // An odd list still reads, line by line: what is missing, not a number or below 0 pays nothing, and what is past the
+  // lines played is left out.
+  const std::pair<const char*, std::vector<double>> odd[] = {
+      {"0,2", {0, 2, 0}},     {"0,x,1", {0, 0, 1}}, {"0,-1,1", {0, 0, 1}},      {"0,,1", {0, 0, 1}},
+      {"1,2,3,4", {1, 2, 3}}, {"", {0, 0, 0}},      {"1e300,1,nan", {0, 1, 0}},
+  };
+  for (const auto& [text, read] : odd) EXPECT_EQ(ParseLineMultipliers(text, 3), read) << text;
   const Board board = Columns({{2, 3}, {2, 3}, {2, 4}});
   const std::vector<PayLine> lines{{{0, 0, 0}}, {{1, 1, 1}}, {{0, 1, 0}}};
-  const auto multipliers = ParseLineMultipliers("0.3,0,2", 3).value();
+  const std::vector<double> multipliers = ParseLineMultipliers("0.3,0,2", 3);
   // The first entry belongs to line 1 (index 0), the third to line 3 (index 2).
   const std::vector<LineWin> wins =
       MultiplierLineWins(multipliers, std::vector<int>{0, 1, 2}, board, lines, Rules(), 1000);
@@ -113,6 +118,15 @@ TEST(ServerWins, MultiplierTextsPayTheirChosenLines) {
   EXPECT_EQ(wins[0].coins, 300) << "a single-precision 0.3 rounds to what the server paid";
   EXPECT_EQ(wins[1].line, 2);
   EXPECT_EQ(wins[1].coins, 2000);
+  const std::vector<LineWin> half =
+      MultiplierLineWins(ParseLineMultipliers("1.5,0.7", 2), std::vector<int>{0, 2}, board, lines, Rules(), 333);
+  ASSERT_EQ(half.size(), 2u);
+  EXPECT_EQ(half[0].coins, 499) << "the fraction is dropped, not rounded";
+  EXPECT_EQ(half[1].coins, 233) << "0.7 in single precision times 333";
+  const std::vector<LineWin> huge =
+      MultiplierLineWins(ParseLineMultipliers("3e38", 1), std::vector<int>{0}, board, lines, Rules(), 1'000'000);
+  ASSERT_EQ(huge.size(), 1u);
+  EXPECT_EQ(huge[0].coins, 0) << "a figure no wallet holds pays nothing";
 }
 
 TEST(Groups, TouchingCellsJoinInReadingOrder) {

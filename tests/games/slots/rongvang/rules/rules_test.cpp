@@ -1,6 +1,8 @@
 // RongVang's rules by table: the reels it accepts, what its win display counts, its stops and its small sums.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,34 @@ TEST(RongVangRules, ReadsOnlyWholeReelsOfItsOwnSymbols) {
       {"1,6,7", "8,2,9", "10,11,0", "13,14,15", "16,17,100"},
       {}};
   for (const auto& reels : bad) EXPECT_FALSE(ReadBoard(reels)) << (reels.empty() ? "" : reels.back());
+}
+
+TEST(RongVangRules, LandsWhatAResultLeavesOutOnWhatItHas) {
+  Board standing(kReels, kRows);
+  for (int column = 0; column < kReels; ++column) {
+    for (int row = 0; row < kRows; ++row) standing.Set(column, row, kScatter);
+  }
+  Random random(5);
+  const std::span<const int> plain = SpinningSymbols(0), golden = SpinningSymbols(1);
+  const auto isOneOf = [](std::span<const int> symbols, int symbol) {
+    return std::ranges::find(symbols, symbol) != symbols.end();
+  };
+  for (int draw = 0; draw < 50; ++draw) {
+    const auto board = LandBoard(std::vector<std::string>{"1,-1,7", "8,2,9", "10,11,12", "13,14"}, standing, 0, random);
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->At(0, 0), kWild);
+    EXPECT_TRUE(isOneOf(plain, board->At(0, 1))) << "a cell at -1 takes a symbol of the spinning reels";
+    EXPECT_TRUE(isOneOf(plain, board->At(3, 2))) << "so does the row that a short reel lacks";
+    for (int row = 0; row < kRows; ++row) EXPECT_EQ(board->At(4, row), kScatter) << "the reel left out keeps its own";
+    const auto high = LandBoard(std::vector<std::string>{"-1,6,7"}, standing, 2, random);
+    ASSERT_TRUE(high);
+    EXPECT_TRUE(isOneOf(golden, high->At(0, 0)));
+  }
+  EXPECT_EQ(LandBoard(std::vector<std::string>{}, standing, 0, random), standing);
+  for (const std::vector<std::string>& bad :
+       std::vector<std::vector<std::string>>{{"1,3,7"}, {"1,-2,7"}, {"1,x,7"}, {"1,,7"}, {"22,6,7"}, {""}}) {
+    EXPECT_FALSE(LandBoard(bad, standing, 0, random)) << bad.front();
+  }
 }
 
 TEST(RongVangRules, CountsTheSymbolsTheWinDisplayShows) {

@@ -1,6 +1,7 @@
 // ThoDan's rules by table: the column rule, the lit walk of a win, its ways, the meter and the statue's board.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,8 @@ using SLOTS::Board;
 using SLOTS::Cell;
 
 Board BoardOf(const std::vector<std::string>& tr) {
-  const std::optional<Board> board = ReadBoard(tr);
+  Random random(3);
+  const std::optional<Board> board = ReadBoard(tr, random);
   EXPECT_TRUE(board);
   return board.value_or(Board(kReels, kRows));
 }
@@ -28,9 +30,22 @@ TEST(ThoDanRules, ReadsOnlyWholeReelsOfItsOwnSymbols) {
                                              {"1,5,15", "4,9,100", "10,11,12", "13,14,6", "7,8,2"},
                                              {"1,5,0", "4,9,100", "10,11,12", "13,14,6", "7,8,2"},
                                              {"1,5", "4,9,100", "10,11,12", "13,14,6", "7,8,2"}}) {
-    EXPECT_FALSE(ReadBoard(bad)) << bad[0];
+    Random random(3);
+    EXPECT_FALSE(ReadBoard(bad, random)) << bad[0];
   }
   EXPECT_EQ(ReelTexts(board)[1], "4,9,100");
+  // A cell left at -1 lands on one of the fourteen symbols, never the bowl.
+  Random random(9);
+  std::set<int> drawn;
+  for (int draw = 0; draw < 400; ++draw) {
+    drawn.insert(BoardOf({"1,-1,14", "4,9,100", "10,11,12", "13,14,6", "7,8,2"}).At(0, 1));
+    const auto again =
+        ReadBoard(std::vector<std::string>{"-1,5,14", "4,9,100", "10,11,12", "13,14,6", "7,8,2"}, random);
+    ASSERT_TRUE(again);
+    drawn.insert(again->At(0, 0));
+  }
+  EXPECT_EQ(drawn.size(), 14u);
+  EXPECT_FALSE(drawn.contains(kBowl));
 }
 
 TEST(ThoDanRules, TheColumnLevelDecidesWhichCellsCount) {

@@ -68,11 +68,15 @@ TEST(ZarodIdidudiWays, EachRowOfTheFirstReelCountsItsSymbolsWays) {
       {{{A, 4, 5}, {A, 4, 5}, {6, 6, 6}}, {}},
   };
   for (const Case& c : cases) EXPECT_EQ(WaysOf(Reels(c.reels)), c.ways);
+  // Row by row, the rows that count nothing, or whose symbol an earlier row counts, are entries of no ways.
+  const std::vector<ZarodWay> rows = WayRowsOf(Reels({{A, A, kWild}, {A, kWild, 5}, {6, A, 5}}));
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0], (ZarodWay{A, 4}));
+  EXPECT_EQ(rows[1].ways, 0);
+  EXPECT_EQ(rows[2].ways, 0);
   EXPECT_EQ(PayOf(4, 2), 8) << "the turtle at the third level";
   EXPECT_EQ(PayOf(kWild, 0), PayOf(2, 0)) << "the wild reads the phoenix's";
   EXPECT_EQ(PayOf(2, 5), 0) << "a level the table lacks";
-  EXPECT_EQ(Glyphs(2), "222") << "the server's id 3 is the third picture";
-  EXPECT_EQ(Glyphs(10), "");
 }
 
 }  // namespace
