@@ -135,6 +135,7 @@ void SheddingDesk::CollectCards() {
     if (listFullCards_[i].inUse) ResetCard(i);
   }
   for (auto& held : held_) held.clear();
+  for (auto& left : left_) left.clear();
   hitCards_.clear();
   removable_.clear();
   keepPlayed_ = false;
@@ -438,16 +439,29 @@ void SheddingDesk::ResetAllHitedCard() {
   removable_.clear();
 }
 
+void SheddingDesk::HideHands() {
+  Stop(kCloseUpTask);
+  closeUpNext_ = false;
+  closingUp_ = false;
+  handBlocked_ = false;
+  UpdateTouch();
+  for (int place = 0; place < std::ssize(places_); ++place) {
+    ReleasePlace(place);
+    SetVisible(*places_[place], "Count", false);
+  }
+}
+
 void SheddingDesk::ShowCardsLeft(int place, const CARD::Cards& cards) {
   if (place < 0 || place > 3 || cards.empty()) return;
   Node& parent = *places_[place];
   ReleasePlace(place);
+  for (int index : std::exchange(left_[place], {})) ResetCard(index);
   CARD::Cards sorted = cards;
   Order(sorted);
   for (std::size_t i = 0; i < sorted.size(); ++i) {
     Node* card = Take(parent, sorted[i], true);
     if (!card) break;
-    held_[place].push_back(IndexOf(*card));
+    left_[place].push_back(IndexOf(*card));
     card->SetName("Left" + std::to_string(i));
     const bool side = place == 1 || place == 3;
     card->SetScale(place == 0 ? 1.0f : side ? layout_.sideLeftScale : layout_.leftScale);

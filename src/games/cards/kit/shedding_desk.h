@@ -119,7 +119,9 @@ class SheddingDesk : public Component {
   void ResetAllHitedCard();
   /// The next clearing of the middle leaves the cards where they are, and only takes this back.
   void KeepPlayedOnce() { keepPlayed_ = true; }
-  /// The cards a player still held, face up at that place.
+  /// Every hand leaves the table, the own one too; the rows of cards left stay.
+  void HideHands();
+  /// The cards a player still held, face up at that place, in place of the hand shown there.
   void ShowCardsLeft(int place, const CARD::Cards& cards);
   /// A player has left the match: the cards at that place stay where they lie, greyed, and answer no touch.
   void UserFoldCard(int place);
@@ -166,6 +168,8 @@ class SheddingDesk : public Component {
   std::vector<PoolCard> listFullCards_;
   /// The card objects held at each of the four places, in slot order.
   std::array<std::vector<int>, 4> held_;
+  /// The card objects of each place's row of cards left at the end.
+  std::array<std::vector<int>, 4> left_;
   /// The card objects of the plays on the table, the current one last.
   std::vector<int> hitCards_;
   /// Those of `hitCards_` that a later play has pushed aside.

@@ -309,15 +309,16 @@ void SheddingGame::OnReceiveUserCardLeftResult(const Response::ReceiveUserCardLe
     if (!match_.Player(pn)) continue;
     cardsLeftShown_.push_back(pn);
     shown = true;
-    if (pn == match_.ownPn()) continue;  // the own hand is in view already
     rows.emplace_back(PlaceOfPlayer(pn), left.lc[i]);
   }
   if (!shown) return;
-  // The middle is cleared for the cards still held, unless the last play stays.
+  // The middle is cleared for the cards still held, unless the last play stays, and every hand, the own one too,
+  // gives way to the rows of what each player held.
   After(
       kCardsLeftDelay,
       [this, rows = std::move(rows)] {
         desk_->ResetAllHitedCard();
+        desk_->HideHands();
         for (const auto& [place, cards] : rows) desk_->ShowCardsLeft(place, cards);
       },
       kCardsLeftTask);
