@@ -225,13 +225,14 @@ void SheddingDesk::LayOwnHand(const CARD::Cards& hand, const CARD::Cards& select
   SetVisible(*hand_, "Count", !hand.empty());
 }
 
-void SheddingDesk::LayBacks(int place, int count) {
+void SheddingDesk::LayBacks(int place, int count, float glideSeconds) {
   Node& parent = *places_[place];
   std::vector<int>& held = held_[place];
   while (std::ssize(held) > count) {
     ResetCard(held.back());
     held.pop_back();
   }
+  const std::size_t kept = held.size();
   while (std::ssize(held) < count) {
     Node* back = Take(parent, -1, false);
     if (!back) break;
@@ -242,8 +243,17 @@ void SheddingDesk::LayBacks(int place, int count) {
     KillTweensBelow(back);
     back.SetName("Back" + std::to_string(i));
     back.SetScale(layout_.backScale);
-    back.SetPosition(SlotOf(place, i, static_cast<int>(held.size())));
-    back.SetAngle(place == 1 || place == 3 ? 90 : 0);
+    const Vec3 slot = SlotOf(place, i, static_cast<int>(held.size()));
+    const float angle = place == 1 || place == 3 ? 90 : 0;
+    if (glideSeconds > 0 && static_cast<std::size_t>(i) >= kept) {
+      back.SetWorldPosition(deck_->WorldPosition());
+      back.SetAngle(0);
+      MoveTo(back, slot, glideSeconds);
+      RotateTo(back, angle, glideSeconds);
+    } else {
+      back.SetPosition(slot);
+      back.SetAngle(angle);
+    }
   }
   SetVisible(parent, "Count", count > 0);
   SetText(parent, "Count", std::to_string(count));
@@ -300,7 +310,7 @@ void SheddingDesk::SendCards(std::vector<int> places, CARD::Cards ownCards, bool
 }
 
 void SheddingDesk::LayHands(const std::vector<std::pair<int, int>>& placeCounts, const CARD::Cards& ownCards,
-                            bool ownSeated) {
+                            bool ownSeated, float glideSeconds) {
   CollectCards();
   ownSeated_ = ownSeated;
   for (const auto& [place, count] : placeCounts) {
@@ -308,7 +318,7 @@ void SheddingDesk::LayHands(const std::vector<std::pair<int, int>>& placeCounts,
     if (place == 0 && ownSeated) {
       ShowHand(ownCards, {});
     } else {
-      LayBacks(place, count);
+      LayBacks(place, count, glideSeconds);
     }
   }
 }

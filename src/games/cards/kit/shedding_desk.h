@@ -107,8 +107,10 @@ class SheddingDesk : public Component {
   /// Deals `ownCards` to place 0 and backs to the other places in turn, as many as the layout's hand holds; `done`
   /// when the last has landed. Collecting the cards stops a deal on its way, `done` and all.
   void SendCards(std::vector<int> places, CARD::Cards ownCards, bool ownSeated, std::function<void()> done);
-  /// Lays the hands again at once: each place with its count, the own cards face up.
-  void LayHands(const std::vector<std::pair<int, int>>& placeCounts, const CARD::Cards& ownCards, bool ownSeated);
+  /// Lays the hands again: each place with its count, the own cards face up. With `glideSeconds` the backs glide
+  /// there from the deck, turning as they go; otherwise everything lies in place at once.
+  void LayHands(const std::vector<std::pair<int, int>>& placeCounts, const CARD::Cards& ownCards, bool ownSeated,
+                float glideSeconds = 0);
   /// Shows the own hand as it is, with `selection` raised.
   void ShowHand(const CARD::Cards& hand, const CARD::Cards& selection);
   /// A play: the cards leave their place for the middle; earlier plays are pushed aside.
@@ -150,8 +152,9 @@ class SheddingDesk : public Component {
   /// Puts a card object back into the deck: its back, unturned, at 0.7, hidden.
   void ResetCard(int index);
   int IndexOf(const Node& view) const;
-  /// The backs at a place become `count`, laid in their slots.
-  void LayBacks(int place, int count);
+  /// The backs at a place become `count`, laid in their slots; with `glideSeconds` those new to the place glide there
+  /// from the deck.
+  void LayBacks(int place, int count, float glideSeconds = 0);
   void ReleasePlace(int place);
   Vec3 SlotOf(int place, int index, int count) const;
   /// Where the first card of a play of `count` cards lies.
