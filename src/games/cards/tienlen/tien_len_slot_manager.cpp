@@ -212,6 +212,11 @@ void TienLenSlotManager::ShowResult(const XarnMathResultInfoContent& result) {
     const int place = entry.Number(11);
     if (place <= 1) {
       seat->ShowWin(players <= 2 ? Tr("key_tienlen_win") : std::to_string(place));
+    } else if (players == 4 && place == 2) {
+      // The second of four has the turning lose mark with no number: the place goes to the win text, which stays
+      // hidden.
+      seat->ShowLose("");
+      SetText(seat->node(), "_win/_txtWin", std::to_string(place));
     } else {
       seat->ShowLose(players <= 2 ? Tr("key_tienlen_lose") : std::to_string(place));
     }
