@@ -319,9 +319,14 @@ void SheddingGame::OnReceiveUserCardLeftResult(const Response::ReceiveUserCardLe
     const int pn = static_cast<int>(i) + 1;
     if (left.lc[i].empty() || std::ranges::find(cardsLeftShown_, pn) != cardsLeftShown_.end()) continue;
     if (!match_.Player(pn)) continue;
+    const Cards& cards = left.lc[i];
+    if (std::ssize(cards) > CardsEach() || !std::ranges::all_of(cards, CARD::IsCard)) {
+      Log::Warn("Dropped the {} cards left of player {}: no hand holds them", cards.size(), pn);
+      continue;
+    }
     cardsLeftShown_.push_back(pn);
     shown = true;
-    rows.emplace_back(PlaceOfPlayer(pn), left.lc[i]);
+    rows.emplace_back(PlaceOfPlayer(pn), cards);
   }
   if (!shown) return;
   // The middle is cleared for the cards still held, unless the last play stays, and every hand, the own one too,
