@@ -45,6 +45,8 @@ class BigTwoSlotManager : public CARDS::SheddingGame {
   /// The cards that a hand-type button chose, and nothing else, rise.
   void SelectExactly(const CARD::Cards& cards);
   void ShowResultPopup();
+  /// The close button at the end of the row of the result's last player; with no result, under the empty text.
+  void PlaceResultClose();
   /// The light over the first winner's row of the result.
   void SweepWinnersRow();
   /// The last five seconds of a turn have their own sound, once a turn, which stops with the turn; a turn resumed
