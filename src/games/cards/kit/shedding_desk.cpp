@@ -450,6 +450,8 @@ void SheddingDesk::ResetAllHitedCard() {
 }
 
 void SheddingDesk::HideHands() {
+  // A face still on its way would turn up a card object that goes back into the deck now.
+  Stop(kFacesTask);
   Stop(kCloseUpTask);
   closeUpNext_ = false;
   closingUp_ = false;
