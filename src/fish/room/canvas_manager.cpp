@@ -27,6 +27,8 @@ namespace {
 constexpr float kMenuSlide = 336;
 constexpr double kLeavingWait = 30;
 constexpr char kSlideId[] = "menu-slide";
+constexpr char kChargingId[] = "charging";
+constexpr float kChargingBeat = 1.12f;
 
 }  // namespace
 
@@ -135,12 +137,20 @@ void CanvasManager::PlayChargingAnim() {
   if (const Ref<Node> text = node().FindNamed("ChargeSkill")) {
     text->SetActive(true);
     SetText(*text, "Text", std::to_string(count_));
+    // The countdown beats with the seconds while the skill waits to be fired.
+    KillTweens(TweenFilter(this, kChargingId));
+    text->SetScale(1);
+    ScaleTo(*text, kChargingBeat, 0.5f).Eased(Ease::InOutSine).PingPong().Id(kChargingId).OwnedBy(this);
   }
 }
 
 void CanvasManager::StopChargingAnim() {
   charging_ = false;
-  if (const Ref<Node> text = node().FindNamed("ChargeSkill")) text->SetActive(false);
+  KillTweens(TweenFilter(this, kChargingId));
+  if (const Ref<Node> text = node().FindNamed("ChargeSkill")) {
+    text->SetScale(1);
+    text->SetActive(false);
+  }
 }
 
 void CanvasManager::OnUpdate() {
