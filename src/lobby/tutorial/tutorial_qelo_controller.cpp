@@ -16,6 +16,8 @@ namespace {
 
 constexpr char kTutorialSlot[] = "410";
 constexpr char kLobbyScene[] = "NewLobby";
+/// How long the slot list takes to bring a tile into view.
+constexpr double kListFocusSeconds = 0.5;
 
 bool InLobby() { return SceneRoot().name() == kLobbyScene; }
 
@@ -104,8 +106,14 @@ void TutorialQeloController::Choose(TUT_CHECKPOINT first) {
   if (first == TUT_CHECKPOINT::FocusRongVang && HasLiveTarget(checkpoint) && !RingFitsAt(*checkpoint->trans)) {
     // The portal may list the slot machine past the first screen, where the ring would stand half off it and the
     // dimmed screen lets nobody scroll: the list brings the machine's tile into view first.
-    Notify(KeyAction::CenterSlot_ForcusSlot, XarnGameType::RongVangSlot,
-           Action([] { Notify(KeyAction::TutorialQelo_ShowFocus, TUT_CHECKPOINT::FocusRongVang); }));
+    Notify(KeyAction::CenterSlot_ForcusSlot, XarnGameType::RongVangSlot);
+    Stop("next");
+    Start(
+        []() -> Task {
+          co_await Seconds(kListFocusSeconds);
+          Notify(KeyAction::TutorialQelo_ShowFocus, TUT_CHECKPOINT::FocusRongVang);
+        },
+        "next");
   } else {
     Notify(KeyAction::TutorialQelo_ShowFocus, first);
   }
@@ -192,6 +200,8 @@ void TutorialQeloController::Skip(std::optional<bool> now) {
 }
 
 void TutorialQeloController::SkipNow() {
+  // A ring still on its way to the next target would bring back the tutorial that the player left.
+  Stop("next");
   TutorialQeloModel::setCanGetRewardServer(false);
   if (InLobby()) Notify(KeyAction::Login_ShowAllPopupConfigServer);
   if (choose_) choose_->Hide();
