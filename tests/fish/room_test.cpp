@@ -24,6 +24,7 @@
 #include "engine/ui/text.h"
 #include "fish/objects/base_object.h"
 #include "fish/objects/fish_manager.h"
+#include "fish/objects/spawn_manager.h"
 #include "fish/room/battle_manager.h"
 #include "fish/room/canvas_manager.h"
 #include "fish/room/catch_awards.h"
@@ -462,6 +463,21 @@ TEST_F(Room, ABombTakesItsNeighboursWhenTheServerSaysSo) {
   EXPECT_TRUE(ripple->enabled());
   world.Run(0.2);
   EXPECT_FALSE(ripple->enabled()) << "and calms two and a half seconds after the blast";
+}
+
+TEST_F(Room, ACarriedFishsCatchPaysOutOfTheBossThatCarriesIt) {
+  sink().dealAddFishInfo(std::vector{Trace(FISH_KIND_20, 60, {-100, 400}, {640, 400}, {1380, 400})});
+  world.Run(4);
+  const std::vector<CMD_S_ChildFishTrace> carried{{.init_count = 1, .fish_kind = FISH_KIND_3, .fish_id = 61}};
+  SpawnManager::current()->ReleaseChildFish(60, carried);
+  BaseObject& boss = *FishManager::Instance().Find(60);
+  BaseObject& child = *FishManager::Instance().Find(61);
+  ASSERT_GT(glm::distance(PosConverter::ScreenOf(child), PosConverter::ScreenOf(boss)), 1000) << "it waits unseen";
+  EXPECT_EQ(CatchAwards::AwardPoint(child), PosConverter::ScreenOf(boss));
+  EXPECT_EQ(CatchAwards::AwardPoint(boss), PosConverter::ScreenOf(boss));
+  sink().dealCatchFishSkill(Caught(0, 61, FISH_KIND_3, 30, 10'030));
+  EXPECT_EQ(FishManager::Instance().Find(61), nullptr);
+  EXPECT_EQ(table().Me()->money(), 10'030);
 }
 
 TEST_F(Room, ARedFishTakesItsKindAndOneWithoutPartnersStillPays) {

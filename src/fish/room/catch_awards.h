@@ -33,6 +33,8 @@ class CatchAwards : public Component {
   /// The fish that a bomb at `bomb` takes, in registry order.
   static std::vector<int> BombVictims(const BaseObject& bomb);
   static std::vector<int> RedVictims(const BaseObject& red);
+  /// The screen point that a catch's coins come from: the fish's, or that of the boss that carries it.
+  static Vec2 AwardPoint(const BaseObject& fish);
   /// Every fish freezes after `kFreezeDelay` and thaws at `kFreezeEnd`, with the ice's fall: the ice fish and the
   /// freeze item.
   void FreezeAll();
