@@ -748,6 +748,12 @@ struct Tutorial : testing::Test {
 TEST_F(Tutorial, WalksFromTheFirstShotToTheLock) {
   EXPECT_EQ(Service<KeyValueStore>().GetInt("key_is_first_fishing"), 1);
   EXPECT_TRUE(GameConfig::Instance().IsOnFakeFishDie);
+  EXPECT_EQ(std::ranges::count_if(client.http.requests,
+                                  [](const HttpRequest& request) {
+                                    return request.url.find("GetCannotLockFishIds") != std::string::npos;
+                                  }),
+            1)
+      << "the kinds that cannot be locked are asked for here too";
   EXPECT_EQ(Shown(), Tr("key_fish_tut_click_to_shoot"));
   Shot("fish-tutorial-shoot.png");
   Click();

@@ -269,6 +269,8 @@ void GameTableUI::InitDataForTutorial() {
   battle.InitData();
   battle.MySeatNo = 0;
   FishManager::Instance().InitData();
+  // The tutorial's own fish can all be locked; the list is still asked for, for the rooms that follow.
+  LoadCannotLockKinds();
   UserInfoStruct me{.dwUserID = GamerManager::Instance().UserInfo.dwUserID, .i64Money = 100'000};
   me.nickName = GamerManager::Instance().UserInfo.nickName.str();
   AddUser(0, me, true);
