@@ -45,11 +45,13 @@ class CatchAwards : public Component {
   /// The sea ripples out from a bomb's blast for a while, on devices of medium quality or better: a bomb fish's and
   /// the bomb skill's.
   void PlayFishBombEffect(Vec2 screen);
+  /// A catch's new balance for a seat: the seat shows it, and for the own seat the room's and the lobby's records
+  /// keep it too.
+  void SetMoney(int seat, std::int64_t userMoney);
 
  private:
   void Award(int seat, std::int64_t money, std::int64_t userMoney, BaseObject& fish, std::string_view moreInfo,
              bool setDie);
-  void SetMoney(int seat, std::int64_t userMoney);
   void SetFishDie(BaseObject& fish);
   void OpenGift(BaseObject& box, int seat, std::int64_t money, std::string moreInfo);
   /// A short-lived effect over the sea at a screen point.
