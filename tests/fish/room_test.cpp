@@ -195,6 +195,12 @@ TEST_F(Room, ASeatNeverShowsADebtAndTheOwnLevelReachesTheLobbysRecord) {
   me.SetLevel(7);
   table().getPlayerFromSeatNo(3)->SetLevel(20);
   EXPECT_EQ(GamerManager::Instance().UserInfo.iLevel, 7) << "another seat's level is its own";
+  // Whatever pays the own seat, the room's record of its coins, which the visit's summary shows, follows.
+  sink().dealReceiveMissionReward({.UserID = kMe, .AwardValue = 2000, .FishScore = 12'000});
+  EXPECT_EQ(me.money(), 12'000);
+  EXPECT_EQ(BattleManager::Instance().CurrentMoney, 12'000);
+  table().getPlayerFromSeatNo(3)->SetMoney(50);
+  EXPECT_EQ(BattleManager::Instance().CurrentMoney, 12'000) << "another seat's coins are its own";
 }
 
 TEST_F(Room, AFishThatCarriesAnItemIsNotPlayedWhileTheAppIsAway) {
