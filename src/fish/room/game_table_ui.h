@@ -84,6 +84,8 @@ class GameTableUI : public Component {
   void ChangeBet(int step);
   /// The cannon's level of a bet: its last place in the room's list, 0 for a bet not in it.
   int CannonTypeOf(int bet) const;
+  /// The bets of this room, from the smallest; never empty.
+  std::vector<int> AllowedBets() const;
   /// Stands up and goes back to the lobby, once. A kicked player's money is the sender's.
   void BackToLobbyScreen(bool isKicked);
   /// Leaves after a connection that could not be restored, and lets the game server go.
@@ -134,7 +136,6 @@ class GameTableUI : public Component {
   void InitDataForTutorial();
   void EnableShots();
   void CheckPresence();
-  std::vector<int> AllowedBets() const;
   /// Lowers the own bet to the highest that the seat's coins pay; false when none is left.
   bool StepBetDown(GamePlayer& me);
   void LoadCannotLockKinds();
