@@ -33,6 +33,7 @@
 #include "fish/room/idle_exit.h"
 #include "fish/room/pos_converter.h"
 #include "fish/room/red_fish_line.h"
+#include "fish/room/reward_panel.h"
 #include "fish/room/room_reconnect.h"
 #include "fish/room/table_background.h"
 #include "fish/room/table_skills.h"
@@ -201,6 +202,22 @@ TEST_F(Room, ASeatNeverShowsADebtAndTheOwnLevelReachesTheLobbysRecord) {
   EXPECT_EQ(BattleManager::Instance().CurrentMoney, 12'000);
   table().getPlayerFromSeatNo(3)->SetMoney(50);
   EXPECT_EQ(BattleManager::Instance().CurrentMoney, 12'000) << "another seat's coins are its own";
+}
+
+TEST_F(Room, ACatchThatBringsANewLevelLeavesTheLevelToItsNoticeWhichCelebratesIt) {
+  table().Me()->SetLevel(4);
+  sink().dealAddFishInfo(std::vector{Trace(FISH_KIND_3, 30, {-100, 400}, {640, 400}, {1380, 400})});
+  world.Run(3);
+  CMD_S_CatchFish_Skill caught{.chair_id = 0, .fish_id = 30, .fish_kind = FISH_KIND_3};
+  caught.detail.fish_score = 30;
+  caught.detail.i64UserFishScore_ = 10'030;
+  caught.detail.iUserLevel = 5;
+  sink().dealCatchFishSkill(caught);
+  EXPECT_EQ(GamerManager::Instance().UserInfo.iLevel, 4);
+  sink().dealLevelUpAward({.userIdLVUP = kMe, .levelLVUP = 5, .awardLVUP = 1000, .coinLVUP = 11'030});
+  world.Run(0.5);
+  EXPECT_EQ(GamerManager::Instance().UserInfo.iLevel, 5);
+  EXPECT_TRUE(world.FindComponent<PanelShowGetRewardLevelUp>()) << "the new level is celebrated";
 }
 
 TEST_F(Room, AFishThatCarriesAnItemIsNotPlayedWhileTheAppIsAway) {

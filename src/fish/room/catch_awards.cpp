@@ -103,7 +103,8 @@ void CatchAwards::Catch(const CMD_S_CatchFish_Skill& caught) {
   if (caught.detail.i64UserExpInfo < 0 || caught.detail.iUserLevel < 0) return;
   GamePlayer* player = Table().getPlayerFromSeatNo(caught.chair_id);
   if (!player) return;
-  player->SetLevel(caught.detail.iUserLevel);
+  // The level that a catch carries is not shown: the level-up notice that may follow it raises the level, with its
+  // celebration, only from below.
   if (player->isMe) {
     BattleManager& battle = BattleManager::Instance();
     int& count = battle.mapFishDie[caught.fish_kind];
