@@ -397,6 +397,8 @@ TEST_F(Room, ALockedCannonHomesOnItsFishAndAForbiddenKindIsRefused) {
   Input& input = Service<Input>();
   table().lockFishReady();
   EXPECT_TRUE(world.Find("LockFishLayer")->IsActive());
+  ASSERT_TRUE(table().lockRay()) << "light fans out of the cannon while the fish is picked";
+  EXPECT_EQ(Vec2(table().lockRay()->position()), table().Me()->gun()->Position() + Vec2(0, Gun::kMuzzleLength));
   input.PointerDown(bomb);
   world.Run(0.05);
   input.PointerUp(bomb);
@@ -409,6 +411,7 @@ TEST_F(Room, ALockedCannonHomesOnItsFishAndAForbiddenKindIsRefused) {
   world.Run(0.05);
   EXPECT_EQ(table().Me()->LockFishId, 60);
   EXPECT_FALSE(world.Find("LockFishLayer")->IsActive());
+  EXPECT_FALSE(table().lockRay()) << "and goes with the pick";
   // The dotted line grows towards the fish a dot a frame, one dot for each spacing of its length.
   const auto dots = [] {
     int count = 0;

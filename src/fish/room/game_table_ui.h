@@ -37,6 +37,8 @@ class GameTableUI : public Component {
   static constexpr float kDragonsLeaveAfter = 1;
   /// Seconds after the start by which the own seat must be in the room.
   static constexpr float kPresenceDelay = 5;
+  /// Seconds of one breath of the light that waits for the fish to lock.
+  static constexpr float kLockRayPulse = 0.8f;
 
   /// The table of the current scene, or null.
   static GameTableUI* Instance();
@@ -123,6 +125,8 @@ class GameTableUI : public Component {
 
   /// The hint round the own cannon, there until the server echoes the own seat's first shot.
   Ref<Node> myBaseEffect;
+  /// The light over the sea while the room waits for the fish to lock; none otherwise.
+  Ref<Node> lockRay() const { return lockRay_; }
 
  private:
   void OnCreated() override;
@@ -150,6 +154,7 @@ class GameTableUI : public Component {
   bool acceptItemFish_ = true;
   bool leaving_ = false;
   bool isReadyLock_ = false;
+  Ref<Node> lockRay_;
   bool showedOutOfMoney_ = false;
   int minBet_ = 1;
   int maxBet_ = 1 << 30;
