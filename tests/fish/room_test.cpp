@@ -745,6 +745,10 @@ TEST_F(Room, AFullBarGlowsAndLightsTheIconOfItsSkillWhichDimsOnceFired) {
   EXPECT_FALSE(world.Find("SkillBar")->IsActive()) << "a room without skills shows no bar";
   sink().onReceiveSkillInfo({.iListSkill = {{.iID = 1, .iScoreGetSkill = 1000}}});
   EXPECT_TRUE(world.Find("SkillBar")->IsActive());
+  // A later table adds to the skills known, and may name one of the earlier as the current.
+  sink().onReceiveSkillInfo({.iListSkill = {{.iID = 3, .iScoreGetSkill = 1000}}, .iCurrentSkill = 3});
+  sink().onReceiveSkillInfo({.iListSkill = {{.iID = 2, .iScoreGetSkill = 1000}}, .iCurrentSkill = 1});
+  EXPECT_EQ(skills.CurrentSkillID, SKILL_KIND_LAZER);
 }
 
 struct Tutorial : testing::Test {

@@ -34,6 +34,8 @@ namespace {
 
 constexpr Vec2 kScreen{1280, 720};
 constexpr float kRedAwardDelay = 0.2f, kRedFlight = 2.75f, kRedFlightStep = 0.3f;
+/// The lines of light that join a red fish to its catches crackle this long, and are gone before the glide begins.
+constexpr float kRedLightSeconds = 2.5f;
 constexpr float kBombResultDelay = 0.5f;
 /// How near the money point a red fish's catch glides before it goes: a fifth of a unit of the sea, which in the flat
 /// views is some twenty pixels.
@@ -334,7 +336,7 @@ void CatchAwards::RedResult(BaseObject& red, int seat, const CMD_S_CatchRedFishR
       PosConverter::AdoptLayer(line);
       line.SetPosition(Vec3(0, 0, -3));
       line.GetOrAdd<RedFishLine>().Join(red, *chain[i]);
-      line.DestroyAfter(kRedFlight);
+      line.DestroyAfter(kRedLightSeconds);
     }
   }
   SetMoney(seat, result.user_score);
