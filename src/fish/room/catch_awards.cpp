@@ -105,7 +105,8 @@ void CatchAwards::Catch(const CMD_S_CatchFish_Skill& caught) {
   if (caught.detail.i64UserExpInfo < 0 || caught.detail.iUserLevel < 0) return;
   GamePlayer* player = Table().getPlayerFromSeatNo(caught.chair_id);
   if (!player) return;
-  player->SetLevel(caught.detail.iUserLevel);
+  // The level that a catch carries is not shown: the level-up notice that may follow it raises the level, with its
+  // celebration, only from below.
   if (player->isMe) {
     BattleManager& battle = BattleManager::Instance();
     int& count = battle.mapFishDie[caught.fish_kind];
@@ -177,7 +178,7 @@ void CatchAwards::Award(int seat, std::int64_t money, std::int64_t userMoney, Ba
     return SetFishDie(fish);
   }
   if (fish.kind() == kBombFish) return SetFishDie(fish);
-  const Vec2 from = PosConverter::ScreenOf(fish);
+  const Vec2 from = AwardPoint(fish);
   if (setDie) {
     SetFishDie(fish);
     if (mine || (player && GameConfig::Instance().isEnableSoundOrtherPlayer))
@@ -185,6 +186,15 @@ void CatchAwards::Award(int seat, std::int64_t money, std::int64_t userMoney, Ba
   }
   const Vec2 to = gun ? gun->Position() : MoneyPoint(seat);
   PlayCoinEffect(EffectLayer(), from, to, FishCoinCount(fish.kind()), money, mine, CoinTierOf(fish.kind()));
+}
+
+Vec2 CatchAwards::AwardPoint(const BaseObject& fish) {
+  // A fish that a boss carries waits out of sight: its coins come out of the boss that carries it.
+  const FishManager& fishes = FishManager::Instance();
+  if (fish.parentId() != -1 && !fishes.ChildrenOf(fish.parentId()).empty()) {
+    if (const BaseObject* parent = fishes.Find(fish.parentId())) return PosConverter::ScreenOf(*parent);
+  }
+  return PosConverter::ScreenOf(fish);
 }
 
 void CatchAwards::SetFishDie(BaseObject& fish) {
