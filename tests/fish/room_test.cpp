@@ -358,6 +358,26 @@ TEST_F(Room, ThirtyQuietSecondsStartACountdownThatATouchCancels) {
   EXPECT_TRUE(countdown());
 }
 
+TEST_F(Room, TheCountdownsLastStepShowsZeroAndLeaves) {
+  const auto shown = [&] {
+    const Ref<Node> text = world.Find("OutGameText/Text");
+    return text && text->IsActive() ? text->Need<Text>().GetText() : std::string();
+  };
+  world.Run(30.5);
+  EXPECT_EQ(shown(), Tr("key_tit_outgame_overtime", 10));
+  world.Run(9);
+  EXPECT_EQ(shown(), Tr("key_tit_outgame_overtime", 1));
+  EXPECT_FALSE(table().leaving());
+  // Frame by frame, so that the frame of the leave is seen: it is the one that shows 0.
+  std::string atLeave;
+  for (int frame = 0; frame < 100 && GameTableUI::Instance() && !table().leaving(); ++frame) {
+    world.Run(0.02);
+    atLeave = shown();
+  }
+  ASSERT_TRUE(GameTableUI::Instance() && table().leaving());
+  EXPECT_EQ(atLeave, Tr("key_tit_outgame_overtime", 0));
+}
+
 TEST_F(Room, AFingerHeldThroughABonusRoundKeepsThePlayerInTheRoom) {
   const auto countdown = [&] { return world.Find("OutGameText")->IsActive(); };
   IdleExit& idle = *world.FindComponent<IdleExit>();
