@@ -220,6 +220,25 @@ TEST_F(Room, ACatchThatBringsANewLevelLeavesTheLevelToItsNoticeWhichCelebratesIt
   EXPECT_TRUE(world.FindComponent<PanelShowGetRewardLevelUp>()) << "the new level is celebrated";
 }
 
+TEST_F(Room, ARewardWithNoItemIdMakesNoTileFromEitherSource) {
+  const auto tiles = [&] {
+    world.Run(0.1);
+    const Ref<PanelShowGetRewardEvent> panel = world.FindComponent<PanelShowGetRewardEvent>();
+    const Ref<Node> area = panel ? panel->node().FindNamed("_rectParentItemContent") : Ref<Node>();
+    const std::size_t count = area ? area->children().size() : 0;
+    if (panel) panel->node().Destroy();
+    world.Run(0.1);
+    return count;
+  };
+  const std::vector<JSONEventReachLevelReceiveNode> rewards{{.Type = 0, .Value = 500, .ItemID = 0},
+                                                            {.Type = 2, .Value = 3, .ItemID = 7},
+                                                            {.Type = 1, .Value = 40, .ItemID = -1}};
+  for (const bool fromApi : {true, false}) {
+    ShowRewardNotLevelUp(rewards, fromApi);
+    EXPECT_EQ(tiles(), 1u) << (fromApi ? "from the web service" : "from the room's award");
+  }
+}
+
 TEST_F(Room, AFishThatCarriesAnItemIsNotPlayedWhileTheAppIsAway) {
   const auto carrier = [&](int id) {
     CMD_S_AddFishSpecial fish{
