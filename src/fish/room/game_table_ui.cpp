@@ -800,6 +800,8 @@ void GameTableUI::BackToLobbyScreen(bool isKicked) {
 }
 
 void GameTableUI::OutRoomWhenDisconnect() {
+  // The reconnect's attempts, which outlast its time-out, end here.
+  if (RoomReconnect* reconnect = node().Peek<RoomReconnect>()) reconnect->Abandon();
   BackToLobbyScreen(false);
   GameServer::Instance().Disconnect();
 }
