@@ -155,7 +155,8 @@ void BonusGameThanTaiManager::ShowResultChoice(int index, int itemValue, bool en
   if (index < 0 || index >= itemCount()) return;
   answered_[index] = true;
   Reveal(index, itemValue);
-  // An arrow flies from its shell into the next slot, which lights; one beyond the slots only shows on its shell.
+  // An arrow flies from its shell into the next slot, which lights, and rests there until its shell fades; one beyond
+  // the slots only shows on its shell.
   if (itemValue == 0 && arrows_ < kArrowSlots) {
     const int slot = arrows_++;
     const Ref<Node> mark = ItemAt(index)->Find("Mark");
@@ -174,11 +175,8 @@ void BonusGameThanTaiManager::ShowResultChoice(int index, int itemValue, bool en
             lit->SetPictureNamed("bonus_arrow_on");
             PunchScale(lit->node(), 0.3f, 0.5f).OwnedBy(this);
           }
-          if (const Ref<Node> flown = ItemAt(std::min(flownFrom_[slot], itemCount() - 1))->Find("Mark"))
-            flown->SetScale(0);
         },
         kFloorTask);
-    flownFrom_[slot] = index;
   }
   if (enableAutoOpen_ && !end) {
     After(
