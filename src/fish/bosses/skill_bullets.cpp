@@ -93,7 +93,7 @@ void SkillBullet::UpdateTorpedo() {
       // Each fish is hit once, however often the torpedo crosses it.
       if (std::ranges::find(met_, id) != met_.end()) continue;
       met_.push_back(id);
-      if (fish) fish->Hurt();
+      if (fish) fish->Hurt(bulletId_);
       if (mine_) Report(SKILL_KIND_TORPEDO, {id}, bulletId_);
     }
   }
