@@ -162,6 +162,8 @@ void BonusGameThanTaiManager::ShowResultChoice(int index, int itemValue, bool en
     const Ref<Node> mark = ItemAt(index)->Find("Mark");
     const Ref<Node> arrow = node().Find("Board/Arrows/Arrow" + std::to_string(slot));
     if (mark && arrow) {
+      // Its shell is drawn last, so that the arrow passes over the other shells on its way down.
+      ItemAt(index)->MoveToFront();
       const Vec3 to = mark->position() + (arrow->WorldPosition() - mark->WorldPosition());
       MoveTo(*mark, Vec3(Vec2(to), mark->position().z), 0.5f)
           .Delay(kOpen + kArrowFlies)
