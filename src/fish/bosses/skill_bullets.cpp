@@ -12,7 +12,6 @@
 #include "fish/room/battle_manager.h"
 #include "fish/room/pos_converter.h"
 #include "fish/weapons/gun.h"
-#include "framework/sound/sound_manager.h"
 
 namespace ZUVI {
 namespace {
@@ -128,7 +127,6 @@ void SkillBullet::Burst() {
     FadeTo(*blast, 0, 0.4f).Delay(0.4f);
     blast->DestroyAfter(0.8f);
   }
-  SoundManager::Instance().PlaySFX("skill_bomb");
   if (mine_) {
     std::vector<int> around;
     for (BaseObject* fish : FishManager::Instance().Living()) {
