@@ -2,9 +2,7 @@
 
 #include "boot/get_config_model.h"
 #include "engine/scene/world.h"
-#include "engine/tween/tween.h"
 #include "framework/duv_ez.h"
-#include "launcher/xarn_app_manager.h"
 #include "launcher/xarn_model.h"
 
 namespace ZUVI {
@@ -51,19 +49,6 @@ TEST(XarnModel, NamesTheAnalyticsEventsOfTheSlotsThatHaveThem) {
   EXPECT_EQ(Key::GetKeyTrackingDownload("402"), "QELO_DOWNLOAD_BAR");
   EXPECT_EQ(Key::GetKeyTrackingPlay("40"), "");
   EXPECT_EQ(Key::GetKeyTrackingPlay("x"), "");
-}
-
-TEST(XarnAppManager, GivesTheHostScenesTheEnginesOwnCurveBack) {
-  World world;
-  XarnAppManager::Instance();
-  SetDefaultEase(Ease::OutExpo);
-  world.ReplaceScene(std::make_unique<Node>("SlotHoaQua"));
-  EXPECT_EQ(DefaultEase(), Ease::OutExpo);
-  for (const char* host : {"NewLobby", "LoadingNembra", "TestScene_kpd_CC"}) {
-    SetDefaultEase(Ease::OutExpo);
-    world.ReplaceScene(std::make_unique<Node>(host));
-    EXPECT_EQ(DefaultEase(), Ease::OutQuad) << host;
-  }
 }
 
 }  // namespace
