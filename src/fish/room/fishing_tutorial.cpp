@@ -47,6 +47,12 @@ constexpr FishKind kTutorialFish = FISH_KIND_17;
 constexpr char kTemplate[] = "5";
 constexpr int kTemplateFirstId = 1000;
 
+/// The own cannon's bullets leave the sea, so that none still bouncing takes the fish that comes next.
+void ClearAllBullet() {
+  GameTableUI* table = GameTableUI::Instance();
+  if (Gun* gun = table && table->Me() ? table->Me()->gun() : nullptr) gun->ClearAllBullet();
+}
+
 void SetCanTouch(bool can) {
   if (TouchInput* input = World::Current().FindComponent<TouchInput>().get()) input->CanTouch = can;
 }
@@ -229,6 +235,9 @@ FishingTutorialController::FishingTutorialController() {
     FishingTutorialView* view = View();
     if (table && view && table->Me() && table->Me()->gun()) {
       table->Me()->gun()->Shoot(view->lastTouchPos, table->Me()->money());
+      // The ring round the cannon asked for the first shot; no server echoes this one.
+      if (table->myBaseEffect) table->myBaseEffect->Destroy();
+      table->myBaseEffect = nullptr;
     }
     Next(0.5f);
   });
@@ -239,9 +248,13 @@ FishingTutorialController::FishingTutorialController() {
   AddEvent(KeyAction::FishingTutorial_SpawnSingleFish, [this](int next) { SpawnSingleFish(next); });
   AddEvent(KeyAction::FishingTutorial_KillFish, [this](const Args& args) { KillFish(args); });
   AddEvent(KeyAction::FishingTutorial_ShowKillFish, [this] {
-    if (FishingTutorialView* view = View(); view && model.isShowing) view->HideForNow();
+    FishingTutorialView* view = View();
+    if (!view || !model.isShowing) return;
+    ClearAllBullet();
+    view->HideForNow();
   });
   AddEvent(KeyAction::FishingTutorial_TurnOnLockFish, [] {
+    ClearAllBullet();
     if (GameTableUI* table = Table()) table->lockFishReady();
     Notify(KeyAction::FishingTutorial_SpawnSingleFish, static_cast<int>(Id::SelectLockFish));
   });
@@ -351,6 +364,7 @@ void FishingTutorialController::SpawnSingleFish(int next) {
                               .fish_kind = kTutorialFish,
                               .fish_id = fishId,
                               .trace_type = TRACE_LINEAR};
+        ClearAllBullet();
         Service<IGameCallback>().dealAddFishInfo(std::span(&trace, 1));
         BaseObject* fish = nullptr;
         while (!(fish = FishManager::Instance().Find(fishId))) co_await NextFrame();

@@ -88,8 +88,11 @@ void Bullet::Explode(BaseObject& fish) {
   if (mine) {
     // The tutorial makes up its catches: from the sixth bullet on, a hit kills.
     if (GameConfig::Instance().IsOnFakeFishDie) {
-      if (bulletId_ >= kTutorialKillingBullet)
+      // Each kill starts the count again, so that every fish takes its six shots.
+      if (bulletId_ >= kTutorialKillingBullet) {
+        BattleManager::Instance().BulletID = 0;
         Notify(KeyAction::FishingTutorial_KillFish, fish.id(), static_cast<int>(fish.kind()), multiple_);
+      }
     } else {
       BattleManager& battle = BattleManager::Instance();
       // A boss's hit names one of the fish it carries; any other fish's hit goes out as it is. Either is followed by

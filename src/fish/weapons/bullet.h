@@ -25,6 +25,9 @@ class Bullet : public Component {
 
   int bulletId() const { return bulletId_; }
   int lockFishId() const { return lockFishId_; }
+  bool flying() const { return flying_; }
+  /// Takes the bullet off the screen unfired at anything: it goes back to its cannon's pool.
+  void Recall() { End(); }
 
  private:
   void OnUpdate() override;

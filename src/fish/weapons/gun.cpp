@@ -179,8 +179,10 @@ void Gun::Launch(int bulletId, BulletKind kind, int multiple, float angle, int l
     Node& made = Service<Resources>().Get<Prefab>("Bullet")->Instantiate(node().parent() ? *node().parent() : node());
     PosConverter::AdoptLayer(made);
     bullet = &made.GetOrAdd<Bullet>();
+    made_.emplace_back(bullet);
     // Room for them all, so that a bullet coming back never grows the list.
     free_.reserve(kMaxBullets);
+    made_.reserve(kMaxTableBullets);
   }
   ++inFlight_;
   if (GameTableUI* table = GameTableUI::Instance()) ++table->bulletsDrawn;
@@ -195,6 +197,12 @@ void Gun::Launch(int bulletId, BulletKind kind, int multiple, float angle, int l
     body->SetPosition(rest - Vec3(0, kRecoil, 0));
     MoveTo(*body, rest, kRecoilSeconds).OwnedBy(this);
   }
+}
+
+void Gun::ClearAllBullet() {
+  for (const Ref<Bullet>& bullet : made_)
+    if (bullet && bullet->flying()) bullet->Recall();
+  BattleManager::Instance().BulletID = 0;
 }
 
 void Gun::PlayChangeGunEffect() {

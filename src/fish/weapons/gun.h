@@ -82,6 +82,8 @@ class Gun : public Component {
   BulletKind bulletKind() const { return bulletKind_; }
   /// Where the barrel's shots leave it, a node that turns with it.
   Node& Muzzle();
+  /// Takes every bullet of this cannon off the screen and starts the table's bullet ids again from the first.
+  void ClearAllBullet();
   /// The kick of a skill leaving the barrel: a deep recoil and a flash at the muzzle in the skill's colour.
   void PlayGunFireAnimSkill(int kind);
 
@@ -112,6 +114,8 @@ class Gun : public Component {
   std::shared_ptr<const Picture> bulletPicture_;
   /// Bullets made once and reused: a hidden one is free.
   std::vector<Ref<Bullet>> free_;
+  /// Every bullet the cannon has made, flying or free.
+  std::vector<Ref<Bullet>> made_;
 };
 
 /// The seats that have a cannon.
