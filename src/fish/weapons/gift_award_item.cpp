@@ -123,8 +123,7 @@ void GiftAwardItem::EndBonus() {
 }
 
 Task GiftAwardItem::Disappear() {
-  const Vec3 now = node().scale();
-  ScaleTo(node(), Vec3(now.x * 1.1f, now.y * 1.1f, 1), 0.2f).OwnedBy(this);
+  ScaleTo(node(), Vec3(1.1f, 1.1f, 1), 0.2f).OwnedBy(this);
   ScaleTo(node(), Vec3(0, 0, 1), 0.5f).Delay(0.2f).OwnedBy(this);
   co_await Seconds(0.8);
   node().Destroy();
