@@ -385,21 +385,21 @@ TEST_F(Room, ALockedCannonHomesOnItsFishAndAForbiddenKindIsRefused) {
   world.Run(0.05);
   EXPECT_EQ(table().Me()->LockFishId, 60);
   EXPECT_FALSE(world.Find("LockFishLayer")->IsActive());
-  // The dotted line grows towards the fish a dot a frame, one dot for each spacing of its length.
+  // The dotted line is drawn whole as the lock begins, one dot for each spacing of its length, and keeps to it as
+  // the fish swims.
   const auto dots = [] {
     int count = 0;
     for (const auto& child : EffectLayer().children())
       if (child->name() == "LockDot") ++count;
     return count;
   };
-  const int grown = dots();
-  EXPECT_GT(grown, 0);
-  world.Run(0.02);
-  EXPECT_EQ(dots(), grown + 1) << "one more a frame";
+  const auto length = [this] {
+    return glm::distance(table().Me()->gun()->Position(), PosConverter::ScreenOf(*FishManager::Instance().Find(60)));
+  };
+  EXPECT_GT(dots(), 3);
+  EXPECT_NEAR(dots(), LockOnView::DotCount(length(), 18), 1);
   world.Run(2);
-  const float length =
-      glm::distance(table().Me()->gun()->Position(), PosConverter::ScreenOf(*FishManager::Instance().Find(60)));
-  EXPECT_NEAR(dots(), LockOnView::DotCount(length, 18), 1);
+  EXPECT_NEAR(dots(), LockOnView::DotCount(length(), 18), 1);
   input.PointerDown({100, 600});  // Anywhere: the cannon fires at its fish.
   world.Run(0.5);
   input.PointerUp({100, 600});

@@ -50,10 +50,12 @@ void LockOnView::FitDots(Marks& marks, int wanted) {
     marks.dots.back()->Destroy();
     marks.dots.pop_back();
   }
-  if (static_cast<int>(marks.dots.size()) < wanted) {
+  const bool whole = marks.dots.empty();
+  while (static_cast<int>(marks.dots.size()) < wanted) {
     Node& dot = Service<Resources>().Get<Prefab>("LockDot")->Instantiate(EffectLayer());
     PosConverter::AdoptLayer(dot);
     marks.dots.push_back(&dot);
+    if (!whole) break;
   }
 }
 
