@@ -647,7 +647,10 @@ void GameTableUI::OnTouch(Vec2 position, bool held, bool began) {
       ShowLockLayer(false);
       return SetLock(*me, me->LockFishId);
     }
-    if (held && began) PickLockTarget(position);
+    if (!held || !began) return;
+    PickLockTarget(position);
+    // The pick restarts the cool-down: the first shot at the fish follows one interval later.
+    gun.DisableShootInTime(gun.fireInterval);
     return;
   }
   // An armed skill goes where the finger lifts, once the cannon has cooled; meanwhile the cannon holds its fire.
