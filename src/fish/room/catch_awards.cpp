@@ -181,7 +181,7 @@ void CatchAwards::Award(int seat, std::int64_t money, std::int64_t userMoney, Ba
     if (mine || (player && GameConfig::Instance().isEnableSoundOrtherPlayer))
       SoundManager::Instance().PlaySFX("fish_dead");
   }
-  const Vec2 to = gun ? gun->Position() : MoneyPoint(seat);
+  const Vec2 to = gun ? player->CoinIconPos() : MoneyPoint(seat);
   PlayCoinEffect(EffectLayer(), from, to, FishCoinCount(fish.kind()), money, mine, CoinTierOf(fish.kind()));
 }
 
