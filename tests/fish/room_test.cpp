@@ -35,6 +35,7 @@
 #include "fish/room/room_reconnect.h"
 #include "fish/room/table_background.h"
 #include "fish/room/table_skills.h"
+#include "fish/weapons/gift_award_item.h"
 #include "fish/weapons/gun.h"
 #include "fish/weapons/lock_on.h"
 #include "framework/language/tr.h"
@@ -598,6 +599,17 @@ TEST_F(Room, AFreeBulletGiftFliesToItsCornerAndCountsItsSecondsDownWhileShotsAre
   EXPECT_FALSE(table.IsFreeFire) << "the bonus ends on 0s";
   world.Run(1);
   EXPECT_FALSE(world.Find("GiftAwardItem"));
+}
+
+TEST(GiftAward, ABulletBonusShowsItsWholeSecondsWithinBounds) {
+  const std::pair<const char*, const char*> cases[] = {{"3000", "3s"},  {"2500", "2s"}, {"0", "0s"},
+                                                       {"-5000", "0s"}, {"soon", "0s"}, {"1e15", "3600s"}};
+  for (const auto& [milliseconds, shown] : cases) {
+    EXPECT_EQ(GiftAwardItem::ValueText(GiftType::GiftBulletFree, milliseconds), shown) << milliseconds;
+    EXPECT_LE(GiftAwardItem::BonusSeconds(milliseconds), GiftAwardItem::kMostBonusSeconds) << milliseconds;
+  }
+  EXPECT_EQ(GiftAwardItem::ValueText(GiftType::GiftCard, "1234567"), "1,234,567");
+  EXPECT_EQ(GiftAwardItem::ValueText(GiftType::GiftSpin, "2"), "2");
 }
 
 TEST_F(Room, TheMenuShowsRatesAndTheBackKeyTheVisitsSummary) {

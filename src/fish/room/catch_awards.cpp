@@ -253,8 +253,7 @@ void CatchAwards::GiftReward(float delay, int seat, std::int64_t money, std::str
         if (!panel || !canvas) return;
         const std::string value = pieces.size() > 1 ? pieces[1] : "";
         const GiftType gift = static_cast<GiftType>(type);
-        const float seconds =
-            GiftAwardItem::IsBulletGift(gift) ? static_cast<float>(ParseNumber<double>(value).value_or(0) / 1000) : 0;
+        const float seconds = GiftAwardItem::IsBulletGift(gift) ? GiftAwardItem::BonusSeconds(value) : 0;
         Node& shown = panel->Instantiate(*canvas);
         SetText(shown, "Title", Tr(fmt::format("key_gift_type_{}", static_cast<int>(type))));
         SetText(shown, "Who", player ? player->name() : "");
