@@ -414,6 +414,43 @@ TEST_F(Room, ALockedCannonHomesOnItsFishAndAForbiddenKindIsRefused) {
   EXPECT_EQ(dots(), 0) << "and its line with it";
 }
 
+TEST_F(Room, ALockedBulletPassesOverOtherFishToItsOwn) {
+  sink().dealAddFishInfo(std::vector{Trace(FISH_KIND_13, 70, {-100, 450}, {720, 450}, {1540, 450}),
+                                     Trace(FISH_KIND_13, 71, {1540, 250}, {720, 250}, {-100, 250})});
+  world.Run(6);
+  // The locked fish straight above the own cannon, the other halfway between them.
+  BaseObject& locked = *FishManager::Instance().Find(70);
+  BaseObject& between = *FishManager::Instance().Find(71);
+  const Vec2 cannon = table().Me()->gun()->Position();
+  for (auto [fish, height] : {std::pair{&locked, 560.0f}, std::pair{&between, 300.0f}}) {
+    fish->Pause();
+    fish->node().SetPosition(Vec3(cannon.x, height, fish->node().position().z));
+  }
+  world.Run(0.1);
+  Input& input = Service<Input>();
+  table().lockFishReady();
+  input.PointerDown({cannon.x, 560});
+  world.Run(0.05);
+  input.PointerUp({cannon.x, 560});
+  world.Run(0.05);
+  ASSERT_EQ(table().Me()->LockFishId, 70);
+  int firstShot = -1, firstHit = -1;
+  bool betweenHit = false;
+  input.PointerDown({1000, 600});
+  for (int frame = 0; frame < 60; ++frame) {
+    world.Step();
+    if (firstShot < 0 && table().Me()->gun()->bulletsInFlight() > 0) firstShot = frame;
+    if (firstHit < 0 && locked.IsHurt()) firstHit = frame;
+    betweenHit = betweenHit || between.IsHurt();
+  }
+  input.PointerUp({1000, 600});
+  // From the muzzle to the fish's middle, 450 pixels, at 1,600 a second, and the frame that finds it passed.
+  ASSERT_GE(firstShot, 0);
+  EXPECT_GT(firstHit, firstShot);
+  EXPECT_LE((firstHit - firstShot) / 60.0, 0.34) << "a locked bullet flies faster than a free one";
+  EXPECT_FALSE(betweenHit) << "a locked bullet takes no other fish on its way";
+}
+
 TEST(LockOnLine, DotsFollowTheLengthAndAFishBeyondTheMarginIsOffTheScreen) {
   EXPECT_EQ(LockOnView::DotCount(300, 20), 6);
   EXPECT_EQ(LockOnView::DotCount(400, 20), 8);

@@ -29,8 +29,6 @@ constexpr Vec2 kScreen{1280, 720};
 constexpr char kNet[] = "BulletNet";
 /// A net for every bullet that four cannons can have in flight.
 constexpr int kNets = 4 * Gun::kMaxBullets;
-/// How fast a homing bullet turns towards its fish, in radians a second.
-constexpr float kHoming = 9;
 
 }  // namespace
 
@@ -54,12 +52,10 @@ void Bullet::OnUpdate() {
   if (!gun_) return End();
   Vec2 position(node().position());
   if (lockFishId_ != 0) {
-    if (BaseObject* target = FishManager::Instance().Find(lockFishId_)) {
-      const Vec2 wanted = glm::normalize(PosConverter::ScreenOf(*target) - position + Vec2(1e-3f)) * kSpeed;
-      velocity_ = glm::normalize(velocity_ + (wanted - velocity_) * std::min(1.0f, kHoming * step)) * kSpeed;
-    } else {
-      lockFishId_ = 0;
-    }
+    BaseObject* target = FishManager::Instance().Find(lockFishId_);
+    if (target && target->node().active() && target->IsAlive()) return Home(*target, position, step);
+    // Its fish has gone: the bullet flies on straight.
+    lockFishId_ = 0;
   }
   position += velocity_ * step;
   // Off an edge it comes back in, mirrored.
@@ -73,6 +69,18 @@ void Bullet::OnUpdate() {
   node().SetPosition(Vec3(position, node().position().z));
   node().SetAngle(glm::degrees(std::atan2(velocity_.y, velocity_.x)) - 90);
   if (BaseObject* fish = FishUnder()) Explode(*fish);
+}
+
+void Bullet::Home(BaseObject& fish, Vec2 position, float step) {
+  // A locked bullet makes straight for its fish, faster than a free one, through any other fish on its way; it hits
+  // once it has reached the fish, which it sees by the fish lying behind it.
+  const Vec2 before = Normalized(velocity_);
+  const Vec2 toward = Normalized(PosConverter::ScreenOf(fish) - position);
+  if (glm::dot(toward, before) < 0) return Explode(fish);
+  velocity_ = toward * kSpeed;
+  position += toward * (kLockSpeed * step);
+  node().SetPosition(Vec3(position, node().position().z));
+  node().SetAngle(glm::degrees(std::atan2(toward.y, toward.x)) - 90);
 }
 
 BaseObject* Bullet::FishUnder() const { return PosConverter::FishAt(Vec2(node().WorldPosition()), lockFishId_); }
