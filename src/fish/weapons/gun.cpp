@@ -193,6 +193,8 @@ void Gun::Launch(int bulletId, BulletKind kind, int multiple, float angle, int l
   bullet->Fire(*this, bulletId, kind, multiple, angle, lockFishId);
   Node& barrel = *Barrel();
   if (const Ref<Node> body = barrel.Find("Body")) {
+    // A shot cuts short whatever the barrel was doing.
+    KillTweens(*body);
     const Vec3 rest(0, 0, 0);
     body->SetPosition(rest - Vec3(0, kRecoil, 0));
     MoveTo(*body, rest, kRecoilSeconds).OwnedBy(this);
@@ -206,7 +208,8 @@ void Gun::ClearAllBullet() {
 }
 
 void Gun::PlayChangeGunEffect() {
-  DisableShootInTime(2 * kChangeSeconds);
+  // The cannon fires again as soon as the barrel starts back.
+  DisableShootInTime(kChangeSeconds);
   const Ref<Node> body = Barrel()->Find("Body");
   if (!body) return;
   KillTweensBelow(*body);

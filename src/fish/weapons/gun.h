@@ -69,7 +69,7 @@ class Gun : public Component {
   bool stoned = false;
   /// No shot leaves the cannon for `seconds`, or longer when it is cooling anyway.
   void DisableShootInTime(float seconds) { cooldown_ = std::max(cooldown_, seconds); }
-  /// A new bet in the barrel: it draws back and returns, and fires nothing meanwhile.
+  /// A new bet in the barrel: it draws back and returns, and fires nothing while it draws back.
   void PlayChangeGunEffect();
   /// Turns the cannon to stone, in the grey of rock, or back.
   void SetGunToStoneState(bool isStone);
