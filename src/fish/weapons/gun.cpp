@@ -208,8 +208,9 @@ void Gun::ClearAllBullet() {
 }
 
 void Gun::PlayChangeGunEffect() {
-  // The cannon fires again as soon as the barrel starts back.
+  // The cannon fires again as soon as the barrel starts back. The new barrel comes in upright.
   DisableShootInTime(kChangeSeconds);
+  SetAngle(IsTopSeat(seatNo) ? -90.0f : 90.0f);
   const Ref<Node> body = Barrel()->Find("Body");
   if (!body) return;
   KillTweensBelow(*body);
