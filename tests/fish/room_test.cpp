@@ -451,6 +451,22 @@ TEST_F(Room, ALockedBulletPassesOverOtherFishToItsOwn) {
   EXPECT_FALSE(betweenHit) << "a locked bullet takes no other fish on its way";
 }
 
+TEST(FireRecord, TheAngleTurnsFromTheSeatsOwnForward) {
+  struct Case {
+    int seat;
+    float screenDegrees, recordDegrees;
+  };
+  // Up the screen is straight ahead of a bottom seat, down it of a top one; a turn to the left is positive.
+  const Case cases[] = {{0, 90, 0}, {2, 0, -90},    {0, 135, 45}, {5, -90, 0},
+                        {3, 0, 90}, {3, -135, -45}, {5, -10, 80}, {2, 175, 85}};
+  for (const Case& each : cases) {
+    EXPECT_NEAR(glm::degrees(FireRecordAngle(each.seat, each.screenDegrees)), each.recordDegrees, 1e-3)
+        << each.seat << " " << each.screenDegrees;
+    EXPECT_NEAR(ScreenAngleOfFire(each.seat, glm::radians(each.recordDegrees)), each.screenDegrees, 1e-3)
+        << each.seat << " " << each.recordDegrees;
+  }
+}
+
 TEST(LockOnLine, DotsFollowTheLengthAndAFishBeyondTheMarginIsOffTheScreen) {
   EXPECT_EQ(LockOnView::DotCount(300, 20), 6);
   EXPECT_EQ(LockOnView::DotCount(400, 20), 8);

@@ -1,6 +1,7 @@
 #include "fish/weapons/gun.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -38,6 +39,16 @@ Vec2 SeatPosition(int seat) {
     case 4: return {640, kTop};
     default: return {kLeft, kTop};
   }
+}
+
+float FireRecordAngle(int seat, float degrees) {
+  const float forward = IsTopSeat(seat) ? -90.0f : 90.0f;
+  return glm::radians(std::remainder(degrees - forward, 360.0f));
+}
+
+float ScreenAngleOfFire(int seat, float radians) {
+  const float forward = IsTopSeat(seat) ? -90.0f : 90.0f;
+  return std::remainder(glm::degrees(radians) + forward, 360.0f);
 }
 
 void Gun::OnStarted() { StartLimitWindow(); }
@@ -143,10 +154,9 @@ Gun::Refusal Gun::Shoot(Vec2 target, std::int64_t money, int lockFishId) {
   AimAt(target);
   cooldown_ = fireInterval;
   const int bulletId = lastBulletId_ = BattleManager::Instance().NextBulletId();
-  const float radians = angle_ * 3.1415927f / 180;
-  Launch(bulletId, bulletKind_, bet, radians, lockFishId);
+  Launch(bulletId, bulletKind_, bet, glm::radians(angle_), lockFishId);
   const CMD_C_UserFire shot{.bullet_kind = bulletKind_,
-                            .angle = radians,
+                            .angle = FireRecordAngle(seatNo, angle_),
                             .bullet_mulriple = bet,
                             .lock_fishid = lockFishId,
                             .bullet_id = bulletId};
@@ -165,8 +175,9 @@ void Gun::ShowShot(const CMD_S_UserFire& shot) {
   if (inFlight_ >= bulletLimit_) return;
   GameTableUI* table = GameTableUI::Instance();
   if (table && !isMe && !table->HasRoomForOtherBullet()) return;
-  SetAngle(shot.angle * 180 / 3.1415927f);
-  Launch(shot.bullet_id, shot.bullet_kind, shot.bullet_mulriple, shot.angle, shot.lock_fishid);
+  // A value that is no angle leaves the cannon as it stands.
+  if (std::isfinite(shot.angle)) SetAngle(ScreenAngleOfFire(seatNo, shot.angle));
+  Launch(shot.bullet_id, shot.bullet_kind, shot.bullet_mulriple, glm::radians(angle_), shot.lock_fishid);
 }
 
 void Gun::Launch(int bulletId, BulletKind kind, int multiple, float angle, int lockFishId) {

@@ -52,7 +52,7 @@ class Gun : public Component {
   enum class Refusal { None, Cooling, TooMany, NoMoney, Silenced };
   /// An own shot at a screen point. `money` is the seat's balance; on success the bet is to be paid.
   Refusal Shoot(Vec2 target, std::int64_t money, int lockFishId = 0);
-  /// Another seat's shot, as the server tells it.
+  /// Another seat's shot, as the server tells it; its angle is the record's (`FireRecordAngle`).
   void ShowShot(const CMD_S_UserFire& shot);
   /// The cool-down since the last shot has passed.
   bool CanShoot() const { return cooldown_ <= kCooldownSlack; }
@@ -124,5 +124,11 @@ constexpr bool HasCannon(int seat) { return seat == 0 || seat == 2 || seat == 3 
 constexpr bool IsTopSeat(int seat) { return seat >= 3; }
 /// Where a seat's cannon stands on the 1280x720 screen.
 Vec2 SeatPosition(int seat);
+/// The angle of a fire record, as every client of a room reads it: radians from the seat's own forward (up the screen
+/// for the bottom seats, down it for the top ones), anticlockwise on the screen. `degrees` is the shot's direction on
+/// the screen, anticlockwise from the right.
+float FireRecordAngle(int seat, float degrees);
+/// The direction on the screen, in degrees anticlockwise from the right, of a fire record's angle.
+float ScreenAngleOfFire(int seat, float radians);
 
 }  // namespace ZUVI
