@@ -451,6 +451,29 @@ TEST_F(Room, ALockedBulletPassesOverOtherFishToItsOwn) {
   EXPECT_FALSE(betweenHit) << "a locked bullet takes no other fish on its way";
 }
 
+TEST_F(Room, AFishAnswersAHitOnlyOnADeviceOfMediumQualityOrBetter) {
+  sink().dealAddFishInfo(std::vector{Trace(FISH_KIND_13, 72, {-100, 450}, {720, 450}, {1540, 450})});
+  world.Run(6);
+  BaseObject& fish = *FishManager::Instance().Find(72);
+  fish.Pause();
+  const Vec2 cannon = table().Me()->gun()->Position();
+  fish.node().SetPosition(Vec3(cannon.x, 400, fish.node().position().z));
+  GameConfig& config = GameConfig::Instance();
+  for (const auto [quality, answers] : {std::pair{EnumDeviceQuality::Low, false}, {EnumDeviceQuality::Medium, true}}) {
+    const EnumDeviceQuality before = std::exchange(config.DeviceQuality, quality);
+    bool hurt = false;
+    Service<Input>().PointerDown({cannon.x, 400});
+    for (int frame = 0; frame < 30; ++frame) {
+      world.Step();
+      hurt = hurt || fish.IsHurt();
+    }
+    Service<Input>().PointerUp({cannon.x, 400});
+    world.Run(0.5);
+    config.DeviceQuality = before;
+    EXPECT_EQ(hurt, answers) << static_cast<int>(quality);
+  }
+}
+
 TEST(FireRecord, TheAngleTurnsFromTheSeatsOwnForward) {
   struct Case {
     int seat;

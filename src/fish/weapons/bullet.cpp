@@ -86,7 +86,8 @@ void Bullet::Home(BaseObject& fish, Vec2 position, float step) {
 BaseObject* Bullet::FishUnder() const { return PosConverter::FishAt(Vec2(node().WorldPosition()), lockFishId_); }
 
 void Bullet::Explode(BaseObject& fish) {
-  fish.Hurt(bulletId_);
+  // A weak device spares itself the fish's answer to a hit.
+  if (GameConfig::Instance().DeviceQuality >= EnumDeviceQuality::Medium) fish.Hurt(bulletId_);
   const bool mine = gun_ && gun_->isMe;
   // A Medusa's or Poseidon's bullet reports its skill hit while the seat's gun is ready; else it is an ordinary one.
   BossGuns* guns = BossGuns::Instance();
