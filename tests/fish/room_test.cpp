@@ -395,7 +395,8 @@ TEST_F(Room, ALockedCannonHomesOnItsFishAndAForbiddenKindIsRefused) {
     return count;
   };
   const auto length = [this] {
-    return glm::distance(table().Me()->gun()->Position(), PosConverter::ScreenOf(*FishManager::Instance().Find(60)));
+    return glm::distance(Vec2(table().Me()->gun()->Muzzle().WorldPosition()),
+                         PosConverter::ScreenOf(*FishManager::Instance().Find(60)));
   };
   EXPECT_GT(dots(), 3);
   EXPECT_NEAR(dots(), LockOnView::DotCount(length(), 18), 1);
