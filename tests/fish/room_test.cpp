@@ -402,6 +402,9 @@ TEST_F(Room, ALockedCannonHomesOnItsFishAndAForbiddenKindIsRefused) {
   EXPECT_NEAR(dots(), LockOnView::DotCount(length(), 18), 1);
   world.Run(2);
   EXPECT_NEAR(dots(), LockOnView::DotCount(length(), 18), 1);
+  const Vec2 toFish = PosConverter::ScreenOf(*FishManager::Instance().Find(60)) - table().Me()->gun()->Position();
+  EXPECT_NEAR(table().Me()->gun()->angle(), glm::degrees(std::atan2(toFish.y, toFish.x)), 1)
+      << "the cannon turns with its fish while no shot is fired";
   input.PointerDown({100, 600});  // Anywhere: the cannon fires at its fish.
   world.Run(0.5);
   input.PointerUp({100, 600});

@@ -136,6 +136,11 @@ void Gun::AimAt(Vec2 target) {
   SetAngle(degrees);
 }
 
+void Gun::FollowLock(Vec2 fish) {
+  const Vec2 from = Position();
+  if (glm::length(fish - from) >= 1) SetAngle(SignedAngle(kRight, Vec3(fish - from, 0)));
+}
+
 void Gun::BulletEnded(Bullet& bullet) {
   --inFlight_;
   if (GameTableUI* table = GameTableUI::Instance()) table->bulletsDrawn = std::max(0, table->bulletsDrawn - 1);

@@ -47,6 +47,9 @@ class Gun : public Component {
   /// The muzzle's direction in degrees, anticlockwise from +x.
   float angle() const { return angle_; }
   void AimAt(Vec2 target);
+  /// Turns the barrel towards the seat's locked fish, every frame while the lock lasts: a stone cannon too follows it
+  /// straight.
+  void FollowLock(Vec2 fish);
   void SetAngle(float degrees);
 
   enum class Refusal { None, Cooling, TooMany, NoMoney, Silenced };

@@ -102,7 +102,9 @@ void LockOnView::OnUpdate() {
       if (onLost) onLost(seat, fishId);
       continue;
     }
-    const Vec2 from(player->gun()->Muzzle().WorldPosition()), to = PosConverter::ScreenOf(*fish);
+    const Vec2 to = PosConverter::ScreenOf(*fish);
+    player->gun()->FollowLock(to);
+    const Vec2 from(player->gun()->Muzzle().WorldPosition());
     Marks& marks = marks_[seat];
     FitDots(marks, DotCount(glm::distance(from, to), kDotHeight));
     // The dots stand from the muzzle outward, the first at the muzzle, turned with the line towards the fish.
