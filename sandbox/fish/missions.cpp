@@ -3,12 +3,14 @@
 // kind.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 
 #include "net/wire/ids.h"
 #include "net/wire/records/catches.h"
 #include "net/wire/records/connection.h"
 #include "net/wire/records/equipment.h"
+#include "sandbox/core/accounts.h"
 #include "sandbox/core/wallet.h"
 #include "sandbox/fish/fish_room.h"
 #include "sandbox/game/game.h"
@@ -65,6 +67,10 @@ class Missions : public Feature {
               const int level = words.Int();
               const int award = words.Int();
               const std::int64_t balance = Use<Wallet>().Credit(player_, award, "fish level-up");
+              // The account keeps the level, which the player's catches and next visits then tell.
+              Account account = Use<Accounts>().Get(player_);
+              account.level = std::max(account.level, level);
+              Use<Accounts>().Update(account);
               room_.TellDeskOf(player_, kLevelUp,
                                CMD_S_LevelUp{player_, level, award,
                                              static_cast<std::int32_t>(std::min<std::int64_t>(balance, INT32_MAX))});

@@ -191,8 +191,16 @@ class Lobby : public Feature {
       watched_.insert(call.user);
       ready_[call.user] = clock().Now() + nextWait_;
       Use<Wallet>().Credit(call.user, state.MoneyReward, "video");
-      return json::Array{json::Object{{"Award", json::Array{json::Object{{"Type", 0}, {"Value", state.MoneyReward}}}}}};
+      // The reward may come as several coin awards, whose values add up to it.
+      json::Array awards;
+      for (int i = 0; i < awardParts_; ++i) {
+        const int share = state.MoneyReward / awardParts_ + (i == 0 ? state.MoneyReward % awardParts_ : 0);
+        awards.push_back(json::Object{{"Type", 0}, {"Value", share}});
+      }
+      return json::Array{json::Object{{"Award", std::move(awards)}}};
     });
+    Command("lobby video-awards COUNT", "pays each rewarded video in COUNT coin awards, from 1 to 20000",
+            [this](Arguments& words) { awardParts_ = std::clamp(words.Int(), 1, 20'000); });
     Command("lobby video COUNT SECONDS REWARD [FIRST]", "the rewarded videos of every player",
             [this](Arguments& words) {
               VideoState state{.CountWatch = words.Int()};
@@ -238,7 +246,7 @@ class Lobby : public Feature {
     portal.Api("GetListBannerLobby", [this](const ApiCall&) {
       json::Array banners;
       for (int i = 0; i < banners_; ++i) {
-        const auto [image, sum] = Picture("lobby/banner_" + std::to_string(i) + ".png");
+        const auto [image, sum] = Picture("lobby/banner_" + std::to_string(i % kBannerPictures) + ".png");
         banners.push_back(json::Object{{"Thumbnail", image},
                                        {"CheckSum", sum},
                                        {"Type", 0},
@@ -247,8 +255,8 @@ class Lobby : public Feature {
       }
       return banners;
     });
-    Command("lobby banners COUNT", "how many event banners the lobby lists, up to 3",
-            [this](Arguments& words) { banners_ = std::clamp(words.Int(), 0, 3); });
+    Command("lobby banners COUNT", "how many event banners the lobby lists, up to 20000; past 3 the pictures repeat",
+            [this](Arguments& words) { banners_ = std::clamp(words.Int(), 0, 20'000); });
     Command("lobby charge-link URL", "shows the external top-up button with this link",
             [this](Arguments& words) { chargeLink_ = words.Word(); });
     Command("lobby vip POINTS", "every player's VIP points", [this](Arguments& words) {
@@ -287,6 +295,8 @@ class Lobby : public Feature {
   double nextWait_ = 30;
   std::string chargeLink_;
   int banners_ = 2;
+  int awardParts_ = 1;
+  static constexpr int kBannerPictures = 3;
 };
 
 }  // namespace

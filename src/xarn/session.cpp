@@ -1,5 +1,6 @@
 #include "xarn/session.h"
 
+#include "xarn/connection/router.h"
 #include "xarn/xarn.h"
 
 namespace ZUVI::XARN {
@@ -8,6 +9,11 @@ void XarnInitManager::Initialize() {
   XarnAuthorManager::Instance();
   XarnUserManager::Instance();
   XarnRoomManager::Instance();
+  XarnLobbyManager::Instance();
+  XarnZoneManager::Instance();
+  XarnGroupManager::Instance();
+  XarnGameDataFilterManager::Instance();
+  XarnGameEventManager::Instance();
   XarnReconectManager::Instance();
   XarnPingManager::Instance();
 }

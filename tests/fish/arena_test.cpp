@@ -10,7 +10,9 @@
 #include "fish/room/battle_manager.h"
 #include "fish/room/game_player.h"
 #include "fish/room/game_table_ui.h"
+#include "fish/weapons/gun.h"
 #include "framework/language/tr.h"
+#include "net/config/fish_room_entry.h"
 #include "tests/fish/cc_room_fixture.h"
 
 namespace ZUVI {
@@ -72,6 +74,23 @@ TEST_F(Arena, AnEndDuringTheReadyCountdownStartsNoMatchAndPaysTheOwnWinnerAtOnce
   EXPECT_FALSE(BattleManager::Instance().IsArenaPlaying) << "the ready countdown was replaced";
   world.Run(3.1);
   EXPECT_EQ(GameTableUI::Instance()->Me()->money(), 70'000) << "the coins show it with the award's coins";
+}
+
+TEST_F(Arena, EveryCannonPlaysTheMatchAtTheRoomsFirstBet) {
+  FishRoomEntry::Instance().listBulletValue = {1000, 2000, 5000, 10'000};
+  GameTableUI& table = *GameTableUI::Instance();
+  table.getPlayerFromSeatNo(0)->SetBet(5000);
+  table.getPlayerFromSeatNo(3)->SetBet(10'000);
+  Begin(1);
+  world.Run(1.5);
+  ASSERT_TRUE(BattleManager::Instance().IsArenaPlaying);
+  for (const int seat : {0, 3}) EXPECT_EQ(table.getPlayerFromSeatNo(seat)->gun()->bet, 1000) << seat;
+  table.getPlayerFromSeatNo(0)->SetBet(2000);
+  End({{kMe, 500, 0, 9'000, "Me"}});
+  world.Run(6);
+  EXPECT_FALSE(BattleManager::Instance().IsArenaPlaying);
+  EXPECT_EQ(table.Me()->gun()->bet, 1000) << "and the room's cannons go back to it";
+  FishRoomEntry::Instance().listBulletValue.clear();
 }
 
 TEST_F(Arena, TheMatchsCoinsOweNothingForOwnShotsFiredBeforeIt) {

@@ -24,6 +24,7 @@
 #include "engine/ui/text.h"
 #include "fish/objects/base_object.h"
 #include "fish/objects/fish_manager.h"
+#include "fish/objects/spawn_manager.h"
 #include "fish/room/battle_manager.h"
 #include "fish/room/canvas_manager.h"
 #include "fish/room/catch_awards.h"
@@ -32,6 +33,7 @@
 #include "fish/room/idle_exit.h"
 #include "fish/room/pos_converter.h"
 #include "fish/room/red_fish_line.h"
+#include "fish/room/reward_panel.h"
 #include "fish/room/room_reconnect.h"
 #include "fish/room/table_background.h"
 #include "fish/room/table_skills.h"
@@ -195,6 +197,28 @@ TEST_F(Room, ASeatNeverShowsADebtAndTheOwnLevelReachesTheLobbysRecord) {
   me.SetLevel(7);
   table().getPlayerFromSeatNo(3)->SetLevel(20);
   EXPECT_EQ(GamerManager::Instance().UserInfo.iLevel, 7) << "another seat's level is its own";
+  // Whatever pays the own seat, the room's record of its coins, which the visit's summary shows, follows.
+  sink().dealReceiveMissionReward({.UserID = kMe, .AwardValue = 2000, .FishScore = 12'000});
+  EXPECT_EQ(me.money(), 12'000);
+  EXPECT_EQ(BattleManager::Instance().CurrentMoney, 12'000);
+  table().getPlayerFromSeatNo(3)->SetMoney(50);
+  EXPECT_EQ(BattleManager::Instance().CurrentMoney, 12'000) << "another seat's coins are its own";
+}
+
+TEST_F(Room, ACatchThatBringsANewLevelLeavesTheLevelToItsNoticeWhichCelebratesIt) {
+  table().Me()->SetLevel(4);
+  sink().dealAddFishInfo(std::vector{Trace(FISH_KIND_3, 30, {-100, 400}, {640, 400}, {1380, 400})});
+  world.Run(3);
+  CMD_S_CatchFish_Skill caught{.chair_id = 0, .fish_id = 30, .fish_kind = FISH_KIND_3};
+  caught.detail.fish_score = 30;
+  caught.detail.i64UserFishScore_ = 10'030;
+  caught.detail.iUserLevel = 5;
+  sink().dealCatchFishSkill(caught);
+  EXPECT_EQ(GamerManager::Instance().UserInfo.iLevel, 4);
+  sink().dealLevelUpAward({.userIdLVUP = kMe, .levelLVUP = 5, .awardLVUP = 1000, .coinLVUP = 11'030});
+  world.Run(0.5);
+  EXPECT_EQ(GamerManager::Instance().UserInfo.iLevel, 5);
+  EXPECT_TRUE(world.FindComponent<PanelShowGetRewardLevelUp>()) << "the new level is celebrated";
 }
 
 TEST_F(Room, AFishThatCarriesAnItemIsNotPlayedWhileTheAppIsAway) {
@@ -374,6 +398,8 @@ TEST_F(Room, ALockedCannonHomesOnItsFishAndAForbiddenKindIsRefused) {
   Input& input = Service<Input>();
   table().lockFishReady();
   EXPECT_TRUE(world.Find("LockFishLayer")->IsActive());
+  ASSERT_TRUE(table().lockRay()) << "light fans out of the cannon while the fish is picked";
+  EXPECT_EQ(Vec2(table().lockRay()->position()), table().Me()->gun()->Position() + Vec2(0, Gun::kMuzzleLength));
   input.PointerDown(bomb);
   world.Run(0.05);
   input.PointerUp(bomb);
@@ -386,6 +412,7 @@ TEST_F(Room, ALockedCannonHomesOnItsFishAndAForbiddenKindIsRefused) {
   world.Run(0.05);
   EXPECT_EQ(table().Me()->LockFishId, 60);
   EXPECT_FALSE(world.Find("LockFishLayer")->IsActive());
+  EXPECT_FALSE(table().lockRay()) << "and goes with the pick";
   // The dotted line is drawn whole as the lock begins, one dot for each spacing of its length, and keeps to it as
   // the fish swims.
   const auto dots = [] {
@@ -543,6 +570,21 @@ TEST_F(Room, ABombTakesItsNeighboursWhenTheServerSaysSo) {
   EXPECT_TRUE(ripple->enabled());
   world.Run(0.2);
   EXPECT_FALSE(ripple->enabled()) << "and calms two and a half seconds after the blast";
+}
+
+TEST_F(Room, ACarriedFishsCatchPaysOutOfTheBossThatCarriesIt) {
+  sink().dealAddFishInfo(std::vector{Trace(FISH_KIND_20, 60, {-100, 400}, {640, 400}, {1380, 400})});
+  world.Run(4);
+  const std::vector<CMD_S_ChildFishTrace> carried{{.init_count = 1, .fish_kind = FISH_KIND_3, .fish_id = 61}};
+  SpawnManager::current()->ReleaseChildFish(60, carried);
+  BaseObject& boss = *FishManager::Instance().Find(60);
+  BaseObject& child = *FishManager::Instance().Find(61);
+  ASSERT_GT(glm::distance(PosConverter::ScreenOf(child), PosConverter::ScreenOf(boss)), 1000) << "it waits unseen";
+  EXPECT_EQ(CatchAwards::AwardPoint(child), PosConverter::ScreenOf(boss));
+  EXPECT_EQ(CatchAwards::AwardPoint(boss), PosConverter::ScreenOf(boss));
+  sink().dealCatchFishSkill(Caught(0, 61, FISH_KIND_3, 30, 10'030));
+  EXPECT_EQ(FishManager::Instance().Find(61), nullptr);
+  EXPECT_EQ(table().Me()->money(), 10'030);
 }
 
 TEST_F(Room, ARedFishTakesItsKindAndOneWithoutPartnersStillPays) {
@@ -795,6 +837,10 @@ TEST_F(Room, AFullBarGlowsAndLightsTheIconOfItsSkillWhichDimsOnceFired) {
   EXPECT_FALSE(world.Find("SkillBar")->IsActive()) << "a room without skills shows no bar";
   sink().onReceiveSkillInfo({.iListSkill = {{.iID = 1, .iScoreGetSkill = 1000}}});
   EXPECT_TRUE(world.Find("SkillBar")->IsActive());
+  // A later table adds to the skills known, and may name one of the earlier as the current.
+  sink().onReceiveSkillInfo({.iListSkill = {{.iID = 3, .iScoreGetSkill = 1000}}, .iCurrentSkill = 3});
+  sink().onReceiveSkillInfo({.iListSkill = {{.iID = 2, .iScoreGetSkill = 1000}}, .iCurrentSkill = 1});
+  EXPECT_EQ(skills.CurrentSkillID, SKILL_KIND_LAZER);
 }
 
 struct Tutorial : testing::Test {
@@ -824,6 +870,12 @@ struct Tutorial : testing::Test {
 TEST_F(Tutorial, WalksFromTheFirstShotToTheLock) {
   EXPECT_EQ(Service<KeyValueStore>().GetInt("key_is_first_fishing"), 1);
   EXPECT_TRUE(GameConfig::Instance().IsOnFakeFishDie);
+  EXPECT_EQ(std::ranges::count_if(client.http.requests,
+                                  [](const HttpRequest& request) {
+                                    return request.url.find("GetCannotLockFishIds") != std::string::npos;
+                                  }),
+            1)
+      << "the kinds that cannot be locked are asked for here too";
   EXPECT_EQ(Shown(), Tr("key_fish_tut_click_to_shoot"));
   Shot("fish-tutorial-shoot.png");
   Click();

@@ -48,18 +48,21 @@ TEST_F(SceneTexts, RewardTilesCountByTheirKind) {
     int type;
     std::int64_t value;
     std::string shown;
+    bool fromApi = true;
   };
   const Case cases[] = {
       {0, 25'000, "25,000 " + Tr("key_coin")},
       {-4, 1'500, "1,500 " + Tr("key_coin")},
       {1, 120, "120 " + Tr("key_exp")},
       {2, 3, "x3"},
+      {2, 12, "1", false},  // the room's award names item 12, and gives one
+      {9, 2, ""},
       {3, 4, Tr("key_vip_room")},
       {3, 2, ""},
       {4, 2, "2"},
       {5, 30, "30"},
   };
-  for (const Case& c : cases) EXPECT_EQ(RewardCount(c.type, c.value), c.shown) << c.type << " " << c.value;
+  for (const Case& c : cases) EXPECT_EQ(RewardCount(c.type, c.value, c.fromApi), c.shown) << c.type << " " << c.value;
   EXPECT_NE(Tr("key_vip_room"), "");
 }
 

@@ -28,6 +28,7 @@ struct Sink : IGameCallback {
   void dealSpecialSkillCatchFish(const CMD_S_SpecialSkillCatchFishResult& fish) override { Note(fish.user_score); }
   void updateBossFish(const CMD_S_InfoHitBoss&) override { Note("boss"); }
   void dealUserReceiveItem(const CMD_S_ReceiveItem& item) override { Note(item.ItemType); }
+  void dealUserUseItem(const CMD_S_UserUseItem& item) override { Note(item.EffectTime); }
   void dealMiniGameDetail(const CMD_S_MiniGame_Header& spin) override { Note(spin.users.size()); }
   void dealReceiveMissionInfo(const CMD_S_MissionInfo& list) override { Note(list.MissionDetail.size()); }
   void dealSetUserCannonNum(int seat, int) override { Note(seat); }
@@ -76,6 +77,9 @@ TEST_F(Modules, RoomNoticesReachTheSinkOnlyAtTheirSizes) {
       {kReceiveItem, GetBytes(CMD_S_ReceiveItem{.ItemType = 13}), "13;"},
       {kReceiveItem, GetBytes(CMD_S_ReceiveItem{.ItemType = 14}), ""},
       {kReceiveItem, GetBytes(CMD_S_ReceiveItem{.ItemType = 5}), ""},
+      {kUseItem, GetBytes(CMD_S_UserUseItem{.ItemType = 13, .EffectTime = 20'000}), "20000;"},
+      {kUseItem, GetBytes(CMD_S_UserUseItem{.ItemType = 13, .EffectTime = -1}), ""},
+      {kUseItem, GetBytes(CMD_S_UserUseItem{.ItemType = 13, .EffectTime = 2'000'000'000}), ""},
       {kGameStation, Bytes(1328), "0;1;2;3;4;5;"}};
   for (const auto& [id, body, heard] : cases) EXPECT_EQ(Feed(game, id, body), heard) << id.sub << " " << body.size();
 }

@@ -28,12 +28,14 @@
 #include "fish/objects/base_object.h"
 #include "fish/objects/fish_manager.h"
 #include "fish/objects/spawn_manager.h"
+#include "fish/room/catch_awards.h"
 #include "fish/room/game_player.h"
 #include "fish/room/game_table_ui.h"
 #include "fish/room/pos_converter.h"
 #include "fish/weapons/coin_effect.h"
 #include "fish/weapons/gun.h"
 #include "framework/sound/sound_manager.h"
+#include "net/config/game_config.h"
 
 namespace ZUVI {
 namespace {
@@ -227,14 +229,17 @@ void dealBossFishDie(const CMD_S_BossFishDie& death) {
   BaseObject* body = FishManager::Instance().Find(death.bossID);
   if (!table || !body) return;
   const int seat = table->getSeatNoFromUserId(death.userID);
-  if (GamePlayer* killer = GameTableUI::IsValidSeat(seat) ? table->getPlayerFromSeatNo(seat) : nullptr) {
-    killer->SetMoney(death.userFishScore);
+  GamePlayer* killer = GameTableUI::IsValidSeat(seat) ? table->getPlayerFromSeatNo(seat) : nullptr;
+  if (killer) {
+    table->node().Need<CatchAwards>().SetMoney(seat, death.userFishScore);
     const Vec2 to = killer->gun() ? killer->gun()->Position() : SeatPosition(seat);
     PlayCoinEffect(EffectLayer(), PosConverter::ScreenOf(*body), to, 12, death.fishScore, killer->isMe,
                    CoinTier::Super);
     if (killer->isMe) ShowGoldText(std::to_string(death.fishScore), PosConverter::ScreenOf(*body), to);
   }
-  SoundManager::Instance().PlaySFX("fish_dead");
+  // Another seat's catch sounds only while the other seats' sounds are on; a boss that nobody here took always does.
+  if (!killer || killer->isMe || GameConfig::Instance().isEnableSoundOrtherPlayer)
+    SoundManager::Instance().PlaySFX("fish_dead");
   const Ref<BaseBoss> boss = body->node().GetAbove<BaseBoss>();
   body->Die();
   if (boss) boss->SetDead();

@@ -119,9 +119,9 @@ bool LightningChain::PickOnce() {
   for (BaseObject* fish : FishManager::Instance().Living()) {
     if (!CanTakeSkill(*fish) || fish->kind() > kPickKind) continue;
     if (std::ranges::find(mine->second.fish, fish->id()) != mine->second.fish.end()) continue;
+    // Only a fish well inside the screen, so that the lightning never leaps to one at its very edge.
     const Vec2 at = PosConverter::ScreenOf(*fish);
-    if (at.x < 0 || at.x > kScreenWidth || at.y < 0 || at.y > kScreenHeight) continue;
-    if (glm::distance(at, middle) < kPickRadius) near.push_back(fish);
+    if (PosConverter::OnInnerScreen(at) && glm::distance(at, middle) < kPickRadius) near.push_back(fish);
   }
   if (near.empty()) return false;
   const BaseObject* picked = Rng().Pick(near);

@@ -27,8 +27,10 @@ constexpr Vec2 kScreen{1280, 720};
 constexpr Color kArenaMoney{0.13725491f, 0.74509805f, 0, 1}, kNormalMoney{0.9607843f, 1, 0.25882354f, 1};
 
 /// A match is played, and left, with the normal cannon in every seat's hands.
-void GiveNormalCannon(int seat) {
-  if (BossGuns* guns = BossGuns::Instance()) guns->SetGun(seat, 0);
+/// The match is played with the normal cannon at the room's first bet, and the room's cannons go back to it after.
+void GiveNormalCannon(GameTableUI& table, GamePlayer& player) {
+  if (BossGuns* guns = BossGuns::Instance()) guns->SetGun(player.SeatNo(), 0);
+  player.SetBet(table.AllowedBets().front());
 }
 
 void ColourMoney(GamePlayer& player, bool normal) {
@@ -166,12 +168,9 @@ void ArenaMatch::MatchStart(std::int64_t startCoin, int timePlay) {
   for (int seat = 0; seat < GameTableUI::kSeats; ++seat) {
     GamePlayer* player = table->getPlayerFromSeatNo(seat);
     if (!player || !player->IsSeated()) continue;
-    if (player->isMe) {
-      battle.CurrentMoney = startCoin;
-      player->SetBet(GameTableUI::kBets.front());
-    }
+    if (player->isMe) battle.CurrentMoney = startCoin;
     player->ResetMoney(startCoin);
-    GiveNormalCannon(seat);
+    GiveNormalCannon(*table, *player);
     ColourMoney(*player, false);
   }
   if (timePlay > 0)
@@ -222,8 +221,7 @@ void ArenaMatch::MatchEnd(std::vector<CMD_S_Area_UserInfo> users, std::int64_t a
       player->ResetMoney(money);
       if (player->isMe) battle.CurrentMoney = money;
     }
-    if (player->isMe) player->SetBet(GameTableUI::kBets.front());
-    GiveNormalCannon(seat);
+    GiveNormalCannon(*table, *player);
   }
   battle.IsArenaPlaying = false;
 }

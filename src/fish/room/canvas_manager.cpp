@@ -8,6 +8,7 @@
 #include "engine/ui/input.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
+#include "fish/room/button_item_ingame.h"
 #include "fish/room/fish_summary_popups.h"
 #include "fish/room/game_table_ui.h"
 #include "framework/notify/key_action.h"
@@ -25,6 +26,9 @@ namespace {
 /// How far the menu slides, in logical pixels.
 constexpr float kMenuSlide = 336;
 constexpr double kLeavingWait = 30;
+constexpr char kSlideId[] = "menu-slide";
+constexpr char kChargingId[] = "charging";
+constexpr float kChargingBeat = 1.12f;
 
 }  // namespace
 
@@ -90,13 +94,13 @@ void CanvasManager::onMenuButtonPressed() {
 void CanvasManager::ToggleMenu() {
   const Ref<Node> button = node().FindNamed("MenuButton");
   const Ref<Node> group = node().FindNamed("MenuGroup");
-  if (!button || !group || sliding_) return;
-  sliding_ = true;
+  if (!button || !group) return;
+  // A press while the menu still slides lands it where that slide was going, and turns nothing back.
+  if (IsTweening(TweenFilter(this, kSlideId))) return CompleteTweens(TweenFilter(this, kSlideId));
   const float way = showingMenu_ ? -kMenuSlide : kMenuSlide;
-  MoveXTo(*button, button->position().x + way, kSlideSeconds).Eased(Ease::Linear).OwnedBy(this);
-  RotateBy(*button, showingMenu_ ? -180.0f : 180.0f, kSlideSeconds).Eased(Ease::Linear).OwnedBy(this);
-  MoveXTo(*group, group->position().x + way, kSlideSeconds).Eased(Ease::Linear).OwnedBy(this);
-  After(kSlideSeconds, [this] { sliding_ = false; });
+  MoveXTo(*button, button->position().x + way, kSlideSeconds).Eased(Ease::Linear).Id(kSlideId).OwnedBy(this);
+  RotateBy(*button, showingMenu_ ? -180.0f : 180.0f, kSlideSeconds).Eased(Ease::Linear).Id(kSlideId).OwnedBy(this);
+  MoveXTo(*group, group->position().x + way, kSlideSeconds).Eased(Ease::Linear).Id(kSlideId).OwnedBy(this);
   showingMenu_ = !showingMenu_;
 }
 
@@ -114,6 +118,8 @@ void CanvasManager::OnTapRateGillrun() {
 }
 
 void CanvasManager::onShowPopupExitGame() {
+  // The summary comes over the room: an open bag goes first rather than stand over it.
+  if (ButtonItemIngame* bag = ButtonItemIngame::Instance(); bag && bag->isShowing()) bag->Close();
   SoundManager::Instance().PlaySoundButtonClick();
   node().Need<PopupExitGame>().Show();
 }
@@ -131,12 +137,20 @@ void CanvasManager::PlayChargingAnim() {
   if (const Ref<Node> text = node().FindNamed("ChargeSkill")) {
     text->SetActive(true);
     SetText(*text, "Text", std::to_string(count_));
+    // The countdown beats with the seconds while the skill waits to be fired.
+    KillTweens(TweenFilter(this, kChargingId));
+    text->SetScale(1);
+    ScaleTo(*text, kChargingBeat, 0.5f).Eased(Ease::InOutSine).PingPong().Id(kChargingId).OwnedBy(this);
   }
 }
 
 void CanvasManager::StopChargingAnim() {
   charging_ = false;
-  if (const Ref<Node> text = node().FindNamed("ChargeSkill")) text->SetActive(false);
+  KillTweens(TweenFilter(this, kChargingId));
+  if (const Ref<Node> text = node().FindNamed("ChargeSkill")) {
+    text->SetScale(1);
+    text->SetActive(false);
+  }
 }
 
 void CanvasManager::OnUpdate() {

@@ -36,7 +36,6 @@ class CanvasManager : public SingletonBehaviour<CanvasManager> {
   bool showingMenu_ = false;
   bool hasShowExitGame_ = false;
   bool charging_ = false;
-  bool sliding_ = false;
   float elapsed_ = 0;
   int count_ = kChargeCount;
 };

@@ -34,6 +34,8 @@ namespace {
 
 constexpr Vec2 kScreen{1280, 720};
 constexpr float kRedAwardDelay = 0.2f, kRedFlight = 2.75f, kRedFlightStep = 0.3f;
+/// The lines of light that join a red fish to its catches crackle this long, and are gone before the glide begins.
+constexpr float kRedLightSeconds = 2.5f;
 constexpr float kBombResultDelay = 0.5f;
 /// How near the money point a red fish's catch glides before it goes: a fifth of a unit of the sea, which in the flat
 /// views is some twenty pixels.
@@ -103,7 +105,8 @@ void CatchAwards::Catch(const CMD_S_CatchFish_Skill& caught) {
   if (caught.detail.i64UserExpInfo < 0 || caught.detail.iUserLevel < 0) return;
   GamePlayer* player = Table().getPlayerFromSeatNo(caught.chair_id);
   if (!player) return;
-  player->SetLevel(caught.detail.iUserLevel);
+  // The level that a catch carries is not shown: the level-up notice that may follow it raises the level, with its
+  // celebration, only from below.
   if (player->isMe) {
     BattleManager& battle = BattleManager::Instance();
     int& count = battle.mapFishDie[caught.fish_kind];
@@ -175,7 +178,7 @@ void CatchAwards::Award(int seat, std::int64_t money, std::int64_t userMoney, Ba
     return SetFishDie(fish);
   }
   if (fish.kind() == kBombFish) return SetFishDie(fish);
-  const Vec2 from = PosConverter::ScreenOf(fish);
+  const Vec2 from = AwardPoint(fish);
   if (setDie) {
     SetFishDie(fish);
     if (mine || (player && GameConfig::Instance().isEnableSoundOrtherPlayer))
@@ -183,6 +186,15 @@ void CatchAwards::Award(int seat, std::int64_t money, std::int64_t userMoney, Ba
   }
   const Vec2 to = gun ? player->CoinIconPos() : MoneyPoint(seat);
   PlayCoinEffect(EffectLayer(), from, to, FishCoinCount(fish.kind()), money, mine, CoinTierOf(fish.kind()));
+}
+
+Vec2 CatchAwards::AwardPoint(const BaseObject& fish) {
+  // A fish that a boss carries waits out of sight: its coins come out of the boss that carries it.
+  const FishManager& fishes = FishManager::Instance();
+  if (fish.parentId() != -1 && !fishes.ChildrenOf(fish.parentId()).empty()) {
+    if (const BaseObject* parent = fishes.Find(fish.parentId())) return PosConverter::ScreenOf(*parent);
+  }
+  return PosConverter::ScreenOf(fish);
 }
 
 void CatchAwards::SetFishDie(BaseObject& fish) {
@@ -323,7 +335,7 @@ void CatchAwards::RedResult(BaseObject& red, int seat, const CMD_S_CatchRedFishR
       PosConverter::AdoptLayer(line);
       line.SetPosition(Vec3(0, 0, -3));
       line.GetOrAdd<RedFishLine>().Join(red, *chain[i]);
-      line.DestroyAfter(kRedFlight);
+      line.DestroyAfter(kRedLightSeconds);
     }
   }
   SetMoney(seat, result.user_score);

@@ -33,6 +33,8 @@ class CatchAwards : public Component {
   /// The fish that a bomb at `bomb` takes, in registry order.
   static std::vector<int> BombVictims(const BaseObject& bomb);
   static std::vector<int> RedVictims(const BaseObject& red);
+  /// The screen point that a catch's coins come from: the fish's, or that of the boss that carries it.
+  static Vec2 AwardPoint(const BaseObject& fish);
   /// Every fish freezes after `kFreezeDelay` and thaws at `kFreezeEnd`, with the ice's fall: the ice fish and the
   /// freeze item.
   void FreezeAll();
@@ -43,11 +45,13 @@ class CatchAwards : public Component {
   /// The sea ripples out from a bomb's blast for a while, on devices of medium quality or better: a bomb fish's and
   /// the bomb skill's.
   void PlayFishBombEffect(Vec2 screen);
+  /// A catch's new balance for a seat: the seat shows it, and for the own seat the room's and the lobby's records
+  /// keep it too.
+  void SetMoney(int seat, std::int64_t userMoney);
 
  private:
   void Award(int seat, std::int64_t money, std::int64_t userMoney, BaseObject& fish, std::string_view moreInfo,
              bool setDie);
-  void SetMoney(int seat, std::int64_t userMoney);
   void SetFishDie(BaseObject& fish);
   void OpenGift(BaseObject& box, int seat, std::int64_t money, std::string moreInfo);
   /// A short-lived effect over the sea at a screen point.

@@ -90,6 +90,7 @@ void PopupRateGillrun::Show() {
 
 void PopupRateGillrun::Hide() {
   isAlowShow_ = false;
+  SoundManager::Instance().PlaySoundButtonClick();
   if (!IsShown()) return;
   PlayHide(*popup_, popup_->At("MainPanel"));
   popup_ = nullptr;

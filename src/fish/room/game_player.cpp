@@ -9,6 +9,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui.h"
+#include "fish/room/battle_manager.h"
 #include "fish/room/game_menu_gun.h"
 #include "fish/room/game_table_ui.h"
 #include "fish/weapons/gun.h"
@@ -113,6 +114,8 @@ void GamePlayer::AnswerShot(int bulletId, std::int64_t balance) {
 void GamePlayer::Show(std::int64_t money) {
   // Shots paid ahead of the server's balance may take more than it says; the seat never shows a debt.
   money_ = std::max<std::int64_t>(money, 0);
+  // The room's record of the own coins is what the seat shows: the visit's summary reads it, whatever paid last.
+  if (isMe) BattleManager::Instance().CurrentMoney = money_;
   if (hud_) SetText(*hud_, "Coins", GoldToStringWithComma(money_));
 }
 

@@ -269,6 +269,8 @@ void GameTableUI::InitDataForTutorial() {
   battle.InitData();
   battle.MySeatNo = 0;
   FishManager::Instance().InitData();
+  // The tutorial's own fish can all be locked; the list is still asked for, for the rooms that follow.
+  LoadCannotLockKinds();
   UserInfoStruct me{.dwUserID = GamerManager::Instance().UserInfo.dwUserID, .i64Money = 100'000};
   me.nickName = GamerManager::Instance().UserInfo.nickName.str();
   AddUser(0, me, true);
@@ -734,6 +736,24 @@ void GameTableUI::onClickUnlockFish() {
 
 void GameTableUI::ShowLockLayer(bool shown) {
   if (const Ref<Node> layer = World::Current().Find("LockFishLayer")) layer->SetActive(shown);
+  if (!shown) {
+    if (lockRay_) lockRay_->Destroy();
+    lockRay_ = nullptr;
+    return;
+  }
+  const GamePlayer* me = Me();
+  const auto prefab = Service<Resources>().Find<Prefab>("LockRayLine");
+  if (lockRay_ || !me || !me->gun() || !prefab) return;
+  Node& ray = prefab->Instantiate(EffectLayer());
+  PosConverter::AdoptLayer(ray);
+  // From the muzzle, clear of the cannon.
+  const float up = IsTopSeat(me->SeatNo()) ? -1.0f : 1.0f;
+  ray.SetPosition(Vec3(me->gun()->Position() + Vec2(0, up * Gun::kMuzzleLength), -2));
+  if (IsTopSeat(me->SeatNo())) ray.SetAngle(180);
+  // It breathes while it waits.
+  ray.SetOpacity(0.55f);
+  FadeTo(ray, 1, kLockRayPulse).Eased(Ease::InOutSine).PingPong().OwnedBy(&ray);
+  lockRay_ = &ray;
 }
 
 void GameTableUI::PickLockTarget(Vec2 position) {

@@ -37,6 +37,8 @@ class GameTableUI : public Component {
   static constexpr float kDragonsLeaveAfter = 1;
   /// Seconds after the start by which the own seat must be in the room.
   static constexpr float kPresenceDelay = 5;
+  /// Seconds of one breath of the light that waits for the fish to lock.
+  static constexpr float kLockRayPulse = 0.8f;
 
   /// The table of the current scene, or null.
   static GameTableUI* Instance();
@@ -85,6 +87,8 @@ class GameTableUI : public Component {
   void ChangeBet(int step);
   /// The cannon's level of a bet: its last place in the room's list, 0 for a bet not in it.
   int CannonTypeOf(int bet) const;
+  /// The bets of this room, from the smallest; never empty.
+  std::vector<int> AllowedBets() const;
   /// Stands up and goes back to the lobby, once. A kicked player's money is the sender's.
   void BackToLobbyScreen(bool isKicked);
   /// Leaves after a connection that could not be restored, and lets the game server go.
@@ -122,6 +126,8 @@ class GameTableUI : public Component {
 
   /// The hint round the own cannon, there until the server echoes the own seat's first shot.
   Ref<Node> myBaseEffect;
+  /// The light over the sea while the room waits for the fish to lock; none otherwise.
+  Ref<Node> lockRay() const { return lockRay_; }
 
  private:
   void OnCreated() override;
@@ -135,7 +141,6 @@ class GameTableUI : public Component {
   void InitDataForTutorial();
   void EnableShots();
   void CheckPresence();
-  std::vector<int> AllowedBets() const;
   /// Lowers the own bet to the highest that the seat's coins pay; false when none is left.
   bool StepBetDown(GamePlayer& me);
   void LoadCannotLockKinds();
@@ -150,6 +155,7 @@ class GameTableUI : public Component {
   bool acceptItemFish_ = true;
   bool leaving_ = false;
   bool isReadyLock_ = false;
+  Ref<Node> lockRay_;
   bool showedOutOfMoney_ = false;
   int minBet_ = 1;
   int maxBet_ = 1 << 30;

@@ -136,7 +136,6 @@ void MissionManager::ProcessMissionReward(const CMD_S_MissionRewardInfo& reward)
   // The burst in the middle, behind the words; the amount grows above them.
   Notify(KeyAction::DuvEzCoinEffect_PlayBigCoin);
   Notify(KeyAction::DuvEzCoinEffect_PlaySupperTextCoin, std::int64_t{reward.AwardValue}, true, kGrandAmountAt);
-  SoundManager::Instance().PlaySFX("fish_dead");
   GameTableUI* table = GameTableUI::Instance();
   const int seat = table ? table->getSeatNoFromUserId(reward.UserID) : -1;
   GamePlayer* player = table ? table->getPlayerFromSeatNo(seat) : nullptr;

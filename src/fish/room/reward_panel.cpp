@@ -18,6 +18,8 @@
 #include "engine/ui/ui_rect.h"
 #include "fish/room/catch_awards.h"
 #include "fish/room/game_table_ui.h"
+#include "fish/room/item_ingame_manager.h"
+#include "fish/room/item_rules.h"
 #include "fish/room/pos_converter.h"
 #include "fish/room/room_reports.h"
 #include "fish/weapons/coin_effect.h"
@@ -39,6 +41,8 @@ constexpr int kRewardCoins = 14;
 
 bool IsCoins(int type) { return type == 0 || type == -4; }
 constexpr int kExpReward = 1;
+/// Experience, a room, spins and VIP points fly their own picture; items and the rest the item's.
+bool HasOwnIcon(int type) { return type == kExpReward || (type >= 3 && type <= 5); }
 
 // The panels' parts are found by name wherever their look puts them.
 void SetNamed(const Node& root, std::string_view name, std::string_view text) {
@@ -63,17 +67,28 @@ std::string RewardPicture(int type) {
   }
 }
 
-std::string RewardCount(int type, std::int64_t value) {
+std::string RewardCount(int type, std::int64_t value, bool fromApi) {
   constexpr std::int64_t kVipRoom = 4;
   switch (type) {
     case 0:
     case -4: return fmt::format("{} {}", GroupDigits(value), Tr("key_coin"));
     case 1: return fmt::format("{} {}", GroupDigits(value), Tr("key_exp"));
+    // The web service counts an item; the room's award names the item by its value, and gives one.
+    case 2: return fromApi ? fmt::format("x{}", value) : "1";
     case 3: return value == kVipRoom ? Tr("key_vip_room") : std::string();
     case 4:
     case 5: return std::to_string(value);
-    default: return fmt::format("x{}", GroupDigits(value));
+    default: return {};
   }
+}
+
+std::optional<std::string> RewardItemPicture(const JSONEventReachLevelReceiveNode& entry, bool fromApi) {
+  const int itemId = fromApi ? entry.ItemID : static_cast<int>(std::llround(entry.Value));
+  const ItemIngameManager* items = ItemIngameManager::Instance();
+  if (itemId < 0 || !items) return std::nullopt;
+  const ItemUserGetInfoData held = items->GetItemInfoViaId(itemId);
+  if (held.Name.empty() || TypeItemSuport(held.Type) == ITEM_TYPE::UnSuport) return std::nullopt;
+  return ItemPicture(held.Type);
 }
 
 void PanelShowGetRewardEvent::OnCreated() {
@@ -103,6 +118,7 @@ void PanelShowGetRewardEvent::Show(std::vector<JSONEventReachLevelReceiveNode> d
   // An entry whose item id is below 1 is not shown.
   std::erase_if(data, [fromApi](const JSONEventReachLevelReceiveNode& entry) { return !fromApi && entry.ItemID < 1; });
   data_ = std::move(data);
+  fromApi_ = fromApi;
   const Vec2 size = area->Need<UiRect>().Size();
   const RewardGrid grid = LayOutRewards(static_cast<int>(data_.size()), size, Vec2(0), kScreen.y);
   const auto prefab = Service<Resources>().Find<Prefab>("MemItemRewardPanel");
@@ -114,7 +130,8 @@ void PanelShowGetRewardEvent::Show(std::vector<JSONEventReachLevelReceiveNode> d
     // The server may name the tile's picture; its type's stands in until that comes, or when it is not ours.
     ShowServerPicture(tile.At("Picture"), entry.Image, entry.CheckSum, RewardPicture(entry.Type));
     const auto value = static_cast<std::int64_t>(std::llround(entry.Value));
-    if (const std::string count = RewardCount(entry.Type, value); !count.empty()) SetText(tile, "Value", count);
+    if (const std::string count = RewardCount(entry.Type, value, fromApi); !count.empty())
+      SetText(tile, "Value", count);
     SetText(tile, "Title",
             entry.Title.empty()
                 ? Tr(fmt::format("key_reward_type_{}", IsCoins(entry.Type) ? 0 : std::clamp(entry.Type, 0, 5)))
@@ -143,11 +160,20 @@ void PanelShowGetRewardEvent::GetReward() {
       Notify(KeyAction::DuvEzCoinEffect_PlayBigCoin, true);
       Notify(KeyAction::DuvEzCoinEffect_PlaySupperTextCoin, static_cast<std::int64_t>(entry.Value), true);
     }
-    // Other rewards send their icon to the cannon: experience arcs down, the others up.
-    if (const Ref<Node> picture = tile->Find("Picture"); picture && !IsCoins(entry.Type) && picture->Peek<Image>()) {
-      EventProgressIconFly& icon = EventProgressIconFly::InitWithOutMoving(
-          EffectLayer(), picture->Peek<Image>()->GetPicture(), Vec3(target, 0), Vec2(96, 96), picture->WorldPosition());
-      entry.Type == kExpReward ? icon.MovingDown() : icon.MovingUp();
+    // Other rewards send their icon to the cannon: experience arcs down, the others up. An item flies as the bag
+    // shows it, and not at all when the bag does not hold it.
+    const Ref<Node> picture = tile->Find("Picture");
+    if (picture && !IsCoins(entry.Type) && picture->Peek<Image>()) {
+      Picture flown = picture->Peek<Image>()->GetPicture();
+      if (!HasOwnIcon(entry.Type)) {
+        const std::optional<std::string> item = RewardItemPicture(entry, fromApi_);
+        flown = item ? Picture(Service<Resources>().Find<Picture>(*item)) : Picture();
+      }
+      if (flown) {
+        EventProgressIconFly& icon = EventProgressIconFly::InitWithOutMoving(EffectLayer(), flown, Vec3(target, 0),
+                                                                             Vec2(96, 96), picture->WorldPosition());
+        entry.Type == kExpReward ? icon.MovingDown() : icon.MovingUp();
+      }
       picture->SetActive(false);
     }
     // The tiles stand in the grid area, which stands from the middle of the screen.

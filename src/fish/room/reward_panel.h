@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -45,6 +46,7 @@ class PanelShowGetRewardEvent : public Component {
   std::vector<std::function<void()>> onTapGetReward;
   std::vector<JSONEventReachLevelReceiveNode> data_;
   std::vector<Ref<Node>> _listMemItemRewardPanel;
+  bool fromApi_ = true;
 };
 
 class PanelShowGetRewardLevelUp : public PanelShowGetRewardEvent {
@@ -70,8 +72,12 @@ std::vector<JSONEventReachLevelReceiveNode> RewardsOfAwards(std::span<const Awar
 
 /// The pictures of a reward by its type.
 std::string RewardPicture(int type);
-/// The count a reward tile shows: coins and experience with their unit, the VIP room by name, items as "x" and the
-/// count. Empty where the tile keeps the text it was made with.
-std::string RewardCount(int type, std::int64_t value);
+/// The count a reward tile shows: coins and experience with their unit, the VIP room by name, items from the web
+/// service as "x" and the count, one item of the room's award as "1". Empty where the tile keeps the text it was made
+/// with.
+std::string RewardCount(int type, std::int64_t value, bool fromApi);
+/// The bag's picture of an item reward: its item id is the entry's from the web service, its value in the room's
+/// award. None when the bag holds no such item.
+std::optional<std::string> RewardItemPicture(const JSONEventReachLevelReceiveNode& entry, bool fromApi);
 
 }  // namespace ZUVI

@@ -59,7 +59,8 @@ void TableSkills::OnStarted() {
 }
 
 void TableSkills::onReceiveSkillInfo(const CMD_S_Skill_GetInfo& info) {
-  mapSkillInfo_.clear();
+  // A table names the skills it changes or adds; only an empty one takes every skill away.
+  if (info.iListSkill.empty()) mapSkillInfo_.clear();
   for (const CMD_S_Skill_Info& skill : info.iListSkill) mapSkillInfo_[skill.iID] = skill;
   if (mapSkillInfo_.contains(info.iCurrentSkill)) CurrentSkillID = static_cast<SkillKind>(info.iCurrentSkill);
   // A room without skills shows no bar.

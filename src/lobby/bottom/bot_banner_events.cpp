@@ -1,5 +1,6 @@
 #include "lobby/bottom/bot_banner_events.h"
 
+#include "base/log.h"
 #include "engine/tasks/task.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/pointer.h"
@@ -18,6 +19,9 @@ namespace {
 constexpr char kCarousel[] = "NewLB_Pre_BotPnl_Global/_bannerView";
 constexpr float kSlideSeconds = 0.5f;
 constexpr char kSlide[] = "banner";
+// As many banners as their dots fit under the carousel, far more than a portal lists; each one past it would cost a
+// dot and a download.
+constexpr std::size_t kMostBanners = 12;
 
 }  // namespace
 
@@ -29,6 +33,10 @@ void BotBannerEventsModel::ConvertData(const std::string& jsonData) {
   std::vector<BannerDetail> banners;
   if (const json::Value* data = answer->as_object().if_contains("Data"); !data || !json::ReadInto(*data, banners)) {
     return;
+  }
+  if (banners.size() > kMostBanners) {
+    Log::Warn("The banner list held {} banners; the lobby shows the first {}", banners.size(), kMostBanners);
+    banners.resize(kMostBanners);
   }
   for (std::size_t i = 0; i < banners.size(); ++i) {
     mapData[static_cast<int>(i)] = {banners[i].Thumbnail, banners[i].CheckSum, banners[i].Link,

@@ -55,16 +55,18 @@ void BotPanelView_GetReward::DisableTap() { SetInteractable(node(), "", false); 
 
 void BotPanelView_GetReward::UpdateInfoShowAds(int time, int count) {
   Stop(kCountdown);
+  // The button is set back before the countdown starts, whose first step already shows the first second, or the
+  // coins when there is nothing to wait for.
+  DisableTap();
+  Glow(false);
+  if (textCountDownTime) SetText(*textCountDownTime, "", "");
+  if (_imgOpen) _imgOpen->SetActive(false);
+  if (_imgWatch) _imgWatch->SetActive(true);
+  if (_imgCoin) _imgCoin->SetActive(false);
   if (count >= 1) {
     timeCountDown = time;
     Start(CountDownTimeGetReward(), kCountdown);
   }
-  DisableTap();
-  Glow(false);
-  if (textCountDownTime && count < 1) SetText(*textCountDownTime, "", "");
-  if (_imgOpen) _imgOpen->SetActive(false);
-  if (_imgWatch) _imgWatch->SetActive(true);
-  if (_imgCoin) _imgCoin->SetActive(false);
 }
 
 Task BotPanelView_GetReward::CountDownTimeGetReward() {

@@ -83,6 +83,9 @@ void TopPanelView::RenderAlreadyLogin() {
 
 void TopPanelView::PlayEffectCoinFly() {
   if (_effectCoinFly) PlayOnce(*_effectCoinFly, "animation");
+  // Coins that fly together are counted once: a reward of many coin awards asks for the player's coins one time,
+  // not once for each.
+  Stop("coinFly");
   Start(
       [this]() -> Task {
         co_await Seconds(kCoinFlyRefresh);

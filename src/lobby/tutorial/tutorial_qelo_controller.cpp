@@ -1,10 +1,12 @@
 #include "lobby/tutorial/tutorial_qelo_controller.h"
 
 #include "account/login_model.h"
+#include "base/math.h"
 #include "engine/scene/world.h"
 #include "engine/tasks/task.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
+#include "framework/xarn_game_type.h"
 #include "lobby/middle/xarn_games.h"
 #include "lobby/tutorial/tutorial_qelo_views.h"
 #include "net/web/web_service.h"
@@ -14,11 +16,20 @@ namespace {
 
 constexpr char kTutorialSlot[] = "410";
 constexpr char kLobbyScene[] = "NewLobby";
+/// How long the slot list takes to bring a tile into view.
+constexpr double kListFocusSeconds = 0.5;
 
 bool InLobby() { return SceneRoot().name() == kLobbyScene; }
 
 bool HasLiveTarget(const TutorialQeloCheckpoint* checkpoint) {
   return checkpoint && checkpoint->trans && checkpoint->trans->IsActive();
+}
+
+/// Whether the ring around a target at this place, 200 points across, lies wholly on the screen.
+bool RingFitsAt(const Node& target) {
+  constexpr float kRingHalf = 100;
+  const float x = target.WorldPosition().x;
+  return x >= kRingHalf && x <= kScreenWidth - kRingHalf;
 }
 
 }  // namespace
@@ -91,7 +102,21 @@ void TutorialQeloController::ShowOpenChoose() {
 void TutorialQeloController::Choose(TUT_CHECKPOINT first) {
   Notify(KeyAction::TopPanel_ShowHome);
   Notify(KeyAction::CenterPanel_RestorePosiionContent);
-  Notify(KeyAction::TutorialQelo_ShowFocus, first);
+  const TutorialQeloCheckpoint* checkpoint = model_->GetCheckpoint(first);
+  if (first == TUT_CHECKPOINT::FocusRongVang && HasLiveTarget(checkpoint) && !RingFitsAt(*checkpoint->trans)) {
+    // The portal may list the slot machine past the first screen, where the ring would stand half off it and the
+    // dimmed screen lets nobody scroll: the list brings the machine's tile into view first.
+    Notify(KeyAction::CenterSlot_ForcusSlot, XarnGameType::RongVangSlot);
+    Stop("next");
+    Start(
+        []() -> Task {
+          co_await Seconds(kListFocusSeconds);
+          Notify(KeyAction::TutorialQelo_ShowFocus, TUT_CHECKPOINT::FocusRongVang);
+        },
+        "next");
+  } else {
+    Notify(KeyAction::TutorialQelo_ShowFocus, first);
+  }
   if (choose_) choose_->Hide();
 }
 
@@ -175,6 +200,8 @@ void TutorialQeloController::Skip(std::optional<bool> now) {
 }
 
 void TutorialQeloController::SkipNow() {
+  // A ring still on its way to the next target would bring back the tutorial that the player left.
+  Stop("next");
   TutorialQeloModel::setCanGetRewardServer(false);
   if (InLobby()) Notify(KeyAction::Login_ShowAllPopupConfigServer);
   if (choose_) choose_->Hide();

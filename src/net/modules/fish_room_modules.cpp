@@ -43,6 +43,15 @@ void onSkillCatchSpecialFishHandler(const MessageBase& message) {
 
 bool IsSupported(const auto& item) { return TypeItemSuport(item.ItemType) != ITEM_TYPE::UnSuport; }
 
+/// An item's effect runs for seconds or minutes; a time below zero or over an hour is no item's.
+constexpr std::int32_t kMostEffectTime = 3'600'000;
+
+bool HasSaneEffectTime(const auto& item) {
+  if (item.EffectTime >= 0 && item.EffectTime <= kMostEffectTime) return true;
+  Log::Warn("Dropped an item use of type {} lasting {} ms", item.ItemType, item.EffectTime);
+  return false;
+}
+
 }  // namespace
 
 BaseModule GameNotifyModule() {
@@ -177,9 +186,10 @@ BaseModule GameExtContextModule() {
 BaseModule ItemIngameModule() {
   BaseModule module(kUseItem.main, "ItemIngameModule");
   module.OnExact<CMD_S_UserUseItem>(kUseItem.sub, [](const auto& item) {
-    if (IsSupported(item)) Sink().dealUserUseItem(item);
+    if (IsSupported(item) && HasSaneEffectTime(item)) Sink().dealUserUseItem(item);
   });
   module.OnExact<CMD_S_UserUseItemWithTarget>(kUseItemWithTarget.sub, [](const auto& item) {
+    if (!HasSaneEffectTime(item)) return;
     if (IsSupported(item)) return Sink().dealUserUseItemWithTarget(item);
     Log::Debug("Unsupported item: {}", ToString(item));
   });

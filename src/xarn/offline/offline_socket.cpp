@@ -19,13 +19,12 @@ namespace {
 
 using namespace XarnOfflineUserManager;
 
-constexpr std::int64_t kDefaultCoin = 50000;
-
-std::string CoinKey() { return MD5String("offline_coin"); }
+std::string CoinKey() { return MD5String(XarnAppConfig::KeyOfflineUserCoin); }
 
 std::string BuiltInResults() {
   const XarnGameType game = XarnGameTypeManager::Instance().CurrentGameType;
-  const auto data = Service<Resources>().Find<RawData>(MD5String(fmt::format("offline_data{}", NameOf(game))));
+  const auto data = Service<Resources>().Find<RawData>(
+      MD5String(fmt::format("{}{}", XarnAppConfig::OfflineDataFileName, NameOf(game))));
   if (data && !data->bytes.empty()) return data->bytes;
   Log::Error("XarnOfflineMessageDispatcher.InitData fail to read data file");
   return {};
@@ -34,7 +33,8 @@ std::string BuiltInResults() {
 }  // namespace
 
 std::int64_t XarnOfflineUserManager::GetUserCoin() {
-  return ParseNumber<std::int64_t>(Service<KeyValueStore>().GetString(CoinKey())).value_or(kDefaultCoin);
+  return ParseNumber<std::int64_t>(Service<KeyValueStore>().GetString(CoinKey()))
+      .value_or(XarnAppConfig::DefaultOfflineUserCoin);
 }
 
 void XarnOfflineUserManager::UpdateUserCoin(std::int64_t coin) {

@@ -13,7 +13,7 @@ namespace ZUVI::XARN {
 /// The offline player, whose coins are kept in the persistent store.
 namespace XarnOfflineUserManager {
 
-inline constexpr int kUserId = 2147483647;
+inline constexpr int kUserId = XarnAppConfig::DefaultOfflineUserID;
 inline constexpr const char* kUserName = "Player";
 
 std::int64_t GetUserCoin();

@@ -17,8 +17,21 @@ struct XarnMessageBase {
   std::string_view Data;  ///< The body. It lies in the frame, so it is valid only while that is being handled.
 };
 
-/// A raw frame starts with its own length.
-constexpr std::size_t HeaderSize(XarnSocketType type) { return type == XarnSocketType::Raw ? 6 : 2; }
+/// The adapter's constants.
+namespace XarnAppConfig {
+inline constexpr std::size_t MsgSocketHeaderSize = 6;  ///< A raw frame starts with its own length.
+inline constexpr std::size_t MsgWSHeaderSize = 2;
+/// The offline mode's results are named by the digest of this and the game type's name.
+inline constexpr std::string_view OfflineDataFileName = "offline_data";
+/// The offline coin is stored under the digest of this.
+inline constexpr std::string_view KeyOfflineUserCoin = "offline_coin";
+inline constexpr std::int64_t DefaultOfflineUserCoin = 50000;
+inline constexpr int DefaultOfflineUserID = 2147483647;
+}  // namespace XarnAppConfig
+
+constexpr std::size_t HeaderSize(XarnSocketType type) {
+  return type == XarnSocketType::Raw ? XarnAppConfig::MsgSocketHeaderSize : XarnAppConfig::MsgWSHeaderSize;
+}
 
 /// Servers expect these after the body of a WebSocket request, and send none themselves.
 inline constexpr std::string_view kRequestTail{"\0\0\0\0", 4};

@@ -49,7 +49,8 @@ XarnJackpotData XarnJackpotData::From(const json::Array& items) {
 
 XarnMathResultDetail XarnMathResultDetail::From(const json::Array& items) {
   XarnMathResultDetail row;
-  Unpack(items, row.USER_ID, row.WIN_COIN, row.USER_COIN, row.USER_LEVEL, row.USER_BONUS_COIN, row.NICK_NAME);
+  Unpack(items, row.USER_ID, row.WIN_COIN, row.USER_COIN, row.USER_LEVEL, row.USER_BONUS_COIN, row.NICK_NAME,
+         row.UNUSE_DATA);
   return row;
 }
 

@@ -74,6 +74,7 @@ struct XarnMathResultDetail {
   int USER_LEVEL = 0;
   std::int64_t USER_BONUS_COIN = 0;
   std::string NICK_NAME;
+  int UNUSE_DATA = 0;  ///< Servers send it; no game reads it.
 };
 
 /// One entry of the list of users in a game's lobby.

@@ -58,6 +58,9 @@ struct XarnLoginInfo {
 };
 BOOST_DESCRIBE_STRUCT(XarnLoginInfo, (), (un, pw, zn, em, lang, ld))
 
+struct XarnLogoutInfo {};
+BOOST_DESCRIBE_STRUCT(XarnLogoutInfo, (), ())
+
 struct XarnJoinRoomInfo {
   int i = 0;
   std::optional<std::string> p;
@@ -87,6 +90,9 @@ struct XarnSpectatorToPlayerInfo {
 };
 BOOST_DESCRIBE_STRUCT(XarnSpectatorToPlayerInfo, (), (p))
 
+struct XarnPlayerToSpectatorInfo {};
+BOOST_DESCRIBE_STRUCT(XarnPlayerToSpectatorInfo, (), ())
+
 struct XarnSendPublicMessageInfo {
   std::string m;
   int r = 0;
@@ -108,6 +114,12 @@ struct XarnJoinLobbyInfo {
   std::string gr;
 };
 BOOST_DESCRIBE_STRUCT(XarnJoinLobbyInfo, (), (gr))
+
+/// The table's state as a resumed session asks for it; it has no request id of its own.
+struct XarnRequestGetCurrentStateData {
+  std::optional<std::string> recodt;
+};
+BOOST_DESCRIBE_STRUCT(XarnRequestGetCurrentStateData, (), (recodt))
 
 // Answers and events. `r` is a room or its id, `u` a user or its id, and `ron` the room's owner.
 

@@ -47,6 +47,9 @@ struct XarnJSONGetFlashVarGameViaGameIdApi : XarnJSONWrapper {
 };
 BOOST_DESCRIBE_STRUCT(XarnJSONGetFlashVarGameViaGameIdApi, (XarnJSONWrapper), (Data))
 
+// The portal's login answers with the same record as a game's admission.
+using XarnJSONLoginApiDataBySocketType = XarnJSONDataBySocketType;
+using XarnJSONLoginApiData = XarnJSONGetFlashVarGameViaGameIdData;
 using XarnJSONLoginApi = XarnJSONGetFlashVarGameViaGameIdApi;
 
 struct XarnJSONGameInfoDetail {

@@ -44,7 +44,9 @@ void XarnAuthorManager::Login(std::string username) {
         static_cast<int>(XarnGameTypeManager::Instance().CurrentGameType), XarnGameConfig::Instance().CurrentLANGKey);
 }
 
-void XarnAuthorManager::Logout() { XarnBaseServer::Instance().SendSystem(SYSTEM::Rid_Logout, json::Object()); }
+void XarnAuthorManager::Logout() {
+  XarnBaseServer::Instance().SendSystem(SYSTEM::Rid_Logout, json::ToValue(XarnLogoutInfo{}));
+}
 
 void XarnAuthorManager::ForgetSession() {
   Reset();

@@ -16,4 +16,7 @@ struct ChatLine {
 
 using ChatHistory = std::map<std::string, std::vector<ChatLine>>;
 
+/// Adds a line under its sender, stamped with the wall clock.
+void AddLine(ChatHistory& history, const std::string& sender, std::string text);
+
 }  // namespace ZUVI::XARN

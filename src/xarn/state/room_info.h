@@ -38,6 +38,14 @@ class XarnRoomInfo : public XarnDicInfo {
   /// Keeps the id, the group and the users.
   void Reset() override;
 
+  void AddPublicMessage(const std::string& username, std::string msg) {
+    AddLine(DicPublicMessage, username, std::move(msg));
+  }
+  /// Seats the user, or moves him.
+  void UpdateUser(std::int64_t id, int playerId) { Users[id] = playerId; }
+  /// False when the user was not in the room.
+  bool RemoveUser(std::int64_t id) { return Users.erase(id) > 0; }
+
   void Retain() { ++ReferenceCount; }
   void Release() { --ReferenceCount; }
 

@@ -78,7 +78,7 @@ void XarnRoomManager::FollowRooms() {
   On<XarnOnReceivedPublicMessageInfo>(system.onReceivedPublicMessage, [this](const auto& event) {
     const std::string sender = Users().SenderName(event.u);
     const std::string text = XarnGameUtils::DecodeChatText(event.m);
-    if (XarnRoomInfo* room = GetRoom(event.r)) room->DicPublicMessage[sender].push_back({TheClock().wall_time(), text});
+    AddPublicMessage(event.r, sender, text);
     Details().onReceivedPublicMessage.Emit(text, sender, event.r);
   });
 }
@@ -96,7 +96,7 @@ void XarnRoomManager::FollowUsers() {
   });
   const auto moved = [this](const XarnDetailsEventListener::RoomUserEvent& raised) {
     return [this, &raised](const XarnOnPlayerToSpectatorInfo& event) {
-      Seat(event.r, event.u, event.p);
+      UpdatePlayStatus(event.r, event.u, event.p);
       UpdateOwner(event.r, event.ron);
       raised.Emit(event.r, event.u);
     };
@@ -136,7 +136,7 @@ void XarnRoomManager::OnJoined(const XarnOnJoinRoomSuccessInfo& joined) {
   }
   for (const XarnUserStruct& user : users) {
     Users().UpdateUser(user);
-    Seat(room.RoomId, user.Id, user.PlayerId);
+    AddUserId(room.RoomId, user.Id, user.PlayerId);
     Details().onJoinRoomSuccess.Emit(room.RoomId, user.Id);
   }
 }
@@ -183,7 +183,7 @@ void XarnRoomManager::OnLobbyUpdate(const XarnOnLobbyUpdateInfo& update) {
 
 void XarnRoomManager::Enter(const XarnUserStruct& user, int roomId) {
   Users().UpdateUser(user);
-  Seat(roomId, user.Id, user.PlayerId);
+  AddUserId(roomId, user.Id, user.PlayerId);
   if (IsMe(user)) CurrentJoinRoomId = roomId;
   Details().onUserEnterRoom.Emit(roomId, user.Id);
 }
@@ -208,7 +208,7 @@ void XarnRoomManager::Lose(const XarnUserStruct& user, const std::vector<int>& r
   }
 }
 
-void XarnRoomManager::Seat(int roomId, std::int64_t userId, int seat) {
+void XarnRoomManager::AddUserId(int roomId, std::int64_t userId, int seat) {
   XarnRoomInfo* room = GetRoom(roomId);
   if (!room) return;
   // A seat that another user of the room holds is not given to a second one: the frame was spoilt or repeated on the
@@ -220,15 +220,20 @@ void XarnRoomManager::Seat(int roomId, std::int64_t userId, int seat) {
       }
     }
   }
-  room->Users[userId] = seat;
+  room->UpdateUser(userId, seat);
 }
 
-void XarnRoomManager::RemoveUserId(int roomId, std::int64_t userId) {
-  if (XarnRoomInfo* room = GetRoom(roomId)) room->Users.erase(userId);
+bool XarnRoomManager::RemoveUserId(int roomId, std::int64_t userId) {
+  XarnRoomInfo* room = GetRoom(roomId);
+  return room && room->RemoveUser(userId);
 }
 
 void XarnRoomManager::UpdateOwner(int roomId, std::int64_t ownerId) {
   if (XarnRoomInfo* room = GetRoom(roomId)) room->OwnerId = ownerId;
+}
+
+void XarnRoomManager::AddPublicMessage(int roomId, const std::string& username, std::string message) {
+  if (XarnRoomInfo* room = GetRoom(roomId)) room->AddPublicMessage(username, std::move(message));
 }
 
 }  // namespace ZUVI::XARN

@@ -30,6 +30,15 @@ class XarnRoomManager : public Object, public Shared<XarnRoomManager> {
   bool ListRoom(const XarnRoomStruct& room);
   void Reset() { rooms_.clear(); }
 
+  // Each changes nothing for a room that the table does not hold.
+  /// A seat that another user of the room holds is not given to a second one.
+  void AddUserId(int rid, std::int64_t userId, int playerId);
+  void UpdatePlayStatus(int rid, std::int64_t userId, int playerId) { AddUserId(rid, userId, playerId); }
+  /// False when the room or the user is unknown.
+  bool RemoveUserId(int rid, std::int64_t userId);
+  void UpdateOwner(int roomId, std::int64_t ownerId);
+  void AddPublicMessage(int roomId, const std::string& username, std::string message);
+
   /// Seat -1 is any seat.
   void RequestJoinRoom(int roomId, int pos = -1);
   void RequestQuickPlay();
@@ -59,9 +68,6 @@ class XarnRoomManager : public Object, public Shared<XarnRoomManager> {
   void Enter(const XarnUserStruct& user, int roomId);
   void Leave(const XarnUserStruct& user, int roomId);
   void Lose(const XarnUserStruct& user, const std::vector<int>& roomIds);
-  void Seat(int roomId, std::int64_t userId, int seat);
-  void RemoveUserId(int roomId, std::int64_t userId);
-  void UpdateOwner(int roomId, std::int64_t ownerId);
 
   std::map<int, XarnRoomInfo> rooms_;
 };

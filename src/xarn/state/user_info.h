@@ -50,6 +50,10 @@ class XarnUserInfo : public XarnDicInfo {
   void Update(const XarnVariables& variable);
   void Reset() override;
 
+  void AddPrivateMessage(const std::string& username, std::string msg) {
+    AddLine(DicPrivateMessages, username, std::move(msg));
+  }
+
   ChatHistory DicPrivateMessages;
 };
 

@@ -84,7 +84,7 @@ void XarnUserManager::OnReceivedPrivateMessage(const XarnMessageBase& message) {
   const auto line = XarnGameUtils::ReadEvent<XarnOnReceivedPrivateMessageInfo>(message);
   if (!line) return;
   const std::string sender = SenderName(line->u);
-  me_.DicPrivateMessages[sender].push_back({TheClock().wall_time(), line->m});
+  AddPrivateMessage(sender, line->m);
   XarnDetailsEventListener::Instance().onReceivedPrivateMessage.Emit(line->m, sender, -1);
 }
 

@@ -32,6 +32,9 @@ class XarnUserManager : public Object, public Shared<XarnUserManager> {
   void SetMe(const XarnUserData& data);
   /// A chat line's sender is a name, or the id of a user whose name this gives.
   std::string SenderName(const std::string& sender);
+  void AddPrivateMessage(const std::string& username, std::string msg) {
+    me_.AddPrivateMessage(username, std::move(msg));
+  }
 
   void RequestSendEmoticon(std::int64_t uid, std::string emn);
   void RequestSendInvitation(const XarnSendInvitationContent& content);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/text.h"
 #include "xarn/protocol/web_records.h"
 #include "xarn/shared.h"
 
@@ -24,6 +25,9 @@ struct XarnGameConfig : Shared<XarnGameConfig> {
 
   const std::string VersionName = "v1.0";
   const std::string VersionGame = "1.0";
+  /// The version as a whole number: 0, since "1.0" is none.
+  const int VersionCode = ParseNumber<int>(VersionGame).value_or(0);
+  int SkinID = 0;
   static constexpr int ChannelID = 48;
   static constexpr int AppID = 10;
   static constexpr int PlatformID = 3;  ///< The adapter's own, whatever the host's is.

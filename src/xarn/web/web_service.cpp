@@ -11,9 +11,8 @@
 namespace ZUVI::XARN {
 namespace {
 
-constexpr std::string_view kNameOnly = "ApiName={0}";
-constexpr std::string_view kAPIRequireFormat =
-    "&ChannelID={0}&PlatformID={1}&UserID={2}&AppVersion={3}&HardwareID={4}&Sign={5}&AppId={6}&Token={7}&Lang={8}";
+using namespace XarnWebServiceName;
+
 // The portal has always been sent this, without its closing brace.
 constexpr const char* kBody = R"({"x":"x")";
 
@@ -36,7 +35,7 @@ std::string XarnWebService::createRequestLinkExternalLink(std::string_view forma
   const std::string sign = MD5String(fmt::format("{}{}{}{}{}{}", fmt::join(varsSign, ""), config.PlatformID, UserId,
                                                  config.VersionGame, config.DevideID, Token));
   return config.WsAPI + Fill(format, varsAPI) +
-         Fill(kAPIRequireFormat,
+         Fill(APIRequireFormat,
               {ToText(config.ChannelID), ToText(config.PlatformID), ToText(UserId), config.VersionGame, config.DevideID,
                sign, ToText(config.AppID), Token, config.CurrentLANGKey});
 }
@@ -51,28 +50,29 @@ void XarnWebService::Call(Object& owner, WSCallback<Answer> callback, std::strin
 }
 
 void XarnWebService::GetUserBaseInfo(Object& owner, WSCallback<XarnJSONGetUserBaseInfo> callback) {
-  Call(owner, std::move(callback), kNameOnly, {"GetUserBaseInfo"});
+  Call(owner, std::move(callback), APIGetUserBaseInfoFormat, {std::string(APIGetUserBaseInfoName)});
 }
 
 void XarnWebService::LoginApi(Object& owner, WSCallback<XarnJSONLoginApi> callback, std::string username,
                               std::string pass) {
   Token.clear();
   FlashVars.clear();
-  Call(owner, std::move(callback), "ApiName={0}&username={1}&pass={2}",
-       {"LoginApiMobile", std::move(username), std::move(pass)});
+  Call(owner, std::move(callback), APILoginApiMobileFormat,
+       {std::string(APILoginApiMobileName), std::move(username), std::move(pass)});
 }
 
 void XarnWebService::GetFlashVar(Object& owner, WSCallback<json::Value> callback) {
-  Call(owner, std::move(callback), kNameOnly, {"GetFlashVarMobile"});
+  Call(owner, std::move(callback), APIGetFlashVarFormat, {std::string(APIGetFlashVarName)});
 }
 
 void XarnWebService::GetGameInfo(Object& owner, WSCallback<XarnJSONGetGameInfo> callback) {
-  Call(owner, std::move(callback), kNameOnly, {"GetGameInfo"});
+  Call(owner, std::move(callback), APIGetGameInfoFormat, {std::string(APIGetGameInfoName)});
 }
 
 void XarnWebService::GetFlashVarGameViaGameId(Object& owner, WSCallback<XarnJSONGetFlashVarGameViaGameIdApi> callback,
                                               std::string gameId) {
-  Call(owner, std::move(callback), "ApiName={0}&GameId={1}", Values{"GetFlashVarGameViaGameId", std::move(gameId)});
+  Call(owner, std::move(callback), APIGetFlashVarGameViaGameIdFormat,
+       Values{std::string(APIGetFlashVarGameViaGameIdName), std::move(gameId)});
 }
 
 }  // namespace ZUVI::XARN

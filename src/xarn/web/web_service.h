@@ -13,6 +13,24 @@
 
 namespace ZUVI::XARN {
 
+/// The portal's calls: the name part of each link, and the tail that every link ends with.
+namespace XarnWebServiceName {
+
+inline constexpr std::string_view APIRequireFormat =
+    "&ChannelID={0}&PlatformID={1}&UserID={2}&AppVersion={3}&HardwareID={4}&Sign={5}&AppId={6}&Token={7}&Lang={8}";
+inline constexpr std::string_view APIGetUserBaseInfoFormat = "ApiName={0}";
+inline constexpr std::string_view APIGetUserBaseInfoName = "GetUserBaseInfo";
+inline constexpr std::string_view APILoginApiMobileFormat = "ApiName={0}&username={1}&pass={2}";
+inline constexpr std::string_view APILoginApiMobileName = "LoginApiMobile";
+inline constexpr std::string_view APIGetFlashVarFormat = "ApiName={0}";
+inline constexpr std::string_view APIGetFlashVarName = "GetFlashVarMobile";
+inline constexpr std::string_view APIGetGameInfoFormat = "ApiName={0}";
+inline constexpr std::string_view APIGetGameInfoName = "GetGameInfo";
+inline constexpr std::string_view APIGetFlashVarGameViaGameIdFormat = "ApiName={0}&GameId={1}";
+inline constexpr std::string_view APIGetFlashVarGameViaGameIdName = "GetFlashVarGameViaGameId";
+
+}  // namespace XarnWebServiceName
+
 class XarnWebService : public Shared<XarnWebService> {
  public:
   /// Gets nothing when the transfer failed or the answer is unreadable. It is not called once its owner is gone.

@@ -69,6 +69,8 @@ TEST_F(Bosses, ABossComesFiveSecondsAfterItsNoticeAndFallsToTheServersWord) {
 
   sink().dealBossFishDie({.bossID = 900, .userID = kMe, .fishScore = 4000, .userFishScore = 14'000});
   EXPECT_EQ(GameTableUI::Instance()->Me()->money(), 14'000);
+  EXPECT_EQ(BattleManager::Instance().CurrentMoney, 14'000) << "the visit's summary shows it";
+  EXPECT_EQ(GamerManager::Instance().UserInfo.i64Money, 14'000) << "and so does the lobby";
   EXPECT_FALSE(FishManager::Instance().Find(900)) << "no more hits";
   const float x = Boss()->node().position().x;
   world.Run(2);

@@ -51,6 +51,7 @@ const CARDS::CardRoomProfile& BigTwoRoomProfile() {
     // A message popup that is open keeps its text: what comes meanwhile is dropped.
     own.popups.keepsFirstText = true;
     own.invitations.offlineShowsDisconnect = true;
+    own.invitations.termsOnOneLine = true;
     // A seat shows its player's face, the bots' too.
     own.seatLook.avatarPicture = true;
     // The menu, the chat and the emoticon picker slide in and out.

@@ -1,5 +1,8 @@
 #include "games/cards/bigtwo/big_two_slot_manager.h"
 
+#include <set>
+#include <vector>
+
 #include "cardrules/big_two.h"
 #include "engine/content/resources.h"
 #include "engine/content/script.h"
@@ -33,6 +36,12 @@ constexpr std::string_view kLightTask = "winnersLight";
 /// Field 1 the name, 4 the row of the popup (1 to 4), 5 the place (below 2 won), 6 the cards left.
 constexpr CARDS::ResultLayout kResultLayout{.name = 1, .place = 4, .minFields = 7};
 constexpr std::size_t kPlaceField = 5;
+/// The result's rows, from the middle of its box: the first row's height, the step down to the next row shown, and
+/// where the close button stands at a row's end; with no row, the button stands under the empty text.
+constexpr float kFirstRowY = 100;
+constexpr float kRowStep = 82;
+constexpr float kCloseAtRowX = 395;
+constexpr Vec2 kCloseAlone{0, -130};
 constexpr std::size_t kCardsLeftField = 6;
 
 }  // namespace
@@ -223,7 +232,22 @@ void BigTwoSlotManager::ShowResultPopup() {
     // A win reads as a plain amount, as the bet beside it does.
     SetText(row, "_txtCoin", GAMES::FormatMoney(entry.coins));
   });
+  PlaceResultClose();
   SweepWinnersRow();
+}
+
+void BigTwoSlotManager::PlaceResultClose() {
+  Node& close = node().At("CardPopups/Result/_box/_btnClose");
+  const std::vector<CARDS::PlayerResult> entries =
+      lastResult_ ? CARDS::ReadResults(*lastResult_, kResultLayout) : std::vector<CARDS::PlayerResult>{};
+  if (entries.empty()) return close.SetPosition(kCloseAlone);
+  // The rows shown stand in the order of their numbers, the hidden ones taking no room.
+  const int last = entries.back().Number(kResultLayout.place);
+  std::set<int> above;
+  for (const CARDS::PlayerResult& entry : entries) {
+    if (const int row = entry.Number(kResultLayout.place); row < last) above.insert(row);
+  }
+  close.SetPosition(Vec2(kCloseAtRowX, kFirstRowY - kRowStep * static_cast<float>(above.size())));
 }
 
 void BigTwoSlotManager::SweepWinnersRow() {

@@ -36,15 +36,17 @@ class BigTwoSlotManager : public CARDS::SheddingGame {
   void OnTableLeft() override;
   void OnReconnectData(const std::string& body) override;
   void OnTurnWarning(int pn) override;
-  /// A watcher sees the running match once the table has come into view and half a second more; the backs are dealt
-  /// again once the seats have turned round the own seat.
-  double WatcherLayDelay() const override { return 2.5; }
+  /// A watcher's table is cleared once it has come into view, and the running match laid half a second later; the
+  /// backs are dealt again once the seats have turned round the own seat.
+  double WatcherLayDelay() const override { return 2.0; }
   double SeatTakenLayDelay() const override { return 1.5; }
 
   void OnReceiveAutoWinResult(const CARDS::SHEDDING::Response::ReceiveAutoWinContent& win);
   /// The cards that a hand-type button chose, and nothing else, rise.
   void SelectExactly(const CARD::Cards& cards);
   void ShowResultPopup();
+  /// The close button at the end of the row of the result's last player; with no result, under the empty text.
+  void PlaceResultClose();
   /// The light over the first winner's row of the result.
   void SweepWinnersRow();
   /// The last five seconds of a turn have their own sound, once a turn, which stops with the turn; a turn resumed

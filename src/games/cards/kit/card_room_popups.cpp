@@ -238,9 +238,12 @@ void CardRoomPopups::ShowInvitation(const XarnInviteContent& invitation) {
   }
   Node& popup = *layer_->Show("ConfirmInvite");
   Node& box = popup.At("_box");
-  SetText(box, "_terms/_txtBet", Tr(room_->Key("room_coin"), GAMES::FormatMoney(invitation.bc)));
-  SetText(box, "_terms/_txtTime", Tr(room_->Key("room_time_out"), invitation.to));
-  SetVisible(box, "_terms/_txtRule", !invitation.rules.empty());
+  const std::string bet = Tr(room_->Key("room_coin"), GAMES::FormatMoney(invitation.bc));
+  const std::string time = Tr(room_->Key("room_time_out"), invitation.to);
+  SetText(box, "_terms/_txtBet", policy.termsOnOneLine ? bet + " - " + time : bet);
+  SetVisible(box, "_terms/_txtTime", !policy.termsOnOneLine);
+  SetText(box, "_terms/_txtTime", time);
+  SetVisible(box, "_terms/_txtRule", !invitation.rules.empty() && !policy.termsOnOneLine);
   // The text of rule choice 1 ("1,0" for TienLen) is the first rule; any other text the second.
   const bool firstRule = room_->policy().RuleText(1) == invitation.rules && !invitation.rules.empty();
   const std::string rule = invitation.rules.empty() ? "" : Tr(room_->Key(firstRule ? "room_rule_1" : "room_rule_2"));

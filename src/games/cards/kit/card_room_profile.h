@@ -90,6 +90,8 @@ struct InvitationPolicy {
   bool ruleAsSolo = false;
   /// A received invitation says how many play at its table (`ttp`), under the role "room_players".
   bool showsPlayers = false;
+  /// A received invitation's table reads as one line, its bet, " - " and its turn time, with no rule line.
+  bool termsOnOneLine = false;
   /// A received invitation's rule line, shown only for a table with a rule: this key's text before the rule's (role
   /// "room_rule_1"); empty for the rule's text alone.
   std::string_view rulesLeadKey{};

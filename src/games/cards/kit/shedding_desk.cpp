@@ -135,6 +135,7 @@ void SheddingDesk::CollectCards() {
     if (listFullCards_[i].inUse) ResetCard(i);
   }
   for (auto& held : held_) held.clear();
+  for (auto& left : left_) left.clear();
   hitCards_.clear();
   removable_.clear();
   keepPlayed_ = false;
@@ -224,13 +225,14 @@ void SheddingDesk::LayOwnHand(const CARD::Cards& hand, const CARD::Cards& select
   SetVisible(*hand_, "Count", !hand.empty());
 }
 
-void SheddingDesk::LayBacks(int place, int count) {
+void SheddingDesk::LayBacks(int place, int count, float glideSeconds) {
   Node& parent = *places_[place];
   std::vector<int>& held = held_[place];
   while (std::ssize(held) > count) {
     ResetCard(held.back());
     held.pop_back();
   }
+  const std::size_t kept = held.size();
   while (std::ssize(held) < count) {
     Node* back = Take(parent, -1, false);
     if (!back) break;
@@ -241,8 +243,17 @@ void SheddingDesk::LayBacks(int place, int count) {
     KillTweensBelow(back);
     back.SetName("Back" + std::to_string(i));
     back.SetScale(layout_.backScale);
-    back.SetPosition(SlotOf(place, i, static_cast<int>(held.size())));
-    back.SetAngle(place == 1 || place == 3 ? 90 : 0);
+    const Vec3 slot = SlotOf(place, i, static_cast<int>(held.size()));
+    const float angle = place == 1 || place == 3 ? 90 : 0;
+    if (glideSeconds > 0 && static_cast<std::size_t>(i) >= kept) {
+      back.SetWorldPosition(deck_->WorldPosition());
+      back.SetAngle(0);
+      MoveTo(back, slot, glideSeconds);
+      RotateTo(back, angle, glideSeconds);
+    } else {
+      back.SetPosition(slot);
+      back.SetAngle(angle);
+    }
   }
   SetVisible(parent, "Count", count > 0);
   SetText(parent, "Count", std::to_string(count));
@@ -299,7 +310,7 @@ void SheddingDesk::SendCards(std::vector<int> places, CARD::Cards ownCards, bool
 }
 
 void SheddingDesk::LayHands(const std::vector<std::pair<int, int>>& placeCounts, const CARD::Cards& ownCards,
-                            bool ownSeated) {
+                            bool ownSeated, float glideSeconds) {
   CollectCards();
   ownSeated_ = ownSeated;
   for (const auto& [place, count] : placeCounts) {
@@ -307,7 +318,7 @@ void SheddingDesk::LayHands(const std::vector<std::pair<int, int>>& placeCounts,
     if (place == 0 && ownSeated) {
       ShowHand(ownCards, {});
     } else {
-      LayBacks(place, count);
+      LayBacks(place, count, glideSeconds);
     }
   }
 }
@@ -438,16 +449,31 @@ void SheddingDesk::ResetAllHitedCard() {
   removable_.clear();
 }
 
+void SheddingDesk::HideHands() {
+  // A face still on its way would turn up a card object that goes back into the deck now.
+  Stop(kFacesTask);
+  Stop(kCloseUpTask);
+  closeUpNext_ = false;
+  closingUp_ = false;
+  handBlocked_ = false;
+  UpdateTouch();
+  for (int place = 0; place < std::ssize(places_); ++place) {
+    ReleasePlace(place);
+    SetVisible(*places_[place], "Count", false);
+  }
+}
+
 void SheddingDesk::ShowCardsLeft(int place, const CARD::Cards& cards) {
   if (place < 0 || place > 3 || cards.empty()) return;
   Node& parent = *places_[place];
   ReleasePlace(place);
+  for (int index : std::exchange(left_[place], {})) ResetCard(index);
   CARD::Cards sorted = cards;
   Order(sorted);
   for (std::size_t i = 0; i < sorted.size(); ++i) {
     Node* card = Take(parent, sorted[i], true);
     if (!card) break;
-    held_[place].push_back(IndexOf(*card));
+    left_[place].push_back(IndexOf(*card));
     card->SetName("Left" + std::to_string(i));
     const bool side = place == 1 || place == 3;
     card->SetScale(place == 0 ? 1.0f : side ? layout_.sideLeftScale : layout_.leftScale);

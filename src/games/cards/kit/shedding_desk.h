@@ -107,8 +107,10 @@ class SheddingDesk : public Component {
   /// Deals `ownCards` to place 0 and backs to the other places in turn, as many as the layout's hand holds; `done`
   /// when the last has landed. Collecting the cards stops a deal on its way, `done` and all.
   void SendCards(std::vector<int> places, CARD::Cards ownCards, bool ownSeated, std::function<void()> done);
-  /// Lays the hands again at once: each place with its count, the own cards face up.
-  void LayHands(const std::vector<std::pair<int, int>>& placeCounts, const CARD::Cards& ownCards, bool ownSeated);
+  /// Lays the hands again: each place with its count, the own cards face up. With `glideSeconds` the backs glide
+  /// there from the deck, turning as they go; otherwise everything lies in place at once.
+  void LayHands(const std::vector<std::pair<int, int>>& placeCounts, const CARD::Cards& ownCards, bool ownSeated,
+                float glideSeconds = 0);
   /// Shows the own hand as it is, with `selection` raised.
   void ShowHand(const CARD::Cards& hand, const CARD::Cards& selection);
   /// A play: the cards leave their place for the middle; earlier plays are pushed aside.
@@ -119,7 +121,9 @@ class SheddingDesk : public Component {
   void ResetAllHitedCard();
   /// The next clearing of the middle leaves the cards where they are, and only takes this back.
   void KeepPlayedOnce() { keepPlayed_ = true; }
-  /// The cards a player still held, face up at that place.
+  /// Every hand leaves the table, the own one too; the rows of cards left stay.
+  void HideHands();
+  /// The cards a player still held, face up at that place, in place of the hand shown there.
   void ShowCardsLeft(int place, const CARD::Cards& cards);
   /// A player has left the match: the cards at that place stay where they lie, greyed, and answer no touch.
   void UserFoldCard(int place);
@@ -148,8 +152,9 @@ class SheddingDesk : public Component {
   /// Puts a card object back into the deck: its back, unturned, at 0.7, hidden.
   void ResetCard(int index);
   int IndexOf(const Node& view) const;
-  /// The backs at a place become `count`, laid in their slots.
-  void LayBacks(int place, int count);
+  /// The backs at a place become `count`, laid in their slots; with `glideSeconds` those new to the place glide there
+  /// from the deck.
+  void LayBacks(int place, int count, float glideSeconds = 0);
   void ReleasePlace(int place);
   Vec3 SlotOf(int place, int index, int count) const;
   /// Where the first card of a play of `count` cards lies.
@@ -166,6 +171,8 @@ class SheddingDesk : public Component {
   std::vector<PoolCard> listFullCards_;
   /// The card objects held at each of the four places, in slot order.
   std::array<std::vector<int>, 4> held_;
+  /// The card objects of each place's row of cards left at the end.
+  std::array<std::vector<int>, 4> left_;
   /// The card objects of the plays on the table, the current one last.
   std::vector<int> hitCards_;
   /// Those of `hitCards_` that a later play has pushed aside.

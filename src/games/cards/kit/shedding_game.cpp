@@ -34,6 +34,10 @@ constexpr float kCardsLeftDelay = 1.2f;
 constexpr std::string_view kCardsLeftTask = "cardsLeft";
 constexpr std::string_view kLayMatchTask = "layMatch";
 constexpr std::string_view kFirstTurnTask = "firstTurn";
+/// A watcher's table, once cleared, is laid this much later.
+constexpr double kWatcherLayAfterClear = 0.5;
+/// The backs of a table laid again glide from the deck to their places in this long.
+constexpr float kRelayGlide = 0.1f;
 
 /// The device's local date and time, which the server logs with a play.
 std::string Now() {
@@ -160,7 +164,7 @@ void SheddingGame::OnSeatsPlaced() {
 void SheddingGame::OnOwnSeatTaken() {
   // A watcher who sits down during a match is not in it: the backs go round his seat once the seats have turned.
   const double delay = SeatTakenLayDelay();
-  if (delay > 0 && match_.isPlaying() && match_.ownPn() <= 0) return LayMatchAfter(delay);
+  if (delay > 0 && match_.isPlaying() && match_.ownPn() <= 0) return LayMatchAfter(0, delay);
   OnSeatsPlaced();
 }
 
@@ -172,17 +176,25 @@ void SheddingGame::LayHands() {
   desk_->ShowHand(match_.hand(), match_.selection());
 }
 
-void SheddingGame::LayMatchAfter(double seconds) {
+void SheddingGame::LayMatchAfter(double clearAfter, double layAfter) {
   Stop(kLayMatchTask);
-  desk_->CollectCards();
-  After(
-      seconds,
-      [this] {
-        if (!match_.isPlaying()) return;
-        LayHands();
-        desk_->LayTable(match_.lastPlay());
-      },
-      kLayMatchTask);
+  const auto lay = [this] {
+    if (!match_.isPlaying()) return;
+    std::vector<std::pair<int, int>> counts;
+    for (const auto& player : match_.players()) counts.emplace_back(PlaceOfPlayer(player.pn), player.cardsLeft);
+    desk_->LayHands(counts, match_.hand(), match_.ownPn() > 0, kRelayGlide);
+    desk_->ShowHand(match_.hand(), match_.selection());
+    desk_->LayTable(match_.lastPlay());
+  };
+  const auto clear = [this, layAfter, lay] {
+    desk_->CollectCards();
+    After(layAfter, lay, kLayMatchTask);
+  };
+  if (clearAfter > 0) {
+    After(clearAfter, clear, kLayMatchTask);
+  } else {
+    clear();
+  }
 }
 
 void SheddingGame::OnPlayerGone(std::int64_t uid) {
@@ -307,17 +319,23 @@ void SheddingGame::OnReceiveUserCardLeftResult(const Response::ReceiveUserCardLe
     const int pn = static_cast<int>(i) + 1;
     if (left.lc[i].empty() || std::ranges::find(cardsLeftShown_, pn) != cardsLeftShown_.end()) continue;
     if (!match_.Player(pn)) continue;
+    const Cards& cards = left.lc[i];
+    if (std::ssize(cards) > CardsEach() || !std::ranges::all_of(cards, CARD::IsCard)) {
+      Log::Warn("Dropped the {} cards left of player {}: no hand holds them", cards.size(), pn);
+      continue;
+    }
     cardsLeftShown_.push_back(pn);
     shown = true;
-    if (pn == match_.ownPn()) continue;  // the own hand is in view already
-    rows.emplace_back(PlaceOfPlayer(pn), left.lc[i]);
+    rows.emplace_back(PlaceOfPlayer(pn), cards);
   }
   if (!shown) return;
-  // The middle is cleared for the cards still held, unless the last play stays.
+  // The middle is cleared for the cards still held, unless the last play stays, and every hand, the own one too,
+  // gives way to the rows of what each player held.
   After(
       kCardsLeftDelay,
       [this, rows = std::move(rows)] {
         desk_->ResetAllHitedCard();
+        desk_->HideHands();
         for (const auto& [place, cards] : rows) desk_->ShowCardsLeft(place, cards);
       },
       kCardsLeftTask);
@@ -388,7 +406,7 @@ void SheddingGame::Resume(std::vector<SheddingPlayer> players, Cards own, int tu
   match_.Restore(std::move(players), std::move(own), turnPn, table);
   room_->SetPlaying(match_.isPlaying());
   if (const double delay = WatcherLayDelay(); delay > 0 && match_.ownPn() <= 0) {
-    LayMatchAfter(delay);
+    LayMatchAfter(delay, kWatcherLayAfterClear);
   } else {
     OnSeatsPlaced();
     desk_->LayTable(match_.lastPlay());

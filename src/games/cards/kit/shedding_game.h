@@ -103,7 +103,8 @@ class SheddingGame : public Component, public CardGame {
   virtual bool NextPlayerAlwaysTurns() const { return false; }
   /// The seat whose countdown starts a whole turn plays the turn's sound, whatever record told of the turn.
   virtual bool SeatAnnouncesTurn() const { return false; }
-  /// How long a watcher who comes in during a match waits before the hands and the table are laid out.
+  /// How long a watcher who comes in during a match waits before the table is cleared, and the hands and the table
+  /// are laid out half a second later; 0 lays them at once.
   virtual double WatcherLayDelay() const { return 0; }
   /// How long the backs wait after the own user sat down during a match, while the seats turn.
   virtual double SeatTakenLayDelay() const { return 0; }
@@ -132,9 +133,10 @@ class SheddingGame : public Component, public CardGame {
   void StopPending();
   /// The coins of a cut over the two seats.
   void ShowCut(const SHEDDING::Response::ReceiveEndOfTurnResultContent& cut, CutsBy by);
-  /// Clears the desk now and lays the running match's hands and table `seconds` later; leaving, a new deal, a resume
-  /// or the end of the match call it off.
-  void LayMatchAfter(double seconds);
+  /// Clears the desk `clearAfter` seconds from now and lays the running match's hands and table `layAfter` seconds
+  /// after that, the backs gliding in from the deck; leaving, a new deal, a resume or the end of the match call it
+  /// off.
+  void LayMatchAfter(double clearAfter, double layAfter);
   /// Opens `popup` of the second popup layer with a row for each player of the last result: "Row" and the place under
   /// "_box/_rows", with the name ("_mask/_txtName") and the coin change ("_txtCoin"); `fill` writes the game's own
   /// fields. "_box/_empty" shows while there is no result yet.

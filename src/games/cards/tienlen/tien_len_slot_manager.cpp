@@ -32,8 +32,10 @@ constexpr std::string_view kRules[] = {"0,0", "1,0"};
 /// How long a new match and a play of consecutive pairs or four of a kind are announced.
 constexpr float kEffectSeconds = 2;
 constexpr std::string_view kEffectTask = "effect";
-/// A player who comes in during a match sees the hands once the seats have turned and the table been cleared.
-constexpr float kMidGameLayDelay = 2.0f;
+/// A player who comes in during a match sees the table cleared once the seats have turned, and the hands half a second
+/// later.
+constexpr double kMidGameClearDelay = 1.5;
+constexpr double kMidGameLayDelay = 0.5;
 
 /// The announcement of a play, for the kinds that have one.
 const char* EffectOf(Type type) {
@@ -194,7 +196,7 @@ void TienLenSlotManager::OnReceiveMidGameData(const XarnTLMidGameDataContent& da
   match_.SetOwnUser(XarnUserManager::Instance().Me().UserID());
   match_.Restore(players, {}, 0, {});
   room().SetPlaying(true);
-  LayMatchAfter(kMidGameLayDelay);
+  LayMatchAfter(kMidGameClearDelay, kMidGameLayDelay);
   UpdateControls();
 }
 
@@ -210,6 +212,11 @@ void TienLenSlotManager::ShowResult(const XarnMathResultInfoContent& result) {
     const int place = entry.Number(11);
     if (place <= 1) {
       seat->ShowWin(players <= 2 ? Tr("key_tienlen_win") : std::to_string(place));
+    } else if (players == 4 && place == 2) {
+      // The second of four has the turning lose mark with no number: the place goes to the win text, which stays
+      // hidden.
+      seat->ShowLose("");
+      SetText(seat->node(), "_win/_txtWin", std::to_string(place));
     } else {
       seat->ShowLose(players <= 2 ? Tr("key_tienlen_lose") : std::to_string(place));
     }

@@ -78,6 +78,26 @@ TEST_F(Desk, APlayerWhoLeavesKeepsHisCardsInPlaceGreyed) {
   for (Node* card : CardsAt("Place1")) EXPECT_EQ(card->Need<Visual>().color(), kWhite);
 }
 
+TEST_F(Desk, AtTheEndEveryHandGivesWayToTheRowsOfCardsLeft) {
+  Make();
+  desk->LayHands({{0, 3}, {1, 5}, {2, 4}}, {4, 9, 30}, true);
+  desk->HideHands();
+  for (std::string_view place : {"Hand", "Place1", "Place2"}) EXPECT_TRUE(CardsAt(place).empty()) << place;
+
+  // One row after the other, the own one too; a later row leaves the earlier ones where they are.
+  desk->ShowCardsLeft(0, {30, 4});
+  desk->ShowCardsLeft(1, {7});
+  desk->HideHands();
+  desk->ShowCardsLeft(2, {11, 12});
+  EXPECT_EQ(CardsAt("Hand").size(), 2u);
+  EXPECT_EQ(CardsAt("Place1").size(), 1u);
+  EXPECT_EQ(CardsAt("Place2").size(), 2u);
+
+  // The next deal takes them all back.
+  desk->CollectCards();
+  for (std::string_view place : {"Hand", "Place1", "Place2"}) EXPECT_TRUE(CardsAt(place).empty()) << place;
+}
+
 TEST_F(Desk, ThePlayBeforeIsScatteredDimmedOrGreyedAsTheGameLaysIt) {
   using Before = SheddingDeskLayout::PlayBefore;
   constexpr Color kDimmed{0.8f, 0.8f, 0.8f, 1};
