@@ -11,6 +11,7 @@
 #include "engine/ui/handlers.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/ui_rect.h"
 #include "fish/objects/base_object.h"
 #include "fish/objects/context_fish_trace_manager.h"
 #include "fish/objects/fish_manager.h"
@@ -149,8 +150,12 @@ void FishingTutorialView::Point(Vec2 at, Vec3 scale, std::string text) {
   Node& finger = popup_->At("_clickHere");
   Node& talker = popup_->At("_talker");
   talker.SetActive(true);
+  // A slide still running ends where it was going, so that the talker's place does not drift.
+  CompleteTweens(talker);
   const Vec3 rest = talker.position();
-  talker.SetPosition(rest + Vec3(inverted_ ? -300 : 300, 0, 0));
+  // It comes in from its own width away, from the right or, mirrored, from the left.
+  const float width = talker.Get<UiRect>() ? talker.Get<UiRect>()->Size().x : 0;
+  talker.SetPosition(rest + Vec3(inverted_ ? -width : width, 0, 0));
   MoveTo(talker, rest, kMoveSeconds).Eased(Ease::Linear).OwnedBy(this);
   words.SetActive(false);
   finger.SetActive(false);
