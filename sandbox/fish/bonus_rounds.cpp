@@ -69,11 +69,19 @@ BonusRounds::BonusRounds(Sandbox& sandbox)
           "the player's next sitting down brings a lucky spin that the player wins, told "
           "with the room's state, before the client's room is up",
           [this] { spinOnEntry_ = true; });
-  Command("fish bonus floors [STAKE]", "starts a floors bonus for the current player", [this](Arguments& arguments) {
-    Peer* peer = server_.Find(Use<Accounts>().Current());
-    if (!peer) throw CommandError("the current player is not at a game server");
-    BeginFloors(*peer, std::clamp(arguments.Int(100), 1, 1'000'000));
-  });
+  Command("fish bonus floors [STAKE] [ARROW]",
+          "starts a floors bonus for the current player; ARROW (0 to 9) is the shell of the first floor's arrow",
+          [this](Arguments& arguments) {
+            Peer* peer = server_.Find(Use<Accounts>().Current());
+            if (!peer) throw CommandError("the current player is not at a game server");
+            const int stake = std::clamp(arguments.Int(100), 1, 1'000'000);
+            std::optional<int> arrow;
+            if (!arguments.Empty()) {
+              arrow = arguments.Int();
+              if (*arrow < 0 || *arrow > 9) throw CommandError("no shell {} on a floor", *arrow);
+            }
+            BeginFloors(*peer, stake, arrow);
+          });
   Command("fish bonus spin [GOLD] [WINNER]",
           "a lucky spin for the current player's desk, among at most four of its seats: `me` (the default) or `bot` "
           "wins",
@@ -206,9 +214,10 @@ void BonusRounds::LayFloor(Floors& floors) {
   floors.opened.fill(false);
 }
 
-void BonusRounds::BeginFloors(Peer& peer, std::int64_t stake) {
+void BonusRounds::BeginFloors(Peer& peer, std::int64_t stake, std::optional<int> arrow) {
   Floors& floors = floors_[peer.user] = {.bonusId = nextBonus_++, .stake = stake};
   LayFloor(floors);
+  if (arrow) std::swap(floors.values[*arrow], *std::ranges::find(floors.values, 0));
   peer.Send(kBonusGameBegin,
             CMD_S_BonusGameBegin{
                 .UserID = peer.user, .Type = 2, .BonusID = floors.bonusId, .Point = static_cast<std::int32_t>(stake)});

@@ -80,7 +80,8 @@ class BonusRounds : public Feature {
     std::array<bool, 10> opened{};
     bool over = false;
   };
-  void BeginFloors(Peer& peer, std::int64_t stake);
+  /// `arrow`, when given, is the shell that hides the first floor's arrow.
+  void BeginFloors(Peer& peer, std::int64_t stake, std::optional<int> arrow = std::nullopt);
   void LayFloor(Floors& floors);
   void OpenShell(UserId user, const CMD_C_BonusGameThanTaiChoice& choice);
   std::map<UserId, Floors> floors_;

@@ -47,10 +47,15 @@ TEST_F(Arena, TheResultNamesItsWinnersAndAMatchWithoutOneSaysSo) {
   world.Run(5.5);
   EXPECT_TRUE(BattleManager::Instance().IsArenaPlaying);
   EXPECT_EQ(BossGuns::Instance()->GunType(3), 0) << "the match is played with the normal cannon";
-  End({{kOther, 900, 1, 4'000'000, "Other"}, {kMe, 300, 0, 90'000, "Me"}});
+  End({{kMe, 300, 0, 90'000, "Me"}, {kOther, 900, 1, 4'000'000, "Other"}});
   world.Run(0.1);
   EXPECT_EQ(Winners(), Tr("key_dautruong_end_intro", "Other", "50,000"));
   EXPECT_EQ(RowsShown(), 2);
+  std::vector<Ref<Node>> rows = layer().node().Find("Result/Rows")->ChildList();
+  std::erase_if(rows, [](const Ref<Node>& row) { return !row->active(); });
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(TextAt(*rows[0], "Name").GetText(), "Me") << "the rows keep the server's order, a loser before a winner";
+  EXPECT_EQ(TextAt(*rows[1], "Name").GetText(), "Other");
   world.Run(6.1);
   EXPECT_FALSE(BattleManager::Instance().IsArenaPlaying);
   EXPECT_EQ(GameTableUI::Instance()->Me()->money(), 90'000);

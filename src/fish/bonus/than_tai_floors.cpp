@@ -155,12 +155,15 @@ void BonusGameThanTaiManager::ShowResultChoice(int index, int itemValue, bool en
   if (index < 0 || index >= itemCount()) return;
   answered_[index] = true;
   Reveal(index, itemValue);
-  // An arrow flies from its shell into the next slot, which lights; one beyond the slots only shows on its shell.
+  // An arrow flies from its shell into the next slot, which lights, and rests there until its shell fades; one beyond
+  // the slots only shows on its shell.
   if (itemValue == 0 && arrows_ < kArrowSlots) {
     const int slot = arrows_++;
     const Ref<Node> mark = ItemAt(index)->Find("Mark");
     const Ref<Node> arrow = node().Find("Board/Arrows/Arrow" + std::to_string(slot));
     if (mark && arrow) {
+      // Its shell is drawn last, so that the arrow passes over the other shells on its way down.
+      ItemAt(index)->MoveToFront();
       const Vec3 to = mark->position() + (arrow->WorldPosition() - mark->WorldPosition());
       MoveTo(*mark, Vec3(Vec2(to), mark->position().z), 0.5f)
           .Delay(kOpen + kArrowFlies)
@@ -174,11 +177,8 @@ void BonusGameThanTaiManager::ShowResultChoice(int index, int itemValue, bool en
             lit->SetPictureNamed("bonus_arrow_on");
             PunchScale(lit->node(), 0.3f, 0.5f).OwnedBy(this);
           }
-          if (const Ref<Node> flown = ItemAt(std::min(flownFrom_[slot], itemCount() - 1))->Find("Mark"))
-            flown->SetScale(0);
         },
         kFloorTask);
-    flownFrom_[slot] = index;
   }
   if (enableAutoOpen_ && !end) {
     After(

@@ -64,8 +64,6 @@ class BonusGameThanTaiManager : public PickPanel {
   void BringPairHome();
   std::vector<Vec3> markHome_;
   std::vector<Vec3> valueHome_;
-  /// The shell whose arrow flew into each slot.
-  std::array<int, kArrowSlots> flownFrom_{};
 };
 
 namespace BonusGames {

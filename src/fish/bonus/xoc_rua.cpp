@@ -122,7 +122,8 @@ void XocRuaLayer::StartRound() {
 void XocRuaLayer::Shuffle(std::size_t next) {
   if (next >= swaps_.size()) {
     choiceOpen_ = true;
-    return Countdown(static_cast<int>(kPickSeconds));
+    // The plate has shown the full 10 since the start; from now on it shows the whole seconds left, rounded down.
+    return Countdown(static_cast<int>(kPickSeconds) - 1);
   }
   const int first = swaps_[next].first, second = swaps_[next].second;
   Node* a = Dish(first);
@@ -147,9 +148,13 @@ void XocRuaLayer::Shuffle(std::size_t next) {
 }
 
 void XocRuaLayer::Countdown(int left) {
-  if (const Ref<Text> timer = node().Find<Text>("Board/Timer")) timer->SetText(left > 0 ? std::to_string(left) : "");
-  if (left > 0) return (void)After(1, [this, left] { Countdown(left - 1); }, kTimerTask);
+  const Ref<Text> timer = node().Find<Text>("Board/Timer");
+  if (left >= 0) {
+    if (timer) timer->SetText(std::to_string(left));
+    return (void)After(1, [this, left] { Countdown(left - 1); }, kTimerTask);
+  }
   // The time is up: a player who has not picked takes the middle dish.
+  if (timer) timer->SetText("");
   if (mine_ && !selected_) OntapDish(kTimeoutDish);
   choiceOpen_ = false;
 }

@@ -329,7 +329,6 @@ void BossGuns::DrawDragon(int seatNo, Vec2 at, std::span<const int> ids, bool mi
   Gun* gun = GunOf(seatNo);
   if (!skills || !gun || ids.empty()) return;
   if (!skills->PlaySkillEffect(seatNo, GUN_SKILL_DRAGON, at)) return;
-  SoundManager::Instance().PlaySFX("skill_bomb");
   BulletDragon::Fan(*gun, at, ids, mine);
 }
 

@@ -16,7 +16,6 @@
 #include "fish/room/pos_converter.h"
 #include "fish/weapons/gun.h"
 #include "framework/notify/notify.h"
-#include "framework/sound/sound_manager.h"
 
 namespace ZUVI {
 namespace {
@@ -45,7 +44,6 @@ void BossRoomEffects::PlayFishTurnStonedEffectWhenShot(Vec2 start, bool fromLeft
     MoveTo(*arrow, start + way * (kScreenWidth * random.Real(0.9f, 1.2f)), kArrowFlight).Delay(0.04f * i);
     arrow->DestroyAfter(kArrowFlight + 0.04f * i);
   }
-  SoundManager::Instance().PlaySFX("fire_another_player");
   StoneAlong(start, direction, kArrowCone);
 }
 

@@ -58,7 +58,7 @@ void BulletDragon::OnUpdate() {
   // the dragon.
   BaseObject* met = PosConverter::FishAt(Vec2(node().position()));
   if (!met) return;
-  met->Hurt();
+  met->Hurt(bulletId);
   if (isMe) {
     BattleManager& battle = BattleManager::Instance();
     // A boss takes a plain boss hit; the dragon's carries no value, as the server expects of it.

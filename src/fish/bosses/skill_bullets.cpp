@@ -12,7 +12,6 @@
 #include "fish/room/battle_manager.h"
 #include "fish/room/pos_converter.h"
 #include "fish/weapons/gun.h"
-#include "framework/sound/sound_manager.h"
 
 namespace ZUVI {
 namespace {
@@ -59,18 +58,25 @@ void SkillBullet::OnUpdate() {
   UpdateCerberus();
 }
 
-std::vector<int> SkillBullet::NewlyMet(float across) {
+void SkillBullet::FindUnder(float across) {
   const Vec2 at(node().position());
   const Vec2 side(-direction_.y, direction_.x);
-  std::vector<int> found;
+  under_.clear();
   for (BaseObject* fish : FishManager::Instance().Living()) {
-    if (!CanTakeSkill(*fish) || std::ranges::find(met_, fish->id()) != met_.end()) continue;
+    if (!CanTakeSkill(*fish)) continue;
     const Vec2 place = PosConverter::ScreenOf(*fish);
     // Within reach of the middle line, or of one of the probe's side lines.
     const float sideways = std::abs(glm::dot(place - at, side));
     const float ahead = std::abs(glm::dot(place - at, direction_));
-    if (ahead < kReach && sideways < across + kReach) found.push_back(fish->id());
+    if (ahead < kReach && sideways < across + kReach) under_.push_back(fish->id());
   }
+}
+
+std::vector<int> SkillBullet::NewlyMet(float across) {
+  FindUnder(across);
+  std::vector<int> found;
+  for (const int id : under_)
+    if (std::ranges::find(met_, id) == met_.end()) found.push_back(id);
   return found;
 }
 
@@ -78,12 +84,15 @@ void SkillBullet::UpdateTorpedo() {
   const double age = GameTime() - started_;
   if (age >= kTorpedoEnergy + kTorpedoFuse) return Burst();
   if (state_ == State::Moving) {
-    for (const int id : NewlyMet(0)) {
+    std::swap(under_, underBefore_);
+    FindUnder(0);
+    for (const int id : under_) {
+      BaseObject* fish = FishManager::Instance().Find(id);
+      if (fish && std::ranges::find(underBefore_, id) == underBefore_.end()) Flash(PosConverter::ScreenOf(*fish));
+      // Each fish is hit once, however often the torpedo crosses it.
+      if (std::ranges::find(met_, id) != met_.end()) continue;
       met_.push_back(id);
-      if (BaseObject* fish = FishManager::Instance().Find(id)) {
-        fish->Hurt();
-        Flash(PosConverter::ScreenOf(*fish));
-      }
+      if (fish) fish->Hurt(bulletId_);
       if (mine_) Report(SKILL_KIND_TORPEDO, {id}, bulletId_);
     }
   }
@@ -118,7 +127,6 @@ void SkillBullet::Burst() {
     FadeTo(*blast, 0, 0.4f).Delay(0.4f);
     blast->DestroyAfter(0.8f);
   }
-  SoundManager::Instance().PlaySFX("skill_bomb");
   if (mine_) {
     std::vector<int> around;
     for (BaseObject* fish : FishManager::Instance().Living()) {

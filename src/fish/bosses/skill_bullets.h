@@ -40,6 +40,8 @@ class SkillBullet : public Component {
   void UpdateCerberus();
   /// The fish whose middles are within the bullet's reach now, and not met before.
   std::vector<int> NewlyMet(float across);
+  /// Into `under_`: the fish whose middles are within the bullet's reach now.
+  void FindUnder(float across);
   void Report(SkillKind kind, std::vector<int> ids, int bulletId);
   void Burst();
   void Flash(Vec2 at);
@@ -56,6 +58,9 @@ class SkillBullet : public Component {
   double started_ = 0;
   Vec2 direction_{0, 1};
   std::vector<int> met_;
+  /// The fish under the torpedo in this frame and in the one before: a flash marks each fish it comes onto, also one
+  /// that it has hit before.
+  std::vector<int> under_, underBefore_;
   /// The Cerberus probe's trail of fire, which follows it.
   Ref<Node> trail_;
 };

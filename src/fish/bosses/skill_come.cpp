@@ -17,6 +17,8 @@ namespace ZUVI::SkillCome {
 namespace {
 
 constexpr float kStreakWidth = 220, kEmblemWidth = 620;
+/// The pictures fade at 1.5 of their opacity a second.
+constexpr float kFadeSeconds = 1 / 1.5f;
 
 void Streaks(SkillKind kind) {
   const std::string prefab = "SkillStreak" + std::to_string(static_cast<int>(kind));
@@ -44,7 +46,8 @@ void PrepareSkillComeEffect(SkillKind kind) {
 void PlaySkillComeEffect(SkillKind kind) {
   if (kind != SKILL_KIND_LAZER && kind != SKILL_KIND_SOUND_WAVE && kind != SKILL_KIND_BOMB) return;
   SkillManager* skills = SkillManager::Instance();
-  if (skills) skills->DarkenBackground(2.2f, kBannerDimming);
+  // The sea brightens a second after the picture starts to leave: at 2.5 s for the laser, 3.25 s for the others.
+  if (skills) skills->DarkenBackground(kind == SKILL_KIND_LAZER ? 2.25f : 3.0f, kBannerDimming);
   Streaks(kind);
   Node* emblem = SpawnEffect("SkillCome" + std::to_string(static_cast<int>(kind)));
   if (!emblem) return;
@@ -74,13 +77,15 @@ void PlaySkillComeEffect(SkillKind kind) {
   ScaleTo(*emblem, 1, 0.75f).Eased(Ease::InQuad).OnComplete([held] {
     if (held) ScaleTo(*held, Vec3(1.2f, 1.2f, 1), 0.7f).Eased(Ease::Linear).PingPong();
   });
-  FadeTo(*emblem, 1, 0.65f).Eased(Ease::Linear);
+  FadeTo(*emblem, 1, kFadeSeconds).Eased(Ease::Linear);
   if (skills)
     skills->After(2.25, [held, kind] {
       if (!held) return;
       KillTweens(*held);
       ScaleTo(*held, kind == SKILL_KIND_SOUND_WAVE ? 5.0f : 0.0f, 0.75f).Eased(Ease::Linear);
-      FadeTo(*held, 0, 0.65f).Eased(Ease::Linear);
+      // The bomb's picture faded in towards half again its full opacity, so it stays whole for a third of a second
+      // before its fade shows.
+      FadeTo(*held, 0, kFadeSeconds).Delay(kind == SKILL_KIND_BOMB ? kFadeSeconds / 2 : 0).Eased(Ease::Linear);
     });
 }
 

@@ -326,13 +326,16 @@ void SkillManager::DimSea(float hold, const Dimming& how) {
     }
     return;
   }
+  // The veil takes the sea to half its light at a whole light a second, and gives it back as fast `hold` seconds
+  // after it began.
+  constexpr float kVeilFade = 0.5f;
   Node* dim = SpawnEffect("SkillDim");
   if (!dim) return;
   dim->SetPosition(Vec3(kScreenWidth / 2, kScreenHeight / 2, -7));
   dim->SetOpacity(0);
-  FadeTo(*dim, 1, 0.25f);
-  FadeTo(*dim, 0, 0.35f).Delay(0.25f + hold);
-  dim->DestroyAfter(0.6f + hold);
+  FadeTo(*dim, 1, kVeilFade).Eased(Ease::Linear);
+  FadeTo(*dim, 0, kVeilFade).Delay(std::max(hold, kVeilFade)).Eased(Ease::Linear);
+  dim->DestroyAfter(std::max(hold, kVeilFade) + kVeilFade);
 }
 
 }  // namespace ZUVI

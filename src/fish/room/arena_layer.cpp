@@ -117,8 +117,7 @@ void DauTruongLayer::ShowResult(int seconds, std::int64_t award, std::vector<CMD
   for (const CMD_S_Area_UserInfo& user : users) {
     if (user.isWin == 1) winners += (winners.empty() ? "" : ", ") + user.userName;
   }
-  std::ranges::sort(
-      users, [](const auto& a, const auto& b) { return std::pair(a.isWin, a.score) > std::pair(b.isWin, b.score); });
+  // The rows keep the server's order; the winners are told apart by their crown.
   if (users.size() > kResultRows) users.resize(kResultRows);
   if (const Ref<Node> rows = node().Find("Result/Rows")) {
     FillList(*rows, users.size(), [&users](Node& row, std::size_t index) {

@@ -45,6 +45,13 @@ TEST_F(Floors, AShellOpensBeforeItsRateOrArrowShows) {
   EXPECT_FLOAT_EQ(scale(3, "Value"), 1);
   EXPECT_EQ(board.Find<Text>("Item3/Value")->GetText(), "5");
   EXPECT_FLOAT_EQ(scale(6, "Mark"), 1);
+  // The arrow then flies onto its slot and stays there once the slot has lit.
+  world.Run(1.5);
+  const Node& arrow = *board.Find("Item6/Mark");
+  EXPECT_FLOAT_EQ(arrow.scale().x, 1);
+  EXPECT_NEAR(
+      glm::distance(Vec2(arrow.WorldPosition()), Vec2(panel().node().Find("Board/Arrows/Arrow0")->WorldPosition())), 0,
+      0.5);
   // A value below nothing opens the shell and leaves its mark.
   Answer(7, -1);
   world.Run(1.8);

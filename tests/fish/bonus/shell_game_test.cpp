@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/node.h"
+#include "engine/ui/text.h"
 #include "fish/bonus/xoc_rua.h"
 #include "fish/room/game_table_ui.h"
 #include "fish/room/pos_converter.h"
@@ -56,6 +57,22 @@ TEST_F(ShellGame, TheRoundsPlayerPicksOnceAndTheTimeUpPicksTheMiddleDish) {
   EXPECT_FALSE(gone && gone->IsVisible()) << "closed at the latest 30 s after its start";
   sink().dealXocRuaResult({.userChoice = 1, .result = 2, .userCoin = 77'000});
   EXPECT_EQ(GameTableUI::Instance()->getPlayerFromSeatNo(3)->money(), 77'000) << "a late result still pays";
+}
+
+TEST_F(ShellGame, TheCountdownRunsFromTenToZeroBeforeTheMiddleDishIsTaken) {
+  Start(kMe);
+  const auto timer = [this] { return layer().node().Find<Text>("Board/Timer")->GetText(); };
+  world.Run(1);
+  EXPECT_EQ(timer(), "10") << "the full time shows while the dishes come in";
+  // The swaps end at 4.46 s; from then on the whole seconds left show, rounded down.
+  world.Run(3.5);
+  EXPECT_EQ(timer(), "9");
+  world.Run(9);
+  EXPECT_EQ(timer(), "0");
+  EXPECT_TRUE(layer().canPick()) << "the last second still takes a pick";
+  world.Run(1);
+  EXPECT_EQ(timer(), "");
+  EXPECT_FALSE(layer().canPick());
 }
 
 TEST_F(ShellGame, TheDishesBounceInAndTheTurtleSinksEvenly) {

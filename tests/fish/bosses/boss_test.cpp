@@ -81,6 +81,26 @@ TEST_F(Bosses, ABossComesFiveSecondsAfterItsNoticeAndFallsToTheServersWord) {
   EXPECT_FALSE(SpawnManager::current()->isPlayingBoss);
 }
 
+TEST_F(Bosses, TheCentaursStormDimsTheSeaToHalfForThreeSecondsAndAFifth) {
+  sink().dealAddBossFishInfo({.bossType = FISH_BOSS_KIND_102, .bossID = 904, .pathID = BOS_BEGIN_LEFT_SIDE});
+  Ref<Node> veil;
+  for (int frame = 0; frame < 40 * 60 && !veil; ++frame) {
+    world.Step();
+    veil = world.Find("SkillDim");
+  }
+  ASSERT_TRUE(veil) << "the storm breaks in the middle of the sea";
+  world.Run(0.25);
+  EXPECT_NEAR(veil->opacity(), 0.5f, 0.05f) << "halfway to its darkest";
+  world.Run(0.35);
+  EXPECT_FLOAT_EQ(veil->opacity(), 1);
+  world.Run(2.55);
+  EXPECT_FLOAT_EQ(veil->opacity(), 1) << "dark until 3.2 s";
+  world.Run(0.3);
+  EXPECT_LT(veil->opacity(), 0.8f);
+  world.Run(0.3);
+  EXPECT_FALSE(veil) << "and bright again half a second later";
+}
+
 TEST_F(Bosses, AnUnkilledBossLeavesOnTimeAndUnknownKindsAreIgnored) {
   sink().dealAddBossFishInfo({.bossType = 7, .bossID = 901});
   sink().dealAddBossFishInfo({.bossType = FISH_BOSS_KIND_59, .bossID = 902});

@@ -30,8 +30,17 @@ TEST_F(BulletRoom, TheTorpedoMeetsEachFishOnceBouncesAndBurstsAfterFifteenSecond
   MyGun().AimAt({x, 700});
   Ref<SkillBullet> torpedo = SkillBullet::Launch(SKILL_KIND_TORPEDO, MyGun(), 40, 10, true);
   ASSERT_TRUE(torpedo);
-  world.Run(3);
-  // Straight up through both fish, off the top edge and back down through them again.
+  // Straight up through both fish, off the top edge and back down through them again: each crossing flashes, the
+  // second ones hit nothing more.
+  std::vector<Ref<Node>> flashes;
+  for (int i = 0; i < 30; ++i) {
+    world.Run(0.1);
+    world.scene().Walk([&](Node& each) {
+      if (each.name() == "SkillBulletHit" && std::ranges::find(flashes, Ref<Node>(&each)) == flashes.end())
+        flashes.emplace_back(&each);
+    });
+  }
+  EXPECT_EQ(flashes.size(), 4u);
   EXPECT_EQ(torpedo->met(), (std::vector<int>{10, 11}));
   EXPECT_EQ(torpedo->state(), SkillBullet::State::Moving);
   world.Run(7.2);

@@ -45,7 +45,10 @@ TEST_F(Banner, TheWaveAndBombEmblemsPulseAndGoAtThreeAndAQuarterSeconds) {
     ASSERT_TRUE(emblem);
     world.Run(1.1);
     EXPECT_GT(emblem->scale().x, 1.05f) << "pulsing";
-    world.Run(1.9);
+    // A quarter of a second into its leaving the wave fades, while the bomb, faded in past full, is still whole.
+    world.Run(1.4);
+    EXPECT_EQ(emblem->opacity() == 1, kind == SKILL_KIND_BOMB);
+    world.Run(0.5);
     EXPECT_TRUE(emblem);
     EXPECT_EQ(emblem->scale().x > 2, kind == SKILL_KIND_SOUND_WAVE) << "the wave grows away, the bomb shrinks";
     world.Run(0.3);
