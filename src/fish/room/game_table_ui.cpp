@@ -636,14 +636,23 @@ bool GameTableUI::HasRoomForOtherBullet() {
   return others < own->tableBulletLimit() - own->bulletLimit();
 }
 
-void GameTableUI::OnTouch(Vec2 position, bool held) {
+void GameTableUI::OnTouch(Vec2 position, bool held, bool began) {
   GamePlayer* me = Me();
   if (!sceneLoaded_ || leaving_ || !me || !me->gun()) return;
   Gun& gun = *me->gun();
   const SpawnManager* spawner = SpawnManager::current();
   gun.silenced = spawner && spawner->isTimeScale;
   if (isReadyLock_) {
-    if (held) PickLockTarget(position);
+    // A fish already locked ends the pick; else a finger that goes down picks, and one held on picks nothing.
+    if (held && me->LockFishId != 0) {
+      isReadyLock_ = false;
+      ShowLockLayer(false);
+      return SetLock(*me, me->LockFishId);
+    }
+    if (!held || !began) return;
+    PickLockTarget(position);
+    // The pick restarts the cool-down: the first shot at the fish follows one interval later.
+    gun.DisableShootInTime(gun.fireInterval);
     return;
   }
   // An armed skill goes where the finger lifts, once the cannon has cooled; meanwhile the cannon holds its fire.
