@@ -220,6 +220,25 @@ TEST_F(Room, ACatchThatBringsANewLevelLeavesTheLevelToItsNoticeWhichCelebratesIt
   EXPECT_TRUE(world.FindComponent<PanelShowGetRewardLevelUp>()) << "the new level is celebrated";
 }
 
+TEST_F(Room, ARewardWithNoItemIdMakesNoTileFromEitherSource) {
+  const auto tiles = [&] {
+    world.Run(0.1);
+    const Ref<PanelShowGetRewardEvent> panel = world.FindComponent<PanelShowGetRewardEvent>();
+    const Ref<Node> area = panel ? panel->node().FindNamed("_rectParentItemContent") : Ref<Node>();
+    const std::size_t count = area ? area->children().size() : 0;
+    if (panel) panel->node().Destroy();
+    world.Run(0.1);
+    return count;
+  };
+  const std::vector<JSONEventReachLevelReceiveNode> rewards{{.Type = 0, .Value = 500, .ItemID = 0},
+                                                            {.Type = 2, .Value = 3, .ItemID = 7},
+                                                            {.Type = 1, .Value = 40, .ItemID = -1}};
+  for (const bool fromApi : {true, false}) {
+    ShowRewardNotLevelUp(rewards, fromApi);
+    EXPECT_EQ(tiles(), 1u) << (fromApi ? "from the web service" : "from the room's award");
+  }
+}
+
 TEST_F(Room, AFishThatCarriesAnItemIsNotPlayedWhileTheAppIsAway) {
   const auto carrier = [&](int id) {
     CMD_S_AddFishSpecial fish{
@@ -356,6 +375,26 @@ TEST_F(Room, ThirtyQuietSecondsStartACountdownThatATouchCancels) {
   EXPECT_FALSE(countdown()) << "lifting the finger starts a new wait";
   world.Run(2);
   EXPECT_TRUE(countdown());
+}
+
+TEST_F(Room, TheCountdownsLastStepShowsZeroAndLeaves) {
+  const auto shown = [&] {
+    const Ref<Node> text = world.Find("OutGameText/Text");
+    return text && text->IsActive() ? text->Need<Text>().GetText() : std::string();
+  };
+  world.Run(30.5);
+  EXPECT_EQ(shown(), Tr("key_tit_outgame_overtime", 10));
+  world.Run(9);
+  EXPECT_EQ(shown(), Tr("key_tit_outgame_overtime", 1));
+  EXPECT_FALSE(table().leaving());
+  // Frame by frame, so that the frame of the leave is seen: it is the one that shows 0.
+  std::string atLeave;
+  for (int frame = 0; frame < 100 && GameTableUI::Instance() && !table().leaving(); ++frame) {
+    world.Run(0.02);
+    atLeave = shown();
+  }
+  ASSERT_TRUE(GameTableUI::Instance() && table().leaving());
+  EXPECT_EQ(atLeave, Tr("key_tit_outgame_overtime", 0));
 }
 
 TEST_F(Room, AFingerHeldThroughABonusRoundKeepsThePlayerInTheRoom) {

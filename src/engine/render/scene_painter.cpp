@@ -44,7 +44,6 @@ const FrameBuilder& ScenePainter::Build(World& world, float pixelScale) {
   if (from != 0 && from == built_from_ && !camera_moved_) return frame_;
   built_from_ = from;
   camera_moved_ = false;
-  GlyphAtlas::OfThread().FrameBuilt();
   frame_.Begin(pixelScale);
   order_.Gather(world);
 
@@ -62,6 +61,7 @@ const FrameBuilder& ScenePainter::Build(World& world, float pixelScale) {
   for (const DrawItem& item : order_.screen_canvases()) PaintItem(item);
   screen_ = false;
   frame_.End();
+  GlyphAtlas::OfThread().FrameBuilt(world.clock().real_time());
   return frame_;
 }
 

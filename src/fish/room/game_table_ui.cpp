@@ -773,7 +773,8 @@ void GameTableUI::BackToLobbyScreen(bool isKicked) {
   if (leaving_) return;
   leaving_ = true;
   if (FishRoomSink* sink = TheFishRoomSink()) sink->heldRounds.clear();
-  node().Need<IdleExit>().TouchDown();
+  // The countdown keeps what it last showed while the room goes.
+  node().Need<IdleExit>().StopWaiting();
   BattleManager& battle = BattleManager::Instance();
   // The tutorial's coins are made up: the lobby keeps its own.
   const bool tutorial = std::exchange(GameConfig::Instance().IsOnFakeFishDie, false);
@@ -806,6 +807,8 @@ void GameTableUI::BackToLobbyScreen(bool isKicked) {
 }
 
 void GameTableUI::OutRoomWhenDisconnect() {
+  // The reconnect's attempts, which outlast its time-out, end here.
+  if (RoomReconnect* reconnect = node().Peek<RoomReconnect>()) reconnect->Abandon();
   BackToLobbyScreen(false);
   GameServer::Instance().Disconnect();
 }

@@ -35,6 +35,7 @@ void IdleExit::TouchUp() {
       [this] {
         if (counting_ || suspended_ || !Watched()) return;
         counting_ = true;
+        SetCount(kCountdown);
         Show(true);
         Count(kCountdown);
       },
@@ -58,18 +59,25 @@ void IdleExit::Show(bool shown) {
   if (const Ref<Node> layer = World::Current().Find(kLayer)) layer->SetActive(shown);
 }
 
-void IdleExit::Count(int left) {
+void IdleExit::SetCount(int left) {
   if (const Ref<Node> layer = World::Current().Find(kLayer))
     SetText(*layer, "Text", Tr("key_tit_outgame_overtime", left));
+}
+
+void IdleExit::Count(int left) {
   After(
       1,
       [this, left] {
         if (!counting_) return Show(false);
-        if (left - 1 > 0) return Count(left - 1);
+        // The last step shows 0 and leaves: the countdown stays up with it until the lobby replaces the room.
+        SetCount(left - 1);
+        if (left - 1 != 0) return Count(left - 1);
         counting_ = false;
         if (GameTableUI* table = GameTableUI::Instance()) table->BackToLobbyScreen(false);
       },
       "idle");
 }
+
+void IdleExit::StopWaiting() { Stop("idle"); }
 
 }  // namespace ZUVI

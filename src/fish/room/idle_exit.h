@@ -23,9 +23,12 @@ class IdleExit : public Component {
   bool counting() const { return counting_; }
   /// Starts the first wait: the room start-up calls it.
   void Restart() { TouchUp(); }
+  /// Stops the wait and the countdown's steps, leaving what the countdown shows: the room is being left.
+  void StopWaiting();
 
  private:
   void Show(bool shown);
+  void SetCount(int left);
   void Count(int left);
 
   bool counting_ = false;

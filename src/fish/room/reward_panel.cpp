@@ -115,8 +115,8 @@ void PanelShowGetRewardEvent::Show(std::vector<JSONEventReachLevelReceiveNode> d
   for (const Ref<Node>& old : _listMemItemRewardPanel)
     if (old) old->Destroy();
   _listMemItemRewardPanel.clear();
-  // An entry whose item id is below 1 is not shown.
-  std::erase_if(data, [fromApi](const JSONEventReachLevelReceiveNode& entry) { return !fromApi && entry.ItemID < 1; });
+  // An entry whose item id is below 1 is not shown, whether the web service or the room's award sent it.
+  std::erase_if(data, [](const JSONEventReachLevelReceiveNode& entry) { return entry.ItemID < 1; });
   data_ = std::move(data);
   fromApi_ = fromApi;
   const Vec2 size = area->Need<UiRect>().Size();

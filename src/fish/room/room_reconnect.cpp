@@ -67,16 +67,20 @@ void RoomReconnect::Start() {
   if (IdleExit* idle = node().Peek<IdleExit>()) idle->TouchDown();
   GameServer::Instance().IsPing = false;
   if (waiting_) return;  // A close and an error of one loss make one reconnect.
+  // Once the room is given up, an attempt still under way that fails starts no new one: the OK leaves.
+  if (givenUp_) return;
   waiting_ = true;
   BattleManager::Instance().Rejoining = true;
   waitingDisconnect_ = PopupManager::Instance().CreatePopup_Wating(kGiveUpSeconds, Tr("key_error_and_reconnecting"));
-  if (waitingDisconnect_) waitingDisconnect_->onTimeOutCallback.Connect(this, [this] { Fail(); });
+  if (waitingDisconnect_) waitingDisconnect_->onTimeOutCallback.Connect(this, [this] { TimeOut(); });
+  // The lobby server is tried until the game server answers again, also after the time-out, until the player's OK
+  // leaves the room.
   Every(
       0, kRetrySeconds,
       [this] {
-        if (GameServer::Instance().IsPing || !waiting_) return Stop("master");
+        if (GameServer::Instance().IsPing) return Stop("master");
         const GameConfig& config = GameConfig::Instance();
-        // A lobby server that stayed up is not made anew; the game server is tried at once.
+        // A lobby server that stayed up is not made anew; the game server is tried at once, while the reconnect runs.
         if (MasterServer::Instance().IsConnect()) return ConnectGame();
         MasterServer::Instance().Connect(config.IpName(), config.IpPort());
       },
@@ -93,7 +97,6 @@ void RoomReconnect::LoginMaster() {
 
 void RoomReconnect::ConnectGame() {
   if (!waiting_ || IsRunning("game")) return;
-  Stop("master");
   Every(
       0, kRetrySeconds,
       [this] {
@@ -118,13 +121,28 @@ void RoomReconnect::OnLogon(bool success) {
 void RoomReconnect::Abandon() {
   // Nothing goes out any more, as during the reconnect: the room is left.
   waiting_ = false;
+  givenUp_ = true;
   StopAllTasks();
+}
+
+void RoomReconnect::TimeOut() {
+  // The game server is no longer tried; the lobby server's attempts go on.
+  waiting_ = false;
+  BattleManager::Instance().Rejoining = false;
+  Stop("game");
+  givenUp_ = true;
+  ShowLost();
 }
 
 void RoomReconnect::Fail() {
   waiting_ = false;
   BattleManager::Instance().Rejoining = false;
   StopAllTasks();
+  givenUp_ = true;
+  ShowLost();
+}
+
+void RoomReconnect::ShowLost() {
   PopupManager::Instance().DismissAllPopupImmediately();
   const Ref<Popup> lost = PopupManager::Instance().CreatePopup_OK(Tr("key_network_lost_connect"), kFontSize);
   if (!lost) return;

@@ -29,10 +29,16 @@ class RoomReconnect : public Component {
   void LoginMaster();
   void ConnectGame();
   void OnLogon(bool success);
+  /// The waiting popup ran out: the player is told, and the lobby server is still tried until the OK.
+  void TimeOut();
+  /// The logon or the server's list refused the room: the player is told, and nothing is tried any more.
   void Fail();
+  void ShowLost();
 
   Ref<Popup> waitingDisconnect_;
   bool waiting_ = false;
+  /// The room cannot come back: the lost-connection popup is up, and its OK leaves.
+  bool givenUp_ = false;
 };
 
 }  // namespace ZUVI

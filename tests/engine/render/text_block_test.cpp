@@ -198,16 +198,11 @@ TEST(GlyphAtlas, KeepsLargeGlyphsOnPagesOfTheirOwnWhileTextsDrawThem) {
     }
   }
 
-  // Kept while drawn from, let go a while after the last frame that drew from them.
-  for (int frame = 0; frame < 3 * GlyphAtlas::kLargeKeptFrames; ++frame) {
-    atlas.FrameBuilt();
-    atlas.Find(glyphs[1], 140, 0);
-  }
-  const std::weak_ptr<const Texture> large = atlas.Find(glyphs[1], 140, 0).texture;
-  for (int frame = 0; frame < GlyphAtlas::kLargeKeptFrames; ++frame) atlas.FrameBuilt();
-  EXPECT_FALSE(large.expired());
-  atlas.FrameBuilt();
+  // Let go once a frame that draws none of them is built long enough after the last that drew from them.
+  std::weak_ptr<const Texture> large = atlas.Find(glyphs[1], 140, 0).texture;
+  atlas.FrameBuilt(0);
   atlas.Find(glyphs[0], 16, 1);
+  atlas.FrameBuilt(2);
   EXPECT_TRUE(large.expired());
   EXPECT_EQ(atlas.LargePages(), 0);
 
@@ -226,6 +221,44 @@ TEST(GlyphAtlas, KeepsLargeGlyphsOnPagesOfTheirOwnWhileTextsDrawThem) {
   EXPECT_GT(atlas.LargePages(), 1);
   for (const auto& [size, alone] : sizes) {
     EXPECT_TRUE(Shown(atlas.Find(glyphs[5], size, 6)).pixels == alone.pixels) << "size " << size;
+  }
+}
+
+TEST(GlyphAtlas, LetsLargeGlyphsGoAfterFramesOrSecondsWithoutThem) {
+  const auto layout = LayOutText("8", {}, {.fontSize = 30});
+  const TextLayout::Glyph& glyph = layout->lines.at(0).glyphs.at(0);
+  struct Frame {
+    double at;
+    bool drawn;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Frame> frames;
+    /// How many frames the page outlives; all of them where it stays.
+    std::size_t kept;
+  };
+  // A moving screen, 64 frames a second: 90 built frames without them, and the page goes with the next, before a
+  // second and a half has passed.
+  std::vector<Frame> moving;
+  for (int frame = 0; frame < 4 * GlyphAtlas::kLargeKeptFrames + 1; ++frame) {
+    moving.push_back({frame / 64.0, frame < 3 * GlyphAtlas::kLargeKeptFrames});
+  }
+  const Case cases[] = {
+      {"moving", moving, moving.size() - 1},
+      // A screen that builds few frames: the first without them a second and a half on lets them go.
+      {"few frames", {{0, true}, {1.0, false}, {1.6, false}}, 2},
+      // A screen at rest that still shows them when it next builds a frame, two seconds on, keeps them from then.
+      {"at rest", {{0, true}, {2, true}, {2.5, false}, {3.4, false}, {3.5, false}}, 4},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    GlyphAtlas atlas;
+    std::weak_ptr<const Texture> page;
+    for (std::size_t i = 0; i < each.frames.size(); ++i) {
+      if (each.frames[i].drawn) page = atlas.Find(glyph, 140, 0).texture;
+      atlas.FrameBuilt(each.frames[i].at);
+      ASSERT_EQ(page.expired(), i >= each.kept) << "after frame " << i;
+    }
   }
 }
 

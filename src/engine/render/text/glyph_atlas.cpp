@@ -33,7 +33,7 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(const TextLayout::Glyph& glyph, int pi
   const Key key(glyph.index, pixelSize, halves, glyph.font);
   const bool large = pixelSize >= kLargePixels;
   std::map<Key, Entry>& entries = large ? large_entries_ : entries_;
-  if (large) large_used_ = frames_;
+  large_drawn_ = large_drawn_ || large;
   if (const auto found = entries.find(key); found != entries.end()) return found->second;
 
   const auto [bitmap, offset] = Rasterise(glyph, pixelSize / kShapingSize, halves / 2.0f);
@@ -49,10 +49,17 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(const TextLayout::Glyph& glyph, int pi
              .bounds = {Vec2(offset.x, -offset.y - bitmap.height), Vec2(offset.x + bitmap.width, -offset.y)}};
 }
 
-void GlyphAtlas::FrameBuilt() {
+void GlyphAtlas::FrameBuilt(double now) {
   ++frames_;
-  if (!large_shelves_.empty() && frames_ - large_used_ > kLargeKeptFrames) {
-    // A frame that still shows them holds their pages until it has been drawn.
+  if (std::exchange(large_drawn_, false)) {
+    large_used_ = frames_;
+    large_used_at_ = now;
+    return;
+  }
+  if (!large_shelves_.empty() &&
+      (frames_ - large_used_ > kLargeKeptFrames || now - large_used_at_ >= kLargeKeptSeconds)) {
+    // The frame just built draws none of them; one built before that still shows them holds their pages until it has
+    // been drawn.
     large_shelves_.clear();
     large_entries_.clear();
   }

@@ -24,8 +24,10 @@ namespace ZUVI {
 /// that hold glyphs touched there: fresh pages cost the frame that touches them about 0.7 ms a megabyte.
 ///
 /// The glyphs of texts drawn at `kLargePixels` or more, such as a grand catch's amount, go to pages of their own, so
-/// that a few seconds of large letters do not grow the shared page for the rest of the run: once no text has drawn
-/// from them for `kLargeKeptFrames` built frames, they are let go. Their shelves stack on one page while it has room,
+/// that a few seconds of large letters do not grow the shared page for the rest of the run: once a frame is built
+/// that draws none of them, `kLargeKeptFrames` built frames or `kLargeKeptSeconds` after the last that drew from them,
+/// they are let go. The seconds count for a screen that builds few frames, at rest or seldom drawn, which would
+/// otherwise keep them long after they were last shown. Their shelves stack on one page while it has room,
 /// so that the large texts of a moment, their short letters, outlines and shadows among them, draw from one page in
 /// one batch.
 class GlyphAtlas {
@@ -52,13 +54,16 @@ class GlyphAtlas {
   static constexpr int kLargePixels = 100;
   /// The width and height of a page of large glyphs, unless one glyph is wider or taller.
   static constexpr int kLargeWidth = 1024, kLargeRows = 512;
-  /// How many built frames the pages of large glyphs outlive their last use by.
+  /// How many built frames, or seconds of real time, the pages of large glyphs outlive their last use by: at the
+  /// frame rate of a moving screen the two are alike.
   static constexpr int kLargeKeptFrames = 90;
+  static constexpr double kLargeKeptSeconds = 1.5;
 
   /// The glyph in a font `pixelSize` high, grown all round by `outline` pixels. Holds until the next call.
   const Entry& Find(const TextLayout::Glyph& glyph, int pixelSize, float outline);
-  /// Counts a frame built, and lets the pages of large glyphs go when no text has drawn from them for a while.
-  void FrameBuilt();
+  /// Counts a frame built at `now`, in seconds of real time, once its texts have been drawn, and lets the pages of
+  /// large glyphs go when no text has drawn from them for a while.
+  void FrameBuilt(double now);
   /// How many pages of large glyphs there are.
   int LargePages() const { return static_cast<int>(std::ranges::count(large_shelves_, 0, &LargeShelf::top)); }
 
@@ -104,9 +109,12 @@ class GlyphAtlas {
 
   std::vector<LargeShelf> large_shelves_;
   std::map<Key, Entry> large_entries_;
-  /// Built frames counted, and the one in which a text last drew from the pages of large glyphs.
+  /// Built frames counted, and the last one in which a text drew from the pages of large glyphs, with its time; whether
+  /// one has since that frame.
   std::uint64_t frames_ = 0;
   std::uint64_t large_used_ = 0;
+  double large_used_at_ = 0;
+  bool large_drawn_ = false;
 };
 
 }  // namespace ZUVI
