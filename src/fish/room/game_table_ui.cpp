@@ -55,6 +55,7 @@
 #include "net/game_server_manager.h"
 #include "net/gamer_manager.h"
 #include "net/master_server_manager.h"
+#include "net/room_manager.h"
 #include "net/servers.h"
 #include "net/web/web_service.h"
 #include "platform/key_value_store.h"
@@ -797,6 +798,12 @@ void GameTableUI::BackToLobbyScreen(bool isKicked) {
   battle.SendUserUp();
   for (GamePlayer& player : listPlayer_) player.Clear();
   battle.MySeatNo = BattleManager::kNoSeat;
+  // The lobby asks the master server for a room list anew each time a room is tapped: what the room came in by is
+  // not read again.
+  RoomManager& rooms = RoomManager::Instance();
+  rooms.ComRoomInfos.clear();
+  rooms.RoomsKind.clear();
+  rooms.RoomsName.clear();
   StopAllTasks();
   // The way in may still be filling its bar; it is over, since the room is here, and it would refuse the way out.
   if (Loading_Logic* loading = Loading_Logic::Find(); loading && loading->isLoadding()) loading->HideLoadingUI();
