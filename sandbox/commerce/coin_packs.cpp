@@ -1,4 +1,5 @@
 // The portal's coin packs: a transaction opened for each store purchase, and each store token credited once.
+#include <algorithm>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -55,8 +56,14 @@ class CoinPacks : public Feature {
       if (askedBefore_.insert(call.user).second && firstVisitGift_ > 0) {
         const std::int64_t coins = std::exchange(firstVisitGift_, 0);
         Use<Wallet>().Credit(call.user, coins, "event gift");
-        announced_[call.user].push_back(json::Object{
-            {"Award", json::Array{json::Object{{"Type", 0}, {"Title", "Coins"}, {"ItemID", 1}, {"Value", coins}}}}});
+        // The gift may be announced in several awards, which share its coins; the last takes what is left over.
+        json::Array awards;
+        const int parts = std::exchange(firstVisitGiftAwards_, 1);
+        for (int i = 0; i < parts; ++i) {
+          const std::int64_t share = coins / parts + (i + 1 == parts ? coins % parts : 0);
+          awards.push_back(json::Object{{"Type", 0}, {"Title", "Coins"}, {"ItemID", 1}, {"Value", share}});
+        }
+        announced_[call.user].push_back(json::Object{{"Award", std::move(awards)}});
       }
       json::Array announced = std::move(announced_[call.user]);
       announced_.erase(call.user);
@@ -76,10 +83,13 @@ class CoinPacks : public Feature {
       }
       return announced;
     });
-    Command("event first-visit-gift COINS",
+    Command("event first-visit-gift COINS [AWARDS]",
             "the next player who asks for the lobby's events for the first time gets "
-            "this many coins, announced in the events' reward popup",
-            [this](Arguments& words) { firstVisitGift_ = words.Int(); });
+            "this many coins, announced in the events' reward popup in AWARDS awards (1 unless told, up to 20000)",
+            [this](Arguments& words) {
+              firstVisitGift_ = words.Int();
+              firstVisitGiftAwards_ = std::clamp(words.Int(1), 1, 20'000);
+            });
     Command("event vip-level-up NAME LINES",
             "announces to the last buyer one more VIP level, named NAME, with LINES of its benefits (1 to 8), "
             "for the next time they ask for the lobby's events",
@@ -181,6 +191,7 @@ class CoinPacks : public Feature {
   std::set<std::string> credited_;
   std::set<UserId> askedBefore_;
   std::int64_t firstVisitGift_ = 0;
+  int firstVisitGiftAwards_ = 1;
 };
 
 }  // namespace

@@ -13,6 +13,8 @@ using namespace wire::game;
 namespace {
 
 constexpr double kBotFires = 0.5;
+/// A fire record's angle turns from the seat's own forward: a bot fires at most this far to either side of it.
+constexpr float kMostBotTurn = std::numbers::pi_v<float> / 2 - 0.35f;
 
 }  // namespace
 
@@ -27,8 +29,7 @@ void FishRoom::BotsPlay(Desk& desk) {
     }
     if (bot.botCoins < bot.bet) continue;
     bot.botCoins -= bot.bet;
-    const bool top = seat >= 3;
-    const float angle = random_.Real(0.35f, std::numbers::pi_v<float> - 0.35f) * (top ? -1.0f : 1.0f);
+    const float angle = random_.Real(-kMostBotTurn, kMostBotTurn);
     const int bulletId = ++desk.nextBotBullet;
     Tell(desk, kUserFire,
          CMD_S_UserFire{.bullet_kind = BULLET_KIND_1_NORMAL,
@@ -48,7 +49,7 @@ void FishRoom::BotArenaShot(Desk& desk, int seat, std::int64_t& score) {
   const int bet = desk.seats[seat].bet;
   if (score < bet) return;
   score -= bet;
-  const float angle = random_.Real(0.35f, std::numbers::pi_v<float> - 0.35f) * (seat >= 3 ? -1.0f : 1.0f);
+  const float angle = random_.Real(-kMostBotTurn, kMostBotTurn);
   Tell(desk, kArenaUserFire,
        CMD_S_UserFire{.bullet_kind = BULLET_KIND_1_NORMAL,
                       .bullet_id = ++desk.nextBotBullet,

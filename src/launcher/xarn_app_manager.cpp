@@ -8,6 +8,7 @@
 #include "engine/content/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tween.h"
 #include "framework/do_main_thread.h"
 #include "framework/language/language_manager.h"
 #include "framework/language/tr.h"
@@ -34,6 +35,8 @@ constexpr char kWatchdogTask[] = "connect-watchdog";
 constexpr char kLoginTask[] = "login";
 constexpr char kFailureKey[] = "key_error_open_game_slot";
 constexpr int kPopupFontSize = 32;
+/// The engine's own curve for tweens that name none.
+constexpr Ease kHostEase = Ease::OutQuad;
 
 /// The scenes of the host in which a login must wait, and those in which it is given up.
 bool IsHostScene(const std::string& scene, const std::string& launchScene) {
@@ -203,9 +206,17 @@ void XarnAppManager::LoadScene(const std::string& id) {
   if (!type) return;
   SoundManager::Instance().StopBGM();
   SoundManager::Instance().DisableSoundImmediate();
-  // Behind the loading overlay, which closes the lobby's popups; the login waits for the game's scene.
-  Loading_Logic::Instance().LoadScene(SceneOf(static_cast<XarnGameType>(*type)));
+  // Behind the loading overlay, which closes the lobby's popups; the login waits for the game's scene. A player who
+  // left before the scene was ready keeps the host's curve.
+  Loading_Logic::Instance().LoadScene(SceneOf(static_cast<XarnGameType>(*type)), {}, [](const std::string& scene) {
+    if (CurrentScene() == scene) SetDefaultEase(Ease::OutExpo);
+  });
   Service<KeyValueStore>().SetString(kLastGameKey, id);
+}
+
+void XarnAppManager::OnSceneLoaded(const std::string& scene) {
+  // Only the games ease out exponentially: the lobby, the loading scene and the fish rooms move as they always did.
+  if (IsHostScene(scene, launchScene_) || IsOtherScene(scene)) SetDefaultEase(kHostEase);
 }
 
 void XarnAppManager::StartLogin() {

@@ -35,12 +35,14 @@ class XarnAppManager : public Singleton<XarnAppManager, Controller> {
   /// The scene that a game's content opens with: the first of its bundle's scenes; the type's name when no open pack
   /// holds the game's content.
   static std::string SceneOf(XarnGameType type);
-  /// Loads the game's scene; `id` is its type in decimal.
+  /// Loads the game's scene; `id` is its type in decimal. Once the scene is ready, the tweens that name no curve
+  /// ease out exponentially, as the games are drawn for; the host's scenes take the engine's own curve back.
   void LoadScene(const std::string& id);
 
  private:
   void OnInstanceCreated() override;
   void OnFocus(bool focused) override;
+  void OnSceneLoaded(const std::string& scene) override;
 
   void OnFlashVars(const std::string& error, const std::string& body);
   void Fail(int code, std::string message);

@@ -55,7 +55,8 @@ TEST_F(EffectPools, ACatchsCoinsAndAmountGoBackToThePoolWhenTheyHavePlayed) {
     PlayCoinEffect(layer, {640, 360}, {265, 44}, 10, 1'000, true);
     PlayCoinEffect(layer, {640, 360}, {265, 44}, 10, 5'000, true, CoinTier::Super);
     EXPECT_EQ(shown(), 11) << "a normal catch's ten counted coins fly eleven; a grand one bursts where it was won";
-    world.Run(4);
+    // The last coin leaves at most ten waits of 0.3 s after the first, and flies 1.2 s.
+    world.Run(4.5);
   }
   EXPECT_EQ(layer.ChildCount(), children) << "nothing was made";
   EXPECT_EQ(pool().Count("My_PlayNormalCoin"), coins);

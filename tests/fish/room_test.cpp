@@ -37,6 +37,7 @@
 #include "fish/room/room_reconnect.h"
 #include "fish/room/table_background.h"
 #include "fish/room/table_skills.h"
+#include "fish/weapons/gift_award_item.h"
 #include "fish/weapons/gun.h"
 #include "fish/weapons/lock_on.h"
 #include "framework/language/tr.h"
@@ -451,21 +452,25 @@ TEST_F(Room, ALockedCannonHomesOnItsFishAndAForbiddenKindIsRefused) {
   EXPECT_EQ(table().Me()->LockFishId, 60);
   EXPECT_FALSE(world.Find("LockFishLayer")->IsActive());
   EXPECT_FALSE(table().lockRay()) << "and goes with the pick";
-  // The dotted line grows towards the fish a dot a frame, one dot for each spacing of its length.
+  // The dotted line is drawn whole as the lock begins, one dot for each spacing of its length, and keeps to it as
+  // the fish swims.
   const auto dots = [] {
     int count = 0;
     for (const auto& child : EffectLayer().children())
       if (child->name() == "LockDot") ++count;
     return count;
   };
-  const int grown = dots();
-  EXPECT_GT(grown, 0);
-  world.Run(0.02);
-  EXPECT_EQ(dots(), grown + 1) << "one more a frame";
+  const auto length = [this] {
+    return glm::distance(Vec2(table().Me()->gun()->Muzzle().WorldPosition()),
+                         PosConverter::ScreenOf(*FishManager::Instance().Find(60)));
+  };
+  EXPECT_GT(dots(), 3);
+  EXPECT_NEAR(dots(), LockOnView::DotCount(length(), 18), 1);
   world.Run(2);
-  const float length =
-      glm::distance(table().Me()->gun()->Position(), PosConverter::ScreenOf(*FishManager::Instance().Find(60)));
-  EXPECT_NEAR(dots(), LockOnView::DotCount(length, 18), 1);
+  EXPECT_NEAR(dots(), LockOnView::DotCount(length(), 18), 1);
+  const Vec2 toFish = PosConverter::ScreenOf(*FishManager::Instance().Find(60)) - table().Me()->gun()->Position();
+  EXPECT_NEAR(table().Me()->gun()->angle(), glm::degrees(std::atan2(toFish.y, toFish.x)), 1)
+      << "the cannon turns with its fish while no shot is fired";
   input.PointerDown({100, 600});  // Anywhere: the cannon fires at its fish.
   world.Run(0.5);
   input.PointerUp({100, 600});
@@ -477,6 +482,82 @@ TEST_F(Room, ALockedCannonHomesOnItsFishAndAForbiddenKindIsRefused) {
   EXPECT_EQ(table().Me()->LockFishId, 0) << "the lock ends with its fish";
   world.Run(0.05);
   EXPECT_EQ(dots(), 0) << "and its line with it";
+}
+
+TEST_F(Room, ALockedBulletPassesOverOtherFishToItsOwn) {
+  sink().dealAddFishInfo(std::vector{Trace(FISH_KIND_13, 70, {-100, 450}, {720, 450}, {1540, 450}),
+                                     Trace(FISH_KIND_13, 71, {1540, 250}, {720, 250}, {-100, 250})});
+  world.Run(6);
+  // The locked fish straight above the own cannon, the other halfway between them.
+  BaseObject& locked = *FishManager::Instance().Find(70);
+  BaseObject& between = *FishManager::Instance().Find(71);
+  const Vec2 cannon = table().Me()->gun()->Position();
+  for (auto [fish, height] : {std::pair{&locked, 560.0f}, std::pair{&between, 300.0f}}) {
+    fish->Pause();
+    fish->node().SetPosition(Vec3(cannon.x, height, fish->node().position().z));
+  }
+  world.Run(0.1);
+  Input& input = Service<Input>();
+  table().lockFishReady();
+  input.PointerDown({cannon.x, 560});
+  world.Run(0.05);
+  input.PointerUp({cannon.x, 560});
+  world.Run(0.05);
+  ASSERT_EQ(table().Me()->LockFishId, 70);
+  int firstShot = -1, firstHit = -1;
+  bool betweenHit = false;
+  input.PointerDown({1000, 600});
+  for (int frame = 0; frame < 60; ++frame) {
+    world.Step();
+    if (firstShot < 0 && table().Me()->gun()->bulletsInFlight() > 0) firstShot = frame;
+    if (firstHit < 0 && locked.IsHurt()) firstHit = frame;
+    betweenHit = betweenHit || between.IsHurt();
+  }
+  input.PointerUp({1000, 600});
+  // From the muzzle to the fish's middle, 450 pixels, at 1,600 a second, and the frame that finds it passed.
+  ASSERT_GE(firstShot, 0);
+  EXPECT_GT(firstHit, firstShot);
+  EXPECT_LE((firstHit - firstShot) / 60.0, 0.34) << "a locked bullet flies faster than a free one";
+  EXPECT_FALSE(betweenHit) << "a locked bullet takes no other fish on its way";
+}
+
+TEST_F(Room, AFishAnswersAHitOnlyOnADeviceOfMediumQualityOrBetter) {
+  sink().dealAddFishInfo(std::vector{Trace(FISH_KIND_13, 72, {-100, 450}, {720, 450}, {1540, 450})});
+  world.Run(6);
+  BaseObject& fish = *FishManager::Instance().Find(72);
+  fish.Pause();
+  const Vec2 cannon = table().Me()->gun()->Position();
+  fish.node().SetPosition(Vec3(cannon.x, 400, fish.node().position().z));
+  GameConfig& config = GameConfig::Instance();
+  for (const auto [quality, answers] : {std::pair{EnumDeviceQuality::Low, false}, {EnumDeviceQuality::Medium, true}}) {
+    const EnumDeviceQuality before = std::exchange(config.DeviceQuality, quality);
+    bool hurt = false;
+    Service<Input>().PointerDown({cannon.x, 400});
+    for (int frame = 0; frame < 30; ++frame) {
+      world.Step();
+      hurt = hurt || fish.IsHurt();
+    }
+    Service<Input>().PointerUp({cannon.x, 400});
+    world.Run(0.5);
+    config.DeviceQuality = before;
+    EXPECT_EQ(hurt, answers) << static_cast<int>(quality);
+  }
+}
+
+TEST(FireRecord, TheAngleTurnsFromTheSeatsOwnForward) {
+  struct Case {
+    int seat;
+    float screenDegrees, recordDegrees;
+  };
+  // Up the screen is straight ahead of a bottom seat, down it of a top one; a turn to the left is positive.
+  const Case cases[] = {{0, 90, 0}, {2, 0, -90},    {0, 135, 45}, {5, -90, 0},
+                        {3, 0, 90}, {3, -135, -45}, {5, -10, 80}, {2, 175, 85}};
+  for (const Case& each : cases) {
+    EXPECT_NEAR(glm::degrees(FireRecordAngle(each.seat, each.screenDegrees)), each.recordDegrees, 1e-3)
+        << each.seat << " " << each.screenDegrees;
+    EXPECT_NEAR(ScreenAngleOfFire(each.seat, glm::radians(each.recordDegrees)), each.screenDegrees, 1e-3)
+        << each.seat << " " << each.recordDegrees;
+  }
 }
 
 TEST(LockOnLine, DotsFollowTheLengthAndAFishBeyondTheMarginIsOffTheScreen) {
@@ -679,6 +760,17 @@ TEST_F(Room, AFreeBulletGiftFliesToItsCornerAndCountsItsSecondsDownWhileShotsAre
   EXPECT_FALSE(table.IsFreeFire) << "the bonus ends on 0s";
   world.Run(1);
   EXPECT_FALSE(world.Find("GiftAwardItem"));
+}
+
+TEST(GiftAward, ABulletBonusShowsItsWholeSecondsWithinBounds) {
+  const std::pair<const char*, const char*> cases[] = {{"3000", "3s"},  {"2500", "2s"}, {"0", "0s"},
+                                                       {"-5000", "0s"}, {"soon", "0s"}, {"1e15", "3600s"}};
+  for (const auto& [milliseconds, shown] : cases) {
+    EXPECT_EQ(GiftAwardItem::ValueText(GiftType::GiftBulletFree, milliseconds), shown) << milliseconds;
+    EXPECT_LE(GiftAwardItem::BonusSeconds(milliseconds), GiftAwardItem::kMostBonusSeconds) << milliseconds;
+  }
+  EXPECT_EQ(GiftAwardItem::ValueText(GiftType::GiftCard, "1234567"), "1,234,567");
+  EXPECT_EQ(GiftAwardItem::ValueText(GiftType::GiftSpin, "2"), "2");
 }
 
 TEST_F(Room, TheMenuShowsRatesAndTheBackKeyTheVisitsSummary) {

@@ -16,6 +16,7 @@
 #include "lobby/top/vip_records.h"
 #include "lobby/tutorial/tutorial_controller.h"
 #include "lobby/tutorial/tutorial_qelo_model.h"
+#include "lobby/tutorial/tutorial_qelo_views.h"
 #include "platform/key_value_store.h"
 
 namespace ZUVI {
@@ -139,6 +140,26 @@ TEST(Tutorial, ChainsTheFishGameToItsFirstRoomAndIgnoresUnknownTargets) {
   model.SetProgressTutorial({.IdTutorial = 0, .IsDone = true});
   EXPECT_TRUE(model.mapData.empty());
   EXPECT_EQ(model.getProgressTutorial(1).IdTutorial, 0);
+}
+
+TEST(Tutorial, ShrinksTheRingOfATargetNearTheEdgeSoThatItStaysOnTheScreen) {
+  struct Case {
+    const char* name;
+    Vec2 at;
+    float scale;
+  };
+  const Vec2 ring(200, 200);
+  const Case cases[] = {
+      {"in the middle, whole", {640, 360}, 1},
+      {"the top bar's events button", {850, 690}, 30 / 105.0f},
+      {"near the left edge", {42, 360}, 42 / 105.0f},
+      {"on the edge, still seen", {1280, 360}, 0.2f},
+  };
+  for (const Case& row : cases) {
+    const float scale = RingScaleOnScreen(row.at, ring);
+    EXPECT_NEAR(scale, row.scale, 1e-4f) << row.name;
+  }
+  EXPECT_FLOAT_EQ(RingScaleOnScreen({850, 690}, {}), 1) << "a ring of no size";
 }
 
 }  // namespace

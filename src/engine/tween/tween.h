@@ -29,7 +29,7 @@ class Tween {
   Tween() = default;
   explicit Tween(RunningTween& running);
 
-  /// `OutQuad` unless told; paths, punches and shakes are `Linear`.
+  /// `DefaultEase()` as it stood when the tween was made, unless told; paths, punches and shakes are `Linear`.
   Tween Eased(Ease ease) const;
   Tween Delay(float seconds) const;
   /// Plays `passes` times in all, each from the start.
@@ -154,6 +154,10 @@ void ResumeTweens(TweenFilter which);
 bool IsTweening(TweenFilter which);
 /// Those of `root` and of every node below it.
 void KillTweensBelow(const Node& root);
+
+/// The curve of the tweens made from now on that name none; those already made keep theirs. `OutQuad` until set.
+void SetDefaultEase(Ease ease);
+Ease DefaultEase();
 
 /// Speeds up all tweens, on top of the clock's time scale.
 void SetTweenTimeScale(float scale);

@@ -77,7 +77,10 @@ Tweens::Tweens() {
   World::Current().On(Phase::Update).Connect(this, &Tweens::Advance);
 }
 
-Tween Tweens::Add(std::unique_ptr<RunningTween> tween) { return Tween(*running_.emplace_back(std::move(tween))); }
+Tween Tweens::Add(std::unique_ptr<RunningTween> tween) {
+  tween->ease_ = defaultEase;
+  return Tween(*running_.emplace_back(std::move(tween)));
+}
 
 void Tweens::Advance() {
   const float game = DeltaTime() * timeScale;
@@ -125,5 +128,9 @@ void KillTweensBelow(const Node& root) {
 void SetTweenTimeScale(float scale) { Service<Tweens>().timeScale = std::max(0.0f, scale); }
 
 float TweenTimeScale() { return Service<Tweens>().timeScale; }
+
+void SetDefaultEase(Ease ease) { Service<Tweens>().defaultEase = ease; }
+
+Ease DefaultEase() { return Service<Tweens>().defaultEase; }
 
 }  // namespace ZUVI

@@ -82,6 +82,8 @@ class Tweens : public Object {
   }
 
   float timeScale = 1;
+  /// Given to each tween as it is added.
+  Ease defaultEase = Ease::OutQuad;
 
  private:
   void Advance();

@@ -231,7 +231,7 @@ void BossGuns::DrawShot(const CMD_C_Skill_UserFire& shot, bool mine) {
   gun->ShowShot({.bullet_kind = static_cast<BulletKind>(shot.skillKind),
                  .bullet_id = shot.bullet_id,
                  .chair_id = shot.chair_id,
-                 .angle = glm::radians(gun->angle()),
+                 .angle = FireRecordAngle(seatNo, gun->angle()),
                  .bullet_mulriple = shot.bullet_mulriple});
 }
 

@@ -184,7 +184,7 @@ void CatchAwards::Award(int seat, std::int64_t money, std::int64_t userMoney, Ba
     if (mine || (player && GameConfig::Instance().isEnableSoundOrtherPlayer))
       SoundManager::Instance().PlaySFX("fish_dead");
   }
-  const Vec2 to = gun ? gun->Position() : MoneyPoint(seat);
+  const Vec2 to = gun ? player->CoinIconPos() : MoneyPoint(seat);
   PlayCoinEffect(EffectLayer(), from, to, FishCoinCount(fish.kind()), money, mine, CoinTierOf(fish.kind()));
 }
 
@@ -265,8 +265,7 @@ void CatchAwards::GiftReward(float delay, int seat, std::int64_t money, std::str
         if (!panel || !canvas) return;
         const std::string value = pieces.size() > 1 ? pieces[1] : "";
         const GiftType gift = static_cast<GiftType>(type);
-        const float seconds =
-            GiftAwardItem::IsBulletGift(gift) ? static_cast<float>(ParseNumber<double>(value).value_or(0) / 1000) : 0;
+        const float seconds = GiftAwardItem::IsBulletGift(gift) ? GiftAwardItem::BonusSeconds(value) : 0;
         Node& shown = panel->Instantiate(*canvas);
         SetText(shown, "Title", Tr(fmt::format("key_gift_type_{}", static_cast<int>(type))));
         SetText(shown, "Who", player ? player->name() : "");

@@ -41,7 +41,10 @@ void PlayShow(Node& popup, Node& body) {
   FadeTo(popup, 1, kShowSeconds).Eased(Ease::OutCirc);
 }
 
+/// A popup closed while it still grows shrinks from where it was.
 void PlayHide(Node& popup, Node& body) {
+  KillTweens(popup);
+  KillTweens(body);
   ScaleTo(body, 0.7f, kShowSeconds).Eased(Ease::InBack);
   FadeTo(popup, 0, kShowSeconds).Eased(Ease::InBack);
   popup.DestroyAfter(kShowSeconds);

@@ -11,6 +11,7 @@
 #include "engine/ui/handlers.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/ui_rect.h"
 #include "fish/objects/base_object.h"
 #include "fish/objects/context_fish_trace_manager.h"
 #include "fish/objects/fish_manager.h"
@@ -46,6 +47,12 @@ constexpr FishKind kTutorialFish = FISH_KIND_17;
 /// The trace template that fills the sea once the second fish is caught, and the id its fish count down from.
 constexpr char kTemplate[] = "5";
 constexpr int kTemplateFirstId = 1000;
+
+/// The own cannon's bullets leave the sea, so that none still bouncing takes the fish that comes next.
+void ClearAllBullet() {
+  GameTableUI* table = GameTableUI::Instance();
+  if (Gun* gun = table && table->Me() ? table->Me()->gun() : nullptr) gun->ClearAllBullet();
+}
 
 void SetCanTouch(bool can) {
   if (TouchInput* input = World::Current().FindComponent<TouchInput>().get()) input->CanTouch = can;
@@ -143,8 +150,12 @@ void FishingTutorialView::Point(Vec2 at, Vec3 scale, std::string text) {
   Node& finger = popup_->At("_clickHere");
   Node& talker = popup_->At("_talker");
   talker.SetActive(true);
+  // A slide still running ends where it was going, so that the talker's place does not drift.
+  CompleteTweens(talker);
   const Vec3 rest = talker.position();
-  talker.SetPosition(rest + Vec3(inverted_ ? -300 : 300, 0, 0));
+  // It comes in from its own width away, from the right or, mirrored, from the left.
+  const float width = talker.Get<UiRect>() ? talker.Get<UiRect>()->Size().x : 0;
+  talker.SetPosition(rest + Vec3(inverted_ ? -width : width, 0, 0));
   MoveTo(talker, rest, kMoveSeconds).Eased(Ease::Linear).OwnedBy(this);
   words.SetActive(false);
   finger.SetActive(false);
@@ -229,6 +240,9 @@ FishingTutorialController::FishingTutorialController() {
     FishingTutorialView* view = View();
     if (table && view && table->Me() && table->Me()->gun()) {
       table->Me()->gun()->Shoot(view->lastTouchPos, table->Me()->money());
+      // The ring round the cannon asked for the first shot; no server echoes this one.
+      if (table->myBaseEffect) table->myBaseEffect->Destroy();
+      table->myBaseEffect = nullptr;
     }
     Next(0.5f);
   });
@@ -239,9 +253,13 @@ FishingTutorialController::FishingTutorialController() {
   AddEvent(KeyAction::FishingTutorial_SpawnSingleFish, [this](int next) { SpawnSingleFish(next); });
   AddEvent(KeyAction::FishingTutorial_KillFish, [this](const Args& args) { KillFish(args); });
   AddEvent(KeyAction::FishingTutorial_ShowKillFish, [this] {
-    if (FishingTutorialView* view = View(); view && model.isShowing) view->HideForNow();
+    FishingTutorialView* view = View();
+    if (!view || !model.isShowing) return;
+    ClearAllBullet();
+    view->HideForNow();
   });
   AddEvent(KeyAction::FishingTutorial_TurnOnLockFish, [] {
+    ClearAllBullet();
     if (GameTableUI* table = Table()) table->lockFishReady();
     Notify(KeyAction::FishingTutorial_SpawnSingleFish, static_cast<int>(Id::SelectLockFish));
   });
@@ -351,6 +369,7 @@ void FishingTutorialController::SpawnSingleFish(int next) {
                               .fish_kind = kTutorialFish,
                               .fish_id = fishId,
                               .trace_type = TRACE_LINEAR};
+        ClearAllBullet();
         Service<IGameCallback>().dealAddFishInfo(std::span(&trace, 1));
         BaseObject* fish = nullptr;
         while (!(fish = FishManager::Instance().Find(fishId))) co_await NextFrame();

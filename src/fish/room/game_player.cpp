@@ -119,6 +119,12 @@ void GamePlayer::Show(std::int64_t money) {
   if (hud_) SetText(*hud_, "Coins", GoldToStringWithComma(money_));
 }
 
+Vec2 GamePlayer::CoinIconPos() const {
+  if (hud_)
+    if (const Ref<Node> icon = hud_->Find("CoinIcon")) return Vec2(icon->WorldPosition());
+  return gun_ ? gun_->Position() : Vec2(0);
+}
+
 void GamePlayer::SetLevel(int level) {
   // The own level that the room learns goes into the lobby's record of the user.
   if (isMe) GamerManager::Instance().UserInfo.iLevel = level;

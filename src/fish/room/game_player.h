@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/math.h"
 #include "base/object.h"
 
 namespace ZUVI {
@@ -56,6 +57,9 @@ class GamePlayer {
   static int LevelBand(int level) { return std::clamp(level / 3, 0, 5); }
   void SetBet(int bet);
   const std::string& name() const { return name_; }
+  /// The coin icon on the seat's plate, on the screen: a catch's coins and amount fly there. The cannon stands in for a
+  /// seat without a plate.
+  Vec2 CoinIconPos() const;
   /// The place of the bet in the room's list: the normal cannon's level.
   int CurrentCannonType = 0;
 

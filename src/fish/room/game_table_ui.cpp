@@ -55,6 +55,7 @@
 #include "net/game_server_manager.h"
 #include "net/gamer_manager.h"
 #include "net/master_server_manager.h"
+#include "net/room_manager.h"
 #include "net/servers.h"
 #include "net/web/web_service.h"
 #include "platform/key_value_store.h"
@@ -636,14 +637,23 @@ bool GameTableUI::HasRoomForOtherBullet() {
   return others < own->tableBulletLimit() - own->bulletLimit();
 }
 
-void GameTableUI::OnTouch(Vec2 position, bool held) {
+void GameTableUI::OnTouch(Vec2 position, bool held, bool began) {
   GamePlayer* me = Me();
   if (!sceneLoaded_ || leaving_ || !me || !me->gun()) return;
   Gun& gun = *me->gun();
   const SpawnManager* spawner = SpawnManager::current();
   gun.silenced = spawner && spawner->isTimeScale;
   if (isReadyLock_) {
-    if (held) PickLockTarget(position);
+    // A fish already locked ends the pick; else a finger that goes down picks, and one held on picks nothing.
+    if (held && me->LockFishId != 0) {
+      isReadyLock_ = false;
+      ShowLockLayer(false);
+      return SetLock(*me, me->LockFishId);
+    }
+    if (!held || !began) return;
+    PickLockTarget(position);
+    // The pick restarts the cool-down: the first shot at the fish follows one interval later.
+    gun.DisableShootInTime(gun.fireInterval);
     return;
   }
   // An armed skill goes where the finger lifts, once the cannon has cooled; meanwhile the cannon holds its fire.
@@ -788,6 +798,12 @@ void GameTableUI::BackToLobbyScreen(bool isKicked) {
   battle.SendUserUp();
   for (GamePlayer& player : listPlayer_) player.Clear();
   battle.MySeatNo = BattleManager::kNoSeat;
+  // The lobby asks the master server for a room list anew each time a room is tapped: what the room came in by is
+  // not read again.
+  RoomManager& rooms = RoomManager::Instance();
+  rooms.ComRoomInfos.clear();
+  rooms.RoomsKind.clear();
+  rooms.RoomsName.clear();
   StopAllTasks();
   // The way in may still be filling its bar; it is over, since the room is here, and it would refuse the way out.
   if (Loading_Logic* loading = Loading_Logic::Find(); loading && loading->isLoadding()) loading->HideLoadingUI();

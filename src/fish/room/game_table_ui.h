@@ -76,8 +76,9 @@ class GameTableUI : public Component {
   void dealUpdateUserCoin(const CMD_S_UpdateUserCoinIngame& coins);
   void kickUser(const DL_GM_KickUser& kick);
 
-  /// A finger on the sea: the own cannon aims there and fires while it is held.
-  void OnTouch(Vec2 position, bool held);
+  /// A finger on the sea: the own cannon aims there and fires while it is held. While a lock is to be picked, only a
+  /// finger that goes down (`began`) picks the fish under it.
+  void OnTouch(Vec2 position, bool held, bool began = true);
   /// A finger that goes down on the sea closes the menu and the item bag.
   void OnSeaTouched();
   /// Any finger going down or lifting, over the HUD too: it keeps the room from timing out.

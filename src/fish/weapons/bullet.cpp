@@ -29,8 +29,6 @@ constexpr Vec2 kScreen{1280, 720};
 constexpr char kNet[] = "BulletNet";
 /// A net for every bullet that four cannons can have in flight.
 constexpr int kNets = 4 * Gun::kMaxBullets;
-/// How fast a homing bullet turns towards its fish, in radians a second.
-constexpr float kHoming = 9;
 
 }  // namespace
 
@@ -54,12 +52,10 @@ void Bullet::OnUpdate() {
   if (!gun_) return End();
   Vec2 position(node().position());
   if (lockFishId_ != 0) {
-    if (BaseObject* target = FishManager::Instance().Find(lockFishId_)) {
-      const Vec2 wanted = glm::normalize(PosConverter::ScreenOf(*target) - position + Vec2(1e-3f)) * kSpeed;
-      velocity_ = glm::normalize(velocity_ + (wanted - velocity_) * std::min(1.0f, kHoming * step)) * kSpeed;
-    } else {
-      lockFishId_ = 0;
-    }
+    BaseObject* target = FishManager::Instance().Find(lockFishId_);
+    if (target && target->node().active() && target->IsAlive()) return Home(*target, position, step);
+    // Its fish has gone: the bullet flies on straight.
+    lockFishId_ = 0;
   }
   position += velocity_ * step;
   // Off an edge it comes back in, mirrored.
@@ -75,10 +71,23 @@ void Bullet::OnUpdate() {
   if (BaseObject* fish = FishUnder()) Explode(*fish);
 }
 
+void Bullet::Home(BaseObject& fish, Vec2 position, float step) {
+  // A locked bullet makes straight for its fish, faster than a free one, through any other fish on its way; it hits
+  // once it has reached the fish, which it sees by the fish lying behind it.
+  const Vec2 before = Normalized(velocity_);
+  const Vec2 toward = Normalized(PosConverter::ScreenOf(fish) - position);
+  if (glm::dot(toward, before) < 0) return Explode(fish);
+  velocity_ = toward * kSpeed;
+  position += toward * (kLockSpeed * step);
+  node().SetPosition(Vec3(position, node().position().z));
+  node().SetAngle(glm::degrees(std::atan2(toward.y, toward.x)) - 90);
+}
+
 BaseObject* Bullet::FishUnder() const { return PosConverter::FishAt(Vec2(node().WorldPosition()), lockFishId_); }
 
 void Bullet::Explode(BaseObject& fish) {
-  fish.Hurt(bulletId_);
+  // A weak device spares itself the fish's answer to a hit.
+  if (GameConfig::Instance().DeviceQuality >= EnumDeviceQuality::Medium) fish.Hurt(bulletId_);
   const bool mine = gun_ && gun_->isMe;
   // A Medusa's or Poseidon's bullet reports its skill hit while the seat's gun is ready; else it is an ordinary one.
   BossGuns* guns = BossGuns::Instance();
@@ -88,8 +97,11 @@ void Bullet::Explode(BaseObject& fish) {
   if (mine) {
     // The tutorial makes up its catches: from the sixth bullet on, a hit kills.
     if (GameConfig::Instance().IsOnFakeFishDie) {
-      if (bulletId_ >= kTutorialKillingBullet)
+      // Each kill starts the count again, so that every fish takes its six shots.
+      if (bulletId_ >= kTutorialKillingBullet) {
+        BattleManager::Instance().BulletID = 0;
         Notify(KeyAction::FishingTutorial_KillFish, fish.id(), static_cast<int>(fish.kind()), multiple_);
+      }
     } else {
       BattleManager& battle = BattleManager::Instance();
       // A boss's hit names one of the fish it carries; any other fish's hit goes out as it is. Either is followed by

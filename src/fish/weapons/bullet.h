@@ -14,6 +14,8 @@ class Bullet : public Component {
  public:
   /// Pixels a second on a 1280 wide screen.
   static constexpr float kSpeed = 900;
+  /// A bullet locked on a fish, pixels a second on a 1280 wide screen.
+  static constexpr float kLockSpeed = 1600;
   /// The layer of the fish colliders.
   static constexpr int kFishLayer = 9;
   static constexpr int kTutorialKillingBullet = 6;
@@ -25,10 +27,14 @@ class Bullet : public Component {
 
   int bulletId() const { return bulletId_; }
   int lockFishId() const { return lockFishId_; }
+  bool flying() const { return flying_; }
+  /// Takes the bullet off the screen unfired at anything: it goes back to its cannon's pool.
+  void Recall() { End(); }
 
  private:
   void OnUpdate() override;
   BaseObject* FishUnder() const;
+  void Home(BaseObject& fish, Vec2 position, float step);
   void Explode(BaseObject& fish);
   void End();
   void ShowNet(Vec2 at);

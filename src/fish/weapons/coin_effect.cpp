@@ -19,7 +19,6 @@
 namespace ZUVI {
 namespace {
 
-constexpr float kSpread = 46;
 constexpr char kMyCoin[] = "My_PlayNormalCoin", kOtherCoin[] = "Orther_PlayNormalCoin";
 constexpr char kMyAmount[] = "My_PlayNormalTextCoin", kOtherAmount[] = "Orther_FontTextCoin",
                kGrandAmount[] = "My_PlaySupperTextCoin";
@@ -27,12 +26,12 @@ constexpr char kMyAmount[] = "My_PlayNormalTextCoin", kOtherAmount[] = "Orther_F
 constexpr int kPrewarmedCoins = 48, kPrewarmedAmounts = 6;
 /// How long a burst shows, and how the 3D view shrinks it.
 constexpr float kBurstSeconds = 2, kSuperBurstSeconds = 3, kBurstScale3D = 0.7f;
+/// A flying coin shrinks to 0.6 of its size in its first second.
+constexpr float kCoinShrink = 1;
 /// The small amount holds for half a second, then shrinks for one.
 constexpr float kAmountHold = 0.5f, kAmountShrink = 1;
 /// The grand amount grows in 0.8 s, fades in for 1 s, shakes for 0.8 s and fades out in 0.8 s.
 constexpr float kGrandGrow = 0.8f, kGrandIn = 1, kGrandShake = 0.8f, kGrandOut = 0.8f;
-
-std::string AmountText(std::int64_t amount) { return "+" + GroupDigits(amount); }
 
 }  // namespace
 
@@ -81,16 +80,17 @@ void FlyCoins(Node& layer, Vec2 from, Vec2 to, int coins, bool mine, float scale
   float delay = 0;
   for (int i = 0; i < coins; ++i) {
     // One after another, closer together the farther the flight, along a curve through its control point, and
-    // shrinking on the way; a coin goes back to the pool when it reaches the end.
+    // shrinking on the way; a coin goes back to the pool when it reaches the end. A coin waiting for its turn is not
+    // seen yet.
     Node& shown = *pool.Take(coinPrefab, layer);
     if (CoinEffect* bounce = shown.Peek<CoinEffect>()) bounce->SetEnabled(false);
-    const Vec2 start = from + Vec2(random.Real(-kSpread, kSpread), random.Real(-kSpread, kSpread));
-    shown.SetPosition(Vec3(start, -2));
+    shown.SetPosition(Vec3(from, -2));
     KillTweens(shown);
-    shown.SetScale(0);
-    ScaleTo(shown, size, 0.2f).Delay(delay).Eased(Ease::OutBack);
-    ScaleTo(shown, 0.6f * size, kCoinFlight - 0.2f).Delay(delay + 0.2f).Eased(Ease::InBack);
-    FollowPath(shown, {Vec3(start, -2), Vec3(control, -2), Vec3(to, -2)}, kCoinFlight)
+    shown.SetScale(delay > 0 ? 0.0f : size);
+    ScaleTo(shown, 0.6f * size, kCoinShrink).Delay(delay).Eased(Ease::InBack).OnStart([&shown, size] {
+      shown.SetScale(size);
+    });
+    FollowPath(shown, {Vec3(from, -2), Vec3(control, -2), Vec3(to, -2)}, kCoinFlight)
         .Delay(delay)
         .Eased(Ease::Linear)
         .OnComplete([&shown] { shown.SetActive(false); });
@@ -126,7 +126,7 @@ void PlayAmount(Node& layer, std::int64_t amount, bool mine, Vec2 from, std::opt
   text.SetOpacity(1);
   text.SetPosition(Vec3(from, -3));
   text.SetScale(scale);
-  text.At<Label>("Amount").SetText(AmountText(amount));
+  text.At<Label>("Amount").SetText(GroupDigits(amount));
   if (to) {
     const Vec2 control = CoinFlightControl(from, *to, kScreenHeight);
     FollowPath(text, {Vec3(from, -3), Vec3(control, -3), Vec3(*to, -3)}, kCoinFlight).Eased(Ease::Linear);
@@ -146,7 +146,7 @@ void PlayGrandAmount(Node& layer, std::int64_t amount, bool mine, Vec2 at, float
   text.SetScale(scale);
   text.SetAngle(0);
   Label& label = text.At<Label>("Amount");
-  label.SetText(AmountText(amount));
+  label.SetText(GroupDigits(amount));
   label.SetColor(mine ? Color(1, 1, 1, 1) : Color(0.85f, 0.92f, 1, 1));
   ScaleTo(text, 2 * scale, kGrandGrow).Eased(Ease::OutBack);
   FadeTo(text, 1, kGrandIn).Eased(Ease::OutCirc);

@@ -1,8 +1,10 @@
 #include "fish/weapons/gift_award_item.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "base/coin_text.h"
+#include "base/log.h"
 #include "base/text.h"
 #include "engine/content/script.h"
 #include "engine/scene/node.h"
@@ -29,8 +31,15 @@ Vec2 GiftAwardItem::CornerOf(Vec2 muzzle) {
   return {muzzle.x < kScreen.x / 2 ? 140.0f : 1150.0f, muzzle.y < kScreen.y / 2 ? 165.0f : 560.0f};
 }
 
+float GiftAwardItem::BonusSeconds(std::string_view milliseconds) {
+  const double seconds = ParseNumber<double>(milliseconds).value_or(0) / 1000;
+  if (seconds >= 0 && seconds <= kMostBonusSeconds) return static_cast<float>(seconds);
+  Log::Warn("A gift's bullet bonus of {} ms is cut to {} s", milliseconds, seconds < 0 ? 0 : kMostBonusSeconds);
+  return seconds < 0 ? 0.0f : static_cast<float>(kMostBonusSeconds);
+}
+
 std::string GiftAwardItem::ValueText(GiftType type, const std::string& value) {
-  if (IsBulletGift(type)) return fmt::format("{}s", static_cast<int>(ParseNumber<double>(value).value_or(0) / 1000));
+  if (IsBulletGift(type)) return fmt::format("{}s", static_cast<int>(BonusSeconds(value)));
   if (type == GiftType::GiftCard) return GroupDigits(ParseNumber<std::int64_t>(value).value_or(0));
   return value;
 }
@@ -60,7 +69,8 @@ void GiftAwardItem::OnStarted() { Start(Play(), "play"); }
 
 Task GiftAwardItem::Play() {
   SetText(node(), "Value", valueText_);
-  if (IsBulletGift(type_)) awardBulletSecond_ = static_cast<int>(valueNumber_);
+  if (IsBulletGift(type_))
+    awardBulletSecond_ = static_cast<int>(std::clamp(valueNumber_, 0.0f, static_cast<float>(kMostBonusSeconds)));
   GameTableUI* table = GameTableUI::Instance();
   if ((type_ == GiftType::GiftBulletFast || type_ == GiftType::GiftBulletX2) && details_.size() == 4) {
     if (type_ == GiftType::GiftBulletX2) {
@@ -69,7 +79,7 @@ Task GiftAwardItem::Play() {
         SetText(node(), "TextX", "X" + details_[3]);
       }
     } else if (isMe_ && table) {
-      table->AwardBulletValue = std::max(1, ParseNumber<int>(details_[3]).value_or(1));
+      table->AwardBulletValue = std::clamp(ParseNumber<int>(details_[3]).value_or(1), 1, kMostFireFactor);
       table->ReloadAwardValueForGun();
     }
   }
@@ -123,8 +133,7 @@ void GiftAwardItem::EndBonus() {
 }
 
 Task GiftAwardItem::Disappear() {
-  const Vec3 now = node().scale();
-  ScaleTo(node(), Vec3(now.x * 1.1f, now.y * 1.1f, 1), 0.2f).OwnedBy(this);
+  ScaleTo(node(), Vec3(1.1f, 1.1f, 1), 0.2f).OwnedBy(this);
   ScaleTo(node(), Vec3(0, 0, 1), 0.5f).Delay(0.2f).OwnedBy(this);
   co_await Seconds(0.8);
   node().Destroy();

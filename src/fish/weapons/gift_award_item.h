@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/math.h"
@@ -25,6 +26,13 @@ class GiftAwardItem : public Component {
   static Vec2 CornerOf(Vec2 muzzle);
   /// The text that the gift shows, from its value field: seconds for the bullet bonuses, coins for a card.
   static std::string ValueText(GiftType type, const std::string& value);
+  /// The longest bullet bonus that a gift may give: a longer one from the server runs this long.
+  static constexpr int kMostBonusSeconds = 3600;
+  /// The most that a fast-bullet gift speeds the own cannon up by.
+  static constexpr int kMostFireFactor = 10;
+  /// A bullet bonus's seconds, from its value field in milliseconds: none for a value that is not a number or below
+  /// 0, at most `kMostBonusSeconds`.
+  static float BonusSeconds(std::string_view milliseconds);
 
  private:
   void OnStarted() override;

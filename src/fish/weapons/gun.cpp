@@ -1,6 +1,7 @@
 #include "fish/weapons/gun.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -38,6 +39,16 @@ Vec2 SeatPosition(int seat) {
     case 4: return {640, kTop};
     default: return {kLeft, kTop};
   }
+}
+
+float FireRecordAngle(int seat, float degrees) {
+  const float forward = IsTopSeat(seat) ? -90.0f : 90.0f;
+  return glm::radians(std::remainder(degrees - forward, 360.0f));
+}
+
+float ScreenAngleOfFire(int seat, float radians) {
+  const float forward = IsTopSeat(seat) ? -90.0f : 90.0f;
+  return std::remainder(glm::degrees(radians) + forward, 360.0f);
 }
 
 void Gun::OnStarted() { StartLimitWindow(); }
@@ -125,6 +136,11 @@ void Gun::AimAt(Vec2 target) {
   SetAngle(degrees);
 }
 
+void Gun::FollowLock(Vec2 fish) {
+  const Vec2 from = Position();
+  if (glm::length(fish - from) >= 1) SetAngle(SignedAngle(kRight, Vec3(fish - from, 0)));
+}
+
 void Gun::BulletEnded(Bullet& bullet) {
   --inFlight_;
   if (GameTableUI* table = GameTableUI::Instance()) table->bulletsDrawn = std::max(0, table->bulletsDrawn - 1);
@@ -143,10 +159,9 @@ Gun::Refusal Gun::Shoot(Vec2 target, std::int64_t money, int lockFishId) {
   AimAt(target);
   cooldown_ = fireInterval;
   const int bulletId = lastBulletId_ = BattleManager::Instance().NextBulletId();
-  const float radians = angle_ * 3.1415927f / 180;
-  Launch(bulletId, bulletKind_, bet, radians, lockFishId);
+  Launch(bulletId, bulletKind_, bet, glm::radians(angle_), lockFishId);
   const CMD_C_UserFire shot{.bullet_kind = bulletKind_,
-                            .angle = radians,
+                            .angle = FireRecordAngle(seatNo, angle_),
                             .bullet_mulriple = bet,
                             .lock_fishid = lockFishId,
                             .bullet_id = bulletId};
@@ -165,8 +180,9 @@ void Gun::ShowShot(const CMD_S_UserFire& shot) {
   if (inFlight_ >= bulletLimit_) return;
   GameTableUI* table = GameTableUI::Instance();
   if (table && !isMe && !table->HasRoomForOtherBullet()) return;
-  SetAngle(shot.angle * 180 / 3.1415927f);
-  Launch(shot.bullet_id, shot.bullet_kind, shot.bullet_mulriple, shot.angle, shot.lock_fishid);
+  // A value that is no angle leaves the cannon as it stands.
+  if (std::isfinite(shot.angle)) SetAngle(ScreenAngleOfFire(seatNo, shot.angle));
+  Launch(shot.bullet_id, shot.bullet_kind, shot.bullet_mulriple, glm::radians(angle_), shot.lock_fishid);
 }
 
 void Gun::Launch(int bulletId, BulletKind kind, int multiple, float angle, int lockFishId) {
@@ -179,8 +195,10 @@ void Gun::Launch(int bulletId, BulletKind kind, int multiple, float angle, int l
     Node& made = Service<Resources>().Get<Prefab>("Bullet")->Instantiate(node().parent() ? *node().parent() : node());
     PosConverter::AdoptLayer(made);
     bullet = &made.GetOrAdd<Bullet>();
+    made_.emplace_back(bullet);
     // Room for them all, so that a bullet coming back never grows the list.
     free_.reserve(kMaxBullets);
+    made_.reserve(kMaxTableBullets);
   }
   ++inFlight_;
   if (GameTableUI* table = GameTableUI::Instance()) ++table->bulletsDrawn;
@@ -191,14 +209,24 @@ void Gun::Launch(int bulletId, BulletKind kind, int multiple, float angle, int l
   bullet->Fire(*this, bulletId, kind, multiple, angle, lockFishId);
   Node& barrel = *Barrel();
   if (const Ref<Node> body = barrel.Find("Body")) {
+    // A shot cuts short whatever the barrel was doing.
+    KillTweens(*body);
     const Vec3 rest(0, 0, 0);
     body->SetPosition(rest - Vec3(0, kRecoil, 0));
     MoveTo(*body, rest, kRecoilSeconds).OwnedBy(this);
   }
 }
 
+void Gun::ClearAllBullet() {
+  for (const Ref<Bullet>& bullet : made_)
+    if (bullet && bullet->flying()) bullet->Recall();
+  BattleManager::Instance().BulletID = 0;
+}
+
 void Gun::PlayChangeGunEffect() {
-  DisableShootInTime(2 * kChangeSeconds);
+  // The cannon fires again as soon as the barrel starts back. The new barrel comes in upright.
+  DisableShootInTime(kChangeSeconds);
+  SetAngle(IsTopSeat(seatNo) ? -90.0f : 90.0f);
   const Ref<Node> body = Barrel()->Find("Body");
   if (!body) return;
   KillTweensBelow(*body);

@@ -47,12 +47,15 @@ class Gun : public Component {
   /// The muzzle's direction in degrees, anticlockwise from +x.
   float angle() const { return angle_; }
   void AimAt(Vec2 target);
+  /// Turns the barrel towards the seat's locked fish, every frame while the lock lasts: a stone cannon too follows it
+  /// straight.
+  void FollowLock(Vec2 fish);
   void SetAngle(float degrees);
 
   enum class Refusal { None, Cooling, TooMany, NoMoney, Silenced };
   /// An own shot at a screen point. `money` is the seat's balance; on success the bet is to be paid.
   Refusal Shoot(Vec2 target, std::int64_t money, int lockFishId = 0);
-  /// Another seat's shot, as the server tells it.
+  /// Another seat's shot, as the server tells it; its angle is the record's (`FireRecordAngle`).
   void ShowShot(const CMD_S_UserFire& shot);
   /// The cool-down since the last shot has passed.
   bool CanShoot() const { return cooldown_ <= kCooldownSlack; }
@@ -69,7 +72,7 @@ class Gun : public Component {
   bool stoned = false;
   /// No shot leaves the cannon for `seconds`, or longer when it is cooling anyway.
   void DisableShootInTime(float seconds) { cooldown_ = std::max(cooldown_, seconds); }
-  /// A new bet in the barrel: it draws back and returns, and fires nothing meanwhile.
+  /// A new bet in the barrel: it draws back and returns, and fires nothing while it draws back.
   void PlayChangeGunEffect();
   /// Turns the cannon to stone, in the grey of rock, or back.
   void SetGunToStoneState(bool isStone);
@@ -82,6 +85,8 @@ class Gun : public Component {
   BulletKind bulletKind() const { return bulletKind_; }
   /// Where the barrel's shots leave it, a node that turns with it.
   Node& Muzzle();
+  /// Takes every bullet of this cannon off the screen and starts the table's bullet ids again from the first.
+  void ClearAllBullet();
   /// The kick of a skill leaving the barrel: a deep recoil and a flash at the muzzle in the skill's colour.
   void PlayGunFireAnimSkill(int kind);
 
@@ -112,6 +117,8 @@ class Gun : public Component {
   std::shared_ptr<const Picture> bulletPicture_;
   /// Bullets made once and reused: a hidden one is free.
   std::vector<Ref<Bullet>> free_;
+  /// Every bullet the cannon has made, flying or free.
+  std::vector<Ref<Bullet>> made_;
 };
 
 /// The seats that have a cannon.
@@ -120,5 +127,11 @@ constexpr bool HasCannon(int seat) { return seat == 0 || seat == 2 || seat == 3 
 constexpr bool IsTopSeat(int seat) { return seat >= 3; }
 /// Where a seat's cannon stands on the 1280x720 screen.
 Vec2 SeatPosition(int seat);
+/// The angle of a fire record, as every client of a room reads it: radians from the seat's own forward (up the screen
+/// for the bottom seats, down it for the top ones), anticlockwise on the screen. `degrees` is the shot's direction on
+/// the screen, anticlockwise from the right.
+float FireRecordAngle(int seat, float degrees);
+/// The direction on the screen, in degrees anticlockwise from the right, of a fire record's angle.
+float ScreenAngleOfFire(int seat, float radians);
 
 }  // namespace ZUVI

@@ -50,10 +50,12 @@ void LockOnView::FitDots(Marks& marks, int wanted) {
     marks.dots.back()->Destroy();
     marks.dots.pop_back();
   }
-  if (static_cast<int>(marks.dots.size()) < wanted) {
+  const bool whole = marks.dots.empty();
+  while (static_cast<int>(marks.dots.size()) < wanted) {
     Node& dot = Service<Resources>().Get<Prefab>("LockDot")->Instantiate(EffectLayer());
     PosConverter::AdoptLayer(dot);
     marks.dots.push_back(&dot);
+    if (!whole) break;
   }
 }
 
@@ -100,14 +102,16 @@ void LockOnView::OnUpdate() {
       if (onLost) onLost(seat, fishId);
       continue;
     }
-    const Vec2 from = player->gun()->Position(), to = PosConverter::ScreenOf(*fish);
+    const Vec2 to = PosConverter::ScreenOf(*fish);
+    player->gun()->FollowLock(to);
+    const Vec2 from(player->gun()->Muzzle().WorldPosition());
     Marks& marks = marks_[seat];
     FitDots(marks, DotCount(glm::distance(from, to), kDotHeight));
-    // The dots stand from the muzzle outward, turned with the line towards the fish.
+    // The dots stand from the muzzle outward, the first at the muzzle, turned with the line towards the fish.
     const Vec2 along = Normalized(to - from);
     const float angle = SignedAngle(kUp, Vec3(along, 0));
     for (std::size_t i = 0; i < marks.dots.size(); ++i) {
-      const float at = (static_cast<float>(i) + 1) * (kDotHeight + kDotGap);
+      const float at = static_cast<float>(i) * (kDotHeight + kDotGap);
       marks.dots[i]->SetPosition(Vec3(from + along * at, -4));
       marks.dots[i]->SetAngle(angle);
     }

@@ -35,6 +35,7 @@ class LockOnView : public Component {
     float sinceStep = 0;
   };
   /// Grows the line by at most one dot a frame, or cuts the surplus at once.
+  /// A line that has no dots yet is drawn whole at once; one that grows takes a dot a frame.
   void FitDots(Marks& marks, int wanted);
   void Shine(Marks& marks);
   void OnUpdate() override;

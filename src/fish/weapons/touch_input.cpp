@@ -40,7 +40,7 @@ void TouchInput::OnUpdate() {
     if (touch.IsOver()) table->OnTouchPhase(false);
     if (touch.beganOverUi) continue;
     if (touch.phase == TouchPhase::Began) table->OnSeaTouched();
-    table->OnTouch(touch.position, !touch.IsOver());
+    table->OnTouch(touch.position, !touch.IsOver(), touch.phase == TouchPhase::Began);
   }
 }
 

@@ -47,15 +47,4 @@ bool MiniPopupModel::isHaveMiniPopupShow() const {
   return std::ranges::any_of(popups_, [this](const auto& entry) { return GetMiniPopupByID(entry.first) != nullptr; });
 }
 
-bool MiniPopupModel::DismissMessage() {
-  for (const auto& [id, popup] : popups_) {
-    if (!GetMiniPopupByID(id)) continue;
-    const DataMiniPopup& shown = popup->request();
-    if (shown.typePopup != TypeMiniPopup::OneButton || shown.OnTapKey_1) continue;
-    RemoveID(std::string(id));
-    return true;
-  }
-  return false;
-}
-
 }  // namespace ZUVI

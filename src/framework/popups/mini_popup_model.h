@@ -24,9 +24,6 @@ class MiniPopupModel : public IModel {
   void RemoveID(const std::string& id);
   void RemoveAll();
   bool isHaveMiniPopupShow() const;
-  /// Hides an open message that asks nothing (one button, which only closes it), as the back key does; false when
-  /// there is none.
-  bool DismissMessage();
 
  private:
   std::map<std::string, Ref<MiniPopupView>> popups_;

@@ -35,9 +35,9 @@ PopUpContainerController::PopUpContainerController() {
 
 void PopUpContainerController::OnUpdate() {
   if (!Service<Input>().KeyDown(Key::Back)) return;
+  if (CloseTopPopup()) return;
+  // A message or a question over the lobby is closed by its own buttons only.
   auto* mini_popups = GetModule<MiniPopupModel>();
-  // A message that only informs goes first, as its button would; a question waits for an answer.
-  if ((mini_popups && mini_popups->DismissMessage()) || CloseTopPopup()) return;
   if (mini_popups && mini_popups->isHaveMiniPopupShow()) return;
   if (lobbyState) BackInLobby(lobbyState());
 }

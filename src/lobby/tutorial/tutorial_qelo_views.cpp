@@ -16,6 +16,10 @@ namespace {
 constexpr float kRingSeconds = 0.5f;
 constexpr float kTextGap = 150;
 constexpr float kSlideSeconds = 1;
+/// How far the overlay's ring swells as it pulses.
+constexpr float kRingPulse = 1.05f;
+/// A ring at the very edge still shows, as a glow on the button.
+constexpr float kSmallestRing = 0.2f;
 
 /// Loads `prefab` once under the popup panel; `made` gets the copy, then `done` runs.
 void LoadOnce(Element& view, bool& loading, Ref<Node>& popup, const char* prefab, std::function<void(Node&)> made,
@@ -70,10 +74,22 @@ void TutorialQeloHightlightView::Show(const TutorialQeloCheckpoint& checkpoint) 
   }
   if (!highlightTrans) return;
   highlightTrans->SetActive(true);
-  highlightTrans->SetWorldPosition(Vec2(checkpoint.trans->WorldPosition()));
+  const Vec2 at(checkpoint.trans->WorldPosition());
+  highlightTrans->SetWorldPosition(at);
   KillTweens(*highlightTrans);
   highlightTrans->SetScale(0.0f);
-  ScaleTo(*highlightTrans, 1, kRingSeconds).Eased(Ease::Linear).OwnedBy(this).OnComplete([this] { TutMoveDone(); });
+  const Vec2 ringSize = highlightTrans->Peek<UiRect>() ? highlightTrans->Peek<UiRect>()->Size() : Vec2();
+  ScaleTo(*highlightTrans, RingScaleOnScreen(at, ringSize), kRingSeconds)
+      .Eased(Ease::Linear)
+      .OwnedBy(this)
+      .OnComplete([this] { TutMoveDone(); });
+}
+
+float RingScaleOnScreen(Vec2 at, Vec2 ringSize) {
+  const float reach = std::max(ringSize.x, ringSize.y) / 2 * kRingPulse;
+  if (reach <= 0) return 1;
+  const float room = std::min({at.x, kScreenWidth - at.x, at.y, kScreenHeight - at.y});
+  return std::clamp(room / reach, kSmallestRing, 1.0f);
 }
 
 void PlaceTutorialHint(const Node& ring, Node* text, bool showText, Node* hand, Node* tapArea) {
@@ -82,7 +98,7 @@ void PlaceTutorialHint(const Node& ring, Node* text, bool showText, Node* hand, 
   const Vec3 at = ring.WorldPosition();
   if (text) {
     const Vec2 size = text->Peek<UiRect>() ? text->Peek<UiRect>()->Size() : Vec2();
-    const float ringHalf = ring.Peek<UiRect>() ? ring.Peek<UiRect>()->Size().y / 2 : 0;
+    const float ringHalf = ring.Peek<UiRect>() ? ring.Peek<UiRect>()->Size().y / 2 * ring.scale().y : 0;
     const float side = at.x > kScreenWidth / 2 ? -1.0f : 1.0f;
     Vec2 place(at.x + side * (size.x / 2 + kTextGap), at.y);
     // A ring near the top or the bottom edge, where the bars and the titles are, has its text under or over it.

@@ -9,6 +9,10 @@
 
 namespace ZUVI {
 
+/// The scale that the ring of `ringSize` grows to at `at` (screen points): whole where it fits, smaller for a target
+/// near an edge, so that the ring, as it pulses, never reaches past the screen.
+float RingScaleOnScreen(Vec2 at, Vec2 ringSize);
+
 /// Puts the hand and the tap area on the ring, and the text beside it, inside the screen; both tutorials' overlays.
 void PlaceTutorialHint(const Node& ring, Node* text, bool showText, Node* hand, Node* tapArea);
 

@@ -97,6 +97,30 @@ TEST_F(Tweening, TimeScalesMultiplyAndLoopsKeepTheirRemainder) {
   EXPECT_EQ(node.scale().x, 1);
 }
 
+TEST_F(Tweening, TheDefaultCurveIsTakenWhenATweenIsMadeAndANamedOneIsKept) {
+  EXPECT_EQ(DefaultEase(), Ease::OutQuad);
+  Node& before = world.scene().AddChild("Before");
+  Node& named = world.scene().AddChild("Named");
+  Node& path = world.scene().AddChild("Path");
+  MoveXTo(before, 100, 1);
+  SetDefaultEase(Ease::OutExpo);
+  MoveXTo(node, 100, 1);
+  MoveXTo(named, 100, 1).Eased(Ease::Linear);
+  FollowPath(path, {{0, 0, 0}, {100, 0, 0}}, 1);
+  world.Run(0.5);
+  EXPECT_NEAR(before.position().x, 75, 0.5f);
+  EXPECT_NEAR(node.position().x, 96.9f, 0.5f);
+  EXPECT_NEAR(named.position().x, 50, 0.5f);
+  EXPECT_NEAR(path.position().x, 50, 0.5f);
+
+  SetDefaultEase(Ease::OutQuad);
+  Node& after = world.scene().AddChild("After");
+  MoveXTo(after, 100, 1);
+  world.Run(0.5);
+  EXPECT_NEAR(after.position().x, 75, 0.5f);
+  EXPECT_EQ(node.position().x, 100);
+}
+
 TEST_F(Tweening, RotationTakesTheShortWayOrEveryTurn) {
   node.SetAngle(350);
   RotateTo(node, 30, 1).Eased(Ease::Linear);

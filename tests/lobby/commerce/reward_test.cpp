@@ -53,6 +53,37 @@ TEST(EventLobby, MergesATutorialRewardWithTheServersAnnouncement) {
   }
 }
 
+TEST(EventLobby, ShowsAtMostTwentyAwardsOfTwentyAnnouncements) {
+  struct Case {
+    const char* name;
+    std::vector<std::size_t> awards;  // of each announcement
+    std::vector<std::size_t> kept;
+  };
+  const std::vector<Case> cases = {
+      {"within the bounds", {3, 0, 17}, {3, 0, 17}},
+      {"one announcement of many awards", {20'000}, {20}},
+      {"the later announcements give way", {15, 10, 4}, {15, 5, 0}},
+      {"many announcements", std::vector<std::size_t>(500, 0), std::vector<std::size_t>(20, 0)},
+  };
+  for (const Case& row : cases) {
+    JsonVipObtained_Wrapper answer{.Result = 1};
+    int title = 0;
+    for (std::size_t count : row.awards) {
+      EventVipObtained element;
+      for (std::size_t i = 0; i < count; ++i) element.Award.push_back({.Title = std::to_string(title++)});
+      answer.Data.push_back(element);
+    }
+    BoundRewards(answer);
+    std::vector<std::size_t> kept;
+    for (const EventVipObtained& element : answer.Data) kept.push_back(element.Award.size());
+    EXPECT_EQ(kept, row.kept) << row.name;
+    // What stays is what came first.
+    if (!answer.Data.empty() && !answer.Data.front().Award.empty()) {
+      EXPECT_EQ(answer.Data.front().Award.front().Title, "0") << row.name;
+    }
+  }
+}
+
 TEST(VipLevelUpPanel, PicksTheLevelsPictureByItsNameInAnyCase) {
   struct Case {
     const char* name;

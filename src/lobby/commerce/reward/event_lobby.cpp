@@ -4,6 +4,7 @@
 
 #include "account/login_model.h"
 #include "base/coin_text.h"
+#include "base/log.h"
 #include "boot/tracking.h"
 #include "engine/content/prefab.h"
 #include "engine/content/resources.h"
@@ -46,6 +47,23 @@ bool MergeTutorialReward(JsonVipObtained_Wrapper& answer, const std::vector<VipO
     return false;
   }
   return !answer.Data.empty() && !answer.Data.front().Award.empty();
+}
+
+void BoundRewards(JsonVipObtained_Wrapper& answer) {
+  if (answer.Data.size() > kMostRewardAnnouncements) {
+    Log::Warn("The reward answer held {} announcements; the lobby shows the first {}", answer.Data.size(),
+              kMostRewardAnnouncements);
+    answer.Data.resize(kMostRewardAnnouncements);
+  }
+  std::size_t total = 0;
+  for (const EventVipObtained& element : answer.Data) total += element.Award.size();
+  if (total <= kMostRewardTiles) return;
+  Log::Warn("The reward answer held {} awards; the lobby shows the first {}", total, kMostRewardTiles);
+  std::size_t room = kMostRewardTiles;
+  for (EventVipObtained& element : answer.Data) {
+    if (element.Award.size() > room) element.Award.resize(room);
+    room -= element.Award.size();
+  }
 }
 
 void EventLobbyView::Bind(Node& popup) {
@@ -258,6 +276,7 @@ void EventLobbyController::CallAPI() {
     }
     if (!MergeTutorialReward(answer, tutorial, tutorialMessage)) return MarkDone();
     if (tutor) tutor->listReward = {};
+    BoundRewards(answer);
     answer.Result = 1;
     if (LoginModel* login = GetModule<LoginModel>()) login->EventLobby_isHaveShowPopup = true;
     Notify(KeyAction::EventLobby_Show, answer, answer.Message);

@@ -2,6 +2,7 @@
 // claimed with one button, after which the rewards fly to the player's picture.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "framework/popups/popup_controller.h"
@@ -54,6 +55,12 @@ BOOST_DESCRIBE_STRUCT(JsonVipObtained_Wrapper, (), (Result, Code, Message, Data)
 /// False when there is nothing to show.
 bool MergeTutorialReward(JsonVipObtained_Wrapper& answer, const std::vector<VipObtainAwardItemDetail>& tutorial,
                          const std::string& tutorialMessage);
+
+/// Holds what the popup shows to at most `kMostRewardAnnouncements` announcements and `kMostRewardTiles` awards in all,
+/// logging a cut. The coins are the wallet's either way: the tiles only show what was credited.
+void BoundRewards(JsonVipObtained_Wrapper& answer);
+inline constexpr std::size_t kMostRewardAnnouncements = 20;
+inline constexpr std::size_t kMostRewardTiles = 20;
 
 class EventLobbyView : public PopupView {
  public:
