@@ -96,7 +96,15 @@ std::unique_ptr<SheddingMatch> SheddingTable::Make(std::optional<ForcedHand> for
     return MakeMatch(seats);
   }
   // The first human seat gets the hand made to order.
-  const std::vector<XarnPlayer*> order = HumansFirst();
+  std::vector<XarnPlayer*> order = HumansFirst();
+  // The humans come first, the bots after them; a hand for a bot that is not seated goes to the player.
+  if (forced->toBot > 0) {
+    const auto bots = std::ranges::count_if(order, [](const XarnPlayer* player) { return player->IsBot(); });
+    if (forced->toBot <= bots) {
+      const auto at = std::ssize(order) - bots + forced->toBot - 1;
+      std::ranges::rotate(order, order.begin() + at);
+    }
+  }
   const auto cardsEach = static_cast<std::size_t>(CardsEach());
   std::vector<Hand> hands = ForcedHands(forced->cards, order, random, cardsEach);
   std::ranges::sort(hands, {}, &Hand::seat);

@@ -14,10 +14,12 @@
 namespace ZUVI::sandbox::shedding {
 
 /// A deal made to order: the first human seat's hand; the others share the rest of the deck. With `follow` the seat
-/// before the player's leads a lone 3 of clubs, so that the player's first turn follows a single.
+/// before the player's leads a lone 3 of clubs, so that the player's first turn follows a single. With `toBot` the
+/// bot of that number (1 the first seated) gets the hand instead.
 struct ForcedHand {
   Cards cards;
   bool follow = false;
+  int toBot = 0;
 };
 
 class SheddingTable : public CardTable {

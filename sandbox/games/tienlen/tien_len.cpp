@@ -9,13 +9,18 @@ namespace ZUVI::sandbox::tienlen {
 class TienLen : public shedding::SheddingGame {
  public:
   explicit TienLen(Sandbox& sandbox) : SheddingGame(sandbox, 40, "TienLen") {
-    Command("tienlen deal KIND", "makes the next deal give the player leading, following, four-pairs or instant-win",
+    Command("tienlen deal KIND [BOT]",
+            "makes the next deal give the player leading, following, four-pairs or instant-win, or give the instant "
+            "win to a bot (bot-instant-win; BOT counts the seated bots from 1, the first by default)",
             [this](Arguments& words) {
-              const std::string kind = words.Choice({"leading", "following", "four-pairs", "instant-win"});
-              CurrentRoom<TienLenTable>().ForceDeal(kind == "leading"      ? ForcedDeal::Leading
-                                                    : kind == "following"  ? ForcedDeal::Following
-                                                    : kind == "four-pairs" ? ForcedDeal::FourPairs
-                                                                           : ForcedDeal::InstantWin);
+              const std::string kind =
+                  words.Choice({"leading", "following", "four-pairs", "instant-win", "bot-instant-win"});
+              CurrentRoom<TienLenTable>().ForceDeal(kind == "leading"       ? ForcedDeal::Leading
+                                                    : kind == "following"   ? ForcedDeal::Following
+                                                    : kind == "four-pairs"  ? ForcedDeal::FourPairs
+                                                    : kind == "instant-win" ? ForcedDeal::InstantWin
+                                                                            : ForcedDeal::BotInstantWin,
+                                                    words.Int(1));
             });
     Command("tienlen result-marks THIRTEEN SPADES",
             "gives the player's line of the next result these thirteen-card and 3-of-spades fields (1 won, -1 lost, "

@@ -30,6 +30,7 @@ Cards ForcedHand(ForcedDeal deal) {
       return {C(1, 0), C(1, 1), C(2, 0), C(2, 1), C(3, 0),  C(3, 1), C(4, 0),
               C(4, 1), C(6, 2), C(8, 3), C(9, 2), C(10, 3), C(12, 2)};
     case ForcedDeal::InstantWin:  // four 2s
+    case ForcedDeal::BotInstantWin:
       return {C(12, 0), C(12, 1), C(12, 2), C(12, 3), C(1, 0),  C(2, 0), C(3, 1),
               C(5, 2),  C(6, 0),  C(7, 1),  C(8, 2),  C(10, 3), C(11, 0)};
     case ForcedDeal::None: break;
@@ -37,9 +38,11 @@ Cards ForcedHand(ForcedDeal deal) {
   return {};
 }
 
-void TienLenTable::ForceDeal(ForcedDeal deal) {
+void TienLenTable::ForceDeal(ForcedDeal deal, int bot) {
   if (deal == ForcedDeal::None) return;
-  SheddingTable::ForceDeal({.cards = ForcedHand(deal), .follow = deal == ForcedDeal::Following});
+  SheddingTable::ForceDeal({.cards = ForcedHand(deal),
+                            .follow = deal == ForcedDeal::Following,
+                            .toBot = deal == ForcedDeal::BotInstantWin ? bot : 0});
 }
 
 std::unique_ptr<shedding::SheddingMatch> TienLenTable::MakeMatch(const shedding::Seats& seated) {

@@ -13,7 +13,7 @@
 namespace ZUVI::sandbox::tienlen {
 
 /// What a control command asks of the next deal.
-enum class ForcedDeal { None, Leading, Following, FourPairs, InstantWin };
+enum class ForcedDeal { None, Leading, Following, FourPairs, InstantWin, BotInstantWin };
 /// The first seat's hand of a forced deal; empty for none.
 Cards ForcedHand(ForcedDeal deal);
 
@@ -21,7 +21,8 @@ class TienLenTable : public shedding::SheddingTable {
  public:
   using SheddingTable::SheddingTable;
 
-  void ForceDeal(ForcedDeal deal);
+  /// `bot` picks the bot of a bot's deal, 1 for the first seated.
+  void ForceDeal(ForcedDeal deal, int bot = 1);
   /// The next result gives `uid` these fields for the thirteen cards and the 3 of spades, whatever the match was.
   void ForceMarks(std::int64_t uid, int thirteen, int spades) { forcedMarks_ = {uid, thirteen, spades}; }
   const TienLenMatch* match() const { return static_cast<const TienLenMatch*>(SheddingTable::match()); }

@@ -31,8 +31,33 @@ constexpr float kEdge = 150;
 /// The note beside the name plate: two lines at most, the plate's height, clear of its edge.
 constexpr Vec2 kResultBesidePlateAt{198, -46};
 constexpr Vec2 kResultBesidePlate{160, 80};
-/// From one result's middle to the next one's.
-constexpr float kResultGap = 58;
+
+/// Where a seat's result notes stand, from the seat's middle, and their sizes. The room's plaque and the back button
+/// take the top-left corner, the announcements the top-right one, and the rows of cards left reach in from the side
+/// seats and hang under the top one, so each side has its own free corner of the table:
+/// - the own seat: the first over its marks, the second beside the avatar, between the hand and the start button;
+/// - a side seat: toward the middle, under the plaque's edge and above the top seat's row, clear of its own marks and
+///   of the top seat's plate;
+/// - the top seat: in the middle of the table, between its row, the side seats' rows and the start button.
+/// A note takes two lines where one does not hold its text.
+struct NotesPlace {
+  Vec2 first, firstSize;
+  Vec2 second, secondSize;
+};
+constexpr NotesPlace kBottomNotes{{70, 160}, {340, 46}, {300, 88}, {360, 46}};
+constexpr NotesPlace kLeftNotes{{258, 118}, {285, 46}, {258, 70}, {285, 46}};
+constexpr NotesPlace kRightNotes{{-258, 118}, {285, 46}, {-258, 70}, {285, 46}};
+constexpr NotesPlace kTopNotes{{0, -237}, {220, 46}, {0, -286}, {220, 46}};
+
+const NotesPlace& NotesAt(SeatSide side) {
+  switch (side) {
+    case SeatSide::Left: return kLeftNotes;
+    case SeatSide::Right: return kRightNotes;
+    case SeatSide::Top: return kTopNotes;
+    case SeatSide::Bottom: break;
+  }
+  return kBottomNotes;
+}
 
 const XARN::XarnUserInfo* UserOf(std::int64_t uid) {
   auto& users = XARN::XarnUserManager::Instance();
@@ -231,13 +256,14 @@ void CardSeat::FloatCoins(std::int64_t change) {
   KillTweens(label);
   // Nothing won or lost floats nothing: a "0" in the loss colour would read as a loss.
   if (change == 0) return label.SetActive(false);
-  // Beside the avatar, toward the table's middle, clear of the marks and the result text above the seat.
+  // Beside the avatar, toward the table's middle, clear of the marks and the result notes: the own seat's rises
+  // between its two notes, a side seat's under its notes and beside the rows of cards left.
   // A top seat left of the middle floats its change outward, clear of the room's plate at the top's middle.
   const float topSide = node().position().x < 0 ? -200.0f : 200.0f;
   const Vec3 rest = floatFrom                  ? *floatFrom
                     : side == SeatSide::Top    ? Vec3(topSide, 0, 0)
-                    : side == SeatSide::Bottom ? Vec3(300, 100, 0)
-                                               : Vec3(side == SeatSide::Right ? -300 : 300, 60, 0);
+                    : side == SeatSide::Bottom ? Vec3(310, 150, 0)
+                                               : Vec3(side == SeatSide::Right ? -270 : 270, 10, 0);
   label.SetPosition(rest);
   label.SetActive(true);
   Text& text = TextAt(label, "");
@@ -266,10 +292,6 @@ void CardSeat::PlaceMarks() {
   // The seat at the top of the table shows its marks below it, where the screen has room.
   const float below = side == SeatSide::Top ? -1.0f : 1.0f;
   for (const char* mark : {"_win", "_lose", "_loseRays", "_draw"}) node().At(mark).SetPosition(Vec2(0, below * 104));
-  // The seats at the screen's sides keep their long result text on the screen.
-  const float inward = side == SeatSide::Bottom || side == SeatSide::Left ? 70.0f
-                       : side == SeatSide::Right                          ? -70.0f
-                                                                          : 0.0f;
   Node& result = node().At("_result");
   Node& second = node().At("_result2");
   if (look_.resultBesidePlate) {
@@ -281,9 +303,11 @@ void CardSeat::PlaceMarks() {
     second.Need<UiRect>().SetSize(kResultBesidePlate);
     return;
   }
-  result.SetPosition(Vec2(inward, below * 160));
-  // The second stands further out from the table's middle, where the first leaves room.
-  second.SetPosition(Vec2(inward, below * (160 + kResultGap)));
+  const NotesPlace& place = NotesAt(side);
+  result.SetPosition(place.first);
+  result.Need<UiRect>().SetSize(place.firstSize);
+  second.SetPosition(place.second);
+  second.Need<UiRect>().SetSize(place.secondSize);
 }
 
 void CardSeat::ShowWin(std::string_view text) {
