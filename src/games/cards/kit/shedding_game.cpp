@@ -402,6 +402,11 @@ void SheddingGame::OnReconnectData(const std::string& body) {
 
 void SheddingGame::Resume(std::vector<SheddingPlayer> players, Cards own, int turnPn, Cards table, int msLeft) {
   StopPending();
+  // The resumed room's seats come first: a player whose seat it no longer shows left while the link was down, and
+  // his cards go with his seat.
+  for (SheddingPlayer& player : players) {
+    if (!room_->SeatOf(player.uid)) player.seat = 0;
+  }
   match_.SetOwnUser(XarnUserManager::Instance().Me().UserID());
   match_.Restore(std::move(players), std::move(own), turnPn, table);
   room_->SetPlaying(match_.isPlaying());
