@@ -269,6 +269,8 @@ void SheddingGame::OnReceivePlayCardsResult(const Response::ReceivePlayCardsResu
     UpdateControls();
     return OnPlayRefused(play);
   }
+  // A play told again (a resend after a reconnect, a server's retry) lies on the table once.
+  if (match_.AlreadyPlayed(play.lc)) return Log::Info("Took the play of player {} once: it came again", play.pn);
   // The lead is taken: the go-first notice gives way before the game's banner of the hand played shows.
   if (play.pn == match_.ownPn() && OwnLeadClearsNotice()) room_->ShowNotice("", 0);
   OnPlay(play);
