@@ -129,8 +129,16 @@ CardTableGame::CardTableGame(Sandbox& sandbox, XarnGameInfo info, const std::str
   Command(prefix + " think SECONDS", "how long the bots at the player's table think before they play (1.2)",
           [this](Arguments& words) { Table().SetThinkSeconds(std::max(0.05, words.Number())); });
   Command(prefix + " expire", "ends the current turn as its time would", [this] { Table().ExpireTurn(); });
-  Command(prefix + " coins", "prints the player's coins as the table shows them: 1.234.567",
-          [this] { return DottedCoins(server().Current().Coins()); });
+  Command(prefix + " coins [NAME]",
+          "prints the player's coins, or those of the one named NAME at his table, as the table shows them: 1.234.567",
+          [this](Arguments& words) {
+            if (words.Empty()) return DottedCoins(server().Current().Coins());
+            const std::string name = words.Word();
+            for (const XarnPlayer* member : Table().members()) {
+              if (member->name == name) return DottedCoins(member->Coins());
+            }
+            throw CommandError("nobody named {} is at the player's table", name);
+          });
   Command(prefix + " playing", "prints whether a match is running at the player's table",
           [this]() -> std::string { return Table().InMatch() ? "yes" : "no"; });
 }

@@ -1,5 +1,7 @@
 #include "sandbox/games/shedding/shedding_game.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "sandbox/xarn/server.h"
 
@@ -24,11 +26,20 @@ SheddingGame::SheddingGame(Sandbox& sandbox, int id, const std::string& title)
     for (const std::string& word : words.Rest()) text += (text.empty() ? "" : " ") + word;
     Table().RefuseNext(text);
   });
-  Command(Usage("hand"), "prints how many cards the player holds", [this]() -> std::string {
-    const SheddingMatch* match = Table().match();
-    const Hand* hand = match ? match->Of(server().Current().id) : nullptr;
-    return hand ? std::to_string(hand->cards.size()) : "0";
-  });
+  Command(Usage("hand [NAME]"), "prints how many cards the player, or the one named NAME at his table, holds",
+          [this](Arguments& words) -> std::string {
+            std::int64_t uid = server().Current().id;
+            if (!words.Empty()) {
+              const std::string name = words.Word();
+              const auto members = Table().members();
+              const auto named = std::ranges::find(members, name, &XarnPlayer::name);
+              if (named == members.end()) throw CommandError("nobody named {} is at the player's table", name);
+              uid = (*named)->id;
+            }
+            const SheddingMatch* match = Table().match();
+            const Hand* hand = match ? match->Of(uid) : nullptr;
+            return hand ? std::to_string(hand->cards.size()) : "0";
+          });
 }
 
 }  // namespace ZUVI::sandbox::shedding

@@ -731,17 +731,60 @@ void CardRoom::SpectatorToPlayer(int roomId, std::int64_t uid) {
 
 void CardRoom::UpdateUserInRoom(const std::vector<XarnUserStruct>& users) {
   const std::int64_t me = XarnUserManager::Instance().Me().UserID();
+  // The list is the whole room as the server holds it: one that cannot be read whole would stand players up.
+  std::set<int> seatsNamed;
+  for (const XarnUserStruct& user : users) {
+    if (user.Id <= 0 || (user.PlayerId >= 1 && !seatsNamed.insert(user.PlayerId).second)) {
+      return Log::Warn("Dropped the user list of room {}: a user cannot be read or two share a seat", roomId_);
+    }
+  }
   for (const XarnUserStruct& user : users) {
     // A user without a place has lost his seat while away.
     if (user.Id == me && user.PlayerId < 0 && policy_->LeavesUnseated(SeatOf(me) != nullptr, userInLobby_)) {
-      JoinLobby();
-      continue;
-    }
-    if (user.PlayerId > 0 && !SeatOf(user.Id)) {
-      SeatUser(user.Id, user.PlayerId);
-      if (user.Id == me) PlaceSeats(user.PlayerId);
+      return JoinLobby();
     }
   }
+  if (userInLobby_) return;
+  XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(roomId_);
+  std::map<std::int64_t, int> listed;
+  for (const XarnUserStruct& user : users) {
+    listed[user.Id] = user.PlayerId;
+    if (!room) continue;
+    room->UpdateUser(user.Id, user.PlayerId);
+    if (user.PlayerId >= 1) spectators_.erase(user.Id);
+  }
+  // Whoever left or stood up while the link was down loses his seat, and his cards with it; the own player keeps
+  // his unless the server moved him, as he goes to the lobby above when it stood him up.
+  for (CardSeat* seat : Seats()) {
+    if (!seat->isTaken()) continue;
+    const auto found = listed.find(seat->uid());
+    if (found != listed.end() && found->second == seat->seatNumber()) continue;
+    if (seat->uid() == me) {
+      if (found != listed.end() && SeatWithNumber(found->second)) seat->ResetValue(false);
+      continue;
+    }
+    if (room && found == listed.end()) room->RemoveUser(seat->uid());
+    UserLeaveRoom(seat->uid());
+  }
+  for (const auto& [uid, number] : listed) {
+    CardSeat* seat = SeatWithNumber(number);
+    if (!seat || spectators_.contains(uid)) continue;
+    if (seat->isTaken() && seat->uid() == uid) {
+      // Already seated: his name and coins are the server's now, not those of before the drop.
+      seat->SitDown(uid, room && room->OwnerId == uid);
+      continue;
+    }
+    SeatUser(uid, number);
+    if (uid == me) PlaceSeats(number);
+  }
+  const bool seated = ownUserSeated();
+  SetVisible(*table_, "_inviteHint", seated && listed.size() < 2);
+  for (CardSeat* seat : Seats()) {
+    if (!seat->isTaken()) seat->ShowFreeAs(seated ? CardSeat::State::Invite : CardSeat::State::SitDown);
+  }
+  if (game_->Profile().start.button == StartPolicy::Button::Dealer) UpdateStartButton();
+  // The match number and the table's terms may have changed meanwhile too.
+  UpdateRoomVariables(roomId_);
 }
 
 void CardRoom::UpdateCoins(std::int64_t uid) {

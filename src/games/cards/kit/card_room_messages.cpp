@@ -120,7 +120,9 @@ void CardRoom::OnConnectionLost() {
 
 void CardRoom::OnConnectionBack() {
   if (popups_->IsShown("Reconnect")) popups_->Close();
-  isDisconnect_ = false;
+  // A lobby's request (quick play, a new table, a chair) that went down with the link has no answer to come: the
+  // player may ask again. At a table the resumed match closes the wait.
+  if (std::exchange(isDisconnect_, false) && userInLobby_) popups_->HideWaiting();
 }
 
 }  // namespace ZUVI::CARDS

@@ -269,6 +269,8 @@ void SheddingGame::OnReceivePlayCardsResult(const Response::ReceivePlayCardsResu
     UpdateControls();
     return OnPlayRefused(play);
   }
+  // A play told again (a resend after a reconnect, a server's retry) lies on the table once.
+  if (match_.AlreadyPlayed(play.lc)) return Log::Info("Took the play of player {} once: it came again", play.pn);
   // The lead is taken: the go-first notice gives way before the game's banner of the hand played shows.
   if (play.pn == match_.ownPn() && OwnLeadClearsNotice()) room_->ShowNotice("", 0);
   OnPlay(play);
@@ -402,6 +404,11 @@ void SheddingGame::OnReconnectData(const std::string& body) {
 
 void SheddingGame::Resume(std::vector<SheddingPlayer> players, Cards own, int turnPn, Cards table, int msLeft) {
   StopPending();
+  // The resumed room's seats come first: a player whose seat it no longer shows left while the link was down, and
+  // his cards go with his seat.
+  for (SheddingPlayer& player : players) {
+    if (!room_->SeatOf(player.uid)) player.seat = 0;
+  }
   match_.SetOwnUser(XarnUserManager::Instance().Me().UserID());
   match_.Restore(std::move(players), std::move(own), turnPn, table);
   room_->SetPlaying(match_.isPlaying());

@@ -48,6 +48,7 @@ bool SheddingMatch::Deal(std::vector<SheddingPlayer> players, Cards ownCards, in
   if (SheddingPlayer* own = Find(ownPn_)) own->cardsLeft = static_cast<int>(hand_.size());
   selection_.clear();
   lastPlay_.clear();
+  played_.clear();
   isPlaying_ = true;
   waiting_ = false;
   turnPn_ = firstPn;
@@ -66,7 +67,13 @@ void SheddingMatch::StartTurn(int pn, bool roundEnded) {
   leads_ = isPlayerTurn_ && (roundEnded || lastPlay_.empty());
 }
 
-void SheddingMatch::Played(int pn, const Cards& cards) {
+bool SheddingMatch::AlreadyPlayed(const Cards& cards) const {
+  return std::ranges::any_of(cards, [&](int card) { return std::ranges::find(played_, card) != played_.end(); });
+}
+
+bool SheddingMatch::Played(int pn, const Cards& cards) {
+  if (AlreadyPlayed(cards)) return false;
+  played_.insert(played_.end(), cards.begin(), cards.end());
   lastPlay_ = cards;
   Sort(lastPlay_);
   if (pn == ownPn_ && ownPn_ > 0) {
@@ -80,6 +87,7 @@ void SheddingMatch::Played(int pn, const Cards& cards) {
     player->cardsLeft =
         pn == ownPn_ ? static_cast<int>(hand_.size()) : std::max(0, player->cardsLeft - static_cast<int>(cards.size()));
   }
+  return true;
 }
 
 void SheddingMatch::Refused() { waiting_ = false; }
@@ -98,6 +106,7 @@ void SheddingMatch::Restore(std::vector<SheddingPlayer> players, Cards ownCards,
   Sort(hand_);
   lastPlay_ = std::move(table);
   Sort(lastPlay_);
+  played_ = lastPlay_;
   selection_.clear();
   isPlaying_ = players_.size() >= 2;
   waiting_ = false;

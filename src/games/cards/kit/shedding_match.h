@@ -62,8 +62,12 @@ class SheddingMatch {
   bool Deal(std::vector<SheddingPlayer> players, Cards ownCards, int firstPn, int cardsEach = 13);
   /// The turn passes to `pn`; `roundEnded` clears the table, and that player leads.
   void StartTurn(int pn, bool roundEnded);
-  /// A play that the server accepted. Takes the cards from the own hand or from the player's count.
-  void Played(int pn, const Cards& cards);
+  /// A play that the server accepted. Takes the cards from the own hand or from the player's count. False, changing
+  /// nothing, for a play told again (`AlreadyPlayed`).
+  bool Played(int pn, const Cards& cards);
+  /// Whether a play names a card that has been played in this match already: the same record told twice, as a card
+  /// leaves a hand once.
+  bool AlreadyPlayed(const Cards& cards) const;
   /// After a refused play: the cards stay, and the turn's controls come back.
   void Refused();
   /// The own pass was accepted.
@@ -116,6 +120,7 @@ class SheddingMatch {
   Cards hand_;
   Cards selection_;
   Cards lastPlay_;
+  Cards played_;  ///< Every card played in this match that the client saw.
   int ownPn_ = 0;
   int turnPn_ = 0;
   bool isPlayerTurn_ = false;

@@ -723,6 +723,14 @@ void PhomRoomManager::OnReconnectData(const std::string& body) {
   const auto content = ReadParameters<Response::ReconnectDataContent>(body);
   if (!content) return Log::Warn("The resumed session's record is no Phom match");
   room_->StopAllCountDown();
+  if (!content->mt && dealt_) {
+    // The match ended while the link was down: its hand, discards, melds and deck go, and the table waits for the
+    // next deal as after a result.
+    ClearMatch();
+    EndMatch();
+    desk_->ShowDeck(-1);
+    room_->ResultFinished();
+  }
   if (!dealt_ || !content->mt) return Redraw();
   const Response::ReconnectMatchData& mt = *content->mt;
   OnMidGame({.rct = mt.rct, .nch = mt.nch, .ri = mt.ri, .upi = mt.upi}, true, &mt);

@@ -131,6 +131,25 @@ TEST(TienLenDesk, TurnsLeadsAndPasses) {
   EXPECT_TRUE(match.lastPlay().empty());
 }
 
+TEST(TienLenDesk, APlayToldTwiceIsTakenOnce) {
+  SheddingMatch match = Dealt({C(0, 0), C(5, 0), C(9, 2)}, 2);
+  ASSERT_TRUE(match.Played(2, {C(4, 0), C(4, 1)}));
+  EXPECT_FALSE(match.Played(2, {C(4, 1), C(4, 0)})) << "the same cards, in any order";
+  EXPECT_EQ(match.Player(2)->cardsLeft, 11);
+  match.StartTurn(1, true);
+  match.Toggle(C(5, 0));
+  const Cards sent = match.TakeSelection();
+  ASSERT_TRUE(match.Played(1, sent));
+  match.StartTurn(2, false);
+  EXPECT_FALSE(match.Played(1, sent)) << "a copy after the next turn began";
+  EXPECT_EQ(match.hand().size(), 2u);
+  EXPECT_EQ(match.lastPlay(), sent);
+  EXPECT_FALSE(match.isPlayerTurn());
+  // A new match plays the same cards again.
+  match.Deal({{.pn = 1, .uid = kMe, .seat = 1}, {.pn = 2, .uid = 200, .seat = 2}}, {C(0, 0)}, 2);
+  EXPECT_TRUE(match.Played(2, {C(4, 0), C(4, 1)}));
+}
+
 TEST(TienLenDesk, AResumedTurnLeadsOnlyOnAnEmptyTable) {
   SheddingMatch match(kRules, kMe);
   const std::vector<SheddingPlayer> players = {{.pn = 1, .uid = 200}, {.pn = 2, .uid = kMe}};
