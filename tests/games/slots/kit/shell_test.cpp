@@ -160,6 +160,7 @@ TEST_F(Shell, TheResultGateKeepsOnlyTheAnswerOfTheSpinOutAndRefusesAnUnreadableO
   EXPECT_EQ(xarn.Sent(), std::vector{R"({"c":"g","p":{"bm":500,"ddc":5,"cmd":2}})"s});
   xarn.Answer(9, R"({"c":0,"tr":["3,4","3,6,7"]})");
   EXPECT_TRUE(machine.cycle().IsIdle()) << "an unreadable answer frees the machine at once";
+  EXPECT_TRUE(ErrorShown()) << "and says so";
   ASSERT_TRUE(machine.cycle().Spin());
   xarn.Answer(9, kPlain);
   world.Run(3);
