@@ -21,12 +21,12 @@ bool SpinCycle::Spin() {
 }
 
 void SpinCycle::Answer() {
-  if (state_ != SpinState::Awaiting) return Log::Warn("Dropped a spin's answer that came with no spin out");
+  if (!IsAwaiting()) return Log::Warn("Dropped a spin's answer that came with no spin out");
   answered_ = true;
 }
 
 void SpinCycle::Refuse() {
-  if (state_ != SpinState::Awaiting) return;
+  if (!IsAwaiting()) return;
   End();
 }
 

@@ -103,7 +103,8 @@ class SpinCycle : public Component {
   std::int64_t spinsInChain() const { return spins_; }
   SpinState state() const { return state_; }
   bool IsIdle() const { return state_ == SpinState::Idle; }
-  bool IsAwaiting() const { return state_ == SpinState::Awaiting; }
+  /// A spin is out and its answer has not come: a copy of an answer taken already is no answer.
+  bool IsAwaiting() const { return state_ == SpinState::Awaiting && !answered_; }
 
   Signal<SpinState> onState;
 
