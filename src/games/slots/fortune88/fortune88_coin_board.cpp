@@ -151,8 +151,8 @@ void Fortune88CoinBoard::OnPicked(const F88ChooseItemMiniGameResultContent& reco
   if (record.itx < 0 || record.itx >= kCoins || record.iid < 1 || record.iid > kFaces) {
     return Log::Warn("Fortune88 dropped the answer to a coin the board lacks: {}", json::Serialize(record));
   }
+  if (!board().Reveal(record.itx, record.iid)) return;
   inFlight_ = false;
-  board().Reveal(record.itx, record.iid);
   board().FillRow(record.iid);
   Machine().screen().Play("f88_coin_turn");
   // The first face starts the countdown to the automatic picks, which also wait for the server's win once every coin

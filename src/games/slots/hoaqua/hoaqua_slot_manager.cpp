@@ -10,6 +10,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
+#include "games/common/popup_layer.h"
 #include "games/slots/hoaqua/hoaqua_gui_manager.h"
 #include "games/slots/hoaqua/hoaqua_slot_game_login.h"
 #include "games/slots/kit/reel_set.h"
@@ -88,6 +89,11 @@ void HoaQuaSlotManager::Refused(const std::string& why) {
   Session().StopWatch();
   reels().Show(reels().board());
   cycle().Refuse();
+  Gui().screen().Show(SLOTS::PopupRole::Error, Tr(SLOTS::kBadResultKey));
+}
+
+void HoaQuaSlotManager::BeforeRetry() {
+  if (Gui().screen().IsShown(SLOTS::PopupRole::Error)) Gui().screen().popups().Close();
 }
 
 void HoaQuaSlotManager::OnSpinSlotResult(const HoaQuaSpinSlotResultContent& record) {

@@ -58,6 +58,7 @@ class HoaQuaSlotManager : public SingletonBehaviour<HoaQuaSlotManager>, public S
   std::optional<double> NextSpinAfter() override;
   void OnIdle() override;
   bool RetriesAfterFault() override;
+  void BeforeRetry() override;
 
   void OnInstanceCreated() override;
   void OnStarted() override;

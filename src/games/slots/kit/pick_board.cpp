@@ -50,6 +50,7 @@ Ref<Node> PickBoard::Part(std::string_view path) const {
 void PickBoard::Reset() {
   StopSweep();
   open_.assign(profile_.items, false);
+  revealed_.assign(profile_.items, false);
   shown_.assign(profile_.items, 0);
   rows_.clear();
   pending_ = -1;
@@ -85,18 +86,26 @@ void PickBoard::Pick(int index) {
   Unlock();
 }
 
-void PickBoard::Reveal(int index, int shown) {
-  if (index < 0 || index >= profile_.items) return Log::Warn("Dropped the answer for an item the board lacks");
-  open_[index] = true;
+bool PickBoard::Reveal(int index, int shown) {
+  if (index < 0 || index >= profile_.items) {
+    Log::Warn("Dropped the answer for an item the board lacks");
+    return false;
+  }
+  if (revealed_[index]) {
+    Log::Warn("Dropped a second answer for item {} of the board", index);
+    return false;
+  }
+  open_[index] = revealed_[index] = true;
   if (pending_ == index) pending_ = -1;
   Face(index, shown);
   Unlock();
+  return true;
 }
 
 void PickBoard::RevealRest(std::span<const int> board) {
   for (int index = 0; index < profile_.items && index < static_cast<int>(board.size()); ++index) {
     if (open_[index]) continue;
-    open_[index] = true;
+    open_[index] = revealed_[index] = true;
     Face(index, board[index]);
   }
   Unlock();

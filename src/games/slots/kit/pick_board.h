@@ -87,8 +87,10 @@ class PickBoard : public Component {
   /// or locked, or, for a board of one pick at a time, while the last pick is unanswered.
   void Pick(int index);
   /// The server's answer for `index`: the item shows `shown` (its kind, or its value). An answer for an item that was
-  /// never picked is shown too: the server knows best what the board holds.
-  void Reveal(int index, int shown);
+  /// never picked is shown too: the server knows best what the board holds. False, with nothing changed, for an item
+  /// that the board lacks or that has had its answer already (a copy the network delivered again): the caller then
+  /// fills no row and counts nothing.
+  bool Reveal(int index, int shown);
   /// The items not open yet show what `board` says, by index: the end of a board whose whole layout the server sends.
   void RevealRest(std::span<const int> board);
   /// The next mark of `kind`'s row: how many marks the row has now, or 0 when it has no row or is full already.
@@ -130,6 +132,7 @@ class PickBoard : public Component {
   PickBoardProfile profile_;
   PickBoardHooks hooks_;
   std::vector<bool> open_;
+  std::vector<bool> revealed_;  ///< The items whose answer has come.
   std::vector<int> shown_;
   std::vector<std::pair<int, int>> rows_;  ///< Kind and marks, for the rows filled so far.
   int pending_ = -1;                       ///< The pick without an answer yet, for a board of one at a time.

@@ -316,7 +316,7 @@ SpinStage SlotMachine::FreeEndStage() {
 bool SlotMachine::RetriesAfterFault() {
   // Over a lost connection there is nothing to spin on; its popup leads out.
   if (screen().IsShown(PopupRole::Disconnect)) return false;
-  return screen().IsAutoSpin() || flags.free;
+  return screen().IsAutoSpin() || InFreeSeries();
 }
 
 void SlotMachine::BeforeRetry() {

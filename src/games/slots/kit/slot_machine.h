@@ -97,7 +97,8 @@ struct MachineProfile {
   /// Outside a free series, the win label counts a big win as long as its popup does, and shows it whole when the
   /// popup closes.
   bool winCountsWithPopup = false;
-  std::string badResult;  ///< Language key of the popup over an unreadable result; empty for none.
+  /// Language key of the popup over an unreadable result: the reels stand, and the coins are the server's.
+  std::string badResult = kBadResultKey;
   BonusStartProfile bonusStart;
   /// A spin of auto play or of a free series that was refused, or whose answer was dropped, is asked for again.
   RetryProfile retry;
@@ -193,6 +194,8 @@ class SlotMachine : public Component, public SpinMachine {
   std::optional<double> NextSpinAfter() override;
   void OnIdle() override { screen().OnSpinComplete(); }
   bool RetriesAfterFault() override;
+  /// A free series is due or running, whose spins follow by themselves: one cut short by a fault is asked for again.
+  virtual bool InFreeSeries() const { return flags.free; }
   /// Auto play going on puts the fault's error away.
   void BeforeRetry() override;
   bool RequestSpin() override;

@@ -53,6 +53,9 @@ struct ScreenLabels {
   std::string matchId = "Top/MatchId";
 };
 
+/// The kit's popup over a spin's result that could not be read, the same at every machine.
+inline constexpr char kBadResultKey[] = "key_slot_badResult";
+
 /// The language key of each text the screen shows by itself. Machines name their keys differently.
 struct ScreenKeys {
   std::string autoOn, autoOff, stepDown, notEnoughToPlay, notEnoughToBet, minimumCoins;

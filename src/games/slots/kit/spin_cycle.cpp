@@ -21,12 +21,12 @@ bool SpinCycle::Spin() {
 }
 
 void SpinCycle::Answer() {
-  if (state_ != SpinState::Awaiting) return Log::Warn("Dropped a spin's answer that came with no spin out");
+  if (!IsAwaiting()) return Log::Warn("Dropped a spin's answer that came with no spin out");
   answered_ = true;
 }
 
 void SpinCycle::Refuse() {
-  if (state_ != SpinState::Awaiting) return;
+  if (!IsAwaiting()) return;
   End();
 }
 
@@ -46,10 +46,13 @@ void SpinCycle::Idle(bool cutShort, bool retry) {
   cutShort_ = cutShort;
   SetState(SpinState::Idle);
   if (!machine_) return;
+  // The retry is decided before the machine tidies up, so that a series it would go on with is still open, and the
+  // machine can see that it does go on (`IsRetryPending`).
+  if (retry && retry_.afterFault && machine_->RetriesAfterFault()) {
+    Stop(kRetryTask);
+    Start(Retry(*retry_.afterFault), kRetryTask);
+  }
   machine_->OnIdle();
-  if (!retry || !retry_.afterFault || !machine_->RetriesAfterFault()) return;
-  Stop(kRetryTask);
-  Start(Retry(*retry_.afterFault), kRetryTask);
 }
 
 Task SpinCycle::Retry(double seconds) {

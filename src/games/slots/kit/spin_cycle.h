@@ -43,7 +43,8 @@ class SpinMachine {
   virtual std::optional<double> NextSpinAfter() = 0;
   /// A re-spin inside the chain: sends its request. False when nothing was sent, which ends the chain.
   virtual bool RequestFollowUp() { return RequestSpin(); }
-  /// The cycle has stopped: the player may act.
+  /// The cycle has stopped: the player may act. After a fault, a retry already pending says that the series or
+  /// auto play goes on.
   virtual void OnIdle() = 0;
   /// A spin cut short: whether auto play or a free series goes on with another.
   virtual bool RetriesAfterFault() { return false; }
@@ -102,7 +103,8 @@ class SpinCycle : public Component {
   std::int64_t spinsInChain() const { return spins_; }
   SpinState state() const { return state_; }
   bool IsIdle() const { return state_ == SpinState::Idle; }
-  bool IsAwaiting() const { return state_ == SpinState::Awaiting; }
+  /// A spin is out and its answer has not come: a copy of an answer taken already is no answer.
+  bool IsAwaiting() const { return state_ == SpinState::Awaiting && !answered_; }
 
   Signal<SpinState> onState;
 

@@ -43,6 +43,7 @@ class LockItLinkMachine : public SingletonBehaviour<LockItLinkMachine, SLOTS::Sl
   std::optional<double> NextSpinAfter() override;
   void OnIdle() override;
   void OnRefused() override;
+  bool InFreeSeries() const override { return round_.freeSpins() > 0; }
   void OnLoggedIn() override { bet_.Choose(0, 0); }
   bool HasFirstInfo() const override { return hasFirstInfo_; }
   void Resume() override;

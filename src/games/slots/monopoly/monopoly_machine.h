@@ -49,6 +49,7 @@ class MonopolyMachine : public SingletonBehaviour<MonopolyMachine, SLOTS::SlotMa
   std::vector<SLOTS::SpinStage> Stages() override;
   std::optional<double> NextSpinAfter() override;
   void OnIdle() override;
+  bool InFreeSeries() const override { return round_.SpinOwed(); }
   void OnLoggedIn() override { bet_.Choose(0, 0); }
   bool HasFirstInfo() const override { return hasFirstInfo_; }
   void Resume() override;

@@ -698,14 +698,17 @@ void ReviRodMachine::OnFreeEnded() {
 }
 
 void ReviRodMachine::OnIdle() {
-  // The cycle stops with a feature open only when a refusal cut it short.
-  if (flags.free || playingScatter_ || flags.bonus) {
+  // The cycle stops with a feature open only when a refusal cut it short. A series whose spin is asked for again
+  // goes on.
+  const bool seriesGoesOn = cycle().IsRetryPending() && flags.free;
+  if (seriesGoesOn) flags.bonus = false;
+  if (!seriesGoesOn && (flags.free || playingScatter_ || flags.bonus)) {
     Log::Warn("ReviRod's spin cycle ended with a feature open: it is closed, and the machine is the player's again");
     flags.free = playingScatter_ = flags.bonus = false;
     flags.freeLeft = -1;
     FreeBackground(false);
   }
-  TintNormalSpinText();
+  if (!seriesGoesOn) TintNormalSpinText();
   screen().OnSpinComplete();
 }
 

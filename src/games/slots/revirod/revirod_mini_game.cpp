@@ -91,10 +91,10 @@ void ReviRodMiniGame::OnPicked(const ReviRodChooseItemMiniGameResultContent& rec
   if (!IsValid(record, kBoardCoins)) {
     return Log::Warn("ReviRod dropped the answer to a coin the board lacks: {}", json::Serialize(record));
   }
+  if (!board().Reveal(record.itx, record.iid)) return;
   Machine().screen().Play(ReviRodSound::soundPickCoinMiniGame);
   ended_ = record.wcoin > 0;
   won_ = record.wcoin;
-  board().Reveal(record.itx, record.iid);
   Start(FlipUpCoinStatus(record.iid));
   // The answer that wins ends the picks at once; any other brings the sweep back if the player leaves it alone.
   if (ended_) {

@@ -337,8 +337,9 @@ Task ThanTaiMachine::Land() {
     }
   } else {
     if (flags.free) {
-      --flags.freeLeft;
-      ShowFreeCount(node(), std::max(flags.freeLeft, 0));
+      // The spins left are the server's count: a spin that it took, whose result was dropped, is gone too.
+      flags.freeLeft = std::max(result_->freeSpins, 0);
+      ShowFreeCount(node(), flags.freeLeft);
     }
     reels().Land(result_->board, SLOTS::EvenStops(kReels, kFirstStop, kStopStep));
     co_await Until([this] { return !reels().IsMoving(); });
@@ -542,6 +543,13 @@ std::optional<double> ThanTaiMachine::NextSpinAfter() {
 }
 
 void ThanTaiMachine::EndFeatures() {
+  // A series whose spin is asked for again goes on; only the tower, if one was open, closes.
+  if (cycle().IsRetryPending() && flags.free) {
+    if (!flags.bonus) return;
+    flags.bonus = false;
+    if (ThanTaiMiniGame* tower = ThanTaiMiniGame::instance()) tower->Close();
+    return;
+  }
   if (!flags.free && !isPlayingScatter && !flags.bonus) return;
   Log::Warn("ThanTai's spin cycle ended with a feature open: it is closed, and the machine is the player's again");
   flags.free = isPlayingScatter = flags.bonus = false;
@@ -554,10 +562,11 @@ void ThanTaiMachine::EndFeatures() {
 }
 
 void ThanTaiMachine::OnIdle() {
-  // The cycle stops with auto play on, or a feature open, only when a refusal cut it short.
-  if (screen().IsAutoSpin()) screen().OnAutoSpin();
+  // The cycle stops with auto play on, or a feature open, only when a refusal cut it short. A series whose spin is
+  // asked for again goes on, auto play with it.
+  if (screen().IsAutoSpin() && !(cycle().IsRetryPending() && flags.free)) screen().OnAutoSpin();
   EndFeatures();
-  TintSpinText(node(), true);
+  if (!flags.free) TintSpinText(node(), true);
   screen().OnSpinComplete();
 }
 

@@ -165,7 +165,7 @@ void ZarodIdidudiMiniGame::OnPicked(const ZarodIdidudiChooseItemMiniGameResultCo
   if (!IsValid(record)) {
     return Log::Warn("ZarodIdidudi dropped the answer to a coin it cannot show: {}", json::Serialize(record));
   }
-  board().Reveal(record.itx, record.iid);
+  if (!board().Reveal(record.itx, record.iid)) return;
   // The second find of a kind makes its coins glow, the third blaze.
   const int found = board().FillRow(record.iid);
   if (found >= 2) {

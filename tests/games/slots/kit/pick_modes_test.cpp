@@ -79,9 +79,12 @@ TEST_F(CoinBoard, PicksShowTheirKindAndFillRowsThatCloseWhenFull) {
   EXPECT_FALSE(Board().At<Button>("Coin1").IsInteractable());
   EXPECT_TRUE(Board().At<Button>("Coin0").IsInteractable());
 
-  board.Reveal(4, 2);
-  board.Reveal(1, 2);
+  EXPECT_TRUE(board.Reveal(4, 2));
+  EXPECT_TRUE(board.Reveal(1, 2));
+  EXPECT_FALSE(board.Reveal(4, 1)) << "a copy of an answer taken already changes nothing";
+  EXPECT_FALSE(board.Reveal(kCoins, 1)) << "nor does an answer for a coin the board lacks";
   world.Run(0.5);
+  EXPECT_EQ(board.ShownAt(4), 2);
   EXPECT_TRUE(Board().At("Coin4/Face").IsActive());
   EXPECT_FALSE(Board().At("Coin4/Back").IsActive());
   EXPECT_EQ(board.ItemsShowing(2), (std::vector<int>{1, 4}));
@@ -108,6 +111,8 @@ TEST_F(CoinBoard, PicksShowTheirKindAndFillRowsThatCloseWhenFull) {
   // A new bonus starts from a closed board.
   board.Reset();
   EXPECT_FALSE(board.IsOpen(4));
+  EXPECT_TRUE(board.Reveal(4, 1)) << "and takes each coin's answer again";
+  board.Reset();
   EXPECT_EQ(board.RowCount(2), 0);
   EXPECT_FALSE(Board().At("Row2/Mark0").IsActive());
   EXPECT_FALSE(Board().At("Row2/Full").IsActive());

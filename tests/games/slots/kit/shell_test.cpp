@@ -47,6 +47,7 @@ class ShellMachine : public SlotMachine {
   int opened = 0;           ///< Bonus rounds that opened.
   int refused = 0;          ///< Those the server refused.
   int answers = 0;          ///< Bonus answers or pushes that reached the machine.
+  int results = 0;          ///< Spin results that the machine read.
   bool amountOnly = false;  ///< Its server reads the total alone, beside "c" and "p" as well.
   BetLadder bet{{5, 10}, {100, 1000}};
 
@@ -58,6 +59,7 @@ class ShellMachine : public SlotMachine {
       static constexpr int kHeights[] = {3, 3, 3};
       const std::optional<Board> ids = ParseReels(record.tr, kHeights);
       if (!ids) return false;
+      ++results;
       board_ = *ids;
       result_ = record;
       return true;
@@ -160,10 +162,14 @@ TEST_F(Shell, TheResultGateKeepsOnlyTheAnswerOfTheSpinOutAndRefusesAnUnreadableO
   EXPECT_EQ(xarn.Sent(), std::vector{R"({"c":"g","p":{"bm":500,"ddc":5,"cmd":2}})"s});
   xarn.Answer(9, R"({"c":0,"tr":["3,4","3,6,7"]})");
   EXPECT_TRUE(machine.cycle().IsIdle()) << "an unreadable answer frees the machine at once";
+  EXPECT_TRUE(ErrorShown()) << "and says so";
   ASSERT_TRUE(machine.cycle().Spin());
+  // A network that delivers the answer again, in the same frame: the copy is no second result.
+  xarn.Answer(9, kPlain);
   xarn.Answer(9, kPlain);
   world.Run(3);
   EXPECT_TRUE(machine.cycle().IsIdle());
+  EXPECT_EQ(machine.results, 1);
   EXPECT_EQ(machine.flags.won, 200);
   EXPECT_EQ(TextAt(SceneRoot(), "Machine/Bottom/Win/Value").GetText(), "200");
 

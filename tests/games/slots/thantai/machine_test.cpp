@@ -289,7 +289,7 @@ TEST_F(Machine, ThreeScattersOpenTheDoorsAndTheSeriesPlaysItselfToItsTotal) {
   EXPECT_TRUE(Unlocked());
 }
 
-TEST_F(Machine, AMalformedFreeSpinEndsTheSeriesAndGivesTheSpinButtonBack) {
+TEST_F(Machine, AMalformedFreeSpinIsToldAndTheSeriesGoesOnWithTheSpinsTheServerHolds) {
   Enter();
   Tap("Bottom/Spin");
   xarn.Sent();
@@ -299,9 +299,15 @@ TEST_F(Machine, AMalformedFreeSpinEndsTheSeriesAndGivesTheSpinButtonBack) {
   xarn.Answer(9, R"({"c":0,"tr":["4,5,6"],"rd":[],"fs":1})");
   world.Run(1);
   EXPECT_TRUE(slots().cycle().IsIdle());
+  EXPECT_TRUE(Popup("Error"));
+  EXPECT_TRUE(slots().flags.free) << "the series keeps its look";
+  EXPECT_TRUE(Scene().At("Bottom/Spin/Free").active());
+  EXPECT_EQ(RunUntilSent(4), std::vector{std::string(kSpin)}) << "and its spin is asked for again by itself";
+  EXPECT_FALSE(Popup("Error"));
+  xarn.Answer(9, kLosing);
+  world.Run(12);
   EXPECT_FALSE(slots().flags.free);
-  EXPECT_FALSE(Scene().At("Bottom/Spin/Free").active());
-  EXPECT_TRUE(Scene().At("Bottom/Spin/Label").active());
+  EXPECT_TRUE(slots().cycle().IsIdle());
   EXPECT_TRUE(Unlocked());
 }
 
