@@ -69,6 +69,7 @@ void BaccaratDataGame::UpdateDataStartGame(const BaccaratStartGameContent& data)
   // A round whose cards never come must not deal the last round's again.
   dataResultCards.reset();
   listIdBetWin.clear();
+  echoes.Clear();
   if (Room() && data.wbt > 0) Room()->StartCountDownTime(static_cast<float>(data.wbt));
   if (Play()) Play()->StartNewMatch();
   if (!Room()) return;
@@ -79,6 +80,9 @@ void BaccaratDataGame::UpdateDataStartGame(const BaccaratStartGameContent& data)
 }
 
 void BaccaratDataGame::UpdateDataUserBetting(const BaccaratBettingContent& data) {
+  if (!echoes.First(data.uid, data.cid, data.bco, data.mco)) {
+    return Log::Info("Baccarat: a copy of {}'s bet of {} on area {} was dropped", data.uid, data.bco, data.cid);
+  }
   if (Play()) Play()->OnReceiveBet(data.uid, data.cid, data.bco, data.mco);
 }
 
@@ -94,7 +98,12 @@ void BaccaratDataGame::UpdateDataResultCard(const BaccaratResultCardsMatchConten
 }
 
 void BaccaratDataGame::UpdateDataResultMatch(const XarnMathResultInfoContent& data) {
-  if (std::optional<ResultEndMatch> parsed = ParseEndMatch(data.rmi)) {
+  std::optional<ResultEndMatch> parsed = ParseEndMatch(data.rmi);
+  // The settlement names its match; one that cannot be read is known by its text.
+  if (!results.First(parsed && parsed->matchid > 0 ? std::to_string(parsed->matchid) : data.rmi)) {
+    return Log::Info("Baccarat: a copy of a settlement was dropped: {}", data.rmi);
+  }
+  if (parsed) {
     resultEndMatchPared = std::move(parsed);
   } else {
     Log::Warn("Baccarat: a settlement that cannot be read was dropped: {}", data.rmi);
