@@ -97,6 +97,8 @@ void XocDiaBetController::ShowResult(int result) {
 }
 
 void XocDiaBetController::OpenBowl() {
+  // A payout cut short by the next round only puts its chips away: the round's start shows every seat's and the
+  // purse's coins as the adapter holds them, and clears the results.
   payout_.Start(*this, PayOut(), [] { View().RemoveAllCoin(); });
   if (Ref<Animator> plate = node().Find<Animator>("Canvas/Table/Bowl")) plate->SetTrigger("openBowl");
   bowlOpen_ = true;
