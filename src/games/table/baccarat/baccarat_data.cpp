@@ -49,9 +49,11 @@ std::optional<ResultEndMatch> ParseEndMatch(std::string_view rmi) {
 void BaccaratDataGame::UpdateGameData(const XarnGameDataContent& data) {
   dataGame = data;
   if (BaccaratPopupManager* popups = BaccaratPopupManager::instance()) popups->ShowPopupBetRange();
-  // The table's state names every bet already made: it replaces what lies on the table rather than adding to it.
+  // The table's state names every bet already made: it replaces what lies on the table for the users it lists,
+  // the chips of their bet confirmations too, rather than adding to it.
   if (Play()) {
     Play()->ClearJoinedChips();
+    for (const XarnGameDataCuocInfo& user : data.cif) Play()->ClearChipsOf(user.uid);
     for (const XarnGameDataCuocInfo& user : data.cif) {
       for (const XarnGameDataCuocDetail& bet : user.cif) Play()->instanceJoinMidGame(user.uid, bet.cid, bet.bco);
     }
