@@ -403,7 +403,7 @@ void BaccaratGamePlay::InstanceBarTotalBet(std::int64_t userid, int idbet, std::
   if (!seat) return;
   const auto lying = static_cast<float>(ChipsOf(userid, idbet).size());
   Node& bars = Table().At("Bars");
-  const Vec3 at = bars.ToLocal(SpotOf(idbet, seat->indexOnTable)) + Vec3(0, kChipStackStep * lying + 24, 0);
+  const Vec3 at = bars.ToLocal(SpotOf(idbet, seat->indexOnTable)) + Vec3(0, kChipStackStep * lying + 10, 0);
   for (const Ref<BaccaratBarTotalBet>& bar : bars.GetAllBelow<BaccaratBarTotalBet>()) {
     if (bar && bar->userid == userid && bar->idbet == idbet && !bar->node().IsDoomed()) {
       return bar->UpdateTotalBet(totalcoin, at, userid, idbet);

@@ -32,10 +32,7 @@ void XocDiaBetController::StartShakePlate(float timeCountDown) {
   // A payout still running is finished at once, so that it cannot take this round's chips with it.
   payout_.Finish();
   View().ResetAllBetButton();
-  // A bowl still open comes down and is then shaken, which its closing does.
-  if (!bowlOpen_) {
-    if (Ref<Animator> plate = node().Find<Animator>("Canvas/Table/Bowl")) plate->SetTrigger("shakePlate");
-  }
+  if (Ref<Animator> plate = node().Find<Animator>("Canvas/Table/Bowl")) plate->SetTrigger("shakePlate");
   SetTextKey(node(), "Canvas/Table/State", key_shake_plate);
   count_.Set(timeCountDown);
   CloseBowl();
