@@ -298,6 +298,13 @@ BettingGame::BettingGame(Sandbox& sandbox, XarnGameInfo info, std::string_view n
   });
   Command(game + " bot-leaves", "a bot that has bet in this round leaves the table, its bets left to settle",
           [this] { CurrentRoom<BettingTable>().BotLeaves(); });
+  Command(game + " coins NAME", "the coins of the user named NAME at the table", [this](Arguments& arguments) {
+    const std::string name = arguments.Word();
+    for (const XarnPlayer* member : CurrentRoom<BettingTable>().members()) {
+      if (member->name == name) return std::to_string(member->Coins());
+    }
+    throw CommandError("nobody of that name is at the table");
+  });
   Command(game + " settled", "how many rounds were settled", [this] { return std::to_string(settings.audited); });
   Command(game + " wrong-coins", "how many bettors, present or gone, did not end a round with what their bets pay",
           [this] { return std::to_string(settings.wrong); });

@@ -49,9 +49,11 @@ std::optional<ResultEndMatch> ParseEndMatch(std::string_view rmi) {
 void BaccaratDataGame::UpdateGameData(const XarnGameDataContent& data) {
   dataGame = data;
   if (BaccaratPopupManager* popups = BaccaratPopupManager::instance()) popups->ShowPopupBetRange();
-  // The table's state names every bet already made: it replaces what lies on the table rather than adding to it.
+  // The table's state names every bet already made: it replaces what lies on the table for the users it lists,
+  // the chips of their bet confirmations too, rather than adding to it.
   if (Play()) {
     Play()->ClearJoinedChips();
+    for (const XarnGameDataCuocInfo& user : data.cif) Play()->ClearChipsOf(user.uid);
     for (const XarnGameDataCuocInfo& user : data.cif) {
       for (const XarnGameDataCuocDetail& bet : user.cif) Play()->instanceJoinMidGame(user.uid, bet.cid, bet.bco);
     }
@@ -69,6 +71,7 @@ void BaccaratDataGame::UpdateDataStartGame(const BaccaratStartGameContent& data)
   // A round whose cards never come must not deal the last round's again.
   dataResultCards.reset();
   listIdBetWin.clear();
+  echoes.Clear();
   if (Room() && data.wbt > 0) Room()->StartCountDownTime(static_cast<float>(data.wbt));
   if (Play()) Play()->StartNewMatch();
   if (!Room()) return;
@@ -79,6 +82,9 @@ void BaccaratDataGame::UpdateDataStartGame(const BaccaratStartGameContent& data)
 }
 
 void BaccaratDataGame::UpdateDataUserBetting(const BaccaratBettingContent& data) {
+  if (!echoes.First(data.uid, data.cid, data.bco, data.mco)) {
+    return Log::Info("Baccarat: a copy of {}'s bet of {} on area {} was dropped", data.uid, data.bco, data.cid);
+  }
   if (Play()) Play()->OnReceiveBet(data.uid, data.cid, data.bco, data.mco);
 }
 
@@ -94,7 +100,12 @@ void BaccaratDataGame::UpdateDataResultCard(const BaccaratResultCardsMatchConten
 }
 
 void BaccaratDataGame::UpdateDataResultMatch(const XarnMathResultInfoContent& data) {
-  if (std::optional<ResultEndMatch> parsed = ParseEndMatch(data.rmi)) {
+  std::optional<ResultEndMatch> parsed = ParseEndMatch(data.rmi);
+  // The settlement names its match; one that cannot be read is known by its text.
+  if (!results.First(parsed && parsed->matchid > 0 ? std::to_string(parsed->matchid) : data.rmi)) {
+    return Log::Info("Baccarat: a copy of a settlement was dropped: {}", data.rmi);
+  }
+  if (parsed) {
     resultEndMatchPared = std::move(parsed);
   } else {
     Log::Warn("Baccarat: a settlement that cannot be read was dropped: {}", data.rmi);

@@ -10,6 +10,7 @@
 #include "framework/singleton.h"
 #include "games/table/baccarat/baccarat_records.h"
 #include "games/table/kit/end_result.h"
+#include "games/table/kit/repeats.h"
 #include "games/table/kit/roster.h"
 #include "xarn/protocol/extension_records.h"
 
@@ -55,6 +56,8 @@ class BaccaratDataGame : public SingletonBehaviour<BaccaratDataGame> {
   TABLE::Roster listUsersInRoom{TABLE::Roster::Order::Arrival};
   std::vector<std::string> listTextInfomation;
   std::string groupIDLobby;
+  TABLE::ResultOnce results;
+  TABLE::BetEchoes echoes;
 };
 
 }  // namespace ZUVI::XARN::Baccarat

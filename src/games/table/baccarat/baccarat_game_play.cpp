@@ -154,18 +154,46 @@ void BaccaratGamePlay::DealCardAndShowResult() {
   round_.Reveal();
   // Betting has closed: a countdown left over from a round closed early shows no time that is not there.
   Room().StopCountDownTime();
-  sequence_.Start(*this, DealAndPay(), [this] { PutAway(); });
+  settling_ = Settling{.serial = round_.serial()};
+  // A round cut short by the next still ends as it would: the seats' coins, the statistics, the last result's
+  // button and a leave that waits for the round's end; only the cards' and chips' motion is skipped.
+  sequence_.Start(*this, DealAndPay(), [this] {
+    PutAway();
+    EndRound();
+  });
+}
+
+void BaccaratGamePlay::EndRound() {
+  if (!settling_) return;
+  const Settling settled = *std::exchange(settling_, std::nullopt);
+  UpdateAllCoinOfUsers();
+  round_.Revealed(settled.serial);
+  if (!settled.cards) return;
+  BaccaratPopupManager* popups = BaccaratPopupManager::instance();
+  if (!popups) return;
+  if (!settled.roads)
+    popups->UpdatePopupThongKe(settled.winners, {Cards(settled.cards->plc), Cards(settled.cards->blc)});
+  EndOfMatch match{.playerPoints = settled.cards->plp, .bankerPoints = settled.cards->blp, .winners = settled.winners};
+  if (const auto& result = settled.result) {
+    if (const TABLE::ResultUserInfo* mine = TABLE::FindPlayer(result->listContent, Me())) match.net = mine->winCoin;
+  }
+  popups->RoundOver(match);
 }
 
 Task BaccaratGamePlay::DealAndPay() {
   co_await NextFrame();
-  const std::uint64_t serial = round_.serial();
   if (!Data().dataResultCards || Data().dataResultCards->plc.size() < 2 || Data().dataResultCards->blc.size() < 2) {
     sequence_.Done();
-    round_.Revealed(serial);
+    if (settling_) round_.Revealed(settling_->serial);
+    settling_.reset();
     co_return;
   }
   const BaccaratResultCardsMatchContent cards = *Data().dataResultCards;
+  if (settling_) {
+    settling_->cards = cards;
+    settling_->winners = Data().listIdBetWin;
+    settling_->result = Data().resultEndMatchPared;
+  }
   SetVisible(Table(), "Points", false);
   listCardPlayer.clear();
   listCardBanker.clear();
@@ -210,6 +238,7 @@ Task BaccaratGamePlay::DealAndPay() {
   if (Won(rules::kBanker)) Table().At<Animator>("Figures/Banker").SetTrigger("win");
   if (BaccaratPopupManager* popups = BaccaratPopupManager::instance()) {
     popups->UpdatePopupThongKe(Data().listIdBetWin, {Cards(cards.plc), Cards(cards.blc)});
+    if (settling_) settling_->roads = true;
   }
   co_await Seconds(1);
   CollectPhinhLose();
@@ -223,16 +252,8 @@ Task BaccaratGamePlay::DealAndPay() {
   DeleteAllPhinh();
   // The seats take their coins 5.5 s after the result, the last chips gone 0.55 s before.
   co_await Seconds(0.55);
-  UpdateAllCoinOfUsers();
   sequence_.Done();
-  round_.Revealed(serial);
-  if (BaccaratPopupManager* popups = BaccaratPopupManager::instance()) {
-    EndOfMatch match{.playerPoints = cards.plp, .bankerPoints = cards.blp, .winners = Data().listIdBetWin};
-    if (const auto& result = Data().resultEndMatchPared) {
-      if (const TABLE::ResultUserInfo* mine = TABLE::FindPlayer(result->listContent, Me())) match.net = mine->winCoin;
-    }
-    popups->RoundOver(match);
-  }
+  EndRound();
 }
 
 Task BaccaratGamePlay::DealCard(bool banker, int id) {
@@ -382,7 +403,7 @@ void BaccaratGamePlay::InstanceBarTotalBet(std::int64_t userid, int idbet, std::
   if (!seat) return;
   const auto lying = static_cast<float>(ChipsOf(userid, idbet).size());
   Node& bars = Table().At("Bars");
-  const Vec3 at = bars.ToLocal(SpotOf(idbet, seat->indexOnTable)) + Vec3(0, kChipStackStep * lying + 24, 0);
+  const Vec3 at = bars.ToLocal(SpotOf(idbet, seat->indexOnTable)) + Vec3(0, kChipStackStep * lying + 10, 0);
   for (const Ref<BaccaratBarTotalBet>& bar : bars.GetAllBelow<BaccaratBarTotalBet>()) {
     if (bar && bar->userid == userid && bar->idbet == idbet && !bar->node().IsDoomed()) {
       return bar->UpdateTotalBet(totalcoin, at, userid, idbet);
@@ -398,6 +419,18 @@ void BaccaratGamePlay::ShowBarOf(const BaccaratPhinh& chip) {
   for (const Ref<BaccaratPhinh>& other : ChipsOf(chip.userId, chip._typebet))
     total = TABLE::AddCapped(total, other->coinPhinh);
   InstanceBarTotalBet(chip.userId, chip._typebet, total, false);
+}
+
+void BaccaratGamePlay::ClearChipsOf(std::int64_t userid) {
+  for (const Ref<BaccaratPhinh>& chip : listPhinhInstance) {
+    if (chip && chip->userId == userid) {
+      KillTweens(chip->node());
+      chip->node().Destroy();
+    }
+  }
+  std::erase_if(listPhinhInstance,
+                [userid](const Ref<BaccaratPhinh>& chip) { return !chip || chip->userId == userid; });
+  std::erase_if(joinedChips_, [userid](const Ref<BaccaratPhinh>& chip) { return !chip || chip->userId == userid; });
 }
 
 void BaccaratGamePlay::ClearJoinedChips() {

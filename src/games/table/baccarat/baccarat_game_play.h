@@ -4,12 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/node.h"
 #include "engine/tasks/task.h"
 #include "framework/singleton.h"
+#include "games/table/baccarat/baccarat_data.h"
 #include "games/table/kit/bet_gate.h"
 #include "games/table/kit/chip_layer.h"
 #include "games/table/kit/round_sequence.h"
@@ -41,6 +43,8 @@ class BaccaratGamePlay : public SingletonBehaviour<BaccaratGamePlay> {
   void instanceJoinMidGame(std::int64_t userid, int idbet, std::int64_t coinBet);
   /// The chips that a table state placed: the next state places them anew.
   void ClearJoinedChips();
+  /// Every chip of a user, for a table state that lists the user's bets again.
+  void ClearChipsOf(std::int64_t userid);
   /// Shows the total of `userid` on area `idbet` for a while; `isCheckMe` keeps it to the player's own stacks.
   void InstanceBarTotalBet(std::int64_t userid, int idbet, std::int64_t totalcoin, bool isCheckMe);
   void ShowBarOf(const BaccaratPhinh& chip);
@@ -61,6 +65,9 @@ class BaccaratGamePlay : public SingletonBehaviour<BaccaratGamePlay> {
   Task FlipCard(Ref<Node> card, bool sideways);
   Task OpenAllCards();
   void ShowResultEndMatch();
+  /// The round's last step, at the sequence's end or at its cut: the seats' coins, the statistics when they were
+  /// not shown yet, and the end of the round for the popups.
+  void EndRound();
   /// A round cut short by the next: its cards and chips go at once, and the seats show their coins.
   void PutAway();
   /// The cards of the round before fly off the table; the glows, points and figures are cleared.
@@ -89,6 +96,15 @@ class BaccaratGamePlay : public SingletonBehaviour<BaccaratGamePlay> {
   std::vector<Ref<Node>> listCardBanker;
   std::vector<Ref<BaccaratPhinh>> listPhinhInstance;
   std::vector<Ref<BaccaratPhinh>> joinedChips_;
+  /// What the round being dealt settles, kept for its last step.
+  struct Settling {
+    std::uint64_t serial = 0;
+    std::optional<BaccaratResultCardsMatchContent> cards;
+    std::vector<int> winners;
+    std::optional<ResultEndMatch> result;
+    bool roads = false;  ///< The statistics took the round.
+  };
+  std::optional<Settling> settling_;
 };
 
 }  // namespace ZUVI::XARN::Baccarat

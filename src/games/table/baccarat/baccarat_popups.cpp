@@ -269,7 +269,14 @@ void BaccaratPopupManager::ShowPopupUserOnline() {
       users.Add({entry.userID, user->NickName(), user->Coin()});
     }
   }
-  users.Fill(popup->At<ScrollView>("_box/Online/List").Content(), this);
+  Node& list = popup->At<ScrollView>("_box/Online/List").Content();
+  users.Fill(list, this);
+  // The list is striped: the even rows lie on the bare well.
+  std::size_t number = 0;
+  for (const Ref<Node>& row : list.ChildList()) {
+    if (!row || !row->active()) continue;
+    if (Image* plate = row->Peek<Image>()) plate->SetEnabled(++number % 2 == 1);
+  }
 }
 
 void BaccaratPopupManager::ShowPopupInvite() {

@@ -23,12 +23,17 @@ void TaiXiuDataSlotGame::UpdateGameData(const XarnGameDataContent& data) {
 void TaiXiuDataSlotGame::UpdateStartGameContent(const TaiXiuStartGameContent& start) {
   startGameContent = start;
   cmd3Content = {};
+  echoes.Clear();
   TaiXiuUIManager::instance()->UpdateGameData(start.wbt, start.md5r);
   TaiXiuUIManager::instance()->UpdateRoomInfo(start.wbt);
   TaiXiuUIManager::instance()->ShowStatus("key_taixiu_datvo");
 }
 
 void TaiXiuDataSlotGame::UpdateDataUSerBetting(const TaiXiuUserBetResultContent& bet) {
+  if (!echoes.First(bet.uid, bet.cid, bet.bco, bet.mco)) {
+    Log::Info("A copy of {}'s bet of {} on spot {} was dropped", bet.uid, bet.bco, bet.cid);
+    return;
+  }
   userBetContent = bet;
   auto& manager = *TaiXiuGameManager::instance();
   if (bet.uid == yourID) {
@@ -54,13 +59,19 @@ void TaiXiuDataSlotGame::UpdateUserLeaveRoom(std::int64_t userId) {
   view.RemoveUserOnlineToDialog(userId);
 }
 
-void TaiXiuDataSlotGame::UpdateInfoResult(const XarnMathResultInfoContent& result) {
+bool TaiXiuDataSlotGame::UpdateInfoResult(const XarnMathResultInfoContent& result) {
+  // The result names no round: the round is the match id of the table and the rounds begun since the scene's start.
+  if (!results.First(fmt::format("{}/{}", matchID, TaiXiuGameManager::instance()->round.serial()))) {
+    Log::Info("A copy of the result of round {} was dropped", matchID);
+    return false;
+  }
   infoResult = result;
   lastResult = PareDataResult(result.rmi);
   if (lastResult.listResultUserInfo.empty() && !lastResult.listKQLacXiNgau) {
     Log::Warn("The dice table's end result could not be read: {}", result.rmi);
   }
   TaiXiuGameManager::instance()->UpdateHistory();
+  return true;
 }
 
 void TaiXiuDataSlotGame::UpdateHistory(const TaiXiuHistoryContent& history) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/singleton.h"
+#include "games/table/kit/repeats.h"
 #include "games/table/kit/roster.h"
 #include "games/table/kit/round_statistics.h"
 #include "games/table/taixiu/taixiu_records.h"
@@ -20,7 +21,8 @@ class TaiXiuDataSlotGame : public SingletonBehaviour<TaiXiuDataSlotGame> {
   void UpdateDataUSerBetting(const TaiXiuUserBetResultContent& bet);
   void UpdateUserJoinRoom(std::int64_t userId);
   void UpdateUserLeaveRoom(std::int64_t userId);
-  void UpdateInfoResult(const XarnMathResultInfoContent& result);
+  /// False for a copy of the last result, which changes nothing.
+  bool UpdateInfoResult(const XarnMathResultInfoContent& result);
   void UpdateHistory(const TaiXiuHistoryContent& history);
   void UpdateDataCMD3(const TaiXiuCmd3Content& reveal);
   void SetMatchID(std::int64_t matchId);
@@ -39,6 +41,8 @@ class TaiXiuDataSlotGame : public SingletonBehaviour<TaiXiuDataSlotGame> {
   int roomId = -1;
   TABLE::Roster listUsersInRoom;
   TaiXiuEndResult lastResult;
+  TABLE::ResultOnce results;
+  TABLE::BetEchoes echoes;
   /// The dice of the server's recent rounds, in its order.
   TABLE::ServerHistory<Dice> statistics{ParseHistoryDice};
   const std::vector<Dice>& listItemResultThongKe() const { return statistics.Rounds(); }

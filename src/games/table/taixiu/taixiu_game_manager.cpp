@@ -208,7 +208,8 @@ void TaiXiuGameManager::ShowLacXiNgau() {
   TaiXiuUIManager::instance()->StopCorouTineSoundCountDown();
   TaiXiuUIManager::instance()->ShowStatus("key_taixiu_lacxingau");
   round.Reveal();
-  reveal_.Start(*this, Reveal(round.serial()), [this] { SetTotalCoin(MyCoin()); });
+  // A reveal cut short by the next round still gives every seat its result and coins, with no chips flying.
+  reveal_.Start(*this, Reveal(round.serial()), [this] { UpdateCoinAllUsers(); });
 }
 
 Task TaiXiuGameManager::Reveal(std::uint64_t serial) {

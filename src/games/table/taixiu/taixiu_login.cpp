@@ -88,8 +88,7 @@ void TaiXiuSlotGameLogin::OnLoginOtherSession() {
 void TaiXiuSlotGameLogin::OnGameData(const XarnGameDataContent& data) { Data().UpdateGameData(data); }
 
 void TaiXiuSlotGameLogin::OnEndResult(const XarnMathResultInfoContent& result) {
-  Data().UpdateInfoResult(result);
-  TaiXiuGameManager::instance()->ShowLacXiNgau();
+  if (Data().UpdateInfoResult(result)) TaiXiuGameManager::instance()->ShowLacXiNgau();
 }
 
 void TaiXiuSlotGameLogin::OnMatchId(std::int64_t matchId) { Data().SetMatchID(matchId); }

@@ -32,10 +32,7 @@ void XocDiaBetController::StartShakePlate(float timeCountDown) {
   // A payout still running is finished at once, so that it cannot take this round's chips with it.
   payout_.Finish();
   View().ResetAllBetButton();
-  // A bowl still open comes down and is then shaken, which its closing does.
-  if (!bowlOpen_) {
-    if (Ref<Animator> plate = node().Find<Animator>("Canvas/Table/Bowl")) plate->SetTrigger("shakePlate");
-  }
+  if (Ref<Animator> plate = node().Find<Animator>("Canvas/Table/Bowl")) plate->SetTrigger("shakePlate");
   SetTextKey(node(), "Canvas/Table/State", key_shake_plate);
   count_.Set(timeCountDown);
   CloseBowl();
@@ -97,6 +94,8 @@ void XocDiaBetController::ShowResult(int result) {
 }
 
 void XocDiaBetController::OpenBowl() {
+  // A payout cut short by the next round only puts its chips away: the round's start shows every seat's and the
+  // purse's coins as the adapter holds them, and clears the results.
   payout_.Start(*this, PayOut(), [] { View().RemoveAllCoin(); });
   if (Ref<Animator> plate = node().Find<Animator>("Canvas/Table/Bowl")) plate->SetTrigger("openBowl");
   bowlOpen_ = true;

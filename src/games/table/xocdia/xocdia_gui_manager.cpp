@@ -27,7 +27,7 @@ namespace {
 
 constexpr double kLoginWait = 20;
 constexpr float kChipMove = 0.25f;
-constexpr float kScatter = 50;
+constexpr float kChipRadius = 20;
 constexpr double kRefreshAfterBet = 0.8;
 constexpr double kPaidChipWait = 0.8;
 /// The paid chips' own steps: a new round ends them, so that they cannot put its chips away.
@@ -49,9 +49,14 @@ void Count(Node& text, std::int64_t to, double seconds, double delay = 0) {
   GAMES::CountingLabel::On(text).CountTo(to, static_cast<float>(seconds), static_cast<float>(delay), kCount);
 }
 
-Vec3 Scattered(const Node& around) {
+/// A point of the gate's chip area where a whole chip lies inside it, clear of the gate's title, coins and sums.
+Vec3 Scattered(Node& area) {
+  const UiRect* rect = area.Peek<UiRect>();
+  const Vec2 size = rect ? rect->Size() : Vec2(0, 0);
+  const float halfWidth = std::max(0.f, size.x / 2 - kChipRadius);
+  const float halfHeight = std::max(0.f, size.y / 2 - kChipRadius);
   Random& random = Rng();
-  return around.WorldPosition() + Vec3(random.Real(-kScatter, kScatter), random.Real(-kScatter, kScatter), 0);
+  return area.ToWorld(Vec3(random.Real(-halfWidth, halfWidth), random.Real(-halfHeight, halfHeight), 0));
 }
 
 }  // namespace

@@ -25,13 +25,18 @@ void XocDiaSlotGameLogin::OnCreated() {
       XocDiaCmdIndex::XocDiaStartGameCmdIndex, this, [](const Response::XocDiaStartGameInfoContent& start) {
         View().UpdateRoomValue(static_cast<float>(start.wbt));
         State().roundInfo = start;
+        State().echoes.Clear();
         XocDiaBetController::instance()->StartShakePlate(static_cast<float>(start.wbt));
         View().ResetAllValueToStartNewRound();
         View().UpdateMd5Text(start.md5r);
       });
   commands.OnCoins<Response::XocDiaUserBetResultContent>(
-      XocDiaCmdIndex::XocDiaUserBetResultCmdIndex, this,
-      [](const Response::XocDiaUserBetResultContent& bet) { View().UpdateUserCoinBet(bet.cid, bet.bco, bet.uid); });
+      XocDiaCmdIndex::XocDiaUserBetResultCmdIndex, this, [](const Response::XocDiaUserBetResultContent& bet) {
+        if (!State().echoes.First(bet.uid, bet.cid, bet.bco, bet.mco)) {
+          return Log::Info("XocDia: a copy of {}'s bet of {} on item {} was dropped", bet.uid, bet.bco, bet.cid);
+        }
+        View().UpdateUserCoinBet(bet.cid, bet.bco, bet.uid);
+      });
   commands.OnCoins<Response::XocDiaBetInfoResultContent>(XocDiaCmdIndex::XocDiaBetInfoResultCmdIndex, this,
                                                          [](const Response::XocDiaBetInfoResultContent& info) {
                                                            for (const TABLE::Response::CuocInfo& user : info.cif)
@@ -104,6 +109,10 @@ void XocDiaSlotGameLogin::OnGameData(const XarnGameDataContent& data) {
 }
 
 void XocDiaSlotGameLogin::OnEndResult(const XarnMathResultInfoContent& result) {
+  // The result names its round at its end; one without a readable round is taken as the table's current match.
+  std::string round(ResultMatchId(result.rmi));
+  if (round.empty()) round = std::to_string(State().matchID);
+  if (!State().results.First(round)) return Log::Info("XocDia: a copy of the result of round {} was dropped", round);
   State().resultString = result.rmi;
   XocDiaPopupHistoryManager::instance()->AddHistoryChild();
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "framework/singleton.h"
+#include "games/table/kit/repeats.h"
 #include "games/table/xocdia/xocdia_records.h"
 #include "xarn/protocol/extension_records.h"
 
@@ -22,6 +23,8 @@ class XocDiaSlotManager : public SingletonBehaviour<XocDiaSlotManager> {
   XarnGameDataContent data;
   /// The last match result's text; emptied at each round's start.
   std::string resultString;
+  TABLE::ResultOnce results;
+  TABLE::BetEchoes echoes;
   int redItemCount = 0;
   int roomId = -1;
   /// Each listed user's result of the round, filled when the bowl opens.

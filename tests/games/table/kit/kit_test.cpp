@@ -6,6 +6,7 @@
 #include "games/table/kit/capped_list.h"
 #include "games/table/kit/end_result.h"
 #include "games/table/kit/range_choice.h"
+#include "games/table/kit/repeats.h"
 #include "games/table/kit/roster.h"
 #include "games/table/kit/round_state.h"
 #include "games/table/kit/round_statistics.h"
@@ -129,6 +130,22 @@ TEST(TableRound, ARevealEndsOnlyItsOwnRound) {
   round.Open();
   round.Revealed(revealed);
   EXPECT_TRUE(round.isBetting());
+}
+
+TEST(TableRepeats, ACopyChangesNothingAndANewRoundForgetsTheBets) {
+  ResultOnce results;
+  EXPECT_TRUE(results.First("1002"));
+  EXPECT_FALSE(results.First("1002"));
+  EXPECT_TRUE(results.First("1003"));
+  BetEchoes echoes;
+  EXPECT_TRUE(echoes.First(7, 1, 5000, 95000));
+  EXPECT_FALSE(echoes.First(7, 1, 5000, 95000));  // the copy
+  EXPECT_TRUE(echoes.First(8, 1, 5000, 95000));   // another user's
+  EXPECT_TRUE(echoes.First(7, 1, 5000, 90000));   // a second bet: fewer coins left
+  EXPECT_FALSE(echoes.First(7, 1, 5000, 90000));
+  echoes.Clear();
+  // A round paid even gives the coins back: the same bet in the next round is a new one.
+  EXPECT_TRUE(echoes.First(7, 1, 5000, 90000));
 }
 
 TEST(TableRoster, RichestFirstAndEachUserOnce) {
