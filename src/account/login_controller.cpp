@@ -400,12 +400,10 @@ void LoginController::LoginPanel_LogOut() {
 
 void LoginController::onLogOut(const WebCall& call) {
   HideWaiting();
-  // The local session is over already; the screen changes once the portal has ended its own, and otherwise says why
-  // it did not, so that the player may log out again.
-  if (!call.error().empty() || !call.Answer().Ok()) {
-    Log::Warn("The logout was not confirmed by the web service");
-    return ShowPopupOneBtn(Tr("key_popup_err_network"));
-  }
+  // The local session is over already, whatever the portal says: the lobby shows the logged-out player either way,
+  // rather than a name and coins of a session that is gone, and says when the portal did not confirm.
+  const bool confirmed = call.error().empty() && call.Answer().Ok();
+  if (!confirmed) Log::Warn("The logout was not confirmed by the web service");
   if (UserModel* user = GetModule<UserModel>()) user->ResetAll();
   Notify(KeyAction::TopPanel_RenderAlreadyLogin);
   Notify(KeyAction::CenterPanel_RenderAlreadyLogin);
@@ -417,6 +415,7 @@ void LoginController::onLogOut(const WebCall& call) {
   } else {
     Notify(KeyAction::Login_ShowLoginPanel);
   }
+  if (!confirmed) ShowPopupOneBtn(Tr("key_popup_err_network"));
 }
 
 void LoginController::LoginMasterViaFlashVar() {
