@@ -50,6 +50,13 @@ void AttemptLogin(LoginKind kind) {
   SetLoginKind(kind);
   if (LoginModel* login = GetModule<LoginModel>()) login->isSigningIn = true;
 }
+/// A tap on a way of signing in while a sign-in is under way would sign in twice; it is dropped.
+bool SignInUnderWay() {
+  const LoginModel* login = GetModule<LoginModel>();
+  if (!login || !login->isSigningIn) return false;
+  Log::Info("A sign-in is under way; the new one is dropped");
+  return true;
+}
 /// The login under way has failed or been given up: what the player asked for meanwhile is dropped with it.
 void EndAttempt() {
   if (LoginModel* login = GetModule<LoginModel>()) {
@@ -191,6 +198,7 @@ void LoginController::LoginPanel_TapForgetPass() {
 }
 
 void LoginController::LoginPanel_TapLogin(const Args& args) {
+  if (SignInUnderWay()) return;
   AttemptLogin(LoginKind::Account);
   LoginModel* login = model();
   if (args.size() < 2 || !login) return EndAttempt();
@@ -217,6 +225,7 @@ void LoginController::LoginWithAccount(const std::string& username, const Passwo
   author.TempUsername = username;
   author.TempPassword = password;
   ShowWaiting([] {
+    EndAttempt();
     HideWaiting();
     ShowPopupOneBtn(Tr("key_connect_time_out"));
   });
@@ -428,13 +437,16 @@ void LoginController::LoginMasterViaFlashVar() {
 // Quick play.
 
 void LoginController::LoginPanel_TapLoginFast() {
+  if (SignInUnderWay()) return;
   AttemptLogin(LoginKind::QuickPlay);
   RegisterInstantPlay(CleanDisplayName(GameConfig::Instance().DeviceModel, false));
 }
 
 void LoginController::Login_TapLoginFastWithWaiting() {
+  if (SignInUnderWay()) return;
   AttemptLogin(LoginKind::QuickPlay);
   ShowWaiting([] {
+    EndAttempt();
     HideAllPopup();
     ShowPopupOneBtn(Tr("key_error_open_game_slot"));
   });
@@ -478,6 +490,7 @@ void LoginController::IE_RegisterInstantPlay(const WebCall& call, bool retried) 
 void LoginController::LoginPanel_TapLoginFace() {
   // Linking the signed-in account to the social network is no new way of signing in: the next start signs in as
   // this one did, rather than asking for a social token that the link never gave.
+  if (SignInUnderWay()) return;
   if (StaticModel::Instance().getValue<bool>("isOnLinkAcc")) {
     if (LoginModel* login = model()) login->isSigningIn = true;
   } else {
@@ -517,6 +530,12 @@ void LoginController::LoginOK(bool isOK, const std::string& tokenGot) {
     });
     return;
   }
+  // The wait covers the buttons, and ends the sign-in when no answer comes, so that it can be asked again.
+  ShowWaiting([] {
+    EndAttempt();
+    HideAllPopup();
+    ShowPopupOneBtn(Tr("key_connect_time_out"));
+  });
   WebService::Instance().LoginOpenProviderMobile(kProvider, token).WhenDone(this, [this](const WebCall& call) {
     onLoginOpenProviderMobile(call);
   });
