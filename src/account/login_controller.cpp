@@ -192,8 +192,13 @@ void LoginController::LoginPanel_HideLoginPanel() {
 }
 
 void LoginController::LoginPanel_TapForgetPass() {
+  // OK closes the popup whatever the device can do with the number: a desktop has no dialler.
   ShowPopupTwoBtn(
-      Tr("key_phone_to_suport"), "fg_pass", [] { Service<DeviceBridge>().Phone(GameConfig::Instance().SupportPhone); },
+      Tr("key_phone_to_suport"), "fg_pass",
+      [] {
+        HidePopup("fg_pass");
+        Service<DeviceBridge>().Phone(GameConfig::Instance().SupportPhone);
+      },
       [] { HidePopup("fg_pass"); });
 }
 
