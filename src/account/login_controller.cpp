@@ -50,6 +50,13 @@ void AttemptLogin(LoginKind kind) {
   SetLoginKind(kind);
   if (LoginModel* login = GetModule<LoginModel>()) login->isSigningIn = true;
 }
+/// A tap on a way of signing in while a sign-in is under way would sign in twice; it is dropped.
+bool SignInUnderWay() {
+  const LoginModel* login = GetModule<LoginModel>();
+  if (!login || !login->isSigningIn) return false;
+  Log::Info("A sign-in is under way; the new one is dropped");
+  return true;
+}
 /// The login under way has failed or been given up: what the player asked for meanwhile is dropped with it.
 void EndAttempt() {
   if (LoginModel* login = GetModule<LoginModel>()) {
@@ -185,12 +192,18 @@ void LoginController::LoginPanel_HideLoginPanel() {
 }
 
 void LoginController::LoginPanel_TapForgetPass() {
+  // OK closes the popup whatever the device can do with the number: a desktop has no dialler.
   ShowPopupTwoBtn(
-      Tr("key_phone_to_suport"), "fg_pass", [] { Service<DeviceBridge>().Phone(GameConfig::Instance().SupportPhone); },
+      Tr("key_phone_to_suport"), "fg_pass",
+      [] {
+        HidePopup("fg_pass");
+        Service<DeviceBridge>().Phone(GameConfig::Instance().SupportPhone);
+      },
       [] { HidePopup("fg_pass"); });
 }
 
 void LoginController::LoginPanel_TapLogin(const Args& args) {
+  if (SignInUnderWay()) return;
   AttemptLogin(LoginKind::Account);
   LoginModel* login = model();
   if (args.size() < 2 || !login) return EndAttempt();
@@ -217,6 +230,7 @@ void LoginController::LoginWithAccount(const std::string& username, const Passwo
   author.TempUsername = username;
   author.TempPassword = password;
   ShowWaiting([] {
+    EndAttempt();
     HideWaiting();
     ShowPopupOneBtn(Tr("key_connect_time_out"));
   });
@@ -400,12 +414,10 @@ void LoginController::LoginPanel_LogOut() {
 
 void LoginController::onLogOut(const WebCall& call) {
   HideWaiting();
-  // The local session is over already; the screen changes once the portal has ended its own, and otherwise says why
-  // it did not, so that the player may log out again.
-  if (!call.error().empty() || !call.Answer().Ok()) {
-    Log::Warn("The logout was not confirmed by the web service");
-    return ShowPopupOneBtn(Tr("key_popup_err_network"));
-  }
+  // The local session is over already, whatever the portal says: the lobby shows the logged-out player either way,
+  // rather than a name and coins of a session that is gone, and says when the portal did not confirm.
+  const bool confirmed = call.error().empty() && call.Answer().Ok();
+  if (!confirmed) Log::Warn("The logout was not confirmed by the web service");
   if (UserModel* user = GetModule<UserModel>()) user->ResetAll();
   Notify(KeyAction::TopPanel_RenderAlreadyLogin);
   Notify(KeyAction::CenterPanel_RenderAlreadyLogin);
@@ -417,6 +429,7 @@ void LoginController::onLogOut(const WebCall& call) {
   } else {
     Notify(KeyAction::Login_ShowLoginPanel);
   }
+  if (!confirmed) ShowPopupOneBtn(Tr("key_popup_err_network"));
 }
 
 void LoginController::LoginMasterViaFlashVar() {
@@ -429,13 +442,16 @@ void LoginController::LoginMasterViaFlashVar() {
 // Quick play.
 
 void LoginController::LoginPanel_TapLoginFast() {
+  if (SignInUnderWay()) return;
   AttemptLogin(LoginKind::QuickPlay);
   RegisterInstantPlay(CleanDisplayName(GameConfig::Instance().DeviceModel, false));
 }
 
 void LoginController::Login_TapLoginFastWithWaiting() {
+  if (SignInUnderWay()) return;
   AttemptLogin(LoginKind::QuickPlay);
   ShowWaiting([] {
+    EndAttempt();
     HideAllPopup();
     ShowPopupOneBtn(Tr("key_error_open_game_slot"));
   });
@@ -479,6 +495,7 @@ void LoginController::IE_RegisterInstantPlay(const WebCall& call, bool retried) 
 void LoginController::LoginPanel_TapLoginFace() {
   // Linking the signed-in account to the social network is no new way of signing in: the next start signs in as
   // this one did, rather than asking for a social token that the link never gave.
+  if (SignInUnderWay()) return;
   if (StaticModel::Instance().getValue<bool>("isOnLinkAcc")) {
     if (LoginModel* login = model()) login->isSigningIn = true;
   } else {
@@ -518,6 +535,12 @@ void LoginController::LoginOK(bool isOK, const std::string& tokenGot) {
     });
     return;
   }
+  // The wait covers the buttons, and ends the sign-in when no answer comes, so that it can be asked again.
+  ShowWaiting([] {
+    EndAttempt();
+    HideAllPopup();
+    ShowPopupOneBtn(Tr("key_connect_time_out"));
+  });
   WebService::Instance().LoginOpenProviderMobile(kProvider, token).WhenDone(this, [this](const WebCall& call) {
     onLoginOpenProviderMobile(call);
   });

@@ -178,11 +178,21 @@ void RegisterController::TapRegister() {
     if (RegisterView* view = Loaded()) view->ShowHints(model_);
     return RefreshCapcha();
   }
+  // One registration at a time: a second one would be refused over the lobby that the first signs in to.
+  if (registering_) return;
+  registering_ = true;
+  ShowWaiting([this] {
+    registering_ = false;
+    HideWaiting();
+    ShowPopupOneBtn(Tr("key_connect_time_out"));
+  });
   const std::string userName = model_.userName;
   const std::string pass = model_.pass;
   WebService::Instance()
       .RegisterApi(userName, model_.displayName, MD5_encode_utf16(pass), model_.txtCapcha)
       .WhenDone(this, [this, userName, pass](const WebCall& call) {
+        registering_ = false;
+        HideWaiting();
         // A lost answer says so rather than leaving the tap without effect; either way the captcha is spent.
         if (!call.error().empty()) {
           ShowPopupOneBtn(Tr("key_popup_err_network"));

@@ -67,6 +67,8 @@ class RegisterController : public PopupController<RegisterView> {
   void Refresh(std::string RegisterModel::* hint);
 
   RegisterModel model_;
+  /// From the tap on Register until its answer, or until the wait for it gives up.
+  bool registering_ = false;
 };
 
 }  // namespace ZUVI

@@ -142,10 +142,10 @@ void LoadingView::ShowMustUpdate() {
   const Ref<Popup> popup =
       PopupManager::Instance().CreatePopup_Customs_OneButton(text, Tr("key_update_now"), kUpdateFontSize);
   if (!popup) return;
-  popup->onPopupClickOKCallback.Connect(popup.get(), [popup] {
-    Service<DeviceBridge>().OpenURL(GetConfigModel::Instance().linkDownLoadUpdate);
-    if (popup) popup->DismissPopup();
-  });
+  // The popup stays until the game is updated: a player who comes back without updating finds it again, and start-up
+  // goes no further.
+  popup->onPopupClickOKCallback.Connect(
+      popup.get(), [] { Service<DeviceBridge>().OpenURL(GetConfigModel::Instance().linkDownLoadUpdate); });
 }
 
 void LoadingView::ShowShoudUpdate() {

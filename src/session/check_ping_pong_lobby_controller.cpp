@@ -1,9 +1,12 @@
 #include "session/check_ping_pong_lobby_controller.h"
 
 #include <algorithm>
+#include <limits>
+#include <memory>
 
 #include "engine/scene/scenes.h"
 #include "framework/language/tr.h"
+#include "framework/popups/data_mini_popup.h"
 #include "net/config/app_config.h"
 #include "net/servers.h"
 #include "session/session.h"
@@ -13,6 +16,10 @@ namespace {
 
 constexpr double kFirstCheckSeconds = 2;
 constexpr double kRetrySeconds = 1;
+/// How long the player waits on a server that takes the connection and never answers before being given a way on;
+/// the attempts go on behind the popup either way.
+constexpr double kSilentWaitSeconds = 30;
+constexpr char kSilentPopup[] = "reconnect_silent";
 constexpr std::string_view kScenesThatNeedALogin[] = {"LoadingNembra",       "NewLobby",  "TestScene_kpd_updownview",
                                                       "TestScene_kpd_CC",    "TestScene", "BufferScene",
                                                       "FishingTutorialScene"};
@@ -76,8 +83,29 @@ Task CheckPingPongLobbyController::Reconnect() {
   co_await Until([&] { return static_cast<bool>(session.login); });
   const auto answered = [&] { return !session.login || session.login->isCallLogin; };
   session.login->isCallLogin = false;
-  if (!session.isShowingVideoAds) ShowPopupNoBtn(Tr("key_disconnected_auto_reconnect"));
+  const auto tellWaiting = [&session] {
+    if (!session.isShowingVideoAds) ShowPopupNoBtn(Tr("key_disconnected_auto_reconnect"));
+  };
+  tellWaiting();
+  // Shared with the popup's button, which may outlive this task.
+  const auto waitingSince = std::make_shared<double>(RealTime());
   for (double attempt = 0; !answered();) {
+    if (RealTime() >= *waitingSince + kSilentWaitSeconds) {
+      *waitingSince = std::numeric_limits<double>::infinity();
+      Notify(KeyAction::MiniPopup_HidePopupNoBtn);
+      Notify(KeyAction::MiniPopup_Show, DataMiniPopup{.id = kSilentPopup,
+                                                      .message = Tr("key_connect_time_out"),
+                                                      .keyButton_1 = Tr("key_THULAI"),
+                                                      .keyButton_2 = Tr("key_title_quit"),
+                                                      .OnTapKey_1 =
+                                                          [waitingSince, tellWaiting] {
+                                                            HidePopup(kSilentPopup);
+                                                            *waitingSince = RealTime();
+                                                            tellWaiting();
+                                                          },
+                                                      .OnTapKey_2 = [] { World::Current().RequestQuit(); },
+                                                      .typePopup = TypeMiniPopup::TwoButton});
+    }
     // An open socket gets time to greet us, or a slow network would never get that far.
     if (!server.IsConnect() || RealTime() >= attempt + AppConfig::SocketTimeOut / 1000.0) {
       attempt = RealTime();

@@ -48,11 +48,15 @@ TEST_F(Notices, ToastsAreRefusedWithoutRoomAndAllLeaveInOrder) {
   for (int i = 0; i < 12; ++i) ShowNotify(std::to_string(i));
   const Node& toasts = *world.Find("Notices/Toasts");
   EXPECT_EQ(toasts.ChildCount(), 7);
-  world.Run(1);
+  // From 0.7 of the screen's height below its bottom up to 0.35 of it above: 1.51 s at 720 lines.
+  EXPECT_FLOAT_EQ(toasts.Child(0).WorldPosition().y, -504);
+  world.Run(1.4);
+  EXPECT_LT(toasts.Child(0).WorldPosition().y, 252);
+  world.Run(0.2);
   EXPECT_FLOAT_EQ(toasts.Child(0).WorldPosition().y, 252);
   EXPECT_LT(toasts.Child(1).WorldPosition().y, 0);
 
-  world.Run(2);
+  world.Run(2.4);
   const float height = toasts.Child(1).Need<UiRect>().Size().y;
   EXPECT_GT(toasts.Child(0).WorldPosition().y, kScreenHeight);
   EXPECT_FLOAT_EQ(toasts.Child(3).WorldPosition().y, 252 - 2 * height);

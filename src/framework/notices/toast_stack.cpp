@@ -9,7 +9,7 @@
 namespace ZUVI {
 namespace {
 
-constexpr float kStartY = -0.2f * kScreenHeight;
+constexpr float kStartY = -0.7f * kScreenHeight;  // Well below the screen: a toast rises for 1.5 s.
 constexpr float kRestY = 0.35f * kScreenHeight;
 constexpr float kSecondsPerPixel = 0.002f;
 constexpr float kRoomPerToast = 0.6f;  ///< Of a toast's height.

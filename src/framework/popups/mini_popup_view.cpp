@@ -47,8 +47,9 @@ void MiniPopupView::ChangeMessage(std::string_view msg) {
 void MiniPopupView::Bind(Node& popup) {
   BindButton(popup, kButton1, &DataMiniPopup::OnTapKey_1);
   BindButton(popup, kButton2, &DataMiniPopup::OnTapKey_2);
+  // The area clicks like any button, whether or not a tap there does anything.
   OnTap(popup, "_btnTapAnyWhere", this, [this] {
-    if (request_.OnTapAnyWhere) SoundManager::Instance().PlaySoundButtonClick();
+    SoundManager::Instance().PlaySoundButtonClick();
     Call(&DataMiniPopup::OnTapAnyWhere);
   });
 }

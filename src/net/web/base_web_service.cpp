@@ -24,7 +24,9 @@ std::vector<std::string> Texts(const WebValues& values) {
 BaseWebService::BaseWebService() : server_code_(Service<KeyValueStore>().GetString("key_server_code")) {}
 
 void BaseWebService::SetUserId(int id) {
-  if (id != user_id_) Service<KeyValueStore>().SetInt("key_userid", user_id_ = id);
+  if (id == user_id_) return;
+  Service<KeyValueStore>().SetInt("key_userid", user_id_ = id);
+  BeginWebSession();
 }
 
 void BaseWebService::SetServerCode(std::string code) {

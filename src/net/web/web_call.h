@@ -7,6 +7,8 @@
 // or, outside a task:  WebService::Instance().GetShop(1).Then<ShopData>(this, [this](auto& answer) { ... });
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,6 +34,10 @@ template <class T = json::Value>
 struct WebAnswer : JSONWrapper {
   T Data{};
 };
+
+/// The number of the web session: it changes whenever the player signed in changes, a logout among them.
+std::uint64_t WebSessionNumber();
+void BeginWebSession();
 
 /// A handle: the call goes on when it is dropped, and across scene changes.
 class WebCall {
@@ -65,10 +71,17 @@ class WebCall {
   }
   /// The same for those who read the text themselves.
   void WhenDone(const Object* owner, std::function<void(const WebCall&)> done) const;
+  /// For an answer that the player is owed whichever screen asked for it, such as coins credited: calls `done` once
+  /// the call is over and a screen that `ready` accepts is on, as the lobby rebuilt in another language is. An
+  /// answer to a session that has ended since the call was made, by a logout or another player's login, is dropped.
+  void WhenDoneInSession(std::function<bool()> ready, std::function<void(const WebCall&)> done) const;
+  /// The session that was on when the call was made.
+  std::uint64_t session() const { return state_->session; }
 
  private:
   struct State {
     bool done = false;
+    std::uint64_t session = WebSessionNumber();
     HttpResponse response;
     Signal<WebCall> finished;
   };

@@ -8,6 +8,7 @@
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
 #include "lobby/commerce/iap/pending_purchases.h"
+#include "lobby/lobby_user.h"
 #include "net/web/web_service.h"
 #include "platform/key_value_store.h"
 
@@ -15,6 +16,8 @@ namespace ZUVI {
 namespace {
 
 constexpr char kPopup[] = "iap";
+
+bool LobbySignedIn() { return HasReceiver(KeyAction::GetUserBaseInfo_CallAPIBase) && IsLoggedIn(); }
 
 }  // namespace
 
@@ -170,30 +173,31 @@ void IAPController::Paid(const StorePurchase& purchase) {
 
 void IAPController::Credit(const StorePurchase& purchase) {
   if (!Service<CreditsUnderWay>().Begin(purchase.token)) return;
-  WebService::Instance()
-      .CreditGoogleV2(purchase.packageName, purchase.productId, purchase.token)
-      .WhenDone(this, [token = purchase.token](const WebCall& call) {
-        Service<CreditsUnderWay>().End(token);
-        HideWaiting();
-        const auto answer = call.Answer<json::Value>();
-        if (!call.error().empty()) {
-          ShowPopupOneBtn(Tr("key_error_open_game_slot"), kPopup);
-          return Notify(KeyAction::GetUserBaseInfo_CallAPIBase);
-        }
-        // An answer that cannot be read is a refusal without a message: the player is told, the purchase stays.
-        if (answer.Result == 1) {
-          ShowPopupOneBtn(KhmerUtil::Convert(answer.Message), kPopup);
-          Notify(KeyAction::GetUserBaseInfo_CallAPIBase);
-          if (auto pending = PendingOfPlayer()) pending->Remove(token);
-        } else if (answer.Message.empty()) {
-          ShowPopupOneBtn(Tr("key_error_open_game_slot"), kPopup, [] {
-            Notify(KeyAction::EventLobby_CallAPI);
-            HidePopup(kPopup);
-          });
-        } else {
-          ShowPopupOneBtn(KhmerUtil::Convert(answer.Message), kPopup);
-        }
+  const WebCall call = WebService::Instance().CreditGoogleV2(purchase.packageName, purchase.productId, purchase.token);
+  call.WhenDone(&WebService::Instance(),
+                [token = purchase.token](const WebCall&) { Service<CreditsUnderWay>().End(token); });
+  // The lobby that asked may be gone by the answer, rebuilt in another language: the one on then tells the player.
+  call.WhenDoneInSession(LobbySignedIn, [token = purchase.token](const WebCall& call) {
+    HideWaiting();
+    const auto answer = call.Answer<json::Value>();
+    if (!call.error().empty()) {
+      ShowPopupOneBtn(Tr("key_error_open_game_slot"), kPopup);
+      return Notify(KeyAction::GetUserBaseInfo_CallAPIBase);
+    }
+    // An answer that cannot be read is a refusal without a message: the player is told, the purchase stays.
+    if (answer.Result == 1) {
+      ShowPopupOneBtn(KhmerUtil::Convert(answer.Message), kPopup);
+      Notify(KeyAction::GetUserBaseInfo_CallAPIBase);
+      if (auto pending = PendingOfPlayer()) pending->Remove(token);
+    } else if (answer.Message.empty()) {
+      ShowPopupOneBtn(Tr("key_error_open_game_slot"), kPopup, [] {
+        Notify(KeyAction::EventLobby_CallAPI);
+        HidePopup(kPopup);
       });
+    } else {
+      ShowPopupOneBtn(KhmerUtil::Convert(answer.Message), kPopup);
+    }
+  });
 }
 
 }  // namespace ZUVI

@@ -112,22 +112,29 @@ void PopupGroupTabIAPController::ClaimVideo(std::optional<bool> forced) {
   ads.Set_isWatingRewardInLocation(AdsModel::LOCATION_IAP, true);
   if (PopupGroupTabIAPView* shown = Loaded()) shown->DisableTap();
   const auto channel = static_cast<int>(ads.Get_TypeAdsLocation(AdsModel::LOCATION_IAP));
-  WebService::Instance()
-      .GetRewardVideoAds(channel, AdsModel::LOCATION_IAP)
-      .Then<std::vector<VipObtainedData>>(this, [this](const auto& answer) {
-        AdsModel& model = AdsModel::Instance();
-        model.Set_isWatingRewardInLocation(AdsModel::LOCATION_IAP, false);
+  // The reward is the player's whichever lobby is on when it comes: a language change rebuilds the one that asked.
+  const WebCall call = WebService::Instance().GetRewardVideoAds(channel, AdsModel::LOCATION_IAP);
+  call.WhenDone(&WebService::Instance(), [](const WebCall&) {
+    AdsModel::Instance().Set_isWatingRewardInLocation(AdsModel::LOCATION_IAP, false);
+  });
+  call.WhenDoneInSession(
+      [] { return HasReceiver(KeyAction::GetUserBaseInfo_CallAPIBase) && IsLoggedIn(); },
+      [](const WebCall& call) {
+        const auto answer = call.Answer<std::vector<VipObtainedData>>();
         if (answer.error.empty() || answer.Result != 0) {
-          model.userIDPlayedAds = 0;
+          AdsModel::Instance().userIDPlayedAds = 0;
           if (!answer.Ok()) ShowPopupOneBtn(answer.Message.empty() ? Tr("key_error_open_game_slot") : answer.Message);
           Notify(KeyAction::GetUserBaseInfo_CallAPIBase);
         }
-        Start(
-            []() -> Task {
-              co_await RealSeconds(kNextVideoAfter);
-              Notify(KeyAction::PopupGroupTabIAP_VideoAdsUpdateInfoGetReward);
-            },
-            "nextVideo");
+        if (const Ref<PopupGroupTabIAPController> shown =
+                World::Current().FindComponent<PopupGroupTabIAPController>()) {
+          shown->Start(
+              []() -> Task {
+                co_await RealSeconds(kNextVideoAfter);
+                Notify(KeyAction::PopupGroupTabIAP_VideoAdsUpdateInfoGetReward);
+              },
+              "nextVideo");
+        }
       });
 }
 
