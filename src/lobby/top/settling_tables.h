@@ -1,5 +1,5 @@
-// The coins of card tables that settle after the player has gone from them. No message reaches the portal's lobby
-// when such a table charges or pays him later, so the lobby asks for his coins again while that may still happen.
+// The coins of games that settle after the player has gone from them. No message reaches the portal's lobby when
+// such a game charges or pays him later, so the lobby asks for his coins again while that may still happen.
 #pragma once
 
 #include <array>
@@ -16,8 +16,14 @@ inline constexpr char kTableSettlesLaterKey[] = "key_table_settles_later";
 /// and played on without him could have ended, and no longer.
 inline constexpr std::array<double, 9> kSettleChecks{10, 20, 40, 60, 90, 120, 180, 240, 300};
 
-/// With the mark set, clears it and asks for the player's coins at each of `kSettleChecks`, on `owner`'s clock, for as
-/// long as `owner` lives; a check while no one is logged in asks nothing.
-void AskCoinsWhileTablesSettle(Component& owner);
+/// When the lobby asks again after any other way back to it while signed in, in seconds: a slot machine's spin that
+/// the server answers late settles within its answer's wait, and a dice table's round left with bets open within its
+/// time to bet and its result.
+inline constexpr std::array<double, 7> kLeftGameChecks{5, 10, 20, 40, 60, 90, 120};
+
+/// Asks for the player's coins at each of `kSettleChecks` when the mark is set, and clears it; else, when the lobby
+/// opens on a signed-in player (coming back from a game or a room), at each of `kLeftGameChecks`. On `owner`'s clock,
+/// for as long as `owner` lives; a check while no one is logged in asks nothing.
+void AskCoinsWhileGamesSettle(Component& owner);
 
 }  // namespace ZUVI

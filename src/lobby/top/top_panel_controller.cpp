@@ -108,7 +108,7 @@ void TopPanelController::OnCreated() { topPanelView = node().Add<TopPanelView>()
 
 void TopPanelController::OnEnabled() {
   MasterServerManager::Instance().onGetCountUserOnline.Connect(this, &TopPanelController::onGetCountUserOnlineCallback);
-  AskCoinsWhileTablesSettle(*this);
+  AskCoinsWhileGamesSettle(*this);
 }
 
 void TopPanelController::OnDisabled() { MasterServerManager::Instance().onGetCountUserOnline.Disconnect(this); }

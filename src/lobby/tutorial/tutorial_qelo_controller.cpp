@@ -52,6 +52,11 @@ TutorialQeloController::TutorialQeloController() : model_(std::make_unique<Tutor
   AddEvent(KeyAction::TutorialQelo_GetServerStat, &TutorialQeloController::GetServerStat);
   AddEvent(KeyAction::TutorialQelo_GetRewardServer, &TutorialQeloController::GetRewardServer);
   AddEvent(KeyAction::TutorialQelo_HideOnDisconnect, [this] {
+    // The login that follows the link takes the tutorial up again from what is stored; a ring on its way to the
+    // next target would come back over the reconnection.
+    Stop("next");
+    if (const int saved = TutorialQeloModel::lastCheckpoint(); saved != -1)
+      TutorialQeloModel::setLastCheckpoint(TutorialQeloModel::ResumeAfterLink(saved));
     if (choose_) choose_->Hide();
     if (highlight_) highlight_->DestroyObject();
   });

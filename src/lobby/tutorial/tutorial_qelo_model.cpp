@@ -32,6 +32,17 @@ void TutorialQeloModel::setCanGetRewardServer(std::optional<bool> finished) {
   StaticModel::Instance().updateValue(KeySatticModel::tutorialResult, *finished ? 1 : -1);
 }
 
+int TutorialQeloModel::ResumeAfterLink(int saved) {
+  using T = TUT_CHECKPOINT;
+  switch (static_cast<T>(saved)) {
+    case T::FocusGillrun:
+    case T::FocusRongVang: return static_cast<int>(T::StartTutorial);
+    // The login rings the events from the slot machine's way back.
+    case T::FocusLobby_Event: return static_cast<int>(T::FocusRongVang_BackDuvEz);
+    default: return saved;
+  }
+}
+
 void TutorialQeloModel::setLastCheckpoint(int checkpoint) {
   DuvEz::Instance().SetData(DuvEz::kTutorialProgressKey, checkpoint);
 }

@@ -61,6 +61,10 @@ class TutorialQeloModel : public IModel {
   /// -1 while the tutorial is not under way.
   static int lastCheckpoint();
   static void setLastCheckpoint(int checkpoint);
+  /// The step that the login takes the tutorial up at, once a link dropped at `saved` is back: a ring on the lobby's
+  /// game cards goes back to the choice of the first game, and the last ring, on the events, stands again. The login
+  /// resumes the choice, the fish-room list and the slot machine's steps as they are.
+  static int ResumeAfterLink(int saved);
 
   TutorialQeloCheckpoint* GetCheckpoint(TUT_CHECKPOINT id);
   void AddCheckpoint(Node* target, TUT_CHECKPOINT id, std::string text);

@@ -67,6 +67,23 @@ TEST(LuckyWheel, StopsTheFastClockWhenTheWheelGoesAway) {
   EXPECT_FALSE(done);
 }
 
+TEST(LuckyWheel, PutsTheClockBackAfterItsEndAction) {
+  Rig rig;
+  auto& [world, node, body, wheel] = rig;
+  float seen = 0;
+  bool done = false;
+  ASSERT_TRUE(wheel.ButtonSpin(5, [&] {
+    seen = world.clock().time_scale();
+    // An end action that fast-forwards what it shows leaves no fast clock behind the wheel.
+    world.clock().SetTimeScale(20);
+    done = true;
+  }));
+  for (int second = 0; second < 60 && !done; ++second) world.Run(1);
+  ASSERT_TRUE(done);
+  EXPECT_EQ(seen, 3);
+  EXPECT_EQ(world.clock().time_scale(), 1);
+}
+
 TEST(LuckyWheel, GroupsSlotCoinsWithDots) {
   EXPECT_EQ(WheelSlotText(1234567), "1.234.567");
   EXPECT_EQ(WheelSlotText(250000), "250.000");

@@ -188,6 +188,8 @@ void IAPController::Credit(const StorePurchase& purchase) {
     if (answer.Result == 1) {
       ShowPopupOneBtn(KhmerUtil::Convert(answer.Message), kPopup);
       Notify(KeyAction::GetUserBaseInfo_CallAPIBase);
+      // The purchase's VIP points may raise the level that the chat and the boards read from the full record.
+      Notify(KeyAction::GetUserBaseInfo_CallAPIFull);
       if (auto pending = PendingOfPlayer()) pending->Remove(token);
     } else if (answer.Message.empty()) {
       ShowPopupOneBtn(Tr("key_error_open_game_slot"), kPopup, [] {

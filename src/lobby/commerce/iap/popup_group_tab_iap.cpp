@@ -61,6 +61,15 @@ Task PopupGroupTabIAPView::CountDown(int seconds, int coins) {
     if (IsLoaded()) SetText(popup(), label, ShopCountdownText(seconds));
   }
   if (!IsLoaded()) co_return;
+  // A tap before a video is loaded would only wait for the store and fail: the button waits for one, as the bottom
+  // bar's does.
+  AdsController& ads = AdsController::Instance();
+  if (!ads.isVideoReady(AdsModel::LOCATION_IAP)) {
+    Notify(KeyAction::Ads_RequestVideoReward, AdsModel::LOCATION_IAP);
+    SetText(popup(), label, Tr("key_LOADING"));
+    while (!ads.isVideoReady(AdsModel::LOCATION_IAP)) co_await Seconds(1);
+    if (!IsLoaded()) co_return;
+  }
   SetText(popup(), label, GoldToStringWithComma(coins));
   SetInteractable(popup(), kVideo, true);
 }

@@ -206,6 +206,8 @@ EventLobbyController::EventLobbyController() : PopupController(KeyAction::EventL
     }
   });
   AddEvent(KeyAction::EventLobby_ShowVipLevelUp, [this] {
+    // The new level is the full user record's, which the chat and the boards read.
+    Notify(KeyAction::GetUserBaseInfo_CallAPIFull);
     if (!levelUp_) levelUp_ = node().Add<PopupVIPLevelUpView>();
     levelUp_->Show();
   });

@@ -6,6 +6,7 @@
 #include "boot/deep_link_controller.h"
 #include "boot/tracking.h"
 #include "framework/language/tr.h"
+#include "lobby/lobby_user.h"
 #include "net/web/web_service.h"
 
 namespace ZUVI {
@@ -50,7 +51,9 @@ void ShopController::ShowUI() {
 }
 
 void ShopController::HideUI() {
-  model_.isViewShow = false;
+  // A purchase changed the coins that the top bar shows: every way out (the close button, the back key, the bag)
+  // asks for them again.
+  if (std::exchange(model_.isViewShow, false) && IsLoggedIn()) Notify(KeyAction::GetUserBaseInfo_CallAPIBase);
   Close();
   Notify(KeyAction::BannerAds_Show);
 }

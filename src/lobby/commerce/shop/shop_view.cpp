@@ -145,10 +145,7 @@ void ShopView::Bind(Node& popup) {
   if (popup.Find("_BG/_btnrefresshServer"))
     NotifyOnTap(popup, "_BG/_btnrefresshServer", KeyAction::Shop_CallRefreshServer);
   if (popup.Find("_BG/_btnClose")) {
-    OnTap(popup, "_BG/_btnClose", this, [] {
-      Notify(KeyAction::GetUserBaseInfo_CallAPIBase);
-      Notify(KeyAction::Shop_HideUI);
-    });
+    NotifyOnTap(popup, "_BG/_btnClose", KeyAction::Shop_HideUI);
   }
   if (popup.Find(kInfo)) {
     Node& info = popup.At(kInfo);

@@ -64,6 +64,14 @@ void LuckyWheelController::Spin() {
   });
 }
 
+void LuckyWheelController::Hide() {
+  LuckyWheelView* view = Loaded();
+  if (!view || view->state() == LuckyWheelView::StateSpin::NotSpin) return PopupController::Hide();
+  // The popup stays the top of the stack, so that a later back key comes here again.
+  Notify(KeyAction::PopUpContainer_AddStackShow, this);
+  if (view->state() == LuckyWheelView::StateSpin::SpinDone) Notify(KeyAction::LuckyWheel_TapButtonGetReward);
+}
+
 void LuckyWheelController::CloseWheel() {
   if (model_.isDoneWheel) return;
   if (LoginModel* login = GetModule<LoginModel>()) {

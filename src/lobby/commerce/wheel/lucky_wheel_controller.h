@@ -20,6 +20,10 @@ class LuckyWheelController : public PopupController<LuckyWheelView> {
 
   const LuckyWheekModel& model() const { return model_; }
 
+  /// The back key. A spin on its way runs to its end and shows its award first: the server has credited it, and the
+  /// player would never see what he won. Once the award stands, the back key collects it, as Collect does.
+  void Hide() override;
+
  private:
   void GetListReward();
   void Spin();

@@ -36,6 +36,7 @@ void LuckyWheelView::Send(int action) const {
 void LuckyWheelView::Bind(Node& popup) {
   wheel_ = popup.Find<PopupLuckWheelV4_Wheel>("Main/Wheel/Content");
   state_ = StateSpin::NotSpin;
+  collected_ = false;
   for (const char* key : {"key_dailybonus_dailybonus", "key_dailybonus_dailybonuscombo"}) {
     if (popup.Find(std::string(kTop) + key)) SetText(popup, std::string(kTop) + key, Tr(key));
   }
@@ -206,7 +207,8 @@ void LuckyWheelView::LuckyWheel_TapButtonGetReward(const JsonBonusDailyDay_Wappe
     case StateSpin::NotSpin: return ShowNotify(Tr("key_dailybonus_spintoreward"));
     case StateSpin::SpinDone: break;
   }
-  if (!IsLoaded()) return;
+  // Collected once: a second Collect or back key would put off the close.
+  if (!IsLoaded() || std::exchange(collected_, true)) return;
   Stop("result");
   KillTweens(this);
   const std::pair<const char*, double> parts[] = {{"BasicAward", spin.Data.TotalBasicAward},

@@ -59,6 +59,7 @@ class LuckyWheelView : public PopupView {
   StateSpin state_ = StateSpin::NotSpin;
   int secondAutoSpin_ = 3;
   bool shown_ = false;
+  bool collected_ = false;
 };
 
 }  // namespace ZUVI

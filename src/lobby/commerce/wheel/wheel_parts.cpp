@@ -93,8 +93,9 @@ void PopupLuckWheelV4_Wheel::OnUpdate() {
 Task PopupLuckWheelV4_Wheel::Complete() {
   co_await Seconds(kCompletionWait);
   spinning_ = false;
-  SetTimeScale(1);
   if (auto done = std::exchange(callbackSpinCompleted_, {})) done();
+  // After the end action, whatever it did to the clock.
+  SetTimeScale(1);
 }
 
 void PopupLuckWheelV4_Wheel::OnDisabled() {
