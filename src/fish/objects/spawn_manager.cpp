@@ -451,6 +451,7 @@ float DurationFactor2D(int kind) {
   return 1.0f;
 }
 bool BreaksScreen(int kind) { return kind == 17 || kind == 29; }
+constexpr int kLargestFormation = 7;
 
 }  // namespace
 
@@ -490,9 +491,10 @@ std::vector<PlannedFish> PlanPathRelease(EnumViewMode view, const FishPathData& 
       traces.size() >= 2 && std::ranges::all_of(traces, [&](const auto& trace) { return trace.fish_kind == kind0; });
   if (group) {
     const int n = static_cast<int>(traces.size());
-    const FishToSpawnData* formation = paths.ReturnFishToSpawn(n, id0, false);
+    // The largest formation holds seven places: a longer list takes it, and the fish beyond follow its last place.
+    const FishToSpawnData* formation = paths.ReturnFishToSpawn(std::min(n, kLargestFormation), id0, false);
     const PathEditorData* path = paths.ReturnPath(view, kind0, id0);
-    if (!formation || !path || static_cast<int>(formation->listOffsets.size()) < std::min(n, 7) ||
+    if (!formation || !path || static_cast<int>(formation->listOffsets.size()) < std::min(n, kLargestFormation) ||
         formation->listOffsets.size() != formation->listDelaytimes.size())
       return planned;
     for (int i = 0; i < n; ++i) {
