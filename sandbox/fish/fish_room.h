@@ -96,6 +96,8 @@ class FishRoom : public Feature {
   std::function<void(UserId, int itemId)> onCarrierCaught;
   /// While an arena match runs, a bot's shots and catches are the match's: its match score, or null outside a match.
   std::function<std::int64_t*(UserId bot)> arenaScore;
+  /// While an arena match is played or its result shown, the seat's money is its match score; nothing otherwise.
+  std::function<std::optional<std::int64_t>(UserId)> matchCoins;
   /// What a caught gift box gives: "type|value|notice|factor", type 0 coins to 6; chosen at random when empty.
   std::string nextGift;
 
