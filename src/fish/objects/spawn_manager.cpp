@@ -653,12 +653,14 @@ BaseObject* SpawnManager::Launch(const PlannedFish& planned, EnumViewMode view) 
 void SpawnManager::ReleaseFishCC2D(std::span<const CMD_S_FishTrace> given, bool isRedFish, int parentId) {
   std::vector<CMD_S_FishTrace> traces(given.begin(), given.end());
   if (traces.empty() || !SpreadCC2DGroup(traces)) return;
-  const Vec2 scale = kCCWorld / kCCDesign;
+  // The server's points are in the design space centred on the screen, the sign of a coordinate telling the side;
+  // the fish canvas counts from its bottom left.
+  const Vec2 scale = kCCWorld / kCCDesign, centre = kCCWorld / 2.0f;
   for (std::size_t i = 0; i < traces.size(); ++i) {
     const CMD_S_FishTrace& trace = traces[i];
     std::vector<Vec3> points;
     for (int p = 0; p < trace.init_count; ++p)
-      points.emplace_back(trace.init_pos[p].x * scale.x, trace.init_pos[p].y * scale.y, 0);
+      points.emplace_back(centre.x + trace.init_pos[p].x * scale.x, centre.y + trace.init_pos[p].y * scale.y, 0);
     ReleaseOneFishCC2D(trace.fish_id, trace.fish_kind, std::move(points), isRedFish, parentId, static_cast<int>(i));
   }
 }
