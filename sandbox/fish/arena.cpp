@@ -37,6 +37,11 @@ class Arena : public Feature {
       // While the client shows the result, its seats still show the match's coins: the bots hold their fire.
       return showing_ ? &held_ : nullptr;
     };
+    room_.matchCoins = [this](UserId user) -> std::optional<std::int64_t> {
+      const auto score = scores_.find(user);
+      if (score == scores_.end() || !(playing_ || showing_)) return std::nullopt;
+      return score->second;
+    };
     Command("fish arena start [READY] [PLAY]",
             "starts an arena match at the last player's desk: READY and PLAY seconds (5 and 60)",
             [this](Arguments& words) {
@@ -51,6 +56,11 @@ class Arena : public Feature {
                 if (user < 0) return std::to_string(score);
               throw CommandError("no bot plays the match");
             });
+    Command("fish arena score", "the last player's score in the match", [this]() -> std::string {
+      const auto score = scores_.find(player_);
+      if (score == scores_.end()) throw CommandError("the last player plays no match");
+      return std::to_string(score->second);
+    });
     Command("fish arena expect score SCORE", "checks the last player's score in the match", [this](Arguments& words) {
       const std::int64_t score = words.Integer();
       if (scores_[player_] != score) throw CommandError("the match score is {}, not {}", scores_[player_], score);

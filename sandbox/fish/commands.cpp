@@ -56,7 +56,7 @@ void FishRoom::Commands() {
           "releases fish of a kind on every desk now; a first id past those used picks a figure",
           [this](Arguments& arguments) {
             const int kind = arguments.Int();
-            const int count = std::clamp(arguments.Int(1), 1, 7);
+            const int count = std::clamp(arguments.Int(1), 1, 12);
             const int first = arguments.Int(-1);
             for (auto& [game, desk] : desks_) {
               if (first >= 0) {

@@ -96,6 +96,8 @@ class FishRoom : public Feature {
   std::function<void(UserId, int itemId)> onCarrierCaught;
   /// While an arena match runs, a bot's shots and catches are the match's: its match score, or null outside a match.
   std::function<std::int64_t*(UserId bot)> arenaScore;
+  /// While an arena match is played or its result shown, the seat's money is its match score; nothing otherwise.
+  std::function<std::optional<std::int64_t>(UserId)> matchCoins;
   /// What a caught gift box gives: "type|value|notice|factor", type 0 coins to 6; chosen at random when empty.
   std::string nextGift;
 
@@ -123,7 +125,6 @@ class FishRoom : public Feature {
     int dragonFan = 5;                  ///< The bullets of each of its shots, 1 to 15.
     std::map<int, bool> guns{};         ///< The boss guns that the seat owns, and whether each may fire.
     std::map<int, GunShot> gunShots{};  ///< A boss gun's bullet id, until its hit.
-    double giftFreeUntil = 0;           ///< A free-bullet gift makes the seat's shots free until then.
     int lastShotKind = 0;               ///< The bullet kind of the seat's last shot.
     std::string lastSkillAt{};          ///< Where the seat's last skill shot went, "x,y" in whole pixels.
     int lastHitBullet = 0;              ///< The bullet of the seat's last hit record, and how many it sent.
@@ -264,6 +265,8 @@ class FishRoom : public Feature {
   class Game& server_;
   Random random_;
   std::map<std::uint32_t, Desk> desks_;
+  /// A free-bullet gift makes a player's shots free until then, also from a new seat after a reconnect.
+  std::map<UserId, double> giftFreeUntil_;
   int bots_ = 1;
   /// Boss guns that the next player to sit down owns, listed with the room's state before the client's scene is up.
   std::vector<int> gunsOnEntry_{};

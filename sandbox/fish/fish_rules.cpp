@@ -55,11 +55,12 @@ double SwimSeconds(int kind) {
 CMD_S_FishTrace MakeTrace(FishKind kind, int id, Random& random) {
   const bool fromLeft = random.Chance(0.5);
   const float margin = 120;
-  const float enter = fromLeft ? -margin : kWidth + margin, leave = fromLeft ? kWidth + margin : -margin;
+  const float side = kWidth / 2 + margin, top = kHeight / 2;
+  const float enter = fromLeft ? -side : side;
   CMD_S_FishTrace trace{.init_count = 3, .fish_kind = kind, .fish_id = id, .trace_type = TRACE_BEZIER};
-  trace.init_pos[0] = {enter, random.Real(170, kHeight - 170)};
-  trace.init_pos[1] = {kWidth / 2 + random.Real(-260, 260), random.Real(200, kHeight - 200)};
-  trace.init_pos[2] = {leave, random.Real(170, kHeight - 170)};
+  trace.init_pos[0] = {enter, random.Real(170 - top, top - 170)};
+  trace.init_pos[1] = {random.Real(-260, 260), random.Real(200 - top, top - 200)};
+  trace.init_pos[2] = {-enter, random.Real(170 - top, top - 170)};
   return trace;
 }
 

@@ -37,7 +37,7 @@ inline constexpr double kReturn = 0.97;
 /// Whether one hit with the bet catches a fish that pays `multiplier` times: fair at `kReturn`.
 bool Catches(int multiplier, Random& random);
 
-/// The design space of the CC2D view's points, with the origin at the bottom left.
+/// The design space of the CC2D view's points: 1440x900 centred on the screen, y up, the sign telling the side.
 inline constexpr float kWidth = 1440, kHeight = 900;
 /// A path from one side to the other: enters and leaves off screen, three points.
 CMD_S_FishTrace MakeTrace(FishKind kind, int id, Random& random);

@@ -54,13 +54,23 @@ class Missions : public Feature {
     Command("fish award TYPE VALUE...", "hands the last player awards in the room; type 1 is coins, paid at once",
             [this](Arguments& words) {
               CMD_S_UserReceiveAward awards;
+              std::int64_t coins = 0;
               while (!words.Empty()) {
                 const int type = words.Int();
                 const int value = words.Int();
-                if (type == 1) Use<Wallet>().Credit(player_, value, "fish award");
+                if (type == 1) {
+                  Use<Wallet>().Credit(player_, value, "fish award");
+                  coins += value;
+                }
                 awards.Awards.push_back({type, value});
               }
               Tell(player_, wire::kUserReceiveAward, awards);
+              // The award list carries no balance: the desk hears of the new one at once, as after any change.
+              if (coins != 0)
+                room_.TellDeskOf(player_, kUpdateUserCoin,
+                                 CMD_S_UpdateUserCoinIngame{.UserID = static_cast<std::int32_t>(player_),
+                                                            .UpdateMoney = coins,
+                                                            .UserFishScore = Use<Wallet>().Balance(player_)});
             });
     Command("fish level-up LEVEL AWARD", "raises the last player to LEVEL in the room and pays AWARD",
             [this](Arguments& words) {

@@ -54,9 +54,9 @@ std::optional<int> FishRoom::ReleaseCarrier(UserId user, int kind, int itemId) {
   if (!desk) return std::nullopt;
   // Straight across the middle of the sea, where a player's shots find it.
   CMD_S_FishTrace trace = fish::MakeTrace(static_cast<FishKind>(kind), desk->nextFishId++, random_);
-  trace.init_pos[0] = {-150, 450};
-  trace.init_pos[1] = {720, 450};
-  trace.init_pos[2] = {1590, 450};
+  trace.init_pos[0] = {-870, 0};
+  trace.init_pos[1] = {0, 0};
+  trace.init_pos[2] = {870, 0};
   desk->fish[trace.fish_id] = {trace.fish_kind, clock().Now() + fish::SwimSeconds(trace.fish_kind) + 5};
   desk->carriers[trace.fish_id] = itemId;
   CMD_S_AddFishSpecial carrier{.x0 = trace.init_pos[0].x,
@@ -110,8 +110,10 @@ void FishRoom::ReleaseRed(Desk& desk) {
   const int kind = random_.Int(0, 12);
   CMD_S_FishTrace path = fish::MakeTrace(static_cast<FishKind>(kind), desk.nextFishId, random_);
   CMD_S_RedFishTrace red{.fish_kind = static_cast<FishKind>(kind), .fish_id = desk.nextFishId++};
+  // A red fish's points are the fish canvas's own, from its bottom left.
   for (int i = 0; i < 3; ++i)
-    red.init_pos[i] = {path.init_pos[i].x * 1280 / fish::kWidth, path.init_pos[i].y * 720 / fish::kHeight};
+    red.init_pos[i] = {(path.init_pos[i].x + fish::kWidth / 2) * 1280 / fish::kWidth,
+                       (path.init_pos[i].y + fish::kHeight / 2) * 720 / fish::kHeight};
   desk.fish[red.fish_id] = {kind, clock().Now() + fish::SwimSeconds(kind) * 1.6 + 5, true};
   Tell(desk, kRedFishTrace, red);
 }
@@ -126,9 +128,9 @@ void FishRoom::ReleaseAcross(Desk& desk, int kind, bool red) {
     return Tell(desk, kRedFishTrace, trace);
   }
   CMD_S_FishTrace trace = fish::MakeTrace(fishKind, id, random_);
-  trace.init_pos[0] = {-150, 450};
-  trace.init_pos[1] = {720, 450};
-  trace.init_pos[2] = {1590, 450};
+  trace.init_pos[0] = {-870, 0};
+  trace.init_pos[1] = {0, 0};
+  trace.init_pos[2] = {870, 0};
   trace.init_count = 3;
   desk.fish[id] = {kind, clock().Now() + fish::SwimSeconds(kind) + 5};
   Tell(desk, kFishTraces, wire::ListToBytes(std::vector{trace}));
@@ -138,9 +140,9 @@ void FishRoom::ReleaseAt(Desk& desk, int kind, float x, float y) {
   const FishKind fishKind = static_cast<FishKind>(kind);
   const int id = desk.nextFishId++;
   CMD_S_FishTrace trace = fish::MakeTrace(fishKind, id, random_);
-  // The design space is 1440x900 over the player's screen, y up. A way of two units is walked over the kind's whole
-  // time, so the fish stays about its point.
-  const FPoint at{x * fish::kWidth / 1280, y * fish::kHeight / 720};
+  // The design space is 1440x900 centred on the player's screen, y up. A way of two units is walked over the kind's
+  // whole time, so the fish stays about its point.
+  const FPoint at{(x - 640) * fish::kWidth / 1280, (y - 360) * fish::kHeight / 720};
   trace.init_pos[0] = {at.x - 1, at.y};
   trace.init_pos[1] = at;
   trace.init_pos[2] = {at.x + 1, at.y};

@@ -137,7 +137,9 @@ void FishRoom::TellRoomPlayers(Peer& peer) {
       // A player shows the account's VIP level; a bot one of its seat's.
       const std::optional<Account> account = taken.user > 0 ? Use<Accounts>().Find(taken.user) : std::nullopt;
       const int vip = account ? account->vip : 1 + seat % 3;
-      answer.InfoUsers.push_back({taken.user, seat, Coins(*desk, seat), taken.name, vip, 1});
+      // In a match the seats play from their match scores, which a seat that comes back goes on with.
+      const std::optional<std::int64_t> match = matchCoins ? matchCoins(taken.user) : std::nullopt;
+      answer.InfoUsers.push_back({taken.user, seat, match.value_or(Coins(*desk, seat)), taken.name, vip, 1});
     }
   }
   peer.Send(kRoomPlayers, answer);

@@ -36,7 +36,8 @@ void FishRoom::Fire(Peer& peer, const MessageBase& message) {
   }
   if (!IsBet(shot->bullet_mulriple))
     return Complain("game: a shot of {} coins is outside the room", shot->bullet_mulriple);
-  const bool free = (freeShot && freeShot(peer.user)) || clock().Now() < desk->seats[seat].giftFreeUntil;
+  const auto gift = giftFreeUntil_.find(peer.user);
+  const bool free = (freeShot && freeShot(peer.user)) || (gift != giftFreeUntil_.end() && clock().Now() < gift->second);
   if (!free && !Use<Wallet>().Debit(peer.user, shot->bullet_mulriple, "fish shot"))
     return Complain("game: user {} fires without the coins", peer.user);
   FishRoom::Seat& taken = desk->seats[seat];
@@ -156,7 +157,7 @@ std::string FishRoom::GiftFor(Seat& seat, std::int64_t score) {
   if (gift.starts_with("2|")) {
     const std::vector<std::string> fields = Split(gift, '|');
     const double seconds = fields.size() > 1 ? ParseNumber<double>(fields[1]).value_or(0) / 1000 : 0;
-    seat.giftFreeUntil = clock().Now() + seconds + kGiftFlightSeconds;
+    giftFreeUntil_[seat.user] = clock().Now() + seconds + kGiftFlightSeconds;
   }
   return gift;
 }

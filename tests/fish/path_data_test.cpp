@@ -176,6 +176,27 @@ TEST(FishRelease, GroupsSwimInFormationAndOthersOneByOne) {
   EXPECT_EQ(broken[0].exit, Vec3(-7, 1, 1)) << "it leaves by the far side";
 }
 
+TEST(FishRelease, ALongListOfOneKindTakesTheLargestFormationAndTheRestFollowItsLastPlace) {
+  Texts texts;
+  texts.bundle["NormalAll"] = Paths("normal", 6);
+  FishPathData flat, deep;
+  ASSERT_EQ(flat.Load(EnumViewMode::View2D, texts.sources()), "");
+  ASSERT_EQ(deep.Load(EnumViewMode::View3D, texts.sources()), "");
+  const auto list = [](int kind, int count) {
+    std::vector<CMD_S_FishTrace> traces(count);
+    for (int i = 0; i < count; ++i) traces[i] = {.fish_kind = static_cast<FishKind>(kind), .fish_id = i + 1};
+    return traces;
+  };
+  for (const auto& [view, data, kind] :
+       {std::tuple{EnumViewMode::View2D, &flat, 0}, {EnumViewMode::View3D, &deep, 4}}) {
+    const auto school = PlanPathRelease(view, *data, list(kind, 9), false, false);
+    ASSERT_EQ(school.size(), 9u) << "every fish of the list swims";
+    const float scale = kind == 0 ? 1.4f : 1.6f;
+    for (int i = 6; i < 9; ++i) EXPECT_FLOAT_EQ(school[i].points[0].x, 7 + 6 * scale) << "fish " << i;
+    for (int i = 7; i < 9; ++i) EXPECT_GT(school[i].delay, school[i - 1].delay) << "fish " << i << " comes later";
+  }
+}
+
 TEST(FishRelease, PathsCrossTheScreenFromBeyondOneSideToBeyondTheOther) {
   const auto screen = PathToScreen({{6, 9, 5}, {0, 2, 5}, {-3, -1, 5}});
   ASSERT_EQ(screen.size(), 3u);

@@ -60,8 +60,11 @@ UserInfoStruct User(std::int32_t id, int seat, std::int64_t money, const char* n
   return user;
 }
 
+/// A trace whose points are written from the design space's bottom left, easier to read against the screen; the
+/// server sends them about the screen's middle.
 CMD_S_FishTrace Trace(FishKind kind, int id, FPoint from, FPoint via, FPoint to) {
-  return {.init_pos = {from, via, to}, .init_count = 3, .fish_kind = kind, .fish_id = id};
+  const auto centred = [](FPoint point) { return FPoint{point.x - 720, point.y - 450}; };
+  return {.init_pos = {centred(from), centred(via), centred(to)}, .init_count = 3, .fish_kind = kind, .fish_id = id};
 }
 
 struct Room : testing::Test {
@@ -203,6 +206,22 @@ TEST_F(Room, ASeatNeverShowsADebtAndTheOwnLevelReachesTheLobbysRecord) {
   EXPECT_EQ(BattleManager::Instance().CurrentMoney, 12'000);
   table().getPlayerFromSeatNo(3)->SetMoney(50);
   EXPECT_EQ(BattleManager::Instance().CurrentMoney, 12'000) << "another seat's coins are its own";
+}
+
+TEST_F(Room, TracePointsAreReadAboutTheScreensMiddleTheirSignsTellingTheSide) {
+  const auto still = [](int id, FPoint at) {
+    return CMD_S_FishTrace{.init_pos = {at, at, at}, .init_count = 3, .fish_kind = FISH_KIND_3, .fish_id = id};
+  };
+  sink().dealAddFishInfo(std::vector{still(80, {-540, -225})});
+  sink().dealAddFishInfo(std::vector{still(81, {540, 225})});
+  sink().dealAddFishInfo(std::vector{still(82, {0, 0})});
+  world.Run(0.1);
+  const std::tuple<int, Vec2> cases[] = {{80, {160, 180}}, {81, {1120, 540}}, {82, {640, 360}}};
+  for (const auto& [id, expected] : cases) {
+    BaseObject* fish = FishManager::Instance().Find(id);
+    ASSERT_TRUE(fish) << id;
+    EXPECT_LT(glm::distance(PosConverter::ScreenOf(*fish), expected), 100) << id;
+  }
 }
 
 TEST_F(Room, ACatchThatBringsANewLevelLeavesTheLevelToItsNoticeWhichCelebratesIt) {

@@ -451,6 +451,7 @@ float DurationFactor2D(int kind) {
   return 1.0f;
 }
 bool BreaksScreen(int kind) { return kind == 17 || kind == 29; }
+constexpr int kLargestFormation = 7;
 
 }  // namespace
 
@@ -490,9 +491,10 @@ std::vector<PlannedFish> PlanPathRelease(EnumViewMode view, const FishPathData& 
       traces.size() >= 2 && std::ranges::all_of(traces, [&](const auto& trace) { return trace.fish_kind == kind0; });
   if (group) {
     const int n = static_cast<int>(traces.size());
-    const FishToSpawnData* formation = paths.ReturnFishToSpawn(n, id0, false);
+    // The largest formation holds seven places: a longer list takes it, and the fish beyond follow its last place.
+    const FishToSpawnData* formation = paths.ReturnFishToSpawn(std::min(n, kLargestFormation), id0, false);
     const PathEditorData* path = paths.ReturnPath(view, kind0, id0);
-    if (!formation || !path || static_cast<int>(formation->listOffsets.size()) < std::min(n, 7) ||
+    if (!formation || !path || static_cast<int>(formation->listOffsets.size()) < std::min(n, kLargestFormation) ||
         formation->listOffsets.size() != formation->listDelaytimes.size())
       return planned;
     for (int i = 0; i < n; ++i) {
@@ -651,12 +653,14 @@ BaseObject* SpawnManager::Launch(const PlannedFish& planned, EnumViewMode view) 
 void SpawnManager::ReleaseFishCC2D(std::span<const CMD_S_FishTrace> given, bool isRedFish, int parentId) {
   std::vector<CMD_S_FishTrace> traces(given.begin(), given.end());
   if (traces.empty() || !SpreadCC2DGroup(traces)) return;
-  const Vec2 scale = kCCWorld / kCCDesign;
+  // The server's points are in the design space centred on the screen, the sign of a coordinate telling the side;
+  // the fish canvas counts from its bottom left.
+  const Vec2 scale = kCCWorld / kCCDesign, centre = kCCWorld / 2.0f;
   for (std::size_t i = 0; i < traces.size(); ++i) {
     const CMD_S_FishTrace& trace = traces[i];
     std::vector<Vec3> points;
     for (int p = 0; p < trace.init_count; ++p)
-      points.emplace_back(trace.init_pos[p].x * scale.x, trace.init_pos[p].y * scale.y, 0);
+      points.emplace_back(centre.x + trace.init_pos[p].x * scale.x, centre.y + trace.init_pos[p].y * scale.y, 0);
     ReleaseOneFishCC2D(trace.fish_id, trace.fish_kind, std::move(points), isRedFish, parentId, static_cast<int>(i));
   }
 }

@@ -44,6 +44,8 @@ constexpr float kButtonSide = 120;       ///< The click area's side at scale 1.
 constexpr float kWholeScreenScale = 15;  ///< The steps whose ring stands for the whole sea.
 /// The tutorial's lone fish swims in from the middle, and is held there.
 constexpr FishKind kTutorialFish = FISH_KIND_17;
+/// The bet that a kill without a bullet of its own is counted at.
+constexpr int kSkillKillMultiple = 200;
 /// The trace template that fills the sea once the second fish is caught, and the id its fish count down from.
 constexpr char kTemplate[] = "5";
 constexpr int kTemplateFirstId = 1000;
@@ -388,9 +390,16 @@ void FishingTutorialController::KillFish(const Args& args) {
   const int fishId = args.Get<int>(0).value_or(0);
   if (!model.hasFireSkill) model.skillScoreAccumulated += FishingTutorialModel::kScorePerKill;
   const bool charged = model.skillScoreAccumulated >= FishingTutorialModel::kSkillScore;
-  CMD_S_CatchFish_Skill caught{.chair_id = 0, .fish_id = fishId, .fish_kind = kTutorialFish};
+  // The catch counts under the kind that was caught, the practice sea's fish too: the bullet names it, a skill's
+  // catch leaves it to the fish itself.
+  const BaseObject* shown = FishManager::Instance().Find(fishId);
+  const int kind = args.size() >= 2 ? args.Get<int>(1).value_or(kTutorialFish) : shown ? shown->kind() : kTutorialFish;
+  CMD_S_CatchFish_Skill caught{.chair_id = 0, .fish_id = fishId, .fish_kind = static_cast<FishKind>(kind)};
   caught.detail.fish_score = 100 * Rng().Int(10, 40);
-  // The won amount that floats up lands on the seat's coins; a made-up shot costs nothing, so nothing is taken.
+  // Every made-up shot costs its bet, as a real one would: a kill takes the five shots that missed before it at the
+  // bet of the killing bullet (200 when a skill made the kill), and adds what the fish won.
+  const int multiple = args.size() >= 3 ? args.Get<int>(2).value_or(kSkillKillMultiple) : kSkillKillMultiple;
+  model.currentUserCoin -= std::int64_t{5} * multiple;
   model.currentUserCoin += caught.detail.fish_score;
   caught.detail.i64UserFishScore_ = model.currentUserCoin;
   caught.detail.iScoreSkill = model.hasFireSkill ? 0 : model.skillScoreAccumulated;

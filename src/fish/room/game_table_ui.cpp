@@ -826,9 +826,12 @@ void GameTableUI::RebuildSeats(std::span<const InfoEachPlayersInRoom> users) {
   const std::int32_t me = GamerManager::Instance().UserInfo.dwUserID;
   // The list tells no gems: a player who sits on keeps the count shown.
   std::map<std::int32_t, int> gems;
-  for (GamePlayer& player : listPlayer_) {
-    if (player.IsSeated()) gems[player.UserID] = player.gem();
-    player.Clear();
+  // Every seat is emptied as a player who leaves: back on the normal cannon, its boss guns gone until the server
+  // lists them again.
+  for (int seat = 0; seat < kSeats; ++seat) {
+    GamePlayer* player = getPlayerFromSeatNo(seat);
+    if (player && player->IsSeated()) gems[player->UserID] = player->gem();
+    RemoveUser(seat);
   }
   for (const InfoEachPlayersInRoom& user : users) {
     GamePlayer* player = getPlayerFromSeatNo(user.SeatNo);

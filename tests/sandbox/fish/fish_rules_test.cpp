@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "sandbox/fish/fish_rules.h"
 
 namespace ZUVI::sandbox::fish {
@@ -41,10 +43,11 @@ TEST(FishRules, ReleasesAreSmallSchoolsOfOneKindOnOnePath) {
       EXPECT_EQ(trace.fish_id, 100 + i * 10 + static_cast<int>(f));
       EXPECT_EQ(trace.fish_kind, release[0].fish_kind);
       EXPECT_EQ(trace.init_count, 3);
-      EXPECT_TRUE(trace.init_pos[0].x < 0 || trace.init_pos[0].x > kWidth) << "enters off the screen";
-      EXPECT_TRUE(trace.init_pos[2].x < 0 || trace.init_pos[2].x > kWidth) << "leaves off the screen";
-      EXPECT_GT(trace.init_pos[1].y, 0);
-      EXPECT_LT(trace.init_pos[1].y, kHeight);
+      // Points about the screen's middle: the sign tells the side.
+      EXPECT_GT(std::abs(trace.init_pos[0].x), kWidth / 2) << "enters off the screen";
+      EXPECT_GT(std::abs(trace.init_pos[2].x), kWidth / 2) << "leaves off the screen";
+      EXPECT_LT(trace.init_pos[0].x * trace.init_pos[2].x, 0) << "on the other side";
+      EXPECT_LT(std::abs(trace.init_pos[1].y), kHeight / 2);
       EXPECT_GT(LeastMultiplier(trace.fish_kind), 0) << trace.fish_kind;
     }
   }
