@@ -203,6 +203,8 @@ void XiToRoomManager::ResetMatch() {
   roundBets_.clear();
   folded_.clear();
   nextDeals_.clear();
+  lastNextCards_.clear();
+  lastAction_.reset();
   totalBet_ = 0;
   ownTotalBet_ = 0;
   ownDown_ = -1;
@@ -266,6 +268,12 @@ void XiToRoomManager::OnCardList(const Response::CardListContent& deal) {
 }
 
 void XiToRoomManager::OnNextCard(const Response::NextCardContent& next) {
+  // No two deals of a hand name the same cards: the same cards again are the record already dealt, told twice.
+  if (next.lc.size() >= 2 && next.lc == lastNextCards_) {
+    return Log::Info("Dropped a XiTo next card told again");
+  }
+  if (next.lc.size() >= 2) lastNextCards_ = next.lc;
+  lastAction_.reset();
   roundBets_.clear();
   if (next.lc.size() >= 2) {
     bets_->SweepToPot(totalBet_);
@@ -333,7 +341,19 @@ void XiToRoomManager::StartCountDown(int pn) {
   room_->StartCountDownPlayerTurn(pn, 0);
 }
 
+bool XiToRoomManager::ToldAgain(int cmd, int pn, std::int64_t coins, int np, std::int64_t follow, int mode) {
+  // The turn moves on with every action, so an action told just as the last one was is that one again.
+  const std::array<std::int64_t, 6> told{cmd, pn, coins, np, follow, mode};
+  if (lastAction_ == told && turnPn_ == np) {
+    Log::Info("Dropped a XiTo action {} of player {} told again", cmd, pn);
+    return true;
+  }
+  lastAction_ = told;
+  return false;
+}
+
 void XiToRoomManager::OnRaise(const Response::ActionContent& raise) {
+  if (ToldAgain(Cmd::Raise, raise.pn, raise.rac, raise.np, raise.cfl, raise.nac)) return;
   if (const CARDS::CardSeat* seat = SeatOfPn(raise.pn)) {
     badges_->Show(seat->place, Tr("key_xito_coin_raise"), "xito_badge_0");
   }
@@ -342,6 +362,7 @@ void XiToRoomManager::OnRaise(const Response::ActionContent& raise) {
 }
 
 void XiToRoomManager::OnCall(const Response::CallContent& call) {
+  if (ToldAgain(Cmd::Call, call.pn, call.ucc, call.np, call.ccn, call.nac)) return;
   if (const CARDS::CardSeat* seat = SeatOfPn(call.pn)) {
     badges_->Show(seat->place, Tr("key_xito_coin_call"), "xito_badge_1");
   }
@@ -350,6 +371,7 @@ void XiToRoomManager::OnCall(const Response::CallContent& call) {
 }
 
 void XiToRoomManager::OnCheck(const Response::ActionContent& check) {
+  if (ToldAgain(Cmd::Check, check.pn, check.rac, check.np, check.cfl, check.nac)) return;
   // A check puts nothing in, whatever the answer says was left to follow: no chip flies for it.
   if (const CARDS::CardSeat* seat = SeatOfPn(check.pn)) {
     badges_->Show(seat->place, Tr("key_xito_check"), "xito_badge_2");
@@ -358,6 +380,7 @@ void XiToRoomManager::OnCheck(const Response::ActionContent& check) {
 }
 
 void XiToRoomManager::OnFold(const Response::ActionContent& fold) {
+  if (ToldAgain(Cmd::Fold, fold.pn, fold.rac, fold.np, fold.cfl, fold.nac)) return;
   Sound("xito_fold");
   if (const CARDS::CardSeat* seat = SeatOfPn(fold.pn)) {
     desk_->Grey(seat->place);
