@@ -192,6 +192,12 @@ std::vector<int> XiToRoomManager::PlayersStillIn() const {
   return players;
 }
 
+void XiToRoomManager::OutUnless(const std::set<int>& named) {
+  for (int pn = 1; pn <= kMostPlayers; ++pn) {
+    if (!named.contains(pn)) folded_.insert(pn);
+  }
+}
+
 // ---------------------------------------------------------------------------------------------------- The hand
 
 void XiToRoomManager::ResetMatch() {
@@ -417,7 +423,9 @@ void XiToRoomManager::OnMidGame(const XarnXiToMidGameDataContent& data) {
       bets_->PlaceOnPot(pot.c, totalBet_);
     }
     const std::int64_t me = XarnUserManager::Instance().Me().UserID();
+    std::set<int> named;
     for (const XarnMatchDataXiTo& player : data.mt) {
+      if (PlayerNumber(player.pn)) named.insert(player.pn);
       CARDS::CardSeat* seat = room_->SeatOf(player.uid);
       if (!PlayerNumber(player.pn) || !seat || player.uid == me) continue;
       seat->playerNo = player.pn;
@@ -429,6 +437,8 @@ void XiToRoomManager::OnMidGame(const XarnXiToMidGameDataContent& data) {
       }
       if (std::ranges::all_of(row, [](int card) { return card >= 0 && card <= kBack; })) cards_[player.pn] = row;
     }
+    // Those who folded or left are not listed: the cards still to come skip them.
+    OutUnless(named);
     cardsEach_ = data.mt.empty() ? 2 : static_cast<int>(data.mt.front().dc.size());
     firstBet_ = cardsEach_ > 2;
     Later(kMidGameDeal, [this] {
@@ -460,7 +470,9 @@ void XiToRoomManager::OnReconnectData(const std::string& body) {
     if (!std::ranges::all_of(row, [](int card) { return card >= 0 && card <= kBack; })) row.clear();
     return row;
   };
+  std::set<int> named;
   for (const Response::MatchData& player : content->dau.mt) {
+    if (PlayerNumber(player.pn) && player.pst == 0) named.insert(player.pn);
     CARDS::CardSeat* seat = room_->SeatOf(player.uid);
     if (!PlayerNumber(player.pn) || !seat) continue;
     seat->playerNo = player.pn;
@@ -473,6 +485,9 @@ void XiToRoomManager::OnReconnectData(const std::string& body) {
     cardsEach_ = std::max(cardsEach_, static_cast<int>(player.dc.size()));
   }
   const int own = OwnPn();
+  if (content->md.pst == 0 && own > 0) named.insert(own);
+  // One who left the hand while the link was down is no longer in it: the cards still to come skip him.
+  OutUnless(named);
   if (content->md.pst == 0 && own > 0) {
     cards_[own] = stored(content->md.dc);
     // The own card turned down lies face up after a resume.

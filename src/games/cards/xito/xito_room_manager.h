@@ -61,6 +61,9 @@ class XiToRoomManager : public Component, public CARDS::CardGame {
   void SetTableMoney(std::int64_t uid, std::int64_t coins);
   /// The players of a deal, by number from 1, folded ones skipped: the numbers that its lists walk.
   std::vector<int> PlayersStillIn() const;
+  /// A hand laid out again (a resume, a hand joined under way) names the players still in: every other number is out
+  /// of it, and the next cards skip it.
+  void OutUnless(const std::set<int>& named);
 
   // The server's answers (xito_room_manager.cpp)
   void OnCardList(const Response::CardListContent& deal);
