@@ -409,6 +409,8 @@ void XiToRoomManager::OnOutGame(const Response::OutGameContent& out) {
 
 void XiToRoomManager::OnDonTay(const Response::DonTayContent& topUp) {
   SetTableMoney(topUp.uid, topUp.crt);
+  // Money told again with nothing brought (a resume, a table joined) is no win: nothing floats for it.
+  if (topUp.cdt <= 0) return;
   if (CARDS::CardSeat* seat = room_->SeatOf(topUp.uid); seat && seat->playerNo > 0) seat->FloatCoins(topUp.crt);
 }
 
