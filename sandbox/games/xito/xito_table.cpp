@@ -337,9 +337,12 @@ json::Object XiToTable::MidGame(std::int64_t viewer) const {
 }
 
 void XiToTable::OnRestore(XarnPlayer& player) {
-  ShowMoney(player);
-  // Between hands there is nothing to restore; a watcher gets the hand without cards of his own.
-  if (!InMatch()) return player.Push(CMDReconnect, json::Object{{"iem", false}});
+  // Between hands there is nothing to restore but the seats' money, told as on entering; in a hand the record tells
+  // each player's money. A watcher gets the hand without cards of his own.
+  if (!InMatch()) {
+    ShowMoney(player);
+    return player.Push(CMDReconnect, json::Object{{"iem", false}});
+  }
   const StudPlayer* own = match_->OfUser(player.id);
   json::Array players;
   for (const StudPlayer& each : match_->players()) {

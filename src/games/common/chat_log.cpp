@@ -21,7 +21,9 @@ void ChatLog::SetOpen(bool open) {
 
 std::string ChatLog::UnreadBadge() const {
   if (unread_ <= 0) return {};
-  if (unread_ >= rules_.badgeFrom) return std::to_string(rules_.badgeFrom - 1) + "+";
+  if (unread_ >= rules_.badgeFrom) {
+    return std::to_string(rules_.badgeFigure > 0 ? rules_.badgeFigure : rules_.badgeFrom - 1) + "+";
+  }
   return std::to_string(unread_);
 }
 

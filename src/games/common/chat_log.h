@@ -12,8 +12,9 @@ namespace ZUVI::GAMES {
 
 struct ChatRules {
   std::size_t maxLines = 51;
-  /// From this many unread lines the badge shows one less with a "+".
+  /// From this many unread lines the badge shows one less with a "+", or `badgeFigure` when it is set.
   int badgeFrom = 6;
+  int badgeFigure = 0;
   bool ownLinesUnread = true;
   /// The line that makes this many identical ones in a row is replaced by a notice.
   int spamRepeat = 3;

@@ -142,6 +142,13 @@ TEST(ChatLog, OwnLinesNeedNotCountAndTheBadgeMayStartEarlier) {
   EXPECT_EQ(log.UnreadBadge(), "4");
   log.Received(false);
   EXPECT_EQ(log.UnreadBadge(), "4+");
+
+  // A badge that reads "5+" from the fifth line on.
+  ChatLog fromFive({.badgeFrom = 5, .badgeFigure = 5, .ownLinesUnread = false});
+  for (int i = 0; i < 4; ++i) fromFive.Received(false);
+  EXPECT_EQ(fromFive.UnreadBadge(), "4");
+  for (int i = 0; i < 3; ++i) fromFive.Received(false);
+  EXPECT_EQ(fromFive.UnreadBadge(), "5+");
 }
 
 TEST(RepeatGuard, ReplacesEveryThirdIdenticalLineOfOneSender) {

@@ -247,6 +247,7 @@ void PokerRoomManager::ResetMatch() {
   board_.clear();
   folded_.clear();
   roundBets_.clear();
+  lastBet_.reset();
   pots_.clear();
   totalPot_ = 0;
   ownTotalBet_ = 0;
@@ -396,6 +397,13 @@ void PokerRoomManager::OnBet(const Response::BetContent& bet, bool raise) {
   if (!PlayedByAPlayer(bet.pn, "bet")) return;
   CARDS::CardSeat* seat = room_->SeatWithPlayerNo(bet.pn);
   if (!seat || bet.cco < 0) return;
+  // A bet told again is the one already laid: the same record, with the seat's money already what it leaves.
+  const auto told = std::tuple{bet.pn, bet.cco, bet.c, bet.ita, bet.ibl, raise};
+  const auto money = tableMoney_.find(seat->uid());
+  if (lastBet_ == told && money != tableMoney_.end() && money->second == std::max<std::int64_t>(0, bet.c)) {
+    return Log::Info("Dropped a poker bet told again: player {}, {} coins", bet.pn, bet.cco);
+  }
+  lastBet_ = told;
   seat->StopCountDown();
   SetTableMoney(seat->uid(), bet.c);
   // The blinds come as a call (the small one) and a raise (the big one), and read as what they are.

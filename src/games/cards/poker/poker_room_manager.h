@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "games/cards/betting/action_badges.h"
@@ -122,6 +123,8 @@ class PokerRoomManager : public Component, public CARDS::CardGame {
   std::vector<int> board_;
   std::set<int> folded_;
   std::map<int, std::int64_t> roundBets_;
+  /// The last bet laid: a copy of it (a resend, a server's retry) is not laid again.
+  std::optional<std::tuple<int, std::int64_t, std::int64_t, bool, bool, bool>> lastBet_;
   std::vector<std::int64_t> pots_;
   std::int64_t totalPot_ = 0;
   std::int64_t ownTotalBet_ = 0;

@@ -859,7 +859,16 @@ void RazOvurRoomManager::OnReconnectData(const std::string& body) {
     if (!room_->SeatOf(me) && !room_->userInLobby()) room_->JoinLobby();
     return;
   }
+  // The suggestions are those of the deal seen last, when the resumed hand is that deal's (in any order).
+  auto suggestions = std::move(deal_.bsl);
+  const auto sameHand = [](Cards a, Cards b) {
+    std::ranges::sort(a);
+    std::ranges::sort(b);
+    return a == b;
+  };
+  if (record->MyCards.size() != kHandSize || !sameHand(deal_.lc, record->MyCards)) suggestions.clear();
   deal_ = {};
+  deal_.bsl = std::move(suggestions);
   CreateListBinhSan();
   for (const auto& player : record->PlayerList.md) {
     if (CARDS::CardSeat* seat = room_->SeatOf(player.uid)) seat->playerNo = player.pn;

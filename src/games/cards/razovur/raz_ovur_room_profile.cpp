@@ -85,7 +85,8 @@ const CARDS::CardRoomProfile& RazOvurRoomProfile() {
                .elsewhere = GAMES::ElsewhereLogout::AtOnce,
                .offline = GAMES::OfflineLeave::Disconnect},
       .clickSound = "razovur_click",
-      .chat = {.maxLines = 51, .badgeFrom = 6, .ownLinesUnread = true, .spamRepeat = 2},
+      // The badge reads "5+" from the fifth unread line; the player's own lines are never unread.
+      .chat = {.maxLines = 51, .badgeFrom = 5, .badgeFigure = 5, .ownLinesUnread = false, .spamRepeat = 2},
       .popups = {.order = GAMES::PopupLayerStyle::Order::Replace,
                  // A popup drops in from above and goes at once.
                  .motion = GAMES::PopupLayerStyle::Motion::Drop,

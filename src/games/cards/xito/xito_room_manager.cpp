@@ -192,6 +192,12 @@ std::vector<int> XiToRoomManager::PlayersStillIn() const {
   return players;
 }
 
+void XiToRoomManager::OutUnless(const std::set<int>& named) {
+  for (int pn = 1; pn <= kMostPlayers; ++pn) {
+    if (!named.contains(pn)) folded_.insert(pn);
+  }
+}
+
 // ---------------------------------------------------------------------------------------------------- The hand
 
 void XiToRoomManager::ResetMatch() {
@@ -203,6 +209,8 @@ void XiToRoomManager::ResetMatch() {
   roundBets_.clear();
   folded_.clear();
   nextDeals_.clear();
+  lastNextCards_.clear();
+  lastAction_.reset();
   totalBet_ = 0;
   ownTotalBet_ = 0;
   ownDown_ = -1;
@@ -266,6 +274,12 @@ void XiToRoomManager::OnCardList(const Response::CardListContent& deal) {
 }
 
 void XiToRoomManager::OnNextCard(const Response::NextCardContent& next) {
+  // No two deals of a hand name the same cards: the same cards again are the record already dealt, told twice.
+  if (next.lc.size() >= 2 && next.lc == lastNextCards_) {
+    return Log::Info("Dropped a XiTo next card told again");
+  }
+  if (next.lc.size() >= 2) lastNextCards_ = next.lc;
+  lastAction_.reset();
   roundBets_.clear();
   if (next.lc.size() >= 2) {
     bets_->SweepToPot(totalBet_);
@@ -333,7 +347,19 @@ void XiToRoomManager::StartCountDown(int pn) {
   room_->StartCountDownPlayerTurn(pn, 0);
 }
 
+bool XiToRoomManager::ToldAgain(int cmd, int pn, std::int64_t coins, int np, std::int64_t follow, int mode) {
+  // The turn moves on with every action, so an action told just as the last one was is that one again.
+  const std::array<std::int64_t, 6> told{cmd, pn, coins, np, follow, mode};
+  if (lastAction_ == told && turnPn_ == np) {
+    Log::Info("Dropped a XiTo action {} of player {} told again", cmd, pn);
+    return true;
+  }
+  lastAction_ = told;
+  return false;
+}
+
 void XiToRoomManager::OnRaise(const Response::ActionContent& raise) {
+  if (ToldAgain(Cmd::Raise, raise.pn, raise.rac, raise.np, raise.cfl, raise.nac)) return;
   if (const CARDS::CardSeat* seat = SeatOfPn(raise.pn)) {
     badges_->Show(seat->place, Tr("key_xito_coin_raise"), "xito_badge_0");
   }
@@ -342,6 +368,7 @@ void XiToRoomManager::OnRaise(const Response::ActionContent& raise) {
 }
 
 void XiToRoomManager::OnCall(const Response::CallContent& call) {
+  if (ToldAgain(Cmd::Call, call.pn, call.ucc, call.np, call.ccn, call.nac)) return;
   if (const CARDS::CardSeat* seat = SeatOfPn(call.pn)) {
     badges_->Show(seat->place, Tr("key_xito_coin_call"), "xito_badge_1");
   }
@@ -350,6 +377,7 @@ void XiToRoomManager::OnCall(const Response::CallContent& call) {
 }
 
 void XiToRoomManager::OnCheck(const Response::ActionContent& check) {
+  if (ToldAgain(Cmd::Check, check.pn, check.rac, check.np, check.cfl, check.nac)) return;
   // A check puts nothing in, whatever the answer says was left to follow: no chip flies for it.
   if (const CARDS::CardSeat* seat = SeatOfPn(check.pn)) {
     badges_->Show(seat->place, Tr("key_xito_check"), "xito_badge_2");
@@ -358,6 +386,7 @@ void XiToRoomManager::OnCheck(const Response::ActionContent& check) {
 }
 
 void XiToRoomManager::OnFold(const Response::ActionContent& fold) {
+  if (ToldAgain(Cmd::Fold, fold.pn, fold.rac, fold.np, fold.cfl, fold.nac)) return;
   Sound("xito_fold");
   if (const CARDS::CardSeat* seat = SeatOfPn(fold.pn)) {
     desk_->Grey(seat->place);
@@ -380,6 +409,8 @@ void XiToRoomManager::OnOutGame(const Response::OutGameContent& out) {
 
 void XiToRoomManager::OnDonTay(const Response::DonTayContent& topUp) {
   SetTableMoney(topUp.uid, topUp.crt);
+  // Money told again with nothing brought (a resume, a table joined) is no win: nothing floats for it.
+  if (topUp.cdt <= 0) return;
   if (CARDS::CardSeat* seat = room_->SeatOf(topUp.uid); seat && seat->playerNo > 0) seat->FloatCoins(topUp.crt);
 }
 
@@ -394,7 +425,9 @@ void XiToRoomManager::OnMidGame(const XarnXiToMidGameDataContent& data) {
       bets_->PlaceOnPot(pot.c, totalBet_);
     }
     const std::int64_t me = XarnUserManager::Instance().Me().UserID();
+    std::set<int> named;
     for (const XarnMatchDataXiTo& player : data.mt) {
+      if (PlayerNumber(player.pn)) named.insert(player.pn);
       CARDS::CardSeat* seat = room_->SeatOf(player.uid);
       if (!PlayerNumber(player.pn) || !seat || player.uid == me) continue;
       seat->playerNo = player.pn;
@@ -406,6 +439,8 @@ void XiToRoomManager::OnMidGame(const XarnXiToMidGameDataContent& data) {
       }
       if (std::ranges::all_of(row, [](int card) { return card >= 0 && card <= kBack; })) cards_[player.pn] = row;
     }
+    // Those who folded or left are not listed: the cards still to come skip them.
+    OutUnless(named);
     cardsEach_ = data.mt.empty() ? 2 : static_cast<int>(data.mt.front().dc.size());
     firstBet_ = cardsEach_ > 2;
     Later(kMidGameDeal, [this] {
@@ -437,7 +472,9 @@ void XiToRoomManager::OnReconnectData(const std::string& body) {
     if (!std::ranges::all_of(row, [](int card) { return card >= 0 && card <= kBack; })) row.clear();
     return row;
   };
+  std::set<int> named;
   for (const Response::MatchData& player : content->dau.mt) {
+    if (PlayerNumber(player.pn) && player.pst == 0) named.insert(player.pn);
     CARDS::CardSeat* seat = room_->SeatOf(player.uid);
     if (!PlayerNumber(player.pn) || !seat) continue;
     seat->playerNo = player.pn;
@@ -450,6 +487,9 @@ void XiToRoomManager::OnReconnectData(const std::string& body) {
     cardsEach_ = std::max(cardsEach_, static_cast<int>(player.dc.size()));
   }
   const int own = OwnPn();
+  if (content->md.pst == 0 && own > 0) named.insert(own);
+  // One who left the hand while the link was down is no longer in it: the cards still to come skip him.
+  OutUnless(named);
   if (content->md.pst == 0 && own > 0) {
     cards_[own] = stored(content->md.dc);
     // The own card turned down lies face up after a resume.

@@ -61,6 +61,9 @@ class XiToRoomManager : public Component, public CARDS::CardGame {
   void SetTableMoney(std::int64_t uid, std::int64_t coins);
   /// The players of a deal, by number from 1, folded ones skipped: the numbers that its lists walk.
   std::vector<int> PlayersStillIn() const;
+  /// A hand laid out again (a resume, a hand joined under way) names the players still in: every other number is out
+  /// of it, and the next cards skip it.
+  void OutUnless(const std::set<int>& named);
 
   // The server's answers (xito_room_manager.cpp)
   void OnCardList(const Response::CardListContent& deal);
@@ -72,6 +75,8 @@ class XiToRoomManager : public Component, public CARDS::CardGame {
   void OnOutGame(const Response::OutGameContent& out);
   void OnDonTay(const Response::DonTayContent& topUp);
   void OnMidGame(const XarnXiToMidGameDataContent& data);
+  /// Whether an action record is the last one taken, told again; a new one becomes the last.
+  bool ToldAgain(int cmd, int pn, std::int64_t coins, int np, std::int64_t follow, int mode);
   /// A bet of `coins` by `pn`: his round's total, his table money, the pot's total, and the chip that flies.
   void Bet(int pn, std::int64_t coins);
   /// The turn goes to `np`, who must put in `follow` to follow, with the action mode `mode`.
@@ -149,6 +154,10 @@ class XiToRoomManager : public Component, public CARDS::CardGame {
   using NextDeal = std::vector<std::pair<int, int>>;
   /// The next cards told and not yet dealt, oldest first: a record may come while the one before is being dealt.
   std::deque<NextDeal> nextDeals_;
+  /// The cards of the last next-card record: the same cards told again are the deal already made.
+  std::vector<int> lastNextCards_;
+  /// The last action told (its command, actor, coins, next player, his follow and mode): a copy of it is not taken.
+  std::optional<std::array<std::int64_t, 6>> lastAction_;
   int turnPn_ = 0;
 
   // The panel
