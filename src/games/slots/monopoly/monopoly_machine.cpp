@@ -411,6 +411,9 @@ Task MonopolyMachine::ShowJackpot() {
 }
 
 Task MonopolyMachine::Feature() {
+  // Extra spins owed at entry with no free spins left are a free run of their own: the last of them leaves extra
+  // mode below, and the run must still end in its total and the base game.
+  const bool inFreeRun = round_.freeMode() || round_.extraMode();
   switch (spin_->feature) {
     case Feature::kPrizeStrip: co_await Features().PrizeStrip(); break;
     case Feature::kFreeSpins:
@@ -436,7 +439,7 @@ Task MonopolyMachine::Feature() {
       break;
   }
   // No spin left of a free run: its total, and the table back to its base game.
-  if ((round_.freeMode() || round_.extraMode()) && !round_.SpinOwed()) {
+  if ((inFreeRun || round_.freeMode() || round_.extraMode()) && !round_.SpinOwed()) {
     screen().Play(sounds().bonusRoundEnd);
     co_await Features().ShowTotal(
         Tr("key_slot_monopoly_win_free_spin", screen().Amount(round_.won()), round_.spinsInRun()));
