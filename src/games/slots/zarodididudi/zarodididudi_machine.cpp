@@ -58,6 +58,8 @@ SLOTS::MachineProfile Profile() {
   free.nothingWonInPanel = true;
   free.spinIcon = "Bottom/Spin/Label";
   free.endNotice = kAutoOff;
+  // Before the first free spin, after the choice and at a series resumed on entry, a notice counts down to it.
+  free.countNotice = "key_slot_raviri88_message_notify_auto_free_spin";
   free.nothingWon = "key_slot_raviri88_fs_good_luck";
   free.soundBegin = kZarodSounds.freeSpinBegin;
   free.soundCount = ZarodIdidudiSound::soundBoom;
