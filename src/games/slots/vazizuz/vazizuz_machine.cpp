@@ -200,7 +200,8 @@ void VazizuzMachine::OnStarted() {
 }
 
 void VazizuzMachine::SpinWheel() {
-  if (wheelSpun_ || !flags.bonus) return;
+  // Behind the doors the wheel is not yet the player's: a tap there would be undone as they open.
+  if (wheelSpun_ || !wheelShown_ || !flags.bonus) return;
   wheelSpun_ = true;
   screen().PlayTap();
   Stop(kWheelAutoTask);
@@ -538,6 +539,7 @@ Task VazizuzMachine::OpenWheel() {
   Node& panel = node().At("Wheel");
   Node& board = panel.At("Board");
   panel.SetActive(true);
+  wheelShown_ = false;
   FeatureMusic(true, sounds().bonusMusic);
   // The doors close over the machine and open on the wheel.
   co_await Doors(true);
@@ -548,6 +550,7 @@ Task VazizuzMachine::OpenWheel() {
   ShowWheelAmounts(wheelBase_);
   Start(TurnWheel(), kWheelTurnTask);
   co_await Doors(false);
+  wheelShown_ = true;
   // Left alone, the wheel is spun for the player after a countdown; a touch anywhere before that calls it off.
   const double countdown = std::max(Config().CountDownTimeAutoPlayMiniGame, 0);
   Start(
