@@ -33,7 +33,6 @@ SLOTS::MachineProfile Profile() {
   SLOTS::FeatureProfiles features = SLOTS::StandardFeatures(wins, kRate);
   // A win counts by its exact ratio to the bet: 12.5 times the bet counts 10 s.
   SLOTS::CountByRatio(features.popups, wins);
-  features.popups.tapCloses = false;  // only the popup's close button and its time close it
   features.popups.countdown = features.jackpots.countdown = kAutoOff;
   // The tiers' labels count straight to each amount of the server, in three seconds.
   features.jackpots.counting = SLOTS::JackpotCounting::Straight;
