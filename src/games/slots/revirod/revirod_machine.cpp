@@ -350,6 +350,7 @@ void ReviRodMachine::PrepareSpin() {
   Stop(kBigWinTask);
   node().Need<SLOTS::WinPopups>().Hide();
   flags.bigWin = flags.superBigWin = false;
+  bigWinWaited_ = false;
   flags.showLines = false;
   cells_->UnlightAll();
   lines().HideAll();
@@ -655,9 +656,17 @@ Task ReviRodMachine::ShowBigWin() {
   SLOTS::WinPopups& popups = node().Need<SLOTS::WinPopups>();
   if (screen().IsAutoSpin()) {
     screen().SetBetButtonState(true);
-    co_await Seconds(flags.showLines ? kAutoWinPause : kAutoPause);
-    co_await popups.Show(flags.won, flags.superBigWin);
-    co_await Seconds(1);
+    const double pause = flags.showLines ? kAutoWinPause : kAutoPause;
+    co_await Seconds(pause);
+    // Left alone, the next spin comes once the popup has counted and stood its second, as it closes; closed by its
+    // button, it comes the usual pause after the close.
+    const SLOTS::PopupTiming timing =
+        SLOTS::PopupTimingOf(flags.won, stake().Total(), flags.superBigWin, Profile().features.popups);
+    const double by = World::Current().clock().game_time() + timing.count + 1;
+    Start(popups.Show(flags.won, flags.superBigWin), kBigWinTask);
+    co_await Until([&popups, by] { return !popups.IsShowing() || World::Current().clock().game_time() >= by; });
+    if (!popups.IsShowing()) co_await Seconds(pause);
+    bigWinWaited_ = true;
   } else {
     // By hand the popup counts while the player may already play again.
     Start(popups.Show(flags.won, flags.superBigWin), kBigWinTask);
@@ -686,7 +695,7 @@ std::optional<double> ReviRodMachine::NextSpinAfter() {
   if (!screen().IsAutoSpin()) return std::nullopt;
   screen().SetBetButtonState(true);
   // A big win's popup has had its time already.
-  return flags.bigWin ? 0 : pause;
+  return std::exchange(bigWinWaited_, false) ? 0 : pause;
 }
 
 void ReviRodMachine::OnFreeStarted(int) { screen().ShowTimeCountdownNotification(Tr(kAutoFreeSpins), 4); }
