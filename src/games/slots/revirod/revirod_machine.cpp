@@ -402,8 +402,15 @@ void ReviRodMachine::OnReelStopping(int reel) {
 }
 
 void ReviRodMachine::Evaluate() {
-  const std::size_t selected = std::min<std::size_t>(lines_.size(), bet_.Lines());
-  wins_ = SLOTS::EvaluateLines(board_, std::span(lines_).first(selected), ReviRodLineRules(), ReviRodPayTable());
+  // The lines go round as the server lists them, each with the run that it traces on the board.
+  wins_.clear();
+  for (const SLOTS::ResultWin& paid : result_.rd) {
+    SLOTS::LineWin win = SLOTS::TraceLine(board_, lines_[paid.id - 1], ReviRodLineRules());
+    win.line = paid.id - 1;
+    win.symbol = SLOTS::SymbolOfId(kSymbolIds, paid.sbid).value_or(win.symbol);
+    win.coins = paid.wcoin;
+    wins_.push_back(std::move(win));
+  }
   flags.showLines = !wins_.empty();
   // The pearls light up, but only the server's word wins the jackpot.
   if (std::ranges::count(board_.cells(), kJackpot) >= 3) cells_->LightEvery(kJackpot);
@@ -471,11 +478,11 @@ void ReviRodMachine::OnBoardClosed() {
 // The lines.
 
 void ReviRodMachine::ShowResult(const SLOTS::LineWin& win) {
-  const int sbid = SLOTS::IdOfSymbol(kSymbolIds, win.symbol);
+  // The server's symbol names the glyphs, cut to the run that its line traces.
   const auto paid = std::ranges::find(result_.rd, win.line + 1, &SLOTS::ResultWin::id);
-  const std::int64_t coins = paid != result_.rd.end() ? paid->wcoin : std::int64_t{win.multiplier} * bet_.BetPerLine();
+  const int sbid = paid != result_.rd.end() ? paid->sbid : SLOTS::IdOfSymbol(kSymbolIds, win.symbol);
   SetText(node(), "Strip/Glyphs", LineGlyphs(sbid, win.count));
-  SetText(node(), "Strip/Text", screen().Amount(coins));
+  SetText(node(), "Strip/Text", screen().Amount(win.coins));
   screen().Play(LineSound(win.symbol));
 }
 
