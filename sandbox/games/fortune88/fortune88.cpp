@@ -56,10 +56,18 @@ class Fortune88 : public SlotGame {
   int acks_ = 0;
 
   void OnEnter(XarnPlayer& player) override {
-    const Fortune88Saved saved = Load<Fortune88Saved>(player.id);
+    Fortune88Saved saved = Load<Fortune88Saved>(player.id);
+    // The first info has no place for a coin board, so one left open would refuse every spin from now on: it is
+    // settled as the player's picks would have ended it, and paid.
+    std::int64_t settled = 0;
+    if (saved.board) {
+      settled = machine.Settle(saved, random());
+      Store(player.id, saved);
+    }
     F88ApplyFirstSlotInfoContent first;
     if (saved.fs > 0) first.ifs = {.fs = saved.fs, .bm = saved.bm, .ddc = std::to_string(saved.level)};
     player.Answer(F88CmdIndex::F88ApplyFirstSlotInfoCmdIndex, json::ToValue(first));
+    if (settled > 0) PayBonus(player, settled);
   }
 
   SlotSpin Play(XarnPlayer& player, const json::Value& parameters, const std::string& outcome) override {

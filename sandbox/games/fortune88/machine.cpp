@@ -155,4 +155,13 @@ std::optional<Fortune88Machine::Pick> Fortune88Machine::PickCoin(Fortune88Saved&
   return pick;
 }
 
+std::int64_t Fortune88Machine::Settle(Fortune88Saved& saved, Random& random) const {
+  for (int index = 0; index < kCoins && saved.board; ++index) {
+    if (const std::optional<Pick> pick = PickCoin(saved, index, random); pick && pick->won > 0) return pick->won;
+  }
+  // Fifteen coins always fill a row; a saved board that cannot be read so is given up.
+  saved = {.fs = saved.fs, .bm = saved.bm, .level = saved.level};
+  return 0;
+}
+
 }  // namespace ZUVI::sandbox

@@ -56,6 +56,9 @@ class Fortune88Machine {
     std::int64_t won = 0;
   };
   std::optional<Pick> PickCoin(Fortune88Saved& saved, int index, Random& random) const;
+  /// A board left open when the player went: its coins left are picked in their order until a row is full, and that
+  /// row's win is what the board pays. 0, and nothing changed, when no board is open.
+  std::int64_t Settle(Fortune88Saved& saved, Random& random) const;
 
  private:
   SLOTS::Board Draw(int level, Random& random) const;

@@ -24,7 +24,7 @@ SlotGameProfile ReviRodProfile() {
           .jackpotSeeds = ReviRodMachine::kJackpotSeeds,
           .jackpotShares = {100, 200, 300, 500},
           .outcomes = {"any", "lose", "line", "dragons", "big", "super", "scatter", "beasts", "jackpot", "malformed-tr",
-                       "malformed-rd"}};
+                       "malformed-rd", "listed"}};
 }
 
 }  // namespace
@@ -75,10 +75,20 @@ class ReviRod : public SlotGame {
         {"super", Super}, {"scatter", Scatter}, {"beasts", Beasts}, {"jackpot", Jackpot}};
     // The malformed outcomes play a losing spin whose answer a careful client cannot show.
     const bool malformed = outcome.starts_with("malformed");
-    auto spin = machine.Play(saved, request.bm, request.ddc, random(), malformed ? Lose : kOutcomes.at(outcome));
+    const bool listed = outcome == "listed";
+    auto spin = machine.Play(saved, request.bm, request.ddc, random(),
+                             malformed ? Lose
+                             : listed  ? Line
+                                       : kOutcomes.at(outcome));
     if (!spin) return {.refused = "That bet is not one of this machine's, or the coin board is waiting."};
     if (outcome == "malformed-tr") spin->result.tr.pop_back();
     if (outcome == "malformed-rd") spin->result.rd.push_back({.id = 99, .sbid = 3, .wcoin = 100});
+    if (listed && !spin->result.rd.empty()) {
+      // The server's own list: a line of aces that it pays, listed before the line that the board shows.
+      const int id = spin->result.rd.front().id == 2 ? 3 : 2;
+      spin->result.rd.insert(spin->result.rd.begin(), {.id = id, .sbid = 9, .wcoin = 30});
+      spin->result.c += 30;
+    }
     Store(player.id, saved);
     return {.answer = json::ToValue(spin->result),
             .debit = spin->debit,

@@ -187,7 +187,8 @@ void Fortune88Machine::RegisterCommands() {
     }
     board_ = record;
   });
-  session().On<F88ChooseItemMiniGameResultContent>(F88ChooseItemMiniGameResultCmdIndex, [](const auto& record) {
+  session().On<F88ChooseItemMiniGameResultContent>(F88ChooseItemMiniGameResultCmdIndex, [this](const auto& record) {
+    session().StopWatch();
     if (Fortune88CoinBoard* board = Fortune88CoinBoard::instance()) board->OnPicked(record);
   });
 }
@@ -587,7 +588,9 @@ void Fortune88Machine::CoinFly(int column, int row) {
 }
 
 void Fortune88Machine::SendPick(int index) {
+  // The board holds every other coin until this answer: one lost ends in the lost connection's popup.
   session().Send(F88ChooseItemMiniGameCmdIndex, F88ChooseItemMiniGameContent{.itx = index});
+  session().WatchAnswer();
 }
 
 ZUVI_SCRIPT(Fortune88Machine)

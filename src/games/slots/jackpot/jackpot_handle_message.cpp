@@ -20,11 +20,12 @@ auto ToScreen(void (JackpotUIManager::*handler)(const Record&)) {
 
 void JackpotHandleMessage::OnInstanceCreated() {
   SLOTS::SlotSession& session = node().Need<SLOTS::SlotSession>();
-  // No spin is watched here: the coin pick waits for the player, and the watchdog alone tells a lost connection.
-  session.SetOptions({.answerSeconds = 0,
-                      .host = {.sound = GAMES::SoundOwner::Host,
+  // The coin pick waits for the player; only a pick's answer is watched. One that comes after its watch ran out
+  // takes the lost connection's popup away again, and the round goes on.
+  session.SetOptions({.host = {.sound = GAMES::SoundOwner::Host,
                                .elsewhere = GAMES::ElsewhereLogout::AtOnce,
-                               .offline = GAMES::OfflineLeave::Disconnect}});
+                               .offline = GAMES::OfflineLeave::Disconnect},
+                      .lateAnswerHidesPopup = true});
   session.On<JackpotChooseTypeJackpotResultContent>(JackpotCmdIndex::JackpotTypeJackpot,
                                                     ToScreen(&JackpotUIManager::OnChooseType));
   session.On<JackpotChooseItemCoinResultContent>(JackpotCmdIndex::JackpotChooseCoinItem,

@@ -49,6 +49,7 @@ RoundTap JackpotRound::TapCoin(int position, bool connected) {
     return RoundTap::Ask;
   }
   pickOut_ = true;
+  pickedCoin_ = position;
   return RoundTap::Send;
 }
 

@@ -25,6 +25,9 @@ class JackpotRound {
   void Start(const JackpotStartGameResultContent& record);
   /// The tier now chosen; false, and nothing kept, for a tier that is none of the four.
   bool ChooseType(const JackpotChooseTypeJackpotResultContent& record);
+  /// Whether an answer for coin `itx` is that of the pick out. A copy of an answer already taken comes when no pick
+  /// is out, or names another coin than the one out, and changes nothing.
+  bool Answers(int itx) const { return pickOut_ && itx == pickedCoin_; }
   /// A coin has turned: the turns left after it for the toast, or nothing when none were left.
   std::optional<int> Picked();
   /// The end of the round: won or lost; nothing, and the round still open, when the server's word is neither.
@@ -59,6 +62,7 @@ class JackpotRound {
   JackpotTier tier_ = JackpotTier::Mini;
   bool confirmed_ = false;
   int chosenCoin_ = -1;
+  int pickedCoin_ = -1;
   int turnsLeft_ = 0;
   bool pickOut_ = false;
   bool over_ = false;

@@ -220,7 +220,10 @@ void JackpotUIManager::ChooseItemCoin(int position) {
     case RoundTap::Offline: OpenDialogDisconnected(); return;
     case RoundTap::Ask: OpenDialogConfirmJackpot(); return;
     case RoundTap::Send:
+      // A pick whose request or answer is lost would hold every later tap back: its watch ends in the lost
+      // connection's popup.
       session().Send(JackpotCmdIndex::JackpotChooseCoinItem, JackpotChooseItemCoinContent{.itx = position});
+      session().WatchAnswer();
       return;
     case RoundTap::Ignored: return;
   }
@@ -240,6 +243,10 @@ void JackpotUIManager::ButtonYesDialogConfirmJackpot() {
 }
 
 void JackpotUIManager::OnItemCoin(const JackpotChooseItemCoinResultContent& record) {
+  if (!round_.Answers(record.itx)) {
+    return Log::Warn("The coin pick dropped an answer for coin {}, which is not the pick out", record.itx);
+  }
+  session().StopWatch();
   // The count of a pick replaces the tier's toast, whose later line would bring back the count before the picks.
   Stop(kToastTask);
   const std::optional<int> left = round_.Picked();
@@ -281,6 +288,7 @@ void JackpotUIManager::ShowDialogWin(JackpotTier tier, std::int64_t coins) {
 
 void JackpotUIManager::OnError(const std::string&) {
   // The screen shows the error; a pick that was out is given up.
+  if (round_.IsPickOut()) session().StopWatch();
   round_.Refused();
 }
 

@@ -90,6 +90,21 @@ Task MonopolyFeatures::Ask(int cmd, json::Value content, json::Object extra) {
   waiting_ = false;
 }
 
+void MonopolyFeatures::Abandon() {
+  abandoned_ = true;
+  // A countdown ends at once, and a request out is answered by nothing.
+  chosen_ = true;
+  if (waiting_) refused_ = true;
+}
+
+Task MonopolyFeatures::GiveUp(Node& panel) {
+  Log::Warn("Monopoly gave up its open bonus at a new login");
+  SetText(node(), "Strip/Countdown", "");
+  SetText(node(), "Utility/Countdown", "");
+  panel.SetActive(false);
+  co_await Curtain(false);
+}
+
 Task MonopolyFeatures::Countdown(std::string path, double seconds, bool* chosen) {
   // Whole seconds are shown, the first one rounded up; a choice ends the count at once.
   for (double left = seconds; left > 0 && !*chosen;) {
@@ -127,6 +142,7 @@ void MonopolyFeatures::OnStrip(const MonopolyPrizeStripContent& record) {
 }
 
 Task MonopolyFeatures::PrizeStrip() {
+  abandoned_ = false;
   Screen().PlayMusic(Machine().sounds().bonusMusic);
   co_await Curtain(true);
   Node& panel = node().At("Strip");
@@ -142,6 +158,7 @@ Task MonopolyFeatures::PrizeStrip() {
   }
   chosen_ = false;
   co_await Countdown("Strip/Countdown", kAutoSeconds, &chosen_);
+  if (abandoned_) co_return co_await GiveUp(panel);
   strip_.reset();
   Screen().Play(MonopolySound::strip);
   co_await Ask(MonopolyCmd::kPrizeStrip, json::ToValue(MonopolyEmptyContent{}));
@@ -154,6 +171,8 @@ Task MonopolyFeatures::PrizeStrip() {
   // The strip lands on the server's prize, whatever cell runs past it.
   co_await node().At<SLOTS::PrizeWheel>("Strip/Window").SpinTo(*StripIndexOf(strip_->sbid));
   co_await Seconds(kFeatureEnd);
+  // The strip's prize is the server's already; only the utility bonus that it leads to would ask for more.
+  if (abandoned_ && strip_->bgcp == Feature::kUtility) co_return co_await GiveUp(panel);
   panel.SetActive(false);
   Machine().round().SetFreeSpins(strip_->fs);
   switch (strip_->bgcp) {
@@ -188,7 +207,7 @@ void MonopolyFeatures::OnPickHand(const MonopolyPickHandContent& record) {
 Task MonopolyFeatures::Utility() {
   utility_.reset();
   co_await Ask(MonopolyCmd::kUtility, json::ToValue(MonopolyEmptyContent{}));
-  if (!utility_) {
+  if (!utility_ || abandoned_) {
     co_await Curtain(false);
     co_return;
   }
@@ -211,12 +230,13 @@ Task MonopolyFeatures::Utility() {
     chosen_ = false;
     pick_ = -1;
     co_await Countdown("Utility/Countdown", kAutoSeconds, &chosen_);
+    if (abandoned_) break;
     // Left alone, a hand is picked for the player; the server alone says what it holds.
     if (pick_ < 0) pick_ = World::Current().random().Chance(0.5) ? 1 : 2;
     chosen_ = true;
     hand_.reset();
     co_await Ask(MonopolyCmd::kPickHand, json::ToValue(MonopolyEmptyContent{}));
-    if (!hand_) break;
+    if (!hand_ || abandoned_) break;
     Screen().Play(MonopolySound::hand);
     // The figure opens its mouth, and turns to the right hand when that one is opened.
     SetInteractable(panel, "Left", false);
@@ -236,7 +256,9 @@ Task MonopolyFeatures::Utility() {
     co_await panel.At<SLOTS::PrizeWheel>("Wheel").SpinTo(hand_->spii - 1);
     SetText(panel, "Total", Screen().Amount(total));
     co_await Seconds(1);
+    if (abandoned_) break;
   }
+  if (abandoned_) co_return co_await GiveUp(panel);
   panel.SetActive(false);
   co_await Curtain(false);
   co_await ShowTotal(Tr("key_slot_monopoly_win_utility_bonus", Screen().Amount(total)));

@@ -25,6 +25,9 @@ class MonopolyFeatures : public SingletonBehaviour<MonopolyFeatures> {
   /// Until the dialog of a total has closed, by itself or by its button.
   Task ShowTotal(std::string text);
 
+  /// Logged in again: the server has settled the strip or the utility bonus that was open, which closes on nothing.
+  void Abandon();
+
   void OnStrip(const MonopolyPrizeStripContent& record);
   void OnUtility(const MonopolyUtilityContent& record);
   void OnPickHand(const MonopolyPickHandContent& record);
@@ -39,6 +42,8 @@ class MonopolyFeatures : public SingletonBehaviour<MonopolyFeatures> {
   Task Countdown(std::string path, double seconds, bool* chosen);
   Task Curtain(bool open);
   Task CardsBeckon();
+  /// The panel goes and the curtain opens on the base game, with no total.
+  Task GiveUp(Node& panel);
 
   bool waiting_ = false;
   bool answered_ = false;
@@ -46,6 +51,7 @@ class MonopolyFeatures : public SingletonBehaviour<MonopolyFeatures> {
   bool chosen_ = false;
   int pick_ = -1;
   bool closed_ = false;
+  bool abandoned_ = false;
   std::optional<MonopolyPrizeStripContent> strip_;
   std::optional<MonopolyUtilityContent> utility_;
   std::optional<MonopolyPickHandContent> hand_;

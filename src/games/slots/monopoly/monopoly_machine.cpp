@@ -138,6 +138,8 @@ void MonopolyMachine::RegisterCommands() {
 void MonopolyMachine::Bind() {
   // Logged in again after a reconnection: the lost connection's popup goes, and a spin that was out is given up.
   session().onRelogged.Connect(this, [this] {
+    // The server settles a strip or a utility bonus left open at the login, so the board is given up here too.
+    if (MonopolyFeatures* features = MonopolyFeatures::instance()) features->Abandon();
     screen().popups().HideAll();
     Refuse();
     screen().UpdateGUI();
@@ -411,6 +413,9 @@ Task MonopolyMachine::ShowJackpot() {
 }
 
 Task MonopolyMachine::Feature() {
+  // Extra spins owed at entry with no free spins left are a free run of their own: the last of them leaves extra
+  // mode below, and the run must still end in its total and the base game.
+  const bool inFreeRun = round_.freeMode() || round_.extraMode();
   switch (spin_->feature) {
     case Feature::kPrizeStrip: co_await Features().PrizeStrip(); break;
     case Feature::kFreeSpins:
@@ -436,7 +441,7 @@ Task MonopolyMachine::Feature() {
       break;
   }
   // No spin left of a free run: its total, and the table back to its base game.
-  if ((round_.freeMode() || round_.extraMode()) && !round_.SpinOwed()) {
+  if ((inFreeRun || round_.freeMode() || round_.extraMode()) && !round_.SpinOwed()) {
     screen().Play(sounds().bonusRoundEnd);
     co_await Features().ShowTotal(
         Tr("key_slot_monopoly_win_free_spin", screen().Amount(round_.won()), round_.spinsInRun()));

@@ -350,6 +350,7 @@ void ReviRodMachine::PrepareSpin() {
   Stop(kBigWinTask);
   node().Need<SLOTS::WinPopups>().Hide();
   flags.bigWin = flags.superBigWin = false;
+  bigWinWaited_ = false;
   flags.showLines = false;
   cells_->UnlightAll();
   lines().HideAll();
@@ -401,8 +402,15 @@ void ReviRodMachine::OnReelStopping(int reel) {
 }
 
 void ReviRodMachine::Evaluate() {
-  const std::size_t selected = std::min<std::size_t>(lines_.size(), bet_.Lines());
-  wins_ = SLOTS::EvaluateLines(board_, std::span(lines_).first(selected), ReviRodLineRules(), ReviRodPayTable());
+  // The lines go round as the server lists them, each with the run that it traces on the board.
+  wins_.clear();
+  for (const SLOTS::ResultWin& paid : result_.rd) {
+    SLOTS::LineWin win = SLOTS::TraceLine(board_, lines_[paid.id - 1], ReviRodLineRules());
+    win.line = paid.id - 1;
+    win.symbol = SLOTS::SymbolOfId(kSymbolIds, paid.sbid).value_or(win.symbol);
+    win.coins = paid.wcoin;
+    wins_.push_back(std::move(win));
+  }
   flags.showLines = !wins_.empty();
   // The pearls light up, but only the server's word wins the jackpot.
   if (std::ranges::count(board_.cells(), kJackpot) >= 3) cells_->LightEvery(kJackpot);
@@ -470,11 +478,11 @@ void ReviRodMachine::OnBoardClosed() {
 // The lines.
 
 void ReviRodMachine::ShowResult(const SLOTS::LineWin& win) {
-  const int sbid = SLOTS::IdOfSymbol(kSymbolIds, win.symbol);
+  // The server's symbol names the glyphs, cut to the run that its line traces.
   const auto paid = std::ranges::find(result_.rd, win.line + 1, &SLOTS::ResultWin::id);
-  const std::int64_t coins = paid != result_.rd.end() ? paid->wcoin : std::int64_t{win.multiplier} * bet_.BetPerLine();
+  const int sbid = paid != result_.rd.end() ? paid->sbid : SLOTS::IdOfSymbol(kSymbolIds, win.symbol);
   SetText(node(), "Strip/Glyphs", LineGlyphs(sbid, win.count));
-  SetText(node(), "Strip/Text", screen().Amount(coins));
+  SetText(node(), "Strip/Text", screen().Amount(win.coins));
   screen().Play(LineSound(win.symbol));
 }
 
@@ -655,9 +663,17 @@ Task ReviRodMachine::ShowBigWin() {
   SLOTS::WinPopups& popups = node().Need<SLOTS::WinPopups>();
   if (screen().IsAutoSpin()) {
     screen().SetBetButtonState(true);
-    co_await Seconds(flags.showLines ? kAutoWinPause : kAutoPause);
-    co_await popups.Show(flags.won, flags.superBigWin);
-    co_await Seconds(1);
+    const double pause = flags.showLines ? kAutoWinPause : kAutoPause;
+    co_await Seconds(pause);
+    // Left alone, the next spin comes once the popup has counted and stood its second, as it closes; closed by its
+    // button, it comes the usual pause after the close.
+    const SLOTS::PopupTiming timing =
+        SLOTS::PopupTimingOf(flags.won, stake().Total(), flags.superBigWin, Profile().features.popups);
+    const double by = World::Current().clock().game_time() + timing.count + 1;
+    Start(popups.Show(flags.won, flags.superBigWin), kBigWinTask);
+    co_await Until([&popups, by] { return !popups.IsShowing() || World::Current().clock().game_time() >= by; });
+    if (!popups.IsShowing()) co_await Seconds(pause);
+    bigWinWaited_ = true;
   } else {
     // By hand the popup counts while the player may already play again.
     Start(popups.Show(flags.won, flags.superBigWin), kBigWinTask);
@@ -686,7 +702,7 @@ std::optional<double> ReviRodMachine::NextSpinAfter() {
   if (!screen().IsAutoSpin()) return std::nullopt;
   screen().SetBetButtonState(true);
   // A big win's popup has had its time already.
-  return flags.bigWin ? 0 : pause;
+  return std::exchange(bigWinWaited_, false) ? 0 : pause;
 }
 
 void ReviRodMachine::OnFreeStarted(int) { screen().ShowTimeCountdownNotification(Tr(kAutoFreeSpins), 4); }

@@ -86,6 +86,7 @@ class ReviRodMachine : public SingletonBehaviour<ReviRodMachine, SLOTS::SlotMach
   bool introFreeSpin_ = false;
   bool lastReelDown_ = false;  ///< This spin's last reel has begun to drop into place.
   bool startsAtOnce_ = false;  ///< The series' intro has just ended: its first spin goes without a pause.
+  bool bigWinWaited_ = false;  ///< Auto play has waited out this spin's big win: the next spin goes at once.
   int seriesSpins_ = 0;        ///< The series' spins: as it began or came back, and every one it added.
   bool linesDone_ = false;     ///< The win and its lines of this result have been shown.
 };

@@ -77,7 +77,6 @@ SLOTS::MachineProfile Profile() {
   SLOTS::FeatureProfiles features = SLOTS::StandardFeatures(wins, 1);
   // A win counts by its exact ratio to the bet: 12.5 times the bet counts 10 s.
   SLOTS::CountByRatio(features.popups, wins);
-  features.popups.tapCloses = false;  // only the popup's close button and its time close it
   features.popups.countdown = features.jackpots.countdown = kAutoOff;
   // The tiers' labels count straight to each amount of the server, in three seconds.
   features.jackpots.counting = SLOTS::JackpotCounting::Straight;
@@ -200,7 +199,8 @@ void VazizuzMachine::OnStarted() {
 }
 
 void VazizuzMachine::SpinWheel() {
-  if (wheelSpun_ || !flags.bonus) return;
+  // Behind the doors the wheel is not yet the player's: a tap there would be undone as they open.
+  if (wheelSpun_ || !wheelShown_ || !flags.bonus) return;
   wheelSpun_ = true;
   screen().PlayTap();
   Stop(kWheelAutoTask);
@@ -538,6 +538,7 @@ Task VazizuzMachine::OpenWheel() {
   Node& panel = node().At("Wheel");
   Node& board = panel.At("Board");
   panel.SetActive(true);
+  wheelShown_ = false;
   FeatureMusic(true, sounds().bonusMusic);
   // The doors close over the machine and open on the wheel.
   co_await Doors(true);
@@ -548,6 +549,7 @@ Task VazizuzMachine::OpenWheel() {
   ShowWheelAmounts(wheelBase_);
   Start(TurnWheel(), kWheelTurnTask);
   co_await Doors(false);
+  wheelShown_ = true;
   // Left alone, the wheel is spun for the player after a countdown; a touch anywhere before that calls it off.
   const double countdown = std::max(Config().CountDownTimeAutoPlayMiniGame, 0);
   Start(

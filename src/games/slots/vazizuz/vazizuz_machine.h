@@ -80,6 +80,7 @@ class VazizuzMachine : public SingletonBehaviour<VazizuzMachine, SLOTS::SlotMach
   std::int64_t wheelBase_ = 0;  ///< The meter's prize, which the wheel multiplies.
   int wheelMost_ = 0;
   bool wheelSpun_ = false;
+  bool wheelShown_ = false;  ///< The doors have opened on the wheel: its spin button takes taps.
   bool wheelClosed_ = false;
   bool stopSent_ = false;
   bool mirrored_ = false;

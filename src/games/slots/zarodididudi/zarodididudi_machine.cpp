@@ -33,7 +33,6 @@ SLOTS::MachineProfile Profile() {
   SLOTS::FeatureProfiles features = SLOTS::StandardFeatures(wins, kRate);
   // A win counts by its exact ratio to the bet: 12.5 times the bet counts 10 s.
   SLOTS::CountByRatio(features.popups, wins);
-  features.popups.tapCloses = false;  // only the popup's close button and its time close it
   features.popups.countdown = features.jackpots.countdown = kAutoOff;
   // The tiers' labels count straight to each amount of the server, in three seconds.
   features.jackpots.counting = SLOTS::JackpotCounting::Straight;
@@ -58,6 +57,8 @@ SLOTS::MachineProfile Profile() {
   free.nothingWonInPanel = true;
   free.spinIcon = "Bottom/Spin/Label";
   free.endNotice = kAutoOff;
+  // Before the first free spin, after the choice and at a series resumed on entry, a notice counts down to it.
+  free.countNotice = "key_slot_raviri88_message_notify_auto_free_spin";
   free.nothingWon = "key_slot_raviri88_fs_good_luck";
   free.soundBegin = kZarodSounds.freeSpinBegin;
   free.soundCount = ZarodIdidudiSound::soundBoom;

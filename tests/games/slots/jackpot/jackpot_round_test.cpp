@@ -27,6 +27,18 @@ TEST(JackpotRound, TheFirstCoinAsksOnceAndEachPickWaitsForItsAnswer) {
   EXPECT_EQ(round.TapCoin(8, true), RoundTap::Send) << "a refusal frees the pick";
 }
 
+TEST(JackpotRound, OnlyTheAnswerOfThePickOutIsTaken) {
+  JackpotRound round = Opened();
+  round.TapCoin(2, true);
+  round.Confirm();
+  EXPECT_FALSE(round.Answers(2)) << "nothing is out before the request";
+  round.TapCoin(2, true);
+  EXPECT_FALSE(round.Answers(3));
+  EXPECT_TRUE(round.Answers(2));
+  round.Picked();
+  EXPECT_FALSE(round.Answers(2)) << "a copy of the answer just taken";
+}
+
 TEST(JackpotRound, TheToastCountsTheTurnsDownAndThenSaysNoneAreLeft) {
   JackpotRound round = Opened(3, 1, 5);
   round.TapCoin(0, true);

@@ -77,5 +77,30 @@ TEST_F(Fortune88Server, PushesTheCoinBoardBeforeTheResultAndPaysTheFullRowOnce) 
   EXPECT_EQ(wallet.Balance(me), opening + paid);
 }
 
+TEST_F(Fortune88Server, SettlesABoardLeftOpenAtTheNextEntryAndSpinsAgain) {
+  const std::int64_t opening = wallet.Balance(me);
+  std::int64_t debited = 0;
+  WithClient(sandbox, [&] {
+    XarnClient client(server.port(), me, server.IssueTicket(me), 406);
+    client.Next("pm", 7);
+    sandbox.Run("fortune88 next coins");
+    client.Game(R"({"bm":100,"ddc":1,"cmd":2})");
+    client.Next("pm", 20);
+    debited = 800 - json::Get<std::int64_t>(client.Next("pm", 9), "c").value();
+    client.Game(R"({"itx":0,"cmd":21})");
+    client.Next("pm", 21);
+  });
+  const std::int64_t left = wallet.Balance(me);
+  WithClient(sandbox, [&] {
+    XarnClient client(server.port(), me, server.IssueTicket(me), 406);
+    client.Next("pm", 7);
+    EXPECT_GT(wallet.Balance(me), left) << "the board's full row is paid";
+    sandbox.Run("fortune88 next lose");
+    client.Game(R"({"bm":100,"ddc":1,"cmd":2})");
+    client.Next("pm", 9);
+  });
+  EXPECT_GT(wallet.Balance(me), opening - debited - 800);
+}
+
 }  // namespace
 }  // namespace ZUVI::sandbox
