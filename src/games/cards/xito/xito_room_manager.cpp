@@ -398,11 +398,16 @@ void XiToRoomManager::OnFold(const Response::ActionContent& fold) {
 }
 
 void XiToRoomManager::OnOutGame(const Response::OutGameContent& out) {
+  if (PlayerNumber(out.pn)) folded_.insert(out.pn);
   if (CARDS::CardSeat* seat = SeatOfPn(out.pn)) {
     desk_->Grey(seat->place);
-    if (out.pn != OwnPn()) room_->ShowNotice(Tr("key_xito_other_user_leave_room"), kLeaveNoticeSeconds);
+    // Another player's seat is free at once, his greyed cards left where they lie; the own leave goes on with the
+    // room's own events.
+    if (out.pn != OwnPn()) {
+      Gone(seat->uid(), true);
+      seat->ResetValue(room_->ownUserSeated());
+    }
   }
-  if (PlayerNumber(out.pn)) folded_.insert(out.pn);
   if (out.ier) return;
   HandTurn(out.np, out.cfl, out.nac);
 }
