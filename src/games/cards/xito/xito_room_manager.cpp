@@ -398,6 +398,7 @@ void XiToRoomManager::OnFold(const Response::ActionContent& fold) {
 }
 
 void XiToRoomManager::OnOutGame(const Response::OutGameContent& out) {
+  if (!out.ier && ToldAgain(Cmd::OutGame, out.pn, 0, out.np, out.cfl, out.nac)) return;
   if (PlayerNumber(out.pn)) folded_.insert(out.pn);
   if (CARDS::CardSeat* seat = SeatOfPn(out.pn)) {
     desk_->Grey(seat->place);
