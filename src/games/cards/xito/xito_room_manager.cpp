@@ -4,12 +4,16 @@
 #include <numeric>
 
 #include "base/log.h"
+#include "engine/audio/audio.h"
+#include "engine/content/resources.h"
 #include "engine/content/script.h"
+#include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
 #include "games/cards/kit/card_sounds.h"
 #include "games/cards/xito/xito_room_profile.h"
+#include "games/common/host_bridge.h"
 #include "games/common/money_text.h"
 #include "xarn/game_commands.h"
 
@@ -398,11 +402,17 @@ void XiToRoomManager::OnFold(const Response::ActionContent& fold) {
 }
 
 void XiToRoomManager::OnOutGame(const Response::OutGameContent& out) {
+  if (!out.ier && ToldAgain(Cmd::OutGame, out.pn, 0, out.np, out.cfl, out.nac)) return;
+  if (PlayerNumber(out.pn)) folded_.insert(out.pn);
   if (CARDS::CardSeat* seat = SeatOfPn(out.pn)) {
     desk_->Grey(seat->place);
-    if (out.pn != OwnPn()) room_->ShowNotice(Tr("key_xito_other_user_leave_room"), kLeaveNoticeSeconds);
+    // Another player's seat is free at once, his greyed cards left where they lie; the own leave goes on with the
+    // room's own events.
+    if (out.pn != OwnPn()) {
+      Gone(seat->uid(), true);
+      seat->ResetValue(room_->ownUserSeated());
+    }
   }
-  if (PlayerNumber(out.pn)) folded_.insert(out.pn);
   if (out.ier) return;
   HandTurn(out.np, out.cfl, out.nac);
 }
@@ -507,6 +517,26 @@ void XiToRoomManager::OnReconnectData(const std::string& body) {
     ShowPanel();
   }
   StartCountDown(content->md.cp);
+}
+
+void XiToRoomManager::OnTurnWarning(int pn) {
+  Stop("knock");
+  Start(Knock(pn), "knock");
+}
+
+Task XiToRoomManager::Knock(int pn) {
+  AudioSource& knock = node().At("Table/_knock").GetOrAdd<AudioSource>();
+  const auto clip = World::Current().Service<Resources>().Get<AudioClip>("xito_timeOut");
+  if (!clip || !GAMES::HostBridge::SoundOn()) co_return;
+  knock.SetClip(clip);
+  knock.Play();
+  // Whatever stops the count (an action, the turn's end, a leave, a result, a lost link) stops the knocking.
+  for (;;) {
+    co_await NextFrame();
+    const CARDS::CardSeat* seat = SeatOfPn(pn);
+    if (!seat || !seat->IsCounting() || !knock.IsPlaying()) break;
+  }
+  knock.Stop();
 }
 
 void XiToRoomManager::OnTurnTimeUp(int pn) {

@@ -42,6 +42,7 @@ class XiToRoomManager : public Component, public CARDS::CardGame {
   void OnPlayerGone(std::int64_t uid) override;
   void OnPlayerStoodUp(std::int64_t uid) override;
   void OnTurnTimeUp(int pn) override;
+  void OnTurnWarning(int pn) override;
   bool MaySitDown() const override { return room_->endGame() || !CardsComing(); }
 
  private:
@@ -82,6 +83,8 @@ class XiToRoomManager : public Component, public CARDS::CardGame {
   /// The turn goes to `np`, who must put in `follow` to follow, with the action mode `mode`.
   void HandTurn(int np, std::int64_t follow, int mode);
   void StartCountDown(int pn);
+  /// Knocks while the seat of `pn` counts its turn's last seconds.
+  Task Knock(int pn);
   void ResetMatch();
 
   // The cards (xito_cards.cpp)

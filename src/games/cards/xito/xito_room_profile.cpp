@@ -98,7 +98,8 @@ const CARDS::CardRoomProfile& XiToRoomProfile() {
                .elsewhere = GAMES::ElsewhereLogout::OnOk,
                .offline = GAMES::OfflineLeave::Disconnect},
       .clickSound = "xito_click",
-      .turn = {.warnAt = 5, .warnSound = "xito_timeOut"},
+      // The table knocks through a turn's last five seconds itself, to stop the knocking with the countdown.
+      .turn = {.warnAt = 5},
       .waiting = {.quickPlay = false, .createTable = false, .sitDown = true},
       .chat = {.maxLines = 51, .badgeFrom = 6, .ownLinesUnread = true, .spamRepeat = 3},
       // A popup grows in, a little past its size before it settles, and takes the place of the one open, unless it
