@@ -279,10 +279,24 @@ void WebServer::Receive(const std::shared_ptr<HttpExchange>& exchange, const Web
     After(delay->number, [this, exchange, request, name] { Answer(*exchange, request, name); });
     return;
   }
+  // Built now and sent later: the answer tells the state of its request's moment, as one overtaken by a newer does.
+  if (const auto hold = faults_.Take("hold", name)) {
+    After(hold->number, [this, exchange, request, response = Build(request, name)] {
+      sandbox().wireLog().Request("web", false, request.target);
+      exchange->Answer(response);
+    });
+    return;
+  }
   Answer(*exchange, request, name);
 }
 
 void WebServer::Answer(HttpExchange& exchange, const WebRequest& request, const std::string& name) {
+  const WebResponse response = Build(request, name);
+  sandbox().wireLog().Request("web", false, request.target);
+  exchange.Answer(response);
+}
+
+WebResponse WebServer::Build(const WebRequest& request, const std::string& name) {
   WebResponse response = Respond(request, name);
   if (const auto failure = faults_.Take("fail", name)) {
     response = {.status = static_cast<int>(failure->number), .contentType = "text/plain", .body = failure->text};
@@ -292,8 +306,7 @@ void WebServer::Answer(HttpExchange& exchange, const WebRequest& request, const 
     Random random(static_cast<std::uint64_t>(garbage->number) * 7919 + received_);
     response.body = HostileJson(response.body, random);
   }
-  sandbox().wireLog().Request("web", false, request.target);
-  exchange.Answer(response);
+  return response;
 }
 
 WebResponse WebServer::Respond(const WebRequest& request, const std::string& name) {
@@ -386,6 +399,9 @@ void WebServer::AddCommands() {
           [fault](Arguments& arguments) { fault("fail", arguments, true, true); });
   Command("web delay NAME SECONDS [times N|always]", "answers such a request late",
           [fault](Arguments& arguments) { fault("delay", arguments, true, false); });
+  Command("web hold NAME SECONDS [times N|always]",
+          "answers such a request late, with the answer as it stood when the request came",
+          [fault](Arguments& arguments) { fault("hold", arguments, true, false); });
   Command("web drop NAME [times N|always]", "breaks the connection of such a request, with no answer",
           [fault](Arguments& arguments) { fault("drop", arguments, false, false); });
   Command("web corrupt NAME [times N|always]", "sends only the first half of the answer's body",
