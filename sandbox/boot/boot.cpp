@@ -173,6 +173,20 @@ void Boot::AddCommands() {
             bundle->size = std::ssize(bytes);
             Use<WebServer>().Publish(bundle->path, std::move(bytes));
           });
+  Command("boot hostile-language SEED",
+          "serves the language bundle with its texts as a hostile server's, drawn from SEED: values of wrong types, "
+          "texts of 100,000 characters, control bytes",
+          [this](Arguments& words) {
+            Random random(static_cast<std::uint64_t>(words.Int()));
+            auto& web = Use<WebServer>();
+            for (Bundle& bundle : bundles_) {
+              if (std::ranges::find(bundle.groups, "Language") == bundle.groups.end()) continue;
+              std::string bytes = HostileTexts(web.ReadFile(bundle.path).value_or(""), random);
+              bundle.md5 = MD5Hex(bytes);
+              bundle.size = std::ssize(bytes);
+              web.Publish(bundle.path, std::move(bytes));
+            }
+          });
   Command("boot drop-text KEY LANGUAGE",
           "serves the language bundle without KEY in its LANGUAGE files (\"VIETNAMESE\")", [this](Arguments& words) {
             const std::string key = words.Word();

@@ -6,6 +6,7 @@
 #include "engine/content/format/archive.h"
 #include "engine/content/format/pack_index.h"
 #include "sandbox/core/commands.h"
+#include "sandbox/core/hostile.h"
 
 namespace ZUVI::sandbox {
 
@@ -34,6 +35,16 @@ std::string WithoutText(const std::string& bundle, std::string_view key, std::st
     files[entry.file] = std::move(text);
   }
   if (dropped == 0) throw CommandError("no {} text of the language bundle has {}", language, key);
+  return Archive::Write(files);
+}
+
+std::string HostileTexts(const std::string& bundle, Random& random) {
+  const Archive archive("language", std::vector<std::uint8_t>(bundle.begin(), bundle.end()));
+  const std::string index = archive.Read(PackIndex::kFileName);
+  std::map<std::string, std::string> files{{PackIndex::kFileName, index}};
+  for (const PackEntry& entry : PackIndex::Parse(index, "language").entries) {
+    if (!entry.file.empty()) files[entry.file] = HostileJson(archive.Read(entry.file), random);
+  }
   return Archive::Write(files);
 }
 

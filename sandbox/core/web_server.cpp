@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
+#include <deque>
 #include <fstream>
 #include <functional>
 
@@ -141,6 +142,18 @@ class HttpExchange : public std::enable_shared_from_this<HttpExchange> {
     });
   }
 
+  /// The answer's head now; its body then comes in the pieces that `Send` is given, the last with `last`.
+  void AnswerHead(const WebResponse& answer) {
+    Send(fmt::format("HTTP/1.1 {} OK\r\nServer: zuvi-sandbox\r\nContent-Type: {}\r\nContent-Length: {}\r\n"
+                     "Connection: close\r\n\r\n",
+                     answer.status, answer.contentType, answer.body.size()),
+         false);
+  }
+  void Send(std::string bytes, bool last) {
+    pending_.push_back({std::move(bytes), last});
+    if (pending_.size() == 1) WriteNext();
+  }
+
   void Drop() {
     error_code ignored;
     socket_.shutdown(tcp::socket::shutdown_both, ignored);
@@ -148,7 +161,19 @@ class HttpExchange : public std::enable_shared_from_this<HttpExchange> {
   }
 
  private:
+  void WriteNext() {
+    if (pending_.empty()) return;
+    boost::asio::async_write(socket_, boost::asio::buffer(pending_.front().first),
+                             [self = shared_from_this()](error_code failure, std::size_t) {
+                               const bool last = self->pending_.front().second;
+                               self->pending_.pop_front();
+                               if (failure || last || !*self->alive_) return self->Drop();
+                               self->WriteNext();
+                             });
+  }
+
   tcp::socket socket_;
+  std::deque<std::pair<std::string, bool>> pending_;
   boost::beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> request_;
   OnRequest onRequest_;
@@ -279,10 +304,48 @@ void WebServer::Receive(const std::shared_ptr<HttpExchange>& exchange, const Web
     After(delay->number, [this, exchange, request, name] { Answer(*exchange, request, name); });
     return;
   }
+  if (const auto trickle = faults_.Take("trickle", name)) return Trickle(exchange, request, name, *trickle);
+  // Built now and sent later: the answer tells the state of its request's moment, as one overtaken by a newer does.
+  if (const auto hold = faults_.Take("hold", name)) {
+    After(hold->number, [this, exchange, request, response = Build(request, name)] {
+      sandbox().wireLog().Request("web", false, request.target);
+      exchange->Answer(response);
+    });
+    return;
+  }
   Answer(*exchange, request, name);
 }
 
 void WebServer::Answer(HttpExchange& exchange, const WebRequest& request, const std::string& name) {
+  const WebResponse response = Build(request, name);
+  sandbox().wireLog().Request("web", false, request.target);
+  exchange.Answer(response);
+}
+
+void WebServer::Trickle(const std::shared_ptr<HttpExchange>& exchange, const WebRequest& request,
+                        const std::string& name, const Faults::Fault& fault) {
+  const auto body = std::make_shared<std::string>(Build(request, name).body);
+  exchange->AnswerHead({.contentType = "application/octet-stream", .body = *body});
+  const auto piece = static_cast<std::size_t>(std::max(1.0, fault.number));
+  const double every = fault.text.empty() ? 1.0 : std::max(0.01, std::stod(fault.text));
+  // Each piece schedules the next, so that the whole answer takes its time whatever the client does.
+  const auto next = std::make_shared<std::function<void(std::size_t)>>();
+  *next = [this, exchange, request, body, piece, every, next](std::size_t at) {
+    const bool last = at + piece >= body->size();
+    exchange->Send(body->substr(at, piece), last);
+    if (last) {
+      sandbox().wireLog().Request("web", false, request.target);
+      *next = {};
+      return;
+    }
+    After(every, [next, at, piece] {
+      if (*next) (*next)(at + piece);
+    });
+  };
+  (*next)(0);
+}
+
+WebResponse WebServer::Build(const WebRequest& request, const std::string& name) {
   WebResponse response = Respond(request, name);
   if (const auto failure = faults_.Take("fail", name)) {
     response = {.status = static_cast<int>(failure->number), .contentType = "text/plain", .body = failure->text};
@@ -292,8 +355,7 @@ void WebServer::Answer(HttpExchange& exchange, const WebRequest& request, const 
     Random random(static_cast<std::uint64_t>(garbage->number) * 7919 + received_);
     response.body = HostileJson(response.body, random);
   }
-  sandbox().wireLog().Request("web", false, request.target);
-  exchange.Answer(response);
+  return response;
 }
 
 WebResponse WebServer::Respond(const WebRequest& request, const std::string& name) {
@@ -386,6 +448,18 @@ void WebServer::AddCommands() {
           [fault](Arguments& arguments) { fault("fail", arguments, true, true); });
   Command("web delay NAME SECONDS [times N|always]", "answers such a request late",
           [fault](Arguments& arguments) { fault("delay", arguments, true, false); });
+  Command("web hold NAME SECONDS [times N|always]",
+          "answers such a request late, with the answer as it stood when the request came",
+          [fault](Arguments& arguments) { fault("hold", arguments, true, false); });
+  Command("web trickle NAME BYTES SECONDS [times N|always]",
+          "answers such a request BYTES bytes at a time, one piece each SECONDS, so that it is never silent long",
+          [this](Arguments& arguments) {
+            Faults::Fault fault{.kind = "trickle", .pattern = arguments.Word()};
+            fault.number = arguments.Number();
+            // The seconds between pieces travel in the fault's text.
+            fault.text = fmt::format("{}", arguments.Number());
+            faults_.Add(std::move(fault), arguments);
+          });
   Command("web drop NAME [times N|always]", "breaks the connection of such a request, with no answer",
           [fault](Arguments& arguments) { fault("drop", arguments, false, false); });
   Command("web corrupt NAME [times N|always]", "sends only the first half of the answer's body",

@@ -87,6 +87,10 @@ class WebServer : public Feature {
   const Routed* FindRoute(const std::string& path) const;
   void Receive(const std::shared_ptr<HttpExchange>& exchange, const WebRequest& request);
   void Answer(HttpExchange& exchange, const WebRequest& request, const std::string& name);
+  void Trickle(const std::shared_ptr<HttpExchange>& exchange, const WebRequest& request, const std::string& name,
+               const Faults::Fault& fault);
+  /// The answer with the faults that spoil it applied.
+  WebResponse Build(const WebRequest& request, const std::string& name);
   WebResponse Respond(const WebRequest& request, const std::string& name);
   WebResponse ServeFile(const WebRequest& request) const;
   /// The page `file` with the style sheets that it links and the PNG pictures that it shows from its own folder

@@ -39,7 +39,8 @@ void GetUserBaseInfoController::Redraw() {
 }
 
 void GetUserBaseInfoController::CallAPIFull() {
-  WebService::Instance().GetUserInfoFull().Then<JsonUserInfoFullDetail>(this, [this](const auto& answer) {
+  WebService::Instance().GetUserInfoFull().WhenDone(this, [this](const WebCall& call) {
+    const auto answer = call.Answer<JsonUserInfoFullDetail>();
     if (LoginModel* login = GetModule<LoginModel>()) login->GetUserBaseInfo_CallAPIFull = true;
     UserModel* user = GetModule<UserModel>();
     // A failed refresh keeps the last good record rather than showing a player without coins or id.
@@ -49,7 +50,7 @@ void GetUserBaseInfoController::CallAPIFull() {
       return Notify(KeyAction::BotPanel_OnAdsVideoRewardCompleted);
     }
     if (!CoinsTrusted(answer.Data.Coin, "full user information")) return;
-    user->UpdateData(answer.Data);
+    user->UpdateData(answer.Data, call.asked());
     Redraw();
     Notify(KeyAction::BotPanel_OnAdsVideoRewardCompleted);
     AdoptSocialPicture();
@@ -76,7 +77,8 @@ void GetUserBaseInfoController::AdoptSocialPicture() {
 }
 
 void GetUserBaseInfoController::CallAPIBase() {
-  WebService::Instance().GetUserBaseInfo().Then<JSONGetUserBaseInfoData>(this, [this](const auto& answer) {
+  WebService::Instance().GetUserBaseInfo().WhenDone(this, [this](const WebCall& call) {
+    const auto answer = call.Answer<JSONGetUserBaseInfoData>();
     if (LoginModel* login = GetModule<LoginModel>()) login->GetUserBaseInfo_CallAPIBase = true;
     UserModel* user = GetModule<UserModel>();
     if (!answer.Ok() || !user) {
@@ -84,7 +86,7 @@ void GetUserBaseInfoController::CallAPIBase() {
       return;
     }
     if (!CoinsTrusted(answer.Data.Gold, "base user information")) return;
-    user->UpdateData(answer.Data);
+    user->UpdateData(answer.Data, call.asked());
     Redraw();
   });
 }

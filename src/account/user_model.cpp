@@ -2,6 +2,7 @@
 
 #include "base/coin_text.h"
 #include "base/digest.h"
+#include "base/log.h"
 #include "engine/scene/world.h"
 #include "framework/duv_ez.h"
 #include "framework/language/tr.h"
@@ -15,6 +16,18 @@ namespace {
 struct UserData {
   JsonUserInfoFullDetail full;
   JSONGetUserBaseInfoData base;
+  /// The request whose figures are shown.
+  std::uint64_t figuresAsked = 0;
+
+  /// Whether a record asked for at `asked` may set the figures.
+  bool Newer(std::uint64_t asked) {
+    if (asked < figuresAsked) {
+      Log::Info("An older answer's coins are left out: the screen shows a newer one's");
+      return false;
+    }
+    figuresAsked = asked;
+    return true;
+  }
 };
 
 UserData& Shared() { return Service<UserData>(); }
@@ -27,8 +40,13 @@ void UserModel::setLoggedIn(bool loggedIn) { Session::Instance().isLoggedIn = lo
 const JsonUserInfoFullDetail& UserModel::dataFull() const { return Shared().full; }
 const JSONGetUserBaseInfoData& UserModel::dataBase() const { return Shared().base; }
 
-void UserModel::UpdateData(JsonUserInfoFullDetail data) {
+void UserModel::UpdateData(JsonUserInfoFullDetail data, std::uint64_t asked) {
   UserData& shared = Shared();
+  if (!shared.Newer(asked)) {
+    data.Coin = shared.full.Coin;
+    data.Level = shared.full.Level;
+    data.TotalExp = shared.full.TotalExp;
+  }
   shared.full = std::move(data);
   shared.base.Gold = shared.full.Coin;
   shared.base.Level = shared.full.Level;
@@ -37,8 +55,13 @@ void UserModel::UpdateData(JsonUserInfoFullDetail data) {
   if (shared.full.UserId <= 0) setLoggedIn(false);
 }
 
-void UserModel::UpdateData(JSONGetUserBaseInfoData data) {
+void UserModel::UpdateData(JSONGetUserBaseInfoData data, std::uint64_t asked) {
   UserData& shared = Shared();
+  if (!shared.Newer(asked)) {
+    data.Gold = shared.base.Gold;
+    data.Level = shared.base.Level;
+    data.Experience = shared.base.Experience;
+  }
   shared.base = std::move(data);
   shared.full.Coin = shared.base.Gold;
   shared.full.Level = shared.base.Level;
@@ -69,6 +92,7 @@ void UserModel::ClearBaseData() { Shared().base = {}; }
 
 void UserModel::ResetAll() {
   setLoggedIn(false);
+  Shared().figuresAsked = 0;
   ClearDataServer();
   ClearBaseData();
 }

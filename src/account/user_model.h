@@ -18,9 +18,11 @@ class UserModel : public IModel {
 
   const JsonUserInfoFullDetail& dataFull() const;
   const JSONGetUserBaseInfoData& dataBase() const;
-  /// Each keeps the values that both records carry equal; the record that came last decides.
-  void UpdateData(JsonUserInfoFullDetail data);
-  void UpdateData(JSONGetUserBaseInfoData data);
+  /// Each keeps the values that both records carry equal; the record asked for last decides. `asked` is the order of
+  /// the request that brought it (`WebCall::asked`): a record asked for before the one whose coins are shown keeps
+  /// the coins, the level and the experience that are shown, since an answer may overtake an older one.
+  void UpdateData(JsonUserInfoFullDetail data, std::uint64_t asked);
+  void UpdateData(JSONGetUserBaseInfoData data, std::uint64_t asked);
   /// `gender` true is female.
   void UpdateDisplayInfo(const std::string& displayName, const std::string& country, int age, bool gender);
   /// A newly uploaded avatar. Its picture is kept under its link's digest, so that the old face is not taken from the

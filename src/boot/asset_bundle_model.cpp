@@ -16,6 +16,8 @@ namespace {
 
 /// Without a byte for this long, a download has failed.
 constexpr double kSilenceSeconds = 30;
+/// A server that has said nothing for this long after the request is not going to send the bundle.
+constexpr double kFirstByteSeconds = 20;
 
 std::filesystem::path PartOf(const std::filesystem::path& file) { return file.string() + ".part"; }
 
@@ -181,6 +183,7 @@ void AssetBundleModel::Download(const std::string& name) {
   HttpRequest request = HttpRequest::Download(entry->link, PartOf(file));
   request.maxBytes = std::uint64_t{1} << 31;
   request.idleTimeout = kSilenceSeconds;
+  request.firstByteTimeout = kFirstByteSeconds;
   request.timeout = 0;
   transfer_ = Service<Http>().Send(
       *this, std::move(request), [this, name](const HttpResponse& response) { Downloaded(name, response); },
@@ -287,8 +290,8 @@ std::optional<std::string> AssetBundleModel::nameSceneDuvEzDownloading() const {
       return std::ranges::find(group, pack.NamePack) != group.end();
     };
     if (in(data.Silent)) continue;
+    if (in(data.Game2D)) return "TestScene_kpd_updownview";
     if (in(data.Game3D)) return "TestScene";
-    if (in(data.Game2D)) return "TestScene_kpd_CC";
     if (in(data.Lobby)) return "NewLobby";
   }
   return std::nullopt;

@@ -1,6 +1,7 @@
 #include "boot/loading_controller.h"
 
 #include "base/files.h"
+#include "base/log.h"
 #include "boot/get_config_model.h"
 #include "boot/loading_view.h"
 #include "boot/popup_choose_lang_controller.h"
@@ -157,19 +158,22 @@ Task LoadingController::IE_StartGame() {
   const std::vector<std::string> lang = model.dataJsonServer.data.Language;
   if (!lang.empty() && !lang[0].empty() && !Service<Resources>().IsOpen(kLanguageBundle)) {
     isWatingUpdateLanague = true;
+    // Start-up stops waiting for the bundle after a while, and this scene may be gone by the time a slow download
+    // ends: such a late answer changes nothing, and the bundle on disk serves the next start.
+    const Ref<LoadingController> self(this);
     Notify(KeyAction::AssetBundle_DownloadFile, lang[0],
-           [this, lang](const std::string& name, const std::string& error) {
+           [self, lang](const std::string& name, const std::string& error) {
+             if (!self) return Log::Info("The language bundle came after start-up had gone on without it");
              if (!error.empty()) {
-               isWatingUpdateLanague = false;
+               self->isWatingUpdateLanague = false;
                return;
              }
              Notify(KeyAction::AssetBundle_Load2RamFile, name,
-                    [this, lang](const std::string&, const std::string& loaded) {
-                      if (loaded.empty() && Service<Resources>().IsOpen(kLanguageBundle)) {
-                        LanguageManager::Instance().Reload(kLanguageBundle);
-                        Notify(KeyAction::AssetBundle_UnloadFile, lang[0]);
-                      }
-                      isWatingUpdateLanague = false;
+                    [self, lang](const std::string&, const std::string& loaded) {
+                      const bool open = loaded.empty() && Service<Resources>().IsOpen(kLanguageBundle);
+                      if (open && self) LanguageManager::Instance().Reload(kLanguageBundle);
+                      if (open) Notify(KeyAction::AssetBundle_UnloadFile, lang[0]);
+                      if (self) self->isWatingUpdateLanague = false;
                     });
            });
     // Without a bundle controller nobody answers, and the built-in texts serve.

@@ -35,6 +35,8 @@ struct HttpRequest {
   /// In the engine's real seconds, for the whole request and for a silence within it; 0 is no limit.
   double timeout = 0;
   double idleTimeout = 0;
+  /// The same, for the first byte of the answer's body alone.
+  double firstByteTimeout = 0;
 };
 
 struct HttpResponse {

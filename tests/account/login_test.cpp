@@ -59,7 +59,7 @@ TEST(UserModel, KeepsTheValuesThatBothRecordsCarryEqual) {
   full.Level = 3;
   full.TotalExp = 120.9;
   full.Avatar = "http://avatar/full";
-  lobby.UpdateData(full);
+  lobby.UpdateData(full, 1);
   EXPECT_EQ(room.dataBase().Gold, 500);
   EXPECT_EQ(room.dataBase().Experience, 120);
   EXPECT_EQ(room.Avatar(), "http://avatar/full");
@@ -68,10 +68,21 @@ TEST(UserModel, KeepsTheValuesThatBothRecordsCarryEqual) {
   base.Gold = 700;
   base.Level = 4;
   base.AvatarUrl = "http://avatar/base";
-  room.UpdateData(base);
+  room.UpdateData(base, 3);
   EXPECT_EQ(lobby.Coin(), 700);
   EXPECT_EQ(lobby.Level(), 4);
   EXPECT_EQ(lobby.Avatar(), "http://avatar/base");
+
+  // An answer asked for before the one shown, and come after it, keeps the figures shown and brings the rest.
+  full.Coin = 100;
+  full.DisplayName = "late";
+  lobby.UpdateData(full, 2);
+  EXPECT_EQ(room.Coin(), 700);
+  EXPECT_EQ(room.Level(), 4);
+  EXPECT_EQ(room.DisplayName(), "late");
+  base.Gold = 650;
+  room.UpdateData(base, 2);
+  EXPECT_EQ(lobby.Coin(), 700);
 
   lobby.setLoggedIn(true);
   EXPECT_TRUE(room.isLoggedIn());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "boot/asset_bundle_model.h"
+#include "boot/get_config_model.h"
 #include "boot/loading_screen.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
@@ -65,6 +66,32 @@ TEST(Downloads, TheRunningGameIsTheFirstQueuedOneThatTheCatalogueShows) {
   EXPECT_EQ(model.nameSceneXarnGameDownloading({"40", "77"}), "77");
   EXPECT_EQ(model.nameSceneXarnGameDownloading({"40"}), "40");
   EXPECT_EQ(model.nameSceneXarnGameDownloading({}), std::nullopt);
+}
+
+// A bundle that both fish views use names the 2D scene; silent bundles are passed over.
+TEST(Downloads, TheRunningFishDownloadNamesThe2DSceneFirst) {
+  const struct {
+    std::vector<const char*> queued;
+    std::optional<std::string> scene;
+  } cases[] = {
+      {{}, std::nullopt},
+      {{"quiet.u"}, std::nullopt},
+      {{"fishpath.u"}, "TestScene_kpd_updownview"},
+      {{"quiet.u", "deep.u"}, "TestScene"},
+      {{"lobby.u", "cc.u"}, "NewLobby"},
+      {{"other.u", "cc.u"}, "TestScene_kpd_updownview"},
+  };
+  for (const auto& row : cases) {
+    World world;
+    JSONAssetBundlePackDefault& groups = GetConfigModel::Instance().dataJsonServer.data;
+    groups.Game2D = {"fishpath.u", "cc.u"};
+    groups.Game3D = {"fishpath.u", "deep.u"};
+    groups.Lobby = {"lobby.u"};
+    groups.Silent = {"quiet.u"};
+    AssetBundleModel& model = AssetBundleModel::Instance();
+    for (const char* name : row.queued) model.AddDownload(name, [](auto&, auto&) {}, {});
+    EXPECT_EQ(model.nameSceneDuvEzDownloading(), row.scene) << row.queued.size();
+  }
 }
 
 }  // namespace

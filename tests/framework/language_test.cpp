@@ -83,6 +83,25 @@ TEST_F(Languages, ABundleOverridesAGameOnlyTogetherWithItsEnglishFile) {
   EXPECT_EQ(Tr("play"), "Đánh");
 }
 
+// A hostile server's bundle: what no label could show leaves the built-in text, and the good texts beside it count.
+TEST_F(Languages, ABundleTextThatNoLabelCouldShowLeavesTheBuiltInOne) {
+  const std::string huge(100'000, 'x');
+  const std::pair<std::string, std::string> cases[] = {
+      {"\"\"", "empty"},
+      {"12", "a number"},
+      {"[1,2,3]", "a list"},
+      {"\"" + huge + "\"", "100,000 letters"},
+      {"\"bell\a\x01\x07\"", "control bytes"},
+      {"\"\xff\xfe broken\"", "no UTF-8"},
+  };
+  for (const auto& [value, what] : cases) {
+    delivered["Language-TienLen-ENGLISH"] = "{\"play\":" + value + ",\"pass\":\"Skip\"}";
+    Choose(LANGType::English, "language.u");
+    EXPECT_EQ(Tr("play"), "Play") << what;
+    EXPECT_EQ(Tr("pass"), "Skip") << what;
+  }
+}
+
 TEST_F(Languages, AConversionTableConvertsEveryTextAndStaysInForce) {
   delivered["CAM-DB"] = R"({"la":"@"})";
   Choose(LANGType::Cam, "language.u");

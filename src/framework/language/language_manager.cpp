@@ -4,6 +4,8 @@
 #include <boost/describe/enumerators.hpp>
 #include <boost/mp11/algorithm.hpp>
 
+#include "base/log.h"
+#include "base/text.h"
 #include "engine/content/resources.h"
 #include "engine/scene/world.h"
 #include "framework/language/language_file.h"
@@ -63,6 +65,7 @@ void LanguageManager::Reload(std::string_view bundle,
   };
 
   texts_.clear();
+  std::size_t refused = 0;
   const std::string conversion = from_either(ToUpper(NameOf(current_type_)) + "-DB");
   if (!conversion.empty()) KhmerUtil::Init(conversion);
   for (const std::string_view game : GameNames()) {
@@ -73,9 +76,10 @@ void LanguageManager::Reload(std::string_view bundle,
     Merge(built_in(default_name), same ? std::string() : built_in(current_name), !conversion.empty());
     // A bundle older than the client lacks its newest texts: they stay as built in, under the bundle's own.
     if (const std::string delivered = from_bundle(default_name); !delivered.empty()) {
-      Merge(delivered, same ? std::string() : from_either(current_name), !conversion.empty());
+      refused += Merge(delivered, same ? std::string() : from_either(current_name), !conversion.empty(), true);
     }
   }
+  if (refused > 0) Log::Warn("The language bundle's {} unreadable, empty or overlong texts were left out", refused);
   has_reloaded_ = true;
   reloaded.Emit();
 }
@@ -89,14 +93,24 @@ bool LanguageManager::IsSuportLANGType(LANGType type) const {
   return type != LANGType::Unknown && std::ranges::find(typesSuport, type) != typesSuport.end();
 }
 
-void LanguageManager::Merge(std::string_view defaults, std::string_view current, bool convert) {
+std::size_t LanguageManager::Merge(std::string_view defaults, std::string_view current, bool convert, bool delivered) {
+  std::size_t refused = 0;
   const auto add = [&](const LanguageTable& table) {
-    for (const auto& [key, text] : table.Entries()) texts_[key] = convert ? KhmerUtil::Convert(text) : text;
+    for (const auto& [key, text] : table.Entries()) {
+      // A downloaded text is held to what a label can show: an empty one, one far longer than any of ours, or one
+      // that is no readable text leaves the text that was there.
+      if (delivered && (text.size() > kLongestDeliveredText || key.size() > kLongestKey || !ReadableText(text))) {
+        ++refused;
+        continue;
+      }
+      texts_[key] = convert ? KhmerUtil::Convert(text) : text;
+    }
   };
   const LanguageTable default_texts = Detack(defaults);
-  if (default_texts.Empty()) return;
+  if (default_texts.Empty()) return 0;
   add(default_texts);
   add(Detack(current));
+  return refused;
 }
 
 }  // namespace ZUVI

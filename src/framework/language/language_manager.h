@@ -20,6 +20,9 @@ class LanguageManager {
  public:
   /// The key under which the chosen language's code is stored.
   static constexpr char kStoreKey[] = "key_save_language_string";
+  /// Bytes. Ours run to about 450; a portal's help text may be longer, never this long.
+  static constexpr std::size_t kLongestDeliveredText = 4000;
+  static constexpr std::size_t kLongestKey = 200;
 
   static LanguageManager& Instance();
 
@@ -48,7 +51,8 @@ class LanguageManager {
   std::vector<LANGType> typesSuport{LANGType::English};
 
  private:
-  void Merge(std::string_view defaults, std::string_view current, bool convert);
+  /// `delivered`: the files came in a downloaded bundle, whose texts are checked. Gives the texts left out.
+  std::size_t Merge(std::string_view defaults, std::string_view current, bool convert, bool delivered = false);
 
   std::map<std::string, std::string, std::less<>> texts_;
   LANGType current_type_ = LANGType::English;

@@ -8,6 +8,7 @@ namespace ZUVI {
 namespace {
 
 std::uint64_t session_number = 0;
+std::uint64_t calls_made = 0;
 
 /// Keeps the answers that wait for their screen, across scene changes.
 class AnswersInSession : public Component {
@@ -34,6 +35,7 @@ class AnswersInSession : public Component {
 
 std::uint64_t WebSessionNumber() { return session_number; }
 void BeginWebSession() { ++session_number; }
+std::uint64_t NextCallNumber() { return ++calls_made; }
 
 WebCall::WebCall(Object& owner, HttpRequest request) {
   Service<Http>().Send(owner, std::move(request), [call = *this](const HttpResponse& response) {

@@ -38,6 +38,7 @@ struct WebAnswer : JSONWrapper {
 /// The number of the web session: it changes whenever the player signed in changes, a logout among them.
 std::uint64_t WebSessionNumber();
 void BeginWebSession();
+std::uint64_t NextCallNumber();
 
 /// A handle: the call goes on when it is dropped, and across scene changes.
 class WebCall {
@@ -77,11 +78,14 @@ class WebCall {
   void WhenDoneInSession(std::function<bool()> ready, std::function<void(const WebCall&)> done) const;
   /// The session that was on when the call was made.
   std::uint64_t session() const { return state_->session; }
+  /// The order in which the calls were made, from 1: an answer to a later call may come first.
+  std::uint64_t asked() const { return state_->asked; }
 
  private:
   struct State {
     bool done = false;
     std::uint64_t session = WebSessionNumber();
+    std::uint64_t asked = NextCallNumber();
     HttpResponse response;
     Signal<WebCall> finished;
   };

@@ -83,7 +83,10 @@ class Transfer final : public HttpCall {
   void Deliver() {
     if (!owner_) Cancel();
     if (done_) return;
-    if (IsOver(request_.timeout, started_) || IsOver(request_.idleTimeout, last_heard_)) End("timed out");
+    if (IsOver(request_.timeout, started_) || IsOver(request_.idleTimeout, last_heard_) ||
+        (received_ == 0 && IsOver(request_.firstByteTimeout, started_))) {
+      End("timed out");
+    }
     if (on_progress_ && std::exchange(reported_, progress_) != progress_) on_progress_(progress_);
     if (easy_ || !owner_ || std::exchange(done_, true)) return;
     if (const Http::OnDone onDone = std::exchange(on_done_, {})) onDone(response_);
