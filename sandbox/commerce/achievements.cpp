@@ -58,6 +58,8 @@ class Achievements : public Feature {
     portal.Api("EventAchievementUserInfoFillterVia", [this](const ApiCall& call) {
       return Rows(call, static_cast<UserId>(call.Number("ViewedUserId")), call.Number("Type"), call.Number("GameID"));
     });
+    Command("achievements required-times N", "multiplies every achievement's required count by N",
+            [this](Arguments& words) { requiredTimes_ = std::max(1, words.Int()); });
     portal.Api("EventAchievementFeatured", [this](const ApiCall& call) { return Featured(call, call.user); });
     portal.Api("EventAchievementFeaturedVia", [this](const ApiCall& call) {
       return Featured(call, static_cast<UserId>(call.Number("ViewedUserId")));
@@ -98,7 +100,7 @@ class Achievements : public Feature {
     rows.push_back(json::Object{{"ID", 101}, {"Type", type}, {"Name", category}, {"TypeMem", 2}});
     rows.push_back(json::Object{{"ID", 102}, {"Type", type}, {"Name", category}, {"TypeMem", 3}});
     for (int i = 0; i < 5; ++i) {
-      const int required = (i + 1) * 100 * static_cast<int>(type);
+      const int required = (i + 1) * 100 * static_cast<int>(type) * requiredTimes_;
       // A bot of a fish room has a negative id; its progress is as far on as anyone's.
       const auto place = (user * 37 + i * 53 + game) % (required + 1);
       const int goal = static_cast<int>((i + type) % 5);
@@ -119,6 +121,8 @@ class Achievements : public Feature {
     }
     return rows;
   }
+
+  int requiredTimes_ = 1;
 };
 
 }  // namespace

@@ -113,6 +113,25 @@ class Lobby : public Feature {
               game.title = words.Word();
               offered_.push_back(game);
             });
+    Command("lobby remap-text VIEW PATH COUNT TEXT",
+            "hands the client at its next start a remap that puts TEXT, repeated to COUNT bytes, on the label "
+            "PATH of the view VIEW",
+            [this](Arguments& words) {
+              const std::string view = words.Word(), path = words.Word();
+              const int count = std::clamp(words.Int(), 1, 1'000'000);
+              const std::string unit = words.Word();
+              if (unit.empty()) throw CommandError("no text to repeat");
+              std::string text;
+              while (static_cast<int>(text.size()) < count) text += unit;
+              text.resize(static_cast<std::size_t>(count));
+              const json::Value remap = json::Object{
+                  {"ServerRemapView", json::Array{json::Object{{"NameView", view},
+                                                               {"TxtsUIReplace", json::Array{json::Value(path)}},
+                                                               {"TxtsParamReplace", json::Array{json::Value(text)}}}}}};
+              const std::string written = json::SerializeValue(remap);
+              if (written.find('\'') != std::string::npos) throw CommandError("the text may hold no single quote");
+              sandbox().Run("boot remap '" + written + "'");
+            });
     Command("lobby hide-game ID", "leaves a game out of the game lists",
             [this](Arguments& words) { hidden_.insert(words.Int()); });
     Command("lobby no-rules ID", "gives a game no rules page, so that it shows its own help",

@@ -89,6 +89,15 @@ class Friends : public Feature {
     Command("friends refuse-delete MESSAGE", "refuses the next removal of a friend with MESSAGE",
             [this](Arguments& words) { refuseDelete_ = words.Word(); });
     Command("social seed", "makes the players Mai (VIP 3, of the guild Sea Dragons), Bao and Linh", [this] { Seed(); });
+    Command("social nickname NAME TEXT", "gives the player NAME, made if there is none, the nickname TEXT",
+            [this](Arguments& words) {
+              auto& accounts = Use<Accounts>();
+              const std::string name = words.Word();
+              auto account = accounts.FindByName(name);
+              if (!account) account = accounts.Create({.name = name});
+              account->nickname = words.Word();
+              accounts.Update(*account);
+            });
   }
 
  private:

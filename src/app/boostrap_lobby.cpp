@@ -1,6 +1,7 @@
 // What the lobby binds, and what it hears from the master server.
 #include "app/bind_account.h"
 #include "engine/content/script.h"
+#include "engine/render/text_block.h"
 #include "fish/room/fishing_tutorial.h"
 #include "framework/notices/notify_manager.h"
 #include "framework/notify/boostrap.h"
@@ -89,7 +90,10 @@ class BoostrapLobby : public Boostrap {
     master.onNoticeSystemCallback.Connect(
         this, [](std::uint32_t, const std::string& info) { NotifyManager::Instance().Notify(info); });
     master.onMasterShowPopup.Connect(this, [](const CMD_S_ShowPopupMaster& popup) {
-      if (const std::string text = DecodeFromUtf8(popup.MessageToShow.str()); !text.empty()) ShowPopupOneBtn(text);
+      // No size tag above the message box's own size (its prefab's 28), so that the text stays inside the box.
+      constexpr float kMessageSize = 28;
+      const std::string text = CapTagSizes(DecodeFromUtf8(popup.MessageToShow.str()), kMessageSize);
+      if (!text.empty()) ShowPopupOneBtn(text);
     });
     Session::Instance().onAppPauseCallback.Connect(this, &BoostrapLobby::onAppPauseCallback);
     if (Session::Instance().isLoggedIn) Notify(KeyAction::GetUserBaseInfo_CallAPIBase);

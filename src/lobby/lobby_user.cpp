@@ -3,11 +3,14 @@
 #include "account/login_model.h"
 #include "account/user_model.h"
 #include "base/coin_text.h"
+#include "engine/render/text_block.h"
 #include "framework/language/tr.h"
 #include "framework/notify/notify.h"
 #include "net/gamer_manager.h"
 
 namespace ZUVI {
+
+std::string ShownName(std::string_view name) { return EscapeTags(KhmerUtil::Convert(std::string(name))); }
 
 bool IsLoggedIn() {
   const UserModel* user = GetModule<UserModel>();

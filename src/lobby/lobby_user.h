@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "base/guard.h"
 
@@ -16,6 +17,9 @@ struct LobbyUser {
   std::string Avatar{};
   std::string AvatarChecksum{};
 };
+
+/// A player's name as a label shows it: as it was typed, however many of the text engine's tags it carries.
+std::string ShownName(std::string_view name);
 
 /// The player as the scene's user model knows it; all empty without one.
 LobbyUser CurrentUser();

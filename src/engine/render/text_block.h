@@ -63,6 +63,9 @@ struct TextStyle {
 std::string EscapeTags(std::string_view text);
 /// What a rich text shows, without its tags.
 std::string StripTags(std::string_view text);
+/// A rich text from outside with no size tag above `largest`: its colours and weights stay, and it keeps to the band
+/// or box that is made for text of that size.
+std::string CapTagSizes(std::string_view text, float largest);
 
 /// Setting the text or the style is cheap: the work waits until the block is measured or drawn, and equal texts share
 /// it.

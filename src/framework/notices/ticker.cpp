@@ -2,6 +2,7 @@
 
 #include "engine/content/markup.h"
 #include "engine/content/script.h"
+#include "engine/render/text_block.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui.h"
 
@@ -62,7 +63,8 @@ void Ticker::UpdateNextMessage() {
 
   FitToPlace();
   Text& text = node().At<Text>("_strip/_text");
-  text.SetText(item.message);
+  // The server's colours and weights show; a size tag no larger than the strip's own, which its band is made for.
+  text.SetText(CapTagSizes(item.message, text.Style().size));
   LayoutNow(node());
   text_width_ = text.PreferredSize().x;
   // The line is as long as its text, however long the server made it; the strip shows the part that passes.

@@ -1,8 +1,11 @@
 #include "framework/notices/toast_stack.h"
 
+#include "base/text.h"
+
 #include "engine/content/prefab.h"
 #include "engine/content/resources.h"
 #include "engine/content/script.h"
+#include "engine/render/text_block.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
 
@@ -17,6 +20,7 @@ constexpr float kLoneHold = 1;
 constexpr float kStackedHold = 2;
 constexpr float kLeaveSeconds = 1;
 constexpr float kDestroyDelay = 2;
+constexpr std::size_t kLongestToast = 200;  ///< Characters, tags counted.
 
 float HeightOf(const Node& toast) { return toast.Need<UiRect>().Size().y; }
 
@@ -38,7 +42,9 @@ void ToastStack::Show(std::string_view message) {
   if (room <= 0) return;
 
   Node& toast = Service<Resources>().Get<Prefab>("framework/Toast")->Instantiate(node());
-  SetText(toast, "_text", message);
+  // Toasts also carry servers' texts, a reminder's or a refusal's: a few words of them, no larger than a toast's own.
+  const float size = toast.At<Text>("_text").Style().size;
+  SetText(toast, "_text", CapTagSizes(Ellipsize(message, kLongestToast, "…"), size));
   LayoutNow(toast);
   toast.SetPosition(0, kStartY);
   toasts_.emplace_back(toast);

@@ -48,6 +48,13 @@ void FindAllChild(const Node& node, std::string path, std::ostream& out) {
 ServerConfigModel& ServerConfigModel::Instance() { return Service<ServerConfigModel>(); }
 
 void ServerConfigModel::Init(ServerRemap remap) {
+  // A text of the server's own, where no language key stands, is bounded here as every server text is: a label shows
+  // a few words, and a text of any length would be laid out whole.
+  for (ServerRemapView& view : remap.ServerRemapView) {
+    for (std::string& text : view.TxtsParamReplace) {
+      if (TextLength(text) > kLongestRemapText) text = Ellipsize(text, kLongestRemapText, "…");
+    }
+  }
   remap_ = std::move(remap);
   log_file_ = Service<Profile>().folder() / "Logpath.txt";
   if (std::error_code ignored; !std::filesystem::remove(log_file_, ignored)) log_file_.clear();

@@ -18,6 +18,9 @@ class Node;
 
 class ServerConfigModel : public IModel {
  public:
+  /// The characters of a text that a view's remap puts on a label, past which it is cut with an ellipsis.
+  static constexpr std::size_t kLongestRemapText = 200;
+
   static ServerConfigModel& Instance();
 
   /// Takes the content configuration's record. A file "Logpath.txt" in the profile folder switches `isLog` on, and

@@ -1,5 +1,6 @@
 #include "framework/remap/view_remap.h"
 
+#include "engine/render/text_block.h"
 #include "engine/ui/ui.h"
 #include "framework/language/language_manager.h"
 #include "framework/loading/web_picture.h"
@@ -8,10 +9,11 @@
 namespace ZUVI {
 namespace {
 
+/// A language key's text, which is ours; else the server's own words, shown as they are written rather than as markup.
 std::string GetStringReplace(const std::string& key) {
   if (key == "non") return {};
   const std::string text = LanguageManager::Instance().GetString(key);
-  return text.empty() ? key : text;
+  return text.empty() ? EscapeTags(KhmerUtil::Convert(key)) : KhmerUtil::Convert(text);
 }
 
 Ref<Node> Target(Node& master, const std::string& path) {
@@ -55,7 +57,13 @@ void ApplyRemap(Node& master, const ServerRemapView& remap) {
     const Ref<Node> node = Target(master, remap.TxtsUIReplace[i]);
     const std::string& key = remap.TxtsParamReplace[i];
     if (!node || !node->Peek<Text>() || key.empty()) continue;
-    node->Need<Text>().SetText(KhmerUtil::Convert(GetStringReplace(key)));
+    Text& label = node->Need<Text>();
+    // Whatever its length, the text stays inside the label's field: smaller, then cut.
+    if (TextStyle style = label.Style(); style.fit == TextFit::Overflow || style.fit == TextFit::Shrink) {
+      style.fit = TextFit::ShrinkThenCut;
+      label.SetStyle(style);
+    }
+    label.SetText(GetStringReplace(key));
   }
   for (std::size_t i = 0; i < std::min(remap.ImgsUIReplace.size(), remap.ImgsLinkReplace.size()); ++i) {
     const Ref<Node> node = Target(master, remap.ImgsUIReplace[i]);

@@ -5,6 +5,7 @@
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
 #include "framework/loading/loader.h"
+#include "lobby/lobby_user.h"
 
 namespace ZUVI {
 
@@ -23,7 +24,7 @@ void BotPanelView_Profile::Init() {
 void BotPanelView_Profile::UpdateBottomProfile(const std::string& userName, std::int32_t userID,
                                                const std::string& linkAvatar, const std::string& checksum) {
   if (_txtUserID) SetText(*_txtUserID, "", userID >= 1 ? "ID: " + std::to_string(userID) : std::string());
-  if (_txtUserName) SetText(*_txtUserName, "", KhmerUtil::Convert(userName));
+  if (_txtUserName) SetText(*_txtUserName, "", ShownName(userName));
   if (!_imgAvatar) return;
   if (linkAvatar.empty()) {
     if (_defaultAvatar) SetPicture(*_imgAvatar, "", _defaultAvatar);

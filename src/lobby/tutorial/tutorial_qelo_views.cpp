@@ -95,14 +95,19 @@ float RingScaleOnScreen(Vec2 at, Vec2 ringSize) {
 void PlaceTutorialHint(const Node& ring, Node* text, bool showText, Node* hand, Node* tapArea) {
   static constexpr float kMargin = 8;
   constexpr float kEdgeShare = 0.15f;
+  // Under a button of the top bar stands its word: the finger points at it from below rather than lie over it.
+  constexpr float kUnderWord = 40;  // below the word, also at the top of its bob
+  constexpr float kHandLength = 94;
   const Vec3 at = ring.WorldPosition();
+  const float ringHalf = ring.Peek<UiRect>() ? ring.Peek<UiRect>()->Size().y / 2 * ring.scale().y : 0;
+  const bool nearTop = at.y > kScreenHeight * (1 - kEdgeShare);
+  const float handDrop = nearTop && hand ? ringHalf + kUnderWord : 0;
   if (text) {
     const Vec2 size = text->Peek<UiRect>() ? text->Peek<UiRect>()->Size() : Vec2();
-    const float ringHalf = ring.Peek<UiRect>() ? ring.Peek<UiRect>()->Size().y / 2 * ring.scale().y : 0;
     const float side = at.x > kScreenWidth / 2 ? -1.0f : 1.0f;
     Vec2 place(at.x + side * (size.x / 2 + kTextGap), at.y);
     // A ring near the top or the bottom edge, where the bars and the titles are, has its text under or over it.
-    if (at.y > kScreenHeight * (1 - kEdgeShare)) place = Vec2(at.x, at.y - ringHalf - size.y / 2);
+    if (nearTop) place = Vec2(at.x, at.y - (handDrop > 0 ? handDrop + kHandLength : ringHalf) - size.y / 2);
     if (at.y < kScreenHeight * kEdgeShare) place = Vec2(at.x, at.y + ringHalf + size.y / 2);
     const auto inside = [](float value, float half, float length) {
       return std::clamp(value, half + kMargin, std::max(half + kMargin, length - half - kMargin));
@@ -111,7 +116,7 @@ void PlaceTutorialHint(const Node& ring, Node* text, bool showText, Node* hand, 
     text->SetActive(showText);
   }
   if (hand) {
-    hand->SetWorldPosition(Vec2(at));
+    hand->SetWorldPosition(Vec2(at.x, at.y - handDrop));
     hand->SetActive(true);
   }
   if (tapArea) {

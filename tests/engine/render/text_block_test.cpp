@@ -30,6 +30,19 @@ TEST(TextBlock, ReadsTagsAndShowsEverythingElseAsWritten) {
   EXPECT_NEAR(Block("<size=48>Win</size>").PreferredSize().x, Block("Win", {.size = 48}).PreferredSize().x, 1);
 }
 
+TEST(TextBlock, CapsTheSizeTagsOfATextFromOutside) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<size=90><color=#ff0000>EVIL</color></size>", "<size=24><color=#ff0000>EVIL</color></size>"},
+      {"<size='400'>a</size> <size=12>b</size>", "<size=24>a</size> <size=12>b</size>"},
+      {"<b><size=24.5>c</size></b>", "<b><size=24>c</size></b>"},
+      {"<size=big>d</size> <size=", "<size=big>d</size> <size="},
+      {"<\u2060size=90>e", "<\u2060size=90>e"}};
+  for (const auto& [text, capped] : cases) EXPECT_EQ(CapTagSizes(text, 24), capped) << text;
+  // What is capped lays out no larger than its own size.
+  EXPECT_NEAR(Block(CapTagSizes("<size=300>Win</size>", 24)).PreferredSize().x,
+              Block("Win", {.size = 24}).PreferredSize().x, 1);
+}
+
 TEST(TextBlock, WrapsAndFitsEveryScript) {
   for (const char* text :
        {"You received many coins today", "Bạn nhận được rất nhiều xu", "你今天获得了很多很多的金币奖励",

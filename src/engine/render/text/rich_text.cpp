@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "base/text.h"
 #include "engine/render/text_block.h"
 
@@ -86,5 +88,25 @@ const RichText::Span& RichText::SpanAt(std::size_t index) const {
 std::string EscapeTags(std::string_view text) { return ReplaceAll(text, "<", kEscapedBracket); }
 
 std::string StripTags(std::string_view text) { return RichText(text, true).shown; }
+
+std::string CapTagSizes(std::string_view text, float largest) {
+  std::string capped;
+  capped.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    const std::string_view rest = text.substr(at);
+    const std::size_t end = rest.front() == '<' ? rest.substr(0, kLongestTag).find('>') : rest.npos;
+    const std::string_view tag = end != rest.npos ? rest.substr(1, end - 1) : std::string_view();
+    if (!tag.starts_with("size=")) {
+      capped += rest.front();
+      ++at;
+      continue;
+    }
+    // Read as the layout reads it; one it cannot read is no tag, and is shown as it stands.
+    const std::optional<float> size = ParseNumber<float>(Trim(tag.substr(5), "\"' "));
+    capped += size && *size > largest ? fmt::format("<size={}>", largest) : std::string(rest.substr(0, end + 1));
+    at += end + 1;
+  }
+  return capped;
+}
 
 }  // namespace ZUVI

@@ -237,6 +237,8 @@ void AchievementView::FillDetail(Node& row, const OneAchievementsModel& data) {
     SetVisible(row, "_gold", data.Has("gold"));
     if (data.Has("gold")) SetText(row, "_gold/_txt", GoldToStringWithComma(data.Get<int>("gold")));
   }
+  if (row.Find("_icon/_txtCount"))
+    SetText(row, "_icon/_txtCount", ShortGold(static_cast<double>(data.Get<std::int64_t>("maxValue"))));
   const std::string checksum = data.Get<std::string>("checksum");
   if (Ref<Node> icon = row.Find("_icon"); icon && !checksum.empty())
     ShowWebPicture(*icon, data.Get<std::string>("linkIcon"), checksum);

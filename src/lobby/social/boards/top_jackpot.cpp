@@ -7,6 +7,7 @@
 #include "framework/language/tr.h"
 #include "framework/loading/loader.h"
 #include "framework/notify/notify.h"
+#include "lobby/lobby_user.h"
 #include "net/config/game_config.h"
 #include "net/web/web_service.h"
 
@@ -78,7 +79,7 @@ void TopJackpotView::Fill(Node& entry, int key) {
     const auto face = mapSprite.find(key);
     SetPicture(*avatar, "", face != mapSprite.end() ? face->second : _spriteDefaultAvatar);
   }
-  if (entry.Find("_nameUser")) SetText(entry, "_nameUser", KhmerUtil::Convert(winner.NickName));
+  if (entry.Find("_nameUser")) SetText(entry, "_nameUser", ShownName(winner.NickName));
   if (entry.Find("_coin")) SetText(entry, "_coin", ShortGold(winner.WinCoin));
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
 #include "framework/loading/loader.h"
+#include "lobby/lobby_user.h"
 #include "net/web/web_service.h"
 
 namespace ZUVI {
@@ -76,7 +77,7 @@ void TopPlayerView::Fill(Node& entry, int key) {
     const auto face = mapSprite.find(key);
     SetPicture(*avatar, "", face != mapSprite.end() ? face->second : _spriteDefaultAvatar);
   }
-  if (entry.Find("_nameUser")) SetText(entry, "_nameUser", KhmerUtil::Convert(data.NameUser));
+  if (entry.Find("_nameUser")) SetText(entry, "_nameUser", ShownName(data.NameUser));
   if (entry.Find("_nameEvent")) SetText(entry, "_nameEvent", KhmerUtil::Convert(data.NameEvent));
 }
 

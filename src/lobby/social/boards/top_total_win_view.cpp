@@ -14,6 +14,7 @@
 #include "framework/loading/web_picture.h"
 #include "framework/notify/notify.h"
 #include "framework/widgets/scroll_text_view.h"
+#include "lobby/lobby_user.h"
 
 namespace ZUVI {
 namespace {
@@ -37,8 +38,7 @@ void ShowAvatar(Node& root, std::string_view path, const std::string& link) {
 void FillColumns(Node& row, const JsonEventBoxTopDetail& entry, bool centred) {
   SetIf(row, "STT", entry.Index < 0 ? "..." : std::to_string(entry.Index));
   SetIf(row, "Level", std::to_string(entry.VipLevel));
-  if (row.Find("_mask/TextName"))
-    SetScrollingText(row, "_mask/TextName", KhmerUtil::Convert(entry.DisplayName), centred);
+  if (row.Find("_mask/TextName")) SetScrollingText(row, "_mask/TextName", ShownName(entry.DisplayName), centred);
   ShowAvatar(row, "avatar", entry.EmotionPath);
   SetIf(row, "Reward", GoldToStringWithComma(entry.TotalXu));
   SetIf(row, "currentCoin", GoldToStringWithComma(entry.Coin));
@@ -164,7 +164,7 @@ void PopupTopTotalWinView::UpdateDataInfo(const std::vector<JsonEventBoxTopDetai
 void PopupTopTotalWinView::FillPlace(Node& place, const JsonEventBoxTopDetail& entry) {
   ShowAvatar(place, "Avatar", entry.EmotionPath);
   NotifyOnTap(place, "", KeyAction::PopupUserProfile_TabUserInfoViaID, entry.UserId);
-  if (place.Find("_mask/TextName")) SetScrollingText(place, "_mask/TextName", KhmerUtil::Convert(entry.DisplayName));
+  if (place.Find("_mask/TextName")) SetScrollingText(place, "_mask/TextName", ShownName(entry.DisplayName));
   SetIf(place, "TextCoin2", GoldToStringWithComma(entry.Coin));
   SetIf(place, "TextCoin", GoldToStringWithComma(entry.TotalXu));
   if (Ref<Node> vip = place.Find("VipICon")) ShowVipIcon(*vip, entry.VipLevel);

@@ -4,6 +4,7 @@
 #include "framework/language/tr.h"
 #include "framework/loading/web_picture.h"
 #include "framework/widgets/scroll_text_view.h"
+#include "lobby/lobby_user.h"
 
 namespace ZUVI {
 
@@ -17,7 +18,7 @@ void FriendsItemView::Init(const DataOneFriends& entry, KindFriendItemView rowKi
   if (row.Find("_X")) NotifyOnTap(row, "_X", KeyAction::FriendsPopupRequested_AcceptFriends, entry.IDUser, false);
   if (row.Find("_V")) NotifyOnTap(row, "_V", KeyAction::FriendsPopupRequested_AcceptFriends, entry.IDUser, true);
   if (row.Find("_imgBgName/_mask/_txtName"))
-    SetScrollingText(row, "_imgBgName/_mask/_txtName", KhmerUtil::Convert(entry.NameDisplay));
+    SetScrollingText(row, "_imgBgName/_mask/_txtName", ShownName(entry.NameDisplay));
   if (row.Find("_imgLevel/_txtLevel")) SetText(row, "_imgLevel/_txtLevel", std::to_string(entry.Level));
   if (Ref<Node> avatar = row.Find("_imgMaskAvatar/_imgAvatar"); avatar && !entry.Avatar.empty())
     ShowWebPicture(*avatar, entry.Avatar, entry.CheckSumAvata);

@@ -5,6 +5,7 @@
 
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
+#include "lobby/lobby_user.h"
 #include "net/web/web_service.h"
 #include "platform/device_bridge.h"
 
@@ -32,7 +33,7 @@ std::string HtmlWords(std::string_view html) {
 /// The mail record has no title: a link is named by who sent it, a page of HTML by its words, a text by itself.
 std::string MailTitle(const JSONGetOfflineMessageItemData& mail) {
   if (mail.TypeContent == 1)
-    return mail.SenderName.empty() ? Tr("key_mail_link") : Tr("key_mail_link_title", mail.SenderName);
+    return mail.SenderName.empty() ? Tr("key_mail_link") : Tr("key_mail_link_title", ShownName(mail.SenderName));
   return mail.TypeContent == 2 ? HtmlWords(mail.MessageContent) : mail.MessageContent;
 }
 

@@ -7,6 +7,7 @@
 #include "framework/language/tr.h"
 #include "framework/loading/loader.h"
 #include "framework/loading/web_picture.h"
+#include "lobby/lobby_user.h"
 #include "lobby/social/vip_icon.h"
 #include "net/web/web_service.h"
 
@@ -63,7 +64,7 @@ void PopupUsersOnlineView::Fill(const Prefab& row, const JSONGetUsersOnlineApiDa
       else
         ShowWebPicture(*vip, user.VipImage, user.VipImageCheckSum);
     }
-    if (copy.Find("_TextName")) SetText(copy, "_TextName", KhmerUtil::Convert(user.DisplayName));
+    if (copy.Find("_TextName")) SetText(copy, "_TextName", ShownName(user.DisplayName));
     if (copy.Find("_TextVip")) SetText(copy, "_TextVip", Tr("key_VIP_nor") + std::to_string(user.VipLevel));
     if (copy.Find("_TextGold")) SetText(copy, "_TextGold", user.CoinCurrentStr);
     listUsers[user.UserId] = copy;
