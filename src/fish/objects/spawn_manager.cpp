@@ -531,6 +531,23 @@ std::vector<PlannedFish> PlanPathRelease(EnumViewMode view, const FishPathData& 
   return planned;
 }
 
+std::optional<PlannedFish> PlanRedRelease(EnumViewMode view, const FishPathData& paths, int count, FishKind kind,
+                                          int fishId) {
+  if (view == EnumViewMode::ViewCC2D) return std::nullopt;
+  const FishToSpawnData* formation = paths.ReturnFishToSpawn(count, fishId, false);
+  const PathEditorData* path = paths.ReturnPath(view, kind, fishId);
+  if (!formation || !path || formation->listOffsets.empty() || formation->listDelaytimes.empty()) return std::nullopt;
+  float seconds = kind == 20 || kind == 21 ? 30.0f : static_cast<float>(formation->fishSpeed);
+  if (view == EnumViewMode::View2D) seconds *= DurationFactor2D(kind);
+  PlannedFish fish{.fishId = fishId,
+                   .kind = kind,
+                   .duration = seconds * kRedSlowdown,
+                   .delay = formation->listDelaytimes[0],
+                   .red = true};
+  for (const PathPoint& point : path->pathList) fish.points.push_back(point.vec() + formation->listOffsets[0].vec());
+  return fish;
+}
+
 std::vector<Vec2> PathToScreen(const std::vector<Vec3>& points, bool brokenScreen, bool spiral) {
   const Vec2 half = kCCWorld / 2.0f;
   const float unit = half.x / kPathHalfSpan.x;
@@ -648,6 +665,14 @@ BaseObject* SpawnManager::Launch(const PlannedFish& planned, EnumViewMode view) 
   }
   mover.Play(std::move(points), std::max(planned.duration, 1.0f), planned.delay);
   return fish;
+}
+
+bool SpawnManager::ReleaseRedFish(int count, FishKind kind, int fishId) {
+  const GameTableUI* table = GameTableUI::Instance();
+  const EnumViewMode view = table ? table->viewMode : EnumViewMode::ViewCC2D;
+  if (view == EnumViewMode::ViewCC2D || !LoadPaths(view)) return false;
+  const std::optional<PlannedFish> planned = PlanRedRelease(view, paths_, count, kind, fishId);
+  return planned && Launch(*planned, view);
 }
 
 void SpawnManager::ReleaseFishCC2D(std::span<const CMD_S_FishTrace> given, bool isRedFish, int parentId) {

@@ -65,6 +65,8 @@ namespace {
 
 /// The bets whose cannon has a shot sound of its own, "Sung_Lon_1" for the smallest to "Sung_Lon_5".
 constexpr int kCannonVoices = 5;
+/// A red fish of the 2D and 3D views takes the time of the formation for three fish.
+constexpr int kRedFishFormation = 3;
 
 /// The cannon node of each seat that has one.
 const char* GunNodeOf(int seat) {
@@ -544,6 +546,11 @@ void GameTableUI::dealSwitchScene(const CMD_S_SwitchScene& tide) {
 void GameTableUI::dealAddRedFishInfo(const CMD_S_RedFishTrace& trace) {
   SpawnManager* spawner = SpawnManager::current();
   if (!spawner) return;
+  // The 2D and 3D views swim a red fish on its authored path; the CC2D view along the record's points.
+  if (viewMode != EnumViewMode::ViewCC2D) {
+    spawner->ReleaseRedFish(kRedFishFormation, trace.fish_kind, trace.fish_id);
+    return;
+  }
   std::vector<Vec3> points;
   for (const FPoint& point : trace.init_pos) points.emplace_back(point.x, point.y, 0);
   spawner->ReleaseOneFishCC2D(trace.fish_id, trace.fish_kind, std::move(points), true, -1, 0);
