@@ -23,7 +23,9 @@
 #include "engine/ui/input.h"
 #include "engine/ui/text.h"
 #include "fish/objects/base_object.h"
+#include "fish/objects/ca_tran.h"
 #include "fish/objects/fish_manager.h"
+#include "fish/objects/fish_mover.h"
 #include "fish/objects/spawn_manager.h"
 #include "fish/room/battle_manager.h"
 #include "fish/room/canvas_manager.h"
@@ -222,6 +224,29 @@ TEST_F(Room, TracePointsAreReadAboutTheScreensMiddleTheirSignsTellingTheSide) {
     ASSERT_TRUE(fish) << id;
     EXPECT_LT(glm::distance(PosConverter::ScreenOf(*fish), expected), 100) << id;
   }
+}
+
+TEST_F(Room, ANewTideCancelsWhatTheSpawnerStillHadToRelease) {
+  world.FindComponent<IdleExit>()->SetSuspended(true);
+  const auto pending = [] {
+    return std::ranges::count_if(FishManager::Instance().Living(), [](BaseObject* fish) {
+      const FishMover* mover = fish->node().Peek<FishMover>();
+      return mover && mover->waiting();
+    });
+  };
+  CMD_S_SwitchScene tide{.scene_kind = SCENE_KIND_1};
+  for (int n = 0; n < static_cast<int>(tide.fish_id.size()); ++n) {
+    tide.fish_id[n] = 2000 + n;
+    tide.fish_kind[n] = static_cast<FishKind>(n % 5);
+  }
+  sink().dealSwitchScene(tide);
+  // The rush ends and the formation's bursts wait their turns, three seconds apart.
+  for (int second = 0; second < 40 && pending() == 0; ++second) world.Run(1);
+  ASSERT_GT(pending(), 0);
+  sink().dealSwitchScene(CMD_S_SwitchScene{.scene_kind = SCENE_KIND_3});
+  world.Run(kTideStartWaitCC2D + 0.1);
+  EXPECT_EQ(pending(), 0) << "the earlier tide's bursts are cancelled";
+  EXPECT_FALSE(SpawnManager::current()->isTimeScale);
 }
 
 TEST_F(Room, ACatchThatBringsANewLevelLeavesTheLevelToItsNoticeWhichCelebratesIt) {

@@ -93,6 +93,15 @@ void SpawnManager::EndTideRush() {
   TheClock().SetTimeScale(1);
 }
 
+void SpawnManager::CancelPending() {
+  for (const char* task : {"tide-waves", "tide-rush", "tide-ready"}) Stop(task);
+  CancelAllCalls();
+  for (BaseObject* fish : FishManager::Instance().Living()) {
+    const FishMover* mover = fish->node().Peek<FishMover>();
+    if (mover && mover->waiting()) fish->Leave();
+  }
+}
+
 void SpawnManager::ReleaseCaTran(const CMD_S_SwitchScene& given) {
   const GameTableUI* table = GameTableUI::Instance();
   const EnumViewMode view = table ? table->viewMode : EnumViewMode::ViewCC2D;
@@ -111,8 +120,7 @@ void SpawnManager::ReleaseCaTranPaths(const CMD_S_SwitchScene& given, EnumViewMo
           co_return;
         }
         // A new tide drops what an earlier one still had to release, and always gives back the normal speed.
-        Stop("tide-waves");
-        Stop("tide-rush");
+        CancelPending();
         EndTideRush();
         timeElapsedCaTran = 0;
         SwitchOffCaTranLater(tide.scene_kind);
@@ -188,8 +196,7 @@ void SpawnManager::ReleaseCaTranCC2D(const CMD_S_SwitchScene& given) {
   Start(
       [this, tide]() -> Task {
         co_await Seconds(kTideStartWaitCC2D);
-        Stop("tide-waves");
-        Stop("tide-rush");
+        CancelPending();
         EndTideRush();
         timeElapsedCaTran = 0;
         SwitchOffCaTranLater(tide.scene_kind);

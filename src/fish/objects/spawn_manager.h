@@ -54,6 +54,10 @@ class SpawnManager : public Component {
   /// Seconds of game time since the current tide's waves were scheduled.
   float timeElapsedCaTran = 0;
 
+  /// Cancels what the spawner still had to do: its tasks but the running one, and the fish whose release still waits
+  /// out its delay. A new tide starts so.
+  void CancelPending();
+
   /// The server's fish end a tide; the tides set it.
   bool isPlayCaTran = false;
   /// While set the cannons do not fire.
