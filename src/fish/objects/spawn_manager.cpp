@@ -247,13 +247,16 @@ void SpawnManager::ReleaseCaTranCC2D(const CMD_S_SwitchScene& given) {
             const CC6Entrance entrance = BuildCC6Entrance(kCCWorld, traces);
             for (int n = 0; n < count; ++n) {
               const int kind = tide.fish_kind[n];
-              if (kind > 1 || n >= kCC6SmallFish) {
+              // A small fish holds on its way in; on a big fish's trace, which has no stop, it holds at its start.
+              if (kind > 1) {
                 const TideTrace& trace = traces[n];
                 const float across = std::abs(trace.back().x - trace.front().x);
                 LaunchCC2D(tide.fish_id[n], tide.fish_kind[n], {trace.front(), trace.back()}, across / kTideSpeed, 0);
                 continue;
               }
-              EnterAndHold(tide.fish_id[n], tide.fish_kind[n], traces[n], entrance.stopIndex[n], entrance.holdCount);
+              const bool small = n < kCC6SmallFish && n < static_cast<int>(entrance.stopIndex.size());
+              EnterAndHold(tide.fish_id[n], tide.fish_kind[n], traces[n], small ? entrance.stopIndex[n] : 0,
+                           entrance.holdCount);
             }
             break;
           }
@@ -264,7 +267,7 @@ void SpawnManager::ReleaseCaTranCC2D(const CMD_S_SwitchScene& given) {
               const float seconds = glm::distance(trace[0], trace[1]) / kTideSpeed;
               if (BaseObject* fish =
                       LaunchCC2D(tide.fish_id[n], tide.fish_kind[n], {trace[0], trace[1]}, seconds, 0, false))
-                CircleThenSwim(*fish, CC9Pivot(trace[0]), seconds);
+                CircleThenSwim(*fish, CC9Pivot(trace[0]), {Vec3(trace[0], 0), Vec3(trace[1], 0)}, seconds);
             }
             break;
           default:
@@ -352,12 +355,11 @@ void SpawnManager::EnterAndHold(int fishId, FishKind kind, const TideTrace& trac
       "tide-waves");
 }
 
-void SpawnManager::CircleThenSwim(BaseObject& fish, Vec2 pivot, float seconds) {
+void SpawnManager::CircleThenSwim(BaseObject& fish, Vec2 pivot, std::vector<Vec3> way, float seconds) {
   const int life = fish.life();
   Ref<BaseObject> held = &fish;
-  const Vec3 start = fish.node().position();
   Start(
-      [held, life, pivot, seconds, start]() -> Task {
+      [held, life, pivot, seconds, way]() -> Task {
         float turned = 0;
         while (turned < 360) {
           co_await NextFrame();
@@ -375,9 +377,8 @@ void SpawnManager::CircleThenSwim(BaseObject& fish, Vec2 pivot, float seconds) {
             mover->Face(node.position(), Vec3(-to.y, to.x, 0));
           }
         }
-        // Back where it began, it leaves along its trace, straight out beside its pivot.
-        const Vec3 out(pivot.x < kCCWorld.x / 2 ? -300 : kCCWorld.x + 300, start.y, start.z);
-        held->node().Need<FishMover>().Play({held->node().position(), out}, std::max(seconds, 1.0f));
+        // Back where it began, it leaves along its trace's two points.
+        held->node().Need<FishMover>().Play(way, std::max(seconds, 1.0f));
       },
       "tide-waves");
 }

@@ -88,7 +88,7 @@ class SpawnManager : public Component {
   /// Scene kind 6's small fish: in to the stop point, a hold, then across.
   void EnterAndHold(int fishId, FishKind kind, const std::vector<Vec2>& trace, int stop, int holdCount);
   /// Scene kind 9's fish: once about the pivot, then along its trace.
-  void CircleThenSwim(BaseObject& fish, Vec2 pivot, float seconds);
+  void CircleThenSwim(BaseObject& fish, Vec2 pivot, std::vector<Vec3> way, float seconds);
   /// With trace templates on, the tide's flag is cleared when the tide has had its time.
   void SwitchOffCaTranLater(SceneKind kind);
   /// Puts a planned fish of the 2D or 3D view into the sea and starts it; null when it cannot swim.
