@@ -137,9 +137,7 @@ void WarmUpEffects(Node& bullets, EnumViewMode view) {
   for (const int round : {0, 1}) {
     const float grown = round == 0 ? 0 : 1;
     add("BulletNet", EffectLayer(), glm::mix(0.3f, 1.0f, grown), round);
-    for (const char* const coin : {"My_PlayNormalCoin", "Orther_PlayNormalCoin"}) {
-      add(coin, EffectLayer(), glm::mix(0.2f, 1.0f, grown), round);
-    }
+    add("My_PlayNormalCoin", EffectLayer(), glm::mix(0.2f, 1.0f, grown), round);
   }
   Rng() = kept;
 }
@@ -334,7 +332,7 @@ void GameTableUI::OnStarted() {
   PrewarmCoinEffects(EffectLayer());
   // A bullet's net and a catch's coins draw their page below half size, which would give the page its smaller copy
   // in the frame of the first hit or catch; the device makes it now instead, a slice a frame while the room opens.
-  for (const char* const prefab : {"BulletNet", "My_PlayNormalCoin", "Orther_PlayNormalCoin"}) {
+  for (const char* const prefab : {"BulletNet", "My_PlayNormalCoin"}) {
     PrepareEffectSmallerCopies(prefab);
   }
   for (GamePlayer& player : listPlayer_) {
