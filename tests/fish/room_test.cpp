@@ -22,6 +22,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "fish/objects/base_object.h"
 #include "fish/objects/ca_tran.h"
 #include "fish/objects/fish_manager.h"
@@ -43,6 +44,7 @@
 #include "fish/weapons/gun.h"
 #include "fish/weapons/lock_on.h"
 #include "framework/language/tr.h"
+#include "framework/loading/loading_logic.h"
 #include "framework/notify/key_action.h"
 #include "framework/notify/notify.h"
 #include "net/config/game_config.h"
@@ -401,6 +403,43 @@ TEST_F(Room, TheServersEndOfFastBulletsGivesTheCannonItsOwnRateBack) {
   sink().dealTimeOutFreeBullet({.iUser = kMe});
   EXPECT_EQ(table().AwardBulletValue, 1);
   EXPECT_FLOAT_EQ(gun.fireInterval, Gun::kFireInterval);
+}
+
+TEST_F(Room, AFingerOnASelectedControlOfTheHudReachesNeitherTheCannonNorTheIdleCount) {
+  const auto countdown = [&] { return world.Find("OutGameText")->IsActive(); };
+  Gun& gun = *table().Me()->gun();
+  world.Run(31);
+  ASSERT_TRUE(countdown());
+  Input& input = Service<Input>();
+  const Vec2 button = world.Find("Seat0/BetUp")->Need<UiRect>().ScreenRect().centre();
+  input.PointerDown(button);
+  world.Run(0.5);
+  EXPECT_TRUE(countdown()) << "the button's touch is not the room's";
+  EXPECT_EQ(gun.lastBulletId(), 0);
+  input.PointerUp(button);
+  world.Run(0.1);
+  // The sea's touch is.
+  input.PointerDown({640, 400});
+  world.Run(0.3);
+  EXPECT_FALSE(countdown());
+  EXPECT_GT(gun.lastBulletId(), 0);
+  input.PointerUp({640, 400});
+}
+
+TEST_F(Room, AFingerPutDownUnderTheLoadingCoverFiresOnceTheCoverHasGone) {
+  Loading_Logic* loading = &Loading_Logic::Instance();
+  loading->OnlyShowUI({});
+  world.Run(0.1);
+  ASSERT_TRUE(loading->ui());
+  Gun& gun = *table().Me()->gun();
+  Input& input = Service<Input>();
+  input.PointerDown({640, 400});
+  world.Run(0.5);
+  EXPECT_EQ(gun.lastBulletId(), 0) << "nothing fires under the cover";
+  loading->HideLoadingUI();
+  world.Run(0.5);
+  EXPECT_GT(gun.lastBulletId(), 0) << "the finger still down fires";
+  input.PointerUp({640, 400});
 }
 
 TEST_F(Room, ThirtyQuietSecondsStartACountdownThatATouchCancels) {
