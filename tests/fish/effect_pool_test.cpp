@@ -1,6 +1,8 @@
 // The room's pooled effects: nets and coins are made when the room opens and come back once they have played.
 #include <gtest/gtest.h>
 
+#include "engine/render/label.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/node.h"
 #include "fish/room/pos_converter.h"
 #include "fish/weapons/coin_effect.h"
@@ -62,6 +64,30 @@ TEST_F(EffectPools, ACatchsCoinsAndAmountGoBackToThePoolWhenTheyHavePlayed) {
   EXPECT_EQ(pool().Count("My_PlayNormalCoin"), coins);
   EXPECT_EQ(pool().Count("My_PlayNormalTextCoin"), amounts);
   EXPECT_EQ(shown(), 0) << "every coin is back";
+}
+
+TEST_F(EffectPools, EverySeatFliesTheOneCoinTemplateAndShowsItsGrandAmountWhite) {
+  Node& layer = EffectLayer();
+  const auto shownCoins = [&] {
+    std::vector<Node*> coins;
+    for (const auto& child : layer.children())
+      if (child->active() && child->name() == "My_PlayNormalCoin") coins.push_back(child.get());
+    return coins;
+  };
+  PlayCoinEffect(layer, {640, 360}, {1000, 676}, 3, 300, false);
+  const std::vector<Node*> others = shownCoins();
+  ASSERT_EQ(others.size(), 4u) << "another seat's coins are the own seat's template";
+  EXPECT_NE(others[0]->GetBelow<Sprite>()->color(), (Color{1, 1, 1, 1})) << "silver";
+  world.Run(4.5);
+  PlayCoinEffect(layer, {640, 360}, {265, 44}, 3, 300, true);
+  for (Node* coin : shownCoins()) EXPECT_EQ(coin->GetBelow<Sprite>()->color(), (Color{1, 1, 1, 1})) << "gold again";
+  world.Run(4.5);
+  PlayGrandAmount(layer, 90'000, false, {640, 360});
+  Node* grand = nullptr;
+  for (const auto& child : layer.children())
+    if (child->active() && child->name() == "My_PlaySupperTextCoin") grand = child.get();
+  ASSERT_TRUE(grand);
+  EXPECT_EQ(grand->At<Label>("Amount").color(), (Color{1, 1, 1, 1}));
 }
 
 }  // namespace

@@ -197,6 +197,26 @@ TEST(FishRelease, ALongListOfOneKindTakesTheLargestFormationAndTheRestFollowItsL
   }
 }
 
+TEST(FishRelease, ARedFishTakesItsAuthoredPathTimedByTheFormationOfThree) {
+  Texts texts;
+  texts.bundle["NormalAll"] = Paths("normal", 6);
+  FishPathData flat, deep;
+  ASSERT_EQ(flat.Load(EnumViewMode::View2D, texts.sources()), "");
+  ASSERT_EQ(deep.Load(EnumViewMode::View3D, texts.sources()), "");
+  const auto red = PlanRedRelease(EnumViewMode::View2D, flat, 3, static_cast<FishKind>(10), 4);
+  ASSERT_TRUE(red);
+  EXPECT_NEAR(red->duration, 20 * 1.2f * 1.6f, 1e-4) << "the formation's 20 s, the kind's 2D factor, red";
+  EXPECT_TRUE(red->red);
+  EXPECT_FLOAT_EQ(red->delay, 0) << "the formation's first delay";
+  EXPECT_FLOAT_EQ(red->points[0].x, 7) << "its first place";
+  const auto deepRed = PlanRedRelease(EnumViewMode::View3D, deep, 3, static_cast<FishKind>(5), 4);
+  ASSERT_TRUE(deepRed);
+  EXPECT_NEAR(deepRed->duration, 20 * 1.6f, 1e-4);
+  EXPECT_FALSE(PlanRedRelease(EnumViewMode::ViewCC2D, flat, 3, static_cast<FishKind>(10), 4))
+      << "the CC2D view has its points";
+  EXPECT_FALSE(PlanRedRelease(EnumViewMode::View3D, deep, 3, static_cast<FishKind>(5), -1)) << "no path for that id";
+}
+
 TEST(FishRelease, PathsCrossTheScreenFromBeyondOneSideToBeyondTheOther) {
   const auto screen = PathToScreen({{6, 9, 5}, {0, 2, 5}, {-3, -1, 5}});
   ASSERT_EQ(screen.size(), 3u);

@@ -22,8 +22,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "fish/objects/base_object.h"
+#include "fish/objects/ca_tran.h"
 #include "fish/objects/fish_manager.h"
+#include "fish/objects/fish_mover.h"
 #include "fish/objects/spawn_manager.h"
 #include "fish/room/battle_manager.h"
 #include "fish/room/canvas_manager.h"
@@ -41,6 +44,7 @@
 #include "fish/weapons/gun.h"
 #include "fish/weapons/lock_on.h"
 #include "framework/language/tr.h"
+#include "framework/loading/loading_logic.h"
 #include "framework/notify/key_action.h"
 #include "framework/notify/notify.h"
 #include "net/config/game_config.h"
@@ -224,6 +228,29 @@ TEST_F(Room, TracePointsAreReadAboutTheScreensMiddleTheirSignsTellingTheSide) {
   }
 }
 
+TEST_F(Room, ANewTideCancelsWhatTheSpawnerStillHadToRelease) {
+  world.FindComponent<IdleExit>()->SetSuspended(true);
+  const auto pending = [] {
+    return std::ranges::count_if(FishManager::Instance().Living(), [](BaseObject* fish) {
+      const FishMover* mover = fish->node().Peek<FishMover>();
+      return mover && mover->waiting();
+    });
+  };
+  CMD_S_SwitchScene tide{.scene_kind = SCENE_KIND_1};
+  for (int n = 0; n < static_cast<int>(tide.fish_id.size()); ++n) {
+    tide.fish_id[n] = 2000 + n;
+    tide.fish_kind[n] = static_cast<FishKind>(n % 5);
+  }
+  sink().dealSwitchScene(tide);
+  // The rush ends and the formation's bursts wait their turns, three seconds apart.
+  for (int second = 0; second < 40 && pending() == 0; ++second) world.Run(1);
+  ASSERT_GT(pending(), 0);
+  sink().dealSwitchScene(CMD_S_SwitchScene{.scene_kind = SCENE_KIND_3});
+  world.Run(kTideStartWaitCC2D + 0.1);
+  EXPECT_EQ(pending(), 0) << "the earlier tide's bursts are cancelled";
+  EXPECT_FALSE(SpawnManager::current()->isTimeScale);
+}
+
 TEST_F(Room, ACatchThatBringsANewLevelLeavesTheLevelToItsNoticeWhichCelebratesIt) {
   table().Me()->SetLevel(4);
   sink().dealAddFishInfo(std::vector{Trace(FISH_KIND_3, 30, {-100, 400}, {640, 400}, {1380, 400})});
@@ -376,6 +403,43 @@ TEST_F(Room, TheServersEndOfFastBulletsGivesTheCannonItsOwnRateBack) {
   sink().dealTimeOutFreeBullet({.iUser = kMe});
   EXPECT_EQ(table().AwardBulletValue, 1);
   EXPECT_FLOAT_EQ(gun.fireInterval, Gun::kFireInterval);
+}
+
+TEST_F(Room, AFingerOnASelectedControlOfTheHudReachesNeitherTheCannonNorTheIdleCount) {
+  const auto countdown = [&] { return world.Find("OutGameText")->IsActive(); };
+  Gun& gun = *table().Me()->gun();
+  world.Run(31);
+  ASSERT_TRUE(countdown());
+  Input& input = Service<Input>();
+  const Vec2 button = world.Find("Seat0/BetUp")->Need<UiRect>().ScreenRect().centre();
+  input.PointerDown(button);
+  world.Run(0.5);
+  EXPECT_TRUE(countdown()) << "the button's touch is not the room's";
+  EXPECT_EQ(gun.lastBulletId(), 0);
+  input.PointerUp(button);
+  world.Run(0.1);
+  // The sea's touch is.
+  input.PointerDown({640, 400});
+  world.Run(0.3);
+  EXPECT_FALSE(countdown());
+  EXPECT_GT(gun.lastBulletId(), 0);
+  input.PointerUp({640, 400});
+}
+
+TEST_F(Room, AFingerPutDownUnderTheLoadingCoverFiresOnceTheCoverHasGone) {
+  Loading_Logic* loading = &Loading_Logic::Instance();
+  loading->OnlyShowUI({});
+  world.Run(0.1);
+  ASSERT_TRUE(loading->ui());
+  Gun& gun = *table().Me()->gun();
+  Input& input = Service<Input>();
+  input.PointerDown({640, 400});
+  world.Run(0.5);
+  EXPECT_EQ(gun.lastBulletId(), 0) << "nothing fires under the cover";
+  loading->HideLoadingUI();
+  world.Run(0.5);
+  EXPECT_GT(gun.lastBulletId(), 0) << "the finger still down fires";
+  input.PointerUp({640, 400});
 }
 
 TEST_F(Room, ThirtyQuietSecondsStartACountdownThatATouchCancels) {

@@ -122,8 +122,9 @@ void XocRuaLayer::StartRound() {
 void XocRuaLayer::Shuffle(std::size_t next) {
   if (next >= swaps_.size()) {
     choiceOpen_ = true;
-    // The plate has shown the full 10 since the start; from now on it shows the whole seconds left, rounded down.
-    return Countdown(static_cast<int>(kPickSeconds) - 1);
+    // The plate keeps the full 10 for the first second; then each second it shows the whole seconds left, rounded
+    // down, until the time is up.
+    return Countdown(static_cast<int>(kPickSeconds));
   }
   const int first = swaps_[next].first, second = swaps_[next].second;
   Node* a = Dish(first);
@@ -149,7 +150,7 @@ void XocRuaLayer::Shuffle(std::size_t next) {
 
 void XocRuaLayer::Countdown(int left) {
   const Ref<Text> timer = node().Find<Text>("Board/Timer");
-  if (left >= 0) {
+  if (left > 0) {
     if (timer) timer->SetText(std::to_string(left));
     return (void)After(1, [this, left] { Countdown(left - 1); }, kTimerTask);
   }

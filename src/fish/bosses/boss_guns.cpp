@@ -360,8 +360,9 @@ void BossGuns::dealUserUseSkillGunBoss(const CMD_S_UseSkillGunBossSpecial& resul
 
 void BossGuns::PlayMedusa(const CMD_S_UseSkillGunBossSpecial& result) {
   for (const std::int32_t id : result.fishIds) {
+    // Every listed fish that still swims turns to stone, whatever its kind: the server chose them.
     BaseObject* fish = FishManager::Instance().Find(id);
-    if (!fish || !CanTakeSkill(*fish)) continue;
+    if (!fish || !fish->IsAlive() || !fish->node().IsActive()) continue;
     fish->Stone(kStateSeconds, /*keepBurn=*/true);
     PlayStoneDust(PosConverter::ScreenOf(*fish));
   }
@@ -372,16 +373,16 @@ void BossGuns::PlayPoseidon(const CMD_S_UseSkillGunBossSpecial& result) {
   if (!gun) return;
   const bool cc2d = GameTableUI::Instance()->viewMode == EnumViewMode::ViewCC2D;
   Vec2 from = SkillManager::MuzzleOf(*gun);
-  int links = 0;
-  for (const std::int32_t listed : result.fishIds) {
-    BaseObject* fish = FishManager::Instance().Find(listed);
-    // The chain reaches only fish in the screen's inner part, and goes on from the last it reached.
-    if (!fish || !fish->IsAlive() || !PosConverter::OnInnerScreen(PosConverter::ScreenOf(*fish))) continue;
+  for (std::size_t place = 0; place < result.fishIds.size(); ++place) {
+    BaseObject* fish = FishManager::Instance().Find(result.fishIds[place]);
+    // A fish gone from the sea is left out, but keeps its turn: each link waits a fifth of a second for every place
+    // before it in the list. The chain goes on from the last fish it made for.
+    if (!fish || !fish->IsAlive()) continue;
     const int id = fish->id();
     const int life = fish->life();
     const Vec2 start = from;
-    // Each link leaps from the last fish reached to the next, a fifth of a second apart.
-    After(kChainStep * static_cast<float>(links++), [start, id, life, cc2d] {
+    // It reaches only a fish in the screen's inner part.
+    After(kChainStep * static_cast<float>(place), [start, id, life, cc2d] {
       BaseObject* reached = FishManager::Instance().Find(id);
       if (!reached || reached->life() != life || !reached->IsAlive()) return;
       if (!PosConverter::OnInnerScreen(PosConverter::ScreenOf(*reached))) return;

@@ -194,9 +194,10 @@ namespace BossSpawner {
 void dealAddBossFishInfo(const CMD_S_BossFishTrace& boss) {
   GameTableUI* table = GameTableUI::Instance();
   if (!table) return;
+  // Every announcement rushes the sea, also one of a boss that this view does not show.
+  table->node().GetOrAdd<BossRush>().Run();
   const BossKind* kind = FindBossKind(boss.bossType, table->viewMode == EnumViewMode::ViewCC2D);
   if (!kind || boss.bossID == 0) return;
-  table->node().GetOrAdd<BossRush>().Run();
   const int id = boss.bossID;
   const bool fromLeft = boss.pathID != BOSS_BEGIN_RIGHT_SIDE;
   // The god of wealth keeps the small fish that come while he is announced, for his rain of gold bars.
@@ -221,7 +222,11 @@ void dealAddBossFishInfo(const CMD_S_BossFishTrace& boss) {
     // And the lights of the gold text that its catch shows, which grow in from small, made by the text's script.
     for (const char* const light : kGoldTextLights) PrepareEffect(light, true);
   }
-  table->After(kArrivalDelay, [kind, id, fromLeft] { Appear(*kind, id, fromLeft); });
+  // Five seconds of real time, whatever pace the sea keeps meanwhile: a tide's runs three times as fast.
+  table->Start([kind, id, fromLeft]() -> Task {
+    co_await RealSeconds(kArrivalDelay);
+    Appear(*kind, id, fromLeft);
+  });
 }
 
 void dealBossFishDie(const CMD_S_BossFishDie& death) {

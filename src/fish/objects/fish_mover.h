@@ -35,6 +35,8 @@ class FishMover : public Component {
   /// The share of the path walked, 0 to 1.
   float progress() const { return duration_ > 0 ? std::min(elapsed_ / duration_, 1.0f) : 0; }
   bool moving() const { return path_.has_value(); }
+  /// Has a way but waits out its start delay yet: a release still pending.
+  bool waiting() const { return path_.has_value() && delay_ > 0; }
 
   /// Turns the object to head along `heading` from `here`, the way its view shows a swimming fish.
   void Face(Vec3 here, Vec3 heading);

@@ -93,6 +93,15 @@ void SpawnManager::EndTideRush() {
   TheClock().SetTimeScale(1);
 }
 
+void SpawnManager::CancelPending() {
+  for (const char* task : {"tide-waves", "tide-rush", "tide-ready"}) Stop(task);
+  CancelAllCalls();
+  for (BaseObject* fish : FishManager::Instance().Living()) {
+    const FishMover* mover = fish->node().Peek<FishMover>();
+    if (mover && mover->waiting()) fish->Leave();
+  }
+}
+
 void SpawnManager::ReleaseCaTran(const CMD_S_SwitchScene& given) {
   const GameTableUI* table = GameTableUI::Instance();
   const EnumViewMode view = table ? table->viewMode : EnumViewMode::ViewCC2D;
@@ -111,8 +120,7 @@ void SpawnManager::ReleaseCaTranPaths(const CMD_S_SwitchScene& given, EnumViewMo
           co_return;
         }
         // A new tide drops what an earlier one still had to release, and always gives back the normal speed.
-        Stop("tide-waves");
-        Stop("tide-rush");
+        CancelPending();
         EndTideRush();
         timeElapsedCaTran = 0;
         SwitchOffCaTranLater(tide.scene_kind);
@@ -188,8 +196,7 @@ void SpawnManager::ReleaseCaTranCC2D(const CMD_S_SwitchScene& given) {
   Start(
       [this, tide]() -> Task {
         co_await Seconds(kTideStartWaitCC2D);
-        Stop("tide-waves");
-        Stop("tide-rush");
+        CancelPending();
         EndTideRush();
         timeElapsedCaTran = 0;
         SwitchOffCaTranLater(tide.scene_kind);
@@ -240,13 +247,16 @@ void SpawnManager::ReleaseCaTranCC2D(const CMD_S_SwitchScene& given) {
             const CC6Entrance entrance = BuildCC6Entrance(kCCWorld, traces);
             for (int n = 0; n < count; ++n) {
               const int kind = tide.fish_kind[n];
-              if (kind > 1 || n >= kCC6SmallFish) {
+              // A small fish holds on its way in; on a big fish's trace, which has no stop, it holds at its start.
+              if (kind > 1) {
                 const TideTrace& trace = traces[n];
                 const float across = std::abs(trace.back().x - trace.front().x);
                 LaunchCC2D(tide.fish_id[n], tide.fish_kind[n], {trace.front(), trace.back()}, across / kTideSpeed, 0);
                 continue;
               }
-              EnterAndHold(tide.fish_id[n], tide.fish_kind[n], traces[n], entrance.stopIndex[n], entrance.holdCount);
+              const bool small = n < kCC6SmallFish && n < static_cast<int>(entrance.stopIndex.size());
+              EnterAndHold(tide.fish_id[n], tide.fish_kind[n], traces[n], small ? entrance.stopIndex[n] : 0,
+                           entrance.holdCount);
             }
             break;
           }
@@ -257,7 +267,7 @@ void SpawnManager::ReleaseCaTranCC2D(const CMD_S_SwitchScene& given) {
               const float seconds = glm::distance(trace[0], trace[1]) / kTideSpeed;
               if (BaseObject* fish =
                       LaunchCC2D(tide.fish_id[n], tide.fish_kind[n], {trace[0], trace[1]}, seconds, 0, false))
-                CircleThenSwim(*fish, CC9Pivot(trace[0]), seconds);
+                CircleThenSwim(*fish, CC9Pivot(trace[0]), {Vec3(trace[0], 0), Vec3(trace[1], 0)}, seconds);
             }
             break;
           default:
@@ -345,12 +355,11 @@ void SpawnManager::EnterAndHold(int fishId, FishKind kind, const TideTrace& trac
       "tide-waves");
 }
 
-void SpawnManager::CircleThenSwim(BaseObject& fish, Vec2 pivot, float seconds) {
+void SpawnManager::CircleThenSwim(BaseObject& fish, Vec2 pivot, std::vector<Vec3> way, float seconds) {
   const int life = fish.life();
   Ref<BaseObject> held = &fish;
-  const Vec3 start = fish.node().position();
   Start(
-      [held, life, pivot, seconds, start]() -> Task {
+      [held, life, pivot, seconds, way]() -> Task {
         float turned = 0;
         while (turned < 360) {
           co_await NextFrame();
@@ -368,9 +377,8 @@ void SpawnManager::CircleThenSwim(BaseObject& fish, Vec2 pivot, float seconds) {
             mover->Face(node.position(), Vec3(-to.y, to.x, 0));
           }
         }
-        // Back where it began, it leaves along its trace, straight out beside its pivot.
-        const Vec3 out(pivot.x < kCCWorld.x / 2 ? -300 : kCCWorld.x + 300, start.y, start.z);
-        held->node().Need<FishMover>().Play({held->node().position(), out}, std::max(seconds, 1.0f));
+        // Back where it began, it leaves along its trace's two points.
+        held->node().Need<FishMover>().Play(way, std::max(seconds, 1.0f));
       },
       "tide-waves");
 }
@@ -531,6 +539,23 @@ std::vector<PlannedFish> PlanPathRelease(EnumViewMode view, const FishPathData& 
   return planned;
 }
 
+std::optional<PlannedFish> PlanRedRelease(EnumViewMode view, const FishPathData& paths, int count, FishKind kind,
+                                          int fishId) {
+  if (view == EnumViewMode::ViewCC2D) return std::nullopt;
+  const FishToSpawnData* formation = paths.ReturnFishToSpawn(count, fishId, false);
+  const PathEditorData* path = paths.ReturnPath(view, kind, fishId);
+  if (!formation || !path || formation->listOffsets.empty() || formation->listDelaytimes.empty()) return std::nullopt;
+  float seconds = kind == 20 || kind == 21 ? 30.0f : static_cast<float>(formation->fishSpeed);
+  if (view == EnumViewMode::View2D) seconds *= DurationFactor2D(kind);
+  PlannedFish fish{.fishId = fishId,
+                   .kind = kind,
+                   .duration = seconds * kRedSlowdown,
+                   .delay = formation->listDelaytimes[0],
+                   .red = true};
+  for (const PathPoint& point : path->pathList) fish.points.push_back(point.vec() + formation->listOffsets[0].vec());
+  return fish;
+}
+
 std::vector<Vec2> PathToScreen(const std::vector<Vec3>& points, bool brokenScreen, bool spiral) {
   const Vec2 half = kCCWorld / 2.0f;
   const float unit = half.x / kPathHalfSpan.x;
@@ -648,6 +673,14 @@ BaseObject* SpawnManager::Launch(const PlannedFish& planned, EnumViewMode view) 
   }
   mover.Play(std::move(points), std::max(planned.duration, 1.0f), planned.delay);
   return fish;
+}
+
+bool SpawnManager::ReleaseRedFish(int count, FishKind kind, int fishId) {
+  const GameTableUI* table = GameTableUI::Instance();
+  const EnumViewMode view = table ? table->viewMode : EnumViewMode::ViewCC2D;
+  if (view == EnumViewMode::ViewCC2D || !LoadPaths(view)) return false;
+  const std::optional<PlannedFish> planned = PlanRedRelease(view, paths_, count, kind, fishId);
+  return planned && Launch(*planned, view);
 }
 
 void SpawnManager::ReleaseFishCC2D(std::span<const CMD_S_FishTrace> given, bool isRedFish, int parentId) {

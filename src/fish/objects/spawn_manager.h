@@ -1,6 +1,8 @@
 // Turns the game server's fish traces into fish that swim: which way points, when, and for how long.
 #pragma once
 
+#include <optional>
+
 #include <span>
 
 #include "base/math.h"
@@ -23,6 +25,9 @@ class SpawnManager : public Component {
   void ReleaseFish(std::span<const CMD_S_FishTrace> traces, bool isRedFish = false, int parentId = -1);
   /// The CC2D view's release: every trace needs three points of the 1440x900 design space.
   void ReleaseFishCC2D(std::span<const CMD_S_FishTrace> traces, bool isRedFish, int parentId);
+  /// A red fish of the 2D and 3D views: one fish on the authored path of its kind and id, timed by the formation for
+  /// `count` fish. False when the view or its paths cannot serve it.
+  bool ReleaseRedFish(int count, FishKind kind, int fishId);
   /// One fish on points already in world units.
   void ReleaseOneFishCC2D(int fishId, FishKind kind, std::vector<Vec3> points, bool isRedFish, int parentId,
                           int indexInGroup);
@@ -48,6 +53,10 @@ class SpawnManager : public Component {
   void ReleaseCaTran(const CMD_S_SwitchScene& tide);
   /// Seconds of game time since the current tide's waves were scheduled.
   float timeElapsedCaTran = 0;
+
+  /// Cancels what the spawner still had to do: its tasks but the running one, and the fish whose release still waits
+  /// out its delay. A new tide starts so.
+  void CancelPending();
 
   /// The server's fish end a tide; the tides set it.
   bool isPlayCaTran = false;
@@ -79,7 +88,7 @@ class SpawnManager : public Component {
   /// Scene kind 6's small fish: in to the stop point, a hold, then across.
   void EnterAndHold(int fishId, FishKind kind, const std::vector<Vec2>& trace, int stop, int holdCount);
   /// Scene kind 9's fish: once about the pivot, then along its trace.
-  void CircleThenSwim(BaseObject& fish, Vec2 pivot, float seconds);
+  void CircleThenSwim(BaseObject& fish, Vec2 pivot, std::vector<Vec3> way, float seconds);
   /// With trace templates on, the tide's flag is cleared when the tide has had its time.
   void SwitchOffCaTranLater(SceneKind kind);
   /// Puts a planned fish of the 2D or 3D view into the sea and starts it; null when it cannot swim.
@@ -118,6 +127,10 @@ struct PlannedFish {
 std::vector<PlannedFish> PlanPathRelease(EnumViewMode view, const FishPathData& paths,
                                          std::span<const CMD_S_FishTrace> traces, bool isRedFish, bool isPlayingBoss,
                                          bool isPlayCaTran = false);
+/// The red fish of the 2D and 3D views: the formation for `count` fish and the fish id gives the time, its first
+/// place the offset and its first delay the start; the path is that of the kind and id. Nothing when either is missing.
+std::optional<PlannedFish> PlanRedRelease(EnumViewMode view, const FishPathData& paths, int count, FishKind kind,
+                                          int fishId);
 /// The screen point (1280x720, as the server's traces) of a path point; the ends are pinned beyond the sides. A
 /// glass-breaker enters from further out and ends where its path does; a spiral fish's first turns swing wider.
 std::vector<Vec2> PathToScreen(const std::vector<Vec3>& points, bool brokenScreen = false, bool spiral = false);

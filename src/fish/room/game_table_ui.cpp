@@ -65,6 +65,8 @@ namespace {
 
 /// The bets whose cannon has a shot sound of its own, "Sung_Lon_1" for the smallest to "Sung_Lon_5".
 constexpr int kCannonVoices = 5;
+/// A red fish of the 2D and 3D views takes the time of the formation for three fish.
+constexpr int kRedFishFormation = 3;
 
 /// The cannon node of each seat that has one.
 const char* GunNodeOf(int seat) {
@@ -135,9 +137,7 @@ void WarmUpEffects(Node& bullets, EnumViewMode view) {
   for (const int round : {0, 1}) {
     const float grown = round == 0 ? 0 : 1;
     add("BulletNet", EffectLayer(), glm::mix(0.3f, 1.0f, grown), round);
-    for (const char* const coin : {"My_PlayNormalCoin", "Orther_PlayNormalCoin"}) {
-      add(coin, EffectLayer(), glm::mix(0.2f, 1.0f, grown), round);
-    }
+    add("My_PlayNormalCoin", EffectLayer(), glm::mix(0.2f, 1.0f, grown), round);
   }
   Rng() = kept;
 }
@@ -332,7 +332,7 @@ void GameTableUI::OnStarted() {
   PrewarmCoinEffects(EffectLayer());
   // A bullet's net and a catch's coins draw their page below half size, which would give the page its smaller copy
   // in the frame of the first hit or catch; the device makes it now instead, a slice a frame while the room opens.
-  for (const char* const prefab : {"BulletNet", "My_PlayNormalCoin", "Orther_PlayNormalCoin"}) {
+  for (const char* const prefab : {"BulletNet", "My_PlayNormalCoin"}) {
     PrepareEffectSmallerCopies(prefab);
   }
   for (GamePlayer& player : listPlayer_) {
@@ -544,6 +544,11 @@ void GameTableUI::dealSwitchScene(const CMD_S_SwitchScene& tide) {
 void GameTableUI::dealAddRedFishInfo(const CMD_S_RedFishTrace& trace) {
   SpawnManager* spawner = SpawnManager::current();
   if (!spawner) return;
+  // The 2D and 3D views swim a red fish on its authored path; the CC2D view along the record's points.
+  if (viewMode != EnumViewMode::ViewCC2D) {
+    spawner->ReleaseRedFish(kRedFishFormation, trace.fish_kind, trace.fish_id);
+    return;
+  }
   std::vector<Vec3> points;
   for (const FPoint& point : trace.init_pos) points.emplace_back(point.x, point.y, 0);
   spawner->ReleaseOneFishCC2D(trace.fish_id, trace.fish_kind, std::move(points), true, -1, 0);

@@ -107,14 +107,10 @@ void TableSkills::UpdateSkillScore(const CMD_S_CatchFish_Skill& caught) {
     // The banner first; the skill is armed once it has had its moment. The tutorial guides the player at once, and
     // its own step says how to fire: no countdown runs there to fire the skill by itself, as the room's notice says.
     if (GameConfig::Instance().IsOnFakeFishDie) return UseSkill();
+    // The notice comes with the charging catch; the skill is armed once the banner has had its moment.
+    ShowNotify(Tr("key_noti_skill_active", CanvasManager::kChargeCount, CanvasManager::kChargeCount));
     SkillCome::PlaySkillComeEffect(CurrentSkillID);
-    After(
-        kArmDelay,
-        [this] {
-          ShowNotify(Tr("key_noti_skill_active", CanvasManager::kChargeCount, CanvasManager::kChargeCount));
-          UseSkill();
-        },
-        "arm");
+    After(kArmDelay, [this] { UseSkill(); }, "arm");
   }
 }
 

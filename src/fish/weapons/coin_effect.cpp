@@ -8,6 +8,7 @@
 #include "engine/content/prefab.h"
 #include "engine/content/resources.h"
 #include "engine/render/label.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
@@ -19,7 +20,9 @@
 namespace ZUVI {
 namespace {
 
-constexpr char kMyCoin[] = "My_PlayNormalCoin", kOtherCoin[] = "Orther_PlayNormalCoin";
+/// One coin for every seat: another seat's flies smaller and silver.
+constexpr char kCoin[] = "My_PlayNormalCoin";
+constexpr Color kOtherCoinTint{0.847f, 0.894f, 0.941f, 1};
 constexpr char kMyAmount[] = "My_PlayNormalTextCoin", kOtherAmount[] = "Orther_FontTextCoin",
                kGrandAmount[] = "My_PlaySupperTextCoin";
 /// Enough for a few catches at once; a busier moment makes more, which stay for the rest of the visit.
@@ -46,7 +49,7 @@ Vec2 CoinFlightControl(Vec2 from, Vec2 to, float screenHeight) {
 
 void PrewarmCoinEffects(Node& layer) {
   EffectPool& pool = Service<EffectPool>();
-  for (const char* const coin : {kMyCoin, kOtherCoin}) pool.Prewarm(coin, layer, kPrewarmedCoins);
+  pool.Prewarm(kCoin, layer, 2 * kPrewarmedCoins);
   for (const char* const amount : {kMyAmount, kOtherAmount, kGrandAmount})
     pool.Prewarm(amount, layer, kPrewarmedAmounts);
 }
@@ -70,8 +73,7 @@ void PlayAwardCoins(Node& layer, std::int64_t amount, bool mine) {
 }
 
 void FlyCoins(Node& layer, Vec2 from, Vec2 to, int coins, bool mine, float scale) {
-  const char* const coinPrefab = mine ? kMyCoin : kOtherCoin;
-  Service<Resources>().Get<Prefab>(coinPrefab);  // Names it in the error when it is missing.
+  Service<Resources>().Get<Prefab>(kCoin);  // Names it in the error when it is missing.
   EffectPool& pool = Service<EffectPool>();
   Random& random = Rng();
   const Vec2 control = CoinFlightControl(from, to, kScreenHeight);
@@ -82,8 +84,10 @@ void FlyCoins(Node& layer, Vec2 from, Vec2 to, int coins, bool mine, float scale
     // One after another, closer together the farther the flight, along a curve through its control point, and
     // shrinking on the way; a coin goes back to the pool when it reaches the end. A coin waiting for its turn is not
     // seen yet.
-    Node& shown = *pool.Take(coinPrefab, layer);
+    Node& shown = *pool.Take(kCoin, layer);
     if (CoinEffect* bounce = shown.Peek<CoinEffect>()) bounce->SetEnabled(false);
+    if (const Ref<Sprite> sprite = shown.GetBelow<Sprite>())
+      sprite->SetColor(mine ? Color(1, 1, 1, 1) : kOtherCoinTint);
     shown.SetPosition(Vec3(from, -2));
     KillTweens(shown);
     shown.SetScale(delay > 0 ? 0.0f : size);
@@ -138,7 +142,7 @@ void PlayAmount(Node& layer, std::int64_t amount, bool mine, Vec2 from, std::opt
 
 void PlayGrandAmount(Node& layer, std::int64_t amount, bool mine, Vec2 at, float scale) {
   if (amount < 1) return;
-  // One template for both: another seat's grand amount is the same text, paler.
+  // One template for both, white for every seat.
   Node& text = *Service<EffectPool>().Take(kGrandAmount, layer);
   KillTweens(text);
   text.SetOpacity(0);
@@ -147,7 +151,7 @@ void PlayGrandAmount(Node& layer, std::int64_t amount, bool mine, Vec2 at, float
   text.SetAngle(0);
   Label& label = text.At<Label>("Amount");
   label.SetText(GroupDigits(amount));
-  label.SetColor(mine ? Color(1, 1, 1, 1) : Color(0.85f, 0.92f, 1, 1));
+  label.SetColor(Color(1, 1, 1, 1));
   ScaleTo(text, 2 * scale, kGrandGrow).Eased(Ease::OutBack);
   FadeTo(text, 1, kGrandIn).Eased(Ease::OutCirc);
   PunchAngle(text, 45, kGrandShake, 5).Delay(kGrandIn);

@@ -59,16 +59,22 @@ TEST_F(ShellGame, TheRoundsPlayerPicksOnceAndTheTimeUpPicksTheMiddleDish) {
   EXPECT_EQ(GameTableUI::Instance()->getPlayerFromSeatNo(3)->money(), 77'000) << "a late result still pays";
 }
 
-TEST_F(ShellGame, TheCountdownRunsFromTenToZeroBeforeTheMiddleDishIsTaken) {
+TEST_F(ShellGame, TheCountdownKeepsTenForItsFirstSecondThenShowsTheSecondsLeftBeforeTheMiddleDishIsTaken) {
   Start(kMe);
   const auto timer = [this] { return layer().node().Find<Text>("Board/Timer")->GetText(); };
   world.Run(1);
   EXPECT_EQ(timer(), "10") << "the full time shows while the dishes come in";
-  // The swaps end at 4.46 s; from then on the whole seconds left show, rounded down.
+  // The swaps end at 4.46 s; "10" stays for a second, then each second shows the whole seconds left, rounded down.
   world.Run(3.5);
-  EXPECT_EQ(timer(), "9");
-  world.Run(9);
-  EXPECT_EQ(timer(), "0");
+  EXPECT_EQ(timer(), "10");
+  world.Run(0.9);
+  EXPECT_EQ(timer(), "10");
+  world.Run(0.2);
+  EXPECT_EQ(timer(), "9") << "nine seconds left";
+  world.Run(7.8);
+  EXPECT_EQ(timer(), "2");
+  world.Run(1);
+  EXPECT_EQ(timer(), "1");
   EXPECT_TRUE(layer().canPick()) << "the last second still takes a pick";
   world.Run(1);
   EXPECT_EQ(timer(), "");

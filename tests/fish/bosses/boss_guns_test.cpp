@@ -78,25 +78,28 @@ TEST_F(BossGunRoom, AnArmedGunFiresOnceAndIsSpentWhileTheMedusaStaysReadyButBloc
   EXPECT_TRUE(guns().FireByTouch({640, 400}));
 }
 
-TEST_F(BossGunRoom, TheMedusaStonesSmallFishForTenSecondsAndThePoseidonChainsThemInTurn) {
+TEST_F(BossGunRoom, TheMedusaStonesEveryListedFishForTenSecondsAndThePoseidonChainsThemInTurn) {
   HoldFish(std::map<int, std::pair<FishKind, Vec2>>{{10, {FISH_KIND_3, {400, 300}}},
                                                     {11, {FISH_KIND_5, {800, 300}}},
                                                     {12, {FISH_KIND_23, {900, 500}}},
                                                     {13, {FISH_BOSS_KIND_36, {300, 500}}}});
   sink().dealUserUseSkillGunBoss({.chair_id = 3, .bullet_id = 5, .bullet_type = 101, .fishIds = {10, 12, 13, 99}});
   EXPECT_TRUE(Find(10).IsStone());
-  EXPECT_FALSE(Find(12).IsStone()) << "the bomb fish takes no state";
-  EXPECT_FALSE(Find(13).IsStone()) << "nor does a boss";
+  EXPECT_TRUE(Find(12).IsStone()) << "the server chose it: the bomb fish too";
+  EXPECT_FALSE(Find(13).IsStone()) << "a boss takes no state of any kind";
   world.Run(9.5);
   EXPECT_TRUE(Find(10).IsStone());
   world.Run(0.6);
   EXPECT_FALSE(Find(10).IsStone());
 
-  // Freed, the first fish has swum beyond the screen's inner part: the chain passes it by for the next.
+  // Freed, the first fish has swum beyond the screen's inner part: the chain does not reach it, and the next keeps
+  // its own turn, a fifth of a second on.
   sink().dealUserUseSkillGunBoss({.chair_id = 3, .bullet_id = 6, .bullet_type = 103, .fishIds = {10, 11}});
   world.Run(0.05);
   EXPECT_FALSE(Find(10).IsStunned());
-  EXPECT_TRUE(Find(11).IsStunned()) << "at once, as the first link";
+  EXPECT_FALSE(Find(11).IsStunned());
+  world.Run(0.2);
+  EXPECT_TRUE(Find(11).IsStunned()) << "its place in the list sets its time";
   Find(11).EndStun();
   ASSERT_TRUE(FishManager::Instance().Find(10));
   for (const auto& [id, at] : {std::pair{10, Vec2(400, 300)}, {11, Vec2(800, 300)}}) {
@@ -119,6 +122,19 @@ TEST_F(BossGunRoom, TheMedusaStonesSmallFishForTenSecondsAndThePoseidonChainsThe
   EXPECT_FALSE(Find(10).IsStunned());
   const Ref<Node> stars = world.Find("Effect_DebuffStun");
   EXPECT_TRUE(!stars || !stars->IsActive()) << "the stars go with the stun, or with the fish";
+
+  // A fish gone from the list's second place leaves a gap in the times: the links come after 0, 0.4 and 0.6 s.
+  HoldFish({{30, {400, 300}}, {31, {800, 300}}, {32, {600, 400}}});
+  sink().dealUserUseSkillGunBoss({.chair_id = 3, .bullet_id = 8, .bullet_type = 103, .fishIds = {30, 98, 31, 32}});
+  world.Run(0.05);
+  EXPECT_TRUE(Find(30).IsStunned());
+  world.Run(0.3);
+  EXPECT_FALSE(Find(31).IsStunned());
+  world.Run(0.1);
+  EXPECT_TRUE(Find(31).IsStunned());
+  EXPECT_FALSE(Find(32).IsStunned());
+  world.Run(0.2);
+  EXPECT_TRUE(Find(32).IsStunned());
 
   // An empty result changes nothing.
   sink().dealUserUseSkillGunBoss({.chair_id = 3, .bullet_id = 7, .bullet_type = 101});

@@ -7,6 +7,8 @@
 #include "engine/anim/animator.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/text.h"
 #include "fish/bosses/boss_hp.h"
 #include "fish/bosses/cc_boss.h"
@@ -79,6 +81,24 @@ TEST_F(Bosses, ABossComesFiveSecondsAfterItsNoticeAndFallsToTheServersWord) {
   world.Run(3);
   EXPECT_FALSE(Boss());
   EXPECT_FALSE(SpawnManager::current()->isPlayingBoss);
+}
+
+TEST_F(Bosses, ABossComesFiveSecondsOfRealTimeAfterItsNoticeInATidesRushTooAndEveryNoticeRushes) {
+  // A tide runs the sea three times as fast: the boss still waits five seconds of the player's time.
+  TheClock().SetTimeScale(3);
+  sink().dealAddBossFishInfo({.bossType = FISH_BOSS_KIND_102, .bossID = 907, .pathID = BOS_BEGIN_LEFT_SIDE});
+  EXPECT_FLOAT_EQ(TweenTimeScale(), 4);
+  world.Run(4.8);
+  EXPECT_FALSE(Boss());
+  world.Run(0.4);
+  EXPECT_TRUE(Boss());
+  EXPECT_FLOAT_EQ(TweenTimeScale(), 1);
+  TheClock().SetTimeScale(1);
+  // A notice of a boss that the view does not show rushes the sea all the same, for as long.
+  sink().dealAddBossFishInfo({.bossType = FISH_BOSS_KIND_59, .bossID = 908});
+  EXPECT_FLOAT_EQ(TweenTimeScale(), 4);
+  world.Run(5.2);
+  EXPECT_FLOAT_EQ(TweenTimeScale(), 1);
 }
 
 TEST_F(Bosses, TheCentaursStormDimsTheSeaToHalfForThreeSecondsAndAFifth) {

@@ -73,6 +73,31 @@ TEST_F(Folder, FlatteningAndLayingDownMoveThePoints) {
   EXPECT_TRUE(lying.data[0].pathID.empty());
 }
 
+TEST_F(Folder, NoResultIsWrittenOverAnInputFile) {
+  const char* upright = R"({"data":[{"pathID":"p","pathList":[{"x":1,"y":2,"z":3}],"timeScalePoint":4}]})";
+  const auto refused = [](const auto& action, const std::string& named) {
+    try {
+      action();
+    } catch (const ConvertError& error) {
+      EXPECT_NE(std::string(error.what()).find(named), std::string::npos) << error.what();
+      return true;
+    }
+    return false;
+  };
+  // The lying file takes the upright one's name: in the same folder it would be the input itself.
+  const std::filesystem::path river = File("river.txt", upright);
+  EXPECT_TRUE(refused([&] { ConverPath2UpDown{river, root}.Convert(); }, "river.txt"));
+  EXPECT_EQ(ReadWholeFile(river), std::optional<std::string>(upright)) << "the input is as it was";
+  PathConverter converter;
+  converter.output = root;
+  converter.ori_dataPoint = File("DataPoint_loc.txt", upright);
+  EXPECT_TRUE(refused([&] { converter.SimplePath(); }, "DataPoint_loc.txt"));
+  EXPECT_EQ(ReadWholeFile(converter.ori_dataPoint), std::optional<std::string>(upright));
+  converter.datapoint_QVMR = {File("DataSpeed_web.txt", R"({"data":[]})")};
+  EXPECT_TRUE(refused([&] { converter.Conver(); }, "DataSpeed_web.txt"));
+  EXPECT_FALSE(std::filesystem::exists(root / "DataPoint_web.txt")) << "nothing of the action was written";
+}
+
 TEST_F(Folder, ABrokenFileStopsTheActionAndSaysWhich) {
   PathConverter converter;
   converter.output = root;
