@@ -205,6 +205,14 @@ enum class ResultEvent {
   GameOwn,      ///< The game listens to its own result, and calls `CardRoom::ResultFinished` when it is shown.
 };
 
+/// What the player-information popup shows besides the name, the id, the level and the coins.
+struct UserInfoLook {
+  /// The buttons that ask for, accept, decline and end a friendship.
+  bool friendship = true;
+  /// A line of the VIP level under the level, beside its badge.
+  bool vipLine = true;
+};
+
 struct CardRoomProfile {
   XarnGameType game = XarnGameType::TienLen;
   /// 4 or 5; the table has as many `Seats/SeatN` and `Places/PlaceN`, and the lobby as many chairs.
@@ -216,6 +224,7 @@ struct CardRoomProfile {
   SeatsFrom seatsFrom = SeatsFrom::RoomVariables;
   LobbyReturn lobbyReturn{};
   SeatLook seatLook{};
+  UserInfoLook userInfo{};
   RoomCaption caption{};
   ResultEvent result = ResultEvent::MatchResult;
   /// The server's level-up notice opens the room's message popup; otherwise only the game hears of it.
