@@ -47,6 +47,9 @@ struct StartPolicy {
   bool resultNamesStarter = false;
   /// After a result the button shows this much later, so that the result is seen first.
   float buttonAfterResult = 0;
+  /// The owner's tap hides the button at once; otherwise it stays until the server answers (the start passed on to
+  /// be confirmed, the deal or a refusal), a second tap meanwhile sends nothing, and a resumed session may start again.
+  bool hidesOnTap = false;
 };
 
 /// What a new table or an invitation to one carries.
@@ -298,7 +301,7 @@ inline CardRoomProfile SheddingRoomProfile(const SheddingRoomTerms& own) {
   return {.game = own.game,
           .seats = 4,
           .table = {.bets = own.bets, .turnSeconds = {15, 20, 30}, .rules = own.rules, .firstRule = 1, .maxPlayers = 4},
-          .start = {.button = own.start, .confirmAfterJoin = 2.0f},
+          .start = {.button = own.start, .confirmAfterJoin = 2.0f, .hidesOnTap = true},
           .chatGuard = own.chatGuard,
           .seatsFrom = SeatsFrom::RoomVariables,
           .lobbyReturn = {.onOwnLeave = true},

@@ -60,7 +60,8 @@ const CARDS::CardRoomProfile& PhomRoomProfile() {
       .start = {.button = CARDS::StartPolicy::Button::Owner,
                 .confirmAfterJoin = 0,
                 .confirmServerStart = true,
-                .endMatchAfterResult = true},
+                .endMatchAfterResult = true,
+                .hidesOnTap = true},
       // A new table's invitation shows the inviter; one to this table carries nothing of anyone, and no seat.
       .invitations = {.answerDecline = true,
                       .declineAfter = 10,
