@@ -31,6 +31,9 @@ constexpr char kLeavingPanel[] = "Leaving";
 constexpr char kSitTask[] = "sit-down";
 constexpr char kStartButtonTask[] = "start-button";
 constexpr char kControlsTask[] = "controls";
+constexpr char kStartAnswerTask[] = "start-answer";
+/// How long the owner's start waits for its answer before the button takes a tap again.
+constexpr float kStartAnswerSeconds = 10;
 constexpr const char* kTableControls[] = {"_btnMenu", "_btnChat", "_btnEmo"};
 constexpr float kSitPollSeconds = 0.5f;
 constexpr float kSeatTurnSeconds = 0.5f;
@@ -194,6 +197,8 @@ void CardRoom::Subscribe() {
   });
 
   universal.onGameErrorListener.Connect(this, [this](int, const std::string& message) {
+    // A refused start may be asked for again.
+    startAsked_ = false;
     ShowPopupError(message);
     popups_->HideWaiting();
   });
@@ -235,6 +240,7 @@ void CardRoom::Subscribe() {
     UpdateStartButton();
   });
   cards.onCMDStartGameFromDealer.Connect(this, [this] {
+    startAsked_ = false;
     ConfirmAutoStart();
     // The match is on its way: a second start would only be refused. Elsewhere the button stays until the deal.
     if (game_->Profile().start.dealerStartHidesButton) ShowStartButton(false);
@@ -275,6 +281,8 @@ void CardRoom::Subscribe() {
   });
   cards.onReceiveChatMessage.Connect(this, &CardRoom::OnChat);
   cards.onReceiveReconnectData.Connect(this, [this](const std::string& body) {
+    // A start lost with the link has no answer to come.
+    startAsked_ = false;
     popups_->HideAll();
     popups_->HideWaiting();
     endGame_ = false;
@@ -333,14 +341,18 @@ void CardRoom::BindTable() {
   OnTap(table, "_btnBack", this, [this] { ReturnToLobby(); });
   OnTap(table, "_controls/_btnStart", this, [this] {
     const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(roomId_);
-    if (!room) return;
+    if (!room || startAsked_) return;
     Click();
     XarnRoomManager::Instance().RequestStartGameFromDealer({.bc = static_cast<int>(room->BetCoin()),
                                                             .rules = room->Rules(),
                                                             .to = room->TimeOut(),
                                                             .isolo = room->IsSolo(),
                                                             .isGopGa = room->IsGopGa()});
-    ShowStartButton(false);
+    if (game_->Profile().start.hidesOnTap) return ShowStartButton(false);
+    // A start that no answer follows may be asked for again after a while.
+    startAsked_ = true;
+    Stop(kStartAnswerTask);
+    After(kStartAnswerSeconds, [this] { startAsked_ = false; }, kStartAnswerTask);
   });
   for (const char* panel : {"Menu", "Chat", "Emoticons"}) panelRest_[panel] = table.At(panel).position();
   OnTap(table, "_btnMenu", this, [this] {
@@ -464,6 +476,7 @@ bool CardRoom::ownUserSeated() const { return SeatOf(XarnUserManager::Instance()
 
 void CardRoom::SetPlaying(bool playing) {
   isPlaying_ = playing;
+  if (playing) startAsked_ = false;
   if (playing) ShowStartButton(false);
 }
 
@@ -526,6 +539,7 @@ void CardRoom::UserJoinRoom() {
   PlaceSeats(1);
   dealer_ = -1;
   resultStarter_.reset();
+  startAsked_ = false;
   const StartPolicy& start = game_->Profile().start;
   const float confirmLock = start.confirmLock < 0 ? start.confirmAfterJoin : start.confirmLock;
   canConfirmStart_ = confirmLock <= 0;

@@ -173,6 +173,8 @@ class CardRoom : public Element {
   bool backToLobbyWhenFinish_ = false;
   bool requestedLobby_ = false;
   bool canConfirmStart_ = false;
+  /// The owner's start is on its way, for a profile whose button waits for the answer.
+  bool startAsked_ = false;
   /// A result's start button waits its moment.
   bool startButtonHeld_ = false;
   bool menuShown_ = false;

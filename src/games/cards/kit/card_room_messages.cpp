@@ -122,7 +122,10 @@ void CardRoom::OnConnectionBack() {
   if (popups_->IsShown("Reconnect")) popups_->Close();
   // A lobby's request (quick play, a new table, a chair) that went down with the link has no answer to come: the
   // player may ask again. At a table the resumed match closes the wait.
-  if (std::exchange(isDisconnect_, false) && userInLobby_) popups_->HideWaiting();
+  if (!std::exchange(isDisconnect_, false)) return;
+  if (userInLobby_) popups_->HideWaiting();
+  // So has a start: the owner may ask again.
+  startAsked_ = false;
 }
 
 }  // namespace ZUVI::CARDS

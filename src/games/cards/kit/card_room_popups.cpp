@@ -26,6 +26,14 @@ namespace {
 
 constexpr char kDeclineTask[] = "decline-invitation";
 
+/// A label with its figure: a game's text holds the figure's place ("Level {0}"), or is the label alone ("Level"),
+/// which the figure follows.
+std::string Labelled(std::string_view key, std::string_view figure) {
+  const std::string text = Tr(key);
+  if (text.find("{0}") != std::string::npos) return Format(text, figure);
+  return text + " " + std::string(figure);
+}
+
 }  // namespace
 
 std::string CardRoomPopups::RuleText() const {
@@ -297,7 +305,9 @@ void CardRoomPopups::ShowUserInfo(std::int64_t uid, bool fromLobbyList) {
   SetScrollingText(box, "_mask/_txtName", EscapeTags(user->NickName()));
   SetText(box, "_details/_txtId", Tr(room_->Key("user_id"), uid));
   SetText(box, "_coins/_txtCoin", GAMES::FormatMoney(user->Coin(), room_->game().Profile().moneySign));
-  SetText(box, "_details/_txtLevel", Tr(room_->Key("user_level"), user->Level().empty() ? "1" : user->Level()));
+  SetText(box, "_details/_txtLevel", Labelled(room_->Key("user_level"), user->Level().empty() ? "1" : user->Level()));
+  SetVisible(box, "_details/_txtVip", room_->game().Profile().userInfo.vipLine);
+  SetText(box, "_details/_txtVip", "");
   const bool own = uid == XarnUserManager::Instance().Me().UserID();
   SetVisible(box, "_actions/_btnInvite", fromLobbyList && !own);
   SetVisible(box, "_actions/_btnAddFriend", false);
@@ -316,16 +326,19 @@ void CardRoomPopups::LoadProfile(std::int64_t uid) {
     if (shownUser_ != uid || !layer_->IsShown("UserInfo")) return;
     Node& shown = layer_->node().At("UserInfo/_box");
     friendId_ = profile.friendId;
+    const UserInfoLook& look = room_->game().Profile().userInfo;
+    const bool other = !own && look.friendship;
     const bool asked = profile.requestSent || profile.requestReceived;
-    SetVisible(shown, "_actions/_btnAddFriend", !own && !profile.isFriend && !asked);
-    SetVisible(shown, "_actions/_btnRemove", !own && profile.isFriend);
-    SetVisible(shown, "_actions/_requestSent", !own && profile.requestSent);
-    SetVisible(shown, "_actions/_btnAccept", !own && profile.requestReceived);
-    SetVisible(shown, "_actions/_btnDecline", !own && profile.requestReceived);
+    SetVisible(shown, "_actions/_btnAddFriend", other && !profile.isFriend && !asked);
+    SetVisible(shown, "_actions/_btnRemove", other && profile.isFriend);
+    SetVisible(shown, "_actions/_requestSent", other && profile.requestSent);
+    SetVisible(shown, "_actions/_btnAccept", other && profile.requestReceived);
+    SetVisible(shown, "_actions/_btnDecline", other && profile.requestReceived);
     const Picture flag = DuvEz::Instance().GetData<Picture>("flag_" + profile.country);
     SetVisible(shown, "_flag", static_cast<bool>(flag));
     if (flag) SetPicture(shown, "_flag", flag);
-    SetText(shown, "_details/_txtVip", Tr(room_->Key("user_vip"), profile.vipLevel));
+    if (look.vipLine)
+      SetText(shown, "_details/_txtVip", Labelled(room_->Key("user_vip"), std::to_string(profile.vipLevel)));
     // The host's own badge for the level, else the one that the built-in art draws; none for a level beyond it.
     const std::string badge = "vip_" + std::to_string(profile.vipLevel);
     if (const Picture vip = DuvEz::Instance().GetData<Picture>(badge)) {

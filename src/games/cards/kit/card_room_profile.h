@@ -47,6 +47,9 @@ struct StartPolicy {
   bool resultNamesStarter = false;
   /// After a result the button shows this much later, so that the result is seen first.
   float buttonAfterResult = 0;
+  /// The owner's tap hides the button at once; otherwise it stays until the server answers (the start passed on to
+  /// be confirmed, the deal or a refusal), a second tap meanwhile sends nothing, and a resumed session may start again.
+  bool hidesOnTap = false;
 };
 
 /// What a new table or an invitation to one carries.
@@ -205,6 +208,14 @@ enum class ResultEvent {
   GameOwn,      ///< The game listens to its own result, and calls `CardRoom::ResultFinished` when it is shown.
 };
 
+/// What the player-information popup shows besides the name, the id, the level and the coins.
+struct UserInfoLook {
+  /// The buttons that ask for, accept, decline and end a friendship.
+  bool friendship = true;
+  /// A line of the VIP level under the level, beside its badge.
+  bool vipLine = true;
+};
+
 struct CardRoomProfile {
   XarnGameType game = XarnGameType::TienLen;
   /// 4 or 5; the table has as many `Seats/SeatN` and `Places/PlaceN`, and the lobby as many chairs.
@@ -216,6 +227,7 @@ struct CardRoomProfile {
   SeatsFrom seatsFrom = SeatsFrom::RoomVariables;
   LobbyReturn lobbyReturn{};
   SeatLook seatLook{};
+  UserInfoLook userInfo{};
   RoomCaption caption{};
   ResultEvent result = ResultEvent::MatchResult;
   /// The server's level-up notice opens the room's message popup; otherwise only the game hears of it.
@@ -289,7 +301,7 @@ inline CardRoomProfile SheddingRoomProfile(const SheddingRoomTerms& own) {
   return {.game = own.game,
           .seats = 4,
           .table = {.bets = own.bets, .turnSeconds = {15, 20, 30}, .rules = own.rules, .firstRule = 1, .maxPlayers = 4},
-          .start = {.button = own.start, .confirmAfterJoin = 2.0f},
+          .start = {.button = own.start, .confirmAfterJoin = 2.0f, .hidesOnTap = true},
           .chatGuard = own.chatGuard,
           .seatsFrom = SeatsFrom::RoomVariables,
           .lobbyReturn = {.onOwnLeave = true},

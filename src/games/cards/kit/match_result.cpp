@@ -54,8 +54,12 @@ void ShowLastResult(GAMES::GamePopupLayer& popups, std::string_view popup, const
   for (const Ref<Node>& row : rows.ChildList()) row->SetActive(false);
   SetVisible(shown, "_box/_empty", !result);
   if (!result) return;
-  for (const PlayerResult& entry : ReadResults(*result, layout)) {
-    const Ref<Node> row = rows.Find("Row" + std::to_string(entry.Number(layout.place)));
+  std::vector<PlayerResult> entries = ReadResults(*result, layout);
+  if (layout.rowPerEntryFromLast) std::ranges::reverse(entries);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const PlayerResult& entry = entries[i];
+    const int number = layout.rowPerEntryFromLast ? static_cast<int>(i) + 1 : entry.Number(layout.place);
+    const Ref<Node> row = rows.Find("Row" + std::to_string(number));
     if (!row) continue;
     row->SetActive(true);
     SetScrollingText(*row, "_mask/_txtName", EscapeTags(entry.Field(layout.name)), false);

@@ -32,6 +32,9 @@ struct ResultLayout {
   /// The highest place an entry may take; 0 for the number of entries. A game whose result may leave out players
   /// who left still places the rest among all the seats.
   int places = 0;
+  /// The rows of the result popup: each entry in the next row, from the last entry to the first, so that players
+  /// who share a place have a row each; otherwise each entry in the row of its place.
+  bool rowPerEntryFromLast = false;
 };
 
 /// The entries that have a row and the fields the layout needs, with a place from 1 to the layout's places: a bad
@@ -41,7 +44,8 @@ std::vector<PlayerResult> ReadResults(const XARN::XarnMathResultInfoContent& con
 /// What `rmi` holds, good or bad.
 int CountEntries(std::string_view rmi);
 
-/// Opens `popup` of the layer with a row for each player of `result`: "Row" and the place under "_box/_rows", with the
+/// Opens `popup` of the layer with a row for each player of `result`: "Row" and the place (or the row's number, as the
+/// layout says) under "_box/_rows", with the
 /// name ("_mask/_txtName") and the coin change ("_txtCoin"); `fill` writes the game's own fields. "_box/_empty" shows
 /// while there is no result yet.
 void ShowLastResult(GAMES::GamePopupLayer& popups, std::string_view popup, const ResultLayout& layout,

@@ -234,8 +234,16 @@ void MeldMatch::End() {
 
 void MeldMatch::Restore(std::vector<MeldPlayer> players, std::vector<Meld> laid, Cards ownCards, int lastDiscard,
                         int lastDiscardPn, int eaterPn, int deckLeft) {
+  // A resumed record names no proposals to send: those of the last lay-down stand, as far as the resumed table still
+  // holds their melds and the hand their cards.
+  std::vector<SendEntry> proposed = std::move(sendable_);
   Deal(std::move(players), std::move(ownCards));
   laid_ = std::move(laid);
+  for (SendEntry& entry : proposed) {
+    const bool meldLies = std::ranges::find(laid_, entry.meldId, &Meld::id) != laid_.end();
+    const bool held = std::ranges::all_of(entry.cards, [&](int card) { return Holds(hand_, card); });
+    if (meldLies && held && !entry.cards.empty()) sendable_.push_back(std::move(entry));
+  }
   discard_ = lastDiscard;
   discarderPn_ = lastDiscardPn;
   eaterPn_ = eaterPn;

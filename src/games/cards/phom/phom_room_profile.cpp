@@ -38,8 +38,7 @@ constexpr CARDS::RoleKey kPhomKeys[] = {
     {"rule_2", "key_phom_popup_create_room_rule"},
     {"time_seconds", "key_phom_time_seconds"},
     {"user_id", "key_phom_user_id"},
-    {"user_level", "key_phom_user_level"},
-    {"user_vip", "key_phom_user_vip"},
+    {"user_level", "key_phom_popup_user_info_header_level"},
     {"you_can_go_first", "key_phom_you_can_go_first"},
 };
 
@@ -61,7 +60,8 @@ const CARDS::CardRoomProfile& PhomRoomProfile() {
       .start = {.button = CARDS::StartPolicy::Button::Owner,
                 .confirmAfterJoin = 0,
                 .confirmServerStart = true,
-                .endMatchAfterResult = true},
+                .endMatchAfterResult = true,
+                .hidesOnTap = true},
       // A new table's invitation shows the inviter; one to this table carries nothing of anyone, and no seat.
       .invitations = {.answerDecline = true,
                       .declineAfter = 10,
@@ -75,6 +75,8 @@ const CARDS::CardRoomProfile& PhomRoomProfile() {
       .seatsFrom = CARDS::SeatsFrom::JoinEvents,
       .lobbyReturn = {.onOwnLeave = false, .onLobbyJoin = true},
       .seatLook = {.avatarPicture = true, .levelPrefix = "lv.", .lobbyLevels = true, .resultBesidePlate = true},
+      // The flag and the VIP badge, and no friendship: the player panel offers the invitation alone.
+      .userInfo = {.friendship = false, .vipLine = false},
       .caption = {.tableKey = "key_phom_room_info_table",
                   .matchKey = "key_phom_room_info_match",
                   .turnKey = "key_phom_room_info_rules"},

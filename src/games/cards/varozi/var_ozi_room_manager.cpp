@@ -41,10 +41,13 @@ constexpr float kSeatCountDelay = 2;
 constexpr float kSeatCountSeconds = 1;
 constexpr CARDS::WalletCount kWalletCount{.delay = 3, .seconds = 1, .showsLoss = true};
 constexpr const char* kMarks[] = {"_sam", "_bao", "_winsam", "_losesam", "_instant"};
-/// The result popup's rows follow the place in the match, among the table's four seats: a result may leave out the
-/// players who left, down to the own line alone.
-constexpr CARDS::ResultLayout kResultLayout{
-    .name = ResultField::nickname, .place = ResultField::playerRank, .minFields = ResultField::count, .places = 4};
+/// A place is one among the table's four seats: a result may leave out the players who left, down to the own line
+/// alone. The popup gives each record a row, from the last to the first, so that players who share a place show.
+constexpr CARDS::ResultLayout kResultLayout{.name = ResultField::nickname,
+                                            .place = ResultField::playerRank,
+                                            .minFields = ResultField::count,
+                                            .places = 4,
+                                            .rowPerEntryFromLast = true};
 
 /// The coins of a result row: a win, and a loss or nothing.
 constexpr Color kWinColor{1.0f, 0.85f, 0.35f, 1};

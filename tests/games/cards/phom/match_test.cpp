@@ -210,6 +210,27 @@ TEST(PhomMatch, AResumedMatchKeepsTheEatenMeldsOfTheOwnPlayer) {
   EXPECT_EQ(std::get<Cards>(match.PressLayDown()), (Cards{24, 26, 27, 31, 35}));
 }
 
+TEST(PhomMatch, AResumedSendOffersTheProposalsThatStillHold) {
+  MeldMatch match = Dealt("2s 5d Kc 9h");
+  const Meld run{.id = 9, .cards = {C("As"), C("3s"), C("4s")}, .ownerPn = 3};
+  const Meld set{.id = 4, .cards = {C("5h"), C("5c"), C("5s")}, .ownerPn = 1};
+  match.LaidDown(
+      3, {run},
+      {{.cards = {C("2s")}, .meldId = 9}, {.cards = {C("5d")}, .meldId = 4}, {.cards = {C("9h")}, .meldId = 6}});
+  // The link drops; the resumed table holds both melds, the hand no longer the 5 of diamonds, and no meld 6.
+  std::vector<CARDS::MeldPlayer> players{{.pn = 1, .uid = 200}, {.pn = 2, .uid = kMe}, {.pn = 3, .uid = 300}};
+  match.Restore(std::move(players), {run, set}, CARD::Meld("2s Kc 9h"), -1, 0, 0, 12);
+  match.Turn(3, 2, 7);
+  ASSERT_TRUE(match.offersSend());
+  ASSERT_EQ(match.sendable().size(), 1u);
+  EXPECT_EQ(match.sendable()[0].cards, (Cards{C("2s")}));
+  EXPECT_EQ(match.sendable()[0].meldId, 9);
+  EXPECT_TRUE(match.IsRaised(C("2s")));
+  // A match joined as a watcher has no hand, and so nothing to send.
+  match.Restore({{.pn = 1, .uid = 200}, {.pn = 3, .uid = 300}}, {run}, {}, -1, 0, 0, 12);
+  EXPECT_TRUE(match.sendable().empty());
+}
+
 TEST(PhomMatch, UClearsTheDiscardsAndTheEndClosesEveryOffer) {
   MeldMatch match = Dealt("5h 6h Kc");
   Discarded(match, "4h");
