@@ -7,6 +7,35 @@
 #include "sandbox/web/portal.h"
 
 namespace ZUVI::sandbox {
+namespace {
+
+std::uint32_t Crc32(std::string_view bytes) {
+  std::uint32_t crc = 0xffffffffu;
+  for (const char c : bytes) {
+    crc ^= static_cast<unsigned char>(c);
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+void BigEndian32(std::string& out, std::uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>(value >> shift);
+}
+
+/// The PNG with a private chunk of `size` bytes after its header, which readers pass over: the same picture, as
+/// large as a portal's may be.
+std::string PaddedPng(const std::string& png, std::size_t size) {
+  constexpr std::size_t kAfterHeader = 8 + 25;  // the signature, and the header chunk
+  if (size == 0 || png.size() < kAfterHeader) return png;
+  std::string chunk = "zpAd" + std::string(size, '\0');
+  std::string padded = png.substr(0, kAfterHeader);
+  BigEndian32(padded, static_cast<std::uint32_t>(size));
+  padded += chunk;
+  BigEndian32(padded, Crc32(chunk));
+  return padded + png.substr(kAfterHeader);
+}
+
+}  // namespace
 
 Bag::Bag(Sandbox& sandbox) : Feature(sandbox) {
   Use<Portal>().Api("ItemUserGetInfo", [this](const ApiCall& call) {
@@ -26,6 +55,15 @@ Bag::Bag(Sandbox& sandbox) : Feature(sandbox) {
       } else if (const auto bytes = kind.picture.empty() ? std::nullopt : web.ReadFile(kind.picture)) {
         image = web.FileUrl(kind.picture);
         sum = MD5String(*bytes);
+        // A portal whose links change: the same picture under a link never given before, with no digest, and as
+        // large as asked.
+        if (newLinks_) {
+          // One padded copy of each picture, under a new query each time.
+          const std::string padded = "bag/padded/" + std::to_string(newLinkBytes_) + "/" + kind.picture;
+          if (!web.ReadFile(padded)) web.Publish(padded, PaddedPng(*bytes, newLinkBytes_));
+          image = web.FileUrl(padded) + "?v=" + std::to_string(++linksGiven_);
+          sum.clear();
+        }
       }
       items.push_back(json::Object{{"ID", kind.id},
                                    {"Type", kind.type},
@@ -73,6 +111,12 @@ Bag::Bag(Sandbox& sandbox) : Feature(sandbox) {
             } else {
               named_[id] = std::move(text);
             }
+          });
+  Command("bag new-links FLAG [BYTES]",
+          "while on, each answer links every served picture anew, with no digest, padded to be BYTES larger",
+          [this](Arguments& words) {
+            newLinks_ = words.Flag();
+            newLinkBytes_ = words.Empty() ? 0 : static_cast<std::size_t>(words.Int());
           });
   Command("bag give ITEM COUNT", "sets how many of an item the last player's bag holds", [this](Arguments& words) {
     const int id = words.Int();

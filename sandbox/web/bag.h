@@ -43,6 +43,9 @@ class Bag : public Feature {
   std::string refusal_;
   /// The pictures that the answers name in place of an item's served one.
   std::map<int, std::string> named_;
+  bool newLinks_ = false;
+  std::size_t newLinkBytes_ = 0;
+  int linksGiven_ = 0;
   UserId last_ = 0;
 };
 

@@ -58,7 +58,15 @@ Client::Client(const ClientOptions& options) : window_({.offscreen = options.off
   world_.Provide<ScreenCapture>(std::make_unique<ScreenCapture>(window_));
   world_.Provide<DrawingWarmUp>(std::make_unique<DrawingWarmUp>());
   world_.Provide<Screen>(std::make_unique<WindowScreen>(window_));
-  OpenProfile(world_, options);
+  try {
+    OpenProfile(world_, options);
+  } catch (const ProfileError& failure) {
+    // Said where the player looks, in a box over the window, before the program ends; the log has it too.
+    if (!options.offscreen) {
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "ZUVI", failure.what(), SDL_GL_GetCurrentWindow());
+    }
+    throw;
+  }
   OpenContent(options.content);
   StartServices(world_);
 }

@@ -62,9 +62,26 @@ void WebPage::Fetch(const std::string& link) {
 
 void WebPage::Present(const std::string& html) {
   LayoutNow(node());
-  const Vec2 size = node().Get<UiRect>()->Size();
-  const HtmlPicture picture =
-      RenderHtml(html, static_cast<int>(size.x * kSharpness), static_cast<int>(size.y * kSharpness));
+  size_ = node().Get<UiRect>()->Size();
+  layout_ = std::make_unique<HtmlLayoutJob>(html, static_cast<int>(size_.x * kSharpness),
+                                            static_cast<int>(size_.y * kSharpness));
+}
+
+void WebPage::OnUpdate() {
+  if (!layout_) return;
+  std::optional<HtmlPicture> picture = layout_->Take();
+  if (!picture) return;
+  layout_.reset();
+  if (!picture->laidOut) {
+    // A page too large or nested too deep to lay out shows the error text in its place.
+    Log::Warn("A web page past the bounds of what is laid out was not shown");
+    return Present(fmt::format("<html><body><p>{}</p></body></html>", Tr("key_popup_wrong_format")));
+  }
+  Show(*picture);
+}
+
+void WebPage::Show(const HtmlPicture& picture) {
+  const Vec2 size = size_;
   ScrollView& scroll = *node().Get<ScrollView>();
   Node& content = scroll.Content();
   content.DestroyChildren();

@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "base/math.h"
 #include "engine/scene/component.h"
+#include "platform/html_page.h"
 #include "platform/http.h"
 
 namespace ZUVI {
@@ -23,9 +25,14 @@ class WebPage : public Component {
 
  private:
   void Fetch(const std::string& link);
+  /// Lays the page out on a thread of its own; the frames go on, and the page shows once it is ready.
   void Present(const std::string& html);
+  void OnUpdate() override;
+  void Show(const HtmlPicture& picture);
 
   std::string link_;
+  std::unique_ptr<HtmlLayoutJob> layout_;
+  Vec2 size_{};
   bool loaded_ = false;
   std::shared_ptr<HttpCall> call_;
 };

@@ -3,18 +3,28 @@
 #include <SDL.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <cctype>
 #include <random>
 
+#include "base/files.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/scene/world.h"
 #include "platform/key_value_store.h"
+#include "platform/profile.h"
 #include "platform/settings.h"
 
 namespace ZUVI {
 namespace {
 
 constexpr int kFirstLevelWithPlainTelLinks = 23;
+
+/// An id that this client made: letters and digits, and not too long.
+bool IsDeviceId(std::string_view id) {
+  return !id.empty() && id.size() <= 64 &&
+         std::ranges::all_of(id, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
 
 const Settings& TheSettings() { return Service<Settings>(); }
 
@@ -28,13 +38,22 @@ DeviceBridge::DeviceBridge() {
 
 std::string DeviceBridge::id() const {
   if (TheSettings().Has("device.id")) return TheSettings().Get("device.id");
+  if (!id_.empty()) return id_;
+  // Quick play logs in by this id alone: it lives in a file of its own beside the store, so that a damaged store
+  // cannot take the guest's account with it, and in the store, as earlier versions kept it.
   auto& store = Service<KeyValueStore>();
-  if (!store.Has("device_id")) {
-    // Quick play logs in by this id alone, so it must not follow from the game's seed.
+  const std::filesystem::path file = Service<Profile>().folder() / "device-id";
+  std::string id = std::string(Trim(ReadWholeFile(file).value_or("")));
+  if (!IsDeviceId(id)) id = store.GetString(KeyValueStore::kDeviceIdKey);
+  if (!IsDeviceId(id)) {
+    // Not from the game's seed, which another player could repeat.
     std::random_device entropy;
-    store.SetString("device_id", fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy()));
+    id = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
   }
-  return store.GetString("device_id");
+  if (store.GetString(KeyValueStore::kDeviceIdKey) != id) store.SetString(KeyValueStore::kDeviceIdKey, id);
+  if (ReadWholeFile(file) != id && !WriteWholeFile(file, id)) Log::Warn("The device id could not be kept in its file");
+  id_ = id;
+  return id_;
 }
 
 std::string DeviceBridge::model() const { return TheSettings().Get("device.model", "Desktop"); }

@@ -15,7 +15,8 @@ class DeviceBridge : public Object {
  public:
   DeviceBridge();
 
-  /// Made on the first run, and kept in the profile.
+  /// Made on the first run, and kept in the profile: in a file of its own and in the store, so that a damaged store
+  /// does not lose it.
   std::string id() const;
   std::string model() const;
   std::string operatingSystem() const;
@@ -65,6 +66,7 @@ class DeviceBridge : public Object {
   std::string clipboard_;
   std::vector<std::string> actions_;
   std::vector<Action> answers_;
+  mutable std::string id_;
 };
 
 }  // namespace ZUVI

@@ -5,10 +5,14 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "base/digest.h"
 
@@ -317,9 +321,124 @@ class Painter final : public litehtml::document_container {
   std::shared_ptr<cairo_t> measure_;
 };
 
+bool OneOf(std::string_view name, std::initializer_list<std::string_view> names) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+/// Elements that hold nothing, and those that a repeat of their own closes (a `<p>` in a `<p>`): neither makes the
+/// page deeper.
+bool Nests(std::string_view name) {
+  return !OneOf(name,
+                {"area",     "base",  "br",    "col",   "embed",    "hr",      "img", "input", "link", "meta", "param",
+                 "source",   "track", "wbr",   "p",     "li",       "dt",      "dd",  "tr",    "td",   "th",   "option",
+                 "optgroup", "thead", "tbody", "tfoot", "colgroup", "caption", "rb",  "rt",    "rp"});
+}
+
+/// Whose text runs to its own closing tag, with no elements inside.
+bool HoldsRawText(std::string_view name) { return OneOf(name, {"script", "style", "textarea", "title", "xmp"}); }
+
+std::string TagName(std::string_view html, std::size_t& at) {
+  std::string name;
+  while (at < html.size() && (std::isalnum(static_cast<unsigned char>(html[at])) || html[at] == '-')) {
+    name += static_cast<char>(std::tolower(static_cast<unsigned char>(html[at])));
+    ++at;
+  }
+  return name;
+}
+
+/// From inside a tag to past its '>', across quoted values; whether it ended with "/>".
+bool SkipTag(std::string_view html, std::size_t& at) {
+  char quote = 0;
+  char last = 0;
+  for (; at < html.size(); ++at) {
+    const char c = html[at];
+    if (quote) {
+      if (c == quote) quote = 0;
+    } else if (c == '"' || c == '\'') {
+      quote = c;
+    } else if (c == '>') {
+      ++at;
+      return last == '/';
+    }
+    if (!std::isspace(static_cast<unsigned char>(c))) last = c;
+  }
+  return false;
+}
+
 }  // namespace
 
+HtmlMeasure MeasureHtml(std::string_view html) {
+  HtmlMeasure measure;
+  int depth = 0;
+  std::size_t at = 0;
+  while ((at = html.find('<', at)) != std::string_view::npos) {
+    ++at;
+    if (html.substr(at).starts_with("!--")) {
+      const std::size_t end = html.find("-->", at + 3);
+      at = end == std::string_view::npos ? html.size() : end + 3;
+      continue;
+    }
+    if (at < html.size() && (html[at] == '!' || html[at] == '?')) {
+      SkipTag(html, at);
+      continue;
+    }
+    const bool closing = at < html.size() && html[at] == '/';
+    if (closing) ++at;
+    const std::string name = TagName(html, at);
+    if (name.empty()) continue;  // a '<' of the text
+    const bool selfClosed = SkipTag(html, at);
+    if (closing) {
+      if (Nests(name)) depth = std::max(0, depth - 1);
+      continue;
+    }
+    ++measure.elements;
+    if (HoldsRawText(name)) {
+      // Its text up to "</name", whatever it holds.
+      std::size_t end = at;
+      while ((end = html.find("</", end)) != std::string_view::npos) {
+        std::size_t after = end + 2;
+        if (TagName(html, after) == name) break;
+        end += 2;
+      }
+      at = end == std::string_view::npos ? html.size() : end;
+      continue;
+    }
+    if (!selfClosed && Nests(name)) measure.depth = std::max(measure.depth, ++depth);
+  }
+  return measure;
+}
+
+bool WithinHtmlBounds(std::string_view html) {
+  if (html.size() > kMaxHtmlBytes) return false;
+  const HtmlMeasure measure = MeasureHtml(html);
+  return measure.elements <= kMaxHtmlElements && measure.depth <= kMaxHtmlDepth;
+}
+
+struct HtmlLayoutJob::State {
+  std::mutex mutex;
+  std::optional<HtmlPicture> picture;
+};
+
+HtmlLayoutJob::HtmlLayoutJob(std::string html, int width, int minHeight) : state_(std::make_shared<State>()) {
+  // The thread holds the state, not the job: a page closed meanwhile leaves the thread to end by itself.
+  std::thread([state = state_, html = std::move(html), width, minHeight] {
+    HtmlPicture picture = RenderHtml(html, width, minHeight);
+    const std::lock_guard lock(state->mutex);
+    state->picture = std::move(picture);
+  }).detach();
+}
+
+std::optional<HtmlPicture> HtmlLayoutJob::Take() {
+  const std::lock_guard lock(state_->mutex);
+  return std::exchange(state_->picture, std::nullopt);
+}
+
 HtmlPicture RenderHtml(std::string_view html, int width, int minHeight) {
+  if (!WithinHtmlBounds(html)) {
+    HtmlPicture refused;
+    refused.laidOut = false;
+    return refused;
+  }
   width = std::clamp(width, 16, Bitmap::kMaxSide);
   Painter painter(width, std::max(minHeight, 16));
   litehtml::context context;

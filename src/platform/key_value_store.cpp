@@ -2,10 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 
+#include "base/files.h"
 #include "base/log.h"
 #include "engine/scene/world.h"
 #include "platform/profile.h"
@@ -111,19 +113,51 @@ class KeyValueStore::Checkpointer {
   std::jthread thread_;
 };
 
+namespace {
+
+/// The device id's text as a damaged file still holds it, right after its key in the row that stores it.
+std::optional<std::string> ReadBackDeviceId(const std::filesystem::path& damaged) {
+  const std::optional<std::string> bytes = ReadWholeFile(damaged);
+  if (!bytes) return std::nullopt;
+  constexpr std::string_view kKey = KeyValueStore::kDeviceIdKey;
+  for (std::size_t at = bytes->find(kKey); at != std::string::npos; at = bytes->find(kKey, at + 1)) {
+    std::string id;
+    for (std::size_t i = at + kKey.size(); i < bytes->size() && std::isxdigit(static_cast<unsigned char>((*bytes)[i]));
+         ++i) {
+      id += (*bytes)[i];
+    }
+    if (id.size() == 32) return id;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 KeyValueStore::KeyValueStore() : KeyValueStore(Service<Profile>().folder() / "store.db") {}
 
 // The checkpointer's connection closes before the writer's, which, as the last one, folds what is left of the log.
 KeyValueStore::~KeyValueStore() { checkpointer_.reset(); }
 
 KeyValueStore::KeyValueStore(const std::filesystem::path& file) {
-  int result = Open(file);
+  // A store once written is never empty: an empty file is one that a full disk or a kill cut to nothing.
+  std::error_code failure;
+  const bool emptied =
+      std::filesystem::is_regular_file(file, failure) && std::filesystem::file_size(file, failure) == 0;
+  int result = emptied ? SQLITE_CORRUPT : Open(file);
   if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) {
     Log::Warn("{} is damaged; starting with an empty store", file.string());
+    checkpointer_.reset();
     database_.reset();
+    const std::string damaged = file.string() + ".damaged";
     std::error_code ignored;
-    std::filesystem::rename(file, file.string() + ".damaged", ignored);
+    std::filesystem::rename(file, damaged, ignored);
+    // Its log and index go with it, so that the new store does not take them for its own.
+    for (const char* part : {"-wal", "-shm"}) std::filesystem::rename(file.string() + part, damaged + part, ignored);
+    reset_ = true;
     result = Open(file);
+    if (result == SQLITE_OK) {
+      if (const std::optional<std::string> id = ReadBackDeviceId(damaged)) SetString(kDeviceIdKey, *id);
+    }
   }
   if (result != SQLITE_OK) Log::Error("Cannot open {}: {}", file.string(), sqlite3_errstr(result));
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -20,9 +21,13 @@ namespace ZUVI {
 /// so that no frame waits for the disk.
 class KeyValueStore {
  public:
+  /// The key of the device id, which a damaged store gives back when its bytes still hold it.
+  static constexpr std::string_view kDeviceIdKey = "device_id";
+
   /// The current profile's store.
   KeyValueStore();
-  /// A damaged file is set aside and the store starts empty.
+  /// A damaged file (unreadable, cut, or emptied) is set aside as "store.db.damaged" and the store starts empty but
+  /// for the device id, which is read back from the damaged bytes where they still hold it.
   explicit KeyValueStore(const std::filesystem::path& file);
   KeyValueStore(const KeyValueStore&) = delete;
   KeyValueStore& operator=(const KeyValueStore&) = delete;
@@ -37,6 +42,9 @@ class KeyValueStore {
   bool SetInt(std::string_view key, std::int64_t value) { return Set(key, value); }
   bool SetString(std::string_view key, std::string_view value) { return Set(key, std::string(value)); }
   void Delete(std::string_view key);
+
+  /// Whether the file was damaged at this start, and what it held is lost: the player is told.
+  bool reset() const { return reset_; }
 
  private:
   using Value = std::variant<std::int64_t, double, std::string>;
@@ -53,6 +61,7 @@ class KeyValueStore {
   /// Keys whose last write failed, and so held for this run only: the same value is written again.
   std::set<std::string, std::less<>> unstored_;
   std::unique_ptr<Checkpointer> checkpointer_;
+  bool reset_ = false;
 };
 
 }  // namespace ZUVI

@@ -6,6 +6,7 @@
 #include "engine/render/picture.h"
 #include "platform/profile.h"
 #include "tests/framework/framework_world.h"
+#include "tests/support/scripted_network.h"
 
 namespace ZUVI {
 namespace {
@@ -27,9 +28,10 @@ std::shared_ptr<Asked> Download(const std::string& digest) {
 }
 
 // An avatar kept on the device is answered within the call, at its size, while its pixels are decoded on a thread of
-// their own; the seats that show one face share one texture, and so do links that give the same picture. Bytes that are
-// no picture give none, and a picture damaged past its header is shown clear.
+// their own; the seats that show one face share one texture, and so do links that give the same picture. Bytes on the
+// device that are no picture, or a picture cut short, are dropped and fetched again.
 TEST_F(DownloadedPictures, AreAnsweredAtOnceAndDecodedOffTheFrame) {
+  ScriptedHttp& http = ScriptedHttp::Install(world);
   const std::filesystem::path folder = Service<Profile>().folder() / "downloads";
   const std::string face = Bitmap::Filled(6, 4, Color{1, 0, 0, 1}).EncodePng();
   ASSERT_TRUE(WriteWholeFile(folder / MD5String("face"), face));
@@ -43,7 +45,7 @@ TEST_F(DownloadedPictures, AreAnsweredAtOnceAndDecodedOffTheFrame) {
   const auto elsewhere = Download("same face");
   const auto broken = Download("broken");
   const auto cut = Download("cut");
-  ASSERT_TRUE(first->answered && second->answered && broken->answered && cut->answered);
+  ASSERT_TRUE(first->answered && second->answered);
   ASSERT_TRUE(first->picture && second->picture);
   EXPECT_EQ(first->picture->size(), Vec2(6, 4));
   EXPECT_EQ(second->picture->texture(), first->picture->texture());
@@ -53,10 +55,48 @@ TEST_F(DownloadedPictures, AreAnsweredAtOnceAndDecodedOffTheFrame) {
   EXPECT_EQ(elsewhere->picture->definition().y, first->picture->definition().y);
   EXPECT_EQ(first->picture->Pixels().At(3, 2), Color(1, 0, 0, 1));
   EXPECT_EQ(Texture::DecodedWhenAsked(), decodedWhenAsked);
-  EXPECT_FALSE(broken->picture);
-  ASSERT_TRUE(cut->picture);
-  EXPECT_EQ(cut->picture->size(), Vec2(6, 4));
-  EXPECT_EQ(cut->picture->Pixels().At(3, 2), kClear);
+  EXPECT_FALSE(broken->answered || cut->answered);
+  EXPECT_EQ(http.requests.size(), 2u);
+  EXPECT_FALSE(std::filesystem::exists(folder / MD5String("broken")));
+  EXPECT_FALSE(std::filesystem::exists(folder / MD5String("cut")));
+  // A page that comes in place of a picture is not kept, and the next request fetches again; a whole one is kept.
+  http.Answer("<html><body>Sign in to the network</body></html>");
+  ASSERT_TRUE(cut->answered);
+  EXPECT_FALSE(cut->picture);
+  EXPECT_FALSE(std::filesystem::exists(folder / MD5String("cut")));
+  http.FailAll();
+  EXPECT_TRUE(broken->answered);
+  const auto again = Download("cut");
+  EXPECT_EQ(http.requests.size(), 3u);
+  http.Answer(face);
+  ASSERT_TRUE(again->answered && again->picture);
+  EXPECT_EQ(again->picture->size(), Vec2(6, 4));
+  EXPECT_EQ(ReadWholeFile(folder / MD5String("cut")), face);
+}
+
+TEST(WholePicture, TellsAWholePictureFromACutOneOrAPage) {
+  const std::string png = Bitmap::Filled(6, 4, Color{1, 0, 0, 1}).EncodePng();
+  const std::string jpeg = std::string("\xff\xd8\xff\xe0", 4) + std::string(100, 'j') + "\xff\xd9";
+  const std::string gif = "GIF89a" + std::string(40, 'g') + ";";
+  std::string webp = "RIFF" + std::string(4, '\0') + "WEBP" + std::string(20, 'w');
+  webp[4] = static_cast<char>(webp.size() - 8);
+  struct Case {
+    std::string bytes;
+    bool whole;
+  };
+  const std::vector<Case> cases = {
+      {png, true},
+      {png.substr(0, png.size() / 2), false},
+      {jpeg, true},
+      {jpeg.substr(0, 60), false},
+      {gif, true},
+      {gif.substr(0, 20), false},
+      {webp, true},
+      {webp.substr(0, 20), false},
+      {"<html><body>Sign in</body></html>", false},
+      {"", false},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(WholePicture(cases[i].bytes), cases[i].whole) << i;
 }
 
 }  // namespace

@@ -2,7 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
+#include "base/files.h"
 #include "engine/scene/world.h"
+#include "platform/key_value_store.h"
+#include "platform/profile.h"
 #include "platform/settings.h"
 #include "tests/support/logged_errors.h"
 
@@ -27,6 +32,58 @@ TEST(DeviceBridge, ADesktopSendsNoSmsAndOnlyNotesWhatAPhoneWouldDo) {
   device.InstallApp("/tmp/last.apk");
   EXPECT_EQ(device.actions().size(), 64u);
   EXPECT_EQ(device.actions().back(), "install /tmp/last.apk");
+}
+
+// Quick play signs a guest in by the device id alone: a store damaged in any way keeps it, and says that it was reset.
+TEST(DeviceBridge, TheDeviceIdOutlivesADamagedStore) {
+  struct Case {
+    const char* damage;
+    bool keepsIdFile;  ///< False for a profile of an earlier version, which kept the id in the store only.
+  };
+  for (const Case& c : {Case{"random", true}, Case{"cut", true}, Case{"empty", true}, Case{"header", false}}) {
+    TemporaryFolder folder("zuvi-device-");
+    std::string id;
+    {
+      LoggedErrors errors;
+      World world;
+      world.Provide<Profile>(std::make_unique<Profile>(folder.path()));
+      id = Service<DeviceBridge>().id();
+      Service<KeyValueStore>().SetInt("is_music_enabled", 0);
+      EXPECT_FALSE(Service<KeyValueStore>().reset());
+    }
+    const std::filesystem::path store = folder.path() / "store.db";
+    std::string bytes = ReadWholeFile(store).value_or("");
+    ASSERT_FALSE(bytes.empty());
+    const std::string damage = c.damage;
+    if (damage == "random") {
+      for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 7919 + 13) % 251);
+    } else if (damage == "cut") {
+      bytes.resize(bytes.size() / 2);
+    } else if (damage == "empty") {
+      bytes.clear();
+    } else {
+      for (std::size_t i = 0; i < 100; ++i) bytes[i] = 'x';
+    }
+    std::ofstream(store, std::ios::binary | std::ios::trunc) << bytes;
+    if (!c.keepsIdFile) std::filesystem::remove(folder.path() / "device-id");
+    {
+      LoggedErrors errors;
+      World world;
+      world.Provide<Profile>(std::make_unique<Profile>(folder.path()));
+      EXPECT_TRUE(Service<KeyValueStore>().reset()) << c.damage;
+      EXPECT_EQ(Service<DeviceBridge>().id(), id) << c.damage;
+      EXPECT_EQ(Service<KeyValueStore>().GetInt("is_music_enabled", 1), 1) << c.damage;
+      EXPECT_TRUE(std::filesystem::exists(folder.path() / "store.db.damaged")) << c.damage;
+    }
+    {
+      // The next start finds the store sound again.
+      LoggedErrors errors;
+      World world;
+      world.Provide<Profile>(std::make_unique<Profile>(folder.path()));
+      EXPECT_FALSE(Service<KeyValueStore>().reset()) << c.damage;
+      EXPECT_EQ(Service<DeviceBridge>().id(), id) << c.damage;
+    }
+  }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <array>
 #include <string>
 
@@ -50,6 +53,56 @@ TEST(HtmlPage, DrawsThePicturesThatThePageHoldsAndNoOthers) {
   EXPECT_EQ(PixelAt(picture, 12, 12), (std::array<int, 4>{0, 255, 0, 255}));
   EXPECT_EQ(PixelAt(picture, 48, 48), (std::array<int, 4>{0, 255, 0, 255}));
   EXPECT_EQ(PixelAt(picture, 60, 30), (std::array<int, 4>{0, 0, 0, 255}));
+}
+
+TEST(HtmlPage, MeasuresHowDeepAPageNestsFromItsTags) {
+  struct Case {
+    std::string html;
+    int depth;
+    std::size_t elements;
+  };
+  const std::vector<Case> cases = {
+      {"<html><body><div><p>a<p>b<ul><li>c<li>d</ul></div></body></html>", 4, 8},
+      // Void, self-closed and repeated-closing elements do not deepen; closing tags that open nothing do no harm.
+      {"<br><img src=x><hr/><p><p><p></div></div><div/>", 0, 7},
+      // Comments, declarations, script and style text and a '>' in a quoted value hold no tags.
+      {"<!DOCTYPE html><!-- <div><div> --><script>if (a<b) '<div>';</script><div title='a>b'>x</div>", 1, 2},
+      {"1 < 2 and <  div", 0, 0},
+  };
+  for (const Case& c : cases) {
+    const HtmlMeasure measure = MeasureHtml(c.html);
+    EXPECT_EQ(measure.depth, c.depth) << c.html;
+    EXPECT_EQ(measure.elements, c.elements) << c.html;
+  }
+}
+
+TEST(HtmlPage, APagePastTheBoundsIsNotLaidOut) {
+  std::string deep = "<html><body>";
+  for (int i = 0; i < 20000; ++i) deep += "<div>";
+  EXPECT_EQ(MeasureHtml(deep).depth, 20002);
+  const HtmlPicture refused = RenderHtml(deep, 200, 80);
+  EXPECT_FALSE(refused.laidOut);
+  EXPECT_EQ(refused.bitmap.height, 0);
+  std::string wide = "<html><body>";
+  for (int i = 0; i < 50000; ++i) wide += "<b>x</b>";
+  EXPECT_FALSE(WithinHtmlBounds(wide));
+  EXPECT_FALSE(WithinHtmlBounds(std::string(kMaxHtmlBytes + 1, 'x')));
+  std::string nested = "<html><body>";
+  for (int i = 0; i < kMaxHtmlDepth - 2; ++i) nested += "<div>";
+  EXPECT_TRUE(RenderHtml(nested, 200, 80).laidOut);
+}
+
+TEST(HtmlPage, ALayoutJobHandsItsPictureOverOnce) {
+  HtmlLayoutJob job("<html><body><p>Hello</p></body></html>", 200, 80);
+  std::optional<HtmlPicture> picture;
+  for (int i = 0; i < 2000 && !picture; ++i) {
+    picture = job.Take();
+    if (!picture) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_TRUE(picture);
+  EXPECT_TRUE(picture->laidOut);
+  EXPECT_EQ(picture->bitmap.width, 200);
+  EXPECT_FALSE(job.Take());
 }
 
 }  // namespace

@@ -35,5 +35,22 @@ TEST(Profile, KeepsTheFolderAndEverythingWrittenInItForItsOwnerAlsoWhereAnOlderR
   for (const char* name : {"new.db", "zuvi.log"}) EXPECT_EQ(ModeOf(folder / name), fs::perms(0600)) << name;
 }
 
+TEST(Profile, AFolderThatCannotBeWrittenIsNamedWithWhatToDo) {
+  const Profile scratch;
+  std::ofstream(scratch.folder() / "file") << "not a folder";
+  for (const fs::path& folder : {scratch.folder() / "file", scratch.folder() / "file" / "zuvi"}) {
+    try {
+      const Profile profile(folder);
+      ADD_FAILURE() << folder;
+    } catch (const ProfileError& failure) {
+      const std::string text = failure.what();
+      EXPECT_NE(text.find(folder.string() + ", which cannot be written: a file stands where the folder should be"),
+                std::string::npos)
+          << text;
+      EXPECT_NE(text.find("--profile and another folder"), std::string::npos) << text;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ZUVI

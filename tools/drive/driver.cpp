@@ -24,7 +24,9 @@
 
 #include "app/client.h"
 #include "base/digest.h"
+#include "base/files.h"
 #include "base/handling_time.h"
+#include "base/random.h"
 #include "base/text.h"
 #include "engine/audio/audio.h"
 #include "engine/render/bitmap.h"
@@ -190,6 +192,23 @@ Driver::~Driver() {
   client_.reset();
   sandbox_.reset();
   listener_.reset();
+}
+
+void Driver::Damage(const std::filesystem::path& file, std::string_view how) {
+  std::optional<std::string> bytes = ReadWholeFile(file);
+  if (!bytes) throw std::runtime_error(fmt::format("there is no file {} to damage", file.string()));
+  if (how == "random") {
+    Random random(options_.seed);
+    for (char& c : *bytes) c = static_cast<char>(random.Int(0, 256));
+  } else if (how == "cut") {
+    bytes->resize(bytes->size() / 2);
+  } else if (how == "empty") {
+    bytes->clear();
+  } else {
+    throw std::runtime_error("a file is damaged random, cut or empty");
+  }
+  // In place, as a full disk or a kill leaves it, not by the draft and rename that the client uses.
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << *bytes;
 }
 
 void Driver::StartClient() {
@@ -391,6 +410,15 @@ void Driver::Do(const Step& step) {
     heardMark_.clear();
     stepMark_.clear();
     eventMark_ = 0;
+    StartClient();
+  } else if (command == "damage") {
+    Need(w, 3, 3, "damage FILE random|cut|empty");
+    // The client ends first, so that nothing it still holds open writes over the damage.
+    client_.reset();
+    heardMark_.clear();
+    stepMark_.clear();
+    eventMark_ = 0;
+    Damage(profile_ / w[1].text, w[2].text);
     StartClient();
   } else if (command == "pause") {
     Need(w, 2, 2, "pause SECONDS");

@@ -18,7 +18,9 @@
 #include "framework/loading/key_loader.h"
 #include "framework/loading/loader.h"
 #include "framework/notify/boostrap.h"
+#include "framework/notify/notify.h"
 #include "framework/popups/popup_manager.h"
+#include "platform/key_value_store.h"
 
 namespace ZUVI {
 namespace {
@@ -35,6 +37,9 @@ constexpr int kDeepLinkFontSize = 32;
 constexpr std::array<std::string_view, 7> kKnownScenes = {
     "LoadingNembra", "NewLobby",    "TestScene_kpd_updownview", "TestScene_kpd_CC",
     "TestScene",     "BufferScene", "FishingTutorialScene"};
+
+/// From the lobby's arrival to the word that the saved settings were reset.
+constexpr double kResetNoticeWait = 1.5;
 
 /// Scenes that say when their objects are ready; the others are done once they are in place.
 bool ReportsReady(std::string_view scene) {
@@ -83,6 +88,12 @@ void Loading_Logic::ReportReady() {
 }
 
 void Loading_Logic::OnSceneLoaded(const std::string& scene) {
+  // A store found damaged at this start was set aside: the player learns it over the lobby, once its popups are bound.
+  Log::Warn("DEBUG scene {} reset {}", scene, Service<KeyValueStore>().reset());
+  if (scene == "NewLobby" && !toldOfReset_ && Service<KeyValueStore>().reset()) {
+    toldOfReset_ = true;
+    After(kResetNoticeWait, [] { ShowPopupOneBtn(Tr("key_store_reset")); });
+  }
   if (std::ranges::find(kKnownScenes, scene) != kKnownScenes.end()) return;
   Log::Info("A game's scene is in place: {}", scene);
   EnsureBoostrapSlot();
@@ -226,6 +237,12 @@ void Loading_Logic::GiveUpDeepLink(const char* key, bool closeGame) {
 }
 
 void Loading_Logic::OnFixedStep() {
+  // A store found damaged at this start was set aside: the player learns it over the lobby, once its popups are bound.
+  if (!toldOfReset_ && !isLoadding_ && World::Current().scene().name() == "NewLobby" &&
+      Service<KeyValueStore>().reset()) {
+    toldOfReset_ = true;
+    After(kResetNoticeWait, [] { ShowPopupOneBtn(Tr("key_store_reset")); });
+  }
   if (isDeepLinkFastPlay_ || !ui_ || !asynParam) return;
   const float target = asynParam->IsDone() ? 100 : asynParam->progress() * 100;
   ui_->SetValue(MoveTowards(ui_->Value(), target, Clock::kFixedStep * 100));

@@ -100,6 +100,7 @@ class Loading_Logic : public Component {
   bool isLoadding_ = false;
   bool isDeepLinkFastPlay_ = false;
   float startUI = 0;
+  bool toldOfReset_ = false;
 };
 
 }  // namespace ZUVI

@@ -2,14 +2,14 @@
 
 #include <condition_variable>
 #include <deque>
-#include <fstream>
+#include <list>
 #include <map>
 #include <mutex>
-#include <sstream>
 #include <thread>
 #include <vector>
 
 #include "base/digest.h"
+#include "base/files.h"
 #include "base/log.h"
 #include "engine/content/resources.h"
 #include "engine/render/decoding_thread.h"
@@ -27,6 +27,9 @@ using Answer = std::function<void(std::shared_ptr<const void>)>;
 
 constexpr std::uint64_t kLargestPicture = 8 << 20;
 constexpr double kPictureSeconds = 20;
+/// The bytes of the files fetched or read that are kept in memory for the next request, the least recently asked
+/// for going first; beyond that a request reads its file again.
+constexpr std::size_t kKeptBytes = 24 << 20;
 
 /// Runs jobs in turn on one thread of its own, so that the memory they take is kept by one pool of the allocator, not
 /// by a new one for each thread.
@@ -66,33 +69,73 @@ class Decoder {
   std::jthread thread_{[this](std::stop_token stop) { Work(stop); }};
 };
 
+bool EndsWithin(std::string_view bytes, std::string_view mark, std::size_t last) {
+  const std::size_t from = bytes.size() > last ? bytes.size() - last : 0;
+  return bytes.find(mark, from) != std::string_view::npos;
+}
+
+std::uint32_t LittleEndian32(std::string_view bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < 4; ++i) value |= std::uint32_t{static_cast<unsigned char>(bytes[at + i])} << (8 * i);
+  return value;
+}
+
+}  // namespace
+
+bool WholePicture(std::string_view bytes) {
+  using namespace std::string_view_literals;
+  if (bytes.starts_with("\x89PNG\r\n\x1a\n"sv)) return EndsWithin(bytes, "IEND"sv, 64);
+  if (bytes.starts_with("\xff\xd8\xff"sv)) return EndsWithin(bytes, "\xff\xd9"sv, 64);
+  if (bytes.starts_with("GIF87a"sv) || bytes.starts_with("GIF89a"sv)) return EndsWithin(bytes, "\x3b"sv, 16);
+  if (bytes.size() >= 12 && bytes.starts_with("RIFF"sv) && bytes.substr(8, 4) == "WEBP"sv) {
+    return LittleEndian32(bytes, 4) + std::uint64_t{8} <= bytes.size();
+  }
+  if (bytes.size() >= 6 && bytes.starts_with("BM"sv)) return LittleEndian32(bytes, 2) <= bytes.size();
+  return false;
+}
+
+namespace {
+
 class WebDownloads : public Object {
  public:
   void Get(std::type_index type, const std::string& link, const std::string& digest, Answer answer) {
     // The digest comes from a server: it names the file only through a digest of its own.
     const std::string key = MD5String(digest);
-    if (const auto kept = kept_.find(key); kept != kept_.end()) return Reply(type, kept->second, answer);
+    if (const auto kept = kept_.find(key); kept != kept_.end()) {
+      // The most recently asked for goes to the front.
+      order_.splice(order_.begin(), order_, kept->second.order);
+      return Reply(type, kept->second.bytes, answer);
+    }
+    if (type == typeid(Picture)) {
+      if (std::shared_ptr<const Picture> shown = Ghost(key)) return answer(std::move(shown));
+    }
     auto& waiting = waiting_[key];
     waiting.push_back({type, std::move(answer)});
     if (waiting.size() > 1) return;
     const std::filesystem::path file = Folder() / key;
-    if (std::ifstream in(file, std::ios::binary); in) {
-      std::ostringstream bytes;
-      bytes << in.rdbuf();
-      return Arrived(key, bytes.str());
+    if (std::optional<std::string> bytes = ReadWholeFile(file)) {
+      if (type != typeid(Picture) || WholePicture(*bytes)) return Arrived(key, std::move(*bytes));
+      // A file cut short by a kill or a full disk, or a page that came in place of a picture: fetched again.
+      Log::Warn("A downloaded picture on the device was damaged, and is fetched again");
+      std::error_code error;
+      std::filesystem::remove(file, error);
     }
     // A picture from a link that a server or another player gave (an avatar) is small, and comes soon or never.
     HttpRequest request = HttpRequest::Get(link);
     request.maxBytes = kLargestPicture;
     request.timeout = kPictureSeconds;
-    Service<Http>().Send(*this, std::move(request), [this, key, file](const HttpResponse& response) {
+    Service<Http>().Send(*this, std::move(request), [this, key, file, type](const HttpResponse& response) {
       if (!response.Ok()) {
         Log::Warn("A picture could not be downloaded: {}", response.error);
         return Arrived(key, {});
       }
-      std::error_code error;
-      std::filesystem::create_directories(file.parent_path(), error);
-      std::ofstream(file, std::ios::binary) << response.body;
+      // Only a whole picture is kept; the next request fetches again what was not one.
+      if (type == typeid(Picture) && !WholePicture(response.body)) {
+        Log::Warn("A download of {} bytes was not a whole picture, and was not kept", response.body.size());
+        return Arrived(key, {});
+      }
+      // Written to a draft and renamed: a kill or a full disk leaves the file as it was, or none.
+      if (!WriteWholeFile(file, response.body)) Log::Warn("A downloaded picture could not be kept on the device");
       Arrived(key, response.body);
     });
   }
@@ -118,10 +161,47 @@ class WebDownloads : public Object {
   static std::filesystem::path Folder() { return Service<Profile>().folder() / "downloads"; }
 
   void Arrived(const std::string& key, const std::string& bytes) {
-    if (!bytes.empty()) kept_[key] = bytes;
     const std::vector<Waiting> waiting = std::exchange(waiting_[key], {});
     waiting_.erase(key);
     for (const Waiting& one : waiting) Reply(one.type, bytes, one.answer);
+    if (!bytes.empty()) Keep(key, bytes);
+  }
+
+  /// Keeps the bytes for the next request, within the bound: the least recently asked for go first. A picture that is
+  /// still shown keeps its texture, which answers a request for it without its bytes.
+  void Keep(const std::string& key, const std::string& bytes) {
+    order_.push_front(key);
+    keptBytes_ += bytes.size();
+    kept_[key] = {bytes, MD5String(bytes), order_.begin()};
+    ghosts_.erase(key);
+    while (keptBytes_ > kKeptBytes && order_.size() > 1) {
+      const auto kept = kept_.find(order_.back());
+      order_.pop_back();
+      keptBytes_ -= kept->second.bytes.size();
+      if (Shows(kept->second.digest)) ghosts_[kept->first] = kept->second.digest;
+      kept_.erase(kept);
+    }
+    std::erase_if(ghosts_, [this](const auto& ghost) { return !Shows(ghost.second); });
+  }
+
+  /// Whether a picture of those bytes is shown somewhere; forgets it when it is not.
+  bool Shows(const std::string& digest) {
+    const auto shown = shown_.find(digest);
+    if (shown == shown_.end()) return false;
+    if (!shown->second.texture.expired()) return true;
+    shown_.erase(shown);
+    return false;
+  }
+
+  /// The picture of a key whose bytes went while it is still shown.
+  std::shared_ptr<const Picture> Ghost(const std::string& key) {
+    const auto ghost = ghosts_.find(key);
+    if (ghost == ghosts_.end()) return nullptr;
+    if (const auto shown = shown_.find(ghost->second); shown != shown_.end()) {
+      if (Picture again = shown->second.Again()) return std::make_shared<const Picture>(std::move(again));
+    }
+    ghosts_.erase(ghost);
+    return nullptr;
   }
 
   /// Answers at once. A picture's pixels are decoded off the frame, and a picture that is still shown somewhere is
@@ -149,7 +229,15 @@ class WebDownloads : public Object {
     answer(std::move(made));
   }
 
-  std::map<std::string, std::string> kept_;
+  struct Kept {
+    std::string bytes;
+    std::string digest;  ///< Of the bytes, which the pictures shown go by.
+    std::list<std::string>::iterator order;
+  };
+  std::map<std::string, Kept> kept_;
+  std::list<std::string> order_;               ///< The keys kept, the most recently asked for first.
+  std::map<std::string, std::string> ghosts_;  ///< Keys whose bytes went while their picture is shown: its digest.
+  std::size_t keptBytes_ = 0;
   std::map<std::string, Shown> shown_;  ///< Under the digest of the picture's file.
   std::map<std::string, std::vector<Waiting>> waiting_;
   Decoder decoder_;
