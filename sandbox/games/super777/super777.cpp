@@ -21,7 +21,7 @@ SlotGameProfile Super777Profile() {
           .jackpotSeeds = Super777Machine::kJackpotSeeds,
           .jackpotShares = {100, 200, 300, 500},
           .outcomes = {"any", "lose", "one", "two", "three", "line", "bars", "big", "free", "bonus", "jackpot",
-                       "malformed"}};
+                       "malformed", "chance"}};
 }
 
 constexpr std::int64_t kMaxBet = 50'000;
@@ -71,9 +71,9 @@ class Super777 : public SlotGame {
     Super777Saved saved = Load<Super777Saved>(player.id);
     using enum Super777Outcome;
     static const std::map<std::string, Super777Outcome> kOutcomes{
-        {"any", Any},     {"lose", Lose},   {"one", One},         {"two", Two},
-        {"three", Three}, {"line", Line},   {"bars", Bars},       {"big", Big},
-        {"free", Free},   {"bonus", Bonus}, {"jackpot", Jackpot}, {"malformed", Malformed}};
+        {"any", Any},         {"lose", Lose},           {"one", One},      {"two", Two},   {"three", Three},
+        {"line", Line},       {"bars", Bars},           {"big", Big},      {"free", Free}, {"bonus", Bonus},
+        {"jackpot", Jackpot}, {"malformed", Malformed}, {"chance", Chance}};
     Super777Machine::Spin spin =
         machine_.Play(saved, request.bm, request.ddc, random(), kOutcomes.at(outcome), TakenCount());
     if (spin.complaint) Complain("Super777 refused a spin of {} over {} lines", request.bm, request.ddc);

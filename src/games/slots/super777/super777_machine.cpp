@@ -269,7 +269,7 @@ void Super777Machine::PrepareSpin() {
 }
 
 bool Super777Machine::ReadResult(const Super777SpinSlotResultContent& record) {
-  SpinCheck check = CheckSpinResult(record);
+  SpinCheck check = CheckSpinResult(record, World::Current().random());
   if (!check.spin) {
     Log::Warn("Super777 dropped a spin result: {}", check.refused);
     return false;

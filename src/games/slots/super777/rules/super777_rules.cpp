@@ -8,7 +8,7 @@
 namespace ZUVI::XARN::SUPER777 {
 namespace {
 
-bool KnownId(int id) { return (id >= kEmpty && id <= kBonus) || id == kJackpotId; }
+bool KnownId(int id) { return (id >= kEmpty && id <= kBonus) || id == kJackpotId || id == kChanceId; }
 int IndexOfId(int id) { return id == kJackpotId ? kJackpot : id; }
 bool IsBar(int id) { return id == kBar || id == kDoubleBar || id == kTripleBar; }
 bool IsSmall(int id) { return id == kCherry || id == kBell; }
@@ -143,12 +143,15 @@ bool ValidGemValues(std::span<const int> values) {
   return true;
 }
 
-SpinCheck CheckSpinResult(const Super777SpinSlotResultContent& record) {
+SpinCheck CheckSpinResult(const Super777SpinSlotResultContent& record, Random& random) {
   if (record.tr.size() != kReels) return {.refused = "its reels are not three texts"};
   Super777Spin spin;
   for (int column = 0; column < kReels; ++column) {
-    const std::optional<LandedReel> reel = LandReel(record.tr[column]);
+    std::optional<LandedReel> reel = LandReel(record.tr[column]);
     if (!reel) return {.refused = "a reel is not three ids of the machine's symbols"};
+    for (int& id : reel->ids) {
+      if (id == kChanceId) id = random.Int(kCherry, kBonus + 1);
+    }
     spin.reels[column] = *reel;
   }
   for (const SLOTS::ResultWin& win : record.rd) {
