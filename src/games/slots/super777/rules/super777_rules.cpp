@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/text.h"
-#include "games/slots/kit/rules/line_choice.h"
 
 namespace ZUVI::XARN::SUPER777 {
 namespace {
@@ -173,12 +172,11 @@ SpinCheck CheckSpinResult(const Super777SpinSlotResultContent& record, Random& r
 FirstInfo CheckFirstInfo(const Super777ApplyFirstSlotInfoContent& record) {
   FirstInfo info;
   if (record.ifs && record.ifs->fs > 0 && record.ifs->fs <= kMostFreeSpins && record.ifs->bm > 0) {
-    const std::optional<std::vector<int>> lines = SLOTS::ParseLineList(record.ifs->ddc, kLines);
-    if (lines && !lines->empty()) {
-      info.freeSpins = record.ifs->fs;
-      info.lines = static_cast<int>(lines->size());
-      info.total = record.ifs->bm;
-    }
+    // Only the number of entries tells: "0,1,2" plays three lines as "1,2,3" does. The lines run from one to five.
+    const std::size_t entries = Split(record.ifs->ddc, ',').size();
+    info.freeSpins = record.ifs->fs;
+    info.lines = static_cast<int>(std::clamp<std::size_t>(entries, 1, kLines));
+    info.total = record.ifs->bm;
   }
   if (record.ing && ValidGemValues(*record.ing)) {
     std::array<int, kGemKinds> gems{};

@@ -151,14 +151,21 @@ TEST(Super777Checks, TheFirstInfoKeepsWhatFitsAndDropsTheRest) {
   ASSERT_TRUE(info.gems);
   EXPECT_EQ((*info.gems)[0], 40);
 
-  // No series, a series of lines the machine has not, gems it could not tell apart.
+  // The series' lines are the number of its list's entries, whatever they say, from one to five.
+  const std::pair<const char*, int> counts[] = {{"0,1,2", 3}, {"1,2,9", 3}, {"2,2", 2}, {"", 1}, {"1,2,3,4,5,6,7", 5}};
+  for (const auto& [ddc, lines] : counts) {
+    Super777ApplyFirstSlotInfoContent record{.ifs = Super777InfoFreeSpin{.fs = 3, .bm = 600, .ddc = ddc}};
+    const FirstInfo held = CheckFirstInfo(record);
+    EXPECT_EQ(held.freeSpins, 3) << ddc;
+    EXPECT_EQ(held.lines, lines) << ddc;
+  }
+
+  // No series, gems it could not tell apart.
   const auto none = json::Parse<Super777ApplyFirstSlotInfoContent>(R"({"ifs":{"fs":0,"bm":600,"ddc":"1,2,3"}})");
   EXPECT_EQ(CheckFirstInfo(*none).freeSpins, 0);
-  const auto badLines =
-      json::Parse<Super777ApplyFirstSlotInfoContent>(R"({"ifs":{"fs":3,"bm":600,"ddc":"1,2,9"},"ing":[1,1,2,3]})");
-  const FirstInfo dropped = CheckFirstInfo(*badLines);
-  EXPECT_EQ(dropped.freeSpins, 0);
-  EXPECT_FALSE(dropped.gems);
+  const auto badGems =
+      json::Parse<Super777ApplyFirstSlotInfoContent>(R"({"ifs":{"fs":3,"bm":600,"ddc":"1,2,3"},"ing":[1,1,2,3]})");
+  EXPECT_FALSE(CheckFirstInfo(*badGems).gems);
 }
 
 TEST(Super777Checks, APickNamesAShipAndEveryShipOnTheLast) {
