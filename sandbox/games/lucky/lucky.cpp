@@ -3,6 +3,8 @@
 // free spins at the stake and lines that won it; the series is kept between logins, told in the first info, and its
 // spins cost nothing whatever the request says. A journey may force a losing spin, a win on the first chosen line, a
 // series, or a malformed result.
+#include <algorithm>
+
 #include "base/text.h"
 #include "games/slots/kit/rules/line_choice.h"
 #include "games/slots/lucky/rules/lucky_rules.h"
@@ -47,13 +49,35 @@ SLOTS::Board LosingBoard() {
 
 class Lucky : public SlotGame {
  public:
-  explicit Lucky(Sandbox& sandbox) : SlotGame(sandbox, LuckyProfile()), lines_(ConfiguredLines()) {}
+  explicit Lucky(Sandbox& sandbox) : SlotGame(sandbox, LuckyProfile()), lines_(ConfiguredLines()) {
+    Command("lucky owe SPINS TOTAL LIST",
+            "the player is owed free spins of TOTAL over the lines that LIST names, which the next entry writes as "
+            "it stands, such as 2,5,21",
+            [this](Arguments& words) {
+              const int spins = words.Int();
+              const std::int64_t total = words.Integer();
+              const std::string list = words.Word();
+              std::vector<std::string> named;
+              for (const std::string& part : Split(list, ',')) {
+                const std::optional<int> line = ParseNumber<int>(part);
+                const std::string text = line ? std::to_string(*line) : "";
+                if (line && *line >= 1 && *line <= kLines && std::ranges::find(named, text) == named.end()) {
+                  named.push_back(text);
+                }
+              }
+              if (spins < 1 || named.empty() || total < 1) throw CommandError("no free spins on {} at {}", list, total);
+              Store(Current(), LuckyInfoFreeSpin{.fs = spins, .bm = total, .ddc = Join(named, ",")});
+              writtenLines_ = list;
+            });
+  }
 
  private:
   void OnEnter(XarnPlayer& player) override {
+    LuckyInfoFreeSpin held = Load<LuckyInfoFreeSpin>(player.id);
+    if (held.fs > 0 && !writtenLines_.empty()) held.ddc = writtenLines_;
+    writtenLines_.clear();
     player.Answer(LuckyCmdIndex::LuckyApplyFirstSlotInfoCmdIndex,
-                  json::ToValue(LuckyApplyFirstSlotInfoContent{.mb = kMostBetPerLine,
-                                                               .ifs = Load<LuckyInfoFreeSpin>(player.id)}));
+                  json::ToValue(LuckyApplyFirstSlotInfoContent{.mb = kMostBetPerLine, .ifs = held}));
   }
 
   SlotSpin Play(XarnPlayer& player, const json::Value& parameters, const std::string& outcome) override {
@@ -143,6 +167,7 @@ class Lucky : public SlotGame {
   }
 
   std::vector<SLOTS::PayLine> lines_;
+  std::string writtenLines_;  ///< How the next entry writes the lines of the series owed; empty: as they are.
 };
 
 ZUVI_SANDBOX_FEATURE(Lucky);

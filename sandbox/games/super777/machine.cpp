@@ -74,6 +74,8 @@ std::vector<std::string> Super777Machine::Shape(Super777Outcome outcome, Random&
     case Bonus: return {Single(kBonus), ReelText(std::array{kBonus, kBell}), Single(kBonus)};
     case Jackpot: return {Single(kJackpotId), Single(kJackpotId), Single(kJackpotId)};
     case Malformed: return {Single(kBell), "0,12,0", Single(kBell)};
+    // The line's blue seven stands in the middle of three, above it a place left to chance.
+    case Chance: return {Single(kBell), Single(kRedSeven), "-1,5,3"};
     case Any: break;
   }
   return Draw(random, 0);

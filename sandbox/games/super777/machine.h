@@ -27,7 +27,7 @@ struct Super777Saved {
 BOOST_DESCRIBE_STRUCT(Super777Saved, (), (fs, bm, lines, bonus, stake, ships, picked))
 
 /// What the next spin must show, by order of a control command.
-enum class Super777Outcome { Any, Lose, One, Two, Three, Line, Bars, Big, Free, Bonus, Jackpot, Malformed };
+enum class Super777Outcome { Any, Lose, One, Two, Three, Line, Bars, Big, Free, Bonus, Jackpot, Malformed, Chance };
 
 class Super777Machine {
  public:

@@ -1,6 +1,7 @@
 // Super777 on the sandbox's slot-machine base: its first info with the free spins owed and the gems' values, spins,
 // the ship bonus, and the control commands of its own.
 #include <map>
+#include <utility>
 
 #include "sandbox/games/slots/reel_strips.h"
 #include "sandbox/games/slots/slot_game.h"
@@ -21,7 +22,7 @@ SlotGameProfile Super777Profile() {
           .jackpotSeeds = Super777Machine::kJackpotSeeds,
           .jackpotShares = {100, 200, 300, 500},
           .outcomes = {"any", "lose", "one", "two", "three", "line", "bars", "big", "free", "bonus", "jackpot",
-                       "malformed"}};
+                       "malformed", "chance"}};
 }
 
 constexpr std::int64_t kMaxBet = 50'000;
@@ -31,8 +32,9 @@ constexpr std::int64_t kMaxBet = 50'000;
 class Super777 : public SlotGame {
  public:
   explicit Super777(Sandbox& sandbox) : SlotGame(sandbox, Super777Profile()) {
-    Command("super777 owe SPINS [TOTAL LINES]",
-            "the player is owed free spins, of the last bet or of TOTAL over LINES lines (600 over 3 if none)",
+    Command("super777 owe SPINS [TOTAL LINES [LIST]]",
+            "the player is owed free spins, of the last bet or of TOTAL over LINES lines (600 over 3 if none); the "
+            "next entry writes their lines as LIST, such as 0,1,2, rather than 1,2,3",
             [this](Arguments& words) {
               const int spins = words.Int();
               Super777Saved saved = Load<Super777Saved>(Current());
@@ -45,6 +47,7 @@ class Super777 : public SlotGame {
               saved.bm = total;
               saved.lines = lines;
               Store(Current(), saved);
+              writtenLines_ = words.Word("");
             });
     Command("super777 ships LAYOUT", "how the ships hide their gems: random, or interleaved (the ninth pick ends)",
             [this](Arguments& words) { interleaved_ = words.Choice({"random", "interleaved"}) == "interleaved"; });
@@ -60,7 +63,11 @@ class Super777 : public SlotGame {
     }
     Super777ApplyFirstSlotInfoContent first{
         .mb = kMaxBet, .ing = std::vector<int>(Super777Machine::kGemValues.begin(), Super777Machine::kGemValues.end())};
-    if (saved.fs > 0) first.ifs = Super777InfoFreeSpin{.fs = saved.fs, .bm = saved.bm, .ddc = LineList(saved.lines)};
+    if (saved.fs > 0) {
+      const std::string lines = std::exchange(writtenLines_, "");
+      first.ifs =
+          Super777InfoFreeSpin{.fs = saved.fs, .bm = saved.bm, .ddc = lines.empty() ? LineList(saved.lines) : lines};
+    }
     json::Value answer = json::ToValue(first);
     if (!first.ifs) answer.as_object().erase("ifs");
     player.Answer(SLOTS::LineSlotCmd::kFirstInfo, answer);
@@ -71,9 +78,9 @@ class Super777 : public SlotGame {
     Super777Saved saved = Load<Super777Saved>(player.id);
     using enum Super777Outcome;
     static const std::map<std::string, Super777Outcome> kOutcomes{
-        {"any", Any},     {"lose", Lose},   {"one", One},         {"two", Two},
-        {"three", Three}, {"line", Line},   {"bars", Bars},       {"big", Big},
-        {"free", Free},   {"bonus", Bonus}, {"jackpot", Jackpot}, {"malformed", Malformed}};
+        {"any", Any},         {"lose", Lose},           {"one", One},      {"two", Two},   {"three", Three},
+        {"line", Line},       {"bars", Bars},           {"big", Big},      {"free", Free}, {"bonus", Bonus},
+        {"jackpot", Jackpot}, {"malformed", Malformed}, {"chance", Chance}};
     Super777Machine::Spin spin =
         machine_.Play(saved, request.bm, request.ddc, random(), kOutcomes.at(outcome), TakenCount());
     if (spin.complaint) Complain("Super777 refused a spin of {} over {} lines", request.bm, request.ddc);
@@ -122,6 +129,7 @@ class Super777 : public SlotGame {
 
   Super777Machine machine_;
   bool interleaved_ = false;
+  std::string writtenLines_;  ///< How the next entry writes the lines of the series owed; empty: as they are.
 };
 
 ZUVI_SANDBOX_FEATURE(Super777);

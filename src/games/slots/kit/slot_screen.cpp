@@ -479,7 +479,7 @@ void SlotScreen::LeaveDisconnected() {
 
 void SlotScreen::LeaveForOtherSession() {
   popups().Close();
-  GAMES::HostBridge::LeaveGame(session_->options().host);
+  session_->LeaveForOtherSession();
 }
 
 void SlotScreen::OnUpdate() {

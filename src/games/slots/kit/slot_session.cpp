@@ -44,6 +44,12 @@ bool SlotSession::SendBody(const json::Value& parameters, const json::Object& ex
 
 void SlotSession::SendChat(const std::string& text) { XarnMessageUtils::SendPublicMessage(roomId_, text); }
 
+void SlotSession::LeaveForOtherSession() {
+  elsewhere_ = false;
+  if (std::exchange(loggedOutElsewhere_, false)) return GAMES::HostBridge::CallBackDuvEz();
+  GAMES::HostBridge::LeaveGame(options_.host);
+}
+
 void SlotSession::WatchAnswer() {
   Stop(kAnswerTask);
   late_ = false;
@@ -74,6 +80,11 @@ void SlotSession::OnEnabled() {
   auto& details = XarnDetailsEventListener::Instance();
   details.onLogoutSuccess.Connect(this, [this] {
     onLoggedOut.Emit();
+    // After a login elsewhere the dialog leads out, once the player has read it.
+    if (elsewhere_) {
+      loggedOutElsewhere_ = true;
+      return;
+    }
     GAMES::HostBridge::CallBackDuvEz();
   });
   details.onLoginSuccess.Connect(this, [this] {
@@ -99,6 +110,7 @@ void SlotSession::OnEnabled() {
   });
   // The machine says why before it goes: the host's way back would take the notice with the scene.
   universal.onUserLoginOtherSession.Connect(this, [this] {
+    elsewhere_ = true;
     XarnPingManager::Instance().StopCheckPing();
     GAMES::HostBridge::LoggedInElsewhere(options_.host);
     onOtherSession.Emit();

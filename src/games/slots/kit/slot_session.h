@@ -74,6 +74,8 @@ class SlotSession : public Component {
   bool SendBody(const json::Value& parameters, const json::Object& extra = {});
   /// Room chat on the system channel.
   void SendChat(const std::string& text);
+  /// The player has answered the login-elsewhere dialog: back to the host, logged out first where that is not done.
+  void LeaveForOtherSession();
 
   /// Raises `onDisconnected` when no `StopWatch` comes within the answer time.
   void WatchAnswer();
@@ -97,7 +99,8 @@ class SlotSession : public Component {
   Signal<std::vector<std::int64_t>> onJackpotBets;  ///< The least total bet of each jackpot tier.
   Signal<std::int64_t> onJackpotWon;
   Signal<std::int64_t> onMatchId;
-  /// Logged in elsewhere: tell the player, then go back to the host. Logged out by then, when the policy says so.
+  /// Logged in elsewhere: tell the player, then go back to the host once the player has answered. Logged out by then,
+  /// when the policy says so; that logout does not leave by itself, so that the dialog stays up.
   Signal<> onOtherSession;
   Signal<> onLoggedOut;
   Signal<> onLoggedIn;      ///< Each login while the scene is enabled, a login after a reconnection too.
@@ -116,6 +119,8 @@ class SlotSession : public Component {
   int roomId_ = -1;
   bool late_ = false;  ///< The watch ran out.
   bool relogging_ = false;
+  bool elsewhere_ = false;           ///< Logged in elsewhere, and the player has not answered the dialog yet.
+  bool loggedOutElsewhere_ = false;  ///< And the logout that it brought has been taken.
 };
 
 }  // namespace ZUVI::SLOTS

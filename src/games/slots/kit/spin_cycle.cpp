@@ -58,9 +58,10 @@ void SpinCycle::Idle(bool cutShort, bool retry) {
 Task SpinCycle::Retry(double seconds) {
   co_await Seconds(seconds);
   // Whatever the player did meanwhile (a spin by hand, auto play turned off) has decided already.
-  if (!IsIdle() || held_ || !machine_->RetriesAfterFault()) co_return;
+  if (held_ || !machine_->RetriesAfterFault()) co_return;
   if (retry_.closesError) machine_->BeforeRetry();
-  Spin();
+  // A cycle that went on by itself under the error has its spin already.
+  if (IsIdle()) Spin();
 }
 
 bool SpinCycle::IsRetryPending() const { return IsRunning(kRetryTask); }
@@ -69,6 +70,12 @@ void SpinCycle::HurryRetry() {
   if (!IsRetryPending()) return;
   Stop(kRetryTask);
   Start(Retry(retry_.afterOk), kRetryTask);
+}
+
+void SpinCycle::RetryLater() {
+  if (!machine_ || !retry_.afterFault || !machine_->RetriesAfterFault()) return;
+  Stop(kRetryTask);
+  Start(Retry(*retry_.afterFault), kRetryTask);
 }
 
 void SpinCycle::CancelRetry() {

@@ -69,6 +69,9 @@ class SpinCycle : public Component {
   bool IsRetryPending() const;
   /// The player has put the fault's error away: the retry pending comes `RetryProfile::afterOk` from now.
   void HurryRetry();
+  /// An error over auto play or a series that goes on: it is put away after `RetryProfile::afterFault`, and the spin
+  /// is asked for then if the cycle stands, as after a fault.
+  void RetryLater();
   void CancelRetry();
 
   /// Starts spinning when idle and not held; otherwise does nothing and returns false.

@@ -57,9 +57,11 @@ SLOTS::MachineProfile Profile() {
   features.jackpots.shakes = false;
   features.jackpots.countdown = kAutoOffForFeature;
   return {.sounds = kLockItLinkSounds,
+          // A spin answered after its watch ran out takes the lost connection's popup away: the game goes on.
           .session = {.host = {.sound = GAMES::SoundOwner::Host,
                                .elsewhere = GAMES::ElsewhereLogout::AtOnce,
-                               .offline = GAMES::OfflineLeave::CallBack}},
+                               .offline = GAMES::OfflineLeave::CallBack},
+                      .lateAnswerHidesPopup = true},
           .startUp = {.intro = false},
           .features = features,
           .tiers = SLOTS::TiersOf(wins),

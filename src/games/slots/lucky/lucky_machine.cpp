@@ -173,12 +173,12 @@ bool LuckyMachine::MayChange() {
 void LuckyMachine::Resume() {
   const LuckyInfoFreeSpin& held = firstInfo_->ifs;
   if (held.fs < 1) return;
-  const std::optional<std::vector<int>> chosen = SLOTS::ParseLineList(held.ddc, kLines);
-  if (!chosen || chosen->empty() || held.bm < 1 || held.fs > kMostFreeSpins) {
+  const std::optional<HeldSeries> series = HeldSeriesOf(held);
+  if (!series || held.fs > kMostFreeSpins) {
     return Log::Warn("Lucky dropped a held series of {} spins on '{}' at {}", held.fs, held.ddc, held.bm);
   }
-  bet_.lines().Set(*chosen);
-  bet_.SetBetPerLine(held.bm / static_cast<std::int64_t>(chosen->size()));
+  bet_.lines().Set(series->lines);
+  bet_.SetBetPerLine(series->betPerLine);
   flags.free = true;
   flags.freeLeft = held.fs;
   seriesSpins_ = 0;

@@ -30,7 +30,8 @@ namespace {
 using namespace RongVangCmdIndex;
 
 constexpr char kWinsTask[] = "wins";
-constexpr char kErrorTask[] = "error";
+constexpr char kErrorCloseTask[] = "error close";
+constexpr char kErrorSpinTask[] = "error spin";
 constexpr std::int64_t kLeastCoins = 1000;  ///< Where the settings name none.
 constexpr int kMostWins = 32;               ///< Winning symbols a result may name; the rest are dropped.
 constexpr int kMostFreeSpins = 10'000;
@@ -159,7 +160,7 @@ void RongVangMachine::BindControls() {
     screen().PlayTap();
     screen().popups().Close();
     // Auto spin and the free series go on a moment after the player has read the error.
-    if (screen().IsAutoSpin() || freeRunning_) After(1, [this] { cycle().Spin(); }, kErrorTask);
+    if (screen().IsAutoSpin() || freeRunning_) After(1, [this] { cycle().Spin(); }, kErrorSpinTask);
   });
 }
 
@@ -282,23 +283,30 @@ void RongVangMachine::OnServerError() {
                   Tr("key_slot_rongvang_min_coin_to_play", screen().Amount(LeastCoins())));
     return;
   }
-  // The error closes by itself; auto spin and the free series then go on.
-  Start(
-      [this]() -> Task {
-        co_await Seconds(2);
-        if (screen().IsShown(SLOTS::PopupRole::Error)) screen().popups().Close();
-        if (!screen().IsAutoSpin() && !freeRunning_) co_return;
-        co_await Seconds(1);
-        if (cycle().IsIdle() && !screen().popups().AnyShown()) cycle().Spin();
+  // The error closes by itself, whatever spins meanwhile; auto spin and the free series then go on, a spin that
+  // is pending replaced.
+  After(
+      2,
+      [this] {
+        if (!screen().IsShown(SLOTS::PopupRole::Error)) return;
+        screen().popups().Close();
+        if (!screen().IsAutoSpin() && !freeRunning_) return;
+        After(
+            1,
+            [this] {
+              if (cycle().IsIdle() && !screen().popups().AnyShown()) cycle().Spin();
+            },
+            kErrorSpinTask);
       },
-      kErrorTask);
+      kErrorCloseTask);
 }
 
 // The spin.
 
 bool RongVangMachine::RequestSpin() {
   if (InTutorial()) TutorialFocus(-1);
-  Stop(kErrorTask);
+  // The spin that an error's close would press goes now; the close itself still comes.
+  Stop(kErrorSpinTask);
   // The least coins hold for free spins as well; only the bet's test is theirs to skip.
   if (screen().Coins() < LeastCoins()) {
     screen().Show(SLOTS::PopupRole::MinimumCoins,

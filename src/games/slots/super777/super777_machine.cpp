@@ -28,7 +28,6 @@ namespace {
 
 constexpr char kFreeStartTask[] = "free start";
 constexpr char kFastLinesTask[] = "fast lines";
-constexpr char kRetryTask[] = "retry";
 constexpr double kFastLinesShown = 1.5;
 constexpr float kShapeSeconds = 0.15f;
 constexpr char kAwardCountdown[] = "key_slot_super777_notify_count_down_award";
@@ -110,6 +109,9 @@ void Super777Machine::OnInstanceCreated() {
   SetUpScreen();
   RegisterCommands();
   Bind();
+  // A server error over auto play or a running series goes away by itself 4 s later, or 2 s after its OK, and the spin
+  // is pressed again; the screen has shown it by now.
+  session().onError.Connect(this, [this](const std::string&) { cycle().RetryLater(); });
 }
 
 void Super777Machine::SetUpScreen() {
@@ -261,7 +263,6 @@ void Super777Machine::PrepareSpin() {
   // The lever squashes as it is pulled, a few frames after the answer, and so draws its page small: the page's copy
   // with its smaller levels is made meanwhile, rather than by the frame of the pull.
   PrepareGrownCopies(node().At("Lever"));
-  Stop(kRetryTask);
   cells_->UnlightAll();
   ShowCombination({}, 0);
   node().Need<SLOTS::PayLinesView>().HideAll();
@@ -269,7 +270,7 @@ void Super777Machine::PrepareSpin() {
 }
 
 bool Super777Machine::ReadResult(const Super777SpinSlotResultContent& record) {
-  SpinCheck check = CheckSpinResult(record);
+  SpinCheck check = CheckSpinResult(record, World::Current().random());
   if (!check.spin) {
     Log::Warn("Super777 dropped a spin result: {}", check.refused);
     return false;
@@ -490,17 +491,6 @@ std::optional<double> Super777Machine::NextSpinAfter() {
 void Super777Machine::OnIdle() {
   flags.bonus = false;
   screen().OnSpinComplete();
-  // A refused spin of a series or of auto play is tried again, as the player would, its error put away; over a lost
-  // connection nothing is tried.
-  if (!freeRunning_ && !screen().IsAutoSpin()) return;
-  After(
-      kRetryAfterRefusal,
-      [this] {
-        if (screen().IsShown(SLOTS::PopupRole::Disconnect)) return;
-        if (screen().IsShown(SLOTS::PopupRole::Error)) screen().popups().HideAll();
-        cycle().Spin();
-      },
-      kRetryTask);
 }
 
 // What the screen shows beside the reels.

@@ -38,6 +38,7 @@ class Super777Machine : public SingletonBehaviour<Super777Machine, SLOTS::SlotMa
   std::vector<SLOTS::SpinStage> Stages() override;
   std::optional<double> NextSpinAfter() override;
   void OnIdle() override;
+  bool InFreeSeries() const override { return freeRunning_; }
   void PrepareSpin() override;
   void OnLoggedIn() override { bet_.Choose(0, 0); }
   bool HasFirstInfo() const override { return firstInfo_.has_value(); }

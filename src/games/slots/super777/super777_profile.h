@@ -16,8 +16,7 @@ inline constexpr double kBonusMark = 1.5;      ///< The bonus symbols light befo
 inline constexpr double kScatterMark = 2;      ///< The stars light before the free spins are announced.
 inline constexpr double kSeriesTotalAfter = 2;
 inline constexpr double kNextAutoSpin = 1;
-inline constexpr double kAutoAfterFeature = 2;   ///< Auto play that a feature paused goes on after this.
-inline constexpr double kRetryAfterRefusal = 4;  ///< A refused spin of auto play or of a series is tried again.
+inline constexpr double kAutoAfterFeature = 2;  ///< Auto play that a feature paused goes on after this.
 
 /// Its sounds of every machine, by role (content/games/slots/super777/sounds), and its own below.
 inline const SLOTS::SlotSounds kSuper777Sounds{"s7_"};

@@ -75,10 +75,12 @@ SLOTS::MachineProfile Profile() {
   features.feeds.honourKeys = {"key_slot_thantai_vinhdanh_minigame", "key_slot_thantai_vinhdanh_freespin",
                                "key_slot_thantai_vinhdanh_win_normal", "key_slot_thantai_vinhdanh_win_medium",
                                "key_slot_thantai_vinhdanh_win_large"};
+  // A spin answered after its watch ran out takes the lost connection's popup away: the game goes on.
   return {.sounds = kThanTaiSounds,
           .session = {.host = {.sound = GAMES::SoundOwner::Host,
                                .elsewhere = GAMES::ElsewhereLogout::AtOnce,
-                               .offline = GAMES::OfflineLeave::CallBack}},
+                               .offline = GAMES::OfflineLeave::CallBack},
+                      .lateAnswerHidesPopup = true},
           .features = std::move(features),
           .tiers = SLOTS::TiersOf(wins),
           .rate = kRate,

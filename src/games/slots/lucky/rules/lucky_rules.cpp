@@ -1,5 +1,9 @@
 #include "games/slots/lucky/rules/lucky_rules.h"
 
+#include <algorithm>
+
+#include "base/text.h"
+
 namespace ZUVI::XARN::LUCKY {
 
 SLOTS::LineRules LuckyLineRules() {
@@ -35,6 +39,19 @@ int Scatters(const SLOTS::Board& board) {
   int count = 0;
   for (const int symbol : board.cells()) count += symbol == kScatter;
   return count;
+}
+
+std::optional<HeldSeries> HeldSeriesOf(const LuckyInfoFreeSpin& held) {
+  const std::vector<std::string> parts = Split(held.ddc, ',');
+  HeldSeries series;
+  for (const std::string& part : parts) {
+    const std::optional<int> number = ParseNumber<int>(part);
+    if (!number || *number < 1 || *number > kLines) continue;
+    if (std::ranges::find(series.lines, *number - 1) == series.lines.end()) series.lines.push_back(*number - 1);
+  }
+  series.betPerLine = held.bm / static_cast<std::int64_t>(parts.size());
+  if (series.lines.empty() || series.betPerLine < 1) return std::nullopt;
+  return series;
 }
 
 }  // namespace ZUVI::XARN::LUCKY

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,15 @@ struct LuckyApplyFirstSlotInfoContent {
 BOOST_DESCRIBE_STRUCT(LuckyApplyFirstSlotInfoContent, (), (mb, ifs))
 
 using LuckySpinSlotResultContent = SLOTS::NotifySpinResultContent;
+
+/// The lines and the bet per line that a held series plays on.
+struct HeldSeries {
+  std::vector<int> lines;  ///< From 0, each once.
+  std::int64_t betPerLine = 0;
+};
+/// The held series' lines are the parts of its list that name a line from 1 to 20, the rest skipped; its bet per line
+/// is its stake over the number of parts, all of them. Nothing when no part names a line or the bet comes to nothing.
+std::optional<HeldSeries> HeldSeriesOf(const LuckyInfoFreeSpin& held);
 
 SLOTS::LineRules LuckyLineRules();
 /// Three, four or five of a kind from the leftmost reel, the wild standing in; the scatter pays on no line.

@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "base/text.h"
-#include "games/slots/kit/rules/line_choice.h"
 
 namespace ZUVI::XARN::SUPER777 {
 namespace {
 
-bool KnownId(int id) { return (id >= kEmpty && id <= kBonus) || id == kJackpotId; }
+bool KnownId(int id) { return (id >= kEmpty && id <= kBonus) || id == kJackpotId || id == kChanceId; }
 int IndexOfId(int id) { return id == kJackpotId ? kJackpot : id; }
 bool IsBar(int id) { return id == kBar || id == kDoubleBar || id == kTripleBar; }
 bool IsSmall(int id) { return id == kCherry || id == kBell; }
@@ -143,12 +142,15 @@ bool ValidGemValues(std::span<const int> values) {
   return true;
 }
 
-SpinCheck CheckSpinResult(const Super777SpinSlotResultContent& record) {
+SpinCheck CheckSpinResult(const Super777SpinSlotResultContent& record, Random& random) {
   if (record.tr.size() != kReels) return {.refused = "its reels are not three texts"};
   Super777Spin spin;
   for (int column = 0; column < kReels; ++column) {
-    const std::optional<LandedReel> reel = LandReel(record.tr[column]);
+    std::optional<LandedReel> reel = LandReel(record.tr[column]);
     if (!reel) return {.refused = "a reel is not three ids of the machine's symbols"};
+    for (int& id : reel->ids) {
+      if (id == kChanceId) id = random.Int(kCherry, kBonus + 1);
+    }
     spin.reels[column] = *reel;
   }
   for (const SLOTS::ResultWin& win : record.rd) {
@@ -170,12 +172,11 @@ SpinCheck CheckSpinResult(const Super777SpinSlotResultContent& record) {
 FirstInfo CheckFirstInfo(const Super777ApplyFirstSlotInfoContent& record) {
   FirstInfo info;
   if (record.ifs && record.ifs->fs > 0 && record.ifs->fs <= kMostFreeSpins && record.ifs->bm > 0) {
-    const std::optional<std::vector<int>> lines = SLOTS::ParseLineList(record.ifs->ddc, kLines);
-    if (lines && !lines->empty()) {
-      info.freeSpins = record.ifs->fs;
-      info.lines = static_cast<int>(lines->size());
-      info.total = record.ifs->bm;
-    }
+    // Only the number of entries tells: "0,1,2" plays three lines as "1,2,3" does. The lines run from one to five.
+    const std::size_t entries = Split(record.ifs->ddc, ',').size();
+    info.freeSpins = record.ifs->fs;
+    info.lines = static_cast<int>(std::clamp<std::size_t>(entries, 1, kLines));
+    info.total = record.ifs->bm;
   }
   if (record.ing && ValidGemValues(*record.ing)) {
     std::array<int, kGemKinds> gems{};

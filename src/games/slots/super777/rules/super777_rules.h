@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/json.h"
+#include "base/random.h"
 #include "games/slots/kit/rules/board.h"
 #include "games/slots/kit/rules/lines.h"
 #include "games/slots/kit/rules/records.h"
@@ -34,7 +35,8 @@ inline constexpr int kDoubleBar = 7;
 inline constexpr int kTripleBar = 8;
 inline constexpr int kBonus = 9;
 inline constexpr int kJackpotId = 100;
-inline constexpr int kJackpot = 10;  ///< The jackpot's index on the reels.
+inline constexpr int kChanceId = -1;  ///< A place that the server left to chance: it shows a symbol drawn at random.
+inline constexpr int kJackpot = 10;   ///< The jackpot's index on the reels.
 inline constexpr int kSymbolCount = 11;
 /// What the running strip shows.
 inline constexpr int kFillerFirst = 1;
@@ -104,7 +106,8 @@ struct LandedReel {
   int shown = 0;  ///< 1: one large symbol in the middle; 2: one at the top and one at the bottom; 3: three small.
   bool operator==(const LandedReel&) const = default;
 };
-/// A reel text of the server, "0,7,0". Nothing unless it holds three ids of the machine's.
+/// A reel text of the server, "0,7,0". Nothing unless it holds three ids of the machine's, or -1 for a symbol of
+/// chance, which counts as a symbol shown and keeps its -1.
 std::optional<LandedReel> LandReel(std::string_view text);
 
 /// Where each symbol stands once a reel has landed: the id that each row shows, 0 where it shows none. One symbol
@@ -167,7 +170,9 @@ struct SpinCheck {
   std::string refused;
 };
 /// Three reels of three known ids, lines of the machine's, and no amount or count below nothing or past its bound.
-SpinCheck CheckSpinResult(const Super777SpinSlotResultContent& record);
+/// A place left to chance shows one of the machine's symbols, from the cherry to the bonus, drawn from `random`; the
+/// rest of the result stands as the server paid it.
+SpinCheck CheckSpinResult(const Super777SpinSlotResultContent& record, Random& random);
 
 /// What the first info restores: a series owed, with its lines and total, and the gems' values.
 struct FirstInfo {

@@ -34,6 +34,31 @@ TEST(LuckyRecords, AFirstInfoHoldsASeriesAndAResultItsSpinsLeft) {
   EXPECT_EQ(result->rd, "2.5,0");
 }
 
+TEST(LuckyRecords, AHeldSeriesPlaysTheLinesItsListNamesAtItsStakeOverEveryPart) {
+  struct Case {
+    const char* ddc;
+    std::int64_t bm;
+    std::vector<int> lines;
+    std::int64_t betPerLine;
+  };
+  const Case cases[] = {
+      {"2,5", 10000, {1, 4}, 5000},  {"2,5,21", 10000, {1, 4}, 3333},  // a part that is no line is skipped, but counts
+      {"2,x,5", 9000, {1, 4}, 3000}, {"3,3", 1000, {2}, 500},          // a line named twice is one line
+      {" 20 ,1", 100, {19, 0}, 50},
+  };
+  for (const Case& c : cases) {
+    const std::optional<HeldSeries> series = HeldSeriesOf({.fs = 3, .bm = c.bm, .ddc = c.ddc});
+    ASSERT_TRUE(series) << c.ddc;
+    EXPECT_EQ(series->lines, c.lines) << c.ddc;
+    EXPECT_EQ(series->betPerLine, c.betPerLine) << c.ddc;
+  }
+  for (const LuckyInfoFreeSpin& none :
+       {LuckyInfoFreeSpin{.fs = 3, .bm = 100, .ddc = "0,21"}, LuckyInfoFreeSpin{.fs = 3, .bm = 100, .ddc = ""},
+        LuckyInfoFreeSpin{.fs = 3, .bm = 1, .ddc = "1,2"}}) {
+    EXPECT_FALSE(HeldSeriesOf(none)) << none.ddc << " at " << none.bm;
+  }
+}
+
 TEST(LuckyRules, TheConfiguredLinesAreTwentyWithTheTenthAndEleventhOfTheirOwn) {
   const auto lines = SLOTS::PayLinesOf(XarnGamesConfig().LuckySlot.Lines, kReels, kRows);
   ASSERT_TRUE(lines);

@@ -15,8 +15,9 @@ TEST(Super777Reels, EachReelLandsShowingOneTwoOrThreeSymbols) {
     std::array<int, kRows> rows;
   };
   const Case cases[] = {
-      {"0,7,0", 1, {0, 7, 0}}, {"7,0,0", 1, {0, 7, 0}}, {"0,0,9", 1, {0, 9, 0}}, {"7,0,7", 2, {7, 0, 7}},
-      {"0,4,5", 2, {4, 0, 5}}, {"6,8,7", 3, {6, 8, 7}}, {"0,0,0", 0, {0, 0, 0}}, {" 3, 100 ,0", 2, {3, 0, 100}},
+      {"0,7,0", 1, {0, 7, 0}},   {"7,0,0", 1, {0, 7, 0}},   {"0,0,9", 1, {0, 9, 0}}, {"7,0,7", 2, {7, 0, 7}},
+      {"0,4,5", 2, {4, 0, 5}},   {"6,8,7", 3, {6, 8, 7}},   {"0,0,0", 0, {0, 0, 0}}, {" 3, 100 ,0", 2, {3, 0, 100}},
+      {"-1,0,0", 1, {0, -1, 0}}, {"-1,2,3", 3, {-1, 2, 3}},
   };
   for (const Case& c : cases) {
     const std::optional<LandedReel> reel = LandReel(c.text);
@@ -24,7 +25,7 @@ TEST(Super777Reels, EachReelLandsShowingOneTwoOrThreeSymbols) {
     EXPECT_EQ(reel->shown, c.shown) << c.text;
     EXPECT_EQ(ShownRows(*reel), c.rows) << c.text;
   }
-  for (const char* bad : {"", "1,2", "1,2,3,4", "1,x,3", "1,11,3", "-1,2,3", "1,,3"}) {
+  for (const char* bad : {"", "1,2", "1,2,3,4", "1,x,3", "1,11,3", "-2,2,3", "1,,3"}) {
     EXPECT_FALSE(LandReel(bad)) << bad;
   }
 }
@@ -106,12 +107,27 @@ TEST(Super777Checks, ASpinResultIsReadOnlyWhenItFitsTheMachine) {
   const auto parsed = json::Parse<Super777SpinSlotResultContent>(
       R"({"cmd":9,"bnl":3,"c":5000000000,"scl":0,"fs":2,"tr":["0,9,0","9,0,9","6,8,7"],"rd":[{"id":1,"sbid":0,"wcoin":400}]})");
   ASSERT_TRUE(parsed);
-  const SpinCheck check = CheckSpinResult(*parsed);
+  Random random(7);
+  const SpinCheck check = CheckSpinResult(*parsed, random);
   ASSERT_TRUE(check.spin) << check.refused;
   EXPECT_EQ(check.spin->bonus, 3);
   EXPECT_EQ(check.spin->coinWin, 5'000'000'000);
   EXPECT_EQ(check.spin->reels[1].shown, 2);
   EXPECT_FALSE(parsed->trr);
+
+  // A place left to chance shows one of the machine's own symbols; the win stays the server's.
+  for (int draw = 0; draw < 50; ++draw) {
+    Super777SpinSlotResultContent chance = Result({"0,3,0", "0,4,0", "-1,5,3"});
+    chance.c = 5000;
+    chance.rd = {{.id = 1, .wcoin = 5000}};
+    const SpinCheck drawn = CheckSpinResult(chance, random);
+    ASSERT_TRUE(drawn.spin) << drawn.refused;
+    const int symbol = drawn.spin->board.At(2, 0);
+    EXPECT_TRUE(symbol >= kCherry && symbol <= kBonus) << symbol;
+    EXPECT_EQ(drawn.spin->board.At(2, 1), kBlueSeven);
+    EXPECT_EQ(drawn.spin->coinWin, 5000);
+    EXPECT_EQ(drawn.spin->wins.size(), 1u);
+  }
 
   std::vector<Super777SpinSlotResultContent> bad(7, Result({"0,7,0", "0,7,0", "0,7,0"}));
   bad[0].tr.pop_back();
@@ -121,7 +137,7 @@ TEST(Super777Checks, ASpinResultIsReadOnlyWhenItFitsTheMachine) {
   bad[4].c = -5;
   bad[5].fs = kMostFreeSpins + 1;
   bad[6].bnl = -1;
-  for (const auto& record : bad) EXPECT_FALSE(CheckSpinResult(record).spin);
+  for (const auto& record : bad) EXPECT_FALSE(CheckSpinResult(record, random).spin);
 }
 
 TEST(Super777Checks, TheFirstInfoKeepsWhatFitsAndDropsTheRest) {
@@ -135,14 +151,21 @@ TEST(Super777Checks, TheFirstInfoKeepsWhatFitsAndDropsTheRest) {
   ASSERT_TRUE(info.gems);
   EXPECT_EQ((*info.gems)[0], 40);
 
-  // No series, a series of lines the machine has not, gems it could not tell apart.
+  // The series' lines are the number of its list's entries, whatever they say, from one to five.
+  const std::pair<const char*, int> counts[] = {{"0,1,2", 3}, {"1,2,9", 3}, {"2,2", 2}, {"", 1}, {"1,2,3,4,5,6,7", 5}};
+  for (const auto& [ddc, lines] : counts) {
+    Super777ApplyFirstSlotInfoContent record{.ifs = Super777InfoFreeSpin{.fs = 3, .bm = 600, .ddc = ddc}};
+    const FirstInfo held = CheckFirstInfo(record);
+    EXPECT_EQ(held.freeSpins, 3) << ddc;
+    EXPECT_EQ(held.lines, lines) << ddc;
+  }
+
+  // No series, gems it could not tell apart.
   const auto none = json::Parse<Super777ApplyFirstSlotInfoContent>(R"({"ifs":{"fs":0,"bm":600,"ddc":"1,2,3"}})");
   EXPECT_EQ(CheckFirstInfo(*none).freeSpins, 0);
-  const auto badLines =
-      json::Parse<Super777ApplyFirstSlotInfoContent>(R"({"ifs":{"fs":3,"bm":600,"ddc":"1,2,9"},"ing":[1,1,2,3]})");
-  const FirstInfo dropped = CheckFirstInfo(*badLines);
-  EXPECT_EQ(dropped.freeSpins, 0);
-  EXPECT_FALSE(dropped.gems);
+  const auto badGems =
+      json::Parse<Super777ApplyFirstSlotInfoContent>(R"({"ifs":{"fs":3,"bm":600,"ddc":"1,2,3"},"ing":[1,1,2,3]})");
+  EXPECT_FALSE(CheckFirstInfo(*badGems).gems);
 }
 
 TEST(Super777Checks, APickNamesAShipAndEveryShipOnTheLast) {
