@@ -555,6 +555,9 @@ Task Fortune88Machine::FireBowNotice() {
           FormatTextWithColor(SLOTS::NoticeProfile{}.secondsColour, std::to_string(static_cast<int>(seconds)) + "s"),
       1);
   co_await Seconds(1);
+  // Closed by its button meanwhile, the dialog has taken its notice with it.
+  const Ref<Node> close = node().Find("Jackpot/Close");
+  if (!close || !close->IsActive()) co_return;
   notices.Clear();
   notices.Countdown(text, seconds);
 }
