@@ -20,6 +20,8 @@ constexpr int kFaces = 5;
 constexpr double kBoxShakes = 3;      ///< The save box shakes this long before the door...
 constexpr float kDoorSeconds = 0.5f;  ///< ...whose halves close in this, hold a moment and open, 1.3 s in all.
 constexpr double kDoorHolds = 0.3;
+constexpr double kBoardOutAfter = 1.6;   ///< From the closing door's start to the board's going...
+constexpr double kScatterAfter = 1;      ///< ...and from then to the machine going on.
 constexpr float kDoorOpen = 960;         ///< Each half beside the screen.
 constexpr float kDoorClosed = 320;       ///< Each half over its side of the screen.
 constexpr double kResultAfter = 3;       ///< From the board's end to its win's dialog...
@@ -89,7 +91,7 @@ Task Fortune88CoinBoard::Play(F88StartMiniGameResultContent start) {
   co_await Seconds(kBoxShakes);
   // The box stands still again, full as the meter is.
   if (const Ref<Animator> box = machine.node().Find<Animator>("Save/Box")) box->SetTrigger("3");
-  co_await Door(true);
+  co_await Door(true, kDoorSeconds + kDoorHolds);
   machine.screen().ShowNotification(Tr("key_slot_Fortune88_mini_choose"));
   // A machine playing by itself does not wait for a first tap: the countdown runs at once.
   if (machine.screen().IsAutoSpin()) Arm();
@@ -173,11 +175,12 @@ Task Fortune88CoinBoard::Finish() {
     machine.screen().Play("f88_big_win_1");
     co_await Seconds(kResultSeconds);
   }
-  co_await Door(false);
+  co_await Door(false, kBoardOutAfter);
+  co_await Seconds(kScatterAfter - kDoorSeconds);
   finished_ = true;
 }
 
-Task Fortune88CoinBoard::Door(bool toBoard) {
+Task Fortune88CoinBoard::Door(bool toBoard, double swapAfter) {
   // The two halves close over the screen, the board comes or goes behind them, and they open again.
   Node& door = node().At("Door");
   Node& left = door.At("Left");
@@ -188,7 +191,7 @@ Task Fortune88CoinBoard::Door(bool toBoard) {
   Machine().screen().Play("f88_door");
   MoveXTo(left, -kDoorClosed, kDoorSeconds).Eased(Ease::OutQuad);
   MoveXTo(right, kDoorClosed, kDoorSeconds).Eased(Ease::OutQuad);
-  co_await Seconds(kDoorSeconds + kDoorHolds);
+  co_await Seconds(swapAfter);
   node().At("Board").SetActive(toBoard);
   MoveXTo(left, -kDoorOpen, kDoorSeconds).Eased(Ease::InQuad);
   MoveXTo(right, kDoorOpen, kDoorSeconds).Eased(Ease::InQuad);

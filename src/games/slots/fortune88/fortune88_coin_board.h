@@ -30,7 +30,8 @@ class Fortune88CoinBoard : public SingletonBehaviour<Fortune88CoinBoard> {
  private:
   void OnInstanceCreated() override;
   SLOTS::PickBoard& board() const;
-  Task Door(bool toBoard);
+  /// The halves close, the board comes or goes `swapAfter` seconds from their start, and they open again.
+  Task Door(bool toBoard, double swapAfter);
   void Arm();
   /// The countdown, then the picks of the coins left, then the wait for the server's win.
   Task AutoPick();

@@ -24,6 +24,7 @@
 #include "games/slots/kit/jackpot_board.h"
 #include "games/slots/kit/reel_set.h"
 #include "games/slots/kit/rules/stops.h"
+#include "games/slots/kit/slot_notices.h"
 #include "games/slots/kit/slot_pages.h"
 #include "games/slots/kit/slot_start_up.h"
 #include "games/slots/kit/unit_ladder_controls.h"
@@ -61,6 +62,10 @@ constexpr GAMES::HostPolicy kHost{.sound = GAMES::SoundOwner::Host,
                                   .elsewhere = GAMES::ElsewhereLogout::AtOnce,
                                   .offline = GAMES::OfflineLeave::Disconnect};
 
+constexpr double kBounceEvery = 1;
+constexpr char kFireBowNoticeTask[] = "fire bow notice";
+constexpr char kFireBowCountdown[] = "key_slot_Fortune88_NotifyTimeCountDown";
+
 const XarnBaseConfig& Config() { return Service<XarnGameConfigManager>().Config.F88; }
 
 std::int64_t LeastCoins() { return Config().MinXuPlayGame > 0 ? Config().MinXuPlayGame : kLeastCoins; }
@@ -77,7 +82,7 @@ SLOTS::BetLadder LadderOfConfig() {
 SLOTS::MachineProfile Profile() {
   const SLOTS::WinSettings wins = SLOTS::WinSettingsOf(Config());
   SLOTS::FeatureProfiles features = SLOTS::StandardFeatures(wins, 1);
-  features.popups.countdown = features.jackpots.countdown = "key_slot_Fortune88_NotifyTimeCountDown";
+  features.popups.countdown = features.jackpots.countdown = kFireBowCountdown;
   features.jackpots.countSeconds = 2;
   // The big wins shake the reels for seven seconds, the jackpot box for four; closing either stills them.
   features.popups.shakeSeconds = 7;
@@ -218,13 +223,14 @@ void Fortune88Machine::OnStarted() {
   reels().onReelStopping.Connect(this, &Fortune88Machine::OnReelStopping);
   SetVisible(node(), "FireBow", false);
   FillSaveMeter();
-  // Each machine of the choice bounces in turn to catch the eye.
+  // Each machine of the choice bounces in turn to catch the eye, a second after the one before.
   Start(
       [this]() -> Task {
         for (int machine = 0; !chosen_; machine = (machine + 1) % 4) {
+          co_await Seconds(kBounceEvery);
+          if (chosen_) break;
           if (const Ref<Node> tile = node().Find("Intro/Machines/Machine" + std::to_string(machine)))
             PunchScale(*tile, 0.08f, 0.4f);
-          co_await Seconds(0.6);
         }
       },
       "bounce");
@@ -529,9 +535,31 @@ Task Fortune88Machine::FireBow() {
   SetVisible(box, "Halo", true);
   co_await Seconds(2.5);
   box.SetActive(false);
+  Start(FireBowNotice(), kFireBowNoticeTask);
   co_await node().Need<SLOTS::JackpotBoard>().ShowWon(flags.jackpotWon);
+  Stop(kFireBowNoticeTask);
   flags.jackpot = false;
   screen().UpdateWiningAmount();
+}
+
+Task Fortune88Machine::FireBowNotice() {
+  // The dialog's notice counts from a second below the dialog's time: that number stands a second, then runs down as
+  // the dialog goes. The dialog has put up its own count by the next frame.
+  co_await NextFrame();
+  const std::string text = Tr(kFireBowCountdown);
+  const double seconds = Profile().features.jackpots.dialogSeconds - 1;
+  SLOTS::SlotNotices& notices = screen().notices();
+  notices.Clear();
+  notices.Show(
+      text + "  " +
+          FormatTextWithColor(SLOTS::NoticeProfile{}.secondsColour, std::to_string(static_cast<int>(seconds)) + "s"),
+      1);
+  co_await Seconds(1);
+  // Closed by its button meanwhile, the dialog has taken its notice with it.
+  const Ref<Node> close = node().Find("Jackpot/Close");
+  if (!close || !close->IsActive()) co_return;
+  notices.Clear();
+  notices.Countdown(text, seconds);
 }
 
 // The coin board that the server pushed before the reels landed.

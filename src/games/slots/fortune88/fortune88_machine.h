@@ -65,6 +65,7 @@ class Fortune88Machine : public SingletonBehaviour<Fortune88Machine, SLOTS::Slot
   Task ShowNotes();
   void ShowNote(const WinNote& note);
   Task FireBow();
+  Task FireBowNotice();
   Task CoinBoard();
   Task FixedJackpot();
   /// A coin flies from the wild at this cell to the win plate.

@@ -256,8 +256,11 @@ void JackpotUIManager::OnItemCoin(const JackpotChooseItemCoinResultContent& reco
 
 void JackpotUIManager::OnFinalResult(const JackpotFinalResultContent& record) {
   if (record.c < 0) return Log::Warn("The coin pick dropped a round's end that pays less than nothing");
+  const bool pickOut = round_.IsPickOut();
   const std::optional<bool> won = round_.Finish(record);
   if (!won) return Log::Warn("The coin pick dropped a round's end that says neither won nor lost: '{}'", record.iwi);
+  // The end answers a pick still out as well: the server has taken it.
+  if (pickOut) session().StopWatch();
   Start(ShowResult(*won, round_.Tier(), record.c, record.ars), kResultTask);
 }
 

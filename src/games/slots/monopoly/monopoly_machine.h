@@ -65,6 +65,7 @@ class MonopolyMachine : public SingletonBehaviour<MonopolyMachine, SLOTS::SlotMa
   /// How long a spin's presentation holds the table once the reels stand, by its win and the mode.
   double PresentationSeconds();
   Task ShowJackpot();
+  Task ShowBigWin();
   Task Feature();
   void ShowFreeMode(bool on);
 

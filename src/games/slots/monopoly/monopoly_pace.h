@@ -22,8 +22,10 @@ inline constexpr double kFirstCardSeconds = 3;  ///< ...the first of a run after
 inline constexpr int kFreePopupSeconds = 5;     ///< The popup of free spins won counts down this long...
 inline constexpr double kFreePopupIn = 1;       ///< ...after standing this long, and goes this long after it.
 inline constexpr double kFreePopupOut = 0.5;
-inline constexpr double kFeatureEnd = 2;  ///< From a strip's or a wheel's stop to what follows.
-inline constexpr double kTotalShown = 6;  ///< A bonus's total, before its dialog closes by itself.
+inline constexpr double kFeatureEnd = 2;    ///< From a strip's or a wheel's stop to what follows.
+inline constexpr double kBigWinCount = 5;   ///< A big win's amount counts this long...
+inline constexpr int kBigWinCountdown = 5;  ///< ...then its dialog counts down this many seconds, and a second more.
+inline constexpr double kTotalShown = 6;    ///< A bonus's total, before its dialog closes by itself.
 inline constexpr double kNextSpin = 1;
 
 inline const SLOTS::SlotSounds kMonopolySounds{"mo_"};
