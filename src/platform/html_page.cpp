@@ -15,6 +15,8 @@
 #include <thread>
 
 #include "base/digest.h"
+#include "engine/scene/world.h"
+#include "platform/desktop/traffic.h"
 
 namespace ZUVI {
 namespace {
@@ -420,11 +422,20 @@ struct HtmlLayoutJob::State {
 };
 
 HtmlLayoutJob::HtmlLayoutJob(std::string html, int width, int minHeight) : state_(std::make_shared<State>()) {
+  // Whoever runs the frames on a virtual clock waits for a layout under way as for an answer on the network.
+  std::shared_ptr<std::atomic<int>> underWay;
+  if (World::Exists()) {
+    if (Traffic* traffic = World::Current().FindService<Traffic>()) underWay = traffic->layouts;
+  }
+  if (underWay) ++*underWay;
   // The thread holds the state, not the job: a page closed meanwhile leaves the thread to end by itself.
-  std::thread([state = state_, html = std::move(html), width, minHeight] {
+  std::thread([state = state_, html = std::move(html), width, minHeight, underWay] {
     HtmlPicture picture = RenderHtml(html, width, minHeight);
-    const std::lock_guard lock(state->mutex);
-    state->picture = std::move(picture);
+    {
+      const std::lock_guard lock(state->mutex);
+      state->picture = std::move(picture);
+    }
+    if (underWay) --*underWay;
   }).detach();
 }
 

@@ -17,7 +17,8 @@ TEST_F(Content, EveryResourceLoadsAndEveryPrefabAndSceneBuilds) {
 
 TEST_F(Content, EveryLanguageFileBelongsToAGameTypeThatTheClientReads) {
   for (const std::string& id : resources.List("data")) {
-    if (!id.starts_with("language/")) continue;
+    // The area also keeps the digest of its bundle beside the files.
+    if (!id.starts_with("language/") || id.ends_with(".digest")) continue;
     XarnGameType game{};
     EXPECT_TRUE(boost::describe::enum_from_string(Split(id, '-').at(1).c_str(), game)) << id;
   }

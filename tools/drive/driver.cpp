@@ -641,7 +641,10 @@ void Driver::Settle() {
     // A handshake looks its address up on a thread of its own, so it may be quiet for a moment without being stuck.
     const bool resolving =
         traffic && traffic->handshakes > 0 && std::chrono::steady_clock::now() - lastMove_ < kResolveLimit;
-    quiet = moved || resolving ? 0 : quiet + 1;
+    // A web page laid out on a thread of its own shows in the frame after it is ready.
+    const bool layingOut = traffic && *traffic->layouts > 0;
+    if (layingOut) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    quiet = moved || resolving || layingOut ? 0 : quiet + 1;
     // A request or handshake under way that has not moved: give the other side a moment of real time.
     if (!moved && traffic && (traffic->requests > 0 || traffic->handshakes > 0 || traffic->unwritten > 0)) {
       network.Wait(0.001);

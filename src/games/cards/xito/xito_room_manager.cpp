@@ -528,13 +528,16 @@ Task XiToRoomManager::Knock(int pn) {
   AudioSource& knock = node().At("Table/_knock").GetOrAdd<AudioSource>();
   const auto clip = World::Current().Service<Resources>().Get<AudioClip>("xito_timeOut");
   if (!clip || !GAMES::HostBridge::SoundOn()) co_return;
+  // One knock a second, for the five seconds: whatever stops the count first (an action, the turn's end, a leave, a
+  // result, a lost link) stops the knocking.
+  constexpr double kKnocking = 5;
   knock.SetClip(clip);
+  knock.SetLoop(true);
   knock.Play();
-  // Whatever stops the count (an action, the turn's end, a leave, a result, a lost link) stops the knocking.
-  for (;;) {
+  for (const double end = GameTime() + kKnocking; GameTime() < end;) {
     co_await NextFrame();
     const CARDS::CardSeat* seat = SeatOfPn(pn);
-    if (!seat || !seat->IsCounting() || !knock.IsPlaying()) break;
+    if (!seat || !seat->IsCounting()) break;
   }
   knock.Stop();
 }
