@@ -251,6 +251,39 @@ TEST_F(Room, ANewTideCancelsWhatTheSpawnerStillHadToRelease) {
   EXPECT_FALSE(SpawnManager::current()->isTimeScale);
 }
 
+TEST_F(Room, ATideNineFishLeavesAlongItsTraceAndASmallFishOnABigFishsTraceHoldsAtItsStart) {
+  world.FindComponent<IdleExit>()->SetSuspended(true);
+  const auto tide = [&](SceneKind kind, int count, FishKind fish) {
+    CMD_S_SwitchScene record{.scene_kind = kind, .fish_count = count};
+    for (int n = 0; n < count; ++n) {
+      record.fish_id[n] = 3000 + 200 * kind + n;
+      record.fish_kind[n] = fish;
+    }
+    sink().dealSwitchScene(record);
+    // Four seconds, then the rush's twenty at three times the pace.
+    world.Run(kTideStartWaitCC2D + kTideSpeedUpCC2D / 3 + 0.2);
+  };
+  const std::vector<TideTrace> nine = BuildCaTranCC(SCENE_KIND_9, kCCWorld);
+  tide(SCENE_KIND_9, static_cast<int>(nine.size()), FISH_KIND_3);
+  // One turn about its pivot, then out along the segment of its trace's two points.
+  world.Run(360 / kCC9TurnSpeed + 1.5);
+  BaseObject* circled = FishManager::Instance().Find(3000 + 200 * SCENE_KIND_9);
+  ASSERT_TRUE(circled);
+  const Vec2 at(circled->node().position()), from = nine[0][0], to = nine[0][1];
+  const Vec2 along = glm::normalize(to - from);
+  const Vec2 off = (at - from) - along * glm::dot(at - from, along);
+  EXPECT_LT(glm::length(off), 3) << "on the line of its trace";
+  EXPECT_GT(glm::dot(at - from, along), 0) << "heading for its second point";
+
+  const std::vector<TideTrace> six = BuildCaTranCC(SCENE_KIND_6, kCCWorld);
+  tide(SCENE_KIND_6, static_cast<int>(six.size()), FISH_KIND_1);
+  world.Run(2);
+  BaseObject* held = FishManager::Instance().Find(3000 + 200 * SCENE_KIND_6 + kCC6SmallFish);
+  ASSERT_TRUE(held);
+  EXPECT_LT(glm::distance(Vec2(held->node().position()), six[kCC6SmallFish].front()), 1)
+      << "a small fish on a big fish's trace holds where it came in";
+}
+
 TEST_F(Room, ACatchThatBringsANewLevelLeavesTheLevelToItsNoticeWhichCelebratesIt) {
   table().Me()->SetLevel(4);
   sink().dealAddFishInfo(std::vector{Trace(FISH_KIND_3, 30, {-100, 400}, {640, 400}, {1380, 400})});

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "base/log.h"
 #include "engine/content/script.h"
 #include "engine/scene/node.h"
 #include "engine/tasks/task.h"
+#include "engine/tween/path.h"
 #include "fish/objects/base_object.h"
 #include "fish/objects/ca_tran.h"
 #include "fish/objects/ca_tran_waves.h"
@@ -42,6 +44,8 @@ constexpr Vec2 kSpiralSwing{3, 1.5f};
 constexpr float kGlassDepth = 1.6f;
 /// The entries of a tide record.
 constexpr int kTideFishMadeAFrame = 3;
+/// The curves of a tide's formation laid in one frame while the sea clears.
+constexpr std::size_t kTideCurvesAFrame = 8;
 constexpr int kTideEntries = static_cast<int>(std::tuple_size_v<decltype(CMD_S_SwitchScene::fish_id)>);
 /// The schools' tide: where a school's middle starts beyond the side (path units), how far its fish spread about it,
 /// its depth in the 3D view, the seconds the first school takes to cross, and how far behind it the second follows
@@ -208,6 +212,22 @@ void SpawnManager::ReleaseCaTranCC2D(const CMD_S_SwitchScene& given) {
         const int count = tide.fish_count;
         const int entries = static_cast<int>(tide.fish_id.size());
         MakeTideReady(tide, std::min(static_cast<int>(traces.size()), entries));
+        // The curves of the formation that swims them whole are laid while the sea clears, a few a frame, so that
+        // its entry costs no more than the handing over.
+        auto curves = std::make_shared<std::vector<Path>>();
+        if (tide.scene_kind == SCENE_KIND_2 && !PosConverter::Is3D()) {
+          Start(
+              [traces, curves]() -> Task {
+                for (const TideTrace& trace : traces) {
+                  if (trace.empty()) break;
+                  std::vector<Vec3> points;
+                  for (const Vec2& point : trace) points.emplace_back(point, 0);
+                  curves->emplace_back(std::move(points));
+                  if (curves->size() % kTideCurvesAFrame == 0) co_await NextFrame();
+                }
+              },
+              "tide-ready");
+        }
         // The formation enters as the speed-up ends and the sea is clear.
         co_await Seconds(kTideSpeedUpCC2D);
         Stop("tide-ready");
@@ -234,8 +254,10 @@ void SpawnManager::ReleaseCaTranCC2D(const CMD_S_SwitchScene& given) {
             for (int n = 0; n < count; ++n) {
               const TideTrace& trace = traces[n];
               if (trace.size() < 2) continue;
-              LaunchCC2D(tide.fish_id[n], tide.fish_kind[n], trace,
-                         glm::distance(trace.front(), trace.back()) / kTideSpeed, 0);
+              const float seconds = glm::distance(trace.front(), trace.back()) / kTideSpeed;
+              const bool laid = n < static_cast<int>(curves->size());
+              BaseObject* fish = LaunchCC2D(tide.fish_id[n], tide.fish_kind[n], trace, seconds, 0, !laid);
+              if (fish && laid) fish->node().Need<FishMover>().Play(std::move((*curves)[n]), seconds);
             }
             break;
           case SCENE_KIND_5:
