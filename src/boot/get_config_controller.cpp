@@ -23,6 +23,8 @@ namespace ZUVI {
 namespace {
 
 constexpr char kSlotConfigAsset[] = "config_gp_slot";
+/// The digest of the served file whose content was built in, as the packer records it.
+constexpr char kSlotConfigDigest[] = "config_gp_slot.digest";
 /// Each fetch of start-up ends, so that the chain that waits on it never hangs.
 constexpr double kFetchSeconds = 20;
 
@@ -226,7 +228,9 @@ void GetConfigController::GetConfig_GetConfigSlotGame() {
     const std::optional<std::string> text = ReadSlotConfigFile(file);
     if (!text || !ApplySlotConfig(model_, *text, false)) model_.txtJsonAllXarnGameConfig = GetConfigModel::ERROR;
   };
-  if (entry.link.empty()) {
+  // The built-in copy serves when the server names none, or names the very file that was built in.
+  const auto builtInDigest = Service<Resources>().FindIn<RawData>(Resources::kBuiltIn, kSlotConfigDigest);
+  if (entry.link.empty() || (builtInDigest && ToLower(entry.checksum) == ToLower(builtInDigest->bytes))) {
     const auto builtIn = Service<Resources>().FindIn<RawData>(Resources::kBuiltIn, kSlotConfigAsset);
     if (!builtIn || !ApplySlotConfig(model_, builtIn->bytes, true)) {
       model_.txtJsonAllXarnGameConfig = GetConfigModel::ERROR;

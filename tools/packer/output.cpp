@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <set>
 
 #include "base/digest.h"
@@ -126,6 +127,30 @@ OutputFile PlanPack(const Pack& pack, const Cache& cache) {
   return output;
 }
 
+/// A served bundle whose whole content the client also carries built in is known to the client by the digest of the
+/// served file, which the built-in pack holds as the data "BUNDLE.digest", so that a server entry that names it is not
+/// downloaded again.
+void RecordBuiltInDigests(std::map<std::string, Pack>& packs, const Sources& sources, const Cache& cache) {
+  Pack& builtIn = packs.at(std::string(kBuiltInBundle));
+  bool added = false;
+  for (auto& [name, pack] : packs) {
+    if (name == kBuiltInBundle) continue;
+    const bool whole = !pack.index.lookups.empty() && std::ranges::all_of(pack.index.lookups, [&](const auto& area) {
+      const auto found = sources.areas.find(area.first);
+      return found != sources.areas.end() && found->second.also_built_in;
+    });
+    if (!whole) continue;
+    const auto shared = pack.index.lookups.begin();
+    const OutputFile output = PlanPack(pack, cache);
+    cache.Prepare(output.blobs);
+    const std::string file = "digests/" + name;
+    builtIn.index.entries.push_back({.kind = "data", .area = shared->first, .name = name + ".digest", .file = file});
+    builtIn.files[file] = Blob::Of(MD5Hex(output.make()));
+    added = true;
+  }
+  if (added) builtIn.files[PackIndex::kFileName] = Blob::Of(builtIn.index.Write());
+}
+
 Listing List(const std::map<std::string, Pack>& packs, const Products& products, const LastRun& run) {
   Listing listing;
   for (const auto& [name, pack] : packs) {
@@ -153,7 +178,8 @@ bool IsUpToDate(const fs::path& folder, const std::string& stamp) {
 void WriteOutput(const Sources& sources, const Products& products, const Cache& cache, const fs::path& folder,
                  const std::string& stamp) {
   CheckNames(products);
-  const std::map<std::string, Pack> packs = SortIntoPacks(sources, products);
+  std::map<std::string, Pack> packs = SortIntoPacks(sources, products);
+  RecordBuiltInDigests(packs, sources, cache);
   std::map<std::string, OutputFile> outputs;
   for (const auto& [name, pack] : packs) {
     outputs[name == kBuiltInBundle ? std::string(kBuiltInFile) : ServedPath(kBundleFolder + name)] =

@@ -317,6 +317,20 @@ TEST_F(PackerTest, ListsScrambledBundlesAndServedFilesWithTheirDigests) {
   EXPECT_EQ(Bitmap::Load(served / "vip/gold.png").width, 6);
 }
 
+// A bundle whose whole content is also built in leaves the digest of its served file in the built-in pack; one only
+// partly built in does not.
+TEST_F(PackerTest, TheBuiltInPackKnowsTheDigestOfABundleItHoldsWhole) {
+  Open({{"config/area.xml", R"(<area bundle="config" scrambled="true" built-in="true"/>)"},
+        {"config/data/settings.txt", "settings"},
+        {"game/area.xml", R"(<area bundle="40"/>)"},
+        {"game/data/rules.txt", "rules"}});
+  const auto digest = resources.FindIn<RawData>(Resources::kBuiltIn, "config.digest");
+  ASSERT_TRUE(digest);
+  EXPECT_EQ(digest->bytes, *GetCheckSum(content.BundleFile("config")));
+  EXPECT_EQ(resources.FindIn<RawData>(Resources::kBuiltIn, "settings")->bytes, "settings");
+  EXPECT_FALSE(resources.Find<RawData>("40.digest"));
+}
+
 // A game's scene is found by the game's id, from its own bundle or from the built-in pack when its content ships there.
 TEST_F(PackerTest, AGamesContentNamesItsSceneByTheGamesId) {
   Open({{"dice/area.xml", R"(<area game="48"/>)"},
