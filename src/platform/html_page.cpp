@@ -15,6 +15,8 @@
 #include <thread>
 
 #include "base/digest.h"
+#include "engine/scene/world.h"
+#include "platform/desktop/traffic.h"
 
 namespace ZUVI {
 namespace {
@@ -420,6 +422,11 @@ struct HtmlLayoutJob::State {
 };
 
 HtmlLayoutJob::HtmlLayoutJob(std::string html, int width, int minHeight) : state_(std::make_shared<State>()) {
+  if (Traffic* traffic = World::Exists() ? World::Current().FindService<Traffic>() : nullptr) {
+    ++traffic->requests;
+    ++traffic->actions;
+    counted_ = true;
+  }
   // The thread holds the state, not the job: a page closed meanwhile leaves the thread to end by itself.
   std::thread([state = state_, html = std::move(html), width, minHeight] {
     HtmlPicture picture = RenderHtml(html, width, minHeight);
@@ -428,9 +435,24 @@ HtmlLayoutJob::HtmlLayoutJob(std::string html, int width, int minHeight) : state
   }).detach();
 }
 
+HtmlLayoutJob::~HtmlLayoutJob() { Uncount(); }
+
+void HtmlLayoutJob::Uncount() {
+  if (!std::exchange(counted_, false)) return;
+  if (Traffic* traffic = World::Exists() ? World::Current().FindService<Traffic>() : nullptr) {
+    --traffic->requests;
+    ++traffic->actions;
+  }
+}
+
 std::optional<HtmlPicture> HtmlLayoutJob::Take() {
-  const std::lock_guard lock(state_->mutex);
-  return std::exchange(state_->picture, std::nullopt);
+  std::optional<HtmlPicture> picture;
+  {
+    const std::lock_guard lock(state_->mutex);
+    picture = std::exchange(state_->picture, std::nullopt);
+  }
+  if (picture) Uncount();
+  return picture;
 }
 
 HtmlPicture RenderHtml(std::string_view html, int width, int minHeight) {
