@@ -422,26 +422,37 @@ struct HtmlLayoutJob::State {
 };
 
 HtmlLayoutJob::HtmlLayoutJob(std::string html, int width, int minHeight) : state_(std::make_shared<State>()) {
-  // Whoever runs the frames on a virtual clock waits for a layout under way as for an answer on the network.
-  std::shared_ptr<std::atomic<int>> underWay;
-  if (World::Exists()) {
-    if (Traffic* traffic = World::Current().FindService<Traffic>()) underWay = traffic->layouts;
+  if (Traffic* traffic = World::Exists() ? World::Current().FindService<Traffic>() : nullptr) {
+    ++traffic->requests;
+    ++traffic->actions;
+    counted_ = true;
   }
-  if (underWay) ++*underWay;
   // The thread holds the state, not the job: a page closed meanwhile leaves the thread to end by itself.
-  std::thread([state = state_, html = std::move(html), width, minHeight, underWay] {
+  std::thread([state = state_, html = std::move(html), width, minHeight] {
     HtmlPicture picture = RenderHtml(html, width, minHeight);
-    {
-      const std::lock_guard lock(state->mutex);
-      state->picture = std::move(picture);
-    }
-    if (underWay) --*underWay;
+    const std::lock_guard lock(state->mutex);
+    state->picture = std::move(picture);
   }).detach();
 }
 
+HtmlLayoutJob::~HtmlLayoutJob() { Uncount(); }
+
+void HtmlLayoutJob::Uncount() {
+  if (!std::exchange(counted_, false)) return;
+  if (Traffic* traffic = World::Exists() ? World::Current().FindService<Traffic>() : nullptr) {
+    --traffic->requests;
+    ++traffic->actions;
+  }
+}
+
 std::optional<HtmlPicture> HtmlLayoutJob::Take() {
-  const std::lock_guard lock(state_->mutex);
-  return std::exchange(state_->picture, std::nullopt);
+  std::optional<HtmlPicture> picture;
+  {
+    const std::lock_guard lock(state_->mutex);
+    picture = std::exchange(state_->picture, std::nullopt);
+  }
+  if (picture) Uncount();
+  return picture;
 }
 
 HtmlPicture RenderHtml(std::string_view html, int width, int minHeight) {

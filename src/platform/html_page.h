@@ -49,13 +49,21 @@ HtmlPicture RenderHtml(std::string_view html, int width, int minHeight = 0);
 /// the thread ends by itself.
 class HtmlLayoutJob {
  public:
+  /// While it runs it counts among the requests under way (`Traffic`), so that frames on a virtual clock wait for it
+  /// as they wait for an answer.
   HtmlLayoutJob(std::string html, int width, int minHeight);
+  HtmlLayoutJob(const HtmlLayoutJob&) = delete;
+  HtmlLayoutJob& operator=(const HtmlLayoutJob&) = delete;
+  ~HtmlLayoutJob();
   /// The picture, once, when it is ready; nothing before and after.
   std::optional<HtmlPicture> Take();
 
  private:
+  void Uncount();
+
   struct State;
   std::shared_ptr<State> state_;
+  bool counted_ = false;
 };
 
 }  // namespace ZUVI

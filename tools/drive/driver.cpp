@@ -194,6 +194,15 @@ Driver::~Driver() {
   listener_.reset();
 }
 
+void Driver::Restart(const std::function<void()>& meanwhile) {
+  client_.reset();
+  heardMark_.clear();
+  stepMark_.clear();
+  eventMark_ = 0;
+  if (meanwhile) meanwhile();
+  StartClient();
+}
+
 void Driver::Damage(const std::filesystem::path& file, std::string_view how) {
   std::optional<std::string> bytes = ReadWholeFile(file);
   if (!bytes) throw std::runtime_error(fmt::format("there is no file {} to damage", file.string()));
@@ -406,20 +415,11 @@ void Driver::Do(const Step& step) {
     Frame();
   } else if (command == "restart") {
     Need(w, 1, 1, "restart");
-    client_.reset();
-    heardMark_.clear();
-    stepMark_.clear();
-    eventMark_ = 0;
-    StartClient();
+    Restart();
   } else if (command == "damage") {
     Need(w, 3, 3, "damage FILE random|cut|empty");
-    // The client ends first, so that nothing it still holds open writes over the damage.
-    client_.reset();
-    heardMark_.clear();
-    stepMark_.clear();
-    eventMark_ = 0;
-    Damage(profile_ / w[1].text, w[2].text);
-    StartClient();
+    // Between the client's end and its start, so that nothing it still holds open writes over the damage.
+    Restart([&] { Damage(profile_ / w[1].text, w[2].text); });
   } else if (command == "pause") {
     Need(w, 2, 2, "pause SECONDS");
     World& world = World::Current();
@@ -641,10 +641,7 @@ void Driver::Settle() {
     // A handshake looks its address up on a thread of its own, so it may be quiet for a moment without being stuck.
     const bool resolving =
         traffic && traffic->handshakes > 0 && std::chrono::steady_clock::now() - lastMove_ < kResolveLimit;
-    // A web page laid out on a thread of its own shows in the frame after it is ready.
-    const bool layingOut = traffic && *traffic->layouts > 0;
-    if (layingOut) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    quiet = moved || resolving || layingOut ? 0 : quiet + 1;
+    quiet = moved || resolving ? 0 : quiet + 1;
     // A request or handshake under way that has not moved: give the other side a moment of real time.
     if (!moved && traffic && (traffic->requests > 0 || traffic->handshakes > 0 || traffic->unwritten > 0)) {
       network.Wait(0.001);

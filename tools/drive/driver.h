@@ -79,6 +79,8 @@ class Driver {
 
   void Do(const Step& step);
   void StartClient();
+  /// Ends the client, runs `meanwhile`, and starts the client again on the same profile.
+  void Restart(const std::function<void()>& meanwhile = {});
   /// Spoils a file of the profile in place: its bytes random, cut in half, or none.
   void Damage(const std::filesystem::path& file, std::string_view how);
 

@@ -88,12 +88,6 @@ void Loading_Logic::ReportReady() {
 }
 
 void Loading_Logic::OnSceneLoaded(const std::string& scene) {
-  // A store found damaged at this start was set aside: the player learns it over the lobby, once its popups are bound.
-  Log::Warn("DEBUG scene {} reset {}", scene, Service<KeyValueStore>().reset());
-  if (scene == "NewLobby" && !toldOfReset_ && Service<KeyValueStore>().reset()) {
-    toldOfReset_ = true;
-    After(kResetNoticeWait, [] { ShowPopupOneBtn(Tr("key_store_reset")); });
-  }
   if (std::ranges::find(kKnownScenes, scene) != kKnownScenes.end()) return;
   Log::Info("A game's scene is in place: {}", scene);
   EnsureBoostrapSlot();

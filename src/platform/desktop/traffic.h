@@ -1,9 +1,7 @@
 // What the desktop's network services have under way: `Service<Traffic>()`.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
-#include <memory>
 
 #include "base/signal.h"
 
@@ -25,8 +23,6 @@ struct Traffic {
   /// The whole messages that those open WebSockets have carried.
   std::uint64_t written = 0;
   std::uint64_t read = 0;
-  /// Web pages being laid out on threads of their own. Shared with those threads, which may outlive the client.
-  std::shared_ptr<std::atomic<int>> layouts = std::make_shared<std::atomic<int>>(0);
 };
 
 }  // namespace ZUVI

@@ -26,6 +26,10 @@ constexpr double kThirdFlip = 1;       ///< A third card turns itself over after
 constexpr double kFirstCardsTurn = 4;  ///< From the first card: the four first cards are turned over.
 constexpr double kThirdCards = 6;
 constexpr double kBannerHold = 2;
+constexpr float kCardLift = 0.25f;
+constexpr float kCardTurn = 0.5f;
+/// An ease-out quartic turn of half a turn stands on its edge after 1 - 0.5^(1/4) of its time.
+constexpr double kCardEdgeOn = kCardTurn * 0.159;
 constexpr float kChipStackStep = 5;  ///< Pixels between the chips of a stack.
 constexpr double kBarSeconds = 3;
 constexpr std::size_t kMostChipsInStack = 40;  ///< A huge amount shows as this many of its largest chips.
@@ -284,13 +288,20 @@ Task BaccaratGamePlay::DealCard(bool banker, int id) {
 Task BaccaratGamePlay::FlipCard(Ref<Node> card, bool sideways) {
   co_await NextFrame();
   if (!card) co_return;
-  // The card turns about its long side: it narrows to its edge, shows its face and widens again.
-  const Vec3 scale = card->scale();
-  ScaleTo(*card, Vec3(sideways ? scale.x : 0.02f, sideways ? 0.02f : scale.y, 1), 0.25f).Eased(Ease::InQuad);
-  co_await Seconds(0.25);
+  // The card lifts to the table's plane and turns over about its long side in 0.5 s, a third card lying sideways
+  // about its short one; 0.5 s later it lies down where it was.
+  const Vec3 at = card->WorldPosition();
+  const Vec3 turned = sideways ? Vec3(180, 0, 90) : Vec3(0, 180, 0);
+  // The face lies on the card's back, turned as far the other way, so that it reads as the card was dealt.
+  if (const Ref<Node> face = card->Find("Face")) face->SetRotation(glm::inverse(FromEuler(turned)) * card->rotation());
+  ZUVI::MoveTo(*card, Vec3(at.x, at.y, 0), kCardLift, Space::World).Eased(Ease::OutQuart);
+  RotateTo(*card, turned, kCardTurn).Eased(Ease::OutQuart);
+  co_await Seconds(kCardEdgeOn);
   if (!card) co_return;
   SetVisible(*card, "Face", true);
-  ScaleTo(*card, scale, 0.25f).Eased(Ease::OutQuart);
+  co_await Seconds(kCardTurn - kCardEdgeOn);
+  if (!card) co_return;
+  ZUVI::MoveTo(*card, at, kCardLift, Space::World).Eased(Ease::OutQuart);
 }
 
 Task BaccaratGamePlay::OpenAllCards() {

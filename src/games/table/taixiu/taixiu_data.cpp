@@ -60,8 +60,11 @@ void TaiXiuDataSlotGame::UpdateUserLeaveRoom(std::int64_t userId) {
 }
 
 bool TaiXiuDataSlotGame::UpdateInfoResult(const XarnMathResultInfoContent& result) {
-  // The result names no round: the round is the match id of the table and the rounds begun since the scene's start.
-  if (!results.First(fmt::format("{}/{}", matchID, TaiXiuGameManager::instance()->round.serial()))) {
+  // The result names no round: its round is the table's match id with the rounds begun since the scene's start. A
+  // copy comes in the same round, or after a resume as the same text for the same match.
+  const bool newRound = results.First(fmt::format("{}/{}", matchID, TaiXiuGameManager::instance()->round.serial()));
+  const bool newText = resultTexts.First(fmt::format("{}/{}", matchID, result.rmi));
+  if (!newRound || !newText) {
     Log::Info("A copy of the result of round {} was dropped", matchID);
     return false;
   }

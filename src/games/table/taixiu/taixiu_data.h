@@ -42,6 +42,7 @@ class TaiXiuDataSlotGame : public SingletonBehaviour<TaiXiuDataSlotGame> {
   TABLE::Roster listUsersInRoom;
   TaiXiuEndResult lastResult;
   TABLE::ResultOnce results;
+  TABLE::ResultOnce resultTexts;
   TABLE::BetEchoes echoes;
   /// The dice of the server's recent rounds, in its order.
   TABLE::ServerHistory<Dice> statistics{ParseHistoryDice};
