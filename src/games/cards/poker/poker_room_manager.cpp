@@ -584,6 +584,9 @@ void PokerRoomManager::OnReconnectData(const std::string& body) {
     room_->SetEndGame(true);
     for (const auto& pot : *content->rd) Start(ShowPotResults(pot), kPotsTask);
   }
+  // A hand that the player is still in and acts in goes on: until its next turn he waits for that, not for the next
+  // hand.
+  if (InMatch() && round_ && !round_->ita) SetVisible(node().At("Table/_panel"), "_waitNextHand", false);
 }
 
 ZUVI_SCRIPT(PokerRoomManager)
