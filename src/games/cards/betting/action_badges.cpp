@@ -1,5 +1,7 @@
 #include "games/cards/betting/action_badges.h"
 
+#include <utility>
+
 #include "engine/content/script.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
@@ -12,9 +14,14 @@ std::string Badge(int place) { return "Badge" + std::to_string(place); }
 
 }  // namespace
 
-void ActionBadges::Show(int place, std::string_view text, std::string_view picture) {
+void ActionBadges::Show(int place, std::string_view text, std::string_view picture, Node* covered) {
   if (place < 0 || place >= kPlaces) return;
   Node& badge = node().At(Badge(place));
+  if (covered_[place].get() != covered) Uncover(place);
+  if (covered) {
+    covered_[place] = Ref<Node>(covered);
+    covered->SetActive(false);
+  }
   shownAt_[place] = ++shows_;
   badge.SetActive(true);
   SetPicture(badge, "", picture);
@@ -23,7 +30,13 @@ void ActionBadges::Show(int place, std::string_view text, std::string_view pictu
 }
 
 void ActionBadges::Hide(int place) {
-  if (place >= 0 && place < kPlaces) SetVisible(node(), Badge(place), false);
+  if (place < 0 || place >= kPlaces) return;
+  SetVisible(node(), Badge(place), false);
+  Uncover(place);
+}
+
+void ActionBadges::Uncover(int place) {
+  if (const Ref<Node> covered = std::exchange(covered_[place], nullptr)) covered->SetActive(true);
 }
 
 void ActionBadges::HideAfter(int place, float seconds) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/object.h"
 #include "engine/scene/component.h"
 
 namespace ZUVI::CARDS::BETTING {
@@ -17,8 +18,9 @@ class ActionBadges : public Component {
  public:
   static constexpr int kPlaces = 5;
 
-  /// The badge of `place` shows `text` on the picture `picture`; it stays until hidden.
-  void Show(int place, std::string_view text, std::string_view picture);
+  /// The badge of `place` shows `text` on the picture `picture`; it stays until hidden. `covered`, such as the name of
+  /// the seat that the badge lies on, is hidden while the badge shows and comes back when it goes.
+  void Show(int place, std::string_view text, std::string_view picture, Node* covered = nullptr);
   void Hide(int place);
   /// The badge of `place` goes `seconds` from now, unless it is shown again meanwhile.
   void HideAfter(int place, float seconds);
@@ -29,7 +31,10 @@ class ActionBadges : public Component {
  private:
   void OnCreated() override { HideAll(); }
 
+  void Uncover(int place);
+
   std::array<int, kPlaces> shownAt_{};
+  std::array<Ref<Node>, kPlaces> covered_{};
   int shows_ = 0;
 };
 

@@ -283,7 +283,9 @@ void PokerRoomManager::Dim(CARDS::CardSeat& seat, bool dimmed) {
 }
 
 void PokerRoomManager::ShowAction(CARDS::CardSeat& seat, std::string_view key, UserAction action) {
-  badges_->Show(seat.place, Tr(key), "poker_badge_" + std::to_string(static_cast<int>(action)));
+  // The word stands in the name's place for a moment.
+  badges_->Show(seat.place, Tr(key), "poker_badge_" + std::to_string(static_cast<int>(action)),
+                seat.node().Find("_user/_mask").get());
   badges_->HideAfter(seat.place, kActionSeconds);
   // A fold dims the player until his next action or the next hand.
   Dim(seat, action == UserAction::FOLD);
@@ -584,6 +586,9 @@ void PokerRoomManager::OnReconnectData(const std::string& body) {
     room_->SetEndGame(true);
     for (const auto& pot : *content->rd) Start(ShowPotResults(pot), kPotsTask);
   }
+  // A hand that the player is still in and acts in goes on: until its next turn he waits for that, not for the next
+  // hand.
+  if (InMatch() && round_ && !round_->ita) SetVisible(node().At("Table/_panel"), "_waitNextHand", false);
 }
 
 ZUVI_SCRIPT(PokerRoomManager)

@@ -61,6 +61,8 @@ void XiToRoomManager::OnResult(const XarnMathResultInfoContent& result) {
     if (!seat || seat->playerNo < 1 || row.WIN_COIN == 0) continue;
     seat->FloatCoins(row.WIN_COIN);
     row.WIN_COIN < 0 ? seat->ShowLose(Tr("key_xito_lose")) : seat->ShowWin(Tr("key_xito_win"));
+    // Under a top seat the mark stands where the badge does: the hand's end takes the place of the last action.
+    badges_->Hide(seat->place);
   }
   ShowWallet();
   std::vector<ResultEntry> entries;
@@ -134,7 +136,10 @@ void XiToRoomManager::ShowBestHands(const std::vector<ResultEntry>& entries) {
   }
   if (hands.size() < 2) return;
   for (const int pn : BestHands(hands)) {
-    if (CARDS::CardSeat* seat = SeatOfPn(pn)) seat->ShowWin(Tr("key_xito_win"));
+    if (CARDS::CardSeat* seat = SeatOfPn(pn)) {
+      seat->ShowWin(Tr("key_xito_win"));
+      badges_->Hide(seat->place);
+    }
   }
 }
 

@@ -362,10 +362,17 @@ bool XiToRoomManager::ToldAgain(int cmd, int pn, std::int64_t coins, int np, std
   return false;
 }
 
+void XiToRoomManager::ShowBadge(const CARDS::CardSeat& seat, std::string_view key, int action) {
+  // The badges stand below the other seats, clear of their names; the own one, with no room below it, lies on the own
+  // name, which gives way to it meanwhile.
+  Node* name = seat.place == 0 ? seat.node().Find("_user/_mask").get() : nullptr;
+  badges_->Show(seat.place, Tr(key), "xito_badge_" + std::to_string(action), name);
+}
+
 void XiToRoomManager::OnRaise(const Response::ActionContent& raise) {
   if (ToldAgain(Cmd::Raise, raise.pn, raise.rac, raise.np, raise.cfl, raise.nac)) return;
   if (const CARDS::CardSeat* seat = SeatOfPn(raise.pn)) {
-    badges_->Show(seat->place, Tr("key_xito_coin_raise"), "xito_badge_0");
+    ShowBadge(*seat, "key_xito_coin_raise", 0);
   }
   Bet(raise.pn, raise.rac);
   HandTurn(raise.np, raise.cfl, raise.nac);
@@ -374,7 +381,7 @@ void XiToRoomManager::OnRaise(const Response::ActionContent& raise) {
 void XiToRoomManager::OnCall(const Response::CallContent& call) {
   if (ToldAgain(Cmd::Call, call.pn, call.ucc, call.np, call.ccn, call.nac)) return;
   if (const CARDS::CardSeat* seat = SeatOfPn(call.pn)) {
-    badges_->Show(seat->place, Tr("key_xito_coin_call"), "xito_badge_1");
+    ShowBadge(*seat, "key_xito_coin_call", 1);
   }
   Bet(call.pn, call.ucc);
   HandTurn(call.np, call.ccn, call.nac);
@@ -384,7 +391,7 @@ void XiToRoomManager::OnCheck(const Response::ActionContent& check) {
   if (ToldAgain(Cmd::Check, check.pn, check.rac, check.np, check.cfl, check.nac)) return;
   // A check puts nothing in, whatever the answer says was left to follow: no chip flies for it.
   if (const CARDS::CardSeat* seat = SeatOfPn(check.pn)) {
-    badges_->Show(seat->place, Tr("key_xito_check"), "xito_badge_2");
+    ShowBadge(*seat, "key_xito_check", 2);
   }
   HandTurn(check.np, check.cfl, check.nac);
 }
@@ -394,7 +401,7 @@ void XiToRoomManager::OnFold(const Response::ActionContent& fold) {
   Sound("xito_fold");
   if (const CARDS::CardSeat* seat = SeatOfPn(fold.pn)) {
     desk_->Grey(seat->place);
-    badges_->Show(seat->place, Tr("key_xito_fold"), "xito_badge_3");
+    ShowBadge(*seat, "key_xito_fold", 3);
   }
   if (PlayerNumber(fold.pn)) folded_.insert(fold.pn);
   if (fold.pn == OwnPn()) ShowPeek(false);

@@ -80,6 +80,7 @@ class XiToRoomManager : public Component, public CARDS::CardGame {
   bool ToldAgain(int cmd, int pn, std::int64_t coins, int np, std::int64_t follow, int mode);
   /// A bet of `coins` by `pn`: his round's total, his table money, the pot's total, and the chip that flies.
   void Bet(int pn, std::int64_t coins);
+  void ShowBadge(const CARDS::CardSeat& seat, std::string_view key, int action);
   /// The turn goes to `np`, who must put in `follow` to follow, with the action mode `mode`.
   void HandTurn(int np, std::int64_t follow, int mode);
   void StartCountDown(int pn);

@@ -1,4 +1,4 @@
-// The bet marks and the five-place desk of a betting table, on a small table of their own.
+// The bet marks, the action badges and the five-place desk of a betting table, on a small table of their own.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include "engine/content/resources.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui.h"
+#include "games/cards/betting/action_badges.h"
 #include "games/cards/betting/bet_marks.h"
 #include "games/cards/betting/five_place_desk.h"
 #include "tests/support/logged_errors.h"
@@ -55,7 +56,11 @@ class TablePieces : public testing::Test {
         <repeat count="5"><panel name="Mark$i" size="40 20" pos="${i * 50} 100"><text name="_txt" size="fill"/>
           <node name="ChipSpot"/></panel></repeat>
         <node name="Chips" script="ChipPool"><image name="_template" picture="chip_0" size="10" active="false"/></node>
-      </prefab></content>)"}}};
+      </prefab>
+      <prefab name="Badges" script="ActionBadges">
+        <repeat count="5"><image name="Badge$i" picture="back" size="40 20"><text name="_txt" size="fill"/></image></repeat>
+      </prefab>
+      <prefab name="Names"><node name="Name0"/><node name="Name1"/></prefab></content>)"}}};
   LoggedErrors errors;
   World world;
 };
@@ -70,6 +75,35 @@ TEST_F(TablePieces, ABetSoundsByTheRoundTotalItBringsTheMarkToAndAChipToThePotBy
   EXPECT_EQ(TextAt(bets.node(), "Mark0/_txt").GetText(), "600");
   bets.SweepToPot(600);
   EXPECT_EQ(heard, (std::vector<std::int64_t>{600, 0}));
+}
+
+TEST_F(TablePieces, ABadgeHidesTheNameItLiesOnUntilItGoes) {
+  Node& badges = Make("Badges");
+  ActionBadges& shown = badges.Need<ActionBadges>();
+  Node& names = Make("Names");
+  Node& first = names.At("Name0");
+  Node& second = names.At("Name1");
+  shown.Show(0, "Call", "back", &first);
+  EXPECT_FALSE(first.active());
+  EXPECT_TRUE(badges.At("Badge0").active());
+  // The same place's badge on another name, as after the seats turned, gives the first one back.
+  shown.Show(0, "Raise", "back", &second);
+  EXPECT_TRUE(first.active());
+  EXPECT_FALSE(second.active());
+  shown.HideAfter(0, 1.5f);
+  world.Run(1.0f);
+  EXPECT_FALSE(second.active());
+  world.Run(0.6f);
+  EXPECT_TRUE(second.active());
+  EXPECT_FALSE(badges.At("Badge0").active());
+  // Badges cleared all at once give back what they lay on; one that lay on nothing changes nothing.
+  shown.Show(1, "Fold", "back");
+  shown.Show(2, "Check", "back", &first);
+  shown.HideAll();
+  EXPECT_TRUE(first.active());
+  EXPECT_TRUE(second.active());
+  EXPECT_FALSE(badges.At("Badge1").active());
+  EXPECT_TRUE(errors.lines.empty());
 }
 
 TEST_F(TablePieces, RisenCardsComeDownToTheirSlotsAndLoseTheirRim) {
