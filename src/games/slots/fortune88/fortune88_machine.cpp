@@ -107,7 +107,6 @@ SLOTS::MachineProfile Profile() {
           .reelsOnRequest = true,
           .nextSpinSeconds = 1,
           .leastCoinsAtPlay = false,
-          .badResult = "",
           .bonusStart = {.mode = SLOTS::BonusStart::Push, .cmd = F88StartMiniGameResultCmdIndex}};
 }
 

@@ -27,6 +27,10 @@
 namespace ZUVI::XARN::HOAQUA {
 namespace {
 
+/// Every amount counts a step each 0.08 s and swells by a fifth for a second as it lands.
+constexpr float kAmountTick = 0.08f;
+constexpr float kAmountPunch = 0.2f;
+
 const XarnBaseLineConfig& Config() { return Service<XarnGameConfigManager>().Config.HoaQuaSlot; }
 HoaQuaSlotManager& Slots() { return *HoaQuaSlotManager::instance(); }
 SLOTS::SlotSession& Session() { return HoaQuaSlotGameLogin::instance()->session(); }
@@ -83,6 +87,8 @@ void HoaQuaGUIManager::SetUpScreen() {
                        "Bottom/Levels/Level1", "Bottom/Levels/Level2", "Bottom/Levels/Level3", "Bottom/Lines/Open"},
        .dropUp = "",
        .amountSeconds = 0.5,
+       .countTick = kAmountTick,
+       .countPunch = kAmountPunch,
        .leastCoins = 0,
        .spinsAfterStepDown = true,
        .back = SLOTS::BackButton::LogOut,
@@ -177,7 +183,8 @@ void HoaQuaGUIManager::OnFirstSlotInfo(const HoaQuaApplyFirstSlotInfoContent& re
 void HoaQuaGUIManager::ShowBetAndLines() {
   SetText(node(), "Bottom/Lines/Value", std::to_string(stake_.lines().Count()));
   GAMES::CountingLabel::On(node().At("Bottom/Bet/Value"))
-      .CountTo(stake_.BetPerLine() * screen().profile().rate, static_cast<float>(screen().profile().amountSeconds));
+      .CountTo(stake_.BetPerLine() * screen().profile().rate, static_cast<float>(screen().profile().amountSeconds), 0,
+               screen().CountStyle());
   screen().UpdateCoinAndLineUI();
   ShowMarkers();
   node().Need<SLOTS::LinePanel>().Mark();

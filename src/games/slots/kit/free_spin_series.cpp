@@ -156,7 +156,7 @@ Task FreeSpinSeries::Count(int spins) {
   hooks_.play(profile_.soundCount);
   GAMES::CountingLabel& count = GAMES::CountingLabel::On(*dialog.FindNamed("Count"));
   if (profile_.countsUp) {
-    count.Count(0, spins, 0.5f, 0, kSlotCount);
+    count.Count(0, spins, 0.5f, 0, profile_.count);
   } else {
     count.Show(spins);
   }
@@ -215,7 +215,7 @@ Task FreeSpinSeries::End() {
     SetText(counter, "", Tr(profile_.nothingWon));
   } else {
     if (won < 1) hooks_.notices->Show(Tr(profile_.nothingWon));
-    GAMES::CountingLabel::On(counter).Count(0, won * profile_.rate, static_cast<float>(count), 0, kSlotCount);
+    GAMES::CountingLabel::On(counter).Count(0, won * profile_.rate, static_cast<float>(count), 0, profile_.count);
   }
   hooks_.notices->Countdown(Tr(profile_.endNotice), stay);
   const double closeAt = World::Current().clock().game_time() + stay;

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
+#include "games/slots/kit/slot_count.h"
 
 namespace ZUVI::SLOTS {
 
@@ -46,7 +47,8 @@ struct FreeSpinProfile {
   /// A series that won nothing says so in the end panel's counter, with its "Header" and "Footer" hidden, rather than
   /// in a notice.
   bool nothingWonInPanel = false;
-  int rate = 1;  ///< Every amount shown is the stored one times this.
+  int rate = 1;                          ///< Every amount shown is the stored one times this.
+  GAMES::CountStyle count = kSlotCount;  ///< How its amounts count, as the machine's others do.
   std::string counter = "Bottom/Spin/Free/Count";
   std::string spinIcon = "Bottom/Spin/Icon";
   // Language keys; `retriggered` takes {0}, the spins won again. `countNotice`, when set, counts the count dialog's

@@ -88,14 +88,14 @@ Task JackpotBoard::CountTier(int tier) {
       case JackpotCounting::Climb: {
         const bool climbs = amount >= profile_.climb;
         const double seconds = climbs ? profile_.climbSeconds : profile_.shortClimbSeconds;
-        label.Count(climbs ? amount - profile_.climb : 0, amount, static_cast<float>(seconds), 0, kSlotCount);
+        label.Count(climbs ? amount - profile_.climb : 0, amount, static_cast<float>(seconds), 0, profile_.count);
         co_await Seconds(seconds);
         break;
       }
       case JackpotCounting::Drift: {
         const double share = kDriftLow + (1 - kDriftLow) * World::Current().random().Real();
         label.CountTo(static_cast<std::int64_t>(static_cast<double>(amount) * share),
-                      static_cast<float>(profile_.shortClimbSeconds), 0, kSlotCount);
+                      static_cast<float>(profile_.shortClimbSeconds), 0, profile_.count);
         co_await Seconds(profile_.shortClimbSeconds);
         break;
       }
@@ -106,17 +106,18 @@ Task JackpotBoard::CountTier(int tier) {
       case JackpotCounting::Roll: {
         const int seen = updates_[tier];
         if (amount != rolledTo) {
-          label.CountTo(amount, static_cast<float>(profile_.rollSeconds), 0, kSlotCount);
+          label.CountTo(amount, static_cast<float>(profile_.rollSeconds), 0, profile_.count);
         } else {
           const std::int64_t below = std::max<std::int64_t>(0, amount - amount / 100 * profile_.idlePercent);
-          label.Count(std::min(below, label.Shown()), amount, static_cast<float>(profile_.idleSeconds), 0, kSlotCount);
+          label.Count(std::min(below, label.Shown()), amount, static_cast<float>(profile_.idleSeconds), 0,
+                      profile_.count);
         }
         rolledTo = amount;
         co_await Until([this, tier, seen] { return updates_[tier] != seen; });
         break;
       }
       case JackpotCounting::Straight: {
-        label.CountTo(amount, static_cast<float>(profile_.shortClimbSeconds), 0, kSlotCount);
+        label.CountTo(amount, static_cast<float>(profile_.shortClimbSeconds), 0, profile_.count);
         co_await Until([this, tier, amount] { return amounts_[tier] * profile_.rate != amount; });
         break;
       }
@@ -148,7 +149,7 @@ Task JackpotBoard::ShowWon(std::int64_t amount) {
   hooks_.music(true);
   if (const Ref<ParticleEmitter> coins = dialog.Find<ParticleEmitter>("Coins")) coins->Play();
   GAMES::CountingLabel::On(*box.FindNamed("Amount"))
-      .Count(0, amount * profile_.rate, static_cast<float>(profile_.countSeconds), 0, kSlotCount);
+      .Count(0, amount * profile_.rate, static_cast<float>(profile_.countSeconds), 0, profile_.count);
   hooks_.notices->Countdown(Tr(profile_.countdown), profile_.dialogSeconds);
   const double closeAt = World::Current().clock().game_time() + profile_.dialogSeconds;
   co_await Until([this, closeAt] { return closing_ || World::Current().clock().game_time() >= closeAt; });

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "games/slots/kit/slot_count.h"
 
 namespace ZUVI::SLOTS {
 
@@ -39,6 +40,7 @@ struct JackpotProfile {
   bool marksNone = false;   ///< A bet below every tier lights none; otherwise the lowest.
   bool marksAbove = false;  ///< A tier is marked only for a total bet above its least bet, not equal to it.
   int rate = 1;
+  GAMES::CountStyle count = kSlotCount;  ///< How its amounts count, as the machine's others do.
   std::string shakeNode = "Frame";
   std::string countdown;  ///< Language key.
   std::string soundOpen;

@@ -1,4 +1,5 @@
-// How every amount of a slot machine counts to a new one: a step every 0.05 s, whatever the count's length.
+// How every amount of a slot machine counts to a new one, unless its screen profile says otherwise: a step every
+// 0.05 s, whatever the count's length.
 #pragma once
 
 #include "games/common/counting_label.h"

@@ -46,6 +46,9 @@ void SlotMachine::Setup(MachineProfile profile, ScreenProfile screenProfile, Scr
   if (!hooks.soundOn) hooks.soundOn = &settings_.soundOn;
   if (!hooks.saveSettings) hooks.saveSettings = [this] { settings_.Save(profile_.keepsSound); };
   screenProfile.rate = profile_.rate;
+  // The features count as the screen's labels do.
+  const GAMES::CountStyle count{.tick = screenProfile.countTick, .punch = screenProfile.countPunch};
+  profile_.features.popups.count = profile_.features.jackpots.count = profile_.features.freeSpins.count = count;
   if (screenProfile.tapSound.empty()) screenProfile.tapSound = profile_.sounds.tap;
   screen().Setup(std::move(screenProfile), std::move(hooks), stake, session(), cycle());
   SetUpFeatures();

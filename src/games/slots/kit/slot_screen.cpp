@@ -359,8 +359,7 @@ void SlotScreen::UpdateCoinAndLineUI() {
   }
   GAMES::CountingLabel::On(node().At(labels.total))
       .CountTo(stake_->Total() * profile_.rate,
-               static_cast<float>(profile_.totalSeconds.value_or(profile_.amountSeconds)), 0,
-               {.tick = profile_.countTick});
+               static_cast<float>(profile_.totalSeconds.value_or(profile_.amountSeconds)), 0, CountStyle());
 }
 
 void SlotScreen::UpdateGUI() {
@@ -372,7 +371,7 @@ void SlotScreen::UpdateGUI() {
     if (seconds <= 0) {
       coins.Show(Coins() * profile_.rate);
     } else {
-      coins.CountTo(Coins() * profile_.rate, static_cast<float>(seconds), 0, {.tick = profile_.countTick});
+      coins.CountTo(Coins() * profile_.rate, static_cast<float>(seconds), 0, CountStyle());
     }
   }
   if (ladder_) {
@@ -388,8 +387,8 @@ void SlotScreen::UpdateWiningAmount(std::optional<double> seconds) {
   const std::int64_t won = this->won() * profile_.rate;
   if (won == 0 || (seconds && *seconds <= 0)) return label.Show(won);
   const float time = static_cast<float>(seconds.value_or(profile_.winSeconds.value_or(profile_.amountSeconds)));
-  if (profile_.winFromHalf) return label.Count(won / 2, won, time, 0, {.tick = profile_.countTick});
-  label.CountTo(won, time, 0, {.tick = profile_.countTick});
+  if (profile_.winFromHalf) return label.Count(won / 2, won, time, 0, CountStyle());
+  label.CountTo(won, time, 0, CountStyle());
 }
 
 // Popups, notices and the ways out.

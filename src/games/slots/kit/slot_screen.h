@@ -109,7 +109,8 @@ struct ScreenProfile {
   /// The total bet's, the coins' and the win's counts, each when it differs from the other amounts'.
   std::optional<double> totalSeconds, coinsSeconds, winSeconds;
   bool winFromHalf = false;        ///< The win label counts up from half the win rather than from what it shows.
-  float countTick = kCountTick;    ///< Seconds between two steps of a count.
+  float countTick = kCountTick;    ///< Seconds between two steps of a count, the features' counts too.
+  float countPunch = 0;            ///< How much a label swells when its count lands; 0 for not at all.
   int rate = 1;                    ///< Every amount shown is the stored one times this.
   std::int64_t leastCoins = 1000;  ///< Below this the intro warns, and nothing is spun.
   bool stepsDown = true;        ///< A spin that the coins do not cover lowers the bet; otherwise it asks for a top-up.
@@ -145,6 +146,8 @@ class SlotScreen : public Component {
   void Setup(ScreenProfile profile, ScreenHooks hooks, SlotSession& session);
   bool HasBar() const { return stake_ != nullptr; }
   const ScreenProfile& profile() const { return profile_; }
+  /// How the machine's amounts count.
+  GAMES::CountStyle CountStyle() const { return {.tick = profile_.countTick, .punch = profile_.countPunch}; }
   /// Only on a screen with a bar.
   Stake& stake() const { return *stake_; }
   /// The stake as a ladder of lines and bets, where it is one: the bar's steppers and the drop-up act on it.

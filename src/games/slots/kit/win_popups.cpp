@@ -60,7 +60,7 @@ Task WinPopups::Show(std::int64_t won, bool superBig) {
   popup.SetOpacity(0);
   FadeTo(popup, 1, 0.2f);
   GAMES::CountingLabel::On(*popup.FindNamed("Amount"))
-      .Count(0, won * profile_.rate, static_cast<float>(count), 0, kSlotCount);
+      .Count(0, won * profile_.rate, static_cast<float>(count), 0, profile_.count);
   if (const Ref<ParticleEmitter> coins = popup.Find<ParticleEmitter>("Coins")) coins->Play();
   hooks_.music(true);
   if (const Ref<AudioSource> own = popup.Find<AudioSource>("Sound"); own && (!hooks_.soundOn || hooks_.soundOn())) {

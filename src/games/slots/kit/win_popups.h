@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "games/slots/kit/slot_count.h"
 
 namespace ZUVI::SLOTS {
 
@@ -39,6 +40,7 @@ struct WinPopupProfile {
   double canCloseAfter = 6;  ///< A tap closes a popup only after this.
   bool tapCloses = true;     ///< Otherwise only the popup's close button and its time close it.
   int rate = 1;
+  GAMES::CountStyle count = kSlotCount;  ///< How its amounts count, as the machine's others do.
   std::string big = "BigWin";
   std::string superBig = "SuperBigWin";
   std::string shakes = "Frame";

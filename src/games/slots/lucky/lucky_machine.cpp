@@ -28,6 +28,10 @@
 namespace ZUVI::XARN::LUCKY {
 namespace {
 
+/// Every amount counts a step each 0.08 s and swells by a fifth for a second as it lands.
+constexpr float kAmountTick = 0.08f;
+constexpr float kAmountPunch = 0.2f;
+
 constexpr char kLinesTask[] = "lines";
 constexpr double kAmountSeconds = 0.5;
 /// Free spins a series may say are left; more is a fault of the result.
@@ -78,6 +82,8 @@ void LuckyMachine::OnInstanceCreated() {
                          "Bottom/Levels/Level1", "Bottom/Levels/Level2", "Bottom/Levels/Level3", "Bottom/Lines/Open"},
          .dropUp = "",
          .amountSeconds = kAmountSeconds,
+         .countTick = kAmountTick,
+         .countPunch = kAmountPunch,
          .leastCoins = 0,
          .spinsAfterStepDown = true,
          .back = SLOTS::BackButton::Ask,
@@ -321,7 +327,8 @@ std::vector<SLOTS::SpinStage> LuckyMachine::Stages() {
                        for (std::size_t k = 0; k < *counted; ++k) won += wins_[k].coins;
                        if (*counted == wins_.size()) won = flags.won;
                        GAMES::CountingLabel::On(node().At(screen().profile().labels.win))
-                           .CountTo(won * screen().profile().rate, static_cast<float>(kAmountSeconds));
+                           .CountTo(won * screen().profile().rate, static_cast<float>(kAmountSeconds), 0,
+                                    screen().CountStyle());
                      }};
              const SLOTS::WinDisplayTimes times{
                  .together = 0, .pause = 0, .each = kLineShown, .gap = kLineStep - kLineShown};
@@ -366,7 +373,7 @@ Task LuckyMachine::FlyBanner(int spins) {
 void LuckyMachine::ShowBetAndLines() {
   SetText(node(), "Bottom/Lines/Value", std::to_string(bet_.lines().Count()));
   GAMES::CountingLabel::On(node().At("Bottom/Bet/Value"))
-      .CountTo(bet_.BetPerLine() * profile().rate, static_cast<float>(kAmountSeconds));
+      .CountTo(bet_.BetPerLine() * profile().rate, static_cast<float>(kAmountSeconds), 0, screen().CountStyle());
   screen().UpdateCoinAndLineUI();
   for (int line = 0; line < kLines; ++line) {
     SetVisible(node(), "Frame/Marks/Mark" + std::to_string(line + 1) + "/On", bet_.lines().IsChosen(line));

@@ -30,6 +30,11 @@ constexpr char kFreeStartTask[] = "free start";
 constexpr char kFastLinesTask[] = "fast lines";
 constexpr double kFastLinesShown = 1.5;
 constexpr float kShapeSeconds = 0.15f;
+/// How far each row's picture moves up once its reel has landed showing one, two or three symbols, top row first:
+/// the rows stand 128 apart.
+constexpr float kLandedRise[3][kRows] = {{0, -10, 0}, {-69, 0, 69}, {-44, 5, 54}};
+/// Three symbols on a reel are a little flatter than they are narrow.
+const Vec3 kSmallSymbol{0.64f, 0.6f, 1};
 constexpr char kAwardCountdown[] = "key_slot_super777_notify_count_down_award";
 /// The cloud drifts left and comes round again; the gull crosses the sky every while.
 constexpr float kCloudSpeed = 30, kCloudLeft = -760, kCloudRight = 780;
@@ -304,19 +309,12 @@ void Super777Machine::ShapeReel(int column) {
   for (int row = 0; row < kRows; ++row) {
     const Ref<Node> picture = reels().Layer(column, row, "Picture");
     if (!picture) continue;
-    // Once landed, one symbol grows large in the middle, two close in on it from the top and the bottom, three
-    // stand small.
-    switch (shown) {
-      case 1:
-        if (row == 1) ScaleTo(*picture, 1.2f, kShapeSeconds);
-        break;
-      case 2:
-        ScaleTo(*picture, 1.1f, kShapeSeconds);
-        if (row != 1) MoveYTo(*picture, pictureY_ + (row == 0 ? -20.f : 20.f), kShapeSeconds);
-        break;
-      case 3: ScaleTo(*picture, 0.9f, kShapeSeconds); break;
-      default: break;
-    }
+    // Once landed, one symbol stands in the middle at its own size, a little low; two close in on it from the top
+    // and the bottom; three stand small and close together, as do the symbols of chance of a reel that names none.
+    const bool three = shown != 1 && shown != 2;
+    const float rise = kLandedRise[three ? 2 : shown - 1][row];
+    if (three) ScaleTo(*picture, kSmallSymbol, kShapeSeconds);
+    if (rise != 0) MoveYTo(*picture, pictureY_ + rise, kShapeSeconds);
   }
 }
 

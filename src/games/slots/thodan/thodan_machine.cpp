@@ -28,6 +28,10 @@
 namespace ZUVI::XARN::THODAN {
 namespace {
 
+/// Every amount counts a step each 0.08 s and swells by a fifth for a second as it lands.
+constexpr float kAmountTick = 0.08f;
+constexpr float kAmountPunch = 0.2f;
+
 constexpr float kQuickChoiceOpens = 0.5f;  ///< A quick-choice list grows out of its value in this.
 
 using namespace ThoDanCmdIndex;
@@ -135,6 +139,8 @@ void ThoDanMachine::OnInstanceCreated() {
          .dropUp = "",
          .coinsSeconds = 0.5,
          .winSeconds = 1,
+         .countTick = kAmountTick,
+         .countPunch = kAmountPunch,
          .leastCoins = LeastCoins(),
          .spinsAfterStepDown = true,
          .max = SLOTS::MaxBet::TopBet},

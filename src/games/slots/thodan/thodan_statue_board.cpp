@@ -118,7 +118,8 @@ Task ThoDanStatueBoard::Play(std::vector<std::vector<int>> board, std::int64_t p
   SetVisible(node(), std::string(kPanel) + "/Result", false);
   GAMES::CountingLabel::On(node().At("Statue/Counters/Coins/Value")).Show(0);
   SetText(node(), "Statue/Counters/Spins/Value", "0");
-  GAMES::CountingLabel::On(node().At("Statue/Counters/Pot/Value")).Count(0, std::max<std::int64_t>(pot, 0), 0.5f);
+  GAMES::CountingLabel::On(node().At("Statue/Counters/Pot/Value"))
+      .Count(0, std::max<std::int64_t>(pot, 0), 0.5f, 0, screen().CountStyle());
   SetVisible(node(), kPanel, true);
   screen().Play(ThoDanSound::bonus);
   Music(true);
@@ -257,7 +258,8 @@ Task ThoDanStatueBoard::Collect() {
   item.SetActive(false);
   screen().Play(ThoDanSound::collect);
   // The counters show the server's running totals.
-  GAMES::CountingLabel::On(node().At("Statue/Counters/Coins/Value")).Count(shownCoins_, coins_, 0.5f);
+  GAMES::CountingLabel::On(node().At("Statue/Counters/Coins/Value"))
+      .Count(shownCoins_, coins_, 0.5f, 0, screen().CountStyle());
   shownCoins_ = coins_;
   SetText(node(), "Statue/Counters/Spins/Value", std::to_string(spins_));
 }

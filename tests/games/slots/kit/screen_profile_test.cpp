@@ -178,6 +178,24 @@ TEST_F(ScreenProfiles, EachLabelCountsInItsOwnTime) {
   EXPECT_EQ(shown("Total"), 1000);
 }
 
+TEST_F(ScreenProfiles, AMachineOfItsOwnPaceCountsEvery80MsAndTheLabelSwellsAsItLands) {
+  SlotScreen& screen = Screen({.coinsSeconds = 0.8, .countTick = 0.08f, .countPunch = 0.2f}, 1000);
+  world.Run(3);
+  Node& coins = screen.node().At("Bottom/Coins/Value");
+  xarn.System(12, R"({"u":7,"vl":[["c",3,2000]]})");
+  screen.UpdateGUI();
+  world.Run(0.06);
+  EXPECT_EQ(GAMES::CountingLabel::On(coins).Shown(), 1000) << "no step before 80 ms";
+  world.Run(0.04);
+  EXPECT_GT(GAMES::CountingLabel::On(coins).Shown(), 1000);
+  world.Run(0.75);
+  EXPECT_EQ(GAMES::CountingLabel::On(coins).Shown(), 2000);
+  world.Run(0.1);
+  EXPECT_GT(coins.scale().x, 1.01f) << "the landed count swells";
+  world.Run(1.2);
+  EXPECT_FLOAT_EQ(coins.scale().x, 1.f);
+}
+
 TEST_F(ScreenProfiles, CoinsMayShowAtOnceAndAWinCountFromItsHalf) {
   std::int64_t won = 0;
   SlotScreen& screen =

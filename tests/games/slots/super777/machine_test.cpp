@@ -69,9 +69,15 @@ TEST_F(Machine, AReelLandsShowingAsManySymbolsAsItsTextNames) {
   EXPECT_EQ(reels.board().At(1, 0), 7);
   EXPECT_EQ(reels.board().At(1, 2), 7);
   EXPECT_EQ(reels.board().At(2, 1), 8);
-  EXPECT_GT(reels.Layer(0, 1, "Picture")->scale().x, 1.f) << "one symbol stands large";
-  EXPECT_LT(reels.Layer(1, 0, "Picture")->position().y, 0.f) << "two close in on the middle";
-  EXPECT_LT(reels.Layer(2, 0, "Picture")->scale().x, 1.f) << "three stand small";
+  EXPECT_FLOAT_EQ(reels.Layer(0, 1, "Picture")->scale().x, 1.f) << "one symbol stands at its own size";
+  EXPECT_LT(reels.Layer(0, 1, "Picture")->position().y, 0.f) << "a little low";
+  EXPECT_LT(reels.Layer(1, 0, "Picture")->position().y, -60.f) << "two close in on the middle";
+  EXPECT_GT(reels.Layer(1, 2, "Picture")->position().y, 60.f);
+  EXPECT_FLOAT_EQ(reels.Layer(2, 0, "Picture")->scale().x, 0.64f) << "three stand small";
+  EXPECT_FLOAT_EQ(reels.Layer(2, 0, "Picture")->scale().y, 0.6f);
+  // The rows stand 128 apart; the three small ones close in to about 80.
+  const float spread = 256 + reels.Layer(2, 0, "Picture")->position().y - reels.Layer(2, 2, "Picture")->position().y;
+  EXPECT_LT(spread, 170.f) << "and close together";
   EXPECT_TRUE(slots().cycle().IsIdle());
 }
 

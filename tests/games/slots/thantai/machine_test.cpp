@@ -173,10 +173,12 @@ TEST_F(Machine, NoAnswerForTenSecondsShowsTheDisconnectPopup) {
   EXPECT_FALSE(Popup("Disconnect"));
   world.Run(0.2);
   EXPECT_TRUE(Popup("Disconnect"));
+  // The spin's refusal comes late: the server is there after all, and says why.
   xarn.Extension("err", R"({"ec":5,"ms":"Not enough coins"})");
   world.Run(1);
-  EXPECT_TRUE(Popup("Disconnect")) << "an error after it does not take its place";
-  EXPECT_FALSE(Popup("Error"));
+  EXPECT_FALSE(Popup("Disconnect"));
+  EXPECT_TRUE(Popup("Error"));
+  EXPECT_TRUE(slots().cycle().IsIdle());
 }
 
 TEST_F(Machine, ClosingTheJackpotGoesOnToTheTowerAndTheWinIsTheServers) {
