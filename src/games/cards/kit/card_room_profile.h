@@ -265,6 +265,8 @@ struct CardRoomProfile {
   /// "chat_only_user_can_chat", whoever sent it.
   bool watcherSeesNotice = false;
   bool chatJoinLines = true;
+  /// A chat line that the server refused shows its text as a system line and then as the sender's line all the same.
+  bool refusedChatLineShown = false;
   GAMES::ChatRules chat{};
   /// One popup replaced or stacked, fading or sliding, its times, and when the waiting panel hides or gives up.
   GAMES::PopupLayerStyle popups{};
