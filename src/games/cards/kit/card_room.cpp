@@ -336,7 +336,8 @@ void CardRoom::BindTable() {
                       if (!sound.empty() && sounds) sounds->Play(sound);
                       if (const CardSeat* shown = SeatWithNumber(seat)) game_->OnTurnWarning(shown->playerNo);
                     },
-                .warnAt = profile.turn.warnAt});
+                .warnAt = profile.turn.warnAt,
+                .warnsResumedTurn = profile.turn.warnsResumedTurn});
   }
   OnTap(table, "_btnBack", this, [this] { ReturnToLobby(); });
   OnTap(table, "_controls/_btnStart", this, [this] {
