@@ -760,6 +760,10 @@ void CardRoom::UpdateUserInRoom(const std::vector<XarnUserStruct>& users) {
     }
   }
   if (userInLobby_) return;
+  // A list without the own seated player is no list of this table.
+  if (ownUserSeated() && std::ranges::none_of(users, [me](const XarnUserStruct& user) { return user.Id == me; })) {
+    return Log::Warn("Dropped a user list of {} users that does not name the own player", users.size());
+  }
   XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(roomId_);
   std::map<std::int64_t, int> listed;
   for (const XarnUserStruct& user : users) {
