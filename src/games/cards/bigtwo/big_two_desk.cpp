@@ -15,9 +15,11 @@ CARDS::SheddingDeskLayout BigTwoDeskManager::Layout() const {
   // The five slots of the table run from -120 to 120 of the desk's "Played" node, 60 apart. A raised card stands 39
   // higher; after the own play the rest of the hand closes up a quarter second later and takes no touch for half a
   // second more. A card lands a little off its slot, tilted by a few degrees.
-  // A touched card glides up or down in half a second; the sorted hand is heard half a second after the deal's last
-  // card, and the first turn's countdown starts half a second after that.
-  return {.selectedRise = 39,
+  // A touched card glides up or down in half a second; the deal sends a card every frame or two (a fortieth of a
+  // second), the sorted hand is heard half a second after the deal's last card, and the first turn's countdown
+  // starts half a second after that.
+  return {.dealStep = 0.025f,
+          .selectedRise = 39,
           .selectSeconds = 0.5f,
           .sortedAfterLast = 0.5f,
           .turnAfterSorted = 0.5f,

@@ -46,6 +46,11 @@ const CARDS::CardRoomProfile& BigTwoRoomProfile() {
          GAMES::ElsewhereLogout::AtOnce, kBigTwoKeys, "bigtwo_buttonClick", "key_bigtwo_"});
     // The clock ticks through a turn's last five seconds; the game plays it, so that it stops with the turn.
     own.turn.warnAt = 5;
+    // A turn joined part-way, as after a reconnect, is counted down without the hurry.
+    own.turn.warnsResumedTurn = false;
+    // A change of nothing floats "0" in the loss colour; at the top seat it rests at its right.
+    own.seatLook.floatsZero = true;
+    own.seatLook.topFloatRest = std::array<float, 2>{200, 0};
     // The connection's watchdog is the only keep-alive at the table.
     own.roomPingSeconds = 0;
     // A message popup that is open keeps its text: what comes meanwhile is dropped.

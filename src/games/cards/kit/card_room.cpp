@@ -336,7 +336,8 @@ void CardRoom::BindTable() {
                       if (!sound.empty() && sounds) sounds->Play(sound);
                       if (const CardSeat* shown = SeatWithNumber(seat)) game_->OnTurnWarning(shown->playerNo);
                     },
-                .warnAt = profile.turn.warnAt});
+                .warnAt = profile.turn.warnAt,
+                .warnsResumedTurn = profile.turn.warnsResumedTurn});
   }
   OnTap(table, "_btnBack", this, [this] { ReturnToLobby(); });
   OnTap(table, "_controls/_btnStart", this, [this] {
@@ -759,6 +760,10 @@ void CardRoom::UpdateUserInRoom(const std::vector<XarnUserStruct>& users) {
     }
   }
   if (userInLobby_) return;
+  // A list without the own seated player is no list of this table.
+  if (ownUserSeated() && std::ranges::none_of(users, [me](const XarnUserStruct& user) { return user.Id == me; })) {
+    return Log::Warn("Dropped a user list of {} users that does not name the own player", users.size());
+  }
   XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(roomId_);
   std::map<std::int64_t, int> listed;
   for (const XarnUserStruct& user : users) {

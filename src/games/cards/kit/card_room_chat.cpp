@@ -45,7 +45,10 @@ bool CardRoom::MaySend(const std::string& text) {
 void CardRoom::OnChat(const XarnReceiveChatMessageContent& line) {
   // The guard against the last line received hears every line, a watcher's and the server's too.
   policy_->Heard(line.cc);
-  if (line.suc != 1) return AddChatLine({.kind = GAMES::ChatLineKind::System, .text = line.cc});
+  if (line.suc != 1) {
+    AddChatLine({.kind = GAMES::ChatLineKind::System, .text = line.cc});
+    if (!game_->Profile().refusedChatLineShown) return;
+  }
   const bool own = line.uisr == XarnUserManager::Instance().Me().UserID();
   chat_.Received(own);
   if (game_->Profile().watcherSeesNotice && !SeatOf(XarnUserManager::Instance().Me().UserID())) {

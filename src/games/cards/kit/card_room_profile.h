@@ -183,6 +183,11 @@ struct SeatLook {
   float floatDelay = 2;
   float floatSeconds = 2;
   bool floatEasesOut = false;
+  /// A change of nothing floats "0" in the loss colour; otherwise it floats nothing.
+  bool floatsZero = false;
+  /// Where a coin change rests at the top seat before it rises, from the seat's middle. Unset, it rests beside the
+  /// seat toward the table's middle, as at the other seats, whose marks stand above the avatar.
+  std::optional<std::array<float, 2>> topFloatRest{};
 };
 
 /// What a turn's countdown does besides counting.
@@ -190,6 +195,8 @@ struct TurnPolicy {
   /// This many seconds before the end the warning sound plays, once a countdown; 0 plays none.
   float warnAt = 0;
   std::string_view warnSound{};
+  /// A turn joined part-way, as after a reconnect, warns too.
+  bool warnsResumedTurn = true;
 };
 
 /// Where the room shows its waiting panel while the server answers.
@@ -265,6 +272,8 @@ struct CardRoomProfile {
   /// "chat_only_user_can_chat", whoever sent it.
   bool watcherSeesNotice = false;
   bool chatJoinLines = true;
+  /// A chat line that the server refused shows its text as a system line and then as the sender's line all the same.
+  bool refusedChatLineShown = false;
   GAMES::ChatRules chat{};
   /// One popup replaced or stacked, fading or sliding, its times, and when the waiting panel hides or gives up.
   GAMES::PopupLayerStyle popups{};

@@ -226,7 +226,8 @@ Task CardSeat::CountDown(TurnClock clock) {
   Image& ring = node().At<Image>("_ring/_fill");
   Text& seconds = TextAt(node(), "_ring/_badge/_txtCountDown");
   const double started = World::Current().clock().real_time();
-  bool warned = false;
+  // A turn joined part-way may be no turn to hurry.
+  bool warned = !clock.IsFresh() && !handlers_.warnsResumedTurn;
   for (;;) {
     const float elapsed = static_cast<float>(World::Current().clock().real_time() - started);
     ring.SetFillAmount(1 - clock.Progress(elapsed));
@@ -254,16 +255,18 @@ bool CardSeat::IsCounting() const { return IsRunning(kCountDownTask); }
 void CardSeat::FloatCoins(std::int64_t change) {
   Node& label = node().At("_coinFloat");
   KillTweens(label);
-  // Nothing won or lost floats nothing: a "0" in the loss colour would read as a loss.
-  if (change == 0) return label.SetActive(false);
+  // Nothing won or lost floats nothing, where a "0" in the loss colour would read as a loss.
+  if (change == 0 && !look_.floatsZero) return label.SetActive(false);
   // Beside the avatar, toward the table's middle, clear of the marks and the result notes: the own seat's rises
   // between its two notes, a side seat's under its notes and beside the rows of cards left.
   // A top seat left of the middle floats its change outward, clear of the room's plate at the top's middle.
   const float topSide = node().position().x < 0 ? -200.0f : 200.0f;
-  const Vec3 rest = floatFrom                  ? *floatFrom
-                    : side == SeatSide::Top    ? Vec3(topSide, 0, 0)
-                    : side == SeatSide::Bottom ? Vec3(310, 150, 0)
-                                               : Vec3(side == SeatSide::Right ? -270 : 270, 10, 0);
+  const auto& top = look_.topFloatRest;
+  const Vec3 rest = top && side == SeatSide::Top ? Vec3((*top)[0], (*top)[1], 0)
+                    : floatFrom                  ? *floatFrom
+                    : side == SeatSide::Top      ? Vec3(topSide, 0, 0)
+                    : side == SeatSide::Bottom   ? Vec3(310, 150, 0)
+                                                 : Vec3(side == SeatSide::Right ? -270 : 270, 10, 0);
   label.SetPosition(rest);
   label.SetActive(true);
   Text& text = TextAt(label, "");

@@ -41,6 +41,8 @@ class CardSeat : public Element {
     /// The countdown reached its last `warnAt` seconds.
     std::function<void()> warn;
     float warnAt = 0;
+    /// A turn joined part-way warns too.
+    bool warnsResumedTurn = true;
   };
 
   /// The language keys of a free seat's caption.
@@ -94,7 +96,8 @@ class CardSeat : public Element {
   int playerNo = 0;  ///< In the current match; 0 for none.
   int place = 0;     ///< Where the table draws it.
   SeatSide side = SeatSide::Bottom;
-  /// Where a coin change starts to float up, from the seat's middle; unset, beside the seat by its side.
+  /// Where a coin change starts to float up, from the seat's middle, but for a top seat whose rest the look names;
+  /// unset, beside the seat by its side.
   std::optional<Vec3> floatFrom;
 
  private:

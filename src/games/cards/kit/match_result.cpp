@@ -63,7 +63,7 @@ void ShowLastResult(GAMES::GamePopupLayer& popups, std::string_view popup, const
     if (!row) continue;
     row->SetActive(true);
     SetScrollingText(*row, "_mask/_txtName", EscapeTags(entry.Field(layout.name)), false);
-    SetText(*row, "_txtCoin", GAMES::FormatMoney(entry.coins, GAMES::MoneySign::Shown));
+    SetText(*row, "_txtCoin", GAMES::FormatMoney(entry.coins, layout.coinSign));
     if (fill) fill(*row, entry);
   }
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "games/common/money_text.h"
 #include "games/common/popup_layer.h"
 #include "xarn/protocol/extension_records.h"
 
@@ -35,6 +36,8 @@ struct ResultLayout {
   /// The rows of the result popup: each entry in the next row, from the last entry to the first, so that players
   /// who share a place have a row each; otherwise each entry in the row of its place.
   bool rowPerEntryFromLast = false;
+  /// How a row of the result popup writes the coins won or lost.
+  GAMES::MoneySign coinSign = GAMES::MoneySign::Shown;
 };
 
 /// The entries that have a row and the fields the layout needs, with a place from 1 to the layout's places: a bad

@@ -285,10 +285,14 @@ void SheddingDesk::SendCards(std::vector<int> places, CARD::Cards ownCards, bool
       if (place == 1 || place == 3) RotateTo(*card, 90, layout_.dealSeconds).Delay(delay);
       if (own) {
         const Ref<Node> view = *card;
+        const float turn = layout_.faceTurnSeconds;
+        if (turn > 0) RotateTo(*card, Vec3(0, 90, 0), turn).Delay(delay + layout_.dealSeconds);
         After(
-            delay + layout_.dealSeconds,
-            [view, face = CardPicture(ownCards[i])] {
-              if (view) SetPicture(*view, "", face);
+            delay + layout_.dealSeconds + turn,
+            [view, face = CardPicture(ownCards[i]), turn] {
+              if (!view) return;
+              SetPicture(*view, "", face);
+              if (turn > 0) RotateTo(*view, Vec3(0, 0, 0), turn);
             },
             kFacesTask);
       }
@@ -302,7 +306,7 @@ void SheddingDesk::SendCards(std::vector<int> places, CARD::Cards ownCards, bool
   const double lastOut = std::max(0, step - 1) * layout_.dealStep;
   After(
       layout_.sortedAfterLast >= 0 ? lastOut + layout_.sortedAfterLast
-                                   : step * layout_.dealStep + layout_.dealSeconds + 0.2,
+                                   : step * layout_.dealStep + layout_.dealSeconds + 2 * layout_.faceTurnSeconds + 0.2,
       [done = std::move(done)] {
         if (done) done();
       },

@@ -33,6 +33,9 @@ struct SheddingDeskLayout {
   float dealSeconds = 0.5f;
   /// Between one card of the deal and the next.
   float dealStep = 0.04f;
+  /// An own card of the deal, once landed, turns edge-on about its upright axis this long and comes round face up
+  /// as long again; 0 shows its face as it lands.
+  float faceTurnSeconds = 0;
   float handSpacing = 64;
   float selectedRise = 30;
   /// A card of the own hand raised or lowered by a touch glides there this long; 0 puts it there at once.

@@ -264,7 +264,7 @@ void SheddingGame::ShowNewMatch() { room_->ShowNotice(Tr(room_->Key("new_match")
 
 void SheddingGame::OnReceivePlayCardsResult(const Response::ReceivePlayCardsResultContent& play) {
   if (play.em) {
-    match_.Refused();
+    match_.Refused(RefusalKeepsSelection());
     desk_->ShowHand(match_.hand(), match_.selection());
     UpdateControls();
     return OnPlayRefused(play);

@@ -86,6 +86,8 @@ class SheddingGame : public Component, public CardGame {
   /// A play that the server refused; the cards are back in the hand and the controls with them. By default its
   /// reason shows in the error popup.
   virtual void OnPlayRefused(const SHEDDING::Response::ReceivePlayCardsResultContent& play);
+  /// A refused play raises the cards that were sent again, and Play comes back for them.
+  virtual bool RefusalKeepsSelection() const { return false; }
   /// Any player's pass, once the match has taken it.
   virtual void OnPass(const SHEDDING::Response::ReceivePassTurnResultContent& pass) {}
   /// The cards each player is dealt.

@@ -90,7 +90,14 @@ bool SheddingMatch::Played(int pn, const Cards& cards) {
   return true;
 }
 
-void SheddingMatch::Refused() { waiting_ = false; }
+void SheddingMatch::Refused(bool keepSelection) {
+  waiting_ = false;
+  if (!keepSelection) return;
+  selection_.clear();
+  for (const int card : sent_) {
+    if (std::ranges::find(hand_, card) != hand_.end()) selection_.push_back(card);
+  }
+}
 
 void SheddingMatch::Passed(int pn) {
   if (pn != ownPn_) return;
@@ -176,6 +183,7 @@ Cards SheddingMatch::SelectionInHandOrder() const {
 
 Cards SheddingMatch::TakeSelection() {
   waiting_ = true;
+  sent_ = selection_;
   return std::exchange(selection_, {});
 }
 

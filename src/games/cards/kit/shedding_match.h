@@ -68,8 +68,9 @@ class SheddingMatch {
   /// Whether a play names a card that has been played in this match already: the same record told twice, as a card
   /// leaves a hand once.
   bool AlreadyPlayed(const Cards& cards) const;
-  /// After a refused play: the cards stay, and the turn's controls come back.
-  void Refused();
+  /// After a refused play: the cards stay, and the turn's controls come back; `keepSelection` raises the cards that
+  /// were sent again, as far as the hand holds them.
+  void Refused(bool keepSelection = false);
   /// The own pass was accepted.
   void Passed(int pn);
   /// The round ended without a new turn yet: nothing lies on the table any more.
@@ -121,6 +122,7 @@ class SheddingMatch {
   Cards selection_;
   Cards lastPlay_;
   Cards played_;  ///< Every card played in this match that the client saw.
+  Cards sent_;    ///< The own play on its way.
   int ownPn_ = 0;
   int turnPn_ = 0;
   bool isPlayerTurn_ = false;

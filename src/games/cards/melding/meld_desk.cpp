@@ -12,8 +12,6 @@
 namespace ZUVI::CARDS {
 namespace {
 
-constexpr float kFlyBackSeconds = 0.75f;
-
 std::string Key(int card) { return "Card" + std::to_string(card); }
 
 }  // namespace
@@ -47,6 +45,7 @@ void MeldDesk::Show(const MeldMatch& match, const PlaceOfPlayer& placeOf, bool o
       const bool up = match.IsRaised(card);
       targets.push_back(
           {.key = Key(card),
+           .row = Row::Hand,
            .face = card,
            .position = hand + Vec3(first + static_cast<float>(i) * layout_.handSpacing, up ? layout_.raised : 0, 0),
            .scale = layout_.handScale,
@@ -68,6 +67,7 @@ void MeldDesk::Show(const MeldMatch& match, const PlaceOfPlayer& placeOf, bool o
       const int card = player.played[i];
       const bool last = card == match.lastDiscard() && player.pn == match.discarderPn();
       targets.push_back({.key = Key(card),
+                         .row = Row::Played,
                          .face = card,
                          .position = played + Vec3(dir * static_cast<float>(i) * layout_.playedSpacing,
                                                    last ? layout_.lastDiscardRise : 0, 0),
@@ -83,13 +83,19 @@ void MeldDesk::Show(const MeldMatch& match, const PlaceOfPlayer& placeOf, bool o
     for (const Meld& meld : player.eaten) melds.push_back(&meld);
     Vec3 at = Anchor(place, "Melds");
     dir = Direction(at);
-    for (const Meld* meld : melds) {
+    const std::size_t laidCount = melds.size() - player.eaten.size();
+    for (std::size_t m = 0; m < melds.size(); ++m) {
+      const Meld* meld = melds[m];
+      const std::string meldKey =
+          (m < laidCount ? "laid" : "eaten") + std::to_string(meld->ownerPn) + "_" + std::to_string(meld->id);
       for (std::size_t i = 0; i < meld->cards.size(); ++i) {
         const int card = meld->cards[i];
         const bool hidden = !CARD::IsCard(card);
         targets.push_back({.key = hidden ? "Meld" + std::to_string(player.pn) + "_" + std::to_string(meld->id) + "_" +
                                                std::to_string(i)
                                          : Key(card),
+                           .row = Row::Meld,
+                           .meld = meldKey,
                            .face = card,
                            .position = at + Vec3(dir * static_cast<float>(i) * layout_.meldSpacing, 0, 0),
                            .scale = layout_.meldScale,
@@ -180,13 +186,34 @@ void MeldDesk::Place(const std::vector<Target>& targets, bool dealing) {
     if (!moved) continue;
     KillTweensBelow(view);
     const float delay = !known && dealing ? static_cast<float>(fresh++) * layout_.dealStep : 0;
-    MoveTo(view, target.position, layout_.moveSeconds).Delay(delay).Eased(Ease::OutCubic);
-    ScaleTo(view, target.scale, layout_.moveSeconds).Delay(delay);
+    const float seconds = SecondsTo(target, known, dealing);
+    MoveTo(view, target.position, seconds).Delay(delay).Eased(Ease::OutCubic);
+    ScaleTo(view, target.scale, seconds).Delay(delay);
   }
   for (auto& [key, view] : views_) {
     if (view && !kept.contains(key)) view->Destroy();
   }
   views_ = std::move(kept);
+  placed_.clear();
+  for (const Target& target : targets) placed_[target.key] = target;
+}
+
+float MeldDesk::SecondsTo(const Target& target, bool known, bool dealing) const {
+  const auto before = placed_.find(target.key);
+  const Target* was = known && before != placed_.end() ? &before->second : nullptr;
+  if (!known && dealing) return layout_.dealSeconds;
+  // A touch moves a card up or down in its place of the hand.
+  if (was && was->row == Row::Hand && target.row == Row::Hand) return layout_.touchSeconds;
+  // A discard, and a card drawn from the deck into the hand.
+  if (target.row == Row::Played && (!was || was->row != Row::Played)) return layout_.flySeconds;
+  if (target.row == Row::Hand && !was) return layout_.flySeconds;
+  // A card that joins a meld already laid on the table was sent there.
+  if (target.row == Row::Meld && target.meld.starts_with("laid") && (!was || was->meld != target.meld)) {
+    const bool meldLay =
+        std::ranges::any_of(placed_, [&](const auto& entry) { return entry.second.meld == target.meld; });
+    if (meldLay) return layout_.sendSeconds;
+  }
+  return layout_.moveSeconds;
 }
 
 void MeldDesk::FlyFromDeck(int place) {
@@ -194,7 +221,7 @@ void MeldDesk::FlyFromDeck(int place) {
   Node& back = Make({.from = node().At("Deck").position()});
   back.SetName("Drawn");
   const Ref<Node> view = back;
-  MoveTo(back, Anchor(place, "Backs"), kFlyBackSeconds).Eased(Ease::OutCubic).OnComplete([view] {
+  MoveTo(back, Anchor(place, "Backs"), layout_.flySeconds).Eased(Ease::OutCubic).OnComplete([view] {
     if (view) view->Destroy();
   });
 }
@@ -205,6 +232,7 @@ void MeldDesk::ShowDeck(int left) {
 }
 
 void MeldDesk::Clear() {
+  placed_.clear();
   for (auto& [key, view] : views_) {
     if (view) view->Destroy();
   }

@@ -44,6 +44,12 @@ struct MeldDeskLayout {
   float backScale = 0.45f;
   float leftSpacing = 20;
   float leftScale = 0.45f;
+  /// How long a card takes to its new place: a card of the hand raised or lowered by a touch, a card of the deal, a
+  /// discard and a drawn card, a card sent to a meld on the table, and any other move (an eat, a lay-down, a swap).
+  float touchSeconds = 0.1f;
+  float dealSeconds = 0.5f;
+  float flySeconds = 0.75f;
+  float sendSeconds = 2;
   float moveSeconds = 0.6f;
   /// Between one card of the deal and the next.
   float dealStep = 0.03f;
@@ -73,9 +79,13 @@ class MeldDesk : public Component {
   virtual std::string CardPicture(int card) const;
 
  private:
+  /// Where a card lies, which says how long its move there takes.
+  enum class Row { Hand, Played, Meld, Other };
   struct Target {
     std::string key;
-    int face = -1;  ///< -1 for the back.
+    Row row = Row::Other;
+    std::string meld;  ///< For `Row::Meld`: whether laid or eaten, its owner and id.
+    int face = -1;     ///< -1 for the back.
     Vec3 position;
     float scale = 1;
     bool glow = false;
@@ -90,11 +100,15 @@ class MeldDesk : public Component {
   static float Direction(Vec3 start) { return start.x > kRightEdge ? -1.0f : 1.0f; }
   static constexpr float kRightEdge = 300;
   void Place(const std::vector<Target>& targets, bool dealing);
+  /// The time of a card's move to `target` from where it lay before; `known` is false for a card new to the table.
+  float SecondsTo(const Target& target, bool known, bool dealing) const;
   Node& Make(const Target& target);
 
   MeldDeskLayout layout_;
   Ref<Node> cards_;
   std::map<std::string, Ref<Node>> views_;
+  /// Where each card of `views_` lay.
+  std::map<std::string, Target> placed_;
 };
 
 }  // namespace ZUVI::CARDS

@@ -6,7 +6,10 @@ namespace ZUVI::XARN::Phom {
 
 class PhomDesk : public CARDS::MeldDesk {
  protected:
-  CARDS::MeldDeskLayout Layout() const override { return {.cards = {.cardPrefab = "PhomCard", .faces = "phom_card_"}}; }
+  // A touched card rises 15; the move times are the kit's.
+  CARDS::MeldDeskLayout Layout() const override {
+    return {.cards = {.cardPrefab = "PhomCard", .faces = "phom_card_"}, .raised = 15};
+  }
 };
 
 ZUVI_SCRIPT(PhomDesk)

@@ -74,7 +74,13 @@ const CARDS::CardRoomProfile& PhomRoomProfile() {
       .chatGuard = CARDS::ChatGuard::BeforeSending,
       .seatsFrom = CARDS::SeatsFrom::JoinEvents,
       .lobbyReturn = {.onOwnLeave = false, .onLobbyJoin = true},
-      .seatLook = {.avatarPicture = true, .levelPrefix = "lv.", .lobbyLevels = true, .resultBesidePlate = true},
+      // A change of nothing floats "0" in the loss colour; at the top seat it rests at its right, over the note there.
+      .seatLook = {.avatarPicture = true,
+                   .levelPrefix = "lv.",
+                   .lobbyLevels = true,
+                   .resultBesidePlate = true,
+                   .floatsZero = true,
+                   .topFloatRest = std::array<float, 2>{200, 24}},
       // The flag and the VIP badge, and no friendship: the player panel offers the invitation alone.
       .userInfo = {.friendship = false, .vipLine = false},
       .caption = {.tableKey = "key_phom_room_info_table",

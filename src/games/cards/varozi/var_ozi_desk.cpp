@@ -7,9 +7,12 @@ namespace ZUVI::XARN::VAROZI {
 CARDS::SheddingDeskLayout VarOziDesk::Layout() const {
   // A play lies centred on the desk's "Played" node, 60 between cards. Each card flies there in 0.75 s,
   // grows to 1.25 and settles at 0.75; the play before goes to the heap over 1 s, greyed and at 0.35.
+  // An own card of the deal turns edge-on as it lands and comes round face up; a touched card rises 15 in 0.1 s.
   return {.cardsPerHand = 10,
+          .faceTurnSeconds = 0.25f,
           .handSpacing = 76,
-          .selectedRise = 34,
+          .selectedRise = 15,
+          .selectSeconds = 0.1f,
           .playedFirst = {0, 0, 0},
           .playedSpacing = 60,
           .playedCentred = true,

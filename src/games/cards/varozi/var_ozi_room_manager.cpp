@@ -47,7 +47,8 @@ constexpr CARDS::ResultLayout kResultLayout{.name = ResultField::nickname,
                                             .place = ResultField::playerRank,
                                             .minFields = ResultField::count,
                                             .places = 4,
-                                            .rowPerEntryFromLast = true};
+                                            .rowPerEntryFromLast = true,
+                                            .coinSign = GAMES::MoneySign::Kept};
 
 /// The coins of a result row: a win, and a loss or nothing.
 constexpr Color kWinColor{1.0f, 0.85f, 0.35f, 1};

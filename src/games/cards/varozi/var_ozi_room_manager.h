@@ -46,8 +46,9 @@ class VarOziRoomManager : public CARDS::SheddingGame {
   void OnNewMatch() override;
   bool LocksSeatsWhileDealing() const override { return true; }
   void OnPlay(const CARDS::SHEDDING::Response::ReceivePlayCardsResultContent& play) override;
-  /// The server's refusal is dropped: the cards stay in the hand and the turn goes on.
+  /// The server's refusal is dropped: the cards stay in the hand, raised as they were with Play, and the turn goes on.
   void OnPlayRefused(const CARDS::SHEDDING::Response::ReceivePlayCardsResultContent&) override {}
+  bool RefusalKeepsSelection() const override { return true; }
   void OnPass(const CARDS::SHEDDING::Response::ReceivePassTurnResultContent& pass) override;
   int CardsEach() const override { return 10; }
   /// The first turn comes as a turn of its own once the offer to announce is over.

@@ -77,6 +77,8 @@ const CARDS::CardRoomProfile& VarOziRoomProfile() {
     made.lobbyReturn.onResumeUnseated = true;
     made.seatLook.levelPrefix = "lv.";
     made.seatLook.heldDuringMatch = true;
+    // A refused chat line says why, and shows as the sender's line too.
+    made.refusedChatLineShown = true;
     // A seat shows its player's face, the bots' too.
     made.seatLook.avatarPicture = true;
     made.caption = {.tableKey = "key_card_varozi_room_info_table",

@@ -257,6 +257,24 @@ TEST_F(Desk, ATouchedCardGlidesUpAndDown) {
   EXPECT_FLOAT_EQ(desk->node().At("Hand/Card1").position().y, 30);
 }
 
+TEST_F(Desk, AnOwnCardOfTheDealTurnsEdgeOnAsItLandsAndComesRoundFaceUp) {
+  Make({.cardsPerHand = 2, .dealSeconds = 0.5f, .dealStep = 0.04f, .faceTurnSeconds = 0.25f});
+  int ended = 0;
+  desk->SendCards({0, 1}, {9, 13}, true, [&] { ++ended; });
+  Node& card = desk->node().At("Hand/Card0");
+  const auto face = [&] { return card.Need<Image>().GetPicture().name(); };
+  world.Run(0.62);  // landed, turning away
+  EXPECT_EQ(face(), "a/card_back");
+  EXPECT_GT(std::abs(card.euler().y), 20);
+  world.Run(0.2);  // coming round with its face
+  EXPECT_EQ(face(), "a/card_9");
+  EXPECT_GT(std::abs(card.euler().y), 5);
+  EXPECT_EQ(ended, 0) << "the hand is sorted once its cards are face up";
+  world.Run(1);
+  EXPECT_NEAR(card.euler().y, 0, 0.01);
+  EXPECT_EQ(ended, 1);
+}
+
 TEST_F(Desk, ADealStoppedOnItsWayEndsNothingAndTurnsNoBackFaceUp) {
   Make({.cardsPerHand = 13});
   const CARD::Cards own = {0, 5, 9, 13, 17, 21, 25, 29, 33, 37, 41, 45, 49};
