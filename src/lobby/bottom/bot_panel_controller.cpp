@@ -4,6 +4,7 @@
 #include "base/math.h"
 #include "boot/ads_controller.h"
 #include "boot/tracking.h"
+#include "engine/scene/world.h"
 #include "engine/tasks/task.h"
 #include "framework/language/tr.h"
 #include "lobby/bottom/bot_panel_buttons.h"
@@ -134,14 +135,18 @@ void BotPanelController::ClaimReward(std::optional<bool> firstOfDay) {
   ads.Set_isWatingRewardInLocation(kVideoPlace, true);
   if (botPanelView && botPanelView->reward) botPanelView->reward->DisableTap();
   const auto channel = static_cast<int>(ads.Get_TypeAdsLocation(kVideoPlace));
-  WebService::Instance()
-      .GetRewardVideoAds(channel, kVideoPlace)
-      .Then<std::vector<VipObtainedData>>(this, [this](const auto& answer) {
-        AdsModel& ads = AdsModel::Instance();
-        const bool arrived = answer.error.empty() || answer.Result != 0;
-        if (arrived) {
-          ads.userIDPlayedAds = 0;
-          BotPanelView_GetReward* button = botPanelView ? botPanelView->reward.get() : nullptr;
+  // The reward is the player's whichever lobby is on when it comes: a language change rebuilds the one that asked.
+  const WebCall call = WebService::Instance().GetRewardVideoAds(channel, kVideoPlace);
+  call.WhenDone(&WebService::Instance(),
+                [](const WebCall&) { AdsModel::Instance().Set_isWatingRewardInLocation(kVideoPlace, false); });
+  call.WhenDoneInSession(
+      [] { return HasReceiver(KeyAction::GetUserBaseInfo_CallAPIBase) && IsLoggedIn(); },
+      [](const WebCall& call) {
+        const auto answer = call.Answer<std::vector<VipObtainedData>>();
+        const Ref<BotPanelController> shown = World::Current().FindComponent<BotPanelController>();
+        if (answer.error.empty() || answer.Result != 0) {
+          AdsModel::Instance().userIDPlayedAds = 0;
+          BotPanelView_GetReward* button = shown && shown->botPanelView ? shown->botPanelView->reward.get() : nullptr;
           if (button) button->EffectSpineOpenOK();
           if (answer.Ok()) {
             // The bottom bar's timed reward is the lobby's reward for time spent online.
@@ -155,14 +160,15 @@ void BotPanelController::ClaimReward(std::optional<bool> firstOfDay) {
           }
           Notify(KeyAction::GetUserBaseInfo_CallAPIBase);
         }
-        ads.Set_isWatingRewardInLocation(kVideoPlace, false);
-        Start(
-            []() -> Task {
-              co_await RealSeconds(kNextVideoAfter);
-              Notify(KeyAction::BotPanel_UpdateInfoGetReward);
-              Notify(KeyAction::PopupGroupTabIAP_VideoAdsUpdateInfoGetReward);
-            },
-            "nextVideo");
+        if (shown) {
+          shown->Start(
+              []() -> Task {
+                co_await RealSeconds(kNextVideoAfter);
+                Notify(KeyAction::BotPanel_UpdateInfoGetReward);
+                Notify(KeyAction::PopupGroupTabIAP_VideoAdsUpdateInfoGetReward);
+              },
+              "nextVideo");
+        }
       });
 }
 
