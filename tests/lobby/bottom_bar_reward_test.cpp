@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "account/user_model.h"
 #include "boot/tracking.h"
 #include "lobby/bottom/bot_panel_controller.h"
 #include "platform/event_log.h"
@@ -13,7 +14,11 @@ using testing::HasSubstr;
 
 class BottomBarReward : public FrameworkWorld {
  protected:
-  BottomBarReward() { Tracking::useAnalytics = Tracking::useFacebook = true; }
+  BottomBarReward() {
+    Tracking::useAnalytics = Tracking::useFacebook = true;
+    // A reward is delivered to the lobby of a signed-in player.
+    root.BindingModel<UserModel>().setLoggedIn(true);
+  }
   ~BottomBarReward() override { Tracking::useAnalytics = Tracking::useFacebook = false; }
 
   /// Claims the day's first reward, which needs no video, and answers the claim with `answer`.

@@ -140,7 +140,7 @@ void BotPanelController::ClaimReward(std::optional<bool> firstOfDay) {
   call.WhenDone(&WebService::Instance(),
                 [](const WebCall&) { AdsModel::Instance().Set_isWatingRewardInLocation(kVideoPlace, false); });
   call.WhenDoneInSession(
-      [] { return HasReceiver(KeyAction::GetUserBaseInfo_CallAPIBase) && IsLoggedIn(); },
+      [] { return World::Current().FindComponent<BotPanelController>() && IsLoggedIn(); },
       [](const WebCall& call) {
         const auto answer = call.Answer<std::vector<VipObtainedData>>();
         const Ref<BotPanelController> shown = World::Current().FindComponent<BotPanelController>();
