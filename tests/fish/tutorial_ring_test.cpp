@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "fish/room/fishing_tutorial.h"
@@ -55,6 +56,23 @@ TEST(TutorialRing, StaysAsAskedWhereNothingClears) {
   const Vec2 centre{640, 360};
   const std::vector<Rect> texts{{{630, 350}, {1200, 700}}};
   EXPECT_EQ(RingScaleClearOf(centre, {1, 1}, texts, 0.4f), Vec2(1, 1));
+}
+
+TEST(TutorialRing, WidensToHoldItsTargetsOwnLabel) {
+  // The exit popup's leave button, whose label is as wide as the button, under a ring kept small by the screen's
+  // bottom edge.
+  const Vec2 centre{810, 86};
+  const std::vector<Rect> label{{{710, 64}, {910, 108}}};
+  const Vec2 scale = RingScaleHolding(centre, {0.68f, 0.68f}, label, 3.8f);
+  EXPECT_FLOAT_EQ(scale.y, 0.68f);
+  const float inner = 94.5f;
+  const float reach = std::pow(100 / (inner * scale.x), 2.0f) + std::pow(22 / (inner * scale.y), 2.0f);
+  EXPECT_NEAR(reach, 1, 1e-3);
+  // No wider than the screen lets it, and a label too tall for the hole leaves the ring as it was.
+  EXPECT_FLOAT_EQ(RingScaleHolding(centre, {0.68f, 0.68f}, label, 0.9f).x, 0.9f);
+  const std::vector<Rect> tall{{{780, 0}, {840, 180}}};
+  EXPECT_EQ(RingScaleHolding(centre, {0.68f, 0.68f}, tall, 3.8f), Vec2(0.68f, 0.68f));
+  EXPECT_EQ(RingScaleHolding(centre, {1, 1}, {}, 3.8f), Vec2(1, 1));
 }
 
 }  // namespace

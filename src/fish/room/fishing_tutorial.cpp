@@ -1,6 +1,7 @@
 #include "fish/room/fishing_tutorial.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/content/prefab.h"
 #include "engine/content/resources.h"
@@ -103,6 +104,19 @@ Vec2 RingScaleClearOf(Vec2 centre, Vec2 scale, std::span<const Rect> texts, floa
   return scale;
 }
 
+Vec2 RingScaleHolding(Vec2 centre, Vec2 scale, std::span<const Rect> own, float widest) {
+  if (scale.x <= 0 || scale.y <= 0) return scale;
+  for (const Rect& text : own) {
+    // The hole is an ellipse: the text's farthest corner must lie within it.
+    const Vec2 half = glm::max(glm::abs(text.min - centre), glm::abs(text.max - centre));
+    const float tall = half.y / (kBandInner * scale.y);
+    if (tall >= 1) continue;
+    const float wide = half.x / (kBandInner * std::sqrt(1 - tall * tall));
+    scale.x = std::max(scale.x, std::min(wide, widest));
+  }
+  return scale;
+}
+
 FishingTutorialModel::FishingTutorialModel() {
   mapCheckpointAction = {{Id::ShootAnywhere, KeyAction::FishingTutorial_ShootAnywhere},
                          {Id::IncreaseBullet, KeyAction::FishingTutorial_IncreaseBullet},
@@ -176,17 +190,19 @@ void FishingTutorialView::Show() {
   Notify(KeyAction::FishingTutorial_ShowOK);
 }
 
-std::vector<Rect> FishingTutorialView::TextsAround(const Node* target) const {
+std::vector<Rect> FishingTutorialView::TextsAround(const Node* target, std::vector<Rect>& own) const {
   std::vector<Rect> texts;
   World& world = World::Current();
   for (Node* root : {&world.scene(), &world.persistent()}) {
     root->Walk([&](Node& each) {
       const Text* text = each.Peek<Text>();
       if (!text || text->GetText().empty() || !IsVisible(each)) return;
+      bool mine = false;
       for (const Node* up = &each; up; up = up->parent()) {
-        if (up == popup_.get() || up == target) return;
+        if (up == popup_.get()) return;
+        mine = mine || up == target;
       }
-      texts.push_back(VisibleRectOf(each));
+      (mine ? own : texts).push_back(VisibleRectOf(each));
     });
   }
   return texts;
@@ -221,7 +237,10 @@ void FishingTutorialView::Point(Vec2 at, Vec3 scale, std::string text, const Nod
   const float fits = std::max(kSmallestRing, room / kRingHalf);
   scale = Vec3(std::min(scale.x, fits), std::min(scale.y, fits), scale.z);
   // Nor does its band cut across a text of the room, such as the play-money notice or the seat's name and coins.
-  const std::vector<Rect> texts = TextsAround(target);
+  std::vector<Rect> own;
+  const std::vector<Rect> texts = TextsAround(target, own);
+  const float wide = (std::min(at.x, 2 * kScreenCentre.x - at.x) - kRingMargin) / kRingHalf;
+  scale = Vec3(RingScaleHolding(at, Vec2(scale), own, std::max(wide, scale.x)), scale.z);
   scale = Vec3(RingScaleClearOf(at, Vec2(scale), texts, kSmallestRing), scale.z);
   MoveTo(highlight, local, kMoveSeconds).Eased(Ease::Linear).OwnedBy(this);
   ScaleTo(highlight, scale, kMoveSeconds).Eased(Ease::Linear).OwnedBy(this);

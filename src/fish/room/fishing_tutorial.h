@@ -64,6 +64,10 @@ struct FishingTutorialModel {
 /// wholly outside it is not crossed.
 Vec2 RingScaleClearOf(Vec2 centre, Vec2 scale, std::span<const Rect> texts, float smallest);
 
+/// `scale` widened, up to `widest`, so that each of `own` (the target's own words, such as a button's label) lies in
+/// the ring's hole rather than under its band; a text too tall for the hole leaves it as it is.
+Vec2 RingScaleHolding(Vec2 centre, Vec2 scale, std::span<const Rect> own, float widest);
+
 /// The overlay: a dimmed sea, a moving highlight, a pointing finger, a talking character, a text and a skip button.
 class FishingTutorialView : public Element {
  public:
@@ -80,8 +84,8 @@ class FishingTutorialView : public Element {
 
  private:
   void Build();
-  /// The visible texts of the room and its popups on the screen, but the overlay's and the target's own.
-  std::vector<Rect> TextsAround(const Node* target) const;
+  /// The visible texts of the room and its popups on the screen, but the overlay's; the target's own go to `own`.
+  std::vector<Rect> TextsAround(const Node* target, std::vector<Rect>& own) const;
   Ref<Node> popup_;
   bool inverted_ = false;
 };
