@@ -79,6 +79,7 @@ Vec2 GameMenuGun::RingPlace(int index, Vec2 up) {
 
 void GameMenuGun::SetData(Gun& gun) {
   gun_ = &gun;
+  if (cover_ && cover_->parent() != menu_.get()) cover_->Destroy();
   if (menu_) menu_->Destroy();
   if (gunTap_) gunTap_->Destroy();
   listButton_.clear();
@@ -94,6 +95,14 @@ void GameMenuGun::SetData(Gun& gun) {
   menu_->SetPosition(Vec3(at - kScreenCentre, 0));
   cover_ = menu_->Find("Cover");
   if (cover_ && up.y < 0) cover_->SetAngle(180);
+  // The arc stands behind the own seat's plate, whose name and coins it would cross; its guns stay in front.
+  GameTableUI* table = GameTableUI::Instance();
+  const GamePlayer* seat = table ? table->getPlayerFromSeatNo(gun.seatNo) : nullptr;
+  const Node* plate = seat ? seat->hud() : nullptr;
+  if (cover_ && plate && plate->parent() == &node()) {
+    cover_->SetParent(node(), Node::Keep::World);
+    cover_->SetSiblingIndex(plate->SiblingIndex());
+  }
   for (const std::unique_ptr<Node>& child : menu_->children()) {
     if (MemMenuGun* button = child->Peek<MemMenuGun>()) {
       oriPos_.push_back(RingPlace(static_cast<int>(listButton_.size()), up));
