@@ -31,6 +31,8 @@ class SlotRoom : public XarnRoom {
     machine_.OnCommand(player, cmd, parameters);
   }
 
+  void OnLeave(XarnPlayer& player) override { machine_.OnLeave(player); }
+
  private:
   SlotGame& machine_;
 };

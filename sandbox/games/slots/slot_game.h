@@ -89,6 +89,9 @@ class SlotGame : public XarnGame {
   virtual void OnEnter(XarnPlayer& player) = 0;
   /// Plays the spin, or refuses it. The coins have not been touched yet.
   virtual SlotSpin Play(XarnPlayer& player, const json::Value& request, const std::string& outcome) = 0;
+  /// The player has left the machine: logged out, signed in again, or gone with a link that never came back. What the
+  /// machine cannot tell at the next entry is settled here.
+  virtual void OnLeave(XarnPlayer& /*player*/) {}
   /// Any other command of the machine. The default refuses it.
   virtual void OnCommand(XarnPlayer& player, int cmd, const json::Value& parameters);
   /// The jackpot a spin has won, told in its own result where the machine's records carry it; paid all the same.

@@ -144,7 +144,7 @@ void Fortune88Machine::OnInstanceCreated() {
                   .minimumCoins = "key_slot_Fortune88_MessageNotEnoughMinimumMoney"},
          .controls = std::move(controls),
          .betControls = std::move(betControls),
-         .noticeStyle = {.most = 9, .life = 4},
+         .noticeStyle = {.most = 9, .life = 4, .countGap = " ", .countUnit = "", .countAfter = " s"},
          .dropUp = "",
          .totalSeconds = 0.5,
          .coinsSeconds = 0.5,
@@ -549,10 +549,7 @@ Task Fortune88Machine::FireBowNotice() {
   const double seconds = Profile().features.jackpots.dialogSeconds - 1;
   SLOTS::SlotNotices& notices = screen().notices();
   notices.Clear();
-  notices.Show(
-      text + "  " +
-          FormatTextWithColor(SLOTS::NoticeProfile{}.secondsColour, std::to_string(static_cast<int>(seconds)) + "s"),
-      1);
+  notices.Show(notices.CountText(text, " " + std::to_string(static_cast<int>(seconds))), 1);
   co_await Seconds(1);
   // Closed by its button meanwhile, the dialog has taken its notice with it.
   const Ref<Node> close = node().Find("Jackpot/Close");

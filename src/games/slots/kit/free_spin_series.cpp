@@ -142,7 +142,7 @@ void FreeSpinSeries::Pick(int type) {
 void FreeSpinSeries::Granted(int spins) {
   Stop(kAutoChoice);
   choosing_ = false;
-  hooks_.notices->Clear();
+  if (!profile_.ownCountNotice) hooks_.notices->Clear();
   Stop(kCountTask);
   Start(Count(spins), kCountTask);
 }
@@ -184,6 +184,7 @@ Task FreeSpinSeries::Count(int spins) {
     dialog.SetActive(false);
     co_await Seconds(profile_.afterCount);
   }
+  if (profile_.ownCountNotice) hooks_.notices->Clear();
   counted_ = true;
   // A series resumed on entry starts from an idle machine; one just won goes on inside its spin cycle.
   if (hooks_.cycle->IsIdle() && !IsRunning(kIdleChoice)) hooks_.cycle->Spin();

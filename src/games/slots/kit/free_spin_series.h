@@ -54,6 +54,9 @@ struct FreeSpinProfile {
   // Language keys; `retriggered` takes {0}, the spins won again. `countNotice`, when set, counts the count dialog's
   // seconds down in a notice.
   std::string choiceNotice, countNotice, endNotice, nothingWon, retriggered;
+  /// The machine puts up its own countdown to the first spin, in its own time: the series' start leaves the notices
+  /// standing, and the count's end takes them away as the first spin goes.
+  bool ownCountNotice = false;
   // Sounds.
   std::string soundBegin, soundFireball, soundBanner, soundCount;
 };

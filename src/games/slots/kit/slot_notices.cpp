@@ -29,7 +29,16 @@ Node& Template(Node& notices, const char* name) {
   return line;
 }
 
+std::string CountLine(const NoticeProfile& profile, const std::string& text, const std::string& seconds) {
+  return text + profile.countGap + FormatTextWithColor(profile.secondsColour, seconds + profile.countUnit) +
+         profile.countAfter;
+}
+
 }  // namespace
+
+std::string SlotNotices::CountText(const std::string& text, const std::string& seconds) const {
+  return CountLine(profile_, text, seconds);
+}
 
 void SlotNotices::Show(const std::string& text, double seconds) {
   std::vector<Ref<Node>> shown;
@@ -50,15 +59,15 @@ void SlotNotices::Countdown(const std::string& text, double seconds) {
   item.SetActive(true);
   const Ref<Node> held = item;
   const double end = World::Current().clock().game_time() + seconds;
-  const std::string colour = profile_.secondsColour;
+  const NoticeProfile profile = profile_;
   const bool drops = profile_.dropsFraction;
   const double linger = profile_.zeroLinger;
   // The count lives as long as its line: a cleared line takes its count with it.
-  Start([held, text, end, colour, drops, linger]() -> Task {
+  Start([held, text, end, profile, drops, linger]() -> Task {
     while (held && !held->IsDoomed()) {
       const double left = std::max(0.0, end - World::Current().clock().game_time());
       const long shown = drops ? static_cast<long>(left) : std::lround(left);
-      SetText(*held, "Text", text + "  " + FormatTextWithColor(colour, std::to_string(shown) + "s"));
+      SetText(*held, "Text", CountLine(profile, text, std::to_string(shown)));
       if (left <= 0) {
         linger > 0 ? held->DestroyAfter(linger) : held->Destroy();
         break;

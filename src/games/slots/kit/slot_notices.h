@@ -20,6 +20,10 @@ struct NoticeProfile {
   bool dropsFraction = false;  ///< A countdown shows the whole seconds left with the fraction cut off, not rounded.
   double zeroLinger = 0;       ///< A countdown that has run out still shows its 0 this long.
   std::string secondsColour = "#ff5a4a";
+  /// A countdown reads its text, `countGap`, the seconds and `countUnit` in `secondsColour`, then `countAfter`.
+  std::string countGap = "  ";
+  std::string countUnit = "s";
+  std::string countAfter;
 };
 
 class SlotNotices : public Component {
@@ -30,6 +34,8 @@ class SlotNotices : public Component {
   void Show(const std::string& text, double seconds);
   /// `text` followed by the whole seconds left, until none are.
   void Countdown(const std::string& text, double seconds);
+  /// A countdown's line for `seconds` as written, such as "2" or " 2.5".
+  std::string CountText(const std::string& text, const std::string& seconds) const;
   void Clear();
 
  private:

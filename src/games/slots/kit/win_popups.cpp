@@ -22,6 +22,7 @@ constexpr char kCanHide[] = "can hide";
 }  // namespace
 
 PopupTiming PopupTimingOf(std::int64_t won, std::int64_t totalBet, bool superBig, const WinPopupProfile& profile) {
+  if (profile.fixedCount > 0) return {profile.fixedCount, profile.fixedCount + profile.countdownAfterCount + 1};
   const std::int64_t multiples = WholeMultiples(won, totalBet);
   const double seconds = superBig ? profile.superCount : profile.bigCount;
   const double cap = superBig ? profile.superCap : profile.cap;
@@ -36,6 +37,12 @@ void WinPopups::Setup(WinPopupProfile profile, WinPopupHooks hooks) {
   hooks_ = std::move(hooks);
   BindTap(node(), "OnCloseBigWin", this, [this] {
     hooks_.tap();
+    if (profile_.closeEndsCountFirst) {
+      if (const Ref<Node> amount = Amount()) {
+        GAMES::CountingLabel& label = GAMES::CountingLabel::On(*amount);
+        if (label.IsCounting()) return label.Show(won_ * profile_.rate);
+      }
+    }
     Hide();
   });
   BindTap(node(), "OnTapBigWin", this, [this] { TapToClose(); });
@@ -53,6 +60,8 @@ Task WinPopups::Show(std::int64_t won, bool superBig) {
   popup.SetActive(true);
   SetTouchable(popup, true);
   showing_ = true;
+  superBig_ = superBig;
+  won_ = won;
   canHide_ = false;
   Node& group = popup.At("Group");
   group.SetScale(0.01f);
@@ -69,13 +78,34 @@ Task WinPopups::Show(std::int64_t won, bool superBig) {
   const double shakeSeconds = profile_.shakePastCount ? count + *profile_.shakePastCount : profile_.shakeSeconds;
   if ((superBig ? profile_.superShakes : profile_.bigShakes) && !(hooks_.shake && hooks_.shake(shakeSeconds)))
     Shake(node().At(profile_.shakes), Vec3(12, 12, 0), static_cast<float>(shakeSeconds));
-  hooks_.notices->Countdown(Tr(profile_.countdown), stay);
   After(profile_.canCloseAfter, [this] { canHide_ = showing_; }, kCanHide);
-
-  const double closeAt = World::Current().clock().game_time() + stay;
-  co_await Until([this, closeAt] { return !showing_ || World::Current().clock().game_time() >= closeAt; });
+  if (profile_.countdownAfterCount > 0) {
+    co_await CountDown(popup);
+  } else {
+    hooks_.notices->Countdown(Tr(profile_.countdown), stay);
+    const double closeAt = World::Current().clock().game_time() + stay;
+    co_await Until([this, closeAt] { return !showing_ || World::Current().clock().game_time() >= closeAt; });
+  }
   if (showing_) Hide();
   co_await Seconds(0.5);
+}
+
+Ref<Node> WinPopups::Amount() const {
+  if (!showing_) return {};
+  return node().At(superBig_ ? profile_.superBig : profile_.big).FindNamed("Amount");
+}
+
+Task WinPopups::CountDown(Node& popup) {
+  SetText(popup, profile_.countdownText, "");
+  const Ref<Node> amount = Amount();
+  co_await Until([this, amount] { return !showing_ || !amount || !GAMES::CountingLabel::On(*amount).IsCounting(); });
+  const std::string text = Tr(profile_.countdown);
+  for (int left = profile_.countdownAfterCount; left >= 0 && showing_; --left) {
+    // Each number stands a second, and the popup closes a second after the last.
+    if (left > 0) SetText(popup, profile_.countdownText, text + " " + std::to_string(left) + "s");
+    const double by = World::Current().clock().game_time() + 1;
+    co_await Until([this, by] { return !showing_ || World::Current().clock().game_time() >= by; });
+  }
 }
 
 void WinPopups::TapToClose() {

@@ -45,6 +45,15 @@ struct WinPopupProfile {
   std::string superBig = "SuperBigWin";
   std::string shakes = "Frame";
   std::string countdown;  ///< Language key of the notice that counts down to the close.
+  /// When above 0, the win counts this long whatever it holds...
+  double fixedCount = 0;
+  /// ...and when above 0, the count is followed by a countdown of so many seconds in the popup's own text
+  /// `countdownText`, the `countdown` key's text and the seconds left, each number standing a second; the popup closes
+  /// a second after the last, and no notice counts.
+  int countdownAfterCount = 0;
+  std::string countdownText = "Group/Countdown";
+  /// The close button, while the win still counts, shows the whole amount and starts the countdown; the next closes.
+  bool closeEndsCountFirst = false;
 };
 
 struct WinPopupHooks {
@@ -83,10 +92,17 @@ class WinPopups : public Component {
   bool IsShowing() const { return showing_; }
 
  private:
+  /// The countdown after the count, in the popup, until it closes.
+  Task CountDown(Node& popup);
+  /// The popup's amount, while it shows.
+  Ref<Node> Amount() const;
+
   WinPopupProfile profile_;
   WinPopupHooks hooks_;
   bool showing_ = false;
   bool canHide_ = false;
+  bool superBig_ = false;
+  std::int64_t won_ = 0;
 };
 
 }  // namespace ZUVI::SLOTS

@@ -41,7 +41,6 @@ constexpr char kGame[] = "monopoly";
 const SLOTS::ScreenKeys kKeys = SLOTS::MessageKeys(kGame);
 constexpr char kChangeBet[] = "key_slot_monopoly_message_change_bet_amount";
 constexpr char kAutoOffForFeature[] = "key_slot_monopoly_message_notify_auto_off_effect";
-constexpr char kBigWinTask[] = "big win";
 constexpr float kSeriesWinSeconds = 2;
 
 std::vector<int> BetAmounts() { return SLOTS::BetListOf(Config().ListBet, {5, 10, 20, 50, 100, 200}); }
@@ -49,10 +48,11 @@ std::vector<int> BetAmounts() { return SLOTS::BetListOf(Config().ListBet, {5, 10
 SLOTS::MachineProfile Profile() {
   const SLOTS::WinSettings wins = SLOTS::WinSettingsOf(WinConfig());
   SLOTS::FeatureProfiles features = SLOTS::StandardFeatures(wins, 1);
-  // The big win's dialog keeps its own time, its count and then its countdown (ShowBigWin); the popups' own time is
-  // only the latest it may stand.
-  features.popups.bigCount = features.popups.superCount = features.popups.cap = features.popups.superCap =
-      kBigWinCount + kBigWinCountdown + 1;
+  // The big win's amount counts its five seconds, and only then does the dialog count down to its close, in itself;
+  // closed while it counts, it shows its whole amount and starts its countdown at once.
+  features.popups.fixedCount = kBigWinCount;
+  features.popups.countdownAfterCount = kBigWinCountdown;
+  features.popups.closeEndsCountFirst = true;
   features.popups.canCloseAfter = 0;
   features.popups.countdown = kAutoOffForFeature;
   // A new amount rolls to it in 10.5 s; an amount that stays climbs again from 2 % below over 40 s.
@@ -160,17 +160,6 @@ void MonopolyMachine::Bind() {
   betList().onBet.Connect(this, [this](int index) {
     betList().Close();
     AskBetChange(index);
-  });
-  // A big win closed while it counts first shows its whole amount; closed again, it goes.
-  BindTap(node(), "OnCloseBigWin", this, [this] {
-    screen().PlayTap();
-    for (const char* popup : {"BigWin", "SuperBigWin"}) {
-      const Ref<Node> text = node().At(popup).FindNamed("Amount");
-      if (!text || !text->IsActive()) continue;
-      GAMES::CountingLabel& amount = GAMES::CountingLabel::On(*text);
-      if (amount.IsCounting()) return amount.Show(spin_ ? spin_->won : 0);
-    }
-    node().Need<SLOTS::WinPopups>().Hide();
   });
   BindTap(node(), "OnChangeBetOk", this, [this] {
     screen().popups().Close();
@@ -495,24 +484,7 @@ std::vector<SLOTS::SpinStage> MonopolyMachine::Stages() {
 Task MonopolyMachine::ShowBigWin() {
   // Ten stakes and more take the big title; below, the great one.
   const bool superBig = spin_->won >= Stake() * SLOTS::WinSettingsOf(WinConfig()).big.XTimeWinXu;
-  SLOTS::WinPopups& popups = node().Need<SLOTS::WinPopups>();
-  Start(popups.Show(spin_->won, superBig), kBigWinTask);
-  // The amount counts for its five seconds, and only then does the dialog count down to its close, in itself.
-  screen().notices().Clear();
-  Node& popup = node().At(superBig ? "SuperBigWin" : "BigWin");
-  SetText(popup, "Group/Countdown", "");
-  GAMES::CountingLabel& amount = GAMES::CountingLabel::On(*popup.FindNamed("Amount"));
-  amount.Count(0, spin_->won, static_cast<float>(kBigWinCount), 0, SLOTS::kSlotCount);
-  // Closed while it counts, it shows its whole amount and starts its countdown at once.
-  co_await Until([&popups, &amount] { return !popups.IsShowing() || !amount.IsCounting(); });
-  for (int left = kBigWinCountdown; left >= 0 && popups.IsShowing(); --left) {
-    // Each number stands a second, and the dialog closes a second after the last.
-    if (left > 0) SetText(popup, "Group/Countdown", Tr(kAutoOffForFeature) + " " + std::to_string(left) + "s");
-    const double by = World::Current().clock().game_time() + 1;
-    co_await Until([&popups, by] { return !popups.IsShowing() || World::Current().clock().game_time() >= by; });
-  }
-  popups.Hide();
-  co_await Until([this] { return !IsRunning(kBigWinTask); });
+  co_await node().Need<SLOTS::WinPopups>().Show(spin_->won, superBig);
 }
 
 double MonopolyMachine::PresentationSeconds() {

@@ -23,6 +23,7 @@ namespace {
 constexpr char kWaysTask[] = "ways";
 constexpr char kAutoOff[] = "key_slot_raviri88_message_notify_auto_off_effect";
 constexpr char kMinimumCoins[] = "key_slot_raviri88_message_not_enough_minimum_money";
+constexpr char kSeriesCountdown[] = "key_slot_raviri88_message_notify_auto_free_spin";
 constexpr std::array<std::string_view, kSymbolCount> kTriggers{
     "Wild", "Scatter", "PhungVang", "ThuyenVang", "RuaVang", "ThoiVang", "DongVang", "Bonus", "NoHu"};
 
@@ -57,8 +58,9 @@ SLOTS::MachineProfile Profile() {
   free.nothingWonInPanel = true;
   free.spinIcon = "Bottom/Spin/Label";
   free.endNotice = kAutoOff;
-  // Before the first free spin, after the choice and at a series resumed on entry, a notice counts down to it.
-  free.countNotice = "key_slot_raviri88_message_notify_auto_free_spin";
+  // Before the first free spin, after the choice and at a series resumed on entry, the machine's own notice counts
+  // down to it from the firework, or from the entry.
+  free.ownCountNotice = true;
   free.nothingWon = "key_slot_raviri88_fs_good_luck";
   free.soundBegin = kZarodSounds.freeSpinBegin;
   free.soundCount = ZarodIdidudiSound::soundBoom;
@@ -252,6 +254,7 @@ void ZarodIdidudiMachine::Resume() {
     inSeries_ = true;
     seriesSpins_ = held.fs;
     screen().SetGuiButtonState(false);
+    CountDownToSeries();
     return series.Granted(held.fs);
   }
   if (screen().Coins() < Config().MinXuPlayGame && !Tr(kMinimumCoins).empty()) {
@@ -413,6 +416,7 @@ Task ZarodIdidudiMachine::EndChoice(int type, int spins) {
   co_await Seconds(kFireworkAfter);
   SetVisible(choice, "Box/Firework", true);
   if (const Ref<ParticleEmitter> sparks = choice.Find<ParticleEmitter>("Firework")) sparks->Play();
+  CountDownToSeries();
   co_await Seconds(kCountAfterFirework);
   for (int card = 1; card <= 3; ++card) {
     if (const Ref<Node> found = choice.FindNamed("Type" + std::to_string(card))) found->SetRotation(Vec3{0, 0, 0});
@@ -420,6 +424,12 @@ Task ZarodIdidudiMachine::EndChoice(int type, int spins) {
   }
   SetVisible(choice, "Box/Firework", false);
   node().Need<SLOTS::FreeSpinSeries>().Granted(spins);
+}
+
+void ZarodIdidudiMachine::CountDownToSeries() {
+  // It counts the series' whole countdown; the count of the spins won comes into it, and the first spin after it.
+  const double seconds = static_cast<double>(SLOTS::WinSettingsOf(Config()).free.DurationCountDown);
+  screen().ShowTimeCountdownNotification(Tr(kSeriesCountdown), std::max(seconds, 1.0));
 }
 
 void ZarodIdidudiMachine::OnFreeStarted(int) {

@@ -53,6 +53,8 @@ class ZarodIdidudiMachine : public SingletonBehaviour<ZarodIdidudiMachine, SLOTS
   Task SpinsAgain(int spins);
   /// The answer to the card chosen: the cards turn, a firework, then the count of the spins won.
   Task EndChoice(int type, int spins);
+  /// The notice that counts down to a series' first spin.
+  void CountDownToSeries();
   void OnFreeStarted(int spins) override;
   void ShowLevel();
 

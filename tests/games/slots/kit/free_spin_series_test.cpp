@@ -51,60 +51,89 @@ struct StillMachine : SpinMachine {
   int requests = 0;
 };
 
-// A series won with no choice waits on its start button, counts spins won again, and ends by the machine's rule.
-TEST(FreeSpinSeries, WithoutAChoiceItWaitsForItsStartButtonAndCountsRetriggers) {
+/// A series on a bare node, with its panels, the spin button's count and the notices.
+struct SeriesRig {
+  explicit SeriesRig(FreeSpinProfile profile) {
+    OpenContent(std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content");
+    InstallFramework();
+    for (const char* panel : {"FreeIntro", "FreeChoice", "FreeEnd"}) root.AddChild(panel);
+    root.At("FreeCount").AddChild("Count").Add<Text>();
+    start.Add<Button>();
+    root.AddChild("FreeSwitch").Add<PanelFreeSpinScript>();
+    Node& spin = root.AddChild("Spin");
+    spin.AddChild("Icon");
+    spin.AddChild("Count").Add<Text>();
+    cycle.SetMachine(&machine);
+    world.Step();
+    profile.counter = "Spin/Count";
+    profile.spinIcon = "Spin/Icon";
+    series.Setup(std::move(profile), {.send = [](int) {},
+                                      .play = [](std::string_view) {},
+                                      .music = [](bool) {},
+                                      .lock = [] {},
+                                      .tap = [] {},
+                                      .started = [this](int spins) { started = spins; },
+                                      .won = [] { return 0; },
+                                      .totalBet = [] { return 100; },
+                                      .ended = [] {},
+                                      .notices = &notices,
+                                      .cycle = &cycle});
+  }
+  void Win(int spins) {
+    series.Start(
+        [this, spins]() -> Task {
+          co_await series.Won(spins);
+          counted = true;
+        },
+        "won");
+  }
+  bool Notice() const { return static_cast<bool>(root.At("Notices").Find("Countdown")); }
+
   LoggedErrors errors;
   World world;
-  OpenContent(std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content");
-  InstallFramework();
   Node& root = SceneRoot().AddChild("Machine");
-  for (const char* panel : {"FreeIntro", "FreeChoice", "FreeEnd"}) root.AddChild(panel);
-  Node& count = root.AddChild("FreeCount");
-  count.AddChild("Count").Add<Text>();
-  Node& start = count.AddChild("Start");
-  start.Add<Button>();
-  root.AddChild("FreeSwitch").Add<PanelFreeSpinScript>();
-  Node& spin = root.AddChild("Spin");
-  spin.AddChild("Icon");
-  spin.AddChild("Count").Add<Text>();
+  Node& start = root.AddChild("FreeCount").AddChild("Start");
   SlotNotices& notices = root.AddChild("Notices").Add<SlotNotices>();
   StillMachine machine;
   SpinCycle& cycle = root.Add<SpinCycle>();
-  cycle.SetMachine(&machine);
   FreeSpinSeries& series = root.Add<FreeSpinSeries>();
-  world.Step();
   int started = 0;
-  series.Setup({.startButton = true, .counter = "Spin/Count", .spinIcon = "Spin/Icon"},
-               {.send = [](int) {},
-                .play = [](std::string_view) {},
-                .music = [](bool) {},
-                .lock = [] {},
-                .tap = [] {},
-                .started = [&](int spins) { started = spins; },
-                .won = [] { return 0; },
-                .totalBet = [] { return 100; },
-                .ended = [] {},
-                .notices = &notices,
-                .cycle = &cycle});
   bool counted = false;
-  series.Start(
-      [&]() -> Task {
-        co_await series.Won(8);
-        counted = true;
-      },
-      "won");
-  world.Run(20);
-  EXPECT_EQ(started, 8);
-  EXPECT_FALSE(counted) << "the count stays until its button";
-  NamedHandler{.name = "OnFreeStart"}.Call(start);
-  world.Run(1.5);
-  EXPECT_TRUE(counted);
-  EXPECT_EQ(machine.requests, 1) << "counted from an idle machine, the first free spin is asked for";
-  series.Retriggered(12, 5);
-  EXPECT_EQ(TextAt(root, "Spin/Count").GetText(), "12");
+};
+
+// A series won with no choice waits on its start button, counts spins won again, and ends by the machine's rule.
+TEST(FreeSpinSeries, WithoutAChoiceItWaitsForItsStartButtonAndCountsRetriggers) {
+  SeriesRig rig({.startButton = true});
+  rig.Win(8);
+  rig.world.Run(20);
+  EXPECT_EQ(rig.started, 8);
+  EXPECT_FALSE(rig.counted) << "the count stays until its button";
+  NamedHandler{.name = "OnFreeStart"}.Call(rig.start);
+  rig.world.Run(1.5);
+  EXPECT_TRUE(rig.counted);
+  EXPECT_EQ(rig.machine.requests, 1) << "counted from an idle machine, the first free spin is asked for";
+  rig.series.Retriggered(12, 5);
+  EXPECT_EQ(TextAt(rig.root, "Spin/Count").GetText(), "12");
   EXPECT_FALSE(SeriesIsOver(SeriesEnd::ServerFlag, 0, false)) << "this machine ends on the server's flag";
   EXPECT_TRUE(SeriesIsOver(SeriesEnd::NoSpinsLeft, 0, false));
-  EXPECT_EQ(errors.lines, std::vector<std::string>());
+  EXPECT_EQ(rig.errors.lines, std::vector<std::string>());
+}
+
+// A machine's own countdown to the first spin stands through the series' start, and goes as the first spin does.
+TEST(FreeSpinSeries, AMachinesOwnCountNoticeOutlivesTheStartAndGoesWithTheFirstSpin) {
+  for (const bool own : {false, true}) {
+    SeriesRig rig({.countSeconds = 3, .afterCount = 0, .ownCountNotice = own});
+    rig.notices.Countdown("soon", 10);
+    rig.world.Step();
+    rig.Win(5);
+    rig.world.Run(0.5);
+    EXPECT_EQ(rig.Notice(), own) << "only a kept notice outlives the start";
+    rig.world.Run(3);
+    EXPECT_TRUE(rig.counted);
+    EXPECT_EQ(rig.machine.requests, 1);
+    EXPECT_FALSE(rig.Notice()) << "the first spin takes the notice away";
+    EXPECT_EQ(rig.errors.lines, std::vector<std::string>());
+  }
 }
 
 }  // namespace

@@ -158,6 +158,27 @@ TEST_F(ScreenProfiles, NoticesStandAsTheirProfileSaysAndACountdownMayDropItsFrac
   EXPECT_FALSE(countdown);
 }
 
+TEST_F(ScreenProfiles, ACountdownReadsAsItsProfileWritesIt) {
+  struct Case {
+    NoticeProfile style;
+    std::string line;
+  };
+  const std::vector<Case> cases{
+      {{}, "left  <color=#ff5a4a>5s</color>"},
+      {{.secondsColour = "#ff0000ff", .countGap = " ", .countUnit = "", .countAfter = " s"},
+       "left <color=#ff0000ff>5</color> s"},
+  };
+  for (const Case& c : cases) {
+    SlotScreen& screen = Screen({.noticeStyle = c.style}, 1000);
+    screen.notices().Countdown("left", 5);
+    world.Run(0.2);
+    const Ref<Node> countdown = screen.node().At("Notices").Find("Countdown");
+    ASSERT_TRUE(countdown);
+    EXPECT_EQ(countdown->At<Text>("Text").GetText(), c.line);
+    EXPECT_EQ(screen.notices().CountText("left", "5"), c.line);
+  }
+}
+
 TEST_F(ScreenProfiles, EachLabelCountsInItsOwnTime) {
   SlotScreen& screen = Screen({.amountSeconds = 2, .totalSeconds = 1, .coinsSeconds = 0.5}, 1000);
   world.Run(3);

@@ -16,6 +16,9 @@ TEST(WinPopups, EachWayOfTimingCountsAndStaysAsItsMachinesDo) {
   CountByRatio(ratio, wins);
   WinPopupProfile multiples = whole;
   CountByWholeMultiples(multiples, wins);
+  WinPopupProfile fixed = whole;
+  fixed.fixedCount = 5;
+  fixed.countdownAfterCount = 5;
   struct Case {
     const WinPopupProfile* profile;
     std::int64_t won;
@@ -34,6 +37,9 @@ TEST(WinPopups, EachWayOfTimingCountsAndStaysAsItsMachinesDo) {
       {&multiples, 12'500, true, 12, 13},
       {&multiples, 7'900, false, 7, 8},
       {&multiples, 40'000, true, 15, 16},
+      // A fixed count whatever was won, then its countdown, and a second after its last number.
+      {&fixed, 40'000, true, 5, 11},
+      {&fixed, 5'000, false, 5, 11},
   };
   for (const Case& c : cases) {
     const PopupTiming timing = PopupTimingOf(c.won, kBet, c.superBig, *c.profile);
