@@ -1,5 +1,6 @@
 // What the after-login fetch asks of the lobby's features, answered plainly so that a login completes; the features'
 // own parts of the sandbox replace these answers with their own.
+#include <algorithm>
 #include <ctime>
 
 #include "sandbox/core/wallet.h"
@@ -11,6 +12,7 @@ class AfterLoginApis : public Feature {
   static constexpr int kVideosADay = 5;
   static constexpr std::int64_t kVideoReward = 5000;
   int pushDelay_ = 120;
+  std::string pushText_;  ///< In place of the reminder's text in every language, when set.
   std::map<std::pair<UserId, std::int64_t>, int> claimed_;
 
  public:
@@ -27,10 +29,16 @@ class AfterLoginApis : public Feature {
       gmtime_r(&at, &parts);
       char shown[32];
       std::strftime(shown, sizeof shown, "%d/%m/%Y %H:%M:%S", &parts);
+      json::Array content{"en", "A gift waits for you in the shop.",
+                          "vi", "Một món quà đang chờ bạn trong cửa hàng.",
+                          "zh", "商店里有一份礼物在等你。",
+                          "km", "មានអំណោយមួយកំពុងរង់ចាំអ្នកនៅក្នុងហាង។",
+                          "th", "มีของขวัญรอคุณอยู่ในร้านค้า"};
+      if (!pushText_.empty()) {
+        for (std::size_t i = 1; i < content.size(); i += 2) content[i] = json::Value(pushText_);
+      }
       return json::Array{json::Object{
-          {"Content", json::Array{"en", "A gift waits for you in the shop.", "vi",
-                                  "Một món quà đang chờ bạn trong cửa hàng.", "zh", "商店里有一份礼物在等你。", "km",
-                                  "មានអំណោយមួយកំពុងរង់ចាំអ្នកនៅក្នុងហាង។", "th", "มีของขวัญรอคุณอยู่ในร้านค้า"}},
+          {"Content", std::move(content)},
           {"Title", json::Array{"en", "Gift", "vi", "Quà tặng", "zh", "礼物", "km", "អំណោយ", "th", "ของขวัญ"}},
           {"DelayRepeat", 0},
           {"TimeShow", shown},
@@ -55,6 +63,15 @@ class AfterLoginApis : public Feature {
             [this](Arguments& words) { Feature::sandbox().Advertise("device.notification", words.Word()); });
     Command("push delay SECONDS", "how long after the schedule is fetched its reminder falls due",
             [this](Arguments& words) { pushDelay_ = words.Int(); });
+    Command("push long-text COUNT TEXT", "the reminder's text, in every language, is TEXT repeated to COUNT bytes",
+            [this](Arguments& words) {
+              const int count = std::clamp(words.Int(), 1, 1'000'000);
+              const std::string unit = words.Word();
+              if (unit.empty()) throw CommandError("no text to repeat");
+              pushText_.clear();
+              while (static_cast<int>(pushText_.size()) < count) pushText_ += unit;
+              pushText_.resize(static_cast<std::size_t>(count));
+            });
   }
 };
 

@@ -64,6 +64,17 @@ TEST_F(Notices, ToastsAreRefusedWithoutRoomAndAllLeaveInOrder) {
   EXPECT_EQ(toasts.ChildCount(), 0);
 }
 
+// A server's long text is cut to a few words, before a tag that the cut would split, and its sizes are the toast's.
+TEST_F(Notices, ALongToastIsCutBeforeATagAndKeepsItsOwnSize) {
+  std::string message;
+  while (message.size() < 1000) message += "A gift waits <size=300>";
+  ShowNotify(message);
+  const std::string shown = Shown(*world.Find("Notices/Toasts/Toast"), "_text");
+  EXPECT_TRUE(shown.ends_with("waits …")) << shown;
+  EXPECT_EQ(shown.find("size=300"), std::string::npos) << shown;
+  EXPECT_LE(TextLength(shown), 201u);
+}
+
 TEST_F(Notices, AStaticNoticeReplacesTheLastAndStaysWhereItWasPut) {
   NotifyManager& notices = NotifyManager::Instance();
   const Ref<Node> first = notices.ShowStaticNotify("first", {100, 100});

@@ -22,6 +22,17 @@ constexpr float kLeaveSeconds = 1;
 constexpr float kDestroyDelay = 2;
 constexpr std::size_t kLongestToast = 200;  ///< Characters, tags counted.
 
+/// The first characters of a long message and an ellipsis, cut before a tag rather than through it, which would
+/// show as letters.
+std::string Shortened(std::string_view message) {
+  if (TextLength(message) <= kLongestToast) return std::string(message);
+  std::string kept = SubText(message, 0, kLongestToast);
+  if (const std::size_t open = kept.rfind('<'); open != kept.npos && kept.find('>', open) == kept.npos) {
+    kept.resize(open);
+  }
+  return kept + "…";
+}
+
 float HeightOf(const Node& toast) { return toast.Need<UiRect>().Size().y; }
 
 float SecondsTo(const Node& toast, float y) { return std::abs(y - toast.position().y) * kSecondsPerPixel; }
@@ -44,7 +55,7 @@ void ToastStack::Show(std::string_view message) {
   Node& toast = Service<Resources>().Get<Prefab>("framework/Toast")->Instantiate(node());
   // Toasts also carry servers' texts, a reminder's or a refusal's: a few words of them, no larger than a toast's own.
   const float size = toast.At<Text>("_text").Style().size;
-  SetText(toast, "_text", CapTagSizes(Ellipsize(message, kLongestToast, "…"), size));
+  SetText(toast, "_text", CapTagSizes(Shortened(message), size));
   LayoutNow(toast);
   toast.SetPosition(0, kStartY);
   toasts_.emplace_back(toast);

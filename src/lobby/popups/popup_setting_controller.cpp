@@ -109,7 +109,11 @@ void PopupSettingController::ChooseLanguage(int index) {
 void PopupSettingController::Support() {
   ShowPopupTwoBtn(
       Tr("key_phone_to_suport"), kSupportPopup,
-      [] { Service<DeviceBridge>().Phone(GameConfig::Instance().SupportPhone); },
+      [] {
+        // OK closes the prompt whatever the device can do with the number: a desktop has no dialler.
+        ZUVI::HidePopup(kSupportPopup);
+        Service<DeviceBridge>().Phone(GameConfig::Instance().SupportPhone);
+      },
       [] { ZUVI::HidePopup(kSupportPopup); });
 }
 

@@ -1,6 +1,7 @@
 #include "lobby/top/settling_tables.h"
 
-#include <span>
+#include <optional>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"
@@ -12,17 +13,33 @@
 
 namespace ZUVI {
 
+namespace {
+
+/// When a lobby last opened with the mark, on the real clock: later lobbies go on with the checks still ahead of it,
+/// so that a game played in between does not end them.
+std::optional<double> settleStart;
+
+}  // namespace
+
 void AskCoinsWhileGamesSettle(Component& owner) {
   KeyValueStore& store = Service<KeyValueStore>();
-  std::span<const double> checks;
-  if (store.GetInt(kTableSettlesLaterKey) == 1) {
+  const double now = RealTime();
+  std::vector<double> checks;
+  const bool marked = store.GetInt(kTableSettlesLaterKey) == 1;
+  if (marked) {
     // Once is enough: a table that settles at all does so within the checks.
     store.Delete(kTableSettlesLaterKey);
-    checks = kSettleChecks;
-  } else if (Session::Instance().isLoggedIn) {
-    // The session, not the account's model: the lobby binds that only after its bars.
-    checks = kLeftGameChecks;
+    settleStart = now;
   }
+  if (settleStart) {
+    for (const double at : kSettleChecks) {
+      if (*settleStart + at > now) checks.push_back(*settleStart + at - now);
+    }
+    if (checks.empty()) settleStart.reset();
+  }
+  // The session, not the account's model: the lobby binds that only after its bars.
+  if (!marked && Session::Instance().isLoggedIn)
+    checks.insert(checks.end(), kLeftGameChecks.begin(), kLeftGameChecks.end());
   for (const double at : checks) {
     owner.After(
         at,

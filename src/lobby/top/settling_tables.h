@@ -22,8 +22,9 @@ inline constexpr std::array<double, 9> kSettleChecks{10, 20, 40, 60, 90, 120, 18
 inline constexpr std::array<double, 7> kLeftGameChecks{5, 10, 20, 40, 60, 90, 120};
 
 /// Asks for the player's coins at each of `kSettleChecks` when the mark is set, and clears it; else, when the lobby
-/// opens on a signed-in player (coming back from a game or a room), at each of `kLeftGameChecks`. On `owner`'s clock,
-/// for as long as `owner` lives; a check while no one is logged in asks nothing.
+/// opens on a signed-in player (coming back from a game or a room), at each of `kLeftGameChecks`, and at those of
+/// `kSettleChecks`, counted from the lobby that found the mark, that are still ahead. On `owner`'s clock, for as long
+/// as `owner` lives; a check while no one is logged in asks nothing.
 void AskCoinsWhileGamesSettle(Component& owner);
 
 }  // namespace ZUVI
