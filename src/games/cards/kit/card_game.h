@@ -25,6 +25,8 @@ class CardGame {
   virtual void OnTableLeft() {}
   /// The seats were turned so that the own one is at the bottom; cards and boards follow them.
   virtual void OnSeatsPlaced() {}
+  /// The room's variables gave the own user a seat; the seats turn to it now or, where the profile says so, later.
+  virtual void OnOwnSeatedByRoom() {}
   /// The own user went from watching to a seat while a match runs.
   virtual void OnOwnSeatTaken() {}
   /// A match runs in which the own player takes part: the back key asks before leaving.

@@ -29,6 +29,7 @@ constexpr char kNoticeTask[] = "notice";
 constexpr char kLeaveAfterResultTask[] = "leave-after-result";
 constexpr char kLeavingPanel[] = "Leaving";
 constexpr char kSitTask[] = "sit-down";
+constexpr char kSeatTurnTask[] = "seat-turn";
 constexpr char kStartButtonTask[] = "start-button";
 constexpr char kControlsTask[] = "controls";
 constexpr char kStartAnswerTask[] = "start-answer";
@@ -288,7 +289,10 @@ void CardRoom::Subscribe() {
     endGame_ = false;
     game_->OnReconnectData(body);
   });
-  cards.onReconectFail.Connect(this, [this] { ShowPopupReconnectFail(); });
+  cards.onReconectFail.Connect(this, [this] {
+    if (game_->Profile().refusedResumeEndsWatch) resumeRefused_ = true;
+    ShowPopupReconnectFail();
+  });
   cards.onGetListUserInRoom.Connect(this, &CardRoom::UpdateUserInRoom);
   ping.onReceivePongOK.Connect(this, [this] { OnConnectionBack(); });
   ping.onWaitPongTimeout.Connect(this, [this] { OnConnectionLost(); });
@@ -537,6 +541,7 @@ void CardRoom::UserJoinRoom() {
   endGame_ = true;
   isPlaying_ = false;
   spectators_.clear();
+  Stop(kSeatTurnTask);
   PlaceSeats(1);
   dealer_ = -1;
   resultStarter_.reset();
@@ -570,6 +575,7 @@ void CardRoom::UserJoinRoom() {
 
 void CardRoom::FromRoomJoinLobby() {
   Stop(kPingTask);
+  Stop(kSeatTurnTask);
   Stop(kControlsTask);
   // Gone from the table already: a later table is not left for it.
   Stop(kLeaveAfterResultTask);
@@ -622,7 +628,9 @@ void CardRoom::UpdateRoomVariables(int roomId) {
     if (CardSeat* shown = SeatOf(uid); shown && shown->seatNumber() == seat) continue;
     if (CardSeat* shown = SeatOf(uid)) shown->ResetValue(ownUserSeated());
     SeatUser(uid, seat);
-    if (uid == me) PlaceSeats(seat);
+    if (uid != me) continue;
+    game_->OnOwnSeatedByRoom();
+    TurnSeats(seat, game_->Profile().seatsTurnAfterVariables);
   }
   // A seat whose user the room no longer lists is free again; the own player leaves his only when the server
   // stands him up or he leaves, so that a list spoilt on the way never shows him standing.
@@ -686,6 +694,12 @@ void CardRoom::SeatUser(std::int64_t uid, int seatNumber) {
   seat->SitDown(uid, room && room->OwnerId == uid);
 }
 
+void CardRoom::TurnSeats(int ownSeat, float after) {
+  Stop(kSeatTurnTask);
+  if (after <= 0) return PlaceSeats(ownSeat);
+  After(after, [this, ownSeat] { PlaceSeats(ownSeat); }, kSeatTurnTask);
+}
+
 void CardRoom::PlaceSeats(int ownSeat) {
   for (CardSeat* seat : Seats()) {
     const int place = policy_->Place(seat->seatNumber(), ownSeat);
@@ -723,18 +737,22 @@ void CardRoom::PlayerToSpectator(int roomId, std::int64_t uid) {
     if (!free->isTaken())
       free->ShowFreeAs(own || !ownUserSeated() ? CardSeat::State::SitDown : CardSeat::State::Invite);
   }
-  if (own) PlaceSeats(1);
+  if (!own) return;
+  Stop(kSeatTurnTask);
+  PlaceSeats(1);
 }
 
 void CardRoom::SpectatorToPlayer(int roomId, std::int64_t uid) {
   spectators_.erase(uid);
+  // Whoever sits down, a turn still waiting is for seats that have changed since.
+  if (game_->Profile().seatsTurnAfterSitting > 0) Stop(kSeatTurnTask);
   const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(roomId);
   if (!room || roomId != roomId_) return;
   const auto listed = room->Users.find(uid);
   if (listed == room->Users.end() || listed->second < 1) return;
   SeatUser(uid, listed->second);
   if (uid != XarnUserManager::Instance().Me().UserID()) return;
-  PlaceSeats(listed->second);
+  TurnSeats(listed->second, game_->Profile().seatsTurnAfterSitting);
   const std::string text =
       Tr(Key("room_info"), room->TimeOut(), GAMES::FormatMoney(room->BetCoin()), RuleText(*room, true));
   if (!text.empty()) ShowPopup("SpectatorToPlayer", text);
@@ -794,7 +812,10 @@ void CardRoom::UpdateUserInRoom(const std::vector<XarnUserStruct>& users) {
       continue;
     }
     SeatUser(uid, number);
-    if (uid == me) PlaceSeats(number);
+    if (uid == me) {
+      Stop(kSeatTurnTask);
+      PlaceSeats(number);
+    }
   }
   const bool seated = ownUserSeated();
   SetVisible(*table_, "_inviteHint", seated && listed.size() < 2);

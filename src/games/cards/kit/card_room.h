@@ -115,6 +115,8 @@ class CardRoom : public Element {
   void UpdateRoomVariables(int roomId);
   void SeatUser(std::int64_t uid, int seat);
   void PlaceSeats(int ownSeat);
+  /// The seats turn to `ownSeat` `after` seconds from now, in place of a turn still waiting; at once for 0.
+  void TurnSeats(int ownSeat, float after);
   void UserLeaveRoom(std::int64_t uid);
   void PlayerToSpectator(int roomId, std::int64_t uid);
   void SpectatorToPlayer(int roomId, std::int64_t uid);
@@ -163,6 +165,8 @@ class CardRoom : public Element {
   int timeOut_ = 0;
   bool userInLobby_ = true;
   bool isDisconnect_ = false;
+  /// The server refused to resume the session, for a profile after which a lost link shows nothing more.
+  bool resumeRefused_ = false;
   /// The disconnect popup's own key, while the refused resume's text stands in for it.
   std::string disconnectKey_;
   bool isMovingRoom_ = false;

@@ -118,6 +118,10 @@ void CardRoom::ShowEmoticons(bool shown) {
   if (!shown && !emoticonsShown_) return table_->At("Emoticons").SetActive(false);
   emoticonsShown_ = shown;
   SlidePanel("Emoticons", shown, kPanelAway);
+  if (shown && chat_.IsOpen() && game_->Profile().emoticonsCloseChat) {
+    chat_.SetOpen(false);
+    SlidePanel("Chat", false, kPanelAway);
+  }
 }
 
 void CardRoom::SendEmoticon(int index) {

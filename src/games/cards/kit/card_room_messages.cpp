@@ -113,6 +113,7 @@ void CardRoom::AcceptBackToLobby() {
 }
 
 void CardRoom::OnConnectionLost() {
+  if (resumeRefused_) return;
   if (!isDisconnect_) game_->OnConnectionLost();
   isDisconnect_ = true;
   if (!popups_->IsShown("Reconnect")) ShowPopup("Reconnect");

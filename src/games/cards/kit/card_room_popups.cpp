@@ -298,6 +298,7 @@ void CardRoomPopups::Accept() {
 void CardRoomPopups::ShowUserInfo(std::int64_t uid, bool fromLobbyList) {
   const XarnUserInfo* user = XarnUserManager::Instance().GetUser(uid);
   if (!user) return;
+  if (room_->game().Profile().userInfo.keepsFirstOpening && layer_->IsShown("UserInfo")) return;
   shownUser_ = uid;
   friendId_ = 0;
   Node& popup = *layer_->Show("UserInfo");

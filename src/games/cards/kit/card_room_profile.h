@@ -221,6 +221,8 @@ struct UserInfoLook {
   bool friendship = true;
   /// A line of the VIP level under the level, beside its badge.
   bool vipLine = true;
+  /// While the popup is open another opening is dropped, also one for another user; otherwise it shows that user.
+  bool keepsFirstOpening = false;
 };
 
 struct CardRoomProfile {
@@ -253,6 +255,13 @@ struct CardRoomProfile {
   std::int64_t copiesIdsFrom = 0;
   /// The disconnect popup's text when the server refuses to resume the session; empty keeps the popup's own.
   std::string_view reconnectFailKey{};
+  /// Once the server has refused to resume the session, a later loss of the link shows nothing more: the disconnect
+  /// popup stays the player's way out.
+  bool refusedResumeEndsWatch = false;
+  /// The seats turn to put the own player at the bottom this long after the room's variables seat him, and after he
+  /// sits down from watching; a later turn, or a reset of the seats, takes the place of one still waiting.
+  float seatsTurnAfterVariables = 0;
+  float seatsTurnAfterSitting = 0;
   /// A lobby/table change locks quick play and the chairs this long.
   float transitionLock = 1.5f;
   GAMES::MoneySign moneySign = GAMES::MoneySign::Kept;
@@ -272,6 +281,8 @@ struct CardRoomProfile {
   /// "chat_only_user_can_chat", whoever sent it.
   bool watcherSeesNotice = false;
   bool chatJoinLines = true;
+  /// Opening the emoticon picker closes the chat.
+  bool emoticonsCloseChat = false;
   /// A chat line that the server refused shows its text as a system line and then as the sender's line all the same.
   bool refusedChatLineShown = false;
   GAMES::ChatRules chat{};

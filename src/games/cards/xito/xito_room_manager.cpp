@@ -113,10 +113,8 @@ void XiToRoomManager::OnSeatsPlaced() {
   badges_->HideAll();
   if (!seated) {
     buyInOffered_ = false;
-  } else if (!buyInOffered_ && room_->endGame()) {
-    // Seated by the room's variables: the buy-in follows once the seats have turned.
-    buyInOffered_ = true;
-    OfferBuyIn(kBuyInAfterSeated);
+  } else {
+    OfferBuyInAfterSeated();
   }
   // Chips and cards stood where the seats were: they go where the seats are now.
   if (cards_.empty()) return;
@@ -132,8 +130,21 @@ void XiToRoomManager::OnSeatsPlaced() {
   });
 }
 
+void XiToRoomManager::OnOwnSeatedByRoom() {
+  // The wallet and the buy-in count from the seating, not from the seats' turn that follows.
+  SetVisible(node().At("Table"), "_wallet", true);
+  OfferBuyInAfterSeated();
+}
+
+void XiToRoomManager::OfferBuyInAfterSeated() {
+  if (buyInOffered_ || !room_->endGame()) return;
+  buyInOffered_ = true;
+  OfferBuyIn(kBuyInAfterSeated);
+}
+
 void XiToRoomManager::OnOwnSeatTaken() {
   // A spectator who sits down during a hand brings his money at once.
+  SetVisible(node().At("Table"), "_wallet", true);
   buyInOffered_ = true;
   ShowBuyIn();
 }

@@ -34,6 +34,7 @@ class XiToRoomManager : public Component, public CARDS::CardGame {
   void OnTableEntered() override;
   void OnTableLeft() override;
   void OnSeatsPlaced() override;
+  void OnOwnSeatedByRoom() override;
   void OnOwnSeatTaken() override;
   bool InMatch() const override { return !room_->endGame() && OwnPn() > 0; }
   void OnResult(const XarnMathResultInfoContent& result) override;
@@ -117,6 +118,8 @@ class XiToRoomManager : public Component, public CARDS::CardGame {
 
   // The buy-in (xito_betting_panel.cpp)
   void OfferBuyIn(float after);
+  /// Seated by the room's variables or a resume while no hand runs: the buy-in follows, once.
+  void OfferBuyInAfterSeated();
   void ShowBuyIn();
   void UpdateBuyIn();
   void AcceptBuyIn();

@@ -83,6 +83,8 @@ const CARDS::CardRoomProfile& XiToRoomProfile() {
                    .floatDelay = 2,
                    .floatSeconds = 1.5f,
                    .floatEasesOut = true},
+      // The profile copies the id, invites from the lobby's list, and closes; an opening while it shows is dropped.
+      .userInfo = {.friendship = false, .keepsFirstOpening = true},
       .result = CARDS::ResultEvent::MatchResult,
       .levelUpPopup = true,
       // Counted from the start offer, a second after the hands are shown: one who chose to leave goes two seconds
@@ -92,6 +94,11 @@ const CARDS::CardRoomProfile& XiToRoomProfile() {
       // The menu, the chat and the emoticon picker slide in and out in a second.
       .panelSlideSeconds = 1.0f,
       .roomPingSeconds = 0,
+      // A refused resume's popup stays until the player takes it: the link's later losses show nothing over it.
+      .refusedResumeEndsWatch = true,
+      // The seats turn a second after the room's variables seat the player, half a second after he sits from watching.
+      .seatsTurnAfterVariables = 1.0f,
+      .seatsTurnAfterSitting = 0.5f,
       .transitionLock = 1.5f,
       .moneySign = GAMES::MoneySign::Kept,
       .host = {.sound = GAMES::SoundOwner::Store,
@@ -101,6 +108,7 @@ const CARDS::CardRoomProfile& XiToRoomProfile() {
       // The table knocks through a turn's last five seconds itself, to stop the knocking with the countdown.
       .turn = {.warnAt = 5},
       .waiting = {.quickPlay = false, .createTable = false, .sitDown = true},
+      .emoticonsCloseChat = true,
       .chat = {.maxLines = 51, .badgeFrom = 6, .ownLinesUnread = true, .spamRepeat = 3},
       // A popup grows in, a little past its size before it settles, and takes the place of the one open, unless it
       // would say the same again.

@@ -1,5 +1,7 @@
 // A made-up card room, unlike TienLen's in every choice that the kit takes: five seats, stacked popups, table popups
-// that drop in, no start button, the chat guarded before a line is sent, rules "" and "1", no one-against-one tables.
+// that drop in, no start button, the chat guarded before a line is sent, rules "" and "1", no one-against-one tables,
+// seats that turn a while after the player is seated, a profile that keeps its first user, an emoticon picker that
+// closes the chat, and a refused resume after which nothing more is said of a lost link.
 #pragma once
 
 #include <string>
@@ -20,6 +22,7 @@ inline constexpr std::string_view kRoles[] = {"chat_joined",
                                               "chat_system",
                                               "please_do_not_spam",
                                               "room_default_bet",
+                                              "room_info",
                                               "room_invite",
                                               "room_name_room_id",
                                               "room_sit_down",
@@ -28,7 +31,10 @@ inline constexpr std::string_view kRoles[] = {"chat_joined",
                                               "rule_2",
                                               "table_name",
                                               "time_out",
-                                              "time_seconds"};
+                                              "time_seconds",
+                                              "user_id",
+                                              "user_level",
+                                              "user_vip"};
 
 /// Each role under TienLen's key, whose sheet a made-up scene borrows.
 inline std::span<const RoleKey> Keys() {
@@ -51,7 +57,12 @@ inline const CardRoomProfile& FiveSeats() {
       .table = {.bets = kBets, .rules = kRules, .firstRule = 1, .maxPlayers = 5, .solo = false},
       .start = {.button = StartPolicy::Button::None, .confirmAfterJoin = 0},
       .chatGuard = ChatGuard::BeforeSending,
+      .userInfo = {.keepsFirstOpening = true},
+      .refusedResumeEndsWatch = true,
+      .seatsTurnAfterVariables = 1,
+      .seatsTurnAfterSitting = 0.5f,
       .watcherLinesShown = true,
+      .emoticonsCloseChat = true,
       .chat = {.spamRepeat = 2},
       .popups = {.order = GAMES::PopupLayerStyle::Order::Stack, .showSeconds = 0.2f, .hideSeconds = 0},
       .cardPopups = GAMES::PopupLayerStyle{.motion = GAMES::PopupLayerStyle::Motion::Drop, .showSeconds = 0.2f},

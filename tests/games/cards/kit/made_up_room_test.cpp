@@ -98,7 +98,7 @@ class MadeUpRoom : public testing::Test {
     world.Run(1);
     xarn.System(4, R"({"r":)" + RoomRecord() + R"(,"ul":[)" + User(7, "An", 4) + "," + User(9, "Bo", 1) + "," +
                        User(11, "Cy", 5) + "]}");
-    world.Run(1);
+    world.Run(0.5);
   }
   ~MadeUpRoom() override { EXPECT_EQ(errors.lines, std::vector<std::string>()); }
 
@@ -121,6 +121,10 @@ class MadeUpRoom : public testing::Test {
 
 TEST_F(MadeUpRoom, FiveSeatsTurnSoThatTheOwnOneIsAtTheBottom) {
   ASSERT_TRUE(Table().active());
+  // A second after the variables seated the player: until then each seat stands at its own place.
+  EXPECT_EQ(Room().PlaceOfSeat(4), 3);
+  EXPECT_EQ(Table().At("Seats/Seat4").position(), Table().At("Places/Place3").position());
+  world.Run(1.5);
   ASSERT_EQ(Room().Seats().size(), 5u);
   // Own seat 4 at place 0; seat 5 next, then 1, 2, 3.
   EXPECT_EQ(Room().PlaceOfSeat(4), 0);
@@ -132,6 +136,59 @@ TEST_F(MadeUpRoom, FiveSeatsTurnSoThatTheOwnOneIsAtTheBottom) {
   EXPECT_EQ(Room().SeatWithNumber(5)->side, SeatSide::Right);
   EXPECT_FALSE(Room().SeatWithNumber(2)->isTaken());
   EXPECT_EQ(Scene().At("Lobby/_tables").Need<ScrollView>().Content().ChildCount() > 0, true);
+}
+
+// Standing up puts the seats back at once; sitting down again turns them half a second after the seat is his.
+TEST_F(MadeUpRoom, SittingDownAgainTurnsTheSeatsHalfASecondLater) {
+  world.Run(1.5);
+  xarn.System(18, R"({"r":3,"u":7,"p":4,"ron":7})");
+  world.Run(1);
+  EXPECT_EQ(Room().PlaceOfSeat(4), 3);
+  xarn.System(17, R"({"r":3,"u":7,"p":2,"ron":7})");
+  world.Run(0.3);
+  ASSERT_TRUE(Room().SeatWithNumber(2)->isTaken());
+  EXPECT_EQ(Room().PlaceOfSeat(2), 1);
+  world.Run(0.8);
+  EXPECT_EQ(Room().PlaceOfSeat(2), 0);
+  EXPECT_EQ(Table().At("Seats/Seat2").position(), Table().At("Places/Place0").position());
+}
+
+// Once the server has refused to resume the session, its popup stays the player's way out: a later loss of the link
+// shows no reconnect popup over it.
+TEST_F(MadeUpRoom, AfterARefusedResumeALostLinkShowsNothing) {
+  XARN::XarnCardUniversalEventListener::Instance().onReconectFail.Emit();
+  world.Run(0.5);
+  ASSERT_TRUE(Room().popups().IsShown("Disconnect"));
+  XARN::XarnPingManager::Instance().onWaitPongTimeout.Emit();
+  world.Run(0.5);
+  EXPECT_FALSE(Room().popups().IsShown("Reconnect"));
+  EXPECT_EQ(Room().popups().Top(), "Disconnect");
+}
+
+// The emoticon picker closes the chat as it opens; the chat opening closes the picker.
+TEST_F(MadeUpRoom, TheEmoticonPickerAndTheChatTakeTurns) {
+  Table().At<Button>("_btnChat").Click();
+  world.Run(1);
+  ASSERT_TRUE(Table().At("Chat").IsActive());
+  Table().At<Button>("_btnEmo").Click();
+  world.Run(1);
+  EXPECT_TRUE(Table().At("Emoticons").IsActive());
+  EXPECT_FALSE(Table().At("Chat").IsActive());
+  Table().At<Button>("_btnChat").Click();
+  world.Run(1);
+  EXPECT_TRUE(Table().At("Chat").IsActive());
+  EXPECT_FALSE(Table().At("Emoticons").IsActive());
+}
+
+// While a profile shows, another opening, for another player too, is dropped: the first player's stays.
+TEST_F(MadeUpRoom, AProfileKeepsItsFirstPlayer) {
+  world.Run(1.5);
+  Table().At<Button>("Seats/Seat1/_bg").Click();
+  world.Run(0.5);
+  Table().At<Button>("Seats/Seat5/_bg").Click();
+  world.Run(0.5);
+  Node& box = Scene().At("CardPopups/UserInfo/_box");
+  EXPECT_EQ(TextAt(box, "_mask/_txtName").GetText(), "Bo");
 }
 
 // The variables of another table, which the server sends to everyone, change nothing at the table sat at.
