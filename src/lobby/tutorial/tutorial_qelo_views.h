@@ -3,6 +3,8 @@
 #pragma once
 
 #include <functional>
+#include <span>
+#include <vector>
 
 #include "framework/notify/element.h"
 #include "lobby/tutorial/tutorial_qelo_model.h"
@@ -13,8 +15,10 @@ namespace ZUVI {
 /// near an edge, so that the ring, as it pulses, never reaches past the screen.
 float RingScaleOnScreen(Vec2 at, Vec2 ringSize);
 
-/// Puts the hand and the tap area on the ring, and the text beside it, inside the screen; both tutorials' overlays.
-void PlaceTutorialHint(const Node& ring, Node* text, bool showText, Node* hand, Node* tapArea);
+/// Puts the hand and the tap area on the ring, and the text beside it, inside the screen; both tutorials' overlays. A
+/// hand that would hide one of `texts` (screen rectangles) below the ring points down at it from above.
+void PlaceTutorialHint(const Node& ring, Node* text, bool showText, Node* hand, Node* tapArea,
+                       std::span<const Rect> texts = {});
 
 class TutorialQeloHightlightView : public Element {
  public:
@@ -35,6 +39,8 @@ class TutorialQeloHightlightView : public Element {
   Ref<Node> clickAnim;
   Ref<Node> txtInfo;
   Ref<Node> buttonHighlight;
+  /// The lobby's texts around the current ring, which its hand keeps off.
+  std::vector<Rect> texts_;
 };
 
 class TutorialQeloPanelChooseDuvEz_SlotView : public Element {
