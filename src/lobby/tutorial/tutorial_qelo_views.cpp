@@ -23,6 +23,9 @@ constexpr float kRingPulse = 1.05f;
 constexpr float kSmallestRing = 0.2f;
 /// A ring that shrinks to clear a text stays large enough to ring a finger's target.
 constexpr float kSmallestClearRing = 0.4f;
+/// A ring that has to fit itself again once the lobby is still goes there this fast; nearer than this it stays.
+constexpr float kRingSettleSeconds = 0.2f;
+constexpr float kRingSettled = 0.01f;
 
 /// Loads `prefab` once under the popup panel; `made` gets the copy, then `done` runs.
 void LoadOnce(Element& view, bool& loading, Ref<Node>& popup, const char* prefab, std::function<void(Node&)> made,
@@ -81,19 +84,24 @@ void TutorialQeloHightlightView::Show(const TutorialQeloCheckpoint& checkpoint) 
   highlightTrans->SetWorldPosition(at);
   KillTweens(*highlightTrans);
   highlightTrans->SetScale(0.0f);
+  ScaleTo(*highlightTrans, Vec3(FitRing(), 1), kRingSeconds).Eased(Ease::Linear).OwnedBy(this).OnComplete([this] {
+    TutMoveDone();
+  });
+}
+
+Vec2 TutorialQeloHightlightView::FitRing() {
+  const Vec2 at(highlightTrans->WorldPosition());
   const Vec2 ringSize = highlightTrans->Peek<UiRect>() ? highlightTrans->Peek<UiRect>()->Size() : Vec2();
   const float onScreen = RingScaleOnScreen(at, ringSize);
   // Nor does its band cut across a text of the lobby, such as a room tile's name under its picture; the target's own
-  // label it holds in its hole where the screen leaves room.
+  // label it holds in its hole where the screen leaves room, and else keeps off as it keeps off the others.
   std::vector<Rect> own;
-  texts_ = TextsOnScreen(popup.get(), checkpoint.trans.get(), own);
+  texts_ = TextsOnScreen(popup.get(), curent.trans.get(), own);
+  texts_.insert(texts_.end(), own.begin(), own.end());
   const RingBand band = RingBand::OfRing(ringSize.y, kRingPulse);
   const float wide = ringSize.x > 0 ? std::min(at.x, kScreenWidth - at.x) / (ringSize.x / 2 * kRingPulse) : onScreen;
-  Vec2 scale = RingScaleHolding(at, Vec2(onScreen), own, std::max(wide, onScreen), band);
-  scale = RingScaleClearOf(at, scale, texts_, std::min(onScreen, kSmallestClearRing), band);
-  ScaleTo(*highlightTrans, Vec3(scale, 1), kRingSeconds).Eased(Ease::Linear).OwnedBy(this).OnComplete([this] {
-    TutMoveDone();
-  });
+  const Vec2 scale = RingScaleHolding(at, Vec2(onScreen), own, std::max(wide, onScreen), band);
+  return RingScaleClearOf(at, scale, texts_, std::min(onScreen, kSmallestClearRing), band);
 }
 
 float RingScaleOnScreen(Vec2 at, Vec2 ringSize) {
@@ -147,8 +155,16 @@ void PlaceTutorialHint(const Node& ring, Node* text, bool showText, Node* hand, 
 
 void TutorialQeloHightlightView::TutMoveDone() {
   if (!highlightTrans) return;
-  PlaceTutorialHint(*highlightTrans, txtInfo.get(), !curent.content.empty(), clickAnim.get(), buttonHighlight.get(),
-                    texts_);
+  const auto place = [this] {
+    if (!highlightTrans) return;
+    PlaceTutorialHint(*highlightTrans, txtInfo.get(), !curent.content.empty(), clickAnim.get(), buttonHighlight.get(),
+                      texts_);
+  };
+  // The lobby may still have been coming in as the ring grew (the tiles' own entrance): the ring fits itself again
+  // to the texts where they have come to rest.
+  const Vec2 settled = FitRing();
+  if (glm::length(settled - Vec2(highlightTrans->scale())) < kRingSettled) return place();
+  ScaleTo(*highlightTrans, Vec3(settled, 1), kRingSettleSeconds).Eased(Ease::Linear).OwnedBy(this).OnComplete(place);
 }
 
 void TutorialQeloHightlightView::HideWhithCover() {

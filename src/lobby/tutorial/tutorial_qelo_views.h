@@ -33,6 +33,9 @@ class TutorialQeloHightlightView : public Element {
   bool IsShown() const { return static_cast<bool>(popup); }
 
  private:
+  /// The ring's scale where it stands, and the texts around it in `texts_`.
+  Vec2 FitRing();
+
   Ref<Node> popup;
   bool isProgressInit = false;
   Ref<Node> highlightTrans;
