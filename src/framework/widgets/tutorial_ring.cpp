@@ -63,7 +63,7 @@ Vec2 RingScaleHolding(Vec2 centre, Vec2 scale, std::span<const Rect> own, float 
   return scale;
 }
 
-std::vector<Rect> TextsOnScreen(const Node* overlay, const Node* target, std::vector<Rect>& own) {
+std::vector<Rect> TextsOnScreen(const Node* overlay, const Node* target, std::vector<Rect>& own, const Node* within) {
   std::vector<Rect> texts;
   World& world = World::Current();
   for (Node* root : {&world.scene(), &world.persistent()}) {
@@ -71,10 +71,13 @@ std::vector<Rect> TextsOnScreen(const Node* overlay, const Node* target, std::ve
       const Text* text = each.Peek<Text>();
       if (!text || text->GetText().empty() || !IsVisible(each)) return;
       bool mine = false;
+      bool inside = !within;
       for (const Node* up = &each; up; up = up->parent()) {
         if (overlay && up == overlay) return;
         mine = mine || (target && up == target);
+        inside = inside || up == within;
       }
+      if (!inside) return;
       (mine ? own : texts).push_back(VisibleRectOf(each));
     });
   }

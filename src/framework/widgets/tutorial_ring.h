@@ -31,8 +31,10 @@ Vec2 RingScaleClearOf(Vec2 centre, Vec2 scale, std::span<const Rect> texts, floa
 Vec2 RingScaleHolding(Vec2 centre, Vec2 scale, std::span<const Rect> own, float widest, const RingBand& band);
 
 /// The visible texts of the scene and of what outlives it (the top bar, the popups), but those under `overlay`; those
-/// under `target` go to `own`, the others are returned.
-std::vector<Rect> TextsOnScreen(const Node* overlay, const Node* target, std::vector<Rect>& own);
+/// under `target` go to `own`, the others are returned. With `within`, only those under it count: the popup that the
+/// target stands in, which covers what lies behind it.
+std::vector<Rect> TextsOnScreen(const Node* overlay, const Node* target, std::vector<Rect>& own,
+                                const Node* within = nullptr);
 
 /// Whether a finger standing at `place`, `size` large about its `pivot` (shares of its size from its bottom left),
 /// would hide one of `texts` as it points up from below. One that would stands mirrored about its place's height,

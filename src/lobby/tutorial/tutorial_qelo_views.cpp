@@ -44,6 +44,15 @@ void LoadOnce(Element& view, bool& loading, Ref<Node>& popup, const char* prefab
       });
 }
 
+/// The popup that `target` stands in, such as the login's, or none for a target of the lobby itself.
+const Node* PopupHolding(const Node* target) {
+  const Ref<Node> popups = GetParentContainerForPopup();
+  for (const Node* up = target; up && popups; up = up->parent()) {
+    if (up->parent() == popups.get()) return up;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void TutorialQeloHightlightView::Init(std::function<void()> loadDone) {
@@ -96,7 +105,7 @@ Vec2 TutorialQeloHightlightView::FitRing() {
   // Nor does its band cut across a text of the lobby, such as a room tile's name under its picture; the target's own
   // label it holds in its hole where the screen leaves room, and else keeps off as it keeps off the others.
   std::vector<Rect> own;
-  texts_ = TextsOnScreen(popup.get(), curent.trans.get(), own);
+  texts_ = TextsOnScreen(popup.get(), curent.trans.get(), own, PopupHolding(curent.trans.get()));
   texts_.insert(texts_.end(), own.begin(), own.end());
   const RingBand band = RingBand::OfRing(ringSize.y, kRingPulse);
   const float wide = ringSize.x > 0 ? std::min(at.x, kScreenWidth - at.x) / (ringSize.x / 2 * kRingPulse) : onScreen;
@@ -142,7 +151,8 @@ void PlaceTutorialHint(const Node& ring, Node* text, bool showText, Node* hand, 
     const UiRect* rect = hand->Peek<UiRect>();
     const Vec2 size = rect ? rect->Size() : Vec2();
     const Vec2 pivot = rect && size.x > 0 && size.y > 0 ? -rect->LocalRect().min / size : Vec2(0.5f);
-    const bool above = handDrop == 0 && FingerHidesText(place, size, pivot, texts);
+    const bool above = handDrop == 0 && FingerHidesText(place, size, pivot, texts) &&
+                       !FingerHidesText(place, size, Vec2(pivot.x, 1 - pivot.y), texts);
     hand->SetWorldPosition(place);
     hand->SetScale(Vec3(1, above ? -1 : 1, 1));
     hand->SetActive(true);

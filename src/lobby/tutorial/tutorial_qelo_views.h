@@ -16,7 +16,8 @@ namespace ZUVI {
 float RingScaleOnScreen(Vec2 at, Vec2 ringSize);
 
 /// Puts the hand and the tap area on the ring, and the text beside it, inside the screen; both tutorials' overlays. A
-/// hand that would hide one of `texts` (screen rectangles) below the ring points down at it from above.
+/// hand that would hide one of `texts` (screen rectangles) below the ring points down at it from above, where it hides
+/// none.
 void PlaceTutorialHint(const Node& ring, Node* text, bool showText, Node* hand, Node* tapArea,
                        std::span<const Rect> texts = {});
 
