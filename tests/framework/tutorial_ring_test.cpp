@@ -110,6 +110,13 @@ TEST(TutorialRing, FingerHidesATextWhereItsPictureMeetsOne) {
     EXPECT_EQ(FingerHidesText({215, 370}, size, pivot, texts), each.hides) << each.what;
   }
   EXPECT_FALSE(FingerHidesText({215, 370}, size, pivot, {}));
+  // What it hides is measured, so that a finger that hides some either way stands where it hides less: 80 x 30 of
+  // the name below; above, a tenth of its height over the name and a corner of a badge.
+  const std::vector<Rect> both{{{150, 340}, {290, 370}}, {{265, 440}, {330, 470}}};
+  const float below = TextHiddenByFinger({215, 370}, size, pivot, both);
+  const float above = TextHiddenByFinger({215, 370}, size, {pivot.x, 1 - pivot.y}, both);
+  EXPECT_FLOAT_EQ(below, 80 * 30);
+  EXPECT_NEAR(above, 80 * 9.4f + 6 * 14.6f, 0.1f);
 }
 
 }  // namespace

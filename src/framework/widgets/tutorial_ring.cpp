@@ -85,8 +85,16 @@ std::vector<Rect> TextsOnScreen(const Node* overlay, const Node* target, std::ve
 }
 
 bool FingerHidesText(Vec2 place, Vec2 size, Vec2 pivot, std::span<const Rect> texts) {
+  return TextHiddenByFinger(place, size, pivot, texts) > 0;
+}
+
+float TextHiddenByFinger(Vec2 place, Vec2 size, Vec2 pivot, std::span<const Rect> texts) {
   const Rect finger{place - size * pivot, place + size * (Vec2(1) - pivot)};
-  return std::any_of(texts.begin(), texts.end(), [&](const Rect& each) { return !finger.Intersection(each).empty(); });
+  float hidden = 0;
+  for (const Rect& each : texts) {
+    if (const Rect under = finger.Intersection(each); !under.empty()) hidden += under.width() * under.height();
+  }
+  return hidden;
 }
 
 }  // namespace ZUVI

@@ -41,4 +41,8 @@ std::vector<Rect> TextsOnScreen(const Node* overlay, const Node* target, std::ve
 /// above its target, pointing down.
 bool FingerHidesText(Vec2 place, Vec2 size, Vec2 pivot, std::span<const Rect> texts);
 
+/// How much of `texts` the finger hides, as FingerHidesText places it: where it hides some both below and above, it
+/// stands where it hides less.
+float TextHiddenByFinger(Vec2 place, Vec2 size, Vec2 pivot, std::span<const Rect> texts);
+
 }  // namespace ZUVI

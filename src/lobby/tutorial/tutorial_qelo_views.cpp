@@ -151,8 +151,8 @@ void PlaceTutorialHint(const Node& ring, Node* text, bool showText, Node* hand, 
     const UiRect* rect = hand->Peek<UiRect>();
     const Vec2 size = rect ? rect->Size() : Vec2();
     const Vec2 pivot = rect && size.x > 0 && size.y > 0 ? -rect->LocalRect().min / size : Vec2(0.5f);
-    const bool above = handDrop == 0 && FingerHidesText(place, size, pivot, texts) &&
-                       !FingerHidesText(place, size, Vec2(pivot.x, 1 - pivot.y), texts);
+    const bool above = handDrop == 0 && TextHiddenByFinger(place, size, Vec2(pivot.x, 1 - pivot.y), texts) <
+                                            TextHiddenByFinger(place, size, pivot, texts);
     hand->SetWorldPosition(place);
     hand->SetScale(Vec3(1, above ? -1 : 1, 1));
     hand->SetActive(true);

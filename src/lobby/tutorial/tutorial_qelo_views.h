@@ -17,7 +17,7 @@ float RingScaleOnScreen(Vec2 at, Vec2 ringSize);
 
 /// Puts the hand and the tap area on the ring, and the text beside it, inside the screen; both tutorials' overlays. A
 /// hand that would hide one of `texts` (screen rectangles) below the ring points down at it from above, where it hides
-/// none.
+/// less of them.
 void PlaceTutorialHint(const Node& ring, Node* text, bool showText, Node* hand, Node* tapArea,
                        std::span<const Rect> texts = {});
 
