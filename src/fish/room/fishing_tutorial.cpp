@@ -1,7 +1,7 @@
 #include "fish/room/fishing_tutorial.h"
 
 #include <algorithm>
-#include <cmath>
+#include <span>
 
 #include "engine/content/prefab.h"
 #include "engine/content/resources.h"
@@ -10,9 +10,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/handlers.h"
-#include "engine/ui/hit_test.h"
 #include "engine/ui/pointer.h"
-#include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_rect.h"
 #include "fish/objects/base_object.h"
@@ -29,6 +27,7 @@
 #include "framework/scene_panels.h"
 #include "framework/stores/key_sattic_model.h"
 #include "framework/stores/static_model.h"
+#include "framework/widgets/tutorial_ring.h"
 #include "net/config/game_config.h"
 #include "net/game_callback.h"
 
@@ -37,11 +36,7 @@ namespace {
 
 using Id = FISHING_TUTORIAL_CHECKPOINT_ID;
 constexpr Vec2 kScreenCentre{640, 360};
-constexpr float kRingHalf = 120;        ///< Half the ring's picture at scale 1.
-constexpr float kBandInner = 94.5f;     ///< Where the ring's band begins, from its centre, at scale 1: its dashes.
-constexpr float kBandOuter = 113;       ///< And where its yellow stroke ends.
-constexpr float kFlattestRing = 0.15f;  ///< A ring flattened to clear a text keeps a band that can be seen.
-constexpr float kRingStep = 0.01f;
+constexpr float kRingHalf = 120;       ///< Half the ring's picture at scale 1.
 constexpr float kRingMargin = 4;       ///< What a ring keeps clear of the screen's edge.
 constexpr float kSmallestRing = 0.4f;  ///< A ring never shrinks below a finger's target.
 constexpr float kBubbleRise = 95;      ///< The bubble's height above or below its target.
@@ -74,48 +69,7 @@ Ref<Node> Find(std::string_view name) {
   return found;
 }
 
-/// Whether the ring's band passes over some of the rectangle: in the ring's own space, where the band is round, the
-/// rectangle's nearest point lies inside the band's outer edge and its farthest outside the inner one.
-bool Crosses(Vec2 centre, Vec2 scale, const Rect& text) {
-  const Vec2 low = (text.min - centre) / scale;
-  const Vec2 high = (text.max - centre) / scale;
-  const Vec2 nearest = glm::clamp(Vec2(0), low, high);
-  const Vec2 farthest = glm::max(glm::abs(low), glm::abs(high));
-  return glm::length(nearest) < kBandOuter && glm::length(farthest) > kBandInner;
-}
-
 }  // namespace
-
-Vec2 RingScaleClearOf(Vec2 centre, Vec2 scale, std::span<const Rect> texts, float smallest) {
-  const auto clear = [&](Vec2 each) {
-    return std::none_of(texts.begin(), texts.end(), [&](const Rect& text) { return Crosses(centre, each, text); });
-  };
-  if (scale.x <= 0 || scale.y <= 0 || clear(scale)) return scale;
-  const float largest = std::max(scale.x, scale.y);
-  for (float side = largest - kRingStep; side >= smallest; side -= kRingStep) {
-    if (const Vec2 round = scale * (side / largest); clear(round)) return round;
-  }
-  for (float height = scale.y - kRingStep; height >= kFlattestRing; height -= kRingStep) {
-    if (clear({scale.x, height})) return {scale.x, height};
-  }
-  for (float width = scale.x - kRingStep; width >= kFlattestRing; width -= kRingStep) {
-    if (clear({width, scale.y})) return {width, scale.y};
-  }
-  return scale;
-}
-
-Vec2 RingScaleHolding(Vec2 centre, Vec2 scale, std::span<const Rect> own, float widest) {
-  if (scale.x <= 0 || scale.y <= 0) return scale;
-  for (const Rect& text : own) {
-    // The hole is an ellipse: the text's farthest corner must lie within it.
-    const Vec2 half = glm::max(glm::abs(text.min - centre), glm::abs(text.max - centre));
-    const float tall = half.y / (kBandInner * scale.y);
-    if (tall >= 1) continue;
-    const float wide = half.x / (kBandInner * std::sqrt(1 - tall * tall));
-    scale.x = std::max(scale.x, std::min(wide, widest));
-  }
-  return scale;
-}
 
 FishingTutorialModel::FishingTutorialModel() {
   mapCheckpointAction = {{Id::ShootAnywhere, KeyAction::FishingTutorial_ShootAnywhere},
@@ -190,24 +144,6 @@ void FishingTutorialView::Show() {
   Notify(KeyAction::FishingTutorial_ShowOK);
 }
 
-std::vector<Rect> FishingTutorialView::TextsAround(const Node* target, std::vector<Rect>& own) const {
-  std::vector<Rect> texts;
-  World& world = World::Current();
-  for (Node* root : {&world.scene(), &world.persistent()}) {
-    root->Walk([&](Node& each) {
-      const Text* text = each.Peek<Text>();
-      if (!text || text->GetText().empty() || !IsVisible(each)) return;
-      bool mine = false;
-      for (const Node* up = &each; up; up = up->parent()) {
-        if (up == popup_.get()) return;
-        mine = mine || up == target;
-      }
-      (mine ? own : texts).push_back(VisibleRectOf(each));
-    });
-  }
-  return texts;
-}
-
 void FishingTutorialView::Point(Vec2 at, Vec3 scale, std::string text, const Node* target) {
   if (!popup_) return;
   popup_->SetActive(true);
@@ -238,16 +174,17 @@ void FishingTutorialView::Point(Vec2 at, Vec3 scale, std::string text, const Nod
   scale = Vec3(std::min(scale.x, fits), std::min(scale.y, fits), scale.z);
   // Nor does its band cut across a text of the room, such as the play-money notice or the seat's name and coins.
   std::vector<Rect> own;
-  const std::vector<Rect> texts = TextsAround(target, own);
+  const std::vector<Rect> texts = TextsOnScreen(popup_.get(), target, own);
+  const RingBand band = RingBand::OfRing(2 * kRingHalf);
   const float wide = (std::min(at.x, 2 * kScreenCentre.x - at.x) - kRingMargin) / kRingHalf;
-  scale = Vec3(RingScaleHolding(at, Vec2(scale), own, std::max(wide, scale.x)), scale.z);
-  scale = Vec3(RingScaleClearOf(at, Vec2(scale), texts, kSmallestRing), scale.z);
+  scale = Vec3(RingScaleHolding(at, Vec2(scale), own, std::max(wide, scale.x), band), scale.z);
+  scale = Vec3(RingScaleClearOf(at, Vec2(scale), texts, kSmallestRing, band), scale.z);
   MoveTo(highlight, local, kMoveSeconds).Eased(Ease::Linear).OwnedBy(this);
   ScaleTo(highlight, scale, kMoveSeconds).Eased(Ease::Linear).OwnedBy(this);
   Stop("point");
   After(
       kMoveSeconds,
-      [this, at, local, scale, wholeScreen, texts, text = std::move(text)] {
+      [this, at, local, scale, wholeScreen, band, texts, text = std::move(text)] {
         if (!popup_) return;
         Node& words = popup_->At("_text");
         SetText(words, "Text", text);
@@ -255,16 +192,14 @@ void FishingTutorialView::Point(Vec2 at, Vec3 scale, std::string text, const Nod
         const float up = local.y > 0 ? -1.0f : 1.0f;
         const float rise = at.y < kScreenCentre.y / 2 ? kLowBubbleRise : kBubbleRise;
         // Beside a ring larger than a target's, the bubble stands as far off its edge as beside a target's.
-        const float aside = 230 + 70 * std::min(scale.x, 1.0f) + kBandOuter * std::max(scale.x - 1, 0.0f);
+        const float aside = 230 + 70 * std::min(scale.x, 1.0f) + band.outer * std::max(scale.x - 1, 0.0f);
         words.SetPosition(local + Vec3(side * aside, up * rise, 0));
         words.SetActive(true);
         Node& finger = popup_->At("_clickHere");
         // Below the target it points up at it; where it would hide a text there, it stands above and points down.
         const Vec3 below(30, -40, 0);
         const Vec2 size = finger.Get<UiRect>() ? finger.Get<UiRect>()->Size() : Vec2(0);
-        const bool hides = std::any_of(texts.begin(), texts.end(), [&](const Rect& each) {
-          return !Rect::Centred(at + Vec2(below), size).Intersection(each).empty();
-        });
+        const bool hides = FingerHidesText(at + Vec2(below), size, Vec2(0.5f), texts);
         finger.SetPosition(local + (hides ? Vec3(below.x, -below.y, 0) : below));
         finger.SetScale(Vec3(1, hides ? -1 : 1, 1));
         finger.SetActive(scale.x < 2);

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <map>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -58,16 +57,6 @@ struct FishingTutorialModel {
   std::map<FISHING_TUTORIAL_CHECKPOINT_ID, Vec3> mapScaleHighlight;
 };
 
-/// The scale to draw the highlight's ring at, centred on `centre`, so that its band crosses none of `texts`
-/// (rectangles on the screen): `scale` itself when it crosses none, else the largest round ring down to `smallest`,
-/// else one as wide but flatter, else one as tall but narrower, else `scale`. A text wholly inside the ring or
-/// wholly outside it is not crossed.
-Vec2 RingScaleClearOf(Vec2 centre, Vec2 scale, std::span<const Rect> texts, float smallest);
-
-/// `scale` widened, up to `widest`, so that each of `own` (the target's own words, such as a button's label) lies in
-/// the ring's hole rather than under its band; a text too tall for the hole leaves it as it is.
-Vec2 RingScaleHolding(Vec2 centre, Vec2 scale, std::span<const Rect> own, float widest);
-
 /// The overlay: a dimmed sea, a moving highlight, a pointing finger, a talking character, a text and a skip button.
 class FishingTutorialView : public Element {
  public:
@@ -84,8 +73,6 @@ class FishingTutorialView : public Element {
 
  private:
   void Build();
-  /// The visible texts of the room and its popups on the screen, but the overlay's; the target's own go to `own`.
-  std::vector<Rect> TextsAround(const Node* target, std::vector<Rect>& own) const;
   Ref<Node> popup_;
   bool inverted_ = false;
 };

@@ -8,6 +8,7 @@
 #include "framework/language/tr.h"
 #include "framework/loading/loader.h"
 #include "framework/scene_panels.h"
+#include "framework/widgets/tutorial_ring.h"
 #include "lobby/lobby_element.h"
 
 namespace ZUVI {
@@ -20,6 +21,11 @@ constexpr float kSlideSeconds = 1;
 constexpr float kRingPulse = 1.05f;
 /// A ring at the very edge still shows, as a glow on the button.
 constexpr float kSmallestRing = 0.2f;
+/// A ring that shrinks to clear a text stays large enough to ring a finger's target.
+constexpr float kSmallestClearRing = 0.4f;
+/// A ring that has to fit itself again once the lobby is still goes there this fast; nearer than this it stays.
+constexpr float kRingSettleSeconds = 0.2f;
+constexpr float kRingSettled = 0.01f;
 
 /// Loads `prefab` once under the popup panel; `made` gets the copy, then `done` runs.
 void LoadOnce(Element& view, bool& loading, Ref<Node>& popup, const char* prefab, std::function<void(Node&)> made,
@@ -36,6 +42,15 @@ void LoadOnce(Element& view, bool& loading, Ref<Node>& popup, const char* prefab
         made(*popup);
         if (done) done();
       });
+}
+
+/// The popup that `target` stands in, such as the login's, or none for a target of the lobby itself.
+const Node* PopupHolding(const Node* target) {
+  const Ref<Node> popups = GetParentContainerForPopup();
+  for (const Node* up = target; up && popups; up = up->parent()) {
+    if (up->parent() == popups.get()) return up;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -78,11 +93,24 @@ void TutorialQeloHightlightView::Show(const TutorialQeloCheckpoint& checkpoint) 
   highlightTrans->SetWorldPosition(at);
   KillTweens(*highlightTrans);
   highlightTrans->SetScale(0.0f);
+  ScaleTo(*highlightTrans, Vec3(FitRing(), 1), kRingSeconds).Eased(Ease::Linear).OwnedBy(this).OnComplete([this] {
+    TutMoveDone();
+  });
+}
+
+Vec2 TutorialQeloHightlightView::FitRing() {
+  const Vec2 at(highlightTrans->WorldPosition());
   const Vec2 ringSize = highlightTrans->Peek<UiRect>() ? highlightTrans->Peek<UiRect>()->Size() : Vec2();
-  ScaleTo(*highlightTrans, RingScaleOnScreen(at, ringSize), kRingSeconds)
-      .Eased(Ease::Linear)
-      .OwnedBy(this)
-      .OnComplete([this] { TutMoveDone(); });
+  const float onScreen = RingScaleOnScreen(at, ringSize);
+  // Nor does its band cut across a text of the lobby, such as a room tile's name under its picture; the target's own
+  // label it holds in its hole where the screen leaves room, and else keeps off as it keeps off the others.
+  std::vector<Rect> own;
+  texts_ = TextsOnScreen(popup.get(), curent.trans.get(), own, PopupHolding(curent.trans.get()));
+  texts_.insert(texts_.end(), own.begin(), own.end());
+  const RingBand band = RingBand::OfRing(ringSize.y, kRingPulse);
+  const float wide = ringSize.x > 0 ? std::min(at.x, kScreenWidth - at.x) / (ringSize.x / 2 * kRingPulse) : onScreen;
+  const Vec2 scale = RingScaleHolding(at, Vec2(onScreen), own, std::max(wide, onScreen), band);
+  return RingScaleClearOf(at, scale, texts_, std::min(onScreen, kSmallestClearRing), band);
 }
 
 float RingScaleOnScreen(Vec2 at, Vec2 ringSize) {
@@ -92,7 +120,8 @@ float RingScaleOnScreen(Vec2 at, Vec2 ringSize) {
   return std::clamp(room / reach, kSmallestRing, 1.0f);
 }
 
-void PlaceTutorialHint(const Node& ring, Node* text, bool showText, Node* hand, Node* tapArea) {
+void PlaceTutorialHint(const Node& ring, Node* text, bool showText, Node* hand, Node* tapArea,
+                       std::span<const Rect> texts) {
   static constexpr float kMargin = 8;
   constexpr float kEdgeShare = 0.15f;
   // Under a button of the top bar stands its word: the finger points at it from below rather than lie over it.
@@ -116,7 +145,16 @@ void PlaceTutorialHint(const Node& ring, Node* text, bool showText, Node* hand, 
     text->SetActive(showText);
   }
   if (hand) {
-    hand->SetWorldPosition(Vec2(at.x, at.y - handDrop));
+    // Up from below it points at its target; where it would hide a text there, it stands above and points down,
+    // but under the top bar's word, where above is off the screen.
+    const Vec2 place(at.x, at.y - handDrop);
+    const UiRect* rect = hand->Peek<UiRect>();
+    const Vec2 size = rect ? rect->Size() : Vec2();
+    const Vec2 pivot = rect && size.x > 0 && size.y > 0 ? -rect->LocalRect().min / size : Vec2(0.5f);
+    const bool above = handDrop == 0 && TextHiddenByFinger(place, size, Vec2(pivot.x, 1 - pivot.y), texts) <
+                                            TextHiddenByFinger(place, size, pivot, texts);
+    hand->SetWorldPosition(place);
+    hand->SetScale(Vec3(1, above ? -1 : 1, 1));
     hand->SetActive(true);
   }
   if (tapArea) {
@@ -127,7 +165,16 @@ void PlaceTutorialHint(const Node& ring, Node* text, bool showText, Node* hand, 
 
 void TutorialQeloHightlightView::TutMoveDone() {
   if (!highlightTrans) return;
-  PlaceTutorialHint(*highlightTrans, txtInfo.get(), !curent.content.empty(), clickAnim.get(), buttonHighlight.get());
+  const auto place = [this] {
+    if (!highlightTrans) return;
+    PlaceTutorialHint(*highlightTrans, txtInfo.get(), !curent.content.empty(), clickAnim.get(), buttonHighlight.get(),
+                      texts_);
+  };
+  // The lobby may still have been coming in as the ring grew (the tiles' own entrance): the ring fits itself again
+  // to the texts where they have come to rest.
+  const Vec2 settled = FitRing();
+  if (glm::length(settled - Vec2(highlightTrans->scale())) < kRingSettled) return place();
+  ScaleTo(*highlightTrans, Vec3(settled, 1), kRingSettleSeconds).Eased(Ease::Linear).OwnedBy(this).OnComplete(place);
 }
 
 void TutorialQeloHightlightView::HideWhithCover() {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <functional>
+#include <span>
+#include <vector>
 
 #include "framework/notify/element.h"
 #include "lobby/tutorial/tutorial_qelo_model.h"
@@ -13,8 +15,11 @@ namespace ZUVI {
 /// near an edge, so that the ring, as it pulses, never reaches past the screen.
 float RingScaleOnScreen(Vec2 at, Vec2 ringSize);
 
-/// Puts the hand and the tap area on the ring, and the text beside it, inside the screen; both tutorials' overlays.
-void PlaceTutorialHint(const Node& ring, Node* text, bool showText, Node* hand, Node* tapArea);
+/// Puts the hand and the tap area on the ring, and the text beside it, inside the screen; both tutorials' overlays. A
+/// hand that would hide one of `texts` (screen rectangles) below the ring points down at it from above, where it hides
+/// less of them.
+void PlaceTutorialHint(const Node& ring, Node* text, bool showText, Node* hand, Node* tapArea,
+                       std::span<const Rect> texts = {});
 
 class TutorialQeloHightlightView : public Element {
  public:
@@ -29,12 +34,17 @@ class TutorialQeloHightlightView : public Element {
   bool IsShown() const { return static_cast<bool>(popup); }
 
  private:
+  /// The ring's scale where it stands, and the texts around it in `texts_`.
+  Vec2 FitRing();
+
   Ref<Node> popup;
   bool isProgressInit = false;
   Ref<Node> highlightTrans;
   Ref<Node> clickAnim;
   Ref<Node> txtInfo;
   Ref<Node> buttonHighlight;
+  /// The lobby's texts around the current ring, which its hand keeps off.
+  std::vector<Rect> texts_;
 };
 
 class TutorialQeloPanelChooseDuvEz_SlotView : public Element {
