@@ -13,6 +13,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "base/digest.h"
 #include "engine/scene/world.h"
@@ -371,7 +372,12 @@ bool SkipTag(std::string_view html, std::size_t& at) {
 
 HtmlMeasure MeasureHtml(std::string_view html) {
   HtmlMeasure measure;
-  int depth = 0;
+  // The elements still open, innermost last, as the parser keeps them, and how many of each name are open. A closing
+  // tag closes the innermost element of its name and all opened inside it; one that names nothing open is passed
+  // over, as are the page's and the body's own, after which the parser goes on adding to the innermost element.
+  std::vector<std::string> open;
+  std::map<std::string, int, std::less<>> opened;
+  const auto inDrawing = [&] { return opened["svg"] > 0 || opened["math"] > 0; };
   std::size_t at = 0;
   while ((at = html.find('<', at)) != std::string_view::npos) {
     ++at;
@@ -390,7 +396,13 @@ HtmlMeasure MeasureHtml(std::string_view html) {
     if (name.empty()) continue;  // a '<' of the text
     const bool selfClosed = SkipTag(html, at);
     if (closing) {
-      if (Nests(name)) depth = std::max(0, depth - 1);
+      if (name == "html" || name == "body" || opened[name] == 0) continue;
+      while (!open.empty()) {
+        const std::string last = std::move(open.back());
+        open.pop_back();
+        --opened[last];
+        if (last == name) break;
+      }
       continue;
     }
     ++measure.elements;
@@ -405,7 +417,13 @@ HtmlMeasure MeasureHtml(std::string_view html) {
       at = end == std::string_view::npos ? html.size() : end;
       continue;
     }
-    if (!selfClosed && Nests(name)) measure.depth = std::max(measure.depth, ++depth);
+    // A slash before the '>' closes an element only in a drawing or a formula; elsewhere the element stays open. A
+    // second page or body tag only adds to the one already open.
+    if (!Nests(name) || (selfClosed && (inDrawing() || name == "svg" || name == "math"))) continue;
+    if ((name == "html" || name == "body" || name == "head") && opened[name] > 0) continue;
+    open.push_back(name);
+    ++opened[name];
+    measure.depth = std::max(measure.depth, static_cast<int>(open.size()));
   }
   return measure;
 }
