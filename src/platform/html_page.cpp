@@ -328,13 +328,12 @@ bool OneOf(std::string_view name, std::initializer_list<std::string_view> names)
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-/// Elements that hold nothing, and those that a repeat of their own closes (a `<p>` in a `<p>`): neither makes the
-/// page deeper.
+/// Elements that hold nothing, those that a repeat of their own closes (a `<p>` in a `<p>`), and a table's parts,
+/// which outside a table are passed over: none makes the page deeper. A group of options and a ruby's parts do nest.
 bool Nests(std::string_view name) {
-  return !OneOf(name,
-                {"area",     "base",  "br",    "col",   "embed",    "hr",      "img", "input", "link", "meta", "param",
-                 "source",   "track", "wbr",   "p",     "li",       "dt",      "dd",  "tr",    "td",   "th",   "option",
-                 "optgroup", "thead", "tbody", "tfoot", "colgroup", "caption", "rb",  "rt",    "rp"});
+  return !OneOf(name, {"area", "base",  "br",     "col",    "embed", "hr",    "img",   "input",    "link",
+                       "meta", "param", "source", "track",  "wbr",   "p",     "li",    "dt",       "dd",
+                       "tr",   "td",    "th",     "option", "thead", "tbody", "tfoot", "colgroup", "caption"});
 }
 
 /// Whose text runs to its own closing tag, with no elements inside.

@@ -89,9 +89,10 @@ TEST(HtmlPage, APagePastTheBoundsIsNotLaidOut) {
   for (int i = 0; i < 50000; ++i) wide += "<b>x</b>";
   EXPECT_FALSE(WithinHtmlBounds(wide));
   EXPECT_FALSE(WithinHtmlBounds(std::string(kMaxHtmlBytes + 1, 'x')));
-  // What the parser nests all the same: a slash that closes nothing outside a drawing, and closing tags that match no
-  // open element or only the page's own body.
-  for (const char* step : {"<div/>", "<div></i>", "<span></b>", "<div></body>", "<div></html>"}) {
+  // What the parser nests all the same: a slash that closes nothing outside a drawing, closing tags that match no
+  // open element or only the page's own body, and groups of options and a ruby's parts outside their elements.
+  for (const char* step :
+       {"<div/>", "<div></i>", "<span></b>", "<div></body>", "<div></html>", "<optgroup>", "<rt>", "<rb>", "<rp>"}) {
     std::string page = "<html><body>";
     for (int i = 0; i < 20000; ++i) page += step;
     EXPECT_GT(MeasureHtml(page).depth, kMaxHtmlDepth) << step;
