@@ -16,6 +16,8 @@ using namespace wire::game;
 void FishRoom::Commands() {
   Command("fish bots COUNT", "how many bots sit down with a player who enters a fish room (0 to 3)",
           [this](Arguments& arguments) { bots_ = std::clamp(arguments.Int(), 0, 3); });
+  Command("fish bot-name TEXT", "the bots that sit down from now on are called TEXT",
+          [this](Arguments& arguments) { botName_ = arguments.Word(); });
   Command("fish catches MODE", "how hits of players roll from now on: random, always or never",
           [this](Arguments& arguments) {
             const std::string mode = arguments.Choice({"random", "always", "never"});

@@ -268,6 +268,8 @@ class FishRoom : public Feature {
   /// A free-bullet gift makes a player's shots free until then, also from a new seat after a reconnect.
   std::map<UserId, double> giftFreeUntil_;
   int bots_ = 1;
+  /// The name of the bots that sit down, one of the room's own while empty.
+  std::string botName_;
   /// Boss guns that the next player to sit down owns, listed with the room's state before the client's scene is up.
   std::vector<int> gunsOnEntry_{};
   /// The skill that every seat charges now; 0 names none, and the client draws one.

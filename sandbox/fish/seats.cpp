@@ -75,7 +75,8 @@ void FishRoom::FillWithBots(Desk& desk) {
     if (bots >= bots_) break;
     if (desk.seats[seat].user != 0) continue;
     const UserId bot = nextBot_--;
-    SitDown(desk, seat, bot, kBotNames[static_cast<std::size_t>(-bot) % kBotNames.size()], kBotCoins);
+    SitDown(desk, seat, bot, botName_.empty() ? kBotNames[static_cast<std::size_t>(-bot) % kBotNames.size()] : botName_,
+            kBotCoins);
     ++bots;
   }
 }

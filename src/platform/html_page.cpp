@@ -13,6 +13,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "base/digest.h"
 #include "engine/scene/world.h"
@@ -327,13 +328,12 @@ bool OneOf(std::string_view name, std::initializer_list<std::string_view> names)
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-/// Elements that hold nothing, and those that a repeat of their own closes (a `<p>` in a `<p>`): neither makes the
-/// page deeper.
+/// Elements that hold nothing, those that a repeat of their own closes (a `<p>` in a `<p>`), and a table's parts,
+/// which outside a table are passed over: none makes the page deeper. A group of options and a ruby's parts do nest.
 bool Nests(std::string_view name) {
-  return !OneOf(name,
-                {"area",     "base",  "br",    "col",   "embed",    "hr",      "img", "input", "link", "meta", "param",
-                 "source",   "track", "wbr",   "p",     "li",       "dt",      "dd",  "tr",    "td",   "th",   "option",
-                 "optgroup", "thead", "tbody", "tfoot", "colgroup", "caption", "rb",  "rt",    "rp"});
+  return !OneOf(name, {"area", "base",  "br",     "col",    "embed", "hr",    "img",   "input",    "link",
+                       "meta", "param", "source", "track",  "wbr",   "p",     "li",    "dt",       "dd",
+                       "tr",   "td",    "th",     "option", "thead", "tbody", "tfoot", "colgroup", "caption"});
 }
 
 /// Whose text runs to its own closing tag, with no elements inside.
@@ -371,7 +371,12 @@ bool SkipTag(std::string_view html, std::size_t& at) {
 
 HtmlMeasure MeasureHtml(std::string_view html) {
   HtmlMeasure measure;
-  int depth = 0;
+  // The elements still open, innermost last, as the parser keeps them, and how many of each name are open. A closing
+  // tag closes the innermost element of its name and all opened inside it; one that names nothing open is passed
+  // over, as are the page's and the body's own, after which the parser goes on adding to the innermost element.
+  std::vector<std::string> open;
+  std::map<std::string, int, std::less<>> opened;
+  const auto inDrawing = [&] { return opened["svg"] > 0 || opened["math"] > 0; };
   std::size_t at = 0;
   while ((at = html.find('<', at)) != std::string_view::npos) {
     ++at;
@@ -390,7 +395,13 @@ HtmlMeasure MeasureHtml(std::string_view html) {
     if (name.empty()) continue;  // a '<' of the text
     const bool selfClosed = SkipTag(html, at);
     if (closing) {
-      if (Nests(name)) depth = std::max(0, depth - 1);
+      if (name == "html" || name == "body" || opened[name] == 0) continue;
+      while (!open.empty()) {
+        const std::string last = std::move(open.back());
+        open.pop_back();
+        --opened[last];
+        if (last == name) break;
+      }
       continue;
     }
     ++measure.elements;
@@ -405,7 +416,13 @@ HtmlMeasure MeasureHtml(std::string_view html) {
       at = end == std::string_view::npos ? html.size() : end;
       continue;
     }
-    if (!selfClosed && Nests(name)) measure.depth = std::max(measure.depth, ++depth);
+    // A slash before the '>' closes an element only in a drawing or a formula; elsewhere the element stays open. A
+    // second page or body tag only adds to the one already open.
+    if (!Nests(name) || (selfClosed && (inDrawing() || name == "svg" || name == "math"))) continue;
+    if ((name == "html" || name == "body" || name == "head") && opened[name] > 0) continue;
+    open.push_back(name);
+    ++opened[name];
+    measure.depth = std::max(measure.depth, static_cast<int>(open.size()));
   }
   return measure;
 }

@@ -63,8 +63,10 @@ TEST(HtmlPage, MeasuresHowDeepAPageNestsFromItsTags) {
   };
   const std::vector<Case> cases = {
       {"<html><body><div><p>a<p>b<ul><li>c<li>d</ul></div></body></html>", 4, 8},
-      // Void, self-closed and repeated-closing elements do not deepen; closing tags that open nothing do no harm.
-      {"<br><img src=x><hr/><p><p><p></div></div><div/>", 0, 7},
+      // Void and repeated-closing elements do not deepen; closing tags that open nothing do no harm.
+      {"<br><img src=x><hr/><p><p><p></div></div>", 0, 6},
+      // A slash closes an element only in a drawing; a closing tag closes what was opened inside its element.
+      {"<div/><svg><path/><path/></svg><span><b></span><i>", 3, 7},
       // Comments, declarations, script and style text and a '>' in a quoted value hold no tags.
       {"<!DOCTYPE html><!-- <div><div> --><script>if (a<b) '<div>';</script><div title='a>b'>x</div>", 1, 2},
       {"1 < 2 and <  div", 0, 0},
@@ -87,6 +89,15 @@ TEST(HtmlPage, APagePastTheBoundsIsNotLaidOut) {
   for (int i = 0; i < 50000; ++i) wide += "<b>x</b>";
   EXPECT_FALSE(WithinHtmlBounds(wide));
   EXPECT_FALSE(WithinHtmlBounds(std::string(kMaxHtmlBytes + 1, 'x')));
+  // What the parser nests all the same: a slash that closes nothing outside a drawing, closing tags that match no
+  // open element or only the page's own body, and groups of options and a ruby's parts outside their elements.
+  for (const char* step :
+       {"<div/>", "<div></i>", "<span></b>", "<div></body>", "<div></html>", "<optgroup>", "<rt>", "<rb>", "<rp>"}) {
+    std::string page = "<html><body>";
+    for (int i = 0; i < 20000; ++i) page += step;
+    EXPECT_GT(MeasureHtml(page).depth, kMaxHtmlDepth) << step;
+    EXPECT_FALSE(RenderHtml(page, 200, 80).laidOut) << step;
+  }
   std::string nested = "<html><body>";
   for (int i = 0; i < kMaxHtmlDepth - 2; ++i) nested += "<div>";
   EXPECT_TRUE(RenderHtml(nested, 200, 80).laidOut);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/coin_text.h"
+#include "engine/render/text_block.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
@@ -55,7 +56,7 @@ void SpinLucky::Init() {
       const float middle = 90 + unitStep_ / 2;
       name->node().SetPosition(Vec2(std::cos(glm::radians(middle)), std::sin(glm::radians(middle))) * kNameRange);
       name->node().SetAngle(unitStep_ / 2);
-      name->SetText(users_[user].userName);
+      name->SetText(EscapeTags(users_[user].userName));
     }
     // The later of the winner's two segments is the one that stops under the pointer.
     if (users_[user].userID == winner_) rotationWiner_ = unitStep_ * static_cast<float>(i) + unitStep_ / 2;

@@ -1,6 +1,7 @@
 #include "fish/bonus/xoc_rua.h"
 
 #include "base/coin_text.h"
+#include "engine/render/text_block.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
@@ -69,7 +70,7 @@ void XocRuaLayer::setDataStart(const CMD_S_XocRuaBonus& start, bool mine) {
   selected_ = false;
   choiceOpen_ = false;
   mine_ = mine;
-  name_ = start.userName;
+  name_ = EscapeTags(start.userName);
   userId_ = start.userIdWin;
   turtle_ = start.index;
   moneyWin_ = start.totalGold;
@@ -216,7 +217,7 @@ void dealXocRuaDetail(const CMD_S_XocRuaBonus& start) {
   XocRuaLayer* layer = FindOrMakePanel<XocRuaLayer>("XocRuaLayer", true);
   if (!layer) return;
   const bool mine = start.userIdWin == GamerManager::Instance().UserInfo.dwUserID;
-  ShowNotify(Tr("key_xocrua_attention", start.userName));
+  ShowNotify(Tr("key_xocrua_attention", EscapeTags(start.userName)));
   layer->setDataStart(start, mine);
 }
 

@@ -6,6 +6,7 @@
 
 #include "base/coin_text.h"
 #include "engine/content/script.h"
+#include "engine/render/text_block.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
@@ -115,14 +116,14 @@ void DauTruongLayer::ShowResult(int seconds, std::int64_t award, std::vector<CMD
   Open("Result", "Ready");
   std::string winners;
   for (const CMD_S_Area_UserInfo& user : users) {
-    if (user.isWin == 1) winners += (winners.empty() ? "" : ", ") + user.userName;
+    if (user.isWin == 1) winners += (winners.empty() ? "" : ", ") + EscapeTags(user.userName);
   }
   // The rows keep the server's order; the winners are told apart by their crown.
   if (users.size() > kResultRows) users.resize(kResultRows);
   if (const Ref<Node> rows = node().Find("Result/Rows")) {
     FillList(*rows, users.size(), [&users](Node& row, std::size_t index) {
       const CMD_S_Area_UserInfo& user = users[index];
-      SetText(row, "Name", user.userName);
+      SetText(row, "Name", EscapeTags(user.userName));
       SetText(row, "Score", GroupDigits(user.score));
       SetPicture(row, "Emotion",
                  user.isWin == 1 ? std::string("crown") : "arena_face_" + std::to_string(Rng().Int(1, kFaces + 1)));

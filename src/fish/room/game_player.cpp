@@ -5,6 +5,7 @@
 
 #include "base/coin_text.h"
 #include "engine/render/label.h"
+#include "engine/render/text_block.h"
 #include "engine/scene/node.h"
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
@@ -54,7 +55,8 @@ void GamePlayer::Sit(std::int32_t userId, std::string name, bool me) {
   UserID = userId;
   isMe = me;
   unanswered_.clear();
-  name_ = std::move(name);
+  // Another player's name shows as it was typed, tags and all.
+  name_ = EscapeTags(name);
   if (gun_) {
     gun_->isMe = me;
     gun_->node().SetActive(true);

@@ -7,6 +7,7 @@
 
 #include "engine/content/prefab.h"
 #include "engine/content/resources.h"
+#include "engine/render/text_block.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
@@ -264,7 +265,7 @@ void ItemIngameManager::HideUserItem(Node& badge, float delay) {
 std::string ItemIngameManager::FullNameOf(std::int32_t userId) const {
   GameTableUI* table = Table();
   if (GamePlayer* player = table ? table->getPlayerFromUserId(userId) : nullptr) return player->name();
-  return GamerManager::Instance().GetGamerViaId(userId).nickName.str();
+  return EscapeTags(GamerManager::Instance().GetGamerViaId(userId).nickName.str());
 }
 
 void ItemIngameManager::dealUserUseItemWithTarget(const CMD_S_UserUseItemWithTarget& item) {
