@@ -225,7 +225,10 @@ void JackpotUIManager::ChooseItemCoin(int position) {
       session().Send(JackpotCmdIndex::JackpotChooseCoinItem, JackpotChooseItemCoinContent{.itx = position});
       session().WatchAnswer();
       return;
-    case RoundTap::Ignored: return;
+    case RoundTap::Ignored:
+      // A pick whose watch ran out holds the board until its answer: the tap is told why.
+      if (round_.IsPickOut() && !session().IsWatching()) OpenDialogDisconnected();
+      return;
   }
 }
 
