@@ -64,9 +64,10 @@ void EndAttempt() {
     login->afterSignIn = {};
   }
 }
-/// A login that nobody tapped for, as the start's own, shows its wait at once, and says by itself that no answer came:
-/// a silent server would otherwise leave a lobby with no name and no coins, and nothing to say why.
-void ShowAutomaticLoginWait() {
+/// A login's wait, which says by itself that no answer came and ends the attempt, so that the next tap signs in: a
+/// silent server would otherwise leave a lobby with no name and no coins, and nothing to say why. A login that nobody
+/// tapped for, as the start's own, shows it at once.
+void ShowLoginWait() {
   ShowWaiting([] {
     EndAttempt();
     HideWaiting();
@@ -126,6 +127,9 @@ void LoginController::OnEnabled() {
     PopupManager::Instance().DismissAllPopupImmediately();
     HideWaiting();
     HideAllPopup();
+    // The login goes on over the new connection, and waits for its answer as long as before it.
+    const LoginModel* login = GetModule<LoginModel>();
+    if (login && login->isSigningIn) ShowLoginWait();
   });
   AuthorManager& author = AuthorManager::Instance();
   author.onLoginSuccessCallback.Connect(this, [this] {
@@ -229,11 +233,7 @@ void LoginController::LoginWithAccount(const std::string& username, const Passwo
   AuthorManager& author = AuthorManager::Instance();
   author.TempUsername = username;
   author.TempPassword = password;
-  ShowWaiting([] {
-    EndAttempt();
-    HideWaiting();
-    ShowPopupOneBtn(Tr("key_connect_time_out"));
-  });
+  ShowLoginWait();
   WebService::Instance().LoginApi(username, password.web).WhenDone(this, [this](const WebCall& call) {
     onLoginApi(call);
   });
@@ -360,12 +360,12 @@ void LoginController::LoginPanel_AutoLogin() {
   };
   const int kind = Store().GetInt(kLoginKind);
   if (kind == static_cast<int>(LoginKind::QuickPlay)) {
-    ShowAutomaticLoginWait();
+    ShowLoginWait();
     return Notify(KeyAction::Login_TapLoginFast);
   }
   if (kind == static_cast<int>(LoginKind::Social)) {
     if (Secrets().Get(kTokenFace).empty()) return reset();
-    ShowAutomaticLoginWait();
+    ShowLoginWait();
     return Notify(KeyAction::Login_TapLoginFace);
   }
   if (kind == static_cast<int>(LoginKind::Account)) {

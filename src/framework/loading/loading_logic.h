@@ -66,7 +66,8 @@ class Loading_Logic : public Component {
   void EndDeepLinkDownload(bool error = false);
   void OnDeepLinkDownloadError();
   bool isDeepLinkFastPlay() const { return isDeepLinkFastPlay_; }
-  /// Disconnects the games' server and forgets its data, for a game given up in the deep-link mode. The composition
+  /// Disconnects the games' server and forgets its data, for a game given up in the deep-link mode and for a session
+  /// that ends after too long in the background. The composition
   /// root sets it, since the games' connection stands above this layer.
   static inline std::function<void()> closeXarnGame;
 
