@@ -72,6 +72,9 @@ class LoginController : public Controller, public IPopupController {
   Task IE_ShowPopupQueueServer();
   /// Sends `id`, and waits for `flag` unless nobody in this scene answers `id`.
   Task SendAndWait(int id, bool LoginModel::* flag);
+  /// Until start-up's cover is gone, so that what follows shows on the lobby; a cover that does not go is not waited
+  /// for long.
+  static Task UntilCoverGone();
   void SendPendingPurchase();
 
   static constexpr int kTutorialDue = 104;

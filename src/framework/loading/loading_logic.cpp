@@ -20,6 +20,7 @@
 #include "framework/notify/boostrap.h"
 #include "framework/notify/notify.h"
 #include "framework/popups/popup_manager.h"
+#include "platform/device_bridge.h"
 #include "platform/key_value_store.h"
 
 namespace ZUVI {
@@ -231,9 +232,10 @@ void Loading_Logic::GiveUpDeepLink(const char* key, bool closeGame) {
 }
 
 void Loading_Logic::OnFixedStep() {
-  // A store found damaged at this start was set aside: the player learns it over the lobby, once its popups are bound.
+  // A store, or the device id's file, found damaged at this start was set aside: the player learns it over the lobby,
+  // once its popups are bound.
   if (!toldOfReset_ && !isLoadding_ && World::Current().scene().name() == "NewLobby" &&
-      Service<KeyValueStore>().reset()) {
+      (Service<KeyValueStore>().reset() || Service<DeviceBridge>().setAside())) {
     toldOfReset_ = true;
     After(kResetNoticeWait, [] { ShowPopupOneBtn(Tr("key_store_reset")); });
   }
