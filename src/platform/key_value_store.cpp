@@ -210,6 +210,7 @@ bool KeyValueStore::Set(std::string_view key, Value value) {
     if (unstored != unstored_.end()) unstored_.erase(unstored);
     return true;
   }
+  ++failedWrites_;
   Log::Warn("Cannot store {}: {}", key, sqlite3_errmsg(database_.get()));
   if (unstored == unstored_.end()) unstored_.emplace(key);
   return false;
