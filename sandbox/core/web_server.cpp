@@ -352,7 +352,8 @@ WebResponse WebServer::Build(const WebRequest& request, const std::string& name)
   }
   if (const auto deep = faults_.Take("deep", name)) {
     std::string page = "<html><body>";
-    for (std::int64_t level = 0; level < deep->number; ++level) page += "<div>\n";
+    const std::string step = deep->text.empty() ? "<div>\n" : deep->text;
+    for (std::int64_t level = 0; level < deep->number; ++level) page += step;
     response = {.status = 200, .contentType = "text/html", .body = page + "The deepest line.</body></html>"};
   }
   if (faults_.Take("corrupt", name)) response.body.resize(response.body.size() / 2);
@@ -473,9 +474,10 @@ void WebServer::AddCommands() {
           "answers as a hostile server would: the answer's values of wrong types, absurd numbers, huge or "
           "unreadable texts, drawn from SEED (NAME * for every request)",
           [fault](Arguments& arguments) { fault("garbage", arguments, true, false); });
-  Command("web deep NAME DEPTH [times N|always]",
-          "answers such a request with a page of DEPTH elements, each inside the one before",
-          [fault](Arguments& arguments) { fault("deep", arguments, true, false); });
+  Command("web deep NAME DEPTH [text STEP] [times N|always]",
+          "answers such a request with a page of DEPTH elements, each inside the one before, or of STEP (such as "
+          "'<div><object></div>') DEPTH times",
+          [fault](Arguments& arguments) { fault("deep", arguments, true, true); });
   Command("web down FLAG", "while on, refuses every connection",
           [this](Arguments& arguments) { down_ = arguments.Flag(); });
   Command("web clear", "forgets the faults that are still waiting", [this] {
