@@ -13,6 +13,7 @@
 #include "engine/scene/world.h"
 #include "framework/language/tr.h"
 #include "framework/loading/loading_logic.h"
+#include "framework/popups/mini_popup_view.h"
 #include "framework/popups/popup_manager.h"
 #include "framework/stores/static_model.h"
 #include "net/author_manager.h"
@@ -122,14 +123,13 @@ bool LoginController::isShow() const {
 }
 
 void LoginController::OnEnabled() {
-  MasterServer::Instance().onConnect.Connect(this, [](bool success) {
+  MasterServer::Instance().onConnect.Connect(this, [this](bool success) {
     if (!success) return;
     PopupManager::Instance().DismissAllPopupImmediately();
     HideWaiting();
     HideAllPopup();
-    // The login goes on over the new connection, and waits for its answer as long as before it.
-    const LoginModel* login = GetModule<LoginModel>();
-    if (login && login->isSigningIn) ShowLoginWait();
+    Stop("login-watch");
+    if (const LoginModel* login = model(); login && login->isSigningIn) Start(WatchLogin(), "login-watch");
   });
   AuthorManager& author = AuthorManager::Instance();
   author.onLoginSuccessCallback.Connect(this, [this] {
@@ -264,6 +264,7 @@ void LoginController::onMasterConfirmConnect() {
 
 void LoginController::onLoginFailCallback(const std::string& error, bool, int) {
   EndAttempt();
+  Stop("login-watch");
   if (LoginModel* login = model()) login->isCallLogin = true;
   UserModel* user = GetModule<UserModel>();
   if (user && user->isLoggedIn()) {
@@ -275,6 +276,16 @@ void LoginController::onLoginFailCallback(const std::string& error, bool, int) {
   }
   HideAllPopup();
   Start(IEonLoginFailCallback(error), "login-fail");
+}
+
+Task LoginController::WatchLogin() {
+  // The login over the new connection has as long as its wait had, though the wait has left the lobby to the player:
+  // a server that never answers it would otherwise hold every later sign-in, and say nothing.
+  co_await RealSeconds(MiniPopupView::kWaitingSeconds);
+  if (const LoginModel* login = model(); !login || !login->isSigningIn) co_return;
+  EndAttempt();
+  HideWaiting();
+  ShowPopupOneBtn(Tr("key_connect_time_out"));
 }
 
 Task LoginController::TellSignedInLobbyShown() {
@@ -302,6 +313,7 @@ void LoginController::LoginPanel_SuccessLogin() {
   static bool told = false;
   if (!std::exchange(told, true)) Start(TellSignedInLobbyShown(), "signed-in-shown");
   Notify(KeyAction::MiniPopup_HidePopupNoBtn);
+  Stop("login-watch");
   Store().SetInt(kFirstTime, 1);
   Loading_Logic::ReportReady();
   Notify(KeyAction::Loading_Destroy);

@@ -50,6 +50,8 @@ class LoginController : public Controller, public IPopupController {
   void onLoginFailCallback(const std::string& error, bool isKey, int errorCode);
   /// Logs once a process, for whoever times a start from outside, when the lobby first shows a signed-in player.
   Task TellSignedInLobbyShown();
+  /// Ends a login that the master server, connected, never answers, and says so.
+  Task WatchLogin();
   Task IEonLoginFailCallback(std::string error);
   Task IEResetForcus();
   void onLoginApi(const WebCall& call);

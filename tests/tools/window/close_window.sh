@@ -1,16 +1,15 @@
 #!/usr/bin/env bash
-# usage: close_window.sh PLAY-SCRIPT ZUVI ZUVI-SANDBOX
+# usage: in_window.sh close_window.sh PLAY-SCRIPT ZUVI ZUVI-SANDBOX
 # The game's window closed as a window manager closes it, by the close message that its close button sends: the
-# client ends, and the play script that started it ends the sandbox with it.
+# client ends, and the play script that started it ends the sandbox with it. On a display of its own.
 set -euo pipefail
 play=$1
 client=$2
 sandbox=$3
 work=$(mktemp -d)
-game='' x=''
+game=''
 # A trap stops at its first failing command: a kill of a program that has ended already must not fail.
-trap '[ -z "$game" ] || kill -- "-$game" 2>/dev/null || true; [ -z "$x" ] || kill "$x" 2>/dev/null || true
-      rm -rf "$work"' EXIT
+trap '[ -z "$game" ] || kill -- "-$game" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 fail() {
   echo "$1; the play script said:" >&2
@@ -18,11 +17,7 @@ fail() {
   exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-x=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")" SDL_AUDIODRIVER=dummy HOME="$work" XDG_DATA_HOME="$work"
-unset SDL_VIDEODRIVER
+export SDL_AUDIODRIVER=dummy HOME="$work" XDG_DATA_HOME="$work"
 
 # A copy of the play script beside the build, its sandbox on ports of the system's choosing, so that a game being
 # played on this machine keeps its own.
