@@ -7,6 +7,8 @@
 
 #include "base/json.h"
 #include "framework/notify/element.h"
+#include "lobby/reward_records.h"
+#include "net/web/web_call.h"
 
 namespace ZUVI {
 
@@ -27,6 +29,11 @@ class GetRewardAdsModel : public IModel {
  private:
   std::map<int, JSONGetRemainVideoAdsData> data_;
 };
+
+/// Settles the answer to a watched video's claim, whatever it is: the video is claimed once, a refusal shows its
+/// message and a lost answer the network's, and the coins are asked again in every case, since the server may have
+/// paid an answer that was then lost.
+void SettleVideoClaim(const WebAnswer<std::vector<VipObtainedData>>& answer);
 
 /// "01:02:05" for 3725 seconds.
 std::string CountdownText(double seconds);

@@ -4,6 +4,7 @@
 #include "boot/ads_controller.h"
 #include "boot/tracking.h"
 #include "engine/scene/world.h"
+#include "engine/tasks/countdown.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
 #include "lobby/bottom/bot_panel_reward.h"
@@ -55,11 +56,10 @@ void PopupGroupTabIAPView::UpdateInfoShowAds(int coins, int seconds, int count) 
 
 Task PopupGroupTabIAPView::CountDown(int seconds, int coins) {
   const std::string label = std::string(kVideo) + "/_txt";
-  while (seconds > 0) {
-    co_await Seconds(1);
-    --seconds;
-    if (IsLoaded()) SetText(popup(), label, ShopCountdownText(seconds));
-  }
+  // By the clock, so that time in the background counts.
+  co_await ZUVI::CountDown(Countdown(seconds), [this, label](int left) {
+    if (IsLoaded()) SetText(popup(), label, ShopCountdownText(left));
+  });
   if (!IsLoaded()) co_return;
   // A tap before a video is loaded would only wait for the store and fail: the button waits for one, as the bottom
   // bar's does.
@@ -126,25 +126,19 @@ void PopupGroupTabIAPController::ClaimVideo(std::optional<bool> forced) {
   call.WhenDone(&WebService::Instance(), [](const WebCall&) {
     AdsModel::Instance().Set_isWatingRewardInLocation(AdsModel::LOCATION_IAP, false);
   });
-  call.WhenDoneInSession(
-      [] { return HasReceiver(KeyAction::GetUserBaseInfo_CallAPIBase) && IsLoggedIn(); },
-      [](const WebCall& call) {
-        const auto answer = call.Answer<std::vector<VipObtainedData>>();
-        if (answer.error.empty() || answer.Result != 0) {
-          AdsModel::Instance().userIDPlayedAds = 0;
-          if (!answer.Ok()) ShowPopupOneBtn(answer.Message.empty() ? Tr("key_error_open_game_slot") : answer.Message);
-          Notify(KeyAction::GetUserBaseInfo_CallAPIBase);
-        }
-        if (const Ref<PopupGroupTabIAPController> shown =
-                World::Current().FindComponent<PopupGroupTabIAPController>()) {
-          shown->Start(
-              []() -> Task {
-                co_await RealSeconds(kNextVideoAfter);
-                Notify(KeyAction::PopupGroupTabIAP_VideoAdsUpdateInfoGetReward);
-              },
-              "nextVideo");
-        }
-      });
+  call.WhenDoneInSession([] { return HasReceiver(KeyAction::GetUserBaseInfo_CallAPIBase) && IsLoggedIn(); },
+                         [](const WebCall& call) {
+                           SettleVideoClaim(call.Answer<std::vector<VipObtainedData>>());
+                           if (const Ref<PopupGroupTabIAPController> shown =
+                                   World::Current().FindComponent<PopupGroupTabIAPController>()) {
+                             shown->Start(
+                                 []() -> Task {
+                                   co_await RealSeconds(kNextVideoAfter);
+                                   Notify(KeyAction::PopupGroupTabIAP_VideoAdsUpdateInfoGetReward);
+                                 },
+                                 "nextVideo");
+                           }
+                         });
 }
 
 void AskToPayLocally(const std::string& productId, std::function<void(bool)> answer) {
