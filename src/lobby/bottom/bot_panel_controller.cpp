@@ -139,34 +139,38 @@ void BotPanelController::ClaimReward(std::optional<bool> firstOfDay) {
   const WebCall call = WebService::Instance().GetRewardVideoAds(channel, kVideoPlace);
   call.WhenDone(&WebService::Instance(),
                 [](const WebCall&) { AdsModel::Instance().Set_isWatingRewardInLocation(kVideoPlace, false); });
-  call.WhenDoneInSession([] { return World::Current().FindComponent<BotPanelController>() && IsLoggedIn(); },
-                         [](const WebCall& call) {
-                           const auto answer = call.Answer<std::vector<VipObtainedData>>();
-                           const Ref<BotPanelController> shown = World::Current().FindComponent<BotPanelController>();
-                           SettleVideoClaim(answer);
-                           if (answer.error.empty() || answer.Result != 0) {
-                             BotPanelView_GetReward* button =
-                                 shown && shown->botPanelView ? shown->botPanelView->reward.get() : nullptr;
-                             if (button) button->EffectSpineOpenOK();
-                             if (answer.Ok()) {
-                               // The bottom bar's timed reward is the lobby's reward for time spent online.
-                               Tracking::LogEvent("QELO_RECIEVE_BONUS", static_cast<float>(SumCoinAwards(answer.Data)),
-                                                  "MethodName", std::string("QELO_RECIEVE_BONUS"));
-                               for (int i = CountCoinAwards(answer.Data); i > 0; --i) {
-                                 if (button) button->PlayAnimCoinFly();
-                               }
-                             }
-                           }
-                           if (shown) {
-                             shown->Start(
-                                 []() -> Task {
-                                   co_await RealSeconds(kNextVideoAfter);
-                                   Notify(KeyAction::BotPanel_UpdateInfoGetReward);
-                                   Notify(KeyAction::PopupGroupTabIAP_VideoAdsUpdateInfoGetReward);
-                                 },
-                                 "nextVideo");
-                           }
-                         });
+  call.WhenDoneInSession(
+      [] { return World::Current().FindComponent<BotPanelController>() && IsLoggedIn(); },
+      [](const WebCall& call) {
+        const auto answer = call.Answer<std::vector<VipObtainedData>>();
+        const Ref<BotPanelController> shown = World::Current().FindComponent<BotPanelController>();
+        if (!answer.error.empty() && answer.Result == 0) VideoClaimLost();
+        if (answer.error.empty() || answer.Result != 0) {
+          AdsModel::Instance().userIDPlayedAds = 0;
+          BotPanelView_GetReward* button = shown && shown->botPanelView ? shown->botPanelView->reward.get() : nullptr;
+          if (button) button->EffectSpineOpenOK();
+          if (answer.Ok()) {
+            // The bottom bar's timed reward is the lobby's reward for time spent online.
+            Tracking::LogEvent("QELO_RECIEVE_BONUS", static_cast<float>(SumCoinAwards(answer.Data)), "MethodName",
+                               std::string("QELO_RECIEVE_BONUS"));
+            for (int i = CountCoinAwards(answer.Data); i > 0; --i) {
+              if (button) button->PlayAnimCoinFly();
+            }
+          } else {
+            ShowPopupOneBtn(answer.Message.empty() ? Tr("key_error_open_game_slot") : answer.Message);
+          }
+          Notify(KeyAction::GetUserBaseInfo_CallAPIBase);
+        }
+        if (shown) {
+          shown->Start(
+              []() -> Task {
+                co_await RealSeconds(kNextVideoAfter);
+                Notify(KeyAction::BotPanel_UpdateInfoGetReward);
+                Notify(KeyAction::PopupGroupTabIAP_VideoAdsUpdateInfoGetReward);
+              },
+              "nextVideo");
+        }
+      });
 }
 
 void BotPanelController::OnCreated() { botPanelView = node().Add<BotPanelView>(); }

@@ -26,14 +26,9 @@ JSONGetRemainVideoAdsData GetRewardAdsModel::GetDataInLocation(int location) con
   return found == data_.end() ? JSONGetRemainVideoAdsData{} : found->second;
 }
 
-void SettleVideoClaim(const WebAnswer<std::vector<VipObtainedData>>& answer) {
+void VideoClaimLost() {
   AdsModel::Instance().userIDPlayedAds = 0;
-  if (!answer.Ok()) {
-    const bool lost = !answer.error.empty() && answer.Result == 0;
-    ShowPopupOneBtn(lost                     ? Tr("key_popup_err_network")
-                    : answer.Message.empty() ? Tr("key_error_open_game_slot")
-                                             : answer.Message);
-  }
+  ShowPopupOneBtn(Tr("key_popup_err_network"));
   Notify(KeyAction::GetUserBaseInfo_CallAPIBase);
 }
 

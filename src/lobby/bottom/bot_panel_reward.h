@@ -7,8 +7,6 @@
 
 #include "base/json.h"
 #include "framework/notify/element.h"
-#include "lobby/reward_records.h"
-#include "net/web/web_call.h"
 
 namespace ZUVI {
 
@@ -30,10 +28,9 @@ class GetRewardAdsModel : public IModel {
   std::map<int, JSONGetRemainVideoAdsData> data_;
 };
 
-/// Settles the answer to a watched video's claim, whatever it is: the video is claimed once, a refusal shows its
-/// message and a lost answer the network's, and the coins are asked again in every case, since the server may have
-/// paid an answer that was then lost.
-void SettleVideoClaim(const WebAnswer<std::vector<VipObtainedData>>& answer);
+/// A watched video's claim whose answer was lost: the server may have paid it all the same, so the video counts as
+/// claimed, the player is told that the network failed and the coins are asked again.
+void VideoClaimLost();
 
 /// "01:02:05" for 3725 seconds.
 std::string CountdownText(double seconds);

@@ -126,19 +126,26 @@ void PopupGroupTabIAPController::ClaimVideo(std::optional<bool> forced) {
   call.WhenDone(&WebService::Instance(), [](const WebCall&) {
     AdsModel::Instance().Set_isWatingRewardInLocation(AdsModel::LOCATION_IAP, false);
   });
-  call.WhenDoneInSession([] { return HasReceiver(KeyAction::GetUserBaseInfo_CallAPIBase) && IsLoggedIn(); },
-                         [](const WebCall& call) {
-                           SettleVideoClaim(call.Answer<std::vector<VipObtainedData>>());
-                           if (const Ref<PopupGroupTabIAPController> shown =
-                                   World::Current().FindComponent<PopupGroupTabIAPController>()) {
-                             shown->Start(
-                                 []() -> Task {
-                                   co_await RealSeconds(kNextVideoAfter);
-                                   Notify(KeyAction::PopupGroupTabIAP_VideoAdsUpdateInfoGetReward);
-                                 },
-                                 "nextVideo");
-                           }
-                         });
+  call.WhenDoneInSession(
+      [] { return HasReceiver(KeyAction::GetUserBaseInfo_CallAPIBase) && IsLoggedIn(); },
+      [](const WebCall& call) {
+        const auto answer = call.Answer<std::vector<VipObtainedData>>();
+        if (!answer.error.empty() && answer.Result == 0) VideoClaimLost();
+        if (answer.error.empty() || answer.Result != 0) {
+          AdsModel::Instance().userIDPlayedAds = 0;
+          if (!answer.Ok()) ShowPopupOneBtn(answer.Message.empty() ? Tr("key_error_open_game_slot") : answer.Message);
+          Notify(KeyAction::GetUserBaseInfo_CallAPIBase);
+        }
+        if (const Ref<PopupGroupTabIAPController> shown =
+                World::Current().FindComponent<PopupGroupTabIAPController>()) {
+          shown->Start(
+              []() -> Task {
+                co_await RealSeconds(kNextVideoAfter);
+                Notify(KeyAction::PopupGroupTabIAP_VideoAdsUpdateInfoGetReward);
+              },
+              "nextVideo");
+        }
+      });
 }
 
 void AskToPayLocally(const std::string& productId, std::function<void(bool)> answer) {
