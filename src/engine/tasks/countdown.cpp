@@ -30,4 +30,9 @@ Task CountDown(Countdown countdown, std::function<void(int)> show) {
   }
 }
 
+Task AfterClock(double seconds, std::function<void()> call) {
+  co_await RealSeconds(seconds);
+  if (call) call();
+}
+
 }  // namespace ZUVI

@@ -30,4 +30,8 @@ class Countdown {
 /// meanwhile.
 Task CountDown(Countdown countdown, std::function<void(int)> show);
 
+/// Calls `call` once `seconds` of real time have passed, the background included: for an end that the player reads
+/// or that a server keeps by its own clock. Start it as a task of the component that owns the call.
+Task AfterClock(double seconds, std::function<void()> call);
+
 }  // namespace ZUVI

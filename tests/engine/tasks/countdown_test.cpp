@@ -60,5 +60,15 @@ TEST_F(Countdowns, CountsRealTimeWhateverTheTimeScale) {
   EXPECT_EQ(Countdown(-5).Left(), 0);
 }
 
+TEST_F(Countdowns, AfterClockWaitsRealTime) {
+  world.clock().SetTimeScale(4);
+  bool called = false;
+  world.scene().AddChild("waiting").Add<Component>().Start(AfterClock(2, [&] { called = true; }));
+  world.Run(1.9);
+  EXPECT_FALSE(called);
+  world.Run(0.2);
+  EXPECT_TRUE(called);
+}
+
 }  // namespace
 }  // namespace ZUVI
