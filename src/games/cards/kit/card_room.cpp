@@ -103,12 +103,22 @@ void CardRoom::OnStarted() {
 }
 
 void CardRoom::OnUpdate() {
-  if (!World::Current().Service<Input>().KeyDown(Key::Back) || isDisconnect_) return;
+  if (!World::Current().Service<Input>().KeyDown(Key::Back)) return;
   // A portal page over the room, such as the game's rules, takes the back key alone: it closes, and the room stays.
   if (const Ref<Node> portal = GetParentContainerForPopup()) {
     for (const std::unique_ptr<Node>& page : portal->children()) {
       if (page->active()) return;
     }
+  }
+  // A lost connection and a login elsewhere lead only out: the back key answers them as their buttons do. Closed
+  // without that, they left a dead table behind, whose match no server plays any more.
+  const std::string top = popups_->Top();
+  if (top == "Disconnect") return LeaveDisconnected();
+  if (top == "LoginOtherSession") return LeaveForOtherSession();
+  // While the link comes back the room waits; once the wait offers its way out, the back key takes it.
+  if (isDisconnect_) {
+    if (top == "Reconnect" && reconnectWayOut_) LeaveDisconnected();
+    return;
   }
   if (popups_->AnyShown()) return popups_->Close();
   if (node().At("Tutorial").active()) return ShowTutorial(false);

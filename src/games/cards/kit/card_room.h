@@ -151,7 +151,11 @@ class CardRoom : public Element {
   void AcceptBackToLobby();
   void OnConnectionLost();
   void OnConnectionBack();
-  void OnLoginElsewhere();
+  /// The lost connection's way out, and the login elsewhere's: both lead out of the game.
+  void LeaveDisconnected();
+  void LeaveForOtherSession();
+  /// The reconnect notice's way out, offered once the server has stayed out of reach for a while.
+  void ShowReconnectWayOut(bool shown);
 
   CardGame* game_ = nullptr;
   Ref<GAMES::GamePopupLayer> popups_;
@@ -165,6 +169,8 @@ class CardRoom : public Element {
   int timeOut_ = 0;
   bool userInLobby_ = true;
   bool isDisconnect_ = false;
+  /// The reconnect notice offers its way out.
+  bool reconnectWayOut_ = false;
   /// The server refused to resume the session, for a profile after which a lost link shows nothing more.
   bool resumeRefused_ = false;
   /// The disconnect popup's own key, while the refused resume's text stands in for it.
