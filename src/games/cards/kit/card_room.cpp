@@ -931,6 +931,14 @@ void CardRoom::ResultFinished() {
       kLeaveAfterResultTask);
 }
 
+void CardRoom::ResumedBetweenMatches() {
+  endGame_ = true;
+  StopAllCountDown();
+  SetPlaying(false);
+  UpdateStartButton();
+  if (std::exchange(backToLobbyWhenFinish_, false) && !std::exchange(requestedLobby_, true)) JoinLobby();
+}
+
 ZUVI_SCRIPT(CardRoom)
 
 }  // namespace ZUVI::CARDS

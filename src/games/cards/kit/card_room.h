@@ -64,6 +64,9 @@ class CardRoom : public Element {
   /// The result has been shown: the start button comes back, the server hears that the match is done when the
   /// profile says so, and the player leaves if he asked to leave after the match.
   void ResultFinished();
+  /// The resumed session holds no match, as when one ended while the link was down: the table is ready to deal,
+  /// its owner's start comes back, and a player who asked to leave once the match was over leaves now.
+  void ResumedBetweenMatches();
   void ShowPopupError(std::string_view text);
   void ShowPopupDisconnect();
   /// The disconnect popup, with the profile's text for a refused resume.

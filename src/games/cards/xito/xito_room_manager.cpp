@@ -486,9 +486,9 @@ void XiToRoomManager::OnReconnectData(const std::string& body) {
     return;
   }
   ResetMatch();
-  // Between hands the record holds nobody: the table stays as it is.
-  room_->SetEndGame(content->dau.mt.empty());
-  if (content->dau.mt.empty()) return;
+  // Between hands the record holds nobody: a hand that ended while the link was down is over here too.
+  if (content->dau.mt.empty()) return room_->ResumedBetweenMatches();
+  room_->SetEndGame(false);
   for (const Response::GroupCoinData& pot : content->dau.gdt) totalBet_ += std::max<std::int64_t>(0, pot.c);
   if (totalBet_ > 0) bets_->PlaceOnPot(totalBet_, totalBet_);
   const std::int64_t me = XarnUserManager::Instance().Me().UserID();
