@@ -485,9 +485,13 @@ void XiToRoomManager::OnReconnectData(const std::string& body) {
     if (!room_->userInLobby()) Later(kResumeLobbyDelay, [this] { room_->JoinLobby(); });
     return;
   }
+  // What the player has bet in the hand stays told: the record does not tell it again.
+  const std::int64_t ownBet = ownTotalBet_;
   ResetMatch();
   // Between hands the record holds nobody: a hand that ended while the link was down is over here too.
   if (content->dau.mt.empty()) return room_->ResumedBetweenMatches();
+  ownTotalBet_ = ownBet;
+  ShowWallet();
   room_->SetEndGame(false);
   for (const Response::GroupCoinData& pot : content->dau.gdt) totalBet_ += std::max<std::int64_t>(0, pot.c);
   if (totalBet_ > 0) bets_->PlaceOnPot(totalBet_, totalBet_);
