@@ -26,6 +26,7 @@ constexpr float kLeaveNoticeSeconds = 3;
 constexpr float kMidGameWait = 2;
 constexpr float kMidGameDeal = 0.25f;
 constexpr float kBuyInAfterSeated = 2;
+constexpr float kBuyInAfterResume = 1;
 constexpr float kResumeLobbyDelay = 1;
 constexpr float kNewMatchBanner = 3;
 
@@ -488,6 +489,8 @@ void XiToRoomManager::OnReconnectData(const std::string& body) {
   // What the player has bet in the hand stays told: the record does not tell it again.
   const std::int64_t ownBet = ownTotalBet_;
   ResetMatch();
+  // A buy-in that the link took away, or that was never taken, is offered again.
+  OfferBuyInIfShort(kBuyInAfterResume);
   // Between hands the record holds nobody: a hand that ended while the link was down is over here too.
   if (content->dau.mt.empty()) return room_->ResumedBetweenMatches();
   ownTotalBet_ = ownBet;
