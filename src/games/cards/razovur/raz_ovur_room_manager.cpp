@@ -392,7 +392,7 @@ bool RazOvurRoomManager::PlayedByAPlayer(int pn, std::string_view play) const {
 void RazOvurRoomManager::OnDeal(const Response::RazOvurdistributecardsContent& deal) {
   if (deal.upi.size() < 2) return;
   // A deal to more players than the table seats, or of a hand that is not thirteen cards, is no deal of this game.
-  const bool handRead = deal.lc.empty() || (deal.lc.size() == kHandSize && std::ranges::all_of(deal.lc, CARD::IsCard));
+  const bool handRead = deal.lc.empty() || CARD::IsDealtHand(deal.lc, kHandSize);
   if (deal.upi.size() > room_->Seats().size() || !handRead) {
     return Log::Warn("Dropped a RazOvur deal to {} players of {} cards: a table seats {}, and a hand holds {} cards",
                      deal.upi.size(), deal.lc.size(), room_->Seats().size(), kHandSize);

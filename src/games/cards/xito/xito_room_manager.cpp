@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "base/log.h"
+#include "cardrules/card.h"
 #include "engine/audio/audio.h"
 #include "engine/content/resources.h"
 #include "engine/content/script.h"
@@ -248,6 +249,19 @@ void XiToRoomManager::ResetMatch() {
 }
 
 void XiToRoomManager::OnCardList(const Response::CardListContent& deal) {
+  // Two cards to each player, the others' turned down or face up, and no card named twice: anything else is no deal
+  // of this game, and laying it would show cards that the server does not hold.
+  std::vector<int> named;
+  const bool pairs = std::ranges::all_of(deal.lc, [&named](const std::vector<int>& pair) {
+    for (const int card : pair) {
+      if (card != kBack) named.push_back(card);
+    }
+    return pair.size() == 2;
+  });
+  if (!pairs || !CARD::IsDealtHand(named, named.size())) {
+    return Log::Warn("Dropped a XiTo deal of {} hands: each holds two cards, and no card is dealt twice",
+                     deal.lc.size());
+  }
   // A hand that comes before the last result was done with finishes that result first, leaving if asked to.
   if (IsRunning("result")) {
     Stop("result");
