@@ -156,9 +156,7 @@ void CardRoom::Subscribe() {
     if (room && !room->IsPlayRoom) return AddUserInLobby(uid);
     if (room && uid != XarnUserManager::Instance().Me().UserID() && rid == roomId_) {
       const XarnUserInfo* user = XarnUserManager::Instance().GetUser(uid);
-      if (game_->Profile().chatJoinLines) {
-        AddChatLine({.kind = GAMES::ChatLineKind::Joined, .name = user ? user->NickName() : ""});
-      }
+      if (game_->Profile().chatJoinLines) AddComingLine(uid, GAMES::ChatLineKind::Joined, user);
       if (game_->Profile().seatsFrom == SeatsFrom::JoinEvents) SeatFromRoom(uid);
     }
   });
@@ -174,9 +172,7 @@ void CardRoom::Subscribe() {
     if (rid == roomId_) {
       spectators_.erase(uid);
       const XarnUserInfo* user = XarnUserManager::Instance().GetUser(uid);
-      if (game_->Profile().chatJoinLines) {
-        AddChatLine({.kind = GAMES::ChatLineKind::Left, .name = user ? user->NickName() : ""});
-      }
+      if (game_->Profile().chatJoinLines) AddComingLine(uid, GAMES::ChatLineKind::Left, user);
     }
   });
   details.onRoomOwnerChange.Connect(this, [this](int rid, std::int64_t owner) {
@@ -547,6 +543,7 @@ void CardRoom::UserJoinRoom() {
   table_->At("Chat").SetActive(false);
   backToLobbyWhenFinish_ = false;
   requestedLobby_ = false;
+  comings_.clear();
   Stop(kLeaveAfterResultTask);
   endGame_ = true;
   isPlaying_ = false;

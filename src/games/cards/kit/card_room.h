@@ -143,6 +143,8 @@ class CardRoom : public Element {
   bool MaySend(const std::string& text);
   void OnChat(const XARN::XarnReceiveChatMessageContent& line);
   void AddChatLine(GAMES::ChatLine line);
+  /// The chat's line for a user's arrival or leave, once for each change.
+  void AddComingLine(std::int64_t uid, GAMES::ChatLineKind kind, const XARN::XarnUserInfo* user);
   void ToggleChat();
   void ShowEmoticons(bool shown);
   /// Shows or hides a panel of the table, sliding it from `away` where the profile says so.
@@ -201,6 +203,8 @@ class CardRoom : public Element {
   /// Who the last result named to start the next match, for a profile whose results name him.
   std::optional<std::int64_t> resultStarter_;
   std::set<std::int64_t> spectators_;
+  /// Whether each user was last told of as arriving or as leaving, at this table.
+  std::map<std::int64_t, GAMES::ChatLineKind> comings_;
   std::vector<int> places_;  ///< For each seat element, its place on the table.
 };
 
