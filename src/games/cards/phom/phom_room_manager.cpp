@@ -206,8 +206,9 @@ void PhomRoomManager::OnDeal(const Response::DealCardsContent& deal) {
   std::vector<std::pair<int, std::int64_t>> entries;
   for (const PhomUpdatePlayerInfo& entry : deal.upi) entries.emplace_back(entry.pn, entry.uid);
   Cards own = deal.lc;
-  if (own.size() > kMaxHand || !AreCards(own)) {
-    Log::Warn("A deal of {} cards held cards that are none, twice or too many", own.size());
+  // Nine cards each, ten for the one who plays first.
+  if (!own.empty() && ((own.size() != kMaxHand && own.size() != kMaxHand - 1) || !AreCards(own))) {
+    Log::Warn("A deal of {} cards held cards that are none, twice, too many or too few", own.size());
     own.clear();
   }
   match_.Deal(Players(entries), own);

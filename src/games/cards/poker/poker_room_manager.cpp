@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/log.h"
+#include "cardrules/card.h"
 #include "engine/content/script.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
@@ -296,8 +297,7 @@ void PokerRoomManager::ShowAction(CARDS::CardSeat& seat, std::string_view key, U
 
 void PokerRoomManager::OnCardList(const Response::CardListContent& deal) {
   // A deal to more players than a table seats, or of a hand that is not two cards, is no deal of this game.
-  if (deal.upi.size() > kMostPlayers ||
-      (!deal.lc.empty() && (deal.lc.size() != 2 || !std::ranges::all_of(deal.lc, IsCard)))) {
+  if (deal.upi.size() > kMostPlayers || (!deal.lc.empty() && !CARD::IsDealtHand(deal.lc, 2))) {
     return Log::Warn("Dropped a Poker deal to {} players of {} cards: a table seats {}, and a hand holds 2 cards",
                      deal.upi.size(), deal.lc.size(), kMostPlayers);
   }

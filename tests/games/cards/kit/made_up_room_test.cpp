@@ -243,6 +243,22 @@ TEST_F(MadeUpRoom, AWatchersLineIsShownAsItIs) {
   EXPECT_NE(last().find("hello"), std::string::npos) << last();
 }
 
+// An arrival and a leave told twice, as a network that delivers them again, write one line each; coming back after
+// leaving is news again.
+TEST_F(MadeUpRoom, ArrivalsAndLeavesToldTwiceWriteOneLineEach) {
+  Node& lines = Table().At<ScrollView>("Chat/_lines").Content();
+  const int before = lines.ChildCount();
+  for (int told = 0; told < 2; ++told) xarn.System(41, R"({"r":3,"u":[20,"Dee",0,2]})");
+  world.Step();
+  EXPECT_EQ(lines.ChildCount(), before + 1);
+  for (int told = 0; told < 2; ++told) xarn.System(45, R"({"ron":-1,"r":3,"u":[20,"Dee",0,2]})");
+  world.Step();
+  EXPECT_EQ(lines.ChildCount(), before + 2);
+  xarn.System(41, R"({"r":3,"u":[20,"Dee",0,2]})");
+  world.Step();
+  EXPECT_EQ(lines.ChildCount(), before + 3);
+}
+
 // However long the server makes an announcement, the banner shows as much of it as its band holds: no character more
 // would fit. Narrow letters, tags and line feeds hold more in the band than a plain measure of the line says.
 TEST_F(MadeUpRoom, AnAnnouncementTooLongForTheBannerIsCutShort) {
