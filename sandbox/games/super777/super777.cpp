@@ -86,6 +86,8 @@ class Super777 : public SlotGame {
 
   SlotSpin Play(XarnPlayer& player, const json::Value& parameters, const std::string& outcome) override {
     const auto request = Require<SLOTS::SpinRequestContent>(parameters);
+    // Ships that a client closed without playing them are played out before its next spin, as at a leave.
+    if (const std::int64_t won = PlayOut(player.id); won > 0) PayBonus(player, won);
     Super777Saved saved = Load<Super777Saved>(player.id);
     using enum Super777Outcome;
     static const std::map<std::string, Super777Outcome> kOutcomes{
