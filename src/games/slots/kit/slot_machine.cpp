@@ -1,10 +1,11 @@
 #include "games/slots/kit/slot_machine.h"
 
 #include <typeinfo>
+
 #include "engine/content/script.h"
+#include "engine/scene/world.h"
 #include "framework/language/tr.h"
 #include "games/common/popup_layer.h"
-
 #include "games/slots/kit/left_feature.h"
 #include "games/slots/kit/reel_set.h"
 #include "games/slots/kit/rules/win_tiers.h"
@@ -16,6 +17,8 @@ namespace {
 
 /// Long enough to be read after the machine's entry, over the first taps.
 constexpr double kFeaturePaidSeconds = 8;
+/// After a login, the coins that may still be the pay of a feature left behind.
+constexpr double kFeaturePaidWithin = 5;
 
 }  // namespace
 
@@ -67,9 +70,11 @@ void SlotMachine::Setup(MachineProfile profile, ScreenProfile screenProfile, Scr
   session().onDisconnected.Connect(this, [this] {
     if (!XARN::XarnBaseServer::Instance().IsConnect()) LeaveFeatureHere();
   });
+  // The server pays a feature left at a leave or a new login at once: coins that come later are the machine's own.
+  session().onLoggedIn.Connect(this, [this] { loggedInAt_ = World::Current().clock().game_time(); });
   session().onCoins.Connect(this, [this](std::int64_t coins) {
     lastCoins_ = coins;
-    TellFeaturePaid(coins);
+    if (World::Current().clock().game_time() - loggedInAt_ <= kFeaturePaidWithin) TellFeaturePaid(coins);
   });
   // A refusal of the bonus round's start gives the round up: the spin that won it goes on without it.
   session().onError.Connect(this, [this](const std::string&) {
