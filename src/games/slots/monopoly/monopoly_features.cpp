@@ -97,6 +97,13 @@ void MonopolyFeatures::Abandon() {
   if (waiting_) refused_ = true;
 }
 
+bool MonopolyFeatures::IsOpen() const {
+  for (const char* panel : {"Strip", "Utility"}) {
+    if (const Ref<Node> shown = node().Find(panel); shown && shown->IsActive()) return true;
+  }
+  return false;
+}
+
 Task MonopolyFeatures::GiveUp(Node& panel) {
   Log::Warn("Monopoly gave up its open bonus at a new login");
   SetText(node(), "Strip/Countdown", "");

@@ -27,6 +27,8 @@ class MonopolyFeatures : public SingletonBehaviour<MonopolyFeatures> {
 
   /// Logged in again: the server has settled the strip or the utility bonus that was open, which closes on nothing.
   void Abandon();
+  /// The prize strip or the utility bonus is on screen.
+  bool IsOpen() const;
 
   void OnStrip(const MonopolyPrizeStripContent& record);
   void OnUtility(const MonopolyUtilityContent& record);

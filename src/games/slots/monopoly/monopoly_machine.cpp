@@ -207,6 +207,11 @@ std::int64_t MonopolyMachine::Collected(int kind) const {
   return found == spin_->collected.end() ? 0 : found->second;
 }
 
+bool MonopolyMachine::HoldsFeature() const {
+  const MonopolyFeatures* features = MonopolyFeatures::instance();
+  return features && features->IsOpen();
+}
+
 void MonopolyMachine::Resume() {
   // A visit starts from nothing: what an earlier visit, or another account, left is not kept.
   spin_.reset();
