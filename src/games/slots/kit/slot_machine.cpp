@@ -9,6 +9,13 @@
 #include "xarn/xarn.h"
 
 namespace ZUVI::SLOTS {
+namespace {
+
+/// A spin's answer that the link took with it may come on the new login: the machine waits this long for it.
+constexpr double kReloginAnswerSeconds = 5;
+constexpr char kReloginAnswer[] = "answer after relogin";
+
+}  // namespace
 
 FeatureProfiles StandardFeatures(const WinSettings& wins, int rate) {
   FeatureProfiles features{.popups = PopupsOf(wins), .jackpots = JackpotsOf(wins), .freeSpins = FreeSpinsOf(wins)};
@@ -53,8 +60,12 @@ void SlotMachine::Setup(MachineProfile profile, ScreenProfile screenProfile, Scr
   screen().Setup(std::move(screenProfile), std::move(hooks), stake, session(), cycle());
   SetUpFeatures();
   SetUpStartUp();
-  // A refusal of the bonus round's start gives the round up: the spin that won it goes on without it.
+  // A refusal of the bonus round's start gives the round up: the spin that won it goes on without it. A refused pick
+  // or choice leaves its feature as the server holds it, and the player, or its countdown, asks again.
   session().onError.Connect(this, [this](const std::string&) {
+    const Ref<FreeSpinSeries> series = node().Get<FreeSpinSeries>();
+    const Ref<PickBonus> bonus = node().Get<PickBonus>();
+    if ((series && series->Refused()) || (bonus && bonus->Refused())) return session().StopWatch();
     if (bonusWait_ != BonusWait::Asking) return;
     bonusWait_ = BonusWait::Refused;
     session().StopWatch();
@@ -234,6 +245,19 @@ void SlotMachine::Refuse() {
   OnRefused();
   reels().Show(reels().board());
   cycle().Refuse();
+}
+
+void SlotMachine::AfterRelogin() {
+  if (cycle().IsAwaiting()) {
+    After(
+        kReloginAnswerSeconds,
+        [this] {
+          if (cycle().IsAwaiting()) RefuseResult();
+        },
+        kReloginAnswer);
+    return;
+  }
+  if (cycle().IsIdle() && cycle().CutShort()) cycle().RetryLater();
 }
 
 void SlotMachine::CheckBigWin() {

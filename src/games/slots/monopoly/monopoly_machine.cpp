@@ -143,12 +143,12 @@ void MonopolyMachine::RegisterCommands() {
 }
 
 void MonopolyMachine::Bind() {
-  // Logged in again after a reconnection: the lost connection's popup goes, and a spin that was out is given up.
+  // Logged in again after a reconnection: the lost connection's popup goes.
   session().onRelogged.Connect(this, [this] {
     // The server settles a strip or a utility bonus left open at the login, so the board is given up here too.
     if (MonopolyFeatures* features = MonopolyFeatures::instance()) features->Abandon();
     screen().popups().HideAll();
-    Refuse();
+    AfterRelogin();
     screen().UpdateGUI();
   });
   // A bet change asks first; its yes clears the meters.
