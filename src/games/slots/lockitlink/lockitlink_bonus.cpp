@@ -12,6 +12,7 @@
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_rect.h"
 #include "framework/language/tr.h"
+#include "games/common/popup_layer.h"
 #include "games/slots/kit/reel_set.h"
 #include "games/slots/kit/rules/symbol_groups.h"
 #include "games/slots/kit/slot_screen.h"
@@ -100,9 +101,13 @@ Task LockItLinkRespins::Play(SLOTS::Board shown) {
   while (round.bonusOn()) {
     co_await Ask(LockItLinkCmd::kRespin);
     if (!pending_) {
-      Log::Warn("LockItLink's respin was refused: the round ends as the server keeps it");
-      round.EndBonus();
-      break;
+      // The server keeps the round as it was: the respin is asked for again, the error put away by then.
+      Log::Warn("LockItLink's respin was refused: it is asked for again");
+      co_await Seconds(kRespinAgain);
+      // Nothing goes out under the lost connection, whose popup leads out.
+      co_await Until([] { return !Screen().IsShown(SLOTS::PopupRole::Disconnect); });
+      if (Screen().IsShown(SLOTS::PopupRole::Error)) Screen().popups().Close();
+      continue;
     }
     round.Respun(*pending_, Slots().Stake(), BigMultiple());
     co_await Respin();

@@ -156,17 +156,17 @@ Task MonopolyFeatures::PrizeStrip() {
       SetText(node(), cell + "/Amount", prize <= kTotalMoney ? Screen().Amount(Machine().Collected(prize)) : "");
     }
   }
-  chosen_ = false;
-  co_await Countdown("Strip/Countdown", kAutoSeconds, &chosen_);
-  if (abandoned_) co_return co_await GiveUp(panel);
-  strip_.reset();
-  Screen().Play(MonopolySound::strip);
-  co_await Ask(MonopolyCmd::kPrizeStrip, json::ToValue(MonopolyEmptyContent{}));
-  if (!strip_) {
-    Log::Warn("Monopoly's prize strip was refused: the spin that won it ends");
-    panel.SetActive(false);
-    co_await Curtain(false);
-    co_return;
+  // A refused spin of the strip leaves it as the server holds it: the countdown, or the player, spins it again.
+  for (;;) {
+    chosen_ = false;
+    co_await Countdown("Strip/Countdown", kAutoSeconds, &chosen_);
+    if (abandoned_) co_return co_await GiveUp(panel);
+    strip_.reset();
+    Screen().Play(MonopolySound::strip);
+    co_await Ask(MonopolyCmd::kPrizeStrip, json::ToValue(MonopolyEmptyContent{}));
+    if (strip_) break;
+    if (abandoned_) co_return co_await GiveUp(panel);
+    Log::Warn("Monopoly's prize strip was refused: it is spun again");
   }
   // The strip lands on the server's prize, whatever cell runs past it.
   co_await node().At<SLOTS::PrizeWheel>("Strip/Window").SpinTo(*StripIndexOf(strip_->sbid));
@@ -207,6 +207,13 @@ void MonopolyFeatures::OnPickHand(const MonopolyPickHandContent& record) {
 Task MonopolyFeatures::Utility() {
   utility_.reset();
   co_await Ask(MonopolyCmd::kUtility, json::ToValue(MonopolyEmptyContent{}));
+  // The server holds the bonus that the strip won: a refused opening is asked for again a moment later.
+  while (!utility_ && !abandoned_) {
+    Log::Warn("Monopoly's utility bonus was refused: it is asked for again");
+    co_await Seconds(kAskAgain);
+    if (abandoned_) break;
+    co_await Ask(MonopolyCmd::kUtility, json::ToValue(MonopolyEmptyContent{}));
+  }
   if (!utility_ || abandoned_) {
     co_await Curtain(false);
     co_return;
@@ -236,7 +243,9 @@ Task MonopolyFeatures::Utility() {
     chosen_ = true;
     hand_.reset();
     co_await Ask(MonopolyCmd::kPickHand, json::ToValue(MonopolyEmptyContent{}));
-    if (!hand_ || abandoned_) break;
+    if (abandoned_) break;
+    // A refused hand leaves the bonus as the server holds it: the hands open again to a new countdown.
+    if (!hand_) continue;
     Screen().Play(MonopolySound::hand);
     // The figure opens its mouth, and turns to the right hand when that one is opened.
     SetInteractable(panel, "Left", false);
@@ -302,18 +311,22 @@ Task MonopolyFeatures::MoneyCards(double seconds, bool newChoice) {
     SetVisible(panel, "Deck/Card" + std::to_string(k) + "/Face", false);
     SetVisible(panel, "Deck/Card" + std::to_string(k) + "/Chosen", false);
   }
-  chosen_ = false;
-  pick_ = -1;
   Start(CardsBeckon(), kBeckonTask);
-  co_await Countdown("Cards/Countdown", seconds, &chosen_);
-  if (pick_ < 0) pick_ = World::Current().random().Int(0, kCards);
-  chosen_ = true;
-  cards_.reset();
-  co_await Ask(MonopolyCmd::kMoneyCard, json::ToValue(MonopolyMoneyCardContent{.itx = pick_}),
-               {{kItemMoneyKey, pick_}});
+  // A refused card leaves the cards as the server holds them: the countdown, or the player, turns one again.
+  for (;;) {
+    chosen_ = false;
+    pick_ = -1;
+    co_await Countdown("Cards/Countdown", seconds, &chosen_);
+    if (pick_ < 0) pick_ = World::Current().random().Int(0, kCards);
+    chosen_ = true;
+    cards_.reset();
+    co_await Ask(MonopolyCmd::kMoneyCard, json::ToValue(MonopolyMoneyCardContent{.itx = pick_}),
+                 {{kItemMoneyKey, pick_}});
+    if (cards_ || abandoned_) break;
+    Log::Warn("Monopoly's money card was refused: a card is turned again");
+  }
   Stop(kBeckonTask);
   if (!cards_) {
-    // A refused card leaves the spin to the player's tap.
     panel.SetActive(false);
     co_return;
   }

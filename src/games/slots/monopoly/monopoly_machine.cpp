@@ -436,6 +436,11 @@ Task MonopolyMachine::Feature() {
       }
       break;
   }
+  // A free run goes on by itself after every feature inside it: a strip or its utility bonus brings no card, so the
+  // next spin's card is turned now.
+  if (round_.freeMode() && !round_.extraMode() && round_.SpinOwed() && !cardTurned_) {
+    co_await Features().MoneyCards(kCardSeconds, true);
+  }
   // No spin left of a free run: its total, and the table back to its base game.
   if ((inFreeRun || round_.freeMode() || round_.extraMode()) && !round_.SpinOwed()) {
     screen().Play(sounds().bonusRoundEnd);
