@@ -1,5 +1,6 @@
-// A visit's rounds of the coin pick: the tier asked once a round, one pick out at a time, the count of the turns left, a round
-// that is over taking no picks, the next round on a fresh board, and the server's word checked before it is kept.
+// A visit's rounds of the coin pick: the tier asked once a round, one pick out at a time, the count of the turns left,
+// a round that is over taking no picks, the next round on a fresh board, and the server's word checked before it is
+// kept.
 #include <gtest/gtest.h>
 
 #include "games/slots/jackpot/jackpot_round.h"
