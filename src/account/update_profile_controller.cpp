@@ -13,6 +13,7 @@
 #include "framework/stores/country_model.h"
 #include "framework/stores/static_model.h"
 #include "framework/widgets/scroll_text_view.h"
+#include "net/web/screen_requests.h"
 #include "net/web/web_service.h"
 
 namespace ZUVI {
@@ -149,7 +150,7 @@ void PopupUpdateProfileController::Fetch() {
   ShowWaiting();
   WebService::Instance().GetUserProfileForUpdate().WhenDone(this, [this](const WebCall& call) {
     HideWaiting();
-    if (!call.error().empty()) return ShowPopupOneBtn(call.error());
+    if (!call.error().empty()) return ShowPopupOneBtn(FailureWords(call));
     const auto answer = call.Answer<JSONGetUserProfileForUpdateDetail>();
     if (answer.Result != 1) return;
     model_.gotAge = answer.Data.Age;

@@ -42,6 +42,8 @@ class PopupUpdateProfileController : public PopupController<PopupUpdateProfileVi
 
   PopupUpdateProfileController();
   bool isShow() const override { return model_.isShowing; }
+  /// The form is left by its close button only, so that a back key costs no typed field.
+  bool closesOnBack() const override { return false; }
 
  private:
   void Fetch();

@@ -69,6 +69,7 @@ void PopUpContainerController::ShowBuffered(const std::string* type) {
 bool PopUpContainerController::CloseTopPopup() {
   while (!stack_.empty()) {
     IPopupController* const top = AsPopup(stack_.back());
+    if (top && top->isShow() && !top->closesOnBack()) return true;
     stack_.pop_back();
     if (!top || !top->isShow()) continue;
     top->Hide();

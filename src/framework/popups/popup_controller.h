@@ -13,6 +13,8 @@ class IPopupController {
   virtual void Show(const Args& args) = 0;
   virtual void Hide() = 0;
   virtual bool isShow() const = 0;
+  /// False for a popup that only its own buttons close: the back key leaves it, and what lies under it, as they are.
+  virtual bool closesOnBack() const { return true; }
 };
 
 /// Serves `showAction` with `Open` and `hideAction` with `Close`. A controller that has more to do registers its own

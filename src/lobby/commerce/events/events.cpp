@@ -131,7 +131,10 @@ EventsController::EventsController() {
   AddEvent(KeyAction::Events_TapDetail, [this](int position) {
     const auto found = model_.ListData.find(position);
     model_.idOpenCurent = found != model_.ListData.end() ? found->second.ArticleID : 0;
-    if (model_.idOpenCurent != 0) Notify(KeyAction::Events_CallAPIGetDetail, model_.idOpenCurent);
+    if (model_.idOpenCurent != 0)
+      Notify(KeyAction::Events_CallAPIGetDetail, model_.idOpenCurent);
+    else
+      requests_.Forget("article");
     if (view_) view_->ShowDetail(found != model_.ListData.end() ? found->second.Title : std::string());
   });
   AddEvent(KeyAction::Events_UpdateDatDetaiDetail, &EventsController::UpdateDetail);
@@ -139,7 +142,7 @@ EventsController::EventsController() {
 
 void EventsController::GetAll() {
   if (!GameConfig::Instance().CanShowBettingUI()) return ShowNotify(Tr("key_not_have_event"));
-  WebService::Instance().GetEventInfos().WhenDone(this, [this](const WebCall& call) {
+  requests_.Newest("news", WebService::Instance().GetEventInfos(), [this](const WebCall& call) {
     if (call.error().empty()) model_.UpdateOverViewEvents(call.text());
     model_.pageCurent = 0;
     // An article that a link named waits until a list holds it.
@@ -165,13 +168,15 @@ void EventsController::GetDetail(int articleId) {
   if (!GameConfig::Instance().CanShowBettingUI()) return ShowNotify(Tr("key_not_have_event"));
   model_.detailEvents = {};
   Notify(KeyAction::Events_UpdateDatDetaiDetail);
-  WebService::Instance().GetEventInfoDetail(std::to_string(articleId)).WhenDone(this, [this](const WebCall& call) {
-    if (call.error().empty()) {
-      const auto answer = call.Answer<JSONGetEventInfoDetailData>();
-      if (answer.Ok()) model_.detailEvents = answer.Data;
-    }
-    Notify(KeyAction::Events_UpdateDatDetaiDetail);
-  });
+  // Only the article opened last: the one opened before it may answer later.
+  requests_.Newest("article", WebService::Instance().GetEventInfoDetail(std::to_string(articleId)),
+                   [this](const WebCall& call) {
+                     if (call.error().empty()) {
+                       const auto answer = call.Answer<JSONGetEventInfoDetailData>();
+                       if (answer.Ok()) model_.detailEvents = answer.Data;
+                     }
+                     Notify(KeyAction::Events_UpdateDatDetaiDetail);
+                   });
 }
 
 void EventsController::UpdateDetail() {

@@ -7,6 +7,7 @@
 
 #include "framework/notify/controller.h"
 #include "framework/popups/popup_view.h"
+#include "net/web/screen_requests.h"
 
 namespace ZUVI {
 
@@ -72,6 +73,7 @@ class EventsController : public Controller {
 
   EventsModel model_;
   Ref<EventsView> view_;
+  ScreenRequests requests_;
 };
 
 }  // namespace ZUVI

@@ -6,6 +6,7 @@
 #include "framework/language/tr.h"
 #include "framework/loading/loader.h"
 #include "lobby/lobby_user.h"
+#include "net/web/screen_requests.h"
 #include "net/web/web_service.h"
 
 namespace ZUVI {
@@ -110,7 +111,7 @@ void TopPlayerController::CallAPIAndShow() {
   WebService::Instance().GetEventBoxTop().WhenDone(this, [this](const WebCall& call) {
     HideWaiting();
     if (!call.error().empty()) {
-      ShowPopupOneBtn(call.error());
+      ShowPopupOneBtn(FailureWords(call));
       return Notify(KeyAction::TopPlayer_Close);
     }
     model_.ConvertData(call.text());

@@ -49,8 +49,7 @@ void ChatLobbyController::SendChat(const std::string& text) {
   if (!view) return;
   const UserModel* user = GetModule<UserModel>();
   if (!user || user->LevelVip() <= 0) {
-    // What was typed stays, to be sent once the player may chat.
-    return ShowPopupOneBtn(Tr("key_chat_unlock"));
+    ShowPopupOneBtn(Tr("key_chat_unlock"));
   } else if (keySendChat_) {
     // A line too long to send stays in the field for the player to shorten.
     if (!ChatLobbyManager::Instance().SendMessageChatLobby(1, ChatLobbyDataChat::Instance().areaChat, text)) return;

@@ -143,7 +143,7 @@ void FriendsController::HidePopup() {
 
 void FriendsController::CallAPIGetMyFriends() {
   if (!LoggedIn(true) || !model.isViewShow) return;
-  WebService::Instance().GetListMyFriends(1, 50).WhenDone(this, [this](const WebCall& call) {
+  requests_.Newest("friends", WebService::Instance().GetListMyFriends(1, 50), [this](const WebCall& call) {
     if (!call.error().empty()) return ShowNotify(Tr("key_popup_err_network"));
     const auto answer = call.Answer<JSONGetMyFriends_Data>();
     const UserModel* user = GetModule<UserModel>();
@@ -155,17 +155,19 @@ void FriendsController::CallAPIGetMyFriends() {
 
 void FriendsController::RemoveFriends(int friendId) {
   if (!LoggedIn(true)) return;
-  WebService::Instance().DeleteFriend(friendId).WhenDone(this, [this](const WebCall& call) {
-    if (!call.error().empty()) return ShowNotify(Tr("key_popup_err_network"));
-    if (call.text().empty()) return;
-    const auto answer = call.Answer<JSONFriendRespone_Data>();
-    // Only a friendship that the server really ended leaves the list.
-    if (answer.Ok() && model.mapListMyFriends.Erase(answer.Data.UserIDTarget)) {
-      if (FriendsView* view = Loaded()) view->UpdateRows(model.mapListMyFriends);
-    }
-    if (!answer.Message.empty()) ShowNotify(KhmerUtil::Convert(answer.Message));
-    if (answer.Ok()) Notify(KeyAction::InfoUserProfile_HideBtnAddFriend);
-  });
+  requests_.OneAtATime(
+      "removal of " + std::to_string(friendId), [&] { return WebService::Instance().DeleteFriend(friendId); },
+      [this](const WebCall& call) {
+        if (!call.error().empty()) return ShowNotify(Tr("key_popup_err_network"));
+        if (call.text().empty()) return;
+        const auto answer = call.Answer<JSONFriendRespone_Data>();
+        // Only a friendship that the server really ended leaves the list.
+        if (answer.Ok() && model.mapListMyFriends.Erase(answer.Data.UserIDTarget)) {
+          if (FriendsView* view = Loaded()) view->UpdateRows(model.mapListMyFriends);
+        }
+        if (!answer.Message.empty()) ShowNotify(KhmerUtil::Convert(answer.Message));
+        if (answer.Ok()) Notify(KeyAction::InfoUserProfile_HideBtnAddFriend);
+      });
 }
 
 void FriendsController::TapTabFacebook() {

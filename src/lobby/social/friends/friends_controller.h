@@ -6,6 +6,7 @@
 #include "framework/popups/popup_controller.h"
 #include "lobby/social/friends/friends_item_view.h"
 #include "lobby/social/friends/friends_sub_popup.h"
+#include "net/web/screen_requests.h"
 
 namespace ZUVI {
 
@@ -53,6 +54,8 @@ class FriendsController : public PopupController<FriendsView> {
   void TapTabFacebook();
   /// False after sending the login panel.
   bool LoggedIn(bool closeFirst);
+
+  ScreenRequests requests_;
 };
 
 }  // namespace ZUVI

@@ -42,7 +42,7 @@ FriendsPopupRequestedController::FriendsPopupRequestedController()
 
 void FriendsPopupRequestedController::CallAPIGetRequested() {
   if (!LoggedIn()) return;
-  WebService::Instance().GetInviteFriendsOrAss(0, 50).WhenDone(this, [this](const WebCall& call) {
+  requests.Newest("requests", WebService::Instance().GetInviteFriendsOrAss(0, 50), [this](const WebCall& call) {
     if (!call.error().empty()) return;
     const auto answer = call.Answer<JSONGetMyFriends_Data>();
     model.mapListRequested = answer.Ok() ? ReadFriendList(answer.Data.ListFriends, 0) : FriendList{};
@@ -52,9 +52,11 @@ void FriendsPopupRequestedController::CallAPIGetRequested() {
 
 void FriendsPopupRequestedController::AcceptFriends(int user, bool accept) {
   if (!LoggedIn()) return;
-  WebService::Instance()
-      .AcceptFriends(std::to_string(user), accept ? "True" : "False")
-      .WhenDone(this, [](const WebCall& call) {
+  // A row's answer is one at a time, whichever of its buttons is tapped.
+  requests.OneAtATime(
+      "answer to " + std::to_string(user),
+      [&] { return WebService::Instance().AcceptFriends(std::to_string(user), accept ? "True" : "False"); },
+      [](const WebCall& call) {
         if (!call.error().empty()) return ShowNotify(Tr("key_disconnected_from_network"));
         if (!call.text().empty()) {
           if (const auto answer = call.Answer<JSONFriendRespone_Data>(); !answer.Message.empty())

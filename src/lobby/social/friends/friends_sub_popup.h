@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/popups/popup_controller.h"
+#include "net/web/screen_requests.h"
 
 namespace ZUVI {
 
@@ -40,6 +41,8 @@ class FriendsSubPopupController : public PopupController<View> {
     Notify(KeyAction::Login_ShowLoginPanel);
     return false;
   }
+
+  ScreenRequests requests;
 
  private:
   int hideAction_;

@@ -124,7 +124,7 @@ void InstructionController::ShowUI() {
   if (!GameConfig::Instance().CanShowBettingUI()) return ShowNotify(Tr("key_userprofile_noData"));
   model_.message.clear();
   model_.ListData.reset();
-  WebService::Instance().GetGuideInfos().WhenDone(this, [this](const WebCall& call) {
+  requests_.Newest("guides", WebService::Instance().GetGuideInfos(), [this](const WebCall& call) {
     if (call.error().empty()) model_.UpdateOverViewInstruction(call.text());
     Notify(KeyAction::Instruction_UpdateData);
   });

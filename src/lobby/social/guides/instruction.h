@@ -8,6 +8,7 @@
 
 #include "base/json.h"
 #include "framework/popups/popup_controller.h"
+#include "net/web/screen_requests.h"
 
 namespace ZUVI {
 
@@ -67,6 +68,7 @@ class InstructionController : public PopupController<InstructionView> {
   void ShowUI();
 
   InstructionModel model_;
+  ScreenRequests requests_;
 };
 
 }  // namespace ZUVI

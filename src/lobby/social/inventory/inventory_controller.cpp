@@ -51,7 +51,9 @@ void InventoryController::HideUI() {
 }
 
 void InventoryController::CallAPI() {
-  WebService::Instance().GetItemUserGetInfo().Then<std::vector<ItemUserGetInfoData>>(this, [this](const auto& answer) {
+  // A slow list that lands after a newer one would take away what was bought in between.
+  requests_.Newest("bag", WebService::Instance().GetItemUserGetInfo(), [this](const WebCall& call) {
+    const auto answer = call.Answer<std::vector<ItemUserGetInfoData>>();
     LoginModel* login = GetModule<LoginModel>();
     if (!login) return;
     login->Inventory_CallAPI = true;
@@ -125,11 +127,14 @@ void InventoryController::UpdateRightPanel(std::optional<int> id) {
 void InventoryController::CallAPIActive() {
   const std::string name = GetModule<LoginModel>() ? LoginModel::username : std::string();
   if (name.empty()) return;
-  WebService::Instance()
-      .UserActiveItem(model_.idItemViewDetailCurent, name)
-      .Then<ActiveItemInfoData>(this, [](const auto& answer) {
-        if (answer.Ok() && answer.Data.ExpiredTime > 0) return Notify(KeyAction::Inventory_CallAPI);
-        ShowNotify(answer.error.empty() && !answer.Message.empty() ? answer.Message : Tr("key_popup_err_network"));
+  const int item = model_.idItemViewDetailCurent;
+  requests_.OneAtATime(
+      "activate", [&] { return WebService::Instance().UserActiveItem(item, name); },
+      [](const WebCall& call) {
+        const auto answer = call.Answer<ActiveItemInfoData>();
+        // A lost answer may hide an item that the server did start: the bag is asked again whatever the answer.
+        Notify(KeyAction::Inventory_CallAPI);
+        if (!answer.Ok() || answer.Data.ExpiredTime <= 0) ShowNotify(FailureWords(answer));
       });
 }
 

@@ -5,6 +5,7 @@
 #include "framework/popups/popup_controller.h"
 #include "lobby/social/inventory/inventory_model.h"
 #include "lobby/social/inventory/inventory_view.h"
+#include "net/web/screen_requests.h"
 
 namespace ZUVI {
 
@@ -27,6 +28,7 @@ class InventoryController : public PopupController<InventoryView> {
   void UpdateToItemIngameManager();
 
   InventoryModel model_;
+  ScreenRequests requests_;
 };
 
 }  // namespace ZUVI

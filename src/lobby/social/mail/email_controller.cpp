@@ -189,7 +189,7 @@ EmailController::EmailController() {
 }
 
 void EmailController::CallAPIGetAll() {
-  WebService::Instance().GetOfflineMessage().WhenDone(this, [this](const WebCall& call) {
+  requests_.Newest("mails", WebService::Instance().GetOfflineMessage(), [this](const WebCall& call) {
     if (call.error().empty()) model.UpdateOverViewMail(call.text());
     Notify(KeyAction::Email_TapPage, model.pageCurent);
   });
@@ -198,7 +198,8 @@ void EmailController::CallAPIGetAll() {
 void EmailController::CallAPIGetDetail(std::int64_t id) {
   model.ResetData_detailMail();
   Notify(KeyAction::Email_UpdateDatDetailMail);
-  WebService::Instance().GetOfflineMessageDetail(id).WhenDone(this, [this](const WebCall& call) {
+  // Only the mail opened last: the detail of one opened before it may come later.
+  requests_.Newest("detail", WebService::Instance().GetOfflineMessageDetail(id), [this](const WebCall& call) {
     if (call.error().empty()) model.UpdateDetailMail(call.text());
     Notify(KeyAction::Email_UpdateDatDetailMail);
   });
@@ -211,7 +212,8 @@ void EmailController::TapMail(int position) {
   if (mail.ReceiverId != 0) {
     Notify(KeyAction::Email_CallAPIGetDetail, model.idOpenCurent);
   } else {
-    // No detail will come: the detail must not show the message opened before.
+    // No detail will come: the detail must not show the message opened before, nor its late answer.
+    requests_.Forget("detail");
     model.ResetData_detailMail();
     Notify(KeyAction::Email_UpdateDatDetailMail);
   }

@@ -6,6 +6,7 @@
 #include "framework/notify/controller.h"
 #include "framework/popups/popup_view.h"
 #include "lobby/social/mail/email_model.h"
+#include "net/web/screen_requests.h"
 
 namespace ZUVI {
 
@@ -41,6 +42,7 @@ class EmailController : public Controller {
   void TapMail(int position);
 
   Ref<EmailView> view_;
+  ScreenRequests requests_;
 };
 
 }  // namespace ZUVI

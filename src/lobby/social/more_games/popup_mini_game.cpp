@@ -93,9 +93,11 @@ PopupMiniGameController::PopupMiniGameController()
   AddEvent(KeyAction::PopupMiniGame_ClickGame, [this](const Args& args) {
     const auto type = args.Get<int>(0);
     if (!type) return;
-    WebService::Instance()
-        .GetMiniGameInfo("0", std::to_string(*type))
-        .Then<JSONMiniGameInfoDetail>(this, [this](const auto& answer) {
+    // One game opens at a time: a second tap while its page is asked for opens nothing more.
+    requests_.OneAtATime(
+        "game page", [&] { return WebService::Instance().GetMiniGameInfo("0", std::to_string(*type)); },
+        [this](const WebCall& call) {
+          const auto answer = call.Answer<JSONMiniGameInfoDetail>();
           HideWaiting();
           if (!answer.error.empty() && answer.Result == 0) return ShowPopupOneBtn(Tr("key_disconnected_from_network"));
           if (answer.Result != 1)

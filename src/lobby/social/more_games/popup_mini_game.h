@@ -6,6 +6,7 @@
 
 #include "framework/popups/popup_controller.h"
 #include "lobby/social/more_games/mini_game_icons.h"
+#include "net/web/screen_requests.h"
 
 namespace ZUVI {
 
@@ -54,6 +55,7 @@ class PopupMiniGameController : public PopupController<PopupMiniGameView> {
   void CheckDataDownloaded();
 
   PopupMiniGameModel model_;
+  ScreenRequests requests_;
   /// Normal pictures that have come, never reset: pictures of later requests add to it.
   int countIconInfoGot = 0;
 };

@@ -74,14 +74,14 @@ void PopupUsersOnlineView::Fill(const Prefab& row, const JSONGetUsersOnlineApiDa
 PopupUsersOnlineController::PopupUsersOnlineController()
     : PopupController(KeyAction::PopupUsersOnline_Show, KeyAction::PopupUsersOnline_Hide) {
   AddEvent(KeyAction::PopupUsersOnline_GetData, [this] {
-    WebService::Instance()
-        .GetUsersOnlineApi("0", std::to_string(MAX_SIZE_PAGE_REQUEST))
-        .Then<JSONGetUsersOnlineApiData>(this, [this](const auto& answer) {
-          if (!answer.Ok()) return;
-          data = answer.Data;
-          hasData = true;
-          Notify(KeyAction::PopupUsersOnline_UpdateData);
-        });
+    requests_.Newest("players", WebService::Instance().GetUsersOnlineApi("0", std::to_string(MAX_SIZE_PAGE_REQUEST)),
+                     [this](const WebCall& call) {
+                       const auto answer = call.Answer<JSONGetUsersOnlineApiData>();
+                       if (!answer.Ok()) return;
+                       data = answer.Data;
+                       hasData = true;
+                       Notify(KeyAction::PopupUsersOnline_UpdateData);
+                     });
   });
   AddEvent(KeyAction::PopupUsersOnline_UpdateData, [this] {
     if (PopupUsersOnlineView* shown = Loaded(); shown && hasData && isShowing) shown->UpdateData(data);

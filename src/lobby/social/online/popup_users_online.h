@@ -7,6 +7,7 @@
 
 #include "base/json.h"
 #include "framework/popups/popup_controller.h"
+#include "net/web/screen_requests.h"
 
 namespace ZUVI {
 
@@ -65,6 +66,9 @@ class PopupUsersOnlineController : public PopupController<PopupUsersOnlineView> 
   /// The last answer that succeeded; an opening shows it until the next one comes.
   JSONGetUsersOnlineApiData data;
   bool hasData = false;
+
+ private:
+  ScreenRequests requests_;
 };
 
 }  // namespace ZUVI

@@ -182,7 +182,10 @@ void ScreenshotManager::Flash(const Picture& picture) {
 void ScreenshotManager::onSendScreenshotToWS(const std::string& error, const std::string& text) {
   PopupManager::Instance().DismissAllPopup();
   if (!error.empty()) {
-    if (Ref<Popup> popup = PopupManager::Instance().CreatePopup_OK(error, kFontSize)) popup->DismissOnAnyButton();
+    // The transport's own words are not the player's: the network message in the player's language.
+    Log::Info("The screenshot did not go up: {}", error);
+    if (Ref<Popup> popup = PopupManager::Instance().CreatePopup_OK(Tr("key_popup_err_network"), kFontSize))
+      popup->DismissOnAnyButton();
     return;
   }
   const auto document = json::ParseValue(text);
