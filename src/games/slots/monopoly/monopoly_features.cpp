@@ -147,7 +147,6 @@ Task MonopolyFeatures::PrizeStrip() {
   co_await Curtain(true);
   Node& panel = node().At("Strip");
   panel.SetActive(true);
-  Screen().ShowTimeCountdownNotification(Tr(kBonusStarts), kAutoSeconds);
   // Each cell shows what its prize holds now: the money collected of its note at this stake.
   for (int k = 0; k < static_cast<int>(std::size(kStripPrizes)); ++k) {
     const int prize = kStripPrizes[k];
@@ -158,6 +157,7 @@ Task MonopolyFeatures::PrizeStrip() {
   }
   // A refused spin of the strip leaves it as the server holds it: the countdown, or the player, spins it again.
   for (;;) {
+    Screen().ShowTimeCountdownNotification(Tr(kBonusStarts), kAutoSeconds);
     chosen_ = false;
     co_await Countdown("Strip/Countdown", kAutoSeconds, &chosen_);
     if (abandoned_) co_return co_await GiveUp(panel);
