@@ -311,6 +311,7 @@ Task MonopolyFeatures::MoneyCards(double seconds, bool newChoice) {
     SetVisible(panel, "Deck/Card" + std::to_string(k) + "/Face", false);
     SetVisible(panel, "Deck/Card" + std::to_string(k) + "/Chosen", false);
   }
+  abandoned_ = false;
   Start(CardsBeckon(), kBeckonTask);
   // A refused card leaves the cards as the server holds them: the countdown, or the player, turns one again.
   for (;;) {
