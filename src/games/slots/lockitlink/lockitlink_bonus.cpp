@@ -50,7 +50,7 @@ int BigMultiple() { return SLOTS::WinSettingsOf(Service<XarnGameConfigManager>()
 void LockItLinkRespins::OnInstanceCreated() {
   Session().onError.Connect(this, [this](const std::string&) {
     if (!waiting_) return;
-    refused_ = true;
+    refused_ = errored_ = true;
     Session().StopWatch();
   });
 }
@@ -75,7 +75,7 @@ void LockItLinkRespins::OnRespun(const LockItLinkRespinContent& record) {
 
 Task LockItLinkRespins::Ask(int cmd) {
   pending_.reset();
-  refused_ = false;
+  refused_ = errored_ = false;
   waiting_ = true;
   if (Session().Send(cmd, LockItLinkBonusRequestContent{})) {
     Session().WatchAnswer();
@@ -100,6 +100,11 @@ Task LockItLinkRespins::Play(SLOTS::Board shown) {
   co_await Open(shown);
   while (round.bonusOn()) {
     co_await Ask(LockItLinkCmd::kRespin);
+    if (!pending_ && !errored_) {
+      Log::Warn("LockItLink's respin could not be played: the round ends as the server keeps it");
+      round.EndBonus();
+      break;
+    }
     if (!pending_) {
       // The server keeps the round as it was: the respin is asked for again, the error put away by then.
       Log::Warn("LockItLink's respin was refused: it is asked for again");

@@ -73,13 +73,13 @@ void MonopolyFeatures::OnInstanceCreated() {
   });
   Session().onError.Connect(this, [this](const std::string&) {
     if (!waiting_) return;
-    refused_ = true;
+    refused_ = errored_ = true;
     Session().StopWatch();
   });
 }
 
 Task MonopolyFeatures::Ask(int cmd, json::Value content, json::Object extra) {
-  answered_ = refused_ = false;
+  answered_ = refused_ = errored_ = false;
   waiting_ = true;
   if (Session().Send(cmd, std::move(content), extra)) {
     Session().WatchAnswer();
@@ -166,6 +166,11 @@ Task MonopolyFeatures::PrizeStrip() {
     co_await Ask(MonopolyCmd::kPrizeStrip, json::ToValue(MonopolyEmptyContent{}));
     if (strip_) break;
     if (abandoned_) co_return co_await GiveUp(panel);
+    if (!errored_) {
+      Log::Warn("Monopoly's prize strip could not be played: the spin that won it ends");
+      panel.SetActive(false);
+      co_return co_await Curtain(false);
+    }
     Log::Warn("Monopoly's prize strip was refused: it is spun again");
   }
   // The strip lands on the server's prize, whatever cell runs past it.
@@ -208,7 +213,7 @@ Task MonopolyFeatures::Utility() {
   utility_.reset();
   co_await Ask(MonopolyCmd::kUtility, json::ToValue(MonopolyEmptyContent{}));
   // The server holds the bonus that the strip won: a refused opening is asked for again a moment later.
-  while (!utility_ && !abandoned_) {
+  while (!utility_ && !abandoned_ && errored_) {
     Log::Warn("Monopoly's utility bonus was refused: it is asked for again");
     co_await Seconds(kAskAgain);
     if (abandoned_) break;
@@ -245,7 +250,8 @@ Task MonopolyFeatures::Utility() {
     co_await Ask(MonopolyCmd::kPickHand, json::ToValue(MonopolyEmptyContent{}));
     if (abandoned_) break;
     // A refused hand leaves the bonus as the server holds it: the hands open again to a new countdown.
-    if (!hand_) continue;
+    if (!hand_ && errored_) continue;
+    if (!hand_) break;
     Screen().Play(MonopolySound::hand);
     // The figure opens its mouth, and turns to the right hand when that one is opened.
     SetInteractable(panel, "Left", false);
@@ -323,7 +329,7 @@ Task MonopolyFeatures::MoneyCards(double seconds, bool newChoice) {
     cards_.reset();
     co_await Ask(MonopolyCmd::kMoneyCard, json::ToValue(MonopolyMoneyCardContent{.itx = pick_}),
                  {{kItemMoneyKey, pick_}});
-    if (cards_ || abandoned_) break;
+    if (cards_ || abandoned_ || !errored_) break;
     Log::Warn("Monopoly's money card was refused: a card is turned again");
   }
   Stop(kBeckonTask);
