@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/json.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/content/script.h"
@@ -221,6 +222,9 @@ void CardRoom::Subscribe() {
   // A game with a result of its own leaves the common one unheard, so that the adapter offers its own.
   if (profile.result == ResultEvent::MatchResult) {
     slot.onMathResultInfo.Connect(this, [this](const XarnMathResultInfoContent& result) {
+      std::string told = json::Serialize(result);
+      if (told == lastResult_) return Log::Info("Dropped a copy of the result of the match that has ended");
+      lastResult_ = std::move(told);
       if (game_->Profile().start.resultNamesStarter) resultStarter_ = result.du;
       SetPlaying(false);
       game_->OnResult(result);
@@ -286,7 +290,7 @@ void CardRoom::Subscribe() {
     startAsked_ = false;
     popups_->HideAll();
     popups_->HideWaiting();
-    endGame_ = false;
+    SetEndGame(false);
     game_->OnReconnectData(body);
   });
   cards.onReconectFail.Connect(this, [this] {
@@ -539,6 +543,7 @@ void CardRoom::UserJoinRoom() {
   requestedLobby_ = false;
   Stop(kLeaveAfterResultTask);
   endGame_ = true;
+  lastResult_.reset();
   isPlaying_ = false;
   spectators_.clear();
   Stop(kSeatTurnTask);

@@ -49,7 +49,11 @@ class CardRoom : public Element {
 
   void SetPlaying(bool playing);
   bool isPlaying() const { return isPlaying_; }
-  void SetEndGame(bool ended) { endGame_ = ended; }
+  /// A match that begins forgets the last result, which a copy of could otherwise be taken for.
+  void SetEndGame(bool ended) {
+    endGame_ = ended;
+    if (!ended) lastResult_.reset();
+  }
   bool endGame() const { return endGame_; }
 
   /// The countdown of the seat with player number `pn`, with `remainingMs` left (0: a whole turn).
@@ -191,6 +195,8 @@ class CardRoom : public Element {
   std::int64_t dealer_ = -1;
   /// Who the last result named to start the next match, for a profile whose results name him.
   std::optional<std::int64_t> resultStarter_;
+  /// The result that ended the last match, as it came: a link that delivers it again changes nothing.
+  std::optional<std::string> lastResult_;
   std::set<std::int64_t> spectators_;
   std::vector<int> places_;  ///< For each seat element, its place on the table.
 };

@@ -254,6 +254,8 @@ void PokerRoomManager::ResetMatch() {
   dealing_ = false;
   boardWaits_ = false;
   resultsShowing_ = 0;
+  resultTaken_ = false;
+  potsToSettle_.clear();
   turn_.reset();
   round_.reset();
   desk_->Clear();
@@ -300,6 +302,9 @@ void PokerRoomManager::OnCardList(const Response::CardListContent& deal) {
                      deal.upi.size(), deal.lc.size(), kMostPlayers);
   }
   // A hand that comes before the last result was done with finishes that result first, leaving if asked to.
+  // Its pots still being shown are settled at once: the wins reach the history and the table money, without the
+  // motion.
+  SettleCutPots();
   if (IsRunning(kResultTask)) {
     Stop(kResultTask);
     room_->ResultFinished();
@@ -584,7 +589,8 @@ void PokerRoomManager::OnReconnectData(const std::string& body) {
   room_->SetPlaying(OwnPn() > 0);
   if (content->rd) {
     room_->SetEndGame(true);
-    for (const auto& pot : *content->rd) Start(ShowPotResults(pot), kPotsTask);
+    resultTaken_ = true;
+    StartPotResults(*content->rd);
   }
   // A hand that the player is still in and acts in goes on: until its next turn he waits for that, not for the next
   // hand.

@@ -182,6 +182,10 @@ void BaccaratPopupManager::RoundOver(const EndOfMatch& match) {
   lastMatch_ = match;
   SetVisible(node(), "Canvas/Room/Hud/Buttons/LastResult", true);
   if (layer().IsShown("EndMatch")) ShowPanelEndMatch();
+  RoundEnded();
+}
+
+void BaccaratPopupManager::RoundEnded() {
   if (!leaveAfterRound_) return;
   leaveAfterRound_ = false;
   LeaveForLobby();

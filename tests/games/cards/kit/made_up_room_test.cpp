@@ -38,6 +38,8 @@ struct MadeUpGame : Component, CardGame {
   void RegisterCommands(CardRoom&) override {}
   bool InMatch() const override { return false; }
   void OnReconnectData(const std::string&) override {}
+  void OnResult(const XARN::XarnMathResultInfoContent&) override { ++results; }
+  int results = 0;
 };
 ZUVI_SCRIPT(MadeUpGame)
 
@@ -306,6 +308,18 @@ TEST_F(MadeUpRoom, ItsTablePopupsDropIn) {
   layer.Close();
   world.Run(0.3);
   EXPECT_FALSE(layer.IsShown("UserInfo"));
+}
+
+// The link delivers a result again: the match ends once, and the next match's result, which may read the same, counts.
+TEST_F(MadeUpRoom, AResultToldTwiceEndsTheMatchOnce) {
+  MadeUpGame& game = Scene().Need<MadeUpGame>();
+  const std::string result = R"({"suc":true,"du":7,"rd":[],"rmi":"7,1"})";
+  xarn.Extension("em", result);
+  xarn.Extension("em", result);
+  EXPECT_EQ(game.results, 1);
+  Room().SetEndGame(false);
+  xarn.Extension("em", result);
+  EXPECT_EQ(game.results, 2);
 }
 
 }  // namespace
