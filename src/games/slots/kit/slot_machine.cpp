@@ -19,6 +19,9 @@ namespace {
 constexpr double kFeaturePaidSeconds = 8;
 /// After a login, the coins that may still be the pay of a feature left behind.
 constexpr double kFeaturePaidWithin = 5;
+/// A spin's answer that the link took with it may come on the new login: the machine waits this long for it.
+constexpr double kReloginAnswerSeconds = 5;
+constexpr char kReloginAnswer[] = "answer after relogin";
 
 }  // namespace
 
@@ -76,8 +79,12 @@ void SlotMachine::Setup(MachineProfile profile, ScreenProfile screenProfile, Scr
     lastCoins_ = coins;
     if (World::Current().clock().game_time() - loggedInAt_ <= kFeaturePaidWithin) TellFeaturePaid(coins);
   });
-  // A refusal of the bonus round's start gives the round up: the spin that won it goes on without it.
+  // A refusal of the bonus round's start gives the round up: the spin that won it goes on without it. A refused pick
+  // or choice leaves its feature as the server holds it, and the player, or its countdown, asks again.
   session().onError.Connect(this, [this](const std::string&) {
+    const Ref<FreeSpinSeries> series = node().Get<FreeSpinSeries>();
+    const Ref<PickBonus> bonus = node().Get<PickBonus>();
+    if ((series && series->Refused()) || (bonus && bonus->Refused())) return session().StopWatch();
     if (bonusWait_ != BonusWait::Asking) return;
     bonusWait_ = BonusWait::Refused;
     session().StopWatch();
@@ -263,6 +270,19 @@ void SlotMachine::Refuse() {
   OnRefused();
   reels().Show(reels().board());
   cycle().Refuse();
+}
+
+void SlotMachine::AfterRelogin() {
+  if (cycle().IsAwaiting()) {
+    After(
+        kReloginAnswerSeconds,
+        [this] {
+          if (cycle().IsAwaiting()) RefuseResult();
+        },
+        kReloginAnswer);
+    return;
+  }
+  if (cycle().IsIdle() && cycle().CutShort()) cycle().RetryLater();
 }
 
 void SlotMachine::CheckBigWin() {

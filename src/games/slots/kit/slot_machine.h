@@ -131,6 +131,10 @@ class SlotMachine : public Component, public SpinMachine {
   void ResetAmounts();
   /// The spin out is refused: the reels stand as they were, and the player may act.
   void Refuse();
+  /// Logged in again after a reconnection: a spin that was out lands if its answer comes on the new login, or is
+  /// given up under the notice of a result that cannot be shown; auto play or a series that stood while the link was
+  /// down goes on.
+  void AfterRelogin();
   /// The big-win flags from what the spin has won.
   void CheckBigWin();
   /// A feature's music when it opens; when it closes, the free series' music while one is on, or the main music.

@@ -50,6 +50,7 @@ class MonopolyFeatures : public SingletonBehaviour<MonopolyFeatures> {
   bool waiting_ = false;
   bool answered_ = false;
   bool refused_ = false;
+  bool errored_ = false;  ///< The server said no, as against an answer that could not be read or a request not sent.
   bool chosen_ = false;
   int pick_ = -1;
   bool closed_ = false;
