@@ -7,9 +7,9 @@
 #include "base/coin_text.h"
 #include "engine/content/prefab.h"
 #include "engine/content/resources.h"
-#include "engine/scene/clock_countdown.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/tasks/countdown.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -199,12 +199,12 @@ void PickPanel::Countdown(int left) {
   // Each step waits its second first: the full time shows a second after the start, and the step that shows 0,
   // a second later than the time itself, is the one that picks. The seconds are the clock's, as the server's are,
   // whatever pace a tide gives the sea.
-  Start(CountDownByClock(left + 1,
-                         [this, left](int due) {
-                           if (due > left) return;
-                           if (Text* text = TextAt(node(), "Board/Countdown")) text->SetText(std::to_string(due) + "s");
-                           if (due <= 0) OnCountdownEnd();
-                         }),
+  Start(ZUVI::CountDown(ZUVI::Countdown(left + 1),
+                        [this, left](int due) {
+                          if (due > left) return;
+                          if (Text* text = TextAt(node(), "Board/Countdown")) text->SetText(std::to_string(due) + "s");
+                          if (due <= 0) OnCountdownEnd();
+                        }),
         kCountdownTask);
 }
 

@@ -2,9 +2,9 @@
 
 #include "base/coin_text.h"
 #include "engine/render/text_block.h"
-#include "engine/scene/clock_countdown.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/tasks/countdown.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -152,18 +152,18 @@ void XocRuaLayer::Shuffle(std::size_t next) {
 
 void XocRuaLayer::Countdown(int left) {
   // By the clock, as the server keeps the pick's time, whatever pace a tide gives the sea.
-  Start(CountDownByClock(left,
-                         [this](int due) {
-                           const Ref<Text> timer = node().Find<Text>("Board/Timer");
-                           if (due > 0) {
-                             if (timer) timer->SetText(std::to_string(due));
-                             return;
-                           }
-                           // The time is up: a player who has not picked takes the middle dish.
-                           if (timer) timer->SetText("");
-                           if (mine_ && !selected_) OntapDish(kTimeoutDish);
-                           choiceOpen_ = false;
-                         }),
+  Start(ZUVI::CountDown(ZUVI::Countdown(left),
+                        [this](int due) {
+                          const Ref<Text> timer = node().Find<Text>("Board/Timer");
+                          if (due > 0) {
+                            if (timer) timer->SetText(std::to_string(due));
+                            return;
+                          }
+                          // The time is up: a player who has not picked takes the middle dish.
+                          if (timer) timer->SetText("");
+                          if (mine_ && !selected_) OntapDish(kTimeoutDish);
+                          choiceOpen_ = false;
+                        }),
         kTimerTask);
 }
 

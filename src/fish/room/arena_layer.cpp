@@ -8,9 +8,9 @@
 #include "base/log.h"
 #include "engine/content/script.h"
 #include "engine/render/text_block.h"
-#include "engine/scene/clock_countdown.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/tasks/countdown.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
@@ -59,11 +59,11 @@ void DauTruongLayer::CountDown(std::string_view path, int seconds, std::string_v
     SetText(node(), shown, format.empty() ? std::to_string(left) : Tr(format, left));
   };
   // The match's times are the server's, kept by the clock whatever pace a tide gives the sea.
-  Start(CountDownByClock(seconds,
-                         [show, onEnd = std::move(onEnd)](int left) {
-                           show(left);
-                           if (left == 0 && onEnd) onEnd();
-                         }),
+  Start(ZUVI::CountDown(ZUVI::Countdown(seconds),
+                        [show, onEnd = std::move(onEnd)](int left) {
+                          show(left);
+                          if (left == 0 && onEnd) onEnd();
+                        }),
         name);
 }
 

@@ -1,8 +1,8 @@
 #include "fish/room/idle_exit.h"
 
-#include "engine/scene/clock_countdown.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/tasks/countdown.h"
 #include "engine/ui/ui.h"
 #include "fish/room/game_table_ui.h"
 #include "framework/language/tr.h"
@@ -69,15 +69,15 @@ void IdleExit::SetCount(int left) {
 }
 
 void IdleExit::Count() {
-  Start(CountDownByClock(kCountdown,
-                         [this](int left) {
-                           SetCount(left);
-                           // The last step shows 0 and leaves: the countdown stays up with it until the lobby
-                           // replaces the room.
-                           if (left != 0) return;
-                           counting_ = false;
-                           if (GameTableUI* table = GameTableUI::Instance()) table->BackToLobbyScreen(false);
-                         }),
+  Start(ZUVI::CountDown(ZUVI::Countdown(kCountdown),
+                        [this](int left) {
+                          SetCount(left);
+                          // The last step shows 0 and leaves: the countdown stays up with it until the lobby
+                          // replaces the room.
+                          if (left != 0) return;
+                          counting_ = false;
+                          if (GameTableUI* table = GameTableUI::Instance()) table->BackToLobbyScreen(false);
+                        }),
         kCountTask);
 }
 

@@ -9,9 +9,9 @@
 #include "engine/content/prefab.h"
 #include "engine/content/resources.h"
 #include "engine/render/text_block.h"
-#include "engine/scene/clock_countdown.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/tasks/countdown.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
 #include "fish/objects/fish_manager.h"
@@ -256,12 +256,12 @@ void ItemIngameManager::ShowBadge(std::int32_t userId, ITEM_TYPE type, int secon
   }
   // The count goes by the clock, whatever speed the sea plays at and the background included: the server ends the
   // item by its own clock, and the badge goes with it.
-  Start(CountDownByClock(seconds,
-                         [this, shown = Ref<Node>(badge)](int left) {
-                           if (!shown) return;
-                           SetText(*shown, "TextTime", std::to_string(left));
-                           if (left == 0) HideUserItem(*shown, 0);
-                         }),
+  Start(ZUVI::CountDown(ZUVI::Countdown(seconds),
+                        [this, shown = Ref<Node>(badge)](int left) {
+                          if (!shown) return;
+                          SetText(*shown, "TextTime", std::to_string(left));
+                          if (left == 0) HideUserItem(*shown, 0);
+                        }),
         "CountdownText");
 }
 

@@ -7,9 +7,9 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/content/script.h"
-#include "engine/scene/clock_countdown.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/tasks/countdown.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
 #include "fish/room/game_player.h"
@@ -117,7 +117,7 @@ Task GiftAwardItem::CountDown() {
   // background while the gift came in is already gone from them.
   const double late = (RealTime() - arrivedReal_) - (GameTime() - arrivedGame_);
   const int from = std::clamp(awardBulletSecond_ - static_cast<int>(std::max(0.0, late)), 0, awardBulletSecond_);
-  co_await CountDownByClock(from, [this](int left) {
+  co_await ZUVI::CountDown(ZUVI::Countdown(from), [this](int left) {
     awardBulletSecond_ = left;
     SetText(node(), "Value", fmt::format("{}s", left));
   });
