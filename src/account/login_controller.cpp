@@ -13,6 +13,7 @@
 #include "engine/scene/world.h"
 #include "framework/language/tr.h"
 #include "framework/loading/loading_logic.h"
+#include "framework/popups/mini_popup_view.h"
 #include "framework/popups/popup_manager.h"
 #include "framework/stores/static_model.h"
 #include "net/author_manager.h"
@@ -64,9 +65,10 @@ void EndAttempt() {
     login->afterSignIn = {};
   }
 }
-/// A login that nobody tapped for, as the start's own, shows its wait at once, and says by itself that no answer came:
-/// a silent server would otherwise leave a lobby with no name and no coins, and nothing to say why.
-void ShowAutomaticLoginWait() {
+/// A login's wait, which says by itself that no answer came and ends the attempt, so that the next tap signs in: a
+/// silent server would otherwise leave a lobby with no name and no coins, and nothing to say why. A login that nobody
+/// tapped for, as the start's own, shows it at once.
+void ShowLoginWait() {
   ShowWaiting([] {
     EndAttempt();
     HideWaiting();
@@ -121,11 +123,13 @@ bool LoginController::isShow() const {
 }
 
 void LoginController::OnEnabled() {
-  MasterServer::Instance().onConnect.Connect(this, [](bool success) {
+  MasterServer::Instance().onConnect.Connect(this, [this](bool success) {
     if (!success) return;
     PopupManager::Instance().DismissAllPopupImmediately();
     HideWaiting();
     HideAllPopup();
+    Stop("login-watch");
+    if (const LoginModel* login = model(); login && login->isSigningIn) Start(WatchLogin(), "login-watch");
   });
   AuthorManager& author = AuthorManager::Instance();
   author.onLoginSuccessCallback.Connect(this, [this] {
@@ -229,11 +233,7 @@ void LoginController::LoginWithAccount(const std::string& username, const Passwo
   AuthorManager& author = AuthorManager::Instance();
   author.TempUsername = username;
   author.TempPassword = password;
-  ShowWaiting([] {
-    EndAttempt();
-    HideWaiting();
-    ShowPopupOneBtn(Tr("key_connect_time_out"));
-  });
+  ShowLoginWait();
   WebService::Instance().LoginApi(username, password.web).WhenDone(this, [this](const WebCall& call) {
     onLoginApi(call);
   });
@@ -264,6 +264,7 @@ void LoginController::onMasterConfirmConnect() {
 
 void LoginController::onLoginFailCallback(const std::string& error, bool, int) {
   EndAttempt();
+  Stop("login-watch");
   if (LoginModel* login = model()) login->isCallLogin = true;
   UserModel* user = GetModule<UserModel>();
   if (user && user->isLoggedIn()) {
@@ -275,6 +276,16 @@ void LoginController::onLoginFailCallback(const std::string& error, bool, int) {
   }
   HideAllPopup();
   Start(IEonLoginFailCallback(error), "login-fail");
+}
+
+Task LoginController::WatchLogin() {
+  // The login over the new connection has as long as its wait had, though the wait has left the lobby to the player:
+  // a server that never answers it would otherwise hold every later sign-in, and say nothing.
+  co_await RealSeconds(MiniPopupView::kWaitingSeconds);
+  if (const LoginModel* login = model(); !login || !login->isSigningIn) co_return;
+  EndAttempt();
+  HideWaiting();
+  ShowPopupOneBtn(Tr("key_connect_time_out"));
 }
 
 Task LoginController::TellSignedInLobbyShown() {
@@ -302,6 +313,7 @@ void LoginController::LoginPanel_SuccessLogin() {
   static bool told = false;
   if (!std::exchange(told, true)) Start(TellSignedInLobbyShown(), "signed-in-shown");
   Notify(KeyAction::MiniPopup_HidePopupNoBtn);
+  Stop("login-watch");
   Store().SetInt(kFirstTime, 1);
   Loading_Logic::ReportReady();
   Notify(KeyAction::Loading_Destroy);
@@ -360,12 +372,12 @@ void LoginController::LoginPanel_AutoLogin() {
   };
   const int kind = Store().GetInt(kLoginKind);
   if (kind == static_cast<int>(LoginKind::QuickPlay)) {
-    ShowAutomaticLoginWait();
+    ShowLoginWait();
     return Notify(KeyAction::Login_TapLoginFast);
   }
   if (kind == static_cast<int>(LoginKind::Social)) {
     if (Secrets().Get(kTokenFace).empty()) return reset();
-    ShowAutomaticLoginWait();
+    ShowLoginWait();
     return Notify(KeyAction::Login_TapLoginFace);
   }
   if (kind == static_cast<int>(LoginKind::Account)) {

@@ -50,6 +50,8 @@ class LoginController : public Controller, public IPopupController {
   void onLoginFailCallback(const std::string& error, bool isKey, int errorCode);
   /// Logs once a process, for whoever times a start from outside, when the lobby first shows a signed-in player.
   Task TellSignedInLobbyShown();
+  /// Ends a login that the master server, connected, never answers, and says so.
+  Task WatchLogin();
   Task IEonLoginFailCallback(std::string error);
   Task IEResetForcus();
   void onLoginApi(const WebCall& call);
@@ -72,6 +74,9 @@ class LoginController : public Controller, public IPopupController {
   Task IE_ShowPopupQueueServer();
   /// Sends `id`, and waits for `flag` unless nobody in this scene answers `id`.
   Task SendAndWait(int id, bool LoginModel::* flag);
+  /// Until start-up's cover is gone, so that what follows shows on the lobby; a cover that does not go is not waited
+  /// for long.
+  static Task UntilCoverGone();
   void SendPendingPurchase();
 
   static constexpr int kTutorialDue = 104;

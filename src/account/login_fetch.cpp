@@ -109,8 +109,14 @@ Task LoginController::DelayGetDataServer() {
     co_await Until([this] { return !model() || !model()->EventLobby_isHaveShowPopup; });
     co_await Seconds(kTutorialAfterEventPopup);
   }
+  // The tutorial's ring and hand stand on the lobby, not over start-up's cover.
+  co_await UntilCoverGone();
   ContinueTutorial();
   LoginModel::isLoginFirst = false;
+}
+
+Task LoginController::UntilCoverGone() {
+  for (int tick = 0; LoadingView::isStateLoading() && tick < kCoverWaitTicks; ++tick) co_await Seconds(0.1);
 }
 
 bool LoginController::IsTutorialDue() const {
@@ -134,9 +140,8 @@ void LoginController::ContinueTutorial() {
 }
 
 Task LoginController::IE_ShowPopupQueueServer() {
-  // The login's popups open on the lobby, not on start-up's cover while its bar still fills; a cover that does not
-  // go is not waited for long.
-  for (int tick = 0; LoadingView::isStateLoading() && tick < kCoverWaitTicks; ++tick) co_await Seconds(0.1);
+  // The login's popups open on the lobby, not on start-up's cover while its bar still fills.
+  co_await UntilCoverGone();
   // The daily wheel comes first, and stays for as long as the player likes: the rest of the queue waits for it to
   // close, with no time limit.
   if (HasReceiver(KeyAction::LuckyWheel_GetListReward)) {

@@ -80,29 +80,26 @@ void RegisterView::ShowCaptcha(const Picture& picture) {
   if (picture) SetPicture(popup(), "_bg/_imgCapchar/_imgMain", picture);
 }
 
+const RegisterController::NameField RegisterController::kUserName{
+    &RegisterModel::userName,       &RegisterModel::isDoneVerifyUserName,
+    &RegisterModel::isLostUserName, &RegisterModel::tooltipsUserName,
+    "key_name_register_empty",      true,
+    &WebService::CheckNickName};
+const RegisterController::NameField RegisterController::kDisplayName{
+    &RegisterModel::displayName,       &RegisterModel::isDoneVerifyDisplayName,
+    &RegisterModel::isLostDisplayName, &RegisterModel::tooltipsDisplayName,
+    "key_name_register_nickname",      false,
+    &WebService::CheckDisplayName};
+
 RegisterController::RegisterController()
     : PopupController(KeyAction::Register_ShowRegisterPanel, KeyAction::Register_HideRegisterPanel) {
   AddEvent(KeyAction::Register_ShowRegisterPanel, &RegisterController::ShowPanel);
   AddEvent(KeyAction::Register_HideRegisterPanel, &RegisterController::HidePanel);
   AddEvent(KeyAction::Register_TapRegister, &RegisterController::TapRegister);
-  AddEvent(KeyAction::Register_OnEndInputUserName, [this](std::optional<std::string> text) {
-    static constexpr NameField kUserName{&RegisterModel::userName,
-                                         &RegisterModel::isDoneVerifyUserName,
-                                         &RegisterModel::tooltipsUserName,
-                                         "key_name_register_empty",
-                                         true,
-                                         &WebService::CheckNickName};
-    CheckName(kUserName, std::move(text));
-  });
-  AddEvent(KeyAction::Register_OnEndInputDisplayName, [this](std::optional<std::string> text) {
-    static constexpr NameField kDisplayName{&RegisterModel::displayName,
-                                            &RegisterModel::isDoneVerifyDisplayName,
-                                            &RegisterModel::tooltipsDisplayName,
-                                            "key_name_register_nickname",
-                                            false,
-                                            &WebService::CheckDisplayName};
-    CheckName(kDisplayName, std::move(text));
-  });
+  AddEvent(KeyAction::Register_OnEndInputUserName,
+           [this](std::optional<std::string> text) { CheckName(kUserName, std::move(text)); });
+  AddEvent(KeyAction::Register_OnEndInputDisplayName,
+           [this](std::optional<std::string> text) { CheckName(kDisplayName, std::move(text)); });
   AddEvent(KeyAction::Register_OnEndInputPass, [this](std::optional<std::string> text) {
     model_.pass = text.value_or("");
     model_.isDoneVerifyPass = !model_.pass.empty();
@@ -142,6 +139,7 @@ void RegisterController::CheckName(const NameField& field, std::optional<std::st
   std::string& value = model_.*field.value;
   std::string& hint = model_.*field.hint;
   done = false;
+  model_.*field.lost = false;
   value = text.value_or("");
   hint.clear();
   if (value.empty()) {
@@ -152,7 +150,13 @@ void RegisterController::CheckName(const NameField& field, std::optional<std::st
     const std::string asked = value;
     (WebService::Instance().*field.check)(asked).Then(this, [this, &field, asked](const WebAnswer<>& answer) {
       // An answer about a name that has since been changed says nothing about the name in the field.
-      if (asked != model_.*field.value || !answer.error.empty()) return;
+      if (asked != model_.*field.value) return;
+      // A lost answer leaves the name unchecked, and says why rather than leave Register to fail without a word.
+      if (!answer.error.empty()) {
+        model_.*field.lost = true;
+        model_.*field.hint = Tr("key_popup_err_network");
+        return Refresh(field.hint);
+      }
       model_.*field.done = answer.Result == 1 || answer.Code == 1;
       if (!(model_.*field.done)) model_.*field.hint = answer.Message;
       Refresh(field.hint);
@@ -176,6 +180,14 @@ void RegisterController::RefreshCapcha() {
 void RegisterController::TapRegister() {
   if (!model_.isDoneAllVerify()) {
     if (RegisterView* view = Loaded()) view->ShowHints(model_);
+    // A name whose check was lost is asked about again, and the captcha stays, since its typed code still matches.
+    bool asked = false;
+    for (const NameField* field : {&kUserName, &kDisplayName}) {
+      if (!(model_.*field->lost)) continue;
+      asked = true;
+      CheckName(*field, model_.*field->value);
+    }
+    if (asked) return;
     return RefreshCapcha();
   }
   // One registration at a time: a second one would be refused over the lobby that the first signs in to.

@@ -17,6 +17,8 @@ class RegisterModel : public IModel {
   std::string userName, displayName, pass, txtCapcha;
   std::string tooltipsUserName, tooltipsDisplayName, tooltipsPass, tooltipsCap;
   bool isDoneVerifyUserName = false, isDoneVerifyDisplayName = false, isDoneVerifyPass = false, isDoneVerifyCap = false;
+  /// A name whose check the network lost: it is asked again at Register.
+  bool isLostUserName = false, isLostDisplayName = false;
 
   bool isDoneAllVerify() const {
     return isDoneVerifyUserName && isDoneVerifyDisplayName && isDoneVerifyPass && isDoneVerifyCap;
@@ -57,11 +59,14 @@ class RegisterController : public PopupController<RegisterView> {
   struct NameField {
     std::string RegisterModel::* value;
     bool RegisterModel::* done;
+    bool RegisterModel::* lost;
     std::string RegisterModel::* hint;
     const char* emptyKey;
     bool lengthRule;
     WebCall (WebService::*check)(const WebValue&);
   };
+  static const NameField kUserName;
+  static const NameField kDisplayName;
   void CheckName(const NameField& field, std::optional<std::string> text);
   void RefreshCapcha();
   void Refresh(std::string RegisterModel::* hint);

@@ -120,7 +120,7 @@ void Client::WaitForNextFrame(SteadyClock::time_point next) {
 }
 
 void Client::Handle(const SDL_Event& event) {
-  if (event.type == SDL_QUIT) return world_.RequestQuit();
+  if (event.type == SDL_QUIT || window_.AsksToClose(event)) return world_.RequestQuit();
   if (event.type != SDL_WINDOWEVENT) return FeedInput(event, window_, world_.Service<Input>());
 
   // Only minimising counts as leaving the game, so that two windows side by side both play.

@@ -44,6 +44,29 @@ bool WriteWholeFile(const std::filesystem::path& file, std::string_view content)
   return false;
 }
 
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file) {
+  std::error_code failure;
+  const bool plain = std::filesystem::is_regular_file(file, failure);
+  constexpr int kNames = 9;
+  for (int n = 1; n <= kNames; ++n) {
+    std::filesystem::path aside = file;
+    aside += n == 1 ? std::string(".damaged") : ".damaged-" + std::to_string(n);
+    // A file takes the place of an earlier damaged file; anything else only goes where nothing is.
+    const bool taken = std::filesystem::exists(aside, failure);
+    if (taken && (!plain || !std::filesystem::is_regular_file(aside, failure))) continue;
+    std::filesystem::rename(file, aside, failure);
+    if (!failure) return aside;
+  }
+  return std::nullopt;
+}
+
+bool IsNotAFile(const std::filesystem::path& file) {
+  std::error_code failure;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(file, failure);
+  return std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+         !std::filesystem::is_symlink(status);
+}
+
 TemporaryFolder::TemporaryFolder(std::string_view prefix) {
   std::string pattern = (std::filesystem::temp_directory_path() / prefix).string() + "XXXXXX";
   if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make the folder " + pattern);

@@ -206,7 +206,7 @@ void AssetBundleModel::Downloaded(const std::string& name, const HttpResponse& r
     else
       Log::Warn("The bundle {} could not be downloaded: {}", name, response.error);
     std::filesystem::remove(PartOf(file), error);
-    return Fail(name);
+    return Fail(name, response.unwritten ? FULL : ERROR);
   }
   std::filesystem::rename(PartOf(file), file, error);
   if (error) {
@@ -231,12 +231,12 @@ void AssetBundleModel::Report(const std::string& name, float fraction) {
   }
 }
 
-void AssetBundleModel::Fail(const std::string& name) {
+void AssetBundleModel::Fail(const std::string& name, const char* error) {
   const auto pack = FindPack(DownloadContents, name);
   if (pack != DownloadContents.end()) {
     const std::vector<BundleDone> callbacks = std::move(pack->callback);
     DownloadContents.erase(pack);
-    CallEach(callbacks, name, std::string(ERROR));
+    CallEach(callbacks, name, std::string(error));
   }
   canOpenThreadDownload = true;
   downloading_.clear();

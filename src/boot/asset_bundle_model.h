@@ -18,7 +18,8 @@ namespace ZUVI {
 
 enum class StateBundle : std::int32_t { NotDownload = 0, Not_Decryption = 1, ReadyToUse = 2 };
 
-/// The bundle's name, and an error text: empty on success, `AssetBundleModel::ERROR` on failure.
+/// The bundle's name, and an error text: empty on success, `AssetBundleModel::FULL` when the phone's storage could not
+/// take it, and `AssetBundleModel::ERROR` on any other failure.
 using BundleDone = std::function<void(const std::string&, const std::string&)>;
 /// The bundle's name and the share of it that has arrived, from 0 to 1.
 using BundleProgress = std::function<void(const std::string&, float)>;
@@ -26,6 +27,7 @@ using BundleProgress = std::function<void(const std::string&, float)>;
 class AssetBundleModel : public Component {
  public:
   static constexpr char ERROR[] = "ER";
+  static constexpr char FULL[] = "FULL";
 
   struct BundleModel {
     std::string name, link, checksumServer;
@@ -87,7 +89,7 @@ class AssetBundleModel : public Component {
   void Download(const std::string& name);
   void Downloaded(const std::string& name, const HttpResponse& response);
   void Report(const std::string& name, float fraction);
-  void Fail(const std::string& name);
+  void Fail(const std::string& name, const char* error = ERROR);
   void Finish(const std::string& name);
 
   std::map<std::string, BundleModel> map;

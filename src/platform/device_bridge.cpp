@@ -26,6 +26,17 @@ bool IsDeviceId(std::string_view id) {
          std::ranges::all_of(id, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
+/// The hexadecimal digits of an id that this client makes.
+constexpr std::size_t kMadeIdLength = 32;
+
+/// An id in the file as the client wrote it: as long as the ids it makes, or the store's own copy. A file that a full
+/// disk or a kill cut short would otherwise sign in a new guest, and lose the old one's coins.
+bool IsWholeFileId(std::string_view id, std::string_view kept) {
+  return IsDeviceId(id) && (id == kept || (id.size() == kMadeIdLength && std::ranges::all_of(id, [](char c) {
+                                             return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+                                           })));
+}
+
 const Settings& TheSettings() { return Service<Settings>(); }
 
 }  // namespace
@@ -43,14 +54,20 @@ std::string DeviceBridge::id() const {
   // cannot take the guest's account with it, and in the store, as earlier versions kept it.
   auto& store = Service<KeyValueStore>();
   const std::filesystem::path file = Service<Profile>().folder() / "device-id";
+  // A folder where the file belongs is set aside as a damaged store is, so that the id can be kept again.
+  if (IsNotAFile(file)) {
+    Log::Warn("{} is not a file; it is set aside", file.string());
+    setAside_ = SetAside(file).has_value();
+  }
+  const std::string kept = store.GetString(KeyValueStore::kDeviceIdKey);
   std::string id = std::string(Trim(ReadWholeFile(file).value_or("")));
-  if (!IsDeviceId(id)) id = store.GetString(KeyValueStore::kDeviceIdKey);
+  if (!IsWholeFileId(id, kept)) id = kept;
   if (!IsDeviceId(id)) {
     // Not from the game's seed, which another player could repeat.
     std::random_device entropy;
     id = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
   }
-  if (store.GetString(KeyValueStore::kDeviceIdKey) != id) store.SetString(KeyValueStore::kDeviceIdKey, id);
+  if (kept != id) store.SetString(KeyValueStore::kDeviceIdKey, id);
   if (ReadWholeFile(file) != id && !WriteWholeFile(file, id)) Log::Warn("The device id could not be kept in its file");
   id_ = id;
   return id_;

@@ -18,6 +18,9 @@ class DeviceBridge : public Object {
   /// Made on the first run, and kept in the profile: in a file of its own and in the store, so that a damaged store
   /// does not lose it.
   std::string id() const;
+  /// Whether something that stood where the id's file belongs (a folder) was set aside at this start: the player is
+  /// told, as of a damaged store.
+  bool setAside() const { return setAside_; }
   std::string model() const;
   std::string operatingSystem() const;
   int GetSDKLevel() const;
@@ -67,6 +70,7 @@ class DeviceBridge : public Object {
   std::vector<std::string> actions_;
   std::vector<Action> answers_;
   mutable std::string id_;
+  mutable bool setAside_ = false;
 };
 
 }  // namespace ZUVI

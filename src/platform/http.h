@@ -47,6 +47,8 @@ struct HttpResponse {
   std::string body;
   /// Empty only for a complete answer with a status of 2xx. It never holds the URL, so it can be logged.
   std::string error;
+  /// The answer came, but its file could not be written, as on a full disk.
+  bool unwritten = false;
 };
 
 /// A request under way, for those who poll or cancel it. Letting go of it cancels nothing.

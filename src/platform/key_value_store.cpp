@@ -143,20 +143,24 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& file) {
   std::error_code failure;
   const bool emptied =
       std::filesystem::is_regular_file(file, failure) && std::filesystem::file_size(file, failure) == 0;
-  int result = emptied ? SQLITE_CORRUPT : Open(file);
+  // A folder where the store belongs, as a tool or a damaged profile leaves one, is no store either.
+  int result = emptied || IsNotAFile(file) ? SQLITE_CORRUPT : Open(file);
   if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) {
     Log::Warn("{} is damaged; starting with an empty store", file.string());
     checkpointer_.reset();
     database_.reset();
-    const std::string damaged = file.string() + ".damaged";
-    std::error_code ignored;
-    std::filesystem::rename(file, damaged, ignored);
-    // Its log and index go with it, so that the new store does not take them for its own.
-    for (const char* part : {"-wal", "-shm"}) std::filesystem::rename(file.string() + part, damaged + part, ignored);
+    const std::optional<std::filesystem::path> damaged = SetAside(file);
+    if (damaged) {
+      // Its log and index go with it, so that the new store does not take them for its own.
+      std::error_code ignored;
+      for (const char* part : {"-wal", "-shm"}) {
+        std::filesystem::rename(file.string() + part, damaged->string() + part, ignored);
+      }
+    }
     reset_ = true;
     result = Open(file);
-    if (result == SQLITE_OK) {
-      if (const std::optional<std::string> id = ReadBackDeviceId(damaged)) SetString(kDeviceIdKey, *id);
+    if (result == SQLITE_OK && damaged) {
+      if (const std::optional<std::string> id = ReadBackDeviceId(*damaged)) SetString(kDeviceIdKey, *id);
     }
   }
   if (result != SQLITE_OK) Log::Error("Cannot open {}: {}", file.string(), sqlite3_errstr(result));
@@ -206,6 +210,7 @@ bool KeyValueStore::Set(std::string_view key, Value value) {
     if (unstored != unstored_.end()) unstored_.erase(unstored);
     return true;
   }
+  ++failedWrites_;
   Log::Warn("Cannot store {}: {}", key, sqlite3_errmsg(database_.get()));
   if (unstored == unstored_.end()) unstored_.emplace(key);
   return false;

@@ -45,6 +45,9 @@ class KeyValueStore {
 
   /// Whether the file was damaged at this start, and what it held is lost: the player is told.
   bool reset() const { return reset_; }
+  /// How many writes failed in this run, as on a full disk: what they held is kept for this run only, and the player
+  /// is told.
+  std::uint64_t failedWrites() const { return failedWrites_; }
 
  private:
   using Value = std::variant<std::int64_t, double, std::string>;
@@ -62,6 +65,7 @@ class KeyValueStore {
   std::set<std::string, std::less<>> unstored_;
   std::unique_ptr<Checkpointer> checkpointer_;
   bool reset_ = false;
+  std::uint64_t failedWrites_ = 0;
 };
 
 }  // namespace ZUVI

@@ -1,6 +1,7 @@
 #include "session/session.h"
 
 #include "engine/scene/scenes.h"
+#include "framework/loading/loading_logic.h"
 #include "framework/popups/popup_manager.h"
 #include "net/config/app_config.h"
 #include "net/master_server_manager.h"
@@ -26,6 +27,8 @@ void Session::OnPause(bool paused) {
     isLoggedIn = false;
     MasterServer::Instance().Disconnect();
     GameServer::Instance().Disconnect();
+    // The card and slot games' server too: its table would otherwise keep the player seated and deal him in.
+    if (Loading_Logic::closeXarnGame) Loading_Logic::closeXarnGame();
     Service<Scenes>().Load(0);
   } else if (SceneRoot().name() == "NewLobby") {
     onAppPauseCallback.Emit(false);

@@ -86,5 +86,69 @@ TEST(DeviceBridge, TheDeviceIdOutlivesADamagedStore) {
   }
 }
 
+// The id's file cut short (a full disk, a kill), or a folder in place of the store or of the id's file, keeps the
+// guest: the whole copy is taken, the cut one never overwrites it, and a folder is set aside as a damaged store is,
+// which the player is told of.
+TEST(DeviceBridge, TheDeviceIdOutlivesACutFileAndFoldersInPlaceOfItsCopies) {
+  struct Case {
+    const char* damage;
+    bool told;
+  };
+  for (const Case& c : {Case{"cut id", false}, Case{"store folder", true}, Case{"id folder", true}}) {
+    TemporaryFolder folder("zuvi-device-");
+    const std::filesystem::path idFile = folder.path() / "device-id";
+    const std::filesystem::path store = folder.path() / "store.db";
+    std::string id;
+    {
+      LoggedErrors errors;
+      World world;
+      world.Provide<Profile>(std::make_unique<Profile>(folder.path()));
+      id = Service<DeviceBridge>().id();
+    }
+    ASSERT_EQ(id.size(), 32u);
+    const std::string damage = c.damage;
+    if (damage == "cut id") {
+      std::ofstream(idFile, std::ios::binary | std::ios::trunc) << id.substr(0, 16);
+    } else {
+      const std::filesystem::path replaced = damage == "store folder" ? store : idFile;
+      std::filesystem::remove(replaced);
+      std::filesystem::create_directories(replaced / "inner");
+    }
+    for (int start = 0; start < 2; ++start) {
+      LoggedErrors errors;
+      World world;
+      world.Provide<Profile>(std::make_unique<Profile>(folder.path()));
+      EXPECT_EQ(Service<DeviceBridge>().id(), id) << c.damage;
+      EXPECT_EQ(Service<KeyValueStore>().GetString(KeyValueStore::kDeviceIdKey), id) << c.damage;
+      EXPECT_EQ(ReadWholeFile(idFile), id) << c.damage;
+      // Told at the start that found the damage, and not again.
+      const bool told = Service<KeyValueStore>().reset() || Service<DeviceBridge>().setAside();
+      EXPECT_EQ(told, c.told && start == 0) << c.damage << " at start " << start;
+    }
+    if (c.told) {
+      const std::filesystem::path aside = damage == "store folder" ? store : idFile;
+      EXPECT_TRUE(std::filesystem::is_directory(aside.string() + ".damaged/inner")) << c.damage;
+    }
+  }
+}
+
+// A folder where a file belongs goes beside it, and a later one beside that, never over what was set aside before.
+TEST(SetAside, MovesAFileOrAFolderOutOfTheWay) {
+  TemporaryFolder folder("zuvi-aside-");
+  const std::filesystem::path file = folder.path() / "store.db";
+  std::ofstream(file) << "first";
+  EXPECT_EQ(SetAside(file), folder.path() / "store.db.damaged");
+  std::ofstream(file) << "second";
+  EXPECT_EQ(SetAside(file), folder.path() / "store.db.damaged");
+  EXPECT_EQ(ReadWholeFile(folder.path() / "store.db.damaged"), "second");
+  std::filesystem::create_directory(file);
+  EXPECT_TRUE(IsNotAFile(file));
+  EXPECT_EQ(SetAside(file), folder.path() / "store.db.damaged-2");
+  std::filesystem::create_directory(file);
+  EXPECT_EQ(SetAside(file), folder.path() / "store.db.damaged-3");
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_FALSE(IsNotAFile(file));
+}
+
 }  // namespace
 }  // namespace ZUVI

@@ -1,5 +1,6 @@
 #include "tools/drive/driver.h"
 
+#include <fcntl.h>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -204,6 +205,12 @@ void Driver::Restart(const std::function<void()>& meanwhile) {
 }
 
 void Driver::Damage(const std::filesystem::path& file, std::string_view how) {
+  if (how == "folder") {
+    // As a tool or a damaged profile leaves it: a folder, not empty, where the file belongs.
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "inside");
+    return;
+  }
   std::optional<std::string> bytes = ReadWholeFile(file);
   if (!bytes) throw std::runtime_error(fmt::format("there is no file {} to damage", file.string()));
   if (how == "random") {
@@ -214,10 +221,33 @@ void Driver::Damage(const std::filesystem::path& file, std::string_view how) {
   } else if (how == "empty") {
     bytes->clear();
   } else {
-    throw std::runtime_error("a file is damaged random, cut or empty");
+    throw std::runtime_error("a file is damaged random, cut, empty or folder");
   }
   // In place, as a full disk or a kill leaves it, not by the draft and rename that the client uses.
   std::ofstream(file, std::ios::binary | std::ios::trunc) << *bytes;
+}
+
+void Driver::FillProfile(bool full) {
+  const std::filesystem::path filler = profile_ / "filler";
+  std::error_code failure;
+  if (!full) {
+    std::filesystem::remove(filler, failure);
+    return;
+  }
+  // Only a file system made small for the journey: a shared one would be filled for everyone on the machine.
+  constexpr std::uintmax_t kLargest = std::uintmax_t{64} << 20;
+  const std::filesystem::space_info space = std::filesystem::space(profile_, failure);
+  if (failure || space.capacity > kLargest) {
+    throw std::runtime_error("fill needs --profile on a file system of its own of at most 64 MiB");
+  }
+  const int descriptor = open(filler.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+  if (descriptor < 0) throw std::runtime_error("the profile cannot take a file to fill it");
+  const std::string block(std::size_t{1} << 16, '\0');
+  for (std::size_t size = block.size(); size > 0; size /= 16) {
+    while (write(descriptor, block.data(), size) == static_cast<ssize_t>(size)) {
+    }
+  }
+  close(descriptor);
 }
 
 void Driver::StartClient() {
@@ -417,9 +447,12 @@ void Driver::Do(const Step& step) {
     Need(w, 1, 1, "restart");
     Restart();
   } else if (command == "damage") {
-    Need(w, 3, 3, "damage FILE random|cut|empty");
+    Need(w, 3, 3, "damage FILE random|cut|empty|folder");
     // Between the client's end and its start, so that nothing it still holds open writes over the damage.
     Restart([&] { Damage(profile_ / w[1].text, w[2].text); });
+  } else if (command == "fill") {
+    Need(w, 1, 2, "fill [off]");
+    FillProfile(w.size() == 1 || w[1].text != "off");
   } else if (command == "pause") {
     Need(w, 2, 2, "pause SECONDS");
     World& world = World::Current();

@@ -83,6 +83,8 @@ class Driver {
   void Restart(const std::function<void()>& meanwhile = {});
   /// Spoils a file of the profile in place: its bytes random, cut in half, or none.
   void Damage(const std::filesystem::path& file, std::string_view how);
+  /// Fills the profile's file system to the last byte with a file of its own, or removes that file again.
+  void FillProfile(bool full);
 
   // Time.
   void Frame();

@@ -259,6 +259,11 @@ void Window::PollEvents(const std::function<void(const SDL_Event&)>& handle) {
   }
 }
 
+bool Window::AsksToClose(const SDL_Event& event) const {
+  return surface_ && event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
+         event.window.windowID == SDL_GetWindowID(surface_->window.get());
+}
+
 glm::ivec2 Window::SizeInPoints() const {
   glm::ivec2 size(options_.width, options_.height);
   if (surface_) SDL_GetWindowSize(surface_->window.get(), &size.x, &size.y);

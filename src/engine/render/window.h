@@ -71,6 +71,9 @@ class Window {
 
   /// Hands over every waiting event.
   void PollEvents(const std::function<void(const SDL_Event&)>& handle);
+  /// Whether `event` asks to close this window, as a window manager's close button does. With a second window open
+  /// SDL sends no quit for it.
+  bool AsksToClose(const SDL_Event& event) const;
   /// A point as SDL's mouse events give it, in logical pixels from the bottom left.
   Vec2 ToLogical(Vec2 windowPoint) const;
   /// The inverse of `ToLogical`.

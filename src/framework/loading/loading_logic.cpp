@@ -17,9 +17,11 @@
 #include "framework/language/tr.h"
 #include "framework/loading/key_loader.h"
 #include "framework/loading/loader.h"
+#include "framework/notices/notify_manager.h"
 #include "framework/notify/boostrap.h"
 #include "framework/notify/notify.h"
 #include "framework/popups/popup_manager.h"
+#include "platform/device_bridge.h"
 #include "platform/key_value_store.h"
 
 namespace ZUVI {
@@ -230,13 +232,24 @@ void Loading_Logic::GiveUpDeepLink(const char* key, bool closeGame) {
   });
 }
 
-void Loading_Logic::OnFixedStep() {
-  // A store found damaged at this start was set aside: the player learns it over the lobby, once its popups are bound.
-  if (!toldOfReset_ && !isLoadding_ && World::Current().scene().name() == "NewLobby" &&
-      Service<KeyValueStore>().reset()) {
+void Loading_Logic::TellOfStorage() {
+  const KeyValueStore& store = Service<KeyValueStore>();
+  // A write that failed, as on a full disk, is told once a run, in a notice that no popup takes away.
+  if (!toldOfFullStorage_ && store.failedWrites() > 0) {
+    toldOfFullStorage_ = true;
+    ShowNotify(Tr("key_storage_full"));
+  }
+  if (isLoadding_ || World::Current().scene().name() != "NewLobby") return;
+  // A store, or the device id's file, found damaged at this start was set aside: the player learns it over the lobby,
+  // once its popups are bound.
+  if (!toldOfReset_ && (store.reset() || Service<DeviceBridge>().setAside())) {
     toldOfReset_ = true;
     After(kResetNoticeWait, [] { ShowPopupOneBtn(Tr("key_store_reset")); });
   }
+}
+
+void Loading_Logic::OnFixedStep() {
+  TellOfStorage();
   if (isDeepLinkFastPlay_ || !ui_ || !asynParam) return;
   const float target = asynParam->IsDone() ? 100 : asynParam->progress() * 100;
   ui_->SetValue(MoveTowards(ui_->Value(), target, Clock::kFixedStep * 100));

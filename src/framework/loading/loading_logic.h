@@ -66,7 +66,8 @@ class Loading_Logic : public Component {
   void EndDeepLinkDownload(bool error = false);
   void OnDeepLinkDownloadError();
   bool isDeepLinkFastPlay() const { return isDeepLinkFastPlay_; }
-  /// Disconnects the games' server and forgets its data, for a game given up in the deep-link mode. The composition
+  /// Disconnects the games' server and forgets its data, for a game given up in the deep-link mode and for a session
+  /// that ends after too long in the background. The composition
   /// root sets it, since the games' connection stands above this layer.
   static inline std::function<void()> closeXarnGame;
 
@@ -91,6 +92,8 @@ class Loading_Logic : public Component {
   void DestroyOverlay();
   /// Puts the overlay up at once, from the resource loader's open content.
   void ShowOverlayNow(float start);
+  /// Tells the player of a damaged store set aside at this start, and of a write that failed.
+  void TellOfStorage();
   /// Leaves the deep-link mode for the first scene, behind a popup with this text.
   void GiveUpDeepLink(const char* key, bool closeGame);
 
@@ -101,6 +104,7 @@ class Loading_Logic : public Component {
   bool isDeepLinkFastPlay_ = false;
   float startUI = 0;
   bool toldOfReset_ = false;
+  bool toldOfFullStorage_ = false;
 };
 
 }  // namespace ZUVI

@@ -395,7 +395,8 @@ void CenterSlotController::Download(const std::string& id, bool cardGame) {
       Notify(KeyAction::TutorialQelo_Skip);
       Notify(KeyAction::CenterSlot_UpdatePercentDownload, id, 0.0f);
       self->GiveDownloadState(id, static_cast<int>(StateBundle::NotDownload));
-      return ShowPopupOneBtn(Tr("key_error_open_game_slot"));
+      // A phone short of space is told so: the server is not to blame, and trying again will not help.
+      return ShowPopupOneBtn(Tr(error == AssetBundleModel::FULL ? "key_storage_full" : "key_error_open_game_slot"));
     }
     const auto* model = GetModule<CenterSlotModel>();
     if (!model) return;

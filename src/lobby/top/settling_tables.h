@@ -23,8 +23,9 @@ inline constexpr std::array<double, 7> kLeftGameChecks{5, 10, 20, 40, 60, 90, 12
 
 /// Asks for the player's coins at each of `kSettleChecks` when the mark is set, and clears it; else, when the lobby
 /// opens on a signed-in player (coming back from a game or a room), at each of `kLeftGameChecks`, and at those of
-/// `kSettleChecks`, counted from the lobby that found the mark, that are still ahead. On `owner`'s clock, for as long
-/// as `owner` lives; a check while no one is logged in asks nothing.
+/// `kSettleChecks`, counted from the lobby that found the mark, that are still ahead; and when it opens signed out, as
+/// at a start, at each of `kLeftGameChecks` counted from the login. On `owner`'s clock, for as long as `owner` lives;
+/// a check while no one is logged in asks nothing.
 void AskCoinsWhileGamesSettle(Component& owner);
 
 }  // namespace ZUVI

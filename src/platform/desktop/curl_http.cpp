@@ -42,7 +42,10 @@ class Transfer final : public HttpCall {
       headers_.reset(curl_slist_append(headers_.release(), line.c_str()));
     }
     headers_.reset(curl_slist_append(headers_.release(), "Expect:"));
-    if (!request_.file.empty() && !OpenDraft()) return Refuse("the file cannot be written");
+    if (!request_.file.empty() && !OpenDraft()) {
+      response_.unwritten = true;
+      return Refuse("the file cannot be written");
+    }
 
     multi_ = multi;
     easy_ = curl_easy_init();
@@ -113,7 +116,9 @@ class Transfer final : public HttpCall {
     curl_easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     if (length > 0) progress_ = Clamp01(static_cast<float>(received_) / static_cast<float>(length));
     if (draft_.empty()) return response_.body.append(bytes), true;
-    return stream_.write(bytes.data(), static_cast<std::streamsize>(bytes.size())).good();
+    if (stream_.write(bytes.data(), static_cast<std::streamsize>(bytes.size())).good()) return true;
+    response_.unwritten = true;
+    return false;
   }
 
   void End(std::string error) {
@@ -131,7 +136,10 @@ class Transfer final : public HttpCall {
     stream_.close();
     std::error_code failure;
     if (response_.Ok() && stream_.good()) std::filesystem::rename(draft_, request_.file, failure);
-    if (response_.Ok() && (failure || !stream_.good())) response_.error = "the file cannot be written";
+    if (response_.Ok() && (failure || !stream_.good())) {
+      response_.error = "the file cannot be written";
+      response_.unwritten = true;
+    }
     std::filesystem::remove(draft_, failure);
   }
 

@@ -19,15 +19,18 @@ printf '#!/bin/sh\ntouch "%s/client-started"\n' "$tree" >"$tree/build/dev/bin/zu
 chmod +x "$tree/scripts/play" "$tree/scripts/build" "$tree/build/dev/bin/zuvi"
 ln -s "$(realpath "$sandbox")" "$tree/build/dev/bin/zuvi-sandbox"
 
-# The lookup port, held open; when someone else holds it already, it is taken all the same.
+# One of the fixed ports, held open: the lookup port, or the first one after it that is free. A game being played on
+# this machine may hold some of them already; the sandbox then names one of those, which is as taken.
 python3 -c '
-import socket, sys, time
+import socket, time
 s = socket.socket()
-try:
-    s.bind(("127.0.0.1", 8471)); s.listen()
-except OSError:
-    pass
-print("held", flush=True)
+for port in range(8471, 8571):
+    try:
+        s.bind(("127.0.0.1", port)); s.listen()
+        break
+    except OSError:
+        continue
+print("held", port, flush=True)
 time.sleep(60)' >"$tree/holder" &
 holder=$!
 for _ in $(seq 50); do grep -q held "$tree/holder" && break; sleep 0.1; done
@@ -37,7 +40,19 @@ DISPLAY=:0 XDG_DATA_HOME="$tree/data" timeout 30 "$tree/scripts/play" </dev/null
 cat "$tree/out"
 [ "$status" -ne 0 ] || { echo "the play script went on" >&2; exit 1; }
 [ "$status" -ne 124 ] || { echo "the play script hung" >&2; exit 1; }
-grep -q 'cannot listen on port 8471' "$tree/out" || { echo "the sandbox did not name the port" >&2; exit 1; }
+named=$(sed -n 's/.*cannot listen on port \([0-9]*\).*/\1/p' "$tree/out" | head -1)
+[ -n "$named" ] || { echo "the sandbox did not name a port" >&2; exit 1; }
+# The port named is the one held here, or one that another program holds.
+if [ "$named" != "$(awk '{print $2}' "$tree/holder")" ]; then
+  python3 -c '
+import socket, sys
+s = socket.socket()
+try:
+    s.bind(("127.0.0.1", int(sys.argv[1])))
+except OSError:
+    sys.exit(0)
+sys.exit(1)' "$named" || { echo "the sandbox named port $named, which is free" >&2; exit 1; }
+fi
 [ ! -e "$tree/client-started" ] || { echo "the client was started" >&2; exit 1; }
 echo "The play script stopped at a taken port"
 
