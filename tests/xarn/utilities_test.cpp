@@ -58,6 +58,19 @@ TEST(XarnBounds, EveryCoinOfARecordIsHeldToTheBound) {
   EXPECT_FALSE(SignedAmountsFit({0, kLeast}));
 }
 
+TEST(XarnUserStruct, AUserRecordWithAFieldOfAnotherTypeIsNotRead) {
+  const std::optional<XarnUserStruct> user = XarnUserStruct::Read(json::Array{1, "guest", 0, 3});
+  ASSERT_TRUE(user);
+  EXPECT_EQ(user->Id, 1);
+  EXPECT_EQ(user->PlayerId, 3);
+  // A seat of another type, an id given as a list; the third field is read by nothing, and a short record
+  // keeps the rest.
+  EXPECT_FALSE(XarnUserStruct::Read(json::Array{1, "guest", 0, json::Object{}}));
+  EXPECT_FALSE(XarnUserStruct::Read(json::Array{json::Value(json::Array{1}), "guest", 0, 3}));
+  EXPECT_TRUE(XarnUserStruct::Read(json::Array{1, "guest", "anything", 3}));
+  EXPECT_EQ(XarnUserStruct::Read(json::Array{7, "bot"})->PlayerId, -1);
+}
+
 TEST(XarnGameUtils, TextsAndBytesConvert) {
   const World world;
   using namespace XarnGameUtils;

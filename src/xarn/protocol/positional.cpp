@@ -3,13 +3,22 @@
 namespace ZUVI::XARN {
 namespace {
 
+/// Reads the fields in order, as far as the record goes; a field of another type keeps its value. False when one
+/// was not of its type.
 template <class... Field>
-void Unpack(const json::Array& items, Field&... fields) {
+bool Unpack(const json::Array& items, Field&... fields) {
   std::size_t next = 0;
+  bool whole = true;
   const auto read = [&]<class T>(T& field) {
-    if (next < items.size()) field = json::FromValue<T>(items[next++]).value_or(field);
+    if (next >= items.size()) return;
+    if (std::optional<T> value = json::FromValue<T>(items[next++])) {
+      field = std::move(*value);
+    } else {
+      whole = false;
+    }
   };
   (read(fields), ...);
+  return whole;
 }
 
 }  // namespace
@@ -37,6 +46,16 @@ XarnUserStruct XarnUserStruct::From(const json::Array& items) {
   int unused = 0;
   json::Array variables;
   Unpack(items, user.Id, user.Name, unused, user.PlayerId, variables);
+  user.UserVariables = XarnVariables::ReadList(variables);
+  return user;
+}
+
+std::optional<XarnUserStruct> XarnUserStruct::Read(const json::Array& items) {
+  XarnUserStruct user;
+  // Whatever the third field holds, nothing reads it.
+  json::Value unused;
+  json::Array variables;
+  if (!Unpack(items, user.Id, user.Name, unused, user.PlayerId, variables)) return std::nullopt;
   user.UserVariables = XarnVariables::ReadList(variables);
   return user;
 }

@@ -51,6 +51,9 @@ struct XarnRoomStruct {
 
 struct XarnUserStruct {
   static XarnUserStruct From(const json::Array& items);
+  /// The same, or nothing when a field that the record holds is not of its type (a seat given as a text): a user's
+  /// entry or leave that cannot be read names nobody for sure.
+  static std::optional<XarnUserStruct> Read(const json::Array& items);
 
   std::int64_t Id = -1;
   std::string Name;

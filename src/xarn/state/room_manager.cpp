@@ -87,12 +87,24 @@ void XarnRoomManager::FollowUsers() {
   auto& system = XarnSystemEventListener::Instance();
   On<XarnOnUserLostExitLogoutInfo>(system.onUserLostExitLogout, [this](const auto& event) { OnLost(event); });
   On<XarnOnLobbyUpdateInfo>(system.onLobbyUpdate, [this](const auto& event) { OnLobbyUpdate(event); });
-  On<XarnOnUserEnterRoomInfo>(system.onUserEnterRoom, [this](const auto& event) {
-    if (event.r != -1) Enter(XarnUserStruct::From(event.u), event.r);
+  // An entry or a leave that cannot be read, or that names a seat the room does not have, names nobody for sure:
+  // applied, it could stand a seated player up while the server keeps him seated.
+  const auto readable = [this](const json::Array& items, int roomId) -> std::optional<XarnUserStruct> {
+    std::optional<XarnUserStruct> user = XarnUserStruct::Read(items);
+    const XarnRoomInfo* room = GetRoom(roomId);
+    if (user && room && room->MaxPlayers > 0 && user->PlayerId > room->MaxPlayers) return std::nullopt;
+    return user;
+  };
+  On<XarnOnUserEnterRoomInfo>(system.onUserEnterRoom, [this, readable](const auto& event) {
+    if (event.r == -1) return;
+    if (const std::optional<XarnUserStruct> user = readable(event.u, event.r)) return Enter(*user, event.r);
+    Log::Warn("Dropped a user's entry into room {} that cannot be read", event.r);
   });
-  On<XarnOnUserLeaveRoomInfo>(system.onUserLeaveRoom, [this](const auto& event) {
+  On<XarnOnUserLeaveRoomInfo>(system.onUserLeaveRoom, [this, readable](const auto& event) {
+    const std::optional<XarnUserStruct> user = readable(event.u, event.r);
+    if (!user) return Log::Warn("Dropped a user's leave from room {} that cannot be read", event.r);
     UpdateOwner(event.r, event.ron);
-    Leave(XarnUserStruct::From(event.u), event.r);
+    Leave(*user, event.r);
   });
   const auto moved = [this](const XarnDetailsEventListener::RoomUserEvent& raised) {
     return [this, &raised](const XarnOnPlayerToSpectatorInfo& event) {
