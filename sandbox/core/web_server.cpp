@@ -352,10 +352,28 @@ WebResponse WebServer::Build(const WebRequest& request, const std::string& name)
   }
   if (const auto deep = faults_.Take("deep", name)) {
     std::string page = "<html><body>";
-    for (std::int64_t level = 0; level < deep->number; ++level) page += "<div>\n";
+    const std::string step = deep->text.empty() ? "<div>\n" : deep->text;
+    for (std::int64_t level = 0; level < deep->number; ++level) page += step;
     response = {.status = 200, .contentType = "text/html", .body = page + "The deepest line.</body></html>"};
   }
   if (faults_.Take("corrupt", name)) response.body.resize(response.body.size() / 2);
+  if (faults_.Take("spoil", name)) {
+    // Its signature and its end stay as they were.
+    std::string& body = response.body;
+    for (std::size_t at = body.size() / 3; at < body.size() / 2; ++at) body[at] = static_cast<char>(~body[at]);
+  }
+  if (const auto claim = faults_.Take("claim", name);
+      claim && response.body.size() >= 33 && response.body.compare(12, 4, "IHDR") == 0) {
+    // A PNG's header claiming another size, its checksum made anew so that a reader takes it.
+    std::string& body = response.body;
+    const auto side = static_cast<std::uint32_t>(claim->number);
+    const auto put = [&body](std::size_t at, std::uint32_t value) {
+      for (int i = 0; i < 4; ++i) body[at + i] = static_cast<char>(value >> (24 - 8 * i));
+    };
+    put(16, side);
+    put(20, side);
+    put(29, Crc32(std::string_view(body).substr(12, 17)));
+  }
   if (const auto garbage = faults_.Take("garbage", name)) {
     Random random(static_cast<std::uint64_t>(garbage->number) * 7919 + received_);
     response.body = HostileJson(response.body, random);
@@ -469,13 +487,20 @@ void WebServer::AddCommands() {
           [fault](Arguments& arguments) { fault("drop", arguments, false, false); });
   Command("web corrupt NAME [times N|always]", "sends only the first half of the answer's body",
           [fault](Arguments& arguments) { fault("corrupt", arguments, false, false); });
+  Command("web spoil NAME [times N|always]",
+          "turns the bytes of the middle of the answer's body over, leaving its start and its end as they were",
+          [fault](Arguments& arguments) { fault("spoil", arguments, false, false); });
+  Command("web claim NAME SIDE [times N|always]",
+          "answers a PNG with a header that claims SIDE x SIDE pixels, as a few hundred bytes of a real one can",
+          [fault](Arguments& arguments) { fault("claim", arguments, true, false); });
   Command("web garbage NAME SEED [times N|always]",
           "answers as a hostile server would: the answer's values of wrong types, absurd numbers, huge or "
           "unreadable texts, drawn from SEED (NAME * for every request)",
           [fault](Arguments& arguments) { fault("garbage", arguments, true, false); });
-  Command("web deep NAME DEPTH [times N|always]",
-          "answers such a request with a page of DEPTH elements, each inside the one before",
-          [fault](Arguments& arguments) { fault("deep", arguments, true, false); });
+  Command("web deep NAME DEPTH [text STEP] [times N|always]",
+          "answers such a request with a page of DEPTH elements, each inside the one before, or of STEP (such as "
+          "'<div><object></div>') DEPTH times",
+          [fault](Arguments& arguments) { fault("deep", arguments, true, true); });
   Command("web down FLAG", "while on, refuses every connection",
           [this](Arguments& arguments) { down_ = arguments.Flag(); });
   Command("web clear", "forgets the faults that are still waiting", [this] {

@@ -76,6 +76,23 @@ bool Lengthen(json::Value& value, const std::string& member, std::size_t length)
   return found;
 }
 
+bool NameTwice(json::Value& value, const std::string& member) {
+  bool found = false;
+  if (json::Object* object = value.if_object()) {
+    for (auto& item : *object) {
+      if (json::Array* list = item.value().if_array(); item.key() == member && list && list->size() >= 2) {
+        (*list)[1] = (*list)[0];
+        found = true;
+      } else {
+        found = NameTwice(item.value(), member) || found;
+      }
+    }
+  } else if (json::Array* list = value.if_array()) {
+    for (json::Value& item : *list) found = NameTwice(item, member) || found;
+  }
+  return found;
+}
+
 /// The id at `row` of reel `reel`, where each reel is a text of comma-separated ids, made `id`.
 bool SetCell(json::Value& value, const std::string& member, std::size_t reel, std::size_t row, std::int64_t id) {
   bool found = false;
@@ -113,13 +130,18 @@ void AmountFaults::AddLength(std::string member, std::size_t length, int times) 
   faults_.push_back({std::move(member), 0, std::max(times, 1), length});
 }
 
+void AmountFaults::AddTwice(std::string member, int times) {
+  faults_.push_back({.member = std::move(member), .amount = 0, .times = std::max(times, 1), .twice = true});
+}
+
 void AmountFaults::Add(std::string member, std::int64_t amount, int times) {
   faults_.push_back({std::move(member), amount, std::max(times, 1)});
 }
 
 void AmountFaults::Apply(json::Value& parameters) {
   for (Fault& fault : faults_) {
-    const bool applied = fault.cell
+    const bool applied = fault.twice ? NameTwice(parameters, fault.member)
+                         : fault.cell
                              ? SetCell(parameters, fault.member, fault.cell->first, fault.cell->second, fault.amount)
                          : fault.length ? Lengthen(parameters, fault.member, *fault.length)
                                         : Set(parameters, fault.member, fault.amount);

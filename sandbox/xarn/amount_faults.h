@@ -20,6 +20,9 @@ class AmountFaults {
   /// The next `times` whose parameters hold the list `member` go out with it `length` items long, its last item over
   /// and over.
   void AddLength(std::string member, std::size_t length, int times);
+  /// The next `times` whose parameters hold the list `member` of two items or more go out with its first item in
+  /// place of its second, so that the list names it twice and keeps its length.
+  void AddTwice(std::string member, int times);
   /// The next `times` whose parameters hold the reels `member` (a text of comma-separated ids for each reel) go out
   /// with the id at `row` of reel `reel` made `id`.
   void AddCell(std::string member, std::size_t reel, std::size_t row, std::int64_t id, int times);
@@ -34,6 +37,7 @@ class AmountFaults {
     int times;
     std::optional<std::size_t> length;
     std::optional<std::pair<std::size_t, std::size_t>> cell;
+    bool twice = false;
   };
   std::vector<Fault> faults_;
 };

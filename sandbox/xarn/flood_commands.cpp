@@ -29,8 +29,10 @@ XarnRoom& ModelTable(const XarnPlayer& player) {
   throw CommandError("{}'s game has no table to copy", player.name);
 }
 
-json::Array MadeUpUser(std::int64_t id, int seat) {
-  const std::string name = fmt::format("flood{}", id);
+json::Array MadeUpUser(std::int64_t id, int seat, std::size_t length = 0) {
+  std::string name = fmt::format("flood{}", id);
+  // Letters of several scripts, which the text shaper takes longest over.
+  for (std::size_t i = 0; name.size() < length; ++i) name += i % 3 == 0 ? "Việt " : i % 3 == 1 ? "ภาษา " : "ខ្មែរ ";
   const json::Array variables{{"uid", int{TYPE_LONG}, id},  {"nn", int{TYPE_STRING}, name},
                               {"c", int{TYPE_LONG}, 1000},  {"lvn", int{TYPE_INT}, 1},
                               {"pos", int{TYPE_INT}, seat}, {"ava", int{TYPE_STRING}, ""}};
@@ -79,6 +81,19 @@ void XarnServer::AddFloodCommands() {
                   {"a", int{SYSTEM::On_Rid_UserEnterRoom}}, {"r", player.room->id()}, {"u", MadeUpUser(id, 0)}});
             }
             player.SendEvent(SYSTEM::On_Rid_LobbyUpdate, json::Object{{"ul", entries}});
+          });
+  Command("xarn long-arrivals COUNT LENGTH",
+          "has COUNT made-up watchers come into the player's table, one message each, named in LENGTH bytes",
+          [this](Arguments& arguments) {
+            const int count = CountOf(arguments);
+            const int length = CountOf(arguments);
+            const XarnPlayer& player = Current();
+            if (!player.room) throw CommandError("{} is in no room", player.name);
+            for (std::int64_t id = kFirstMadeUpId; id < kFirstMadeUpId + count; ++id) {
+              player.SendEvent(
+                  SYSTEM::On_Rid_UserEnterRoom,
+                  json::Object{{"r", player.room->id()}, {"u", MadeUpUser(id, -1, static_cast<std::size_t>(length))}});
+            }
           });
 }
 

@@ -77,6 +77,13 @@ void XarnServer::AddFaultCommands() {
         if (count < 1 || count > 100'000) throw CommandError("{} is no count of 1 to 100,000", count);
         amountFaults_.AddLength(std::move(member), static_cast<std::size_t>(count), arguments.Int(1));
       });
+  Command("xarn twice MEMBER [TIMES]",
+          "sends the next game command or event that holds the list MEMBER with its first item in place of its "
+          "second, naming it twice, as a hostile server would; TIMES such commands, 1 unless told",
+          [this](Arguments& arguments) {
+            std::string member = arguments.Word();
+            amountFaults_.AddTwice(std::move(member), arguments.Int(1));
+          });
   Command("xarn cell MEMBER REEL ROW ID [TIMES]",
           "sends the next game command or event that holds the reels MEMBER with the id at ROW of reel REEL (both "
           "from 0) made ID, as a hostile server would; TIMES such commands, 1 unless told",

@@ -36,6 +36,10 @@ void GetUserBaseInfoController::Redraw() {
   Notify(KeyAction::TopPanel_RenderAlreadyLogin);
   Notify(KeyAction::CenterPanel_RenderAlreadyLogin);
   Notify(KeyAction::BotPanel_RenderAlreadyLogin);
+  // The popups that show the coins while they are open follow a figure that came meanwhile, a crediting's.
+  if (const UserModel* user = GetModule<UserModel>(); user && user->Coin() > 0)
+    Notify(KeyAction::Shop_UpdateCoin, user->Coin());
+  Notify(KeyAction::InfoUserProfile_UpdateData);
 }
 
 void GetUserBaseInfoController::CallAPIFull() {

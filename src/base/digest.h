@@ -30,6 +30,9 @@ std::string MD5Hex(std::string_view bytes);
 /// MD5Hex of a file: empty when there is no such file, nothing when it cannot be read.
 std::optional<std::string> GetCheckSum(const std::filesystem::path& file);
 
+/// The CRC-32 of zlib and PNG chunks.
+std::uint32_t Crc32(std::string_view bytes);
+
 std::string Base64Encode(std::span<const std::uint8_t> bytes);
 std::string Base64Encode(std::string_view bytes);
 /// White space is skipped. Nothing when the rest is not padded base64.

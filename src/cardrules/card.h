@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace ZUVI::CARD {
@@ -17,6 +18,17 @@ using Combinations = std::vector<Cards>;
 enum class Suit { Bich, Chuon, Ro, Co };
 
 constexpr bool IsCard(int index) { return index >= 0 && index < kCardCount; }
+
+/// A hand as a deal gives it: `size` cards, each a card and none twice.
+constexpr bool IsDealtHand(std::span<const int> cards, std::size_t size) {
+  if (cards.size() != size) return false;
+  std::uint64_t seen = 0;
+  for (const int card : cards) {
+    if (!IsCard(card) || (seen >> card & 1) != 0) return false;
+    seen |= std::uint64_t{1} << card;
+  }
+  return true;
+}
 
 /// A card index; its suit is the same in every game.
 class BaseCard {

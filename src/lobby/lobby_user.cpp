@@ -12,6 +12,12 @@ namespace ZUVI {
 
 std::string ShownName(std::string_view name) { return EscapeTags(KhmerUtil::Convert(std::string(name))); }
 
+void AskFiguresAfterCredit() {
+  Notify(KeyAction::GetUserBaseInfo_CallAPIBase);
+  Notify(KeyAction::GetUserBaseInfo_CallAPIFull);
+  Notify(KeyAction::PopupVip_GetData);
+}
+
 bool IsLoggedIn() {
   const UserModel* user = GetModule<UserModel>();
   return user && user->isLoggedIn();

@@ -29,6 +29,10 @@ bool IsLoggedIn();
 /// such as the lobby's own at its start, a gate given `retry` shows the wait instead and runs `retry` once the login
 /// has succeeded, so that a tap made meanwhile still does what it asked.
 bool PassLoginGate(Action retry = {});
+/// After a crediting, and after one whose answer was lost: every block that shows the coins or the VIP level asks
+/// again, the top bar, the chat and the boards (the full record), the VIP block and the profile's badge (the VIP data)
+/// and the popups open over them.
+void AskFiguresAfterCredit();
 /// Runs `action` now when somebody is signed in, and otherwise as `PassLoginGate` says.
 void WhenLoggedIn(const Action& action);
 

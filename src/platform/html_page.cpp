@@ -1,12 +1,14 @@
 #include "platform/html_page.h"
 
 #include <cairo.h>
+#include <gumbo.h>
 #include <litehtml/litehtml.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -126,7 +128,7 @@ class Painter final : public litehtml::document_container {
   /// A picture that the page holds itself, a PNG in a `data:` address; nothing is fetched.
   void load_image(const litehtml::tchar_t* src, const litehtml::tchar_t*, bool) override {
     if (!src || images_.contains(src)) return;
-    images_[src] = DecodePicture(src);
+    images_[src] = DecodePicture(src, pictureBudget_);
   }
   void get_image_size(const litehtml::tchar_t* src, const litehtml::tchar_t*, litehtml::size& size) override {
     const auto found = src ? images_.find(src) : images_.end();
@@ -231,11 +233,22 @@ class Painter final : public litehtml::document_container {
     std::size_t at = 0;
   };
 
-  static std::shared_ptr<cairo_surface_t> DecodePicture(std::string_view src) {
+  /// Null for a picture that is no PNG, or that would take more pixels than are left of `budget`, which it then
+  /// spends: the size is read from its header before any memory is taken for it.
+  static std::shared_ptr<cairo_surface_t> DecodePicture(std::string_view src, std::uint64_t& budget) {
     constexpr std::string_view kPng = "data:image/png;base64,";
     if (!src.starts_with(kPng)) return nullptr;
     const std::optional<std::string> bytes = Base64Decode(src.substr(kPng.size()));
     if (!bytes) return nullptr;
+    std::uint64_t pixels = 0;
+    try {
+      const auto [width, height] = Bitmap::SizeOf(*bytes, "a page's picture");
+      pixels = std::uint64_t(width) * std::uint64_t(height);
+    } catch (const PictureError&) {
+      return nullptr;
+    }
+    if (pixels > budget) return nullptr;
+    budget -= pixels;
     PngBytes reader{&*bytes};
     cairo_surface_t* image = cairo_image_surface_create_from_png_stream(
         [](void* closure, unsigned char* data, unsigned int length) {
@@ -318,6 +331,8 @@ class Painter final : public litehtml::document_container {
   }
 
   int width_, height_;
+  /// The pixels that the page's pictures may take together: as many as the page itself may have.
+  std::uint64_t pictureBudget_ = std::uint64_t(width_) * Bitmap::kMaxSide;
   cairo_t* cairo_ = nullptr;
   std::shared_ptr<cairo_surface_t> surface_;
   std::map<std::string, std::shared_ptr<cairo_surface_t>, std::less<>> images_;
@@ -427,10 +442,37 @@ HtmlMeasure MeasureHtml(std::string_view html) {
   return measure;
 }
 
+HtmlMeasure MeasureParsedHtml(std::string_view html) {
+  HtmlMeasure measure;
+  GumboOptions options = kGumboDefaultOptions;
+  // The layout reads the tree and not the parser's complaints.
+  options.max_errors = 0;
+  GumboOutput* output = gumbo_parse_with_options(&options, html.data(), html.size());
+  // Walked with a list of its own rather than by calling down: the tree may be far deeper than the stack.
+  std::vector<std::pair<const GumboNode*, int>> pending{{output->root, 1}};
+  while (!pending.empty()) {
+    const auto [node, depth] = pending.back();
+    pending.pop_back();
+    ++measure.elements;
+    measure.depth = std::max(measure.depth, depth);
+    const GumboVector& children = node->v.element.children;
+    for (unsigned i = 0; i < children.length; ++i) {
+      const auto* child = static_cast<const GumboNode*>(children.data[i]);
+      if (child->type == GUMBO_NODE_ELEMENT || child->type == GUMBO_NODE_TEMPLATE)
+        pending.emplace_back(child, depth + 1);
+    }
+  }
+  gumbo_destroy_output(&options, output);
+  return measure;
+}
+
 bool WithinHtmlBounds(std::string_view html) {
-  if (html.size() > kMaxHtmlBytes) return false;
-  const HtmlMeasure measure = MeasureHtml(html);
-  return measure.elements <= kMaxHtmlElements && measure.depth <= kMaxHtmlDepth;
+  const auto within = [](const HtmlMeasure& measure) {
+    return measure.elements <= kMaxHtmlElements && measure.depth <= kMaxHtmlDepth;
+  };
+  // The count of the tags refuses most deep pages at once; the tree that the parser builds is the one laid out, and
+  // nests deeper than its tags say where a closing tag meets the edge of a scope (an object, a marquee, a cell).
+  return html.size() <= kMaxHtmlBytes && within(MeasureHtml(html)) && within(MeasureParsedHtml(html));
 }
 
 struct HtmlLayoutJob::State {

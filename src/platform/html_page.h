@@ -37,6 +37,9 @@ struct HtmlMeasure {
 /// Counts the page's elements and their nesting from its tags, without building it: the bound is judged before a
 /// page is laid out, since laying out a deep one is what would go wrong.
 HtmlMeasure MeasureHtml(std::string_view html);
+/// The same of the tree that the parser builds from the page, which the layout is given: the page's elements, with
+/// the ones that the parser adds itself (the page, its head and body), and their nesting from the page's own down.
+HtmlMeasure MeasureParsedHtml(std::string_view html);
 bool WithinHtmlBounds(std::string_view html);
 
 /// Lays `html` out `width` pixels wide, at least `minHeight` high and at most the largest bitmap. Scripts, pictures

@@ -121,5 +121,17 @@ TEST(CardRules, RepeatedAndUnknownCardsAreNoHand) {
   EXPECT_FALSE(TIENLEN::RuleTienLen.IsRhsBiggerLhs(TYPE::TienLen{-1}, TYPE::TienLen::Coc));
 }
 
+// A deal is a hand of the game's size, of cards each named once; a hostile server may send any other list.
+TEST(Deal, AHandHoldsItsSizeOfCardsEachOnce) {
+  const std::tuple<std::vector<int>, std::size_t, bool> cases[] = {
+      {{0, 1, 2}, 3, true},     {{51, 0, 25}, 3, true}, {{0, 1}, 3, false},
+      {{0, 1, 2, 3}, 3, false}, {{0, 1, 1}, 3, false},  {{0, 52, 2}, 3, false},
+      {{-1, 1, 2}, 3, false},   {{}, 0, true},          {{7, 8, 7, 9}, 4, false},
+  };
+  for (const auto& [cards, size, dealt] : cases) {
+    EXPECT_EQ(IsDealtHand(cards, size), dealt) << testing::PrintToString(cards) << " for " << size;
+  }
+}
+
 }  // namespace
 }  // namespace ZUVI::CARD

@@ -1,5 +1,8 @@
 #include "framework/loading/web_download.h"
 
+#include <chrono>
+#include <thread>
+
 #include "base/digest.h"
 #include "base/files.h"
 #include "engine/render/bitmap.h"
@@ -71,7 +74,47 @@ TEST_F(DownloadedPictures, AreAnsweredAtOnceAndDecodedOffTheFrame) {
   http.Answer(face);
   ASSERT_TRUE(again->answered && again->picture);
   EXPECT_EQ(again->picture->size(), Vec2(6, 4));
+  // It goes to the device once its pixels have been decoded.
+  for (int frame = 0; frame < 400 && !ReadWholeFile(folder / MD5String("cut")); ++frame) {
+    world.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
   EXPECT_EQ(ReadWholeFile(folder / MD5String("cut")), face);
+}
+
+// A picture whole at both ends but spoilt inside is shown clear and not kept, so that the next request fetches it
+// again; one whose header claims more pixels than any field shows is refused before it is decoded.
+TEST_F(DownloadedPictures, AreKeptOnlyOnceTheyDecodeAndWithinTheirPixels) {
+  ScriptedHttp& http = ScriptedHttp::Install(world);
+  const std::filesystem::path folder = Service<Profile>().folder() / "downloads";
+  Bitmap noise = Bitmap::Filled(32, 32, Color{1, 0, 0, 1});
+  for (std::size_t i = 0; i < noise.pixels.size(); ++i) noise.pixels[i] = static_cast<std::uint8_t>(i * 7919 % 251);
+  std::string spoilt = noise.EncodePng();
+  for (std::size_t i = spoilt.size() / 3; i < spoilt.size() / 2; ++i) spoilt[i] = static_cast<char>(~spoilt[i]);
+  ASSERT_TRUE(WholePicture(spoilt));
+
+  const auto first = Download("spoilt");
+  http.Answer(spoilt);
+  ASSERT_TRUE(first->answered && first->picture);
+  for (int frame = 0; frame < 100; ++frame) {
+    world.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / MD5String("spoilt")));
+  errors.lines.clear();
+  const std::size_t asked = http.requests.size();
+  const auto again = Download("spoilt");
+  EXPECT_EQ(http.requests.size(), asked + 1) << "fetched again, not taken from memory";
+
+  std::string huge = Bitmap::Filled(4, 4, Color{0, 1, 0, 1}).EncodePng();
+  for (int at : {16, 20}) {
+    huge[at + 2] = static_cast<char>(8192 >> 8);
+    huge[at + 3] = static_cast<char>(8192 & 0xff);
+  }
+  const auto icon = Download("huge icon");
+  http.Answer(huge);
+  ASSERT_TRUE(icon->answered);
+  EXPECT_FALSE(icon->picture);
 }
 
 TEST(WholePicture, TellsAWholePictureFromACutOneOrAPage) {

@@ -8,6 +8,10 @@
 #include <array>
 #include <string>
 
+#include "base/color.h"
+#include "base/digest.h"
+#include "engine/render/bitmap.h"
+
 namespace ZUVI {
 namespace {
 
@@ -101,6 +105,45 @@ TEST(HtmlPage, APagePastTheBoundsIsNotLaidOut) {
   std::string nested = "<html><body>";
   for (int i = 0; i < kMaxHtmlDepth - 2; ++i) nested += "<div>";
   EXPECT_TRUE(RenderHtml(nested, 200, 80).laidOut);
+}
+
+TEST(HtmlPage, ATreeThatTheParserNestsPastItsTagsIsNotLaidOut) {
+  // A closing tag at the edge of a scope closes nothing, so each repeat opens two elements inside the last: the tags
+  // alone read as two deep. Far past the bound this would take the layout gigabytes, or its stack.
+  for (const char* step : {"<div><object></div>", "<div><marquee></div>", "<span><object></span>",
+                           "<div><applet></div>", "<div><table><tr><td></div>"}) {
+    std::string page = "<html><body>";
+    for (int i = 0; i < 19000; ++i) page += step;
+    EXPECT_LE(MeasureHtml(page).depth, kMaxHtmlDepth) << step;
+    EXPECT_GT(MeasureParsedHtml(page).depth, kMaxHtmlDepth) << step;
+    EXPECT_FALSE(WithinHtmlBounds(page)) << step;
+    EXPECT_FALSE(RenderHtml(page, 200, 80).laidOut) << step;
+  }
+  // The parser's tree counts the page, its head and body: a page of ordinary nesting stays within it.
+  EXPECT_EQ(MeasureParsedHtml("<span>a<div><b>x</b></div></span>").depth, 5);
+  std::string nested = "<html><body>";
+  for (int i = 0; i < kMaxHtmlDepth - 3; ++i) nested += "<div><object></object></div>";
+  EXPECT_TRUE(RenderHtml(nested, 200, 80).laidOut);
+}
+
+TEST(HtmlPage, APagesPicturesTakeNoMorePixelsThanThePageMay) {
+  // A page 16 pixels wide may have 16 x 8192 pixels, and its pictures as many together.
+  const auto page = [](int side) {
+    const std::string png = Bitmap::Filled(side, side, Color{0, 1, 0, 1}).EncodePng();
+    return R"(<html><body style="margin:0;background:#000000"><img src="data:image/png;base64,)" + Base64Encode(png) +
+           R"(" width="16" height="16"></body></html>)";
+  };
+  EXPECT_EQ(PixelAt(RenderHtml(page(300), 16, 16), 8, 8), (std::array<int, 4>{0, 255, 0, 255}));
+  EXPECT_EQ(PixelAt(RenderHtml(page(400), 16, 16), 8, 8), (std::array<int, 4>{0, 0, 0, 255}));
+  // A header that claims more than any picture may have is refused before it is decoded.
+  std::string huge = Bitmap::Filled(4, 4, Color{0, 1, 0, 1}).EncodePng();
+  for (int at : {16, 20}) {
+    huge[at + 2] = static_cast<char>(19000 >> 8);
+    huge[at + 3] = static_cast<char>(19000 & 0xff);
+  }
+  const std::string claimed = R"(<html><body style="margin:0;background:#000000"><img src="data:image/png;base64,)" +
+                              Base64Encode(huge) + R"("></body></html>)";
+  EXPECT_TRUE(RenderHtml(claimed, 200, 40).laidOut);
 }
 
 TEST(HtmlPage, ALayoutJobHandsItsPictureOverOnce) {

@@ -17,7 +17,12 @@ constexpr double kTurnGraceSeconds = 1;
 
 }  // namespace
 
-bool CardTable::StartsAlone() const { return StartsByItself() || (owner() && owner()->IsBot()); }
+bool CardTable::StartsAlone() const { return !dealsHeld_ && (StartsByItself() || (owner() && owner()->IsBot())); }
+
+void CardTable::HoldDeals(bool held) {
+  dealsHeld_ = held;
+  if (!held) ScheduleBotStart();
+}
 
 void CardTable::ScheduleBotStart() {
   // A start that waits for its confirmation keeps its own timer: someone sitting down meanwhile is dealt in by it.
@@ -128,6 +133,8 @@ CardTableGame::CardTableGame(Sandbox& sandbox, XarnGameInfo info, const std::str
           [this](Arguments& words) { Table().SetAutoplay(words.Flag()); });
   Command(prefix + " think SECONDS", "how long the bots at the player's table think before they play (1.2)",
           [this](Arguments& words) { Table().SetThinkSeconds(std::max(0.05, words.Number())); });
+  Command(prefix + " hold FLAG", "while on, the player's table deals only when its owner starts: no match by itself",
+          [this](Arguments& words) { Table().HoldDeals(words.Flag()); });
   Command(prefix + " expire", "ends the current turn as its time would", [this] { Table().ExpireTurn(); });
   Command(prefix + " coins [NAME]",
           "prints the player's coins, or those of the one named NAME at his table, as the table shows them: 1.234.567",

@@ -27,6 +27,8 @@ class CardTable : public XarnRoom {
   bool autoplay() const { return autoplay_; }
   /// How long a bot thinks before it plays.
   void SetThinkSeconds(double seconds) { think_ = seconds; }
+  /// While held, a table that deals by itself waits; let go, it deals as it would have.
+  void HoldDeals(bool held);
 
   virtual bool InMatch() const = 0;
 
@@ -74,6 +76,7 @@ class CardTable : public XarnRoom {
 
   bool starting_ = false;
   bool autoplay_ = false;
+  bool dealsHeld_ = false;
   double think_ = 1.2;
   TimerId turnTimer_ = 0;
   TimerId botTimer_ = 0;

@@ -55,29 +55,20 @@ class Fortune88 : public SlotGame {
   F88SpinSlotContent last_{.bm = 0, .ddc = 0};
   int acks_ = 0;
 
-  /// The first info has no place for a coin board, so one left open would refuse every spin from now on: it is
-  /// settled as the player's picks would have ended it, and paid, once the player has left. Nothing when no board is
-  /// open.
-  std::int64_t SettleBoard(XarnPlayer& player) {
-    Fortune88Saved saved = Load<Fortune88Saved>(player.id);
+  /// The first info has no place for a coin board, so one left open would refuse every spin from now on.
+  std::int64_t PlayOut(UserId player) override {
+    Fortune88Saved saved = Load<Fortune88Saved>(player);
     if (!saved.board) return 0;
     const std::int64_t settled = machine.Settle(saved, random());
-    Store(player.id, saved);
+    Store(player, saved);
     return settled;
   }
 
-  void OnLeave(XarnPlayer& player) override {
-    if (const std::int64_t settled = SettleBoard(player); settled > 0) PayBonus(player, settled);
-  }
-
   void OnEnter(XarnPlayer& player) override {
-    // A board still open here was left when the sandbox stopped under the player, who never left it.
-    const std::int64_t settled = SettleBoard(player);
     const Fortune88Saved saved = Load<Fortune88Saved>(player.id);
     F88ApplyFirstSlotInfoContent first;
     if (saved.fs > 0) first.ifs = {.fs = saved.fs, .bm = saved.bm, .ddc = std::to_string(saved.level)};
     player.Answer(F88CmdIndex::F88ApplyFirstSlotInfoCmdIndex, json::ToValue(first));
-    if (settled > 0) PayBonus(player, settled);
   }
 
   SlotSpin Play(XarnPlayer& player, const json::Value& parameters, const std::string& outcome) override {

@@ -44,15 +44,27 @@ class LockItLink : public SlotGame {
   }
 
  private:
-  void OnEnter(XarnPlayer& player) override {
-    LockItLinkSaved saved = Load<LockItLinkSaved>(player.id);
-    // A round left open is paid as it stands: the client opens none on entry.
-    if (saved.bonus != 0) {
-      const std::int64_t won = saved.bonus == 2 ? LockItLinkMachine::RoundWin(saved) : 0;
-      saved.bonus = 0;
-      Store(player.id, saved);
-      if (won > 0) player.Settle(won);
+  /// The client opens no round on entry, so one left open plays its respins still owed, each landing heart owing
+  /// three more as at the table, and pays what its hearts hold at the last.
+  std::int64_t PlayOut(UserId player) override {
+    LockItLinkSaved saved = Load<LockItLinkSaved>(player);
+    if (saved.bonus == 0) return 0;
+    machine_.OpenBonus(saved);
+    std::int64_t won = 0;
+    // Each respin that lands a heart fills one of the fifteen cells at least, so that a round ends within this many.
+    constexpr int kMostRespins = (kReels * kRows + 1) * LockItLinkMachine::kRespins;
+    for (int respin = 0; respin < kMostRespins && saved.bonus == 2; ++respin) {
+      if (const auto played = machine_.Respin(saved, random())) won = played->c;
     }
+    if (saved.bonus == 2) won = LockItLinkMachine::RoundWin(saved);
+    saved.bonus = 0;
+    saved.respins = 0;
+    Store(player, saved);
+    return won;
+  }
+
+  void OnEnter(XarnPlayer& player) override {
+    const LockItLinkSaved saved = Load<LockItLinkSaved>(player.id);
     const LockItLinkFirstInfoContent first{
         .mb = 500, .mib = 5, .ifs = LockItLinkSpinInfo{.ddc = LineList(kBetRate), .bm = saved.bm, .fs = saved.fs}};
     player.Answer(LockItLinkCmd::kFirstInfo, json::ToValue(first));

@@ -59,21 +59,33 @@ class Monopoly : public SlotGame {
 
  private:
   void OnEnter(XarnPlayer& player) override {
-    MonopolySaved saved = Load<MonopolySaved>(player.id);
-    // A bonus left open is paid as it stands and closed: the client opens none on entry.
-    if (saved.strip != 0 || saved.utility != 0 || saved.extra != 0) {
-      const std::int64_t won = saved.utility == 2 ? saved.micoin : 0;
-      if (saved.extra != 0) saved.exfs += MonopolyMachine::kExtraSpins;
-      saved.strip = saved.utility = saved.extra = 0;
-      Store(player.id, saved);
-      if (won > 0) player.Settle(won);
-    }
+    const MonopolySaved saved = Load<MonopolySaved>(player.id);
     const MonopolyFirstInfoContent first{
         .mb = 8000,
         .mib = 200,
         .ifs = MonopolySpinInfo{.fs = saved.fs, .exfs = saved.exfs, .itx = saved.itx, .rd = saved.rd, .bm = saved.bm}};
     player.Answer(MonopolyCmd::kFirstInfo, json::ToValue(first));
     player.PushCoins();
+  }
+
+  /// The client opens no bonus on entry, so one left open is played out as its countdowns would: the strip spins, a
+  /// utility bonus that it leads to opens, and its hands are picked until the bonus ends; free or extra spins that
+  /// they bring are owed.
+  std::int64_t PlayOut(UserId player) override {
+    MonopolySaved saved = Load<MonopolySaved>(player);
+    if (saved.strip == 0 && saved.utility == 0 && saved.extra == 0) return 0;
+    std::int64_t won = 0;
+    if (const auto strip = machine_.SpinStrip(saved, std::exchange(strip_, 0), random())) won += strip->wcoin;
+    machine_.OpenUtility(saved);
+    for (int hand = 0; hand < kMostHands && saved.utility == 2; ++hand) {
+      if (const auto pick = machine_.PickHand(saved, random()); pick && pick->sbid != 1) won += pick->micoin;
+    }
+    // A wheel that a long run of draws never ends pays what it stands at.
+    if (saved.utility != 0) won += saved.utility == 2 ? saved.micoin : 0;
+    machine_.DrawExtraSpins(saved);
+    saved.strip = saved.utility = saved.extra = 0;
+    Store(player, saved);
+    return won;
   }
 
   SlotSpin Play(XarnPlayer& player, const json::Value& parameters, const std::string& outcome) override {
@@ -155,6 +167,8 @@ class Monopoly : public SlotGame {
     player.PushCoins();
     Honour({.typ = SLOTS::HonourKind::kMiniGame, .un = player.name, .wcoin = paid, .teff = "Monopoly"});
   }
+
+  static constexpr int kMostHands = 50;
 
   MonopolyMachine machine_;
   int strip_ = 0;

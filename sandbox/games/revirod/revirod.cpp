@@ -98,6 +98,21 @@ class ReviRod : public SlotGame {
             .feedsJackpots = !free};
   }
 
+  /// The first info tells no coin of the board, which the client would open again face down: its coins left are
+  /// picked in order until a row is full, as fifteen coins always fill one.
+  std::int64_t PlayOut(UserId player) override {
+    ReviRodSaved saved = Load<ReviRodSaved>(player);
+    if (!saved.board) return 0;
+    std::int64_t won = 0;
+    for (int coin = 0; coin < ReviRodMachine::kCoins && saved.board && won == 0; ++coin) {
+      if (const auto pick = machine.PickCoin(saved, coin, random())) won = pick->wcoin;
+    }
+    // A saved board that cannot be played so is given up.
+    if (saved.board) saved = {.fs = saved.fs, .bm = saved.bm, .lines = saved.lines};
+    Store(player, saved);
+    return won;
+  }
+
   void OnCommand(XarnPlayer& player, int cmd, const json::Value& parameters) override {
     ReviRodSaved saved = Load<ReviRodSaved>(player.id);
     switch (cmd) {

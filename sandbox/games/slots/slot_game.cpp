@@ -21,7 +21,10 @@ class SlotRoom : public XarnRoom {
   SlotRoom(SlotGame& game, const RoomSetup& setup) : XarnRoom(game, setup), machine_(game) {}
 
   void OnJoin(XarnPlayer& player) override {
+    // A feature still open here was left when the sandbox stopped under the player, who never left it.
+    const std::int64_t playedOut = machine_.PlayOut(player.id);
     machine_.OnEnter(player);
+    if (playedOut > 0) machine_.PayBonus(player, playedOut);
     machine_.PushTiers(player);
     machine_.PushJackpots(player);
   }
@@ -31,7 +34,10 @@ class SlotRoom : public XarnRoom {
     machine_.OnCommand(player, cmd, parameters);
   }
 
-  void OnLeave(XarnPlayer& player) override { machine_.OnLeave(player); }
+  void OnLeave(XarnPlayer& player) override {
+    if (const std::int64_t playedOut = machine_.PlayOut(player.id); playedOut > 0) machine_.PayBonus(player, playedOut);
+    machine_.OnLeave(player);
+  }
 
  private:
   SlotGame& machine_;

@@ -92,6 +92,10 @@ class SlotGame : public XarnGame {
   /// The player has left the machine: logged out, signed in again, or gone with a link that never came back. What the
   /// machine cannot tell at the next entry is settled here.
   virtual void OnLeave(XarnPlayer& /*player*/) {}
+  /// A feature that the first info cannot carry, left open, played out as the player's picks would have ended it and
+  /// closed in the saved state: what it wins, or 0 when none is open. Paid at the leave, and at the next entry for
+  /// one left when the sandbox stopped under the player.
+  virtual std::int64_t PlayOut(UserId /*player*/) { return 0; }
   /// Any other command of the machine. The default refuses it.
   virtual void OnCommand(XarnPlayer& player, int cmd, const json::Value& parameters);
   /// The jackpot a spin has won, told in its own result where the machine's records carry it; paid all the same.

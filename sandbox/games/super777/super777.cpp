@@ -55,12 +55,7 @@ class Super777 : public SlotGame {
 
  private:
   void OnEnter(XarnPlayer& player) override {
-    Super777Saved saved = Load<Super777Saved>(player.id);
-    // Ships left behind cannot be played again: the client opens none on entry.
-    if (saved.bonus != 0) {
-      saved.bonus = 0;
-      Store(player.id, saved);
-    }
+    const Super777Saved saved = Load<Super777Saved>(player.id);
     Super777ApplyFirstSlotInfoContent first{
         .mb = kMaxBet, .ing = std::vector<int>(Super777Machine::kGemValues.begin(), Super777Machine::kGemValues.end())};
     if (saved.fs > 0) {
@@ -73,8 +68,26 @@ class Super777 : public SlotGame {
     player.Answer(SLOTS::LineSlotCmd::kFirstInfo, answer);
   }
 
+  /// The first info has no place for the ships, which the client opens on no entry: they are picked in order until a
+  /// third gem of a kind ends the bonus, as twelve ships always hold one.
+  std::int64_t PlayOut(UserId player) override {
+    Super777Saved saved = Load<Super777Saved>(player);
+    if (saved.bonus == 0) return 0;
+    machine_.OpenShips(saved, random(), interleaved_);
+    std::int64_t won = 0;
+    for (int ship = 0; ship < static_cast<int>(saved.picked.size()) && saved.bonus == 2 && won == 0; ++ship) {
+      if (const auto pick = machine_.Pick(saved, ship)) won = pick->wcoin;
+    }
+    // A saved bonus that cannot be played so is given up.
+    saved.bonus = 0;
+    Store(player, saved);
+    return won;
+  }
+
   SlotSpin Play(XarnPlayer& player, const json::Value& parameters, const std::string& outcome) override {
     const auto request = Require<SLOTS::SpinRequestContent>(parameters);
+    // Ships that a client closed without playing them are played out before its next spin, as at a leave.
+    if (const std::int64_t won = PlayOut(player.id); won > 0) PayBonus(player, won);
     Super777Saved saved = Load<Super777Saved>(player.id);
     using enum Super777Outcome;
     static const std::map<std::string, Super777Outcome> kOutcomes{

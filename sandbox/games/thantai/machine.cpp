@@ -327,4 +327,18 @@ std::optional<ThanTaiChooseItemMiniGameResultContent> ThanTaiMachine::Pick(ThanT
   return result;
 }
 
+std::int64_t ThanTaiMachine::PlayOut(ThanTaiSaved& saved, Random& random, ThanTaiTower layout) const {
+  if (saved.tower == 1) OpenTower(saved, random, layout);
+  for (int step = 0; step < kFloors * kPeaches && saved.tower == 2; ++step) {
+    const auto closed = std::ranges::find(saved.opened, 0);
+    if (closed == saved.opened.end()) break;
+    const auto pick = Pick(saved, static_cast<int>(closed - saved.opened.begin()), random, layout);
+    if (!pick) break;
+    if (pick->wcoin > 0) return pick->wcoin;
+  }
+  // A saved tower that cannot be played so is given up.
+  saved.tower = 0;
+  return 0;
+}
+
 }  // namespace ZUVI::sandbox

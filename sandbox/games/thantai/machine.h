@@ -87,6 +87,10 @@ class ThanTaiMachine {
   std::optional<XARN::THANTAI::ThanTaiChooseItemMiniGameResultContent> Pick(ThanTaiSaved& saved, int itx,
                                                                             Random& random, ThanTaiTower layout) const;
 
+  /// The tower, waiting or open, played out by opening its peaches in order until a pair closes it: what the pair
+  /// wins. Every floor ends in two arrows or a pair, so that a tower always ends in a reward. 0 with no tower.
+  std::int64_t PlayOut(ThanTaiSaved& saved, Random& random, ThanTaiTower layout) const;
+
   /// The highest tier that `total` plays for, or -1.
   static int TierOf(std::int64_t total);
   const std::vector<SLOTS::PayLine>& lines() const { return lines_; }

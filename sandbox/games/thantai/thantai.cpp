@@ -63,15 +63,19 @@ class ThanTai : public SlotGame {
 
  private:
   void OnEnter(XarnPlayer& player) override {
-    ThanTaiSaved saved = Load<ThanTaiSaved>(player.id);
-    // A tower left behind cannot be played again: the client opens none on entry.
-    if (saved.tower != 0) {
-      saved.tower = 0;
-      Store(player.id, saved);
-    }
+    const ThanTaiSaved saved = Load<ThanTaiSaved>(player.id);
     const ThanTaiApplyFirstSlotInfoContent first{
         .mb = kMaxBetPerLine, .ifs = ThanTaiInfoFreeSpin{.fs = saved.fs, .bm = saved.bm, .ddc = LineList(saved.lines)}};
     player.Answer(SLOTS::LineSlotCmd::kFirstInfo, json::ToValue(first));
+  }
+
+  /// The first info has no place for the peach tower, which the client opens on no entry.
+  std::int64_t PlayOut(UserId player) override {
+    ThanTaiSaved saved = Load<ThanTaiSaved>(player);
+    if (saved.tower == 0) return 0;
+    const std::int64_t won = machine.PlayOut(saved, random(), layout_);
+    Store(player, saved);
+    return won;
   }
 
   SlotSpin Play(XarnPlayer& player, const json::Value& parameters, const std::string& outcome) override {

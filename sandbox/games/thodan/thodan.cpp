@@ -115,6 +115,20 @@ class ThoDan : public SlotGame {
       rd->as_array().push_back(json::ToValue(ThoDanResultWin{.sbid = kBowlId, .wcoin = jackpot}));
   }
 
+  /// The first info tells nothing of the statue's walk, which the client would start again from the middle: the
+  /// picks left are made with the first button until the board ends, its coins paid and its dream catchers' spins owed.
+  std::int64_t PlayOut(UserId player) override {
+    ThoDanSaved saved = Load<ThoDanSaved>(player);
+    if (!saved.board) return 0;
+    std::int64_t won = 0;
+    for (int pick = 0; pick <= ThoDanMachine::kMovingPicks && saved.board; ++pick) {
+      if (const auto result = machine_.Pick(saved, 0, random())) won += result->wcoin;
+    }
+    if (saved.board) saved = {.fs = saved.fs, .bm = saved.bm, .level = saved.level};
+    Store(player, saved);
+    return won;
+  }
+
   void OnCommand(XarnPlayer& player, int cmd, const json::Value& parameters) override {
     ThoDanSaved saved = Load<ThoDanSaved>(player.id);
     switch (cmd) {

@@ -47,13 +47,25 @@ class ZarodIdidudi : public SlotGame {
   ZarodIdidudiMachine machine;
 
  private:
+  /// The first info has no place for the jackpot pick, which the machine reopens on no entry: its coins are opened in
+  /// order until three of a kind win, as the board always ends.
+  std::int64_t PlayOut(UserId player) override {
+    ZarodIdidudiSaved saved = Load<ZarodIdidudiSaved>(player);
+    if (!saved.pick) return 0;
+    std::int64_t won = 0;
+    for (int coin = 0; coin < static_cast<int>(saved.board.size()) && saved.pick && won == 0; ++coin) {
+      if (const auto pick = machine.Pick(saved, coin)) won = pick->wcoin;
+    }
+    // A saved board that cannot be played so is given up.
+    saved.pick = false;
+    Store(player, saved);
+    return won;
+  }
+
   void OnEnter(XarnPlayer& player) override {
     // The machine's own room is announced to its player, whose machine names the round by it from entry on.
     if (player.room) player.SendEvent(XARN::SYSTEM::On_Rid_RoomAdded, json::Object{{"r", player.room->Record()}});
-    ZarodIdidudiSaved saved = Load<ZarodIdidudiSaved>(player.id);
-    // A pick left open is given up: the machine reopens none on entry.
-    saved.pick = false;
-    Store(player.id, saved);
+    const ZarodIdidudiSaved saved = Load<ZarodIdidudiSaved>(player.id);
     std::vector<int> kinds(kJackpotItems.begin(), kJackpotItems.end());
     random().Shuffle(kinds);
     const ZarodIdidudiApplyFirstSlotInfoContent first{

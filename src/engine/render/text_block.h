@@ -59,8 +59,12 @@ struct TextStyle {
   bool operator==(const TextStyle&) const = default;
 };
 
-/// A player's text made safe to put among tags: it shows as it was typed.
+/// A player's text made safe to put among tags: it shows as it was typed, but for the marks stacked on one letter
+/// past the few that any script stacks (see `CapMarks`).
 std::string EscapeTags(std::string_view text);
+/// The text with no more than four combining marks in a row after a letter: a name or a line of a letter with hundreds
+/// of them would draw a column of marks over everything around it.
+std::string CapMarks(std::string_view text);
 /// What a rich text shows, without its tags.
 std::string StripTags(std::string_view text);
 /// A rich text from outside with no size tag above `largest`: its colours and weights stay, and it keeps to the band

@@ -9,6 +9,7 @@
 #include "engine/content/resources.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/tasks/countdown.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -196,15 +197,15 @@ void PickPanel::StartCountdown() {
 
 void PickPanel::Countdown(int left) {
   // Each step waits its second first: the full time shows a second after the start, and the step that shows 0,
-  // a second later than the time itself, is the one that picks.
-  After(
-      1,
-      [this, left] {
-        if (Text* text = TextAt(node(), "Board/Countdown")) text->SetText(std::to_string(left) + "s");
-        if (left <= 0) return OnCountdownEnd();
-        Countdown(left - 1);
-      },
-      kCountdownTask);
+  // a second later than the time itself, is the one that picks. The seconds are the clock's, as the server's are,
+  // whatever pace a tide gives the sea.
+  Start(ZUVI::CountDown(ZUVI::Countdown(left + 1),
+                        [this, left](int due) {
+                          if (due > left) return;
+                          if (Text* text = TextAt(node(), "Board/Countdown")) text->SetText(std::to_string(due) + "s");
+                          if (due <= 0) OnCountdownEnd();
+                        }),
+        kCountdownTask);
 }
 
 void PickPanel::StopCountdown() { Stop(kCountdownTask); }

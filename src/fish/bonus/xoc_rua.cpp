@@ -4,6 +4,7 @@
 #include "engine/render/text_block.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/tasks/countdown.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -150,15 +151,20 @@ void XocRuaLayer::Shuffle(std::size_t next) {
 }
 
 void XocRuaLayer::Countdown(int left) {
-  const Ref<Text> timer = node().Find<Text>("Board/Timer");
-  if (left > 0) {
-    if (timer) timer->SetText(std::to_string(left));
-    return (void)After(1, [this, left] { Countdown(left - 1); }, kTimerTask);
-  }
-  // The time is up: a player who has not picked takes the middle dish.
-  if (timer) timer->SetText("");
-  if (mine_ && !selected_) OntapDish(kTimeoutDish);
-  choiceOpen_ = false;
+  // By the clock, as the server keeps the pick's time, whatever pace a tide gives the sea.
+  Start(ZUVI::CountDown(ZUVI::Countdown(left),
+                        [this](int due) {
+                          const Ref<Text> timer = node().Find<Text>("Board/Timer");
+                          if (due > 0) {
+                            if (timer) timer->SetText(std::to_string(due));
+                            return;
+                          }
+                          // The time is up: a player who has not picked takes the middle dish.
+                          if (timer) timer->SetText("");
+                          if (mine_ && !selected_) OntapDish(kTimeoutDish);
+                          choiceOpen_ = false;
+                        }),
+        kTimerTask);
 }
 
 void XocRuaLayer::OntapDish(int dish) {

@@ -75,7 +75,15 @@ void LightningChain::UseLightningChain(int bulletId, std::int32_t userId) {
     elapsed_ = 0;
     sinceCatch_ = 0;
     Stop("countdown");
-    Every(1, 1, [this] { CountDown(); }, "countdown");
+    // The chain lasts the item's time by the clock, as the server keeps it, whatever pace a tide gives the sea.
+    Start(
+        [this]() -> Task {
+          for (;;) {
+            co_await RealSeconds(1);
+            CountDown();
+          }
+        },
+        "countdown");
     StartPicking();
   }
   AddStartEffect(userId);

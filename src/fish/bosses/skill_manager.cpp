@@ -55,7 +55,8 @@ SkillManager::Timing SkillManager::TimingOf(SkillKind kind, bool cc2d) {
     case SKILL_KIND_BOMB: return {.completion = 1, .gunRelease = 1.2f};
     case SKILL_KIND_TORPEDO:
     case GUN_SKILL_CERBERUS: return {.completion = 1, .gunRelease = 0.1f};
-    case GUN_SKILL_CENTAUR: return {.completion = 1, .gunRelease = 1.075f};
+    // The arrow's template is always at hand here, so the shot is over when its splits have landed.
+    case GUN_SKILL_CENTAUR: return {.completion = 0.875f, .gunRelease = 1.075f};
     case GUN_SKILL_MERMAID: return {.completion = 1, .gunRelease = 1.5f};
     case GUN_SKILL_DRAGON: return {.completion = 0.5f, .gunRelease = 0.7f};
     default: return {.completion = 1, .gunRelease = 0};

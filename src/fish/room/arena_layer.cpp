@@ -5,10 +5,12 @@
 #include <algorithm>
 
 #include "base/coin_text.h"
+#include "base/log.h"
 #include "engine/content/script.h"
 #include "engine/render/text_block.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/tasks/countdown.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
@@ -24,6 +26,7 @@ namespace ZUVI {
 namespace {
 
 constexpr Vec2 kScreen{1280, 720};
+constexpr char kLostEndTask[] = "lost-end";
 /// A seat's money in its usual yellow, and in green while an arena match counts its own.
 constexpr Color kArenaMoney{0.13725491f, 0.74509805f, 0, 1}, kNormalMoney{0.9607843f, 1, 0.25882354f, 1};
 
@@ -55,14 +58,13 @@ void DauTruongLayer::CountDown(std::string_view path, int seconds, std::string_v
   const auto show = [this, shown, format](int left) {
     SetText(node(), shown, format.empty() ? std::to_string(left) : Tr(format, left));
   };
-  show(std::max(seconds, 0));
-  for (int left = seconds - 1; left >= 0; --left) After(seconds - left, [show, left] { show(left); }, name);
-  After(
-      std::max(seconds, 0),
-      [onEnd = std::move(onEnd)] {
-        if (onEnd) onEnd();
-      },
-      name);
+  // The match's times are the server's, kept by the clock whatever pace a tide gives the sea.
+  Start(ZUVI::CountDown(ZUVI::Countdown(seconds),
+                        [show, onEnd = std::move(onEnd)](int left) {
+                          show(left);
+                          if (left == 0 && onEnd) onEnd();
+                        }),
+        name);
 }
 
 void DauTruongLayer::Open(std::string_view page, std::string_view other) {
@@ -107,6 +109,15 @@ void DauTruongLayer::HidePlaying() {
   SetVisible(node(), "Playing", false);
 }
 
+void DauTruongLayer::HideMatch() {
+  HidePlaying();
+  Stop("ready");
+  Stop("Ready-close");
+  SetVisible(node(), "Ready", false);
+  // A result on show runs to its own end.
+  if (!IsRunning("result")) SetVisible(node(), "Cover", false);
+}
+
 void DauTruongLayer::ShowResult(int seconds, std::int64_t award, std::vector<CMD_S_Area_UserInfo> users,
                                 std::function<void()> onEnd) {
   // An end while the ready countdown runs takes its place: the match it would have started never starts.
@@ -142,6 +153,8 @@ void DauTruongLayer::ShowResult(int seconds, std::int64_t award, std::vector<CMD
 }
 
 void ArenaMatch::playAreaAnimationBegin(const CMD_S_AreaBegin& header, std::span<const CMD_S_MiniGame_UserInfo> users) {
+  endsAt_ = RealTime() + (std::max(header.timeReady, 0) + std::max(header.timePlay, 0)) / 1000.0;
+  Stop(kLostEndTask);
   const std::int64_t startCoin = header.startScore;
   const int timePlay = users.size() == 1 ? 0 : header.timePlay / 1000;
   DauTruongLayer* layer = DauTruongLayer::Instance();
@@ -178,6 +191,8 @@ void ArenaMatch::MatchStart(std::int64_t startCoin, int timePlay) {
 }
 
 void ArenaMatch::playAreaAnimationEnd(const CMD_S_AreaEnd& header, std::span<const CMD_S_Area_UserInfo> users) {
+  endsAt_ = -1;
+  Stop(kLostEndTask);
   DauTruongLayer* layer = DauTruongLayer::Instance();
   const std::vector<CMD_S_Area_UserInfo> list(users.begin(), users.end());
   if (layer) {
@@ -205,6 +220,24 @@ void ArenaMatch::playAreaAnimationEnd(const CMD_S_AreaEnd& header, std::span<con
     });
   }
   if (!layer) MatchEnd(list, header.awardValue);
+}
+
+void ArenaMatch::Resumed() {
+  if (endsAt_ < 0) return;
+  // The match's end may have been sent while the link was down, and is never told again: a match whose time is up
+  // by the clock is over, and one still running is over once its time is, unless its end comes meanwhile.
+  Start(
+      AfterClock(std::max(0.0, endsAt_ - RealTime()) + (RealTime() < endsAt_ ? kLateEnd : 0), [this] { EndUnseen(); }),
+      kLostEndTask);
+}
+
+void ArenaMatch::EndUnseen() {
+  Log::Info("fish room: the arena match ended while the link was down");
+  endsAt_ = -1;
+  Stop("start");
+  if (DauTruongLayer* layer = DauTruongLayer::Instance()) layer->HideMatch();
+  // The seats keep the coins that the resume's list gave them.
+  MatchEnd({}, 0);
 }
 
 void ArenaMatch::MatchEnd(std::vector<CMD_S_Area_UserInfo> users, std::int64_t award) {

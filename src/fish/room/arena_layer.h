@@ -26,6 +26,8 @@ class DauTruongLayer : public SingletonBehaviour<DauTruongLayer> {
   void StartReady(int seconds, std::int64_t award, std::int64_t startCoin, std::function<void()> onEnd);
   void StartPlaying(int seconds);
   void HidePlaying();
+  /// Takes the ready countdown and the match's clock away, for a match that ended unseen.
+  void HideMatch();
   /// Shows the scores for `seconds`, winners first and crowned, the others with a face, and the winners' line (none
   /// without a winner); then calls `onEnd`.
   void ShowResult(int seconds, std::int64_t award, std::vector<CMD_S_Area_UserInfo> users, std::function<void()> onEnd);
@@ -44,13 +46,22 @@ class DauTruongLayer : public SingletonBehaviour<DauTruongLayer> {
 class ArenaMatch : public Component {
  public:
   static constexpr float kAwardStep = 2;
+  /// Seconds past a match's time that a resumed room waits for the match's end before it ends it on screen.
+  static constexpr double kLateEnd = 3;
 
   void playAreaAnimationBegin(const CMD_S_AreaBegin& header, std::span<const CMD_S_MiniGame_UserInfo> users);
   void playAreaAnimationEnd(const CMD_S_AreaEnd& header, std::span<const CMD_S_Area_UserInfo> users);
+  /// The room came back after a lost link: a match that ended meanwhile, whose end was lost with the link, ends on
+  /// screen as its end would, the seats on the coins that the resume gave.
+  void Resumed();
 
  private:
   void MatchStart(std::int64_t startCoin, int timePlay);
   void MatchEnd(std::vector<CMD_S_Area_UserInfo> users, std::int64_t award);
+  void EndUnseen();
+
+  /// When the match that began is over by the clock, its ready time included; below 0 while none runs.
+  double endsAt_ = -1;
 };
 
 }  // namespace ZUVI

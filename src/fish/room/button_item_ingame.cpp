@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "base/log.h"
 #include "engine/content/script.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
@@ -74,14 +75,10 @@ void ButtonItemIngame::onClickButtonItem() {
       this, [this, waiting](const auto& answer) {
         isGettingData_ = false;
         if (waiting) PopupManager::Instance().RemovePopup(*waiting, true);
-        if (!answer.error.empty() && answer.Result == 0) {
-          if (const Ref<Popup> failed = PopupManager::Instance().CreatePopup_OK(answer.error))
-            failed->DismissOnAnyButton();
-        } else if (answer.Ok()) {
-          SetData(answer.Data);
-        } else {
-          PopupManager::Instance().CreatePopup_ErrNetwork();
-        }
+        if (answer.Ok()) return SetData(answer.Data);
+        // The transport's own words are for the log: the player reads the network message in his language.
+        if (!answer.error.empty()) Log::Warn("fish room: the bag could not be fetched: {}", answer.error);
+        PopupManager::Instance().CreatePopup_ErrNetwork();
       });
 }
 

@@ -155,7 +155,8 @@ void CanvasManager::StopChargingAnim() {
 
 void CanvasManager::OnUpdate() {
   if (!charging_) return;
-  elapsed_ += DeltaTime();
+  // The player reads the count: it keeps to the clock, whatever pace a tide gives the sea.
+  elapsed_ += TheClock().real_delta();
   while (elapsed_ >= 1 && count_ > 0) {
     elapsed_ -= 1;
     --count_;

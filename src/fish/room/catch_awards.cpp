@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "base/coin_text.h"
+#include "base/log.h"
 #include "base/text.h"
 #include "engine/content/prefab.h"
 #include "engine/content/resources.h"
@@ -101,8 +102,19 @@ void CatchAwards::PlayAward(int seat, std::int64_t money, std::int64_t userMoney
   Award(seat, money, userMoney, *fish, {}, true);
 }
 
+bool CatchAwards::Told(const CMD_S_CatchFish_Skill& caught) {
+  // A fish is caught once: the same seat, fish and balance again is the same notice delivered twice, by a network
+  // that sends again or a server that retries.
+  const ToldCatch key{caught.chair_id, caught.fish_id, caught.detail.i64UserFishScore_};
+  if (std::ranges::find(told_, key) != told_.end()) return true;
+  told_.push_back(key);
+  if (told_.size() > kToldKept) told_.pop_front();
+  return false;
+}
+
 void CatchAwards::Catch(const CMD_S_CatchFish_Skill& caught) {
   if (caught.detail.i64UserExpInfo < 0 || caught.detail.iUserLevel < 0) return;
+  if (Told(caught)) return Log::Info("fish room: a catch of fish {} told twice is applied once", caught.fish_id);
   GamePlayer* player = Table().getPlayerFromSeatNo(caught.chair_id);
   if (!player) return;
   // The level that a catch carries is not shown: the level-up notice that may follow it raises the level, with its

@@ -2,6 +2,8 @@
 // takes its neighbours, the red fish that takes its kind, the ice fish that freezes the sea and the gift box.
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +26,8 @@ class CatchAwards : public Component {
   static constexpr float kBombReach = 0.35f;
   /// The ice fish freezes the sea after a moment, until this long after its catch.
   static constexpr float kFreezeDelay = 1.5f, kFreezeEnd = 11.5f;
+  /// How many of the last catches a copy is looked for among.
+  static constexpr std::size_t kToldKept = 64;
 
   void Catch(const CMD_S_CatchFish_Skill& caught);
   /// A fish given for nothing: it dies and pays as a catch does, and half a second later its gift shows.
@@ -50,6 +54,15 @@ class CatchAwards : public Component {
   void SetMoney(int seat, std::int64_t userMoney);
 
  private:
+  struct ToldCatch {
+    std::uint16_t seat;
+    std::int32_t fish;
+    std::int64_t balance;
+    bool operator==(const ToldCatch&) const = default;
+  };
+  /// Whether this catch was told already; remembers it otherwise.
+  bool Told(const CMD_S_CatchFish_Skill& caught);
+
   void Award(int seat, std::int64_t money, std::int64_t userMoney, BaseObject& fish, std::string_view moreInfo,
              bool setDie);
   void SetFishDie(BaseObject& fish);
@@ -61,6 +74,8 @@ class CatchAwards : public Component {
   void BombResult(BaseObject& bomb, int seat, const CMD_S_CatchRedFishResult& result);
   void RedResult(BaseObject& red, int seat, const CMD_S_CatchRedFishResult& result);
   Vec2 MoneyPoint(int seat) const;
+
+  std::deque<ToldCatch> told_;
 };
 
 }  // namespace ZUVI

@@ -2,6 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/tasks/countdown.h"
 #include "engine/ui/ui.h"
 #include "fish/room/game_table_ui.h"
 #include "framework/language/tr.h"
@@ -10,6 +11,8 @@ namespace ZUVI {
 namespace {
 
 constexpr char kLayer[] = "OutGameText";
+// The quiet wait and the countdown are stopped apart: a finger lifted begins the wait again, not the count.
+constexpr char kWaitTask[] = "idle", kCountTask[] = "idle-count";
 
 /// Only a player seated at a desk of a server room is watched: the tutorial has no desk, and neither has a player
 /// who has not sat down yet.
@@ -24,22 +27,23 @@ bool Watched() {
 void IdleExit::TouchDown() {
   counting_ = false;
   Show(false);
-  Stop("idle");
+  Stop(kWaitTask);
+  Stop(kCountTask);
 }
 
 void IdleExit::TouchUp() {
-  Stop("idle");
+  // A countdown that runs goes on to its end: a finger lifted from a popup over it is not a touch of the room.
+  Stop(kWaitTask);
   if (suspended_ || !Watched()) return;
-  After(
-      kQuietSeconds,
-      [this] {
-        if (counting_ || suspended_ || !Watched()) return;
+  Start(
+      [this]() -> Task {
+        co_await RealSeconds(kQuietSeconds);
+        if (counting_ || suspended_ || !Watched()) co_return;
         counting_ = true;
-        SetCount(kCountdown);
         Show(true);
-        Count(kCountdown);
+        Count();
       },
-      "idle");
+      kWaitTask);
 }
 
 void IdleExit::SetFingerDown(bool down) {
@@ -64,20 +68,22 @@ void IdleExit::SetCount(int left) {
     SetText(*layer, "Text", Tr("key_tit_outgame_overtime", left));
 }
 
-void IdleExit::Count(int left) {
-  After(
-      1,
-      [this, left] {
-        if (!counting_) return Show(false);
-        // The last step shows 0 and leaves: the countdown stays up with it until the lobby replaces the room.
-        SetCount(left - 1);
-        if (left - 1 != 0) return Count(left - 1);
-        counting_ = false;
-        if (GameTableUI* table = GameTableUI::Instance()) table->BackToLobbyScreen(false);
-      },
-      "idle");
+void IdleExit::Count() {
+  Start(ZUVI::CountDown(ZUVI::Countdown(kCountdown),
+                        [this](int left) {
+                          SetCount(left);
+                          // The last step shows 0 and leaves: the countdown stays up with it until the lobby
+                          // replaces the room.
+                          if (left != 0) return;
+                          counting_ = false;
+                          if (GameTableUI* table = GameTableUI::Instance()) table->BackToLobbyScreen(false);
+                        }),
+        kCountTask);
 }
 
-void IdleExit::StopWaiting() { Stop("idle"); }
+void IdleExit::StopWaiting() {
+  Stop(kWaitTask);
+  Stop(kCountTask);
+}
 
 }  // namespace ZUVI

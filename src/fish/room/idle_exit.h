@@ -1,5 +1,6 @@
-// Leaves the room for a seated player who stops touching it: 30 s of quiet, then a 10 s countdown that any touch
-// cancels. The tutorial, which has no desk, and a player not seated yet are never timed.
+// Leaves the room for a seated player who stops touching it: 30 s of quiet, then a 10 s countdown that a finger on the
+// room cancels. Both count the clock, whatever pace a tide gives the sea. The tutorial, which has no desk, and a player
+// not seated yet are never timed.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -13,7 +14,7 @@ class IdleExit : public Component {
 
   /// A finger went down: the countdown hides and the wait stops.
   void TouchDown();
-  /// A finger lifted: the 30 s begin again.
+  /// A finger lifted: the 30 s begin again; a countdown that runs goes on.
   void TouchUp();
   /// The player's finger on the room, which the touch phases tell: while it is held down the player is there.
   void SetFingerDown(bool down);
@@ -29,7 +30,7 @@ class IdleExit : public Component {
  private:
   void Show(bool shown);
   void SetCount(int left);
-  void Count(int left);
+  void Count();
 
   bool counting_ = false;
   bool suspended_ = false;

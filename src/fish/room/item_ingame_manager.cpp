@@ -5,11 +5,13 @@
 
 #include <fmt/format.h>
 
+#include "base/log.h"
 #include "engine/content/prefab.h"
 #include "engine/content/resources.h"
 #include "engine/render/text_block.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/tasks/countdown.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
 #include "fish/objects/fish_manager.h"
@@ -36,6 +38,7 @@ constexpr float kBadgeShrink = 1, kBadgeGrow = 0.5f;
 constexpr float kThrowFlight = 1.8f, kThrowLanding = 0.1f, kThrowGrowth = 6;
 constexpr int kFewestSplats = 10, kMostSplats = 14;
 constexpr float kSplatStep = 0.1f;
+constexpr char kReEnableTask[] = "ReEnableBag", kUseWatchTask[] = "UseWatch";
 
 std::int32_t MyUserId() { return GamerManager::Instance().UserInfo.dwUserID; }
 
@@ -67,11 +70,26 @@ void ItemIngameManager::OnDisabled() {
 
 void ItemIngameManager::SendUserUseItem(int itemId) {
   GameServer::Instance().Send(wire::game::kUseItem, CMD_C_UserUseItem{itemId});
+  WatchUse();
   if (ButtonItemIngame* bag = ButtonItemIngame::Instance()) bag->Close();
 }
 
 void ItemIngameManager::SendUserUseItemWithTarget(int itemId, int userId) {
   GameServer::Instance().Send(wire::game::kUseItemWithTarget, CMD_C_UserUseItemWithTarget{itemId, userId});
+  WatchUse();
+}
+
+void ItemIngameManager::WatchUse() {
+  // A use that gets no answer, as when the link drops with it on the way, frees the bag; the server may or may not
+  // have taken the item, so the bag asks it for the counts the next time it opens.
+  Start(AfterClock(kUseWait,
+                   [this] {
+                     Log::Info("fish room: an item use got no answer; the bag asks for its counts again");
+                     CanClickUseItem = true;
+                     SetBagClickable(true);
+                     loaded = false;
+                   }),
+        kUseWatchTask);
 }
 
 void ItemIngameManager::DisplayPanelSelectTargetUser() {
@@ -146,10 +164,12 @@ void ItemIngameManager::SetBagClickable(bool clickable) {
 }
 
 void ItemIngameManager::ReEnableAfter(int seconds) {
-  After(seconds, [this] {
-    SetBagClickable(true);
-    CanClickUseItem = true;
-  });
+  Start(AfterClock(seconds,
+                   [this] {
+                     SetBagClickable(true);
+                     CanClickUseItem = true;
+                   }),
+        kReEnableTask);
 }
 
 void ItemIngameManager::dealUserUseItem(const CMD_S_UserUseItem& item) {
@@ -158,6 +178,7 @@ void ItemIngameManager::dealUserUseItem(const CMD_S_UserUseItem& item) {
   ShowBadge(item.UserID, type, BadgeSeconds(type, item.EffectTime));
   const bool mine = item.UserID == MyUserId();
   if (mine) {
+    Stop(kUseWatchTask);
     SetBagClickable(false);
     if (ItemUserGetInfoData* held = FindItem(item.ItemID)) held->Quantity = item.Quantity;
   }
@@ -167,12 +188,11 @@ void ItemIngameManager::dealUserUseItem(const CMD_S_UserUseItem& item) {
       if (!mine || !table) break;
       table->IsFreeFire = true;
       Stop("DelayTurnOffFreeFire");
-      After(
-          seconds,
-          [table = Ref<GameTableUI>(table)] {
-            if (table) table->IsFreeFire = false;
-          },
-          "DelayTurnOffFreeFire");
+      Start(AfterClock(seconds,
+                       [table = Ref<GameTableUI>(table)] {
+                         if (table) table->IsFreeFire = false;
+                       }),
+            "DelayTurnOffFreeFire");
       ReEnableAfter(seconds);
       break;
     case SpeedBullet:
@@ -180,12 +200,12 @@ void ItemIngameManager::dealUserUseItem(const CMD_S_UserUseItem& item) {
       // A second use starts the time again.
       Stop("DelayTurnOffFastFire");
       if (Gun* gun = table->Me() ? table->Me()->gun() : nullptr) gun->fireInterval = Gun::kFireInterval * kSpeedFactor;
-      After(
-          seconds,
-          [table = Ref<GameTableUI>(table)] {
-            if (Gun* gun = table && table->Me() ? table->Me()->gun() : nullptr) gun->fireInterval = Gun::kFireInterval;
-          },
-          "DelayTurnOffFastFire");
+      Start(AfterClock(seconds,
+                       [table = Ref<GameTableUI>(table)] {
+                         if (Gun* gun = table && table->Me() ? table->Me()->gun() : nullptr)
+                           gun->fireInterval = Gun::kFireInterval;
+                       }),
+            "DelayTurnOffFastFire");
       ReEnableAfter(seconds);
       break;
     case ITEM_TYPE::LightningChain:
@@ -234,16 +254,15 @@ void ItemIngameManager::ShowBadge(std::int32_t userId, ITEM_TYPE type, int secon
   } else {
     badge->SetActive(false);
   }
-  // The count goes by the clock on the wall, whatever speed the sea plays at.
-  Start(
-      [shown = Ref<Node>(badge), seconds]() -> Task {
-        for (int left = seconds; left > 0 && shown;) {
-          co_await RealSeconds(1);
-          if (shown) SetText(*shown, "TextTime", std::to_string(--left));
-        }
-      },
-      "CountdownText");
-  HideUserItem(*badge, static_cast<float>(seconds));
+  // The count goes by the clock, whatever speed the sea plays at and the background included: the server ends the
+  // item by its own clock, and the badge goes with it.
+  Start(ZUVI::CountDown(ZUVI::Countdown(seconds),
+                        [this, shown = Ref<Node>(badge)](int left) {
+                          if (!shown) return;
+                          SetText(*shown, "TextTime", std::to_string(left));
+                          if (left == 0) HideUserItem(*shown, 0);
+                        }),
+        "CountdownText");
 }
 
 void ItemIngameManager::SkillShotOver(int seatNo) {
@@ -273,6 +292,7 @@ void ItemIngameManager::dealUserUseItemWithTarget(const CMD_S_UserUseItemWithTar
   CanClickUseItem = true;
   const ITEM_TYPE type = TypeItemSuport(item.ItemType);
   const std::int32_t me = MyUserId();
+  if (item.UserIDSend == me) Stop(kUseWatchTask);
   if (item.UserIDSend == me)
     if (ItemUserGetInfoData* held = FindItem(item.ItemID)) held->Quantity = item.Quantity;
   if (IsThrowingItem(type)) {

@@ -25,6 +25,8 @@ class ItemIngameManager : public SingletonBehaviour<ItemIngameManager> {
   static constexpr float kSpeedFactor = 0.7f;
   /// Seconds from a throw's notice until its splats cover the hit player's screen.
   static constexpr float kSplatDelay = 1.8f;
+  /// Seconds of the clock that a use waits for its answer before the bag is freed.
+  static constexpr double kUseWait = 10;
 
   /// The manager of the room on screen, or null.
   static ItemIngameManager* Instance();
@@ -66,6 +68,8 @@ class ItemIngameManager : public SingletonBehaviour<ItemIngameManager> {
 
   void ShowBadge(std::int32_t userId, ITEM_TYPE type, int seconds);
   void HideUserItem(Node& badge, float delay);
+  /// Frees the bag when the use just sent gets no answer.
+  void WatchUse();
   /// After `seconds` the bag may use an item again.
   void ReEnableAfter(int seconds);
   void SetBagClickable(bool clickable);

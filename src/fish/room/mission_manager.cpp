@@ -12,6 +12,7 @@
 #include "engine/ui/handlers.h"
 #include "engine/ui/ui.h"
 #include "fish/room/game_table_ui.h"
+#include "fish/room/room_reconnect.h"
 #include "fish/weapons/gun.h"
 #include "framework/language/tr.h"
 #include "framework/notify/notify.h"
@@ -115,6 +116,8 @@ void MissionManager::SendRequestMissionReward(int missionType) {
     waiting->onTimeOutCallback.Connect(this, [] {
       PopupManager::Instance().DismissAllPopup();
       PopupManager::Instance().CreatePopup_ErrNetwork();
+      // The reward may have been paid with an answer that never came whole: the seat's coins are asked for.
+      if (GameTableUI* table = GameTableUI::Instance()) table->node().Need<RoomReconnect>().AskCoins();
     });
   }
 }

@@ -6,7 +6,9 @@
 #include "fish/bonus/lat_hinh.h"
 #include "fish/bonus/than_tai_floors.h"
 #include "fish/bonus/zuvizov_pick.h"
+#include "fish/room/arena_layer.h"
 #include "fish/room/battle_manager.h"
+#include "fish/room/catch_awards.h"
 #include "fish/room/game_table_ui.h"
 #include "fish/room/idle_exit.h"
 #include "framework/language/tr.h"
@@ -115,6 +117,13 @@ void RoomReconnect::OnLogon(bool success) {
   PopupManager::Instance().DismissAllPopupImmediately();
   if (!success) return Fail();
   CloseLostRounds();
+  rejoined_ = true;
+  GameServer::Instance().SendReconectMessage();
+}
+
+void RoomReconnect::AskCoins() {
+  // The server answers with the room's players and their coins, as after a reconnect.
+  ++coinsAsked_;
   GameServer::Instance().SendReconectMessage();
 }
 
@@ -155,9 +164,23 @@ void RoomReconnect::ShowLost() {
 void RoomReconnect::HandleListUserWhenReconnect(const InfoPlayersInRoomWhenReconnect& info) {
   GameTableUI* table = GameTableUI::Instance();
   if (!table) return;
+  // A list that answers a question for the coins, not a reconnect, only brings each seat's coins up to date: the
+  // seats and their guns are as they were.
+  if (!rejoined_ && coinsAsked_ > 0) {
+    --coinsAsked_;
+    if (static_cast<std::uint32_t>(info.RoomID) != JoinedRoomId()) return;
+    for (const InfoEachPlayersInRoom& user : info.InfoUsers) {
+      const GamePlayer* player = table->getPlayerFromSeatNo(user.SeatNo);
+      if (player && player->IsSeated() && player->UserID == user.UserID)
+        table->node().Need<CatchAwards>().SetMoney(user.SeatNo, user.CurrentCoin);
+    }
+    return;
+  }
+  rejoined_ = false;
   // The room joined, in every view: a list of another room cannot seat anyone here.
   if (info.InfoUsers.empty() || static_cast<std::uint32_t>(info.RoomID) != JoinedRoomId()) return Fail();
   table->RebuildSeats(info.InfoUsers);
+  if (ArenaMatch* arena = table->node().Peek<ArenaMatch>()) arena->Resumed();
   if (info.IsSwitchScene >= 1) {
     if (const Ref<Popup> tide = PopupManager::Instance().CreatePopup_OK(Tr("key_ca_tran_is_playing"), kFontSize))
       tide->DismissOnAnyButton();

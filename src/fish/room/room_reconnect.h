@@ -17,7 +17,10 @@ class RoomReconnect : public Component {
   bool running() const { return waiting_; }
   /// Gives the reconnect up without a word: the room is being left.
   void Abandon();
-  /// The server's list of the room's players after the logon.
+  /// Asks the server for the room's players and their coins, for a request that may have paid something and whose
+  /// answer was lost; the seats' coins follow the answer.
+  void AskCoins();
+  /// The server's list of the room's players after the logon, or the answer to `AskCoins`.
   void HandleListUserWhenReconnect(const InfoPlayersInRoomWhenReconnect& info);
   /// The room that the player joined: the one the room list named.
   static std::uint32_t JoinedRoomId();
@@ -39,6 +42,10 @@ class RoomReconnect : public Component {
   bool waiting_ = false;
   /// The room cannot come back: the lost-connection popup is up, and its OK leaves.
   bool givenUp_ = false;
+  /// The next list answers a reconnect's logon: it seats the room afresh.
+  bool rejoined_ = false;
+  /// Questions for the coins not answered yet.
+  int coinsAsked_ = 0;
 };
 
 }  // namespace ZUVI

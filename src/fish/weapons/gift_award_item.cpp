@@ -9,6 +9,7 @@
 #include "engine/content/script.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/tasks/countdown.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
 #include "fish/room/game_player.h"
@@ -68,6 +69,8 @@ void GiftAwardItem::InitData(std::vector<std::string> details, bool otherTable, 
 void GiftAwardItem::OnStarted() { Start(Play(), "play"); }
 
 Task GiftAwardItem::Play() {
+  arrivedReal_ = RealTime();
+  arrivedGame_ = GameTime();
   SetText(node(), "Value", valueText_);
   if (IsBulletGift(type_))
     awardBulletSecond_ = static_cast<int>(std::clamp(valueNumber_, 0.0f, static_cast<float>(kMostBonusSeconds)));
@@ -110,12 +113,14 @@ Task GiftAwardItem::Play() {
 }
 
 Task GiftAwardItem::CountDown() {
-  for (;;) {
-    SetText(node(), "Value", fmt::format("{}s", awardBulletSecond_));
-    if (awardBulletSecond_ <= 0) break;
-    --awardBulletSecond_;
-    co_await Seconds(1);
-  }
+  // The bonus bullets last by the clock, as the server keeps them, whatever pace a tide gives the sea: time in the
+  // background while the gift came in is already gone from them.
+  const double late = (RealTime() - arrivedReal_) - (GameTime() - arrivedGame_);
+  const int from = std::clamp(awardBulletSecond_ - static_cast<int>(std::max(0.0, late)), 0, awardBulletSecond_);
+  co_await ZUVI::CountDown(ZUVI::Countdown(from), [this](int left) {
+    awardBulletSecond_ = left;
+    SetText(node(), "Value", fmt::format("{}s", left));
+  });
   EndBonus();
 }
 

@@ -47,6 +47,8 @@ class GiftAwardItem : public Component {
   int seatNo_ = -1;
   float valueNumber_ = 0;
   int awardBulletSecond_ = 0;
+  /// The clock's and the game's time when the gift came in.
+  double arrivedReal_ = 0, arrivedGame_ = 0;
   std::string valueText_;
   GiftType type_ = GiftType::GiftCard;
   Vec2 posTarget_{0};

@@ -1,5 +1,6 @@
 #include "framework/loading/web_download.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <list>
@@ -26,6 +27,8 @@ namespace {
 using Answer = std::function<void(std::shared_ptr<const void>)>;
 
 constexpr std::uint64_t kLargestPicture = 8 << 20;
+/// No field of the screen shows more pixels than this, at any window size.
+constexpr std::uint64_t kMostPixels = 2048 * 2048;
 constexpr double kPictureSeconds = 20;
 /// The bytes of the files fetched or read that are kept in memory for the next request, the least recently asked
 /// for going first; beyond that a request reads its file again.
@@ -94,10 +97,28 @@ bool WholePicture(std::string_view bytes) {
   return false;
 }
 
+bool FitsAField(std::string_view bytes) {
+  try {
+    const auto [width, height] = Bitmap::SizeOf(bytes, "download");
+    if (std::uint64_t(width) * std::uint64_t(height) <= kMostPixels) return true;
+    Log::Warn("A downloaded picture of {}x{} is larger than any field shows, and was not decoded", width, height);
+  } catch (const PictureError& error) {
+    Log::Warn("{}", error.what());
+  }
+  return false;
+}
+
 namespace {
+
+/// What decoding a picture's bytes for the first time came to, told from the decoding thread.
+enum class Decoded { Pending, Whole, Damaged };
 
 class WebDownloads : public Object {
  public:
+  WebDownloads() {
+    World::Current().On(Phase::Update).Connect(this, [this] { Checked(); });
+  }
+
   void Get(std::type_index type, const std::string& link, const std::string& digest, Answer answer) {
     // The digest comes from a server: it names the file only through a digest of its own.
     const std::string key = MD5String(digest);
@@ -114,7 +135,7 @@ class WebDownloads : public Object {
     if (waiting.size() > 1) return;
     const std::filesystem::path file = Folder() / key;
     if (std::optional<std::string> bytes = ReadWholeFile(file)) {
-      if (type != typeid(Picture) || WholePicture(*bytes)) return Arrived(key, std::move(*bytes));
+      if (type != typeid(Picture) || WholePicture(*bytes)) return Arrived(key, std::move(*bytes), false);
       // A file cut short by a kill or a full disk, or a page that came in place of a picture: fetched again.
       Log::Warn("A downloaded picture on the device was damaged, and is fetched again");
       std::error_code error;
@@ -127,16 +148,16 @@ class WebDownloads : public Object {
     Service<Http>().Send(*this, std::move(request), [this, key, file, type](const HttpResponse& response) {
       if (!response.Ok()) {
         Log::Warn("A picture could not be downloaded: {}", response.error);
-        return Arrived(key, {});
+        return Arrived(key, {}, false);
       }
       // Only a whole picture is kept; the next request fetches again what was not one.
       if (type == typeid(Picture) && !WholePicture(response.body)) {
         Log::Warn("A download of {} bytes was not a whole picture, and was not kept", response.body.size());
-        return Arrived(key, {});
+        return Arrived(key, {}, false);
       }
-      // Written to a draft and renamed: a kill or a full disk leaves the file as it was, or none.
-      if (!WriteWholeFile(file, response.body)) Log::Warn("A downloaded picture could not be kept on the device");
-      Arrived(key, response.body);
+      // A picture goes to the device once its pixels have been decoded, whole: one spoilt inside is not kept.
+      if (type != typeid(Picture)) Store(file, response.body);
+      Arrived(key, response.body, type == typeid(Picture));
     });
   }
 
@@ -160,11 +181,84 @@ class WebDownloads : public Object {
 
   static std::filesystem::path Folder() { return Service<Profile>().folder() / "downloads"; }
 
-  void Arrived(const std::string& key, const std::string& bytes) {
+  /// Written to a draft and renamed: a kill or a full disk leaves the file as it was, or none.
+  static void Store(const std::filesystem::path& file, const std::string& bytes) {
+    if (!WriteWholeFile(file, bytes)) Log::Warn("A downloaded picture could not be kept on the device");
+  }
+
+  /// `fresh` bytes came from the web and are not on the device yet.
+  void Arrived(const std::string& key, const std::string& bytes, bool fresh) {
     const std::vector<Waiting> waiting = std::exchange(waiting_[key], {});
     waiting_.erase(key);
-    for (const Waiting& one : waiting) Reply(one.type, bytes, one.answer);
+    const Checking checking{key, fresh};
+    for (const Waiting& one : waiting) Reply(one.type, bytes, one.answer, &checking);
     if (!bytes.empty()) Keep(key, bytes);
+  }
+
+  /// Bytes whose pixels are being decoded for the first time: once they are, whole ones are written to the device
+  /// where they are not there yet, and damaged ones are forgotten and their file removed, so that the next request
+  /// fetches them again.
+  struct Checking {
+    std::string key;
+    bool fresh = false;
+  };
+  struct Check {
+    Checking checking;
+    std::string bytes;
+    std::shared_ptr<const std::atomic<Decoded>> decoded;
+  };
+
+  void Checked() {
+    std::erase_if(checks_, [this](const Check& check) {
+      const Decoded decoded = check.decoded->load();
+      // A picture dropped before its pixels were decoded leaves nothing to wait for.
+      if (decoded == Decoded::Pending) return check.decoded.use_count() == 1;
+      const std::filesystem::path file = Folder() / check.checking.key;
+      if (decoded == Decoded::Whole) {
+        if (check.checking.fresh) Store(file, check.bytes);
+        return true;
+      }
+      Log::Warn("A downloaded picture could not be decoded, and is fetched again when it is next asked for");
+      if (const auto kept = kept_.find(check.checking.key);
+          kept != kept_.end() && kept->second.digest == MD5String(check.bytes)) {
+        keptBytes_ -= kept->second.bytes.size();
+        order_.erase(kept->second.order);
+        kept_.erase(kept);
+      }
+      std::error_code error;
+      if (!check.checking.fresh) std::filesystem::remove(file, error);
+      return true;
+    });
+  }
+
+  /// The picture of `bytes`, its pixels decoded off the frame, and what their decoding comes to told to `decoded`.
+  /// Empty for bytes that are no picture or claim more pixels than a field shows.
+  Picture DecodeAhead(const std::string& bytes, const std::shared_ptr<std::atomic<Decoded>>& decoded) {
+    if (!FitsAField(bytes)) return {};
+    const auto [width, height] = Bitmap::SizeOf(bytes, "download");
+    auto file = std::make_shared<const std::string>(bytes);
+    Texture::Source source = [file, width, height, decoded] {
+      try {
+        Bitmap bitmap = Bitmap::Decode(*file, "download");
+        decoded->store(Decoded::Whole);
+        return bitmap;
+      } catch (const PictureError& error) {
+        Log::Warn("{}", error.what());
+        decoded->store(Decoded::Damaged);
+        return Bitmap::Filled(width, height, kClear);
+      }
+    };
+    const Texture::Runner run = [this](std::function<void()> job) { decoder_.Run(std::move(job)); };
+    if (std::max(width, height) <= SharedPage::kLargest) {
+      return SharedPage::Place("download", width, height, std::move(source), run);
+    }
+    auto texture = std::make_shared<Texture>("download", width, height, std::move(source), Texture::Wrap::Clamp, false);
+    texture->Prepare(run);
+    return Picture(Picture::Definition{.name = "download",
+                                       .texture = std::move(texture),
+                                       .width = width,
+                                       .height = height,
+                                       .size = Vec2(width, height)});
   }
 
   /// Keeps the bytes for the next request, within the bound: the least recently asked for go first. A picture that is
@@ -208,15 +302,21 @@ class WebDownloads : public Object {
   /// shared, not decoded again: the seats of a table ask for the same faces over and over, and a portal may give one
   /// picture under many links, as the list of countries does with its plain flag. A small one takes a place in a page
   /// that others share, so that a board of faces is drawn at once.
-  void Reply(std::type_index type, const std::string& bytes, const Answer& answer) {
+  void Reply(std::type_index type, const std::string& bytes, const Answer& answer, const Checking* checking = nullptr) {
     std::shared_ptr<const void> made;
     if (!bytes.empty() && type == typeid(Picture)) {
       Guard("Decoding a downloaded picture", [&] {
         Shown& shown = shown_[MD5String(bytes)];
         Picture picture = shown.Again();
         if (!picture) {
-          picture = SharedPage::DecodeAhead(bytes, "download",
-                                            [this](std::function<void()> job) { decoder_.Run(std::move(job)); });
+          auto decoded = std::make_shared<std::atomic<Decoded>>(Decoded::Pending);
+          picture = DecodeAhead(bytes, decoded);
+          // Bytes already shown decoded whole; the first decoding of others tells whether they are kept.
+          if (picture && checking) checks_.push_back({*checking, bytes, decoded});
+        } else if (checking && checking->fresh && std::ranges::none_of(checks_, [&](const Check& check) {
+                     return check.checking.key == checking->key;
+                   })) {
+          Store(Folder() / checking->key, bytes);
         }
         if (!picture) return;
         shown.place = picture.definition();
@@ -240,6 +340,7 @@ class WebDownloads : public Object {
   std::size_t keptBytes_ = 0;
   std::map<std::string, Shown> shown_;  ///< Under the digest of the picture's file.
   std::map<std::string, std::vector<Waiting>> waiting_;
+  std::vector<Check> checks_;
   Decoder decoder_;
 };
 

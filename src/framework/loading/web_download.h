@@ -17,6 +17,10 @@ namespace ZUVI {
 /// its end where the kind marks one. A file cut short, or a page that came in place of a picture, is none; a download
 /// keeps only whole pictures, and fetches again a damaged one that it finds on the device.
 bool WholePicture(std::string_view bytes);
+/// Whether the picture that `bytes` hold claims no more pixels than a field of the screen shows, at any window size,
+/// read from its header: a face or an icon of 8192 pixels a side, which a few hundred bytes can claim, is refused
+/// before any memory is taken for its pixels. False, with a warning, for one that claims more or is no picture.
+bool FitsAField(std::string_view bytes);
 
 void DownloadFromWeb(std::type_index type, const std::string& link, const std::string& digest,
                      std::function<void(std::shared_ptr<const void>)> answer);

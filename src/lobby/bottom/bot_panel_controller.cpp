@@ -144,6 +144,7 @@ void BotPanelController::ClaimReward(std::optional<bool> firstOfDay) {
       [](const WebCall& call) {
         const auto answer = call.Answer<std::vector<VipObtainedData>>();
         const Ref<BotPanelController> shown = World::Current().FindComponent<BotPanelController>();
+        if (!answer.error.empty() && answer.Result == 0) VideoClaimLost();
         if (answer.error.empty() || answer.Result != 0) {
           AdsModel::Instance().userIDPlayedAds = 0;
           BotPanelView_GetReward* button = shown && shown->botPanelView ? shown->botPanelView->reward.get() : nullptr;

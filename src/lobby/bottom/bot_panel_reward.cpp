@@ -7,6 +7,7 @@
 #include "base/coin_text.h"
 #include "boot/ads_controller.h"
 #include "engine/anim/animator.h"
+#include "engine/tasks/countdown.h"
 #include "engine/tasks/task.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
@@ -23,6 +24,12 @@ constexpr char kCountdown[] = "countdown";
 JSONGetRemainVideoAdsData GetRewardAdsModel::GetDataInLocation(int location) const {
   const auto found = data_.find(location);
   return found == data_.end() ? JSONGetRemainVideoAdsData{} : found->second;
+}
+
+void VideoClaimLost() {
+  AdsModel::Instance().userIDPlayedAds = 0;
+  ShowPopupOneBtn(Tr("key_popup_err_network"));
+  Notify(KeyAction::GetUserBaseInfo_CallAPIBase);
 }
 
 std::string CountdownText(double seconds) {
@@ -76,11 +83,11 @@ Task BotPanelView_GetReward::CountDownTimeGetReward() {
     ShowReward();
     co_return;
   }
-  while (timeCountDown >= 0) {
-    if (textCountDownTime) SetText(*textCountDownTime, "", CountdownText(timeCountDown));
-    co_await Seconds(1);
-    timeCountDown -= 1;
-  }
+  // A wait of N seconds shows N down to 00:00:00 and ends a second after it, by the clock: time in the background
+  // counts.
+  co_await CountDown(Countdown(timeCountDown + 1), [this](int left) {
+    if (left > 0 && textCountDownTime) SetText(*textCountDownTime, "", CountdownText(left - 1));
+  });
   AdsController& ads = AdsController::Instance();
   if (!ads.isVideoReady(kLocation)) {
     Notify(KeyAction::Ads_RequestVideoReward, kLocation);

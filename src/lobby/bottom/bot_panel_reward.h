@@ -28,6 +28,10 @@ class GetRewardAdsModel : public IModel {
   std::map<int, JSONGetRemainVideoAdsData> data_;
 };
 
+/// A watched video's claim whose answer was lost: the server may have paid it all the same, so the video counts as
+/// claimed, the player is told that the network failed and the coins are asked again.
+void VideoClaimLost();
+
 /// "01:02:05" for 3725 seconds.
 std::string CountdownText(double seconds);
 

@@ -4,6 +4,8 @@
 
 namespace ZUVI::XARN {
 
+std::string BoundName(std::string_view name) { return Ellipsize(name, kLongestName, "…"); }
+
 bool HoldToBounds(json::Value& body, bool& cut) {
   if (json::Array* list = body.if_array()) {
     if (list->size() > kMostListItems) return false;

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -83,6 +84,11 @@ inline constexpr std::size_t kMostLobbyUsers = 200;
 inline constexpr std::size_t kLongestMessage = 200;
 /// Characters of a table's chat line, whose field takes 80: a longer one ends in an ellipsis before it is laid out.
 inline constexpr std::size_t kLongestChatLine = 200;
+/// Characters of a user's nickname or full name, which a seat, a profile and a chat line show: a longer one ends in
+/// an ellipsis before anything lays it out.
+inline constexpr std::size_t kLongestName = 64;
+/// `name` within `kLongestName`.
+std::string BoundName(std::string_view name);
 
 /// Holds the body of a frame to the bounds above: false when a list in it is longer than `kMostListItems`; a text
 /// longer than `kLongestText` is cut in place, and then `cut` is set.

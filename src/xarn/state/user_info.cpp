@@ -12,7 +12,7 @@ std::string XarnUserInfo::Level() const {
 
 void XarnUserInfo::Update(const XarnUserStruct& user) {
   if (user.Id != -1) SetUserID(user.Id);
-  if (!user.Name.empty()) SetNickName(user.Name);
+  if (!user.Name.empty()) SetNickName(BoundName(user.Name));
   for (const XarnVariables& variable : user.UserVariables) Update(variable);
 }
 
@@ -23,6 +23,12 @@ void XarnUserInfo::Update(const XarnVariables& variable) {
       return Log::Warn("Dropped the coins of user {}: {} is below zero or past {}", UserID(),
                        json::SerializeValue(variable.v), kMostAmount);
     }
+  }
+  if ((variable.n == XarnKelmoJsonKeys::NICK_NAME || variable.n == XarnKelmoJsonKeys::FULL_NAME) &&
+      variable.v.is_string()) {
+    XarnVariables bounded = variable;
+    bounded.v = BoundName(variable.v.as_string());
+    return XarnDicInfo::Update(bounded);
   }
   XarnDicInfo::Update(variable);
 }

@@ -40,8 +40,8 @@ void XarnUserManager::UpdateUser(const XarnUserStruct& user) {
 void XarnUserManager::SetMe(const XarnUserData& data) {
   XarnUserInfo& user = users_[data.uid];
   user.SetUserID(data.uid);
-  user.SetNickName(data.nn);
-  user.SetFullName(data.fn);
+  user.SetNickName(BoundName(data.nn));
+  user.SetFullName(BoundName(data.fn));
   const std::int64_t coins = json::FromValue<std::int64_t>(data.c).value_or(0);
   if (!AmountFits(coins))
     Log::Warn("The login gave the coins {}, below zero or past {}: 0 is shown", coins, kMostAmount);

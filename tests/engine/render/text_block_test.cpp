@@ -30,6 +30,24 @@ TEST(TextBlock, ReadsTagsAndShowsEverythingElseAsWritten) {
   EXPECT_NEAR(Block("<size=48>Win</size>").PreferredSize().x, Block("Win", {.size = 48}).PreferredSize().x, 1);
 }
 
+TEST(TextBlock, KeepsNoMoreThanAFewMarksOnOneLetter) {
+  std::string zalgo = "Z";
+  for (int i = 0; i < 300; ++i) zalgo += "\u0301";
+  const std::pair<std::string, std::string> cases[] = {
+      {zalgo + "ed", "Z\u0301\u0301\u0301\u0301ed"},
+      // What the scripts stack on a letter stays whole: a decomposed Vietnamese vowel, a Thai and a Khmer syllable.
+      {"Vie\u0302\u0323t", "Vie\u0302\u0323t"},
+      {"\u0e01\u0e34\u0e4a", "\u0e01\u0e34\u0e4a"},
+      {"\u1780\u17d2\u179a\u17bb\u1798", "\u1780\u17d2\u179a\u17bb\u1798"},
+      {"a\xff\u0301", "a\xff\u0301"}};
+  for (const auto& [text, capped] : cases) {
+    EXPECT_EQ(CapMarks(text), capped);
+    EXPECT_EQ(StripTags(EscapeTags(text)), StripTags(capped));
+  }
+  // Laid out, the name stands no taller than the letter with its few marks.
+  EXPECT_LE(Block(EscapeTags(zalgo)).PreferredSize().y, Block("Z\u0301\u0301\u0301\u0301").PreferredSize().y + 1);
+}
+
 TEST(TextBlock, CapsTheSizeTagsOfATextFromOutside) {
   const std::pair<const char*, const char*> cases[] = {
       {"<size=90><color=#ff0000>EVIL</color></size>", "<size=24><color=#ff0000>EVIL</color></size>"},

@@ -64,10 +64,12 @@ TEST_F(Skills, TheReleaseOfEachKindAndView) {
   EXPECT_FLOAT_EQ(SkillManager::TimingOf(SKILL_KIND_LAZER, false).gunRelease, 2.0f);
   EXPECT_FLOAT_EQ(SkillManager::TimingOf(SKILL_KIND_SOUND_WAVE, false).gunRelease, 2.0f);
   EXPECT_FLOAT_EQ(SkillManager::TimingOf(SKILL_KIND_TORPEDO, true).gunRelease, 0.1f);
-  // Each effect ends a second after it began, the Centaur's too; the dragon's after half of one.
-  for (const SkillKind kind : {SKILL_KIND_LAZER, SKILL_KIND_BOMB, SKILL_UNKNOW, static_cast<SkillKind>(6),
-                               static_cast<SkillKind>(GUN_SKILL_CENTAUR)})
+  // Each effect ends a second after it began; the Centaur's once its splits have landed, the dragon's after half of
+  // one.
+  for (const SkillKind kind : {SKILL_KIND_LAZER, SKILL_KIND_BOMB, SKILL_UNKNOW, static_cast<SkillKind>(6)})
     EXPECT_FLOAT_EQ(SkillManager::TimingOf(kind, true).completion, 1.0f) << kind;
+  for (const bool cc2d : {true, false})
+    EXPECT_FLOAT_EQ(SkillManager::TimingOf(static_cast<SkillKind>(GUN_SKILL_CENTAUR), cc2d).completion, 0.875f);
   EXPECT_FLOAT_EQ(SkillManager::TimingOf(static_cast<SkillKind>(GUN_SKILL_DRAGON), true).completion, 0.5f);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <fmt/format.h>
+#include <glib.h>
 
 #include "base/text.h"
 #include "engine/render/text_block.h"
@@ -85,7 +86,34 @@ const RichText::Span& RichText::SpanAt(std::size_t index) const {
   return std::ranges::upper_bound(spans, index, {}, &Span::begin)[-1];
 }
 
-std::string EscapeTags(std::string_view text) { return ReplaceAll(text, "<", kEscapedBracket); }
+/// No script stacks more marks on one letter than this (a Vietnamese vowel takes two, a Thai or Khmer syllable three);
+/// a letter under hundreds of them would draw a column of marks over the lines around it.
+constexpr int kMostMarks = 4;
+
+std::string CapMarks(std::string_view text) {
+  std::string capped;
+  capped.reserve(text.size());
+  int marks = 0;
+  for (const char* at = text.data(); at < text.data() + text.size();) {
+    const char* end = text.data() + text.size();
+    const gunichar c = g_utf8_get_char_validated(at, end - at);
+    if (c == static_cast<gunichar>(-1) || c == static_cast<gunichar>(-2)) {
+      // Not UTF-8: passed on as it stands, for the layout to show as it shows such bytes.
+      capped += *at++;
+      marks = 0;
+      continue;
+    }
+    const char* next = g_utf8_next_char(at);
+    const GUnicodeType type = g_unichar_type(c);
+    const bool mark = type == G_UNICODE_NON_SPACING_MARK || type == G_UNICODE_ENCLOSING_MARK;
+    marks = mark ? marks + 1 : 0;
+    if (marks <= kMostMarks) capped.append(at, next);
+    at = next;
+  }
+  return capped;
+}
+
+std::string EscapeTags(std::string_view text) { return ReplaceAll(CapMarks(text), "<", kEscapedBracket); }
 
 std::string StripTags(std::string_view text) { return RichText(text, true).shown; }
 

@@ -110,8 +110,8 @@ void BigTwoSlotManager::OnReconnectData(const std::string& body) {
     desk().CollectCards();
     cardTypes_.RemoveAllButtonCardType();
     match_.End();
-    room().SetPlaying(false);
     UpdateControls();
+    room().ResumedBetweenMatches();
   } else {
     SheddingGame::OnReconnectData(body);
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/json.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/content/script.h"
@@ -103,12 +104,22 @@ void CardRoom::OnStarted() {
 }
 
 void CardRoom::OnUpdate() {
-  if (!World::Current().Service<Input>().KeyDown(Key::Back) || isDisconnect_) return;
+  if (!World::Current().Service<Input>().KeyDown(Key::Back)) return;
   // A portal page over the room, such as the game's rules, takes the back key alone: it closes, and the room stays.
   if (const Ref<Node> portal = GetParentContainerForPopup()) {
     for (const std::unique_ptr<Node>& page : portal->children()) {
       if (page->active()) return;
     }
+  }
+  // A lost connection and a login elsewhere lead only out: the back key answers them as their buttons do. Closed
+  // without that, they left a dead table behind, whose match no server plays any more.
+  const std::string top = popups_->Top();
+  if (top == "Disconnect") return LeaveDisconnected();
+  if (top == "LoginOtherSession") return LeaveForOtherSession();
+  // While the link comes back the room waits; once the wait offers its way out, the back key takes it.
+  if (isDisconnect_) {
+    if (top == "Reconnect" && reconnectWayOut_) LeaveDisconnected();
+    return;
   }
   if (popups_->AnyShown()) return popups_->Close();
   if (node().At("Tutorial").active()) return ShowTutorial(false);
@@ -146,9 +157,7 @@ void CardRoom::Subscribe() {
     if (room && !room->IsPlayRoom) return AddUserInLobby(uid);
     if (room && uid != XarnUserManager::Instance().Me().UserID() && rid == roomId_) {
       const XarnUserInfo* user = XarnUserManager::Instance().GetUser(uid);
-      if (game_->Profile().chatJoinLines) {
-        AddChatLine({.kind = GAMES::ChatLineKind::Joined, .name = user ? user->NickName() : ""});
-      }
+      if (game_->Profile().chatJoinLines) AddComingLine(uid, GAMES::ChatLineKind::Joined, user);
       if (game_->Profile().seatsFrom == SeatsFrom::JoinEvents) SeatFromRoom(uid);
     }
   });
@@ -164,9 +173,7 @@ void CardRoom::Subscribe() {
     if (rid == roomId_) {
       spectators_.erase(uid);
       const XarnUserInfo* user = XarnUserManager::Instance().GetUser(uid);
-      if (game_->Profile().chatJoinLines) {
-        AddChatLine({.kind = GAMES::ChatLineKind::Left, .name = user ? user->NickName() : ""});
-      }
+      if (game_->Profile().chatJoinLines) AddComingLine(uid, GAMES::ChatLineKind::Left, user);
     }
   });
   details.onRoomOwnerChange.Connect(this, [this](int rid, std::int64_t owner) {
@@ -221,6 +228,9 @@ void CardRoom::Subscribe() {
   // A game with a result of its own leaves the common one unheard, so that the adapter offers its own.
   if (profile.result == ResultEvent::MatchResult) {
     slot.onMathResultInfo.Connect(this, [this](const XarnMathResultInfoContent& result) {
+      std::string told = json::Serialize(result);
+      if (told == lastResult_) return Log::Info("Dropped a copy of the result of the match that has ended");
+      lastResult_ = std::move(told);
       if (game_->Profile().start.resultNamesStarter) resultStarter_ = result.du;
       SetPlaying(false);
       game_->OnResult(result);
@@ -286,7 +296,7 @@ void CardRoom::Subscribe() {
     startAsked_ = false;
     popups_->HideAll();
     popups_->HideWaiting();
-    endGame_ = false;
+    SetEndGame(false);
     game_->OnReconnectData(body);
   });
   cards.onReconectFail.Connect(this, [this] {
@@ -537,8 +547,10 @@ void CardRoom::UserJoinRoom() {
   table_->At("Chat").SetActive(false);
   backToLobbyWhenFinish_ = false;
   requestedLobby_ = false;
+  comings_.clear();
   Stop(kLeaveAfterResultTask);
   endGame_ = true;
+  lastResult_.reset();
   isPlaying_ = false;
   spectators_.clear();
   Stop(kSeatTurnTask);
@@ -919,6 +931,14 @@ void CardRoom::ResultFinished() {
         if (popups_->IsShown(kLeavingPanel)) popups_->Close();
       },
       kLeaveAfterResultTask);
+}
+
+void CardRoom::ResumedBetweenMatches() {
+  endGame_ = true;
+  StopAllCountDown();
+  SetPlaying(false);
+  UpdateStartButton();
+  if (std::exchange(backToLobbyWhenFinish_, false) && !std::exchange(requestedLobby_, true)) JoinLobby();
 }
 
 ZUVI_SCRIPT(CardRoom)

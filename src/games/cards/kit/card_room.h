@@ -49,7 +49,11 @@ class CardRoom : public Element {
 
   void SetPlaying(bool playing);
   bool isPlaying() const { return isPlaying_; }
-  void SetEndGame(bool ended) { endGame_ = ended; }
+  /// A match that begins forgets the last result, which a copy of could otherwise be taken for.
+  void SetEndGame(bool ended) {
+    endGame_ = ended;
+    if (!ended) lastResult_.reset();
+  }
   bool endGame() const { return endGame_; }
 
   /// The countdown of the seat with player number `pn`, with `remainingMs` left (0: a whole turn).
@@ -64,6 +68,9 @@ class CardRoom : public Element {
   /// The result has been shown: the start button comes back, the server hears that the match is done when the
   /// profile says so, and the player leaves if he asked to leave after the match.
   void ResultFinished();
+  /// The resumed session holds no match, as when one ended while the link was down: the table is ready to deal,
+  /// its owner's start comes back, and a player who asked to leave once the match was over leaves now.
+  void ResumedBetweenMatches();
   void ShowPopupError(std::string_view text);
   void ShowPopupDisconnect();
   /// The disconnect popup, with the profile's text for a refused resume.
@@ -140,6 +147,8 @@ class CardRoom : public Element {
   bool MaySend(const std::string& text);
   void OnChat(const XARN::XarnReceiveChatMessageContent& line);
   void AddChatLine(GAMES::ChatLine line);
+  /// The chat's line for a user's arrival or leave, once for each change.
+  void AddComingLine(std::int64_t uid, GAMES::ChatLineKind kind, const XARN::XarnUserInfo* user);
   void ToggleChat();
   void ShowEmoticons(bool shown);
   /// Shows or hides a panel of the table, sliding it from `away` where the profile says so.
@@ -151,7 +160,11 @@ class CardRoom : public Element {
   void AcceptBackToLobby();
   void OnConnectionLost();
   void OnConnectionBack();
-  void OnLoginElsewhere();
+  /// The lost connection's way out, and the login elsewhere's: both lead out of the game.
+  void LeaveDisconnected();
+  void LeaveForOtherSession();
+  /// The reconnect notice's way out, offered once the server has stayed out of reach for a while.
+  void ShowReconnectWayOut(bool shown);
 
   CardGame* game_ = nullptr;
   Ref<GAMES::GamePopupLayer> popups_;
@@ -165,6 +178,8 @@ class CardRoom : public Element {
   int timeOut_ = 0;
   bool userInLobby_ = true;
   bool isDisconnect_ = false;
+  /// The reconnect notice offers its way out.
+  bool reconnectWayOut_ = false;
   /// The server refused to resume the session, for a profile after which a lost link shows nothing more.
   bool resumeRefused_ = false;
   /// The disconnect popup's own key, while the refused resume's text stands in for it.
@@ -191,7 +206,11 @@ class CardRoom : public Element {
   std::int64_t dealer_ = -1;
   /// Who the last result named to start the next match, for a profile whose results name him.
   std::optional<std::int64_t> resultStarter_;
+  /// The result that ended the last match, as it came: a link that delivers it again changes nothing.
+  std::optional<std::string> lastResult_;
   std::set<std::int64_t> spectators_;
+  /// Whether each user was last told of as arriving or as leaving, at this table.
+  std::map<std::int64_t, GAMES::ChatLineKind> comings_;
   std::vector<int> places_;  ///< For each seat element, its place on the table.
 };
 

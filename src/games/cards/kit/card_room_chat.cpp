@@ -69,6 +69,14 @@ void CardRoom::OnChat(const XarnReceiveChatMessageContent& line) {
   AddChatLine({.kind = own ? GAMES::ChatLineKind::Own : GAMES::ChatLineKind::Other, .name = line.ns, .text = line.cc});
 }
 
+void CardRoom::AddComingLine(std::int64_t uid, GAMES::ChatLineKind kind, const XarnUserInfo* user) {
+  // An arrival or a leave told again, as a network that delivers it twice, says nothing new.
+  const auto [told, first] = comings_.try_emplace(uid, kind);
+  if (!first && told->second == kind) return;
+  told->second = kind;
+  AddChatLine({.kind = kind, .name = user ? user->NickName() : ""});
+}
+
 void CardRoom::AddChatLine(GAMES::ChatLine line) {
   chat_.Add(line);
   Node& lines = table_->At<ScrollView>("Chat/_lines").Content();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/text.h"
+#include "engine/tasks/task.h"
 #include "engine/ui/ui.h"
 #include "framework/sound/sound_manager.h"
 #include "games/common/host_bridge.h"
@@ -17,6 +18,9 @@ using namespace XARN;
 namespace {
 
 constexpr std::string_view kDisconnectText = "Disconnect/_box/_text";
+constexpr char kReconnectWayOutTask[] = "reconnect-way-out";
+/// How long the reconnect notice stands alone before it offers a way out.
+constexpr double kReconnectWayOutSeconds = 30;
 
 }  // namespace
 
@@ -60,15 +64,9 @@ void CardRoom::BindPopups() {
   for (const char* name : {"NapXu", "BackToDuvEz", "BackToLobby", "RequestStartGame"}) {
     OnTap(layer, std::string(name) + "/_box/_buttons/_btnClose", this, close);
   }
-  OnTap(layer, "Disconnect/_box/_buttons/_btnOk", this, [this] {
-    Click();
-    GAMES::HostBridge::CallDisconecHandle();
-  });
-  OnTap(layer, "LoginOtherSession/_box/_buttons/_btnOk", this, [this] {
-    Click();
-    GAMES::HostBridge::LeaveGame(game_->Profile().host);
-    popups_->Close();
-  });
+  OnTap(layer, "Disconnect/_box/_buttons/_btnOk", this, [this] { LeaveDisconnected(); });
+  OnTap(layer, "Reconnect/_box/_btnLeave", this, [this] { LeaveDisconnected(); });
+  OnTap(layer, "LoginOtherSession/_box/_buttons/_btnOk", this, [this] { LeaveForOtherSession(); });
   OnTap(layer, "NapXu/_box/_buttons/_btnOk", this, [this] {
     Click();
     GAMES::HostBridge::LeaveForTopUp();
@@ -112,14 +110,45 @@ void CardRoom::AcceptBackToLobby() {
   popups_->Close();
 }
 
+void CardRoom::LeaveDisconnected() {
+  Click();
+  GAMES::HostBridge::CallDisconecHandle();
+}
+
+void CardRoom::LeaveForOtherSession() {
+  Click();
+  GAMES::HostBridge::LeaveGame(game_->Profile().host);
+  popups_->Close();
+}
+
+void CardRoom::ShowReconnectWayOut(bool shown) {
+  reconnectWayOut_ = shown;
+  Node& box = popups_->node().At("Reconnect/_box");
+  SetVisible(box, "_btnLeave", shown);
+  SetVisible(box, "_unreachable", shown);
+}
+
 void CardRoom::OnConnectionLost() {
   if (resumeRefused_) return;
   if (!isDisconnect_) game_->OnConnectionLost();
   isDisconnect_ = true;
-  if (!popups_->IsShown("Reconnect")) ShowPopup("Reconnect");
+  if (popups_->IsShown("Reconnect")) return;
+  ShowReconnectWayOut(false);
+  ShowPopup("Reconnect");
+  // A server that does not come back would keep the player waiting for ever: after a while he may leave, and the
+  // attempts go on behind the notice until he does. The player reads the wait, so it counts the clock.
+  Stop(kReconnectWayOutTask);
+  Start(
+      [](CardRoom* room) -> Task {
+        co_await RealSeconds(kReconnectWayOutSeconds);
+        if (room->isDisconnect_ && room->popups_->IsShown("Reconnect")) room->ShowReconnectWayOut(true);
+      }(this),
+      kReconnectWayOutTask);
 }
 
 void CardRoom::OnConnectionBack() {
+  Stop(kReconnectWayOutTask);
+  ShowReconnectWayOut(false);
   if (popups_->IsShown("Reconnect")) popups_->Close();
   // A lobby's request (quick play, a new table, a chair) that went down with the link has no answer to come: the
   // player may ask again. At a table the resumed match closes the wait.

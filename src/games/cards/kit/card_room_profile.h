@@ -185,6 +185,8 @@ struct SeatLook {
   bool floatEasesOut = false;
   /// A change of nothing floats "0" in the loss colour; otherwise it floats nothing.
   bool floatsZero = false;
+  /// A win floats with its "+"; otherwise as the bare amount, in the win colour.
+  bool winsSigned = true;
   /// Where a coin change rests at the top seat before it rises, from the seat's middle. Unset, it rests beside the
   /// seat toward the table's middle, as at the other seats, whose marks stand above the avatar.
   std::optional<std::array<float, 2>> topFloatRest{};

@@ -270,7 +270,7 @@ void CardSeat::FloatCoins(std::int64_t change) {
   label.SetPosition(rest);
   label.SetActive(true);
   Text& text = TextAt(label, "");
-  text.SetText(change >= 1 ? "+" + GAMES::FormatMoney(change, GAMES::MoneySign::Dropped)
+  text.SetText(change >= 1 ? (look_.winsSigned ? "+" : "") + GAMES::FormatMoney(change, GAMES::MoneySign::Dropped)
                            : GAMES::FormatMoney(change, sign_));
   text.SetColor(change >= 1 ? Color::Hex(0xffd75e) : Color::Hex(0xff7a6b));
   const Ref<Node> target = label;

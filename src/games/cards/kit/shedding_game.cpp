@@ -206,6 +206,13 @@ void SheddingGame::OnPlayerGone(std::int64_t uid) {
 
 void SheddingGame::OnReceiveCardList(const Response::ReceiveCardListContent& deal) {
   if (deal.upi.size() < 2) return;
+  // A hand of another size, or one that names a card twice, is no deal of this game: laid, its counter would
+  // disagree with its cards and with the server's hand.
+  const std::int64_t me = XarnUserManager::Instance().Me().UserID();
+  const bool dealtIn = std::ranges::any_of(deal.upi, [me](const auto& player) { return player.uid == me; });
+  if (dealtIn && !CARD::IsDealtHand(deal.lc, static_cast<std::size_t>(CardsEach()))) {
+    return Log::Warn("Dropped a deal of {} cards: a hand holds {} cards, each once", deal.lc.size(), CardsEach());
+  }
   // The rows and the view of the match before must not land on the new hands.
   Stop(kCardsLeftTask);
   Stop(kLayMatchTask);

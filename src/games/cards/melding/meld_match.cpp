@@ -33,6 +33,8 @@ void MeldMatch::Clear() {
   uMelds_.clear();
   sendable_.clear();
   swap_.reset();
+  laidPns_.clear();
+  lastDraw_.reset();
   status_ = NextAction::DEFAULT;
   turnPn_ = 0;
   discard_ = -1;
@@ -109,7 +111,10 @@ void MeldMatch::Played(int pn, int card, int nextPn) {
   discarderPn_ = pn;
 }
 
-bool MeldMatch::Drawn(int pn, int card, int na, int deckLeft) {
+std::optional<bool> MeldMatch::Drawn(int pn, int card, int na, int deckLeft) {
+  const Draw draw{.pn = pn, .card = card, .deckLeft = deckLeft};
+  if (lastDraw_ == draw) return std::nullopt;
+  lastDraw_ = draw;
   deckLeft_ = deckLeft;
   drawOffered_ = false;
   eatOpen_ = false;
@@ -125,7 +130,12 @@ bool MeldMatch::Drawn(int pn, int card, int na, int deckLeft) {
   return status_ == NextAction::DOWN_PHOM && OpenLayDown();
 }
 
-void MeldMatch::Eaten(int pn, const Meld& meld, int na) {
+bool MeldMatch::Eaten(int pn, const Meld& meld, int na) {
+  if (const MeldPlayer* eater = Player(pn); eater && std::ranges::any_of(eater->eaten, [&](const Meld& held) {
+                                              return held.id == meld.id && held.mainCard == meld.mainCard;
+                                            })) {
+    return false;
+  }
   drawOffered_ = false;
   // The discard leaves the row of whoever discarded it.
   if (MeldPlayer* discarder = Find(discarderPn_);
@@ -133,7 +143,7 @@ void MeldMatch::Eaten(int pn, const Meld& meld, int na) {
     discarder->played.pop_back();
   }
   MeldPlayer* eater = Find(pn);
-  if (!eater) return;
+  if (!eater) return true;
   Meld eaten = meld;
   eaten.ownerPn = pn;
   if (pn == ownPn()) {
@@ -149,6 +159,7 @@ void MeldMatch::Eaten(int pn, const Meld& meld, int na) {
   eater->eaten.push_back(std::move(eaten));
   discard_ = -1;
   if (pn == ownPn()) FindSwap();
+  return true;
 }
 
 void MeldMatch::LaidDown(int pn, const std::vector<Meld>& melds, std::vector<SendEntry> sendable) {
@@ -157,6 +168,7 @@ void MeldMatch::LaidDown(int pn, const std::vector<Meld>& melds, std::vector<Sen
   swap_.reset();
   MeldPlayer* player = Find(pn);
   if (!player) return;
+  laidPns_.insert(pn);
   player->eaten.clear();
   for (Meld meld : melds) {
     meld.ownerPn = pn;
@@ -239,6 +251,7 @@ void MeldMatch::Restore(std::vector<MeldPlayer> players, std::vector<Meld> laid,
   std::vector<SendEntry> proposed = std::move(sendable_);
   Deal(std::move(players), std::move(ownCards));
   laid_ = std::move(laid);
+  for (const Meld& meld : laid_) laidPns_.insert(meld.ownerPn);
   for (SendEntry& entry : proposed) {
     const bool meldLies = std::ranges::find(laid_, entry.meldId, &Meld::id) != laid_.end();
     const bool held = std::ranges::all_of(entry.cards, [&](int card) { return Holds(hand_, card); });

@@ -103,10 +103,14 @@ class MeldMatch {
   /// A discard that the server accepted; the card may be eaten by `nextPn`.
   void Played(int pn, int card, int nextPn);
   /// A drawn card. The own drawer's next action is `na`; one who must lay down now is offered it as a turn would.
-  /// True when the empty lay-down goes out at once.
-  bool Drawn(int pn, int card, int na, int deckLeft);
-  /// An eat: `meld` holds the discard and the eater's cards.
-  void Eaten(int pn, const Meld& meld, int na);
+  /// Whether the empty lay-down goes out at once; nothing, changing nothing, for a copy of the draw last applied
+  /// (the same player, card and deck: the deck shrinks with every draw).
+  std::optional<bool> Drawn(int pn, int card, int na, int deckLeft);
+  /// An eat: `meld` holds the discard and the eater's cards. False, changing nothing, when the eater holds that
+  /// meld already: the record is a copy.
+  bool Eaten(int pn, const Meld& meld, int na);
+  /// Whether `pn` has laid his melds down in this match; he does so once, so that another lay-down of his is a copy.
+  bool HasLaidDown(int pn) const { return laidPns_.contains(pn); }
   /// Melds laid down; `sendable` is what the own player may then send.
   void LaidDown(int pn, const std::vector<Meld>& melds, std::vector<SendEntry> sendable);
   /// Cards sent to laid melds.
@@ -207,6 +211,14 @@ class MeldMatch {
   Combinations uMelds_;
   std::vector<SendEntry> sendable_;
   std::optional<SwapOffer> swap_;
+  std::set<int> laidPns_;  ///< Players who laid down in this match.
+  struct Draw {
+    int pn = 0;
+    int card = 0;
+    int deckLeft = 0;
+    bool operator==(const Draw&) const = default;
+  };
+  std::optional<Draw> lastDraw_;
   NextAction status_ = NextAction::DEFAULT;
   int turnPn_ = 0;
   int discard_ = -1;

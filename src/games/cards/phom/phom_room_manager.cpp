@@ -206,8 +206,9 @@ void PhomRoomManager::OnDeal(const Response::DealCardsContent& deal) {
   std::vector<std::pair<int, std::int64_t>> entries;
   for (const PhomUpdatePlayerInfo& entry : deal.upi) entries.emplace_back(entry.pn, entry.uid);
   Cards own = deal.lc;
-  if (own.size() > kMaxHand || !AreCards(own)) {
-    Log::Warn("A deal of {} cards held cards that are none, twice or too many", own.size());
+  // Nine cards each, ten for the one who plays first.
+  if (!own.empty() && ((own.size() != kMaxHand && own.size() != kMaxHand - 1) || !AreCards(own))) {
+    Log::Warn("A deal of {} cards held cards that are none, twice, too many or too few", own.size());
     own.clear();
   }
   match_.Deal(Players(entries), own);
@@ -297,7 +298,9 @@ void PhomRoomManager::OnDraw(const Response::GetCardContent& draw) {
     Log::Warn("Dropped the draw of card {} by player {}", draw.c, draw.pn);
     return;
   }
-  if (match_.Drawn(draw.pn, draw.c, draw.na, draw.rct)) SendLayDown({});
+  const std::optional<bool> emptyLayDown = match_.Drawn(draw.pn, draw.c, draw.na, draw.rct);
+  if (!emptyLayDown) return Log::Info("Dropped a copy of the draw by player {}", draw.pn);
+  if (*emptyLayDown) SendLayDown({});
   desk_->ShowDeck(draw.rct);
   if (draw.pn != match_.ownPn()) desk_->FlyFromDeck(PlaceOf(draw.pn));
   room_->StartCountDownPlayerTurn(draw.pn, 0);
@@ -314,13 +317,14 @@ void PhomRoomManager::OnEat(const Response::GetPhomContent& eat) {
     Log::Warn("Dropped the eat of meld {}: its cards are none, twice, or without the eaten card", meld.id);
     return;
   }
-  match_.Eaten(eat.pn, meld, eat.na);
+  if (!match_.Eaten(eat.pn, meld, eat.na)) return Log::Info("Dropped a copy of the eat of meld {}", meld.id);
   Turn(eat.pn, eat.np, eat.na);
 }
 
 void PhomRoomManager::OnLayDown(const Response::HaPhomContent& laid) {
   if (!laid.em.empty()) return room_->ShowPopupError(laid.em);
   if (!match_.Player(laid.pn)) return Log::Warn("Dropped the lay-down of player {}", laid.pn);
+  if (match_.HasLaidDown(laid.pn)) return Log::Info("Dropped a copy of the lay-down of player {}", laid.pn);
   if (laid.ph.size() > kMostMelds || laid.pl.size() > kMostSends) {
     return Log::Warn("Dropped the lay-down of player {}: {} melds and {} sends are more than a deck holds", laid.pn,
                      laid.ph.size(), laid.pl.size());

@@ -4,6 +4,8 @@
 // less than the bet.
 #include <algorithm>
 
+#include "base/log.h"
+
 #include "engine/render/text_block.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
@@ -33,12 +35,15 @@ bool IsCard(int card) { return card >= 0 && card < 52; }
 }  // namespace
 
 void PokerRoomManager::OnPokerResult(const XarnPokerMatchResultInfoContent& result) {
+  // One result ends a hand: a copy of it would show and pay its wins again.
+  if (resultTaken_) return Log::Info("Dropped a copy of the result of Poker hand {}", result.du);
+  resultTaken_ = true;
   room_->SetEndGame(true);
   room_->SetPlaying(false);
   CloseChooser();
   ResetPanel();
   room_->StopAllCountDown();
-  for (const auto& pot : result.rd) Start(ShowPotResults(pot), kPotsTask);
+  StartPotResults(result.rd);
   Stop(kResultTask);
   // The hand is over once every pot's winners are shown: one who chose to leave goes from then.
   Start(
@@ -61,7 +66,58 @@ void PokerRoomManager::OnPokerResultDropped() {
   room_->ResultFinished();
 }
 
-Task PokerRoomManager::ShowPotResults(std::vector<XarnPokerMatchResultData> rows) {
+void PokerRoomManager::StartPotResults(const std::vector<std::vector<XarnPokerMatchResultData>>& pots) {
+  // The hand that the result ends, before the next one's number comes.
+  const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(room_->roomId());
+  resultMatch_ = room ? room->MatchID() : 0;
+  for (const auto& pot : pots) {
+    potsToSettle_.emplace_back(pot);
+    Start(ShowPotResults(potsToSettle_.size() - 1), kPotsTask);
+  }
+}
+
+void PokerRoomManager::SettleCutPots() {
+  for (std::optional<std::vector<XarnPokerMatchResultData>>& pot : potsToSettle_) {
+    if (!pot) continue;
+    const std::vector<XarnPokerMatchResultData> rows = *std::exchange(pot, std::nullopt);
+    for (const XarnPokerMatchResultData& row : rows) {
+      std::optional<Win> win = WinOf(row);
+      if (!win) continue;
+      RecordWin(row, std::move(*win));
+      const CARDS::CardSeat* seat = room_->SeatWithPlayerNo(row.pn);
+      SetTableMoney(seat->uid(), tableMoney_[seat->uid()] + row.wcoin);
+    }
+  }
+  ShowWallet();
+}
+
+std::optional<PokerRoomManager::Win> PokerRoomManager::WinOf(const XarnPokerMatchResultData& row) const {
+  const CARDS::CardSeat* seat = room_->SeatWithPlayerNo(row.pn);
+  if (!seat || row.wcoin <= 0) return std::nullopt;
+  const XarnUserInfo* user = XarnUserManager::Instance().GetUser(seat->uid());
+  // The winning cards, highest first, when the row names both its own and the table's.
+  std::vector<int> best;
+  if (!row.ustc.empty() && !row.tstc.empty()) {
+    best = row.ustc;
+    best.insert(best.end(), row.tstc.begin(), row.tstc.end());
+    best = HighestFirst(std::move(best));
+  }
+  return Win{.match = resultMatch_,
+             .name = EscapeTags(user ? user->NickName() : ""),
+             .coins = row.wcoin,
+             .hand = HandKey(row.ty).empty() ? "" : Tr(HandKey(row.ty)),
+             .cards = std::move(best)};
+}
+
+void PokerRoomManager::RecordWin(const XarnPokerMatchResultData& row, Win win) {
+  history_.push_front(std::move(win));
+  if (history_.size() > kHistoryWins) history_.pop_back();
+  if (row.pn == OwnPn()) ownWin_ = row.wcoin;
+}
+
+Task PokerRoomManager::ShowPotResults(std::size_t pot) {
+  const std::vector<XarnPokerMatchResultData> rows =
+      pot < potsToSettle_.size() && potsToSettle_[pot] ? *potsToSettle_[pot] : std::vector<XarnPokerMatchResultData>{};
   // Cards still being dealt land first, and the table's cards begin to turn; a hand that everyone folded has no table
   // cards to wait for.
   while (dealing_ || boardWaits_) co_await Seconds(kPoll);
@@ -87,35 +143,25 @@ Task PokerRoomManager::ShowPotResults(std::vector<XarnPokerMatchResultData> rows
   // The player who is out of money by the time the ribbon has stood a while is offered the buy-in.
   const XarnRoomInfo* shownRoom = XarnRoomManager::Instance().GetRoom(room_->roomId());
   OfferBuyIn(kBuyInAfterResult, shownRoom ? shownRoom->BetCoin() : 1);
+  // From here on the pot's figures are set by this show.
+  if (pot < potsToSettle_.size()) potsToSettle_[pot].reset();
   for (const XarnPokerMatchResultData& row : rows) {
     CARDS::CardSeat* seat = room_->SeatWithPlayerNo(row.pn);
-    if (!seat || row.wcoin <= 0) continue;
-    const std::string hand = HandKey(row.ty).empty() ? "" : Tr(HandKey(row.ty));
+    std::optional<Win> win = WinOf(row);
+    if (!seat || !win) continue;
+    const std::string name = win->name;
+    const std::string hand = win->hand;
+    const std::vector<int> best = win->cards;
     SetText(table, "_ribbon/_txtHand", hand);
-    const XarnUserInfo* user = XarnUserManager::Instance().GetUser(seat->uid());
-    const std::string name = EscapeTags(user ? user->NickName() : "");
     // Another player's win names him, so that it does not read as the player's own.
     SetText(table, "_ribbon/_txtCoin",
             row.pn == own ? "+" + won : Tr("key_poker_user_win_coin", name, GAMES::FormatMoney(row.wcoin)));
-    // The winning cards, highest first, when the row names both its own and the table's.
-    std::vector<int> best;
-    if (!row.ustc.empty() && !row.tstc.empty()) {
-      best = row.ustc;
-      best.insert(best.end(), row.tstc.begin(), row.tstc.end());
-      best = HighestFirst(std::move(best));
-    }
-    const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(room_->roomId());
-    history_.push_front(
-        {.match = room ? room->MatchID() : 0, .name = name, .coins = row.wcoin, .hand = hand, .cards = best});
-    if (history_.size() > kHistoryWins) history_.pop_back();
+    RecordWin(row, std::move(*win));
     const std::string line =
         best.empty() ? Tr("key_poker_user_win_coin", name, GAMES::FormatMoney(row.wcoin))
                      : Tr("key_poker_user_win_coin_with_card_type", name, GAMES::FormatMoney(row.wcoin), hand);
     ShowWinnerNotice(line, best);
-    if (row.pn == own) {
-      ownWin_ = row.wcoin;
-      MarkCards(row.ustc, row.tstc);
-    }
+    if (row.pn == own) MarkCards(row.ustc, row.tstc);
     // Twenty coins from the pot to the winner, one after another.
     XARN::TABLE::ChipPool& coins = XARN::TABLE::ChipPool::Of(table.At("Coins"));
     const Vec3 from = table.At("Bets/PotSpot").WorldPosition();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/log.h"
+#include "cardrules/card.h"
 #include "engine/content/script.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
@@ -254,6 +255,8 @@ void PokerRoomManager::ResetMatch() {
   dealing_ = false;
   boardWaits_ = false;
   resultsShowing_ = 0;
+  resultTaken_ = false;
+  potsToSettle_.clear();
   turn_.reset();
   round_.reset();
   desk_->Clear();
@@ -294,12 +297,14 @@ void PokerRoomManager::ShowAction(CARDS::CardSeat& seat, std::string_view key, U
 
 void PokerRoomManager::OnCardList(const Response::CardListContent& deal) {
   // A deal to more players than a table seats, or of a hand that is not two cards, is no deal of this game.
-  if (deal.upi.size() > kMostPlayers ||
-      (!deal.lc.empty() && (deal.lc.size() != 2 || !std::ranges::all_of(deal.lc, IsCard)))) {
+  if (deal.upi.size() > kMostPlayers || (!deal.lc.empty() && !CARD::IsDealtHand(deal.lc, 2))) {
     return Log::Warn("Dropped a Poker deal to {} players of {} cards: a table seats {}, and a hand holds 2 cards",
                      deal.upi.size(), deal.lc.size(), kMostPlayers);
   }
   // A hand that comes before the last result was done with finishes that result first, leaving if asked to.
+  // Its pots still being shown are settled at once: the wins reach the history and the table money, without the
+  // motion.
+  SettleCutPots();
   if (IsRunning(kResultTask)) {
     Stop(kResultTask);
     room_->ResultFinished();
@@ -584,7 +589,8 @@ void PokerRoomManager::OnReconnectData(const std::string& body) {
   room_->SetPlaying(OwnPn() > 0);
   if (content->rd) {
     room_->SetEndGame(true);
-    for (const auto& pot : *content->rd) Start(ShowPotResults(pot), kPotsTask);
+    resultTaken_ = true;
+    StartPotResults(*content->rd);
   }
   // A hand that the player is still in and acts in goes on: until its next turn he waits for that, not for the next
   // hand.

@@ -103,7 +103,15 @@ class PokerRoomManager : public Component, public CARDS::CardGame {
   // The result (poker_result.cpp)
   void OnPokerResult(const XarnPokerMatchResultInfoContent& result);
   void OnPokerResultDropped();
-  Task ShowPotResults(std::vector<XarnPokerMatchResultData> rows);
+  /// Shows the pot of `potsToSettle_` at `pot`, and settles it.
+  Task ShowPotResults(std::size_t pot);
+  void StartPotResults(const std::vector<std::vector<XarnPokerMatchResultData>>& pots);
+  /// The pots whose figures are still to be set: a new hand that cuts their show short sets them at once.
+  void SettleCutPots();
+  struct Win;
+  /// A winner's line of the history, from a row of the result; nothing for a row that won nothing or has no seat.
+  std::optional<Win> WinOf(const XarnPokerMatchResultData& row) const;
+  void RecordWin(const XarnPokerMatchResultData& row, Win win);
   void ShowHistory();
   /// A winner's notice: the line that names the win, and the cards that won it.
   void ShowWinnerNotice(const std::string& line, const std::vector<int>& cards);
@@ -134,6 +142,10 @@ class PokerRoomManager : public Component, public CARDS::CardGame {
   bool boardWaits_ = false;
   int handType_ = 0;  ///< The hand whose name the table shows.
   int resultsShowing_ = 0;
+  /// The hand's result was taken: a copy of it changes nothing.
+  bool resultTaken_ = false;
+  std::vector<std::optional<std::vector<XarnPokerMatchResultData>>> potsToSettle_;
+  std::int64_t resultMatch_ = 0;
   /// The winners' notices shown for the hand so far.
   int winnerNotices_ = 0;
   /// The own user holds a seat at this table.

@@ -79,6 +79,8 @@ const CARDS::CardRoomProfile& PokerRoomProfile() {
                    .floatDelay = 1,
                    .floatSeconds = 2,
                    .floatEasesOut = true},
+      // A player's profile offers no friendship.
+      .userInfo = {.friendship = false},
       .result = CARDS::ResultEvent::GameOwn,
       .levelUpPopup = true,
       // The table's buttons come a second after it is entered, a second before starts are confirmed at once.

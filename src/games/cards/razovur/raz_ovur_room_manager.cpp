@@ -392,7 +392,7 @@ bool RazOvurRoomManager::PlayedByAPlayer(int pn, std::string_view play) const {
 void RazOvurRoomManager::OnDeal(const Response::RazOvurdistributecardsContent& deal) {
   if (deal.upi.size() < 2) return;
   // A deal to more players than the table seats, or of a hand that is not thirteen cards, is no deal of this game.
-  const bool handRead = deal.lc.empty() || (deal.lc.size() == kHandSize && std::ranges::all_of(deal.lc, CARD::IsCard));
+  const bool handRead = deal.lc.empty() || CARD::IsDealtHand(deal.lc, kHandSize);
   if (deal.upi.size() > room_->Seats().size() || !handRead) {
     return Log::Warn("Dropped a RazOvur deal to {} players of {} cards: a table seats {}, and a hand holds {} cards",
                      deal.upi.size(), deal.lc.size(), room_->Seats().size(), kHandSize);
@@ -571,13 +571,16 @@ void RazOvurRoomManager::OnDone(int pn) {
     places_[OwnPlace()].faces = panel_->getListCardId();
     ShowPanel(false);
     SetVisible(node().At("Table"), "_btnResort", timing_ && deal_.mbt < 10);
-    // A special hand cannot be arranged again; its name stays in view meanwhile.
-    if (timing_ && deal_.mbt >= 10) {
-      SetText(node().At("Table"), "_specialName/_txtName", SpecialName(deal_.mbt));
-      SetVisible(node().At("Table"), "_specialName", true);
-    }
+    if (timing_) ShowDeclaredName();
   }
   if (place >= 0) LayPlace(place);
+}
+
+void RazOvurRoomManager::ShowDeclaredName() {
+  // A special hand cannot be arranged again; its name stays in view meanwhile, a resumed session's too.
+  if (!done_ || ownPn_ <= 0 || deal_.mbt < 10) return;
+  SetText(node().At("Table"), "_specialName/_txtName", SpecialName(deal_.mbt));
+  SetVisible(node().At("Table"), "_specialName", true);
 }
 
 void RazOvurRoomManager::OnRearrange(int pn) {
@@ -856,8 +859,9 @@ void RazOvurRoomManager::OnReconnectData(const std::string& body) {
   // A deal cut short by the rebuild has no more cards to send.
   for (CARDS::CardSeat* seat : room_->Seats()) seat->EnableSitDown(true);
   if (record->PlayerList.md.empty()) {
-    if (!room_->SeatOf(me) && !room_->userInLobby()) room_->JoinLobby();
-    return;
+    if (!room_->SeatOf(me) && !room_->userInLobby()) return room_->JoinLobby();
+    // A match that ended while the link was down is over here too: the table is ready to deal.
+    return room_->ResumedBetweenMatches();
   }
   // The suggestions are those of the deal seen last, when the resumed hand is that deal's (in any order).
   auto suggestions = std::move(deal_.bsl);
@@ -903,6 +907,7 @@ void RazOvurRoomManager::OnReconnectData(const std::string& body) {
     StartTimer(record->RemainTime / 1000);
     if (ownPn_ > 0 && !done_ && !deal_.lc.empty()) ShowPanel(true);
     SetVisible(node().At("Table"), "_btnResort", done_ && deal_.mbt < 10);
+    ShowDeclaredName();
   }
   if (!record->ResultMatch.rs.empty()) OnViewAll(record->ResultMatch);
   // A result that came while the player was away is shown as it would have been.

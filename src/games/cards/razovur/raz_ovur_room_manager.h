@@ -106,6 +106,8 @@ class RazOvurRoomManager : public Component, public CARDS::CardGame {
   void Suggest();
   void ChooseSuggestion(int index);
   void Special();
+  /// The name of the own special hand, once done with it, over the table until the showdown.
+  void ShowDeclaredName();
   void SendSwap(const CARD::Cards& order, int countSwap);
   void StartTimer(double seconds);
   void StopTimer();

@@ -93,6 +93,8 @@ const CARDS::CardRoomProfile& TienLenRoomProfile() {
     own.seatLook.avatarPicture = true;
     // The menu, the chat and the emoticon picker slide in and out.
     own.panelSlideSeconds = 1.0f;
+    // The owner's start stays until the server answers, and a start that is never answered may be asked again.
+    own.start.hidesOnTap = false;
     return own;
   }();
   return profile;

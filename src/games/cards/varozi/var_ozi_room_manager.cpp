@@ -264,9 +264,13 @@ void VarOziRoomManager::OnReconnectData(const std::string& body) {
   desk().CollectCards();
   HideAllMarks();
   if (record->iem) {
-    // Nothing to rebuild; a returning player without a seat goes back to the lobby.
+    // Nothing to rebuild, as after a match that ended while the link was down; a returning player without a seat
+    // goes back to the lobby.
     const CARDS::CardSeat* seat = room().SeatOf(XarnUserManager::Instance().Me().UserID());
-    if (!seat && !room().userInLobby()) room().JoinLobby();
+    if (!seat && !room().userInLobby()) return room().JoinLobby();
+    match_.End();
+    UpdateControls();
+    room().ResumedBetweenMatches();
     return;
   }
   std::vector<CARDS::SheddingPlayer> players;

@@ -77,10 +77,14 @@ const CARDS::CardRoomProfile& VarOziRoomProfile() {
     made.lobbyReturn.onResumeUnseated = true;
     made.seatLook.levelPrefix = "lv.";
     made.seatLook.heldDuringMatch = true;
+    // A seat's win floats as the bare amount, a loss with its minus.
+    made.seatLook.winsSigned = false;
     // A refused chat line says why, and shows as the sender's line too.
     made.refusedChatLineShown = true;
     // A seat shows its player's face, the bots' too.
     made.seatLook.avatarPicture = true;
+    // A player's profile offers no friendship, and shows the VIP level by its badge alone.
+    made.userInfo = {.friendship = false, .vipLine = false};
     made.caption = {.tableKey = "key_card_varozi_room_info_table",
                     .matchKey = "key_card_varozi_room_info_match",
                     .turnKey = "key_card_varozi_room_info_rules"};

@@ -1,6 +1,7 @@
 // XiTo's betting panel: fold, check, follow and raise for the server's action mode, the raise chosen on a slider
 // that slides out with a first press of the raise button and is sent with a second; the buy-in of table money; and
 // the own money beside the own seat.
+#include <algorithm>
 #include <utility>
 
 #include "engine/tween/tween.h"
@@ -216,13 +217,29 @@ void XiToRoomManager::OfferBuyIn(float after) {
   After(after, [this] { ShowBuyIn(); }, kBuyInTask);
 }
 
+void XiToRoomManager::OfferBuyInIfShort(float after) {
+  Stop(kBuyInTask);
+  After(
+      after,
+      [this] {
+        // One who chose to leave once the hand is over is on his way out: no buy-in for him.
+        if (room_->leavesAfterMatch()) return;
+        const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(room_->roomId());
+        const auto money = tableMoney_.find(XarnUserManager::Instance().Me().UserID());
+        if (room && (money == tableMoney_.end() || money->second < room->BetCoin())) ShowBuyIn();
+      },
+      kBuyInTask);
+}
+
 void XiToRoomManager::ShowBuyIn() {
   Stop(kBuyInTask);
   const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(room_->roomId());
   if (!room || !room_->ownUserSeated()) return;
   GAMES::GamePopupLayer& popups = node().At<GAMES::GamePopupLayer>("CardPopups");
   if (popups.IsShown("BuyIn")) return;
-  buyIn_ = CARDS::BETTING::BuyIn(kBuyInBets * room->BetCoin());
+  // Ten bets at the most, and no more than the player holds, which the server would refuse.
+  buyIn_ = CARDS::BETTING::BuyIn(
+      std::min(kBuyInBets * room->BetCoin(), std::max<std::int64_t>(0, XarnUserManager::Instance().Me().Coin())));
   if (buyIn_.most() < 1) return;
   Node& popup = *popups.Show("BuyIn");
   popup.At<Slider>("_box/_slider").SetValueSilently(1);

@@ -87,6 +87,7 @@ Task XiToRoomManager::FinishResult(std::vector<ResultEntry> entries, bool undeci
   badges_->HideAllAfter(kBadgesLinger);
   for (const ResultEntry& entry : entries) ShowResultEntry(entry);
   if (undecided) ShowBestHands(entries);
+  OfferBuyInIfShort(kBuyInAfterResult);
   co_await Seconds(kBeforeNextStart);
   room_->ResultFinished();
 }
@@ -113,14 +114,7 @@ void XiToRoomManager::ShowResultEntry(const ResultEntry& entry) {
     if (seat->place >= 0) desk_->ShowHand(seat->place, HandName(entry.type));
     MarkHand(seat->playerNo, static_cast<CardType>(entry.type));
   }
-  if (!entry.money) return;
-  SetTableMoney(entry.uid, *entry.money);
-  const XarnRoomInfo* room = XarnRoomManager::Instance().GetRoom(room_->roomId());
-  // One who chose to leave once the hand is over is on his way out: no buy-in for him.
-  if (entry.uid == XarnUserManager::Instance().Me().UserID() && room && *entry.money < room->BetCoin() &&
-      !room_->leavesAfterMatch()) {
-    OfferBuyIn(kBuyInAfterResult);
-  }
+  if (entry.money) SetTableMoney(entry.uid, *entry.money);
 }
 
 void XiToRoomManager::ShowBestHands(const std::vector<ResultEntry>& entries) {

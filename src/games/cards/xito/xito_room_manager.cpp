@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "base/log.h"
+#include "cardrules/card.h"
 #include "engine/audio/audio.h"
 #include "engine/content/resources.h"
 #include "engine/content/script.h"
@@ -26,6 +27,7 @@ constexpr float kLeaveNoticeSeconds = 3;
 constexpr float kMidGameWait = 2;
 constexpr float kMidGameDeal = 0.25f;
 constexpr float kBuyInAfterSeated = 2;
+constexpr float kBuyInAfterResume = 1;
 constexpr float kResumeLobbyDelay = 1;
 constexpr float kNewMatchBanner = 3;
 
@@ -247,6 +249,19 @@ void XiToRoomManager::ResetMatch() {
 }
 
 void XiToRoomManager::OnCardList(const Response::CardListContent& deal) {
+  // Two cards to each player, the others' turned down or face up, and no card named twice: anything else is no deal
+  // of this game, and laying it would show cards that the server does not hold.
+  std::vector<int> named;
+  const bool pairs = std::ranges::all_of(deal.lc, [&named](const std::vector<int>& pair) {
+    for (const int card : pair) {
+      if (card != kBack) named.push_back(card);
+    }
+    return pair.size() == 2;
+  });
+  if (!pairs || !CARD::IsDealtHand(named, named.size())) {
+    return Log::Warn("Dropped a XiTo deal of {} hands: each holds two cards, and no card is dealt twice",
+                     deal.lc.size());
+  }
   // A hand that comes before the last result was done with finishes that result first, leaving if asked to.
   if (IsRunning("result")) {
     Stop("result");
@@ -485,10 +500,16 @@ void XiToRoomManager::OnReconnectData(const std::string& body) {
     if (!room_->userInLobby()) Later(kResumeLobbyDelay, [this] { room_->JoinLobby(); });
     return;
   }
+  // What the player has bet in the hand stays told: the record does not tell it again.
+  const std::int64_t ownBet = ownTotalBet_;
   ResetMatch();
-  // Between hands the record holds nobody: the table stays as it is.
-  room_->SetEndGame(content->dau.mt.empty());
-  if (content->dau.mt.empty()) return;
+  // A buy-in that the link took away, or that was never taken, is offered again.
+  OfferBuyInIfShort(kBuyInAfterResume);
+  // Between hands the record holds nobody: a hand that ended while the link was down is over here too.
+  if (content->dau.mt.empty()) return room_->ResumedBetweenMatches();
+  ownTotalBet_ = ownBet;
+  ShowWallet();
+  room_->SetEndGame(false);
   for (const Response::GroupCoinData& pot : content->dau.gdt) totalBet_ += std::max<std::int64_t>(0, pot.c);
   if (totalBet_ > 0) bets_->PlaceOnPot(totalBet_, totalBet_);
   const std::int64_t me = XarnUserManager::Instance().Me().UserID();

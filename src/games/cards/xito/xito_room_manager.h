@@ -118,6 +118,9 @@ class XiToRoomManager : public Component, public CARDS::CardGame {
 
   // The buy-in (xito_betting_panel.cpp)
   void OfferBuyIn(float after);
+  /// The buy-in again, `after` seconds from now, for a seated player with less than the bet at the table: after a
+  /// hand, and after a resume, whatever became of the one offered before.
+  void OfferBuyInIfShort(float after);
   /// Seated by the room's variables or a resume while no hand runs: the buy-in follows, once.
   void OfferBuyInAfterSeated();
   void ShowBuyIn();

@@ -54,11 +54,13 @@ const CARDS::CardRoomProfile& XiToRoomProfile() {
   static const CARDS::CardRoomProfile profile{
       .game = XarnGameType::XiTo,
       .seats = 5,
-      // A new table takes four ("cmp" 4); an invitation to the table sitting here names six.
+      // A new table takes four ("cmp" 4); an invitation to the table sitting here names six. Both rules read the
+      // same in every language, so a new table offers no choice between them and takes the one it always began with.
       .table = {.bets = kBets,
                 .turnSeconds = {15, 20, 30},
                 .rules = kRules,
                 .firstRule = 1,
+                .offersRules = false,
                 .maxPlayers = 4,
                 .tableInviteMaxPlayers = 6,
                 .solo = true},

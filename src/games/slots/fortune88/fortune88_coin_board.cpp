@@ -109,7 +109,8 @@ void Fortune88CoinBoard::Arm() {
 Task Fortune88CoinBoard::AutoPick() {
   Machine().screen().notices().Countdown(Tr("key_slot_Fortune88_mini_auto"), kCountdownSeconds);
   co_await Seconds(kCountdownSeconds);
-  for (int index = 0; index < kCoins && !paid_; ++index) {
+  // The first coin still closed each time: one refused on the way is picked again.
+  while (!paid_) {
     for (double waited = 0; inFlight_ && !paid_; waited += kPoll) {
       if (waited >= kLastWait) {
         CloseOnNothing("a coin's answer did not come");
@@ -117,7 +118,9 @@ Task Fortune88CoinBoard::AutoPick() {
       }
       co_await Seconds(kPoll);
     }
-    if (paid_ || board().IsOpen(index)) continue;
+    int index = 0;
+    while (index < kCoins && board().IsOpen(index)) ++index;
+    if (paid_ || index == kCoins) break;
     board().Pick(index);
     co_await Seconds(kPickEvery);
   }
@@ -160,6 +163,13 @@ void Fortune88CoinBoard::OnPicked(const F88ChooseItemMiniGameResultContent& reco
   // The first face starts the countdown to the automatic picks, which also wait for the server's win once every coin
   // is open.
   Arm();
+}
+
+bool Fortune88CoinBoard::Refused() {
+  if (!open_ || paid_ || !inFlight_) return false;
+  inFlight_ = false;
+  board().Refused();
+  return true;
 }
 
 Task Fortune88CoinBoard::Finish() {

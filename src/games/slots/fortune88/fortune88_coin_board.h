@@ -2,8 +2,8 @@
 // the server which face the coin shows, and the faces fill their rows of three. The first face starts a countdown of
 // five seconds, which taps do not reset; when it runs out the board picks the coins left, one a second, in their
 // order. In auto spin the countdown runs from the start. The server's win ends the board: its amount is shown, and the
-// door closes over it. A board that the server leaves without a win, every coin open or an answer lost, closes on
-// nothing after a while, so that the machine goes on.
+// door closes over it. A refused coin closes again, to be picked once more. A board that the server leaves without a
+// win, every coin open or an answer lost, closes on nothing after a while, so that the machine goes on.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,8 @@ class Fortune88CoinBoard : public SingletonBehaviour<Fortune88CoinBoard> {
   Task Play(F88StartMiniGameResultContent start);
   /// An answer of the server: a face turned, or the board's win.
   void OnPicked(const F88ChooseItemMiniGameResultContent& record);
+  /// The server refused the coin that was out: it closes again, and the board goes on. False when none was out.
+  bool Refused();
   bool IsOpen() const { return open_; }
   std::int64_t won() const { return won_; }
 

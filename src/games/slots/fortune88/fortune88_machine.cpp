@@ -195,6 +195,9 @@ void Fortune88Machine::RegisterCommands() {
     session().StopWatch();
     if (Fortune88CoinBoard* board = Fortune88CoinBoard::instance()) board->OnPicked(record);
   });
+  session().onError.Connect(this, [this](const std::string&) {
+    if (Fortune88CoinBoard* board = Fortune88CoinBoard::instance(); board && board->Refused()) session().StopWatch();
+  });
 }
 
 void Fortune88Machine::Read(const Markup& markup) { fixedJackpot_ = markup.Bool("fixed-jackpot", false); }

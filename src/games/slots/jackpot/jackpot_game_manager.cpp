@@ -59,23 +59,6 @@ void JackpotGameManager::ResetBoard() {
   }
 }
 
-void JackpotGameManager::NextRound(int picks) {
-  int closed = 0;
-  for (int index = 0; index < kBoardCoins; ++index) {
-    Node* coin = Coin(index);
-    if (!coin) continue;
-    // Only the reveal leaves a coin at part opacity.
-    if (coin->At("Face").opacity() < 1) {
-      coin->Need<Button>().SetInteractable(true);
-      coin->At("Face").SetOpacity(1);
-      SetPicture(*coin, "Face", "jp_coin_back");
-      coin->Need<Animator>().SetTrigger("closed");
-    }
-    closed += IsClosed(index) ? 1 : 0;
-  }
-  if (closed < std::clamp(picks, 1, kBoardCoins)) ResetBoard();
-}
-
 ZUVI_SCRIPT(JackpotGameManager)
 
 }  // namespace ZUVI::XARN::JACKPOT

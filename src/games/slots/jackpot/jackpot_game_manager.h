@@ -28,10 +28,6 @@ class JackpotGameManager : public SingletonBehaviour<JackpotGameManager> {
   void ShowALlItem(const std::vector<int>& values);
   /// Every coin closed again, at full opacity.
   void ResetBoard();
-  /// A new round of the visit: the coins that the player opened stay open, and those that only the reveal turned over
-  /// close again. A board with fewer closed coins than a round may take, `picks`, closes whole, so that a round that
-  /// the server lets run its picks can always be played to its end.
-  void NextRound(int picks);
   bool IsClosed(int index) const;
 
  private:

@@ -3,10 +3,9 @@
 namespace ZUVI::XARN::JACKPOT {
 
 void JackpotRound::Start(const JackpotStartGameResultContent& record) {
+  // Each round is asked and counted on its own: what the last one chose, confirmed and picked is gone.
+  *this = JackpotRound{};
   start_ = record;
-  final_.reset();
-  pickOut_ = false;
-  over_ = false;
 }
 
 bool JackpotRound::ChooseType(const JackpotChooseTypeJackpotResultContent& record) {

@@ -1,6 +1,6 @@
-// One visit's rounds of the coin pick, with no scene in sight: the last record of each reply, the tier confirmed once,
-// the turns left on the toast, the one pick that may be out at a time, and a round that is over taking no more picks
-// until the server opens the next one.
+// One visit's rounds of the coin pick, with no scene in sight: the last record of each reply, the tier confirmed once
+// a round, the turns left on the toast, the one pick that may be out at a time, and a round that is over taking no
+// more picks until the server opens the next one, which starts from nothing.
 #pragma once
 
 #include <algorithm>
@@ -21,7 +21,7 @@ enum class RoundTap {
 
 class JackpotRound {
  public:
-  /// A new round opens: the last one's end is forgotten; the confirmation and the turns counted from it stay.
+  /// A new round opens from nothing: its tier is asked for and confirmed again, and its turns counted from that.
   void Start(const JackpotStartGameResultContent& record);
   /// The tier now chosen; false, and nothing kept, for a tier that is none of the four.
   bool ChooseType(const JackpotChooseTypeJackpotResultContent& record);
@@ -39,7 +39,7 @@ class JackpotRound {
   /// A tap on coin `position`. `Ask` keeps the position for the confirmation; `Send` holds the next pick back until
   /// the answer.
   RoundTap TapCoin(int position, bool connected);
-  /// The player said yes: the tier stays confirmed for the visit, and the turns are those of the chosen tier. The coin
+  /// The player said yes: the tier stays confirmed for the round, and the turns are those of the chosen tier. The coin
   /// first tapped, which is tapped again.
   int Confirm();
 

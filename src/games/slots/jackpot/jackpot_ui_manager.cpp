@@ -161,10 +161,9 @@ void JackpotUIManager::Bind() {
 
 void JackpotUIManager::OnStartGame(const JackpotStartGameResultContent& record) {
   round_.Start(record);
-  // A round that follows another goes on on the same board: the coins that the player opened stay open, as long as
-  // as many stay closed as the last tier let a round open.
+  // Each round is played on a whole board.
   Stop(kResultTask);
-  Board().NextRound(round_.chosen() ? round_.chosen()->nio : 1);
+  Board().ResetBoard();
   if (popups().IsShown(JackpotPopups::kLost)) popups().Close();
   if (round_.HasTurns()) ChooseJackpotType(static_cast<int>(JackpotTier::Mini));
 }

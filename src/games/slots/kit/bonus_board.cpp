@@ -23,7 +23,9 @@ void BonusBoard::Setup(SlotScreen& screen, SlotSession& session, std::function<v
     OnPickRefused();
   });
   session_->onDisconnected.Connect(this, [this] {
-    if (!std::exchange(picking_, false)) return;
+    // A watch that ran out leaves the pick out: its answer may come yet, and lands when it does.
+    if (!picking_ || session_->IsLate()) return;
+    picking_ = false;
     OnPickLost();
   });
 }

@@ -1,7 +1,8 @@
 // The base of a machine's own bonus board, which the machine plays after a spin: the screen, the session and the
 // board's music that the machine hands it, its one pick in flight (a pick goes out only while none is out, and its
-// answer is watched as a spin's is), the pick that a refusal gives back to the player, the pick whose answer is lost,
-// and the pick made for a player who has let the board sit: a countdown notice, then the pick.
+// answer is watched as a spin's is, a late one landing), the pick that a refusal gives back to the player, the pick
+// whose connection is lost, and the pick made for a player who has let the board sit: a countdown notice, then the
+// pick.
 #pragma once
 
 #include <functional>
@@ -42,7 +43,8 @@ class BonusBoard : public Component {
   void ClearPick() { picking_ = false; }
   /// The server refused the pick that was out: the player may pick again.
   virtual void OnPickRefused() {}
-  /// The pick that was out has no answer to wait for: its watch ran out, or the connection went.
+  /// The pick that was out has no answer to wait for: the connection went. A watch that runs out keeps the pick out,
+  /// so that a late answer lands on the board.
   virtual void OnPickLost() {}
 
   /// After `idle` seconds the notice `countdownKey` counts `countdown` seconds down, and then `pick` runs. A new

@@ -121,10 +121,26 @@ Task FreeSpinSeries::Call() {
   co_await Seconds(profile_.introSeconds[2]);
   SetVisible(node(), "FreeIntro", false);
   choosing_ = true;
+  ArmChoice();
+}
+
+void FreeSpinSeries::ArmChoice() {
   // Without a time for it, the choice waits for the player.
-  if (profile_.choiceSeconds <= 0) co_return;
+  if (profile_.choiceSeconds <= 0) return;
   hooks_.notices->Countdown(Tr(profile_.choiceNotice), profile_.choiceNoticeSeconds);
   After(profile_.choiceSeconds, [this] { Pick(profile_.defaultType); }, kAutoChoice);
+}
+
+bool FreeSpinSeries::Refused() {
+  if (!choosing_ || !chosen_) return false;
+  chosen_ = false;
+  for (int button = 1; button <= profile_.types; ++button) {
+    SetInteractable(*node().At("FreeChoice").FindNamed("Type" + std::to_string(button)), "", true);
+  }
+  // The countdown starts over, in place of the one that the choice stopped.
+  hooks_.notices->Clear();
+  ArmChoice();
+  return true;
 }
 
 void FreeSpinSeries::Pick(int type) {

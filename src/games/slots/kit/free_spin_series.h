@@ -93,6 +93,9 @@ class FreeSpinSeries : public Component {
   void ChooseFromIdle();
   /// The player's choice; a second one, or the time-out after one, sends nothing.
   void Pick(int type);
+  /// The server refused the choice that was out: the choice is open again, its time counting anew. False when no
+  /// choice was out.
+  bool Refused();
   /// The server's answer to the choice, or a series resumed on entry: the spins are counted, then the first is spun.
   void Granted(int spins);
   void ShowCount(int left);
@@ -102,6 +105,7 @@ class FreeSpinSeries : public Component {
 
  private:
   Task Call();
+  void ArmChoice();
   Task Count(int spins);
 
   FreeSpinProfile profile_;

@@ -102,6 +102,18 @@ bool PickBoard::Reveal(int index, int shown) {
   return true;
 }
 
+bool PickBoard::Refused() {
+  if (pending_ < 0 || revealed_[pending_]) return false;
+  open_[pending_] = false;
+  if (const Ref<Node> item = Part(Item(pending_))) {
+    KillTweens(*item);
+    item->SetScale(1);
+  }
+  pending_ = -1;
+  Unlock();
+  return true;
+}
+
 void PickBoard::RevealRest(std::span<const int> board) {
   for (int index = 0; index < profile_.items && index < static_cast<int>(board.size()); ++index) {
     if (open_[index]) continue;

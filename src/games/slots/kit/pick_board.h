@@ -91,6 +91,9 @@ class PickBoard : public Component {
   /// that the board lacks or that has had its answer already (a copy the network delivered again): the caller then
   /// fills no row and counts nothing.
   bool Reveal(int index, int shown);
+  /// The server refused the pick without an answer yet: its item closes again and may be picked again. False when
+  /// none was out.
+  bool Refused();
   /// The items not open yet show what `board` says, by index: the end of a board whose whole layout the server sends.
   void RevealRest(std::span<const int> board);
   /// The next mark of `kind`'s row: how many marks the row has now, or 0 when it has no row or is full already.

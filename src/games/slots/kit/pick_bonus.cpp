@@ -125,6 +125,16 @@ void PickBonus::Revealed(PickResult result) {
   revealed_ = true;
 }
 
+bool PickBonus::Refused() {
+  if (!open_ || !picked_ || revealed_) return false;
+  picked_ = false;
+  if (!opened_.empty()) opened_.pop_back();
+  hooks_.notices->Clear();
+  Unlock();
+  ArmPick();
+  return true;
+}
+
 Task PickBonus::Reveal() {
   hooks_.notices->Clear();
   // Only the items that both the answer and the panel have.

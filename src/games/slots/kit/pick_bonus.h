@@ -71,6 +71,9 @@ class PickBonus : public Component {
   void Pick(int index);
   /// The answer to the pick that was sent; any other is dropped.
   void Revealed(PickResult result);
+  /// The server refused the pick that was out: its item closes again, and the player, or the countdown, picks again.
+  /// False when no pick was out.
+  bool Refused();
   bool IsOpen() const { return open_; }
   /// Items picked since the bonus opened, the resumed ones included.
   const std::vector<int>& opened() const { return opened_; }

@@ -1,14 +1,29 @@
 #include "games/slots/kit/slot_machine.h"
 
+#include <typeinfo>
+
 #include "engine/content/script.h"
+#include "engine/scene/world.h"
 #include "framework/language/tr.h"
 #include "games/common/popup_layer.h"
+#include "games/slots/kit/left_feature.h"
 #include "games/slots/kit/reel_set.h"
 #include "games/slots/kit/rules/win_tiers.h"
 #include "games/slots/kit/slot_notices.h"
 #include "xarn/xarn.h"
 
 namespace ZUVI::SLOTS {
+namespace {
+
+/// Long enough to be read after the machine's entry, over the first taps.
+constexpr double kFeaturePaidSeconds = 8;
+/// After a login, the coins that may still be the pay of a feature left behind.
+constexpr double kFeaturePaidWithin = 5;
+/// A spin's answer that the link took with it may come on the new login: the machine waits this long for it.
+constexpr double kReloginAnswerSeconds = 5;
+constexpr char kReloginAnswer[] = "answer after relogin";
+
+}  // namespace
 
 FeatureProfiles StandardFeatures(const WinSettings& wins, int rate) {
   FeatureProfiles features{.popups = PopupsOf(wins), .jackpots = JackpotsOf(wins), .freeSpins = FreeSpinsOf(wins)};
@@ -53,8 +68,23 @@ void SlotMachine::Setup(MachineProfile profile, ScreenProfile screenProfile, Scr
   screen().Setup(std::move(screenProfile), std::move(hooks), stake, session(), cycle());
   SetUpFeatures();
   SetUpStartUp();
-  // A refusal of the bonus round's start gives the round up: the spin that won it goes on without it.
+  // A feature open when the link drops is played out by the server at the new login: the coins then are kept, to
+  // say what it paid. A late answer over a link that stands leaves the feature to go on.
+  session().onDisconnected.Connect(this, [this] {
+    if (!XARN::XarnBaseServer::Instance().IsConnect()) LeaveFeatureHere();
+  });
+  // The server pays a feature left at a leave or a new login at once: coins that come later are the machine's own.
+  session().onLoggedIn.Connect(this, [this] { loggedInAt_ = World::Current().clock().game_time(); });
+  session().onCoins.Connect(this, [this](std::int64_t coins) {
+    lastCoins_ = coins;
+    if (World::Current().clock().game_time() - loggedInAt_ <= kFeaturePaidWithin) TellFeaturePaid(coins);
+  });
+  // A refusal of the bonus round's start gives the round up: the spin that won it goes on without it. A refused pick
+  // or choice leaves its feature as the server holds it, and the player, or its countdown, asks again.
   session().onError.Connect(this, [this](const std::string&) {
+    const Ref<FreeSpinSeries> series = node().Get<FreeSpinSeries>();
+    const Ref<PickBonus> bonus = node().Get<PickBonus>();
+    if ((series && series->Refused()) || (bonus && bonus->Refused())) return session().StopWatch();
     if (bonusWait_ != BonusWait::Asking) return;
     bonusWait_ = BonusWait::Refused;
     session().StopWatch();
@@ -173,7 +203,12 @@ void SlotMachine::SetUpStartUp() {
              }
            },
        .hasFirstInfo = [this] { return HasFirstInfo(); },
-       .resume = [this] { Resume(); },
+       .resume =
+           [this] {
+             Resume();
+             lastCoins_ = session().Coins();
+             TellFeaturePaid(lastCoins_);
+           },
        .ready =
            [this] {
              // A spin tapped while the machine got ready goes out now, unless what the
@@ -206,6 +241,7 @@ SpinRequestBody SlotMachine::SpinRequest() const {
 
 bool SlotMachine::RequestSpin() {
   if (!SendSpin()) return false;
+  ForgetLeftFeature(FeatureKey());
   if (profile_.countsSpendings) SlotSettings::AddSpending(stake().Total());
   PrepareSpin();
   screen().SetGuiButtonState(false);
@@ -234,6 +270,19 @@ void SlotMachine::Refuse() {
   OnRefused();
   reels().Show(reels().board());
   cycle().Refuse();
+}
+
+void SlotMachine::AfterRelogin() {
+  if (cycle().IsAwaiting()) {
+    After(
+        kReloginAnswerSeconds,
+        [this] {
+          if (cycle().IsAwaiting()) RefuseResult();
+        },
+        kReloginAnswer);
+    return;
+  }
+  if (cycle().IsIdle() && cycle().CutShort()) cycle().RetryLater();
 }
 
 void SlotMachine::CheckBigWin() {
@@ -332,6 +381,26 @@ std::optional<double> SlotMachine::NextSpinAfter() {
   // The bet opens for the moment before the automatic spin, as auto play keeps it.
   screen().SetBetButtonState(true);
   return profile_.nextSpinSeconds;
+}
+
+// A feature left behind.
+
+void SlotMachine::OnDestroyed() {
+  settings_.Save(profile_.keepsSound);
+  // The back key, or any other way out, with a feature open: the server plays it out at the leave.
+  LeaveFeatureHere();
+}
+
+void SlotMachine::LeaveFeatureHere() {
+  if (HoldsFeature() && lastCoins_ > 0) LeaveFeature(FeatureKey(), lastCoins_);
+}
+
+std::string SlotMachine::FeatureKey() const { return typeid(*this).name(); }
+
+void SlotMachine::TellFeaturePaid(std::int64_t coins) {
+  if (const std::optional<std::int64_t> paid = TakeFeaturePaid(FeatureKey(), coins)) {
+    screen().notices().Show(Tr(kFeaturePaidKey, screen().Amount(*paid)), kFeaturePaidSeconds);
+  }
 }
 
 }  // namespace ZUVI::SLOTS

@@ -131,6 +131,10 @@ class SlotMachine : public Component, public SpinMachine {
   void ResetAmounts();
   /// The spin out is refused: the reels stand as they were, and the player may act.
   void Refuse();
+  /// Logged in again after a reconnection: a spin that was out lands if its answer comes on the new login, or is
+  /// given up under the notice of a result that cannot be shown; auto play or a series that stood while the link was
+  /// down goes on.
+  void AfterRelogin();
   /// The big-win flags from what the spin has won.
   void CheckBigWin();
   /// A feature's music when it opens; when it closes, the free series' music while one is on, or the main music.
@@ -233,11 +237,18 @@ class SlotMachine : public Component, public SpinMachine {
   virtual bool ShakeScreen(double /*seconds*/) { return false; }
   /// A popup closed early: the machine's own shake ends.
   virtual void StillScreen() {}
+  /// A feature of the server's is open on screen, which the server plays out and pays if the player leaves it now,
+  /// rather than open it again at the next entry.
+  virtual bool HoldsFeature() const { return false; }
 
-  void OnDestroyed() override { settings_.Save(profile_.keepsSound); }
+  void OnDestroyed() override;
 
  private:
   void RefuseResult();
+  /// What a feature left here has paid since, once the coins show it.
+  void TellFeaturePaid(std::int64_t coins);
+  std::string FeatureKey() const;
+  void LeaveFeatureHere();
   void SetUpFeatures();
   void SetUpStartUp();
 
@@ -246,6 +257,9 @@ class SlotMachine : public Component, public SpinMachine {
   MachineProfile profile_;
   Stake* stake_ = nullptr;
   BonusWait bonusWait_ = BonusWait::Idle;
+  /// The player's coins as the server last said them here: the session's own are gone once the machine is left.
+  std::int64_t lastCoins_ = 0;
+  double loggedInAt_ = 0;  ///< Game time of the latest login.
   SlotSettings settings_;
 };
 

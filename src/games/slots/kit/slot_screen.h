@@ -55,6 +55,8 @@ struct ScreenLabels {
 
 /// The kit's popup over a spin's result that could not be read, the same at every machine.
 inline constexpr char kBadResultKey[] = "key_slot_badResult";
+/// A feature left by a dropped link or the back key, which the server has played out: what it paid.
+inline constexpr char kFeaturePaidKey[] = "key_slot_featurePaid";
 
 /// The language key of each text the screen shows by itself. Machines name their keys differently.
 struct ScreenKeys {

@@ -81,6 +81,8 @@ class SlotSession : public Component {
   void WatchAnswer();
   void StopWatch();
   bool IsWatching() const { return IsRunning("answer"); }
+  /// The last watch ran out with its answer still to come: the socket may be well, and the answer may land yet.
+  bool IsLate() const { return late_; }
 
   int roomId() const { return roomId_; }
   std::int64_t Coins() const;

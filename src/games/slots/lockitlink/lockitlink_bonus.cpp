@@ -12,6 +12,7 @@
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_rect.h"
 #include "framework/language/tr.h"
+#include "games/common/popup_layer.h"
 #include "games/slots/kit/reel_set.h"
 #include "games/slots/kit/rules/symbol_groups.h"
 #include "games/slots/kit/slot_screen.h"
@@ -49,7 +50,7 @@ int BigMultiple() { return SLOTS::WinSettingsOf(Service<XarnGameConfigManager>()
 void LockItLinkRespins::OnInstanceCreated() {
   Session().onError.Connect(this, [this](const std::string&) {
     if (!waiting_) return;
-    refused_ = true;
+    refused_ = errored_ = true;
     Session().StopWatch();
   });
 }
@@ -74,7 +75,7 @@ void LockItLinkRespins::OnRespun(const LockItLinkRespinContent& record) {
 
 Task LockItLinkRespins::Ask(int cmd) {
   pending_.reset();
-  refused_ = false;
+  refused_ = errored_ = false;
   waiting_ = true;
   if (Session().Send(cmd, LockItLinkBonusRequestContent{})) {
     Session().WatchAnswer();
@@ -99,10 +100,19 @@ Task LockItLinkRespins::Play(SLOTS::Board shown) {
   co_await Open(shown);
   while (round.bonusOn()) {
     co_await Ask(LockItLinkCmd::kRespin);
-    if (!pending_) {
-      Log::Warn("LockItLink's respin was refused: the round ends as the server keeps it");
+    if (!pending_ && !errored_) {
+      Log::Warn("LockItLink's respin could not be played: the round ends as the server keeps it");
       round.EndBonus();
       break;
+    }
+    if (!pending_) {
+      // The server keeps the round as it was: the respin is asked for again, the error put away by then.
+      Log::Warn("LockItLink's respin was refused: it is asked for again");
+      co_await Seconds(kRespinAgain);
+      // Nothing goes out under the lost connection, whose popup leads out.
+      co_await Until([] { return !Screen().IsShown(SLOTS::PopupRole::Disconnect); });
+      if (Screen().IsShown(SLOTS::PopupRole::Error)) Screen().popups().Close();
+      continue;
     }
     round.Respun(*pending_, Slots().Stake(), BigMultiple());
     co_await Respin();

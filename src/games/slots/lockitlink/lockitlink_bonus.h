@@ -39,6 +39,7 @@ class LockItLinkRespins : public SingletonBehaviour<LockItLinkRespins> {
   std::optional<LockItLinkBonus> pending_;  ///< The answer to the request out.
   bool waiting_ = false;
   bool refused_ = false;
+  bool errored_ = false;  ///< The server said no, as against an answer that could not be read or a request not sent.
   bool drawing_ = false;
   SLOTS::Board before_{kReels, kRows, -1};  ///< The locked board before the last respin.
 };

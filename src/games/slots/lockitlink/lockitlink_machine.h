@@ -46,6 +46,7 @@ class LockItLinkMachine : public SingletonBehaviour<LockItLinkMachine, SLOTS::Sl
   bool InFreeSeries() const override { return round_.freeSpins() > 0; }
   void OnLoggedIn() override { bet_.Choose(0, 0); }
   bool HasFirstInfo() const override { return hasFirstInfo_; }
+  bool HoldsFeature() const override { return round_.bonusOn(); }
   void Resume() override;
 
   bool ReadResult(const LockItLinkSpinResultContent& record);

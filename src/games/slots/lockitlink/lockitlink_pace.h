@@ -19,6 +19,7 @@ inline constexpr double kFreePanel = 2.5;    ///< The free spins won, counted do
 inline constexpr double kRespinTurns = 3;    ///< Each open cell of the round turns this long...
 inline constexpr double kRespinStep = 0.05;  ///< ...and stops this much after the one before it.
 inline constexpr double kBetweenRespins = 2;
+inline constexpr double kRespinAgain = 4;  ///< A refused respin is asked for again after this.
 inline constexpr double kInformationHold = 65;
 
 /// Its sounds of every machine, by role (content/games/slots/lockitlink/sounds), and its own below.

@@ -73,13 +73,13 @@ void MonopolyFeatures::OnInstanceCreated() {
   });
   Session().onError.Connect(this, [this](const std::string&) {
     if (!waiting_) return;
-    refused_ = true;
+    refused_ = errored_ = true;
     Session().StopWatch();
   });
 }
 
 Task MonopolyFeatures::Ask(int cmd, json::Value content, json::Object extra) {
-  answered_ = refused_ = false;
+  answered_ = refused_ = errored_ = false;
   waiting_ = true;
   if (Session().Send(cmd, std::move(content), extra)) {
     Session().WatchAnswer();
@@ -95,6 +95,13 @@ void MonopolyFeatures::Abandon() {
   // A countdown ends at once, and a request out is answered by nothing.
   chosen_ = true;
   if (waiting_) refused_ = true;
+}
+
+bool MonopolyFeatures::IsOpen() const {
+  for (const char* panel : {"Strip", "Utility"}) {
+    if (const Ref<Node> shown = node().Find(panel); shown && shown->IsActive()) return true;
+  }
+  return false;
 }
 
 Task MonopolyFeatures::GiveUp(Node& panel) {
@@ -147,7 +154,6 @@ Task MonopolyFeatures::PrizeStrip() {
   co_await Curtain(true);
   Node& panel = node().At("Strip");
   panel.SetActive(true);
-  Screen().ShowTimeCountdownNotification(Tr(kBonusStarts), kAutoSeconds);
   // Each cell shows what its prize holds now: the money collected of its note at this stake.
   for (int k = 0; k < static_cast<int>(std::size(kStripPrizes)); ++k) {
     const int prize = kStripPrizes[k];
@@ -156,17 +162,23 @@ Task MonopolyFeatures::PrizeStrip() {
       SetText(node(), cell + "/Amount", prize <= kTotalMoney ? Screen().Amount(Machine().Collected(prize)) : "");
     }
   }
-  chosen_ = false;
-  co_await Countdown("Strip/Countdown", kAutoSeconds, &chosen_);
-  if (abandoned_) co_return co_await GiveUp(panel);
-  strip_.reset();
-  Screen().Play(MonopolySound::strip);
-  co_await Ask(MonopolyCmd::kPrizeStrip, json::ToValue(MonopolyEmptyContent{}));
-  if (!strip_) {
-    Log::Warn("Monopoly's prize strip was refused: the spin that won it ends");
-    panel.SetActive(false);
-    co_await Curtain(false);
-    co_return;
+  // A refused spin of the strip leaves it as the server holds it: the countdown, or the player, spins it again.
+  for (;;) {
+    Screen().ShowTimeCountdownNotification(Tr(kBonusStarts), kAutoSeconds);
+    chosen_ = false;
+    co_await Countdown("Strip/Countdown", kAutoSeconds, &chosen_);
+    if (abandoned_) co_return co_await GiveUp(panel);
+    strip_.reset();
+    Screen().Play(MonopolySound::strip);
+    co_await Ask(MonopolyCmd::kPrizeStrip, json::ToValue(MonopolyEmptyContent{}));
+    if (strip_) break;
+    if (abandoned_) co_return co_await GiveUp(panel);
+    if (!errored_) {
+      Log::Warn("Monopoly's prize strip could not be played: the spin that won it ends");
+      panel.SetActive(false);
+      co_return co_await Curtain(false);
+    }
+    Log::Warn("Monopoly's prize strip was refused: it is spun again");
   }
   // The strip lands on the server's prize, whatever cell runs past it.
   co_await node().At<SLOTS::PrizeWheel>("Strip/Window").SpinTo(*StripIndexOf(strip_->sbid));
@@ -207,6 +219,13 @@ void MonopolyFeatures::OnPickHand(const MonopolyPickHandContent& record) {
 Task MonopolyFeatures::Utility() {
   utility_.reset();
   co_await Ask(MonopolyCmd::kUtility, json::ToValue(MonopolyEmptyContent{}));
+  // The server holds the bonus that the strip won: a refused opening is asked for again a moment later.
+  while (!utility_ && !abandoned_ && errored_) {
+    Log::Warn("Monopoly's utility bonus was refused: it is asked for again");
+    co_await Seconds(kAskAgain);
+    if (abandoned_) break;
+    co_await Ask(MonopolyCmd::kUtility, json::ToValue(MonopolyEmptyContent{}));
+  }
   if (!utility_ || abandoned_) {
     co_await Curtain(false);
     co_return;
@@ -236,7 +255,10 @@ Task MonopolyFeatures::Utility() {
     chosen_ = true;
     hand_.reset();
     co_await Ask(MonopolyCmd::kPickHand, json::ToValue(MonopolyEmptyContent{}));
-    if (!hand_ || abandoned_) break;
+    if (abandoned_) break;
+    // A refused hand leaves the bonus as the server holds it: the hands open again to a new countdown.
+    if (!hand_ && errored_) continue;
+    if (!hand_) break;
     Screen().Play(MonopolySound::hand);
     // The figure opens its mouth, and turns to the right hand when that one is opened.
     SetInteractable(panel, "Left", false);
@@ -302,18 +324,23 @@ Task MonopolyFeatures::MoneyCards(double seconds, bool newChoice) {
     SetVisible(panel, "Deck/Card" + std::to_string(k) + "/Face", false);
     SetVisible(panel, "Deck/Card" + std::to_string(k) + "/Chosen", false);
   }
-  chosen_ = false;
-  pick_ = -1;
+  abandoned_ = false;
   Start(CardsBeckon(), kBeckonTask);
-  co_await Countdown("Cards/Countdown", seconds, &chosen_);
-  if (pick_ < 0) pick_ = World::Current().random().Int(0, kCards);
-  chosen_ = true;
-  cards_.reset();
-  co_await Ask(MonopolyCmd::kMoneyCard, json::ToValue(MonopolyMoneyCardContent{.itx = pick_}),
-               {{kItemMoneyKey, pick_}});
+  // A refused card leaves the cards as the server holds them: the countdown, or the player, turns one again.
+  for (;;) {
+    chosen_ = false;
+    pick_ = -1;
+    co_await Countdown("Cards/Countdown", seconds, &chosen_);
+    if (pick_ < 0) pick_ = World::Current().random().Int(0, kCards);
+    chosen_ = true;
+    cards_.reset();
+    co_await Ask(MonopolyCmd::kMoneyCard, json::ToValue(MonopolyMoneyCardContent{.itx = pick_}),
+                 {{kItemMoneyKey, pick_}});
+    if (cards_ || abandoned_ || !errored_) break;
+    Log::Warn("Monopoly's money card was refused: a card is turned again");
+  }
   Stop(kBeckonTask);
   if (!cards_) {
-    // A refused card leaves the spin to the player's tap.
     panel.SetActive(false);
     co_return;
   }

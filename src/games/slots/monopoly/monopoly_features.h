@@ -27,6 +27,8 @@ class MonopolyFeatures : public SingletonBehaviour<MonopolyFeatures> {
 
   /// Logged in again: the server has settled the strip or the utility bonus that was open, which closes on nothing.
   void Abandon();
+  /// The prize strip or the utility bonus is on screen.
+  bool IsOpen() const;
 
   void OnStrip(const MonopolyPrizeStripContent& record);
   void OnUtility(const MonopolyUtilityContent& record);
@@ -48,6 +50,7 @@ class MonopolyFeatures : public SingletonBehaviour<MonopolyFeatures> {
   bool waiting_ = false;
   bool answered_ = false;
   bool refused_ = false;
+  bool errored_ = false;  ///< The server said no, as against an answer that could not be read or a request not sent.
   bool chosen_ = false;
   int pick_ = -1;
   bool closed_ = false;

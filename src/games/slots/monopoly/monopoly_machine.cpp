@@ -143,12 +143,12 @@ void MonopolyMachine::RegisterCommands() {
 }
 
 void MonopolyMachine::Bind() {
-  // Logged in again after a reconnection: the lost connection's popup goes, and a spin that was out is given up.
+  // Logged in again after a reconnection: the lost connection's popup goes.
   session().onRelogged.Connect(this, [this] {
     // The server settles a strip or a utility bonus left open at the login, so the board is given up here too.
     if (MonopolyFeatures* features = MonopolyFeatures::instance()) features->Abandon();
     screen().popups().HideAll();
-    Refuse();
+    AfterRelogin();
     screen().UpdateGUI();
   });
   // A bet change asks first; its yes clears the meters.
@@ -205,6 +205,11 @@ std::int64_t MonopolyMachine::Collected(int kind) const {
   if (!spin_) return 0;
   const auto found = spin_->collected.find(kind);
   return found == spin_->collected.end() ? 0 : found->second;
+}
+
+bool MonopolyMachine::HoldsFeature() const {
+  const MonopolyFeatures* features = MonopolyFeatures::instance();
+  return features && features->IsOpen();
 }
 
 void MonopolyMachine::Resume() {
@@ -435,6 +440,11 @@ Task MonopolyMachine::Feature() {
         SetVisible(node(), "ExtraFooter", false);
       }
       break;
+  }
+  // A free run goes on by itself after every feature inside it: a strip or its utility bonus brings no card, so the
+  // next spin's card is turned now.
+  if (round_.freeMode() && !round_.extraMode() && round_.SpinOwed() && !cardTurned_) {
+    co_await Features().MoneyCards(kCardSeconds, true);
   }
   // No spin left of a free run: its total, and the table back to its base game.
   if ((inFreeRun || round_.freeMode() || round_.extraMode()) && !round_.SpinOwed()) {

@@ -52,6 +52,7 @@ class MonopolyMachine : public SingletonBehaviour<MonopolyMachine, SLOTS::SlotMa
   bool InFreeSeries() const override { return round_.SpinOwed(); }
   void OnLoggedIn() override { bet_.Choose(0, 0); }
   bool HasFirstInfo() const override { return hasFirstInfo_; }
+  bool HoldsFeature() const override;
   void Resume() override;
 
   bool ReadResult(const MonopolySpinResultContent& record);

@@ -27,6 +27,7 @@ inline constexpr double kBigWinCount = 5;   ///< A big win's amount counts this 
 inline constexpr int kBigWinCountdown = 5;  ///< ...then its dialog counts down this many seconds, and a second more.
 inline constexpr double kTotalShown = 6;    ///< A bonus's total, before its dialog closes by itself.
 inline constexpr double kNextSpin = 1;
+inline constexpr double kAskAgain = 2;  ///< A feature's request that the server refused goes again after this.
 
 inline const SLOTS::SlotSounds kMonopolySounds{"mo_"};
 

@@ -195,8 +195,10 @@ void ReviRodMachine::RegisterCommands() {
   session().On<ReviRodChooseItemMiniGameResultContent>(SLOTS::LineSlotCmd::kBonusPick, [](const auto& record) {
     if (ReviRodMiniGame* board = ReviRodMiniGame::instance()) board->OnPicked(record);
   });
-  // A refusal of the coin board's opening gives the board up: the spin that filled the meter ends.
+  // A refusal of the coin board's opening gives the board up: the spin that filled the meter ends. A refused coin
+  // leaves the board as the server holds it.
   session().onError.Connect(this, [this](const std::string&) {
+    if (ReviRodMiniGame* board = ReviRodMiniGame::instance()) board->Refused();
     if (!waitingBoard_) return;
     boardRefused_ = true;
     session().StopWatch();

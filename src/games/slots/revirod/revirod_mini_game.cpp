@@ -104,6 +104,11 @@ void ReviRodMiniGame::OnPicked(const ReviRodChooseItemMiniGameResultContent& rec
   }
 }
 
+void ReviRodMiniGame::Refused() {
+  if (!open_ || ended_ || !board().Refused()) return;
+  board().ArmSweep(kRearm);
+}
+
 Task ReviRodMiniGame::FlipUpCoinStatus(int kind) {
   co_await Seconds(1);
   if (kind >= 1 && kind <= kCoinKinds) board().FillRow(kind);

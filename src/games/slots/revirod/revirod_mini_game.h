@@ -22,6 +22,8 @@ class ReviRodMiniGame : public SingletonBehaviour<ReviRodMiniGame> {
   Task Play(ReviRodStartMiniGameResultContent start);
   /// The answer to a pick; one for a coin not on the board is dropped.
   void OnPicked(const ReviRodChooseItemMiniGameResultContent& record);
+  /// The server refused the last coin picked: it closes again, and the sweep comes back if the player leaves it.
+  void Refused();
   bool IsOpen() const { return open_; }
   void OnGuideButtonPressed();
 

@@ -101,7 +101,10 @@ void RongVangMachine::FlyFireBall(const Vec3& cell, bool toLantern) {
   ball.DestroyAfter(kFireLife);
 }
 
-void RongVangMachine::ShowDragonCount() { SetText(node(), "Lantern/Badge/Count", std::to_string(dragons_)); }
+void RongVangMachine::ShowDragonCount() {
+  SetVisible(node(), "Lantern/Badge", dragonsKnown_);
+  SetText(node(), "Lantern/Badge/Count", std::to_string(dragons_));
+}
 
 Task RongVangMachine::DragonRound() {
   // Seconds from the result: the dragons leave the lantern for their cells from 3.75 s on, one a tenth apart, each is
@@ -174,6 +177,7 @@ Task RongVangMachine::CloseFree() {
   closing_ = false;
   freeRunning_ = false;
   dragons_ = 0;
+  dragonsKnown_ = true;
   ShowDragonCount();
   SetVisible(node(), "FreeDialog", false);
   SetVisible(node(), "Lantern", false);

@@ -195,6 +195,8 @@ void RongVangMachine::OnLoggedIn() {
 void RongVangMachine::Resume() {
   const RongVangInfoFreeSpin& held = firstInfo_->ifs;
   if (held.fs <= 0) return;
+  dragonsKnown_ = false;
+  ShowDragonCount();
   // The series' bet is the server's: it is set as it stands, not through the buttons and their coin tests.
   SLOTS::RestoreHeldBet(bet_, held.bm, held.ddc);
   screen().UpdateCoinAndLineUI();

@@ -93,6 +93,9 @@ class RongVangMachine : public SingletonBehaviour<RongVangMachine, SLOTS::SlotMa
   bool playedMonkey_ = false;
   int dragonWins_ = 0;  ///< How many more times this spin's dragons may roar over the wins.
   int dragons_ = 0;
+  /// The lantern counts every dragon of the series: false in a series held on entry, whose earlier dragons the first
+  /// info does not tell, so that its badge shows no figure.
+  bool dragonsKnown_ = true;
 };
 
 }  // namespace ZUVI::XARN::RONGVANG

@@ -90,6 +90,7 @@ SLOTS::MachineProfile Profile() {
                       .host = {.sound = GAMES::SoundOwner::Host,
                                .elsewhere = GAMES::ElsewhereLogout::AtOnce,
                                .offline = GAMES::OfflineLeave::Disconnect},
+                      .lateAnswerHidesPopup = true,
                       .exitOnRoomLeave = true,
                       .reloginAs = XarnGameType::Super777Slot},
           .startUp = {.intro = false},
@@ -192,12 +193,12 @@ void Super777Machine::RegisterCommands() {
 }
 
 void Super777Machine::Bind() {
-  // Logged in again after a reconnection: the lost connection's popup goes, a spin that was out is given up, and so is
-  // the ship board, which the new login does not hold.
+  // Logged in again after a reconnection: the lost connection's popup goes, and the ship board is given up, which the
+  // new login does not hold.
   session().onRelogged.Connect(this, [this] {
     node().Need<Super777PopupBonusGame>().Abandon();
     screen().popups().HideAll();
-    Refuse();
+    AfterRelogin();
     screen().UpdateGUI();
   });
   Node& root = node();

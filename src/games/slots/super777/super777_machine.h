@@ -42,6 +42,8 @@ class Super777Machine : public SingletonBehaviour<Super777Machine, SLOTS::SlotMa
   void PrepareSpin() override;
   void OnLoggedIn() override { bet_.Choose(0, 0); }
   bool HasFirstInfo() const override { return firstInfo_.has_value(); }
+  /// The server plays a bonus left open out, and pays it, rather than open it again at an entry.
+  bool HoldsFeature() const override { return flags.bonus; }
   void Resume() override;
   void BetChanged() override;
   bool ShakeScreen(double seconds) override;

@@ -57,8 +57,9 @@ void Super777PopupBonusGame::OnInstanceCreated() {
 }
 
 void Super777PopupBonusGame::OnPickRefused() {
-  Log::Warn("Super777's ship pick was refused: the board closes");
-  Abandon();
+  // The server keeps the board as it was: the player, or the countdown, picks again.
+  canClick_ = true;
+  ArmAutoPick();
 }
 
 void Super777PopupBonusGame::OnPickLost() {

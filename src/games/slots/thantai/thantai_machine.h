@@ -47,6 +47,8 @@ class ThanTaiMachine : public SingletonBehaviour<ThanTaiMachine, SLOTS::SlotMach
   void OnRefused() override;
   void OnLoggedIn() override { bet_.Choose(0, 0); }
   bool HasFirstInfo() const override { return hasFirstInfo_; }
+  /// The server plays a bonus left open out, and pays it, rather than open it again at an entry.
+  bool HoldsFeature() const override { return flags.bonus; }
   void Resume() override;
   void BetChanged() override;
   void OnFreeStarted(int spins) override;

@@ -40,6 +40,8 @@ class ThoDanMachine : public SingletonBehaviour<ThoDanMachine, SLOTS::SlotMachin
   void PrepareSpin() override;
   void OnLoggedIn() override;
   bool HasFirstInfo() const override { return firstInfo_.has_value(); }
+  /// The server plays a bonus left open out, and pays it, rather than open it again at an entry.
+  bool HoldsFeature() const override { return flags.bonus; }
   void Resume() override;
   void BetChanged() override;
   void OnFreeStarted(int spins) override;

@@ -205,6 +205,8 @@ void ZarodIdidudiMachine::RegisterCommands() {
         Start(EndChoice(record.fstyp, record.fs), kChoiceTask);
       });
   session().onError.Connect(this, [this](const std::string&) {
+    // A refused coin leaves the pick as the server holds it.
+    if (ZarodIdidudiMiniGame* pick = ZarodIdidudiMiniGame::instance()) pick->Refused();
     if (!waitingPick_) return;
     pickRefused_ = true;
     session().StopWatch();

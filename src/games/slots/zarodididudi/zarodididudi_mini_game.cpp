@@ -181,6 +181,11 @@ void ZarodIdidudiMiniGame::OnPicked(const ZarodIdidudiChooseItemMiniGameResultCo
   Start(RevealAndShow(record));
 }
 
+void ZarodIdidudiMiniGame::Refused() {
+  if (!open_ || ended_ || !board().Refused()) return;
+  board().ArmSweep();
+}
+
 Task ZarodIdidudiMiniGame::RevealAndShow(ZarodIdidudiChooseItemMiniGameResultContent record) {
   ZarodIdidudiMachine& machine = Machine();
   machine.screen().Play(ZarodIdidudiSound::soundEndBonusGame);

@@ -22,6 +22,8 @@ class ZarodIdidudiMiniGame : public SingletonBehaviour<ZarodIdidudiMiniGame> {
   Task Play(std::int64_t micoin);
   /// The answer to a pick; one for a coin not on the board is dropped.
   void OnPicked(const ZarodIdidudiChooseItemMiniGameResultContent& record);
+  /// The server refused the last coin picked: it closes again, and the sweep comes back if the player leaves it.
+  void Refused();
   void Close();
 
  private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/json.h"
 #include "base/log.h"
 #include "engine/content/script.h"
 #include "games/table/baccarat/baccarat_chips.h"
@@ -68,6 +69,8 @@ void BaccaratDataGame::UpdateGameData(const XarnGameDataContent& data) {
 }
 
 void BaccaratDataGame::UpdateDataStartGame(const BaccaratStartGameContent& data) {
+  // A copy of the start of the round that runs would open it again, sweeping its bets off the table.
+  if (!starts.First(json::Serialize(data))) return Log::Info("Baccarat: a copy of a round's start was dropped");
   // A round whose cards never come must not deal the last round's again.
   dataResultCards.reset();
   listIdBetWin.clear();
@@ -89,6 +92,7 @@ void BaccaratDataGame::UpdateDataUserBetting(const BaccaratBettingContent& data)
 }
 
 void BaccaratDataGame::UpdateDataResultCard(const BaccaratResultCardsMatchContent& data) {
+  starts.Forget();
   dataResultCards = data;
   if (data.or_ && !data.or_->empty()) listIdBetWin = ParseAreas(*data.or_);
   const bool digest = !data.md5r || !data.md5r->empty();
@@ -105,6 +109,7 @@ void BaccaratDataGame::UpdateDataResultMatch(const XarnMathResultInfoContent& da
   if (!results.First(parsed && parsed->matchid > 0 ? std::to_string(parsed->matchid) : data.rmi)) {
     return Log::Info("Baccarat: a copy of a settlement was dropped: {}", data.rmi);
   }
+  starts.Forget();
   if (parsed) {
     resultEndMatchPared = std::move(parsed);
   } else {

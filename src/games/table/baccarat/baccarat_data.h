@@ -56,6 +56,7 @@ class BaccaratDataGame : public SingletonBehaviour<BaccaratDataGame> {
   TABLE::Roster listUsersInRoom{TABLE::Roster::Order::Arrival};
   std::vector<std::string> listTextInfomation;
   std::string groupIDLobby;
+  TABLE::StartOnce starts;
   TABLE::ResultOnce results;
   TABLE::BetEchoes echoes;
 };

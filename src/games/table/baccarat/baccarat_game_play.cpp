@@ -158,7 +158,15 @@ void BaccaratGamePlay::DealCardAndShowResult() {
   round_.Reveal();
   // Betting has closed: a countdown left over from a round closed early shows no time that is not there.
   Room().StopCountDownTime();
+  // The round's record is taken now: the next round's start may come in the same frame and cut the deal short
+  // before its first step.
   settling_ = Settling{.serial = round_.serial()};
+  const std::optional<BaccaratResultCardsMatchContent>& cards = Data().dataResultCards;
+  if (cards && cards->plc.size() >= 2 && cards->blc.size() >= 2) {
+    settling_->cards = *cards;
+    settling_->winners = Data().listIdBetWin;
+    settling_->result = Data().resultEndMatchPared;
+  }
   // A round cut short by the next still ends as it would: the seats' coins, the statistics, the last result's
   // button and a leave that waits for the round's end; only the cards' and chips' motion is skipped.
   sequence_.Start(*this, DealAndPay(), [this] {
@@ -172,9 +180,10 @@ void BaccaratGamePlay::EndRound() {
   const Settling settled = *std::exchange(settling_, std::nullopt);
   UpdateAllCoinOfUsers();
   round_.Revealed(settled.serial);
-  if (!settled.cards) return;
   BaccaratPopupManager* popups = BaccaratPopupManager::instance();
   if (!popups) return;
+  // A round without a deal to show has ended all the same: a leave asked for at its end goes now.
+  if (!settled.cards) return popups->RoundEnded();
   if (!settled.roads)
     popups->UpdatePopupThongKe(settled.winners, {Cards(settled.cards->plc), Cards(settled.cards->blc)});
   EndOfMatch match{.playerPoints = settled.cards->plp, .bankerPoints = settled.cards->blp, .winners = settled.winners};
@@ -186,18 +195,13 @@ void BaccaratGamePlay::EndRound() {
 
 Task BaccaratGamePlay::DealAndPay() {
   co_await NextFrame();
-  if (!Data().dataResultCards || Data().dataResultCards->plc.size() < 2 || Data().dataResultCards->blc.size() < 2) {
+  if (!settling_ || !settling_->cards) {
     sequence_.Done();
-    if (settling_) round_.Revealed(settling_->serial);
-    settling_.reset();
+    EndRound();
     co_return;
   }
-  const BaccaratResultCardsMatchContent cards = *Data().dataResultCards;
-  if (settling_) {
-    settling_->cards = cards;
-    settling_->winners = Data().listIdBetWin;
-    settling_->result = Data().resultEndMatchPared;
-  }
+  const BaccaratResultCardsMatchContent cards = *settling_->cards;
+  const std::vector<int> winners = settling_->winners;
   SetVisible(Table(), "Points", false);
   listCardPlayer.clear();
   listCardBanker.clear();
@@ -241,7 +245,7 @@ Task BaccaratGamePlay::DealAndPay() {
   if (Won(rules::kPlayer)) Table().At<Animator>("Figures/Player").SetTrigger("win");
   if (Won(rules::kBanker)) Table().At<Animator>("Figures/Banker").SetTrigger("win");
   if (BaccaratPopupManager* popups = BaccaratPopupManager::instance()) {
-    popups->UpdatePopupThongKe(Data().listIdBetWin, {Cards(cards.plc), Cards(cards.blc)});
+    popups->UpdatePopupThongKe(winners, {Cards(cards.plc), Cards(cards.blc)});
     if (settling_) settling_->roads = true;
   }
   co_await Seconds(1);

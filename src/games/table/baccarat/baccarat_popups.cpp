@@ -182,6 +182,10 @@ void BaccaratPopupManager::RoundOver(const EndOfMatch& match) {
   lastMatch_ = match;
   SetVisible(node(), "Canvas/Room/Hud/Buttons/LastResult", true);
   if (layer().IsShown("EndMatch")) ShowPanelEndMatch();
+  RoundEnded();
+}
+
+void BaccaratPopupManager::RoundEnded() {
   if (!leaveAfterRound_) return;
   leaveAfterRound_ = false;
   LeaveForLobby();
@@ -220,7 +224,9 @@ void BaccaratPopupManager::LeaveForLobby() {
 
 void BaccaratPopupManager::OnUpdate() {
   // The host's rules page, over the table, closes by itself on the back key; the player stays at the table.
-  if (Service<Input>().KeyDown(Key::Back) && !TABLE::RulesPageShown()) ShowPopupBackDuvEz();
+  if (!Service<Input>().KeyDown(Key::Back) || TABLE::RulesPageShown()) return;
+  if (TABLE::LeaveOnBackKey(layer(), "Disconnect", [] { BaccaratSoundFxManager::Play("click"); })) return;
+  ShowPopupBackDuvEz();
 }
 
 void BaccaratPopupManager::ShowPopupMessageError(const std::string& msg) {

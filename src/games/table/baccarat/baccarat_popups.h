@@ -52,6 +52,8 @@ class BaccaratPopupManager : public SingletonBehaviour<BaccaratPopupManager> {
   void OnButtonBackLobby();
   /// A round was paid: the end-of-match panel keeps it, and a player who chose to leave then goes back to the lobby.
   void RoundOver(const EndOfMatch& match);
+  /// A round has ended, with or without a deal to show: a leave asked for at its end goes now.
+  void RoundEnded();
   /// The last paid round: the hands' points, the winning areas and what the player won or lost in it.
   void ShowPanelEndMatch();
   /// The portal's rules page of the game, over the scene.

@@ -1,6 +1,7 @@
 #include "games/table/kit/exit_buttons.h"
 
 #include "engine/ui/handlers.h"
+#include "games/common/popup_layer.h"
 
 namespace ZUVI::XARN::TABLE {
 
@@ -17,6 +18,14 @@ void BindExitButtons(Node& root, const Object* owner, const ExitButtons& buttons
   bind(buttons.leave, [policy] { GAMES::HostBridge::LeaveGame(policy); }, buttons.leaveCloses);
   bind(buttons.disconnected, [] { GAMES::HostBridge::CallDisconecHandle(); }, true);
   bind(buttons.topUp, [] { GAMES::HostBridge::LeaveForTopUp(); }, true);
+}
+
+bool LeaveOnBackKey(GAMES::GamePopupLayer& layer, std::string_view disconnect, const std::function<void()>& click) {
+  if (layer.Top() != disconnect) return false;
+  if (click) click();
+  GAMES::HostBridge::CallDisconecHandle();
+  layer.Close();
+  return true;
 }
 
 }  // namespace ZUVI::XARN::TABLE

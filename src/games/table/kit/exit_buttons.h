@@ -11,6 +11,10 @@ class Node;
 class Object;
 }  // namespace ZUVI
 
+namespace ZUVI::GAMES {
+class GamePopupLayer;
+}  // namespace ZUVI::GAMES
+
 namespace ZUVI::XARN::TABLE {
 
 /// The tap handlers of the scene that lead out; an empty name has no button.
@@ -25,5 +29,9 @@ struct ExitButtons {
 /// Each button plays `click`, leaves as `policy` says, and `close`s its popup.
 void BindExitButtons(Node& root, const Object* owner, const ExitButtons& buttons, const GAMES::HostPolicy& policy,
                      std::function<void()> click, std::function<void()> close);
+
+/// The back key while the lost connection's popup `disconnect` is the top one of `layer`: it leads out as the
+/// popup's OK does, since the link it stands for is gone. False when that popup is not on top.
+bool LeaveOnBackKey(GAMES::GamePopupLayer& layer, std::string_view disconnect, const std::function<void()>& click);
 
 }  // namespace ZUVI::XARN::TABLE

@@ -8,19 +8,24 @@
 
 namespace ZUVI::XARN::TABLE {
 
-/// A round's end result: a copy names the round of the one last applied.
-class ResultOnce {
+/// A round's record that the server tells once a round, its start or its end result: a copy names the round, or
+/// repeats the record, of the one last applied. `Forget` lets a record that reads the same apply again, as the start
+/// of the next round may without a digest once the round before has ended.
+class RecordOnce {
  public:
-  /// True, and remembered, unless `round` is that of the last result applied.
+  /// True, and remembered, unless `round` is that of the last record applied.
   bool First(const std::string& round) {
     if (last_ == round) return false;
     last_ = round;
     return true;
   }
+  void Forget() { last_.reset(); }
 
  private:
   std::optional<std::string> last_;
 };
+using ResultOnce = RecordOnce;
+using StartOnce = RecordOnce;
 
 /// Bet confirmations. A bet takes coins, so a confirmation of a user that names the spot, stake and coins left of
 /// that user's last one is its copy; a round's start forgets them, since a round paid even gives the coins back.

@@ -68,6 +68,7 @@ bool TaiXiuDataSlotGame::UpdateInfoResult(const XarnMathResultInfoContent& resul
     Log::Info("A copy of the result of round {} was dropped", matchID);
     return false;
   }
+  starts.Forget();
   infoResult = result;
   lastResult = PareDataResult(result.rmi);
   if (lastResult.listResultUserInfo.empty() && !lastResult.listKQLacXiNgau) {
@@ -86,6 +87,8 @@ void TaiXiuDataSlotGame::UpdateHistory(const TaiXiuHistoryContent& history) {
 }
 
 void TaiXiuDataSlotGame::UpdateDataCMD3(const TaiXiuCmd3Content& reveal) {
+  // The round ends: the next start may read as this one's did.
+  starts.Forget();
   cmd3Content = reveal;
   TaiXiuUIManager::instance()->SetKey(reveal.ek);
 }

@@ -41,6 +41,7 @@ class TaiXiuDataSlotGame : public SingletonBehaviour<TaiXiuDataSlotGame> {
   int roomId = -1;
   TABLE::Roster listUsersInRoom;
   TaiXiuEndResult lastResult;
+  TABLE::StartOnce starts;
   TABLE::ResultOnce results;
   TABLE::ResultOnce resultTexts;
   TABLE::BetEchoes echoes;

@@ -1,5 +1,7 @@
 #include "games/table/taixiu/taixiu_login.h"
 
+#include "base/json.h"
+#include "base/log.h"
 #include "engine/content/script.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
@@ -26,6 +28,8 @@ void TaiXiuSlotGameLogin::OnCreated() {
   auto& commands = XarnGameEventManager::Instance();
   commands.RemoveAllCommand();
   commands.On<TaiXiuStartGameContent>(TaiXiuCmdIndex::StartGame, this, [](const TaiXiuStartGameContent& start) {
+    // A copy of the start of the round that runs would open it again, its count ahead of the server's.
+    if (!Data().starts.First(json::Serialize(start))) return Log::Info("A copy of the start of a round was dropped");
     Data().UpdateStartGameContent(start);
     TaiXiuGameManager::instance()->round.Open();
   });

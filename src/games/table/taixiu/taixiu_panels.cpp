@@ -9,6 +9,7 @@
 #include "framework/language/tr.h"
 #include "games/common/popup_layer.h"
 #include "games/table/kit/amounts.h"
+#include "games/table/kit/exit_buttons.h"
 #include "games/table/kit/rules_page.h"
 #include "games/table/taixiu/taixiu_data.h"
 #include "games/table/taixiu/taixiu_game_manager.h"
@@ -212,6 +213,7 @@ void TaiXiuSetting::OnUpdate() {
   if (!Service<Input>().KeyDown(Key::Back)) return;
   // The host's rules page, over the table, closes by itself on the back key; the player stays at the table.
   if (TABLE::RulesPageShown()) return;
+  if (TABLE::LeaveOnBackKey(TaiXiuUIManager::instance()->systemPopups(), "Disconnect", {})) return;
   ButtonClickBackDuvEz();
 }
 

@@ -1,5 +1,6 @@
 #include "games/table/xocdia/xocdia_login.h"
 
+#include "base/json.h"
 #include "base/log.h"
 #include "engine/content/script.h"
 #include "engine/scene/node.h"
@@ -23,6 +24,9 @@ void XocDiaSlotGameLogin::OnCreated() {
   commands.RemoveAllCommand();
   commands.On<Response::XocDiaStartGameInfoContent>(
       XocDiaCmdIndex::XocDiaStartGameCmdIndex, this, [](const Response::XocDiaStartGameInfoContent& start) {
+        // A copy of the start of the round that runs would shake the bowl again, its count ahead of the server's.
+        if (!State().starts.First(json::Serialize(start)))
+          return Log::Info("XocDia: a copy of a round's start was dropped");
         View().UpdateRoomValue(static_cast<float>(start.wbt));
         State().roundInfo = start;
         State().echoes.Clear();
@@ -44,6 +48,7 @@ void XocDiaSlotGameLogin::OnCreated() {
                                                          });
   commands.On<Response::XocDiaGameResultContent>(XocDiaCmdIndex::XocDiaGameResultCmndIndex, this,
                                                  [](const Response::XocDiaGameResultContent& result) {
+                                                   State().starts.Forget();
                                                    State().redItemCount = result.or_;
                                                    XocDiaBetController::instance()->ShowResult(result.or_);
                                                    View().UpdateKeyText(result.ek);
@@ -113,6 +118,7 @@ void XocDiaSlotGameLogin::OnEndResult(const XarnMathResultInfoContent& result) {
   std::string round(ResultMatchId(result.rmi));
   if (round.empty()) round = std::to_string(State().matchID);
   if (!State().results.First(round)) return Log::Info("XocDia: a copy of the result of round {} was dropped", round);
+  State().starts.Forget();
   State().resultString = result.rmi;
   XocDiaPopupHistoryManager::instance()->AddHistoryChild();
 }

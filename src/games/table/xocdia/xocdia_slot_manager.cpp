@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/input.h"
 #include "engine/ui/ui.h"
+#include "games/table/kit/exit_buttons.h"
 #include "games/table/kit/rules_page.h"
 #include "games/table/xocdia/xocdia_popups.h"
 #include "xarn/game_commands.h"
@@ -19,7 +20,11 @@ void XocDiaSlotManager::OnUpdate() {
   if (!Service<Input>().KeyDown(Key::Back)) return;
   // The host's rules page, over the table, closes by itself on the back key; the player stays at the table.
   if (TABLE::RulesPageShown()) return;
-  if (XocDiaPopupManager* popups = XocDiaPopupManager::instance()) popups->ShowPopupBackToDuvEz();
+  XocDiaPopupManager* popups = XocDiaPopupManager::instance();
+  if (!popups || TABLE::LeaveOnBackKey(popups->layer(), "Disconnect",
+                                       [] { XocDiaSoundFxManager::Play(XocDiaSoundFxManager::clickButton); }))
+    return;
+  popups->ShowPopupBackToDuvEz();
 }
 
 void XocDiaSoundFxManager::Play(std::string_view sound) {

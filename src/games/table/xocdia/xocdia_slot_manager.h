@@ -23,6 +23,7 @@ class XocDiaSlotManager : public SingletonBehaviour<XocDiaSlotManager> {
   XarnGameDataContent data;
   /// The last match result's text; emptied at each round's start.
   std::string resultString;
+  TABLE::StartOnce starts;
   TABLE::ResultOnce results;
   TABLE::BetEchoes echoes;
   int redItemCount = 0;

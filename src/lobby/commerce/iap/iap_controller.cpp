@@ -182,14 +182,14 @@ void IAPController::Credit(const StorePurchase& purchase) {
     const auto answer = call.Answer<json::Value>();
     if (!call.error().empty()) {
       ShowPopupOneBtn(Tr("key_error_open_game_slot"), kPopup);
-      return Notify(KeyAction::GetUserBaseInfo_CallAPIBase);
+      // The server may have credited it all the same.
+      return AskFiguresAfterCredit();
     }
     // An answer that cannot be read is a refusal without a message: the player is told, the purchase stays.
     if (answer.Result == 1) {
       ShowPopupOneBtn(KhmerUtil::Convert(answer.Message), kPopup);
-      Notify(KeyAction::GetUserBaseInfo_CallAPIBase);
-      // The purchase's VIP points may raise the level that the chat and the boards read from the full record.
-      Notify(KeyAction::GetUserBaseInfo_CallAPIFull);
+      // The purchase's VIP points may raise the level.
+      AskFiguresAfterCredit();
       if (auto pending = PendingOfPlayer()) pending->Remove(token);
     } else if (answer.Message.empty()) {
       ShowPopupOneBtn(Tr("key_error_open_game_slot"), kPopup, [] {

@@ -4,6 +4,7 @@
 #include "boot/ads_controller.h"
 #include "boot/tracking.h"
 #include "engine/scene/world.h"
+#include "engine/tasks/countdown.h"
 #include "engine/ui/ui.h"
 #include "framework/language/tr.h"
 #include "lobby/bottom/bot_panel_reward.h"
@@ -55,11 +56,10 @@ void PopupGroupTabIAPView::UpdateInfoShowAds(int coins, int seconds, int count) 
 
 Task PopupGroupTabIAPView::CountDown(int seconds, int coins) {
   const std::string label = std::string(kVideo) + "/_txt";
-  while (seconds > 0) {
-    co_await Seconds(1);
-    --seconds;
-    if (IsLoaded()) SetText(popup(), label, ShopCountdownText(seconds));
-  }
+  // By the clock, so that time in the background counts.
+  co_await ZUVI::CountDown(Countdown(seconds), [this, label](int left) {
+    if (IsLoaded()) SetText(popup(), label, ShopCountdownText(left));
+  });
   if (!IsLoaded()) co_return;
   // A tap before a video is loaded would only wait for the store and fail: the button waits for one, as the bottom
   // bar's does.
@@ -130,6 +130,7 @@ void PopupGroupTabIAPController::ClaimVideo(std::optional<bool> forced) {
       [] { return HasReceiver(KeyAction::GetUserBaseInfo_CallAPIBase) && IsLoggedIn(); },
       [](const WebCall& call) {
         const auto answer = call.Answer<std::vector<VipObtainedData>>();
+        if (!answer.error.empty() && answer.Result == 0) VideoClaimLost();
         if (answer.error.empty() || answer.Result != 0) {
           AdsModel::Instance().userIDPlayedAds = 0;
           if (!answer.Ok()) ShowPopupOneBtn(answer.Message.empty() ? Tr("key_error_open_game_slot") : answer.Message);

@@ -6,6 +6,7 @@
 #include "framework/popups/popup.h"
 #include "framework/popups/popup_manager.h"
 #include "lobby/commerce/iap/pending_purchases.h"
+#include "lobby/lobby_user.h"
 #include "net/web/web_service.h"
 
 namespace ZUVI {
@@ -102,10 +103,7 @@ void StoreBillingTest::Credit(const StorePurchase& purchase) {
       });
 }
 
-void StoreBillingTest::Refresh() {
-  Notify(KeyAction::GetUserBaseInfo_CallAPIBase);
-  Notify(KeyAction::GetUserBaseInfo_CallAPIFull);
-}
+void StoreBillingTest::Refresh() { AskFiguresAfterCredit(); }
 
 ZUVI_SCRIPT(StoreBillingTest)
 

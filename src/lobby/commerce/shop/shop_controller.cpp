@@ -105,8 +105,10 @@ void ShopController::Buy(int offer, int quantity) {
     HideWaiting();
     const std::optional<JSONBuyItem> answer = json::Parse<JSONBuyItem>(call.text());
     if (!answer) {
-      // Nothing readable came back: the player learns that, and the bag is asked what it holds now.
+      // Nothing readable came back: the player learns that, and the bag and the coins are asked what they hold now,
+      // since the server may have sold it all the same.
       ShowPopupOneBtn(Tr("key_popup_err_network"));
+      Notify(KeyAction::GetUserBaseInfo_CallAPIBase);
     } else if (answer->Succeeded()) {
       Notify(KeyAction::Shop_ItemFly, answer->Data.ItemID);
       if (const std::optional<std::int64_t> coins = CoinsWithinBound(answer->Data.Coin)) {

@@ -1,6 +1,7 @@
 #include "lobby/commerce/shop/shop_view.h"
 
 #include "base/coin_text.h"
+#include "engine/tasks/countdown.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui.h"
@@ -258,21 +259,20 @@ void ShopView::FlyToBag(int itemId) {
 
 void ShopView::StartCountdown(int seconds) {
   if (!IsLoaded()) return;
-  timeCountDown_ = seconds;
   Stop("countdown");
-  Start(CountDown(), "countdown");
+  Start(CountDown(seconds), "countdown");
 }
 
-Task ShopView::CountDown() {
-  while (timeCountDown_ > 0) {
-    if (IsLoaded() && popup().Find(kCountdown)) SetText(popup(), kCountdown, ShopCountdownText(timeCountDown_));
-    co_await Seconds(1);
-    if (--timeCountDown_ <= 0) {
-      Notify(KeyAction::Shop_CallRefreshServer);
-      co_return;
-    }
+Task ShopView::CountDown(int seconds) {
+  if (seconds <= 0) {
+    if (IsLoaded() && popup().Find(kCountdown)) SetText(popup(), kCountdown, "");
+    co_return;
   }
-  if (IsLoaded() && popup().Find(kCountdown)) SetText(popup(), kCountdown, "");
+  // By the clock: the shop renews on time after a while in the background.
+  co_await ZUVI::CountDown(Countdown(seconds), [this](int left) {
+    if (left > 0 && IsLoaded() && popup().Find(kCountdown)) SetText(popup(), kCountdown, ShopCountdownText(left));
+  });
+  Notify(KeyAction::Shop_CallRefreshServer);
 }
 
 }  // namespace ZUVI

@@ -47,7 +47,7 @@ class ShopView : public PopupView {
   void Bind(Node& popup) override;
   void OnShown() override;
   void OnHidden() override;
-  Task CountDown();
+  Task CountDown(int seconds);
 
   Ref<Node> content_;
   Ref<Node> template_;
@@ -57,7 +57,6 @@ class ShopView : public PopupView {
   std::vector<std::pair<int, Ref<ShopItemView>>> order_;
   std::map<int, Ref<ShopItemView>> items_;
   std::map<std::string, Ref<Node>> listTab_;
-  int timeCountDown_ = 0;
 };
 
 }  // namespace ZUVI

@@ -66,8 +66,10 @@ void LuckyWheelController::Spin() {
 
 void LuckyWheelController::Hide() {
   LuckyWheelView* view = Loaded();
-  if (!view || view->state() == LuckyWheelView::StateSpin::NotSpin) return PopupController::Hide();
-  // The popup stays the top of the stack, so that a later back key comes here again.
+  if (!view) return PopupController::Hide();
+  // The day's wheel has no way out before its spin, which its countdown starts by itself: a back key during the
+  // countdown would lose the day's spin until the next login. The popup stays the top of the stack, so that a later
+  // back key comes here again.
   Notify(KeyAction::PopUpContainer_AddStackShow, this);
   if (view->state() == LuckyWheelView::StateSpin::SpinDone) Notify(KeyAction::LuckyWheel_TapButtonGetReward);
 }

@@ -1,6 +1,7 @@
 #include "lobby/commerce/wheel/lucky_wheel_view.h"
 
 #include "base/coin_text.h"
+#include "engine/tasks/countdown.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
 #include "framework/duv_ez.h"
@@ -140,12 +141,11 @@ void LuckyWheelView::LuckyWheel_UpdateUIListReward(const JsonDataGetInfoOfUserBo
 
 Task LuckyWheelView::CountDown() {
   const std::string path = "Main/_txtAutoSpin";
-  while (secondAutoSpin_ > 0) {
-    if (play_.countdownText && IsLoaded() && popup().Find(path))
-      SetText(popup(), path, Tr("key_luckywheel_autospin", secondAutoSpin_));
-    co_await Seconds(1);
-    --secondAutoSpin_;
-  }
+  co_await ZUVI::CountDown(Countdown(secondAutoSpin_), [this, path](int left) {
+    secondAutoSpin_ = left;
+    if (left > 0 && play_.countdownText && IsLoaded() && popup().Find(path))
+      SetText(popup(), path, Tr("key_luckywheel_autospin", left));
+  });
   if (IsLoaded() && popup().Find(path)) SetText(popup(), path, "");
   if (play_.autoSpinOnlyInLobby && !HasReceiver(KeyAction::BannerAds_Show)) co_return;
   TapSpin();

@@ -2,7 +2,7 @@
 
 #include "account/user_model.h"
 #include "boot/tracking.h"
-#include "engine/tasks/task.h"
+#include "engine/tasks/countdown.h"
 #include "framework/language/tr.h"
 #include "lobby/bottom/bot_panel_model.h"
 #include "lobby/social/chat/chat_lobby_data.h"
@@ -63,17 +63,14 @@ void ChatLobbyController::SendChat(const std::string& text) {
 void ChatLobbyController::reloadSendChat() {
   keySendChat_ = false;
   currentTime_ = timeCountSpam;
-  // On the controller, which outlives the popup: closing and opening again does not end the wait.
-  Start(
-      [this]() -> Task {
-        while (currentTime_ >= 1) {
-          co_await Seconds(1);
-          --currentTime_;
-        }
-        currentTime_ = 0;
-        keySendChat_ = true;
-      },
-      "reloadSendChat");
+  // On the controller, which outlives the popup: closing and opening again does not end the wait. By the clock, so
+  // that time in the background counts.
+  Start(ZUVI::CountDown(Countdown(timeCountSpam),
+                        [this](int left) {
+                          currentTime_ = left;
+                          keySendChat_ = left <= 0;
+                        }),
+        "reloadSendChat");
 }
 
 }  // namespace ZUVI

@@ -86,12 +86,13 @@ void FriendsFaceInviteFriendController::ClaimReward(int friends) {
   WebService::Instance()
       .GetRewardFriendRequest(std::to_string(friends))
       .Then<std::vector<VipObtainedData>>(this, [this](const auto& answer) {
-        if (!answer.error.empty() && answer.Result == 0) return;
+        // The server may have paid an answer that was lost: the coins are asked again whatever it says.
+        Notify(KeyAction::GetUserBaseInfo_CallAPIBase);
+        if (!answer.error.empty() && answer.Result == 0) return ShowNotify(Tr("key_popup_err_network"));
         if (answer.Result != 1) return ShowNotify(answer.Message);
         for (const VipObtainedData& data : answer.Data)
           for (const VipObtainAwardItemDetail& award : data.Award)
             if (award.Type == 0) view().PlayEffectCoinEffect(award);
-        Notify(KeyAction::GetUserBaseInfo_CallAPIBase);
       });
 }
 

@@ -1,6 +1,7 @@
 #include "lobby/social/inventory/inventory_view.h"
 
 #include "engine/scene/world.h"
+#include "engine/tasks/countdown.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
@@ -160,11 +161,13 @@ void InventoryView::UpdateButtonActive(int quantity, bool activatable, float tim
 }
 
 Task InventoryView::CountDown(float seconds, int quantity) {
-  for (float left = seconds; left >= 0; left -= 1) {
-    if (!_btnActive || !_btnActive->Find(kActiveLabel)) co_return;
-    SetText(*_btnActive, kActiveLabel, ClockText(left));
-    co_await RealSeconds(1);
-  }
+  // It shows the seconds down to 0 and ends a second later, by the clock: time in the background counts.
+  bool gone = false;
+  co_await ZUVI::CountDown(Countdown(seconds + 1), [this, &gone](int left) {
+    if (!_btnActive || !_btnActive->Find(kActiveLabel)) gone = true;
+    if (!gone && left > 0) SetText(*_btnActive, kActiveLabel, ClockText(left - 1));
+  });
+  if (gone) co_return;
   if (!_btnActive) co_return;
   if (_btnActive->Find(kActiveLabel)) SetText(*_btnActive, kActiveLabel, Tr(kActiveLabel));
   SetInteractable(*_btnActive, "", quantity > 0);

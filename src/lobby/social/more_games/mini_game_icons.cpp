@@ -8,6 +8,7 @@
 #include "base/guard.h"
 #include "base/log.h"
 #include "engine/scene/world.h"
+#include "framework/loading/web_download.h"
 #include "net/config/game_config.h"
 #include "net/web/web_service.h"
 #include "platform/http.h"
@@ -28,20 +29,22 @@ std::optional<std::string> ReadCached(std::string_view link) {
 }
 
 void Download(Object& owner, const JSONImageIcon& image, std::function<void(Picture)> arrived) {
-  Service<Http>().Send(
-      owner, HttpRequest::Get(image.Img), [image, arrived = std::move(arrived)](const HttpResponse& response) {
-        if (!response.Ok()) {
-          Log::Warn("A more-games picture could not be downloaded: {}", response.error);
-          return arrived({});
-        }
-        Picture picture;
-        Guard("Decoding a more-games picture", [&] { picture = Picture::Decode(response.body, "more_games"); });
-        std::error_code error;
-        std::filesystem::create_directories(PathOf(image.Img).parent_path(), error);
-        std::ofstream(PathOf(image.Img), std::ios::binary | std::ios::trunc) << response.body;
-        Service<KeyValueStore>().SetString(CacheFile(image.Img), image.Checksum);
-        arrived(picture);
-      });
+  Service<Http>().Send(owner, HttpRequest::Get(image.Img),
+                       [image, arrived = std::move(arrived)](const HttpResponse& response) {
+                         if (!response.Ok()) {
+                           Log::Warn("A more-games picture could not be downloaded: {}", response.error);
+                           return arrived({});
+                         }
+                         Picture picture;
+                         Guard("Decoding a more-games picture", [&] {
+                           if (FitsAField(response.body)) picture = Picture::Decode(response.body, "more_games");
+                         });
+                         std::error_code error;
+                         std::filesystem::create_directories(PathOf(image.Img).parent_path(), error);
+                         std::ofstream(PathOf(image.Img), std::ios::binary | std::ios::trunc) << response.body;
+                         Service<KeyValueStore>().SetString(CacheFile(image.Img), image.Checksum);
+                         arrived(picture);
+                       });
 }
 
 }  // namespace
@@ -78,7 +81,9 @@ void Load(Object& owner, const JSONImageIcon& image, std::function<void(Picture)
   if (CompareCheckSum(image.Img, image.Checksum)) {
     if (const auto bytes = ReadCached(image.Img)) {
       Picture picture;
-      Guard("Decoding a cached more-games picture", [&] { picture = Picture::Decode(*bytes, "more_games"); });
+      Guard("Decoding a cached more-games picture", [&] {
+        if (FitsAField(*bytes)) picture = Picture::Decode(*bytes, "more_games");
+      });
       if (picture) return arrived(picture);
     }
   }

@@ -38,6 +38,8 @@ struct MadeUpGame : Component, CardGame {
   void RegisterCommands(CardRoom&) override {}
   bool InMatch() const override { return false; }
   void OnReconnectData(const std::string&) override {}
+  void OnResult(const XARN::XarnMathResultInfoContent&) override { ++results; }
+  int results = 0;
 };
 ZUVI_SCRIPT(MadeUpGame)
 
@@ -241,6 +243,22 @@ TEST_F(MadeUpRoom, AWatchersLineIsShownAsItIs) {
   EXPECT_NE(last().find("hello"), std::string::npos) << last();
 }
 
+// An arrival and a leave told twice, as a network that delivers them again, write one line each; coming back after
+// leaving is news again.
+TEST_F(MadeUpRoom, ArrivalsAndLeavesToldTwiceWriteOneLineEach) {
+  Node& lines = Table().At<ScrollView>("Chat/_lines").Content();
+  const int before = lines.ChildCount();
+  for (int told = 0; told < 2; ++told) xarn.System(41, R"({"r":3,"u":[20,"Dee",0,2]})");
+  world.Step();
+  EXPECT_EQ(lines.ChildCount(), before + 1);
+  for (int told = 0; told < 2; ++told) xarn.System(45, R"({"ron":-1,"r":3,"u":[20,"Dee",0,2]})");
+  world.Step();
+  EXPECT_EQ(lines.ChildCount(), before + 2);
+  xarn.System(41, R"({"r":3,"u":[20,"Dee",0,2]})");
+  world.Step();
+  EXPECT_EQ(lines.ChildCount(), before + 3);
+}
+
 // However long the server makes an announcement, the banner shows as much of it as its band holds: no character more
 // would fit. Narrow letters, tags and line feeds hold more in the band than a plain measure of the line says.
 TEST_F(MadeUpRoom, AnAnnouncementTooLongForTheBannerIsCutShort) {
@@ -306,6 +324,18 @@ TEST_F(MadeUpRoom, ItsTablePopupsDropIn) {
   layer.Close();
   world.Run(0.3);
   EXPECT_FALSE(layer.IsShown("UserInfo"));
+}
+
+// The link delivers a result again: the match ends once, and the next match's result, which may read the same, counts.
+TEST_F(MadeUpRoom, AResultToldTwiceEndsTheMatchOnce) {
+  MadeUpGame& game = Scene().Need<MadeUpGame>();
+  const std::string result = R"({"suc":true,"du":7,"rd":[],"rmi":"7,1"})";
+  xarn.Extension("em", result);
+  xarn.Extension("em", result);
+  EXPECT_EQ(game.results, 1);
+  Room().SetEndGame(false);
+  xarn.Extension("em", result);
+  EXPECT_EQ(game.results, 2);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST(PhomMatch, TheHandStaysHighestFirst) {
   EXPECT_EQ(match.hand(), (Cards{40, 22, 9}));
   match.FirstTurn(1);
   match.Turn(2, 1, 6);
-  EXPECT_FALSE(match.Drawn(1, 15, 2, 30));
+  EXPECT_EQ(match.Drawn(1, 15, 2, 30), false);
   EXPECT_EQ(match.hand(), (Cards{40, 22, 15, 9}));
   EXPECT_EQ(match.status(), NextAction::DOWN_CARD);
 }
@@ -44,13 +44,13 @@ TEST(PhomMatch, TheHandStaysHighestFirst) {
 TEST(PhomMatch, ADrawInTheLayDownRoundOffersTheLayDown) {
   MeldMatch match = Dealt("5s 5c 5d Kh");
   match.Turn(1, 2, 1);
-  EXPECT_FALSE(match.Drawn(2, C("2c"), 4, 10));
+  EXPECT_EQ(match.Drawn(2, C("2c"), 4, 10), false);
   EXPECT_TRUE(match.offersLayDown());
   EXPECT_TRUE(match.IsRaised(C("5d")));
   // With nothing to lay down the empty lay-down goes out at once.
   MeldMatch empty = Dealt("Ks 9d");
   empty.Turn(1, 2, 1);
-  EXPECT_TRUE(empty.Drawn(2, C("2c"), 4, 10));
+  EXPECT_EQ(empty.Drawn(2, C("2c"), 4, 10), true);
 }
 
 TEST(PhomMatch, TheFirstPlayerDiscardsOneCardWithoutDrawing) {
@@ -170,6 +170,42 @@ TEST(PhomMatch, AnEatenMeldIsLaidDownEvenWithNothingToAdd) {
   EXPECT_FALSE(match.offersSend());
   EXPECT_EQ(match.laid()[1].cards, (Cards{C("4s"), C("3s"), C("2s"), C("As")}));
   EXPECT_EQ(match.hand(), (Cards{C("Kc")}));
+}
+
+// A link that delivers a record again: the copy lays nothing twice and sends nothing.
+TEST(PhomMatch, ADrawAnEatOrALayDownToldTwiceIsAppliedOnce) {
+  MeldMatch empty = Dealt("Ks 9d");
+  empty.Turn(1, 2, 1);
+  EXPECT_EQ(empty.Drawn(2, C("2c"), 4, 10), true);
+  EXPECT_EQ(empty.Drawn(2, C("2c"), 4, 10), std::nullopt);
+  EXPECT_EQ(empty.hand(), (Cards{C("Ks"), C("9d"), C("2c")}));
+  // Another player's draws are told apart by the deck, which each one shrinks.
+  EXPECT_EQ(empty.Drawn(3, -1, 2, 9), false);
+  EXPECT_EQ(empty.Drawn(3, -1, 2, 9), std::nullopt);
+  EXPECT_EQ(empty.Drawn(3, -1, 2, 8), false);
+
+  MeldMatch match = Dealt("5h 6h Kc 2s");
+  Discarded(match, "4h");
+  match.TakeEat();
+  const Meld eaten{.id = 7, .cards = {15, 19, 23}, .mainCard = 15};
+  EXPECT_TRUE(match.Eaten(2, eaten, 2));
+  EXPECT_FALSE(match.Eaten(2, eaten, 2));
+  ASSERT_EQ(match.Player(2)->eaten.size(), 1u);
+  EXPECT_EQ(match.hand(), (Cards{C("Kc"), C("2s")}));
+  // An eat of the same meld id by another player, or of another eaten card, is a new eat.
+  match.Played(2, C("Kc"), 3);
+  EXPECT_TRUE(match.Eaten(3, {.id = 8, .cards = {C("Kc"), C("Ks"), C("Kd")}, .mainCard = C("Kc")}, 2));
+  EXPECT_FALSE(match.Eaten(3, {.id = 8, .cards = {C("Kc"), C("Ks"), C("Kd")}, .mainCard = C("Kc")}, 2));
+
+  EXPECT_FALSE(match.HasLaidDown(2));
+  match.LaidDown(2, {eaten}, {});
+  EXPECT_TRUE(match.HasLaidDown(2));
+  EXPECT_FALSE(match.HasLaidDown(3));
+  // A resumed table knows who laid down by the melds that lie there, and a new deal forgets it.
+  match.Restore(match.players(), match.laid(), match.hand(), -1, 0, 0, 20);
+  EXPECT_TRUE(match.HasLaidDown(2));
+  match.Deal(match.players(), {});
+  EXPECT_FALSE(match.HasLaidDown(2));
 }
 
 TEST(PhomMatch, ASwapReplacesTheMeldsCardsAndSortsTheHand) {

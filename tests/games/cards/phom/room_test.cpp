@@ -47,9 +47,10 @@ std::string User(int id, const std::string& name, int seat) {
 }
 
 /// Player 1 is the own user; the hand holds the 4 and 5 of hearts (15, 19), the 6 of hearts (23) and the King of
-/// clubs (49).
+/// clubs (49), and five cards that make no meld: the ace of spades, the 3 of clubs, the 7 of diamonds, the 10 of
+/// spades and the Jack of hearts.
 constexpr char kDeal[] =
-    R"({"pgf":2,"lc":[15,19,23,49],"upi":[{"pn":1,"uid":7,"pos":1},{"pn":2,"uid":9,"pos":2},{"pn":3,"uid":11,"pos":3}]})";
+    R"({"pgf":2,"lc":[15,19,23,49,0,9,26,36,43],"upi":[{"pn":1,"uid":7,"pos":1},{"pn":2,"uid":9,"pos":2},{"pn":3,"uid":11,"pos":3}]})";
 
 class PhomRoom : public testing::Test {
  protected:
@@ -157,6 +158,19 @@ TEST_F(PhomRoom, AResumeRebuildsTheMatchAndItsEats) {
   EXPECT_TRUE(Shows("_play/_btnHaPhom"));
   EXPECT_EQ(Countdown(1), "13");
   EXPECT_TRUE(Table().Find("Desk/Cards/Card49"));
+}
+
+// A hand of six cards while the server holds nine, or one that names a card twice, is dropped: the match is dealt
+// without it, and no card shows that the server does not hold.
+TEST_F(PhomRoom, ADealOfTheWrongSizeOrWithACardTwiceLaysNoHand) {
+  for (const char* cards : {"15,19,23,49,0,9", "15,19,23,49,0,9,26,36,36"}) {
+    xarn.Answer(0, fmt::format(R"({{"pgf":2,"lc":[{}],"upi":[{{"pn":1,"uid":7,"pos":1}},{{"pn":2,"uid":9,"pos":2}}]}})",
+                               cards));
+    world.Run(3);
+    EXPECT_TRUE(Match().hand().empty()) << cards;
+  }
+  Dealt();
+  EXPECT_EQ(Match().hand().size(), 9u);
 }
 
 TEST_F(PhomRoom, AMatchJoinedMidGameShowsEveryonesCardsAndNoHand) {

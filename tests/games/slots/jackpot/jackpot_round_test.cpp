@@ -1,5 +1,6 @@
-// A visit's rounds of the coin pick: the tier asked once, one pick out at a time, the count of the turns left, a round
-// that is over taking no picks, the next round on a fresh board, and the server's word checked before it is kept.
+// A visit's rounds of the coin pick: the tier asked once a round, one pick out at a time, the count of the turns left,
+// a round that is over taking no picks, the next round on a fresh board, and the server's word checked before it is
+// kept.
 #include <gtest/gtest.h>
 
 #include "games/slots/jackpot/jackpot_round.h"
@@ -66,22 +67,29 @@ TEST(JackpotRound, WithoutTurnsOrConnectionOrRecordsTapsLeadNowhere) {
   EXPECT_EQ(round.TapCoin(-1, true), RoundTap::Ignored);
 }
 
-TEST(JackpotRound, ARoundOverTakesNoPicksUntilTheNextOneOpensOnItsOwnTurns) {
+TEST(JackpotRound, ARoundOverTakesNoPicksUntilTheNextOneOpensOnItsOwnConfirmationAndTurns) {
   JackpotRound round = Opened(3, 1, 6);
   round.TapCoin(0, true);
   round.Confirm();
   round.TapCoin(0, true);
   round.Picked();
+  EXPECT_TRUE(round.ChooseType({.jpt = 2, .nio = 5}));
+  EXPECT_EQ(round.TurnsLeft(), 5) << "a tier chosen after the confirmation changes the tier, not the count";
   EXPECT_EQ(round.Finish({.c = 500'000, .iwi = "true", .ars = {0, 1, 2}}), true);
   EXPECT_EQ(round.TapCoin(3, true), RoundTap::Ignored);
 
   round.Start({.njp = 2});
   EXPECT_FALSE(round.IsOver());
   EXPECT_FALSE(round.final());
+  EXPECT_FALSE(round.IsConfirmed());
+  EXPECT_EQ(round.TurnsLeft(), 0);
+  EXPECT_EQ(round.TapCoin(3, true), RoundTap::Ignored) << "no tier of this round yet";
   EXPECT_TRUE(round.ChooseType({.jpt = 4, .nio = 3}));
   EXPECT_EQ(round.Tier(), JackpotTier::Grand);
-  EXPECT_EQ(round.TurnsLeft(), 5) << "the turns counted from the confirmation go on, whatever the tier chosen after it";
-  EXPECT_EQ(round.TapCoin(3, true), RoundTap::Send) << "the tier stays confirmed for the visit";
+  EXPECT_EQ(round.TapCoin(3, true), RoundTap::Ask) << "each round asks for its own confirmation";
+  EXPECT_EQ(round.Confirm(), 3);
+  EXPECT_EQ(round.TurnsLeft(), 3) << "and counts its own turns from it";
+  EXPECT_EQ(round.TapCoin(3, true), RoundTap::Send);
 }
 
 TEST(JackpotRound, ATierOrAnEndThatNamesNothingIsNotKept) {

@@ -1,6 +1,6 @@
 // The sandbox's Super777 over a real socket: the first info with the gems' values, spins and ship bonuses settled on
 // the wallet, reels forced to land showing one, two or three symbols, free spins that outlast the session and the
-// feed that names what won them, and complaints about what no client sends.
+// feed that names what won them, ships left unplayed paid once, and complaints about what no client sends.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -122,6 +122,43 @@ TEST_F(Super777Server, OwedFreeSpinsComeBackOnTheNextLoginAndCostNothing) {
     won = Won(free);
   });
   EXPECT_EQ(wallet.Balance(me), before + won);
+}
+
+TEST_F(Super777Server, ShipsLeftUnplayedArePlayedOutAndPaidOnce) {
+  // Interleaved ships picked in order end with the ninth, the third red gem: 20 stakes.
+  sandbox.Run("super777 ships interleaved");
+  const std::int64_t ships = 20 * 1000;
+  const auto openShips = [&](XarnClient& client) {
+    sandbox.Run("super777 next bonus");
+    client.Game(R"({"bm":1000,"ddc":5,"cmd":2})");
+    const std::int64_t won = Won(client.Next("pm", 9));
+    client.Game(R"({"cmd":20})");
+    client.Next("pm", 20);
+    client.Game(R"({"itx":0,"cmd":21})");
+    EXPECT_FALSE(client.Next("pm", 21).as_object().contains("rd"));
+    return won - 1000;
+  };
+  const std::int64_t opening = wallet.Balance(me);
+  std::int64_t spins = 0;
+  // Left by a link that is gone: played out at the next login, or at the entry after it.
+  WithClient(sandbox, [&] {
+    XarnClient client(server.port(), me, server.IssueTicket(me), 421);
+    client.Next("pm", 7);
+    spins += openShips(client);
+  });
+  WithClient(sandbox, [&] {
+    XarnClient client(server.port(), me, server.IssueTicket(me), 421);
+    client.Next("pm", 7);
+    EXPECT_EQ(wallet.Balance(me), opening + spins + ships);
+    EXPECT_EQ(sandbox.Run("super777 state").find(R"("bonus":2)"), std::string::npos);
+    // Closed unplayed by the client, and a spin asked for: played out before the spin.
+    spins += openShips(client);
+    sandbox.Run("super777 next lose");
+    client.Game(R"({"bm":1000,"ddc":5,"cmd":2})");
+    spins += Won(client.Next("pm", 9)) - 1000;
+  });
+  EXPECT_EQ(wallet.Balance(me), opening + spins + 2 * ships);
+  EXPECT_TRUE(sandbox.TakeComplaints().empty());
 }
 
 TEST_F(Super777Server, TheWinnersFeedNamesWhatTheFreeSpinsTriggerWonNotItsStake) {

@@ -1,5 +1,5 @@
-// The sandbox's ThanTai: what it pays over a long run, the re-spin chain and its boards, free spins, the peach tower
-// and its refusals.
+// The sandbox's ThanTai: what it pays over a long run, the re-spin chain and its boards, free spins, the peach tower,
+// its refusals, and a tower left behind played out.
 #include <gtest/gtest.h>
 
 #include "sandbox/games/thantai/machine.h"
@@ -238,6 +238,34 @@ TEST(ThanTaiMachine, TheTowerClimbsOnTwoArrowsAndPaysThePairTimesTheBet) {
     EXPECT_EQ(tower.tower, 0) << seed;
     EXPECT_LE(tower.floor, kFloors - 1);
   }
+}
+
+TEST(ThanTaiMachine, ATowerLeftWaitingOrMidwayIsPlayedOutToItsPair) {
+  ThanTaiMachine machine = Make();
+  // Any layout, left before its opening or after some picks, ends in a pair that pays the bet times its number.
+  for (int seed = 0; seed < 200; ++seed) {
+    Random random(seed);
+    ThanTaiSaved tower{.tower = 1, .towerBet = 100};
+    if (seed % 2 == 1) {
+      ASSERT_TRUE(machine.OpenTower(tower, random, ThanTaiTower::Random));
+      for (int pick = 0; pick < seed % 5 && tower.tower == 2; ++pick) {
+        machine.Pick(tower, random.Int(0, kPeaches), random, ThanTaiTower::Random);
+      }
+      // A pick that found the pair has paid already, and leaves nothing to play out.
+      if (tower.tower == 0) continue;
+    }
+    const std::int64_t won = machine.PlayOut(tower, random, ThanTaiTower::Random);
+    EXPECT_GT(won, 0) << seed;
+    EXPECT_EQ(won % 100, 0) << seed;
+    EXPECT_EQ(tower.tower, 0) << seed;
+  }
+  ThanTaiSaved none;
+  Random once(1);
+  EXPECT_EQ(machine.PlayOut(none, once, ThanTaiTower::Climb), 0);
+  ThanTaiSaved unreadable{.tower = 2, .towerBet = 100, .peaches = {1, 2}, .opened = {0, 0}};
+  Random random(3);
+  EXPECT_EQ(machine.PlayOut(unreadable, random, ThanTaiTower::Climb), 0) << "a saved tower that cannot be read";
+  EXPECT_EQ(unreadable.tower, 0);
 }
 
 }  // namespace
