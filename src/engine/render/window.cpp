@@ -16,6 +16,7 @@
 #include "engine/render/gl/device.h"
 #include "engine/render/gl/presenter.h"
 #include "engine/render/scene_painter.h"
+#include "engine/render/text/glyph_atlas.h"
 #include "engine/scene/world.h"
 
 namespace ZUVI {
@@ -192,8 +193,10 @@ struct Window::Surface {
       scene_came = now;
       scene_first_frame = device->next_frame();
       scene_settled = false;
-      // The new scene's pages need not sit beside the last one's while they are uploaded.
+      // The new scene's pages need not sit beside the last one's while they are uploaded, nor its glyphs beside
+      // those of every scene before.
       device->ReleaseTexturesUndrawnSinceAtNextUpload(scene_first_frame);
+      GlyphAtlas::OfThread().StartOver();
       // This frame lets go of them as it uploads its first: the pictures that it and the next frames draw are decoded
       // from now on.
       LetDecodingAheadGo();

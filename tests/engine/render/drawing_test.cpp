@@ -2352,7 +2352,9 @@ TEST_F(Drawing, APageListedToGrowFromSmallAsItArrivesComesWithItsSmallerCopy) {
 }
 
 // A page listed to grow from small that a frame draws at its size before it is ever drawn small comes to the device
-// with its smaller copy then: the frame that first draws it small copies nothing again.
+// with its smaller copy then, and keeps it however long the effect waits: the frame that first draws it small copies
+// nothing again. Let go of in the frames between, it was copied away on the device and made again beside the page.
+// Listed as it arrives or even where the device holds it alike.
 TEST_F(Drawing, APageListedToGrowThatIsFirstDrawnAtItsSizeComesWithItsSmallerCopy) {
   // Larger than what the device makes ready ahead in one frame.
   static constexpr int kWidth = 2048, kHeight = 1024;
@@ -2360,24 +2362,38 @@ TEST_F(Drawing, APageListedToGrowThatIsFirstDrawnAtItsSizeComesWithItsSmallerCop
     return MostApart(image_, Window({.offscreen = true}).Capture(world_)) <= kPartRounding;
   };
   Node& canvas = NewCanvas();
-  const auto page = std::make_shared<Texture>("stripes", kWidth, kHeight, [] {
-    Bitmap bitmap = Bitmap::Filled(kWidth, kHeight, kRed);
-    for (int y = 0; y < kHeight; y += 2) std::fill_n(bitmap.pixels.data() + y * kWidth * 4, kWidth * 4, 255);
-    return bitmap;
-  });
-  const Picture picture({.texture = page, .width = kWidth, .height = kHeight, .size = Vec2(kWidth, kHeight)});
-  Node& small = canvas.AddChild("small");
-  Square(small, {640, 100, 0}, picture).size = Vec2(200, 100);
-  small.SetActive(false);
-  PrepareSmallerCopies(small);
-  Square(canvas, {640, 400, 0}, picture).size = Vec2(kWidth, kHeight);
+  Sprite& moving = Square(canvas, {100, 600, 0}, Plain(kGreen), 20);
   Capture();
-  EXPECT_EQ(window_.stats().uploads, 1);
-  Capture();
-  small.SetActive(true);
-  Capture();
-  EXPECT_EQ(window_.stats().uploads, 0);
-  EXPECT_TRUE(looksAsIfUploadedNow());
+  for (const auto list : {&PrepareSmallerCopies, &PrepareSmallerCopiesOnArrival}) {
+    SCOPED_TRACE(list == &PrepareSmallerCopies ? "even held" : "on arrival");
+    const auto page = std::make_shared<Texture>("stripes", kWidth, kHeight, [] {
+      Bitmap bitmap = Bitmap::Filled(kWidth, kHeight, kRed);
+      for (int y = 0; y < kHeight; y += 2) std::fill_n(bitmap.pixels.data() + y * kWidth * 4, kWidth * 4, 255);
+      return bitmap;
+    });
+    const Picture picture({.texture = page, .width = kWidth, .height = kHeight, .size = Vec2(kWidth, kHeight)});
+    Node& shown = canvas.AddChild("shown");
+    Node& small = shown.AddChild("small");
+    Square(small, {640, 100, 0}, picture).size = Vec2(200, 100);
+    small.SetActive(false);
+    list(small);
+    Square(shown, {640, 400, 0}, picture).size = Vec2(kWidth, kHeight);
+    Capture();
+    EXPECT_EQ(window_.stats().uploads, 1);
+    // Longer than a page drawn small no more keeps its smaller copy.
+    for (int frame = 0; frame < 200; ++frame) {
+      moving.node().SetPosition({100.0f + frame % 2, 600, 0});
+      window_.Draw(world_);
+    }
+    Capture();
+    small.SetActive(true);
+    Capture();
+    EXPECT_EQ(window_.stats().uploads, 0);
+    EXPECT_TRUE(looksAsIfUploadedNow());
+    shown.Destroy();
+    world_.Run(1.0 / 60);
+    Capture();
+  }
 }
 
 // The faces of a table that closed before their turn on the decoding thread came are not decoded: a queue of them

@@ -194,6 +194,29 @@ TEST(GlyphAtlas, GrowsItsPageAsGlyphsComeAndTheirCoordinatesStillPointAtThem) {
   }
 }
 
+// A scene that comes in after scenes that grew the page writes its glyphs on a page of the first height, and the
+// grown one goes with the last frame that draws from it; a page that never grew is kept, glyphs and all.
+TEST(GlyphAtlas, StartsOverForANewSceneOnlyOnceItsPageHasGrown) {
+  GlyphAtlas atlas;
+  const auto layout = LayOutText("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", {}, {.fontSize = 30});
+  const auto& glyphs = layout->lines.at(0).glyphs;
+  const Bitmap first = Shown(atlas.Find(glyphs[0], 16, 1));
+  const std::shared_ptr<const Texture> small = atlas.Find(glyphs[0], 16, 1).texture;
+  atlas.StartOver();
+  EXPECT_EQ(atlas.Find(glyphs[0], 16, 1).texture, small);
+
+  for (int size = 24; size < GlyphAtlas::kLargePixels; size += 2) {
+    for (const TextLayout::Glyph& glyph : glyphs) atlas.Find(glyph, size, 0);
+  }
+  const std::weak_ptr<const Texture> grown = atlas.Find(glyphs[0], 16, 1).texture;
+  ASSERT_GT(grown.lock()->height(), GlyphAtlas::kFirstRows);
+  atlas.StartOver();
+  const GlyphAtlas::Entry& again = atlas.Find(glyphs[0], 16, 1);
+  EXPECT_EQ(again.texture->height(), GlyphAtlas::kFirstRows);
+  EXPECT_TRUE(Shown(again).pixels == first.pixels);
+  EXPECT_TRUE(grown.expired()) << "nothing draws from the grown page";
+}
+
 TEST(GlyphAtlas, KeepsLargeGlyphsOnPagesOfTheirOwnWhileTextsDrawThem) {
   GlyphAtlas atlas;
   const auto layout = LayOutText("+0123456789,", {}, {.fontSize = 30});

@@ -121,8 +121,13 @@ void TextureCache::Bind(const Texture* texture, bool shrunk) {
   // copied from its first level, the page held twice over while they are, and the software renderer would make its
   // code again for every way of drawing that reads the page, in the frame that first draws it with them.
   if (!copy.name) {
+    const bool listedToGrow = ListedToGrow(*texture);
     Upload(*texture, copy,
-           shrunk || std::ranges::find(drawn_small_, texture->id_) != drawn_small_.end() || ListedToGrow(*texture));
+           shrunk || std::ranges::find(drawn_small_, texture->id_) != drawn_small_.end() || listedToGrow);
+    // As one made ready ahead for such an effect does, it keeps them: let go of in the next frame, as one drawn small
+    // nowhere yet, they were copied away again at once, the page on the device twice over while it was, and made
+    // again beside it when the effect came.
+    copy.keeps_small |= listedToGrow && copy.levels > 1;
     ++uploaded_in_frame_;
   }
   copy.drawn = frame_;
@@ -221,6 +226,9 @@ void TextureCache::Upload(const Texture& texture, Copy& copy, bool shrunk) {
     // The smaller levels are drawn, a long part of the frame: see WaitForCopy.
     WaitForCopy();
   }
+  // A scene's first frame uploads several pages in a row: what the decoding of each left in the heap goes back
+  // before the next one's comes.
+  if (decoded_uploaded_) malloc_trim(0);
 }
 
 GLuint TextureCache::Grow(const Texture& texture, const Copy& copy) {
@@ -348,6 +356,10 @@ void TextureCache::Sweep() {
     if (const std::shared_ptr<const Texture> texture = copy.original.lock()) {
       Relevel(*texture, copy, 1);
       ++copy.times_let_go;
+      // The new copy stands beside the old until the old is deleted: one page a frame, the old copy's memory given
+      // back before the next, so that two pages let go of together never stand on the device twice over at once.
+      malloc_trim(0);
+      break;
     }
   }
 }

@@ -49,6 +49,17 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(const TextLayout::Glyph& glyph, int pi
              .bounds = {Vec2(offset.x, -offset.y - bitmap.height), Vec2(offset.x + bitmap.width, -offset.y)}};
 }
 
+void GlyphAtlas::StartOver() {
+  if (!page_ || page_->height() <= kFirstRows) return;
+  // The memory being made for a page grown ahead is of no use to the next one.
+  if (growing_.valid()) growing_.wait();
+  growing_ = {};
+  page_ = nullptr;
+  next_ = nullptr;
+  shelves_.clear();
+  entries_.clear();
+}
+
 void GlyphAtlas::FrameBuilt(double now) {
   ++frames_;
   if (std::exchange(large_drawn_, false)) {

@@ -64,6 +64,10 @@ class GlyphAtlas {
   /// Counts a frame built at `now`, in seconds of real time, once its texts have been drawn, and lets the pages of
   /// large glyphs go when no text has drawn from them for a while.
   void FrameBuilt(double now);
+  /// As a new scene comes in: a page grown past its first height for the scenes before starts over, and the glyphs
+  /// that the new one writes go to a page of their own, at the height that they need. The old page goes once no frame
+  /// draws from it; a glyph drawn again is made again. A page of the first height is kept.
+  void StartOver();
   /// How many pages of large glyphs there are.
   int LargePages() const { return static_cast<int>(std::ranges::count(large_shelves_, 0, &LargeShelf::top)); }
 
