@@ -10,6 +10,7 @@
 #include "boot/tracking.h"
 #include "engine/scene/world.h"
 #include "framework/duv_ez.h"
+#include "framework/stores/static_model.h"
 #include "net/config/game_config.h"
 #include "net/web/web_service.h"
 #include "platform/key_value_store.h"
@@ -130,11 +131,17 @@ void LoginController::ContinueTutorial() {
   constexpr int kDue = kTutorialDue, kFishRoom = 102, kSlotSpin = 202, kSlotBack = 203, kLobbyEvent = 301;
   // A scene without the tutorial goes straight on to the login's popups.
   if (!HasReceiver(KeyAction::TutorialQelo_ShowFocus)) return Notify(KeyAction::Login_ShowAllPopupConfigServer);
+  // A tutorial skipped in the fish room or the slot machine is over: the popups' queue tells the server so at once.
+  // A last ring on the events would hold that back until its tap, and a restart before it would bring the whole
+  // tutorial again.
+  const bool skipped = StaticModel::Instance().getValue<int>(KeySatticModel::tutorialResult) < 0;
   switch (DuvEz::Instance().GetData<int>(DuvEz::kTutorialProgressKey)) {
     case kDue: return Notify(KeyAction::TutorialQelo_ShowOpenChooseDuvEz_Slot);
     case kFishRoom: Notify(KeyAction::CenterPanel_OnTapButtonOpenListRoomGillrun); [[fallthrough]];
     case kSlotSpin:
-    case kSlotBack: return Notify(KeyAction::TutorialQelo_ShowFocus, kLobbyEvent);
+    case kSlotBack:
+      if (skipped) return Notify(KeyAction::Login_ShowAllPopupConfigServer);
+      return Notify(KeyAction::TutorialQelo_ShowFocus, kLobbyEvent);
     default: return Notify(KeyAction::Login_ShowAllPopupConfigServer);
   }
 }
